@@ -14,9 +14,6 @@ class CStockMgrUtil;
 class CSysParam;
 class CUrlMacros;
 
-// Symbol-table fields of a symbol's type and sub-type (the stock manager's table fills them).
-constexpr int kSymbolFieldType = kLookupSymbolType;
-constexpr int kSymbolFieldSubType = kLookupSubType;
 // The user's own symbol page opened for the symbol.
 inline constexpr const char* kSymbolPageLinkFormat = "page://%s?[VESKA.SYMBOL]";
 

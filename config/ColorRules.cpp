@@ -46,10 +46,6 @@ const CSymbolTableMgr* SymbolTable() {
 }
 
 // Quote fields the rules read.
-constexpr int kFieldReference = 6;
-constexpr int kFieldChange = 78;
-constexpr int kFieldChangeColor = 79;
-constexpr int kFieldTickDirection = 53;
 constexpr int kFieldSimTickDirection = 473;
 constexpr int kFieldSimChange = 479;
 // A price of 999999999 in the market-order fields means "at market" and is not coloured.
@@ -149,7 +145,7 @@ COLORREF GetDefaultFieldColor(CWnd* window, const CColorSet* colorSet, const CSt
       return last > open ? c.up : last < open ? c.down : c.text;
     }
     std::string direction;
-    key->GetFieldString(IsSimMatchQuote(key) ? kFieldSimTickDirection : kFieldTickDirection, direction, 0);
+    key->GetFieldString(IsSimMatchQuote(key) ? kFieldSimTickDirection : kTickFieldSide, direction, 0);
     const int d = std::atoi(direction.c_str());
     return d == 1 ? c.down : d == 2 ? c.up : c.text;
   }
@@ -248,7 +244,7 @@ COLORREF GetFollowColor(CWnd* window, const CColorSet* colorSet, const CStockKey
 
 COLORREF GetChangeColor(const CStockKey* key, const CColorSet* colorSet) {
   if (colorSet == nullptr) return 0;
-  const Triple c = Colours(colorSet, kFieldChangeColor);
+  const Triple c = Colours(colorSet, kFieldChangeRatio);
   if (key == nullptr) return c.text;
   double change = 0;
   if (IsSimMatchQuote(key)) {

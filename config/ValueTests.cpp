@@ -1,6 +1,7 @@
 #include "config/ValueTests.h"
 
 #include "config/SysParam.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 
 namespace {
@@ -9,11 +10,8 @@ namespace {
 constexpr int kSimExchange = 1;
 constexpr int kSimSymbolType = 1;
 constexpr int kSimMaxSubType = 7;
-constexpr int kFieldQuoteStatus = 5;
 constexpr int kFieldSimMark = 467;
 constexpr int kSymbolTypeEmerging = 12;
-constexpr int kFieldEmergingDenominator = 176;
-constexpr int kFieldDenominator = 128;
 
 }  // namespace
 
@@ -22,7 +20,7 @@ BOOL IsSimMatchQuote(const CStockKey* key) {
   const CStockAttr& attr = key->GetAttr();
   if (attr.GetExchID() != kSimExchange || attr.GetSymbolType() != kSimSymbolType) return FALSE;
   if (attr.GetSubType() < 0 || attr.GetSubType() > kSimMaxSubType) return FALSE;
-  const int status = key->GetField(kFieldQuoteStatus);
+  const int status = key->GetField(kFieldStatus);
   bool simulated = status == 52 || status == 55 || status == 56 || status == 57;
   // Codes 51 and 54 count only while the user wants simulated quotes shown.
   if ((status == 51 || status == 54) && g_pSysParam->GetShowSimQuote()) simulated = true;
@@ -48,7 +46,7 @@ int GetFieldByCode(char code) {
 int32_t GetPriceDenominator(const CStockKey* key) {
   if (key == nullptr) return kMissingValue;
   std::string text;
-  const int field = key->GetAttr().GetSymbolType() == kSymbolTypeEmerging ? kFieldEmergingDenominator : kFieldDenominator;
+  const int field = key->GetAttr().GetSymbolType() == kSymbolTypeEmerging ? kFieldEmergingDenominator : kFieldTradeUnit;
   return key->GetFieldString(field, text, 0);
 }
 

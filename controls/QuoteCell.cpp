@@ -33,9 +33,7 @@ constexpr int CLR_MARK_DELAY = 545;
 constexpr int CLR_MARK_EOD = 546;
 constexpr int CLR_MARK_CLOSED = 547;
 
-constexpr int kFieldStatus = 5;
-constexpr int kFieldOpen = 82;
-constexpr int kFieldExchState = 714;
+constexpr int kFieldArrowReference = 82;
 constexpr UINT kDrawFlags = DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER;
 
 bool OneOf(int v, std::initializer_list<int> set) {
@@ -234,9 +232,9 @@ void DrawCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field, int row
       if (options.statusMark &&
           (field == kFieldLast || field == 268 || (field == 103 && key->GetAttr().GetSymbolType() == 17))) {
         rc = DrawQuoteStatusMark(dc, font, colorSet, rc, std::atoi(status.c_str()), key->GetField(kFieldLast),
-                                 key->GetField(kFieldOpen), colorSet->GetColor(CLR_TEXT), colorSet->GetColor(CLR_UP),
+                                 key->GetField(kFieldArrowReference), colorSet->GetColor(CLR_TEXT), colorSet->GetColor(CLR_UP),
                                  colorSet->GetColor(CLR_DOWN), key->GetAttr().GetExchID(),
-                                 key->GetField(kFieldExchState), options.secondaryStatusMark);
+                                 key->GetField(kFieldExchAuth), options.secondaryStatusMark);
       }
       COLORREF upBack = colorSet->GetColor(CLR_LIMIT_UP_BACK), downBack = colorSet->GetColor(CLR_LIMIT_DOWN_BACK);
       if (GetFieldColorRule(field, colorSet) == kFieldRuleFollowSwapped) std::swap(upBack, downBack);

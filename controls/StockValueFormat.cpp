@@ -10,16 +10,13 @@
 #include "controls/ControlsConstants.h"
 #include "controls/ValueFormat.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StaticKey.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "platform/core/StrFormat.h"
 
 namespace {
-
-constexpr int kFieldReference = 13;
-constexpr int kFieldScale = 128;
-constexpr int kFieldTickDirection = 51;
 
 bool FieldIn(int v, std::initializer_list<int> set) {
   for (int s : set)
@@ -65,7 +62,7 @@ void FormatStockValue(const std::string& symbolId, int symbolType, int subType, 
       if (FieldIn(field, {40, 41, 42, 43, 72, 74, 97, 98, 163})) {
         text = StrFormat("%.2f", v);
       } else if (symbolType != 2) {
-        text = field == kFieldTickDirection && reference <= 120000 ? StrFormat("%.4f", v) : StrFormat("%.2f", v);
+        text = field == kTickFieldVolume && reference <= 120000 ? StrFormat("%.4f", v) : StrFormat("%.2f", v);
       } else if (!adaptive) {
         text = StrFormat("%.2f", v);
       } else {
@@ -193,7 +190,7 @@ void FormatStockField(const CStockKey* key, std::string& text, double value, int
   if (key == nullptr) return;
   const CStockAttr& attr = key->GetAttr();
   FormatStockValue(attr.GetID(), attr.GetSymbolType(), attr.GetSubType(), text, value, field,
-                   key->GetField(kFieldReference), key->GetField(kFieldScale), outValue, adaptive);
+                   key->GetField(kFieldPriceBase), key->GetField(kFieldTradeUnit), outValue, adaptive);
 }
 
 void FormatTickChartValue(int symbolType, int subType, std::string& text, double value, int field, double reference,
@@ -211,7 +208,7 @@ void FormatTickChartValue(int symbolType, int subType, std::string& text, double
       if (FieldIn(field, {40, 41, 42, 43, 72, 74, 97, 98}))
         text = StrFormat("%.2f", v);
       else if (symbolType != 2)
-        text = field == kFieldTickDirection && reference <= 30000 ? StrFormat("%.5f", v) : StrFormat("%.3f", v);
+        text = field == kTickFieldVolume && reference <= 30000 ? StrFormat("%.5f", v) : StrFormat("%.3f", v);
       else
         text = StrFormat("%.3f", v);
       return;
@@ -270,7 +267,7 @@ void FormatScaleValueFor(const CStockAttr* attr, double value, const double* low
     return;
   }
   if (type == 12) {
-    text = value == 0 ? StrFormat("%d", 0) : attr->GetEMGStockFormat(kFieldTickDirection, value);
+    text = value == 0 ? StrFormat("%d", 0) : attr->GetEMGStockFormat(kTickFieldVolume, value);
     return;
   }
   if (type == 15 && IsBondSubType(subType)) {
@@ -329,7 +326,7 @@ void GetAmountUnitLabel(const CStockAttr* attr, double value, std::string& text)
 int GetTradeUnit(const CStockKey* key) {
   if (key == nullptr) return kMissingValue;
   if (FieldIn(key->GetAttr().GetSymbolType(), {2, 3, 4, 11})) return 10000;
-  return key->GetField(kFieldScale);
+  return key->GetField(kFieldTradeUnit);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "ext/login/KvsConstants.h"       // WM_KVS_NOTIFY
 #include "ext/marketdata/HQConstants.h"   // WM_HQ_DATA_NOTIFY
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/SymbolConstants.h"  // the quote and tick types 1, 3 to 6
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
@@ -66,9 +67,7 @@ constexpr UINT_PTR kStockMgrTimer2 = 172;
 
 // Symbol lookups.
 constexpr int kLookupExchangeCode = 112;
-// The symbol's type and sub-type: symbol menus and the default pages of a symbol are chosen by them.
-constexpr int kLookupSymbolType = 110;
-constexpr int kLookupSubType = 111;
+// A symbol's type and sub-type (kSymbolFieldType, kSymbolFieldSubType) choose its menus and default pages.
 constexpr int kLookupName = 2;
 constexpr int kLookupID = 1;
 // The symbol the program falls back to when no list gives one.
@@ -81,21 +80,17 @@ constexpr int kInfoTableKind17 = 17;
 // Order-return account ids are written with seven digits.
 constexpr int kAccountIdDigits = 7;
 
-// Alert symbols' ticks: the series they come on (second-board stocks on the second) and their fields (the symbol
-// an alert concerns, the alert's value).
+// Alert symbols' ticks: the series they come on (second-board stocks on the second); their fields are
+// FieldNumbers.h's alert-tick block.
 constexpr int kAlertTickSeriesMain = 24;
 constexpr int kAlertTickSeriesSecondBoard = 25;
-constexpr int kAlertTickFieldSymbol = 108;
-constexpr int kAlertTickFieldValue = 47;
 
 // Tick series the feed keeps in the store for the single-symbol windows: trades, sided trades, trial-match marks,
-// the index bases and second view, and the Hong Kong broker queue; the text of a trial-match mark, the tick fields
-// carrying a text, and the information kind of the broker names.
+// the index bases and second view, and the Hong Kong broker queue; the text of a trial-match mark and the
+// information kind of the broker names.
 constexpr int kFeedTickSeries[] = {1, 5, 28, 36, 37, 44, 45, 9};
 constexpr int kFeedAppendOnlySeries[] = {1, 5};
 constexpr unsigned kFeedStrTrialMatch = 39146;
-constexpr int kFeedTickFieldSide = 53;
-constexpr int kFeedTickFieldTrialMark = 197;
 constexpr int kFeedTrialMatchCode = 1;
 constexpr int kFeedBrokerNameKind = 7;
 constexpr int kFeedHongKongExchange = 7;

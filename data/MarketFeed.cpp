@@ -12,6 +12,7 @@
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQSymbolFields.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
@@ -23,11 +24,6 @@ namespace {
 // The extended attributes a symbol's keys read by number: the quote boards' levels (8), bar row (7) and quote
 // column (15).
 constexpr int kFeedBoardExtAttrs[] = {7, 8, 15};
-constexpr int kFieldOpen = 7;
-constexpr int kFieldHigh = 8;
-constexpr int kFieldLow = 9;
-constexpr int kFieldLastVolume = 51;
-constexpr int kFieldDayVolume = 52;
 
 std::map<std::string, int>& Decimals() {
   static std::map<std::string, int> decimals;
@@ -82,8 +78,8 @@ int AddSymbols(CStockMgr& mgr, const std::string& joined, const std::map<int, st
     SetPrice(id, kFieldReference, a.prevClose / std::pow(10.0, a.decimals), a.decimals);
     if (table != nullptr) {
       table->AddSymbol(id, name);
-      table->SetValue(id, kLookupSymbolType, a.symbolType);
-      table->SetValue(id, kLookupSubType, a.subType);
+      table->SetValue(id, kSymbolFieldType, a.symbolType);
+      table->SetValue(id, kSymbolFieldSubType, a.subType);
       auto code = codes.find(a.info.exchange);
       if (code != codes.end()) table->SetString(id, kLookupExchangeCode, code->second);
     }
@@ -220,8 +216,8 @@ BOOL ApplyMarketQuote(const std::string& id) {
   SetPrice(id, kFieldLast, quote.last, decimals);
   SetPrice(id, kFieldBid, quote.bid, decimals);
   SetPrice(id, kFieldAsk, quote.ask, decimals);
-  CQuoteStore::SetField(id, kFieldLastVolume, static_cast<int>(quote.lastVolume));
-  CQuoteStore::SetField(id, kFieldDayVolume, static_cast<int>(quote.volume));
+  CQuoteStore::SetField(id, kTickFieldVolume, static_cast<int>(quote.lastVolume));
+  CQuoteStore::SetField(id, kFieldTotalVolume, static_cast<int>(quote.volume));
   int seconds = 0;
   if (quote.tickCount > 0 && quote.date > 0) {
     const CTime time(quote.date / 10000, quote.date / 100 % 100, quote.date % 100, quote.time / 10000,

@@ -10,6 +10,7 @@
 #include "data/MarketFeed.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQBoardTicks.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 
@@ -20,10 +21,10 @@ QuoteFields ToStoreTick(const HQTickEntry& entry) {
   for (const HQTickValue& v : entry) {
     QuoteValue& value = tick[v.field];
     value.number = v.value;
-    if (v.field == kFeedTickFieldSide) {
+    if (v.field == kTickFieldSide) {
       value.text = std::to_string(v.value);
       value.hasText = true;
-    } else if (v.field == kFeedTickFieldTrialMark && v.value == kFeedTrialMatchCode) {
+    } else if (v.field == kTickFieldMark && v.value == kFeedTrialMatchCode) {
       value.text = LoadString(kFeedStrTrialMatch);
       value.hasText = true;
     }

@@ -9,6 +9,7 @@
 #include "data/FieldTextMap.h"
 #include "data/QuoteFieldRules.h"
 #include "data/StockList.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "ext/symbols/SymbolConstants.h"
@@ -17,9 +18,7 @@
 
 namespace {
 
-constexpr int kField160 = 160;
 constexpr int kField161 = 161;
-constexpr int kField79 = 79;
 
 // Holds one reference on the buffer's list while a fill runs.
 class ListRef {
@@ -194,13 +193,13 @@ int CQuoteDataBuf::UpdateField(const CStockKey* key, const CStockKey* underlying
   CQuoteDataArray* row = FindRow(rowKey);
   if (key == nullptr || row == nullptr) return 0;
   const int result = row->UpdateItems(*this, key, underlying, related, inputs, textMap, force, filter, FlashNow());
-  const int v79 = key->GetField(kField79);
+  const int v79 = key->GetField(kFieldChangeRatio);
   if (v79 != kQuoteMissing) {
     if (v79 > m_max161) m_max161 = v79;
     if (v79 < m_min161) m_min161 = v79;
   }
   CQuoteDataItem item;
-  if (row->GetFieldItem(*this, kField160, item) && item.GetValue() > m_max160) m_max160 = item.GetValue();
+  if (row->GetFieldItem(*this, kFieldScaleBar, item) && item.GetValue() > m_max160) m_max160 = item.GetValue();
   return result;
 }
 
@@ -284,11 +283,11 @@ void CQuoteDataBuf::CalcRange(int field, int& max, int& min) {
 }
 
 void CQuoteDataBuf::CalcField161Range() { CalcRange(kField161, m_max161, m_min161); }
-void CQuoteDataBuf::CalcField160Range() { CalcRange(kField160, m_max160, m_min160); }
+void CQuoteDataBuf::CalcField160Range() { CalcRange(kFieldScaleBar, m_max160, m_min160); }
 
 int CQuoteDataBuf::TrackField161Range(const CStockKey* key) {
   if (key == nullptr) return 0;
-  const int value = key->GetField(kField79);
+  const int value = key->GetField(kFieldChangeRatio);
   if (value == kQuoteMissing) return 0;
   if (value > m_max161) {
     m_max161 = value;
@@ -304,7 +303,7 @@ int CQuoteDataBuf::TrackField161Range(const CStockKey* key) {
 int CQuoteDataBuf::TrackField160Max(const CStockKey* key) {
   if (key == nullptr) return 0;
   std::string text;
-  if (key->GetDoubleFieldString(kField160, text) == kMissingDoubleValue) return 0;
+  if (key->GetDoubleFieldString(kFieldScaleBar, text) == kMissingDoubleValue) return 0;
   const int value = static_cast<int>(std::atof(text.c_str()) * 10000);
   if (value <= m_max160) return 0;
   m_max160 = value;

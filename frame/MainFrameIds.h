@@ -6,6 +6,7 @@
 #include <string>
 
 #include "controls/SymbolBoxIds.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "pages/PageListConstants.h"
 #include "pages/modules/ModuleConstants.h"
 #include "pages/panes/PaneMessages.h"
@@ -462,7 +463,6 @@ constexpr int kReportModuleFirst = 8;
 constexpr UINT kCmdModuleMapPageFirst = 7051;
 constexpr UINT kCmdModuleMapPageLast = 7076;
 // Addresses of the plain web scheme get the symbol's area (field 136, "A-CN" when none) and its id.
-constexpr int kFieldPageArea = 136;
 inline constexpr const char* kDefaultPageArea = "A-CN";
 inline constexpr const char* kMacroPageArea = "[VESKASTKPAGE.AREA]";
 inline constexpr const char* kMacroPageSymbol = "[VESKASTKPAGE.SYMBOL]";

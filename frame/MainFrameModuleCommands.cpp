@@ -10,6 +10,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/base/SingleDBChecker.h"
 #include "ext/login/KvsProxy.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/KVTitleMgr.h"
 #include "ext/symbols/StaticKey.h"
@@ -220,7 +221,7 @@ void CMainFrame::OpenModuleMapPage(int index) {
     std::string area = kDefaultPageArea;
     const CStaticKey key(symbol);
     std::string text;
-    if (key.GetFieldString(kFieldPageArea, text) == kMissingInt) {
+    if (key.GetFieldString(kFieldMarketArea, text) == kMissingInt) {
       symbol.clear();
     } else if (!text.empty()) {
       area = text;

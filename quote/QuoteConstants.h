@@ -14,13 +14,6 @@ constexpr int kSubTitleEntryBase = 10000;
 constexpr double kNoSortValue = -2147483648.0;
 
 // Quote fields the grid treats specially.
-constexpr int kQuoteFieldSymbolCode = 1;
-constexpr int kQuoteFieldName = 2;
-constexpr int kQuoteFieldOpen = 7;
-constexpr int kQuoteFieldHigh = 8;
-constexpr int kQuoteFieldLow = 9;
-constexpr int kQuoteFieldVolume = 51;
-constexpr int kQuoteFieldRelatedName = 208;
 constexpr int kQuoteFieldKBar = 253;
 constexpr int kQuoteFieldAlert = 1000;
 
@@ -113,8 +106,6 @@ constexpr int kQuoteClrCuePrice = 35;
 constexpr int kQuoteCueKindRow = 1;
 constexpr int kQuoteCueKindIdentity = 2;
 constexpr int kQuoteCueSeconds = 1;
-constexpr int kQuoteFieldAlertValue = 47;
-constexpr int kQuoteFieldAlertSymbol = 108;
 constexpr int kAlertSeriesFirst = 24;
 constexpr int kAlertSeriesSecond = 25;
 constexpr int kAlertConditionRise = 1;
@@ -135,7 +126,6 @@ constexpr UINT kQuoteScrollBarId = 8058;
 constexpr int kQuoteScrollBarWidth = 16;
 
 // The other name fields a link cell may show.
-constexpr int kQuoteFieldNameAlt1 = 155;
 constexpr int kQuoteFieldNameAlt2 = 156;
 constexpr int kQuoteFieldNameAlt3 = 157;
 constexpr int kQuoteFieldNameAlt4 = 164;
@@ -227,10 +217,7 @@ constexpr const char* kQuoteKvsListNameChange = "ListNameChange";
 // The related-symbol ratio (fields 159 and 160): the related symbols' day volume, the type-16 unit, the scale
 // of the ratio and the share unit of every other type but 3 and 4; the related list subscribes as kind 1.
 constexpr int kRatioMissing = static_cast<int>(0x80000000u);
-constexpr int kRelatedVolumeField = 52;
-constexpr int kRelatedUnitField = 128;
 constexpr int kRelatedTextField = 159;
-constexpr int kRelatedValueField = 160;
 constexpr double kRelatedRatioScale = 1000000.0;
 constexpr double kRelatedShareUnit = 10000.0;
 constexpr int kRelatedSubscribeKind = 1;
@@ -274,10 +261,8 @@ constexpr int kQuoteColumnRoomAllowance = 18;
 // symbol's summary with their label strings from 40102 in order; the market-state texts of field 5; the header
 // text of the chart field and the sort-direction texts.
 constexpr int kQuoteTipCellFirst = 100;
-constexpr int kQuoteFieldMarketState = 5;
 // Market tags beside a name: the exchange's mark (field 12), the tag's inset in the text rectangle, the gap
 // before the text, the caption's size below the settings' font size, and the tips of the marks '1' and '2'.
-constexpr int kQuoteFieldMarketMark = 12;
 constexpr int kQuoteTagInset = 1;
 constexpr int kQuoteTagGap = 2;
 constexpr int kQuoteTagFontSmaller = 2;
@@ -285,8 +270,6 @@ constexpr UINT IDS_QUOTE_TIP_MARK_1 = 64795;
 constexpr UINT IDS_QUOTE_TIP_MARK_2 = 64796;
 // The summary's market-state line of a simulated quote ('6'), shown only when the system asks for it.
 constexpr UINT IDS_QUOTE_TIP_STATE_6 = 40117;
-constexpr int kQuoteFieldTipChange = 78;
-constexpr int kQuoteFieldTipChangeRatio = 79;
 constexpr int kQuoteFieldTipChart = 271;
 constexpr int kQuoteTipFields[] = {1, 2, 3, 47, 48, 78, 79, 8, 9, 5};
 constexpr UINT IDS_QUOTE_TIP_LABEL_FIRST = 40102;

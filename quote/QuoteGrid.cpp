@@ -1,3 +1,4 @@
+#include "ext/symbols/FieldNumbers.h"
 #include "quote/QuoteGrid.h"
 
 #include <algorithm>
@@ -35,7 +36,6 @@ constexpr const char* kHeaderMinText = "國...";
 constexpr const char* kHeaderMinTextKBar = "K棒";
 constexpr const char* kHeaderEllipsis = "...";
 constexpr const char* kRowHeightText = "國";
-constexpr int kFieldVolumeRepaint = 51;
 constexpr int kFieldsRelatedFirst = 268;
 constexpr int kFieldsRelatedLast = 270;
 
@@ -407,8 +407,8 @@ std::string CQuoteGrid::PaintCell(int row, int column, const CRect& rect, CDC& d
   }
   if (!IsListEntry(data->entry)) return std::string();
   int field = GetColumnField(column);
-  if (m_owner->IsRowRepaint() && m_owner->IsField51Column(column)) field = kFieldVolumeRepaint;
-  const bool textFont = IsTextField(field) || field == kQuoteFieldRelatedName || field == kQuoteFieldAlert;
+  if (m_owner->IsRowRepaint() && m_owner->IsField51Column(column)) field = kTickFieldVolume;
+  const bool textFont = IsTextField(field) || field == kFieldUnderlying || field == kQuoteFieldAlert;
   CFontRef font = textFont ? m_owner->GetQuoteTextFont() : m_owner->GetQuoteDigitFont();
   if (rect.left == 0 && rect.Width() <= 1) return std::string();
   CRect text = rect;
@@ -452,7 +452,7 @@ std::string CQuoteGrid::PaintCell(int row, int column, const CRect& rect, CDC& d
     }
   }
   if (IsNameField(field)) DrawMarketTag(*data, m_owner->GetEntryStockKey(entry), column, text, dc);
-  if (field == kQuoteFieldName) DrawAlertMark(*data, text, dc);
+  if (field == kFieldName) DrawAlertMark(*data, text, dc);
   const bool related = field >= kFieldsRelatedFirst && field <= kFieldsRelatedLast;
   CStockKey* key = related ? m_owner->GetEntryRelatedKey(entry) : m_owner->GetEntryStockKey(entry);
   CQuoteModeData* settings = m_owner->GetQuoteModeData();

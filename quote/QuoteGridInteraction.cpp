@@ -8,6 +8,7 @@
 #include "controls/QuoteCell.h"
 #include "data/StockList.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/ui/DC.h"
@@ -36,7 +37,7 @@ CRect CQuoteGrid::GetLinkTextRect(int row, int column) {
   const QuoteRow* data = RowAt(row);
   if (data == nullptr || !IsListEntry(data->entry) || m_owner == nullptr) return CRect();
   const int field = GetColumnField(column);
-  const bool link = field == kQuoteFieldRelatedName || (IsNameField(field) && column < GetFixedColumnCount());
+  const bool link = field == kFieldUnderlying || (IsNameField(field) && column < GetFixedColumnCount());
   CRect cell;
   CFontRef font = m_owner->GetQuoteTextFont();
   if (!link || !font || !GetCellRect(row, column, &cell)) return CRect();
@@ -86,7 +87,7 @@ bool CQuoteGrid::SkipsLinkLogic(HCURSOR* toolCursor) {
 
 CStockKey* CQuoteGrid::LinkKey(const QuoteRow& row, int field) {
   if (m_owner == nullptr) return nullptr;
-  return field == kQuoteFieldRelatedName ? m_owner->GetEntryRelatedKey(row.entry) : m_owner->GetEntryStockKey(row.entry);
+  return field == kFieldUnderlying ? m_owner->GetEntryRelatedKey(row.entry) : m_owner->GetEntryStockKey(row.entry);
 }
 
 void CQuoteGrid::OnMouseMove(UINT flags, CPoint point) {
@@ -152,18 +153,18 @@ void CQuoteGrid::OnLButtonDown(UINT flags, CPoint point) {
   const int field = GetColumnField(column);
   if (data != nullptr && row == m_nHoverRow && column == m_nHoverCol) {
     // The chosen symbol: the row's, and for field 208 its related symbol is named too.
-    CStockKey* related = field == kQuoteFieldRelatedName ? m_owner->GetEntryRelatedKey(data->entry) : nullptr;
+    CStockKey* related = field == kFieldUnderlying ? m_owner->GetEntryRelatedKey(data->entry) : nullptr;
     const std::string relatedId = related != nullptr ? related->GetSymbolID() : std::string();
-    const std::string& known = field == kQuoteFieldRelatedName ? relatedId : data->name;
+    const std::string& known = field == kFieldUnderlying ? relatedId : data->name;
     if (!known.empty() && CQuoteStore::IsKnown(known) && !IsBareFullScreen(this))
       m_owner->OnSymbolChosen(data->name, relatedId);
-    if (field == kQuoteFieldRelatedName) {
+    if (field == kFieldUnderlying) {
       CWnd::OnLButtonDown(flags, point);
       return;
     }
     CGrid::OnLButtonDown(flags, point);
   }
-  if (field == kQuoteFieldName) GetIZRSymbolAlertMgr()->OnClick(GetSafeHwnd(), point);
+  if (field == kFieldName) GetIZRSymbolAlertMgr()->OnClick(GetSafeHwnd(), point);
   if (pane != nullptr) pane->SetFocus();
 }
 

@@ -9,6 +9,7 @@
 #include "config/FontSize.h"
 #include "config/QuoteStatusCaption.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/model/QuoteModeData.h"
 #include "platform/ui/DC.h"
@@ -28,14 +29,14 @@ char FirstCharOfField(CStockKey* key, int field) {
 }  // namespace
 
 bool CQuoteGrid::IsNameField(int field) {
-  return field == kQuoteFieldSymbolCode || field == kQuoteFieldName || field == kQuoteFieldNameAlt1 ||
+  return field == kFieldSymbolID || field == kFieldName || field == kFieldSpecialTitle ||
          field == kQuoteFieldNameAlt2 || field == kQuoteFieldNameAlt3 || field == kQuoteFieldNameAlt4;
 }
 
 BOOL CQuoteGrid::GetMarketCodes(CStockKey* key, char& field5, char& field12) {
   if (key == nullptr) return FALSE;
-  field5 = FirstCharOfField(key, kQuoteFieldMarketState);
-  field12 = FirstCharOfField(key, kQuoteFieldMarketMark);
+  field5 = FirstCharOfField(key, kFieldStatus);
+  field12 = FirstCharOfField(key, kFieldPhase);
   std::string caption;
   COLORREF text = 0, fill = 0;
   return GetQuoteStatusCaptionColors(field5, field12, caption, text, fill, nullptr);

@@ -6,6 +6,7 @@
 #include "config/SysParam.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/ToolTip.h"
 #include "quote/QuoteConstants.h"
@@ -16,7 +17,7 @@
 namespace {
 
 bool IsSummaryField(int field) {
-  return field == kQuoteFieldSymbolCode || field == kQuoteFieldName || field == kQuoteFieldRelatedName;
+  return field == kFieldSymbolID || field == kFieldName || field == kFieldUnderlying;
 }
 
 // The value of the summary's line of the market-state field 5; empty when the line is left out.
@@ -104,10 +105,10 @@ std::string CQuoteGrid::GetToolTipText(UINT id, CPoint point) {
     const int field = kQuoteTipFields[i];
     std::string value;
     key->GetFieldString(field, value, 0);
-    if (field == kQuoteFieldMarketState) {
+    if (field == kFieldStatus) {
       value = MarketStateText(value);
       if (value.empty()) continue;
-    } else if ((value.empty() || value == "--") && field != kQuoteFieldTipChange && field != kQuoteFieldTipChangeRatio) {
+    } else if ((value.empty() || value == "--") && field != kFieldChange && field != kFieldChangeRatio) {
       value = "--";
     }
     tip += LoadString(IDS_QUOTE_TIP_LABEL_FIRST + static_cast<UINT>(i)) + " ： " + value + "\r\n";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ext/login/KvsProxy.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/KVTitle.h"
 #include "ext/symbols/KVTitleMgr.h"
 #include "pages/model/QuoteModeData.h"
@@ -37,7 +38,7 @@ bool IsQuoteNameField(int field) {
 
 BOOL CQuotePaneWnd::HasNameColumnPair() {
   if (!m_pTitleList || m_pTitleList->GetCount() < 2) return FALSE;
-  return m_pTitleList->GetFieldID(0, 0) == kQuoteFieldSymbolCode && IsQuoteNameField(m_pTitleList->GetFieldID(0, 1))
+  return m_pTitleList->GetFieldID(0, 0) == kFieldSymbolID && IsQuoteNameField(m_pTitleList->GetFieldID(0, 1))
              ? TRUE
              : FALSE;
 }

@@ -1,3 +1,4 @@
+#include "ext/symbols/FieldNumbers.h"
 #include "quote/QuotePaneCues.h"
 
 #include <cctype>
@@ -51,10 +52,10 @@ bool SameSymbol(const std::string& a, const std::string& b) {
 std::optional<int> AlertValueInSeries(const CStockKey& alertKey, int series, const std::string& rowSymbol) {
   for (int i = alertKey.GetTickCurrentIndex(series) - 1; i >= 0; --i) {
     std::string valueText;
-    const int value = alertKey.GetTickFieldString(series, i, kQuoteFieldAlertValue, valueText);
+    const int value = alertKey.GetTickFieldString(series, i, kAlertTickFieldValue, valueText);
     if (value == kMissingInt || value <= 0 || valueText == CQuoteModeData::kMissingText) continue;
     std::string symbol;
-    alertKey.GetTickFieldString(series, i, kQuoteFieldAlertSymbol, symbol);
+    alertKey.GetTickFieldString(series, i, kAlertTickFieldSymbol, symbol);
     if (SameSymbol(symbol, rowSymbol)) return value;
     return std::nullopt;
   }
@@ -116,7 +117,7 @@ int CQuotePaneCues::CueColor(int, int kind, const CStockKey* key, bool* changed)
     case kQuoteCueKindRow:
     case kQuoteCueKindIdentity: {
       const int price = key->GetField(kFieldLast);
-      const int open = key->GetField(kQuoteFieldOpen);
+      const int open = key->GetField(kFieldOpen);
       if (price == kMissingInt || open == kMissingInt) return kQuoteClrBackground;
       if (price > open) return mark(kQuoteClrCueUp);
       if (price < open) return mark(kQuoteClrCueDown);
@@ -124,7 +125,7 @@ int CQuotePaneCues::CueColor(int, int kind, const CStockKey* key, bool* changed)
     }
     case kFieldLast:
       return mark(kQuoteClrCuePrice);
-    case kQuoteFieldVolume:
+    case kTickFieldVolume:
       return mark(kQuoteClrCueVolume);
     case kQuoteFieldAlert: {
       const AlertAttr* attr = FindAlertAttr(key->GetSymbolID());
@@ -188,8 +189,8 @@ void CQuotePaneCues::ClearCues() {
 
 bool CQuotePaneCues::UpdateKBarState(int entry, const CStockKey* key) {
   if (key == nullptr) return false;
-  const std::array<int, 4> values = {key->GetField(kQuoteFieldOpen), key->GetField(kQuoteFieldHigh),
-                                     key->GetField(kQuoteFieldLow), key->GetField(kFieldLast)};
+  const std::array<int, 4> values = {key->GetField(kFieldOpen), key->GetField(kFieldHigh),
+                                     key->GetField(kFieldLow), key->GetField(kFieldLast)};
   auto [it, added] = m_tickStates.try_emplace(entry, values);
   if (added) return true;
   if (it->second == values) return false;

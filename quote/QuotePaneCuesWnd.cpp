@@ -5,6 +5,7 @@
 #include "config/ColorSet.h"
 #include "data/StockList.h"
 #include "ext/marketdata/HQAlertTicks.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "pages/model/QuoteModeData.h"
@@ -46,8 +47,8 @@ BOOL CQuotePaneWnd::OnCueTimer(UINT_PTR id) {
   if (id == kQuoteTimerBkCue)
     for (int entry : m_cues->ExpireBkCues(true))
       RefreshLineFields([entry](const QuoteRow& row) { return row.entry == entry; },
-                        {kQuoteFieldName, kQuoteFieldNameAlt4, kQuoteFieldNameAlt1, kQuoteFieldNameAlt2,
-                         kQuoteFieldNameAlt3, kQuoteFieldSymbolCode});
+                        {kFieldName, kQuoteFieldNameAlt4, kFieldSpecialTitle, kQuoteFieldNameAlt2,
+                         kQuoteFieldNameAlt3, kFieldSymbolID});
   if (id == kQuoteTimerSignalCue)
     for (int entry : m_cues->ExpireSignalCues(true))
       RefreshLineFields([entry](const QuoteRow& row) { return row.entry == entry; }, {kFieldLast});

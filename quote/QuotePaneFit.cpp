@@ -9,6 +9,7 @@
 #include "config/FontRef.h"
 #include "data/QuoteDataBuf.h"
 #include "data/StockList.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "pages/model/QuoteModeData.h"
 #include "platform/ui/DC.h"
 #include "quote/QuoteConstants.h"
@@ -27,7 +28,7 @@ int CQuotePaneWnd::MeasureColumn(int fieldRow, int column, CDC& dc) {
     m_pTitleList->GetFieldText(fieldRow, column, title);
     widest = m_textFont->CalcTextSizeCached(&dc, title).cx;
   }
-  CFontRef font = IsTextField(field) || field == kQuoteFieldRelatedName || field == kQuoteFieldAlert ? m_textFont
+  CFontRef font = IsTextField(field) || field == kFieldUnderlying || field == kQuoteFieldAlert ? m_textFont
                                                                                                      : m_digitFont;
   ForEachSymbolRow(TRUE, [&](const QuoteRow& row) {
     std::string text;

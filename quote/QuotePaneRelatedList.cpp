@@ -1,3 +1,4 @@
+#include "ext/symbols/FieldNumbers.h"
 #include "quote/QuotePaneRelatedList.h"
 
 #include <cmath>
@@ -33,13 +34,13 @@ int CalcRelatedRatio(CStockList* list, const std::map<std::string, int>& table, 
     if (it == table.end()) return kRatioMissing;
     const CStockKey* related = list->GetStockKey(it->second);
     if (related == nullptr) return kRatioMissing;
-    const int volume = related->GetField(kRelatedVolumeField);
+    const int volume = related->GetField(kFieldTotalVolume);
     if (volume != kRatioMissing && volume > 0) sum += volume;
   }
   if (!(sum > 0)) return kRatioMissing;
   double divisor = sum;
   if (type == 16) {
-    const int unit = key->GetField(kRelatedUnitField);
+    const int unit = key->GetField(kFieldTradeUnit);
     if (unit == kRatioMissing) return kRatioMissing;
     divisor *= unit == 0 ? 1 : unit;
   } else if (!IsUnscaledRatioType(type)) {
@@ -63,7 +64,7 @@ void CQuotePaneWnd::ReleaseRelatedList() {
 void CQuotePaneWnd::BuildRelatedList() {
   ReleaseRelatedList();
   if (m_pList == nullptr || g_pStockMgr == nullptr || !m_pTitleList) return;
-  if (!IsFieldShown(kRelatedTextField, FALSE) && !IsFieldShown(kRelatedValueField, FALSE)) return;
+  if (!IsFieldShown(kRelatedTextField, FALSE) && !IsFieldShown(kFieldScaleBar, FALSE)) return;
   const int count = m_pList->GetCount();
   std::vector<std::string> texts;
   if (count == 0 || !m_pList->GetExtendedAttrs(kRelatedTextField, texts, count) ||
@@ -124,5 +125,5 @@ void CQuotePaneWnd::StoreRelatedRatio(CStockKey* key) {
   std::string text;
   const int ratio = CalcRelatedRatio(m_pRelatedList, m_relatedTable, key, text);
   key->SetField(kRelatedTextField, ratio, text);
-  key->SetField(kRelatedValueField, ratio, text);
+  key->SetField(kFieldScaleBar, ratio, text);
 }

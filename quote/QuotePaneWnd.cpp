@@ -1,3 +1,4 @@
+#include "ext/symbols/FieldNumbers.h"
 #include "quote/QuotePaneWnd.h"
 
 #include <algorithm>
@@ -503,7 +504,7 @@ void CQuotePaneWnd::RestoreRowOrder() {
 
 void CQuotePaneWnd::SetRowKeys(int field) {
   const bool textKeys = QuoteRowOrder::IsTextKeyField(field);
-  const bool related = field == kRelatedTextField || field == kRelatedValueField;
+  const bool related = field == kRelatedTextField || field == kFieldScaleBar;
   auto entryId = [this](int entry) {
     std::string id;
     m_pList->GetSymbolID(entry, id, FALSE);
@@ -614,9 +615,9 @@ BOOL CQuotePaneWnd::GetKBarValues(int entry, int values[4]) {
   }
   CStockKey* key = GetEntryStockKey(entry);
   if (key == nullptr) return FALSE;
-  values[0] = key->GetField(kQuoteFieldOpen);
-  values[1] = key->GetField(kQuoteFieldHigh);
-  values[2] = key->GetField(kQuoteFieldLow);
+  values[0] = key->GetField(kFieldOpen);
+  values[1] = key->GetField(kFieldHigh);
+  values[2] = key->GetField(kFieldLow);
   values[3] = key->GetField(kFieldLast);
   return TRUE;
 }

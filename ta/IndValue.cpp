@@ -34,17 +34,8 @@ constexpr int kIvSeriesNetLess2 = 36;
 constexpr int kIvSeriesLinked = 38;
 
 // Tick fields.
-constexpr int kIvFieldVolume = 51;
-constexpr int kIvFieldTotalVolume = 52;
-constexpr int kIvFieldSide = 53;
-constexpr int kIvFieldBasis = 66;
-constexpr int kIvFieldFraction = 229;
 constexpr int kIvFieldLinkedValue = 357;
-constexpr int kIvFieldBidOrders = 40;
-constexpr int kIvFieldAskOrders = 42;
 constexpr int kIvFieldOrderBase = 97;
-constexpr int kIvFieldBidCount = 41;
-constexpr int kIvFieldAskCount = 43;
 constexpr int kIvFieldOrderBaseCount = 98;
 
 // Side codes of field 53: inner trades go to total A, outer trades to total B.
@@ -225,8 +216,8 @@ bool CIndValue::LoadNetFieldSet(const CStockKey& key, int id, bool averaging, in
   GetFieldSet(id, a, b, c);
   return LoadTimed(key, kIvSeriesNet, true, start, [&](int i, IndValueItem& e) {
     if (averaging) {
-      e.value1 = IvNetAverage(key, i, kIvFieldBidOrders, kIvFieldBidCount);
-      e.value2 = IvNetAverage(key, i, kIvFieldAskOrders, kIvFieldAskCount);
+      e.value1 = IvNetAverage(key, i, kTickFieldBidOrderVolume, kTickFieldBidOrders);
+      e.value2 = IvNetAverage(key, i, kTickFieldAskOrderVolume, kTickFieldAskOrders);
       e.result = IvNetAverage(key, i, kIvFieldOrderBase, kIvFieldOrderBaseCount);
       return;
     }
@@ -249,9 +240,9 @@ bool CIndValue::LoadSideTotals(const CStockKey& key, int& start) {
     if (!IvValidTime(t)) continue;
     e.time = t;
     std::string side;
-    key.GetTickFieldString(kIvSeriesTrades, i, kIvFieldSide, side);
+    key.GetTickFieldString(kIvSeriesTrades, i, kTickFieldSide, side);
     const int code = std::atoi(side.c_str());
-    const double volume = std::max(0.0, IvField(key, kIvSeriesTrades, i, kIvFieldVolume));
+    const double volume = std::max(0.0, IvField(key, kIvSeriesTrades, i, kTickFieldVolume));
     if (code == kIvSideA) {
       e.totalA += volume;
       ++e.countA;
@@ -265,11 +256,11 @@ bool CIndValue::LoadSideTotals(const CStockKey& key, int& start) {
 
 // A trade's volume; type-12 symbols trade fractions of a unit in field 229 over the price denominator.
 static double IvTradeVolume(const CStockKey& key, int index, bool emerging, int denominator) {
-  const double units = IvField(key, kIvSeriesTrades, index, kIvFieldVolume);
+  const double units = IvField(key, kIvSeriesTrades, index, kTickFieldVolume);
   if (IvMissing(units)) return 0;
   double volume = units;
   if (emerging && denominator > 0) {
-    const double fraction = IvField(key, kIvSeriesTrades, index, kIvFieldFraction);
+    const double fraction = IvField(key, kIvSeriesTrades, index, kTickFieldVolumeFraction);
     if (IvMissing(fraction)) return 0;
     volume = (fraction + denominator * units) / denominator;
   }
@@ -333,7 +324,7 @@ bool CIndValue::LoadTickValue(const CStockKey& key, bool negate, int& start) {
   for (int i = start; i < n; ++i) {
     IndValueItem& e = m_items[static_cast<size_t>(i)];
     e.time = key.GetTickField(kIvSeriesTrades, i, kTickFieldTime);
-    const double v = IvField(key, kIvSeriesTrades, i, kIvFieldBasis);
+    const double v = IvField(key, kIvSeriesTrades, i, kTickFieldBasis);
     e.result = negate && !IvMissing(v) ? -v : v;
   }
   return true;
@@ -341,7 +332,7 @@ bool CIndValue::LoadTickValue(const CStockKey& key, bool negate, int& start) {
 
 bool CIndValue::LoadFundFlow(const CStockKey& key, int& start) {
   return LoadTimed(key, kIvSeriesTrades, false, start, [&](int i, IndValueItem& e) {
-    e.value1 = IvField(key, kIvSeriesTrades, i, kIvFieldTotalVolume);
+    e.value1 = IvField(key, kIvSeriesTrades, i, kFieldTotalVolume);
     e.value2 = static_cast<double>(key.GetFundFlowTickField(i));
   });
 }
@@ -419,9 +410,9 @@ bool CIndValue::Load(const CStockKey& key, int id, int& start) {
     case 19: case 20:
       return LoadPair(key, kIvSeriesFutures, 73, 75, start);
     case 21:
-      return LoadFuturesShare(key, 72, kIvFieldBidOrders, start);
+      return LoadFuturesShare(key, 72, kTickFieldBidOrderVolume, start);
     case 22:
-      return LoadFuturesShare(key, 74, kIvFieldAskOrders, start);
+      return LoadFuturesShare(key, 74, kTickFieldAskOrderVolume, start);
     case 23: case 24:
       return LoadPair(key, kIvSeriesFutures19, 72, 74, start);
     case 25: case 26:

@@ -1,3 +1,4 @@
+#include "ext/symbols/FieldNumbers.h"
 #include "tick/QuoteBoardFlow.h"
 
 #include <algorithm>
@@ -227,9 +228,9 @@ std::set<int> CQuoteBoardFlow::LoadExcludedTicks(const CStockKey& key) {
   const int count = key.GetTickCurrentIndex(kQuoteFreqExcluded);
   for (int i = 0; i < count; ++i) {
     std::string text;
-    key.GetTickFieldString(kQuoteFreqExcluded, i, kQuoteFieldExcludedMark, text);
+    key.GetTickFieldString(kQuoteFreqExcluded, i, kTickFieldMark, text);
     if (text != mark) continue;
-    const int index = key.GetTickFieldString(kQuoteFreqExcluded, i, kQuoteFieldExcludedIndex, text);
+    const int index = key.GetTickFieldString(kQuoteFreqExcluded, i, kTickFieldMarkIndex, text);
     if (index != kMissingInt) excluded.insert(index);
   }
   return excluded;

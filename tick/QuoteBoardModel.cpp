@@ -1,3 +1,4 @@
+#include "ext/symbols/FieldNumbers.h"
 #include "tick/QuoteBoardModel.h"
 
 #include <algorithm>
@@ -214,11 +215,11 @@ QuoteStatusMark CQuoteBoardModel::GetLastPriceMark(const CStockKey* key, int val
     return mark;
   };
   const int exchange = key->GetAttr().GetExchID();
-  const int authority = key->GetField(kQuoteFieldExchAuth);
-  const bool trading = CExchAuthUtil::IsInTradingTime(key->GetField(kQuoteFieldStatus)) != FALSE;
+  const int authority = key->GetField(kFieldExchAuth);
+  const bool trading = CExchAuthUtil::IsInTradingTime(key->GetField(kFieldStatus)) != FALSE;
   if (trading && CExchAuthUtil::IsEOD(exchange, authority)) return text('e', kQuoteColorMarkEndOfDay);
   if (trading && CExchAuthUtil::IsTWClose(exchange, authority)) return text('c', kQuoteColorMarkClosed);
-  const int status = key->GetField(kQuoteFieldStatus);
+  const int status = key->GetField(kFieldStatus);
   if (status == 49) return text('s', kQuoteColorFlat);
   if (status == 50) return text('!', kQuoteColorMarkHalt);
   if (status == 52 || IsSimMatchQuote(key)) return text('*', kQuoteColorMarkSimulated);
@@ -328,7 +329,7 @@ int CQuoteBoardModel::GetItemValue(const CStockKey* key, int item, std::string& 
     value = key->GetFieldString(item, text, 0);
     if (value == kMissingInt) text = "--";
     if (type != 2) return value;
-    if (item == 96 && key->GetField(kQuoteFieldStatus) == 49) {
+    if (item == 96 && key->GetField(kFieldStatus) == 49) {
       text = "--";
       return value;
     }
@@ -347,7 +348,7 @@ int CQuoteBoardModel::GetItemValue(const CStockKey* key, int item, std::string& 
   }
   if (item == 47) {
     const bool traded = key->GetTickCurrentIndex(kTickFreqTrade) > 0;
-    const int status = key->GetField(kQuoteFieldStatus);
+    const int status = key->GetField(kFieldStatus);
     if (traded || status == 52 || status == 53) return key->GetFieldString(simulated ? SimulatedFieldOf(47) : 47, text, 0);
     text = "--";
     if (simulated) key->GetFieldString(SimulatedFieldOf(47), text, 0);

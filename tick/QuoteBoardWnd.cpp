@@ -1,3 +1,4 @@
+#include "ext/symbols/FieldNumbers.h"
 #include "tick/QuoteBoardWnd.h"
 
 #include <algorithm>
@@ -636,7 +637,7 @@ int CTickQuoteWnd::DrawLevelCaption(CDC* dc, const CRect& cell, int item, bool m
   const std::string caption = m_items->GetItemCaption(key, item);
   const int textWidth = QuoteTextWidth(dc, data, 0, caption);
   // The direction of the best bid or ask beside its caption (field 12: 49 down, 50 up).
-  const int direction = key->GetField(kQuoteFieldBestDirection);
+  const int direction = key->GetField(kFieldPhase);
   const bool marked = direction != kMissingInt && direction != kQuoteBestDirectionNone &&
                       key->GetAttr().GetSymbolType() != kQuoteEmergingSymbolType;
   const int markWidth = marked ? QuoteTextWidth(dc, data, 1, "s") : 0;

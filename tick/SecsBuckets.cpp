@@ -1,3 +1,4 @@
+#include "ext/symbols/FieldNumbers.h"
 #include "tick/SecsBuckets.h"
 
 #include <algorithm>
@@ -145,7 +146,7 @@ SecsFoldResult SecsFoldTicks(const SecsFoldContext& ctx, std::vector<CChartData>
     if (index < 0 || index >= size) continue;
     if (firstBuilt != nullptr && *firstBuilt < 0) *firstBuilt = index;
     highest = std::max(highest, index + 1);
-    const int32_t total = SecsTickVolume(ctx, j, kTickFieldTotalVolume);
+    const int32_t total = SecsTickVolume(ctx, j, kFieldTotalVolume);
     if (SecsFoldTick(ctx, buckets[static_cast<size_t>(index)], j, t, p, total)) result.visible = true;
   }
   return result;

@@ -1,3 +1,4 @@
+#include "ext/symbols/FieldNumbers.h"
 #include "tick/TickBidAskWnd.h"
 
 #include <algorithm>
@@ -235,7 +236,7 @@ std::string CTickBidAskWnd::LevelPrice(int side, int level) const {
   std::string formatted;
   FormatStockValue(attr.GetID(), attr.GetSymbolType(), attr.GetSubType(), formatted, std::strtod(text.c_str(), nullptr),
                    side == kLadderBid ? kLadderBidFormatField : kLadderAskFormatField,
-                   key->GetField(kLadderReferenceField), key->GetField(kLadderScaleField), nullptr, FALSE);
+                   key->GetField(kFieldPriceBase), key->GetField(kFieldTradeUnit), nullptr, FALSE);
   return formatted.empty() ? text : formatted;
 }
 

@@ -11,6 +11,7 @@
 #include "config/ColorSet.h"
 #include "config/ValueTests.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
@@ -22,8 +23,6 @@
 namespace {
 
 constexpr int kAvgColour = 476;
-constexpr int kAvgFieldMinuteClose = 514;
-constexpr int kAvgFieldMinuteTotalVolume = 517;
 constexpr int kAvgSecondsPerMinute = 60;
 
 // The running state lives in the chart's seven integers: the next index, then the traded amount, the traded
@@ -73,10 +72,10 @@ BOOL CTickChartWnd::BuildAvgSeries(const CStockKey* key, int frequency, BOOL app
   int64_t volume = AvgStateGet(m_avgState, kAvgVolume);
   int64_t previous = AvgStateGet(m_avgState, kAvgPrevious);
   for (int i = m_avgState[kAvgNext]; i < end; ++i) {
-    int v = GetTickField(key, frequency, i, m_bDrawSecs ? kTickFieldTotalVolume : kAvgFieldMinuteTotalVolume);
-    if (!m_bDrawSecs && v == kChartMissing) v = GetTickField(key, frequency, i, kTickFieldTotalVolume);
+    int v = GetTickField(key, frequency, i, m_bDrawSecs ? kFieldTotalVolume : kMinuteFieldTotalVolume);
+    if (!m_bDrawSecs && v == kChartMissing) v = GetTickField(key, frequency, i, kFieldTotalVolume);
     const int t = GetTickField(key, frequency, i, kTickFieldTime);
-    int p = GetTickField(key, frequency, i, m_bDrawSecs ? kFieldLast : kAvgFieldMinuteClose);
+    int p = GetTickField(key, frequency, i, m_bDrawSecs ? kFieldLast : kMinuteFieldClose);
     if (!m_bDrawSecs && p == kChartMissing) p = GetTickField(key, frequency, i, kFieldLast);
     ChartAvgEntry& entry = m_arAvgSeries[static_cast<size_t>(i)];
     entry.time = t;
@@ -143,7 +142,7 @@ void CTickChartWnd::DrawMinAVG(CDC* dc, CStockKey* key, const PriceScaleParams& 
     if (IsExcludedTick(i)) continue;
     const int time = GetTickField(key, frequency, i, kTickFieldTime);
     if (!IsValidDaySeconds(time)) continue;
-    int close = GetTickField(key, frequency, i, kAvgFieldMinuteClose);
+    int close = GetTickField(key, frequency, i, kMinuteFieldClose);
     if (close == kChartMissing) close = GetTickField(key, frequency, i, kFieldLast);
     if (close != kChartMissing) firstTime = time;
   }

@@ -11,6 +11,7 @@
 #include "config/ValueTests.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
@@ -26,10 +27,6 @@ namespace {
 constexpr int kBenchFirstColour = 79;
 constexpr int kBenchColourCount = 9;
 constexpr int kBenchLastColour = 88;
-constexpr int kBenchFieldOpen = 511;
-constexpr int kBenchFieldHigh = 512;
-constexpr int kBenchFieldLow = 513;
-constexpr int kBenchFieldClose = 514;
 constexpr int kBenchDecimalBase = 10;
 
 }  // namespace
@@ -77,13 +74,13 @@ void CTickChartWnd::DrawBenchMark(CDC* dc, CStockKey* benchmark, const PriceScal
   auto barOf = [&](int i, SeriesBar& bar) -> BOOL {
     bar.time = GetTickField(benchmark, frequency, i, kTickFieldTime);
     if (bar.time == kChartMissing || bar.time == 0) return FALSE;
-    const int close = GetTickField(benchmark, frequency, i, kBenchFieldClose);
+    const int close = GetTickField(benchmark, frequency, i, kMinuteFieldClose);
     if (!IsValidFieldValue(close, type, sub)) return FALSE;
-    int open = GetTickField(benchmark, frequency, i, kBenchFieldOpen);
+    int open = GetTickField(benchmark, frequency, i, kMinuteFieldOpen);
     if (!IsValidFieldValue(open, type, sub)) open = close;
-    int high = GetTickField(benchmark, frequency, i, kBenchFieldHigh);
+    int high = GetTickField(benchmark, frequency, i, kMinuteFieldHigh);
     if (!IsValidFieldValue(high, type, sub)) high = std::max(open, close);
-    int low = GetTickField(benchmark, frequency, i, kBenchFieldLow);
+    int low = GetTickField(benchmark, frequency, i, kMinuteFieldLow);
     if (!IsValidFieldValue(low, type, sub)) low = std::min(open, close);
     bar.open = convert(open);
     bar.high = convert(high);

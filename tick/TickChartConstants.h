@@ -23,13 +23,7 @@ constexpr int kTailMinutesLong = 10;
 constexpr int kTailMinutesShort = 7;
 
 // ---- Key fields, tick fields and frequencies ---------------------------------------------------------------------
-constexpr int kChartFieldTradeDate = 3;
-constexpr int kChartFieldMarketState = 5;
-constexpr int kChartFieldRefPrice = 6;
-constexpr int kChartFieldQuoteStatus = 12;
 constexpr int kChartFreqAnnotations = 28;  // the symbol's tick annotations
-constexpr int kTickFieldAnnotationText = 197;
-constexpr int kTickFieldAnnotationIndex = 198;
 constexpr int kChartFreqMinuteRecords = 2;  // the ticks indicators 67 and 68 are computed from
 constexpr int kChartDefaultTickFreq = 1;
 constexpr int kChartDefaultMinuteFreq = 50;
@@ -67,8 +61,6 @@ constexpr UINT kChartStrSellOrder = 39012;
 constexpr UINT kChartStrBuyFill = 40153;
 constexpr UINT kChartStrSellFill = 40154;
 constexpr UINT kChartStrAlertTitle = 47363;
-constexpr int kChartTickFieldValueA = 40;  // frequency-2 tick values summed into the minute records
-constexpr int kChartTickFieldValueB = 42;
 constexpr int kChartIndicatorMinuteA = 67;
 constexpr int kChartIndicatorMinuteB = 68;
 // Trade marks: a record's kind is its status (a working order or a fill); orders use the colours two below.

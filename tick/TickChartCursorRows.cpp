@@ -60,18 +60,9 @@ constexpr int kInsIndicatorMax = 68;
 constexpr int kInsColorFlat = 27;
 constexpr int kInsColorUp = 28;
 constexpr int kInsColorDown = 29;
-// Fields.
-constexpr int kInsTickVolume = 51;
-constexpr int kInsTickTotal = 52;
-constexpr int kInsTickSide = 53;
-constexpr int kInsTickChange = 78;
-constexpr int kInsTickRatio = 79;
-constexpr int kInsMinuteVolume = 515;
+// The sides of a tick (field 53).
 constexpr int kInsSideSell = 49;
 constexpr int kInsSideBuy = 50;
-constexpr int kInsKeyOpen = 7;
-constexpr int kInsKeyHigh = 8;
-constexpr int kInsKeyLow = 9;
 // Symbols whose volume is shown only with the real-time entitlement of their exchange.
 constexpr int kInsHongKongExchange = 7;
 constexpr int kInsHongKongType = 16;
@@ -120,7 +111,7 @@ int CTickChartWnd::TickColor(const CStockKey* key, int bar) const {
     if (price > previous) return kInsColorUp;
     return price < previous ? kInsColorDown : kInsColorFlat;
   }
-  const int side = GetTickField(key, m_nTickFreq, bar, kInsTickSide);
+  const int side = GetTickField(key, m_nTickFreq, bar, kTickFieldSide);
   if (side == kInsSideSell) return kInsColorDown;
   return side == kInsSideBuy ? kInsColorUp : kInsColorFlat;
 }
@@ -152,7 +143,7 @@ BOOL CTickChartWnd::IsVolumeHidden(const CStockKey* key) const {
 std::string CTickChartWnd::FormatVolumeText(const CStockKey* key, int value) const {
   if (key == nullptr || value == kChartMissing) return "--";
   std::string text;
-  FormatStockField(key, text, value, kInsTickVolume, nullptr, FALSE);
+  FormatStockField(key, text, value, kTickFieldVolume, nullptr, FALSE);
   if (text.empty()) return "--";
   std::string unit;
   GetSymbolTypeLabel(&key->GetAttr(), unit);
@@ -249,7 +240,7 @@ std::string CTickChartWnd::FormatScaledValue(double value, int kind, const std::
     case 3:
       if (type == kInsTypeEmerging) return StrFormat("%d", static_cast<int>(value));
       if (key == nullptr) return std::string();
-      FormatStockField(key, text, value, kInsTickVolume, nullptr, FALSE);
+      FormatStockField(key, text, value, kTickFieldVolume, nullptr, FALSE);
       GetSymbolTypeLabel(&key->GetAttr(), unit);
       return text + unit;
     case 4:
@@ -290,7 +281,7 @@ BOOL CTickChartWnd::FormatIndicatorValue(int indicator, double value, BOOL plain
     unitMade = FormatValueWithUnit(value, plain, text, unit) != FALSE;
   } else if (kind == 3 && key != nullptr && InsSymbolType(key) != kInsTypeEmerging) {
     // The symbol's own volume unit is the unit of this text.
-    FormatStockField(key, text, value, kInsTickVolume, nullptr, FALSE);
+    FormatStockField(key, text, value, kTickFieldVolume, nullptr, FALSE);
     GetSymbolTypeLabel(&key->GetAttr(), unit);
     unitMade = true;
   } else {
@@ -367,7 +358,7 @@ int CTickChartWnd::FillPriceInspectorRows(int bar, const CStockKey* key, std::ve
   auto add = [&rows](UINT label, std::string text, int colour) {
     rows.push_back(InspectorRow{InsText(label), std::move(text), colour});
   };
-  const int reference = GetKeyField(key, kChartFieldRefPrice);
+  const int reference = GetKeyField(key, kFieldReference);
 
   add(kInsLabelName, GetSymbolName(key), kInsColorFlat);
   const int time = hasBar ? GetTickField(key, m_nTickFreq, bar, kTickFieldTime) : kChartMissing;
@@ -376,16 +367,16 @@ int CTickChartWnd::FillPriceInspectorRows(int bar, const CStockKey* key, std::ve
   std::string text;
   const int price = hasBar ? GetTickFieldText(key, m_nTickFreq, bar, kFieldLast, text, 0) : kChartMissing;
   add(kInsLabelPrice, hasBar ? text : none, hasBar ? PriceColor(reference, price) : kInsColorFlat);
-  const int change = hasBar ? GetTickFieldText(key, m_nTickFreq, bar, kInsTickChange, text, 0) : kChartMissing;
+  const int change = hasBar ? GetTickFieldText(key, m_nTickFreq, bar, kFieldChange, text, 0) : kChartMissing;
   add(kInsLabelChange, hasBar ? text : none, ChangeColor(change));
-  if (hasBar) GetTickFieldText(key, m_nTickFreq, bar, kInsTickRatio, text, 0);
+  if (hasBar) GetTickFieldText(key, m_nTickFreq, bar, kFieldChangeRatio, text, 0);
   add(kInsLabelRatio, hasBar ? text : none, ChangeColor(change));
 
   if (m_nVolumeMode != kVolumeModeNone) {
-    const int volume = hasBar ? GetTickField(key, m_nTickFreq, bar, kInsTickVolume) : kChartMissing;
+    const int volume = hasBar ? GetTickField(key, m_nTickFreq, bar, kTickFieldVolume) : kChartMissing;
     const std::string volumeText = IsVolumeHidden(key) ? "--" : FormatVolumeText(key, volume);
     add(kInsLabelVolume, hasBar ? volumeText : none, hasBar ? TickColor(key, bar) : kInsColorFlat);
-    const int total = hasBar ? GetTickField(key, m_nTickFreq, bar, kInsTickTotal) : kChartMissing;
+    const int total = hasBar ? GetTickField(key, m_nTickFreq, bar, kFieldTotalVolume) : kChartMissing;
     add(kInsLabelTotal, hasBar ? FormatVolumeText(key, total) : none, kInsColorFlat);
     if (!m_bDrawSecs) {
       const int minute = time == kChartMissing || time < 0 ? -1 : time / 60;
@@ -448,17 +439,17 @@ std::string CTickChartWnd::MinuteVolumeText(const CStockKey* key, int bar, int m
     for (int i = count - 1; i >= 0; --i) {
       const int t = GetTickField(key, m_nMinuteFreq, i, kTickFieldTime);
       if (t == kChartMissing || t / 60 != minute) continue;
-      volume = GetTickField(key, m_nMinuteFreq, i, kInsMinuteVolume);
+      volume = GetTickField(key, m_nMinuteFreq, i, kMinuteFieldVolume);
       break;
     }
   }
-  if (volume == kChartMissing) volume = GetTickField(key, m_nTickFreq, bar, kInsTickVolume);
+  if (volume == kChartMissing) volume = GetTickField(key, m_nTickFreq, bar, kTickFieldVolume);
   if (volume == kChartMissing) return "--";
   std::string text;
   if (InsSymbolType(key) == kInsTypeEmerging) {
     text = StrFormat("%d", volume);
   } else {
-    FormatStockField(key, text, volume, kInsTickVolume, nullptr, FALSE);
+    FormatStockField(key, text, volume, kTickFieldVolume, nullptr, FALSE);
   }
   if (volume > 0) text = "+" + text;
   std::string unit;
@@ -473,7 +464,7 @@ std::string CTickChartWnd::CursorVolumeText(const CStockKey* key, int y) const {
   const BOOL linear = data->GetVolumeScale() == 1 ? TRUE : FALSE;
   const double volume = YToVolume(y, layout.volume, linear, m_nVolumeMax);
   std::string text;
-  FormatStockField(key, text, volume, kInsTickVolume, nullptr, FALSE);
+  FormatStockField(key, text, volume, kTickFieldVolume, nullptr, FALSE);
   if (text.empty()) text = "0";
   std::string unit;
   GetSymbolTypeLabel(&key->GetAttr(), unit);
@@ -503,9 +494,9 @@ int CTickChartWnd::FillBenchmarkInspectorRows(int /*firstRow*/, const CStockKey*
     const int price =
         bar >= 0 ? GetTickFieldText(benchmark.get(), m_nTickFreq, bar, kFieldLast, text, 0) : kChartMissing;
     rows.push_back(InspectorRow{InsText(kInsLabelPrice), bar >= 0 ? text : InsText(kInsNoBarText),
-                                PriceColor(GetKeyField(benchmark.get(), kChartFieldRefPrice), price)});
-    const int change = GetKeyField(benchmark.get(), kInsTickChange);
-    GetKeyFieldText(benchmark.get(), kInsTickRatio, text, 0);
+                                PriceColor(GetKeyField(benchmark.get(), kFieldReference), price)});
+    const int change = GetKeyField(benchmark.get(), kFieldChange);
+    GetKeyFieldText(benchmark.get(), kFieldChangeRatio, text, 0);
     rows.push_back(InspectorRow{InsText(kInsLabelRatio), text, ChangeColor(change)});
   }
   return static_cast<int>(rows.size() - before);
@@ -521,7 +512,7 @@ bool CTickChartWnd::FormatValueAt(int area, const CStockKey* key, double value, 
   if (key == nullptr || area < 0 || area > kChartAreaLast || !CalcInsetLayout(nullptr, layout)) return false;
   std::string unit;
   if (area == kChartAreaPrice) {
-    const int reference = GetKeyField(key, kChartFieldRefPrice);
+    const int reference = GetKeyField(key, kFieldReference);
     if (withUnit) {
       valueText = key->GetAttr().GetPriceString(static_cast<int>(std::lround(value)));
     } else if (IsRangeMode4(key) && reference != 0 && reference != kChartMissing) {
@@ -535,7 +526,7 @@ bool CTickChartWnd::FormatValueAt(int area, const CStockKey* key, double value, 
     const CTickModeData* data = GetModeData();
     const BOOL linear = data != nullptr && data->GetVolumeScale() == 1 ? TRUE : FALSE;
     const double volume = YToVolume(static_cast<int>(value), layout.volume, linear, m_nVolumeMax);
-    FormatStockField(key, valueText, volume, kInsTickVolume, nullptr, FALSE);
+    FormatStockField(key, valueText, volume, kTickFieldVolume, nullptr, FALSE);
     if (valueText.empty()) valueText = "0";
     std::string label;
     GetSymbolTypeLabel(&key->GetAttr(), label);
@@ -629,16 +620,16 @@ void CTickChartWnd::GetToolPointText(int area, const TickToolPoint& point, std::
   GetTickFieldText(key, m_nTickFreq, bar, kTickFieldTime, time, 0);
   GetTickFieldText(key, m_nTickFreq, bar, kFieldLast, price, 0);
   const std::string volume =
-      IsVolumeHidden(key) ? "--" : FormatVolumeText(key, GetTickField(key, m_nTickFreq, bar, kInsTickVolume));
+      IsVolumeHidden(key) ? "--" : FormatVolumeText(key, GetTickField(key, m_nTickFreq, bar, kTickFieldVolume));
   std::string open;
   std::string high;
   std::string low;
   std::string reference;
-  GetKeyFieldText(key, kInsKeyOpen, open, 0);
-  GetKeyFieldText(key, kInsKeyHigh, high, 0);
-  GetKeyFieldText(key, kInsKeyLow, low, 0);
-  GetKeyFieldText(key, kChartFieldRefPrice, reference, 0);
-  const std::string total = FormatVolumeText(key, GetTickField(key, m_nTickFreq, bar, kInsTickTotal));
+  GetKeyFieldText(key, kFieldOpen, open, 0);
+  GetKeyFieldText(key, kFieldHigh, high, 0);
+  GetKeyFieldText(key, kFieldLow, low, 0);
+  GetKeyFieldText(key, kFieldReference, reference, 0);
+  const std::string total = FormatVolumeText(key, GetTickField(key, m_nTickFreq, bar, kFieldTotalVolume));
   text = FormatResource(InsText(kInsFormatToolPoint),
                         {GetSymbolName(key), time, price, volume, open, high, low, reference, total});
 }

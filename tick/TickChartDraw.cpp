@@ -14,6 +14,7 @@
 #include "ext/base/BaseConstants.h"
 #include "ext/base/ExchAuthUtil.h"
 #include "ext/base/KVLog.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/ui/DC.h"
@@ -217,8 +218,8 @@ void CTickChartWnd::DrawIndicatorArea(CDC* dc, const CRect& indicatorArea) {
 
 std::string CTickChartWnd::GetStateCaption(const CStockKey* key) const {
   if (key == nullptr || g_pSysParam == nullptr) return {};
-  const int state = GetKeyField(key, kChartFieldMarketState);
-  const int status = GetKeyField(key, kChartFieldQuoteStatus);
+  const int state = GetKeyField(key, kFieldStatus);
+  const int status = GetKeyField(key, kFieldPhase);
   std::string text;
   if (GetQuoteStatusCaption(static_cast<char>(state), static_cast<char>(status), text) && !text.empty()) return text;
   const int exchange = key->GetAttr().GetExchID();
@@ -255,8 +256,8 @@ void CTickChartWnd::DrawStateCaption(CDC* dc, const CRect& rect) {
   lf.lfHeight = CalcCaptionFontHeight(dc, key, lf.lfHeight, rect);
   CFont font;
   if (!font.CreateFontIndirect(&lf)) return;
-  const int state = GetKeyField(key, kChartFieldMarketState);
-  const int status = GetKeyField(key, kChartFieldQuoteStatus);
+  const int state = GetKeyField(key, kFieldStatus);
+  const int status = GetKeyField(key, kFieldPhase);
   std::string known;
   int colour = kDrawClrCaptionOther;
   if (GetQuoteStatusCaption(static_cast<char>(state), static_cast<char>(status), known) && !known.empty()) {

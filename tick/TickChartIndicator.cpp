@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/ColorSet.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
@@ -36,8 +37,6 @@ constexpr int kIndPercentIds[] = {2,  4,  6,  8,  10, 12, 14, 18, 20, 21, 22, 24
 constexpr int kIndLinkedKeyId = 64;
 constexpr int kIndFirstId = 1;
 constexpr int kIndLastId = 68;
-// The minute series field of the cumulative volume the special indicators are set against.
-constexpr int kIndFieldMinuteTotal = 517;
 // Pens and colours of the lines and the title.
 constexpr int kIndColourFirst = 76;
 constexpr int kIndColourSecond = 77;
@@ -179,7 +178,7 @@ void CTickChartWnd::FillSpecialIndicator(const CStockKey* key, int indicator) {
     for (int j = bars - 1; j >= lastMatched; --j) {
       const int time = GetTickField(key, m_nMinuteFreq, j, kTickFieldTime);
       if (!IndPresentTime(time) || time >= record.time + kIndSecondsPerMinute) continue;
-      total = GetTickField(key, m_nMinuteFreq, j, kIndFieldMinuteTotal);
+      total = GetTickField(key, m_nMinuteFreq, j, kMinuteFieldTotalVolume);
       lastMatched = j;
       break;
     }

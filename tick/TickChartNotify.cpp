@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
@@ -259,8 +260,8 @@ BOOL CTickChartWnd::ReloadForSymbol(CStockKey* key, CRect& out) {
   RebuildTradeMarks();
   RebuildAlertPrices();
   RecalcAllScales(nullptr, key);
-  m_nLastMarketState = GetKeyField(key, kChartFieldMarketState);
-  m_nLastQuoteStatus = GetKeyField(key, kChartFieldQuoteStatus);
+  m_nLastMarketState = GetKeyField(key, kFieldStatus);
+  m_nLastQuoteStatus = GetKeyField(key, kFieldPhase);
   RememberTicks(key);
   GetClientRect(&out);
   return TRUE;
@@ -341,8 +342,8 @@ BOOL CTickChartWnd::UpdateTickWindow(CStockKey* key, int /*flag*/, CRect& out) {
 
 BOOL CTickChartWnd::CheckMarketStateChanged(const CStockKey* key, CRect& out) {
   out.SetRectEmpty();
-  const int state = GetKeyField(key, kChartFieldMarketState);
-  const int status = GetKeyField(key, kChartFieldQuoteStatus);
+  const int state = GetKeyField(key, kFieldStatus);
+  const int status = GetKeyField(key, kFieldPhase);
   if (state == m_nLastMarketState && status == m_nLastQuoteStatus) return FALSE;
   m_nLastMarketState = state;
   m_nLastQuoteStatus = status;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "config/FontRef.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/DC.h"
 #include "tick/TickChartConstants.h"
@@ -27,9 +28,6 @@ constexpr int kPsSubSymmetric = 2;
 constexpr int kPsSubTicked = 3;
 constexpr int kPsSubOpen = 4;
 constexpr int kPsYScaleDefault = 1;
-// The minute series' high and low.
-constexpr int kPsMinuteFieldHigh = 512;
-constexpr int kPsMinuteFieldLow = 513;
 // Symbol types.
 constexpr int kPsTypeListed = 1;
 constexpr int kPsTypeCapped = 9;
@@ -175,8 +173,8 @@ bool CTickChartWnd::CalcTickPriceRange(const CStockKey* key, int firstBar, int l
   }
   lastBar = std::min(lastBar, count - 1);
   firstBar = std::max(firstBar, 0);
-  const int highField = m_bDrawSecs ? kFieldLast : kPsMinuteFieldHigh;
-  const int lowField = m_bDrawSecs ? kFieldLast : kPsMinuteFieldLow;
+  const int highField = m_bDrawSecs ? kFieldLast : kMinuteFieldHigh;
+  const int lowField = m_bDrawSecs ? kFieldLast : kMinuteFieldLow;
   bool started = false;
   if (firstBar == 0) {
     maximum = minimum = reference;

@@ -13,6 +13,7 @@
 
 #include "config/ColorSet.h"
 #include "config/ValueTests.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
@@ -41,13 +42,6 @@ constexpr int kColourFalling = 77;
 constexpr int kColourFlat = 78;
 constexpr int kColourVolume = 75;
 // Ticks and minute fields of the series.
-constexpr int kFieldOpen = 511;
-constexpr int kFieldHigh = 512;
-constexpr int kFieldLow = 513;
-constexpr int kFieldClose = 514;
-constexpr int kFieldMinuteVolume = 515;
-constexpr int kFieldMinutePriceDiff = 518;
-constexpr int kFieldTickPriceDiff = 66;
 // Price differences before the open (08:45:00 to 08:59:59) are the pre-opening's and left out.
 constexpr int kPriceDiffQuietFrom = 31500;
 constexpr int kPriceDiffQuietTo = 32399;
@@ -326,13 +320,13 @@ void CTickChartWnd::DrawMinPrice(CDC* dc, CStockKey* key, const PriceScaleParams
   auto barOf = [&](int i, SeriesBar& bar) -> BOOL {
     bar.time = GetTickField(key, frequency, i, kTickFieldTime);
     if (!IsPresent(bar.time) || !IsTimeInSession(bar.time)) return FALSE;
-    bar.close = GetTickField(key, frequency, i, kFieldClose);
+    bar.close = GetTickField(key, frequency, i, kMinuteFieldClose);
     if (!IsValidFieldValue(bar.close, type, sub)) return FALSE;
-    bar.open = GetTickField(key, frequency, i, kFieldOpen);
+    bar.open = GetTickField(key, frequency, i, kMinuteFieldOpen);
     if (!IsValidFieldValue(bar.open, type, sub)) bar.open = bar.close;
-    bar.high = GetTickField(key, frequency, i, kFieldHigh);
+    bar.high = GetTickField(key, frequency, i, kMinuteFieldHigh);
     if (!IsValidFieldValue(bar.high, type, sub)) bar.high = std::max(bar.open, bar.close);
-    bar.low = GetTickField(key, frequency, i, kFieldLow);
+    bar.low = GetTickField(key, frequency, i, kMinuteFieldLow);
     if (!IsValidFieldValue(bar.low, type, sub)) bar.low = std::min(bar.open, bar.close);
     return TRUE;
   };
@@ -388,7 +382,7 @@ void CTickChartWnd::DrawTickPrice(CDC* dc, CStockKey* key, const PriceScaleParam
 // ---- Volume -------------------------------------------------------------------------------------------------------
 
 double CTickChartWnd::MinuteVolume(const CStockKey* key, int index) const {
-  int volume = GetTickField(key, m_nMinuteFreq, index, kFieldMinuteVolume);
+  int volume = GetTickField(key, m_nMinuteFreq, index, kMinuteFieldVolume);
   if (!IsPresent(volume)) volume = GetTickField(key, m_nMinuteFreq, index, kTickFieldVolume);
   return IsPresent(volume) ? static_cast<double>(volume) : kMissingDouble;
 }
@@ -484,8 +478,8 @@ BOOL CTickChartWnd::BuildPriceDiffSeries(const CStockKey* key, int frequency, in
   for (int i = first; i < end; ++i) {
     const int time = GetTickField(key, frequency, i, kTickFieldTime);
     if (!IsValidDaySeconds(time) || (time >= kPriceDiffQuietFrom && time <= kPriceDiffQuietTo)) continue;
-    int raw = m_bDrawSecs ? kChartMissing : GetTickField(key, frequency, i, kFieldMinutePriceDiff);
-    if (!IsPresent(raw)) raw = GetTickField(key, frequency, i, kFieldTickPriceDiff);
+    int raw = m_bDrawSecs ? kChartMissing : GetTickField(key, frequency, i, kMinuteFieldBasis);
+    if (!IsPresent(raw)) raw = GetTickField(key, frequency, i, kTickFieldBasis);
     if (!IsPresent(raw)) continue;
     const int value = -raw;
     if (m_bDrawSecs) {

@@ -12,6 +12,7 @@
 
 #include "config/FontRef.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
@@ -139,8 +140,8 @@ int CTickChartWnd::FillMinuteRecords(const CStockKey* key, int firstTick, int co
     if (!SvcValidTime(time)) continue;
     int minute = time - time % 60;
     if (minute < 2) minute = 1;
-    const int a = GetTickField(key, kChartFreqMinuteRecords, i, kChartTickFieldValueA);
-    const int b = GetTickField(key, kChartFreqMinuteRecords, i, kChartTickFieldValueB);
+    const int a = GetTickField(key, kChartFreqMinuteRecords, i, kTickFieldBidOrderVolume);
+    const int b = GetTickField(key, kChartFreqMinuteRecords, i, kTickFieldAskOrderVolume);
     if (a == kChartMissing) continue;
     bool matched = false;
     for (auto it = m_arMinuteRecords.rbegin(); it != m_arMinuteRecords.rend() && !matched; ++it) {
@@ -200,7 +201,7 @@ bool CTickChartWnd::GetPriceFieldText(const CStockKey* key, int& price, int kind
   } else if (kind == kOrderPriceLimitUp || kind == kOrderPriceLimitDown || kind == kOrderPriceReference) {
     const int field = kind == kOrderPriceLimitUp     ? kFieldLimitUp
                       : kind == kOrderPriceLimitDown ? kFieldLimitDown
-                                                         : kChartFieldRefPrice;
+                                                         : kFieldReference;
     price = GetKeyFieldText(key, field, text, 0);
   } else {
     text = key != nullptr && price != kChartMissing ? key->GetAttr().GetPriceString(price) : std::string("--");

@@ -36,7 +36,7 @@ bool ToolValidPrice(int price) { return price != 0 && price != kChartMissing; }
 
 int CTickChartWnd::GetTradeDateCode(const CStockKey* key) const {
   if (key == nullptr) return 0;
-  const int field = GetKeyField(key, kChartFieldTradeDate);
+  const int field = GetKeyField(key, kFieldQuoteTime);
   if (field == kChartMissing || field == 0) return 0;
   // The quote time is seconds since 1970; the trade date is its local calendar day.
   const std::time_t seconds = static_cast<std::time_t>(static_cast<unsigned>(field));

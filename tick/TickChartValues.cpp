@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/StockValueFormat.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
 #include "tick/TickChartConstants.h"
@@ -254,7 +255,7 @@ BOOL CTickChartWnd::GetPriceScaleParams(const CStockKey* key, const CRect& price
 // ---- Reference price and price texts ------------------------------------------------------------------------------
 
 int CTickChartWnd::GetRefPrice(const CStockKey* key, BOOL* found) const {
-  int value = GetKeyField(key, kChartFieldRefPrice);
+  int value = GetKeyField(key, kFieldReference);
   if (!IsValidChartPrice(key, value)) {
     value = kChartMissing;
     const int count = GetTickCount(key, m_nTickFreq);

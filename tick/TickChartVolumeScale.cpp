@@ -7,6 +7,7 @@
 
 #include "config/FontRef.h"
 #include "controls/StockValueFormat.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/DC.h"
 #include "tick/TickChartConstants.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kVsMinuteFieldVolume = 515;
 constexpr int kVsLinearSetting = 1;  // "VolumeScale": 1 linear, anything else by decades
 // The row height is 108 % of a digit's height, as every tick child window spaces its lines.
 constexpr int kVsRowPercent = 108;
@@ -91,7 +91,7 @@ bool CTickChartWnd::CalcMaxVolume(BOOL* changed) {
   const int frequency = CurrentFrequency();
   const int count = GetTickCount(key, frequency);
   if (count <= 0) return false;
-  const int field = m_bDrawSecs ? kTickFieldVolume : kVsMinuteFieldVolume;
+  const int field = m_bDrawSecs ? kTickFieldVolume : kMinuteFieldVolume;
   int largest = 0;
   for (int i = 0; i < count; ++i) {
     const int v = GetTickField(key, frequency, i, field);

@@ -1,3 +1,4 @@
+#include "ext/symbols/FieldNumbers.h"
 #include "tick/TickChartWnd.h"
 
 #include <cstdint>
@@ -309,8 +310,8 @@ void CTickChartWnd::RebuildExcludedTicks() {
   const std::string mark = LoadString(kChartStrExcludedTick);
   std::string text;
   for (int i = 0; i < count; ++i) {
-    GetTickFieldText(key, kChartFreqAnnotations, i, kTickFieldAnnotationText, text, 0);
-    if (text == mark) m_setExcludedTicks.insert(GetTickField(key, kChartFreqAnnotations, i, kTickFieldAnnotationIndex));
+    GetTickFieldText(key, kChartFreqAnnotations, i, kTickFieldMark, text, 0);
+    if (text == mark) m_setExcludedTicks.insert(GetTickField(key, kChartFreqAnnotations, i, kTickFieldMarkIndex));
   }
 }
 
@@ -433,8 +434,8 @@ void CTickChartWnd::OnSymbolChanged() {
   ResetChartData(TRUE);
   CStockKey* key = GetStockKey();
   if (key != nullptr) {
-    m_nLastMarketState = GetKeyField(key, kChartFieldMarketState);
-    m_nLastQuoteStatus = GetKeyField(key, kChartFieldQuoteStatus);
+    m_nLastMarketState = GetKeyField(key, kFieldStatus);
+    m_nLastQuoteStatus = GetKeyField(key, kFieldPhase);
     RebuildSeries(key);
     ReloadCdpData(key);
   }
@@ -507,8 +508,8 @@ void CTickChartWnd::RedrawNow() {
   if (key != nullptr) {
     ReloadCdpData(key);
     RecalcScales(nullptr, key, TRUE);
-    m_nLastMarketState = GetKeyField(key, kChartFieldMarketState);
-    m_nLastQuoteStatus = GetKeyField(key, kChartFieldQuoteStatus);
+    m_nLastMarketState = GetKeyField(key, kFieldStatus);
+    m_nLastQuoteStatus = GetKeyField(key, kFieldPhase);
   }
   DestroyBalloon();
   ResetMarksAndCache();

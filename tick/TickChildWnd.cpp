@@ -1,3 +1,4 @@
+#include "ext/symbols/FieldNumbers.h"
 #include "tick/TickChildWnd.h"
 
 #include <algorithm>
@@ -156,7 +157,7 @@ BOOL CTickChildWnd::IsEndOfDayState() const {
   const CStockKey* key = GetStockKey();
   if (key == nullptr) return FALSE;
   const int exchange = key->GetAttr().GetExchID();
-  const int status = key->GetField(kQuoteFieldExchAuth);
+  const int status = key->GetField(kFieldExchAuth);
   return CExchAuthUtil::IsEOD(exchange, status) || CExchAuthUtil::IsTWClose(exchange, status) ? TRUE : FALSE;
 }
 

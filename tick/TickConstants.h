@@ -16,8 +16,7 @@ constexpr const char* kTickDefaultSymbol = "TSE.TW";
 // Old pages keep symbols of the TE exchange, which the terminal now calls TW.
 constexpr const char* kTickOldExchange = "TE";
 constexpr const char* kTickCurrentExchange = "TW";
-// The symbol-table field of a symbol's type, and the types the pane answers for without taking them.
-constexpr int kTickSymbolTypeField = 110;
+// The symbol types the pane answers for, and those it answers for without taking them.
 constexpr int kTickSymbolTypeFirst = 1;
 constexpr int kTickSymbolTypeLast = 27;
 constexpr int kTickUntakenSymbolTypes[] = {5, 8, 21, 22, 25};
@@ -126,9 +125,6 @@ constexpr int kTickState55Color = 477;
 // Quote fields of the title: chosen by priority, drawn in field order.
 constexpr int kTickTitleFieldPriority[] = {48, 78, 52, 79, 47};
 constexpr int kTickTitleFieldOrder[] = {47, 48, 78, 79, 52};
-constexpr int kTickFieldTradeState = 5;
-constexpr int kTickFieldReference = 6;
-constexpr int kTickFieldChange = 78;
 
 // ---- Login-service notifications the pane acts on (WM_KVS_NOTIFY) -----------------------------------------------
 constexpr int kTickKvsPassOn = 0;
@@ -177,8 +173,6 @@ constexpr const char* kTickKeyTextEnd = "/98";
 constexpr const char* kTickKeyTextHome = "/99";
 // The configuration's address of a symbol page (link text, symbol-table fields 110 and 111).
 constexpr int kTickSymbolUrlItem = 8;
-constexpr int kTickSymbolField110 = 110;
-constexpr int kTickSymbolField111 = 111;
 constexpr const char* kTickLinkDocSuffix = ";SetSymbolToDoc";
 // The alternative profile page of Hong Kong type-16 symbols of these sub-types, as pane function 50.
 constexpr int kTickAltProfileSubTypes[] = {2, 201, 203, 204, 205};
@@ -226,7 +220,6 @@ constexpr UINT kQuoteStrBarLeft = 39120;
 constexpr UINT kQuoteStrBarRight = 39121;
 constexpr UINT kQuoteStrExcludedTick = 39146;
 // Quote fields the boards read besides the items: status, limits, reference, the outer share of the bar.
-constexpr int kQuoteFieldStatus = 5;
 constexpr int kQuoteFieldOuterShare = 80;
 // Tick series: the two bases of the second market view, its own values, the sided trades and the excluded ticks.
 constexpr int kQuoteFreqBaseFirst = 36;
@@ -235,8 +228,6 @@ constexpr int kQuoteFreqSecondView = 44;
 constexpr int kQuoteFreqSecondViewFlow = 45;
 constexpr int kQuoteFreqSided = 5;
 constexpr int kQuoteFreqExcluded = 28;
-constexpr int kQuoteFieldExcludedMark = 197;
-constexpr int kQuoteFieldExcludedIndex = 198;
 // Index trades may restate the last one, so an index's flow is taken again from its newest record.
 constexpr int kQuoteIndexSymbolType = 2;
 // The exchange whose type-16 level volumes come as decimal texts.
@@ -270,7 +261,6 @@ constexpr UINT kOddLotStrSection1 = 60522;
 constexpr UINT kOddLotStrSection2 = 60523;
 constexpr int kOddLotColorFrame = 395;
 // The last price's status marks: the exchange authority field and the marks' colours.
-constexpr int kQuoteFieldExchAuth = 714;
 constexpr int kQuoteColorMarkEndOfDay = 546;
 constexpr int kQuoteColorMarkClosed = 547;
 constexpr int kQuoteColorMarkHalt = 470;
@@ -291,18 +281,11 @@ constexpr UINT kTickGridTimer = 1;
 constexpr UINT kTickGridTimerMs = 200;
 // Fields the grid treats apart: symbol id and name (the link fields, compared as texts), the time column, prices
 // and changes read from their texts, volumes, the shares of a fraction-priced symbol, the amount floored at 0.
-constexpr int kTickFieldSymbol = 1;
-constexpr int kTickFieldName = 2;
-constexpr int kTickFieldVolume = 51;
-constexpr int kTickFieldTotalVolume = 52;
-constexpr int kTickFieldChangeRatio = 79;
 constexpr int kTickFieldAmount = 121;
 constexpr int kTickFieldTextPrice = 158;
 // Fraction-priced symbols (type 12): whole + fraction / denominator.
 constexpr int kTickFractionSymbolType = 12;
-constexpr int kTickFieldVolumeFraction = 229;
 constexpr int kTickFieldTotalFraction = 1001;
-constexpr int kTickFieldDenominator = 176;
 // The missing value as the grid sorts it: smaller than every number.
 constexpr double kTickGridMissing = -2147483648.0;
 // The notification the grid's parent gets when the selection moved (code: the selected position).
@@ -344,8 +327,6 @@ constexpr int kLadderBidSummary = 17;
 constexpr int kLadderAskSummary = 27;
 constexpr int kLadderBidFormatField = 72;
 constexpr int kLadderAskFormatField = 74;
-constexpr int kLadderReferenceField = 13;
-constexpr int kLadderScaleField = 128;
 // Titles of the two sides and colours: text, title fills, summary fills.
 constexpr UINT kLadderBidTitle = 42153;
 constexpr UINT kLadderAskTitle = 42154;
@@ -376,7 +357,6 @@ constexpr int kTickMenuKindPosition = 3;
 constexpr int kTickMenuScalePosition = 4;
 constexpr int kTickMenuPercentPosition = 3;
 // The title's time field: its colour follows the last tick's direction for index-like types, else field 53.
-constexpr int kTickFieldTickDirection = 53;
 constexpr int kTickTickDirectionDown = 49;
 constexpr int kTickTickDirectionUp = 50;
 constexpr int kTickTimeByTickTypes[] = {2, 3, 4, 11};
@@ -397,7 +377,6 @@ constexpr UINT kTickCmdIndicator = 7512;
 // ---- The title's marks -------------------------------------------------------------------------------------------
 // Field 12 (the attention/disposition code beside the state of field 5); the gap after the alert mark and after the
 // symbol text, and the state mark's offset from there; the state mark's tool id and the tip's length in characters.
-constexpr int kTickFieldTradeFlag = 12;
 constexpr int kTickTitleMarkGap = 8;
 constexpr int kTickStateMarkOffset = 4;
 constexpr UINT kTickStateTipId = 1;
@@ -427,7 +406,6 @@ constexpr int kQuoteItemBidHeader = 106;
 constexpr int kQuoteItemAskHeader = 107;
 constexpr int kQuoteItemBestBid = 17;
 constexpr int kQuoteItemBestAsk = 27;
-constexpr int kQuoteFieldBestDirection = 12;
 constexpr int kQuoteBestDirectionNone = 48;
 constexpr int kQuoteBestDirectionDown = 49;
 constexpr int kQuoteBestDirectionUp = 50;

@@ -1,5 +1,6 @@
 // The tick grid's model: set-up, the row cache and its order, sorting, another grid's order, the selection and
 // the expiry of changed marks.
+#include "ext/symbols/FieldNumbers.h"
 #include "tick/TickGrid.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ std::vector<std::string> SplitTickSymbols(const std::string& text) {
 
 CTickGrid::~CTickGrid() = default;
 
-bool CTickGrid::IsLinkField(int field) { return field == kTickFieldSymbol || field == kTickFieldName; }
+bool CTickGrid::IsLinkField(int field) { return field == kFieldSymbolID || field == kFieldName; }
 
 void CTickGrid::SetClock(std::int64_t (*clock)()) { g_tickGridClock = clock; }
 void CTickGrid::ResetLastSortedColumn() { g_tickGridLastSorted = -1; }
@@ -135,12 +136,12 @@ std::string CTickGrid::GetCachedText(int display, int column) const {
 // ---- row cache and sorting ----------------------------------------------------------------------------------------
 
 double CTickGrid::CellValue(CStockKey* key, int bufferRow, int field, std::string& text) const {
-  const bool volumeField = field == kTickFieldTotalVolume || field == kTickFieldVolume;
+  const bool volumeField = field == kFieldTotalVolume || field == kTickFieldVolume;
   if (volumeField && key->GetAttr().GetSymbolType() == kTickFractionSymbolType) {
     // A fraction-priced symbol's shares: whole + fraction / denominator.
     const int whole = key->GetField(field);
-    const int fraction = key->GetField(field == kTickFieldTotalVolume ? kTickFieldTotalFraction : kTickFieldVolumeFraction);
-    const int denominator = key->GetField(kTickFieldDenominator);
+    const int fraction = key->GetField(field == kFieldTotalVolume ? kTickFieldTotalFraction : kTickFieldVolumeFraction);
+    const int denominator = key->GetField(kFieldEmergingDenominator);
     m_buffer->GetFieldValue(BufferRowKey(bufferRow), field, text);
     if (whole == kMissingInt || fraction == kMissingInt || denominator == kMissingInt || denominator == 0)
       return kTickGridMissing;
@@ -148,15 +149,15 @@ double CTickGrid::CellValue(CStockKey* key, int bufferRow, int field, std::strin
   }
   double value = m_buffer->GetFieldDouble(BufferRowKey(bufferRow), field, GetTradeUnit(key), text);
   // The symbol's id and name are the key's own when the buffer keeps no text for them.
-  if (field == kTickFieldSymbol && (text.empty() || text == "--")) text = key->GetSymbolID();
-  if (field == kTickFieldName && (text.empty() || text == "--"))
+  if (field == kFieldSymbolID && (text.empty() || text == "--")) text = key->GetSymbolID();
+  if (field == kFieldName && (text.empty() || text == "--"))
     text = GetSymbolDisplayName(key->GetSymbolID(), std::string(), FALSE, FALSE);
   switch (field) {
     case kFieldLast:
-    case kTickFieldChangeRatio:
+    case kFieldChangeRatio:
     case kTickFieldTextPrice:
       return TickNumberFromText(text);
-    case kTickFieldChange:
+    case kFieldChange:
       // The change's text carries no sign; the value does.
       if (text == "--") return kTickGridMissing;
       return value < 0 ? -std::abs(std::strtod(text.c_str(), nullptr)) : std::strtod(text.c_str(), nullptr);

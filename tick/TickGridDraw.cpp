@@ -13,6 +13,7 @@
 #include "data/QuoteDataBufSource.h"
 #include "data/SymbolUtil.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/model/PageData.h"
 #include "pages/panes/PaneFrame.h"
@@ -35,8 +36,8 @@ constexpr UINT kTickGridTextFlags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS
 constexpr int kTickGridTextFont = 0;
 constexpr int kTickGridDigitFont = 1;
 constexpr int kTickGridHeaderKindSunken = 1;
-constexpr int kTickRealTimeSortFields[] = {kTickFieldChange, kTickFieldChangeRatio, kTickFieldVolume,
-                                           kTickFieldTotalVolume};
+constexpr int kTickRealTimeSortFields[] = {kFieldChange, kFieldChangeRatio, kTickFieldVolume,
+                                           kFieldTotalVolume};
 
 void TickGridLine(CDC& dc, int x1, int y1, int x2, int y2) {
   CPen pen(PS_SOLID, 1, kTickGridLineColor);
@@ -63,8 +64,8 @@ int CTickGrid::CalcColumnRects() {
 
 bool CTickGrid::IsLinkColumn(int column) const {
   const int field = GetColumnField(column);
-  if (field == kTickFieldSymbol) return true;
-  return field == kTickFieldName && !IsColumnShown(0);
+  if (field == kFieldSymbolID) return true;
+  return field == kFieldName && !IsColumnShown(0);
 }
 
 int CTickGrid::GetFontHeight() {
@@ -184,7 +185,7 @@ void CTickGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
     text.left += dc.GetTextExtent(mark).cx;
     dc.SelectObject(old);
   }
-  if (field == kTickFieldName && ShowsAlertMarks() && key != nullptr) DrawAlertMark(key->GetSymbolID(), text, dc);
+  if (field == kFieldName && ShowsAlertMarks() && key != nullptr) DrawAlertMark(key->GetSymbolID(), text, dc);
   CQuoteDataBufSource source(m_buffer, CQuoteDataBufSource::Rows::ByIndex);
   QuoteCellOptions options;
   const int drawnWidth = DrawQuoteFieldCell(dc, field, item, key, &m_rowKeys, text, font, rect, cellText, &source,
@@ -242,7 +243,7 @@ BOOL CTickGrid::HitTestSymbolText(CPoint point, const CRect& cell, int screenRow
   const int item = GetRowItem(display);
   std::string text;
   GetListSymbol(text, m_rowKeys, item, TRUE);
-  if (field == kTickFieldName) {
+  if (field == kFieldName) {
     CStockKey* key = RowKey(item);
     text = GetSymbolDisplayName(key != nullptr ? key->GetSymbolID() : text, std::string(), FALSE, FALSE);
   }
@@ -271,11 +272,11 @@ int CTickGrid::GetPreferredWidth(int field, const std::string& title) {
   const int markWidth = dc.GetTextExtent(GetMoreColumnsMark(this)).cx;
   dc.SelectObject(old);
   switch (field) {
-    case kTickFieldSymbol:
+    case kFieldSymbolID:
       return titleWidth + d + markWidth;
-    case kTickFieldName: {
+    case kFieldName: {
       int width = titleWidth + d;
-      if (GetColumnField(0) == kTickFieldSymbol && !IsColumnShown(0)) width += markWidth;
+      if (GetColumnField(0) == kFieldSymbolID && !IsColumnShown(0)) width += markWidth;
       if (GetIZRSymbolAlertMgr() != nullptr) width += 4 * d;
       return width;
     }
@@ -284,13 +285,13 @@ int CTickGrid::GetPreferredWidth(int field, const std::string& title) {
     case kFieldLast:
     case 49:
     case 50:
-    case kTickFieldChange:
+    case kFieldChange:
       return titleWidth + 2 * d;
     case kTickFieldVolume:
-    case kTickFieldTotalVolume:
+    case kFieldTotalVolume:
     case kTickFieldAmount:
       return titleWidth + d;
-    case kTickFieldChangeRatio:
+    case kFieldChangeRatio:
       return titleWidth + static_cast<int>(0.8 * d);
     default:
       return 0;
@@ -328,7 +329,7 @@ void CTickGrid::OnMouseMove(UINT flags, CPoint point) {
     } else {
       SetHover(-1, -1);
     }
-    if (field == kTickFieldName && !TickGridBareFullScreen(this))
+    if (field == kFieldName && !TickGridBareFullScreen(this))
       if (IZRSymbolAlertMgr* manager = GetIZRSymbolAlertMgr()) manager->OnMouseMove(GetSafeHwnd(), point);
     return;
   }
@@ -443,6 +444,6 @@ void CTickGrid::OnSymbolClick(CPoint point) {
   std::string symbol;
   GetListSymbol(symbol, m_rowKeys, m_selItem, TRUE);
   if (!symbol.empty() && !TickGridBareFullScreen(this)) pane->SyncSymbol(symbol);
-  if (GetColumnField(column) == kTickFieldName)
+  if (GetColumnField(column) == kFieldName)
     if (IZRSymbolAlertMgr* manager = GetIZRSymbolAlertMgr()) manager->OnClick(GetSafeHwnd(), point);
 }

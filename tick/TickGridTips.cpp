@@ -4,6 +4,7 @@
 
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "data/SymbolUtil.h"
 #include "controls/StockValueFormat.h"
@@ -60,14 +61,14 @@ BOOL CTickGrid::GetRowTipText(int screenRow, CPoint point, std::string& text) {
   for (size_t line = 0; line < std::size(kTickGridTipFields); ++line) {
     const int field = kTickGridTipFields[line];
     std::string value;
-    if (field == kTickFieldSymbol) {
+    if (field == kFieldSymbolID) {
       value = key->GetSymbolID();
-    } else if (field == kTickFieldName) {
+    } else if (field == kFieldName) {
       value = GetSymbolDisplayName(symbol, std::string(), FALSE, FALSE);
     } else {
       key->GetFieldString(field, value, 0);
       // A change or a change ratio the key lacks stays blank; other fields show "--".
-      if (value.empty() && field != kTickFieldChange && field != kTickFieldChangeRatio) value = "--";
+      if (value.empty() && field != kFieldChange && field != kFieldChangeRatio) value = "--";
     }
     text += StrFormat("%s ： %s\r\n", LoadString(kTickGridTipLabelBase + static_cast<UINT>(line)).c_str(), value.c_str());
   }

@@ -1,3 +1,4 @@
+#include "ext/symbols/FieldNumbers.h"
 #include "tick/TickModeData.h"
 
 #include <algorithm>
@@ -284,7 +285,7 @@ BOOL CTickModeData::SetSymbolID(const std::string& symbol, BOOL force, int keep)
   }
   if (symbol.empty()) return FALSE;
   int type = 0;
-  if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetInt(kTickSymbolTypeField, symbol, std::string(), &type))
+  if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetInt(kSymbolFieldType, symbol, std::string(), &type))
     return FALSE;
   const bool untaken = std::find(std::begin(kTickUntakenSymbolTypes), std::end(kTickUntakenSymbolTypes), type) !=
                        std::end(kTickUntakenSymbolTypes);
@@ -296,7 +297,7 @@ BOOL CTickModeData::SetSymbolID(const std::string& symbol, BOOL force, int keep)
 BOOL CTickModeData::HasSymbol(const std::string&) {
   int type = 0;
   return g_pStockMgr != nullptr &&
-         g_pStockMgr->LookUpSymbolGetInt(kTickSymbolTypeField, m_v.symbolId, std::string(), &type);
+         g_pStockMgr->LookUpSymbolGetInt(kSymbolFieldType, m_v.symbolId, std::string(), &type);
 }
 
 void CTickModeData::ApplyPageSettings() {

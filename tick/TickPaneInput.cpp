@@ -7,6 +7,7 @@
 #include "config/SysParam.h"
 #include "data/StockMgr.h"
 #include "ext/base/KvMessage.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/modules/KeyBoardMap.h"
 #include "pages/panes/PaneHost.h"
@@ -110,7 +111,7 @@ std::string CTickPaneWnd::OpenSymbolPage() {
   std::string pattern;
   if (!ConfigXmlMgr().GetUrlItem(kTickSymbolUrlItem, pattern)) return std::string();
   // The link text and the fields go in encoded, never as part of a format.
-  std::string address = FillWebAddress(pattern, {link, field(kTickSymbolField110), field(kTickSymbolField111)});
+  std::string address = FillWebAddress(pattern, {link, field(kSymbolFieldType), field(kSymbolFieldSubType)});
   if (address.empty()) return address;
   if (CPageViewWnd::IRoutingFrame* frame = CPageViewWnd::GetRoutingFrame(this)) {
     address = frame->ExpandUrlMacros(address, link);

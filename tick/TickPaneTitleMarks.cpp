@@ -6,6 +6,7 @@
 
 #include "config/QuoteStatusCaption.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "pages/panes/PaneHost.h"
@@ -66,8 +67,8 @@ void CTickPaneWnd::LayoutTitleMarks() {
     std::string caption;
     COLORREF text = 0, fill = 0;
     if (m_key != nullptr && !m_symbolRect.IsRectEmpty() &&
-        GetQuoteStatusCaptionColors(static_cast<char>(m_key->GetField(kTickFieldTradeState)),
-                                    static_cast<char>(m_key->GetField(kTickFieldTradeFlag)), caption, text, fill,
+        GetQuoteStatusCaptionColors(static_cast<char>(m_key->GetField(kFieldStatus)),
+                                    static_cast<char>(m_key->GetField(kFieldPhase)), caption, text, fill,
                                     nullptr) &&
         !caption.empty()) {
       const int side = std::abs(textHeight);
@@ -110,8 +111,8 @@ void CTickPaneWnd::LayoutTitleMarks() {
 std::string CTickPaneWnd::GetStateTipText() const {
   std::string text;
   if (m_key == nullptr || m_stateMark.IsRectEmpty() ||
-      !GetQuoteStatusCaption(static_cast<char>(m_key->GetField(kTickFieldTradeState)),
-                             static_cast<char>(m_key->GetField(kTickFieldTradeFlag)), text))
+      !GetQuoteStatusCaption(static_cast<char>(m_key->GetField(kFieldStatus)),
+                             static_cast<char>(m_key->GetField(kFieldPhase)), text))
     return std::string();
   return CToolTipCtrl::CutToChars(text, kTickStateTipMaxChars);
 }

@@ -10,6 +10,7 @@
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQSymbolGroups.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "pages/model/PageData.h"
@@ -153,7 +154,7 @@ void CTickPaneWnd::DrawTitle(CDC* dc) {
     const std::string display = GetTitleDisplayText();
     CRect back(text.left, title.top, m_symbolRect.right, title.bottom);
     // The trading state's highlight behind the symbol.
-    const int state = m_key->GetField(kTickFieldTradeState);
+    const int state = m_key->GetField(kFieldStatus);
     const int highlight = state == 51 ? kTickState51Color : state == 50 ? kTickState50Color
                           : state == 55 ? kTickState55Color : -1;
     if (highlight >= 0) dc->FillSolidRect(back, TitleColor(colours, highlight));
@@ -166,7 +167,7 @@ void CTickPaneWnd::DrawTitle(CDC* dc) {
     std::string caption;
     COLORREF captionText = 0, captionFill = 0;
     if (!m_stateMark.IsRectEmpty() && colours != nullptr &&
-        GetQuoteStatusCaptionColors(static_cast<char>(state), static_cast<char>(m_key->GetField(kTickFieldTradeFlag)),
+        GetQuoteStatusCaptionColors(static_cast<char>(state), static_cast<char>(m_key->GetField(kFieldPhase)),
                                     caption, captionText, captionFill, colours)) {
       dc->FillSolidRect(m_stateMark, captionFill);
       CFont small;
@@ -187,8 +188,8 @@ void CTickPaneWnd::DrawTitle(CDC* dc) {
     const int space = dc->GetTextExtent(" ").cx;
     using Value = TitleValue;
     std::vector<Value> chosen = ChooseTitleValues(dc, title.right - text.left);
-    const int reference = m_key->GetField(kTickFieldReference);
-    const int change = m_key->GetField(kTickFieldChange);
+    const int reference = m_key->GetField(kFieldReference);
+    const int change = m_key->GetField(kFieldChange);
     for (int field : kTickTitleFieldOrder) {
       auto it = std::find_if(chosen.begin(), chosen.end(), [&](const Value& v) { return v.field == field; });
       if (it == chosen.end()) continue;
@@ -207,11 +208,11 @@ void CTickPaneWnd::DrawTitle(CDC* dc) {
         } else if (reference != kMissingInt) {
           color = value > reference ? kTickValueUpColor : value < reference ? kTickValueDownColor : kTickValueEvenColor;
         }
-      } else if (field == kTickFieldChange || field == kTickFieldChange + 1) {
+      } else if (field == kFieldChange || field == kFieldChange + 1) {
         color = change > 0 ? kTickValueUpColor : change < 0 ? kTickValueDownColor : kTickValueEvenColor;
       } else if (field == kTickFieldTime) {
         color = TickTimeFieldColor(m_key->GetAttr().GetSymbolType(), LastTickDirection(*m_key),
-                                   m_key->GetField(kTickFieldTickDirection));
+                                   m_key->GetField(kTickFieldSide));
       }
       CRect cell(text.left, title.top, text.left + it->width - space, title.bottom);
       if (back >= 0) dc->FillSolidRect(cell, TitleColor(colours, back));
@@ -384,7 +385,7 @@ std::vector<CTickPaneWnd::TitleValue> CTickPaneWnd::ChooseTitleValues(CDC* dc, i
     std::string value;
     const int number = m_key->GetFieldString(field, value, 0);
     if (number == kMissingInt || number == 0 || value.empty()) value = "--";
-    if (field == kTickFieldChange && value != "--") value = (number > 0 ? "▲" : "▼") + value;
+    if (field == kFieldChange && value != "--") value = (number > 0 ? "▲" : "▼") + value;
     const int width = dc->GetTextExtent(value).cx + space;
     if (width > room) break;
     room -= width;

@@ -27,6 +27,7 @@
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQRecords.h"
 #include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "ext/marketdata/RUZiziz.h"
@@ -62,11 +63,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLiveWaitMs = 10000;
-constexpr int kLiveLastField = 48;
-constexpr int kLiveNameField = 2;
-constexpr int kLiveBidField = 49;
-constexpr int kLiveAskField = 50;
-constexpr int kLiveChangeField = 78;
 // The demo's quote page: a quote table of two grids over the demo user's list.
 constexpr const char* kQuotePageNumber = "501";
 // The alert test lets the simulated exchange trade faster, so that a minute's alerts come within seconds.
@@ -111,20 +107,20 @@ class QuotePageLiveTest : public ::testing::Test {
       CRect cell;
       if (!grid.GetCellRect(line, c, &cell) || cell.IsRectEmpty() || cell.right > client.right) continue;
       const int field = grid.GetColumnField(c);
-      if (field == kLiveNameField || field == kLiveBidField) ++shown;
+      if (field == kFieldName || field == kFieldBid) ++shown;
       const auto value = stored.fields.find(field);
       const std::string drawn = grid.GetCellText(line, c);
-      if (field == kLiveNameField) {
+      if (field == kFieldName) {
         ASSERT_NE(value, stored.fields.end());
         EXPECT_EQ(drawn, value->second.text) << "the name column shows the symbol's name";
         EXPECT_NE(drawn, id);
-      } else if (field == kLiveBidField || field == kLiveAskField) {
+      } else if (field == kFieldBid || field == kFieldAsk) {
         ASSERT_NE(value, stored.fields.end()) << field;
         EXPECT_EQ(drawn, value->second.text) << "field " << field;
         CGridColumn info;
         ASSERT_TRUE(grid.GetColumnInfo(c, &info));
-        EXPECT_EQ(info.title, field == kLiveBidField ? "買進" : "賣出") << "the feed's bid and ask, titled so";
-      } else if (field == kLiveChangeField) {
+        EXPECT_EQ(info.title, field == kFieldBid ? "買進" : "賣出") << "the feed's bid and ask, titled so";
+      } else if (field == kFieldChange) {
         EXPECT_FALSE(drawn.empty() || drawn == "--") << "the change column";
       }
     }
@@ -164,7 +160,7 @@ TEST_F(QuotePageLiveTest, ThePage501ShowsTheStoresNewestPricesWhileTheMarketTrad
       [&] {
         for (const std::string& id : ids) {
           const auto stored = CQuoteStore::Find(id);
-          if (!stored || !stored->fields.count(kLiveLastField)) return false;
+          if (!stored || !stored->fields.count(kFieldLast)) return false;
         }
         return true;
       },
@@ -184,7 +180,7 @@ TEST_F(QuotePageLiveTest, ThePage501ShowsTheStoresNewestPricesWhileTheMarketTrad
       CQuoteGrid* grid = pane->GetGrid(g);
       int priceColumn = -1;
       for (int c = 0; c < grid->GetColumnCount(); ++c)
-        if (grid->GetColumnField(c) == kLiveLastField) priceColumn = c;
+        if (grid->GetColumnField(c) == kFieldLast) priceColumn = c;
       ASSERT_GE(priceColumn, 0) << "the column set shows the last price";
       for (int line = 0; line < grid->GetRowCount(); ++line) {
         const int index = grid->GetTopRow() + line;
@@ -200,11 +196,11 @@ TEST_F(QuotePageLiveTest, ThePage501ShowsTheStoresNewestPricesWhileTheMarketTrad
         const auto stored = CQuoteStore::Find(id);
         ASSERT_TRUE(stored.has_value());
         ExpectQuoteColumns(*grid, line, id, *stored);
-        const auto last = stored->fields.find(kLiveLastField);
+        const auto last = stored->fields.find(kFieldLast);
         ASSERT_NE(last, stored->fields.end());
         ASSERT_TRUE(last->second.hasText);
         const std::string drawn = grid->GetCellText(line, priceColumn);
-        if (pane->GetQuoteDataBuffer()->GetFieldFlag(row.entry, kLiveLastField) == 1) ++marked;
+        if (pane->GetQuoteDataBuffer()->GetFieldFlag(row.entry, kFieldLast) == 1) ++marked;
         EXPECT_EQ(drawn, last->second.text) << "second " << second << ", grid " << g << ", line " << line;
         ++checked;
         if (second == 0)
@@ -280,7 +276,7 @@ TEST_F(QuotePageLiveTest, TheMarketsAlertTicksReachTheAlertColumnThroughTheFeed)
     for (int series : {kAlertSeriesFirst, kAlertSeriesSecond}) {
       std::vector<QuoteFields> ticks;
       CQuoteStore::GetTicks(alertId, series, ticks);
-      for (const QuoteFields& tick : ticks) named = named || tick.at(kQuoteFieldAlertSymbol).text == id;
+      for (const QuoteFields& tick : ticks) named = named || tick.at(kAlertTickFieldSymbol).text == id;
     }
     EXPECT_TRUE(named);
   }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/Order.h"
@@ -34,7 +35,6 @@
 namespace {
 
 constexpr const char* kBoardSymbol = "2330.TW";
-constexpr int kBoardLastField = 48;
 
 // A page of one tick pane on the symbol, its quote board in the first place, in `folder`; its address.
 std::string WriteBoardPage(const std::filesystem::path& folder) {
@@ -70,7 +70,7 @@ std::string StoredLastPrice() {
   QuoteFields fields;
   bool valid = false;
   if (!CQuoteStore::GetQuote(kBoardSymbol, fields, valid) || !valid) return std::string();
-  auto last = fields.find(kBoardLastField);
+  auto last = fields.find(kFieldLast);
   return last != fields.end() && last->second.hasText ? last->second.text : std::string();
 }
 
@@ -94,7 +94,7 @@ TEST(QuotePriceToOrderBarTest, ADoubleClickedLastPriceOnTheQuoteBoardFillsTheOrd
   ASSERT_TRUE(RenderToPng(board, (program.Root() / "board.png").string()));
   CPoint last(-1, -1);
   for (const auto& [rect, item] : board->GetClickAreas())
-    if (item == kBoardLastField) last = rect.CenterPoint();
+    if (item == kFieldLast) last = rect.CenterPoint();
   ASSERT_NE(last.x, -1) << "the board shows the last price";
 
   // The store changes only while messages are handled: this is the price the board holds at the click.

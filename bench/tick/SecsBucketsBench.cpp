@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 #include "frame/Monitor.h"
@@ -31,7 +32,7 @@ QuoteFields SecsBenchTick(int time, int i) {
   tick[kTickFieldTime].number = time;
   tick[kFieldLast].number = 5000 + (i * 37) % 23;
   tick[kTickFieldVolume].number = 1 + i % 9;
-  tick[kTickFieldTotalVolume].number = (i + 1) * 5;
+  tick[kFieldTotalVolume].number = (i + 1) * 5;
   return tick;
 }
 

@@ -11,6 +11,7 @@
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/tests/PageWindowFixture.h"
@@ -49,7 +50,7 @@ struct ScaleBenchWorld {
     CQuoteStore::AddSymbol(SymbolRecord::Make(1, kScaleBenchSymbol, "2317", kScaleBenchSymbol),
                            CStockAttr(kScaleBenchSymbol, 1, 1));
     CQuoteStore::SetTradeTimes(kScaleBenchSymbol, {9001330});
-    CQuoteStore::SetField(kScaleBenchSymbol, kChartFieldRefPrice, 50000);
+    CQuoteStore::SetField(kScaleBenchSymbol, kFieldReference, 50000);
     for (int i = 0; i < kScaleBenchTrades; ++i) {
       QuoteFields tick;
       tick[kTickFieldTime].number = kScaleBenchOpen + static_cast<int>(static_cast<long long>(i) * kScaleBenchSeconds /

@@ -12,6 +12,7 @@
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/tests/PageWindowFixture.h"
@@ -29,14 +30,13 @@ constexpr int kSeriesBenchTicks = 50000;
 constexpr int kSeriesBenchOpen = 9 * 3600;
 constexpr int kSeriesBenchWidth = 1280;
 constexpr int kSeriesBenchHeight = 1000;
-constexpr int kSeriesFieldPriceDiff = 66;
 
 QuoteFields SeriesBenchTick(int i) {
   QuoteFields tick;
   tick[kTickFieldTime].number = kSeriesBenchOpen + i / 3;
   tick[kFieldLast].number = 50000 + (i * 37) % 400;
-  tick[kTickFieldTotalVolume].number = 10 + i * 3 + i % 7;
-  tick[kSeriesFieldPriceDiff].number = (i * 13) % 41 - 20;
+  tick[kFieldTotalVolume].number = 10 + i * 3 + i % 7;
+  tick[kTickFieldBasis].number = (i * 13) % 41 - 20;
   return tick;
 }
 

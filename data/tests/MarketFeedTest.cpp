@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/WarrantCalcEngine.h"
 #include "data/DataConstants.h"
 #include "data/MarketFeed.h"
@@ -53,8 +54,8 @@ TEST_F(MarketFeedTest, TheTableAnswersEachSymbolsTypeAndSubTypeAsTheServiceGives
     SCOPED_TRACE(id);
     int type = -1;
     int subType = -1;
-    ASSERT_TRUE(mgr.LookUpSymbolGetInt(kLookupSymbolType, id, "", &type));
-    ASSERT_TRUE(mgr.LookUpSymbolGetInt(kLookupSubType, id, "", &subType));
+    ASSERT_TRUE(mgr.LookUpSymbolGetInt(kSymbolFieldType, id, "", &type));
+    ASSERT_TRUE(mgr.LookUpSymbolGetInt(kSymbolFieldSubType, id, "", &subType));
     EXPECT_EQ(type, attrs[i].symbolType);
     EXPECT_EQ(subType, attrs[i].subType);
     types.insert(type);

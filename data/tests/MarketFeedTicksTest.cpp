@@ -12,6 +12,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQBoardTicks.h"
 #include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 
@@ -44,7 +45,7 @@ TEST_F(MarketFeedTicksTest, TradesArriveInPiecesAsOneReadGivesThem) {
     for (const HQTickValue& v : whole[i]) ASSERT_EQ(pieces[i].at(v.field).number, v.value) << i << ":" << v.field;
   // Prices are integers of the symbol's two decimals; sides carry their text for the boards.
   EXPECT_EQ(pieces.back().at(48).number, CQuoteStore::Find("2330.TW")->fields.at(48).number);
-  EXPECT_EQ(pieces.back().at(kFeedTickFieldSide).text, std::to_string(pieces.back().at(kFeedTickFieldSide).number));
+  EXPECT_EQ(pieces.back().at(kTickFieldSide).text, std::to_string(pieces.back().at(kTickFieldSide).number));
   EXPECT_FALSE(ApplyMarketTicks("NOPE.TW"));
 }
 
@@ -55,7 +56,7 @@ TEST_F(MarketFeedTicksTest, TrialMatchMarksAndTheBrokerQueueReachTheStore) {
   ASSERT_TRUE(ApplyMarketTicks("2330.TW"));
   const std::vector<QuoteFields> marks = Ticks("2330.TW", 28);
   ASSERT_EQ(marks.size(), 1u);
-  EXPECT_EQ(marks[0].at(kFeedTickFieldTrialMark).text, LoadString(kFeedStrTrialMatch));
+  EXPECT_EQ(marks[0].at(kTickFieldMark).text, LoadString(kFeedStrTrialMatch));
 
   ASSERT_TRUE(ApplyMarketQuote("0700.HK"));
   const std::vector<QuoteFields> queue = Ticks("0700.HK", 9);

@@ -10,11 +10,6 @@
 
 namespace {
 
-constexpr int kHQTickBasisField = 66;
-constexpr int kHQMinuteOpenField = 511;
-constexpr int kHQMinuteCloseField = 514;
-constexpr int kHQMinuteBasisField = 518;
-
 // The series made from the day's trades, read from an index on: trades, sided trades, order totals, minutes.
 bool IsDaySeries(int series) {
   return series == kSimSeriesTrades || series == kSimSeriesSidedTrades || series == kSimSeriesOrderTotals ||
@@ -24,9 +19,9 @@ bool IsDaySeries(int series) {
 // The fields of the day series that are prices (and price differences), given at the symbol's decimals.
 bool IsDayPriceField(int series, int field) {
   if (series == kSimSeriesMinutes)
-    return field == kFieldLast || (field >= kHQMinuteOpenField && field <= kHQMinuteCloseField) ||
-           field == kHQMinuteBasisField;
-  return series != kSimSeriesOrderTotals && (field == kFieldLast || field == kHQTickBasisField);
+    return field == kFieldLast || (field >= kMinuteFieldOpen && field <= kMinuteFieldClose) ||
+           field == kMinuteFieldBasis;
+  return series != kSimSeriesOrderTotals && (field == kFieldLast || field == kTickFieldBasis);
 }
 
 // A simulated price (1/10000) as an integer of the symbol's decimals.

@@ -11,12 +11,8 @@ namespace {
 
 constexpr int kTickFrequency = 1;
 constexpr int kNoAckDate = 19700101;
-constexpr int kTickFieldVolume = 51;
-constexpr int kQuoteFieldLot = 128;
-constexpr int kQuoteFieldTime = 3;    // the last trade's time; 0 before the first trade
 constexpr int kWholeDay = 999999;     // a time after every time of a day
 constexpr int kBackward = 1;          // the direction of GetNewKData towards older bars
-constexpr int kTickFieldTradingDate = 535;
 constexpr int kTickTypePlain = 0;
 constexpr int kTickTypeWithTradingDate = 7;
 
@@ -146,7 +142,7 @@ int CStockKey::GetHistAckDate(int frequency) const {
 }
 
 int CStockKey::GetDBLotSize(int /*frequency*/) const {
-  const int lot = GetField(kQuoteFieldLot);
+  const int lot = GetField(kFieldTradeUnit);
   return lot == kMissingInt || lot < 0 ? 0 : lot;
 }
 
@@ -203,7 +199,7 @@ int CStockKey::GetTradingDate() const {
 }
 
 int CStockKey::GetEndDate() const {
-  const int time = GetField(kQuoteFieldTime);
+  const int time = GetField(kFieldQuoteTime);
   return time == kMissingInt || time <= 0 ? kMissingInt : GetTradingDate();
 }
 

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kTextFreqTrades = 1;
-constexpr int kTextFieldBasis = 66;  // the underlying's value at the trade less the trade's price
 // The option calculator's series carry their figures in 1/10000.
 constexpr double kTextCalcScale = 10000.0;
 constexpr int kTextCalcDigits = 4;
@@ -52,7 +51,7 @@ int TradeAtTime(const CStockKey& key, int time) {
 int CStockKey::GetBaseDif(int time) const {
   const int own = TradeAtTime(*this, time);
   if (own < 0) return kMissingInt;
-  const int basis = GetTickField(kTextFreqTrades, own, kTextFieldBasis);
+  const int basis = GetTickField(kTextFreqTrades, own, kTickFieldBasis);
   if (basis != kMissingInt) return basis;
   const CStockKey* underlying = GetLinkedKey();
   if (underlying == nullptr) return kMissingInt;

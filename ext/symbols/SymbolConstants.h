@@ -1,29 +1,13 @@
 #pragma once
-// Numbers of the quote and symbol libraries: quote field ids, notification types, the calculator's fields and
-// the ids and texts of the library's dialogs.
+// Numbers of the quote and symbol libraries: notification types, the calculator's fields and the ids and texts of
+// the library's dialogs. The quote and tick field numbers are FieldNumbers.h's.
 
 #include <cstddef>
 
 #include "ext/symbols/FieldNumbers.h"
 #include "platform/core/WinTypes.h"
 
-// Quote fields the libraries themselves read.
-constexpr int kFieldSymbolID = 1;
-constexpr int kFieldName = 2;
-constexpr int kFieldQuoteTime = 3;  // seconds since 1970; 0 before the first quote of the day
-constexpr int kFieldStatus = 5;
-constexpr int kFieldReference = 6;
-constexpr int kFieldPhase = 12;
-constexpr int kFieldBid = 49;
-constexpr int kFieldAsk = 50;
-constexpr int kFieldTradeUnit = 128;
-constexpr int kFieldSpecialTitle = 155;
-constexpr int kFieldCallPut = 207;      // "C" call, "P" put
-constexpr int kFieldUnderlying = 208;   // a warrant's underlying symbol ID
-constexpr int kFieldExerciseRatio = 209;
-constexpr int kFieldStrike = 210;       // text, the strike price
-constexpr int kFieldExpiry = 211;       // yyyymmdd
-constexpr int kTickFieldMember = 105;   // the member ID of a special list's tick
+// The tick frequency of a special list's ticks.
 constexpr int kSpecialListFrequency = 10;
 
 // Symbol types and sub-types the library tells apart (CStockAttr::GetSymbolType, CStockAttr::GetSubType).

@@ -1,3 +1,4 @@
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/TAStockKey.h"
 
 #include <algorithm>
@@ -7,14 +8,8 @@
 #include <vector>
 
 namespace {
-// The minute series of the day and its fields: the minute's end in seconds, open, high, low, close, volume.
+// The minute series of the day; its records carry the minute's end in seconds (field 47) and the minute fields.
 constexpr int kMinuteSeries = 50;
-constexpr int kMinuteFieldEnd = 47;
-constexpr int kMinuteFieldOpen = 511;
-constexpr int kMinuteFieldHigh = 512;
-constexpr int kMinuteFieldLow = 513;
-constexpr int kMinuteFieldClose = 514;
-constexpr int kMinuteFieldVolume = 515;
 
 // The values a getter's record holds: the in/out, opening bid/ask and average bid/ask getters fill a TAData_2,
 // the bid/ask getter a TAData_3, the others a TAData_1. A getter writes no further than its record.
@@ -79,7 +74,7 @@ int CTAStockKey::GetMinTickData(int frequency, CLibArray<MinTickRecord>& out) co
   std::string text;
   for (int i = 0; i < n; ++i) {
     auto field = [&](int f) { return GetTickFieldString(kMinuteSeries, i, f, text); };
-    const int end = field(kMinuteFieldEnd);
+    const int end = field(kTickFieldTime);
     if (end == kMissingInt || end <= 0) continue;
     const int startMinute = end / 60 - 1;
     const int slotEnd = (startMinute / minutes + 1) * minutes * 60;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModePS_MultiChart.h"
 #include "modes/ModePS_Tick.h"
@@ -61,7 +62,7 @@ class ModeSymbolEditFocusTest : public ModeSheetTestBase {
     table->AddSymbol(kFocusKeptSymbol, "TSMC");
     table->AddSymbol(kFocusTypedSymbol, "Hon Hai");
     // A stock's symbol type, which the tick settings take.
-    for (const char* id : {kFocusKeptSymbol, kFocusTypedSymbol}) table->SetValue(id, kTickSymbolTypeField, 1);
+    for (const char* id : {kFocusKeptSymbol, kFocusTypedSymbol}) table->SetValue(id, kSymbolFieldType, 1);
     table->SetDefaultExchange("TW");
     stockMgr.GetSymbolListMgr()->SetDefaultExchange(1);
   }

@@ -216,7 +216,7 @@ BOOL CQuoteModeData::GetSymbolID(std::string& symbol) {
 BOOL CQuoteModeData::SetSymbolID(const std::string& symbol, BOOL force, int checkOnly) {
   int kind = 0;
   const BOOL found =
-      g_pStockMgr != nullptr && g_pStockMgr->LookUpSymbolGetInt(kSymbolKindField, symbol, std::string(), &kind);
+      g_pStockMgr != nullptr && g_pStockMgr->LookUpSymbolGetInt(kSymbolFieldType, symbol, std::string(), &kind);
   if (!found) {
     if (!force) return FALSE;
     m_activeSymbolId = symbol;
@@ -230,7 +230,7 @@ BOOL CQuoteModeData::SetSymbolID(const std::string& symbol, BOOL force, int chec
 BOOL CQuoteModeData::HasSymbol(const std::string&) {
   int kind = 0;
   return g_pStockMgr != nullptr && !m_activeSymbolId.empty() &&
-         g_pStockMgr->LookUpSymbolGetInt(kSymbolKindField, m_activeSymbolId, std::string(), &kind);
+         g_pStockMgr->LookUpSymbolGetInt(kSymbolFieldType, m_activeSymbolId, std::string(), &kind);
 }
 
 BOOL CQuoteModeData::GetTitleListID(std::string& id) {

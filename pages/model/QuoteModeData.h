@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/ListID.h"
 #include "pages/model/ModeData.h"
 
@@ -34,8 +35,7 @@ class CQuoteModeData : public CModeData {
   static constexpr int kColumnMargin = 6;
   static constexpr int kShowTypeTable = 1;
   static constexpr int kShowTypeWarrant = 2;
-  // The symbol-table field that holds a symbol's kind, and the kind a quote table never takes as its symbol.
-  static constexpr int kSymbolKindField = 110;
+  // The kind (symbol-table field kSymbolFieldType) a quote table never takes as its symbol.
   static constexpr int kRefusedSymbolKind = 5;
   static constexpr const char* kDefaultBaseSymbol = "TSE.TW";
   static constexpr const char* kMissingText = "--";

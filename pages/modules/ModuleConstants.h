@@ -2,6 +2,7 @@
 // Numbers of the module windows: the commands their function keys give and the workspace from which a module
 // window that refuses symbol entry keeps its keys to itself.
 
+#include "ext/symbols/FieldNumbers.h"
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
@@ -116,8 +117,6 @@ constexpr int kPageSetSwitchCount = 6;
 // An HTML content window is reused for another web address until it has navigated this often; the next
 // address then gets a fresh window (a browser grows with every page it keeps in its history).
 constexpr int kHtmlReuseNavigations = 500;
-// The market-area field of the quote library: a symbol with one has a page of its own on the web server.
-constexpr int kFieldMarketArea = 136;
 // Kind 4: the tick pane's keyboard commands, "/code"; codes 1 to 50 name the pane's sub-window kinds.
 constexpr int kKeyMapKindTick = 4;
 constexpr char kKeyMapTickPrefix = '/';

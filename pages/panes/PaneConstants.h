@@ -39,8 +39,7 @@ constexpr UINT kModeComboSelChange = 100;
 
 // The modes whose panes add their symbols to a symbol list (command 6118).
 constexpr int kModesAddingToList[] = {1, 4, 10, 14, 16};
-// The quote fields of the send-price record: the price, and the one taken when it is missing.
-constexpr int kFieldSendPriceFallback = 6;
+// The send-price record takes the last price, and the reference price when it is missing (FieldNumbers.h).
 constexpr double kDecimalBase = 10.0;
 // A frame holds at most this many tabs.
 constexpr int kMaxFrameTabs = 16;

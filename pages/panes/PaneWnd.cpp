@@ -1,3 +1,4 @@
+#include "ext/symbols/FieldNumbers.h"
 #include "pages/panes/PaneWnd.h"
 
 #include <cmath>
@@ -494,7 +495,7 @@ SendPriceRecord CPaneWnd::MakeSendPriceRecord(const CStockKey* key) {
   if (key == nullptr) return record;
   record.symbol = key->GetAttr().GetID();
   record.raw = key->GetField(kFieldLast);
-  if (record.raw == kMissingInt) record.raw = key->GetField(kFieldSendPriceFallback);
+  if (record.raw == kMissingInt) record.raw = key->GetField(kFieldReference);
   record.scale = std::pow(kDecimalBase, key->GetAttr().GetDecimalPt());
   record.price = record.raw / record.scale;
   return record;

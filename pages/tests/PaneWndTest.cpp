@@ -10,6 +10,7 @@
 
 #include "ext/base/KvMessage.h"
 #include "ext/base/SingleDBChecker.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/model/ModeAvailability.h"
@@ -305,7 +306,7 @@ TEST_F(PaneWndTest, SendPriceRecordFallsBackToFieldSixAndReachesTheFrameManager)
   withPrice.SetField(kFieldLast, 12345);
   CStockKey fallback(CStockAttr("TXF", 1, 1));
   fallback.GetAttr().SetDecimalPt(1);
-  fallback.SetField(kFieldSendPriceFallback, 500);
+  fallback.SetField(kFieldReference, 500);
   struct Row {
     const CStockKey* key;
     const char* symbol;

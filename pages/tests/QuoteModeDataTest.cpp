@@ -366,9 +366,9 @@ TEST_F(QuoteModeDataTest, SymbolsByKindAndValidate) {
   ASSERT_TRUE(stock.ok);
   CSymbolTableMgr& table = stock.Lists().GetSymbolTable();
   table.AddSymbol("2330.TW", "TSMC");
-  table.SetValue("2330.TW", CQuoteModeData::kSymbolKindField, 1);
+  table.SetValue("2330.TW", kSymbolFieldType, 1);
   table.AddSymbol("IX0001.TW", "Index");
-  table.SetValue("IX0001.TW", CQuoteModeData::kSymbolKindField, CQuoteModeData::kRefusedSymbolKind);
+  table.SetValue("IX0001.TW", kSymbolFieldType, CQuoteModeData::kRefusedSymbolKind);
 
   struct Row {
     const char* symbol;

@@ -8,6 +8,7 @@
 #include "config/SysParam.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/KVTitle.h"
 #include "ext/symbols/KVTitleMgr.h"
@@ -44,8 +45,8 @@ class QuoteGridTagsTest : public QuotePaneTestBase {
   }
   // The symbol's codes in the quote store; an open pane hears of the quote as the data service tells it.
   void SetCodes(const std::string& id, const char* field5, const char* field12) {
-    CQuoteStore::SetField(id, kQuoteFieldMarketState, field5[0] - '0', field5);
-    CQuoteStore::SetField(id, kQuoteFieldMarketMark, field12[0] - '0', field12);
+    CQuoteStore::SetField(id, kFieldStatus, field5[0] - '0', field5);
+    CQuoteStore::SetField(id, kFieldPhase, field12[0] - '0', field12);
     if (page != nullptr && Pane() != nullptr)
       Pane()->SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_QUOTE, reinterpret_cast<LPARAM>(id.c_str()));
   }

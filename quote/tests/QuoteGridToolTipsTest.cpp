@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/KVTitle.h"
 #include "ext/symbols/KVTitleMgr.h"
@@ -24,7 +25,7 @@ class QuoteGridTipsTest : public QuotePaneTestBase {
     SetUpQuotePane(std::string(), std::string(VK_SOURCE_DIR) + "/install/System");
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
     for (const char* id : {"2330.TW", "2317.TW"}) AddQuoteSymbol(id);
-    CQuoteStore::SetField("2330.TW", kQuoteFieldMarketState, 2, "2");
+    CQuoteStore::SetField("2330.TW", kFieldStatus, 2, "2");
     stockMgr.GetSymbolListMgr()->AddSymbolList("G1", kListUser, "Mine", "2330.TW,:Heading,2317.TW", 1);
     CKVTitle set("GT", "Tips", 0);
     for (int field : {1, 2, 48}) set.AddColumn(field);

@@ -1,6 +1,7 @@
 // The quote table's cues and alert texts over the real quote store: cue colours by kind, background and signal
 // cues expiring on a driven clock, the K-bar states, and the alert column's texts taken from alert symbols'
 // ticks (fields 47 and 108), filtered by the alert conditions, ranked, and expired by the minute.
+#include "ext/symbols/FieldNumbers.h"
 #include "quote/QuotePaneCues.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +38,8 @@ class QuotePaneCuesTest : public ::testing::Test {
   static void AlertTick(const std::string& alertId, int series, const std::string& symbol, int value,
                         const std::string& valueText = "") {
     QuoteFields tick;
-    tick[kQuoteFieldAlertSymbol] = QuoteValue{0, symbol, true};
-    tick[kQuoteFieldAlertValue] = QuoteValue{value, valueText, !valueText.empty()};
+    tick[kAlertTickFieldSymbol] = QuoteValue{0, symbol, true};
+    tick[kAlertTickFieldValue] = QuoteValue{value, valueText, !valueText.empty()};
     CQuoteStore::AddTick(alertId, series, tick);
   }
   CStockKey AlertKey(const std::string& id) {
@@ -66,7 +67,7 @@ TEST_F(QuotePaneCuesTest, CueColoursFollowTheKindAndThePriceAgainstTheOpen) {
   };
   for (const Case& c : cases) {
     CStockKey key;
-    if (c.open != missing) key.SetField(kQuoteFieldOpen, c.open);
+    if (c.open != missing) key.SetField(kFieldOpen, c.open);
     if (c.price != missing) key.SetField(kFieldLast, c.price);
     bool changed = !c.changed;
     EXPECT_EQ(cues.CueColor(0, c.kind, &key, &changed), c.colour) << c.kind << " " << c.open << " " << c.price;
@@ -87,7 +88,7 @@ TEST_F(QuotePaneCuesTest, CueColoursFollowTheKindAndThePriceAgainstTheOpen) {
 }
 
 TEST_F(QuotePaneCuesTest, CuesLiveUntilTheirFirstExpiryPassAtLeastTwoSecondsOn) {
-  row.SetField(kQuoteFieldOpen, 100);
+  row.SetField(kFieldOpen, 100);
   row.SetField(kFieldLast, 105);
   // A quote without a tick sets no background cue; the signal cue comes on every quote.
   cues.ApplyQuoteCues(3, &row, true, true, false);
@@ -117,13 +118,13 @@ TEST_F(QuotePaneCuesTest, CuesLiveUntilTheirFirstExpiryPassAtLeastTwoSecondsOn) 
 }
 
 TEST_F(QuotePaneCuesTest, KBarStatesChangeOnlyWhenTheFourValuesDo) {
-  row.SetField(kQuoteFieldOpen, 100);
-  row.SetField(kQuoteFieldHigh, 110);
-  row.SetField(kQuoteFieldLow, 90);
+  row.SetField(kFieldOpen, 100);
+  row.SetField(kFieldHigh, 110);
+  row.SetField(kFieldLow, 90);
   row.SetField(kFieldLast, 105);
   EXPECT_TRUE(cues.UpdateKBarState(1, &row));
   EXPECT_FALSE(cues.UpdateKBarState(1, &row));
-  row.SetField(kQuoteFieldLow, 89);
+  row.SetField(kFieldLow, 89);
   EXPECT_TRUE(cues.UpdateKBarState(1, &row));
   EXPECT_EQ(*cues.GetKBarState(1), (std::array<int, 4>{100, 110, 89, 105}));
   EXPECT_FALSE(cues.UpdateKBarState(2, nullptr));

@@ -14,6 +14,7 @@
 #include "data/MarketFeed.h"
 #include "data/QuoteDataBuf.h"
 #include "data/StockList.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/KVTitle.h"
 #include "ext/symbols/QuoteStore.h"
@@ -114,7 +115,7 @@ TEST_F(QuotePaneRelatedListTest, LivePaneShowsTheRatioOfTheSimulatedWarrantsAndF
     CQuoteStore::SetField(id, kFieldQuoteTime, static_cast<int>(std::time(nullptr)));
   stockMgr.GetSymbolListMgr()->AddSymbolList("REL", kListUser, "Related", ids, 1);
   CKVTitle set("RL", "Ratio", 0);
-  for (int field : {1, kRelatedTextField, kRelatedValueField}) set.AddColumn(field);
+  for (int field : {1, kRelatedTextField, kFieldScaleBar}) set.AddColumn(field);
   stockMgr.GetTitleMgr()->Add(set);
   OpenQuotePage(CListID(kListUser, "REL"), "RL", [](CQuoteModeData&) {});
   CQuotePaneWnd* pane = Pane();
@@ -152,7 +153,7 @@ TEST_F(QuotePaneRelatedListTest, LivePaneShowsTheRatioOfTheSimulatedWarrantsAndF
   EXPECT_NE(CellText(*pane, 0, kRelatedTextField), first);
 
   // Sorting by the ratio ranks the rows by it: the first click sorts descending, a missing value last.
-  pane->OnSortColumn(kRelatedValueField, TRUE);
+  pane->OnSortColumn(kFieldScaleBar, TRUE);
   FinishBackFetch(*pane);
   std::vector<std::string> order;
   for (const QuoteRow& row : pane->GetRows()) order.push_back(row.name);
@@ -169,7 +170,7 @@ TEST_F(QuotePaneRelatedListTest, LivePaneShowsTheRatioOfTheSimulatedWarrantsAndF
   int barColumn = -1;
   for (int column = 0; column < grid->GetColumnCount(); ++column) {
     if (grid->GetColumnField(column) == kRelatedTextField) textColumn = column;
-    if (grid->GetColumnField(column) == kRelatedValueField) barColumn = column;
+    if (grid->GetColumnField(column) == kFieldScaleBar) barColumn = column;
   }
   ASSERT_GE(textColumn, 0);
   ASSERT_GE(barColumn, 0);

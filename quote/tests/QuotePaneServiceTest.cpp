@@ -166,7 +166,7 @@ TEST_F(QuotePaneServiceTest, KBarStatesFollowTheQuotesOnlyWithTheKBarColumn) {
   for (int field : {1, kFieldLast, kQuoteFieldKBar}) withBar.AddColumn(field);
   stockMgr.GetTitleMgr()->Add(withBar);
   for (const char* id : {"2330.TW", "2317.TW", "2454.TW"})
-    for (int field : {kQuoteFieldOpen, kQuoteFieldHigh, kQuoteFieldLow}) CQuoteStore::SetField(id, field, 59000);
+    for (int field : {kFieldOpen, kFieldHigh, kFieldLow}) CQuoteStore::SetField(id, field, 59000);
   OpenQuotePage(CListID(kListUser, "SVC"), "S2", [](CQuoteModeData&) {});
   CQuotePaneWnd* pane = Pane();
   ASSERT_NE(pane, nullptr);
@@ -175,7 +175,7 @@ TEST_F(QuotePaneServiceTest, KBarStatesFollowTheQuotesOnlyWithTheKBarColumn) {
   ASSERT_NE(state, nullptr);
   EXPECT_EQ(*state, (std::array<int, 4>{59000, 59000, 59000, 60000}));
   // A new high reaches the state and what the grid draws.
-  CQuoteStore::SetField("2317.TW", kQuoteFieldHigh, 61000);
+  CQuoteStore::SetField("2317.TW", kFieldHigh, 61000);
   CQuoteStore::SetField("2317.TW", kFieldLast, 61000, "610.00");
   const std::string id = "2317.TW";
   pane->SendMessage(WM_HQ_DATA_NOTIFY, kQuoteNotifyQuote, reinterpret_cast<LPARAM>(id.c_str()));

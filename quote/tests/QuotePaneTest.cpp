@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "config/SysParam.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/KVTitle.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/marketdata/HQConstants.h"
@@ -412,8 +413,8 @@ std::int64_t PaneCueClock() { return g_paneCueNow; }
 // An alert symbol whose newest tick of series 24 names a row symbol with a value.
 void PaneAlertTick(const std::string& alertId, const std::string& symbol, int value) {
   QuoteFields tick;
-  tick[kQuoteFieldAlertSymbol] = QuoteValue{0, symbol, true};
-  tick[kQuoteFieldAlertValue] = QuoteValue{value, "", false};
+  tick[kAlertTickFieldSymbol] = QuoteValue{0, symbol, true};
+  tick[kAlertTickFieldValue] = QuoteValue{value, "", false};
   CQuoteStore::AddTick(alertId, kAlertSeriesFirst, tick);
 }
 

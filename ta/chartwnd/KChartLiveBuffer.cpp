@@ -13,18 +13,9 @@
 
 namespace {
 
-constexpr int kLiveFieldStatus = 5;
 // Statuses (trial matching) under which the last tick stands for the quote's price and volume.
 constexpr int kLiveStatusTickA = 52;
 constexpr int kLiveStatusTickB = 53;
-constexpr int kLiveFieldOpen = 7;
-constexpr int kLiveFieldHigh = 8;
-constexpr int kLiveFieldLow = 9;
-constexpr int kLiveFieldClose17 = 49;
-constexpr int kLiveFieldVolume = 52;
-constexpr int kLiveFieldUnit = 128;
-constexpr int kLiveTickVolume = 51;
-constexpr int kLiveTickTradingDate = 535;
 constexpr int kLiveTickSeries = 1;
 constexpr int kLiveDatedTickTypes[] = {7, 44, 45};
 constexpr int kLiveSymbolType12 = 12;
@@ -65,7 +56,7 @@ long LiveSaturdayBefore(int date) {
 
 // The quote is stood for by its last tick while the exchange runs trial matching.
 bool LiveUsesLastTick(const CStockKey* key) {
-  const int status = key->GetField(kLiveFieldStatus);
+  const int status = key->GetField(kFieldStatus);
   return (status == kLiveStatusTickA || status == kLiveStatusTickB) && key->GetTickCurrentIndex(kLiveTickSeries) > 0;
 }
 
@@ -90,10 +81,10 @@ double LiveTickVolume(const CStockKey* key, int index) {
     const int denominator = GetPriceDenominator(key);
     if (!LivePresent(denominator) || denominator <= 0) return 0;
     std::string text;
-    key->GetTickFieldString(kLiveTickSeries, index, kLiveTickVolume, text);
+    key->GetTickFieldString(kLiveTickSeries, index, kTickFieldVolume, text);
     return text.empty() ? 0 : std::strtod(text.c_str(), nullptr);
   }
-  const int volume = key->GetTickField(kLiveTickSeries, index, kLiveTickVolume);
+  const int volume = key->GetTickField(kLiveTickSeries, index, kTickFieldVolume);
   return LivePresent(volume) ? volume : 0;
 }
 
@@ -185,7 +176,7 @@ void CKChartLiveBuffer::RebuildBarsFromQuote(CStockKey* key, int freq) {
   if (!LivePresent(today)) return;
   int lot = key->GetDBLotSize(freq);
   if (lot <= 0) lot = 1;
-  int unit = key->GetField(kLiveFieldUnit);
+  int unit = key->GetField(kFieldTradeUnit);
   if (!LivePresent(unit) || unit <= 0) unit = 1;
   const double scale = static_cast<double>(unit) / lot;
   if (!LivePresent(key->GetField(kFieldLast))) return;
@@ -231,7 +222,7 @@ void CKChartLiveBuffer::RebuildBarsFromQuote(CStockKey* key, int freq) {
       bar = KBar{};
       bar.date = today;
       bar.time = LiveHHMMSS(seconds);
-      int trading = dated ? key->GetTickField(kLiveTickSeries, index, kLiveTickTradingDate) : kMissingInt;
+      int trading = dated ? key->GetTickField(kLiveTickSeries, index, kTickFieldTradingDate) : kMissingInt;
       if (!LiveValidDate(trading)) trading = key->GetTradingDate();
       bar.tradingDate = LivePresent(trading) ? trading : today;
       bar.open = bar.high = bar.low = bar.close = price;
@@ -246,40 +237,40 @@ void CKChartLiveBuffer::RebuildBarsFromQuote(CStockKey* key, int freq) {
   bar.date = today;
   bar.tradingDate = today;
   bar.time = 0;
-  const int open = key->GetField(kLiveFieldOpen);
-  const int high = key->GetField(kLiveFieldHigh);
-  const int low = key->GetField(kLiveFieldLow);
+  const int open = key->GetField(kFieldOpen);
+  const int high = key->GetField(kFieldHigh);
+  const int low = key->GetField(kFieldLow);
   bar.open = LivePresent(open) ? open : price;
   bar.high = LivePresent(high) ? high : price;
   bar.low = LivePresent(low) ? low : price;
-  if (key->GetAttr().GetSymbolType() == kLiveSymbolType17 && LivePresent(key->GetField(kLiveFieldClose17)))
-    bar.close = key->GetField(kLiveFieldClose17);
+  if (key->GetAttr().GetSymbolType() == kLiveSymbolType17 && LivePresent(key->GetField(kFieldBid)))
+    bar.close = key->GetField(kFieldBid);
   else
     bar.close = price;
   if (lastTick) {
-    const int volume = LiveLastTickField(key, kLiveFieldVolume);
+    const int volume = LiveLastTickField(key, kFieldTotalVolume);
     bar.volume = LivePresent(volume) ? volume * scale : 0;
   } else {
-    bar.volume = LiveVolumeOf(key, kLiveFieldVolume) * scale;
+    bar.volume = LiveVolumeOf(key, kFieldTotalVolume) * scale;
   }
   if (CFrequencyUtility::IsQHY(freq)) SetPeriodBarDate(key, freq, bar);
 }
 
 void CKChartLiveBuffer::MergeQuoteIntoBar(CStockKey* key, KBar& bar) const {
   if (key == nullptr || !LivePresent(QuoteDate(key))) return;
-  const int high = key->GetField(kLiveFieldHigh);
-  const int low = key->GetField(kLiveFieldLow);
+  const int high = key->GetField(kFieldHigh);
+  const int low = key->GetField(kFieldLow);
   if (LivePresent(high) && high > 0) bar.high = std::max(bar.high, high);
   if (LivePresent(low) && low > 0) bar.low = std::min(bar.low, low);
   const bool lastTick = LiveUsesLastTick(key);
   int price = lastTick ? LiveLastTickField(key, kFieldLast) : key->GetField(kFieldLast);
-  if (key->GetAttr().GetSymbolType() == kLiveSymbolType17) price = key->GetField(kLiveFieldClose17);
+  if (key->GetAttr().GetSymbolType() == kLiveSymbolType17) price = key->GetField(kFieldBid);
   if (LivePresent(price) && price > 0) bar.close = price;
   int lot = key->GetDBLotSize(CFrequencyUtility::kDaily);
   if (lot <= 0) lot = 1;
-  int unit = key->GetField(kLiveFieldUnit);
+  int unit = key->GetField(kFieldTradeUnit);
   if (!LivePresent(unit) || unit <= 0) unit = 1;
-  const double volume = lastTick ? LiveLastTickField(key, kLiveFieldVolume) : LiveVolumeOf(key, kLiveFieldVolume);
+  const double volume = lastTick ? LiveLastTickField(key, kFieldTotalVolume) : LiveVolumeOf(key, kFieldTotalVolume);
   if (volume > 0 && volume != static_cast<double>(kMissingInt)) bar.volume += volume * unit / lot;
 }
 

@@ -7,6 +7,7 @@
 #include "config/FontRef.h"
 #include "config/QuoteStatusCaption.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "news/TANewsWnd.h"
 #include "pages/panes/PaneHost.h"
@@ -38,9 +39,6 @@ constexpr int kPaintChartBackColor = 41;
 constexpr int kPaintFrameColor = 70;
 constexpr int kPaintTimeAxisColor = 74;
 constexpr int kPaintSelectColor = 349;
-// Quote fields of the trading status: the state and the trade flag.
-constexpr int kStatusStateField = 5;
-constexpr int kStatusFlagField = 12;
 // The status icon: its distance from the line's left, the room after it, and its font's height below the line's.
 constexpr int kStatusIconInset = 4;
 constexpr int kStatusIconGap = 8;
@@ -113,8 +111,8 @@ std::string CTAChartWnd::StatusTipText() const {
   thread->SetMaxTipWidth(kStatusTipMaxWidth);
   thread->ModifyStyle(0, TTS_NOPREFIX);
   std::string text;
-  if (!GetQuoteStatusCaption(static_cast<char>(key->GetField(kStatusStateField)),
-                             static_cast<char>(key->GetField(kStatusFlagField)), text))
+  if (!GetQuoteStatusCaption(static_cast<char>(key->GetField(kFieldStatus)),
+                             static_cast<char>(key->GetField(kFieldPhase)), text))
     return std::string();
   return text;
 }
@@ -219,8 +217,8 @@ void CTAChartWnd::DrawStatusIcon(CDC* dc, CRect& line) {
   std::string caption;
   COLORREF text = 0, fill = 0;
   if (key == nullptr ||
-      !GetQuoteStatusCaptionColors(static_cast<char>(key->GetField(kStatusStateField)),
-                                   static_cast<char>(key->GetField(kStatusFlagField)), caption, text, fill,
+      !GetQuoteStatusCaptionColors(static_cast<char>(key->GetField(kFieldStatus)),
+                                   static_cast<char>(key->GetField(kFieldPhase)), caption, text, fill,
                                    GetWndColorSet(this)) ||
       caption.empty()) {
     m_statusIconRect.SetRectEmpty();

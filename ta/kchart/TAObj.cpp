@@ -1,3 +1,4 @@
+#include "ext/symbols/FieldNumbers.h"
 #include "ta/kchart/TAObj.h"
 
 #include <algorithm>
@@ -25,9 +26,8 @@ constexpr int kChartTypeCloseLine = 0;
 constexpr int kChartTypeCandle = 1;
 constexpr int kChartTypeBar = 2;
 constexpr int kChartTypeCloseArea = 4;
-// The symbol information string holding the control-cost multiplier, and the field that stands in for it.
+// The symbol information string holding the control-cost multiplier (field 176 stands in for it).
 constexpr int kInfoCostMultiplier = 186;
-constexpr int kFieldCostMultiplier = 176;
 
 }  // namespace
 
@@ -101,7 +101,7 @@ void CTAObj::UpdateSymbolInfo(const CStockKey* key) {
   std::string text;
   int multiplier = 0;
   if (key->GetFieldString(kInfoCostMultiplier, text, 0) != kMissingInt) multiplier = std::atoi(text.c_str());
-  if (multiplier <= 0) multiplier = key->GetFieldString(kFieldCostMultiplier, text, 0);
+  if (multiplier <= 0) multiplier = key->GetFieldString(kFieldEmergingDenominator, text, 0);
   m_symbolInfo.costMultiplier = multiplier > 0 && multiplier != kMissingInt ? multiplier : 1;
 }
 

@@ -43,12 +43,6 @@ constexpr UINT kIdsNoDate = 41203;
 constexpr UINT kIdsYearMonth = 41204;
 constexpr UINT kIdsYear = 41205;
 constexpr UINT kIdsDate = 43760;
-// Quote fields: market state, reference price, the two limit prices, the trend character, the exchange status.
-constexpr int kFieldMarketState = 5;
-constexpr int kFieldReference = 6;
-constexpr int kFieldTrend = 12;
-constexpr int kFieldExchStatus = 714;
-constexpr int kFieldEmergingFormat = 51;
 constexpr int kStateHalted = 49;
 constexpr int kStateWarning = 50;
 constexpr int kStateSpecial = 51;
@@ -222,7 +216,7 @@ void CTAObj::DrawTitleSymbol(const TitleLine& line, bool measureOnly, int& x, bo
   if (!measureOnly && args.nameAsLink) {
     if (m_colorSet == nullptr) return;
     COLORREF nameColour = m_colorSet->GetDefaultSymbolColor(id);
-    const int state = args.key->GetField(kFieldMarketState);
+    const int state = args.key->GetField(kFieldStatus);
     const CRect nameRect(x, args.line.top, x + nameWidth, args.line.bottom);
     if (state == kStateSpecial || state == kStateWarning) {
       const COLORREF back = GetColor(state == kStateSpecial ? kClrSpecialBack : kClrWarningBack);
@@ -329,7 +323,7 @@ void CTAObj::DrawTitlePriceItem(const TitleLine& line, int code, bool measureOnl
   DrawTitleText(dc, line.labelFont, label, x, args.line, GetColor(kClrLineLabel), kTitleTextFormat);
   x += line.a / 2 + labelWidth;
   if (close && valid && type == kStockType && x + line.a <= args.line.right) {
-    const int trend = args.key->GetField(kFieldTrend);
+    const int trend = args.key->GetField(kFieldPhase);
     if (trend == '1' || trend == '2') {
       CDrawFunc::DrawArrow(dc, CRect(x, args.line.top, x + line.a, args.line.bottom), trend == '2',
                            GetColor(trend == '2' ? kClrRise : kClrFall));
@@ -381,8 +375,8 @@ COLORREF CTAObj::DrawMarketStateMark(const TitleLine& line, int& x) {
   const KTitleLineArgs& args = line.args;
   CDC* dc = args.dc;
   const int exchange = args.key->GetAttr().GetExchID();
-  const int status = args.key->GetField(kFieldExchStatus);
-  const int state = args.key->GetField(kFieldMarketState);
+  const int status = args.key->GetField(kFieldExchAuth);
+  const int state = args.key->GetField(kFieldStatus);
   const bool trading = CExchAuthUtil::IsInTradingTime(state) != FALSE;
   const auto mark = [&](const char* text, const char* room, int colour) {
     DrawTitleText(dc, line.labelFont, text, x, args.line, GetColor(colour), kTitleTextFormat);
@@ -411,7 +405,7 @@ void CTAObj::DrawTitleVolume(const TitleLine& line, bool measureOnly, int& x, bo
     const double larger = std::max(line.shown->volume, line.maxVolume);
     value.clear();
     FormatVolumeFor(&attr, line.shown->volume, larger, std::max(line.lotSize, 1), value);
-    if (attr.GetSymbolType() == kEmergingType) value = attr.GetEMGStockFormat(kFieldEmergingFormat, line.shown->volume);
+    if (attr.GetSymbolType() == kEmergingType) value = attr.GetEMGStockFormat(kTickFieldVolume, line.shown->volume);
     GetAmountUnitLabel(&attr, larger, unit);
   }
   const int labelWidth = TitleTextWidth(dc, line.labelFont, label);

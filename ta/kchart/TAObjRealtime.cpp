@@ -19,17 +19,8 @@
 namespace {
 
 constexpr int kRtTickSeries = 1;
-constexpr int kRtFieldStatus = 5;
 constexpr int kRtStatusTickPriceA = 52;  // statuses whose last price and volume are the last tick's
 constexpr int kRtStatusTickPriceB = 53;
-constexpr int kRtFieldOpen = 7;
-constexpr int kRtFieldHigh = 8;
-constexpr int kRtFieldLow = 9;
-constexpr int kRtFieldClose17 = 49;  // the close of symbol type 17
-constexpr int kRtFieldVolume = 52;
-constexpr int kRtFieldUnit = 128;
-constexpr int kRtTickVolume = 51;
-constexpr int kRtTickTradingDate = 535;
 // Tick series kinds whose ticks carry their own trading date.
 constexpr int kRtDatedTickTypeA = 7;
 constexpr int kRtDatedTickTypeB = 44;
@@ -99,7 +90,7 @@ int CTAObj::BuildDayBar(CTAStockKey* key) {
   if (current <= 0 || !key->IsQuoteValid()) return 0;
   const int today = RtToday(*key);
   if (today == 0 || key->GetField(kFieldLast) == kMissingValue) return 0;
-  const int status = key->GetField(kRtFieldStatus);
+  const int status = key->GetField(kFieldStatus);
   const bool fromTick = status == kRtStatusTickPriceA || status == kRtStatusTickPriceB;
   const int last = fromTick ? key->GetTickField(kRtTickSeries, current - 1, kFieldLast) : key->GetField(kFieldLast);
   if (!m_rtBars) {
@@ -110,20 +101,20 @@ int CTAObj::BuildDayBar(CTAStockKey* key) {
   KBar bar;
   bar.date = bar.tradingDate = today;
   const auto orLast = [last](int value) { return value == 0 ? last : value; };
-  bar.open = orLast(key->GetField(kRtFieldOpen));
-  bar.high = orLast(key->GetField(kRtFieldHigh));
-  bar.low = orLast(key->GetField(kRtFieldLow));
+  bar.open = orLast(key->GetField(kFieldOpen));
+  bar.high = orLast(key->GetField(kFieldHigh));
+  bar.low = orLast(key->GetField(kFieldLow));
   const int symbolType = key->GetAttr().GetSymbolType();
-  bar.close = symbolType == kRtSymbolType17 ? key->GetField(kRtFieldClose17) : last;
+  bar.close = symbolType == kRtSymbolType17 ? key->GetField(kFieldBid) : last;
   std::string text;
-  const int volume = fromTick ? key->GetTickFieldString(kRtTickSeries, current - 1, kRtFieldVolume, text)
-                              : key->GetFieldString(kRtFieldVolume, text, 0);
+  const int volume = fromTick ? key->GetTickFieldString(kRtTickSeries, current - 1, kFieldTotalVolume, text)
+                              : key->GetFieldString(kFieldTotalVolume, text, 0);
   if (volume == kMissingValue) {
     bar.volume = 0;
   } else if (symbolType == kRtSymbolType12) {
     bar.volume = std::atof(text.c_str());
   } else {
-    bar.volume = RtScaledVolume(volume, key->GetField(kRtFieldUnit), m_lotSize);
+    bar.volume = RtScaledVolume(volume, key->GetField(kFieldTradeUnit), m_lotSize);
   }
   m_rtBars[0] = bar;
 
@@ -154,7 +145,7 @@ int CTAObj::BuildMinuteBars(CTAStockKey* key) {
   std::shared_ptr<KBar[]> bars(new (std::nothrow) KBar[static_cast<size_t>(n)]());
   if (!bars) return m_rtCount;
   const bool type12 = key->GetAttr().GetSymbolType() == kRtSymbolType12;
-  const int unit = key->GetField(kRtFieldUnit);
+  const int unit = key->GetField(kFieldTradeUnit);
   const int denominator = type12 ? GetPriceDenominator(key) : 1;
   for (int i = 0; i < n; ++i) {
     const MinTickRecord& r = records[static_cast<size_t>(i)];
@@ -214,24 +205,24 @@ int CTAObj::BuildTickBars(CTAStockKey* key, int series, int count) {
 void CTAObj::ConvertTicks(CTAStockKey* key, KBar* target, int series, int date, int first, int end) {
   if (key == nullptr || target == nullptr) return;
   const int symbolType = key->GetAttr().GetSymbolType();
-  const int priceField = symbolType == kRtSymbolType17 ? kRtFieldClose17 : kFieldLast;
+  const int priceField = symbolType == kRtSymbolType17 ? kFieldBid : kFieldLast;
   const int tickType = key->GetTickType(series);
   const bool datedTicks = tickType == kRtDatedTickTypeA || tickType == kRtDatedTickTypeB || tickType == kRtDatedTickTypeC;
   int segDate = 0;
   int sections = 0;
   key->GetSegDataParam(segDate, sections);
-  const int unit = key->GetField(kRtFieldUnit);
+  const int unit = key->GetField(kFieldTradeUnit);
   for (int i = std::max(0, first); i < end; ++i) {
     KBar b;
     b.date = date;
     const int seconds = key->GetTickField(series, i, kTickFieldTime);
     b.time = seconds == kMissingValue || seconds < 1 ? 0 : RtSecondsToTime(seconds);
-    int tradingDate = datedTicks ? key->GetTickField(series, i, kRtTickTradingDate) : kMissingValue;
+    int tradingDate = datedTicks ? key->GetTickField(series, i, kTickFieldTradingDate) : kMissingValue;
     if (tradingDate == kMissingValue && sections <= 1) tradingDate = segDate;
     b.tradingDate = tradingDate;
     b.open = b.high = b.low = b.close = key->GetTickField(series, i, priceField);
     std::string text;
-    const int volume = key->GetTickFieldString(series, i, kRtTickVolume, text);
+    const int volume = key->GetTickFieldString(series, i, kTickFieldVolume, text);
     if (volume == kMissingValue) {
       b.volume = 0;
     } else if (symbolType == kRtSymbolType12) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 #include "tick/QuoteBoardFlow.h"
@@ -141,7 +142,7 @@ TEST(QuoteBoardModelTest, LastPriceMarksFollowStatusThenTheAveragePrice) {
   };
   for (const auto& c : cases) {
     CStockKey key = PricedKey(1);
-    key.SetField(kQuoteFieldStatus, c.status);
+    key.SetField(kFieldStatus, c.status);
     key.SetField(82, c.average);
     const QuoteStatusMark mark = CQuoteBoardModel::GetLastPriceMark(&key, c.value);
     EXPECT_EQ(mark.kind, c.kind) << c.status << " " << c.average;

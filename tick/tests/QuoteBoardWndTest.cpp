@@ -14,6 +14,7 @@
 #include "data/MarketFeed.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "pages/model/MultiPageData.h"
@@ -148,9 +149,9 @@ TEST_F(QuoteBoardWndTest, ExcludedTicksOfSeries28StayOutOfTheFlow) {
   CQuoteStore::AddTick(kBoardStock, 1, QuoteBoardTrade(nine + 1, 5100, 10, 1));
   CQuoteStore::AddTick(kBoardStock, 1, QuoteBoardTrade(nine + 2, 5100, 50, 1));
   QuoteFields mark;
-  mark[kQuoteFieldExcludedMark].text = LoadString(kQuoteStrExcludedTick);
-  mark[kQuoteFieldExcludedMark].hasText = true;
-  mark[kQuoteFieldExcludedIndex].number = 1;
+  mark[kTickFieldMark].text = LoadString(kQuoteStrExcludedTick);
+  mark[kTickFieldMark].hasText = true;
+  mark[kTickFieldMarkIndex].number = 1;
   CQuoteStore::AddTick(kBoardStock, kQuoteFreqExcluded, mark);
   OpenBoard(kBoardStock);
   ASSERT_EQ(Board()->GetFlow().GetRecords().size(), 1u);
@@ -412,7 +413,7 @@ TEST_F(QuoteBoardTableTest, TheBestBidCaptionCarriesTheDirectionOfField12) {
     int direction, up, down;  // pixels expected: > 0 or 0
   } cases[] = {{50, 1, 0}, {49, 0, 1}, {48, 0, 0}};
   for (const auto& c : cases) {
-    CQuoteStore::SetField(kBoardStock, kQuoteFieldBestDirection, c.direction);
+    CQuoteStore::SetField(kBoardStock, kFieldPhase, c.direction);
     OpenBoard(kBoardStock);
     PaintInto(420, 460);
     // The header row over the first level's bid and ask prices.

@@ -13,6 +13,7 @@
 
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
@@ -38,7 +39,7 @@ QuoteFields SecsTestTick(int time, int price, int volume, int total) {
   tick[kTickFieldTime].number = time;
   tick[kFieldLast].number = price;
   if (volume != kMissingInt) tick[kTickFieldVolume].number = volume;
-  if (total != kMissingInt) tick[kTickFieldTotalVolume].number = total;
+  if (total != kMissingInt) tick[kFieldTotalVolume].number = total;
   return tick;
 }
 
@@ -61,7 +62,7 @@ std::vector<CChartData> SecsTestReference(const CStockKey& key, int mergeSecs, s
     const int t = key.GetTickField(kTickFreqTrade, j, kTickFieldTime);
     const int p = key.GetTickField(kTickFreqTrade, j, kFieldLast);
     const int v = key.GetTickField(kTickFreqTrade, j, kTickFieldVolume);
-    const int total = key.GetTickField(kTickFreqTrade, j, kTickFieldTotalVolume);
+    const int total = key.GetTickField(kTickFreqTrade, j, kFieldTotalVolume);
     const int index = CSecsBuckets::GetBucketIndex(kSecsTestStarts, kSecsTestEnds, mergeSecs, t);
     if (index >= static_cast<int>(size)) continue;
     CChartData& b = buckets[static_cast<size_t>(index)];
@@ -123,7 +124,7 @@ class SecsBucketsTest : public ::testing::Test {
     EXPECT_TRUE(oneByOne.InitChartDrawSecs(grown, kSecsTestStarts, kSecsTestEnds));
     for (int j = 0; j < day.GetTickCurrentIndex(kTickFreqTrade); ++j) {
       QuoteFields tick;
-      for (int field : {kTickFieldTime, kFieldLast, kTickFieldVolume, kTickFieldTotalVolume}) {
+      for (int field : {kTickFieldTime, kFieldLast, kTickFieldVolume, kFieldTotalVolume}) {
         const int value = day.GetTickField(kTickFreqTrade, j, field);
         if (value != kMissingInt) tick[field].number = value;
       }

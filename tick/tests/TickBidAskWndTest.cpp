@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "ext/marketdata/HQConstants.h"
@@ -30,7 +31,7 @@ class TickBidAskTest : public TickHostTest {
     }
     CQuoteStore::SetField(kHostHongKong, kLadderBidSummary, 1285, "1,285");
     CQuoteStore::SetField(kHostHongKong, kLadderAskSummary, 2310, "2,310");
-    CQuoteStore::SetField(kHostHongKong, kLadderScaleField, 1);
+    CQuoteStore::SetField(kHostHongKong, kFieldTradeUnit, 1);
     OpenWith(RUNTIME_CLASS(CTickBidAskWnd), kHostHongKong);
     ladder = dynamic_cast<CTickBidAskWnd*>(Hosted());
     ASSERT_NE(ladder, nullptr);

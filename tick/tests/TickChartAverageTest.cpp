@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "tick/tests/TickChartSeriesData.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST_F(TickChartAverageTest, TickListCases) {
     int time = ChartSeconds(9, 0);
     for (const Tick& t : c.ticks) {
       QuoteFields r = Record({{kTickFieldTime, time++}, {kFieldLast, t.price}});
-      if (t.volume != kSeriesMissing) r[kTickFieldTotalVolume].number = t.volume;
+      if (t.volume != kSeriesMissing) r[kFieldTotalVolume].number = t.volume;
       records.push_back(r);
     }
     ReplaceRecords(kChartDefaultTickFreq, records);
@@ -68,10 +69,10 @@ TEST_F(TickChartAverageTest, MinutesReadTheirOwnVolumeAndCloseElseTheTicks) {
   });
   ASSERT_FALSE(Chart()->IsDrawSecs());
   AddRecords(kChartDefaultMinuteFreq,
-             {Record({{kTickFieldTime, ChartSeconds(9, 0)}, {kSeriesMinuteTotalVolume, 10000}, {kSeriesMinuteClose, 5000},
-                      {kTickFieldTotalVolume, 1}, {kFieldLast, 1}}),
+             {Record({{kTickFieldTime, ChartSeconds(9, 0)}, {kMinuteFieldTotalVolume, 10000}, {kMinuteFieldClose, 5000},
+                      {kFieldTotalVolume, 1}, {kFieldLast, 1}}),
               // No minute volume or close: the tick fields stand in.
-              Record({{kTickFieldTime, ChartSeconds(9, 1)}, {kTickFieldTotalVolume, 10100}, {kFieldLast, 5010}})});
+              Record({{kTickFieldTime, ChartSeconds(9, 1)}, {kFieldTotalVolume, 10100}, {kFieldLast, 5010}})});
   ASSERT_TRUE(Chart()->BuildAvgSeries(Key(), kChartDefaultMinuteFreq, FALSE, 2));
   EXPECT_EQ(Averages(), (std::vector<int>{5000, 5000}));
   EXPECT_EQ(Chart()->GetAvgSeries()[1].time, ChartSeconds(9, 1));
@@ -87,7 +88,7 @@ TEST_F(TickChartAverageTest, MinutesReadTheirOwnVolumeAndCloseElseTheTicks) {
 TEST_F(TickChartAverageTest, NoSeriesWithoutTheAverageLine) {
   OpenChart({9001330}, [](CTickModeData& data) { data.SetShowAvgLine(0); });
   AddRecords(kChartDefaultMinuteFreq, {Record({{kTickFieldTime, ChartSeconds(9, 0)}, {kFieldLast, 5000},
-                                               {kTickFieldTotalVolume, 10}})});
+                                               {kFieldTotalVolume, 10}})});
   EXPECT_FALSE(Chart()->BuildAvgSeries(Key(), kChartDefaultMinuteFreq, FALSE, 1));
   EXPECT_TRUE(Chart()->GetAvgSeries().empty());
   EXPECT_FALSE(Chart()->BuildAvgSeries(nullptr, kChartDefaultMinuteFreq, FALSE, 1));
@@ -130,7 +131,7 @@ TEST_F(TickChartAverageTest, AppendedChunksGiveTheWholeDaysSeries) {
     const int p = 5000 + (i * 37) % 61 - 30;
     ticks.emplace_back(v, p);
     QuoteFields r = Record({{kTickFieldTime, ChartSeconds(9, 0) + i * 3}, {kFieldLast, p}});
-    if (v != kSeriesMissing) r[kTickFieldTotalVolume].number = v;
+    if (v != kSeriesMissing) r[kFieldTotalVolume].number = v;
     records.push_back(r);
   }
   AddRecords(kChartDefaultTickFreq, records);

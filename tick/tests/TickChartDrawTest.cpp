@@ -11,6 +11,7 @@
 #include "config/ColorSet.h"
 #include "config/SysParam.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "controls/tests/WindowPicture.h"
 #include "util/ChartPerf.h"
@@ -69,7 +70,7 @@ TEST_F(TickChartDrawTest, TheDaysTradesDrawTheirLinesInThePriceArea) {
   };
   const int before = drawnPixels();
   // A reference price, and minute bars (fields 511-514: open, high, low, close) beside their times.
-  CQuoteStore::SetField(kHostListed, kChartFieldRefPrice, 5000);
+  CQuoteStore::SetField(kHostListed, kFieldReference, 5000);
   Key()->UpdateQuote();
   for (int minute = 0; minute < 120; ++minute) {
     const int price = 5000 + (minute % 20) * 5;
@@ -132,7 +133,7 @@ namespace {
 class TickChartCaptionTest : public TickChartTest {
  protected:
   std::string CaptionOf(int state) {
-    CQuoteStore::SetField(kHostListed, kChartFieldMarketState, state);
+    CQuoteStore::SetField(kHostListed, kFieldStatus, state);
     Key()->UpdateQuote();
     return Chart()->GetStateCaption(Key());
   }

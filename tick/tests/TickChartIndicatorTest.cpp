@@ -12,6 +12,7 @@
 #include "config/ColorSet.h"
 #include "controls/tests/WindowPicture.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "frame/Monitor.h"
 #include "ext/symbols/QuoteStore.h"
 #include "platform/core/StrFormat.h"
@@ -33,12 +34,9 @@ constexpr int kIndTestPairSecond = 74;
 constexpr int kIndTestSingle = 37;
 // Indicator 6: the share of field 72 in fields 72 and 74, in percent.
 constexpr int kIndTestRatio = 6;
-constexpr int kIndTestSingleField = 66;
 constexpr int kIndTestMinutes = 120;
 // Frequency-2 fields of indicators 67 and 68.
 constexpr int kIndTestFreqSpecial = 2;
-constexpr int kIndTestFieldA = 40;
-constexpr int kIndTestFieldB = 42;
 constexpr int kIndTestVolumeNone = 1;
 constexpr int kIndTestVolumeSeparate = 2;
 constexpr int kIndTestTitleRows = 24;
@@ -73,7 +71,7 @@ class TickChartIndicatorTest : public TickChartSeriesTest {
     for (int i = 0; i < count; ++i) {
       records.push_back(Record({{kTickFieldTime, ChartSeconds(9, i)},
                                 {kFieldLast, 5000 + i % 7},
-                                {kIndTestSingleField, (i % 30) * 4 - 60}}));
+                                {kTickFieldBasis, (i % 30) * 4 - 60}}));
     }
     AddRecords(kChartDefaultTickFreq, records);
   }
@@ -83,8 +81,8 @@ class TickChartIndicatorTest : public TickChartSeriesTest {
     for (int m = 0; m < count; ++m) {
       const int price = 5000 + (m % 20) * 3 - (m / 20) * 4;
       records.push_back(Record({{kTickFieldTime, ChartSeconds(9, m)}, {kFieldLast, price},
-                                {kSeriesMinuteOpen, price - 2}, {kSeriesMinuteHigh, price + 3},
-                                {kSeriesMinuteLow, price - 4}, {kSeriesMinuteClose, price},
+                                {kMinuteFieldOpen, price - 2}, {kMinuteFieldHigh, price + 3},
+                                {kMinuteFieldLow, price - 4}, {kMinuteFieldClose, price},
                                 {kIndTestMinuteVolume, 100 + (m * 37) % 400}}));
     }
     AddRecords(kChartDefaultMinuteFreq, records);
@@ -128,7 +126,7 @@ TEST_F(TickChartIndicatorTest, TheIndicatorsLinesAreDrawnInTheIndicatorArea) {
         Row{kIndTestSingle, kChartKindTickIndex, kIndTestVolumeNone, {kIndTestLineFirst},
             "vk_tick_chart_indicator_ticks.png"}}) {
     OpenIndicatorChart(row.indicator, row.chart, row.volume);
-    CQuoteStore::SetField(kHostListed, kChartFieldRefPrice, 5000);
+    CQuoteStore::SetField(kHostListed, kFieldReference, 5000);
     Key()->UpdateQuote();
     AddSingleTrades(kIndTestMinutes);
     AddMinuteBars(kIndTestMinutes);
@@ -278,13 +276,13 @@ TEST_F(TickChartIndicatorTest, IndicatorsSixtySevenAndSixtyEightReadTheFrequency
   for (const Row& row : {Row{kChartIndicatorMinuteA, {500, 700, -5}, {400, 450, kIndValueMissing}},
                          Row{kChartIndicatorMinuteB, {300, 350, 90}, {200, 100, -210}}}) {
     OpenIndicatorChart(row.indicator, 1);
-    AddRecords(kChartDefaultMinuteFreq, {Record({{kTickFieldTime, ChartSeconds(9, 0)}, {kSeriesMinuteTotalVolume, 100}}),
-                                         Record({{kTickFieldTime, ChartSeconds(9, 1)}, {kSeriesMinuteTotalVolume, 250}}),
-                                         Record({{kTickFieldTime, ChartSeconds(9, 2)}, {kSeriesMinuteTotalVolume, 300}})});
+    AddRecords(kChartDefaultMinuteFreq, {Record({{kTickFieldTime, ChartSeconds(9, 0)}, {kMinuteFieldTotalVolume, 100}}),
+                                         Record({{kTickFieldTime, ChartSeconds(9, 1)}, {kMinuteFieldTotalVolume, 250}}),
+                                         Record({{kTickFieldTime, ChartSeconds(9, 2)}, {kMinuteFieldTotalVolume, 300}})});
     AddRecords(kIndTestFreqSpecial,
-               {Record({{kTickFieldTime, ChartSeconds(9, 0, 10)}, {kIndTestFieldA, 500}, {kIndTestFieldB, 300}}),
-                Record({{kTickFieldTime, ChartSeconds(9, 1, 20)}, {kIndTestFieldA, 700}, {kIndTestFieldB, 350}}),
-                Record({{kTickFieldTime, ChartSeconds(9, 2, 5)}, {kIndTestFieldA, -5}, {kIndTestFieldB, 90}})});
+               {Record({{kTickFieldTime, ChartSeconds(9, 0, 10)}, {kTickFieldBidOrderVolume, 500}, {kTickFieldAskOrderVolume, 300}}),
+                Record({{kTickFieldTime, ChartSeconds(9, 1, 20)}, {kTickFieldBidOrderVolume, 700}, {kTickFieldAskOrderVolume, 350}}),
+                Record({{kTickFieldTime, ChartSeconds(9, 2, 5)}, {kTickFieldBidOrderVolume, -5}, {kTickFieldAskOrderVolume, 90}})});
     Chart()->OnIndicatorChanged();
     CIndValue* series = Chart()->GetIndValue();
     ASSERT_NE(series, nullptr);
@@ -307,10 +305,10 @@ TEST_F(TickChartIndicatorTest, IndicatorsSixtySevenAndSixtyEightReadTheFrequency
 // An indicator whose records reach outside the symbol's sessions widens them to its first and last record.
 TEST_F(TickChartIndicatorTest, TheSessionsWidenToTheIndicatorsFirstAndLastRecord) {
   OpenIndicatorChart(kChartIndicatorMinuteA, 1);
-  AddRecords(kChartDefaultMinuteFreq, {Record({{kTickFieldTime, ChartSeconds(9, 0)}, {kSeriesMinuteTotalVolume, 10}})});
-  AddRecords(kIndTestFreqSpecial, {Record({{kTickFieldTime, ChartSeconds(8, 50, 5)}, {kIndTestFieldA, 1}}),
-                                   Record({{kTickFieldTime, ChartSeconds(11, 0, 5)}, {kIndTestFieldA, 2}}),
-                                   Record({{kTickFieldTime, ChartSeconds(14, 10, 5)}, {kIndTestFieldA, 3}})});
+  AddRecords(kChartDefaultMinuteFreq, {Record({{kTickFieldTime, ChartSeconds(9, 0)}, {kMinuteFieldTotalVolume, 10}})});
+  AddRecords(kIndTestFreqSpecial, {Record({{kTickFieldTime, ChartSeconds(8, 50, 5)}, {kTickFieldBidOrderVolume, 1}}),
+                                   Record({{kTickFieldTime, ChartSeconds(11, 0, 5)}, {kTickFieldBidOrderVolume, 2}}),
+                                   Record({{kTickFieldTime, ChartSeconds(14, 10, 5)}, {kTickFieldBidOrderVolume, 3}})});
   Chart()->OnIndicatorChanged();
   ASSERT_EQ(Chart()->GetSessionCount(), 1);
   const UINT start = Chart()->GetSessionStarts()[0];
@@ -322,7 +320,7 @@ TEST_F(TickChartIndicatorTest, TheSessionsWidenToTheIndicatorsFirstAndLastRecord
   EXPECT_EQ(Chart()->GetSessionEnds()[0], static_cast<UINT>(ChartSeconds(14, 10)));
   // Records inside the sessions change nothing.
   Chart()->ReloadChartSetup();
-  ReplaceRecords(kIndTestFreqSpecial, {Record({{kTickFieldTime, ChartSeconds(10, 0, 5)}, {kIndTestFieldA, 1}})});
+  ReplaceRecords(kIndTestFreqSpecial, {Record({{kTickFieldTime, ChartSeconds(10, 0, 5)}, {kTickFieldBidOrderVolume, 1}})});
   Chart()->OnIndicatorChanged();
   Chart()->WidenSessionsToIndicator();
   EXPECT_EQ(Chart()->GetSessionStarts()[0], start);
@@ -365,7 +363,7 @@ TEST_F(TickChartIndicatorTest, TheSecondsChartDrawsItsBucketsAndTheirExtremes) {
   });
   SizeChart(640, 420);
   Reload();
-  CQuoteStore::SetField(kHostListed, kChartFieldRefPrice, 5000);
+  CQuoteStore::SetField(kHostListed, kFieldReference, 5000);
   Key()->UpdateQuote();
   std::vector<std::pair<int, int>> trades;
   for (int i = 0; i < 200; ++i) trades.emplace_back(ChartSeconds(9, 0, 7 * i), 5000 + (i % 25) * 2 - (i == 150 ? 80 : 0));
@@ -374,13 +372,13 @@ TEST_F(TickChartIndicatorTest, TheSecondsChartDrawsItsBucketsAndTheirExtremes) {
   for (const auto& [time, price] : trades) {
     const int minute = time / 60 * 60;
     if (minutes.empty() || minutes.back()[kTickFieldTime].number != minute) {
-      minutes.push_back(Record({{kTickFieldTime, minute}, {kSeriesMinuteOpen, price}, {kSeriesMinuteHigh, price},
-                                {kSeriesMinuteLow, price}}));
+      minutes.push_back(Record({{kTickFieldTime, minute}, {kMinuteFieldOpen, price}, {kMinuteFieldHigh, price},
+                                {kMinuteFieldLow, price}}));
     }
     QuoteFields& bar = minutes.back();
-    bar[kSeriesMinuteHigh].number = std::max<int>(bar[kSeriesMinuteHigh].number, price);
-    bar[kSeriesMinuteLow].number = std::min<int>(bar[kSeriesMinuteLow].number, price);
-    bar[kSeriesMinuteClose].number = price;
+    bar[kMinuteFieldHigh].number = std::max<int>(bar[kMinuteFieldHigh].number, price);
+    bar[kMinuteFieldLow].number = std::min<int>(bar[kMinuteFieldLow].number, price);
+    bar[kMinuteFieldClose].number = price;
     bar[kFieldLast].number = price;
   }
   AddRecords(kChartDefaultMinuteFreq, minutes);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/ui/Messages.h"
@@ -127,7 +128,7 @@ TEST_F(TickChartInputTest, ADoubleClickSwitchesTheInspectorOnAndOff) {
   const TickChartLayout layout = Layout();
   Send(WM_LBUTTONDBLCLK, 0, CPoint(on.x, layout.timeAxis.bottom - 1));
   EXPECT_EQ(mgr->GetCurToolType(), kToolTypeModify);
-  SetFields({{kQuoteFieldExchAuth, 9}});
+  SetFields({{kFieldExchAuth, 9}});
   Send(WM_LBUTTONDBLCLK, 0, on);
   EXPECT_EQ(mgr->GetCurToolType(), kToolTypeModify);
 }

@@ -6,6 +6,7 @@
 
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "tick/tests/TickChartFixture.h"
@@ -144,7 +145,7 @@ TEST_F(TickChartLabelsTest, PriceLabelsShowTheLimitsInTheirOwnColours) {
   }
   // On the percent scale a symbol without a reference price gets no label.
   Data()->SetYScale(kChartYScalePercent);
-  CQuoteStore::SetField(kHostListed, kChartFieldRefPrice, kChartMissing);
+  CQuoteStore::SetField(kHostListed, kFieldReference, kChartMissing);
   Key()->UpdateQuote();
   BOOL found = TRUE;
   Chart()->GetRefPrice(Key(), &found);

@@ -14,6 +14,7 @@
 #include "ext/alerts/KvAlertMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsConstants.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/trade/DealMgr.h"
 #include "tick/BenchList.h"
 #include "tick/tests/TickChartFixture.h"
@@ -146,16 +147,16 @@ TEST_F(TickChartMarksTest, BenchmarkKeysStayWhileTheirListStaysTheSame) {
   list->GetItems()[1].shown = false;
   ASSERT_TRUE(Chart()->RebuildBenchmarkKeys());
   CStockKey* first = Chart()->GetBenchmarkKeys()[0].get();
-  first->SetField(kChartFieldQuoteStatus, 77);
+  first->SetField(kFieldPhase, 77);
   ASSERT_TRUE(Chart()->RebuildBenchmarkKeys());
   ASSERT_EQ(Chart()->GetBenchmarkKeys().size(), 3u);
-  EXPECT_EQ(Chart()->GetBenchmarkKeys()[0]->GetField(kChartFieldQuoteStatus), 77);
+  EXPECT_EQ(Chart()->GetBenchmarkKeys()[0]->GetField(kFieldPhase), 77);
 
   // Hiding one symbol makes every key anew.
   list->SetExtraShown(0, FALSE);
   ASSERT_TRUE(Chart()->RebuildBenchmarkKeys());
   EXPECT_EQ(ids(), (std::vector<std::string>{kHostListed, kHostHongKong}));
-  EXPECT_NE(Chart()->GetBenchmarkKeys()[0]->GetField(kChartFieldQuoteStatus), 77);
+  EXPECT_NE(Chart()->GetBenchmarkKeys()[0]->GetField(kFieldPhase), 77);
 
   // A key's symbol notification replaces it in place.
   CStockKey* old = Chart()->GetBenchmarkKeys()[1].get();
@@ -174,9 +175,9 @@ TEST_F(TickChartMarksTest, BenchmarkKeysStayWhileTheirListStaysTheSame) {
   ASSERT_TRUE(Chart()->RebuildBenchmarkKeys());
   EXPECT_EQ(ids(), (std::vector<std::string>{kHostHongKong}));
   // The extra list it ignores does not make the same list look changed.
-  Chart()->GetBenchmarkKeys()[0]->SetField(kChartFieldQuoteStatus, 78);
+  Chart()->GetBenchmarkKeys()[0]->SetField(kFieldPhase, 78);
   ASSERT_TRUE(Chart()->RebuildBenchmarkKeys());
-  EXPECT_EQ(Chart()->GetBenchmarkKeys()[0]->GetField(kChartFieldQuoteStatus), 78);
+  EXPECT_EQ(Chart()->GetBenchmarkKeys()[0]->GetField(kFieldPhase), 78);
   Data()->SetShowBenchmark(false);
   ASSERT_TRUE(Chart()->RebuildBenchmarkKeys());
   EXPECT_TRUE(Chart()->GetBenchmarkKeys().empty());
@@ -323,8 +324,8 @@ TEST_F(TickChartMarksTest, MinuteRecordsTakeTheLastTickOfTheirMinute) {
   auto add = [&](int time, int a, int b) {
     QuoteFields tick;
     tick[kTickFieldTime].number = time;
-    tick[kChartTickFieldValueA].number = a;
-    tick[kChartTickFieldValueB].number = b;
+    tick[kTickFieldBidOrderVolume].number = a;
+    tick[kTickFieldAskOrderVolume].number = b;
     CQuoteStore::AddTick(kHostListed, kChartFreqMinuteRecords, tick);
   };
   add(ChartSeconds(9, 0, 5), 10, 100);
@@ -347,8 +348,8 @@ TEST_F(TickChartMarksTest, MinuteRecordsTakeTheLastTickOfTheirMinute) {
   CQuoteStore::ReplaceTicksFrom(kHostListed, kChartFreqMinuteRecords, 2, {[] {
                                   QuoteFields tick;
                                   tick[kTickFieldTime].number = ChartSeconds(9, 1, 0);
-                                  tick[kChartTickFieldValueA].number = 8;
-                                  tick[kChartTickFieldValueB].number = 121;
+                                  tick[kTickFieldBidOrderVolume].number = 8;
+                                  tick[kTickFieldAskOrderVolume].number = 121;
                                   return tick;
                                 }()});
   Key()->UpdateTick(kChartFreqMinuteRecords, 0, 0);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "frame/Monitor.h"
 #include "ext/symbols/SymbolConstants.h"
@@ -122,7 +123,7 @@ TEST_F(TickChartNotifyTest, LineWidthRaisesTheStripByHalfItsWidthNeverAboveZero)
   // A change of the market state repaints the chart band, raised too; a new symbol repaints the whole client,
   // whose top stays at 0.
   OpenWithVolume(9);
-  CQuoteStore::SetField(kHostListed, kChartFieldMarketState, 50);
+  CQuoteStore::SetField(kHostListed, kFieldStatus, 50);
   Key()->UpdateQuote();
   Notify(kHqsQuoteOrTick);
   ASSERT_FALSE(invalidated.empty());

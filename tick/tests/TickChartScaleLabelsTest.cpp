@@ -11,6 +11,7 @@
 
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Bitmap.h"
@@ -51,7 +52,7 @@ class TickChartScaleLabelsTest : public TickChartScaleTest {
                  data.SetVolumeScale(kSlVolumeScaleLinear);
                },
                c.decimals);
-    SetFields({{kChartFieldRefPrice, c.reference},
+    SetFields({{kFieldReference, c.reference},
                {kFieldLimitUp, c.limitUp},
                {kFieldLimitDown, c.limitDown},
                {kFieldTradeUnit, c.tradeUnit}});

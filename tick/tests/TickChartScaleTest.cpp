@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "tick/TickChartScaleMath.h"
 #include "tick/tests/TickChartScaleFixture.h"
 
@@ -128,7 +129,7 @@ TEST_F(TickChartPriceRangeTest, LimitsGiveTheRangeAndTheBandKind) {
     int up, down, kind;
   } cases[] = {{11000, 9000, 1}, {11000, 9500, 2}, {12000, 10500, 3}};
   for (const auto& c : cases) {
-    SetFields({{kChartFieldRefPrice, 10000}, {kFieldLimitUp, c.up}, {kFieldLimitDown, c.down}});
+    SetFields({{kFieldReference, 10000}, {kFieldLimitUp, c.up}, {kFieldLimitDown, c.down}});
     Chart()->ResetPriceRange();  // a new day: the time chart's range would otherwise only grow
     ASSERT_TRUE(Chart()->RecalcPriceRange(nullptr));
     EXPECT_EQ(Chart()->GetPriceTop(), c.up);
@@ -155,7 +156,7 @@ TEST_F(TickChartPriceRangeTest, LimitsGiveTheRangeAndTheBandKind) {
 
 TEST_F(TickChartPriceRangeTest, LimitsSettingWithoutLimitsFallsBackToTheData) {
   OpenSymbol(1, 0, kSpreadTableNone, [](CTickModeData& data) { data.SetYScale(2); });
-  SetFields({{kChartFieldRefPrice, 10000}});
+  SetFields({{kFieldReference, 10000}});
   AddBars(kChartDefaultMinuteFreq, {MinuteBar(ChartSeconds(9, 0), 10100, 9950)});
   ASSERT_TRUE(Chart()->RecalcPriceRange(nullptr));
   int mode = 0;
@@ -170,7 +171,7 @@ TEST_F(TickChartPriceRangeTest, LimitsSettingWithoutLimitsFallsBackToTheData) {
 TEST_F(TickChartPriceRangeTest, AnIndexGrowsBySymmetricStepsAndTheTimeChartKeepsItsWiderRange) {
   OpenSymbol(2, 0, kSpreadTableNone, [](CTickModeData& data) { data.SetYScale(kYScaleDefault); });
   SizeChart(600, 400);
-  SetFields({{kChartFieldRefPrice, 10000}});
+  SetFields({{kFieldReference, 10000}});
   AddBars(kChartDefaultMinuteFreq,
           {MinuteBar(ChartSeconds(9, 0), 10150, 9990), MinuteBar(ChartSeconds(9, 1), 10020, 9900)});
   BOOL changed = FALSE;
@@ -203,7 +204,7 @@ TEST_F(TickChartPriceRangeTest, PercentRangeStaysOnTheTickTableWithinThePercenta
     int reference, top, bottom;
   } cases[] = {{5000, 5500, 4500}, {4990, 5480, 4495}, {10000, 11000, 9000}};
   for (const auto& c : cases) {
-    SetFields({{kChartFieldRefPrice, c.reference}});
+    SetFields({{kFieldReference, c.reference}});
     Chart()->ResetPriceRange();
     ASSERT_TRUE(Chart()->RecalcPriceRange(nullptr));
     const int top = Chart()->GetPriceTop();
@@ -224,7 +225,7 @@ TEST_F(TickChartPriceRangeTest, NoReferenceOrFlatRangeGivesNoScale) {
   EXPECT_FALSE(Chart()->RecalcPriceRange(nullptr));
   EXPECT_FALSE(Chart()->CalcPriceScale(nullptr));
   // One trade at the reference: the open range moves one tick apart each way before the margin.
-  SetFields({{kChartFieldRefPrice, 10000}});
+  SetFields({{kFieldReference, 10000}});
   ASSERT_TRUE(Chart()->RecalcPriceRange(nullptr));
   EXPECT_GT(Chart()->GetPriceTop(), 10000);
   EXPECT_LT(Chart()->GetPriceBottom(), 10000);
@@ -236,7 +237,7 @@ TEST_F(TickChartPriceRangeTest, Type17AlignsItsOpenRangeToTenTicks) {
     data.SetVolume(3);  // volume inside the price area
   });
   SizeChart(600, 400);
-  SetFields({{kChartFieldRefPrice, 1000}});
+  SetFields({{kFieldReference, 1000}});
   AddBars(kChartDefaultMinuteFreq, {MinuteBar(ChartSeconds(9, 0), 1013, 987)});
   ASSERT_TRUE(Chart()->RecalcPriceRange(nullptr));
   // 1013 and 987 move out to 1020 and 980 (units of ten ticks of 1), then the half-percent margin.
@@ -244,7 +245,7 @@ TEST_F(TickChartPriceRangeTest, Type17AlignsItsOpenRangeToTenTicks) {
   EXPECT_EQ(Chart()->GetPriceBottom(), 975);
   EXPECT_TRUE(Chart()->CalcPriceScale(nullptr));
   // A narrow day: 1005 to 1009 align to 1000 and 1010, fewer than twenty ticks apart, so both move out by five.
-  SetFields({{kChartFieldRefPrice, 1005}});
+  SetFields({{kFieldReference, 1005}});
   ClearBars(kChartDefaultMinuteFreq);
   AddBars(kChartDefaultMinuteFreq, {MinuteBar(ChartSeconds(9, 0), 1009, 1005)});
   Chart()->ResetPriceRange();
@@ -287,7 +288,7 @@ TEST_F(TickChartVolumeWndTest, VolumeTopsByModeAndTheMappingBothWays) {
     data.SetVolumeScale(1);
   });
   SizeChart(600, 400);
-  SetFields({{kChartFieldRefPrice, 10000}});
+  SetFields({{kFieldReference, 10000}});
   AddBars(kChartDefaultMinuteFreq,
           {MinuteBar(ChartSeconds(9, 0), 10000, 10000, 400), MinuteBar(ChartSeconds(9, 1), 10000, 10000, 1000)});
   BOOL changed = FALSE;
@@ -329,7 +330,7 @@ TEST_F(TickChartVolumeWndTest, OverlaidVolumeMovesAnExactDecadeUp) {
     data.SetVolume(3);  // volume in the lower part of the price area
     data.SetVolumeScale(2);
   });
-  SetFields({{kChartFieldRefPrice, 10000}});
+  SetFields({{kFieldReference, 10000}});
   const CRect area(0, 0, 50, 301);
   const struct {
     int volume, top;
@@ -352,7 +353,7 @@ TEST_F(TickChartVolumeWndTest, FlatIndicatorScaleAndRecalculationOnSize) {
     data.SetShowInd(1);
     data.SetInd(44);
   });
-  SetFields({{kChartFieldRefPrice, 10000}, {kFieldLimitUp, 11000}, {kFieldLimitDown, 9000}});
+  SetFields({{kFieldReference, 10000}, {kFieldLimitUp, 11000}, {kFieldLimitDown, 9000}});
   AddBars(kChartDefaultMinuteFreq, {MinuteBar(ChartSeconds(9, 0), 10100, 9950, 800)});
   SizeChart(600, 400);
   ASSERT_TRUE(Chart()->RecalcScales(nullptr, Key(), TRUE));

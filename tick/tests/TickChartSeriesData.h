@@ -5,18 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 #include "tick/tests/TickChartFixture.h"
 
-// Minute and tick fields of the series.
-constexpr int kSeriesMinuteOpen = 511;
-constexpr int kSeriesMinuteHigh = 512;
-constexpr int kSeriesMinuteLow = 513;
-constexpr int kSeriesMinuteClose = 514;
-constexpr int kSeriesMinuteTotalVolume = 517;
-constexpr int kSeriesMinutePriceDiff = 518;
-constexpr int kSeriesTickPriceDiff = 66;
 constexpr int kSeriesMissing = static_cast<int>(0x80000000u);
 
 class TickChartSeriesTest : public TickChartTest {

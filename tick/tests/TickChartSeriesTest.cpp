@@ -81,10 +81,10 @@ class TickChartSeriesDrawTest : public TickChartSeriesTest {
 QuoteFields Minute(int time, int open, int high, int low, int close) {
   QuoteFields r;
   r[kTickFieldTime].number = time;
-  if (open != 0) r[kSeriesMinuteOpen].number = open;
-  if (high != 0) r[kSeriesMinuteHigh].number = high;
-  if (low != 0) r[kSeriesMinuteLow].number = low;
-  if (close != 0) r[kSeriesMinuteClose].number = close;
+  if (open != 0) r[kMinuteFieldOpen].number = open;
+  if (high != 0) r[kMinuteFieldHigh].number = high;
+  if (low != 0) r[kMinuteFieldLow].number = low;
+  if (close != 0) r[kMinuteFieldClose].number = close;
   return r;
 }
 
@@ -197,10 +197,10 @@ TEST_F(TickChartSeriesDrawTest, TheAverageLinePassesThroughEachMinutesAverage) {
     data.SetLineWidth(1);
   });
   AddRecords(kChartDefaultMinuteFreq,
-             {Record({{kTickFieldTime, ChartSeconds(9, 0)}, {kSeriesMinuteClose, 5000}, {kSeriesMinuteTotalVolume, 100}}),
-              Record({{kTickFieldTime, ChartSeconds(9, 30)}, {kSeriesMinuteClose, 5080}, {kSeriesMinuteTotalVolume, 200}}),
-              Record({{kTickFieldTime, ChartSeconds(10, 0)}, {kSeriesMinuteClose, 4920}, {kSeriesMinuteTotalVolume, 400}}),
-              Record({{kTickFieldTime, ChartSeconds(10, 30)}, {kSeriesMinuteClose, 5000}, {kSeriesMinuteTotalVolume, 500}})});
+             {Record({{kTickFieldTime, ChartSeconds(9, 0)}, {kMinuteFieldClose, 5000}, {kMinuteFieldTotalVolume, 100}}),
+              Record({{kTickFieldTime, ChartSeconds(9, 30)}, {kMinuteFieldClose, 5080}, {kMinuteFieldTotalVolume, 200}}),
+              Record({{kTickFieldTime, ChartSeconds(10, 0)}, {kMinuteFieldClose, 4920}, {kMinuteFieldTotalVolume, 400}}),
+              Record({{kTickFieldTime, ChartSeconds(10, 30)}, {kMinuteFieldClose, 5000}, {kMinuteFieldTotalVolume, 500}})});
   ASSERT_TRUE(Chart()->BuildAvgSeries(Key(), kChartDefaultMinuteFreq, FALSE, 4));
   const auto& series = Chart()->GetAvgSeries();
   ASSERT_EQ(series.size(), 4u);
@@ -220,9 +220,9 @@ TEST_F(TickChartSeriesDrawTest, PriceDifferenceBarsAroundTheVolumeAreasTop) {
     data.SetChart(kChartKindClose);
     data.SetVolume(2);
   });
-  AddRecords(kChartDefaultMinuteFreq, {Record({{kTickFieldTime, ChartSeconds(9, 30)}, {kSeriesMinutePriceDiff, -8}}),
-                                       Record({{kTickFieldTime, ChartSeconds(10, 30)}, {kSeriesMinutePriceDiff, 4}}),
-                                       Record({{kTickFieldTime, ChartSeconds(11, 30)}, {kSeriesMinutePriceDiff, 0}})});
+  AddRecords(kChartDefaultMinuteFreq, {Record({{kTickFieldTime, ChartSeconds(9, 30)}, {kMinuteFieldBasis, -8}}),
+                                       Record({{kTickFieldTime, ChartSeconds(10, 30)}, {kMinuteFieldBasis, 4}}),
+                                       Record({{kTickFieldTime, ChartSeconds(11, 30)}, {kMinuteFieldBasis, 0}})});
   ASSERT_TRUE(Chart()->BuildPriceDiffSeries(Key(), kChartDefaultMinuteFreq, 0, 3));
   const CRect price(50, 20, 650, 200);
   const CRect volume(50, 220, 650, 320);
@@ -249,10 +249,10 @@ TEST_F(TickChartSeriesTest, PriceDifferencePerTickAndPerMinute) {
   OpenChart({9001330}, [](CTickModeData& data) { data.SetChart(kChartKindTickIndex); });
   ASSERT_TRUE(Chart()->IsDrawSecs());
   AddRecords(kChartDefaultTickFreq,
-             {Record({{kTickFieldTime, ChartSeconds(8, 50)}, {kSeriesTickPriceDiff, 9}}),  // before the open: left out
-              Record({{kTickFieldTime, ChartSeconds(9, 0)}, {kSeriesTickPriceDiff, 3}}),
+             {Record({{kTickFieldTime, ChartSeconds(8, 50)}, {kTickFieldBasis, 9}}),  // before the open: left out
+              Record({{kTickFieldTime, ChartSeconds(9, 0)}, {kTickFieldBasis, 3}}),
               Record({{kTickFieldTime, ChartSeconds(9, 0, 30)}}),  // no difference: left out
-              Record({{kTickFieldTime, ChartSeconds(9, 1)}, {kSeriesTickPriceDiff, -5}})});
+              Record({{kTickFieldTime, ChartSeconds(9, 1)}, {kTickFieldBasis, -5}})});
   ASSERT_TRUE(Chart()->BuildPriceDiffSeries(Key(), kChartDefaultTickFreq, 0, 4));
   const auto& ticks = Chart()->GetPriceDiffSeries();
   ASSERT_EQ(ticks.size(), 2u);
@@ -273,9 +273,9 @@ TEST_F(TickChartSeriesTest, AppendedChunksGiveTheWholeDaysPriceDifference) {
     // Two records share each minute (the later one updates its entry); some carry only field 66.
     QuoteFields r = Record({{kTickFieldTime, ChartSeconds(9, 0) + i * 30}});
     if (i % 11 == 0) {
-      r[kSeriesTickPriceDiff].number = i % 7 - 3;
+      r[kTickFieldBasis].number = i % 7 - 3;
     } else if (i % 13 != 0) {
-      r[kSeriesMinutePriceDiff].number = (i * 17) % 23 - 11;
+      r[kMinuteFieldBasis].number = (i * 17) % 23 - 11;
     }
     records.push_back(r);
   }

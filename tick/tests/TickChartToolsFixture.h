@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/SpreadTable.h"
 #include "tick/tests/TickChartScaleFixture.h"
 
@@ -46,10 +47,10 @@ class TickChartToolTest : public TickChartScaleTest {
       if (settings) settings(data);
     });
     SizeChart(600, 400);
-    SetFields({{kChartFieldRefPrice, kToolRef},
+    SetFields({{kFieldReference, kToolRef},
                {kFieldLimitUp, kToolLimitUp},
                {kFieldLimitDown, kToolLimitDown},
-               {kChartFieldTradeDate, QuoteTime(kToolToday, 10, 0)}});
+               {kFieldQuoteTime, QuoteTime(kToolToday, 10, 0)}});
     Reload();
   }
   // Trades (time, price) of the chart's tick frequency; the price range then follows the limits.

@@ -3,6 +3,7 @@
 // steps into, and the at-latest flag.
 #include <gtest/gtest.h>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "tick/tests/TickChartToolsFixture.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST_F(TickChartToolsTest, AToolPointOfAnotherDayIsRefusedAndNeverAtLatest) {
   EXPECT_FALSE(Chart()->IsLatestToolPoint(kChartAreaPrice, kToolToday, 1));
   EXPECT_FALSE(Chart()->IsLatestToolPoint(3, kToolToday, 2));
   // Without a quote time there is no trading day at all.
-  SetFields({{kChartFieldTradeDate, kChartMissing}});
+  SetFields({{kFieldQuoteTime, kChartMissing}});
   EXPECT_FALSE(Chart()->MakeToolPoint(kChartAreaPrice, kToolToday, 1, 10050, point, &inside));
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "tick/tests/TickChartScaleFixture.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST_F(TickChartValuesTest, ReferencePriceFromTheQuoteOrTheFirstTrade) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "type " << c.type << " field 6 " << c.field6);
     OpenSymbol(c.type, c.subType, kSpreadTableNone, {});
-    SetFields({{kChartFieldRefPrice, c.field6}});
+    SetFields({{kFieldReference, c.field6}});
     std::vector<std::map<int, int>> ticks;
     for (int price : c.ticks) ticks.push_back({{kTickFieldTime, ChartSeconds(9, 0)}, {kFieldLast, price}});
     AddBars(kChartDefaultTickFreq, ticks);
@@ -45,7 +46,7 @@ TEST_F(TickChartValuesTest, ReferencePriceFromTheQuoteOrTheFirstTrade) {
 
 TEST_F(TickChartValuesTest, PriceAndFieldTexts) {
   OpenSymbol(1, 0, kSpreadTableTwStock, [](CTickModeData& data) { data.SetYScale(2); });
-  SetFields({{kChartFieldRefPrice, 10000}, {kFieldLimitUp, 11000}, {kFieldLimitDown, 9000}});
+  SetFields({{kFieldReference, 10000}, {kFieldLimitUp, 11000}, {kFieldLimitDown, 9000}});
   ASSERT_TRUE(Chart()->RecalcPriceRange(nullptr));
   std::string text;
   Chart()->FormatPrice(Key(), 10150, text);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/trade/DealMgr.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
@@ -103,8 +104,8 @@ TEST_F(TickChartTest, KeyAccessWithoutAKeyAnswersTheMissingValue) {
   EXPECT_EQ(Chart()->GetTickField(nullptr, 1, 0, kFieldLast), kChartMissing);
   EXPECT_EQ(Chart()->GetTickFieldText(nullptr, 1, 0, kFieldLast, text, 0), kChartMissing);
   EXPECT_EQ(text, "--");
-  EXPECT_EQ(Chart()->GetKeyField(nullptr, kChartFieldRefPrice), kChartMissing);
-  EXPECT_EQ(Chart()->GetKeyFieldText(nullptr, kChartFieldRefPrice, text, 0), kChartMissing);
+  EXPECT_EQ(Chart()->GetKeyField(nullptr, kFieldReference), kChartMissing);
+  EXPECT_EQ(Chart()->GetKeyFieldText(nullptr, kFieldReference, text, 0), kChartMissing);
   EXPECT_EQ(text, "--");
   // With the key: its ticks, and "--" for a tick it does not have.
   AddTicks(1, {{ChartSeconds(9, 0, 5), 50000}, {ChartSeconds(9, 0, 9), 50100}});
@@ -125,8 +126,8 @@ TEST_F(TickChartTest, TicksMarkedByTheirAnnotationAreLeftOut) {
   } annotations[] = {{mark, 4}, {"other", 7}, {mark, 12}};
   for (const auto& a : annotations) {
     QuoteFields tick;
-    tick[kTickFieldAnnotationText] = QuoteValue{0, a.text, true};
-    tick[kTickFieldAnnotationIndex].number = a.index;
+    tick[kTickFieldMark] = QuoteValue{0, a.text, true};
+    tick[kTickFieldMarkIndex].number = a.index;
     CQuoteStore::AddTick(kHostListed, kChartFreqAnnotations, tick);
   }
   Key()->UpdateTick(kChartFreqAnnotations, 0, 0);

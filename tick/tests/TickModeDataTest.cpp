@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "pages/model/KeptModeData.h"
 #include "pages/model/ModeDataClass.h"
 #include "pages/model/PageModelConstants.h"
@@ -191,7 +192,7 @@ class TickModeDataStockTest : public ::testing::Test {
     const std::pair<const char*, int> kSymbols[] = {{"2330.TW", 1}, {"2317.TW", 1}, {"WX.TW", 21}, {"ODD.TW", 30}};
     for (const auto& [id, type] : kSymbols) {
       table.AddSymbol(id, id);
-      table.SetValue(id, kTickSymbolTypeField, type);
+      table.SetValue(id, kSymbolFieldType, type);
     }
   }
   TempStockMgr stock{R"(<SymbolLists Default="L1"><List ID="L1" Name="Mine" Type="1">2317.TW</List></SymbolLists>)"};

@@ -20,6 +20,7 @@
 #include "config/ColorSet.h"
 #include "config/Config.h"
 #include "config/SysParam.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "platform/core/WebAddress.h"
 #include "platform/ui/Accelerator.h"
 #include "platform/ui/Messages.h"
@@ -925,7 +926,7 @@ TEST_F(TickPaneTest, BenchmarkListsCarryTheSymbolsStoredChoicesOverTheServiceDef
   ASSERT_NE(table, nullptr);
   for (const char* id : {kTickListed, kTickOther}) {
     table->AddSymbol(id, id);
-    table->SetValue(id, kTickSymbolTypeField, 1);
+    table->SetValue(id, kSymbolFieldType, 1);
   }
   AllKindsShow();
   OpenTickPage(kTickListed, 1, {1, 2, 3}, 2);

@@ -17,6 +17,7 @@
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/ToolTip.h"
@@ -87,8 +88,8 @@ TEST_F(TickPaneTitleTest, StateMarkFollowsTheSymbolsStateAndItsTipNamesIt) {
   ASSERT_NE(pane, nullptr);
   ASSERT_NE(pane->GetStockKey(), nullptr);
   for (const auto& c : cases) {
-    CQuoteStore::SetField(kTitleSymbol, kTickFieldTradeState, c.field5, std::string());
-    CQuoteStore::SetField(kTitleSymbol, kTickFieldTradeFlag, c.field12, std::string());
+    CQuoteStore::SetField(kTitleSymbol, kFieldStatus, c.field5, std::string());
+    CQuoteStore::SetField(kTitleSymbol, kFieldPhase, c.field12, std::string());
     pane->GetStockKey()->UpdateQuote();
     pane->LayoutTitleMarks();
     const CRect mark = pane->GetStateMarkRect();
@@ -107,7 +108,7 @@ TEST_F(TickPaneTitleTest, StateMarkFollowsTheSymbolsStateAndItsTipNamesIt) {
     EXPECT_EQ(pane->GetStateTipText(), LoadString(c.tip)) << c.field5 << "/" << c.field12;
   }
   // A title too narrow for the square shows no mark and no tip.
-  CQuoteStore::SetField(kTitleSymbol, kTickFieldTradeState, '2', std::string());
+  CQuoteStore::SetField(kTitleSymbol, kFieldStatus, '2', std::string());
   pane->GetStockKey()->UpdateQuote();
   pane->LayoutTitleMarks();
   const int needed = pane->GetStateMarkRect().right;
@@ -122,7 +123,7 @@ TEST_F(TickPaneTitleTest, TheStateTipWrapsAt500PixelsAndKeepsAmpersands) {
   CTickPaneWnd* pane = OpenTitlePage(kTitleSymbol, 900);
   ASSERT_NE(pane, nullptr);
   ASSERT_NE(pane->GetStockKey(), nullptr);
-  CQuoteStore::SetField(kTitleSymbol, kTickFieldTradeState, '2', std::string());
+  CQuoteStore::SetField(kTitleSymbol, kFieldStatus, '2', std::string());
   pane->GetStockKey()->UpdateQuote();
   pane->LayoutTitleMarks();
   ASSERT_FALSE(pane->GetStateMarkRect().IsRectEmpty());
@@ -339,7 +340,7 @@ TEST_F(TickPaneTitleTest, RightClickOnTheSymbolOpensTheSymbolMenuAtTheTextsBotto
 TEST_F(TickPaneTitleTest, HoverArmsTheEditBarAndItsDelayPutsItIntoTheTitleUntilGivenBack) {
   CTickPaneWnd* pane = OpenTitlePage(kTitleSymbol, 900);
   ASSERT_NE(pane, nullptr);
-  CQuoteStore::SetField(kTitleSymbol, kTickFieldTradeState, '2', std::string());
+  CQuoteStore::SetField(kTitleSymbol, kFieldStatus, '2', std::string());
   pane->GetStockKey()->UpdateQuote();
   pane->LayoutTitleMarks();
   const CRect text = pane->GetSymbolTextRect();

@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 
 namespace {
-
-constexpr int kWatchedField = 48;
 
 class QuoteStoreWatchTest : public ::testing::Test {
  protected:
@@ -18,7 +17,7 @@ class QuoteStoreWatchTest : public ::testing::Test {
     CQuoteStore::Clear();
     for (const char* id : {"1101.TW", "1102.TW", "1103.TW"}) {
       CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, std::string(id).substr(0, 4), id), CStockAttr(id, 1, 1));
-      CQuoteStore::SetField(id, kWatchedField, 100, "1.00");
+      CQuoteStore::SetField(id, kFieldLast, 100, "1.00");
     }
   }
   void TearDown() override { CQuoteStore::Clear(); }
@@ -33,7 +32,7 @@ class QuoteStoreWatchTest : public ::testing::Test {
 TEST_F(QuoteStoreWatchTest, AWatchTellsEachIndexWhoseFieldTookAnotherValueOnce) {
   // The same symbol twice, one the store does not know and an empty id (not watched).
   const int handle = CQuoteStore::AddFieldWatch({"1101.TW", "1102.TW", "1101.TW", "9999.TW", "", "1103.TW"},
-                                                kWatchedField);
+                                                kFieldLast);
   ASSERT_NE(handle, 0);
   EXPECT_TRUE(Changes(handle).empty()) << "a new watch starts with nothing changed";
   struct Step {
@@ -45,45 +44,45 @@ TEST_F(QuoteStoreWatchTest, AWatchTellsEachIndexWhoseFieldTookAnotherValueOnce) 
     std::vector<int> changed;
   };
   const Step kSteps[] = {
-      {"a new price", "1102.TW", kWatchedField, 110, "1.10", {1}},
-      {"the same price again", "1102.TW", kWatchedField, 110, "1.10", {}},
-      {"the same number, another text", "1102.TW", kWatchedField, 110, "1.1", {1}},
+      {"a new price", "1102.TW", kFieldLast, 110, "1.10", {1}},
+      {"the same price again", "1102.TW", kFieldLast, 110, "1.10", {}},
+      {"the same number, another text", "1102.TW", kFieldLast, 110, "1.1", {1}},
       {"another field", "1103.TW", 49, 7, "7", {}},
-      {"a symbol listed twice", "1101.TW", kWatchedField, 90, "0.90", {0, 2}},
-      {"an unknown symbol", "9999.TW", kWatchedField, 1, "0.01", {}},
+      {"a symbol listed twice", "1101.TW", kFieldLast, 90, "0.90", {0, 2}},
+      {"an unknown symbol", "9999.TW", kFieldLast, 1, "0.01", {}},
   };
   for (const Step& step : kSteps) {
     CQuoteStore::SetField(step.id, step.field, step.value, step.text);
     EXPECT_EQ(Changes(handle), step.changed) << step.what;
   }
   // Changes gather until asked for, each index once.
-  for (int price : {120, 130, 140}) CQuoteStore::SetField("1103.TW", kWatchedField, price, std::to_string(price));
+  for (int price : {120, 130, 140}) CQuoteStore::SetField("1103.TW", kFieldLast, price, std::to_string(price));
   EXPECT_EQ(Changes(handle), std::vector<int>{5});
 
   EXPECT_TRUE(CQuoteStore::RemoveFieldWatch(handle));
   std::vector<int> indexes;
   EXPECT_FALSE(CQuoteStore::TakeFieldChanges(handle, indexes)) << "a removed watch is gone";
   EXPECT_FALSE(CQuoteStore::RemoveFieldWatch(handle));
-  EXPECT_EQ(CQuoteStore::AddFieldWatch({}, kWatchedField), 0) << "no ids, no watch";
+  EXPECT_EQ(CQuoteStore::AddFieldWatch({}, kFieldLast), 0) << "no ids, no watch";
 }
 
 TEST_F(QuoteStoreWatchTest, WatchesOfOtherReadersAndFieldsStayApartAndAClearedStoreEndsThemAll) {
-  const int prices = CQuoteStore::AddFieldWatch({"1101.TW", "1102.TW"}, kWatchedField);
-  const int again = CQuoteStore::AddFieldWatch({"1102.TW"}, kWatchedField);
+  const int prices = CQuoteStore::AddFieldWatch({"1101.TW", "1102.TW"}, kFieldLast);
+  const int again = CQuoteStore::AddFieldWatch({"1102.TW"}, kFieldLast);
   const int volumes = CQuoteStore::AddFieldWatch({"1102.TW"}, 49);
-  CQuoteStore::SetField("1102.TW", kWatchedField, 200, "2.00");
+  CQuoteStore::SetField("1102.TW", kFieldLast, 200, "2.00");
   EXPECT_EQ(Changes(prices), std::vector<int>{1});
   EXPECT_EQ(Changes(again), std::vector<int>{0}) << "each reader hears of it, whoever asked first";
   EXPECT_TRUE(Changes(volumes).empty());
   EXPECT_TRUE(CQuoteStore::RemoveFieldWatch(again));
-  CQuoteStore::SetField("1102.TW", kWatchedField, 210, "2.10");
+  CQuoteStore::SetField("1102.TW", kFieldLast, 210, "2.10");
   EXPECT_EQ(Changes(prices), std::vector<int>{1}) << "removing one watch leaves the others";
 
   CQuoteStore::Clear();
   std::vector<int> indexes;
   EXPECT_FALSE(CQuoteStore::TakeFieldChanges(prices, indexes)) << "the cleared store holds no watch";
   EXPECT_FALSE(CQuoteStore::TakeFieldChanges(volumes, indexes));
-  const int fresh = CQuoteStore::AddFieldWatch({"1101.TW"}, kWatchedField);
+  const int fresh = CQuoteStore::AddFieldWatch({"1101.TW"}, kFieldLast);
   EXPECT_NE(fresh, prices) << "a handle is never given twice";
   EXPECT_NE(fresh, volumes);
 }

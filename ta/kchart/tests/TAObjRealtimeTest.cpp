@@ -22,8 +22,6 @@ constexpr int kRtTestWeekly = 9;
 constexpr int kRtTestMonthly = 10;
 constexpr int kRtTestQuarterly = 14;
 constexpr int kRtTestAllBars = 100000;
-constexpr int kRtTestVolumeField = 51;
-constexpr int kRtTestUnitField = 128;
 const int kRtTestMinuteCodes[] = {2, 3, 4, 5, 6, 7, 17, 18, 19, 20, 21, 22};
 
 // The key of the period a date lies in: the day, the Sunday starting its week, its month, its quarter.
@@ -65,7 +63,7 @@ std::vector<KBar> DayBarsWithToday(const CTAStockKey& key, double volumeScale) {
     today.high = std::max(today.high, price);
     today.low = std::min(today.low, price);
     today.close = price;
-    today.volume += key.GetTickField(kRtTestTick, i, kRtTestVolumeField) * volumeScale;
+    today.volume += key.GetTickField(kRtTestTick, i, kTickFieldVolume) * volumeScale;
   }
   if (ticks > 0) days.push_back(today);
   return days;
@@ -108,7 +106,7 @@ void ExpectSameBars(const KBar* got, const std::vector<KBar>& want, int count, c
 
 // The volume unit of a trade in the chart's volumes (trade unit over lot size).
 double ChartVolumeScale(const CStockKey& key, const CTAObj& chart) {
-  const int unit = key.GetField(kRtTestUnitField);
+  const int unit = key.GetField(kFieldTradeUnit);
   const int lot = chart.GetLotSize() > 0 ? chart.GetLotSize() : 1;
   return unit > 0 && unit != kMissingInt ? static_cast<double>(unit) / lot : 1.0;
 }
@@ -294,7 +292,7 @@ class TAObjRealtimeIntradayTest : public TAObjFixture<> {
   }
   // A trade volume in the chart's units: times the trade unit, divided by the lot size.
   double ChartVolume(long long volume) const {
-    const int unit = key.GetField(kRtTestUnitField);
+    const int unit = key.GetField(kFieldTradeUnit);
     const int lot = obj.GetLotSize() > 0 ? obj.GetLotSize() : 1;
     return static_cast<double>(unit > 0 && unit != kMissingInt ? volume * unit / lot : volume);
   }
@@ -311,7 +309,7 @@ class TAObjRealtimeIntradayTest : public TAObjFixture<> {
       const int stamp = byEnd ? end : end - minutes;
       const int time = stamp / 60 * 10000 + stamp % 60 * 100;
       const int price = key.GetTickField(kRtTestTick, i, kFieldLast);
-      const int volume = key.GetTickField(kRtTestTick, i, kRtTestVolumeField);
+      const int volume = key.GetTickField(kRtTestTick, i, kTickFieldVolume);
       if (bars.empty() || bars.back().time != time) {
         KBar b;
         b.date = key.GetTradingDate();
@@ -373,7 +371,7 @@ TEST_F(TAObjRealtimeIntradayTest, TickBarsAreTheTrades) {
     EXPECT_EQ(bar.date, key.GetTradingDate()) << i;
     EXPECT_EQ(bar.time, seconds / 3600 * 10000 + seconds / 60 % 60 * 100 + seconds % 60) << i;
     EXPECT_TRUE(bar.open == price && bar.high == price && bar.low == price && bar.close == price) << i;
-    EXPECT_DOUBLE_EQ(bar.volume, ChartVolume(key.GetTickField(kRtTestTick, i, kRtTestVolumeField))) << i;
+    EXPECT_DOUBLE_EQ(bar.volume, ChartVolume(key.GetTickField(kRtTestTick, i, kTickFieldVolume))) << i;
     EXPECT_EQ(bar.sequence, i);
   }
 }
@@ -387,7 +385,7 @@ TEST_F(TAObjRealtimeIntradayTest, TickArrayGrowsByItsRoom) {
   ASSERT_GT(traded, 0);
   QuoteFields tick;
   tick[kTickFieldTime].number = key.GetTickField(kRtTestTick, traded - 1, kTickFieldTime);
-  tick[kRtTestVolumeField].number = 1;
+  tick[kTickFieldVolume].number = 1;
   for (int i = traded; i < 12000; ++i) {
     tick[kFieldLast].number = 1000 + i % 7;
     key.AddTick(kRtTestTick, tick);
