@@ -35,17 +35,15 @@
 #include <utility>
 #include <vector>
 
+#include "LevelTable.h"
+
 namespace fs = std::filesystem;
+using levels::Level;
+using levels::LevelTable;
+using levels::FolderOf;
+using levels::ReadLevelTable;
 
 namespace {
-
-struct Level {
-  int number = 0;
-  std::string name;
-};
-
-// The table's folders, by their path relative to the source root ("ta/kchart").
-using LevelTable = std::map<std::string, Level>;
 
 struct UpwardInclude {
   std::string file;
@@ -54,60 +52,6 @@ struct UpwardInclude {
   std::string fromFolder;
   std::string toFolder;
 };
-
-std::optional<LevelTable> ReadLevelTable(const fs::path& path) {
-  std::ifstream in(path);
-  if (!in) {
-    std::fprintf(stderr, "cannot read the level table %s\n", path.string().c_str());
-    return std::nullopt;
-  }
-  LevelTable table;
-  std::string text;
-  int lineNumber = 0;
-  while (std::getline(in, text)) {
-    ++lineNumber;
-    if (text.empty()) {
-      continue;
-    }
-    std::istringstream fields(text);
-    std::string number;
-    Level level;
-    std::string folder;
-    std::string rest;
-    fields >> number >> level.name >> folder >> rest;
-    const bool whole = !number.empty() && number.size() < 6 &&
-                       std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!whole || level.name.empty() || folder.empty() || !rest.empty()) {
-      std::fprintf(stderr, "%s:%d: not \"<whole level number> <name> <folder>\": %s\n", path.string().c_str(),
-                   lineNumber, text.c_str());
-      return std::nullopt;
-    }
-    level.number = std::stoi(number);
-    if (!table.emplace(folder, level).second) {
-      std::fprintf(stderr, "%s:%d: %s is in the table twice\n", path.string().c_str(), lineNumber, folder.c_str());
-      return std::nullopt;
-    }
-  }
-  if (table.empty()) {
-    std::fprintf(stderr, "the level table %s names no folder\n", path.string().c_str());
-    return std::nullopt;
-  }
-  return table;
-}
-
-// The deepest folder of the table holding a path relative to the source root, or "" when none does.
-std::string FolderOf(const LevelTable& table, const std::string& relative) {
-  std::string best;
-  for (const auto& [folder, level] : table) {
-    (void)level;
-    const bool holds = relative.size() > folder.size() && relative.compare(0, folder.size(), folder) == 0 &&
-                       relative[folder.size()] == '/';
-    if (holds && folder.size() > best.size()) {
-      best = folder;
-    }
-  }
-  return best;
-}
 
 // The path of a quoted #include on the line, or nothing when the line is no such include.
 std::optional<std::string> QuotedInclude(std::string_view line) {
