@@ -1,11 +1,13 @@
 #include "ext/marketdata/HQSymbolFields.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <ctime>
 #include <iterator>
 
 #include "ext/marketdata/HQLibrary.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/Time.h"
 #include "sim/market/SimBoardSeries.h"
 #include "sim/market/SimTickFields.h"
 
@@ -14,10 +16,7 @@ namespace {
 // The fields of the table that are prices, and those that are ratios in 1/10000.
 constexpr int kHQPriceFields[] = {10, 11, 17, 18, 19, 20, 21, 27, 28, 29, 30, 31, 77, 78, 82};
 constexpr int kHQRatioFields[] = {79, 80, 81};
-constexpr int kHQTimeFields[] = {47};
 constexpr int kHQHundredthsFields[] = {206, 225};
-constexpr std::int64_t kHQSecondsPerHour = 3600;
-constexpr std::int64_t kHQSecondsPerMinute = 60;
 constexpr double kHQHundredths = 100;
 
 template <size_t N>
@@ -41,10 +40,8 @@ BOOL HQGetSymbolFields(const std::string& id, std::vector<HQFieldValue>* fields)
     v.ratio = Among(kHQRatioFields, field);
     v.missing = raw == kSimFieldMissing;
     v.value = v.missing ? 0 : v.price ? SimPriceToDouble(raw) : static_cast<double>(raw);
-    if (!v.missing && Among(kHQTimeFields, field))
-      v.text = StrFormat("%02lld:%02lld:%02lld", static_cast<long long>(raw / kHQSecondsPerHour),
-                         static_cast<long long>(raw / kHQSecondsPerMinute % kHQSecondsPerMinute),
-                         static_cast<long long>(raw % kHQSecondsPerMinute));
+    // The last trade's time is seconds of the day: as a time of 1 January 1970 UTC it reads as the clock shows it.
+    if (!v.missing && field == kTickFieldTime) v.text = CTime(static_cast<std::time_t>(raw)).FormatGmt("%H:%M:%S");
     if (!v.missing && Among(kHQHundredthsFields, field)) v.text = StrFormat("%.2f", static_cast<double>(raw) / kHQHundredths);
     fields->push_back(v);
   }
