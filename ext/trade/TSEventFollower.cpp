@@ -165,17 +165,29 @@ void CTSEventFollower::ReadEvents(const std::string& tsid, const std::string& an
     PutText(payload.account, sizeof(payload.account), event.attribute("Account").as_string());
     payload.market = event.attribute("Market").as_int();
     const long long seq = event.attribute("Seq").as_llong();
+    // Numbers the page does not give (or gives as no number) are 0.
+    const int tradeType = event.attribute("TT").as_int();
+    const int tdate = event.attribute("TDate").as_int();
+    const int extra = event.attribute("Extra").as_int();
     if (kind == kEventOrder) {
+      // One event names one order.
       payload.order.count = 1;
-      payload.order.marketKind[0] = payload.market;
+      payload.order.tradeType[0] = tradeType;
       PutText(payload.order.orderId[0], sizeof(payload.order.orderId[0]), event.attribute("OrderNo").as_string());
+      payload.order.tdate[0] = tdate;
+      payload.order.flag[0] = extra;
       payload.order.value = static_cast<int>(seq);
       if (sink) sink(HVP_NOTIFY_ORDER, payload);
     } else if (kind == kEventMatch) {
-      payload.match.marketKind = payload.market;
+      payload.match.tradeType = tradeType;
       PutText(payload.match.id1, sizeof(payload.match.id1), event.attribute("MatchID").as_string());
       PutText(payload.match.id2, sizeof(payload.match.id2), event.attribute("OID").as_string());
       PutText(payload.match.orderNo, sizeof(payload.match.orderNo), event.attribute("OrderNo").as_string());
+      payload.match.refresh = HVP_NOTIFY_REFRESH_FILL;
+      payload.match.fillNo = event.attribute("FillNo").as_int();
+      payload.match.fillQty = event.attribute("Qty").as_int();
+      payload.match.tdate = tdate;
+      payload.match.flag = extra;
       payload.match.value = static_cast<int>(seq);
       if (sink) sink(HVP_NOTIFY_MATCH, payload);
     }

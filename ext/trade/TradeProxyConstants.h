@@ -25,6 +25,9 @@ constexpr int HVP_NOTIFY_ACCOUNT_MARKET2 = 3;
 constexpr int HVP_NOTIFY_ORDER = 4;
 constexpr int HVP_NOTIFY_MATCH = 5;
 
+// The refresh value of a type-5 notification (HVP_NOTIFY::match.refresh) that is a fill.
+constexpr int HVP_NOTIFY_REFRESH_FILL = 1;
+
 // Connection states of a trade server (ITSObject::GetState).
 constexpr int HVP_STATE_DISCONNECTED = 0;
 constexpr int HVP_STATE_LOGGING_IN = 1;

@@ -189,7 +189,7 @@ static_assert(offsetof(HVP_ACCTDATEINFO, refreshKind) == 16 && offsetof(HVP_ACCT
 struct HVP_NOTIFY {
   char tsid[32];
   char account[32];
-  int market;
+  int market;    // the account kind
   int unused;
   union {
     struct {
@@ -197,29 +197,39 @@ struct HVP_NOTIFY {
       int flag;
     } status;  // type 0
     struct {
-      int count;
-      int marketKind[HVP_NOTIFY_MAX_ORDERS];
-      char orderId[HVP_NOTIFY_MAX_ORDERS][32];
-      char pad[24];
-      int value;
-      int flag[HVP_NOTIFY_MAX_ORDERS];
+      int count;                                // how many of the orders below the notice names (at most 6)
+      int tradeType[HVP_NOTIFY_MAX_ORDERS];     // the order's trade type (securities) or product type
+      char orderId[HVP_NOTIFY_MAX_ORDERS][32];  // the order number
+      int tdate[HVP_NOTIFY_MAX_ORDERS];         // the order's trading date, yyyymmdd
+      int value;                                // the broker's event number
+      int flag[HVP_NOTIFY_MAX_ORDERS];          // the order's extra flag
     } order;  // type 4
     struct {
-      int marketKind;
-      char id1[20];
-      char id2[20];
+      int tradeType;   // the filled order's trade type (securities) or product type
+      char id1[20];    // the broker's id of the fill
+      char id2[20];    // the broker's id of the order
       char orderNo[32];
-      char pad[16];
-      int value;
+      int refresh;     // HVP_NOTIFY_REFRESH_FILL: a fill, so the fill reports refresh too
+      int fillNo;      // the broker's number of the fill among the order's fills
+      int fillQty;     // the quantity filled, in the broker's units
+      int tdate;       // the order's trading date, yyyymmdd
+      int value;       // the broker's event number
+      int flag;        // the order's extra flag
     } match;  // type 5
     BYTE raw[HVP_NOTIFY_SIZE - 72];
   };
 };
 static_assert(sizeof(HVP_NOTIFY) == HVP_NOTIFY_SIZE);
-static_assert(offsetof(HVP_NOTIFY, status) == 72 && offsetof(HVP_NOTIFY, order.orderId) == 100 &&
-              offsetof(HVP_NOTIFY, order.value) == 316 && offsetof(HVP_NOTIFY, order.flag) == 320 &&
+static_assert(offsetof(HVP_NOTIFY, account) == 32 && offsetof(HVP_NOTIFY, market) == 64 &&
+              offsetof(HVP_NOTIFY, status) == 72);
+static_assert(offsetof(HVP_NOTIFY, order.count) == 72 && offsetof(HVP_NOTIFY, order.tradeType) == 76 &&
+              offsetof(HVP_NOTIFY, order.orderId) == 100 && offsetof(HVP_NOTIFY, order.tdate) == 292 &&
+              offsetof(HVP_NOTIFY, order.value) == 316 && offsetof(HVP_NOTIFY, order.flag) == 320);
+static_assert(offsetof(HVP_NOTIFY, match.tradeType) == 72 && offsetof(HVP_NOTIFY, match.id1) == 76 &&
               offsetof(HVP_NOTIFY, match.id2) == 96 && offsetof(HVP_NOTIFY, match.orderNo) == 116 &&
-              offsetof(HVP_NOTIFY, match.value) == 164);
+              offsetof(HVP_NOTIFY, match.refresh) == 148 && offsetof(HVP_NOTIFY, match.fillNo) == 152 &&
+              offsetof(HVP_NOTIFY, match.fillQty) == 156 && offsetof(HVP_NOTIFY, match.tdate) == 160 &&
+              offsetof(HVP_NOTIFY, match.value) == 164 && offsetof(HVP_NOTIFY, match.flag) == 168);
 
 // How a request tells its caller it completed: a message posted to a window (WM_TRADE_REQUEST_DONE with
 // the tag when message is 0), an event set, or both. The request tracker's notify parameter is one.

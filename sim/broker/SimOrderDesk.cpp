@@ -21,7 +21,11 @@ std::string EventElement(const CSimOrderDesk::Event& e) {
                            {"Symbol", e.symbol},
                            {"State", simxml::D(e.state)},
                            {"Qty", simxml::D(e.quantity)},
-                           {"Price", simxml::P(e.price)}});
+                           {"Price", simxml::P(e.price)},
+                           {"TT", simxml::D(e.tradeType)},
+                           {"TDate", simxml::D(e.tdate)},
+                           {"FillNo", simxml::D(e.fillNo)},
+                           {"Extra", simxml::D(e.extra)}});
 }
 
 // The fills an order had so far: a match event's id counts them.
@@ -45,7 +49,7 @@ void CSimOrderDesk::SetRecordHook(std::function<void(const Event&)> hook) {
 }
 
 template <class Order>
-void CSimOrderDesk::ObserveOne(const Order& o, int market, const std::string& symbol) {
+void CSimOrderDesk::ObserveOne(const Order& o, int market, const std::string& symbol, int tradeType) {
   auto found = m_seen.find(o.oid);
   const bool isNew = found == m_seen.end();
   Seen before = isNew ? Seen{} : found->second;
@@ -58,12 +62,15 @@ void CSimOrderDesk::ObserveOne(const Order& o, int market, const std::string& sy
   base.oid = o.oid;
   base.symbol = symbol;
   base.state = o.state;
+  base.tradeType = tradeType;
+  base.tdate = std::atoi(o.tdate.c_str());
   if (o.matched > before.matched) {
     // A fill: one match event for what was filled since last seen, at the price of the order's last fill.
     Event match = base;
     match.kind = 'M';
     match.quantity = o.matched - before.matched;
-    match.matchId = StrFormat("%s-%zu", o.oid.c_str(), FillCount(o));
+    match.fillNo = static_cast<int>(FillCount(o));
+    match.matchId = StrFormat("%s-%d", o.oid.c_str(), match.fillNo);
     match.price = o.matched > 0 ? o.amount / o.matched : o.price;
     Record(match);
   } else if (isNew || o.state != before.state || o.current != before.current) {
@@ -81,8 +88,10 @@ void CSimOrderDesk::Observe(const std::vector<CSimStockBook::Order>& stock,
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     const long long before = m_last;
-    for (const CSimStockBook::Order& o : stock) ObserveOne(o, kMarketStock, o.stock);
-    for (const CSimFutureBook::Order& o : futures) ObserveOne(o, kMarketFutures, o.comm);
+    for (const CSimStockBook::Order& o : stock) ObserveOne(o, kMarketStock, o.stock, std::atoi(o.kind.c_str()));
+    for (const CSimFutureBook::Order& o : futures) {
+      ObserveOne(o, kMarketFutures, o.comm, std::atoi(o.productType.c_str()));
+    }
     if (m_last == before) return;
   }
   m_changed.notify_all();

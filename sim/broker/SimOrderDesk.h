@@ -32,6 +32,10 @@ class CSimOrderDesk {
     int state = 0;
     int quantity = 0;  // a match: the quantity filled; an order: its current quantity
     double price = 0;
+    int tradeType = 0;  // the order's trade type (securities) or product type (futures and options)
+    int tdate = 0;      // the order's trading date, yyyymmdd
+    int fillNo = 0;     // a match: the number of the fill among the order's fills
+    int extra = 0;      // the order's extra flag: 0, the books book no order ahead of its session
   };
 
   // Records an event for every change since the books were last observed.
@@ -55,7 +59,7 @@ class CSimOrderDesk {
   };
   void Record(Event event);
   template <class Order>
-  void ObserveOne(const Order& o, int market, const std::string& symbol);
+  void ObserveOne(const Order& o, int market, const std::string& symbol, int tradeType);
 
   mutable std::mutex m_mutex;
   std::condition_variable m_changed;

@@ -92,7 +92,8 @@ TEST_F(TradeEventTest, AnOrderAndItsFillArriveAsNotificationsFourThenFive) {
 
   EXPECT_EQ(notified[1].type, HVP_NOTIFY_MATCH);
   EXPECT_STREQ(notified[1].payload.account, "A001");
-  EXPECT_EQ(notified[1].payload.match.marketKind, kAccountKindStock);
+  EXPECT_EQ(notified[1].payload.match.tradeType, kOrderTradeRegular) << "the filled order's trade type";
+  EXPECT_EQ(notified[1].payload.match.refresh, HVP_NOTIFY_REFRESH_FILL);
   EXPECT_EQ(notified[1].payload.match.orderNo, order.orderNo);
   EXPECT_EQ(notified[1].payload.match.id2, order.oid);
   EXPECT_STRNE(notified[1].payload.match.id1, "");
@@ -206,4 +207,62 @@ TEST_F(TradeEventTest, TheTradeCentreAsksAgainOnOrderAndFillEventsAndTellsItsWin
   EXPECT_FALSE(deal->GetTradeCenter()->OnTradeNotify(HVP_NOTIFY_ACCOUNT, nullptr)) << "only orders and fills";
   deal->GetTradeCenter()->SetQueryData(0);
   StopStockMgr2();
+}
+
+TEST_F(TradeEventTest, TheFollowersPayloadsCarryWhatTheBrokersEventsSay) {
+  BookAtBroker(sim.Port(), "eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=580");
+  BookAtBroker(sim.Port(), "eOrder.aspx", "p0=A001&p1=1&p3=S&p4=2317&p5=300&p6=L&p7=100");
+  BookAtBroker(sim.Port(), "efOrder.aspx", "u0=F001&p1=1&p2=TXO&p3=B&p4=L&p5=120&p6=3&p8=R");
+  sim.MarketTrade("2330", 575, 1000);
+  sim.MarketTrade("2330", 576, 1000);
+  sim.FutureTrade("TXO", 119, 2);
+  const std::vector<CSimOrderDesk::Event> events = sim.OrderDesk().Events();
+  ASSERT_GE(events.size(), 6u) << "three bookings and three fills";
+  const std::string answer =
+      "<Result>" + sim.OrderDesk().Answer({{"u0", "A001,F001"}, {"Since", "0"}}) + "</Result>";
+  std::vector<Notified> out;
+  long long last = -1;
+  CTSEventFollower::ReadEvents(kBrokerTsid, answer, &last,
+                               [&](int type, const HVP_NOTIFY& payload) { out.push_back({type, payload}); });
+  EXPECT_EQ(last, events.back().seq);
+  ASSERT_EQ(out.size(), events.size());
+  int fills = 0;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const CSimOrderDesk::Event& e = events[i];
+    const HVP_NOTIFY& p = out[i].payload;
+    EXPECT_STREQ(p.tsid, kBrokerTsid) << i;
+    EXPECT_EQ(p.account, e.account) << i;
+    EXPECT_EQ(p.market, e.market) << i;
+    if (e.kind == 'O') {
+      EXPECT_EQ(out[i].type, HVP_NOTIFY_ORDER) << i;
+      EXPECT_EQ(p.order.count, 1) << i;
+      EXPECT_EQ(p.order.tradeType[0], e.tradeType) << i;
+      EXPECT_EQ(p.order.orderId[0], e.orderNo) << i;
+      EXPECT_EQ(p.order.tdate[0], e.tdate) << i;
+      EXPECT_EQ(p.order.flag[0], e.extra) << i;
+      EXPECT_EQ(p.order.value, e.seq) << i;
+    } else {
+      ++fills;
+      EXPECT_EQ(out[i].type, HVP_NOTIFY_MATCH) << i;
+      EXPECT_EQ(p.match.tradeType, e.tradeType) << i;
+      EXPECT_EQ(p.match.orderNo, e.orderNo) << i;
+      EXPECT_EQ(p.match.id2, e.oid) << i;
+      EXPECT_EQ(p.match.id1, e.matchId.substr(0, sizeof(p.match.id1) - 1)) << i;
+      EXPECT_EQ(p.match.refresh, HVP_NOTIFY_REFRESH_FILL) << i;
+      EXPECT_EQ(p.match.fillNo, e.fillNo) << i;
+      EXPECT_EQ(p.match.fillQty, e.quantity) << i;
+      EXPECT_EQ(p.match.tdate, e.tdate) << i;
+      EXPECT_EQ(p.match.flag, e.extra) << i;
+      EXPECT_EQ(p.match.value, e.seq) << i;
+    }
+    EXPECT_GT(e.tdate, 20000000) << i;
+  }
+  EXPECT_EQ(fills, 3);
+  // The odd-lot order and the option order carry their own trade types.
+  const std::vector<int> kTradeTypes = {kOrderTradeRegular, kOrderTradeOdd, 1};
+  std::vector<int> booked;
+  for (const Notified& n : out) {
+    if (n.type == HVP_NOTIFY_ORDER && booked.size() < kTradeTypes.size()) booked.push_back(n.payload.order.tradeType[0]);
+  }
+  EXPECT_EQ(booked, kTradeTypes);
 }
