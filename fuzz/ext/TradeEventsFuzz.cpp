@@ -1,6 +1,7 @@
 // A trade server's event page answer from arbitrary bytes, as the event follower reads it: never a crash; every
-// event handed on is an order (4) or a match (5) of the service, its texts ending inside their fields, and the
-// newest event number moves only when the answer names one.
+// event handed on is an order (4, one order, the other slots empty) or a fill (5, marked for the fill reports) of
+// the service, its texts ending inside their fields, and the newest event number moves only when the answer names
+// one.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -30,10 +31,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::strcmp(payload.tsid, kFuzzTsid) != 0) std::abort();
     MustEnd(payload.account);
     if (type == HVP_NOTIFY_ORDER) {
+      // One event names one order: the other slots stay empty.
       if (payload.order.count != 1) std::abort();
-      MustEnd(payload.order.orderId[0]);
+      for (int i = 0; i < HVP_NOTIFY_MAX_ORDERS; ++i) MustEnd(payload.order.orderId[i]);
+      for (int i = 1; i < HVP_NOTIFY_MAX_ORDERS; ++i) {
+        if (payload.order.orderId[i][0] != '\0' || payload.order.tradeType[i] != 0 || payload.order.tdate[i] != 0 ||
+            payload.order.flag[i] != 0) {
+          std::abort();
+        }
+      }
     } else {
       MustEnd(payload.match.id1), MustEnd(payload.match.id2), MustEnd(payload.match.orderNo);
+      // Every match event is a fill the fill reports refresh for.
+      if (payload.match.refresh != HVP_NOTIFY_REFRESH_FILL) std::abort();
     }
   });
   // Events come only with the answer's newest number.
