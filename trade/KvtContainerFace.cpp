@@ -7,6 +7,7 @@
 #include "data/SymbolUtil.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "ext/trade/ActReportConfig.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/KvtAppProp.h"
 #include "ext/trade/TimePwdBlock.h"
@@ -88,9 +89,15 @@ std::string CKvtContainerFace::GetActiveTSID(CWnd* wnd) {
   return layout != nullptr ? layout->GetTSID() : std::string();
 }
 
-std::string CKvtContainerFace::GetSourceName(const std::string&, int, int) {
-  // The trade services offer no report configuration yet, so no order source has a name.
-  return std::string();
+std::string CKvtContainerFace::GetSourceName(const std::string& tsid, int listId, int sourceCode) {
+  // The name the service's report configuration gives the order's one-character source code.
+  std::string name;
+  const CActReportConfig* config = GetActReportConfig(tsid);
+  if (config == nullptr || sourceCode <= 0 || sourceCode > 0xFF ||
+      !config->GetSourceName(listId, static_cast<char>(sourceCode), &name)) {
+    return std::string();
+  }
+  return name;
 }
 
 BOOL CKvtContainerFace::SearchSymbol(CWnd* edit, CWnd* owner, const std::string& text, std::string* symbolId,

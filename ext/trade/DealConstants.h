@@ -148,3 +148,7 @@ inline constexpr const char* kDealTextConditionROD = "ROD";
 inline constexpr const char* kDealTextConditionIOC = "IOC";
 inline constexpr const char* kDealTextConditionFOK = "FOK";
 inline constexpr const char* kDealTextProcesses[] = {"查詢委託", "查詢成交", "刪除委託", "改單"};
+// The library's currency names and order source names, where a service's configuration names none.
+inline constexpr const char* kDealCurrencyNames[][2] = {
+    {"TWD", "新台幣"}, {"HKD", "港幣"}, {"USD", "美元"}, {"CNY", "人民幣"}, {"JPY", "日圓"}};
+inline constexpr const char* kDealSourceNames[][2] = {{"W", "網路"}, {"A", "語音"}, {"D", "專線"}, {"S", "營業員"}};

@@ -67,7 +67,6 @@ BOOL CDealMgr::XferErrorCode(const std::string&, std::string* text) {
   return FALSE;
 }
 
-IActReportConfig* GetActReportConfig(const std::string&) { return nullptr; }
 
 BOOL CDealMgr::LoadSetting(const std::string& dataFolder) {
   m_setting = CTradePriceSetting();

@@ -32,8 +32,11 @@ class IActReportConfig {
   ~IActReportConfig() = default;
 };
 
-// The report configuration of a trade service. No service's configuration is loaded in this program yet: none.
-IActReportConfig* GetActReportConfig(const std::string& tsid);
+class CActReportConfig;
+// The report configuration of a trade service, read from its entry in the trade-server list on first use and
+// afresh on each later one (the same object for the service all along); null for an empty id or a service the
+// list does not have.
+CActReportConfig* GetActReportConfig(const std::string& tsid);
 
 // The user's trade settings the trade library keeps (file TradeSetting.xml of the user's data folder); the
 // defaults stand when the user has none. Callers that edit them work on a copy and assign it back.

@@ -65,7 +65,9 @@ class COrder {
   // status code and flag.
   std::string omid;          // the broker's own id of a fill
   std::string sourceCode;    // where the order was entered, as the broker writes it
-  std::string marketName;    // set from the trade-service configuration's market list
+  std::string marketName;    // set from the trade-service configuration's market list, with:
+  int orderTypeClass = 0;    // the market's class of order types
+  int marketFlags = 0;
   std::string currency;      // the currency code of an overseas order
   std::string currencyName;  // its name, from the configuration's currency list
   int brokerState = 0;       // the broker's state number of the order

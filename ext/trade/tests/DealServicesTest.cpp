@@ -11,6 +11,7 @@
 
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/SymbolConstants.h"
+#include "ext/trade/ActReportConfig.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/StockMgr2.h"
@@ -304,4 +305,93 @@ TEST(DealLastAccountTest, EachMarketKeepsTheAccountLastUsedInIt) {
   CDealMgr::strViewAccLastTradeID.clear();
   CDealMgr::strViewAccLastTradeIDFutOpt.clear();
   CDealMgr::strViewAccLastTradeIDHK.clear();
+}
+
+TEST_F(DealServicesTest, AServicesReportConfigurationComesFromItsEntryWithDefaultsWithout) {
+  HVPFini();
+  WriteServers(R"(<TradeServers>
+  <Server TSID="CFG" Name="Configured" Server="127.0.0.1:1" Path="t">
+    <Value Name="ReportEntries">12, 40,junk</Value><Value Name="ReportInfo12">3,7,-2,9</Value>
+    <Value Name="ReportValues12">18=4,19=0x8,18=5</Value><Value Name="ReportValues40">1=2</Value>
+    <Value Name="Markets">HK=香港交易所|1|0x2;US=美國|2|4</Value><Value Name="Currencies">USD=美金;EUR=歐元</Value>
+    <Value Name="Sources1">W=網路下單;X=其他</Value><Value Name="QueryOrder">https://broker.example/q</Value></Server>
+  <Server TSID="BARE" Name="Bare" Server="127.0.0.1:1" Path="t"/>
+</TradeServers>)");
+  ASSERT_TRUE(HVPInit(nullptr, "trade proxy", 1));
+  EXPECT_EQ(GetActReportConfig(""), nullptr);
+  EXPECT_EQ(GetActReportConfig("NONE"), nullptr);
+  CActReportConfig* config = GetActReportConfig("CFG");
+  CActReportConfig* bare = GetActReportConfig("BARE");
+  ASSERT_NE(config, nullptr);
+  ASSERT_NE(bare, nullptr);
+  EXPECT_EQ(GetActReportConfig("CFG"), config) << "one object per service";
+
+  const struct {
+    int entry, field, value;
+  } kInts[] = {{12, 0, 3}, {12, 1, 7}, {12, 3, -2}, {12, 5, 9}, {12, 2, -1}, {40, 0, -1}, {13, 0, -1}};
+  for (const auto& i : kInts) EXPECT_EQ(config->GetActReportInfoInt(i.entry, i.field), i.value) << i.entry << "/" << i.field;
+  const struct {
+    int entry, key, value;
+  } kValues[] = {{12, 18, 4}, {12, 19, 8}, {12, 20, 0}, {40, 1, 2}, {41, 1, 0}};
+  for (const auto& v : kValues) EXPECT_EQ(config->GetActReportInfoValue(v.entry, v.key), v.value) << v.entry << "/" << v.key;
+  EXPECT_EQ(bare->GetActReportInfoInt(12, 0), -1);
+  EXPECT_EQ(bare->GetActReportInfoValue(12, 18), 0);
+
+  // The market by the order's code, else by its symbol's suffix.
+  const struct {
+    const char* code;
+    const char* symbol;
+    BOOL hk;
+    const char* name;
+    int typeClass, flags, overseas;
+  } kMarkets[] = {{"", "00700.HK", TRUE, "香港交易所", 1, 2, 0}, {"US", "AAPL.O", FALSE, "美國", 2, 4, 1},
+                  {"", "2330.TW", FALSE, "", 0, 0, 0}};
+  for (const auto& m : kMarkets) {
+    COrder order;
+    order.marketInfo = m.code;
+    order.symbolId = m.symbol;
+    EXPECT_TRUE(config->SetOrderMarketInfo(&order, m.hk)) << m.symbol;
+    EXPECT_EQ(order.marketName, m.name) << m.symbol;
+    EXPECT_EQ(order.orderTypeClass, m.typeClass) << m.symbol;
+    EXPECT_EQ(order.marketFlags, m.flags) << m.symbol;
+    EXPECT_EQ(order.overseasFlag, m.overseas) << m.symbol;
+  }
+  EXPECT_FALSE(config->SetOrderMarketInfo(nullptr, TRUE));
+
+  const struct {
+    const CActReportConfig* config;
+    const char* currency;
+    BOOL known;
+    const char* name;
+  } kCurrencies[] = {{config, "USD", TRUE, "美金"}, {config, "EUR", TRUE, "歐元"}, {config, "HKD", TRUE, "港幣"},
+                     {bare, "USD", TRUE, "美元"},   {bare, "XYZ", FALSE, ""}};
+  for (const auto& c : kCurrencies) {
+    COrder order;
+    order.currency = c.currency;
+    EXPECT_EQ(c.config->SetOrderCurrencyName(&order), c.known) << c.currency;
+    EXPECT_EQ(order.currencyName, c.name) << c.currency;
+  }
+
+  // A list the entry gives replaces the library's names; the other list keeps them.
+  const struct {
+    const CActReportConfig* config;
+    int list;
+    char code;
+    BOOL found;
+    const char* name;
+  } kSources[] = {{config, 1, 'W', TRUE, "網路下單"}, {config, 1, 'X', TRUE, "其他"}, {config, 1, 'A', FALSE, "-"},
+                  {config, 2, 'A', TRUE, "語音"},     {bare, 1, 'W', TRUE, "網路"},     {bare, 3, 'W', FALSE, "-"}};
+  for (const auto& s : kSources) {
+    std::string name = "-";
+    EXPECT_EQ(s.config->GetSourceName(s.list, s.code, &name), s.found) << s.list << s.code;
+    EXPECT_EQ(name, s.name) << s.list << s.code;
+  }
+
+  std::string extra = "old";
+  config->GetExtraConfig(CActReportConfig::kExtraQueryOrder, &extra);
+  EXPECT_EQ(extra, "https://broker.example/q");
+  config->GetExtraConfig(CActReportConfig::kExtraLogout, &extra);
+  EXPECT_EQ(extra, "");
+  config->GetExtraConfig(99, &extra);
+  EXPECT_EQ(extra, "");
 }
