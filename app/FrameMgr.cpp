@@ -336,27 +336,28 @@ void CFrameMgr::EndTradeManagers() {
   // The account file is written only when an active service names it.
   if (!accountMgr_->GetFilePath().empty() && !accountMgr_->SaveFile(std::string()))
     MainLog()(kLogFailure).Write("CFrameMgr::OnClose the account manager's file is not saved");
-  if (CDealMgr* deal = DealMgr(); deal != nullptr && deal->GetAccMgrIF() == accountMgr_.get()) deal->SetAccMgrIF(nullptr);
+  if (CDealMgr* deal = DealMgr(); deal != nullptr && deal->GetAccMgrIF() == accountMgr_.get())
+    deal->SetAccMgrIF(nullptr);
   accountMgr_.reset();
 }
 
 void CFrameMgr::LinkMainFrames() {
   // What every main frame asks of the frame manager and the login service.
   MainFrameServices services;
-  services.loadString = [](UINT id) { return LoadString(id); };
-  services.isServiceConnected = [] { return IsServiceConnected() != FALSE; };
-  services.serviceConnState = [] { return GetServiceConnState(); };
-  services.loginState = [] { return KvcMgr().GetMgrKvs()->GetConnState(); };
-  services.loginName = [] { return GetUserSettings().LoginName(); };
-  services.appInitDone = [] { return theApp.IsAppInitDone() != FALSE; };
-  services.frameCount = [this] { return GetMainFrameCount(); };
-  services.closingAll = [this] { return exitRequested_ != FALSE || closing_; };
-  services.closeAllFrames = [this] { CloseAllMainFrames(); };
-  services.frameManagerWindow = [this] { return GetSafeHwnd(); };
-  services.frameManagerCommandEnabled = [this](UINT id) { return IsCommandEnabled(id) != FALSE; };
+  services.menus.loadString = [](UINT id) { return LoadString(id); };
+  services.login.isServiceConnected = [] { return IsServiceConnected() != FALSE; };
+  services.login.serviceConnState = [] { return GetServiceConnState(); };
+  services.login.loginState = [] { return KvcMgr().GetMgrKvs()->GetConnState(); };
+  services.login.loginName = [] { return GetUserSettings().LoginName(); };
+  services.login.appInitDone = [] { return theApp.IsAppInitDone() != FALSE; };
+  services.manager.frameCount = [this] { return GetMainFrameCount(); };
+  services.manager.closingAll = [this] { return exitRequested_ != FALSE || closing_; };
+  services.manager.closeAllFrames = [this] { CloseAllMainFrames(); };
+  services.manager.frameManagerWindow = [this] { return GetSafeHwnd(); };
+  services.manager.frameManagerCommandEnabled = [this](UINT id) { return IsCommandEnabled(id) != FALSE; };
   // Posted: the report is counted after the close that sent it has run to its end.
-  services.frameClosed = [this](CMainFrame* /*frame*/) { PostMessage(WM_FRAME_CLOSED); };
-  services.mainMenus = [] {
+  services.manager.frameClosed = [this](CMainFrame* /*frame*/) { PostMessage(WM_FRAME_CLOSED); };
+  services.menus.mainMenus = [] {
     std::vector<const CBaseXMLInfo*> menus;
     CConfigXmlMgr& config = ConfigXmlMgr();
     for (int i = 0; i < config.GetMenuCount(); ++i)
@@ -366,24 +367,24 @@ void CFrameMgr::LinkMainFrames() {
   // The symbol box searches the stock manager's tables through one finder shared by every frame.
   symbolFinder_ = std::make_unique<CMarketSymbolFinder>(g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr()
                                                                                : nullptr);
-  services.symbolSources.table = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolTableMgr() : nullptr;
-  services.symbolSources.finder = symbolFinder_.get();
-  services.symbolSources.recentSymbols = [] { return RecentSymbolMgr().GetSymbols(); };
+  services.symbols.symbolSources.table = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolTableMgr() : nullptr;
+  services.symbols.symbolSources.finder = symbolFinder_.get();
+  services.symbols.symbolSources.recentSymbols = [] { return RecentSymbolMgr().GetSymbols(); };
   // Before each search the user's exchange order of the system parameters decides which exchanges come first.
-  services.symbolSources.loadExchangeOrder = [] {
+  services.symbols.symbolSources.loadExchangeOrder = [] {
     CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
     if (lists == nullptr || g_pSysParam == nullptr) return;
     std::vector<UINT> order;
     g_pSysParam->GetUserDefExchOrder(order);
     lists->LoadDefExchOrder(order);
   };
-  services.symbolSources.lookupName = [](const std::string& symbol, const std::string& exchange) {
+  services.symbols.symbolSources.lookupName = [](const std::string& symbol, const std::string& exchange) {
     std::string name;
     if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kLookupName, symbol, exchange, name))
       return std::string();
     return name;
   };
-  services.symbolSources.submit = [](std::function<void()> work) -> BOOL {
+  services.symbols.symbolSources.submit = [](std::function<void()> work) -> BOOL {
     CThreadPool* pool = CThreadPool::Get();
     if (pool == nullptr) {
       MainLog()(kLogFailure).Write("CFrameMgr symbol search without a thread pool");
@@ -391,21 +392,21 @@ void CFrameMgr::LinkMainFrames() {
     }
     return pool->Submit(std::move(work));
   };
-  services.lookUpSymbol = [](const std::string& text, std::string& id) {
+  services.symbols.lookUpSymbol = [](const std::string& text, std::string& id) {
     return g_pStockMgr != nullptr && g_pStockMgr->LookUpSymbolGetString(kLookupID, text, "", id) != FALSE;
   };
-  services.firstPainted = [this](CMainFrame* frame) { OnFirstPainted(frame); };
+  services.manager.firstPainted = [this](CMainFrame* frame) { OnFirstPainted(frame); };
   // The stock manager's lists: the symbol search dialog and the tool bars' list selectors.
-  services.symbolListMgr = []() -> CKVSymbolListMgr* {
+  services.symbols.symbolListMgr = []() -> CKVSymbolListMgr* {
     return g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
   };
-  services.symbolExchange = [](const std::string& id) {
+  services.symbols.symbolExchange = [](const std::string& id) {
     std::string exchange;
     if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kLookupExchangeCode, id, "", exchange))
       return std::string();
     return exchange;
   };
-  services.symbolType = [](const std::string& id, int* type, int* subType) {
+  services.symbols.symbolType = [](const std::string& id, int* type, int* subType) {
     std::string known;
     if (g_pStockMgr == nullptr || id.empty() || !g_pStockMgr->LookUpSymbolGetString(kLookupID, id, "", known))
       return false;
@@ -417,82 +418,83 @@ void CFrameMgr::LinkMainFrames() {
       *subType = g_pStockMgr->LookUpSymbolGetInt(kSymbolFieldSubType, id, "", &value) ? value : 0;
     return true;
   };
-  services.moduleMap = [this](int mapId, CKVMap& out) { return GetModuleMap(mapId, out) != FALSE; };
-  services.symbolMenuDefinition = [this](int type, int subType, const std::string& symbolId) -> const CBaseXMLInfo* {
+  services.menus.moduleMap = [this](int mapId, CKVMap& out) { return GetModuleMap(mapId, out) != FALSE; };
+  services.menus.symbolMenuDefinition = [this](int type, int subType,
+                                               const std::string& symbolId) -> const CBaseXMLInfo* {
     return SymbolMenuDefinition(type, subType, symbolId);
   };
-  services.defaultSymbolPage = [](const std::string& symbol, int kind) {
+  services.pages.defaultSymbolPage = [](const std::string& symbol, int kind) {
     return theApp.GetDefaultSymbolPageLink(kind == 1 ? TRUE : FALSE, symbol);
   };
-  services.orderReturnAccountType = [] { return theApp.GetOrderReturnAccountType(); };
-  services.isDefaultSystemPage = [](const std::string& name) {
+  services.login.orderReturnAccountType = [] { return theApp.GetOrderReturnAccountType(); };
+  services.pages.isDefaultSystemPage = [](const std::string& name) {
     return ConfigXmlMgr().GetDefaultPageMgr().IsSpecialPage(kSystemStorePrefix + name) != FALSE;
   };
   // The configuration has no rule of its own for a symbol's URL type, so the type is the first item's
   // number, as its symbol menus take it without one.
-  services.symbolUrlItem = [](const std::string&) {
+  services.addresses.symbolUrlItem = [](const std::string&) {
     std::string url;
     return ConfigXmlMgr().GetUrlItem(kSymbolUrlItemDefault, url) ? url : std::string();
   };
 
-  services.portalAddress = [] { return theApp.GetPortalAddress(); };
-  services.resolvePageFile = [](const std::string& path, std::string& link) {
+  services.addresses.portalAddress = [] { return theApp.GetPortalAddress(); };
+  services.pages.resolvePageFile = [](const std::string& path, std::string& link) {
     return theApp.ResolvePageFile(path, link) != FALSE;
   };
-  services.openExternalLink = [](const std::string& link) { return OpenExternalLink(link) != FALSE; };
-  services.tradeBarState = [this] { return GetTradeBarState(); };
+  services.addresses.openExternalLink = [](const std::string& link) { return OpenExternalLink(link) != FALSE; };
+  services.trade.tradeBarState = [this] { return GetTradeBarState(); };
   // The market-data tip of the status bar names the data server from the login information.
-  services.loginInfo = [](int item) {
+  services.login.loginInfo = [](int item) {
     char buffer[kLoginInfoBufferSize] = {};
     return KVSGetLoginInfo(item, buffer, sizeof(buffer)) ? std::string(buffer) : std::string();
   };
-  services.isRelogin = [this] { return relogin_; };
-  services.takePendingReloginSymbols = [this] { return TakePendingReloginSymbols(); };
+  services.login.isRelogin = [this] { return relogin_; };
+  services.login.takePendingReloginSymbols = [this] { return TakePendingReloginSymbols(); };
   // The frame titles show the login-service state; no extra title text is kept in the user settings.
-  services.loginText = [] { return GetStateText(KvcMgr().GetMgrKvs()->GetConnState()); };
-  services.menuContext = [] { return BuildMenuContext(); };
-  services.createFrameAt = [this](int mode, CMainFrame* at) { CreateMainFrames(mode, at); };
-  services.refreshData = [this](CMainFrame* frame) {
+  services.login.loginText = [] { return GetStateText(KvcMgr().GetMgrKvs()->GetConnState()); };
+  services.menus.menuContext = [] { return BuildMenuContext(); };
+  services.manager.createFrameAt = [this](int mode, CMainFrame* at) { CreateMainFrames(mode, at); };
+  services.manager.refreshData = [this](CMainFrame* frame) {
     // The rule of the command holds whichever way it arrives.
     if (IsCommandEnabled(ID_CMD_REFRESH)) ShowRefreshDialog(frame);
   };
-  services.commandByName = [](const std::string& name, UINT* command) {
+  services.menus.commandByName = [](const std::string& name, UINT* command) {
     return ConfigXmlMgr().FindCommandByMapName(name, command) != FALSE;
   };
-  services.showPopupMessage = [this](int kind, const std::string& text) { ShowPopupMessage(kind, text, 0); };
-  services.anyFrameDisabled = [this] {
+  services.manager.showPopupMessage = [this](int kind, const std::string& text) { ShowPopupMessage(kind, text, 0); };
+  services.manager.anyFrameDisabled = [this] {
     return std::any_of(mainFrames_.begin(), mainFrames_.end(), [](const CMainFrame* frame) {
       return frame->GetSafeHwnd() != nullptr && !frame->IsWindowEnabled();
     });
   };
-  services.htmlKey = [] {
+  services.login.htmlKey = [] {
     const CWebCookies* cookies = theApp.GetWebCookies();
     return cookies != nullptr ? cookies->GetHtmlKey(true) : std::string();
   };
-  services.userValue = [](const std::string& key) { return theApp.GetUserValue(key); };
-  services.expandUrlMacros = [](const std::string& text, const char* symbol) {
+  services.login.userValue = [](const std::string& key) { return theApp.GetUserValue(key); };
+  services.addresses.expandUrlMacros = [](const std::string& text, const char* symbol) {
     return theApp.ExpandUrlMacros(text, symbol);
   };
-  services.urlItem = [](int n) {
+  services.addresses.urlItem = [](int n) {
     std::string url;
     return ConfigXmlMgr().GetUrlItem(n, url) ? url : std::string();
   };
-  services.reloadConfigMenus = [] {
+  services.menus.reloadConfigMenus = [] {
     if (!ConfigXmlMgr().Reload()) MainLog()(kLogFailure).Write("CFrameMgr menu configuration not reloaded");
   };
-  services.stockManagerWindow = []() -> HWND {
+  services.login.stockManagerWindow = []() -> HWND {
     return g_pStockMgr != nullptr ? g_pStockMgr->GetSafeHwnd() : nullptr;
   };
-  services.refreshClocks = [this] { UpdateClock(FALSE); };
-  services.openPendingLink = [this] { OpenPendingLink(); };
-  services.dropPendingLink = [] { TakePendingLink(); };
+  services.login.refreshClocks = [this] { UpdateClock(FALSE); };
+  services.login.openPendingLink = [this] { OpenPendingLink(); };
+  services.login.dropPendingLink = [] { TakePendingLink(); };
   // Seconds of the data service's clock; 0 while it has told none.
-  services.serverTime = [this]() -> long long { return clock_ != nullptr ? clock_->ServerTime() : 0; };
-  services.recordTradeConnState = [this](int state, const std::string& text) {
+  services.login.serverTime = [this]() -> long long { return clock_ != nullptr ? clock_->ServerTime() : 0; };
+  services.trade.recordTradeConnState = [this](int state, const std::string& text) {
     tradeConnState_ = state;
     tradeConnText_ = text;
   };
-  services.tradeConnState = [this](std::string& text) {
+  services.trade.tradeConnState = [this](std::string& text) {
     text = tradeConnText_;
     return tradeConnState_;
   };
@@ -507,17 +509,17 @@ void CFrameMgr::LinkMainFrames() {
 
 void CFrameMgr::LinkPageSide(MainFrameServices& services) {
   // The play list a frame shows in turn is its list of the program's one set.
-  services.autoPlayList = [](int frameNumber) { return GetPlayListSet().GetFrameList(frameNumber); };
-  services.runAutoPlayDialog = [](CWnd* owner, int frameNumber) {
+  services.pages.autoPlayList = [](int frameNumber) { return GetPlayListSet().GetFrameList(frameNumber); };
+  services.pages.runAutoPlayDialog = [](CWnd* owner, int frameNumber) {
     CAutoPlayDlg dialog(GetPlayListSet(), frameNumber, owner);
     return kvDoModal(&dialog) == IDOK;
   };
   // After the user's files moved to the other folder, the page numbers and play lists that name the old
   // folder are made to name the new one.
-  services.moveUserData = [](const std::string& oldFolder, const std::string& newFolder) {
+  services.pages.moveUserData = [](const std::string& oldFolder, const std::string& newFolder) {
     CFrameDataUtil::CopyUserData(oldFolder, newFolder, true);
   };
-  services.relocateUserPaths = [](const std::string& oldFolder, const std::string& newFolder) {
+  services.pages.relocateUserPaths = [](const std::string& oldFolder, const std::string& newFolder) {
     const std::string dataFolder = ResolveWinPath(newFolder, "Data");
     // The page numbers are not among the files the move copies: they follow the user to a folder without any.
     const std::string numbers = ResolveWinPath(dataFolder, kUserPageNumbersFile);
@@ -542,13 +544,15 @@ void CFrameMgr::LinkPageSide(MainFrameServices& services) {
   dialogs.askLayoutSaveName = [](CWnd* owner, std::string& path) { return RunLayoutSaveDialog(owner, &path); };
   // The symbol and field colour dialogs are not built: without an editor their commands are greyed.
   SetFrameDialogs(std::move(dialogs));
-  services.commonPageFile = [] { return ResolveWinPath(CConfig::GetUserPath(TRUE), kCommonPageFile); };
-  services.titleMgr = []() -> CKVTitleMgr* { return g_pStockMgr != nullptr ? g_pStockMgr->GetTitleMgr() : nullptr; };
-  services.autoLoginMode = [] { return GetUserSettings().GetAutoLoginMode(); };
-  services.reloadFieldColors = [this] { ReloadFieldColors(); };
-  services.reloadSymbolColors = [this] { ReloadSymbolColors(); };
-  services.actReportStyle = [] { return GetUserSettings().GetActReportStyle(); };
-  services.tradeButtonClicked = [this](CMainFrame* frame, UINT pane) {
+  services.pages.commonPageFile = [] { return ResolveWinPath(CConfig::GetUserPath(TRUE), kCommonPageFile); };
+  services.symbols.titleMgr = []() -> CKVTitleMgr* {
+    return g_pStockMgr != nullptr ? g_pStockMgr->GetTitleMgr() : nullptr;
+  };
+  services.login.autoLoginMode = [] { return GetUserSettings().GetAutoLoginMode(); };
+  services.manager.reloadFieldColors = [this] { ReloadFieldColors(); };
+  services.manager.reloadSymbolColors = [this] { ReloadSymbolColors(); };
+  services.trade.actReportStyle = [] { return GetUserSettings().GetActReportStyle(); };
+  services.trade.tradeButtonClicked = [this](CMainFrame* frame, UINT pane) {
     PostMessage(pane == kPaneTradeBook ? WM_STATUSBAR_CMD : WM_STATUSBAR_TOPMOST, 0, reinterpret_cast<LPARAM>(frame));
   };
   CPageNoDlg::SetPageAsker([](CWnd* owner, std::string& path) { return RunPageOpenDialog(owner, &path); });

@@ -21,11 +21,14 @@ constexpr int kAutoTradeInfoSize = 32;
 }  // namespace
 
 void LinkTradeView(MainFrameServices& services) {
-  services.hasTradeView = [](CMainFrame* frame) { return frame != nullptr && frame->GetTradeGroupWindow() != nullptr; };
-  services.tradeViewSwitchGroup = [](CMainFrame* frame, int group) {
-    if (ITradeGroupWindow* window = frame != nullptr ? frame->GetTradeGroupWindow() : nullptr) window->SwitchGroup(group);
+  services.trade.hasTradeView = [](CMainFrame* frame) {
+    return frame != nullptr && frame->GetTradeGroupWindow() != nullptr;
   };
-  services.tradeViewLogin = [](CMainFrame* frame, const std::string& tsid, BOOL loggedIn, int flag) {
+  services.trade.tradeViewSwitchGroup = [](CMainFrame* frame, int group) {
+    if (ITradeGroupWindow* window = frame != nullptr ? frame->GetTradeGroupWindow() : nullptr)
+      window->SwitchGroup(group);
+  };
+  services.trade.tradeViewLogin = [](CMainFrame* frame, const std::string& tsid, BOOL loggedIn, int flag) {
     ITradeGroupWindow* window = frame != nullptr ? frame->GetTradeGroupWindow() : nullptr;
     if (window == nullptr) return;
     if (loggedIn) {
@@ -37,21 +40,21 @@ void LinkTradeView(MainFrameServices& services) {
       window->NotifyTradeLogin(tsid, FALSE, flag);
     }
   };
-  services.tradeGroupMask = [](int group) { return GetTradeGroupMask(group); };
-  services.tradeMenuBuilders.commandBar = BuildCommandBarControls;
-  services.tradeMenuBuilders.classic = BuildClassicMenuEntries;
-  services.tradeMenuBuilders.popup = BuildPopupMenuEntries;
-  services.execTradeCommand = [](CMainFrame* frame, const std::string& command) {
+  services.trade.tradeGroupMask = [](int group) { return GetTradeGroupMask(group); };
+  services.trade.tradeMenuBuilders.commandBar = BuildCommandBarControls;
+  services.trade.tradeMenuBuilders.classic = BuildClassicMenuEntries;
+  services.trade.tradeMenuBuilders.popup = BuildPopupMenuEntries;
+  services.trade.execTradeCommand = [](CMainFrame* frame, const std::string& command) {
     if (frame != nullptr) frame->ExecTradeCommand(command);
   };
   // The containers' own services are linked with the views.
   LinkTradeContainers();
-  services.autoTradeInfo = [] {
+  services.trade.autoTradeInfo = [] {
     char value[kAutoTradeInfoSize] = {};
     if (!KVSGetUserInfo(kUserInfoAutoTrade, value, sizeof value, "")) return 0;
     return std::atoi(value);
   };
-  services.saveAutoTrade = [](int value) {
+  services.trade.saveAutoTrade = [](int value) {
     CUserSettings& settings = GetUserSettings();
     settings.SetLoginInfoInt(kUserInfoAutoTrade, value);
     settings.ExchangeAutoTrade(FALSE);

@@ -7,7 +7,7 @@
 #include "frame/FrameDialogs.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
-#include "frame/MainFrameServices.h"
+#include "frame/FrameManagerServices.h"
 #include "pages/document/kvView.h"
 #include "pages/modules/ModuleConstants.h"
 
@@ -75,6 +75,6 @@ CommandWindows GetFrameCommandWindows(const CMainFrame& frame) {
   CommandWindows windows;
   windows.pictureSave = CkvView::IsSavePictureEnabled(frame.GetActiveDocument()) != FALSE;
   windows.colourDialogs = static_cast<bool>(GetFrameDialogs().editColors);
-  windows.displayModes = static_cast<bool>(GetMainFrameServices().setDisplayMode);
+  windows.displayModes = static_cast<bool>(GetFrameManagerServices().setDisplayMode);
   return windows;
 }

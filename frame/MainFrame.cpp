@@ -36,7 +36,13 @@
 #include "frame/TradePaneManager.h"
 #include "frame/TradeReportDlg.h"
 #include "frame/MainFrameIds.h"
-#include "frame/MainFrameServices.h"
+#include "frame/FrameAddressServices.h"
+#include "frame/FrameLoginServices.h"
+#include "frame/FrameManagerServices.h"
+#include "frame/FrameMenuServices.h"
+#include "frame/FramePageServices.h"
+#include "frame/FrameSymbolServices.h"
+#include "frame/FrameTradeServices.h"
 #include "frame/MapMgr.h"
 #include "frame/CommandIcons.h"
 #include "frame/CommandWindowRules.h"
@@ -121,23 +127,15 @@ std::unique_ptr<CKVToolBar> MakeSlotBar(int slot) {
   }
 }
 
-MainFrameServices& Services() {
-  static MainFrameServices services;
-  return services;
-}
-
 }  // namespace
-
-void SetMainFrameServices(MainFrameServices services) { Services() = std::move(services); }
-const MainFrameServices& GetMainFrameServices() { return Services(); }
 
 CMainFrame::CMainFrame() = default;
 
 CMainFrame::~CMainFrame() { *alive_ = false; }
 
 std::string CMainFrame::LoadText(UINT id) const {
-  const MainFrameServices& services = Services();
-  return services.loadString ? services.loadString(id) : LoadString(id);
+  const FrameMenuServices& menuServices = GetFrameMenuServices();
+  return menuServices.loadString ? menuServices.loadString(id) : LoadString(id);
 }
 
 std::string CMainFrame::SectionKey() const { return StrFormat("%s\\%s", settingsKey_.c_str(), kFrameSettingSection); }
@@ -147,7 +145,7 @@ BOOL CMainFrame::LoadFrame(UINT /*resourceId*/, DWORD style) {
   // default layout and values, and keeps nothing.
   if (!settings_.Open(frameNumber_, tradeBarState_))
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::LoadFrame() settings key of frame %d", frameNumber_);
-  homePage_.SetSources({Services().moduleMap, nullptr, {}, [this](UINT id) { return LoadText(id); }, {}});
+  homePage_.SetSources({GetFrameMenuServices().moduleMap, nullptr, {}, [this](UINT id) { return LoadText(id); }, {}});
   CRect rect;
   if (!LoadWindowRect(&rect)) rect = DefaultRect();
   // The frame is created hidden; RestoreFrame shows it once its contents are in place.
@@ -198,13 +196,13 @@ BOOL CMainFrame::SetupCommandBars() {
   statusBar_ = std::make_unique<CKVStatusBar>();
   StatusBarSources sources;
   sources.loadString = [this](UINT id) { return LoadText(id); };
-  sources.now = Services().now;
-  sources.loginInfo = Services().loginInfo;
-  sources.orderReturnAccountType = Services().orderReturnAccountType;
+  sources.now = GetFrameLoginServices().now;
+  sources.loginInfo = GetFrameLoginServices().loginInfo;
+  sources.orderReturnAccountType = GetFrameLoginServices().orderReturnAccountType;
   sources.tradeButtonClicked = [this](UINT pane) {
-    if (Services().tradeButtonClicked) Services().tradeButtonClicked(this, pane);
+    if (GetFrameTradeServices().tradeButtonClicked) GetFrameTradeServices().tradeButtonClicked(this, pane);
   };
-  sources.actReportStyle = Services().actReportStyle;
+  sources.actReportStyle = GetFrameTradeServices().actReportStyle;
   statusBar_->SetSources(std::move(sources));
   if (!statusBar_->Create(this, kStatusBarWorkspaceCount, WS_CHILD | WS_VISIBLE, kStatusBarId)) return FALSE;
   statusBar_->SetMinHeight(kStatusBarMinHeight);
@@ -271,14 +269,14 @@ BOOL CMainFrame::BuildMenuBar() {
   appMenu->CreatePopupMenu();
   menuBarMenu_.AppendPopup(std::move(appMenu), LoadText(IDS_APP_MENU_CAPTION), MF_STRING, kAppMenuPlaceholder);
 
-  const MainFrameServices& services = Services();
+  const FrameMenuServices& menuServices = GetFrameMenuServices();
   const std::vector<const CBaseXMLInfo*> entries =
-      services.mainMenus ? services.mainMenus() : std::vector<const CBaseXMLInfo*>();
+      menuServices.mainMenus ? menuServices.mainMenus() : std::vector<const CBaseXMLInfo*>();
   configMenus_.Destroy();
   cmdMgrs_[kRegMainMenu].Clear();
   // Without a menu configuration the frame still has its own menu; the configured pop-ups are left out.
   if (!entries.empty()) {
-    const MenuBuildContext context = services.menuContext ? services.menuContext() : MenuBuildContext();
+    const MenuBuildContext context = menuServices.menuContext ? menuServices.menuContext() : MenuBuildContext();
     if (!configMenus_.BuildConfigMenus(&entries, cmdMgrs_[kRegMainMenu], context)) {
       KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::BuildConfigMenus() fail!");
     }
@@ -325,15 +323,16 @@ BOOL CMainFrame::RebuildConfigMenus() {
 }
 
 BOOL CMainFrame::CreateToolBars() {
-  const MainFrameServices& services = Services();
+  const FrameSymbolServices& symbolServices = GetFrameSymbolServices();
+  const FrameLoginServices& loginServices = GetFrameLoginServices();
   ToolBarLoadContext context;
   context.loadString = [this](UINT id) { return LoadText(id); };
-  context.symbolSources = services.symbolSources;
+  context.symbolSources = symbolServices.symbolSources;
   if (!context.symbolSources.recentSymbols)
     context.symbolSources.recentSymbols = [] { return RecentSymbolMgr().GetSymbols(); };
   context.notifyOwner = this;
-  context.symbolListMgr = services.symbolListMgr;
-  context.orderReturnAccountType = services.orderReturnAccountType;
+  context.symbolListMgr = symbolServices.symbolListMgr;
+  context.orderReturnAccountType = loginServices.orderReturnAccountType;
   for (int slot = 0; slot < kToolBarSlotCount; ++slot) {
     // The custom bars exist only when they have buttons.
     if ((slot == 3 || slot == 4) && customIds_[static_cast<size_t>(slot - 3)].empty()) continue;
@@ -402,8 +401,8 @@ void CMainFrame::RestoreFrame(int /*mode*/, CWnd* /*param*/) {
   ApplyBarSettings(0);
   SwitchWorkspace(0, FALSE, FALSE);
   // Once start-up is done a new frame shows workspace 0's start page instead of the empty module.
-  const MainFrameServices& services = Services();
-  if (services.appInitDone && services.appInitDone()) OpenWorkspaceStartPage(TRUE);
+  const FrameLoginServices& loginServices = GetFrameLoginServices();
+  if (loginServices.appInitDone && loginServices.appInitDone()) OpenWorkspaceStartPage(TRUE);
   KeepPlaceOnMonitor();
   ShowWindow(SW_SHOW);
   RecalcLayout();
@@ -429,7 +428,8 @@ CChildFrame* CMainFrame::GetWorkspaceWindow(int key) const {
 }
 
 void CMainFrame::AddWorkspaceChild(CChildFrame* child) {
-  if (child == nullptr || std::find(workspaceChildren_.begin(), workspaceChildren_.end(), child) != workspaceChildren_.end())
+  if (child == nullptr ||
+      std::find(workspaceChildren_.begin(), workspaceChildren_.end(), child) != workspaceChildren_.end())
     return;
   // At most one child per key: a newer frame of a key takes its place.
   RemoveWorkspaceChild(child->GetWorkspace());
@@ -492,8 +492,8 @@ void CMainFrame::ActivateWorkspace(int key, BOOL redraw, BOOL freeze) {
   prevWorkspace_ = curWorkspace_;
   if (!SwitchWorkspace(key, redraw, freeze)) return;
   // A page workspace still on its empty module opens its start page when it is first shown.
-  const MainFrameServices& services = Services();
-  if ((key == 0 || key == 1) && services.appInitDone && services.appInitDone()) OpenWorkspaceStartPage(TRUE);
+  const FrameLoginServices& loginServices = GetFrameLoginServices();
+  if ((key == 0 || key == 1) && loginServices.appInitDone && loginServices.appInitDone()) OpenWorkspaceStartPage(TRUE);
 }
 
 void CMainFrame::ApplyWorkspaceColorSet(int key) {
@@ -521,7 +521,8 @@ BOOL CMainFrame::OpenWorkspacePage(int key, BOOL useRemembered) {
 BOOL CMainFrame::OpenWorkspaceStartPage(BOOL useRemembered) {
   CkvDoc* document = GetActiveDocument();
   if (document == nullptr || !document->IsNullModule()) return FALSE;
-  const BOOL opened = curWorkspace_ == 0 || curWorkspace_ == 1 ? OpenWorkspacePage(curWorkspace_, useRemembered) : FALSE;
+  const BOOL opened =
+      curWorkspace_ == 0 || curWorkspace_ == 1 ? OpenWorkspacePage(curWorkspace_, useRemembered) : FALSE;
   BroadcastActiveListID();
   return opened;
 }
@@ -605,8 +606,8 @@ CkvDoc* CMainFrame::OpenPageURL(const std::string& address) {
 }
 
 std::string CMainFrame::GetPortalContentAddress() const {
-  const MainFrameServices& services = Services();
-  return services.portalAddress ? services.portalAddress() : std::string();
+  const FrameAddressServices& addressServices = GetFrameAddressServices();
+  return addressServices.portalAddress ? addressServices.portalAddress() : std::string();
 }
 
 void CMainFrame::OpenSymbolEntry(const std::string& text, BOOL focus, BOOL /*floating*/, int /*searchMode*/) {
@@ -708,8 +709,8 @@ void CMainFrame::OnPaint(CDC& dc) {
   CWnd::OnPaint(dc);
   if (painted_) return;
   painted_ = true;
-  const MainFrameServices& services = Services();
-  if (services.firstPainted) services.firstPainted(this);
+  const FrameManagerServices& frameMgrServices = GetFrameManagerServices();
+  if (frameMgrServices.firstPainted) frameMgrServices.firstPainted(this);
 }
 
 BOOL CMainFrame::WriteScreenshot(const std::string& path) {
@@ -736,8 +737,8 @@ void CMainFrame::OnSize(UINT type, int cx, int cy) {
 }
 
 BOOL CMainFrame::IsServiceConnected() const {
-  const MainFrameServices& services = Services();
-  return services.isServiceConnected && services.isServiceConnected() ? TRUE : FALSE;
+  const FrameLoginServices& loginServices = GetFrameLoginServices();
+  return loginServices.isServiceConnected && loginServices.isServiceConnected() ? TRUE : FALSE;
 }
 
 BOOL CMainFrame::IsCommandAllowed(UINT id) const {
@@ -766,9 +767,9 @@ void CMainFrame::UpdateCommand(CCmdUI& cmdUI) const {
   }
   // The frame manager answers for its own commands, connected or not (the network settings stay enabled while
   // not connected only when its rule allows them).
-  const MainFrameServices& services = Services();
-  if (cmdUI.m_enabled && IsFrameManagerCommand(cmdUI.m_nID) && services.frameManagerCommandEnabled)
-    cmdUI.Enable(services.frameManagerCommandEnabled(cmdUI.m_nID) ? TRUE : FALSE);
+  const FrameManagerServices& frameMgrServices = GetFrameManagerServices();
+  if (cmdUI.m_enabled && IsFrameManagerCommand(cmdUI.m_nID) && frameMgrServices.frameManagerCommandEnabled)
+    cmdUI.Enable(frameMgrServices.frameManagerCommandEnabled(cmdUI.m_nID) ? TRUE : FALSE);
   // Last: a command whose window the program lacks is greyed, whatever else enabled it.
   BOOL available = TRUE;
   if (GetCommandWindowRule(cmdUI.m_nID, GetFrameCommandWindows(*this), &available) && !available)
@@ -790,8 +791,8 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   if (IsFrameManagerCommand(id)) {
-    const MainFrameServices& services = Services();
-    HWND manager = services.frameManagerWindow ? services.frameManagerWindow() : nullptr;
+    const FrameManagerServices& frameMgrServices = GetFrameManagerServices();
+    HWND manager = frameMgrServices.frameManagerWindow ? frameMgrServices.frameManagerWindow() : nullptr;
     if (manager != nullptr) ::SendMessage(manager, WM_COMMAND, wParam, lParam);
     return TRUE;
   }
@@ -915,19 +916,19 @@ void CMainFrame::OnUpdateFrameTitle() {
 }
 
 std::string CMainFrame::GetWindowTitle() const {
-  const MainFrameServices& services = Services();
+  const FrameLoginServices& loginServices = GetFrameLoginServices();
   FrameTitleParts parts;
   parts.appName = title_;
-  parts.appInitDone = services.appInitDone && services.appInitDone();
-  parts.loginText = services.loginText ? services.loginText() : std::string();
-  parts.loginState = services.loginState ? services.loginState() : 0;
-  parts.loginName = services.loginName ? services.loginName() : std::string();
+  parts.appInitDone = loginServices.appInitDone && loginServices.appInitDone();
+  parts.loginText = loginServices.loginText ? loginServices.loginText() : std::string();
+  parts.loginState = loginServices.loginState ? loginServices.loginState() : 0;
+  parts.loginName = loginServices.loginName ? loginServices.loginName() : std::string();
   parts.workspaceCount = GetWorkspaceCount();
   parts.workspaceKey = curWorkspace_;
   parts.tabKind = GetTabKind(curWorkspace_);
   if (CkvDoc* document = GetActiveDocument()) parts.documentTitle = document->GetTitle();
   if (tradeGroupWindow_ != nullptr) parts.tradeViewCaption = tradeGroupWindow_->GetActiveTabTitle();
-  parts.extraTitle = services.extraTitle ? services.extraTitle() : std::string();
+  parts.extraTitle = loginServices.extraTitle ? loginServices.extraTitle() : std::string();
   return BuildFrameTitle(parts, [this](UINT id) { return LoadText(id); });
 }
 
@@ -938,15 +939,15 @@ int CMainFrame::ConfirmExit() {
 
 void CMainFrame::OnClose() {
   closing_ = true;
-  const MainFrameServices& services = Services();
-  const bool closingAll = services.closingAll && services.closingAll();
+  const FrameManagerServices& frameMgrServices = GetFrameManagerServices();
+  const bool closingAll = frameMgrServices.closingAll && frameMgrServices.closingAll();
   if (!closingAll) {
-    const int frames = services.frameCount ? services.frameCount() : 1;
+    const int frames = frameMgrServices.frameCount ? frameMgrServices.frameCount() : 1;
     if (frames <= 1) {
       const int answer = ConfirmExit();
       if (answer == IDOK || answer == IDYES) {
-        if (services.closeAllFrames) {
-          services.closeAllFrames();
+        if (frameMgrServices.closeAllFrames) {
+          frameMgrServices.closeAllFrames();
         } else {
           CloseFrame();  // no frame manager: this frame is all there is
         }
@@ -964,7 +965,7 @@ void CMainFrame::OnClose() {
     if (dialog.GetChoice() == kExitProgram) {
       // The user chose to exit in the dialog: the exit question comes only with the trade service's own exit
       // message, and there is no trade service in this program yet.
-      if (services.closeAllFrames) services.closeAllFrames();
+      if (frameMgrServices.closeAllFrames) frameMgrServices.closeAllFrames();
       return;
     }
   }
@@ -982,8 +983,8 @@ void CMainFrame::CloseFrame() {
   SaveWorkspacePages();
   ShowWindow(SW_HIDE);
   if (g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
-  const MainFrameServices& services = Services();
-  if (services.frameClosed) services.frameClosed(this);
+  const FrameManagerServices& frameMgrServices = GetFrameManagerServices();
+  if (frameMgrServices.frameClosed) frameMgrServices.frameClosed(this);
   DestroyWindow();
 }
 
@@ -1015,8 +1016,8 @@ void CMainFrame::RunCustomizeSheet() {
     ToolBarLoadContext context;
     context.loadString = [this](UINT id) { return LoadText(id); };
     context.notifyOwner = this;
-    context.symbolListMgr = Services().symbolListMgr;
-    context.orderReturnAccountType = Services().orderReturnAccountType;
+    context.symbolListMgr = GetFrameSymbolServices().symbolListMgr;
+    context.orderReturnAccountType = GetFrameLoginServices().orderReturnAccountType;
     bar->LoadButtons(ids, context, customTextOptions_[static_cast<size_t>(slot - 3)] == 2);
     bar->SetUpdateHandler([this](CCmdUI& cmdUI) { UpdateCommand(cmdUI); });
     bar->ShowWindow(SW_SHOW);
@@ -1101,15 +1102,16 @@ void CMainFrame::SaveWorkspacePages() {
 }
 
 void CMainFrame::ApplyMenuVisibilityRules(CMenu& bar) {
-  const MainFrameServices& services = Services();
+  const FrameTradeServices& tradeServices = GetFrameTradeServices();
+  const FrameManagerServices& frameMgrServices = GetFrameManagerServices();
   MenuVisibilityInputs in;
   const std::string title = tradePanes_                ? tradePanes_->GetCurrentPaneTSID()
-                            : services.tradePaneTitle ? services.tradePaneTitle(this)
+                            : tradeServices.tradePaneTitle ? tradeServices.tradePaneTitle(this)
                                                       : std::string();
-  in.tradeMenuSwitch = services.tradeMenuSwitch && services.tradeMenuSwitch(title) ? TRUE : FALSE;
+  in.tradeMenuSwitch = tradeServices.tradeMenuSwitch && tradeServices.tradeMenuSwitch(title) ? TRUE : FALSE;
   in.fillsReportEnabled = IsModuleEnabled(kModuleFillsReport);
   in.fillsReportPath = {LoadText(IDS_FILLS_REPORT_MENU_PATH_1), LoadText(IDS_FILLS_REPORT_MENU_PATH_2)};
-  in.hasFrameMgr = services.frameMgrHotKeys && services.frameMgrHotKeys(in.hotKeys);
+  in.hasFrameMgr = frameMgrServices.frameMgrHotKeys && frameMgrServices.frameMgrHotKeys(in.hotKeys);
   in.shortcutPattern = LoadText(IDS_HOTKEY_SHORTCUT);
   ::ApplyMenuVisibilityRules(bar, menuState_, in);
 }
@@ -1127,17 +1129,18 @@ BOOL CMainFrame::SetMenuBarHotKeyShortcut(UINT id, UINT key) {
 int CMainFrame::ShowQuoteManagerCommand(BOOL show) { return barState_.ShowQuoteManagerCommand(show); }
 
 bool CMainFrame::GetModuleMapEntry(int n, std::string& name, std::string& address) const {
-  const MainFrameServices& services = Services();
+  const FrameMenuServices& menuServices = GetFrameMenuServices();
   CKVMap map;
-  const bool ok = services.moduleMap && services.moduleMap(kMapHomePages, map);
+  const bool ok = menuServices.moduleMap && menuServices.moduleMap(kMapHomePages, map);
   return ::GetModuleMapEntry(ok ? &map : nullptr, n, name, address);
 }
 
 BOOL CMainFrame::GetModuleName(int /*moduleId*/, std::string& name) const {
-  const MainFrameServices& services = Services();
+  const FrameLoginServices& loginServices = GetFrameLoginServices();
+  const FrameMenuServices& menuServices = GetFrameMenuServices();
   CKVMap map;
-  const std::string text = services.userValue ? services.userValue(kUserValueChangePwd) : std::string();
-  const bool ok = services.moduleMap && services.moduleMap(GetModuleMapKey(text), map);
+  const std::string text = loginServices.userValue ? loginServices.userValue(kUserValueChangePwd) : std::string();
+  const bool ok = menuServices.moduleMap && menuServices.moduleMap(GetModuleMapKey(text), map);
   return ::GetModuleName(ok ? &map : nullptr, name);
 }
 
@@ -1152,17 +1155,17 @@ BOOL CMainFrame::OnIdleUpdate(BOOL flag) {
 }
 
 void CMainFrame::ApplyAppearance() {
-  const MainFrameServices& services = Services();
+  const FrameManagerServices& frameMgrServices = GetFrameManagerServices();
   AppearanceSteps steps;
   CSysParam::GetDefaultFontFaces(steps.textFace, steps.digitFace);
   steps.setTextFace = [](const std::string& face) { CFontMgr2::SetTextFace(face); };
   steps.setDigitFace = [](const std::string& face) { CFontMgr2::SetDigitFace(face); };
-  steps.reloadHotKeys = services.reloadHotKeys;
+  steps.reloadHotKeys = frameMgrServices.reloadHotKeys;
   steps.loadSettings = [this] { LoadSettings(); };
   steps.sendToDescendants = [this](UINT message, WPARAM wParam, LPARAM lParam) {
     SendToDescendants(message, wParam, lParam);
   };
-  steps.miniWindow = services.miniWindow ? services.miniWindow() : nullptr;
+  steps.miniWindow = frameMgrServices.miniWindow ? frameMgrServices.miniWindow() : nullptr;
   ::ApplyAppearance(steps);
 }
 
@@ -1272,26 +1275,26 @@ void CMainFrame::PostNcDestroy() {
 bool CMainFrame::HasActiveView() { return GetActiveView() != nullptr; }
 bool CMainFrame::IsInMainFrame() { return true; }
 bool CMainFrame::IsLoggedIn() {
-  const MainFrameServices& services = Services();
-  return services.loginState && services.loginState() == 2;
+  const FrameLoginServices& loginServices = GetFrameLoginServices();
+  return loginServices.loginState && loginServices.loginState() == 2;
 }
 int CMainFrame::GetOrderReturnAccountType() { return 0; }
 int CMainFrame::GetCurrentTabKind() { return statusBar_ ? statusBar_->GetTabKind(curWorkspace_) : -1; }
 int CMainFrame::GetCurrentWorkspace() { return curWorkspace_; }
 void CMainFrame::SendCommand(UINT id) { SendMessage(WM_COMMAND, id, 0); }
 std::string CMainFrame::ExpandUrlMacros(const std::string& address) {
-  const MainFrameServices& services = Services();
-  return services.expandUrlMacros ? services.expandUrlMacros(address, nullptr) : address;
+  const FrameAddressServices& addressServices = GetFrameAddressServices();
+  return addressServices.expandUrlMacros ? addressServices.expandUrlMacros(address, nullptr) : address;
 }
 std::string CMainFrame::AddActiveSymbolToAddress(const std::string& address) { return address; }
 bool CMainFrame::LookUpSymbol(const std::string& text, std::string& id) {
-  const MainFrameServices& services = Services();
-  return services.lookUpSymbol && services.lookUpSymbol(text, id);
+  const FrameSymbolServices& symbolServices = GetFrameSymbolServices();
+  return symbolServices.lookUpSymbol && symbolServices.lookUpSymbol(text, id);
 }
 bool CMainFrame::RunSearchDialog(const std::string& text, int mode, const std::vector<UINT>& exchangeOrder,
                                  std::string& id) {
-  const MainFrameServices& services = Services();
-  CKVSymbolListMgr* lists = services.symbolListMgr ? services.symbolListMgr() : nullptr;
+  const FrameSymbolServices& symbolServices = GetFrameSymbolServices();
+  CKVSymbolListMgr* lists = symbolServices.symbolListMgr ? symbolServices.symbolListMgr() : nullptr;
   if (lists == nullptr) return false;
   return RunSymbolSearch(lists, this, text, mode, exchangeOrder, id) != FALSE;
 }
@@ -1346,7 +1349,8 @@ bool CMainFrame::QualifySymbolWithList(std::string& id) {
   CPaneData* data = pane != nullptr ? pane->GetPaneData() : nullptr;
   CModeData* mode = data != nullptr ? data->GetCurModeData() : nullptr;
   const CListID* list = mode != nullptr ? mode->GetListID(0) : nullptr;
-  if (list == nullptr || !list->IsValid() || list->GetText().empty() || list->GetType() == kListTypeSpecial) return false;
+  if (list == nullptr || !list->IsValid() || list->GetText().empty() || list->GetType() == kListTypeSpecial)
+    return false;
   // Group lists hold their members in the symbol-list manager, which has no member search yet: only the
   // lists that carry their symbols in their text can qualify a symbol.
   if (list->GetType() == kListTypeGroup || list->GetType() == kListTypeGroup2) return false;
@@ -1359,13 +1363,13 @@ bool CMainFrame::QualifySymbolWithList(std::string& id) {
   return true;
 }
 std::string CMainFrame::GetDefaultSymbolPage(const std::string& symbol, int kind) {
-  const MainFrameServices& services = Services();
-  return services.defaultSymbolPage ? services.defaultSymbolPage(symbol, kind) : std::string();
+  const FramePageServices& pageServices = GetFramePageServices();
+  return pageServices.defaultSymbolPage ? pageServices.defaultSymbolPage(symbol, kind) : std::string();
 }
 std::string CMainFrame::ExpandSymbolMacros(const std::string& address, const std::string& linkText) {
   // The expansion takes the symbol from the link text (up to its '|').
-  const MainFrameServices& services = Services();
-  return services.expandUrlMacros ? services.expandUrlMacros(address, linkText.c_str()) : address;
+  const FrameAddressServices& addressServices = GetFrameAddressServices();
+  return addressServices.expandUrlMacros ? addressServices.expandUrlMacros(address, linkText.c_str()) : address;
 }
 void CMainFrame::OpenLinkInWorkspace(const std::string& address) { OpenLinkInWorkspaceChecked(address); }
 
@@ -1383,7 +1387,7 @@ CKVSymbolEditToolBar* CMainFrame::GetSymbolEditToolBar() {
   if (GetSafeHwnd() == nullptr) return nullptr;
   // A bar whose window is gone is replaced.
   auto bar = std::make_unique<CKVSymbolEditToolBar>();
-  CSymbolBoxSearch::Sources sources = Services().symbolSources;
+  CSymbolBoxSearch::Sources sources = GetFrameSymbolServices().symbolSources;
   if (!sources.recentSymbols) sources.recentSymbols = [] { return RecentSymbolMgr().GetSymbols(); };
   if (!bar->CreateSymbolBar(this, kFrameSymbolBarId, std::move(sources))) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::InitSymbolEditComboBox() fail!");
@@ -1408,18 +1412,20 @@ void CMainFrame::ShowInSymbolEdit(const std::string& text, BOOL focus, BOOL sele
   if (focus) box->FocusEdit();
   if (select) box->SelectAll();
 }
-void CMainFrame::SetActiveSymbol(const std::string& text, BOOL /*notify*/) { symbolInput_.SetActiveSymbol(text, FALSE); }
+void CMainFrame::SetActiveSymbol(const std::string& text, BOOL /*notify*/) {
+  symbolInput_.SetActiveSymbol(text, FALSE);
+}
 BOOL CMainFrame::IsDefaultSystemPage(const std::string& name) const {
-  const MainFrameServices& services = Services();
-  return !name.empty() && services.isDefaultSystemPage && services.isDefaultSystemPage(name) ? TRUE : FALSE;
+  const FramePageServices& pageServices = GetFramePageServices();
+  return !name.empty() && pageServices.isDefaultSystemPage && pageServices.isDefaultSystemPage(name) ? TRUE : FALSE;
 }
 std::string CMainFrame::ResolveLinkAddress(const std::string& link) {
   // The page configured for the symbol's kind, with the symbol of the link text (its part before "|").
   return GetDefaultSymbolPage(link, 1);
 }
 std::string CMainFrame::GetSymbolUrlItem(const std::string& symbol) {
-  const MainFrameServices& services = Services();
-  return services.symbolUrlItem ? services.symbolUrlItem(symbol) : std::string();
+  const FrameAddressServices& addressServices = GetFrameAddressServices();
+  return addressServices.symbolUrlItem ? addressServices.symbolUrlItem(symbol) : std::string();
 }
 std::string CMainFrame::ExpandUrlMacros(const std::string& address, const std::string& link) {
   return ExpandSymbolMacros(address, link);

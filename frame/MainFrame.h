@@ -21,7 +21,6 @@
 #include "frame/KVStatusBar.h"
 #include "frame/KeyboardAccelerators.h"
 #include "frame/ListSelectorSet.h"
-#include "frame/MainFrameServices.h"
 #include "frame/MenuControlState.h"
 #include "frame/RecentFileList.h"
 #include "frame/SymbolInput.h"

@@ -14,7 +14,8 @@
 #include "frame/FrameDialogs.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
-#include "frame/MainFrameServices.h"
+#include "frame/FrameManagerServices.h"
+#include "frame/FrameSymbolServices.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
 #include "pages/model/ModeData.h"
@@ -46,10 +47,11 @@ void CMainFrame::RunColorDialog(UINT id) {
     return;
   }
   const bool fields = id == kCmdFieldColors;
-  const MainFrameServices& services = GetMainFrameServices();
+  const FrameSymbolServices& symbolServices = GetFrameSymbolServices();
+  const FrameManagerServices& frameMgrServices = GetFrameManagerServices();
   std::vector<ColorEntry> entries;
   if (fields) {
-    const CKVTitleMgr* titles = services.titleMgr ? services.titleMgr() : CSysParam::GetTitleMgr();
+    const CKVTitleMgr* titles = symbolServices.titleMgr ? symbolServices.titleMgr() : CSysParam::GetTitleMgr();
     entries = FieldColorEntries(titles, g_pSysParam->GetFieldColorText());
   } else {
     entries = SymbolColorEntries(CStockKey().GetInfoArray(kInfoSymbolCategories), g_pSysParam->GetSymbolColorText());
@@ -71,7 +73,7 @@ void CMainFrame::RunColorDialog(UINT id) {
   // The colour lists live in the colour file beside the parameters.
   if (!g_pSysParam->SaveFile() || !g_pSysParam->WriteSysColor(FALSE))
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::RunColorDialog(%u) system parameters not saved", id);
-  const auto& reload = fields ? services.reloadFieldColors : services.reloadSymbolColors;
+  const auto& reload = fields ? frameMgrServices.reloadFieldColors : frameMgrServices.reloadSymbolColors;
   if (reload) reload();
   if (!KVSCall("", -1, kLoginFunctionColors, ""))
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::RunColorDialog(%u) login-service call fails", id);

@@ -8,7 +8,8 @@
 #include "ext/symbols/StockKey.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
-#include "frame/MainFrameServices.h"
+#include "frame/FramePageServices.h"
+#include "frame/FrameSymbolServices.h"
 #include "pages/document/kvView.h"
 #include "pages/modules/ChildViewWnd.h"
 #include "pages/panes/PaneHost.h"
@@ -57,10 +58,10 @@ void CMainFrame::PostFunction(int code, const std::string& param) {
   // The texts are kept until the posted command reads them; a second call before then replaces them.
   if (command == kCmdOpenUrlItemSymbol) {
     std::string text = param;
-    const MainFrameServices& services = GetMainFrameServices();
+    const FrameSymbolServices& symbolServices = GetFrameSymbolServices();
     std::string listText;
-    if (code >= kFuncGroupIdFirst && code <= kFuncGroupIdLast && services.listIdFromGroupId &&
-        services.listIdFromGroupId(param, listText))
+    if (code >= kFuncGroupIdFirst && code <= kFuncGroupIdLast && symbolServices.listIdFromGroupId &&
+        symbolServices.listIdFromGroupId(param, listText))
       text = listText;
     pendingSymbol_ = text;
   } else {
@@ -138,18 +139,18 @@ LRESULT CMainFrame::OnAutoPlayTick() {
 }
 
 BOOL CMainFrame::StartAutoPlay() {
-  const MainFrameServices& services = GetMainFrameServices();
+  const FramePageServices& pageServices = GetFramePageServices();
   CSingleDBChecker guard;
-  if (!services.runAutoPlayDialog || !guard.Check(this)) return FALSE;
-  if (!services.runAutoPlayDialog(this, frameNumber_)) return FALSE;
+  if (!pageServices.runAutoPlayDialog || !guard.Check(this)) return FALSE;
+  if (!pageServices.runAutoPlayDialog(this, frameNumber_)) return FALSE;
   autoPlayer_.Start();
   SetTimer(kAutoPlayTimer, kAutoPlayTimerPeriodMs);
   return TRUE;
 }
 
 const CPlayList* CMainFrame::GetAutoPlayList() const {
-  const MainFrameServices& services = GetMainFrameServices();
-  return services.autoPlayList ? services.autoPlayList(frameNumber_) : nullptr;
+  const FramePageServices& pageServices = GetFramePageServices();
+  return pageServices.autoPlayList ? pageServices.autoPlayList(frameNumber_) : nullptr;
 }
 
 CPlayItem CMainFrame::GetAutoPlayItem() const { return autoPlayer_.GetItem(GetAutoPlayList()); }

@@ -12,7 +12,7 @@
 #include "ext/trade/TradeProxyConstants.h"
 #include "frame/BarStateStore.h"
 #include "frame/MainFrame.h"
-#include "frame/MainFrameServices.h"
+#include "frame/FrameTradeServices.h"
 #include "frame/TradeGroupWindow.h"
 #include "frame/TradeWorkspaceIds.h"
 #include "platform/ui/ToolBar.h"
@@ -36,8 +36,8 @@ int GroupOfButton(UINT id) { return static_cast<int>(id) - static_cast<int>(kCmd
 }  // namespace
 
 int CMainFrame::TradeGroupMask(int group) const {
-  const MainFrameServices& services = GetMainFrameServices();
-  return services.tradeGroupMask ? services.tradeGroupMask(group) : 0;
+  const FrameTradeServices& tradeServices = GetFrameTradeServices();
+  return tradeServices.tradeGroupMask ? tradeServices.tradeGroupMask(group) : 0;
 }
 
 BOOL CMainFrame::BuildGroupViewBar() {

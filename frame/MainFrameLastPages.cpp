@@ -11,7 +11,7 @@
 #include "frame/FrameSettings.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
-#include "frame/MainFrameServices.h"
+#include "frame/FrameLoginServices.h"
 #include "frame/SetWSDocDlg.h"
 
 namespace {
@@ -59,8 +59,8 @@ BOOL CMainFrame::ReadLastUrls(std::vector<std::string>& list) const {
 }
 
 void CMainFrame::OfferLastPages() {
-  const MainFrameServices& services = GetMainFrameServices();
-  const bool initDone = services.appInitDone && services.appInitDone();
+  const FrameLoginServices& loginServices = GetFrameLoginServices();
+  const bool initDone = loginServices.appInitDone && loginServices.appInitDone();
   if (!initDone || g_pSysParam == nullptr || !g_pSysParam->GetUseLastPage() || lastPagesBusy_) return;
   if (!IsWindowEnabled()) {
     // A modal dialog is up: asked again every second until the frame is enabled.
@@ -123,8 +123,8 @@ void CMainFrame::ReopenLastPages() {
 
 BOOL CMainFrame::ShowWorkspaceTab(BOOL show, int kind) {
   if (!statusBar_) return FALSE;
-  const MainFrameServices& services = GetMainFrameServices();
-  const int orderReturn = services.orderReturnAccountType ? services.orderReturnAccountType() : 0;
+  const FrameLoginServices& loginServices = GetFrameLoginServices();
+  const int orderReturn = loginServices.orderReturnAccountType ? loginServices.orderReturnAccountType() : 0;
   if (kind == kWorkspaceKindOrderReturn) return orderReturn != 0 ? statusBar_->ShowOrderReturnTab(show) : FALSE;
   if (kind >= kWorkspaceKindServiceFirst && kind <= kWorkspaceKindServiceLast) {
     if (orderReturn != 0 || (show && !IsServiceConnected())) return FALSE;
@@ -136,9 +136,9 @@ BOOL CMainFrame::ShowWorkspaceTab(BOOL show, int kind) {
 BOOL CMainFrame::IsWorkspaceAvailable(int key) const {
   if ((key >= 0 && key < kPageWorkspaceCount) || key == kTradeWorkspaceKey) return TRUE;
   if (key != kOrderReturnWorkspaceKey) return FALSE;
-  const MainFrameServices& services = GetMainFrameServices();
-  const int orderReturn = services.orderReturnAccountType ? services.orderReturnAccountType() : 0;
-  const bool loggedIn = services.loginState && services.loginState() == kLoginStateLoggedIn;
+  const FrameLoginServices& loginServices = GetFrameLoginServices();
+  const int orderReturn = loginServices.orderReturnAccountType ? loginServices.orderReturnAccountType() : 0;
+  const bool loggedIn = loginServices.loginState && loginServices.loginState() == kLoginStateLoggedIn;
   return orderReturn != 0 && g_pStockMgr != nullptr && loggedIn ? TRUE : FALSE;
 }
 

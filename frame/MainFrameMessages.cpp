@@ -27,7 +27,12 @@
 #include "pages/document/kvView.h"
 #include "pages/modules/ChildFrame.h"
 #include "frame/MainFrameIds.h"
-#include "frame/MainFrameServices.h"
+#include "frame/FrameAddressServices.h"
+#include "frame/FrameLoginServices.h"
+#include "frame/FrameManagerServices.h"
+#include "frame/FrameMenuServices.h"
+#include "frame/FrameSymbolServices.h"
+#include "frame/FrameTradeServices.h"
 #include "frame/MenuBarRules.h"
 #include "frame/MenuLinkRules.h"
 #include "frame/Monitor.h"
@@ -49,11 +54,9 @@ constexpr char kCommandLinkScheme[] = "command://";
 
 bool InRange(UINT id, UINT first, UINT last) { return id >= first && id <= last; }
 
-const MainFrameServices& Svc() { return GetMainFrameServices(); }
-
 std::string Expand(const std::string& text, const char* symbol) {
-  const MainFrameServices& services = Svc();
-  return services.expandUrlMacros ? services.expandUrlMacros(text, symbol) : text;
+  const FrameAddressServices& addressServices = GetFrameAddressServices();
+  return addressServices.expandUrlMacros ? addressServices.expandUrlMacros(text, symbol) : text;
 }
 
 // Searches a menu and its pop-ups for the item of a command.
@@ -76,19 +79,19 @@ const CMenu::Item* FindCommandItem(const CMenu* menu, UINT id) {
 
 BOOL CMainFrame::BuildLinkMenu(CMenu* menu, int mapId) {
   if (menu == nullptr) return FALSE;
-  return ::BuildLinkMenu(*menu, mapId, Svc().moduleMap, cmdMgrs_[kRegAppMenu]);
+  return ::BuildLinkMenu(*menu, mapId, GetFrameMenuServices().moduleMap, cmdMgrs_[kRegAppMenu]);
 }
 
 BOOL CMainFrame::BuildModeMenu(CMenu* menu, int mapId) {
   if (menu == nullptr) return FALSE;
-  return ::BuildModeMenu(*menu, mapId, Svc().moduleMap);
+  return ::BuildModeMenu(*menu, mapId, GetFrameMenuServices().moduleMap);
 }
 
 BOOL CMainFrame::BuildAppMenu() {
   const int position = FindMenuBarControl(menuBarMenu_, kAppMenuPlaceholder);
   if (position < 0) return FALSE;
-  const MainFrameServices& services = Svc();
-  const std::string menuText = services.appMenuText ? services.appMenuText() : std::string();
+  const FrameMenuServices& menuServices = GetFrameMenuServices();
+  const std::string menuText = menuServices.appMenuText ? menuServices.appMenuText() : std::string();
   if (menuText.empty()) {
     menuBarMenu_.RemoveMenu(static_cast<UINT>(position), MF_BYPOSITION);
     return FALSE;
@@ -101,10 +104,10 @@ BOOL CMainFrame::BuildAppMenu() {
 }
 
 BOOL CMainFrame::BuildServiceMenu() {
-  const MainFrameServices& services = Svc();
-  const int state = services.loginState ? services.loginState() : 0;
+  const FrameLoginServices& loginServices = GetFrameLoginServices();
+  const int state = loginServices.loginState ? loginServices.loginState() : 0;
   const bool online = state == 2 || state == 3;
-  const bool orderReturn = services.orderReturnAccountType && services.orderReturnAccountType() != 0;
+  const bool orderReturn = loginServices.orderReturnAccountType && loginServices.orderReturnAccountType() != 0;
   const std::string mark = LoadText(IDS_SERVICE_MENU_MARK);
   for (int i = 0; i < menuBarMenu_.GetMenuItemCount();) {
     const CMenu::Item* item = menuBarMenu_.GetItem(i);
@@ -124,7 +127,7 @@ BOOL CMainFrame::BuildServiceMenu() {
     }
     auto popup = std::make_unique<CMenu>();
     popup->CreatePopupMenu();
-    const std::string changePwd = services.userValue ? services.userValue("ChangePwd") : std::string();
+    const std::string changePwd = loginServices.userValue ? loginServices.userValue("ChangePwd") : std::string();
     BuildModeMenu(popup.get(), GetModuleMapKey(changePwd));
     ReplaceMenuBarControl(menuBarMenu_, i, std::move(popup), LoadText(IDS_SERVICE_MODE_MENU), kServiceMenuControl);
     return TRUE;
@@ -141,23 +144,24 @@ BOOL CMainFrame::IsMenuItemData5000(UINT id) const {
 // --- Symbol context menu ---
 
 std::unique_ptr<CMenu> CMainFrame::CreateSymbolMenu(int symbolType, int subType, const std::string& symbolId) {
-  const MainFrameServices& services = Svc();
-  if (!services.symbolMenuDefinition) return nullptr;
-  const CBaseXMLInfo* definition = services.symbolMenuDefinition(symbolType, subType, symbolId);
+  const FrameMenuServices& menuServices = GetFrameMenuServices();
+  const FrameSymbolServices& symbolServices = GetFrameSymbolServices();
+  if (!menuServices.symbolMenuDefinition) return nullptr;
+  const CBaseXMLInfo* definition = menuServices.symbolMenuDefinition(symbolType, subType, symbolId);
   if (definition == nullptr) return nullptr;
   auto menu = std::make_unique<CMenu>();
   if (!menu->CreatePopupMenu()) return nullptr;
   cmdMgrs_[kRegSymbolMenu].Clear();
-  const MenuBuildContext context = services.menuContext ? services.menuContext() : MenuBuildContext();
+  const MenuBuildContext context = menuServices.menuContext ? menuServices.menuContext() : MenuBuildContext();
   configMenus_.BuildMenu(cmdMgrs_[kRegSymbolMenu], *definition, *menu, context);
   if (g_pSysParam != nullptr && !g_pSysParam->GetCustomPage0().empty())
     menu->AppendMenu(MF_STRING, kCmdPostOpenLinkKind1, LoadText(IDS_SYMBOL_MENU_CUSTOM0));
   if (g_pSysParam != nullptr && !g_pSysParam->GetCustomPage1().empty())
     menu->AppendMenu(MF_STRING, kCmdPostOpenLinkKind0, LoadText(IDS_SYMBOL_MENU_CUSTOM1));
-  if (services.symbolExtAttr) {
-    if (!services.symbolExtAttr(symbolId, kExtAttrCompanyPage).empty())
+  if (symbolServices.symbolExtAttr) {
+    if (!symbolServices.symbolExtAttr(symbolId, kExtAttrCompanyPage).empty())
       menu->AppendMenu(MF_STRING, kCmdCompanyPage, LoadText(IDS_SYMBOL_MENU_COMPANY));
-    if (!services.symbolExtAttr(symbolId, kExtAttrCompanyPage2).empty())
+    if (!symbolServices.symbolExtAttr(symbolId, kExtAttrCompanyPage2).empty())
       menu->AppendMenu(MF_STRING, kCmdCompanyPage2, LoadText(IDS_SYMBOL_MENU_COMPANY2));
   }
   if (tradePanes_) tradePanes_->AddSymbolTradeItems(symbolType, subType, symbolId, menu.get());
@@ -166,10 +170,10 @@ std::unique_ptr<CMenu> CMainFrame::CreateSymbolMenu(int symbolType, int subType,
 }
 
 std::unique_ptr<CMenu> CMainFrame::CreateSymbolMenuFor(const CStockAttr& attr) {
-  const MainFrameServices& services = Svc();
+  const FrameSymbolServices& symbolServices = GetFrameSymbolServices();
   int type = 0;
   int subType = 0;
-  if (attr.GetID().empty() || !services.symbolType || !services.symbolType(attr.GetID(), &type, &subType)) {
+  if (attr.GetID().empty() || !symbolServices.symbolType || !symbolServices.symbolType(attr.GetID(), &type, &subType)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::CreateSymbolMenuFor() unknown symbol %s", attr.GetID().c_str());
     return nullptr;
   }
@@ -189,10 +193,10 @@ std::string CMainFrame::LinkOfMenuCommand(UINT id, int registry) const {
   CCmdMgr::Entry entry;
   if (!cmdMgrs_[static_cast<size_t>(registry)].Lookup(id, entry)) return std::string();
   std::string link = entry.link;
-  const MainFrameServices& services = Svc();
-  if (registry == kRegMainMenu && IsMenuItemData5000(id) && services.moduleMap) {
+  const FrameMenuServices& menuServices = GetFrameMenuServices();
+  if (registry == kRegMainMenu && IsMenuItemData5000(id) && menuServices.moduleMap) {
     CKVMap map;
-    if (services.moduleMap(kModuleItemMap, map)) {
+    if (menuServices.moduleMap(kModuleItemMap, map)) {
       for (const CNode& node : map.Nodes()) {
         if (node.name == link && !node.link.empty()) {
           link = node.link;
@@ -207,16 +211,19 @@ std::string CMainFrame::LinkOfMenuCommand(UINT id, int registry) const {
 void CMainFrame::RunMenuLink(UINT id, int registry) {
   const std::string link = LinkOfMenuCommand(id, registry);
   if (link.empty()) return;  // unknown ids of a registry range do nothing
-  const MainFrameServices& services = Svc();
+  const FrameAddressServices& addressServices = GetFrameAddressServices();
+  const FrameSymbolServices& symbolServices = GetFrameSymbolServices();
+  const FrameLoginServices& loginServices = GetFrameLoginServices();
   MenuSymbolContext context;
-  context.expand = services.expandUrlMacros;
+  context.expand = addressServices.expandUrlMacros;
   if (link.find(kMenuSymbolMacro) != std::string::npos) {
     const std::string text = GetSymbolBox() != nullptr ? TrimWhitespace(GetSymbolBox()->GetEditText()) : std::string();
     std::string symbolId;
     if (!text.empty() && !LookUpSymbol(text, symbolId)) symbolId = text;
     context.symbolId = symbolId;
-    if (services.symbolExchange && !symbolId.empty()) context.tableExchange = services.symbolExchange(symbolId);
-    context.htmlKey = services.htmlKey ? services.htmlKey() : std::string();
+    if (symbolServices.symbolExchange && !symbolId.empty())
+      context.tableExchange = symbolServices.symbolExchange(symbolId);
+    context.htmlKey = loginServices.htmlKey ? loginServices.htmlKey() : std::string();
   }
   const MenuLinkSource source = registry == kRegAppMenu ? MenuLinkSource::kAppMenu : MenuLinkSource::kMainMenu;
   OpenLinkInWorkspaceChecked(ResolveMenuLink(source, link, context));
@@ -224,8 +231,9 @@ void CMainFrame::RunMenuLink(UINT id, int registry) {
 
 BOOL CMainFrame::OpenLinkInWorkspaceChecked(const std::string& link) {
   if (link.empty()) return FALSE;
-  const MainFrameServices& services = Svc();
-  const bool portal = IsPortalLink(link, services.portalAddress ? services.portalAddress() : std::string());
+  const FrameAddressServices& addressServices = GetFrameAddressServices();
+  const bool portal =
+      IsPortalLink(link, addressServices.portalAddress ? addressServices.portalAddress() : std::string());
   if (portal == (curWorkspace_ == kPortalWorkspace)) {
     OpenPageURL(link, 0);
     return TRUE;
@@ -240,8 +248,8 @@ BOOL CMainFrame::OpenLinkInWorkspaceChecked(const std::string& link) {
 }
 
 void CMainFrame::OpenUrlItem(int number, const std::string& symbol, int flags) {
-  const MainFrameServices& services = Svc();
-  const std::string item = services.urlItem ? services.urlItem(number) : std::string();
+  const FrameAddressServices& addressServices = GetFrameAddressServices();
+  const std::string item = addressServices.urlItem ? addressServices.urlItem(number) : std::string();
   if (item.empty()) return;
   const std::string link = Expand(item, symbol.c_str());
   if (!link.empty()) OpenPageURL(link, flags);
@@ -249,15 +257,18 @@ void CMainFrame::OpenUrlItem(int number, const std::string& symbol, int flags) {
 
 void CMainFrame::OpenCompanyPage(UINT id) {
   if (pendingText_.empty()) return;
-  const MainFrameServices& services = Svc();
+  const FrameSymbolServices& symbolServices = GetFrameSymbolServices();
+  const FrameAddressServices& addressServices = GetFrameAddressServices();
   const std::string symbol = pendingText_.substr(0, pendingText_.find('|'));
   const bool first = id == kCmdCompanyPage;
   const std::string attribute =
-      services.symbolExtAttr ? services.symbolExtAttr(symbol, first ? kExtAttrCompanyPage : kExtAttrCompanyPage2)
-                             : std::string();
+      symbolServices.symbolExtAttr
+          ? symbolServices.symbolExtAttr(symbol, first ? kExtAttrCompanyPage : kExtAttrCompanyPage2)
+          : std::string();
   if (attribute.empty()) return;
-  const std::string item =
-      services.urlItem ? services.urlItem(first ? kUrlItemCompanyPage : kUrlItemCompanyPage2) : std::string();
+  const std::string item = addressServices.urlItem
+                               ? addressServices.urlItem(first ? kUrlItemCompanyPage : kUrlItemCompanyPage2)
+                               : std::string();
   const std::string link = CompanyPageLink(item, attribute);
   if (link.empty()) return;
   if (first) {
@@ -285,8 +296,8 @@ void CMainFrame::ToggleStatusBar() {
 }
 
 void CMainFrame::ForwardToFrameManager(UINT id, LPARAM lParam) {
-  const MainFrameServices& services = Svc();
-  HWND manager = services.frameManagerWindow ? services.frameManagerWindow() : nullptr;
+  const FrameManagerServices& frameMgrServices = GetFrameManagerServices();
+  HWND manager = frameMgrServices.frameManagerWindow ? frameMgrServices.frameManagerWindow() : nullptr;
   if (manager == nullptr) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnCommand(%u) no frame manager", id);
     return;
@@ -302,8 +313,8 @@ BOOL CMainFrame::CommandOfLink(const std::string& link, UINT* command, std::stri
   if (name != nullptr) *name = rest.substr(0, question);
   // A link with a query names an add-on plug-in or a broker command, neither of which this frame runs yet.
   if (question != std::string::npos && question + 1 < rest.size()) return FALSE;
-  const MainFrameServices& services = Svc();
-  return services.commandByName && services.commandByName(rest.substr(0, question), command) && *command != 0;
+  const FrameMenuServices& menuServices = GetFrameMenuServices();
+  return menuServices.commandByName && menuServices.commandByName(rest.substr(0, question), command) && *command != 0;
 }
 
 BOOL CMainFrame::RunCommandLink(const std::string& link) {
@@ -325,7 +336,7 @@ BOOL CMainFrame::RunCommandLink(const std::string& link) {
 }
 
 BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
-  const MainFrameServices& services = Svc();
+  const FrameManagerServices& frameMgrServices = GetFrameManagerServices();
   // The status bar's id lies inside the favourites' range: the toggle comes first.
   if (id == kStatusBarId) {
     ToggleStatusBar();
@@ -435,19 +446,19 @@ BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
       return TRUE;
     case kCmdDisplayMode1:
     case kCmdDisplayMode2:
-      if (services.setDisplayMode) services.setDisplayMode(id == kCmdDisplayMode1 ? 1 : 2);
+      if (frameMgrServices.setDisplayMode) frameMgrServices.setDisplayMode(id == kCmdDisplayMode1 ? 1 : 2);
       return TRUE;
     case kCmdNewFrameMode1:
     case kCmdNewFrameMode2:
-      if (services.createFrameAt) {
-        services.createFrameAt(id == kCmdNewFrameMode1 ? 1 : 2, this);
+      if (frameMgrServices.createFrameAt) {
+        frameMgrServices.createFrameAt(id == kCmdNewFrameMode1 ? 1 : 2, this);
       } else {
         KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnCommand(%u) no frame manager", id);
       }
       return TRUE;
     case kCmdRefreshData:
-      if (services.refreshData) {
-        services.refreshData(this);
+      if (frameMgrServices.refreshData) {
+        frameMgrServices.refreshData(this);
       } else {
         KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnCommand(%u) no frame manager", id);
       }
@@ -490,8 +501,8 @@ bool CMainFrame::UpdateFrameCommand(CCmdUI& cmdUI) const {
   if (InRange(id, kMainMenuFirstId, kMainMenuLastId)) {
     std::string link;
     if (cmdMgrs_[kRegMainMenu].GetLink(id, link) && link.find(kStrategyStoreMarker) != std::string::npos) {
-      const MainFrameServices& services = Svc();
-      cmdUI.Enable(services.strategyStoreEnabled && services.strategyStoreEnabled() ? TRUE : FALSE);
+      const FrameManagerServices& frameMgrServices = GetFrameManagerServices();
+      cmdUI.Enable(frameMgrServices.strategyStoreEnabled && frameMgrServices.strategyStoreEnabled() ? TRUE : FALSE);
       return true;
     }
     // An item that runs one of the program's commands shows that command's state (greyed, checked).
@@ -533,8 +544,9 @@ void CMainFrame::SetStatusClock(long long serverTime) { SetIndicatorPane(kPaneCl
 std::string CMainFrame::GetIndicatorTip(UINT id) const {
   if (id == kPaneTabs) return LoadText(IDS_TIP_TABS);
   if (id == kPaneClock) {
-    const MainFrameServices& services = Svc();
-    return ClockTipText(LoadText(IDS_TIP_CLOCK), services.serverTime ? services.serverTime() : 0, kTipMaxChars);
+    const FrameLoginServices& loginServices = GetFrameLoginServices();
+    return ClockTipText(LoadText(IDS_TIP_CLOCK), loginServices.serverTime ? loginServices.serverTime() : 0,
+                        kTipMaxChars);
   }
   return std::string();
 }
@@ -565,7 +577,8 @@ BOOL CMainFrame::GetMaxTrackSize(CSize* size) const {
 void CMainFrame::OnLoginStateChanged(int state, const std::string& serverText) {
   OnUpdateFrameTitle();
   if (!statusBar_) return;
-  const MainFrameServices& services = Svc();
+  const FrameManagerServices& frameMgrServices = GetFrameManagerServices();
+  const FrameLoginServices& loginServices = GetFrameLoginServices();
   // A state of another trade service than the one this frame shows leaves the indicators alone.
   if (!serverText.empty() && !IsCurrentTradeService(serverText)) return;
   const IndicatorStates states = IndicatorsForLoginState(state);
@@ -575,9 +588,9 @@ void CMainFrame::OnLoginStateChanged(int state, const std::string& serverText) {
   if (states.data >= 0) {
     const std::string tip = statusBar_->SetDataState(states.data);
     SetIndicatorPane(kPaneData, tip);
-    if (services.showPopupMessage) services.showPopupMessage(kPopupKindConnection, tip);
+    if (frameMgrServices.showPopupMessage) frameMgrServices.showPopupMessage(kPopupKindConnection, tip);
   }
-  if (state == kLoginStateLoggedIn && services.refreshClocks) services.refreshClocks();
+  if (state == kLoginStateLoggedIn && loginServices.refreshClocks) loginServices.refreshClocks();
 }
 
 // --- Notifications ---
@@ -597,19 +610,20 @@ void CMainFrame::SendToDescendants(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CMainFrame::OnLoginStateSteps(int state) {
-  const MainFrameServices& services = Svc();
+  const FrameMenuServices& menuServices = GetFrameMenuServices();
+  const FrameLoginServices& loginServices = GetFrameLoginServices();
   if (state == kLoginStateLoggedIn) {
-    if (services.reloadConfigMenus) services.reloadConfigMenus();
+    if (menuServices.reloadConfigMenus) menuServices.reloadConfigMenus();
     workspaceValues_.ClearWorkspaceValues();
     if (!RebuildConfigMenus()) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::RebuildConfigMenus() fail!");
     // The stock manager tells at each login whether this user gets the pending-symbols button.
     ShowQuoteManagerCommand(g_pStockMgr != nullptr && g_pStockMgr->IsExtraCommandOn());
     OnUpdateFrameTitle();
     const std::string pending =
-        services.isRelogin && services.isRelogin() && services.takePendingReloginSymbols
-            ? services.takePendingReloginSymbols()
+        loginServices.isRelogin && loginServices.isRelogin() && loginServices.takePendingReloginSymbols
+            ? loginServices.takePendingReloginSymbols()
             : std::string();
-    HWND stockMgr = services.stockManagerWindow ? services.stockManagerWindow() : nullptr;
+    HWND stockMgr = loginServices.stockManagerWindow ? loginServices.stockManagerWindow() : nullptr;
     for (const std::string& id : SplitReloginSymbols(pending)) {
       if (stockMgr == nullptr) {
         KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnKvsNotify() no stock manager for %s", id.c_str());
@@ -618,9 +632,9 @@ void CMainFrame::OnLoginStateSteps(int state) {
       ::SendMessage(stockMgr, WM_HQ_DATA_NOTIFY, kHqNotifySymbol, reinterpret_cast<LPARAM>(id.c_str()));
     }
     if (g_pSysParam != nullptr && !g_pSysParam->GetLastPage()) PostMessage(WM_TRADEBAR_STATE, kTradeBarHelp, 0);
-    if (services.openPendingLink) services.openPendingLink();
+    if (loginServices.openPendingLink) loginServices.openPendingLink();
   } else if (state == kLoginStateLoggedOut) {
-    if (services.dropPendingLink) services.dropPendingLink();
+    if (loginServices.dropPendingLink) loginServices.dropPendingLink();
   }
 }
 
@@ -673,17 +687,19 @@ LRESULT CMainFrame::OnKvsNotify(WPARAM type, LPARAM lParam) {
 
 LRESULT CMainFrame::OnTradeMsgNotify(WPARAM type, LPARAM code) {
   if (static_cast<int>(type) != kTradeMsgType) return 0;
-  const MainFrameServices& services = Svc();
+  const FrameManagerServices& frameMgrServices = GetFrameManagerServices();
+  const FrameTradeServices& tradeServices = GetFrameTradeServices();
   if (static_cast<int>(code) == kTradeMsgCodeNotice) {
-    if (services.showPopupMessage) services.showPopupMessage(kPopupKindTrade, LoadText(IDS_TRADE_MSG_NOTICE));
+    if (frameMgrServices.showPopupMessage)
+      frameMgrServices.showPopupMessage(kPopupKindTrade, LoadText(IDS_TRADE_MSG_NOTICE));
     return 0;
   }
-  if (!services.tradeConnState) return 0;
+  if (!tradeServices.tradeConnState) return 0;
   std::string text;
-  const int state = services.tradeConnState(text);
+  const int state = tradeServices.tradeConnState(text);
   OnUpdateFrameTitle();
-  if (services.recordTradeConnState) services.recordTradeConnState(state, text);
-  if (services.showPopupMessage) services.showPopupMessage(kPopupKindTrade, text);
+  if (tradeServices.recordTradeConnState) tradeServices.recordTradeConnState(state, text);
+  if (frameMgrServices.showPopupMessage) frameMgrServices.showPopupMessage(kPopupKindTrade, text);
   return 0;
 }
 
@@ -697,20 +713,20 @@ LRESULT CMainFrame::OnTradeBarState(WPARAM code) {
 }
 
 LRESULT CMainFrame::OnMainFrameAction(WPARAM action, LPARAM lParam) {
-  const MainFrameServices& services = Svc();
+  const FrameManagerServices& frameMgrServices = GetFrameManagerServices();
   switch (static_cast<int>(action)) {
     case kActionClose:
-      if (services.anyFrameDisabled && services.anyFrameDisabled()) {
+      if (frameMgrServices.anyFrameDisabled && frameMgrServices.anyFrameDisabled()) {
         kvShowMessageStr(GetSafeHwnd(), LoadText(IDS_CLOSE_WHILE_MODAL), MB_OK | MB_ICONWARNING);
         return 1;
       }
       SendMessage(WM_CLOSE);
       return 1;
     case kActionDisplayMode2:
-      if (services.setDisplayMode) services.setDisplayMode(2);
+      if (frameMgrServices.setDisplayMode) frameMgrServices.setDisplayMode(2);
       return 1;
     case kActionDisplayMode0:
-      if (services.setDisplayMode) services.setDisplayMode(0);
+      if (frameMgrServices.setDisplayMode) frameMgrServices.setDisplayMode(0);
       return 1;
     case kActionNewsText:
     case kActionFunction51:
@@ -721,7 +737,7 @@ LRESULT CMainFrame::OnMainFrameAction(WPARAM action, LPARAM lParam) {
       // These need a text or an object; without one the frame answers 0.
       if (lParam == 0) return 0;
       if (action == kActionFunction51 || action == kActionFunction52 || action == kActionFunction51Pending) {
-        if (services.setDisplayMode) services.setDisplayMode(0);
+        if (frameMgrServices.setDisplayMode) frameMgrServices.setDisplayMode(0);
       }
       return 1;
     default:
@@ -732,9 +748,9 @@ LRESULT CMainFrame::OnMainFrameAction(WPARAM action, LPARAM lParam) {
 LRESULT CMainFrame::OnOpenExternalLink(WPARAM address) {
   const char* text = reinterpret_cast<const char*>(address);
   if (text == nullptr) return 0;
-  const MainFrameServices& services = Svc();
+  const FrameAddressServices& addressServices = GetFrameAddressServices();
   const std::string link = ExternalBrowserLink(text);
-  if (!services.openExternalLink || !services.openExternalLink(link))
+  if (!addressServices.openExternalLink || !addressServices.openExternalLink(link))
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnOpenExternalLink() cannot open %s", link.c_str());
   return 0;
 }

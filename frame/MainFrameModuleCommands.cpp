@@ -19,7 +19,10 @@
 #include "frame/KVMap.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
-#include "frame/MainFrameServices.h"
+#include "frame/FrameLoginServices.h"
+#include "frame/FrameMenuServices.h"
+#include "frame/FramePageServices.h"
+#include "frame/FrameSymbolServices.h"
 #include "frame/MapMgr.h"
 #include "pages/PageNoListDlg.h"
 #include "pages/document/kvDoc.h"
@@ -95,9 +98,9 @@ BOOL CMainFrame::OnModuleCommand(UINT id) {
 
 bool CMainFrame::UpdateModuleCommand(CCmdUI& cmdUI) const {
   const UINT id = cmdUI.m_nID;
-  const MainFrameServices& services = GetMainFrameServices();
+  const FrameLoginServices& loginServices = GetFrameLoginServices();
   if (id == kCmdReportModuleLast) {
-    const int type = services.orderReturnAccountType ? services.orderReturnAccountType() : 0;
+    const int type = loginServices.orderReturnAccountType ? loginServices.orderReturnAccountType() : 0;
     cmdUI.Enable(ShowsLastReportModule(type) ? TRUE : FALSE);
     return true;
   }
@@ -113,7 +116,7 @@ bool CMainFrame::UpdateModuleCommand(CCmdUI& cmdUI) const {
     return true;
   }
   if (id == kCmdLoginCallLast || id == kCmdFuturesPassword) {  // 6417, 6425
-    const bool userMode = services.autoLoginMode && services.autoLoginMode() == kAutoLoginModeUser;
+    const bool userMode = loginServices.autoLoginMode && loginServices.autoLoginMode() == kAutoLoginModeUser;
     cmdUI.Enable(IsServiceConnected() && !userMode ? TRUE : FALSE);
     return true;
   }
@@ -141,8 +144,8 @@ BOOL CMainFrame::IsActivePageSetLocked() const {
 // --- Common pages and recent files ---
 
 void CMainFrame::LoadCommonPages() {
-  const MainFrameServices& services = GetMainFrameServices();
-  const std::string path = services.commonPageFile ? services.commonPageFile() : std::string();
+  const FramePageServices& pageServices = GetFramePageServices();
+  const std::string path = pageServices.commonPageFile ? pageServices.commonPageFile() : std::string();
   commonPages_.Clear();
   if (!path.empty() && !commonPages_.Load(path))
     KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::LoadCommonPages() no list in %s", path.c_str());
@@ -197,9 +200,9 @@ void CMainFrame::ResetSystemPages() {
 // --- Module pages and functions in a workspace ---
 
 void CMainFrame::OpenModuleMapPage(int index) {
-  const MainFrameServices& services = GetMainFrameServices();
+  const FrameMenuServices& menuServices = GetFrameMenuServices();
   CKVMap map;
-  if (!services.moduleMap || !services.moduleMap(kMapModulePages, map)) {
+  if (!menuServices.moduleMap || !menuServices.moduleMap(kMapModulePages, map)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OpenModuleMapPage(%d) no module map %d", index,
               kMapModulePages);
     return;
@@ -247,8 +250,8 @@ void CMainFrame::PostFunctionInWorkspace(int workspace, int code, const std::str
 void CMainFrame::RunSymbolListEditor() {
   CSingleDBChecker guard;
   if (!guard.Check(this)) return;
-  const MainFrameServices& services = GetMainFrameServices();
-  CKVSymbolListMgr* lists = services.symbolListMgr ? services.symbolListMgr() : nullptr;
+  const FrameSymbolServices& symbolServices = GetFrameSymbolServices();
+  CKVSymbolListMgr* lists = symbolServices.symbolListMgr ? symbolServices.symbolListMgr() : nullptr;
   if (lists == nullptr) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::RunSymbolListEditor() no symbol-list manager");
     return;
@@ -261,8 +264,8 @@ void CMainFrame::RunSymbolListEditor() {
 void CMainFrame::RunTitleListEditor() {
   CSingleDBChecker guard;
   if (!guard.Check(this)) return;
-  const MainFrameServices& services = GetMainFrameServices();
-  CKVTitleMgr* titles = services.titleMgr ? services.titleMgr() : nullptr;
+  const FrameSymbolServices& symbolServices = GetFrameSymbolServices();
+  CKVTitleMgr* titles = symbolServices.titleMgr ? symbolServices.titleMgr() : nullptr;
   if (titles == nullptr) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::RunTitleListEditor() no column-title manager");
     return;

@@ -13,7 +13,9 @@
 #include "frame/FrameDialogs.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
-#include "frame/MainFrameServices.h"
+#include "frame/FrameAddressServices.h"
+#include "frame/FramePageServices.h"
+#include "frame/FrameTradeServices.h"
 #include "frame/PageFileCommandRule.h"
 #include "frame/ZRPaneManager.h"
 #include "pages/document/DocumentConstants.h"
@@ -47,13 +49,13 @@ BOOL CMainFrame::ResolveDocumentLink(const std::string& text, std::string& link)
   }
   std::string path;
   GetFullPagePath(path, text);
-  const MainFrameServices& services = GetMainFrameServices();
+  const FramePageServices& pageServices = GetFramePageServices();
   // A program without the page-file resolver takes the path as the address.
-  if (!services.resolvePageFile) {
+  if (!pageServices.resolvePageFile) {
     link = path;
     return TRUE;
   }
-  return services.resolvePageFile(path, link) ? TRUE : FALSE;
+  return pageServices.resolvePageFile(path, link) ? TRUE : FALSE;
 }
 
 CkvDoc* CMainFrame::OpenDocument(const std::string& text, int flags) { return OpenDocumentAt(text, -1, flags); }
@@ -63,8 +65,8 @@ CkvDoc* CMainFrame::OpenDocumentAt(const std::string& text, int workspaceKey, in
   if (!ResolveDocumentLink(text, link)) return nullptr;
   if (paneManager_) paneManager_->ApplyPaneLayout(link);
   const int key = workspaceKey < 0 ? curWorkspace_ : workspaceKey;
-  const MainFrameServices& services = GetMainFrameServices();
-  if (services.pageOpening) services.pageOpening(key, link);
+  const FramePageServices& pageServices = GetFramePageServices();
+  if (pageServices.pageOpening) pageServices.pageOpening(key, link);
   CkvDoc* document = workspaceKey < 0 || workspaceKey == curWorkspace_
                          ? pageTemplate_.OpenInCurrentWorkspace(link, flags)
                          : pageTemplate_.OpenInWorkspaceAndSwitch(link, workspaceKey, flags);
@@ -113,8 +115,8 @@ BOOL CMainFrame::OpenExternalBrowserLink(const std::string& text) {
   if (kind != kSchemeOHttp && kind != kSchemeOHttps) return FALSE;
   // The desktop's browser gets the address with the web scheme; one that cannot be opened is only logged.
   const std::string address = CPageURL::Format(kind, url.GetTarget(), url.GetQuery());
-  const MainFrameServices& services = GetMainFrameServices();
-  if (!services.openExternalLink || !services.openExternalLink(address))
+  const FrameAddressServices& addressServices = GetFrameAddressServices();
+  if (!addressServices.openExternalLink || !addressServices.openExternalLink(address))
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OpenExternalBrowserLink() not opened");
   return TRUE;
 }
@@ -135,7 +137,7 @@ CkvDoc* CMainFrame::OpenLayout(const std::string& name, BOOL fromUser) {
     }
     global = layout;
   }
-  if (GetMainFrameServices().pageOpening) GetMainFrameServices().pageOpening(curWorkspace_, CkvDoc::BlankPageAddress());
+  if (GetFramePageServices().pageOpening) GetFramePageServices().pageOpening(curWorkspace_, CkvDoc::BlankPageAddress());
   CkvDoc* document = pageTemplate_.OpenInCurrentWorkspace(CkvDoc::BlankPageAddress(), 0);
   // The layout serves this one creation only.
   global.Clear();
@@ -182,11 +184,11 @@ BOOL CMainFrame::GetActiveDocumentFile(std::string& path, std::string& title, st
 // --- The page dialogs ---
 
 BOOL CMainFrame::CanRunPageFileCommand(UINT id) const {
-  const MainFrameServices& services = GetMainFrameServices();
+  const FrameTradeServices& tradeServices = GetFrameTradeServices();
   std::optional<int> tabKind;
   if (statusBar_) tabKind = statusBar_->GetTabKind(curWorkspace_);
   std::optional<int> tradeBar;
-  if (services.tradeBarState) tradeBar = services.tradeBarState();
+  if (tradeServices.tradeBarState) tradeBar = tradeServices.tradeBarState();
   return ::CanRunPageFileCommand(id, tabKind, tradeBar);
 }
 
@@ -264,8 +266,8 @@ BOOL CMainFrame::OnPageCommand(UINT id) {
     case kCmdWebAddress2: {
       // A new window of the desktop's browser shows the address.
       const std::string address = LoadText(id == kCmdWebAddress1 ? IDS_WEB_ADDRESS1 : IDS_WEB_ADDRESS2);
-      const MainFrameServices& services = GetMainFrameServices();
-      if (address.empty() || !services.openExternalLink || !services.openExternalLink(address))
+      const FrameAddressServices& addressServices = GetFrameAddressServices();
+      if (address.empty() || !addressServices.openExternalLink || !addressServices.openExternalLink(address))
         KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnCommand(%u) address not opened", id);
       return TRUE;
     }

@@ -11,7 +11,7 @@
 #include "frame/AcceleratorTables.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
-#include "frame/MainFrameServices.h"
+#include "frame/FramePageServices.h"
 #include "frame/SysparamDlg.h"
 #include "pages/panes/PaneMessages.h"
 
@@ -40,9 +40,9 @@ void CMainFrame::RunSysParamDialog() {
   const std::string shared = CConfig::GetUserPath(FALSE);
   const std::string newFolder = newId.empty() ? shared : shared + "/" + newId;
   if (oldFolder == newFolder) return;
-  const MainFrameServices& services = GetMainFrameServices();
-  if (services.moveUserData) services.moveUserData(oldFolder, newFolder);
+  const FramePageServices& pageServices = GetFramePageServices();
+  if (pageServices.moveUserData) pageServices.moveUserData(oldFolder, newFolder);
   g_pSysParam->ReplaceInFile(oldFolder, newFolder);
-  if (services.relocateUserPaths) services.relocateUserPaths(oldFolder, newFolder);
+  if (pageServices.relocateUserPaths) pageServices.relocateUserPaths(oldFolder, newFolder);
   CConfig::SetUserID(newId);
 }

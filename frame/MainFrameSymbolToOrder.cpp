@@ -9,16 +9,17 @@
 #include "ext/trade/OrderUtil.h"
 #include "ext/trade/TradeCenter.h"
 #include "frame/MainFrame.h"
-#include "frame/MainFrameServices.h"
+#include "frame/FrameSymbolServices.h"
 #include "frame/TradePaneManager.h"
 
 BOOL CMainFrame::SendSymbolToOrderPane(const std::string& symbol) {
   CDealMgr* deal = DealMgr();
   if (!tradePanes_ || deal == nullptr || deal->GetTradeSetting()->GetPriceToOrder() == 0) return FALSE;
-  const MainFrameServices& services = GetMainFrameServices();
+  const FrameSymbolServices& symbolServices = GetFrameSymbolServices();
   int symbolType = 0;
   int subType = 0;
-  if (symbol.empty() || !services.symbolType || !services.symbolType(symbol, &symbolType, &subType)) return FALSE;
+  if (symbol.empty() || !symbolServices.symbolType || !symbolServices.symbolType(symbol, &symbolType, &subType))
+    return FALSE;
   const int dealType = CTradeCenter::DealTypeOf(symbolType, subType);
   if (dealType == kDealTypeNone) return FALSE;
   // A pane the user closed is not opened again by a symbol picked elsewhere.

@@ -19,7 +19,9 @@
 #include "ext/trade/Order.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
-#include "frame/MainFrameServices.h"
+#include "frame/FrameLoginServices.h"
+#include "frame/FrameManagerServices.h"
+#include "frame/FrameTradeServices.h"
 #include "frame/ModuleLink.h"
 #include "pages/document/kvDoc.h"
 #include "frame/TradePaneManager.h"
@@ -114,19 +116,21 @@ BOOL CMainFrame::CreateTradePanes() {
   hooks.saveBarProp = [this](int type, int visible, int direction) { SaveTradeBarProp(type, visible, direction); };
   hooks.frameWindow = [this] { return GetSafeHwnd(); };
   hooks.programFolder = [] { return CConfig::GetBaseFolder(); };
-  const MainFrameServices& services = GetMainFrameServices();
-  if (services.tradeViewLogin)
+  const FrameTradeServices& tradeServices = GetFrameTradeServices();
+  if (tradeServices.tradeViewLogin)
     hooks.notifyTradeLogin = [this](const std::string& tsid, BOOL loggedIn, int flag) {
-      GetMainFrameServices().tradeViewLogin(this, tsid, loggedIn, flag);
+      GetFrameTradeServices().tradeViewLogin(this, tsid, loggedIn, flag);
     };
-  if (services.hasTradeView) hooks.hasTradeView = [this] { return GetMainFrameServices().hasTradeView(this); };
-  if (services.tradeViewSwitchGroup)
-    hooks.switchTradeGroup = [this](int group) { GetMainFrameServices().tradeViewSwitchGroup(this, group); };
-  if (services.execTradeCommand)
-    hooks.execFrameTradeCommand = [this](const std::string& command) { GetMainFrameServices().execTradeCommand(this, command); };
-  hooks.autoTradeInfo = services.autoTradeInfo;
-  hooks.menuBuilders = services.tradeMenuBuilders;
-  hooks.saveAutoTrade = services.saveAutoTrade;
+  if (tradeServices.hasTradeView) hooks.hasTradeView = [this] { return GetFrameTradeServices().hasTradeView(this); };
+  if (tradeServices.tradeViewSwitchGroup)
+    hooks.switchTradeGroup = [this](int group) { GetFrameTradeServices().tradeViewSwitchGroup(this, group); };
+  if (tradeServices.execTradeCommand)
+    hooks.execFrameTradeCommand = [this](const std::string& command) {
+      GetFrameTradeServices().execTradeCommand(this, command);
+    };
+  hooks.autoTradeInfo = tradeServices.autoTradeInfo;
+  hooks.menuBuilders = tradeServices.tradeMenuBuilders;
+  hooks.saveAutoTrade = tradeServices.saveAutoTrade;
   manager->SetHooks(std::move(hooks));
   if (!manager->InstallPanes(this)) return FALSE;
   tradePanes_ = std::move(manager);
@@ -162,8 +166,8 @@ void CMainFrame::OnTradeLoginNotify(const BYTE* record) {
   std::memcpy(&notice, record, sizeof notice);
   const std::string tsid(notice.tsid, strnlen(notice.tsid, sizeof notice.tsid));
   const bool loggedIn = notice.loggedIn != 0;
-  const MainFrameServices& services = GetMainFrameServices();
-  if (services.tradeLoginChanged) services.tradeLoginChanged(this, loggedIn ? kLoginStateLoggedIn : 0);
+  const FrameTradeServices& tradeServices = GetFrameTradeServices();
+  if (tradeServices.tradeLoginChanged) tradeServices.tradeLoginChanged(this, loggedIn ? kLoginStateLoggedIn : 0);
   CDealMgr* deal = DealMgr();
   if (!tradePanes_ || deal == nullptr) return;
   // The pane of the service the record names deals while that service is logged in: its order-entry bar lists
@@ -181,8 +185,8 @@ void CMainFrame::OnTradeLoginNotify(const BYTE* record) {
 
 bool CMainFrame::IsCurrentTradeService(const std::string& tsid) const {
   if (tradePanes_) return strcasecmp(tradePanes_->GetCurrentPaneTSID().c_str(), tsid.c_str()) == 0;
-  const MainFrameServices& services = GetMainFrameServices();
-  return services.tradePaneTitle && services.tradePaneTitle(this) == tsid;
+  const FrameTradeServices& tradeServices = GetFrameTradeServices();
+  return tradeServices.tradePaneTitle && tradeServices.tradePaneTitle(this) == tsid;
 }
 
 void CMainFrame::LoadTradeBarProp(int type, int* visible, int* direction) {
@@ -390,8 +394,8 @@ LRESULT CMainFrame::OnTradeViewRequest(WPARAM wParam, LPARAM payload) {
 }
 
 void CMainFrame::OpenOrderInOrderEntry(const COrder& order) {
-  const MainFrameServices& services = GetMainFrameServices();
-  if (!tradePanes_ || !services.isServiceConnected || !services.isServiceConnected()) return;
+  const FrameLoginServices& loginServices = GetFrameLoginServices();
+  if (!tradePanes_ || !loginServices.isServiceConnected || !loginServices.isServiceConnected()) return;
   if (CTradePane* pane = order.tsid.empty() ? nullptr : tradePanes_->FindPaneByTSID(order.tsid))
     tradePanes_->ActivatePane(pane->GetID());
   const bool inTradeWorkspace = statusBar_ && curWorkspace_ >= 0 && curWorkspace_ == statusBar_->FindTradeTabKey();
@@ -410,8 +414,8 @@ void CMainFrame::OpenOrderInOrderEntry(const COrder& order) {
 
 void CMainFrame::ShowTradeWorkspaceView(const TradeViewShowRequest& request) {
   if (request.view == kShowTradeBook) {
-    const MainFrameServices& services = GetMainFrameServices();
-    if (HWND manager = services.frameManagerWindow ? services.frameManagerWindow() : nullptr)
+    const FrameManagerServices& frameMgrServices = GetFrameManagerServices();
+    if (HWND manager = frameMgrServices.frameManagerWindow ? frameMgrServices.frameManagerWindow() : nullptr)
       ::PostMessage(manager, WM_STATUSBAR_CMD, 0, 0);
     return;
   }
@@ -427,6 +431,7 @@ BOOL CMainFrame::ReselectTradeView(int code, LPARAM payload) {
   const int tab = tradeGroupWindow_->GetSelectedTab();
   if (group < 0 || group >= kNoTradeGroup || tab < 0 || !SelectGroupView(group, tab)) return FALSE;
   HWND view = tradeGroupWindow_ != nullptr ? tradeGroupWindow_->GetActiveViewWnd() : nullptr;
-  if (view != nullptr) ::SendMessage(view, WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(static_cast<INT_PTR>(code)), payload);
+  if (view != nullptr)
+    ::SendMessage(view, WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(static_cast<INT_PTR>(code)), payload);
   return TRUE;
 }

@@ -11,7 +11,7 @@
 #include "ext/base/KVLog.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
-#include "frame/MainFrameServices.h"
+#include "frame/FrameTradeServices.h"
 #include "frame/KVStatusBar.h"
 #include "frame/TradePaneManager.h"
 #include "frame/TradeWorkspaceIds.h"
@@ -99,9 +99,9 @@ std::unique_ptr<CMenu> CMainFrame::CreateTradeMenuPopup(UINT id) {
 BOOL CMainFrame::OnTradeMenuCommand(UINT id) {
   if (id < kTradeMenuFirstId || id > kTradeMenuLastId) return FALSE;
   if (id == kTradeServerMenuId) {
-    const MainFrameServices& services = GetMainFrameServices();
+    const FrameTradeServices& tradeServices = GetFrameTradeServices();
     std::string link;
-    if (!services.tradeWebEntryLink || !services.tradeWebEntryLink(link) || link.empty()) {
+    if (!tradeServices.tradeWebEntryLink || !tradeServices.tradeWebEntryLink(link) || link.empty()) {
       KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::OnTradeMenuCommand(%u) the trade bridge has no web entry", id);
       return TRUE;
     }

@@ -14,7 +14,7 @@
 #include "ext/trade/Order.h"
 #include "ext/ui/KvtViewInterface.h"
 #include "frame/MainFrame.h"
-#include "frame/MainFrameServices.h"
+#include "frame/FrameLoginServices.h"
 #include "frame/TradeGroupWindow.h"
 #include "frame/TradePaneManager.h"
 #include "frame/TradeWorkspaceIds.h"
@@ -43,8 +43,8 @@ constexpr const char* kQuoteOrderCommandFormat = "%s:%s:%d:%d:%s:%d";
 constexpr const char* kQuoteOrderLetter = "Q";
 
 bool DataServiceOnline() {
-  const MainFrameServices& services = GetMainFrameServices();
-  const int state = services.serviceConnState ? services.serviceConnState() : 0;
+  const FrameLoginServices& loginServices = GetFrameLoginServices();
+  const int state = loginServices.serviceConnState ? loginServices.serviceConnState() : 0;
   return state == kDataServiceLoggedIn || state == kDataServiceOnline;
 }
 

@@ -13,7 +13,7 @@
 #include "ext/trade/Order.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
-#include "frame/MainFrameServices.h"
+#include "frame/FrameTradeServices.h"
 #include "frame/TradeCommand.h"
 #include "frame/TradeGroupWindow.h"
 #include "frame/TradePaneManager.h"
@@ -56,8 +56,8 @@ BOOL ActivateTradeService(const std::string& tsid) {
 }  // namespace
 
 CKvtAppProp* CMainFrame::GetTradeLayoutDocument() const {
-  const MainFrameServices& services = GetMainFrameServices();
-  if (services.tradeLayoutDocument) return services.tradeLayoutDocument(this);
+  const FrameTradeServices& tradeServices = GetFrameTradeServices();
+  if (tradeServices.tradeLayoutDocument) return tradeServices.tradeLayoutDocument(this);
   // The current trade pane's document: the trade service the frame deals with.
   return tradePanes_ ? tradePanes_->GetLayoutDocument(tradePanes_->GetCurrentPaneTSID()) : nullptr;
 }

@@ -222,10 +222,10 @@ TEST_F(DemoPageCommandsTest, MovingTheUserFolderRewritesPageNumbersAndPlayListsT
   ASSERT_TRUE(GetPlayListSet().Save(CConfig::GetUserDataPath()));
 
   const MainFrameServices& services = GetMainFrameServices();
-  ASSERT_TRUE(services.moveUserData);
-  ASSERT_TRUE(services.relocateUserPaths);
-  services.moveUserData(oldFolder, newFolder);
-  services.relocateUserPaths(oldFolder, newFolder);
+  ASSERT_TRUE(services.pages.moveUserData);
+  ASSERT_TRUE(services.pages.relocateUserPaths);
+  services.pages.moveUserData(oldFolder, newFolder);
+  services.pages.relocateUserPaths(oldFolder, newFolder);
 
   const fs::path data = fs::path(newFolder) / "Data";
   const std::string pageNumbers = ReadPageFile(data / "PageNo.xml");

@@ -458,9 +458,9 @@ TEST_F(FrameMgrCommandsTest, TheFrameManagerHandsItsTablesToTheRulesAndModels) {
   EXPECT_EQ(GetOwnerFrameState(frameMgr_), OwnerFrameState::kNone);
   // Page sets reach the user's lists; the main frames reach the frame manager.
   EXPECT_NE(GetPageListStore(), nullptr);
-  ASSERT_TRUE(GetMainFrameServices().frameCount);
-  EXPECT_EQ(GetMainFrameServices().frameCount(), 1);
-  EXPECT_EQ(GetMainFrameServices().frameManagerWindow(), frameMgr_->GetSafeHwnd());
+  ASSERT_TRUE(GetMainFrameServices().manager.frameCount);
+  EXPECT_EQ(GetMainFrameServices().manager.frameCount(), 1);
+  EXPECT_EQ(GetMainFrameServices().manager.frameManagerWindow(), frameMgr_->GetSafeHwnd());
   // A connection state reaches the communication logs through the frame manager's listeners.
   frameMgr_->OnConnStateChanged(0, "");
   int today = std::atoi(CTime::GetCurrentTime().Format("%Y%m%d").c_str());
@@ -472,7 +472,7 @@ TEST_F(FrameMgrCommandsTest, TheFrameManagerHandsItsTablesToTheRulesAndModels) {
   // Nothing keeps pointing at the frame manager that is gone.
   EXPECT_EQ(GetOwnerFrameState(nullptr), OwnerFrameState::kNormal);
   EXPECT_EQ(GetPageListStore(), nullptr);
-  EXPECT_FALSE(GetMainFrameServices().frameCount);
+  EXPECT_FALSE(GetMainFrameServices().manager.frameCount);
   RemoveFolderTree(commLogFolder);
 }
 

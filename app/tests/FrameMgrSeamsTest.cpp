@@ -104,7 +104,8 @@ class FrameMgrSeamsTest : public ::testing::Test {
     CConfig::SetModuleFileName(std::string());  // the program's own name again for the tests after
     CloseFrameManager(frameMgr_);
     theApp.ForgetRun();  // the order-return account type and the URL services
-    if (g_pStockMgr != nullptr && g_pStockMgr->GetSymbolListMgr() != nullptr) g_pStockMgr->GetSymbolListMgr()->ClearGroups();
+    if (g_pStockMgr != nullptr && g_pStockMgr->GetSymbolListMgr() != nullptr)
+      g_pStockMgr->GetSymbolListMgr()->ClearGroups();
     CPageNoList::ClearSystem();
     CPageNoList::ClearFallback();
     g_pSysParam->SetUserDefExchOrder(previousOrder_);
@@ -187,8 +188,8 @@ TEST_F(FrameMgrSeamsTest, ThePlayListsPageChooserListsTheGroupsListsOfItsMenuSou
     return IDCANCEL;
   });
   const MainFrameServices& services = GetMainFrameServices();
-  ASSERT_TRUE(services.runAutoPlayDialog);
-  services.runAutoPlayDialog(frame_, 0);
+  ASSERT_TRUE(services.pages.runAutoPlayDialog);
+  services.pages.runAutoPlayDialog(frame_, 0);
   std::sort(texts.begin(), texts.end());
   EXPECT_EQ(texts, (std::vector<std::string>{"Chips", "Numbered page", "Plain page", "Screens"}));
 }
@@ -197,8 +198,8 @@ TEST_F(FrameMgrSeamsTest, ASymbolSearchLoadsTheUsersExchangeOrderFirst) {
   const std::vector<UINT> order = {3, 1, 7};
   g_pSysParam->SetUserDefExchOrder(order);
   const MainFrameServices& services = GetMainFrameServices();
-  ASSERT_TRUE(services.symbolSources.loadExchangeOrder);
-  services.symbolSources.loadExchangeOrder();
+  ASSERT_TRUE(services.symbols.symbolSources.loadExchangeOrder);
+  services.symbols.symbolSources.loadExchangeOrder();
   EXPECT_EQ(g_pStockMgr->GetSymbolListMgr()->GetDefExchOrder(), order);
 }
 

@@ -115,9 +115,9 @@ class FrameMgrServicesTest : public ::testing::Test {
 };
 
 TEST_F(FrameMgrServicesTest, TheStockManagersListsAndSymbolTableAnswerTheFrames) {
-  ASSERT_TRUE(Services().symbolListMgr);
-  ASSERT_NE(Services().symbolListMgr(), nullptr);
-  EXPECT_EQ(Services().symbolListMgr(), g_pStockMgr->GetSymbolListMgr());
+  ASSERT_TRUE(Services().symbols.symbolListMgr);
+  ASSERT_NE(Services().symbols.symbolListMgr(), nullptr);
+  EXPECT_EQ(Services().symbols.symbolListMgr(), g_pStockMgr->GetSymbolListMgr());
 
   CSymbolTableMgr* table = g_pStockMgr->GetSymbolTableMgr();
   ASSERT_NE(table, nullptr);
@@ -140,15 +140,15 @@ TEST_F(FrameMgrServicesTest, TheStockManagersListsAndSymbolTableAnswerTheFrames)
       {"0000.QQ", false, -1, -1, ""},
       {"", false, -1, -1, ""},
   };
-  ASSERT_TRUE(Services().symbolType);
-  ASSERT_TRUE(Services().symbolExchange);
+  ASSERT_TRUE(Services().symbols.symbolType);
+  ASSERT_TRUE(Services().symbols.symbolExchange);
   for (const Row& row : rows) {
     int type = -1;
     int subType = -1;
-    EXPECT_EQ(Services().symbolType(row.id, &type, &subType), row.known) << row.id;
+    EXPECT_EQ(Services().symbols.symbolType(row.id, &type, &subType), row.known) << row.id;
     EXPECT_EQ(type, row.type) << row.id;
     EXPECT_EQ(subType, row.subType) << row.id;
-    EXPECT_EQ(Services().symbolExchange(row.id), row.exchange) << row.id;
+    EXPECT_EQ(Services().symbols.symbolExchange(row.id), row.exchange) << row.id;
   }
 }
 
@@ -192,10 +192,10 @@ TEST_F(FrameMgrServicesTest, TheConfiguredSymbolMenuAndModuleMapsReachTheFrame) 
 
   // The application-links map of the configuration's modules fills the frame's link menu.
   CKVMap map;
-  ASSERT_TRUE(Services().moduleMap);
-  ASSERT_TRUE(Services().moduleMap(kMapAppMenu, map));
+  ASSERT_TRUE(Services().menus.moduleMap);
+  ASSERT_TRUE(Services().menus.moduleMap(kMapAppMenu, map));
   EXPECT_EQ(map.GetSize(), 2);
-  EXPECT_FALSE(Services().moduleMap(4242, map));
+  EXPECT_FALSE(Services().menus.moduleMap(4242, map));
   CMenu links;
   ASSERT_TRUE(links.CreatePopupMenu());
   ASSERT_TRUE(frame_->BuildLinkMenu(&links, kMapAppMenu));
@@ -208,10 +208,10 @@ TEST_F(FrameMgrServicesTest, ModuleMapsAreReadAgainWithTheMenusAfterALogin) {
   std::ofstream(dir_ / "VESKA.XML") << R"(<?xml version="1.0" encoding="utf-8"?>
 <Configuration><Module><Map ID="1877" Name="Apps" Col="2"><Node Name="Only" Url="page://5"/></Map></Module>
 </Configuration>)";
-  ASSERT_TRUE(Services().reloadConfigMenus);
-  Services().reloadConfigMenus();
+  ASSERT_TRUE(Services().menus.reloadConfigMenus);
+  Services().menus.reloadConfigMenus();
   CKVMap map;
-  ASSERT_TRUE(Services().moduleMap(kMapAppMenu, map));
+  ASSERT_TRUE(Services().menus.moduleMap(kMapAppMenu, map));
   ASSERT_EQ(map.GetSize(), 1);
   EXPECT_EQ(map.GetNode(0).name, "Only");
 }
@@ -231,10 +231,10 @@ TEST_F(FrameMgrServicesTest, ExternalLinksOpenOnlyAsWebAddressesInTheDesktopBrow
       {"page://Quote?2330.TW", false, nullptr},
       {"javascript:alert(1)", false, nullptr},
   };
-  ASSERT_TRUE(Services().openExternalLink);
+  ASSERT_TRUE(Services().addresses.openExternalLink);
   for (const Row& row : rows) {
     opened_.clear();
-    EXPECT_EQ(Services().openExternalLink(row.link), row.opened) << row.link;
+    EXPECT_EQ(Services().addresses.openExternalLink(row.link), row.opened) << row.link;
     if (row.handedOver == nullptr) {
       EXPECT_TRUE(opened_.empty()) << row.link;
     } else {
@@ -249,15 +249,15 @@ TEST_F(FrameMgrServicesTest, ExternalLinksOpenOnlyAsWebAddressesInTheDesktopBrow
 }
 
 TEST_F(FrameMgrServicesTest, TheReloginStateHandsItsSymbolsOverOnce) {
-  ASSERT_TRUE(Services().isRelogin);
-  ASSERT_TRUE(Services().takePendingReloginSymbols);
-  EXPECT_FALSE(Services().isRelogin());
-  EXPECT_EQ(Services().takePendingReloginSymbols(), "");
+  ASSERT_TRUE(Services().login.isRelogin);
+  ASSERT_TRUE(Services().login.takePendingReloginSymbols);
+  EXPECT_FALSE(Services().login.isRelogin());
+  EXPECT_EQ(Services().login.takePendingReloginSymbols(), "");
   frameMgr_->SetReloginState("2330.TW,2317.TW");
-  EXPECT_TRUE(Services().isRelogin());
-  EXPECT_EQ(Services().takePendingReloginSymbols(), "2330.TW,2317.TW");
-  EXPECT_FALSE(Services().isRelogin());
-  EXPECT_EQ(Services().takePendingReloginSymbols(), "");
+  EXPECT_TRUE(Services().login.isRelogin());
+  EXPECT_EQ(Services().login.takePendingReloginSymbols(), "2330.TW,2317.TW");
+  EXPECT_FALSE(Services().login.isRelogin());
+  EXPECT_EQ(Services().login.takePendingReloginSymbols(), "");
 }
 
 TEST_F(FrameMgrServicesTest, TheFramesSettingsOpenTheKeyTheFrameManagerGivesIt) {
@@ -272,26 +272,26 @@ TEST_F(FrameMgrServicesTest, TheFramesSettingsOpenTheKeyTheFrameManagerGivesIt) 
 TEST_F(FrameMgrServicesTest, TheDefaultSymbolPageIsTheConfigurationsWhateverTheUsersOwnPage) {
   theApp.CreateUrlServices();
   ASSERT_NE(g_pSysParam, nullptr);
-  ASSERT_TRUE(Services().defaultSymbolPage);
+  ASSERT_TRUE(Services().pages.defaultSymbolPage);
   g_pStockMgr->GetSymbolTableMgr()->AddSymbol("8888.ZZ", "Stock");
   const std::string ownPage0 = g_pSysParam->GetCustomPage0();
   g_pSysParam->SetCustomPage0("Mine");
   // Kind 1 is the configuration's URL item 0 for the symbol before its "|"; it has no item for kind 0.
-  EXPECT_EQ(Services().defaultSymbolPage("8888.ZZ|3", 1), "page://Quote?8888.ZZ");
-  EXPECT_EQ(Services().defaultSymbolPage("8888.ZZ", 0), "");
+  EXPECT_EQ(Services().pages.defaultSymbolPage("8888.ZZ|3", 1), "page://Quote?8888.ZZ");
+  EXPECT_EQ(Services().pages.defaultSymbolPage("8888.ZZ", 0), "");
   EXPECT_EQ(frame_->GetDefaultSymbolPage("8888.ZZ", 1), "page://Quote?8888.ZZ");
   g_pSysParam->SetCustomPage0(ownPage0);
 }
 
 TEST_F(FrameMgrServicesTest, TheOrderReturnAccountTypeIsTheLoginsAndStaysUntilTheNext) {
-  ASSERT_TRUE(Services().orderReturnAccountType);
+  ASSERT_TRUE(Services().login.orderReturnAccountType);
   theApp.SetOrderReturnAccountType(4);
-  EXPECT_EQ(Services().orderReturnAccountType(), 4);
+  EXPECT_EQ(Services().login.orderReturnAccountType(), 4);
   // A logout keeps it; a login without an order-return server clears it.
   frameMgr_->OnConnStateChanged(0, "");
-  EXPECT_EQ(Services().orderReturnAccountType(), 4);
+  EXPECT_EQ(Services().login.orderReturnAccountType(), 4);
   frameMgr_->OnConnStateChanged(kConnStateLoggedIn, "");
-  EXPECT_EQ(Services().orderReturnAccountType(), 0);
+  EXPECT_EQ(Services().login.orderReturnAccountType(), 0);
 }
 
 TEST_F(FrameMgrServicesTest, WithoutTheIconsRectangleTheTrayMenuOpensAtTheMouse) {

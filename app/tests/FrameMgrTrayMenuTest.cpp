@@ -414,35 +414,35 @@ TEST_F(FrameMgrTrayMenuTest, EveryFrameGetsTheConfiguredMenus) {
 TEST_F(FrameMgrTrayMenuTest, TheFramesReachTheProgramThroughTheirServices) {
   const MainFrameServices& services = GetMainFrameServices();
   // The title's login text follows the login service's state.
-  ASSERT_TRUE(services.loginText);
+  ASSERT_TRUE(services.login.loginText);
   const int states[] = {0, 2, 3};
   for (int state : states) {
     KVSSetConnState(state);
-    EXPECT_EQ(services.loginText(), CFrameMgr::GetStateText(state)) << "state " << state;
+    EXPECT_EQ(services.login.loginText(), CFrameMgr::GetStateText(state)) << "state " << state;
   }
   // The configuration's URL items, the stock manager's window and the trade state the frames record.
-  ASSERT_TRUE(services.urlItem);
-  EXPECT_EQ(services.urlItem(80), "http://srv.example/profile");
-  EXPECT_EQ(services.urlItem(81), "");
-  ASSERT_TRUE(services.stockManagerWindow);
-  EXPECT_EQ(services.stockManagerWindow(), g_pStockMgr->GetSafeHwnd());
-  ASSERT_TRUE(services.recordTradeConnState && services.tradeConnState);
-  services.recordTradeConnState(1, "trade up");
+  ASSERT_TRUE(services.addresses.urlItem);
+  EXPECT_EQ(services.addresses.urlItem(80), "http://srv.example/profile");
+  EXPECT_EQ(services.addresses.urlItem(81), "");
+  ASSERT_TRUE(services.login.stockManagerWindow);
+  EXPECT_EQ(services.login.stockManagerWindow(), g_pStockMgr->GetSafeHwnd());
+  ASSERT_TRUE(services.trade.recordTradeConnState && services.trade.tradeConnState);
+  services.trade.recordTradeConnState(1, "trade up");
   std::string text;
-  EXPECT_EQ(services.tradeConnState(text), 1);
+  EXPECT_EQ(services.trade.tradeConnState(text), 1);
   EXPECT_EQ(text, "trade up");
   // A disabled frame is seen; a frame opened through the services joins the others.
-  ASSERT_TRUE(services.anyFrameDisabled);
-  EXPECT_FALSE(services.anyFrameDisabled());
+  ASSERT_TRUE(services.manager.anyFrameDisabled);
+  EXPECT_FALSE(services.manager.anyFrameDisabled());
   frameMgr_->EnableMainFrames(FALSE);
-  EXPECT_TRUE(services.anyFrameDisabled());
+  EXPECT_TRUE(services.manager.anyFrameDisabled());
   frameMgr_->EnableMainFrames(TRUE);
-  ASSERT_TRUE(services.createFrameAt);
-  services.createFrameAt(1, frameMgr_->GetMainFrame(0));
+  ASSERT_TRUE(services.manager.createFrameAt);
+  services.manager.createFrameAt(1, frameMgr_->GetMainFrame(0));
   EXPECT_EQ(frameMgr_->GetMainFrameCount(), 2);
   // No clock before the timer events start: the server time is unknown.
-  ASSERT_TRUE(services.serverTime);
-  EXPECT_EQ(services.serverTime(), 0);
+  ASSERT_TRUE(services.login.serverTime);
+  EXPECT_EQ(services.login.serverTime(), 0);
 }
 
 TEST_F(FrameMgrTrayMenuTest, ASecondInstancesSymbolGoesToTheFirstFramesSymbolBox) {

@@ -38,17 +38,17 @@ class TradeViewLinkTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(TradeViewLinkTest, TheAutomaticTradeFlagOfTheLoginServiceIsKeptAsTheUsersSetting) {
-  ASSERT_TRUE(services_.autoTradeInfo);
-  ASSERT_TRUE(services_.saveAutoTrade);
+  ASSERT_TRUE(services_.trade.autoTradeInfo);
+  ASSERT_TRUE(services_.trade.saveAutoTrade);
   const struct {
     const char* given;  // null: the login service has none
     int value;
   } kCases[] = {{nullptr, 0}, {"1", 1}, {"0", 0}, {"7", 7}};
   for (const auto& c : kCases) {
     if (c.given != nullptr) ASSERT_TRUE(KVSSetUserInfo(kUserInfoAutoTrade, c.given, ""));
-    const int value = services_.autoTradeInfo();
+    const int value = services_.trade.autoTradeInfo();
     EXPECT_EQ(value, c.value) << (c.given ? c.given : "none");
-    services_.saveAutoTrade(value);
+    services_.trade.saveAutoTrade(value);
     EXPECT_EQ(GetUserSettings().GetLoginInfoInt(kUserInfoAutoTrade), c.value);
     // Read back from the store, not from the settings object.
     GetUserSettings().SetLoginInfoInt(kUserInfoAutoTrade, -1);

@@ -138,20 +138,20 @@ class CommandWindowFrameTest : public ::testing::Test {
   // tables give the texts.
   void Install(bool displayModes = false) {
     MainFrameServices services;
-    services.isServiceConnected = [this] { return connected_; };
-    services.appInitDone = [] { return false; };
-    services.frameCount = [] { return 1; };
-    services.closingAll = [] { return true; };
-    services.frameManagerWindow = [this] { return manager_.GetSafeHwnd(); };
+    services.login.isServiceConnected = [this] { return connected_; };
+    services.login.appInitDone = [] { return false; };
+    services.manager.frameCount = [] { return 1; };
+    services.manager.closingAll = [] { return true; };
+    services.manager.frameManagerWindow = [this] { return manager_.GetSafeHwnd(); };
     // The manager's rules: its network settings greyed (their dialogs are not built), connecting only while
     // not connected.
-    services.frameManagerCommandEnabled = [this](UINT id) {
+    services.manager.frameManagerCommandEnabled = [this](UINT id) {
       if (id == kNetworkSettings) return false;
       return id != kCmdManagerConnect || !connected_;
     };
-    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
-    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
-    if (displayModes) services.setDisplayMode = [this](int mode) { modes_.push_back(mode); };
+    services.symbols.symbolSources.submit = [](std::function<void()>) { return TRUE; };
+    services.symbols.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
+    if (displayModes) services.manager.setDisplayMode = [this](int mode) { modes_.push_back(mode); };
     SetMainFrameServices(std::move(services));
   }
   CMainFrame* Open(const char* language = "TW") {

@@ -45,13 +45,13 @@ class EmptyWorkspaceColoursTest : public ::testing::Test {
     ASSERT_TRUE(CMonitor::Init());
     RegisterPageViewClasses();
     MainFrameServices services;
-    services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
-    services.isServiceConnected = [] { return true; };
-    services.appInitDone = [] { return false; };
-    services.frameCount = [] { return 2; };
-    services.closingAll = [] { return true; };
-    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
-    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
+    services.menus.loadString = [](UINT id) { return StrFormat("<%u>", id); };
+    services.login.isServiceConnected = [] { return true; };
+    services.login.appInitDone = [] { return false; };
+    services.manager.frameCount = [] { return 2; };
+    services.manager.closingAll = [] { return true; };
+    services.symbols.symbolSources.submit = [](std::function<void()>) { return TRUE; };
+    services.symbols.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
     SetMainFrameServices(std::move(services));
   }
   void TearDown() override {

@@ -44,19 +44,19 @@ class FrameFavoriteCommandsTest : public ::testing::Test {
     fs::create_directories(CConfig::GetUserDataPath());
     fs::create_directories(CConfig::GetFavoritePath());
     MainFrameServices services;
-    services.loadString = [](UINT id) {
+    services.menus.loadString = [](UINT id) {
       return id == IDS_FAVORITE_WRITE_FAILED ? std::string("%s|%s") : StrFormat("<%u>", id);
     };
-    services.appInitDone = [] { return false; };
-    services.isServiceConnected = [] { return true; };
-    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
-    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
-    services.resolvePageFile = [](const std::string& path, std::string& link) {
+    services.login.appInitDone = [] { return false; };
+    services.login.isServiceConnected = [] { return true; };
+    services.symbols.symbolSources.submit = [](std::function<void()>) { return TRUE; };
+    services.symbols.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
+    services.pages.resolvePageFile = [](const std::string& path, std::string& link) {
       if (path.size() < 4 || path.compare(path.size() - 4, 4, ".kvp") != 0) return false;
       link = "page://" + path;
       return true;
     };
-    services.pageOpening = [this](int, const std::string& link) { opened_.push_back(link); };
+    services.pages.pageOpening = [this](int, const std::string& link) { opened_.push_back(link); };
     SetMainFrameServices(std::move(services));
     FrameDialogs dialogs;
     dialogs.askNewPageName = [](CWnd*, std::string& name, BOOL& fromSystem) {

@@ -58,14 +58,14 @@ class FrameFullScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MainFrameServices services;
-    services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
-    services.appInitDone = [] { return false; };
-    services.isServiceConnected = [] { return true; };
-    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
-    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
-    services.tradeBarState = [] { return 1; };
-    services.orderReturnAccountType = [] { return 1; };
-    services.resolvePageFile = [](const std::string& path, std::string& link) {
+    services.menus.loadString = [](UINT id) { return StrFormat("<%u>", id); };
+    services.login.appInitDone = [] { return false; };
+    services.login.isServiceConnected = [] { return true; };
+    services.symbols.symbolSources.submit = [](std::function<void()>) { return TRUE; };
+    services.symbols.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
+    services.trade.tradeBarState = [] { return 1; };
+    services.login.orderReturnAccountType = [] { return 1; };
+    services.pages.resolvePageFile = [](const std::string& path, std::string& link) {
       link = "page://" + path;
       return true;
     };

@@ -42,27 +42,29 @@ class FrameFunctionsTest : public ::testing::Test {
     sysParam_.emplace(*g_pSysParam);
     previousBase_ = CConfig::GetBaseFolder();
     MainFrameServices services;
-    services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
-    services.appInitDone = [this] { return appInitDone_; };
-    services.isServiceConnected = [] { return true; };
-    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
-    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
-    services.expandUrlMacros = [](const std::string& text, const char* symbol) {
+    services.menus.loadString = [](UINT id) { return StrFormat("<%u>", id); };
+    services.login.appInitDone = [this] { return appInitDone_; };
+    services.login.isServiceConnected = [] { return true; };
+    services.symbols.symbolSources.submit = [](std::function<void()>) { return TRUE; };
+    services.symbols.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
+    services.addresses.expandUrlMacros = [](const std::string& text, const char* symbol) {
       return ExpandLinkLike(text, symbol, "DEF");
     };
-    services.urlItem = [](int n) { return StrFormat("page://item%d.kvp?[VESKA.SYMBOL]", n); };
-    services.listIdFromGroupId = [](const std::string& text, std::string& listText) {
+    services.addresses.urlItem = [](int n) { return StrFormat("page://item%d.kvp?[VESKA.SYMBOL]", n); };
+    services.symbols.listIdFromGroupId = [](const std::string& text, std::string& listText) {
       if (text != "G:17") return false;
       listText = "2,17";
       return true;
     };
-    services.pageOpening = [this](int workspace, const std::string& link) { opened_.emplace_back(workspace, link); };
-    services.resolvePageFile = [](const std::string& path, std::string& link) {
+    services.pages.pageOpening = [this](int workspace, const std::string& link) {
+      opened_.emplace_back(workspace, link);
+    };
+    services.pages.resolvePageFile = [](const std::string& path, std::string& link) {
       link = "page://" + path;
       return true;
     };
-    services.autoPlayList = [this](int) { return &playList_; };
-    services.runAutoPlayDialog = [this](CWnd*, int) { return playDialogOk_; };
+    services.pages.autoPlayList = [this](int) { return &playList_; };
+    services.pages.runAutoPlayDialog = [this](CWnd*, int) { return playDialogOk_; };
     SetMainFrameServices(std::move(services));
     PaneServices panes;
     panes.sendPrice = [this](const SendPriceRecord& record) { sentPrices_.push_back(record.symbol); };
@@ -443,12 +445,12 @@ TEST_F(FrameFunctionsTest, SystemParametersAfterOkAreSavedAndAChangeOfWhereTheyA
   ASSERT_TRUE(frameMgr.CreateHidden("SettingsFrameMgr"));
   std::vector<std::string> steps;
   MainFrameServices services = GetMainFrameServices();
-  services.frameManagerWindow = [&frameMgr] { return frameMgr.GetSafeHwnd(); };
-  services.moveUserData = [&steps](const std::string& from, const std::string& to) {
+  services.manager.frameManagerWindow = [&frameMgr] { return frameMgr.GetSafeHwnd(); };
+  services.pages.moveUserData = [&steps](const std::string& from, const std::string& to) {
     steps.push_back("move " + from + " > " + to);
     fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   };
-  services.relocateUserPaths = [&steps](const std::string& from, const std::string& to) {
+  services.pages.relocateUserPaths = [&steps](const std::string& from, const std::string& to) {
     steps.push_back("relocate " + from + " > " + to);
   };
   SetMainFrameServices(services);
@@ -475,7 +477,8 @@ TEST_F(FrameFunctionsTest, SystemParametersAfterOkAreSavedAndAChangeOfWhereTheyA
   EXPECT_EQ(frameMgr.commands, std::vector<UINT>{9253});
   EXPECT_FALSE(g_pSysParam->GetSaveSettingByAcc());
   EXPECT_TRUE(fs::exists(perUser + "/Data/SysParam.xml")) << "saved where the parameters were kept";
-  EXPECT_EQ(steps, (std::vector<std::string>{"move " + perUser + " > " + shared, "relocate " + perUser + " > " + shared}));
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{"move " + perUser + " > " + shared, "relocate " + perUser + " > " + shared}));
   EXPECT_TRUE(fs::exists(shared + "/Data/SysParam.xml"));
   EXPECT_EQ(CConfig::GetUserID(FALSE), "");
 
@@ -536,8 +539,8 @@ TEST_F(FrameFunctionsTest, OptionalWorkspaceTabsFollowTheAccountTypeAndTheConnec
   for (const WorkspaceTabCase& c : cases) {
     SCOPED_TRACE(c.name);
     MainFrameServices services = GetMainFrameServices();
-    services.orderReturnAccountType = [&c] { return c.orderReturn; };
-    services.isServiceConnected = [&c] { return c.connected; };
+    services.login.orderReturnAccountType = [&c] { return c.orderReturn; };
+    services.login.isServiceConnected = [&c] { return c.connected; };
     SetMainFrameServices(services);
     CMainFrame* frame = Open();
     ASSERT_NE(frame, nullptr);

@@ -66,32 +66,36 @@ class FrameModuleCommandsTest : public ::testing::Test {
     sysParam_.emplace(*g_pSysParam);
     KVSTestReset();
     MainFrameServices services;
-    services.loadString = [](UINT id) { return id == IDS_PAGE_OPEN_FAILED ? std::string("%s %s") : StrFormat("<%u>", id); };
-    services.appInitDone = [] { return false; };
-    services.isServiceConnected = [this] { return connected_; };
-    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
-    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
-    services.expandUrlMacros = [](const std::string& text, const char* symbol) {
+    services.menus.loadString = [](UINT id) {
+      return id == IDS_PAGE_OPEN_FAILED ? std::string("%s %s") : StrFormat("<%u>", id);
+    };
+    services.login.appInitDone = [] { return false; };
+    services.login.isServiceConnected = [this] { return connected_; };
+    services.symbols.symbolSources.submit = [](std::function<void()>) { return TRUE; };
+    services.symbols.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
+    services.addresses.expandUrlMacros = [](const std::string& text, const char* symbol) {
       return ExpandLinkLike(text, symbol, "DEF");
     };
-    services.pageOpening = [this](int workspace, const std::string& link) { opened_.emplace_back(workspace, link); };
-    services.resolvePageFile = [](const std::string& path, std::string& link) {
+    services.pages.pageOpening = [this](int workspace, const std::string& link) {
+      opened_.emplace_back(workspace, link);
+    };
+    services.pages.resolvePageFile = [](const std::string& path, std::string& link) {
       if (path.size() < 4 || path.compare(path.size() - 4, 4, ".kvp") != 0) return false;
       link = "page://" + path;
       return true;
     };
-    services.commonPageFile = [this] { return (dir_ / "CommonPage.xml").string(); };
-    services.orderReturnAccountType = [this] { return orderReturnType_; };
-    services.autoLoginMode = [this] { return autoLoginMode_; };
-    services.moduleMap = [this](int mapId, CKVMap& out) {
+    services.pages.commonPageFile = [this] { return (dir_ / "CommonPage.xml").string(); };
+    services.login.orderReturnAccountType = [this] { return orderReturnType_; };
+    services.login.autoLoginMode = [this] { return autoLoginMode_; };
+    services.menus.moduleMap = [this](int mapId, CKVMap& out) {
       if (mapId != kMapModulePages) return false;
       out = moduleMap_;
       return true;
     };
-    services.symbolListMgr = [this]() -> CKVSymbolListMgr* { return &lists_; };
-    services.titleMgr = [this]() -> CKVTitleMgr* { return &titles_; };
-    services.reloadFieldColors = [this] { reloads_.push_back("fields"); };
-    services.reloadSymbolColors = [this] { reloads_.push_back("symbols"); };
+    services.symbols.symbolListMgr = [this]() -> CKVSymbolListMgr* { return &lists_; };
+    services.symbols.titleMgr = [this]() -> CKVTitleMgr* { return &titles_; };
+    services.manager.reloadFieldColors = [this] { reloads_.push_back("fields"); };
+    services.manager.reloadSymbolColors = [this] { reloads_.push_back("symbols"); };
     SetMainFrameServices(std::move(services));
     FrameDialogs dialogs;
     dialogs.editColors = [this](CWnd* owner, UINT command, const CColorSet& colors, std::vector<ColorEntry>& entries) {

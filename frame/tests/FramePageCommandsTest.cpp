@@ -64,22 +64,24 @@ class FramePageCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MainFrameServices services;
-    services.loadString = [](UINT id) { return id == IDS_PAGE_OPEN_FAILED ? std::string("%s %s") : StrFormat("<%u>", id); };
-    services.appInitDone = [] { return false; };
-    services.isServiceConnected = [] { return true; };
-    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
-    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
-    services.tradeBarState = [this] { return tradeBar_; };
-    services.resolvePageFile = [](const std::string& path, std::string& link) {
+    services.menus.loadString = [](UINT id) {
+      return id == IDS_PAGE_OPEN_FAILED ? std::string("%s %s") : StrFormat("<%u>", id);
+    };
+    services.login.appInitDone = [] { return false; };
+    services.login.isServiceConnected = [] { return true; };
+    services.symbols.symbolSources.submit = [](std::function<void()>) { return TRUE; };
+    services.symbols.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
+    services.trade.tradeBarState = [this] { return tradeBar_; };
+    services.pages.resolvePageFile = [](const std::string& path, std::string& link) {
       if (path.size() < 4 || path.compare(path.size() - 4, 4, ".kvp") != 0) return false;
       link = "page://" + path;
       return true;
     };
-    services.openExternalLink = [this](const std::string& link) {
+    services.addresses.openExternalLink = [this](const std::string& link) {
       external_.push_back(link);
       return true;
     };
-    services.frameManagerWindow = [this] { return frameMgr_.GetSafeHwnd(); };
+    services.manager.frameManagerWindow = [this] { return frameMgr_.GetSafeHwnd(); };
     SetMainFrameServices(std::move(services));
     FrameDialogs dialogs;
     dialogs.askOpenPageName = [this](CWnd* owner, std::string& name) {
@@ -202,8 +204,9 @@ TEST_F(FramePageCommandsTest, NewOpensAnUntitledSetOfTheChosenLayoutAndBlankInAn
 
   // A user layout of two areas gives a page of two panes.
   const std::string layout = (dir_ / "two.kvl").string();
-  std::ofstream(layout) << "<?xml version=\"1.0\"?><Layout Version=\"100\"><Param Size=\"1000,1000\" PaneNo=\"2\"/>"
-                           "<Pane Index=\"0\" Rect=\"0,0,500,1000\"/><Pane Index=\"1\" Rect=\"500,0,1000,1000\"/></Layout>";
+  std::ofstream(layout)
+      << "<?xml version=\"1.0\"?><Layout Version=\"100\"><Param Size=\"1000,1000\" PaneNo=\"2\"/>"
+         "<Pane Index=\"0\" Rect=\"0,0,500,1000\"/><Pane Index=\"1\" Rect=\"500,0,1000,1000\"/></Layout>";
   newChoice_ = layout;
   newFromSystem_ = FALSE;
   frame->SendMessage(WM_COMMAND, kCmdNewPage, 0);

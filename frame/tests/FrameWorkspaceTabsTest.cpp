@@ -30,14 +30,14 @@ class WorkspaceTabsFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MainFrameServices services;
-    services.loadString = [](UINT id) {
+    services.menus.loadString = [](UINT id) {
       if (id == IDS_TAB_PAGE_WORKSPACE) return std::string("頁面");
       if (id == IDS_TAB_TRADE) return std::string("交易");
       return StrFormat("<%u>", id);
     };
-    services.appInitDone = [] { return false; };
-    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
-    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
+    services.login.appInitDone = [] { return false; };
+    services.symbols.symbolSources.submit = [](std::function<void()>) { return TRUE; };
+    services.symbols.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
     SetMainFrameServices(std::move(services));
     SetModalResponderRequired(true);
   }

@@ -81,7 +81,9 @@ class CRecorderWnd : public CWnd {
   }
 };
 
-std::string ExpandLinkAsDefault(const std::string& text, const char* symbol) { return ExpandLinkLike(text, symbol, "DEF"); }
+std::string ExpandLinkAsDefault(const std::string& text, const char* symbol) {
+  return ExpandLinkLike(text, symbol, "DEF");
+}
 
 // A login-service notification record of type 3: kind and text at their offsets.
 std::vector<BYTE> KvsRecord(int kind, const std::string& text) {
@@ -113,79 +115,81 @@ class MainFrameMessagesTest : public ::testing::Test {
     ASSERT_TRUE(frameMgr_.CreateHidden("TestFrameMgr"));
 
     MainFrameServices services;
-    services.loadString = [this](UINT id) {
+    services.menus.loadString = [this](UINT id) {
       const auto own = strings_.find(id);
       if (own != strings_.end()) return own->second;
       if (id == IDS_TIP_CLOCK) return std::string("Server %s (%s)");
       return StrFormat("<%u>", id);
     };
-    services.isServiceConnected = [] { return true; };
-    services.loginState = [this] { return loginState_; };
-    services.appInitDone = [] { return true; };
-    services.frameCount = [] { return 2; };
-    services.mainMenus = [this] {
+    services.login.isServiceConnected = [] { return true; };
+    services.login.loginState = [this] { return loginState_; };
+    services.login.appInitDone = [] { return true; };
+    services.manager.frameCount = [] { return 2; };
+    services.menus.mainMenus = [this] {
       ++mainMenuCalls_;
       return std::vector<const CBaseXMLInfo*>{quotes_.get()};
     };
-    services.lookUpSymbol = [](const std::string& text, std::string& id) {
+    services.symbols.lookUpSymbol = [](const std::string& text, std::string& id) {
       if (text == "2330") id = "2330.TW";
       else if (text == "0700") id = "0700.HK";
       else return false;
       return true;
     };
-    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
-    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
-    services.frameManagerWindow = [this] { return frameMgr_.GetSafeHwnd(); };
-    services.setDisplayMode = [this](int mode) { displayModes_.push_back(mode); };
-    services.createFrameAt = [this](int mode, CMainFrame* at) { createdAt_.emplace_back(mode, at); };
-    services.showPopupMessage = [this](int kind, const std::string& text) { popups_.emplace_back(kind, text); };
-    services.anyFrameDisabled = [this] { return anyDisabled_; };
-    services.htmlKey = [] { return std::string("TW"); };
-    services.userValue = [](const std::string&) { return std::string(); };
-    services.expandUrlMacros = ExpandLinkAsDefault;
-    services.moduleMap = [this](int id, CKVMap& out) {
+    services.symbols.symbolSources.submit = [](std::function<void()>) { return TRUE; };
+    services.symbols.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
+    services.manager.frameManagerWindow = [this] { return frameMgr_.GetSafeHwnd(); };
+    services.manager.setDisplayMode = [this](int mode) { displayModes_.push_back(mode); };
+    services.manager.createFrameAt = [this](int mode, CMainFrame* at) { createdAt_.emplace_back(mode, at); };
+    services.manager.showPopupMessage = [this](int kind, const std::string& text) { popups_.emplace_back(kind, text); };
+    services.manager.anyFrameDisabled = [this] { return anyDisabled_; };
+    services.login.htmlKey = [] { return std::string("TW"); };
+    services.login.userValue = [](const std::string&) { return std::string(); };
+    services.addresses.expandUrlMacros = ExpandLinkAsDefault;
+    services.menus.moduleMap = [this](int id, CKVMap& out) {
       auto it = maps_.find(id);
       if (it == maps_.end()) return false;
       out = it->second;
       return true;
     };
-    services.urlItem = [](int n) {
+    services.addresses.urlItem = [](int n) {
       if (n == kUrlItemCompanyPage) return std::string("http://co.example/?id=%s");
       if (n == kUrlItemQuote) return std::string("page://quote.kvp?[VESKA.SYMBOL]");
       return std::string();
     };
-    services.symbolMenuDefinition = [this](int type, int, const std::string&) { return type == 1 ? symbolMenu_.get() : nullptr; };
-    services.symbolType = [](const std::string& id, int* type, int* subType) {
+    services.menus.symbolMenuDefinition = [this](int type, int, const std::string&) {
+      return type == 1 ? symbolMenu_.get() : nullptr;
+    };
+    services.symbols.symbolType = [](const std::string& id, int* type, int* subType) {
       if (id != "2330.TW") return false;
       *type = 1;
       *subType = 0;
       return true;
     };
-    services.symbolExtAttr = [](const std::string& id, int field) {
+    services.symbols.symbolExtAttr = [](const std::string& id, int field) {
       return id == "2330.TW" && field == kExtAttrCompanyPage ? std::string("2330.TW") : std::string();
     };
-    services.appMenuText = [this] { return appMenuText_; };
-    services.orderReturnAccountType = [this] { return orderReturn_; };
-    services.reloadConfigMenus = [this] { ++reloads_; };
-    services.openExternalLink = [this](const std::string& link) {
+    services.menus.appMenuText = [this] { return appMenuText_; };
+    services.login.orderReturnAccountType = [this] { return orderReturn_; };
+    services.menus.reloadConfigMenus = [this] { ++reloads_; };
+    services.addresses.openExternalLink = [this](const std::string& link) {
       external_.push_back(link);
       return true;
     };
-    services.stockManagerWindow = [this] { return stockMgr_.GetSafeHwnd(); };
-    services.isRelogin = [this] { return !pendingRelogin_.empty(); };
-    services.takePendingReloginSymbols = [this] { return std::exchange(pendingRelogin_, std::string()); };
-    services.serverTime = [this] { return serverTime_; };
-    services.tradePaneTitle = [](const CMainFrame*) { return std::string("VELT"); };
-    services.tradeLoginChanged = [this](CMainFrame*, int state) { tradeStates_.push_back(state); };
-    services.tradeConnState = [](std::string& text) {
+    services.login.stockManagerWindow = [this] { return stockMgr_.GetSafeHwnd(); };
+    services.login.isRelogin = [this] { return !pendingRelogin_.empty(); };
+    services.login.takePendingReloginSymbols = [this] { return std::exchange(pendingRelogin_, std::string()); };
+    services.login.serverTime = [this] { return serverTime_; };
+    services.trade.tradePaneTitle = [](const CMainFrame*) { return std::string("VELT"); };
+    services.trade.tradeLoginChanged = [this](CMainFrame*, int state) { tradeStates_.push_back(state); };
+    services.trade.tradeConnState = [](std::string& text) {
       text = "partly connected";
       return 2;
     };
-    services.recordTradeConnState = [this](int state, const std::string& text) {
+    services.trade.recordTradeConnState = [this](int state, const std::string& text) {
       recorded_.emplace_back(state, text);
     };
-    services.refreshData = [this](CMainFrame* frame) { refreshedFor_.push_back(frame); };
-    services.commandByName = [](const std::string& name, UINT* command) {
+    services.manager.refreshData = [this](CMainFrame* frame) { refreshedFor_.push_back(frame); };
+    services.menus.commandByName = [](const std::string& name, UINT* command) {
       const std::map<std::string, UINT> names = {{"sz_Schedule", 1933}, {"sz_Refresh", kCmdRefreshData},
                                                  {"sz_StatusBar", kStatusBarId}};
       auto found = names.find(name);
@@ -194,7 +198,7 @@ class MainFrameMessagesTest : public ::testing::Test {
       return true;
     };
     // The road of a link ends at the frame's page template: the tests read what reached it per workspace.
-    services.pageOpening = [this](int workspace, const std::string& link) { opened_[workspace] = link; };
+    services.pages.pageOpening = [this](int workspace, const std::string& link) { opened_[workspace] = link; };
     SetMainFrameServices(std::move(services));
     SetModalResponderRequired(true);
     // The tests' links name no real page: each open that fails tells the user so, as the frame does. Any other
@@ -586,7 +590,7 @@ TEST_F(MainFrameMessagesTest, ColoursKindReloadsTheHotKeysAndTheFramesValues) {
   CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
   int hotKeyReloads = 0;
   MainFrameServices services = GetMainFrameServices();
-  services.reloadHotKeys = [&hotKeyReloads] { ++hotKeyReloads; };
+  services.manager.reloadHotKeys = [&hotKeyReloads] { ++hotKeyReloads; };
   SetMainFrameServices(services);
   CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
@@ -894,13 +898,14 @@ TEST_F(MainFrameMessagesTest, ListSelectorsOfTheBarsKeepInStepAndResetOnListChan
   stockMgr.GetSymbolListMgr()->AddGroup(kGroupNormal, "上市", "水泥", {"1101.TW"});
   stockMgr.GetSymbolListMgr()->AddGroup(kGroupSpecial, "2330.TW", "", {"2330.TW"});
   MainFrameServices services = GetMainFrameServices();
-  services.symbolListMgr = [&stockMgr] { return stockMgr.GetSymbolListMgr(); };
+  services.symbols.symbolListMgr = [&stockMgr] { return stockMgr.GetSymbolListMgr(); };
   SetMainFrameServices(services);
   // Both custom bars carry the symbol-list group.
   CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
   ASSERT_NE(store, nullptr);
   for (const char* bar : {"\\CustomBar0", "\\CustomBar1"})
-    store->SetValue(std::string(kMessagesFrameKey) + bar, "Data", RegValue::Text(CommandIdsToString({kSymbolGroupPlaceholder})));
+    store->SetValue(std::string(kMessagesFrameKey) + bar, "Data",
+                    RegValue::Text(CommandIdsToString({kSymbolGroupPlaceholder})));
   ASSERT_TRUE(store->Save());
 
   CMainFrame* frame = Open();
@@ -972,7 +977,7 @@ namespace {
 TEST_F(MainFrameMessagesTest, StrategyStoreLinksFollowTheFrameManagersService) {
   bool storeUp = false;
   MainFrameServices services = GetMainFrameServices();
-  services.strategyStoreEnabled = [&storeUp] { return storeUp; };
+  services.manager.strategyStoreEnabled = [&storeUp] { return storeUp; };
   SetMainFrameServices(services);
   CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);

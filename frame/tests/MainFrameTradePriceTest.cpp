@@ -61,7 +61,8 @@ class CBroadcastPane : public CPlaceholderPaneWnd {
   DECLARE_DYNCREATE(CBroadcastPane, CPlaceholderPaneWnd)
   std::vector<std::string> broadcast;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_PAGE_BROADCAST_SYMBOL && wParam != 0) broadcast.emplace_back(reinterpret_cast<const char*>(wParam));
+    if (message == WM_PAGE_BROADCAST_SYMBOL && wParam != 0)
+      broadcast.emplace_back(reinterpret_cast<const char*>(wParam));
     return CPlaceholderPaneWnd::WindowProc(message, wParam, lParam);
   }
 };
@@ -70,8 +71,8 @@ class MainFrameTradePriceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MainFrameServices services = TradeTestFrameServices();
-    services.isServiceConnected = [this] { return dataState_ != 0; };
-    services.serviceConnState = [this] { return dataState_; };
+    services.login.isServiceConnected = [this] { return dataState_ != 0; };
+    services.login.serviceConnState = [this] { return dataState_; };
     SetMainFrameServices(std::move(services));
     SetModalResponderRequired(true);
     ASSERT_TRUE(StartTradeServices(trade_, kSecuritiesAndFuturesServers));

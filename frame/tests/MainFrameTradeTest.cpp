@@ -74,8 +74,8 @@ class MainFrameTradeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MainFrameServices services = TradeTestFrameServices();
-    services.isServiceConnected = [this] { return connected_; };
-    services.frameManagerWindow = [this] { return frameMgr_.GetSafeHwnd(); };
+    services.login.isServiceConnected = [this] { return connected_; };
+    services.manager.frameManagerWindow = [this] { return frameMgr_.GetSafeHwnd(); };
     SetMainFrameServices(std::move(services));
     SetModalResponderRequired(true);
     ASSERT_TRUE(StartTradeServices(trade_,

@@ -100,27 +100,27 @@ class MainFrameWindowTest : public ::testing::Test {
     news_->AddChild(CBaseXMLInfo::CreateItem("Headlines", newsPage_, ""));
 
     MainFrameServices services;
-    services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
-    services.isServiceConnected = [this] { return connected_; };
-    services.loginState = [this] { return loginState_; };
-    services.loginName = [this] { return loginName_; };
-    services.loginText = [] { return std::string("demo"); };
-    services.appInitDone = [this] { return appInitDone_; };
-    services.frameCount = [this] { return frameCount_; };
-    services.closingAll = [this] { return closingAll_; };
-    services.closeAllFrames = [this] { ++closeAllCalls_; };
-    services.mainMenus = [this] { return std::vector<const CBaseXMLInfo*>{quotes_.get(), news_.get()}; };
-    services.lookUpSymbol = [](const std::string& text, std::string& id) {
+    services.menus.loadString = [](UINT id) { return StrFormat("<%u>", id); };
+    services.login.isServiceConnected = [this] { return connected_; };
+    services.login.loginState = [this] { return loginState_; };
+    services.login.loginName = [this] { return loginName_; };
+    services.login.loginText = [] { return std::string("demo"); };
+    services.login.appInitDone = [this] { return appInitDone_; };
+    services.manager.frameCount = [this] { return frameCount_; };
+    services.manager.closingAll = [this] { return closingAll_; };
+    services.manager.closeAllFrames = [this] { ++closeAllCalls_; };
+    services.menus.mainMenus = [this] { return std::vector<const CBaseXMLInfo*>{quotes_.get(), news_.get()}; };
+    services.symbols.lookUpSymbol = [](const std::string& text, std::string& id) {
       if (text != "2330" && text != "2330.TW") return false;
       id = "2330.TW";
       return true;
     };
     // Searching as the user types is not under test here: the search work is never run.
-    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
-    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
-    services.firstPainted = [this](CMainFrame*) { ++paints_; };
+    services.symbols.symbolSources.submit = [](std::function<void()>) { return TRUE; };
+    services.symbols.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
+    services.manager.firstPainted = [this](CMainFrame*) { ++paints_; };
     // The frame manager's display-mode switch: with it every item of the frame's own menu has its work.
-    services.setDisplayMode = [](int) {};
+    services.manager.setDisplayMode = [](int) {};
     SetMainFrameServices(std::move(services));
     SetModalResponderRequired(true);
   }
@@ -635,8 +635,10 @@ TEST_F(MainFrameWindowTest, TheFramesValuesGoToTheAccountsSectionWhenKeptPerAcco
 TEST_F(MainFrameWindowTest, HotKeysShowOnTheDisplayModeItems) {
   // The frame manager's hot keys F2 and F3 reach the menu bar as it is built.
   MainFrameServices services = GetMainFrameServices();
-  services.loadString = [](UINT id) { return id == IDS_HOTKEY_SHORTCUT ? std::string("F%d") : StrFormat("<%u>", id); };
-  services.frameMgrHotKeys = [](UINT keys[2]) {
+  services.menus.loadString = [](UINT id) {
+    return id == IDS_HOTKEY_SHORTCUT ? std::string("F%d") : StrFormat("<%u>", id);
+  };
+  services.manager.frameMgrHotKeys = [](UINT keys[2]) {
     keys[0] = 113;
     keys[1] = 114;
     return true;
@@ -681,10 +683,10 @@ TEST_F(MainFrameWindowTest, TheSymbolPagesComeFromTheDefaultPageAndTheCustomPage
   const std::string second = WriteTestPageFile((dir_ / "second.kvp").string(), "second");
   const std::string mine = WriteTestPageFile((dir_ / "mine.kvp").string(), "mine");
   MainFrameServices services = GetMainFrameServices();
-  services.defaultSymbolPage = [first, second](const std::string& symbol, int kind) {
+  services.pages.defaultSymbolPage = [first, second](const std::string& symbol, int kind) {
     return (kind == 1 ? first : second) + "?" + symbol;
   };
-  services.expandUrlMacros = [](const std::string& text, const char* symbol) {
+  services.addresses.expandUrlMacros = [](const std::string& text, const char* symbol) {
     std::string out = text;
     const std::string macro = "[VESKA.SYMBOL]";
     const size_t at = out.find(macro);
@@ -788,7 +790,7 @@ TEST_F(MainFrameWindowTest, AWorkspaceSwitchActivatesTheOtherChildFrameOnItsEmpt
 TEST_F(MainFrameWindowTest, OnceStartUpIsDoneAPageWorkspaceOpensItsStartPageWhenFirstShown) {
   const std::string home = WriteTestPageFile((dir_ / "home.kvp").string(), "home");
   MainFrameServices services = GetMainFrameServices();
-  services.moduleMap = [home](int id, CKVMap& map) {
+  services.menus.moduleMap = [home](int id, CKVMap& map) {
     if (id != kMapHomePages) return false;
     map.id = id;
     CNode node;
@@ -817,7 +819,7 @@ TEST_F(MainFrameWindowTest, APageFileOpensInTheCurrentWorkspaceAndItsFrameShowsW
   const std::string file = (dir_ / "set.kvp").string();
   ASSERT_FALSE(WriteTestPageFile(file, "Set", {PM_TICK, PM_KCHART}).empty());
   MainFrameServices services = GetMainFrameServices();
-  services.resolvePageFile = [](const std::string& path, std::string& link) {
+  services.pages.resolvePageFile = [](const std::string& path, std::string& link) {
     if (path.size() < 4 || path.compare(path.size() - 4, 4, ".kvp") != 0) return false;
     link = "page://" + path;
     return true;
@@ -1163,9 +1165,9 @@ TEST_F(MainFrameWindowTest, ASymbolTypedOnADefaultSystemPageOpensTheSymbolsLinke
   ASSERT_FALSE(WriteTestPageFile((system / "Stock.kvp").string(), "Stock", {PM_TICK}).empty());
   ASSERT_FALSE(WriteTestPageFile((system / "Other.kvp").string(), "Other", {PM_TICK}).empty());
   MainFrameServices services = GetMainFrameServices();
-  services.isDefaultSystemPage = [](const std::string& name) { return name == "Stock.kvp"; };
+  services.pages.isDefaultSystemPage = [](const std::string& name) { return name == "Stock.kvp"; };
   std::vector<std::string> asked;
-  services.defaultSymbolPage = [&](const std::string& link, int kind) {
+  services.pages.defaultSymbolPage = [&](const std::string& link, int kind) {
     asked.push_back(StrFormat("%s/%d", link.c_str(), kind));
     return twPage_;
   };

@@ -42,9 +42,9 @@ class SymbolTradeItemsTest : public ::testing::Test {
     definition_->SetText("Symbol");
     definition_->AddChild(CBaseXMLInfo::CreateItem("Chart", "page://chart.kvp?[VESKA.SYMBOL]", ""));
     MainFrameServices services = TradeTestFrameServices();
-    services.isServiceConnected = [] { return true; };
-    services.symbolMenuDefinition = [this](int, int, const std::string&) { return definition_.get(); };
-    services.symbolType = [this](const std::string& id, int* type, int* subType) {
+    services.login.isServiceConnected = [] { return true; };
+    services.menus.symbolMenuDefinition = [this](int, int, const std::string&) { return definition_.get(); };
+    services.symbols.symbolType = [this](const std::string& id, int* type, int* subType) {
       auto it = known_.find(id);
       if (it == known_.end()) return false;
       *type = it->second.type;

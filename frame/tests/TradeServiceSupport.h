@@ -40,10 +40,10 @@ inline void StopTradeServices() {
 // symbol box that finds nothing; the test adds the connection states it plays.
 inline MainFrameServices TradeTestFrameServices() {
   MainFrameServices services;
-  services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
-  services.appInitDone = [] { return false; };
-  services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
-  services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
+  services.menus.loadString = [](UINT id) { return StrFormat("<%u>", id); };
+  services.login.appInitDone = [] { return false; };
+  services.symbols.symbolSources.submit = [](std::function<void()>) { return TRUE; };
+  services.symbols.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
   return services;
 }
 

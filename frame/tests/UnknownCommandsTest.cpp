@@ -56,19 +56,19 @@ class UnknownCommandsTest : public ::testing::Test {
     RegisterPageViewClasses();
     ASSERT_TRUE(manager_.CreateHidden("UnknownCmdMgr"));
     MainFrameServices services;
-    services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
-    services.isServiceConnected = [] { return true; };
-    services.appInitDone = [] { return false; };
-    services.frameCount = [] { return 1; };
-    services.closingAll = [] { return true; };
-    services.frameManagerWindow = [this] { return manager_.GetSafeHwnd(); };
-    services.commandByName = [](const std::string& name, UINT* id) {
+    services.menus.loadString = [](UINT id) { return StrFormat("<%u>", id); };
+    services.login.isServiceConnected = [] { return true; };
+    services.login.appInitDone = [] { return false; };
+    services.manager.frameCount = [] { return 1; };
+    services.manager.closingAll = [] { return true; };
+    services.manager.frameManagerWindow = [this] { return manager_.GetSafeHwnd(); };
+    services.menus.commandByName = [](const std::string& name, UINT* id) {
       if (name != "sz_Map_StatusBar") return false;
       *id = kStatusBarId;
       return true;
     };
-    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
-    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
+    services.symbols.symbolSources.submit = [](std::function<void()>) { return TRUE; };
+    services.symbols.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
     SetMainFrameServices(std::move(services));
     frame_ = ShowTestMainFrame(new CMainFrame(), 1, "Software\\Veska\\Terminal\\UNKNOWNCMD\\1");
     ASSERT_NE(frame_, nullptr);

@@ -9,8 +9,8 @@
 
 inline MainFrameServices TradeFrameServices(CKvtAppProp* layout) {
   MainFrameServices services = TradeTestFrameServices();
-  services.isServiceConnected = [] { return true; };
-  services.tradeLayoutDocument = [layout](const CMainFrame*) { return layout; };
-  services.tradeGroupMask = [](int group) { return GetTradeGroupMask(group); };
+  services.login.isServiceConnected = [] { return true; };
+  services.trade.tradeLayoutDocument = [layout](const CMainFrame*) { return layout; };
+  services.trade.tradeGroupMask = [](int group) { return GetTradeGroupMask(group); };
   return services;
 }

@@ -70,12 +70,12 @@ class TradeMenuCommandTest : public ::testing::Test {
     ASSERT_TRUE(service_.Start(kMenuTSID, 1 | 2 | 4));
     ASSERT_TRUE(layout_.InitAppDataFromText(1 | 2 | 4, kMenuTSID, kMenuLayout));
     MainFrameServices services = TradeFrameServices(&layout_);
-    services.tradeWebEntryLink = [this](std::string& link) {
+    services.trade.tradeWebEntryLink = [this](std::string& link) {
       link = webEntry_;
       return !webEntry_.empty();
     };
-    services.pageOpening = [this](int, const std::string& link) { opened_.push_back(link); };
-    services.isServiceConnected = [this] { return connected_; };
+    services.pages.pageOpening = [this](int, const std::string& link) { opened_.push_back(link); };
+    services.login.isServiceConnected = [this] { return connected_; };
     SetMainFrameServices(std::move(services));
     SetModalResponderRequired(true);
     previousBrowser_ = SetDesktopBrowserHandler([this](const std::string& url) {

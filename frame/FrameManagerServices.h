@@ -1,0 +1,49 @@
+#pragma once
+// What a main frame asks of the frame manager that owns every frame: counting and closing them, its window and
+// command rules, display modes, new frames, pop-up messages, hot keys and the frames' colour reloads.
+// Handed over once at start-up with the other frame services (frame/MainFrameServices.h); an empty function
+// means the service is not there and the frame takes the answer a program without it would give.
+
+#include <functional>
+#include <string>
+
+#include "platform/core/WinTypes.h"
+
+class CMainFrame;
+
+struct FrameManagerServices {
+  // The frame manager: how many main frames are open, whether it is closing them all, closing them all, and
+  // its window (which takes the commands 1910-1919, 1923, 1933, 1940 and 1941).
+  std::function<int()> frameCount;
+  std::function<bool()> closingAll;
+  std::function<void()> closeAllFrames;
+  std::function<HWND()> frameManagerWindow;
+  // Whether the frame manager's rule enables one of those commands now (connect only while not connected ...).
+  std::function<bool(UINT id)> frameManagerCommandEnabled;
+  // Told when a frame has answered a close request by closing (the frame manager's WM_FRAME_CLOSED count).
+  std::function<void(CMainFrame* frame)> frameClosed;
+  // Told once when a frame paints for the first time (start-up logs the time it took).
+  std::function<void(CMainFrame* frame)> firstPainted;
+  // The frame manager's display mode 0, 1 or 2 (commands 6266/6267, WM_MAINFRAME_ACTION 1, 4, 5, 7, 10).
+  std::function<void(int mode)> setDisplayMode;
+  // The frame manager creates one new main frame of creation mode 1 or 2 at the given frame's position.
+  std::function<void(int mode, CMainFrame* at)> createFrameAt;
+  // The frame manager's data refresh (command 1932), run for the given frame.
+  std::function<void(CMainFrame* frame)> refreshData;
+  // The frame manager's pop-up message of a kind (0 login/data indicator tip, 1 trade messages) with a text.
+  std::function<void(int kind, const std::string& text)> showPopupMessage;
+  // Whether any main frame is disabled (a modal dialog is up somewhere).
+  std::function<bool()> anyFrameDisabled;
+  // The frame manager's strategy-store service is available (update of links with "sz_StrategyStore").
+  std::function<bool()> strategyStoreEnabled;
+  // The frame manager's hot keys 0 and 1 (virtual-key codes, 0: none); false without a frame manager.
+  std::function<bool(UINT keys[2])> frameMgrHotKeys;
+  // Optional, for a change of fonts and colours: the frame manager reloads its hot keys; its mini-mode window.
+  std::function<void()> reloadHotKeys;
+  std::function<HWND()> miniWindow;
+  // After the colour dialogs: every frame reloads its field or symbol colour table.
+  std::function<void()> reloadFieldColors;
+  std::function<void()> reloadSymbolColors;
+};
+
+const FrameManagerServices& GetFrameManagerServices();

@@ -1,0 +1,58 @@
+#pragma once
+// What a main frame's trade side asks of the trade views and the trade services: the trade pane and its layout,
+// the trade view's groups and login, trade menus and commands, and the trade connection's indicators.
+// Handed over once at start-up with the other frame services (frame/MainFrameServices.h); an empty function
+// means the service is not there and the frame takes the answer a program without it would give.
+
+#include <functional>
+#include <string>
+
+#include "frame/TradeMenuMaps.h"
+#include "platform/core/WinTypes.h"
+
+class CKvtAppProp;
+class CMainFrame;
+
+struct FrameTradeServices {
+  // The title of the frame's current trade pane (the trade service it shows); empty when there is none.
+  std::function<std::string(const CMainFrame* frame)> tradePaneTitle;
+  // The trade layout document the frame's trade workspace reads; empty: the current trade pane's (the trade-pane
+  // manager keeps one per pane). Null: the trade workspace finds no group documents.
+  std::function<CKvtAppProp*(const CMainFrame* frame)> tradeLayoutDocument;
+  // The frame's trade view (the trade workspace's group window) as the trade panes need it: whether the frame
+  // has one; a switch to a group index (the view's initial update, SwitchGroup and current group); the trade
+  // login notice (logged in: NotifyTradeLogin, then the views' states loaded; logged out: the states stored first).
+  std::function<bool(CMainFrame* frame)> hasTradeView;
+  std::function<void(CMainFrame* frame, int groupIndex)> tradeViewSwitchGroup;
+  std::function<void(CMainFrame* frame, const std::string& tsid, BOOL loggedIn, int flag)> tradeViewLogin;
+  // The market bits a trade group index needs (the trade library's group masks); 0 for a group without any.
+  // Empty: no group is known to need any, so the group-view bar shows every group.
+  std::function<int(int groupIndex)> tradeGroupMask;
+  // The trade menus' builder of the trade views' library; empty: the frame shows no trade menus.
+  TradeMenuBuilders tradeMenuBuilders;
+  // The link of the trade bridge's web entry (trade menu command 9980); false when the bridge has none.
+  std::function<bool(std::string& link)> tradeWebEntryLink;
+  // The frame's trade command ("Q:..." after a send, "F:..." with a bar's state) to the trade view.
+  std::function<void(CMainFrame* frame, const std::string& command)> execTradeCommand;
+  // After orders were sent: the login service's automatic-trade flag (user information item 18, 0 when
+  // unavailable) and keeping it as the user's "AutoTrade" setting.
+  std::function<int()> autoTradeInfo;
+  std::function<void(int value)> saveAutoTrade;
+  // Trade login (WM_KVS_NOTIFY type 8): the frame manager takes the state (2 logged in, else 0).
+  std::function<void(CMainFrame* frame, int state)> tradeLoginChanged;
+  // The trade connection indicator's refresh: its state and text (WM_TRADE_MSG_NOTIFY type 7); the frame
+  // manager records them with recordTradeConnState.
+  std::function<int(std::string& text)> tradeConnState;
+  std::function<void(int state, const std::string& text)> recordTradeConnState;
+  // The trade-service record of a trade-service id (the active trade pane's title): its menu switch; false
+  // without a record.
+  std::function<bool(const std::string& tradeServiceId)> tradeMenuSwitch;
+  // The frame manager's trade-bar state (CFrameMgr::GetTradeBarState); empty: no frame manager.
+  std::function<int()> tradeBarState;
+  // The status bar's trade book (pane 5077) or active report (5092) button of a frame was clicked.
+  std::function<void(CMainFrame* frame, UINT pane)> tradeButtonClicked;
+  // The user settings' ActReportStyle.
+  std::function<int()> actReportStyle;
+};
+
+const FrameTradeServices& GetFrameTradeServices();
