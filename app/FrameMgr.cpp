@@ -25,7 +25,6 @@
 #include "app/SymbolPageLink.h"
 #include "app/TimerWatchdog.h"
 #include "app/TrayMenu.h"
-#include "app/TradeViewLink.h"
 #include "app/TrayNotices.h"
 #include "app/UrlMacros.h"
 #include "app/WebCookies.h"
@@ -54,26 +53,15 @@
 #include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
 #include "ext/login/KvsProxy.h"
-#include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/StockDataStore.h"
 #include "ext/marketdata/HQCmdSvc.h"
 #include "ext/marketdata/HQObj.h"
 #include "frame/FrameConstants.h"
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrame.h"
-#include "frame/MainFrameServices.h"
-#include "frame/FrameDialogs.h"
-#include "pages/AutoPlayDlg.h"
-#include "pages/PageNoDlg.h"
 #include "pages/PageNoList.h"
-#include "pages/PlayList.h"
-#include "pages/SubAutoDlg.h"
-#include "pages/dialogs/EditFavDlg.h"
-#include "pages/dialogs/PageDialogs.h"
-#include "pages/modules/KeyBoardMap.h"
-#include "pages/document/NavMgr.h"
 #include "frame/MapMgr.h"
-#include "frame/MarketSymbolFinder.h"
+#include "controls/SymbolFinder.h"
 #include "pages/model/UserListStore.h"
 #include "frame/Monitor.h"
 #include "platform/core/FileSystem.h"
@@ -91,9 +79,7 @@
 #include "services/AccountMgr.h"
 #include "services/TickMeter.h"
 #include "services/TradeSvcAccountVector.h"
-#include "util/RecentSymbolMgr.h"
 #include "util/PageURL.h"
-#include "util/ThreadPool.h"
 #include "web/LinkCommand.h"
 
 namespace {
@@ -136,43 +122,6 @@ std::vector<std::string> SplitList(const std::string& text) {
   for (std::string& part : SplitKeepingEmpty(text, ';'))
     if (!part.empty()) parts.push_back(std::move(part));
   return parts;
-}
-
-// The lists of a symbol-list group of the stock manager, as the configured menus and the play lists' page chooser
-// offer them: one per sub-group, its name both the list's identifier and its caption.
-std::vector<std::pair<std::string, std::string>> SymbolGroupLists(const std::string& group) {
-  std::vector<std::pair<std::string, std::string>> lists;
-  CKVSymbolListMgr* manager = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
-  if (manager == nullptr || group.empty()) return lists;
-  for (const std::string& sub : manager->GetSubGroups(kGroupNormal, group)) lists.emplace_back(sub, sub);
-  return lists;
-}
-
-// What building the configured menus asks of the program: the user's features and menu functions of the login,
-// the text of the trade-only item, the configuration's link descriptions, the lists of the symbol-list groups and
-// the page numbers the menu entries carry. The news entries wait for their texts in the string tables.
-MenuBuildContext BuildMenuContext() {
-  MenuBuildContext context;
-  context.tradeOnlyText = LoadString(IDS_MENU_TRADE_ONLY);
-  if (const CWebCookies* cookies = theApp.GetWebCookies()) {
-    context.features = SplitList(cookies->GetFeatures(false));
-    context.uiFunc = SplitList(cookies->GetUserExtraValue(kUserExtraUIFunc));
-  }
-  context.setText = [](const std::string& link, const std::string& desc) { ConfigXmlMgr().SetText(link, desc); };
-  context.groupEntries = [](int type, const std::string& group, std::string* caption,
-                            std::vector<std::pair<std::string, std::string>>* entries) {
-    if (type != kGroupNormal || entries == nullptr) return false;
-    *entries = SymbolGroupLists(group);
-    if (caption != nullptr) *caption = group;
-    return !entries->empty();
-  };
-  // A menu entry's page number goes to the page-number table's menu numbers (below 500), so the number typed
-  // into the symbol box opens the entry's page.
-  context.acceptPageNumber = [](int number) { return CPageNoList::IsSystemNumber(number) != FALSE; };
-  context.setPageNumber = [](int number, const std::string& link, const std::string& desc) {
-    CPageNoList::SetSystem(number, link, desc);
-  };
-  return context;
 }
 
 }  // namespace
@@ -273,7 +222,10 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   tradeBarState_ = kTradeBarStateAtStart;
   if (!InitTradeLibrary()) return FALSE;
   CreateShellParts();
-  LinkMainFrames();
+  // The picture is taken again once the user is in, so it shows the frame as a logged-in user sees it.
+  AddConnStateListener([this](int state, const std::string& /*toolTip*/, const std::string& /*notice*/) {
+    if (state == kConnStateLoggedIn && !screenshotPath_.empty() && firstPaintSeen_) PostMessage(WM_WRITE_SCREENSHOT);
+  });
   int systemInterval = theApp.GetSystemTimeInterval();
   if (systemInterval > 0) SetTimer(kTimerSystem, static_cast<UINT>(systemInterval));
   SetTimer(kTimerDaily, kDailyTimerMs);
@@ -341,247 +293,6 @@ void CFrameMgr::EndTradeManagers() {
   accountMgr_.reset();
 }
 
-void CFrameMgr::LinkMainFrames() {
-  // What every main frame asks of the frame manager and the login service.
-  MainFrameServices services;
-  services.menus.loadString = [](UINT id) { return LoadString(id); };
-  services.login.isServiceConnected = [] { return IsServiceConnected() != FALSE; };
-  services.login.serviceConnState = [] { return GetServiceConnState(); };
-  services.login.loginState = [] { return KvcMgr().GetMgrKvs()->GetConnState(); };
-  services.login.loginName = [] { return GetUserSettings().LoginName(); };
-  services.login.appInitDone = [] { return theApp.IsAppInitDone() != FALSE; };
-  services.manager.frameCount = [this] { return GetMainFrameCount(); };
-  services.manager.closingAll = [this] { return exitRequested_ != FALSE || closing_; };
-  services.manager.closeAllFrames = [this] { CloseAllMainFrames(); };
-  services.manager.frameManagerWindow = [this] { return GetSafeHwnd(); };
-  services.manager.frameManagerCommandEnabled = [this](UINT id) { return IsCommandEnabled(id) != FALSE; };
-  // Posted: the report is counted after the close that sent it has run to its end.
-  services.manager.frameClosed = [this](CMainFrame* /*frame*/) { PostMessage(WM_FRAME_CLOSED); };
-  services.menus.mainMenus = [] {
-    std::vector<const CBaseXMLInfo*> menus;
-    CConfigXmlMgr& config = ConfigXmlMgr();
-    for (int i = 0; i < config.GetMenuCount(); ++i)
-      if (const CMainMenuInfo* menu = config.GetMenuInfo(i)) menus.push_back(menu);
-    return menus;
-  };
-  // The symbol box searches the stock manager's tables through one finder shared by every frame.
-  symbolFinder_ = std::make_unique<CMarketSymbolFinder>(g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr()
-                                                                               : nullptr);
-  services.symbols.symbolSources.table = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolTableMgr() : nullptr;
-  services.symbols.symbolSources.finder = symbolFinder_.get();
-  services.symbols.symbolSources.recentSymbols = [] { return RecentSymbolMgr().GetSymbols(); };
-  // Before each search the user's exchange order of the system parameters decides which exchanges come first.
-  services.symbols.symbolSources.loadExchangeOrder = [] {
-    CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
-    if (lists == nullptr || g_pSysParam == nullptr) return;
-    std::vector<UINT> order;
-    g_pSysParam->GetUserDefExchOrder(order);
-    lists->LoadDefExchOrder(order);
-  };
-  services.symbols.symbolSources.lookupName = [](const std::string& symbol, const std::string& exchange) {
-    std::string name;
-    if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kLookupName, symbol, exchange, name))
-      return std::string();
-    return name;
-  };
-  services.symbols.symbolSources.submit = [](std::function<void()> work) -> BOOL {
-    CThreadPool* pool = CThreadPool::Get();
-    if (pool == nullptr) {
-      MainLog()(kLogFailure).Write("CFrameMgr symbol search without a thread pool");
-      return FALSE;
-    }
-    return pool->Submit(std::move(work));
-  };
-  services.symbols.lookUpSymbol = [](const std::string& text, std::string& id) {
-    return g_pStockMgr != nullptr && g_pStockMgr->LookUpSymbolGetString(kLookupID, text, "", id) != FALSE;
-  };
-  services.manager.firstPainted = [this](CMainFrame* frame) { OnFirstPainted(frame); };
-  // The stock manager's lists: the symbol search dialog and the tool bars' list selectors.
-  services.symbols.symbolListMgr = []() -> CKVSymbolListMgr* {
-    return g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
-  };
-  services.symbols.symbolExchange = [](const std::string& id) {
-    std::string exchange;
-    if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kLookupExchangeCode, id, "", exchange))
-      return std::string();
-    return exchange;
-  };
-  services.symbols.symbolType = [](const std::string& id, int* type, int* subType) {
-    std::string known;
-    if (g_pStockMgr == nullptr || id.empty() || !g_pStockMgr->LookUpSymbolGetString(kLookupID, id, "", known))
-      return false;
-    // A known symbol without a type field counts as type 0, as the configuration's menus expect.
-    int value = 0;
-    if (type != nullptr) *type = g_pStockMgr->LookUpSymbolGetInt(kSymbolFieldType, id, "", &value) ? value : 0;
-    value = 0;
-    if (subType != nullptr)
-      *subType = g_pStockMgr->LookUpSymbolGetInt(kSymbolFieldSubType, id, "", &value) ? value : 0;
-    return true;
-  };
-  services.menus.moduleMap = [this](int mapId, CKVMap& out) { return GetModuleMap(mapId, out) != FALSE; };
-  services.menus.symbolMenuDefinition = [this](int type, int subType,
-                                               const std::string& symbolId) -> const CBaseXMLInfo* {
-    return SymbolMenuDefinition(type, subType, symbolId);
-  };
-  services.pages.defaultSymbolPage = [](const std::string& symbol, int kind) {
-    return theApp.GetDefaultSymbolPageLink(kind == 1 ? TRUE : FALSE, symbol);
-  };
-  services.login.orderReturnAccountType = [] { return theApp.GetOrderReturnAccountType(); };
-  services.pages.isDefaultSystemPage = [](const std::string& name) {
-    return ConfigXmlMgr().GetDefaultPageMgr().IsSpecialPage(kSystemStorePrefix + name) != FALSE;
-  };
-  // The configuration has no rule of its own for a symbol's URL type, so the type is the first item's
-  // number, as its symbol menus take it without one.
-  services.addresses.symbolUrlItem = [](const std::string&) {
-    std::string url;
-    return ConfigXmlMgr().GetUrlItem(kSymbolUrlItemDefault, url) ? url : std::string();
-  };
-
-  services.addresses.portalAddress = [] { return theApp.GetPortalAddress(); };
-  services.pages.resolvePageFile = [](const std::string& path, std::string& link) {
-    return theApp.ResolvePageFile(path, link) != FALSE;
-  };
-  services.addresses.openExternalLink = [](const std::string& link) { return OpenExternalLink(link) != FALSE; };
-  services.trade.tradeBarState = [this] { return GetTradeBarState(); };
-  // The market-data tip of the status bar names the data server from the login information.
-  services.login.loginInfo = [](int item) {
-    char buffer[kLoginInfoBufferSize] = {};
-    return KVSGetLoginInfo(item, buffer, sizeof(buffer)) ? std::string(buffer) : std::string();
-  };
-  services.login.isRelogin = [this] { return relogin_; };
-  services.login.takePendingReloginSymbols = [this] { return TakePendingReloginSymbols(); };
-  // The frame titles show the login-service state; no extra title text is kept in the user settings.
-  services.login.loginText = [] { return GetStateText(KvcMgr().GetMgrKvs()->GetConnState()); };
-  services.menus.menuContext = [] { return BuildMenuContext(); };
-  services.manager.createFrameAt = [this](int mode, CMainFrame* at) { CreateMainFrames(mode, at); };
-  services.manager.refreshData = [this](CMainFrame* frame) {
-    // The rule of the command holds whichever way it arrives.
-    if (IsCommandEnabled(ID_CMD_REFRESH)) ShowRefreshDialog(frame);
-  };
-  services.menus.commandByName = [](const std::string& name, UINT* command) {
-    return ConfigXmlMgr().FindCommandByMapName(name, command) != FALSE;
-  };
-  services.manager.showPopupMessage = [this](int kind, const std::string& text) { ShowPopupMessage(kind, text, 0); };
-  services.manager.anyFrameDisabled = [this] {
-    return std::any_of(mainFrames_.begin(), mainFrames_.end(), [](const CMainFrame* frame) {
-      return frame->GetSafeHwnd() != nullptr && !frame->IsWindowEnabled();
-    });
-  };
-  services.login.htmlKey = [] {
-    const CWebCookies* cookies = theApp.GetWebCookies();
-    return cookies != nullptr ? cookies->GetHtmlKey(true) : std::string();
-  };
-  services.login.userValue = [](const std::string& key) { return theApp.GetUserValue(key); };
-  services.addresses.expandUrlMacros = [](const std::string& text, const char* symbol) {
-    return theApp.ExpandUrlMacros(text, symbol);
-  };
-  services.addresses.urlItem = [](int n) {
-    std::string url;
-    return ConfigXmlMgr().GetUrlItem(n, url) ? url : std::string();
-  };
-  services.menus.reloadConfigMenus = [] {
-    if (!ConfigXmlMgr().Reload()) MainLog()(kLogFailure).Write("CFrameMgr menu configuration not reloaded");
-  };
-  services.login.stockManagerWindow = []() -> HWND {
-    return g_pStockMgr != nullptr ? g_pStockMgr->GetSafeHwnd() : nullptr;
-  };
-  services.login.refreshClocks = [this] { UpdateClock(FALSE); };
-  services.login.openPendingLink = [this] { OpenPendingLink(); };
-  services.login.dropPendingLink = [] { TakePendingLink(); };
-  // Seconds of the data service's clock; 0 while it has told none.
-  services.login.serverTime = [this]() -> long long { return clock_ != nullptr ? clock_->ServerTime() : 0; };
-  services.trade.recordTradeConnState = [this](int state, const std::string& text) {
-    tradeConnState_ = state;
-    tradeConnText_ = text;
-  };
-  services.trade.tradeConnState = [this](std::string& text) {
-    text = tradeConnText_;
-    return tradeConnState_;
-  };
-  LinkPageSide(services);
-  LinkTradeView(services);
-  SetMainFrameServices(std::move(services));
-  // The picture is taken again once the user is in, so it shows the frame as a logged-in user sees it.
-  AddConnStateListener([this](int state, const std::string& /*toolTip*/, const std::string& /*notice*/) {
-    if (state == kConnStateLoggedIn && !screenshotPath_.empty() && firstPaintSeen_) PostMessage(WM_WRITE_SCREENSHOT);
-  });
-}
-
-void CFrameMgr::LinkPageSide(MainFrameServices& services) {
-  // The play list a frame shows in turn is its list of the program's one set.
-  services.pages.autoPlayList = [](int frameNumber) { return GetPlayListSet().GetFrameList(frameNumber); };
-  services.pages.runAutoPlayDialog = [](CWnd* owner, int frameNumber) {
-    CAutoPlayDlg dialog(GetPlayListSet(), frameNumber, owner);
-    return kvDoModal(&dialog) == IDOK;
-  };
-  // After the user's files moved to the other folder, the page numbers and play lists that name the old
-  // folder are made to name the new one.
-  services.pages.moveUserData = [](const std::string& oldFolder, const std::string& newFolder) {
-    CFrameDataUtil::CopyUserData(oldFolder, newFolder, true);
-  };
-  services.pages.relocateUserPaths = [](const std::string& oldFolder, const std::string& newFolder) {
-    const std::string dataFolder = ResolveWinPath(newFolder, "Data");
-    // The page numbers are not among the files the move copies: they follow the user to a folder without any.
-    const std::string numbers = ResolveWinPath(dataFolder, kUserPageNumbersFile);
-    if (!PathExists(numbers)) {
-      const std::string oldNumbers = ResolveWinPath(ResolveWinPath(oldFolder, "Data"), kUserPageNumbersFile);
-      if (PathExists(oldNumbers) && !CopyFileAtomic(oldNumbers, numbers))
-        MainLog()(kLogFailure).Write("CFrameMgr the page numbers were not copied to %s", dataFolder.c_str());
-    }
-    CPageNoList::RelocatePaths(oldFolder, newFolder, dataFolder);
-    CPlayListSet::RewriteFolder(oldFolder, newFolder, dataFolder);
-  };
-
-  FrameDialogs dialogs;
-  dialogs.askNewPageName = [](CWnd* owner, std::string& name, BOOL& fromSystem) {
-    return RunPageNewDialog(owner, &name, &fromSystem);
-  };
-  dialogs.askOpenPageName = [](CWnd* owner, std::string& name) { return RunPageOpenDialog(owner, &name); };
-  dialogs.askPageSaveName = [](CWnd* owner, std::string& path, BOOL& saveAsSystem) {
-    const std::string proposed = path;
-    return RunPageSaveDialog(owner, proposed, theApp.IsEditSystemPage(), &path, &saveAsSystem);
-  };
-  dialogs.askLayoutSaveName = [](CWnd* owner, std::string& path) { return RunLayoutSaveDialog(owner, &path); };
-  // The symbol and field colour dialogs are not built: without an editor their commands are greyed.
-  SetFrameDialogs(std::move(dialogs));
-  services.pages.commonPageFile = [] { return ResolveWinPath(CConfig::GetUserPath(TRUE), kCommonPageFile); };
-  services.symbols.titleMgr = []() -> CKVTitleMgr* {
-    return g_pStockMgr != nullptr ? g_pStockMgr->GetTitleMgr() : nullptr;
-  };
-  services.login.autoLoginMode = [] { return GetUserSettings().GetAutoLoginMode(); };
-  services.manager.reloadFieldColors = [this] { ReloadFieldColors(); };
-  services.manager.reloadSymbolColors = [this] { ReloadSymbolColors(); };
-  services.trade.actReportStyle = [] { return GetUserSettings().GetActReportStyle(); };
-  services.trade.tradeButtonClicked = [this](CMainFrame* frame, UINT pane) {
-    PostMessage(pane == kPaneTradeBook ? WM_STATUSBAR_CMD : WM_STATUSBAR_TOPMOST, 0, reinterpret_cast<LPARAM>(frame));
-  };
-  CPageNoDlg::SetPageAsker([](CWnd* owner, std::string& path) { return RunPageOpenDialog(owner, &path); });
-  // The play lists' page chooser lists the symbol-list groups its menu entries name.
-  CSubAutoDlg::SetGroupListsSource(SymbolGroupLists);
-  // The page numbers, their lists and the page key map read the order-return class of the login, which
-  // OnConnStateChanged keeps in the application.
-  CKeyBoardMap::SetOrderReturnClassSource([] { return theApp.GetOrderReturnAccountType(); });
-  CEditFavDlg::SetPageNumbersDialog([] {
-    CPageNoDlg dialog;
-    kvDoModal(&dialog);
-  });
-  // A document's content window is in whichever frame's workspace shows it.
-  CNavMgr::SetContentLocator([this](const CkvDoc& document) -> CWnd* {
-    for (const CMainFrame* frame : mainFrames_)
-      if (CWnd* content = frame->FindDocumentContent(document)) return content;
-    return nullptr;
-  });
-}
-
-void CFrameMgr::UnlinkPageSide() {
-  SetFrameDialogs({});
-  CPageNoDlg::SetPageAsker({});
-  CSubAutoDlg::SetGroupListsSource({});
-  CKeyBoardMap::SetOrderReturnClassSource({});
-  CEditFavDlg::SetPageNumbersDialog({});
-  CNavMgr::SetContentLocator({});
-}
-
 BOOL CFrameMgr::LoadModuleMaps(const pugi::xml_document& doc) {
   if (moduleMaps_ == nullptr) moduleMaps_ = std::make_unique<CMapMgr>();
   moduleMaps_->RemoveAll();
@@ -606,6 +317,35 @@ const CMainMenuInfo* CFrameMgr::SymbolMenuDefinition(int symbolType, int subType
   // The frame builds its pop-up from the definition at once; the previous one is no longer needed.
   symbolMenu_ = ConfigXmlMgr().CreateSymbolMenu(symbolType, subType, symbolId);
   return symbolMenu_.get();
+}
+
+std::int64_t CFrameMgr::GetClockTime() const { return clock_ != nullptr ? clock_->ServerTime() : 0; }
+
+void CFrameMgr::RecordTradeConnState(int state, const std::string& text) {
+  tradeConnState_ = state;
+  tradeConnText_ = text;
+}
+
+int CFrameMgr::GetTradeConnState(std::string& text) const {
+  text = tradeConnText_;
+  return tradeConnState_;
+}
+
+BOOL CFrameMgr::IsAnyMainFrameDisabled() const {
+  return std::any_of(mainFrames_.begin(), mainFrames_.end(), [](const CMainFrame* frame) {
+    return frame->GetSafeHwnd() != nullptr && !frame->IsWindowEnabled();
+  }) ? TRUE : FALSE;
+}
+
+CWnd* CFrameMgr::FindDocumentContent(const CkvDoc& document) const {
+  for (const CMainFrame* frame : mainFrames_)
+    if (CWnd* content = frame->FindDocumentContent(document)) return content;
+  return nullptr;
+}
+
+ISymbolFinder* CFrameMgr::KeepSymbolFinder(std::unique_ptr<ISymbolFinder> finder) {
+  symbolFinder_ = std::move(finder);
+  return symbolFinder_.get();
 }
 
 void CFrameMgr::SetReloginState(const std::string& pendingSymbols) {
@@ -1503,8 +1243,8 @@ void CFrameMgr::OnDestroy() {
   WriteSettingsAtDestroy();
   theApp.KvcTerm(this);
   SetColorFrameSource({});
-  SetMainFrameServices({});
-  UnlinkPageSide();
+  for (const std::function<void()>& listener : destroyListeners_) listener();
+  destroyListeners_.clear();
   if (GetPageListStore() == pageListStore_.get()) SetPageListStore(nullptr);
   if (g_liveFrameMgr == this) g_liveFrameMgr = nullptr;
   CWnd::OnDestroy();

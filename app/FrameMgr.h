@@ -19,6 +19,7 @@ class CCommLog;
 class CCommLogDlg;
 class CDailyAlertTimer;
 class CHistScheduleDlg;
+class CkvDoc;
 class CKVMap;
 class CMainMenuInfo;
 class CMapMgr;
@@ -223,6 +224,31 @@ class CFrameMgr : public CWnd {
   // or when the file cannot be written.
   BOOL WriteScreenshotNow();
 
+  // What the frames' services ask of the frame manager (app/ProgramWiring.cpp wires them).
+  // The first paint of any main frame: its time since process start goes to the main log, once.
+  void OnFirstPainted(CMainFrame* frame);
+  // The link that waited for the login (command line, second start), opened once; nothing when none waits.
+  void OpenPendingLink();
+  // The data refresh dialog; parent null: the first main frame (the frame manager without one).
+  void ShowRefreshDialog(CWnd* parent);
+  // The configuration's symbol context menu of a type, with the items of the symbol (empty id: none); kept
+  // until the next one is asked for.
+  const CMainMenuInfo* SymbolMenuDefinition(int symbolType, int subType, const std::string& symbolId);
+  // The server clock's time as last read (no new reading); 0 without a clock.
+  std::int64_t GetClockTime() const;
+  // The trade connection the main frames last reported (state and text), for their indicators.
+  void RecordTradeConnState(int state, const std::string& text);
+  int GetTradeConnState(std::string& text) const;
+  // TRUE when any main frame's window is disabled (a modal dialog is up somewhere).
+  BOOL IsAnyMainFrameDisabled() const;
+  // The content window of a document in whichever frame's workspace shows it; null when none does.
+  CWnd* FindDocumentContent(const CkvDoc& document) const;
+  // The symbol finder every frame's symbol box searches through, kept for as long as the frame manager lives.
+  ISymbolFinder* KeepSymbolFinder(std::unique_ptr<ISymbolFinder> finder);
+  // Run once when the window goes, after the frames and the service managers ended (what was wired to the
+  // frame manager is undone there).
+  void AddDestroyListener(std::function<void()> listener) { destroyListeners_.push_back(std::move(listener)); }
+
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -243,8 +269,6 @@ class CFrameMgr : public CWnd {
   // Hands a view link to the active main frame's link dispatcher, or keeps it until the pages exist.
   // Opens a view link in the active main frame; without a frame that shows pages it waits in the link store.
   void OpenLinkInActiveFrame(const struct LinkRecord* link);
-  // The link that waited for the login (command line, second start), opened once; nothing when none waits.
-  void OpenPendingLink();
   void RunSwitchConnectionCommand();
   void LinkLoginService();
   void WriteSettingsAtDestroy();
@@ -270,8 +294,6 @@ class CFrameMgr : public CWnd {
   void LinkHistoryAndRefresh();
   void UnlinkHistoryAndRefresh();
   void ShowHistorySchedule();
-  // parent null: the first main frame (the frame manager without one).
-  void ShowRefreshDialog(CWnd* parent);
   void RunTradeServerCommand(UINT id);
   // The trade library's deal manager and stock manager, the stock manager's window on the trade notify lists.
   BOOL InitTradeLibrary();
@@ -282,17 +304,7 @@ class CFrameMgr : public CWnd {
   void ShowClockOnFrames(std::int64_t time);
   LRESULT OnTrayNotify(UINT mouseMessage);
   void CreateShellParts();
-  void LinkMainFrames();
-  // The page side the frames' commands reach: the page dialogs, the play lists, the page-number dialog's
-  // questions and the history's look-up of a document's content window; UnlinkPageSide undoes it.
-  void LinkPageSide(struct MainFrameServices& services);
-  static void UnlinkPageSide();
-  // The first paint of any main frame: its time since process start goes to the main log, once.
-  void OnFirstPainted(CMainFrame* frame);
   BOOL LoadModuleMaps(const pugi::xml_document& doc);
-  // The configuration's symbol context menu of a type, with the items of the symbol (empty id: none); kept
-  // until the next one is asked for.
-  const CMainMenuInfo* SymbolMenuDefinition(int symbolType, int subType, const std::string& symbolId);
 
   int addOnFrames_ = 0;
   int startFrameCap_ = 0;
@@ -310,6 +322,7 @@ class CFrameMgr : public CWnd {
   mutable std::function<HWND()> modalDialogHandleOf_;
   std::vector<CMainFrame*> mainFrames_;
   std::vector<ConnStateListener> connStateListeners_;
+  std::vector<std::function<void()>> destroyListeners_;
   int framesToClose_ = 0;
   int popupListRequests_ = 0;
   OrderStateHandler orderStateHandler_;

@@ -14,6 +14,7 @@
 #include "app/TrayNotices.h"
 #include "app/KvcMgr.h"
 #include "app/ProcessInfo.h"
+#include "app/ProgramWiring.h"
 #include "ext/base/KvcUtil.h"
 #include "app/SecondInstance.h"
 #include "app/SymbolPageLink.h"
@@ -262,6 +263,8 @@ BOOL CkvApp::InitInstance() {
     discardFrameMgr();
     return FALSE;
   }
+  // The main frames' services, page dialogs and page hooks, from the frame manager and everything it started.
+  WireMainFrames(*frameMgr_);
 
   // 16-17. From here the frame manager is the main window: destroying it runs the whole shut-down.
   m_pMainWnd = frameMgr_;

@@ -11,6 +11,7 @@
 
 #include "app/AppConstants.h"
 #include "app/FrameMgr.h"
+#include "app/ProgramWiring.h"
 #include "app/KvcLogin.h"
 #include "app/KvcMgr.h"
 #include "app/kvApp.h"
@@ -58,6 +59,8 @@ class FrameMgrConnectionTest : public ::testing::Test {
     ASSERT_TRUE(theApp.ReadVersionInfo(QuoteEditionVersionModule()));
     ASSERT_FALSE(IsTradeEdition());
     ASSERT_TRUE(frameMgr_.Init(0));
+    // A unit test of the frame manager: it wires the main frames as start-up does after Init.
+    WireMainFrames(frameMgr_);
     // The login-service manager's two start phases, its window under the frame manager.
     int keepRunning = 1;
     ASSERT_TRUE(KvcMgr().GetMgrKvs()->InitPre(&keepRunning));

@@ -9,6 +9,7 @@
 
 #include "app/AppConstants.h"
 #include "app/FrameMgr.h"
+#include "app/ProgramWiring.h"
 #include "app/KvcLogin.h"
 #include "app/kvApp.h"
 #include "data/HistScheduleDlg.h"
@@ -42,6 +43,8 @@ class FrameMgrHistoryTest : public ::testing::Test {
     CreateStockMgr();
     theApp.SetArguments({"veskavelt"});
     ASSERT_TRUE(frameMgr_.Init(0));
+    // A unit test of the frame manager: it wires the main frames as start-up does after Init.
+    WireMainFrames(frameMgr_);
   }
   void TearDown() override {
     SetServiceConnState(0);

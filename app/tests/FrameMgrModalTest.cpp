@@ -8,6 +8,7 @@
 
 #include "app/AppConstants.h"
 #include "app/FrameMgr.h"
+#include "app/ProgramWiring.h"
 #include "app/ShellConstants.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
@@ -45,6 +46,8 @@ class FrameMgrModalTest : public ::testing::Test {
     KVSTestReset();
     CreateStockMgr();
     ASSERT_TRUE(frameMgr_.Init(0));
+    // A unit test of the frame manager: it wires the main frames as start-up does after Init.
+    WireMainFrames(frameMgr_);
   }
   void TearDown() override {
     frameMgr_.DestroyWindow();

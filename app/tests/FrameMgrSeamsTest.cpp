@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/FrameMgr.h"
+#include "app/ProgramWiring.h"
 #include "app/SymbolPageLink.h"
 #include "app/kvApp.h"
 #include "config/Config.h"
@@ -91,6 +92,7 @@ class FrameMgrSeamsTest : public ::testing::Test {
     CreateStockMgr();
     frameMgr_ = new CFrameMgr();
     ASSERT_TRUE(frameMgr_->Init(0));
+    WireMainFrames(*frameMgr_);
     CKVSymbolListMgr* lists = g_pStockMgr->GetSymbolListMgr();
     ASSERT_NE(lists, nullptr);
     lists->AddGroup(kGroupNormal, "Tech", "Chips", {"2330.TW"});

@@ -7,6 +7,7 @@
 
 #include "app/AppConstants.h"
 #include "app/FrameMgr.h"
+#include "app/ProgramWiring.h"
 #include "app/KvcMgr.h"
 #include "data/StockMgr.h"
 #include "platform/ui/MessageBox.h"
@@ -24,6 +25,8 @@ class FrameMgrTest : public ::testing::Test {
     });
     CreateStockMgr();  // the frame manager's Init gives it its window
     ASSERT_TRUE(frameMgr_.Init(0));
+    // A unit test of the frame manager: it wires the main frames as start-up does after Init.
+    WireMainFrames(frameMgr_);
     TakePendingLink();
     KvcMgr().SetWebLoginText("");
   }

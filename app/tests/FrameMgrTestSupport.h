@@ -5,6 +5,7 @@
 
 #include "app/FrameCommands.h"
 #include "app/FrameMgr.h"
+#include "app/ProgramWiring.h"
 #include "data/StockMgr.h"
 
 // The frame manager's command windows as if every one were built, for the rules of the commands' other states.
@@ -18,12 +19,13 @@ inline ManagerCommandWindows AllManagerWindows() {
   return windows;
 }
 
-// Starts a frame manager as the start-up does: the stock manager, Init with its add-on frames, the start cap
-// (0: none) and the start-up frames.
+// Starts a frame manager as the start-up does: the stock manager, Init with its add-on frames, the frames'
+// wiring, the start cap (0: none) and the start-up frames.
 inline void StartFrameManager(CFrameMgr*& frameMgr, int addOnFrames, int cap) {
   CreateStockMgr();
   frameMgr = new CFrameMgr();
   ASSERT_TRUE(frameMgr->Init(addOnFrames));
+  WireMainFrames(*frameMgr);
   if (cap > 0) frameMgr->SetStartFrameCap(cap);
   ASSERT_TRUE(frameMgr->CreateMainFrames(0, nullptr));
 }

@@ -1,0 +1,366 @@
+#include "app/ProgramWiring.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/AppConstants.h"
+#include "app/AppLogs.h"
+#include "app/FrameDataUtil.h"
+#include "app/FrameMgr.h"
+#include "app/KvcLogin.h"
+#include "app/KvcMgr.h"
+#include "app/ShellConstants.h"
+#include "app/SymbolPageLink.h"
+#include "app/TradeViewLink.h"
+#include "app/WebCookies.h"
+#include "app/kvApp.h"
+#include "config/Config.h"
+#include "config/ConfigXmlMgr.h"
+#include "config/MainMenuInfo.h"
+#include "config/SysParam.h"
+#include "config/UserSettings.h"
+#include "data/DataConstants.h"
+#include "data/StockMgr.h"
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "frame/FrameConstants.h"
+#include "frame/FrameDialogs.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "frame/MainFrameServices.h"
+#include "frame/MarketSymbolFinder.h"
+#include "pages/AutoPlayDlg.h"
+#include "pages/PageNoDlg.h"
+#include "pages/PageNoList.h"
+#include "pages/PlayList.h"
+#include "pages/SubAutoDlg.h"
+#include "pages/dialogs/EditFavDlg.h"
+#include "pages/dialogs/PageDialogs.h"
+#include "pages/document/NavMgr.h"
+#include "pages/modules/KeyBoardMap.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/TextTrim.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Messages.h"
+#include "util/RecentSymbolMgr.h"
+#include "util/ThreadPool.h"
+#include "web/LinkCommand.h"
+
+namespace {
+
+// The lists of a symbol-list group of the stock manager, as the configured menus and the play lists' page chooser
+// offer them: one per sub-group, its name both the list's identifier and its caption.
+std::vector<std::pair<std::string, std::string>> SymbolGroupLists(const std::string& group) {
+  std::vector<std::pair<std::string, std::string>> lists;
+  CKVSymbolListMgr* manager = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  if (manager == nullptr || group.empty()) return lists;
+  for (const std::string& sub : manager->GetSubGroups(kGroupNormal, group)) lists.emplace_back(sub, sub);
+  return lists;
+}
+
+// What building the configured menus asks of the program: the user's features and menu functions of the login,
+// the text of the trade-only item, the configuration's link descriptions, the lists of the symbol-list groups and
+// the page numbers the menu entries carry. The news entries wait for their texts in the string tables.
+MenuBuildContext BuildMenuContext() {
+  MenuBuildContext context;
+  context.tradeOnlyText = LoadString(IDS_MENU_TRADE_ONLY);
+  if (const CWebCookies* cookies = theApp.GetWebCookies()) {
+    context.features = SplitSkipEmpty(cookies->GetFeatures(false), ';');
+    context.uiFunc = SplitSkipEmpty(cookies->GetUserExtraValue(kUserExtraUIFunc), ';');
+  }
+  context.setText = [](const std::string& link, const std::string& desc) { ConfigXmlMgr().SetText(link, desc); };
+  context.groupEntries = [](int type, const std::string& group, std::string* caption,
+                            std::vector<std::pair<std::string, std::string>>* entries) {
+    if (type != kGroupNormal || entries == nullptr) return false;
+    *entries = SymbolGroupLists(group);
+    if (caption != nullptr) *caption = group;
+    return !entries->empty();
+  };
+  // A menu entry's page number goes to the page-number table's menu numbers (below 500), so the number typed
+  // into the symbol box opens the entry's page.
+  context.acceptPageNumber = [](int number) { return CPageNoList::IsSystemNumber(number) != FALSE; };
+  context.setPageNumber = [](int number, const std::string& link, const std::string& desc) {
+    CPageNoList::SetSystem(number, link, desc);
+  };
+  return context;
+}
+
+// What each set of the frames' services asks of the frame manager, the login service, the configuration, the
+// stock manager and the application.
+FrameLoginServices LoginServices(CFrameMgr& frameMgr) {
+  FrameLoginServices login;
+  login.isServiceConnected = [] { return IsServiceConnected() != FALSE; };
+  login.serviceConnState = [] { return GetServiceConnState(); };
+  login.loginState = [] { return KvcMgr().GetMgrKvs()->GetConnState(); };
+  login.loginName = [] { return GetUserSettings().LoginName(); };
+  login.appInitDone = [] { return theApp.IsAppInitDone() != FALSE; };
+  login.orderReturnAccountType = [] { return theApp.GetOrderReturnAccountType(); };
+  // The market-data tip of the status bar names the data server from the login information.
+  login.loginInfo = [](int item) {
+    char buffer[kLoginInfoBufferSize] = {};
+    return KVSGetLoginInfo(item, buffer, sizeof(buffer)) ? std::string(buffer) : std::string();
+  };
+  login.isRelogin = [&frameMgr] { return frameMgr.IsRelogin() != FALSE; };
+  login.takePendingReloginSymbols = [&frameMgr] { return frameMgr.TakePendingReloginSymbols(); };
+  // The frame titles show the login-service state; no extra title text is kept in the user settings.
+  login.loginText = [] { return CFrameMgr::GetStateText(KvcMgr().GetMgrKvs()->GetConnState()); };
+  login.htmlKey = [] {
+    const CWebCookies* cookies = theApp.GetWebCookies();
+    return cookies != nullptr ? cookies->GetHtmlKey(true) : std::string();
+  };
+  login.userValue = [](const std::string& key) { return theApp.GetUserValue(key); };
+  login.stockManagerWindow = []() -> HWND {
+    return g_pStockMgr != nullptr ? g_pStockMgr->GetSafeHwnd() : nullptr;
+  };
+  login.refreshClocks = [&frameMgr] { frameMgr.UpdateClock(FALSE); };
+  login.openPendingLink = [&frameMgr] { frameMgr.OpenPendingLink(); };
+  login.dropPendingLink = [] { TakePendingLink(); };
+  // Seconds of the data service's clock; 0 while it has told none.
+  login.serverTime = [&frameMgr]() -> long long { return frameMgr.GetClockTime(); };
+  login.autoLoginMode = [] { return GetUserSettings().GetAutoLoginMode(); };
+  return login;
+}
+
+FrameManagerServices ManagerServices(CFrameMgr& frameMgr) {
+  FrameManagerServices manager;
+  manager.frameCount = [&frameMgr] { return frameMgr.GetMainFrameCount(); };
+  manager.closingAll = [&frameMgr] { return frameMgr.IsExitRequested() != FALSE || frameMgr.IsClosing() != FALSE; };
+  manager.closeAllFrames = [&frameMgr] { frameMgr.CloseAllMainFrames(); };
+  manager.frameManagerWindow = [&frameMgr] { return frameMgr.GetSafeHwnd(); };
+  manager.frameManagerCommandEnabled = [&frameMgr](UINT id) { return frameMgr.IsCommandEnabled(id) != FALSE; };
+  // Posted: the report is counted after the close that sent it has run to its end.
+  manager.frameClosed = [&frameMgr](CMainFrame* /*frame*/) { frameMgr.PostMessage(WM_FRAME_CLOSED); };
+  manager.firstPainted = [&frameMgr](CMainFrame* frame) { frameMgr.OnFirstPainted(frame); };
+  manager.createFrameAt = [&frameMgr](int mode, CMainFrame* at) { frameMgr.CreateMainFrames(mode, at); };
+  manager.refreshData = [&frameMgr](CMainFrame* frame) {
+    // The rule of the command holds whichever way it arrives.
+    if (frameMgr.IsCommandEnabled(ID_CMD_REFRESH)) frameMgr.ShowRefreshDialog(frame);
+  };
+  manager.showPopupMessage = [&frameMgr](int kind, const std::string& text) {
+    frameMgr.ShowPopupMessage(kind, text, 0);
+  };
+  manager.anyFrameDisabled = [&frameMgr] { return frameMgr.IsAnyMainFrameDisabled() != FALSE; };
+  manager.reloadFieldColors = [&frameMgr] { frameMgr.ReloadFieldColors(); };
+  manager.reloadSymbolColors = [&frameMgr] { frameMgr.ReloadSymbolColors(); };
+  return manager;
+}
+
+FrameMenuServices MenuServices(CFrameMgr& frameMgr) {
+  FrameMenuServices menus;
+  menus.loadString = [](UINT id) { return LoadString(id); };
+  menus.mainMenus = [] {
+    std::vector<const CBaseXMLInfo*> menus;
+    CConfigXmlMgr& config = ConfigXmlMgr();
+    for (int i = 0; i < config.GetMenuCount(); ++i)
+      if (const CMainMenuInfo* menu = config.GetMenuInfo(i)) menus.push_back(menu);
+    return menus;
+  };
+  menus.moduleMap = [&frameMgr](int mapId, CKVMap& out) { return frameMgr.GetModuleMap(mapId, out) != FALSE; };
+  menus.symbolMenuDefinition = [&frameMgr](int type, int subType, const std::string& symbolId) -> const CBaseXMLInfo* {
+    return frameMgr.SymbolMenuDefinition(type, subType, symbolId);
+  };
+  menus.menuContext = [] { return BuildMenuContext(); };
+  menus.commandByName = [](const std::string& name, UINT* command) {
+    return ConfigXmlMgr().FindCommandByMapName(name, command) != FALSE;
+  };
+  menus.reloadConfigMenus = [] {
+    if (!ConfigXmlMgr().Reload()) MainLog()(kLogFailure).Write("CFrameMgr menu configuration not reloaded");
+  };
+  return menus;
+}
+
+FrameSymbolServices SymbolServices(CFrameMgr& frameMgr) {
+  FrameSymbolServices symbols;
+  // The symbol box searches the stock manager's tables through one finder shared by every frame, which the
+  // frame manager keeps for as long as it lives.
+  ISymbolFinder* finder = frameMgr.KeepSymbolFinder(
+      std::make_unique<CMarketSymbolFinder>(g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr));
+  symbols.symbolSources.table = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolTableMgr() : nullptr;
+  symbols.symbolSources.finder = finder;
+  symbols.symbolSources.recentSymbols = [] { return RecentSymbolMgr().GetSymbols(); };
+  // Before each search the user's exchange order of the system parameters decides which exchanges come first.
+  symbols.symbolSources.loadExchangeOrder = [] {
+    CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+    if (lists == nullptr || g_pSysParam == nullptr) return;
+    std::vector<UINT> order;
+    g_pSysParam->GetUserDefExchOrder(order);
+    lists->LoadDefExchOrder(order);
+  };
+  symbols.symbolSources.lookupName = [](const std::string& symbol, const std::string& exchange) {
+    std::string name;
+    if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kLookupName, symbol, exchange, name))
+      return std::string();
+    return name;
+  };
+  symbols.symbolSources.submit = [](std::function<void()> work) -> BOOL {
+    CThreadPool* pool = CThreadPool::Get();
+    if (pool == nullptr) {
+      MainLog()(kLogFailure).Write("CFrameMgr symbol search without a thread pool");
+      return FALSE;
+    }
+    return pool->Submit(std::move(work));
+  };
+  symbols.lookUpSymbol = [](const std::string& text, std::string& id) {
+    return g_pStockMgr != nullptr && g_pStockMgr->LookUpSymbolGetString(kLookupID, text, "", id) != FALSE;
+  };
+  // The stock manager's lists: the symbol search dialog and the tool bars' list selectors.
+  symbols.symbolListMgr = []() -> CKVSymbolListMgr* {
+    return g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  };
+  symbols.symbolExchange = [](const std::string& id) {
+    std::string exchange;
+    if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kLookupExchangeCode, id, "", exchange))
+      return std::string();
+    return exchange;
+  };
+  symbols.symbolType = [](const std::string& id, int* type, int* subType) {
+    std::string known;
+    if (g_pStockMgr == nullptr || id.empty() || !g_pStockMgr->LookUpSymbolGetString(kLookupID, id, "", known))
+      return false;
+    // A known symbol without a type field counts as type 0, as the configuration's menus expect.
+    int value = 0;
+    if (type != nullptr) *type = g_pStockMgr->LookUpSymbolGetInt(kSymbolFieldType, id, "", &value) ? value : 0;
+    value = 0;
+    if (subType != nullptr)
+      *subType = g_pStockMgr->LookUpSymbolGetInt(kSymbolFieldSubType, id, "", &value) ? value : 0;
+    return true;
+  };
+  symbols.titleMgr = []() -> CKVTitleMgr* { return g_pStockMgr != nullptr ? g_pStockMgr->GetTitleMgr() : nullptr; };
+  return symbols;
+}
+
+FramePageServices PageServices() {
+  FramePageServices pages;
+  pages.defaultSymbolPage = [](const std::string& symbol, int kind) {
+    return theApp.GetDefaultSymbolPageLink(kind == 1 ? TRUE : FALSE, symbol);
+  };
+  pages.isDefaultSystemPage = [](const std::string& name) {
+    return ConfigXmlMgr().GetDefaultPageMgr().IsSpecialPage(kSystemStorePrefix + name) != FALSE;
+  };
+  pages.resolvePageFile = [](const std::string& path, std::string& link) {
+    return theApp.ResolvePageFile(path, link) != FALSE;
+  };
+  // The play list a frame shows in turn is its list of the program's one set.
+  pages.autoPlayList = [](int frameNumber) { return GetPlayListSet().GetFrameList(frameNumber); };
+  pages.runAutoPlayDialog = [](CWnd* owner, int frameNumber) {
+    CAutoPlayDlg dialog(GetPlayListSet(), frameNumber, owner);
+    return kvDoModal(&dialog) == IDOK;
+  };
+  // After the user's files moved to the other folder, the page numbers and play lists that name the old
+  // folder are made to name the new one.
+  pages.moveUserData = [](const std::string& oldFolder, const std::string& newFolder) {
+    CFrameDataUtil::CopyUserData(oldFolder, newFolder, true);
+  };
+  pages.relocateUserPaths = [](const std::string& oldFolder, const std::string& newFolder) {
+    const std::string dataFolder = ResolveWinPath(newFolder, "Data");
+    // The page numbers are not among the files the move copies: they follow the user to a folder without any.
+    const std::string numbers = ResolveWinPath(dataFolder, kUserPageNumbersFile);
+    if (!PathExists(numbers)) {
+      const std::string oldNumbers = ResolveWinPath(ResolveWinPath(oldFolder, "Data"), kUserPageNumbersFile);
+      if (PathExists(oldNumbers) && !CopyFileAtomic(oldNumbers, numbers))
+        MainLog()(kLogFailure).Write("CFrameMgr the page numbers were not copied to %s", dataFolder.c_str());
+    }
+    CPageNoList::RelocatePaths(oldFolder, newFolder, dataFolder);
+    CPlayListSet::RewriteFolder(oldFolder, newFolder, dataFolder);
+  };
+  pages.commonPageFile = [] { return ResolveWinPath(CConfig::GetUserPath(TRUE), kCommonPageFile); };
+  return pages;
+}
+
+FrameAddressServices AddressServices() {
+  FrameAddressServices addresses;
+  // The configuration has no rule of its own for a symbol's URL type, so the type is the first item's
+  // number, as its symbol menus take it without one.
+  addresses.symbolUrlItem = [](const std::string&) {
+    std::string url;
+    return ConfigXmlMgr().GetUrlItem(kSymbolUrlItemDefault, url) ? url : std::string();
+  };
+  addresses.openExternalLink = [](const std::string& link) { return CFrameMgr::OpenExternalLink(link) != FALSE; };
+  addresses.expandUrlMacros = [](const std::string& text, const char* symbol) {
+    return theApp.ExpandUrlMacros(text, symbol);
+  };
+  addresses.urlItem = [](int n) {
+    std::string url;
+    return ConfigXmlMgr().GetUrlItem(n, url) ? url : std::string();
+  };
+  addresses.portalAddress = [] { return theApp.GetPortalAddress(); };
+  return addresses;
+}
+
+FrameTradeServices TradeServices(CFrameMgr& frameMgr) {
+  FrameTradeServices trade;
+  trade.tradeBarState = [&frameMgr] { return frameMgr.GetTradeBarState(); };
+  trade.recordTradeConnState = [&frameMgr](int state, const std::string& text) {
+    frameMgr.RecordTradeConnState(state, text);
+  };
+  trade.tradeConnState = [&frameMgr](std::string& text) { return frameMgr.GetTradeConnState(text); };
+  trade.actReportStyle = [] { return GetUserSettings().GetActReportStyle(); };
+  trade.tradeButtonClicked = [&frameMgr](CMainFrame* frame, UINT pane) {
+    frameMgr.PostMessage(pane == kPaneTradeBook ? WM_STATUSBAR_CMD : WM_STATUSBAR_TOPMOST, 0,
+                         reinterpret_cast<LPARAM>(frame));
+  };
+  return trade;
+}
+
+// The dialogs and page-side hooks the frames' commands reach: the page dialogs, the play lists, the page-number
+// dialog's questions and the history's look-up of a document's content window.
+void WirePageDialogs(CFrameMgr& frameMgr) {
+  FrameDialogs dialogs;
+  dialogs.askNewPageName = [](CWnd* owner, std::string& name, BOOL& fromSystem) {
+    return RunPageNewDialog(owner, &name, &fromSystem);
+  };
+  dialogs.askOpenPageName = [](CWnd* owner, std::string& name) { return RunPageOpenDialog(owner, &name); };
+  dialogs.askPageSaveName = [](CWnd* owner, std::string& path, BOOL& saveAsSystem) {
+    const std::string proposed = path;
+    return RunPageSaveDialog(owner, proposed, theApp.IsEditSystemPage(), &path, &saveAsSystem);
+  };
+  dialogs.askLayoutSaveName = [](CWnd* owner, std::string& path) { return RunLayoutSaveDialog(owner, &path); };
+  // The symbol and field colour dialogs are not built: without an editor their commands are greyed.
+  SetFrameDialogs(std::move(dialogs));
+  CPageNoDlg::SetPageAsker([](CWnd* owner, std::string& path) { return RunPageOpenDialog(owner, &path); });
+  // The play lists' page chooser lists the symbol-list groups its menu entries name.
+  CSubAutoDlg::SetGroupListsSource(SymbolGroupLists);
+  // The page numbers, their lists and the page key map read the order-return class of the login, which
+  // OnConnStateChanged keeps in the application.
+  CKeyBoardMap::SetOrderReturnClassSource([] { return theApp.GetOrderReturnAccountType(); });
+  CEditFavDlg::SetPageNumbersDialog([] {
+    CPageNoDlg dialog;
+    kvDoModal(&dialog);
+  });
+  // A document's content window is in whichever frame's workspace shows it.
+  CNavMgr::SetContentLocator(
+      [&frameMgr](const CkvDoc& document) -> CWnd* { return frameMgr.FindDocumentContent(document); });
+}
+
+// The frames' services capture the frame manager: they go with its window, before it is deleted.
+void UnwireMainFrames() {
+  SetMainFrameServices({});
+  SetFrameDialogs({});
+  CPageNoDlg::SetPageAsker({});
+  CSubAutoDlg::SetGroupListsSource({});
+  CKeyBoardMap::SetOrderReturnClassSource({});
+  CEditFavDlg::SetPageNumbersDialog({});
+  CNavMgr::SetContentLocator({});
+}
+
+}  // namespace
+
+void WireMainFrames(CFrameMgr& frameMgr) {
+  MainFrameServices services;
+  services.login = LoginServices(frameMgr);
+  services.manager = ManagerServices(frameMgr);
+  services.menus = MenuServices(frameMgr);
+  services.symbols = SymbolServices(frameMgr);
+  services.pages = PageServices();
+  services.addresses = AddressServices();
+  services.trade = TradeServices(frameMgr);
+  // The trade panes' part of the trade set: the trade view of each frame's trade workspace.
+  LinkTradeView(services);
+  SetMainFrameServices(std::move(services));
+  WirePageDialogs(frameMgr);
+  frameMgr.AddDestroyListener(UnwireMainFrames);
+}
