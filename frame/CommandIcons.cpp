@@ -1,3 +1,4 @@
+#include "frame/FrameMgrCommandIds.h"
 #include "frame/CommandIcons.h"
 
 #include <atomic>
@@ -23,16 +24,16 @@ struct CommandIcon {
 // Freedesktop names, as the breeze theme carries them.
 constexpr CommandIcon kCommandIcons[] = {
     // Connection, program and windows.
-    {kCmdManagerConnect, "network-connect"},
-    {kCmdManagerDisconnect, "network-disconnect"},
+    {ID_CMD_CONNECT, "network-connect"},
+    {ID_CMD_DISCONNECT, "network-disconnect"},
     {ID_APP_EXIT, "application-exit"},
     {kCmdNewFrameMode1, "window-new"},
     {kCmdNewFrameMode2, "window-new"},
     // Data.
-    {kCmdRefreshData, "download"},
-    {kCmdManagerHistorySchedule, "view-calendar-list"},
-    {kCmdFrameMgrForward1, "view-list-text"},
-    {kCmdFrameMgrForward2, "view-list-text"},
+    {ID_CMD_REFRESH, "download"},
+    {ID_CMD_HISTORY_SCHEDULE, "view-calendar-list"},
+    {ID_CMD_COMM_LOG_0, "view-list-text"},
+    {ID_CMD_COMM_LOG_1, "view-list-text"},
     // Pages and documents.
     {kCmdNewPage, "document-new"},
     {kCmdOpenPage, "document-open"},

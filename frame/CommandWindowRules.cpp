@@ -1,3 +1,4 @@
+#include "frame/FrameMgrCommandIds.h"
 #include "frame/CommandWindowRules.h"
 
 #include <algorithm>
@@ -46,24 +47,24 @@ BOOL GetCommandWindowRule(UINT id, const CommandWindows& windows, BOOL* availabl
 
 BOOL GetManagerCommandWindowRule(UINT id, const ManagerCommandWindows& windows, BOOL* available) {
   bool has = false;
-  if (InRange(id, kCmdManagerAppHelpFirst, kCmdManagerAppHelpLast)) {
+  if (InRange(id, ID_CMD_APP_HELP_FIRST, ID_CMD_APP_HELP_LAST)) {
     has = windows.appMenuHelp;
   } else {
     switch (id) {
-      case kCmdManagerActReportSettings: has = windows.actReportSettings; break;
-      case kCmdManagerNetworkSettings: has = windows.networkSettings; break;
-      case kCmdManagerCommStatus: has = windows.commStatus; break;
-      case kCmdManagerUserInfo: has = windows.userInfo; break;
-      case kCmdManagerMessageBoard: has = windows.messageBoard; break;
-      case kCmdManagerLogWatcher: has = windows.logWatcher; break;
-      case kCmdManagerChangePassword: has = windows.passwordDialog; break;
-      case kCmdManagerSetupAlert: has = windows.alertSetup; break;
-      case kCmdManagerAlertHistory:
-      case kCmdManagerAlertHistoryAlt: has = windows.alertHistory; break;
-      case kCmdManagerHelp: has = windows.helpBook; break;
-      case kCmdManagerAccountSetup: has = windows.accountSetup; break;
-      case kCmdFrameMgrFuturesPassword: has = windows.futuresPassword; break;
-      case kCmdManagerLogSending: has = windows.logSending; break;
+      case ID_CMD_ACT_REPORT_SETTINGS: has = windows.actReportSettings; break;
+      case ID_CMD_NETWORK_SETTINGS: has = windows.networkSettings; break;
+      case ID_CMD_COMM_STATUS: has = windows.commStatus; break;
+      case ID_CMD_USER_INFO: has = windows.userInfo; break;
+      case ID_CMD_MESSAGE_BOARD: has = windows.messageBoard; break;
+      case ID_CMD_LOG_WATCHER: has = windows.logWatcher; break;
+      case ID_CMD_CHANGE_PASSWORD: has = windows.passwordDialog; break;
+      case ID_CMD_SETUP_ALERT: has = windows.alertSetup; break;
+      case ID_CMD_ALERT_HISTORY:
+      case ID_CMD_ALERT_HISTORY_ALT: has = windows.alertHistory; break;
+      case ID_CMD_HELP: has = windows.helpBook; break;
+      case ID_CMD_ACCOUNT_SETUP: has = windows.accountSetup; break;
+      case ID_CMD_FUTURES_PASSWORD: has = windows.futuresPassword; break;
+      case ID_CMD_LOG_SENDING: has = windows.logSending; break;
       default: return FALSE;
     }
   }

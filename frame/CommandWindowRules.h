@@ -19,7 +19,7 @@ struct CommandWindows {
   bool displayModes = false;
 };
 
-// The frame manager's windows behind its commands of that kind (FrameConstants.h, kCmdManager...): none of them
+// The frame manager's windows behind its commands of that kind (FrameMgrCommandIds.h): none of them
 // is part of the program yet, so each command is greyed; the work that builds a window sets its field where the
 // frame manager gathers them.
 struct ManagerCommandWindows {

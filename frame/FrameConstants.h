@@ -26,28 +26,5 @@ constexpr DWORD kErrFrameCreate = 35001;
 constexpr int kFrameDefaultWidth = 1024;
 constexpr int kFrameDefaultHeight = 720;
 constexpr int kFrameCascadeStep = 32;
-// The frame manager's commands the frame draws with pictures: connect, disconnect and the
-// history download schedule.
-constexpr UINT kCmdManagerConnect = 1940;
-constexpr UINT kCmdManagerDisconnect = 1941;
-constexpr UINT kCmdManagerHistorySchedule = 1933;
-// The frame manager's commands whose work is a window of its own (the tray menu offers them; the main frames
-// route some of them there): help of the application menu's entries, the order and fill notice settings, the
-// network settings, the communication status, the user information, the message board, the log watcher, the
-// password change, the alert set-up and history (two ids), the help book, the trade account set-up and the log
-// sending (the futures password is MainFrameIds.h's kCmdFrameMgrFuturesPassword).
-constexpr UINT kCmdManagerAppHelpFirst = 1800;
-constexpr UINT kCmdManagerAppHelpLast = 1809;
-constexpr UINT kCmdManagerActReportSettings = 1911;
-constexpr UINT kCmdManagerNetworkSettings = 1912;
-constexpr UINT kCmdManagerCommStatus = 1920;
-constexpr UINT kCmdManagerUserInfo = 1921;
-constexpr UINT kCmdManagerMessageBoard = 1922;
-constexpr UINT kCmdManagerLogWatcher = 1923;
-constexpr UINT kCmdManagerChangePassword = 1927;
-constexpr UINT kCmdManagerSetupAlert = 1930;
-constexpr UINT kCmdManagerAlertHistory = 1931;
-constexpr UINT kCmdManagerAlertHistoryAlt = 1445;
-constexpr UINT kCmdManagerHelp = 1934;
-constexpr UINT kCmdManagerAccountSetup = 1935;
-constexpr UINT kCmdManagerLogSending = 12002;
+// The frame manager's commands, which the frame draws with pictures, routes to it and greys by its rules, are
+// frame/FrameMgrCommandIds.h's.

@@ -231,11 +231,6 @@ constexpr UINT kCmdNewFrameMode1 = 6491;
 constexpr UINT kCmdNewFrameMode2 = 6492;
 constexpr UINT kCmdDisplayMode1 = 6266;
 constexpr UINT kCmdDisplayMode2 = 6267;
-constexpr UINT kCmdFrameMgrService = 12002;
-constexpr UINT kCmdFrameMgrForward1 = 1924;
-constexpr UINT kCmdFrameMgrForward2 = 1925;
-// The data refresh, which the frame manager runs for the frame that asked.
-constexpr UINT kCmdRefreshData = 1932;
 constexpr UINT kCmdPostWorkspaceDocs = 6013;
 constexpr UINT kCmdHideHelpPane = 6255;
 constexpr UINT kCmdShowHelpPane = 6256;
@@ -375,7 +370,6 @@ constexpr UINT kCmdNewPage = 6001;
 constexpr UINT kCmdOpenPage = 6002;
 constexpr UINT kCmdCopyPageSet = 6117;
 constexpr UINT kCmdSwitchService = 6018;
-constexpr UINT kCmdFrameMgrSwitchService = 1941;
 constexpr UINT kCmdAgreement = 6441;
 constexpr UINT kCmdAbout = 57664;
 // Page-file commands that need the simple trade-bar state (1).
@@ -437,7 +431,6 @@ constexpr UINT kCmdWebAddress2 = 6440;
 constexpr UINT IDS_WEB_ADDRESS1 = 39999;
 constexpr UINT IDS_WEB_ADDRESS2 = 39451;
 constexpr UINT kCmdFuturesPassword = 6425;
-constexpr UINT kCmdFrameMgrFuturesPassword = 1936;
 // --- Common pages, recent files, module pages and the login-service commands ---
 // Common page n (0-19) of the frame's list, and the recent file n of the frame's recent-file list.
 constexpr UINT kCmdCommonPageFirst = 5955;

@@ -12,6 +12,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/symbols/StockAttr.h"
+#include "frame/FrameMgrCommandIds.h"
 #include "frame/FrameServiceIds.h"
 #include "frame/FrameStatusRules.h"
 #include "frame/KVMap.h"
@@ -456,16 +457,16 @@ BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
         KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnCommand(%u) no frame manager", id);
       }
       return TRUE;
-    case kCmdRefreshData:
+    case ID_CMD_REFRESH:
       if (frameMgrServices.refreshData) {
         frameMgrServices.refreshData(this);
       } else {
         KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnCommand(%u) no frame manager", id);
       }
       return TRUE;
-    case kCmdFrameMgrService:
-    case kCmdFrameMgrForward1:
-    case kCmdFrameMgrForward2:
+    case ID_CMD_LOG_SENDING:
+    case ID_CMD_COMM_LOG_0:
+    case ID_CMD_COMM_LOG_1:
       ForwardToFrameManager(id, lParam);
       return TRUE;
     default:

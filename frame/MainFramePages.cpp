@@ -10,6 +10,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/SingleDBChecker.h"
+#include "frame/FrameMgrCommandIds.h"
 #include "frame/FrameDialogs.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
@@ -257,10 +258,10 @@ BOOL CMainFrame::OnPageCommand(UINT id) {
       return TRUE;
     }
     case kCmdSwitchService:
-      ForwardToFrameManager(kCmdFrameMgrSwitchService, 0);
+      ForwardToFrameManager(ID_CMD_DISCONNECT, 0);
       return TRUE;
     case kCmdFuturesPassword:
-      ForwardToFrameManager(kCmdFrameMgrFuturesPassword, 0);
+      ForwardToFrameManager(ID_CMD_FUTURES_PASSWORD, 0);
       return TRUE;
     case kCmdWebAddress1:
     case kCmdWebAddress2: {

@@ -12,6 +12,7 @@
 
 #include "controls/SymbolBoxIds.h"
 #include "ext/base/RcFile.h"
+#include "frame/FrameMgrCommandIds.h"
 #include "frame/ColorEntries.h"
 #include "frame/CommandWindowRules.h"
 #include "frame/FrameConstants.h"
@@ -42,16 +43,16 @@ TEST(CommandWindowRuleTest, EachFrameManagerWindowCommandWaitsForItsOwnWindow) {
   };
   using W = ManagerCommandWindows;
   const Row rows[] = {
-      {kCmdManagerAppHelpFirst, &W::appMenuHelp}, {kCmdManagerAppHelpLast, &W::appMenuHelp},
-      {kCmdManagerActReportSettings, &W::actReportSettings}, {kCmdManagerNetworkSettings, &W::networkSettings},
-      {kCmdManagerCommStatus, &W::commStatus}, {kCmdManagerUserInfo, &W::userInfo},
-      {kCmdManagerMessageBoard, &W::messageBoard}, {kCmdManagerLogWatcher, &W::logWatcher},
-      {kCmdManagerChangePassword, &W::passwordDialog}, {kCmdManagerSetupAlert, &W::alertSetup},
-      {kCmdManagerAlertHistory, &W::alertHistory}, {kCmdManagerAlertHistoryAlt, &W::alertHistory},
-      {kCmdManagerHelp, &W::helpBook}, {kCmdManagerAccountSetup, &W::accountSetup},
-      {kCmdFrameMgrFuturesPassword, &W::futuresPassword}, {kCmdManagerLogSending, &W::logSending},
-      {kCmdManagerAppHelpLast + 1, nullptr}, {kCmdManagerHistorySchedule, nullptr}, {kCmdManagerConnect, nullptr},
-      {kCmdManagerCommStatus + 4, nullptr},  // the communication log: a window of its own that is built
+      {ID_CMD_APP_HELP_FIRST, &W::appMenuHelp}, {ID_CMD_APP_HELP_LAST, &W::appMenuHelp},
+      {ID_CMD_ACT_REPORT_SETTINGS, &W::actReportSettings}, {ID_CMD_NETWORK_SETTINGS, &W::networkSettings},
+      {ID_CMD_COMM_STATUS, &W::commStatus}, {ID_CMD_USER_INFO, &W::userInfo},
+      {ID_CMD_MESSAGE_BOARD, &W::messageBoard}, {ID_CMD_LOG_WATCHER, &W::logWatcher},
+      {ID_CMD_CHANGE_PASSWORD, &W::passwordDialog}, {ID_CMD_SETUP_ALERT, &W::alertSetup},
+      {ID_CMD_ALERT_HISTORY, &W::alertHistory}, {ID_CMD_ALERT_HISTORY_ALT, &W::alertHistory},
+      {ID_CMD_HELP, &W::helpBook}, {ID_CMD_ACCOUNT_SETUP, &W::accountSetup},
+      {ID_CMD_FUTURES_PASSWORD, &W::futuresPassword}, {ID_CMD_LOG_SENDING, &W::logSending},
+      {ID_CMD_APP_HELP_LAST + 1, nullptr}, {ID_CMD_HISTORY_SCHEDULE, nullptr}, {ID_CMD_CONNECT, nullptr},
+      {ID_CMD_COMM_STATUS + 4, nullptr},  // the communication log: a window of its own that is built
   };
   for (const Row& row : rows) {
     BOOL available = 2;
@@ -147,7 +148,7 @@ class CommandWindowFrameTest : public ::testing::Test {
     // not connected.
     services.manager.frameManagerCommandEnabled = [this](UINT id) {
       if (id == kNetworkSettings) return false;
-      return id != kCmdManagerConnect || !connected_;
+      return id != ID_CMD_CONNECT || !connected_;
     };
     services.symbols.symbolSources.submit = [](std::function<void()>) { return TRUE; };
     services.symbols.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
@@ -211,7 +212,7 @@ TEST_F(CommandWindowFrameTest, TheNetworkSettingsFollowTheFrameManagersRuleConne
     EXPECT_NE(frame_->GetMenuBarMenu()->GetMenuState(kNetworkSettings, MF_BYCOMMAND), static_cast<UINT>(-1))
         << "the frame's own menu holds it";
     // The connection switch, which the manager enables, stays as the frame's rule says.
-    EXPECT_EQ(Enabled(kCmdManagerConnect), !connected) << connected;
+    EXPECT_EQ(Enabled(ID_CMD_CONNECT), !connected) << connected;
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "ext/base/RegConfig.h"
 #include "ext/base/SingleDBChecker.h"
+#include "frame/FrameMgrCommandIds.h"
 #include "frame/FrameDialogs.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
@@ -327,9 +328,9 @@ TEST_F(FramePageCommandsTest, TheAboutAgreementServiceSwitchAndWebAddressCommand
   frame->SendMessage(WM_COMMAND, kCmdAgreement, 0);
   EXPECT_EQ(boxes_, (std::vector<std::string>{"about", "agreement"}));
   frame->SendMessage(WM_COMMAND, kCmdSwitchService, 0);
-  EXPECT_EQ(frameMgr_.commands, std::vector<UINT>{kCmdFrameMgrSwitchService});
+  EXPECT_EQ(frameMgr_.commands, std::vector<UINT>{ID_CMD_DISCONNECT});
   frame->SendMessage(WM_COMMAND, kCmdFuturesPassword, 0);
-  EXPECT_EQ(frameMgr_.commands, (std::vector<UINT>{kCmdFrameMgrSwitchService, kCmdFrameMgrFuturesPassword}));
+  EXPECT_EQ(frameMgr_.commands, (std::vector<UINT>{ID_CMD_DISCONNECT, ID_CMD_FUTURES_PASSWORD}));
   // The two web addresses of the resource texts open in the desktop's browser.
   frame->SendMessage(WM_COMMAND, kCmdWebAddress1, 0);
   frame->SendMessage(WM_COMMAND, kCmdWebAddress2, 0);

@@ -23,6 +23,7 @@
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/StockAttr.h"
 #include "platform/ui/ChildFrame.h"
+#include "frame/FrameMgrCommandIds.h"
 #include "frame/FrameConstants.h"
 #include "frame/FrameLayoutRules.h"
 #include "frame/KVMap.h"
@@ -190,7 +191,7 @@ class MainFrameMessagesTest : public ::testing::Test {
     };
     services.manager.refreshData = [this](CMainFrame* frame) { refreshedFor_.push_back(frame); };
     services.menus.commandByName = [](const std::string& name, UINT* command) {
-      const std::map<std::string, UINT> names = {{"sz_Schedule", 1933}, {"sz_Refresh", kCmdRefreshData},
+      const std::map<std::string, UINT> names = {{"sz_Schedule", 1933}, {"sz_Refresh", ID_CMD_REFRESH},
                                                  {"sz_StatusBar", kStatusBarId}};
       auto found = names.find(name);
       if (found == names.end()) return false;
@@ -470,14 +471,14 @@ TEST_F(MainFrameMessagesTest, FrameManagerCommands) {
   ASSERT_NE(frame, nullptr);
   frame->SendMessage(WM_COMMAND, kCmdNewFrameMode2, 0);
   frame->SendMessage(WM_COMMAND, kCmdDisplayMode1, 0);
-  for (UINT id : {kCmdFrameMgrService, kCmdFrameMgrForward1, kCmdFrameMgrForward2})
+  for (UINT id : {ID_CMD_LOG_SENDING, ID_CMD_COMM_LOG_0, ID_CMD_COMM_LOG_1})
     frame->SendMessage(WM_COMMAND, id, 0);
   ASSERT_EQ(createdAt_.size(), 1u);
   EXPECT_EQ(createdAt_[0], std::make_pair(2, frame));
   EXPECT_EQ(displayModes_, std::vector<int>{1});
   ASSERT_EQ(frameMgr_.received.size(), 3u);
-  EXPECT_EQ(frameMgr_.received[0].wParam, kCmdFrameMgrService);
-  EXPECT_EQ(frameMgr_.received[2].wParam, kCmdFrameMgrForward2);
+  EXPECT_EQ(frameMgr_.received[0].wParam, ID_CMD_LOG_SENDING);
+  EXPECT_EQ(frameMgr_.received[2].wParam, ID_CMD_COMM_LOG_1);
   frame->DestroyWindow();
 }
 

@@ -12,6 +12,7 @@
 
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "frame/FrameMgrCommandIds.h"
 #include "frame/FrameConstants.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
@@ -106,7 +107,7 @@ TEST_F(UnknownCommandsTest, ACommandNothingTakesIsLoggedOnceAndTakenOnesNever) {
       {"the same again", 64321, 0, true},
       {"a control's notification", 64322, 1, false},
       {"the frame's status bar", kStatusBarId, 0, false},
-      {"the frame manager's schedule", kCmdManagerHistorySchedule, 0, false},
+      {"the frame manager's schedule", ID_CMD_HISTORY_SCHEDULE, 0, false},
       {"a workspace", kCmdFirstWorkspace + 1, 0, false},
   };
   for (const UnknownCase& c : cases) frame_->SendMessage(WM_COMMAND, c.id, c.lParam);
