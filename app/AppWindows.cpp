@@ -1,7 +1,6 @@
 #include "app/AppWindows.h"
 
 #include "app/FrameMgr.h"
-#include "app/kvApp.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "platform/ui/Messages.h"
@@ -16,7 +15,7 @@ CWnd* GetOwnerMainFrame(CWnd* wnd) {
   if (wnd == nullptr) return nullptr;  // no main frame exists in this build
   CWnd* top = wnd;
   while (top->GetParent() != nullptr) top = top->GetParent();
-  return top == GetFrameMgr() ? top : nullptr;
+  return top == CFrameMgr::GetLive() ? top : nullptr;
 }
 
 int ShowMessageStr(CWnd* owner, const std::string& text, UINT type) {
@@ -30,6 +29,7 @@ int ShowMessageStr(CWnd* owner, const std::string& text, UINT type) {
 int ShowMessageID(CWnd* owner, UINT id, UINT type) { return ShowMessageStr(owner, LoadString(id), type); }
 
 int ShowTopMessage(const std::string& text, CWnd* owner, UINT type) {
-  if (owner == nullptr) owner = GetFrameMgr();
+  // A frame manager without its window yet owns nothing: the message then has no owner either way.
+  if (owner == nullptr) owner = CFrameMgr::GetLive();
   return ShowMessageStr(owner, text, type | MB_TOPMOST);
 }

@@ -26,6 +26,7 @@
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "frame/FrameConstants.h"
 #include "frame/FrameDialogs.h"
@@ -46,6 +47,9 @@
 #include "platform/core/TextTrim.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Messages.h"
+#include "services/MgrHV2.h"
+#include "services/TradeSvcAccountVector.h"
+#include "trade/KvtContainerFace.h"
 #include "util/RecentSymbolMgr.h"
 #include "util/ThreadPool.h"
 #include "web/LinkCommand.h"
@@ -336,6 +340,24 @@ void WirePageDialogs(CFrameMgr& frameMgr) {
       [&frameMgr](const CkvDoc& document) -> CWnd* { return frameMgr.FindDocumentContent(document); });
 }
 
+// What the trade view containers ask of the program above the trade library: the frame manager, the trade
+// servers' workers and the active service's main user id.
+void WireTradeContainers() {
+  KvtContainerServices services;
+  services.frameMgr = [] { return GetFrameMgr(); };
+  services.signalTradeServer = [](const std::string& tsid, int action) {
+    return KvcMgr().GetMgrHV2()->SignalServers(tsid, action);
+  };
+  services.mainUID = []() -> std::string {
+    CDealMgr* deal = DealMgr();
+    CTradeSvcAccount* service = deal != nullptr && g_pTradeSvcAccounts != nullptr
+                                    ? g_pTradeSvcAccounts->Find(deal->GetActServiceTSID())
+                                    : nullptr;
+    return service != nullptr ? service->UpdateMainUID() : std::string();
+  };
+  CKvtContainerFace::SetServices(std::move(services));
+}
+
 // The frames' services capture the frame manager: they go with its window, before it is deleted.
 void UnwireMainFrames() {
   SetMainFrameServices({});
@@ -360,6 +382,7 @@ void WireMainFrames(CFrameMgr& frameMgr) {
   services.trade = TradeServices(frameMgr);
   // The trade panes' part of the trade set: the trade view of each frame's trade workspace.
   LinkTradeView(services);
+  WireTradeContainers();
   SetMainFrameServices(std::move(services));
   WirePageDialogs(frameMgr);
   frameMgr.AddDestroyListener(UnwireMainFrames);

@@ -4,12 +4,11 @@
 #include "app/AppLogs.h"
 #include "app/AppServiceHost.h"
 #include "app/FrameMgr.h"
-#include "app/KvcMgr.h"
 #include "ext/trade/DealMgr.h"
 #include "platform/ui/Messages.h"
 #include "services/MgrHV2.h"
 
-BOOL RunTradeStartConfig(CWnd* owner) {
+BOOL RunTradeStartConfig(CWnd* owner, CMgrHV2* bridge) {
   const int answer = CAppServiceHost::RunTradeConfigUpdate(owner);
   if (answer != IDYES) {
     MainLog()(kLogFailure).Write("KvcInitPos the trade configuration was not confirmed (%d)", answer);
@@ -17,7 +16,7 @@ BOOL RunTradeStartConfig(CWnd* owner) {
   }
   // The broker's start message of the first trade service, when it has one.
   if (auto* frameMgr = dynamic_cast<CFrameMgr*>(owner)) {
-    if (CMgrHV2* bridge = KvcMgr().GetMgrHV2()) frameMgr->ShowStartMessage(bridge->GetTSID(0));
+    if (bridge != nullptr) frameMgr->ShowStartMessage(bridge->GetTSID(0));
   }
   // The trade library lives from here on; the first trade login finds it started.
   if (!StartDealMgr()->SetActService(0)) {

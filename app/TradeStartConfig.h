@@ -5,8 +5,9 @@
 
 #include "platform/core/WinTypes.h"
 
+class CMgrHV2;
 class CWnd;
 
 // FALSE when the dialog was not confirmed or there is no trade service to make active (logged); the start-up
-// then ends.
-BOOL RunTradeStartConfig(CWnd* owner);
+// then ends. An owner that is the frame manager shows the start message of the trade bridge's first service.
+BOOL RunTradeStartConfig(CWnd* owner, CMgrHV2* bridge);

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/TradeContainerLink.h"
 #include "config/UserSettings.h"
 #include "ext/login/KvsProxy.h"
 
@@ -47,8 +46,6 @@ void LinkTradeView(MainFrameServices& services) {
   services.trade.execTradeCommand = [](CMainFrame* frame, const std::string& command) {
     if (frame != nullptr) frame->ExecTradeCommand(command);
   };
-  // The containers' own services are linked with the views.
-  LinkTradeContainers();
   services.trade.autoTradeInfo = [] {
     char value[kAutoTradeInfoSize] = {};
     if (!KVSGetUserInfo(kUserInfoAutoTrade, value, sizeof value, "")) return 0;

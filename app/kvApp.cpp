@@ -680,7 +680,7 @@ BOOL CkvApp::KvcInitPos(CFrameMgr* frameMgr) {
       CTradeConfigUpdateDlg dlg(*KvcMgr().GetMgrHV2(), owner);
       return static_cast<int>(dlg.DoModal());
     });
-    if (!RunTradeStartConfig(frameMgr)) return FALSE;
+    if (!RunTradeStartConfig(frameMgr, KvcMgr().GetMgrHV2())) return FALSE;
   }
   KvcMgr().GetMgrHq()->SetLanguage(run_.langCode);
   // Clicks on quote fields reach the trade input only while the market data are connected.

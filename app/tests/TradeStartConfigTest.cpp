@@ -55,7 +55,7 @@ TEST(TradeStartConfigTest, TheDialogsAnswerDecidesAndTheFirstListedServiceBecome
         return c.answer;
       });
     }
-    EXPECT_EQ(RunTradeStartConfig(&owner), c.started) << c.name;
+    EXPECT_EQ(RunTradeStartConfig(&owner, nullptr), c.started) << c.name;
     if (c.answer != kNoRunner) {
       EXPECT_EQ(askedOver, &owner) << c.name;
     }
