@@ -4,18 +4,18 @@
 #include <cstdlib>
 #include <string>
 
-#include "pages/tools/ToolData.h"
+#include "pages/tools/PaneToolRecord.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  ToolData record;
+  PaneToolRecord record;
   record.areaKey = "kept";
-  const ToolData before = record;
-  if (!ToolData::Parse(text, record)) {
+  const PaneToolRecord before = record;
+  if (!PaneToolRecord::Parse(text, record)) {
     if (!(record == before)) std::abort();
     return 0;
   }
-  ToolData again;
-  if (!ToolData::Parse(record.Format(), again) || !(again == record)) std::abort();
+  PaneToolRecord again;
+  if (!PaneToolRecord::Parse(record.Format(), again) || !(again == record)) std::abort();
   return 0;
 }

@@ -12,7 +12,7 @@
 #include "pages/tests/PageWindowFixture.h"
 #include "pages/tools/ModifyTool.h"
 #include "pages/tools/ToolConstants.h"
-#include "pages/tools/ToolData.h"
+#include "pages/tools/PaneToolRecord.h"
 #include "pages/tools/ToolPaneBase.h"
 #include "pages/tools/ToolStyleDlgs.h"
 #include "platform/ui/DlgConstants.h"
@@ -38,8 +38,8 @@ TEST(ToolDataPenTest, APlainPenKeepsTheOlderRecordAndOtherPensReadBack) {
       {"1;0;0;255,1;-1;K;p", false, 0, 0},     // a pen without its width
   };
   for (const auto& row : kRows) {
-    ToolData record;
-    ASSERT_EQ(ToolData::Parse(row.text, record), row.reads) << row.text;
+    PaneToolRecord record;
+    ASSERT_EQ(PaneToolRecord::Parse(row.text, record), row.reads) << row.text;
     if (!row.reads) continue;
     EXPECT_EQ(record.lineColor, 255) << row.text;
     EXPECT_EQ(record.lineStyle, row.style) << row.text;
@@ -70,7 +70,7 @@ class ModifyToolTest : public PageWindowTestBase {
     ASSERT_NE(data, nullptr);
     data->SetToolKey("2330.TW");
     for (int type : {1, kToolTypeRectangle}) {
-      ToolData record;
+      PaneToolRecord record;
       record.type = type;
       record.areaKey = "2330.TW,1,2,3";
       record.points = "p" + std::to_string(type);
@@ -82,9 +82,9 @@ class ModifyToolTest : public PageWindowTestBase {
     area.reset();
     PageWindowTestBase::TearDown();
   }
-  ToolData Stored(int position) const {
-    ToolData record;
-    EXPECT_TRUE(ToolData::Parse(data->GetToolDataList()[static_cast<size_t>(position)], record));
+  PaneToolRecord Stored(int position) const {
+    PaneToolRecord record;
+    EXPECT_TRUE(PaneToolRecord::Parse(data->GetToolDataList()[static_cast<size_t>(position)], record));
     return record;
   }
 

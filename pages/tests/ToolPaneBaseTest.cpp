@@ -11,7 +11,7 @@
 #include "pages/tests/PageWindowFixture.h"
 #include "pages/tools/Tool.h"
 #include "pages/tools/ToolConstants.h"
-#include "pages/tools/ToolData.h"
+#include "pages/tools/PaneToolRecord.h"
 #include "pages/tools/ToolMgr.h"
 #include "pages/tools/ToolPaneBase.h"
 
@@ -30,17 +30,17 @@ class ScriptedTool : public CTool {
     return keyAnswer;
   }
   void Cancel(CToolPaneBase*) override { ++cancels; }
-  void DrawData(CToolPaneBase*, CDC*, const ToolData* record, const CRect*) override {
-    ToolData marks;  // the modify tool's selection marks: no record
+  void DrawData(CToolPaneBase*, CDC*, const PaneToolRecord* record, const CRect*) override {
+    PaneToolRecord marks;  // the modify tool's selection marks: no record
     marks.type = -1;
     drawn.push_back(record != nullptr ? *record : marks);
   }
   // Records whose points say "hit" are hit; a removal notice (-1, -1) is counted.
-  BOOL HitData(CToolPaneBase*, CPoint point, const ToolData& record, int, int) override {
+  BOOL HitData(CToolPaneBase*, CPoint point, const PaneToolRecord& record, int, int) override {
     if (point.x == -1 && point.y == -1) ++removalNotices;
     return record.points == "hit" ? TRUE : FALSE;
   }
-  std::vector<ToolData> drawn;
+  std::vector<PaneToolRecord> drawn;
   int removalNotices = 0;
   int answer = kToolResultNone;
   int keyAnswer = kToolResultNone;
@@ -211,8 +211,8 @@ TEST_F(ToolPaneBaseTest, AnnouncedToolChangesReloadOtherWindowsOfTheKeyOnly) {
   EXPECT_EQ(data->GetToolDataList(), std::vector<std::string>{"c"});
 }
 
-ToolData Record(int type, int area, bool flag, const std::string& key, const std::string& points = "p") {
-  ToolData r;
+PaneToolRecord Record(int type, int area, bool flag, const std::string& key, const std::string& points = "p") {
+  PaneToolRecord r;
   r.type = type;
   r.area = area;
   r.flag = flag;
@@ -221,19 +221,19 @@ ToolData Record(int type, int area, bool flag, const std::string& key, const std
   return r;
 }
 
-std::vector<int> TypesOf(const std::vector<ToolData>& records) {
+std::vector<int> TypesOf(const std::vector<PaneToolRecord>& records) {
   std::vector<int> types;
-  for (const ToolData& r : records) types.push_back(r.type);
+  for (const PaneToolRecord& r : records) types.push_back(r.type);
   return types;
 }
 
 TEST(ToolDataTest, RecordsReadBackAndOtherTextIsRefused) {
-  ToolData r = Record(17, 2, true, "2330.TW,1,2,3", "1;2;3.5");
+  PaneToolRecord r = Record(17, 2, true, "2330.TW,1,2,3", "1;2;3.5");
   r.lineColor = 255;
-  ToolData back;
-  ASSERT_TRUE(ToolData::Parse(r.Format(), back));
+  PaneToolRecord back;
+  ASSERT_TRUE(PaneToolRecord::Parse(r.Format(), back));
   EXPECT_EQ(back, r);
-  for (const char* text : {"", "17;2;1;-1", "x;2;1;-1;-1;key;", "17;2;1;-1;-1"}) EXPECT_FALSE(ToolData::Parse(text, back));
+  for (const char* text : {"", "17;2;1;-1", "x;2;1;-1;-1;key;", "17;2;1;-1;-1"}) EXPECT_FALSE(PaneToolRecord::Parse(text, back));
 }
 
 TEST_F(ToolPaneBaseTest, StoredToolsDrawInTheirPassesWithDefaultColoursGivenOnce) {
@@ -241,7 +241,7 @@ TEST_F(ToolPaneBaseTest, StoredToolsDrawInTheirPassesWithDefaultColoursGivenOnce
   CPaneData* data = area->GetPaneData();
   ASSERT_NE(data, nullptr);
   data->SetToolKey("2330.TW");
-  const std::vector<ToolData> stored = {
+  const std::vector<PaneToolRecord> stored = {
       Record(1, 0, false, "2330.TW,1,2,3,x"),   // a line of the area's key
       Record(17, 0, false, "2330.TW,1,2,7"),    // a rectangle
       Record(15, 0, false, "2330.TW,1,2,3"),    // an arrow keeps its own colours
@@ -249,7 +249,7 @@ TEST_F(ToolPaneBaseTest, StoredToolsDrawInTheirPassesWithDefaultColoursGivenOnce
       Record(1, 1, false, "2330.TW,1,2,3"),     // another area
       Record(1, 0, false, "2330.TW,1"),         // a key of too few commas
   };
-  for (const ToolData& r : stored) data->AddToolData(r.Format());
+  for (const PaneToolRecord& r : stored) data->AddToolData(r.Format());
   mgr->SetCurToolType(1);
   ScriptedTool& line = Tool(1);
 
@@ -257,12 +257,12 @@ TEST_F(ToolPaneBaseTest, StoredToolsDrawInTheirPassesWithDefaultColoursGivenOnce
   EXPECT_EQ(TypesOf(line.drawn), (std::vector<int>{1}));
   EXPECT_EQ(line.drawn[0].areaKey, "2330.TW,1,2,9") << "drawn with the given key";
   EXPECT_EQ(TypesOf(Tool(kToolTypeModify).drawn), std::vector<int>{-1}) << "the modify tool's marks last";
-  ToolData first;
-  ASSERT_TRUE(ToolData::Parse(data->GetToolDataList()[0], first));
+  PaneToolRecord first;
+  ASSERT_TRUE(PaneToolRecord::Parse(data->GetToolDataList()[0], first));
   EXPECT_EQ(first.lineColor, static_cast<int>(main.colors.GetColor(269)));
   EXPECT_NE(data->GetToolDataCommand().find(first.Format()), std::string::npos) << "the coloured list was saved";
-  ToolData arrow;
-  ASSERT_TRUE(ToolData::Parse(data->GetToolDataList()[2], arrow));
+  PaneToolRecord arrow;
+  ASSERT_TRUE(PaneToolRecord::Parse(data->GetToolDataList()[2], arrow));
   EXPECT_EQ(arrow.lineColor, -1);
   ASSERT_EQ(mgr->GetTool(15), nullptr) << "no arrow tool: its record is not drawn";
 
@@ -285,14 +285,14 @@ TEST_F(ToolPaneBaseTest, TheEraserRemovesWhatItHitsRecordsWithoutAToolAndOnReque
   ASSERT_NE(data, nullptr);
   data->SetToolKey("2330.TW");
   const std::string key = "2330.TW,1,2,3";
-  for (const ToolData& r : {Record(1, 0, false, key, "hit"), Record(1, 0, false, key, "miss"), Record(99, 0, false, key),
+  for (const PaneToolRecord& r : {Record(1, 0, false, key, "hit"), Record(1, 0, false, key, "miss"), Record(99, 0, false, key),
                             Record(1, 0, false, "other", "hit"), Record(1, 0, true, "other", "hit")})
     data->AddToolData(r.Format());
   EXPECT_EQ(area->EraseToolsAt(1, CPoint(5, 5), FALSE, FALSE), 0) << "an area without a key";
   EXPECT_EQ(area->EraseToolsAt(0, CPoint(5, 5), FALSE, FALSE), 3);
   ASSERT_EQ(data->GetToolDataCount(), 2);
-  ToolData left;
-  ASSERT_TRUE(ToolData::Parse(data->GetToolDataList()[0], left));
+  PaneToolRecord left;
+  ASSERT_TRUE(PaneToolRecord::Parse(data->GetToolDataList()[0], left));
   EXPECT_EQ(left.points, "miss");
   EXPECT_EQ(area->invalidated, (std::vector<std::pair<int, std::string>>{{0, key}}));
   EXPECT_EQ(area->EraseToolsAt(0, CPoint(5, 5), FALSE, TRUE), 1) << "every record of the area's key";

@@ -16,8 +16,8 @@ void CModifyTool::Select(CToolPaneBase* wnd, int position) {
   CPaneData* data = wnd != nullptr ? wnd->GetPaneData() : nullptr;
   if (data == nullptr || position < 0 || position >= data->GetToolDataCount()) return;
   const std::string& text = data->GetToolDataList()[static_cast<size_t>(position)];
-  ToolData record;
-  if (!ToolData::Parse(text, record)) return;
+  PaneToolRecord record;
+  if (!PaneToolRecord::Parse(text, record)) return;
   m_wnd = wnd->GetSafeHwnd();
   m_position = position;
   m_record = text;
@@ -35,18 +35,18 @@ CToolPaneBase* CModifyTool::GetSelectedWnd() const {
   return dynamic_cast<CToolPaneBase*>(CWnd::FromHandle(m_wnd));
 }
 
-BOOL CModifyTool::ReadSelected(ToolData& record) const {
+BOOL CModifyTool::ReadSelected(PaneToolRecord& record) const {
   CToolPaneBase* wnd = GetSelectedWnd();
   CPaneData* data = wnd != nullptr ? wnd->GetPaneData() : nullptr;
   if (data == nullptr || m_position < 0 || m_position >= data->GetToolDataCount()) return FALSE;
   const std::string& text = data->GetToolDataList()[static_cast<size_t>(m_position)];
   // Another window may have erased or replaced drawings since: only the record selected may be edited.
   if (text != m_record) return FALSE;
-  return ToolData::Parse(text, record) ? TRUE : FALSE;
+  return PaneToolRecord::Parse(text, record) ? TRUE : FALSE;
 }
 
 BOOL CModifyTool::GetSelectedStyle(ToolStyle& style, int& kind) const {
-  ToolData record;
+  PaneToolRecord record;
   if (!ReadSelected(record)) return FALSE;
   style = record.GetStyle();
   kind = record.type;
@@ -59,7 +59,7 @@ void CModifyTool::GetKindColors(int kind, int& line, int& fill) const {
 }
 
 BOOL CModifyTool::WriteSelectedStyle(const ToolStyle& style) {
-  ToolData record;
+  PaneToolRecord record;
   if (!ReadSelected(record)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CModifyTool::WriteSelectedStyle the selected drawing is gone");
     return FALSE;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "pages/tools/Tool.h"
-#include "pages/tools/ToolData.h"
+#include "pages/tools/PaneToolRecord.h"
 
 class CToolPaneBase;
 
@@ -33,7 +33,7 @@ class CModifyTool : public CTool {
 
  private:
   // The selected record as it stands in the list; FALSE when it is not the record selected.
-  BOOL ReadSelected(ToolData& record) const;
+  BOOL ReadSelected(PaneToolRecord& record) const;
 
   HWND m_wnd = nullptr;
   int m_position = -1;

@@ -9,7 +9,7 @@
 class CColorSet;
 class CDC;
 class CRect;
-struct ToolData;
+struct PaneToolRecord;
 class CToolPaneBase;
 class CWnd;
 
@@ -52,9 +52,9 @@ class CTool {
   // Draws the rubber band of the operation in progress.
   virtual void Track(CToolPaneBase* /*wnd*/, CDC* /*dc*/, int /*flag*/) {}
   // Draws a stored record (the modify tool: its selection marks when there is none), clipped.
-  virtual void DrawData(CToolPaneBase* /*wnd*/, CDC* /*dc*/, const ToolData* /*record*/, const CRect* /*clip*/) {}
+  virtual void DrawData(CToolPaneBase* /*wnd*/, CDC* /*dc*/, const PaneToolRecord* /*record*/, const CRect* /*clip*/) {}
   // Whether the point hits the stored record; the point (-1, -1) with flags 1, 1 tells the tool the record goes.
-  virtual BOOL HitData(CToolPaneBase* /*wnd*/, CPoint /*point*/, const ToolData& /*record*/, int /*flag1*/,
+  virtual BOOL HitData(CToolPaneBase* /*wnd*/, CPoint /*point*/, const PaneToolRecord& /*record*/, int /*flag1*/,
                        int /*flag2*/) {
     return FALSE;
   }

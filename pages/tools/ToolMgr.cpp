@@ -140,6 +140,6 @@ void CToolMgr::TrackCurTool(CToolPaneBase* wnd, CDC* dc, int flag) {
   if (const std::shared_ptr<CTool> tool = GetCurTool()) tool->Track(wnd, dc, flag);
 }
 
-void CToolMgr::DrawToolData(int type, CToolPaneBase* wnd, CDC* dc, const ToolData* record, const CRect* clip) {
+void CToolMgr::DrawToolData(int type, CToolPaneBase* wnd, CDC* dc, const PaneToolRecord* record, const CRect* clip) {
   if (const std::shared_ptr<CTool> tool = GetTool(type)) tool->DrawData(wnd, dc, record, clip);
 }

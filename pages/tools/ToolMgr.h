@@ -14,7 +14,7 @@
 class CDC;
 class CRect;
 class CTool;
-struct ToolData;
+struct PaneToolRecord;
 class CToolPaneBase;
 class CWnd;
 
@@ -77,7 +77,7 @@ class CToolMgr {
   void NotifyCurToolValue(CToolPaneBase* wnd, int index, double value, LPARAM data, int flag);
   void TrackCurTool(CToolPaneBase* wnd, CDC* dc, int flag);
   // The tool of the type draws a stored record (type 0 and none: the modify tool's selection marks).
-  void DrawToolData(int type, CToolPaneBase* wnd, CDC* dc, const ToolData* record, const CRect* clip);
+  void DrawToolData(int type, CToolPaneBase* wnd, CDC* dc, const PaneToolRecord* record, const CRect* clip);
 
   // Clears the docked inspector bar (set by the main frame that owns the manager).
   void SetInspectorClear(std::function<void()> clear) { m_clearInspector = std::move(clear); }

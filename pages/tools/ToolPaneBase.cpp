@@ -12,7 +12,7 @@
 #include "pages/panes/PaneWnd.h"
 #include "pages/tools/Tool.h"
 #include "pages/tools/ToolConstants.h"
-#include "pages/tools/ToolData.h"
+#include "pages/tools/PaneToolRecord.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Cursor.h"
@@ -190,8 +190,8 @@ void CToolPaneBase::DrawToolPass(ToolPass pass, CDC* dc, int area, const std::st
   const std::vector<std::string> records = data->GetToolDataList();
   bool coloured = false;
   for (size_t i = 0; i < records.size(); ++i) {
-    ToolData record;
-    if (!ToolData::Parse(records[i], record)) continue;
+    PaneToolRecord record;
+    if (!PaneToolRecord::Parse(records[i], record)) continue;
     const bool wanted = pass == ToolPass::Selected ? record.flag
                         : pass == ToolPass::Shapes ? !record.flag && IsShape(record.type)
                                                    : !record.flag && !IsShape(record.type);
@@ -203,7 +203,7 @@ void CToolPaneBase::DrawToolPass(ToolPass pass, CDC* dc, int area, const std::st
       data->SetToolData(static_cast<int>(i), record.Format());
       coloured = true;
     }
-    ToolData copy = record;
+    PaneToolRecord copy = record;
     if (pass == ToolPass::Selected) {
       if (record.area == area && EqualsNoCase(record.areaKey, normalized))
         copy.areaKey = key;
@@ -231,13 +231,13 @@ int CToolPaneBase::EraseToolsAt(int area, CPoint point, BOOL eraseAll, BOOL keyO
   std::vector<int> marked;
   for (size_t i = 0; i < records.size(); ++i) {
     const int position = static_cast<int>(i);
-    ToolData record;
-    const std::shared_ptr<CTool> tool = ToolData::Parse(records[i], record) ? mgr->GetTool(record.type) : nullptr;
+    PaneToolRecord record;
+    const std::shared_ptr<CTool> tool = PaneToolRecord::Parse(records[i], record) ? mgr->GetTool(record.type) : nullptr;
     if (tool == nullptr) {
       marked.push_back(position);
       continue;
     }
-    ToolData copy = record;
+    PaneToolRecord copy = record;
     bool hitTest = false;
     if (eraseAll) {
       tool->HitData(this, CPoint(-1, -1), copy, 1, 1);

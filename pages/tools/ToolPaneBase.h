@@ -14,7 +14,7 @@
 
 class CDC;
 class CFontSize;
-struct ToolData;
+struct PaneToolRecord;
 class CPaneData;
 class CToolMgr;
 

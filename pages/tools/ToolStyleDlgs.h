@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "pages/tools/ToolData.h"
+#include "pages/tools/PaneToolRecord.h"
 #include "platform/ui/Dialog.h"
 
 constexpr UINT IDD_TOOL_COLOR = 25163;

@@ -18,7 +18,7 @@
 #include "pages/panes/PaneWnd.h"
 #include "pages/tools/Tool.h"
 #include "pages/tools/ToolConstants.h"
-#include "pages/tools/ToolData.h"
+#include "pages/tools/PaneToolRecord.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/ComboEdit.h"
@@ -310,8 +310,8 @@ void CTAChartWnd::OnLButtonDblClk(UINT flags, CPoint point) {
       bool hit = false;
       if (CPaneData* paneData = GetPaneData()) {
         for (const std::string& text : paneData->GetToolDataList()) {
-          ToolData record;
-          if (!ToolData::Parse(text, record) || record.type == kToolTypeNone || record.type == kToolTypeInspector)
+          PaneToolRecord record;
+          if (!PaneToolRecord::Parse(text, record) || record.type == kToolTypeNone || record.type == kToolTypeInspector)
             continue;
           std::shared_ptr<CTool> tool = mgr->GetTool(record.type);
           if (tool != nullptr && tool->HitData(this, point, record, 0, 0)) {

@@ -53,6 +53,8 @@ TEST(PasswordHash, OnlyTheRightPasswordVerifies) {
   };
   std::string upperHash = hash;
   for (char& c : upperHash) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  // Another salt of the same length: its first two digits changed (a random salt may itself begin with 00).
+  const std::string otherSalt = (salt.compare(0, 2, "00") == 0 ? "11" : "00") + salt.substr(2);
   const Row rows[] = {
       {"Abc-123", salt, hash, kRounds, true},
       {"Abc-123", salt, upperHash, kRounds, true},     // hex of either case
@@ -60,7 +62,7 @@ TEST(PasswordHash, OnlyTheRightPasswordVerifies) {
       {"Abc-1234", salt, hash, kRounds, false},
       {"", salt, hash, kRounds, false},
       {"Abc-123", salt, hash, kRounds + 1, false},     // other round count
-      {"Abc-123", "00" + salt.substr(2), hash, kRounds, false},
+      {"Abc-123", otherSalt, hash, kRounds, false},
       {"Abc-123", salt, hash.substr(2), kRounds, false},  // cut hash
       {"Abc-123", "zz", hash, kRounds, false},         // not hex
       {"Abc-123", "", hash, kRounds, false},

@@ -474,7 +474,7 @@ TEST_F(KChartPaneCommandsTest, DrawingPropertyCommandsEditTheSelectedDrawingOfTh
   mgr->RegisterTool(std::make_shared<CTool>(1));
   CPaneData* data = chart->GetPaneData();
   ASSERT_NE(data, nullptr);
-  ToolData record;
+  PaneToolRecord record;
   record.type = kToolTypeRectangle;
   record.areaKey = "2";
   record.points = "p";
@@ -494,8 +494,8 @@ TEST_F(KChartPaneCommandsTest, DrawingPropertyCommandsEditTheSelectedDrawingOfTh
     return IDOK;
   });
   const auto stored = [&] {
-    ToolData back;
-    EXPECT_TRUE(ToolData::Parse(data->GetToolDataList()[static_cast<size_t>(position)], back));
+    PaneToolRecord back;
+    EXPECT_TRUE(PaneToolRecord::Parse(data->GetToolDataList()[static_cast<size_t>(position)], back));
     return back;
   };
 

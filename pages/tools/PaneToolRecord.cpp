@@ -1,4 +1,4 @@
-#include "pages/tools/ToolData.h"
+#include "pages/tools/PaneToolRecord.h"
 #include "pages/tools/ToolRecordText.h"
 
 #include <vector>
@@ -32,14 +32,14 @@ bool ParseLineField(const std::string& field, int& color, int& style, int& width
 }
 }  // namespace
 
-void ToolData::SetStyle(const ToolStyle& style) {
+void PaneToolRecord::SetStyle(const ToolStyle& style) {
   lineColor = style.lineColor;
   fillColor = style.fillColor;
   lineStyle = style.lineStyle;
   lineWidth = style.lineWidth;
 }
 
-std::string ToolData::Format() const {
+std::string PaneToolRecord::Format() const {
   const char s = kToolDataSeparator;
   std::string line = std::to_string(lineColor);
   if (!IsPlainPen(lineStyle, lineWidth))
@@ -48,7 +48,7 @@ std::string ToolData::Format() const {
          std::to_string(fillColor) + s + areaKey + s + points;
 }
 
-bool ToolData::Parse(const std::string& text, ToolData& record) {
+bool PaneToolRecord::Parse(const std::string& text, PaneToolRecord& record) {
   std::vector<std::string> head;
   size_t from = 0;
   while (head.size() < kToolDataHeadFields) {
@@ -57,7 +57,7 @@ bool ToolData::Parse(const std::string& text, ToolData& record) {
     head.push_back(text.substr(from, at - from));
     from = at + 1;
   }
-  ToolData parsed;
+  PaneToolRecord parsed;
   int flag = 0;
   if (!CAttrSetHelper::ParseInt(head[0], parsed.type) || !CAttrSetHelper::ParseInt(head[1], parsed.area) ||
       !CAttrSetHelper::ParseInt(head[2], flag) || !ParseLineField(head[3], parsed.lineColor, parsed.lineStyle, parsed.lineWidth) ||
@@ -71,8 +71,8 @@ bool ToolData::Parse(const std::string& text, ToolData& record) {
 }
 
 bool SplitToolRecordText(const std::string& text, std::string& head, std::string& points) {
-  ToolData record;
-  if (!ToolData::Parse(text, record)) return false;
+  PaneToolRecord record;
+  if (!PaneToolRecord::Parse(text, record)) return false;
   const size_t pointsAt = text.size() - record.points.size();
   head = text.substr(0, pointsAt);
   points = record.points;
