@@ -5,6 +5,7 @@
 
 #include "app/ShellConstants.h"
 #include "ext/marketdata/HQObj.h"
+#include "platform/core/Time.h"
 
 CServerClock::CServerClock(Reader reader, LocalClock local) : reader_(std::move(reader)), local_(std::move(local)) {
   if (!reader_) reader_ = ReadDataService;
@@ -19,15 +20,7 @@ bool CServerClock::ReadDataService(int& date, int& time) {
 
 std::int64_t CServerClock::FromDateTime(int date, int time) {
   if (date <= 0 || time < 0) return -1;
-  std::tm tm{};
-  tm.tm_year = date / 10000 - 1900;
-  tm.tm_mon = date / 100 % 100 - 1;
-  tm.tm_mday = date % 100;
-  tm.tm_hour = time / 10000;
-  tm.tm_min = time / 100 % 100;
-  tm.tm_sec = time % 100;
-  tm.tm_isdst = -1;
-  return static_cast<std::int64_t>(std::mktime(&tm));
+  return static_cast<std::int64_t>(CTime::FromDigits(date, time).GetTime());
 }
 
 void CServerClock::ToDateTime(std::int64_t t, int& date, int& time) {

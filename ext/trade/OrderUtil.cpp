@@ -12,6 +12,7 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeBarConstants.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/Time.h"
 
 namespace {
 
@@ -157,20 +158,12 @@ std::int64_t COrderUtil::ConvertTime(int date, const std::string& time) {
     if (time[i] < '0' || time[i] > '9') return 0;
   }
   const int clock = std::atoi(time.substr(0, kTimeDigits).c_str());
-  std::tm t{};
-  t.tm_year = date / 10000 - 1900;
-  t.tm_mon = date / 100 % 100 - 1;
-  t.tm_mday = date % 100;
-  t.tm_hour = clock / 10000;
-  t.tm_min = clock / 100 % 100;
-  t.tm_sec = clock % 100;
-  t.tm_isdst = -1;
-  const std::tm asked = t;
-  const std::time_t seconds = std::mktime(&t);
-  // mktime carries a day 32 or an hour 25 over into the next; such a text is no real date and time.
-  if (seconds == static_cast<std::time_t>(-1) || t.tm_mday != asked.tm_mday || t.tm_mon != asked.tm_mon ||
-      t.tm_year != asked.tm_year || t.tm_min != asked.tm_min || t.tm_sec != asked.tm_sec) {
+  const CTime local = CTime::FromDigits(date, clock);
+  // A day 32 or an hour 25 carries over into the next; such a text is no real date and time.
+  if (local.GetTime() == static_cast<std::time_t>(-1) || local.GetDay() != date % 100 ||
+      local.GetMonth() != date / 100 % 100 || local.GetYear() != date / 10000 || local.GetMinute() != clock / 100 % 100 ||
+      local.GetSecond() != clock % 100) {
     return 0;
   }
-  return static_cast<std::int64_t>(seconds);
+  return static_cast<std::int64_t>(local.GetTime());
 }

@@ -16,6 +16,7 @@
 #include "ext/trade/TSTradeQuery.h"
 #include "ext/trade/TradeCenter.h"
 #include "ext/trade/TradeProxy.h"
+#include "platform/core/Time.h"
 #include "plugins/interface/ITSObj.h"
 
 namespace {
@@ -75,15 +76,7 @@ std::int64_t LocalTime(const std::string& date, const std::string& time) {
     if (c >= '0' && c <= '9') digits += c;
   }
   const int t = std::atoi(digits.substr(0, 6).c_str());
-  std::tm tm{};
-  tm.tm_year = d / 10000 - 1900;
-  tm.tm_mon = d / 100 % 100 - 1;
-  tm.tm_mday = d % 100;
-  tm.tm_hour = t / 10000;
-  tm.tm_min = t / 100 % 100;
-  tm.tm_sec = t % 100;
-  tm.tm_isdst = -1;
-  const std::time_t seconds = std::mktime(&tm);
+  const std::time_t seconds = CTime::FromDigits(d, t).GetTime();
   return seconds > 0 ? seconds : 0;
 }
 

@@ -57,6 +57,11 @@ class CTime {
   // A local calendar time; out-of-range fields are normalised as mktime does (day 32 of January is 1 February).
   CTime(int year, int month, int day, int hour, int minute, int second);
   explicit CTime(const SYSTEMTIME& localTime);
+  // The local time of a date YYYYMMDD and a time HHMMSS, normalised as the constructor above does.
+  static CTime FromDigits(int yyyymmdd, int hhmmss) {
+    return CTime(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100, hhmmss / 10000, hhmmss / 100 % 100,
+                 hhmmss % 100);
+  }
 
   static CTime GetCurrentTime();
 
