@@ -46,14 +46,14 @@ std::string CSimMsgDesk::FieldOf(const std::string& record, Field field) {
 
 void CSimMsgDesk::Put(Channel& channel, std::size_t row, const std::string& data) {
   if (row >= channel.rows.size()) channel.rows.resize(row + 1);
-  channel.rows[row] = Row{data, ++m_last};
+  channel.rows[row] = Row{data, m_poll.Next()};
 }
 
 void CSimMsgDesk::Take(const CSimOrderDesk::Event& event) {
   std::string msgId, msgKey;
   if (!m_logins.MessageChannelOf(event.account, &msgId, &msgKey)) return;
   {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::mutex> lock(m_poll.Mutex());
     Channel& channel = m_channels[{msgId, msgKey}];
     auto order = channel.orders.find(event.oid);
     if (order == channel.orders.end()) {
@@ -75,7 +75,7 @@ void CSimMsgDesk::Take(const CSimOrderDesk::Event& event) {
     }
     Put(channel, o.row, Record(o.event, o.filled));
   }
-  m_changed.notify_all();
+  m_poll.Changed();
 }
 
 std::string CSimMsgDesk::Answer(const std::vector<std::pair<std::string, std::string>>& form) {
@@ -87,7 +87,7 @@ std::string CSimMsgDesk::Answer(const std::vector<std::pair<std::string, std::st
   const std::string sinceText = simxml::Get(form, "Since");
   const long long since = sinceText.empty() ? 0 : std::atoll(sinceText.c_str());
   const int wait = sinceText.empty() ? 0 : std::clamp(std::atoi(simxml::Get(form, "Wait").c_str()), 0, kLongestWaitMs);
-  std::unique_lock<std::mutex> lock(m_mutex);
+  std::unique_lock<std::mutex> lock(m_poll.Mutex());
   auto pending = [&] {
     std::string inner;
     for (const std::string& key : keys) {
@@ -101,21 +101,13 @@ std::string CSimMsgDesk::Answer(const std::vector<std::pair<std::string, std::st
     }
     return inner;
   };
-  std::string inner = pending();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait);
-  ++m_waiting;
-  while (inner.empty() && !m_stopping) {
-    const long long seen = m_last;
-    if (!m_changed.wait_until(lock, deadline, [&] { return m_stopping || m_last != seen; })) break;
-    inner = pending();
-  }
-  --m_waiting;
+  const std::string inner = m_poll.Hold(lock, wait, pending);
   const std::string state = Element("Conn", {{"ID", msgId}, {"State", simxml::D(kStateConnected)}});
-  return Element("Msgs", {{"Last", StrFormat("%lld", m_last)}}, state + inner);
+  return Element("Msgs", {{"Last", StrFormat("%lld", m_poll.Last())}}, state + inner);
 }
 
 std::vector<std::string> CSimMsgDesk::Rows(const std::string& msgId, const std::string& msgKey) const {
-  std::lock_guard<std::mutex> lock(m_mutex);
+  std::lock_guard<std::mutex> lock(m_poll.Mutex());
   std::vector<std::string> out;
   auto channel = m_channels.find({msgId, msgKey});
   if (channel == m_channels.end()) return out;
@@ -123,20 +115,8 @@ std::vector<std::string> CSimMsgDesk::Rows(const std::string& msgId, const std::
   return out;
 }
 
-int CSimMsgDesk::Waiting() const {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  return m_waiting;
-}
+int CSimMsgDesk::Waiting() const { return m_poll.Waiting(); }
 
-void CSimMsgDesk::Stop() {
-  {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_stopping = true;
-  }
-  m_changed.notify_all();
-}
+void CSimMsgDesk::Stop() { m_poll.Stop(); }
 
-void CSimMsgDesk::Start() {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  m_stopping = false;
-}
+void CSimMsgDesk::Start() { m_poll.Start(); }

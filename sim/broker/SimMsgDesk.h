@@ -5,7 +5,6 @@
 // rows of the asked keys that changed after the number the terminal last saw (all rows when it names none),
 // waiting a bounded time for one to come.
 
-#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -13,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "sim/broker/SimHeldPoll.h"
 #include "sim/broker/SimOrderDesk.h"
 
 class CSimLoginDesk;
@@ -68,10 +68,6 @@ class CSimMsgDesk {
   void Put(Channel& channel, std::size_t row, const std::string& data);
 
   const CSimLoginDesk& m_logins;
-  mutable std::mutex m_mutex;
-  std::condition_variable m_changed;
+  CSimHeldPoll m_poll;
   std::map<std::pair<std::string, std::string>, Channel> m_channels;
-  long long m_last = 0;
-  int m_waiting = 0;
-  bool m_stopping = false;
 };

@@ -38,13 +38,13 @@ std::size_t FillCount(const CSimFutureBook::Order& o) { return o.fills.size(); }
 }  // namespace
 
 void CSimOrderDesk::Record(Event event) {
-  event.seq = ++m_last;
+  event.seq = m_poll.Next();
   m_events.push_back(std::move(event));
   if (m_hook) m_hook(m_events.back());
 }
 
 void CSimOrderDesk::SetRecordHook(std::function<void(const Event&)> hook) {
-  std::lock_guard<std::mutex> lock(m_mutex);
+  std::lock_guard<std::mutex> lock(m_poll.Mutex());
   m_hook = std::move(hook);
 }
 
@@ -86,22 +86,22 @@ void CSimOrderDesk::ObserveOne(const Order& o, int market, const std::string& sy
 void CSimOrderDesk::Observe(const std::vector<CSimStockBook::Order>& stock,
                             const std::vector<CSimFutureBook::Order>& futures) {
   {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const long long before = m_last;
+    std::lock_guard<std::mutex> lock(m_poll.Mutex());
+    const long long before = m_poll.Last();
     for (const CSimStockBook::Order& o : stock) ObserveOne(o, kMarketStock, o.stock, std::atoi(o.kind.c_str()));
     for (const CSimFutureBook::Order& o : futures) {
       ObserveOne(o, kMarketFutures, o.comm, std::atoi(o.productType.c_str()));
     }
-    if (m_last == before) return;
+    if (m_poll.Last() == before) return;
   }
-  m_changed.notify_all();
+  m_poll.Changed();
 }
 
 std::string CSimOrderDesk::Answer(const std::vector<std::pair<std::string, std::string>>& form) {
   const std::string since = simxml::Get(form, "Since");
   const int wait = std::clamp(std::atoi(simxml::Get(form, "Wait").c_str()), 0, kLongestWaitMs);
-  std::unique_lock<std::mutex> lock(m_mutex);
-  if (since.empty()) return Element("Events", {{"Last", StrFormat("%lld", m_last)}});
+  std::unique_lock<std::mutex> lock(m_poll.Mutex());
+  if (since.empty()) return Element("Events", {{"Last", StrFormat("%lld", m_poll.Last())}});
   const long long from = std::atoll(since.c_str());
   auto pending = [&] {
     std::string inner;
@@ -110,38 +110,18 @@ std::string CSimOrderDesk::Answer(const std::vector<std::pair<std::string, std::
     }
     return inner;
   };
-  std::string inner = pending();
   // Other accounts' events do not end the wait.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait);
-  ++m_waiting;
-  while (inner.empty() && !m_stopping) {
-    const long long seen = m_last;
-    if (!m_changed.wait_until(lock, deadline, [&] { return m_stopping || m_last != seen; })) break;
-    inner = pending();
-  }
-  --m_waiting;
-  return Element("Events", {{"Last", StrFormat("%lld", m_last)}}, inner);
+  const std::string inner = m_poll.Hold(lock, wait, pending);
+  return Element("Events", {{"Last", StrFormat("%lld", m_poll.Last())}}, inner);
 }
 
 std::vector<CSimOrderDesk::Event> CSimOrderDesk::Events() const {
-  std::lock_guard<std::mutex> lock(m_mutex);
+  std::lock_guard<std::mutex> lock(m_poll.Mutex());
   return m_events;
 }
 
-int CSimOrderDesk::Waiting() const {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  return m_waiting;
-}
+int CSimOrderDesk::Waiting() const { return m_poll.Waiting(); }
 
-void CSimOrderDesk::Stop() {
-  {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_stopping = true;
-  }
-  m_changed.notify_all();
-}
+void CSimOrderDesk::Stop() { m_poll.Stop(); }
 
-void CSimOrderDesk::Start() {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  m_stopping = false;
-}
+void CSimOrderDesk::Start() { m_poll.Start(); }

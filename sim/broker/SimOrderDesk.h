@@ -5,7 +5,6 @@
 // terminal last saw, waiting a bounded time for one to come; asked without a number it answers only the last
 // number, so a terminal that starts following never replays the day.
 
-#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "sim/broker/SimFutureBook.h"
+#include "sim/broker/SimHeldPoll.h"
 #include "sim/broker/SimStockBook.h"
 
 class CSimOrderDesk {
@@ -61,12 +61,8 @@ class CSimOrderDesk {
   template <class Order>
   void ObserveOne(const Order& o, int market, const std::string& symbol, int tradeType);
 
-  mutable std::mutex m_mutex;
-  std::condition_variable m_changed;
+  CSimHeldPoll m_poll;
   std::vector<Event> m_events;
   std::unordered_map<std::string, Seen> m_seen;  // by the book's order id
-  long long m_last = 0;
   std::function<void(const Event&)> m_hook;
-  int m_waiting = 0;
-  bool m_stopping = false;
 };
