@@ -45,7 +45,7 @@ TEST_F(TradeViewLinkTest, TheAutomaticTradeFlagOfTheLoginServiceIsKeptAsTheUsers
     int value;
   } kCases[] = {{nullptr, 0}, {"1", 1}, {"0", 0}, {"7", 7}};
   for (const auto& c : kCases) {
-    if (c.given != nullptr) ASSERT_TRUE(KVSSetUserInfo(kUserInfoAutoTrade, c.given, ""));
+    if (c.given != nullptr) { ASSERT_TRUE(KVSSetUserInfo(kUserInfoAutoTrade, c.given, "")); }
     const int value = services_.trade.autoTradeInfo();
     EXPECT_EQ(value, c.value) << (c.given ? c.given : "none");
     services_.trade.saveAutoTrade(value);

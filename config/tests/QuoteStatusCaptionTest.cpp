@@ -85,6 +85,6 @@ TEST(QuoteStatusCaptionTest, StateTextsFollowTheSameCodes) {
     std::string text = "kept";
     EXPECT_EQ(GetQuoteStatusCaption(c.field5, c.field12, text) != FALSE, c.text != 0) << c.field5 << c.field12;
     EXPECT_EQ(text, c.text != 0 ? LoadString(c.text) : std::string("kept")) << c.field5 << c.field12;
-    if (c.text != 0) EXPECT_FALSE(text.empty());
+    if (c.text != 0) { EXPECT_FALSE(text.empty()); }
   }
 }

@@ -462,7 +462,7 @@ TEST_F(MainFrameWindowTest, TheSymbolEditBarIsMadeOnDemandAndTypedSymbolsResolve
   for (const auto& c : cases) {
     std::string id;
     EXPECT_EQ(frame->ResolveSymbolInput(c.typed, id), c.resolved) << c.typed;
-    if (c.resolved) EXPECT_EQ(id, c.id) << c.typed;
+    if (c.resolved) { EXPECT_EQ(id, c.id) << c.typed; }
   }
   frame->DestroyWindow();
 }

@@ -101,7 +101,9 @@ TEST_F(AutoPlayDlgTest, ANewListOfThreePagesIsSavedAndComesBackForChange) {
         Press(pages, IDOK);
         EXPECT_TRUE(pages.GetSheet()->IsModalRunning());
         EXPECT_EQ(boxes.size(), 1u);
-        if (!boxes.empty()) EXPECT_NE(boxes[0].find(std::to_string(kPlaySecondsMax)), std::string::npos) << boxes[0];
+        if (!boxes.empty()) {
+          EXPECT_NE(boxes[0].find(std::to_string(kPlaySecondsMax)), std::string::npos) << boxes[0];
+        }
         boxes.clear();
         pages.GetSecondsBox().SetPosAsUser(30);
         Press(pages, IDOK);

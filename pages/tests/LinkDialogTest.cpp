@@ -206,7 +206,7 @@ TEST_F(LinkDialogTest, TheLinkCommandsItemStates) {
     OpenLinkPage();
     if (row.adjust == Adjust::LinkedTab) view->GetActivePaneFrame()->GetCurPaneData()->SetSyncID(2);
     if (row.adjust == Adjust::Locked) doc.GetMultiPageData()->SetLock(TRUE);
-    if (row.adjust == Adjust::Zoomed) ASSERT_TRUE(view->ZoomActiveFrame(TRUE));
+    if (row.adjust == Adjust::Zoomed) { ASSERT_TRUE(view->ZoomActiveFrame(TRUE)); }
     EXPECT_EQ(Enabled(kCmdPageLink), row.link);
     EXPECT_EQ(Enabled(kCmdPageUnlink), row.unlink);
     EXPECT_EQ(Enabled(kCmdPageLinkedState), row.linked);

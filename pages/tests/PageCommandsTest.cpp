@@ -91,7 +91,7 @@ TEST_F(PageCommandsTest, APaneTabNameIsCheckedAgainstTheActiveFramesTabs) {
     CTabReNameDlg dialog("Other", frame, view);
     EXPECT_EQ(dialog.DoModal(), row.accepted ? IDOK : IDCANCEL);
     EXPECT_EQ(messages, row.accepted ? 0 : 1);
-    if (row.accepted) EXPECT_EQ(dialog.GetName(), row.typed);
+    if (row.accepted) { EXPECT_EQ(dialog.GetName(), row.typed); }
   }
   // A target that is neither a frame nor a page window cancels.
   SetModalResponder([&](const ModalRequest& request) { return TypeAndOk(request.dialog, "New"); });
@@ -338,7 +338,7 @@ TEST_F(PastePageTest, TheFourChoicesAndTheSixteenTabLimit) {
     EXPECT_EQ(Modes(0), row.modes);
     EXPECT_EQ(doc.GetActivePageData()->GetFrame(0)->GetPaneCount(), static_cast<int>(row.modes.size()));
     ASSERT_EQ(asked.size(), row.asked ? 1u : 0u);
-    if (row.asked) EXPECT_EQ(asked[0], FormatResource(LoadString(IDS_PASTE_SOME_FIT), {"16"}));
+    if (row.asked) { EXPECT_EQ(asked[0], FormatResource(LoadString(IDS_PASTE_SOME_FIT), {"16"})); }
     EXPECT_EQ(Modes(1), Repeat(5, PM_NEWS)) << "the copied frame is untouched";
     SetModalResponder(nullptr);
     view->DestroyWindow();
@@ -428,7 +428,7 @@ TEST_F(NewPagesTest, InsertedPagesFitSixteenAfterAskingAndTakeUniqueNames) {
     EXPECT_EQ(TabTexts(), expected);
     EXPECT_EQ(view->GetPageWindowCount(), static_cast<int>(expected.size()));
     EXPECT_EQ(asked.size(), row.asked ? 1u : 0u);
-    if (row.asked && !asked.empty()) EXPECT_EQ(asked[0], FormatResource(LoadString(IDS_PAGES_SOME_FIT), {"16"}));
+    if (row.asked && !asked.empty()) { EXPECT_EQ(asked[0], FormatResource(LoadString(IDS_PAGES_SOME_FIT), {"16"})); }
     if (!row.added.empty()) {
       EXPECT_EQ(view->GetActivePageIndex(), 1);
       EXPECT_EQ(doc.GetModifiedLevel(), 2);
@@ -483,7 +483,7 @@ TEST_F(PageCommandsTest, ThePageTabMenuOffersThePageCommandsOnlyInTradeBarStateZ
     EXPECT_EQ(items[0], "A");
     EXPECT_EQ(items[1], "B");
     EXPECT_EQ(items.size() > 2, state == 0);
-    if (state == 0) EXPECT_EQ(items[2], LoadString(59331));
+    if (state == 0) { EXPECT_EQ(items[2], LoadString(59331)); }
     pick = 2;  // the second page
     view->SendMessage(WM_TAB_CONTEXT_MENU, reinterpret_cast<WPARAM>(&point), 0);
     EXPECT_EQ(view->GetActivePageIndex(), 1);

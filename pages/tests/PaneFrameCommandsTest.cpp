@@ -102,7 +102,7 @@ TEST_F(PaneFrameCommandsTest, AddingATabInsertsAnUnassignedPaneAfterTheCurrentOn
       EXPECT_EQ(doc.GetModifiedLevel(), 0);
     }
     EXPECT_EQ(shown.size(), row.limitMessage ? 1u : 0u);
-    if (row.limitMessage && !shown.empty()) EXPECT_NE(shown[0].find("64"), std::string::npos) << shown[0];
+    if (row.limitMessage && !shown.empty()) { EXPECT_NE(shown[0].find("64"), std::string::npos) << shown[0]; }
     SetModalResponder(nullptr);
     view->DestroyWindow();
     view = nullptr;
@@ -193,7 +193,7 @@ TEST_F(PaneFrameCommandsTest, TheTabMenuListsTheCommandsOnlyInTradeBarStateOneOu
     EXPECT_EQ(items[0], Frame()->GetTabCtrl()->GetItemText(0));
     EXPECT_EQ(items[1], Frame()->GetTabCtrl()->GetItemText(1));
     EXPECT_EQ(items.size() > 2, row.commands);
-    if (row.commands) EXPECT_EQ(items[2], LoadString(59328));
+    if (row.commands) { EXPECT_EQ(items[2], LoadString(59328)); }
 
     // Picking the second tab selects it.
     pick = 2;

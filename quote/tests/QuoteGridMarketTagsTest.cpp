@@ -91,7 +91,7 @@ TEST_F(QuoteGridTagsTest, StatusCodesDrawATagThatTipsItsCaption) {
       EXPECT_EQ(tag.Width(), tag.Height()) << "a square";
       // One pixel inside the text rectangle (column 0's text starts after the cursor prefix); the text moves
       // right by the tag's width plus 2.
-      if (column == 1) EXPECT_EQ(tag.left, cell.left + 2);
+      if (column == 1) { EXPECT_EQ(tag.left, cell.left + 2); }
       EXPECT_EQ(link.left - tag.Width() - 2, tag.left - 1) << when;
       CRect toolRect;
       EXPECT_EQ(grid->OnToolHitTest(tag.CenterPoint(), &toolRect), 2 + kQuoteTipCellFirst + column) << when;

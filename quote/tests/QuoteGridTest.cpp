@@ -318,7 +318,7 @@ TEST_F(GridPaneFixture, GridLinesFollowTheLineType) {
     const int lines = PaintedPixels(kQuoteGridLineColor);
     EXPECT_EQ(lines > 0, row.any) << row.type;
     if (row.type == 2) vertical = lines;
-    if (row.type == 1) EXPECT_GT(lines, 3 * 300) << "horizontal lines under every row";
+    if (row.type == 1) { EXPECT_GT(lines, 3 * 300) << "horizontal lines under every row"; }
   }
   EXPECT_LT(vertical, 3 * 300) << "type 2 draws no horizontal lines";
 }

@@ -61,7 +61,7 @@ class QuoteSortKeysTest : public ::testing::Test {
     keys.Fill(
         rows, field, entries, [this](int entry) { return ids[static_cast<size_t>(entry)]; },
         [this, field](QuoteRow& row, const std::string& id) {
-          if (row.IsSymbol()) EXPECT_EQ(id, ids[static_cast<size_t>(row.entry)]) << "the row's id as listed";
+          if (row.IsSymbol()) { EXPECT_EQ(id, ids[static_cast<size_t>(row.entry)]) << "the row's id as listed"; }
           return Read(row, field);
         });
     EXPECT_EQ(keys.GetLastReadCount(), reads);

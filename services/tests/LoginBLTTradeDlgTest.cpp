@@ -327,7 +327,7 @@ TEST_F(LoginBLTTradeDlgWireTest, EachFailureLeavesTheDialogIdleAndARetrySucceeds
       ASSERT_TRUE(d.IsModalRunning());
       const std::string text = LastStatusLine(d);
       EXPECT_FALSE(text.empty());
-      if (!row.text.empty()) EXPECT_EQ(text, row.text);
+      if (!row.text.empty()) { EXPECT_EQ(text, row.text); }
       EXPECT_EQ(messages_, std::vector<std::string>{text});
       EXPECT_EQ(d.GetDlgItem(IDOK)->GetWindowText(), LoadString(37074));
       EXPECT_TRUE(d.GetDlgItem(IDCANCEL)->IsWindowEnabled());
@@ -345,7 +345,7 @@ TEST_F(LoginBLTTradeDlgWireTest, EachFailureLeavesTheDialogIdleAndARetrySucceeds
         EXPECT_EQ(ObjectAccounts(), 0);
         EXPECT_EQ(bridge_.TradeConnState(0), HVP_STATE_DISCONNECTED);
       }
-      if (row.kind == Kind::BrokerStopped) ASSERT_TRUE(sim_.Start(true, VK_TEST_CERT, VK_TEST_KEY, port));
+      if (row.kind == Kind::BrokerStopped) { ASSERT_TRUE(sim_.Start(true, VK_TEST_CERT, VK_TEST_KEY, port)); }
       LogIn(d, "pw12");
       EXPECT_FALSE(d.IsModalRunning());
     });

@@ -169,7 +169,7 @@ TEST_F(MgrHV2WireTest, EachFailureLeavesNothingBehindAndARetrySucceeds) {
       EXPECT_EQ(ObjectAccounts(), 0);
       EXPECT_EQ(bridge_.TradeConnState(0), HVP_STATE_DISCONNECTED);
     }
-    if (row.kind == Kind::BrokerStopped) ASSERT_TRUE(sim_.Start(true, VK_TEST_CERT, VK_TEST_KEY, port));
+    if (row.kind == Kind::BrokerStopped) { ASSERT_TRUE(sim_.Start(true, VK_TEST_CERT, VK_TEST_KEY, port)); }
     trade.pidPwd = "pw1";
     ASSERT_EQ(bridge_.Connect(0, TRUE, TRUE), 1) << bridge_.GetLastError();
     ExpectLoggedIn();

@@ -189,7 +189,7 @@ TEST_F(QuoteBoardLevelsTest, ABoardOfTheHeightItAsksForShowsEveryLevel) {
     const std::vector<int> items = PaintedItems(420, Board()->CalcTextMetrics(&dc));
     for (int n = 1; n <= 5; ++n) {
       EXPECT_TRUE(Has(items, 16 + n) && Has(items, 21 + n) && Has(items, 26 + n) && Has(items, 31 + n)) << n;
-      if (n > 1) EXPECT_EQ(AreaOf(16 + n).top - AreaOf(15 + n).top, d) << n;
+      if (n > 1) { EXPECT_EQ(AreaOf(16 + n).top - AreaOf(15 + n).top, d) << n; }
     }
     EXPECT_EQ(AreaOf(17).top - AreaOf(kQuoteItemBidHeader).top, h);
     page->DestroyWindow();

@@ -646,7 +646,7 @@ TEST_F(TickPaneTest, LoginServiceUpdatesReachTheShownChildrenAndAlertsPassOnWith
       EXPECT_EQ(call.message, c.message) << c.kind;
       EXPECT_TRUE(call.lockFree) << c.kind;
       EXPECT_EQ(call.text, c.message == WM_PANE_SYNC_SYMBOL ? c.text : "") << c.kind;
-      if (c.message == WM_KVS_NOTIFY) EXPECT_EQ(call.wParam, static_cast<WPARAM>(c.type));
+      if (c.message == WM_KVS_NOTIFY) { EXPECT_EQ(call.wParam, static_cast<WPARAM>(c.type)); }
     }
   }
   // Kind 38 brought every alert of the map up to the latest settings.

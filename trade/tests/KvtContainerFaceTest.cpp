@@ -131,7 +131,7 @@ TEST_F(KvtContainerFaceTest, TheSignedInBlockIsMadeOnlyForAServiceWithAccountsAn
   // The credential is the keyed digest of the login name and that moment, never the account's password.
   std::string expectedTime, credential;
   ASSERT_TRUE(CTradeUtility::EncryptMessage("trader01", expectedTime, credential, std::string()));
-  if (expectedTime == time) EXPECT_EQ(plain.substr(pwd + 5), credential);
+  if (expectedTime == time) { EXPECT_EQ(plain.substr(pwd + 5), credential); }
   EXPECT_EQ(plain.substr(pwd + 5).size(), 64u);
   EXPECT_EQ(plain.find("secret-pw"), std::string::npos);
 

@@ -185,7 +185,7 @@ TEST_F(TradeWorkspaceTest, TheStatusBarsTabsEnterAndLeaveTheTradeWorkspaceAsItsC
     ASSERT_NE(TradeView(), nullptr) << step.key;
     EXPECT_EQ(TradeView()->IsTradeWorkspace() != FALSE, step.trade) << step.key;
     EXPECT_EQ(frame_->GetGroupViewBar()->IsWindowVisible() != FALSE, step.trade) << step.key;
-    if (step.trade) EXPECT_EQ(Place(), std::make_pair(0, 0)) << "the layout's first group";
+    if (step.trade) { EXPECT_EQ(Place(), std::make_pair(0, 0)) << "the layout's first group"; }
   }
 }
 

@@ -322,7 +322,7 @@ TEST_F(VierEvoruTest, AHongKongOrderFromElsewhereIsCheckedOnTheHongKongAccount) 
     EXPECT_EQ(order.flag, kOrderFlagListed);
     EXPECT_GT(order.tdate, 20000000);
     ASSERT_EQ(boxes.size(), c.asked ? 1u : 0u) << c.given << " " << c.price;
-    if (c.asked) EXPECT_EQ(boxes[0].type & MB_YESNO, MB_YESNO);
+    if (c.asked) { EXPECT_EQ(boxes[0].type & MB_YESNO, MB_YESNO); }
   }
 }
 

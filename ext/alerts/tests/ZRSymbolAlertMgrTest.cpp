@@ -76,7 +76,7 @@ TEST_F(ZRSymbolAlertMgrTest, MarksAreDrawnHitAndFollowedOnlyForSymbolsWithAlerts
                         Case{CPoint(12, 32), false} /* 0050 has no alerts */, Case{CPoint(100, 90), false}}) {
     std::string symbol;
     EXPECT_EQ(mgr_->HitTest(hwnd_, c.point, &symbol), c.hit ? TRUE : FALSE) << c.point.x << "," << c.point.y;
-    if (c.hit) EXPECT_EQ(symbol, "2330.TW");
+    if (c.hit) { EXPECT_EQ(symbol, "2330.TW"); }
   }
 
   // The hot mark follows the mouse and leaves with it; hot draws in its own colour.

@@ -67,7 +67,7 @@ class ReportQueryTest : public TradeTest {
     if (request->Call(&notify) == HVP_CALL_OK && done.Wait(60000) == WAIT_OBJECT_0) request->GetResult(&result);
     request->Release();
     EXPECT_NE(result, nullptr);
-    if (result != nullptr) EXPECT_EQ(result->GetResultCode(), 0) << result->GetDescription();
+    if (result != nullptr) { EXPECT_EQ(result->GetResultCode(), 0) << result->GetDescription(); }
     return result;
   }
   template <class View, class Record>

@@ -220,7 +220,7 @@ TEST_F(TradeDayQueryTest, RowsWithQuantitiesOutOfRangeAreLoggedAndSkippedAndTheR
     const auto found = keptFills.find(f.orderNo);
     ASSERT_EQ(found != keptFills.end(), f.kept);
     EXPECT_EQ(log.find(StrFormat("fill %s of A001", f.orderNo)) != std::string::npos, !f.kept);
-    if (f.kept) EXPECT_EQ(found->second.quantity, f.quantity);
+    if (f.kept) { EXPECT_EQ(found->second.quantity, f.quantity); }
   }
   const std::map<std::string, COrder> futures = Kept(kDealTypeFutures, kTradeQueryOrders);
   EXPECT_EQ(futures.size(), 1u);

@@ -261,7 +261,9 @@ Held QueryHeld(ITSObject* object, CRequestTracker& tracker, TSRequestKind kind, 
   if (!made) return out;
   EXPECT_TRUE(request->SetAccInfo(&account));
   int wait = -1;
-  if (request->Call(tracker.GetNotifyParam()) == HVP_CALL_OK) EXPECT_TRUE(tracker.Wait(request, REQUEST_WAIT_LIMIT, &wait));
+  if (request->Call(tracker.GetNotifyParam()) == HVP_CALL_OK) {
+    EXPECT_TRUE(tracker.Wait(request, REQUEST_WAIT_LIMIT, &wait));
+  }
   ITSResult* result = nullptr;
   if (request->GetResult(&result)) {
     out.code = result->GetResultCode();

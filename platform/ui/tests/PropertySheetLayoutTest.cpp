@@ -177,7 +177,7 @@ TEST(PropertySheetLayoutTest, TheDataExchangeRefusesANumberOutsideItsRangeWithIt
       EXPECT_EQ(page.value, row.value);
       if (!row.accepted) {
         EXPECT_EQ(messages.size(), 1u);
-        if (std::string(row.typed) != "abc" && !messages.empty()) EXPECT_EQ(messages[0], RangeMessageText(3, 180));
+        if (std::string(row.typed) != "abc" && !messages.empty()) { EXPECT_EQ(messages[0], RangeMessageText(3, 180)); }
         EXPECT_EQ(sheet.GetActiveIndex(), 0);
       } else {
         EXPECT_TRUE(messages.empty());

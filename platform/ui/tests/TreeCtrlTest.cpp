@@ -132,7 +132,7 @@ TEST_F(TreeCtrlTest, BranchesShowInDisplayOrderAndDeletionsTakeWhatIsUnderThem) 
   for (HTREEITEM item : {folder, a, b, c, top}) {
     CRect row;
     ASSERT_TRUE(tree.GetItemRect(item, &row, TRUE)) << tree.GetItemText(item);
-    if (!rows.empty()) EXPECT_GT(row.top, rows.back().top) << tree.GetItemText(item);
+    if (!rows.empty()) { EXPECT_GT(row.top, rows.back().top) << tree.GetItemText(item); }
     rows.push_back(row);
   }
   EXPECT_GT(rows[1].left, rows[0].left) << "a branch's items are indented";
@@ -366,7 +366,7 @@ TEST_F(TreeCtrlTest, SpinBoxWithDecimalsShowsAndReadsItsIntegerForm) {
     BOOL valid = FALSE;
     const int pos = spin.GetPos(&valid);
     EXPECT_EQ(valid != FALSE, row.valid) << row.typed;
-    if (row.valid) EXPECT_EQ(pos, row.pos) << row.typed;
+    if (row.valid) { EXPECT_EQ(pos, row.pos) << row.typed; }
   }
   spin.TypeAsUser("10.01");
   std::string said;

@@ -251,7 +251,7 @@ TEST_F(TAChartLayoutTest, TheTimeSectionToolIsDroppedOffDailyBars) {
     mgr->SetCurToolType(chartwnd::kToolTypeTimeSection);
     const BOOL usable = chart->IsToolUsable(chartwnd::kToolTypeTimeSection);
     EXPECT_EQ(mgr->GetCurToolType(), c.dropped ? kToolTypeNone : chartwnd::kToolTypeTimeSection);
-    if (c.dropped) EXPECT_FALSE(usable);
+    if (c.dropped) { EXPECT_FALSE(usable); }
   }
 }
 

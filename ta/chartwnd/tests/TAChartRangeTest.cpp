@@ -566,7 +566,7 @@ TEST_F(TAChartRangeTest, AMovedWindowAndAGrowingHistoryShowOnlyTheirOwnBars) {
       fresh->DestroyWindow();
     }
     EXPECT_GT(added, margin);
-    if (margin > 0) EXPECT_GT(restarted, 0);
+    if (margin > 0) { EXPECT_GT(restarted, 0); }
 
     const WindowPicture before(chart);
     ASSERT_TRUE(before.ok);

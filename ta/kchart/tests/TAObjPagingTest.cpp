@@ -53,7 +53,7 @@ TEST_F(TAObjRtPositionTest, AnchorPositionAmongTodaysBars) {
   for (const Row& r : kRows) {
     int kind = 0;
     EXPECT_EQ(obj.FindRtBarPosition(r.date, r.time, r.sequence, kind), r.index) << r.what;
-    if (r.index >= 0) EXPECT_EQ(kind, r.kind) << r.what;
+    if (r.index >= 0) { EXPECT_EQ(kind, r.kind) << r.what; }
   }
 }
 

@@ -72,7 +72,7 @@ TEST_F(TAObjServerDataTest, SeriesIsLinedUpBarByBarAndMissingDaysStayZero) {
       }
     }
     EXPECT_GT(filled, numbers.DataCount() / 2);
-    if (freq == kTAObjDaily) EXPECT_GE(zero, 3) << "about one day in twenty is missing, and today";
+    if (freq == kTAObjDaily) { EXPECT_GE(zero, 3) << "about one day in twenty is missing, and today"; }
     // Loading again replaces the set.
     ASSERT_TRUE(obj.LoadTAData(&key, kServerTestId, ""));
     EXPECT_EQ(obj.m_dataSets.size(), 2U);

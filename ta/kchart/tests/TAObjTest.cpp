@@ -156,7 +156,7 @@ TEST(TAObj, ScratchBarsSizedForTheWindowAreZeroedWhereverAHandOutWroteThem) {
     }
     ASSERT_NE(bars, nullptr);
     ASSERT_EQ(obj.m_scratchCapacity, step.capacity);
-    if (s > 0) EXPECT_EQ(bars == previous, step.sameBuffer);
+    if (s > 0) { EXPECT_EQ(bars == previous, step.sameBuffer); }
     for (int i = 0; i < step.capacity; ++i) ASSERT_EQ(bars[i].close, step.holds) << i;
     // Whoever holds a hand-out writes every record of it, the ones past n as well.
     for (int i = 0; step.handOut && i < step.capacity; ++i) obj.m_scratchBars[static_cast<size_t>(i)].close = kWritten;
