@@ -78,6 +78,17 @@ std::string MaskPass(std::string_view text, Find find) {
 
 bool IsDigit0To6(char c) { return c >= '0' && c <= '6'; }
 
+// Where a scan that found nothing at pos may go on: the next of the bytes a match must start at (the text's end
+// when there is none), so a pass runs through the bytes that cannot start a match without testing each.
+size_t NextOf(std::string_view text, size_t pos, std::string_view bytes) {
+  const size_t next = text.find_first_of(bytes, pos + 1);
+  return next == std::string_view::npos ? text.size() : next;
+}
+
+// The bytes after which a form field or an answer's secret may start, besides the text's start.
+constexpr std::string_view kFieldLead = "&?[ \t\n\v\f\r";
+constexpr std::string_view kAnswerLead = "&?<[ \t\n\v\f\r";
+
 // Form fields u4, t1, ca0 to ca6 after the start, "&", "?", "[" or a blank: the value up to "&", "]" or a blank.
 Hit FindField(std::string_view text, size_t pos) {
   auto keyAt = [&](size_t at) -> size_t {
@@ -88,6 +99,7 @@ Hit FindField(std::string_view text, size_t pos) {
     }
     return 0;
   };
+  if (pos != 0 && kFieldLead.find(text[pos]) == std::string_view::npos) return {std::string_view::npos, 0, NextOf(text, pos, kFieldLead)};
   size_t n = 0;
   size_t key = pos;
   if (pos == 0) n = keyAt(0);
@@ -104,6 +116,7 @@ Hit FindField(std::string_view text, size_t pos) {
 // blanks around it and an optional quote, then the value up to a quote, "&", "]", ">" or a blank.
 Hit FindAnswerSecret(std::string_view text, size_t pos) {
   auto keyAt = [&](size_t at) { return MatchAnyNoCase(text, at, {"bankaccount", "bankacct", "cookie", "set-cookie"}); };
+  if (pos != 0 && kAnswerLead.find(text[pos]) == std::string_view::npos) return {std::string_view::npos, 0, NextOf(text, pos, kAnswerLead)};
   size_t key = pos;
   size_t n = pos == 0 ? keyAt(0) : 0;
   if (!n && (text[pos] == '&' || text[pos] == '?' || text[pos] == '<' || text[pos] == '[' || IsBlank(text[pos]))) {
@@ -121,6 +134,7 @@ Hit FindAnswerSecret(std::string_view text, size_t pos) {
 // Password-like names anywhere: name, "=" with blanks around it and an optional quote, then the value up to a
 // quote, "&", "]" or a blank.
 Hit FindPassword(std::string_view text, size_t pos) {
+  if (text[pos] != 'p' && text[pos] != 'P') return {std::string_view::npos, 0, NextOf(text, pos, "pP")};
   size_t n = MatchAnyNoCase(text, pos, {"password", "passwd", "pwd"});
   if (!n) return {};
   size_t at = SkipBlanks(text, pos + n);
@@ -153,6 +167,7 @@ Hit FindEncodedElement(std::string_view text, size_t pos) {
     return at + head.size() + 4 <= text.size() && text.compare(at, head.size(), head) == 0 &&
            IsDigit0To6(text[at + head.size()]) && text.compare(at + head.size() + 1, 3, "%3E") == 0;
   };
+  if (text[pos] != '%') return {std::string_view::npos, 0, NextOf(text, pos, "%")};
   if (!tagAt(pos, "%3CCA")) return {};
   size_t begin = pos + 9;
   for (size_t j = begin; j < text.size(); ++j) {
