@@ -2,7 +2,6 @@
 // records), its symbol text and units, and the library's helpers that format an order's codes, prices and
 // times.
 
-#include <ctime>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,19 +13,13 @@
 #include "ext/trade/TradeFormatUtil.h"
 #include "ext/trade/TradeRecords.h"
 #include "platform/core/TextCompare.h"
+#include "platform/core/Time.h"
 
 namespace {
 
+// The local time of a record's date and time, by the calendar's own constructor.
 std::int64_t RecordLocalTime(int year, int month, int day, int hour, int minute, int second) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = hour;
-  t.tm_min = minute;
-  t.tm_sec = second;
-  t.tm_isdst = -1;
-  return static_cast<std::int64_t>(std::mktime(&t));
+  return static_cast<std::int64_t>(CTime(year, month, day, hour, minute, second).GetTime());
 }
 
 TEST(OrderRecordTest, TheBrokersDateAndTimeBecomeSecondsOnlyWhenTheyAreReal) {
