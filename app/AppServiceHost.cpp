@@ -6,7 +6,7 @@
 #include "app/KvIni.h"
 #include "app/KvcLogin.h"
 #include "app/KvcMgr.h"
-#include "app/kvApp.h"
+#include "app/ProgramFacts.h"
 #include "config/UserSettings.h"
 #include "data/StockMgr.h"
 #include "ext/login/KvsProxy.h"
@@ -17,22 +17,23 @@
 #include "services/LoginBLTTradeDlg.h"
 #include "services/MgrHV2.h"
 
-const std::string& CAppServiceHost::GetCommandLine() const { return theApp.GetCommandLine(); }
-const std::string& CAppServiceHost::GetVersionLong() const { return theApp.GetVersionLong(); }
-const std::string& CAppServiceHost::GetLang() const { return theApp.GetLang(); }
-const std::string& CAppServiceHost::GetEditionCode() const { return ::GetEditionCode(); }
-bool CAppServiceHost::IsTradeEdition() const { return ::IsTradeEdition(); }
-BOOL CAppServiceHost::IsAppInitDone() const { return theApp.IsAppInitDone(); }
+const std::string& CAppServiceHost::GetCommandLine() const { return owner_.Program().GetCommandLine(); }
+const std::string& CAppServiceHost::GetVersionLong() const { return owner_.Program().GetVersionLong(); }
+const std::string& CAppServiceHost::GetLang() const { return owner_.Program().GetLang(); }
+const std::string& CAppServiceHost::GetEditionCode() const { return owner_.Program().GetEditionCode(); }
+bool CAppServiceHost::IsTradeEdition() const { return owner_.Program().IsTradeEdition(); }
+BOOL CAppServiceHost::IsAppInitDone() const { return owner_.Program().IsAppInitDone(); }
 
 ServiceIniValues CAppServiceHost::GetIniValues() const {
-  const KvIniValues& ini = theApp.GetIniValues();
+  const IProgramFacts& program = owner_.Program();
+  const KvIniValues& ini = program.GetIniValues();
   ServiceIniValues values;
   values.rtVersion = ini.rtVersion;
   values.echo = ini.echo;
   values.noDelay = ini.noDelay;
   values.echoPeriod = ini.echoPeriod;
   values.monitorSymbol = ini.monitorSymbol;
-  values.quoteApi = CKvIni(theApp.GetIniPath()).QuoteApi();
+  values.quoteApi = CKvIni(program.GetIniPath()).QuoteApi();
   return values;
 }
 
@@ -47,7 +48,7 @@ CKVLog& CAppServiceHost::MainLog() { return ::MainLog(); }
 CWnd* CAppServiceHost::GetOwnerMainFrame() { return ::GetOwnerMainFrame(nullptr); }
 
 void CAppServiceHost::OnConnStateChanged(int state) {
-  if (CFrameMgr* frameMgr = GetFrameMgr()) frameMgr->OnConnStateChanged(state, "");
+  if (CFrameMgr* frameMgr = owner_.GetFrameMgr()) frameMgr->OnConnStateChanged(state, "");
 }
 
 int CAppServiceHost::ShowTopMessage(const std::string& text, UINT type) { return ::ShowTopMessage(text, nullptr, type); }
@@ -56,16 +57,16 @@ void CAppServiceHost::SwitchConnection(int mode) { ::SwitchConnection(mode); }
 BOOL CAppServiceHost::SetServiceConnState(int state) { return ::SetServiceConnState(state); }
 
 void CAppServiceHost::OnTradeConnStateChanged(int state, const std::string& tsid) {
-  if (CFrameMgr* frameMgr = GetFrameMgr()) frameMgr->OnConnStateChanged(state, tsid.c_str());
+  if (CFrameMgr* frameMgr = owner_.GetFrameMgr()) frameMgr->OnConnStateChanged(state, tsid.c_str());
 }
 
 BOOL CAppServiceHost::IsLoginDlgRunning() const {
-  CFrameMgr* frameMgr = GetFrameMgr();
+  CFrameMgr* frameMgr = owner_.GetFrameMgr();
   return frameMgr != nullptr ? frameMgr->IsLoginDialogUp(FALSE) : FALSE;
 }
 
 BOOL CAppServiceHost::IsClosing() const {
-  CFrameMgr* frameMgr = GetFrameMgr();
+  CFrameMgr* frameMgr = owner_.GetFrameMgr();
   return frameMgr != nullptr ? frameMgr->IsClosing() : FALSE;
 }
 
@@ -109,7 +110,7 @@ void CAppServiceHost::DisconnectLoginService() {
 
 int CAppServiceHost::RunModalOverFrames(CDialog& dlg) {
   // Through the frame manager's runner the close of the program finds the dialog and ends it.
-  if (CFrameMgr* frameMgr = GetFrameMgr()) return frameMgr->RunModal(&dlg);
+  if (CFrameMgr* frameMgr = owner_.GetFrameMgr()) return frameMgr->RunModal(&dlg);
   return static_cast<int>(dlg.DoModal());
 }
 
@@ -119,7 +120,7 @@ int CAppServiceHost::RunTradeLoginDlg(int index, int* loginResult) {
   if (bridge == nullptr) return IServiceHost::RunTradeLoginDlg(index, loginResult);
   CLoginBLTTradeDlg dlg(*bridge, index, GetOwnerMainFrame());
   dlg.SetLoginService(owner_.GetMgrKvs());
-  if (CFrameMgr* frameMgr = GetFrameMgr()) dlg.SetAccountMgr(frameMgr->GetAccountMgr());
+  if (CFrameMgr* frameMgr = owner_.GetFrameMgr()) dlg.SetAccountMgr(frameMgr->GetAccountMgr());
   // Only the demo installation has these settings: its trade user fills the dialog.
   dlg.SetDemoSettingsFile(HVGetProgramFolder() + "/" + HVP_DEMO_SETTINGS_FILE);
   int result = RunModalOverFrames(dlg);

@@ -62,7 +62,7 @@ class CAppServiceHost : public IServiceHost {
 
  private:
   // A dialog the trade login opens, through the frame manager's modal runner when there is one.
-  static int RunModalOverFrames(CDialog& dlg);
+  int RunModalOverFrames(CDialog& dlg);
 
   CKvcMgr& owner_;
 };

@@ -30,7 +30,7 @@
 #include "app/WebCookies.h"
 #include "app/WebLaunchOption.h"
 #include "app/ZRAppImp.h"
-#include "app/kvApp.h"
+#include "app/ProgramFacts.h"
 #include "config/ColorRules.h"
 #include "config/Config.h"
 #include "config/ConfigXmlMgr.h"
@@ -126,11 +126,12 @@ std::vector<std::string> SplitList(const std::string& text) {
 
 }  // namespace
 
-CFrameMgr::CFrameMgr() = default;
+CFrameMgr::CFrameMgr(IProgramFacts& program, CKvcMgr& services) : program_(program), services_(services) {}
 CFrameMgr::~CFrameMgr() {
   // Frames must not call back into a frame manager that is gone.
   if (!mainFrames_.empty()) DestroyRemainingFrames();
   if (g_liveFrameMgr == this) g_liveFrameMgr = nullptr;
+  services_.DetachFrameMgr(this);
   // What the close and the application's end wrote goes to the registry files now, once.
   exitSave_.reset();
 }
@@ -149,7 +150,7 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   if (!CreateHidden(g_frameMgrClass)) return FALSE;
   g_liveFrameMgr = this;
   // Every service manager creates its hidden window under the frame manager.
-  if (!KvcMgr().InitPos(this)) return FALSE;
+  if (!services_.InitPos(this)) return FALSE;
   LinkLoginService();
   LinkHistoryAndRefresh();
   // The program's stock manager receives the relayed data notifications in its own child window.
@@ -168,7 +169,7 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   host.onServerTime = [this](int /*date*/, int /*time*/) {
     if (clock_ != nullptr) clock_->Update(true);
   };
-  host.editionCode = [] { return GetEditionCode(); };
+  host.editionCode = [&program = program_] { return program.GetEditionCode(); };
   g_pStockMgr->SetHost(std::move(host));
   g_pStockMgr->SetMarketFeed(TRUE);
   // The panes' quote lists subscribe their symbols at the data service.
@@ -205,8 +206,8 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   };
   // A symbol's context menu keeps the items of the login's HTML keys, and the full menu key only for a symbol
   // whose exchange the user is entitled to.
-  configServices.htmlKeys = [](const std::string& /*symbol*/) {
-    const CWebCookies* cookies = theApp.GetWebCookies();
+  configServices.htmlKeys = [&program = program_](const std::string& /*symbol*/) {
+    const CWebCookies* cookies = program.GetWebCookies();
     return cookies != nullptr ? SplitList(cookies->GetHtmlKey(false)) : std::vector<std::string>();
   };
   configServices.isSymbolEntitled = [](const std::string& symbol) { return IsSymbolEntitled(symbol) != FALSE; };
@@ -226,7 +227,7 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   AddConnStateListener([this](int state, const std::string& /*toolTip*/, const std::string& /*notice*/) {
     if (state == kConnStateLoggedIn && !screenshotPath_.empty() && firstPaintSeen_) PostMessage(WM_WRITE_SCREENSHOT);
   });
-  int systemInterval = theApp.GetSystemTimeInterval();
+  int systemInterval = program_.GetSystemTimeInterval();
   if (systemInterval > 0) SetTimer(kTimerSystem, static_cast<UINT>(systemInterval));
   SetTimer(kTimerDaily, kDailyTimerMs);
   return TRUE;
@@ -238,11 +239,11 @@ BOOL CFrameMgr::InitTradeLibrary() {
   if (StartDealMgr() == nullptr) return FALSE;
   CStockMgr2* stockMgr2 = StartStockMgr2();
   if (stockMgr2 == nullptr || !stockMgr2->Create(this, 1)) return FALSE;
-  if (!stockMgr2->Init(GetEditionCode(), std::string(), std::string(), 1)) return FALSE;
+  if (!stockMgr2->Init(program_.GetEditionCode(), std::string(), std::string(), 1)) return FALSE;
   HWND window = stockMgr2->GetSafeHwnd();
-  CMgrMsg* msg = KvcMgr().GetMgrMsg();
+  CMgrMsg* msg = services_.GetMgrMsg();
   if (msg != nullptr && msg->GetSafeHwnd() != nullptr) msg->AddNotifyWnd(WM_TRADE_MSG_NOTIFY, window);
-  CMgrHV2* bridge = KvcMgr().GetMgrHV2();
+  CMgrHV2* bridge = services_.GetMgrHV2();
   if (bridge != nullptr && bridge->GetSafeHwnd() != nullptr) bridge->AddNotifyWnd(WM_TRADE_NOTIFY, window);
   // The trade-service plug-in asks the trade library for lot sizes.
   SetIHVLotSize(DealMgr()->GetLotSizeIF());
@@ -429,8 +430,8 @@ void CFrameMgr::CreateShellParts() {
   // The tray icon and both communication logs follow the service connection.
   AddConnStateListener([this](int state, const std::string& /*toolTip*/, const std::string& /*notice*/) {
     // The user's menu functions are read once per login.
-    if (state == kConnStateLoggedIn && theApp.GetWebCookies() != nullptr)
-      theApp.GetWebCookies()->CacheUserExtraValue(kUserExtraUIFunc);
+    if (state == kConnStateLoggedIn && program_.GetWebCookies() != nullptr)
+      program_.GetWebCookies()->CacheUserExtraValue(kUserExtraUIFunc);
     std::string notice = trayNotices_->OnConnStateChanged(state);
     if (notice.empty()) return;
     commLog_->ShowPopupMessage(0, notice, 0);
@@ -441,8 +442,8 @@ void CFrameMgr::CreateShellParts() {
   services.mainFrame = [this]() -> CWnd* { return GetMainFrame(0); };
   services.hasStockMgr = [] { return g_pStockMgr != nullptr; };
   services.isLoggedIn = [] { return KVSIsLogin() != FALSE; };
-  services.userValue = [](const std::string& key) { return theApp.GetUserValue(key); };
-  services.appInfo = [](const std::string& key) { return theApp.GetAppInfo(key); };
+  services.userValue = [this](const std::string& key) { return program_.GetUserValue(key); };
+  services.appInfo = [this](const std::string& key) { return program_.GetAppInfo(key); };
   services.loadString = [](UINT id) { return LoadString(id); };
   zrApp_ = std::make_unique<CZRAppImp>(std::move(services));
   zrApp_->Init(this);
@@ -511,12 +512,12 @@ void CFrameMgr::LinkLoginService() {
   // The symbols the data service still held back are announced again once the new login is in.
   links.reloginStarted = [this] {
     std::string pending;
-    if (CMgrHq* data = KvcMgr().GetMgrHq()) {
+    if (CMgrHq* data = services_.GetMgrHq()) {
       for (const std::string& id : data->GetPendingUpdates()) pending += (pending.empty() ? "" : ",") + id;
     }
     SetReloginState(pending);
   };
-  KvcMgr().GetMgrKvs()->SetFrameLinks(std::move(links));
+  services_.GetMgrKvs()->SetFrameLinks(std::move(links));
 }
 
 std::string CFrameMgr::GetFrameSettingsKey(int frameNumber) const {
@@ -617,7 +618,7 @@ void CFrameMgr::FinishProgram() {
     // Other programs still use the login service: the login-service manager closes the frame manager once
     // they are gone.
     MainLog()(kLogNotice).Write("CFrameMgr::FinishProgram %d applications use the login service", KVSApCount(""));
-    if (!KvcMgr().GetMgrKvs()->StartExitWait(GetSafeHwnd(), WM_EXIT_WAIT_ENDED))
+    if (!services_.GetMgrKvs()->StartExitWait(GetSafeHwnd(), WM_EXIT_WAIT_ENDED))
       MainLog()(kLogInfo).Write("CFrameMgr::FinishProgram the exit waiter runs already");
   }
 }
@@ -702,7 +703,7 @@ void CFrameMgr::OnConnStateChanged(int state, const char* text) {
   // The order-return account type is the login's: read at every login and kept until the next one.
   if (state == kConnStateLoggedIn) {
     const int accountType = GetNebServerKind();
-    theApp.SetOrderReturnAccountType(accountType);
+    program_.SetOrderReturnAccountType(accountType);
     MainLog()(kLogInfo).Write("CFrameMgr order-return account type %d", accountType);
   }
   // States 0 and 2 go to both communication logs; 3 saves the user settings (the data service is up).
@@ -718,13 +719,13 @@ void CFrameMgr::OnConnStateChanged(int state, const char* text) {
 FrameCommandState CFrameMgr::GetCommandState() const {
   FrameCommandState state;
   state.serviceConnected = IsServiceConnected() != FALSE;
-  state.tradeEdition = IsTradeEdition();
+  state.tradeEdition = program_.IsTradeEdition();
   state.autoLoginMode = GetUserSettings().GetAutoLoginMode();
   // Trade server k is connected while its state is not 0. The application menu (and so its entries) comes with
   // its own window set-up; until then no entry is available. None of the windows of state.windows is built yet:
   // their commands stay greyed.
-  state.tradeServerConnected = [](int server) {
-    const CTradeSvcKvc2* trade = KvcMgr().GetMgrHV2()->GetServer(server);
+  state.tradeServerConnected = [&services = services_](int server) {
+    const CTradeSvcKvc2* trade = services.GetMgrHV2()->GetServer(server);
     return trade != nullptr && trade->GetConnState() != 0;
   };
   return state;
@@ -799,7 +800,7 @@ void CFrameMgr::LogNotAvailable(const char* what, UINT id) const {
 void CFrameMgr::RunTradeServerCommand(UINT id) {
   const bool connect = id <= ID_CMD_TRADE_CONNECT_LAST;
   const int server = static_cast<int>(id - (connect ? ID_CMD_TRADE_CONNECT_FIRST : ID_CMD_TRADE_DISCONNECT_FIRST));
-  CMgrHV2* bridge = KvcMgr().GetMgrHV2();
+  CMgrHV2* bridge = services_.GetMgrHV2();
   // The command's rule already checked the server's state; the connect and disconnect dialogs run under the
   // marker so that the close and tray handlers leave them alone.
   MarkModalCommand();
@@ -829,7 +830,7 @@ int CFrameMgr::ShowTopMessage(const std::string& text, CWnd* owner, UINT type) {
 }
 
 void CFrameMgr::RunExitCommand() {
-  if (theApp.GetInstallerImage().empty()) {
+  if (program_.GetInstallerImage().empty()) {
     UINT question = KVSApCount("") <= 1 && mainFrames_.empty() ? IDS_EXIT_ASK : IDS_EXIT_ASK_OTHERS;
     if (ShowTopMessage(LoadString(question), nullptr, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDNO) return;
   }
@@ -869,7 +870,7 @@ LRESULT CFrameMgr::OnFrameClosed() {
 }
 
 BOOL CFrameMgr::BroadcastToMainFrames(UINT message, WPARAM wParam, LPARAM lParam, BOOL onlyWhenInitialised) {
-  if (onlyWhenInitialised && !theApp.IsAppInitDone()) return FALSE;
+  if (onlyWhenInitialised && !program_.IsAppInitDone()) return FALSE;
   if (mainFrames_.empty()) return FALSE;
   std::vector<CMainFrame*> frames = mainFrames_;
   for (CMainFrame* frame : frames) frame->SendMessage(message, wParam, lParam);
@@ -877,7 +878,7 @@ BOOL CFrameMgr::BroadcastToMainFrames(UINT message, WPARAM wParam, LPARAM lParam
 }
 
 BOOL CFrameMgr::ForwardToMainFrame(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  if (!theApp.IsAppInitDone()) return FALSE;
+  if (!program_.IsAppInitDone()) return FALSE;
   for (CMainFrame* frame : mainFrames_) {
     if (frame->GetSafeHwnd() == nullptr || frame->IsIconic()) continue;
     LRESULT answer = frame->SendMessage(message, wParam, lParam);
@@ -893,8 +894,8 @@ void CFrameMgr::EnableMainFrames(BOOL enable) {
   }
 }
 
-std::string CFrameMgr::GetLoginErrorText() {
-  std::string text = KvcMgr().GetMgrKvs()->GetLastError();
+std::string CFrameMgr::GetLoginErrorText() const {
+  std::string text = services_.GetMgrKvs()->GetLastError();
   return text.empty() ? LoadString(IDS_LOGIN_ERROR_DEFAULT) : text;
 }
 
@@ -910,7 +911,7 @@ LRESULT CFrameMgr::OnOrderStateNotify(WPARAM wParam, LPARAM lParam) {
 LRESULT CFrameMgr::OnOfflineLogout() {
   MainLog()(kLogNotice).Write("Do Offline logout\n");
   std::string text = GetLoginErrorText();
-  if (KvcMgr().GetMgrKvs()->GetConnState() != 0) Disconnect(kDisconnectOffline);
+  if (services_.GetMgrKvs()->GetConnState() != 0) Disconnect(kDisconnectOffline);
   // The service notice window comes with the notice pop-ups; until then the text goes to the communication logs.
   ShowPopupMessage(0, text, 0);
   return 1;
@@ -925,7 +926,7 @@ LRESULT CFrameMgr::OnTrayNotify(UINT mouseMessage) {
     return 1;
   }
   // The program is on its way out while it waits for the other users of the login service.
-  if (KvcMgr().GetMgrKvs()->GetExitWaitFlag() != 0) return 1;
+  if (services_.GetMgrKvs()->GetExitWaitFlag() != 0) return 1;
   for (CMainFrame* frame : mainFrames_) {
     if (frame->GetSafeHwnd() != nullptr && !frame->IsWindowEnabled()) return 1;
   }
@@ -943,7 +944,7 @@ LRESULT CFrameMgr::OnShowPopupList() {
   if (trayMenu_ == nullptr) {
     // A trade edition's menu offers the connect and disconnect of each trade server.
     CTrayMenu::ServerMenuBuilder servers;
-    if (IsTradeEdition()) servers = [](CMenu* into) { return KvcMgr().GetMgrHV2()->BuildServerMenu(into); };
+    if (program_.IsTradeEdition()) servers = [this](CMenu* into) { return services_.GetMgrHV2()->BuildServerMenu(into); };
     trayMenu_ = std::make_unique<CTrayMenu>(CTrayMenu::StringSource{}, std::move(servers));
   }
   if (trayMenu_->GetPopup() == nullptr) {
@@ -983,7 +984,7 @@ void CFrameMgr::UpdateClock(BOOL check) {
   clock_->Update(check != FALSE);
   ShowClockOnFrames(clock_->Read(true));
   // The authorisation expiry check comes with the entitlement notices; nothing is checked here yet.
-  if (theApp.GetIniValues().logCpu) MainLog()(kLogInfo).Write("%s", CpuUseLine().c_str());
+  if (program_.GetIniValues().logCpu) MainLog()(kLogInfo).Write("%s", CpuUseLine().c_str());
 }
 
 void CFrameMgr::ShowClockOnFrames(std::int64_t time) {
@@ -1086,8 +1087,8 @@ BOOL CFrameMgr::OnCopyData(CWnd* /*from*/, COPYDATASTRUCT* data) {
   std::vector<std::string> parts = SplitKeepingEmpty(text, ',');
   for (const WebLoginWord& w : kWebLoginWords) {
     if (parts[0] != w.word) continue;
-    if (w.code == kWebLoginCodeLogin) KvcMgr().SetWebLoginText(text);
-    if (w.code == kWebLoginCodeLogout) KvcMgr().SetWebLoginText(std::string());
+    if (w.code == kWebLoginCodeLogin) services_.SetWebLoginText(text);
+    if (w.code == kWebLoginCodeLogout) services_.SetWebLoginText(std::string());
     ShowMessageStr(this, w.word, 0);
     if (parts.size() < 2) return FALSE;
     std::string second = parts[1];
@@ -1218,7 +1219,7 @@ void CFrameMgr::OnClose() {
   if (CWnd* dialog = GetModalDialog()) dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
   if (trayNotices_ != nullptr) trayNotices_->HideIcons();
   EndTradeManagers();
-  if (CKvIni(theApp.GetIniPath()).SplashWanted()) KvcMgr().ShowSplash(TRUE);
+  if (CKvIni(program_.GetIniPath()).SplashWanted()) services_.ShowSplash(TRUE);
   if (IsServiceConnected()) Disconnect(kDisconnectAtClose);
   GetUserSettings().Exchange(FALSE);
   DestroyWindow();
@@ -1241,7 +1242,7 @@ void CFrameMgr::OnDestroy() {
   StopDealMgr();
   DestroyStockMgr();
   WriteSettingsAtDestroy();
-  theApp.KvcTerm(this);
+  program_.KvcTerm(this);
   SetColorFrameSource({});
   for (const std::function<void()>& listener : destroyListeners_) listener();
   destroyListeners_.clear();

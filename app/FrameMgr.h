@@ -14,6 +14,8 @@
 #include "platform/ui/Wnd.h"
 
 class CAccountMgr;
+class CKvcMgr;
+class IProgramFacts;
 class CUnLoginAnnounceDlg;
 class CCommLog;
 class CCommLogDlg;
@@ -39,7 +41,9 @@ class xml_document;
 
 class CFrameMgr : public CWnd {
  public:
-  CFrameMgr();
+  // Start-up hands the frame manager what it reads of the program and the service-manager host it starts and
+  // stops; both outlive it.
+  CFrameMgr(IProgramFacts& program, CKvcMgr& services);
   ~CFrameMgr() override;
 
   // The window class is kFrameMgrClassPrefix followed by the edition code; a second instance finds the running
@@ -159,7 +163,7 @@ class CFrameMgr : public CWnd {
   // Text n of the first main frame (0: its window title); empty without a main frame or for another n.
   std::string GetMainFrameText(int n) const;
   // The login service's last error, or the default text when it has none.
-  static std::string GetLoginErrorText();
+  std::string GetLoginErrorText() const;
 
   // The orders of a state report (WM_ORDER_STATE_NOTIFY's lParam) and who handles each of them.
   using OrderList = std::vector<COrder*>;
@@ -258,6 +262,9 @@ class CFrameMgr : public CWnd {
   BOOL OnCopyData(CWnd* from, COPYDATASTRUCT* data) override;
 
  private:
+  IProgramFacts& program_;
+  CKvcMgr& services_;
+
   struct ModalMarkReset {
     CFrameMgr* owner;
     ~ModalMarkReset() { owner->ClearModalMark(); }

@@ -4,7 +4,7 @@
 #include "app/AppConstants.h"
 #include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
-#include "app/kvApp.h"
+#include "app/ProgramFacts.h"
 #include "config/UserSettings.h"
 #include "data/HistConstants.h"
 #include "data/HistScheduleDlg.h"
@@ -28,7 +28,7 @@ void CFrameMgr::LinkHistoryAndRefresh() {
   histScheduleDlg_ = std::make_unique<CHistScheduleDlg>(this);
   SetHistViewHook([this]() -> IHistScheduleView* { return histScheduleDlg_.get(); });
   // Without an application XML the schedule comes from the edition's configuration file in the program folder.
-  CScheduler::SetEditionConfigName([] { return theApp.GetVersion().configFileName; });
+  CScheduler::SetEditionConfigName([&program = program_] { return program.GetConfigFileName(); });
   AddConnStateListener([this](int state, const std::string& /*toolTip*/, const std::string& /*notice*/) {
     if (!histScheduleDlg_) return;
     if (state == kConnStateDataUp) {
@@ -46,18 +46,18 @@ void CFrameMgr::LinkHistoryAndRefresh() {
   };
   hooks.dataKey = [] { return GetUserSettings().Key(); };
   hooks.isInitialised = [] { return GetUserSettings().IsInitialised() != FALSE; };
-  hooks.setAppInitState = [](int state) {
+  hooks.setAppInitState = [&services = services_](int state) {
     // Telling the login service the init state marks the settings initialised: a later first refresh of the
     // same run does not report "refreshing" again.
     GetUserSettings().SetInitialised(TRUE);
-    KvcMgr().GetMgrKvs()->SetAppInitState(state);
+    services.GetMgrKvs()->SetAppInitState(state);
   };
-  hooks.afterFirstRefresh = [](bool succeeded) {
+  hooks.afterFirstRefresh = [&services = services_](bool succeeded) {
     CUserSettings& settings = GetUserSettings();
     if (succeeded) settings.SetSysDataRefreshed(1);
     settings.UpdateRTOverHttp();
     // The data service connects afresh, both channels, as after a login (a failure is logged and shown there).
-    CMgrHq* hq = KvcMgr().GetMgrHq();
+    CMgrHq* hq = services.GetMgrHq();
     hq->SetConnectedFlag(0);
     hq->Connect(TRUE, kHqChannelRT | kHqChannelDB);
   };

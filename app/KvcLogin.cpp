@@ -4,7 +4,7 @@
 #include "app/AppLogs.h"
 #include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
-#include "app/kvApp.h"
+#include "app/ProgramFacts.h"
 #include "config/SettingsValues.h"
 #include "config/UserSettings.h"
 #include "ext/login/KvsProxy.h"
@@ -31,7 +31,7 @@ void DisconnectMarketData() { KvcMgr().GetMgrHq()->Connect(FALSE, kHqConnectBoth
 
 CMgrObj* CKvcLogin::GetService() {
   if (g_pKvcMgr == nullptr) return nullptr;
-  if (IsTradeEdition()) return KvcMgr().GetMgrHV2();
+  if (KvcMgr().Program().IsTradeEdition()) return KvcMgr().GetMgrHV2();
   return KvcMgr().GetMgrKvs();
 }
 
@@ -51,7 +51,7 @@ BOOL CKvcLogin::SetServiceConnState(int state) {
 
 BOOL CKvcLogin::GetLoginServerText(std::string& server, std::string& path) {
   if (g_pKvcMgr == nullptr) return FALSE;
-  if (IsTradeEdition()) return KvcMgr().GetMgrHV2()->GetServerAddress(0, server, path, FALSE);
+  if (KvcMgr().Program().IsTradeEdition()) return KvcMgr().GetMgrHV2()->GetServerAddress(0, server, path, FALSE);
   return KvcMgr().GetMgrKvs()->GetServerText(server, path);
 }
 
@@ -69,7 +69,7 @@ BOOL CKvcLogin::Disconnect(int mode) {
 
 void CKvcLogin::SwitchConnection(int mode) {
   CMgrObj* service = GetService();
-  CFrameMgr* frameMgr = GetFrameMgr();
+  CFrameMgr* frameMgr = KvcMgr().GetFrameMgr();
   if (service == nullptr || frameMgr == nullptr) return;
   if (service->GetConnState() != 0) {
     if (!service->Connect(FALSE, mode)) {
@@ -79,7 +79,7 @@ void CKvcLogin::SwitchConnection(int mode) {
     DisconnectMarketData();
     ClearLogoutText();
     // Disconnecting by hand ends the automatic login of a login-service edition.
-    if (mode == 0 && !IsTradeEdition()) GetUserSettings().SetAutoLoginMode(kAutoLoginOff);
+    if (mode == 0 && !KvcMgr().Program().IsTradeEdition()) GetUserSettings().SetAutoLoginMode(kAutoLoginOff);
     if (frameMgr->GetConnRequestFlag() == kConnRequestReconnect) {
       frameMgr->SetConnRequestFlag(0);
       DisconnectMarketData();

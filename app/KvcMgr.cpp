@@ -15,7 +15,7 @@
 #include "app/ProcessInfo.h"
 #include "ext/base/KvcUtil.h"
 #include "app/WebLaunchOption.h"
-#include "app/kvApp.h"
+#include "app/ProgramFacts.h"
 #include "ext/base/RcFile.h"
 #include "frame/SplashWnd.h"
 #include "platform/core/FileSystem.h"
@@ -28,14 +28,11 @@
 
 namespace {
 std::atomic<bool> g_serviceThreadLeftRunning{false};
-CKvcMgr g_kvcMgr;
 }  // namespace
-
-CKvcMgr* g_pKvcMgr = &g_kvcMgr;
 
 CKvcMgr& KvcMgr() { return *g_pKvcMgr; }
 
-CKvcMgr::CKvcMgr() {
+CKvcMgr::CKvcMgr(IProgramFacts& program) : program_(program) {
   for (CMgrObj* mgr : std::initializer_list<CMgrObj*>{&mgrKvs_, &mgrHq_, &mgrHV2_, &mgrMsg_, &mgrDde_, &mgrAlert_,
                                                       &mgrNEB_, &mgrHqQuote_, &mgrRTD_})
     mgr->SetHost(&host_);
@@ -56,10 +53,12 @@ bool CKvcMgr::ServiceThreadLeftRunning() { return g_serviceThreadLeftRunning; }
 
 void CKvcMgr::Renew() {
   if (g_serviceThreadLeftRunning) return;
-  // The object is made again where it stands: what holds the program's manager or one of its services keeps
-  // a valid address.
-  g_kvcMgr.~CKvcMgr();
-  new (&g_kvcMgr) CKvcMgr();
+  // The object is made again where it stands, over the same program: what holds the program's manager or one of
+  // its services keeps a valid address.
+  CKvcMgr* host = g_pKvcMgr;
+  IProgramFacts& program = host->program_;
+  host->~CKvcMgr();
+  new (host) CKvcMgr(program);
 }
 
 void CKvcMgr::NotifyPhase(const CMgrObj& mgr, MgrPhase phase) {
@@ -68,7 +67,8 @@ void CKvcMgr::NotifyPhase(const CMgrObj& mgr, MgrPhase phase) {
   if (phaseListener_) phaseListener_(mgr, phase);
 }
 
-BOOL CKvcMgr::InitPre() {
+BOOL CKvcMgr::InitPre(CFrameMgr* frameMgr) {
+  frameMgr_ = frameMgr;
   InitLoginInfo();
   char ip[128];
   if (CKvcUtil::GetLocalIP(ip, sizeof ip)) localIP_ = ip;
@@ -84,12 +84,12 @@ void CKvcMgr::InitLoginInfo() {
 }
 
 void CKvcMgr::BuildIdentityTexts() {
-  const CkvApp& app = theApp;
+  const IProgramFacts& app = program_;
   kvsRegPath_ = StrFormat("Software\\%s\\%s\\%s\\%s", app.GetCompanyKey().c_str(), app.GetProductKey().c_str(),
-                          GetEditionCode().c_str(), "Kvs");
-  identity_ = StrFormat("%s,%s,%s", app.GetVersionLong().c_str(), app.GetLangText().c_str(), GetEditionCode().c_str());
+                          app.GetEditionCode().c_str(), "Kvs");
+  identity_ = StrFormat("%s,%s,%s", app.GetVersionLong().c_str(), app.GetLangText().c_str(), app.GetEditionCode().c_str());
   identityLangCode_ =
-      StrFormat("%s,%s,%s", app.GetVersionLong().c_str(), app.GetLang().c_str(), GetEditionCode().c_str());
+      StrFormat("%s,%s,%s", app.GetVersionLong().c_str(), app.GetLang().c_str(), app.GetEditionCode().c_str());
 }
 
 void CKvcMgr::FillManagerList() {
@@ -180,10 +180,11 @@ void CKvcMgr::ServiceThreadProc() {
   stateChanged_.notify_all();
 }
 
-BOOL CKvcMgr::InitPos(CWnd* parent) {
+BOOL CKvcMgr::InitPos(CFrameMgr* frameMgr) {
+  frameMgr_ = frameMgr;
   for (CMgrObj* mgr : managers_) {
     NotifyPhase(*mgr, MgrPhase::InitPos);
-    if (!mgr->InitPos(parent)) {
+    if (!mgr->InitPos(frameMgr)) {
       MainLog()(kLogFailure).Write("CKvcMgr::InitPos Failed: %s\n", mgr->GetName().c_str());
       CloseSplash();
       ShowStartFailure();
@@ -192,6 +193,10 @@ BOOL CKvcMgr::InitPos(CWnd* parent) {
   }
   HQServerOK();
   return TRUE;
+}
+
+void CKvcMgr::DetachFrameMgr(const CFrameMgr* frameMgr) {
+  if (frameMgr_ == frameMgr) frameMgr_ = nullptr;
 }
 
 void CKvcMgr::Term() {
@@ -272,7 +277,7 @@ void CKvcMgr::ShowSplash(BOOL closing) {
   } else {
     settings.textRect = CRect(x, y + kSplashStartTextTop, x + kSplashStartTextWidth, y + kSplashStartTextBottom);
     settings.text = StrFormat("%s\n%s %s", LoadString(IDS_SPLASH_START_TEXT).c_str(),
-                              LoadString(IDS_APP_TITLE).c_str(), theApp.GetVersionLong().c_str());
+                              LoadString(IDS_APP_TITLE).c_str(), program_.GetVersionLong().c_str());
   }
   splash_ = std::make_unique<CSplashWnd>(settings);
   if (!splash_->Create()) {
@@ -288,13 +293,12 @@ void CKvcMgr::CloseSplash() {
 }
 
 void CKvcMgr::RunExitInstaller() {
-  const std::string& image = theApp.GetInstallerImage();
+  const std::string& image = program_.GetInstallerImage();
   if (image.empty()) return;
   MainLog()(kLogInfo).Write("Kvc: Exec Image %s\n", image.c_str());
   if (!StartDetachedProcess(image, {})) MainLog()(kLogFailure).Write("Kvc: Exec Image failed %s", image.c_str());
 }
 
 BOOL CKvcMgr::HandleYVLCmd() {
-  CFrameMgr* frameMgr = GetFrameMgr();
-  return HandleWebLaunchOptions(theApp.GetCommandLine(), frameMgr != nullptr ? frameMgr->GetSafeHwnd() : nullptr);
+  return HandleWebLaunchOptions(program_.GetCommandLine(), frameMgr_ != nullptr ? frameMgr_->GetSafeHwnd() : nullptr);
 }

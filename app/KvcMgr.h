@@ -28,22 +28,29 @@ class CFrameMgr;
 class CLoginInfo;
 class CSplashWnd;
 class CWnd;
+class IProgramFacts;
 
 // A phase of a manager's start or stop, as reported to a phase listener.
 enum class MgrPhase { InitPre, InitPos, TermPre, TermPos };
 
 class CKvcMgr {
  public:
-  CKvcMgr();
+  // Start-up hands the host what it reads of the program; the program outlives it.
+  explicit CKvcMgr(IProgramFacts& program);
   virtual ~CKvcMgr();
   CKvcMgr(const CKvcMgr&) = delete;
   CKvcMgr& operator=(const CKvcMgr&) = delete;
 
   // Prepares the identity texts and the login configuration, then runs every manager's InitPre on the service
-  // thread. FALSE when a manager failed or asked the program to end.
-  BOOL InitPre();
-  // Main thread: every manager's InitPos with the frame manager as parent, in list order.
-  BOOL InitPos(CWnd* parent);
+  // thread. FALSE when a manager failed or asked the program to end. The frame manager (null in a test without
+  // one) is what the managers' host reaches from then on.
+  BOOL InitPre(CFrameMgr* frameMgr);
+  // Main thread: every manager's InitPos with the frame manager's window as parent, in list order.
+  BOOL InitPos(CFrameMgr* frameMgr);
+  // The frame manager the host reaches, or null; a frame manager that goes away detaches itself.
+  CFrameMgr* GetFrameMgr() const { return frameMgr_; }
+  void DetachFrameMgr(const CFrameMgr* frameMgr);
+  IProgramFacts& Program() const { return program_; }
   // Main thread: every manager's TermPre in reverse list order, then TermPos on the service thread.
   void Term();
   void StopServiceThread();
@@ -106,6 +113,8 @@ class CKvcMgr {
   // The start failure message, shown by the main thread after the service thread reported it.
   void ShowStartFailure();
 
+  IProgramFacts& program_;
+  CFrameMgr* frameMgr_ = nullptr;
   // What the managers see of the program; they are given it at construction.
   CAppServiceHost host_{*this};
   // Members in the host's member order; the list order differs (see FillManagerList).

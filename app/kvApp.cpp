@@ -106,6 +106,12 @@
 #include "web/LinkCommand.h"
 
 CkvApp theApp;
+namespace {
+// The service-manager host reads the program through the application object made just above it (one file, so
+// the order of making is the order written here).
+CKvcMgr g_kvcMgr{theApp};
+}  // namespace
+CKvcMgr* g_pKvcMgr = &g_kvcMgr;
 
 namespace {
 
@@ -198,7 +204,7 @@ BOOL CkvApp::InitInstance() {
   // 4. The version record names the installation.
   MainLog()(kLogInfo).Write("KV App InitInstance");
   ReadVersionInfo(std::string());
-  CFrameMgr::SetEditionCode(GetEditionCode());
+  CFrameMgr::SetEditionCode(::GetEditionCode());
   kvSetCaption(LoadString(IDS_APP_TITLE));
 
   // 5-7. One instance per edition: a second start hands its request over and ends.
@@ -209,7 +215,7 @@ BOOL CkvApp::InitInstance() {
   RegisterModeDataClasses();
 
   // 8-9. The frame manager object (no window yet) and the administrative command line.
-  frameMgr_ = new CFrameMgr();
+  frameMgr_ = new CFrameMgr(*this, KvcMgr());
   if (ProcessAdminCmdLine(run_.commandLine)) {
     MainLog()(kLogInfo).Write("KV Process Installer Command");
     return FALSE;
@@ -299,7 +305,7 @@ BOOL CkvApp::InitInstance() {
 
 bool CkvApp::SingleInstanceTest() {
   // The multi-instance setting is read only later, from kv.ini, so this test always runs.
-  std::string name = StrFormat("%s%s", kInstanceMutexGuid, GetEditionCode().c_str());
+  std::string name = StrFormat("%s%s", kInstanceMutexGuid, ::GetEditionCode().c_str());
   g_instanceLock = std::make_unique<CInstanceLock>(name);
   if (!g_instanceLock->Acquire()) {
     run_.secondInstance = true;
@@ -384,7 +390,7 @@ void CkvApp::SetRegistryRoot(const std::string& subKey) {
   std::string key = StrFormat("%s\\%s", run_.version.companyKey.c_str(), run_.version.productKey.c_str());
   if (!subKey.empty()) key = StrFormat("%s\\%s", key.c_str(), subKey.c_str());
   run_.registryKey = StrFormat("Software\\%s", key.c_str());
-  run_.profileName = GetEditionCode();
+  run_.profileName = ::GetEditionCode();
   if (subKey.empty()) CRegConfig::SetProgramKey(run_.version.companyKey, run_.version.productKey, run_.profileName);
 }
 
@@ -485,7 +491,7 @@ void CkvApp::CreateUrlServices() {
   sources.userFolderName = [] { return CConfig::GetUserID(FALSE); };
   sources.dataKey = [] { return GetUserSettings().Key(); };
   sources.appName = [this] { return run_.version.displayName; };
-  sources.editionCode = [] { return GetEditionCode(); };
+  sources.editionCode = [] { return ::GetEditionCode(); };
   sources.userId = [] { return GetUserSettings().LoginName(); };
   sources.loginServer = [] {
     std::string server, path;
@@ -658,7 +664,7 @@ BOOL CkvApp::KvcInitPre(CFrameMgr* frameMgr) {
   CKvcMgr::PurgeFiles(ResolveAppPath("CommLog\\"), "*.*", FALSE);
   if (frameMgr == nullptr) frameMgr = GetFrameMgr();
   if (frameMgr != nullptr && CKvIni(GetIniPath()).SplashWanted()) KvcMgr().ShowSplash(FALSE);
-  return KvcMgr().InitPre();
+  return KvcMgr().InitPre(frameMgr);
 }
 
 BOOL CkvApp::KvcInitPos(CFrameMgr* frameMgr) {
@@ -667,14 +673,14 @@ BOOL CkvApp::KvcInitPos(CFrameMgr* frameMgr) {
   if (frameMgr != nullptr) {
     // The tray icon first: the connection state set next shows on it.
     if (frameMgr->GetTrayNotices() != nullptr &&
-        !frameMgr->GetTrayNotices()->CreateTrayIcon(frameMgr, IsTradeEdition()))
+        !frameMgr->GetTrayNotices()->CreateTrayIcon(frameMgr, ::IsTradeEdition()))
       MainLog()(kLogNotice).Write("KvcInitPos no tray icon (the desktop has no tray)");
     KvcMgr().GetMgrKvs()->SetConnState(KVSIsLogin() ? 2 : 0);
     frameMgr->ClearModalMark();
     frameMgr->SetForegroundWindow();
   }
   KvcMgr().CloseSplash();
-  if (IsTradeEdition()) {
+  if (::IsTradeEdition()) {
     // Every trade server gets its trade service object here, with a retry and a report of the failures.
     CAppServiceHost::SetTradeConfigUpdateRunner([this](CWnd* owner) {
       CTradeConfigUpdateDlg dlg(*KvcMgr().GetMgrHV2(), owner);
@@ -751,3 +757,5 @@ std::string CkvApp::GetVersionText() const {
 }
 
 bool IsTradeEdition() { return !theApp.GetVersion().tradeService.empty(); }
+const std::string& CkvApp::GetEditionCode() const { return ::GetEditionCode(); }
+bool CkvApp::IsTradeEdition() const { return ::IsTradeEdition(); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/KvIni.h"
+#include "app/ProgramFacts.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/WinApp.h"
 
@@ -35,7 +36,7 @@ struct AppVersionTexts {
   std::string resText1, resText2, resText3;
 };
 
-class CkvApp : public CWinApp {
+class CkvApp : public CWinApp, public IProgramFacts {
  public:
   CkvApp();
   ~CkvApp() override;
@@ -47,7 +48,7 @@ class CkvApp : public CWinApp {
   BOOL DoInitApp();
   BOOL KvcInitPre(CFrameMgr* frameMgr);
   BOOL KvcInitPos(CFrameMgr* frameMgr);
-  void KvcTerm(CFrameMgr* frameMgr);
+  void KvcTerm(CFrameMgr* frameMgr) override;
 
   // Reads kv.ini [App] Lang's version library choice: loads the version module and sets the language text.
   void LoadVersionDll(int type);
@@ -60,29 +61,32 @@ class CkvApp : public CWinApp {
   void LogSystemInfo();
 
   CFrameMgr* GetFrameMgr() const { return frameMgr_; }
-  BOOL IsAppInitDone() const { return run_.appInitDone; }
+  BOOL IsAppInitDone() const override { return run_.appInitDone; }
   BOOL IsEditSystemPage() const { return run_.ini.editSystemPage != 0; }
   int GetSanityCheck() const { return run_.ini.checkSanity; }
-  int GetSystemTimeInterval() const { return run_.ini.systemTimeInterval; }
-  const std::string& GetLang() const { return run_.langCode; }
-  const KvIniValues& GetIniValues() const { return run_.ini; }
+  int GetSystemTimeInterval() const override { return run_.ini.systemTimeInterval; }
+  const std::string& GetLang() const override { return run_.langCode; }
+  const KvIniValues& GetIniValues() const override { return run_.ini; }
   const AppVersionTexts& GetVersion() const { return run_.version; }
-  const std::string& GetCompanyKey() const { return run_.version.companyKey; }
-  const std::string& GetProductKey() const { return run_.version.productKey; }
-  const std::string& GetVersionLong() const { return run_.version.versionLong; }
-  const std::string& GetLangText() const { return run_.version.langText; }
+  const std::string& GetConfigFileName() const override { return run_.version.configFileName; }
+  const std::string& GetEditionCode() const override;
+  bool IsTradeEdition() const override;
+  const std::string& GetCompanyKey() const override { return run_.version.companyKey; }
+  const std::string& GetProductKey() const override { return run_.version.productKey; }
+  const std::string& GetVersionLong() const override { return run_.version.versionLong; }
+  const std::string& GetLangText() const override { return run_.version.langText; }
   const std::string& GetProductTitle() const { return run_.productTitle; }
   // The joined arguments of this start ("a,b," for the arguments a and b).
   const std::string& GetJoinedArgs() const { return run_.joinedArgs; }
   // The whole command line, program path first.
-  const std::string& GetCommandLine() const { return run_.commandLine; }
+  const std::string& GetCommandLine() const override { return run_.commandLine; }
   // The registry key MFC-style profile calls go to: Software\<company>\<product>\<profile>.
   const std::string& GetRegistryKey() const { return run_.registryKey; }
   const std::string& GetProfileName() const { return run_.profileName; }
   std::string GetEditionText() const;
   std::string GetVersionText() const;
   // The kv.ini path: the program folder followed by kv.ini.
-  std::string GetIniPath() const;
+  std::string GetIniPath() const override;
   // Takes the arguments of this run (program path first): the command line and the joined arguments.
   void SetArguments(const std::vector<std::string>& args);
   // Set by the start-up's single-instance test: this process is the second instance.
@@ -92,9 +96,9 @@ class CkvApp : public CWinApp {
   // through unchanged and every user value is empty).
   std::string ExpandUrlMacros(const std::string& text, const char* symbol = nullptr) const;
   std::string CollapseUrlMacros(const std::string& text) const;
-  std::string GetAppInfo(const std::string& name) const;
+  std::string GetAppInfo(const std::string& name) const override;
   BOOL ResolvePageFile(const std::string& path, std::string& link) const;
-  std::string GetUserValue(const std::string& key) const;
+  std::string GetUserValue(const std::string& key) const override;
   CUrlMacros* GetUrlMacros() const { return run_.urlMacros.get(); }
   // The link of the page that shows a symbol ("symbol|list" texts are cut at "|"): the user's own page of the
   // kind (TRUE: CustomPage0, FALSE: CustomPage1), else the page the configuration gives the symbol's type;
@@ -108,8 +112,8 @@ class CkvApp : public CWinApp {
   const std::string& GetPortalAddress() const { return run_.ini.portalAddress; }
   // The order-return account type of the login (0 none, else 4, 2 or 1), set at each login.
   int GetOrderReturnAccountType() const { return run_.orderReturnAccountType; }
-  void SetOrderReturnAccountType(int type) { run_.orderReturnAccountType = type; }
-  CWebCookies* GetWebCookies() const { return run_.webCookies.get(); }
+  void SetOrderReturnAccountType(int type) override { run_.orderReturnAccountType = type; }
+  CWebCookies* GetWebCookies() const override { return run_.webCookies.get(); }
 
   // Builds the URL macros and the web cookies over the running program's sources (DoInitApp does it; a test of
   // the frame manager that does not run the start-up may call it itself).
@@ -123,7 +127,7 @@ class CkvApp : public CWinApp {
 
   // The installer started at exit when not empty.
   void SetInstallerImage(std::string image) { run_.installerImage = std::move(image); }
-  const std::string& GetInstallerImage() const { return run_.installerImage; }
+  const std::string& GetInstallerImage() const override { return run_.installerImage; }
 
  private:
   bool SingleInstanceTest();

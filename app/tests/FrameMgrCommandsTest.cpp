@@ -487,7 +487,7 @@ TEST_F(FrameMgrCommandsTest, BroadcastAndForwardReachTheFrames) {
   frameMgr_->GetMainFrame(1)->ShowWindow(SW_MINIMIZE);
   EXPECT_FALSE(frameMgr_->ForwardToMainFrame(WM_NULL, 0, 0));
   Stop();
-  CFrameMgr empty;
+  CFrameMgr empty(theApp, KvcMgr());
   EXPECT_FALSE(empty.BroadcastToMainFrames(WM_NULL, 0, 0, FALSE));
 }
 

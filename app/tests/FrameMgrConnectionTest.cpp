@@ -88,7 +88,7 @@ class FrameMgrConnectionTest : public ::testing::Test {
   };
   std::optional<TestProgramFolder> programFolder_;
   fs::path dir_;
-  CFrameMgr frameMgr_;
+  CFrameMgr frameMgr_{theApp, KvcMgr()};
   std::vector<Modal> modals_;
   ModalResponder previous_;
 };

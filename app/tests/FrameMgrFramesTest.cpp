@@ -11,6 +11,8 @@
 
 #include "app/AppConstants.h"
 #include "app/FrameMgr.h"
+#include "app/kvApp.h"
+#include "app/KvcMgr.h"
 #include "controls/UnLoginAnnounceDlg.h"
 #include "data/StockMgr.h"
 #include "ext/base/ErrorSlot.h"
@@ -283,7 +285,7 @@ TEST_F(FrameMgrFramesTest, InitFailsWithoutTheStockManagerAndThenOpensNoFrame) {
   CMonitor::SetSource([] { return Monitors(1); });
   ASSERT_TRUE(CMonitor::Init());
   DestroyStockMgr();
-  frameMgr_ = new CFrameMgr();
+  frameMgr_ = new CFrameMgr(theApp, KvcMgr());
   EXPECT_FALSE(frameMgr_->Init(0));
   frameMgr_->DestroyWindow();
   EXPECT_FALSE(frameMgr_->CreateMainFrames(0, nullptr));

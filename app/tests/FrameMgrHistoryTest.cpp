@@ -9,6 +9,7 @@
 
 #include "app/AppConstants.h"
 #include "app/FrameMgr.h"
+#include "app/KvcMgr.h"
 #include "app/ProgramWiring.h"
 #include "app/KvcLogin.h"
 #include "app/kvApp.h"
@@ -58,7 +59,7 @@ class FrameMgrHistoryTest : public ::testing::Test {
 
   std::optional<TestProgramFolder> programFolder_;
   fs::path dir_;
-  CFrameMgr frameMgr_;
+  CFrameMgr frameMgr_{theApp, KvcMgr()};
   std::vector<std::string> modals_;
   bool markerWasDialog_ = false;
   ModalResponder previous_;

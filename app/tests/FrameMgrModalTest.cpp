@@ -8,6 +8,8 @@
 
 #include "app/AppConstants.h"
 #include "app/FrameMgr.h"
+#include "app/kvApp.h"
+#include "app/KvcMgr.h"
 #include "app/ProgramWiring.h"
 #include "app/ShellConstants.h"
 #include "data/StockMgr.h"
@@ -70,7 +72,7 @@ class FrameMgrModalTest : public ::testing::Test {
     });
   }
 
-  CFrameMgr frameMgr_;
+  CFrameMgr frameMgr_{theApp, KvcMgr()};
   ModalResponder previous_;
 };
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/FrameMgr.h"
+#include "app/KvcMgr.h"
 #include "app/ProgramWiring.h"
 #include "app/SymbolPageLink.h"
 #include "app/kvApp.h"
@@ -44,6 +45,7 @@
 #include "platform/ui/PropertySheet.h"
 #include "app/tests/FrameMgrTestSupport.h"
 #include "app/tests/TestProgramFolder.h"
+#include "testsupport/ScopedBaseFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -77,7 +79,6 @@ class FrameMgrSeamsTest : public ::testing::Test {
   void SetUp() override {
     programFolder_.emplace("frameseams");
     dir_ = programFolder_->Path();
-    previousBase_ = CConfig::GetBaseFolder();
     std::ofstream(dir_ / "VESKA.XML") << kSeamsAppXml;
     ASSERT_TRUE(CConfig::SetBaseFolder(dir_.string()));
     CConfig::SetModuleFileName("kv.exe");
@@ -90,7 +91,7 @@ class FrameMgrSeamsTest : public ::testing::Test {
     // The start as StartFrameManager runs it, with the feed's symbol-list groups in place before the frame
     // builds its menus.
     CreateStockMgr();
-    frameMgr_ = new CFrameMgr();
+    frameMgr_ = new CFrameMgr(theApp, KvcMgr());
     ASSERT_TRUE(frameMgr_->Init(0));
     WireMainFrames(*frameMgr_);
     CKVSymbolListMgr* lists = g_pStockMgr->GetSymbolListMgr();
@@ -116,7 +117,6 @@ class FrameMgrSeamsTest : public ::testing::Test {
     KVSSetConnState(0);
     KVSFini();
     KVSTestReset();
-    CConfig::SetBaseFolder(previousBase_);
     programFolder_.reset();
   }
 
@@ -129,7 +129,7 @@ class FrameMgrSeamsTest : public ::testing::Test {
 
   std::optional<TestProgramFolder> programFolder_;
   fs::path dir_;
-  std::string previousBase_;
+  ScopedBaseFolder base_;  // the install folder as the test found it
   std::vector<UINT> previousOrder_;
   CFrameMgr* frameMgr_ = nullptr;
   CMainFrame* frame_ = nullptr;

@@ -43,6 +43,8 @@
 #include "platform/ui/MessageBox.h"
 #include "app/tests/FrameMgrTestSupport.h"
 #include "app/tests/TestProgramFolder.h"
+#include "testsupport/ScopedBaseFolder.h"
+#include "testsupport/ScopedGlobal.h"
 
 namespace fs = std::filesystem;
 
@@ -69,7 +71,6 @@ class FrameMgrServicesTest : public ::testing::Test {
   void SetUp() override {
     programFolder_.emplace("frameservices");
     dir_ = programFolder_->Path();
-    previousBase_ = CConfig::GetBaseFolder();
     std::ofstream(dir_ / "VESKA.XML") << kServicesAppXml;
     ASSERT_TRUE(CConfig::SetBaseFolder(dir_.string()));
     CConfig::SetModuleFileName("kv.exe");
@@ -97,7 +98,6 @@ class FrameMgrServicesTest : public ::testing::Test {
     theApp.ForgetRun();  // the order-return account type and the URL services
     KVSSetConnState(0);
     KVSTestReset();
-    CConfig::SetBaseFolder(previousBase_);
     programFolder_.reset();
   }
 
@@ -105,7 +105,7 @@ class FrameMgrServicesTest : public ::testing::Test {
 
   std::optional<TestProgramFolder> programFolder_;
   fs::path dir_;
-  std::string previousBase_;
+  ScopedBaseFolder base_;  // the install folder as the test found it
   CFrameMgr* frameMgr_ = nullptr;
   CMainFrame* frame_ = nullptr;
   ModalResponder previousModal_;
@@ -327,8 +327,8 @@ TEST(AppStyleSheetTest, StyleMacrosUseThePaneSizeOrTheUsersDefaultSize) {
   ASSERT_TRUE(CColorSet::LoadFromResource(141));
   CColorSet dark;
   ASSERT_TRUE(dark.LoadScheme(0));
-  const int previousDefault = CFontMgr2::GetUserDefaultSize();
-  CFontMgr2::SetUserDefaultSize(16);
+  ScopedSetting<int> defaultSize([] { return CFontMgr2::GetUserDefaultSize(); },
+                                 [](const int& size) { CFontMgr2::SetUserDefaultSize(size); }, 16);
   CFontSize pane;
   pane.SetSize(20);
   std::string withDefault;
@@ -341,7 +341,6 @@ TEST(AppStyleSheetTest, StyleMacrosUseThePaneSizeOrTheUsersDefaultSize) {
   std::string untouched = "left over";
   EXPECT_FALSE(theApp.ExpandStyleMacros(untouched, &pane, nullptr));
   EXPECT_EQ(untouched, "left over");
-  CFontMgr2::SetUserDefaultSize(previousDefault);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/AppConstants.h"
 #include "app/FrameMgr.h"
+#include "app/kvApp.h"
 #include "app/ProgramWiring.h"
 #include "app/KvcMgr.h"
 #include "data/StockMgr.h"
@@ -44,7 +45,7 @@ class FrameMgrTest : public ::testing::Test {
   // Lets the frame manager handle what it posted to itself (a shell command, then nothing more).
   void HandlePosted() { PumpMessagesUntil([] { return false; }, 200); }
 
-  CFrameMgr frameMgr_;
+  CFrameMgr frameMgr_{theApp, KvcMgr()};
   std::vector<std::string> shown_;
   ModalResponder previous_;
 };

@@ -5,6 +5,8 @@
 
 #include "app/FrameCommands.h"
 #include "app/FrameMgr.h"
+#include "app/kvApp.h"
+#include "app/KvcMgr.h"
 #include "app/ProgramWiring.h"
 #include "data/StockMgr.h"
 
@@ -23,7 +25,7 @@ inline ManagerCommandWindows AllManagerWindows() {
 // wiring, the start cap (0: none) and the start-up frames.
 inline void StartFrameManager(CFrameMgr*& frameMgr, int addOnFrames, int cap) {
   CreateStockMgr();
-  frameMgr = new CFrameMgr();
+  frameMgr = new CFrameMgr(theApp, KvcMgr());
   ASSERT_TRUE(frameMgr->Init(addOnFrames));
   WireMainFrames(*frameMgr);
   if (cap > 0) frameMgr->SetStartFrameCap(cap);

@@ -49,6 +49,7 @@
 #include "services/MgrKvs.h"
 #include "services/tests/TestServiceHost.h"
 #include "services/tests/TradeLoginTestSupport.h"
+#include "testsupport/ScopedBaseFolder.h"
 #include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -210,7 +211,6 @@ class FrameMgrTrayMenuTest : public ::testing::Test {
   void SetUp() override {
     programFolder_.emplace("traymenu");
     dir_ = programFolder_->Path();
-    previousBase_ = CConfig::GetBaseFolder();
     // The program's configuration lies in the test's own folder.
     std::ofstream(dir_ / "VESKA.XML") << kTrayAppXml;
     ASSERT_TRUE(CConfig::SetBaseFolder(dir_.string()));
@@ -245,7 +245,6 @@ class FrameMgrTrayMenuTest : public ::testing::Test {
     KVSSetConnState(0);
     KVSTestReset();
     GetUserSettings().SetShowPopup(TRUE);
-    CConfig::SetBaseFolder(previousBase_);
     programFolder_.reset();
   }
 
@@ -270,7 +269,7 @@ class FrameMgrTrayMenuTest : public ::testing::Test {
 
   std::optional<TestProgramFolder> programFolder_;
   fs::path dir_;
-  std::string previousBase_;
+  ScopedBaseFolder base_;  // the install folder as the test found it
   CFrameMgr* frameMgr_ = nullptr;
   ModalResponder previousModal_;
   CMenu::TrackResponder previousTrack_;

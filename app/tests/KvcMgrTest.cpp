@@ -89,7 +89,7 @@ class KvcMgrTest : public ::testing::Test {
     return last;
   }
 
-  CKvcMgr host_;
+  CKvcMgr host_{theApp};
   std::mutex mutex_;
   std::vector<PhaseCall> calls_;
   std::vector<ModalRequest> messages_;
@@ -98,7 +98,7 @@ class KvcMgrTest : public ::testing::Test {
 
 TEST_F(KvcMgrTest, FirstManagerFailingStopsTheStartAndStopsEveryManager) {
   KVSTestSetFail(KvsOp::Init, true);
-  EXPECT_FALSE(host_.InitPre());
+  EXPECT_FALSE(host_.InitPre(nullptr));
   host_.Term();
 
   EXPECT_EQ(Names(Calls(MgrPhase::InitPre)), std::vector<std::string>{"MgrKvs"});
@@ -117,7 +117,7 @@ TEST_F(KvcMgrTest, FirstManagerFailingStopsTheStartAndStopsEveryManager) {
 
 TEST_F(KvcMgrTest, AManagerClearingKeepRunningEndsTheStartQuietly) {
   theApp.SetArguments({"veskavelt", HVP_CMD_WORD});
-  EXPECT_FALSE(host_.InitPre());
+  EXPECT_FALSE(host_.InitPre(nullptr));
   host_.Term();
 
   EXPECT_EQ(Names(Calls(MgrPhase::InitPre)), kListOrder);  // later managers still run theirs
@@ -127,7 +127,7 @@ TEST_F(KvcMgrTest, AManagerClearingKeepRunningEndsTheStartQuietly) {
 }
 
 TEST_F(KvcMgrTest, ASuccessfulStartWaitsForTheStopRequest) {
-  ASSERT_TRUE(host_.InitPre());
+  ASSERT_TRUE(host_.InitPre(nullptr));
   for (const PhaseCall& c : Calls(MgrPhase::InitPre)) EXPECT_NE(c.thread, std::this_thread::get_id());
   EXPECT_EQ(Names(Calls(MgrPhase::InitPre)), kListOrder);
   EXPECT_TRUE(Calls(MgrPhase::TermPos).empty());  // the service thread waits for the stop request

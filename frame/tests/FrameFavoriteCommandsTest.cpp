@@ -27,6 +27,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
+#include "testsupport/ScopedBaseFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +39,6 @@ class FrameFavoriteCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
-    previousBase_ = CConfig::GetBaseFolder();
     SetDataFolder(dir_.string());
     ASSERT_TRUE(CConfig::SetBaseFolder(dir_.string()));
     fs::create_directories(CConfig::GetUserDataPath());
@@ -93,8 +93,6 @@ class FrameFavoriteCommandsTest : public ::testing::Test {
     SetFrameDialogs({});
     SetMainFrameServices({});
     kvRCFileFini();
-    // The install folder goes back: a later page open would otherwise go through a temporary copy in this one.
-    CConfig::SetBaseFolder(previousBase_);
     SetDataFolder("");
   }
   CMainFrame* Open() { return ShowTestMainFrame(new CMainFrame(), 1, kFavoritesFrameKey); }
@@ -107,7 +105,7 @@ class FrameFavoriteCommandsTest : public ::testing::Test {
   }
 
   MainFrameTestWorld world_{"frame-favourites-"};
-  std::string previousBase_;
+  ScopedBaseFolder base_;  // the install folder as the test found it
   const fs::path& dir_ = world_.dir();
   std::string saveChoice_;
   std::string favouriteName_;

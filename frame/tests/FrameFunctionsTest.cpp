@@ -28,6 +28,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/testing/Spin.h"
+#include "testsupport/ScopedBaseFolder.h"
 #include "testsupport/ScopedGlobal.h"
 
 namespace fs = std::filesystem;
@@ -40,7 +41,6 @@ class FrameFunctionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     sysParam_.emplace(*g_pSysParam);
-    previousBase_ = CConfig::GetBaseFolder();
     MainFrameServices services;
     services.menus.loadString = [](UINT id) { return StrFormat("<%u>", id); };
     services.login.appInitDone = [this] { return appInitDone_; };
@@ -83,7 +83,6 @@ class FrameFunctionsTest : public ::testing::Test {
     sysParam_.reset();
     // The folders a test took go back: a later page open would otherwise go through a temporary copy in them.
     CConfig::SetUserID("");
-    CConfig::SetBaseFolder(previousBase_);
     SetDataFolder("");
   }
   CMainFrame* Open() { return ShowTestMainFrame(new CMainFrame(), 1, kFunctionsFrameKey); }
@@ -97,7 +96,7 @@ class FrameFunctionsTest : public ::testing::Test {
   MainFrameTestWorld world_{"frame-functions-"};
   const fs::path& dir_ = world_.dir();
   std::optional<ScopedGlobal<CSysParam>> sysParam_;  // the system parameters as the test found them
-  std::string previousBase_;
+  ScopedBaseFolder base_;  // the install folder as the test found it
   bool appInitDone_ = false;
   std::vector<std::pair<int, std::string>> opened_;
   std::vector<std::string> told_;

@@ -34,6 +34,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
+#include "testsupport/ScopedBaseFolder.h"
 #include "testsupport/TempFolder.h"
 
 namespace {
@@ -95,6 +96,7 @@ class PageDialogsTest : public ::testing::Test {
   }
 
   TempFolder dir_;
+  ScopedBaseFolder base_;  // the install folder as the test found it
   std::string pages_;
   std::function<int(CWnd*)> onDialog_;
   std::vector<std::string> boxes_;

@@ -99,14 +99,14 @@ class EncryptedTimePwdTest : public ::testing::Test {
     service->SetUID("A123456789");
     service->UpdateMainUID("A123456789");
     service->SetAuthKey("A123456789", "auth-77");
-    previousLogin_ = GetUserSettings().LoginName();
-    GetUserSettings().LoginName("trader01");
+    // An empty value only reads: a run that had no login name keeps this test's.
+    loginName_.emplace([] { return GetUserSettings().LoginName(); },
+                       [](const std::string& name) { GetUserSettings().LoginName(name); }, "trader01");
     ASSERT_TRUE(CTradeUtility::SetKeys(messageKey_, dataKey_));
   }
   void TearDown() override {
     CTradeUtility::ClearKeys();
-    // An empty value only reads: a run that had no login name keeps this test's.
-    GetUserSettings().LoginName(previousLogin_);
+    loginName_.reset();
     accountsScope_.reset();
     StopDealMgr();
     HVFini();
@@ -117,7 +117,7 @@ class EncryptedTimePwdTest : public ::testing::Test {
   TempFolder dir_;
   CTradeSvcAccountVector accounts_;
   std::optional<ScopedGlobal<CTradeSvcAccountVector*>> accountsScope_;
-  std::string previousLogin_;
+  std::optional<ScopedSetting<std::string>> loginName_;
   const std::string messageKey_ = RandomKey();
   const std::string dataKey_ = RandomKey();
 };

@@ -39,6 +39,7 @@
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
 #include "testsupport/ScopedGlobal.h"
+#include "testsupport/ScopedBaseFolder.h"
 #include "testsupport/TempFolder.h"
 #include "tick/tests/TickPageTestBase.h"
 #include "platform/ui/MessageBox.h"
@@ -824,7 +825,7 @@ TEST_F(TickPaneTest, KeysStepTheTabsByTheKeyboardSetting) {
 
 TEST_F(TickPaneTest, KeyboardCommandsSelectKindsAndOpenConfiguredWebPages) {
   TempFolder dir;
-  const std::string previousBase = CConfig::GetBaseFolder();
+  ScopedBaseFolder base;
   ASSERT_TRUE(CConfig::SetBaseFolder(dir.Path()));
   CConfig::SetModuleFileName("kv.exe");
   CConfig::SetLanguage("TW");
@@ -883,7 +884,6 @@ TEST_F(TickPaneTest, KeyboardCommandsSelectKindsAndOpenConfiguredWebPages) {
   SetModalResponder(nullptr);
   page->DestroyWindow();
   CConfig::SetModuleFileName("");
-  if (!previousBase.empty()) CConfig::SetBaseFolder(previousBase);
 }
 
 TEST_F(TickPaneTest, TabLabelsTakeColour42WhenSelectedAnd43OtherwiseWhileMarked) {
