@@ -36,6 +36,11 @@ class COrder {
   std::string bookNo;     // the book number the broker gave; emptied before each send
   std::string marketInfo; // the market code the trade-service configuration sets (Hong Kong orders)
   std::string message;    // the broker's answer text to the last send
+  // What the broker's record of the order says of its state: the state's text, the result code and its text
+  // (both empty while nothing went wrong).
+  std::string stateText;
+  std::string errorCode;
+  std::string errorMessage;
   int dealType = kDealTypeStock;
   int source = kOrderSourceUser;
   int priceKind = kOrderPriceLimit;  // the price type
@@ -59,6 +64,8 @@ class COrder {
   // The two user-data slots the order lists keep: the row's check mark and the order's key in its bucket tab.
   BOOL checked = FALSE;
   std::string orderKey;
+  // The report row a checked order was taken from (-1: none), so an action on it can find its row again.
+  int reportRow = -1;
 
   // ---- what the reports show of an order or fill the broker reported (the imports below fill them) ----
   // The first order number is orderNo, the second the broker's id (oid); status and flag are the library's

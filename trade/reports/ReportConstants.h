@@ -1,0 +1,105 @@
+#pragma once
+// Numbers of the trade reports (the order and fill reports of the trade report pane and dialog): the report
+// tags, market groups, account kinds and texts the report models use.
+
+#include "platform/core/WinTypes.h"
+
+// The tag a report's query answer comes back with (WM_TRADE_REQUEST_DONE lParam), and the pane's slot of the
+// report's running request.
+constexpr int kReportTagOrders = 0;
+constexpr int kReportTagFills = 1;
+constexpr int kReportTagCount = 2;
+
+// The market group a report model shows, as the re-query broadcast names it (WM_TRADE_REQUERY lParam is the
+// account group plus 1: stock 1, futures and options 2, overseas 3).
+constexpr int kReportFamilyStock = 1;
+constexpr int kReportFamilyFutOpt = 2;
+constexpr int kReportFamilyOverseas = 3;
+
+// Account kinds of the account records (AccInfo::kind): 0 any group, 1 and 4 stock, 2 futures and options, 3
+// Hong Kong and overseas.
+constexpr int kReportAccountAll = 0;
+constexpr int kReportAccountStock = 1;
+constexpr int kReportAccountFutOpt = 2;
+constexpr int kReportAccountOverseas = 3;
+constexpr int kReportAccountStock2 = 4;
+
+// The account record of a report's query: the request's character code and "any account type", as the other
+// account queries of the trade views send them.
+constexpr char kReportRequestAccountCode = '5';
+constexpr int kReportAnyAccountType = -1;
+
+// What the order-key records of a refresh ask for: the order (order models) or its fills (fill models).
+constexpr int kReportRefreshOrder = 1;
+constexpr int kReportRefreshFills = 2;
+
+// The most orders one order notice names, and the texts' room in the refresh keys: an order key of 32
+// characters (31 used), an order id of 20 (19 used), an order number of 32 (31 used).
+constexpr int kReportNoticeMaxOrders = 6;
+constexpr int kReportNoticeKeyChars = 31;
+constexpr int kReportNoticeIdChars = 19;
+constexpr int kReportNoticeOrderNoChars = 31;
+
+// Texts of the language resource module.
+constexpr UINT kReportStrErrorCode = 37438;
+constexpr UINT kReportStrErrorMessage = 37439;
+constexpr UINT kReportStrNoResult = 37490;
+
+// The main log's level of the stock order model's refresh lines.
+constexpr int kReportRefreshLogLevel = 64;
+
+// The row buttons of the order reports: their commands and pictures (indexes of the row-button strip), the
+// width of one button and the icon cell of the order detail.
+constexpr UINT kReportCmdCancel = 6901;
+constexpr UINT kReportCmdChangeQty = 6902;
+constexpr UINT kReportCmdChangePrice = 6903;
+constexpr UINT kReportCmdDetail = 6914;
+constexpr UINT kReportCmdAltCancel = 6918;
+constexpr int kReportImgCancel = 4;
+constexpr int kReportImgChangeQty = 5;
+constexpr int kReportImgAltCancel = 6;
+constexpr int kReportImgFutChange = 9;
+constexpr int kReportImgChangePrice = 10;
+constexpr int kReportImgDetail = 12;
+constexpr int kReportButtonWidth = 19;
+constexpr int kReportButtonGap = 0;
+constexpr int kReportDetailIcon = 74;
+constexpr int kReportDetailIconWidth = 32;
+constexpr int kReportDetailIconHeight = 16;
+constexpr int kReportDetailCellWidth = 38;
+
+// The row record's view flag: a trade report's (pane or dialog) or the quick report pane's.
+constexpr int kReportViewTrade = 1;
+constexpr int kReportViewQuick = 0;
+
+// The colour of a state the broker did not accept, and the index of the colour set's state colour.
+constexpr COLORREF kReportStateRejectedColor = 255;
+constexpr int kReportStateColorIndex = 21;
+
+// Texts of the report cells (language resource module).
+constexpr UINT kReportStrFutMarketPrice = 37229;   // a futures order at the market price
+constexpr UINT kReportStrFutRangePrice = 37249;    // a futures order at the range market price
+constexpr UINT kReportStrPriceLimitUp = 37230;     // a securities order's price types
+constexpr UINT kReportStrPriceLimitDown = 37231;
+constexpr UINT kReportStrPriceReference = 37232;
+constexpr UINT kReportStrPriceMarket = 37233;
+constexpr UINT kReportStrUnitWord = 37274;         // the word after a quantity counted in trading units
+constexpr UINT kReportStrNoPrice = 39128;          // an overseas price that is not set
+constexpr UINT kReportStrAuction = 51035;          // an overseas order of price type 5
+constexpr UINT kReportStrFutFlag0 = 51465;         // the futures two-state flag
+constexpr UINT kReportStrFutFlag1 = 51466;
+constexpr UINT kReportStrOverseasFlag1 = 62975;    // the overseas two-state flag
+constexpr UINT kReportStrOverseasFlag0 = 62976;
+// The text of an average fill price that is not set in the stock and futures reports.
+inline constexpr const char* kReportTextNoAverage = "--";
+
+// Price types the reports read: a futures order at the market price and at the range market price; an
+// overseas order at auction.
+constexpr int kReportFutPriceMarket = 4;
+constexpr int kReportFutPriceRange = 24;
+constexpr int kReportOverseasPriceAuction = 5;
+// The securities trade type whose negative cancelled quantity counts as ordered (an odd-lot order's cut).
+constexpr int kReportOddTradeType = 1;
+// The two-leg futures trade types whose second line grounds by its side.
+constexpr int kReportTwoLegTradeTypeA = 8;
+constexpr int kReportTwoLegTradeTypeB = 10;
