@@ -451,3 +451,84 @@ constexpr UINT WM_PANE_RETURN_EDIT_BAR = WM_USER + 616;
 // The bar's colours in the pane: its background and its text.
 constexpr int kTickEditBarBackColor = 20;
 constexpr int kTickEditBarTextColor = 21;
+
+// ---- The time-and-sales list -------------------------------------------------------------------------------------
+// The kinds of the time-and-sales list, the derived-orders row and the simulated list.
+constexpr int kTickKindTimeSalesList = 3;
+constexpr int kTickKindDerivedOrders = 28;
+constexpr int kTickKindSimulatedList = 50;
+// Tick frequencies: the note ticks of a symbol with notes, the pre-market simulation's and the simulated
+// matching's ticks.
+constexpr int kTSFreqNotes = 28;
+constexpr int kTSFreqPreMarket = 48;
+constexpr int kTSFreqSimulated = 49;
+// The note ticks' fields: the note's name and the main tick it belongs to.
+constexpr int kTSFieldNoteName = kTickFieldMark;
+constexpr int kTSFieldNotePosition = kTickFieldMarkIndex;
+// Column codes: the one-character tick-field codes.
+constexpr int kTSCodeTime = '/';
+constexpr int kTSCodePrice = '0';
+constexpr int kTSCodeBid = '1';
+constexpr int kTSCodeAsk = '2';
+constexpr int kTSCodeVolume = '3';
+constexpr int kTSCodeQuantity = '4';
+constexpr int kTSCodeSide = '5';
+constexpr int kTSCodeText = 'c';
+// Six column sets of at most seven codes.
+constexpr int kTSColumnSets = 6;
+constexpr int kTSMaxColumns = 7;
+// Column titles.
+constexpr UINT kTSStrTime = 39003;
+constexpr UINT kTSStrPrice = 39001;
+constexpr UINT kTSStrIndexPrice = 39004;
+constexpr UINT kTSStrBid = 39007;
+constexpr UINT kTSStrAsk = 39008;
+constexpr UINT kTSStrVolume = 39005;
+constexpr UINT kTSStrQuantity = 39006;
+constexpr UINT kTSStrText = 39017;
+// The two note marks, the text of a cell too narrow, a missing value, the bid or ask of 999999999 and the corner
+// button's tips (newest first, oldest first).
+constexpr UINT kTSStrMarkA = 39146;
+constexpr UINT kTSStrMarkB = 39147;
+constexpr UINT kTSStrTooNarrow = 39123;
+constexpr UINT kTSStrMissing = 39128;
+constexpr UINT kTSStrMarketPrice = 63703;
+constexpr UINT kTSStrTipLatestAtTop = 39160;
+constexpr UINT kTSStrTipOldestFirst = 39161;
+// The price that stands for a market order.
+constexpr int kTSMarketPrice = 999999999;
+// Controls: the scroll bar, the corner button (its command is the low 16 bits of its id) and their width.
+constexpr UINT kTSScrollBarId = 7600;
+constexpr UINT kTSButtonId = 105000;
+constexpr UINT kTSButtonCommand = kTSButtonId & 0xFFFF;
+constexpr int kTSBarWidth = 16;
+// Gaps between columns.
+constexpr int kTSMinGap = 10;
+constexpr int kTSMaxGap = 70;
+// The main frame's bare full-screen mode.
+constexpr int kTSBareFullScreenMode = 2;
+// Scroll reasons: symbol changed, settings changed, new data, size, redraw, order toggled.
+constexpr int kTSScrollSymbol = 1;
+constexpr int kTSScrollSettings = 2;
+constexpr int kTSScrollData = 3;
+constexpr int kTSScrollSize = 4;
+constexpr int kTSScrollRedraw = 5;
+constexpr int kTSScrollOrder = 6;
+// The notification record's 16-bit frequency number of kind 6 (at byte 20) and the frequencies of kinds 4 and 5
+// (22 numbers from byte 24).
+constexpr int kTSRecordFreqOffset = 20;
+constexpr int kTSRecordFreqListOffset = 24;
+constexpr int kTSRecordFreqListCount = 22;
+// The price format option of a "P" note of a sub-type 2 symbol.
+constexpr int kTSPriceOptionNote = 3;
+// The colours of the list.
+constexpr int kTSColorBack = 20;
+constexpr int kTSColorPlain = 21;
+constexpr int kTSColorEven = 27;
+constexpr int kTSColorUp = 28;
+constexpr int kTSColorDown = 29;
+constexpr int kTSColorLimitUpBack = 31;
+constexpr int kTSColorLimitUpText = 347;
+constexpr int kTSColorLimitDownBack = 33;
+constexpr int kTSColorLimitDownText = 348;
+constexpr int kTSColorTitle = 92;

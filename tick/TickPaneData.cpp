@@ -18,6 +18,7 @@
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "controls/SymbolBoxIds.h"
+#include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneMessages.h"
 #include "platform/ui/ComboEdit.h"
 #include "platform/core/TextCompare.h"
@@ -91,6 +92,17 @@ void CTickPaneWnd::EnforceEntitlement() {
 }
 
 BOOL CTickPaneWnd::IsRepaintDeferred() const { return IsSplitterTracking(); }
+
+void CTickPaneWnd::SetDocModified(int level) {
+  if (CPaneFrame* frame = GetPaneFrame()) frame->SetDocModified(level, TRUE, FALSE);
+}
+
+BOOL GetSymbolReadID(const CTickPaneWnd* pane, std::string& text) {
+  text.clear();
+  if (pane == nullptr || pane->GetStockKey() == nullptr) return FALSE;
+  text = pane->GetStockKey()->GetSymbolID();
+  return text.empty() ? FALSE : TRUE;
+}
 
 void CTickPaneWnd::RepaintOrDefer() {
   if (IsRepaintDeferred())

@@ -27,6 +27,7 @@
 #include "tick/TickModeData.h"
 #include "tick/TickPaneTitle.h"
 #include "tick/TickTabCtrl.h"
+#include "tick/TickTSWnd.h"
 
 namespace {
 
@@ -125,6 +126,8 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickBidAskWnd);
   REGISTER_RUNTIME_CLASS(CTickChartWnd);
   RegisterChildClass(kTickKindChart, RUNTIME_CLASS(CTickChartWnd));
+  REGISTER_RUNTIME_CLASS(CTickTSWnd);
+  RegisterChildClass(kTickKindTimeSalesList, RUNTIME_CLASS(CTickTSWnd));
   return RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CTickPaneWnd));
 }
 

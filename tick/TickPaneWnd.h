@@ -95,6 +95,8 @@ class CTickPaneWnd : public CPaneWnd {
   // A data notification; TRUE when it concerned the pane's symbol.
   BOOL OnDataNotify(int type, const void* payload);
   BOOL IsRepaintDeferred() const;
+  // Marks the page document modified through the pane's frame (the title follows).
+  void SetDocModified(int level);
   // WM_KVS_NOTIFY: login-service notifications passed on to the children or acted on; 0.
   LRESULT OnKvsNotify(int type, LPARAM payload);
   // WM_PANE_LISTID: a new watch list; 1 when it was taken and loaded.
@@ -445,3 +447,6 @@ class CTickPaneWnd : public CPaneWnd {
 // TRUE when the pane's tool pane is one of its children (asked by chart-like children before they hand the drawing
 // tools over).
 BOOL HasActiveChild(const CTickPaneWnd* pane);
+
+// The shown symbol's id of the pane's key; FALSE without a pane, a key or an id.
+BOOL GetSymbolReadID(const CTickPaneWnd* pane, std::string& text);

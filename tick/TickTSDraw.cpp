@@ -1,0 +1,485 @@
+// The time-and-sales list's drawing: column widths measured on the visible rows, the centred table with its
+// gaps, the titles and the cells by column code, through the pane's memory DC in one copy.
+#include <algorithm>
+#include <string>
+
+#include "config/ColorSet.h"
+#include "config/FontRef.h"
+#include "controls/StockValueFormat.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/StockKey.h"
+#include "pages/panes/PaneWnd.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/TwoStateButton.h"
+#include "platform/ui/WindowPlacement.h"
+#include "tick/TickModeData.h"
+#include "tick/TickTSWnd.h"
+
+namespace {
+
+constexpr UINT kTSCellFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX;
+constexpr const char* kTSNumericSample = "9...";
+constexpr const char* kTSTitleSample = "國...";
+constexpr const char* kTSNoteSample = "國";
+
+int TextWidth(CDC* dc, const CFontRef& font, const std::string& text) {
+  return font != nullptr ? font->CalcTextSize(dc, text).cx : 0;
+}
+
+// Types whose volume is coloured by the price move from the row before, not by the trade's side.
+bool ColoursVolumeByMove(int symbolType) {
+  switch (symbolType) {
+    case 2: case 3: case 4: case 11: case 15: case 17: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+// ---- Fonts, widths and places ------------------------------------------------------------------------------------
+
+namespace {
+
+CFontRef CellFont(CTickModeData* data, int code) {
+  return data != nullptr ? data->GetSmallerFontRef(code == kTSCodeText ? 0 : 1) : nullptr;
+}
+
+}  // namespace
+
+int CTickTSWnd::GetNoteSuffixWidth(CDC* dc) const {
+  CTickModeData* data = GetModeData();
+  int first = -1, last = -1;
+  GetVisibleRowRange(NeedsScroll(), first, last);
+  if (data == nullptr || !HasTickNotes(GetStockKey()) || first < 0) return 0;
+  CFontRef font = data->GetSmallerFontRef(1);
+  return TextWidth(dc, font, kTSNoteSample) + TextWidth(dc, font, " ") / 2;
+}
+
+std::string CTickTSWnd::GetCellText(CDC* /*dc*/, int row, int code) {
+  const CStockKey* key = GetStockKey();
+  if (key == nullptr || row < 0 || row >= static_cast<int>(m_shown.size())) return std::string();
+  const int entry = m_shown[static_cast<size_t>(row)];
+  std::string text;
+  int value = 0;
+  switch (code) {
+    case kTSCodePrice:
+      value = GetTickFieldText(entry, code, text, GetPriceFormatOption(code, entry));
+      if (value == 0 || value == kMissingInt) text = LoadString(kTSStrMissing);
+      return text;
+    case kTSCodeBid:
+    case kTSCodeAsk:
+      value = GetTickFieldText(entry, code, text, 0);
+      if (value == 0 || value == kMissingInt) return LoadString(kTSStrMissing);
+      if (value == kTSMarketPrice) return LoadString(kTSStrMarketPrice);
+      return text;
+    case kTSCodeVolume:
+    case kTSCodeQuantity:
+      return VolumeText(entry, code, value);
+    default:
+      GetTickFieldText(entry, code, text, 0);
+      return text;
+  }
+}
+
+std::string CTickTSWnd::VolumeText(int entry, int code, int& value) {
+  const CStockKey* key = GetStockKey();
+  std::string text;
+  value = GetTickFieldText(entry, code, text, 0);
+  if (key == nullptr) return text;
+  const CStockAttr& attr = key->GetAttr();
+  // A type-12 symbol's volume is shown as the library gives it.
+  if (attr.GetSymbolType() == 12) return text;
+  if (value == kMissingInt) return std::string();
+  const int unit = code == kTSCodeVolume ? GetVolumeUnit(code, entry) : GetVolumeUnit(kTSCodeQuantity, entry);
+  std::string formatted;
+  FormatStockValue(key->GetSymbolID(), attr.GetSymbolType(), attr.GetSubType(), formatted, value, code,
+                   key->GetField(kFieldPriceBase), unit, nullptr, FALSE);
+  return formatted;
+}
+
+BOOL CTickTSWnd::CalcColumnWidths(BOOL byTitles, BOOL byRows) {
+  CTickModeData* data = GetModeData();
+  const int count = GetColumnCount();
+  const int* codes = GetColumnCodes();
+  if (data == nullptr || count == 0) return FALSE;
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  int titles[kTSMaxColumns] = {};
+  int rows[kTSMaxColumns] = {};
+  bool titleChanged = false;
+  bool rowChanged = false;
+  if (byTitles) {
+    CFontRef font = data->GetFontRef(0);
+    for (int c = 0; c < count; ++c) {
+      titles[c] = TextWidth(&dc, font, GetColumnTitle(codes[c]));
+      titleChanged = titleChanged || titles[c] > m_widths[c];
+    }
+  }
+  int first = -1, last = -1;
+  GetVisibleRowRange(NeedsScroll(), first, last);
+  if (byRows && GetStockKey() != nullptr && first >= 0) {
+    const bool notes = HasTickNotes(GetStockKey()) != FALSE;
+    const int from = std::min(first, last), to = std::max(first, last);
+    for (int c = 0; c < count; ++c) {
+      CFontRef font = CellFont(data, codes[c]);
+      for (int row = from; row <= to; ++row) {
+        std::string text = GetCellText(&dc, row, codes[c]);
+        if (codes[c] == kTSCodePrice && notes) {
+          const std::string suffix = GetNoteSuffix(m_shown[static_cast<size_t>(row)]);
+          text += " ";
+          text += TextWidth(&dc, font, suffix) > TextWidth(&dc, font, kTSNoteSample) ? suffix : kTSNoteSample;
+        }
+        rows[c] = std::max(rows[c], TextWidth(&dc, font, text));
+      }
+      rowChanged = rowChanged || rows[c] != m_widths[c];
+    }
+  }
+  if (titleChanged && rowChanged) {
+    for (int c = 0; c < count; ++c) m_widths[c] = std::max(titles[c], rows[c]);
+    return TRUE;
+  }
+  const int* by = titleChanged ? titles : rowChanged ? rows : nullptr;
+  if (by == nullptr) return FALSE;
+  BOOL grew = FALSE;
+  for (int c = 0; c < count; ++c)
+    if (by[c] > m_widths[c]) {
+      m_widths[c] = by[c];
+      grew = TRUE;
+    }
+  return grew;
+}
+
+int CTickTSWnd::GetColumnGap() const {
+  const int count = GetColumnCount();
+  if (count < 2) return 0;
+  int sum = 0;
+  for (int c = 0; c < count; ++c) sum += m_widths[c];
+  return std::clamp((m_rowArea.Width() - sum) / (count - 1), kTSMinGap, kTSMaxGap);
+}
+
+namespace {
+
+// The left edge of a column in an area: the table centred when it is narrower than the area.
+int ColumnLeft(const int* widths, int count, int gap, int column, const CRect& area) {
+  int sum = 0;
+  for (int c = 0; c < count; ++c) sum += widths[c];
+  const int spare = area.Width() - (count - 1) * gap - sum;
+  int left = area.left + (spare > 0 ? spare / 2 : 0);
+  for (int c = 0; c < column; ++c) left += widths[c] + gap;
+  return left;
+}
+
+}  // namespace
+
+CRect CTickTSWnd::GetCellRect(int column, int rowPosition) const {
+  if (column < 0 || column >= GetColumnCount() || rowPosition < 0 || rowPosition >= GetVisibleRowCount())
+    return CRect();
+  const int left = ColumnLeft(m_widths, GetColumnCount(), GetColumnGap(), column, m_rowArea);
+  const int top = m_rowArea.top + rowPosition * m_rowHeight;
+  return CRect(left, top, left + m_widths[column], top + m_rowHeight);
+}
+
+CRect CTickTSWnd::GetTitleCellRect(int column) const {
+  if (column < 0 || column >= GetColumnCount()) return CRect();
+  const int left = ColumnLeft(m_widths, GetColumnCount(), GetColumnGap(), column, m_rowArea);
+  return CRect(left, m_titleBand.top, left + m_widths[column], m_titleBand.bottom);
+}
+
+BOOL CTickTSWnd::FitTextToCell(CDC* dc, std::string& text, const CRect& cell, BOOL numeric) const {
+  if (text.empty()) return FALSE;
+  const int width = dc->GetTextExtent(text).cx;
+  if (width <= cell.Width()) return TRUE;
+  const int sample = dc->GetTextExtent(numeric ? kTSNumericSample : kTSTitleSample).cx;
+  if (cell.Width() < std::min(sample, width)) {
+    text = LoadString(kTSStrTooNarrow);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// ---- Painting ----------------------------------------------------------------------------------------------------
+
+void CTickTSWnd::OnDraw(CDC* dc) {
+  CRect clip;
+  dc->GetClipBox(&clip);
+  DrawArea(dc, clip);
+}
+
+void CTickTSWnd::DrawArea(CDC* dc, const CRect& rect) {
+  CColorSet* colours = GetColorSet();
+  if (dc == nullptr || colours == nullptr || rect.IsRectEmpty()) return;
+  // The pane's memory DC reaches the rectangle's bottom-right corner, so the rectangle keeps its place in it.
+  CDC* mem = CPaneWnd::GetMemDC(rect.right, rect.bottom, FALSE);
+  CDC* target = mem != nullptr ? mem : dc;
+  target->FillSolidRect(rect, colours->GetColor(kTSColorBack));
+  if (IsPaneActive()) {
+    CRect part;
+    if (part.IntersectRect(rect, m_inner)) DrawList(target, part.left, part.top, part.right, part.bottom);
+  }
+  if (mem != nullptr) dc->BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), mem, rect.left, rect.top, SRCCOPY);
+}
+
+void CTickTSWnd::DrawList(CDC* dc, int left, int top, int right, int bottom) {
+  const CRect clip(left, top, right, bottom);
+  int first = -1, last = -1;
+  GetVisibleRowRange(NeedsScroll(), first, last);
+  CRect band = m_titleBand;
+  CRect rows = m_rowArea;
+  const int count = GetColumnCount();
+  const int gap = GetColumnGap();
+  int table = count > 0 ? (count - 1) * gap : 0;
+  for (int c = 0; c < count; ++c) table += m_widths[c];
+  if (table < band.Width()) {
+    const int half = (band.Width() - table) / 2;
+    band.DeflateRect(half, 0);
+    rows.DeflateRect(half, 0);
+  }
+  DrawTitles(dc, clip, band, count, GetColumnCodes());
+  DrawRows(dc, clip, band, rows, count, GetColumnCodes(), first, last, gap);
+}
+
+void CTickTSWnd::DrawTitles(CDC* dc, const CRect& clip, const CRect& band, int count, const int* codes) {
+  CTickModeData* data = GetModeData();
+  CColorSet* colours = GetColorSet();
+  if (data == nullptr || colours == nullptr) return;
+  dc->FillSolidRect(CRect(clip.left, band.top, clip.right, band.bottom), colours->GetColor(kTSColorBack));
+  CFontRef font = data->GetFontRef(0);
+  if (font == nullptr) return;
+  CFont* old = dc->SelectObject(&font->GetFont());
+  const int suffix = GetNoteSuffixWidth(dc);
+  for (int c = 0; c < count; ++c) {
+    CRect cell = GetTitleCellRect(c);
+    if (cell.left > m_titleBand.right) continue;
+    cell.right = std::min(cell.right, static_cast<int>(m_titleBand.right));
+    // Over the digits of a price that a note suffix follows.
+    if (codes[c] == kTSCodePrice) cell.right -= suffix;
+    std::string title = GetColumnTitle(codes[c]);
+    dc->SetBkColor(colours->GetColor(kTSColorBack));
+    dc->SetBkMode(OPAQUE);
+    dc->SetTextColor(colours->GetColor(kTSColorTitle));
+    if (FitTextToCell(dc, title, cell, FALSE) || !title.empty()) dc->DrawText(title, cell, kTSCellFormat);
+  }
+  dc->SelectObject(old);
+}
+
+void CTickTSWnd::DrawRows(CDC* dc, const CRect& clip, const CRect& /*titleBand*/, const CRect& rowArea, int count,
+                          const int* codes, int first, int last, int /*gap*/) {
+  const CStockKey* key = GetStockKey();
+  if (GetModeData() == nullptr || key == nullptr || first < 0 || last < 0) return;
+  CRect meet;
+  if (!meet.IntersectRect(clip, rowArea) && rowArea.Width() > 0) return;
+  const int step = first <= last ? 1 : -1;
+  int position = 0;
+  for (int row = first;; row += step, ++position) {
+    for (int c = 0; c < count; ++c) {
+      CellArgs a;
+      a.dc = dc;
+      a.cell = GetCellRect(c, position);
+      a.row = row;
+      a.code = codes[c];
+      a.limit = m_rowArea.right;
+      a.symbolType = key->GetAttr().GetSymbolType();
+      CRect part;
+      if (!a.cell.IsRectEmpty() && part.IntersectRect(a.cell, clip)) DrawCell(a);
+    }
+    if (row == last) break;
+  }
+}
+
+void CTickTSWnd::DrawCell(const CellArgs& a) {
+  switch (a.code) {
+    case kTSCodeTime: DrawTimeCell(a); break;
+    case kTSCodePrice: DrawPriceCell(a); break;
+    case kTSCodeBid:
+    case kTSCodeAsk: DrawBidAskCell(a); break;
+    case kTSCodeVolume: DrawVolumeCell(a); break;
+    case kTSCodeQuantity: DrawQuantityCell(a); break;
+    case kTSCodeText: DrawTextCell(a); break;
+    default: break;
+  }
+}
+
+void CTickTSWnd::DrawCellText(CDC* dc, const std::string& text, CRect cell, int textColor, int backColor,
+                              BOOL numeric) {
+  CColorSet* colours = GetColorSet();
+  if (colours == nullptr) return;
+  std::string shown = text;
+  dc->SetBkMode(OPAQUE);
+  dc->SetBkColor(colours->GetColor(backColor));
+  dc->SetTextColor(colours->GetColor(textColor));
+  if (backColor != kTSColorBack) dc->FillSolidRect(cell, colours->GetColor(backColor));
+  if (FitTextToCell(dc, shown, cell, numeric) || !shown.empty()) dc->DrawText(shown, cell, kTSCellFormat);
+}
+
+void CTickTSWnd::PriceColors(int value, int& text, int& back) const {
+  const CStockKey* key = GetStockKey();
+  text = kTSColorEven;
+  back = kTSColorBack;
+  if (key == nullptr) return;
+  if (value == key->GetField(kFieldLimitUp)) {
+    text = kTSColorLimitUpText;
+    back = kTSColorLimitUpBack;
+    return;
+  }
+  if (value == key->GetField(kFieldLimitDown)) {
+    text = kTSColorLimitDownText;
+    back = kTSColorLimitDownBack;
+    return;
+  }
+  const int reference = key->GetField(kFieldReference);
+  if (reference == 0 || reference == kMissingInt || value == reference) return;
+  text = value > reference ? kTSColorUp : kTSColorDown;
+}
+
+namespace {
+
+// Selects the cell font of a code for the drawer's lifetime.
+class CellFontScope {
+ public:
+  CellFontScope(CDC* dc, CTickModeData* data, int code) : m_dc(dc) {
+    CFontRef font = CellFont(data, code);
+    if (font != nullptr) m_old = dc->SelectObject(&font->GetFont());
+    m_font = font;
+  }
+  ~CellFontScope() {
+    if (m_font != nullptr) m_dc->SelectObject(m_old);
+  }
+  CellFontScope(const CellFontScope&) = delete;
+  CellFontScope& operator=(const CellFontScope&) = delete;
+
+ private:
+  CDC* m_dc;
+  CFont* m_old = nullptr;
+  CFontRef m_font;
+};
+
+}  // namespace
+
+// Times and texts show as the library gives them.
+void CTickTSWnd::DrawTimeCell(const CellArgs& a) { DrawPlainCell(a, TRUE); }
+
+void CTickTSWnd::DrawTextCell(const CellArgs& a) { DrawPlainCell(a, FALSE); }
+
+void CTickTSWnd::DrawPlainCell(const CellArgs& a, BOOL numeric) {
+  if (a.limit < a.cell.left) return;
+  CellFontScope font(a.dc, GetModeData(), a.code);
+  CRect cell = a.cell;
+  cell.right = std::min(cell.right, a.limit);
+  DrawCellText(a.dc, GetCellText(a.dc, a.row, a.code), cell, kTSColorEven, kTSColorBack, numeric);
+}
+
+void CTickTSWnd::DrawBidAskCell(const CellArgs& a) {
+  if (a.limit < a.cell.left) return;
+  CellFontScope font(a.dc, GetModeData(), a.code);
+  CRect cell = a.cell;
+  cell.right = std::min(cell.right, a.limit);
+  std::string text;
+  const int value = GetTickFieldText(m_shown[static_cast<size_t>(a.row)], a.code, text, 0);
+  int textColor = kTSColorEven, backColor = kTSColorBack;
+  if (value == 0 || value == kMissingInt)
+    text = LoadString(kTSStrMissing);
+  else if (value == kTSMarketPrice)
+    text = LoadString(kTSStrMarketPrice);
+  else
+    PriceColors(value, textColor, backColor);
+  DrawCellText(a.dc, text, cell, textColor, backColor, TRUE);
+}
+
+void CTickTSWnd::DrawPriceCell(const CellArgs& a) {
+  if (a.limit < a.cell.left) return;
+  CColorSet* colours = GetColorSet();
+  if (colours == nullptr) return;
+  CellFontScope font(a.dc, GetModeData(), a.code);
+  CRect cell = a.cell;
+  cell.right = std::min(cell.right, a.limit);
+  const int entry = m_shown[static_cast<size_t>(a.row)];
+  std::string text;
+  const int value = GetTickFieldText(entry, a.code, text, GetPriceFormatOption(a.code, entry));
+  int textColor = kTSColorEven, backColor = kTSColorBack;
+  if (value == 0 || value == kMissingInt)
+    text = LoadString(kTSStrMissing);
+  else
+    PriceColors(value, textColor, backColor);
+  const std::string suffix = GetNoteSuffix(entry);
+  if (suffix.empty()) {
+    DrawCellText(a.dc, text, cell, textColor, backColor, TRUE);
+    return;
+  }
+  const std::string whole = text + " " + suffix;
+  if (a.dc->GetTextExtent(whole).cx > cell.Width()) {
+    DrawCellText(a.dc, LoadString(kTSStrTooNarrow), cell, kTSColorEven, kTSColorBack, TRUE);
+    return;
+  }
+  // The suffix stands in its own strip at the right, the price ends where the strip begins.
+  const int strip = std::max(GetNoteSuffixWidth(a.dc), static_cast<int>(a.dc->GetTextExtent(suffix).cx));
+  CRect price = cell;
+  price.right -= strip;
+  DrawCellText(a.dc, text, price, textColor, backColor, TRUE);
+  CRect note(price.right, cell.top, cell.right, cell.bottom);
+  a.dc->SetBkColor(colours->GetColor(kTSColorBack));
+  a.dc->SetTextColor(colours->GetColor(kTSColorPlain));
+  std::string shown = suffix;
+  a.dc->DrawText(shown, note, kTSCellFormat);
+}
+
+void CTickTSWnd::DrawVolumeCell(const CellArgs& a) {
+  if (a.limit < a.cell.left) return;
+  CellFontScope font(a.dc, GetModeData(), a.code);
+  CRect cell = a.cell;
+  cell.right = std::min(cell.right, a.limit);
+  const int entry = m_shown[static_cast<size_t>(a.row)];
+  int value = 0;
+  const std::string text = VolumeText(entry, a.code, value);
+  int textColor = kTSColorEven;
+  if (ColoursVolumeByMove(a.symbolType)) {
+    const int before = m_shown[static_cast<size_t>(a.row > 0 ? a.row - 1 : a.row)];
+    const int now = GetTickFieldValue(entry, kTSCodePrice), then = GetTickFieldValue(before, kTSCodePrice);
+    textColor = now > then ? kTSColorUp : now < then ? kTSColorDown : kTSColorEven;
+  } else {
+    std::string side;
+    GetTickFieldText(entry, kTSCodeSide, side, 0);
+    textColor = side == "2" ? kTSColorUp : side == "1" ? kTSColorDown : kTSColorEven;
+  }
+  DrawCellText(a.dc, text, cell, textColor, kTSColorBack, TRUE);
+}
+
+void CTickTSWnd::DrawQuantityCell(const CellArgs& a) {
+  if (a.limit < a.cell.left) return;
+  CellFontScope font(a.dc, GetModeData(), a.code);
+  CRect cell = a.cell;
+  cell.right = std::min(cell.right, a.limit);
+  int value = 0;
+  const std::string text = VolumeText(m_shown[static_cast<size_t>(a.row)], a.code, value);
+  DrawCellText(a.dc, text, cell, kTSColorEven, kTSColorBack, TRUE);
+}
+
+// ---- Printing and pictures ---------------------------------------------------------------------------------------
+
+void CTickTSWnd::DrawBackground(CDC* dc, int scale) {
+  CColorSet* colours = GetColorSet();
+  if (dc == nullptr || colours == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  dc->FillSolidRect(client, colours->GetColor(kTSColorBack));
+  RenderContent(dc, scale, client);
+}
+
+void CTickTSWnd::RenderContent(CDC* dc, int scale, const CRect& rect) {
+  if (!IsPaneActive()) return;
+  DrawList(dc, rect.left, rect.top, rect.right, rect.bottom);
+  if (GetFontHeight(dc, 1, TRUE, FALSE) > m_rowArea.Height() || !NeedsScroll()) return;
+  if (m_scrollBar->GetSafeHwnd() != nullptr && m_scrollBar->IsWindowVisible()) {
+    CRect bar;
+    m_scrollBar->GetWindowRect(&bar);
+    ScreenToClient(GetSafeHwnd(), &bar);
+    m_scrollBar->Printing(dc, scale, scale * std::max(rect.right - kTSBarWidth, static_cast<int>(rect.left)),
+                          scale * bar.top);
+  }
+  if (m_button->GetSafeHwnd() != nullptr) {
+    CRect button;
+    m_button->GetWindowRect(&button);
+    ScreenToClient(GetSafeHwnd(), &button);
+    if (!button.IsRectEmpty()) m_button->Printing(dc, scale, scale * button.left, scale * button.top);
+  }
+}

@@ -1,0 +1,662 @@
+// The time-and-sales list's state: its column sets, its lists of tick numbers, the scroll bar, the corner button
+// and the notifications that grow the lists.
+#include "tick/TickTSWnd.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "config/ColorSet.h"
+#include "config/ValueTests.h"
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "platform/core/StrFormat.h"
+#include "pages/panes/PaneHost.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ToolTip.h"
+#include "platform/ui/TwoStateButton.h"
+#include "tick/TickModeData.h"
+#include "tick/TickPaneWnd.h"
+
+CTickTSWnd::CTickTSWnd()
+    : m_scrollBar(std::make_unique<CFlatScrollbar>()), m_button(std::make_unique<CKVTwoStateBtn>()) {
+  SetColumnSet(0, {kTSCodeTime, kTSCodeBid, kTSCodeAsk, kTSCodePrice, kTSCodeVolume, kTSCodeQuantity});
+  SetColumnSet(1, {kTSCodeTime, kTSCodePrice, kTSCodeVolume, kTSCodeQuantity});
+  SetColumnSet(2, {kTSCodeTime, kTSCodePrice});
+  SetColumnSet(3, {kTSCodeTime, kTSCodeBid, kTSCodeAsk, kTSCodeText});
+  SetColumnSet(4, {kTSCodeTime, kTSCodeBid, kTSCodeAsk, kTSCodeVolume, kTSCodeQuantity});
+  SetColumnSet(5, {});
+}
+
+CTickTSWnd::~CTickTSWnd() {
+  if (m_toolTip) m_toolTip->Destroy();
+  if (m_button->GetSafeHwnd() != nullptr) m_button->DestroyWindow();
+  if (m_scrollBar->GetSafeHwnd() != nullptr) m_scrollBar->DestroyWindow();
+}
+
+void CTickTSWnd::SetColumnSet(int set, std::initializer_list<int> codes) {
+  std::fill(std::begin(m_sets[set]), std::end(m_sets[set]), 0);
+  std::copy(codes.begin(), codes.end(), m_sets[set]);
+  m_setCounts[set] = static_cast<int>(codes.size());
+}
+
+// ---- Columns and tick fields ---------------------------------------------------------------------------------------
+
+BOOL CTickTSWnd::IsIndexLike(int symbolType) {
+  switch (symbolType) {
+    case 2: case 3: case 4: case 11: case 15: return TRUE;
+    default: return FALSE;
+  }
+}
+
+std::string CTickTSWnd::GetColumnTitle(int code) {
+  switch (code) {
+    case kTSCodeTime: return LoadString(kTSStrTime);
+    case kTSCodePrice: {
+      const CStockKey* key = GetStockKey();
+      return LoadString(key != nullptr && IsIndexLike(key->GetAttr().GetSymbolType()) ? kTSStrIndexPrice
+                                                                                       : kTSStrPrice);
+    }
+    case kTSCodeBid: return LoadString(kTSStrBid);
+    case kTSCodeAsk: return LoadString(kTSStrAsk);
+    case kTSCodeVolume: return LoadString(kTSStrVolume);
+    case kTSCodeQuantity: return LoadString(kTSStrQuantity);
+    case kTSCodeText: return LoadString(kTSStrText);
+    default: return std::string();
+  }
+}
+
+int CTickTSWnd::GetColumnSet(int symbolType) {
+  switch (symbolType) {
+    case 1: case 6: case 9: case 12: case 13: case 16: case 18: case 27: return 0;
+    case 2: case 3: case 4: case 11: case 15: case 26: return 1;
+    case 7: case 10: case 14: case 19: return 2;
+    case 17: return 3;
+    default: return 4;
+  }
+}
+
+int CTickTSWnd::GetTickFieldText(int entry, int code, std::string& text, int option) {
+  const CStockKey* key = GetStockKey();
+  text.clear();
+  if (key == nullptr) return 0;
+  const int frequency = entry < 0 ? kTSFreqNotes : m_frequency;
+  const int index = entry < 0 ? -entry - 1 : entry;
+  const int value = key->GetTickFieldString(frequency, index, code, text);
+  if (value == kMissingInt) return value;
+  // The feed keeps a day of ticks as numbers; their display form is made here: times as hh:mm:ss, prices with
+  // the symbol's decimals (option 3 keeps the decimals the price itself needs).
+  if (code == kTSCodeTime && value >= 0) {
+    text = StrFormat("%02d:%02d:%02d", value / 3600, value / 60 % 60, value % 60);
+  } else if ((code == kTSCodePrice || code == kTSCodeBid || code == kTSCodeAsk) && value != kTSMarketPrice &&
+             text == std::to_string(value)) {
+    text = key->GetAttr().GetPriceString(value);
+    if (option == kTSPriceOptionNote) {
+      while (text.find('.') != std::string::npos && (text.back() == '0' || text.back() == '.')) {
+        const bool dot = text.back() == '.';
+        text.pop_back();
+        if (dot) break;
+      }
+    }
+  }
+  return value;
+}
+
+int CTickTSWnd::GetTickFieldValue(int entry, int code) {
+  const CStockKey* key = GetStockKey();
+  if (key == nullptr) return 0;
+  return entry < 0 ? key->GetTickField(kTSFreqNotes, -entry - 1, code) : key->GetTickField(m_frequency, entry, code);
+}
+
+std::string CTickTSWnd::NoteName(int entry) const {
+  const CStockKey* key = GetStockKey();
+  std::string name;
+  if (key != nullptr && entry < 0) key->GetTickFieldString(kTSFreqNotes, -entry - 1, kTSFieldNoteName, name);
+  return name;
+}
+
+std::string CTickTSWnd::GetNoteSuffix(int entry) const {
+  if (entry < 0) return NoteName(entry);
+  if (m_markA.count(entry) != 0) return LoadString(kTSStrMarkA);
+  if (m_markB.count(entry) != 0) return LoadString(kTSStrMarkB);
+  return std::string();
+}
+
+int CTickTSWnd::GetVolumeUnit(int code, int entry) const {
+  const CStockKey* key = GetStockKey();
+  if (key == nullptr) return 1;
+  if (code == kTSCodeVolume && key->GetAttr().GetSubType() == 2 && entry < 0) {
+    const std::string name = NoteName(entry);
+    if (name == "D" || name == "M" || name == "P") return 1;
+  }
+  // A symbol without a trading unit counts its volumes one by one.
+  const int unit = key->GetField(kFieldTradeUnit);
+  return unit == kMissingInt || unit <= 0 ? 1 : unit;
+}
+
+int CTickTSWnd::GetPriceFormatOption(int code, int entry) const {
+  const CStockKey* key = GetStockKey();
+  if (key == nullptr || code != kTSCodePrice || key->GetAttr().GetSubType() != 2 || entry >= 0) return 0;
+  return NoteName(entry) == "P" ? kTSPriceOptionNote : 0;
+}
+
+BOOL CTickTSWnd::HasTickNotes(const CStockKey* key) {
+  if (key == nullptr || key->GetAttr().GetSymbolType() != kTickHongKongSymbolType) return FALSE;
+  const int sub = key->GetAttr().GetSubType();
+  return sub == 2 || (sub >= 201 && sub <= 205) || (sub >= 301 && sub <= 304) ? TRUE : FALSE;
+}
+
+BOOL CTickTSWnd::RefreshNoteTicks(BOOL wanted) {
+  CStockKey* key = GetStockKey();
+  if (!wanted || key == nullptr) return FALSE;
+  key->UpdateTick(kTSFreqNotes, 0, 0);
+  return TRUE;
+}
+
+// ---- The lists --------------------------------------------------------------------------------------------------
+
+void CTickTSWnd::MarkTaken(int frequency) {
+  const CStockKey* key = GetStockKey();
+  if (key == nullptr) return;
+  auto it = std::find_if(m_taken.begin(), m_taken.end(), [&](const TakenTicks& t) { return t.frequency == frequency; });
+  if (it == m_taken.end()) it = m_taken.insert(m_taken.end(), TakenTicks{frequency});
+  it->count = key->GetTickCurrentIndex(frequency);
+  it->revision = key->GetTickRevision(frequency);
+}
+
+BOOL CTickTSWnd::IsTickUpdated(int frequency) {
+  const CStockKey* key = GetStockKey();
+  if (key == nullptr) return FALSE;
+  auto it = std::find_if(m_taken.begin(), m_taken.end(), [&](const TakenTicks& t) { return t.frequency == frequency; });
+  if (it == m_taken.end()) return TRUE;
+  return it->count != key->GetTickCurrentIndex(frequency) || it->revision != key->GetTickRevision(frequency) ? TRUE
+                                                                                                             : FALSE;
+}
+
+void CTickTSWnd::PullOwnTicks() {
+  // The pane brings the trades up to date itself; the other frequencies are the list's to pull.
+  if (CStockKey* key = GetStockKey(); key != nullptr && m_frequency != kTickFreqTrade)
+    key->UpdateTick(m_frequency, 0, 0);
+}
+
+void CTickTSWnd::RebuildTickList(BOOL reset) {
+  CStockKey* key = GetStockKey();
+  if (key == nullptr) return;
+  const std::string markA = LoadString(kTSStrMarkA);
+  const std::string markB = LoadString(kTSStrMarkB);
+  m_markA.clear();
+  m_markB.clear();
+  std::vector<std::pair<int, int>> insertions;
+  if (HasTickNotes(key)) {
+    const int notes = key->GetTickCurrentIndex(kTSFreqNotes);
+    std::string name;
+    for (int i = 0; i < notes; ++i) {
+      key->GetTickFieldString(kTSFreqNotes, i, kTSFieldNoteName, name);
+      const int position = key->GetTickField(kTSFreqNotes, i, kTSFieldNotePosition);
+      if (name == markA)
+        m_markA.insert(position);
+      else if (name == markB)
+        m_markB.insert(position);
+      else if (const int time = key->GetTickField(kTSFreqNotes, i, kTSCodeTime); time != kMissingInt && time > 0)
+        insertions.emplace_back(position, i);
+    }
+    std::sort(insertions.begin(), insertions.end());
+  }
+  MarkTaken(kTSFreqNotes);
+  if (reset) m_main.clear();
+  const int n = key->GetTickCurrentIndex(m_frequency);
+  if (static_cast<int>(m_main.size()) > n) m_main.resize(static_cast<size_t>(n));
+  for (int i = static_cast<int>(m_main.size()); i < n; ++i) m_main.push_back(i);
+  MarkTaken(m_frequency);
+  if (insertions.empty() && !m_hasInsertions && !reset && m_merged.size() <= m_main.size()) {
+    // Without notes the merged list is the main list: only its new tail is copied.
+    m_merged.insert(m_merged.end(), m_main.begin() + static_cast<long>(m_merged.size()), m_main.end());
+  } else {
+    std::vector<int> merged = m_main;
+    for (auto it = insertions.rbegin(); it != insertions.rend(); ++it) {
+      const int entry = -1 - it->second;
+      if (it->first < 0 || it->first > static_cast<int>(merged.size()))
+        merged.push_back(entry);
+      else
+        merged.insert(merged.begin() + it->first, entry);
+    }
+    m_merged.swap(merged);
+  }
+  m_hasInsertions = insertions.empty() ? FALSE : TRUE;
+  if (reset) {
+    m_rememberedMerged = 0;
+    m_shown.clear();
+  }
+  if (m_merged.size() > m_rememberedMerged) {
+    for (size_t k = m_rememberedMerged; k < m_merged.size(); ++k) {
+      const int entry = m_merged[k];
+      const int time = GetTickFieldValue(entry, kTSCodeTime);
+      if (IsValidDaySeconds(time))
+        m_shown.push_back(entry);
+      else
+        KVLogLine(KVLOG_MAIN, KVLOG_TRACE, "CTickTSWnd: FilterValidTimeData Idx = %d, TickIdx = %d, lTime = %d",
+                  static_cast<int>(k), entry, time);
+    }
+    m_rememberedMerged = m_merged.size();
+  }
+}
+
+// ---- Layout and scrolling ----------------------------------------------------------------------------------------
+
+void CTickTSWnd::ComputeHeights() {
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  m_titleHeight = std::max(GetFontHeight(&dc, 0, FALSE, FALSE), 0) + 1;
+  m_rowHeight = std::max(GetFontHeight(&dc, 1, TRUE, FALSE), GetFontHeight(&dc, 0, TRUE, FALSE)) + 1;
+}
+
+void CTickTSWnd::ResetWidths() { std::fill(std::begin(m_widths), std::end(m_widths), 0); }
+
+BOOL CTickTSWnd::IsBareFullScreen() const {
+  const IPaneMainFrame* main = GetPaneMainFrame(this);
+  return GetModeData() != nullptr && main != nullptr && main->IsBareFullScreen() ? TRUE : FALSE;
+}
+
+void CTickTSWnd::SetClientSize(int cx, int cy) {
+  m_inner = CRect(1, 1, cx - 1, cy - 1);
+  Layout();
+}
+
+void CTickTSWnd::Layout() {
+  const int l = m_inner.left, t = m_inner.top, r = m_inner.right, b = m_inner.bottom;
+  const int split = std::max(b - kTSBarWidth, t);
+  if (m_scrollBar->GetSafeHwnd() != nullptr) m_scrollBar->MoveWindow(CRect(r - kTSBarWidth, t, r, split));
+  if (m_button->GetSafeHwnd() != nullptr) {
+    m_button->MoveWindow(CRect(r - kTSBarWidth, split, r, b));
+    m_button->ShowWindow(SW_SHOW);
+  }
+  m_titleBand = CRect(l, t, r, t + m_titleHeight);
+  m_rowArea = CRect(l, t + m_titleHeight, r, b);
+  const BOOL shown = NeedsScroll() && !IsBareFullScreen();
+  if (m_scrollBar->GetSafeHwnd() != nullptr) m_scrollBar->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+  if (shown) {
+    m_titleBand.right = r - kTSBarWidth;
+    m_rowArea.right = r - kTSBarWidth;
+  }
+}
+
+int CTickTSWnd::GetVisibleRowCount() const {
+  if (m_rowHeight <= 0) return 0;
+  return std::max(m_rowArea.Height() / m_rowHeight, 0);
+}
+
+BOOL CTickTSWnd::NeedsScroll() const {
+  return GetVisibleRowCount() < static_cast<int>(m_shown.size()) ? TRUE : FALSE;
+}
+
+void CTickTSWnd::ReadScrollInfo(SCROLLINFO& info) const {
+  info = SCROLLINFO();
+  if (m_scrollBar->GetSafeHwnd() != nullptr) m_scrollBar->GetScrollInfo(&info, SIF_RANGE | SIF_PAGE | SIF_POS);
+}
+
+BOOL CTickTSWnd::HasScrollInfo() const { return m_hasScrollInfo ? TRUE : FALSE; }
+
+void CTickTSWnd::GetVisibleRowRange(BOOL scrolling, int& first, int& last) const {
+  const int l = static_cast<int>(m_shown.size()) - 1;
+  first = last = -1;
+  if (l < 0) return;
+  if (!scrolling) {
+    first = m_latestAtTop ? l : 0;
+    last = m_latestAtTop ? 0 : l;
+    return;
+  }
+  if (!HasScrollInfo()) return;
+  SCROLLINFO info;
+  ReadScrollInfo(info);
+  const int page = static_cast<int>(info.nPage), pos = info.nPos;
+  if (m_latestAtTop) {
+    first = std::max({l - pos, page - 1, 0});
+    // A page of rows: the first and the page - 1 rows below it.
+    last = std::max(first - page + 1, 0);
+  } else {
+    first = std::max(pos, 0);
+    last = std::min(pos + page - 1, l);
+  }
+}
+
+void CTickTSWnd::UpdateScrollBar(int reason) {
+  const int l = static_cast<int>(m_shown.size()) - 1;
+  m_lastIndex = l;
+  if (m_scrollBar->GetSafeHwnd() == nullptr) return;
+  if (!NeedsScroll()) {
+    SCROLLINFO cleared;
+    cleared.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    m_scrollBar->SetScrollInfo(&cleared, TRUE);
+    m_hasScrollInfo = false;
+    m_scrollBar->ShowWindow(SW_HIDE);
+    return;
+  }
+  const int rows = GetVisibleRowCount();
+  // The bar stays hidden in bare full screen, as the layout keeps it.
+  const int show = IsBareFullScreen() ? SW_HIDE : SW_SHOW;
+  if (rows < 1) {
+    m_scrollBar->ShowWindow(show);
+    return;
+  }
+  const BOOL hadInfo = HasScrollInfo();
+  SCROLLINFO old;
+  ReadScrollInfo(old);
+  const int highest = l - rows + 1;
+  const int newest = m_latestAtTop ? 0 : highest;
+  const bool atEnd = old.nPos + static_cast<int>(old.nPage) - 1 == old.nMax;
+  int pos = old.nPos;
+  switch (reason) {
+    case kTSScrollSymbol:
+    case kTSScrollRedraw:
+      pos = newest;
+      break;
+    case kTSScrollSettings:
+    case kTSScrollData:
+    case kTSScrollSize:
+      pos = !hadInfo ? newest : atEnd ? highest : std::min(old.nPos, highest);
+      break;
+    case kTSScrollOrder:
+      pos = old.nPos == 0 || atEnd ? newest : std::min(old.nPos, highest);
+      break;
+    default:
+      break;
+  }
+  SCROLLINFO info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  info.nMin = 0;
+  info.nMax = std::max(l, 0);
+  info.nPage = static_cast<UINT>(rows);
+  info.nPos = pos;
+  m_scrollBar->SetScrollInfo(&info, TRUE);
+  m_hasScrollInfo = true;
+  m_scrollBar->ShowWindow(show);
+}
+
+void CTickTSWnd::OnVScroll(UINT code, int position) {
+  if (!HasScrollInfo()) return;
+  SCROLLINFO info;
+  m_scrollBar->GetScrollInfo(&info, SIF_ALL);
+  const int s = info.nPos, p = static_cast<int>(info.nPage);
+  int pos = s;
+  switch (code) {
+    case SB_LINEUP: pos = s - 1; break;
+    case SB_LINEDOWN: pos = s + 1; break;
+    case SB_PAGEUP: pos = s - p + 1; break;
+    case SB_PAGEDOWN: pos = s + p - 1; break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: pos = position; break;
+    default: break;
+  }
+  pos = std::max(info.nMin, std::min(pos, info.nMax - p + 1));
+  if (pos == s) return;
+  m_scrollBar->SetScrollPos(pos, TRUE);
+  if (CalcColumnWidths(TRUE, TRUE))
+    Invalidate();
+  else
+    InvalidateRows();
+}
+
+void CTickTSWnd::InvalidateRows() {
+  if (GetSafeHwnd() == nullptr) return;
+  InvalidateRect(&m_rowArea, FALSE);
+  UpdateWindow();
+}
+
+void CTickTSWnd::OnKeyDown(UINT ch, UINT /*repeat*/, UINT /*flags*/) {
+  UINT code = 0;
+  switch (ch) {
+    case VK_PRIOR: code = SB_PAGEUP; break;
+    case VK_NEXT: code = SB_PAGEDOWN; break;
+    case VK_UP: code = SB_LINEUP; break;
+    case VK_DOWN: code = SB_LINEDOWN; break;
+    default: return;
+  }
+  SendMessage(WM_VSCROLL, code, reinterpret_cast<LPARAM>(m_scrollBar->GetSafeHwnd()));
+}
+
+// ---- Notifications -----------------------------------------------------------------------------------------------
+
+void CTickTSWnd::RepaintOrDefer() {
+  if (GetSafeHwnd() == nullptr) return;
+  CTickPaneWnd* pane = FindOwnerPane();
+  if (pane != nullptr && pane->IsRepaintDeferred())
+    pane->SetRedrawPending(TRUE);
+  else
+    Invalidate();
+}
+
+void CTickTSWnd::OnDataNotify(int type, const void* payload, int concerned) {
+  if (concerned == 0) return;
+  CStockKey* key = GetStockKey();
+  if (key == nullptr) {
+    RepaintOrDefer();
+    return;
+  }
+  CRect client;
+  GetClientRect(&client);
+  switch (type) {
+    case kHqsSymbolTable:
+    case kTickNotifySymbol:
+    case kHqsQuote:
+      RefreshNoteTicks(HasTickNotes(key));
+      m_reference = key->GetField(kFieldReference);
+      PullOwnTicks();
+      RebuildTickList(TRUE);
+      UpdateScrollBar(kTSScrollData);
+      CalcColumnWidths(TRUE, TRUE);
+      SetClientSize(client.Width(), client.Height());
+      RepaintOrDefer();
+      return;
+    case kHqsQuoteOrTick:
+    case kHqsTick: {
+      // Another symbol's record is dropped.
+      std::string shown;
+      if (payload != nullptr && GetSymbolReadID(FindOwnerPane(), shown) &&
+          shown != static_cast<const char*>(payload))
+        return;
+      if (type == kHqsQuoteOrTick) {
+        const int reference = key->GetField(kFieldReference);
+        const CStockAttr& attr = key->GetAttr();
+        if (IsValidFieldValue(reference, attr.GetSymbolType(), attr.GetSubType()) && reference != m_reference) {
+          m_reference = reference;
+          Invalidate();
+        }
+        const int up = key->GetField(kFieldLimitUp), down = key->GetField(kFieldLimitDown);
+        if (up != m_limitUp || down != m_limitDown) {
+          m_limitUp = up;
+          m_limitDown = down;
+          Invalidate();
+        }
+      }
+      PullOwnTicks();
+      if (IsTickUpdated(m_frequency)) {
+        RebuildTickList(FALSE);
+        OnTicksAdded();
+      }
+      return;
+    }
+    case kHqsListQuote: {
+      // The feed's record names the symbol only, not the frequencies that changed: a symbol with notes asks its
+      // key for new notes each time.
+      const BOOL notes = RefreshNoteTicks(HasTickNotes(key));
+      PullOwnTicks();
+      if (IsTickUpdated(m_frequency) || (notes && IsTickUpdated(kTSFreqNotes))) {
+        RebuildTickList(TRUE);
+        SetClientSize(client.Width(), client.Height());
+        UpdateScrollBar(kTSScrollData);
+        CalcColumnWidths(TRUE, TRUE);
+        RepaintOrDefer();
+      }
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void CTickTSWnd::OnTicksAdded() {
+  CRect client;
+  GetClientRect(&client);
+  CTickPaneWnd* pane = FindOwnerPane();
+  const bool deferred = pane != nullptr && pane->IsRepaintDeferred();
+  if (NeedsScroll()) {
+    SCROLLINFO info;
+    ReadScrollInfo(info);
+    const bool atEnd = info.nPos + static_cast<int>(info.nPage) - 1 == m_lastIndex || (m_latestAtTop && info.nPos == 0);
+    const bool noPage = !atEnd && info.nPos == 0 && info.nPage == 0;
+    UpdateScrollBar(kTSScrollData);
+    SetClientSize(client.Width(), client.Height());
+    if (deferred) {
+      pane->SetRedrawPending(TRUE);
+      return;
+    }
+    if (CalcColumnWidths(TRUE, TRUE) || noPage || atEnd) Invalidate();
+    return;
+  }
+  UpdateScrollBar(kTSScrollData);
+  if (deferred) {
+    pane->SetRedrawPending(TRUE);
+    return;
+  }
+  CalcColumnWidths(TRUE, TRUE);
+  Invalidate();
+}
+
+// ---- Order of the rows -------------------------------------------------------------------------------------------
+
+void CTickTSWnd::ApplyLatestAtTop(BOOL toggle, BOOL notify) {
+  CTickPaneWnd* pane = FindOwnerPane();
+  CTickModeData* data = GetModeData();
+  if (pane == nullptr || data == nullptr) return;
+  if (toggle) data->SetLatestAtTop(data->GetLatestAtTop() != 0 ? 0 : 1);
+  m_latestAtTop = data->GetLatestAtTop() != 0;
+  if (m_button->GetSafeHwnd() != nullptr) {
+    // The button is pressed while the rows run oldest first.
+    m_button->SetState(m_latestAtTop ? 0 : 1);
+    if (m_toolTip && m_toolTip->IsCreated())
+      m_toolTip->AddTool(m_button.get(), LoadString(m_latestAtTop ? kTSStrTipLatestAtTop : kTSStrTipOldestFirst));
+  }
+  if (notify) pane->SetDocModified(1);
+}
+
+BOOL CTickTSWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) != kTSButtonCommand) return CTickChildWnd::OnCommand(wParam, lParam);
+  ApplyLatestAtTop(TRUE, TRUE);
+  UpdateScrollBar(kTSScrollOrder);
+  CalcColumnWidths(TRUE, TRUE);
+  Invalidate();
+  return TRUE;
+}
+
+// ---- Life cycle --------------------------------------------------------------------------------------------------
+
+int CTickTSWnd::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CTickChildWnd::OnCreate(createStruct) == -1) return -1;
+  if (!m_scrollBar->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, kTSScrollBarId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickTSWnd: the scroll bar cannot be made");
+    return -1;
+  }
+  CColorSet* colours = GetColorSet();
+  m_scrollBar->SetColorStyle(colours != nullptr ? colours->GetActiveStyle() : 0);
+  if (const CStockKey* key = GetStockKey()) m_set = GetColumnSet(key->GetAttr().GetSymbolType());
+  ComputeHeights();
+  if (!m_button->Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0), this, kTSButtonId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickTSWnd: the corner button cannot be made");
+    return -1;
+  }
+  m_button->ShowWindow(SW_SHOW);
+  m_toolTip = std::make_unique<CToolTipCtrl>();
+  if (!m_toolTip->Create(this)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickTSWnd: the tool tip cannot be made");
+    m_toolTip.reset();
+    return -1;
+  }
+  return 0;
+}
+
+void CTickTSWnd::OnActivateChild(int flag) {
+  ApplyLatestAtTop(FALSE, FALSE);
+  ResetWidths();
+  ComputeHeights();
+  if (flag != 0) OnSymbolChanged();
+}
+
+void CTickTSWnd::OnSymbolChanged() {
+  ResetWidths();
+  if (CStockKey* key = GetStockKey()) {
+    m_set = GetColumnSet(key->GetAttr().GetSymbolType());
+    RefreshNoteTicks(HasTickNotes(key));
+    m_reference = key->GetField(kFieldReference);
+    m_limitUp = key->GetField(kFieldLimitUp);
+    m_limitDown = key->GetField(kFieldLimitDown);
+  }
+  PullOwnTicks();
+  RebuildTickList(TRUE);
+  if (GetSafeHwnd() == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  SetClientSize(client.Width(), client.Height());
+  UpdateScrollBar(kTSScrollSymbol);
+  CalcColumnWidths(TRUE, TRUE);
+  if (CColorSet* colours = GetColorSet()) m_scrollBar->SetColorStyle(colours->GetActiveStyle());
+  Invalidate();
+}
+
+void CTickTSWnd::OnSettingsChanged() {
+  ResetWidths();
+  ComputeHeights();
+  if (GetSafeHwnd() == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  SetClientSize(client.Width(), client.Height());
+  UpdateScrollBar(kTSScrollSettings);
+  CalcColumnWidths(TRUE, TRUE);
+  Invalidate();
+}
+
+void CTickTSWnd::OnPaneRefresh() {
+  CColorSet* colours = GetColorSet();
+  if (colours == nullptr) return;
+  m_scrollBar->SetColorStyle(colours->GetActiveStyle());
+  Invalidate();
+}
+
+void CTickTSWnd::RedrawNow() {
+  if (GetSafeHwnd() == nullptr) return;
+  ResetWidths();
+  CRect client;
+  GetClientRect(&client);
+  SetClientSize(client.Width(), client.Height());
+  UpdateScrollBar(kTSScrollRedraw);
+  CalcColumnWidths(TRUE, TRUE);
+  Invalidate();
+  UpdateWindow();
+}
+
+void CTickTSWnd::OnSize(UINT type, int cx, int cy) {
+  CTickChildWnd::OnSize(type, cx, cy);
+  if (type != SIZE_MINIMIZED && cx != 0 && cy != 0) {
+    SetClientSize(cx, cy);
+    UpdateScrollBar(kTSScrollSize);
+    CalcColumnWidths(TRUE, TRUE);
+    Invalidate();
+  } else if (m_scrollBar->GetSafeHwnd() != nullptr) {
+    m_scrollBar->ShowWindow(SW_HIDE);
+  }
+}
+
+LRESULT CTickTSWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_VSCROLL:
+      OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
+      return 0;
+    case WM_ERASEBKGND:
+      return TRUE;
+    default:
+      return CTickChildWnd::WindowProc(message, wParam, lParam);
+  }
+}

@@ -1,0 +1,183 @@
+#pragma once
+// CTickTSWnd: the time-and-sales list of the tick pane's symbol: one row per trade tick under a band of column
+// titles, a flat scroll bar at the right and a corner button that flips the rows between oldest first and newest
+// first. The window keeps no tick data: it keeps numbers into the key's tick arrays (main ticks, and the note
+// ticks of a symbol with notes as negative numbers) and asks the key for every cell's text when it draws.
+// The pre-market and simulated lists derive from it and reuse its operations.
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Rect.h"
+#include "platform/ui/ScrollInfo.h"
+#include "tick/TickChildWnd.h"
+#include "tick/TickConstants.h"
+
+class CDC;
+class CFlatScrollbar;
+class CKVTwoStateBtn;
+class CToolTipCtrl;
+
+class CTickTSWnd : public CTickChildWnd {
+  DECLARE_DYNCREATE(CTickTSWnd, CTickChildWnd)
+  CTickTSWnd();
+  ~CTickTSWnd() override;
+
+  // What a cell drawer is handed: the DC, the cell, the shown-list row, the code, the right limit and the type.
+  struct CellArgs {
+    CDC* dc = nullptr;
+    CRect cell;
+    int row = 0;
+    int code = 0;
+    int limit = 0;
+    int symbolType = 0;
+  };
+
+  // ---- Operations the list adds, in slot order ---------------------------------------------------------------
+  virtual std::string GetColumnTitle(int code);
+  // The tick field's text (in its display form) and value of a list entry; 0 without a key.
+  virtual int GetTickFieldText(int entry, int code, std::string& text, int option);
+  virtual int GetTickFieldValue(int entry, int code);
+  virtual void DrawRows(CDC* dc, const CRect& clip, const CRect& titleBand, const CRect& rowArea, int count,
+                        const int* codes, int first, int last, int gap);
+  virtual void DrawBidAskCell(const CellArgs& a);
+  virtual void DrawVolumeCell(const CellArgs& a);
+  virtual int GetColumnSet(int symbolType);
+  // Whether the key holds ticks of the frequency the list has not taken yet.
+  virtual BOOL IsTickUpdated(int frequency);
+  virtual void DrawArea(CDC* dc, const CRect& rect);
+  virtual void ApplyLatestAtTop(BOOL toggle, BOOL notify);
+  virtual void SetClientSize(int cx, int cy);
+
+  // ---- The tick-window base --------------------------------------------------------------------------------
+  void OnSymbolChanged() override;
+  void OnDataNotify(int type, const void* payload, int concerned) override;
+  void OnSettingsChanged() override;
+  void OnPaneRefresh() override;
+  void OnActivateChild(int flag) override;
+  void RedrawNow() override;
+  void DrawBackground(CDC* dc, int scale) override;
+
+  // ---- Operations the derived lists call -------------------------------------------------------------------
+  void DrawList(CDC* dc, int left, int top, int right, int bottom);
+  BOOL NeedsScroll() const;
+  void OnVScroll(UINT code, int position);
+  void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+  void RebuildTickList(BOOL reset);
+  void UpdateScrollBar(int reason);
+  // TRUE when a width changed (see the .cpp for the rules).
+  BOOL CalcColumnWidths(BOOL byTitles, BOOL byRows);
+  void OnTicksAdded();
+  BOOL RefreshNoteTicks(BOOL wanted);
+  static BOOL HasTickNotes(const CStockKey* key);
+  void RenderContent(CDC* dc, int scale, const CRect& rect);
+  int GetVolumeUnit(int code, int entry) const;
+  int GetPriceFormatOption(int code, int entry) const;
+  // FALSE for an empty text; a text too wide even for "9..." ("國..." for titles) becomes string 39123 (FALSE).
+  BOOL FitTextToCell(CDC* dc, std::string& text, const CRect& cell, BOOL numeric) const;
+
+  // ---- State the tests and the derived lists read -----------------------------------------------------------
+  int GetTickFrequency() const { return m_frequency; }
+  int GetColumnSetIndex() const { return m_set; }
+  int GetColumnCount() const { return m_setCounts[m_set]; }
+  const int* GetColumnCodes() const { return m_sets[m_set]; }
+  int GetColumnWidth(int column) const { return m_widths[column]; }
+  const std::vector<int>& GetShownList() const { return m_shown; }
+  const std::vector<int>& GetMergedList() const { return m_merged; }
+  BOOL IsLatestAtTop() const { return m_latestAtTop ? TRUE : FALSE; }
+  int GetRowHeight() const { return m_rowHeight; }
+  int GetTitleHeight() const { return m_titleHeight; }
+  const CRect& GetInnerRect() const { return m_inner; }
+  const CRect& GetTitleBand() const { return m_titleBand; }
+  const CRect& GetRowArea() const { return m_rowArea; }
+  CFlatScrollbar* GetScrollBar() const { return m_scrollBar.get(); }
+  CKVTwoStateBtn* GetCornerButton() const { return m_button.get(); }
+  int GetVisibleRowCount() const;
+  // The rows drawn, first to last (both -1 for an empty list, and while the bar has no information).
+  void GetVisibleRowRange(BOOL scrolling, int& first, int& last) const;
+  int GetColumnGap() const;
+  CRect GetCellRect(int column, int rowPosition) const;
+  CRect GetTitleCellRect(int column) const;
+  // The room after a price for its note suffix (0 without notes or rows).
+  int GetNoteSuffixWidth(CDC* dc) const;
+  // The note suffix of an entry: its note name, a mark's text or empty.
+  std::string GetNoteSuffix(int entry) const;
+  // The texts every cell of a row shows (the tests and pictures read them).
+  std::string GetCellText(CDC* dc, int row, int code);
+
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnSize(UINT type, int cx, int cy) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnDraw(CDC* dc) override;
+
+  // The cell drawers of the other codes.
+  void DrawTimeCell(const CellArgs& a);
+  void DrawPriceCell(const CellArgs& a);
+  void DrawQuantityCell(const CellArgs& a);
+  void DrawTextCell(const CellArgs& a);
+  void DrawPlainCell(const CellArgs& a, BOOL numeric);
+  void DrawCell(const CellArgs& a);
+  // Draws a fitted text right-aligned in the cell in the colours.
+  void DrawCellText(CDC* dc, const std::string& text, CRect cell, int textColor, int backColor, BOOL numeric);
+  // The colours of a price against the limits and the reference (text index, background index).
+  void PriceColors(int value, int& text, int& back) const;
+  // The volume's display text of an entry.
+  std::string VolumeText(int entry, int code, int& value);
+  void DrawTitles(CDC* dc, const CRect& clip, const CRect& band, int count, const int* codes);
+  void Layout();
+  void ComputeHeights();
+  void ResetWidths();
+  void RepaintOrDefer();
+  void InvalidateRows();
+  // Pulls the key's ticks of the list's frequency when the pane does not (every frequency but the trades).
+  void PullOwnTicks();
+  // The note name of a note entry, empty for a main tick.
+  std::string NoteName(int entry) const;
+  BOOL HasScrollInfo() const;
+  void ReadScrollInfo(SCROLLINFO& info) const;
+  BOOL IsBareFullScreen() const;
+  // Whether a symbol of the type shows its price title as an index (types 2, 3, 4, 11, 15).
+  static BOOL IsIndexLike(int symbolType);
+  void SetColumnSet(int set, std::initializer_list<int> codes);
+
+  int m_sets[kTSColumnSets][kTSMaxColumns] = {};
+  int m_setCounts[kTSColumnSets] = {};
+  int m_frequency = kTickFreqTrade;
+  int m_set = 1;
+  int m_widths[kTSMaxColumns] = {};
+  std::vector<int> m_main;
+  std::vector<int> m_merged;
+  size_t m_rememberedMerged = 0;
+  std::vector<int> m_shown;
+  std::set<int> m_markA;
+  std::set<int> m_markB;
+  BOOL m_hasInsertions = FALSE;
+  int m_lastIndex = -1;
+  // The bar holds scroll information (a cleared bar keeps a page of 1 of its own).
+  bool m_hasScrollInfo = false;
+  bool m_latestAtTop = false;
+  int m_reference = static_cast<int>(0x80000000u);
+  int m_limitUp = static_cast<int>(0x80000000u);
+  int m_limitDown = static_cast<int>(0x80000000u);
+  int m_titleHeight = 0;
+  int m_rowHeight = 0;
+  CRect m_inner;
+  CRect m_titleBand;
+  CRect m_rowArea;
+  // What the list took of the key's ticks: the count and the store's revision, per frequency.
+  struct TakenTicks {
+    int frequency = 0;
+    int count = -1;
+    unsigned long long revision = 0;
+  };
+  std::vector<TakenTicks> m_taken;
+  void MarkTaken(int frequency);
+  std::unique_ptr<CFlatScrollbar> m_scrollBar;
+  std::unique_ptr<CKVTwoStateBtn> m_button;
+  std::unique_ptr<CToolTipCtrl> m_toolTip;
+};
