@@ -30,6 +30,7 @@
 #include "modes/ModeDataClasses.h"
 #include "modes/ModePS_MultiChart.h"
 #include "modes/ModePS_News.h"
+#include "modes/ModePS_Quote.h"
 #include "modes/ModePS_Tick.h"
 #include "modes/ModePS_K.h"
 #include "modes/ModePS_User.h"
@@ -587,6 +588,8 @@ void CkvApp::InstallModelHooks() {
   SetModeSettingsSheet(PM_NEWS, &MakeModeSheet<CModePS_News>);
   SetModeSettingsSheet(PM_MULTICHART, &MakeModeSheet<CModePS_MultiChart>);
   SetModeSettingsSheet(PM_USER, &MakeModeSheet<CModePS_User>);
+  // The quote table runs its sheet itself and applies the copy with its own comparison of old and new settings.
+  SetModeSettingsSheet(PM_QUOTE, &MakeModeSheet<CModePS_Quote>);
   // The K-chart pane opens its sheet on a set of pages (every page from its menu, the indicator pages from its
   // sixth button); the plain hook opens every page.
   SetModePagedSettingsSheet(PM_KCHART, &CModePS_K::Make);

@@ -211,6 +211,24 @@ constexpr UINT IDD_MODE_USER_1 = 327;
 constexpr int IDC_USER_LINK_ADDR = 1121;
 constexpr int IDC_USER_SHOW_SCROLL = 1198;
 
+// ---- Quote table sheet ----------------------------------------------------------------------------------------
+// One page: the matrix of grids (rows and grids side by side, each 1 to 5), the page-cycling seconds and the
+// table's display switches.
+constexpr const char* kQuoteSheetIdentity = "5B0D2E61-3C4A-4f0b-9E1D-7A2C44B81F35";
+constexpr int kQuoteSheetMode = 4;
+constexpr UINT IDD_MODE_QUOTE_1 = 328;
+constexpr int IDC_QUOTE_GRID_ROWS = 1301;
+constexpr int IDC_QUOTE_GRID_COLUMNS = 1302;
+constexpr int IDC_QUOTE_CYCLE_TIME = 1303;
+constexpr int IDC_QUOTE_SHOW_TITLE = 1304;
+constexpr int IDC_QUOTE_SHOW_HEADER = 1305;
+constexpr int IDC_QUOTE_SHOW_UPDOWN = 1306;
+constexpr int IDC_QUOTE_SHOW_SUBTITLE = 1307;
+constexpr int kQuoteGridsMin = 1;
+constexpr int kQuoteGridsMax = 5;
+constexpr int kQuoteCycleSecondsMin = 1;
+constexpr int kQuoteCycleSecondsMax = 3600;
+
 // ---- K-chart sheet --------------------------------------------------------------------------------------------
 constexpr const char* kKChartSheetIdentity = "A6E715F1-89A3-44e6-939F-A30771894DA9";
 constexpr int kKChartSheetMode = 10;

@@ -283,3 +283,70 @@ constexpr UINT IDS_QUOTE_TIP_DESCENDING = 40038;
 // Tips of the column-scroll buttons: 8068 scrolls the columns left, 8069 right.
 constexpr UINT IDS_QUOTE_TIP_COLUMNS_LEFT = 40033;
 constexpr UINT IDS_QUOTE_TIP_COLUMNS_RIGHT = 40032;
+
+// ---- menus and commands ----
+// The pane menu and the column menu as the pane builds them; the positions of the pane menu that stay enabled
+// in the warrant layout, and the positions that need sub-title rows or symbol rows.
+constexpr UINT IDR_QUOTE_PANE_MENU = 8101;
+constexpr UINT IDR_QUOTE_COLUMN_MENU = 8151;
+constexpr int kQuoteWarrantMenuPositions[] = {4, 9, 10, 11, 22, 23};
+constexpr int kQuoteSubTitleMenuPositions[] = {1, 3};
+constexpr int kQuoteRowsMenuPosition = 7;
+// Commands: the font sizes, the pane-frame commands the warrant layout refuses, the row moves, the switches,
+// grids side by side, column fitting, list editing, partial sort, the spreadsheet link and removing a column.
+constexpr UINT ID_QUOTE_FONT_LARGER = 6105;
+constexpr UINT ID_QUOTE_FONT_SMALLER = 6106;
+constexpr UINT ID_QUOTE_FONT_DEFAULT = 6107;
+constexpr UINT ID_QUOTE_FRAME_COPY = 6113;
+constexpr UINT ID_QUOTE_FRAME_PASTE = 6114;
+constexpr UINT ID_QUOTE_COPY_PAGE_SET = 6117;
+constexpr UINT ID_QUOTE_RELOAD_ITEM = 6121;
+constexpr UINT ID_QUOTE_RELOAD_FORWARD = 6122;
+constexpr UINT ID_QUOTE_ADD_TYPED = 6123;
+constexpr UINT ID_QUOTE_ROW_UP = 6204;
+constexpr UINT ID_QUOTE_ROW_DOWN = 6205;
+constexpr UINT ID_QUOTE_SHOW_TITLE = 7502;
+constexpr UINT ID_QUOTE_SHOW_HEADER = 7503;
+constexpr UINT ID_QUOTE_SHOW_UPDOWN = 7505;
+constexpr UINT ID_QUOTE_SHOW_SUTTLE = 7506;
+constexpr UINT ID_QUOTE_GRIDS_FIRST = 8002;
+constexpr UINT ID_QUOTE_GRIDS_LAST = 8006;
+constexpr UINT ID_QUOTE_GRIDS_BASE = 8001;
+constexpr UINT ID_QUOTE_FIT_COLUMNS = 8007;
+constexpr UINT ID_QUOTE_EDIT_SYMBOLS = 8008;
+constexpr UINT ID_QUOTE_SHOW_SUBTITLES = 8031;
+constexpr UINT ID_QUOTE_PARTIAL_SORT_OFF = 8032;
+constexpr UINT ID_QUOTE_PARTIAL_SORT_ON = 8033;
+constexpr UINT ID_QUOTE_LINK_LIST = 8034;
+constexpr UINT ID_QUOTE_LINK_SYMBOL = 8035;
+constexpr UINT ID_QUOTE_REMOVE_COLUMN = 8155;
+constexpr UINT ID_QUOTE_TOGGLE_PARTIAL_SORT = 39464;
+// Commands 1 to 500 insert the field of that id as a column.
+constexpr UINT ID_QUOTE_INSERT_FIELD_FIRST = 1;
+constexpr UINT ID_QUOTE_INSERT_FIELD_LAST = 500;
+// The chart's request for a symbol's menu (wParam the symbol, lParam the screen point).
+constexpr UINT WM_ANALYSIS_SYMBOL_MENU = 25767;
+// The chart's symbol menu is built from the symbol's attributes 110 and 111.
+constexpr int kQuoteSymbolMenuAttrA = 110;
+constexpr int kQuoteSymbolMenuAttrB = 111;
+// Strings of the menus: the insert popup, its plain item and name-field popup, the remove question, the row
+// menu's items and the spreadsheet link's server and topic.
+constexpr UINT IDS_QUOTE_INSERT_COLUMN = 59290;
+constexpr UINT IDS_QUOTE_INSERT_PLAIN = 59291;
+constexpr UINT IDS_QUOTE_INSERT_NAMES = 59292;
+constexpr UINT IDS_QUOTE_REMOVE_COLUMN_ASK = 59305;
+constexpr UINT IDS_QUOTE_ADD_TO_LIST = 40031;
+constexpr UINT IDS_QUOTE_EDIT_SYMBOLS = 40035;
+constexpr UINT IDS_QUOTE_LINK_SERVER = 47300;
+constexpr UINT IDS_QUOTE_LINK_TOPIC = 10022;
+constexpr UINT IDS_QUOTE_COLUMN_SHOW = 59293;
+constexpr UINT IDS_QUOTE_GRIDS_MENU = 59294;
+constexpr UINT IDS_QUOTE_PARTIAL_MENU = 59295;
+// The name fields the insert popup's second entry offers, in this order, and the fields a spreadsheet link leaves
+// out (they have no value a spreadsheet can take).
+constexpr int kQuoteInsertNameFields[] = {2, 164, 155, 156, 157};
+constexpr int kQuoteLinkSkippedFields[] = {253, 126};
+// A settings change announces itself with this kind and text so every window refreshes its list contents.
+constexpr int kQuoteKvsKindSettings = 4;
+// The caption of the pane's message boxes: the program's name.
+constexpr UINT IDS_QUOTE_BOX_CAPTION = 0xE000;

@@ -639,6 +639,9 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return CPaneWnd::WindowProc(message, wParam, lParam);
     case WM_ANALYSIS_OPEN_SYMBOL:
       return wParam != 0 ? OnAnalysisOpenSymbol(reinterpret_cast<const char*>(wParam)) : 0;
+    case WM_ANALYSIS_SYMBOL_MENU:
+      return OnChartSymbolMenu(reinterpret_cast<const char*>(wParam),
+                               CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
     case WM_ANALYSIS_PICK_SYMBOL:
       return wParam != 0 ? OnAnalysisPickSymbol(reinterpret_cast<const char*>(wParam)) : 0;
     case WM_VSCROLL:

@@ -20,6 +20,8 @@ class CQuoteArrowButton;
 class CQuoteDataBuf;
 class CProgressDlg;
 class CListID;
+class CMenu;
+class CCmdUI;
 class CFlatScrollbar;
 class CObject;
 class IWarrantChartView;
@@ -282,6 +284,40 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // The list aspects against the settings before: selected groups, the symbol lock, the list id.
   BOOL ApplyListSettings(CQuoteModeData& old, BOOL& relayout);
 
+  // ---- menus and commands (QuotePaneMenus.cpp, QuotePaneCommands.cpp) ----
+  // WM_CONTEXTMENU: nothing while a column border is dragged; over a grid's header column the column menu (none
+  // in the warrant layout), else the pane menu with its items enabled by position.
+  void OnPaneContextMenu(CPoint screen) override;
+  // In the warrant layout the frame's copy and paste items leave the menu.
+  void OnPrepareContextMenu(CMenu* menu) override;
+  // The symbol menu of a row: the main frame's menu for the row's symbol (its underlying for field 208) with the
+  // pane's add-to-list item and, for a user list, the list editor.
+  void OnRowContextMenu(CWnd* from, CPoint client, int row, CPoint screen, int field) override;
+  std::unique_ptr<CMenu> BuildPaneMenu();
+  // The column menu of the last clicked column (GetMenuColumn).
+  std::unique_ptr<CMenu> BuildColumnMenu();
+  BOOL BuildInsertColumnMenu(CMenu* popup);
+  BOOL EnableColumnSubmenu(CMenu* submenu);
+  void EnablePaneMenuPositions(CMenu& menu);
+  // The pane's own command (TRUE when it is one); every command does nothing without settings.
+  BOOL OnQuoteCommand(UINT id);
+  // The update rule of a pane command; FALSE for commands the pane leaves to the frame.
+  BOOL OnUpdateQuoteCommand(CCmdUI& cmdUI);
+  // Command 6115: the quote settings sheet over a copy; OK hands the copy to ApplyModeData and announces it.
+  BOOL OnPaneSettings();
+  // Commands 8002-8006: that many grids side by side, the cursor row kept in view.
+  void OnSetGridColumns(int count);
+  void OnFontSize(UINT id);
+  void SetPartialSort(bool on);
+  // The chart's request for a symbol's menu (message 25767).
+  LRESULT OnChartSymbolMenu(const char* symbol, CPoint screen);
+  int GetMenuColumn() const { return m_nMenuColumn; }
+  int GetMenuRow() const { return m_nMenuRow; }
+  int GetMenuEntry() const { return m_nMenuEntry; }
+  // The symbol the chart's symbol menu offers to the next add-to-list command.
+  void SetPendingSymbol(const std::string& symbol) { m_strPendingSymbol = symbol; }
+  const std::string& GetPendingSymbol() const { return m_strPendingSymbol; }
+
   // ---- cursor (QuotePaneKeys.cpp) ----
   // A row of a grid (relative to its top row; grid control id) becomes the cursor row.
   void SelectGridRow(int row, UINT gridId);
@@ -330,8 +366,13 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void OnSize(UINT type, int cx, int cy) override;
   void OnDraw(CDC* dc) override;
   void OnTimer(UINT_PTR id) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // Tracks a menu for its command: the pane's own commands run here, the others go to the main frame.
+  void TrackPaneMenu(CMenu& menu, CPoint screen, const CStockKey* key);
+  void UpdatePaneMenu(CMenu& menu);
+  void RelayoutAndRepaint();
   void CreateFonts();
   int CreateGrids();
   void DestroyGrids();
@@ -518,6 +559,11 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   std::vector<std::string> m_comboItems;
   std::map<std::string, std::string> m_groupNames;
   BOOL m_bMenuOpen = FALSE;
+  int m_nMenuColumn = -1;
+  int m_nMenuRow = -1;
+  int m_nMenuEntry = -1;
+  int m_nMenuGrid = -1;
+  std::string m_strPendingSymbol;
   CRect m_rcEditList;
   CRect m_rcEditColumns;
   BOOL m_bEditListHover = FALSE;

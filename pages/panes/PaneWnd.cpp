@@ -152,7 +152,12 @@ void CPaneWnd::ActivateData(BOOL active) { m_bDataActive = active; }
 void CPaneWnd::OnPrepareContextMenu(CMenu* menu) {
   const PaneServices& services = GetPaneServices();
   if (menu == nullptr || !services.tradeBarState || services.tradeBarState() != kTradeBarStateNoClipboard) return;
-  for (UINT id : {ID_PANE_COPY, ID_PANE_PASTE, ID_PANE_CUT, ID_PANE_PASTE_INSERT}) {
+  RemoveCommandItems(menu, {ID_PANE_COPY, ID_PANE_PASTE, ID_PANE_CUT, ID_PANE_PASTE_INSERT});
+}
+
+void CPaneWnd::RemoveCommandItems(CMenu* menu, std::initializer_list<UINT> ids) {
+  if (menu == nullptr) return;
+  for (UINT id : ids) {
     for (int pos = 0; pos < menu->GetMenuItemCount(); ++pos) {
       if (menu->GetMenuItemID(pos) != id) continue;
       // A separator on both sides would be left doubled: the one after the item goes with it.

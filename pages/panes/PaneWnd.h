@@ -4,6 +4,7 @@
 // services' notifications, and reaches its page and the other panes only through its frame and page window.
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -104,6 +105,8 @@ class CPaneWnd : public CWnd {
   virtual void ActivateData(BOOL active);
   // Removes the clipboard items of the pane menu while the trade bar is in its state 1.
   virtual void OnPrepareContextMenu(CMenu* menu);
+  // Removes the items of those commands from the menu's top level, with a separator that would be left doubled.
+  static void RemoveCommandItems(CMenu* menu, std::initializer_list<UINT> ids);
   // WM_CONTEXTMENU at a screen point: the pane menu; a pane with a menu of its own shows that instead.
   virtual void OnPaneContextMenu(CPoint screen) { ShowContextMenu(screen); }
   // WM_SYSKEYDOWN: TRUE when the pane took the key (the default handling follows otherwise).

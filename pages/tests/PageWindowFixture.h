@@ -18,6 +18,7 @@
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/ListID.h"
+#include "ext/symbols/StockAttr.h"
 #include "pages/ModeNames.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageData.h"
@@ -32,6 +33,7 @@
 #include "pages/window/PageSplitWnd.h"
 #include "platform/ui/Area.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/testing/Spin.h"
 #include "testsupport/ScopedGlobal.h"
 
@@ -105,6 +107,20 @@ class TestMainFrame : public CWnd, public IPaneMainFrame, public IModuleMainFram
   }
   std::map<std::string, std::string> resolvable;
   std::vector<std::string> resolveAsked;
+  // A symbol's menu: one item of this command (none while it is 0); the symbols asked about are kept.
+  std::unique_ptr<CMenu> CreateSymbolMenuFor(const CStockAttr& attr) override {
+    symbolMenus.push_back(attr.GetID());
+    return CreateSymbolMenu(0, 0, attr.GetID());
+  }
+  std::unique_ptr<CMenu> CreateSymbolMenu(int, int, const std::string& symbol) override {
+    if (symbolMenuCommand == 0) return nullptr;
+    auto menu = std::make_unique<CMenu>();
+    menu->CreatePopupMenu();
+    menu->AppendMenu(MF_STRING, symbolMenuCommand, symbol);
+    return menu;
+  }
+  UINT symbolMenuCommand = 0;
+  std::vector<std::string> symbolMenus;
 
  protected:
   BOOL OnCommand(WPARAM wParam, LPARAM) override {

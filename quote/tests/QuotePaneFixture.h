@@ -4,8 +4,10 @@
 // page opens.
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
+#include "ext/login/KvsConstants.h"
 #include "ext/marketdata/HQConstants.h"
 #include "quote/QuoteConstants.h"
 #include "quote/QuotePaneWnd.h"
@@ -53,6 +56,14 @@ class QuotePaneTestBase : public PageWindowTestBase {
       // As the page model does after loading a pane's settings.
       data->Validate();
     });
+  }
+  // A login-service record as the login manager relays it: an int32 first, the kind at byte 72 and a text at
+  // byte 76.
+  static void SendServiceKvs(CQuotePaneWnd& pane, int type, std::int32_t kind, const std::string& text) {
+    std::vector<char> record(kQuoteKvsRecordSize, 0);
+    std::memcpy(record.data() + kQuoteKvsKindOffset, &kind, sizeof(kind));
+    std::memcpy(record.data() + kQuoteKvsTextOffset, text.data(), text.size());
+    pane.SendMessage(WM_KVS_NOTIFY, static_cast<WPARAM>(type), reinterpret_cast<LPARAM>(record.data()));
   }
   CQuotePaneWnd* Pane() const { return dynamic_cast<CQuotePaneWnd*>(page->Frame(0)->GetCurPane()); }
   // The data service reports the pane's whole-list fetch (started by a sort) finished: the sort then runs.

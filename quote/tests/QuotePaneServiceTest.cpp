@@ -28,13 +28,6 @@
 namespace {
 
 
-// A login-service record: an int32 first, the kind at byte 72 and a text at byte 76.
-void SendServiceKvs(CQuotePaneWnd& pane, int type, std::int32_t kind, const std::string& text) {
-  std::vector<char> record(kQuoteKvsRecordSize, 0);
-  std::memcpy(record.data() + kQuoteKvsKindOffset, &kind, sizeof(kind));
-  std::memcpy(record.data() + kQuoteKvsTextOffset, text.data(), text.size());
-  pane.SendMessage(WM_KVS_NOTIFY, static_cast<WPARAM>(type), reinterpret_cast<LPARAM>(record.data()));
-}
 
 class QuotePaneServiceTest : public QuotePaneTestBase {
  protected:
