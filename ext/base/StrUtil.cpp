@@ -14,3 +14,12 @@ std::string CStrUtil::GetShortText(const std::string& text, int maxBytes) {
   if (limit <= kSuShortenedMarkBytes) return CutToCodePageBytes(text, CodePage::Big5, limit);
   return CutToCodePageBytes(text, CodePage::Big5, limit - kSuShortenedMarkBytes) + kSuShortenedMark;
 }
+
+std::string CStrUtil::TrimNumberString(const std::string& text) {
+  const std::size_t point = text.find('.');
+  if (point == std::string::npos) return text;
+  std::size_t end = text.size();
+  while (end > point + 1 && text[end - 1] == '0') --end;
+  if (end == point + 1) end = point;
+  return text.substr(0, end);
+}

@@ -96,7 +96,15 @@ void RecImportBooking(COrder& o, const Record& r) {
   o.reportTime = COrderUtil::ConvertTime(RecNumber(r.updateDate), RecText(r.updateTime));
   const std::string codeMsg = RecText(r.codeMsg);
   o.message = codeMsg.empty() ? RecText(r.stateMsg) : codeMsg;
-  o.flag |= kOrderFlagAccepted;
+  o.stateText = RecText(r.stateMsg);
+  // A code of zeros is the broker's success: the order has no error then.
+  const std::string code = RecText(r.code);
+  const bool error = code.find_first_not_of('0') != std::string::npos;
+  o.errorCode = error ? code : std::string();
+  o.errorMessage = error ? codeMsg : std::string();
+  // An order the broker failed was never taken: the reports show its state as a link to its error.
+  if (r.failed != 0 || r.state >= kRecBrokerFailed) o.flag &= ~kOrderFlagAccepted;
+  else o.flag |= kOrderFlagAccepted;
   if (r.preOrder != 0) o.flag |= kOrderFlagPreOrder;
   else o.flag &= ~kOrderFlagPreOrder;
 }

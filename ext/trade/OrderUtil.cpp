@@ -167,3 +167,26 @@ std::int64_t COrderUtil::ConvertTime(int date, const std::string& time) {
   }
   return static_cast<std::int64_t>(local.GetTime());
 }
+
+std::string COrderUtil::ConvertNumber(const std::string& text, int decimals) {
+  std::size_t i = 0;
+  std::string sign;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) sign = text[i++] == '-' ? "-" : "";
+  const std::size_t digits = i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  if (i == digits) return text;
+  const std::string whole = text.substr(digits, i - digits);
+  std::string fraction;
+  if (i < text.size() && text[i] == '.') {
+    const std::size_t start = ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    fraction = text.substr(start, i - start);
+  }
+  std::string grouped;
+  for (std::size_t d = 0; d < whole.size(); ++d) {
+    if (d > 0 && (whole.size() - d) % 3 == 0) grouped += ',';
+    grouped += whole[d];
+  }
+  if (decimals >= 0) fraction.resize(static_cast<std::size_t>(decimals), '0');
+  return sign + grouped + (fraction.empty() ? std::string() : "." + fraction) + text.substr(i);
+}

@@ -43,6 +43,11 @@ class COrderUtil {
   // is no real one.
   static std::int64_t ConvertTime(int date, const std::string& time);
 
+  // A number's text as the reports write it: its whole part grouped by thousands ("1234567.5" is
+  // "1,234,567.5"); with decimals 0 or more the fraction is cut or padded to that many places (0: none), with
+  // -1 it stays as written. A text that does not start with a number comes back as it is.
+  static std::string ConvertNumber(const std::string& text, int decimals);
+
   // A price times its decimal scale as a whole number: rounded half away from zero, after allowing for the
   // binary error of the multiplication (2.675 x 100 is 267.4999... and gives 268); clamped to the range of long.
   static long Double2Long(double value);

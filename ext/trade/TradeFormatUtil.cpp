@@ -1,6 +1,7 @@
 #include "ext/trade/TradeFormatUtil.h"
 
 #include "ext/trade/DealConstants.h"
+#include "ext/trade/Order.h"
 #include "platform/core/StrFormat.h"
 
 namespace {
@@ -34,3 +35,28 @@ std::string CTradeFormatUtil::GetCondString(char condition) {
 }
 
 std::string CTradeFormatUtil::GetProcessString(int process) { return FormatPick(kDealTextProcesses, process - 1); }
+
+std::string CTradeFormatUtil::GetSideString(char side) {
+  return side == kOrderSideBuy ? kDealTextBuy : side == kOrderSideSell ? kDealTextSell : "";
+}
+
+std::string CTradeFormatUtil::FormatStockTypeString(const COrder& order, int parts, int) {
+  std::string text;
+  if ((parts & 0x4) != 0 && order.tradeType != kOrderTradeRegular) text += GetTT1(order.tradeType);
+  if ((parts & 0x2) != 0 && order.orderType >= 0) text += GetTT3(order.orderType);
+  if ((parts & 0x1) != 0) text += GetSideString(order.side);
+  return text;
+}
+
+std::string CTradeFormatUtil::FormatFutOptTypeString(const COrder& order, char side, int parts) {
+  std::string text;
+  const auto add = [&text](const std::string& part) {
+    if (part.empty()) return;
+    if (!text.empty()) text += ' ';
+    text += part;
+  };
+  if ((parts & 0x1) != 0) add(GetSideString(side));
+  if ((parts & 0x2) != 0) add(GetOffserString(order.openClose));
+  if ((parts & 0x4) != 0) add(GetCondString(order.condition));
+  return text;
+}

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class COrder;
+
 class CTradeFormatUtil {
  public:
   // The long user actions the reports bracket in the log.
@@ -17,6 +19,14 @@ class CTradeFormatUtil {
   static std::string GetOffserString(int offset);
   // An order's condition letter (R, I, F) as its name; empty for another letter.
   static std::string GetCondString(char condition);
+  // The parts of a securities order's type a report shows, by the bits of parts: 0x4 its trade type (other
+  // than whole units), 0x2 its order type, 0x1 its side ("現股買進"). reserved is unused.
+  static std::string FormatStockTypeString(const COrder& order, int parts, int reserved);
+  // The same of a futures or options order with the side given (its own, or its second leg's): 0x1 the
+  // side, 0x2 the open/close flag, 0x4 the condition ("買進 新倉 ROD").
+  static std::string FormatFutOptTypeString(const COrder& order, char side, int parts);
+  // A side letter's text: buy, sell, or empty.
+  static std::string GetSideString(char side);
   // The name a process is logged under; empty for an unknown one.
   static std::string GetProcessString(int process);
 };

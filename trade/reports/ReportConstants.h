@@ -24,6 +24,15 @@ constexpr int kReportAccountFutOpt = 2;
 constexpr int kReportAccountOverseas = 3;
 constexpr int kReportAccountStock2 = 4;
 
+// Whether an account of the kind shows in the reports of a market group.
+constexpr bool IsStockReportAccount(int kind) {
+  return kind == kReportAccountAll || kind == kReportAccountStock || kind == kReportAccountStock2;
+}
+constexpr bool IsFutOptReportAccount(int kind) { return kind == kReportAccountAll || kind == kReportAccountFutOpt; }
+constexpr bool IsOverseasReportAccount(int kind) {
+  return kind == kReportAccountAll || kind == kReportAccountOverseas;
+}
+
 // The account record of a report's query: the request's character code and "any account type", as the other
 // account queries of the trade views send them.
 constexpr char kReportRequestAccountCode = '5';

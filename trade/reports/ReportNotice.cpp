@@ -35,6 +35,13 @@ ReportNoticeTarget ReadReportNoticeTarget(const HVP_NOTIFY& notice) {
   return target;
 }
 
+HVP_ORDER_KEY MakeReportOrderKey(const std::string& orderNo, int tdate) {
+  HVP_ORDER_KEY key{};
+  std::memcpy(key.orderNo, orderNo.data(), std::min(orderNo.size(), sizeof(key.orderNo) - 1));
+  key.tdate = tdate;
+  return key;
+}
+
 std::vector<ReportNoticeOrder> ReadReportNoticeOrders(const HVP_NOTIFY& notice) {
   static_assert(kReportNoticeMaxOrders <= HVP_NOTIFY_MAX_ORDERS, "a notice's arrays hold the capped count");
   const int count = std::clamp(notice.order.count, 0, kReportNoticeMaxOrders);

@@ -40,6 +40,8 @@ struct ReportNoticeFill {
 };
 
 ReportNoticeTarget ReadReportNoticeTarget(const HVP_NOTIFY& notice);
+// The key of a synchronous refresh that names an order by its number (cut within its field) and trading date.
+HVP_ORDER_KEY MakeReportOrderKey(const std::string& orderNo, int tdate);
 // The orders an order notice names: its count, capped to 0 .. kReportNoticeMaxOrders.
 std::vector<ReportNoticeOrder> ReadReportNoticeOrders(const HVP_NOTIFY& notice);
 ReportNoticeFill ReadReportNoticeFill(const HVP_NOTIFY& notice);

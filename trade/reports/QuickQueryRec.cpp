@@ -1,0 +1,69 @@
+#include "trade/reports/QuickQueryRec.h"
+
+#include "ext/base/StrUtil.h"
+#include "ext/trade/OrderUtil.h"
+#include "ext/ui/KvtReportCtrl.h"
+#include "ext/ui/RecordItemVirtualText.h"
+#include "trade/reports/ReportConstants.h"
+#include "platform/core/StrFormat.h"
+#include "platform/core/Time.h"
+#include "trade/reports/ReportRowOrder.h"
+
+CQuickQueryRec::CQuickQueryRec(std::unique_ptr<COrder> order, HWND host, int viewFlag, bool fills)
+    : CStockTradeRec(std::move(order)), m_host(host), m_viewFlag(viewFlag), m_fills(fills) {}
+
+std::string CQuickQueryRec::GetItemString(CWnd* host, int row, int itemIndex) const {
+  auto* owner = dynamic_cast<IReportRowOwner*>(host);
+  if (owner == nullptr || row < 0) return std::string();
+  IReportRowOrders* rows = m_fills ? owner->GetMatchRows() : owner->GetOrderRows();
+  if (rows == nullptr) return std::string();
+  const ReportRowOrderPtr rowOrder = rows->GetRowOrder(row);
+  if (rowOrder == nullptr) return std::string();
+  // Formatting sets the cell's colour and tip on the record's item, which the drawing reads next.
+  return const_cast<CQuickQueryRec*>(this)->FormatColumn(&rowOrder->order, itemIndex, rowOrder->line);
+}
+
+void CQuickQueryRec::GetItemMetrics(const KvtReportDrawArgs& args, ReportItemMetrics* metrics) {
+  if (metrics == nullptr || args.control == nullptr || args.column == nullptr) return;
+  metrics->text = GetItemString(args.control->GetParent(), args.row, args.column->GetItemIndex());
+  if (m_viewFlag == kReportViewTrade) DoGetItemMetrics(args, metrics);
+  else DoGetItemMetrics2(args, metrics, QuickBanding());
+  // A state cell that is a link for this row draws underlined.
+  if (const auto* text = dynamic_cast<const CRecordItemVirtualText*>(args.item); text != nullptr && text->IsLink())
+    metrics->underline = true;
+}
+
+void CQuickQueryRec::ResetItemColor(int column) {
+  if (m_viewFlag != kReportViewTrade) return;
+  if (CReportRecordItem* item = GetItem(column)) item->SetTextColor(0);
+}
+
+void CQuickQueryRec::SetStateColor(int column, bool rejected) {
+  CReportRecordItem* item = GetItem(column);
+  if (item == nullptr) return;
+  item->SetTextColor(rejected ? kReportStateRejectedColor : m_viewFlag == kReportViewTrade ? 0 : m_stateColor);
+}
+
+void CQuickQueryRec::SetSideColor(int column, const COrder* order, int line) {
+  SetBSTextColor(GetItem(column), order, line);
+}
+
+void CQuickQueryRec::SetTip(int column, const std::string& tip) {
+  if (CReportRecordItem* item = GetItem(column)) item->SetTooltip(tip);
+}
+
+std::string CQuickQueryRec::NumberText(const COrder& order) { return order.oid.empty() ? order.orderNo : order.oid; }
+
+std::string CQuickQueryRec::TimeText(std::int64_t seconds, const char* pattern) {
+  return seconds == 0 ? std::string() : CTime(static_cast<std::time_t>(seconds)).Format(pattern);
+}
+
+std::string CQuickQueryRec::PriceText(double price, int decimals, bool trim) {
+  // The same text as GetFormat's format gives, with the count as an argument.
+  const std::string text = decimals < 0 ? StrFormat("%f", price) : StrFormat("%.*f", decimals, price);
+  return trim ? CStrUtil::TrimNumberString(text) : text;
+}
+
+std::string CQuickQueryRec::GroupedText(int value) {
+  return COrderUtil::ConvertNumber(StrFormat("%d", value), -1);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// CQuickQueryRec: the one row record of a trade report in virtual mode (an order or a fill report of a market
+// group). It holds the report's scratch order and the cells' items in column order; for a row it asks the
+// window that hosts the report (through IReportRowOwner) for the row's order and formats the column from it,
+// setting the cell item's colour and tip on the way. The six kinds of report each derive one.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ext/ui/StockTradeRec.h"
+#include "platform/core/WinTypes.h"
+
+class CQuickQueryRec : public CStockTradeRec {
+  DECLARE_DYNAMIC(CQuickQueryRec, CStockTradeRec)
+
+ public:
+  // The record takes the order over. fills: the record of a fill report (its rows come from the host's fill
+  // report). viewFlag: kReportViewTrade or kReportViewQuick.
+  CQuickQueryRec(std::unique_ptr<COrder> order, HWND host, int viewFlag, bool fills);
+
+  // The text of a column for an order and its line (1: the second line of a two-leg order); sets the
+  // column's item colour and tip. Empty without an order.
+  virtual std::string FormatColumn(const COrder* order, int column, int line) = 0;
+
+  std::string GetItemString(CWnd* host, int row, int itemIndex) const override;
+  void GetItemMetrics(const KvtReportDrawArgs& args, ReportItemMetrics* metrics) override;
+
+  int GetViewFlag() const { return m_viewFlag; }
+  HWND GetHostHwnd() const { return m_host; }
+  COLORREF GetStateColor() const { return m_stateColor; }
+
+ protected:
+  // The start of every FormatColumn: the column's item text colour back to 0 in a trade report.
+  void ResetItemColor(int column);
+  // The state cell's colour: red for a state the broker did not accept (rejected), else the view's.
+  void SetStateColor(int column, bool rejected);
+  void SetSideColor(int column, const COrder* order, int line);
+  void SetTip(int column, const std::string& tip);
+  // ---- the texts the six records share ----
+  // The second order number, the first when the second is empty.
+  static std::string NumberText(const COrder& order);
+  // A time (seconds since 1970) in local time by the pattern; empty for 0.
+  static std::string TimeText(std::int64_t seconds, const char* pattern);
+  // A price with that many decimals ("%f" for a negative count), then trimmed of its ending zeros when asked.
+  static std::string PriceText(double price, int decimals, bool trim);
+  // A whole number grouped by thousands.
+  static std::string GroupedText(int value);
+
+  // Whether the record belongs to an order report (its rows' states are drawn in the state colour).
+  bool IsFills() const { return m_fills; }
+  // The banding argument of the quick report pane's cells.
+  virtual int QuickBanding() const { return 0; }
+
+  HWND m_host;
+  int m_viewFlag;
+  bool m_fills;
+  COLORREF m_stateColor = 0;
+};

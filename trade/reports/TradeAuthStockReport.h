@@ -1,0 +1,42 @@
+#pragma once
+// CTradeAuthStockReport: the stock order report: the day's orders of a stock account (account kinds 0, 1 and
+// 4), with a check box (column 2), the cancel, change-quantity and change-price buttons (column 3), the
+// detail icon (column 20) and the state as a link to the order's error when the broker did not accept it
+// (column 13). A notice's orders are asked afresh one by one and merged, each logged to the main log.
+
+#include <string>
+
+#include "trade/reports/TradeAuthReport.h"
+
+class CTradeAuthStockReport : public CTradeAuthReport<HVP_QUERYORDER_RECORD> {
+ public:
+  CTradeAuthStockReport(CKvtReportCtrl* control, CTradeReportHost* host);
+
+  BOOL QuerySingle(const HVP_NOTIFY* notice) override;
+  BOOL QueryMulti(const HVP_NOTIFY* notice) override;
+  int GetCheckColumn() const override;
+  void OnStateLinkClick(const NMREPORTRECORDITEM* notify) override;
+  void PrepareRowItem(const NMREPORTRECORDITEM* notify) override;
+  CArgs* OnItemClick(NMREPORTRECORDITEM* notify) override;
+  int GetButtonState(int column, int index, CArgs* button, const ButtonValue& value) override;
+  BOOL IsStateLink(int column, int row) override;
+
+  // The column table the host initialises the order report's heading with.
+  static const VeskaFieldReport* GetColumnTable(int* count);
+
+ protected:
+  int Tag() const override;
+  int Family() const override;
+  bool AcceptsAccountKind(int kind) const override;
+  BOOL MakeRequest(ITSObject* service, ITSRequest** out, BOOL forced) override;
+  BOOL TakeView(ITSResult* result, View** out) override;
+  int ImportRecord(COrder& order, const HVP_QUERYORDER_RECORD& record) override;
+  std::unique_ptr<CStockTradeRec> MakeRowRecord() override;
+  ReportSortKey FirstKey(const COrder& order) override;
+  char SideOf(const HVP_QUERYORDER_RECORD& record) const override { return record.side; }
+  bool Cancellable(const HVP_QUERYORDER_RECORD& record) const override;
+
+ private:
+  // Asks one order afresh (by its number) and merges it; FALSE when no order came back.
+  BOOL RefreshOrder(ITSObject* service, const HVP_ACCOUNT_INFO& account, const std::string& orderNo, int tdate);
+};

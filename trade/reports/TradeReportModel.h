@@ -1,0 +1,271 @@
+#pragma once
+// CTradeReportModel<Record>: what the six report models share over the proxy's records of one kind (an order
+// or a fill record of a market group). It keeps the result view of the last full query (one reference), the
+// record array in display order (each element a row's check mark and the record's index in the view), the sort
+// order and sort column, and for two-line records the row map; it runs the full query, takes its answer, shows
+// the rows in virtual mode through one row record, merges records refreshed after a notification (a new one
+// enters at the top whatever the sort), sorts by the family's keys and answers each row's order. The families
+// (the order and fill reports of each market group) give the request, the import, the keys and the row record.
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/ITSResult.h"
+#include "ext/ui/CustomReportHeader.h"
+#include "ext/ui/KvtReportCtrl.h"
+#include "trade/reports/QuickQueryRec.h"
+#include "trade/reports/ReportNotice.h"
+#include "trade/reports/ReportConstants.h"
+#include "trade/reports/ReportSortKey.h"
+#include "trade/reports/TradeAuthMatchReportInterface.h"
+#include "trade/reports/TradeReportHost.h"
+
+template <class Record>
+class CTradeReportModel : public CTradeAuthMatchReportInterface {
+ public:
+  using View = ITSResultMergeRecords<Record>;
+
+  CTradeReportModel(CKvtReportCtrl* control, CTradeReportHost* host) : CTradeAuthMatchReportInterface(control, host) {}
+  ~CTradeReportModel() override { ReleaseView(); }
+
+  BOOL RequestQuery(BOOL forced) override {
+    if (m_host == nullptr) return FALSE;
+    AccInfo account{};
+    if (!m_host->GetSelectedAccount(&account) || !AcceptsAccountKind(account.kind)) return FALSE;
+    if (Tag() == kReportTagFills && m_control != nullptr) m_control->SetVirtualMode(nullptr, 0);
+    m_host->CancelPendingRequest(Tag());
+    ClearRows();
+    return SendQuery(forced);
+  }
+
+  BOOL OnQueryDone() override {
+    if (m_host == nullptr) return FALSE;
+    ITSResult* result = m_host->CheckRequestResult(Tag());
+    if (result == nullptr) return FALSE;
+    ClearRows();
+    View* view = nullptr;
+    if (!TakeView(result, &view) || view == nullptr) {
+      result->Release();
+      return FALSE;
+    }
+    if (!m_host->IsForcedQuery()) m_host->BroadcastRequery(Family());
+    m_view = view;
+    LoadRows();
+    result->Release();
+    return TRUE;
+  }
+
+  int OnColumnClick(const CReportColumn* column) override {
+    if (column != nullptr && column->IsSortable()) m_sortColumn = column->GetItemIndex();
+    return 1;
+  }
+
+  ReportRowOrderPtr GetRowOrder(int row) override {
+    int line = 0;
+    const int index = RowToRecord(row, &line);
+    Record record{};
+    if (!RecordAt(index, &record)) return nullptr;
+    COrder* order = ScratchOrder();
+    if (!ImportRecord(*order, record)) return nullptr;
+    if (m_host != nullptr) m_host->CompleteOrder(order);
+    auto answer = std::make_shared<ReportRowOrder>();
+    answer->line = line;
+    answer->order = *order;
+    return answer;
+  }
+
+  std::string GetCellText(const COrder* order, int column, int line) override {
+    auto* record = m_control != nullptr ? dynamic_cast<CQuickQueryRec*>(m_control->GetVirtualRow()) : nullptr;
+    return record != nullptr ? record->FormatColumn(order, column, line) : std::string();
+  }
+
+  void Sort(BOOL apply) override {
+    if (!apply || m_control == nullptr) return;
+    const CCustomReportHeader* header = m_control->GetReportHeader();
+    if (header == nullptr) return;
+    const int status = header->GetSortStatus();
+    if (status != 1 && status != -1) {
+      OnSortNone();
+      return;
+    }
+    if (!BuildSortOrder()) return;
+    if (status == 1) std::sort(m_sort.begin(), m_sort.end());
+    else std::sort(m_sort.begin(), m_sort.end(), [](const ReportSortEntry& a, const ReportSortEntry& b) { return b < a; });
+    AfterSort();
+  }
+
+  // The rows' count, the records' count and the sort entries, for the host and the tests.
+  int GetRowCount() const { return RowCount(); }
+  int GetRecordCount() const { return static_cast<int>(m_rows.size()); }
+  const std::vector<ReportSortEntry>& GetSortOrder() const { return m_sort; }
+  int GetSortColumn() const { return m_sortColumn; }
+
+ protected:
+  // One element of the record array: the row's check mark (1 checked) and the record's index in the view.
+  struct RowRecord {
+    int checked = 0;
+    int view = 0;
+  };
+
+  // ---- what a family gives ----
+  virtual int Tag() const = 0;
+  virtual int Family() const = 0;
+  virtual bool AcceptsAccountKind(int kind) const = 0;
+  // Makes the family's request of the day's records; forced: the query the program started on its own.
+  virtual BOOL MakeRequest(ITSObject* service, ITSRequest** out, BOOL forced) = 0;
+  virtual BOOL TakeView(ITSResult* result, View** out) = 0;
+  virtual int ImportRecord(COrder& order, const Record& record) = 0;
+  // The family's row record, made for the host window.
+  virtual std::unique_ptr<CStockTradeRec> MakeRowRecord() = 0;
+  // The keys of a record's order for the sort column.
+  virtual ReportSortKey FirstKey(const COrder& order) = 0;
+  virtual ReportSortKey SecondKey(const COrder&) { return ReportIntKey(0); }
+  // After the records of a full answer were appended: the family's display order (a row map, an order by
+  // time); the rows are shown afterwards.
+  virtual void BuildDisplayOrder() {}
+  // The heading's sort went back to none.
+  virtual void OnSortNone() { ShowRows(); }
+  // The sort order was rebuilt and sorted.
+  virtual void AfterSort() { ShowRows(); }
+  // A merged record that is new went in at the front of the array.
+  virtual void OnRecordInserted() {}
+  // Rows: the number the control shows, and the array element behind a row (line: which line of it).
+  virtual int RowCount() const { return static_cast<int>(m_rows.size()); }
+  virtual int RowToRecord(int row, int* line) const {
+    if (line != nullptr) *line = 0;
+    if (m_view == nullptr || row < 0 || row >= m_view->GetCount()) return -1;
+    return row < static_cast<int>(m_sort.size()) ? m_sort[static_cast<std::size_t>(row)].record : row;
+  }
+
+  // ---- shared steps ----
+  BOOL SendQuery(BOOL forced) {
+    CDealMgr* deal = DealMgr();
+    if (deal == nullptr) return FALSE;
+    ITSObject* service = CDealMgr::GetTSObject(deal->GetActServiceTSID());
+    if (service == nullptr) return FALSE;
+    m_host->SetPendingRequest(Tag(), nullptr);
+    ITSRequest* request = nullptr;
+    BOOL sent = MakeRequest(service, &request, forced);
+    if (sent) {
+      m_host->SetPendingRequest(Tag(), request);
+      HVP_ACCOUNT_INFO account{};
+      sent = m_host->BuildAccountRequest(service, &account) && request->SetAccInfo(&account) &&
+             m_host->StartAsyncRequest(Tag());
+    }
+    service->Release();
+    return sent;
+  }
+
+  // Runs refresh(service, account) with the service object and the account record of the account a notice
+  // names; FALSE without a notice, a service of its id or an account record. The answer is refresh's.
+  template <class Refresh>
+  BOOL ForNoticeAccount(const HVP_NOTIFY* notice, Refresh refresh) {
+    if (notice == nullptr || m_host == nullptr) return FALSE;
+    const ReportNoticeTarget target = ReadReportNoticeTarget(*notice);
+    ITSObject* service = CDealMgr::GetTSObject(target.tsid);
+    if (service == nullptr) return FALSE;
+    HVP_ACCOUNT_INFO account{};
+    BOOL done = FALSE;
+    if (m_host->BuildAccountRequestFor(service, target.account, target.kind, &account))
+      done = refresh(service, account);
+    std::memset(&account, 0, sizeof(account));
+    service->Release();
+    return done;
+  }
+
+  void ReleaseView() {
+    if (m_view != nullptr) m_view->Release();
+    m_view = nullptr;
+  }
+
+  void ClearRows() {
+    ReleaseView();
+    m_sort.clear();
+    m_rows.clear();
+    if (m_control != nullptr) {
+      m_control->SetVirtualMode(nullptr, 0);
+      m_control->Populate();
+    }
+  }
+
+  void LoadRows() {
+    if (m_view == nullptr) return;
+    if (m_host != nullptr) m_host->ClearReport(m_control);
+    const int count = m_view->GetCount();
+    m_rows.reserve(static_cast<std::size_t>(count));
+    Record record{};
+    for (int i = 0; i < count; ++i) {
+      if (m_view->GetRecord(i, &record)) m_rows.push_back(RowRecord{0, i});
+    }
+    BuildDisplayOrder();
+    ShowRows();
+  }
+
+  void ShowRows() {
+    if (m_control == nullptr) return;
+    m_control->SetVirtualMode(MakeRowRecord(), RowCount());
+  }
+
+  bool ValidRecord(int index) const { return index >= 0 && index < static_cast<int>(m_rows.size()); }
+  bool RecordAt(int index, Record* out) const {
+    return m_view != nullptr && ValidRecord(index) && m_view->GetRecord(m_rows[static_cast<std::size_t>(index)].view, out);
+  }
+
+  // The order the row record imports into; a model without its row record imports into its own.
+  COrder* ScratchOrder() {
+    CStockTradeRec* row = m_control != nullptr ? m_control->GetVirtualRow() : nullptr;
+    if (row != nullptr && row->GetOrder() != nullptr) return row->GetOrder();
+    return &m_scratch;
+  }
+
+  // A refreshed record into the view and the array: a new one goes in front of every row, unchecked, whatever
+  // the sort; a known one keeps its place. The array element of the record, -1 when the view refused it;
+  // isNew tells which.
+  int MergeRecord(const Record& record, bool* isNew) {
+    if (m_view == nullptr) return -1;
+    int index = -1;
+    BOOL added = FALSE;
+    if (!m_view->MergeRecord(record, &index, &added)) return -1;
+    if (isNew != nullptr) *isNew = added != FALSE;
+    if (added) {
+      m_rows.insert(m_rows.begin(), RowRecord{0, index});
+      // The sorted rows keep pointing at their records, and the new one heads them.
+      if (!m_sort.empty()) {
+        for (ReportSortEntry& entry : m_sort) ++entry.record;
+        m_sort.insert(m_sort.begin(), ReportSortEntry{0, ReportNoKey(), ReportNoKey()});
+      }
+      OnRecordInserted();
+      return 0;
+    }
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+      if (m_rows[i].view == index) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  // The sort order rebuilt from every record's keys; FALSE (the entries built so far kept, unsorted) at a
+  // record that cannot be read.
+  bool BuildSortOrder() {
+    m_sort.clear();
+    m_sort.reserve(m_rows.size());
+    COrder order;
+    Record record{};
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
+      if (!RecordAt(i, &record)) return false;
+      ImportRecord(order, record);
+      if (m_host != nullptr) m_host->CompleteOrder(&order);
+      m_sort.push_back(ReportSortEntry{i, FirstKey(order), SecondKey(order)});
+    }
+    return true;
+  }
+
+  View* m_view = nullptr;
+  std::vector<ReportSortEntry> m_sort;
+  std::vector<RowRecord> m_rows;
+  int m_sortColumn = -1;
+  COrder m_scratch;
+};

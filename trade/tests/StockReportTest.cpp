@@ -1,0 +1,256 @@
+// The stock order and fill reports on real report controls (offscreen), their rows queried over https on
+// loopback from the simulated broker through the trade-service plug-in: zero records show an empty virtual
+// report, the columns' texts, the check boxes and buttons of a row, sorting by price, a notified order that
+// enters first under any sort and is updated in place by a second notice, the tick an order loses when it can
+// no longer be cancelled, the checked orders, select-all-sells, and a notified fill heading the fill report.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ext/base/RcFile.h"
+#include "ext/trade/TradeProxy.h"
+#include "ext/trade/tests/BrokerTestFixture.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/testing/Spin.h"
+#include "trade/reports/QuickStockAuthQuery.h"
+#include "trade/reports/QuickStockMatchQuery.h"
+#include "trade/reports/ReportConstants.h"
+#include "trade/reports/TradeAuthStockReport.h"
+#include "trade/reports/TradeMatchStockReport.h"
+#include "trade/tests/ReportHostWindow.h"
+
+namespace {
+
+using OrderCol = CQuickStockAuthQuery;
+using FillCol = CQuickStockMatchQuery;
+
+class StockReportTest : public BrokerTradeTest {
+ protected:
+  void SetUp() override {
+    BrokerTradeTest::SetUp();
+    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    SetModalResponder([this](const ModalRequest& request) {
+      boxes.push_back(request.text);
+      return IDOK;
+    });
+    LogIn();
+    ASSERT_TRUE(host.Make());
+    int count = 0;
+    const VeskaFieldReport* table = CTradeAuthStockReport::GetColumnTable(&count);
+    ASSERT_TRUE(host.orders.GetReportHeader()->InitHeader(table, count));
+    table = CTradeMatchStockReport::GetColumnTable(&count);
+    ASSERT_TRUE(host.fills.GetReportHeader()->InitHeader(table, count));
+    host.orderModel = std::make_unique<CTradeAuthStockReport>(&host.orders, &host);
+    host.matchModel = std::make_unique<CTradeMatchStockReport>(&host.fills, &host);
+    AccInfo account{};
+    account.kind = kReportAccountStock;
+    std::strcpy(account.tradeId, "A001");
+    host.SetSelectedAccount(&account);
+    host.SetForcedQuery(TRUE);
+  }
+  void TearDown() override {
+    host.Unmake();
+    SetModalResponder(nullptr);
+    kvRCFileFini();
+    BrokerTradeTest::TearDown();
+  }
+  void Book(const std::string& form) { BookAtBroker(sim.Port(), "eOrder.aspx", form); }
+  // A full query of one report, answered to the host window.
+  void Query(CTradeAuthMatchReportInterface* model, int tag) {
+    const std::size_t before = host.answers.size();
+    ASSERT_TRUE(model->RequestQuery(TRUE));
+    ASSERT_TRUE(SpinUntil([&] { return host.answers.size() > before; }, 30000));
+    ASSERT_EQ(host.answers.back(), tag);
+  }
+  std::string OrderCell(int row, int item) { return host.orders.GetItemText(row, ColumnOf(host.orders, item)); }
+  std::string FillCell(int row, int item) { return host.fills.GetItemText(row, ColumnOf(host.fills, item)); }
+  static int ColumnOf(const CKvtReportCtrl& report, int item) {
+    for (int c = 0; c < report.GetColumnCount(); ++c)
+      if (report.GetColumn(c)->GetItemIndex() == item) return c;
+    return -1;
+  }
+  // The order numbers of the order report's rows, top first.
+  std::vector<std::string> OrderNumbers() {
+    std::vector<std::string> numbers;
+    for (int row = 0; row < host.orders.GetRowCount(); ++row) {
+      const ReportRowOrderPtr order = host.orderModel->GetRowOrder(row);
+      numbers.push_back(order != nullptr ? order->order.orderNo : "?");
+    }
+    return numbers;
+  }
+  // A click in the middle of a row's cell of the order report.
+  void ClickOrderCell(int row, int item, int x = -1) {
+    CRect cell;
+    ASSERT_TRUE(host.orders.GetCellRect(row, ColumnOf(host.orders, item), &cell));
+    const CPoint at(x < 0 ? cell.CenterPoint().x : cell.left + x, cell.CenterPoint().y);
+    ASSERT_TRUE(host.orders.ClickRowAsUser(row, host.orders.GetColumn(ColumnOf(host.orders, item)), at));
+  }
+  HVP_NOTIFY OrderNotice(const std::string& orderNo) {
+    HVP_NOTIFY notice{};
+    std::strcpy(notice.tsid, kBrokerTsid);
+    std::strcpy(notice.account, "A001");
+    notice.market = kReportAccountStock;
+    notice.order.count = 1;
+    std::strcpy(notice.order.orderId[0], orderNo.c_str());
+    return notice;
+  }
+  void SortBy(CKvtReportCtrl& report, int item) {
+    ASSERT_TRUE(report.ClickHeaderAsUser(report.GetColumn(ColumnOf(report, item))));
+  }
+
+  ReportHostWindow host;
+  std::vector<std::string> boxes;
+};
+
+}  // namespace
+
+TEST_F(StockReportTest, AnAnswerWithoutRecordsShowsAnEmptyVirtualReport) {
+  Query(host.orderModel.get(), kReportTagOrders);
+  Query(host.matchModel.get(), kReportTagFills);
+  for (CKvtReportCtrl* report : {&host.orders, &host.fills}) {
+    EXPECT_TRUE(report->IsVirtualMode());
+    EXPECT_EQ(report->GetRowCount(), 0);
+  }
+  EXPECT_TRUE(boxes.empty());
+  // Another group's account is not the stock reports' to query.
+  AccInfo futures{};
+  futures.kind = kReportAccountFutOpt;
+  std::strcpy(futures.tradeId, "F001");
+  host.SetSelectedAccount(&futures);
+  EXPECT_FALSE(host.orderModel->RequestQuery(TRUE));
+  EXPECT_FALSE(host.matchModel->RequestQuery(TRUE));
+}
+
+TEST_F(StockReportTest, TheRowsShowTheirOrdersColumnsChecksAndButtons) {
+  Book("p0=A001&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=580.5");
+  Book("p0=A001&p1=1&p3=S&p4=2317&p5=300&p6=L&p7=100");
+  sim.MarketTrade("2330", 575, 1000);
+  Query(host.orderModel.get(), kReportTagOrders);
+  ASSERT_EQ(host.orders.GetRowCount(), 2);
+  const std::string lots = LoadString(kReportStrUnitWord);
+  const struct {
+    int row, item;
+    std::string text;
+  } kCells[] = {
+      {0, OrderCol::kSymbol, "2330"},  // no quote store here: the code without a name
+      {0, OrderCol::kSide, "現股買進"},
+      {0, OrderCol::kPrice, "580.5"},
+      {0, OrderCol::kOrdered, "2" + lots},
+      {0, OrderCol::kOpen, "1" + lots},
+      {0, OrderCol::kFilled, "1" + lots},
+      {0, OrderCol::kAverage, "575"},
+      {0, OrderCol::kState, "部分成交"},
+      {0, OrderCol::kCondition, "ROD"},
+      {1, OrderCol::kTradeType, "零股"},
+      {1, OrderCol::kSide, "零股現股賣出"},
+      {1, OrderCol::kOrdered, "300"},
+      {1, OrderCol::kAverage, "--"},
+  };
+  for (const auto& c : kCells) EXPECT_EQ(OrderCell(c.row, c.item), c.text) << c.row << "/" << c.item;
+
+  // A click on the check box ticks the order; the cancel and change-quantity buttons' commands come back
+  // enabled, the change-price button's not: the broker allows no price change of the order.
+  ClickOrderCell(0, OrderCol::kCheck);
+  EXPECT_TRUE(host.orderModel->IsRowChecked(0));
+  EXPECT_FALSE(host.orderModel->IsRowChecked(1));
+  ClickOrderCell(0, OrderCol::kButtons, 5);
+  ClickOrderCell(0, OrderCol::kButtons, kReportButtonWidth + 5);
+  ClickOrderCell(0, OrderCol::kButtons, kReportButtonWidth * 2 + 5);
+  EXPECT_EQ(host.commands, (std::vector<UINT>{kReportCmdCancel, kReportCmdChangeQty}));
+
+  std::vector<COrder> checked;
+  ASSERT_TRUE(host.orderModel->GetCheckedOrders(&checked));
+  ASSERT_EQ(checked.size(), 1u);
+  EXPECT_EQ(checked[0].symbolId, "2330.TW");
+  EXPECT_EQ(checked[0].reportRow, 0);
+}
+
+TEST_F(StockReportTest, PriceCodesSortBeforePricedOrdersAndANotifiedOrderEntersFirstUnderTheSort) {
+  Book("p0=A001&p1=0&p3=B&p4=2330&p5=1&p6=L&p7=590");
+  Book("p0=A001&p1=0&p3=B&p4=2330&p5=1&p6=M&p7=0");
+  Book("p0=A001&p1=0&p3=B&p4=2330&p5=1&p6=L&p7=570");
+  Book("p0=A001&p1=0&p3=B&p4=2330&p5=1&p6=U&p7=0");
+  Query(host.orderModel.get(), kReportTagOrders);
+  const auto booked = sim.StockOrders();
+  ASSERT_EQ(booked.size(), 4u);
+  SortBy(host.orders, OrderCol::kPrice);
+  EXPECT_EQ(OrderNumbers(), (std::vector<std::string>{booked[3].orderNo, booked[1].orderNo, booked[2].orderNo,
+                                                       booked[0].orderNo}))
+      << "limit up (1) before market (4), then the prices ascending";
+  SortBy(host.orders, OrderCol::kPrice);
+  EXPECT_EQ(OrderNumbers().front(), booked[0].orderNo) << "descending: the highest price first";
+
+  // A new order the broker booked since comes first whatever the sort; a second notice for it updates its row.
+  Book("p0=A001&p1=0&p3=S&p4=2330&p5=3&p6=L&p7=600");
+  const std::string fresh = sim.StockOrders().back().orderNo;
+  HVP_NOTIFY notice = OrderNotice(fresh);
+  ASSERT_TRUE(host.orderModel->QueryMulti(&notice));
+  ASSERT_EQ(host.orders.GetRowCount(), 5);
+  EXPECT_EQ(OrderNumbers().front(), fresh);
+  EXPECT_EQ(OrderCell(0, OrderCol::kFilled), "0" + LoadString(kReportStrUnitWord));
+  sim.MarketTrade("2330", 600, 2000);
+  ASSERT_TRUE(host.orderModel->QueryMulti(&notice));
+  ASSERT_EQ(host.orders.GetRowCount(), 5) << "the same order, in place";
+  EXPECT_EQ(OrderNumbers().front(), fresh);
+  EXPECT_EQ(OrderCell(0, OrderCol::kFilled), "2" + LoadString(kReportStrUnitWord));
+
+  // A notice of another service changes nothing.
+  std::strcpy(notice.tsid, "NONE");
+  EXPECT_FALSE(host.orderModel->QueryMulti(&notice));
+  EXPECT_EQ(host.orders.GetRowCount(), 5);
+}
+
+TEST_F(StockReportTest, AnOrderThatCanNoLongerBeCancelledLosesItsTickAndSellsAreTickedAlone) {
+  Book("p0=A001&p1=0&p3=B&p4=2330&p5=1&p6=L&p7=580");
+  Book("p0=A001&p1=0&p3=S&p4=2330&p5=1&p6=L&p7=590");
+  Book("p0=A001&p1=0&p3=S&p4=2317&p5=1&p6=L&p7=100");
+  Book("p0=A001&p1=0&p3=S&p4=2303&p5=1&p6=L&p7=50");
+  sim.MarketTrade("2303", 50, 1000);  // the last sell is filled: nothing left to cancel
+  Query(host.orderModel.get(), kReportTagOrders);
+  ASSERT_EQ(host.orders.GetRowCount(), 4);
+  host.orderModel->CheckAll(FALSE, FALSE);  // every cancellable sell
+  const std::vector<bool> kSells = {false, true, true, false};
+  for (int row = 0; row < 4; ++row) EXPECT_EQ(host.orderModel->IsRowChecked(row) != FALSE, kSells[row]) << row;
+  host.orderModel->CheckAll(TRUE, TRUE);
+  const std::vector<bool> kAll = {true, true, true, false};
+  for (int row = 0; row < 4; ++row) EXPECT_EQ(host.orderModel->IsRowChecked(row) != FALSE, kAll[row]) << row;
+  ClickOrderCell(3, OrderCol::kCheck);
+  EXPECT_FALSE(host.orderModel->IsRowChecked(3)) << "a box that cannot change stays clear";
+
+  // The second sell is filled at the broker: its refresh clears its tick, the first sell keeps its own.
+  sim.MarketTrade("2330", 590, 1000);
+  const auto booked = sim.StockOrders();
+  HVP_NOTIFY notice = OrderNotice(booked[1].orderNo);
+  ASSERT_TRUE(host.orderModel->QueryMulti(&notice));
+  EXPECT_FALSE(host.orderModel->IsRowChecked(1));
+  EXPECT_TRUE(host.orderModel->IsRowChecked(2));
+  std::vector<COrder> checked;
+  ASSERT_TRUE(host.orderModel->GetCheckedOrders(&checked));
+  ASSERT_EQ(checked.size(), 2u);
+  EXPECT_EQ(checked[0].reportRow, 0);
+  EXPECT_EQ(checked[1].reportRow, 2);
+}
+
+TEST_F(StockReportTest, ANotifiedFillHeadsTheFillReport) {
+  Book("p0=A001&p1=0&p3=B&p4=2330&p5=3&p6=L&p7=580");
+  sim.MarketTrade("2330", 575, 1000);
+  Query(host.matchModel.get(), kReportTagFills);
+  ASSERT_EQ(host.fills.GetRowCount(), 1);
+  sim.MarketTrade("2330", 578, 2000);
+  HVP_NOTIFY notice{};
+  std::strcpy(notice.tsid, kBrokerTsid);
+  std::strcpy(notice.account, "A001");
+  notice.market = kReportAccountStock;
+  std::strcpy(notice.match.orderNo, sim.StockOrders()[0].orderNo.c_str());
+  notice.match.refresh = HVP_NOTIFY_REFRESH_FILL;
+  ASSERT_TRUE(host.matchModel->QuerySingle(&notice));
+  ASSERT_EQ(host.fills.GetRowCount(), 2);
+  EXPECT_EQ(FillCell(0, FillCol::kPrice), "578");
+  EXPECT_EQ(FillCell(0, FillCol::kQuantity), "2" + LoadString(kReportStrUnitWord));
+  EXPECT_EQ(FillCell(1, FillCol::kPrice), "575");
+  ASSERT_TRUE(host.matchModel->QuerySingle(&notice));
+  EXPECT_EQ(host.fills.GetRowCount(), 2) << "known fills change nothing";
+}
