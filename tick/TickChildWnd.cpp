@@ -68,6 +68,23 @@ CTickModeData* CTickChildWnd::GetModeData() const {
 
 unsigned CTickChildWnd::GetToolFlags() const { return kTickChildToolFlags; }
 
+BOOL CTickChildWnd::IsParentPaneActive() const {
+  const CTickPaneWnd* pane = FindOwnerPane();
+  return pane != nullptr && pane->IsRepaintDeferred() ? TRUE : FALSE;
+}
+
+void CTickChildWnd::SetRedrawPending(BOOL pending) {
+  if (CTickPaneWnd* pane = FindOwnerPane()) pane->SetRedrawPending(pending);
+}
+
+void CTickChildWnd::RepaintOrDefer() {
+  if (GetSafeHwnd() == nullptr) return;
+  if (IsParentPaneActive())
+    SetRedrawPending(TRUE);
+  else
+    Invalidate();
+}
+
 BOOL CTickChildWnd::CreateInPane(CWnd* parent, int index) {
   if (GetSafeHwnd() != nullptr) return TRUE;
   return Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), parent,

@@ -37,6 +37,12 @@ class CTickChildWnd : public CToolPaneBase {
   virtual BOOL IsChartWnd() { return FALSE; }
   // Fills the client rectangle with the background colour (nothing without a colour set).
   virtual void DrawBackground(CDC* dc, int scale);
+  // Whether the owner tick pane defers its children's repaints now (while it tracks a splitter).
+  BOOL IsParentPaneActive() const;
+  // Raises the owner tick pane's repaint-pending flag; nothing without one.
+  void SetRedrawPending(BOOL pending);
+  // A repaint: deferred to the owner pane while it defers, else the whole window invalidated.
+  void RepaintOrDefer();
   // Whether the window can show the pane's current symbol; the pane offers the kind only then.
   virtual BOOL IsAvailable() { return TRUE; }
   virtual void OnModeDataReplaced() { Invalidate(); }

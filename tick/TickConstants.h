@@ -521,14 +521,36 @@ constexpr int kTSRecordFreqListOffset = 24;
 constexpr int kTSRecordFreqListCount = 22;
 // The price format option of a "P" note of a sub-type 2 symbol.
 constexpr int kTSPriceOptionNote = 3;
-// The colours of the list.
+// The colours of the list (the value colours are the pane's kTickValue* and kTickLimit* colours).
 constexpr int kTSColorBack = 20;
 constexpr int kTSColorPlain = 21;
-constexpr int kTSColorEven = 27;
-constexpr int kTSColorUp = 28;
-constexpr int kTSColorDown = 29;
-constexpr int kTSColorLimitUpBack = 31;
-constexpr int kTSColorLimitUpText = 347;
-constexpr int kTSColorLimitDownBack = 33;
-constexpr int kTSColorLimitDownText = 348;
 constexpr int kTSColorTitle = 92;
+
+// ---- The best bid/ask board -------------------------------------------------------------------------------------
+// Quote fields: the quote status, the first bid and ask price, volume, the sides' totals and the text field.
+constexpr int kBoardFieldStatus = kFieldPhase;
+constexpr int kBoardFieldBidPrice = 17;    // level k: 16 + k
+constexpr int kBoardFieldBidVolume = 22;   // level k: 21 + k
+constexpr int kBoardFieldAskPrice = 27;    // level k: 26 + k
+constexpr int kBoardFieldAskVolume = 32;   // level k: 31 + k
+constexpr int kBoardFieldBidTotal = 106;
+constexpr int kBoardFieldAskTotal = 107;
+constexpr int kBoardFieldText = 99;
+constexpr int kBoardFieldEllipsized = 104;
+constexpr int kBoardLevels = 5;
+// The price column titles and the strings they show.
+constexpr int kBoardTitleBid = 40;
+constexpr int kBoardTitleAsk = 42;
+// The width every bar keeps at least, the room beside the price columns and the first gap.
+constexpr int kBoardMinBar = 50;
+constexpr int kBoardPriceRoom = 15;
+constexpr int kBoardFirstGap = 5;
+// The market price, and the status code of normal trading.
+constexpr int kBoardMarketPrice = 999999999;
+constexpr int kBoardStatusNormal = '0';
+// The information notice (kind 11) that repaints emerging stocks (type 12) and type 27.
+constexpr int kBoardNotifyInfo = 11;
+// Colours: the default text and the bars (the others are the list's and the pane's).
+constexpr int kBoardColorText = 91;
+constexpr int kBoardColorBidBar = 307;
+constexpr int kBoardColorAskBar = 308;

@@ -20,6 +20,7 @@
 #include "tick/BrokerTableWnd.h"
 #include "tick/OddLotBoard.h"
 #include "tick/QuoteBoardWnd.h"
+#include "tick/TickBestBuySellWnd.h"
 #include "tick/TickBidAskWnd.h"
 #include "tick/TickChartWnd.h"
 #include "tick/TickChildWnd.h"
@@ -127,6 +128,8 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickChartWnd);
   RegisterChildClass(kTickKindChart, RUNTIME_CLASS(CTickChartWnd));
   REGISTER_RUNTIME_CLASS(CTickTSWnd);
+  // The board has no kind of its own: the quick-trade ladders derive from it and make it by name.
+  REGISTER_RUNTIME_CLASS(CTickBestBuySellWnd);
   RegisterChildClass(kTickKindTimeSalesList, RUNTIME_CLASS(CTickTSWnd));
   return RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CTickPaneWnd));
 }

@@ -314,22 +314,22 @@ void CTickTSWnd::DrawCellText(CDC* dc, const std::string& text, CRect cell, int 
 
 void CTickTSWnd::PriceColors(int value, int& text, int& back) const {
   const CStockKey* key = GetStockKey();
-  text = kTSColorEven;
+  text = kTickValueEvenColor;
   back = kTSColorBack;
   if (key == nullptr) return;
   if (value == key->GetField(kFieldLimitUp)) {
-    text = kTSColorLimitUpText;
-    back = kTSColorLimitUpBack;
+    text = kTickLimitUpTextColor;
+    back = kTickLimitUpBackColor;
     return;
   }
   if (value == key->GetField(kFieldLimitDown)) {
-    text = kTSColorLimitDownText;
-    back = kTSColorLimitDownBack;
+    text = kTickLimitDownTextColor;
+    back = kTickLimitDownBackColor;
     return;
   }
   const int reference = key->GetField(kFieldReference);
   if (reference == 0 || reference == kMissingInt || value == reference) return;
-  text = value > reference ? kTSColorUp : kTSColorDown;
+  text = value > reference ? kTickValueUpColor : kTickValueDownColor;
 }
 
 namespace {
@@ -366,7 +366,7 @@ void CTickTSWnd::DrawPlainCell(const CellArgs& a, BOOL numeric) {
   CellFontScope font(a.dc, GetModeData(), a.code);
   CRect cell = a.cell;
   cell.right = std::min(cell.right, a.limit);
-  DrawCellText(a.dc, GetCellText(a.dc, a.row, a.code), cell, kTSColorEven, kTSColorBack, numeric);
+  DrawCellText(a.dc, GetCellText(a.dc, a.row, a.code), cell, kTickValueEvenColor, kTSColorBack, numeric);
 }
 
 void CTickTSWnd::DrawBidAskCell(const CellArgs& a) {
@@ -376,7 +376,7 @@ void CTickTSWnd::DrawBidAskCell(const CellArgs& a) {
   cell.right = std::min(cell.right, a.limit);
   std::string text;
   const int value = GetTickFieldText(m_shown[static_cast<size_t>(a.row)], a.code, text, 0);
-  int textColor = kTSColorEven, backColor = kTSColorBack;
+  int textColor = kTickValueEvenColor, backColor = kTSColorBack;
   if (value == 0 || value == kMissingInt)
     text = LoadString(kTSStrMissing);
   else if (value == kTSMarketPrice)
@@ -396,7 +396,7 @@ void CTickTSWnd::DrawPriceCell(const CellArgs& a) {
   const int entry = m_shown[static_cast<size_t>(a.row)];
   std::string text;
   const int value = GetTickFieldText(entry, a.code, text, GetPriceFormatOption(a.code, entry));
-  int textColor = kTSColorEven, backColor = kTSColorBack;
+  int textColor = kTickValueEvenColor, backColor = kTSColorBack;
   if (value == 0 || value == kMissingInt)
     text = LoadString(kTSStrMissing);
   else
@@ -408,7 +408,7 @@ void CTickTSWnd::DrawPriceCell(const CellArgs& a) {
   }
   const std::string whole = text + " " + suffix;
   if (a.dc->GetTextExtent(whole).cx > cell.Width()) {
-    DrawCellText(a.dc, LoadString(kTSStrTooNarrow), cell, kTSColorEven, kTSColorBack, TRUE);
+    DrawCellText(a.dc, LoadString(kTSStrTooNarrow), cell, kTickValueEvenColor, kTSColorBack, TRUE);
     return;
   }
   // The suffix stands in its own strip at the right, the price ends where the strip begins.
@@ -431,15 +431,15 @@ void CTickTSWnd::DrawVolumeCell(const CellArgs& a) {
   const int entry = m_shown[static_cast<size_t>(a.row)];
   int value = 0;
   const std::string text = VolumeText(entry, a.code, value);
-  int textColor = kTSColorEven;
+  int textColor = kTickValueEvenColor;
   if (ColoursVolumeByMove(a.symbolType)) {
     const int before = m_shown[static_cast<size_t>(a.row > 0 ? a.row - 1 : a.row)];
     const int now = GetTickFieldValue(entry, kTSCodePrice), then = GetTickFieldValue(before, kTSCodePrice);
-    textColor = now > then ? kTSColorUp : now < then ? kTSColorDown : kTSColorEven;
+    textColor = now > then ? kTickValueUpColor : now < then ? kTickValueDownColor : kTickValueEvenColor;
   } else {
     std::string side;
     GetTickFieldText(entry, kTSCodeSide, side, 0);
-    textColor = side == "2" ? kTSColorUp : side == "1" ? kTSColorDown : kTSColorEven;
+    textColor = side == "2" ? kTickValueUpColor : side == "1" ? kTickValueDownColor : kTickValueEvenColor;
   }
   DrawCellText(a.dc, text, cell, textColor, kTSColorBack, TRUE);
 }
@@ -451,7 +451,7 @@ void CTickTSWnd::DrawQuantityCell(const CellArgs& a) {
   cell.right = std::min(cell.right, a.limit);
   int value = 0;
   const std::string text = VolumeText(m_shown[static_cast<size_t>(a.row)], a.code, value);
-  DrawCellText(a.dc, text, cell, kTSColorEven, kTSColorBack, TRUE);
+  DrawCellText(a.dc, text, cell, kTickValueEvenColor, kTSColorBack, TRUE);
 }
 
 // ---- Printing and pictures ---------------------------------------------------------------------------------------

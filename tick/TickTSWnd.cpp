@@ -420,15 +420,6 @@ void CTickTSWnd::OnKeyDown(UINT ch, UINT /*repeat*/, UINT /*flags*/) {
 
 // ---- Notifications -----------------------------------------------------------------------------------------------
 
-void CTickTSWnd::RepaintOrDefer() {
-  if (GetSafeHwnd() == nullptr) return;
-  CTickPaneWnd* pane = FindOwnerPane();
-  if (pane != nullptr && pane->IsRepaintDeferred())
-    pane->SetRedrawPending(TRUE);
-  else
-    Invalidate();
-}
-
 void CTickTSWnd::OnDataNotify(int type, const void* payload, int concerned) {
   if (concerned == 0) return;
   CStockKey* key = GetStockKey();
@@ -501,8 +492,7 @@ void CTickTSWnd::OnDataNotify(int type, const void* payload, int concerned) {
 void CTickTSWnd::OnTicksAdded() {
   CRect client;
   GetClientRect(&client);
-  CTickPaneWnd* pane = FindOwnerPane();
-  const bool deferred = pane != nullptr && pane->IsRepaintDeferred();
+  const bool deferred = IsParentPaneActive() != FALSE;
   if (NeedsScroll()) {
     SCROLLINFO info;
     ReadScrollInfo(info);
@@ -511,7 +501,7 @@ void CTickTSWnd::OnTicksAdded() {
     UpdateScrollBar(kTSScrollData);
     SetClientSize(client.Width(), client.Height());
     if (deferred) {
-      pane->SetRedrawPending(TRUE);
+      SetRedrawPending(TRUE);
       return;
     }
     if (CalcColumnWidths(TRUE, TRUE) || noPage || atEnd) Invalidate();
@@ -519,7 +509,7 @@ void CTickTSWnd::OnTicksAdded() {
   }
   UpdateScrollBar(kTSScrollData);
   if (deferred) {
-    pane->SetRedrawPending(TRUE);
+    SetRedrawPending(TRUE);
     return;
   }
   CalcColumnWidths(TRUE, TRUE);

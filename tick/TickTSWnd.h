@@ -132,7 +132,6 @@ class CTickTSWnd : public CTickChildWnd {
   void Layout();
   void ComputeHeights();
   void ResetWidths();
-  void RepaintOrDefer();
   void InvalidateRows();
   // Pulls the key's ticks of the list's frequency when the pane does not (every frequency but the trades).
   void PullOwnTicks();
