@@ -267,6 +267,26 @@ CReportColumn* CReportControl::GetColumn(int index) const {
   return index >= 0 && index < GetColumnCount() ? m_impl->columns[static_cast<size_t>(index)].get() : nullptr;
 }
 
+CReportColumn* CReportControl::FindColumn(int itemIndex) const {
+  for (const auto& column : m_impl->columns)
+    if (column->GetItemIndex() == itemIndex) return column.get();
+  return nullptr;
+}
+
+BOOL CReportControl::MoveColumn(CReportColumn* column, int position) {
+  const int from = m_impl->ColumnIndex(column);
+  if (from < 0) return FALSE;
+  const int to = std::clamp(position, 0, GetColumnCount() - 1);
+  if (from == to) return TRUE;
+  auto& columns = m_impl->columns;
+  std::unique_ptr<CReportColumn> moved = std::move(columns[static_cast<size_t>(from)]);
+  columns.erase(columns.begin() + from);
+  columns.insert(columns.begin() + to, std::move(moved));
+  ShowColumns();
+  m_impl->ShowRows(this);
+  return TRUE;
+}
+
 void CReportControl::ShowColumns() {
   QTreeWidget* tree = m_impl->tree;
   if (!tree) return;

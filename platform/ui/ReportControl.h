@@ -172,6 +172,11 @@ class CReportControl : public CWnd {
   void RemoveAllColumns();
   int GetColumnCount() const;
   CReportColumn* GetColumn(int index) const;
+  // The first column that shows the record item; null for none.
+  CReportColumn* FindColumn(int itemIndex) const;
+  // Moves a column of this control to a display position (clamped to the columns there are); the others keep
+  // their order. FALSE for a column the control does not hold.
+  BOOL MoveColumn(CReportColumn* column, int position);
 
   CReportRecord* AddRecord(std::unique_ptr<CReportRecord> record);
   void RemoveAllRecords();

@@ -142,4 +142,38 @@ TEST(ReportControlTest, SortableHeadingsSortAndClicksTellTheRecord) {
   });
 }
 
+TEST(ReportControlTest, AMovedColumnTakesItsPlaceWithItsCells) {
+  ViewerDlg dlg(2);
+  RunDriven(dlg, [&](CDialog& d) {
+    auto* report = d.GetDlgItemAs<CReportControl>(kIdReport);
+    QTreeWidget* tree = Rows();
+    CReportColumn* text = report->FindColumn(2);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(report->FindColumn(7), nullptr);
+    struct Move {
+      CReportColumn* column;
+      int position;
+      BOOL result;
+      std::vector<int> items;  // the columns' item indexes afterwards, left to right
+    };
+    CReportColumn stranger(0, "Elsewhere", 10);
+    const Move moves[] = {
+        {text, 0, TRUE, {2, 0, 1}},
+        {report->FindColumn(1), 1, TRUE, {2, 1, 0}},
+        {report->FindColumn(2), 99, TRUE, {1, 0, 2}},  // clamped to the last place
+        {&stranger, 0, FALSE, {1, 0, 2}},
+    };
+    for (const Move& m : moves) {
+      EXPECT_EQ(report->MoveColumn(m.column, m.position), m.result);
+      std::vector<int> items;
+      for (int c = 0; c < report->GetColumnCount(); ++c) items.push_back(report->GetColumn(c)->GetItemIndex());
+      EXPECT_EQ(items, m.items);
+    }
+    // The tree shows the new order: headings, hidden state and cells move together.
+    EXPECT_EQ(tree->headerItem()->text(2).toStdString(), "Text");
+    EXPECT_TRUE(tree->isColumnHidden(0)) << "the hidden kind column moved to the front";
+    EXPECT_EQ(tree->topLevelItem(0)->text(2).toStdString(), "entry 0");
+  });
+}
+
 }  // namespace

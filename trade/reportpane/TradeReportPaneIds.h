@@ -1,0 +1,49 @@
+#pragma once
+// The trade report views' numbers: the controls of their dialog templates, the splitter, how a report control
+// is made in place of its placeholder, the query-bar row settings and the texts the layouts show.
+
+#include "platform/core/WinTypes.h"
+
+// Controls of the trade report templates (the pane's and the floating dialog's share them).
+constexpr int IDC_TRADE_REPORT_ORDER_CAPTION = 650;
+constexpr int IDC_TRADE_REPORT_MATCH_CAPTION = 651;
+constexpr int IDC_TRADE_REPORT_SWITCH_ICON = 652;
+constexpr int IDC_TRADE_REPORT_QUERY_AREA = 653;    // the vertical layout's whole query area (placeholder)
+constexpr int IDC_TRADE_REPORT_MATCH_BAND = 654;    // the band above the fills in the vertical layout (placeholder)
+constexpr int IDC_TRADE_REPORT_QUERY_BAR = 655;     // the query bar (placeholder)
+constexpr int IDC_TRADE_REPORT_QUERY_ROW2 = 656;    // the vertical layout's second query row (placeholder)
+constexpr int IDC_TRADE_REPORT_CANCEL = 740;
+constexpr int IDC_TRADE_REPORT_LAYOUT = 741;
+constexpr int IDC_TRADE_REPORT_SELECT = 742;
+constexpr int IDC_TRADE_REPORT_CLOSE = 743;
+constexpr int IDC_TRADE_REPORT_GROUP_STOCK = 1178;
+constexpr int IDC_TRADE_REPORT_GROUP_FUTOPT = 1179;
+constexpr int IDC_TRADE_REPORT_GROUP_OVERSEAS = 1180;
+constexpr int IDC_TRADE_REPORT_ACCOUNT = 1275;
+constexpr int IDC_TRADE_REPORT_QUERY = 6677;
+constexpr int IDC_TRADE_REPORT_ORDERS = 6947;
+constexpr int IDC_TRADE_REPORT_MATCHES = 6948;
+
+// Report groups: which market's reports a view shows.
+constexpr int kReportGroupStock = 0;
+constexpr int kReportGroupFutOpt = 1;
+constexpr int kReportGroupOverseas = 2;
+
+// The splitter between the two reports of a split layout is this thick, and the gaps beside it are one pixel.
+constexpr int kReportSplitterSize = 4;
+constexpr int kReportSplitterPenWidth = 2;
+
+// A report control made in place of its placeholder: visible child with a border and tab stop, and the heading
+// height its custom heading keeps.
+constexpr DWORD kReportCtrlStyle = 0x50810115;
+constexpr int kReportHeaderHeight = 19;
+
+// The query-bar rows: the gaps and margins of a row, and the account box's width range.
+constexpr int kQueryRowGap = 5;
+constexpr int kQueryRowMargin = 1;
+constexpr int kAccountBoxMinWidth = 10;
+constexpr int kAccountBoxMaxWidth = 212;
+
+// The order report's caption: split layouts and the combined one.
+constexpr UINT IDS_TRADE_REPORT_CAPTION_SPLIT = 51040;
+constexpr UINT IDS_TRADE_REPORT_CAPTION_COMBINED = 51041;
