@@ -1,8 +1,12 @@
 #include "trade/reports/QuickQueryRec.h"
 
 #include "ext/base/StrUtil.h"
+#include "ext/trade/ActReportConfig.h"
 #include "ext/trade/OrderUtil.h"
+#include "ext/ui/ActionArgs.h"
 #include "ext/ui/KvtReportCtrl.h"
+#include "ext/ui/RecordItemVirtualButton.h"
+#include "ext/ui/VirtualIconRecordButton.h"
 #include "ext/ui/RecordItemVirtualText.h"
 #include "trade/reports/ReportConstants.h"
 #include "platform/core/StrFormat.h"
@@ -66,4 +70,25 @@ std::string CQuickQueryRec::PriceText(double price, int decimals, bool trim) {
 
 std::string CQuickQueryRec::GroupedText(int value) {
   return COrderUtil::ConvertNumber(StrFormat("%d", value), -1);
+}
+
+std::string CQuickQueryRec::SourceText(const COrder& order, int list) {
+  std::string name;
+  if (const CActReportConfig* config = GetActReportConfig(order.tsid); config != nullptr && !order.sourceCode.empty())
+    config->GetSourceName(list, order.sourceCode[0], &name);
+  return name.empty() ? order.message : name;
+}
+
+std::unique_ptr<CReportRecordItem> CQuickQueryRec::MakeButtons(std::initializer_list<std::pair<UINT, int>> buttons) {
+  auto actions = std::make_unique<CActionArgs>();
+  for (const auto& [command, image] : buttons) actions->Add(command, image, TRUE);
+  return std::make_unique<CRecordItemVirtualButton>(std::move(actions), kReportButtonWidth, kReportButtonGap);
+}
+
+std::unique_ptr<CReportRecordItem> CQuickQueryRec::MakeDetailIcon() {
+  auto actions = std::make_unique<CActionArgs>();
+  actions->Add(kReportCmdDetail, kReportImgDetail, TRUE);
+  return std::make_unique<CVirtualIconRecordButton>(std::move(actions), kReportDetailIcon,
+                                                    CSize(kReportDetailIconWidth, kReportDetailIconHeight),
+                                                    kReportDetailCellWidth);
 }

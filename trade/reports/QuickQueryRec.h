@@ -5,7 +5,9 @@
 // setting the cell item's colour and tip on the way. The six kinds of report each derive one.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "ext/ui/StockTradeRec.h"
@@ -37,6 +39,10 @@ class CQuickQueryRec : public CStockTradeRec {
   void SetStateColor(int column, bool rejected);
   void SetSideColor(int column, const COrder* order, int line);
   void SetTip(int column, const std::string& tip);
+  // A button cell's buttons from their commands and pictures, in order, and the order detail's icon cell.
+  static std::unique_ptr<CReportRecordItem> MakeButtons(std::initializer_list<std::pair<UINT, int>> buttons);
+  static std::unique_ptr<CReportRecordItem> MakeDetailIcon();
+
   // ---- the texts the six records share ----
   // The second order number, the first when the second is empty.
   static std::string NumberText(const COrder& order);
@@ -44,6 +50,9 @@ class CQuickQueryRec : public CStockTradeRec {
   static std::string TimeText(std::int64_t seconds, const char* pattern);
   // A price with that many decimals ("%f" for a negative count), then trimmed of its ending zeros when asked.
   static std::string PriceText(double price, int decimals, bool trim);
+  // The source name of an order's source code in a list of its service's report configuration (1
+  // securities, 2 futures and options), else the order's message.
+  static std::string SourceText(const COrder& order, int list);
   // A whole number grouped by thousands.
   static std::string GroupedText(int value);
 

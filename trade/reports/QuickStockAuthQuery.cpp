@@ -4,7 +4,6 @@
 
 #include "ext/base/RcFile.h"
 #include "ext/base/StrUtil.h"
-#include "ext/trade/ActReportConfig.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/OrderUtil.h"
@@ -20,28 +19,6 @@
 
 namespace {
 
-std::unique_ptr<CActionArgs> StockButtons() {
-  auto actions = std::make_unique<CActionArgs>();
-  actions->Add(kReportCmdCancel, kReportImgCancel, TRUE);
-  actions->Add(kReportCmdChangeQty, kReportImgChangeQty, TRUE);
-  actions->Add(kReportCmdChangePrice, kReportImgChangePrice, TRUE);
-  return actions;
-}
-
-std::unique_ptr<CActionArgs> DetailButton() {
-  auto actions = std::make_unique<CActionArgs>();
-  actions->Add(kReportCmdDetail, kReportImgDetail, TRUE);
-  return actions;
-}
-
-// The source name of an order in a list of its service's report configuration, else its message.
-std::string SourceText(const COrder& order, int list) {
-  std::string name;
-  if (const CActReportConfig* config = GetActReportConfig(order.tsid); config != nullptr && !order.sourceCode.empty())
-    config->GetSourceName(list, order.sourceCode[0], &name);
-  return name.empty() ? order.message : name;
-}
-
 }  // namespace
 
 CQuickStockAuthQuery::CQuickStockAuthQuery(std::unique_ptr<COrder> order, HWND host, int viewFlag)
@@ -49,19 +26,13 @@ CQuickStockAuthQuery::CQuickStockAuthQuery(std::unique_ptr<COrder> order, HWND h
   for (int id = 0; id < kColumns; ++id) {
     switch (id) {
       case kCheck: AddItem(std::make_unique<CRecordItemVirtualCheck>(FALSE, std::string())); break;
-      case kButtons:
-        AddItem(std::make_unique<CRecordItemVirtualButton>(StockButtons(), kReportButtonWidth, kReportButtonGap));
-        break;
+      case kButtons: AddItem(MakeButtons({{kReportCmdCancel, kReportImgCancel}, {kReportCmdChangeQty, kReportImgChangeQty}, {kReportCmdChangePrice, kReportImgChangePrice}})); break;
       case kSymbol: AddItem(std::make_unique<CReportRecordItemProdID>(std::string(), std::string())); break;
       case kState: AddItem(std::make_unique<CRecordItemVirtualText>(std::string(), host)); break;
       case kReportTime: case kOrderTime: case kOrderDate:
         AddItem(std::make_unique<CReportRecordItemDateTime>(CTime()));
         break;
-      case kDetail:
-        AddItem(std::make_unique<CVirtualIconRecordButton>(
-            DetailButton(), kReportDetailIcon, CSize(kReportDetailIconWidth, kReportDetailIconHeight),
-            kReportDetailCellWidth));
-        break;
+      case kDetail: AddItem(MakeDetailIcon()); break;
       default: AddItem(std::make_unique<CReportRecordItemText>()); break;
     }
   }

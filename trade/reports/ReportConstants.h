@@ -112,3 +112,6 @@ constexpr int kReportOddTradeType = 1;
 // The two-leg futures trade types whose second line grounds by its side.
 constexpr int kReportTwoLegTradeTypeA = 8;
 constexpr int kReportTwoLegTradeTypeB = 10;
+
+// The allowed-actions bit of an overseas order that the broker lets the user cancel another way.
+constexpr int kReportActionAltCancel = 0x8;

@@ -6,45 +6,40 @@
 #include "ext/base/KVLog.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/StrFormat.h"
-#include "platform/ui/DC.h"
-#include "trade/reports/OrderErrorView.h"
+#include "trade/reports/ReportColumnTable.h"
 #include "trade/reports/QuickStockAuthQuery.h"
 #include "trade/reports/ReportDate.h"
 #include "trade/reports/ReportNotice.h"
 
 namespace {
 
-using Col = CQuickStockAuthQuery;
-constexpr UINT kLeft = DT_LEFT | DT_VCENTER;
-constexpr UINT kRight = DT_RIGHT | DT_VCENTER;
-constexpr UINT kCentre = DT_CENTER | DT_VCENTER;
-constexpr ReportColumnClass kCol = ReportColumnClass::kReportCol;
+using StockAuthCol = CQuickStockAuthQuery;
 
 // Item, title, width, image, sortable, alignment, check-all, visible, resizable.
 constexpr VeskaFieldReport kStockAuthColumns[] = {
-    {kCol, Col::kNumber, 51001, 60, -1, 1, kLeft, 0, 0, 1},
-    {kCol, Col::kTradeType, 51025, 60, -1, 1, kLeft, 0, 0, 1},
-    {ReportColumnClass::kCheckCol, Col::kCheck, 51026, 19, 8, 0, kCentre, 1, 1, 0},
-    {kCol, Col::kButtons, 51002, 57, -1, 0, kCentre, 0, 1, 0},
-    {kCol, Col::kSymbol, 51005, 60, -1, 1, kLeft, 0, 1, 1},
-    {kCol, Col::kSide, 51006, 60, -1, 1, kLeft, 0, 1, 1},
-    {kCol, Col::kCondition, 51032, 60, -1, 1, kLeft, 0, 1, 1},
-    {kCol, Col::kPrice, 51007, 60, -1, 1, kRight, 0, 1, 1},
-    {kCol, Col::kOrdered, 51011, 60, -1, 1, kRight, 0, 0, 1},
-    {kCol, Col::kOrderedLeft, 51010, 60, -1, 1, kRight, 0, 1, 1},
-    {kCol, Col::kOpen, 51031, 60, -1, 1, kRight, 0, 1, 1},
-    {kCol, Col::kFilled, 51012, 60, -1, 1, kRight, 0, 1, 1},
-    {kCol, Col::kAverage, 51009, 60, -1, 1, kRight, 0, 1, 1},
-    {kCol, Col::kState, 51017, 60, -1, 1, kLeft, 0, 1, 1},
-    {kCol, Col::kReportTime, 51003, 60, -1, 1, kLeft, 0, 1, 1},
-    {kCol, Col::kCancelled, 51016, 60, -1, 1, kRight, 0, 0, 1},
-    {kCol, Col::kOrderTime, 51004, 60, -1, 1, kLeft, 0, 0, 1},
-    {kCol, Col::kOrderDate, 51029, 60, -1, 1, kLeft, 0, 0, 1},
-    {kCol, Col::kSource, 51024, 60, -1, 1, kLeft, 0, 0, 1},
-    {kCol, Col::kBroker, 51030, 60, -1, 1, kLeft, 0, 0, 1},
-    {kCol, Col::kDetail, 51027, 38, -1, 0, kLeft, 0, 0, 0},
+    {kReportPlainCol, StockAuthCol::kNumber, 51001, 60, -1, 1, kReportAlignLeft, 0, 0, 1},
+    {kReportPlainCol, StockAuthCol::kTradeType, 51025, 60, -1, 1, kReportAlignLeft, 0, 0, 1},
+    {kReportCheckCol, StockAuthCol::kCheck, 51026, 19, 8, 0, kReportAlignCentre, 1, 1, 0},
+    {kReportPlainCol, StockAuthCol::kButtons, 51002, 57, -1, 0, kReportAlignCentre, 0, 1, 0},
+    {kReportPlainCol, StockAuthCol::kSymbol, 51005, 60, -1, 1, kReportAlignLeft, 0, 1, 1},
+    {kReportPlainCol, StockAuthCol::kSide, 51006, 60, -1, 1, kReportAlignLeft, 0, 1, 1},
+    {kReportPlainCol, StockAuthCol::kCondition, 51032, 60, -1, 1, kReportAlignLeft, 0, 1, 1},
+    {kReportPlainCol, StockAuthCol::kPrice, 51007, 60, -1, 1, kReportAlignRight, 0, 1, 1},
+    {kReportPlainCol, StockAuthCol::kOrdered, 51011, 60, -1, 1, kReportAlignRight, 0, 0, 1},
+    {kReportPlainCol, StockAuthCol::kOrderedLeft, 51010, 60, -1, 1, kReportAlignRight, 0, 1, 1},
+    {kReportPlainCol, StockAuthCol::kOpen, 51031, 60, -1, 1, kReportAlignRight, 0, 1, 1},
+    {kReportPlainCol, StockAuthCol::kFilled, 51012, 60, -1, 1, kReportAlignRight, 0, 1, 1},
+    {kReportPlainCol, StockAuthCol::kAverage, 51009, 60, -1, 1, kReportAlignRight, 0, 1, 1},
+    {kReportPlainCol, StockAuthCol::kState, 51017, 60, -1, 1, kReportAlignLeft, 0, 1, 1},
+    {kReportPlainCol, StockAuthCol::kReportTime, 51003, 60, -1, 1, kReportAlignLeft, 0, 1, 1},
+    {kReportPlainCol, StockAuthCol::kCancelled, 51016, 60, -1, 1, kReportAlignRight, 0, 0, 1},
+    {kReportPlainCol, StockAuthCol::kOrderTime, 51004, 60, -1, 1, kReportAlignLeft, 0, 0, 1},
+    {kReportPlainCol, StockAuthCol::kOrderDate, 51029, 60, -1, 1, kReportAlignLeft, 0, 0, 1},
+    {kReportPlainCol, StockAuthCol::kSource, 51024, 60, -1, 1, kReportAlignLeft, 0, 0, 1},
+    {kReportPlainCol, StockAuthCol::kBroker, 51030, 60, -1, 1, kReportAlignLeft, 0, 0, 1},
+    {kReportPlainCol, StockAuthCol::kDetail, 51027, 38, -1, 0, kReportAlignLeft, 0, 0, 0},
 };
-static_assert(std::size(kStockAuthColumns) == Col::kColumns);
+static_assert(std::size(kStockAuthColumns) == StockAuthCol::kColumns);
 
 // The price column's keys of the price types that have no price: above every price of a column of integers,
 // and below every priced order since integer keys sort first.
@@ -62,8 +57,6 @@ const VeskaFieldReport* CTradeAuthStockReport::GetColumnTable(int* count) {
 
 int CTradeAuthStockReport::Tag() const { return kReportTagOrders; }
 int CTradeAuthStockReport::Family() const { return kReportFamilyStock; }
-int CTradeAuthStockReport::GetCheckColumn() const { return Col::kCheck; }
-
 bool CTradeAuthStockReport::AcceptsAccountKind(int kind) const { return IsStockReportAccount(kind); }
 
 BOOL CTradeAuthStockReport::MakeRequest(ITSObject* service, ITSRequest** out, BOOL forced) {
@@ -82,122 +75,50 @@ std::unique_ptr<CStockTradeRec> CTradeAuthStockReport::MakeRowRecord() {
                                                 kReportViewTrade);
 }
 
+bool CTradeAuthStockReport::ButtonApplies(int index, const COrder& o, UINT* command, int* image) const {
+  const bool valid = o.IsValidSymbol() != FALSE;
+  switch (index) {
+    case 0: *command = kReportCmdCancel, *image = kReportImgCancel; return (o.actions & HVP_ACTION_CANCEL) != 0;
+    case 1: *command = kReportCmdChangeQty, *image = kReportImgChangeQty; return valid && (o.actions & HVP_ACTION_MODIFY) != 0;
+    case 2:
+      *command = kReportCmdChangePrice, *image = kReportImgChangePrice;
+      return valid && o.tradeType != kOrderTradeFixed && o.priceKind != kOrderPriceMarket &&
+             (o.actions & HVP_ACTION_PRICE) != 0;
+    default: return false;
+  }
+}
+
 bool CTradeAuthStockReport::Cancellable(const HVP_QUERYORDER_RECORD& record) const {
   return (record.actions & HVP_ACTION_CANCEL) != 0;
 }
 
 ReportSortKey CTradeAuthStockReport::FirstKey(const COrder& order) {
   switch (m_sortColumn) {
-    case Col::kNumber: return ReportTextKey(order.oid.empty() ? order.orderNo : order.oid);
-    case Col::kTradeType: return ReportIntKey(order.tradeType);
-    case Col::kSymbol: return ReportTextKey(order.symbolId);
-    case Col::kSide: return ReportTextKey(StrFormat("%d_%d_%d", order.side, order.orderType, order.tradeType));
-    case Col::kCondition: return ReportIntKey(order.condition);
-    case Col::kPrice:
+    case StockAuthCol::kNumber: return ReportTextKey(order.oid.empty() ? order.orderNo : order.oid);
+    case StockAuthCol::kTradeType: return ReportIntKey(order.tradeType);
+    case StockAuthCol::kSymbol: return ReportTextKey(order.symbolId);
+    case StockAuthCol::kSide: return ReportTextKey(StrFormat("%d_%d_%d", order.side, order.orderType, order.tradeType));
+    case StockAuthCol::kCondition: return ReportIntKey(order.condition);
+    case StockAuthCol::kPrice:
       if (order.priceKind >= kOrderPriceLimitUp && order.priceKind <= kOrderPriceMarket)
         return ReportIntKey(kPriceTypeKeyBase + order.priceKind);
       return ReportDoubleKey(order.price);
-    case Col::kOrdered: return ReportIntKey(order.quantity);
-    case Col::kOrderedLeft: return ReportIntKey(order.quantity - order.cancelled);
-    case Col::kFilled: return ReportIntKey(order.filled);
-    case Col::kAverage: return ReportDoubleKey(order.avgPrice);
-    case Col::kState: return ReportTextKey(order.stateText);
-    case Col::kReportTime:
+    case StockAuthCol::kOrdered: return ReportIntKey(order.quantity);
+    case StockAuthCol::kOrderedLeft: return ReportIntKey(order.quantity - order.cancelled);
+    case StockAuthCol::kFilled: return ReportIntKey(order.filled);
+    case StockAuthCol::kAverage: return ReportDoubleKey(order.avgPrice);
+    case StockAuthCol::kState: return ReportTextKey(order.stateText);
+    case StockAuthCol::kReportTime:
       return order.reportTime != 0 ? ReportDoubleKey(static_cast<double>(order.reportTime)) : ReportNoKey();
-    case Col::kCancelled: return ReportIntKey(order.cancelled);
-    case Col::kOrderTime: return ReportTimeKey(order.time);
-    case Col::kOrderDate:
+    case StockAuthCol::kCancelled: return ReportIntKey(order.cancelled);
+    case StockAuthCol::kOrderTime: return ReportTimeKey(order.time);
+    case StockAuthCol::kOrderDate:
       return order.time != 0 ? ReportTextKey(CTime(static_cast<std::time_t>(order.time)).Format("%Y/%m/%d"))
                              : ReportNoKey();
-    case Col::kSource: return ReportTextKey(order.message);
-    case Col::kBroker: return ReportTextKey(order.tsid);
+    case StockAuthCol::kSource: return ReportTextKey(order.message);
+    case StockAuthCol::kBroker: return ReportTextKey(order.tsid);
     default: return ReportNoKey();
   }
-}
-
-int CTradeAuthStockReport::GetButtonState(int column, int index, CArgs* button, const ButtonValue& value) {
-  if (button == nullptr) return -1;
-  UINT command = 0;
-  int image = 0;
-  bool applies = false;
-  if (column == Col::kButtons && value.order != nullptr) {
-    const COrder& o = *value.order;
-    const bool valid = o.IsValidSymbol() != FALSE;
-    switch (index) {
-      case 0: command = kReportCmdCancel, image = kReportImgCancel, applies = (o.actions & HVP_ACTION_CANCEL) != 0; break;
-      case 1:
-        command = kReportCmdChangeQty, image = kReportImgChangeQty;
-        applies = valid && (o.actions & HVP_ACTION_MODIFY) != 0;
-        break;
-      case 2:
-        command = kReportCmdChangePrice, image = kReportImgChangePrice;
-        applies = valid && o.tradeType != kOrderTradeFixed && o.priceKind != kOrderPriceMarket &&
-                  (o.actions & HVP_ACTION_PRICE) != 0;
-        break;
-      default: break;
-    }
-  } else if (column == Col::kDetail && index == 0 && value.isFlag) {
-    command = kReportCmdDetail, image = kReportImgDetail, applies = value.flag == 1;
-  }
-  if (!applies) return 0;
-  button->SetCommandId(command);
-  button->SetValue(image);
-  return 1;
-}
-
-void CTradeAuthStockReport::PrepareRowItem(const NMREPORTRECORDITEM* notify) {
-  if (notify == nullptr || notify->pColumn == nullptr || notify->iRow < 0) return;
-  const int column = notify->pColumn->GetItemIndex();
-  if (column == Col::kCheck) {
-    PrepareCheck(notify->pItem, notify->iRow, true);
-    return;
-  }
-  if (column != Col::kButtons && column != Col::kDetail && column != Col::kState) return;
-  const ReportRowOrderPtr row = GetRowOrder(notify->iRow);
-  if (row == nullptr) return;
-  const bool accepted = (row->order.flag & kOrderFlagAccepted) != 0;
-  if (column == Col::kState) {
-    if (auto* text = dynamic_cast<CRecordItemVirtualText*>(notify->pItem)) text->SetLink(accepted ? FALSE : TRUE);
-    return;
-  }
-  ButtonValue value;
-  if (column == Col::kButtons) value.order = &row->order;
-  else value.isFlag = true, value.flag = accepted ? 1 : 0;
-  NMREPORTRECORDITEM copy = *notify;
-  UpdateRowButtons(&copy, column, value, false);
-}
-
-CArgs* CTradeAuthStockReport::OnItemClick(NMREPORTRECORDITEM* notify) {
-  if (notify == nullptr || notify->pColumn == nullptr || notify->iRow < 0) return nullptr;
-  const int column = notify->pColumn->GetItemIndex();
-  if (column == Col::kCheck) {
-    ToggleRow(notify->iRow);
-    return nullptr;
-  }
-  if (column != Col::kButtons && column != Col::kDetail) return nullptr;
-  const ReportRowOrderPtr row = GetRowOrder(notify->iRow);
-  if (row == nullptr) return nullptr;
-  ButtonValue value;
-  if (column == Col::kButtons) value.order = &row->order;
-  else value.isFlag = true, value.flag = (row->order.flag & kOrderFlagAccepted) != 0 ? 1 : 0;
-  return UpdateRowButtons(notify, column, value, true);
-}
-
-BOOL CTradeAuthStockReport::IsStateLink(int column, int row) {
-  if (column != Col::kState) return FALSE;
-  const ReportRowOrderPtr rowOrder = GetRowOrder(row);
-  return rowOrder != nullptr && (rowOrder->order.flag & kOrderFlagAccepted) == 0 ? TRUE : FALSE;
-}
-
-void CTradeAuthStockReport::OnStateLinkClick(const NMREPORTRECORDITEM* notify) {
-  if (notify == nullptr || notify->pColumn == nullptr || notify->iRow < 0) return;
-  if (dynamic_cast<const CStockTradeRec*>(notify->pRecord) == nullptr) return;
-  if (!IsStateLink(notify->pColumn->GetItemIndex(), notify->iRow)) return;
-  const ReportRowOrderPtr row = GetRowOrder(notify->iRow);
-  const CDealMgr* deal = DealMgr();
-  if (row == nullptr || deal == nullptr) return;
-  riRarovOravOpenErrMsg(kOrderErrorViewOrder, deal->GetActServiceTSID(), row->order,
-                        m_host != nullptr ? m_host->GetHostHwnd() : nullptr);
 }
 
 BOOL CTradeAuthStockReport::RefreshOrder(ITSObject* service, const HVP_ACCOUNT_INFO& account,

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "trade/reports/QuickStockAuthQuery.h"
 #include "trade/reports/TradeAuthReport.h"
 
 class CTradeAuthStockReport : public CTradeAuthReport<HVP_QUERYORDER_RECORD> {
@@ -14,12 +15,6 @@ class CTradeAuthStockReport : public CTradeAuthReport<HVP_QUERYORDER_RECORD> {
 
   BOOL QuerySingle(const HVP_NOTIFY* notice) override;
   BOOL QueryMulti(const HVP_NOTIFY* notice) override;
-  int GetCheckColumn() const override;
-  void OnStateLinkClick(const NMREPORTRECORDITEM* notify) override;
-  void PrepareRowItem(const NMREPORTRECORDITEM* notify) override;
-  CArgs* OnItemClick(NMREPORTRECORDITEM* notify) override;
-  int GetButtonState(int column, int index, CArgs* button, const ButtonValue& value) override;
-  BOOL IsStateLink(int column, int row) override;
 
   // The column table the host initialises the order report's heading with.
   static const VeskaFieldReport* GetColumnTable(int* count);
@@ -33,6 +28,11 @@ class CTradeAuthStockReport : public CTradeAuthReport<HVP_QUERYORDER_RECORD> {
   int ImportRecord(COrder& order, const HVP_QUERYORDER_RECORD& record) override;
   std::unique_ptr<CStockTradeRec> MakeRowRecord() override;
   ReportSortKey FirstKey(const COrder& order) override;
+  int CheckItem() const override { return CQuickStockAuthQuery::kCheck; }
+  int ButtonsItem() const override { return CQuickStockAuthQuery::kButtons; }
+  int DetailItem() const override { return CQuickStockAuthQuery::kDetail; }
+  int StateItem() const override { return CQuickStockAuthQuery::kState; }
+  bool ButtonApplies(int index, const COrder& order, UINT* command, int* image) const override;
   char SideOf(const HVP_QUERYORDER_RECORD& record) const override { return record.side; }
   bool Cancellable(const HVP_QUERYORDER_RECORD& record) const override;
 

@@ -4,26 +4,23 @@
 
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/StrFormat.h"
-#include "platform/ui/DC.h"
+#include "trade/reports/ReportColumnTable.h"
 #include "trade/reports/QuickStockMatchQuery.h"
 #include "trade/reports/ReportDate.h"
 #include "trade/reports/ReportNotice.h"
 
 namespace {
 
-using Col = CQuickStockMatchQuery;
-constexpr UINT kLeft = DT_LEFT | DT_VCENTER;
-constexpr UINT kRight = DT_RIGHT | DT_VCENTER;
-constexpr ReportColumnClass kCol = ReportColumnClass::kReportCol;
+using StockMatchCol = CQuickStockMatchQuery;
 
 constexpr VeskaFieldReport kStockMatchColumns[] = {
-    {kCol, Col::kNumber, 51001, 60, -1, 1, kLeft, 0, 0, 1},   {kCol, Col::kTradeType, 51025, 60, -1, 1, kLeft, 0, 0, 1},
-    {kCol, Col::kSymbol, 51005, 60, -1, 1, kLeft, 0, 1, 1},   {kCol, Col::kSide, 51006, 60, -1, 1, kLeft, 0, 1, 1},
-    {kCol, Col::kCondition, 51032, 60, -1, 1, kLeft, 0, 1, 1}, {kCol, Col::kPrice, 51007, 60, -1, 1, kRight, 0, 1, 1},
-    {kCol, Col::kQuantity, 51013, 60, -1, 1, kRight, 0, 1, 1}, {kCol, Col::kTime, 51003, 60, -1, 1, kLeft, 0, 1, 1},
-    {kCol, Col::kAmount, 51018, 60, -1, 1, kRight, 0, 0, 1},
+    {kReportPlainCol, StockMatchCol::kNumber, 51001, 60, -1, 1, kReportAlignLeft, 0, 0, 1},   {kReportPlainCol, StockMatchCol::kTradeType, 51025, 60, -1, 1, kReportAlignLeft, 0, 0, 1},
+    {kReportPlainCol, StockMatchCol::kSymbol, 51005, 60, -1, 1, kReportAlignLeft, 0, 1, 1},   {kReportPlainCol, StockMatchCol::kSide, 51006, 60, -1, 1, kReportAlignLeft, 0, 1, 1},
+    {kReportPlainCol, StockMatchCol::kCondition, 51032, 60, -1, 1, kReportAlignLeft, 0, 1, 1}, {kReportPlainCol, StockMatchCol::kPrice, 51007, 60, -1, 1, kReportAlignRight, 0, 1, 1},
+    {kReportPlainCol, StockMatchCol::kQuantity, 51013, 60, -1, 1, kReportAlignRight, 0, 1, 1}, {kReportPlainCol, StockMatchCol::kTime, 51003, 60, -1, 1, kReportAlignLeft, 0, 1, 1},
+    {kReportPlainCol, StockMatchCol::kAmount, 51018, 60, -1, 1, kReportAlignRight, 0, 0, 1},
 };
-static_assert(std::size(kStockMatchColumns) == Col::kColumns);
+static_assert(std::size(kStockMatchColumns) == StockMatchCol::kColumns);
 
 }  // namespace
 
@@ -37,7 +34,7 @@ const VeskaFieldReport* CTradeMatchStockReport::GetColumnTable(int* count) {
 
 int CTradeMatchStockReport::Tag() const { return kReportTagFills; }
 int CTradeMatchStockReport::Family() const { return kReportFamilyStock; }
-int CTradeMatchStockReport::GetCheckColumn() const { return Col::kColumns; }
+int CTradeMatchStockReport::GetCheckColumn() const { return StockMatchCol::kColumns; }
 
 bool CTradeMatchStockReport::AcceptsAccountKind(int kind) const { return IsStockReportAccount(kind); }
 
@@ -60,15 +57,15 @@ std::unique_ptr<CStockTradeRec> CTradeMatchStockReport::MakeRowRecord() {
 ReportSortKey CTradeMatchStockReport::FirstKey(const COrder& order) {
   const int unit = order.GetVolUnit() > 0 ? order.GetVolUnit() : 1;
   switch (m_sortColumn) {
-    case Col::kNumber: return ReportTextKey(order.oid.empty() ? order.orderNo : order.oid);
-    case Col::kTradeType: return ReportIntKey(order.tradeType);
-    case Col::kSymbol: return ReportTextKey(order.symbolId);
-    case Col::kSide: return ReportTextKey(StrFormat("%d_%d_%d", order.side, order.orderType, order.tradeType));
-    case Col::kCondition: return ReportIntKey(order.condition);
-    case Col::kPrice: return ReportDoubleKey(order.matchPrice);
-    case Col::kQuantity: return ReportIntKey(order.quantity / unit);
-    case Col::kTime: return order.fillTime != 0 ? ReportDoubleKey(static_cast<double>(order.matchStamp)) : ReportNoKey();
-    case Col::kAmount: return ReportDoubleKey(order.matchPrice * order.quantity);
+    case StockMatchCol::kNumber: return ReportTextKey(order.oid.empty() ? order.orderNo : order.oid);
+    case StockMatchCol::kTradeType: return ReportIntKey(order.tradeType);
+    case StockMatchCol::kSymbol: return ReportTextKey(order.symbolId);
+    case StockMatchCol::kSide: return ReportTextKey(StrFormat("%d_%d_%d", order.side, order.orderType, order.tradeType));
+    case StockMatchCol::kCondition: return ReportIntKey(order.condition);
+    case StockMatchCol::kPrice: return ReportDoubleKey(order.matchPrice);
+    case StockMatchCol::kQuantity: return ReportIntKey(order.quantity / unit);
+    case StockMatchCol::kTime: return order.fillTime != 0 ? ReportDoubleKey(static_cast<double>(order.matchStamp)) : ReportNoKey();
+    case StockMatchCol::kAmount: return ReportDoubleKey(order.matchPrice * order.quantity);
     default: return ReportNoKey();
   }
 }
@@ -78,13 +75,7 @@ int CTradeMatchStockReport::RefreshFills(ITSObject* service, const HVP_ACCOUNT_I
   const HVP_ORDER_KEY key = MakeReportOrderKey(orderNo, tdate);
   ITSResultStockOrderMatch* answer = nullptr;
   if (!HVPGet_QueryOrderMatch2(service, &account, &key, &answer) || answer == nullptr) return -1;
-  const int count = answer->GetMatchCount();
-  HVP_QUERYMATCH_RECORD fill{};
-  for (int i = 0; i < count; ++i) {
-    if (answer->GetMatch(i, &fill)) MergeRecord(fill, nullptr);
-  }
-  answer->Release();
-  return count;
+  return MergeFills(answer);
 }
 
 // Both notices name the filled order by its number; the answer holds all its fills.

@@ -28,6 +28,7 @@ template <class Record>
 class CTradeReportModel : public CTradeAuthMatchReportInterface {
  public:
   using View = ITSResultMergeRecords<Record>;
+  using RecordType = Record;
 
   CTradeReportModel(CKvtReportCtrl* control, CTradeReportHost* host) : CTradeAuthMatchReportInterface(control, host) {}
   ~CTradeReportModel() override { ReleaseView(); }
@@ -133,6 +134,8 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
   virtual void AfterSort() { ShowRows(); }
   // A merged record that is new went in at the front of the array.
   virtual void OnRecordInserted() {}
+  // The records and the sort order were emptied.
+  virtual void OnRowsCleared() {}
   // Rows: the number the control shows, and the array element behind a row (line: which line of it).
   virtual int RowCount() const { return static_cast<int>(m_rows.size()); }
   virtual int RowToRecord(int row, int* line) const {
@@ -186,6 +189,7 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
     ReleaseView();
     m_sort.clear();
     m_rows.clear();
+    OnRowsCleared();
     if (m_control != nullptr) {
       m_control->SetVirtualMode(nullptr, 0);
       m_control->Populate();
@@ -245,6 +249,18 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
       if (m_rows[i].view == index) return static_cast<int>(i);
     }
     return -1;
+  }
+
+  // Every fill of a refresh's answer merged, and the answer released; how many it held.
+  template <class Answer>
+  int MergeFills(Answer* answer) {
+    const int count = answer->GetMatchCount();
+    Record fill{};
+    for (int i = 0; i < count; ++i) {
+      if (answer->GetMatch(i, &fill)) MergeRecord(fill, nullptr);
+    }
+    answer->Release();
+    return count;
   }
 
   // The sort order rebuilt from every record's keys; FALSE (the entries built so far kept, unsorted) at a

@@ -10,6 +10,10 @@
 #include "ext/base/RcFile.h"
 #include "ext/base/StrUtil.h"
 #include "ext/trade/OrderUtil.h"
+#include "trade/reports/QuickFutOptAuthQuery.h"
+#include "trade/reports/QuickFutOptMatchQuery.h"
+#include "trade/reports/QuickOverseasAuthQuery.h"
+#include "trade/reports/QuickOverseasMatchQuery.h"
 #include "trade/reports/QuickStockAuthQuery.h"
 #include "trade/reports/QuickStockMatchQuery.h"
 #include "trade/reports/ReportConstants.h"
@@ -91,6 +95,64 @@ TEST_F(QuickQueryRecTest, AStockFillShowsItsPriceQuantityAndAmount) {
   EXPECT_EQ(record.FormatColumn(&fill, CQuickStockMatchQuery::kAmount, 0), "2,302,000");
   EXPECT_EQ(record.FormatColumn(&fill, CQuickStockMatchQuery::kTime, 0), "");
   EXPECT_EQ(record.GetItemCount(), CQuickStockMatchQuery::kItems) << "the amount column has no item";
+}
+
+TEST_F(QuickQueryRecTest, FuturesAndOverseasCellsFollowTheirRules) {
+  CQuickFutOptAuthQuery futures(std::make_unique<COrder>(), nullptr, kReportViewTrade);
+  const struct {
+    const char* name;
+    int priceKind;
+    double price;
+    std::int64_t time, second;
+    int column, line;
+    std::string text;
+  } kFutures[] = {
+      {"a market order without a price", kReportFutPriceMarket, 0.0, 0, 0, CQuickFutOptAuthQuery::kPrice, 0,
+       LoadString(kReportStrFutMarketPrice)},
+      {"a range market order without a price", kReportFutPriceRange, 0.0, 0, 0, CQuickFutOptAuthQuery::kPrice, 0,
+       LoadString(kReportStrFutRangePrice)},
+      {"a limit-up order's zero price", kOrderPriceLimitUp, 0.0, 0, 0, CQuickFutOptAuthQuery::kPrice, 0, "0"},
+      {"a market order with a price", kReportFutPriceMarket, 17000.0, 0, 0, CQuickFutOptAuthQuery::kPrice, 0, "17000"},
+      {"no average fill", kOrderPriceLimit, 1.0, 0, 0, CQuickFutOptAuthQuery::kAverage, 0, "--"},
+      {"no times", kOrderPriceLimit, 1.0, 0, 0, CQuickFutOptAuthQuery::kTime, 0, ""},
+      {"the second time when the order time is not set", kOrderPriceLimit, 1.0, 0, 1, CQuickFutOptAuthQuery::kTime, 0,
+       CTime(static_cast<std::time_t>(1)).Format("%H:%M:%S")},
+      {"the second line shows no price", kOrderPriceLimit, 1.0, 0, 0, CQuickFutOptAuthQuery::kPrice, 1, ""},
+  };
+  for (const auto& c : kFutures) {
+    COrder order;
+    order.dealType = kDealTypeFutures;
+    order.priceKind = c.priceKind;
+    order.price = c.price;
+    order.decimals = 0;
+    order.time = c.time;
+    order.reportTime = c.second;
+    order.flag = kOrderFlagAccepted;
+    EXPECT_EQ(futures.FormatColumn(&order, c.column, c.line), c.text) << c.name;
+  }
+  COrder twoLeg;
+  twoLeg.dealType = kDealTypeFuturesCombo;
+  twoLeg.symbolId = "TXFL4.TF";
+  twoLeg.symbolId2 = "TXFM4.TF";
+  EXPECT_EQ(futures.FormatColumn(&twoLeg, CQuickFutOptAuthQuery::kSymbol, 1), "TXFM4") << "the second leg's row";
+
+  CQuickOverseasAuthQuery overseas(std::make_unique<COrder>(), nullptr, kReportViewTrade);
+  CQuickOverseasMatchQuery overseasFill(std::make_unique<COrder>(), nullptr, kReportViewTrade);
+  COrder hk;
+  hk.dealType = kDealTypeHongKong;
+  hk.quantity = 4000;
+  EXPECT_EQ(overseas.FormatColumn(&hk, CQuickOverseasAuthQuery::kAverage, 0), LoadString(kReportStrNoPrice));
+  EXPECT_EQ(overseas.FormatColumn(&hk, CQuickOverseasAuthQuery::kPrice, 0), LoadString(kReportStrNoPrice));
+  EXPECT_EQ(overseas.FormatColumn(&hk, CQuickOverseasAuthQuery::kOrdered, 0), "4,000") << "shares, never lots";
+  EXPECT_EQ(overseas.FormatColumn(&hk, CQuickOverseasAuthQuery::kTime, 0), "");
+  hk.priceKind = kReportOverseasPriceAuction;
+  hk.side = kOrderSideSell;
+  EXPECT_EQ(overseas.FormatColumn(&hk, CQuickOverseasAuthQuery::kSide, 0), "賣出(" + LoadString(kReportStrAuction) + ")");
+  EXPECT_EQ(overseasFill.FormatColumn(&hk, CQuickOverseasMatchQuery::kPrice, 0), LoadString(kReportStrNoPrice));
+  hk.matchPrice = 300.2;
+  hk.decimals = 2;
+  hk.quantity = 400;
+  EXPECT_EQ(overseasFill.FormatColumn(&hk, CQuickOverseasMatchQuery::kAmount, 0), "120,080.00");
 }
 
 TEST(ReportNumberTextTest, NumbersAreGroupedAndTrimmed) {

@@ -20,58 +20,22 @@
 #include "trade/reports/ReportConstants.h"
 #include "trade/reports/TradeAuthStockReport.h"
 #include "trade/reports/TradeMatchStockReport.h"
-#include "trade/tests/ReportHostWindow.h"
+#include "trade/tests/ReportBrokerTest.h"
 
 namespace {
 
 using OrderCol = CQuickStockAuthQuery;
 using FillCol = CQuickStockMatchQuery;
 
-class StockReportTest : public BrokerTradeTest {
+class StockReportTest : public ReportBrokerTest {
  protected:
   void SetUp() override {
-    BrokerTradeTest::SetUp();
-    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
-    SetModalResponder([this](const ModalRequest& request) {
-      boxes.push_back(request.text);
-      return IDOK;
-    });
-    LogIn();
-    ASSERT_TRUE(host.Make());
-    int count = 0;
-    const VeskaFieldReport* table = CTradeAuthStockReport::GetColumnTable(&count);
-    ASSERT_TRUE(host.orders.GetReportHeader()->InitHeader(table, count));
-    table = CTradeMatchStockReport::GetColumnTable(&count);
-    ASSERT_TRUE(host.fills.GetReportHeader()->InitHeader(table, count));
-    host.orderModel = std::make_unique<CTradeAuthStockReport>(&host.orders, &host);
-    host.matchModel = std::make_unique<CTradeMatchStockReport>(&host.fills, &host);
-    AccInfo account{};
-    account.kind = kReportAccountStock;
-    std::strcpy(account.tradeId, "A001");
-    host.SetSelectedAccount(&account);
-    host.SetForcedQuery(TRUE);
-  }
-  void TearDown() override {
-    host.Unmake();
-    SetModalResponder(nullptr);
-    kvRCFileFini();
-    BrokerTradeTest::TearDown();
+    ReportBrokerTest::SetUp();
+    SetUpReports<CTradeAuthStockReport, CTradeMatchStockReport>(kReportAccountStock, "A001");
   }
   void Book(const std::string& form) { BookAtBroker(sim.Port(), "eOrder.aspx", form); }
-  // A full query of one report, answered to the host window.
-  void Query(CTradeAuthMatchReportInterface* model, int tag) {
-    const std::size_t before = host.answers.size();
-    ASSERT_TRUE(model->RequestQuery(TRUE));
-    ASSERT_TRUE(SpinUntil([&] { return host.answers.size() > before; }, 30000));
-    ASSERT_EQ(host.answers.back(), tag);
-  }
   std::string OrderCell(int row, int item) { return host.orders.GetItemText(row, ColumnOf(host.orders, item)); }
   std::string FillCell(int row, int item) { return host.fills.GetItemText(row, ColumnOf(host.fills, item)); }
-  static int ColumnOf(const CKvtReportCtrl& report, int item) {
-    for (int c = 0; c < report.GetColumnCount(); ++c)
-      if (report.GetColumn(c)->GetItemIndex() == item) return c;
-    return -1;
-  }
   // The order numbers of the order report's rows, top first.
   std::vector<std::string> OrderNumbers() {
     std::vector<std::string> numbers;
@@ -100,9 +64,6 @@ class StockReportTest : public BrokerTradeTest {
   void SortBy(CKvtReportCtrl& report, int item) {
     ASSERT_TRUE(report.ClickHeaderAsUser(report.GetColumn(ColumnOf(report, item))));
   }
-
-  ReportHostWindow host;
-  std::vector<std::string> boxes;
 };
 
 }  // namespace
