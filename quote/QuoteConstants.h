@@ -350,3 +350,6 @@ constexpr int kQuoteLinkSkippedFields[] = {253, 126};
 constexpr int kQuoteKvsKindSettings = 4;
 // The caption of the pane's message boxes: the program's name.
 constexpr UINT IDS_QUOTE_BOX_CAPTION = 0xE000;
+// List editing: a symbol the list holds already, and the question that stops page cycling for the edit dialog.
+constexpr UINT IDS_QUOTE_SYMBOL_LISTED = 35074;
+constexpr UINT IDS_QUOTE_STOP_CYCLE_ASK = 40042;

@@ -61,7 +61,8 @@ BOOL CQuotePaneWnd::OnQuoteCommand(UINT id) {
       id == ID_QUOTE_SHOW_UPDOWN || id == ID_QUOTE_SHOW_SUTTLE || id == ID_QUOTE_FIT_COLUMNS ||
       id == ID_QUOTE_SHOW_SUBTITLES || id == ID_QUOTE_PARTIAL_SORT_OFF || id == ID_QUOTE_PARTIAL_SORT_ON ||
       id == ID_QUOTE_REMOVE_COLUMN || id == ID_QUOTE_TOGGLE_PARTIAL_SORT || id == ID_QUOTE_TOGGLE_CYCLE ||
-      id == ID_QUOTE_COLUMNS_LEFT || id == ID_QUOTE_COLUMNS_RIGHT;
+      id == ID_QUOTE_COLUMNS_LEFT || id == ID_QUOTE_COLUMNS_RIGHT || id == ID_PANE_ADD_TO_LIST ||
+      id == ID_QUOTE_ADD_TYPED || id == ID_QUOTE_EDIT_SYMBOLS;
   if (!known) return FALSE;
   // Every command needs the settings; taken (and nothing done) without them.
   if (data == nullptr) return TRUE;
@@ -136,6 +137,13 @@ BOOL CQuotePaneWnd::OnQuoteCommand(UINT id) {
                       MB_YESNO) != IDYES)
         return TRUE;
       RemoveColumn(m_nMenuColumn);
+      return TRUE;
+    case ID_PANE_ADD_TO_LIST:
+    case ID_QUOTE_ADD_TYPED:
+      DoAddSymbolInList(id == ID_QUOTE_ADD_TYPED);
+      return TRUE;
+    case ID_QUOTE_EDIT_SYMBOLS:
+      OnEditSymbol();
       return TRUE;
     case ID_QUOTE_TOGGLE_CYCLE:
       OnToggleCycle();

@@ -134,23 +134,8 @@ BOOL CQuotePaneWnd::OpenCursorSymbolLink() {
 
 void CQuotePaneWnd::DeleteCursorSymbol() {
   CQuoteModeData* data = GetQuoteModeData();
-  const CListID* id = data != nullptr ? data->GetListID(1) : nullptr;
-  if (id == nullptr || m_pList == nullptr) return;
-  const bool userList = id->GetType() == kListUser;
-  const int page = GetRowsPerGrid();
-  // A cursor off the page is brought into view before its row goes.
-  if (userList && m_nCurGrid < 0 && page > 0) EnsureCursorVisible();
-  if (userList && m_nCurRow >= 0 && m_nCurRow < static_cast<int>(m_rows.size()) &&
-      m_rows[static_cast<size_t>(m_nCurRow)].IsSymbol()) {
-    const QuoteRow row = m_rows[static_cast<size_t>(m_nCurRow)];
-    if (m_pList->DeleteSymbol(*id, row.position, row.entry)) {
-      // The rows (entries and positions of the later rows shift down by one) are built again in the pane's order.
-      RebuildRowsInOrder();
-      m_nCurRow = std::min(m_nCurRow, GetLastRow());
-      SkipSubTitleRows(false);
-      PlaceGridRows();
-    }
-  }
+  if (data == nullptr || data->GetListID(1) == nullptr || m_pList == nullptr) return;
+  DeleteSymbol();
   // Whether or not a row went, the lists are saved and every window told.
   if (CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr)
     lists->SaveSymbolList();

@@ -215,6 +215,7 @@ void CQuotePaneWnd::OnRowContextMenu(CWnd*, CPoint, int row, CPoint screen, int 
   }
   m_nMenuEntry = target.entry;
   m_nMenuRow = row;
+  m_nMenuField = field;
   std::unique_ptr<CMenu> menu = CreateSymbolMenu(key->GetAttr());
   if (!menu) return;
   AnnounceSymbol(symbol, GetListID());

@@ -1,5 +1,7 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "quote/QuotePaneWnd.h"
+#include "controls/SymbolBoxIds.h"
+#include "controls/SymbolEditCall.h"
 
 #include <algorithm>
 #include <array>
@@ -639,6 +641,8 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return CPaneWnd::WindowProc(message, wParam, lParam);
     case WM_ANALYSIS_OPEN_SYMBOL:
       return wParam != 0 ? OnAnalysisOpenSymbol(reinterpret_cast<const char*>(wParam)) : 0;
+    case WM_SYMBOL_EDIT_CALL:
+      return OnSymbolEditCall(wParam, reinterpret_cast<SymbolEditCall*>(lParam));
     case WM_ANALYSIS_SYMBOL_MENU:
       return OnChartSymbolMenu(reinterpret_cast<const char*>(wParam),
                                CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));

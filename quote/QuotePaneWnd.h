@@ -318,6 +318,25 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void SetPendingSymbol(const std::string& symbol) { m_strPendingSymbol = symbol; }
   const std::string& GetPendingSymbol() const { return m_strPendingSymbol; }
 
+  // ---- list editing (QuotePaneListEdit.cpp) ----
+  // Commands 6118 (FALSE: the row's or the chart's symbol to the library's add dialog) and 6123 (TRUE: the main
+  // frame's typed symbol into the user list before the cursor row, saved and announced).
+  void DoAddSymbolInList(BOOL typed);
+  // Command 8008: the edit dialog over the user list; a change is saved and announced when it closes.
+  void OnEditSymbol();
+  // The edit dialog's operations (WM_SYMBOL_EDIT_CALL); they change the list but do not save it.
+  LRESULT OnSymbolEditCall(WPARAM op, struct SymbolEditCall* call);
+  BOOL InsertSymbolAt(const std::string& symbol, bool after);
+  BOOL ReplaceCursorSymbol(const std::string& symbol);
+  BOOL DeleteSymbol();
+  BOOL MoveSymbol(bool down);
+  // Display rows less the sub-title rows.
+  int GetEditRowCount() const;
+  // The cursor row is the first (last) symbol row.
+  void GetEdgeFlags(BYTE& atTop, BYTE& atBottom) const;
+  // The cursor row's symbol; empty on a sub-title row or without rows.
+  std::string CursorSymbol() const;
+
   // ---- cursor (QuotePaneKeys.cpp) ----
   // A row of a grid (relative to its top row; grid control id) becomes the cursor row.
   void SelectGridRow(int row, UINT gridId);
@@ -373,6 +392,13 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void TrackPaneMenu(CMenu& menu, CPoint screen, const CStockKey* key);
   void UpdatePaneMenu(CMenu& menu);
   void RelayoutAndRepaint();
+  // A symbol the rows show already: message 35074 and the cursor onto its row (TRUE).
+  BOOL ShowDuplicate(const std::string& symbol);
+  // The page follows a cursor that left the last shown row (one row of scroll) or the first.
+  void FollowCursorRow();
+  void SaveLists();
+  // The log line of the entry point, then code 39 to every window.
+  void AnnounceListChange(const char* logText);
   void CreateFonts();
   int CreateGrids();
   void DestroyGrids();
@@ -562,6 +588,7 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   int m_nMenuColumn = -1;
   int m_nMenuRow = -1;
   int m_nMenuEntry = -1;
+  int m_nMenuField = 0;
   int m_nMenuGrid = -1;
   std::string m_strPendingSymbol;
   CRect m_rcEditList;

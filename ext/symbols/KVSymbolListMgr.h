@@ -122,6 +122,11 @@ class CKVSymbolListMgr {
   // moved. On OK changed rows are kept and the list file saved. Non-zero when the rows changed; 0 for another
   // kind, a list the manager does not know, no change or cancel.
   static int DoGroupListUI(CKVSymbolListMgr* mgr, CSymbolTableMgr* table, CWnd* owner, const CListID& list);
+  // The add dialog (SymbolAddDlg.cpp): the user's lists, those holding the symbol marked; OK adds the symbol at
+  // the end of the chosen list and saves the list file. Non-zero when it was added; 0 for cancel, a list that
+  // already holds it, an empty symbol or no manager. The text is the caller's (not used).
+  static int DoSymbolAddUI(CKVSymbolListMgr* mgr, CSymbolTableMgr* table, CWnd* owner, const std::string& symbol,
+                           const std::string& text);
   int DoSearchFinIndi(CWnd* owner, const std::string& current, std::string& name, std::string& code) const;
   int DoSearchOptionIndi(CWnd* owner, const std::string& current, std::string& name, std::string& code,
                          std::string& number) const;

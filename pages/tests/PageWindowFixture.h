@@ -120,6 +120,9 @@ class TestMainFrame : public CWnd, public IPaneMainFrame, public IModuleMainFram
     return menu;
   }
   UINT symbolMenuCommand = 0;
+  // The text standing in the symbol box.
+  std::string GetSymbolBoxText() const override { return symbolBoxText; }
+  std::string symbolBoxText;
   std::vector<std::string> symbolMenus;
 
  protected:

@@ -4,6 +4,7 @@
 // page opens.
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -43,6 +44,17 @@ class QuotePaneTestBase : public PageWindowTestBase {
   static void AddQuoteSymbol(const std::string& id) {
     CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id.substr(0, 4), id), CStockAttr(id, 1, 1));
     CQuoteStore::SetField(id, 48, 60000, "600.00");
+  }
+  // Symbols <prefix>000.TW, <prefix>001.TW ... without quotes; their ids comma-joined, in order.
+  static std::string AddNumberedSymbols(const char* prefix, int count) {
+    std::string ids;
+    for (int i = 0; i < count; ++i) {
+      char id[16];
+      std::snprintf(id, sizeof(id), "%s%03d.TW", prefix, i);
+      CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id, id), CStockAttr(id, 1, 1));
+      ids += (ids.empty() ? "" : ",") + std::string(id);
+    }
+    return ids;
   }
   // Opens the page over the list and column set, with the quote settings adjusted.
   void OpenQuotePage(const CListID& list, const std::string& titles,

@@ -195,13 +195,7 @@ TEST_F(QuotePaneMenusTest, TheListEditorIsOnlyForUserLists) {
 }
 
 TEST_F(QuotePaneMenusTest, GridsSideBySideKeepTheCursorRowInView) {
-  std::string ids;
-  for (int i = 0; i < 80; ++i) {
-    char id[16];
-    std::snprintf(id, sizeof(id), "M%03d.TW", i);
-    CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id, id), CStockAttr(id, 1, 1));
-    ids += (ids.empty() ? "" : ",") + std::string(id);
-  }
+  const std::string ids = AddNumberedSymbols("M", 80);
   stockMgr.GetSymbolListMgr()->AddSymbolList("LONG", kListUser, "Long", ids, 1);
   OpenQuote(CListID(kListUser, "LONG"), 1);
   Pane()->OnPaneSymbol("M050.TW");

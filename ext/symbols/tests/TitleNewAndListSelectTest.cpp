@@ -14,6 +14,7 @@
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/KVTitleMgr.h"
 #include "ext/symbols/ListID.h"
+#include "ext/symbols/SymbolAddDlg.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/SymbolListSelectDlg.h"
 #include "ext/symbols/TitleEditDlg.h"
@@ -165,6 +166,50 @@ TEST_F(ListSelectTest, OkWithoutAChoiceKeepsTheDialogOpen) {
   EXPECT_EQ(okClicks, 1);
   EXPECT_EQ(type, kListUser);
   EXPECT_EQ(text, "L2");
+}
+
+// The add dialog: the lists holding the symbol are marked and never take it twice; another list takes it at its
+// end; Cancel adds nothing.
+TEST_F(ListSelectTest, TheAddDialogAddsASymbolToTheChosenListOnce) {
+  struct Case {
+    int choose;  // -1: Cancel
+    int added;
+    const char* l1;
+    const char* l2;
+  };
+  const Case kCases[] = {
+      {0, 0, "2330.TW", "2317.TW"},          // L1 holds it already
+      {1, 1, "2330.TW", "2317.TW,2330.TW"},  // L2 takes it at its end
+      {-1, 0, "2330.TW", "2317.TW"},
+  };
+  auto rows = [this](const char* id) {
+    std::vector<std::string> ids;
+    mgr_.GetSymbolListIDs(kListUser, mgr_.FindSymbolList(kListUser, id), ids);
+    std::string joined;
+    for (const std::string& row : ids) joined += (joined.empty() ? "" : ",") + row;
+    return joined;
+  };
+  for (const Case& c : kCases) {
+    SetUp();
+    std::vector<std::string> captions;
+    ResponderScope scope([&](const ModalRequest& request) {
+      auto* dlg = dynamic_cast<CSymbolAddDlg*>(request.dialog);
+      if (dlg == nullptr) return IDCANCEL;
+      for (const auto& choice : dlg->GetChoices()) captions.push_back(choice.caption);
+      EXPECT_EQ(dlg->GetLists().GetCurSel(), 1) << "the first list without the symbol is offered";
+      if (c.choose < 0) return IDCANCEL;
+      dlg->GetLists().SetCurSel(c.choose);
+      dlg->GetDlgItemAs<CButton>(IDOK)->Click();
+      return IDCANCEL;
+    });
+    EXPECT_EQ(CKVSymbolListMgr::DoSymbolAddUI(&mgr_, nullptr, nullptr, "2330.tw", ""), c.added) << c.choose;
+    EXPECT_EQ(captions, (std::vector<std::string>{"Mine (已有)", "Watch"}));
+    EXPECT_EQ(rows("L1"), c.l1) << c.choose;
+    EXPECT_EQ(rows("L2"), c.added ? "2317.TW,2330.tw" : c.l2) << c.choose;
+    mgr_.RemoveSymbolList("L1", kListUser);
+    mgr_.RemoveSymbolList("L2", kListUser);
+  }
+  EXPECT_EQ(CKVSymbolListMgr::DoSymbolAddUI(nullptr, nullptr, nullptr, "2330.TW", ""), 0);
 }
 
 }  // namespace
