@@ -125,6 +125,9 @@ class CDealMgr {
   static std::string Index2TSID(int index);
   // Makes the service at index the active one; FALSE (the active one unchanged) when there is none there.
   BOOL SetActService(int index);
+  // A service's special trade-message reference: *flag 1 and *key the further connection key its entry in the
+  // server list names (HVP_CONFIG_MSG_SPECIAL_REF); *flag 0 and an empty key when it names none.
+  static BOOL GetMsgSpecialRefSetting(const std::string& tsid, std::string* key, int* flag);
   // A service's HTML message of that number and name (an empty id: the active service): its page address, its
   // HTML text and the size it is shown at (0 when not given). The service's entry in the server list holds it
   // as named values: name (the HTML text), name + ".Url" and name + ".Size" ("width,height"). FALSE (all

@@ -232,3 +232,10 @@ std::string CDealMgr::GetBrokerName(const std::string& tsid) const {
   }
   return std::string();
 }
+
+BOOL CDealMgr::GetMsgSpecialRefSetting(const std::string& tsid, std::string* key, int* flag) {
+  if (key == nullptr || flag == nullptr) return FALSE;
+  HVGetTSValue(tsid.c_str(), HVP_CONFIG_MSG_SPECIAL_REF, key);
+  *flag = key->empty() ? 0 : 1;
+  return TRUE;
+}

@@ -1,7 +1,5 @@
 #include "ext/trade/TSEventFollower.h"
 
-#include <curl/curl.h>
-
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -17,29 +15,10 @@
 namespace {
 
 constexpr const char* kFollowerLog = "TS";
-// How long one wait of the poll loop lasts before it looks at the stop flag again (Stop also wakes it).
-constexpr int kPollSliceMs = 1000;
 // Extra time the client gives a held poll beyond the server's wait.
 constexpr long kPollSlackMs = 10000;
 constexpr char kEventOrder = 'O';
 constexpr char kEventMatch = 'M';
-
-size_t OnEventAnswer(char* data, size_t size, size_t count, void* user) {
-  auto* sink = static_cast<std::string*>(user);
-  const size_t n = size * count;
-  if (sink->size() + n > HVP_ANSWER_LIMIT) return 0;
-  sink->append(data, n);
-  return n;
-}
-
-std::string FormEscape(const std::string& text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.') out += static_cast<char>(c);
-    else out += StrFormat("%%%02X", c);
-  }
-  return out;
-}
 
 void PutText(char* field, std::size_t size, const char* text) {
   std::strncpy(field, text, size - 1);
@@ -51,19 +30,15 @@ void PutText(char* field, std::size_t size, const char* text) {
 CTSEventFollower::CTSEventFollower(ITSObject* service, std::string tsid, Sink sink)
     : service_(service), tsid_(std::move(tsid)), sink_(std::move(sink)) {
   if (service_ != nullptr) service_->AddRef();
-  static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
-  (void)once;
-  multi_ = curl_multi_init();
 }
 
 CTSEventFollower::~CTSEventFollower() {
   Stop();
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
   if (service_ != nullptr) service_->Release();
 }
 
 void CTSEventFollower::Start() {
-  if (thread_.joinable() || service_ == nullptr || multi_ == nullptr) return;
+  if (thread_.joinable() || service_ == nullptr || !poll_.Ready()) return;
   stopping_.store(false);
   thread_ = std::thread([this] { Run(); });
 }
@@ -74,7 +49,7 @@ void CTSEventFollower::Stop() {
     stopping_.store(true);
   }
   wake_.notify_all();
-  if (multi_ != nullptr) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  poll_.Wake();
   if (thread_.joinable()) thread_.join();
 }
 
@@ -118,31 +93,13 @@ BOOL CTSEventFollower::Poll(bool first, long long* since) {
   if (!CTSWebChannel::ReadEndpoint(service_, &info, &caFile)) return FALSE;
   const std::string url = CTSWebChannel::DeskAddress(info, HVP_PAGE_EVENTS, &reason);
   if (url.empty()) return FALSE;
-  std::string form = "u0=" + FormEscape(AccountList());
+  std::string form = "u0=" + CTSLongPoll::FormEscape(AccountList());
   if (!first) form += StrFormat("&Since=%lld&Wait=%ld", *since, HVP_EVENT_POLL_MS);
-
-  CURLM* multi = static_cast<CURLM*>(multi_);
-  CURL* curl = curl_easy_init();
   std::string answer;
-  CTSWebChannel::SetHttpsPost(curl, url, caFile, form, HVP_EVENT_POLL_MS + kPollSlackMs);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnEventAnswer);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
-  curl_multi_add_handle(multi, curl);
-  int running = 1;
-  while (running > 0 && !stopping_.load()) {
-    if (curl_multi_perform(multi, &running) != CURLM_OK) break;
-    if (running > 0) curl_multi_poll(multi, nullptr, 0, kPollSliceMs, nullptr);
+  if (!poll_.Post(url, caFile, form, HVP_EVENT_POLL_MS + kPollSlackMs, [this] { return stopping_.load(); },
+                  &answer)) {
+    return FALSE;
   }
-  CURLcode done = CURLE_ABORTED_BY_CALLBACK;
-  int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
-    if (message->msg == CURLMSG_DONE && message->easy_handle == curl) done = message->data.result;
-  }
-  long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  curl_multi_remove_handle(multi, curl);
-  curl_easy_cleanup(curl);
-  if (stopping_.load() || done != CURLE_OK || status != 200) return FALSE;
   long long last = -1;
   ReadEvents(tsid_, answer, &last, sink_);
   if (last < 0) return FALSE;

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "ext/trade/TSLongPoll.h"
 #include "ext/trade/TradeRecords.h"
 
 class ITSObject;
@@ -50,5 +51,5 @@ class CTSEventFollower {
   std::atomic<int> polls_{0};
   std::mutex mutex_;
   std::condition_variable wake_;
-  void* multi_ = nullptr;  // the libcurl multi handle the poll runs on (woken by Stop)
+  CTSLongPoll poll_;  // woken by Stop
 };

@@ -19,6 +19,7 @@
 #include "ext/trade/ProxyLastError.h"
 #include "ext/trade/TSDateStore.h"
 #include "ext/trade/TSEventFollower.h"
+#include "ext/trade/TradeMsgProxy.h"
 #include "ext/trade/TSPluginLoader.h"
 #include "ext/trade/TSRecordsView.h"
 #include "ext/trade/TSRequest.h"
@@ -307,6 +308,8 @@ BOOL HVPInit(HWND window, const char* text, int) {
 }
 
 BOOL HVPFini() {
+  // The trade-message channel's connections read from these servers: they end first.
+  HVMFini();
   StopAllFollowers();
   std::vector<Server> servers;
   {
@@ -667,6 +670,20 @@ BOOL HVGetTSServiceType(const char* tsid, int* mask) {
       auto value = server.config.values.find("ServiceType");
       if (value != server.config.values.end()) *mask = static_cast<int>(std::strtol(value->second.c_str(), nullptr, 0));
     }
+    return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL HVGetTSValue(const char* tsid, const char* name, std::string* value) {
+  if (value == nullptr || name == nullptr) return FALSE;
+  value->clear();
+  std::lock_guard<std::mutex> lock(P().mutex);
+  for (const Server& server : P().servers) {
+    if (server.config.tsid != Str(tsid)) continue;
+    auto it = server.config.values.find(name);
+    if (it == server.config.values.end()) return FALSE;
+    *value = it->second;
     return TRUE;
   }
   return FALSE;

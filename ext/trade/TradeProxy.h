@@ -137,6 +137,8 @@ BOOL HVGetSubTT2Session(const char* tsid, int subType, int* session);
 // a service the list does not name.
 BOOL HVGetTSServiceType(const char* tsid, int* mask);
 BOOL HVSetTSServiceType(const char* tsid, int mask);
+// A value of a service's entry in the server list; FALSE (empty) when the entry or the value is not there.
+BOOL HVGetTSValue(const char* tsid, const char* name, std::string* value);
 // The logo of a service: the picture of the trade-service plug-in its entry names ("Plugin" value), a new
 // picture the caller deletes; null when the entry names none or the plug-in cannot be loaded.
 TSBitmap* HVLoadBitmap(const char* tsid);

@@ -101,6 +101,9 @@ constexpr long HVP_EVENT_RETRY_MS = 2000;
 inline constexpr const char* HVP_CONFIG_CA_FILE = "CAFile";
 // The configuration value naming the trade-service plug-in of a server (its logo).
 inline constexpr const char* HVP_CONFIG_PLUGIN = "Plugin";
+// The configuration value naming a service's special trade-message reference: a further connection key opened
+// with the service's last account (empty or absent: none).
+inline constexpr const char* HVP_CONFIG_MSG_SPECIAL_REF = "MsgSpecialRef";
 // The longest one post to a trade server may take; the callers' own waits are shorter.
 constexpr long HVP_POST_TIMEOUT_MS = 150000;
 constexpr long HVP_CONNECT_TIMEOUT_MS = 20000;
@@ -112,6 +115,72 @@ constexpr int HVP_RESULT_UNREACHABLE = -1001;
 constexpr int HVP_RESULT_BAD_STATUS = -1003;
 constexpr int HVP_RESULT_BAD_ANSWER = -1004;
 constexpr int HVP_RESULT_NOT_SUPPORTED = -1005;
+
+// ---- The trade-message channel ----------------------------------------------------------------------------
+// Posted to the window given to HVMInit when the channel has news: wParam the type (below), lParam a handle for
+// HVMGetNotify (types 0 to 5) or for the dynamic-data calls (type 10).
+constexpr UINT WM_TRADE_MSG_NOTIFY = WM_USER + 120;
+constexpr int HVM_NOTIFY_CONN_STATE = 0;    // connection states of the keys of a list
+constexpr int HVM_NOTIFY_HEADER = 1;        // a subscription's header was reloaded (its rows emptied)
+constexpr int HVM_NOTIFY_RECORD = 2;        // one record of a subscription changed
+constexpr int HVM_NOTIFY_RECORDS = 3;       // records of a subscription changed
+constexpr int HVM_NOTIFY_RELOAD = 4;        // a subscription was reloaded (its rows emptied)
+constexpr int HVM_NOTIFY_INSTANT = 5;       // instant data of a subscription
+constexpr int HVM_NOTIFY_CONN_CLOSED = 7;   // connections closed (the manager's own relay)
+constexpr int HVM_NOTIFY_KEY_LIST = 9;      // the keys of a list changed
+constexpr int HVM_NOTIFY_DYNAMIC = 10;      // dynamic data of a subscription
+
+// The notification record HVMGetNotify fills (HVM_NOTIFY_SIZE bytes): types 1 to 5 carry the message id and key,
+// types 2 and 3 the first record (1-based) and types 3 the count, type 5 the instant text; types 0 and 9 a
+// comma-separated list of connection keys, type 0 also the state code. Texts end with a zero byte inside their
+// fields, numbers are 32-bit in the machine's order.
+constexpr int HVM_NOTIFY_SIZE = 384;
+constexpr int HVM_NOTIFY_ID_AT = 0;
+constexpr int HVM_NOTIFY_ID_SIZE = 9;     // at most 8 characters
+constexpr int HVM_NOTIFY_KEY_AT = 9;
+constexpr int HVM_NOTIFY_KEY_SIZE = 17;   // at most 16 characters
+constexpr int HVM_NOTIFY_TEXT_AT = 26;
+constexpr int HVM_NOTIFY_INDEX_AT = 28;
+constexpr int HVM_NOTIFY_COUNT_AT = 32;
+constexpr int HVM_NOTIFY_KEYS_AT = 0;
+constexpr int HVM_NOTIFY_KEYS_SIZE = 276;
+constexpr int HVM_NOTIFY_STATE_AT = 276;
+// A subscription's header (HVGetMsgSymbolHeader): the record length, the row count and the number of the
+// channel's last change (32, 32 and 64 bits), the rest zero.
+constexpr int HVM_HEADER_SIZE = 28;
+
+// Connection state codes of a type-0 notification: 100 and 101 connected, 200 to 202 disconnected.
+constexpr int HVM_STATE_CONNECTED = 100;
+constexpr int HVM_STATE_DISCONNECTED = 200;
+// The message server of a message service cannot be reached.
+constexpr int HVM_STATE_UNREACHABLE = 201;
+
+// The channel's page on the trade server of a connection: it answers the connection state and the records of
+// the asked keys that changed after a number (all of them without one), holding the poll until one changes.
+inline constexpr const char* HVM_PAGE = "TradeMsg.aspx";
+// Every record of the channel has this length; a record of another length, a key longer than a key field, an
+// index outside 1..HVM_MAX_ROWS is dropped.
+constexpr int HVM_RECORD_LENGTH = 134;
+constexpr int HVM_MAX_ROWS = 100000;
+constexpr int HVM_MAX_ID = 8;
+constexpr int HVM_MAX_KEY = 16;
+// The first byte of a fill's record: a new fill of a subscription is also handed on as dynamic data.
+constexpr char HVM_RECORD_FILL = 'M';
+// Tags of the dynamic data of a fill (tag-value text: fields "tag 0x06 value" joined by 0x07, ended by 0x05):
+// the message id, the key, the record's row and the record.
+constexpr int HVM_TAG_ID = 3;
+constexpr int HVM_TAG_KEY = 4;
+constexpr int HVM_TAG_ROW = 5;
+constexpr int HVM_TAG_RECORD = 6;
+constexpr char HVM_TAG_SEPARATOR = '\x06';
+constexpr char HVM_FIELD_SEPARATOR = '\x07';
+constexpr char HVM_TEXT_END = '\x05';
+// How long the page may hold one poll, and how long a connection waits before it polls again after a failure.
+constexpr long HVM_POLL_MS = 20000;
+constexpr long HVM_RETRY_MS = 2000;
+// The most notifications and dynamic texts kept for pulling: beyond them the oldest are dropped (a window that
+// never pulls cannot make the proxy grow).
+constexpr std::size_t HVM_KEEP_DYNAMIC = 1024;
 
 // Kinds of HVGetLastError.
 constexpr int HV_ERROR_NETWORK = 1;   // the trade server cannot be reached

@@ -15,6 +15,7 @@
 #include "ext/trade/tests/TradeTestFixture.h"
 #include "platform/core/Event.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 #include "platform/core/Time.h"
 #include "sim/broker/SimBroker.h"
 
