@@ -34,6 +34,7 @@ ServiceIniValues CAppServiceHost::GetIniValues() const {
   values.echoPeriod = ini.echoPeriod;
   values.monitorSymbol = ini.monitorSymbol;
   values.quoteApi = CKvIni(program.GetIniPath()).QuoteApi();
+  values.connMsg = ini.connMsg;
   return values;
 }
 

@@ -40,6 +40,7 @@ CKvcMgr::CKvcMgr(IProgramFacts& program) : program_(program) {
   mgrKvs_.SetDataService(&mgrHq_);
   // The trade bridge binds the trade-message channel and, in a trade edition, hands its login to the data service.
   mgrHV2_.SetMsgMgr(&mgrMsg_);
+  mgrMsg_.SetBridge(&mgrHV2_);
   mgrHV2_.SetDataService(&mgrHq_);
   mgrHq_.SetQuoteListeners({&mgrDde_, &mgrAlert_, &mgrRTD_});
 }

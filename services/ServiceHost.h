@@ -21,6 +21,7 @@ struct ServiceIniValues {
   int echoPeriod = 0;
   std::string monitorSymbol;
   int quoteApi = 1;  // not 0: the broker quote module is loaded (when it is installed)
+  int connMsg = 1;   // not 0: each trade login opens its accounts' trade-message connections
 };
 
 class IServiceHost {
