@@ -24,7 +24,8 @@ DemoBrokerState& State() {
   return state;
 }
 
-// "kind:trade id:name" items separated by ';' (the demo settings' account list).
+// "kind:trade id:name[:message id[:message key]]" items separated by ';' (the demo settings' account list): an
+// account with a message id has a trade-message channel (its key left out: the trade id stands for it).
 std::vector<SimLoginAccount> DemoAccounts(const std::string& text) {
   std::vector<SimLoginAccount> accounts;
   for (const std::string& item : simxml::Split(text, ';')) {
@@ -34,6 +35,8 @@ std::vector<SimLoginAccount> DemoAccounts(const std::string& text) {
     account.kind = std::atoi(parts[0].c_str());
     account.tradeId = parts[1];
     account.name = parts.size() > 2 ? parts[2] : std::string();
+    account.msgId = parts.size() > 3 ? parts[3] : std::string();
+    account.msgKey = parts.size() > 4 ? parts[4] : std::string();
     accounts.push_back(account);
   }
   return accounts;

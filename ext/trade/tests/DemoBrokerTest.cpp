@@ -99,6 +99,30 @@ TEST_F(DemoBrokerTest, TheMarkerEntryBecomesTheBrokerTheProxyStarted) {
   EXPECT_EQ(CDemoBroker::Get(), nullptr);
 }
 
+TEST_F(DemoBrokerTest, TheDemoAccountsHaveTheMessageChannelsTheSettingsName) {
+  LayOut("[Trade]\nLoginID=D100\nPassword=demo-pw\nAccounts=1:9801234:王小明:M980;2:F000123:王小明:M981:FK;"
+         "1:9805555:王小明\n");
+  Start();
+  ASSERT_NE(CDemoBroker::Get(), nullptr);
+  const struct {
+    const char* account;
+    bool channel;
+    const char* msgId;
+    const char* msgKey;
+  } cases[] = {
+      {"9801234", true, "M980", "9801234"},  // no key: the trade id stands for it
+      {"F000123", true, "M981", "FK"},
+      {"9805555", false, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.account);
+    std::string msgId, msgKey;
+    EXPECT_EQ(CDemoBroker::Get()->LoginDesk().MessageChannelOf(c.account, &msgId, &msgKey), c.channel);
+    EXPECT_EQ(msgId, c.msgId);
+    EXPECT_EQ(msgKey, c.msgKey);
+  }
+}
+
 TEST_F(DemoBrokerTest, WithoutADemoUserTheEntryReachesNothing) {
   LayOut("[Login]\nUser=demo\n");
   Start();
