@@ -9,6 +9,7 @@
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/SingleDBChecker.h"
+#include "ext/excel/ExcelAp.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/symbols/ListID.h"
 #include "pages/model/MultiPageData.h"
@@ -62,7 +63,7 @@ BOOL CQuotePaneWnd::OnQuoteCommand(UINT id) {
       id == ID_QUOTE_SHOW_SUBTITLES || id == ID_QUOTE_PARTIAL_SORT_OFF || id == ID_QUOTE_PARTIAL_SORT_ON ||
       id == ID_QUOTE_REMOVE_COLUMN || id == ID_QUOTE_TOGGLE_PARTIAL_SORT || id == ID_QUOTE_TOGGLE_CYCLE ||
       id == ID_QUOTE_COLUMNS_LEFT || id == ID_QUOTE_COLUMNS_RIGHT || id == ID_PANE_ADD_TO_LIST ||
-      id == ID_QUOTE_ADD_TYPED || id == ID_QUOTE_EDIT_SYMBOLS;
+      id == ID_QUOTE_ADD_TYPED || id == ID_QUOTE_EDIT_SYMBOLS || id == ID_QUOTE_LINK_LIST || id == ID_QUOTE_LINK_SYMBOL;
   if (!known) return FALSE;
   // Every command needs the settings; taken (and nothing done) without them.
   if (data == nullptr) return TRUE;
@@ -145,6 +146,10 @@ BOOL CQuotePaneWnd::OnQuoteCommand(UINT id) {
     case ID_QUOTE_EDIT_SYMBOLS:
       OnEditSymbol();
       return TRUE;
+    case ID_QUOTE_LINK_LIST:
+    case ID_QUOTE_LINK_SYMBOL:
+      OnDdeLink(id);
+      return TRUE;
     case ID_QUOTE_TOGGLE_CYCLE:
       OnToggleCycle();
       return TRUE;
@@ -155,6 +160,33 @@ BOOL CQuotePaneWnd::OnQuoteCommand(UINT id) {
     default:
       return FALSE;
   }
+}
+
+BOOL CQuotePaneWnd::OnDdeLink(UINT id) {
+  if (GetQuoteModeData() == nullptr || !m_pTitleList) return FALSE;
+  // The set's fields but those a spreadsheet cannot take.
+  std::string fields;
+  for (int column = 0; column < m_pTitleList->GetCount(); ++column) {
+    const int field = m_pTitleList->GetFieldID(0, column);
+    bool skipped = field <= 0 || field == kQuoteFieldAlert;
+    for (int left : kQuoteLinkSkippedFields) skipped = skipped || field == left;
+    if (!skipped) fields += (fields.empty() ? "" : ",") + std::to_string(field);
+  }
+  if (fields.empty()) return FALSE;
+  std::string symbols;
+  if (id == ID_QUOTE_LINK_LIST) {
+    for (const QuoteRow& row : m_rows)
+      if (row.IsSymbol()) symbols += (symbols.empty() ? "" : ",") + row.name;
+  } else {
+    GetSymbol(symbols);
+  }
+  CSingleDBChecker guard;
+  if (!guard.Check(this)) return FALSE;
+  if (!ddeQuoteSeltitle(LoadString(IDS_QUOTE_LINK_SERVER), LoadString(IDS_QUOTE_LINK_TOPIC), symbols, fields, 1)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "quote link: nothing was written for [%s]", symbols.c_str());
+    return FALSE;
+  }
+  return TRUE;
 }
 
 void CQuotePaneWnd::SetPartialSort(bool on) {

@@ -309,6 +309,9 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void OnSetGridColumns(int count);
   void OnFontSize(UINT id);
   void SetPartialSort(bool on);
+  // Commands 8034 (every symbol row, in display order) and 8035 (the pane's symbol): the spreadsheet link of the
+  // set's fields; FALSE when nothing was linked.
+  BOOL OnDdeLink(UINT id);
   // The chart's request for a symbol's menu (message 25767).
   LRESULT OnChartSymbolMenu(const char* symbol, CPoint screen);
   int GetMenuColumn() const { return m_nMenuColumn; }

@@ -10,6 +10,7 @@
 #include "ext/base/KVLog.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextTrim.h"
 
 namespace {
 
@@ -168,4 +169,22 @@ bool DDEHist(const std::string& title, const std::string& caption) {
 
 bool DDEMacroIndustry(const std::string& title, const std::string& caption) {
   return ExportRequest("DDEMacroIndustry", title, caption, std::string());
+}
+
+bool ddeQuoteSeltitle(const std::string& server, const std::string& topic, const std::string& symbols,
+                      const std::string& fields, int /*flag*/) {
+  const std::vector<std::string> ids = SplitSkipEmpty(symbols, ',');
+  const std::vector<std::string> columns = SplitSkipEmpty(fields, ',');
+  ExcelTable table;
+  std::vector<std::string> header{"symbol"};
+  header.insert(header.end(), columns.begin(), columns.end());
+  table.push_back(std::move(header));
+  for (const std::string& id : ids) {
+    std::vector<std::string> row{id};
+    for (const std::string& field : columns) row.push_back(server + "|" + topic + "!" + id + "." + field);
+    table.push_back(std::move(row));
+  }
+  // Without symbols or fields there is nothing to link: the request is recorded as not written.
+  const int rows = ids.empty() || columns.empty() ? 0 : static_cast<int>(table.size());
+  return DDETA(topic, "DDEQuoteSeltitle", table, rows, static_cast<int>(columns.size()) + 1);
 }

@@ -33,6 +33,14 @@ bool DDEKLine(const std::string& title, const std::string& caption);
 bool DDEHist(const std::string& title, const std::string& caption);
 bool DDEMacroIndustry(const std::string& title, const std::string& caption);
 
+// The quote table's spreadsheet link: the symbols (comma-separated ids) and the field ids (comma-separated)
+// the table asks the spreadsheet to follow through the link server and topic. No live link exists here: the
+// call is a DDETA request named "DDEQuoteSeltitle" under the topic, whose CSV has a header row of "symbol" and
+// the field ids and one row per symbol, each cell holding the link reference "<server>|<topic>!<symbol>.<field>"
+// a linking spreadsheet would take. False (nothing written, still recorded) without symbols or fields.
+bool ddeQuoteSeltitle(const std::string& server, const std::string& topic, const std::string& symbols,
+                      const std::string& fields, int flag);
+
 // The requests so far, oldest first (user-interface thread only).
 const std::vector<DDETARequest>& GetDDETARequests();
 void ClearDDETARequests();

@@ -1,6 +1,7 @@
 // The quote table's menus and commands: the pane menu's items by position and layout, the column menu and its
 // edits announced to every pane, the row menu, grids side by side and the settings sheet's copy.
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ext/excel/ExcelAp.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsTestSwitch.h"
 #include "ext/symbols/KVTitleMgr.h"
@@ -55,6 +57,7 @@ class QuotePaneMenusTest : public QuotePaneTestBase {
     fs::create_directories(root_ / "Data");
     std::ofstream(root_ / "System" / CKVTitleMgr::kSysTitleFile) << R"(<TitleLists Default="MT">
       <Title ID="MT" Name="Menus"><Col F1="1"/><Col F1="2"/><Col F1="6"/></Title>
+      <Title ID="LK" Name="Link"><Col F1="1"/><Col F1="253"/><Col F1="48"/><Col F1="126"/></Title>
       <Field ID="1" Text="Code"/><Field ID="2" Text="Name"/>
       <FieldGroup Name="Price"><Field ID="6" Text="Ref"/><Field ID="48" Text="Last"/></FieldGroup>
     </TitleLists>)";
@@ -292,6 +295,44 @@ TEST_F(QuotePaneMenusTest, TheSettingsSheetsCopyIsAppliedOnOkOnly) {
     EXPECT_EQ(Calls(kQuoteKvsKindSettings, kQuoteKvsListCountChange), before + (ok ? 1 : 0)) << answer;
   }
   SetModeSettingsSheet(PM_QUOTE, previous);
+}
+
+// The spreadsheet link: every symbol row in display order (8034) or the pane's symbol (8035), with the set's
+// fields but the K-bar and the other field a spreadsheet cannot take, written to the Download folder.
+TEST_F(QuotePaneMenusTest, TheSpreadsheetLinkWritesTheRowsAndFieldsItAsksFor) {
+  TempFolder downloads{"vk_quotelink"};
+  const char* before = std::getenv("XDG_DOWNLOAD_DIR");
+  const std::string kept = before != nullptr ? before : "";
+  setenv("XDG_DOWNLOAD_DIR", downloads.Path().c_str(), 1);
+  OpenQuotePage(CListID(kListUser, "H1"), "LK", [](CQuoteModeData&) {});
+  ASSERT_NE(Pane(), nullptr);
+  Pane()->OnPaneSymbol("2317.TW");
+  struct Case {
+    UINT command;
+    std::vector<std::string> lines;
+  };
+  const Case kCases[] = {
+      {ID_QUOTE_LINK_LIST,
+       {"symbol,1,48", "2330.TW,VeskaDDE|看盤資料連結!2330.TW.1,VeskaDDE|看盤資料連結!2330.TW.48",
+        "2317.TW,VeskaDDE|看盤資料連結!2317.TW.1,VeskaDDE|看盤資料連結!2317.TW.48",
+        "2882.TW,VeskaDDE|看盤資料連結!2882.TW.1,VeskaDDE|看盤資料連結!2882.TW.48"}},
+      {ID_QUOTE_LINK_SYMBOL, {"symbol,1,48", "2317.TW,VeskaDDE|看盤資料連結!2317.TW.1,VeskaDDE|看盤資料連結!2317.TW.48"}},
+  };
+  for (const Case& c : kCases) {
+    ClearDDETARequests();
+    Pane()->SendMessage(WM_COMMAND, c.command, 0);
+    ASSERT_EQ(GetDDETARequests().size(), 1u) << c.command;
+    const std::string file = GetDDETARequests()[0].file;
+    EXPECT_EQ(fs::path(file).parent_path(), downloads.Path());
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.find('\r')));
+    EXPECT_EQ(lines, c.lines) << c.command;
+  }
+  if (before != nullptr)
+    setenv("XDG_DOWNLOAD_DIR", kept.c_str(), 1);
+  else
+    unsetenv("XDG_DOWNLOAD_DIR");
 }
 
 }  // namespace

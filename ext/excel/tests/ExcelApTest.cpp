@@ -205,3 +205,24 @@ TEST_F(ExcelApExportTest, NothingToSendOrNowhereToWriteIsRecordedAsNotWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// The quote table's link: one row per symbol with a link reference per field; nothing to link is recorded only.
+TEST_F(ExcelApExportTest, AQuoteLinkWritesTheSymbolsAndFieldsItAsksFor) {
+  ASSERT_TRUE(ddeQuoteSeltitle("VeskaDDE", "看盤資料連結", "2330.TW,2317.TW", "1,48", 1));
+  ASSERT_EQ(GetDDETARequests().size(), 1u);
+  const DDETARequest request = GetDDETARequests()[0];
+  EXPECT_EQ(request.name, "DDEQuoteSeltitle");
+  EXPECT_EQ(request.title, "看盤資料連結");
+  EXPECT_EQ(ParseCsv(ReadWholeFile(request.file)),
+            (ExcelTable{{"symbol", "1", "48"},
+                        {"2330.TW", "VeskaDDE|看盤資料連結!2330.TW.1", "VeskaDDE|看盤資料連結!2330.TW.48"},
+                        {"2317.TW", "VeskaDDE|看盤資料連結!2317.TW.1", "VeskaDDE|看盤資料連結!2317.TW.48"}}));
+  EXPECT_FALSE(ddeQuoteSeltitle("VeskaDDE", "t", "", "1,48", 1));
+  EXPECT_FALSE(ddeQuoteSeltitle("VeskaDDE", "t", "2330.TW", "", 1));
+  ASSERT_EQ(GetDDETARequests().size(), 3u);
+  EXPECT_TRUE(GetDDETARequests()[2].file.empty());
+}
+
+}  // namespace
