@@ -353,3 +353,5 @@ constexpr UINT IDS_QUOTE_BOX_CAPTION = 0xE000;
 // List editing: a symbol the list holds already, and the question that stops page cycling for the edit dialog.
 constexpr UINT IDS_QUOTE_SYMBOL_LISTED = 35074;
 constexpr UINT IDS_QUOTE_STOP_CYCLE_ASK = 40042;
+// The list and kind combos drop this many item heights.
+constexpr int kQuoteComboDropRows = 7;

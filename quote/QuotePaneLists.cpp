@@ -319,6 +319,9 @@ void CQuotePaneWnd::PlaceListCombos(int width, int header) {
   else
     m_cbList->MoveWindow(0, 0, 0, 0, FALSE);
   m_cbGroup->MoveWindow(groupLeft, 0, kQuoteComboWidth, face, FALSE);
+  // Both lists drop seven item heights.
+  for (CKVCustomizeComboBox* combo : {m_cbList.get(), m_cbGroup.get()})
+    combo->SetDroppedHeight(kQuoteComboDropRows * combo->GetItemHeight());
   const int show = header > 0 ? SW_SHOW : SW_HIDE;
   m_cbList->ShowWindow(kinds ? show : SW_HIDE);
   m_cbGroup->ShowWindow(show);

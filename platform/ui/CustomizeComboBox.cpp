@@ -120,6 +120,19 @@ COLORREF CKVCustomizeComboBox::GetItemColor(int index) const {
   return own.canConvert<QColor>() && own.value<QColor>().isValid() ? FromQColor(own.value<QColor>()) : m_text;
 }
 
+void CKVCustomizeComboBox::SetDroppedHeight(int height) {
+  m_droppedHeight = std::max(0, height);
+  QComboBox* combo = ComboOf(this);
+  if (combo == nullptr) return;
+  const int item = m_itemHeight > 0 ? m_itemHeight : combo->fontMetrics().height();
+  combo->setMaxVisibleItems(std::max(1, item > 0 ? m_droppedHeight / item : 1));
+}
+
+int CKVCustomizeComboBox::GetDroppedItemCount() const {
+  QComboBox* combo = ComboOf(this);
+  return combo != nullptr ? combo->maxVisibleItems() : 0;
+}
+
 void CKVCustomizeComboBox::SetItemFont(CFont* font, int itemHeight) {
   m_font = font;
   m_itemHeight = std::max(0, itemHeight);

@@ -36,6 +36,12 @@ class CKVCustomizeComboBox : public CComboBox {
   // The font of the face and the items (not owned; null: the DC's font) and the items' height in the list.
   void SetItemFont(CFont* font, int itemHeight);
   int GetItemHeight() const { return m_itemHeight; }
+  // The height the open list may take, as the combo's window height is under Windows: the list shows as many
+  // items as fit in it (at least one), scrolling the rest.
+  void SetDroppedHeight(int height);
+  int GetDroppedHeight() const { return m_droppedHeight; }
+  // The items the open list shows at most.
+  int GetDroppedItemCount() const;
 
   // The closed combo in rect: background, border, the selected item's text and the drop arrow.
   void DrawFace(CDC& dc, const CRect& rect) const;
@@ -47,6 +53,7 @@ class CKVCustomizeComboBox : public CComboBox {
 
  private:
   void DrawItemText(CDC& dc, const std::string& text, COLORREF color, CRect rect) const;
+  int m_droppedHeight = 0;
   COLORREF m_background = RGB(255, 255, 255);
   COLORREF m_text = RGB(0, 0, 0);
   COLORREF m_border = RGB(128, 128, 128);

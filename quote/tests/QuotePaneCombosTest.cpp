@@ -69,7 +69,8 @@ TEST_F(QuotePaneCombosTest, TheHeaderStripHoldsTheClosedListCombo) {
   };
   const Step kSteps[] = {{"the text font's items", 0}, {"items taller than the header text", 40}};
   for (const Step& step : kSteps) {
-    if (step.itemHeight > 0) combo->SetItemFont(nullptr, step.itemHeight);
+    if (step.itemHeight > 0)
+      for (CKVCustomizeComboBox* box : {pane->GetKindCombo(), combo}) box->SetItemFont(nullptr, step.itemHeight);
     CRect client;
     pane->GetClientRect(&client);
     pane->Relayout(client.Width(), client.Height(), FALSE);
@@ -85,6 +86,10 @@ TEST_F(QuotePaneCombosTest, TheHeaderStripHoldsTheClosedListCombo) {
     EXPECT_EQ(face.Height(), item + kQuoteComboFaceFrame) << step.name << ": the whole closed face";
     EXPECT_LE(face.bottom - paneRect.top, header) << step.name;
     EXPECT_EQ(grid.top - paneRect.top, header) << step.name << ": the grids start below the strip";
+    for (CKVCustomizeComboBox* box : {pane->GetKindCombo(), combo}) {
+      EXPECT_EQ(box->GetDroppedHeight(), kQuoteComboDropRows * box->GetItemHeight()) << step.name;
+      EXPECT_EQ(box->GetDroppedItemCount(), kQuoteComboDropRows) << step.name << ": the open list shows seven items";
+    }
   }
 }
 
