@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/trade/BenchTradeServer.h"
 #include "bench/trade/BrokerAnchor.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeProxy.h"
@@ -28,24 +29,10 @@ constexpr const char* kBenchTsid = "BENCH";
 class OrderRoad {
  public:
   bool Open() {
-    namespace fs = std::filesystem;
-    fs::copy_file(VK_BENCH_TS_PLUGIN, dir_.Path() + "/libtsVELT.so");
-    fs::copy_file(VK_BENCH_TS_SECRETS, dir_.Path() + "/tsVELT.secrets");
-    fs::permissions(dir_.Path() + "/tsVELT.secrets", fs::perms::owner_read | fs::perms::owner_write);
-    if (!sim_.Start(true, VK_BENCH_CERT, VK_BENCH_KEY)) return false;
+    // The answer mode and the account are set before the proxy starts: the broker serves them from then on.
     sim_.SetAnswerMode(CSimBroker::AnswerMode::M1);
     sim_.AddAccount("A001", "pw");
-    dir_.Write(HVP_SERVER_FILE,
-               StrFormat("<TradeServers><Server TSID=\"%s\" Name=\"b\" Server=\"127.0.0.1:%d\" Path=\"trade\">"
-                         "<Value Name=\"Plugin\">tsVELT</Value><Value Name=\"CAFile\">%s</Value></Server>"
-                         "</TradeServers>",
-                         kBenchTsid, sim_.Port(), VK_BENCH_CERT));
-    HVSetProgramFolder(dir_.Path());
-    if (!HVInit(nullptr, "trade", "trade proxy", nullptr) ||
-        !HVInitData("Software\\Veska\\VK", "1.0,TW,VK", "127.0.0.1", "VK", "a", "b") ||
-        !HVPInit(nullptr, "trade proxy", 1)) {
-      return false;
-    }
+    if (!StartBenchTradeServer(dir_, sim_, kBenchTsid)) return false;
     deal_ = StartDealMgr();
     if (!deal_->SetActService(0)) return false;
     ITSObject* object = CDealMgr::GetTSObject(kBenchTsid);

@@ -154,7 +154,12 @@ void CTradeReportHost::CompleteOrder(COrder* order) const {
   if (order->tsid.empty()) {
     if (const CDealMgr* deal = DealMgr()) order->tsid = deal->GetActServiceTSID();
   }
-  if (const CActReportConfig* config = GetActReportConfig(order->tsid)) {
+  if (!m_configRead || m_configTsid != order->tsid) {
+    m_config = GetActReportConfig(order->tsid);
+    m_configTsid = order->tsid;
+    m_configRead = true;
+  }
+  if (const CActReportConfig* config = m_config) {
     config->SetOrderMarketInfo(order, order->dealType == kDealTypeHongKong ? TRUE : FALSE);
     config->SetOrderCurrencyName(order);
   }

@@ -18,6 +18,7 @@
 #include "platform/core/WinTypes.h"
 #include "trade/reports/ReportConstants.h"
 
+class CActReportConfig;
 class CKvtReportCtrl;
 class CWnd;
 
@@ -74,6 +75,12 @@ class CTradeReportHost {
   // An imported order completed: an empty service becomes the active one; its market and currency names from
   // the service's report configuration; the selected account's texts when the order is of that account.
   virtual void CompleteOrder(COrder* order) const;
+  // Forgets the report configuration the completions read, so the next one reads the service's afresh (a
+  // full query starts with it: a report's rows complete thousands of orders, which must not each read it).
+  void ForgetReportConfig() const {
+    m_configRead = false;
+    m_config = nullptr;
+  }
 
   // The text an error box of a failed answer shows: the library's text of the code, else the code and the
   // message under texts 37438 and 37439.
@@ -85,4 +92,7 @@ class CTradeReportHost {
   bool m_hasAccount = false;
   ITSRequest* m_pending[kReportTagCount] = {};
   bool m_forced = false;
+  mutable std::string m_configTsid;
+  mutable CActReportConfig* m_config = nullptr;
+  mutable bool m_configRead = false;
 };

@@ -39,6 +39,7 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
     if (!m_host->GetSelectedAccount(&account) || !AcceptsAccountKind(account.kind)) return FALSE;
     if (Tag() == kReportTagFills && m_control != nullptr) m_control->SetVirtualMode(nullptr, 0);
     m_host->CancelPendingRequest(Tag());
+    m_host->ForgetReportConfig();
     ClearRows();
     return SendQuery(forced);
   }
