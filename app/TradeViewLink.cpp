@@ -11,6 +11,7 @@
 #include "frame/TradeGroupWindow.h"
 #include "trade/TradeFunctions.h"
 #include "trade/TradeMenuBuilder.h"
+#include "trade/reportpane/TradeReportPane.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ constexpr int kAutoTradeInfoSize = 32;
 }  // namespace
 
 void LinkTradeView(MainFrameServices& services) {
+  services.trade.createTradeReportPane = [](CMainFrame*) -> std::shared_ptr<CTradeReportPaneFace> {
+    return std::make_shared<CTradeReportPane>();
+  };
   services.trade.hasTradeView = [](CMainFrame* frame) {
     return frame != nullptr && frame->GetTradeGroupWindow() != nullptr;
   };

@@ -5,6 +5,7 @@
 // means the service is not there and the frame takes the answer a program without it would give.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "frame/TradeMenuMaps.h"
@@ -12,6 +13,7 @@
 
 class CKvtAppProp;
 class CMainFrame;
+class CTradeReportPaneFace;
 
 struct FrameTradeServices {
   // The title of the frame's current trade pane (the trade service it shows); empty when there is none.
@@ -51,6 +53,9 @@ struct FrameTradeServices {
   std::function<int()> tradeBarState;
   // The status bar's trade book (pane 5077) or active report (5092) button of a frame was clicked.
   std::function<void(CMainFrame* frame, UINT pane)> tradeButtonClicked;
+  // The trade report pane of docking pane 6703, not yet made (the pane makes its window with the frame as
+  // parent); empty: the frame's own face, which shows only the service and its state.
+  std::function<std::shared_ptr<CTradeReportPaneFace>(CMainFrame* frame)> createTradeReportPane;
   // The user settings' ActReportStyle.
   std::function<int()> actReportStyle;
 };

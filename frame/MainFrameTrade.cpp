@@ -128,6 +128,12 @@ BOOL CMainFrame::CreateTradePanes() {
     hooks.execFrameTradeCommand = [this](const std::string& command) {
       GetFrameTradeServices().execTradeCommand(this, command);
     };
+  if (tradeServices.createTradeReportPane)
+    hooks.createReportPane = [this]() -> std::shared_ptr<CTradeReportPaneFace> {
+      std::shared_ptr<CTradeReportPaneFace> pane = GetFrameTradeServices().createTradeReportPane(this);
+      if (pane == nullptr || !pane->CreatePane(this)) return nullptr;
+      return pane;
+    };
   hooks.autoTradeInfo = tradeServices.autoTradeInfo;
   hooks.menuBuilders = tradeServices.tradeMenuBuilders;
   hooks.saveAutoTrade = tradeServices.saveAutoTrade;

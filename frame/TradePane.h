@@ -16,7 +16,7 @@ class CKvtAppProp;
 class CTradeBar;
 class CHtmlPaneWnd;
 class CKBTradeBar;
-class CTradeReportPane;
+class CTradeReportPaneFace;
 class CWnd;
 
 class CTradePane : public CDockingPane {
@@ -40,8 +40,8 @@ class CTradePane : public CDockingPane {
   CWnd* GetContent() const;
 
   // The report pane of pane 6703 (shared with the frame).
-  const std::shared_ptr<CTradeReportPane>& GetReportPane() const { return m_reportPane; }
-  void SetReportPane(std::shared_ptr<CTradeReportPane> pane) { m_reportPane = std::move(pane); }
+  const std::shared_ptr<CTradeReportPaneFace>& GetReportPane() const { return m_reportPane; }
+  void SetReportPane(std::shared_ptr<CTradeReportPaneFace> pane) { m_reportPane = std::move(pane); }
 
   // The trade layout document of the pane's service; null until the pane was first activated.
   CKvtAppProp* GetLayoutDocument() const { return m_layout.get(); }
@@ -57,7 +57,7 @@ class CTradePane : public CDockingPane {
 
  private:
   std::unique_ptr<CTradeBar> m_tradeBar;
-  std::shared_ptr<CTradeReportPane> m_reportPane;
+  std::shared_ptr<CTradeReportPaneFace> m_reportPane;
   std::unique_ptr<CHtmlPaneWnd> m_webPage;
   std::unique_ptr<CKBTradeBar> m_kbTradeBar;
   CTradeMenuMaps m_menuMaps;

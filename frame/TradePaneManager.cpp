@@ -366,16 +366,19 @@ BOOL CTradePaneManager::CreateReportPaneContent() {
   CTradePane* pane = FindPane(kReportPaneId);
   if (pane == nullptr) return FALSE;
   if (!pane->GetReportPane()) {
-    std::shared_ptr<CTradeReportPane> report = m_hooks.createReportPane ? m_hooks.createReportPane() : nullptr;
+    std::shared_ptr<CTradeReportPaneFace> report = m_hooks.createReportPane ? m_hooks.createReportPane() : nullptr;
     if (!report) {
-      report = std::make_shared<CTradeReportPane>();
+      report = std::make_shared<CTradeReportPaneFace>();
       if (!report->CreatePane(GetSite())) return FALSE;
     }
     pane->SetReportPane(report);
     pane->Attach(report.get());
   }
   const std::string tsid = GetCurrentPaneTSID();
-  pane->GetReportPane()->SetConnState(GetCurrentPaneTitle(), CDealMgr::TradeConnState(tsid));
+  const int state = CDealMgr::TradeConnState(tsid);
+  pane->GetReportPane()->SetConnState(GetCurrentPaneTitle(), state);
+  // A service still connecting has no accounts to query yet: the report pane loads them once it is connected.
+  pane->GetReportPane()->Reload(tsid, state == HVP_STATE_CONNECTED ? TRUE : FALSE);
   return TRUE;
 }
 

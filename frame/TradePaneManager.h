@@ -77,7 +77,7 @@ struct TradePaneHooks {
   std::function<void(int groupIndex)> switchTradeGroup;
   std::function<void(const std::string& tsid, BOOL loggedIn, int flag)> notifyTradeLogin;
   // The report pane window for pane 6703 (template 339, the frame as parent); null when it cannot be made.
-  std::function<std::shared_ptr<CTradeReportPane>()> createReportPane;
+  std::function<std::shared_ptr<CTradeReportPaneFace>()> createReportPane;
   // An order for the mini trade dialog (mode 1); whether that dialog exists (the sending owner of tag 1002).
   std::function<void(const COrder& order)> showInMiniTrade;
   std::function<HWND()> miniTradeWindow;

@@ -13,32 +13,34 @@ constexpr int kReportPaneHeight = 115;
 
 }  // namespace
 
-CTradeReportPane::CTradeReportPane() : CDialog(IDD_TRADE_REPORT_PANE) {}
+CTradeReportPaneFace::CTradeReportPaneFace() : CResizeDialog(IDD_TRADE_REPORT_PANE) {}
 
-BOOL CTradeReportPane::CreatePane(CWnd* frame) {
+BOOL CTradeReportPaneFace::CreatePane(CWnd* frame) {
   if (frame == nullptr || frame->GetSafeHwnd() == nullptr) return FALSE;
   if (!Create(IDD_TRADE_REPORT_PANE, frame)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPane::CreatePane() window not created");
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneFace::CreatePane() window not created");
     return FALSE;
   }
   return TRUE;
 }
 
-void CTradeReportPane::BuildTemplate(CDialogTemplate& tpl) {
+void CTradeReportPaneFace::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Style(WS_CHILD).Size(kReportPaneWidth, kReportPaneHeight);
   tpl.Static(kReportStatusId, std::string(), CRect(4, 4, kReportPaneWidth - 4, 24));
 }
 
-std::string CTradeReportPane::GetStatusText() const {
+std::string CTradeReportPaneFace::GetStatusText() const {
   return StrFormat("%s %s", m_title.c_str(), TradeStateWords(m_state).c_str());
 }
 
-void CTradeReportPane::SetConnState(const std::string& title, int state) {
+void CTradeReportPaneFace::SetConnState(const std::string& title, int state) {
   m_title = title;
   m_state = state;
   if (GetSafeHwnd() != nullptr) SetDlgItemText(kReportStatusId, GetStatusText());
 }
 
-void CTradeReportPane::RelayoutForDockSide(int side) {
+void CTradeReportPaneFace::Reload(const std::string&, BOOL) {}
+
+void CTradeReportPaneFace::RelayoutForDockSide(int side) {
   m_layout = side == 0 || side == 1 ? kTradeReportLayoutSide : kTradeReportLayoutBand;
 }

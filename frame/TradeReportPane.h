@@ -1,30 +1,35 @@
 #pragma once
-// The trade report pane: the window of docking pane 6703, where the trade reports of the current trade service
-// are shown. So far it shows which service it reports on and whether that service is connected; the report
-// grids come with the trade reports.
+// CTradeReportPaneFace: what the frame knows of the trade report pane, the window of docking pane 6703 where
+// the trade reports of the current trade service are shown: it is made with the frame as parent, told the
+// service and its state after the trade panes are made and after every trade login change, and told where the
+// frame docked it. The trade area's pane (trade/) fills it with the reports; on its own the face shows only
+// which service it reports on and whether that service is connected.
 
 #include <string>
 
 #include "platform/core/WinTypes.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/ResizeDialog.h"
 
 constexpr UINT IDD_TRADE_REPORT_PANE = 339;
 // Layouts of the pane: controls side by side for the left and right sides, one above the other for top and bottom.
 constexpr int kTradeReportLayoutSide = 1;
 constexpr int kTradeReportLayoutBand = 2;
 
-class CTradeReportPane : public CDialog {
+class CTradeReportPaneFace : public CResizeDialog {
  public:
-  CTradeReportPane();
+  CTradeReportPaneFace();
   // Creates the window from its template with the frame as parent and owner.
-  BOOL CreatePane(CWnd* frame);
+  virtual BOOL CreatePane(CWnd* frame);
   // The service reported on (its display name) and its connection state (CDealMgr::TradeConnState).
   void SetConnState(const std::string& title, int state);
   const std::string& GetTitle() const { return m_title; }
   int GetConnState() const { return m_state; }
-  // The line the pane shows for its service and state.
+  // The line the face shows for its service and state.
   std::string GetStatusText() const;
-  void RelayoutForDockSide(int side);
+  // The service's accounts again (active: the service is connected), and its reports queried.
+  virtual void Reload(const std::string& tsid, BOOL active);
+  // The frame docked the pane at a side (0 left, 1 right, 2 top, 3 bottom).
+  virtual void RelayoutForDockSide(int side);
   int GetLayout() const { return m_layout; }
 
  protected:

@@ -47,3 +47,40 @@ constexpr int kAccountBoxMaxWidth = 212;
 // The order report's caption: split layouts and the combined one.
 constexpr UINT IDS_TRADE_REPORT_CAPTION_SPLIT = 51040;
 constexpr UINT IDS_TRADE_REPORT_CAPTION_COMBINED = 51041;
+
+// Timers of the view's window: the repaint tick of dirty reports, the blink of the switch icon, and the
+// one-shot unmarking of the newest rows of each report.
+constexpr UINT_PTR kTimerReportTick = 9236;
+constexpr UINT kReportTickMs = 200;
+constexpr UINT_PTR kTimerReportBlink = 9239;
+constexpr UINT kReportBlinkMs = 1000;
+constexpr UINT_PTR kTimerUnmarkOrders = 9240;
+constexpr UINT_PTR kTimerUnmarkMatches = 9241;
+
+// The user setting item 19's bit that switches a view on its own to an account with new notifications.
+constexpr int kItem19AutoSwitchAccount = 0x8;
+
+// Refresh flags of a classified trade notification: the order report, the order report again, both reports;
+// and the bits that refresh an overseas account's orders too.
+constexpr int kNoticeFlagOrders = 0x1;
+constexpr int kNoticeFlagOrders2 = 0x2;
+constexpr int kNoticeFlagBoth = 0x4;
+constexpr int kNoticeFlagsOverseas = 0x20 | 0x40 | 0x80;
+// Where a classified notification goes: nowhere, a query of the account, one order, the orders of a notice.
+constexpr int kNoticeTargetNone = 0;
+constexpr int kNoticeTargetAccount = 1;
+constexpr int kNoticeTargetSingle = 2;
+constexpr int kNoticeTargetMulti = 3;
+
+// The main frame's command after it restored its settings: the view lays itself out again.
+constexpr UINT kCmdTradeReportRelayout = 6496;
+
+// The captions of the fills report and of the query bar's buttons.
+constexpr UINT IDS_TRADE_REPORT_MATCH_CAPTION = 51042;
+constexpr UINT IDS_TRADE_REPORT_GROUP_STOCK = 51043;
+constexpr UINT IDS_TRADE_REPORT_GROUP_FUTOPT = 51044;
+constexpr UINT IDS_TRADE_REPORT_GROUP_OVERSEAS = 51045;
+constexpr UINT IDS_TRADE_REPORT_QUERY = 51046;
+constexpr UINT IDS_TRADE_REPORT_SELECT = 51047;
+constexpr UINT IDS_TRADE_REPORT_CANCEL = 51048;
+constexpr UINT IDS_TRADE_REPORT_LAYOUT = 51049;

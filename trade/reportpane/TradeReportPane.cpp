@@ -1,0 +1,202 @@
+#include "trade/reportpane/TradeReportPane.h"
+
+#include <cstring>
+
+#include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/login/KvsConstants.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/StockMgr2.h"
+#include "ext/trade/TradeProxyConstants.h"
+#include "frame/MainFrame.h"
+#include "frame/TradePaneManager.h"
+#include "pages/model/TradeReportModeData.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/DlgControls.h"
+#include "trade/reportpane/TradeReportLayoutStyle.h"
+#include "trade/reportpane/TradeReportPaneIds.h"
+#include "trade/reportpane/TradeReportPaneImpl.h"
+#include "trade/reports/TradeAuthMatchReportInterface.h"
+
+namespace {
+
+// The template's size and its controls' places: the layout styles move them at every resize.
+constexpr int kPaneWidth = 640;
+constexpr int kPaneHeight = 220;
+constexpr int kBarHeight = 26;
+constexpr int kCodeFollowAccount = -16;
+
+}  // namespace
+
+CTradeReportPane::CTradeReportPane() : CTradeReportPaneFace() {
+  m_impl = std::make_shared<CTradeReportPaneImpl>(this, nullptr);
+}
+
+CTradeReportPane::~CTradeReportPane() = default;
+
+void CTradeReportPane::BuildTemplate(CDialogTemplate& tpl) {
+  const int w = kPaneWidth;
+  tpl.Style(WS_CHILD).Size(w, kPaneHeight);
+  tpl.Static(IDC_TRADE_REPORT_QUERY_AREA, "", CRect(0, 0, w, 2 * kBarHeight));
+  tpl.Static(IDC_TRADE_REPORT_QUERY_BAR, "", CRect(0, 0, w, kBarHeight));
+  tpl.Static(IDC_TRADE_REPORT_QUERY_ROW2, "", CRect(0, kBarHeight, w, 2 * kBarHeight));
+  tpl.Static(IDC_TRADE_REPORT_MATCH_BAND, "", CRect(0, 120, w, 138));
+  tpl.Static(IDC_TRADE_REPORT_ORDER_CAPTION, LoadString(IDS_TRADE_REPORT_CAPTION_SPLIT), CRect(0, 0, 70, 18));
+  tpl.Static(IDC_TRADE_REPORT_MATCH_CAPTION, LoadString(IDS_TRADE_REPORT_MATCH_CAPTION), CRect(0, 122, 70, 136));
+  tpl.CheckBox(IDC_TRADE_REPORT_GROUP_STOCK, LoadString(IDS_TRADE_REPORT_GROUP_STOCK), CRect(0, 0, 48, 22));
+  tpl.CheckBox(IDC_TRADE_REPORT_GROUP_FUTOPT, LoadString(IDS_TRADE_REPORT_GROUP_FUTOPT), CRect(0, 0, 48, 22));
+  tpl.CheckBox(IDC_TRADE_REPORT_GROUP_OVERSEAS, LoadString(IDS_TRADE_REPORT_GROUP_OVERSEAS), CRect(0, 0, 48, 22));
+  tpl.ComboBox(IDC_TRADE_REPORT_ACCOUNT, CRect(0, 0, 212, 22));
+  tpl.Button(IDC_TRADE_REPORT_QUERY, LoadString(IDS_TRADE_REPORT_QUERY), CRect(0, 0, 48, 22));
+  tpl.Button(IDC_TRADE_REPORT_SELECT, LoadString(IDS_TRADE_REPORT_SELECT), CRect(0, 0, 60, 22));
+  tpl.Button(IDC_TRADE_REPORT_CANCEL, LoadString(IDS_TRADE_REPORT_CANCEL), CRect(0, 0, 60, 22));
+  tpl.Static(IDC_TRADE_REPORT_SWITCH_ICON, "", CRect(0, 0, 16, 16));
+  tpl.Button(IDC_TRADE_REPORT_LAYOUT, LoadString(IDS_TRADE_REPORT_LAYOUT), CRect(0, 0, 48, 22));
+  tpl.Button(IDC_TRADE_REPORT_CLOSE, "x", CRect(0, 0, 14, 14));
+  tpl.Static(IDC_TRADE_REPORT_ORDERS, "", CRect(0, kBarHeight, w / 2, 120));
+  tpl.Static(IDC_TRADE_REPORT_MATCHES, "", CRect(w / 2, kBarHeight, w, 120));
+}
+
+BOOL CTradeReportPane::OnInitDialog() {
+  CTradeReportPaneFace::OnInitDialog();
+  CTradeReportPaneImpl& impl = *m_impl;
+  // A pane docked at the top or bottom starts side by side, one at a side stacked: never combined.
+  if (CTradeReportModeData* mode = impl.GetModeData()) {
+    CTradePaneManager* manager = nullptr;
+    for (CWnd* w = GetParent(); w != nullptr && manager == nullptr; w = w->GetParent())
+      if (auto* frame = dynamic_cast<CMainFrame*>(w)) manager = frame->GetTradePaneManager();
+    if (manager != nullptr) {
+      const int direction = manager->GetReportPaneDirection();
+      mode->SetLayout(direction == CTradePaneManager::kDockTop || direction == CTradePaneManager::kDockBottom
+                          ? kTradeReportHorizontal
+                          : kTradeReportVertical);
+    }
+  }
+  if (CStockMgr2* stock = StockMgr()) stock->AddNotifyWnd(GetSafeHwnd());
+  std::shared_ptr<CTradeReportLayoutStyle> style = impl.GetLayoutStyle();
+  style->BuildControlRows();
+  style->Init();
+  impl.UpdateGroupButtonChecks();
+  SetTimer(kTimerReportTick, kReportTickMs);
+  return TRUE;
+}
+
+void CTradeReportPane::Reload(const std::string& tsid, BOOL active) {
+  CTradeReportPaneFace::Reload(tsid, active);
+  m_impl->Reload(tsid, active != FALSE);
+}
+
+void CTradeReportPane::RelayoutForDockSide(int side) {
+  CTradeReportPaneFace::RelayoutForDockSide(side);
+  m_impl->ApplyDockRule(side);
+}
+
+IReportRowOrders* CTradeReportPane::GetOrderRows() { return m_impl->GetOrderReport(); }
+
+IReportRowOrders* CTradeReportPane::GetMatchRows() { return m_impl->GetMatchReport(); }
+
+void CTradeReportPane::OnDestroy() {
+  m_impl->Shutdown();
+  CTradeReportPaneFace::OnDestroy();
+}
+
+void CTradeReportPane::OnSize(UINT type, int cx, int cy) {
+  CTradeReportPaneFace::OnSize(type, cx, cy);
+  if (IsIconic() || cx == 0 || cy == 0) return;
+  std::shared_ptr<CTradeReportLayoutStyle> style = m_impl->GetLayoutStyle();
+  if (style == nullptr || m_impl->GetCtrlRows().GetRows().empty()) return;
+  style->LoadSplitterPos();
+  style->Layout(CRect(0, 0, cx, cy));
+  Invalidate(TRUE);
+}
+
+void CTradeReportPane::OnPaint(CDC& dc) {
+  CTradeReportPaneFace::OnPaint(dc);
+  if (auto style = m_impl->GetLayoutStyle()) style->DrawSplitter(dc);
+}
+
+void CTradeReportPane::OnLButtonDown(UINT flags, CPoint point) {
+  CTradeReportPaneFace::OnLButtonDown(flags, point);
+  if (auto style = m_impl->GetLayoutStyle()) style->OnLButtonDown(flags, point);
+}
+
+void CTradeReportPane::OnLButtonUp(UINT flags, CPoint point) {
+  CTradeReportPaneFace::OnLButtonUp(flags, point);
+  if (CWnd::GetCapture() == this) ReleaseCapture();
+}
+
+void CTradeReportPane::OnMouseMove(UINT flags, CPoint point) {
+  CTradeReportPaneFace::OnMouseMove(flags, point);
+  if (auto style = m_impl->GetLayoutStyle()) style->OnMouseMove(flags, point);
+}
+
+void CTradeReportPane::OnTimer(UINT_PTR id) { m_impl->OnTimer(id); }
+
+BOOL CTradeReportPane::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  const int code = HIWORD(wParam);
+  CTradeReportPaneImpl& impl = *m_impl;
+  switch (id) {
+    case IDC_TRADE_REPORT_QUERY:
+      if (CWnd* button = GetDlgItem(IDC_TRADE_REPORT_QUERY); button != nullptr && !button->IsWindowEnabled()) return TRUE;
+      impl.Query(false);
+      return TRUE;
+    case IDC_TRADE_REPORT_LAYOUT:
+      impl.ToggleLayout();
+      return TRUE;
+    case IDC_TRADE_REPORT_SWITCH_ICON:
+      impl.SwitchToPendingAccount();
+      impl.UpdateGroupButtonChecks();
+      return TRUE;
+    case IDC_TRADE_REPORT_GROUP_STOCK:
+    case IDC_TRADE_REPORT_GROUP_FUTOPT:
+    case IDC_TRADE_REPORT_GROUP_OVERSEAS:
+      impl.SetSelectedGroup(id - IDC_TRADE_REPORT_GROUP_STOCK);
+      impl.OnGroupButton();
+      return TRUE;
+    case IDC_TRADE_REPORT_CLOSE:
+      for (CWnd* w = GetParent(); w != nullptr; w = w->GetParent())
+        if (dynamic_cast<CMainFrame*>(w) != nullptr) {
+          w->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(kTradeCmdHidePane), CTradePaneManager::kReportPaneId);
+          break;
+        }
+      return TRUE;
+    case IDC_TRADE_REPORT_ACCOUNT:
+      if (code == CBN_SELCHANGE) impl.OnAccountSelChange();
+      return TRUE;
+    case kCmdTradeReportRelayout:
+      impl.CancelRequests();
+      impl.Relayout();
+      impl.UpdateGroupButtonChecks();
+      return TRUE;
+    default:
+      return CTradeReportPaneFace::OnCommand(wParam, lParam);
+  }
+}
+
+LRESULT CTradeReportPane::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_TRADE_NOTIFY:
+      // A hidden pane drops notifications: its reports show them after the next query.
+      if (IsWindowVisible()) m_impl->OnTradeNotify(static_cast<int>(wParam), reinterpret_cast<const HVP_NOTIFY*>(lParam));
+      return 0;
+    case WM_TRADE_REQUEST_DONE:
+      m_impl->OnRequestDone(static_cast<int>(lParam));
+      return 0;
+    case WM_TRADE_REQUERY:
+      m_impl->OnRequery(wParam, lParam);
+      return 0;
+    case WM_TRADE_VIEW_COMMAND:
+      if (static_cast<int>(wParam) == kCodeFollowAccount && lParam != 0) {
+        const auto* record = reinterpret_cast<const BYTE*>(lParam);
+        int kind = 0;
+        std::memcpy(&kind, record, sizeof kind);
+        m_impl->FollowAccount(kind, reinterpret_cast<const char*>(record + sizeof kind));
+      }
+      return 0;
+    default:
+      return CTradeReportPaneFace::WindowProc(message, wParam, lParam);
+  }
+}

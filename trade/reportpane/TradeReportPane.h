@@ -1,0 +1,46 @@
+#pragma once
+// CTradeReportPane: the trade report pane, the window of docking pane 6703: a resizable dialog (template 339)
+// with the account box, the query and order buttons, the group buttons, the switch icon and the two reports,
+// which forwards its messages to its body (CTradeReportPaneImpl, shared with the floating report dialog).
+// Enter and Escape never close it.
+
+#include <memory>
+#include <string>
+
+#include "frame/TradeReportPane.h"
+#include "trade/reports/ReportRowOrder.h"
+
+class CTradeReportPaneImpl;
+
+class CTradeReportPane : public CTradeReportPaneFace, public IReportRowOwner {
+ public:
+  CTradeReportPane();
+  ~CTradeReportPane() override;
+
+  CTradeReportPaneImpl* GetImpl() const { return m_impl.get(); }
+
+  // ---- the frame's face (its CreatePane makes this window from this template) ----
+  void Reload(const std::string& tsid, BOOL active) override;
+  void RelayoutForDockSide(int side) override;
+
+  IReportRowOrders* GetOrderRows() override;
+  IReportRowOrders* GetMatchRows() override;
+
+ protected:
+  void BuildTemplate(CDialogTemplate& tpl) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override {}
+  void OnCancel() override {}
+  void OnDestroy() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnPaint(CDC& dc) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnLButtonUp(UINT flags, CPoint point) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  void OnTimer(UINT_PTR id) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  std::shared_ptr<CTradeReportPaneImpl> m_impl;
+};

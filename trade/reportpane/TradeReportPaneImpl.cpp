@@ -1,0 +1,623 @@
+#include "trade/reportpane/TradeReportPaneImpl.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "config/UserSettings.h"
+#include "data/StockMgr.h"
+#include "ext/base/KVLog.h"
+#include "ext/trade/ActReportConfig.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/ITSObject.h"
+#include "ext/trade/StockMgr2.h"
+#include "frame/MainFrame.h"
+#include "frame/TradePaneManager.h"
+#include "pages/model/TradeReportModeData.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/ResizeDialog.h"
+#include "trade/reportpane/TradeReportLayoutStyle.h"
+#include "trade/reports/ReportNotice.h"
+#include "trade/reports/TradeAuthStockReport.h"
+#include "trade/reports/TradeMatchStockReport.h"
+
+namespace {
+
+// The groups' buttons, the account kinds each lists and the account each group last traded with.
+struct GroupInfo {
+  int button;
+  int kinds[3];
+  std::string* lastTraded;
+  int followKind;  // the kind a view's follow request names for the group
+};
+const GroupInfo kGroups[] = {
+    {IDC_TRADE_REPORT_GROUP_STOCK, {0, 1, 4}, &CDealMgr::strViewAccLastTradeID, 1},
+    {IDC_TRADE_REPORT_GROUP_FUTOPT, {0, 2, 2}, &CDealMgr::strViewAccLastTradeIDFutOpt, 2},
+    {IDC_TRADE_REPORT_GROUP_OVERSEAS, {0, 3, 3}, &CDealMgr::strViewAccLastTradeIDHK, 3},
+};
+
+bool ValidGroup(int group) { return group >= kReportGroupStock && group <= kReportGroupOverseas; }
+
+bool KindInGroup(int kind, int group) {
+  if (!ValidGroup(group)) return false;
+  for (int k : kGroups[group].kinds)
+    if (k == kind) return true;
+  return false;
+}
+
+std::string IdOf(const AccInfo& account) { return std::string(account.tradeId, strnlen(account.tradeId, sizeof account.tradeId)); }
+
+AccInfo EmptyAccount() {
+  AccInfo account{};
+  account.kind = -1;
+  return account;
+}
+
+// A 32-bit value of the notification record at a byte offset (the record is read as the broker sent it).
+int IntAt(const HVP_NOTIFY& record, size_t offset) {
+  int value = 0;
+  std::memcpy(&value, reinterpret_cast<const BYTE*>(&record) + offset, sizeof value);
+  return value;
+}
+
+constexpr size_t kNoticeCodeOffset = 72;
+constexpr size_t kNoticeFlagOffset = 76;
+constexpr size_t kNoticeOnlyAccountOffset = 84;
+constexpr int kStatusChanged = 100;
+constexpr int kStatusReload = 300;
+constexpr int kAllNoticeFlags = kNoticeFlagOrders | kNoticeFlagOrders2 | kNoticeFlagBoth;
+
+bool ViewSyncOn() {
+  const CDealMgr* deal = DealMgr();
+  return deal != nullptr && deal->GetTradeSetting()->GetViewSyncAccID() != 0;
+}
+
+}  // namespace
+
+CTradeReportPaneImpl::CTradeReportPaneImpl(CResizeDialog* owner, CWnd* mainFrame)
+    : m_owner(owner), m_mainFrame(mainFrame), m_current(EmptyAccount()) {
+  SetHostWindow(owner);
+  m_styles.Create(this);
+}
+
+CTradeReportPaneImpl::~CTradeReportPaneImpl() = default;
+
+CTradeReportModeData* CTradeReportPaneImpl::GetModeData() const {
+  CWnd* frame = m_mainFrame;
+  // The pane finds its main frame among its parents.
+  for (CWnd* w = m_owner; frame == nullptr && w != nullptr; w = w->GetParent())
+    if (dynamic_cast<CMainFrame*>(w) != nullptr) frame = w;
+  auto* main = dynamic_cast<CMainFrame*>(frame);
+  return main != nullptr ? main->GetTradeReportModeData() : nullptr;
+}
+
+std::shared_ptr<CTradeReportLayoutStyle> CTradeReportPaneImpl::GetLayoutStyle() const { return m_styles.Get(GetModeData()); }
+
+std::span<const VeskaFieldReport> CTradeReportPaneImpl::GetOrderColumnTable(int group) const {
+  if (group != kReportGroupStock) return {};
+  int count = 0;
+  const VeskaFieldReport* table = CTradeAuthStockReport::GetColumnTable(&count);
+  return std::span<const VeskaFieldReport>(table, static_cast<size_t>(count));
+}
+
+void CTradeReportPaneImpl::BuildGroupReports(int group) {
+  ClearReport(m_orderCtrl);
+  ClearReport(m_matchCtrl);
+  m_orderReport.reset();
+  m_matchReport.reset();
+  m_reportGroup = group;
+  m_reportsMade = true;
+  if (group != kReportGroupStock) {
+    // The futures and options and the overseas reports are not part of the program yet: their group shows
+    // empty reports.
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneImpl::BuildGroupReports() no reports of group %d", group);
+    return;
+  }
+  int orderCount = 0, matchCount = 0;
+  const VeskaFieldReport* orderTable = CTradeAuthStockReport::GetColumnTable(&orderCount);
+  const VeskaFieldReport* matchTable = CTradeMatchStockReport::GetColumnTable(&matchCount);
+  if (CCustomReportHeader* header = m_orderCtrl.GetReportHeader()) header->InitHeader(orderTable, orderCount);
+  if (CCustomReportHeader* header = m_matchCtrl.GetReportHeader()) header->InitHeader(matchTable, matchCount);
+  m_orderReport = std::make_shared<CTradeAuthStockReport>(&m_orderCtrl, this);
+  m_matchReport = std::make_shared<CTradeMatchStockReport>(&m_matchCtrl, this);
+}
+
+void CTradeReportPaneImpl::SetGroupReports(bool always) {
+  if (!always && m_reportsMade && m_selectedGroup == m_reportGroup) return;
+  BuildGroupReports(m_selectedGroup);
+}
+
+// ---- accounts ----
+
+CComboBox* CTradeReportPaneImpl::AccountBox() const {
+  return m_owner != nullptr && m_owner->GetSafeHwnd() != nullptr ? m_owner->GetDlgItemAs<CComboBox>(IDC_TRADE_REPORT_ACCOUNT)
+                                                                 : nullptr;
+}
+
+int CTradeReportPaneImpl::SelectedIndex() const {
+  CComboBox* box = AccountBox();
+  // The box and the list go together; a mismatch counts as no selection.
+  if (box == nullptr || box->GetCount() != static_cast<int>(m_accounts.size())) return -1;
+  const int index = box->GetCurSel();
+  return index >= 0 && index < static_cast<int>(m_accounts.size()) ? index : -1;
+}
+
+void CTradeReportPaneImpl::SetButtonsEnabled(bool enabled) {
+  if (m_owner == nullptr || m_owner->GetSafeHwnd() == nullptr) return;
+  for (int id : {IDC_TRADE_REPORT_QUERY, IDC_TRADE_REPORT_LAYOUT})
+    if (CWnd* button = m_owner->GetDlgItem(id)) button->EnableWindow(enabled ? TRUE : FALSE);
+}
+
+void CTradeReportPaneImpl::LoadAccounts(const std::string& tsid, bool active) {
+  CComboBox* box = AccountBox();
+  if (g_pStockMgr == nullptr || box == nullptr) return;
+  m_accounts.clear();
+  m_pending.clear();
+  StopBlink();
+  box->ResetContent();
+  SetButtonsEnabled(true);
+  if (!active) {
+    box->SetCurSel(-1);
+    m_current = EmptyAccount();
+    ClearReport(m_orderCtrl);
+    ClearReport(m_matchCtrl);
+    return;
+  }
+  ITSObject* service = CDealMgr::GetTSObject(tsid);
+  if (service == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneImpl::LoadAccounts() no trade service %s", tsid.c_str());
+    return;
+  }
+  const int count = service->GetAccountCount();
+  for (int i = 0; i < count; ++i) {
+    AccInfo account = EmptyAccount();
+    if (!service->GetAccount(i, &account) || account.kind < 0 || account.kind > 4) continue;
+    const std::string name(account.name, strnlen(account.name, sizeof account.name));
+    if (box->AddString(name) >= 0) m_accounts.push_back(account);
+  }
+  service->Release();
+  if (box->GetCount() == 0) return;
+  if (box->GetCurSel() < 0) box->SetCurSel(0);
+  if (!IdOf(m_current).empty())
+    SelectAccount(IdOf(m_current), m_current.kind);
+  else if (ViewSyncOn() && ValidGroup(m_selectedGroup))
+    SelectAccount(*kGroups[m_selectedGroup].lastTraded, kGroups[m_selectedGroup].followKind);
+}
+
+bool CTradeReportPaneImpl::SelectAccount(const std::string& id, int kind) {
+  CComboBox* box = AccountBox();
+  if (box == nullptr || box->GetCount() != static_cast<int>(m_accounts.size())) return false;
+  for (size_t i = 0; i < m_accounts.size(); ++i) {
+    if (IdOf(m_accounts[i]) != id || m_accounts[i].kind != kind) continue;
+    box->SetCurSel(static_cast<int>(i));
+    m_current = EmptyAccount();
+    std::strncpy(m_current.tradeId, id.c_str(), sizeof m_current.tradeId - 1);
+    m_current.kind = kind;
+    return true;
+  }
+  return false;
+}
+
+BOOL CTradeReportPaneImpl::GetSelectedAccount(AccInfo* out) const {
+  const int index = SelectedIndex();
+  if (index < 0) {
+    if (out != nullptr) *out = EmptyAccount();
+    return FALSE;
+  }
+  if (out != nullptr) *out = m_accounts[static_cast<size_t>(index)];
+  return TRUE;
+}
+
+bool CTradeReportPaneImpl::IsSelectedAccount(const std::string& id, int kind) const {
+  AccInfo selected{};
+  return GetSelectedAccount(&selected) && IdOf(selected) == id && selected.kind == kind;
+}
+
+bool CTradeReportPaneImpl::FindAccount(const std::string& id, int kind, AccInfo* out) const {
+  for (const AccInfo& account : m_accounts) {
+    if (IdOf(account) != id || account.kind != kind) continue;
+    if (out != nullptr) *out = account;
+    return true;
+  }
+  if (out != nullptr) *out = EmptyAccount();
+  return false;
+}
+
+bool CTradeReportPaneImpl::IsSelectionChanged() const {
+  AccInfo selected{};
+  if (!GetSelectedAccount(&selected)) return false;
+  return IdOf(selected) != IdOf(m_current) || selected.kind != m_current.kind;
+}
+
+bool CTradeReportPaneImpl::SyncGroupToAccount() {
+  AccInfo selected{};
+  if (!GetSelectedAccount(&selected)) return false;
+  if (selected.kind == 0 || selected.kind == 1 || selected.kind == 4)
+    m_selectedGroup = kReportGroupStock;
+  else if (selected.kind == 2)
+    m_selectedGroup = kReportGroupFutOpt;
+  else if (selected.kind == 3)
+    m_selectedGroup = kReportGroupOverseas;
+  SetGroupReports(false);
+  return true;
+}
+
+bool CTradeReportPaneImpl::SelectGroupDefaultAccount() {
+  if (!ValidGroup(m_selectedGroup)) return false;
+  const GroupInfo& group = kGroups[m_selectedGroup];
+  if (ViewSyncOn() && !m_accounts.empty()) {
+    const AccInfo* last = nullptr;
+    for (const AccInfo& account : m_accounts)
+      if (KindInGroup(account.kind, m_selectedGroup) && IdOf(account) == *group.lastTraded) last = &account;
+    if (last != nullptr) return SelectAccount(IdOf(*last), last->kind);
+  }
+  for (const AccInfo& account : m_accounts)
+    if (KindInGroup(account.kind, m_selectedGroup)) return SelectAccount(IdOf(account), account.kind);
+  return false;
+}
+
+void CTradeReportPaneImpl::OnAccountChanged() {
+  if (!m_autoQuery) return;
+  RequeryAll();
+  AccInfo selected{};
+  if (GetSelectedAccount(&selected)) ClearPendingAccount(selected);
+}
+
+void CTradeReportPaneImpl::OnAccountSelChange() {
+  if (IsSelectionChanged()) {
+    CancelRequests();
+    GetSelectedAccount(&m_current);
+    SyncGroupToAccount();
+    OnAccountChanged();
+  }
+  UpdateGroupButtonChecks();
+}
+
+void CTradeReportPaneImpl::OnGroupButton() {
+  if (m_selectedGroup != m_reportGroup) {
+    CancelRequests();
+    SetGroupReports(false);
+    SelectGroupDefaultAccount();
+    OnAccountChanged();
+  }
+  UpdateGroupButtonChecks();
+}
+
+void CTradeReportPaneImpl::FollowAccount(int kind, const std::string& id) {
+  if (!ViewSyncOn() || id.empty()) return;
+  if (IsSelectedAccount(id, kind)) return;
+  for (int group = kReportGroupStock; group <= kReportGroupOverseas; ++group) {
+    if (kind == kGroups[group].followKind && m_selectedGroup != group) {
+      m_selectedGroup = group;
+      OnGroupButton();
+      return;
+    }
+  }
+  if (SelectAccount(id, kind)) {
+    OnAccountChanged();
+    UpdateGroupButtonChecks();
+  }
+}
+
+void CTradeReportPaneImpl::UpdateGroupButtons() {
+  bool present[3] = {false, false, false};
+  for (const AccInfo& account : m_accounts)
+    for (int group = 0; group < 3; ++group)
+      if (KindInGroup(account.kind, group)) present[group] = true;
+  const int presentCount = present[0] + present[1] + present[2];
+  for (int group = 0; group < 3; ++group) {
+    const bool enabled = present[group];
+    const bool visible = present[group] && presentCount > 1;
+    CCtrlRowItem item = m_rows.FindItem(kGroups[group].button);
+    if (item.GetID() == kGroups[group].button) {
+      item.SetVisible(visible ? TRUE : FALSE);
+      item.SetEnabled(enabled ? TRUE : FALSE);
+      m_rows.SetItem(item);
+    }
+    if (CWnd* button = m_owner != nullptr ? m_owner->GetDlgItem(kGroups[group].button) : nullptr) {
+      button->EnableWindow(enabled ? TRUE : FALSE);
+      button->ShowWindow(visible ? SW_SHOW : SW_HIDE);
+      button->Invalidate();
+    }
+  }
+}
+
+void CTradeReportPaneImpl::UpdateGroupButtonChecks() {
+  if (m_owner == nullptr || m_owner->GetSafeHwnd() == nullptr) return;
+  for (int group = 0; group < 3; ++group)
+    if (auto* button = m_owner->GetDlgItemAs<CButton>(kGroups[group].button))
+      button->SetCheck(group == m_selectedGroup ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CTradeReportPaneImpl::UpdateSwitchIcon() {
+  const bool shown = m_accounts.size() > 1;
+  CCtrlRowItem item = m_rows.FindItem(IDC_TRADE_REPORT_SWITCH_ICON);
+  if (item.GetID() == IDC_TRADE_REPORT_SWITCH_ICON) {
+    item.SetVisible(shown ? TRUE : FALSE);
+    item.SetEnabled(shown ? TRUE : FALSE);
+    m_rows.SetItem(item);
+  }
+  if (CWnd* icon = m_owner != nullptr ? m_owner->GetDlgItem(IDC_TRADE_REPORT_SWITCH_ICON) : nullptr) {
+    icon->EnableWindow(shown ? TRUE : FALSE);
+    icon->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+  }
+}
+
+bool CTradeReportPaneImpl::MarkPendingAccount(const std::string& id, int kind) {
+  auto enabled = [this](int group) {
+    CWnd* button = m_owner != nullptr ? m_owner->GetDlgItem(kGroups[group].button) : nullptr;
+    return button != nullptr && button->IsWindowEnabled();
+  };
+  int stored = kind;
+  if (kind == 1 || kind == 4) {
+    if (!enabled(kReportGroupStock)) return false;
+  } else if (kind == 2 || kind == 3) {
+    if (!enabled(kind - 1)) return false;
+  } else if (kind == 0) {
+    // An account of every group is kept under the first group whose button is enabled.
+    stored = -1;
+    for (int group = 0; group < 3 && stored < 0; ++group)
+      if (enabled(group)) stored = kGroups[group].followKind;
+    if (stored < 0) return false;
+  } else {
+    return false;
+  }
+  return m_pending.emplace(id, stored).second;
+}
+
+void CTradeReportPaneImpl::SwitchToPendingAccount() {
+  if (m_pending.empty()) return;
+  CancelRequests();
+  const auto first = m_pending.begin();
+  const std::string id = first->first;
+  const int kind = first->second;
+  m_selectedGroup = kind == 2 ? kReportGroupFutOpt : kind == 3 ? kReportGroupOverseas : kReportGroupStock;
+  SetGroupReports(true);
+  // The account keeps the kind it is listed with; a kind-0 account was stored under its group's kind.
+  AccInfo listed{};
+  if (!FindAccount(id, kind, &listed)) FindAccount(id, 0, &listed);
+  SelectAccount(id, listed.kind >= 0 ? listed.kind : kind);
+  RequeryAll();
+  m_pending.erase(id);
+  if (m_pending.empty()) StopBlink();
+  UpdateGroupButtonChecks();
+}
+
+void CTradeReportPaneImpl::ClearPendingAccount(const AccInfo& account) {
+  m_pending.erase(IdOf(account));
+  if (m_pending.empty()) StopBlink();
+}
+
+void CTradeReportPaneImpl::StopBlink() {
+  if (m_owner != nullptr && m_owner->GetSafeHwnd() != nullptr) m_owner->KillTimer(kTimerReportBlink);
+  m_blinkFrame = 6;
+  if (m_owner != nullptr && m_owner->GetSafeHwnd() != nullptr) m_owner->SetDlgItemText(IDC_TRADE_REPORT_SWITCH_ICON, "");
+}
+
+// ---- queries and notifications ----
+
+void CTradeReportPaneImpl::Reload(const std::string& tsid, bool active) {
+  LoadAccounts(tsid, active);
+  UpdateGroupButtons();
+  UpdateSwitchIcon();
+  SyncGroupToAccount();
+  UpdateGroupButtonChecks();
+  LayoutClient();
+  if (!m_pending.empty() && m_owner != nullptr && m_owner->GetSafeHwnd() != nullptr)
+    m_owner->SetTimer(kTimerReportBlink, kReportBlinkMs);
+  Query(true);
+}
+
+bool CTradeReportPaneImpl::IsSplit() const {
+  const CTradeReportModeData* mode = GetModeData();
+  const int layout = mode != nullptr ? mode->GetLayout() : kTradeReportCombined;
+  return layout == kTradeReportVertical || layout == kTradeReportHorizontal;
+}
+
+void CTradeReportPaneImpl::Query(bool force) {
+  if (CDealMgr::bDelayQuery == 1) return;
+  SetForcedQuery(force ? TRUE : FALSE);
+  SetButtonsEnabled(false);
+  bool busy = m_orderReport != nullptr && m_orderReport->RequestQuery(force ? TRUE : FALSE);
+  if (IsSplit()) {
+    const bool matchBusy = m_matchReport != nullptr && m_matchReport->RequestQuery(force ? TRUE : FALSE);
+    busy = busy && matchBusy;
+  }
+  if (!busy) SetButtonsEnabled(true);
+}
+
+void CTradeReportPaneImpl::RequeryAll() { Query(true); }
+
+void CTradeReportPaneImpl::CancelRequests() {
+  CancelPendingRequest(kReportTagOrders);
+  CancelPendingRequest(kReportTagFills);
+}
+
+CTradeReportPaneImpl::NoticeClass CTradeReportPaneImpl::ClassifyNotice(int type, const HVP_NOTIFY& record) const {
+  const ReportNoticeTarget target = ReadReportNoticeTarget(record);
+  const CDealMgr* deal = DealMgr();
+  if (deal == nullptr || target.tsid != deal->GetActServiceTSID()) return {};
+  const bool selected = IsSelectedAccount(target.account, target.kind);
+  const int code = IntAt(record, kNoticeCodeOffset);
+  const int flag = IntAt(record, kNoticeFlagOffset);
+  switch (type) {
+    case 0:
+      if (code == kStatusChanged && flag != 0) return {kNoticeTargetAccount, kAllNoticeFlags};
+      if (code == kStatusReload && selected) return {kNoticeTargetAccount, kAllNoticeFlags};
+      return {};
+    case 1: {
+      if (!selected) return {};
+      // The change code comes as decimal text.
+      char text[5] = {};
+      std::memcpy(text, reinterpret_cast<const BYTE*>(&record) + kNoticeCodeOffset, sizeof text - 1);
+      const CActReportConfig* config = GetActReportConfig(target.tsid);
+      return {kNoticeTargetAccount, config != nullptr ? config->GetActReportInfoValue(target.kind, std::atoi(text)) : 0};
+    }
+    case 2:
+      if (!selected) return {};
+      return {kNoticeTargetAccount, (code != 0 ? kNoticeFlagOrders | kNoticeFlagOrders2 : 0) | (flag != 0 ? kNoticeFlagBoth : 0)};
+    case 3:
+      return selected ? NoticeClass{kNoticeTargetNone, kNoticeFlagOrders2} : NoticeClass{};
+    case 4:
+      return selected ? NoticeClass{kNoticeTargetMulti, kAllNoticeFlags} : NoticeClass{};
+    case 5:
+      if (!selected) return {};
+      return {kNoticeTargetSingle, record.match.refresh != 0 ? kAllNoticeFlags : kNoticeFlagOrders | kNoticeFlagOrders2};
+    default:
+      return {};
+  }
+}
+
+void CTradeReportPaneImpl::OnTradeNotify(int type, const HVP_NOTIFY* record) {
+  if (record == nullptr) return;
+  const ReportNoticeTarget target = ReadReportNoticeTarget(*record);
+  const CDealMgr* deal = DealMgr();
+  if (deal == nullptr || target.tsid != deal->GetActServiceTSID()) return;
+  const bool selected = IsSelectedAccount(target.account, target.kind);
+  const bool ignored = type == 0 && !((IntAt(*record, kNoticeCodeOffset) == kStatusChanged &&
+                                       IntAt(*record, kNoticeFlagOffset) != 0) ||
+                                      IntAt(*record, kNoticeCodeOffset) == kStatusReload);
+  // A type 2 notice that concerns only the account it names is dropped for another account.
+  const bool onlyOther = type == 2 && IntAt(*record, kNoticeOnlyAccountOffset) == 1 && !selected;
+  if (!ignored && !onlyOther && !selected && IsKnownAccount(target.account, target.kind) &&
+      MarkPendingAccount(target.account, target.kind) && m_owner != nullptr && m_owner->GetSafeHwnd() != nullptr)
+    m_owner->SetTimer(kTimerReportBlink, kReportBlinkMs);
+  const NoticeClass notice = ClassifyNotice(type, *record);
+  AccInfo account{};
+  const bool overseas = GetSelectedAccount(&account) && account.kind == kReportAccountOverseas &&
+                        (notice.flags & kNoticeFlagsOverseas) != 0;
+  const bool orders = (notice.flags & (kNoticeFlagOrders | kNoticeFlagOrders2)) != 0 || overseas;
+  if (notice.target == kNoticeTargetAccount) {
+    if ((notice.flags & kNoticeFlagBoth) != 0) {
+      Query(true);
+    } else if (orders) {
+      SetButtonsEnabled(false);
+      const bool busy = m_orderReport != nullptr && m_orderReport->RequestQuery(TRUE);
+      if (!busy) SetButtonsEnabled(true);
+    }
+  } else if (notice.target == kNoticeTargetSingle || notice.target == kNoticeTargetMulti) {
+    if ((notice.flags & kNoticeFlagBoth) != 0)
+      RefreshReports(true, IsSplit(), notice.target, record);
+    else if (orders)
+      RefreshReports(true, false, notice.target, record);
+  }
+}
+
+void CTradeReportPaneImpl::RefreshReports(bool orders, bool matches, int target, const HVP_NOTIFY* record) {
+  SetButtonsEnabled(false);
+  auto refresh = [&](CTradeAuthMatchReportInterface* report, bool* dirty) {
+    if (report == nullptr) return;
+    if (target == kNoticeTargetMulti)
+      report->QueryMulti(record);
+    else
+      report->QuerySingle(record);
+    *dirty = true;
+  };
+  if (orders) refresh(m_orderReport.get(), &m_orderDirty);
+  if (matches) refresh(m_matchReport.get(), &m_matchDirty);
+  SetButtonsEnabled(true);
+}
+
+void CTradeReportPaneImpl::OnRequery(WPARAM sender, LPARAM groupPlusOne) {
+  if (sender == 0 || groupPlusOne == 0) {
+    Query(true);
+    return;
+  }
+  if (m_owner == nullptr || !m_owner->IsWindowVisible()) return;
+  if (reinterpret_cast<HWND>(sender) == m_owner->GetSafeHwnd()) return;
+  if (groupPlusOne == m_selectedGroup + 1) Query(true);
+}
+
+void CTradeReportPaneImpl::OnRequestDone(int tag) {
+  const bool orders = tag == kReportTagOrders || tag == 2;
+  CTradeAuthMatchReportInterface* report = orders ? m_orderReport.get() : m_matchReport.get();
+  CKvtReportCtrl& control = orders ? m_orderCtrl : m_matchCtrl;
+  if (auto style = GetLayoutStyle()) style->ApplyColumns();
+  if (report != nullptr) report->OnQueryDone();
+  if (control.GetSafeHwnd() != nullptr) control.Populate();
+  SetButtonsEnabled(true);
+}
+
+void CTradeReportPaneImpl::RepopulateDirty() {
+  const std::pair<bool*, std::pair<CTradeAuthMatchReportInterface*, CKvtReportCtrl*>> reports[] = {
+      {&m_orderDirty, {m_orderReport.get(), &m_orderCtrl}}, {&m_matchDirty, {m_matchReport.get(), &m_matchCtrl}}};
+  for (const auto& [dirty, pair] : reports) {
+    if (!*dirty) continue;
+    if (auto style = GetLayoutStyle()) style->ApplyColumns();
+    if (pair.first != nullptr) pair.first->Refresh();
+    if (pair.second->GetSafeHwnd() != nullptr) {
+      pair.second->Populate();
+      pair.second->EnsureVisible(0);
+    }
+    *dirty = false;
+  }
+}
+
+void CTradeReportPaneImpl::OnTimer(UINT_PTR id) {
+  if (id == kTimerReportTick) {
+    RepopulateDirty();
+  } else if (id == kTimerReportBlink) {
+    // Odd seconds show the dim frame, even ones the lit frame.
+    m_blinkFrame = std::time(nullptr) % 2 != 0 ? 7 : 6;
+    if ((GetUserSettings().GetLoginInfoInt(19) & kItem19AutoSwitchAccount) != 0 && m_owner != nullptr)
+      m_owner->PostMessage(WM_COMMAND, IDC_TRADE_REPORT_SWITCH_ICON, 0);
+  }
+}
+
+// ---- layout ----
+
+void CTradeReportPaneImpl::LayoutClient() {
+  if (m_owner == nullptr || m_owner->GetSafeHwnd() == nullptr) return;
+  CRect client;
+  m_owner->GetClientRect(&client);
+  if (auto style = GetLayoutStyle()) style->Layout(client);
+  m_owner->Invalidate(TRUE);
+}
+
+void CTradeReportPaneImpl::Relayout() {
+  std::shared_ptr<CTradeReportLayoutStyle> style = GetLayoutStyle();
+  if (style == nullptr) return;
+  style->Rebuild();
+  UpdateGroupButtons();
+  UpdateSwitchIcon();
+  style->LoadSplitterPos();
+  LayoutClient();
+}
+
+void CTradeReportPaneImpl::ToggleLayout() {
+  CTradeReportModeData* mode = GetModeData();
+  if (mode == nullptr) return;
+  CancelRequests();
+  const int layout = mode->GetLayout();
+  if (layout == kTradeReportCombined)
+    mode->SetLayout(kTradeReportHorizontal);
+  else if (layout == kTradeReportHorizontal)
+    mode->SetLayout(kTradeReportCombined);
+  Relayout();
+  UpdateGroupButtonChecks();
+  if (m_owner != nullptr) m_owner->PostMessage(WM_TRADE_REQUERY, 0, 0);
+}
+
+void CTradeReportPaneImpl::ApplyDockRule(int direction) {
+  CTradeReportModeData* mode = GetModeData();
+  if (mode == nullptr) return;
+  const int layout = mode->GetLayout();
+  int wanted = layout;
+  if (direction == 0 || direction == 1)
+    wanted = kTradeReportVertical;
+  else if ((direction == 2 || direction == 3) && layout == kTradeReportVertical)
+    wanted = kTradeReportHorizontal;
+  if (wanted == layout) return;
+  CancelRequests();
+  mode->SetLayout(static_cast<UINT>(wanted));
+  Relayout();
+  UpdateGroupButtonChecks();
+}
+
+void CTradeReportPaneImpl::Shutdown() {
+  if (CStockMgr2* stock = StockMgr(); stock != nullptr && m_owner != nullptr) stock->RemoveNotifyWnd(m_owner->GetSafeHwnd());
+  const CDealMgr* deal = DealMgr();
+  LoadAccounts(deal != nullptr ? deal->GetActServiceTSID() : std::string(), false);
+  if (m_owner != nullptr && m_owner->GetSafeHwnd() != nullptr)
+    for (UINT_PTR id : {kTimerReportBlink, kTimerUnmarkOrders, kTimerUnmarkMatches, kTimerReportTick}) m_owner->KillTimer(id);
+}

@@ -1,0 +1,150 @@
+#pragma once
+// CTradeReportPaneImpl: the body of a trade report view (the docked trade report pane; the floating trade
+// report dialog shares it). It keeps the account list of the active trade service by market group (stock,
+// futures and options, overseas), the account the reports show and the accounts that had notifications while
+// another was shown (announced by a blinking switch icon), the pair of reports of the group shown and the
+// three layout styles; it answers the reports' host services, applies trade notifications and the other trade
+// views' re-query broadcasts, and switches layouts. Its window forwards messages to it; everything runs on the
+// user-interface thread.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/CtrlRowSet.h"
+#include "ext/trade/TradeRecords.h"
+#include "ext/ui/KvtReportCtrl.h"
+#include "trade/reportpane/TradeReportPaneIds.h"
+#include "trade/reportpane/TradeReportStyleOwner.h"
+#include "trade/reportpane/TradeReportStyles.h"
+#include "trade/reports/TradeReportHost.h"
+
+class CComboBox;
+class CTradeAuthMatchReportInterface;
+class CTradeReportLayoutStyle;
+
+class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOwner {
+ public:
+  // owner: the pane or dialog window; mainFrame: the dialog's main window (null for the pane, which finds its
+  // main frame through its parents).
+  CTradeReportPaneImpl(CResizeDialog* owner, CWnd* mainFrame);
+  ~CTradeReportPaneImpl() override;
+
+  // ---- the style owner ----
+  CResizeDialog* GetStyleDialog() const override { return m_owner; }
+  CTradeReportModeData* GetModeData() const override;
+  CKvtReportCtrl& GetOrderReportCtrl() override { return m_orderCtrl; }
+  CKvtReportCtrl& GetMatchReportCtrl() override { return m_matchCtrl; }
+  CCtrlRowSet& GetCtrlRows() override { return m_rows; }
+  int GetSelectedGroup() const override { return m_selectedGroup; }
+  void SetSelectedGroup(int group) override { m_selectedGroup = group; }
+  int GetReportGroup() const override { return m_reportGroup; }
+  void SetReportGroup(int group) override { m_reportGroup = group; }
+  void ClearReport(CKvtReportCtrl& control) override { CTradeReportHost::ClearReport(&control); }
+  void ClearReport(CKvtReportCtrl* control) override { CTradeReportHost::ClearReport(control); }
+  void BuildGroupReports(int group) override;
+  std::span<const VeskaFieldReport> GetOrderColumnTable(int group) const override;
+
+  // The style of the mode data's layout (combined for any other value or without mode data); never null once
+  // the body is made.
+  std::shared_ptr<CTradeReportLayoutStyle> GetLayoutStyle() const;
+  CTradeAuthMatchReportInterface* GetOrderReport() const { return m_orderReport.get(); }
+  CTradeAuthMatchReportInterface* GetMatchReport() const { return m_matchReport.get(); }
+
+  // ---- accounts ----
+  // Fills the account list from the trade service (active) or empties it (and the reports).
+  void LoadAccounts(const std::string& tsid, bool active);
+  const std::vector<AccInfo>& GetAccounts() const { return m_accounts; }
+  const AccInfo& GetCurrentAccount() const { return m_current; }
+  // Selects the first account of the id and kind in the box and makes it the current one; false when none.
+  bool SelectAccount(const std::string& id, int kind);
+  BOOL GetSelectedAccount(AccInfo* out) const override;
+  bool IsSelectedAccount(const std::string& id, int kind) const;
+  bool FindAccount(const std::string& id, int kind, AccInfo* out) const;
+  bool IsKnownAccount(const std::string& id, int kind) const { return FindAccount(id, kind, nullptr); }
+  bool IsSelectionChanged() const;
+  bool SyncGroupToAccount();
+  bool SelectGroupDefaultAccount();
+  void OnAccountSelChange();
+  // After a group button stored its group as the selected one.
+  void OnGroupButton();
+  // Another trade view chose an account (WM_TRADE_COMMAND -16).
+  void FollowAccount(int kind, const std::string& id);
+  void UpdateGroupButtons();
+  void UpdateGroupButtonChecks();
+  void UpdateSwitchIcon();
+  // The pending accounts: marked by notifications for an account not shown; true when newly marked.
+  bool MarkPendingAccount(const std::string& id, int kind);
+  void SwitchToPendingAccount();
+  void ClearPendingAccount(const AccInfo& account);
+  void StopBlink();
+  const std::map<std::string, int>& GetPendingAccounts() const { return m_pending; }
+  // The blink frame the switch icon shows (6 or 7).
+  int GetBlinkFrame() const { return m_blinkFrame; }
+  void OnAccountChanged();
+  void SetAutoQuery(bool autoQuery) { m_autoQuery = autoQuery; }
+
+  // ---- queries and notifications ----
+  // Loads the accounts of the service and queries.
+  void Reload(const std::string& tsid, bool active);
+  void Query(bool force);
+  void RequeryAll();
+  void CancelRequests();
+  // A notification record's target and refresh flags; another service than the active one gives (0, 0).
+  struct NoticeClass {
+    int target = kNoticeTargetNone;
+    int flags = 0;
+    bool operator==(const NoticeClass&) const = default;
+  };
+  NoticeClass ClassifyNotice(int type, const HVP_NOTIFY& record) const;
+  void OnTradeNotify(int type, const HVP_NOTIFY* record);
+  // The other views' broadcast (WM_TRADE_REQUERY): sender window and group plus 1.
+  void OnRequery(WPARAM sender, LPARAM groupPlusOne);
+  // WM_TRADE_REQUEST_DONE with the report's tag.
+  void OnRequestDone(int tag);
+  void OnTimer(UINT_PTR id);
+  // Whether a report has rows a notification changed and the next tick repopulates.
+  bool IsOrderDirty() const { return m_orderDirty; }
+  bool IsMatchDirty() const { return m_matchDirty; }
+
+  // ---- layout ----
+  // The layout button: combined and horizontal swap, vertical stays; then the view queries again.
+  void ToggleLayout();
+  // The main frame docked the view at a side (0 left, 1 right, 2 top, 3 bottom): a side docking is vertical,
+  // top or bottom turns vertical into horizontal.
+  void ApplyDockRule(int direction);
+  void Relayout();
+  // The client rectangle's layout through the current style.
+  void LayoutClient();
+  // Unregisters and stops the timers; the account list is emptied.
+  void Shutdown();
+
+ private:
+  CComboBox* AccountBox() const;
+  int SelectedIndex() const;
+  void SetGroupReports(bool always);
+  void SetButtonsEnabled(bool enabled);
+  void RefreshReports(bool orders, bool matches, int target, const HVP_NOTIFY* record);
+  void RepopulateDirty();
+  bool IsSplit() const;
+
+  CResizeDialog* m_owner;
+  CWnd* m_mainFrame;
+  CTradeReportStyles m_styles;
+  CKvtReportCtrl m_orderCtrl;
+  CKvtReportCtrl m_matchCtrl;
+  bool m_orderDirty = false;
+  bool m_matchDirty = false;
+  bool m_autoQuery = true;
+  std::vector<AccInfo> m_accounts;
+  AccInfo m_current{};
+  std::map<std::string, int> m_pending;
+  int m_blinkFrame = 6;
+  int m_reportGroup = 0;
+  int m_selectedGroup = 0;
+  bool m_reportsMade = false;
+  CCtrlRowSet m_rows;
+  std::shared_ptr<CTradeAuthMatchReportInterface> m_orderReport;
+  std::shared_ptr<CTradeAuthMatchReportInterface> m_matchReport;
+};
