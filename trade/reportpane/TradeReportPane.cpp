@@ -9,6 +9,7 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeProxyConstants.h"
+#include "ext/ui/ReportNotify.h"
 #include "frame/MainFrame.h"
 #include "frame/TradePaneManager.h"
 #include "pages/model/TradeReportModeData.h"
@@ -176,6 +177,29 @@ BOOL CTradeReportPane::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
 }
 
+BOOL CTradeReportPane::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* hdr = reinterpret_cast<const NMHDR*>(lParam);
+  const int id = static_cast<int>(wParam);
+  CTradeAuthMatchReportInterface* report = id == IDC_TRADE_REPORT_ORDERS    ? m_impl->GetOrderReport()
+                                           : id == IDC_TRADE_REPORT_MATCHES ? m_impl->GetMatchReport()
+                                                                             : nullptr;
+  if (hdr == nullptr || report == nullptr) return CTradeReportPaneFace::OnNotify(wParam, lParam, result);
+  const auto* item = reinterpret_cast<const NMREPORTRECORDITEM*>(lParam);
+  if (hdr->code == KVT_NM_REPORT_PREPAREITEM && id == IDC_TRADE_REPORT_ORDERS) {
+    report->PrepareRowItem(item);
+    return TRUE;
+  }
+  if (hdr->code == XTP_NM_REPORT_HYPERLINK && id == IDC_TRADE_REPORT_ORDERS) {
+    report->OnStateLinkClick(item);
+    return TRUE;
+  }
+  if (hdr->code == XTP_NM_REPORT_SORTORDERCHANGED) {
+    report->Sort(TRUE);
+    return TRUE;
+  }
+  return CTradeReportPaneFace::OnNotify(wParam, lParam, result);
+}
+
 LRESULT CTradeReportPane::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_TRADE_NOTIFY:
@@ -188,6 +212,13 @@ LRESULT CTradeReportPane::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TRADE_REQUERY:
       m_impl->OnRequery(wParam, lParam);
       return 0;
+    case WM_REPORT_SORT_COLUMN: {
+      // The fills model hears the chosen column first, then the order model.
+      const auto* column = reinterpret_cast<const CReportColumn*>(lParam);
+      if (CTradeAuthMatchReportInterface* matches = m_impl->GetMatchReport()) matches->OnColumnClick(column);
+      if (CTradeAuthMatchReportInterface* orders = m_impl->GetOrderReport()) orders->OnColumnClick(column);
+      return 0;
+    }
     case WM_TRADE_VIEW_COMMAND:
       if (static_cast<int>(wParam) == kCodeFollowAccount && lParam != 0) {
         const auto* record = reinterpret_cast<const BYTE*>(lParam);

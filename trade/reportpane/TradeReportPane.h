@@ -39,6 +39,9 @@ class CTradeReportPane : public CTradeReportPaneFace, public IReportRowOwner {
   void OnMouseMove(UINT flags, CPoint point) override;
   void OnTimer(UINT_PTR id) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // The reports' notifications go to their models: a virtual row's items set up (1383, order report), a
+  // state link clicked (-54, order report), a heading sort (-56, either report).
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:

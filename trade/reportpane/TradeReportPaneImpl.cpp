@@ -18,7 +18,11 @@
 #include "platform/ui/ResizeDialog.h"
 #include "trade/reportpane/TradeReportLayoutStyle.h"
 #include "trade/reports/ReportNotice.h"
+#include "trade/reports/TradeAuthFutOptReport.h"
+#include "trade/reports/TradeAuthOverseasReport.h"
 #include "trade/reports/TradeAuthStockReport.h"
+#include "trade/reports/TradeMatchFutOptReport.h"
+#include "trade/reports/TradeMatchOverseasReport.h"
 #include "trade/reports/TradeMatchStockReport.h"
 
 namespace {
@@ -94,9 +98,12 @@ CTradeReportModeData* CTradeReportPaneImpl::GetModeData() const {
 std::shared_ptr<CTradeReportLayoutStyle> CTradeReportPaneImpl::GetLayoutStyle() const { return m_styles.Get(GetModeData()); }
 
 std::span<const VeskaFieldReport> CTradeReportPaneImpl::GetOrderColumnTable(int group) const {
-  if (group != kReportGroupStock) return {};
   int count = 0;
-  const VeskaFieldReport* table = CTradeAuthStockReport::GetColumnTable(&count);
+  const VeskaFieldReport* table = group == kReportGroupStock    ? CTradeAuthStockReport::GetColumnTable(&count)
+                                  : group == kReportGroupFutOpt ? CTradeAuthFutOptReport::GetColumnTable(&count)
+                                  : group == kReportGroupOverseas ? CTradeAuthOverseasReport::GetColumnTable(&count)
+                                                                  : nullptr;
+  if (table == nullptr || count <= 0) return {};
   return std::span<const VeskaFieldReport>(table, static_cast<size_t>(count));
 }
 
@@ -107,19 +114,50 @@ void CTradeReportPaneImpl::BuildGroupReports(int group) {
   m_matchReport.reset();
   m_reportGroup = group;
   m_reportsMade = true;
-  if (group != kReportGroupStock) {
-    // The futures and options and the overseas reports are not part of the program yet: their group shows
-    // empty reports.
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneImpl::BuildGroupReports() no reports of group %d", group);
-    return;
-  }
   int orderCount = 0, matchCount = 0;
-  const VeskaFieldReport* orderTable = CTradeAuthStockReport::GetColumnTable(&orderCount);
-  const VeskaFieldReport* matchTable = CTradeMatchStockReport::GetColumnTable(&matchCount);
+  const VeskaFieldReport* orderTable = nullptr;
+  const VeskaFieldReport* matchTable = nullptr;
+  switch (group) {
+    case kReportGroupStock:
+      orderTable = CTradeAuthStockReport::GetColumnTable(&orderCount);
+      matchTable = CTradeMatchStockReport::GetColumnTable(&matchCount);
+      break;
+    case kReportGroupFutOpt:
+      orderTable = CTradeAuthFutOptReport::GetColumnTable(&orderCount);
+      matchTable = CTradeMatchFutOptReport::GetColumnTable(&matchCount);
+      break;
+    case kReportGroupOverseas:
+      orderTable = CTradeAuthOverseasReport::GetColumnTable(&orderCount);
+      matchTable = CTradeMatchOverseasReport::GetColumnTable(&matchCount);
+      break;
+    default:
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneImpl::BuildGroupReports() no group %d", group);
+      return;
+  }
   if (CCustomReportHeader* header = m_orderCtrl.GetReportHeader()) header->InitHeader(orderTable, orderCount);
   if (CCustomReportHeader* header = m_matchCtrl.GetReportHeader()) header->InitHeader(matchTable, matchCount);
-  m_orderReport = std::make_shared<CTradeAuthStockReport>(&m_orderCtrl, this);
-  m_matchReport = std::make_shared<CTradeMatchStockReport>(&m_matchCtrl, this);
+  if (group == kReportGroupStock) {
+    m_orderReport = std::make_shared<CTradeAuthStockReport>(&m_orderCtrl, this);
+    m_matchReport = std::make_shared<CTradeMatchStockReport>(&m_matchCtrl, this);
+  } else if (group == kReportGroupFutOpt) {
+    m_orderReport = std::make_shared<CTradeAuthFutOptReport>(&m_orderCtrl, this);
+    m_matchReport = std::make_shared<CTradeMatchFutOptReport>(&m_matchCtrl, this);
+  } else {
+    m_orderReport = std::make_shared<CTradeAuthOverseasReport>(&m_orderCtrl, this);
+    m_matchReport = std::make_shared<CTradeMatchOverseasReport>(&m_matchCtrl, this);
+    // The overseas fills show every column, in this order from the left.
+    if (m_matchCtrl.GetSafeHwnd() != nullptr) {
+      for (int c = 0; c < m_matchCtrl.GetColumnCount(); ++c) m_matchCtrl.GetColumn(c)->SetVisible(FALSE);
+      int position = 0;
+      for (int id : {6, 3, 9, 2, 5, 4, 1, 10, 11, 7, 8, 0, 12}) {
+        if (CReportColumn* column = m_matchCtrl.FindColumn(id)) {
+          column->SetVisible(TRUE);
+          m_matchCtrl.MoveColumn(column, position);
+        }
+        ++position;
+      }
+    }
+  }
 }
 
 void CTradeReportPaneImpl::SetGroupReports(bool always) {

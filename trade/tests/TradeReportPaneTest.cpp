@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,9 +26,11 @@
 #include "ext/trade/TradeTestSwitch.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/Screenshot.h"
 #include "platform/ui/testing/Spin.h"
 #include "trade/reportpane/TradeReportPaneIds.h"
 #include "trade/reportpane/TradeReportPaneImpl.h"
+#include "testsupport/PictureFolder.h"
 #include "trade/tests/OneTradeService.h"
 
 namespace {
@@ -149,9 +153,18 @@ TEST_F(TradeReportPaneTest, TheGroupButtonsShowTheGroupsTheAccountsBelongTo) {
     EXPECT_EQ(impl.GetSelectedGroup(), c.group);
     EXPECT_EQ(impl.GetReportGroup(), c.group);
     EXPECT_EQ(SelectedId(impl), c.selected);
+    // The group's report pair is made over the two controls, with its columns.
+    ASSERT_NE(impl.GetOrderReport(), nullptr);
+    ASSERT_NE(impl.GetMatchReport(), nullptr);
+    EXPECT_EQ(static_cast<size_t>(impl.GetOrderReportCtrl().GetColumnCount()), impl.GetOrderColumnTable(c.group).size());
     // The switch icon shows only with more than one account.
     EXPECT_EQ(Shown(IDC_TRADE_REPORT_SWITCH_ICON), c.accounts.size() > 1);
     EXPECT_EQ(pane_->IsDlgButtonChecked(IDC_TRADE_REPORT_GROUP_STOCK + c.group), BST_CHECKED);
+    if (c.shown[1] && !c.shown[2]) {
+      // A picture of the pane for a person to look at: the query bar over the stock order report.
+      const std::filesystem::path path = PictureFolder() / "trade-report-pane.png";
+      EXPECT_TRUE(RenderToPng(pane_.get(), path.string())) << path;
+    }
     pane_->DestroyWindow();
   }
 }
