@@ -56,6 +56,7 @@ int CAppServiceHost::ShowTopMessage(const std::string& text, UINT type) { return
 BOOL CAppServiceHost::Disconnect(int mode) { return ::Disconnect(mode); }
 void CAppServiceHost::SwitchConnection(int mode) { ::SwitchConnection(mode); }
 BOOL CAppServiceHost::SetServiceConnState(int state) { return ::SetServiceConnState(state); }
+BOOL CAppServiceHost::HasNebServer() const { return ::HasNebServer(); }
 
 void CAppServiceHost::OnTradeConnStateChanged(int state, const std::string& tsid) {
   if (CFrameMgr* frameMgr = owner_.GetFrameMgr()) frameMgr->OnConnStateChanged(state, tsid.c_str());

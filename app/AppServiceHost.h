@@ -37,6 +37,7 @@ class CAppServiceHost : public IServiceHost {
   BOOL Disconnect(int mode) override;
   void SwitchConnection(int mode) override;
   BOOL SetServiceConnState(int state) override;
+  BOOL HasNebServer() const override;
 
   // The trade login's hooks.
   void OnTradeConnStateChanged(int state, const std::string& tsid) override;

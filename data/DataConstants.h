@@ -1,20 +1,22 @@
 #pragma once
 // Numbers of the stock data area: the messages the stock manager handles and relays, the notification types it
 // looks into, its control ids, time limits and string ids. The data and login services' messages are their
-// libraries' (WM_HQ_DATA_NOTIFY, WM_KVS_NOTIFY), and so are the trade-message channel's (WM_TRADE_MSG_NOTIFY) and
-// the message service's (WM_MSG_SERVICE_NOTIFY); the order-return service's is defined here.
+// libraries' (WM_HQ_DATA_NOTIFY, WM_KVS_NOTIFY), and so are the trade-message channel's (WM_TRADE_MSG_NOTIFY),
+// the message service's (WM_MSG_SERVICE_NOTIFY) and the order-return service's (WM_NEB_NOTIFY).
 
 #include "ext/login/KvsConstants.h"       // WM_KVS_NOTIFY
 #include "ext/marketdata/HQConstants.h"   // WM_HQ_DATA_NOTIFY
 #include "ext/messaging/MessagingConstants.h"  // WM_MSG_SERVICE_NOTIFY
+#include "ext/messaging/NEBConstants.h"        // WM_NEB_NOTIFY
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/SymbolConstants.h"  // the quote and tick types 1, 3 to 6
 #include "ext/trade/TradeProxyConstants.h"  // WM_TRADE_MSG_NOTIFY
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
-constexpr UINT WM_NEB_NOTIFY = WM_USER + 130;
 constexpr UINT kWmSymbolListChanged = WM_USER + 202;  // 1226
+// The account source of CStockMgr::LoadSalesAccounts that asks the order-return service (0: the login record).
+constexpr int kSalesSourceAuthorisation = 1;
 constexpr UINT kWmQuoteBufferNotify = WM_USER + 426;
 
 // Data notification types (wParam of the data notification).

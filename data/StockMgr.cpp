@@ -20,6 +20,7 @@
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsRecords.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "ext/messaging/NEBObj.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
@@ -722,16 +723,40 @@ BOOL GetNebServerInfo(std::string& server, std::string& text, int key, BOOL logg
   return found;
 }
 
-BOOL CStockMgr::LoadSalesAccounts(int source) {
-  if (source != 0) {
-    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CStockMgr::LoadSalesAccounts source %d is not available.", source);
-    return TRUE;
+namespace {
+
+// The sales authorisation of the login's order-return server: the accounts of a list answer; a refusal sets
+// *refused. FALSE when no list came.
+bool ReadSalesAuthorisation(std::vector<std::string>& accounts, bool* refused) {
+  std::string server, text;
+  if (!KVSIsLogin() || !GetNebServerInfo(server, text, 0, TRUE)) return false;
+  NEB_SALES_REQUEST request{};
+  std::strncpy(request.server, server.c_str(), NEB_SALES_FIELD);
+  std::strncpy(request.text, text.c_str(), NEB_SALES_FIELD);
+  NEBSalesAuth* answer = NEBGetSalesAuth(&request);
+  if (answer == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CStockMgr::LoadSalesAccounts no sales authorisation of %s", server.c_str());
+    return false;
   }
-  if (!KVSIsLogin()) return TRUE;
+  bool listed = false;
+  if (answer->GetKind() == NEB_SALES_LIST) {
+    for (int i = 0; i < answer->GetCount(); ++i)
+      if (const char* item = answer->GetItem(i)) accounts.emplace_back(item);
+    listed = true;
+  } else if (answer->GetKind() == NEB_SALES_REFUSED) {
+    *refused = true;
+  }
+  answer->Release();
+  return listed;
+}
+
+// The login's own order-return account list, split at ",". FALSE without a login or a list.
+bool ReadLoginAccounts(std::vector<std::string>& accounts) {
+  if (!KVSIsLogin()) return false;
   KVS_NEBINFO record{};
   record.Clear();
+  bool listed = false;
   if (KVSGetNEBInfo(&record) && record.accounts != nullptr) {
-    std::vector<std::string> accounts;
     const std::string list(record.accounts);
     size_t start = 0;
     while (start <= list.size()) {
@@ -740,9 +765,30 @@ BOOL CStockMgr::LoadSalesAccounts(int source) {
       if (comma == std::string::npos) break;
       start = comma + 1;
     }
-    SetSalesAccounts(accounts);
+    listed = true;
   }
   record.Free();
+  return listed;
+}
+
+}  // namespace
+
+BOOL CStockMgr::LoadSalesAccounts(int source) {
+  std::vector<std::string> accounts;
+  bool refused = false;
+  const bool listed = source == kSalesSourceAuthorisation ? ReadSalesAuthorisation(accounts, &refused)
+                                                          : ReadLoginAccounts(accounts);
+  // A refusal holds for the rest of the run.
+  if (refused) RefuseSalesAccounts();
+  if (!listed) return TRUE;
+  SetSalesAccounts(accounts);
+  for (const std::string& account : m_accounts) {
+    NEB_UNIQUE_AID record{};
+    std::strncpy(record.aid, account.c_str(), NEB_AID_CHARS);
+    record.flag = 1;
+    if (!NEBUniqueAID(&record))
+      KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CStockMgr::LoadSalesAccounts account %s not registered", account.c_str());
+  }
   return TRUE;
 }
 

@@ -135,9 +135,10 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   // Order-return accounts: the set the user may see (empty: all), and the refusal of the sales authorisation.
   void SetSalesAccounts(const std::vector<std::string>& accounts);
   void RefuseSalesAccounts() { m_accountsAllowed = FALSE; }
-  // Refills the account set from the login's order-return record (source 0: its account list, needs a login).
-  // Source 1, the sales authorisation of the order-return service, is not available here: logged, no change.
-  // Always TRUE.
+  // Refills the account set and registers each account with the order-return service: source 0 from the
+  // login's order-return record (its account list), source 1 from the order-return service's sales
+  // authorisation of the login's server (a refusal keeps the user from every account for the rest of the run).
+  // Both need a login; without a list nothing changes. Always TRUE.
   BOOL LoadSalesAccounts(int source);
   BOOL IsSubscribedSymbol(const std::string& accountId) const;
   BOOL IsExtraCommandOn() const { return m_extraCommand != 0; }

@@ -289,7 +289,10 @@ BOOL CMgrKvs::Connect(BOOL connect, int mode) {
   }
   if (links_.cloudSync) links_.cloudSync(0);
   if (Host().IsTradeEdition()) KVSSetConnState(0);
+  // Whether the user has an order-return server is known only while logged in.
+  const BOOL hasOrderReturn = Host().HasNebServer();
   KVSLogout(m_hWnd);
+  if (hasOrderReturn && orderReturn_ != nullptr) orderReturn_->Connect(FALSE, 0);
   return TRUE;
 }
 
@@ -460,6 +463,7 @@ int CMgrKvs::LoginInfo(CWnd* messageOwner, BOOL skip) {
   }
   SetDetectTimeFromLogin();
   SetRtExchanges();
+  if (orderReturn_ != nullptr && Host().HasNebServer()) orderReturn_->Connect(TRUE, 0);
 
   // The user's data set: a change after start-up needs a restart; before it, the refresh starts at once.
   std::string dataSet = ReadExtra("DataSet");

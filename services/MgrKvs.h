@@ -42,6 +42,9 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
   // The data-service manager the login connects and disconnects (its owner sets it; none: the login connects
   // no data service).
   void SetDataService(CMgrHq* dataService) { dataService_ = dataService; }
+  // The order-return service's manager, connected after each login and disconnected at logout when the user
+  // has an order-return server.
+  void SetOrderReturnService(CMgrObj* orderReturn) { orderReturn_ = orderReturn; }
   // The trading library's stock manager window: the second receiver of the relay.
   void SetTradeStockMgrWnd(HWND hwnd) { tradeStockMgrWnd_ = hwnd; }
 
@@ -145,6 +148,7 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
   bool exitWaiterRunning_ = false;
   std::thread exitWaiter_;
   CMgrHq* dataService_ = nullptr;
+  CMgrObj* orderReturn_ = nullptr;
   HWND tradeStockMgrWnd_ = nullptr;
   bool libraryStarted_ = false;
   bool loginDialogUp_ = false;

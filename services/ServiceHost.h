@@ -59,6 +59,8 @@ class IServiceHost {
   virtual BOOL Disconnect(int /*mode*/) { return FALSE; }
   virtual void SwitchConnection(int /*mode*/) {}
   virtual BOOL SetServiceConnState(int /*state*/) { return FALSE; }
+  // The logged-in user has an order-return server of a known kind.
+  virtual BOOL HasNebServer() const { return FALSE; }
 
   // ---- The trade login's hooks ------------------------------------------------------------------------
   // A trade server's connection state changed (the tray, balloon and status texts).

@@ -8,6 +8,9 @@
 #include "data/StockMgr.h"
 #include "data/SymbolUtil.h"
 #include "ext/login/tests/KvsTestFixture.h"
+#include "ext/messaging/NEBObj.h"
+
+#include <fstream>
 
 namespace {
 
@@ -134,6 +137,43 @@ TEST_F(LoginRightsTest, SalesAccountsComeFromTheLoginsOrderReturnRecord) {
   EXPECT_TRUE(mgr.IsSubscribedSymbol("0000123"));
   EXPECT_FALSE(mgr.IsSubscribedSymbol("0009999"));
   mgr.Fini();
+}
+
+TEST_F(LoginRightsTest, EveryLoadedAccountIsRegisteredWithTheOrderReturnService) {
+  ASSERT_TRUE(NEBInit(nullptr, dir.Path().c_str(), "Order returns", "Key"));
+  CStockMgr mgr;
+  ASSERT_TRUE(mgr.Create(nullptr, kStockMgrCtrlId));
+  ASSERT_TRUE(mgr.Init());
+  EXPECT_TRUE(mgr.LoadSalesAccounts(0));
+  EXPECT_EQ(NEBGetState().accounts, (std::set<std::string>{"0000123", "0004567", "A1"}));
+  mgr.Fini();
+  NEBFini();
+}
+
+TEST_F(LoginRightsTest, SalesAuthorisationOfTheOrderReturnServerDecidesTheAccounts) {
+  ASSERT_TRUE(NEBInit(nullptr, dir.Path().c_str(), "Order returns", "Key"));
+  // The request carries the first ten bytes of the server's name and of its address.
+  auto writeSales = [&](const char* refused) {
+    std::ofstream(dir / kNebSalesFile) << "<NEBSales><Server Name=\"NEBSRV\" Text=\"neb.exampl\" Refused=\"" << refused
+                                       << "\"><Account ID=\"55\"/><Account ID=\"B2\"/></Server></NEBSales>";
+  };
+  writeSales("0");
+  CStockMgr mgr;
+  ASSERT_TRUE(mgr.Create(nullptr, kStockMgrCtrlId));
+  ASSERT_TRUE(mgr.Init());
+  EXPECT_TRUE(mgr.LoadSalesAccounts(0));
+  EXPECT_TRUE(mgr.LoadSalesAccounts(1));
+  const std::pair<const char*, BOOL> rows[] = {{"0000055", TRUE}, {"B2", TRUE}, {"0000123", FALSE}, {"55", FALSE}};
+  for (const auto& [account, subscribed] : rows) EXPECT_EQ(mgr.IsSubscribedSymbol(account), subscribed) << account;
+  EXPECT_EQ(NEBGetState().accounts, (std::set<std::string>{"0000055", "0000123", "0004567", "A1", "B2"}));
+  // A refusal shuts every account out, and a later list does not let them in again.
+  writeSales("1");
+  EXPECT_TRUE(mgr.LoadSalesAccounts(1));
+  EXPECT_FALSE(mgr.IsSubscribedSymbol("0000055"));
+  EXPECT_TRUE(mgr.LoadSalesAccounts(0));
+  EXPECT_FALSE(mgr.IsSubscribedSymbol("0000123"));
+  mgr.Fini();
+  NEBFini();
 }
 
 }  // namespace

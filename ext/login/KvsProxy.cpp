@@ -46,6 +46,7 @@ struct LoginData {
   std::string nebServer;
   std::vector<std::pair<int, std::string>> nebEntries;
   std::string nebAccounts;
+  std::string nebAddress;
   bool hasHqs = false;
   KVS_HQSINFO hqs{};
 };
@@ -97,6 +98,7 @@ struct Service {
 
   // Switches.
   bool fail[static_cast<int>(KvsOp::Count_)] = {};
+  int opCalls[static_cast<int>(KvsOp::Count_)] = {};  // switchable calls made, per call
   int forcedLoginCode = -1;
 
   CNotifyQueue notifies{KVS_NOTIFY_SIZE};
@@ -109,6 +111,7 @@ Service& S() {
 
 bool Failing(KvsOp op) {
   std::lock_guard<std::mutex> lock(S().mutex);
+  ++S().opCalls[static_cast<int>(op)];
   return S().fail[static_cast<int>(op)];
 }
 
@@ -282,6 +285,7 @@ void RunLogin(HWND window, std::string user, std::string password, std::string s
         data.nebServer = account->nebServer;
         data.nebEntries = account->nebEntries;
         data.nebAccounts = account->nebAccounts;
+        data.nebAddress = account->nebAddress;
         data.userInfo = account->userInfo;
         data.extra = account->extra;
         for (int k = 0; k < 3; ++k) data.auth[k] = account->auth[k];
@@ -685,6 +689,7 @@ BOOL KVSGetNEBInfo(KVS_NEBINFO* record) {
     record->portCount = 1;
   }
   CopyText(record->server, sizeof(record->server), data.nebServer);
+  CopyText(record->address, sizeof(record->address), data.nebAddress);
   if (!data.nebEntries.empty()) {
     record->entries = new KVS_NEBENTRY[data.nebEntries.size()];
     for (std::size_t i = 0; i < data.nebEntries.size(); ++i) {
@@ -1002,10 +1007,17 @@ void KVSTestSetFail(KvsOp op, bool fail) {
   S().fail[static_cast<int>(op)] = fail;
 }
 
+int KVSTestGetCallCount(KvsOp op) {
+  if (op == KvsOp::Count_) return 0;
+  std::lock_guard<std::mutex> lock(S().mutex);
+  return S().opCalls[static_cast<int>(op)];
+}
+
 void KVSTestReset() {
   {
     std::lock_guard<std::mutex> lock(S().mutex);
     for (bool& f : S().fail) f = false;
+    for (int& c : S().opCalls) c = 0;
     S().forcedLoginCode = -1;
     S().holdLogin = false;
     S().downServers.clear();

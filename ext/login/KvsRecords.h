@@ -83,6 +83,7 @@ struct KVS_NEBINFO {
   KVS_NEBENTRY* entries; // keyed texts (may be null)
   int entryCount;        // elements of entries
   char* accounts;        // the login's order-return accounts, ","-separated, zero-terminated (may be null)
+  char address[129];     // where the service connects: a host, optionally a '\\' or '/' and a table
 
   void Clear() {
     name[0] = '\0';
@@ -94,6 +95,7 @@ struct KVS_NEBINFO {
     entries = nullptr;
     entryCount = 0;
     accounts = nullptr;
+    address[0] = '\0';
   }
   void Free() {
     delete[] servers;

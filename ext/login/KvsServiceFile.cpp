@@ -57,6 +57,7 @@ void ReadEntitlements(const pugi::xml_node& node, KvsAccount& account) {
     account.nebName = neb.attribute("Name").as_string();
     account.nebType = neb.attribute("Type").as_int(0);
     account.nebServer = neb.attribute("Server").as_string();
+    account.nebAddress = neb.attribute("Address").as_string();
     account.nebAccounts = neb.attribute("Accounts").as_string();
     for (pugi::xml_node entry : neb.children("Entry"))
       account.nebEntries.emplace_back(entry.attribute("Key").as_int(0), entry.attribute("Text").as_string());

@@ -12,7 +12,8 @@
 //            EndDate="20991231">
 //     <Info Item="0">TW,HK</Info>                       login information item (KVSGetLoginInfo)
 //     <Info Item="28" Key="1">3</Info>                  login information item by key (the keyed form)
-//     <NEB Name="host:port" Type="2" Server="NEB1" Accounts="a,b">  order-return server (KVSGetNEBInfo)
+//     <NEB Name="host:port" Type="2" Server="NEB1" Accounts="a,b" Address="host\table">  order-return
+//                                                       server (KVSGetNEBInfo)
 //       <Entry Key="3" Text="..."/>                     a keyed text of it
 //     </NEB>
 //     <UserInfo Item="24" Key="FeeRate">0.001425</UserInfo>   user information (KVSGetUserInfo)
@@ -57,6 +58,7 @@ struct KvsAccount {
   std::string nebServer;                      // the order-return service's own name
   std::vector<std::pair<int, std::string>> nebEntries;  // keyed texts
   std::string nebAccounts;                    // ","-separated order-return accounts
+  std::string nebAddress;                     // where the order-return service connects (host, table)
 };
 
 // The entitlements of a trade identity of one trade service (its name is the identity).

@@ -38,7 +38,9 @@ enum class KvsOp {
 };
 
 void KVSTestSetFail(KvsOp op, bool fail);
-// Clears every switch (failures, forced login code).
+// How often a switchable call was made since the last reset.
+int KVSTestGetCallCount(KvsOp op);
+// Clears every switch (failures, forced login code) and the call counts.
 void KVSTestReset();
 // The next logins are refused with this state code whatever the password (0 or -1: decided by the account file
 // again; a switch never lets a login in).

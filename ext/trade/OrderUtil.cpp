@@ -190,3 +190,19 @@ std::string COrderUtil::ConvertNumber(const std::string& text, int decimals) {
   if (decimals >= 0) fraction.resize(static_cast<std::size_t>(decimals), '0');
   return sign + grouped + (fraction.empty() ? std::string() : "." + fraction) + text.substr(i);
 }
+
+namespace {
+std::string& FeeSpecText() {
+  static std::string text;
+  return text;
+}
+std::string& TaxSpecText() {
+  static std::string text;
+  return text;
+}
+}  // namespace
+
+void COrderUtil::SetFeeSpec(const std::string& text) { FeeSpecText() = text; }
+void COrderUtil::SetTaxSpec(const std::string& text) { TaxSpecText() = text; }
+const std::string& COrderUtil::GetFeeSpec() { return FeeSpecText(); }
+const std::string& COrderUtil::GetTaxSpec() { return TaxSpecText(); }

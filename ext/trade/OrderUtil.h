@@ -51,4 +51,11 @@ class COrderUtil {
   // A price times its decimal scale as a whole number: rounded half away from zero, after allowing for the
   // binary error of the multiplication (2.675 x 100 is 267.4999... and gives 268); clamped to the range of long.
   static long Double2Long(double value);
+
+  // The login's fee and tax rates as the login service hands them over at each login, kept for the orders'
+  // cost estimates until the next login (main thread).
+  static void SetFeeSpec(const std::string& text);
+  static void SetTaxSpec(const std::string& text);
+  static const std::string& GetFeeSpec();
+  static const std::string& GetTaxSpec();
 };

@@ -1,5 +1,5 @@
 #pragma once
-// A window for tests that keeps the wParam of every message of one kind it receives, in order.
+// A window for tests that keeps the wParam and lParam of every message of one kind it receives, in order.
 
 #include <vector>
 
@@ -10,10 +10,12 @@ class CRecordingWnd : public CWnd {
   explicit CRecordingWnd(UINT watched) : m_watched(watched) {}
 
   std::vector<WPARAM> received;
+  std::vector<LPARAM> receivedLParams;
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == m_watched) {
       received.push_back(wParam);
+      receivedLParams.push_back(lParam);
       return 0;
     }
     return CWnd::WindowProc(message, wParam, lParam);
