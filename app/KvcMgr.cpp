@@ -15,6 +15,8 @@
 #include "app/ProcessInfo.h"
 #include "ext/base/KvcUtil.h"
 #include "app/WebLaunchOption.h"
+#include "config/Config.h"
+#include "config/SysParam.h"
 #include "app/ProgramFacts.h"
 #include "ext/base/RcFile.h"
 #include "frame/SplashWnd.h"
@@ -255,6 +257,11 @@ void CKvcMgr::PurgeFiles(const std::string& folder, const std::string& pattern, 
     std::time_t born = std::min(entry.status.creationTime, entry.status.lastWriteTime);
     if (born < cutOff) RemoveFile(base + entry.name);
   }
+}
+
+void CKvcMgr::ResetAlertFolders() {
+  const BOOL perUser = g_pSysParam != nullptr && g_pSysParam->GetSaveSettingByAcc();
+  mgrAlert_.ResetFolder(CConfig::GetUserDataPath(), CConfig::GetUserPath(perUser) + "/Sound/");
 }
 
 BOOL CKvcMgr::IsFolderEmpty(const char* folder) { return FindFiles(folder, "*").empty() ? TRUE : FALSE; }

@@ -65,6 +65,9 @@ class CKvcMgr {
   static BOOL IsFolderEmpty(const char* folder);
 
   BOOL HandleYVLCmd();
+  // Points the alert library at the current user's data folder and sound folder (below the per-user folder when
+  // settings are kept per account); the stock manager calls it when the user changes.
+  void ResetAlertFolders();
   // Starts the installer recorded by the application object, when there is one.
   void RunExitInstaller();
 

@@ -16,12 +16,16 @@
 
 #include "app/KvcMgr.h"
 #include "app/kvApp.h"
+#include "config/Config.h"
+#include "config/SysParam.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsTestSwitch.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "ext/trade/TradeTestSwitch.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
+#include "testsupport/ScopedBaseFolder.h"
+#include "testsupport/ScopedGlobal.h"
 #include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -137,6 +141,22 @@ TEST_F(KvcMgrTest, ASuccessfulStartWaitsForTheStopRequest) {
   EXPECT_TRUE(host_.GetManagerList().empty());
   EXPECT_FALSE(CKvcMgr::ServiceThreadLeftRunning());
   EXPECT_TRUE(messages_.empty());
+}
+
+// The alert library follows the user's folders: the data folder and the sound folder below the user folder,
+// per account when settings are kept per account.
+TEST_F(KvcMgrTest, AlertFoldersFollowTheUser) {
+  ScopedBaseFolder base;
+  TempFolder install;
+  ASSERT_TRUE(CConfig::SetBaseFolder(install.Path()));
+  CSysParam params;
+  ScopedGlobal<CSysParam*> current(g_pSysParam, &params);
+  for (BOOL perUser : {FALSE, TRUE}) {
+    params.SetSaveSettingByAcc(perUser);
+    host_.ResetAlertFolders();
+    EXPECT_EQ(host_.GetMgrAlert()->GetUserDataFolder(), CConfig::GetUserDataPath()) << perUser;
+    EXPECT_EQ(host_.GetMgrAlert()->GetSoundFolder(), CConfig::GetUserPath(perUser) + "/Sound/") << perUser;
+  }
 }
 
 // ---- PurgeFiles ---------------------------------------------------------------------------------------------

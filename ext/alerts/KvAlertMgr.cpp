@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cstring>
+
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
 
 namespace {
 
@@ -98,4 +102,73 @@ std::vector<std::string> CKvAlertMgr::GetActivePriceTexts(const std::string& sym
     if (item.kind == kKvAlertKindPrice && item.subKind == kKvAlertSubKindPriceLevel && item.active)
       texts.push_back(item.priceText);
   return texts;
+}
+
+// ---- the manager object ----
+
+namespace {
+// The data notifications that carry a symbol's quote or ticks (their payload begins with the symbol id).
+constexpr UINT kQuoteNotifyFirst = 3;
+constexpr UINT kQuoteNotifyLast = 6;
+constexpr std::size_t kSymbolIdMax = 64;
+}  // namespace
+
+BOOL CKvAlertMgr::Init(const std::string& userDataFolder, const std::string& edition, CWnd* parent,
+                       const std::string& defaultSoundFolder) {
+  if (userDataFolder.empty() || edition.empty()) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvAlertMgr::Init without the user data folder or the edition");
+    return FALSE;
+  }
+  userDataFolder_ = userDataFolder;
+  edition_ = edition;
+  parent_ = parent;
+  defaultSoundFolder_ = defaultSoundFolder;
+  soundFolder_ = defaultSoundFolder;
+  changed_.clear();
+  initialised_ = true;
+  return TRUE;
+}
+
+void CKvAlertMgr::Fini() {
+  initialised_ = false;
+  parent_ = nullptr;
+  changed_.clear();
+}
+
+LRESULT CKvAlertMgr::OnHQSDataNotify(UINT type, LPARAM payload) {
+  if (!initialised_ || type < kQuoteNotifyFirst || type > kQuoteNotifyLast || payload == 0) return 0;
+  const char* text = reinterpret_cast<const char*>(payload);
+  const std::string symbol = AlertMapKey(std::string(text, strnlen(text, kSymbolIdMax)));
+  {
+    auto lock = AlertWLock();
+    if (AlertMap().find(symbol) == AlertMap().end()) return 0;
+  }
+  if (std::find(changed_.begin(), changed_.end(), symbol) == changed_.end()) changed_.push_back(symbol);
+  return 1;
+}
+
+std::vector<std::string> CKvAlertMgr::TakeChangedSymbols() {
+  std::vector<std::string> symbols;
+  symbols.swap(changed_);
+  std::sort(symbols.begin(), symbols.end());
+  return symbols;
+}
+
+BOOL CKvAlertMgr::FilterAlertMsg(MSG*) { return FALSE; }
+
+void CKvAlertMgr::ResetFolder(const std::string& userDataFolder, const std::string& soundFolder) {
+  if (!userDataFolder.empty()) userDataFolder_ = userDataFolder;
+  soundFolder_ = soundFolder.empty() ? defaultSoundFolder_ : soundFolder;
+}
+
+BOOL CKvAlertMgr::SetZRAlertConditionInfo(const std::string& symbol, const std::string& alertId,
+                                          const std::string& condition) {
+  if (symbol.empty() || alertId.empty()) return FALSE;
+  conditions_[{AlertMapKey(symbol), alertId}] = condition;
+  return TRUE;
+}
+
+std::string CKvAlertMgr::GetZRAlertConditionInfo(const std::string& symbol, const std::string& alertId) const {
+  auto it = conditions_.find({AlertMapKey(symbol), alertId});
+  return it == conditions_.end() ? std::string() : it->second;
 }

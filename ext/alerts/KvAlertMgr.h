@@ -9,6 +9,10 @@
 
 #include "platform/core/WinTypes.h"
 
+class CKVSymbolListMgr;
+class CWnd;
+struct MSG;
+
 // The price alerts: kind 48, and within it the alert at a price level (sub-kind 2), whose price the charts draw.
 constexpr int kKvAlertKindPrice = 48;
 constexpr int kKvAlertSubKindPriceLevel = 2;
@@ -23,8 +27,59 @@ struct KvAlertItem {
   unsigned refreshedFor = 0;
 };
 
+// The alert library's interface that other libraries are handed (the program's interface number 7).
+class IAlertMgr {
+ public:
+  virtual ~IAlertMgr() = default;
+  // The condition text of a symbol's alert, as the alert set-up hands it over; FALSE for an empty symbol or id.
+  virtual BOOL SetZRAlertConditionInfo(const std::string& symbol, const std::string& alertId,
+                                       const std::string& condition) = 0;
+};
+
+// The alert library's manager: its alert map and lock (static, shared with the quote windows), and the
+// manager object the program derives from, started with the user's folders and handed every data
+// notification.
 class CKvAlertMgr {
  public:
+  // withOrders: alerts may place orders (PlaceAlertOrder).
+  explicit CKvAlertMgr(bool withOrders = false) : withOrders_(withOrders) {}
+  virtual ~CKvAlertMgr() = default;
+  CKvAlertMgr(const CKvAlertMgr&) = delete;
+  CKvAlertMgr& operator=(const CKvAlertMgr&) = delete;
+
+  // ---- the manager object ----
+  // Starts with the user data folder, the edition, the window alerts are shown over and the default sound
+  // folder. FALSE without a user data folder or edition.
+  BOOL Init(const std::string& userDataFolder, const std::string& edition, CWnd* parent,
+            const std::string& defaultSoundFolder);
+  void Fini();
+  BOOL IsInitialised() const { return initialised_; }
+  // A data notification: a quote or tick notification (types 3 to 6) of a symbol that has alerts marks the
+  // symbol for the next alert check. Nonzero when it did.
+  LRESULT OnHQSDataNotify(UINT type, LPARAM payload);
+  // The symbols marked since the last call, in name order; the marks are cleared.
+  std::vector<std::string> TakeChangedSymbols();
+  // A message before the program handles it; TRUE when one of the library's windows took it. The library opens
+  // no window of its own here, so nothing is taken.
+  BOOL FilterAlertMsg(MSG* msg);
+  // The user's folders after a change of user: the user data folder and the sound folder.
+  void ResetFolder(const std::string& userDataFolder, const std::string& soundFolder);
+  const std::string& GetUserDataFolder() const { return userDataFolder_; }
+  const std::string& GetSoundFolder() const { return soundFolder_; }
+  const std::string& GetEdition() const { return edition_; }
+  CWnd* GetAlertParent() const { return parent_; }
+  BOOL SetZRAlertConditionInfo(const std::string& symbol, const std::string& alertId, const std::string& condition);
+  // The condition text of a symbol's alert; empty when none was set.
+  std::string GetZRAlertConditionInfo(const std::string& symbol, const std::string& alertId) const;
+  // The library's interface of this manager (null when the derived class does not offer it).
+  IAlertMgr* getAlertMgr() { return dynamic_cast<IAlertMgr*>(this); }
+  bool CanPlaceOrders() const { return withOrders_; }
+
+  // What the program lends the library: the symbol lists, and the orders placed from alerts (symbol, price
+  // kind, price, side 1 sell). The library alone has neither.
+  virtual CKVSymbolListMgr* GetSymbolListMgr() { return nullptr; }
+  virtual void PlaceAlertOrder(const std::string& /*symbol*/, int /*priceKind*/, double /*price*/, int /*side*/) {}
+
   // Symbol id (upper case) to the symbol's alert items.
   using AlertMapType = std::map<std::string, std::vector<KvAlertItem>>;
 
@@ -56,4 +111,15 @@ class CKvAlertMgr {
   static BOOL RemoveAlert(const std::string& symbol, const std::string& alertId);
   // The price texts of the symbol's active price-level alerts, in the map's order; caller holds the lock.
   static std::vector<std::string> GetActivePriceTexts(const std::string& symbol);
+
+ private:
+  bool withOrders_;
+  bool initialised_ = false;
+  std::string userDataFolder_;
+  std::string edition_;
+  std::string defaultSoundFolder_;
+  std::string soundFolder_;
+  CWnd* parent_ = nullptr;
+  std::map<std::pair<std::string, std::string>, std::string> conditions_;
+  std::vector<std::string> changed_;
 };
