@@ -132,6 +132,7 @@ LRESULT CStockMgr::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TRADE_MSG_NOTIFY:
       return OnTradeMsgNotify(wParam, lParam);
     case WM_KVS_NOTIFY:
+      return OnKvsNotify(wParam, lParam);
     case WM_NEB_NOTIFY:
     case WM_MSG_SERVICE_NOTIFY:
       return SendNotifyWndMsg(message, wParam, lParam);

@@ -23,6 +23,13 @@ struct StockMgrHost {
   std::function<void(int code)> onSystemStatus;          // stores the status code; tray state and listeners
   std::function<void(int date, int time)> onServerTime;  // passes the server time on to the services
   std::function<std::string()> editionCode;              // the application's edition code
+  // ---- what a login or logout asks of the frame manager and the application (each may be unset) ----
+  std::function<void()> onLogout;  // the last user kept, cloud synchronisation told, the login's data dropped
+  std::function<void(int accountType)> onOrderReturnTabs;  // every main frame shows its order-return tab
+  std::function<void()> onLoginAlertData;                   // the symbol-alert data of the new user
+  std::function<void()> connectCommandService;
+  // A trade service logged in or out: the trade-side managers reload, the trade-state listeners hear of it.
+  std::function<void(const std::string& tsid, BOOL loggedIn)> onTradeLogin;
 };
 
 // The login service's 292-byte exchange-authorisation record: the exchange number as decimal text at byte 0,
@@ -75,6 +82,11 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   LRESULT OnDataNotify(WPARAM wParam, LPARAM lParam);
   LRESULT OnTradeMsgNotify(WPARAM wParam, LPARAM lParam);
   LRESULT OnSymbolListChanged(WPARAM wParam, LPARAM lParam);
+  // A login-service notification: the program-wide work of a login, logout, configuration change, trade login
+  // or holdings change first, then the relay (every path relays; the trade-login paths answer TRUE).
+  LRESULT OnKvsNotify(WPARAM wParam, LPARAM lParam);
+  // The configuration change of a type-3 notification (its sub-kind at byte 72, text at 76). Always 0.
+  LRESULT OnKvsConfigChanged(const BYTE* payload);
 
   // ---- services ----
   CColorSet* GetColorSet() override { return m_colorSet; }
@@ -146,6 +158,11 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   const std::string& GetUserID() const { return m_userId; }
 
  private:
+  // The login steps of a finished login, in their order.
+  void OnLogin();
+  void OnLogout();
+  LRESULT OnTradeLoginChanged(WPARAM wParam, LPARAM lParam);
+
   std::vector<HWND> m_notifyWnds;
   // Where each relay running now stands (a relayed handler may start another): the index of the next window it
   // reaches. A removal before that index moves it back, so a removal never makes a relay skip a window.

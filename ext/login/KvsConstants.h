@@ -19,6 +19,7 @@ constexpr int KVS_NOTIFY_VERSION = 5;        // answer of KVSVersionCheck: pull 
 constexpr int KVS_NOTIFY_MESSAGE = 6;        // answer of KVSMessageCheck: pull KVSGetUpdateInfo
 constexpr int KVS_NOTIFY_HQKEYERROR = 7;     // the data key was refused
 constexpr int KVS_NOTIFY_TRADE_LOGIN = 8;    // a trade service logged in or out (KVSSetTSStatus); KVS_TSLOGIN_NOTIFY
+constexpr int KVS_NOTIFY_HOLDINGS = 9;       // an account's holdings changed (KVSSetAccountHolding); KVS_HOLDING_NOTIFY
 constexpr int KVS_NOTIFY_OFFLINE = 11;       // the service went off line
 constexpr int KVS_NOTIFY_TYPE_MAX = 11;
 

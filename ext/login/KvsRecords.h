@@ -60,6 +60,14 @@ struct KVS_TSLOGIN_NOTIFY {
 };
 static_assert(offsetof(KVS_TSLOGIN_NOTIFY, loggedIn) == 32 && sizeof(KVS_TSLOGIN_NOTIFY) <= KVS_NOTIFY_SIZE);
 
+// The payload of a holdings notification (KVS_NOTIFY_HOLDINGS): the trade service, the account and its kind.
+struct KVS_HOLDING_NOTIFY {
+  char tsid[32];     // NUL-terminated
+  char tradeId[32];  // NUL-terminated
+  std::int32_t kind;
+};
+static_assert(offsetof(KVS_HOLDING_NOTIFY, tradeId) == 32 && offsetof(KVS_HOLDING_NOTIFY, kind) == 64);
+
 // The payload of a notification pulled with KVSGetNotify.
 struct KVS_NOTIFY {
   BYTE data[KVS_NOTIFY_SIZE];

@@ -149,10 +149,33 @@ BOOL KVSSetSubTT2Session(const char* tsid, int subType, int session) {
 
 BOOL KVSSetAccountHolding(const char* tsid, const char* tradeId, int kind, const char* symbols) {
   if (TradeStr(tradeId).empty()) return FALSE;
+  {
+    std::lock_guard<std::mutex> lock(T().mutex);
+    KVSTradeServiceState* service = Service(tsid);
+    if (service == nullptr) return FALSE;
+    auto [it, added] = service->holdings.try_emplace({tradeId, kind}, TradeStr(symbols));
+    if (!added) {
+      if (it->second == TradeStr(symbols)) return TRUE;
+      it->second = TradeStr(symbols);
+    }
+  }
+  KVS_HOLDING_NOTIFY notify{};
+  std::strncpy(notify.tsid, tsid, sizeof(notify.tsid) - 1);
+  std::strncpy(notify.tradeId, tradeId, sizeof(notify.tradeId) - 1);
+  notify.kind = kind;
+  // Without a notification window (no program listening) the holdings are only kept.
+  KVSPostNotify(KVS_NOTIFY_HOLDINGS, &notify, sizeof(notify));
+  return TRUE;
+}
+
+BOOL KVSGetAccountHolding(const char* tsid, const char* tradeId, int kind, std::string* symbols) {
+  if (symbols == nullptr) return FALSE;
   std::lock_guard<std::mutex> lock(T().mutex);
-  KVSTradeServiceState* service = Service(tsid);
-  if (service == nullptr) return FALSE;
-  service->holdings[{tradeId, kind}] = TradeStr(symbols);
+  auto service = T().services.find(TradeStr(tsid));
+  if (service == T().services.end()) return FALSE;
+  auto it = service->second.holdings.find({TradeStr(tradeId), kind});
+  if (it == service->second.holdings.end()) return FALSE;
+  *symbols = it->second;
   return TRUE;
 }
 

@@ -53,8 +53,11 @@ BOOL KVSSetAccTDate(const char* tsid, int kind, const KVS_ACCTDATE* date);
 BOOL KVSClearTDateSubTTMap(const char* tsid);
 BOOL KVSSetID2SubTT(const char* tsid, const char* id, int kind, int subType);
 BOOL KVSSetSubTT2Session(const char* tsid, int subType, int session);
-// The symbols an account holds, comma-joined, for an account kind.
+// The symbols an account holds, comma-joined, for an account kind. A change is announced to the notification
+// window with KVS_NOTIFY_HOLDINGS (not when the symbols are the ones kept already).
 BOOL KVSSetAccountHolding(const char* tsid, const char* tradeId, int kind, const char* symbols);
+// The symbols kept for the account and kind; FALSE when none were set.
+BOOL KVSGetAccountHolding(const char* tsid, const char* tradeId, int kind, std::string* symbols);
 BOOL KVSSetExtra(const char* text);
 BOOL KVSSetTradeExtra(const char* text);
 BOOL KVSSetUserExtra(const char* text);

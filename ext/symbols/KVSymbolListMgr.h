@@ -64,6 +64,15 @@ class CKVSymbolListMgr {
   int GetDefaultListIndex() const;
   void SetDefaultListID(const std::string& id) { m_defaultId = id; }
 
+  // ---- the trade side's holdings lists (type 6) ----
+  // The holdings of a trade service's account and kind, as the login service keeps them, become that account's
+  // holdings list (made, refilled, or removed when it holds nothing). FALSE when the service keeps none.
+  BOOL UpDataTSAccHodling(const std::string& tsid, const std::string& tradeId, int kind);
+  // A trade service's login changed: when it is logged out its holdings lists go.
+  void UpdateTSLogin(const std::string& tsid);
+  // The id of an account's holdings list.
+  static std::string HoldingListID(const std::string& tsid, const std::string& tradeId, int kind);
+
   // ---- editing a list by its id ----
   BOOL InsertSymbolList(const std::string& listId, int row, const std::string& symbolId, BOOL before);
   BOOL DeleteSymbolList(const std::string& listId, int row);

@@ -7,6 +7,9 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "platform/core/WinTypes.h"
 
+// The name of an account's holdings list, followed by the account.
+constexpr UINT IDS_HOLDING_LIST_NAME = 59610;
+
 // The tick frequency of a special list's ticks.
 constexpr int kSpecialListFrequency = 10;
 

@@ -1,0 +1,153 @@
+// The stock manager's handling of the login service's notifications: what a login, a logout, a configuration
+// change, a trade login and a holdings change require program-wide before the panes hear of them.
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "config/Config.h"
+#include "config/SysParam.h"
+#include "data/DataConstants.h"
+#include "data/StockMgr.h"
+#include "data/SystemFileStore.h"
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/login/KvsConstants.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
+
+namespace {
+
+// Where the notification records keep what the handler reads.
+constexpr int kLoginStatusOffset = 0;
+constexpr int kTradeLoginOffset = 32;
+constexpr int kHoldingAccountOffset = 32;
+constexpr int kHoldingKindOffset = 64;
+constexpr int kPayloadTextField = 32;
+constexpr std::int32_t kLoginFinished = 0;
+constexpr std::int32_t kLoginLoggedOut = 999;
+// The configuration changes the stock manager acts on (sub-kind at byte 72).
+constexpr std::int32_t kConfigSymbolLists = 4;
+constexpr std::int32_t kConfigSymbolListsSynced = 39;
+constexpr std::int32_t kConfigSysParam = 12;
+// The login's trade-source document (user information 24, key "Source").
+constexpr int kTradeSourceSize = 5120;
+constexpr const char* kTradeSourceKey = "Source";
+
+std::int32_t ReadInt(const BYTE* payload, int offset) {
+  std::int32_t value = 0;
+  std::memcpy(&value, payload + offset, sizeof(value));
+  return value;
+}
+
+std::string ReadText(const BYTE* payload, int offset, int size) {
+  const char* text = reinterpret_cast<const char*>(payload + offset);
+  return std::string(text, strnlen(text, static_cast<size_t>(size)));
+}
+
+// Makes the folder when it is missing; a failure is logged and the login goes on.
+void BuildFolder(const std::string& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CStockMgr: folder %s not made: %s", folder.c_str(), ec.message().c_str());
+}
+
+}  // namespace
+
+LRESULT CStockMgr::OnKvsNotify(WPARAM wParam, LPARAM lParam) {
+  const BYTE* payload = reinterpret_cast<const BYTE*>(lParam);
+  switch (static_cast<int>(wParam)) {
+    case KVS_NOTIFY_LOGIN:
+      if (payload == nullptr) break;
+      if (ReadInt(payload, kLoginStatusOffset) == kLoginFinished)
+        OnLogin();
+      else if (ReadInt(payload, kLoginStatusOffset) == kLoginLoggedOut)
+        OnLogout();
+      break;
+    case KVS_NOTIFY_COMMAND:
+      if (payload != nullptr) OnKvsConfigChanged(payload);
+      break;
+    case KVS_NOTIFY_TRADE_LOGIN:
+      return OnTradeLoginChanged(wParam, lParam);
+    case KVS_NOTIFY_HOLDINGS:
+      if (payload != nullptr && m_listMgr)
+        m_listMgr->UpDataTSAccHodling(ReadText(payload, 0, kPayloadTextField),
+                                      ReadText(payload, kHoldingAccountOffset, kPayloadTextField),
+                                      ReadInt(payload, kHoldingKindOffset));
+      break;
+    default:
+      break;
+  }
+  return SendNotifyWndMsg(WM_KVS_NOTIFY, wParam, lParam);
+}
+
+void CStockMgr::OnLogin() {
+  // Each step runs whatever the one before it gave.
+  RefreshLoginValues();
+  char sources[kTradeSourceSize] = {};
+  if (KVSGetUserInfo(KVS_USER_BY_KEY, sources, sizeof sources, kTradeSourceKey))
+    LoadTradeSources(std::string(sources, strnlen(sources, sizeof sources)));
+  LoadExchangeAuth();
+  UpdateNebAccountType();
+  if (m_host.onOrderReturnTabs) m_host.onOrderReturnTabs(m_nebAccountType);
+  LoadSalesAccounts(0);
+  if (m_host.onLoginAlertData) m_host.onLoginAlertData();
+
+  for (const std::string& folder : {CConfig::GetPagePath(), CConfig::GetLayoutPath(), CConfig::GetFavoritePath(),
+                                    CConfig::GetRecentPath(), CConfig::GetUserDataPath()})
+    BuildFolder(folder);
+  if (m_host.connectCommandService) m_host.connectCommandService();
+
+  try {
+    CSystemFileStore::MoveSystemFiles(CConfig::GetUserDataPath(), CConfig::GetBaseFolder(), kvRCFileGetLang());
+  } catch (const std::exception& e) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CStockMgr: the system files were not moved: %s", e.what());
+  }
+  if (m_host.connectCommandService) m_host.connectCommandService();
+}
+
+void CStockMgr::OnLogout() {
+  if (m_host.onLogout) m_host.onLogout();
+  m_exchAuth.clear();
+}
+
+LRESULT CStockMgr::OnTradeLoginChanged(WPARAM wParam, LPARAM lParam) {
+  const BYTE* payload = reinterpret_cast<const BYTE*>(lParam);
+  if (payload == nullptr) return SendNotifyWndMsg(WM_KVS_NOTIFY, wParam, lParam);
+  const std::string tsid = ReadText(payload, 0, kPayloadTextField);
+  const BOOL loggedIn = ReadInt(payload, kTradeLoginOffset) != 0 ? TRUE : FALSE;
+  if (m_listMgr) m_listMgr->UpdateTSLogin(tsid);
+  if (loggedIn) {
+    if (CDealMgr* deal = DealMgr()) {
+      deal->UpdateAccount(tsid, kUpdateAccountChanged);
+      deal->LoadSetting(CConfig::GetUserDataPath());
+    }
+    if (m_host.onTradeLogin) m_host.onTradeLogin(tsid, TRUE);
+    SendNotifyWndMsg(WM_KVS_NOTIFY, wParam, lParam);
+    return TRUE;
+  }
+  // The windows hear of a logout before the trade library forgets the service's account.
+  SendNotifyWndMsg(WM_KVS_NOTIFY, wParam, lParam);
+  if (CDealMgr* deal = DealMgr()) deal->UpdateAccount(tsid, kUpdateAccountAnnounced);
+  if (m_host.onTradeLogin) m_host.onTradeLogin(tsid, FALSE);
+  return TRUE;
+}
+
+LRESULT CStockMgr::OnKvsConfigChanged(const BYTE* payload) {
+  switch (ReadInt(payload, kKvsPayloadKindOffset)) {
+    case kConfigSymbolLists:
+    case kConfigSymbolListsSynced:
+      if (m_listMgr && !m_listMgr->ReloadSymbolList())
+        KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CStockMgr: the changed symbol lists do not load");
+      break;
+    case kConfigSysParam:
+      if (g_pSysParam != nullptr && !g_pSysParam->Reload())
+        KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CStockMgr: the changed settings do not load");
+      break;
+    default:
+      break;
+  }
+  return 0;
+}

@@ -1,0 +1,42 @@
+// The holdings lists the trade side keeps among the symbol lists (type 6).
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/login/KvsTrade.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "platform/core/StrFormat.h"
+
+namespace {
+// A holdings list id: "TS:" and the service, the account and the kind.
+constexpr const char* kHoldingListPrefix = "TS:";
+}  // namespace
+
+std::string CKVSymbolListMgr::HoldingListID(const std::string& tsid, const std::string& tradeId, int kind) {
+  return StrFormat("%s%s:%s:%d", kHoldingListPrefix, tsid.c_str(), tradeId.c_str(), kind);
+}
+
+BOOL CKVSymbolListMgr::UpDataTSAccHodling(const std::string& tsid, const std::string& tradeId, int kind) {
+  std::string symbols;
+  if (!KVSGetAccountHolding(tsid.c_str(), tradeId.c_str(), kind, &symbols)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "UpDataTSAccHodling: no holdings kept for %s", tsid.c_str());
+    return FALSE;
+  }
+  const std::string id = HoldingListID(tsid, tradeId, kind);
+  if (symbols.empty()) {
+    RemoveSymbolList(id, kListTrade);
+    return TRUE;
+  }
+  const std::string name = StrFormat("%s %s", LoadString(IDS_HOLDING_LIST_NAME).c_str(), tradeId.c_str());
+  return AddSymbolList(id, kListTrade, name, symbols, 0);
+}
+
+void CKVSymbolListMgr::UpdateTSLogin(const std::string& tsid) {
+  if (KVSGetTradeServiceState(tsid.c_str()).status == KVS_TS_STATUS_LOGGED_IN) return;
+  const std::string prefix = StrFormat("%s%s:", kHoldingListPrefix, tsid.c_str());
+  std::vector<std::string> gone;
+  SymbolListInfo info;
+  for (int i = 0; i < GetKVSymbolListCount(kListTrade); ++i)
+    if (GetKVSymbolListInfo(kListTrade, i, info) && info.GetID().rfind(prefix, 0) == 0) gone.push_back(info.GetID());
+  for (const std::string& id : gone) RemoveSymbolList(id, kListTrade);
+}

@@ -1,0 +1,73 @@
+// An account's holdings, as the login service keeps them, become its holdings list among the symbol lists.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ext/login/KvsTrade.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+
+namespace {
+
+class HoldingListsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { KVSTradeReset(); }
+  void TearDown() override { KVSTradeReset(); }
+
+  // The rows of the holdings list, or {"none"} when there is no such list.
+  std::vector<std::string> Rows(const std::string& tsid, const std::string& tradeId, int kind) {
+    const int index = mgr_.FindSymbolList(kListTrade, CKVSymbolListMgr::HoldingListID(tsid, tradeId, kind));
+    if (index < 0) return {"none"};
+    std::vector<std::string> ids;
+    mgr_.GetSymbolListIDs(kListTrade, index, ids);
+    return ids;
+  }
+  CKVSymbolListMgr mgr_;
+};
+
+TEST_F(HoldingListsTest, TheListFollowsTheKeptHoldings) {
+  const struct {
+    const char* symbols;
+    std::vector<std::string> rows;
+  } steps[] = {
+      {"2330.TW", {"2330.TW"}},
+      {"2330.TW,2317.TW", {"2330.TW", "2317.TW"}},
+      {"2317.TW", {"2317.TW"}},
+      {"", {"none"}},  // nothing held: no list
+  };
+  for (const auto& step : steps) {
+    ASSERT_TRUE(KVSSetAccountHolding("VELTSIM", "0012345", 1, step.symbols));
+    EXPECT_TRUE(mgr_.UpDataTSAccHodling("VELTSIM", "0012345", 1)) << step.symbols;
+    EXPECT_EQ(Rows("VELTSIM", "0012345", 1), step.rows) << step.symbols;
+  }
+  // Another kind of the account, or an account the service keeps nothing for, has no list.
+  EXPECT_FALSE(mgr_.UpDataTSAccHodling("VELTSIM", "0012345", 2));
+  EXPECT_FALSE(mgr_.UpDataTSAccHodling("OTHER", "0012345", 1));
+  EXPECT_EQ(Rows("VELTSIM", "0012345", 2), std::vector<std::string>{"none"});
+}
+
+TEST_F(HoldingListsTest, TheListIsNamedAfterItsAccount) {
+  ASSERT_TRUE(KVSSetAccountHolding("VELTSIM", "0012345", 1, "2330.TW"));
+  ASSERT_TRUE(mgr_.UpDataTSAccHodling("VELTSIM", "0012345", 1));
+  SymbolListInfo info;
+  ASSERT_TRUE(mgr_.GetKVSymbolListInfo(kListTrade, 0, info));
+  EXPECT_EQ(info.GetID(), "TS:VELTSIM:0012345:1");
+  const std::string name = info.GetName();
+  EXPECT_EQ(name.substr(name.size() - 7), "0012345");
+}
+
+TEST_F(HoldingListsTest, ALogoutOfTheServiceTakesItsListsAway) {
+  ASSERT_TRUE(KVSSetAccountHolding("VELTSIM", "0012345", 1, "2330.TW"));
+  ASSERT_TRUE(KVSSetAccountHolding("OTHER", "0099999", 1, "2317.TW"));
+  ASSERT_TRUE(mgr_.UpDataTSAccHodling("VELTSIM", "0012345", 1));
+  ASSERT_TRUE(mgr_.UpDataTSAccHodling("OTHER", "0099999", 1));
+  ASSERT_TRUE(KVSSetTSStatus("VELTSIM", KVS_TS_STATUS_LOGGED_IN));
+  mgr_.UpdateTSLogin("VELTSIM");
+  EXPECT_EQ(Rows("VELTSIM", "0012345", 1), std::vector<std::string>{"2330.TW"}) << "a login keeps them";
+  ASSERT_TRUE(KVSSetTSStatus("VELTSIM", 0));
+  mgr_.UpdateTSLogin("VELTSIM");
+  EXPECT_EQ(Rows("VELTSIM", "0012345", 1), std::vector<std::string>{"none"});
+  EXPECT_EQ(Rows("OTHER", "0099999", 1), std::vector<std::string>{"2317.TW"});
+}
+
+}  // namespace
