@@ -57,6 +57,11 @@
 #include "frame/ToolBarCommands.h"
 #include "frame/ToolBarCustomizeSheet.h"
 #include "frame/ZRPaneManager.h"
+#include "pages/modules/KBCmdToggleCrosshair.h"
+#include "pages/modules/KeyBoardMap.h"
+#include "pages/modules/ModuleConstants.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolPaneBase.h"
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryStore.h"
 #include "platform/core/StrFormat.h"
@@ -187,6 +192,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct) {
 
 BOOL CMainFrame::LoadAccelerators() {
   const int keyboardType = g_pSysParam != nullptr ? g_pSysParam->GetKeyBoardType() : 0;
+  if (keyMap_ == nullptr) keyMap_ = std::make_shared<CKeyBoardMap>();
+  keyMap_->LoadKeyMap(kKeyMapKindFrame, keyboardType);
   return accelerators_.Load(this, keyboardType);
 }
 
@@ -800,6 +807,7 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     PostMessage(WM_CLOSE);
     return TRUE;
   }
+  if (id == kCmdToggleInspectorTool) return OnToggleInspectorTool(wParam, lParam);
   if (id == kCmdReload) {
     if (CWnd* view = GetActiveView()) view->SendMessage(WM_PANE_RELOAD, 0, 0);
     return TRUE;
@@ -1322,7 +1330,22 @@ bool CMainFrame::ViewHandlesKeyboardCommand(const std::string& text) {
   std::string typed = text;
   return module != nullptr && module->OnKeyText(typed);
 }
-bool CMainFrame::MapKeyboardCommand(const std::string&, int&) { return false; }
+bool CMainFrame::MapKeyboardCommand(const std::string& text, int& number) {
+  return keyMap_ != nullptr && keyMap_->Lookup(text, number);
+}
+BOOL CMainFrame::OnToggleInspectorTool(WPARAM wParam, LPARAM lParam) {
+  auto* page = dynamic_cast<CPageViewWnd*>(ActiveModuleWindow(*this));
+  // Another module has its own tools: it takes the inspector as the tool command.
+  if (page == nullptr) return OnCommand(MAKEWPARAM(kCmdInspectorToolOtherViews, HIWORD(wParam)), lParam);
+  CPaneWnd* pane = page->GetActivePane();
+  CToolPaneBase* toolPane = pane != nullptr ? pane->GetToolPane() : nullptr;
+  if (toolPane == nullptr || !toolPane->AcceptsToolType(kToolTypeInspector) || !toolPane->AcceptsInspector()) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::OnToggleInspectorTool() the active pane takes no inspector");
+    return TRUE;
+  }
+  CKBCmdToggleInspectorTool().Execute(pane);
+  return TRUE;
+}
 bool CMainFrame::OpenLinkedPage(const std::string& symbol) {
   auto* page = dynamic_cast<CPageViewWnd*>(ActiveModuleWindow(*this));
   return page != nullptr && page->OpenLinkedPage(symbol, std::string());

@@ -41,6 +41,7 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
+class CKeyBoardMap;
 class CChildFrame;
 class CTradePaneManager;
 class CTradeReportDlg;
@@ -582,6 +583,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
 
  private:
   BOOL LoadAccelerators();
+  // Command 6231: the active pane's inspector tool on or off; TRUE when the command was used.
+  BOOL OnToggleInspectorTool(WPARAM wParam, LPARAM lParam);
   // A quote's price to the current trade pane and the command's order form; no price: the field's own.
   BOOL HandPriceToOrderPane(CStockKey* key, int field, std::optional<double> price, BOOL checkOnly, UINT command,
                             int mode);
@@ -742,6 +745,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   int tradeBarState_ = 0;
   // The keyboard accelerators of this frame: table 15, or 16 for keyboard type 1.
   CKeyboardAccelerators accelerators_;
+  // The typed workspace keys "*1" to "*4" (key map kind 2), loaded with the accelerators.
+  std::shared_ptr<CKeyBoardMap> keyMap_;
   int fullScreenState_ = 0;
   // The bars a full screen or a print preview took away, to be given back as they were.
   struct HiddenBars {

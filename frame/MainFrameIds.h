@@ -56,6 +56,9 @@ constexpr UINT kSymbolPostedGoId = 5018;
 
 // Frame commands the symbol input sends or posts.
 constexpr UINT kCmdFirstWorkspace = 6460;
+// The inspector tool on or off in the active pane; a view that is no page window takes it as tool command 7163.
+constexpr UINT kCmdToggleInspectorTool = 6231;
+constexpr UINT kCmdInspectorToolOtherViews = 7163;
 constexpr UINT kCmdExecuteSymbolBox = 6483;
 constexpr UINT kCmdPostOpenLinkKind1 = 6475;
 constexpr UINT kCmdPostOpenLinkKind0 = 6476;

@@ -9,6 +9,8 @@
 #include "ext/base/KVLog.h"
 #include "frame/MainFrameIds.h"
 #include "frame/SymbolInputHost.h"
+#include "pages/modules/KeyBoardMap.h"
+#include "pages/modules/ModuleConstants.h"
 #include "platform/core/StrFormat.h"
 
 namespace {
@@ -81,16 +83,11 @@ void CSymbolInput::OnSymbolBoxNotify(UINT controlId, const std::string& rawText,
   }
 }
 
-BOOL CSymbolInput::MapKeyboardText(const std::string& text, std::string& mapped) {
-  if (text == "98") {
-    mapped = "981";
-    return TRUE;
-  }
-  if (text == "89") {
-    mapped = "891";
-    return TRUE;
-  }
-  return FALSE;
+BOOL CSymbolInput::MapKeyboardText(const std::string& text, BOOL keyBoardType, std::string& mapped) {
+  // A short-lived map, as the frame builds one for each typed text.
+  CKeyBoardMap map;
+  map.LoadKeyMap(kKeyMapKindTranslate, keyBoardType);
+  return map.TranslateCode(text, mapped);
 }
 
 BOOL CSymbolInput::ClassifyKeyboardCommand(const std::string& text, BOOL keyBoardType, int* kind) {
@@ -113,7 +110,7 @@ BOOL CSymbolInput::ExecuteSymbolText(const std::string& rawText, UINT source) {
   if (source == kSymbolGoId || source == kSymbolPostedGoId) {
     if (!m_searchRequested) {
       std::string mapped;
-      if (MapKeyboardText(text, mapped)) text = mapped;
+      if (MapKeyboardText(text, m_settings.keyBoardType, mapped)) text = mapped;
       if (OpenPageNumber(text)) return TRUE;
       int kind = -1;
       if (ClassifyKeyboardCommand(text, m_settings.keyBoardType, &kind)) return ExecuteKeyboardCommand(text, kind, source);

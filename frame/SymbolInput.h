@@ -40,8 +40,8 @@ class CSymbolInput {
   BOOL OpenLink(const std::string& link, int kind);
   BOOL OpenPageNumber(const std::string& text);
 
-  // The keyboard map of type 6: "98" is 981 and "89" is 891.
-  static BOOL MapKeyboardText(const std::string& text, std::string& mapped);
+  // The key map of kind 6: "98" is 981 and "89" is 891; FALSE (mapped empty) for any other text.
+  static BOOL MapKeyboardText(const std::string& text, BOOL keyBoardType, std::string& mapped);
   // Kind 0 ".code", 1 prefix and two or more characters, 2 prefix and one character; prefix "/" with a
   // nonzero keyboard type, else "*".
   static BOOL ClassifyKeyboardCommand(const std::string& text, BOOL keyBoardType, int* kind);

@@ -1092,6 +1092,29 @@ TEST_F(MainFrameWindowTest, ATypedModeKeySwitchesTheActiveFramesMode) {
   kvRCFileFini();
 }
 
+TEST_F(MainFrameWindowTest, TypedWorkspaceKeysSwitchTheWorkspaceThroughTheFramesKeyMap) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  frame->GetSymbolInput().Settings().keyBoardType = 0;
+  CNUXSymbolComboBox* box = frame->GetSymbolBox();
+  ASSERT_NE(box, nullptr);
+  const struct {
+    const char* text;
+    int workspace;  // the current one afterwards
+  } steps[] = {{"*2", 1}, {"*1", 0}, {"*4", 0}, {"*2", 1}, {"*3", 1}};  // the frame has two workspaces
+  for (const auto& step : steps) {
+    box->SetEditText(step.text);
+    box->PressKey(VK_RETURN);
+    EXPECT_EQ(frame->GetCurWorkspace(), step.workspace) << step.text;
+  }
+  // The map is loaded again with the bars: after the system parameters changed it still answers.
+  frame->SendMessage(WM_COMMAND, 9253, 0);
+  box->SetEditText("*1");
+  box->PressKey(VK_RETURN);
+  EXPECT_EQ(frame->GetCurWorkspace(), 0);
+  frame->DestroyWindow();
+}
+
 TEST_F(MainFrameWindowTest, PanesHearWhenTheirWorkspacesViewIsHiddenAndShownAgain) {
   ASSERT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CVisibilityPane)));
   const std::string address = WriteTestPageFile((dir_ / "visible.kvp").string(), "visible", {PM_TICK});

@@ -130,12 +130,18 @@ TEST(SymbolInputTest, KeyboardCommandsFollowTheKeyboardType) {
     EXPECT_EQ(CSymbolInput::ClassifyKeyboardCommand(row.text, row.keyBoardType, &kind), row.ok) << row.text;
     EXPECT_EQ(kind, row.kind) << row.text << " type " << row.keyBoardType;
   }
-  std::string mapped;
-  EXPECT_TRUE(CSymbolInput::MapKeyboardText("98", mapped));
-  EXPECT_EQ(mapped, "981");
-  EXPECT_TRUE(CSymbolInput::MapKeyboardText("89", mapped));
-  EXPECT_EQ(mapped, "891");
-  EXPECT_FALSE(CSymbolInput::MapKeyboardText("981", mapped));
+  const struct {
+    const char* text;
+    BOOL found;
+    const char* mapped;
+  } codes[] = {{"98", TRUE, "981"}, {"89", TRUE, "891"}, {"981", FALSE, ""}, {"*98", FALSE, ""}, {"", FALSE, ""}};
+  for (BOOL keyBoardType : {0, 1}) {
+    for (const auto& code : codes) {
+      std::string mapped = "left over";
+      EXPECT_EQ(CSymbolInput::MapKeyboardText(code.text, keyBoardType, mapped), code.found) << code.text;
+      EXPECT_EQ(mapped, code.mapped) << code.text;
+    }
+  }
 }
 
 TEST(SymbolInputTest, PageNumbersIncludingTheMappedSpecialOnes) {

@@ -1,5 +1,6 @@
 #include "pages/modules/KeyBoardMap.h"
 
+#include <iterator>
 #include <utility>
 
 #include "pages/modules/ModuleConstants.h"
@@ -17,18 +18,36 @@ int CKeyBoardMap::GetOrderReturnClass() { return g_orderReturnClass ? g_orderRet
 BOOL CKeyBoardMap::LoadKeyMap(int kind, int keyboardType) {
   m_map.clear();
   m_kind = kind;
-  if (kind == kKeyMapKindKChart) return LoadKChartMap(keyboardType);
-  if (kind == kKeyMapKindTick) {
-    auto tickText = [](int code) { return std::string(1, kKeyMapTickPrefix) + std::to_string(code); };
-    for (int code = kKeyMapTickKindFirst; code <= kKeyMapTickKindLast; ++code) m_map[tickText(code)] = code;
-    for (int code : kKeyMapTickCodes) m_map[tickText(code)] = code;
-    m_map[tickText(kKeyMapTickEndCode)] = kKeyMapTickEndKind;
-    return TRUE;
+  auto addAll = [this](const auto& table, const std::string& prefix) {
+    for (const KeyMapCode& code : table) m_map[prefix + code.digits] = code.number;
+  };
+  switch (kind) {
+    case kKeyMapKindPage:
+      for (int code = kKeyMapFirstCode; code <= kKeyMapLastRunCode; ++code)
+        m_map[KeyText(code)] = code - kKeyMapFirstCode;
+      m_map[KeyText(kKeyMapExtraCode)] = kKeyMapExtraValue;
+      return TRUE;
+    case kKeyMapKindFrame:
+      addAll(kKeyMapFrameCodes, std::string());
+      return TRUE;
+    case kKeyMapKindKChart:
+      return LoadKChartMap(keyboardType);
+    case kKeyMapKindTick: {
+      const std::string prefix(1, keyboardType == 0 ? kKeyMapTickPrefix0 : kKeyMapTickPrefixOther);
+      for (int code = kKeyMapTickRunFirstCode; code <= kKeyMapTickRunLastCode; ++code)
+        m_map[prefix + std::to_string(code)] = kKeyMapTickRunFirstKind + code - kKeyMapTickRunFirstCode;
+      addAll(kKeyMapTickCodes, prefix);
+      return TRUE;
+    }
+    case kKeyMapKindBidAsk:
+      addAll(kKeyMapBidAskCodes, std::string());
+      return TRUE;
+    case kKeyMapKindTranslate:
+      addAll(kKeyMapTranslateCodes, std::string());
+      return TRUE;
+    default:
+      return FALSE;
   }
-  if (kind != kKeyMapKindPage) return FALSE;
-  for (int code = kKeyMapFirstCode; code <= kKeyMapLastRunCode; ++code) m_map[KeyText(code)] = code - kKeyMapFirstCode;
-  m_map[KeyText(kKeyMapExtraCode)] = kKeyMapExtraValue;
-  return TRUE;
 }
 
 BOOL CKeyBoardMap::Lookup(const std::string& text, int& number) const {
@@ -39,6 +58,15 @@ BOOL CKeyBoardMap::Lookup(const std::string& text, int& number) const {
     if (orderReturn == kOrderReturnClassNone || orderReturn == kOrderReturnClassNoMatch) return FALSE;
   }
   number = it->second;
+  return TRUE;
+}
+
+BOOL CKeyBoardMap::TranslateCode(const std::string& text, std::string& code) const {
+  code.clear();
+  const auto it = m_map.find(text);
+  if (it == m_map.end()) return FALSE;
+  if (it->second >= 0 && it->second < static_cast<int>(std::size(kKeyMapTranslatedCodes)))
+    code = kKeyMapTranslatedCodes[it->second];
   return TRUE;
 }
 

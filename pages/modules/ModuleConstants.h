@@ -117,25 +117,33 @@ constexpr int kPageSetSwitchCount = 6;
 // An HTML content window is reused for another web address until it has navigated this often; the next
 // address then gets a fresh window (a browser grows with every page it keeps in its history).
 constexpr int kHtmlReuseNavigations = 500;
-// Kind 4: the tick pane's keyboard commands, "/code"; codes 1 to 50 name the pane's sub-window kinds.
+// A key map's table: the text after the prefix of the keyboard type (or the whole text in a table without one)
+// and the number it gives.
+struct KeyMapCode {
+  const char* digits;
+  int number;
+};
+// Kind 2: the main frame's workspace keys "*1" to "*4", whatever the keyboard type.
+constexpr int kKeyMapKindFrame = 2;
+constexpr KeyMapCode kKeyMapFrameCodes[] = {{"*1", 0}, {"*2", 1}, {"*3", 2}, {"*4", 3}};
+// Kind 4: the tick pane's keyboard commands, "*nn" with keyboard type 0 and "/nn" with any other. 41 to 70 give
+// the sub-window kinds 1 to 30; the codes after them name the remaining kinds (no code for 38), the frame
+// commands 71 and 79, the quote board of kind 50 (98), the symbol's page (99) and its profile page (999).
 constexpr int kKeyMapKindTick = 4;
-constexpr char kKeyMapTickPrefix = '/';
-constexpr int kKeyMapTickKindFirst = 1;
-constexpr int kKeyMapTickKindLast = 50;
-// Frame commands, the symbol's page and its profile page.
-constexpr int kKeyMapTickCodes[] = {71, 79, 99, 999};
-// End ("/98") goes back to the quote board (kind 2).
-constexpr int kKeyMapTickEndCode = 98;
-constexpr int kKeyMapTickEndKind = 2;
+constexpr char kKeyMapTickPrefix0 = '*';
+constexpr char kKeyMapTickPrefixOther = '/';
+constexpr int kKeyMapTickRunFirstCode = 41;
+constexpr int kKeyMapTickRunLastCode = 70;
+constexpr int kKeyMapTickRunFirstKind = 1;
+constexpr KeyMapCode kKeyMapTickCodes[] = {
+    {"72", 31}, {"73", 32}, {"74", 33}, {"75", 34}, {"76", 35}, {"78", 49}, {"80", 36},
+    {"81", 37}, {"82", 39}, {"83", 40}, {"84", 41}, {"85", 42}, {"86", 43}, {"87", 44},
+    {"79", 79}, {"71", 71}, {"98", 50}, {"99", 99}, {"999", 999}};
 // Kind 3: the K-chart pane's typed codes, "*nn" with keyboard type 0 and "/nn" with type 1; another keyboard
 // type has no map. The texts shared by both types, as two digits after the prefix, with their numbers.
 constexpr int kKeyMapKindKChart = 3;
 constexpr char kKeyMapKChartPrefix0 = '*';
 constexpr char kKeyMapKChartPrefix1 = '/';
-struct KeyMapCode {
-  const char* digits;
-  int number;
-};
 constexpr KeyMapCode kKeyMapKChartShared[] = {
     {"07", 7},  {"08", 8},  {"09", 6},  {"84", 9},  {"83", 10}, {"85", 11}, {"82", 12}, {"81", 13},
     {"80", 14}, {"79", 15}, {"78", 16}, {"77", 17}, {"76", 18}, {"75", 19}, {"74", 20}, {"73", 21},
@@ -145,3 +153,11 @@ constexpr KeyMapCode kKeyMapKChartShared[] = {
 constexpr KeyMapCode kKeyMapKChartType0[] = {{"02", 2}, {"03", 3}, {"04", 4}};
 // Keyboard type 1 only: the settings commands 2 to 4, the indicator titles (29) and the symbol search (30).
 constexpr KeyMapCode kKeyMapKChartType1[] = {{"28", 2}, {"32", 3}, {"27", 4}, {"23", 29}, {"26", 30}};
+// Kind 5: the bid/ask pane's two frame commands, whatever the keyboard type.
+constexpr int kKeyMapKindBidAsk = 5;
+constexpr KeyMapCode kKeyMapBidAskCodes[] = {{"*71", 0}, {"*79", 1}};
+// Kind 6: the symbol box's short page numbers of the order-return pages; TranslateCode gives the page number of
+// each number (981 for 0, 891 for 1).
+constexpr int kKeyMapKindTranslate = 6;
+constexpr KeyMapCode kKeyMapTranslateCodes[] = {{"98", 0}, {"89", 1}};
+constexpr const char* kKeyMapTranslatedCodes[] = {"981", "891"};

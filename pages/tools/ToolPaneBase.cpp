@@ -48,7 +48,12 @@ BOOL CToolPaneBase::IsToolUsable(int type) const {
   if (mgr == nullptr) return FALSE;
   const std::shared_ptr<CTool> tool = type == -1 ? mgr->GetCurTool() : mgr->GetTool(type);
   if (tool == nullptr || !IsActiveDocPane()) return FALSE;
-  const unsigned kinds = tool->GetKindFlags();
+  return AcceptsToolKinds(tool->GetKindFlags());
+}
+
+BOOL CToolPaneBase::AcceptsToolType(int type) const { return AcceptsToolKinds(CTool::KindFlagsOfType(type)); }
+
+BOOL CToolPaneBase::AcceptsToolKinds(unsigned kinds) const {
   const unsigned flags = GetToolFlags();
   const unsigned group = kinds & kToolGroupMask;
   for (unsigned demand : kToolGroupDemands)

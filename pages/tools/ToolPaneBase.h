@@ -52,6 +52,9 @@ class CToolPaneBase : public CWnd {
   // active pane of the active page, the tool's group bits find their bit in GetToolFlags and every bit of
   // GetToolFlags' low byte is among the tool's kinds.
   virtual BOOL IsToolUsable(int type) const;
+  // Whether the window takes the kinds of a tool type at all (the group and low-byte test of IsToolUsable),
+  // whether or not that tool is registered or the window's pane is active.
+  BOOL AcceptsToolType(int type) const;
   // The pane data of the parent when the parent is a pane; null otherwise.
   virtual CPaneData* GetPaneData() const;
   // The parent window.
@@ -114,6 +117,7 @@ class CToolPaneBase : public CWnd {
   void OnDestroy() override;
 
  private:
+  BOOL AcceptsToolKinds(unsigned kinds) const;
   friend class CToolMgr;
   // WM_PANE_SYNC_SYMBOL: another window changed the tools of the key this window's pane data shows.
   LRESULT RedrawToolsOnMessage(WPARAM wParam, LPARAM lParam);

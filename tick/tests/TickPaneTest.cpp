@@ -823,6 +823,35 @@ TEST_F(TickPaneTest, KeysStepTheTabsByTheKeyboardSetting) {
   }
 }
 
+TEST_F(TickPaneTest, TypedKindCodesFollowTheKeyboardType) {
+  AllKindsShow();
+  ScopedSetting<BOOL> keyBoardType(g_pSysParam, &CSysParam::GetKeyBoardType, &CSysParam::SetKeyBoardType);
+  const struct {
+    BOOL keyboardType;
+    const char* text;  // typed, or "End" for the End key
+    BOOL handled;
+    int variableKind;
+  } cases[] = {
+      {0, "*45", TRUE, 5}, {0, "/43", FALSE, 5}, {0, "*43", TRUE, 3}, {0, "*98", TRUE, 50}, {0, "*45", TRUE, 5},
+      {1, "/45", TRUE, 5}, {1, "*43", FALSE, 5}, {1, "End", TRUE, 50}, {1, "/43", TRUE, 3},
+  };
+  BOOL openType = -1;
+  for (const auto& c : cases) {
+    if (c.keyboardType != openType) {
+      // The pane loads its map for the keyboard type when it is made.
+      if (page) page->DestroyWindow();
+      g_pSysParam->SetKeyBoardType(c.keyboardType);
+      OpenTickPage(kTickListed, 4, {2, 3, 5, 50}, 3);
+      openType = c.keyboardType;
+    }
+    CTickPaneWnd* pane = Pane();
+    ASSERT_NE(pane, nullptr);
+    const BOOL handled = std::string(c.text) == "End" ? pane->OnTickKeyDown(VK_END) : pane->OnKeyText(c.text);
+    EXPECT_EQ(handled, c.handled) << c.keyboardType << " " << c.text;
+    EXPECT_EQ(pane->GetPlaceKind(2), c.variableKind) << c.keyboardType << " " << c.text;
+  }
+}
+
 TEST_F(TickPaneTest, KeyboardCommandsSelectKindsAndOpenConfiguredWebPages) {
   TempFolder dir;
   ScopedBaseFolder base;
@@ -851,14 +880,15 @@ TEST_F(TickPaneTest, KeyboardCommandsSelectKindsAndOpenConfiguredWebPages) {
     int variableKind;  // the kind layout 4's variable place shows afterwards
     int boxes;         // message boxes shown so far
   } cases[] = {
-      {"/5", TRUE, 5, 0},
+      {"/45", TRUE, 5, 0},
       // Kinds 1 and 2 hold layout 4's fixed places: nothing changes.
-      {"/1", TRUE, 5, 0},
-      {"/2", TRUE, 5, 0},
-      {"/3", TRUE, 3, 0},
-      // A kind the pane does not offer: the message says so.
-      {"/40", TRUE, 3, 1},
-      {"/51", FALSE, 3, 1},
+      {"/41", TRUE, 5, 0},
+      {"/42", TRUE, 5, 0},
+      {"/43", TRUE, 3, 0},
+      // A kind the pane does not offer (40): the message says so.
+      {"/83", TRUE, 3, 1},
+      {"/40", FALSE, 3, 1},
+      {"/5", FALSE, 3, 1},
       {"*25", FALSE, 3, 1},
   };
   for (const auto& c : cases) {
