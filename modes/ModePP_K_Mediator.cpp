@@ -9,76 +9,13 @@
 #include "platform/ui/DlgControls.h"
 #include "ta/IndicatorCatalog.h"
 #include "ta/TAIndexArgument.h"
+#include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartModeData.h"
+#include "ta/kchart/KIndicatorParamRows.h"
 
 namespace {
 
-// Row labels.
-constexpr UINT kLabelPeriod = 44070;
-constexpr UINT kLabelFirst = 44071;
-constexpr UINT kLabelSecond = 44072;
-constexpr UINT kLabelThird = 44073;
-constexpr UINT kLabelFast = 44074;
-constexpr UINT kLabelSlow = 44075;
-constexpr UINT kLabelSignal = 44076;
-constexpr UINT kLabelSmooth = 44079;
-constexpr UINT kLabelKSmooth = 54488;
-constexpr UINT kLabelDSmooth = 54489;
-constexpr UINT kLabelJLine = 54490;
-constexpr UINT kLabelUpper = 54481;
-constexpr UINT kLabelLower = 54482;
-constexpr UINT kLabelBandSmooth = 54483;
-constexpr UINT kVolumeLineLabels[] = {44077, 44078, 54479, 54480};
-
-struct KSubEditorSpec {
-  int id;
-  int count;
-  KSubParamRow rows[4];
-};
-
-// The indicators with parameters: each row's label, range, default and decimals.
-const KSubEditorSpec kSubEditorSpecs[] = {
-    {1001, 2, {{kLabelFirst, 1, 360, 6, 0}, {kLabelSecond, 1, 360, 12, 0}}},
-    {1002, 3, {{kLabelPeriod, 2, 720, 9, 0}, {kLabelKSmooth, 2, 720, 3, 0}, {kLabelDSmooth, 2, 720, 3, 0}}},
-    {1003, 2, {{kLabelPeriod, 2, 720, 9, 0}, {kLabelKSmooth, 2, 720, 3, 0}}},
-    {1004, 3, {{kLabelFast, 1, 360, 12, 0}, {kLabelSlow, 1, 360, 26, 0}, {kLabelSignal, 1, 360, 9, 0}}},
-    {1005, 1, {{kLabelPeriod, 2, 90, 26, 0}}},
-    {1006, 1, {{kLabelPeriod, 2, 90, 26, 0}}},
-    {1007, 3, {{kLabelFirst, 2, 180, 5, 0}, {kLabelSecond, 2, 180, 10, 0}, {kLabelThird, 2, 180, 20, 0}}},
-    {1008, 2, {{kLabelFirst, 2, 45, 3, 0}, {kLabelSecond, 1, 90, 6, 0}}},
-    {1009, 2, {{kLabelFirst, 2, 45, 5, 0}, {kLabelSecond, 1, 90, 10, 0}}},
-    {1010, 1, {{kLabelPeriod, 1, 90, 10, 0}}},
-    {1011, 1, {{kLabelPeriod, 1, 90, 10, 0}}},
-    {1012, 3, {{kLabelFirst, 1, 90, 14, 0}, {kLabelSecond, 1, 90, 28, 0}, {kLabelThird, 1, 90, 42, 0}}},
-    {1013, 1, {{kLabelPeriod, 2, 90, 14, 0}}},
-    {1014, 1, {{kLabelPeriod, 2, 90, 14, 0}}},
-    {1015, 2, {{kLabelFirst, 2, 90, 12, 0}, {kLabelSecond, 2, 90, 24, 0}}},
-    {1016, 3, {{kLabelFirst, 2, 90, 14, 0}, {kLabelSecond, 2, 90, 28, 0}, {kLabelThird, 2, 90, 42, 0}}},
-    {1020, 1, {{kLabelPeriod, 1, 10, 3, 0}}},
-    {1021, 1, {{kLabelPeriod, 1, 360, 14, 0}}},
-    {1022, 1, {{kLabelPeriod, 1, 360, 10, 0}}},
-    {1023, 2, {{kLabelFirst, 1, 360, 9, 0}, {kLabelSecond, 1, 360, 25, 0}}},
-    {1024, 1, {{kLabelPeriod, 1, 360, 10, 0}}},
-    {1025, 2, {{kLabelPeriod, 1, 360, 12, 0}, {kLabelSmooth, 1, 360, 12, 0}}},
-    {1026, 2, {{kLabelPeriod, 1, 360, 9, 0}, {kLabelSecond, 1, 360, 15, 0}}},
-    {1027, 1, {{kLabelPeriod, 1, 360, 42, 0}}},
-    {1029, 2, {{kLabelFirst, 1, 360, 10, 0}, {kLabelSecond, 1, 360, 10, 0}}},
-    {1030, 3, {{kLabelPeriod, 2, 720, 9, 0}, {kLabelKSmooth, 2, 720, 3, 0}, {kLabelDSmooth, 2, 720, 3, 0}}},
-    {1031, 1, {{kLabelPeriod, 1, 1000, 3, 0}}},
-    {1032, 1, {{kLabelPeriod, 1, 720, 9, 0}}},
-    {1033, 4, {{kLabelPeriod, 1, 720, 20, 0}, {kLabelUpper, 1, 1000, 200, 2}, {kLabelLower, 1, 1000, 200, 2},
-               {kLabelBandSmooth, 1, 720, 3, 0}}},
-    {2001, 4, {{0, 0, 360, 5, 0}, {0, 0, 360, 10, 0}, {0, 0, 360, 20, 0}, {0, 0, 360, 60, 0}}},
-    {2005, 1, {{kLabelPeriod, 2, 90, 26, 0}}},
-    {2010, 1, {{kLabelPeriod, 1, 360, 14, 0}}},
-    {2011, 1, {{kLabelPeriod, 1, 360, 6, 0}}},
-    {2016, 1, {{kLabelPeriod, 1, 360, 12, 0}}},
-    {2017, 1, {{kLabelPeriod, 1, 360, 10, 0}}},
-    {24, 1, {{kLabelPeriod, 1, 90, 10, 0}}},
-    {25, 1, {{kLabelPeriod, 1, 90, 10, 0}}},
-    {105, 1, {{kLabelPeriod, 1, 360, 10, 0}}},
-    {107, 1, {{kLabelPeriod, 1, 360, 10, 0}}},
-};
+using namespace kchart;
 
 // The symbol-type indicators: the information table each names its code in (0: a symbol).
 struct KSymbolIndicator {
@@ -119,18 +56,6 @@ int CModePP_K_Mediator::MakeKey(int typeKey, int entryKey) {
   return std::stoi(std::to_string(typeKey) + std::to_string(entryKey));
 }
 
-const KSubParamRow* CModePP_K_Mediator::ParamRows(int id, int* count) {
-  for (const KSubEditorSpec& spec : kSubEditorSpecs) {
-    if (spec.id != id) continue;
-    if (count != nullptr) *count = spec.count;
-    return spec.rows;
-  }
-  if (count != nullptr) *count = 0;
-  return nullptr;
-}
-
-bool CModePP_K_Mediator::SecondFollowsFirst(int id) { return id == 1004 || id == 1009; }
-
 BOOL CModePP_K_Mediator::Register() {
   m_editors.clear();
   for (int type = 0; type < kKChartSubTypes; ++type) {
@@ -147,7 +72,7 @@ BOOL CModePP_K_Mediator::Register() {
         editor = &CModePP_K_Mediator::SignalLines;
       } else if (id == kVolumeLinesIndicator) {
         editor = &CModePP_K_Mediator::VolumeLines;
-      } else if (ParamRows(id, nullptr) != nullptr) {
+      } else if (CKIndicatorParamRows::Find(id, nullptr) != nullptr) {
         editor = &CModePP_K_Mediator::Standard;
       }
       m_editors[MakeKey(type + 1, entry + 1)] = editor;
@@ -182,7 +107,7 @@ void CModePP_K_Mediator::NoParameters(int, int sub) {
 void CModePP_K_Mediator::Standard(int freq, int sub) {
   const int id = m_page->SelectedIndicator(sub);
   int count = 0;
-  const KSubParamRow* rows = ParamRows(id, &count);
+  const KSubParamRow* rows = CKIndicatorParamRows::Find(id, &count);
   CTAIndexArgument args;
   if (CKChartModeData* data = m_page->Data()) data->GetSubChartArgs(freq, sub, id, args);
   const KSubEditRecord& record = m_page->Record(freq);
@@ -203,6 +128,8 @@ void CModePP_K_Mediator::Standard(int freq, int sub) {
     const int typed = record.param[s][static_cast<size_t>(r)];
     const int stored = r < static_cast<int>(args.m_params.size()) ? args.m_params[static_cast<size_t>(r)] : spec.def;
     m_page->Spin(row)->SetPos(sameIndicator && typed >= spec.lo && typed <= spec.hi ? typed : stored);
+    // The row is held to the indicator's own range, not the page's fixed one.
+    m_page->Spin(row)->SetUseInnerMinMax(TRUE);
   }
   m_page->ShowSymbolRow(sub, false, false);
 }

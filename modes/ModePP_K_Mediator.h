@@ -10,15 +10,6 @@
 
 class CModePP_K_5;
 
-// One parameter row of an indicator: its label string, range and decimals, and the indicator's default.
-struct KSubParamRow {
-  UINT label;
-  int lo;
-  int hi;
-  int def;
-  int decimals;
-};
-
 class CModePP_K_Mediator {
  public:
   explicit CModePP_K_Mediator(CModePP_K_5* page) : m_page(page) {}
@@ -28,10 +19,6 @@ class CModePP_K_Mediator {
   // FALSE (rows untouched) when the key has no editor.
   BOOL ShowEditor(int freq, int sub, int typeKey, int entryKey);
   static int MakeKey(int typeKey, int entryKey);
-  // The rows of an indicator with parameters; null and 0 for the others.
-  static const KSubParamRow* ParamRows(int id, int* count);
-  // Indicators whose second parameter may not be below the first.
-  static bool SecondFollowsFirst(int id);
 
   void NoParameters(int freq, int sub);
 

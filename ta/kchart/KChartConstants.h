@@ -104,4 +104,22 @@ inline constexpr size_t kMaxStyleNameChars = 60;
 inline constexpr size_t kMaxRenameChars = 65;
 inline constexpr int kGraItemExtraHeight = 4;
 
+// Labels of the indicator parameter rows (strings).
+inline constexpr unsigned kLabelPeriod = 44070;
+inline constexpr unsigned kLabelFirst = 44071;
+inline constexpr unsigned kLabelSecond = 44072;
+inline constexpr unsigned kLabelThird = 44073;
+inline constexpr unsigned kLabelFast = 44074;
+inline constexpr unsigned kLabelSlow = 44075;
+inline constexpr unsigned kLabelSignal = 44076;
+inline constexpr unsigned kLabelSmooth = 44079;
+inline constexpr unsigned kLabelKSmooth = 54488;
+inline constexpr unsigned kLabelDSmooth = 54489;
+inline constexpr unsigned kLabelJLine = 54490;
+inline constexpr unsigned kLabelUpper = 54481;
+inline constexpr unsigned kLabelLower = 54482;
+inline constexpr unsigned kLabelBandSmooth = 54483;
+// The captions of the volume's four average lines.
+inline constexpr unsigned kVolumeLineLabels[] = {44077, 44078, 54479, 54480};
+
 }  // namespace kchart
