@@ -16,6 +16,7 @@
 #include "ta/IndicatorCatalog.h"
 #include "ta/kchart/KChartMainParam.h"
 #include "ta/kchart/KChartModeData.h"
+#include "ta/kchart/KIndicatorParamRows.h"
 #include "ta/kchart/KChartSubParam.h"
 
 namespace {
@@ -182,6 +183,7 @@ void CModePP_K_5::ClearRow(int row) {
   ShowRow(row, std::string(), false);
   RangeRow(row, kSubExchangeLo, kSubExchangeHi, 0);
   Spin(row)->SetPos(kSubClearedValue);
+  Spin(row)->SetUseInnerMinMax(FALSE);
 }
 
 void CModePP_K_5::ShowLineBox(int row, const std::string& text, bool shown, bool checked) {
@@ -288,7 +290,7 @@ BOOL CModePP_K_5::CheckShownRows() {
   for (int i = 0; i < kKChartEditedSubCharts; ++i) {
     if (!IsChecked(IDC_K_SUB_SHOWN + i)) continue;
     const int first = i * kKChartSubRows;
-    if (CModePP_K_Mediator::SecondFollowsFirst(SelectedIndicator(i))) {
+    if (CKIndicatorParamRows::SecondFollowsFirst(SelectedIndicator(i))) {
       // The typed text stays as typed: a new range would clamp it into passing.
       CKVSpinBox* second = Spin(first + 1);
       const std::string typed = second->GetEdit()->GetText();
@@ -296,7 +298,8 @@ BOOL CModePP_K_5::CheckShownRows() {
       second->GetEdit()->SetText(typed);
     }
     for (int r = 0; r < kKChartSubRows; ++r)
-      if (Spin(first + r)->IsWindowVisible() && !Spin(first + r)->CheckRange()) return FALSE;
+      if (Spin(first + r)->IsWindowVisible() && !Spin(first + r)->CheckRange(kSubExchangeLo, kSubExchangeHi))
+        return FALSE;
   }
   return TRUE;
 }

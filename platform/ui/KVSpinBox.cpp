@@ -115,12 +115,18 @@ int CKVSpinBox::GetPos(BOOL* valid) const {
   return ok ? value : 0;
 }
 
-BOOL CKVSpinBox::CheckRange() {
+BOOL CKVSpinBox::CheckRange() { return CheckAgainst(m_lower, m_upper); }
+
+BOOL CKVSpinBox::CheckRange(int lower, int upper) {
+  return m_useInnerMinMax ? CheckAgainst(m_lower, m_upper) : CheckAgainst(std::min(lower, upper), std::max(lower, upper));
+}
+
+BOOL CKVSpinBox::CheckAgainst(int lower, int upper) {
   BOOL valid = FALSE;
   const int pos = GetPos(&valid);
-  if (valid && pos >= m_lower && pos <= m_upper) return TRUE;
+  if (valid && pos >= lower && pos <= upper) return TRUE;
   CWnd* owner = GetParent();
-  MessageBoxA(owner != nullptr ? owner->GetSafeHwnd() : nullptr, FillSpinRange(m_rangeMessage, m_lower, m_upper, m_decimals),
+  MessageBoxA(owner != nullptr ? owner->GetSafeHwnd() : nullptr, FillSpinRange(m_rangeMessage, lower, upper, m_decimals),
               owner != nullptr ? owner->GetWindowText() : std::string(), MB_OK | MB_ICONEXCLAMATION);
   if (m_edit) {
     m_edit->SetFocus();

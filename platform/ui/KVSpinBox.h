@@ -33,6 +33,12 @@ class CKVSpinBox : public CWnd {
   // TRUE when the typed number lies in the range; otherwise the message (its "%d" places take the range's
   // ends) is shown, the focus goes to the box and FALSE is returned.
   BOOL CheckRange();
+  // The dialogs' exchange check with the fixed ends they pass: the box is held to its own range while its
+  // own-range switch is on (a dialog turns it on when it gives the box a value of a range of its own), else to
+  // [lower, upper]. The message and the focus as CheckRange.
+  BOOL CheckRange(int lower, int upper);
+  void SetUseInnerMinMax(BOOL use) { m_useInnerMinMax = use; }
+  BOOL GetUseInnerMinMax() const { return m_useInnerMinMax; }
   void SetRangeMessage(const std::string& text) { m_rangeMessage = text; }
   // Precision: the number is held as an integer and shown with this many decimals (200 with two shows
   // "2.00"); typed text may give fewer decimals, never more. The range ends in the message are shown so too.
@@ -55,9 +61,12 @@ class CKVSpinBox : public CWnd {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
+  BOOL CheckAgainst(int lower, int upper);
+
   std::unique_ptr<CEdit> m_edit;
   int m_lower = 0;
   int m_upper = 100;
   int m_decimals = 0;
+  BOOL m_useInnerMinMax = FALSE;
   std::string m_rangeMessage = "請輸入 %d 到 %d 之間的整數。";
 };

@@ -316,6 +316,36 @@ TEST_F(TreeCtrlTest, SpinBoxKeepsItsRangeAndChecksTheTypedNumber) {
   spin.DestroyWindow();
 }
 
+TEST_F(TreeCtrlTest, SpinBoxOwnRangeSwitchChoosesTheRangeADialogsCheckHoldsItTo) {
+  CKVSpinBox spin;
+  ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 24), &host, 1124));
+  spin.SetRange(1, 360);
+  // The dialog's fixed ends are 1 to 90; the box's own range 1 to 360.
+  const struct {
+    BOOL own;
+    const char* typed;
+    bool passes;
+    const char* rangeSaid;  // the upper end the message names
+  } rows[] = {{TRUE, "200", true, ""},   {FALSE, "200", false, "90"}, {TRUE, "361", false, "360"},
+              {FALSE, "90", true, ""},   {FALSE, "0", false, "90"},   {TRUE, "0", false, "360"},
+              {TRUE, "x", false, "360"}};
+  for (const auto& row : rows) {
+    spin.SetUseInnerMinMax(row.own);
+    spin.TypeAsUser(row.typed);
+    int boxes = 0;
+    std::string said;
+    ResponderScope scope([&](const ModalRequest& request) {
+      ++boxes;
+      said = request.text;
+      return IDOK;
+    });
+    EXPECT_EQ(spin.CheckRange(1, 90) != FALSE, row.passes) << row.own << " " << row.typed;
+    EXPECT_EQ(boxes, row.passes ? 0 : 1) << row.own << " " << row.typed;
+    if (!row.passes) EXPECT_NE(said.find(row.rangeSaid), std::string::npos) << said;
+  }
+  spin.DestroyWindow();
+}
+
 TEST_F(TreeCtrlTest, SpinBoxKeepsToItsRangeAndTellsTheParentOfTheUsersChanges) {
   CKVSpinBox spin;
   ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 24), &host, 1123));
