@@ -1,5 +1,8 @@
 #include "platform/ui/ListBox.h"
 
+#include <QEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -10,6 +13,41 @@
 
 namespace {
 constexpr int kDataRole = Qt::UserRole + 1;
+// A row's height when the list has no face to lay it out.
+constexpr int kListBoxDefaultItemHeight = 16;
+
+// What the list's keys do besides the list's own handling: typed characters may go to the window as WM_CHAR,
+// and a navigation key marks the row it moves to as the user's choice.
+class ListBoxKeyFilter : public QObject {
+ public:
+  ListBoxKeyFilter(CListBox* box, const bool* charsToWindow, bool* keyNavigating, QObject* parent)
+      : QObject(parent), box_(box), charsToWindow_(charsToWindow), keyNavigating_(keyNavigating) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyRelease) *keyNavigating_ = false;
+    if (event->type() == QEvent::InputMethod && *charsToWindow_) {
+      const QString text = static_cast<QInputMethodEvent*>(event)->commitString();
+      for (char32_t cp : text.toUcs4()) ::SendMessage(box_->GetSafeHwnd(), WM_CHAR, static_cast<WPARAM>(cp), 1);
+      return !text.isEmpty();
+    }
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    const bool typed = !text.isEmpty() && text.at(0).isPrint() &&
+                       (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+    if (typed && *charsToWindow_) {
+      for (char32_t cp : text.toUcs4()) ::SendMessage(box_->GetSafeHwnd(), WM_CHAR, static_cast<WPARAM>(cp), 1);
+      return true;
+    }
+    *keyNavigating_ = !typed;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  CListBox* box_;
+  const bool* charsToWindow_;
+  bool* keyNavigating_;
+};
 }  // namespace
 
 CListBox::CListBox() : m_impl(std::make_unique<Impl>()) {}
@@ -26,6 +64,8 @@ BOOL CListBox::CreateListBox(CWnd* parent, UINT id, const CRect& rect) {
   layout->setContentsMargins(0, 0, 0, 0);
   auto* list = new QListWidget(widget);
   layout->addWidget(list);
+  // The keys given to the list box are the list's.
+  widget->setFocusProxy(list);
   QObject::connect(list, &QListWidget::itemClicked, [this, list](QListWidgetItem* item) {
     m_impl->sel = list->row(item);
     Notify(LBN_SELCHANGE);
@@ -42,6 +82,13 @@ BOOL CListBox::CreateListBox(CWnd* parent, UINT id, const CRect& rect) {
     m_impl->rows[static_cast<size_t>(row)].check = check;
     Notify(CLBN_CHKCHANGE);
   });
+  // A row the arrow keys move to is selected as a click selects it.
+  QObject::connect(list, &QListWidget::currentRowChanged, [this](int row) {
+    if (!m_impl->keyNavigating || row == m_impl->sel) return;
+    m_impl->sel = row;
+    Notify(LBN_SELCHANGE);
+  });
+  list->installEventFilter(new ListBoxKeyFilter(this, &m_impl->charsToWindow, &m_impl->keyNavigating, list));
   m_impl->list = list;
   for (int i = 0; i < GetCount(); ++i) m_impl->ShowRow(i);
   return TRUE;
@@ -91,11 +138,18 @@ int CListBox::GetCurSel() const { return m_impl->sel; }
 int CListBox::SetCurSel(int index) {
   if (index < 0 || index >= GetCount()) {
     m_impl->sel = LB_ERR;
+    m_impl->keyNavigating = false;
     if (m_impl->list) m_impl->list->setCurrentRow(-1);
     return index == -1 ? 0 : LB_ERR;
   }
   m_impl->sel = index;
-  if (m_impl->list) m_impl->list->setCurrentRow(index);
+  if (m_impl->list) {
+    // A selection from code tells nobody.
+    const bool navigating = m_impl->keyNavigating;
+    m_impl->keyNavigating = false;
+    m_impl->list->setCurrentRow(index);
+    m_impl->keyNavigating = navigating;
+  }
   return index;
 }
 
@@ -114,6 +168,34 @@ int CListBox::SetItemData(int index, UINT_PTR data) {
 UINT_PTR CListBox::GetItemData(int index) const {
   if (index < 0 || index >= GetCount()) return static_cast<UINT_PTR>(LB_ERR);
   return m_impl->rows[static_cast<size_t>(index)].data;
+}
+
+void CListBox::SetTypedCharsToWindow(BOOL take) { m_impl->charsToWindow = take != FALSE; }
+
+int CListBox::GetItemHeight(int index) const {
+  if (index < 0 || index >= GetCount()) return LB_ERR;
+  const int given = m_impl->rows[static_cast<size_t>(index)].height;
+  if (given > 0) return given;
+  if (!m_impl->list) return kListBoxDefaultItemHeight;
+  const int laid = m_impl->list->sizeHintForRow(index);
+  return laid > 0 ? laid : kListBoxDefaultItemHeight;
+}
+
+int CListBox::SetItemHeight(int index, int height) {
+  if (index < 0 || index >= GetCount() || height <= 0) return LB_ERR;
+  m_impl->rows[static_cast<size_t>(index)].height = height;
+  if (m_impl->list) m_impl->list->item(index)->setSizeHint(QSize(-1, height));
+  return 0;
+}
+
+BOOL CListBox::GetItemRect(int index, CRect* rect) const {
+  if (rect == nullptr || index < 0 || index >= GetCount() || !m_impl->list) return FALSE;
+  QListWidget* list = m_impl->list;
+  const QRect row = list->visualItemRect(list->item(index));
+  QWidget* widget = wndlayer::WidgetOf(const_cast<CListBox*>(this));
+  const QPoint topLeft = widget != nullptr ? list->viewport()->mapTo(widget, row.topLeft()) : row.topLeft();
+  *rect = CRect(topLeft.x(), topLeft.y(), topLeft.x() + row.width(), topLeft.y() + row.height());
+  return TRUE;
 }
 
 BOOL CListBox::SelectAsUser(int index) {

@@ -32,9 +32,19 @@ class CListBox : public CWnd {
   // A user's click (selection change) or double click on a row.
   BOOL SelectAsUser(int index);
   BOOL DoubleClickAsUser(int index);
+  // A row's height in pixels as the list lays it out (the height given to it, else the font's); LB_ERR for a
+  // row that is none.
+  int GetItemHeight(int index) const;
+  // The height of an owner-drawn row.
+  int SetItemHeight(int index, int height);
+  // Where a row lies in the list's client area; FALSE for a row that is none or a list without a face.
+  BOOL GetItemRect(int index, CRect* rect) const;
 
  protected:
   void Notify(WORD code);
+  // Typed characters reach the window as WM_CHAR (OnChar) instead of the list's own search by initial; keys
+  // that type nothing (the arrows, Page Up ...) keep the list's own handling.
+  void SetTypedCharsToWindow(BOOL take);
   struct Impl;
   std::unique_ptr<Impl> m_impl;
 };

@@ -18,10 +18,14 @@ struct CListBox::Impl {
     std::string text;
     UINT_PTR data = 0;
     int check = 0;  // the check box of a check list box: 0 unchecked, 1 checked
+    int height = 0;  // an owner-drawn row's height; 0: the font's
   };
   std::vector<Row> rows;
   int sel = LB_ERR;
   bool checkBoxes = false;
+  bool charsToWindow = false;
+  // A navigation key is being handled by the list: the row it moves to is the user's selection.
+  bool keyNavigating = false;
 
   // Shows a row's check box as the row holds it (a change from code tells nobody).
   void ShowRow(int index) {

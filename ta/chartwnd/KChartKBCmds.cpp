@@ -11,8 +11,11 @@
 #include "ta/chartwnd/KChartCmdConstants.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TABaseWnd.h"
+#include "ta/kchart/KChartFreqParamData.h"
 #include "ta/kchart/KChartModeData.h"
+#include "ta/kchart/KChartParamDlg.h"
 #include "ta/kchart/KChartSubParam.h"
+#include "ta/kchart/KChartTypeParamData.h"
 
 namespace {
 
@@ -53,6 +56,18 @@ bool TakeGuarded(CWnd* target, CSingleDBChecker& guard, GuardedPane& out) {
 void EditCopyInSheet(CKChartPaneWnd* pane, CKChartModeData* data, int pageSet) {
   CKChartModeData copy = *data;
   if (pane->RunKSettingsSheet(copy, pageSet)) pane->ApplyKCopy(copy);
+}
+
+// The numbered list dialog over a copy (its parent the chart window): the parameter object takes the copy's
+// value, the dialog edits it and OK writes it into the copy. Cancel leaves the copy as it was.
+bool RunListDialog(CKChartPaneWnd* pane, CKChartModeData& copy, CKChartParamData& param) {
+  param.Prepare(copy);
+  CWnd* chart = pane->GetChartWnd();
+  CKChartParamDlg dialog(chart != nullptr ? chart : static_cast<CWnd*>(pane));
+  dialog.SetParamData(&param);
+  if (kvDoModal(&dialog) != IDOK) return false;
+  param.ApplyTo(copy);
+  return true;
 }
 
 // The indicator settings of the focused area: the sheet's indicator pages for area 0, the sheet for a sub chart
@@ -247,7 +262,10 @@ void CKBCmdSliceNWindow::Execute(CWnd* target) {
 void CKBCmdFrequencySetting::Execute(CWnd* target) {
   CSingleDBChecker guard;
   GuardedPane g;
-  if (TakeGuarded(target, guard, g)) EditCopyInSheet(g.pane, g.data, kcmd::kSheetPagesAll);
+  if (!TakeGuarded(target, guard, g)) return;
+  CKChartModeData copy = *g.data;
+  CKChartFreqParamData freq;
+  if (RunListDialog(g.pane, copy, freq)) g.pane->ApplyKCopy(copy);
 }
 
 void CKBCmdMainChartTypeSetting::Execute(CWnd* target) {
@@ -255,7 +273,8 @@ void CKBCmdMainChartTypeSetting::Execute(CWnd* target) {
   GuardedPane g;
   if (!TakeGuarded(target, guard, g)) return;
   CKChartModeData copy = *g.data;
-  if (!g.pane->RunKSettingsSheet(copy, kcmd::kSheetPagesAll)) return;
+  CKChartTypeParamData type;
+  if (!RunListDialog(g.pane, copy, type)) return;
   copy.SetFocusIndex(0);
   g.pane->ApplyKCopy(copy);
 }

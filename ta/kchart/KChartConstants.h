@@ -122,4 +122,35 @@ inline constexpr unsigned kLabelBandSmooth = 54483;
 // The captions of the volume's four average lines.
 inline constexpr unsigned kVolumeLineLabels[] = {44077, 44078, 54479, 54480};
 
+// The numbered list of the parameter dialogs: digits typed within this many seconds of a number's first digit
+// make one number.
+inline constexpr int kIndexListTypingSeconds = 2;
+
+// The numbered list dialog (template 342): the frequency list (caption 47364, one item per frequency) and the
+// main chart types (caption 47365, items 47370 to 47376: types 0 to 4, then 6, then 5).
+inline constexpr unsigned IDD_KCHART_PARAM = 342;
+inline constexpr unsigned IDD_KSUBCHART_PARAM = 343;
+inline constexpr unsigned IDD_KCHART_PARAM2 = 344;
+inline constexpr int IDC_KPARAM_LIST = 1225;
+inline constexpr int IDC_KPARAM_FRAME = 1151;
+inline constexpr unsigned IDS_KCHART_FREQ_CAPTION = 47364;
+inline constexpr unsigned IDS_KCHART_TYPE_CAPTION = 47365;
+inline constexpr unsigned IDS_KCHART_TYPE_FIRST = 47370;
+inline constexpr int kMainTypeListOrder[] = {0, 1, 2, 3, 4, 6, 5};
+inline constexpr int kMainTypeUnknownIndex = 1;
+inline constexpr unsigned IDS_KCHART_DLG_OK = 37148;
+inline constexpr unsigned IDS_KCHART_DLG_CANCEL = 37073;
+// The list dialog laid out in pixels: the list inside its frame, the buttons below; the dialog fits itself to
+// its items when it opens.
+inline constexpr int kParamDlgWidth = 220;
+inline constexpr int kParamDlgHeight = 420;
+inline constexpr int kParamDlgListLeft = 16;
+inline constexpr int kParamDlgListTop = 16;
+inline constexpr int kParamDlgListRight = 204;
+inline constexpr int kParamDlgListBottom = 364;
+inline constexpr int kParamDlgFrameMargin = 8;
+inline constexpr int kParamDlgButtonTop = 380;
+inline constexpr int kParamDlgButtonHeight = 26;
+inline constexpr int kParamDlgButtonWidth = 80;
+
 }  // namespace kchart

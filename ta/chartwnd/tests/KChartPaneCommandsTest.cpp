@@ -54,6 +54,9 @@
 #include "ta/chartwnd/tests/KChartPageFixture.h"
 #include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartModeData.h"
+#include "ta/kchart/KChartParamDlg.h"
+#include "ext/base/RcFile.h"
+#include "util/FreqIterator.h"
 #include "ta/kchart/KChartStyleStore.h"
 #include "ta/kchart/KChartSubParam.h"
 
@@ -372,6 +375,49 @@ TEST_F(KChartPaneCommandsTest, TypedCodesBuildTheCommandOfTheKeyboardType) {
   UseKeyboardType(2);
   for (const char* text : {"*09", "/09", "/23"}) EXPECT_FALSE(Pane()->OnKeyText(text)) << text;
   EXPECT_EQ(typeid(*Pane()->GetKeyCommand()), typeid(CKBCmdToggleGridLine)) << "the last object stays";
+}
+
+TEST_F(KChartPaneCommandsTest, NumericStarAndTheTypeCodeOpenTheirNumberedListsAndOnlyOkChangesTheChart) {
+  UseKeyboardType(0);
+  Data()->SetFreq(8);
+  Data()->SetMainChartTypeAll(1);
+  Data()->SetFocusIndex(1);
+  const struct {
+    const char* typed;  // null: numeric *
+    int pick;           // the list position clicked
+    int answer;
+    int freq;           // the pane's settings afterwards
+    int mainType;
+    int focus;
+  } steps[] = {
+      {nullptr, FreqIterator(9).GetIndex(), IDCANCEL, 8, 1, 1},
+      {nullptr, FreqIterator(9).GetIndex(), IDOK, 9, 1, 1},
+      {"*01", 2, IDCANCEL, 9, 1, 1},
+      {"*01", 2, IDOK, 9, 2, 0},
+  };
+  for (const auto& step : steps) {
+    std::vector<std::string> boxes;
+    std::string caption;
+    Answer(boxes, [&](CWnd* dialog) {
+      auto* dlg = dynamic_cast<CKChartParamDlg*>(dialog);
+      auto* list = dlg != nullptr ? dynamic_cast<CListBox*>(dlg->GetDlgItem(kchart::IDC_KPARAM_LIST)) : nullptr;
+      if (list == nullptr) return IDCANCEL;
+      caption = dlg->GetWindowText();
+      list->SelectAsUser(step.pick);
+      return step.answer;
+    });
+    if (step.typed != nullptr) {
+      EXPECT_TRUE(Pane()->OnKeyText(step.typed));
+    } else {
+      EXPECT_TRUE(Pane()->HandleChartKey(kcmd::kKeyMultiply, 1, 0));
+    }
+    SetModalResponder(nullptr);
+    EXPECT_EQ(caption, LoadString(step.typed != nullptr ? kchart::IDS_KCHART_TYPE_CAPTION : kchart::IDS_KCHART_FREQ_CAPTION));
+    EXPECT_EQ(Data()->GetFreqType(), step.freq) << step.answer;
+    for (int freq : {8, 9, 1}) EXPECT_EQ(Data()->GetMainChartType(freq), step.mainType) << freq;
+    EXPECT_EQ(Data()->GetFocusIndex(), step.focus);
+    EXPECT_TRUE(boxes.empty());
+  }
 }
 
 TEST_F(KChartPaneCommandsTest, FThreeTogglesTitlesAndCtrlFThreeTheGrid) {
