@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 
 #include "ext/base/KvMessage.h"
 #include "ext/base/SingleDBChecker.h"
@@ -14,6 +15,8 @@
 #include "ta/kchart/KChartFreqParamData.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/KChartParamDlg.h"
+#include "ta/kchart/KChartParamDlg2.h"
+#include "ta/kchart/KSubChartParamDlg.h"
 #include "ta/kchart/KChartSubParam.h"
 #include "ta/kchart/KChartTypeParamData.h"
 
@@ -70,8 +73,24 @@ bool RunListDialog(CKChartPaneWnd* pane, CKChartModeData& copy, CKChartParamData
   return true;
 }
 
-// The indicator settings of the focused area: the sheet's indicator pages for area 0, the sheet for a sub chart
+// The dialog of a sub chart over a copy: loaded with the copy and the index, stored into the copy on OK.
+template <class Dialog>
+bool RunSubChartDialog(CKChartPaneWnd* pane, CKChartModeData& copy, int index) {
+  CWnd* chart = pane->GetChartWnd();
+  Dialog dialog(chart != nullptr ? chart : static_cast<CWnd*>(pane));
+  if constexpr (std::is_same_v<Dialog, CKSubChartParamDlg>) {
+    dialog.LoadSubParam(&copy, index);
+  } else {
+    dialog.LoadSubParam(copy, index);
+  }
+  if (kvDoModal(&dialog) != IDOK) return false;
+  dialog.StoreSubParam(copy);
+  return true;
+}
+
+// The indicator settings of the focused area: the settings sheet for area 0, the dialog for a shown sub chart
 // (not for the sixth, nor beyond the shown ones).
+template <class Dialog>
 void EditFocusedIndicator(CWnd* target, int mainPageSet) {
   CSingleDBChecker guard;
   GuardedPane g;
@@ -85,7 +104,8 @@ void EditFocusedIndicator(CWnd* target, int mainPageSet) {
   }
   const int sub = kbcmd::ShownSubChart(*g.data, freq, k);
   if (sub < 0 || sub == kcmd::kLastSubChart) return;
-  EditCopyInSheet(g.pane, g.data, kcmd::kSheetPagesIndicators);
+  CKChartModeData copy = *g.data;
+  if (RunSubChartDialog<Dialog>(g.pane, copy, sub)) g.pane->ApplyKCopy(copy);
 }
 
 }  // namespace
@@ -279,9 +299,13 @@ void CKBCmdMainChartTypeSetting::Execute(CWnd* target) {
   g.pane->ApplyKCopy(copy);
 }
 
-void CKBCmdTAIndexSetting::Execute(CWnd* target) { EditFocusedIndicator(target, kcmd::kSheetPagesMain); }
+void CKBCmdTAIndexSetting::Execute(CWnd* target) {
+  EditFocusedIndicator<CKSubChartParamDlg>(target, kcmd::kSheetPagesMain);
+}
 
-void CKBCmdTAIndexParamSetting::Execute(CWnd* target) { EditFocusedIndicator(target, kcmd::kSheetPagesMain); }
+void CKBCmdTAIndexParamSetting::Execute(CWnd* target) {
+  EditFocusedIndicator<CKChartParamDlg2>(target, kcmd::kSheetPagesMain);
+}
 
 void CKBCmdAddTASubChart::Execute(CWnd* target) {
   CSingleDBChecker guard;
@@ -296,9 +320,8 @@ void CKBCmdAddTASubChart::Execute(CWnd* target) {
     kvShowMessage(kcmd::IDS_ADD_REFUSED, MB_OK);
     return;
   }
-  copy.SetFocusIndex(focus);
-  copy.GetSubParam(freq, index)->SetShown(TRUE);
-  if (!g.pane->RunKSettingsSheet(copy, kcmd::kSheetPagesIndicators)) return;
+  // The fresh record opens as new: it is shown only once the user took it.
+  if (!RunSubChartDialog<CKSubChartParamDlg>(g.pane, copy, index)) return;
   copy.GetSubParam(freq, index)->SetShown(TRUE);
   copy.SetFocusIndex(focus);
   g.pane->ApplyKCopy(copy);

@@ -153,4 +153,75 @@ inline constexpr int kParamDlgButtonTop = 380;
 inline constexpr int kParamDlgButtonHeight = 26;
 inline constexpr int kParamDlgButtonWidth = 80;
 
+// The indicator and sub-chart dialogs (templates 344 and 343): four parameter rows of a label (1151-1154), a spin
+// box (1121-1124) and its companion (1245-1248), a line check box per row (1198-1201), the KDJ (1178, 1179) and
+// price (1188, 1189) choices, the parameter-text group (its label, the edit 1125, the search button 1104 and the
+// hint 1156) and, in the sub-chart dialog, the numbered indicator list 1225.
+inline constexpr int kIndicatorRows = 4;
+inline constexpr int IDC_KROW_SPIN = 1121;
+inline constexpr int IDC_KROW_LABEL = 1151;
+inline constexpr int IDC_KROW_CHECK = 1198;
+inline constexpr int IDC_KROW_MATE = 1245;
+inline constexpr int IDC_KTEXT_EDIT = 1125;
+inline constexpr int IDC_KTEXT_BUTTON = 1104;
+inline constexpr int IDC_KTEXT_HINT = 1156;
+inline constexpr int IDC_KTEXT_LABEL_DLG2 = 1157;
+inline constexpr int IDC_KTEXT_LABEL_SUB = 1155;
+inline constexpr int IDC_KINDICATOR_CAPTION = 1155;
+inline constexpr int IDC_KDJ_CHOICE1 = 1178;
+inline constexpr int IDC_KDJ_CHOICE2 = 1179;
+inline constexpr int IDC_PRICE_CHOICE1 = 1188;
+inline constexpr int IDC_PRICE_CHOICE2 = 1189;
+inline constexpr unsigned IDS_KTEXT_BUTTON_TIP = 43610;
+inline constexpr unsigned IDS_KPARAM_TITLE_SUFFIX = 47412;
+inline constexpr unsigned IDS_KPARAM_NONE = 47413;
+inline constexpr unsigned IDS_KSUB_ADD = 47435;
+inline constexpr unsigned IDS_KSUB_CHANGE = 47436;
+inline constexpr unsigned IDS_KSUB_NO_INDICATOR = 47437;
+inline constexpr unsigned IDS_KTEXT_LABEL = 47438;
+inline constexpr unsigned IDS_KCHOICE_FIRST = 47443;
+inline constexpr unsigned IDS_KCHOICE_SECOND = 47444;
+inline constexpr unsigned IDS_RAW_MATERIAL_CAPTION_A = 41450;
+inline constexpr unsigned IDS_RAW_MATERIAL_CAPTION_B = 41451;
+// The rows are checked against these fixed ends unless a row holds its own range; a cleared row holds 2.
+inline constexpr int kExchangeLo = 1;
+inline constexpr int kExchangeHi = 90;
+inline constexpr int kClearedRowValue = 2;
+// The indicators the handlers treat apart, and the information table each market-data indicator names its code
+// in (0: a symbol).
+inline constexpr int kIndicatorKD = 1002;
+inline constexpr int kIndicatorKDSlow = 1003;
+inline constexpr int kIndicatorKDJ = 1030;
+inline constexpr int kIndicatorVolume = 2001;
+inline constexpr int kIndicatorCompare = 37;
+inline constexpr int kIndicatorFinance = 38;
+inline constexpr int kIndicatorCommodity = 39;
+inline constexpr int kIndicatorOption = 40;
+inline constexpr int kIndicatorRawMaterial = 46;
+inline constexpr int kInfoTableCommodity = 10;
+inline constexpr int kInfoTableOption = 11;
+inline constexpr int kInfoTableRawMaterial = 24;
+inline constexpr std::pair<int, int> kTextIndicators[] = {{37, 0}, {38, 8}, {39, 10}, {40, 11}, {46, 24}};
+// The indicator families in list order, and the handler keys whose choices show (1030's and 37's).
+inline constexpr int kFamilyOrder[] = {1000, 2000, 0, 100, 200};
+inline constexpr int kKeyKdjChoice = 130;
+inline constexpr int kKeyPriceChoice = 325;
+// The two dialogs laid out in pixels.
+inline constexpr int kDlgMargin = 12;
+inline constexpr int kRowPitch = 30;
+inline constexpr int kRowHeight = 22;
+inline constexpr int kRowLabelWidth = 120;
+inline constexpr int kRowSpinWidth = 90;
+inline constexpr int kRowMateWidth = 16;
+inline constexpr int kRowGap = 8;
+inline constexpr int kChoiceWidth = 70;
+inline constexpr int kTextEditWidth = 150;
+inline constexpr int kTextButtonWidth = 26;
+inline constexpr int kParamDlg2Width = 440;
+inline constexpr int kParamDlg2Height = 230;
+inline constexpr int kParamDlg2RowsTop = 40;
+inline constexpr int kSubDlgRowsLeft = 250;
+inline constexpr int kSubDlgWidth = 690;
+inline constexpr int kSubDlgHeight = 360;
+
 }  // namespace kchart

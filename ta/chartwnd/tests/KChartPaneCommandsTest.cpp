@@ -55,6 +55,7 @@
 #include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/KChartParamDlg.h"
+#include "ta/kchart/KSubChartParamDlg.h"
 #include "ext/base/RcFile.h"
 #include "util/FreqIterator.h"
 #include "ta/kchart/KChartStyleStore.h"
@@ -418,6 +419,54 @@ TEST_F(KChartPaneCommandsTest, NumericStarAndTheTypeCodeOpenTheirNumberedListsAn
     EXPECT_EQ(Data()->GetFocusIndex(), step.focus);
     EXPECT_TRUE(boxes.empty());
   }
+}
+
+TEST_F(KChartPaneCommandsTest, FSevenAddsASubChartThroughTheSubChartDialogAndFTwelveSkipsTheSixth) {
+  Data()->SetFreq(8);
+  Data()->SetMainChartTypeAll(1);
+  for (int i = 0; i < kchart::kSubChartCount; ++i) Data()->GetSubParam(8, i)->SetShown(i == 0 || i == 2);
+  Data()->SetFocusIndex(1);
+  std::vector<std::string> boxes;
+  int opened = 0;
+  BOOL openedAsNew = FALSE;
+  std::string caption;
+  Answer(boxes, [&](CWnd* dialog) {
+    auto* dlg = dynamic_cast<CKSubChartParamDlg*>(dialog);
+    if (dlg == nullptr) return IDCANCEL;
+    ++opened;
+    openedAsNew = dlg->IsNew();
+    caption = dlg->GetWindowText();
+    // DMI, item 13.
+    dlg->GetList().SelectAsUser(12);
+    dlg->SendMessage(WM_COMMAND, IDOK, 0);
+    return IDOK;
+  });
+  EXPECT_TRUE(Pane()->HandleChartKey(kcmd::kKeyF7, 1, 0));
+  SetModalResponder(nullptr);
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(openedAsNew);
+  EXPECT_EQ(caption, LoadString(kchart::IDS_KSUB_ADD));
+  // The two shown ones compacted to 0 and 2, the new one between them at 1.
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Data()->IsSubChartShown(8, i) != FALSE, i <= 2) << i;
+  EXPECT_EQ(Data()->GetSubParam(8, 1)->GetID(1), 1013);
+  EXPECT_EQ(Data()->GetFocusIndex(), 2);
+  EXPECT_TRUE(boxes.empty());
+
+  // The sixth sub chart focused: F12 opens nothing.
+  for (int i = 0; i < kchart::kSubChartCount; ++i) Data()->GetSubParam(8, i)->SetShown(TRUE);
+  Data()->SetFocusIndex(6);
+  opened = 0;
+  Answer(boxes, [&](CWnd*) {
+    ++opened;
+    return IDCANCEL;
+  });
+  EXPECT_TRUE(Pane()->HandleChartKey(kcmd::kKeyF12, 1, 0));
+  EXPECT_EQ(opened, 0);
+  // The first sub chart focused: F12 opens the parameter dialog on it.
+  Data()->SetFocusIndex(1);
+  EXPECT_TRUE(Pane()->HandleChartKey(kcmd::kKeyF12, 1, 0));
+  EXPECT_EQ(opened, 1);
+  SetModalResponder(nullptr);
 }
 
 TEST_F(KChartPaneCommandsTest, FThreeTogglesTitlesAndCtrlFThreeTheGrid) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ext/symbols/StockKey.h"
 #include "ta/TAFactory.h"
 #include "ta/kchart/TAObj.h"
 #include "ta/kchart/tests/KBarWindowSupport.h"
