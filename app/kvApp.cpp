@@ -33,6 +33,7 @@
 #include "modes/ModePS_Quote.h"
 #include "modes/ModePS_Tick.h"
 #include "modes/ModePS_K.h"
+#include "pages/panes/ModeQuickCommands.h"
 #include "modes/ModePS_User.h"
 #include "modes/ModeSheetFactory.h"
 #include "modes/ModeSheetHooks.h"
@@ -596,6 +597,8 @@ void CkvApp::InstallModelHooks() {
   SetModeSettingsSheet(PM_KCHART, [](CPaneWnd* pane, std::unique_ptr<CModeData> copy) {
     return CModePS_K::Make(pane, std::move(copy), CModePS_K::kPageSetAll);
   });
+  // The pane frame's quick commands 7105 and 7106 open one section of the K-chart settings.
+  SetQuickSettingsSheet(PM_KCHART, &CModePS_K::MakeQuick);
   ModeSheetHooks modeSheetHooks;
   modeSheetHooks.tradeBarState = []() -> std::optional<int> {
     CFrameMgr* frameMgr = ::GetFrameMgr();

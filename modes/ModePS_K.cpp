@@ -215,6 +215,8 @@ CModePS_K::CModePS_K(CWnd* parent, std::unique_ptr<CModeData> copy, int pageSet)
   if (pageSet == kKChartPageSetIndicators) first = 3;
   if (pageSet == kKChartPageSetAverages) first = 3, last = 4;
   for (int page = first; page <= last; ++page) AddKPage(page);
+  // The keyboard's pages edit one area of the chart: its defaults are not offered there.
+  if (pageSet == kKChartPageSetAverages) ShowDefaultButtons(FALSE);
 }
 
 CKChartModeData* CModePS_K::GetKData() const { return dynamic_cast<CKChartModeData*>(GetModeDataCopy()); }
@@ -253,4 +255,13 @@ int CModePS_K::AddPagesByShowPan(int kind) {
 
 std::unique_ptr<CModeSettingsSheet> CModePS_K::Make(CWnd* parent, std::unique_ptr<CModeData> copy, int pageSet) {
   return std::make_unique<CModePS_K>(parent, std::move(copy), pageSet);
+}
+
+std::unique_ptr<CModeSettingsSheet> CModePS_K::MakeQuick(CWnd* frame, std::unique_ptr<CModeData> copy, int section) {
+  auto sheet = std::make_unique<CModePS_K>(frame, std::move(copy));
+  sheet->AddPagesByShowPan(section);
+  // The copy's ShowPan entries left no page of the section: nothing to open.
+  if (sheet->GetPageCount() == 0) return nullptr;
+  sheet->ShowDefaultButtons(FALSE);
+  return sheet;
 }

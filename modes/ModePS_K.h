@@ -62,6 +62,9 @@ class CModePS_K : public CModePropertySheet {
   BOOL IsPagePresent(int page) const;
   // The settings hook of the K-chart pane: the sheet of a page set over the pane's copy.
   static std::unique_ptr<CModeSettingsSheet> Make(CWnd* parent, std::unique_ptr<CModeData> copy, int pageSet);
+  // The pane frame's quick sheet of a section (0 the main chart, 1 the indicators): the pages the copy's
+  // ShowPan entries give, without the default buttons; null when they give none.
+  static std::unique_ptr<CModeSettingsSheet> MakeQuick(CWnd* frame, std::unique_ptr<CModeData> copy, int section);
 
   CModePP_K_1 m_page1;
   CModePP_K_2 m_page2;

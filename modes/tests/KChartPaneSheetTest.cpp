@@ -31,6 +31,11 @@
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/tests/KChartPageFixture.h"
 #include "ta/kchart/KChartModeData.h"
+#include "pages/panes/ModeQuickCommands.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneFrame.h"
+#include "platform/ui/Accelerator.h"
+#include "ta/chartwnd/KChartCmdConstants.h"
 
 namespace {
 
@@ -100,6 +105,62 @@ TEST_F(KChartPaneSheetTest, TheSixthButtonOpensTheIndicatorPages) {
   SetModalResponder(nullptr);
   EXPECT_EQ(Pane()->GetKModeData()->GetMainParam(freq)->GetMAParam(0), 13);
   EXPECT_TRUE(Pane()->GetKModeData()->GetMainParam(freq)->IsMA(0));
+}
+
+TEST_F(KChartPaneSheetTest, TheKeyboardsPagesShowNoDefaultButtonsAndAltBLoadsNothing) {
+  int boxes = 0;
+  int pages = -1;
+  bool loadButton = true;
+  SetModalResponder([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox) {
+      ++boxes;
+      return IDNO;
+    }
+    auto* sheet = dynamic_cast<CModePS_K*>(request.dialog);
+    if (sheet == nullptr) return IDCANCEL;
+    pages = sheet->GetPageCount();
+    loadButton = sheet->GetDlgItem(ID_MODE_LOAD_DEFAULT) != nullptr || sheet->GetDlgItem(ID_MODE_SAVE_DEFAULT) != nullptr;
+    SendKeyToWindow(sheet, 'B', FALT);
+    return IDCANCEL;
+  });
+  // F8 on the main chart: the averages and overlays pages of the keyboard's page set.
+  Data()->SetFocusIndex(0);
+  EXPECT_TRUE(Pane()->HandleChartKey(kcmd::kKeyF8, 1, 0));
+  SetModalResponder(nullptr);
+  EXPECT_EQ(pages, 2);
+  EXPECT_FALSE(loadButton);
+  EXPECT_EQ(boxes, 0);
+}
+
+// A unit test of the quick sheet: start-up installs it for the K-chart mode as this test does.
+TEST_F(KChartPaneSheetTest, TheFramesMainChartSectionShowsThePageOfShowPanEntryOneAndOkAppliesIt) {
+  const QuickSettingsSheetFactory before = SetQuickSettingsSheet(PM_KCHART, &CModePS_K::MakeQuick);
+  Data()->SetMainChartTypeAll(1);
+  std::vector<int> present;
+  bool loadButton = true;
+  SetModalResponder([&](const ModalRequest& request) {
+    auto* sheet = dynamic_cast<CModePS_K*>(request.dialog);
+    if (request.kind != ModalRequest::Kind::Dialog || sheet == nullptr) return IDCANCEL;
+    for (int page = 1; page <= 5; ++page)
+      if (sheet->IsPagePresent(page)) present.push_back(page);
+    loadButton = sheet->GetDlgItem(ID_MODE_LOAD_DEFAULT) != nullptr;
+    CPropertyPage* main = sheet->GetActivePage();
+    main->CheckDlgButton(IDC_K_MAIN_TYPES[2], BST_CHECKED);
+    main->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_K_MAIN_TYPES[2], BN_CLICKED), 0);
+    sheet->SendMessage(WM_COMMAND, IDOK, 0);
+    return IDCANCEL;
+  });
+  Pane()->GetPaneFrame()->SendMessage(WM_COMMAND, ID_QUICK_KCHART_SECTION0, 0);
+  EXPECT_EQ(present, std::vector<int>{2});
+  EXPECT_FALSE(loadButton);
+  EXPECT_EQ(Pane()->GetKModeData()->GetMainChartType(Pane()->GetKModeData()->GetFreqType()), 2);
+  // Without ShowPan entry 1 the section has no page: nothing opens.
+  Data()->SetShowPan(1, 0);
+  present.clear();
+  Pane()->GetPaneFrame()->SendMessage(WM_COMMAND, ID_QUICK_KCHART_SECTION0, 0);
+  EXPECT_TRUE(present.empty());
+  SetModalResponder(nullptr);
+  SetQuickSettingsSheet(PM_KCHART, before);
 }
 
 }  // namespace
