@@ -285,6 +285,10 @@ void CEdit::SetSel(int start, int end) {
   m_ctl->line->setSelection(from, to - from);
 }
 
+void CEdit::SetLimitText(int chars) {
+  if (m_ctl->line) m_ctl->line->setMaxLength(chars > 0 ? chars : 32767);
+}
+
 void CEdit::TypeText(const std::string& text) {
   SetText(text);
   NotifyParent(EN_CHANGE);

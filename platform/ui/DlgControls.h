@@ -75,6 +75,8 @@ class CEdit : public CDlgControl {
   void SetSel(int start, int end);
   // Acts as the user's typing: replaces the text and the parent hears EN_CHANGE.
   void TypeText(const std::string& text);
+  // At most this many characters, typed or set (EM_LIMITTEXT); 0: no limit.
+  void SetLimitText(int chars);
 
  protected:
   void BuildControl(const DlgItemTemplate& item) override;

@@ -1,5 +1,7 @@
 #include "platform/ui/ListBox.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -184,13 +186,16 @@ int CListBox::GetItemHeight(int index) const {
 int CListBox::SetItemHeight(int index, int height) {
   if (index < 0 || index >= GetCount() || height <= 0) return LB_ERR;
   m_impl->rows[static_cast<size_t>(index)].height = height;
-  if (m_impl->list) m_impl->list->item(index)->setSizeHint(QSize(-1, height));
+  // A hint needs a width to count; the row keeps the width the list gives it.
+  if (m_impl->list) m_impl->list->item(index)->setSizeHint(QSize(std::max(0, m_impl->list->sizeHintForColumn(0)), height));
   return 0;
 }
 
 BOOL CListBox::GetItemRect(int index, CRect* rect) const {
   if (rect == nullptr || index < 0 || index >= GetCount() || !m_impl->list) return FALSE;
   QListWidget* list = m_impl->list;
+  // Heights given since the last layout count at once.
+  list->doItemsLayout();
   const QRect row = list->visualItemRect(list->item(index));
   QWidget* widget = wndlayer::WidgetOf(const_cast<CListBox*>(this));
   const QPoint topLeft = widget != nullptr ? list->viewport()->mapTo(widget, row.topLeft()) : row.topLeft();

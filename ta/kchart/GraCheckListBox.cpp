@@ -65,6 +65,7 @@ BOOL CGraCheckListBox::CreateEdit() {
   tpl.id = IDC_GRA_SEL_LIST;
   tpl.rect = CRect();
   if (!edit->CreateFromTemplate(tpl, this)) return FALSE;
+  edit->SetLimitText(static_cast<int>(kMaxRenameChars));
   edit->HideQuietly();
   m_edit = std::move(edit);
   return TRUE;
@@ -73,9 +74,9 @@ BOOL CGraCheckListBox::CreateEdit() {
 void CGraCheckListBox::BeginEdit() {
   const int selected = GetCurSel();
   if (m_edit == nullptr || selected < 0) return;
-  CRect client;
-  GetClientRect(&client);
-  m_edit->MoveWindow(CRect(client.left, client.top, client.right, client.top + 24));
+  CRect row;
+  if (!GetItemRect(selected, &row)) GetClientRect(&row);
+  m_edit->MoveWindow(row);
   m_edit->SetText(GetText(selected));
   m_edit->SetSel(0, -1);
   m_edit->ShowWindow(SW_SHOW);

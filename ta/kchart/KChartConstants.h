@@ -103,6 +103,8 @@ inline constexpr unsigned IDS_GRA_NAME_AT_LIMIT = 63514;
 inline constexpr size_t kMaxStyleNameChars = 60;
 inline constexpr size_t kMaxRenameChars = 65;
 inline constexpr int kGraItemExtraHeight = 4;
+// The style lists' tips wrap at this width (pixels).
+inline constexpr int kStyleTipMaxWidth = 500;
 
 // Labels of the indicator parameter rows (strings).
 inline constexpr unsigned kLabelPeriod = 44070;

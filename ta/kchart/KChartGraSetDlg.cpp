@@ -43,8 +43,10 @@ BOOL CKChartGraSetDlg::OnInitDialog() {
       const int row = m_list.AddString(name);
       m_list.SetItemData(row, reinterpret_cast<UINT_PTR>(style));
       m_list.SetCheck(row, m_store->GetChecked(name));
+      m_list.SetItemHeight(row, m_list.GetItemHeight(row) + kGraItemExtraHeight);
     }
   }
+  m_tip.Create(this, &m_list);
   m_list.SetCurSel(m_selection);
   UpdateButtons(m_selection);
   if (m_list.GetCount() == 0) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ui/Dialog.h"
+#include "ta/kchart/StyleListTip.h"
 #include "ta/kchart/GraCheckListBox.h"
 
 class CKChartStyleStore;
@@ -13,6 +14,7 @@ class CKChartGraSetDlg : public CDialog {
  public:
   CKChartGraSetDlg(CKChartStyleStore* store, int initialSelection, CWnd* parent = nullptr);
   CGraCheckListBox& GetList() { return m_list; }
+  const CStyleListTip& GetTip() const { return m_tip; }
   // The list's selection when OK ended the dialog.
   int GetSelection() const { return m_selection; }
 
@@ -35,6 +37,7 @@ class CKChartGraSetDlg : public CDialog {
   void StoreOrder();
 
   CGraCheckListBox m_list;
+  CStyleListTip m_tip;
   int m_selection;
   std::string m_editText;
   CKChartStyleStore* m_store;

@@ -19,6 +19,7 @@ BOOL CKChartSelGraDlg::OnInitDialog() {
   m_list.ResetContent();
   if (m_store != nullptr)
     for (int i = 0; i < m_store->GetCount(); ++i) m_list.AddString(m_store->GetName(i));
+  m_tip.Create(this, &m_list);
   m_selIndex = 0;
   m_list.SetCurSel(0);
   return TRUE;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ui/Dialog.h"
+#include "ta/kchart/StyleListTip.h"
 #include "platform/ui/ListBox.h"
 
 class CKChartStyleStore;
@@ -16,6 +17,7 @@ class CKChartSelGraDlg : public CDialog {
   int GetSelIndex() const { return m_selIndex; }
   const std::string& GetSelName() const { return m_selName; }
   CListBox& GetList() { return m_list; }
+  const CStyleListTip& GetTip() const { return m_tip; }
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override;
@@ -24,6 +26,7 @@ class CKChartSelGraDlg : public CDialog {
 
  private:
   CListBox m_list;
+  CStyleListTip m_tip;
   std::string m_selName;
   int m_selIndex = -1;
   CKChartStyleStore* m_store;

@@ -13,6 +13,7 @@
 #include "platform/core/TextTrim.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/testing/ResponderScope.h"
 #include "ta/kchart/AddGraSetDlg.h"
 #include "ta/kchart/KChartGraSetDlg.h"
@@ -203,6 +204,72 @@ TEST_F(KChartStyleDlgTest, CancelChangesNothing) {
   EXPECT_EQ(store_.GetCount(), 3);
   EXPECT_TRUE(store_.HasStyle("B"));
   EXPECT_EQ(UserFile(), before);
+}
+
+// The editing list's rows are taller than the font by four pixels; the rename edit opens over the selected row
+// and takes at most 65 characters while typing; both lists show a row's whole name in a tip over it.
+TEST_F(KChartStyleDlgTest, RowsTipsAndTheRenameEditSitWhereTheirRowsAre) {
+  std::string tip1;
+  std::string tipOff;
+  CRect rowRect;
+  CRect editRect;
+  int rowHeight = 0;
+  int nextTop = 0;
+  size_t typed = 0;
+  {
+    auto scope = Answer([&](CDialog* dialog) {
+      auto* dlg = dynamic_cast<CKChartGraSetDlg*>(dialog);
+      if (dlg == nullptr) return;
+      CGraCheckListBox& list = dlg->GetList();
+      ASSERT_EQ(list.GetCount(), 3);
+      CRect row0;
+      CRect row1;
+      ASSERT_TRUE(list.GetItemRect(0, &row0));
+      ASSERT_TRUE(list.GetItemRect(1, &row1));
+      rowHeight = row0.Height();
+      nextTop = row1.top - row0.bottom;
+      EXPECT_EQ(rowHeight, list.GetItemHeight(0));
+      list.SetCurSel(1);
+      Press(dialog, IDC_GRA_RENAME);
+      rowRect = row1;
+      list.GetEdit()->GetWindowRect(&editRect);
+      ScreenToClient(list.GetSafeHwnd(), &editRect);
+      list.GetEdit()->TypeText(std::string(70, 'x'));
+      typed = list.GetEdit()->GetText().size();
+      list.HideEdit();
+      // The tip at the middle of the second row, in the dialog's client area.
+      CRect inDialog = row1;
+      ClientToScreen(list.GetSafeHwnd(), &inDialog);
+      ScreenToClient(dialog->GetSafeHwnd(), &inDialog);
+      tip1 = dlg->GetTip().GetTextAt(inDialog.CenterPoint());
+      tipOff = dlg->GetTip().GetTextAt(CPoint(1, 1));
+    });
+    CKChartGraSetDlg dialog(&store_, 0);
+    dialog.DoModal();
+  }
+  EXPECT_GT(rowHeight, kGraItemExtraHeight);
+  EXPECT_EQ(nextTop, 0);
+  EXPECT_EQ(editRect.top, rowRect.top);
+  EXPECT_EQ(editRect.bottom, rowRect.bottom);
+  EXPECT_EQ(typed, kMaxRenameChars);
+  EXPECT_EQ(tip1, "B");
+  EXPECT_EQ(tipOff, "");
+
+  std::string selTip;
+  {
+    auto scope = Answer([&](CDialog* dialog) {
+      auto* dlg = dynamic_cast<CKChartSelGraDlg*>(dialog);
+      if (dlg == nullptr) return;
+      CRect row2;
+      ASSERT_TRUE(dlg->GetList().GetItemRect(2, &row2));
+      ClientToScreen(dlg->GetList().GetSafeHwnd(), &row2);
+      ScreenToClient(dialog->GetSafeHwnd(), &row2);
+      selTip = dlg->GetTip().GetTextAt(row2.CenterPoint());
+    });
+    CKChartSelGraDlg dialog(&store_);
+    dialog.DoModal();
+  }
+  EXPECT_EQ(selTip, "C");
 }
 
 }  // namespace

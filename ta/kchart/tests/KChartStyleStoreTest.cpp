@@ -164,4 +164,34 @@ TEST_F(KChartStyleStoreTest, NamesChecksAndOrder) {
   EXPECT_EQ(store.GetName(5), "");
 }
 
+// The demo ships four styles in its system folder, in the code page its header names, so a new user's style
+// menu is not empty.
+TEST_F(KChartStyleStoreTest, TheShippedSystemCopyGivesANewUserFourStyles) {
+  std::string shipped;
+  ASSERT_TRUE(ReadFileContent(std::string(VK_SOURCE_DIR) + "/install/System/ChartStyle.xml", &shipped));
+  EXPECT_EQ(shipped.rfind("<?xml version='1.0' encoding='big5' ?>", 0), 0u);
+  ASSERT_TRUE(WriteFileAtomic(CKChartStyleStore::GetSystemFilePath(), shipped));
+  CKChartStyleStore store;
+  CKChartModeData scratch;
+  ASSERT_TRUE(store.Load(&scratch));
+  EXPECT_EQ(Names(store), (std::vector<std::string>{"日線 KD 與 MACD", "週線 RSI", "月線趨勢 DMI", "日線布林與威廉"}));
+  const struct {
+    const char* name;
+    int freq;
+    int checked;
+    int sub;
+    int indicator;
+  } rows[] = {{"日線 KD 與 MACD", 8, 1, 2, 1004}, {"週線 RSI", 9, 1, 1, 1001}, {"月線趨勢 DMI", 10, 1, 0, 1013},
+              {"日線布林與威廉", 8, 0, 0, 1033}};
+  for (const auto& row : rows) {
+    CKChartModeData* style = store.GetStyle(row.name);
+    ASSERT_NE(style, nullptr) << row.name;
+    EXPECT_EQ(style->GetFreqType(), row.freq) << row.name;
+    EXPECT_EQ(store.GetChecked(row.name), row.checked) << row.name;
+    EXPECT_TRUE(style->IsSubChartShown(row.freq, row.sub)) << row.name;
+    EXPECT_EQ(style->GetSubParam(row.freq, row.sub)->GetID(1), row.indicator) << row.name;
+  }
+  EXPECT_EQ(store.CountChecked(), 3);
+}
+
 }  // namespace
