@@ -56,6 +56,7 @@
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/KChartParamDlg.h"
 #include "ta/kchart/KSubChartParamDlg.h"
+#include "ta/kchart/KChartParamDlg2.h"
 #include "ext/base/RcFile.h"
 #include "util/FreqIterator.h"
 #include "ta/kchart/KChartStyleStore.h"
@@ -467,6 +468,38 @@ TEST_F(KChartPaneCommandsTest, FSevenAddsASubChartThroughTheSubChartDialogAndFTw
   EXPECT_TRUE(Pane()->HandleChartKey(kcmd::kKeyF12, 1, 0));
   EXPECT_EQ(opened, 1);
   SetModalResponder(nullptr);
+}
+
+TEST_F(KChartPaneCommandsTest, TheOptionSearchsNumberReachesTheSubChartOnOk) {
+  CStockKey::SetInfoArray(11, {{"", "12", "O01", "IV"}});
+  Data()->SetFreq(8);
+  Data()->SetMainChartTypeAll(1);
+  for (int i = 0; i < kchart::kSubChartCount; ++i) Data()->GetSubParam(8, i)->SetShown(i == 0);
+  CKChartSubParam* sub = Data()->GetSubParam(8, 0);
+  sub->SetID(0, 0);
+  sub->SetID(1, 40);
+  sub->SetLabelShowType(3);
+  Data()->SetFocusIndex(1);
+  std::vector<std::string> boxes;
+  bool searched = false;
+  Answer(boxes, [&](CWnd* dialog) {
+    if (auto* params = dynamic_cast<CKChartParamDlg2*>(dialog)) {
+      params->SendMessage(WM_COMMAND, MAKEWPARAM(kchart::IDC_KTEXT_BUTTON, BN_CLICKED), 0);
+      params->SendMessage(WM_COMMAND, IDOK, 0);
+      return IDOK;
+    }
+    // The option search: its first entry chosen.
+    if (auto* search = dynamic_cast<CDialog*>(dialog)) {
+      searched = true;
+      if (auto* ok = search->GetDlgItemAs<CButton>(IDOK)) ok->Click();
+    }
+    return IDCANCEL;
+  });
+  EXPECT_TRUE(Pane()->HandleChartKey(kcmd::kKeyF12, 1, 0));
+  SetModalResponder(nullptr);
+  EXPECT_TRUE(searched);
+  EXPECT_EQ(Data()->GetSubParam(8, 0)->GetParam(), "O01");
+  EXPECT_EQ(Data()->GetSubParam(8, 0)->GetLabelShowType(), 12);
 }
 
 TEST_F(KChartPaneCommandsTest, FThreeTogglesTitlesAndCtrlFThreeTheGrid) {
