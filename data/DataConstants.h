@@ -90,10 +90,15 @@ constexpr int kAlertTickSeriesSecondBoard = 25;
 // Tick series the feed keeps in the store for the single-symbol windows: trades, sided trades, trial-match marks,
 // the index bases and second view, and the Hong Kong broker queue; the text of a trial-match mark and the
 // information kind of the broker names.
-constexpr int kFeedTickSeries[] = {1, 5, 28, 36, 37, 44, 45, 9};
-constexpr int kFeedAppendOnlySeries[] = {1, 5};
+constexpr int kFeedTickSeries[] = {1, 5, 28, 36, 37, 44, 45, 9, 48, 49};
+constexpr int kFeedAppendOnlySeries[] = {1, 5, 49};
 constexpr unsigned kFeedStrTrialMatch = 39146;
 constexpr int kFeedTrialMatchCode = 1;
+// The names of the notes a mark code stands for (field 197): the two marks' strings, then a note of its own.
+constexpr int kFeedNoteMarkBCode = 2;
+constexpr unsigned kFeedStrNoteMarkB = 39147;
+constexpr int kFeedNotePCode = 3;
+constexpr const char* kFeedNotePName = "P";
 constexpr int kFeedBrokerNameKind = 7;
 constexpr int kFeedHongKongExchange = 7;
 

@@ -27,6 +27,12 @@ QuoteFields ToStoreTick(const HQTickEntry& entry) {
     } else if (v.field == kTickFieldMark && v.value == kFeedTrialMatchCode) {
       value.text = LoadString(kFeedStrTrialMatch);
       value.hasText = true;
+    } else if (v.field == kTickFieldMark && v.value == kFeedNoteMarkBCode) {
+      value.text = LoadString(kFeedStrNoteMarkB);
+      value.hasText = true;
+    } else if (v.field == kTickFieldMark && v.value == kFeedNotePCode) {
+      value.text = kFeedNotePName;
+      value.hasText = true;
     }
   }
   return tick;

@@ -26,21 +26,15 @@ constexpr UINT kBoardCellFlags = DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | 
 void CTickBestBuySellWnd::OnDraw(CDC* dc) {
   m_clickable.clear();
   CColorSet* colours = GetColorSet();
-  if (dc == nullptr || colours == nullptr) return;
-  CRect client;
-  GetClientRect(&client);
-  CRect clip;
-  dc->GetClipBox(&clip);
-  CDC* mem = CPaneWnd::GetMemDC(client.Width(), client.Height(), FALSE);
-  CDC* target = mem != nullptr ? mem : dc;
-  if (IsPaneActive()) {
+  if (colours == nullptr) return;
+  PaintThroughPaneDC(dc, [&](CDC* target, const CRect& client, const CRect& clip) {
+    if (!IsPaneActive()) return;
     target->FillSolidRect(clip, colours->GetColor(kTSColorBack));
     CRect inner = client;
     inner.DeflateRect(1, 1);
     CRect meet;
     if (meet.IntersectRect(inner, clip)) DrawBoard(target, inner, clip);
-  }
-  if (mem != nullptr) dc->BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), mem, clip.left, clip.top, SRCCOPY);
+  });
 }
 
 void CTickBestBuySellWnd::DrawBackground(CDC* dc, int /*scale*/) { PaintBoard(dc); }

@@ -12,6 +12,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneWnd.h"
 #include "platform/ui/DC.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
@@ -75,6 +76,17 @@ BOOL CTickChildWnd::IsParentPaneActive() const {
 
 void CTickChildWnd::SetRedrawPending(BOOL pending) {
   if (CTickPaneWnd* pane = FindOwnerPane()) pane->SetRedrawPending(pending);
+}
+
+void CTickChildWnd::PaintThroughPaneDC(CDC* dc, const PaneDraw& draw) {
+  if (dc == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  CRect clip;
+  dc->GetClipBox(&clip);
+  CDC* mem = CPaneWnd::GetMemDC(client.Width(), client.Height(), FALSE);
+  draw(mem != nullptr ? mem : dc, client, clip);
+  if (mem != nullptr) dc->BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), mem, clip.left, clip.top, SRCCOPY);
 }
 
 void CTickChildWnd::RepaintOrDefer() {

@@ -7,9 +7,11 @@
 // CTickKindPlaceholderWnd stands in for a kind whose own window is not in the terminal yet: it offers itself for
 // no symbol and, where a layout still gives it a place, shows the kind's name.
 
+#include <functional>
 #include <string>
 
 #include "pages/tools/ToolPaneBase.h"
+#include "platform/ui/Rect.h"
 
 class CColorSet;
 class CDC;
@@ -43,6 +45,10 @@ class CTickChildWnd : public CToolPaneBase {
   void SetRedrawPending(BOOL pending);
   // A repaint: deferred to the owner pane while it defers, else the whole window invalidated.
   void RepaintOrDefer();
+  // Paints a window's clip box through the panes' shared memory DC (straight into the DC without one) and copies
+  // it to the DC in one block: draw gets the DC to draw into, the client rectangle and the clip box.
+  using PaneDraw = std::function<void(CDC* target, const CRect& client, const CRect& clip)>;
+  void PaintThroughPaneDC(CDC* dc, const PaneDraw& draw);
   // Whether the window can show the pane's current symbol; the pane offers the kind only then.
   virtual BOOL IsAvailable() { return TRUE; }
   virtual void OnModeDataReplaced() { Invalidate(); }

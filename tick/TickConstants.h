@@ -554,3 +554,23 @@ constexpr int kBoardNotifyInfo = 11;
 constexpr int kBoardColorText = 91;
 constexpr int kBoardColorBidBar = 307;
 constexpr int kBoardColorAskBar = 308;
+
+// ---- The pre-market and simulated lists and the derived orders ---------------------------------------------------
+// The pre-market list's own Subchart, the symbol type whose simulated list shows, and its titles and notice.
+constexpr int kTSPreMarketSubchart = 47;
+constexpr int kTSSimulatedSymbolType = 1;
+constexpr UINT kTSStrSimulatedPrice = 39026;
+constexpr UINT kTSStrSimulatedVolume = 39027;
+constexpr UINT kTSStrNotAStock = 41099;
+// The derived orders of a futures contract: quote fields, titles, the symbol type that has them and the scroll
+// bar the table keeps hidden.
+constexpr int kFieldDerivedBidPrice = 193;
+constexpr int kFieldDerivedBidQty = 194;
+constexpr int kFieldDerivedAskPrice = 195;
+constexpr int kFieldDerivedAskQty = 196;
+constexpr UINT kDerivedStrBidQty = 39142;
+constexpr UINT kDerivedStrBidPrice = 39143;
+constexpr UINT kDerivedStrAskPrice = 39144;
+constexpr UINT kDerivedStrAskQty = 39145;
+constexpr int kDerivedSymbolType = 6;
+constexpr UINT kDerivedScrollBarId = 7610;

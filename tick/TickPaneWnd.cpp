@@ -22,6 +22,9 @@
 #include "tick/QuoteBoardWnd.h"
 #include "tick/TickBestBuySellWnd.h"
 #include "tick/TickBidAskWnd.h"
+#include "tick/TickDerivedOrdersWnd.h"
+#include "tick/TickPMSTSWnd.h"
+#include "tick/TickStockSimulate.h"
 #include "tick/TickChartWnd.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickNoToolChildWnd.h"
@@ -130,6 +133,12 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickTSWnd);
   // The board has no kind of its own: the quick-trade ladders derive from it and make it by name.
   REGISTER_RUNTIME_CLASS(CTickBestBuySellWnd);
+  REGISTER_RUNTIME_CLASS(CTickStockSimulate);
+  RegisterChildClass(kTickKindSimulatedList, RUNTIME_CLASS(CTickStockSimulate));
+  REGISTER_RUNTIME_CLASS(CTickDerivedOrdersWnd);
+  RegisterChildClass(kTickKindDerivedOrders, RUNTIME_CLASS(CTickDerivedOrdersWnd));
+  // The pre-market simulation window makes its list by name.
+  REGISTER_RUNTIME_CLASS(CTickPMSTSWnd);
   RegisterChildClass(kTickKindTimeSalesList, RUNTIME_CLASS(CTickTSWnd));
   return RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CTickPaneWnd));
 }

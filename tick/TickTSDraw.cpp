@@ -359,6 +359,12 @@ class CellFontScope {
 // Times and texts show as the library gives them.
 void CTickTSWnd::DrawTimeCell(const CellArgs& a) { DrawPlainCell(a, TRUE); }
 
+void CTickTSWnd::DrawCellInFont(const CellArgs& a, const std::string& text, const CRect& cell, int textColor,
+                                int backColor) {
+  CellFontScope font(a.dc, GetModeData(), a.code);
+  DrawCellText(a.dc, text, cell, textColor, backColor, a.code != kTSCodeText);
+}
+
 void CTickTSWnd::DrawTextCell(const CellArgs& a) { DrawPlainCell(a, FALSE); }
 
 void CTickTSWnd::DrawPlainCell(const CellArgs& a, BOOL numeric) {

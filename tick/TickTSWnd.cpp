@@ -18,6 +18,7 @@
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ToolTip.h"
+#include "tick/ScrollSteps.h"
 #include "platform/ui/TwoStateButton.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
@@ -380,18 +381,8 @@ void CTickTSWnd::OnVScroll(UINT code, int position) {
   if (!HasScrollInfo()) return;
   SCROLLINFO info;
   m_scrollBar->GetScrollInfo(&info, SIF_ALL);
-  const int s = info.nPos, p = static_cast<int>(info.nPage);
-  int pos = s;
-  switch (code) {
-    case SB_LINEUP: pos = s - 1; break;
-    case SB_LINEDOWN: pos = s + 1; break;
-    case SB_PAGEUP: pos = s - p + 1; break;
-    case SB_PAGEDOWN: pos = s + p - 1; break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: pos = position; break;
-    default: break;
-  }
-  pos = std::max(info.nMin, std::min(pos, info.nMax - p + 1));
+  const int s = info.nPos;
+  const int pos = ScrolledPosition(code, info, position);
   if (pos == s) return;
   m_scrollBar->SetScrollPos(pos, TRUE);
   if (CalcColumnWidths(TRUE, TRUE))
@@ -408,13 +399,7 @@ void CTickTSWnd::InvalidateRows() {
 
 void CTickTSWnd::OnKeyDown(UINT ch, UINT /*repeat*/, UINT /*flags*/) {
   UINT code = 0;
-  switch (ch) {
-    case VK_PRIOR: code = SB_PAGEUP; break;
-    case VK_NEXT: code = SB_PAGEDOWN; break;
-    case VK_UP: code = SB_LINEUP; break;
-    case VK_DOWN: code = SB_LINEDOWN; break;
-    default: return;
-  }
+  if (!ScrollCodeOfKey(ch, code)) return;
   SendMessage(WM_VSCROLL, code, reinterpret_cast<LPARAM>(m_scrollBar->GetSafeHwnd()));
 }
 

@@ -124,6 +124,8 @@ class CTickTSWnd : public CTickChildWnd {
   void DrawCell(const CellArgs& a);
   // Draws a fitted text right-aligned in the cell in the colours.
   void DrawCellText(CDC* dc, const std::string& text, CRect cell, int textColor, int backColor, BOOL numeric);
+  // The same in the cell font of the drawer's code.
+  void DrawCellInFont(const CellArgs& a, const std::string& text, const CRect& cell, int textColor, int backColor);
   // The colours of a price against the limits and the reference (text index, background index).
   void PriceColors(int value, int& text, int& back) const;
   // The volume's display text of an entry.

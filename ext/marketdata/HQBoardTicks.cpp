@@ -7,6 +7,7 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "sim/market/SimBoardSeries.h"
 #include "sim/market/SimTickFields.h"
+#include "sim/market/SimTimeSalesSeries.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ bool IsDayPriceField(int series, int field) {
   if (series == kSimSeriesMinutes)
     return field == kFieldLast || (field >= kMinuteFieldOpen && field <= kMinuteFieldClose) ||
            field == kMinuteFieldBasis;
-  return series != kSimSeriesOrderTotals && (field == kFieldLast || field == kTickFieldBasis);
+  return series != kSimSeriesOrderTotals &&
+         (field == kFieldLast || field == kFieldBid || field == kFieldAsk || field == kTickFieldBasis);
 }
 
 // A simulated price (1/10000) as an integer of the symbol's decimals.
@@ -37,19 +39,24 @@ BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQ
   const SimSymbol* s = hqlib::Lib().Universe().Find(id);
   if (s == nullptr || hqlib::Fails(HQOp::GetTicks)) return FALSE;
   const bool trades = IsDaySeries(series);
+  // The simulated matching grows with the trades and is read from an index on too; the pre-market matches and
+  // the notes come whole.
+  const bool fromIndex = trades || series == kSimSeriesSimulated;
+  const bool prices = trades || IsSimTimeSalesSeries(series) || series == kSimSeriesExcluded;
   const size_t first = static_cast<size_t>(std::max(from, 0));
   // Trades are made from `first` on only: a notification's read costs its new trades, not the day's.
   const std::vector<SimFieldValues> values = hqlib::Lib().WithMarket([&](CSimMarket& m) {
+    if (IsSimTimeSalesSeries(series)) return SimTimeSalesSeries(m, *s, series, first);
     return trades ? SimTickSeries(m, *s, series, first) : SimBoardSeries(m, *s, series);
   });
-  const size_t offset = trades ? first : 0;
+  const size_t offset = fromIndex ? first : 0;
   // In the broker queue the level prices are the first entry of each level's three.
   const std::int64_t bidLevels = series == kSimSeriesBrokerQueue && !values.empty() ? values[0].at(48) : 0;
   const std::int64_t askLevels = series == kSimSeriesBrokerQueue && values.size() > 1 ? values[1].at(48) : 0;
-  for (size_t i = first; i < offset + values.size(); ++i) {
+  for (size_t i = fromIndex ? first : 0; i < offset + values.size(); ++i) {
     HQTickEntry entry;
     for (const auto& [field, raw] : values[i - offset]) {
-      bool price = trades && IsDayPriceField(series, field);
+      bool price = prices && IsDayPriceField(series, field);
       if (series == kSimSeriesBrokerQueue && i >= 2 && static_cast<std::int64_t>(i) < 2 + 3 * (bidLevels + askLevels))
         price = (i - 2) % 3 == 0;
       entry.push_back({field, price ? ScaledPrice(raw, s->decimals) : static_cast<int>(raw)});
@@ -66,6 +73,7 @@ BOOL HQGetBoardTickCount(const std::string& id, int series, int* count) {
   *count = hqlib::Lib().WithMarket([&](CSimMarket& m) {
     if (series == kSimSeriesMinutes) return static_cast<int>(m.OneMinuteBars(*s).size());
     if (IsDaySeries(series)) return static_cast<int>(m.Ticks(*s).size());
+    if (IsSimTimeSalesSeries(series)) return static_cast<int>(SimTimeSalesSeries(m, *s, series).size());
     return static_cast<int>(SimBoardSeries(m, *s, series).size());
   });
   return TRUE;

@@ -14,7 +14,7 @@
 namespace {
 
 // The fields of the table that are prices, and those that are ratios in 1/10000.
-constexpr int kHQPriceFields[] = {10, 11, 17, 18, 19, 20, 21, 27, 28, 29, 30, 31, 77, 78, 82};
+constexpr int kHQPriceFields[] = {10, 11, 17, 18, 19, 20, 21, 27, 28, 29, 30, 31, 77, 78, 82, 193, 195};
 constexpr int kHQRatioFields[] = {79, 80, 81};
 constexpr int kHQHundredthsFields[] = {206, 225};
 constexpr double kHQHundredths = 100;

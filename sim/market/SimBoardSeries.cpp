@@ -7,6 +7,7 @@
 
 #include "sim/market/SimMarket.h"
 #include "sim/market/SimRandom.h"
+#include "sim/market/SimTimeSalesSeries.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ SimFieldValues SimIndexBoardFields(const CSimMarket& market, const SimSymbol& sy
 std::vector<SimFieldValues> SimBoardSeries(const CSimMarket& market, const SimSymbol& symbol, int series) {
   std::vector<SimFieldValues> out;
   const CSimTickLog& ticks = market.Ticks(symbol);
+  if (series == kSimSeriesExcluded && HasSimNotes(symbol)) return SimTimeSalesSeries(market, symbol, series);
   if (series == kSimSeriesExcluded) {
     if (symbol.exchange == kSimBoardTaiwanStockExchange && symbol.kind == SimKind::Stock && !ticks.empty())
       out.push_back({{kSimBoardTrialMark, kSimTrialMatchCode}, {kSimBoardTrialIndex, 0}});

@@ -6,6 +6,7 @@
 // |--------|--------------------------|-------------------------------------------------------------------------|
 // | 28     | Taiwan listed stocks     | the opening auction's trade marked as a trial match: field 197 code 1, |
 // |        |                          | field 198 the index of that trade in series 1                           |
+// |        | Hong Kong stocks         | the notes on their trades (SimTimeSalesSeries.h)                        |
 // | 36, 37 | Taiwan indices (type 2)  | the order and trade counts (40-43, 97) at the end of the first and the  |
 // |        |                          | second tenth of the day's trades: the bases the second view leaves out  |
 // | 44     | Taiwan indices           | outer and inner volume (14, 15) after the second base                   |

@@ -32,11 +32,17 @@ constexpr int kSimFieldAverage = 82;
 constexpr int kSimFieldTurnover = 96;
 constexpr int kSimFieldBidTotal = 106;
 constexpr int kSimFieldAskTotal = 107;
+constexpr int kSimFieldDerivedBid = 193;
+constexpr int kSimFieldDerivedBidQty = 194;
+constexpr int kSimFieldDerivedAsk = 195;
+constexpr int kSimFieldDerivedAskQty = 196;
 constexpr int kSimFieldPriceToBook = 206;
 constexpr int kSimFieldPriceEarnings = 225;
 constexpr int kSimFieldExchAuth = 714;
 constexpr int kSimTickFieldTime = 47;
 constexpr int kSimTickFieldPrice = 48;
+constexpr int kSimTickFieldBid = 49;
+constexpr int kSimTickFieldAsk = 50;
 constexpr int kSimTickFieldVolume = 51;
 constexpr int kSimTickFieldTotal = 52;
 constexpr int kSimTickFieldSide = 53;
@@ -230,6 +236,14 @@ SimFieldValues SimQuoteFields(CSimMarket& market, const SimSymbol& symbol) {
     f[kSimFieldPriceToBook] = Valuation(symbol, price, kSimBookBase + position * kSimBookStride % kSimBookSteps * kSimBookStep);
   }
   f[kSimFieldExchAuth] = symbol.exchange;
+  // Futures carry the derived orders of their spreads: a tick outside the best bid and ask, a third of their
+  // volume (at least one).
+  if (symbol.kind == SimKind::Futures && q.best5.bid[0] > 0 && q.best5.ask[0] > 0) {
+    f[kSimFieldDerivedBid] = q.best5.bid[0] - CSimUniverse::TickSize(symbol.rule, q.best5.bid[0]);
+    f[kSimFieldDerivedBidQty] = q.best5.bidVolume[0] / 3 + 1;
+    f[kSimFieldDerivedAsk] = q.best5.ask[0] + CSimUniverse::TickSize(symbol.rule, q.best5.ask[0]);
+    f[kSimFieldDerivedAskQty] = q.best5.askVolume[0] / 3 + 1;
+  }
   return f;
 }
 
@@ -255,6 +269,9 @@ std::vector<SimFieldValues> SimTickSeries(const CSimMarket& market, const SimSym
                      {kSimTickFieldVolume, t.volume},
                      {kSimTickFieldTotal, total},
                      {kSimTickFieldSide, side}};
+    // The best bid and ask the trade met (none before the book had a side).
+    if (t.bid > 0) v[kSimTickFieldBid] = t.bid;
+    if (t.ask > 0) v[kSimTickFieldAsk] = t.ask;
     if (underlying != nullptr) v[kSimTickFieldBasis] = ValueAt(market, *underlying, t.timeMs) - t.price;
     if (night) v[kSimTickFieldTradingDate] = CSimUniverse::TradeDateOf(symbol, t.timeMs);
     if (series == kSimSeriesSidedTrades) {

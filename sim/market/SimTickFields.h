@@ -30,6 +30,10 @@
 // | 96    | turnover of the day                              | in ten thousands of the currency                  |
 // | 106   | bid-side total                                   | the five bid volumes added                        |
 // | 107   | ask-side total                                   | the five ask volumes added                        |
+// | 193   | futures: derived bid (a spread's buy order)      | a tick under the best bid                         |
+// | 194   | futures: derived bid quantity                    | a third of the best bid's volume, at least 1      |
+// | 195   | futures: derived ask                             | a tick over the best ask                          |
+// | 196   | futures: derived ask quantity                    | a third of the best ask's volume, at least 1      |
 // | 206   | price-to-book ratio in 1/100                     | stocks but funds; follows the last price          |
 // | 225   | price-earnings ratio in 1/100                    | stocks but funds; follows the last price          |
 // | 714   | exchange authority code                          | the exchange id                                   |
@@ -38,7 +42,8 @@
 //
 // | series | one entry per         | fields                                                                     |
 // |--------|-----------------------|----------------------------------------------------------------------------|
-// | 1      | trade of the day      | 47 time, 48 price, 51 volume, 52 cumulative volume, 53 side (1 outer,     |
+// | 1      | trade of the day      | 47 time, 48 price, 49 and 50 the best bid and ask the trade met, 51      |
+// |        |                       | volume, 52 cumulative volume, 53 side (1 outer,                            |
 // |        |                       | 2 inner, 0 between); futures also 66: the underlying's value at the trade  |
 // |        |                       | less the trade's price (the basis, negated); symbols with a session over   |
 // |        |                       | midnight also 535: the trading date (YYYYMMDD) the trade counts to         |

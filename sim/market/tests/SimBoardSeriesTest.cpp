@@ -92,7 +92,11 @@ TEST(SimBoardSeriesTest, ListedStocksMarkTheirOpeningTrade) {
   ASSERT_EQ(marks.size(), 1u);
   EXPECT_EQ(marks[0].at(197), kSimTrialMatchCode);
   EXPECT_EQ(marks[0].at(198), 0);
-  EXPECT_TRUE(SimBoardSeries(*market, *market->Universe().Find("0700.HK"), 28).empty());
+  // Other symbols have no opening mark: an index has no such series, a Hong Kong stock's are notes on later trades.
+  EXPECT_TRUE(SimBoardSeries(*market, *market->Universe().Find("TSE.TW"), 28).empty());
+  for (const SimFieldValues& note : SimBoardSeries(*market, *market->Universe().Find("0700.HK"), 28)) {
+    EXPECT_NE(note.at(198), 0);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,166 @@
+// The time-and-sales list in a tick pane of a page window, holding 50,000 trades of a listed stock: one trade
+// notification through the pane to the visible list with its repaint (the lists only grow at their tail), and
+// one repaint of the best bid/ask board. Each figure stands beside an anchor measured in the same run: one fill
+// of the same surface, the least a repaint can cost.
+
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/tick/TickBenchApp.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "pages/tests/PageWindowFixture.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "tick/TickBestBuySellWnd.h"
+#include "tick/TickConstants.h"
+#include "tick/TickModeData.h"
+#include "tick/TickPaneWnd.h"
+#include "tick/TickTSWnd.h"
+
+namespace {
+
+constexpr const char* kTsBenchSymbol = "2330.TW";
+constexpr int kTsBenchHeld = 50000;
+constexpr int kTsBenchOpen = 9 * 3600;
+constexpr int kTsBenchWidth = 1280;
+constexpr int kTsBenchHeight = 1000;
+
+QuoteFields TsBenchTrade(int i) {
+  QuoteFields tick;
+  tick[kTSCodeTime].number = kTsBenchOpen + i / 4;
+  tick[kTSCodePrice].number = 50000 + (i * 37) % 400;
+  tick[kTSCodeBid].number = 49950 + (i * 37) % 400;
+  tick[kTSCodeAsk].number = 50000 + (i * 37) % 400;
+  tick[kTSCodeVolume].number = 1 + i % 17;
+  tick[kTSCodeQuantity].number = i;
+  tick[kTSCodeSide].number = 1 + i % 2;
+  return tick;
+}
+
+struct TsBenchWorld {
+  CStockMgr stockMgr;
+  TestMainFrame main;
+  std::unique_ptr<TestPageWnd> page;
+  CTickPaneWnd* pane = nullptr;
+  CTickTSWnd* list = nullptr;
+  CTickBestBuySellWnd board;
+  int trades = 0;
+  CDC surfaceDC;
+  CBitmap surface;
+
+  bool Make() {
+    if (!MakeTickBenchApp(stockMgr, main, CRect(0, 0, kTsBenchWidth, kTsBenchHeight))) return false;
+    CQuoteStore::AddSymbol(SymbolRecord::Make(1, kTsBenchSymbol, "2330", kTsBenchSymbol),
+                           CStockAttr(kTsBenchSymbol, 1, 1));
+    for (int field : {6, 10, 11, 48}) CQuoteStore::SetField(kTsBenchSymbol, field, 50000, "500.00");
+    CQuoteStore::SetField(kTsBenchSymbol, kFieldTradeUnit, 1);
+    for (int k = 0; k < kBoardLevels; ++k) {
+      CQuoteStore::SetField(kTsBenchSymbol, kBoardFieldBidPrice + k, 49950 - 50 * k, "499.50");
+      CQuoteStore::SetField(kTsBenchSymbol, kBoardFieldAskPrice + k, 50000 + 50 * k, "500.00");
+      CQuoteStore::SetField(kTsBenchSymbol, kBoardFieldBidVolume + k, 10 + k);
+      CQuoteStore::SetField(kTsBenchSymbol, kBoardFieldAskVolume + k, 20 + k);
+    }
+    for (; trades < kTsBenchHeld; ++trades) CQuoteStore::AddTick(kTsBenchSymbol, kTickFreqTrade, TsBenchTrade(trades));
+    page = std::make_unique<TestPageWnd>();
+    page->pageSet.InsertPage(-1, MakePage({{PM_TICK}}));
+    auto* data = dynamic_cast<CTickModeData*>(
+        page->pageSet.GetActivePage()->GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
+    if (data == nullptr) return false;
+    data->SetSymbolID(kTsBenchSymbol, TRUE, 0);
+    data->SetLayout(2);
+    data->SetRotatePaneID({kTickKindTimeSalesList});
+    data->SetSubchart(kTickKindTimeSalesList);
+    data->Validate();
+    if (!page->Create(std::string(), "page", WS_CHILD | WS_VISIBLE, CRect(0, 0, kTsBenchWidth, kTsBenchHeight), &main,
+                      1) ||
+        !page->MakeFrames())
+      return false;
+    pane = dynamic_cast<CTickPaneWnd*>(page->Frame(0)->GetCurPane());
+    list = pane != nullptr ? dynamic_cast<CTickTSWnd*>(pane->GetChild(kTickKindTimeSalesList)) : nullptr;
+    if (list == nullptr || !list->IsWindowVisible()) return false;
+    list->MoveWindow(0, 0, 420, 600);
+    // The board as a ladder hosts it: a tick child of the pane.
+    board.SetOwnerPane(pane);
+    if (!board.CreateInPane(pane, kTickKindLast + 1)) return false;
+    board.MoveWindow(0, 0, 420, 200);
+    surfaceDC.CreateCompatibleDC(nullptr);
+    if (!surface.CreateCompatibleBitmap(&surfaceDC, 420, 600)) return false;
+    surfaceDC.SelectObject(&surface);
+    return static_cast<int>(list->GetShownList().size()) == kTsBenchHeld;
+  }
+};
+
+TsBenchWorld& BenchWorld() {
+  static TsBenchWorld* world = [] {
+    auto* made = new TsBenchWorld();
+    if (!made->Make()) made->list = nullptr;
+    return made;
+  }();
+  return *world;
+}
+
+bool Ready(const TsBenchWorld& w, benchmark::State& state) {
+  if (w.list != nullptr) return true;
+  state.SkipWithError("the tick pane with its time-and-sales list could not be made");
+  return false;
+}
+
+// The anchor: one fill of the list's surface.
+void BM_SurfaceFillAnchor(benchmark::State& state) {
+  TsBenchWorld& w = BenchWorld();
+  if (!Ready(w, state)) return;
+  for (auto _ : state) w.surfaceDC.FillSolidRect(CRect(0, 0, 420, 600), RGB(0, 0, 0));
+}
+
+// One trade stored, announced to the pane, taken at the list's tail, and the visible list painted whole.
+void BM_TickNotificationToVisibleTimeSalesList(benchmark::State& state) {
+  TsBenchWorld& w = BenchWorld();
+  if (!Ready(w, state)) return;
+  for (auto _ : state) {
+    CQuoteStore::AddTick(kTsBenchSymbol, kTickFreqTrade, TsBenchTrade(w.trades++));
+    w.pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kTsBenchSymbol));
+    w.list->DrawBackground(&w.surfaceDC, 1);
+  }
+  state.counters["rows_held"] = static_cast<double>(w.list->GetShownList().size());
+  state.counters["rows_visible"] = w.list->GetVisibleRowCount();
+}
+
+// The two halves alone: the notification (the lists grown, the widths measured on the visible rows) and the
+// paint of the visible rows.
+void BM_TickNotificationAlone(benchmark::State& state) {
+  TsBenchWorld& w = BenchWorld();
+  if (!Ready(w, state)) return;
+  for (auto _ : state) {
+    CQuoteStore::AddTick(kTsBenchSymbol, kTickFreqTrade, TsBenchTrade(w.trades++));
+    w.pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kTsBenchSymbol));
+  }
+}
+
+void BM_TimeSalesListRepaintAlone(benchmark::State& state) {
+  TsBenchWorld& w = BenchWorld();
+  if (!Ready(w, state)) return;
+  for (auto _ : state) w.list->DrawBackground(&w.surfaceDC, 1);
+}
+
+// The best bid/ask board painted whole, with its bars.
+void BM_BestBidAskBoardRepaint(benchmark::State& state) {
+  TsBenchWorld& w = BenchWorld();
+  if (!Ready(w, state)) return;
+  for (auto _ : state) w.board.PaintBoard(&w.surfaceDC);
+  state.counters["cells"] = static_cast<double>(w.board.GetClickableCells().size());
+  state.counters["with_bars"] = w.board.DrewWithBars() ? 1 : 0;
+}
+
+BENCHMARK(BM_SurfaceFillAnchor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickNotificationToVisibleTimeSalesList)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickNotificationAlone)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimeSalesListRepaintAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BestBidAskBoardRepaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// The scroll steps the tick lists and tables share: the scroll code a key stands for, and the position a scroll
+// code moves to within the bar's range.
+
+#include <algorithm>
+
+#include "platform/ui/Messages.h"
+#include "platform/ui/ScrollInfo.h"
+
+// Page Up, Page Down, Up and Down as SB_PAGEUP, SB_PAGEDOWN, SB_LINEUP and SB_LINEDOWN; FALSE for other keys.
+inline BOOL ScrollCodeOfKey(UINT key, UINT& code) {
+  switch (key) {
+    case VK_PRIOR: code = SB_PAGEUP; return TRUE;
+    case VK_NEXT: code = SB_PAGEDOWN; return TRUE;
+    case VK_UP: code = SB_LINEUP; return TRUE;
+    case VK_DOWN: code = SB_LINEDOWN; return TRUE;
+    default: return FALSE;
+  }
+}
+
+// From position S and page P: a line is one, a page P - 1 (the row at the edge stays in view), the thumb's codes
+// its track position; clamped to [nMin, nMax - P + 1].
+inline int ScrolledPosition(UINT code, const SCROLLINFO& info, int track) {
+  const int s = info.nPos, p = static_cast<int>(info.nPage);
+  int pos = s;
+  switch (code) {
+    case SB_LINEUP: pos = s - 1; break;
+    case SB_LINEDOWN: pos = s + 1; break;
+    case SB_PAGEUP: pos = s - p + 1; break;
+    case SB_PAGEDOWN: pos = s + p - 1; break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: pos = track; break;
+    default: break;
+  }
+  return std::max(info.nMin, std::min(pos, info.nMax - p + 1));
+}
