@@ -89,10 +89,15 @@ void CTickDerivedOrdersWnd::BindKey() {
 void CTickDerivedOrdersWnd::ResetWidths() { std::fill(std::begin(m_widths), std::end(m_widths), 0); }
 
 BOOL CTickDerivedOrdersWnd::RecalcWidths(BOOL titles, BOOL values) {
-  CTickModeData* data = GetModeData();
-  if (GetStockKey() == nullptr || GetColumnCount() == 0 || data == nullptr) return FALSE;
   CDC dc;
   dc.CreateCompatibleDC(nullptr);
+  return RecalcWidths(titles, values, &dc);
+}
+
+BOOL CTickDerivedOrdersWnd::RecalcWidths(BOOL titles, BOOL values, CDC* measure) {
+  CTickModeData* data = GetModeData();
+  if (GetStockKey() == nullptr || GetColumnCount() == 0 || data == nullptr || measure == nullptr) return FALSE;
+  CDC& dc = *measure;
   for (int c = 0; c < GetColumnCount(); ++c) {
     if (titles) m_widths[c] = std::max(m_widths[c], GetTextWidth(&dc, 0, GetFieldTitle(GetColumnField(c)), FALSE));
     if (values) {
@@ -258,7 +263,9 @@ void CTickDerivedOrdersWnd::OnDraw(CDC* dc) {
   PaintThroughPaneDC(dc, [&](CDC* target, const CRect& /*client*/, const CRect& clip) {
     target->FillSolidRect(clip, colours->GetColor(kTSColorBack));
     CRect meet;
-    if (IsPaneActive() && meet.IntersectRect(clip, m_inner)) DrawTable(target, clip);
+    if (!IsPaneActive() || !meet.IntersectRect(clip, m_inner)) return;
+    RecalcWidths(TRUE, TRUE, target);
+    DrawTable(target, clip);
   });
 }
 

@@ -31,6 +31,8 @@ class CTickDerivedOrdersWnd : public CTickChildWnd {
   void ResetWidths();
   // Runs the asked measurements (raise only) when there is a key and the layout has columns; TRUE when it did.
   BOOL RecalcWidths(BOOL titles, BOOL values);
+  // The same measured on the DC the table is drawn into.
+  BOOL RecalcWidths(BOOL titles, BOOL values, CDC* dc);
   // The scroll bar is cleared and hidden whatever the reason.
   void UpdateScrollBar(int reason);
   void OnVScroll(UINT code, int position);

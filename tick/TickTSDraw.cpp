@@ -23,8 +23,14 @@ constexpr const char* kTSNumericSample = "9...";
 constexpr const char* kTSTitleSample = "國...";
 constexpr const char* kTSNoteSample = "國";
 
+// Measured as the cells draw, the font selected into the DC, and a pixel more: a real display's glyph advances
+// are fractional, the extent rounds them, and a cell exactly as wide as the rounded extent would cut its text.
 int TextWidth(CDC* dc, const CFontRef& font, const std::string& text) {
-  return font != nullptr ? font->CalcTextSize(dc, text).cx : 0;
+  if (dc == nullptr || font == nullptr || text.empty()) return 0;
+  CFont* old = dc->SelectObject(&font->GetFont());
+  const int width = dc->GetTextExtent(text).cx;
+  dc->SelectObject(old);
+  return width + 1;
 }
 
 // Types whose volume is coloured by the price move from the row before, not by the trade's side.
@@ -99,12 +105,17 @@ std::string CTickTSWnd::VolumeText(int entry, int code, int& value) {
 }
 
 BOOL CTickTSWnd::CalcColumnWidths(BOOL byTitles, BOOL byRows) {
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  return CalcColumnWidths(byTitles, byRows, &dc);
+}
+
+BOOL CTickTSWnd::CalcColumnWidths(BOOL byTitles, BOOL byRows, CDC* measure) {
   CTickModeData* data = GetModeData();
   const int count = GetColumnCount();
   const int* codes = GetColumnCodes();
-  if (data == nullptr || count == 0) return FALSE;
-  CDC dc;
-  dc.CreateCompatibleDC(nullptr);
+  if (data == nullptr || count == 0 || measure == nullptr) return FALSE;
+  CDC& dc = *measure;
   int titles[kTSMaxColumns] = {};
   int rows[kTSMaxColumns] = {};
   bool titleChanged = false;
@@ -214,6 +225,8 @@ void CTickTSWnd::DrawArea(CDC* dc, const CRect& rect) {
   CDC* target = mem != nullptr ? mem : dc;
   target->FillSolidRect(rect, colours->GetColor(kTSColorBack));
   if (IsPaneActive()) {
+    // Measured on the DC the cells are drawn into.
+    CalcColumnWidths(TRUE, TRUE, target);
     CRect part;
     if (part.IntersectRect(rect, m_inner)) DrawList(target, part.left, part.top, part.right, part.bottom);
   }

@@ -69,6 +69,9 @@ class CTickTSWnd : public CTickChildWnd {
   void UpdateScrollBar(int reason);
   // TRUE when a width changed (see the .cpp for the rules).
   BOOL CalcColumnWidths(BOOL byTitles, BOOL byRows);
+  // The same measured on a given DC: a paint measures on the DC it draws into, whose text metrics may differ
+  // from those of a DC without a surface on a real display.
+  BOOL CalcColumnWidths(BOOL byTitles, BOOL byRows, CDC* dc);
   void OnTicksAdded();
   BOOL RefreshNoteTicks(BOOL wanted);
   static BOOL HasTickNotes(const CStockKey* key);

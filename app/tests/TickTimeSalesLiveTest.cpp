@@ -1,0 +1,120 @@
+// The demo's tick page (502) in the program's own main frame, after the demo's start and logins, while the
+// simulated market trades: the time-and-sales list in the tick pane grows with the trades the stock manager
+// relays and holds every trade of the symbol the quote store holds; a best bid/ask board hosted in the pane shows
+// the store's best five, and a double click on its ask price fills the frame's order form.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "controls/NUXSymbolComboBox.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/trade/Order.h"
+#include "ext/trade/TradeBar.h"
+#include "ext/trade/TradeDlg.h"
+#include "frame/MainFrame.h"
+#include "frame/TradePaneManager.h"
+#include "pages/document/kvView.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Wait.h"
+#include "testsupport/DemoProgram.h"
+#include "tick/TickBestBuySellWnd.h"
+#include "tick/TickConstants.h"
+#include "tick/TickPaneWnd.h"
+#include "tick/TickTSWnd.h"
+
+namespace {
+
+constexpr const char* kTickPageNumber = "502";
+// The market trades faster than the demo's rate, so that every second brings the symbol new trades.
+constexpr int kTickPageTradesPerSecond = 2000;
+
+// The market this test sped up goes back to a new process's whatever way the test ends.
+struct MarketRateScope {
+  MarketRateScope() { HQTestSetPumpRate(kTickPageTradesPerSecond); }
+  ~MarketRateScope() { HQTestResetAsNew(); }
+};
+constexpr const char* kTickPageSymbol = "2330.TW";
+
+int StoredTrades() {
+  int count = 0;
+  return CQuoteStore::GetTickCount(kTickPageSymbol, kTickFreqTrade, count) ? count : -1;
+}
+
+std::string StoredText(int field) {
+  QuoteFields fields;
+  bool valid = false;
+  if (!CQuoteStore::GetQuote(kTickPageSymbol, fields, valid) || !valid) return std::string();
+  auto it = fields.find(field);
+  return it != fields.end() && it->second.hasText ? it->second.text : std::string();
+}
+
+TEST(TickTimeSalesLiveTest, TheListFollowsTheTradesAndTheBoardHandsItsAskToTheOrderForm) {
+  DemoProgram program{"tick-time-sales"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  CNUXSymbolComboBox* box = frame->GetSymbolBox();
+  ASSERT_NE(box, nullptr);
+  box->SetEditText(kTickPageNumber);
+  box->PressKey(VK_RETURN);
+  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  ASSERT_NE(page, nullptr);
+  auto* pane = dynamic_cast<CTickPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+  ASSERT_NE(pane, nullptr) << "page 502 opens a tick pane";
+  auto* list = dynamic_cast<CTickTSWnd*>(pane->GetChild(kTickKindTimeSalesList));
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return list->IsWindowVisible() && StoredTrades() > 0; }, kDemoWaitMs))
+      << "the list shows in its place and the symbol's trades arrive";
+
+  // A few seconds of trading: after each the list holds what the store holds.
+  const MarketRateScope fast;
+  int first = -1;
+  for (int second = 0; second < 4; ++second) {
+    PumpMessagesUntil([] { return false; }, 1000);
+    const int stored = StoredTrades();
+    if (first < 0) first = stored;
+    EXPECT_EQ(static_cast<int>(list->GetShownList().size()), stored) << "second " << second;
+    EXPECT_EQ(list->GetShownList().empty() ? -1 : list->GetShownList().back(), stored - 1);
+  }
+  EXPECT_GT(StoredTrades(), first) << "the market traded";
+  EXPECT_TRUE(RenderToPng(list, (program.Root() / "ts-live.png").string()));
+
+  // A board in the pane, as the quick-trade ladders will host it.
+  CTickBestBuySellWnd board;
+  board.SetOwnerPane(pane);
+  ASSERT_TRUE(board.CreateInPane(pane, kTickKindLast + 1));
+  board.MoveWindow(0, 0, 600, 200);
+  ASSERT_TRUE(PumpMessagesUntil([] { return !StoredText(kFieldAsk).empty(); }, kDemoWaitMs));
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  board.PaintBoard(&dc);
+  for (int k = 0; k < kBoardLevels; ++k) {
+    EXPECT_EQ(board.GetFieldLook(kBoardFieldAskPrice + k, 0).text, StoredText(kBoardFieldAskPrice + k)) << k;
+    EXPECT_EQ(board.GetFieldLook(kBoardFieldBidPrice + k, 0).text, StoredText(kBoardFieldBidPrice + k)) << k;
+  }
+  EXPECT_TRUE(RenderToPng(&board, (program.Root() / "best-bidask-live.png").string()));
+  CPoint ask(-1, -1);
+  for (const auto& [cell, field] : board.GetClickableCells())
+    if (field == kBoardFieldAskPrice) ask = cell.CenterPoint();
+  ASSERT_NE(ask.x, -1) << "the board shows the best ask";
+  // The store changes only while messages are handled: this is the price the board holds at the click.
+  const std::string price = StoredText(kBoardFieldAskPrice);
+  board.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(ask.x, ask.y));
+  CTradePane* tradePane = frame->GetTradePaneManager()->FindPane(-1);
+  ASSERT_NE(tradePane, nullptr);
+  ASSERT_NE(tradePane->GetTradeBar(), nullptr);
+  CTradeDlg* dialog = tradePane->GetTradeBar()->GetActiveTradeDlgInterface();
+  ASSERT_NE(dialog, nullptr);
+  const COrder* form = dialog->GetCurrentOrder();
+  EXPECT_EQ(form->symbolId, kTickPageSymbol);
+  EXPECT_DOUBLE_EQ(form->price, std::stod(price));
+  EXPECT_TRUE(frame->GetTradePaneManager()->IsTradePaneShown(tradePane->GetID())) << "the order bar is shown";
+  board.DestroyWindow();
+}
+
+}  // namespace
