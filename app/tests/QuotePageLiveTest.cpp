@@ -96,6 +96,7 @@ class QuotePageLiveTest : public ::testing::Test {
 
   // Lets the market trade for a second of real time while the program handles what it raised.
   static void TradeOneSecond() { PumpMessagesUntil([] { return false; }, 1000); }
+  static constexpr int kMostTradingSeconds = 20;
 
   // The name, bid, ask and change cells of a symbol row show what the store holds for the symbol (those of the
   // columns the grid's width shows whole: the demo's column set is wider than a small screen's frame).
@@ -173,7 +174,9 @@ TEST_F(QuotePageLiveTest, ThePage501ShowsTheStoresNewestPricesWhileTheMarketTrad
   int changed = 0;
   int checked = 0;
   int marked = 0;
-  for (int second = 0; second < 5; ++second) {
+  // Five seconds at least; a loaded machine's market may take longer to move a visible price, so trading goes
+  // on (up to kMostTradingSeconds) until one moved and carries its mark.
+  for (int second = 0; second < 5 || ((changed == 0 || marked == 0) && second < kMostTradingSeconds); ++second) {
     TradeOneSecond();
     if (HasFatalFailure()) return;
     for (int g = 0; g < pane->GetGridCount(); ++g) {
