@@ -26,6 +26,7 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
+#include "testsupport/StoredQuote.h"
 #include "testsupport/DemoProgram.h"
 #include "tick/QuoteBoardWnd.h"
 #include "tick/TickConstants.h"
@@ -66,13 +67,7 @@ std::string WriteBoardPage(const std::filesystem::path& folder) {
 }
 
 // The symbol's last price as the market's quote wrote it into the store; empty before the first quote.
-std::string StoredLastPrice() {
-  QuoteFields fields;
-  bool valid = false;
-  if (!CQuoteStore::GetQuote(kBoardSymbol, fields, valid) || !valid) return std::string();
-  auto last = fields.find(kFieldLast);
-  return last != fields.end() && last->second.hasText ? last->second.text : std::string();
-}
+std::string StoredLastPrice() { return StoredQuoteText(kBoardSymbol, kFieldLast); }
 
 TEST(QuotePriceToOrderBarTest, ADoubleClickedLastPriceOnTheQuoteBoardFillsTheOrderBarsForm) {
   DemoProgram program{"quote-price-order"};

@@ -22,6 +22,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
+#include "testsupport/StoredQuote.h"
 #include "testsupport/DemoProgram.h"
 #include "tick/TickBestBuySellWnd.h"
 #include "tick/TickConstants.h"
@@ -46,13 +47,7 @@ int StoredTrades() {
   return CQuoteStore::GetTickCount(kTickPageSymbol, kTickFreqTrade, count) ? count : -1;
 }
 
-std::string StoredText(int field) {
-  QuoteFields fields;
-  bool valid = false;
-  if (!CQuoteStore::GetQuote(kTickPageSymbol, fields, valid) || !valid) return std::string();
-  auto it = fields.find(field);
-  return it != fields.end() && it->second.hasText ? it->second.text : std::string();
-}
+std::string StoredText(int field) { return StoredQuoteText(kTickPageSymbol, field); }
 
 TEST(TickTimeSalesLiveTest, TheListFollowsTheTradesAndTheBoardHandsItsAskToTheOrderForm) {
   DemoProgram program{"tick-time-sales"};
