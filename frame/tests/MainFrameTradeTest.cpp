@@ -30,6 +30,7 @@
 #include "frame/MainFrameServices.h"
 #include "frame/RIZavirPane.h"
 #include "frame/TradePaneManager.h"
+#include "frame/tests/LoginNotices.h"
 #include "frame/tests/TradeServiceSupport.h"
 #include "frame/TradeReportDlg.h"
 #include "frame/TradeReportPane.h"
@@ -414,29 +415,6 @@ TEST_F(MainFrameTradeTest, TheTradeBarPaneTypeChoosesTheActiveServicesPaneConten
     EXPECT_TRUE(shown->IsWindowVisible()) << c.paneType;
   }
 }
-
-namespace {
-
-// What the login service tells every frame of a trade service: its trade-login notice (KVS_TSLOGIN_NOTIFY), and
-// the login state with the service's id as server text.
-std::vector<BYTE> TradeLoginNotice(const char* tsid, int loggedIn) {
-  std::vector<BYTE> record(kKvsRecordSize, 0);
-  KVS_TSLOGIN_NOTIFY notice{};
-  std::strncpy(notice.tsid, tsid, sizeof notice.tsid - 1);
-  notice.loggedIn = loggedIn;
-  std::memcpy(record.data(), &notice, sizeof notice);
-  return record;
-}
-
-std::vector<BYTE> LoginStateNotice(const std::string& text) {
-  std::vector<BYTE> record(kKvsRecordSize, 0);
-  const int kind = kKvsKindLoginState;
-  std::memcpy(record.data() + kKvsRecordKindOffset, &kind, sizeof kind);
-  std::memcpy(record.data() + kKvsRecordTextOffset, text.data(), text.size());
-  return record;
-}
-
-}  // namespace
 
 // The pane made when the frame opened, before any trade login, deals once its service's login is told: its form
 // lists the account the login brought and enables sending; a logout takes sending away again. The login state of

@@ -15,6 +15,7 @@
 #include "platform/ui/Gdi.h"
 #include "platform/ui/ResizeDialog.h"
 #include "platform/ui/WindowPlacement.h"
+#include "trade/reportpane/ReportPlaceholder.h"
 #include "trade/reportpane/TradeReportPaneIds.h"
 #include "trade/reportpane/TradeReportStyleOwner.h"
 
@@ -141,18 +142,8 @@ void CTradeReportLayoutStyle::BuildQueryBarRows(bool showMatches) {
 
 bool CTradeReportLayoutStyle::MakeReport(CKvtReportCtrl& report, int id) {
   CResizeDialog* dialog = GetOwnerWnd();
-  CWnd* placeholder = dialog != nullptr ? dialog->GetDlgItem(id) : nullptr;
-  if (placeholder == nullptr) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportLayoutStyle::MakeReport() no placeholder %d", id);
-    return false;
-  }
   CRect rect;
-  placeholder->GetWindowRect(&rect);
-  ScreenToClient(dialog->GetSafeHwnd(), &rect);
-  if (!placeholder->DestroyWindow()) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportLayoutStyle::MakeReport() placeholder %d not destroyed", id);
-    return false;
-  }
+  if (!TakePlaceholder(dialog, id, &rect)) return false;
   if (!report.Create(kReportCtrlStyle, rect, dialog, static_cast<UINT>(id))) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportLayoutStyle::MakeReport() report %d not created", id);
     return false;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsConstants.h"
@@ -9,10 +10,12 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeProxyConstants.h"
+#include "ext/ui/KvtReportCtrl.h"
 #include "ext/ui/ReportNotify.h"
 #include "frame/MainFrame.h"
 #include "frame/TradePaneManager.h"
 #include "pages/model/TradeReportModeData.h"
+#include "platform/ui/CommCtrl.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
@@ -75,10 +78,15 @@ BOOL CTradeReportPane::OnInitDialog() {
                           : kTradeReportVertical);
     }
   }
+  // The login service's notices (trade logins and logouts) come through the program's stock manager, the
+  // trade notifications through the trade library's.
+  if (g_pStockMgr != nullptr) g_pStockMgr->AddNotifyWnd(GetSafeHwnd());
   if (CStockMgr2* stock = StockMgr()) stock->AddNotifyWnd(GetSafeHwnd());
+  impl.CreateSelectButton();
   std::shared_ptr<CTradeReportLayoutStyle> style = impl.GetLayoutStyle();
   style->BuildControlRows();
   style->Init();
+  impl.BuildSelectMenu();
   impl.UpdateGroupButtonChecks();
   SetTimer(kTimerReportTick, kReportTickMs);
   return TRUE;
@@ -99,6 +107,7 @@ IReportRowOrders* CTradeReportPane::GetOrderRows() { return m_impl->GetOrderRepo
 IReportRowOrders* CTradeReportPane::GetMatchRows() { return m_impl->GetMatchReport(); }
 
 void CTradeReportPane::OnDestroy() {
+  if (g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
   m_impl->Shutdown();
   CTradeReportPaneFace::OnDestroy();
 }
@@ -141,8 +150,10 @@ BOOL CTradeReportPane::OnCommand(WPARAM wParam, LPARAM lParam) {
   CTradeReportPaneImpl& impl = *m_impl;
   switch (id) {
     case IDC_TRADE_REPORT_QUERY:
-      if (CWnd* button = GetDlgItem(IDC_TRADE_REPORT_QUERY); button != nullptr && !button->IsWindowEnabled()) return TRUE;
-      impl.Query(false);
+      impl.OnQueryButton();
+      return TRUE;
+    case IDC_TRADE_REPORT_SELECT:
+      impl.ShowSelectMenu();
       return TRUE;
     case IDC_TRADE_REPORT_LAYOUT:
       impl.ToggleLayout();
@@ -193,6 +204,22 @@ BOOL CTradeReportPane::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     report->OnStateLinkClick(item);
     return TRUE;
   }
+  if (hdr->code == KVT_NM_REPORT_ITEMBUTTONCLICK && id == IDC_TRADE_REPORT_ORDERS) {
+    m_impl->OnOrderItemClick(const_cast<NMREPORTRECORDITEM*>(item));
+    return TRUE;
+  }
+  const CKvtReportCtrl& control = id == IDC_TRADE_REPORT_ORDERS ? m_impl->GetOrderReportCtrl() : m_impl->GetMatchReportCtrl();
+  if (hdr->code == NM_CLICK && item->iRow < 0 && item->pColumn != nullptr && item->pt.y < control.GetHeaderHeight()) {
+    // A click on a heading: the order report's check column ticks or clears every order, the fills report
+    // hears the column and its sort.
+    if (id == IDC_TRADE_REPORT_ORDERS) {
+      m_impl->OnOrderHeaderClick(item->pColumn->GetItemIndex());
+    } else {
+      const CCustomReportHeader* header = m_impl->GetMatchReportCtrl().GetReportHeader();
+      report->OnHeaderClick(item->pColumn->GetItemIndex(), header != nullptr ? header->GetSortStatus() : 0);
+    }
+    return TRUE;
+  }
   if (hdr->code == XTP_NM_REPORT_SORTORDERCHANGED) {
     report->Sort(TRUE);
     return TRUE;
@@ -205,6 +232,9 @@ LRESULT CTradeReportPane::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TRADE_NOTIFY:
       // A hidden pane drops notifications: its reports show them after the next query.
       if (IsWindowVisible()) m_impl->OnTradeNotify(static_cast<int>(wParam), reinterpret_cast<const HVP_NOTIFY*>(lParam));
+      return 0;
+    case WM_KVS_NOTIFY:
+      m_impl->OnKvsNotify(static_cast<int>(wParam), reinterpret_cast<const BYTE*>(lParam));
       return 0;
     case WM_TRADE_REQUEST_DONE:
       m_impl->OnRequestDone(static_cast<int>(lParam));

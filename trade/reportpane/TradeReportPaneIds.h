@@ -72,6 +72,23 @@ constexpr int kNoticeTargetAccount = 1;
 constexpr int kNoticeTargetSingle = 2;
 constexpr int kNoticeTargetMulti = 3;
 
+// Why the query button cannot query: the trade service is not logged in; it is, but lists no account; it lists
+// accounts, but none is selected.
+constexpr UINT IDS_TRADE_REPORT_NOT_LOGGED_IN = 37449;
+constexpr UINT IDS_TRADE_REPORT_NO_ACCOUNT = 37450;
+constexpr UINT IDS_TRADE_REPORT_NO_SELECTION = 37451;
+
+// The actions of the login service's state notice ("<action> <tsid>") a view follows: the service logged out,
+// and logged in.
+constexpr int kReportKvsActionLoggedOut = 0;
+constexpr int kReportKvsActionLoggedIn = 2;
+
+// The selection menu of button 742: its items' commands, each shown with the text of the same id.
+constexpr UINT IDS_TRADE_REPORT_SELECT_BUYS = 58230;
+constexpr UINT IDS_TRADE_REPORT_SELECT_SELLS = 58231;
+constexpr UINT IDS_TRADE_REPORT_CHECK_ALL = 58232;
+constexpr UINT IDS_TRADE_REPORT_UNCHECK_ALL = 58233;
+
 // The main frame's command after it restored its settings: the view lays itself out again.
 constexpr UINT kCmdTradeReportRelayout = 6496;
 

@@ -3,19 +3,27 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <strings.h>
 
 #include "config/UserSettings.h"
 #include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
+#include "ext/login/KvsRecords.h"
 #include "ext/trade/ActReportConfig.h"
+#include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/StockMgr2.h"
+#include "frame/FrameStatusRules.h"
 #include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
 #include "frame/TradePaneManager.h"
 #include "pages/model/TradeReportModeData.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/ResizeDialog.h"
+#include "trade/reportpane/ReportPlaceholder.h"
 #include "trade/reportpane/TradeReportLayoutStyle.h"
 #include "trade/reports/ReportNotice.h"
 #include "trade/reports/TradeAuthFutOptReport.h"
@@ -464,7 +472,73 @@ void CTradeReportPaneImpl::Query(bool force) {
   if (!busy) SetButtonsEnabled(true);
 }
 
-void CTradeReportPaneImpl::RequeryAll() { Query(true); }
+void CTradeReportPaneImpl::RequeryAll() {
+  m_lastOrderKey = 0;
+  m_lastMatchKey = 0;
+  Query(true);
+}
+
+void CTradeReportPaneImpl::OnQueryButton() {
+  if (m_owner == nullptr || m_owner->GetSafeHwnd() == nullptr) return;
+  if (CWnd* button = m_owner->GetDlgItem(IDC_TRADE_REPORT_QUERY); button != nullptr && !button->IsWindowEnabled()) return;
+  if (SelectedIndex() >= 0) {
+    m_lastOrderKey = 0;
+    m_lastMatchKey = 0;
+    Query(false);
+    return;
+  }
+  const CDealMgr* deal = DealMgr();
+  const int state = CDealMgr::TradeConnState(deal != nullptr ? deal->GetActServiceTSID() : std::string());
+  CComboBox* box = AccountBox();
+  UINT text = IDS_TRADE_REPORT_NOT_LOGGED_IN;
+  if (state == kTradeStateLoggedIn || state == kTradeStateOnline)
+    text = box == nullptr || box->GetCount() == 0 ? IDS_TRADE_REPORT_NO_ACCOUNT : IDS_TRADE_REPORT_NO_SELECTION;
+  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneImpl::OnQueryButton() no account to query (state %d)", state);
+  kvShowMessageStr(m_owner->GetSafeHwnd(), LoadString(text), MB_OK | MB_ICONWARNING);
+  if (box != nullptr) box->SetFocus();
+}
+
+void CTradeReportPaneImpl::EmptyService(const std::string& tsid) {
+  CancelRequests();
+  StopBlink();
+  LoadAccounts(tsid, false);
+}
+
+void CTradeReportPaneImpl::OnKvsNotify(int type, const BYTE* record) {
+  if (record == nullptr || m_owner == nullptr || m_owner->GetSafeHwnd() == nullptr) return;
+  std::string tsid;
+  bool loggedIn = false;
+  if (type == kKvsTypeCommand) {
+    int kind = 0;
+    std::memcpy(&kind, record + kKvsRecordKindOffset, sizeof kind);
+    if (kind != kKvsKindLoginState) return;
+    const char* start = reinterpret_cast<const char*>(record + kKvsRecordTextOffset);
+    const std::string text(start, strnlen(start, kKvsRecordSize - kKvsRecordTextOffset));
+    int action = 0;
+    if (!ParseLoginStateText(text, &action, &tsid) || tsid.empty()) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneImpl::OnKvsNotify() bad login state %s", text.c_str());
+      return;
+    }
+    if (action != kReportKvsActionLoggedOut && action != kReportKvsActionLoggedIn) return;
+    loggedIn = action == kReportKvsActionLoggedIn;
+  } else if (type == kKvsTypeTradeLogin) {
+    KVS_TSLOGIN_NOTIFY change{};
+    std::memcpy(&change, record, sizeof change);
+    tsid.assign(change.tsid, strnlen(change.tsid, sizeof change.tsid));
+    if (tsid.empty()) return;
+    loggedIn = change.loggedIn != 0;
+  } else {
+    return;
+  }
+  // The view lists the active service's accounts: the state notices also carry the data server's states and
+  // the other services' logins, which must not empty or replace that list.
+  const CDealMgr* deal = DealMgr();
+  if (deal == nullptr || strcasecmp(deal->GetActServiceTSID().c_str(), tsid.c_str()) != 0) return;
+  if (loggedIn)
+    Reload(deal->GetActServiceTSID(), true);
+  else
+    EmptyService(deal->GetActServiceTSID());
+}
 
 void CTradeReportPaneImpl::CancelRequests() {
   CancelPendingRequest(kReportTagOrders);
@@ -602,6 +676,91 @@ void CTradeReportPaneImpl::OnTimer(UINT_PTR id) {
   }
 }
 
+// ---- the selection menu and the check marks ----
+
+bool CTradeReportPaneImpl::CreateSelectButton() {
+  if (m_owner == nullptr || m_selectButton.GetSafeHwnd() != nullptr) return false;
+  CRect rect;
+  std::string caption;
+  if (!TakePlaceholder(m_owner, IDC_TRADE_REPORT_SELECT, &rect, &caption)) return false;
+  if (!m_selectButton.Create(caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, m_owner, IDC_TRADE_REPORT_SELECT)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneImpl::CreateSelectButton() button %d not made",
+              IDC_TRADE_REPORT_SELECT);
+    return false;
+  }
+  return true;
+}
+
+void CTradeReportPaneImpl::BuildSelectMenu() {
+  m_selectButton.ClearMenu();
+  const std::pair<UINT, SelectButton::Handler> items[] = {
+      {IDS_TRADE_REPORT_SELECT_BUYS, &CTradeReportPaneImpl::SelectBuys},
+      {IDS_TRADE_REPORT_SELECT_SELLS, &CTradeReportPaneImpl::SelectSells},
+      {IDS_TRADE_REPORT_CHECK_ALL, &CTradeReportPaneImpl::CheckAllOrders},
+      {IDS_TRADE_REPORT_UNCHECK_ALL, &CTradeReportPaneImpl::UncheckAllOrders},
+  };
+  for (const auto& [id, handler] : items) {
+    m_selectButton.GetMenu().AppendMenu(MF_STRING, id, LoadString(id));
+    m_selectButton.SetHandler(id, handler);
+  }
+}
+
+void CTradeReportPaneImpl::ShowSelectMenu() {
+  if (m_selectButton.GetSafeHwnd() == nullptr) return;
+  m_selectButton.DropDownBelow(this, m_owner);
+}
+
+void CTradeReportPaneImpl::SelectBySide(bool buy, bool all) {
+  if (m_orderCtrl.GetSafeHwnd() == nullptr) return;
+  if (m_orderCtrl.IsVirtualMode()) {
+    if (m_orderReport != nullptr) m_orderReport->CheckAll(buy ? TRUE : FALSE, all ? TRUE : FALSE);
+    m_orderCtrl.Populate();
+    return;
+  }
+  const int check = m_orderReport != nullptr ? m_orderReport->GetCheckColumn() : -1;
+  for (int i = 0; i < m_orderCtrl.GetRecordCount(); ++i) {
+    auto* row = dynamic_cast<CStockTradeRec*>(m_orderCtrl.GetRecord(i));
+    const COrder* order = row != nullptr ? row->GetOrder() : nullptr;
+    if (order == nullptr) continue;
+    // A two-leg order's side is its second leg's.
+    const bool twoLeg = order->tradeType == kReportTwoLegTradeTypeA || order->tradeType == kReportTwoLegTradeTypeB;
+    const char side = twoLeg ? order->side2 : order->side;
+    row->SetItemChecked(check, (side == (buy ? kOrderSideBuy : kOrderSideSell)) ? TRUE : FALSE);
+  }
+  m_orderCtrl.Populate();
+}
+
+void CTradeReportPaneImpl::SetAllChecked(bool checked) {
+  m_allChecked = checked;
+  if (m_orderCtrl.GetSafeHwnd() == nullptr) return;
+  if (m_orderCtrl.IsVirtualMode()) {
+    if (m_orderReport != nullptr) m_orderReport->CheckAll(checked ? TRUE : FALSE, TRUE);
+    m_orderCtrl.Populate();
+  } else if (m_orderReport != nullptr) {
+    m_orderCtrl.CheckAllItems(checked ? TRUE : FALSE, m_orderReport->GetCheckColumn());
+  }
+}
+
+void CTradeReportPaneImpl::OnOrderHeaderClick(int itemIndex) {
+  if (m_orderReport == nullptr || itemIndex != m_orderReport->GetCheckColumn()) return;
+  SetAllChecked(!m_allChecked);
+}
+
+void CTradeReportPaneImpl::OnOrderItemClick(NMREPORTRECORDITEM* notify) {
+  if (m_orderReport == nullptr || notify == nullptr) return;
+  if (m_orderCtrl.IsVirtualMode()) {
+    // The check box toggles inside the report; a row button's order action is not offered here yet.
+    if (m_orderReport->OnItemClick(notify) != nullptr)
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneImpl::OnOrderItemClick() no action for command %d",
+                static_cast<int>(notify->pt.x));
+    m_orderCtrl.Populate();
+    return;
+  }
+  const int check = m_orderReport->GetCheckColumn();
+  if (notify->pColumn != nullptr && notify->pColumn->GetItemIndex() == check && notify->iRow >= 0)
+    m_orderCtrl.ToggleCheckItem(notify->iRow, check);
+}
+
 // ---- layout ----
 
 void CTradeReportPaneImpl::LayoutClient() {
@@ -615,6 +774,7 @@ void CTradeReportPaneImpl::LayoutClient() {
 void CTradeReportPaneImpl::Relayout() {
   std::shared_ptr<CTradeReportLayoutStyle> style = GetLayoutStyle();
   if (style == nullptr) return;
+  m_allChecked = false;
   style->Rebuild();
   UpdateGroupButtons();
   UpdateSwitchIcon();

@@ -7,12 +7,14 @@
 // views' re-query broadcasts, and switches layouts. Its window forwards messages to it; everything runs on the
 // user-interface thread.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "controls/CtrlRowSet.h"
+#include "controls/DropDownButton.h"
 #include "ext/trade/TradeRecords.h"
 #include "ext/ui/KvtReportCtrl.h"
 #include "trade/reportpane/TradeReportPaneIds.h"
@@ -104,9 +106,41 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
   // WM_TRADE_REQUEST_DONE with the report's tag.
   void OnRequestDone(int tag);
   void OnTimer(UINT_PTR id);
+  // The login service's notices (WM_KVS_NOTIFY): a trade service's logout empties the account list, its login
+  // reloads it.
+  void OnKvsNotify(int type, const BYTE* record);
+  // The query button: queries the selected account, or says in a box why it cannot and puts the focus on the
+  // account box.
+  void OnQueryButton();
+  // The newest row key each report has seen (its rows' order or fill stamps).
+  std::int64_t GetLastOrderKey() const { return m_lastOrderKey; }
+  std::int64_t GetLastMatchKey() const { return m_lastMatchKey; }
   // Whether a report has rows a notification changed and the next tick repopulates.
   bool IsOrderDirty() const { return m_orderDirty; }
   bool IsMatchDirty() const { return m_matchDirty; }
+
+  // ---- the selection menu and the check marks ----
+  using SelectButton = CDropDownButton<void, CTradeReportPaneImpl>;
+  // Makes the selection button (742) in place of the dialog's plain one; false when the dialog lacks it.
+  bool CreateSelectButton();
+  SelectButton& GetSelectButton() { return m_selectButton; }
+  // The menu again: select buys, select sells, check all, uncheck all, each mapped to its member.
+  void BuildSelectMenu();
+  // The button's click: the menu under the button, the chosen item's member run.
+  void ShowSelectMenu();
+  // Ticks the cancellable orders of a side (buy or sell), the others cleared.
+  void SelectBySide(bool buy, bool all);
+  void SelectBuys() { SelectBySide(true, false); }
+  void SelectSells() { SelectBySide(false, false); }
+  // Ticks (clears) every cancellable order and remembers the state of the check column's heading.
+  void CheckAllOrders() { SetAllChecked(true); }
+  void UncheckAllOrders() { SetAllChecked(false); }
+  void SetAllChecked(bool checked);
+  bool IsAllChecked() const { return m_allChecked; }
+  // A click on the order report's heading over a column: the check column toggles check all and uncheck all.
+  void OnOrderHeaderClick(int itemIndex);
+  // A click on a row's check box or buttons in the order report (notification 1376).
+  void OnOrderItemClick(NMREPORTRECORDITEM* notify);
 
   // ---- layout ----
   // The layout button: combined and horizontal swap, vertical stays; then the view queries again.
@@ -127,6 +161,8 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
   void SetButtonsEnabled(bool enabled);
   void RefreshReports(bool orders, bool matches, int target, const HVP_NOTIFY* record);
   void RepopulateDirty();
+  // A trade service logged out: its requests cancelled, the blinking stopped and the account list emptied.
+  void EmptyService(const std::string& tsid);
   bool IsSplit() const;
 
   CResizeDialog* m_owner;
@@ -141,10 +177,14 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
   AccInfo m_current{};
   std::map<std::string, int> m_pending;
   int m_blinkFrame = 6;
+  std::int64_t m_lastOrderKey = 0;
+  std::int64_t m_lastMatchKey = 0;
   int m_reportGroup = 0;
   int m_selectedGroup = 0;
   bool m_reportsMade = false;
   CCtrlRowSet m_rows;
+  SelectButton m_selectButton;
+  bool m_allChecked = false;
   std::shared_ptr<CTradeAuthMatchReportInterface> m_orderReport;
   std::shared_ptr<CTradeAuthMatchReportInterface> m_matchReport;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ext/trade/TradeProxyConstants.h"
+#include "ext/ui/ActionArgs.h"
 #include "ext/ui/CustomReportHeader.h"
 #include "ext/ui/KvtReportCtrl.h"
 #include "platform/ui/CommCtrl.h"

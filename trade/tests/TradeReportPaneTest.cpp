@@ -2,7 +2,9 @@
 // group buttons a list shows, the group a kind-0 or futures-only list selects, the default and last-traded
 // account of a group), accounts named by notifications while another is shown (marked once, blinking, shown
 // by the switch icon or on their own with bit 0x8 of item 19), how each notification type is classified for the
-// selected account, which reports a notification refreshes, and the other views' re-query broadcast.
+// selected account, which reports a notification refreshes, the other views' re-query broadcast, the active
+// service's login notices that empty and reload the account list, and the boxes of the query button that
+// cannot query.
 // The pane has no main frame here, so it shows the combined layout, as a view without mode data does.
 
 #include "trade/reportpane/TradeReportPane.h"
@@ -19,14 +21,18 @@
 #include "config/UserSettings.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
+#include "ext/login/KvsConstants.h"
+#include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "ext/trade/TradeTestSwitch.h"
+#include "frame/tests/LoginNotices.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/testing/ResponderScope.h"
 #include "platform/ui/testing/Spin.h"
 #include "trade/reportpane/TradeReportPaneIds.h"
 #include "trade/reportpane/TradeReportPaneImpl.h"
@@ -311,6 +317,97 @@ TEST_F(TradeReportPaneTest, ARequeryBroadcastQueriesUnlessItIsThePanesOwnForItsG
     impl.SetForcedQuery(FALSE);
     pane_->SendMessage(WM_TRADE_REQUERY, c.sender, c.group);
     EXPECT_EQ(impl.IsForcedQuery() != FALSE, c.queries) << c.what;
+  }
+}
+
+TEST_F(TradeReportPaneTest, TheActiveServicesLoginNoticesEmptyAndReloadTheAccountList) {
+  struct Case {
+    const char* what;
+    int type;
+    std::vector<BYTE> record;
+    size_t accounts;  // listed afterwards, of the two the service has
+  };
+  const Case cases[] = {
+      {"logged out", KVS_NOTIFY_COMMAND, LoginStateNotice("0 RPT"), 0},
+      {"logged out, the name in other case", KVS_NOTIFY_COMMAND, LoginStateNotice("0 rpt"), 0},
+      {"another service logged out", KVS_NOTIFY_COMMAND, LoginStateNotice("0 ELSE"), 2},
+      {"the data server's state", KVS_NOTIFY_COMMAND, LoginStateNotice("0 srv"), 2},
+      {"another command", KVS_NOTIFY_COMMAND, LoginStateNotice("0 RPT", 4), 2},
+      {"a state without a service", KVS_NOTIFY_COMMAND, LoginStateNotice("0"), 2},
+      {"connecting (neither out nor in)", KVS_NOTIFY_COMMAND, LoginStateNotice("1 RPT"), 2},
+      {"the trade logout", KVS_NOTIFY_TRADE_LOGIN, TradeLoginNotice(kTsid, 0), 0},
+      {"another service's trade logout", KVS_NOTIFY_TRADE_LOGIN, TradeLoginNotice("ELSE", 0), 2},
+      {"a trade login without a service", KVS_NOTIFY_TRADE_LOGIN, TradeLoginNotice("", 0), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CTradeReportPaneImpl& impl = Open({{1, "S1", "stock"}, {2, "F1", "futures"}});
+    HVP_NOTIFY other = Notice(kTsid, "F1", 2);
+    pane_->SendMessage(WM_TRADE_NOTIFY, 4, reinterpret_cast<LPARAM>(&other));
+    ASSERT_EQ(impl.GetPendingAccounts().size(), 1u);
+    // Through the program's stock manager's relay of the login service's notices to its windows.
+    g_pStockMgr->SendNotifyWndMsg(WM_KVS_NOTIFY, c.type, reinterpret_cast<LPARAM>(c.record.data()));
+    EXPECT_EQ(impl.GetAccounts().size(), c.accounts);
+    EXPECT_EQ(pane_->GetDlgItemAs<CComboBox>(IDC_TRADE_REPORT_ACCOUNT)->GetCount(), static_cast<int>(c.accounts));
+    EXPECT_EQ(impl.GetPendingAccounts().size(), c.accounts == 0 ? 0u : 1u) << "a logout stops the blinking";
+    if (c.accounts == 0) {
+      EXPECT_EQ(SelectedId(impl), "(none)");
+      // The login brings the accounts back, the first selected.
+      const std::vector<BYTE> login =
+          c.type == KVS_NOTIFY_COMMAND ? LoginStateNotice("2 RPT") : TradeLoginNotice(kTsid, 1);
+      g_pStockMgr->SendNotifyWndMsg(WM_KVS_NOTIFY, c.type, reinterpret_cast<LPARAM>(login.data()));
+      EXPECT_EQ(impl.GetAccounts().size(), 2u);
+      EXPECT_EQ(SelectedId(impl), "S1");
+    }
+    pane_->DestroyWindow();
+  }
+}
+
+TEST_F(TradeReportPaneTest, TheQueryButtonSaysWhyItCannotQuery) {
+  struct Case {
+    const char* what;
+    int state;
+    std::vector<Account> accounts;
+    bool deselect;
+    UINT text;  // 0: it queries
+  };
+  const Case cases[] = {
+      {"logged out", kTradeStateLoggedOut, {}, false, 37449},
+      {"logged out, with accounts none selected", kTradeStateLoggedOut, {{1, "S1", "stock"}}, true, 37449},
+      {"changing", kTradeStateChanging, {}, false, 37449},
+      {"logged in, no account", kTradeStateLoggedIn, {}, false, 37450},
+      {"logged in, none selected", kTradeStateLoggedIn, {{1, "S1", "stock"}}, true, 37451},
+      {"logged in, one selected", kTradeStateLoggedIn, {{1, "S1", "stock"}}, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CTradeReportPaneImpl& impl = Open(c.accounts);
+    ITSObject* object = CDealMgr::GetTSObject(kTsid);
+    ASSERT_NE(object, nullptr);
+    ASSERT_TRUE(object->SetState(c.state));
+    object->Release();
+    auto* box = pane_->GetDlgItemAs<CComboBox>(IDC_TRADE_REPORT_ACCOUNT);
+    if (c.deselect) box->SetCurSel(-1);
+    std::vector<ModalRequest> boxes;
+    ResponderScope scope([&](const ModalRequest& request) {
+      boxes.push_back(request);
+      return IDOK;
+    });
+    // A query starts for real here; its answer is never waited for.
+    CDealMgr::bDelayQuery = 0;
+    impl.SetForcedQuery(TRUE);
+    pane_->SendMessage(WM_COMMAND, IDC_TRADE_REPORT_QUERY, 0);
+    CDealMgr::bDelayQuery = 1;
+    if (c.text == 0) {
+      EXPECT_TRUE(boxes.empty());
+      EXPECT_FALSE(impl.IsForcedQuery()) << "the button's query is not a forced one";
+    } else {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].text, LoadString(c.text));
+      EXPECT_EQ(boxes[0].type & MB_ICONWARNING, MB_ICONWARNING);
+      EXPECT_TRUE(impl.IsForcedQuery()) << "no query ran";
+    }
+    pane_->DestroyWindow();
   }
 }
 
