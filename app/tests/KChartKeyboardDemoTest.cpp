@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -18,17 +19,25 @@
 #include "platform/ui/Wait.h"
 #include "config/SysParam.h"
 #include "platform/ui/Accelerator.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/IconButton.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/KVSpinBox.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/testing/ResponderScope.h"
+#include "ta/TAConstants.h"
+#include "ta/TARoutines.h"
+#include "ta/TASubBase.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
+#include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/KChartParamDlg.h"
 #include "ta/kchart/KChartParamDlg2.h"
 #include "ta/kchart/KChartSubParam.h"
 #include "ta/kchart/KSubChartParamDlg.h"
+#include "ta/kchart/TAObj.h"
 #include "util/FreqIterator.h"
 #include "testsupport/DemoProgram.h"
 
@@ -86,6 +95,75 @@ class KChartKeyboardDemoTest : public ::testing::Test {
     return true;
   }
 
+  // The chart's RSI calculator whose first period is `period`, or null.
+  static CTASubBase* ChartRsi(CKChartPaneWnd* pane, int period) {
+    auto* chart = dynamic_cast<CTAChartWnd*>(pane->GetChartWnd());
+    CTAObj* model = chart != nullptr ? chart->GetTAObj() : nullptr;
+    if (model == nullptr) return nullptr;
+    for (const auto& calc : model->m_subIndicators)
+      if (calc->GetIndexID() == kRsiIndicator && calc->GetParam(0) == period) return calc.get();
+    return nullptr;
+  }
+  // RSI's first line at bar count - 1, worked out here from the closes the chart holds: both smoothed moves start
+  // at the close of the period's last bar over 400, then each close-to-close change moves them by 1/period; a bar
+  // that is not there starts them again from nothing and a missing close moves nothing. MISSING_VALUE while the
+  // bars are not more than the period.
+  static double ReferenceRsi(const TABarList& bars, size_t count, int period) {
+    if (count <= static_cast<size_t>(period)) return MISSING_VALUE;
+    double up = 0, down = 0;
+    for (size_t i = 0; i < count; ++i) {
+      if (!IsBarPresent(bars[i])) {
+        up = down = 0;
+      } else if (i == 0) {
+        up = down = bars[static_cast<size_t>(period - 1)].GetClose() / 400.0;
+      } else if (bars[i - 1].GetClose() != MISSING_INT && bars[i].GetClose() != MISSING_INT) {
+        const double d = static_cast<double>(bars[i].GetClose()) - bars[i - 1].GetClose();
+        up += (std::max(d, 0.0) - up) / period;
+        down += (std::max(-d, 0.0) - down) / period;
+      }
+    }
+    return up + down == 0 ? 0 : up / (up + down) * 100;
+  }
+  static const TABarList& ChartBars(CKChartPaneWnd* pane) {
+    return dynamic_cast<CTAChartWnd*>(pane->GetChartWnd())->GetTAObj()->m_taInput;
+  }
+  // The newest bar the RSI calculator has a value for, as (the bars it covers, its first line there).
+  static std::pair<size_t, double> NewestRsi(CKChartPaneWnd* pane, const CTASubBase& rsi) {
+    const TABarList& bars = ChartBars(pane);
+    size_t count = std::min(bars.size(), static_cast<size_t>(rsi.GetOutputCount()));
+    while (count > 0 && !IsBarPresent(bars[count - 1])) --count;
+    return {count, count > 0 ? rsi.GetOutputAt(static_cast<int>(count - 1)).GetValue(0) : MISSING_VALUE};
+  }
+
+  // Whether the button draws image `index` of the 16-pixel strip `strip` at its centre, each of the picture's
+  // pixels that is not the transparent grey as it is in the strip; false when the picture has none.
+  static bool DrawsStripImage(CKVIconButton* button, const std::string& strip, int index) {
+    CBitmap reference;
+    if (button == nullptr || !reference.LoadFromFile(strip)) return false;
+    CRect client;
+    button->GetClientRect(&client);
+    CBitmap drawn;
+    if (!drawn.CreateCompatibleBitmap(nullptr, client.Width(), client.Height())) return false;
+    CDC drawnDc, referenceDc;
+    drawnDc.CreateCompatibleDC(nullptr);
+    drawnDc.SelectObject(&drawn);
+    referenceDc.CreateCompatibleDC(nullptr);
+    referenceDc.SelectObject(&reference);
+    if (!button->Printing(&drawnDc, 1, 0, 0)) return false;
+    const int size = kchart::kTextButtonImageSize;
+    const CPoint at((client.Width() - size) / 2, (client.Height() - size) / 2);
+    int compared = 0;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const COLORREF want = referenceDc.GetPixel(index * size + x, y);
+        if (want == kchart::kTextButtonTransparent) continue;
+        if (drawnDc.GetPixel(at.x + x, at.y + y) != want) return false;
+        ++compared;
+      }
+    return compared > 0;
+  }
+
+  static constexpr int kRsiIndicator = 1001;
   DemoProgram program_{"kchart-keys"};
   CMainFrame* frame_ = nullptr;
 };
@@ -167,11 +245,19 @@ TEST_F(KChartKeyboardDemoTest, TypedCodesAndFunctionKeysDriveTheChartThroughThei
   const int rsi = ShownSubChartOf(data, 1001);
   ASSERT_GE(rsi, 0);
   const int before = data->GetSubParam(9, rsi)->GetNParam(0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ChartRsi(pane, before) != nullptr; }, kPaneWaitMs));
+  // Live trades move the newest bar: the chart's value and the reference are taken together.
+  const std::pair<size_t, double> oldRsi = NewestRsi(pane, *ChartRsi(pane, before));
+  ASSERT_GT(oldRsi.first, static_cast<size_t>(before));
+  EXPECT_NEAR(oldRsi.second, ReferenceRsi(ChartBars(pane), oldRsi.first, before), 1e-9);
   act = [&](CDialog* dialog) {
     auto* params = dynamic_cast<CKChartParamDlg2*>(dialog);
     if (params == nullptr) return;
     dialogs += "params ";
     RenderToPng(params, "kchart-keys-parameter-dialog.png");
+    // The search button shows the magnifier of the program's installed pictures, compared with the source's.
+    EXPECT_TRUE(DrawsStripImage(dynamic_cast<CKVIconButton*>(params->GetDlgItem(kchart::IDC_KTEXT_BUTTON)),
+                                std::string(VK_SOURCE_DIR) + "/res/bitmaps/55.png", kchart::kTextButtonImage));
     auto* first = dynamic_cast<CKVSpinBox*>(params->GetDlgItem(kchart::IDC_KROW_SPIN));
     ASSERT_NE(first, nullptr);
     first->TypeAsUser(std::to_string(before + 3));
@@ -180,6 +266,12 @@ TEST_F(KChartKeyboardDemoTest, TypedCodesAndFunctionKeysDriveTheChartThroughThei
   pane->SendMessage(WM_KEYDOWN, VK_F12, 0);
   EXPECT_EQ(dialogs, "sub freq params ");
   EXPECT_EQ(data->GetSubParam(9, rsi)->GetNParam(0), before + 3);
+  // The chart calculated RSI again for the new period: its newest value is the one the new period gives.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ChartRsi(pane, before + 3) != nullptr; }, kPaneWaitMs));
+  const std::pair<size_t, double> newest = NewestRsi(pane, *ChartRsi(pane, before + 3));
+  ASSERT_GT(newest.first, static_cast<size_t>(before + 3));
+  EXPECT_NEAR(newest.second, ReferenceRsi(ChartBars(pane), newest.first, before + 3), 1e-9);
+  EXPECT_NE(newest.second, ReferenceRsi(ChartBars(pane), newest.first, before));
   PumpMessagesUntil([] { return false; }, 300);
   ASSERT_TRUE(RenderToPng(pane, "kchart-keys-after.png"));
 }

@@ -442,6 +442,27 @@ TEST_F(MainFrameWindowTest, ATypedSymbolReachesTheActiveWorkspacesView) {
 
 // The symbol edit bar the panes borrow: made hidden on first demand as tool bar 8163, the same bar after that,
 // and it enters nothing when it loses the focus; what is typed there resolves as the symbol box's text does.
+// The inspector toggle (6231) belongs to a page's panes; a module window with tools of its own takes it as its
+// inspector tool command (7163), and only the active workspace's module sees it.
+TEST_F(MainFrameWindowTest, TheInspectorToggleReachesAModuleWindowAsItsToolCommand) {
+  connected_ = true;
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(frame->OpenPageURL("module://7", 0));
+  frame->ActivateWorkspace(1, FALSE, FALSE);
+  ASSERT_TRUE(frame->OpenPageURL("module://7", 0));
+  frame->ActivateWorkspace(0, FALSE, FALSE);
+  CBaseAttrViewWnd* active = AttrModuleWindow(frame, 0);
+  CBaseAttrViewWnd* other = AttrModuleWindow(frame, 1);
+  ASSERT_NE(active, nullptr);
+  ASSERT_NE(other, nullptr);
+
+  frame->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
+  EXPECT_EQ(active->commands, std::vector<UINT>{kCmdInspectorToolOtherViews});
+  EXPECT_TRUE(other->commands.empty());
+  frame->DestroyWindow();
+}
+
 TEST_F(MainFrameWindowTest, TheSymbolEditBarIsMadeOnDemandAndTypedSymbolsResolve) {
   connected_ = true;
   CMainFrame* frame = Open();

@@ -34,14 +34,20 @@
 #include "platform/core/Object.h"
 #include "testsupport/TempFolder.h"
 
-// The window of the attribute module (7), which takes every symbol; the page view finds it by class name.
+// The window of the attribute module (7), which takes every symbol and every command the frame hands down and
+// keeps them; the page view finds it by class name.
 class CBaseAttrViewWnd : public CChildViewWnd {
   DECLARE_DYNCREATE(CBaseAttrViewWnd, CChildViewWnd)
   std::string symbol;
+  std::vector<UINT> commands;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message != WM_PANE_SYMBOL) return CChildViewWnd::WindowProc(message, wParam, lParam);
     symbol = reinterpret_cast<const char*>(wParam);
     return 0;
+  }
+  BOOL OnCommand(WPARAM wParam, LPARAM) override {
+    commands.push_back(LOWORD(wParam));
+    return TRUE;
   }
 };
 
@@ -72,11 +78,16 @@ inline void RegisterPageViewClasses() {
   REGISTER_RUNTIME_CLASS(CBaseAttrViewWnd);
 }
 
-// The symbol the module-7 window of a workspace took last (empty without one).
-inline std::string ModuleSymbol(CMainFrame* frame, int key) {
+// The module-7 window a workspace shows (null when it shows another window).
+inline CBaseAttrViewWnd* AttrModuleWindow(CMainFrame* frame, int key) {
   CChildFrame* child = frame->GetWorkspaceWindow(key);
   CkvView* view = child != nullptr ? child->GetActiveView() : nullptr;
-  auto* module = view != nullptr ? dynamic_cast<CBaseAttrViewWnd*>(view->GetContentWnd()) : nullptr;
+  return view != nullptr ? dynamic_cast<CBaseAttrViewWnd*>(view->GetContentWnd()) : nullptr;
+}
+
+// The symbol the module-7 window of a workspace took last (empty without one).
+inline std::string ModuleSymbol(CMainFrame* frame, int key) {
+  CBaseAttrViewWnd* module = AttrModuleWindow(frame, key);
   return module != nullptr ? module->symbol : std::string();
 }
 

@@ -175,6 +175,13 @@ inline constexpr int IDC_KDJ_CHOICE2 = 1179;
 inline constexpr int IDC_PRICE_CHOICE1 = 1188;
 inline constexpr int IDC_PRICE_CHOICE2 = 1189;
 inline constexpr unsigned IDS_KTEXT_BUTTON_TIP = 43610;
+// The search button's picture: image 2 (the magnifier) of the 16 x 16 strip 55, grey as its transparent colour.
+inline constexpr unsigned IDB_KTEXT_BUTTON = 55;
+inline constexpr int kTextButtonImageSize = 16;
+inline constexpr int kTextButtonImage = 2;
+inline constexpr COLORREF kTextButtonTransparent = 0x00C0C0C0;
+// The kit's list-button style the button keeps for its look.
+inline constexpr int kTextButtonStyle = 2;
 inline constexpr unsigned IDS_KPARAM_TITLE_SUFFIX = 47412;
 inline constexpr unsigned IDS_KPARAM_NONE = 47413;
 inline constexpr unsigned IDS_KSUB_ADD = 47435;

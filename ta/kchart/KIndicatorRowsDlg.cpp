@@ -51,8 +51,9 @@ void CKIndicatorRowsDlg::BuildRowsTemplate(CDialogTemplate& tpl, int x, int y) {
   tpl.Static(GetTextGroupLabelId(), LoadString(IDS_KTEXT_LABEL), CRect(x, y + 3, x + kRowLabelWidth, y + kRowHeight));
   const int edit = x + kRowLabelWidth + kRowGap;
   tpl.Edit(IDC_KTEXT_EDIT, CRect(edit, y, edit + kTextEditWidth, y + kRowHeight + 2));
-  tpl.Button(IDC_KTEXT_BUTTON, "...",
-             CRect(edit + kTextEditWidth + kRowGap, y, edit + kTextEditWidth + kRowGap + kTextButtonWidth, y + kRowHeight + 2));
+  // The search button is a picture button made with the rows' spin boxes.
+  m_textButtonRect =
+      CRect(edit + kTextEditWidth + kRowGap, y, edit + kTextEditWidth + kRowGap + kTextButtonWidth, y + kRowHeight + 2);
   tpl.Static(IDC_KTEXT_HINT, std::string(), CRect(x, y + kRowPitch, x + kRowLabelWidth + kTextEditWidth, y + kRowPitch + kRowHeight));
 }
 
@@ -78,6 +79,17 @@ BOOL CKIndicatorRowsDlg::CreateRowControls(int x, int y) {
       return FALSE;
     }
   }
+  // The caption shows only when the picture cannot be read.
+  if (!m_textButton.Create("...", WS_CHILD | WS_VISIBLE | WS_TABSTOP, m_textButtonRect, this,
+                           static_cast<UINT>(IDC_KTEXT_BUTTON))) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKIndicatorRowsDlg::CreateRowControls() parameter button fail");
+    return FALSE;
+  }
+  m_textButton.SetBtnStyle(kTextButtonStyle, 1);
+  if (m_textButtonImages.Create(GetResBitmapPath(IDB_KTEXT_BUTTON), kTextButtonImageSize, kTextButtonTransparent))
+    m_textButton.SetIcon(&m_textButtonImages, kTextButtonImage);
+  else
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKIndicatorRowsDlg::CreateRowControls() picture %u fail", IDB_KTEXT_BUTTON);
   return TRUE;
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/ui/Dialog.h"
+#include "platform/ui/IconButton.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/KVSpinBox.h"
 #include "platform/ui/ToolTip.h"
 #include "ta/TAIndexArgumentTable.h"
@@ -83,6 +85,10 @@ class CKIndicatorRowsDlg : public CDialog {
 
  private:
   std::array<std::unique_ptr<CKVSpinBox>, 4> m_spins;
+  // The parameter button's picture strip and the button (created after the template, at the place it leaves).
+  CImageList m_textButtonImages;
+  CKVIconButton m_textButton;
+  CRect m_textButtonRect;
   std::unique_ptr<CToolTipCtrl> m_toolTip;
   CTAIndexArgumentTable m_table;
   bool m_enterChecking = false;
