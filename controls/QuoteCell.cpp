@@ -244,19 +244,8 @@ void DrawCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field, int row
       }
     }
   }
-  if ((field == 78 || field == 269) && key != nullptr) {
-    const int textWidth = TextWidth(dc, text);
-    CRect box(0, rc.top + rc.Height() / 5, 0, rc.bottom - rc.Height() / 5);
-    box.left = std::max(rc.left, rc.right - static_cast<int>(1.8 * w8()) - textWidth);
-    box.right = text == "--" ? box.left : box.left + static_cast<int>(1.5 * w8());
-    if (box.Width() + w8() <= rc.Width() && options.triangle) {
-      if (value != kMissingValue && text != "--" && value != 0) {
-        CDrawFunc::DrawTriangle(dc, box, value > 0, colour);
-        triangleDrawn = true;
-      }
-      rc.left = box.right;
-    }
-  }
+  if ((field == 78 || field == 269) && key != nullptr && options.triangle)
+    rc = DrawChangeTriangle(dc, rc, text, value, colour, &triangleDrawn);
   if (field == 80) {
     int left = 0, right = 0;
     if (value != kMissingValue && text != "--") {
@@ -376,6 +365,26 @@ void DrawTickQuoteCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field
                        const QuoteCellOptions& options) {
   DrawCell(grid, dc, colorSet, field, row, key, FromTexts(list), cell, font, full, text, buffer, width, options,
            false);
+}
+
+CRect DrawChangeTriangle(CDC* dc, const CRect& rc, const std::string& text, int value, COLORREF colour,
+                         bool* drawn) {
+  if (drawn != nullptr) *drawn = false;
+  if (dc == nullptr) return rc;
+  const int digit = TextWidth(dc, "8");
+  const int textWidth = TextWidth(dc, text);
+  CRect box(0, rc.top + rc.Height() / 5, 0, rc.bottom - rc.Height() / 5);
+  box.left = std::max(rc.left, rc.right - static_cast<int>(1.8 * digit) - textWidth);
+  box.right = text == "--" ? box.left : box.left + static_cast<int>(1.5 * digit);
+  // A cell too narrow for the triangle and a digit keeps its whole width for the text.
+  if (box.Width() + digit > rc.Width()) return rc;
+  if (value != kMissingValue && text != "--" && value != 0) {
+    CDrawFunc::DrawTriangle(dc, box, value > 0, colour);
+    if (drawn != nullptr) *drawn = true;
+  }
+  CRect rest = rc;
+  rest.left = box.right;
+  return rest;
 }
 
 void FillCellBackground(CDC* dc, const CColorSet* colorSet, const CRect& rect) {

@@ -56,6 +56,11 @@ void DrawTickQuoteCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field
                        const CRect& full, std::string& text, const IQuoteDataBuf* buffer, int* width,
                        const QuoteCellOptions& options);
 
+// The up or down triangle of a change cell (fields 78 and 269) right of where its text goes, in the text's
+// colour, none for a missing or zero change; returns the room left for the text (the whole cell when the cell
+// is too narrow for a triangle).
+CRect DrawChangeTriangle(CDC* dc, const CRect& rc, const std::string& text, int value, COLORREF colour,
+                         bool* drawn);
 void FillCellBackground(CDC* dc, const CColorSet* colorSet, const CRect& rect);
 void DrawRatioBar(CDC* dc, const CRect& rect, int leftShare, COLORREF leftColour, int rightShare,
                   COLORREF rightColour, COLORREF frameColour, BOOL keepBackground);

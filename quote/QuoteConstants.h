@@ -16,6 +16,9 @@ constexpr double kNoSortValue = -2147483648.0;
 // Quote fields the grid treats specially.
 constexpr int kQuoteFieldKBar = 253;
 constexpr int kQuoteFieldAlert = 1000;
+// The fields that show the row's related symbol rather than the row's own.
+constexpr int kFieldsRelatedFirst = 268;
+constexpr int kFieldsRelatedLast = 270;
 
 // Colour indexes of the frame's colour set.
 constexpr int kQuoteClrKBarOutline = 0;
@@ -355,3 +358,19 @@ constexpr UINT IDS_QUOTE_SYMBOL_LISTED = 35074;
 constexpr UINT IDS_QUOTE_STOP_CYCLE_ASK = 40042;
 // The list and kind combos drop this many item heights.
 constexpr int kQuoteComboDropRows = 7;
+
+// Printing the whole table: the pane always prints at scale 3; a printed row is the print font's height and 20
+// more, a printed header cell its title's width and 20 more; on a printer of at most 256 colours rising and falling
+// values take fixed colours, else the colour set's entries 28 and 33.
+constexpr int kQuotePrintScale = 3;
+constexpr int kQuotePrintRowPad = 20;
+constexpr int kQuotePrintHeaderPad = 20;
+constexpr int kQuotePrintColourfulPrinter = 256;
+constexpr int kQuoteClrPrintUp = 28;
+constexpr int kQuoteClrPrintDown = 33;
+constexpr COLORREF kQuotePrintFixedUp = RGB(237, 27, 35);
+constexpr COLORREF kQuotePrintFixedDown = RGB(186, 217, 128);
+// A change below this is no change the table can show.
+constexpr int kQuotePrintChangeFloor = -100000;
+// The printed columns whose header and cells are left-aligned (the alert column's too).
+constexpr int kQuotePrintLeftFields[] = {1, 2, 81, 99, 100, 134, 135, 155, 156, 157, 164, kQuoteFieldAlert};

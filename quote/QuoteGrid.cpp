@@ -36,8 +36,6 @@ constexpr const char* kHeaderMinText = "國...";
 constexpr const char* kHeaderMinTextKBar = "K棒";
 constexpr const char* kHeaderEllipsis = "...";
 constexpr const char* kRowHeightText = "國";
-constexpr int kFieldsRelatedFirst = 268;
-constexpr int kFieldsRelatedLast = 270;
 
 void DrawLine(CDC& dc, int x1, int y1, int x2, int y2, COLORREF colour) {
   CPen pen(PS_SOLID, 1, colour);

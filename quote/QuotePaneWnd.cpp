@@ -38,6 +38,7 @@
 #include "quote/QuotePaneGeometry.h"
 #include "quote/QuotePaneRelated.h"
 #include "quote/QuotePaneScroll.h"
+#include "quote/QuotePrintTable.h"
 #include "quote/QuoteRowOrder.h"
 #include "quote/QuoteSortKeys.h"
 #include "util/TitleList.h"
@@ -58,7 +59,8 @@ CQuotePaneWnd::CQuotePaneWnd()
       m_mainPool(std::make_unique<CStockkeyPoolMgr>()),
       m_related(std::make_unique<QuoteRelatedState>()),
       m_listTable(std::make_unique<CStockTable>()),
-      m_sortKeys(std::make_unique<CQuoteSortKeys>()) {}
+      m_sortKeys(std::make_unique<CQuoteSortKeys>()),
+      m_print(std::make_unique<QuotePrintTable>()) {}
 
 CQuotePaneWnd::~CQuotePaneWnd() {
   DestroyGrids();

@@ -32,6 +32,8 @@ class CQuotePaneCues;
 class CQuoteSortKeys;
 class CStockKey;
 struct AlertRow;
+struct QuotePrintCell;
+struct QuotePrintTable;
 struct QuoteRelatedState;
 class CStockkeyPoolMgr;
 class CStockList;
@@ -351,6 +353,18 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   BOOL IsKeyScroll() const { return m_bKeyScroll; }
   int GetColumnDrag() const { return m_nColumnDrag; }
 
+  // ---- printing the whole table (QuotePanePrint.cpp) ----
+  // Collects the run (every row's texts, the column bands, the pages) and returns the page count; one empty page
+  // without a print font or a list.
+  int GetPrintPageCount(int scale, int left, int top, int right, int bottom, BOOL preview, int largestFont) override;
+  // The table always prints at scale 3.
+  BOOL GetPrintScale(int* scale) override;
+  // A page of the run (from 1): its band's header and rows; page 0 is the pane's picture on a printed page.
+  void PrintPane(CDC* dc, int scale, int page, const CRect& area, int dx, int dy) override;
+  // The pane as on screen: its header strip and every shown grid at their places.
+  void PrintContent(CDC* dc, int scale) override;
+  const QuotePrintTable& GetPrintTable() const { return *m_print; }
+
   // ---- CPaneWnd ----
   void InitialUpdate() override;
   BOOL GetSymbol(std::string& symbol) override;
@@ -540,6 +554,14 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // TRUE when a link took the click and the default handling must not follow.
   BOOL OnHeaderLButtonDown(CPoint point);
 
+  // The default text font at the user's size; null when none can be made.
+  CFontRef GetPrintFont() const;
+  void FetchQuotesForPrint();
+  void CollectPrintData(const CFontRef& font);
+  // Rising and falling values in the colour set's colours, or in fixed ones on a printer of few colours.
+  void SetPrintColours(CDC* dc);
+  void PrintCell(CDC* dc, int field, const QuotePrintCell& cell, const CRect& rect);
+
   // In show type 2: the chart and the condition panel made by name, placed below the grids.
   void CreateAnalysisViews();
   void PlaceAnalysisViews();
@@ -567,6 +589,7 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   std::unique_ptr<CQuoteDataBuf> m_pQuoteData;
   std::unique_ptr<CStockTable> m_listTable;
   std::unique_ptr<CQuoteSortKeys> m_sortKeys;
+  std::unique_ptr<QuotePrintTable> m_print;
   // The top row the subscription was made for; -1 once the rows change.
   int m_nSubscribedTop = -1;
   BOOL m_bListReloaded = FALSE;
