@@ -49,6 +49,8 @@
 #include "platform/ui/Messages.h"
 #include "services/MgrHV2.h"
 #include "services/TradeSvcAccountVector.h"
+#include "pages/tools/ToolMgr.h"
+#include "ta/tools/ToolFactories.h"
 #include "trade/KvtContainerFace.h"
 #include "util/RecentSymbolMgr.h"
 #include "util/ThreadPool.h"
@@ -367,6 +369,7 @@ void UnwireMainFrames() {
   CKeyBoardMap::SetOrderReturnClassSource({});
   CEditFavDlg::SetPageNumbersDialog({});
   CNavMgr::SetContentLocator({});
+  CToolMgr::SetToolFactories({});
 }
 
 }  // namespace
@@ -385,5 +388,7 @@ void WireMainFrames(CFrameMgr& frameMgr) {
   WireTradeContainers();
   SetMainFrameServices(std::move(services));
   WirePageDialogs(frameMgr);
+  // Every main frame's tool manager makes its drawing tools from this table when the frame's window is created.
+  CToolMgr::SetToolFactories(MakeToolFactories());
   frameMgr.AddDestroyListener(UnwireMainFrames);
 }

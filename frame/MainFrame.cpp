@@ -1,4 +1,5 @@
 #include "frame/MainFrame.h"
+
 #include "frame/TradeGroupWindow.h"
 #include "frame/TradeWorkspaceIds.h"
 
@@ -35,6 +36,7 @@
 #include "frame/KVToolBar.h"
 #include "frame/TradePaneManager.h"
 #include "frame/TradeReportDlg.h"
+#include "pages/tools/ToolMgr.h"
 #include "frame/MainFrameIds.h"
 #include "frame/FrameAddressServices.h"
 #include "frame/FrameLoginServices.h"
@@ -167,6 +169,13 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct) {
   tradeReportModeData_ = std::make_unique<CTradeReportModeData>();
   // The built-in schemes every colour set copies from; without them every pane would draw in black.
   if (!CConfig::LoadColorSet(&colorSet_)) {
+    _kvSetErrCode(kErrFrameCreate, 0, 0);
+    return -1;
+  }
+  // One instance of every drawing tool, before any chart of this frame hands its mouse to the manager.
+  CToolMgr* tools = GetToolMgr();
+  if (tools == nullptr || !tools->CreateTools(this)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnCreate the drawing tools were not created");
     _kvSetErrCode(kErrFrameCreate, 0, 0);
     return -1;
   }
@@ -457,6 +466,12 @@ CkvDoc* CMainFrame::GetActiveDocument() const {
 CkvView* CMainFrame::GetActiveView() const {
   CChildFrame* child = GetWorkspaceWindow(curWorkspace_);
   return child != nullptr ? child->GetActiveView() : nullptr;
+}
+
+CPaneWnd* CMainFrame::GetActivePagePane() const {
+  CkvView* view = GetActiveView();
+  auto* page = view != nullptr ? dynamic_cast<CPageViewWnd*>(view->GetContentWnd()) : nullptr;
+  return page != nullptr ? page->GetActivePane() : nullptr;
 }
 
 CWnd* CMainFrame::FindDocumentContent(const CkvDoc& document) const {
@@ -1159,7 +1174,10 @@ BOOL CMainFrame::OnIdleUpdate(BOOL flag) {
   targets.sendToDescendants = [this](UINT message, WPARAM wParam, LPARAM lParam) {
     SendToDescendants(message, wParam, lParam);
   };
-  return RunIdleUpdate(targets, flag);
+  const BOOL updated = RunIdleUpdate(targets, flag);
+  // The current drawing tool follows the cursor over the active pane (the inspector's values) at idle time.
+  if (CToolMgr* tools = GetToolMgr()) tools->OnIdle();
+  return updated;
 }
 
 void CMainFrame::ApplyAppearance() {

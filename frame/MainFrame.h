@@ -43,6 +43,7 @@
 
 class CKeyBoardMap;
 class CChildFrame;
+class CPaneWnd;
 class CTradePaneManager;
 class CTradeReportDlg;
 class CTradeReportModeData;
@@ -156,6 +157,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The active child frame's document and view (null without them).
   CkvDoc* GetActiveDocument() const;
   CkvView* GetActiveView() const;
+  // IPaneMainFrame: the active pane of the page the active view shows.
+  CPaneWnd* GetActivePagePane() const override;
   // Full screen (MainFrameFullScreen.cpp): 0 normal, 1 with the full-screen tool bar, 2 bare. Entering takes the
   // caption, border and bars away and maximises; leaving gives back the placement, caption and bars.
   void SetFullScreen(int state);

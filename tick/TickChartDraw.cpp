@@ -48,7 +48,8 @@ constexpr UINT kDrawStrEodCaption = 64615;
 constexpr int kDrawSymbolTypeSpread = 6;
 constexpr int kDrawSymbolSubTypeNoDiff = 1;
 constexpr int kDrawVolumeScaleLabels = 1;
-constexpr int kDrawToolsArea = 1;
+// The intraday chart's figures carry the frequency of ticks (1), whose times keep their seconds.
+constexpr int kDrawToolsFreq = 1;
 constexpr const char* kDrawToolsKey = "1";
 // The caption is drawn three times the mode data's text height unless that would not fit the width.
 constexpr int kDrawCaptionHeightFactor = 3;
@@ -104,8 +105,8 @@ void CTickChartWnd::OnDraw(CDC* dc) {
                                     id.c_str(), ms);
                         });
   // The stored tools of the price area, then the tool being drawn, over the chart.
-  DrawToolsExceptShapes(dc, kDrawToolsArea, kDrawToolsKey, &client);
-  if (CToolMgr* mgr = GetToolMgr()) mgr->TrackCurTool(this, dc, 0);
+  DrawToolsByKeyPrefix(dc, kDrawToolsFreq, kDrawToolsKey, &client);
+  if (CToolMgr* mgr = GetToolMgr()) mgr->TrackCurTool(this, dc, FALSE);
 }
 
 void CTickChartWnd::DrawBackground(CDC* dc, int scale) {

@@ -56,7 +56,7 @@ void CTickChartWnd::BroadcastInspector() {
   if (pane == nullptr) return;
   int value = m_lastToolPoint.index;
   CToolMgr* mgr = GetToolMgr();
-  if (mgr != nullptr && mgr->GetCurToolArea(this) == kChartAreaIndicator) value = IndicatorIndexToX(value);
+  if (mgr != nullptr && mgr->GetCurArea(this) == kChartAreaIndicator) value = IndicatorIndexToX(value);
   pane->NotifyDetailChildren(value);
 }
 

@@ -69,7 +69,7 @@ void CTickPaneWnd::OnChildShowTools(CTickChildWnd* child, BOOL shown) {
   CToolMgr* mgr = GetToolMgr();
   if (place == kTickPlaceCount || !IsToolCapableKind(GetPlaceKind(place)) || mgr == nullptr) return;
   if (!shown) {
-    mgr->BindCurTool(child, FALSE);
+    mgr->BindPane(child, FALSE);
     mgr->AttachToolPane(child, FALSE);
     mgr->SetCurToolType(kToolTypeNone);
     return;
@@ -79,7 +79,7 @@ void CTickPaneWnd::OnChildShowTools(CTickChildWnd* child, BOOL shown) {
                        : kToolTypeNone;
   mgr->SetCurToolType(tool);
   mgr->AttachToolPane(child, TRUE);
-  mgr->AttachPane(child);
+  mgr->ActivateOnPane(child);
   if (CWnd* top = dynamic_cast<CWnd*>(GetPaneMainFrame(this))) top->SendMessage(WM_PANE_CHILD_CMD, tool, 1);
 }
 

@@ -31,6 +31,7 @@
 #include "ta/TASubBase.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
+#include "ta/chartwnd/TABaseWnd.h"
 #include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/KChartParamDlg.h"
@@ -38,6 +39,7 @@
 #include "ta/kchart/KChartSubParam.h"
 #include "ta/kchart/KSubChartParamDlg.h"
 #include "ta/kchart/TAObj.h"
+#include "ta/tools/ModifyTool.h"
 #include "util/FreqIterator.h"
 #include "testsupport/DemoProgram.h"
 
@@ -174,6 +176,13 @@ TEST_F(KChartKeyboardDemoTest, TheFramesInspectorCommandTogglesTheActiveKChartPa
   CToolMgr* tools = pane->GetToolMgr();
   ASSERT_NE(tools, nullptr);
   ASSERT_EQ(tools->GetCurToolType(), kToolTypeModify);
+  // The frame's creation made the program's tools: the modify tool under keys 0 and 21, usable on the chart.
+  for (int key : {kToolTypeModify, kToolTypeModify2}) {
+    ASSERT_NE(dynamic_cast<CModifyTool*>(tools->GetTool(key).get()), nullptr) << key;
+    EXPECT_EQ(tools->GetTool(key)->GetToolMgr(), tools) << key;
+  }
+  EXPECT_EQ(tools->GetTool(22), nullptr);
+  EXPECT_TRUE(pane->GetChartWnd()->IsToolUsable(kToolTypeModify));
   const int expected[] = {kToolTypeInspector, kToolTypeModify, kToolTypeInspector, kToolTypeModify};
   for (int type : expected) {
     frame_->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);

@@ -1,21 +1,27 @@
-// A stored drawing tool's record from a page file: a text that parses writes back to a record that parses to
-// the same tool, and a text that does not parse leaves the record as it was.
+// A stored figure's record from a page file, in the figure text or the older head-first form: a text that reads
+// writes the figure text, which reads again; once written, a record reads back to the same text (the first write
+// may settle fields the figure text cannot carry, such as an empty area key); a text that does not read leaves the
+// record as it was.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "pages/tools/PaneToolRecord.h"
+#include "data/ToolData.h"
+#include "pages/model/PaneData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  PaneToolRecord record;
-  record.areaKey = "kept";
-  const PaneToolRecord before = record;
-  if (!PaneToolRecord::Parse(text, record)) {
+  ToolData record;
+  record.strAreaKey = "kept";
+  const ToolData before = record;
+  if (!CPaneData::ReadToolRecord(text, record)) {
     if (!(record == before)) std::abort();
     return 0;
   }
-  PaneToolRecord again;
-  if (!PaneToolRecord::Parse(record.Format(), again) || !(again == record)) std::abort();
+  ToolData again;
+  if (!CPaneData::ReadToolRecord(CPaneData::FormatToolRecord(record), again)) std::abort();
+  const std::string settled = CPaneData::FormatToolRecord(again);
+  ToolData third;
+  if (!CPaneData::ReadToolRecord(settled, third) || CPaneData::FormatToolRecord(third) != settled) std::abort();
   return 0;
 }

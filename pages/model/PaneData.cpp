@@ -1,8 +1,11 @@
 #include "pages/model/PaneData.h"
 
 #include <exception>
+#include <stdexcept>
 
+#include "data/SSSymbolFile.h"
 #include "data/StockMgr.h"
+#include "data/ToolData.h"
 #include "ext/base/AttrSet.h"
 #include "ext/base/AttrSetHelper.h"
 #include "ext/base/BaseConstants.h"
@@ -17,6 +20,7 @@
 #include "pages/model/PageModelConstants.h"
 #include "platform/ui/Messages.h"
 #include "pages/model/PageXmlNames.h"
+#include "pages/model/SeamToolRecord.h"
 
 namespace {
 
@@ -313,6 +317,38 @@ BOOL CPaneData::WriteTitleList(IAttrSet* element, std::set<std::string>* written
 
 int CompareToolData(const std::string& a, const std::string& b) { return a.compare(b); }
 
+// Records are equal when their stored texts are: what is not stored does not tell two figures apart.
+int CompareToolData(const ToolData& a, const ToolData& b) {
+  return CPaneData::FormatToolRecord(a).compare(CPaneData::FormatToolRecord(b));
+}
+
+BOOL CPaneData::ReadToolRecord(const std::string& text, ToolData& record) {
+  if (text.empty()) return FALSE;
+  if (ReadSeamToolRecord(text, record)) return TRUE;
+  ToolData figure;
+  try {
+    CSSSymbolFile::ParseToolRecord(std::string(), text, figure);
+  } catch (const std::invalid_argument&) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CPaneData::ReadToolRecord a malformed figure record");
+    return FALSE;
+  }
+  record = figure;
+  return TRUE;
+}
+
+std::string CPaneData::FormatToolRecord(const ToolData& record) {
+  return CSSSymbolFile::FormatToolRecord(std::string(), record);
+}
+
+BOOL CPaneData::GetToolRecord(int position, ToolData& record) const {
+  if (position < 0 || position >= static_cast<int>(m_toolData.size())) return FALSE;
+  return ReadToolRecord(m_toolData[static_cast<size_t>(position)], record);
+}
+
+void CPaneData::AddToolRecord(const ToolData& record) { AddToolData(FormatToolRecord(record)); }
+
+void CPaneData::SetToolRecord(int position, const ToolData& record) { SetToolData(position, FormatToolRecord(record)); }
+
 void CPaneData::ParseToolSection(const std::string& key, const std::string& command, std::vector<std::string>& out) {
   if (key.empty()) return;
   const std::string head = "[" + key + "]";
@@ -345,7 +381,14 @@ std::string CPaneData::ReplaceToolSection(const std::string& key, const std::str
 void CPaneData::SetToolKey(const std::string& key) {
   m_toolData.clear();
   m_toolKey = key;
-  if (!key.empty()) ParseToolSection(key, m_toolCommand, m_toolData);
+  if (key.empty()) return;
+  std::vector<std::string> texts;
+  ParseToolSection(key, m_toolCommand, texts);
+  // A record of the older form is kept in the figure text, so the page saves every figure in it.
+  for (const std::string& text : texts) {
+    ToolData record;
+    m_toolData.push_back(ReadSeamToolRecord(text, record) ? FormatToolRecord(record) : text);
+  }
 }
 
 void CPaneData::AddToolData(const std::string& record) {

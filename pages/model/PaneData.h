@@ -14,6 +14,7 @@
 #include "platform/ui/Rect.h"
 
 class IAttrSet;
+struct ToolData;
 
 class CPaneData {
  public:
@@ -63,12 +64,22 @@ class CPaneData {
   BOOL WriteSymbolList(IAttrSet* element, std::set<std::string>* written) const;
   BOOL WriteTitleList(IAttrSet* element, std::set<std::string>* written) const;
 
-  // ---- Drawing tools: the tool command is a run of sections "[key]record|record...", one per key. ----------
+  // ---- Drawing tools: the tool command is a run of sections "[key]record|record...", one per key; each record
+  // in the figure text of CSSSymbolFile. ------------------------------------------------------------------------
   const std::vector<std::string>& GetToolDataList() const { return m_toolData; }
   int GetToolDataCount() const { return static_cast<int>(m_toolData.size()); }
   const std::string& GetToolKey() const { return m_toolKey; }
-  // Clears the list, takes the key and fills the list with the records of the key's section.
+  // Clears the list, takes the key and fills the list with the records of the key's section; a record of the
+  // older form (ReadSeamToolRecord) joins it in the figure text.
   void SetToolKey(const std::string& key);
+  // The figure at a list position; FALSE outside the list or for a record that does not read.
+  BOOL GetToolRecord(int position, ToolData& record) const;
+  // The figure's text added (unless an equal one is there) or put at a position, as AddToolData and SetToolData.
+  void AddToolRecord(const ToolData& record);
+  void SetToolRecord(int position, const ToolData& record);
+  // A record's figure, in either form; FALSE for a text that is no record.
+  static BOOL ReadToolRecord(const std::string& text, ToolData& record);
+  static std::string FormatToolRecord(const ToolData& record);
   const std::string& GetToolDataCommand() const { return m_toolCommand; }
   void SetToolDataCommand(const std::string& command) { m_toolCommand = command; }
   const std::string& GetLoadedToolDataCommand() const { return m_loadedToolCommand; }
@@ -110,3 +121,4 @@ class CPaneData {
 
 // Orders two drawing-tool records; 0 when equal.
 int CompareToolData(const std::string& a, const std::string& b);
+int CompareToolData(const ToolData& a, const ToolData& b);

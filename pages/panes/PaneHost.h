@@ -57,6 +57,8 @@ class IPaneMainFrame {
   virtual void BroadcastListID(int /*mode*/, const CListID* /*listId*/) {}
   // The pending link text of the open-link commands.
   virtual void SetLinkTarget(const std::string& /*key*/) {}
+  // The active pane of the frame's active page view; null when the active view shows no page.
+  virtual CPaneWnd* GetActivePagePane() const { return nullptr; }
   // The frame's drawing-tool manager; null when the frame has none.
   virtual CToolMgr* GetToolMgr() const { return m_toolMgr.get(); }
   // Sends a message to every window of the frame (the tool hosts' change announcements).

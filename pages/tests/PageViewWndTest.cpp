@@ -17,6 +17,7 @@
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
+#include "pages/tools/ToolPaneBase.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Clipboard.h"
@@ -533,14 +534,14 @@ TEST_F(PageViewWndTest, TheInitialUpdateStartsPageRotationOnlyForARotatingSet) {
 }
 
 TEST_F(PageViewWndTest, TheInitialUpdateDropsTheDrawingToolAndWithoutAToolManagerBuildsNothing) {
-  CWnd drawnOn;
+  CToolPaneBase drawnOn;
   ASSERT_TRUE(drawnOn.Create(std::string(), std::string(), WS_CHILD, CRect(0, 0, 10, 10), &main, 5));
   for (BOOL withTools : {TRUE, FALSE}) {
     main.withoutToolMgr = !withTools;
     main.inspectorHidden.clear();
     CToolMgr* tools = main.IPaneMainFrame::GetToolMgr();
     tools->SetCurToolType(5);
-    tools->SetTargetWnd(&drawnOn);
+    tools->SetCurPane(&drawnOn);
     CkvDoc toolDoc;
     CMultiPageData set;
     set.InsertPage(-1, MakeColumnsPage({{PM_TICK}, {PM_QUOTE}}, "A"));
@@ -548,8 +549,8 @@ TEST_F(PageViewWndTest, TheInitialUpdateDropsTheDrawingToolAndWithoutAToolManage
     CPageViewWnd* wnd = OpenPageView(toolDoc);
     ASSERT_NE(wnd, nullptr);
     wnd->InitialUpdate();
-    EXPECT_EQ(tools->GetCurToolType(), withTools ? kToolTypeNone : 5) << withTools;
-    EXPECT_EQ(tools->GetTargetWnd(), withTools ? nullptr : &drawnOn) << withTools;
+    EXPECT_EQ(tools->GetCurToolKey(), withTools ? kToolTypeNone : 5) << withTools;
+    EXPECT_EQ(tools->GetCurPane(), withTools ? nullptr : &drawnOn) << withTools;
     EXPECT_EQ(main.inspectorHidden, withTools ? std::vector<BOOL>{TRUE} : std::vector<BOOL>{}) << withTools;
     EXPECT_EQ(wnd->GetPaneFrameCount(), withTools ? 2 : 0) << withTools;
     wnd->DestroyWindow();

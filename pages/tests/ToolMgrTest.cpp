@@ -12,6 +12,7 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWnd.h"
+#include "pages/tools/BaseTool.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "pages/tools/ToolPaneBase.h"
@@ -38,6 +39,18 @@ class RecordingToolPane : public CToolPaneBase {
   std::vector<UINT> messages;
   std::vector<std::pair<int, int>> changes;
   std::vector<int> ended;
+};
+
+// A tool of a type that answers nothing; it counts the ends of its capture.
+class TypedTool : public CBaseTool {
+ public:
+  explicit TypedTool(int type) : m_type(type) {}
+  int GetToolType() const override { return m_type; }
+  void OnCaptureEnd() override { ++captureEnds; }
+  int captureEnds = 0;
+
+ private:
+  int m_type;
 };
 
 // A main frame that keeps the messages sent to its windows and its inspector calls.
@@ -70,6 +83,9 @@ class ToolMgrTest : public ::testing::Test {
     ASSERT_TRUE(host.Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &main, 1));
     mgr = main.GetToolMgr();
     ASSERT_NE(mgr, nullptr);
+    // What the main frame's creation does: the manager learns its frame. This unit test of the manager hands it
+    // no factory table, so the frame has no tools but those a case registers.
+    ASSERT_TRUE(mgr->CreateTools(&main));
   }
   void TearDown() override { main.DestroyWindow(); }
   ToolMainFrame main;
@@ -108,15 +124,20 @@ TEST_F(ToolMgrTest, AHostThatCannotUseTheCurrentToolIsNotAttached) {
   EXPECT_TRUE(mgr->IsAttached(&host));
 }
 
-TEST_F(ToolMgrTest, EndingTheInspectorClearsItAndOtherToolsDoNot) {
-  int cleared = 0;
-  mgr->SetInspectorClear([&] { ++cleared; });
+TEST_F(ToolMgrTest, EndingTheInspectorClosesTheFramesInspectorBarWithoutACaptureAndOtherToolsDoNot) {
+  auto inspector = std::make_shared<TypedTool>(kToolTypeInspector);
+  mgr->RegisterTool(std::make_shared<TypedTool>(5));
+  mgr->RegisterTool(inspector);
   mgr->SetCurToolType(5);
   mgr->EndCurTool(&host);
-  EXPECT_EQ(cleared, 0);
+  EXPECT_TRUE(main.inspector.empty());
   mgr->SetCurToolType(kToolTypeInspector);
+  host.ActivateTools();
+  ASSERT_EQ(mgr->GetCurPane(), &host);
   mgr->EndCurTool(&host);
-  EXPECT_EQ(cleared, 1);
+  EXPECT_EQ(main.inspector, std::vector<BOOL>{FALSE}) << "closed though the host holds no capture";
+  EXPECT_EQ(inspector->captureEnds, 0);
+  EXPECT_EQ(mgr->GetCurPane(), nullptr) << "the tool is released";
   EXPECT_EQ(host.ended, (std::vector<int>{5, kToolTypeInspector}));
   EXPECT_EQ(mgr->GetCurToolType(), kToolTypeInspector) << "ending a tool on a host keeps the type current";
 }
@@ -126,11 +147,11 @@ TEST_F(ToolMgrTest, HostsAndManagersMayGoInEitherOrder) {
     RecordingToolPane second;
     ASSERT_TRUE(second.Create(std::string(), std::string(), WS_CHILD, CRect(0, 0, 10, 10), &main, 2));
     second.SetToolActive(TRUE);
-    mgr->SetTargetWnd(&second);
+    mgr->SetCurPane(&second);
     EXPECT_EQ(mgr->GetAttachedCount(), 1);
   }
   EXPECT_EQ(mgr->GetAttachedCount(), 0);
-  EXPECT_EQ(mgr->GetTargetWnd(), nullptr);
+  EXPECT_EQ(mgr->GetCurPane(), nullptr);
 
   auto own = std::make_unique<CToolMgr>();
   auto lone = std::make_unique<RecordingToolPane>();

@@ -7,46 +7,66 @@
 #include <string>
 #include <vector>
 
+#include "config/ColorSet.h"
+#include "data/ToolData.h"
 #include "pages/model/PageModelConstants.h"
+#include "pages/model/PaneData.h"
+#include "pages/panes/PaneHost.h"
 #include "pages/tests/PageWindowFixture.h"
 #include "pages/tools/Tool.h"
 #include "pages/tools/ToolConstants.h"
-#include "pages/tools/PaneToolRecord.h"
 #include "pages/tools/ToolMgr.h"
 #include "pages/tools/ToolPaneBase.h"
 
 namespace {
 
 // A tool that answers every message with the code it is given and counts what the manager tells it.
+// The spare value of a record this tool hits.
+constexpr int kHitMark = 1;
+
 class ScriptedTool : public CTool {
  public:
-  explicit ScriptedTool(int type) : CTool(type) {}
-  int OnMouseMessage(CToolPaneBase*, UINT message, UINT, int, int) override {
+  explicit ScriptedTool(int type) : m_type(type) {}
+  int GetToolType() const override { return m_type == kToolTypeModify2 ? kToolTypeModify : m_type; }
+  int GetKindFlags() const override { return static_cast<int>(ToolKindFlagsOfType(m_type)); }
+  int OnMouseMessage(CToolPaneBase*, UINT message, WPARAM, int, int) override {
     mouse.push_back(message);
     return answer;
   }
-  int OnKeyMessage(CToolPaneBase*, UINT, UINT key, UINT, UINT) override {
-    keys.push_back(key);
+  int OnKeyMessage(CToolPaneBase*, UINT, WPARAM key, LPARAM, int*) override {
+    keys.push_back(static_cast<UINT>(key));
     return keyAnswer;
   }
-  void Cancel(CToolPaneBase*) override { ++cancels; }
-  void DrawData(CToolPaneBase*, CDC*, const PaneToolRecord* record, const CRect*) override {
-    PaneToolRecord marks;  // the modify tool's selection marks: no record
-    marks.type = -1;
+  void OnCancelMode(CToolPaneBase*) override { ++cancels; }
+  void Draw(CToolPaneBase*, CDC*, const ToolData* record, const CRect*) override {
+    ToolData marks;  // the modify tool's selection marks: no record
+    marks.nType = -1;
     drawn.push_back(record != nullptr ? *record : marks);
   }
-  // Records whose points say "hit" are hit; a removal notice (-1, -1) is counted.
-  BOOL HitData(CToolPaneBase*, CPoint point, const PaneToolRecord& record, int, int) override {
-    if (point.x == -1 && point.y == -1) ++removalNotices;
-    return record.points == "hit" ? TRUE : FALSE;
+  // Records marked as hit are hit; a removal notice (-1, -1) is counted.
+  BOOL HitTest(CToolPaneBase*, CPoint* point, const ToolData* record, BOOL, BOOL) override {
+    if (point->x == -1 && point->y == -1) ++removalNotices;
+    return record->nSpare == kHitMark ? TRUE : FALSE;
   }
-  std::vector<PaneToolRecord> drawn;
+  // The modify tool's defaults: the colour set's colours of the type.
+  BOOL GetRecordColors(CToolPaneBase* pane, int type, COLORREF& line, COLORREF& fill) override {
+    if (m_type != kToolTypeModify) return FALSE;
+    CColorSet* colors = GetWndColorSet(pane);
+    line = colors->GetColor(268 + type);
+    fill = type == kToolTypeRectangle ? colors->GetColor(292) : kToolDefaultColor;
+    if (type == kToolTypeRectangle) line = colors->GetColor(288);
+    return TRUE;
+  }
+  std::vector<ToolData> drawn;
   int removalNotices = 0;
   int answer = kToolResultNone;
   int keyAnswer = kToolResultNone;
   int cancels = 0;
   std::vector<UINT> mouse;
   std::vector<UINT> keys;
+
+ private:
+  int m_type;
 };
 
 // A chart area with the kind bits it is given; it keeps the mouse and key messages no tool took.
@@ -80,7 +100,7 @@ class ToolPaneBaseTest : public PageWindowTestBase {
     for (int type : {kToolTypeModify, 1, kToolTypeInspector, kToolTypeEraser, kToolTypeRectangle, kToolTypeModify2}) {
       auto tool = std::make_shared<ScriptedTool>(type);
       tools.push_back(tool);
-      mgr->RegisterTool(tool);
+      mgr->RegisterTool(type, tool);
     }
   }
   // A chart area inside the current pane of a frame (frame 0 is the active one).
@@ -140,7 +160,7 @@ TEST_F(ToolPaneBaseTest, CaptureFollowsTheToolsAnswersAndACancelledModeReleasesI
   area->SendMessage(WM_LBUTTONDOWN, 0, At(10, 10));
   EXPECT_TRUE(area->IsToolCapture());
   EXPECT_EQ(CWnd::GetCapture(), area.get());
-  EXPECT_EQ(inspector.GetBoundWnd(), area.get()) << "a press hands the window to the manager";
+  EXPECT_EQ(mgr->GetCurPane(), area.get()) << "a press hands the window to the manager";
   // A second "capture" answer captures nothing again: another window keeps the mouse it took meanwhile.
   std::unique_ptr<ChartArea> other = AreaIn(0, kToolFlagsIntradayChart);
   other->SetCapture();
@@ -211,29 +231,23 @@ TEST_F(ToolPaneBaseTest, AnnouncedToolChangesReloadOtherWindowsOfTheKeyOnly) {
   EXPECT_EQ(data->GetToolDataList(), std::vector<std::string>{"c"});
 }
 
-PaneToolRecord Record(int type, int area, bool flag, const std::string& key, const std::string& points = "p") {
-  PaneToolRecord r;
-  r.type = type;
-  r.area = area;
-  r.flag = flag;
-  r.areaKey = key;
-  r.points = points;
+// The daily frequency the figures of these cases are drawn at.
+constexpr int kFreq = 8;
+
+ToolData Record(int type, int freq, bool normKey, const std::string& key, int spare = -1) {
+  ToolData r;
+  r.nType = type;
+  r.nFreq = freq;
+  r.bNormKey = normKey;
+  r.strAreaKey = key;
+  r.nSpare = spare;
   return r;
 }
 
-std::vector<int> TypesOf(const std::vector<PaneToolRecord>& records) {
+std::vector<int> TypesOf(const std::vector<ToolData>& records) {
   std::vector<int> types;
-  for (const PaneToolRecord& r : records) types.push_back(r.type);
+  for (const ToolData& r : records) types.push_back(r.nType);
   return types;
-}
-
-TEST(ToolDataTest, RecordsReadBackAndOtherTextIsRefused) {
-  PaneToolRecord r = Record(17, 2, true, "2330.TW,1,2,3", "1;2;3.5");
-  r.lineColor = 255;
-  PaneToolRecord back;
-  ASSERT_TRUE(PaneToolRecord::Parse(r.Format(), back));
-  EXPECT_EQ(back, r);
-  for (const char* text : {"", "17;2;1;-1", "x;2;1;-1;-1;key;", "17;2;1;-1;-1"}) EXPECT_FALSE(PaneToolRecord::Parse(text, back));
 }
 
 TEST_F(ToolPaneBaseTest, StoredToolsDrawInTheirPassesWithDefaultColoursGivenOnce) {
@@ -241,42 +255,47 @@ TEST_F(ToolPaneBaseTest, StoredToolsDrawInTheirPassesWithDefaultColoursGivenOnce
   CPaneData* data = area->GetPaneData();
   ASSERT_NE(data, nullptr);
   data->SetToolKey("2330.TW");
-  const std::vector<PaneToolRecord> stored = {
-      Record(1, 0, false, "2330.TW,1,2,3,x"),   // a line of the area's key
-      Record(17, 0, false, "2330.TW,1,2,7"),    // a rectangle
-      Record(15, 0, false, "2330.TW,1,2,3"),    // an arrow keeps its own colours
-      Record(1, 0, true, "K"),                  // selected
-      Record(1, 1, false, "2330.TW,1,2,3"),     // another area
-      Record(1, 0, false, "2330.TW,1"),         // a key of too few commas
+  const std::vector<ToolData> stored = {
+      Record(1, kFreq, false, "2330.TW,1,2,3,x"),  // a line of the area's key
+      Record(17, kFreq, false, "2330.TW,1,2,7"),   // a rectangle
+      Record(15, kFreq, false, "2330.TW,1,2,3"),   // an arrow keeps its own colours
+      Record(1, kFreq, true, "K"),                 // drawn by the normalised key
+      Record(1, 9, false, "2330.TW,1,2,3"),        // another frequency
+      Record(1, 9, true, "K"),                     // another frequency
+      Record(1, kFreq, false, "2330.TW,1"),        // a key of too few commas
   };
-  for (const PaneToolRecord& r : stored) data->AddToolData(r.Format());
+  for (const ToolData& r : stored) data->AddToolRecord(r);
   mgr->SetCurToolType(1);
   ScriptedTool& line = Tool(1);
+  const auto storedRecord = [&](int position) {
+    ToolData record;
+    EXPECT_TRUE(data->GetToolRecord(position, record));
+    return record;
+  };
 
-  area->DrawToolsExceptShapes(nullptr, 0, "2330.TW,1,2,9", nullptr);
+  area->DrawToolsByKeyPrefix(nullptr, kFreq, "2330.TW,1,2,9", nullptr);
   EXPECT_EQ(TypesOf(line.drawn), (std::vector<int>{1}));
-  EXPECT_EQ(line.drawn[0].areaKey, "2330.TW,1,2,9") << "drawn with the given key";
+  EXPECT_EQ(line.drawn[0].strAreaKey, "2330.TW,1,2,9") << "drawn with the given key";
   EXPECT_EQ(TypesOf(Tool(kToolTypeModify).drawn), std::vector<int>{-1}) << "the modify tool's marks last";
-  PaneToolRecord first;
-  ASSERT_TRUE(PaneToolRecord::Parse(data->GetToolDataList()[0], first));
-  EXPECT_EQ(first.lineColor, static_cast<int>(main.colors.GetColor(269)));
-  EXPECT_NE(data->GetToolDataCommand().find(first.Format()), std::string::npos) << "the coloured list was saved";
-  PaneToolRecord arrow;
-  ASSERT_TRUE(PaneToolRecord::Parse(data->GetToolDataList()[2], arrow));
-  EXPECT_EQ(arrow.lineColor, -1);
+  const ToolData first = storedRecord(0);
+  EXPECT_EQ(first.line.crLine, main.colors.GetColor(269));
+  EXPECT_NE(data->GetToolDataCommand().find(CPaneData::FormatToolRecord(first)), std::string::npos)
+      << "the coloured list was saved";
+  EXPECT_EQ(storedRecord(2).line.crLine, kToolDefaultColor) << "the arrow keeps its colours";
+  EXPECT_EQ(storedRecord(4).line.crLine, kToolDefaultColor) << "a record not drawn is not coloured";
   ASSERT_EQ(mgr->GetTool(15), nullptr) << "no arrow tool: its record is not drawn";
 
-  area->DrawToolsForKey(nullptr, 0, "2330.TW,1,2,9", nullptr);
+  area->DrawToolsForKey(nullptr, kFreq, "2330.TW,1,2,9", nullptr);
   ASSERT_EQ(TypesOf(Tool(kToolTypeRectangle).drawn), std::vector<int>{17});
-  EXPECT_EQ(Tool(kToolTypeRectangle).drawn[0].fillColor, static_cast<int>(main.colors.GetColor(292)));
+  EXPECT_EQ(Tool(kToolTypeRectangle).drawn[0].line.crFill, main.colors.GetColor(292));
 
   line.drawn.clear();
-  area->DrawToolsSelected(nullptr, 0, "k", nullptr);
-  area->DrawToolsSelected(nullptr, 0, "other", nullptr);
-  area->DrawToolsSelected(nullptr, 1, "2", nullptr);
-  ASSERT_EQ(line.drawn.size(), 2u) << "its key, and the key of every area";
-  EXPECT_EQ(line.drawn[0].areaKey, "k");
-  EXPECT_EQ(line.drawn[1].areaKey, "K");
+  area->DrawToolsSelected(nullptr, kFreq, "k", nullptr);
+  area->DrawToolsSelected(nullptr, kFreq, "other", nullptr);
+  area->DrawToolsSelected(nullptr, kFreq, "2", nullptr);
+  ASSERT_EQ(line.drawn.size(), 2u) << "its key, and the key of every area; never another frequency";
+  EXPECT_EQ(line.drawn[0].strAreaKey, "k");
+  EXPECT_EQ(line.drawn[1].strAreaKey, "K");
 }
 
 TEST_F(ToolPaneBaseTest, TheEraserRemovesWhatItHitsRecordsWithoutAToolAndOnRequestEverything) {
@@ -285,15 +304,16 @@ TEST_F(ToolPaneBaseTest, TheEraserRemovesWhatItHitsRecordsWithoutAToolAndOnReque
   ASSERT_NE(data, nullptr);
   data->SetToolKey("2330.TW");
   const std::string key = "2330.TW,1,2,3";
-  for (const PaneToolRecord& r : {Record(1, 0, false, key, "hit"), Record(1, 0, false, key, "miss"), Record(99, 0, false, key),
-                            Record(1, 0, false, "other", "hit"), Record(1, 0, true, "other", "hit")})
-    data->AddToolData(r.Format());
+  for (const ToolData& r : {Record(1, kFreq, false, key, kHitMark), Record(1, kFreq, false, key, 7),
+                            Record(99, kFreq, false, key), Record(1, kFreq, false, "other", kHitMark),
+                            Record(1, kFreq, true, "other", kHitMark)})
+    data->AddToolRecord(r);
   EXPECT_EQ(area->EraseToolsAt(1, CPoint(5, 5), FALSE, FALSE), 0) << "an area without a key";
   EXPECT_EQ(area->EraseToolsAt(0, CPoint(5, 5), FALSE, FALSE), 3);
   ASSERT_EQ(data->GetToolDataCount(), 2);
-  PaneToolRecord left;
-  ASSERT_TRUE(PaneToolRecord::Parse(data->GetToolDataList()[0], left));
-  EXPECT_EQ(left.points, "miss");
+  ToolData left;
+  ASSERT_TRUE(data->GetToolRecord(0, left));
+  EXPECT_EQ(left.nSpare, 7) << "the record missed";
   EXPECT_EQ(area->invalidated, (std::vector<std::pair<int, std::string>>{{0, key}}));
   EXPECT_EQ(area->EraseToolsAt(0, CPoint(5, 5), FALSE, TRUE), 1) << "every record of the area's key";
   EXPECT_EQ(Tool(1).removalNotices, 1);

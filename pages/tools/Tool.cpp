@@ -1,35 +1,13 @@
 #include "pages/tools/Tool.h"
 
-#include "config/ColorSet.h"
-#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolMgr.h"
 
-unsigned CTool::KindFlagsOfType(int type) {
-  if (type == kToolTypeInspector) return kToolKindInspector;
-  if (type == kToolTypeModify || type == kToolTypeModify2 || type < 0 || type > kToolTypeLast) return kToolKindModify;
-  return kToolKindDrawing;
+BOOL CTool::BelongsTo(CToolPaneBase* pane) {
+  return m_pToolMgr != nullptr && m_pToolMgr->GetCurPane() != nullptr && m_pToolMgr->GetCurPane() == pane ? TRUE
+                                                                                                          : FALSE;
 }
 
-unsigned CTool::GetKindFlags() const { return KindFlagsOfType(m_type); }
-
-void CTool::Bind(CWnd* wnd, BOOL on) {
-  if (on)
-    m_bound = wnd;
-  else if (m_bound == wnd)
-    m_bound = nullptr;
-}
-
-void CTool::GetDefaultColors(const CColorSet* colors, int type, int& line, int& fill) {
-  line = -1;
-  fill = -1;
-  if (colors == nullptr) return;
-  if (type >= kToolTypeLineFirst && type <= kToolTypeLineLast)
-    line = static_cast<int>(colors->GetColor(kToolLineColorBase + type));
-  if (type == kToolTypeRectangle) {
-    line = static_cast<int>(colors->GetColor(kToolRectangleLineColor));
-    fill = static_cast<int>(colors->GetColor(kToolRectangleFillColor));
-  }
-  if (type == kToolTypeCircle) {
-    line = static_cast<int>(colors->GetColor(kToolCircleLineColor));
-    fill = static_cast<int>(colors->GetColor(kToolCircleFillColor));
-  }
+void CTool::ClearPoints() {
+  m_ptStart = CPoint(kToolNoPoint, kToolNoPoint);
+  m_ptEnd = CPoint(kToolNoPoint, kToolNoPoint);
 }

@@ -1,15 +1,33 @@
 #pragma once
 // Numbers of the drawing-tool layer: tool types, tool kind bits, the answers of the tool manager.
 
-// No drawing tool is current (a current tool of type 0 is the modify tool).
+#include "platform/core/WinTypes.h"
+
+// The tool type ids: the type of a tool, of its records and (but for key 21) its key in the tool manager.
+// No drawing tool is current when the modify tool (type 0) is.
 constexpr int kToolTypeNone = 0;
 constexpr int kToolTypeModify = 0;
-// The inspector: a tool whose end also clears the docked inspector bar.
+constexpr int kToolTypeTrend = 1;
+constexpr int kToolTypeVertical = 2;
+constexpr int kToolTypeHorizontal = 3;
+constexpr int kToolTypeParallel = 4;
+constexpr int kToolTypeFibRetracement = 5;
+constexpr int kToolTypeGann = 6;
+constexpr int kToolTypeFibArc = 7;
+constexpr int kToolTypeFibFan = 8;
+constexpr int kToolTypeFibSection = 9;
+constexpr int kToolTypeRateBlock = 10;
+constexpr int kToolTypeRegression = 11;
+constexpr int kToolTypeSegment = 12;
+// The inspector: a tool whose end also closes the frame's inspector bar.
 constexpr int kToolTypeInspector = 13;
 constexpr int kToolTypeEraser = 14;
+constexpr int kToolTypeArrow1 = 15;
+constexpr int kToolTypeArrow2 = 16;
 constexpr int kToolTypeRectangle = 17;
 constexpr int kToolTypeCircle = 18;
-// A second modify tool.
+constexpr int kToolTypeTimeSection = 20;
+// A second modify tool: the manager's key 21, whose tool still answers type 0.
 constexpr int kToolTypeModify2 = 21;
 constexpr int kToolTypeLast = 21;
 
@@ -17,6 +35,12 @@ constexpr int kToolTypeLast = 21;
 constexpr unsigned kToolKindDrawing = 0x3006;
 constexpr unsigned kToolKindInspector = 0x3007;
 constexpr unsigned kToolKindModify = 0x3417;
+// The kinds the tool of a type has, whether or not a manager holds one.
+constexpr unsigned ToolKindFlagsOfType(int type) {
+  if (type == kToolTypeInspector) return kToolKindInspector;
+  if (type == kToolTypeModify || type == kToolTypeModify2 || type < 0 || type > kToolTypeLast) return kToolKindModify;
+  return kToolKindDrawing;
+}
 // Windows tell the kinds they take (CToolPaneBase::GetToolFlags): tick child windows and the intraday chart.
 constexpr unsigned kToolFlagsTickChild = 0x1008;
 constexpr unsigned kToolFlagsIntradayChart = 0x1001;
@@ -31,6 +55,12 @@ constexpr int kToolResultNone = 0;
 constexpr int kToolResultHandled = 1;
 constexpr int kToolResultCapture = 2;
 constexpr int kToolResultRelease = 3;
+
+// The keys the manager looks for, in this order, while a mouse button message runs: the first one held is the
+// tool's held key (the snapping and drawing keys of the tools).
+constexpr int kToolHeldKeys[] = {65, 97, 76, 108, 33, 90, 122, 62, 34, 83, 115, 75, 107, 88, 120, 60};
+// The hit-test code the manager hands UpdateCursor after a mouse message (HTCLIENT).
+constexpr UINT kToolHitClient = 1;
 
 // Keys a non-modify tool swallows on its window: Backspace, Enter, Space.
 constexpr unsigned kToolSwallowedKeys[] = {8, 13, 32};

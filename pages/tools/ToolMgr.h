@@ -1,8 +1,9 @@
 #pragma once
-// CToolMgr: the drawing-tool manager of one main frame. It knows the current tool type, the tool panes (the
-// windows that host drawing tools) attached to it, and the window tools draw on; the chart panes that own the
-// tools talk to it, the pane framework only switches tools, ends them and attaches panes. The tools themselves
-// come with the chart panes.
+// CToolMgr: the drawing-tool manager of one main frame. It owns one instance of every drawing tool, knows which
+// is current and the pane the current tool is bound to, routes the chart panes' mouse, key, cursor and cancel
+// messages to the current tool and draws stored records with the tool of their type. The tools themselves are
+// made by the factories the program's start-up hands it (the tools live above the page model). It also keeps the
+// tool panes attached to it, which hear the tool switches of the pane framework.
 
 #include <functional>
 #include <map>
@@ -14,9 +15,18 @@
 class CDC;
 class CRect;
 class CTool;
-struct PaneToolRecord;
 class CToolPaneBase;
 class CWnd;
+class IPaneMainFrame;
+struct CPoint;
+struct ToolData;
+struct ToolPoint;
+
+// One entry of the table of tool factories: the manager key and the function that makes its tool.
+struct ToolFactory {
+  int key = 0;
+  std::function<std::shared_ptr<CTool>()> make;
+};
 
 class CToolMgr {
  public:
@@ -25,25 +35,72 @@ class CToolMgr {
   CToolMgr(const CToolMgr&) = delete;
   CToolMgr& operator=(const CToolMgr&) = delete;
 
-  // The type of the current tool; kToolTypeNone when there is none.
-  int GetCurToolType() const { return m_curType; }
-  // Makes another tool type current (kToolTypeNone: none): the old tool lets go of its window, and the
-  // attached panes hear that the old type ended and the new one began (OnToolChanged). TRUE.
+  // The table CreateTools makes the tools from, in creation order; handed down once by the program's start-up.
+  static void SetToolFactories(std::vector<ToolFactory> factories);
+  static const std::vector<ToolFactory>& GetToolFactories();
+
+  // Keeps the frame, makes the tools of the factory table under their keys, then, in key order, gives each its
+  // manager and resets it. FALSE as soon as a tool cannot be made or its Reset answers FALSE.
+  BOOL CreateTools(IPaneMainFrame* frame);
+  IPaneMainFrame* GetFrame() const { return m_pFrame; }
+
+  // ---- Lookup ----------------------------------------------------------------------------------------------------
+  // The tool under a key; empty for a key without a tool.
+  std::shared_ptr<CTool> GetTool(int type) const;
+  std::shared_ptr<CTool> GetCurTool() const { return GetTool(m_nCurToolType); }
+  // The current tool's own type (0 while the key-21 modify tool is current); the key itself when it has no tool.
+  int GetCurToolType() const;
+  // The manager key of the current tool.
+  int GetCurToolKey() const { return m_nCurToolType; }
+  CToolPaneBase* GetCurPane() const { return m_pCurPane; }
+  void SetCurPane(CToolPaneBase* pane) { m_pCurPane = pane; }
+  // Makes a tool the manager's tool of a key (of its own type without one), replacing one there; a unit test
+  // sets its tools this way where the program's start-up hands the factories.
+  void RegisterTool(int key, std::shared_ptr<CTool> tool);
+  void RegisterTool(std::shared_ptr<CTool> tool);
+
+  // ---- Selecting -------------------------------------------------------------------------------------------------
+  // Nothing when the type is current; otherwise the old tool is switched off, the type becomes current and its
+  // tool is switched on; the attached panes hear the switch (OnToolChanged). TRUE.
   BOOL SetCurToolType(int type);
-  // Ends the current tool on a pane: the tool ends there (told first that it loses the capture when the pane
-  // holds it), the pane hears it (OnToolEnded) and releases the mouse; when the tool is the inspector, the
-  // inspector is cleared as well (the clear handler). The tool type stays current.
+
+  // ---- Pane binding ----------------------------------------------------------------------------------------------
+  // Before every mouse message of a live pane: the current tool hears the pane; the first pane becomes current.
+  void ActivateOnPane(CToolPaneBase* pane);
+  // Binds the current tool to a live pane (bind) or releases it: the tool's points are cleared, it hears the
+  // binding and tracks once (to record only when binding).
+  void BindPane(CToolPaneBase* pane, BOOL bind);
+  // Ends the current tool on a pane: released, told the capture ends when the pane holds it, the pane hears it
+  // (OnToolEnded) and lets go of the mouse; ending the inspector closes the frame's inspector bar. The type stays
+  // current.
   void EndCurTool(CToolPaneBase* pane);
-  // Offers a message to the current tool: the attached pane the window belongs to takes it (OnToolMessage).
-  // FALSE without a current tool, for a window no attached pane hosts, or when the pane does not take it.
+  // FALSE when the pane's pane is not the active pane of its page; else whether the current tool belongs to it.
+  BOOL CurToolBelongsTo(CToolPaneBase* pane) const;
+
+  // ---- Message routing (0, FALSE or -1 without a current tool) ------------------------------------------------
+  // Button messages see the first held key of kToolHeldKeys as the tool's held key while they run; when no window
+  // holds the capture afterwards the tool sets the cursor.
+  int OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM wParam, int x, int y);
+  int OnKeyMessage(CToolPaneBase* pane, UINT message, WPARAM wParam, LPARAM lParam, int* unused);
+  void OnCancelMode(CToolPaneBase* pane);
+  BOOL UpdateCursor(CToolPaneBase* pane, UINT hitTest, UINT message);
+  // Charts call it after painting so the rubber band is drawn again over the fresh picture.
+  void TrackCurTool(CToolPaneBase* pane, CDC* dc, BOOL recordOnly);
+  void DeactivateCurTool(CToolPaneBase* pane, int value);
+  void NotifyCurToolValue(CToolPaneBase* pane, int index, int64_t value, void* data, int flag);
+  int GetCurArea(CToolPaneBase* pane) const;
+  void GetInspectPoint(CToolPaneBase* pane, ToolPoint* out);
+  // The tool of the record's type (not the current one) draws it; nothing without such a tool.
+  void DrawRecord(int type, CToolPaneBase* pane, CDC* dc, const ToolData* record, const CRect* clip);
+  // The frame's idle update: the current tool hears the cursor over the tool pane of the active pane of the frame's
+  // active page, unless that pane holds a tool capture.
+  void OnIdle();
+
+  // ---- Attached tool panes (the pane framework's side) ---------------------------------------------------------
+  // Offers a message to the current tool: the attached pane the window belongs to takes it (OnToolMouse).
   BOOL DispatchToolMessage(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam);
-
-  // The window tools draw on; null until a pane binds one (the page window clears it at its initial update).
-  void SetTargetWnd(CWnd* wnd) { m_target = wnd; }
-  CWnd* GetTargetWnd() const { return m_target; }
-
-  // Attaches a tool pane (attach TRUE) or detaches it; attaching twice keeps one entry. A detached pane that
-  // was the target window stops being it.
+  // Attaches a tool pane (attach TRUE) or detaches it; attaching twice keeps one entry. A detached pane that was
+  // the current pane stops being it.
   void AttachToolPane(CToolPaneBase* pane, BOOL attach);
   BOOL IsAttached(const CToolPaneBase* pane) const;
   int GetAttachedCount() const { return static_cast<int>(m_panes.size()); }
@@ -52,40 +109,10 @@ class CToolMgr {
   // A tool pane lost the mouse: the tool in progress on it is abandoned.
   void OnToolCaptureLost(CToolPaneBase* pane);
 
-  // ---- Tools and the window they work on -------------------------------------------------------------------
-  // Makes a tool the manager's tool of its type (replacing one of that type).
-  void RegisterTool(std::shared_ptr<CTool> tool);
-  // The tool of a type, and the current one; empty when the manager has none of that type.
-  std::shared_ptr<CTool> GetTool(int type) const;
-  std::shared_ptr<CTool> GetCurTool() const { return GetTool(m_curType); }
-  // FALSE at once when the window's pane is not the active pane of its page; else whether the current tool is
-  // bound to the window.
-  BOOL CurToolBelongsTo(const CToolPaneBase* wnd) const;
-  // With a current tool and a live window: binds the tool to it, and the window becomes the target window when
-  // there is none.
-  void AttachPane(CToolPaneBase* wnd);
-  // Binds (on) or unbinds the current tool; unbinding clears the target window.
-  void BindCurTool(CToolPaneBase* wnd, BOOL on);
-  void CancelCurTool(CToolPaneBase* wnd);
-  void DeactivateCurTool(CToolPaneBase* wnd, int value);
-  // The current tool's answer (kToolResult...); 0 without one.
-  int OnMouseMessage(CToolPaneBase* wnd, UINT message, UINT flags, int x, int y);
-  int OnKeyMessage(CToolPaneBase* wnd, UINT message, UINT key, UINT repeat, UINT flags);
-  BOOL SetToolCursor(CToolPaneBase* wnd, UINT hitTest, UINT message);
-  // -1 without a current tool.
-  int GetCurToolArea(CToolPaneBase* wnd) const;
-  void NotifyCurToolValue(CToolPaneBase* wnd, int index, double value, LPARAM data, int flag);
-  void TrackCurTool(CToolPaneBase* wnd, CDC* dc, int flag);
-  // The tool of the type draws a stored record (type 0 and none: the modify tool's selection marks).
-  void DrawToolData(int type, CToolPaneBase* wnd, CDC* dc, const PaneToolRecord* record, const CRect* clip);
-
-  // Clears the docked inspector bar (set by the main frame that owns the manager).
-  void SetInspectorClear(std::function<void()> clear) { m_clearInspector = std::move(clear); }
-
  private:
-  int m_curType = 0;
-  CWnd* m_target = nullptr;
-  std::vector<CToolPaneBase*> m_panes;
-  std::function<void()> m_clearInspector;
+  int m_nCurToolType = 0;
   std::map<int, std::shared_ptr<CTool>> m_tools;
+  CToolPaneBase* m_pCurPane = nullptr;
+  IPaneMainFrame* m_pFrame = nullptr;
+  std::vector<CToolPaneBase*> m_panes;
 };

@@ -1,10 +1,12 @@
 #include "pages/tools/ToolPaneBase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <memory>
 
 #include "config/FontSize.h"
+#include "data/ToolData.h"
 #include "pages/model/PaneData.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
@@ -12,7 +14,6 @@
 #include "pages/panes/PaneWnd.h"
 #include "pages/tools/Tool.h"
 #include "pages/tools/ToolConstants.h"
-#include "pages/tools/PaneToolRecord.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Cursor.h"
@@ -48,10 +49,10 @@ BOOL CToolPaneBase::IsToolUsable(int type) const {
   if (mgr == nullptr) return FALSE;
   const std::shared_ptr<CTool> tool = type == -1 ? mgr->GetCurTool() : mgr->GetTool(type);
   if (tool == nullptr || !IsActiveDocPane()) return FALSE;
-  return AcceptsToolKinds(tool->GetKindFlags());
+  return AcceptsToolKinds(static_cast<unsigned>(tool->GetKindFlags()));
 }
 
-BOOL CToolPaneBase::AcceptsToolType(int type) const { return AcceptsToolKinds(CTool::KindFlagsOfType(type)); }
+BOOL CToolPaneBase::AcceptsToolType(int type) const { return AcceptsToolKinds(ToolKindFlagsOfType(type)); }
 
 BOOL CToolPaneBase::AcceptsToolKinds(unsigned kinds) const {
   const unsigned flags = GetToolFlags();
@@ -68,8 +69,7 @@ int CToolPaneBase::OnToolMouse(UINT message, WPARAM wParam, LPARAM lParam) {
   CToolMgr* mgr = GetToolMgr();
   if (mgr == nullptr) return FALSE;
   if (m_toolCapture || IsToolUsable(-1)) {
-    const int result = mgr->OnMouseMessage(this, message, static_cast<UINT>(wParam), GET_X_LPARAM(lParam),
-                                           GET_Y_LPARAM(lParam));
+    const int result = mgr->OnMouseMessage(this, message, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     return OnToolMouseResult(result);
   }
   ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
@@ -100,7 +100,8 @@ BOOL CToolPaneBase::OnToolKeyMessage(UINT message, UINT key, UINT repeat, UINT f
   if (mgr == nullptr || !mgr->CurToolBelongsTo(this)) return FALSE;
   ActivateTools();
   if (IsToolUsable(-1) || m_toolCapture) {
-    const BOOL taken = OnToolMouseResult(mgr->OnKeyMessage(this, message, key, repeat, flags));
+    const BOOL taken =
+        OnToolMouseResult(mgr->OnKeyMessage(this, message, key, MAKELPARAM(static_cast<int>(repeat), static_cast<int>(flags)), nullptr));
     if (taken || m_toolCapture) return TRUE;
   }
   // Another tool than the modify tool keeps the keys that would act on the page.
@@ -111,7 +112,7 @@ BOOL CToolPaneBase::OnToolKeyMessage(UINT message, UINT key, UINT repeat, UINT f
 }
 
 void CToolPaneBase::ActivateTools() {
-  if (CToolMgr* mgr = GetToolMgr()) mgr->AttachPane(this);
+  if (CToolMgr* mgr = GetToolMgr()) mgr->ActivateOnPane(this);
 }
 
 void CToolPaneBase::EndToolEdit(int value) {
@@ -119,13 +120,14 @@ void CToolPaneBase::EndToolEdit(int value) {
 }
 
 void CToolPaneBase::NotifyToolValue(int index, double value, LPARAM data, int flag) {
-  if (CToolMgr* mgr = GetToolMgr()) mgr->NotifyCurToolValue(this, index, value, data, flag);
+  if (CToolMgr* mgr = GetToolMgr())
+    mgr->NotifyCurToolValue(this, index, std::llround(value), reinterpret_cast<void*>(data), flag);
 }
 
 void CToolPaneBase::AttachCurTool(BOOL on) {
   CToolMgr* mgr = GetToolMgr();
   const std::shared_ptr<CTool> tool = mgr != nullptr ? mgr->GetCurTool() : nullptr;
-  if (tool != nullptr && (tool->GetKindFlags() & GetToolFlags()) != 0) mgr->BindCurTool(this, on);
+  if (tool != nullptr && (static_cast<unsigned>(tool->GetKindFlags()) & GetToolFlags()) != 0) mgr->BindPane(this, on);
 }
 
 void CToolPaneBase::ReleaseToolCapture() {
@@ -137,7 +139,7 @@ void CToolPaneBase::ReleaseToolCapture() {
 int CToolPaneBase::HitTestToolPane() const {
   CToolMgr* mgr = GetToolMgr();
   if (mgr == nullptr) return -1;
-  const int area = mgr->GetCurToolArea(const_cast<CToolPaneBase*>(this));
+  const int area = mgr->GetCurArea(const_cast<CToolPaneBase*>(this));
   if (area >= 0 || GetAreaCount() <= 0) return area;
   for (int i = 0; i < GetAreaCount(); ++i)
     if (GetAreaInfo(i, nullptr)) return i;
@@ -171,57 +173,59 @@ std::string KeyBeforeThirdComma(const std::string& key) {
 
 bool IsShape(int type) { return type == kToolTypeRectangle || type == kToolTypeCircle; }
 
+bool HasOwnColors(int type) {
+  return std::find(std::begin(kToolTypesOwnColors), std::end(kToolTypesOwnColors), type) != std::end(kToolTypesOwnColors);
+}
+
 }  // namespace
 
-void CToolPaneBase::DrawToolsSelected(CDC* dc, int area, const std::string& key, const CRect* clip) {
-  DrawToolPass(ToolPass::Selected, dc, area, key, clip);
+void CToolPaneBase::DrawToolsSelected(CDC* dc, int freq, const std::string& key, const CRect* clip) {
+  DrawToolPass(ToolPass::Selected, dc, freq, key, clip);
 }
 
-void CToolPaneBase::DrawToolsForKey(CDC* dc, int area, const std::string& key, const CRect* clip) {
-  DrawToolPass(ToolPass::Shapes, dc, area, key, clip);
+void CToolPaneBase::DrawToolsForKey(CDC* dc, int freq, const std::string& key, const CRect* clip) {
+  DrawToolPass(ToolPass::Shapes, dc, freq, key, clip);
 }
 
-void CToolPaneBase::DrawToolsExceptShapes(CDC* dc, int area, const std::string& key, const CRect* clip) {
-  DrawToolPass(ToolPass::Others, dc, area, key, clip);
+void CToolPaneBase::DrawToolsByKeyPrefix(CDC* dc, int freq, const std::string& key, const CRect* clip) {
+  DrawToolPass(ToolPass::Others, dc, freq, key, clip);
 }
 
-void CToolPaneBase::DrawToolPass(ToolPass pass, CDC* dc, int area, const std::string& key, const CRect* clip) {
+void CToolPaneBase::DrawToolPass(ToolPass pass, CDC* dc, int freq, const std::string& key, const CRect* clip) {
   CPaneData* data = GetPaneData();
   CToolMgr* mgr = GetToolMgr();
   if (data == nullptr || mgr == nullptr) return;
   std::string normalized = key;
   if (pass == ToolPass::Selected) NormalizeAreaKey(normalized);
-  // A copy: drawing may add default colours to the stored records.
-  const std::vector<std::string> records = data->GetToolDataList();
+  const std::shared_ptr<CTool> modify = mgr->GetTool(kToolTypeModify);
   bool coloured = false;
-  for (size_t i = 0; i < records.size(); ++i) {
-    PaneToolRecord record;
-    if (!PaneToolRecord::Parse(records[i], record)) continue;
-    const bool wanted = pass == ToolPass::Selected ? record.flag
-                        : pass == ToolPass::Shapes ? !record.flag && IsShape(record.type)
-                                                   : !record.flag && !IsShape(record.type);
+  for (int i = 0; i < data->GetToolDataCount(); ++i) {
+    ToolData record;
+    if (!data->GetToolRecord(i, record) || record.nFreq != freq) continue;
+    const bool wanted = pass == ToolPass::Selected ? record.bNormKey
+                        : pass == ToolPass::Shapes ? !record.bNormKey && IsShape(record.nType)
+                                                   : !record.bNormKey && !IsShape(record.nType);
     if (!wanted) continue;
-    const bool ownColors = std::find(std::begin(kToolTypesOwnColors), std::end(kToolTypesOwnColors), record.type) !=
-                           std::end(kToolTypesOwnColors);
-    if (record.lineColor == -1 && !ownColors && mgr->GetCurTool() != nullptr) {
-      CTool::GetDefaultColors(GetWndColorSet(this), record.type, record.lineColor, record.fillColor);
-      data->SetToolData(static_cast<int>(i), record.Format());
+    // A record that never had colours takes the modify tool's defaults of its type, kept in the page.
+    if (record.line.crLine == kToolDefaultColor && !HasOwnColors(record.nType) && modify != nullptr &&
+        modify->GetRecordColors(this, record.nType, record.line.crLine, record.line.crFill)) {
+      data->SetToolRecord(i, record);
       coloured = true;
     }
-    PaneToolRecord copy = record;
+    ToolData copy = record;
     if (pass == ToolPass::Selected) {
-      if (record.area == area && EqualsNoCase(record.areaKey, normalized))
-        copy.areaKey = key;
+      if (EqualsNoCase(record.strAreaKey, normalized))
+        copy.strAreaKey = key;
       else if (normalized != kToolAllAreasKey)
         continue;
     } else {
-      if (record.area != area || !EqualsNoCase(KeyBeforeThirdComma(record.areaKey), KeyBeforeThirdComma(key))) continue;
-      copy.areaKey = key;
+      if (!EqualsNoCase(KeyBeforeThirdComma(record.strAreaKey), KeyBeforeThirdComma(key))) continue;
+      copy.strAreaKey = key;
     }
-    mgr->DrawToolData(copy.type, this, dc, &copy, clip);
+    mgr->DrawRecord(copy.nType, this, dc, &copy, clip);
   }
   if (coloured) data->SaveToolData();
-  if (pass != ToolPass::Selected) mgr->DrawToolData(kToolTypeModify, this, dc, nullptr, clip);
+  if (pass != ToolPass::Selected) mgr->DrawRecord(kToolTypeModify, this, dc, nullptr, clip);
 }
 
 int CToolPaneBase::EraseToolsAt(int area, CPoint point, BOOL eraseAll, BOOL keyOnly) {
@@ -232,35 +236,35 @@ int CToolPaneBase::EraseToolsAt(int area, CPoint point, BOOL eraseAll, BOOL keyO
   if (data == nullptr || mgr == nullptr || data->GetToolDataCount() == 0) return 0;
   std::string normalized = areaKey;
   NormalizeAreaKey(normalized);
-  const std::vector<std::string> records = data->GetToolDataList();
   std::vector<int> marked;
-  for (size_t i = 0; i < records.size(); ++i) {
-    const int position = static_cast<int>(i);
-    PaneToolRecord record;
-    const std::shared_ptr<CTool> tool = PaneToolRecord::Parse(records[i], record) ? mgr->GetTool(record.type) : nullptr;
+  CPoint none(-1, -1);
+  for (int position = 0; position < data->GetToolDataCount(); ++position) {
+    ToolData record;
+    const std::shared_ptr<CTool> tool = data->GetToolRecord(position, record) ? mgr->GetTool(record.nType) : nullptr;
     if (tool == nullptr) {
       marked.push_back(position);
       continue;
     }
-    PaneToolRecord copy = record;
+    ToolData copy = record;
     bool hitTest = false;
     if (eraseAll) {
-      tool->HitData(this, CPoint(-1, -1), copy, 1, 1);
+      tool->HitTest(this, &none, &copy, TRUE, TRUE);
       marked.push_back(position);
-    } else if (EqualsNoCase(record.areaKey, normalized)) {
-      copy.areaKey = areaKey;
+    } else if (EqualsNoCase(record.strAreaKey, normalized)) {
+      copy.strAreaKey = areaKey;
       if (keyOnly) {
-        tool->HitData(this, CPoint(-1, -1), copy, 1, 1);
+        tool->HitTest(this, &none, &copy, TRUE, TRUE);
         marked.push_back(position);
       } else {
         hitTest = true;
       }
     } else {
-      hitTest = record.flag;
+      hitTest = record.bNormKey;
     }
-    if (hitTest && tool->HitData(this, point, copy, 0, 1)) {
+    CPoint at = point;
+    if (hitTest && tool->HitTest(this, &at, &copy, FALSE, TRUE)) {
       marked.push_back(position);
-      if (record.flag) Invalidate(FALSE);
+      if (record.bNormKey) Invalidate(FALSE);
     }
   }
   if (marked.empty()) return 0;
@@ -289,7 +293,7 @@ LRESULT CToolPaneBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_CANCELMODE:
       if (CToolMgr* mgr = GetToolMgr()) {
-        mgr->CancelCurTool(this);
+        mgr->OnCancelMode(this);
         if (CWnd::GetCapture() == this) ::ReleaseCapture();
         m_toolCapture = FALSE;
       }
@@ -312,7 +316,7 @@ LRESULT CToolPaneBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETCURSOR: {
       CToolMgr* mgr = GetToolMgr();
-      if (mgr != nullptr && IsToolUsable(-1)) return mgr->SetToolCursor(this, LOWORD(lParam), HIWORD(lParam));
+      if (mgr != nullptr && IsToolUsable(-1)) return mgr->UpdateCursor(this, LOWORD(lParam), HIWORD(lParam));
       return FALSE;
     }
     case WM_CONTEXTMENU:

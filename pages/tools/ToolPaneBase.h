@@ -14,7 +14,6 @@
 
 class CDC;
 class CFontSize;
-struct PaneToolRecord;
 class CPaneData;
 class CToolMgr;
 
@@ -77,9 +76,10 @@ class CToolPaneBase : public CWnd {
   void SetAtLatest(BOOL latest) { m_atLatest = latest; }
 
   // ---- Tool manager side ---------------------------------------------------------------------------------------
-  // Hands the window to the tool manager: the current tool is bound here (AttachPane).
+  // Hands the window to the tool manager: the current tool is bound here (ActivateOnPane).
   void ActivateTools();
   void EndToolEdit(int value);
+  // A value for the current tool (a price in the chart's units, a bar ...).
   void NotifyToolValue(int index, double value, LPARAM data, int flag);
   // Binds (or unbinds) the current tool when its kinds share a bit with GetToolFlags.
   void AttachCurTool(BOOL on);
@@ -97,12 +97,13 @@ class CToolPaneBase : public CWnd {
   void BroadcastToolChange(const std::string& key);
 
   // ---- Stored tools of the pane data, drawn in three passes (then the manager's rubber band) -------------------
-  // Flagged records of the area whose key matches the normalized key (every flagged one for the key "2").
-  void DrawToolsSelected(CDC* dc, int area, const std::string& key, const CRect* clip);
-  // Unflagged rectangles and circles, and the other unflagged records, whose keys match up to their third comma;
+  // Each pass draws the records of the chart's frequency through the tool of their type. Records with bNormKey
+  // whose key matches the normalized key (every such record for the key "2").
+  void DrawToolsSelected(CDC* dc, int freq, const std::string& key, const CRect* clip);
+  // Rectangles and circles, and the other records, without bNormKey, whose keys match up to their third comma;
   // each pass ends with the modify tool's selection marks.
-  void DrawToolsForKey(CDC* dc, int area, const std::string& key, const CRect* clip);
-  void DrawToolsExceptShapes(CDC* dc, int area, const std::string& key, const CRect* clip);
+  void DrawToolsForKey(CDC* dc, int freq, const std::string& key, const CRect* clip);
+  void DrawToolsByKeyPrefix(CDC* dc, int freq, const std::string& key, const CRect* clip);
   // The eraser: removes the records at the point (every one with eraseAll, every one of the area's key with
   // keyOnly) and announces the change; the number removed.
   int EraseToolsAt(int area, CPoint point, BOOL eraseAll, BOOL keyOnly);
@@ -123,7 +124,7 @@ class CToolPaneBase : public CWnd {
   LRESULT RedrawToolsOnMessage(WPARAM wParam, LPARAM lParam);
   LRESULT OnPaneToolChanged(LPARAM lParam);
   enum class ToolPass { Selected, Shapes, Others };
-  void DrawToolPass(ToolPass pass, CDC* dc, int area, const std::string& key, const CRect* clip);
+  void DrawToolPass(ToolPass pass, CDC* dc, int freq, const std::string& key, const CRect* clip);
 
   BOOL m_active = FALSE;
   BOOL m_toolCapture = FALSE;

@@ -6,8 +6,33 @@
 
 #include <string>
 
-#include "pages/tools/PaneToolRecord.h"
+#include "data/ToolData.h"
 #include "platform/ui/Dialog.h"
+
+// The pen styles of a drawing's line (the platform's pen styles, solid to dash-dot-dot) and its widths.
+constexpr int kToolLineStyleSolid = 0;
+constexpr int kToolLineStyleLast = 4;
+constexpr int kToolLineWidthMin = 1;
+constexpr int kToolLineWidthMax = 10;
+
+// What the dialogs edit of a drawing's look: its colours (-1 the tool's default) and its pen.
+struct ToolStyle {
+  int lineColor = -1;
+  int fillColor = -1;
+  int lineStyle = kToolLineStyleSolid;
+  int lineWidth = kToolLineWidthMin;
+  bool operator==(const ToolStyle&) const = default;
+
+  static ToolStyle FromLine(const ToolLineStyle& line) {
+    return {static_cast<int>(line.crLine), static_cast<int>(line.crFill), line.nStyle, line.nWidth};
+  }
+  void ToLine(ToolLineStyle& line) const {
+    line.crLine = static_cast<COLORREF>(lineColor);
+    line.crFill = static_cast<COLORREF>(fillColor);
+    line.nStyle = lineStyle;
+    line.nWidth = lineWidth;
+  }
+};
 
 constexpr UINT IDD_TOOL_COLOR = 25163;
 constexpr UINT IDD_TOOL_LINE = 25164;

@@ -281,7 +281,7 @@ void CPageViewWnd::InitialUpdate() {
   if (tools == nullptr) return;
   main->HideInspector(TRUE);
   tools->SetCurToolType(kToolTypeNone);
-  tools->SetTargetWnd(nullptr);
+  tools->SetCurPane(nullptr);
   if (m_applyParam && !param.empty()) ApplyDocumentParam(param);
   if (!BuildPages()) return;
   CMultiPageData* set = GetMultiPageData();

@@ -326,7 +326,7 @@ void CKChartPaneWnd::OnMainTypeCommand(UINT command) {
   GetClientRect(&client);
   LayoutChildren(client);
   m_chartWnd->SetNeedRecalc();
-  tools->AttachPane(m_chartWnd);
+  tools->ActivateOnPane(m_chartWnd);
   if (tools->GetCurToolType() == kpane::kToolInspector) m_chartWnd->ActivateInspectorTool(TRUE);
   m_chartWnd->Invalidate(TRUE);
   m_chartWnd->UpdateWindow();

@@ -3,13 +3,13 @@
 
 #include "ext/base/KVLog.h"
 #include "ext/base/SingleDBChecker.h"
-#include "pages/tools/ModifyTool.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "pages/tools/ToolStyleDlgs.h"
 #include "platform/ui/DlgConstants.h"
 #include "ta/chartwnd/ChartWndConstants.h"
 #include "ta/chartwnd/TABaseWnd.h"
+#include "ta/tools/ModifyTool.h"
 
 BOOL CTABaseWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
@@ -28,23 +28,25 @@ void CTABaseWnd::EditSelectedDrawing(UINT command) {
   if (modify == nullptr || modify->GetSelectedWnd() != this) return;
   CSingleDBChecker guard;
   if (!guard.Check(this)) return;
-  ToolStyle style;
+  ToolLineStyle line;
   int kind = 0;
-  if (!modify->GetSelectedStyle(style, kind)) {
+  if (!modify->GetSelectedStyle(line, kind)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTABaseWnd::EditSelectedDrawing the selected drawing is gone");
     return;
   }
+  ToolStyle style = ToolStyle::FromLine(line);
   if (command == chartwnd::kCmdToolLine) {
     CToolLineDlg dlg(style, this);
     if (dlg.DoModal() != IDOK) return;
     style = dlg.GetStyle();
   } else {
-    int line = -1;
-    int fill = -1;
-    modify->GetKindColors(kind, line, fill);
-    CToolColorDlg dlg(style, kind, line, fill, this);
+    COLORREF defaultLine = kToolDefaultColor;
+    COLORREF defaultFill = kToolDefaultColor;
+    modify->GetTypeDefaultColors(kind, defaultLine, defaultFill);
+    CToolColorDlg dlg(style, kind, static_cast<int>(defaultLine), static_cast<int>(defaultFill), this);
     if (dlg.DoModal() != IDOK) return;
     style = dlg.GetStyle();
   }
-  if (modify->WriteSelectedStyle(style)) Invalidate(FALSE);
+  style.ToLine(line);
+  if (modify->WriteSelectedStyle(line)) Invalidate(FALSE);
 }

@@ -1,16 +1,13 @@
 // The chart window keeping the pane's stored drawing figures on their bars when the data change, and repainting
 // the main chart under the figures that follow every trade.
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "data/SSSymbolFile.h"
 #include "data/ToolData.h"
 #include "ext/base/KVLog.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/model/PaneData.h"
-#include "pages/tools/ToolRecordText.h"
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/TAObj.h"
 
@@ -24,17 +21,11 @@ constexpr const char* kAnchorMainChartKey = "2";
 // A point not yet placed on a bar.
 constexpr int kAnchorNoIndex = -1;
 
-// The figure a stored record carries in its points; FALSE for a record that holds none.
-bool ReadFigure(const std::string& text, std::string& head, ToolData& figure) {
-  std::string points;
-  if (!SplitToolRecordText(text, head, points) || points.empty()) return false;
-  try {
-    CSSSymbolFile::ParseToolRecord(std::string(), points, figure);
-  } catch (const std::invalid_argument&) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTAChartWnd::SyncToolAnchors unreadable figure %s", points.c_str());
-    return false;
-  }
-  return true;
+// The figure of a stored record, in whichever form the page holds it; FALSE for a text that is none.
+bool ReadFigure(const std::string& text, ToolData& figure) {
+  if (CPaneData::ReadToolRecord(text, figure)) return true;
+  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTAChartWnd::SyncToolAnchors unreadable figure %s", text.c_str());
+  return false;
 }
 
 }  // namespace
@@ -44,9 +35,14 @@ void CTAChartWnd::SyncToolAnchors(BOOL afterShift) {
   CStockKey* key = GetStockKey();
   if (paneData == nullptr || key == nullptr || GetKModeData() == nullptr) return;
   const CStockAttr* attr = &key->GetAttr();
-  std::vector<std::string> stored;
-  CPaneData::ParseToolSection(paneData->GetToolKey(), paneData->GetLoadedToolDataCommand(), stored);
-  if (stored.size() > kAnchorStoredCopies) stored.resize(kAnchorStoredCopies);
+  std::vector<std::string> storedTexts;
+  CPaneData::ParseToolSection(paneData->GetToolKey(), paneData->GetLoadedToolDataCommand(), storedTexts);
+  if (storedTexts.size() > kAnchorStoredCopies) storedTexts.resize(kAnchorStoredCopies);
+  std::vector<ToolData> stored;
+  for (const std::string& text : storedTexts) {
+    ToolData copy;
+    if (ReadFigure(text, copy)) stored.push_back(copy);
+  }
   const int freq = CurrentFreq();
   const int bars = m_taObj->GetBarCount();
   const int historyBars = std::max(0, bars - m_taObj->GetRealtimeBarCount());
@@ -63,14 +59,13 @@ void CTAChartWnd::SyncToolAnchors(BOOL afterShift) {
   const std::vector<std::string> records = paneData->GetToolDataList();
   bool anyChanged = false;
   for (size_t i = 0; i < records.size(); ++i) {
-    std::string head;
     ToolData figure;
-    if (!ReadFigure(records[i], head, figure) || figure.nFreq != freq) continue;
+    if (!ReadFigure(records[i], figure) || figure.nFreq != freq) continue;
     const ToolData before = figure;
     if (afterShift) {
       // A figure as the page stored it is where the page put it.
       const bool asStored = std::any_of(stored.begin(), stored.end(),
-                                        [&](const std::string& copy) { return CompareToolData(copy, records[i]) == 0; });
+                                        [&](const ToolData& copy) { return CompareToolData(copy, figure) == 0; });
       if (asStored) continue;
       for (ToolPoint& point : figure.points)
         if (!findBar(point) && point.nBarIndex + historyBars < bars) point.nBarIndex += historyBars;
@@ -85,7 +80,7 @@ void CTAChartWnd::SyncToolAnchors(BOOL afterShift) {
         for (ToolPoint& point : figure.points) m_taObj->ResolveAnchorDate(attr, m_firstVisible, point);
     }
     if (figure == before) continue;
-    paneData->SetToolData(static_cast<int>(i), head + CSSSymbolFile::FormatToolRecord(std::string(), figure));
+    paneData->SetToolRecord(static_cast<int>(i), figure);
     anyChanged = true;
   }
   if (anyChanged) paneData->SaveToolData();
@@ -96,9 +91,8 @@ void CTAChartWnd::InvalidateMainChartFigures() {
   if (paneData == nullptr || m_areaRects[0].IsRectEmpty()) return;
   const int freq = CurrentFreq();
   for (const std::string& text : paneData->GetToolDataList()) {
-    std::string head;
     ToolData figure;
-    if (!ReadFigure(text, head, figure)) continue;
+    if (!ReadFigure(text, figure)) continue;
     if (figure.nType == kAnchorHorizontalLine && figure.nFreq == freq && figure.strAreaKey == kAnchorMainChartKey) {
       InvalidateRect(&m_areaRects[0], FALSE);
       return;

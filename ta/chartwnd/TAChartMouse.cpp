@@ -18,7 +18,7 @@
 #include "pages/panes/PaneWnd.h"
 #include "pages/tools/Tool.h"
 #include "pages/tools/ToolConstants.h"
-#include "pages/tools/PaneToolRecord.h"
+#include "data/ToolData.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/ComboEdit.h"
@@ -309,12 +309,14 @@ void CTAChartWnd::OnLButtonDblClk(UINT flags, CPoint point) {
     if (!onTitle && mgr != nullptr && pane != nullptr) {
       bool hit = false;
       if (CPaneData* paneData = GetPaneData()) {
-        for (const std::string& text : paneData->GetToolDataList()) {
-          PaneToolRecord record;
-          if (!PaneToolRecord::Parse(text, record) || record.type == kToolTypeNone || record.type == kToolTypeInspector)
+        for (int i = 0; i < paneData->GetToolDataCount(); ++i) {
+          ToolData record;
+          if (!paneData->GetToolRecord(i, record) || record.nType == kToolTypeNone ||
+              record.nType == kToolTypeInspector)
             continue;
-          std::shared_ptr<CTool> tool = mgr->GetTool(record.type);
-          if (tool != nullptr && tool->HitData(this, point, record, 0, 0)) {
+          std::shared_ptr<CTool> tool = mgr->GetTool(record.nType);
+          CPoint at = point;
+          if (tool != nullptr && tool->HitTest(this, &at, &record, FALSE, FALSE)) {
             hit = true;
             break;
           }

@@ -185,7 +185,7 @@ void CTAChartWnd::DrawChart(CDC* dc, const CRect& client) {
   int subCharts = 0;
   for (int i = 0; i < kchart::kSubChartCount; ++i) subCharts += data->IsSubChartShown(CurrentFreq(), i) ? 1 : 0;
   DrawSelectionFrame(dc, subCharts);
-  DrawToolsSelected(dc, 0, "2", nullptr);
+  DrawToolsSelected(dc, CurrentFreq(), "2", nullptr);
   DrawToolFeedback(dc);
 }
 
@@ -322,7 +322,7 @@ void CTAChartWnd::DrawMainChart(CDC* dc, const CRect& client) {
   args.chartStyle = data->GetMainChartType(freq);
   m_taObj->DrawMainChartFrame(args);
   m_taObj->DrawBackgroundOverlays(args);
-  DrawToolsForKey(dc, 0, "2", nullptr);
+  DrawToolsForKey(dc, CurrentFreq(), "2", nullptr);
   if (data->GetShowDRForFreq() != 0) {
     CRect span(area.left + 1, area.top, area.right - 1, area.bottom);
     span.left += gap / 2;
@@ -339,7 +339,7 @@ void CTAChartWnd::DrawMainChart(CDC* dc, const CRect& client) {
                                   key->GetAttr().GetSymbolType(), titles);
   }
   step.Done("[%s]TAChartWnd DrawMainChart over elapse([%d]millisecs)!");
-  DrawToolsExceptShapes(dc, 0, "2", nullptr);
+  DrawToolsByKeyPrefix(dc, CurrentFreq(), "2", nullptr);
 }
 
 void CTAChartWnd::DrawSubCharts(CDC* dc, const CRect& client) {
@@ -372,7 +372,7 @@ void CTAChartWnd::DrawSubCharts(CDC* dc, const CRect& client) {
     const std::string areaKey = FormatAreaKey(*sub, k);
     CRect visible;
     visible.IntersectRect(area, client);
-    DrawToolsForKey(dc, k, areaKey, &visible);
+    DrawToolsForKey(dc, freq, areaKey, &visible);
     step.Done("[%s]TAChartWnd PreDrawSubChart%d over elapse([%d]millisecs)!", k);
     KIndicatorAreaArgs args;
     args.dc = dc;
@@ -400,7 +400,7 @@ void CTAChartWnd::DrawSubCharts(CDC* dc, const CRect& client) {
                                        key->GetAttr().GetSymbolType(), titles);
     }
     step.Done("[%s]TAChartWnd DrawSubChart%d over elapse([%d]millisecs)!", k);
-    DrawToolsExceptShapes(dc, k, areaKey, &visible);
+    DrawToolsByKeyPrefix(dc, freq, areaKey, &visible);
   }
 }
 
@@ -423,7 +423,7 @@ void CTAChartWnd::DrawToolFeedback(CDC* dc) {
   CToolMgr* mgr = GetToolMgr();
   IPaneMainFrame* frame = GetPaneMainFrame(this);
   const bool preview = frame != nullptr && frame->IsInPrintPreview();
-  if (mgr != nullptr && !(preview && mgr->GetCurToolType() == kToolTypeInspector)) mgr->TrackCurTool(this, dc, 0);
+  if (mgr != nullptr && !(preview && mgr->GetCurToolType() == kToolTypeInspector)) mgr->TrackCurTool(this, dc, FALSE);
   UpdateInspector();
 }
 

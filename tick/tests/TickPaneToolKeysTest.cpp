@@ -23,9 +23,10 @@ namespace {
 // The inspector tool, answering keys as told and keeping them.
 class TickKeyInspector : public CTool {
  public:
-  TickKeyInspector() : CTool(kToolTypeInspector) {}
-  int OnKeyMessage(CToolPaneBase*, UINT, UINT key, UINT, UINT) override {
-    keys.push_back(key);
+  int GetToolType() const override { return kToolTypeInspector; }
+  int GetKindFlags() const override { return static_cast<int>(kToolKindInspector); }
+  int OnKeyMessage(CToolPaneBase*, UINT, WPARAM key, LPARAM, int*) override {
+    keys.push_back(static_cast<UINT>(key));
     return answer;
   }
   int answer = kToolResultNone;
@@ -96,7 +97,7 @@ TEST_F(TickPaneToolKeysTest, KeysGoToTheToolHostFirstAndATakenKeyOnlyToPlace0) {
   pane->SetToolHostChild(kline);
   CToolMgr* mgr = main.GetToolMgr();
   ASSERT_TRUE(mgr->SetCurToolType(kToolTypeInspector));
-  mgr->AttachPane(kline);
+  mgr->ActivateOnPane(kline);
   ASSERT_TRUE(mgr->CurToolBelongsTo(kline));
 
   const struct {

@@ -41,7 +41,9 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/testing/Spin.h"
 #include "ext/base/SingleDBChecker.h"
-#include "pages/tools/ModifyTool.h"
+#include "data/ToolData.h"
+#include "pages/tools/BaseTool.h"
+#include "ta/tools/ModifyTool.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "pages/tools/ToolStyleDlgs.h"
@@ -599,14 +601,19 @@ TEST_F(KChartPaneCommandsTest, DrawingPropertyCommandsEditTheSelectedDrawingOfTh
   ASSERT_NE(mgr, nullptr);
   auto modify = std::make_shared<CModifyTool>();
   mgr->RegisterTool(modify);
-  mgr->RegisterTool(std::make_shared<CTool>(1));
+  // A figure tool of type 1 (a trend line) as the current tool.
+  class TrendTypeTool : public CBaseTool {
+   public:
+    int GetToolType() const override { return 1; }
+  };
+  mgr->RegisterTool(std::make_shared<TrendTypeTool>());
   CPaneData* data = chart->GetPaneData();
   ASSERT_NE(data, nullptr);
-  PaneToolRecord record;
-  record.type = kToolTypeRectangle;
-  record.areaKey = "2";
-  record.points = "p";
-  data->AddToolData(record.Format());
+  ToolData record;
+  record.nType = kToolTypeRectangle;
+  record.strAreaKey = "2";
+  record.nFreq = 8;
+  data->AddToolRecord(record);
   const int position = data->GetToolDataCount() - 1;
   modify->Select(chart, position);
 
@@ -622,8 +629,8 @@ TEST_F(KChartPaneCommandsTest, DrawingPropertyCommandsEditTheSelectedDrawingOfTh
     return IDOK;
   });
   const auto stored = [&] {
-    PaneToolRecord back;
-    EXPECT_TRUE(PaneToolRecord::Parse(data->GetToolDataList()[static_cast<size_t>(position)], back));
+    ToolData back;
+    EXPECT_TRUE(data->GetToolRecord(position, back));
     return back;
   };
 
@@ -639,9 +646,10 @@ TEST_F(KChartPaneCommandsTest, DrawingPropertyCommandsEditTheSelectedDrawingOfTh
   }
   chart->SendMessage(WM_COMMAND, chartwnd::kCmdToolLine, 0);
   EXPECT_EQ(dialogs, 1);
-  EXPECT_EQ(stored().lineStyle, 2);
-  EXPECT_EQ(stored().lineWidth, 4);
-  EXPECT_NE(data->GetToolDataCommand().find(stored().Format()), std::string::npos) << "the tools were stored";
+  EXPECT_EQ(stored().line.nStyle, 2);
+  EXPECT_EQ(stored().line.nWidth, 4);
+  EXPECT_NE(data->GetToolDataCommand().find(CPaneData::FormatToolRecord(stored())), std::string::npos)
+      << "the tools were stored";
 
   chart->SendMessage(WM_COMMAND, chartwnd::kCmdToolColor, 0);
   EXPECT_EQ(dialogs, 2) << "the colour dialog opens on the same selection";
