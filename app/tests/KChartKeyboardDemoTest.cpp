@@ -31,7 +31,6 @@
 #include "ta/TASubBase.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
-#include "ta/chartwnd/TABaseWnd.h"
 #include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/KChartParamDlg.h"
