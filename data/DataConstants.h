@@ -110,3 +110,7 @@ constexpr int kFeedMinuteSeries = 50;
 constexpr int kFeedPriceLevelKind = 2;
 // The series of a trading day, started again when the symbol's trading date changes.
 constexpr int kFeedDaySeries[] = {1, 5, kFeedOrderTotalSeries, kFeedMinuteSeries};
+
+// A trade-message row opening with this kind is a ready notice of the order-return service: the 16 characters
+// after it name what is ready.
+inline constexpr const char* kReadyNoticePrefix = "12";

@@ -20,9 +20,11 @@
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsRecords.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "ext/messaging/MsgSymbol.h"
 #include "ext/messaging/NEBObj.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/trade/TradeProxyConstants.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Messages.h"
@@ -208,7 +210,27 @@ LRESULT CStockMgr::OnDataNotify(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CStockMgr::OnTradeMsgNotify(WPARAM wParam, LPARAM lParam) {
+  if (wParam == static_cast<WPARAM>(HVM_NOTIFY_RECORD) && lParam != 0 &&
+      TakeReadyNotice(*reinterpret_cast<const CMsgSymbol*>(lParam)))
+    return TRUE;
   return SendNotifyWndMsg(WM_TRADE_MSG_NOTIFY, wParam, lParam);
+}
+
+BOOL CStockMgr::TakeReadyNotice(const CMsgSymbol& symbol) {
+  const std::vector<std::string>& rows = symbol.GetRows();
+  const int first = std::max(symbol.GetFirstIndex(), 0);
+  const int end = std::min(first + std::max(symbol.GetCount(), 0), static_cast<int>(rows.size()));
+  const std::size_t prefix = std::strlen(kReadyNoticePrefix);
+  for (int r = first; r < end; ++r) {
+    const std::string& row = rows[static_cast<std::size_t>(r)];
+    if (row.empty() || row.compare(0, prefix, kReadyNoticePrefix) != 0) continue;
+    NEB_TDF_READY record{};
+    const std::string id = row.substr(prefix, NEB_TDF_ID_CHARS);
+    std::memcpy(record.id, id.data(), id.size());
+    // The order-return service consumes the notice while it is connected; otherwise the windows hear of it.
+    if (NEBAsyncTDFReady(&record)) return TRUE;
+  }
+  return FALSE;
 }
 
 LRESULT CStockMgr::OnSymbolListChanged(WPARAM wParam, LPARAM lParam) {

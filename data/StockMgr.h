@@ -37,6 +37,7 @@ struct StockMgrHost {
 constexpr int kExchAuthRecordSize = 292;
 constexpr int kExchAuthEnabledOffset = 92;
 
+class CMsgSymbol;
 class CTitleList;
 class CNewsCriteria;
 
@@ -80,6 +81,8 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   LRESULT OnDataNotify(WPARAM wParam, LPARAM lParam);
+  // A trade message: for changed records (type 2) the ready notices among the update's rows (text opening with
+  // the ready kind) go to the order-return service first; the first one it takes ends the message unrelayed.
   LRESULT OnTradeMsgNotify(WPARAM wParam, LPARAM lParam);
   LRESULT OnSymbolListChanged(WPARAM wParam, LPARAM lParam);
   // A login-service notification: the program-wide work of a login, logout, configuration change, trade login
@@ -162,6 +165,8 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   void OnLogin();
   void OnLogout();
   LRESULT OnTradeLoginChanged(WPARAM wParam, LPARAM lParam);
+  // Hands the ready notices of the symbol's last update to the order-return service; TRUE when it took one.
+  BOOL TakeReadyNotice(const CMsgSymbol& symbol);
 
   std::vector<HWND> m_notifyWnds;
   // Where each relay running now stands (a relayed handler may start another): the index of the next window it

@@ -9,6 +9,7 @@
 #include "data/DataConstants.h"
 #include "data/StockMgr.h"
 #include "data/SystemFileStore.h"
+#include "data/tests/StockMgrRelayFixture.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/login/KvsRecords.h"
 #include "ext/login/KvsTrade.h"
@@ -20,18 +21,15 @@
 
 namespace {
 
-class StockMgrLoginTest : public ::testing::Test {
+class StockMgrLoginTest : public StockMgrRelayFixture {
  protected:
+  StockMgrLoginTest() : StockMgrRelayFixture(WM_KVS_NOTIFY) {}
   void SetUp() override {
     KVSTradeReset();
-    ASSERT_TRUE(mgr_.Create(nullptr, kStockMgrCtrlId));
-    ASSERT_TRUE(mgr_.Init());
-    ASSERT_TRUE(pane_.CreateHidden("TestPane"));
-    ASSERT_TRUE(mgr_.AddNotifyWnd(pane_.GetSafeHwnd()));
+    StockMgrRelayFixture::SetUp();
   }
   void TearDown() override {
-    mgr_.Fini();
-    pane_.DestroyWindow();
+    StockMgrRelayFixture::TearDown();
     KVSTradeReset();
   }
   LRESULT Send(int type, const std::vector<BYTE>* payload) {
@@ -39,9 +37,6 @@ class StockMgrLoginTest : public ::testing::Test {
                             payload != nullptr ? reinterpret_cast<LPARAM>(payload->data()) : 0);
   }
   static std::vector<BYTE> Payload() { return std::vector<BYTE>(KVS_NOTIFY_SIZE, 0); }
-
-  CStockMgr mgr_;
-  CRecordingWnd pane_{WM_KVS_NOTIFY};
 };
 
 TEST_F(StockMgrLoginTest, ATradeLogoutReachesTheWindowsFirstALoginAfterTheTradeSide) {
