@@ -48,6 +48,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Messages.h"
 #include "services/MgrHV2.h"
+#include "services/MgrMsg.h"
 #include "services/TradeSvcAccountVector.h"
 #include "pages/tools/ToolMgr.h"
 #include "ta/tools/ToolFactories.h"
@@ -303,7 +304,19 @@ FrameTradeServices TradeServices(CFrameMgr& frameMgr) {
   trade.recordTradeConnState = [&frameMgr](int state, const std::string& text) {
     frameMgr.RecordTradeConnState(state, text);
   };
-  trade.tradeConnState = [&frameMgr](std::string& text) { return frameMgr.GetTradeConnState(text); };
+  trade.tradeEdition = [] { return theApp.IsTradeEdition() != FALSE; };
+  trade.tradeMsgConnections = [] {
+    std::vector<TradeMsgConnection> connections;
+    CMgrMsg* msg = KvcMgr().GetMgrMsg();
+    if (msg == nullptr) return connections;
+    for (const CMsgConnInfo* conn : msg->GetConnections())
+      connections.push_back({conn->key, conn->server, conn->port, conn->connected != 0});
+    return connections;
+  };
+  trade.tradeLibraryState = [] {
+    CDealMgr* deal = DealMgr();
+    return deal != nullptr ? CDealMgr::TradeConnState(deal->GetActServiceTSID()) : 0;
+  };
   trade.actReportStyle = [] { return GetUserSettings().GetActReportStyle(); };
   trade.tradeButtonClicked = [&frameMgr](CMainFrame* frame, UINT pane) {
     frameMgr.PostMessage(pane == kPaneTradeBook ? WM_STATUSBAR_CMD : WM_STATUSBAR_TOPMOST, 0,

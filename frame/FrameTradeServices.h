@@ -7,8 +7,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frame/TradeMenuMaps.h"
+#include "frame/TradeMsgConnection.h"
 #include "platform/core/WinTypes.h"
 
 class CKvtAppProp;
@@ -42,9 +44,14 @@ struct FrameTradeServices {
   std::function<void(int value)> saveAutoTrade;
   // Trade login (WM_KVS_NOTIFY type 8): the frame manager takes the state (2 logged in, else 0).
   std::function<void(CMainFrame* frame, int state)> tradeLoginChanged;
-  // The trade connection indicator's refresh: its state and text (WM_TRADE_MSG_NOTIFY type 7); the frame
-  // manager records them with recordTradeConnState.
-  std::function<int(std::string& text)> tradeConnState;
+  // The program is a trade edition: the status bar shows the trade-message connections indicator.
+  std::function<bool()> tradeEdition;
+  // The message manager's trade-message connections, which the indicator lists; empty: none.
+  std::function<std::vector<TradeMsgConnection>()> tradeMsgConnections;
+  // The trade library's connection state of its active trade service (the caption's first trade state); empty:
+  // no trade library, and the caption shows no trade states.
+  std::function<int()> tradeLibraryState;
+  // The frame manager records the indicator's state and text after each trade-message notification (type 7).
   std::function<void(int state, const std::string& text)> recordTradeConnState;
   // The trade-service record of a trade-service id (the active trade pane's title): its menu switch; false
   // without a record.

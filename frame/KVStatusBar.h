@@ -10,19 +10,12 @@
 
 #include "frame/TextMarquee2.h"
 #include "frame/VeskaFlatTabCtrl.h"
+#include "frame/TradeMsgConnection.h"
 #include "platform/ui/ToolBar.h"
 
 class CKVIconButton;
 class CRIZavirPane;
 class CTradePaneManager;
-
-// One trade-message connection of the message manager, as the connections indicator lists it.
-struct TradeMsgConnection {
-  std::string name;
-  std::string host;
-  int port = 0;
-  bool connected = false;
-};
 
 // What the bar asks of the program; an empty function gives the answer of a program without that service.
 struct StatusBarSources {

@@ -219,8 +219,13 @@ BOOL CMainFrame::SetupCommandBars() {
     if (GetFrameTradeServices().tradeButtonClicked) GetFrameTradeServices().tradeButtonClicked(this, pane);
   };
   sources.actReportStyle = GetFrameTradeServices().actReportStyle;
+  sources.tradeEdition = GetFrameTradeServices().tradeEdition;
+  sources.tradeMsgConnections = GetFrameTradeServices().tradeMsgConnections;
   statusBar_->SetSources(std::move(sources));
   if (!statusBar_->Create(this, kStatusBarWorkspaceCount, WS_CHILD | WS_VISIBLE, kStatusBarId)) return FALSE;
+  // The trade-message connections indicator shows the connections open when the frame is made.
+  std::string tradeConnText;
+  statusBar_->RefreshTradeConnState(tradeConnText, tradeMsgState_);
   statusBar_->SetMinHeight(kStatusBarMinHeight);
   statusBar_->SetReminder(kReminderFramePeriod);
   statusBar_->SetReminderText(IDS_REMINDER_TEXT);
@@ -952,6 +957,12 @@ std::string CMainFrame::GetWindowTitle() const {
   if (CkvDoc* document = GetActiveDocument()) parts.documentTitle = document->GetTitle();
   if (tradeGroupWindow_ != nullptr) parts.tradeViewCaption = tradeGroupWindow_->GetActiveTabTitle();
   parts.extraTitle = loginServices.extraTitle ? loginServices.extraTitle() : std::string();
+  const FrameTradeServices& tradeServices = GetFrameTradeServices();
+  if (tradeServices.tradeLibraryState) {
+    parts.tradeLibrary = true;
+    parts.tradeState1 = tradeServices.tradeLibraryState();
+    parts.tradeState2 = tradeMsgState_;
+  }
   return BuildFrameTitle(parts, [this](UINT id) { return LoadText(id); });
 }
 

@@ -687,6 +687,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // Whether the layout has the group and the active service's accounts may trade one of its markets.
   bool IsGroupTradable(const CKvtAppProp* layout, int group) const;
   LRESULT OnTradeMsgNotify(WPARAM type, LPARAM code);
+  // The status bar lists the trade-message connections again; their state (0 none, 1 all up, 2 some or none
+  // up) is kept for the caption, which is updated. The indicator's text goes to text.
+  int RefreshTradeConnState(std::string& text);
   LRESULT OnTradeBarState(WPARAM code);
   LRESULT OnMainFrameAction(WPARAM action, LPARAM lParam);
   LRESULT OnOpenExternalLink(WPARAM address);
@@ -711,6 +714,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::array<std::vector<UINT>, 2> customIds_;
   std::array<int, 2> customTextOptions_{};
   std::unique_ptr<CKVStatusBar> statusBar_;
+  // The trade-message connections' state the status bar last gave (the caption's second trade state).
+  int tradeMsgState_ = 0;
   std::unique_ptr<CMDIClientWnd> mdiClient_;
   // The child frames the frame made (it destroys them) and the workspace children, each registered by its
   // frame while it lives.

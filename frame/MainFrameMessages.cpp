@@ -686,6 +686,16 @@ LRESULT CMainFrame::OnKvsNotify(WPARAM type, LPARAM lParam) {
   return 0;
 }
 
+int CMainFrame::RefreshTradeConnState(std::string& text) {
+  int state = 0;
+  if (statusBar_ == nullptr) return state;
+  statusBar_->RefreshTradeConnState(text, state);
+  // The caption shows the channel's state as the trade library's second state.
+  tradeMsgState_ = state;
+  OnUpdateFrameTitle();
+  return state;
+}
+
 LRESULT CMainFrame::OnTradeMsgNotify(WPARAM type, LPARAM code) {
   if (static_cast<int>(type) != kTradeMsgType) return 0;
   const FrameManagerServices& frameMgrServices = GetFrameManagerServices();
@@ -695,10 +705,8 @@ LRESULT CMainFrame::OnTradeMsgNotify(WPARAM type, LPARAM code) {
       frameMgrServices.showPopupMessage(kPopupKindTrade, LoadText(IDS_TRADE_MSG_NOTICE));
     return 0;
   }
-  if (!tradeServices.tradeConnState) return 0;
   std::string text;
-  const int state = tradeServices.tradeConnState(text);
-  OnUpdateFrameTitle();
+  const int state = RefreshTradeConnState(text);
   if (tradeServices.recordTradeConnState) tradeServices.recordTradeConnState(state, text);
   if (frameMgrServices.showPopupMessage) frameMgrServices.showPopupMessage(kPopupKindTrade, text);
   return 0;

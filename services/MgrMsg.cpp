@@ -394,6 +394,12 @@ CMsgSymbol* CMgrMsg::FindMsgSymbol(const std::string& msgId, const std::string& 
   return it == symbols_.end() ? nullptr : it->second.get();
 }
 
+std::vector<const CMsgConnInfo*> CMgrMsg::GetConnections() const {
+  std::vector<const CMsgConnInfo*> connections;
+  for (const auto& [key, conn] : connections_) connections.push_back(conn.get());
+  return connections;
+}
+
 std::vector<std::string> CMgrMsg::GetConnectionNames() const {
   std::vector<std::string> names;
   for (const auto& [name, conn] : connNames_) names.push_back(name);

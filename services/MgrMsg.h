@@ -76,6 +76,8 @@ class CMgrMsg : public CMgrObj, public ITradeMsgEvent {
   CMsgSymbol* FindMsgSymbol(const std::string& msgId, const std::string& msgKey) const;
   int GetConnectionCount() const { return static_cast<int>(connections_.size()); }
   int GetSymbolCount() const { return static_cast<int>(symbols_.size()); }
+  // The connections kept now (accounts' and message servers'), in key order; valid until the next change.
+  std::vector<const CMsgConnInfo*> GetConnections() const;
   // The connection names (UID_key) opened through the trade proxy.
   std::vector<std::string> GetConnectionNames() const;
   // Whether a trade service's channel was last asked open (Connect TRUE) rather than closed.

@@ -425,10 +425,10 @@ TEST_F(FrameMgrTrayMenuTest, TheFramesReachTheProgramThroughTheirServices) {
   EXPECT_EQ(services.addresses.urlItem(81), "");
   ASSERT_TRUE(services.login.stockManagerWindow);
   EXPECT_EQ(services.login.stockManagerWindow(), g_pStockMgr->GetSafeHwnd());
-  ASSERT_TRUE(services.trade.recordTradeConnState && services.trade.tradeConnState);
+  ASSERT_TRUE(services.trade.recordTradeConnState);
   services.trade.recordTradeConnState(1, "trade up");
   std::string text;
-  EXPECT_EQ(services.trade.tradeConnState(text), 1);
+  EXPECT_EQ(frameMgr_->GetTradeConnState(text), 1);
   EXPECT_EQ(text, "trade up");
   // A disabled frame is seen; a frame opened through the services joins the others.
   ASSERT_TRUE(services.manager.anyFrameDisabled);

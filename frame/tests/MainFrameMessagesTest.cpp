@@ -182,10 +182,9 @@ class MainFrameMessagesTest : public ::testing::Test {
     services.login.serverTime = [this] { return serverTime_; };
     services.trade.tradePaneTitle = [](const CMainFrame*) { return std::string("VELT"); };
     services.trade.tradeLoginChanged = [this](CMainFrame*, int state) { tradeStates_.push_back(state); };
-    services.trade.tradeConnState = [](std::string& text) {
-      text = "partly connected";
-      return 2;
-    };
+    services.trade.tradeEdition = [] { return true; };
+    services.trade.tradeMsgConnections = [this] { return msgConnections_; };
+    services.trade.tradeLibraryState = [] { return 2; };
     services.trade.recordTradeConnState = [this](int state, const std::string& text) {
       recorded_.emplace_back(state, text);
     };
@@ -281,6 +280,7 @@ class MainFrameMessagesTest : public ::testing::Test {
   std::vector<std::string> external_;
   std::vector<int> tradeStates_;
   std::vector<std::pair<int, std::string>> recorded_;
+  std::vector<TradeMsgConnection> msgConnections_;
 };
 
 struct MenuLinkCase {
@@ -610,14 +610,28 @@ TEST_F(MainFrameMessagesTest, ColoursKindReloadsTheHotKeysAndTheFramesValues) {
 }
 
 TEST_F(MainFrameMessagesTest, TradeMessagesGoToThePopUpOfKindOne) {
+  // A channel up and one down, the second listed twice: the indicator names each once.
+  msgConnections_ = {{"M1", "h1", 1, true}, {"M2", "h2", 2, false}, {"M2", "h2", 2, false}};
   CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->SendMessage(WM_TRADE_MSG_NOTIFY, 6, kTradeMsgCodeNotice), 0);
   EXPECT_TRUE(popups_.empty());
   frame->SendMessage(WM_TRADE_MSG_NOTIFY, kTradeMsgType, kTradeMsgCodeNotice);
   frame->SendMessage(WM_TRADE_MSG_NOTIFY, kTradeMsgType, 3);
-  EXPECT_EQ(popups_, (std::vector<std::pair<int, std::string>>{{1, "<38986>"}, {1, "partly connected"}}));
-  EXPECT_EQ(recorded_, (std::vector<std::pair<int, std::string>>{{2, "partly connected"}}));
+  const std::string partly = "<37173>:M1[h1:1]-<38993> M2[h2:2]-<38992> ";
+  EXPECT_EQ(popups_, (std::vector<std::pair<int, std::string>>{{1, "<38986>"}, {1, partly}}));
+  EXPECT_EQ(recorded_, (std::vector<std::pair<int, std::string>>{{2, partly}}));
+  EXPECT_NE(frame->GetWindowTitle().find("[<47393> : <38993>] [<37173> : <38992>]"), std::string::npos)
+      << frame->GetWindowTitle();
+  // Every channel up: the second trade state is up; none at all: down, and the indicator says there is none.
+  msgConnections_[1].connected = msgConnections_[2].connected = true;
+  frame->SendMessage(WM_TRADE_MSG_NOTIFY, kTradeMsgType, 100);
+  EXPECT_EQ(recorded_.back(), (std::pair<int, std::string>{1, "<37173>:M1[h1:1]-<38993> M2[h2:2]-<38993> "}));
+  EXPECT_NE(frame->GetWindowTitle().find("[<37173> : <38993>]"), std::string::npos) << frame->GetWindowTitle();
+  msgConnections_.clear();
+  frame->SendMessage(WM_TRADE_MSG_NOTIFY, kTradeMsgType, 0);
+  EXPECT_EQ(recorded_.back(), (std::pair<int, std::string>{0, "<37173>: <37377>"}));
+  EXPECT_NE(frame->GetWindowTitle().find("[<37173> : <38991>]"), std::string::npos) << frame->GetWindowTitle();
   frame->DestroyWindow();
 }
 
