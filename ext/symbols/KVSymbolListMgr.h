@@ -72,6 +72,9 @@ class CKVSymbolListMgr {
   void UpdateTSLogin(const std::string& tsid);
   // The id of an account's holdings list.
   static std::string HoldingListID(const std::string& tsid, const std::string& tradeId, int kind);
+  // The symbol id of a holding: an id with its exchange as it is; a bare code (as a trade server reports it)
+  // on the first exchange of the account kind the symbol table knows it on, else on the kind's first exchange.
+  std::string HoldingSymbolID(const std::string& code, int kind) const;
 
   // ---- editing a list by its id ----
   BOOL InsertSymbolList(const std::string& listId, int row, const std::string& symbolId, BOOL before);

@@ -27,8 +27,31 @@ BOOL CKVSymbolListMgr::UpDataTSAccHodling(const std::string& tsid, const std::st
     RemoveSymbolList(id, kListTrade);
     return TRUE;
   }
+  std::string ids;
+  for (std::size_t start = 0; start <= symbols.size();) {
+    std::size_t comma = symbols.find(',', start);
+    if (comma == std::string::npos) comma = symbols.size();
+    const std::string code = symbols.substr(start, comma - start);
+    if (!code.empty()) ids += (ids.empty() ? "" : ",") + HoldingSymbolID(code, kind);
+    start = comma + 1;
+  }
   const std::string name = StrFormat("%s %s", LoadString(IDS_HOLDING_LIST_NAME).c_str(), tradeId.c_str());
-  return AddSymbolList(id, kListTrade, name, symbols, 0);
+  return AddSymbolList(id, kListTrade, name, ids, 0);
+}
+
+std::string CKVSymbolListMgr::HoldingSymbolID(const std::string& code, int kind) const {
+  std::string symbol, exchange;
+  if (m_table.GetSymbolAndExchID(code, symbol, exchange)) return code;
+  for (const HoldingExchanges& row : kHoldingExchanges) {
+    if (row.accountKind != kind) continue;
+    for (const char* candidate : row.exchanges) {
+      std::string known;
+      if (candidate != nullptr && m_table.LookUpSymbolGetString(kSymLookUpID, code, candidate, known) != 0)
+        return known;
+    }
+    return code + "." + row.exchanges[0];
+  }
+  return code;
 }
 
 void CKVSymbolListMgr::UpdateTSLogin(const std::string& tsid) {

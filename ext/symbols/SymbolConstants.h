@@ -131,3 +131,12 @@ inline constexpr const char* kTextGroupListCaption = "自選股清單編輯";
 inline constexpr const char* kTextGroupListAddSymbol = "加入商品";
 inline constexpr const char* kTextGroupListAddHeading = "加入標題";
 inline constexpr const char* kTextGroupListRemove = "移除";
+
+// The exchanges of the symbols an account kind holds (the login service's account kinds: 1 securities, 2 futures
+// and options, 3 Hong Kong), in the order a holding given by its bare code is looked for in the symbol table;
+// the first is taken when the table knows none.
+struct HoldingExchanges {
+  int accountKind;
+  const char* exchanges[2];
+};
+inline constexpr HoldingExchanges kHoldingExchanges[] = {{1, {"TW", "TWO"}}, {2, {"TF", nullptr}}, {3, {"HK", nullptr}}};

@@ -46,6 +46,26 @@ TEST_F(HoldingListsTest, TheListFollowsTheKeptHoldings) {
   EXPECT_EQ(Rows("VELTSIM", "0012345", 2), std::vector<std::string>{"none"});
 }
 
+TEST_F(HoldingListsTest, BareCodesTakeTheExchangeOfTheirAccountKind) {
+  // The symbol table knows one over-the-counter stock; a bare code of it is found there.
+  mgr_.GetSymbolTable().AddSymbol("6547.TWO", "高端疫苗");
+  const struct {
+    int kind;
+    const char* symbols;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {1, "2330,6547,2317.TW", {"2330.TW", "6547.TWO", "2317.TW"}},
+      {2, "TXF00", {"TXF00.TF"}},
+      {3, "0700,,0005", {"0700.HK", "0005.HK"}},
+      {7, "AAPL", {"AAPL"}},  // a kind without exchanges keeps the code
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(KVSSetAccountHolding("VELTSIM", "0012345", c.kind, c.symbols));
+    ASSERT_TRUE(mgr_.UpDataTSAccHodling("VELTSIM", "0012345", c.kind)) << c.symbols;
+    EXPECT_EQ(Rows("VELTSIM", "0012345", c.kind), c.rows) << c.symbols;
+  }
+}
+
 TEST_F(HoldingListsTest, TheListIsNamedAfterItsAccount) {
   ASSERT_TRUE(KVSSetAccountHolding("VELTSIM", "0012345", 1, "2330.TW"));
   ASSERT_TRUE(mgr_.UpDataTSAccHodling("VELTSIM", "0012345", 1));
