@@ -7,11 +7,25 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/CommLogDlg.h"
+#include "app/FrameMgr.h"
+#include "frame/FrameMgrCommandIds.h"
 #include "app/KvcMgr.h"
+#include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
+#include "ext/login/KvsConstants.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/ListID.h"
+#include "frame/KVStatusBar.h"
+#include "data/StockList.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "platform/ui/ReportControl.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/messaging/MsgSymbol.h"
 #include "ext/messaging/TradeDataUpdateEvent.h"
@@ -41,9 +55,11 @@ struct DemoMsgSeen {
 class DemoMsgWindow : public CWnd {
  public:
   std::vector<DemoMsgSeen> seen;
+  int holdingsNotices = 0;  // the login service's holdings notices (a window of the stock manager hears them)
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_KVS_NOTIFY && wParam == KVS_NOTIFY_HOLDINGS) ++holdingsNotices;
     if (message != WM_TRADE_MSG_NOTIFY) return CWnd::WindowProc(message, wParam, lParam);
     DemoMsgSeen s{static_cast<int>(wParam), lParam, {}, {}, {}};
     if (wParam != HVM_NOTIFY_CONN_CLOSED && lParam != 0) {
@@ -68,6 +84,31 @@ class DemoDataListener : public ITradeDataUpdateEvent {
   bool offMainThread = false;
   std::vector<std::string> texts;
 };
+
+// Books a buy of 2330 for the demo's stock account at the broker over https and fills it with a trade through
+// its price; the account's rows at the broker then (the order's and the fill's).
+std::vector<std::string> BookAndFillAnOrder(DemoProgram& program, CSimBroker& broker) {
+  httplib::SSLClient client("127.0.0.1", broker.Port());
+  client.set_ca_cert_path((program.Install() / HVP_DEMO_CERT_FILE).string());
+  client.enable_server_certificate_verification(true);
+  auto res = client.Post("/trade/eOrder.aspx",
+                         std::string("u0=") + kDemoStockAccount + "&p0=" + kDemoStockAccount +
+                             "&p1=0&p3=B&p4=2330&p5=1&p6=L&p7=600",
+                         "application/x-www-form-urlencoded");
+  if (!res || res->status != 200) {
+    ADD_FAILURE() << "the order was not booked";
+    return {};
+  }
+  broker.MarketTrade("2330", 590, 1000);
+  return broker.MsgDesk().Rows(kDemoMsgId, kDemoStockAccount);
+}
+
+bool SawRows(const DemoMsgWindow& window, const std::vector<std::string>& rows) {
+  for (const DemoMsgSeen& s : window.seen) {
+    if ((s.type == HVM_NOTIFY_RECORD || s.type == HVM_NOTIFY_RECORDS) && s.rows == rows) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -97,27 +138,9 @@ TEST(TradeMsgEndToEndTest, TheDemoTradeLoginsChannelCarriesAFilledOrderAndItsLog
   DemoDataListener listener;
   msg->AddTradeDataListener(&listener);
   [&] {
-    // An order of the stock account, booked at the broker over https and filled by a trade through its price.
-    httplib::SSLClient client("127.0.0.1", broker->Port());
-    client.set_ca_cert_path((program.Install() / HVP_DEMO_CERT_FILE).string());
-    client.enable_server_certificate_verification(true);
-    auto res = client.Post("/trade/eOrder.aspx",
-                           std::string("u0=") + kDemoStockAccount + "&p0=" + kDemoStockAccount +
-                               "&p1=0&p3=B&p4=2330&p5=1&p6=L&p7=600",
-                           "application/x-www-form-urlencoded");
-    ASSERT_TRUE(res);
-    ASSERT_EQ(res->status, 200);
-    broker->MarketTrade("2330", 590, 1000);
-    const std::vector<std::string> rows = broker->MsgDesk().Rows(kDemoMsgId, kDemoStockAccount);
+    const std::vector<std::string> rows = BookAndFillAnOrder(program, *broker);
     ASSERT_EQ(rows.size(), 2u) << "the order's row and the fill's";
-    ASSERT_TRUE(PumpMessagesUntil(
-        [&] {
-          for (const DemoMsgSeen& s : window.seen) {
-            if ((s.type == HVM_NOTIFY_RECORD || s.type == HVM_NOTIFY_RECORDS) && s.rows == rows) return true;
-          }
-          return false;
-        },
-        kDemoWaitMs))
+    ASSERT_TRUE(PumpMessagesUntil([&] { return SawRows(window, rows); }, kDemoWaitMs))
         << "the window got the symbol with both rows";
     ASSERT_TRUE(PumpMessagesUntil([&] { return !listener.texts.empty(); }, kDemoWaitMs));
     EXPECT_FALSE(listener.offMainThread);
@@ -135,5 +158,86 @@ TEST(TradeMsgEndToEndTest, TheDemoTradeLoginsChannelCarriesAFilledOrderAndItsLog
   }();
   msg->RemoveTradeDataListener(&listener);
   msg->RemoveNotifyWnd(WM_TRADE_MSG_NOTIFY, window.GetSafeHwnd());
+  window.DestroyWindow();
+}
+
+TEST(TradeMsgEndToEndTest, AFillReachesTheStockManagersWindowsAndTheHoldingsRefreshMakesItsHoldingsList) {
+  DemoProgram program{"trade-msg-relay"};
+  ASSERT_TRUE(program.Start());
+  ASSERT_TRUE(PumpMessagesUntil([] { return KVSIsLogin() != FALSE; }, kDemoWaitMs));
+  CMgrMsg* msg = KvcMgr().GetMgrMsg();
+  CMgrHV2* bridge = KvcMgr().GetMgrHV2();
+  CFrameMgr* frameMgr = CFrameMgr::GetLive();
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  ASSERT_NE(frameMgr, nullptr);
+  CMainFrame* frame = program.MainFrame(0);
+  ASSERT_NE(frame, nullptr);
+
+  // The channel's connection state reaches the main frame through the stock manager: the indicator lists the
+  // connection up, the caption's second trade state says so and the trade communication log has the line.
+  std::string connText;
+  ASSERT_TRUE(PumpMessagesUntil([&] { return frameMgr->GetTradeConnState(connText) == 1; }, kDemoWaitMs))
+      << connText;
+  const CMsgConnInfo* conn = msg->FindConnection(kDemoMsgId);
+  ASSERT_NE(conn, nullptr);
+  const std::string line = std::string(kDemoMsgId) + "[" + conn->server + ":" + std::to_string(conn->port) + "]-" +
+                           LoadString(IDS_TRADE_STATE_UP);
+  EXPECT_NE(connText.find(line), std::string::npos) << connText;
+  CKVStatusBar* bar = frame->GetStatusBar();
+  ASSERT_NE(bar, nullptr);
+  const int pane = bar->CommandToIndex(kPaneTradeConn);
+  ASSERT_GE(pane, 0) << "a trade edition shows the indicator";
+  EXPECT_TRUE(bar->IsPaneEnabled(pane));
+  EXPECT_EQ(bar->GetPaneTip(pane), connText);
+  EXPECT_NE(frame->GetWindowTitle().find("[" + LoadString(IDS_TITLE_TRADE_CONN2) + " : " + LoadString(IDS_TRADE_STATE_UP) + "]"),
+            std::string::npos)
+      << frame->GetWindowTitle();
+  frameMgr->SendMessage(WM_COMMAND, ID_CMD_COMM_LOG_1, 0);
+  CCommLogDlg* log = frameMgr->GetCommLogWindow(1);
+  ASSERT_NE(log, nullptr);
+  ASSERT_NE(log->GetSafeHwnd(), nullptr);
+  CReportControl& report = log->GetReport();
+  bool logged = false;
+  for (int row = 0; row < report.GetRowCount(); ++row)
+    logged = logged || report.GetCellText(row, report.GetColumn(2)).find(line) != std::string::npos;
+  EXPECT_TRUE(logged) << "the trade communication log lists the channel";
+  log->SendMessage(WM_COMMAND, IDOK, 0);
+
+  // A window registered with the stock manager gets the filled order's rows as the manager relays them.
+  DemoMsgWindow window;
+  ASSERT_TRUE(window.CreateHidden("TestDemoRelayWindow"));
+  ASSERT_TRUE(g_pStockMgr->AddNotifyWnd(window.GetSafeHwnd()));
+  [&] {
+    const std::vector<std::string> rows = BookAndFillAnOrder(program, *broker);
+    ASSERT_EQ(rows.size(), 2u) << "the order's row and the fill's";
+    ASSERT_TRUE(PumpMessagesUntil([&] { return SawRows(window, rows); }, kDemoWaitMs))
+        << "the stock manager relayed the symbol with both rows";
+
+    // The holdings refresh after the fill: the login service tells of the account's holdings (type 9), the
+    // stock manager keeps them as the account's holdings list.
+    const std::string tsid = bridge->GetTSID(0);
+    const std::string listId = CKVSymbolListMgr::HoldingListID(tsid, kDemoStockAccount, HVP_MARKET_STOCK);
+    CKVSymbolListMgr* lists = g_pStockMgr->GetSymbolListMgr();
+    ASSERT_TRUE(bridge->RefreshHoldings(0, HVP_MARKET_STOCK));
+    ASSERT_TRUE(PumpMessagesUntil(
+        [&] { return window.holdingsNotices > 0 && lists->FindSymbolList(kListTrade, listId) >= 0; }, kDemoWaitMs));
+    std::vector<std::string> held;
+    lists->GetSymbolListIDs(kListTrade, lists->FindSymbolList(kListTrade, listId), held);
+    EXPECT_NE(std::find(held.begin(), held.end(), "2330.TW"), held.end()) << "the bought symbol is held";
+    // A quote page over the holdings list shows the bought symbol.
+    CListID holdings(kListTrade, listId);
+    CStockList* list = nullptr;
+    ASSERT_TRUE(g_pStockMgr->CreateStockList(&holdings, &list, 1));
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> shown;
+    for (int i = 0; i < list->GetCount(); ++i) {
+      std::string id;
+      if (list->GetSymbolID(i, id, FALSE)) shown.push_back(id);
+    }
+    list->Release();
+    EXPECT_EQ(shown, held);
+  }();
+  g_pStockMgr->RemoveNotifyWnd(window.GetSafeHwnd());
   window.DestroyWindow();
 }
