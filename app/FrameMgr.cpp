@@ -53,6 +53,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
 #include "ext/login/KvsProxy.h"
+#include "ext/login/KvsRecords.h"
 #include "ext/symbols/StockDataStore.h"
 #include "ext/marketdata/HQCmdSvc.h"
 #include "ext/marketdata/HQObj.h"
@@ -170,6 +171,22 @@ BOOL CFrameMgr::Init(int addOnFrames) {
     if (clock_ != nullptr) clock_->Update(true);
   };
   host.editionCode = [&program = program_] { return program.GetEditionCode(); };
+  // What a login or logout asks of the frame manager and the plug-ins' application object.
+  host.onLogout = [this] {
+    FireCloudSync(0);
+    HQCmdSvr::hqCmdSvcDisconnect();
+  };
+  host.onOrderReturnTabs = [this](int accountType) { ShowOrderReturnTabs(accountType); };
+  host.userUiFunctions = [&program = program_](BOOL reread) {
+    CWebCookies* cookies = program.GetWebCookies();
+    if (cookies == nullptr) return std::string();
+    if (reread) cookies->CacheUserExtraValue(kUserExtraUIFunc);
+    return cookies->GetUserExtraValue(kUserExtraUIFunc);
+  };
+  host.connectCommandService = [] { ConnectCommandService(); };
+  host.onTradeLogin = [this](const std::string& /*tsid*/, BOOL loggedIn) {
+    if (zrApp_ != nullptr) zrApp_->FireTradeLoginChanged(loggedIn ? kZRTradeLoginCode : kZRTradeLogoutCode);
+  };
   g_pStockMgr->SetHost(std::move(host));
   g_pStockMgr->SetMarketFeed(TRUE);
   // The panes' quote lists subscribe their symbols at the data service.
@@ -1159,6 +1176,24 @@ void CFrameMgr::SaveBookmarkGroups() {
   for (CMainFrame* frame : mainFrames_) frames.push_back({frame->GetSettingsKey(), std::nullopt});
   if (!CFrameDataUtil::SaveBookmarkGroups(*store, frames))
     MainLog()(kLogFailure).Write("CFrameMgr::SaveBookmarkGroups not saved");
+}
+
+void CFrameMgr::ShowOrderReturnTabs(int accountType) {
+  for (CMainFrame* frame : mainFrames_) {
+    // A frame shows the tab only while the login has an order-return account type.
+    if (!frame->ShowWorkspaceTab(TRUE, kWorkspaceKindOrderReturn)) continue;
+    std::string module;
+    if (accountType != 0 && frame->GetModuleName(accountType, module) && !module.empty())
+      frame->OpenURLInWorkspace(kOrderReturnWorkspaceKey, module, 0);
+  }
+}
+
+void CFrameMgr::ConnectCommandService() {
+  char block[KVS_HQSINFO_SIZE] = {};
+  const std::string db = KVSGetHQSInfo(block) ? std::string(reinterpret_cast<const KVS_HQSINFO*>(block)->dbServer)
+                                              : std::string();
+  const int code = HQCmdSvr::hqCmdSvcConnect(db, GetUserSettings().Key());
+  if (code != 0) MainLog()(kLogInfo).Write("CFrameMgr the command service does not connect (%d)", code);
 }
 
 void CFrameMgr::FireCloudSync(int code) {

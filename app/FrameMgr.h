@@ -204,6 +204,10 @@ class CFrameMgr : public CWnd {
   BOOL ReadHtmlData(const std::string& key, std::string& out) const;
   BOOL WriteHtmlData(const std::string& key, const std::string& data);
   void FireCloudSync(int code);
+  // At a login: every main frame shows its order-return tab and opens the module of the account type there.
+  void ShowOrderReturnTabs(int accountType);
+  // Connects the command service with the login's database server and the user's data key; a refusal is logged.
+  static void ConnectCommandService();
   // Every main frame reloads its per-field (per-symbol) colour table; every main frame saves the selected group
   // of its bookmark bar.
   void ReloadFieldColors();

@@ -169,3 +169,7 @@ constexpr UINT kSymbolMenuExtraCommand = 6118;
 constexpr UINT IDS_SYMBOL_MENU_EXTRA = 40031;
 // The login-service call code that announces a changed symbol list.
 constexpr int kKvsCallSymbolListChanged = 4;
+
+// What the plug-ins' application object is told of a trade login and logout (CZRAppImp::FireTradeLoginChanged).
+constexpr int kZRTradeLoginCode = 2;
+constexpr int kZRTradeLogoutCode = 0;

@@ -114,3 +114,6 @@ constexpr int kFeedDaySeries[] = {1, 5, kFeedOrderTotalSeries, kFeedMinuteSeries
 // A trade-message row opening with this kind is a ready notice of the order-return service: the 16 characters
 // after it name what is ready.
 inline constexpr const char* kReadyNoticePrefix = "12";
+
+// The user function (a token of the login's "UIFUNC" value) that turns real-time sorting on.
+inline constexpr const char* kRealTimeSortFunction = "RTSORT";

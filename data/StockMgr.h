@@ -30,6 +30,8 @@ struct StockMgrHost {
   std::function<void()> connectCommandService;
   // A trade service logged in or out: the trade-side managers reload, the trade-state listeners hear of it.
   std::function<void(const std::string& tsid, BOOL loggedIn)> onTradeLogin;
+  // The user's "UIFUNC" value of the login service; with reread it is first taken from the service again.
+  std::function<std::string(BOOL reread)> userUiFunctions;
 };
 
 // The login service's 292-byte exchange-authorisation record: the exchange number as decimal text at byte 0,
@@ -165,6 +167,8 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   void OnLogin();
   void OnLogout();
   LRESULT OnTradeLoginChanged(WPARAM wParam, LPARAM lParam);
+  // Real-time sorting is on exactly when the user's "UIFUNC" value names it (reread: from the login service).
+  void ApplyRealTimeSort(BOOL reread);
   // Hands the ready notices of the symbol's last update to the order-return service; TRUE when it took one.
   BOOL TakeReadyNotice(const CMsgSymbol& symbol);
 

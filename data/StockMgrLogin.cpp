@@ -106,6 +106,13 @@ void CStockMgr::OnLogin() {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CStockMgr: the system files were not moved: %s", e.what());
   }
   if (m_host.connectCommandService) m_host.connectCommandService();
+  ApplyRealTimeSort(TRUE);
+  // The frames add or drop the quote manager's command on their quick bars at their own login step.
+}
+
+void CStockMgr::ApplyRealTimeSort(BOOL reread) {
+  if (!m_host.userUiFunctions || g_pSysParam == nullptr) return;
+  g_pSysParam->SetRTSortEnabled(m_host.userUiFunctions(reread).find(kRealTimeSortFunction) != std::string::npos);
 }
 
 void CStockMgr::OnLogout() {
@@ -145,6 +152,7 @@ LRESULT CStockMgr::OnKvsConfigChanged(const BYTE* payload) {
     case kConfigSysParam:
       if (g_pSysParam != nullptr && !g_pSysParam->Reload())
         KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CStockMgr: the changed settings do not load");
+      ApplyRealTimeSort(FALSE);
       break;
     default:
       break;

@@ -16,6 +16,7 @@
 #include "app/FrameMgr.h"
 #include "frame/FrameMgrCommandIds.h"
 #include "app/KvcMgr.h"
+#include "app/ZRAppImp.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsConstants.h"
@@ -83,6 +84,13 @@ class DemoDataListener : public ITradeDataUpdateEvent {
   std::thread::id mainThread = std::this_thread::get_id();
   bool offMainThread = false;
   std::vector<std::string> texts;
+};
+
+// What the plug-ins' application object tells its sinks of trade logins.
+struct DemoAppSink : IZRAppSink {
+  std::vector<int> tradeStates;
+  void OnTradeLoginChanged(int state) override { tradeStates.push_back(state); }
+  void OnQuoteConnectionChanged(int) override {}
 };
 
 // Books a buy of 2330 for the demo's stock account at the broker over https and fills it with a trade through
@@ -237,6 +245,14 @@ TEST(TradeMsgEndToEndTest, AFillReachesTheStockManagersWindowsAndTheHoldingsRefr
     }
     list->Release();
     EXPECT_EQ(shown, held);
+
+    // The trade logout reaches the plug-ins' application object through the stock manager.
+    DemoAppSink sink;
+    ASSERT_EQ(frameMgr->GetZRApp()->AddSink(&sink), 1);
+    ASSERT_EQ(bridge->Connect(0, FALSE, TRUE), 1);
+    EXPECT_TRUE(PumpMessagesUntil([&] { return !sink.tradeStates.empty(); }, kDemoWaitMs));
+    EXPECT_EQ(sink.tradeStates, std::vector<int>{1});
+    frameMgr->GetZRApp()->RemoveSink(&sink);
   }();
   g_pStockMgr->RemoveNotifyWnd(window.GetSafeHwnd());
   window.DestroyWindow();

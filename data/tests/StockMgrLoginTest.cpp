@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "config/SysParam.h"
 #include "data/DataConstants.h"
 #include "data/StockMgr.h"
 #include "data/SystemFileStore.h"
@@ -95,6 +96,32 @@ TEST_F(StockMgrLoginTest, EveryNotificationIsRelayedAndOnlyItsOwnWorkIsDone) {
     EXPECT_EQ(logouts, c.logouts) << c.type;
     EXPECT_EQ(tradeLogins, c.tradeLogins) << c.type;
   }
+}
+
+TEST_F(StockMgrLoginTest, ASettingsChangeTurnsRealTimeSortingOnExactlyWhenTheUserFunctionsNameIt) {
+  const struct {
+    const char* functions;
+    BOOL on;
+  } cases[] = {{"A1;RTSORT;B2", TRUE}, {"A1;B2", FALSE}, {"RTSORT", TRUE}, {"", FALSE}};
+  const BOOL before = g_pSysParam->IsRTSortEnabled();
+  std::vector<BOOL> rereads;
+  std::string functions;
+  StockMgrHost host;
+  host.userUiFunctions = [&](BOOL reread) {
+    rereads.push_back(reread);
+    return functions;
+  };
+  mgr_.SetHost(host);
+  std::vector<BYTE> payload = Payload();
+  const std::int32_t settings = 12;
+  std::memcpy(payload.data() + KVS_NOTIFY_COMMAND_OFFSET, &settings, sizeof settings);
+  for (const auto& c : cases) {
+    functions = c.functions;
+    Send(KVS_NOTIFY_COMMAND, &payload);
+    EXPECT_EQ(g_pSysParam->IsRTSortEnabled(), c.on) << c.functions;
+  }
+  EXPECT_EQ(rereads, std::vector<BOOL>(std::size(cases), FALSE)) << "the cached value";
+  g_pSysParam->SetRTSortEnabled(before);
 }
 
 TEST_F(StockMgrLoginTest, AHoldingsChangeGivesTheAccountItsHoldingsList) {
