@@ -41,6 +41,7 @@ CKvcMgr::CKvcMgr(IProgramFacts& program) : program_(program) {
   // The login drives the data service; every data notification reaches the DDE, alert and spreadsheet managers.
   mgrKvs_.SetDataService(&mgrHq_);
   mgrKvs_.SetOrderReturnService(&mgrNEB_);
+  mgrKvs_.SetMessageService(&mgrMsg_);
   // The trade bridge binds the trade-message channel and, in a trade edition, hands its login to the data service.
   mgrHV2_.SetMsgMgr(&mgrMsg_);
   mgrMsg_.SetBridge(&mgrHV2_);

@@ -1,4 +1,5 @@
 #include "services/MgrKvs.h"
+#include "services/MgrMsg.h"
 
 #include <algorithm>
 #include <chrono>
@@ -292,7 +293,14 @@ BOOL CMgrKvs::Connect(BOOL connect, int mode) {
   // Whether the user has an order-return server is known only while logged in.
   const BOOL hasOrderReturn = Host().HasNebServer();
   KVSLogout(m_hWnd);
-  if (hasOrderReturn && orderReturn_ != nullptr) orderReturn_->Connect(FALSE, 0);
+  if (hasOrderReturn) {
+    if (orderReturn_ != nullptr) orderReturn_->Connect(FALSE, 0);
+    if (msg_ != nullptr) {
+      msg_->Connect(FALSE, kMsgServiceServers);
+      msg_->RemoveNotifyWnd(WM_TRADE_MSG_NOTIFY, Host().GetStockMgrWnd());
+      msg_->RemoveNotifyWnd(WM_MSG_SERVICE_NOTIFY, Host().GetStockMgrWnd());
+    }
+  }
   return TRUE;
 }
 
@@ -463,7 +471,14 @@ int CMgrKvs::LoginInfo(CWnd* messageOwner, BOOL skip) {
   }
   SetDetectTimeFromLogin();
   SetRtExchanges();
-  if (orderReturn_ != nullptr && Host().HasNebServer()) orderReturn_->Connect(TRUE, 0);
+  if (Host().HasNebServer()) {
+    if (orderReturn_ != nullptr) orderReturn_->Connect(TRUE, 0);
+    if (msg_ != nullptr) {
+      msg_->AddNotifyWnd(WM_TRADE_MSG_NOTIFY, Host().GetStockMgrWnd());
+      msg_->AddNotifyWnd(WM_MSG_SERVICE_NOTIFY, Host().GetStockMgrWnd());
+      msg_->Connect(TRUE, kMsgServiceServers);
+    }
+  }
 
   // The user's data set: a change after start-up needs a restart; before it, the refresh starts at once.
   std::string dataSet = ReadExtra("DataSet");

@@ -18,6 +18,7 @@
 
 class CDialog;
 class CMgrHq;
+class CMgrMsg;
 class CUserSettings;
 
 class CMgrKvs : public CMgrObj, public ILoginServiceLink {
@@ -45,6 +46,9 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
   // The order-return service's manager, connected after each login and disconnected at logout when the user
   // has an order-return server.
   void SetOrderReturnService(CMgrObj* orderReturn) { orderReturn_ = orderReturn; }
+  // The message-service manager: a login with an order-return server registers the stock manager's window with
+  // it and connects the login's message servers; the logout closes them and takes the window off again.
+  void SetMessageService(CMgrMsg* msg) { msg_ = msg; }
   // The trading library's stock manager window: the second receiver of the relay.
   void SetTradeStockMgrWnd(HWND hwnd) { tradeStockMgrWnd_ = hwnd; }
 
@@ -149,6 +153,7 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
   std::thread exitWaiter_;
   CMgrHq* dataService_ = nullptr;
   CMgrObj* orderReturn_ = nullptr;
+  CMgrMsg* msg_ = nullptr;
   HWND tradeStockMgrWnd_ = nullptr;
   bool libraryStarted_ = false;
   bool loginDialogUp_ = false;

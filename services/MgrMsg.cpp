@@ -1,6 +1,7 @@
 #include "services/MgrMsg.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -71,9 +72,24 @@ struct MsgServerEntry {
   int port = 0;
 };
 
-// The login service's record names no message servers of its own yet (only its order-return server), so the
-// message service has none to open until it does; the steps below then run over its list.
-std::vector<MsgServerEntry> MsgServersOf(const KVS_NEBINFO&) { return {}; }
+// The message servers the login's record names, in order; an entry without a name or host is left out.
+std::vector<MsgServerEntry> MsgServersOf(const KVS_NEBINFO& info) {
+  std::vector<MsgServerEntry> servers;
+  for (int i = 0; info.msgServers != nullptr && i < info.msgServerCount; ++i) {
+    const KVS_MSGSERVER& entry = info.msgServers[i];
+    MsgServerEntry server;
+    server.name = std::string(entry.name, strnlen(entry.name, sizeof entry.name));
+    server.host = std::string(entry.host, strnlen(entry.host, sizeof entry.host));
+    // The record keeps the port in 16 bits.
+    server.port = static_cast<std::uint16_t>(entry.port);
+    if (server.name.empty() || server.host.empty()) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMgrMsg: message server %d of the login has no name or host", i);
+      continue;
+    }
+    servers.push_back(std::move(server));
+  }
+  return servers;
+}
 
 }  // namespace
 
@@ -428,7 +444,7 @@ int CMgrMsg::DataMode() const {
 }
 
 BOOL CMgrMsg::Connect(BOOL connect, int index) {
-  if (index == -1) return ConnectMsgService(connect);
+  if (index == kMsgServiceServers) return ConnectMsgService(connect);
   if (index < 0) return FALSE;
   tradeChannels_[index] = connect != FALSE;
   if (Host().GetIniValues().connMsg == 0) return TRUE;
@@ -467,10 +483,17 @@ BOOL CMgrMsg::ConnectMsgService(BOOL connect) {
     for (auto& [key, symbol] : symbols_) {
       SendNotify(WM_TRADE_MSG_NOTIFY, HVM_NOTIFY_RELOAD, reinterpret_cast<LPARAM>(symbol.get()));
     }
-    for (const MsgServerEntry& s : servers) {
-      connections_.erase(s.name);
-      HQMsgDisconnect(s.name.c_str());
-      HQMsgRemoveConnectInfo(s.name.c_str());
+    // The servers it opened are closed, whatever the record says now: at a logout the login service has
+    // already forgotten them.
+    std::vector<std::string> opened;
+    for (const auto& [key, conn] : connections_)
+      if (conn->mode == CONN_MSG_SERVER && conn->tradeServiceId.empty()) opened.push_back(key);
+    for (const MsgServerEntry& s : servers)
+      if (std::find(opened.begin(), opened.end(), s.name) == opened.end()) opened.push_back(s.name);
+    for (const std::string& name : opened) {
+      connections_.erase(name);
+      HQMsgDisconnect(name.c_str());
+      HQMsgRemoveConnectInfo(name.c_str());
     }
     SendNotify(WM_TRADE_MSG_NOTIFY, HVM_NOTIFY_CONN_CLOSED, 0);
   }

@@ -55,3 +55,7 @@ constexpr UINT IDS_NEB_INIT_2 = 10020;
 constexpr UINT IDS_RTD_INIT_1 = 10021;
 constexpr UINT IDS_RTD_INIT_2 = 10022;
 constexpr UINT IDS_DDE_TOPIC = 47300;
+
+// The message-service manager's Connect index that stands for the login's message servers rather than a trade
+// server's account connections.
+constexpr int kMsgServiceServers = -1;

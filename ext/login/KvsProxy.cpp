@@ -47,6 +47,7 @@ struct LoginData {
   std::vector<std::pair<int, std::string>> nebEntries;
   std::string nebAccounts;
   std::string nebAddress;
+  std::vector<KvsAccount::MsgServer> msgServers;
   bool hasHqs = false;
   KVS_HQSINFO hqs{};
 };
@@ -286,6 +287,7 @@ void RunLogin(HWND window, std::string user, std::string password, std::string s
         data.nebEntries = account->nebEntries;
         data.nebAccounts = account->nebAccounts;
         data.nebAddress = account->nebAddress;
+        data.msgServers = account->msgServers;
         data.userInfo = account->userInfo;
         data.extra = account->extra;
         for (int k = 0; k < 3; ++k) data.auth[k] = account->auth[k];
@@ -697,6 +699,16 @@ BOOL KVSGetNEBInfo(KVS_NEBINFO* record) {
       CopyText(record->entries[i].text, sizeof(record->entries[i].text), data.nebEntries[i].second);
     }
     record->entryCount = static_cast<int>(data.nebEntries.size());
+  }
+  if (!data.msgServers.empty()) {
+    record->msgServers = new KVS_MSGSERVER[data.msgServers.size()];
+    for (std::size_t i = 0; i < data.msgServers.size(); ++i) {
+      KVS_MSGSERVER& entry = record->msgServers[i];
+      CopyText(entry.name, sizeof(entry.name), data.msgServers[i].name);
+      CopyText(entry.host, sizeof(entry.host), data.msgServers[i].host);
+      entry.port = static_cast<std::int16_t>(data.msgServers[i].port);
+    }
+    record->msgServerCount = static_cast<int>(data.msgServers.size());
   }
   if (!data.nebAccounts.empty()) {
     record->accounts = new char[data.nebAccounts.size() + 1];

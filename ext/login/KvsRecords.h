@@ -79,6 +79,14 @@ struct KVS_NEBENTRY {
   char text[33];
 };
 
+// A message server the login names beside its order-return server: the message service connects to it under
+// its name.
+struct KVS_MSGSERVER {
+  char name[130];
+  char host[130];
+  std::int16_t port;
+};
+
 // The order-return server of the user (KVSGetNEBInfo). The arrays are allocated by the service and belong to the
 // record afterwards: Free releases them (delete[]), Clear forgets them without freeing.
 struct KVS_NEBINFO {
@@ -92,6 +100,8 @@ struct KVS_NEBINFO {
   int entryCount;        // elements of entries
   char* accounts;        // the login's order-return accounts, ","-separated, zero-terminated (may be null)
   char address[129];     // where the service connects: a host, optionally a '\\' or '/' and a table
+  KVS_MSGSERVER* msgServers;  // the login's message servers (may be null)
+  int msgServerCount;         // elements of msgServers
 
   void Clear() {
     name[0] = '\0';
@@ -104,12 +114,17 @@ struct KVS_NEBINFO {
     entryCount = 0;
     accounts = nullptr;
     address[0] = '\0';
+    msgServers = nullptr;
+    msgServerCount = 0;
   }
   void Free() {
     delete[] servers;
     delete[] ports;
     delete[] entries;
     delete[] accounts;
+    delete[] msgServers;
+    msgServers = nullptr;
+    msgServerCount = 0;
     servers = nullptr;
     ports = nullptr;
     portCount = 0;

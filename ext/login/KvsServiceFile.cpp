@@ -61,6 +61,9 @@ void ReadEntitlements(const pugi::xml_node& node, KvsAccount& account) {
     account.nebAccounts = neb.attribute("Accounts").as_string();
     for (pugi::xml_node entry : neb.children("Entry"))
       account.nebEntries.emplace_back(entry.attribute("Key").as_int(0), entry.attribute("Text").as_string());
+    for (pugi::xml_node server : neb.children("MsgServer"))
+      account.msgServers.push_back({server.attribute("Name").as_string(), server.attribute("Host").as_string(),
+                                    server.attribute("Port").as_int(0)});
   }
   for (pugi::xml_node auth : node.children("Auth")) {
     int kind = auth.attribute("Kind").as_int(-1);

@@ -15,6 +15,7 @@
 //     <NEB Name="host:port" Type="2" Server="NEB1" Accounts="a,b" Address="host\table">  order-return
 //                                                       server (KVSGetNEBInfo)
 //       <Entry Key="3" Text="..."/>                     a keyed text of it
+//       <MsgServer Name="MSG1" Host="host" Port="9200"/>   a message server of the login
 //     </NEB>
 //     <UserInfo Item="24" Key="FeeRate">0.001425</UserInfo>   user information (KVSGetUserInfo)
 //     <Extra Key="RTVer">2</Extra>                      extra value (KVSGetUserExtraValue)
@@ -59,6 +60,12 @@ struct KvsAccount {
   std::vector<std::pair<int, std::string>> nebEntries;  // keyed texts
   std::string nebAccounts;                    // ","-separated order-return accounts
   std::string nebAddress;                     // where the order-return service connects (host, table)
+  struct MsgServer {
+    std::string name;
+    std::string host;
+    int port = 0;
+  };
+  std::vector<MsgServer> msgServers;          // the message servers the message service connects to
 };
 
 // The entitlements of a trade identity of one trade service (its name is the identity).

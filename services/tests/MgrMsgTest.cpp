@@ -4,6 +4,11 @@
 // listeners on the main thread.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstring>
 #include <string>
@@ -11,6 +16,9 @@
 #include <vector>
 
 #include "ext/base/RcFile.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/login/tests/KvsTestFixture.h"
+#include "ext/messaging/MsgService.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeMsgProxy.h"
 #include "ext/trade/TradeProxy.h"
@@ -139,6 +147,23 @@ std::string MsgRecordOf(char kind, int n) {
   return record;
 }
 
+// Starts the manager as the program starts it, under the parent, with the receiver on its trade messages.
+void StartMsgMgr(CMgrMsg& mgr, TestServiceHost& host, CWnd& parent, MsgReceiverWnd& receiver) {
+  mgr.SetHost(&host);
+  int keepRunning = 1;
+  ASSERT_TRUE(mgr.InitPre(&keepRunning));
+  ASSERT_TRUE(mgr.InitPos(&parent));
+  ASSERT_TRUE(receiver.CreateHidden("TestMsgReceiver"));
+  mgr.AddNotifyWnd(WM_TRADE_MSG_NOTIFY, receiver.GetSafeHwnd());
+}
+
+void StopMsgMgr(CMgrMsg& mgr, MsgReceiverWnd& receiver) {
+  mgr.TermPre();
+  mgr.TermPos();
+  receiver.DestroyWindow();
+  mgr.DestroyWindow();
+}
+
 // A message page's answer of rows first .. first + count - 1 of a key.
 std::string MsgRowsAnswer(const std::string& msgId, const std::string& key, int first, int count, char kind = 'O') {
   std::string xml = "<Result><Msgs Last='" + std::to_string(first + count) + "'><Conn ID='" + msgId + "' State='0'/>";
@@ -166,19 +191,11 @@ class MgrMsgChannelTest : public ::testing::Test {
     ASSERT_TRUE(bridge_.InitPos(&parent_));
     ASSERT_EQ(bridge_.GetServerCount(), 2);
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(bridge_.GetServer(i)->InitTSObject(&bridge_));
-    mgr_.SetHost(&host_);
     mgr_.SetBridge(&bridge_);
-    int keepRunning = 1;
-    ASSERT_TRUE(mgr_.InitPre(&keepRunning));
-    ASSERT_TRUE(mgr_.InitPos(&parent_));
-    ASSERT_TRUE(receiver_.CreateHidden("TestMsgReceiver"));
-    mgr_.AddNotifyWnd(WM_TRADE_MSG_NOTIFY, receiver_.GetSafeHwnd());
+    StartMsgMgr(mgr_, host_, parent_, receiver_);
   }
   void TearDown() override {
-    mgr_.TermPre();
-    mgr_.TermPos();
-    receiver_.DestroyWindow();
-    mgr_.DestroyWindow();
+    StopMsgMgr(mgr_, receiver_);
     bridge_.TermPre();
     parent_.DestroyWindow();
     HVFini();
@@ -422,3 +439,111 @@ TEST_F(MgrMsgChannelTest, SymbolsComeAndGoWhileRecordsArrive) {
   EXPECT_FALSE(listener.offMainThread);
   EXPECT_EQ(mgr_.FindMsgSymbol("M09", "K09"), nullptr);
 }
+
+namespace {
+
+// A port on the loopback address that takes connections while the object lives.
+class LoopbackListener {
+ public:
+  LoopbackListener() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(fd_, 4) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+      return;
+    port_ = ntohs(address.sin_port);
+  }
+  ~LoopbackListener() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int Port() const { return port_; }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+// The login service's user with an order-return server and two message servers: one that takes connections and
+// one on a port nobody listens on.
+std::string MsgServersService(int port) {
+  return std::string(R"(<?xml version="1.0"?>
+<KvsService>
+  <Account Name="bob" FullID="bob@VESKA">
+    <NEB Name="neb.example:7001" Type="3" Server="NEBSRV" Address="neb.example\ORD">
+      <MsgServer Name="MSGUP" Host="127.0.0.1" Port=")") +
+         std::to_string(port) + R"("/>
+      <MsgServer Name="" Host="127.0.0.1" Port="9"/>
+      <MsgServer Name="MSGDOWN" Host="127.0.0.1" Port="1"/>
+    </NEB>
+  </Account>
+</KvsService>
+)";
+}
+
+class MgrMsgServersTest : public KvsTest {
+ protected:
+  void SetUp() override {
+    KvsTest::SetUp();
+    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    ASSERT_GT(listener_.Port(), 0);
+    WriteService(MsgServersService(listener_.Port()));
+    SetPassword("bob", "Bob-Pass-1");
+    Start();
+    ASSERT_TRUE(KVSLogin(nullptr, "bob", "Bob-Pass-1", "10.1.1.1:80", "kvssvr", "", ""));
+    ASSERT_TRUE(WaitLoginEnded());
+    ASSERT_TRUE(parent_.CreateHidden("TestMsgServersFrameMgr"));
+    StartMsgMgr(mgr_, host_, parent_, receiver_);
+  }
+  void TearDown() override {
+    StopMsgMgr(mgr_, receiver_);
+    parent_.DestroyWindow();
+    HQMsgFini();
+    KvsTest::TearDown();
+  }
+  // The connection state the receiver was last sent for a server's name (0: none).
+  int StateSent(const std::string& name) const {
+    int state = 0;
+    for (const MsgSeen& s : receiver_.seen)
+      if (s.type == HVM_NOTIFY_CONN_STATE && s.msgId == name) state = s.state;
+    return state;
+  }
+
+  LoopbackListener listener_;
+  MsgParentWnd parent_;
+  TestServiceHost host_;
+  CMgrMsg mgr_;
+  MsgReceiverWnd receiver_;
+};
+
+TEST_F(MgrMsgServersTest, TheLoginsMessageServersAreConnectedAndClosedUnderTheirNames) {
+  ASSERT_TRUE(mgr_.Connect(TRUE, kMsgServiceServers));
+  // A server without a name is left out; the others are kept as message-server connections.
+  ASSERT_EQ(mgr_.GetConnectionCount(), 2);
+  for (const char* name : {"MSGUP", "MSGDOWN"}) {
+    const CMsgConnInfo* conn = mgr_.FindConnection(name);
+    ASSERT_NE(conn, nullptr) << name;
+    EXPECT_EQ(conn->server, "127.0.0.1");
+    EXPECT_EQ(conn->accountKind, -1);
+    EXPECT_EQ(conn->mode, CONN_MSG_SERVER);
+  }
+  EXPECT_EQ(mgr_.FindConnection("MSGUP")->port, listener_.Port());
+  // Each server's outcome reaches the windows as its name's connection state.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return StateSent("MSGUP") != 0 && StateSent("MSGDOWN") != 0; }, 10000));
+  EXPECT_EQ(StateSent("MSGUP"), HVM_STATE_CONNECTED);
+  EXPECT_NE(StateSent("MSGDOWN"), HVM_STATE_CONNECTED);
+  EXPECT_EQ(mgr_.FindConnection("MSGUP")->connected, 1);
+  EXPECT_EQ(mgr_.FindConnection("MSGDOWN")->connected, 0);
+  EXPECT_TRUE(HQMsgIsConnected("MSGUP"));
+
+  receiver_.seen.clear();
+  ASSERT_TRUE(mgr_.Connect(FALSE, kMsgServiceServers));
+  EXPECT_EQ(mgr_.GetConnectionCount(), 0);
+  EXPECT_EQ(HQMsgConnectionCount(), 0);
+  ASSERT_FALSE(receiver_.seen.empty());
+  EXPECT_EQ(receiver_.seen.back().type, HVM_NOTIFY_CONN_CLOSED);
+}
+
+}  // namespace

@@ -21,6 +21,8 @@ const char* const kKeyedService = R"(<?xml version="1.0"?>
     <NEB Name="neb2.example:7002" Type="1" Server="NEBSRV" Accounts="123,0004567,,A1">
       <Entry Key="3" Text="orders"/>
       <Entry Key="7" Text="fills"/>
+      <MsgServer Name="MSG1" Host="msg1.example" Port="9200"/>
+      <MsgServer Name="MSG2" Host="msg2.example" Port="65535"/>
     </NEB>
   </Account>
 </KvsService>
@@ -114,9 +116,18 @@ TEST_F(KvsKeyedInfoTest, OrderReturnRecordCarriesTheServiceNameEntriesAndAccount
   EXPECT_STREQ(record.entries[1].text, "fills");
   ASSERT_NE(record.accounts, nullptr);
   EXPECT_STREQ(record.accounts, "123,0004567,,A1");
+  // The message servers in their order; the port as the record's 16 bits hold it.
+  ASSERT_EQ(record.msgServerCount, 2);
+  EXPECT_STREQ(record.msgServers[0].name, "MSG1");
+  EXPECT_STREQ(record.msgServers[0].host, "msg1.example");
+  EXPECT_EQ(record.msgServers[0].port, 9200);
+  EXPECT_STREQ(record.msgServers[1].name, "MSG2");
+  EXPECT_EQ(static_cast<std::uint16_t>(record.msgServers[1].port), 65535);
   record.Free();
   EXPECT_EQ(record.entries, nullptr);
   EXPECT_EQ(record.accounts, nullptr);
+  EXPECT_EQ(record.msgServers, nullptr);
+  EXPECT_EQ(record.msgServerCount, 0);
   ASSERT_TRUE(KVSLogout(nullptr));
   Login("bob", "Bob-Pass-1");  // a server without those parts: empty name, no entries, no accounts
   ASSERT_TRUE(KVSGetNEBInfo(&record));
@@ -124,6 +135,7 @@ TEST_F(KvsKeyedInfoTest, OrderReturnRecordCarriesTheServiceNameEntriesAndAccount
   EXPECT_EQ(record.entryCount, 0);
   EXPECT_EQ(record.entries, nullptr);
   EXPECT_EQ(record.accounts, nullptr);
+  EXPECT_EQ(record.msgServers, nullptr);
   record.Free();
 }
 
