@@ -204,6 +204,10 @@ BOOL CTradeReportPane::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     report->OnStateLinkClick(item);
     return TRUE;
   }
+  if (hdr->code == XTP_NM_REPORT_ITEMMETRICS) {
+    m_impl->GetRowColors(reinterpret_cast<const KvtReportMetricsNotify*>(lParam));
+    return TRUE;
+  }
   if (hdr->code == KVT_NM_REPORT_ITEMBUTTONCLICK && id == IDC_TRADE_REPORT_ORDERS) {
     m_impl->OnOrderItemClick(const_cast<NMREPORTRECORDITEM*>(item));
     return TRUE;
@@ -242,6 +246,20 @@ LRESULT CTradeReportPane::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TRADE_REQUERY:
       m_impl->OnRequery(wParam, lParam);
       return 0;
+    case WM_REPORT_TIP: {
+      const auto* const* where = reinterpret_cast<const CPoint* const*>(wParam);
+      auto* tip = reinterpret_cast<KvtReportTip*>(lParam);
+      if (where == nullptr || *where == nullptr || tip == nullptr) return -1;
+      return m_impl->GetCellTip(**where, tip);
+    }
+    case WM_REPORT_COMMAND:
+      // The reports ask which of the model's rows a control row shows: lParam 0 the order report, 1 the fills.
+      return m_impl->GetSortedRow(static_cast<int>(wParam), lParam != 0);
+    case WM_REPORT_ROW_COMMAND: {
+      CTradeAuthMatchReportInterface* orders = m_impl->GetOrderReport();
+      const auto* point = reinterpret_cast<const CPoint*>(lParam);
+      return orders != nullptr && point != nullptr ? orders->IsStateLinkAt(static_cast<int>(wParam), *point) : 0;
+    }
     case WM_REPORT_SORT_COLUMN: {
       // The fills model hears the chosen column first, then the order model.
       const auto* column = reinterpret_cast<const CReportColumn*>(lParam);

@@ -40,7 +40,8 @@ class CTradeReportPane : public CTradeReportPaneFace, public IReportRowOwner {
   void OnTimer(UINT_PTR id) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   // The reports' notifications go to their models: a virtual row's items set up (1383, order report), a
-  // state link clicked (-54, order report), a heading sort (-56, either report).
+  // state link clicked (-54, order report), a heading sort (-56, either report), a row's check box or buttons
+  // clicked (1376, order report), a heading clicked (NM_CLICK); a cell's colours (-61) are the body's.
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -56,6 +56,11 @@ constexpr UINT_PTR kTimerReportBlink = 9239;
 constexpr UINT kReportBlinkMs = 1000;
 constexpr UINT_PTR kTimerUnmarkOrders = 9240;
 constexpr UINT_PTR kTimerUnmarkMatches = 9241;
+constexpr UINT kReportUnmarkMs = 3000;
+
+// The colours of a row new to the user (its signal mark): white text on dark blue.
+constexpr COLORREF kReportNewRowText = RGB(255, 255, 255);
+constexpr COLORREF kReportNewRowGround = RGB(10, 36, 106);
 
 // The user setting item 19's bit that switches a view on its own to an account with new notifications.
 constexpr int kItem19AutoSwitchAccount = 0x8;

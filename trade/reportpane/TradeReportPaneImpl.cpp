@@ -1,5 +1,6 @@
 #include "trade/reportpane/TradeReportPaneImpl.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -643,31 +644,113 @@ void CTradeReportPaneImpl::OnRequery(WPARAM sender, LPARAM groupPlusOne) {
 void CTradeReportPaneImpl::OnRequestDone(int tag) {
   const bool orders = tag == kReportTagOrders || tag == 2;
   CTradeAuthMatchReportInterface* report = orders ? m_orderReport.get() : m_matchReport.get();
-  CKvtReportCtrl& control = orders ? m_orderCtrl : m_matchCtrl;
   if (auto style = GetLayoutStyle()) style->ApplyColumns();
   if (report != nullptr) report->OnQueryDone();
-  if (control.GetSafeHwnd() != nullptr) control.Populate();
+  ShowRefilled(!orders);
   SetButtonsEnabled(true);
 }
 
+void CTradeReportPaneImpl::ShowRefilled(bool matches) {
+  CKvtReportCtrl& control = matches ? m_matchCtrl : m_orderCtrl;
+  if (control.GetSafeHwnd() == nullptr) return;
+  control.Populate();
+  MarkNewRows(matches);
+}
+
 void CTradeReportPaneImpl::RepopulateDirty() {
-  const std::pair<bool*, std::pair<CTradeAuthMatchReportInterface*, CKvtReportCtrl*>> reports[] = {
-      {&m_orderDirty, {m_orderReport.get(), &m_orderCtrl}}, {&m_matchDirty, {m_matchReport.get(), &m_matchCtrl}}};
-  for (const auto& [dirty, pair] : reports) {
+  const std::pair<bool*, bool> reports[] = {{&m_orderDirty, false}, {&m_matchDirty, true}};
+  for (const auto& [dirty, matches] : reports) {
     if (!*dirty) continue;
     if (auto style = GetLayoutStyle()) style->ApplyColumns();
-    if (pair.first != nullptr) pair.first->Refresh();
-    if (pair.second->GetSafeHwnd() != nullptr) {
-      pair.second->Populate();
-      pair.second->EnsureVisible(0);
+    if (CTradeAuthMatchReportInterface* report = matches ? m_matchReport.get() : m_orderReport.get()) report->Refresh();
+    CKvtReportCtrl& control = matches ? m_matchCtrl : m_orderCtrl;
+    if (control.GetSafeHwnd() != nullptr) {
+      control.Populate();
+      control.EnsureVisible(0);
+      MarkNewRows(matches);
     }
     *dirty = false;
   }
 }
 
+bool CTradeReportPaneImpl::RowKey(CKvtReportCtrl& control, int row, bool matches, std::int64_t* key) {
+  const COrder* order = nullptr;
+  ReportRowOrderPtr copy;
+  if (control.IsVirtualMode()) {
+    CTradeAuthMatchReportInterface* report = matches ? m_matchReport.get() : m_orderReport.get();
+    if (report != nullptr) copy = report->GetRowOrder(row);
+    if (copy != nullptr) order = &copy->order;
+  } else if (auto* record = dynamic_cast<CStockTradeRec*>(control.GetRowRecord(row))) {
+    order = record->GetOrder();
+  }
+  if (order == nullptr) return false;
+  *key = matches ? order->matchStamp : order->orderStamp;
+  return true;
+}
+
+void CTradeReportPaneImpl::MarkNewRows(bool matches) {
+  CKvtReportCtrl& control = matches ? m_matchCtrl : m_orderCtrl;
+  std::int64_t& lastKey = matches ? m_lastMatchKey : m_lastOrderKey;
+  if (control.GetSafeHwnd() == nullptr) return;
+  // The newest key counts, whatever the rows' order: the newest rows come first under any sort.
+  std::int64_t newest = lastKey;
+  bool marked = false;
+  for (int row = 0; row < control.GetRowCount(); ++row) {
+    std::int64_t key = 0;
+    if (!RowKey(control, row, matches, &key) || key <= lastKey) continue;
+    if (control.IsVirtualMode()) {
+      control.SetFocusedRow(row);
+    } else if (auto* record = dynamic_cast<CStockTradeRec*>(control.GetRowRecord(row))) {
+      record->SetSignal(TRUE);
+    }
+    newest = std::max(newest, key);
+    marked = true;
+  }
+  lastKey = newest;
+  if (marked && m_owner != nullptr && m_owner->GetSafeHwnd() != nullptr)
+    m_owner->SetTimer(matches ? kTimerUnmarkMatches : kTimerUnmarkOrders, kReportUnmarkMs);
+  // Only the newest rows stay marked until the timer.
+  UnmarkRows(control, lastKey - 1, matches);
+}
+
+void CTradeReportPaneImpl::UnmarkRows(CKvtReportCtrl& control, std::int64_t threshold, bool matches) {
+  // A virtual report marks by its single selection, which the next mark moves; its own rows carry no mark.
+  if (control.GetSafeHwnd() == nullptr || control.IsVirtualMode()) return;
+  for (int row = 0; row < control.GetRowCount(); ++row) {
+    std::int64_t key = 0;
+    auto* record = dynamic_cast<CStockTradeRec*>(control.GetRowRecord(row));
+    if (record != nullptr && RowKey(control, row, matches, &key) && key <= threshold) record->SetSignal(FALSE);
+  }
+}
+
+void CTradeReportPaneImpl::GetRowColors(const KvtReportMetricsNotify* notify) {
+  if (notify == nullptr || notify->pMetrics == nullptr) return;
+  const auto* record = dynamic_cast<const CStockTradeRec*>(notify->pRecord);
+  if (record == nullptr || !record->IsSignal()) return;
+  notify->pMetrics->foreground = kReportNewRowText;
+  notify->pMetrics->background = kReportNewRowGround;
+}
+
+int CTradeReportPaneImpl::GetCellTip(const CPoint& point, KvtReportTip* tip) {
+  const int orders = m_orderReport != nullptr ? m_orderReport->GetCellTip(point, tip) : -1;
+  if (orders != -1 || !IsSplit()) return orders;
+  return m_matchReport != nullptr ? m_matchReport->GetCellTip(point, tip) : -1;
+}
+
+int CTradeReportPaneImpl::GetSortedRow(int row, bool matches) {
+  CTradeAuthMatchReportInterface* report = matches ? m_matchReport.get() : m_orderReport.get();
+  return report != nullptr ? report->GetSortedRow(row) : 0;
+}
+
 void CTradeReportPaneImpl::OnTimer(UINT_PTR id) {
   if (id == kTimerReportTick) {
     RepopulateDirty();
+  } else if (id == kTimerUnmarkOrders || id == kTimerUnmarkMatches) {
+    const bool matches = id == kTimerUnmarkMatches;
+    if (m_owner != nullptr) m_owner->KillTimer(id);
+    CKvtReportCtrl& control = matches ? m_matchCtrl : m_orderCtrl;
+    UnmarkRows(control, matches ? m_lastMatchKey : m_lastOrderKey, matches);
+    if (control.GetSafeHwnd() != nullptr) control.Invalidate(FALSE);
   } else if (id == kTimerReportBlink) {
     // Odd seconds show the dim frame, even ones the lit frame.
     m_blinkFrame = std::time(nullptr) % 2 != 0 ? 7 : 6;

@@ -119,6 +119,22 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
   bool IsOrderDirty() const { return m_orderDirty; }
   bool IsMatchDirty() const { return m_matchDirty; }
 
+  // ---- new rows, their colours, tips and sorted rows ----
+  // Marks the rows of the order report (matches false) or the fills report whose key (order stamp, fill stamp)
+  // is above the report's last key, which becomes the newest of them: in virtual mode each becomes the
+  // focused, selected row, otherwise its record gets the signal mark; the newest mark stays 3 seconds (timers
+  // 9240 and 9241), the older ones go at once.
+  void MarkNewRows(bool matches);
+  // Clears the signal marks of the rows whose key is not above the threshold.
+  void UnmarkRows(CKvtReportCtrl& control, std::int64_t threshold, bool matches);
+  // The colours of a report's cell (notification -61): a row with the signal mark is white on dark blue.
+  void GetRowColors(const KvtReportMetricsNotify* notify);
+  // A report's tip for the cell under a point: the order report's, and in a split layout the fills report's
+  // when the order report has none; -1 for none.
+  int GetCellTip(const CPoint& point, KvtReportTip* tip);
+  // The model's row for a control row of the order report (matches false) or the fills report.
+  int GetSortedRow(int row, bool matches);
+
   // ---- the selection menu and the check marks ----
   using SelectButton = CDropDownButton<void, CTradeReportPaneImpl>;
   // Makes the selection button (742) in place of the dialog's plain one; false when the dialog lacks it.
@@ -161,6 +177,10 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
   void SetButtonsEnabled(bool enabled);
   void RefreshReports(bool orders, bool matches, int target, const HVP_NOTIFY* record);
   void RepopulateDirty();
+  // A report refilled: repopulated, kept in view and its new rows marked.
+  void ShowRefilled(bool matches);
+  // A row's key (its order's order stamp or fill stamp); false for a row without an order.
+  bool RowKey(CKvtReportCtrl& control, int row, bool matches, std::int64_t* key);
   // A trade service logged out: its requests cancelled, the blinking stopped and the account list emptied.
   void EmptyService(const std::string& tsid);
   bool IsSplit() const;

@@ -8,6 +8,7 @@
 // (the order and fill reports of each market group) give the request, the import, the keys and the row record.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -23,6 +24,12 @@
 #include "trade/reports/ReportSortKey.h"
 #include "trade/reports/TradeAuthMatchReportInterface.h"
 #include "trade/reports/TradeReportHost.h"
+
+// The stamps of the report rows' loads and refreshes, rising across every report of the program.
+inline std::int64_t NextReportRowStamp() {
+  static std::int64_t stamp = 0;
+  return ++stamp;
+}
 
 template <class Record>
 class CTradeReportModel : public CTradeAuthMatchReportInterface {
@@ -77,6 +84,8 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
     auto answer = std::make_shared<ReportRowOrder>();
     answer->line = line;
     answer->order = *order;
+    (Tag() == kReportTagFills ? answer->order.matchStamp : answer->order.orderStamp) =
+        m_rows[static_cast<std::size_t>(index)].stamp;
     return answer;
   }
 
@@ -108,9 +117,12 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
 
  protected:
   // One element of the record array: the row's check mark (1 checked) and the record's index in the view.
+  // The stamp of the row's last load or refresh: a row's order carries it as its order stamp (its fill stamp in
+  // a fill report), so a report tells its newest rows, however often a row's order is read for drawing.
   struct RowRecord {
     int checked = 0;
     int view = 0;
+    std::int64_t stamp = 0;
   };
 
   // ---- what a family gives ----
@@ -204,7 +216,7 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
     m_rows.reserve(static_cast<std::size_t>(count));
     Record record{};
     for (int i = 0; i < count; ++i) {
-      if (m_view->GetRecord(i, &record)) m_rows.push_back(RowRecord{0, i});
+      if (m_view->GetRecord(i, &record)) m_rows.push_back(RowRecord{0, i, NextReportRowStamp()});
     }
     BuildDisplayOrder();
     ShowRows();
@@ -237,7 +249,7 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
     if (!m_view->MergeRecord(record, &index, &added)) return -1;
     if (isNew != nullptr) *isNew = added != FALSE;
     if (added) {
-      m_rows.insert(m_rows.begin(), RowRecord{0, index});
+      m_rows.insert(m_rows.begin(), RowRecord{0, index, NextReportRowStamp()});
       // The sorted rows keep pointing at their records, and the new one heads them.
       if (!m_sort.empty()) {
         for (ReportSortEntry& entry : m_sort) ++entry.record;
@@ -247,7 +259,9 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
       return 0;
     }
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-      if (m_rows[i].view == index) return static_cast<int>(i);
+      if (m_rows[i].view != index) continue;
+      m_rows[i].stamp = NextReportRowStamp();
+      return static_cast<int>(i);
     }
     return -1;
   }

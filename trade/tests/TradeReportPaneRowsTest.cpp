@@ -1,12 +1,15 @@
 // The trade report pane with rows: the stock account's orders queried from the simulated broker over https on
 // loopback through the trade-service plug-in, shown in the pane's own order report (offscreen). The selection
-// menu of button 742 (its four items; buys, sells, all, none ticked), and the check column's heading, which
-// ticks and clears every order in turn.
+// menu of button 742 (its four items; buys, sells, all, none ticked), the check column's heading, which ticks
+// and clears every order in turn, the new rows' marks (the focus, the newest stamp kept, the mark colours and
+// their three seconds), the cells' tips and the model's rows the reports ask for.
 // The pane has no main frame here, so it shows the combined layout, as a view without mode data does.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,12 +17,16 @@
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/trade/DealConstants.h"
+#include "ext/trade/Order.h"
+#include "ext/ui/KvtReportCtrl.h"
+#include "ext/ui/StockTradeRec.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/testing/Spin.h"
 #include "trade/reportpane/TradeReportPane.h"
 #include "trade/reportpane/TradeReportPaneIds.h"
 #include "trade/reportpane/TradeReportPaneImpl.h"
+#include "trade/reports/ReportConstants.h"
 #include "trade/reports/TradeAuthMatchReportInterface.h"
 #include "trade/tests/ReportBrokerTest.h"
 
@@ -137,6 +144,122 @@ TEST_F(TradeReportPaneRowsTest, TheCheckColumnsHeadingTicksAndClearsEveryOrder) 
   ASSERT_TRUE(orders.ClickRowAsUser(0, check, cell.CenterPoint()));
   EXPECT_EQ(Ticked(impl).size(), 1u);
   EXPECT_FALSE(impl.GetOrderReport()->IsRowChecked(0));
+}
+
+TEST_F(TradeReportPaneRowsTest, NewOrdersTakeTheFocusAndTheNewestStampIsKept) {
+  Book("p0=A001&p1=0&p3=B&p4=2330&p5=1&p6=L&p7=580");
+  Book("p0=A001&p1=0&p3=S&p4=2330&p5=1&p6=L&p7=590");
+  CTradeReportPaneImpl& impl = Open(2);
+  CKvtReportCtrl& orders = impl.GetOrderReportCtrl();
+  CTradeAuthMatchReportInterface* report = impl.GetOrderReport();
+  auto stamp = [&](int row) { return report->GetRowOrder(row)->order.orderStamp; };
+  // Every row of the first answer is new: the focus ends on the last of them.
+  EXPECT_EQ(impl.GetLastOrderKey(), std::max(stamp(0), stamp(1)));
+  EXPECT_EQ(orders.GetFocusedRow(), 1);
+  EXPECT_TRUE(orders.IsRowSelected(1));
+  const std::int64_t before = impl.GetLastOrderKey();
+
+  // A new order the broker booked since comes first and takes the focus at the next tick.
+  Book("p0=A001&p1=0&p3=B&p4=2317&p5=2&p6=L&p7=100");
+  HVP_NOTIFY notice{};
+  std::strcpy(notice.tsid, kBrokerTsid);
+  std::strcpy(notice.account, "A001");
+  notice.market = kReportAccountStock;
+  notice.order.count = 1;
+  std::strcpy(notice.order.orderId[0], sim.StockOrders().back().orderNo.c_str());
+  pane_->SendMessage(WM_TRADE_NOTIFY, 4, reinterpret_cast<LPARAM>(&notice));
+  ASSERT_TRUE(SpinUntil([&] { return !impl.IsOrderDirty(); }, 2000));
+  ASSERT_EQ(orders.GetRowCount(), 3);
+  EXPECT_EQ(report->GetRowOrder(0)->order.orderNo, sim.StockOrders().back().orderNo);
+  EXPECT_GT(impl.GetLastOrderKey(), before);
+  EXPECT_EQ(impl.GetLastOrderKey(), stamp(0));
+  EXPECT_EQ(orders.GetFocusedRow(), 0);
+  EXPECT_TRUE(orders.IsRowSelected(0));
+  EXPECT_FALSE(orders.IsRowSelected(1));
+  EXPECT_TRUE(boxes.empty());
+}
+
+// A unit test of the marks of rows that hold their orders (the reports the pane makes show virtual rows): the
+// test fills the pane's order report with such rows itself.
+TEST_F(TradeReportPaneRowsTest, RowsHoldingTheirOrdersMarkOnlyTheNewestAndShowItInTheMarkColours) {
+  Book("p0=A001&p1=0&p3=B&p4=2330&p5=1&p6=L&p7=580");
+  CTradeReportPaneImpl& impl = Open(1);
+  CKvtReportCtrl& orders = impl.GetOrderReportCtrl();
+  struct Case {
+    std::vector<int> stamps;  // above the last key, in row order
+    std::vector<bool> marked;
+    int newest;
+  };
+  const Case cases[] = {
+      {{1, 2, 3}, {false, false, true}, 3},
+      {{3, 2, 1}, {true, false, false}, 3},  // newest first, as the reports show them
+      {{0, 2, -1}, {false, true, false}, 2},  // not above the last key: never new
+      {{0, -1}, {false, false}, 0},
+  };
+  auto marked = [&](int row) { return static_cast<CStockTradeRec*>(orders.GetRowRecord(row))->IsSignal() != FALSE; };
+  auto colours = [&](int row) {
+    ReportItemMetrics metrics;
+    orders.GetItemMetrics(row, orders.GetColumn(0), &metrics);
+    return std::make_pair(metrics.foreground, metrics.background);
+  };
+  const auto markColours = std::make_pair(kReportNewRowText, kReportNewRowGround);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.newest);
+    const std::int64_t base = impl.GetLastOrderKey();
+    impl.ClearReport(orders);
+    for (int stamp : c.stamps) {
+      auto order = std::make_unique<COrder>();
+      order->orderStamp = base + stamp;
+      orders.AddRecord2(std::make_unique<CStockTradeRec>(std::move(order)), FALSE);
+    }
+    orders.Populate();
+    impl.MarkNewRows(false);
+    EXPECT_EQ(impl.GetLastOrderKey(), base + c.newest);
+    for (size_t row = 0; row < c.stamps.size(); ++row) {
+      EXPECT_EQ(marked(static_cast<int>(row)), c.marked[row]) << row;
+      EXPECT_EQ(colours(static_cast<int>(row)) == markColours, c.marked[row]) << row;
+    }
+  }
+  // The newest mark stays three seconds.
+  impl.ClearReport(orders);
+  auto order = std::make_unique<COrder>();
+  order->orderStamp = impl.GetLastOrderKey() + 1;
+  orders.AddRecord2(std::make_unique<CStockTradeRec>(std::move(order)), FALSE);
+  orders.Populate();
+  impl.MarkNewRows(false);
+  ASSERT_TRUE(marked(0));
+  SpinFor(1500);
+  EXPECT_TRUE(marked(0));
+  EXPECT_TRUE(SpinUntil([&] { return !marked(0); }, 3000));
+  EXPECT_NE(colours(0), markColours);
+}
+
+TEST_F(TradeReportPaneRowsTest, ACellsTipIsItsTextAndTheReportsAskTheModelsRows) {
+  Book("p0=A001&p1=0&p3=B&p4=2330&p5=1&p6=L&p7=580");
+  Book("p0=A001&p1=0&p3=S&p4=2317&p5=3&p6=L&p7=590");
+  CTradeReportPaneImpl& impl = Open(2);
+  CKvtReportCtrl& orders = impl.GetOrderReportCtrl();
+  CRect client;
+  orders.GetClientRect(&client);
+  int tips = 0;
+  for (int row = 0; row < 2; ++row) {
+    for (int column = 0; column < orders.GetColumnCount(); ++column) {
+      CRect cell;
+      // Hidden columns, and those scrolled out of view, have no tip to show.
+      if (!orders.GetCellRect(row, column, &cell) || !client.PtInRect(cell.CenterPoint())) continue;
+      const std::string text = orders.GetItemText(row, column);
+      if (text.empty()) continue;
+      KvtReportTip tip;
+      EXPECT_EQ(orders.QueryToolTip(cell.CenterPoint(), &tip), text) << row << " " << column;
+      EXPECT_EQ(tip.rect, cell);
+      ++tips;
+    }
+  }
+  EXPECT_GE(tips, 8);
+  // Below the rows: no tip.
+  EXPECT_EQ(orders.QueryToolTip(CPoint(client.left + 5, client.bottom - 2)), "");
+  // The stock reports show the model's rows in their own order.
+  for (int row = 0; row < 2; ++row) EXPECT_EQ(orders.SendReportCommand(row), row);
 }
 
 }  // namespace
