@@ -420,6 +420,7 @@ void CMainFrame::RestoreFrame(int /*mode*/, CWnd* /*param*/) {
   settings_.LoadSettings(values_);
   if (tradeReportModeData_ != nullptr) tradeReportModeData_->LoadSettings(&settings_.GetRegConfig());
   ApplyBarSettings(0);
+  PostTradeReportRelayout();
   SwitchWorkspace(0, FALSE, FALSE);
   // Once start-up is done a new frame shows workspace 0's start page instead of the empty module.
   const FrameLoginServices& loginServices = GetFrameLoginServices();

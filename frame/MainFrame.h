@@ -174,6 +174,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void ApplyWorkspaceLayout(int key, BOOL recalc);
   // Trade-bar state change (code 2): the frame's key reopened for the state, its saved bars put back.
   void RestoreTradeBarLayout();
+  // After the settings were restored (the trade report's layout with them): the trade report pane and window
+  // are told to lay themselves out again (command 6496).
+  void PostTradeReportRelayout();
   // The status bar hidden, or shown again only when the user wants it.
   void HideStatusBar();
   void ShowStatusBar();

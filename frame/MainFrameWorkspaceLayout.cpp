@@ -7,6 +7,10 @@
 #include "frame/KVToolBar.h"
 #include "frame/MainFrame.h"
 #include "frame/PageTransientMode.h"
+#include "frame/TradePane.h"
+#include "frame/TradePaneManager.h"
+#include "frame/TradeReportDlg.h"
+#include "frame/TradeReportPane.h"
 #include "frame/MainFrameIds.h"
 #include "frame/ZRPaneManager.h"
 #include "data/StockMgr.h"
@@ -117,9 +121,18 @@ void CMainFrame::RestoreTradeBarLayout() {
   if (CToolBar* bar = BarWithId(kBarDocked1013)) bar->ShowWindow(SW_HIDE);
   ApplyBarSettings(curWorkspace_);
   LoadSettings();
+  PostTradeReportRelayout();
   if (statusBar_) statusBar_->ShowWindow(statusBarShown_ ? SW_SHOW : SW_HIDE);
   Invalidate();
   RecalcLayout();
+}
+
+void CMainFrame::PostTradeReportRelayout() {
+  CTradePane* pane = tradePanes_ ? tradePanes_->FindPane(CTradePaneManager::kReportPaneId) : nullptr;
+  if (pane != nullptr && pane->GetReportPane() && pane->GetReportPane()->GetSafeHwnd() != nullptr)
+    pane->GetReportPane()->PostMessage(WM_COMMAND, kCmdTradeReportRelayout, 0);
+  if (tradeReportDlg_ && tradeReportDlg_->GetSafeHwnd() != nullptr)
+    tradeReportDlg_->PostMessage(WM_COMMAND, kCmdTradeReportRelayout, 0);
 }
 
 void CMainFrame::HideStatusBar() {

@@ -11,6 +11,9 @@
 #include "platform/ui/ResizeDialog.h"
 
 constexpr UINT IDD_TRADE_REPORT_PANE = 339;
+// The frame's command to the trade report pane and window after it restored its settings (the report's layout
+// among them): they lay themselves out again.
+constexpr UINT kCmdTradeReportRelayout = 6496;
 // Layouts of the pane: controls side by side for the left and right sides, one above the other for top and bottom.
 constexpr int kTradeReportLayoutSide = 1;
 constexpr int kTradeReportLayoutBand = 2;

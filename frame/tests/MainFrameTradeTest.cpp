@@ -416,6 +416,39 @@ TEST_F(MainFrameTradeTest, TheTradeBarPaneTypeChoosesTheActiveServicesPaneConten
   }
 }
 
+// A report pane that counts the frame's commands to lay itself out again.
+class CountingReportPane : public CTradeReportPaneFace {
+ public:
+  int relayouts = 0;
+
+ protected:
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+    if (LOWORD(wParam) != kCmdTradeReportRelayout) return CTradeReportPaneFace::OnCommand(wParam, lParam);
+    ++relayouts;
+    return TRUE;
+  }
+};
+
+TEST_F(MainFrameTradeTest, TheReportPaneLaysItselfOutAgainAfterTheFrameRestoredItsBars) {
+  auto pane = std::make_shared<CountingReportPane>();
+  MainFrameServices services = GetMainFrameServices();
+  services.trade.createTradeReportPane = [pane](CMainFrame*) { return pane; };
+  SetMainFrameServices(std::move(services));
+  ASSERT_TRUE(frame_->CreateTradePanes());
+  ASSERT_EQ(frame_->GetTradePaneManager()->FindPane(6703)->GetReportPane().get(), pane.get());
+  struct Step {
+    WPARAM code;
+    int relayouts;
+  };
+  // Only the bar layout's restore (code 2) reads the settings again.
+  const Step steps[] = {{kTradeBarStateRestoreLayout, 1}, {1, 1}, {kTradeBarStateRestoreLayout, 2}};
+  for (const Step& s : steps) {
+    frame_->SendMessage(WM_TRADEBAR_STATE, s.code, 0);
+    SpinFor(100);
+    EXPECT_EQ(pane->relayouts, s.relayouts) << s.code;
+  }
+}
+
 // The pane made when the frame opened, before any trade login, deals once its service's login is told: its form
 // lists the account the login brought and enables sending; a logout takes sending away again. The login state of
 // the pane's own service, not another's, shows in the status bar's login indicator. (The trade library is started

@@ -19,6 +19,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
+#include "trade/reportpane/ReportPlaceholder.h"
 #include "trade/reportpane/TradeReportLayoutStyle.h"
 #include "trade/reportpane/TradeReportPaneIds.h"
 #include "trade/reportpane/TradeReportPaneImpl.h"
@@ -83,6 +84,13 @@ BOOL CTradeReportPane::OnInitDialog() {
   if (g_pStockMgr != nullptr) g_pStockMgr->AddNotifyWnd(GetSafeHwnd());
   if (CStockMgr2* stock = StockMgr()) stock->AddNotifyWnd(GetSafeHwnd());
   impl.CreateSelectButton();
+  impl.CreatePictureButtons();
+  if (TakePlaceholder(this, IDC_TRADE_REPORT_CLOSE, nullptr)) {
+    m_close.SetVariant(CVariantButton::kClose);
+    if (!m_close.Create(std::string(), WS_CHILD | WS_VISIBLE, CRect(0, 0, kReportCloseSize, kReportCloseSize), this,
+                        IDC_TRADE_REPORT_CLOSE))
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPane::OnInitDialog() no close button");
+  }
   std::shared_ptr<CTradeReportLayoutStyle> style = impl.GetLayoutStyle();
   style->BuildControlRows();
   style->Init();

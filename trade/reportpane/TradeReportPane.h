@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "ext/ui/VariantButton.h"
 #include "frame/TradeReportPane.h"
 #include "trade/reports/ReportRowOrder.h"
 
@@ -18,6 +19,7 @@ class CTradeReportPane : public CTradeReportPaneFace, public IReportRowOwner {
   ~CTradeReportPane() override;
 
   CTradeReportPaneImpl* GetImpl() const { return m_impl.get(); }
+  CVariantButton& GetCloseButton() { return m_close; }
 
   // ---- the frame's face (its CreatePane makes this window from this template) ----
   void Reload(const std::string& tsid, BOOL active) override;
@@ -47,4 +49,6 @@ class CTradeReportPane : public CTradeReportPaneFace, public IReportRowOwner {
 
  private:
   std::shared_ptr<CTradeReportPaneImpl> m_impl;
+  // The close cross of the pane's corner, made at run time in place of the template's plain button.
+  CVariantButton m_close;
 };

@@ -24,6 +24,20 @@ constexpr int IDC_TRADE_REPORT_QUERY = 6677;
 constexpr int IDC_TRADE_REPORT_ORDERS = 6947;
 constexpr int IDC_TRADE_REPORT_MATCHES = 6948;
 
+// The pictures of the query bar: the group buttons' strip (stock, futures and options, overseas, 48 x 16
+// each) and the strip of 16 x 16 icons whose images 6 and 7 are the switch icon's lit and dimmed frames; grey
+// is transparent in both.
+constexpr UINT IDB_TRADE_REPORT_GROUPS = 1050;
+constexpr UINT IDB_TRADE_REPORT_ICONS = 76;
+constexpr int kGroupImageWidth = 48;
+constexpr int kGroupImageHeight = 16;
+constexpr int kReportIconSize = 16;
+constexpr COLORREF kReportImageMask = RGB(192, 192, 192);
+constexpr int kSwitchIconLit = 6;
+constexpr int kSwitchIconDim = 7;
+// The pane's close button: 14 x 14 at its top left (the query bar's row moves it to the right end).
+constexpr int kReportCloseSize = 14;
+
 // Report groups: which market's reports a view shows.
 constexpr int kReportGroupStock = 0;
 constexpr int kReportGroupFutOpt = 1;
@@ -94,8 +108,6 @@ constexpr UINT IDS_TRADE_REPORT_SELECT_SELLS = 58231;
 constexpr UINT IDS_TRADE_REPORT_CHECK_ALL = 58232;
 constexpr UINT IDS_TRADE_REPORT_UNCHECK_ALL = 58233;
 
-// The main frame's command after it restored its settings: the view lays itself out again.
-constexpr UINT kCmdTradeReportRelayout = 6496;
 
 // The captions of the fills report and of the query bar's buttons.
 constexpr UINT IDS_TRADE_REPORT_MATCH_CAPTION = 51042;

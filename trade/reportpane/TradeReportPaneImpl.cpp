@@ -371,9 +371,13 @@ void CTradeReportPaneImpl::UpdateGroupButtons() {
 
 void CTradeReportPaneImpl::UpdateGroupButtonChecks() {
   if (m_owner == nullptr || m_owner->GetSafeHwnd() == nullptr) return;
-  for (int group = 0; group < 3; ++group)
-    if (auto* button = m_owner->GetDlgItemAs<CButton>(kGroups[group].button))
-      button->SetCheck(group == m_selectedGroup ? BST_CHECKED : BST_UNCHECKED);
+  for (int group = 0; group < 3; ++group) {
+    const UINT check = group == m_selectedGroup ? BST_CHECKED : BST_UNCHECKED;
+    if (m_groupButtons[group].GetSafeHwnd() != nullptr)
+      m_groupButtons[group].SetCheck(static_cast<int>(check));
+    else if (auto* button = m_owner->GetDlgItemAs<CButton>(kGroups[group].button))
+      button->SetCheck(check);
+  }
 }
 
 void CTradeReportPaneImpl::UpdateSwitchIcon() {
@@ -437,8 +441,7 @@ void CTradeReportPaneImpl::ClearPendingAccount(const AccInfo& account) {
 
 void CTradeReportPaneImpl::StopBlink() {
   if (m_owner != nullptr && m_owner->GetSafeHwnd() != nullptr) m_owner->KillTimer(kTimerReportBlink);
-  m_blinkFrame = 6;
-  if (m_owner != nullptr && m_owner->GetSafeHwnd() != nullptr) m_owner->SetDlgItemText(IDC_TRADE_REPORT_SWITCH_ICON, "");
+  ShowBlinkFrame(kSwitchIconLit);
 }
 
 // ---- queries and notifications ----
@@ -753,9 +756,59 @@ void CTradeReportPaneImpl::OnTimer(UINT_PTR id) {
     if (control.GetSafeHwnd() != nullptr) control.Invalidate(FALSE);
   } else if (id == kTimerReportBlink) {
     // Odd seconds show the dim frame, even ones the lit frame.
-    m_blinkFrame = std::time(nullptr) % 2 != 0 ? 7 : 6;
+    ShowBlinkFrame(std::time(nullptr) % 2 != 0 ? kSwitchIconDim : kSwitchIconLit);
     if ((GetUserSettings().GetLoginInfoInt(19) & kItem19AutoSwitchAccount) != 0 && m_owner != nullptr)
       m_owner->PostMessage(WM_COMMAND, IDC_TRADE_REPORT_SWITCH_ICON, 0);
+  }
+}
+
+// ---- the pictures of the query bar ----
+
+bool CTradeReportPaneImpl::CreatePictureButtons() {
+  if (m_owner == nullptr || m_owner->GetSafeHwnd() == nullptr || m_switchIcon.GetSafeHwnd() != nullptr) return false;
+  if (!m_groupImages.Create(GetResBitmapPath(IDB_TRADE_REPORT_GROUPS), kGroupImageWidth, kReportImageMask))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneImpl::CreatePictureButtons() no picture %u",
+              IDB_TRADE_REPORT_GROUPS);
+  if (!m_iconImages.Create(GetResBitmapPath(IDB_TRADE_REPORT_ICONS), kReportIconSize, kReportImageMask))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneImpl::CreatePictureButtons() no picture %u",
+              IDB_TRADE_REPORT_ICONS);
+  bool made = true;
+  for (int group = 0; group < 3; ++group) {
+    CRect rect;
+    std::string caption;
+    if (!TakePlaceholder(m_owner, kGroups[group].button, &rect, &caption)) {
+      made = false;
+      continue;
+    }
+    // At least as large as its picture.
+    rect.right = rect.left + std::max(rect.Width(), kGroupImageWidth);
+    rect.bottom = rect.top + std::max(rect.Height(), kGroupImageHeight);
+    CKVIconButton& button = m_groupButtons[group];
+    if (!button.Create(caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, m_owner, kGroups[group].button)) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneImpl::CreatePictureButtons() button %d not made",
+                kGroups[group].button);
+      made = false;
+      continue;
+    }
+    if (m_groupImages.GetImageCount() > group) button.SetIcon(&m_groupImages, group);
+  }
+  CRect rect;
+  if (!TakePlaceholder(m_owner, IDC_TRADE_REPORT_SWITCH_ICON, &rect)) return false;
+  rect.right = rect.left + std::max(rect.Width(), kReportIconSize);
+  rect.bottom = rect.top + std::max(rect.Height(), kReportIconSize);
+  if (!m_switchIcon.Create(std::string(), WS_CHILD | WS_VISIBLE, rect, m_owner, IDC_TRADE_REPORT_SWITCH_ICON)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneImpl::CreatePictureButtons() switch icon not made");
+    return false;
+  }
+  ShowBlinkFrame(kSwitchIconLit);
+  return made;
+}
+
+void CTradeReportPaneImpl::ShowBlinkFrame(int frame) {
+  m_blinkFrame = frame;
+  if (m_switchIcon.GetSafeHwnd() != nullptr && m_iconImages.GetImageCount() > frame) {
+    m_switchIcon.SetIcon(&m_iconImages, frame);
+    m_switchIcon.Invalidate();
   }
 }
 

@@ -17,6 +17,8 @@
 #include "controls/DropDownButton.h"
 #include "ext/trade/TradeRecords.h"
 #include "ext/ui/KvtReportCtrl.h"
+#include "platform/ui/IconButton.h"
+#include "platform/ui/ImageList.h"
 #include "trade/reportpane/TradeReportPaneIds.h"
 #include "trade/reportpane/TradeReportStyleOwner.h"
 #include "trade/reportpane/TradeReportStyles.h"
@@ -135,6 +137,15 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
   // The model's row for a control row of the order report (matches false) or the fills report.
   int GetSortedRow(int row, bool matches);
 
+  // ---- the pictures of the query bar ----
+  // Makes the group buttons (1178 to 1180) and the switch icon (652) in place of the dialog's plain controls,
+  // as picture buttons with the pictures of the program's resource folder; false when one is missing.
+  bool CreatePictureButtons();
+  CKVIconButton& GetGroupButton(int group) { return m_groupButtons[group]; }
+  CKVIconButton& GetSwitchIcon() { return m_switchIcon; }
+  const CImageList& GetGroupImages() const { return m_groupImages; }
+  const CImageList& GetIconImages() const { return m_iconImages; }
+
   // ---- the selection menu and the check marks ----
   using SelectButton = CDropDownButton<void, CTradeReportPaneImpl>;
   // Makes the selection button (742) in place of the dialog's plain one; false when the dialog lacks it.
@@ -177,6 +188,8 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
   void SetButtonsEnabled(bool enabled);
   void RefreshReports(bool orders, bool matches, int target, const HVP_NOTIFY* record);
   void RepopulateDirty();
+  // The switch icon shows a frame of the icon strip (6 lit, 7 dimmed).
+  void ShowBlinkFrame(int frame);
   // A report refilled: repopulated, kept in view and its new rows marked.
   void ShowRefilled(bool matches);
   // A row's key (its order's order stamp or fill stamp); false for a row without an order.
@@ -204,6 +217,10 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
   bool m_reportsMade = false;
   CCtrlRowSet m_rows;
   SelectButton m_selectButton;
+  CImageList m_groupImages;
+  CImageList m_iconImages;
+  CKVIconButton m_groupButtons[3];
+  CKVIconButton m_switchIcon;
   bool m_allChecked = false;
   std::shared_ptr<CTradeAuthMatchReportInterface> m_orderReport;
   std::shared_ptr<CTradeAuthMatchReportInterface> m_matchReport;

@@ -31,12 +31,14 @@
 #include "frame/tests/LoginNotices.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/testing/ResponderScope.h"
 #include "platform/ui/testing/Spin.h"
 #include "trade/reportpane/TradeReportPaneIds.h"
 #include "trade/reportpane/TradeReportPaneImpl.h"
 #include "testsupport/PictureFolder.h"
+#include "testsupport/TempFolder.h"
 #include "trade/tests/OneTradeService.h"
 
 namespace {
@@ -78,6 +80,7 @@ class TradeReportPaneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    SetResBitmapFolder(std::string(VK_SOURCE_DIR) + "/res/bitmaps");
     ASSERT_TRUE(service_.Start(kTsid, 1));
     // No broker answers here: a refresh a notice starts gives up at once.
     HVTestSetGetWait(20);
@@ -98,6 +101,7 @@ class TradeReportPaneTest : public ::testing::Test {
     GetUserSettings().SetLoginInfoInt(19, 0);
     HVTestSetGetWait(0);
     CDealMgr::bDelayQuery = savedDelay_;
+    SetResBitmapFolder(std::string());
     kvRCFileFini();
   }
   // The service lists the accounts; the pane is made and loads them.
@@ -165,12 +169,54 @@ TEST_F(TradeReportPaneTest, TheGroupButtonsShowTheGroupsTheAccountsBelongTo) {
     EXPECT_EQ(static_cast<size_t>(impl.GetOrderReportCtrl().GetColumnCount()), impl.GetOrderColumnTable(c.group).size());
     // The switch icon shows only with more than one account.
     EXPECT_EQ(Shown(IDC_TRADE_REPORT_SWITCH_ICON), c.accounts.size() > 1);
-    EXPECT_EQ(pane_->IsDlgButtonChecked(IDC_TRADE_REPORT_GROUP_STOCK + c.group), BST_CHECKED);
+    EXPECT_EQ(impl.GetGroupButton(c.group).GetCheck(), 1);
     if (c.shown[1] && !c.shown[2]) {
       // A picture of the pane for a person to look at: the query bar over the stock order report.
       const std::filesystem::path path = PictureFolder() / "trade-report-pane.png";
       EXPECT_TRUE(RenderToPng(pane_.get(), path.string())) << path;
     }
+    pane_->DestroyWindow();
+  }
+}
+
+TEST_F(TradeReportPaneTest, TheQueryBarsPicturesComeFromTheResourceFolder) {
+  TempFolder empty;
+  struct Case {
+    std::string folder;
+    int groupImages;
+    int iconImages;
+  };
+  // Without its pictures the pane still works: the buttons show their captions.
+  const Case cases[] = {{std::string(VK_SOURCE_DIR) + "/res/bitmaps", 3, 8}, {empty.Path(), 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    SetResBitmapFolder(c.folder);
+    CTradeReportPaneImpl& impl = Open({{1, "S1", "stock"}, {2, "F1", "futures"}});
+    EXPECT_EQ(impl.GetGroupImages().GetImageCount(), c.groupImages);
+    EXPECT_EQ(impl.GetIconImages().GetImageCount(), c.iconImages);
+    if (c.groupImages > 0) {
+      EXPECT_EQ(impl.GetGroupImages().GetImageSize(), CSize(48, 16));
+      EXPECT_EQ(impl.GetIconImages().GetImageSize(), CSize(16, 16));
+    }
+    for (int group = 0; group < 3; ++group) {
+      // The dialog's control of the id is the picture button, at least as large as its picture.
+      EXPECT_EQ(pane_->GetDlgItem(IDC_TRADE_REPORT_GROUP_STOCK + group), &impl.GetGroupButton(group));
+      CRect rect;
+      impl.GetGroupButton(group).GetClientRect(&rect);
+      EXPECT_GE(rect.Width(), 48);
+      EXPECT_GE(rect.Height(), 16);
+    }
+    EXPECT_EQ(pane_->GetDlgItem(IDC_TRADE_REPORT_SWITCH_ICON), &impl.GetSwitchIcon());
+    EXPECT_EQ(pane_->GetDlgItem(IDC_TRADE_REPORT_CLOSE), &pane_->GetCloseButton());
+    EXPECT_EQ(pane_->GetCloseButton().GetVariant(), CVariantButton::kClose);
+    CRect close;
+    pane_->GetCloseButton().GetClientRect(&close);
+    EXPECT_EQ(close.Size(), CSize(14, 14));
+    // A click on a group button shows its group.
+    EXPECT_TRUE(impl.GetGroupButton(kReportGroupFutOpt).ClickAsUser());
+    EXPECT_EQ(impl.GetReportGroup(), kReportGroupFutOpt);
+    EXPECT_EQ(impl.GetGroupButton(kReportGroupFutOpt).GetCheck(), 1);
+    EXPECT_EQ(impl.GetGroupButton(kReportGroupStock).GetCheck(), 0);
     pane_->DestroyWindow();
   }
 }
@@ -193,7 +239,8 @@ TEST_F(TradeReportPaneTest, AGroupShowsItsLastTradedAccountWithViewSyncElseItsFi
     pane_->SendMessage(WM_COMMAND, IDC_TRADE_REPORT_GROUP_FUTOPT, 0);
     EXPECT_EQ(impl.GetReportGroup(), 1);
     EXPECT_EQ(SelectedId(impl), c.shown);
-    EXPECT_EQ(pane_->IsDlgButtonChecked(IDC_TRADE_REPORT_GROUP_FUTOPT), BST_CHECKED);
+    EXPECT_EQ(impl.GetGroupButton(kReportGroupFutOpt).GetCheck(), 1);
+    EXPECT_EQ(impl.GetGroupButton(kReportGroupStock).GetCheck(), 0);
     pane_->DestroyWindow();
   }
   // With view sync and two stock accounts carrying the last-traded id, the later one is chosen.
