@@ -12,12 +12,14 @@ void CTradeReportCombineStyle::Rebuild() {
   RebuildWith(IDS_TRADE_REPORT_CAPTION_COMBINED, IDC_TRADE_REPORT_QUERY_BAR);
 }
 
+CKvtReportCtrl& CTradeReportCombineStyle::LaidOutReport() { return GetOwner()->GetOrderReportCtrl(); }
+
 CRect CTradeReportCombineStyle::Layout(const CRect& client) {
   CRect r = PlaceQueryBar(client);
-  CKvtReportCtrl& orders = GetOwner()->GetOrderReportCtrl();
-  if (orders.GetSafeHwnd() != nullptr) {
+  CKvtReportCtrl& report = LaidOutReport();
+  if (report.GetSafeHwnd() != nullptr) {
     m_report = r;
-    MoveReport(orders, m_report);
+    MoveReport(report, m_report);
     r = CRect(0, 0, 0, 0);
   }
   return r;

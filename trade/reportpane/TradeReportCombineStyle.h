@@ -23,6 +23,10 @@ class CTradeReportCombineStyle : public CTradeReportLayoutStyle {
 
   const CRect& GetReportRect() const { return m_report; }
 
+ protected:
+  // The report that fills the window under the query bar: the order report.
+  virtual CKvtReportCtrl& LaidOutReport();
+
  private:
   CRect m_report;
 };

@@ -13,6 +13,7 @@ constexpr int IDC_TRADE_REPORT_MATCH_BAND = 654;    // the band above the fills 
 constexpr int IDC_TRADE_REPORT_QUERY_BAR = 655;     // the query bar (placeholder)
 constexpr int IDC_TRADE_REPORT_QUERY_ROW2 = 656;    // the vertical layout's second query row (placeholder)
 constexpr int IDC_TRADE_REPORT_CANCEL = 740;
+constexpr int IDC_QUICK_REPORT_BUTTON = 745;  // the quick report pane's own button
 constexpr int IDC_TRADE_REPORT_LAYOUT = 741;
 constexpr int IDC_TRADE_REPORT_SELECT = 742;
 constexpr int IDC_TRADE_REPORT_CLOSE = 743;

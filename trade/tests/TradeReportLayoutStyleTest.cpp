@@ -1,7 +1,8 @@
 // The trade report views' layout styles over a real dialog with the view's controls: the side-by-side and
 // one-above-the-other geometry with and without a saved splitter, dragging the splitter within its bounds and
 // keeping its ratio, which controls each layout shows, the reports made in place of their placeholders (and
-// kept when the layout switches), each group's columns, and the map that gives a style for any layout value.
+// kept when the layout switches), each group's columns, and the map that gives a style for any layout value;
+// and the quick report pane's style, which shows its kind's one report with that kind's columns.
 // A unit test of the styles: the dialog below stands where the view's body stands, with real controls and a
 // real mode data; the body's own two steps (empty a report, make a group's reports) are recorded, and the
 // second gives the reports numbered columns as the real reports' column tables do.
@@ -20,6 +21,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ResizeDialog.h"
 #include "platform/ui/WindowPlacement.h"
+#include "trade/reportpane/QuickReportCombineStyle.h"
 #include "trade/reportpane/TradeReportCombineStyle.h"
 #include "trade/reportpane/TradeReportHorizontalStyle.h"
 #include "trade/reportpane/TradeReportPaneIds.h"
@@ -106,6 +108,7 @@ class ReportViewDlg : public CResizeDialog, public CTradeReportStyleOwner {
     tpl.Static(IDC_TRADE_REPORT_SWITCH_ICON, "", CRect(0, 0, 16, 16));
     tpl.Button(IDC_TRADE_REPORT_LAYOUT, "", CRect(0, 0, 40, 28));
     tpl.Button(IDC_TRADE_REPORT_CLOSE, "", CRect(0, 0, 14, 14));
+    tpl.Button(IDC_QUICK_REPORT_BUTTON, "", CRect(0, 0, 40, 28));
     tpl.Static(IDC_TRADE_REPORT_ORDERS, "", CRect(0, 40, 300, 150));
     tpl.Static(IDC_TRADE_REPORT_MATCHES, "", CRect(0, 230, 300, 300));
   }
@@ -431,6 +434,63 @@ TEST(TradeReportStylesTest, AnyLayoutValueGivesAStyleAndOutsideValuesGiveCombine
   mode.SetLayout(2);
   EXPECT_EQ(styles.Get(&mode), styles.Get(2));
   EXPECT_EQ(styles.Get(nullptr), styles.Get(0));
+}
+
+TEST_F(TradeReportLayoutStyleTest, TheQuickStyleShowsTheOneReportOfItsKindWithTheKindsColumns) {
+  struct Case {
+    int kind;
+    int group;
+    bool orders;   // the order report shows
+    bool matches;  // the fills report shows
+    std::vector<int> columns;  // of the report laid out, left to right
+  };
+  const std::vector<int> stockOrders = {2, 3, 4, 13, 0, 5, 6, 7, 12, 8, 15, 11, 17, 14, 18};
+  const std::vector<int> futOrders = {1, 2, 3, 11, 0, 4, 5, 6, 13, 9, 15, 16, 12, 17};
+  const std::vector<int> overseasOrders = {0, 1, 2, 4, 5, 6, 7, 8, 11, 15};
+  const Case cases[] = {
+      {0, kReportGroupStock, true, false, stockOrders},
+      {1, kReportGroupStock, false, true, {0, 2, 3, 5, 6, 7}},
+      {16, kReportGroupStock, false, true, {0, 2, 3, 5, 6, 7}},
+      {2, kReportGroupFutOpt, true, false, futOrders},
+      {15, kReportGroupFutOpt, true, false, {1, 2, 3, 11, 4, 5, 6, 13, 9, 15, 16, 12, 0, 17}},
+      {22, kReportGroupFutOpt, true, false, {1, 2, 3, 11, 4, 5, 6, 13, 9, 15, 16, 12, 0, 17}},
+      {12, kReportGroupFutOpt, false, true, {0, 1, 3, 4, 5, 6, 7}},
+      {18, kReportGroupFutOpt, false, true, {0, 1, 3, 4, 5, 6, 7}},
+      {9, kReportGroupOverseas, true, false, overseasOrders},
+      {10, kReportGroupOverseas, false, true, {6, 3, 9, 2, 5, 4}},
+      {17, kReportGroupOverseas, false, true, {6, 3, 9, 2, 5, 4}},
+      // A kind of neither set shows no report; the order report is laid out all the same.
+      {5, kReportGroupStock, false, false, stockOrders},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ReportViewDlg dlg(800, 400);
+    CQuickReportCombineStyle style(&dlg, c.kind);
+    Start(dlg, style);
+    EXPECT_EQ(dlg.reportGroup, kReportGroupStock) << "the overseas button is disabled";
+    EXPECT_EQ(dlg.built, std::vector<int>{kReportGroupStock});
+    EXPECT_EQ(dlg.orders.IsWindowVisible() != FALSE, c.orders);
+    EXPECT_EQ(dlg.matches.IsWindowVisible() != FALSE, c.matches);
+    // The order actions go with the order kinds; the group buttons never show.
+    EXPECT_EQ(dlg.GetDlgItem(IDC_TRADE_REPORT_SELECT)->IsWindowVisible() != FALSE, !c.matches);
+    EXPECT_EQ(dlg.GetDlgItem(IDC_TRADE_REPORT_CANCEL)->IsWindowVisible() != FALSE, !c.matches);
+    EXPECT_TRUE(dlg.GetDlgItem(IDC_QUICK_REPORT_BUTTON)->IsWindowVisible());
+    EXPECT_FALSE(dlg.GetDlgItem(IDC_TRADE_REPORT_GROUP_STOCK)->IsWindowVisible());
+    EXPECT_TRUE(dlg.GetDlgItem(IDC_TRADE_REPORT_GROUP_STOCK)->IsWindowEnabled());
+    EXPECT_FALSE(dlg.GetDlgItem(IDC_TRADE_REPORT_GROUP_OVERSEAS)->IsWindowEnabled());
+    // The report of the kind fills the window under the query bar.
+    const CRect left = style.Layout(Client(dlg));
+    EXPECT_TRUE(left.IsRectNull());
+    const CKvtReportCtrl& report = c.matches ? dlg.matches : dlg.orders;
+    EXPECT_EQ(dlg.RectOf(report), CRect(0, kQueryBarHeight, 800, 400));
+    EXPECT_EQ(style.GetReportRect(), CRect(0, kQueryBarHeight, 800, 400));
+    dlg.selected = c.group;
+    style.ApplyColumns();
+    EXPECT_EQ(ReportViewDlg::Shown(report), c.columns);
+    EXPECT_TRUE(style.LoadSplitterPos());
+    EXPECT_TRUE(style.SaveSplitterPos());
+    dlg.DestroyWindow();
+  }
 }
 
 }  // namespace
