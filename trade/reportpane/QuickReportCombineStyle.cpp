@@ -91,3 +91,24 @@ void CQuickReportCombineStyle::ApplyOverseasColumns() {
   HideAllColumns(orders);
   ShowColumns(orders, {0, 1, 2, 4, 5, 6, 7, 8, 11, 15});
 }
+
+void CQuickReportCombineStyle::ApplyStockNumberTrim() {
+  if (IsKindOf(1, 16))
+    TrimNumbers(GetOwner()->GetMatchReportCtrl(), {7}, false);
+  else
+    TrimNumbers(GetOwner()->GetOrderReportCtrl(), {7, 12}, !IsKindOf(2, 20));
+}
+
+void CQuickReportCombineStyle::ApplyFutOptNumberTrim() {
+  if (IsKindOf(12, 18))
+    TrimNumbers(GetOwner()->GetMatchReportCtrl(), {7}, false);
+  else
+    TrimNumbers(GetOwner()->GetOrderReportCtrl(), {5, 10}, !IsKindOf(15, 22));
+}
+
+void CQuickReportCombineStyle::ApplyOverseasNumberTrim() {
+  if (IsKindOf(10, 17))
+    TrimNumbers(GetOwner()->GetMatchReportCtrl(), {7}, false);
+  else
+    TrimNumbers(GetOwner()->GetOrderReportCtrl(), {8, 13}, !IsKindOf(14, 21));
+}

@@ -20,6 +20,11 @@ class CQuickReportCombineStyle : public CTradeReportCombineStyle {
   void ApplyStockColumns() override;
   void ApplyFutOptColumns() override;
   void ApplyOverseasColumns() override;
+  // A fill kind's fills report trims none of its numbers (item 7 of the group's fills); an order kind's order
+  // report trims unless the kind is one of the group's two that show the numbers whole.
+  void ApplyStockNumberTrim() override;
+  void ApplyFutOptNumberTrim() override;
+  void ApplyOverseasNumberTrim() override;
 
  protected:
   // The fills report for a fill kind; every other kind lays the order report out (hidden for a kind of

@@ -26,6 +26,8 @@ class CTradeReportCombineStyle : public CTradeReportLayoutStyle {
  protected:
   // The report that fills the window under the query bar: the order report.
   virtual CKvtReportCtrl& LaidOutReport();
+  // The combined layout shows the numbers as the broker priced them.
+  bool TrimsNumbers() const override { return false; }
 
  private:
   CRect m_report;

@@ -9,6 +9,7 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/ui/CustomReportHeader.h"
 #include "ext/ui/KvtReportCtrl.h"
+#include "ext/ui/QuickRecordItemNumber.h"
 #include "pages/model/TradeReportModeData.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
@@ -27,14 +28,46 @@ CTradeReportModeData* CTradeReportLayoutStyle::GetModeData() const {
   return m_owner != nullptr ? m_owner->GetModeData() : nullptr;
 }
 
-void CTradeReportLayoutStyle::ApplyColumns() {
+void CTradeReportLayoutStyle::ForSelectedGroup(GroupStep stock, GroupStep futOpt, GroupStep overseas) {
   if (m_owner == nullptr) return;
   switch (m_owner->GetSelectedGroup()) {
-    case kReportGroupStock: ApplyStockColumns(); break;
-    case kReportGroupFutOpt: ApplyFutOptColumns(); break;
-    case kReportGroupOverseas: ApplyOverseasColumns(); break;
+    case kReportGroupStock: (this->*stock)(); break;
+    case kReportGroupFutOpt: (this->*futOpt)(); break;
+    case kReportGroupOverseas: (this->*overseas)(); break;
     default: break;
   }
+}
+
+void CTradeReportLayoutStyle::ApplyColumns() {
+  ForSelectedGroup(&CTradeReportLayoutStyle::ApplyStockColumns, &CTradeReportLayoutStyle::ApplyFutOptColumns,
+                   &CTradeReportLayoutStyle::ApplyOverseasColumns);
+}
+
+void CTradeReportLayoutStyle::ApplyNumberTrim() {
+  ForSelectedGroup(&CTradeReportLayoutStyle::ApplyStockNumberTrim, &CTradeReportLayoutStyle::ApplyFutOptNumberTrim,
+                   &CTradeReportLayoutStyle::ApplyOverseasNumberTrim);
+}
+
+void CTradeReportLayoutStyle::ApplyStockNumberTrim() { TrimNumbers(m_owner->GetOrderReportCtrl(), {7, 12}, TrimsNumbers()); }
+
+void CTradeReportLayoutStyle::ApplyFutOptNumberTrim() {
+  TrimNumbers(m_owner->GetOrderReportCtrl(), {5, 10}, TrimsNumbers());
+}
+
+void CTradeReportLayoutStyle::ApplyOverseasNumberTrim() {
+  TrimNumbers(m_owner->GetOrderReportCtrl(), {8, 13}, TrimsNumbers());
+}
+
+void CTradeReportLayoutStyle::TrimNumbers(CKvtReportCtrl& report, std::initializer_list<int> items, bool trim) {
+  if (report.GetSafeHwnd() == nullptr) return;
+  auto apply = [&](CReportRecord* record) {
+    if (record == nullptr) return;
+    for (int item : items)
+      if (auto* number = dynamic_cast<CQuickRecordItemNumber*>(record->GetItem(item)))
+        number->SetTrimValue(trim ? TRUE : FALSE);
+  };
+  apply(report.GetVirtualRow());
+  for (int i = 0; i < report.GetRecordCount(); ++i) apply(report.GetRecord(i));
 }
 
 CRect CTradeReportLayoutStyle::Normalized(const CRect& r) { return r.IsRectEmpty() ? CRect(0, 0, 0, 0) : r; }
@@ -223,6 +256,7 @@ void CTradeReportLayoutStyle::RebuildWith(UINT captionId, int queryAreaId) {
   }
   AnchorQueryArea(queryAreaId);
   ApplyColumns();
+  ApplyNumberTrim();
 }
 
 void CTradeReportLayoutStyle::HideAllColumns(CKvtReportCtrl& report) {

@@ -44,11 +44,20 @@ class CTradeReportLayoutStyle {
   virtual void ApplyFutOptColumns() = 0;
   virtual void ApplyOverseasColumns() = 0;
 
+  // Whether the number cells of the order report's records drop their ending zeros (price and average fill
+  // price): the stock report's items 7 and 12, the futures and options report's 5 and 10, the overseas
+  // report's 8 and 13 (cells that are not trimmable numbers are left alone).
+  virtual void ApplyStockNumberTrim();
+  virtual void ApplyFutOptNumberTrim();
+  virtual void ApplyOverseasNumberTrim();
+
   CTradeReportStyleOwner* GetOwner() const { return m_owner; }
   CResizeDialog* GetOwnerWnd() const;
   CTradeReportModeData* GetModeData() const;
   // The column operation of the owner's selected group; another group does nothing.
   void ApplyColumns();
+  // The number-trimming operation of the owner's selected group; another group does nothing.
+  void ApplyNumberTrim();
   // Stores the query bar's rectangle and arranges the first row at the top of r; returns what is left below
   // ((0, 0, 0, 0) when nothing is).
   CRect PlaceQueryBar(CRect r);
@@ -79,6 +88,11 @@ class CTradeReportLayoutStyle {
   static void HideAllColumns(CKvtReportCtrl& report);
   static void ShowColumns(CKvtReportCtrl& report, std::initializer_list<int> ids);
   static void HideColumn(CKvtReportCtrl& report, int id);
+  // Whether this layout trims the order report's numbers: the split layouts do, the combined one not.
+  virtual bool TrimsNumbers() const { return true; }
+  // Sets the trim value of the listed number cells of every record of a report (a virtual report's one row
+  // record); nothing while the report has no window.
+  static void TrimNumbers(CKvtReportCtrl& report, std::initializer_list<int> items, bool trim);
   // The stock order report's column 6 shows only for real (not simulated) trading.
   static void ShowStockSimColumn(CKvtReportCtrl& report);
   // The walk over the group's order column table: position i gets the table's entry i, visible by its default
@@ -97,6 +111,9 @@ class CTradeReportLayoutStyle {
   CRect m_queryBar;
 
  private:
+  // Runs the step of the owner's selected group; another group runs none.
+  using GroupStep = void (CTradeReportLayoutStyle::*)();
+  void ForSelectedGroup(GroupStep stock, GroupStep futOpt, GroupStep overseas);
   bool MakeReport(CKvtReportCtrl& report, int id);
   void SetOrderCaption(UINT captionId);
   void AnchorQueryArea(int queryAreaId);

@@ -538,10 +538,20 @@ void CTradeReportPaneImpl::OnKvsNotify(int type, const BYTE* record) {
   // the other services' logins, which must not empty or replace that list.
   const CDealMgr* deal = DealMgr();
   if (deal == nullptr || strcasecmp(deal->GetActServiceTSID().c_str(), tsid.c_str()) != 0) return;
-  if (loggedIn)
-    Reload(deal->GetActServiceTSID(), true);
-  else
-    EmptyService(deal->GetActServiceTSID());
+  const std::string active = deal->GetActServiceTSID();
+  if (!loggedIn) {
+    EmptyService(active);
+    return;
+  }
+  // A service still connecting has no accounts to query yet (its query would end in the box of a failed
+  // answer): the frame reloads the pane once it is connected.
+  const int state = CDealMgr::TradeConnState(active);
+  if (state != kTradeStateLoggedIn && state != kTradeStateOnline) {
+    KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CTradeReportPaneImpl::OnKvsNotify() %s not connected yet (%d)", active.c_str(),
+              state);
+    return;
+  }
+  Reload(active, true);
 }
 
 void CTradeReportPaneImpl::CancelRequests() {
@@ -647,8 +657,11 @@ void CTradeReportPaneImpl::OnRequery(WPARAM sender, LPARAM groupPlusOne) {
 void CTradeReportPaneImpl::OnRequestDone(int tag) {
   const bool orders = tag == kReportTagOrders || tag == 2;
   CTradeAuthMatchReportInterface* report = orders ? m_orderReport.get() : m_matchReport.get();
-  if (auto style = GetLayoutStyle()) style->ApplyColumns();
+  std::shared_ptr<CTradeReportLayoutStyle> style = GetLayoutStyle();
+  if (style != nullptr) style->ApplyColumns();
   if (report != nullptr) report->OnQueryDone();
+  // After the answer: its rows come with a new row record, whose numbers the layout trims or not.
+  if (style != nullptr) style->ApplyNumberTrim();
   ShowRefilled(!orders);
   SetButtonsEnabled(true);
 }
@@ -664,8 +677,10 @@ void CTradeReportPaneImpl::RepopulateDirty() {
   const std::pair<bool*, bool> reports[] = {{&m_orderDirty, false}, {&m_matchDirty, true}};
   for (const auto& [dirty, matches] : reports) {
     if (!*dirty) continue;
-    if (auto style = GetLayoutStyle()) style->ApplyColumns();
+    std::shared_ptr<CTradeReportLayoutStyle> style = GetLayoutStyle();
+    if (style != nullptr) style->ApplyColumns();
     if (CTradeAuthMatchReportInterface* report = matches ? m_matchReport.get() : m_orderReport.get()) report->Refresh();
+    if (style != nullptr) style->ApplyNumberTrim();
     CKvtReportCtrl& control = matches ? m_matchCtrl : m_orderCtrl;
     if (control.GetSafeHwnd() != nullptr) {
       control.Populate();

@@ -7,6 +7,7 @@
 #include "ext/trade/TradeColors.h"
 #include "ext/trade/TradeFormatUtil.h"
 #include "ext/ui/ActionArgs.h"
+#include "ext/ui/QuickRecordItemNumber.h"
 #include "ext/ui/RecordItemVirtualButton.h"
 #include "ext/ui/RecordItemVirtualCheck.h"
 #include "ext/ui/RecordItemVirtualText.h"
@@ -34,6 +35,9 @@ CQuickFutOptAuthQuery::CQuickFutOptAuthQuery(std::unique_ptr<COrder> order, HWND
       case kState: AddItem(std::make_unique<CRecordItemVirtualText>(std::string(), host)); break;
       case kTime: case kOrderTime: case kOrderDate: AddItem(std::make_unique<CReportRecordItemDateTime>(CTime())); break;
       case kDetail: AddItem(MakeDetailIcon()); break;
+      case kPrice: case kOrdered: case kOrderedLeft: case kOpen: case kFilled: case kAverage: case kCancelled:
+        AddItem(std::make_unique<CQuickRecordItemNumber>(0.0, TRUE));
+        break;
       default: AddItem(std::make_unique<CReportRecordItemText>()); break;
     }
   }
@@ -44,9 +48,9 @@ std::string CQuickFutOptAuthQuery::SymbolText(const COrder& order, int line) {
   return COrderUtil::FormatSymbolString(order.symbolId2, order.symbolName2, 0);
 }
 
-std::string CQuickFutOptAuthQuery::FutPriceText(const COrder& order) {
+std::string CQuickFutOptAuthQuery::FutPriceText(const COrder& order, bool trim) {
   if (order.price != 0.0 || (order.priceKind != kReportFutPriceMarket && order.priceKind != kReportFutPriceRange))
-    return PriceText(order.price, order.decimals, true);
+    return PriceText(order.price, order.decimals, trim);
   return LoadString(order.priceKind == kReportFutPriceMarket ? kReportStrFutMarketPrice : kReportStrFutRangePrice);
 }
 
@@ -85,13 +89,13 @@ std::string CQuickFutOptAuthQuery::FormatColumn(const COrder* order, int column,
   switch (column) {
     case kNumber: return NumberText(*order);
     case kCheck: return GetItem(kCheck) != nullptr ? GetItem(kCheck)->GetCaption() : std::string();
-    case kPrice: return FutPriceText(*order);
+    case kPrice: return FutPriceText(*order, TrimOf(column));
     case kOrdered: return StrFormat("%d", order->quantity / unit);
     case kOrderedLeft: return StrFormat("%d", (order->quantity - order->cancelled) / unit);
     case kOpen: return StrFormat("%d", (order->quantity - order->cancelled - order->filled) / unit);
     case kFilled: return StrFormat("%d", order->filled / unit);
     case kAverage:
-      return order->avgPrice > 0.0 ? PriceText(order->avgPrice, order->decimals, true) : kReportTextNoAverage;
+      return order->avgPrice > 0.0 ? PriceText(order->avgPrice, order->decimals, TrimOf(column)) : kReportTextNoAverage;
     case kState: SetStateColor(column, IsStateAlarm(*order)); return order->stateText;
     case kTime: return TimeText(order->time > 0 ? order->time : order->reportTime, "%H:%M:%S");
     case kCancelled: return StrFormat("%d", order->cancelled / unit);

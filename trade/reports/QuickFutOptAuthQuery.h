@@ -24,8 +24,9 @@ class CQuickFutOptAuthQuery : public CQuickQueryRec {
 
   // The symbol of a line: the order's own (0) or its second leg's (1).
   static std::string SymbolText(const COrder& order, int line);
-  // The price cell: the price, or the market price types' texts for an order without one.
-  static std::string FutPriceText(const COrder& order);
+  // The price cell: the price (without its ending zeros when trimmed), or the market price types' texts for an
+  // order without one.
+  static std::string FutPriceText(const COrder& order, bool trim = true);
   // The futures two-state flag's text.
   static std::string FutFlagText(int flag);
   // The order's state is shown red: not accepted, or an error came with it.

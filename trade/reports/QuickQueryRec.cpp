@@ -5,6 +5,7 @@
 #include "ext/trade/OrderUtil.h"
 #include "ext/ui/ActionArgs.h"
 #include "ext/ui/KvtReportCtrl.h"
+#include "ext/ui/QuickRecordItemNumber.h"
 #include "ext/ui/RecordItemVirtualButton.h"
 #include "ext/ui/VirtualIconRecordButton.h"
 #include "ext/ui/RecordItemVirtualText.h"
@@ -66,6 +67,11 @@ std::string CQuickQueryRec::PriceText(double price, int decimals, bool trim) {
   // The same text as GetFormat's format gives, with the count as an argument.
   const std::string text = decimals < 0 ? StrFormat("%f", price) : StrFormat("%.*f", decimals, price);
   return trim ? CStrUtil::TrimNumberString(text) : text;
+}
+
+bool CQuickQueryRec::TrimOf(int column) const {
+  const auto* number = dynamic_cast<const CQuickRecordItemNumber*>(GetItem(column));
+  return number == nullptr || number->GetTrimValue() != FALSE;
 }
 
 std::string CQuickQueryRec::GroupedText(int value) {

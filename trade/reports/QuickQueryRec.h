@@ -50,6 +50,9 @@ class CQuickQueryRec : public CStockTradeRec {
   static std::string TimeText(std::int64_t seconds, const char* pattern);
   // A price with that many decimals ("%f" for a negative count), then trimmed of its ending zeros when asked.
   static std::string PriceText(double price, int decimals, bool trim);
+  // Whether a number column's text drops its ending zeros: the trim value of its number cell, which the report
+  // view's layout sets (a column without one trims).
+  bool TrimOf(int column) const;
   // The source name of an order's source code in a list of its service's report configuration (1
   // securities, 2 futures and options), else the order's message.
   static std::string SourceText(const COrder& order, int list);

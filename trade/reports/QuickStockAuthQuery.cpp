@@ -9,6 +9,7 @@
 #include "ext/trade/OrderUtil.h"
 #include "ext/trade/TradeFormatUtil.h"
 #include "ext/ui/ActionArgs.h"
+#include "ext/ui/QuickRecordItemNumber.h"
 #include "ext/ui/RecordItemVirtualButton.h"
 #include "ext/ui/RecordItemVirtualCheck.h"
 #include "ext/ui/RecordItemVirtualText.h"
@@ -33,6 +34,9 @@ CQuickStockAuthQuery::CQuickStockAuthQuery(std::unique_ptr<COrder> order, HWND h
         AddItem(std::make_unique<CReportRecordItemDateTime>(CTime()));
         break;
       case kDetail: AddItem(MakeDetailIcon()); break;
+      case kPrice: case kOrdered: case kOrderedLeft: case kOpen: case kFilled: case kAverage: case kCancelled:
+        AddItem(std::make_unique<CQuickRecordItemNumber>(0.0, TRUE));
+        break;
       default: AddItem(std::make_unique<CReportRecordItemText>()); break;
     }
   }
@@ -76,14 +80,16 @@ std::string CQuickStockAuthQuery::FormatColumn(const COrder* order, int column, 
     case kPrice:
       if (order->tradeType == kOrderTradeFixed || (order->priceKind != kOrderPriceLimit && order->price == 0.0))
         return GetPriceString(*order);
-      return CStrUtil::TrimNumberString(COrderUtil::ConvertNumber(PriceText(order->price, order->decimals, false),
-                                                                  order->decimals));
+    {
+      const std::string text = COrderUtil::ConvertNumber(PriceText(order->price, order->decimals, false), order->decimals);
+      return TrimOf(column) ? CStrUtil::TrimNumberString(text) : text;
+    }
     case kOrdered: return quantity(shown);
     case kOrderedLeft: return quantity(shown - shownCancelled);
     case kOpen: return quantity(order->quantity - order->filled - order->cancelled);
     case kFilled: return quantity(order->filled);
     case kAverage:
-      return order->avgPrice > 0.0 ? PriceText(order->avgPrice, order->decimals, true) : kReportTextNoAverage;
+      return order->avgPrice > 0.0 ? PriceText(order->avgPrice, order->decimals, TrimOf(column)) : kReportTextNoAverage;
     case kState:
       SetStateColor(column, (order->flag & kOrderFlagAccepted) == 0);
       return order->stateText;

@@ -2,7 +2,8 @@
 // loopback through the trade-service plug-in, shown in the pane's own order report (offscreen). The selection
 // menu of button 742 (its four items; buys, sells, all, none ticked), the check column's heading, which ticks
 // and clears every order in turn, the new rows' marks (the focus, the newest stamp kept, the mark colours and
-// their three seconds), the cells' tips and the model's rows the reports ask for.
+// their three seconds), the cells' tips and the model's rows the reports ask for, and each layout's trimming of
+// the orders' prices.
 // The pane has no main frame here, so it shows the combined layout, as a view without mode data does.
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
+#include "ext/base/StrUtil.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/Order.h"
 #include "ext/ui/KvtReportCtrl.h"
@@ -23,9 +25,14 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/testing/Spin.h"
+#include "trade/reportpane/QuickReportCombineStyle.h"
+#include "trade/reportpane/TradeReportCombineStyle.h"
+#include "trade/reportpane/TradeReportHorizontalStyle.h"
 #include "trade/reportpane/TradeReportPane.h"
 #include "trade/reportpane/TradeReportPaneIds.h"
 #include "trade/reportpane/TradeReportPaneImpl.h"
+#include "trade/reportpane/TradeReportVerticalStyle.h"
+#include "trade/reports/QuickStockAuthQuery.h"
 #include "trade/reports/ReportConstants.h"
 #include "trade/reports/TradeAuthMatchReportInterface.h"
 #include "trade/tests/ReportBrokerTest.h"
@@ -260,6 +267,39 @@ TEST_F(TradeReportPaneRowsTest, ACellsTipIsItsTextAndTheReportsAskTheModelsRows)
   EXPECT_EQ(orders.QueryToolTip(CPoint(client.left + 5, client.bottom - 2)), "");
   // The stock reports show the model's rows in their own order.
   for (int row = 0; row < 2; ++row) EXPECT_EQ(orders.SendReportCommand(row), row);
+}
+
+TEST_F(TradeReportPaneRowsTest, EachLayoutTrimsTheOrdersPricesOrShowsThemWhole) {
+  Book("p0=A001&p1=0&p3=B&p4=2330&p5=1&p6=L&p7=580");
+  CTradeReportPaneImpl& impl = Open(1);
+  CKvtReportCtrl& orders = impl.GetOrderReportCtrl();
+  auto price = [&] {
+    for (int c = 0; c < orders.GetColumnCount(); ++c)
+      if (orders.GetColumn(c)->GetItemIndex() == CQuickStockAuthQuery::kPrice) return orders.GetItemText(0, c);
+    return std::string("(no column)");
+  };
+  // The pane without a main frame shows the combined layout: the price as the broker priced it.
+  const std::string whole = price();
+  EXPECT_EQ(CStrUtil::TrimNumberString(whole), "580");
+  EXPECT_NE(whole, "580");
+  CTradeReportCombineStyle combined(&impl);
+  CTradeReportHorizontalStyle horizontal(&impl);
+  CTradeReportVerticalStyle vertical(&impl);
+  CQuickReportCombineStyle quickWhole(&impl, 2);
+  CQuickReportCombineStyle quickTrimmed(&impl, 0);
+  CQuickReportCombineStyle quickFills(&impl, 1);
+  struct Case {
+    const char* layout;
+    CTradeReportLayoutStyle* style;
+    std::string text;
+  };
+  const Case cases[] = {{"side by side", &horizontal, "580"}, {"combined", &combined, whole},
+                        {"stacked", &vertical, "580"},        {"quick kind 2", &quickWhole, whole},
+                        {"quick kind 0", &quickTrimmed, "580"}, {"quick fills leave the orders", &quickFills, "580"}};
+  for (const Case& c : cases) {
+    c.style->ApplyNumberTrim();
+    EXPECT_EQ(price(), c.text) << c.layout;
+  }
 }
 
 }  // namespace

@@ -399,11 +399,17 @@ TEST_F(TradeReportPaneTest, TheActiveServicesLoginNoticesEmptyAndReloadTheAccoun
     EXPECT_EQ(impl.GetPendingAccounts().size(), c.accounts == 0 ? 0u : 1u) << "a logout stops the blinking";
     if (c.accounts == 0) {
       EXPECT_EQ(SelectedId(impl), "(none)");
-      // The login brings the accounts back, the first selected.
+      // The login brings the accounts back, the first selected, once the service is connected.
       const std::vector<BYTE> login =
           c.type == KVS_NOTIFY_COMMAND ? LoginStateNotice("2 RPT") : TradeLoginNotice(kTsid, 1);
-      g_pStockMgr->SendNotifyWndMsg(WM_KVS_NOTIFY, c.type, reinterpret_cast<LPARAM>(login.data()));
-      EXPECT_EQ(impl.GetAccounts().size(), 2u);
+      for (const int state : {kTradeStateChanging, kTradeStateLoggedIn}) {
+        ITSObject* object = CDealMgr::GetTSObject(kTsid);
+        ASSERT_NE(object, nullptr);
+        ASSERT_TRUE(object->SetState(state));
+        object->Release();
+        g_pStockMgr->SendNotifyWndMsg(WM_KVS_NOTIFY, c.type, reinterpret_cast<LPARAM>(login.data()));
+        EXPECT_EQ(impl.GetAccounts().size(), state == kTradeStateLoggedIn ? 2u : 0u) << state;
+      }
       EXPECT_EQ(SelectedId(impl), "S1");
     }
     pane_->DestroyWindow();
