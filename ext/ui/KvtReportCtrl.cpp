@@ -10,24 +10,6 @@
 
 namespace {
 
-// A cell of a virtual row: it asks the report's one row object for its text.
-class VirtualCellItem : public CReportRecordItem {
- public:
-  VirtualCellItem(const CKvtReportCtrl* report, int row, int itemIndex)
-      : m_report(report), m_row(row), m_itemIndex(itemIndex) {}
-  std::string GetCaption() const override {
-    const CStockTradeRec* source = m_report->GetVirtualRow();
-    return source != nullptr ? source->GetItemString(m_report->GetParent(), m_row, m_itemIndex) : std::string();
-  }
-  // Virtual rows keep their order under any heading sort: the model behind them sorts them.
-  int Compare(const CReportRecordItem&) const override { return 0; }
-
- private:
-  const CKvtReportCtrl* m_report;
-  int m_row;
-  int m_itemIndex;
-};
-
 // Items a virtual report's parent sets up for each row before the cell is drawn or clicked.
 bool IsRowPreparedItem(const CReportRecordItem* item) {
   return dynamic_cast<const CRecordItemVirtualCheck*>(item) != nullptr ||
@@ -56,6 +38,8 @@ CStockTradeRec* CKvtReportCtrl::AddRecord2(std::unique_ptr<CStockTradeRec> recor
 }
 
 int CKvtReportCtrl::CheckAllItems(BOOL check, int itemIndex) {
+  // Virtual rows keep their ticks in the model behind them.
+  if (IsVirtualMode()) return 0;
   int count = 0;
   for (int i = 0; i < GetRecordCount(); ++i) {
     auto* record = dynamic_cast<CStockTradeRec*>(GetRecord(i));
@@ -66,6 +50,7 @@ int CKvtReportCtrl::CheckAllItems(BOOL check, int itemIndex) {
 }
 
 BOOL CKvtReportCtrl::ToggleCheckItem(int row, int itemIndex) {
+  if (IsVirtualMode()) return FALSE;
   auto* record = dynamic_cast<CStockTradeRec*>(GetRowRecord(row));
   if (record == nullptr || !record->SetItemChecked(itemIndex, !record->IsItemChecked(itemIndex))) return FALSE;
   Populate();
@@ -73,6 +58,7 @@ BOOL CKvtReportCtrl::ToggleCheckItem(int row, int itemIndex) {
 }
 
 int CKvtReportCtrl::GetFirstCheckedItem(int itemIndex) const {
+  if (IsVirtualMode()) return -1;
   for (int row = 0; row < GetRowCount(); ++row) {
     const auto* record = dynamic_cast<const CStockTradeRec*>(GetRowRecord(row));
     if (record != nullptr && record->IsItemChecked(itemIndex)) return row;
@@ -94,18 +80,10 @@ void CKvtReportCtrl::ResetSort() {
 }
 
 void CKvtReportCtrl::SetVirtualMode(std::unique_ptr<CStockTradeRec> row, int count) {
-  RemoveAllRecords();
+  // The control lets go of the old row object before it goes.
+  std::unique_ptr<CStockTradeRec> old = std::move(m_virtualRow);
   m_virtualRow = std::move(row);
-  if (m_virtualRow != nullptr) {
-    int items = 0;
-    for (int c = 0; c < GetColumnCount(); ++c) items = std::max(items, GetColumn(c)->GetItemIndex() + 1);
-    for (int r = 0; r < count; ++r) {
-      auto record = std::make_unique<CReportRecord>();
-      for (int i = 0; i < items; ++i) record->AddItem(std::make_unique<VirtualCellItem>(this, r, i));
-      AddRecord(std::move(record));
-    }
-  }
-  Populate();
+  SetVirtualRecord(m_virtualRow.get(), count);
 }
 
 std::string CKvtReportCtrl::GetItemText(int row, int column) const {
@@ -159,10 +137,7 @@ BOOL CKvtReportCtrl::ClickHeaderAsUser(const CReportColumn* column) {
   return TRUE;
 }
 
-CReportRecord* CKvtReportCtrl::GetCellRecord(int row) const {
-  if (row < 0 || row >= GetRowCount()) return nullptr;
-  return m_virtualRow != nullptr ? m_virtualRow.get() : GetRowRecord(row);
-}
+CReportRecord* CKvtReportCtrl::GetCellRecord(int row) const { return GetRowRecord(row); }
 
 CReportRecordItem* CKvtReportCtrl::GetCellItem(int row, const CReportColumn* column) const {
   const CReportRecord* record = GetCellRecord(row);
@@ -182,7 +157,7 @@ LRESULT CKvtReportCtrl::NotifyItem(UINT code, int row, const CReportColumn* colu
 void CKvtReportCtrl::GetItemMetrics(int row, const CReportColumn* column, ReportItemMetrics* metrics) const {
   if (metrics == nullptr || column == nullptr || row < 0 || row >= GetRowCount()) return;
   CReportRecordItem* item = GetCellItem(row, column);
-  if (m_virtualRow != nullptr && IsRowPreparedItem(item)) {
+  if (IsVirtualMode() && IsRowPreparedItem(item)) {
     NMREPORTRECORDITEM prepare;
     NotifyItem(KVT_NM_REPORT_PREPAREITEM, row, column, &prepare);
   }
@@ -209,7 +184,7 @@ void CKvtReportCtrl::RowClicked(UINT code, int row, const CReportColumn* column,
       if (GetColumn(c) == column) index = c;
     CRect cell;
     const bool placed = GetCellRect(row, index, &cell) != FALSE;
-    if (m_virtualRow != nullptr && IsRowPreparedItem(item)) {
+    if (IsVirtualMode() && IsRowPreparedItem(item)) {
       NMREPORTRECORDITEM prepare;
       NotifyItem(KVT_NM_REPORT_PREPAREITEM, row, column, &prepare);
     }

@@ -59,12 +59,13 @@ class CKvtReportCtrl : public CReportControl {
   // Back to the order in which the records were added, without a sort column.
   void ResetSort();
 
-  // Virtual rows: the one record answers (GetItemMetrics, GetItemString) for rows 0 .. count-1; the control
-  // owns it. A null record ends virtual mode. Records added otherwise are dropped. A heading sort leaves
-  // virtual rows in their order: the model behind them sorts them.
+  // Virtual rows: the one record answers (GetItemMetrics, GetItemString) for rows 0 .. count-1, each cell
+  // asked when it is drawn; the control owns it. A null record ends virtual mode. Records added otherwise are
+  // dropped. A heading sort leaves virtual rows in their order: the model behind them sorts them, and tells
+  // the control of rows that came or went (InsertRows, RemoveRows) and of a row that changed (RedrawRow).
   void SetVirtualMode(std::unique_ptr<CStockTradeRec> row, int count);
-  BOOL IsVirtualMode() const { return m_virtualRow != nullptr ? TRUE : FALSE; }
-  CStockTradeRec* GetVirtualRow() const { return m_virtualRow.get(); }
+  BOOL IsVirtualMode() const { return IsVirtualRows(); }
+  CStockTradeRec* GetVirtualRow() const { return IsVirtualRows() ? m_virtualRow.get() : nullptr; }
   // The text of a cell of the control's rows, virtual or not.
   std::string GetItemText(int row, int column) const;
 

@@ -1,15 +1,16 @@
 #include "platform/ui/ReportControl.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
+#include <QAbstractItemModel>
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalBlocker>
-#include <QTreeWidget>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "platform/ui/DC.h"
@@ -75,10 +76,123 @@ void CReportColumn::SetVisible(BOOL visible) {
   if (m_control != nullptr) m_control->ShowColumns();
 }
 
+// The rows as the view reads them: a flat table whose cells are asked of the control only when the view draws
+// or measures them. It keeps the counts the view was last told, so that the view never sees a count change
+// it was not told of; the control tells it every change through the calls below. While one cell is drawn
+// (CellScope) the owner is asked once for all the roles the drawing reads; any other time it is asked afresh.
+class ReportModel : public QAbstractItemModel {
+ public:
+  explicit ReportModel(CReportControl* report) : report_(report) {}
+
+  QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override {
+    if (parent.isValid() || row < 0 || column < 0 || row >= rows_ || column >= columns_) return QModelIndex();
+    return createIndex(row, column);
+  }
+  QModelIndex parent(const QModelIndex&) const override { return QModelIndex(); }
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : rows_; }
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : columns_;
+  }
+  bool hasChildren(const QModelIndex& parent = QModelIndex()) const override {
+    return !parent.isValid() && rows_ > 0;
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    const CReportColumn* column = report_->GetColumn(section);
+    if (orientation != Qt::Horizontal || column == nullptr || role != Qt::DisplayRole) return QVariant();
+    return Q(column->GetCaption());
+  }
+  QVariant data(const QModelIndex& index, int role) const override;
+
+  // The control's rows and columns afresh.
+  void Reset() {
+    beginResetModel();
+    rows_ = report_->GetRowCount();
+    columns_ = report_->GetColumnCount();
+    endResetModel();
+  }
+  void Insert(int row, int count) {
+    beginInsertRows(QModelIndex(), row, row + count - 1);
+    rows_ += count;
+    endInsertRows();
+  }
+  void Remove(int row, int count) {
+    beginRemoveRows(QModelIndex(), row, row + count - 1);
+    rows_ -= count;
+    endRemoveRows();
+  }
+  void Changed(int first, int last) {
+    if (first > last || last >= rows_ || columns_ == 0) return;
+    emit dataChanged(createIndex(first, 0), createIndex(last, columns_ - 1));
+  }
+
+  // The drawing or measuring of one cell.
+  class CellScope {
+   public:
+    explicit CellScope(const ReportModel& model) : model_(model) { model_.scoped_ = true; }
+    ~CellScope() {
+      model_.scoped_ = false;
+      model_.cached_ = false;
+    }
+    CellScope(const CellScope&) = delete;
+    CellScope& operator=(const CellScope&) = delete;
+
+   private:
+    const ReportModel& model_;
+  };
+
+ private:
+  // What the owner answers for a cell; inside a cell's scope its roles share one answer.
+  ReportItemMetrics Metrics(int row, int column) const {
+    if (scoped_ && cached_ && cachedRow_ == row && cachedColumn_ == column) return cachedMetrics_;
+    ReportItemMetrics metrics;
+    report_->GetItemMetrics(row, report_->GetColumn(column), &metrics);
+    if (scoped_) {
+      cachedMetrics_ = metrics;
+      cachedRow_ = row;
+      cachedColumn_ = column;
+      cached_ = true;
+    }
+    return metrics;
+  }
+
+  CReportControl* report_;
+  int rows_ = 0;
+  int columns_ = 0;
+  mutable bool scoped_ = false;
+  mutable bool cached_ = false;
+  mutable int cachedRow_ = -1;
+  mutable int cachedColumn_ = -1;
+  mutable ReportItemMetrics cachedMetrics_;
+};
+
+// Draws and measures each cell within its scope, so the owner answers each cell once per picture.
+class ReportDelegate : public QStyledItemDelegate {
+ public:
+  ReportDelegate(const ReportModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const ReportModel::CellScope scope(*model_);
+    QStyledItemDelegate::paint(painter, option, index);
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const ReportModel::CellScope scope(*model_);
+    return QStyledItemDelegate::sizeHint(option, index);
+  }
+
+ private:
+  const ReportModel* model_;
+};
+
 struct CReportControl::Impl {
   std::vector<std::unique_ptr<CReportColumn>> columns;
   std::vector<std::unique_ptr<CReportRecord>> records;
   std::vector<CReportRecord*> rows;
+  // Virtual rows: their count and the record that stands for them (the owner's).
+  bool virtualRows = false;
+  int virtualCount = 0;
+  CReportRecord* virtualRecord = nullptr;
   std::vector<bool> selected;
   int focused = -1;
   CReportColumn* sortColumn = nullptr;
@@ -87,18 +201,41 @@ struct CReportControl::Impl {
   bool toolTips = false;
   bool fitting = false;
   int pendingEnsure = -1;  // a row to bring into view once the rows have their real size
-  QPointer<QTreeWidget> tree;
+  QPointer<QTreeView> tree;
+  QPointer<ReportModel> model;
   std::unique_ptr<QObject> input;
 
-  bool ValidRow(int row) const { return row >= 0 && row < static_cast<int>(rows.size()); }
+  int RowCount() const { return virtualRows ? virtualCount : static_cast<int>(rows.size()); }
+  bool ValidRow(int row) const { return row >= 0 && row < RowCount(); }
+  CReportRecord* RowRecord(int row) const {
+    if (!ValidRow(row)) return nullptr;
+    return virtualRows ? virtualRecord : rows[static_cast<size_t>(row)];
+  }
   int ColumnIndex(const CReportColumn* column) const {
     for (size_t i = 0; i < columns.size(); ++i)
       if (columns[i].get() == column) return static_cast<int>(i);
     return -1;
   }
   CReportRecordItem* ItemAt(int row, const CReportColumn* column) const {
-    return ValidRow(row) && column != nullptr ? rows[static_cast<size_t>(row)]->GetItem(column->GetItemIndex())
-                                              : nullptr;
+    const CReportRecord* record = RowRecord(row);
+    return record != nullptr && column != nullptr ? record->GetItem(column->GetItemIndex()) : nullptr;
+  }
+  // The first shown column, where the view measures and scrolls rows (a hidden column's cells have no place).
+  int ShownColumn() const {
+    for (size_t i = 0; i < columns.size(); ++i)
+      if (columns[i]->IsVisible()) return static_cast<int>(i);
+    return 0;
+  }
+  QModelIndex RowIndex(int row) const {
+    return model ? model->index(row, ShownColumn()) : QModelIndex();
+  }
+
+  // The view takes every row afresh; the widths the reset gave the headings are not the user's.
+  void ResetView() {
+    if (!model) return;
+    fitting = true;
+    model->Reset();
+    fitting = false;
   }
 
   void ShowHeader() {
@@ -112,48 +249,58 @@ struct CReportControl::Impl {
   }
 
   void ShowSelection() {
-    if (!tree) return;
-    const QSignalBlocker block(tree);
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-      QTreeWidgetItem* item = tree->topLevelItem(r);
-      if (item != nullptr) item->setSelected(selected[static_cast<size_t>(r)]);
+    if (!tree || !model) return;
+    const QSignalBlocker block(tree->selectionModel());
+    QItemSelection shown;
+    const int count = std::min(RowCount(), model->rowCount());
+    const int last = model->columnCount() - 1;
+    for (int r = 0; r < count && last >= 0; ++r) {
+      if (!selected[static_cast<size_t>(r)]) continue;
+      int end = r;
+      while (end + 1 < count && selected[static_cast<size_t>(end + 1)]) ++end;
+      shown.select(model->index(r, 0), model->index(end, last));
+      r = end;
     }
+    tree->selectionModel()->select(shown, QItemSelectionModel::ClearAndSelect);
     if (ValidRow(focused))
-      tree->selectionModel()->setCurrentIndex(tree->model()->index(focused, 0), QItemSelectionModel::NoUpdate);
-  }
-
-  void ShowRows(const CReportControl* self) {
-    if (!tree) return;
-    const QSignalBlocker block(tree);
-    tree->clear();
-    QList<QTreeWidgetItem*> items;
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-      auto* item = new QTreeWidgetItem;
-      for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-        const CReportColumn* column = columns[static_cast<size_t>(c)].get();
-        ReportItemMetrics metrics;
-        self->GetItemMetrics(r, column, &metrics);
-        const QString text = Q(metrics.text);
-        item->setText(c, text);
-        item->setTextAlignment(c, CellAlignment(column->GetAlignment()));
-        if (metrics.foreground != kReportColorDefault) item->setForeground(c, ColorOf(metrics.foreground));
-        if (metrics.background != kReportColorDefault) item->setBackground(c, ColorOf(metrics.background));
-        if (metrics.underline) {
-          QFont font = item->font(c);
-          font.setUnderline(true);
-          item->setFont(c, font);
-        }
-        if (toolTips) {
-          const CReportRecordItem* cell = ItemAt(r, column);
-          item->setToolTip(c, cell != nullptr && !cell->GetTooltip().empty() ? Q(cell->GetTooltip()) : text);
-        }
-      }
-      items.append(item);
-    }
-    tree->addTopLevelItems(items);
-    ShowSelection();
+      tree->selectionModel()->setCurrentIndex(model->index(focused, 0), QItemSelectionModel::NoUpdate);
+    tree->viewport()->update();
   }
 };
+
+QVariant ReportModel::data(const QModelIndex& index, int role) const {
+  const CReportControl::Impl& d = *report_->m_impl;
+  const int row = index.row(), column = index.column();
+  if (!index.isValid() || !d.ValidRow(row) || column < 0 || column >= static_cast<int>(d.columns.size()))
+    return QVariant();
+  switch (role) {
+    case Qt::DisplayRole:
+      return Q(Metrics(row, column).text);
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(CellAlignment(d.columns[static_cast<size_t>(column)]->GetAlignment()));
+    case Qt::ForegroundRole: {
+      const COLORREF color = Metrics(row, column).foreground;
+      return color != kReportColorDefault ? QVariant(ColorOf(color)) : QVariant();
+    }
+    case Qt::BackgroundRole: {
+      const COLORREF color = Metrics(row, column).background;
+      return color != kReportColorDefault ? QVariant(ColorOf(color)) : QVariant();
+    }
+    case Qt::FontRole: {
+      if (!Metrics(row, column).underline) return QVariant();
+      QFont font;
+      font.setUnderline(true);
+      return font;
+    }
+    case Qt::ToolTipRole: {
+      if (!d.toolTips) return QVariant();
+      const CReportRecordItem* cell = d.ItemAt(row, d.columns[static_cast<size_t>(column)].get());
+      return cell != nullptr && !cell->GetTooltip().empty() ? Q(cell->GetTooltip()) : Q(Metrics(row, column).text);
+    }
+    default:
+      return QVariant();
+  }
+}
 
 // The user's mouse on the rows: every press goes through the control's own clicks, so the parent hears each.
 struct ReportView : QObject {
@@ -171,16 +318,15 @@ struct ReportView : QObject {
       report_->FitColumns();
       if (d.pendingEnsure >= 0 && d.tree->viewport()->isVisible()) {
         const int row = std::exchange(d.pendingEnsure, -1);
-        if (d.ValidRow(row)) d.tree->scrollToItem(d.tree->topLevelItem(row), QAbstractItemView::EnsureVisible);
+        if (d.ValidRow(row)) d.tree->scrollTo(d.RowIndex(row), QAbstractItemView::EnsureVisible);
       }
       return false;
     }
     if (type == QEvent::MouseButtonRelease) return true;
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint at = mouse->position().toPoint();
-    QTreeWidgetItem* item = d.tree->itemAt(at);
-    const int row = item != nullptr ? d.tree->indexOfTopLevelItem(item) : -1;
+    const QModelIndex hit = d.tree->indexAt(at);
+    const int row = hit.isValid() ? hit.row() : -1;
     const int column = d.tree->columnAt(at.x());
     const CReportColumn* shown =
         column >= 0 && column < static_cast<int>(d.columns.size()) ? d.columns[static_cast<size_t>(column)].get()
@@ -215,7 +361,11 @@ BOOL CReportControl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT i
   if (frame == nullptr) return TRUE;
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* tree = new QTreeWidget(frame);
+  auto* tree = new QTreeView(frame);
+  auto* model = new ReportModel(this);
+  model->setParent(tree);
+  tree->setModel(model);
+  tree->setItemDelegate(new ReportDelegate(model, tree));
   layout->addWidget(tree);
   tree->setRootIsDecorated(false);
   tree->setItemsExpandable(false);
@@ -230,6 +380,7 @@ BOOL CReportControl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT i
   header->setSectionsClickable(true);
   frame->setFocusProxy(tree);
   m_impl->tree = tree;
+  m_impl->model = model;
   m_impl->input = std::make_unique<ReportView>(this);
   tree->viewport()->installEventFilter(m_impl->input.get());
   QObject::connect(header, &QHeaderView::sectionClicked, [this](int column) {
@@ -240,8 +391,7 @@ BOOL CReportControl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT i
     // A width the user dragged becomes the column's own.
     if (!m_impl->fitting && column >= 0 && column < GetColumnCount() && width > 0) GetColumn(column)->SetWidth(width);
   });
-  ShowColumns();
-  m_impl->ShowRows(this);
+  ColumnsChanged();
   return TRUE;
 }
 
@@ -249,7 +399,7 @@ CReportColumn* CReportControl::AddColumn(std::unique_ptr<CReportColumn> column) 
   if (!column) return nullptr;
   column->m_control = this;
   m_impl->columns.push_back(std::move(column));
-  ShowColumns();
+  ColumnsChanged();
   return m_impl->columns.back().get();
 }
 
@@ -257,8 +407,7 @@ void CReportControl::RemoveAllColumns() {
   for (auto& column : m_impl->columns) column->m_control = nullptr;
   m_impl->sortColumn = nullptr;
   m_impl->columns.clear();
-  ShowColumns();
-  m_impl->ShowRows(this);
+  ColumnsChanged();
 }
 
 int CReportControl::GetColumnCount() const { return static_cast<int>(m_impl->columns.size()); }
@@ -282,18 +431,19 @@ BOOL CReportControl::MoveColumn(CReportColumn* column, int position) {
   std::unique_ptr<CReportColumn> moved = std::move(columns[static_cast<size_t>(from)]);
   columns.erase(columns.begin() + from);
   columns.insert(columns.begin() + to, std::move(moved));
-  ShowColumns();
-  m_impl->ShowRows(this);
+  ColumnsChanged();
   return TRUE;
 }
 
+void CReportControl::ColumnsChanged() {
+  m_impl->ResetView();
+  ShowColumns();
+  m_impl->ShowSelection();
+}
+
 void CReportControl::ShowColumns() {
-  QTreeWidget* tree = m_impl->tree;
+  QTreeView* tree = m_impl->tree;
   if (!tree) return;
-  QStringList captions;
-  for (const auto& column : m_impl->columns) captions << Q(column->GetCaption());
-  tree->setColumnCount(static_cast<int>(captions.size()));
-  tree->setHeaderLabels(captions);
   for (int c = 0; c < GetColumnCount(); ++c) {
     const CReportColumn* column = GetColumn(c);
     tree->setColumnHidden(c, !column->IsVisible());
@@ -304,7 +454,7 @@ void CReportControl::ShowColumns() {
 }
 
 void CReportControl::FitColumns() {
-  QTreeWidget* tree = m_impl->tree;
+  QTreeView* tree = m_impl->tree;
   if (!tree) return;
   int fixed = 0, autoTotal = 0;
   for (const auto& column : m_impl->columns) {
@@ -335,23 +485,71 @@ CReportRecord* CReportControl::AddRecord(std::unique_ptr<CReportRecord> record) 
   return m_impl->records.back().get();
 }
 
-void CReportControl::RemoveAllRecords() {
-  m_impl->rows.clear();
-  m_impl->selected.clear();
-  m_impl->focused = -1;
-  m_impl->pendingEnsure = -1;
-  m_impl->records.clear();
-  m_impl->ShowRows(this);
+void CReportControl::RemoveAllRecords() { SetVirtualRecord(nullptr, 0); }
+
+void CReportControl::SetVirtualRecord(CReportRecord* record, int count) {
+  Impl& d = *m_impl;
+  d.rows.clear();
+  d.records.clear();
+  d.virtualRows = record != nullptr;
+  d.virtualRecord = record;
+  d.virtualCount = record != nullptr ? std::max(count, 0) : 0;
+  d.selected.assign(static_cast<size_t>(d.RowCount()), false);
+  d.focused = -1;
+  d.pendingEnsure = -1;
+  d.ResetView();
+  d.ShowSelection();
 }
 
-int CReportControl::GetRecordCount() const { return static_cast<int>(m_impl->records.size()); }
+BOOL CReportControl::IsVirtualRows() const { return m_impl->virtualRows ? TRUE : FALSE; }
+
+int CReportControl::GetRecordCount() const {
+  return m_impl->virtualRows ? m_impl->virtualCount : static_cast<int>(m_impl->records.size());
+}
 
 CReportRecord* CReportControl::GetRecord(int index) const {
-  return index >= 0 && index < GetRecordCount() ? m_impl->records[static_cast<size_t>(index)].get() : nullptr;
+  if (index < 0 || index >= GetRecordCount()) return nullptr;
+  return m_impl->virtualRows ? m_impl->virtualRecord : m_impl->records[static_cast<size_t>(index)].get();
+}
+
+BOOL CReportControl::InsertRows(int row, int count) {
+  Impl& d = *m_impl;
+  if (!d.virtualRows || count <= 0 || row < 0 || row > d.virtualCount) return FALSE;
+  d.virtualCount += count;
+  d.selected.insert(d.selected.begin() + row, static_cast<size_t>(count), false);
+  if (d.focused >= row) d.focused += count;
+  // The view moves its own selection and focus down with the rows.
+  if (d.model) d.model->Insert(row, count);
+  return TRUE;
+}
+
+BOOL CReportControl::RemoveRows(int row, int count) {
+  Impl& d = *m_impl;
+  if (!d.virtualRows || count <= 0 || row < 0 || row + count > d.virtualCount) return FALSE;
+  d.virtualCount -= count;
+  d.selected.erase(d.selected.begin() + row, d.selected.begin() + row + count);
+  if (d.focused >= row + count) d.focused -= count;
+  else if (d.focused >= row) d.focused = -1;
+  if (d.model) d.model->Remove(row, count);
+  return TRUE;
+}
+
+BOOL CReportControl::RedrawRow(int row) {
+  if (!m_impl->ValidRow(row)) return FALSE;
+  if (m_impl->model) m_impl->model->Changed(row, row);
+  return TRUE;
+}
+
+void CReportControl::RedrawRows() {
+  if (m_impl->model) m_impl->model->Changed(0, m_impl->RowCount() - 1);
 }
 
 void CReportControl::Populate() {
   Impl& d = *m_impl;
+  if (d.virtualRows) {
+    RedrawRows();
+    return;
+  }
   // The focused record stays focused wherever the sort puts it.
   CReportRecord* focused = d.ValidRow(d.focused) ? d.rows[static_cast<size_t>(d.focused)] : nullptr;
   d.rows.clear();
@@ -373,14 +571,13 @@ void CReportControl::Populate() {
       d.focused = r;
       d.selected[static_cast<size_t>(r)] = true;
     }
-  d.ShowRows(this);
+  d.ResetView();
+  d.ShowSelection();
 }
 
-int CReportControl::GetRowCount() const { return static_cast<int>(m_impl->rows.size()); }
+int CReportControl::GetRowCount() const { return m_impl->RowCount(); }
 
-CReportRecord* CReportControl::GetRowRecord(int row) const {
-  return m_impl->ValidRow(row) ? m_impl->rows[static_cast<size_t>(row)] : nullptr;
-}
+CReportRecord* CReportControl::GetRowRecord(int row) const { return m_impl->RowRecord(row); }
 
 std::string CReportControl::GetCellText(int row, const CReportColumn* column) const {
   ReportItemMetrics metrics;
@@ -401,8 +598,8 @@ BOOL CReportControl::GetCellRect(int row, int column, CRect* rect) const {
   CRect heading;
   if (rect == nullptr || !m_impl->ValidRow(row) || !GetHeaderItemRect(column, &heading)) return FALSE;
   int top = heading.bottom + row * heading.Height(), height = heading.Height();
-  if (QTreeWidget* tree = m_impl->tree) {
-    const QRect item = tree->visualItemRect(tree->topLevelItem(row));
+  if (QTreeView* tree = m_impl->tree; tree != nullptr && m_impl->model) {
+    const QRect item = tree->visualRect(m_impl->model->index(row, column));
     top = tree->viewport()->mapTo(tree->parentWidget(), item.topLeft()).y();
     height = item.height();
   }
@@ -417,18 +614,18 @@ CPoint CReportControl::CellCenter(int row, const CReportColumn* column) const {
 
 BOOL CReportControl::EnsureVisible(int row) {
   if (!m_impl->ValidRow(row)) return FALSE;
-  if (QTreeWidget* tree = m_impl->tree) {
-    tree->scrollToItem(tree->topLevelItem(row), QAbstractItemView::EnsureVisible);
+  if (QTreeView* tree = m_impl->tree) {
+    tree->scrollTo(m_impl->RowIndex(row), QAbstractItemView::EnsureVisible);
     if (!tree->viewport()->isVisible()) m_impl->pendingEnsure = row;
   }
   return TRUE;
 }
 
 int CReportControl::GetTopRowIndex() const {
-  QTreeWidget* tree = m_impl->tree;
+  QTreeView* tree = m_impl->tree;
   if (!tree) return 0;
-  QTreeWidgetItem* top = tree->itemAt(QPoint(1, 1));
-  return top != nullptr ? tree->indexOfTopLevelItem(top) : 0;
+  const QModelIndex top = tree->indexAt(QPoint(1, 1));
+  return top.isValid() ? top.row() : 0;
 }
 
 void CReportControl::SetSortColumn(CReportColumn* column, BOOL ascending) {
@@ -447,7 +644,7 @@ int CReportControl::GetFocusedRow() const { return m_impl->focused; }
 void CReportControl::SetFocusedRow(int row) {
   Impl& d = *m_impl;
   if (!d.ValidRow(row)) return;
-  if (!d.multiple) d.selected.assign(d.rows.size(), false);
+  if (!d.multiple) d.selected.assign(static_cast<size_t>(d.RowCount()), false);
   d.selected[static_cast<size_t>(row)] = true;
   d.focused = row;
   d.ShowSelection();
@@ -458,7 +655,7 @@ BOOL CReportControl::IsRowSelected(int row) const {
 }
 
 void CReportControl::SetGridStyle(BOOL vertical, ReportGridStyle style) {
-  QTreeWidget* tree = m_impl->tree;
+  QTreeView* tree = m_impl->tree;
   if (!tree) return;
   const QString line = style == xtpReportGridNoLines ? QString()
                        : style == xtpReportGridSolid ? QStringLiteral("1px solid ") + GridColor()
@@ -469,11 +666,11 @@ void CReportControl::SetGridStyle(BOOL vertical, ReportGridStyle style) {
 
 void CReportControl::EnableToolTips(BOOL enable) {
   m_impl->toolTips = enable != FALSE;
-  m_impl->ShowRows(this);
+  if (m_impl->tree) m_impl->tree->viewport()->update();
 }
 
 int CReportControl::GetHeaderHeight() const {
-  QTreeWidget* tree = m_impl->tree;
+  QTreeView* tree = m_impl->tree;
   return tree ? tree->header()->height() : kHeaderHeight;
 }
 
@@ -481,7 +678,7 @@ BOOL CReportControl::GetHeaderItemRect(int column, CRect* rect) const {
   const CReportColumn* target = GetColumn(column);
   if (target == nullptr || rect == nullptr || !target->IsVisible()) return FALSE;
   int left = 0, top = 0, width = target->GetWidth();
-  if (QTreeWidget* tree = m_impl->tree) {
+  if (QTreeView* tree = m_impl->tree) {
     QHeaderView* header = tree->header();
     const QPoint origin = header->mapTo(tree->parentWidget(), QPoint(header->sectionViewportPosition(column), 0));
     left = origin.x();
@@ -505,12 +702,12 @@ int CReportControl::HitTestHeader(const CPoint& point) const {
 }
 
 int CReportControl::HitTestRow(const CPoint& point) const {
-  QTreeWidget* tree = m_impl->tree;
+  QTreeView* tree = m_impl->tree;
   if (!tree) return -1;
   const QPoint inViewport = tree->viewport()->mapFrom(tree->parentWidget(), QPoint(point.x, point.y));
   if (!tree->viewport()->rect().contains(inViewport)) return -1;
-  QTreeWidgetItem* item = tree->itemAt(inViewport);
-  return item != nullptr ? tree->indexOfTopLevelItem(item) : -1;
+  const QModelIndex hit = tree->indexAt(inViewport);
+  return hit.isValid() ? hit.row() : -1;
 }
 
 BOOL CReportControl::ClickHeaderAsUser(const CReportColumn* column) {

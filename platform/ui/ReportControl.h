@@ -4,7 +4,10 @@
 // fixed in width or share the width that is left, and sortable: a click on a sortable column's heading sorts
 // by it (again: the other way) and tells the parent XTP_NM_REPORT_SORTORDERCHANGED; clicks on rows reach the
 // parent as NM_CLICK, NM_DBLCLK and NM_RCLICK with an NMREPORTRECORDITEM. Populate builds the rows from the
-// records; the control owns both records and columns.
+// records; the control owns both records and columns. The control draws only the rows in view and asks every
+// cell it draws of GetItemMetrics then, so a report of many rows costs what its visible rows cost. Virtual rows
+// (SetVirtualRecord) have no records of their own: one record stands for them all and an owner answers their
+// cells; a change of their count or of one row is redrawn as such (InsertRows, RemoveRows, RedrawRow).
 
 #include <memory>
 #include <string>
@@ -180,13 +183,25 @@ class CReportControl : public CWnd {
 
   CReportRecord* AddRecord(std::unique_ptr<CReportRecord> record);
   void RemoveAllRecords();
+  // With virtual rows: their count, and the one record that stands for every one of them.
   int GetRecordCount() const;
   CReportRecord* GetRecord(int index) const;
 
-  // Builds the rows from the records: in the order they were added, or by the sort column.
+  // Builds the rows from the records: in the order they were added, or by the sort column. Virtual rows keep
+  // the order their owner gives them and are drawn again.
   void Populate();
   int GetRowCount() const;
+  // The record a row shows; with virtual rows the one record of them all.
   CReportRecord* GetRowRecord(int row) const;
+  BOOL IsVirtualRows() const;
+  // Virtual rows only: count rows came in before row (those below move down) or went from it; FALSE outside
+  // virtual rows or for a place outside the rows. Only what moved in view is drawn again.
+  BOOL InsertRows(int row, int count);
+  BOOL RemoveRows(int row, int count);
+  // One row's cells changed: that row alone is drawn again. FALSE for a row outside.
+  BOOL RedrawRow(int row);
+  // Every row's cells may have changed, their count not (virtual rows their owner sorted anew).
+  void RedrawRows();
   // The caption a row shows in a column.
   std::string GetCellText(int row, const CReportColumn* column) const;
   // What a row's cell in a column draws: by default the item's caption and colours. Every cell the control
@@ -226,6 +241,9 @@ class CReportControl : public CWnd {
   BOOL RightClickRowAsUser(int row, const CReportColumn* column);
 
  protected:
+  // Virtual rows: count rows, all standing for record (the caller keeps it; null ends virtual rows, with no
+  // rows left). The records are dropped, and so are the selection and the focus.
+  void SetVirtualRecord(CReportRecord* record, int count);
   void OnSize(UINT type, int cx, int cy) override;
   // A click on a row at a point in client coordinates: tells the parent (NM_CLICK, NM_DBLCLK, NM_RCLICK with
   // the point). A control that acts on clicks inside its cells does so here.
@@ -234,8 +252,11 @@ class CReportControl : public CWnd {
  private:
   friend class CReportColumn;
   friend struct ReportView;
+  friend class ReportModel;
   struct Impl;
   std::unique_ptr<Impl> m_impl;
+  // The columns were added, moved or dropped: the view takes them and the rows afresh.
+  void ColumnsChanged();
   void ShowColumns();
   void FitColumns();
   CPoint CellCenter(int row, const CReportColumn* column) const;

@@ -68,6 +68,8 @@ class CFutOptRowMap : public Base {
     RebuildLines();
   }
   void OnRowsCleared() override { m_lines.clear(); }
+  // The map is rebuilt and the rows shown afresh after the merges.
+  void ShowMergedRecord(int, bool) override {}
 
   // {line, record index} per row.
   std::vector<std::pair<int, int>> m_lines;

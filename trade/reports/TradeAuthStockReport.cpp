@@ -126,10 +126,14 @@ BOOL CTradeAuthStockReport::RefreshOrder(ITSObject* service, const HVP_ACCOUNT_I
   const HVP_ORDER_KEY key = MakeReportOrderKey(orderNo, tdate);
   ITSResultStockOrderMatch* answer = nullptr;
   if (!HVPGet_QueryOrderMatch2(service, &account, &key, &answer) || answer == nullptr) return FALSE;
-  HVP_QUERYORDER_RECORD record{};
-  const BOOL merged = answer->GetOrder(&record) && MergeOrder(record);
+  const BOOL merged = MergeAnswer(answer);
   answer->Release();
   return merged;
+}
+
+BOOL CTradeAuthStockReport::MergeAnswer(ITSResultStockOrderMatch* answer) {
+  HVP_QUERYORDER_RECORD record{};
+  return answer != nullptr && answer->GetOrder(&record) && MergeOrder(record);
 }
 
 // The order notice names its orders by their numbers (the broker's event page gives no other key), so both
@@ -139,7 +143,8 @@ BOOL CTradeAuthStockReport::QueryMulti(const HVP_NOTIFY* notice) {
     for (const ReportNoticeOrder& order : ReadReportNoticeOrders(*notice)) {
       KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CTradeAuthStockReport QueryMulti TDATE=[%d] OID=[%s] TT=[%d] ", order.tdate,
                 order.key.c_str(), order.tradeType);
-      if (RefreshOrder(service, account, order.key, order.tdate)) ShowRows();
+      // A merged order shows itself: a new one heads the rows, a known one is drawn again.
+      RefreshOrder(service, account, order.key, order.tdate);
     }
     return TRUE;
   });
@@ -150,8 +155,6 @@ BOOL CTradeAuthStockReport::QuerySingle(const HVP_NOTIFY* notice) {
     const ReportNoticeFill fill = ReadReportNoticeFill(*notice);
     KVLogLine(KVLOG_MAIN, KVLOG_INFO, ". QuerySingle TDATE=[%d] ID=[%s] OrderNO=[%s] TT=[%d] ", fill.tdate,
               fill.id2.c_str(), fill.orderNo.c_str(), fill.tradeType);
-    const BOOL merged = RefreshOrder(service, account, fill.orderNo, fill.tdate);
-    if (merged) ShowRows();
-    return merged;
+    return RefreshOrder(service, account, fill.orderNo, fill.tdate);
   });
 }

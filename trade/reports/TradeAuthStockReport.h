@@ -15,6 +15,10 @@ class CTradeAuthStockReport : public CTradeAuthReport<HVP_QUERYORDER_RECORD> {
 
   BOOL QuerySingle(const HVP_NOTIFY* notice) override;
   BOOL QueryMulti(const HVP_NOTIFY* notice) override;
+  // Merges the proxy's fresh answer of one order into the rows as a notice does: a new order heads them, a
+  // known one keeps its place and only its row is drawn again. FALSE when the answer holds no order or the
+  // view refused it.
+  BOOL MergeAnswer(ITSResultStockOrderMatch* answer);
 
   // The column table the host initialises the order report's heading with.
   static const VeskaFieldReport* GetColumnTable(int* count);

@@ -256,14 +256,35 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
         m_sort.insert(m_sort.begin(), ReportSortEntry{0, ReportNoKey(), ReportNoKey()});
       }
       OnRecordInserted();
+      ShowMergedRecord(0, true);
       return 0;
     }
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
       if (m_rows[i].view != index) continue;
       m_rows[i].stamp = NextReportRowStamp();
+      ShowMergedRecord(static_cast<int>(i), false);
       return static_cast<int>(i);
     }
     return -1;
+  }
+
+  // A merged record on the control without rebuilding its rows: a new record's row comes in at the top, a
+  // known record's row is drawn again. A control that does not show this model's rows yet takes them afresh.
+  // Families whose rows are not one per record (two-line orders) rebuild theirs after merging instead.
+  virtual void ShowMergedRecord(int index, bool isNew) {
+    if (m_control == nullptr) return;
+    const int shown = m_control->GetRowCount();
+    if (!m_control->IsVirtualMode() || shown != RowCount() - (isNew ? 1 : 0)) {
+      ShowRows();
+      return;
+    }
+    if (isNew) {
+      m_control->InsertRows(0, 1);
+      return;
+    }
+    for (int row = 0; row < shown; ++row) {
+      if (RowToRecord(row, nullptr) == index) m_control->RedrawRow(row);
+    }
   }
 
   // Every fill of a refresh's answer merged, and the answer released; how many it held.

@@ -1,13 +1,24 @@
 // The report control as a log viewer shows it: records sorted by their time, a hidden column, the last row in
-// view, headings that sort when sortable, and clicks told to the parent with the record under them.
+// view, headings that sort when sortable, and clicks told to the parent with the record under them. And as an
+// order list of many virtual rows shows it: only the cells in view are asked of their owner, and rows that come,
+// go or change reach the view as exactly that.
 
 #include "platform/ui/ReportControl.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/ToolBarPaint.h"
+#include "platform/ui/WndInternal.h"
+#include "platform/ui/testing/Spin.h"
 
 #include "platform/ui/tests/UiTestSupport.h"
 
@@ -63,30 +74,37 @@ class ViewerDlg : public CDialog {
   int records_;
 };
 
-QTreeWidget* Rows() { return VisibleTopLevel("Log")->findChild<QTreeWidget*>(); }
+QTreeView* Rows() { return VisibleTopLevel("Log")->findChild<QTreeView*>(); }
 
-std::vector<std::string> ShownTexts(QTreeWidget* tree, int column) {
+// What the view shows in a cell, as it asks the control when it draws it.
+std::string ShownText(QTreeView* tree, int row, int column) {
+  return tree->model()->index(row, column).data().toString().toStdString();
+}
+
+std::vector<std::string> ShownTexts(QTreeView* tree, int column) {
   std::vector<std::string> texts;
-  for (int r = 0; r < tree->topLevelItemCount(); ++r) texts.push_back(tree->topLevelItem(r)->text(column).toStdString());
+  for (int r = 0; r < tree->model()->rowCount(); ++r) texts.push_back(ShownText(tree, r, column));
   return texts;
 }
+
+QRect RowRect(QTreeView* tree, int row) { return tree->visualRect(tree->model()->index(row, 0)); }
 
 TEST(ReportControlTest, ALogShowsItsEntriesOldestFirstWithTheLastInView) {
   ViewerDlg dlg(40);
   RunDriven(dlg, [&](CDialog& d) {
     auto* report = d.GetDlgItemAs<CReportControl>(kIdReport);
     ASSERT_NE(report, nullptr);
-    QTreeWidget* tree = Rows();
+    QTreeView* tree = Rows();
     ASSERT_NE(tree, nullptr);
     const std::vector<std::string> times = ShownTexts(tree, 0);
     ASSERT_EQ(times.size(), 40u);
     EXPECT_EQ(times.front(), "2024/03/05 09:00:00");
     EXPECT_EQ(times.back(), "2024/03/05 09:00:39");
     EXPECT_TRUE(std::is_sorted(times.begin(), times.end()));
-    EXPECT_EQ(tree->topLevelItem(39)->text(2).toStdString(), "entry 39");
+    EXPECT_EQ(ShownText(tree, 39, 2), "entry 39");
     EXPECT_TRUE(tree->isColumnHidden(1)) << "the kind column is hidden";
     // The last row is in view.
-    const QRect last = tree->visualItemRect(tree->topLevelItem(39));
+    const QRect last = RowRect(tree, 39);
     EXPECT_TRUE(tree->viewport()->rect().contains(last)) << "last row at " << last.top();
     EXPECT_GT(report->GetTopRowIndex(), 0);
     // The fixed column keeps its width; the shown auto-size column takes what is left.
@@ -100,7 +118,7 @@ TEST(ReportControlTest, SortableHeadingsSortAndClicksTellTheRecord) {
   RunDriven(dlg, [&](CDialog& d) {
     auto& host = static_cast<ViewerDlg&>(d);
     auto* report = d.GetDlgItemAs<CReportControl>(kIdReport);
-    QTreeWidget* tree = Rows();
+    QTreeView* tree = Rows();
     QHeaderView* header = tree->header();
     auto clickHeading = [&](int column) {
       QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -124,19 +142,19 @@ TEST(ReportControlTest, SortableHeadingsSortAndClicksTellTheRecord) {
     host.heard.clear();
     host.clickedRecords.clear();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      tree->visualItemRect(tree->topLevelItem(1)).center());
+                      RowRect(tree, 1).center());
     ASSERT_EQ(host.heard.size(), 1u);
     EXPECT_EQ(host.heard[0], std::make_pair(NM_CLICK, 1));
     EXPECT_EQ(host.clickedRecords[0], report->GetRowRecord(1));
     EXPECT_TRUE(report->IsRowSelected(1));
-    EXPECT_TRUE(tree->topLevelItem(1)->isSelected());
+    EXPECT_TRUE(tree->selectionModel()->isRowSelected(1, QModelIndex()));
     EXPECT_EQ(report->GetCellText(1, report->GetColumn(2)), "entry 1");
     // The selection stays with its record through a sort.
     CReportRecord* chosen = report->GetRowRecord(1);
     report->ClickHeaderAsUser(report->GetColumn(0));
     EXPECT_EQ(report->GetRowRecord(report->GetFocusedRow()), chosen);
     QTest::mouseClick(tree->viewport(), Qt::RightButton, Qt::NoModifier,
-                      tree->visualItemRect(tree->topLevelItem(0)).center());
+                      RowRect(tree, 0).center());
     EXPECT_EQ(host.heard.back(), std::make_pair(NM_RCLICK, 0));
     EXPECT_FALSE(report->IsRowSelected(1)) << "one selection at a time";
   });
@@ -146,7 +164,7 @@ TEST(ReportControlTest, AMovedColumnTakesItsPlaceWithItsCells) {
   ViewerDlg dlg(2);
   RunDriven(dlg, [&](CDialog& d) {
     auto* report = d.GetDlgItemAs<CReportControl>(kIdReport);
-    QTreeWidget* tree = Rows();
+    QTreeView* tree = Rows();
     CReportColumn* text = report->FindColumn(2);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(report->FindColumn(7), nullptr);
@@ -170,10 +188,152 @@ TEST(ReportControlTest, AMovedColumnTakesItsPlaceWithItsCells) {
       EXPECT_EQ(items, m.items);
     }
     // The tree shows the new order: headings, hidden state and cells move together.
-    EXPECT_EQ(tree->headerItem()->text(2).toStdString(), "Text");
+    EXPECT_EQ(tree->model()->headerData(2, Qt::Horizontal).toString().toStdString(), "Text");
     EXPECT_TRUE(tree->isColumnHidden(0)) << "the hidden kind column moved to the front";
-    EXPECT_EQ(tree->topLevelItem(0)->text(2).toStdString(), "entry 0");
+    EXPECT_EQ(ShownText(tree, 0, 2), "entry 0");
   });
+}
+
+// An order list of virtual rows: no record per row, the rows' labels kept by the list itself, every cell
+// answered when it is asked, and each ask counted.
+class OrderList : public CReportControl {
+ public:
+  std::vector<std::string> labels;
+  mutable std::set<int> askedRows;
+  mutable int asks = 0;
+
+  void Show(int count) {
+    labels.clear();
+    for (int r = 0; r < count; ++r) labels.push_back("order " + std::to_string(r));
+    SetVirtualRecord(&record_, count);
+  }
+  using CReportControl::SetVirtualRecord;
+  CReportRecord* Record() { return &record_; }
+  void GetItemMetrics(int row, const CReportColumn* column, ReportItemMetrics* metrics) const override {
+    ++asks;
+    askedRows.insert(row);
+    if (row >= 0 && row < static_cast<int>(labels.size()) && column != nullptr)
+      metrics->text = labels[static_cast<size_t>(row)] + "/" + std::to_string(column->GetItemIndex());
+  }
+
+ private:
+  CReportRecord record_;
+};
+
+class OrderListWindow : public CWnd {
+ public:
+  OrderList list;
+  void Build(int rows) {
+    ASSERT_TRUE(Create("Frame", "orders", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 500, 300), nullptr, 0));
+    ASSERT_TRUE(list.Create(WS_BORDER, CRect(0, 0, 480, 280), this, kIdReport));
+    for (int c = 0; c < 3; ++c) list.AddColumn(std::make_unique<CReportColumn>(c, "C" + std::to_string(c), 150));
+    list.Show(rows);
+  }
+  QTreeView* Tree() const { return wndlayer::WidgetOf(const_cast<OrderList*>(&list))->findChild<QTreeView*>(); }
+};
+
+constexpr int kManyOrders = 10000;
+
+TEST(ReportControlTest, APictureOfManyVirtualRowsAsksOnlyTheCellsInViewOnceEach) {
+  OrderListWindow window;
+  window.Build(kManyOrders);
+  ASSERT_EQ(window.list.GetRowCount(), kManyOrders);
+  CRect cell;
+  ASSERT_TRUE(SpinUntil([&] { return window.list.GetCellRect(0, 0, &cell) && cell.Height() > 0; }));
+  // The virtual rows all stand for the one record.
+  EXPECT_TRUE(window.list.IsVirtualRows());
+  EXPECT_EQ(window.list.GetRecordCount(), kManyOrders);
+  EXPECT_EQ(window.list.GetRecord(kManyOrders - 1), window.list.Record());
+  EXPECT_EQ(window.list.GetRowRecord(17), window.list.Record());
+  EXPECT_EQ(window.list.GetRecord(kManyOrders), nullptr);
+
+  // Far down the list: the picture asks the rows in view and no other.
+  window.list.EnsureVisible(5000);
+  SpinFor(50);
+  window.list.askedRows.clear();
+  window.list.asks = 0;
+  CBitmap picture;
+  ASSERT_TRUE(RenderWindowToBitmap(&window.list, &picture));
+  const int top = window.list.GetTopRowIndex();
+  const int inView = window.Tree()->viewport()->height() / cell.Height() + 1;
+  ASSERT_FALSE(window.list.askedRows.empty());
+  EXPECT_GE(*window.list.askedRows.begin(), top);
+  EXPECT_LE(*window.list.askedRows.rbegin(), top + inView);
+  EXPECT_LE(static_cast<int>(window.list.askedRows.size()), inView + 1);
+  EXPECT_LE(window.list.asks, static_cast<int>(window.list.askedRows.size()) * 3)
+      << "each cell of a row is asked once, however many of its roles the picture reads";
+  EXPECT_EQ(window.list.GetCellText(top, window.list.GetColumn(1)), "order " + std::to_string(top) + "/1");
+}
+
+TEST(ReportControlTest, VirtualRowsThatComeGoOrChangeReachTheViewAsSuch) {
+  OrderListWindow window;
+  window.Build(kManyOrders);
+  QTreeView* tree = window.Tree();
+  ASSERT_NE(tree, nullptr);
+  QAbstractItemModel* model = tree->model();
+  OrderList& list = window.list;
+  list.SetFocusedRow(5);
+  QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+  QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+  QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+  QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+  const auto shown = [&](int row) { return model->index(row, 0).data().toString().toStdString(); };
+
+  // Two new orders head the list: the rows below move down, and the focus with its row.
+  list.labels.insert(list.labels.begin(), {"new 1", "new 0"});
+  ASSERT_TRUE(list.InsertRows(0, 2));
+  ASSERT_EQ(inserted.count(), 1);
+  EXPECT_EQ(inserted[0][1].toInt(), 0);
+  EXPECT_EQ(inserted[0][2].toInt(), 1);
+  EXPECT_EQ(model->rowCount(), kManyOrders + 2);
+  EXPECT_EQ(list.GetRowCount(), kManyOrders + 2);
+  EXPECT_EQ(list.GetFocusedRow(), 7);
+  EXPECT_TRUE(list.IsRowSelected(7));
+  EXPECT_TRUE(tree->selectionModel()->isRowSelected(7, QModelIndex()));
+  EXPECT_EQ(shown(0), "new 1/0");
+  EXPECT_EQ(shown(7), "order 5/0");
+
+  // One order changes: only its row is told, and the view shows its new text at once.
+  list.labels[3] = "order 1 filled";
+  ASSERT_TRUE(list.RedrawRow(3));
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 3);
+  EXPECT_EQ(changed[0][1].value<QModelIndex>().row(), 3);
+  EXPECT_EQ(changed[0][1].value<QModelIndex>().column(), 2);
+  EXPECT_EQ(shown(3), "order 1 filled/0");
+
+  // The owner sorted the rows anew: all are drawn again, none rebuilt.
+  list.Populate();
+  ASSERT_EQ(changed.count(), 2);
+  EXPECT_EQ(changed[1][1].value<QModelIndex>().row(), kManyOrders + 1);
+
+  // The two go again; the focus goes back up with its row, a focused row that goes takes the focus with it.
+  list.labels.erase(list.labels.begin(), list.labels.begin() + 2);
+  ASSERT_TRUE(list.RemoveRows(0, 2));
+  EXPECT_EQ(removed.count(), 1);
+  EXPECT_EQ(list.GetFocusedRow(), 5);
+  ASSERT_TRUE(list.RemoveRows(4, 3));
+  EXPECT_EQ(list.GetFocusedRow(), -1);
+  EXPECT_EQ(model->rowCount(), kManyOrders - 3);
+  EXPECT_EQ(resets.count(), 0) << "no change rebuilt the rows";
+
+  // Places outside the rows change nothing.
+  const struct { const char* what; BOOL done; } refused[] = {
+      {"insert before the first row", list.InsertRows(-1, 1)},
+      {"insert past the end", list.InsertRows(list.GetRowCount() + 1, 1)},
+      {"insert no rows", list.InsertRows(0, 0)},
+      {"remove past the end", list.RemoveRows(list.GetRowCount() - 1, 2)},
+      {"redraw past the end", list.RedrawRow(list.GetRowCount())},
+  };
+  for (const auto& r : refused) EXPECT_FALSE(r.done) << r.what;
+  EXPECT_EQ(model->rowCount(), kManyOrders - 3);
+
+  // Without virtual rows there are no rows to insert, and none left.
+  list.SetVirtualRecord(nullptr, 5);
+  EXPECT_FALSE(list.IsVirtualRows());
+  EXPECT_EQ(list.GetRowCount(), 0);
+  EXPECT_EQ(model->rowCount(), 0);
+  EXPECT_FALSE(list.InsertRows(0, 1));
 }
 
 }  // namespace
