@@ -3,8 +3,9 @@
 // reach: under 8 ms), a sort by price (under 100 ms) and one notified order merged (under 1 ms). Each is timed
 // in alternation with an anchor in the same run: the same repaint and sort of a report of 100 orders (a virtual
 // report draws and sorts only what it must, so the repaint's ratio should be about 1), and, for the merge, the
-// proxy's refresh of that order alone, which the merge's figure leaves out (merge_ms = refresh with merge less
-// refresh alone).
+// proxy's refresh of that order alone (it asks the broker for the account's day, so it costs what 10,000 orders
+// cost to send and read), which the merge's figure leaves out: merge_ms is the merge of the refresh's answer
+// into the report, timed by itself; refresh_and_merge_ms is the whole notice path (QueryMulti).
 
 #include <benchmark/benchmark.h>
 
@@ -209,21 +210,29 @@ void BM_OrderReportMergeOne(benchmark::State& state) {
     std::strcpy(k.orderNo, orderNo.c_str());
     return k;
   }();
-  double mergedMs = 0, refreshMs = 0;
+  auto* report = static_cast<CTradeAuthStockReport*>(road.subject.orderModel.get());
+  double noticeMs = 0, refreshMs = 0, mergeMs = 0;
+  int merged = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
-    road.subject.orderModel->QueryMulti(&notice);
-    mergedMs += Ms(std::chrono::steady_clock::now() - start);
+    report->QueryMulti(&notice);
+    noticeMs += Ms(std::chrono::steady_clock::now() - start);
     start = std::chrono::steady_clock::now();
     ITSResultStockOrderMatch* answer = nullptr;
-    if (HVPGet_QueryOrderMatch2(service, &account, &key, &answer) && answer != nullptr) answer->Release();
+    const bool refreshed = HVPGet_QueryOrderMatch2(service, &account, &key, &answer) && answer != nullptr;
     refreshMs += Ms(std::chrono::steady_clock::now() - start);
+    if (!refreshed) continue;
+    start = std::chrono::steady_clock::now();
+    merged += report->MergeAnswer(answer) ? 1 : 0;
+    mergeMs += Ms(std::chrono::steady_clock::now() - start);
+    answer->Release();
   }
   service->Release();
+  if (merged != state.iterations()) state.SkipWithError("the refreshed order was not merged every time");
   const double n = static_cast<double>(state.iterations());
-  state.counters["refresh_and_merge_ms"] = mergedMs / n;
+  state.counters["refresh_and_merge_ms"] = noticeMs / n;
   state.counters["refresh_alone_ms"] = refreshMs / n;
-  state.counters["merge_ms"] = (mergedMs - refreshMs) / n;
+  state.counters["merge_ms"] = mergeMs / n;
 }
 BENCHMARK(BM_OrderReportMergeOne)->Unit(benchmark::kMillisecond)->Iterations(20);
 
