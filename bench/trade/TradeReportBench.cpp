@@ -47,6 +47,9 @@ double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<
 // kAnchorOrders.
 class ReportRoad {
  public:
+  // Opened as it is made: the window layer's own statics it starts then outlive it at the program's end.
+  ReportRoad() : opened_(Open()) {}
+  bool Opened() const { return opened_; }
   bool Open() {
     EnsureApplicationInstance();
     if (!StartBenchTradeServer(dir_, sim_, kBenchTsid) || !StartDealMgr()->SetActService(0)) return false;
@@ -127,14 +130,14 @@ class ReportRoad {
   CSimBroker sim_{VK_BENCH_TS_SECRETS};
   std::string failure_;
   bool closed_ = false;
+  bool opened_ = false;
 };
 
 // The run's reports, opened once; null when they could not be (the reason in the failure text).
 ReportRoad* Road(std::string* failure) {
   static ReportRoad road;
-  static const bool opened = road.Open();
-  if (!opened && failure != nullptr) *failure = road.Failure();
-  return opened ? &road : nullptr;
+  if (!road.Opened() && failure != nullptr) *failure = road.Failure();
+  return road.Opened() ? &road : nullptr;
 }
 
 bool RoadReady(benchmark::State& state) {
