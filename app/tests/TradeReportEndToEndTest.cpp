@@ -145,14 +145,18 @@ TEST(TradeReportEndToEndTest, ThePaneShowsTheDaysOrdersAndFollowsANewOrderAndIts
     ASSERT_TRUE(statusBar->GetTradeButtons()->GetReportToggle()->ClickAsUser());
   ASSERT_TRUE(panes->IsTradePaneShown(CTradePaneManager::kReportPaneId));
   EXPECT_TRUE(reportPane->IsWindowVisible());
-  // Both reports side by side: a pane that comes up combined is split by its layout button, as a user does.
-  CTradeReportModeData* mode = impl->GetModeData();
-  ASSERT_NE(mode, nullptr);
-  if (mode->GetLayout() == kTradeReportCombined)
-    reportPane->GetDlgItemAs<CButton>(IDC_TRADE_REPORT_LAYOUT)->Click();
-  EXPECT_EQ(mode->GetLayout(), kTradeReportHorizontal);
+  // Both reports side by side: a pane that comes up combined is split by its layout button, as a user does
+  // once the button takes clicks again (a query under way holds it).
   CKvtReportCtrl& orders = impl->GetOrderReportCtrl();
   CKvtReportCtrl& fills = impl->GetMatchReportCtrl();
+  CTradeReportModeData* mode = impl->GetModeData();
+  ASSERT_NE(mode, nullptr);
+  CButton* layout = reportPane->GetDlgItemAs<CButton>(IDC_TRADE_REPORT_LAYOUT);
+  ASSERT_NE(layout, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return orders.IsVirtualMode() && layout->IsWindowEnabled(); }, kDemoWaitMs))
+      << "the order report answered";
+  if (mode->GetLayout() == kTradeReportCombined) layout->Click();
+  EXPECT_EQ(mode->GetLayout(), kTradeReportHorizontal);
   ASSERT_TRUE(PumpMessagesUntil([&] { return orders.IsVirtualMode() && fills.IsVirtualMode(); }, kDemoWaitMs))
       << "both reports answered";
   EXPECT_TRUE(orders.IsWindowVisible());
