@@ -35,9 +35,24 @@ std::string CStockAttr::GetEMGStockFormat(int /*field*/, double value) const {
 
 std::string CStockAttr::GetPriceString(int price) const {
   if (price == kMissingInt) return "--";
-  double divisor = 1;
+  // Worked in whole numbers: the text "%.*f" gives for price / 10^decimals, without a round trip through a
+  // double and printf (a time-and-sales list formats thousands of prices a second).
+  if (m_decimals == 0) return std::to_string(price);
+  if (m_decimals < 0 || m_decimals > 9) {
+    double divisor = 1;
+    for (int i = 0; i < m_decimals; ++i) divisor *= 10;
+    return StrFormat("%.*f", m_decimals, price / divisor);
+  }
+  long long divisor = 1;
   for (int i = 0; i < m_decimals; ++i) divisor *= 10;
-  return StrFormat("%.*f", m_decimals, price / divisor);
+  const long long magnitude = price < 0 ? -static_cast<long long>(price) : price;
+  std::string fraction = std::to_string(magnitude % divisor);
+  fraction.insert(0, static_cast<size_t>(m_decimals) - fraction.size(), '0');
+  std::string text = price < 0 ? "-" : "";
+  text += std::to_string(magnitude / divisor);
+  text += '.';
+  text += fraction;
+  return text;
 }
 
 int CStockAttr::FindSpread(int price) const { return SpreadTableTickSize(m_spreadTable, price, m_decimals); }
@@ -187,7 +202,7 @@ int CStockKey::GetTickFieldString(int frequency, int index, int field, std::stri
   auto it = m_ticks.find(frequency);
   QuoteValue value;
   if (it == m_ticks.end() || !it->second.Get(index, field, value)) return kMissingInt;
-  text = value.hasText ? value.text : StrFormat("%d", value.number);
+  text = value.hasText ? value.text : std::to_string(value.number);
   return value.number;
 }
 

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <climits>
 
+#include <QWidget>
+
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/WndInternal.h"
 
 namespace {
 
@@ -39,7 +42,10 @@ CFlatScrollbar::CFlatScrollbar() = default;
 CFlatScrollbar::~CFlatScrollbar() = default;
 
 BOOL CFlatScrollbar::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
-  return CWnd::Create("FlatScrollbar", "", style, rect, parent, id);
+  if (!CWnd::Create("FlatScrollbar", "", style, rect, parent, id)) return FALSE;
+  // The bar fills every pixel it has: nothing under it needs painting when it repaints.
+  if (QWidget* widget = wndlayer::WidgetOf(this)) widget->setAttribute(Qt::WA_OpaquePaintEvent);
+  return TRUE;
 }
 
 void CFlatScrollbar::SetHorizontal(BOOL horizontal) {
@@ -109,7 +115,7 @@ int CFlatScrollbar::SetScrollPos(int pos, BOOL redraw) {
 
 int CFlatScrollbar::SetScrollInfo(LPCSCROLLINFO info, BOOL redraw) {
   if (info == nullptr) return m_pos;
-  const int oldMin = m_min, oldMax = m_max, oldPage = m_page, oldPos = m_pos;
+  const CRect oldThumb = GetPartRect(Part::kThumb);
   if ((info->fMask & SIF_RANGE) != 0) {
     m_min = info->nMin;
     m_max = std::max(info->nMin, info->nMax);
@@ -117,8 +123,9 @@ int CFlatScrollbar::SetScrollInfo(LPCSCROLLINFO info, BOOL redraw) {
   if ((info->fMask & SIF_PAGE) != 0) m_page = std::max(1, static_cast<int>(std::min<UINT>(info->nPage, INT_MAX)));
   if ((info->fMask & SIF_POS) != 0) m_pos = info->nPos;
   m_pos = std::clamp(m_pos, m_min, GetMaxReachable());
-  const bool changed = oldMin != m_min || oldMax != m_max || oldPage != m_page || oldPos != m_pos;
-  if (redraw && changed && GetSafeHwnd() != nullptr) Invalidate(FALSE);
+  // A long list grows by a row many times before its thumb moves a pixel: the bar is repainted only when the
+  // thumb it draws changed.
+  if (redraw && GetPartRect(Part::kThumb) != oldThumb && GetSafeHwnd() != nullptr) Invalidate(FALSE);
   return m_pos;
 }
 

@@ -76,25 +76,40 @@ FontCache& FontCacheOf(const CFont* font) {
   return none;
 }
 
+bool FontCache::SameBase(const FontContext& c, const QFont& base, int baseDpi) {
+  return c.used != 0 && baseDpi == c.baseDpi && (base.isCopyOf(c.base) || base == c.base);
+}
+
 void FontCache::Use(const CFont* description, const QFont& base, int baseDpi) {
-  if (m_ready && baseDpi == m_baseDpi && (base.isCopyOf(m_base) || base == m_base)) {
-    // Keep the copy just seen so the next call matches it by identity.
-    if (!base.isCopyOf(m_base)) m_base = base;
-    return;
+  ++m_clock;
+  if (!SameBase(*m_cur, base, baseDpi)) {
+    FontContext* found = nullptr;
+    FontContext* oldest = &m_contexts[0];
+    for (FontContext& c : m_contexts) {
+      if (SameBase(c, base, baseDpi)) found = &c;
+      if (c.used < oldest->used) oldest = &c;
+    }
+    m_cur = found != nullptr ? found : oldest;
+    if (found == nullptr) {
+      // A new base takes the place of the one used longest ago.
+      FontContext& c = *m_cur;
+      c.base = base;
+      c.baseDpi = baseDpi;
+      c.font = ToQFont(description, base);
+      c.metrics.emplace(c.font);
+      c.height = c.metrics->height();
+      c.deviceDpi = 0;
+      c.texts.Clear();
+    }
   }
-  m_base = base;
-  m_baseDpi = baseDpi;
-  m_font = ToQFont(description, base);
-  m_metrics.emplace(m_font);
-  m_height = m_metrics->height();
-  m_deviceDpi = 0;
-  m_texts.Clear();
-  m_ready = true;
+  // Keep the copy just seen so the next call matches it by identity.
+  if (!base.isCopyOf(m_cur->base)) m_cur->base = base;
+  m_cur->used = m_clock;
 }
 
 TextEntry& FontCache::Text(const std::string& text) {
-  if (TextEntry* hit = m_texts.Find(text)) return *hit;
-  TextEntry& entry = m_texts.Add(text);
+  if (TextEntry* hit = m_cur->texts.Find(text)) return *hit;
+  TextEntry& entry = m_cur->texts.Add(text);
   entry.text = QString::fromStdString(text);
   entry.rightToLeft = entry.text.isRightToLeft();
   entry.lengthVariants = entry.text.contains(QChar(0x9C));
@@ -103,12 +118,12 @@ TextEntry& FontCache::Text(const std::string& text) {
 }
 
 int FontCache::Extent(TextEntry& entry) {
-  if (entry.extent < 0) entry.extent = m_metrics->horizontalAdvance(entry.text);
+  if (entry.extent < 0) entry.extent = m_cur->metrics->horizontalAdvance(entry.text);
   return entry.extent;
 }
 
 qreal FontCache::ExactAdvance(TextEntry& entry) {
-  if (entry.exactAdvance < 0) entry.exactAdvance = QFontMetricsF(m_font).horizontalAdvance(entry.text);
+  if (entry.exactAdvance < 0) entry.exactAdvance = QFontMetricsF(m_cur->font).horizontalAdvance(entry.text);
   return entry.exactAdvance;
 }
 
@@ -117,7 +132,7 @@ QSize FontCache::Box(int flags, TextEntry& entry) {
     if (box.flags == flags) return box.size;
   // The measuring rectangle is so large that its place only shifts the result by whole pixels: the size holds
   // wherever the caller's rectangle lies.
-  const QSize size = m_metrics->boundingRect(QRect(0, 0, INT_MAX / 4, INT_MAX / 4), flags, entry.text).size();
+  const QSize size = m_cur->metrics->boundingRect(QRect(0, 0, INT_MAX / 4, INT_MAX / 4), flags, entry.text).size();
   entry.boxes[entry.nextBox] = {flags, size};
   entry.nextBox = (entry.nextBox + 1) % 2;
   return size;
@@ -125,15 +140,16 @@ QSize FontCache::Box(int flags, TextEntry& entry) {
 
 const CachedLine* FontCache::Line(QPainter* painter, int deviceDpi, Qt::LayoutDirection direction,
                                   TextEntry& entry) {
-  if (m_deviceDpi != deviceDpi || m_direction != direction) {
+  FontContext& c = *m_cur;
+  if (c.deviceDpi != deviceDpi || c.direction != direction) {
     // The font as this painter draws it: resolved against the device's own font and resolution.
     painter->save();
-    painter->setFont(m_font);
-    m_deviceFont = painter->font();
+    painter->setFont(c.font);
+    c.deviceFont = painter->font();
     painter->restore();
-    m_deviceDpi = deviceDpi;
-    m_direction = direction;
-    m_texts.ForEach([](TextEntry& e) {
+    c.deviceDpi = deviceDpi;
+    c.direction = direction;
+    c.texts.ForEach([](TextEntry& e) {
       e.lineTried = false;
       e.lineUsable = false;
       e.line = CachedLine();
@@ -144,7 +160,7 @@ const CachedLine* FontCache::Line(QPainter* painter, int deviceDpi, Qt::LayoutDi
   if (entry.text.isEmpty() || NeedsGeneralDrawing(entry.text)) return nullptr;
   // Laid out as Qt lays out a single line it draws in a rectangle: in the painter's direction, unaligned (the
   // caller places it), on a line wide enough never to wrap.
-  QTextLayout layout(entry.text, m_deviceFont);
+  QTextLayout layout(entry.text, c.deviceFont);
   layout.setCacheEnabled(true);
   QTextOption option = layout.textOption();
   option.setTextDirection(direction);

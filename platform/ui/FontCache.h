@@ -94,17 +94,35 @@ struct TextEntry {
   int nextBox = 0;
 };
 
+// The texts a font keeps per base before the older half goes.
+constexpr size_t kFontTextLimit = 8192;
+
+// What a font gives over one base font (FontCache keeps one per base it was used with).
+struct FontContext {
+  QFont base;
+  int baseDpi = 0;
+  QFont font;
+  std::optional<QFontMetrics> metrics;
+  int height = 0;
+  int deviceDpi = 0;  // 0: no device font yet
+  QFont deviceFont;
+  Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;  // the painter's, which the lines were laid out in
+  TextMap<TextEntry> texts{kFontTextLimit};
+  unsigned long long used = 0;  // when it was last made current (0: never)
+};
+
 class FontCache {
  public:
   std::mutex mutex;
 
   // Makes the Qt font current for the description drawn over a base font (the painter's, or the application's
-  // when the DC has no painter yet); baseDpi tells painters on devices of different resolution apart. A new base
-  // drops what was kept for the old one.
+  // when the DC has no painter yet); baseDpi tells painters on devices of different resolution apart. What was
+  // worked out is kept per base, for the last few bases: a window that measures on a DC without a surface and
+  // then paints on its picture uses two, and switching between them keeps both.
   void Use(const CFont* description, const QFont& base, int baseDpi);
-  const QFont& Font() const { return m_font; }
-  const QFontMetrics& Metrics() const { return *m_metrics; }
-  int Height() const { return m_height; }
+  const QFont& Font() const { return m_cur->font; }
+  const QFontMetrics& Metrics() const { return *m_cur->metrics; }
+  int Height() const { return m_cur->height; }
 
   TextEntry& Text(const std::string& text);
   int Extent(TextEntry& entry);
@@ -116,18 +134,12 @@ class FontCache {
   const CachedLine* Line(QPainter* painter, int deviceDpi, Qt::LayoutDirection direction, TextEntry& entry);
 
  private:
-  bool m_ready = false;
-  QFont m_base;
-  int m_baseDpi = 0;
-  QFont m_font;
-  std::optional<QFontMetrics> m_metrics;
-  int m_height = 0;
-  int m_deviceDpi = 0;  // 0: no device font yet
-  QFont m_deviceFont;
-  Qt::LayoutDirection m_direction = Qt::LayoutDirectionAuto;  // the painter's, which the lines were laid out in
-  TextMap<TextEntry> m_texts{kTextLimit};
+  static bool SameBase(const FontContext& c, const QFont& base, int baseDpi);
 
-  static constexpr size_t kTextLimit = 8192;
+  static constexpr int kContextCount = 3;
+  FontContext m_contexts[kContextCount];
+  FontContext* m_cur = &m_contexts[0];
+  unsigned long long m_clock = 0;
 };
 
 // The cache of a created font, or the one shared by DCs that draw with no font selected.

@@ -1162,6 +1162,40 @@ void CWnd::InvalidateRect(const CRect* rect, BOOL) {
   if (InvalidateObserverSlot()) InvalidateObserverSlot()(m_hWnd, r);
 }
 
+BOOL CWnd::ScrollWindow(int dx, int dy, const CRect* rect, const CRect* clip) {
+  WndWidget* widget = m_impl->widget;
+  if (!widget || !widget->isVisible()) return FALSE;
+  CRect part;
+  GetClientRect(&part);
+  if (rect != nullptr) part.IntersectRect(part, *rect);
+  if (clip != nullptr) part.IntersectRect(part, *clip);
+  if (part.IsRectEmpty() || (dx == 0 && dy == 0)) return TRUE;
+  // Qt moves the pixels it keeps only for a window that covers all of them with its own paint.
+  if (!widget->testAttribute(Qt::WA_OpaquePaintEvent)) widget->setAttribute(Qt::WA_OpaquePaintEvent);
+  widget->scroll(dx, dy, QRect(part.left, part.top, part.Width(), part.Height()));
+  if (InvalidateObserverSlot()) {
+    // What the move uncovered: a band on the side the pixels left.
+    const int w = part.Width(), h = part.Height();
+    if (dy > 0) InvalidateObserverSlot()(m_hWnd, CRect(part.left, part.top, part.right, part.top + std::min(dy, h)));
+    if (dy < 0)
+      InvalidateObserverSlot()(m_hWnd, CRect(part.left, part.bottom - std::min(-dy, h), part.right, part.bottom));
+    if (dx > 0) InvalidateObserverSlot()(m_hWnd, CRect(part.left, part.top, part.left + std::min(dx, w), part.bottom));
+    if (dx < 0)
+      InvalidateObserverSlot()(m_hWnd, CRect(part.right - std::min(-dx, w), part.top, part.right, part.bottom));
+  }
+  return TRUE;
+}
+
+BOOL CWnd::RedrawWindow(const CRect* rect, UINT flags) {
+  WndWidget* widget = m_impl->widget;
+  if (!widget) return FALSE;
+  if (flags & RDW_INVALIDATE) InvalidateRect(rect, FALSE);
+  // Marked parts are painted when the top-level window handles its update request: handled here, now.
+  if ((flags & RDW_UPDATENOW) && widget->isVisible())
+    QCoreApplication::sendPostedEvents(widget->window(), QEvent::UpdateRequest);
+  return TRUE;
+}
+
 CWnd* CWnd::SetCapture() {
   if (!m_impl->widget || !m_hWnd) return GetCapture();
   CWnd* previous = GetCapture();

@@ -106,6 +106,15 @@ class CWnd : public CObject {
   CWnd* SetCapture();
   static CWnd* GetCapture();
   void UpdateWindow();
+  // Moves the pixels of the client rectangle (or of the given part, narrowed by the clip) by dx, dy, as Windows
+  // does, and marks the part they uncovered for repainting (the observer above sees it); pixels moved out of the
+  // part are gone. A window that scrolls paints every pixel it shows from then on (nothing is painted under
+  // it), as every window on Windows does. FALSE without a visible window.
+  BOOL ScrollWindow(int dx, int dy, const CRect* rect = nullptr, const CRect* clip = nullptr);
+  // RDW_INVALIDATE marks the rectangle (null: the client area) for repainting; RDW_UPDATENOW then paints what
+  // is marked in the window's top-level window at once, and only that (a window with nothing marked is not
+  // painted), as Windows does.
+  BOOL RedrawWindow(const CRect* rect = nullptr, UINT flags = RDW_INVALIDATE | RDW_UPDATENOW);
   BOOL SetForegroundWindow();
   // Centres the window over its parent (or the alternate window), or on the screen for a top-level window.
   void CenterWindow(CWnd* alternateOwner = nullptr);

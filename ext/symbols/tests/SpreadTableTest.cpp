@@ -1,7 +1,8 @@
 // Tick sizes and next valid prices of the quote library's symbol attributes, against the exchanges' tables.
-#include <gtest/gtest.h>
-
+#include <cstdio>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "ext/symbols/SpreadTable.h"
 #include "ext/symbols/StockAttr.h"
@@ -66,6 +67,23 @@ TEST(SpreadTableTest, MissingPricesStayMissingAndPrintAsDashes) {
   EXPECT_EQ(attr.GetPriceString(kMissingInt), "--");
   EXPECT_EQ(attr.GetPriceString(104500), "1045.00");
   EXPECT_EQ(attr.GetPriceString(-150), "-1.50");
+}
+
+// Prices are written in whole numbers; printf of the scaled value is the reference they must match.
+TEST(SpreadTableTest, PriceTextsMatchPrintfOfTheScaledValue) {
+  const int prices[] = {0, 1, -1, 5, -5, 9, 10, 99, 100, 101, -150, 104500, 999999, 1000000, 2147483647,
+                        -2147483647, 123456789};
+  CStockAttr attr("2330.TW", 1, 1);
+  for (int decimals = 0; decimals <= 6; ++decimals) {
+    attr.SetDecimalPt(decimals);
+    double divisor = 1;
+    for (int i = 0; i < decimals; ++i) divisor *= 10;
+    for (int price : prices) {
+      char reference[64];
+      std::snprintf(reference, sizeof reference, "%.*f", decimals, price / divisor);
+      EXPECT_EQ(attr.GetPriceString(price), reference) << price << " with " << decimals << " decimals";
+    }
+  }
 }
 
 }  // namespace

@@ -292,6 +292,42 @@ TEST_F(FlatScrollbarTest, ScrollInfoSetsTheMaskedPartsTogether) {
   EXPECT_FALSE(bar_.GetScrollInfo(nullptr));
 }
 
+// A long list grows a row at a time: the bar repaints only when the thumb it draws moves or changes size.
+TEST_F(FlatScrollbarTest, ScrollInfoRepaintsOnlyWhenTheThumbChanges) {
+  SCROLLINFO info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  info.nMin = 0;
+  info.nMax = 49999;
+  info.nPage = 30;
+  info.nPos = 49970;
+  bar_.SetScrollInfo(&info, TRUE);
+  int marks = 0;
+  const HWND hwnd = bar_.GetSafeHwnd();
+  CWnd::SetInvalidateObserver([&](HWND h, const CRect&) { marks += h == hwnd ? 1 : 0; });
+  const struct {
+    int max;
+    int pos;
+    UINT page;
+    bool repaints;
+  } steps[] = {
+      {50000, 49971, 30, false},  // one more row at the end: the thumb stays where it was drawn
+      {50001, 49972, 30, false},
+      {50001, 0, 30, true},       // to the top: the thumb moves
+      {50001, 0, 25000, true},    // half a page: the thumb grows
+  };
+  for (const auto& step : steps) {
+    marks = 0;
+    info.nMax = step.max;
+    info.nPos = step.pos;
+    info.nPage = step.page;
+    const CRect before = bar_.GetPartRect(CFlatScrollbar::Part::kThumb);
+    bar_.SetScrollInfo(&info, TRUE);
+    EXPECT_EQ(bar_.GetPartRect(CFlatScrollbar::Part::kThumb) != before, step.repaints) << step.max << " " << step.pos;
+    EXPECT_EQ(marks > 0, step.repaints) << step.max << " " << step.pos;
+  }
+  CWnd::SetInvalidateObserver(nullptr);
+}
+
 TEST_F(FlatScrollbarTest, ABarThatKeepsItsPositionReportsTheDragAsTrackPosition) {
   QWidget* w = Widget();
   // The default bar moves with the thumb: position and track position agree on every message.
