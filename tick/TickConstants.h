@@ -502,6 +502,9 @@ constexpr UINT kTSScrollBarId = 7600;
 constexpr UINT kTSButtonId = 105000;
 constexpr UINT kTSButtonCommand = kTSButtonId & 0xFFFF;
 constexpr int kTSBarWidth = 16;
+// The corner button's two pictures: resource bitmap 88, 16 by 16 pixels each, magenta where the face shows.
+constexpr UINT kTSButtonBitmap = 88;
+constexpr int kTSButtonBitmapCell = 16;
 // Gaps between columns.
 constexpr int kTSMinGap = 10;
 constexpr int kTSMaxGap = 70;

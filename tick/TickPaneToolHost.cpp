@@ -128,6 +128,6 @@ void CTickPaneWnd::NotifyDetailChildren(int value) {
     CTickChildWnd* child = GetPlaceChild(place);
     if (child == nullptr || child->GetSafeHwnd() == nullptr || !child->IsWindowVisible()) continue;
     if (child->IsKindOf(GetKindClassName(kTickKindChart))) continue;
-    child->OnDetailValue(value);
+    child->SyncToTick(value);
   }
 }

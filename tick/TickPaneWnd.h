@@ -289,7 +289,7 @@ class CTickPaneWnd : public CPaneWnd {
   // the frame's tool manager to it (the inspector stays chosen when the window takes it, otherwise no tool) and
   // tells the main frame the tool; hidden unbinds it and leaves no tool chosen.
   void OnChildShowTools(CTickChildWnd* child, BOOL shown);
-  // The chart's inspector position reaches every other shown window of the pane (OnDetailValue).
+  // The chart's inspector position reaches every other shown window of the pane (SyncToTick).
   void NotifyDetailChildren(int value);
   // A typed character the page view leaves to the pane rather than start symbol entry with: Space steps the
   // tabs under keyboard setting 0, '*' under any other setting.

@@ -105,9 +105,55 @@ std::string CTickTSWnd::VolumeText(int entry, int code, int& value) {
 }
 
 BOOL CTickTSWnd::CalcColumnWidths(BOOL byTitles, BOOL byRows) {
+  // Measured on the pane's memory DC, which the paint draws into and measures on too, so the two agree.
+  if (CDC* mem = CPaneWnd::GetMemDC(1, 1, TRUE)) return CalcColumnWidths(byTitles, byRows, mem);
   CDC dc;
   dc.CreateCompatibleDC(nullptr);
   return CalcColumnWidths(byTitles, byRows, &dc);
+}
+
+void CTickTSWnd::ForgetRowWidths() {
+  m_rowWidths.clear();
+  m_rowWidthsFrom = 0;
+  m_rowWidthsKind = 0;
+}
+
+void CTickTSWnd::MeasureRowWidths(CDC* dc, int from, int to, int* widest) {
+  CTickModeData* data = GetModeData();
+  const int count = GetColumnCount();
+  const int* codes = GetColumnCodes();
+  // The rows measured before keep their widths (a tick never changes once in the list; the rebuilds that could
+  // change one forget them): after a new tick only the row that came in is measured.
+  const CFontRefObject* fonts[2] = {CellFont(data, kTSCodePrice).get(), CellFont(data, kTSCodeText).get()};
+  // Texts measure alike on DCs of one kind: with a surface at one resolution, or without a surface.
+  const int kind = dc->HasSurface() ? dc->GetDeviceCaps(LOGPIXELSY) : -1;
+  if (kind != m_rowWidthsKind || fonts[0] != m_rowWidthsFonts[0] || fonts[1] != m_rowWidthsFonts[1]) ForgetRowWidths();
+  std::vector<RowWidths> rows(static_cast<size_t>(to - from + 1));
+  const bool notes = HasTickNotes(GetStockKey()) != FALSE;
+  for (int row = from; row <= to; ++row) {
+    RowWidths& widths = rows[static_cast<size_t>(row - from)];
+    const int kept = row - m_rowWidthsFrom;
+    if (kept >= 0 && kept < static_cast<int>(m_rowWidths.size())) {
+      widths = m_rowWidths[static_cast<size_t>(kept)];
+    } else {
+      for (int c = 0; c < count; ++c) {
+        CFontRef font = CellFont(data, codes[c]);
+        std::string text = GetCellText(dc, row, codes[c]);
+        if (codes[c] == kTSCodePrice && notes) {
+          const std::string suffix = GetNoteSuffix(m_shown[static_cast<size_t>(row)]);
+          text += " ";
+          text += TextWidth(dc, font, suffix) > TextWidth(dc, font, kTSNoteSample) ? suffix : kTSNoteSample;
+        }
+        widths.width[c] = TextWidth(dc, font, text);
+      }
+    }
+    for (int c = 0; c < count; ++c) widest[c] = std::max(widest[c], widths.width[c]);
+  }
+  m_rowWidths.swap(rows);
+  m_rowWidthsFrom = from;
+  m_rowWidthsKind = kind;
+  m_rowWidthsFonts[0] = fonts[0];
+  m_rowWidthsFonts[1] = fonts[1];
 }
 
 BOOL CTickTSWnd::CalcColumnWidths(BOOL byTitles, BOOL byRows, CDC* measure) {
@@ -130,21 +176,8 @@ BOOL CTickTSWnd::CalcColumnWidths(BOOL byTitles, BOOL byRows, CDC* measure) {
   int first = -1, last = -1;
   GetVisibleRowRange(NeedsScroll(), first, last);
   if (byRows && GetStockKey() != nullptr && first >= 0) {
-    const bool notes = HasTickNotes(GetStockKey()) != FALSE;
-    const int from = std::min(first, last), to = std::max(first, last);
-    for (int c = 0; c < count; ++c) {
-      CFontRef font = CellFont(data, codes[c]);
-      for (int row = from; row <= to; ++row) {
-        std::string text = GetCellText(&dc, row, codes[c]);
-        if (codes[c] == kTSCodePrice && notes) {
-          const std::string suffix = GetNoteSuffix(m_shown[static_cast<size_t>(row)]);
-          text += " ";
-          text += TextWidth(&dc, font, suffix) > TextWidth(&dc, font, kTSNoteSample) ? suffix : kTSNoteSample;
-        }
-        rows[c] = std::max(rows[c], TextWidth(&dc, font, text));
-      }
-      rowChanged = rowChanged || rows[c] != m_widths[c];
-    }
+    MeasureRowWidths(&dc, std::min(first, last), std::max(first, last), rows);
+    for (int c = 0; c < count; ++c) rowChanged = rowChanged || rows[c] != m_widths[c];
   }
   if (titleChanged && rowChanged) {
     for (int c = 0; c < count; ++c) m_widths[c] = std::max(titles[c], rows[c]);
@@ -220,13 +253,17 @@ void CTickTSWnd::OnDraw(CDC* dc) {
 void CTickTSWnd::DrawArea(CDC* dc, const CRect& rect) {
   CColorSet* colours = GetColorSet();
   if (dc == nullptr || colours == nullptr || rect.IsRectEmpty()) return;
-  // The pane's memory DC reaches the rectangle's bottom-right corner, so the rectangle keeps its place in it.
-  CDC* mem = CPaneWnd::GetMemDC(rect.right, rect.bottom, FALSE);
+  // The pane's memory DC reaches the rectangle's bottom-right corner, so the rectangle keeps its place in it; it
+  // only grows, so the paints of a row's band and of the whole window share one picture.
+  CDC* mem = CPaneWnd::GetMemDC(rect.right, rect.bottom, TRUE);
   CDC* target = mem != nullptr ? mem : dc;
   target->FillSolidRect(rect, colours->GetColor(kTSColorBack));
   if (IsPaneActive()) {
-    // Measured on the DC the cells are drawn into.
-    CalcColumnWidths(TRUE, TRUE, target);
+    // Measured on the DC the cells are drawn into. Widths that change under a paint of a part of the window
+    // (a new row's band) would leave the rest drawn to the old widths: the whole window follows.
+    CRect client;
+    GetClientRect(&client);
+    if (CalcColumnWidths(TRUE, TRUE, target) && rect != client && GetSafeHwnd() != nullptr) Invalidate();
     CRect part;
     if (part.IntersectRect(rect, m_inner)) DrawList(target, part.left, part.top, part.right, part.bottom);
   }
@@ -255,7 +292,10 @@ void CTickTSWnd::DrawList(CDC* dc, int left, int top, int right, int bottom) {
 void CTickTSWnd::DrawTitles(CDC* dc, const CRect& clip, const CRect& band, int count, const int* codes) {
   CTickModeData* data = GetModeData();
   CColorSet* colours = GetColorSet();
-  if (data == nullptr || colours == nullptr) return;
+  CRect meet;
+  // A paint of rows only (a new row's band) leaves the titles as they are.
+  if (data == nullptr || colours == nullptr || !meet.IntersectRect(clip, CRect(clip.left, band.top, clip.right, band.bottom)))
+    return;
   dc->FillSolidRect(CRect(clip.left, band.top, clip.right, band.bottom), colours->GetColor(kTSColorBack));
   CFontRef font = data->GetFontRef(0);
   if (font == nullptr) return;

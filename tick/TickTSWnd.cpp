@@ -15,13 +15,30 @@
 #include "platform/core/StrFormat.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ToolTip.h"
 #include "tick/ScrollSteps.h"
 #include "platform/ui/TwoStateButton.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
+
+namespace {
+
+// hh:mm:ss of seconds of the day, as "%02d:%02d:%02d" writes them, without printf for the common case: every
+// visible row's time is written on each paint and each measurement.
+std::string DaySecondsText(int seconds) {
+  const int hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
+  if (hours > 99) return StrFormat("%02d:%02d:%02d", hours, minutes, rest);
+  const char text[] = {static_cast<char>('0' + hours / 10), static_cast<char>('0' + hours % 10), ':',
+                       static_cast<char>('0' + minutes / 10), static_cast<char>('0' + minutes % 10), ':',
+                       static_cast<char>('0' + rest / 10), static_cast<char>('0' + rest % 10)};
+  return std::string(text, sizeof text);
+}
+
+}  // namespace
 
 CTickTSWnd::CTickTSWnd()
     : m_scrollBar(std::make_unique<CFlatScrollbar>()), m_button(std::make_unique<CKVTwoStateBtn>()) {
@@ -92,7 +109,7 @@ int CTickTSWnd::GetTickFieldText(int entry, int code, std::string& text, int opt
   // The feed keeps a day of ticks as numbers; their display form is made here: times as hh:mm:ss, prices with
   // the symbol's decimals (option 3 keeps the decimals the price itself needs).
   if (code == kTSCodeTime && value >= 0) {
-    text = StrFormat("%02d:%02d:%02d", value / 3600, value / 60 % 60, value % 60);
+    text = DaySecondsText(value);
   } else if ((code == kTSCodePrice || code == kTSCodeBid || code == kTSCodeAsk) && value != kTSMarketPrice &&
              text == std::to_string(value)) {
     text = key->GetAttr().GetPriceString(value);
@@ -228,6 +245,8 @@ void CTickTSWnd::RebuildTickList(BOOL reset) {
     m_merged.swap(merged);
   }
   m_hasInsertions = insertions.empty() ? FALSE : TRUE;
+  // A rebuild from the start can renumber the rows, and a note can give an old row a mark: the rows' widths go.
+  if (reset || HasTickNotes(key)) ForgetRowWidths();
   if (reset) {
     m_rememberedMerged = 0;
     m_shown.clear();
@@ -255,7 +274,10 @@ void CTickTSWnd::ComputeHeights() {
   m_rowHeight = std::max(GetFontHeight(&dc, 1, TRUE, FALSE), GetFontHeight(&dc, 0, TRUE, FALSE)) + 1;
 }
 
-void CTickTSWnd::ResetWidths() { std::fill(std::begin(m_widths), std::end(m_widths), 0); }
+void CTickTSWnd::ResetWidths() {
+  std::fill(std::begin(m_widths), std::end(m_widths), 0);
+  ForgetRowWidths();
+}
 
 BOOL CTickTSWnd::IsBareFullScreen() const {
   const IPaneMainFrame* main = GetPaneMainFrame(this);
@@ -391,6 +413,26 @@ void CTickTSWnd::OnVScroll(UINT code, int position) {
     InvalidateRows();
 }
 
+void CTickTSWnd::SyncToTick(int tick) {
+  if (!HasScrollInfo() || tick < 0) return;
+  const auto found = std::find(m_shown.begin(), m_shown.end(), tick);
+  if (found == m_shown.end()) return;
+  const int k = static_cast<int>(found - m_shown.begin());
+  SCROLLINFO info;
+  ReadScrollInfo(info);
+  const int r = info.nMax - static_cast<int>(info.nPage);
+  const int pos = m_latestAtTop ? std::max(r - k + 1, 0) : std::min(k, r + 1);
+  if (pos == info.nPos) return;
+  m_scrollBar->SetScrollPos(pos, TRUE);
+  // Painted at once: the row follows the chart's cursor as it moves.
+  if (CalcColumnWidths(TRUE, TRUE)) {
+    Invalidate();
+    UpdateWindow();
+  } else {
+    InvalidateRows();
+  }
+}
+
 void CTickTSWnd::InvalidateRows() {
   if (GetSafeHwnd() == nullptr) return;
   InvalidateRect(&m_rowArea, FALSE);
@@ -483,13 +525,21 @@ void CTickTSWnd::OnTicksAdded() {
     ReadScrollInfo(info);
     const bool atEnd = info.nPos + static_cast<int>(info.nPage) - 1 == m_lastIndex || (m_latestAtTop && info.nPos == 0);
     const bool noPage = !atEnd && info.nPos == 0 && info.nPage == 0;
+    const CRect rowsBefore = m_rowArea;
+    const int added = static_cast<int>(m_shown.size()) - 1 - m_lastIndex;
     UpdateScrollBar(kTSScrollData);
     SetClientSize(client.Width(), client.Height());
     if (deferred) {
       SetRedrawPending(TRUE);
       return;
     }
-    if (CalcColumnWidths(TRUE, TRUE) || noPage || atEnd) Invalidate();
+    if (CalcColumnWidths(TRUE, TRUE) || noPage) {
+      Invalidate();
+    } else if (atEnd) {
+      SCROLLINFO now;
+      ReadScrollInfo(now);
+      if (!ScrollToNewRows(rowsBefore, static_cast<int>(info.nPage), info.nPos, now, added)) Invalidate();
+    }
     return;
   }
   UpdateScrollBar(kTSScrollData);
@@ -499,6 +549,27 @@ void CTickTSWnd::OnTicksAdded() {
   }
   CalcColumnWidths(TRUE, TRUE);
   Invalidate();
+}
+
+BOOL CTickTSWnd::ScrollToNewRows(const CRect& rowsBefore, int pageBefore, int posBefore, const SCROLLINFO& now,
+                                 int added) {
+  // The rows already on the screen keep their pixels and move by the rows that came in; only the new rows'
+  // band is painted. Anything else that changed (the area, the page, a move other than the new rows') is
+  // painted whole.
+  const int rows = GetVisibleRowCount();
+  if (GetSafeHwnd() == nullptr || !IsWindowVisible() || rowsBefore != m_rowArea || added <= 0 || added >= rows ||
+      pageBefore != static_cast<int>(now.nPage) || m_rowHeight <= 0)
+    return FALSE;
+  int shift = 0;
+  if (m_latestAtTop) {
+    if (now.nPos != 0 || posBefore != 0) return FALSE;
+    shift = added;  // newest first: the new rows come in at the top and push the others down
+  } else {
+    if (now.nPos - posBefore != added) return FALSE;
+    shift = -added;  // oldest first: the new rows come in at the bottom and push the others up
+  }
+  const CRect fullRows(m_rowArea.left, m_rowArea.top, m_rowArea.right, m_rowArea.top + rows * m_rowHeight);
+  return ScrollWindow(0, shift * m_rowHeight, &fullRows);
 }
 
 // ---- Order of the rows -------------------------------------------------------------------------------------------
@@ -542,6 +613,16 @@ int CTickTSWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (!m_button->Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0), this, kTSButtonId)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickTSWnd: the corner button cannot be made");
     return -1;
+  }
+  // The two pictures, as start-up finds every resource bitmap: in the install folder's pictures. Without them
+  // the button draws its own glyphs and still works.
+  m_buttonPictures = std::make_unique<CBitmap>();
+  if (m_buttonPictures->LoadFromFile(GetResBitmapPath(kTSButtonBitmap)) &&
+      m_buttonPictures->GetSize().cx >= 2 * kTSButtonBitmapCell) {
+    m_button->SetBitmap(m_buttonPictures.get());
+  } else {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickTSWnd: the corner button's bitmap %u cannot be read from %s",
+              kTSButtonBitmap, GetResBitmapPath(kTSButtonBitmap).c_str());
   }
   m_button->ShowWindow(SW_SHOW);
   m_toolTip = std::make_unique<CToolTipCtrl>();

@@ -15,8 +15,10 @@
 #include "tick/TickChildWnd.h"
 #include "tick/TickConstants.h"
 
+class CBitmap;
 class CDC;
 class CFlatScrollbar;
+class CFontRefObject;
 class CKVTwoStateBtn;
 class CToolTipCtrl;
 
@@ -59,6 +61,9 @@ class CTickTSWnd : public CTickChildWnd {
   void OnActivateChild(int flag) override;
   void RedrawNow() override;
   void DrawBackground(CDC* dc, int scale) override;
+  // The tick chart's inspected main tick becomes a visible row: at the top when oldest first, at the bottom when
+  // newest first. Nothing happens for a tick the list does not show or while the bar has no information.
+  void SyncToTick(int tick) override;
 
   // ---- Operations the derived lists call -------------------------------------------------------------------
   void DrawList(CDC* dc, int left, int top, int right, int bottom);
@@ -137,7 +142,13 @@ class CTickTSWnd : public CTickChildWnd {
   void Layout();
   void ComputeHeights();
   void ResetWidths();
+  // The widest cell of each column over the shown rows from..to, measured on the DC (see m_rowWidths).
+  void MeasureRowWidths(CDC* dc, int from, int to, int* widest);
+  void ForgetRowWidths();
   void InvalidateRows();
+  // After new ticks at the newest end: moves the rows on the screen by the rows added and leaves only the new
+  // rows' band to paint; FALSE when the view changed in any other way (the caller paints it whole).
+  BOOL ScrollToNewRows(const CRect& rowsBefore, int pageBefore, int posBefore, const SCROLLINFO& now, int added);
   // Pulls the key's ticks of the list's frequency when the pane does not (every frequency but the trades).
   void PullOwnTicks();
   // The note name of a note entry, empty for a main tick.
@@ -154,6 +165,16 @@ class CTickTSWnd : public CTickChildWnd {
   int m_frequency = kTickFreqTrade;
   int m_set = 1;
   int m_widths[kTSMaxColumns] = {};
+  // The cell widths of the rows last measured (shown rows from m_rowWidthsFrom on), with the kind of DC they were
+  // measured on (its resolution, -1 without a surface, 0 none yet): forgotten when the rows' texts or fonts may
+  // have changed.
+  struct RowWidths {
+    int width[kTSMaxColumns] = {};
+  };
+  std::vector<RowWidths> m_rowWidths;
+  int m_rowWidthsFrom = 0;
+  int m_rowWidthsKind = 0;
+  const CFontRefObject* m_rowWidthsFonts[2] = {};  // the digit and text cell fonts they were measured in
   std::vector<int> m_main;
   std::vector<int> m_merged;
   size_t m_rememberedMerged = 0;
@@ -183,5 +204,6 @@ class CTickTSWnd : public CTickChildWnd {
   void MarkTaken(int frequency);
   std::unique_ptr<CFlatScrollbar> m_scrollBar;
   std::unique_ptr<CKVTwoStateBtn> m_button;
+  std::unique_ptr<CBitmap> m_buttonPictures;  // the button's two pictures (bitmap 88)
   std::unique_ptr<CToolTipCtrl> m_toolTip;
 };

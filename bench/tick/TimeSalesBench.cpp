@@ -1,8 +1,10 @@
 // The time-and-sales list in a tick pane of a page window, holding 50,000 trades of a listed stock: one trade
-// notification through the pane to the visible list with its repaint (the lists only grow at their tail), and
-// one repaint of the best bid/ask board. Each figure stands beside an anchor measured in the same run: one fill
-// of the same surface, the least a repaint can cost.
+// notification through the pane to the visible list with the paint it brings about on the window (the lists
+// only grow at their tail, the rows on the screen move up and only the new row is painted), the whole list
+// painted (what a scroll by the user costs), and one repaint of the best bid/ask board. Each figure stands beside
+// an anchor measured in the same run: one fill of the same surface, the least a repaint can cost.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -17,6 +19,9 @@
 #include "pages/tests/PageWindowFixture.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Wait.h"
+#include "platform/ui/WindowPixels.h"
 #include "tick/TickBestBuySellWnd.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
@@ -73,7 +78,9 @@ struct TsBenchWorld {
         page->pageSet.GetActivePage()->GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
     if (data == nullptr) return false;
     data->SetSymbolID(kTsBenchSymbol, TRUE, 0);
-    data->SetLayout(2);
+    // The list alone in its pane (layout 1): the figure is the list's, not that of a chart beside it, whose own
+    // repaint vk_tick_repaint_bench measures.
+    data->SetLayout(1);
     data->SetRotatePaneID({kTickKindTimeSalesList});
     data->SetSubchart(kTickKindTimeSalesList);
     data->Validate();
@@ -84,11 +91,17 @@ struct TsBenchWorld {
     pane = dynamic_cast<CTickPaneWnd*>(page->Frame(0)->GetCurPane());
     list = pane != nullptr ? dynamic_cast<CTickTSWnd*>(pane->GetChild(kTickKindTimeSalesList)) : nullptr;
     if (list == nullptr || !list->IsWindowVisible()) return false;
-    list->MoveWindow(0, 0, 420, 600);
+    // The list wholly inside the pane, as a trader sees it: a window the pane cuts off paints what the cut
+    // uncovers as it scrolls.
+    CRect inPane;
+    pane->GetClientRect(&inPane);
+    list->MoveWindow(0, 0, 420, std::min(600, inPane.Height()));
     // The board as a ladder hosts it: a tick child of the pane.
     board.SetOwnerPane(pane);
     if (!board.CreateInPane(pane, kTickKindLast + 1)) return false;
     board.MoveWindow(0, 0, 420, 200);
+    // The board paints into the bench's own surface; on the screen it would lie over the list.
+    board.ShowWindow(SW_HIDE);
     surfaceDC.CreateCompatibleDC(nullptr);
     if (!surface.CreateCompatibleBitmap(&surfaceDC, 420, 600)) return false;
     surfaceDC.SelectObject(&surface);
@@ -118,21 +131,34 @@ void BM_SurfaceFillAnchor(benchmark::State& state) {
   for (auto _ : state) w.surfaceDC.FillSolidRect(CRect(0, 0, 420, 600), RGB(0, 0, 0));
 }
 
-// One trade stored, announced to the pane, taken at the list's tail, and the visible list painted whole.
+// One trade stored, announced to the pane, taken at the list's tail, and what that marked on the window painted
+// at once, as the window system would paint it next.
 void BM_TickNotificationToVisibleTimeSalesList(benchmark::State& state) {
   TsBenchWorld& w = BenchWorld();
   if (!Ready(w, state)) return;
+  // The window as it stands on the screen before the first trade comes in (the window system shows it from the
+  // message loop).
+  CBitmap shown;
+  if (!PumpMessagesUntil(
+          [&] {
+            w.list->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            return CopyWindowPixels(w.list, &shown) != FALSE;
+          },
+          5000)) {
+    state.SkipWithError("the list was never shown on the screen");
+    return;
+  }
   for (auto _ : state) {
     CQuoteStore::AddTick(kTsBenchSymbol, kTickFreqTrade, TsBenchTrade(w.trades++));
     w.pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kTsBenchSymbol));
-    w.list->DrawBackground(&w.surfaceDC, 1);
+    w.list->RedrawWindow(nullptr, RDW_UPDATENOW);
   }
   state.counters["rows_held"] = static_cast<double>(w.list->GetShownList().size());
   state.counters["rows_visible"] = w.list->GetVisibleRowCount();
 }
 
-// The two halves alone: the notification (the lists grown, the widths measured on the visible rows) and the
-// paint of the visible rows.
+// The notification alone (the lists grown, the widths measured on the visible rows, the rows on the screen
+// moved), and the visible rows all painted, as after a scroll by the user.
 void BM_TickNotificationAlone(benchmark::State& state) {
   TsBenchWorld& w = BenchWorld();
   if (!Ready(w, state)) return;

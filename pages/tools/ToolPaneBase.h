@@ -42,8 +42,8 @@ class CToolPaneBase : public CWnd {
   virtual void RefreshChartObject() {}
   // The tools' text size.
   virtual void SetToolFont(CFontSize& size);
-  // The intraday chart's inspector position, passed to the pane's other windows.
-  virtual void OnDetailValue(int /*value*/) {}
+  // The intraday chart's inspected main tick, passed to the pane's other windows; a list of the ticks shows it.
+  virtual void SyncToTick(int /*tick*/) {}
   // The chart shows the newest data; the base clears the at-latest flag.
   virtual void UpdateAtLatest(int /*area*/, int /*date*/, int /*index*/) { m_atLatest = FALSE; }
 

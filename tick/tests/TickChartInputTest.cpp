@@ -19,7 +19,7 @@ namespace {
 std::vector<int> g_chartInputDetails;
 class CTickChartInputProbe : public CTickChildWnd {
   DECLARE_DYNCREATE(CTickChartInputProbe, CTickChildWnd)
-  void OnDetailValue(int value) override { g_chartInputDetails.push_back(value); }
+  void SyncToTick(int value) override { g_chartInputDetails.push_back(value); }
 };
 
 class TickChartInputTest : public TickChartToolTest {

@@ -16,6 +16,10 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/TwoStateButton.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/WindowPixels.h"
+#include "platform/ui/testing/Spin.h"
 #include "tick/TickTSWnd.h"
 #include "tick/tests/TickHostFixture.h"
 
@@ -220,6 +224,76 @@ TEST_F(TickTSTest, NewestFirstKeepsTheTopAndDrawsExactlyAPage) {
   EXPECT_EQ(last, 0);
 }
 
+// What the window shows after the rows on the screen were moved for new ticks equals a paint of the whole window,
+// and the move left only the new rows' band to paint, in either order of the rows.
+TEST_F(TickTSTest, NewTicksMoveTheRowsOnTheScreenAndPaintOnlyTheirBand) {
+  const struct {
+    bool latestAtTop;
+    int perStep;  // trades announced at once
+  } cases[] = {{false, 1}, {true, 1}, {false, 3}, {true, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.latestAtTop ? "newest first, " : "oldest first, ") + std::to_string(c.perStep));
+    CQuoteStore::Clear();
+    CQuoteStore::AddSymbol(SymbolRecord::Make(1, kHostListed, "2330", kHostListed), CStockAttr(kHostListed, 1, 1));
+    CQuoteStore::SetField(kHostListed, kFieldReference, 58000, "580.00");
+    CQuoteStore::SetField(kHostListed, kFieldTradeUnit, 1);
+    const int prices[] = {58000, 58050, 57950, 58100, 58000, 57900};
+    int trades = 0;
+    for (; trades < 60; ++trades) AddTrade(kHostListed, 36000 + trades, prices[trades % 6], 1 + trades % 7);
+    Host(kHostListed, 200);
+    Pane()->GetTickModeData()->SetLatestAtTop(c.latestAtTop ? 1 : 0);
+    list->OnActivateChild(1);
+    ASSERT_TRUE(list->NeedsScroll());
+    CBitmap before, moved, painted;
+    // The window system shows the window from the message loop; then the whole window is painted once.
+    ASSERT_TRUE(SpinUntil([&] {
+      list->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      return CopyWindowPixels(list, &before) != FALSE;
+    }));
+    std::vector<CRect> marked;
+    const HWND hwnd = list->GetSafeHwnd();
+    CWnd::SetInvalidateObserver([&](HWND h, const CRect& r) {
+      if (h == hwnd) marked.push_back(r);
+    });
+    for (int step = 0; step < 4; ++step) {
+      for (int k = 0; k < c.perStep; ++k, ++trades)
+        AddTrade(kHostListed, 36000 + trades, prices[trades % 6], 1 + trades % 7);
+      Notify(kHqsTick, kHostListed);
+      list->RedrawWindow(nullptr, RDW_UPDATENOW);
+    }
+    CWnd::SetInvalidateObserver(nullptr);
+    // Only the new rows' bands were marked, never the window.
+    ASSERT_EQ(marked.size(), 4u);
+    for (const CRect& r : marked) {
+      EXPECT_EQ(r.Height(), c.perStep * list->GetRowHeight());
+      EXPECT_EQ(r.top, c.latestAtTop ? list->GetRowArea().top
+                                     : list->GetRowArea().top +
+                                           (list->GetVisibleRowCount() - c.perStep) * list->GetRowHeight());
+    }
+    ASSERT_TRUE(CopyWindowPixels(list, &moved));
+    list->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_TRUE(CopyWindowPixels(list, &painted));
+    ASSERT_EQ(moved.GetSize(), painted.GetSize());
+    CDC movedDC, paintedDC, beforeDC;
+    movedDC.CreateCompatibleDC(nullptr);
+    paintedDC.CreateCompatibleDC(nullptr);
+    beforeDC.CreateCompatibleDC(nullptr);
+    movedDC.SelectObject(&moved);
+    paintedDC.SelectObject(&painted);
+    beforeDC.SelectObject(&before);
+    int differing = 0, changed = 0;
+    for (int y = 0; y < painted.GetSize().cy; ++y)
+      for (int x = 0; x < painted.GetSize().cx; ++x) {
+        differing += movedDC.GetPixel(x, y) != paintedDC.GetPixel(x, y) ? 1 : 0;
+        changed += beforeDC.GetPixel(x, y) != paintedDC.GetPixel(x, y) ? 1 : 0;
+      }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(changed, 100);  // the rows did change: the comparison means something
+    page->DestroyWindow();
+    page.reset();
+  }
+}
+
 TEST_F(TickTSTest, TheCornerButtonFlipsTheOrderAndStaysAtTheNewestEnd) {
   for (int i = 0; i < 60; ++i) AddTrade(kHostListed, 36000 + i, 58000 + i);
   Host(kHostListed, 200);
@@ -239,6 +313,102 @@ TEST_F(TickTSTest, TheCornerButtonFlipsTheOrderAndStaysAtTheNewestEnd) {
     EXPECT_EQ(Pane()->GetTickModeData()->GetLatestAtTop() != 0, step.latestAtTop);
     EXPECT_EQ(Scroll().nPos, step.pos);
     EXPECT_EQ(button->GetState(), step.state);
+  }
+}
+
+// The chart's inspected tick becomes a visible row: at the top oldest first, at the bottom newest first; a tick
+// the list does not show, or a list whose rows all fit, stays where it is.
+TEST_F(TickTSTest, TheInspectedTickBecomesAVisibleRow) {
+  for (int i = 0; i < 60; ++i) AddTrade(kHostListed, i == 30 ? 0 : 36000 + i, 58000 + i);  // tick 30 is left out
+  Host(kHostListed, 200);
+  ASSERT_TRUE(list->NeedsScroll());
+  const int rows = static_cast<int>(list->GetShownList().size());  // 59
+  const int page = static_cast<int>(Scroll().nPage);
+  const int r = rows - 1 - page;
+  const struct {
+    bool latestAtTop;
+    int tick;
+    int pos;  // -1: unchanged
+  } cases[] = {
+      {false, 10, 10},         {false, 45, 44},          {false, 59, r + 1},  {false, 30, -1},
+      {false, 500, -1},        {true, 10, r - 10 + 1},   {true, 45, r - 44 + 1},
+      {true, 59, 0},           {true, 30, -1},
+  };
+  for (const auto& c : cases) {
+    Pane()->GetTickModeData()->SetLatestAtTop(c.latestAtTop ? 1 : 0);
+    list->OnActivateChild(1);
+    // Somewhere in the middle first, so that every case moves.
+    list->SendMessage(WM_VSCROLL, SB_THUMBPOSITION | (20 << 16), 0);
+    const int held = Scroll().nPos;
+    list->SyncToTick(c.tick);
+    SCOPED_TRACE(std::to_string(c.tick) + (c.latestAtTop ? " newest first" : " oldest first"));
+    EXPECT_EQ(Scroll().nPos, c.pos < 0 ? held : c.pos);
+    if (c.pos < 0) continue;
+    int first = 0, last = 0;
+    Rows(first, last);
+    const int k = c.tick > 30 ? c.tick - 1 : c.tick;  // its row
+    EXPECT_TRUE(std::min(first, last) <= k && k <= std::max(first, last));
+  }
+  // Every row fitting: no scroll information, nothing moves.
+  list->MoveWindow(CRect(0, 0, 420, 2000));
+  ASSERT_FALSE(list->NeedsScroll());
+  list->SyncToTick(10);
+  EXPECT_EQ(Scroll().nPos, 0);
+}
+
+// The chart's inspector reaches the list through the pane.
+TEST_F(TickTSTest, ThePaneHandsTheInspectedTickToItsList) {
+  for (int i = 0; i < 60; ++i) AddTrade(kHostListed, 36000 + i, 58000 + i);
+  Open({{PM_TICK}}, [&](CMultiPageData&, CPageData& pageData) {
+    auto* data = dynamic_cast<CTickModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
+    ASSERT_NE(data, nullptr);
+    data->SetSymbolID(kHostListed, TRUE, 0);
+    data->SetLayout(2);
+    data->SetRotatePaneID(std::vector<UINT>{kTickKindTimeSalesList});
+    data->SetSubchart(kTickKindTimeSalesList);
+    data->Validate();
+  });
+  list = dynamic_cast<CTickTSWnd*>(Pane()->GetChild(kTickKindTimeSalesList));
+  ASSERT_NE(list, nullptr);
+  list->MoveWindow(CRect(0, 0, 420, 200));
+  ASSERT_TRUE(list->NeedsScroll());
+  ASSERT_NE(Scroll().nPos, 12);
+  Pane()->NotifyDetailChildren(12);
+  EXPECT_EQ(Scroll().nPos, 12);
+}
+
+// The button shows the cell of bitmap 88 for its state: every pixel of the cell that is not the transparent
+// magenta is the button's pixel, in both states.
+TEST_F(TickTSTest, TheCornerButtonDrawsItsStateFromBitmap88) {
+  for (int i = 0; i < 60; ++i) AddTrade(kHostListed, 36000 + i, 58000 + i);
+  Host(kHostListed, 200);
+  CKVTwoStateBtn* button = list->GetCornerButton();
+  ASSERT_NE(button, nullptr);
+  CBitmap strip;
+  ASSERT_TRUE(strip.LoadFromFile(GetResBitmapPath(kTSButtonBitmap)));
+  CDC stripDC;
+  stripDC.CreateCompatibleDC(nullptr);
+  stripDC.SelectObject(&strip);
+  for (int state : {1, 0}) {
+    if (button->GetState() != state)
+      list->SendMessage(WM_COMMAND, kTSButtonCommand, reinterpret_cast<LPARAM>(button->GetSafeHwnd()));
+    ASSERT_EQ(button->GetState(), state);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap shown;
+    ASSERT_TRUE(shown.CreateCompatibleBitmap(&dc, kTSButtonBitmapCell, kTSButtonBitmapCell));
+    dc.SelectObject(&shown);
+    ASSERT_TRUE(button->Printing(&dc, 1, 0, 0));
+    int drawn = 0, differing = 0;
+    for (int y = 0; y < kTSButtonBitmapCell; ++y)
+      for (int x = 0; x < kTSButtonBitmapCell; ++x) {
+        const COLORREF want = stripDC.GetPixel(state * kTSButtonBitmapCell + x, y);
+        if (want == RGB(255, 0, 255)) continue;
+        ++drawn;
+        differing += dc.GetPixel(x, y) != want ? 1 : 0;
+      }
+    EXPECT_GT(drawn, 20) << state;
+    EXPECT_EQ(differing, 0) << state;
   }
 }
 
