@@ -370,6 +370,7 @@ constexpr int kQuoteClrPrintUp = 28;
 constexpr int kQuoteClrPrintDown = 33;
 constexpr COLORREF kQuotePrintFixedUp = RGB(237, 27, 35);
 constexpr COLORREF kQuotePrintFixedDown = RGB(186, 217, 128);
+constexpr COLORREF kQuotePrintTextColour = RGB(0, 0, 0);
 // A change below this is no change the table can show.
 constexpr int kQuotePrintChangeFloor = -100000;
 // The printed columns whose header and cells are left-aligned (the alert column's too).

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ColorIndex.h"
 #include "config/ColorSet.h"
 #include "config/FontMgr2.h"
 #include "config/FontRef.h"
@@ -146,6 +147,8 @@ void CQuotePaneWnd::SetPrintColours(CDC* dc) {
     m_print->upColour = kQuotePrintFixedUp;
     m_print->downColour = kQuotePrintFixedDown;
   }
+  // The screen's plain text colour is meant for its dark background.
+  m_print->screenText = colours != nullptr ? colours->GetColor(CLR_TEXT) : kQuotePrintTextColour;
 }
 
 void CQuotePaneWnd::PrintPane(CDC* dc, int scale, int page, const CRect& area, int dx, int dy) {
@@ -162,9 +165,9 @@ void CQuotePaneWnd::PrintPane(CDC* dc, int scale, int page, const CRect& area, i
   CFont* oldFont = dc->SelectObject(&font->GetFont());
   const int oldMode = dc->SetBkMode(TRANSPARENT);
   const COLORREF oldText = dc->GetTextColor();
-  CColorSet* colours = GetWndColorSet(this);
-  const COLORREF frame = colours != nullptr ? colours->GetColor(kQuoteClrHeaderEdgeA) : kQuoteGridLineColor;
-  const COLORREF text = colours != nullptr ? colours->GetColor(kQuoteClrHeaderText) : RGB(0, 0, 0);
+  // Paper is white: titles, headings and plain values print in black, frames in the grid's line grey.
+  const COLORREF frame = kQuoteGridLineColor;
+  const COLORREF text = kQuotePrintTextColour;
   const int height = m_print->rowHeight;
   int bandWidth = 0;
   for (int c = span.firstColumn; c < span.endColumn; ++c) bandWidth += m_print->widths[static_cast<size_t>(c)];
@@ -225,7 +228,7 @@ void CQuotePaneWnd::PrintCell(CDC* dc, int field, const QuotePrintCell& cell, co
     DrawRatioBar(dc, rect, bid, m_print->upColour, ask, m_print->downColour, kQuoteGridLineColor, TRUE);
     shown.clear();
   }
-  dc->SetTextColor(cell.colour);
+  dc->SetTextColor(cell.colour == m_print->screenText ? kQuotePrintTextColour : cell.colour);
   if (!shown.empty()) dc->DrawText(shown, &room, PrintAlignment(field));
   dc->SetTextColor(kept);
 }

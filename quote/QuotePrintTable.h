@@ -32,6 +32,7 @@ struct QuotePrintTable {
   CQuotePrintLayout layout;
   COLORREF upColour = 0;
   COLORREF downColour = 0;
+  COLORREF screenText = 0;
   int rowHeight = 0;
 
   void Clear() {
@@ -40,7 +41,7 @@ struct QuotePrintTable {
     widths.clear();
     rows.clear();
     layout.Reset();
-    upColour = downColour = 0;
+    upColour = downColour = screenText = 0;
     rowHeight = 0;
   }
   // Names, codes and other texts are printed left-aligned, every value right-aligned.
