@@ -13,6 +13,7 @@
 
 #include "app/FrameMgr.h"
 #include "controls/NUXSymbolComboBox.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "frame/MainFrame.h"
 #include "pages/document/kvView.h"
 #include "pages/model/QuoteModeData.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr int kRoundTripMs = 15000;
 // Not on the demo list, and a field the demo's column set lacks.
 constexpr const char* kAddedSymbol = "2317.TW";
-constexpr int kInsertedField = 47;
+constexpr int kInsertedField = kTickFieldTime;
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
