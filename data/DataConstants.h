@@ -69,6 +69,8 @@ constexpr UINT_PTR kStockMgrTimer2 = 172;
 
 // Symbol lookups.
 constexpr int kLookupExchangeCode = 112;
+// A stock's extended attribute that names its warrant group ("V1=group.sub").
+constexpr int kExtAttrWarrantGroup = 16;
 // A symbol's type and sub-type (kSymbolFieldType, kSymbolFieldSubType) choose its menus and default pages.
 constexpr int kLookupName = 2;
 constexpr int kLookupID = 1;

@@ -4,15 +4,18 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "data/DataConstants.h"
 #include "data/StockMgr.h"
+#include "ext/base/KVLog.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQSymbolFields.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
@@ -22,8 +25,8 @@
 namespace {
 
 // The extended attributes a symbol's keys read by number: the quote boards' levels (8), bar row (7) and quote
-// column (15).
-constexpr int kFeedBoardExtAttrs[] = {7, 8, 15};
+// column (15), and a stock's warrant group (16).
+constexpr int kFeedBoardExtAttrs[] = {7, 8, 15, kExtAttrWarrantGroup};
 
 std::map<std::string, int>& Decimals() {
   static std::map<std::string, int> decimals;
@@ -136,6 +139,38 @@ std::map<int, std::string> ExchangeCodes(const HQExchange* exchanges, int count)
   return codes;
 }
 
+// The warrant groups the stocks name ("V1=group.sub" of attribute 16): each holds the warrants whose related
+// symbol ("V1" of attribute 12) is that stock, in the exchange's order.
+void AddWarrantGroups(CKVSymbolListMgr& lists, const std::vector<std::string>& ids, const std::string& joined) {
+  auto readAttr = [&](int kind, const std::function<void(const std::string& id, const std::string& v1)>& take) {
+    HQExtAttr* ext = nullptr;
+    int count = 0;
+    if (HQGetExtendAttr(joined, kind, &ext, &count)) {
+      for (int i = 0; i < count && i < static_cast<int>(ids.size()); ++i) {
+        const std::string text(ext[i].text, strnlen(ext[i].text, sizeof(ext[i].text)));
+        const std::string v1 = text.empty() ? std::string() : CStockKey::ParseExtAttr(text, "V1");
+        if (!v1.empty() && v1 != "--") take(ids[static_cast<size_t>(i)], v1);
+      }
+    }
+    delete[] ext;
+  };
+  std::map<std::string, std::string> groupOf;
+  readAttr(kExtAttrWarrantGroup, [&](const std::string& id, const std::string& v1) { groupOf[id] = v1; });
+  if (groupOf.empty()) return;
+  std::map<std::string, std::vector<std::string>> warrantsOf;
+  readAttr(kHqExtAttrRelated, [&](const std::string& id, const std::string& v1) {
+    if (groupOf.count(v1) != 0) warrantsOf[v1].push_back(id);
+  });
+  for (const auto& [stock, group] : groupOf) {
+    const size_t dot = group.find('.');
+    if (dot == std::string::npos) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "AddWarrantGroups: %s names no sub-group (%s)", stock.c_str(), group.c_str());
+      continue;
+    }
+    lists.AddGroup(kGroupNormal, group.substr(0, dot), group.substr(dot + 1), warrantsOf[stock]);
+  }
+}
+
 }  // namespace
 
 BOOL RefreshMarketSymbols(CStockMgr& mgr, const std::string& joinedIds) {
@@ -170,7 +205,10 @@ BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange) {
     }
     delete[] records;
     AddSymbols(mgr, joined, codes);
-    if (lists != nullptr) lists->AddGroup(kGroupNormal, code, code, ids);
+    if (lists != nullptr) {
+      lists->AddGroup(kGroupNormal, code, code, ids);
+      AddWarrantGroups(*lists, ids, joined);
+    }
   }
   delete[] exchanges;
   LoadMarketAlertSymbols(onlyExchange);

@@ -139,6 +139,9 @@ constexpr UINT kQuoteAnalysisChartId = 8073;
 constexpr const char* kEffectChartClass = "CEffectChartWnd";
 constexpr const char* kConditionSetClass = "CConditionSetDlg";
 constexpr int kConditionPanelShare = 3;
+// Only a base symbol of this market has warrants to analyse; a base without any is told with this message.
+constexpr const char* kQuoteWarrantMarket = "TW";
+constexpr UINT IDS_QUOTE_NO_WARRANTS = 40146;
 
 // The login's feature text, and the feature that names the second family of symbol groups (list kind 7).
 constexpr const char* kQuoteFeaturesKey = "Features";

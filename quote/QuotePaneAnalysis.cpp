@@ -1,9 +1,19 @@
 // The quote pane's warrant analysis views: made by run-time class name in show type 2 (the market panes register
 // them at start-up), placed below the grids, and destroyed with the pane. Without a registered class the pane
 // simply has no such view.
+#include <algorithm>
 #include <memory>
+#include <string>
 
+#include "data/DataConstants.h"
+#include "data/StockMgr.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/ListID.h"
+#include "ext/symbols/StockKey.h"
 #include "pages/model/QuoteModeData.h"
+#include "platform/core/TextCompare.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Wnd.h"
 #include "quote/QuoteConstants.h"
@@ -36,7 +46,34 @@ void CQuotePaneWnd::CreateAnalysisViews() {
     m_conditionView = nullptr;
     m_conditionObject.reset();
   }
+  if (m_conditionView != nullptr) m_conditionView->SetBaseSymbol(data->GetBaseSymbol());
   PlaceAnalysisViews();
+}
+
+BOOL CQuotePaneWnd::SetWarrantList(CQuoteModeData* data, BOOL warn) {
+  if (data == nullptr || data->GetShowType() != CQuoteModeData::kShowTypeWarrant) return FALSE;
+  const std::string base = data->GetBaseSymbol();
+  if (m_conditionView != nullptr) m_conditionView->SetBaseSymbol(base);
+  std::string market;
+  std::string group;
+  if (g_pStockMgr != nullptr && g_pStockMgr->LookUpSymbolGetString(kLookupExchangeCode, base, std::string(), market) &&
+      EqualsNoCase(market, kQuoteWarrantMarket)) {
+    // The base symbol's own record names its group; no live quote is needed for it.
+    CStockKey key;
+    std::string attr;
+    // (A symbol that has not traded yet still binds its record's attributes: the result is not needed.)
+    key.Setup(base, 0, nullptr, std::string(), 0, 0);
+    if (key.GetExtendAttr(kExtAttrWarrantGroup, attr) != kMissingInt) group = CStockKey::ParseExtAttr(attr, "V1");
+  }
+  if (group.empty() || group == "--") {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CQuotePaneWnd::SetWarrantList: %s has no warrants to analyse", base.c_str());
+    data->SetListID(CListID(kListSymbols, std::string()));
+    if (warn) ::MessageBoxA(GetSafeHwnd(), LoadString(IDS_QUOTE_NO_WARRANTS), LoadString(IDS_QUOTE_BOX_CAPTION), MB_OK);
+    return TRUE;
+  }
+  std::replace(group.begin(), group.end(), '.', ',');
+  data->SetListID(CListID(kListGroup, group));
+  return TRUE;
 }
 
 void CQuotePaneWnd::PlaceAnalysisViews() {

@@ -229,6 +229,7 @@ void CQuotePaneWnd::InitialUpdate() {
     CreateListCombos();
     LoadGroupNames();
     FillKindCombo();
+    SetWarrantList(data, FALSE);
     LoadStockList();
     LoadTitleList();
     UpdateFixedColumns();

@@ -91,6 +91,10 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // The warrant analysis layout's views (show type 2), made by run-time class name; null when none is made.
   IWarrantChartView* GetAnalysisChart() const { return m_chartView; }
   IWarrantConditionView* GetConditionPanel() const { return m_conditionView; }
+  // In show type 2: the settings' list becomes the base symbol's warrant group (its extended attribute 16,
+  // "V1=group.sub", as the group list "group,sub"), or an empty symbol text when the base is of another market
+  // than Taiwan's or has no warrants, which `warn` tells the user. FALSE outside show type 2.
+  BOOL SetWarrantList(CQuoteModeData* data, BOOL warn);
   // The cues and alert texts the grids paint from.
   CQuotePaneCues* GetCues() const { return m_cues.get(); }
 

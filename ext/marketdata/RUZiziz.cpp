@@ -325,6 +325,8 @@ BOOL HQGetExtendAttr(const std::string& ids, int kind, HQExtAttr** records, int*
         text = SimRelatedAttr(*s);
       } else if (IsSimExtendAttr(kind)) {
         text = SimExtendAttr(*s, kind);
+      } else if (kind == kSimExtAttrWarrantGroup) {
+        text = SimWarrantGroupAttr(*s, !Lib().Universe().WarrantsOn(s->id).empty());
       } else if (!s->underlying.empty() && s->strike > 0) {
         text = "U=" + s->underlying + ";K=" + std::to_string(s->strike) + ";S=" + std::string(1, s->side);
         const int expiry = Lib().WithMarket([s](CSimMarket& m) { return m.ExpiryDate(*s); });

@@ -3,7 +3,7 @@
 // of its quote board (V1 1 leaves it out); 8, the levels of its order book the boards show (1 the first level
 // only, 0 none); 15, its broker table's quote column (V1 1 leaves it out). Other symbols report none of them.
 // Most securities show five levels with the bar and the column; two of them show less, so every branch of the
-// boards has a symbol.
+// boards has a symbol. A Taiwan stock with warrants reports 16, its warrant group (below).
 
 #include <string>
 
@@ -16,6 +16,16 @@ constexpr int kSimExtAttrNoQuote = 15;
 // The security showing its first level only, and the one showing no level, no bar row and no quote column.
 constexpr const char* kSimFirstLevelOnlyCode = "0001";
 constexpr const char* kSimNoLevelsCode = "0016";
+
+// 16, the warrant group of a Taiwan stock with warrants ("V1=WRT.<code>"), which the terminal's warrant analysis
+// lists (the group "WRT", sub-group <code>, holds the stock's warrants); no other symbol reports it.
+constexpr int kSimExtAttrWarrantGroup = 16;
+constexpr const char* kSimWarrantGroup = "WRT";
+
+inline std::string SimWarrantGroupAttr(const SimSymbol& s, bool hasWarrants) {
+  if (s.exchange != kSimExchTW || s.kind != SimKind::Stock || !hasWarrants) return std::string();
+  return std::string("V1=") + kSimWarrantGroup + "." + s.code;
+}
 
 inline bool IsSimExtendAttr(int number) {
   return number == kSimExtAttrNoBar || number == kSimExtAttrLevels || number == kSimExtAttrNoQuote;

@@ -255,6 +255,13 @@ const SimExchange* CSimUniverse::FindExchange(int id) const {
   return nullptr;
 }
 
+std::vector<const SimSymbol*> CSimUniverse::WarrantsOn(const std::string& underlyingId) const {
+  std::vector<const SimSymbol*> out;
+  for (const SimSymbol& s : symbols_)
+    if (s.kind == SimKind::Warrant && s.underlying == underlyingId) out.push_back(&s);
+  return out;
+}
+
 std::vector<const SimSymbol*> CSimUniverse::OfExchange(int exchange) const {
   std::vector<const SimSymbol*> out;
   for (const auto& s : symbols_)

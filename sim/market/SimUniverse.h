@@ -19,6 +19,8 @@ class CSimUniverse {
   const SimSymbol* Find(const std::string& id) const;
   const SimExchange* FindExchange(int id) const;
   std::vector<const SimSymbol*> OfExchange(int exchange) const;
+  // The warrants issued on an underlying, in universe order.
+  std::vector<const SimSymbol*> WarrantsOn(const std::string& underlyingId) const;
 
   // Whether a symbol trades at a UTC millisecond time (its sessions, Monday to Friday by the session's start day).
   static bool IsOpen(const SimSymbol& symbol, long long utcMs);

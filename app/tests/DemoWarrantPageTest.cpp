@@ -1,0 +1,60 @@
+// The demo's warrant analysis page (505) in the program's own main frame: its quote table in the warrant layout
+// over 2330.TW lists the simulated market's warrants on 2330.TW, with the analysis chart and the condition panel
+// below, as a picture for a person to look at (warrant-analysis.png).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "controls/NUXSymbolComboBox.h"
+#include "frame/MainFrame.h"
+#include "pages/document/kvView.h"
+#include "pages/model/QuoteModeData.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/ui/Wait.h"
+#include "platform/ui/Wnd.h"
+#include "quote/QuotePaneWnd.h"
+#include "quote/WarrantAnalysisViews.h"
+#include "testsupport/DemoPageFixture.h"
+#include "testsupport/PictureFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWarrantPageWaitMs = 10000;
+
+class DemoWarrantPageTest : public DemoPageFixture {};
+
+TEST_F(DemoWarrantPageTest, Page505ListsTheWarrantsOf2330WithTheAnalysisViews) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  frame->MoveWindow(20, 20, 1000, 700);
+  CNUXSymbolComboBox* box = frame->GetSymbolBox();
+  ASSERT_NE(box, nullptr);
+  box->SetEditText("505");
+  box->PressKey(VK_RETURN);
+  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->GetPaneFrameCount(), 1);
+  auto* pane = dynamic_cast<CQuotePaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+  ASSERT_NE(pane, nullptr) << "page 505 is a quote table";
+  ASSERT_EQ(pane->GetQuoteModeData()->GetShowType(), CQuoteModeData::kShowTypeWarrant);
+  ASSERT_TRUE(PumpMessagesUntil([pane] { return !pane->GetRows().empty() && pane->GetRowsPerGrid() > 0; }, kWarrantPageWaitMs));
+  std::vector<std::string> names;
+  for (const QuoteRow& row : pane->GetRows()) names.push_back(row.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"031201.TW", "03401P.TW"})) << "the market's call and put on 2330.TW";
+  ASSERT_NE(pane->GetAnalysisChart(), nullptr) << "the market panes' chart is registered at start-up";
+  ASSERT_NE(pane->GetConditionPanel(), nullptr);
+  EXPECT_EQ(pane->GetConditionPanel()->GetBaseSymbolText(), "2330.TW");
+  EXPECT_TRUE(pane->GetAnalysisChart()->GetViewWnd()->IsWindowVisible());
+  EXPECT_TRUE(pane->GetConditionPanel()->GetViewWnd()->IsWindowVisible());
+  const fs::path png = PictureFolder() / "warrant-analysis.png";
+  ASSERT_TRUE(frame->WriteScreenshot(png.string()));
+  EXPECT_GT(fs::file_size(png), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+// The warrant analysis layout's list: over the simulated market, a Taiwan stock with warrants names its warrant
+// group (extended attribute 16), the feed puts that group in the symbol-list manager, and the quote pane in show
+// type 2 lists the group's warrants; any other base symbol gives an empty list, told only when asked.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/DataConstants.h"
+#include "data/MarketFeed.h"
+#include "ext/base/RcFile.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/StockKey.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/testing/ResponderScope.h"
+#include "quote/tests/QuotePaneFixture.h"
+
+namespace {
+
+// The simulated market's warrants on 2330.TW: a call and a put.
+const std::vector<std::string> kWarrantsOn2330 = {"031201.TW", "03401P.TW"};
+
+class QuotePaneWarrantListTest : public QuotePaneTestBase {
+ protected:
+  void SetUp() override {
+    SetUpQuotePane();
+    HQTestReset(7);
+    CQuoteStore::Clear();
+    ASSERT_TRUE(LoadMarketSymbols(stockMgr));
+    CKVTitle set("T1", "Basic", 0);
+    for (int field : {1, 2, 48}) set.AddColumn(field);
+    stockMgr.GetTitleMgr()->Add(set);
+  }
+  CQuotePaneWnd* OpenWarrants(const std::string& base) {
+    OpenQuotePage(CListID(kListUser, "none"), "T1", [&](CQuoteModeData& data) {
+      data.SetShowType(CQuoteModeData::kShowTypeWarrant);
+      data.SetBaseSymbol(base);
+    });
+    return Pane();
+  }
+};
+
+TEST_F(QuotePaneWarrantListTest, TheFeedGivesEachStockWithWarrantsItsWarrantGroup) {
+  struct Row {
+    const char* id;
+    const char* attribute;  // empty: none
+  };
+  const Row kRows[] = {{"2330.TW", "V1=WRT.2330"}, {"2303.TW", "V1=WRT.2303"}, {"2882.TW", ""},
+                       {"031201.TW", ""}, {"0700.HK", ""}};
+  for (const Row& row : kRows) {
+    CStockKey key;
+    ASSERT_TRUE(key.Setup(row.id, 0, nullptr, "", 0, 0)) << row.id;
+    std::string text;
+    const int found = key.GetExtendAttr(kExtAttrWarrantGroup, text);
+    EXPECT_EQ(text, row.attribute) << row.id;
+    EXPECT_EQ(found != kMissingInt, *row.attribute != '\0') << row.id;
+  }
+  CKVSymbolListMgr* lists = stockMgr.GetSymbolListMgr();
+  int handle = 0;
+  ASSERT_TRUE(lists->GetGroupHandle(kGroupNormal, "WRT,2330", handle, 0));
+  ASSERT_EQ(lists->GetGroupSymbolCount(handle), 2);
+  for (int i = 0; i < 2; ++i) {
+    SymbolRecord record;
+    ASSERT_TRUE(lists->GetGroupSymbolInfo(handle, i, record));
+    EXPECT_EQ(record.GetID(), kWarrantsOn2330[static_cast<size_t>(i)]);
+  }
+  EXPECT_FALSE(lists->GetGroupHandle(kGroupNormal, "WRT,2882", handle, 0)) << "a stock without warrants has no group";
+}
+
+TEST_F(QuotePaneWarrantListTest, TheBaseSymbolChoosesTheListOfItsWarrants) {
+  struct Row {
+    const char* base;
+    int type;
+    const char* text;
+    std::vector<std::string> rows;
+  };
+  const Row kRows[] = {
+      {"2330.TW", kListGroup, "WRT,2330", kWarrantsOn2330},
+      {"2882.TW", kListSymbols, "", {}},  // a Taiwan stock without warrants
+      {"0700.HK", kListSymbols, "", {}},  // another market
+      {"NONE.TW", kListSymbols, "", {}},  // no such symbol
+  };
+  for (const Row& row : kRows) {
+    int asked = 0;
+    ResponderScope count([&](const ModalRequest&) {
+      ++asked;
+      return static_cast<int>(IDOK);
+    });
+    CQuotePaneWnd* pane = OpenWarrants(row.base);
+    ASSERT_NE(pane, nullptr) << row.base;
+    ASSERT_NE(pane->GetListID(), nullptr) << row.base;
+    EXPECT_EQ(pane->GetListID()->GetType(), row.type) << row.base;
+    EXPECT_EQ(pane->GetListID()->GetText(), row.text) << row.base;
+    std::vector<std::string> names;
+    for (const QuoteRow& shown : pane->GetRows()) names.push_back(shown.name);
+    EXPECT_EQ(names, row.rows) << row.base;
+    EXPECT_EQ(asked, 0) << "opening the page tells nothing: " << row.base;
+
+    // Asked with warn: only a base without warrants is told, with its own message.
+    std::string told;
+    ResponderScope tell([&](const ModalRequest& request) {
+      told = request.text;
+      return static_cast<int>(IDOK);
+    });
+    EXPECT_TRUE(pane->SetWarrantList(pane->GetQuoteModeData(), TRUE));
+    EXPECT_EQ(told, row.type == kListGroup ? std::string() : LoadString(IDS_QUOTE_NO_WARRANTS)) << row.base;
+    page->DestroyWindow();
+  }
+}
+
+}  // namespace
