@@ -142,6 +142,13 @@ constexpr int kConditionPanelShare = 3;
 // Only a base symbol of this market has warrants to analyse; a base without any is told with this message.
 constexpr const char* kQuoteWarrantMarket = "TW";
 constexpr UINT IDS_QUOTE_NO_WARRANTS = 40146;
+// The condition panel's analysis request (WM_USER + 650, wParam its text): the tag that begins the text, the text
+// of an input left empty, and the curve of each warrant: 10 steps of 1% of the base price on either side.
+constexpr UINT WM_WARRANT_ANALYZE = WM_USER + 650;
+constexpr const char* kWarrantAnalyzeTag = "WarrantAnalyze:";
+constexpr const char* kQuoteNoValueText = "--";
+constexpr double kWarrantCurveStep = 0.01;
+constexpr int kWarrantCurveSteps = 10;
 
 // The login's feature text, and the feature that names the second family of symbol groups (list kind 7).
 constexpr const char* kQuoteFeaturesKey = "Features";

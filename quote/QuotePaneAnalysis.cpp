@@ -17,7 +17,9 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Wnd.h"
 #include "quote/QuoteConstants.h"
+#include "quote/QuotePaneRelated.h"
 #include "quote/QuotePaneWnd.h"
+#include "quote/WarrantAnalysisInputs.h"
 #include "quote/WarrantAnalysisViews.h"
 
 namespace {
@@ -51,9 +53,10 @@ void CQuotePaneWnd::CreateAnalysisViews() {
 }
 
 BOOL CQuotePaneWnd::SetWarrantList(CQuoteModeData* data, BOOL warn) {
-  if (data == nullptr || data->GetShowType() != CQuoteModeData::kShowTypeWarrant) return FALSE;
+  if (data == nullptr || data->GetShowType() != CQuoteModeData::kShowTypeWarrant || m_conditionView == nullptr)
+    return FALSE;
   const std::string base = data->GetBaseSymbol();
-  if (m_conditionView != nullptr) m_conditionView->SetBaseSymbol(base);
+  m_conditionView->SetBaseSymbol(base);
   std::string market;
   std::string group;
   if (g_pStockMgr != nullptr && g_pStockMgr->LookUpSymbolGetString(kLookupExchangeCode, base, std::string(), market) &&
@@ -73,6 +76,29 @@ BOOL CQuotePaneWnd::SetWarrantList(CQuoteModeData* data, BOOL warn) {
   }
   std::replace(group.begin(), group.end(), '.', ',');
   data->SetListID(CListID(kListGroup, group));
+  return TRUE;
+}
+
+BOOL CQuotePaneWnd::OnWarrantAnalyze(const std::string& text) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || data->GetShowType() != CQuoteModeData::kShowTypeWarrant) return FALSE;
+  CWarrantAnalysisInputs::Change change = CWarrantAnalysisInputs::Change::None;
+  if (!m_analysis->Apply(text, *data, change)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CQuotePaneWnd::OnWarrantAnalyze: no analysis request (%s)", text.c_str());
+    return FALSE;
+  }
+  if (change == CWarrantAnalysisInputs::Change::Reload) {
+    SetWarrantList(data, TRUE);
+    ReloadList(TRUE, FALSE, TRUE);
+    RelayoutAndRepaint();
+  } else if (change == CWarrantAnalysisInputs::Change::Recompute) {
+    // The base's own volatility follows the panel's when that alone changed.
+    if (m_analysis->IsVolatilityOnly() && m_analysis->GetVolatility() != kQuoteMissingDouble)
+      m_related->volatilities[data->GetBaseSymbol()] = m_analysis->GetVolatility() * kQuotePercent;
+    FillExpiryYears(TRUE);
+    RecomputeVisibleRows();
+    RepaintVisibleRows();
+  }
   return TRUE;
 }
 

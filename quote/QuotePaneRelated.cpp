@@ -26,6 +26,7 @@
 #include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneWnd.h"
+#include "quote/WarrantAnalysisInputs.h"
 #include "util/TitleList.h"
 
 double QuoteHistoricalVolatility(const std::string& id) {
@@ -221,9 +222,8 @@ void CQuotePaneWnd::UpdateExpiryYears(const std::string& id) {
   if (days == kMissingInt) {
     it->second = kQuoteMissingDouble;
   } else if (data != nullptr && data->GetShowType() == CQuoteModeData::kShowTypeWarrant) {
-    // No holding days are set without the analysis panel's input.
-    const double years = std::max(0, days) / kQuoteDaysPerYear;
-    it->second = years == 0 ? kQuoteZeroYears : years;
+    // The years left once the warrant has been held for the analysis panel's holding days.
+    it->second = m_analysis->YearsToExpiry(days);
   } else {
     it->second = COptCalcEngine::CalcYearPeriod(days);
   }

@@ -39,6 +39,7 @@
 #include "quote/QuotePaneRelated.h"
 #include "quote/QuotePaneScroll.h"
 #include "quote/QuotePrintTable.h"
+#include "quote/WarrantAnalysisInputs.h"
 #include "quote/QuoteRowOrder.h"
 #include "quote/QuoteSortKeys.h"
 #include "util/TitleList.h"
@@ -60,7 +61,8 @@ CQuotePaneWnd::CQuotePaneWnd()
       m_related(std::make_unique<QuoteRelatedState>()),
       m_listTable(std::make_unique<CStockTable>()),
       m_sortKeys(std::make_unique<CQuoteSortKeys>()),
-      m_print(std::make_unique<QuotePrintTable>()) {}
+      m_print(std::make_unique<QuotePrintTable>()),
+      m_analysis(std::make_unique<CWarrantAnalysisInputs>()) {}
 
 CQuotePaneWnd::~CQuotePaneWnd() {
   DestroyGrids();
@@ -229,6 +231,7 @@ void CQuotePaneWnd::InitialUpdate() {
     CreateListCombos();
     LoadGroupNames();
     FillKindCombo();
+    CreateAnalysisViews();
     SetWarrantList(data, FALSE);
     LoadStockList();
     LoadTitleList();
@@ -243,7 +246,6 @@ void CQuotePaneWnd::InitialUpdate() {
     if (!area.IsRectEmpty()) Relayout(area.Width(), area.Height(), TRUE);
     StartCueTimers();
     LoadAlertAttrs();
-    CreateAnalysisViews();
     StartDataTimers();
   }
   CPaneWnd::InitialUpdate();
@@ -649,6 +651,8 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ANALYSIS_SYMBOL_MENU:
       return OnChartSymbolMenu(reinterpret_cast<const char*>(wParam),
                                CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+    case WM_WARRANT_ANALYZE:
+      return OnWarrantAnalyze(wParam != 0 ? reinterpret_cast<const char*>(wParam) : "");
     case WM_ANALYSIS_PICK_SYMBOL:
       return wParam != 0 ? OnAnalysisPickSymbol(reinterpret_cast<const char*>(wParam)) : 0;
     case WM_VSCROLL:

@@ -34,6 +34,7 @@ class CStockKey;
 struct AlertRow;
 struct QuotePrintCell;
 struct QuotePrintTable;
+class CWarrantAnalysisInputs;
 struct QuoteRelatedState;
 class CStockkeyPoolMgr;
 class CStockList;
@@ -91,10 +92,15 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // The warrant analysis layout's views (show type 2), made by run-time class name; null when none is made.
   IWarrantChartView* GetAnalysisChart() const { return m_chartView; }
   IWarrantConditionView* GetConditionPanel() const { return m_conditionView; }
-  // In show type 2: the settings' list becomes the base symbol's warrant group (its extended attribute 16,
+  // In show type 2 with the condition panel: the settings' list becomes the base symbol's warrant group (its extended attribute 16,
   // "V1=group.sub", as the group list "group,sub"), or an empty symbol text when the base is of another market
-  // than Taiwan's or has no warrants, which `warn` tells the user. FALSE outside show type 2.
+  // than Taiwan's or has no warrants, which `warn` tells the user. FALSE outside show type 2 or without the panel.
   BOOL SetWarrantList(CQuoteModeData* data, BOOL warn);
+  // WM_WARRANT_ANALYZE: the condition panel's "WarrantAnalyze:<base>,<price>,<volatility %>,<days>" applied in
+  // show type 2; another base symbol loads its warrants (telling a base without any), changed inputs compute the
+  // shown rows again. FALSE for a text that is no analysis request.
+  BOOL OnWarrantAnalyze(const std::string& text);
+  const CWarrantAnalysisInputs& GetAnalysisInputs() const { return *m_analysis; }
   // The cues and alert texts the grids paint from.
   CQuotePaneCues* GetCues() const { return m_cues.get(); }
 
@@ -594,6 +600,7 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   std::unique_ptr<CStockTable> m_listTable;
   std::unique_ptr<CQuoteSortKeys> m_sortKeys;
   std::unique_ptr<QuotePrintTable> m_print;
+  std::unique_ptr<CWarrantAnalysisInputs> m_analysis;
   // The top row the subscription was made for; -1 once the rows change.
   int m_nSubscribedTop = -1;
   BOOL m_bListReloaded = FALSE;

@@ -1,6 +1,6 @@
 // The demo's warrant analysis page (505) in the program's own main frame: its quote table in the warrant layout
 // over 2330.TW lists the simulated market's warrants on 2330.TW, with the analysis chart and the condition panel
-// below, as a picture for a person to look at (warrant-analysis.png).
+// below, whose applied conditions the table takes; a picture for a person to look at (warrant-analysis.png).
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,16 @@
 
 #include "controls/NUXSymbolComboBox.h"
 #include "frame/MainFrame.h"
+#include "market/ConditionSetDlg.h"
 #include "pages/document/kvView.h"
 #include "pages/model/QuoteModeData.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
+#include "platform/ui/DlgControls.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
 #include "quote/QuotePaneWnd.h"
+#include "quote/WarrantAnalysisInputs.h"
 #include "quote/WarrantAnalysisViews.h"
 #include "testsupport/DemoPageFixture.h"
 #include "testsupport/PictureFolder.h"
@@ -52,6 +55,17 @@ TEST_F(DemoWarrantPageTest, Page505ListsTheWarrantsOf2330WithTheAnalysisViews) {
   EXPECT_EQ(pane->GetConditionPanel()->GetBaseSymbolText(), "2330.TW");
   EXPECT_TRUE(pane->GetAnalysisChart()->GetViewWnd()->IsWindowVisible());
   EXPECT_TRUE(pane->GetConditionPanel()->GetViewWnd()->IsWindowVisible());
+
+  // The user's conditions applied from the panel: the pane takes them and keeps its warrants.
+  auto* panel = dynamic_cast<CConditionSetDlg*>(pane->GetConditionPanel());
+  ASSERT_NE(panel, nullptr);
+  const char* typed[] = {"--", "25", "10"};
+  for (int i = 0; i < 3; ++i) panel->GetInput(i)->SetWindowText(typed[i]);
+  panel->GetApplyButton()->Click();
+  EXPECT_NEAR(pane->GetAnalysisInputs().GetVolatility(), 0.25, 1e-12);
+  EXPECT_EQ(pane->GetAnalysisInputs().GetHoldDays(), 10);
+  EXPECT_EQ(pane->GetQuoteModeData()->GetVolatility(), "25");
+  EXPECT_EQ(pane->GetRows().size(), names.size());
   const fs::path png = PictureFolder() / "warrant-analysis.png";
   ASSERT_TRUE(frame->WriteScreenshot(png.string()));
   EXPECT_GT(fs::file_size(png), 0u);

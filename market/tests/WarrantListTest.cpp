@@ -1,6 +1,7 @@
 // The warrant analysis layout's list: over the simulated market, a Taiwan stock with warrants names its warrant
 // group (extended attribute 16), the feed puts that group in the symbol-list manager, and the quote pane in show
-// type 2 lists the group's warrants; any other base symbol gives an empty list, told only when asked.
+// type 2 with its condition panel lists the group's warrants; any other base symbol gives an empty list, told only
+// when asked. The panel's analysis requests compute the warrants again or load another base's.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,12 @@
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/symbols/WarrantCalcEngine.h"
+#include "market/MarketClasses.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/testing/ResponderScope.h"
+#include "quote/QuotePaneRelated.h"
+#include "quote/WarrantAnalysisInputs.h"
 #include "quote/tests/QuotePaneFixture.h"
 
 namespace {
@@ -22,10 +27,12 @@ namespace {
 // The simulated market's warrants on 2330.TW: a call and a put.
 const std::vector<std::string> kWarrantsOn2330 = {"031201.TW", "03401P.TW"};
 
-class QuotePaneWarrantListTest : public QuotePaneTestBase {
+class WarrantListTest : public QuotePaneTestBase {
  protected:
   void SetUp() override {
     SetUpQuotePane();
+    // As the program's start-up does: the market panes' views registered for the warrant layout.
+    RegisterMarketPaneClasses();
     HQTestReset(7);
     CQuoteStore::Clear();
     ASSERT_TRUE(LoadMarketSymbols(stockMgr));
@@ -42,7 +49,7 @@ class QuotePaneWarrantListTest : public QuotePaneTestBase {
   }
 };
 
-TEST_F(QuotePaneWarrantListTest, TheFeedGivesEachStockWithWarrantsItsWarrantGroup) {
+TEST_F(WarrantListTest, TheFeedGivesEachStockWithWarrantsItsWarrantGroup) {
   struct Row {
     const char* id;
     const char* attribute;  // empty: none
@@ -69,7 +76,7 @@ TEST_F(QuotePaneWarrantListTest, TheFeedGivesEachStockWithWarrantsItsWarrantGrou
   EXPECT_FALSE(lists->GetGroupHandle(kGroupNormal, "WRT,2882", handle, 0)) << "a stock without warrants has no group";
 }
 
-TEST_F(QuotePaneWarrantListTest, TheBaseSymbolChoosesTheListOfItsWarrants) {
+TEST_F(WarrantListTest, TheBaseSymbolChoosesTheListOfItsWarrants) {
   struct Row {
     const char* base;
     int type;
@@ -108,6 +115,56 @@ TEST_F(QuotePaneWarrantListTest, TheBaseSymbolChoosesTheListOfItsWarrants) {
     EXPECT_EQ(told, row.type == kListGroup ? std::string() : LoadString(IDS_QUOTE_NO_WARRANTS)) << row.base;
     page->DestroyWindow();
   }
+}
+
+TEST_F(WarrantListTest, TheConditionPanelsRequestComputesTheWarrantsAgainOrLoadsAnotherBase) {
+  // A stored base in lower case lists nothing until a request names it: upper-cased, it is stored anew and its
+  // warrants are loaded.
+  CQuotePaneWnd* pane = OpenWarrants("2330.tw");
+  ASSERT_NE(pane, nullptr);
+  EXPECT_TRUE(pane->GetRows().empty());
+  auto analyze = [pane](const char* text) {
+    return pane->SendMessage(WM_WARRANT_ANALYZE, reinterpret_cast<WPARAM>(text), 0);
+  };
+  EXPECT_TRUE(analyze("WarrantAnalyze:2330.tw,--,25,10"));
+  EXPECT_EQ(pane->GetQuoteModeData()->GetBaseSymbol(), "2330.TW");
+  std::vector<std::string> names;
+  for (const QuoteRow& row : pane->GetRows()) names.push_back(row.name);
+  ASSERT_EQ(names, kWarrantsOn2330);
+
+  // The same base with other inputs: the rows are computed again where they stand, the list is not loaded again
+  // (which would put the cursor back on the first row).
+  pane->SelectGridRow(1, kQuoteGridFirstId);
+  ASSERT_EQ(pane->GetCurRow(), 1);
+  EXPECT_TRUE(analyze("WarrantAnalyze:2330.TW,--,30,20"));
+  EXPECT_EQ(pane->GetCurRow(), 1);
+  EXPECT_EQ(pane->GetAnalysisInputs().GetBasePrice(), kQuoteMissingDouble);
+  EXPECT_NEAR(pane->GetAnalysisInputs().GetVolatility(), 0.30, 1e-12);
+  EXPECT_EQ(pane->GetAnalysisInputs().GetHoldDays(), 20);
+  EXPECT_EQ(pane->GetQuoteModeData()->GetHoldDays(), "20");
+  // Each shown warrant's years are those left after the 20 days held.
+  for (const std::string& id : kWarrantsOn2330) {
+    CStockKey key;
+    ASSERT_TRUE(key.Setup(id, 0, nullptr, "", 0, 0));
+    const int days = CWarrantCalcEngine::GetRemDay(&key);
+    ASSERT_NE(days, kMissingInt) << id;
+    const auto years = pane->GetRelatedState().expiryYears.find(id);
+    ASSERT_NE(years, pane->GetRelatedState().expiryYears.end()) << id;
+    EXPECT_NEAR(years->second, days > 20 ? (days - 20) / 365.0 : kQuoteZeroYears, 1e-12) << id;
+  }
+
+  EXPECT_FALSE(analyze("Analyze:2330.TW")) << "no analysis request";
+  // Another market's base: its empty list, told.
+  std::string told;
+  ResponderScope tell([&](const ModalRequest& request) {
+    told = request.text;
+    return static_cast<int>(IDOK);
+  });
+  EXPECT_TRUE(analyze("WarrantAnalyze:0700.HK,--,25,0"));
+  EXPECT_EQ(told, LoadString(IDS_QUOTE_NO_WARRANTS));
+  EXPECT_EQ(pane->GetListID()->GetType(), kListSymbols);
+  EXPECT_TRUE(pane->GetRows().empty());
+  page->DestroyWindow();
 }
 
 }  // namespace
