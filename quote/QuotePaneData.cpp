@@ -324,6 +324,8 @@ void CQuotePaneWnd::RebuildRowsInOrder() {
   PushListToGrids(FALSE);
   const CRect area = GridArea();
   Relayout(area.Width(), area.Height(), TRUE);
+  // An inserted symbol, or the server's list in its new order, may name related symbols the list did not.
+  RefreshRelatedLists();
   StartDataTimers();
   for (auto& grid : m_grids)
     if (grid->GetSafeHwnd() != nullptr) grid->Invalidate(FALSE);

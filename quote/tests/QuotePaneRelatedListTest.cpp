@@ -185,4 +185,35 @@ TEST_F(QuotePaneRelatedListTest, LivePaneShowsTheRatioOfTheSimulatedWarrantsAndF
   EXPECT_EQ(drawn, 3);
 }
 
+// Editing the list brings the related list along: a warrant inserted into a list whose rows named no related
+// symbol shows its ratio at once, its underlying fetched for it.
+TEST_F(QuotePaneRelatedListTest, AnInsertedWarrantBringsItsUnderlyingIntoTheRelatedList) {
+  ASSERT_TRUE(RefreshMarketSymbols(stockMgr, "031201.TW,2454.TW,2330.TW"));
+  CQuoteStore::SetField("2330.TW", kRatioVolume, 40000);
+  for (const char* id : {"031201.TW", "2454.TW"})
+    CQuoteStore::SetField(id, kFieldQuoteTime, static_cast<int>(std::time(nullptr)));
+  stockMgr.GetSymbolListMgr()->AddSymbolList("ONE", kListUser, "One", "2454.TW", 1);
+  CKVTitle set("RL", "Ratio", 0);
+  for (int field : {1, kRelatedTextField, kFieldScaleBar}) set.AddColumn(field);
+  stockMgr.GetTitleMgr()->Add(set);
+  OpenQuotePage(CListID(kListUser, "ONE"), "RL", [](CQuoteModeData&) {});
+  CQuotePaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  pane->SubscribeVisibleRows(0, FALSE);
+  ASSERT_EQ(CellText(*pane, 0, kRelatedTextField), "--") << "a stock names no related symbol";
+
+  ASSERT_TRUE(pane->InsertSymbolAt("031201.TW", true));
+  int row = -1;
+  ASSERT_TRUE(pane->FindSymbolRow("031201.TW", row));
+  const int entry = pane->GetRows()[static_cast<size_t>(row)].entry;
+  pane->SubscribeVisibleRows(0, FALSE);
+  CStockKey fresh;
+  ASSERT_TRUE(fresh.Setup("031201.TW", 0, nullptr, std::string(), 1, 0));
+  ASSERT_GT(fresh.GetStockValue(), 0);
+  const std::string expected =
+      StrFormat("%.4f", static_cast<int>(fresh.GetStockValue() / (40000.0 * 10000) * 1000000) / 10000.0);
+  EXPECT_EQ(CellText(*pane, entry, kRelatedTextField), expected);
+  page->DestroyWindow();
+}
+
 }  // namespace
