@@ -3,7 +3,12 @@
 // while dragging, gives the tools their default colours from the pane's colour set, and completes a placed figure
 // by storing its record in the pane's page data (SaveFigure).
 
+#include <string>
+
 #include "pages/tools/Tool.h"
+
+class CPen;
+class CRgn;
 
 class CBaseTool : public CTool {
  public:
@@ -32,6 +37,43 @@ class CBaseTool : public CTool {
   BOOL SaveFigure(CToolPaneBase* pane, const ToolData& record);
   // The default line and fill colours of a type in the pane's colour set; kToolDefaultColor where it has none.
   void GetTypeColors(CToolPaneBase* pane, int type, COLORREF& line, COLORREF& fill);
+
+  // ---- Records and pixels --------------------------------------------------------------------------------------
+  // A stored point of a record to a pixel of the pane: the record's area by its key, the bar by date and time key.
+  // TRUE when the bar is on screen; off screen TRUE still for inspector and vertical-line records, or when the pane
+  // places the point outside the visible bars (PlaceOffscreen).
+  BOOL StoredToPixel(CToolPaneBase* pane, const ToolData& record, const ToolPoint& point, CPoint* out, BOOL* visible,
+                     BOOL clamp);
+  // The time label of a point by the record's frequency: 1 "hh:mm:ss"; 2 to 7 and 17 to 22 "hh:mm"; 8 to 13
+  // "MM/dd"; 14 and 15 "yyyy/MM"; 16 "yyyy"; empty for any other.
+  static std::string FormatPointTime(const ToolData& record, const CToolLogicPoint& point);
+
+  // ---- Geometry shared by the tools ----------------------------------------------------------------------------
+  // The line through (x2, y2) with direction (dx, dy) cut by the rectangle; the two ends replace the points.
+  static void ClipLineToRect(int* x1, int* y1, int* x2, int* y2, int dx, int dy, int left, int top, int right,
+                             int bottom);
+  // Whether (x, y) lies within 2 pixels of the line through (x0, y0) with direction (dx, dy).
+  static BOOL NearSegment(int dx, int dy, int x0, int y0, int x, int y);
+  // The hit region of a segment: a four-cornered polygon one pixel to each side. FALSE when the region exists.
+  static BOOL MakeSegmentRegion(int x1, int y1, int x2, int y2, CRgn* region);
+
+  // ---- Drawing shared by the tools -----------------------------------------------------------------------------
+  // A segment with the selected pen: inverting (R2_NOT, drawn twice it is gone) or in copy mode, clipped.
+  static void DrawSegment(CDC* dc, int x1, int y1, int x2, int y2, BOOL invert, const CRect* clip);
+  // The cross-hair through (x, y) over the area, inverting (colour 281), when the point lies in the area.
+  void DrawCrossHair(CToolPaneBase* pane, CDC* dc, const CRect& area, int x, int y);
+  // A price's text right of the area at y, when half its height stays inside the area; with m_bInvalidateLabels
+  // the text's place is invalidated instead.
+  void DrawValueLabel(CToolPaneBase* pane, CDC* dc, int area, double price, int y, const CRect& areaRect,
+                      COLORREF text, COLORREF back);
+  // A point's time text centred on x, one pixel below the strip's top, on a transparent background; with
+  // m_bInvalidateLabels its place is invalidated instead.
+  void DrawTimeLabel(CToolPaneBase* pane, const ToolData& record, const CToolLogicPoint& point, CDC* dc, int x,
+                     const CRect& strip, COLORREF text);
+  // A pen of the record's line style: geometric, square caps, its width and colour (the tool's colour when the
+  // record has none).
+  void MakeRecordPen(CToolPaneBase* pane, const ToolData& record, CPen& pen);
+
 
  protected:
   BOOL m_bSnapped = FALSE;

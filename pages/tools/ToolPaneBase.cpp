@@ -25,6 +25,11 @@ CToolPaneBase::~CToolPaneBase() {
 
 void CToolPaneBase::SetToolFont(CFontSize& size) { size.SetSize(kToolFontSize); }
 
+BOOL CToolPaneBase::LogicalToPixel(int area, const CToolLogicPoint* point, CPoint* out) {
+  BOOL visible = FALSE;
+  return LogicalToPixelEx(area, out, point, FALSE, &visible);
+}
+
 CPaneData* CToolPaneBase::GetPaneData() const {
   auto* pane = dynamic_cast<CPaneWnd*>(GetParent());
   return pane != nullptr ? pane->GetPaneData() : nullptr;

@@ -16,6 +16,9 @@ class CDC;
 class CFontSize;
 class CPaneData;
 class CToolMgr;
+struct CToolLogicPoint;
+struct ToolData;
+struct ToolPoint;
 
 class CToolPaneBase : public CWnd {
   DECLARE_DYNCREATE(CToolPaneBase, CWnd)
@@ -35,6 +38,35 @@ class CToolPaneBase : public CWnd {
   virtual int HitTestArea(CPoint /*point*/, void* /*areaInfo*/, BOOL /*allowOutside*/) const { return -1; }
   virtual BOOL GetAreaInfo(int /*area*/, void* /*areaInfo*/) const { return FALSE; }
   virtual int GetBarWidth() const { return 1; }
+  // The frequency of an area's bars; -1 when the area does not exist.
+  virtual int GetAreaFreq(int /*area*/) { return -1; }
+  // ---- Coordinates of the chart for the drawing tools (the base answers "nothing here") ------------------------
+  // The bar under a pixel of an area (offset from the first visible bar, date, time, time key and four values of
+  // the bar) and the price at its y; FALSE outside the data.
+  virtual BOOL PixelToLogical(int /*area*/, const CPoint* /*point*/, CToolLogicPoint* /*out*/) { return FALSE; }
+  // The pixel of a logical point; with clamp a bar outside the data is held at the edge. visible tells whether
+  // the bar is on screen.
+  virtual BOOL LogicalToPixelEx(int /*area*/, CPoint* /*out*/, const CToolLogicPoint* /*point*/, BOOL /*clamp*/,
+                                BOOL* /*visible*/) {
+    return FALSE;
+  }
+  virtual BOOL LogicalToPixel(int area, const CToolLogicPoint* point, CPoint* out);
+  // The logical point of a stored point (the bar of that date and time key, the price); visible when the bar is
+  // on screen. FALSE when no bar of the chart has that date and time key.
+  virtual BOOL StoredToLogical(int /*area*/, int /*freq*/, int /*date*/, int /*timeKey*/, double /*price*/,
+                               CToolLogicPoint* /*out*/, BOOL* /*visible*/) {
+    return FALSE;
+  }
+  // The pixel of a stored point whose bar lies outside the visible bars; FALSE in the base.
+  virtual BOOL PlaceOffscreen(int /*area*/, const ToolData* /*record*/, const ToolPoint* /*point*/, CPoint* /*out*/,
+                              BOOL* /*visible*/, BOOL /*clamp*/) {
+    return FALSE;
+  }
+  // The text of a price in an area; FALSE in the base.
+  virtual BOOL FormatAreaValue(int /*area*/, double /*value*/, std::string& /*out*/) { return FALSE; }
+  // The time-axis strip a vertical line runs through and labels its time in; empty in the base.
+  virtual void GetTimeAxisStrip(CRect* strip) { *strip = CRect(); }
+
   virtual BOOL AcceptsInspector() const { return TRUE; }
   // The inspector tool works only where this is TRUE.
   virtual BOOL SupportsInspector() const { return FALSE; }

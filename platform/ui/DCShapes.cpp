@@ -37,9 +37,9 @@ QPainter* Prepare(DCImpl* d, bool withBrush) {
   pen.setJoinStyle(Qt::MiterJoin);
   p->setPen(pen);
   p->setBrush(withBrush ? QBrush(ToQColor(d->brush ? d->brush->Color() : 0xFFFFFF)) : Qt::NoBrush);
-  p->setCompositionMode(d->rop2 == R2_XORPEN || d->rop2 == R2_NOTXORPEN
-                            ? QPainter::RasterOp_SourceXorDestination
-                            : QPainter::CompositionMode_SourceOver);
+  p->setCompositionMode(d->rop2 == R2_XORPEN || d->rop2 == R2_NOTXORPEN ? QPainter::RasterOp_SourceXorDestination
+                        : d->rop2 == R2_NOT                             ? QPainter::RasterOp_NotDestination
+                                                                        : QPainter::CompositionMode_SourceOver);
   return p;
 }
 

@@ -11,6 +11,8 @@ constexpr int PS_NULL = 5;
 
 // Raster operations of SetROP2: copy the pen, or XOR it onto what is there (drawn twice, it disappears).
 constexpr int R2_NOTXORPEN = 10;
+// Inverts what is there whatever the pen's colour: drawn twice, it disappears.
+constexpr int R2_NOT = 6;
 constexpr int R2_XORPEN = 7;
 constexpr int R2_COPYPEN = 13;
 

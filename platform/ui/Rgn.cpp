@@ -1,5 +1,7 @@
 #include "platform/ui/Rgn.h"
 
+#include <QPolygon>
+
 #include "platform/ui/DCInternal.h"
 
 CRgn::CRgn() = default;
@@ -14,6 +16,15 @@ BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom) {
 
 BOOL CRgn::CreateRectRgnIndirect(const CRect& rect) {
   return CreateRectRgn(rect.left, rect.top, rect.right, rect.bottom);
+}
+
+BOOL CRgn::CreatePolygonRgn(const CPoint* points, int count, int fillMode) {
+  if (m_impl || points == nullptr || count < 3) return FALSE;
+  QPolygon polygon;
+  for (int i = 0; i < count; ++i) polygon << QPoint(points[i].x, points[i].y);
+  m_impl = std::make_unique<RgnImpl>();
+  m_impl->region = QRegion(polygon, fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+  return TRUE;
 }
 
 BOOL CRgn::DeleteObject() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
 
 struct RgnImpl;
@@ -13,6 +14,9 @@ constexpr int RGN_ERROR = 0;
 constexpr int NULLREGION = 1;
 constexpr int SIMPLEREGION = 2;
 constexpr int COMPLEXREGION = 3;
+// Polygon fill modes.
+constexpr int ALTERNATE = 1;
+constexpr int WINDING = 2;
 
 class CRgn {
  public:
@@ -24,6 +28,9 @@ class CRgn {
   // A region of the rectangle's pixels (right and bottom exclusive, as for CRect); FALSE when one exists already.
   BOOL CreateRectRgn(int left, int top, int right, int bottom);
   BOOL CreateRectRgnIndirect(const CRect& rect);
+  // A region of the polygon's inside (ALTERNATE: the even-odd rule; WINDING: every enclosed pixel); FALSE when one
+  // exists already or for fewer than three points.
+  BOOL CreatePolygonRgn(const CPoint* points, int count, int fillMode);
   BOOL DeleteObject();
   bool IsCreated() const;
   // The smallest rectangle holding the region; RGN_ERROR when the region was not created.

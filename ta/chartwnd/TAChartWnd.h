@@ -274,6 +274,15 @@ class CTAChartWnd : public CTABaseWnd {
 
   // Drawing-tool services.
   unsigned GetToolFlags() const override;
+  int GetAreaFreq(int area) override;
+  BOOL PixelToLogical(int area, const CPoint* point, CToolLogicPoint* out) override;
+  BOOL LogicalToPixelEx(int area, CPoint* out, const CToolLogicPoint* point, BOOL clamp, BOOL* visible) override;
+  BOOL StoredToLogical(int area, int freq, int date, int timeKey, double price, CToolLogicPoint* out,
+                       BOOL* visible) override;
+  BOOL PlaceOffscreen(int area, const ToolData* record, const ToolPoint* point, CPoint* out, BOOL* visible,
+                      BOOL clamp) override;
+  BOOL FormatAreaValue(int area, double value, std::string& out) override;
+  void GetTimeAxisStrip(CRect* strip) override;
   BOOL GetChartRect(CRect* rect, int area) const override;
   int GetAreaCount() const override;
   int GetAreaKey(int area, std::string& key) const override;
@@ -337,6 +346,9 @@ class CTAChartWnd : public CTABaseWnd {
   void DrawFramesOnly(CDC* dc);
   void DrawSelectionFrame(CDC* dc, int subChartsDrawn);
   void DrawToolFeedback(CDC* dc);
+  // An area's rectangle, the bars' gap and whether its prices lie on a logarithmic scale, laid out afresh;
+  // FALSE for an area that takes no tool.
+  BOOL ToolAreaGeometry(int area, CRect& rect, int& gap, BOOL& logScale);
   // While printing beside the pane's shown inspector, an area reaches over the inspector's width.
   void WidenForPrintedInspector(CRect& rect) const;
   // The area the point lies in (its title excluded when asked), -1 none.

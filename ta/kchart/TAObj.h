@@ -724,6 +724,13 @@ class CTAObj : public CObject, public ITAOwner {
   // missing or they are in the wrong order.
   BOOL GetBarPointsBetween(std::vector<ToolPoint>& points, const CStockAttr* attr, int date1, int timeKey1,
                            int date2, int timeKey2) const;
+  // The offset from the first visible bar of the bar with that date and time key, wherever it lies in the loaded
+  // bars (negative before the window); FALSE when no bar has them.
+  BOOL FindToolBarOffset(int date, int timeKey, int& offset) const;
+  // Whether a bar offset lies among the visible slots.
+  BOOL IsToolOffsetShown(int offset) const;
+  // The time (HHMMSS) a time key stands for at a frequency: the minute bars' own time, 0 for the others.
+  static int ToolTimeOfKey(int frequency, int timeKey);
   // The time key of a bar at a frequency: its tick sequence, its minute time, or 0.
   static int GetToolTimeKey(int frequency, const KBar& bar);
 

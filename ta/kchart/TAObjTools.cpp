@@ -439,3 +439,20 @@ BOOL CTAObj::GetBarPointsBetween(std::vector<ToolPoint>& points, const CStockAtt
   }
   return TRUE;
 }
+
+BOOL CTAObj::FindToolBarOffset(int date, int timeKey, int& offset) const {
+  ToolWindow window;
+  if (!GetToolWindow(window)) return FALSE;
+  const int index = FindToolBar(window, 0, window.records, date, timeKey);
+  if (index < 0) return FALSE;
+  offset = index - window.first;
+  return TRUE;
+}
+
+BOOL CTAObj::IsToolOffsetShown(int offset) const {
+  ToolWindow window;
+  if (!GetToolWindow(window)) return FALSE;
+  return offset >= 0 && offset <= window.LastOffset() && offset < window.slots ? TRUE : FALSE;
+}
+
+int CTAObj::ToolTimeOfKey(int frequency, int timeKey) { return CFrequencyUtility::IsMin(frequency) ? timeKey : 0; }

@@ -41,10 +41,25 @@ class FactoryTableScope {
   std::vector<ToolFactory> m_saved;
 };
 
-TEST(ToolFactoriesTest, TheProgramsTableMakesTheModifyToolsUnderKeysZeroAndTwentyOne) {
+TEST(ToolFactoriesTest, TheProgramsTableMakesEachToolUnderTheKeyOfItsType) {
   FactoryTableScope scope(MakeToolFactories());
   CToolMgr mgr;
   ASSERT_TRUE(mgr.CreateTools(nullptr));
+  const struct {
+    int key;
+    int type;
+    unsigned kinds;
+  } kRows[] = {{kToolTypeTrend, kToolTypeTrend, kToolKindDrawing},
+               {kToolTypeSegment, kToolTypeSegment, kToolKindDrawing},
+               {kToolTypeVertical, kToolTypeVertical, kToolKindDrawing},
+               {kToolTypeHorizontal, kToolTypeHorizontal, kToolKindDrawing}};
+  for (const auto& row : kRows) {
+    const std::shared_ptr<CTool> tool = mgr.GetTool(row.key);
+    ASSERT_NE(tool, nullptr) << row.key;
+    EXPECT_EQ(tool->GetToolType(), row.type) << row.key;
+    EXPECT_EQ(tool->GetKindFlags(), static_cast<int>(row.kinds)) << row.key;
+    EXPECT_EQ(tool->GetToolMgr(), &mgr) << row.key;
+  }
   for (int key : {kToolTypeModify, kToolTypeModify2}) {
     auto* tool = dynamic_cast<CModifyTool*>(mgr.GetTool(key).get());
     ASSERT_NE(tool, nullptr) << key;

@@ -1,0 +1,105 @@
+// The chart window's coordinates for the drawing tools: a pixel to the bar and price under it and back, a stored
+// point's bar found by its date and time key (on screen or not), the text of a price, and the time-axis strip the
+// vertical line runs through.
+#include <string>
+
+#include "ext/symbols/StockKey.h"
+#include "pages/tools/ToolLogicPoint.h"
+#include "ta/chartwnd/ChartWndConstants.h"
+#include "ta/chartwnd/TAChartWnd.h"
+#include "ta/kchart/KChartConstants.h"
+#include "ta/kchart/KChartModeData.h"
+#include "ta/kchart/TAObj.h"
+
+BOOL CTAChartWnd::ToolAreaGeometry(int area, CRect& rect, int& gap, BOOL& logScale) {
+  CKChartModeData* data = GetKModeData();
+  if (data == nullptr || area < 0 || area >= chartwnd::kAreaCount || !GetAreaInfo(area, nullptr)) return FALSE;
+  CRect client;
+  GetClientRect(&client);
+  // The tools ask between layouts: the window lays itself out again first, as it would paint.
+  CalcLayout(client);
+  rect = m_areaRects[area];
+  int first = 0, last = 0;
+  GetPaintRange(first, last, gap);
+  // Only the main chart's prices may be drawn on a logarithmic scale.
+  logScale = area == 0 && data->GetCoord() == kchart::kCoordLog ? TRUE : FALSE;
+  return !rect.IsRectEmpty();
+}
+
+int CTAChartWnd::GetAreaFreq(int area) {
+  return area >= 0 && GetAreaInfo(area, nullptr) ? CurrentFreq() : -1;
+}
+
+BOOL CTAChartWnd::PixelToLogical(int area, const CPoint* point, CToolLogicPoint* out) {
+  CRect rect;
+  int gap = 0;
+  BOOL logScale = FALSE;
+  CStockKey* key = GetStockKey();
+  if (point == nullptr || out == nullptr || key == nullptr || !ToolAreaGeometry(area, rect, gap, logScale))
+    return FALSE;
+  ToolPoint found;
+  BOOL pastEnd = FALSE;
+  m_taObj->PointToToolPoint(&key->GetAttr(), area, rect, gap, logScale, *point, found, pastEnd);
+  if (pastEnd || found.nDate == 0) return FALSE;
+  out->nBarOffset = found.nBarIndex;
+  out->dPrice = found.dPrice;
+  out->nDate = found.nDate;
+  out->nTimeKey = found.nTimeKey;
+  out->nTime = CTAObj::ToolTimeOfKey(CurrentFreq(), found.nTimeKey);
+  out->nBarValue1 = found.nOpen;
+  out->nBarValue2 = found.nHigh;
+  out->nBarValue3 = found.nLow;
+  out->nBarValue4 = found.nClose;
+  return TRUE;
+}
+
+BOOL CTAChartWnd::LogicalToPixelEx(int area, CPoint* out, const CToolLogicPoint* point, BOOL clamp, BOOL* visible) {
+  CRect rect;
+  int gap = 0;
+  BOOL logScale = FALSE;
+  if (out == nullptr || point == nullptr || !ToolAreaGeometry(area, rect, gap, logScale)) return FALSE;
+  ToolPoint at;
+  at.nBarIndex = point->nBarOffset;
+  at.dPrice = point->dPrice;
+  CPoint pixel;
+  const BOOL inData = m_taObj->ToolPointToPointClamped(area, rect, gap, pixel, at, clamp, FALSE, logScale);
+  if (!inData && !(clamp && m_taObj->ToolPointToPoint(area, rect, gap, pixel, at, logScale))) return FALSE;
+  *out = pixel;
+  if (visible != nullptr) *visible = m_taObj->IsToolOffsetShown(point->nBarOffset) ? TRUE : FALSE;
+  return TRUE;
+}
+
+BOOL CTAChartWnd::StoredToLogical(int area, int freq, int date, int timeKey, double price, CToolLogicPoint* out,
+                                  BOOL* visible) {
+  if (out == nullptr || freq != CurrentFreq() || GetAreaFreq(area) < 0) return FALSE;
+  int offset = 0;
+  if (!m_taObj->FindToolBarOffset(date, timeKey, offset)) return FALSE;
+  *out = CToolLogicPoint();
+  out->nBarOffset = offset;
+  out->dPrice = price;
+  out->nDate = date;
+  out->nTimeKey = timeKey;
+  out->nTime = CTAObj::ToolTimeOfKey(freq, timeKey);
+  if (visible != nullptr) *visible = m_taObj->IsToolOffsetShown(offset) ? TRUE : FALSE;
+  return TRUE;
+}
+
+BOOL CTAChartWnd::PlaceOffscreen(int area, const ToolData* record, const ToolPoint* point, CPoint* out,
+                                 BOOL* visible, BOOL /*clamp*/) {
+  // A bar scrolled out of view still has its place beyond the window's edge, so a line through it is drawn.
+  CToolLogicPoint logical;
+  if (record == nullptr || point == nullptr ||
+      !StoredToLogical(area, record->nFreq, point->nDate, point->nTimeKey, point->dPrice, &logical, visible))
+    return FALSE;
+  BOOL shown = FALSE;
+  return LogicalToPixelEx(area, out, &logical, FALSE, &shown);
+}
+
+BOOL CTAChartWnd::FormatAreaValue(int area, double value, std::string& out) {
+  CStockKey* key = GetStockKey();
+  if (key == nullptr || area < 0 || !GetAreaInfo(area, nullptr)) return FALSE;
+  out = CTAObj::FormatScaleValue(key->GetAttr(), value, 0);
+  return !out.empty();
+}
+
+void CTAChartWnd::GetTimeAxisStrip(CRect* strip) { *strip = m_timeAxisRect; }

@@ -1,0 +1,22 @@
+#pragma once
+// CLineToolBase: what the four straight-line tools share: their kinds (the figure tools' 0x3006), their reset
+// (they track with the capture) and the frame of their hit test: the record's area by its key, its frequency
+// unless any is asked for, and the removal notice (-1, -1) that always hits.
+
+#include "pages/tools/BaseTool.h"
+
+class CLineToolBase : public CBaseTool {
+ public:
+  CLineToolBase();
+
+  int GetKindFlags() const override;
+  BOOL Reset() override;
+  BOOL HitTest(CToolPaneBase* pane, CPoint* point, const ToolData* record, BOOL anyFreq, BOOL wide) override;
+
+ protected:
+  // The tool's own test of a point against a record whose area (index and rectangle) was found.
+  virtual BOOL HitFigure(CToolPaneBase* pane, const CPoint& point, const ToolData& record, int area,
+                         const CRect& areaRect) = 0;
+  // The record's area index and rectangle; FALSE when the key names no area of the pane.
+  static BOOL FindArea(CToolPaneBase* pane, const ToolData& record, BOOL wide, int& area, CRect& rect);
+};

@@ -1,0 +1,71 @@
+#include "ta/tools/TrendTool.h"
+
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolPaneBase.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/Rgn.h"
+
+int CTrendTool::GetToolType() const { return kToolTypeTrend; }
+
+BOOL CTrendTool::RecordEnds(CToolPaneBase* pane, const ToolData& record, CPoint& first, CPoint& second,
+                            BOOL& anyVisible) {
+  BOOL firstVisible = FALSE, secondVisible = FALSE;
+  if (!StoredToPixel(pane, record, record.points[0], &first, &firstVisible, FALSE) ||
+      !StoredToPixel(pane, record, record.points[1], &second, &secondVisible, FALSE))
+    return FALSE;
+  anyVisible = firstVisible || secondVisible;
+  return TRUE;
+}
+
+void CTrendTool::DrawEnds(CDC* dc, CPoint first, CPoint second, const CRect& areaRect) {
+  int x1 = first.x, y1 = first.y, x2 = second.x, y2 = second.y;
+  ClipLineToRect(&x1, &y1, &x2, &y2, second.x - first.x, second.y - first.y, areaRect.left, areaRect.top,
+                 areaRect.right, areaRect.bottom);
+  DrawSegment(dc, x1, y1, x2, y2, FALSE, &areaRect);
+}
+
+void CTrendTool::Draw(CToolPaneBase* pane, CDC* dc, const ToolData* record, const CRect* /*clip*/) {
+  if (dc == nullptr || record == nullptr) return;
+  int area = -1;
+  CRect rect;
+  BOOL anyVisible = FALSE;
+  if (!FindArea(pane, *record, TRUE, area, rect) || !RecordEnds(pane, *record, m_ptFirst, m_ptSecond, anyVisible))
+    return;
+  CPen pen;
+  MakeRecordPen(pane, *record, pen);
+  CPen* old = dc->SelectObject(&pen);
+  DrawEnds(dc, m_ptFirst, m_ptSecond, rect);
+  dc->SelectObject(old);
+}
+
+BOOL CTrendTool::EndsToTest(CToolPaneBase* pane, const CPoint& point, const ToolData& record, const CRect& areaRect,
+                            CPoint& first, CPoint& second) {
+  BOOL anyVisible = FALSE;
+  if (!RecordEnds(pane, record, first, second, anyVisible) || !anyVisible) return FALSE;
+  return !areaRect.IsRectEmpty() && areaRect.PtInRect(point) ? TRUE : FALSE;
+}
+
+BOOL CTrendTool::HitFigure(CToolPaneBase* pane, const CPoint& point, const ToolData& record, int /*area*/,
+                           const CRect& areaRect) {
+  CPoint first, second;
+  if (!EndsToTest(pane, point, record, areaRect, first, second)) return FALSE;
+  return NearSegment(second.x - first.x, second.y - first.y, first.x, first.y, point.x, point.y);
+}
+
+int CLineTool::GetToolType() const { return kToolTypeSegment; }
+
+void CLineTool::DrawEnds(CDC* dc, CPoint first, CPoint second, const CRect& areaRect) {
+  // A segment of no length is never drawn.
+  if (first == second) return;
+  DrawSegment(dc, first.x, first.y, second.x, second.y, FALSE, &areaRect);
+}
+
+BOOL CLineTool::HitFigure(CToolPaneBase* pane, const CPoint& point, const ToolData& record, int /*area*/,
+                          const CRect& areaRect) {
+  CPoint first, second;
+  if (!EndsToTest(pane, point, record, areaRect, first, second)) return FALSE;
+  CRgn region;
+  if (!MakeSegmentRegion(first.x, first.y, second.x, second.y, &region)) return FALSE;
+  return region.PtInRegion(point.x, point.y);
+}
