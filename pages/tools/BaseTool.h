@@ -74,6 +74,33 @@ class CBaseTool : public CTool {
   // record has none).
   void MakeRecordPen(CToolPaneBase* pane, const ToolData& record, CPen& pen);
 
+  // ---- Placing a figure ----------------------------------------------------------------------------------------
+  int OnKeyMessage(CToolPaneBase* pane, UINT message, WPARAM wParam, LPARAM lParam, int* unused) override;
+  void OnCancelMode(CToolPaneBase* pane) override;
+  BOOL UpdateCursor(CToolPaneBase* pane, UINT hitTest, UINT message) override;
+  // A cursor position to a point of the area where placing began (any area the tool's kinds allow, else the main
+  // chart), moved onto a bar value when a snap key is pressed or held: in the main chart only, a K-line chart's
+  // second, third or fourth bar value by the key, a tick chart's fourth. *point becomes the point's pixel. FALSE
+  // (points cleared) when the position lies in no area or outside the data without the capture.
+  BOOL PointToLogical(CToolPaneBase* pane, CPoint* point, CToolLogicPoint* out, UINT message, int key);
+  // Whether a key selects a snap mode (2, 3, 4); letters count only with Ctrl unless ctrlRequired is FALSE.
+  BOOL SnapToBar(int mode, UINT message, int key, BOOL ctrlRequired);
+  void ClearSnap();
+  // A position converted into a stored point (date, time key, price, bar index) and its pixel.
+  BOOL PlacePoint(CToolPaneBase* pane, int x, int y, ToolPoint* stored, CPoint* pixel, UINT message);
+  // The one-point figures (vertical and horizontal lines): the press takes the capture, the release stores the
+  // figure unless an equal one is stored. The two-point figures (trend line, segment): the press sets both
+  // points, the drag moves the second, the next press or release stores it unless it ends where it began.
+  int OnMouseOnePoint(CToolPaneBase* pane, UINT message, int x, int y, BOOL normKey);
+  int OnMouseTwoPoint(CToolPaneBase* pane, UINT message, int x, int y);
+
+ private:
+  void BeginRecord(CToolPaneBase* pane, BOOL normKey);
+  BOOL PlaceSecondPoint(CToolPaneBase* pane, int x, int y, CPoint* end, UINT message);
+
+ protected:
+
+
 
  protected:
   BOOL m_bSnapped = FALSE;

@@ -77,6 +77,8 @@ constexpr int kToolRectangleLineColor = 288;
 constexpr int kToolCircleLineColor = 289;
 constexpr int kToolRectangleFillColor = 292;
 constexpr int kToolCircleFillColor = 291;
+// The chart's empty value: a point at it has no price.
+constexpr double kToolEmptyValue = 2147483648.0;
 // The colour of the cross-hair the tools draw while placing.
 constexpr int kToolCrossHairColor = 281;
 // The area key that draws every selected tool, and the commas after which keys are compared no further.

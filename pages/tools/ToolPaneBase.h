@@ -62,6 +62,9 @@ class CToolPaneBase : public CWnd {
                               BOOL* /*visible*/, BOOL /*clamp*/) {
     return FALSE;
   }
+  // Sets a stored point's bar index (the first visible bar plus the point's offset, capped at the bar count);
+  // FALSE in the base.
+  virtual BOOL UpdateBarIndex(int /*area*/, ToolPoint* /*point*/) { return FALSE; }
   // The text of a price in an area; FALSE in the base.
   virtual BOOL FormatAreaValue(int /*area*/, double /*value*/, std::string& /*out*/) { return FALSE; }
   // The time-axis strip a vertical line runs through and labels its time in; empty in the base.

@@ -1,6 +1,7 @@
 // The chart window's coordinates for the drawing tools: a pixel to the bar and price under it and back, a stored
 // point's bar found by its date and time key (on screen or not), the text of a price, and the time-axis strip the
 // vertical line runs through.
+#include <algorithm>
 #include <string>
 
 #include "ext/symbols/StockKey.h"
@@ -103,3 +104,11 @@ BOOL CTAChartWnd::FormatAreaValue(int area, double value, std::string& out) {
 }
 
 void CTAChartWnd::GetTimeAxisStrip(CRect* strip) { *strip = m_timeAxisRect; }
+
+BOOL CTAChartWnd::UpdateBarIndex(int /*area*/, ToolPoint* point) {
+  int offset = 0;
+  if (point == nullptr || !m_taObj->FindToolBarOffset(point->nDate, point->nTimeKey, offset)) return FALSE;
+  // As the figures' anchors count their bars: from the first visible bar, never past the slots.
+  point->nBarIndex = m_totalSlots == -1 ? m_firstVisible + offset : std::min(m_firstVisible + offset, m_totalSlots);
+  return TRUE;
+}

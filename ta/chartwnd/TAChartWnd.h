@@ -282,6 +282,7 @@ class CTAChartWnd : public CTABaseWnd {
   BOOL PlaceOffscreen(int area, const ToolData* record, const ToolPoint* point, CPoint* out, BOOL* visible,
                       BOOL clamp) override;
   BOOL FormatAreaValue(int area, double value, std::string& out) override;
+  BOOL UpdateBarIndex(int area, ToolPoint* point) override;
   void GetTimeAxisStrip(CRect* strip) override;
   BOOL GetChartRect(CRect* rect, int area) const override;
   int GetAreaCount() const override;

@@ -17,6 +17,11 @@ constexpr int kHorzLabelBackColor = 20;
 
 int CHorzTool::GetToolType() const { return kToolTypeHorizontal; }
 
+// A horizontal line is matched by the area key up to its third comma (bNormKey FALSE).
+int CHorzTool::OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM /*wParam*/, int x, int y) {
+  return OnMouseOnePoint(pane, message, x, y, FALSE);
+}
+
 void CHorzTool::Draw(CToolPaneBase* pane, CDC* dc, const ToolData* record, const CRect* /*clip*/) {
   if (dc == nullptr || record == nullptr) return;
   int area = -1;

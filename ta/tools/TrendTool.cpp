@@ -8,6 +8,10 @@
 
 int CTrendTool::GetToolType() const { return kToolTypeTrend; }
 
+int CTrendTool::OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM /*wParam*/, int x, int y) {
+  return OnMouseTwoPoint(pane, message, x, y);
+}
+
 BOOL CTrendTool::RecordEnds(CToolPaneBase* pane, const ToolData& record, CPoint& first, CPoint& second,
                             BOOL& anyVisible) {
   BOOL firstVisible = FALSE, secondVisible = FALSE;

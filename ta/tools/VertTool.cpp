@@ -17,6 +17,11 @@ constexpr int kWholeChart = -1;
 
 int CVertTool::GetToolType() const { return kToolTypeVertical; }
 
+// A vertical line is drawn by the painter of normalised keys, through every area (bNormKey TRUE).
+int CVertTool::OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM /*wParam*/, int x, int y) {
+  return OnMouseOnePoint(pane, message, x, y, TRUE);
+}
+
 void CVertTool::Draw(CToolPaneBase* pane, CDC* dc, const ToolData* record, const CRect* /*clip*/) {
   if (dc == nullptr || record == nullptr || pane == nullptr) return;
   BOOL visible = FALSE;

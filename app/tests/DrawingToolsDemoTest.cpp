@@ -1,0 +1,167 @@
+// The drawing tools on the demo's K-line page (504) in the program's own main frame, started through the
+// program's start-up and logged in over the simulated market: each line tool picked with the pane frame's tool
+// command and drawn with the mouse on the daily chart, kept in the pane's figures at its bars, hit there after the
+// chart scrolls, and absent at another frequency; the chart with its figures is written for a person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/ToolData.h"
+#include "frame/MainFrame.h"
+#include "pages/document/kvView.h"
+#include "pages/model/PaneData.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolLogicPoint.h"
+#include "pages/tools/ToolMgr.h"
+#include "pages/window/PageViewWnd.h"
+#include "controls/NUXSymbolComboBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Wait.h"
+#include "ta/chartwnd/KChartPaneWnd.h"
+#include "ta/chartwnd/TAChartWnd.h"
+#include "testsupport/DemoPageFixture.h"
+#include "testsupport/PictureFolder.h"
+
+namespace {
+
+constexpr int kDrawingPaneWaitMs = 10000;
+constexpr const char* kDrawingKChartPage = "504";
+
+class DrawingToolsDemoTest : public DemoPageFixture {
+ protected:
+  // Page 504's K-line pane once its chart shows bars, or null.
+  CKChartPaneWnd* OpenKChartPage() {
+    frame_ = Open();
+    if (frame_ == nullptr) return nullptr;
+    CNUXSymbolComboBox* box = frame_->GetSymbolBox();
+    if (box == nullptr) return nullptr;
+    box->SetEditText(kDrawingKChartPage);
+    box->PressKey(VK_RETURN);
+    auto* page = dynamic_cast<CPageViewWnd*>(frame_->GetActiveView()->GetContentWnd());
+    if (page == nullptr) return nullptr;
+    CKChartPaneWnd* pane = nullptr;
+    PumpMessagesUntil(
+        [&] {
+          for (int f = 0; f < page->GetPaneFrameCount() && pane == nullptr; ++f) {
+            pane = dynamic_cast<CKChartPaneWnd*>(page->GetPaneFrame(f)->GetCurPane());
+            if (pane != nullptr) paneFrame_ = page->GetPaneFrame(f);
+          }
+          auto* chart = pane != nullptr ? dynamic_cast<CTAChartWnd*>(pane->GetChartWnd()) : nullptr;
+          return chart != nullptr && chart->GetTAObj()->GetBarCount() > 0 && !chart->GetAreaRects()[0].IsRectEmpty();
+        },
+        kDrawingPaneWaitMs);
+    return pane;
+  }
+  // A press at one point, a drag and a release at another, as the mouse gives them to the chart.
+  static void Drag(CWnd* chart, CPoint from, CPoint to) {
+    chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));
+    chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    const CPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2);
+    chart->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(middle.x, middle.y));
+    chart->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+    chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+  }
+  // The stored figures of the pane, read back.
+  static std::vector<ToolData> Figures(CPaneData* data) {
+    std::vector<ToolData> figures;
+    for (int i = 0; i < data->GetToolDataCount(); ++i) {
+      ToolData record;
+      if (data->GetToolRecord(i, record)) figures.push_back(record);
+    }
+    return figures;
+  }
+  // The pixel of a stored point on the chart now.
+  static CPoint PixelOf(CTAChartWnd* chart, const ToolData& record, const ToolPoint& point) {
+    CToolLogicPoint logical;
+    BOOL visible = FALSE;
+    CPoint pixel(-1, -1);
+    if (chart->StoredToLogical(0, record.nFreq, point.nDate, point.nTimeKey, point.dPrice, &logical, &visible))
+      chart->LogicalToPixelEx(0, &pixel, &logical, FALSE, &visible);
+    return pixel;
+  }
+
+  CMainFrame* frame_ = nullptr;
+  CPaneFrame* paneFrame_ = nullptr;
+};
+
+TEST_F(DrawingToolsDemoTest, EachLineToolDrawsAFigureThatStaysAtItsBars) {
+  CKChartPaneWnd* pane = OpenKChartPage();
+  ASSERT_NE(pane, nullptr);
+  ASSERT_NE(paneFrame_, nullptr);
+  auto* chart = dynamic_cast<CTAChartWnd*>(pane->GetChartWnd());
+  ASSERT_NE(chart, nullptr);
+  CToolMgr* tools = chart->GetToolMgr();
+  CPaneData* data = chart->GetPaneData();
+  ASSERT_NE(tools, nullptr);
+  ASSERT_NE(data, nullptr);
+  const int before = data->GetToolDataCount();
+  const CRect main = chart->GetAreaRects()[0];
+  const int freq = chart->GetAreaFreq(0);
+  struct Row {
+    int type;
+    CPoint from;
+    CPoint to;
+  };
+  const Row kRows[] = {
+      {kToolTypeTrend, CPoint(main.left + main.Width() * 3 / 10, main.top + main.Height() * 6 / 10),
+       CPoint(main.left + main.Width() * 6 / 10, main.top + main.Height() * 3 / 10)},
+      {kToolTypeSegment, CPoint(main.left + main.Width() * 4 / 10, main.top + main.Height() * 8 / 10),
+       CPoint(main.left + main.Width() * 8 / 10, main.top + main.Height() * 7 / 10)},
+      {kToolTypeHorizontal, CPoint(main.left + main.Width() / 2, main.top + main.Height() / 2),
+       CPoint(main.left + main.Width() / 2, main.top + main.Height() / 2)},
+      {kToolTypeVertical, CPoint(main.left + main.Width() * 7 / 10, main.top + main.Height() / 4),
+       CPoint(main.left + main.Width() * 7 / 10, main.top + main.Height() / 4)},
+  };
+  for (const Row& row : kRows) {
+    // Picked as the pane frame's drawing-tool command picks it.
+    paneFrame_->SendMessage(WM_COMMAND, ID_DRAW_TOOL_FIRST + static_cast<UINT>(row.type), 0);
+    ASSERT_EQ(tools->GetCurToolType(), row.type);
+    ASSERT_TRUE(chart->IsToolUsable(row.type)) << row.type;
+    Drag(chart, row.from, row.to);
+    EXPECT_FALSE(chart->IsToolCapture()) << "placing ended with the release";
+  }
+  const std::vector<ToolData> figures = Figures(data);
+  ASSERT_EQ(static_cast<int>(figures.size()), before + 4);
+  for (size_t i = 0; i < 4; ++i) {
+    const ToolData& figure = figures[static_cast<size_t>(before) + i];
+    EXPECT_EQ(figure.nType, kRows[i].type);
+    EXPECT_EQ(figure.nFreq, freq) << "drawn at the chart's frequency";
+    EXPECT_NE(figure.points[0].nDate, 0) << "at a bar";
+  }
+  // The same horizontal line again is not stored a second time.
+  paneFrame_->SendMessage(WM_COMMAND, ID_DRAW_TOOL_FIRST + kToolTypeHorizontal, 0);
+  Drag(chart, kRows[2].from, kRows[2].to);
+  EXPECT_EQ(data->GetToolDataCount(), before + 4);
+  paneFrame_->SendMessage(WM_COMMAND, ID_DRAW_TOOL_FIRST + kToolTypeHorizontal, 0);  // put the tool down
+  ASSERT_EQ(tools->GetCurToolType(), kToolTypeModify);
+
+  chart->UpdateWindow();
+  const std::string png = (PictureFolder() / "kline-line-tools.png").string();
+  EXPECT_TRUE(RenderToPng(chart, png));
+
+  // The trend line is hit where its bars are now, before and after the chart scrolled back.
+  const ToolData& trend = figures[static_cast<size_t>(before)];
+  CTool* trendTool = tools->GetTool(kToolTypeTrend).get();
+  ASSERT_NE(trendTool, nullptr);
+  for (int pass = 0; pass < 2; ++pass) {
+    const CPoint a = PixelOf(chart, trend, trend.points[0]);
+    const CPoint b = PixelOf(chart, trend, trend.points[1]);
+    CPoint middle((a.x + b.x) / 2, (a.y + b.y) / 2);
+    EXPECT_TRUE(trendTool->HitTest(chart, &middle, &trend, FALSE, FALSE)) << pass;
+    if (pass == 0) ASSERT_TRUE(chart->Scroll(-3));
+  }
+  // At another frequency the figure is not there.
+  ToolData weekly = trend;
+  weekly.nFreq = freq + 1;
+  const CPoint a = PixelOf(chart, trend, trend.points[0]);
+  const CPoint b = PixelOf(chart, trend, trend.points[1]);
+  CPoint middle((a.x + b.x) / 2, (a.y + b.y) / 2);
+  EXPECT_FALSE(trendTool->HitTest(chart, &middle, &weekly, FALSE, FALSE));
+}
+
+}  // namespace

@@ -1,0 +1,259 @@
+// CBaseTool placing a figure: a cursor position turned into a point of the chart area where placing began
+// (snapped onto a bar value while a snap key is held), the one-point and two-point handlers that store the finished
+// record, the Escape that cancels, and the tool's cursor.
+#include <algorithm>
+#include <iterator>
+
+#include "pages/tools/BaseTool.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolMgr.h"
+#include "pages/tools/ToolPaneBase.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/KeyState.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowPlacement.h"
+#include "platform/ui/Wnd.h"
+
+namespace {
+
+// The kinds bit that lets a tool place points in every area, not only in the main chart (area 0).
+constexpr int kToolKindEveryArea = 0x2000;
+// The tool flags of K-line charts and of tick charts: which bar values the snap keys move a price onto.
+constexpr unsigned kToolFlagsKLine = 0x02;
+constexpr unsigned kToolFlagsTick = 0x01;
+// The snap keys of each mode: letters (with Ctrl unless the tool holds the capture), then characters.
+constexpr int kSnapLetters2[] = {81, 113};
+constexpr int kSnapChars2[] = {33, 93};
+constexpr int kSnapLetters3[] = {65, 97};
+constexpr int kSnapChars3[] = {34, 39};
+constexpr int kSnapLetters4[] = {87, 119};
+constexpr int kSnapChars4[] = {91};
+constexpr int kSnapModes[] = {2, 3, 4};
+
+template <size_t N>
+bool Holds(const int (&keys)[N], int key) {
+  return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
+}
+
+bool IsArrowKey(UINT key) { return key >= VK_LEFT && key <= VK_DOWN; }
+
+}  // namespace
+
+BOOL CBaseTool::SnapToBar(int mode, UINT message, int key, BOOL ctrlRequired) {
+  if (message == WM_KEYDOWN && IsArrowKey(static_cast<UINT>(key))) return FALSE;
+  const bool ctrl = !ctrlRequired || ::GetKeyState(VK_CONTROL) < 0 || ::GetAsyncKeyState(VK_CONTROL) < 0;
+  bool accepted = false;
+  switch (mode) {
+    case 2:
+      accepted = (ctrl && Holds(kSnapLetters2, key)) || Holds(kSnapChars2, key);
+      break;
+    case 3:
+      accepted = (ctrl && Holds(kSnapLetters3, key)) || Holds(kSnapChars3, key);
+      break;
+    case 4:
+      accepted = (ctrl && Holds(kSnapLetters4, key)) || Holds(kSnapChars4, key);
+      break;
+    default:
+      if (mode != 1) m_nSnapMode = 0;
+      return FALSE;
+  }
+  if (accepted) m_nSnapMode = mode;
+  return accepted ? TRUE : FALSE;
+}
+
+BOOL CBaseTool::PointToLogical(CToolPaneBase* pane, CPoint* point, CToolLogicPoint* out, UINT message, int key) {
+  if (pane == nullptr || point == nullptr || out == nullptr) return FALSE;
+  const BOOL captured = pane->IsToolCapture();
+  const int previous = m_nArea;
+  // While placing, the point stays in the area where placing began; only the inspector follows the cursor.
+  if (captured && GetToolType() != kToolTypeInspector)
+    m_nArea = m_nArea < 0 ? 0 : m_nArea;
+  else
+    m_nArea = pane->HitTestArea(*point, nullptr, GetToolType() == kToolTypeInspector);
+  const auto fail = [&] {
+    ClearPoints();
+    return FALSE;
+  };
+  if (m_nArea < 0) {
+    m_nArea = previous;
+    return fail();
+  }
+  if (GetToolType() == kToolTypeInspector) pane->GetAreaKey(m_nArea, m_data.strAreaKey);
+  if (!pane->GetAreaInfo(m_nArea, nullptr) || !(m_nArea == 0 || (GetKindFlags() & kToolKindEveryArea) != 0))
+    return fail();
+  m_nFreq = pane->GetAreaFreq(m_nArea);
+  if (!pane->PixelToLogical(m_nArea, point, out) && !captured) return fail();
+  // The snap key: the key of a key message, else the key held while the button message runs.
+  const int snapKey = message == WM_KEYDOWN || message == WM_CHAR ? key : m_nHeldKey;
+  m_bSnapped = FALSE;
+  if (snapKey != 0 && !(message == WM_KEYDOWN && IsArrowKey(static_cast<UINT>(snapKey)))) {
+    if (m_nArea != 0) return fail();
+    const unsigned flags = pane->GetToolFlags();
+    const BOOL ctrlRequired = captured ? FALSE : TRUE;
+    int mode = 0;
+    for (int candidate : kSnapModes)
+      if (SnapToBar(candidate, message, snapKey, ctrlRequired)) {
+        mode = candidate;
+        break;
+      }
+    if (mode == 0 || (flags & (kToolFlagsKLine | kToolFlagsTick)) == 0) return fail();
+    if ((flags & kToolFlagsKLine) != 0)
+      out->dPrice = mode == 2 ? out->nBarValue2 : mode == 3 ? out->nBarValue3 : out->nBarValue4;
+    else
+      out->dPrice = out->nBarValue4;
+    m_bSnapped = TRUE;
+  }
+  CPoint placed;
+  if (!pane->LogicalToPixel(m_nArea, out, &placed)) {
+    if (!captured) return fail();
+    placed = *point;
+  }
+  const CPoint incoming = *point;
+  *point = placed;
+  if (m_bSnapped) m_ptSnap = placed;
+  if (message == WM_KEYDOWN || message == WM_CHAR) {
+    m_ptStart = placed;
+    m_lpStart = *out;
+  } else if (!m_bHovering) {
+    m_ptStart = incoming;
+    m_lpStart = *out;
+    m_ptEnd = m_ptStart;
+    m_lpEnd = m_lpStart;
+  }
+  return TRUE;
+}
+
+BOOL CBaseTool::PlacePoint(CToolPaneBase* pane, int x, int y, ToolPoint* stored, CPoint* pixel, UINT message) {
+  CPoint point(x, y);
+  CToolLogicPoint logical;
+  // A point outside the data (at no bar) leaves the stored point where it was.
+  if (!PointToLogical(pane, &point, &logical, message, 0) || logical.nDate == 0) return FALSE;
+  stored->nDate = logical.nDate;
+  stored->nTimeKey = logical.nTimeKey;
+  // The chart's empty value is no price.
+  stored->dPrice = logical.dPrice == kToolEmptyValue || logical.dPrice == -kToolEmptyValue ? 0 : logical.dPrice;
+  pane->UpdateBarIndex(m_nArea, stored);
+  if (pixel != nullptr) *pixel = point;
+  return TRUE;
+}
+
+void CBaseTool::BeginRecord(CToolPaneBase* pane, BOOL normKey) {
+  m_data.nType = GetToolType();
+  m_data.strAreaKey.clear();
+  pane->GetAreaKey(m_nArea, m_data.strAreaKey);
+  m_data.nFreq = m_nFreq;
+  m_data.bNormKey = normKey != FALSE;
+}
+
+int CBaseTool::OnMouseOnePoint(CToolPaneBase* pane, UINT message, int x, int y, BOOL normKey) {
+  if (pane == nullptr) return kToolResultNone;
+  const BOOL captured = pane->IsToolCapture();
+  switch (message) {
+    case WM_MOUSEMOVE:
+      if (!captured) return kToolResultNone;
+      PlacePoint(pane, x, y, &m_data.points[0], &m_ptStart, message);
+      return kToolResultHandled;
+    case WM_LBUTTONDOWN:
+      m_data = ToolData();
+      if (!PlacePoint(pane, x, y, &m_data.points[0], &m_ptStart, message)) return kToolResultNone;
+      BeginRecord(pane, normKey);
+      pane->InvalidateChart(m_nArea, m_data.strAreaKey);
+      return kToolResultCapture;
+    case WM_LBUTTONUP: {
+      if (!captured) return kToolResultNone;
+      PlacePoint(pane, x, y, &m_data.points[0], &m_ptStart, message);
+      m_data.nFreq = m_nFreq;
+      m_data.bNormKey = normKey != FALSE;
+      pane->NormalizeAreaKey(m_data.strAreaKey);
+      if (!IsAlreadyStored(pane, &m_data)) SaveFigure(pane, m_data);
+      pane->InvalidateChart(m_nArea, m_data.strAreaKey);
+      return kToolResultRelease;
+    }
+    default:
+      return kToolResultNone;
+  }
+}
+
+int CBaseTool::OnMouseTwoPoint(CToolPaneBase* pane, UINT message, int x, int y) {
+  if (pane == nullptr) return kToolResultNone;
+  const BOOL captured = pane->IsToolCapture();
+  if (message == WM_MOUSEMOVE) {
+    if (!captured) return kToolResultNone;
+    if (m_bSnapped && CPoint(x, y) != m_ptSnap) ClearSnap();
+    CPoint end;
+    if (PlaceSecondPoint(pane, x, y, &end, message)) m_ptEnd = end;
+    return kToolResultHandled;
+  }
+  if (message != WM_LBUTTONDOWN && message != WM_LBUTTONUP) return kToolResultNone;
+  if (!captured) {
+    if (message != WM_LBUTTONDOWN) return kToolResultNone;
+    m_data = ToolData();
+    CPoint start;
+    if (!PlacePoint(pane, x, y, &m_data.points[0], &start, message)) return kToolResultNone;
+    m_data.points[1] = m_data.points[0];
+    m_ptStart = m_ptEnd = start;
+    BeginRecord(pane, FALSE);
+    return kToolResultCapture;
+  }
+  // The second point: a snapped end keeps its snapped value.
+  CPoint end = m_ptEnd;
+  if (!m_bSnapped) PlaceSecondPoint(pane, x, y, &end, message);
+  m_ptEnd = end;
+  if (m_ptEnd != m_ptStart) {
+    m_data.nFreq = m_nFreq;
+    m_data.bNormKey = false;
+    SaveFigure(pane, m_data);
+    pane->InvalidateChart(m_nArea, m_data.strAreaKey);
+  }
+  ClearSnap();
+  return kToolResultRelease;
+}
+
+BOOL CBaseTool::PlaceSecondPoint(CToolPaneBase* pane, int x, int y, CPoint* end, UINT message) {
+  // The first point's place survives the conversion of the second.
+  const CPoint start = m_ptStart;
+  const CToolLogicPoint logicalStart = m_lpStart;
+  m_bHovering = true;
+  const BOOL placed = PlacePoint(pane, x, y, &m_data.points[1], end, message);
+  m_bHovering = false;
+  m_ptStart = start;
+  m_lpStart = logicalStart;
+  return placed;
+}
+
+void CBaseTool::ClearSnap() {
+  m_bSnapped = FALSE;
+  m_ptSnap = CPoint(kToolNoPoint, kToolNoPoint);
+  m_nSnapMode = 0;
+}
+
+int CBaseTool::OnKeyMessage(CToolPaneBase* pane, UINT message, WPARAM wParam, LPARAM /*lParam*/, int* /*unused*/) {
+  if (pane == nullptr || GetToolType() == kToolTypeModify) return kToolResultNone;
+  // Escape while placing abandons the figure; Escape at any other time does nothing.
+  if (message == WM_KEYUP && wParam == VK_ESCAPE && pane->IsToolCapture()) {
+    pane->SendMessage(WM_CANCELMODE, 0, 0);
+    return kToolResultHandled;
+  }
+  return kToolResultNone;
+}
+
+void CBaseTool::OnCancelMode(CToolPaneBase* /*pane*/) {
+  if (GetToolType() == kToolTypeModify) return;
+  m_bHideCrossHair = false;
+  m_bRestart = true;
+  ClearSnap();
+  ClearPoints();
+}
+
+BOOL CBaseTool::UpdateCursor(CToolPaneBase* pane, UINT /*hitTest*/, UINT /*message*/) {
+  // The modify tool leaves the cursor to the chart until it has cursors of its own.
+  if (pane == nullptr || GetToolType() == kToolTypeModify) return FALSE;
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  ::ScreenToClient(pane->GetSafeHwnd(), &cursor);
+  CRect chart;
+  const BOOL inChart = pane->GetChartRect(&chart, -1) && chart.PtInRect(cursor);
+  const BOOL inArea = pane->IsToolCapture() || pane->HitTestArea(cursor, nullptr, FALSE) >= 0;
+  ::SetCursor(::LoadCursor(nullptr, inChart && inArea ? IDC_CROSS : IDC_ARROW));
+  return TRUE;
+}
