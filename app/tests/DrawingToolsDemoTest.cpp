@@ -1,7 +1,9 @@
 // The drawing tools on the demo's K-line page (504) in the program's own main frame, started through the
 // program's start-up and logged in over the simulated market: each line tool picked with the pane frame's tool
 // command and drawn with the mouse on the daily chart, kept in the pane's figures at its bars, hit there after the
-// chart scrolls, and absent at another frequency; the chart with its figures is written for a person to look at.
+// chart scrolls, and absent at another frequency; one eraser click removes every figure under it. The chart with its
+// figures, and with the trend line selected by the modify tool, is written for a person to look at; a typed "."
+// deletes nothing, the Delete key deletes the selected figure.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,6 +26,7 @@
 #include "platform/ui/Wait.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
+#include "ta/tools/ModifyTool.h"
 #include "testsupport/DemoPageFixture.h"
 #include "testsupport/PictureFolder.h"
 
@@ -162,6 +165,41 @@ TEST_F(DrawingToolsDemoTest, EachLineToolDrawsAFigureThatStaysAtItsBars) {
   const CPoint b = PixelOf(chart, trend, trend.points[1]);
   CPoint middle((a.x + b.x) / 2, (a.y + b.y) / 2);
   EXPECT_FALSE(trendTool->HitTest(chart, &middle, &weekly, FALSE, FALSE));
+
+  // One eraser click where the horizontal and the vertical lines cross removes both; the other figures stay.
+  paneFrame_->SendMessage(WM_COMMAND, ID_DRAW_TOOL_FIRST + kToolTypeEraser, 0);
+  ASSERT_EQ(tools->GetCurToolType(), kToolTypeEraser);
+  const ToolData& level = figures[static_cast<size_t>(before) + 2];
+  const ToolData& time = figures[static_cast<size_t>(before) + 3];
+  const CPoint cross(PixelOf(chart, time, time.points[0]).x, PixelOf(chart, level, level.points[0]).y);
+  chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cross.x, cross.y));
+  chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(cross.x, cross.y));
+  const std::vector<ToolData> left = Figures(data);
+  ASSERT_EQ(static_cast<int>(left.size()), before + 2);
+  EXPECT_EQ(left[static_cast<size_t>(before)].nType, kToolTypeTrend);
+  EXPECT_EQ(left[static_cast<size_t>(before) + 1].nType, kToolTypeSegment);
+
+  // The modify tool selects the trend line by a click on it; a typed "." deletes nothing, the Delete key does.
+  paneFrame_->SendMessage(WM_COMMAND, ID_DRAW_TOOL_FIRST, 0);
+  ASSERT_EQ(tools->GetCurToolType(), kToolTypeModify);
+  auto* modify = dynamic_cast<CModifyTool*>(tools->GetCurTool().get());
+  ASSERT_NE(modify, nullptr);
+  const CPoint ta = PixelOf(chart, trend, trend.points[0]);
+  const CPoint tb = PixelOf(chart, trend, trend.points[1]);
+  const CPoint onTrend((ta.x + tb.x) / 2, (ta.y + tb.y) / 2);
+  chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(onTrend.x, onTrend.y));
+  chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(onTrend.x, onTrend.y));
+  ASSERT_EQ(modify->GetSelectedPosition(), before);
+  chart->UpdateWindow();
+  EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "kline-trend-selected.png").string()));
+  chart->SendMessage(WM_CHAR, '.', 1);
+  EXPECT_EQ(data->GetToolDataCount(), before + 2) << "a typed dot deletes nothing";
+  chart->SendMessage(WM_KEYDOWN, VK_DELETE, 1);
+  const std::vector<ToolData> kept = Figures(data);
+  ASSERT_EQ(static_cast<int>(kept.size()), before + 1);
+  EXPECT_EQ(kept[static_cast<size_t>(before)].nType, kToolTypeSegment);
+  chart->SendMessage(WM_KEYDOWN, VK_DELETE, 1);
+  EXPECT_EQ(data->GetToolDataCount(), before + 1) << "with nothing selected Delete only repaints";
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
 #include "ta/tools/ModifyTool.h"
 
+#include <memory>
 #include <vector>
 
 #include "ext/base/KVLog.h"
 #include "pages/model/PaneData.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolMgr.h"
 #include "pages/tools/ToolPaneBase.h"
+#include "platform/core/TextCompare.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 
 BOOL CModifyTool::GetRecordColors(CToolPaneBase* pane, int type, COLORREF& line, COLORREF& fill) {
@@ -69,4 +76,184 @@ BOOL CModifyTool::WriteSelectedStyle(const ToolLineStyle& style) {
   data->SaveToolData();
   wnd->BroadcastToolChange(data->GetToolKey());
   return TRUE;
+}
+
+namespace {
+
+// How far from a point its handle reaches, and the hit codes of a figure's parts.
+constexpr int kHandleReach = 4;
+constexpr int kHitBody = 1;
+constexpr int kHitFirst = 2;
+constexpr int kHitSecond = 6;
+// The Delete key's code (a typed "." carries it as a character).
+constexpr UINT kDeleteKey = 46;
+// The colour of the selection marks.
+constexpr int kSelectionMarkColor = 21;
+
+bool IsOnePointType(int type) { return type == 2 || type == 3 || type == 9 || type == 15 || type == 16; }
+bool IsTwoPointType(int type) { return type == 1 || (type >= 4 && type <= 8) || (type >= 10 && type <= 12); }
+
+bool InHandle(CPoint handle, int x, int y) {
+  return CRect(handle.x - kHandleReach, handle.y - kHandleReach, handle.x + kHandleReach, handle.y + kHandleReach)
+      .PtInRect(CPoint(x, y));
+}
+
+}  // namespace
+
+BOOL CModifyTool::Reset() {
+  m_bNeedsCapture = TRUE;
+  return TRUE;
+}
+
+int CModifyTool::HitTestHandles(CToolPaneBase* pane, int x, int y, const ToolData& record) {
+  if (pane == nullptr) return 0;
+  CPoint first, second;
+  BOOL visible = FALSE;
+  if (IsOnePointType(record.nType))
+    return StoredToPixel(pane, record, record.points[0], &first, &visible, FALSE) && InHandle(first, x, y) ? kHitFirst
+                                                                                                           : 0;
+  if (!IsTwoPointType(record.nType)) return 0;
+  if (StoredToPixel(pane, record, record.points[1], &second, &visible, FALSE) && InHandle(second, x, y))
+    return kHitSecond;
+  return StoredToPixel(pane, record, record.points[0], &first, &visible, FALSE) && InHandle(first, x, y) ? kHitFirst
+                                                                                                         : 0;
+}
+
+BOOL CModifyTool::HitTestStored(CToolPaneBase* pane, int x, int y) {
+  ClearSelection();
+  CPaneData* data = pane != nullptr ? pane->GetPaneData() : nullptr;
+  CToolMgr* mgr = pane != nullptr ? pane->GetToolMgr() : nullptr;
+  if (data == nullptr || mgr == nullptr) return FALSE;
+  m_nArea = pane->HitTestArea(CPoint(x, y), nullptr, FALSE);
+  std::string key;
+  if (m_nArea < 0 || pane->GetAreaKey(m_nArea, key) == -1) return FALSE;
+  m_nHitCode = 0;
+  std::string normalized = key;
+  pane->NormalizeAreaKey(normalized);
+  // Newest first: the figure drawn last lies on top.
+  for (int i = data->GetToolDataCount() - 1; i >= 0; --i) {
+    ToolData record;
+    if (!data->GetToolRecord(i, record)) continue;
+    const std::shared_ptr<CTool> tool = mgr->GetTool(record.nType);
+    if (tool == nullptr || record.nType == kToolTypeModify || !EqualsNoCase(record.strAreaKey, normalized)) continue;
+    record.strAreaKey = key;
+    CPoint point(x, y);
+    int code = tool->HitTest(pane, &point, &record, FALSE, TRUE) ? kHitBody : 0;
+    if (const int handle = HitTestHandles(pane, x, y, record)) code = handle;
+    if (code == 0) continue;
+    m_nHitCode = code;
+    Select(pane, i);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+int CModifyTool::OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM /*wParam*/, int x, int y) {
+  CPaneData* data = pane != nullptr ? pane->GetPaneData() : nullptr;
+  if (data == nullptr || pane->GetToolMgr() == nullptr) return kToolResultNone;
+  const BOOL captured = pane->IsToolCapture();
+  switch (message) {
+    case WM_MOUSEMOVE: {
+      if (!captured) return kToolResultNone;
+      if (m_position < 0) return kToolResultRelease;
+      // A grabbed point follows the cursor; the body keeps its place (moving a whole figure is not offered).
+      if (m_nHitCode == kHitFirst || m_nHitCode == kHitSecond) {
+        CPoint pixel;
+        PlacePoint(pane, x, y, &m_data.points[m_nHitCode == kHitFirst ? 0 : 1], &pixel, message);
+      }
+      return kToolResultHandled;
+    }
+    case WM_LBUTTONDOWN:
+      if (!HitTestStored(pane, x, y)) {
+        pane->Invalidate(FALSE);
+        return kToolResultNone;
+      }
+      data->GetToolRecord(m_position, m_data);
+      pane->Invalidate(FALSE);
+      return kToolResultCapture;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+      if (!captured) return kToolResultNone;
+      StoreWorkingFigure(pane);
+      return kToolResultRelease;
+    default:
+      return kToolResultNone;
+  }
+}
+
+void CModifyTool::StoreWorkingFigure(CToolPaneBase* pane) {
+  CPaneData* data = pane->GetPaneData();
+  ToolData stored;
+  if (data != nullptr && m_position >= 0 && ReadSelected(stored)) {
+    data->SetToolRecord(m_position, m_data);
+    m_record = data->GetToolDataList()[static_cast<size_t>(m_position)];
+    data->SaveToolData();
+    pane->BroadcastToolChange(data->GetToolKey());
+  }
+  m_nHitCode = 0;
+  pane->Invalidate(FALSE);
+}
+
+int CModifyTool::OnKeyMessage(CToolPaneBase* pane, UINT message, WPARAM wParam, LPARAM /*lParam*/, int* /*unused*/) {
+  if (pane == nullptr) return kToolResultNone;
+  if (message == WM_KEYDOWN && wParam == kDeleteKey) {
+    CPaneData* data = pane->GetPaneData();
+    ToolData selected;
+    if (data != nullptr && ReadSelected(selected)) {
+      data->RemoveToolData({m_position});
+      data->SaveToolData();
+      ClearSelection();
+      pane->BroadcastToolChange(data->GetToolKey());
+    }
+    // Whether or not a figure went, the chart is painted afresh.
+    pane->InvalidateChart(m_nArea, m_data.strAreaKey);
+  }
+  if (!pane->IsToolCapture()) return kToolResultNone;
+  StoreWorkingFigure(pane);
+  return kToolResultRelease;
+}
+
+void CModifyTool::OnCancelMode(CToolPaneBase* /*pane*/) { ClearSelection(); }
+
+BOOL CModifyTool::UpdateCursor(CToolPaneBase* /*pane*/, UINT /*hitTest*/, UINT /*message*/) { return FALSE; }
+
+void CModifyTool::Activate(BOOL /*on*/) {
+  ClearSelection();
+  CToolPaneBase* pane = m_pToolMgr != nullptr ? m_pToolMgr->GetCurPane() : nullptr;
+  if (pane != nullptr && ::IsWindow(pane->GetSafeHwnd())) pane->Invalidate(FALSE);
+}
+
+void CModifyTool::OnCaptureEnd() {
+  ClearSelection();
+  ::ReleaseCapture();
+}
+
+void CModifyTool::Draw(CToolPaneBase* pane, CDC* dc, const ToolData* record, const CRect* /*clip*/) {
+  // Stored figures are drawn by their own tools; this tool draws only the marks of its selection.
+  ToolData selected;
+  if (record != nullptr || dc == nullptr || pane == nullptr || GetSelectedWnd() != pane || !ReadSelected(selected))
+    return;
+  const int area = pane->ParseAreaKey(selected.strAreaKey, TRUE);
+  CRect rect;
+  if (area < 0 || !pane->GetChartRect(&rect, area)) return;
+  const int points = IsTwoPointType(selected.nType) ? 2 : IsOnePointType(selected.nType) ? 1 : 0;
+  CPen pen(PS_SOLID, 1, GetToolColor(pane, kSelectionMarkColor));
+  CPen* oldPen = dc->SelectObject(&pen);
+  const int saved = dc->SaveDC();
+  dc->IntersectClipRect(rect);
+  for (int i = 0; i < points; ++i) {
+    CPoint at;
+    BOOL visible = FALSE;
+    if (!StoredToPixel(pane, selected, selected.points[static_cast<size_t>(i)], &at, &visible, FALSE) || !visible)
+      continue;
+    const CRect mark(at.x - kHandleReach, at.y - kHandleReach, at.x + kHandleReach, at.y + kHandleReach);
+    dc->MoveTo(mark.left, mark.top);
+    dc->LineTo(mark.right, mark.top);
+    dc->LineTo(mark.right, mark.bottom);
+    dc->LineTo(mark.left, mark.bottom);
+    dc->LineTo(mark.left, mark.top);
+  }
+  dc->RestoreDC(saved);
+  dc->SelectObject(oldPen);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // CModifyTool: the tool that is current when no drawing tool is (type 0; the manager also keeps a second one
-// under key 21). It holds the selection: one stored figure of one chart window's pane, by its position in the
-// pane's tool list. The drawing-property dialogs read the selected figure's style and type through it and write
+// under key 21). A click selects the newest stored figure under it (through the figure tool of its type), a
+// grabbed end of a line follows the drag, and the Delete key deletes the selection. It holds the selection: one
+// stored figure of one chart window's pane, by its position in the pane's tool list. The drawing-property dialogs read the selected figure's style and type through it and write
 // the edited style back into the pane's tools; the panes' stored-figure painting takes a record's default
 // colours from it.
 
@@ -16,6 +17,26 @@ class CModifyTool : public CBaseTool {
   CModifyTool() = default;
 
   BOOL GetRecordColors(CToolPaneBase* pane, int type, COLORREF& line, COLORREF& fill) override;
+  BOOL Reset() override;
+  int OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM wParam, int x, int y) override;
+  // Only the Delete key's key-down deletes the selected figure: a typed "." carries the same code 46 as a
+  // character and changes nothing. A key during a drag ends it and stores the figure.
+  int OnKeyMessage(CToolPaneBase* pane, UINT message, WPARAM wParam, LPARAM lParam, int* unused) override;
+  void OnCancelMode(CToolPaneBase* pane) override;
+  BOOL UpdateCursor(CToolPaneBase* pane, UINT hitTest, UINT message) override;
+  // Without a record: the selection marks of the selected figure, a square on each of its points.
+  void Draw(CToolPaneBase* pane, CDC* dc, const ToolData* record, const CRect* clip) override;
+  void Activate(BOOL on) override;
+  void OnCaptureEnd() override;
+
+  // The stored figure under a point, newest first, through the figure tool of its type (a handle of a figure
+  // wins over its body): TRUE with it selected and the hit code set (1 the body, 2 the first point, 6 the second).
+  BOOL HitTestStored(CToolPaneBase* pane, int x, int y);
+  // Which handle of a record lies at a point: 2 its first point, 6 its second (two-point figures; the second wins),
+  // 0 none.
+  int HitTestHandles(CToolPaneBase* pane, int x, int y, const ToolData& record);
+  int GetHitCode() const { return m_nHitCode; }
+
 
   // Selects the figure stored at a position of the window's tool list; a position outside the list, or a record
   // that does not read, clears the selection.
@@ -37,8 +58,11 @@ class CModifyTool : public CBaseTool {
  private:
   // The selected record as it stands in the list; FALSE when it is not the record selected.
   BOOL ReadSelected(ToolData& record) const;
+  // Writes the working figure back at the selected position, stores the list and ends the drag.
+  void StoreWorkingFigure(CToolPaneBase* pane);
 
   HWND m_wnd = nullptr;
   int m_position = -1;
   std::string m_record;
+  int m_nHitCode = 0;
 };

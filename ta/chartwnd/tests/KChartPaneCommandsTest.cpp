@@ -638,6 +638,8 @@ TEST_F(KChartPaneCommandsTest, DrawingPropertyCommandsEditTheSelectedDrawingOfTh
   chart->SendMessage(WM_COMMAND, chartwnd::kCmdToolLine, 0);
   EXPECT_EQ(dialogs, 0) << "a drawing tool is active";
   mgr->SetCurToolType(kToolTypeNone);
+  // Switching tools clears the selection: the drawing is selected again.
+  modify->Select(chart, position);
   {
     CSingleDBChecker other;
     ASSERT_TRUE(other.Check());

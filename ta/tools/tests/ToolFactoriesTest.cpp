@@ -52,7 +52,8 @@ TEST(ToolFactoriesTest, TheProgramsTableMakesEachToolUnderTheKeyOfItsType) {
   } kRows[] = {{kToolTypeTrend, kToolTypeTrend, kToolKindDrawing},
                {kToolTypeSegment, kToolTypeSegment, kToolKindDrawing},
                {kToolTypeVertical, kToolTypeVertical, kToolKindDrawing},
-               {kToolTypeHorizontal, kToolTypeHorizontal, kToolKindDrawing}};
+               {kToolTypeHorizontal, kToolTypeHorizontal, kToolKindDrawing},
+               {kToolTypeEraser, kToolTypeEraser, kToolKindDrawing}};
   for (const auto& row : kRows) {
     const std::shared_ptr<CTool> tool = mgr.GetTool(row.key);
     ASSERT_NE(tool, nullptr) << row.key;
