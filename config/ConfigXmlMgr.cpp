@@ -65,6 +65,15 @@ constexpr CommandName kCommandMap[] = {
     // The page dialogs (new, open), the play lists and the system parameters.
     {"sz_Map_PageNew", 6001},       {"sz_Map_PageOpen", 6002},    {"sz_Map_AutoPlay", 6017},
     {"sz_Map_SysParam", 6418},
+    // The drawing tools of the charts, picked as the pane frame's tool commands pick them (command - 7150 is the
+    // tool's type).
+    {"sz_Map_DrawModify", 7150},    {"sz_Map_DrawTrend", 7151},   {"sz_Map_DrawVertical", 7152},
+    {"sz_Map_DrawHorizontal", 7153}, {"sz_Map_DrawParallel", 7154}, {"sz_Map_DrawFibRetracement", 7155},
+    {"sz_Map_DrawGann", 7156},      {"sz_Map_DrawFibArc", 7157},  {"sz_Map_DrawFibFan", 7158},
+    {"sz_Map_DrawFibSection", 7159}, {"sz_Map_DrawRateBlock", 7160}, {"sz_Map_DrawRegression", 7161},
+    {"sz_Map_DrawSegment", 7162},   {"sz_Map_DrawInspector", 7163}, {"sz_Map_DrawEraser", 7164},
+    {"sz_Map_DrawArrow1", 7165},    {"sz_Map_DrawArrow2", 7166},  {"sz_Map_DrawRectangle", 7167},
+    {"sz_Map_DrawCircle", 7168},    {"sz_Map_DrawComment", 7169}, {"sz_Map_DrawTimeSection", 7170},
     // The favourites (add the active page, organise, browse the folder tree) and the page-number list.
     {"sz_Map_FavoriteAdd", 6430},   {"sz_Map_FavoriteEdit", 6431}, {"sz_Map_PageNoList", 6437},
     // Editing the page set and the active frame: pages (new, insert from a file, order, delete, rename, tabs),

@@ -23,6 +23,14 @@ struct CommandIcon {
 
 // Freedesktop names, as the breeze theme carries them.
 constexpr CommandIcon kCommandIcons[] = {
+    // The charts' drawing tools.
+    {7150, "edit-select"},
+    {7151, "draw-line"},
+    {7152, "distribute-horizontal"},
+    {7153, "distribute-vertical"},
+    {7162, "draw-path"},
+    {7163, "crosshairs"},
+    {7164, "draw-eraser"},
     // Connection, program and windows.
     {ID_CMD_CONNECT, "network-connect"},
     {ID_CMD_DISCONNECT, "network-disconnect"},

@@ -36,6 +36,7 @@
 #include "frame/KVToolBar.h"
 #include "frame/TradePaneManager.h"
 #include "frame/TradeReportDlg.h"
+#include "pages/panes/PaneConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "frame/MainFrameIds.h"
 #include "frame/FrameAddressServices.h"
@@ -859,6 +860,8 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (CkvView* view = GetActiveView();
       view != nullptr && view->GetSafeHwnd() != nullptr && RouteCommand(view, wParam, lParam))
     return TRUE;
+  // A drawing tool picked while no page's pane frame took it (no page shown) has nothing to draw on.
+  if (id >= ID_DRAW_TOOL_FIRST && id <= ID_DRAW_TOOL_LAST) return TRUE;
   // A command of a menu, a button or a key (no control sent it) that nothing took.
   if (lParam == 0) ReportUnknownCommand(id);
   return CWnd::OnCommand(wParam, lParam);

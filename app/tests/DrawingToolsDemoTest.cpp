@@ -1,6 +1,6 @@
 // The drawing tools on the demo's K-line page (504) in the program's own main frame, started through the
-// program's start-up and logged in over the simulated market: each line tool picked with the pane frame's tool
-// command and drawn with the mouse on the daily chart, kept in the pane's figures at its bars, hit there after the
+// program's start-up and logged in over the simulated market: each line tool picked from the frame's drawing-tools
+// menu and drawn with the mouse on the daily chart, kept in the pane's figures at its bars, hit there after the
 // chart scrolls, and absent at another frequency; one eraser click removes every figure under it. The chart with its
 // figures, and with the trend line selected by the modify tool, is written for a person to look at; a typed "."
 // deletes nothing, the Delete key deletes the selected figure.
@@ -21,6 +21,7 @@
 #include "pages/tools/ToolMgr.h"
 #include "pages/window/PageViewWnd.h"
 #include "controls/NUXSymbolComboBox.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
@@ -69,6 +70,26 @@ class DrawingToolsDemoTest : public DemoPageFixture {
     chart->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
     chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
   }
+  // The command of the menu-bar item with that text, anywhere in the bar's menus; 0 when none has it.
+  static UINT MenuCommand(CMenu* menu, const std::string& text) {
+    for (int i = 0; menu != nullptr && i < menu->GetMenuItemCount(); ++i) {
+      if (CMenu* sub = menu->GetSubMenu(i)) {
+        if (const UINT id = MenuCommand(sub, text)) return id;
+      } else if (menu->GetMenuString(static_cast<UINT>(i), MF_BYPOSITION) == text) {
+        return menu->GetMenuItemID(i);
+      }
+    }
+    return 0;
+  }
+  // Picks a drawing tool from the frame's drawing-tools menu, as a user does; the item's command link runs the
+  // tool command once the frame has the message it posts. FALSE when the tool did not become current.
+  bool PickFromMenu(const std::string& text, int type) {
+    const UINT id = MenuCommand(frame_->GetMenuBarMenu(), text);
+    if (id == 0) return false;
+    frame_->SendMessage(WM_COMMAND, id, 0);
+    CToolMgr* tools = frame_->GetToolMgr();
+    return PumpMessagesUntil([&] { return tools->GetCurToolType() == type; }, kDrawingPaneWaitMs);
+  }
   // The stored figures of the pane, read back.
   static std::vector<ToolData> Figures(CPaneData* data) {
     std::vector<ToolData> figures;
@@ -102,28 +123,29 @@ TEST_F(DrawingToolsDemoTest, EachLineToolDrawsAFigureThatStaysAtItsBars) {
   CPaneData* data = chart->GetPaneData();
   ASSERT_NE(tools, nullptr);
   ASSERT_NE(data, nullptr);
+  // The user's click on the chart makes its frame the page's active one, which the frame's commands reach.
+  dynamic_cast<CPageViewWnd*>(frame_->GetActiveView()->GetContentWnd())->ActivateFrame(paneFrame_);
   const int before = data->GetToolDataCount();
   const CRect main = chart->GetAreaRects()[0];
   const int freq = chart->GetAreaFreq(0);
   struct Row {
     int type;
+    const char* menuText;
     CPoint from;
     CPoint to;
   };
   const Row kRows[] = {
-      {kToolTypeTrend, CPoint(main.left + main.Width() * 3 / 10, main.top + main.Height() * 6 / 10),
+      {kToolTypeTrend, "趨勢線", CPoint(main.left + main.Width() * 3 / 10, main.top + main.Height() * 6 / 10),
        CPoint(main.left + main.Width() * 6 / 10, main.top + main.Height() * 3 / 10)},
-      {kToolTypeSegment, CPoint(main.left + main.Width() * 4 / 10, main.top + main.Height() * 8 / 10),
+      {kToolTypeSegment, "線段", CPoint(main.left + main.Width() * 4 / 10, main.top + main.Height() * 8 / 10),
        CPoint(main.left + main.Width() * 8 / 10, main.top + main.Height() * 7 / 10)},
-      {kToolTypeHorizontal, CPoint(main.left + main.Width() / 2, main.top + main.Height() / 2),
+      {kToolTypeHorizontal, "水平線", CPoint(main.left + main.Width() / 2, main.top + main.Height() / 2),
        CPoint(main.left + main.Width() / 2, main.top + main.Height() / 2)},
-      {kToolTypeVertical, CPoint(main.left + main.Width() * 7 / 10, main.top + main.Height() / 4),
+      {kToolTypeVertical, "垂直線", CPoint(main.left + main.Width() * 7 / 10, main.top + main.Height() / 4),
        CPoint(main.left + main.Width() * 7 / 10, main.top + main.Height() / 4)},
   };
   for (const Row& row : kRows) {
-    // Picked as the pane frame's drawing-tool command picks it.
-    paneFrame_->SendMessage(WM_COMMAND, ID_DRAW_TOOL_FIRST + static_cast<UINT>(row.type), 0);
-    ASSERT_EQ(tools->GetCurToolType(), row.type);
+    ASSERT_TRUE(PickFromMenu(row.menuText, row.type)) << row.menuText;
     ASSERT_TRUE(chart->IsToolUsable(row.type)) << row.type;
     Drag(chart, row.from, row.to);
     EXPECT_FALSE(chart->IsToolCapture()) << "placing ended with the release";
@@ -167,8 +189,7 @@ TEST_F(DrawingToolsDemoTest, EachLineToolDrawsAFigureThatStaysAtItsBars) {
   EXPECT_FALSE(trendTool->HitTest(chart, &middle, &weekly, FALSE, FALSE));
 
   // One eraser click where the horizontal and the vertical lines cross removes both; the other figures stay.
-  paneFrame_->SendMessage(WM_COMMAND, ID_DRAW_TOOL_FIRST + kToolTypeEraser, 0);
-  ASSERT_EQ(tools->GetCurToolType(), kToolTypeEraser);
+  ASSERT_TRUE(PickFromMenu("橡皮擦", kToolTypeEraser));
   const ToolData& level = figures[static_cast<size_t>(before) + 2];
   const ToolData& time = figures[static_cast<size_t>(before) + 3];
   const CPoint cross(PixelOf(chart, time, time.points[0]).x, PixelOf(chart, level, level.points[0]).y);
@@ -180,8 +201,7 @@ TEST_F(DrawingToolsDemoTest, EachLineToolDrawsAFigureThatStaysAtItsBars) {
   EXPECT_EQ(left[static_cast<size_t>(before) + 1].nType, kToolTypeSegment);
 
   // The modify tool selects the trend line by a click on it; a typed "." deletes nothing, the Delete key does.
-  paneFrame_->SendMessage(WM_COMMAND, ID_DRAW_TOOL_FIRST, 0);
-  ASSERT_EQ(tools->GetCurToolType(), kToolTypeModify);
+  ASSERT_TRUE(PickFromMenu("選取與修改", kToolTypeModify));
   auto* modify = dynamic_cast<CModifyTool*>(tools->GetCurTool().get());
   ASSERT_NE(modify, nullptr);
   const CPoint ta = PixelOf(chart, trend, trend.points[0]);
