@@ -32,6 +32,7 @@
 #include "frame/MainFrameIds.h"
 #include "frame/MapMgr.h"
 #include "frame/ReportMapMgr.h"
+#include "pages/tools/ToolConstants.h"
 #include "pages/document/DocumentConstants.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/window/PageWindowConstants.h"
@@ -149,6 +150,10 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       kCmdPageRotation,   ID_TAB_ROTATION};
   for (UINT scheme = kCmdColorSchemeFirst; scheme <= kCmdColorSchemeLast; ++scheme) expected.insert(scheme);
   for (UINT place = kCmdBarModeFirst; place <= kCmdReportFloat; ++place) expected.insert(place);
+  // The drawing tools built so far: the modify tool, the lines and the eraser (the pane frame's tool commands).
+  for (int type : {kToolTypeModify, kToolTypeTrend, kToolTypeVertical, kToolTypeHorizontal, kToolTypeSegment,
+                   kToolTypeEraser})
+    expected.insert(ID_DRAW_TOOL_FIRST + static_cast<UINT>(type));
   EXPECT_EQ(ids, expected);
 
   // Where the string table has a text for a command, the menu shows that text, in the language's own script.
