@@ -90,10 +90,10 @@ constexpr int kAlertTickSeriesMain = 24;
 constexpr int kAlertTickSeriesSecondBoard = 25;
 
 // Tick series the feed keeps in the store for the single-symbol windows: trades, sided trades, trial-match marks,
-// the index bases and second view, and the Hong Kong broker queue; the text of a trial-match mark and the
-// information kind of the broker names.
-constexpr int kFeedTickSeries[] = {1, 5, 28, 36, 37, 44, 45, 9, 48, 49};
-constexpr int kFeedAppendOnlySeries[] = {1, 5, 49};
+// a market's bid and ask statistics (the whole and its four parts), the index's second view, and the Hong Kong
+// broker queue; the text of a trial-match mark and the information kind of the broker names.
+constexpr int kFeedTickSeries[] = {1, 5, 28, 33, 34, 35, 36, 37, 44, 45, 9, 48, 49};
+constexpr int kFeedAppendOnlySeries[] = {1, 5, 33, 34, 35, 36, 37, 49};
 constexpr unsigned kFeedStrTrialMatch = 39146;
 constexpr int kFeedTrialMatchCode = 1;
 // The names of the notes a mark code stands for (field 197): the two marks' strings, then a note of its own.
@@ -111,7 +111,7 @@ constexpr int kFeedOrderTotalSeries = 2;
 constexpr int kFeedMinuteSeries = 50;
 constexpr int kFeedPriceLevelKind = 2;
 // The series of a trading day, started again when the symbol's trading date changes.
-constexpr int kFeedDaySeries[] = {1, 5, kFeedOrderTotalSeries, kFeedMinuteSeries};
+constexpr int kFeedDaySeries[] = {1, 5, kFeedOrderTotalSeries, kFeedMinuteSeries, 33, 34, 35, 36, 37};
 
 // A trade-message row opening with this kind is a ready notice of the order-return service: the 16 characters
 // after it name what is ready.

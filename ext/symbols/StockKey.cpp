@@ -157,8 +157,16 @@ BOOL CStockKey::UpdateQuote() {
   if (m_symbolId.empty()) return FALSE;
   QuoteFields fields;
   bool valid = false;
+  m_quoteUpdated = false;
   if (!CQuoteStore::GetQuote(m_symbolId, fields, valid)) return FALSE;
-  for (const auto& [field, value] : fields) m_fields[field] = Value{value.number, value.text, value.hasText};
+  m_quoteUpdated = (valid ? TRUE : FALSE) != m_quoteValid;
+  for (const auto& [field, value] : fields) {
+    Value& held = m_fields[field];
+    if (held.number != value.number || held.hasText != value.hasText || held.text != value.text) {
+      held = Value{value.number, value.text, value.hasText};
+      m_quoteUpdated = true;
+    }
+  }
   m_quoteValid = valid ? TRUE : FALSE;
   // The trading sections come with the quote, so a change of sessions during the day reaches the key.
   std::vector<int> times;
@@ -177,12 +185,19 @@ BOOL CStockKey::UpdateQuoteField(int field) {
 }
 
 BOOL CStockKey::UpdateTick(int frequency, int /*from*/, int /*flag*/) {
+  m_tickUpdated.erase(frequency);
   if (m_symbolId.empty()) return FALSE;
   auto known = m_tickRevisions.find(frequency);
+  const bool sameSeries = known != m_tickRevisions.end();
+  const std::uint64_t heldRevision = sameSeries ? known->second : 0;
+  const int heldCount = GetTickCurrentIndex(frequency);
   QuoteTickTail tail;
-  if (!CQuoteStore::GetTickTail(m_symbolId, frequency, known == m_tickRevisions.end() ? 0 : known->second,
-                                GetTickCurrentIndex(frequency), tail))
-    return FALSE;
+  if (!CQuoteStore::GetTickTail(m_symbolId, frequency, heldRevision, heldCount, tail)) return FALSE;
+  // Another revision is a series started again (or one the key had not taken from the store): new unless both
+  // are empty; the same revision only grows.
+  const int count = static_cast<int>(tail.ticks.size());
+  if (sameSeries && tail.revision == heldRevision ? count > heldCount : (count > 0 || heldCount > 0))
+    m_tickUpdated.insert(frequency);
   m_tickRevisions[frequency] = tail.revision;
   // The store's series as it stands: its full blocks are shared, not copied, whether the key held part of it or not.
   if (tail.ticks.empty())

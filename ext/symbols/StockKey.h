@@ -79,6 +79,11 @@ class CStockKey {
     auto it = m_tickRevisions.find(frequency);
     return it == m_tickRevisions.end() ? 0 : it->second;
   }
+  // Whether the key's last UpdateQuote brought a quote that differs from the one it held (a field or the
+  // validity changed), and whether its last UpdateTick of a frequency brought new ticks (more of them, or a series
+  // the store started again): a window that refreshes on every data notification repaints only then.
+  BOOL IsQuoteUpdated() const { return m_quoteUpdated ? TRUE : FALSE; }
+  BOOL IsTickUpdated(int frequency) const { return m_tickUpdated.count(frequency) != 0 ? TRUE : FALSE; }
   // The number of ticks of a frequency the key holds.
   int GetTickCurrentIndex(int frequency) const;
   // The field of tick index at a frequency, as GetFieldString; kMissingInt and "" outside.
@@ -251,6 +256,8 @@ class CStockKey {
   std::map<int, Value> m_fields;
   std::map<int, CQuoteTickSeries> m_ticks;
   std::map<int, std::uint64_t> m_tickRevisions;  // frequency -> the store's revision m_ticks holds
+  bool m_quoteUpdated = false;
+  std::set<int> m_tickUpdated;  // the frequencies whose last UpdateTick brought new ticks
   std::vector<int> m_fundFlowTicks;
   std::vector<QuoteFields> m_innerValueTicks;
   double m_innerValueByPreClose = -2147483648.0;

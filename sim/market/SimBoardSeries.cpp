@@ -72,20 +72,15 @@ std::vector<SimFieldValues> SimBoardSeries(const CSimMarket& market, const SimSy
       out.push_back({{kSimBoardTrialMark, kSimTrialMatchCode}, {kSimBoardTrialIndex, 0}});
     return out;
   }
-  if (series == kSimSeriesBaseFirst || series == kSimSeriesBaseSecond || series == kSimSeriesSecondView ||
-      series == kSimSeriesSecondViewFlow) {
+  if (series == kSimSeriesSecondView || series == kSimSeriesSecondViewFlow) {
     if (!IsTaiwanIndex(symbol) || ticks.empty()) return out;
-    const size_t first = ticks.size() / kSimBoardTenths;
     const size_t second = ticks.size() * 2 / kSimBoardTenths;
-    const SimFieldValues base1 = IndexCounts(ticks, first);
     const SimFieldValues base2 = IndexCounts(ticks, second);
     const SimFieldValues all = IndexCounts(ticks, ticks.size());
-    if (series == kSimSeriesBaseFirst) out.push_back(Difference(base1, IndexCounts(ticks, 0), {40, 41, 42, 43, 97}));
-    if (series == kSimSeriesBaseSecond) out.push_back(Difference(base2, base1, {40, 41, 42, 43, 97}));
     if (series == kSimSeriesSecondView) out.push_back(Difference(all, base2, {14, 15}));
     if (series == kSimSeriesSecondViewFlow) out.push_back(Difference(all, base2, {56, 57, 58, 59, 60}));
     const int t = ticks.back().time;
-    for (SimFieldValues& v : out) v[kSimBoardTradeSeconds] = t / 10000 * 3600 + t / 100 % 100 * 60 + t % 100;
+    for (SimFieldValues& v : out) v[kSimBoardTradeSeconds] = SimSecondsOfDay(t);
     return out;
   }
   if (series != kSimSeriesBrokerQueue || symbol.exchange != kSimBoardHongKongExchange) return out;

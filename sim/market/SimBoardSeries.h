@@ -7,14 +7,14 @@
 // | 28     | Taiwan listed stocks     | the opening auction's trade marked as a trial match: field 197 code 1, |
 // |        |                          | field 198 the index of that trade in series 1                           |
 // |        | Hong Kong stocks         | the notes on their trades (SimTimeSalesSeries.h)                        |
-// | 36, 37 | Taiwan indices (type 2)  | the order and trade counts (40-43, 97) at the end of the first and the  |
-// |        |                          | second tenth of the day's trades: the bases the second view leaves out  |
-// | 44     | Taiwan indices           | outer and inner volume (14, 15) after the second base                   |
-// | 45     | Taiwan indices           | order volumes and counts (56-60) after the second base                  |
+// | 44     | Taiwan indices (type 2)  | outer and inner volume (14, 15) after the second tenth of the day's     |
+// |        |                          | trades                                                                  |
+// | 45     | Taiwan indices           | order volumes and counts (56-60) after the second tenth                 |
 // | 9      | Hong Kong (exchange 7)   | the broker queue in the explicit layout: B, A, (price, quantity,        |
 // |        |                          | brokers) per level, the broker numbers, then the order counts per level |
 //
-// The index board fields 40-43, 56-60, 97 and 115 themselves come with SimIndexBoardFields. The names of the
+// The index board fields 40-43, 56-60, 97 and 115 themselves come with SimIndexBoardFields. The parts of the
+// market whose statistics the board's second view leaves out (series 36 and 37) are SimMarketStats.h's. The names of the
 // brokers of series 9 are SimBrokerNames (the quote library's information table of kind 7).
 
 #include <string>
@@ -24,8 +24,6 @@
 
 constexpr int kSimSeriesBrokerQueue = 9;
 constexpr int kSimSeriesExcluded = 28;
-constexpr int kSimSeriesBaseFirst = 36;
-constexpr int kSimSeriesBaseSecond = 37;
 constexpr int kSimSeriesSecondView = 44;
 constexpr int kSimSeriesSecondViewFlow = 45;
 // Field 197's code of a trial-match trade.

@@ -58,6 +58,12 @@ constexpr int kSimTickFieldBidOrderVolume = 40;
 constexpr int kSimTickFieldBidOrders = 41;
 constexpr int kSimTickFieldAskOrderVolume = 42;
 constexpr int kSimTickFieldAskOrders = 43;
+constexpr int kSimTickFieldTradedVolume = 97;
+constexpr int kSimTickFieldTradeCount = 98;
+constexpr int kSimTickFieldLimitUpBidVolume = 351;
+constexpr int kSimTickFieldLimitUpBidOrders = 352;
+constexpr int kSimTickFieldLimitDownAskVolume = 353;
+constexpr int kSimTickFieldLimitDownAskOrders = 354;
 constexpr int kSimMinuteFieldOpen = 511;
 constexpr int kSimMinuteFieldHigh = 512;
 constexpr int kSimMinuteFieldLow = 513;
@@ -101,7 +107,6 @@ std::int64_t Ratio(std::int64_t part, std::int64_t whole) {
   return whole != 0 ? part * kSimRatioUnit / whole : kSimFieldMissing;
 }
 
-int SecondsOfDay(int hhmmss) { return hhmmss / 10000 * 3600 + hhmmss / 100 % 100 * 60 + hhmmss % 100; }
 
 // The underlying of a futures contract, whose value the basis fields compare with; null for other symbols.
 const SimSymbol* BasisUnderlying(const CSimMarket& market, const SimSymbol& symbol) {
@@ -131,7 +136,7 @@ std::vector<SimFieldValues> MinuteSeries(const CSimMarket& market, const SimSymb
     total += bar.volume;
     tradesSoFar += trades[i];
     if (i < from) continue;
-    SimFieldValues v{{kSimTickFieldTime, SecondsOfDay(bar.time * 100)},
+    SimFieldValues v{{kSimTickFieldTime, SimSecondsOfDay(bar.time * 100)},
                      {kSimTickFieldPrice, bar.close},
                      {kSimTickFieldVolume, bar.volume},
                      {kSimTickFieldTotal, total},
@@ -157,24 +162,54 @@ std::vector<SimFieldValues> OrderTotalSeries(const CSimMarket& market, const Sim
   std::int64_t bidOrders = 0;
   std::int64_t askVolume = 0;
   std::int64_t askOrders = 0;
+  std::int64_t traded = 0;
+  std::int64_t trades = 0;
+  // The orders a trade at the day's limit met on the side that holds it there: bids at the upper limit, asks at
+  // the lower one.
+  std::int64_t limitUp[2] = {0, 0};
+  std::int64_t limitDown[2] = {0, 0};
+  const std::int64_t upper = market.PriceLimit(symbol, true);
+  const std::int64_t lower = market.PriceLimit(symbol, false);
   size_t index = 0;
   for (const SimTick& t : market.Ticks(symbol)) {
     const int side = SimTradeSide(t);
-    bidVolume += t.volume * (side == kSimSideOuter ? kSimHitSideVolumeShare : kSimOtherSideVolumeShare);
-    bidOrders += side == kSimSideOuter ? kSimHitSideOrders : kSimOtherSideOrders;
-    askVolume += t.volume * (side == kSimSideInner ? kSimHitSideVolumeShare : kSimOtherSideVolumeShare);
-    askOrders += side == kSimSideInner ? kSimHitSideOrders : kSimOtherSideOrders;
+    const std::int64_t bidShare = side == kSimSideOuter ? kSimHitSideVolumeShare : kSimOtherSideVolumeShare;
+    const std::int64_t bidCount = side == kSimSideOuter ? kSimHitSideOrders : kSimOtherSideOrders;
+    const std::int64_t askShare = side == kSimSideInner ? kSimHitSideVolumeShare : kSimOtherSideVolumeShare;
+    const std::int64_t askCount = side == kSimSideInner ? kSimHitSideOrders : kSimOtherSideOrders;
+    bidVolume += t.volume * bidShare;
+    bidOrders += bidCount;
+    askVolume += t.volume * askShare;
+    askOrders += askCount;
+    traded += t.volume;
+    ++trades;
+    if (upper > 0 && t.price >= upper) {
+      limitUp[0] += t.volume * bidShare;
+      limitUp[1] += bidCount;
+    }
+    if (lower > 0 && t.price <= lower) {
+      limitDown[0] += t.volume * askShare;
+      limitDown[1] += askCount;
+    }
     if (index++ < from) continue;
-    out.push_back({{kSimTickFieldTime, SecondsOfDay(t.time)},
+    out.push_back({{kSimTickFieldTime, SimSecondsOfDay(t.time)},
                    {kSimTickFieldBidOrderVolume, bidVolume},
                    {kSimTickFieldBidOrders, bidOrders},
                    {kSimTickFieldAskOrderVolume, askVolume},
-                   {kSimTickFieldAskOrders, askOrders}});
+                   {kSimTickFieldAskOrders, askOrders},
+                   {kSimTickFieldTradedVolume, traded},
+                   {kSimTickFieldTradeCount, trades},
+                   {kSimTickFieldLimitUpBidVolume, limitUp[0]},
+                   {kSimTickFieldLimitUpBidOrders, limitUp[1]},
+                   {kSimTickFieldLimitDownAskVolume, limitDown[0]},
+                   {kSimTickFieldLimitDownAskOrders, limitDown[1]}});
   }
   return out;
 }
 
 }  // namespace
+
+int SimSecondsOfDay(int hhmmss) { return hhmmss / 10000 * 3600 + hhmmss / 100 % 100 * 60 + hhmmss % 100; }
 
 int SimTradeSide(const SimTick& tick) {
   if (tick.ask > 0 && tick.price >= tick.ask) return kSimSideOuter;
@@ -218,7 +253,7 @@ SimFieldValues SimQuoteFields(CSimMarket& market, const SimSymbol& symbol) {
   }
   const bool traded = !ticks.empty();
   const std::int64_t change = traded ? q.last - q.prevClose : kSimFieldMissing;
-  f[kSimFieldLastTime] = traded ? SecondsOfDay(q.time) : kSimFieldMissing;
+  f[kSimFieldLastTime] = traded ? SimSecondsOfDay(q.time) : kSimFieldMissing;
   f[kSimFieldLastVolume] = traded ? q.lastVolume : kSimFieldMissing;
   f[kSimFieldDayVolume] = q.volume;
   f[kSimFieldChange] = change;
@@ -264,7 +299,7 @@ std::vector<SimFieldValues> SimTickSeries(const CSimMarket& market, const SimSym
     if (side == kSimSideOuter) outer += t.volume;
     if (side == kSimSideInner) inner += t.volume;
     if (index++ < from) continue;
-    SimFieldValues v{{kSimTickFieldTime, SecondsOfDay(t.time)},
+    SimFieldValues v{{kSimTickFieldTime, SimSecondsOfDay(t.time)},
                      {kSimTickFieldPrice, t.price},
                      {kSimTickFieldVolume, t.volume},
                      {kSimTickFieldTotal, total},

@@ -51,12 +51,15 @@
 // | 2      | trade of the day      | the order book's running totals after the trade: 47 time, 40 bid-order     |
 // |        |                       | volume, 41 bid-order count, 42 ask-order volume, 43 ask-order count        |
 // |        |                       | (every trade met orders of both sides: the side it hit brings three times  |
-// |        |                       | its volume and two orders, the other two times and one)                    |
+// |        |                       | its volume and two orders, the other two times and one), 97 traded volume, |
+// |        |                       | 98 trade count, 351 and 352 the bid orders' volume and count met at the    |
+// |        |                       | day's upper limit, 353 and 354 the ask orders' at the lower limit          |
 // | 50     | minute of the day     | 47 the minute's end, 48 close, 51 volume, 52 cumulative volume, 511 open,  |
 // |        |                       | 512 high, 513 low, 514 close, 515 volume, 516 trade count, 517 cumulative  |
 // |        |                       | volume; futures also 518: field 66 of the minute's last trade              |
 //
-// A minute of the night session ending at midnight has the end 86400.
+// A minute of the night session ending at midnight has the end 86400. A market's statistics (series 33 to 37) are
+// SimMarketStats.h's.
 
 #include <cstdint>
 #include <map>
@@ -80,6 +83,8 @@ constexpr int kSimSideInner = 2;
 
 // Outer when the trade met the ask, inner when it met the bid, none in between.
 int SimTradeSide(const SimTick& tick);
+// A market-local HHMMSS as seconds of the day, the time the tick series carry.
+int SimSecondsOfDay(int hhmmss);
 
 using SimFieldValues = std::map<int, std::int64_t>;
 

@@ -76,6 +76,74 @@ TEST(StockKeyTest, UpdateTickFollowsTheStoreThroughGrowthAndReplacement) {
   CQuoteStore::Clear();
 }
 
+// After each update the key tells whether it brought new ticks of that frequency (growth, or a series replaced
+// or cleared) and, apart, whether it brought a quote that differs from the one held.
+TEST(StockKeyTest, UpdatesTellWhetherTheyBroughtNewTicksOrANewQuote) {
+  const std::string id = "2330.TW";
+  const auto add = [&](int frequency, std::initializer_list<int> prices) {
+    for (int p : prices) CQuoteStore::AddTick(id, frequency, StockKeyTestTick(p));
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool updated;
+  } tickCases[] = {
+      {"nothing new", [] {}, false},
+      {"grown by one", [&] { add(1, {4}); }, true},
+      {"replaced, same length", [&] { CQuoteStore::ClearTicks(id, 1); add(1, {7, 8, 9}); }, true},
+      {"cleared", [&] { CQuoteStore::ClearTicks(id, 1); }, true},
+      {"another frequency grew", [&] { add(2, {5}); }, false},
+  };
+  for (const auto& c : tickCases) {
+    CQuoteStore::Clear();
+    CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, "2330", id), CStockAttr(id, 1, 1));
+    add(1, {1, 2, 3});
+    CStockKey key;
+    ASSERT_TRUE(key.Setup(id, 0, nullptr, "", 0, 0));
+    EXPECT_FALSE(key.IsTickUpdated(1));
+    ASSERT_TRUE(key.UpdateTick(1, 0, 0));
+    EXPECT_TRUE(key.IsTickUpdated(1)) << "the first ticks";
+    c.change();
+    ASSERT_TRUE(key.UpdateTick(1, 0, 0));
+    ASSERT_TRUE(key.UpdateTick(2, 0, 0));
+    EXPECT_EQ(key.IsTickUpdated(1) != FALSE, c.updated) << c.what;
+  }
+  // No ticks before and none now is nothing new; a key that cannot update has nothing new either.
+  CStockKey empty;
+  ASSERT_TRUE(empty.Setup(id, 0, nullptr, "", 0, 0));
+  ASSERT_TRUE(empty.UpdateTick(3, 0, 0));
+  EXPECT_FALSE(empty.IsTickUpdated(3));
+  EXPECT_FALSE(CStockKey().UpdateTick(1, 0, 0));
+  EXPECT_FALSE(CStockKey().IsTickUpdated(1));
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool updated;
+  } quoteCases[] = {
+      {"nothing new", [] {}, false},
+      {"the same value again", [&] { CQuoteStore::SetField(id, 48, 5120, "512.00"); }, false},
+      {"a new price", [&] { CQuoteStore::SetField(id, 48, 5130, "513.00"); }, true},
+      {"only the text", [&] { CQuoteStore::SetField(id, 48, 5120, "512.0"); }, true},
+      {"a field the key lacked", [&] { CQuoteStore::SetField(id, 52, 17); }, true},
+  };
+  for (const auto& c : quoteCases) {
+    CQuoteStore::Clear();
+    CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, "2330", id), CStockAttr(id, 1, 1));
+    CQuoteStore::SetField(id, 48, 5120, "512.00");
+    CStockKey key;
+    ASSERT_TRUE(key.Setup(id, 0, nullptr, "", 0, 0));
+    EXPECT_TRUE(key.IsQuoteUpdated()) << "the first quote";
+    c.change();
+    ASSERT_TRUE(key.UpdateQuote());
+    EXPECT_EQ(key.IsQuoteUpdated() != FALSE, c.updated) << c.what;
+  }
+  CStockKey unbound;
+  EXPECT_FALSE(unbound.UpdateQuote());
+  EXPECT_FALSE(unbound.IsQuoteUpdated());
+  CQuoteStore::Clear();
+}
+
 // The integer read of a tick field gives what the text read gives as its number, and the missing value outside.
 TEST(StockKeyTest, TickFieldReadsTheNumberWithoutItsText) {
   CStockKey key;

@@ -1,4 +1,4 @@
-// The boards' extra series of the simulated market: the trial-match mark, the index bases of the second view and
+// The boards' extra series of the simulated market: the trial-match mark, the index's second view and
 // the Hong Kong broker queue with its broker names, deterministic from the seed.
 #include <cstdint>
 #include <cstdio>
@@ -62,7 +62,9 @@ TEST(SimBoardSeriesTest, HongKongQueueFollowsTheBestFiveAndNamesEveryBroker) {
   EXPECT_TRUE(SimBoardSeries(*market, *market->Universe().Find("2330.TW"), kSimSeriesBrokerQueue).empty());
 }
 
-TEST(SimBoardSeriesTest, IndexBasesAddUpToWhatTheSecondViewLeavesOut) {
+// The second view shows what the day traded after its second tenth; the parts of the market it leaves out are
+// the market statistics' (SimMarketStatsTest).
+TEST(SimBoardSeriesTest, TheSecondViewHoldsWhatTheDayTradedAfterItsSecondTenth) {
   auto market = BoardMarket(22, 30);
   const SimSymbol& index = *market->Universe().Find("TSE.TW");
   const SimFieldValues all = SimIndexBoardFields(*market, index);
@@ -73,17 +75,15 @@ TEST(SimBoardSeriesTest, IndexBasesAddUpToWhatTheSecondViewLeavesOut) {
     EXPECT_EQ(v.size(), 1u) << series;
     return v.empty() ? SimFieldValues{} : v.front();
   };
-  const SimFieldValues base1 = one(kSimSeriesBaseFirst);
-  const SimFieldValues base2 = one(kSimSeriesBaseSecond);
   const SimFieldValues flow = one(kSimSeriesSecondViewFlow);
-  for (int field : {40, 41, 42, 43, 97}) {
-    EXPECT_GE(base1.at(field), 0) << field;
-    EXPECT_LE(base1.at(field) + base2.at(field), all.at(field)) << field;
-  }
-  // What the second view shows and what the two bases hold add up to the day.
-  EXPECT_EQ(flow.at(56) + (base1.at(41) + base2.at(41)) / 2, all.at(56));
-  EXPECT_GT(one(kSimSeriesSecondView).at(14), 0);
+  const SimFieldValues view = one(kSimSeriesSecondView);
+  // Field 56 is the outer volume, 14 too; 41 counts two orders of it.
+  EXPECT_GT(flow.at(56), 0);
+  EXPECT_LT(flow.at(56), all.at(56));
+  EXPECT_EQ(view.at(14), flow.at(56));
+  EXPECT_EQ(all.at(41), all.at(56) * 2);
   EXPECT_TRUE(SimIndexBoardFields(*market, *market->Universe().Find("2330.TW")).empty());
+  EXPECT_TRUE(SimBoardSeries(*market, *market->Universe().Find("2330.TW"), kSimSeriesSecondView).empty());
 }
 
 TEST(SimBoardSeriesTest, ListedStocksMarkTheirOpeningTrade) {

@@ -217,6 +217,13 @@ TEST(SimTickFieldsTest, OrderTotalsGrowWithEveryTradeOnBothSides) {
     ASSERT_GE(t.at(42), 2 * trades[i].at(52));
     ASSERT_EQ(t.at(40) - before[0] + t.at(42) - before[2], 5 * ticks[i].volume);
     ASSERT_EQ(t.at(41) - before[1] + t.at(43) - before[3], 3);
+    // The traded volume and count; the orders met at a limit are some of their side's.
+    ASSERT_EQ(t.at(97), trades[i].at(52));
+    ASSERT_EQ(t.at(98), static_cast<std::int64_t>(i + 1));
+    ASSERT_LE(t.at(351), t.at(40));
+    ASSERT_LE(t.at(352), t.at(41));
+    ASSERT_LE(t.at(353), t.at(42));
+    ASSERT_LE(t.at(354), t.at(43));
     before[0] = t.at(40);
     before[1] = t.at(41);
     before[2] = t.at(42);

@@ -1,0 +1,87 @@
+// A market's bid and ask statistics from the simulated market: one cumulative entry per update of its index, the
+// four parts adding up to the whole, the whole agreeing with the index's board fields, deterministic from the
+// seed and the same when read in pieces.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "sim/market/SimBoardSeries.h"
+#include "sim/market/SimClock.h"
+#include "sim/market/SimMarket.h"
+#include "sim/market/SimMarketStats.h"
+
+namespace {
+
+const std::int64_t kStatsOpen = CSimClock::FromLocal(20261216, 100000);
+constexpr int kStatsFields[] = {40, 41, 42, 43, 97, 98, 351, 352, 353, 354};
+constexpr int kStatsParts[] = {kSimSeriesMarketPartFirst, kSimSeriesMarketPartSecond, kSimSeriesMarketPartThird,
+                               kSimSeriesMarketPartFourth};
+
+std::unique_ptr<CSimMarket> StatsMarket(std::uint64_t seed, int minutes) {
+  auto m = std::make_unique<CSimMarket>(seed, kStatsOpen);
+  m->SetRate(200);
+  m->Advance(minutes * 60 * 1000, nullptr);
+  return m;
+}
+
+TEST(SimMarketStatsTest, ThePartsAddUpToTheWholeMarketAtEveryUpdate) {
+  auto market = StatsMarket(31, 20);
+  for (const char* id : {"TSE.TW", "OTC.TW"}) {
+    SCOPED_TRACE(id);
+    const SimSymbol& index = *market->Universe().Find(id);
+    const std::vector<SimFieldValues> whole = SimMarketStatsSeries(*market, index, kSimSeriesMarketStats);
+    ASSERT_EQ(whole.size(), market->Ticks(index).size());
+    ASSERT_GT(whole.size(), 10u);
+    std::vector<std::vector<SimFieldValues>> parts;
+    for (int series : kStatsParts) parts.push_back(SimMarketStatsSeries(*market, index, series));
+    for (size_t i = 0; i < whole.size(); ++i) {
+      for (const auto& part : parts) {
+        ASSERT_EQ(part.size(), whole.size());
+        ASSERT_EQ(part[i].at(47), whole[i].at(47));
+      }
+      for (int field : kStatsFields) {
+        std::int64_t sum = 0;
+        for (const auto& part : parts) sum += part[i].at(field);
+        ASSERT_EQ(sum, whole[i].at(field)) << "field " << field << " entry " << i;
+        // Totals only grow.
+        if (i > 0) ASSERT_GE(whole[i].at(field), whole[i - 1].at(field)) << field;
+      }
+      // The orders at a limit are some of the orders of their side.
+      for (const auto& part : parts) {
+        ASSERT_LE(part[i].at(351), part[i].at(40));
+        ASSERT_LE(part[i].at(352), part[i].at(41));
+        ASSERT_LE(part[i].at(353), part[i].at(42));
+        ASSERT_LE(part[i].at(354), part[i].at(43));
+      }
+    }
+    // The parts are not copies of one another, and the whole's newest entry is the index's board.
+    EXPECT_NE(parts[0].back().at(40), parts[1].back().at(40));
+    const SimFieldValues board = SimIndexBoardFields(*market, index);
+    for (int field : {40, 41, 42, 43, 97}) EXPECT_EQ(whole.back().at(field), board.at(field)) << field;
+    EXPECT_GT(whole.back().at(351), 0);
+  }
+}
+
+TEST(SimMarketStatsTest, TheSameSeedAndAnyPiecesGiveTheSameEntriesAndOnlyMarketsHaveThem) {
+  auto market = StatsMarket(32, 10);
+  auto again = StatsMarket(32, 10);
+  const SimSymbol& index = *market->Universe().Find("TSE.TW");
+  for (int series : {kSimSeriesMarketStats, kSimSeriesMarketPartSecond, kSimSeriesMarketPartFourth}) {
+    SCOPED_TRACE(series);
+    const std::vector<SimFieldValues> all = SimMarketStatsSeries(*market, index, series);
+    ASSERT_GT(all.size(), 5u);
+    EXPECT_EQ(SimMarketStatsSeries(*again, index, series), all);
+    EXPECT_EQ(SimMarketStatsSeries(*market, index, series, all.size() - 5),
+              std::vector<SimFieldValues>(all.end() - 5, all.end()));
+  }
+  EXPECT_NE(SimMarketStatsSeries(*StatsMarket(33, 10), index, kSimSeriesMarketPartFirst),
+            SimMarketStatsSeries(*market, index, kSimSeriesMarketPartFirst));
+  for (const char* id : {"TW50.TW", "2330.TW", "HSI.HK"})
+    EXPECT_TRUE(SimMarketStatsSeries(*market, *market->Universe().Find(id), kSimSeriesMarketStats).empty()) << id;
+  EXPECT_TRUE(SimMarketStatsSeries(*market, index, 38).empty());
+  EXPECT_TRUE(SimMarketStatsSeries(*market, index, 32).empty());
+}
+
+}  // namespace
