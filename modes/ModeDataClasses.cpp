@@ -5,11 +5,13 @@
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/MultiChartModeData.h"
 #include "tick/TickModeData.h"
+#include "tick/bidask/BidAskModeData.h"
 #include "web/UserPaneModeData.h"
 
 bool RegisterModeDataClasses() {
   bool ok = RegisterKChartModeDataClass();
   ok = RegisterTickModeDataClass() && ok;
+  ok = RegisterBidAskModeDataClass() && ok;
   ok = RegisterSeamModeDataClasses() && ok;
   ok = RegisterNewsModeDataClass() && ok;
   ok = RegisterMultiChartModeDataClass() && ok;
