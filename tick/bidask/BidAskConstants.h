@@ -53,7 +53,5 @@ inline constexpr int kSeriesFreqPart4 = 34;
 inline constexpr int kFallbackSeriesFreq = 2;
 inline constexpr int kSeriesTypeWhole = 0;
 inline constexpr int kSeriesTypeLast = 4;
-// The tick fields the rows read.
-inline constexpr int kFieldTime = 47;
 
 }  // namespace bidask
