@@ -108,6 +108,10 @@ constexpr int kFeedHongKongExchange = 7;
 // the minutes (the newest minute replaced while it forms); the kind of the price levels among the database items
 // and the information tables.
 constexpr int kFeedOrderTotalSeries = 2;
+// The symbol lists' group of the markets with bid and ask statistics (group type 4): one sub-group per market.
+constexpr int kFeedStatisticsGroupType = 4;
+constexpr const char* kFeedStatisticsGroupName = "STAT";
+constexpr const char* kFeedStatisticsMarkets[] = {"TSE.TW", "OTC.TW", "WNEI.TE"};
 constexpr int kFeedMinuteSeries = 50;
 constexpr int kFeedPriceLevelKind = 2;
 // The series of a trading day, started again when the symbol's trading date changes.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "data/DataConstants.h"
@@ -182,6 +183,20 @@ BOOL RefreshMarketSymbols(CStockMgr& mgr, const std::string& joinedIds) {
   return added > 0;
 }
 
+namespace {
+
+// The markets whose bid and ask statistics the service keeps: one sub-group each in the statistics group, the
+// market last in it, named by the market's code.
+void AddStatisticsGroups(CKVSymbolListMgr& lists) {
+  for (const char* id : kFeedStatisticsMarkets) {
+    if (!CQuoteStore::IsKnown(id)) continue;
+    const std::string market(id);
+    lists.AddGroup(kFeedStatisticsGroupType, kFeedStatisticsGroupName, market.substr(0, market.find('.')), {market});
+  }
+}
+
+}  // namespace
+
 BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange) {
   HQExchange* exchanges = nullptr;
   int exchangeCount = 0;
@@ -211,6 +226,7 @@ BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange) {
     }
   }
   delete[] exchanges;
+  if (lists != nullptr) AddStatisticsGroups(*lists);
   LoadMarketAlertSymbols(onlyExchange);
   CQuoteStore::SetDataService(MarketDataService());
   CHistStore::SetService(MarketHistService());

@@ -40,6 +40,21 @@ TEST_F(MarketFeedTest, TheUniverseReachesTheStoreTheTableAndTheGroups) {
   mgr.GetFirstSymbol(first, nullptr);
   EXPECT_NE(first, "TSE.TW");  // the first exchange group gives a symbol
   EXPECT_TRUE(CQuoteStore::IsKnown(first));
+  // The markets with bid and ask statistics, each last in its sub-group of the statistics group.
+  CKVSymbolListMgr* lists = mgr.GetSymbolListMgr();
+  ASSERT_NE(lists, nullptr);
+  ASSERT_EQ(lists->GetGroupCount(kFeedStatisticsGroupType), 1);
+  std::string group;
+  ASSERT_TRUE(lists->GetGroupInfo(kFeedStatisticsGroupType, 0, group));
+  EXPECT_EQ(lists->GetSubGroups(kFeedStatisticsGroupType, group), (std::vector<std::string>{"TSE", "OTC"}));
+  int handle = 0;
+  ASSERT_TRUE(lists->GetGroupHandle(kFeedStatisticsGroupType, group + ",OTC", handle, 0));
+  SymbolRecord last;
+  ASSERT_TRUE(lists->GetGroupSymbolInfo(handle, lists->GetGroupSymbolCount(handle) - 1, last));
+  EXPECT_EQ(last.GetID(), "OTC.TW");
+  // Loading one exchange again keeps one sub-group per market.
+  ASSERT_TRUE(LoadMarketSymbols(mgr, 1));
+  EXPECT_EQ(lists->GetSubGroups(kFeedStatisticsGroupType, group).size(), 2u);
 }
 
 // The symbol menus and a symbol's default pages are chosen by the type and sub-type the table answers.
