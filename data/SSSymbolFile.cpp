@@ -179,6 +179,11 @@ void CSSSymbolFile::ParseToolRecord(const std::string& /*key*/, const std::strin
                [&](const std::string& p) { ReadStyle(p, data); }});
 }
 
+bool CSSSymbolFile::CanHoldAreaKey(const std::string& areaKey) {
+  const char marks[] = {kFieldSeparator, kRecordSeparator, kSectionOpen, '\0'};
+  return areaKey.find_first_of(marks) == std::string::npos;
+}
+
 std::string CSSSymbolFile::JoinToolRecords(const std::string& key, const std::vector<ToolData>& list) {
   DelimitedText records(kRecordSeparator);
   for (const ToolData& data : list) {

@@ -49,6 +49,8 @@ bool ReadSeamToolRecord(const std::string& text, ToolData& out) {
       !CAttrSetHelper::ParseInt(head[2], flag) || !ReadLineField(head[3], line, style, width) ||
       !CAttrSetHelper::ParseInt(head[4], fill))
     return false;
+  // The record is kept in the figure text from now on, whose fields an area key must not break.
+  if (!CSSSymbolFile::CanHoldAreaKey(head[5])) return false;
   ToolData record;
   const std::string figure = text.substr(from);
   if (!figure.empty()) {

@@ -25,6 +25,9 @@ TEST(SeamToolRecordTest, TheOlderRecordsPenReadsIntoTheLineStyle) {
       {"1;0;0;255,0,0;-1;K;p", false, 0, 0},   // no line is zero wide
       {"1;0;0;255,0,11;-1;K;p", false, 0, 0},  // wider than offered
       {"1;0;0;255,1;-1;K;p", false, 0, 0},     // a pen without its width
+      {"1;0;0;255;-1;K:8;p", false, 0, 0},     // keys the figure text could not keep: a field mark,
+      {"1;0;0;255;-1;K|8;p", false, 0, 0},     // a record mark
+      {"1;0;0;255;-1;[K];p", false, 0, 0},     // and a section head
   };
   for (const auto& row : kRows) {
     ToolData record;
