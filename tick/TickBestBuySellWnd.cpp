@@ -33,7 +33,6 @@ bool IsBoardVolume(int field) {
          (field >= kBoardFieldAskVolume && field < kBoardFieldAskVolume + kBoardLevels);
 }
 bool IsBoardSummary(int field) { return field == kBoardFieldBidTotal || field == kBoardFieldAskTotal; }
-bool IsMissingOrZero(int value) { return value == 0 || value == kMissingInt; }
 // The symbol types whose header and best level are measured.
 bool MeasuresHeader(int type) { return type == 1 || type == 6 || type == 9 || type == 12 || type == 16; }
 

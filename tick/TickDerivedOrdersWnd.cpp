@@ -24,7 +24,6 @@ namespace {
 constexpr UINT kDerivedTextFlags = DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX;
 
 bool IsDerivedPrice(int field) { return field == kFieldDerivedBidPrice || field == kFieldDerivedAskPrice; }
-bool IsMissingOrZero(int value) { return value == 0 || value == kMissingInt; }
 
 }  // namespace
 

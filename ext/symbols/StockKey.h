@@ -19,6 +19,8 @@
 
 // The missing integer value of every quote field.
 constexpr int kMissingInt = static_cast<int>(0x80000000u);
+// Whether a field's value shows as nothing: missing, or a zero that the windows show as missing too.
+constexpr bool IsMissingOrZero(int value) { return value == 0 || value == kMissingInt; }
 
 // Information lists of CStockKey::GetInfoArray.
 constexpr int kInfoSymbolCategories = 6;  // text 0 the category code in decimal, text 1 its name
