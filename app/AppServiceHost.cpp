@@ -48,6 +48,12 @@ CKVLog& CAppServiceHost::MainLog() { return ::MainLog(); }
 
 CWnd* CAppServiceHost::GetOwnerMainFrame() { return ::GetOwnerMainFrame(nullptr); }
 
+CMainFrame* CAppServiceHost::GetFrameMgrMainFrame(const CWnd* window, int n) {
+  CFrameMgr* frameMgr = owner_.GetFrameMgr();
+  if (frameMgr == nullptr || window != frameMgr || n < 0 || n >= frameMgr->GetMainFrameCount()) return nullptr;
+  return frameMgr->GetMainFrame(n);
+}
+
 void CAppServiceHost::OnConnStateChanged(int state) {
   if (CFrameMgr* frameMgr = owner_.GetFrameMgr()) frameMgr->OnConnStateChanged(state, "");
 }

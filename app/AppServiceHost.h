@@ -32,6 +32,7 @@ class CAppServiceHost : public IServiceHost {
   CKVLog& MainLog() override;
 
   CWnd* GetOwnerMainFrame() override;
+  CMainFrame* GetFrameMgrMainFrame(const CWnd* window, int n) override;
   void OnConnStateChanged(int state) override;
   int ShowTopMessage(const std::string& text, UINT type) override;
   BOOL Disconnect(int mode) override;

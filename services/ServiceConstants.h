@@ -59,3 +59,9 @@ constexpr UINT IDS_DDE_TOPIC = 47300;
 // The message-service manager's Connect index that stands for the login's message servers rather than a trade
 // server's account connections.
 constexpr int kMsgServiceServers = -1;
+
+// Orders placed from alerts: the price kind whose order carries the alert's price (other kinds carry none), the
+// price that stands for "at market", and the side argument that sells.
+constexpr int kAlertOrderPriceGiven = 48;
+constexpr double kAlertOrderAtMarket = 999999999.0;
+constexpr int kAlertOrderSideSell = 1;

@@ -11,6 +11,7 @@
 
 class CKVLog;
 class CLoginInfo;
+class CMainFrame;
 class CWnd;
 
 // The kv.ini values of the data-service managers ([App] RTVersion, the [RT] connection options and QuoteAPI).
@@ -54,6 +55,8 @@ class IServiceHost {
   // connection's state, a top-most message box (by default one without an owner), and the login helpers that
   // pick the edition's login service (Disconnect and SwitchConnection with their mode, its connection state).
   virtual CWnd* GetOwnerMainFrame() { return nullptr; }
+  // Main frame n of the frame manager when the window is the frame manager's; null otherwise or without one.
+  virtual CMainFrame* GetFrameMgrMainFrame(const CWnd* /*window*/, int /*n*/) { return nullptr; }
   virtual void OnConnStateChanged(int /*state*/) {}
   virtual int ShowTopMessage(const std::string& text, UINT type);
   virtual BOOL Disconnect(int /*mode*/) { return FALSE; }

@@ -27,6 +27,7 @@
 #include "platform/ui/Wait.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
+#include "ta/kchart/TAObj.h"
 #include "ta/tools/ModifyTool.h"
 #include "testsupport/DemoPageFixture.h"
 #include "testsupport/PictureFolder.h"

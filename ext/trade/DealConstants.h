@@ -14,6 +14,9 @@ constexpr UINT WM_TRADE_VIEW_COMMAND = WM_USER + 311;
 // WM_TRADE_VIEW_COMMAND code: send this one order now (lParam a COrder*, the sender's; the answer is written
 // back into it); the result is the send's.
 constexpr WPARAM kTradeViewCmdSendOrder = static_cast<WPARAM>(-1);
+// WM_TRADE_VIEW_COMMAND code to a main frame: open this order in the order entry of its trade panes (lParam a
+// COrder*, which the frame owns and frees on every path).
+constexpr WPARAM kTradeViewCmdOrderEntry = static_cast<WPARAM>(-11);
 // WM_TRADE_VIEW_COMMAND code: the trade connection changed (lParam non-zero; 0 asks for nothing).
 constexpr WPARAM kTradeViewCmdConnChanged = static_cast<WPARAM>(-5);
 // WM_TRADE_VIEW_COMMAND code: show the footer at an offset from the view's own (lParam a TradeFooterChange*,
@@ -67,6 +70,16 @@ constexpr int kDealSymbolTypeOption = 9;
 constexpr int kDealSymbolTypeEmerging = 12;
 constexpr int kDealSymbolTypeHongKong = 16;
 constexpr int kDealFuturesComboSubType = 1;
+
+// The deal kinds other libraries hand an order over with (the orders the alert library places): securities,
+// futures, options, emerging stocks, futures combinations, Hong Kong securities. COrderUtil::Transform gives the
+// trade library's deal type of one.
+constexpr int kHandedDealStock = 0;
+constexpr int kHandedDealFutures = 5;
+constexpr int kHandedDealOption = 6;
+constexpr int kHandedDealEmerging = 9;
+constexpr int kHandedDealFuturesCombo = 10;
+constexpr int kHandedDealHongKong = 199;
 
 // An order record's status: an order that works at the exchange (or did), a fill.
 constexpr int kOrderStatusPending = 0;

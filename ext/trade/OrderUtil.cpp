@@ -21,6 +21,31 @@ constexpr double kOrderRoundingSlack = 1e-7;
 
 }  // namespace
 
+int COrderUtil::Transform(int handedDealKind) {
+  switch (handedDealKind) {
+    case kHandedDealStock:
+      return kDealTypeStock;
+    case kHandedDealFutures:
+      return kDealTypeFutures;
+    case kHandedDealOption:
+      return kDealTypeOption;
+    case kHandedDealEmerging:
+      return kDealTypeEmerging;
+    case kHandedDealFuturesCombo:
+      return kDealTypeFuturesCombo;
+    case kHandedDealHongKong:
+      return kDealTypeHongKong;
+    default:
+      return kDealTypeNone;
+  }
+}
+
+std::string COrderUtil::Convert(int dealType, const std::string& symbolId) {
+  if (dealType != kDealTypeHongKong) return std::string();
+  const std::size_t dot = symbolId.rfind('.');
+  return dot == std::string::npos ? std::string() : symbolId.substr(dot + 1);
+}
+
 long COrderUtil::Double2Long(double value) {
   if (std::isnan(value)) return 0;
   const double rounded = value >= 0 ? std::floor(value + 0.5 + kOrderRoundingSlack)

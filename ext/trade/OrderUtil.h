@@ -28,6 +28,14 @@ class COrderUtil {
   // does not know it), 1 for odd shares, futures and options.
   static int GetVolUnit(int dealType, int tradeType, const std::string& symbol);
 
+  // The trade library's deal type of a deal kind another library hands an order over with (kHandedDeal*);
+  // kDealTypeNone for a kind it does not know.
+  static int Transform(int handedDealKind);
+  // The market code an order of the deal type carries: the market part of a Hong Kong symbol's id ("HK" of
+  // "0700.HK"), which picks the market's order types in the trade service's configuration; empty for the other
+  // deal types, whose market the symbol id names alone.
+  static std::string Convert(int dealType, const std::string& symbolId);
+
   // The quote id of the symbol a broker's trade id names, for an order of the deal type (futures and options
   // among the derivatives); the trade id itself when the market data knows no such symbol.
   static std::string ConvertSymbol(const std::string& tradeId, int dealType);

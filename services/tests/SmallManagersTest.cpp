@@ -10,10 +10,13 @@
 #include "ext/base/RcFile.h"
 #include "ext/excel/DDEServer.h"
 #include "ext/excel/ZRRTD.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/Order.h"
 #include "platform/ui/WinApp.h"
 #include "services/MgrAlert.h"
 #include "services/MgrDde.h"
 #include "services/MgrRTD.h"
+#include "services/ServiceConstants.h"
 #include "services/tests/TestServiceHost.h"
 #include "testsupport/TempFolder.h"
 
@@ -109,6 +112,67 @@ TEST_F(SmallManagersTest, TheAlertLibraryHearsTheNotificationsAndBorrowsTheSymbo
   EXPECT_TRUE(alert.TermPre());
   EXPECT_FALSE(alert.IsInitialised());
   CKvAlertMgr::Reset();
+}
+
+TEST(AlertOrderTest, TheSymbolTypeChoosesTheDealKindAndTheMarketPriceItsFlagAndCondition) {
+  constexpr double kAtMarket = kAlertOrderAtMarket;
+  struct Row {
+    int symbolType;
+    int subType;
+    int priceKind;
+    double price;
+    int side;
+    BOOL tradeSim;
+    int handedKind;
+    int dealType;
+    char side_;
+    char condition;
+    int priceFlag;
+    double orderPrice;
+  };
+  const Row rows[] = {
+      {1, 0, kAlertOrderPriceGiven, 600.0, 0, FALSE, kHandedDealStock, kDealTypeStock, 'B', 'R', 0, 600.0},
+      {1, 0, 49, 600.0, kAlertOrderSideSell, FALSE, kHandedDealStock, kDealTypeStock, 'S', 'R', 0, 0.0},
+      {1, 0, kAlertOrderPriceGiven, kAtMarket, 0, FALSE, kHandedDealStock, kDealTypeStock, 'B', 'R', 4, 0.0},
+      {1, 0, kAlertOrderPriceGiven, kAtMarket, 0, TRUE, kHandedDealStock, kDealTypeStock, 'B', 'R', 0, 0.0},
+      {6, 0, kAlertOrderPriceGiven, kAtMarket, 0, FALSE, kHandedDealFutures, kDealTypeFutures, 'B', 'I', 4, 0.0},
+      {6, 0, kAlertOrderPriceGiven, 17000.0, 2, FALSE, kHandedDealFutures, kDealTypeFutures, 'B', 'R', 0, 17000.0},
+      {6, 1, kAlertOrderPriceGiven, 35.0, 1, FALSE, kHandedDealFuturesCombo, kDealTypeFuturesCombo, 'S', 'R', 0, 35.0},
+      {9, 0, 50, kAtMarket, 0, TRUE, kHandedDealOption, kDealTypeOption, 'B', 'I', 4, 0.0},
+      {12, 0, kAlertOrderPriceGiven, kAtMarket, 0, FALSE, kHandedDealEmerging, kDealTypeEmerging, 'B', 'R', 0, 0.0},
+      {16, 0, kAlertOrderPriceGiven, 350.2, 0, FALSE, kHandedDealHongKong, kDealTypeHongKong, 'B', 'R', 0, 350.2},
+      {3, 0, kAlertOrderPriceGiven, 18000.0, 0, FALSE, kHandedDealStock, kDealTypeStock, 'B', 'R', 0, 18000.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "type " << row.symbolType << "/" << row.subType << " price " << row.price);
+    EXPECT_EQ(CMgrAlert::AlertDealKind(row.symbolType, row.subType), row.handedKind);
+    const AlertOrderSymbol symbol{"X.TW", "", "Name", row.symbolType, row.subType};
+    std::unique_ptr<COrder> order = CMgrAlert::MakeAlertOrder(symbol, row.priceKind, row.price, row.side, row.tradeSim);
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->dealType, row.dealType);
+    EXPECT_EQ(order->side, row.side_);
+    EXPECT_EQ(order->condition, row.condition);
+    EXPECT_EQ(order->priceKind, row.priceFlag);
+    EXPECT_DOUBLE_EQ(order->price, row.orderPrice);
+    EXPECT_EQ(order->symbolName, "Name");
+  }
+}
+
+TEST(AlertOrderTest, TheOrderNamesTheTablesIdOfTheSymbolAndAHongKongOrderItsMarket) {
+  const struct {
+    AlertOrderSymbol symbol;
+    const char* symbolId;
+    const char* marketCode;
+  } cases[] = {
+      {{"2330", "2330.TW", "", 1, 0}, "2330.TW", ""},
+      {{"2330.TW", "", "", 1, 0}, "2330.TW", ""},
+      {{"0700", "0700.HK", "", 16, 0}, "0700.HK", "HK"},
+  };
+  for (const auto& c : cases) {
+    std::unique_ptr<COrder> order = CMgrAlert::MakeAlertOrder(c.symbol, kAlertOrderPriceGiven, 1.0, 0, FALSE);
+    EXPECT_EQ(order->symbolId, c.symbolId);
+    EXPECT_EQ(order->marketInfo, c.marketCode);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ext/trade/DealConstants.h"
 #include "ext/trade/OrderUtil.h"
 
 namespace {
@@ -22,6 +23,30 @@ TEST(OrderUtilTest, Double2LongRoundsHalfAwayFromZero) {
       {std::nan(""), 0},
   };
   for (const Row& row : rows) EXPECT_EQ(COrderUtil::Double2Long(row.value), row.expected) << row.value;
+}
+
+TEST(OrderUtilTest, AHandedDealKindBecomesTheLibrarysDealTypeAndItsMarketCode) {
+  struct Row {
+    int handedKind;
+    const char* symbol;
+    int dealType;
+    const char* marketCode;
+  };
+  const Row rows[] = {
+      {kHandedDealStock, "2330.TW", kDealTypeStock, ""},
+      {kHandedDealFutures, "TXFL4.TF", kDealTypeFutures, ""},
+      {kHandedDealOption, "TXO17000L4.TF", kDealTypeOption, ""},
+      {kHandedDealEmerging, "6123.TW", kDealTypeEmerging, ""},
+      {kHandedDealFuturesCombo, "TXFL4/TXFM4.TF", kDealTypeFuturesCombo, ""},
+      {kHandedDealHongKong, "0700.HK", kDealTypeHongKong, "HK"},
+      {kHandedDealHongKong, "0700", kDealTypeHongKong, ""},  // no market part to name
+      {7, "2330.TW", kDealTypeNone, ""},
+  };
+  for (const Row& row : rows) {
+    const int dealType = COrderUtil::Transform(row.handedKind);
+    EXPECT_EQ(dealType, row.dealType) << row.handedKind;
+    EXPECT_EQ(COrderUtil::Convert(dealType, row.symbol), row.marketCode) << row.symbol;
+  }
 }
 
 }  // namespace
