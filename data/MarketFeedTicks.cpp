@@ -21,7 +21,10 @@ QuoteFields ToStoreTick(const HQTickEntry& entry) {
   for (const HQTickValue& v : entry) {
     QuoteValue& value = tick[v.field];
     value.number = v.value;
-    if (v.field == kTickFieldSide) {
+    if (!v.text.empty()) {
+      value.text = v.text;
+      value.hasText = true;
+    } else if (v.field == kTickFieldSide) {
       value.text = std::to_string(v.value);
       value.hasText = true;
     } else if (v.field == kTickFieldMark && v.value == kFeedTrialMatchCode) {

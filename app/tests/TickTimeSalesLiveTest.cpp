@@ -1,15 +1,18 @@
 // The demo's tick page (502) in the program's own main frame, after the demo's start and logins, while the
 // simulated market trades: the time-and-sales list in the tick pane grows with the trades the stock manager
 // relays and holds every trade of the symbol the quote store holds; a best bid/ask board hosted in the pane shows
-// the store's best five, and a double click on its ask price fills the frame's order form.
+// the store's best five, and a double click on its ask price fills the frame's order form; on a quoted rate the
+// list shows the dealers' quotes with their remarks.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "controls/NUXSymbolComboBox.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockKey.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/TradeBar.h"
 #include "ext/trade/TradeDlg.h"
@@ -24,6 +27,7 @@
 #include "platform/ui/Wait.h"
 #include "testsupport/StoredQuote.h"
 #include "testsupport/DemoProgram.h"
+#include "testsupport/PictureFolder.h"
 #include "tick/TickBestBuySellWnd.h"
 #include "tick/TickConstants.h"
 #include "tick/TickPaneWnd.h"
@@ -49,17 +53,21 @@ int StoredTrades() {
 
 std::string StoredText(int field) { return StoredQuoteText(kTickPageSymbol, field); }
 
+// Types the tick page's number into the frame's symbol box; the page's tick pane, null when none opened.
+CTickPaneWnd* OpenTickPage(CMainFrame* frame) {
+  CNUXSymbolComboBox* box = frame->GetSymbolBox();
+  if (box == nullptr) return nullptr;
+  box->SetEditText(kTickPageNumber);
+  box->PressKey(VK_RETURN);
+  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  return page != nullptr ? dynamic_cast<CTickPaneWnd*>(page->GetPaneFrame(0)->GetCurPane()) : nullptr;
+}
+
 TEST(TickTimeSalesLiveTest, TheListFollowsTheTradesAndTheBoardHandsItsAskToTheOrderForm) {
   DemoProgram program{"tick-time-sales"};
   CMainFrame* frame = program.StartLoggedIn();
   ASSERT_NE(frame, nullptr);
-  CNUXSymbolComboBox* box = frame->GetSymbolBox();
-  ASSERT_NE(box, nullptr);
-  box->SetEditText(kTickPageNumber);
-  box->PressKey(VK_RETURN);
-  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
-  ASSERT_NE(page, nullptr);
-  auto* pane = dynamic_cast<CTickPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+  CTickPaneWnd* pane = OpenTickPage(frame);
   ASSERT_NE(pane, nullptr) << "page 502 opens a tick pane";
   auto* list = dynamic_cast<CTickTSWnd*>(pane->GetChild(kTickKindTimeSalesList));
   ASSERT_NE(list, nullptr);
@@ -110,6 +118,42 @@ TEST(TickTimeSalesLiveTest, TheListFollowsTheTradesAndTheBoardHandsItsAskToTheOr
   EXPECT_DOUBLE_EQ(form->price, std::stod(price));
   EXPECT_TRUE(frame->GetTradePaneManager()->IsTradePaneShown(tradePane->GetID())) << "the order bar is shown";
   board.DestroyWindow();
+}
+
+TEST(TickTimeSalesLiveTest, ARatesListShowsItsDealersQuotesWithTheirRemarks) {
+  constexpr const char* kRate = "USDTWD.TW";
+  DemoProgram program{"tick-rate"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  CTickPaneWnd* pane = OpenTickPage(frame);
+  ASSERT_NE(pane, nullptr);
+  auto* list = dynamic_cast<CTickTSWnd*>(pane->GetChild(kTickKindTimeSalesList));
+  ASSERT_NE(list, nullptr);
+  // The person types the rate into the frame's symbol box.
+  frame->GetSymbolBox()->SetEditText(kRate);
+  frame->GetSymbolBox()->PressKey(VK_RETURN);
+  auto quotes = [kRate] {
+    int count = 0;
+    return CQuoteStore::GetTickCount(kRate, kTickFreqTrade, count) ? count : -1;
+  };
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return pane->GetStockKey() != nullptr && pane->GetStockKey()->GetSymbolID() == kRate && quotes() > 0; },
+      kDemoWaitMs))
+      << "the pane shows the rate and its quotes arrive";
+  const MarketRateScope fast;
+  PumpMessagesUntil([] { return false; }, 1500);
+  const std::vector<int> codes(list->GetColumnCodes(), list->GetColumnCodes() + list->GetColumnCount());
+  EXPECT_EQ(codes, (std::vector<int>{'/', '1', '2', 'c'}));
+  ASSERT_EQ(static_cast<int>(list->GetShownList().size()), quotes());
+  std::vector<QuoteFields> stored;
+  ASSERT_TRUE(CQuoteStore::GetTicks(kRate, kTickFreqTrade, stored));
+  for (int row = 0; row < static_cast<int>(stored.size()); ++row) {
+    const QuoteValue& remark = stored[static_cast<size_t>(row)].at(kTSCodeText);
+    ASSERT_TRUE(remark.hasText) << row;
+    EXPECT_FALSE(remark.text.empty()) << row;
+    EXPECT_EQ(list->GetCellText(nullptr, row, kTSCodeText), remark.text) << row;
+  }
+  EXPECT_TRUE(RenderToPng(list, (PictureFolder() / "ts-rate-live.png").string()));
 }
 
 }  // namespace

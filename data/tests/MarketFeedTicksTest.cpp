@@ -1,5 +1,7 @@
 // The feed's tick series in the store: trades appended as the market trades (as one read from the start would
-// give them), the trial-match mark with its text, and the Hong Kong broker queue with its broker names.
+// give them), the trial-match mark with its text, the Hong Kong broker queue with its broker names, and a quoted
+// rate's quotes with their dealers' names.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
+#include "sim/market/SimQuotedRates.h"
 
 namespace {
 
@@ -69,6 +72,37 @@ TEST_F(MarketFeedTicksTest, TrialMatchMarksAndTheBrokerQueueReachTheStore) {
   // Applied again without trading, the replaced series stay as they were.
   ASSERT_TRUE(ApplyMarketTicks("0700.HK"));
   EXPECT_EQ(Ticks("0700.HK", 9).size(), queue.size());
+}
+
+TEST_F(MarketFeedTicksTest, ARatesQuotesReachTheStoreWithTheirDealersNames) {
+  HQTestAdvance(10 * 60000);
+  ASSERT_TRUE(ApplyMarketQuote("USDTWD.TW"));
+  CStockAttr attr;
+  ASSERT_TRUE(CQuoteStore::GetAttr("USDTWD.TW", attr));
+  EXPECT_EQ(attr.GetSymbolType(), 17);
+  EXPECT_EQ(attr.GetDecimalPt(), 3);
+  const std::vector<QuoteFields> quotes = Ticks("USDTWD.TW", 1);
+  ASSERT_GT(quotes.size(), 20u);
+  std::set<std::string> dealers;
+  for (const QuoteFields& quote : quotes) {
+    const QuoteValue& remark = quote.at(kSimTickFieldRemark);
+    ASSERT_TRUE(remark.hasText);
+    EXPECT_EQ(remark.text, SimRateRemarkText(remark.number));
+    dealers.insert(remark.text);
+    EXPECT_LT(quote.at(kFieldBid).number, quote.at(kFieldAsk).number);
+  }
+  EXPECT_GT(dealers.size(), 1u);
+  EXPECT_EQ(dealers.count(""), 0u);
+  // Prices are integers of the rate's three decimals; the last quote is the quote's best bid and ask.
+  const auto& fields = CQuoteStore::Find("USDTWD.TW")->fields;
+  EXPECT_EQ(quotes.back().at(kFieldBid).number, fields.at(17).number);
+  EXPECT_EQ(quotes.back().at(kFieldAsk).number, fields.at(27).number);
+  EXPECT_GT(fields.at(17).number, 30000);
+  EXPECT_LT(fields.at(17).number, 35000);
+  // A traded stock's trades carry no remark.
+  ASSERT_TRUE(ApplyMarketQuote("2330.TW"));
+  ASSERT_FALSE(Ticks("2330.TW", 1).empty());
+  EXPECT_EQ(Ticks("2330.TW", 1).front().count(kSimTickFieldRemark), 0u);
 }
 
 }  // namespace

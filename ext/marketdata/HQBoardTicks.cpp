@@ -7,6 +7,7 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "sim/market/SimBoardSeries.h"
 #include "sim/market/SimMarketStats.h"
+#include "sim/market/SimQuotedRates.h"
 #include "sim/market/SimTickFields.h"
 #include "sim/market/SimTimeSalesSeries.h"
 
@@ -62,7 +63,9 @@ BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQ
       bool price = prices && IsDayPriceField(series, field);
       if (series == kSimSeriesBrokerQueue && i >= 2 && static_cast<std::int64_t>(i) < 2 + 3 * (bidLevels + askLevels))
         price = (i - 2) % 3 == 0;
-      entry.push_back({field, price ? ScaledPrice(raw, s->decimals) : static_cast<int>(raw)});
+      const bool remark = trades && field == kSimTickFieldRemark;
+      entry.push_back({field, price ? ScaledPrice(raw, s->decimals) : static_cast<int>(raw),
+                       remark ? SimRateRemarkText(static_cast<int>(raw)) : std::string()});
     }
     entries->push_back(std::move(entry));
   }

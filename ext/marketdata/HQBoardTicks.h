@@ -3,7 +3,8 @@
 // the pre-market matches 48 and the simulated matching 49 of the time-and-sales lists,
 // minutes 50, the trial-match marks 28, the index bases 36 and 37 and the second view's 44 and 45, the Hong Kong
 // broker queue 9), with prices (and the basis fields 66 and 518) as integers of the symbol's decimals; and the
-// broker-name table (information kind 7) of the queue.
+// broker-name table (information kind 7) of the queue. A quoted rate's trades are its dealers' quotes, each with
+// its remark's text.
 
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 struct HQTickValue {
   int field = 0;
   int value = 0;
+  std::string text;  // a text field's text (a quoted rate's remark, field 99, names its dealer); else empty
 };
 using HQTickEntry = std::vector<HQTickValue>;
 

@@ -35,8 +35,8 @@ void HQRemoveTradeListener(IHQTradeListener* listener) {
 }
 
 void HQTellTradeListeners(const SimSymbol& symbol, const SimTick& tick) {
-  // Indices are not traded at a broker.
-  if (symbol.kind == SimKind::Index) return;
+  // Indices are not traded at a broker, nor are the quoted rates, whose trades are their dealers' quotes.
+  if (symbol.kind == SimKind::Index || symbol.kind == SimKind::QuotedRate) return;
   TradeListeners& l = Listeners();
   std::lock_guard<std::mutex> lock(l.mutex);
   if (l.list.empty()) return;

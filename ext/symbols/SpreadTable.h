@@ -10,6 +10,7 @@ constexpr int kSpreadTableCnStock = 3;
 constexpr int kSpreadTableIndex = 4;
 constexpr int kSpreadTableTwFutures = 5;
 constexpr int kSpreadTableTwOption = 6;
+constexpr int kSpreadTableRate = 7;  // the quoted foreign-exchange rates: steps of 0.001
 
 // The tick size of a table at a price, both integers with `decimals` decimals; at least 1 (one smallest unit).
 // An unknown table or a price below 0 steps by 1.

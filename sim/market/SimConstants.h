@@ -21,6 +21,7 @@ constexpr int kSimTypeFutures = 6;
 constexpr int kSimTypeOption = 9;
 constexpr int kSimTypeOtherIndex = 15;  // Hong Kong and mainland indices
 constexpr int kSimTypeHKSecurity = 16;  // Hong Kong securities
+constexpr int kSimTypeQuotedRate = 17;  // the dealers' foreign-exchange quotes: a bid and an ask, no trades
 
 // Sub-types.
 constexpr int kSimSubPlain = 0;        // every symbol the rows below do not name
@@ -42,6 +43,9 @@ constexpr int kSimSubHKStock = 2;      // type 16: Hong Kong stocks
 // | SH and SZ stocks         | 8, 9 | 1    | 0    | the plain stock, told apart by its exchange                     |
 // | futures                  | 3    | 6    | 0    | type-6 sub-type 1 may trade at or below 0, has no pre-market    |
 // | options                  | 3    | 9    | 0    | the plain option                                                |
+// | foreign-exchange quotes  | 1    | 17   | 0    | type 17 is quoted, never traded: its last price is the best bid |
+// |                          |      |      |      | and its ticks show bid, ask and a remark; on the Taiwan         |
+// |                          |      |      |      | exchange so that it is fed wherever the Taiwan market is        |
 // | exchanges 2, 4, 5, 6     | -    | -    | -    | left free for the terminal's markets that are not simulated     |
 
 // Warrants expire half a year and more after the market's first day (a month later per underlying); the index

@@ -37,7 +37,11 @@ const char* const kNewsTemplates[] = {
 }  // namespace
 
 CSimMarket::CSimMarket(std::uint64_t seed, std::int64_t startUtcMs)
-    : seed_(seed), startDate_(CSimClock::DateOf(startUtcMs)), clock_(startUtcMs), random_(seed) {
+    : seed_(seed),
+      startDate_(CSimClock::DateOf(startUtcMs)),
+      clock_(startUtcMs),
+      random_(seed),
+      rates_(seed, universe_, startUtcMs) {
   states_.resize(universe_.Symbols().size());
   for (const SimSymbol& s : universe_.Symbols()) {
     State& st = states_[static_cast<size_t>(s.index)];
@@ -69,16 +73,24 @@ int CSimMarket::Advance(std::int64_t ms, ISimMarketListener* listener) {
     std::int64_t tradeMs = pendingTradeUs_ == std::numeric_limits<std::int64_t>::max()
                                ? pendingTradeUs_
                                : pendingTradeUs_ / 1000;
-    if (nextMinuteMs_ <= tradeMs && nextMinuteMs_ <= nextNewsMs_ && nextMinuteMs_ <= end) {
+    // A rate's quote comes between the events around it and moves nothing but its rate.
+    const std::int64_t quoteMs = rates_.NextMs();
+    if (nextMinuteMs_ <= tradeMs && nextMinuteMs_ <= nextNewsMs_ && nextMinuteMs_ <= quoteMs &&
+        nextMinuteMs_ <= end) {
       clock_.SetMs(nextMinuteMs_);
       if (listener) listener->OnMinute(nextMinuteMs_);
       nextMinuteMs_ += 60000;
       continue;
     }
-    if (nextNewsMs_ <= tradeMs && nextNewsMs_ <= end) {
+    if (nextNewsMs_ <= tradeMs && nextNewsMs_ <= quoteMs && nextNewsMs_ <= end) {
       clock_.SetMs(nextNewsMs_);
       MakeNews(listener);
       nextNewsMs_ += kNewsPeriodMs;
+      continue;
+    }
+    if (quoteMs <= tradeMs && quoteMs <= end) {
+      clock_.SetMs(quoteMs);
+      QuoteRate(rates_.Take(), listener);
       continue;
     }
     if (tradeMs > end) break;
@@ -105,7 +117,7 @@ void CSimMarket::RefreshOpenSet() {
   openWeights_.clear();
   std::int64_t total = 0;
   for (const SimSymbol& s : universe_.Symbols()) {
-    if (!CSimUniverse::IsOpen(s, clock_.NowMs())) continue;
+    if (s.kind == SimKind::QuotedRate || !CSimUniverse::IsOpen(s, clock_.NowMs())) continue;
     total += s.weight;
     openSymbols_.push_back(s.index);
     openWeights_.push_back(total);
@@ -128,19 +140,7 @@ void CSimMarket::Trade(const SimSymbol& symbol, ISimMarketListener* listener) {
   State& st = states_[static_cast<size_t>(symbol.index)];
   SimQuote& q = st.quote;
   const int date = CSimUniverse::TradeDateOf(symbol, clock_.NowMs());
-  if (q.date != date) {
-    if (q.open != 0) {
-      st.days.push_back(SimBar{q.date, 0, q.open, q.high, q.low, q.last, q.volume});
-      q.prevClose = q.last;
-    }
-    q.date = date;
-    q.open = q.high = q.low = 0;
-    q.volume = q.lastVolume = 0;
-    q.amount = 0;
-    st.ticks.clear();
-    st.minutes = CKLineBuilder(1);
-    st.minuteTrades.clear();
-  }
+  if (q.date != date) StartDay(st, date);
   std::int64_t last = q.last;
   // The price follows the symbol's fair value, a walk in market time (not in trades) leaning back toward the
   // previous close: a busy symbol and a quiet one draw the same kind of day, and most trades meet the last
@@ -191,13 +191,63 @@ void CSimMarket::Trade(const SimSymbol& symbol, ISimMarketListener* listener) {
   t.volume = volume;
   t.bid = bid;
   t.ask = ask;
+  Record(st, t);
+  ++tradeCount_;
+  if (listener) listener->OnTrade(symbol, t);
+}
+
+void CSimMarket::StartDay(State& st, int date) {
+  SimQuote& q = st.quote;
+  if (q.open != 0) {
+    st.days.push_back(SimBar{q.date, 0, q.open, q.high, q.low, q.last, q.volume});
+    q.prevClose = q.last;
+  }
+  q.date = date;
+  q.open = q.high = q.low = 0;
+  q.volume = q.lastVolume = 0;
+  q.amount = 0;
+  st.ticks.clear();
+  st.minutes = CKLineBuilder(1);
+  st.minuteTrades.clear();
+}
+
+void CSimMarket::Record(State& st, const SimTick& t) {
   st.ticks.push_back(t);
   st.minutes.Add(t);
   if (st.minuteTrades.size() < st.minutes.Bars().size())
     st.minuteTrades.push_back(1);
   else
     ++st.minuteTrades.back();
-  ++tradeCount_;
+}
+
+void CSimMarket::QuoteRate(const CSimQuotedRates::Quote& quote, ISimMarketListener* listener) {
+  // A stopped market posts no quotes either; a quote outside the rate's session is left out.
+  if (rate_ <= 0 || quote.symbol < 0) return;
+  const SimSymbol& symbol = universe_.Symbols()[static_cast<size_t>(quote.symbol)];
+  if (!CSimUniverse::IsOpen(symbol, clock_.NowMs())) return;
+  State& st = states_[static_cast<size_t>(symbol.index)];
+  SimQuote& q = st.quote;
+  const int date = CSimUniverse::TradeDateOf(symbol, clock_.NowMs());
+  if (q.date != date) StartDay(st, date);
+  // A rate's last price is its bid.
+  if (q.open == 0) q.open = q.high = q.low = quote.bid;
+  q.high = std::max(q.high, quote.bid);
+  q.low = std::min(q.low, quote.bid);
+  q.last = quote.bid;
+  q.lastVolume = 0;
+  q.time = clock_.Time();
+  q.best5 = SimBest5{};
+  q.best5.bid[0] = quote.bid;
+  q.best5.ask[0] = quote.ask;
+  SimTick t;
+  t.timeMs = clock_.NowMs();
+  t.date = date;
+  t.time = q.time;
+  t.price = quote.bid;
+  t.volume = 0;
+  t.bid = quote.bid;
+  t.ask = quote.ask;
+  Record(st, t);
   if (listener) listener->OnTrade(symbol, t);
 }
 
@@ -238,7 +288,8 @@ void CSimMarket::BuildHistory(const SimSymbol& symbol, State& st) {
   CSimRandom r(CSimRandom::Derive(seed_, static_cast<std::uint64_t>(symbol.index) + 1));
   const bool derivative = !symbol.underlying.empty();
   const int wanted = derivative ? kDerivativeHistoryDays : historyYears_ * kTradingDaysPerYear;
-  const double vol = derivative ? 0.04 : (symbol.kind == SimKind::Index ? 0.009 : 0.016);
+  const bool rate = symbol.kind == SimKind::QuotedRate;
+  const double vol = derivative ? 0.04 : (symbol.kind == SimKind::Index ? 0.009 : rate ? 0.003 : 0.016);
   std::vector<int> dates;
   std::int64_t day = CSimClock::DayNumber(startDate_) - 1;
   while (static_cast<int>(dates.size()) < wanted) {
@@ -264,7 +315,8 @@ void CSimMarket::BuildHistory(const SimSymbol& symbol, State& st) {
     bar.close = toPrice(close);
     bar.high = std::max({toPrice(high), bar.open, bar.close});
     bar.low = std::min({toPrice(low), bar.open, bar.close});
-    bar.volume = symbol.kind == SimKind::Index ? r.Range(800, 4000) * 1000000 : r.Range(200, 60000);
+    // Quotes carry no volume.
+    bar.volume = rate ? 0 : symbol.kind == SimKind::Index ? r.Range(800, 4000) * 1000000 : r.Range(200, 60000);
     close = close / std::exp(ret);
   }
   st.history = std::move(bars);

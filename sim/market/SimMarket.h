@@ -1,7 +1,9 @@
 #pragma once
 // A deterministic simulated exchange: the same seed and the same driving give the same trades, quotes, best
 // five, bars and news, whatever pieces the time is advanced in. Trades arrive at random times (an average rate
-// over the open symbols, chosen by weight) and walk each price in its exchange's ticks within its limits.
+// over the open symbols, chosen by weight) and walk each price in its exchange's ticks within its limits. The
+// quoted rates are never traded: their dealers' quotes come from streams of their own (SimQuotedRates.h) and are
+// told and kept as trades without volume.
 // Not thread-safe: its owner serialises calls.
 
 #include <cstdint>
@@ -13,12 +15,14 @@
 #include "sim/market/KLineBuilder.h"
 #include "sim/market/SimClock.h"
 #include "sim/market/SimHistory.h"
+#include "sim/market/SimQuotedRates.h"
 #include "sim/market/SimRandom.h"
 #include "sim/market/SimTickLog.h"
 #include "sim/market/SimTypes.h"
 #include "sim/market/SimUniverse.h"
 
-// Told of every event while the market advances (on the advancing thread).
+// Told of every event while the market advances (on the advancing thread). A quoted rate's quote comes as a
+// trade without volume whose price is the bid.
 class ISimMarketListener {
  public:
   virtual ~ISimMarketListener() = default;
@@ -107,6 +111,11 @@ class CSimMarket {
   };
 
   void Trade(const SimSymbol& symbol, ISimMarketListener* listener);
+  void QuoteRate(const CSimQuotedRates::Quote& quote, ISimMarketListener* listener);
+  // Begins a symbol's new trading day (the day before, when it traded, joins the finished days).
+  void StartDay(State& state, int date);
+  // Keeps a trade (or a rate's quote) in the day's ticks and minute bars.
+  void Record(State& state, const SimTick& tick);
   void MakeNews(ISimMarketListener* listener);
   void RefreshOpenSet();
   void BuildHistory(const SimSymbol& symbol, State& state);
@@ -120,6 +129,7 @@ class CSimMarket {
   CSimClock clock_;
   CSimRandom random_;
   std::vector<State> states_;
+  CSimQuotedRates rates_;
   double rate_ = kDefaultRate;
   std::int64_t pendingTradeUs_ = std::numeric_limits<std::int64_t>::max();
   std::int64_t nextNewsMs_ = 0;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "sim/market/SimMarket.h"
+#include "sim/market/SimQuotedRates.h"
 #include "sim/market/SimUniverse.h"
 
 namespace {
@@ -309,6 +310,7 @@ std::vector<SimFieldValues> SimTickSeries(const CSimMarket& market, const SimSym
     if (t.ask > 0) v[kSimTickFieldAsk] = t.ask;
     if (underlying != nullptr) v[kSimTickFieldBasis] = ValueAt(market, *underlying, t.timeMs) - t.price;
     if (night) v[kSimTickFieldTradingDate] = CSimUniverse::TradeDateOf(symbol, t.timeMs);
+    if (symbol.kind == SimKind::QuotedRate) v[kSimTickFieldRemark] = SimRateRemark(market.Seed(), symbol, t.timeMs);
     if (series == kSimSeriesSidedTrades) {
       v[kSimFieldOuterVolume] = outer;
       v[kSimFieldInnerVolume] = inner;

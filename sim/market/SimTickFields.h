@@ -46,7 +46,9 @@
 // |        |                       | volume, 52 cumulative volume, 53 side (1 outer,                            |
 // |        |                       | 2 inner, 0 between); futures also 66: the underlying's value at the trade  |
 // |        |                       | less the trade's price (the basis, negated); symbols with a session over   |
-// |        |                       | midnight also 535: the trading date (YYYYMMDD) the trade counts to         |
+// |        |                       | midnight also 535: the trading date (YYYYMMDD) the trade counts to; a      |
+// |        |                       | quoted rate's entries are its dealers' quotes (price the bid, volume 0)    |
+// |        |                       | with 99: the remark code of SimQuotedRates.h                               |
 // | 5      | trade of the day      | series 1's fields and 14, 15 cumulative outer and inner volume             |
 // | 2      | trade of the day      | the order book's running totals after the trade: 47 time, 40 bid-order     |
 // |        |                       | volume, 41 bid-order count, 42 ask-order volume, 43 ask-order count        |

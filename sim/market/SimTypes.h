@@ -12,11 +12,12 @@ constexpr int kSimMinutesPerDay = 24 * 60;
 inline double SimPriceToDouble(std::int64_t price) { return static_cast<double>(price) / kSimPriceScale; }
 
 // How a symbol's price moves: the exchange's tick-size table.
-enum class SimTickRule { TwStock, HkStock, CnStock, Index, TwFutures, TwOption };
+enum class SimTickRule { TwStock, HkStock, CnStock, Index, TwFutures, TwOption, Rate };
 
 // What a symbol is to the simulation's own rules (price walk, daily limit, volumes, news). The numbers the data
-// service reports for it are its exchange, type and sub-type (SimConstants.h).
-enum class SimKind { Stock, Warrant, Index, Futures, Option };
+// service reports for it are its exchange, type and sub-type (SimConstants.h). A quoted rate never trades: its
+// dealers' bid and ask quotes come from a stream of their own (SimQuotedRates.h).
+enum class SimKind { Stock, Warrant, Index, Futures, Option, QuotedRate };
 
 // A trading session in market-local minutes of the day; end may pass 1440 for a session over midnight.
 struct SimSession {

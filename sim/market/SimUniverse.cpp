@@ -9,6 +9,7 @@
 #include "platform/core/TextCompare.h"
 #include "sim/market/SimClock.h"
 #include "sim/market/SimConstants.h"
+#include "sim/market/SimQuotedRates.h"
 
 namespace {
 const std::vector<SimSession> kTwSessions = {{9 * 60, 13 * 60 + 30}};
@@ -233,6 +234,8 @@ CSimUniverse::CSimUniverse() {
   otherIndex("399006", ".SZ", "创业板指", kSimExchSZ, 2232.9, kCnSessions);
   for (const auto& row : kSz)
     stock(row, kSimExchSZ, ".SZ", kSimTypeStock, kSimSubPlain, SimTickRule::CnStock, 100, kCnSessions);
+  // The quoted rates come last, so that every symbol before them keeps its place.
+  for (SimSymbol& rate : SimQuotedRateSymbols()) Add(std::move(rate));
 }
 
 void CSimUniverse::Add(SimSymbol symbol) {
@@ -354,6 +357,8 @@ long long CSimUniverse::TickSize(SimTickRule rule, long long price) {
       if (price < 500 * s) return s;
       if (price < 1000 * s) return 5 * s;
       return 10 * s;
+    case SimTickRule::Rate:
+      return s / 1000;
   }
   return s / 100;
 }

@@ -1,5 +1,6 @@
-// The time-and-sales list in a tick pane (offscreen): column sets by symbol type, the time filter, note ticks,
-// gaps, following new ticks, newest first and the corner button, and a picture a person can look at.
+// The time-and-sales list in a tick pane (offscreen): column sets by symbol type, a rate's remark, the time
+// filter, note ticks, gaps, following new ticks, newest first and the corner button, and pictures a person can
+// look at.
 #include <string>
 #include <vector>
 
@@ -114,6 +115,46 @@ TEST_F(TickTSTest, ColumnSetsFollowTheSymbolType) {
   }
   // The list is the pane's own kind 3.
   EXPECT_EQ(CTickPaneWnd::GetKindClassName(kTickKindTimeSalesList), std::string("CTickTSWnd"));
+}
+
+TEST_F(TickTSTest, ARatesRemarkShowsAsTheLibraryGivesIt) {
+  constexpr const char* kRate = "USDTWD.TW";
+  CStockAttr attr(kRate, 1, 17);
+  attr.SetDecimalPt(3);
+  CQuoteStore::AddSymbol(SymbolRecord::Make(1, kRate, "USDTWD", kRate), attr);
+  const struct {
+    bool present;
+    int number;
+    const char* text;  // null: a remark given as a number alone
+    const char* shown;
+  } rows[] = {
+      {true, 1, "臺灣銀行", "臺灣銀行"},
+      {true, 4, nullptr, "4"},
+      {false, 0, nullptr, ""},
+  };
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    QuoteFields tick;
+    tick[kTSCodeTime].number = 33000 + static_cast<int>(i);
+    tick[kTSCodeBid].number = 32410 + static_cast<int>(i);
+    tick[kTSCodeAsk].number = 32416 + static_cast<int>(i);
+    if (rows[i].present) {
+      tick[kTSCodeText].number = rows[i].number;
+      tick[kTSCodeText].hasText = rows[i].text != nullptr;
+      tick[kTSCodeText].text = rows[i].text != nullptr ? rows[i].text : "";
+    }
+    CQuoteStore::AddTick(kRate, kTickFreqTrade, tick);
+  }
+  Host(kRate);
+  const std::vector<int> codes(list->GetColumnCodes(), list->GetColumnCodes() + list->GetColumnCount());
+  ASSERT_EQ(codes, (std::vector<int>{'/', '1', '2', 'c'}));
+  EXPECT_EQ(list->GetColumnTitle('c'), LoadString(39017));
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    EXPECT_EQ(list->GetCellText(nullptr, static_cast<int>(i), 'c'), rows[i].shown) << i;
+    // Bid and ask at the rate's three decimals.
+    EXPECT_EQ(list->GetCellText(nullptr, static_cast<int>(i), '1'), "32.41" + std::to_string(i)) << i;
+    EXPECT_EQ(list->GetCellText(nullptr, static_cast<int>(i), '2'), "32.41" + std::to_string(6 + i)) << i;
+  }
+  EXPECT_TRUE(RenderToPng(list, testing::TempDir() + "ts-rate.png"));
 }
 
 TEST_F(TickTSTest, TicksOutsideTheDayAreLeftOutAnd86400Stays) {

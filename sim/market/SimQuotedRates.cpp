@@ -1,0 +1,124 @@
+#include "sim/market/SimQuotedRates.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sim/market/SimConstants.h"
+#include "sim/market/SimUniverse.h"
+
+namespace {
+
+// The rates are quoted while the Taiwan exchange trades, whose market they are listed on.
+const std::vector<SimSession> kRateSessions = {{9 * 60, 13 * 60 + 30}};
+// The middle rate's spread per root second as a share of the reference (about a third of a per cent a day), the
+// share of its distance to the reference it recovers per second, and the longest gap counted at once.
+constexpr double kRateSpreadPerRootSecond = 0.00002;
+constexpr double kRatePullPerSecond = 1.0 / (6 * 3600);
+constexpr double kRateGapLimitSeconds = 600;
+// The middle rate stays within this share of the reference.
+constexpr double kRateBand = 0.05;
+// Mixed into the market's seed so that the rates' streams are theirs alone.
+constexpr std::uint64_t kRateStream = 0x52415445514F54ULL;
+constexpr std::uint64_t kRemarkStream = 0x52454D41524BULL;
+
+struct RateRow {
+  const char* code;
+  const char* name;
+  double rate;
+};
+const RateRow kRates[] = {
+    {"USDTWD", "美元/新台幣", 32.415},
+    {"CNYTWD", "人民幣/新台幣", 4.452},
+};
+
+// The dealers whose quotes the rates carry, by remark code from 1.
+const char* const kDealers[kSimRateDealers] = {"臺灣銀行", "兆豐銀行", "第一銀行", "華南銀行", "合作金庫"};
+
+// A stream number from a rate's id (FNV-1a), so that a rate's data does not depend on where the universe lists it.
+std::uint64_t IdStream(const std::string& id) {
+  std::uint64_t hash = 0xCBF29CE484222325ULL;
+  for (unsigned char c : id) hash = (hash ^ c) * 0x100000001B3ULL;
+  return hash;
+}
+
+}  // namespace
+
+std::vector<SimSymbol> SimQuotedRateSymbols() {
+  std::vector<SimSymbol> out;
+  for (const RateRow& row : kRates) {
+    SimSymbol s;
+    s.code = row.code;
+    s.id = s.code + ".TW";
+    // Not traded at the broker: no order names it.
+    s.name = row.name;
+    s.kind = SimKind::QuotedRate;
+    s.exchange = kSimExchTW;
+    s.type = kSimTypeQuotedRate;
+    s.subType = kSimSubPlain;
+    s.decimals = 3;
+    s.lot = 1;
+    s.basePrice = static_cast<std::int64_t>(row.rate * kSimPriceScale + 0.5);
+    s.rule = SimTickRule::Rate;
+    s.weight = 0;
+    s.sessions = kRateSessions;
+    out.push_back(std::move(s));
+  }
+  return out;
+}
+
+int SimRateRemark(std::uint64_t seed, const SimSymbol& symbol, std::int64_t timeMs) {
+  CSimRandom random(CSimRandom::Derive(seed ^ kRemarkStream ^ IdStream(symbol.id), static_cast<std::uint64_t>(timeMs)));
+  return 1 + static_cast<int>(random.Below(kSimRateDealers));
+}
+
+std::string SimRateRemarkText(int code) {
+  return code >= 1 && code <= kSimRateDealers ? std::string(kDealers[code - 1]) : std::string();
+}
+
+CSimQuotedRates::CSimQuotedRates(std::uint64_t seed, const CSimUniverse& universe, std::int64_t startUtcMs) {
+  for (const SimSymbol& s : universe.Symbols()) {
+    if (s.kind != SimKind::QuotedRate) continue;
+    Rate rate;
+    rate.symbol = s.index;
+    rate.rule = s.rule;
+    rate.reference = static_cast<double>(s.basePrice);
+    rate.middle = rate.reference;
+    rate.random.Seed(CSimRandom::Derive(seed ^ kRateStream, IdStream(s.id)));
+    rate.lastMs = startUtcMs;
+    rate.nextMs = startUtcMs + Gap(rate.random);
+    rates_.push_back(rate);
+  }
+}
+
+std::int64_t CSimQuotedRates::Gap(CSimRandom& random) {
+  return std::max<std::int64_t>(1, static_cast<std::int64_t>(random.Exponential() * kSimRateMeanGapMs));
+}
+
+std::int64_t CSimQuotedRates::NextMs() const {
+  std::int64_t next = kNone;
+  for (const Rate& rate : rates_) next = std::min(next, rate.nextMs);
+  return next;
+}
+
+CSimQuotedRates::Quote CSimQuotedRates::Take() {
+  Quote quote;
+  if (rates_.empty()) return quote;
+  // The earliest rate; of two at the same time the one listed first.
+  Rate& rate = *std::min_element(rates_.begin(), rates_.end(),
+                                 [](const Rate& a, const Rate& b) { return a.nextMs < b.nextMs; });
+  // The middle rate walks over the time since the rate's previous quote.
+  const double seconds = std::min(static_cast<double>(rate.nextMs - rate.lastMs) / 1000.0, kRateGapLimitSeconds);
+  rate.middle += (rate.reference - rate.middle) * kRatePullPerSecond * seconds +
+                 rate.reference * kRateSpreadPerRootSecond * std::sqrt(seconds) * rate.random.Normal();
+  rate.middle = std::clamp(rate.middle, rate.reference * (1 - kRateBand), rate.reference * (1 + kRateBand));
+  const std::int64_t middle = std::llround(rate.middle);
+  const std::int64_t step = CSimUniverse::TickSize(rate.rule, middle);
+  const std::int64_t spread = step * rate.random.Range(kSimRateSpreadMin, kSimRateSpreadMax);
+  quote.symbol = rate.symbol;
+  quote.timeMs = rate.nextMs;
+  quote.bid = std::max(step, (middle - spread / 2) / step * step);
+  quote.ask = quote.bid + spread;
+  rate.lastMs = rate.nextMs;
+  rate.nextMs += Gap(rate.random);
+  return quote;
+}
