@@ -4,10 +4,9 @@
 
 namespace chartcalc {
 
-// The quote library's tick series and minute series, and the fields read from them.
+// The quote library's tick series and minute series (whose price is the minute's close, kMinuteFieldClose).
 constexpr int kFreqTicks = 1;
 constexpr int kFreqMinutes = 50;
-constexpr int kFieldMinutePrice = 514;
 
 // Symbol types the rules tell apart.
 constexpr int kTypeStock = 1;

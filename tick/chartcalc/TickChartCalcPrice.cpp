@@ -45,7 +45,7 @@ bool MinuteSpan(const CStockKey& key, int reference, int& top, int& bottom) {
   top = bottom = reference;
   const int n = key.GetTickCurrentIndex(kFreqMinutes);
   for (int i = 0; i < n; ++i) {
-    const int p = key.GetTickField(kFreqMinutes, i, kFieldMinutePrice);
+    const int p = key.GetTickField(kFreqMinutes, i, kMinuteFieldClose);
     if (!Valid(p)) continue;
     top = std::max(top, p);
     bottom = std::min(bottom, p);
@@ -75,7 +75,7 @@ int CTickChartCalcPrice::GetRefPrice(const CStockKey* key) {
   if (Positive(reference)) return reference;
   const int n = key->GetTickCurrentIndex(kFreqMinutes);
   for (int i = 0; i < n; ++i) {
-    const int p = key->GetTickField(kFreqMinutes, i, kFieldMinutePrice);
+    const int p = key->GetTickField(kFreqMinutes, i, kMinuteFieldClose);
     if (Positive(p)) return p;
   }
   return kMissingInt;

@@ -33,7 +33,7 @@ class TickChartCalcTest : public ::testing::Test {
     for (int price : prices) {
       QuoteFields minute;
       minute[kTickFieldTime].number = time;
-      minute[chartcalc::kFieldMinutePrice].number = price;
+      minute[kMinuteFieldClose].number = price;
       key.AddTick(chartcalc::kFreqMinutes, minute);
       time += 60;
     }
