@@ -173,6 +173,8 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   host.editionCode = [&program = program_] { return program.GetEditionCode(); };
   // What a login or logout asks of the frame manager and the plug-ins' application object.
   host.onLogout = [this] {
+    // The user who logged out stays known to the managers' owner after the login service forgot him.
+    if (g_pStockMgr != nullptr) services_.SetLastUserID(g_pStockMgr->GetUserID());
     FireCloudSync(0);
     HQCmdSvr::hqCmdSvcDisconnect();
   };
@@ -183,7 +185,7 @@ BOOL CFrameMgr::Init(int addOnFrames) {
     if (reread) cookies->CacheUserExtraValue(kUserExtraUIFunc);
     return cookies->GetUserExtraValue(kUserExtraUIFunc);
   };
-  host.connectCommandService = [] { ConnectCommandService(); };
+  host.connectCommandService = [this] { ConnectCommandService(); };
   host.onTradeLogin = [this](const std::string& /*tsid*/, BOOL loggedIn) {
     if (zrApp_ != nullptr) zrApp_->FireTradeLoginChanged(loggedIn ? kZRTradeLoginCode : kZRTradeLogoutCode);
   };
@@ -240,6 +242,11 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   tradeBarState_ = kTradeBarStateAtStart;
   if (!InitTradeLibrary()) return FALSE;
   CreateShellParts();
+  // The command service starts with the program, so the connect at each login finds it.
+  cmdServiceInitResult_ =
+      HQCmdSvr::hqCmdSvcInit(nullptr, CConfig::GetBaseFolder(), program_.GetEditionCode(), program_.GetLang());
+  if (cmdServiceInitResult_ != 0)
+    MainLog()(kLogFailure).Write("CFrameMgr::Init the command service does not start (%d)", cmdServiceInitResult_);
   // The picture is taken again once the user is in, so it shows the frame as a logged-in user sees it.
   AddConnStateListener([this](int state, const std::string& /*toolTip*/, const std::string& /*notice*/) {
     if (state == kConnStateLoggedIn && !screenshotPath_.empty() && firstPaintSeen_) PostMessage(WM_WRITE_SCREENSHOT);
@@ -462,6 +469,9 @@ void CFrameMgr::CreateShellParts() {
   services.userValue = [this](const std::string& key) { return program_.GetUserValue(key); };
   services.appInfo = [this](const std::string& key) { return program_.GetAppInfo(key); };
   services.loadString = [](UINT id) { return LoadString(id); };
+  services.cmdService = [] { return HQCmdSvr::hqCmdSvcGetService(); };
+  services.cmdServiceInitResult = [this] { return cmdServiceInitResult_; };
+  services.cmdServiceConnection = [this] { return cmdServiceConnection_; };
   zrApp_ = std::make_unique<CZRAppImp>(std::move(services));
   zrApp_->Init(this);
 }
@@ -1192,8 +1202,9 @@ void CFrameMgr::ConnectCommandService() {
   char block[KVS_HQSINFO_SIZE] = {};
   const std::string db = KVSGetHQSInfo(block) ? std::string(reinterpret_cast<const KVS_HQSINFO*>(block)->dbServer)
                                               : std::string();
-  const int code = HQCmdSvr::hqCmdSvcConnect(db, GetUserSettings().Key());
-  if (code != 0) MainLog()(kLogInfo).Write("CFrameMgr the command service does not connect (%d)", code);
+  cmdServiceConnection_ = HQCmdSvr::hqCmdSvcConnect(db, GetUserSettings().Key());
+  if (cmdServiceConnection_ != 0)
+    MainLog()(kLogInfo).Write("CFrameMgr the command service does not connect (%d)", cmdServiceConnection_);
 }
 
 void CFrameMgr::FireCloudSync(int code) {
@@ -1276,6 +1287,8 @@ void CFrameMgr::OnDestroy() {
   SetIHVLotSize(nullptr);
   StopDealMgr();
   DestroyStockMgr();
+  HQCmdSvr::hqCmdSvcDisconnect();
+  HQCmdSvr::hqCmdSvcFini();
   WriteSettingsAtDestroy();
   program_.KvcTerm(this);
   SetColorFrameSource({});

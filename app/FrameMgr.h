@@ -207,7 +207,8 @@ class CFrameMgr : public CWnd {
   // At a login: every main frame shows its order-return tab and opens the module of the account type there.
   void ShowOrderReturnTabs(int accountType);
   // Connects the command service with the login's database server and the user's data key; a refusal is logged.
-  static void ConnectCommandService();
+  // The result is kept for the application interface.
+  void ConnectCommandService();
   // Every main frame reloads its per-field (per-symbol) colour table; every main frame saves the selected group
   // of its bookmark bar.
   void ReloadFieldColors();
@@ -347,6 +348,9 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CCommLog> commLog_;
   std::unique_ptr<CCommLogDlg> commLogWindows_[2];
   std::unique_ptr<CZRAppImp> zrApp_;
+  // The command service's start and last connect results (0: done), as the application interface reports them.
+  int cmdServiceInitResult_ = 0;
+  int cmdServiceConnection_ = 0;
   std::unique_ptr<CUserListStore> pageListStore_;
   std::string screenshotPath_;
   bool firstPaintSeen_ = false;

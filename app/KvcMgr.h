@@ -87,6 +87,9 @@ class CKvcMgr {
   const std::string& GetIdentity() const { return identity_; }
   const std::string& GetIdentityWithLangCode() const { return identityLangCode_; }
   const std::string& GetWebLoginText() const { return webLoginText_; }
+  // The id of the user who logged out last (empty before the first logout).
+  const std::string& GetLastUserID() const { return lastUserId_; }
+  void SetLastUserID(std::string id) { lastUserId_ = std::move(id); }
   void SetWebLoginText(std::string text) { webLoginText_ = std::move(text); }
 
   // The managers in list order (filled by InitPre, emptied by Term).
@@ -137,6 +140,7 @@ class CKvcMgr {
   std::string identity_;
   std::string identityLangCode_;
   std::string webLoginText_;
+  std::string lastUserId_;
   std::unique_ptr<CLoginInfo> loginInfo_;
   std::unique_ptr<CSplashWnd> splash_;
   PhaseListener phaseListener_;

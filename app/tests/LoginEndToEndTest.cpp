@@ -20,6 +20,8 @@
 #include "config/UserSettings.h"
 #include "data/StockMgr.h"
 #include "ext/login/KvsProxy.h"
+#include "app/ZRAppImp.h"
+#include "ext/marketdata/HQCmdSvc.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQTestSwitch.h"
@@ -107,6 +109,19 @@ TEST(LoginEndToEndTest, DemoUserLogsInReceivesQuotesAndLogsOut) {
   EXPECT_TRUE(HQTestIsRTConnected());
   EXPECT_FALSE(HQTestExchanges().empty());
 
+  // The command service started with the program and the login connected it: it takes requests.
+  IHQCmdService* commands = HQCmdSvr::hqCmdSvcGetService();
+  ASSERT_NE(commands, nullptr);
+  IHQCmdRequest* request = commands->CreateRequest(nullptr);
+  EXPECT_NE(request, nullptr);
+  if (request != nullptr) request->Release();
+  ASSERT_NE(program.FrameMgr()->GetZRApp(), nullptr);
+  EXPECT_EQ(program.FrameMgr()->GetZRApp()->GetCmdServiceInitResult(), 0);
+  EXPECT_EQ(program.FrameMgr()->GetZRApp()->GetCmdServiceConnection(), 0);
+  const std::string userId = g_pStockMgr->GetUserID();
+  EXPECT_FALSE(userId.empty());
+  EXPECT_TRUE(KvcMgr().GetLastUserID().empty()) << "nobody logged out yet";
+
   // Quotes of a subscribed symbol reach the registered window.
   ASSERT_NE(HQAddQuote("2330.TW", HQ_SUB_QUOTE, 0), 0);
   EXPECT_TRUE(PumpMessagesUntil(
@@ -123,6 +138,8 @@ TEST(LoginEndToEndTest, DemoUserLogsInReceivesQuotesAndLogsOut) {
   EXPECT_EQ(GetServiceConnState(), 0);
   EXPECT_EQ(hq->GetConnState(), kConnDisconnected);
   EXPECT_FALSE(HQTestIsRTConnected());
+  EXPECT_EQ(KvcMgr().GetLastUserID(), userId) << "the user who logged out is kept";
+  EXPECT_EQ(commands->CreateRequest(nullptr), nullptr) << "the logout disconnected the command service";
 
   // Shut down as the program ends: the frame manager's end stops every manager; the stock manager goes with it.
   g_pStockMgr->RemoveNotifyWnd(pane.GetSafeHwnd());
@@ -132,6 +149,7 @@ TEST(LoginEndToEndTest, DemoUserLogsInReceivesQuotesAndLogsOut) {
   EXPECT_TRUE(hq->IsTerminated());
   EXPECT_EQ(KVSApCount(""), 0);  // the program is no longer registered with the login service
   EXPECT_EQ(g_pStockMgr, nullptr);
+  EXPECT_EQ(HQCmdSvr::hqCmdSvcGetService(), nullptr) << "the command service ends with the frame manager";
   // The application's end then leaves managers as a new process has them, for a later start in this process.
   program.Stop();
   EXPECT_FALSE(kvs->IsTerminated());

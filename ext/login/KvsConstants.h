@@ -35,6 +35,8 @@ constexpr int KVS_STATE_SERVICE_TEXT = 10;   // refused with the service's own t
 constexpr int KVS_STATE_NO_RIGHTS = 98;      // the user has no exchange entitlement
 constexpr int KVS_STATE_UNREACHABLE = 100;   // the login server cannot be reached
 constexpr int KVS_STATE_NO_CHANGE = 999;     // nothing changed
+// A logout of the logged-in user is announced with the same code: the login it ended is gone, nothing else.
+constexpr int KVS_STATE_LOGGED_OUT = KVS_STATE_NO_CHANGE;
 
 // KVSCall codes.
 constexpr int KVS_CALL_EXIT_FOR_UPDATE = 0;

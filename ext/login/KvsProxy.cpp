@@ -596,16 +596,22 @@ BOOL KVSDefaultLogin(const char* xml) {
   return TRUE;
 }
 
-BOOL KVSLogout(HWND) {
+BOOL KVSLogout(HWND window) {
   if (Failing(KvsOp::Logout)) return FALSE;
   StopLogin();
-  std::lock_guard<std::mutex> lock(S().mutex);
-  Service& s = S();
-  if (s.loggedIn) KVLogLine(KVLOG_MAIN, KVLOG_INFO, "KVS logout of %s", HideLoginNameTail(s.login.user).c_str());
-  s.loggedIn = false;
-  s.login = LoginData();
-  s.seeded = false;
-  s.seed = LoginData();
+  bool wasLoggedIn = false;
+  {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    Service& s = S();
+    wasLoggedIn = s.loggedIn;
+    if (s.loggedIn) KVLogLine(KVLOG_MAIN, KVLOG_INFO, "KVS logout of %s", HideLoginNameTail(s.login.user).c_str());
+    s.loggedIn = false;
+    s.login = LoginData();
+    s.seeded = false;
+    s.seed = LoginData();
+  }
+  // The program hears of the logout as of a login's result, so what the login set up is undone in one place.
+  if (wasLoggedIn) PostLoginResult(window, KVS_STATE_LOGGED_OUT);
   return TRUE;
 }
 

@@ -58,6 +58,8 @@ BOOL KVSLogin(HWND window, const char* user, const char* password, const char* s
 // Seeds the login information from stored data (the XML text of the last login): the getters answer from it
 // until a login replaces it.
 BOOL KVSDefaultLogin(const char* xml);
+// Ends the login; a logged-in user's logout is announced to the window (else the notify window) as login result
+// KVS_STATE_LOGGED_OUT.
 BOOL KVSLogout(HWND window);
 BOOL KVSIsLogin();
 // The connection state is the program's to set; the service only keeps it.
