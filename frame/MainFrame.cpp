@@ -180,6 +180,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct) {
     _kvSetErrCode(kErrFrameCreate, 0, 0);
     return -1;
   }
+  if (!CreateInspector()) {
+    _kvSetErrCode(kErrFrameCreate, 0, 0);
+    return -1;
+  }
   if (!SetupCommandBars()) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::SetupCommandBars() fail!");
     kvShowErrMessage(nullptr);
@@ -897,6 +901,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_AUTOPLAY_TICK:
       return OnAutoPlayTick();
+    case WM_PANE_CHILD_CMD:
+      return OnPaneChildCmd(wParam, lParam);
     case WM_MAINFRAME_RESERVED:  // answered and ignored
       return 0;
     case WM_KVS_NOTIFY:

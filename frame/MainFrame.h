@@ -40,6 +40,7 @@
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
+#include "ta/objects/Inspector.h"
 
 class CKeyBoardMap;
 class CChildFrame;
@@ -159,6 +160,10 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   CkvView* GetActiveView() const;
   // IPaneMainFrame: the active pane of the page the active view shows.
   CPaneWnd* GetActivePagePane() const override;
+  // The inspector bar (MainFrameInspector.cpp): made hidden with the frame, filled and shown by the inspector tool.
+  // HideInspector tells the active page pane (WM_PANE_CHILD_CMD 13 with the flag in the high word) and hides it.
+  CInspector* GetInspector() const override { return inspector_.get(); }
+  void HideInspector(BOOL flag) override;
   // Full screen (MainFrameFullScreen.cpp): 0 normal, 1 with the full-screen tool bar, 2 bare. Entering takes the
   // caption, border and bars away and maximises; leaving gives back the placement, caption and bars.
   void SetFullScreen(int state);
@@ -576,6 +581,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
 
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
+  BOOL CreateInspector();
+  // WM_PANE_CHILD_CMD: a tool number for the active page pane's tool layer (lParam's low word on or off).
+  LRESULT OnPaneChildCmd(WPARAM wParam, LPARAM lParam);
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
@@ -720,6 +728,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The trade-message connections' state the status bar last gave (the caption's second trade state).
   int tradeMsgState_ = 0;
   std::unique_ptr<CMDIClientWnd> mdiClient_;
+  std::unique_ptr<CInspector> inspector_;
   // The child frames the frame made (it destroys them) and the workspace children, each registered by its
   // frame while it lives.
   std::vector<std::unique_ptr<CChildFrame>> childFrames_;

@@ -13,6 +13,7 @@
 #include "platform/ui/Cursor.h"
 
 class CColorSet;
+class CInspector;
 class CKVSymbolEditToolBar;
 class CListID;
 class CMenu;
@@ -53,6 +54,8 @@ class IPaneMainFrame {
   virtual BOOL GetShowSync() const { return TRUE; }
   // Sends WM_PANE_CHILD_CMD (13, flag) to the frame and hides the docked inspector bar.
   virtual void HideInspector(BOOL /*flag*/) {}
+  // The frame's floating inspector bar, which the inspector tool fills; null when the frame has none.
+  virtual CInspector* GetInspector() const { return nullptr; }
   // Hands a mode and a list id (or none) to the frame's report and quote windows.
   virtual void BroadcastListID(int /*mode*/, const CListID* /*listId*/) {}
   // The pending link text of the open-link commands.

@@ -2,6 +2,7 @@
 // windows: the tool that ends, the tool that becomes current and what the main frame hears.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWnd.h"
+#include "pages/tests/TypedTool.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "pages/tools/ToolPaneBase.h"
@@ -61,6 +63,9 @@ class KBCmdToggleInspectorToolTest : public ::testing::Test {
     ASSERT_TRUE(pane.Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 80), &main, 3));
     mgr = main.GetToolMgr();
     ASSERT_NE(mgr, nullptr);
+    // This unit test's frame makes no tools at its creation; the types the cases switch between are registered.
+    for (int type : {kToolTypeModify, kInspectorTestLineTool, kToolTypeInspector})
+      mgr->RegisterTool(type, std::make_shared<TypedTool>(type));
   }
   void TearDown() override { main.DestroyWindow(); }
   InspectorMainFrame main;

@@ -15,6 +15,7 @@
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/panes/UnassignedPaneWnd.h"
 #include "pages/tests/PageDocWindowFixture.h"
+#include "pages/tests/TypedTool.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "pages/tools/ToolPaneBase.h"
@@ -211,6 +212,8 @@ TEST_F(PaneFrameCommandsTest, ASecondClickOnTheCurrentDrawingToolPutsItDown) {
   OpenTabs({PM_KCHART});
   CToolMgr* tools = main.GetToolMgr();
   ASSERT_NE(tools, nullptr);
+  // The fixture's frame makes no tools at its creation: the tool the menu picks is registered.
+  tools->RegisterTool(3, std::make_shared<TypedTool>(3));
   constexpr UINT kLine = ID_DRAW_TOOL_FIRST + 3;
   EXPECT_TRUE(Enabled(kLine));
   view->SendMessage(WM_COMMAND, kLine, 0);

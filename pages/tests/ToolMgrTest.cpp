@@ -12,6 +12,7 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWnd.h"
+#include "pages/tests/TypedTool.h"
 #include "pages/tools/BaseTool.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
@@ -39,18 +40,6 @@ class RecordingToolPane : public CToolPaneBase {
   std::vector<UINT> messages;
   std::vector<std::pair<int, int>> changes;
   std::vector<int> ended;
-};
-
-// A tool of a type that answers nothing; it counts the ends of its capture.
-class TypedTool : public CBaseTool {
- public:
-  explicit TypedTool(int type) : m_type(type) {}
-  int GetToolType() const override { return m_type; }
-  void OnCaptureEnd() override { ++captureEnds; }
-  int captureEnds = 0;
-
- private:
-  int m_type;
 };
 
 // A main frame that keeps the messages sent to its windows and its inspector calls.
@@ -94,6 +83,7 @@ class ToolMgrTest : public ::testing::Test {
 };
 
 TEST_F(ToolMgrTest, AttachedHostsHearToolSwitchesAndTakeToolMessages) {
+  mgr->RegisterTool(4, std::make_shared<TypedTool>(4));
   EXPECT_FALSE(mgr->DispatchToolMessage(&host, WM_LBUTTONDOWN, 0, 0)) << "no current tool";
   host.SetToolActive(TRUE);
   host.SetToolActive(TRUE);
@@ -189,6 +179,7 @@ class ToolHostPane : public CPaneWnd {
 TEST_F(ToolMgrTest, APanesToolHostShownForTheInspectorTakesItAgain) {
   ToolHostPane pane;
   ASSERT_TRUE(pane.Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 80), &main, 3));
+  mgr->RegisterTool(kToolTypeInspector, std::make_shared<TypedTool>(kToolTypeInspector));
   mgr->SetCurToolType(kToolTypeInspector);
   pane.ShowToolPane(TRUE);
   const MSG keyDown{nullptr, WM_KEYDOWN, 'A', 0};
@@ -197,13 +188,15 @@ TEST_F(ToolMgrTest, APanesToolHostShownForTheInspectorTakesItAgain) {
   EXPECT_EQ(pane.area.ended, std::vector<int>{kToolTypeInspector});
   EXPECT_EQ(mgr->GetCurToolType(), kToolTypeInspector);
   EXPECT_EQ(main.childCommands, (std::vector<std::pair<WPARAM, LPARAM>>{{kToolTypeInspector, 1}}));
+  // Ending the inspector on the host closes the frame's inspector bar, though the host held no capture.
+  EXPECT_EQ(main.inspector, std::vector<BOOL>{FALSE});
   EXPECT_TRUE(pane.IsToolKeyMessage(&keyDown));
   EXPECT_FALSE(pane.IsToolKeyMessage(&click));
 
   // Hidden while the inspector is current: the frame hides its inspector bar.
   pane.ShowToolPane(FALSE);
   EXPECT_FALSE(mgr->IsAttached(&pane.area));
-  EXPECT_EQ(main.inspector, std::vector<BOOL>{TRUE});
+  EXPECT_EQ(main.inspector, (std::vector<BOOL>{FALSE, TRUE}));
   mgr->SetCurToolType(kToolTypeNone);
   EXPECT_FALSE(pane.IsToolKeyMessage(&keyDown));
   // A cancelled mouse mode reaches the host.

@@ -74,6 +74,9 @@ class CBaseTool : public CTool {
   // record has none).
   void MakeRecordPen(CToolPaneBase* pane, const ToolData& record, CPen& pen);
 
+  // Whether the pane follows the cursor for this tool: only the inspector, on a chart that draws the page's cross
+  // line while its page shows it.
+  BOOL IsCrossLineMode(CToolPaneBase* pane) const;
   // ---- Placing a figure ----------------------------------------------------------------------------------------
   int OnKeyMessage(CToolPaneBase* pane, UINT message, WPARAM wParam, LPARAM lParam, int* unused) override;
   void OnCancelMode(CToolPaneBase* pane) override;

@@ -123,6 +123,11 @@ BOOL CBaseTool::PointToLogical(CToolPaneBase* pane, CPoint* point, CToolLogicPoi
   return TRUE;
 }
 
+BOOL CBaseTool::IsCrossLineMode(CToolPaneBase* pane) const {
+  if (pane == nullptr || pane->GetSafeHwnd() == nullptr || GetToolType() != kToolTypeInspector) return FALSE;
+  return pane->SupportsCrossLine() && pane->IsPageCrossLineShown() ? TRUE : FALSE;
+}
+
 BOOL CBaseTool::PlacePoint(CToolPaneBase* pane, int x, int y, ToolPoint* stored, CPoint* pixel, UINT message) {
   CPoint point(x, y);
   CToolLogicPoint logical;

@@ -90,6 +90,8 @@ class CTool {
     return FALSE;
   }
 
+  // The pane is being destroyed: a tool that keeps a pane of its own forgets it.
+  virtual void OnPaneDestroyed(CToolPaneBase* /*pane*/) {}
   // Both pixel points to none: a new figure starts.
   void ClearPoints();
   void SetToolMgr(CToolMgr* mgr) { m_pToolMgr = mgr; }

@@ -65,10 +65,8 @@ std::shared_ptr<CTool> CToolMgr::GetTool(int type) const {
 }
 
 int CToolMgr::GetCurToolType() const {
-  // A key without a tool (a type this build has no tool for) still answers as itself, so the frame's and the
-  // panes' commands keep following the type they selected.
   const std::shared_ptr<CTool> tool = GetCurTool();
-  return tool != nullptr ? tool->GetToolType() : m_nCurToolType;
+  return tool != nullptr ? tool->GetToolType() : kToolTypeNone;
 }
 
 void CToolMgr::RegisterTool(int key, std::shared_ptr<CTool> tool) {
@@ -241,6 +239,12 @@ void CToolMgr::AttachToolPane(CToolPaneBase* pane, BOOL attach) {
   m_panes.erase(it);
   pane->m_attachedTo = nullptr;
   if (m_pCurPane == pane) m_pCurPane = nullptr;
+}
+
+void CToolMgr::OnToolPaneDestroyed(CToolPaneBase* pane) {
+  AttachToolPane(pane, FALSE);
+  for (auto& [key, tool] : m_tools)
+    if (tool != nullptr) tool->OnPaneDestroyed(pane);
 }
 
 BOOL CToolMgr::IsAttached(const CToolPaneBase* pane) const {

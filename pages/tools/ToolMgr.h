@@ -43,12 +43,14 @@ class CToolMgr {
   // manager and resets it. FALSE as soon as a tool cannot be made or its Reset answers FALSE.
   BOOL CreateTools(IPaneMainFrame* frame);
   IPaneMainFrame* GetFrame() const { return m_pFrame; }
+  // A pane is being destroyed: it is detached and every tool forgets it.
+  void OnToolPaneDestroyed(CToolPaneBase* pane);
 
   // ---- Lookup ----------------------------------------------------------------------------------------------------
   // The tool under a key; empty for a key without a tool.
   std::shared_ptr<CTool> GetTool(int type) const;
   std::shared_ptr<CTool> GetCurTool() const { return GetTool(m_nCurToolType); }
-  // The current tool's own type (0 while the key-21 modify tool is current); the key itself when it has no tool.
+  // The current tool's own type (0 while the key-21 modify tool is current); 0 when no tool is current.
   int GetCurToolType() const;
   // The manager key of the current tool.
   int GetCurToolKey() const { return m_nCurToolType; }

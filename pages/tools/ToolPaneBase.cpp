@@ -7,6 +7,7 @@
 
 #include "config/FontSize.h"
 #include "data/ToolData.h"
+#include "pages/model/PageData.h"
 #include "pages/model/PaneData.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
@@ -18,6 +19,7 @@
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Messages.h"
+#include "ta/objects/Inspector.h"
 
 CToolPaneBase::~CToolPaneBase() {
   if (m_attachedTo != nullptr) m_attachedTo->AttachToolPane(this, FALSE);
@@ -47,6 +49,24 @@ BOOL CToolPaneBase::IsActiveDocPane() const {
   if (GetPaneMainFrame(this) == nullptr || site == nullptr || site->GetSitePageData() == nullptr) return FALSE;
   CPaneFrame* frame = site->GetActiveFrame();
   return frame != nullptr && frame->GetCurPane() == pane ? TRUE : FALSE;
+}
+
+BOOL CToolPaneBase::IsPageCrossLineShown() const {
+  auto* pane = dynamic_cast<CPaneWnd*>(GetParent());
+  IPaneFrameSite* site = pane != nullptr ? pane->GetPageView() : nullptr;
+  const CPageData* page = site != nullptr ? site->GetSitePageData() : nullptr;
+  return page != nullptr && (page->ApplyShowCrossLine(kToolTypeInspector) & 0xFF) != 0 ? TRUE : FALSE;
+}
+
+void CToolPaneBase::RefreshToolInspector() {
+  CToolMgr* mgr = GetToolMgr();
+  IPaneMainFrame* frame = GetPaneMainFrame(this);
+  if (mgr == nullptr || frame == nullptr || mgr->GetCurToolType() != kToolTypeInspector) return;
+  CInspector* bar = frame->GetInspector();
+  if (bar == nullptr || bar->GetSafeHwnd() == nullptr) return;
+  bar->Invalidate(FALSE);
+  const std::shared_ptr<CTool> tool = mgr->GetCurTool();
+  if (bar->IsWindowVisible() && tool != nullptr) tool->RefreshInspector(this);
 }
 
 BOOL CToolPaneBase::IsToolUsable(int type) const {
@@ -362,5 +382,6 @@ LRESULT CToolPaneBase::RedrawToolsOnMessage(WPARAM wParam, LPARAM lParam) {
 
 void CToolPaneBase::OnDestroy() {
   if (m_attachedTo != nullptr) m_attachedTo->AttachToolPane(this, FALSE);
+  if (CToolMgr* mgr = GetToolMgr()) mgr->OnToolPaneDestroyed(this);
   CWnd::OnDestroy();
 }

@@ -14,6 +14,7 @@
 
 class CDC;
 class CFontSize;
+struct CInspectItem;
 class CPaneData;
 class CToolMgr;
 struct CToolLogicPoint;
@@ -71,6 +72,22 @@ class CToolPaneBase : public CWnd {
   virtual void GetTimeAxisStrip(CRect* strip) { *strip = CRect(); }
 
   virtual BOOL AcceptsInspector() const { return TRUE; }
+  // ---- What the inspector asks of a chart (the base answers "nothing here") ------------------------------------
+  // The inspector's lines (at most 172) for an area at a stored point; the count, 0 when none.
+  virtual int GetInspectLines(int /*area*/, const ToolPoint& /*point*/, std::vector<CInspectItem>& /*lines*/) {
+    return 0;
+  }
+  // Marks the bar the inspector inspects; FALSE when nothing was marked.
+  virtual BOOL MarkBar(const ToolPoint& /*point*/, int /*freq*/, int /*area*/) { return FALSE; }
+  // Whether the inspector bar is shown beside this chart; TRUE in the base.
+  virtual BOOL GetInspectOption() const { return TRUE; }
+  // Whether the chart draws the page's cross line, which the inspector then follows without a button.
+  virtual BOOL SupportsCrossLine() const { return FALSE; }
+  // Whether this window's page shows its cross line (the page setting of the inspector's follow mode).
+  BOOL IsPageCrossLineShown() const;
+  // When the inspector is the current tool and the frame's inspector bar is shown, the tool shows this chart's
+  // lines again.
+  void RefreshToolInspector();
   // The inspector tool works only where this is TRUE.
   virtual BOOL SupportsInspector() const { return FALSE; }
   virtual void InvalidateChart(int /*area*/, const std::string& /*key*/) {}

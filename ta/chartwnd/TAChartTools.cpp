@@ -14,6 +14,8 @@
 #include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/TAObj.h"
+#include "ta/objects/InspectItem.h"
+#include "ta/objects/InspectorConstants.h"
 
 namespace {
 
@@ -214,6 +216,26 @@ void CTAChartWnd::HandToolValue() {
   if (!GetToolValue(HitTestToolPane(), value, date, timeValue, TRUE)) return;
   NotifyToolValue(1, value, static_cast<LPARAM>(date), 0);
   if (mgr->GetCurToolType() == kToolTypeInspector) EndToolEdit(0);
+}
+
+int CTAChartWnd::GetInspectLines(int area, const ToolPoint& point, std::vector<CInspectItem>& lines) {
+  CStockKey* key = GetStockKey();
+  CKChartModeData* data = GetKModeData();
+  if (key == nullptr || area < 0) return 0;
+  KReadoutRows rows;
+  const int chartType = data != nullptr ? data->GetMainChartType(CurrentFreq()) : 0;
+  m_taObj->GetInspectorRows(&key->GetAttr(), FALSE, area, point, rows, TRUE, chartType);
+  lines.clear();
+  for (const KReadoutRow& row : rows) {
+    if (lines.size() >= static_cast<size_t>(inspector::kMaxItems)) break;
+    lines.push_back(CInspectItem{row.label, row.value, row.colour, row.spare});
+  }
+  return static_cast<int>(lines.size());
+}
+
+BOOL CTAChartWnd::GetInspectOption() const {
+  const CKChartPaneHost* pane = GetKPane();
+  return pane == nullptr || !pane->IsInspectorShown() ? TRUE : FALSE;
 }
 
 void CTAChartWnd::RefreshInspectorTool() {

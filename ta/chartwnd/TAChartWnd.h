@@ -293,6 +293,11 @@ class CTAChartWnd : public CTABaseWnd {
   BOOL GetAreaInfo(int area, void* areaInfo) const override;
   int GetBarWidth() const override;
   BOOL SupportsInspector() const override { return TRUE; }
+  // The inspector's lines: the bar's date, name and prices with the point's value, then the indicators of the area.
+  int GetInspectLines(int area, const ToolPoint& point, std::vector<CInspectItem>& lines) override;
+  // The frame's inspector bar is shown beside the chart while the pane does not show its own inspector strip.
+  BOOL GetInspectOption() const override;
+  BOOL SupportsCrossLine() const override { return TRUE; }
   void InvalidateChart(int area, const std::string& key) override;
   void SetToolFont(CFontSize& size) override;
   // The key under which a stored tool records the sub chart of these settings shown as area k.

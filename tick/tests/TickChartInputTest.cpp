@@ -1,6 +1,7 @@
 // The intraday chart's input on a real page: tool-tip ids that hold while the cursor moves within three pixels of
 // a line, the names a tip shows, the double click that switches the inspector tool on and off, and the click that
 // makes the chart its pane's tool host.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "pages/tools/ToolMgr.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ToolTip.h"
+#include "ta/tools/InspectorTool.h"
 #include "tick/tests/TickChartToolsFixture.h"
 
 namespace {
@@ -118,6 +120,8 @@ TEST_F(TickChartInputTest, ADoubleClickSwitchesTheInspectorOnAndOff) {
   Pane()->SetToolHostChild(Chart());
   CToolMgr* mgr = main.GetToolMgr();
   ASSERT_NE(mgr, nullptr);
+  // The fixture's frame makes no tools at its creation: the inspector is registered.
+  mgr->RegisterTool(kToolTypeInspector, std::make_shared<CInspectorTool>(TRUE));
   mgr->SetCurToolType(kToolTypeModify);
   const CPoint on = OnTheLine();
   Send(WM_LBUTTONDBLCLK, 0, on);
@@ -144,6 +148,7 @@ TEST_F(TickChartInputTest, TheInspectorsDragAndArrowKeysReachThePanesOtherWindow
   ASSERT_TRUE(Chart()->MakeToolPoint(kChartAreaPrice, kToolToday, 1, 10050, point, nullptr));
   Chart()->ShowToolValueLabels(point, TRUE);
   CToolMgr* mgr = main.GetToolMgr();
+  mgr->RegisterTool(kToolTypeInspector, std::make_shared<CInspectorTool>(TRUE));
   mgr->SetCurToolType(kToolTypeModify);
   const CPoint on = OnTheLine();
   // Without the inspector neither a drag nor an arrow key tells anyone.

@@ -1,6 +1,7 @@
 // The intraday chart window in its tick pane: the trading sessions it builds from the symbol's trade times, the
 // chart kind, volume mode and indicator its settings and symbol type choose, the key access without a key, the
 // ticks every chart leaves out, its registration with the trade centre, and the bar width its size gives.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "ext/trade/DealMgr.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
+#include "ta/tools/InspectorTool.h"
 #include "tick/TickChartWnd.h"
 #include "tick/tests/TickChartFixture.h"
 
@@ -192,6 +194,8 @@ TEST_F(TickChartTest, HidingTheChartThatHostsTheToolsEndsTheTool) {
   pane->SetToolHostChild(Chart());
   ASSERT_EQ(pane->GetToolPane(), Chart());
   CToolMgr* mgr = main.GetToolMgr();
+  // The fixture's frame makes no tools at its creation: the inspector is registered.
+  mgr->RegisterTool(kToolTypeInspector, std::make_shared<CInspectorTool>(TRUE));
   ASSERT_TRUE(mgr->SetCurToolType(kToolTypeInspector));
   // Hiding another window of the pane leaves the tool alone; hiding the host ends it.
   ASSERT_NE(pane->GetPlaceChild(1), nullptr);

@@ -19,6 +19,8 @@
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/tests/TAObjFixture.h"
+#include "ta/objects/Inspector.h"
+#include "ta/objects/InspectorConstants.h"
 
 inline constexpr int kChartWndMinute = 2;
 
@@ -65,6 +67,15 @@ class ChartWndPane : public CWnd, public CKChartPaneHost, public IPaneMainFrame 
     if (message == WM_PANE_SYMBOL && wParam != 0) sentSymbols.emplace_back(reinterpret_cast<const char*>(wParam));
     return CWnd::WindowProc(message, wParam, lParam);
   }
+  // The frame's inspector bar, made hidden on the first call as the main frame makes its own at its creation.
+  CInspector* GetInspector() const override {
+    if (inspectorBar != nullptr) return inspectorBar.get();
+    inspectorBar = std::make_unique<CInspector>();
+    auto* self = const_cast<ChartWndPane*>(this);
+    if (!inspectorBar->Create(self, "inspector", inspector::kBarId, inspector::kFontSize, colors)) inspectorBar.reset();
+    return inspectorBar.get();
+  }
+  mutable std::unique_ptr<CInspector> inspectorBar;
   std::unique_ptr<CKVSymbolEditToolBar> bar;
   std::vector<std::string> sentSymbols;
 
@@ -81,6 +92,7 @@ class ChartWndFixture : public TAObjFixture<> {
   void TearDown() override {
     if (chart != nullptr) chart->DestroyWindow();
     if (pane.bar != nullptr) pane.bar->DestroyWindow();
+    if (pane.inspectorBar != nullptr) pane.inspectorBar->DestroyWindow();
     pane.DestroyWindow();
     TAObjFixture<>::TearDown();
   }

@@ -15,6 +15,7 @@
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/panes/PaneHost.h"
+#include "pages/tools/BaseTool.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/ui/DC.h"
@@ -231,9 +232,17 @@ TEST_F(TAChartLayoutTest, OutsideAKChartPaneTheServicesAnswerNothing) {
   plain.DestroyWindow();
 }
 
+// The time-section tool as the manager will hold it: a figure tool of type 20 (its drawing is not built yet).
+class TimeSectionStandIn : public CBaseTool {
+ public:
+  int GetKindFlags() const override { return static_cast<int>(kToolKindDrawing); }
+  int GetToolType() const override { return chartwnd::kToolTypeTimeSection; }
+};
+
 TEST_F(TAChartLayoutTest, TheTimeSectionToolIsDroppedOffDailyBars) {
   CToolMgr* mgr = host.GetToolMgr();
   ASSERT_NE(mgr, nullptr);
+  mgr->RegisterTool(chartwnd::kToolTypeTimeSection, std::make_shared<TimeSectionStandIn>());
   struct Case {
     int freq;
     int mainType;

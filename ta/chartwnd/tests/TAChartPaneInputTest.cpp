@@ -2,12 +2,15 @@
 // the frame's tools between the inspector and the modify tool.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "config/FontMgr2.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/ui/Messages.h"
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/chartwnd/tests/KChartPageFixture.h"
+#include "ta/tools/InspectorTool.h"
 
 namespace {
 
@@ -30,6 +33,8 @@ TEST_F(TAChartPaneInputTest, ADoubleClickInAnAreaSelectsItAndTogglesTheInspector
   ASSERT_NE(chart, nullptr);
   CToolMgr* tools = main.GetToolMgr();
   ASSERT_NE(tools, nullptr);
+  // The fixture's frame makes no tools at its creation: the inspector the double click switches to is registered.
+  tools->RegisterTool(kToolTypeInspector, std::make_shared<CInspectorTool>(TRUE));
   // The fixture's page hands over settings whose fonts are made by their first validation, as a loaded page's are.
   Data()->Validate();
   chart->SetNeedRecalc();

@@ -53,6 +53,7 @@ TEST(ToolFactoriesTest, TheProgramsTableMakesEachToolUnderTheKeyOfItsType) {
                {kToolTypeSegment, kToolTypeSegment, kToolKindDrawing},
                {kToolTypeVertical, kToolTypeVertical, kToolKindDrawing},
                {kToolTypeHorizontal, kToolTypeHorizontal, kToolKindDrawing},
+               {kToolTypeInspector, kToolTypeInspector, kToolKindInspector},
                {kToolTypeEraser, kToolTypeEraser, kToolKindDrawing}};
   for (const auto& row : kRows) {
     const std::shared_ptr<CTool> tool = mgr.GetTool(row.key);

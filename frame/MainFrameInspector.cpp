@@ -1,0 +1,37 @@
+// CMainFrame's inspector bar: made hidden with the frame, closed by the user as the end of the inspector tool, and
+// the tool-layer message the frame hands on to the active page pane.
+#include "ext/base/KVLog.h"
+#include "frame/MainFrame.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/panes/PaneWnd.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolMgr.h"
+#include "ta/objects/InspectorConstants.h"
+
+BOOL CMainFrame::CreateInspector() {
+  auto bar = std::make_unique<CInspector>();
+  if (!bar->Create(this, LoadText(inspector::kCaptionId), inspector::kBarId, inspector::kFontSize, &colorSet_)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::CreateInspector() the inspector bar was not created");
+    return FALSE;
+  }
+  // Closing the bar ends the inspector: the modify tool becomes current and the pane hears of it.
+  bar->SetCloseHandler([this] {
+    if (CToolMgr* tools = GetToolMgr()) tools->SetCurToolType(kToolTypeModify);
+    HideInspector(TRUE);
+  });
+  inspector_ = std::move(bar);
+  return TRUE;
+}
+
+void CMainFrame::HideInspector(BOOL flag) {
+  if (inspector_ == nullptr || inspector_->GetSafeHwnd() == nullptr) return;
+  SendMessage(WM_PANE_CHILD_CMD, kToolTypeInspector, static_cast<LPARAM>(flag ? 1 : 0) << 16);
+  inspector_->HideBar();
+}
+
+LRESULT CMainFrame::OnPaneChildCmd(WPARAM wParam, LPARAM lParam) {
+  CPaneWnd* pane = GetActivePagePane();
+  if (pane == nullptr || pane->GetToolPane() == nullptr) return 0;
+  pane->SendMessage(WM_PANE_CHILD_CMD, wParam, LOWORD(lParam));
+  return 0;
+}

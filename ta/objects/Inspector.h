@@ -1,0 +1,83 @@
+#pragma once
+// CInspector: the main frame's floating inspector bar. The inspector tool (and the modify tool) fill it with the
+// name and value lines of the bar a chart inspects; it arranges them in as many columns as the screen needs, sits
+// beside the chart that owns them and hides itself when closed, which also ends the inspector tool.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "config/FontRef.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Size.h"
+#include "platform/ui/Wnd.h"
+#include "ta/objects/InspectItem.h"
+
+class CColorSet;
+
+class CInspector : public CWnd {
+  DECLARE_DYNCREATE(CInspector, CWnd)
+
+ public:
+  // One arrangement of the lines: columns of rows, each column its name and value widths.
+  struct Layout {
+    int width = 0;
+    int height = 0;
+    int rows = 0;
+    int columns = 0;
+    std::vector<std::pair<int, int>> widths;
+  };
+
+  CInspector() = default;
+
+  // Creates the bar hidden, floating over the frame with the caption text; colours come from the set the frame
+  // draws with. FALSE when the window cannot be made.
+  BOOL Create(CWnd* frame, const std::string& caption, UINT id, int fontSize, const CColorSet* colors);
+  // Shows (or with show FALSE hides) the lines of a chart's bar. anchor is the inspected point in screen
+  // coordinates; a new owner, count or kind rebuilds the layout and places the bar beside the owner, otherwise the
+  // lines change in place and, following the anchor, the bar moves away when the anchor comes within reach.
+  void ShowItems(CWnd* owner, CPoint anchor, int kind, int area, const std::vector<CInspectItem>& items, BOOL follow,
+                 BOOL show);
+  // Hides the bar and forgets its lines, so the next show rebuilds everything.
+  void HideBar();
+  // Run instead of closing when the user closes the bar (the frame ends the inspector tool).
+  void SetCloseHandler(std::function<void()> handler) { m_onClose = std::move(handler); }
+
+  CWnd* GetOwnerWnd() const { return m_owner; }
+  int GetArea() const { return m_area; }
+  const std::vector<CInspectItem>& GetItems() const { return m_items; }
+  const Layout* GetCurrentLayout() const;
+
+  // The adaptive layouts of lines within a screen of that size: one per column count that changes the row
+  // count, narrowest first, each fitting the screen (a height up to the screen's less the margin). The text
+  // widths come from measure.
+  static std::vector<Layout> BuildLayouts(const std::vector<CInspectItem>& items, int textHeight, CSize screen,
+                                          const std::function<int(const std::string&)>& measure);
+  // Where the bar of that size goes beside the owner's rectangle: above or below it (beside it when the bar is
+  // taller than wide), then inside the owner's corners, then inside the work area's, each candidate accepted when it
+  // lies wholly inside or wholly outside the work area, does not partly cover the main window's rectangle and,
+  // inside the owner, leaves the anchor's x free.
+  static CPoint ChoosePosition(CSize size, const CRect& owner, const CRect& main, const CRect& work, int anchorX);
+
+ protected:
+  void OnPaint(CDC& dc) override;
+  void OnClose() override;
+
+ private:
+  BOOL Rebuild();
+  int Measure(const std::string& text) const;
+  void PlaceBeside(CPoint anchor);
+
+  CWnd* m_frame = nullptr;
+  const CColorSet* m_colors = nullptr;
+  CFontRef m_font;
+  int m_fontSize = 0;
+  int m_textHeight = 0;
+  CWnd* m_owner = nullptr;
+  int m_kind = 0;
+  int m_area = -1;
+  std::vector<CInspectItem> m_items;
+  std::vector<Layout> m_layouts;
+  std::function<void()> m_onClose;
+};
