@@ -94,6 +94,10 @@ CDlgControl::CDlgControl() : m_ctl(std::make_unique<DlgControlImpl>()) {}
 
 CDlgControl::~CDlgControl() {
   if (m_hWnd) DestroyWindow();
+  // The control's text goes before the window that asks it for its text.
+  WndImpl* impl = WndImpl::Of(this);
+  impl->textSink = nullptr;
+  impl->textSource = nullptr;
 }
 
 BOOL CDlgControl::CreateFromTemplate(const DlgItemTemplate& item, CWnd* parent) {
@@ -101,16 +105,25 @@ BOOL CDlgControl::CreateFromTemplate(const DlgItemTemplate& item, CWnd* parent) 
   if (!Create(ClassOf(item.kind), item.text, style, item.rect, parent, static_cast<UINT>(item.id))) return FALSE;
   if (wndlayer::WidgetOf(this) != nullptr) BuildControl(item);
   m_ctl->pendingText = item.text;
+  // The window text is the control's own from now on (SetWindowText and GetWindowText reach it).
+  WndImpl* impl = WndImpl::Of(this);
+  DlgControlImpl* ctl = m_ctl.get();
+  impl->textSink = [ctl](const std::string& text) {
+    ctl->pendingText = text;
+    if (ctl->line) ctl->line->setText(Q(text));
+    else if (ctl->text) ctl->text->setPlainText(Q(text));
+    else if (ctl->combo) ctl->combo->setEditText(Q(text));
+    else if (ctl->button) ctl->button->setText(Q(text));
+    else if (ctl->label) ctl->label->setText(Q(text));
+  };
+  impl->textSource = [this] { return GetText(); };
+  // The template's text shows in the control as in the window (an edit created with a text holds it).
+  if (!item.text.empty()) impl->textSink(item.text);
   return TRUE;
 }
 
 void CDlgControl::SetText(const std::string& text) {
-  m_ctl->pendingText = text;
-  if (m_ctl->line) m_ctl->line->setText(Q(text));
-  else if (m_ctl->text) m_ctl->text->setPlainText(Q(text));
-  else if (m_ctl->combo) m_ctl->combo->setEditText(Q(text));
-  else if (m_ctl->button) m_ctl->button->setText(Q(text));
-  else if (m_ctl->label) m_ctl->label->setText(Q(text));
+  // The window text's own path shows it in the control.
   SetWindowText(text);
 }
 

@@ -1122,6 +1122,7 @@ BOOL CWnd::IsZoomed() const { return m_impl->widget && m_impl->widget->isMaximiz
 
 void CWnd::SetWindowText(const std::string& text) {
   m_impl->title = text;
+  if (m_impl->textSink) m_impl->textSink(text);
   if (m_impl->widget) m_impl->widget->setWindowTitle(QString::fromStdString(text));
   if (m_hWnd) {
     Table& t = TheTable();
@@ -1131,7 +1132,7 @@ void CWnd::SetWindowText(const std::string& text) {
   }
 }
 
-std::string CWnd::GetWindowText() const { return m_impl->title; }
+std::string CWnd::GetWindowText() const { return m_impl->textSource ? m_impl->textSource() : m_impl->title; }
 
 namespace {
 CWnd::InvalidateObserver& InvalidateObserverSlot() {

@@ -188,6 +188,10 @@ struct WndImpl {
   bool centreOnShow = false;       // a dialog nobody placed: centred on its owner when it first shows
   bool recentre = false;           // centred before its frame was known: centred again once it is ...
   HWND recentreOver = nullptr;     // ... over this window (null: its owner)
+  // A control's own text (an edit's, a button's ...): the window text is the control's, as on Windows, so
+  // SetWindowText shows in the control and GetWindowText reads what it holds now (what the user typed).
+  std::function<void(const std::string&)> textSink;
+  std::function<std::string()> textSource;
   static WndImpl* Of(CWnd* w) { return w->m_impl.get(); }
 };
 

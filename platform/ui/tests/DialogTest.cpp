@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
+#include "platform/ui/WndInternal.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
 namespace {
@@ -108,6 +111,39 @@ TEST(DialogTest, ControlsByIdKeepWhatCodeSetsAndTellNothing) {
   EXPECT_TRUE(asked);
   EXPECT_EQ(dlg.GetSafeHwnd(), nullptr);  // the window is gone after the run
   EXPECT_EQ(dlg.GetDlgItem(kIdName), nullptr);
+}
+
+TEST(DialogTest, AControlsWindowTextIsTheTextItShows) {
+  // As on Windows: SetWindowText on a control shows the text in it, and GetWindowText reads what it holds now,
+  // the user's typing included; neither is told to the dialog as a user action.
+  SampleDlg dlg;
+  ResponderScope scope([&](const ModalRequest&) {
+    struct Row {
+      int id;
+      const char* text;
+    };
+    for (const Row& row : {Row{kIdName, "600.00"}, Row{kIdSecret, "pw"}, Row{kIdNote, "note 2"},
+                           Row{kIdApply, "Go"}, Row{kIdRemember, "Keep"}}) {
+      CWnd* control = dlg.GetDlgItem(row.id);
+      control->SetWindowText(row.text);
+      QWidget* widget = wndlayer::WidgetOf(control);
+      QString shown;
+      if (auto* edit = widget->findChild<QLineEdit*>()) shown = edit->text();
+      else if (auto* label = widget->findChild<QLabel*>()) shown = label->text();
+      else if (auto* button = widget->findChild<QAbstractButton*>()) shown = button->text();
+      EXPECT_EQ(shown.toStdString(), row.text) << row.id;
+      EXPECT_EQ(control->GetWindowText(), row.text) << row.id;
+      EXPECT_EQ(dlg.GetDlgItemText(row.id), row.text) << row.id;
+    }
+    auto* edit = wndlayer::WidgetOf(dlg.GetDlgItem(kIdName))->findChild<QLineEdit*>();
+    edit->clear();
+    QTest::keyClicks(edit, "25");
+    EXPECT_EQ(dlg.GetDlgItem(kIdName)->GetWindowText(), "25") << "what the user typed";
+    const auto changes = std::count(dlg.commands.begin(), dlg.commands.end(), std::make_pair(kIdName, int{EN_CHANGE}));
+    EXPECT_EQ(changes, 2) << "only the user's two keys are told";
+    return IDCANCEL;
+  });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
 TEST(DialogTest, UserActionsReachTheDialogAsCommands) {
