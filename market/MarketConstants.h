@@ -20,3 +20,18 @@ constexpr int kConditionRowHeight = 24;
 constexpr int kConditionLabelWidth = 70;
 constexpr int kConditionEditWidth = 80;
 constexpr int kConditionButtonWidth = 60;
+
+// The analysis chart: its colours on the dark scheme, the room around the plot, the number of value marks it
+// aims at, the width of the chosen warrant's line, the smallest plot it draws and the missing value of a point.
+constexpr COLORREF kEffectBackground = RGB(0, 0, 0);
+constexpr COLORREF kEffectAxisColour = RGB(0x80, 0x80, 0x80);
+constexpr COLORREF kEffectGridColour = RGB(0x50, 0x50, 0x50);
+constexpr COLORREF kEffectTextColour = RGB(0xC0, 0xC0, 0xC0);
+constexpr int kEffectMargin = 4;
+constexpr int kEffectValueMarks = 5;
+constexpr int kEffectMaxDecimals = 4;
+constexpr double kEffectFlatSpan = 0.1;
+constexpr int kEffectMarkedWidth = 2;
+constexpr int kEffectLegendGap = 12;
+constexpr int kEffectMinPlot = 8;
+constexpr double kEffectMissing = -2147483648.0;

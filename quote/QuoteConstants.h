@@ -149,6 +149,25 @@ constexpr const char* kWarrantAnalyzeTag = "WarrantAnalyze:";
 constexpr const char* kQuoteNoValueText = "--";
 constexpr double kWarrantCurveStep = 0.01;
 constexpr int kWarrantCurveSteps = 10;
+constexpr size_t kWarrantInputCount = 3;
+// The curves take the colour set's colours 450 to 461 in turn down the shown rows (a row showing none: the
+// default colour); the chart's captions: the unit of the prices (41056 for an index base) and the chart's name.
+constexpr int kQuoteClrCurveFirst = 450;
+constexpr int kQuoteCurveColours = 12;
+constexpr COLORREF kQuoteCurveDefaultColour = RGB(0xC0, 0xC0, 0xC0);
+constexpr UINT IDS_QUOTE_CURVE_UNIT = 41055;
+constexpr UINT IDS_QUOTE_CURVE_UNIT_POINTS = 41056;
+constexpr UINT IDS_QUOTE_CURVE_CAPTION = 40149;
+constexpr int kQuoteIndexBaseTypes[] = {3, 15};
+// The fields of what a warrant's analysis values are computed from (WarrantCalcInput): the years, the base
+// price and the volatility take the keys 254, 268 and 219.
+constexpr int kCalcInputYears = 254;
+constexpr int kCalcInputQuoteTime = 3;
+constexpr int kCalcInputField183 = 183;
+constexpr int kCalcInputField27 = 27;
+constexpr int kCalcInputBasePrice = 268;
+constexpr int kCalcInputStrike = 210;
+constexpr int kCalcInputVolatility = 219;
 
 // The login's feature text, and the feature that names the second family of symbol groups (list kind 7).
 constexpr const char* kQuoteFeaturesKey = "Features";

@@ -98,6 +98,7 @@ BOOL CQuotePaneWnd::OnWarrantAnalyze(const std::string& text) {
     FillExpiryYears(TRUE);
     RecomputeVisibleRows();
     RepaintVisibleRows();
+    CurvesForVisibleRows();
   }
   return TRUE;
 }

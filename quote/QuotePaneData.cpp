@@ -72,6 +72,8 @@ void CQuotePaneWnd::SubscribeVisibleRows(int top, BOOL recompute) {
   }
   m_nSubscribedTop = top;
   RebuildRelatedPool(TRUE);
+  RefreshWarrantInputs(TRUE);
+  SetChartCaption();
   FillVolatilities();
   FillExpiryYears(FALSE);
   RebuildLinkedPool(TRUE);
@@ -80,6 +82,7 @@ void CQuotePaneWnd::SubscribeVisibleRows(int top, BOOL recompute) {
     RepaintVisibleRows();
   } else {
     CreateQuoteBuffer(count, start);
+    CurvesForVisibleRows();
   }
 }
 
@@ -289,6 +292,7 @@ LRESULT CQuotePaneWnd::OnDataNotify(int type, LPARAM payload) {
     if (key == nullptr) key = m_mainPool->FindPoolStockKey(symbol);
     if (key != nullptr) {
       key->UpdateQuote();
+      RefreshWarrantInputs(FALSE);
       UpdateUnderlyingVolatility(symbol);
     }
   }
@@ -307,7 +311,10 @@ LRESULT CQuotePaneWnd::OnDataNotify(int type, LPARAM payload) {
     CStockKey* key = GetEntryStockKey(entry);
     if (key != nullptr && previous != previousPrices.end()) ApplyRowCues(entry, key, previous->second);
   }
-  if (relatedHit) UpdateDependentRows(symbol);
+  if (relatedHit) {
+    UpdateDependentRows(symbol);
+    UpdateWarrantCurves(symbol);
+  }
   if (linkedHit) UpdateLinkedRows(symbol);
   return result;
 }

@@ -186,8 +186,12 @@ void CQuotePaneWnd::FillVolatilities() {
     if (comma == std::string::npos) comma = state.relatedIDs.size();
     const std::string id = state.relatedIDs.substr(start, comma - start);
     start = comma + 1;
-    // The warrant layout's base symbol takes the analysis volatility, which no panel has given yet.
-    if (warrantLayout && EqualsNoCase(id, data->GetBaseSymbol())) continue;
+    // The warrant layout's base symbol takes the analysis volatility (in %), once the analysis has one.
+    if (warrantLayout && EqualsNoCase(id, data->GetBaseSymbol())) {
+      if (m_analysis->GetVolatility() != kQuoteMissingDouble)
+        state.volatilities[id] = m_analysis->GetVolatility() * kQuotePercent;
+      continue;
+    }
     const double volatility = QuoteHistoricalVolatility(id);
     if (volatility > 0) state.volatilities[id] = volatility;
   }
@@ -232,6 +236,14 @@ void CQuotePaneWnd::UpdateExpiryYears(const std::string& id) {
 void CQuotePaneWnd::UpdateUnderlyingVolatility(const std::string& id) {
   QuoteRelatedState& state = *m_related;
   auto it = state.volatilities.find(id);
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data != nullptr && data->GetShowType() == CQuoteModeData::kShowTypeWarrant &&
+      EqualsNoCase(id, data->GetBaseSymbol())) {
+    // The warrant layout's base takes the analysis volatility, not its own history.
+    if (m_analysis->GetVolatility() != kQuoteMissingDouble)
+      state.volatilities[id] = m_analysis->GetVolatility() * kQuotePercent;
+    return;
+  }
   if (it == state.volatilities.end()) return;
   const double volatility = QuoteHistoricalVolatility(id);
   if (volatility > 0) it->second = volatility;

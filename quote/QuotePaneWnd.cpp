@@ -239,6 +239,7 @@ void CQuotePaneWnd::InitialUpdate() {
     BuildRows();
     RestoreRowOrder();
     SelectActiveSymbolRow();
+    SetChartCaption();
     PushListToGrids(TRUE);
     FillListCombo();
     StartCycleTimers();

@@ -36,6 +36,7 @@ struct QuotePrintCell;
 struct QuotePrintTable;
 class CWarrantAnalysisInputs;
 struct QuoteRelatedState;
+struct WarrantCurve;
 class CStockkeyPoolMgr;
 class CStockList;
 class CStockTable;
@@ -101,6 +102,20 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // shown rows again. FALSE for a text that is no analysis request.
   BOOL OnWarrantAnalyze(const std::string& text);
   const CWarrantAnalysisInputs& GetAnalysisInputs() const { return *m_analysis; }
+  // In show type 2 (QuotePaneWarrantCurves.cpp): the condition panel's inputs filled from its texts, the
+  // settings and the base symbol (fromPanel: at a subscription, giving an empty panel the base symbol), shown
+  // in the panel; FALSE when the panel is busy or the base has no key.
+  BOOL RefreshWarrantInputs(BOOL fromPanel);
+  // The chart's captions: the unit of the prices (points for an index base) and its name.
+  void SetChartCaption();
+  // One shown warrant's curve to the chart, or every shown warrant's (the chart's curves cleared first); FALSE
+  // without the chart, the quote buffer or a base quote with a price.
+  BOOL CurveForSymbol(const std::string& symbol);
+  BOOL CurvesForVisibleRows();
+  // Keeps what the warrant's values are computed from; TRUE when that changed.
+  BOOL UpdateCalcInput(const std::string& symbol);
+  // A quote of a shown warrant's base: those warrants' curves again, the chart painted when their inputs changed.
+  void UpdateWarrantCurves(const std::string& related);
   // The cues and alert texts the grids paint from.
   CQuotePaneCues* GetCues() const { return m_cues.get(); }
 
@@ -574,6 +589,12 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
 
   // In show type 2: the chart and the condition panel made by name, placed below the grids.
   void CreateAnalysisViews();
+  // The base symbol's key (main pool, else related pool); null when it has none.
+  CStockKey* FindBaseKey();
+  BOOL IsBaseQuoteReady(CStockKey* base) const;
+  // The symbol's place among the shown rows; -1 when it is not shown.
+  int ShownWarrantIndex(const std::string& symbol);
+  WarrantCurve MakeCurve(const CStockKey& warrant, const CStockKey& base, int shownIndex);
   void PlaceAnalysisViews();
   void DestroyAnalysisViews();
 

@@ -4,8 +4,12 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "data/QuoteFieldRules.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "ext/symbols/WarrantCalcEngine.h"
 #include "pages/model/QuoteModeData.h"
+#include "platform/core/StrFormat.h"
 #include "platform/core/TextTrim.h"
 
 namespace {
@@ -67,4 +71,68 @@ std::vector<double> CWarrantAnalysisInputs::CurvePrices(double basePrice) {
   prices.push_back(basePrice);
   for (int i = 1; i <= kWarrantCurveSteps; ++i) prices.push_back(basePrice + i * step);
   return prices;
+}
+
+std::vector<std::pair<double, double>> CWarrantAnalysisInputs::CurvePoints(const CStockKey& warrant,
+                                                                           const CStockKey& base) const {
+  std::vector<std::pair<double, double>> points;
+  const std::vector<double> prices = CurvePrices(m_basePrice);
+  if (prices.empty()) return points;
+  const double years = YearsToExpiry(CWarrantCalcEngine::GetRemDay(&warrant));
+  const double volatility = m_volatility != kQuoteMissingDouble ? m_volatility * kQuotePercent : kQuoteMissingDouble;
+  // Warrants and options are valued by their own calculators. The base's live quote plays no part in a
+  // scenario (its prices are the analysis's own), so the check that the base's quotes may value the warrant
+  // (a delayed feed's may not) does not apply.
+  const CStockAttr& attr = warrant.GetAttr();
+  const bool option = !CWarrantCalcEngine::IsWarrantSymbol(attr.GetSymbolType(), attr.GetSubType()) &&
+                      IsOptionSymbolType(attr.GetSymbolType());
+  std::string text;
+  for (double price : prices) {
+    const std::vector<double> inputs = {volatility, price, years};
+    const double value = option ? warrant.GetOptFieldString(kCalcScenarioPrice, &base, inputs, text, 0, true)
+                                : warrant.GetWarrantFieldString(kCalcScenarioPrice, &base, inputs, text, 0, true);
+    points.emplace_back(price, value);
+  }
+  return points;
+}
+
+std::vector<std::string> CWarrantAnalysisInputs::Refresh(const std::vector<std::string>& panel, CQuoteModeData& data,
+                                                         const std::string& basePriceText,
+                                                         double baseVolatilityPercent) {
+  std::vector<std::string> shown = panel;
+  shown.resize(kWarrantInputCount);
+  // The base price: the panel's, else the settings', else the base's own price.
+  if (IsMissingText(shown[0])) {
+    shown[0] = !IsMissingText(data.GetBasePrice()) ? data.GetBasePrice() : basePriceText;
+    m_basePrice = IsMissingText(shown[0]) ? kQuoteMissingDouble : std::atof(shown[0].c_str());
+    if (shown[0].empty()) shown[0] = kQuoteNoValueText;
+  }
+  data.SetBasePrice(shown[0]);
+  // The volatility in %: the panel's, else the settings', else the base's own; a value not above 0 is none.
+  if (IsMissingText(shown[1])) {
+    if (!IsMissingText(data.GetVolatility())) {
+      shown[1] = data.GetVolatility();
+      m_volatility = std::atof(shown[1].c_str()) / kQuotePercent;
+    } else if (baseVolatilityPercent != kQuoteMissingDouble && baseVolatilityPercent > 0) {
+      shown[1] = StrFormat("%.2f", baseVolatilityPercent);
+      m_volatility = baseVolatilityPercent / kQuotePercent;
+    } else {
+      shown[1] = kQuoteNoValueText;
+      m_volatility = kQuoteMissingDouble;
+    }
+  }
+  data.SetVolatility(shown[1]);
+  // The hold days are the settings' own.
+  if (data.GetHoldDays() != "0") m_holdDays = std::atoi(data.GetHoldDays().c_str());
+  shown[2] = StrFormat("%d", m_holdDays);
+  data.SetHoldDays(shown[2]);
+  return shown;
+}
+
+BOOL CWarrantAnalysisInputs::StoreCalcInput(const std::string& symbol, const WarrantCalcInput& input) {
+  auto [it, added] = m_calcInputs.try_emplace({symbol, kCalcScenarioPrice}, input);
+  if (added) return TRUE;
+  if (it->second == input) return FALSE;
+  it->second = input;
+  return TRUE;
 }

@@ -4,11 +4,20 @@
 // "CConditionSetDlg") and calls them only through these interfaces, so quote/ never links the market panes.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/WinTypes.h"
 
 class CWnd;
+
+// One warrant's curve: its theoretical price (second) at each underlying price (first) of the analysis, in the
+// order the pane computes them; a price it could not compute is the missing value -2147483648.0.
+struct WarrantCurve {
+  std::string symbol;
+  COLORREF colour = 0;
+  std::vector<std::pair<double, double>> points;
+};
 
 class IWarrantChartView {
  public:
@@ -18,12 +27,17 @@ class IWarrantChartView {
   virtual BOOL CreateView(CWnd* parent, UINT id) = 0;
   virtual void SetTitleText(const std::string& text) = 0;
   virtual std::string GetTitleText() const = 0;
+  // The curve setters keep what they are given without painting: the pane repaints once it has set them all.
   virtual void ClearCurves() = 0;
   // Adds a symbol's curve, or replaces the curve of a symbol already shown.
-  virtual void SetCurve(const std::string& symbol, const std::vector<double>& values) = 0;
-  virtual std::vector<double> GetCurve(const std::string& symbol) const = 0;
+  virtual void SetCurve(const WarrantCurve& curve) = 0;
+  // Null when the symbol has no curve.
+  virtual const WarrantCurve* FindCurve(const std::string& symbol) const = 0;
   virtual int GetCurveCount() const = 0;
+  // The unit of the prices and the chart's caption.
   virtual void SetCaptions(const std::string& first, const std::string& second) = 0;
+  virtual std::pair<std::string, std::string> GetCaptions() const = 0;
+  virtual void Repaint() = 0;
   virtual void SetChartType(int type) = 0;
   virtual int GetChartType() const = 0;
   // Marks the chosen symbol's curve in two colours.

@@ -66,6 +66,29 @@ TEST_F(DemoWarrantPageTest, Page505ListsTheWarrantsOf2330WithTheAnalysisViews) {
   EXPECT_EQ(pane->GetAnalysisInputs().GetHoldDays(), 10);
   EXPECT_EQ(pane->GetQuoteModeData()->GetVolatility(), "25");
   EXPECT_EQ(pane->GetRows().size(), names.size());
+
+  // With the base price left to the market, the base's next quote gives it, and each warrant its curve of 21
+  // theoretical prices around it, in colours of its own.
+  IWarrantChartView* chart = pane->GetAnalysisChart();
+  auto curvesDrawn = [&] {
+    for (const std::string& name : names) {
+      const WarrantCurve* curve = chart->FindCurve(name);
+      if (curve == nullptr || curve->points.size() != 21u) return false;
+      for (const auto& point : curve->points)
+        if (point.second == kQuoteMissingDouble) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(PumpMessagesUntil(curvesDrawn, kWarrantPageWaitMs)) << "no curves from the base's quotes";
+  const double base = pane->GetAnalysisInputs().GetBasePrice();
+  ASSERT_GT(base, 0);
+  EXPECT_EQ(panel->GetInputTexts()[0], pane->GetQuoteModeData()->GetBasePrice()) << "the panel shows the price used";
+  const WarrantCurve* call = chart->FindCurve(names[0]);
+  const WarrantCurve* put = chart->FindCurve(names[1]);
+  EXPECT_NEAR(call->points[10].first, base, 1e-9) << "the middle point is the base price";
+  EXPECT_LT(call->points[0].second, call->points[20].second) << "a call is worth more as its base rises";
+  EXPECT_GT(put->points[0].second, put->points[20].second) << "a put is worth less";
+  EXPECT_NE(call->colour, put->colour);
   const fs::path png = PictureFolder() / "warrant-analysis.png";
   ASSERT_TRUE(frame->WriteScreenshot(png.string()));
   EXPECT_GT(fs::file_size(png), 0u);

@@ -289,6 +289,8 @@ double CStockKey::GetDoubleFieldString(int field, std::string& text) const {
 //   the exercise ratio      field 209 text (units of the underlying per warrant; 1 when missing);
 //   the volatility          inputs[0] in % when above 0, else the volatility implied by the option's price;
 //   the rate and the yield  inputs[1] and inputs[2] in % (0 when missing).
+// The scenario price (field 320) takes its underlying price and years from inputs[1] and inputs[2] instead, at
+// rates of 0, and the volatility inputs[0] must give.
 // Prices and sensitivities are per warrant (times the exercise ratio); see SymbolConstants.h for the fields.
 
 namespace {
@@ -312,7 +314,12 @@ double CStockKey::Calculate(int field, const CStockKey* underlying, const std::v
   text = "--";
   if (underlying == nullptr) return kMissingDoubleValue;
   std::string scratch;
-  const double spot = PriceOf(*underlying);
+  // A scenario price is asked at its own underlying price and time; it needs a volatility, since the one the
+  // warrant's price implies holds at today's underlying price only.
+  const bool scenario = field == kCalcScenarioPrice;
+  if (scenario && (inputs.size() < 3 || !(inputs[0] > 0) || !(inputs[1] > 0) || !(inputs[2] >= 0)))
+    return kMissingDoubleValue;
+  const double spot = scenario ? inputs[1] : PriceOf(*underlying);
   if (!(spot > 0)) return kMissingDoubleValue;
   if (field == kCalcUnderlyingPrice) {
     text = StrFormat("%.2f", spot);
@@ -326,15 +333,16 @@ double CStockKey::Calculate(int field, const CStockKey* underlying, const std::v
   std::string callPut;
   GetFieldString(kFieldCallPut, callPut, 0);
   const bool call = callPut != "P" && callPut != "p";
-  const int days = CWarrantCalcEngine::GetRemDay(this);
-  if (days == kMissingInt || days < 0) return kMissingDoubleValue;
+  // (A scenario brings its own time: the warrant's own date arithmetic is spared on every point of a curve.)
+  const int days = scenario ? 0 : CWarrantCalcEngine::GetRemDay(this);
+  if (!scenario && (days == kMissingInt || days < 0)) return kMissingDoubleValue;
 
   BSInputs in;
   in.spot = spot;
   in.strike = strike;
-  in.years = days / 365.0;
-  in.rate = InputPercent(inputs, 1);
-  in.dividendYield = InputPercent(inputs, 2);
+  in.years = scenario ? inputs[2] : days / 365.0;
+  in.rate = scenario ? 0 : InputPercent(inputs, 1);
+  in.dividendYield = scenario ? 0 : InputPercent(inputs, 2);
   in.call = call;
   const double price = PriceOf(*this);
   const double unitPrice = price > 0 ? price / ratio : kMissingDoubleValue;
@@ -386,6 +394,7 @@ double CStockKey::Calculate(int field, const CStockKey* underlying, const std::v
   switch (field) {
     case kCalcTheoretical:
     case kOptTheoretical:
+    case kCalcScenarioPrice:
       return done(r.price * ratio, "%.4f");
     case kCalcDelta:
       return done(r.delta * ratio, "%.4f");

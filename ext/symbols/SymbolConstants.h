@@ -47,6 +47,9 @@ constexpr int kCalcTimeValue = 265;
 constexpr int kCalcEffectiveGearing = 266;
 constexpr int kCalcMoneyness = 267;         // % in the money
 constexpr int kCalcDaysLeft = 268;
+// The model price of one warrant at a chosen underlying price and time to expiry (the warrant analysis's
+// curves): its inputs are [0] volatility in %, [1] the underlying price, [2] the years left; rates are 0.
+constexpr int kCalcScenarioPrice = 320;
 // The option pane's cells of the option calculator.
 constexpr int kOptTheoretical = 114;
 constexpr int kOptImpliedVol = 151;

@@ -9,6 +9,7 @@
 #include "config/SysParam.h"
 #include "ext/symbols/KVTitle.h"
 #include "ext/symbols/QuoteStore.h"
+#include "market/EffectChartWnd.h"
 #include "market/MarketClasses.h"
 #include "pages/model/QuoteModeData.h"
 #include "pages/panes/PaneWndClass.h"
@@ -92,14 +93,17 @@ TEST_F(WarrantViewsTest, ViewsAreMadeByNameOnceRegisteredAndKeepWhatTheyAreGiven
   EXPECT_GT(chartRect.Height(), 0);
 
   chart->SetTitleText("W001.TW,W002.TW");
-  chart->SetCurve("W001.TW", {1.0, 2.0});
-  chart->SetCurve("W002.TW", {3.0});
-  chart->SetCurve("W001.TW", {4.0});
+  chart->SetCurve({"W001.TW", 0xff00ff, {{1.0, 2.0}}});
+  chart->SetCurve({"W002.TW", 0xffff00, {{3.0, 1.0}}});
+  chart->SetCurve({"w001.tw", 0x00ffff, {{4.0, 0.5}}});
   chart->SetChartType(2);
   chart->MarkSymbol("W002.TW", 0xff, 0xff00);
   EXPECT_EQ(chart->GetTitleText(), "W001.TW,W002.TW");
   EXPECT_EQ(chart->GetCurveCount(), 2) << "a symbol's curve is replaced, not added twice";
-  EXPECT_EQ(chart->GetCurve("W001.TW"), std::vector<double>{4.0});
+  ASSERT_NE(chart->FindCurve("W001.TW"), nullptr);
+  EXPECT_EQ(chart->FindCurve("W001.TW")->points, (std::vector<std::pair<double, double>>{{4.0, 0.5}}));
+  EXPECT_EQ(chart->FindCurve("W001.TW")->colour, 0x00ffffu);
+  EXPECT_EQ(chart->FindCurve("W003.TW"), nullptr);
   EXPECT_EQ(chart->GetChartType(), 2);
   EXPECT_EQ(chart->GetMarkedSymbol(), "W002.TW");
   chart->ClearCurves();
@@ -115,6 +119,26 @@ TEST_F(WarrantViewsTest, ViewsAreMadeByNameOnceRegisteredAndKeepWhatTheyAreGiven
   const HWND chartHwnd = chartWnd->GetSafeHwnd();
   page->DestroyWindow();
   EXPECT_FALSE(IsWindow(chartHwnd)) << "the views go with the pane";
+}
+
+TEST(EffectChartMarksTest, TheValueAxisTakesRoundStepsAroundTheValues) {
+  struct Case {
+    double low, high;
+    std::vector<double> marks;
+  };
+  const Case kCases[] = {
+      {9.7, 75.2, {0, 20, 40, 60, 80}},
+      {0.12, 0.93, {0.0, 0.2, 0.4, 0.6, 0.8, 1.0}},
+      {101, 104, {101, 102, 103, 104}},
+      {5, 5, {5.0, 5.1}},  // one value: a span of its own
+      {0, 0, {0.0, 0.02}},
+  };
+  for (const Case& c : kCases) {
+    const std::vector<double> marks = CEffectChartWnd::ValueMarks(c.low, c.high);
+    ASSERT_EQ(marks.size(), c.marks.size()) << c.low << " to " << c.high;
+    for (size_t i = 0; i < marks.size(); ++i) EXPECT_NEAR(marks[i], c.marks[i], 1e-9) << c.low << " to " << c.high;
+  }
+  EXPECT_TRUE(CEffectChartWnd::ValueMarks(2, 1).empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ColorSet.h"
 #include "data/DataConstants.h"
 #include "data/MarketFeed.h"
 #include "ext/base/RcFile.h"
@@ -16,6 +17,8 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/WarrantCalcEngine.h"
 #include "market/MarketClasses.h"
+#include "pages/panes/PaneHost.h"
+#include "quote/WarrantAnalysisViews.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/testing/ResponderScope.h"
 #include "quote/QuotePaneRelated.h"
@@ -164,6 +167,64 @@ TEST_F(WarrantListTest, TheConditionPanelsRequestComputesTheWarrantsAgainOrLoads
   EXPECT_EQ(told, LoadString(IDS_QUOTE_NO_WARRANTS));
   EXPECT_EQ(pane->GetListID()->GetType(), kListSymbols);
   EXPECT_TRUE(pane->GetRows().empty());
+  page->DestroyWindow();
+}
+
+TEST_F(WarrantListTest, EachShownWarrantGetsItsCurveInTheColourOfItsRow) {
+  // The warrant values shown make the base a related symbol of the rows, whose quotes the curves stand on.
+  CKVTitle set("TW", "Warrants", 0);
+  for (int field : {1, 2, 48, 143}) set.AddColumn(field);
+  stockMgr.GetTitleMgr()->Add(set);
+  OpenQuotePage(CListID(kListUser, "none"), "TW", [&](CQuoteModeData& data) {
+    data.SetShowType(CQuoteModeData::kShowTypeWarrant);
+    data.SetBaseSymbol("2330.TW");
+  });
+  CQuotePaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  IWarrantChartView* chart = pane->GetAnalysisChart();
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->GetCaptions(), std::make_pair(LoadString(41055), LoadString(40149))) << "a stock's prices";
+  ASSERT_EQ(pane->GetRelatedState().relatedIDs, "2330.TW");
+  EXPECT_EQ(chart->GetTitleText(), "2330.TW");
+
+  ASSERT_TRUE(pane->SendMessage(WM_WARRANT_ANALYZE, reinterpret_cast<WPARAM>("WarrantAnalyze:2330.TW,1000,30,0"), 0));
+  ASSERT_EQ(chart->GetCurveCount(), 2);
+  CColorSet* colours = GetWndColorSet(pane);
+  ASSERT_NE(colours, nullptr);
+  for (size_t row = 0; row < kWarrantsOn2330.size(); ++row) {
+    const std::string& id = kWarrantsOn2330[row];
+    const WarrantCurve* curve = chart->FindCurve(id);
+    ASSERT_NE(curve, nullptr) << id;
+    EXPECT_EQ(curve->colour, colours->GetColor(450 + static_cast<int>(row))) << id;
+    ASSERT_EQ(curve->points.size(), 21u) << id;
+    // The middle point at the base price, each against the model at the warrant's own terms.
+    CStockKey key;
+    ASSERT_TRUE(key.Setup(id, 0, nullptr, "", 0, 0));
+    std::string text;
+    BSInputs in;
+    in.spot = 1000;
+    in.strike = key.GetDoubleFieldString(kFieldStrike, text);
+    in.years = CWarrantCalcEngine::GetRemDay(&key) / 365.0;
+    in.volatility = 0.30;
+    key.GetFieldString(kFieldCallPut, text, 0);
+    in.call = text != "P";
+    double ratio = key.GetDoubleFieldString(kFieldExerciseRatio, text);
+    if (!(ratio > 0)) ratio = 1;
+    BSResult r;
+    ASSERT_TRUE(CWarrantCalcEngine::Value(in, r)) << id;
+    EXPECT_NEAR(curve->points[10].first, 1000, 1e-9) << id;
+    EXPECT_NEAR(curve->points[10].second, r.price * ratio, 1e-9) << id;
+  }
+  // A warrant picked in the chart is chosen in the table and marked in the chart.
+  pane->SendMessage(WM_ANALYSIS_PICK_SYMBOL, reinterpret_cast<WPARAM>(kWarrantsOn2330[1].c_str()), 0);
+  EXPECT_EQ(pane->GetCurRow(), 1);
+  EXPECT_EQ(chart->GetMarkedSymbol(), kWarrantsOn2330[1]);
+  EXPECT_EQ(pane->GetQuoteModeData()->GetWrtActiveID(), kWarrantsOn2330[1]);
+
+  // Without a volatility the curves keep their prices but have no values.
+  ASSERT_TRUE(pane->SendMessage(WM_WARRANT_ANALYZE, reinterpret_cast<WPARAM>("WarrantAnalyze:2330.TW,1000,--,0"), 0));
+  ASSERT_NE(chart->FindCurve(kWarrantsOn2330[0]), nullptr);
+  for (const auto& point : chart->FindCurve(kWarrantsOn2330[0])->points) EXPECT_EQ(point.second, kQuoteMissingDouble);
   page->DestroyWindow();
 }
 

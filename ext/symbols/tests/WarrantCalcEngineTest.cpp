@@ -191,4 +191,44 @@ TEST_F(WarrantFieldTest, MissingInputsGiveTheMissingValue) {
   EXPECT_EQ(warrant.GetWarrantFieldString(kCalcIntrinsic, &underlying, {20.0}, text, 0, true), kMissingDoubleValue);
 }
 
+TEST_F(WarrantFieldTest, AScenarioPriceIsTheModelPriceAtItsOwnUnderlyingPriceAndTime) {
+  // The warrant's own days left (182) and the underlying's price (42) play no part; the rates are 0.
+  struct Row {
+    const char* name;
+    const char* callPut;
+    std::vector<double> inputs;  // volatility %, underlying price, years
+    double ratio;                // 0: none set
+    double expected;             // the missing value: none
+  };
+  const double missing = kMissingDoubleValue;
+  const Row rows[] = {
+      {"a call below the strike", "C", {25.0, 38.0, 0.5}, 0, PriceOf(Inputs(38, 40, 0.5, 0, 0.25, true))},
+      {"a call above it, for a year", "C", {25.0, 46.2, 1.0}, 0, PriceOf(Inputs(46.2, 40, 1.0, 0, 0.25, true))},
+      {"a put", "P", {30.0, 36.0, 0.25}, 0, PriceOf(Inputs(36, 40, 0.25, 0, 0.30, false))},
+      {"per warrant of a tenth of a share", "C", {25.0, 42.0, 0.5}, 0.1,
+       0.1 * PriceOf(Inputs(42, 40, 0.5, 0, 0.25, true))},
+      {"held to its end: the intrinsic value", "C", {25.0, 44.0, 1e-10}, 0, 4.0},
+      {"no volatility", "C", {missing, 42.0, 0.5}, 0, missing},
+      {"no underlying price", "C", {25.0, missing, 0.5}, 0, missing},
+      {"no years", "C", {25.0, 42.0, missing}, 0, missing},
+      {"too few inputs", "C", {25.0, 42.0}, 0, missing},
+  };
+  for (const Row& row : rows) {
+    warrant.SetField(kFieldCallPut, 0, row.callPut);
+    if (row.ratio > 0)
+      warrant.SetField(kFieldExerciseRatio, 10, std::to_string(row.ratio));
+    else
+      warrant.ClearField(kFieldExerciseRatio);
+    std::string text;
+    const double value = warrant.GetWarrantFieldString(kCalcScenarioPrice, &underlying, row.inputs, text, 0, true);
+    if (row.expected == missing) {
+      EXPECT_EQ(value, missing) << row.name;
+      EXPECT_EQ(text, "--") << row.name;
+    } else {
+      EXPECT_NEAR(value, row.expected, 1e-9) << row.name;
+      EXPECT_NE(text, "--") << row.name;
+    }
+  }
+}
+
 }  // namespace
