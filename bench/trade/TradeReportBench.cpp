@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <httplib.h>
+#include <utility>
+#include <vector>
 
 #include "bench/trade/BenchTradeServer.h"
 #include "ext/trade/DealMgr.h"
@@ -90,18 +90,20 @@ class ReportRoad {
   ReportHostWindow anchor;
 
  private:
-  // Orders of the account at prices spread over a range, booked one post each on one kept connection (the
-  // broker's list posts need the plug-in's signature).
+  // Orders of the account at prices spread over a range, each posted to the broker's order page as its
+  // server takes a post, in this process: the orders are the set-up, not what is timed, and ten thousand
+  // posts over https would take minutes (the reports' query still goes over https).
   bool Book(const char* account, int count) {
-    httplib::SSLClient client("127.0.0.1", sim_.Port());
-    client.set_ca_cert_path(VK_BENCH_CERT);
-    client.enable_server_certificate_verification(true);
-    client.set_keep_alive(true);
     for (int n = 0; n < count; ++n) {
-      const std::string form = StrFormat("p0=%s&p1=0&p3=%s&p4=2330&p5=1&p6=L&p7=%d.5", account,
-                                         n % 2 == 0 ? "B" : "S", 500 + n * 37 % 200);
-      auto res = client.Post("/trade/eOrder.aspx", form, "application/x-www-form-urlencoded");
-      if (!res || res->status != 200) return false;
+      CSimBroker::Recorded post;
+      post.page = "trade/eOrder.aspx";
+      post.body = StrFormat("p0=%s&p1=0&p3=%s&p4=2330&p5=1&p6=L&p7=%d.5", account, n % 2 == 0 ? "B" : "S",
+                            500 + n * 37 % 200);
+      int status = 200;  // as the server starts an answer; a failing page sets another
+      std::vector<std::pair<std::string, std::string>> headers;
+      std::string answer;
+      sim_.Handle(post, status, headers, answer);
+      if (status != 200) return false;
     }
     return true;
   }

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/RUZiziz.h"
@@ -176,6 +179,49 @@ std::string COrderUtil::GetFitPrice(double price, int decimals) {
   return text;
 }
 
+namespace {
+
+// The seconds of a local date and minute (hhmm); none for a date and minute that is no real one: a day 32 or
+// an hour 25 carries over into the next.
+std::optional<std::int64_t> LocalMinuteStart(int date, int minute) {
+  const CTime local = CTime::FromDigits(date, minute * 100);
+  if (local.GetTime() == static_cast<std::time_t>(-1) || local.GetDay() != date % 100 ||
+      local.GetMonth() != date / 100 % 100 || local.GetYear() != date / 10000 || local.GetMinute() != minute % 100 ||
+      local.GetSecond() != 0) {
+    return std::nullopt;
+  }
+  return static_cast<std::int64_t>(local.GetTime());
+}
+
+// The minutes' seconds worked out before, on this thread, for the time zone they were worked out in: a
+// report's thousands of records fall in few minutes of a day, and each conversion of a local time by the C
+// library reads the zone's file again. A change of the zone setting starts them afresh.
+struct LocalMinutes {
+  bool zoneSet = false;
+  std::string zone;
+  std::unordered_map<std::int64_t, std::optional<std::int64_t>> starts;
+};
+
+constexpr std::size_t kMostKeptMinutes = 4096;
+
+std::optional<std::int64_t> KeptMinuteStart(int date, int minute) {
+  thread_local LocalMinutes kept;
+  const char* zone = std::getenv("TZ");
+  if ((zone != nullptr) != kept.zoneSet || (zone != nullptr && kept.zone != zone)) {
+    kept.zoneSet = zone != nullptr;
+    kept.zone = zone != nullptr ? zone : "";
+    kept.starts.clear();
+  }
+  const std::int64_t key = static_cast<std::int64_t>(date) * 10000 + minute;
+  if (const auto found = kept.starts.find(key); found != kept.starts.end()) return found->second;
+  if (kept.starts.size() >= kMostKeptMinutes) kept.starts.clear();
+  const std::optional<std::int64_t> start = LocalMinuteStart(date, minute);
+  kept.starts.emplace(key, start);
+  return start;
+}
+
+}  // namespace
+
 std::int64_t COrderUtil::ConvertTime(int date, const std::string& time) {
   constexpr std::size_t kTimeDigits = 6;
   if (date <= 0 || time.size() < kTimeDigits) return 0;
@@ -183,14 +229,11 @@ std::int64_t COrderUtil::ConvertTime(int date, const std::string& time) {
     if (time[i] < '0' || time[i] > '9') return 0;
   }
   const int clock = std::atoi(time.substr(0, kTimeDigits).c_str());
-  const CTime local = CTime::FromDigits(date, clock);
-  // A day 32 or an hour 25 carries over into the next; such a text is no real date and time.
-  if (local.GetTime() == static_cast<std::time_t>(-1) || local.GetDay() != date % 100 ||
-      local.GetMonth() != date / 100 % 100 || local.GetYear() != date / 10000 || local.GetMinute() != clock / 100 % 100 ||
-      local.GetSecond() != clock % 100) {
-    return 0;
-  }
-  return static_cast<std::int64_t>(local.GetTime());
+  // A second 60 carries over into the next minute: no real time either.
+  constexpr int kSecondsPerMinute = 60;
+  if (clock % 100 >= kSecondsPerMinute) return 0;
+  const std::optional<std::int64_t> start = KeptMinuteStart(date, clock / 100);
+  return start.has_value() ? *start + clock % 100 : 0;
 }
 
 std::string COrderUtil::ConvertNumber(const std::string& text, int decimals) {

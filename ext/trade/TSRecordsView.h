@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ext/trade/ITSResult.h"
@@ -81,26 +82,33 @@ class CRecordsView : public Interface {
   std::atomic<ULONG> refs_{1};
 };
 
+// The records' places by their names, taken once when the view is made: a notice's merge into a day of
+// thousands of records finds its record at once instead of naming every record again. Of records of one name
+// the first counts, as a merge replaces only the first.
 template <class Record>
 class CMergeView final : public CRecordsView<ITSResultMergeRecords<Record>, Record> {
  public:
-  using CRecordsView<ITSResultMergeRecords<Record>, Record>::CRecordsView;
+  CMergeView(CTSResult* result, const std::vector<Record>& rows, const std::string& symbolFilter)
+      : CRecordsView<ITSResultMergeRecords<Record>, Record>(result, rows, symbolFilter) {
+    places_.reserve(this->rows_.size());
+    for (std::size_t i = 0; i < this->rows_.size(); ++i) places_.emplace(KeyOf(this->rows_[i]), i);
+  }
   BOOL MergeRecord(const Record& record, int* index, BOOL* isNew) override {
     if (OrderNoOf(record).empty()) return FALSE;
-    const std::string key = KeyOf(record);
     auto& rows = this->rows_;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      if (KeyOf(rows[i]) != key) continue;
-      rows[i] = record;
-      if (index != nullptr) *index = static_cast<int>(i);
-      if (isNew != nullptr) *isNew = FALSE;
-      return TRUE;
+    const auto [place, added] = places_.emplace(KeyOf(record), rows.size());
+    if (added) {
+      rows.push_back(record);
+    } else {
+      rows[place->second] = record;
     }
-    rows.push_back(record);
-    if (index != nullptr) *index = static_cast<int>(rows.size() - 1);
-    if (isNew != nullptr) *isNew = TRUE;
+    if (index != nullptr) *index = static_cast<int>(place->second);
+    if (isNew != nullptr) *isNew = added ? TRUE : FALSE;
     return TRUE;
   }
+
+ private:
+  std::unordered_map<std::string, std::size_t> places_;
 };
 
 // The merge view of a result that carries records of that type; null for any other result.

@@ -63,7 +63,7 @@ bool CQuickFutOptAuthQuery::IsStateAlarm(const COrder& order) {
 }
 
 COLORREF CQuickFutOptAuthQuery::BuySellMode() const {
-  const COrder* order = GetOrder();
+  const COrder* order = DrawnOrder();
   if (order == nullptr ||
       (order->tradeType != kReportTwoLegTradeTypeA && order->tradeType != kReportTwoLegTradeTypeB))
     return CQuickQueryRec::BuySellMode();

@@ -18,11 +18,13 @@ CQuickQueryRec::CQuickQueryRec(std::unique_ptr<COrder> order, HWND host, int vie
     : CStockTradeRec(std::move(order)), m_host(host), m_viewFlag(viewFlag), m_fills(fills) {}
 
 std::string CQuickQueryRec::GetItemString(CWnd* host, int row, int itemIndex) const {
+  m_drawn.reset();
   auto* owner = dynamic_cast<IReportRowOwner*>(host);
   if (owner == nullptr || row < 0) return std::string();
   IReportRowOrders* rows = m_fills ? owner->GetMatchRows() : owner->GetOrderRows();
   if (rows == nullptr) return std::string();
   const ReportRowOrderPtr rowOrder = rows->GetRowOrder(row);
+  m_drawn = rowOrder;
   if (rowOrder == nullptr) return std::string();
   // Formatting sets the cell's colour and tip on the record's item, which the drawing reads next.
   return const_cast<CQuickQueryRec*>(this)->FormatColumn(&rowOrder->order, itemIndex, rowOrder->line);

@@ -12,6 +12,7 @@
 
 #include "ext/ui/StockTradeRec.h"
 #include "platform/core/WinTypes.h"
+#include "trade/reports/ReportRowOrder.h"
 
 class CQuickQueryRec : public CStockTradeRec {
   DECLARE_DYNAMIC(CQuickQueryRec, CStockTradeRec)
@@ -59,6 +60,10 @@ class CQuickQueryRec : public CStockTradeRec {
   // A whole number grouped by thousands.
   static std::string GroupedText(int value);
 
+  // The order of the row whose cell was asked last (the cell being drawn), else the record's own: a row's
+  // colours follow its order, which the host keeps and the record does not hold.
+  const COrder* DrawnOrder() const { return m_drawn != nullptr ? &m_drawn->order : GetOrder(); }
+
   // Whether the record belongs to an order report (its rows' states are drawn in the state colour).
   bool IsFills() const { return m_fills; }
   // The banding argument of the quick report pane's cells.
@@ -68,4 +73,7 @@ class CQuickQueryRec : public CStockTradeRec {
   int m_viewFlag;
   bool m_fills;
   COLORREF m_stateColor = 0;
+
+ private:
+  mutable ReportRowOrderPtr m_drawn;
 };

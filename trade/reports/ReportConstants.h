@@ -2,6 +2,8 @@
 // Numbers of the trade reports (the order and fill reports of the trade report pane and dialog): the report
 // tags, market groups, account kinds and texts the report models use.
 
+#include <cstddef>
+
 #include "platform/core/WinTypes.h"
 
 // The tag a report's query answer comes back with (WM_TRADE_REQUEST_DONE lParam), and the pane's slot of the
@@ -112,6 +114,9 @@ constexpr int kReportOddTradeType = 1;
 // The two-leg futures trade types whose second line grounds by its side.
 constexpr int kReportTwoLegTradeTypeA = 8;
 constexpr int kReportTwoLegTradeTypeB = 10;
+
+// How many rows' orders a report keeps for drawing: many more than any screen shows.
+constexpr std::size_t kReportKeptRowOrders = 1024;
 
 // The allowed-actions bit of an overseas order that the broker lets the user cancel another way.
 constexpr int kReportActionAltCancel = 0x8;

@@ -1,6 +1,7 @@
 #pragma once
-// What a report model answers for one row of its report control: the order behind the row (a copy) and the
-// line of it the row shows (1 for the second line of a two-leg futures or options order, else 0); and the
+// What a report model answers for one row of its report control: the order behind the row and the line of it
+// the row shows (1 for the second line of a two-leg futures or options order, else 0), shared and unchanging
+// (the model keeps the rows it answered until a refresh of their record replaces them); and the
 // interfaces through which a report's virtual row finds its model from the window that hosts the report.
 
 #include <memory>
@@ -12,7 +13,7 @@ struct ReportRowOrder {
   COrder order;
 };
 // Empty: the row has no order.
-using ReportRowOrderPtr = std::shared_ptr<ReportRowOrder>;
+using ReportRowOrderPtr = std::shared_ptr<const ReportRowOrder>;
 
 // Answers the order behind a row of a report control.
 class IReportRowOrders {

@@ -97,7 +97,7 @@ void CTradeMatchFutOptReport::BuildDisplayOrder() {
                                  : std::string();
     m_sort.push_back(ReportSortEntry{i, ReportTextKey(when), ReportTextKey(StrFormat("%8s", order.omid.c_str()))});
   }
-  std::sort(m_sort.begin(), m_sort.end(), [](const ReportSortEntry& a, const ReportSortEntry& b) { return b < a; });
+  SortEntries(false);
   RebuildLines();
 }
 

@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ext/trade/DealMgr.h"
@@ -73,9 +75,15 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
     return 1;
   }
 
+  // Every cell a paint draws asks for its row's order: a row's order is imported once and kept until its
+  // record is refreshed or the rows go.
   ReportRowOrderPtr GetRowOrder(int row) override {
     int line = 0;
     const int index = RowToRecord(row, &line);
+    if (!ValidRecord(index)) return nullptr;
+    const RowRecord& element = m_rows[static_cast<std::size_t>(index)];
+    const RowOrderKey key{element.view, line};
+    if (const auto kept = m_rowOrders.find(key); kept != m_rowOrders.end()) return kept->second;
     Record record{};
     if (!RecordAt(index, &record)) return nullptr;
     COrder* order = ScratchOrder();
@@ -84,8 +92,11 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
     auto answer = std::make_shared<ReportRowOrder>();
     answer->line = line;
     answer->order = *order;
-    (Tag() == kReportTagFills ? answer->order.matchStamp : answer->order.orderStamp) =
-        m_rows[static_cast<std::size_t>(index)].stamp;
+    (Tag() == kReportTagFills ? answer->order.matchStamp : answer->order.orderStamp) = element.stamp;
+    // Many more than a screen of rows: a walk over every row (a check of all of them) starts the keep afresh
+    // rather than holding a copy of each order.
+    if (m_rowOrders.size() >= kReportKeptRowOrders) m_rowOrders.clear();
+    m_rowOrders.emplace(key, answer);
     return answer;
   }
 
@@ -104,8 +115,7 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
       return;
     }
     if (!BuildSortOrder()) return;
-    if (status == 1) std::sort(m_sort.begin(), m_sort.end());
-    else std::sort(m_sort.begin(), m_sort.end(), [](const ReportSortEntry& a, const ReportSortEntry& b) { return b < a; });
+    SortEntries(status == 1);
     AfterSort();
   }
 
@@ -123,6 +133,17 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
     int checked = 0;
     int view = 0;
     std::int64_t stamp = 0;
+  };
+  // A kept row order: its record's index in the view and the line of it.
+  struct RowOrderKey {
+    int view = 0;
+    int line = 0;
+    friend bool operator==(const RowOrderKey&, const RowOrderKey&) = default;
+  };
+  struct RowOrderKeyHash {
+    std::size_t operator()(const RowOrderKey& key) const {
+      return std::hash<std::int64_t>()((static_cast<std::int64_t>(key.view) << 1) | (key.line & 1));
+    }
   };
 
   // ---- what a family gives ----
@@ -202,6 +223,7 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
     ReleaseView();
     m_sort.clear();
     m_rows.clear();
+    m_rowOrders.clear();
     OnRowsCleared();
     if (m_control != nullptr) {
       m_control->SetVirtualMode(nullptr, 0);
@@ -259,6 +281,8 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
       ShowMergedRecord(0, true);
       return 0;
     }
+    // The record's kept orders are out of date (both lines of a two-leg order).
+    for (int line = 0; line < 2; ++line) m_rowOrders.erase(RowOrderKey{index, line});
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
       if (m_rows[i].view != index) continue;
       m_rows[i].stamp = NextReportRowStamp();
@@ -299,6 +323,24 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
     return count;
   }
 
+  // The sort entries put in order by their keys, ascending or descending; entries of equal keys keep their
+  // order. The entries' places are sorted and the entries moved once: an entry holds two keys, a text key
+  // among them, which a sort of the entries themselves would move many times over.
+  void SortEntries(bool ascending) {
+    std::vector<int> places(m_sort.size());
+    std::iota(places.begin(), places.end(), 0);
+    const auto& entries = m_sort;
+    std::stable_sort(places.begin(), places.end(), [&](int a, int b) {
+      const ReportSortEntry& x = entries[static_cast<std::size_t>(a)];
+      const ReportSortEntry& y = entries[static_cast<std::size_t>(b)];
+      return ascending ? x < y : y < x;
+    });
+    std::vector<ReportSortEntry> sorted;
+    sorted.reserve(m_sort.size());
+    for (int place : places) sorted.push_back(std::move(m_sort[static_cast<std::size_t>(place)]));
+    m_sort.swap(sorted);
+  }
+
   // The sort order rebuilt from every record's keys; FALSE (the entries built so far kept, unsorted) at a
   // record that cannot be read.
   bool BuildSortOrder() {
@@ -320,4 +362,5 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
   std::vector<RowRecord> m_rows;
   int m_sortColumn = -1;
   COrder m_scratch;
+  std::unordered_map<RowOrderKey, ReportRowOrderPtr, RowOrderKeyHash> m_rowOrders;
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/trade/TradeProxy.h"
 #include "ext/trade/tests/BrokerTestFixture.h"
+#include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/testing/Spin.h"
 #include "trade/reports/QuickStockAuthQuery.h"
@@ -162,6 +164,48 @@ TEST_F(StockReportTest, PriceCodesSortBeforePricedOrdersAndANotifiedOrderEntersF
   std::strcpy(notice.tsid, "NONE");
   EXPECT_FALSE(host.orderModel->QueryMulti(&notice));
   EXPECT_EQ(host.orders.GetRowCount(), 5);
+}
+
+// Each kind of key (a text, a whole number, a price) sorts the rows both ways; rows of equal keys keep the
+// order the broker listed them in. The expected orders are worked out here from what was booked.
+TEST_F(StockReportTest, EachKindOfColumnSortsTheRowsBothWaysEqualKeysInTheBrokersOrder) {
+  struct Booked {
+    std::string stock;
+    int lots;
+    double price;
+  };
+  const std::vector<Booked> books = {
+      {"2330", 2, 580.5}, {"2303", 5, 51}, {"2317", 1, 102}, {"2330", 3, 579}, {"2303", 5, 50.5}, {"2317", 2, 102}};
+  for (const Booked& b : books) Book(StrFormat("p0=A001&p1=0&p3=B&p4=%s&p5=%d&p6=L&p7=%g", b.stock.c_str(), b.lots, b.price));
+  Query(host.orderModel.get(), kReportTagOrders);
+  const auto booked = sim.StockOrders();
+  ASSERT_EQ(booked.size(), books.size());
+  ASSERT_EQ(OrderNumbers().front(), booked[0].orderNo) << "unsorted, the rows are in the broker's order";
+  using Less = bool (*)(const Booked&, const Booked&);
+  const struct {
+    int item;
+    Less less;
+  } kColumns[] = {
+      {OrderCol::kSymbol, [](const Booked& a, const Booked& b) { return a.stock < b.stock; }},
+      {OrderCol::kOrderedLeft, [](const Booked& a, const Booked& b) { return a.lots < b.lots; }},
+      {OrderCol::kPrice, [](const Booked& a, const Booked& b) { return a.price < b.price; }},
+  };
+  for (const auto& c : kColumns) {
+    for (int click = 0; click < 2; ++click) {
+      SortBy(host.orders, c.item);
+      const int status = host.orders.GetReportHeader()->GetSortStatus();
+      SCOPED_TRACE(std::to_string(c.item) + (status == 1 ? " ascending" : " descending"));
+      ASSERT_TRUE(status == 1 || status == -1);
+      std::vector<std::size_t> places(books.size());
+      for (std::size_t i = 0; i < places.size(); ++i) places[i] = i;
+      std::stable_sort(places.begin(), places.end(), [&](std::size_t a, std::size_t b) {
+        return status == 1 ? c.less(books[a], books[b]) : c.less(books[b], books[a]);
+      });
+      std::vector<std::string> expected;
+      for (std::size_t place : places) expected.push_back(booked[place].orderNo);
+      EXPECT_EQ(OrderNumbers(), expected);
+    }
+  }
 }
 
 TEST_F(StockReportTest, AnOrderThatCanNoLongerBeCancelledLosesItsTickAndSellsAreTickedAlone) {

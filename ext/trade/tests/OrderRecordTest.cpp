@@ -2,6 +2,8 @@
 // records), its symbol text and units, and the library's helpers that format an order's codes, prices and
 // times.
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -40,6 +42,32 @@ TEST(OrderRecordTest, TheBrokersDateAndTimeBecomeSecondsOnlyWhenTheyAreReal) {
       {20240102, "", 0},
   };
   for (const auto& t : kTimes) EXPECT_EQ(COrderUtil::ConvertTime(t.date, t.time), t.expected) << t.date << " " << t.time;
+}
+
+// The conversion keeps the minutes it worked out; a change of the zone setting must not give another zone's
+// seconds. Against the seconds of 2024-01-02 09:30:15 in UTC, worked out by hand.
+TEST(OrderRecordTest, TheSameDateAndTimeGiveEachZonesOwnSeconds) {
+  struct ZoneKept {
+    ZoneKept() : had(std::getenv("TZ") != nullptr), old(had ? std::getenv("TZ") : "") {}
+    ~ZoneKept() {
+      if (had) setenv("TZ", old.c_str(), 1);
+      else unsetenv("TZ");
+      tzset();
+    }
+    bool had;
+    std::string old;
+  } zoneKept;
+  constexpr std::int64_t kUtcSeconds = 1704153600 + 9 * 3600 + 30 * 60 + 15;
+  const struct {
+    const char* zone;
+    std::int64_t expected;
+  } kZones[] = {{"UTC0", kUtcSeconds}, {"CST-8", kUtcSeconds - 8 * 3600}, {"UTC0", kUtcSeconds}, {"EST5", kUtcSeconds + 5 * 3600}};
+  for (const auto& z : kZones) {
+    setenv("TZ", z.zone, 1);
+    tzset();
+    EXPECT_EQ(COrderUtil::ConvertTime(20240102, "093015"), z.expected) << z.zone;
+    EXPECT_EQ(COrderUtil::ConvertTime(20240102, "093059"), z.expected + 44) << z.zone;
+  }
 }
 
 TEST(OrderRecordTest, PricesSymbolsAndCodesAreWrittenAsTheReportsShowThem) {
