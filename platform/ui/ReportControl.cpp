@@ -650,6 +650,15 @@ void CReportControl::SetFocusedRow(int row) {
   d.ShowSelection();
 }
 
+BOOL CReportControl::SetRowSelected(int row, BOOL selected) {
+  Impl& d = *m_impl;
+  if (!d.ValidRow(row)) return FALSE;
+  if (d.selected[static_cast<size_t>(row)] == (selected != FALSE)) return TRUE;
+  d.selected[static_cast<size_t>(row)] = selected != FALSE;
+  d.ShowSelection();
+  return TRUE;
+}
+
 BOOL CReportControl::IsRowSelected(int row) const {
   return m_impl->ValidRow(row) && m_impl->selected[static_cast<size_t>(row)] ? TRUE : FALSE;
 }

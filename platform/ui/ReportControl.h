@@ -221,6 +221,10 @@ class CReportControl : public CWnd {
   int GetFocusedRow() const;
   void SetFocusedRow(int row);
   BOOL IsRowSelected(int row) const;
+  // Selects or deselects one row, whatever the selection mode: the program may mark several rows (the user's
+  // clicks keep to one in a single-selection control); the focus and the other rows stay. FALSE for a row
+  // outside.
+  BOOL SetRowSelected(int row, BOOL selected);
   void SetGridStyle(BOOL vertical, ReportGridStyle style);
   void EnableToolTips(BOOL enable);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 #include <strings.h>
+#include <vector>
 
 #include "config/UserSettings.h"
 #include "data/StockMgr.h"
@@ -692,15 +693,12 @@ void CTradeReportPaneImpl::RepopulateDirty() {
 }
 
 bool CTradeReportPaneImpl::RowKey(CKvtReportCtrl& control, int row, bool matches, std::int64_t* key) {
-  const COrder* order = nullptr;
-  ReportRowOrderPtr copy;
   if (control.IsVirtualMode()) {
     CTradeAuthMatchReportInterface* report = matches ? m_matchReport.get() : m_orderReport.get();
-    if (report != nullptr) copy = report->GetRowOrder(row);
-    if (copy != nullptr) order = &copy->order;
-  } else if (auto* record = dynamic_cast<CStockTradeRec*>(control.GetRowRecord(row))) {
-    order = record->GetOrder();
+    return report != nullptr && report->GetRowStamp(row, key);
   }
+  const COrder* order = nullptr;
+  if (auto* record = dynamic_cast<CStockTradeRec*>(control.GetRowRecord(row))) order = record->GetOrder();
   if (order == nullptr) return false;
   *key = matches ? order->matchStamp : order->orderStamp;
   return true;
@@ -713,16 +711,22 @@ void CTradeReportPaneImpl::MarkNewRows(bool matches) {
   // The newest key counts, whatever the rows' order: the newest rows come first under any sort.
   std::int64_t newest = lastKey;
   bool marked = false;
+  // A virtual report marks by selecting: the focus goes to the last new row, every new row is selected.
+  std::vector<int> selected;
   for (int row = 0; row < control.GetRowCount(); ++row) {
     std::int64_t key = 0;
     if (!RowKey(control, row, matches, &key) || key <= lastKey) continue;
     if (control.IsVirtualMode()) {
-      control.SetFocusedRow(row);
+      selected.push_back(row);
     } else if (auto* record = dynamic_cast<CStockTradeRec*>(control.GetRowRecord(row))) {
       record->SetSignal(TRUE);
     }
     newest = std::max(newest, key);
     marked = true;
+  }
+  if (!selected.empty()) {
+    control.SetFocusedRow(selected.back());
+    for (int row : selected) control.SetRowSelected(row, TRUE);
   }
   lastKey = newest;
   if (marked && m_owner != nullptr && m_owner->GetSafeHwnd() != nullptr)
@@ -732,10 +736,16 @@ void CTradeReportPaneImpl::MarkNewRows(bool matches) {
 }
 
 void CTradeReportPaneImpl::UnmarkRows(CKvtReportCtrl& control, std::int64_t threshold, bool matches) {
-  // A virtual report marks by its single selection, which the next mark moves; its own rows carry no mark.
-  if (control.GetSafeHwnd() == nullptr || control.IsVirtualMode()) return;
+  if (control.GetSafeHwnd() == nullptr) return;
+  // A virtual report's rows carry no mark of their own: its marks are its selected rows.
+  const bool virtualRows = control.IsVirtualMode() != FALSE;
   for (int row = 0; row < control.GetRowCount(); ++row) {
     std::int64_t key = 0;
+    if (virtualRows) {
+      if (control.IsRowSelected(row) && RowKey(control, row, matches, &key) && key <= threshold)
+        control.SetRowSelected(row, FALSE);
+      continue;
+    }
     auto* record = dynamic_cast<CStockTradeRec*>(control.GetRowRecord(row));
     if (record != nullptr && RowKey(control, row, matches, &key) && key <= threshold) record->SetSignal(FALSE);
   }

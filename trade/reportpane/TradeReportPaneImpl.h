@@ -123,11 +123,12 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
 
   // ---- new rows, their colours, tips and sorted rows ----
   // Marks the rows of the order report (matches false) or the fills report whose key (order stamp, fill stamp)
-  // is above the report's last key, which becomes the newest of them: in virtual mode each becomes the
-  // focused, selected row, otherwise its record gets the signal mark; the newest mark stays 3 seconds (timers
-  // 9240 and 9241), the older ones go at once.
+  // is above the report's last key, which becomes the newest of them: in virtual mode each is selected and
+  // the last of them focused, otherwise its record gets the signal mark; the newest mark stays 3 seconds
+  // (timers 9240 and 9241), the older ones go at once.
   void MarkNewRows(bool matches);
-  // Clears the signal marks of the rows whose key is not above the threshold.
+  // Clears the marks of the rows whose key is not above the threshold: the signal marks, in virtual mode the
+  // selection.
   void UnmarkRows(CKvtReportCtrl& control, std::int64_t threshold, bool matches);
   // The colours of a report's cell (notification -61): a row with the signal mark is white on dark blue.
   void GetRowColors(const KvtReportMetricsNotify* notify);

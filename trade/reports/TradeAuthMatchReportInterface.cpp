@@ -13,6 +13,7 @@ int CTradeAuthMatchReportInterface::OnColumnClick(const CReportColumn*) { return
 void CTradeAuthMatchReportInterface::Refresh() {}
 void CTradeAuthMatchReportInterface::OnStateLinkClick(const NMREPORTRECORDITEM*) {}
 ReportRowOrderPtr CTradeAuthMatchReportInterface::GetRowOrder(int) { return nullptr; }
+BOOL CTradeAuthMatchReportInterface::GetRowStamp(int, std::int64_t*) { return FALSE; }
 void CTradeAuthMatchReportInterface::OnHeaderClick(int, int) {}
 void CTradeAuthMatchReportInterface::PrepareRowItem(const NMREPORTRECORDITEM*) {}
 CArgs* CTradeAuthMatchReportInterface::OnItemClick(NMREPORTRECORDITEM*) { return nullptr; }

@@ -19,6 +19,7 @@
 //
 // The host window offers IReportRowOwner so the report's row record reaches GetRowOrder.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,9 @@ class CTradeAuthMatchReportInterface : public IReportRowOrders {
   virtual void OnStateLinkClick(const NMREPORTRECORDITEM* notify);
   // The order behind a row (a copy, with the line the row shows); empty for none.
   ReportRowOrderPtr GetRowOrder(int row) override;
+  // The stamp the row's order carries (its order stamp, its fill stamp in a fill report), read without the
+  // order: the new-row marks walk every row. FALSE for a row without an order.
+  virtual BOOL GetRowStamp(int row, std::int64_t* stamp);
   // A click on the fill report's heading.
   virtual void OnHeaderClick(int column, int sortStatus);
   // Sets up a virtual row's item for the row before it is drawn or clicked.

@@ -100,6 +100,15 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
     return answer;
   }
 
+  // The stamp of a row's last load or refresh, its order's order stamp (fill stamp in a fill report), without
+  // reading its order. FALSE for a row outside.
+  BOOL GetRowStamp(int row, std::int64_t* stamp) override {
+    const int index = RowToRecord(row, nullptr);
+    if (!ValidRecord(index) || stamp == nullptr) return FALSE;
+    *stamp = m_rows[static_cast<std::size_t>(index)].stamp;
+    return TRUE;
+  }
+
   std::string GetCellText(const COrder* order, int column, int line) override {
     auto* record = m_control != nullptr ? dynamic_cast<CQuickQueryRec*>(m_control->GetVirtualRow()) : nullptr;
     return record != nullptr ? record->FormatColumn(order, column, line) : std::string();

@@ -186,6 +186,44 @@ TEST_F(TradeReportPaneRowsTest, NewOrdersTakeTheFocusAndTheNewestStampIsKept) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// The report's own virtual rows mark by their selection: three orders of one notice are selected as they come,
+// the focus ends on the last of them in row order, only the newest stays selected, and three seconds later it
+// is deselected too; the rows before them lose their marks.
+TEST_F(TradeReportPaneRowsTest, ThreeNewOrdersOfOneNoticeKeepOnlyTheNewestSelectedForThreeSeconds) {
+  Book("p0=A001&p1=0&p3=B&p4=2330&p5=1&p6=L&p7=580");
+  CTradeReportPaneImpl& impl = Open(1);
+  CKvtReportCtrl& orders = impl.GetOrderReportCtrl();
+  ASSERT_TRUE(orders.IsVirtualMode());
+  EXPECT_TRUE(orders.IsRowSelected(0)) << "the first answer's row is new";
+  HVP_NOTIFY notice{};
+  std::strcpy(notice.tsid, kBrokerTsid);
+  std::strcpy(notice.account, "A001");
+  notice.market = kReportAccountStock;
+  for (const char* form : {"p0=A001&p1=0&p3=S&p4=2330&p5=1&p6=L&p7=590", "p0=A001&p1=0&p3=B&p4=2317&p5=2&p6=L&p7=100",
+                           "p0=A001&p1=0&p3=S&p4=2303&p5=3&p6=L&p7=50"}) {
+    Book(form);
+    std::strcpy(notice.order.orderId[notice.order.count++], sim.StockOrders().back().orderNo.c_str());
+  }
+  pane_->SendMessage(WM_TRADE_NOTIFY, 4, reinterpret_cast<LPARAM>(&notice));
+  ASSERT_TRUE(SpinUntil([&] { return !impl.IsOrderDirty(); }, 2000));
+  ASSERT_EQ(orders.GetRowCount(), 4);
+  // Each merged order headed the rows: the last of the notice is row 0 and the newest.
+  EXPECT_EQ(impl.GetOrderReport()->GetRowOrder(0)->order.orderNo, sim.StockOrders().back().orderNo);
+  const auto selectedRows = [&] {
+    std::vector<int> rows;
+    for (int row = 0; row < orders.GetRowCount(); ++row)
+      if (orders.IsRowSelected(row)) rows.push_back(row);
+    return rows;
+  };
+  EXPECT_EQ(orders.GetFocusedRow(), 2);
+  EXPECT_EQ(selectedRows(), std::vector<int>{0});
+  SpinFor(1500);
+  EXPECT_EQ(selectedRows(), std::vector<int>{0}) << "the newest keeps its mark for three seconds";
+  EXPECT_TRUE(SpinUntil([&] { return selectedRows().empty(); }, 3000));
+  EXPECT_EQ(orders.GetFocusedRow(), 2) << "the focus stays";
+  EXPECT_TRUE(boxes.empty());
+}
+
 // A unit test of the marks of rows that hold their orders (the reports the pane makes show virtual rows): the
 // test fills the pane's order report with such rows itself.
 TEST_F(TradeReportPaneRowsTest, RowsHoldingTheirOrdersMarkOnlyTheNewestAndShowItInTheMarkColours) {

@@ -336,4 +336,41 @@ TEST(ReportControlTest, VirtualRowsThatComeGoOrChangeReachTheViewAsSuch) {
   EXPECT_FALSE(list.InsertRows(0, 1));
 }
 
+// The program marks rows of its own (a report's newest orders) and clears them one by one, in a control whose
+// user selects one row at a time: the marks come and go singly, in the control and on the screen, the focus
+// stays where it is, and a user's click still leaves one row selected.
+TEST(ReportControlTest, RowsAreSelectedAndDeselectedOneByOneWithTheFocusKept) {
+  OrderListWindow window;
+  window.Build(20);
+  QTreeView* tree = window.Tree();
+  ASSERT_NE(tree, nullptr);
+  OrderList& list = window.list;
+  list.SetFocusedRow(5);
+  struct Step {
+    int row;
+    BOOL selected;
+    BOOL done;
+    std::vector<int> shown;  // the selected rows afterwards
+  };
+  const Step steps[] = {
+      {2, TRUE, TRUE, {2, 5}},  {9, TRUE, TRUE, {2, 5, 9}}, {9, TRUE, TRUE, {2, 5, 9}}, {5, FALSE, TRUE, {2, 9}},
+      {3, FALSE, TRUE, {2, 9}}, {20, TRUE, FALSE, {2, 9}},  {-1, FALSE, FALSE, {2, 9}}, {2, FALSE, TRUE, {9}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::to_string(s.row) + (s.selected ? " on" : " off"));
+    EXPECT_EQ(list.SetRowSelected(s.row, s.selected), s.done);
+    std::vector<int> selected, onScreen;
+    for (int r = 0; r < list.GetRowCount(); ++r) {
+      if (list.IsRowSelected(r)) selected.push_back(r);
+      if (tree->selectionModel()->isRowSelected(r, QModelIndex())) onScreen.push_back(r);
+    }
+    EXPECT_EQ(selected, s.shown);
+    EXPECT_EQ(onScreen, s.shown);
+    EXPECT_EQ(list.GetFocusedRow(), 5);
+    EXPECT_EQ(tree->selectionModel()->currentIndex().row(), 5);
+  }
+  ASSERT_TRUE(list.ClickRowAsUser(4, list.GetColumn(0)));
+  for (int r = 0; r < list.GetRowCount(); ++r) EXPECT_EQ(list.IsRowSelected(r) != FALSE, r == 4) << r;
+}
+
 }  // namespace
