@@ -32,6 +32,7 @@
 #include "tick/TickPaneTitle.h"
 #include "tick/TickTabCtrl.h"
 #include "tick/TickTSWnd.h"
+#include "tick/kwnd/TickKWnd.h"
 
 namespace {
 
@@ -140,6 +141,8 @@ bool CTickPaneWnd::Register() {
   // The pre-market simulation window makes its list by name.
   REGISTER_RUNTIME_CLASS(CTickPMSTSWnd);
   RegisterChildClass(kTickKindTimeSalesList, RUNTIME_CLASS(CTickTSWnd));
+  REGISTER_RUNTIME_CLASS(CTickKWnd);
+  RegisterChildClass(tickk::kTickKindKChart, RUNTIME_CLASS(CTickKWnd));
   return RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CTickPaneWnd));
 }
 
