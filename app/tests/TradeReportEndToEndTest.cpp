@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/KvcMgr.h"
+#include "app/tests/ReportColumnIndex.h"
 #include "controls/tests/WindowPicture.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/marketdata/HQTestSwitch.h"
@@ -68,12 +69,6 @@ constexpr int kReportMarketSeed = 7;
 // A step of the market's clock while the test waits for the fill, in simulated milliseconds.
 constexpr int kMarketStepMs = 200;
 
-// The display column of a report that shows a record item.
-int ColumnOf(const CKvtReportCtrl& report, int item) {
-  for (int c = 0; c < report.GetColumnCount(); ++c)
-    if (report.GetColumn(c)->GetItemIndex() == item) return c;
-  return -1;
-}
 
 // The order number a report row shows, as its model answers it.
 std::string RowOrderNo(CTradeAuthMatchReportInterface* report, int row) {
@@ -194,10 +189,10 @@ TEST(TradeReportEndToEndTest, ThePaneShowsTheDaysOrdersAndFollowsANewOrderAndIts
   EXPECT_EQ(orders.GetItemText(0, ColumnOf(orders, CQuickStockAuthQuery::kSymbol)).find(kReportStock), 0u)
       << orders.GetItemText(0, ColumnOf(orders, CQuickStockAuthQuery::kSymbol));
   EXPECT_EQ(orders.GetVirtualRow(), orderRows) << "the order was merged into the rows the report shows";
-  // A working order: a clear check box the user may tick, and the buttons the broker's record allows: cancel
-  // and change the quantity (the simulated broker grants no change of price).
+  // A working order: a clear check box the user may tick, and the buttons the broker's record allows: cancel,
+  // change the quantity and, for a limit order, change the price.
   EXPECT_EQ(orders.GetItemText(0, ColumnOf(orders, CQuickStockAuthQuery::kCheck)), CKvtRecordItemCheck(FALSE).GetCaption());
-  EXPECT_EQ(EnabledButtons(orders, 0), (std::vector<UINT>{kReportCmdCancel, kReportCmdChangeQty}));
+  EXPECT_EQ(EnabledButtons(orders, 0), (std::vector<UINT>{kReportCmdCancel, kReportCmdChangeQty, kReportCmdChangePrice}));
 
   // The market trades through the price until the broker fills the order in part; the fill's notice reaches
   // the pane: the order's row shows the filled quantity and the fill heads the fill report.
@@ -226,7 +221,7 @@ TEST(TradeReportEndToEndTest, ThePaneShowsTheDaysOrdersAndFollowsANewOrderAndIts
   EXPECT_EQ(fills.GetItemText(0, ColumnOf(fills, CQuickStockMatchQuery::kSymbol)).find(kReportStock), 0u);
   EXPECT_EQ(orders.GetVirtualRow(), orderRows) << "the fill was merged into the order's row";
   // Still working after its part fill: cancellable and changeable.
-  EXPECT_EQ(EnabledButtons(orders, 0), (std::vector<UINT>{kReportCmdCancel, kReportCmdChangeQty}));
+  EXPECT_EQ(EnabledButtons(orders, 0), (std::vector<UINT>{kReportCmdCancel, kReportCmdChangeQty, kReportCmdChangePrice}));
 
   WindowPicture picture(reportPane);
   ASSERT_TRUE(picture.ok);

@@ -113,8 +113,15 @@ constexpr int kOrderTradeUnchosen = 999;
 constexpr int kOrderOpenCloseAuto = 2;
 // The other open/close value the trade settings' preset can give.
 constexpr int kOrderOpenClosePresetOther = 3;
-// What SendOrder is asked to do with the orders: send them as new orders.
+// What SendOrder is asked to do with the orders: send them as new orders; cancel them (the cancel button and
+// the row buttons; 5 a single order's cancel, 6 the overseas alternative cancel of an order booked ahead of its
+// session); take COrder::changeCut off each order's quantity; move each order to its price.
 constexpr int kOrderActionNew = 0;
+constexpr int kOrderActionCancel = 1;
+constexpr int kOrderActionChangeQty = 2;
+constexpr int kOrderActionCancelOne = 5;
+constexpr int kOrderActionAltCancel = 6;
+constexpr int kOrderActionChangePrice = 13;
 // Results of COrder::IsValid: valid, or the reason it is not.
 constexpr int kOrderValid = 1;
 constexpr int kOrderCheckNoSymbol = -1;
@@ -146,6 +153,12 @@ inline constexpr const char* kDealTextConfirm = "確定送出下列委託？";
 inline constexpr const char* kDealTextOrderLine = "%s %s %s 數量 %d 價格 %s";
 inline constexpr const char* kDealTextBooked = "%s：%s（委託書號 %s）";
 inline constexpr const char* kDealTextRefused = "%s：委託失敗，%s";
+inline constexpr const char* kDealTextConfirmCancel = "確定刪除下列委託？";
+inline constexpr const char* kDealTextConfirmChangeQty = "確定減量下列委託？";
+inline constexpr const char* kDealTextConfirmChangePrice = "確定改價下列委託？";
+inline constexpr const char* kDealTextChangeLine = "%s %s %s 委託書號 %s";
+inline constexpr const char* kDealTextChanged = "%s：%s（委託書號 %s）";
+inline constexpr const char* kDealTextNoOrderId = "委託沒有交易主機的序號，無法改單";
 inline constexpr const char* kDealTextNotLoggedIn = "尚未登入交易主機，無法送出委託";
 inline constexpr const char* kDealTextNoAnswer = "交易主機沒有回應";
 inline constexpr const char* kDealTextNotSupported = "此交易服務不提供這類委託";

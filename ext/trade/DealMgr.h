@@ -207,6 +207,9 @@ class CDealMgr {
   // kOrderFlagAccepted; every order gets the answer's text. Stopped orders are not sent. The answers and
   // refusals are shown to the user (owner). showOrders is set when an order was booked. Non-zero when every
   // order was booked; 0 when the user declined, the service is not logged in, or an order was refused.
+  // The other actions (kOrderActionCancel and kin) change or cancel booked orders, each by its broker id
+  // through the plug-in's change request of its market: asked as a whole unless noConfirm, each answer
+  // reported; non-zero when the broker took every change.
   int SendOrder(std::vector<COrder*>& orders, int action, BOOL* showOrders, HWND owner, HWND caller,
                 BOOL noConfirm, int reserved);
   // How long SendOrder waits for the broker's answer to one order.
@@ -251,6 +254,9 @@ class CDealMgr {
 
  private:
   int SendOneOrder(COrder* order, HWND owner, std::string* report);
+  int SendChanges(std::vector<COrder*>& orders, int kind, BOOL* showOrders, HWND owner, BOOL noConfirm);
+  int SendOneChange(COrder* order, int kind, std::string* report);
+  bool AwaitAnswer(ITSRequest* request, ITSResult** result, std::string* why);
   BOOL Confirm(const std::vector<COrder*>& orders, HWND owner) const;
 
   CTradeCenter m_tradeCenter;

@@ -70,6 +70,74 @@ int Today() {
 }
 
 
+// The broker's change kind of a SendOrder action; -1 for a new order or an action the library does not send.
+int ChangeKindOf(int action) {
+  switch (action) {
+    case kOrderActionCancel:
+    case kOrderActionCancelOne: return HVP_MODIFY_CANCEL;
+    case kOrderActionAltCancel: return HVP_MODIFY_PRE_CANCEL;
+    case kOrderActionChangeQty: return HVP_MODIFY_QUANTITY;
+    case kOrderActionChangePrice: return HVP_MODIFY_PRICE;
+    default: return -1;
+  }
+}
+
+const char* ChangeQuestion(int kind) {
+  if (kind == HVP_MODIFY_QUANTITY) return kDealTextConfirmChangeQty;
+  if (kind == HVP_MODIFY_PRICE) return kDealTextConfirmChangePrice;
+  return kDealTextConfirmCancel;
+}
+
+std::string ChangeLine(const COrder& order) {
+  const char* side = order.side == kOrderSideSell ? kDealTextSell : kDealTextBuy;
+  return StrFormat(kDealTextChangeLine, order.account.c_str(), side, order.symbolId.c_str(), order.orderNo.c_str());
+}
+
+// The broker's first answer of an order's or a change's result, which is released: whether the broker booked
+// it (took it), its number, trading date, id and text, and the reason it was not booked.
+struct BrokerAnswer {
+  bool booked = false;
+  std::string orderNo, tdate, oid, text, reason;
+};
+BrokerAnswer ReadBrokerAnswer(ITSResult* result) {
+  BrokerAnswer out;
+  if (result->GetResultCode() != 0) {
+    out.reason = result->GetDescription();
+    if (out.reason.empty()) out.reason = result->GetErrorCode();
+    result->Release();
+    return out;
+  }
+  ITSResultOrder* answers = nullptr;
+  BOOL booked = FALSE;
+  std::string code;
+  if (HVPResult_Order(result, &answers) &&
+      answers->GetAnswer(0, &booked, &out.orderNo, &out.tdate, &out.oid, &code, &out.text)) {
+    out.booked = booked != FALSE;
+    if (!out.booked) out.reason = out.text.empty() ? code : out.text;
+  } else {
+    out.reason = kDealTextNoAnswer;
+  }
+  if (answers != nullptr) answers->Release();
+  result->Release();
+  return out;
+}
+
+// Sends the orders one after the other (sendOne: 1 when the broker took the order, its answer added to the
+// report), then shows the user the answers; showOrders set when one was taken. 1 when every one was.
+template <class SendOne>
+int SendEach(const std::vector<COrder*>& orders, BOOL* showOrders, HWND owner, SendOne sendOne) {
+  std::string report;
+  int taken = 0;
+  for (COrder* order : orders) {
+    if (!report.empty()) report += "\n";
+    taken += sendOne(order, &report);
+  }
+  const bool all = taken == static_cast<int>(orders.size());
+  kvShowMessageStr(owner, report, MB_OK | (all ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
+  if (showOrders != nullptr && taken > 0) *showOrders = TRUE;
+  return all ? 1 : 0;
+}
+
 }  // namespace
 
 BOOL CDealMgr::Confirm(const std::vector<COrder*>& orders, HWND owner) const {
@@ -110,8 +178,9 @@ int CDealMgr::SendOrder(std::vector<COrder*>& orders, int action, BOOL* showOrde
     if (order != nullptr && (order->flag & kOrderFlagStopped) == 0) toSend.push_back(order);
   }
   if (toSend.empty()) return 0;
-  if (action != kOrderActionNew) {
-    KVLogLine(kDealLog, KVLOG_FAILURE, "SendOrder: action %d is not available, only new orders are", action);
+  const int changeKind = ChangeKindOf(action);
+  if (action != kOrderActionNew && changeKind < 0) {
+    KVLogLine(kDealLog, KVLOG_FAILURE, "SendOrder: action %d is not one the library sends", action);
     return 0;
   }
   for (COrder* order : toSend) {
@@ -123,6 +192,7 @@ int CDealMgr::SendOrder(std::vector<COrder*>& orders, int action, BOOL* showOrde
       return 0;
     }
   }
+  if (changeKind >= 0) return SendChanges(toSend, changeKind, showOrders, owner, noConfirm);
   // A quantity the market does not take is refused before the user is asked to confirm anything.
   for (COrder* order : toSend) {
     if (order->CheckVolValid(nullptr)) continue;
@@ -133,16 +203,8 @@ int CDealMgr::SendOrder(std::vector<COrder*>& orders, int action, BOOL* showOrde
     return 0;
   }
   if (!noConfirm && !Confirm(toSend, owner)) return 0;
-  std::string report;
-  int booked = 0;
-  for (COrder* order : toSend) {
-    if (!report.empty()) report += "\n";
-    booked += SendOneOrder(order, owner, &report);
-  }
-  const bool all = booked == static_cast<int>(toSend.size());
-  kvShowMessageStr(owner, report, MB_OK | (all ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
-  if (showOrders != nullptr && booked > 0) *showOrders = TRUE;
-  return all ? 1 : 0;
+  return SendEach(toSend, showOrders, owner,
+                  [&](COrder* order, std::string* report) { return SendOneOrder(order, owner, report); });
 }
 
 // Sends one order and waits for its answer; 1 when the broker booked it. The answer (or the reason it was
@@ -187,13 +249,35 @@ int CDealMgr::SendOneOrder(COrder* order, HWND, std::string* report) {
     return refuse(kDealTextNotSupported);
   }
   service->Release();
+  ITSResult* result = nullptr;
+  std::string why;
+  if (!AwaitAnswer(request, &result, &why)) return refuse(why.empty() ? kDealTextNoAnswer : why);
+  const BrokerAnswer answer = ReadBrokerAnswer(result);
+  if (!answer.booked) return refuse(answer.reason);
+  order->message = answer.text;
+  order->orderNo = answer.orderNo;
+  order->bookNo = answer.orderNo;
+  order->oid = answer.oid;
+  if (std::atoi(answer.tdate.c_str()) > 0) order->tdate = std::atoi(answer.tdate.c_str());
+  order->flag |= kOrderFlagAccepted;
+  order->status = kOrderStatusWorking;
+  // The reports and order views of the order's market open on the account last traded.
+  LastTradeIDOf(order->dealType) = order->account;
+  *report += StrFormat(kDealTextBooked, order->symbolId.c_str(), answer.text.c_str(), answer.orderNo.c_str());
+  return 1;
+}
+
+// Starts the request and waits for its answer (CancelRequest ends the wait); the request is released. FALSE
+// (nothing to release) when it could not start (why: the request's own text) or got no answer.
+bool CDealMgr::AwaitAnswer(ITSRequest* request, ITSResult** result, std::string* why) {
+  *result = nullptr;
   CEvent done(FALSE, TRUE);
   HVP_NOTIFYPARAM notify;
   notify.event = &done;
   if (request->Call(&notify) != HVP_CALL_OK) {
-    const std::string why = request->GetErrorText();
+    *why = request->GetErrorText();
     request->Release();
-    return refuse(why.empty() ? kDealTextNoAnswer : why);
+    return false;
   }
   {
     std::lock_guard<std::mutex> lock(m_pendingMutex);
@@ -204,46 +288,89 @@ int CDealMgr::SendOneOrder(COrder* order, HWND, std::string* report) {
     std::lock_guard<std::mutex> lock(m_pendingMutex);
     std::erase_if(m_pending, [&](const PendingOrder& p) { return p.request == request; });
   }
-  ITSResult* result = nullptr;
-  if (!answered || !request->GetResult(&result)) {
+  if (!answered || !request->GetResult(result)) {
     request->Cancel();
     request->Release();
-    return refuse(kDealTextNoAnswer);
+    *result = nullptr;
+    return false;
   }
   request->Release();
-  int bookedOk = 0;
-  std::string reason;
-  if (result->GetResultCode() != 0) {
-    reason = result->GetDescription();
-    if (reason.empty()) reason = result->GetErrorCode();
-  } else {
-    ITSResultOrder* answers = nullptr;
-    BOOL booked = FALSE;
-    std::string orderNo, tdate, oid, code, message;
-    if (HVPResult_Order(result, &answers) && answers->GetAnswer(0, &booked, &orderNo, &tdate, &oid, &code, &message)) {
-      order->message = message;
-      if (booked) {
-        order->orderNo = orderNo;
-        order->bookNo = orderNo;
-        order->oid = oid;
-        if (std::atoi(tdate.c_str()) > 0) order->tdate = std::atoi(tdate.c_str());
-        order->flag |= kOrderFlagAccepted;
-        order->status = kOrderStatusWorking;
-        // The reports and order views of the order's market open on the account last traded.
-        LastTradeIDOf(order->dealType) = order->account;
-        *report += StrFormat(kDealTextBooked, order->symbolId.c_str(), message.c_str(), orderNo.c_str());
-        bookedOk = 1;
-      } else {
-        reason = message.empty() ? code : message;
-      }
+  return true;
+}
+
+int CDealMgr::SendChanges(std::vector<COrder*>& orders, int kind, BOOL* showOrders, HWND owner, BOOL noConfirm) {
+  if (!noConfirm) {
+    if (m_confirm) {
+      if (!m_confirm(orders, owner)) return 0;
     } else {
-      reason = kDealTextNoAnswer;
+      std::string text = ChangeQuestion(kind);
+      for (const COrder* order : orders) text += "\n" + ChangeLine(*order);
+      if (kvShowMessageStr(owner, text, MB_YESNO | MB_ICONQUESTION) != IDYES) return 0;
     }
-    if (answers != nullptr) answers->Release();
   }
-  result->Release();
-  if (bookedOk) return 1;
-  return refuse(reason);
+  return SendEach(orders, showOrders, owner,
+                  [&](COrder* order, std::string* report) { return SendOneChange(order, kind, report); });
+}
+
+// Sends one change or cancel and waits for its answer; 1 when the broker took it. The answer (or the reason it
+// was not sent) is added to the report.
+int CDealMgr::SendOneChange(COrder* order, int kind, std::string* report) {
+  auto refuse = [&](const std::string& reason) {
+    order->message = reason;
+    *report += StrFormat(kDealTextRefused, order->symbolId.c_str(), reason.c_str());
+    KVLogLine(kDealLog, KVLOG_FAILURE, "SendOrder change %d %s %s: %s", kind, order->account.c_str(),
+              order->orderNo.c_str(), reason.c_str());
+    return 0;
+  };
+  const bool futures = IsFuturesDeal(order->dealType);
+  const bool hk = order->dealType == kDealTypeHongKong;
+  if (!futures && !hk && !IsStockDeal(order->dealType)) return refuse(kDealTextNotSupported);
+  if (order->oid.empty() && order->orderNo.empty()) return refuse(kDealTextNoOrderId);
+  ITSObject* service = GetTSObject(order->tsid);
+  if (service == nullptr) return refuse(kDealTextNotSupported);
+  HVP_MODIFY_INFO record{};
+  const int accountKind = futures ? kAccountKindFutures : hk ? kAccountKindOverseas : kAccountKindStock;
+  bool built = BuildRequestAccInfo(service, &record.account, order->account.c_str(), order->account2.c_str(), '\0',
+                                   accountKind) != FALSE;
+  record.kind = kind;
+  record.dealType = order->dealType;
+  built = built && PutField(record.oid, sizeof(record.oid), order->oid) &&
+          PutField(record.orderNo, sizeof(record.orderNo), order->orderNo) &&
+          PutField(record.tdate, sizeof(record.tdate), order->tdate > 0 ? std::to_string(order->tdate) : "") &&
+          PutField(record.symbol, sizeof(record.symbol), TradeSymbol(order->symbolId)) &&
+          PutField(record.price, sizeof(record.price), PriceText(order->price, order->decimals));
+  record.side = order->side;
+  record.side2 = order->side2 == kOrderSideNone ? '\0' : order->side2;
+  record.condition = order->condition;
+  record.priceType = order->priceKind;
+  record.tradeType = !futures ? order->tradeType
+                     : order->dealType == kDealTypeFutures || order->dealType == kDealTypeFuturesCombo ? 0 : 1;
+  record.orderType = futures ? order->openClose : order->orderType;
+  // The broker counts whole-unit securities orders in units: the cut and what is left go as units.
+  const int unit = IsStockDeal(order->dealType) && order->tradeType != kOrderTradeOdd ? order->GetVolUnit(nullptr) : 1;
+  const int working = order->quantity - order->filled - order->cancelled;
+  if (kind == HVP_MODIFY_QUANTITY && (order->changeCut <= 0 || order->changeCut > working || order->changeCut % unit != 0)) {
+    service->Release();
+    return refuse(LoadString(IDS_ORDER_BAD_VOLUME));
+  }
+  const int cut = kind == HVP_MODIFY_QUANTITY ? order->changeCut : 0;
+  record.cut = cut / unit;
+  record.quantity = (order->quantity - order->cancelled - cut) / unit;
+  ITSRequest* request = nullptr;
+  const BOOL made = !built ? FALSE
+                    : futures ? HVPRequest_TFX_ModifyOrder(service, &request, &record)
+                    : hk      ? HVPRequest_HKModifyOrder(service, &request, &record)
+                              : HVPRequest_ModifyOrder(service, &request, &record);
+  service->Release();
+  if (!made) return refuse(kDealTextNotSupported);
+  ITSResult* result = nullptr;
+  std::string why;
+  if (!AwaitAnswer(request, &result, &why)) return refuse(why.empty() ? kDealTextNoAnswer : why);
+  const BrokerAnswer answer = ReadBrokerAnswer(result);
+  if (!answer.booked) return refuse(answer.reason);
+  order->message = answer.text;
+  *report += StrFormat(kDealTextChanged, order->symbolId.c_str(), answer.text.c_str(), order->orderNo.c_str());
+  return 1;
 }
 
 void CDealMgr::CancelRequest() {

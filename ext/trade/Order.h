@@ -61,6 +61,9 @@ class COrder {
   int quantity = 0;    // ordered (a fill: filled) quantity
   int filled = 0;      // an order's quantity filled so far
   int cancelled = 0;   // an order's quantity cancelled so far
+  // What a quantity change (kOrderActionChangeQty) takes off the order, in shares (contracts); the change
+  // dialogs set it.
+  int changeCut = 0;
   // The two user-data slots the order lists keep: the row's check mark and the order's key in its bucket tab.
   BOOL checked = FALSE;
   std::string orderKey;

@@ -111,8 +111,25 @@ pugi::xml_node NextRecord(pugi::xml_node node, const pugi::xml_node& root) {
   return pugi::xml_node();
 }
 
+// Where an answer record keeps its texts: the order pages and the securities and futures change pages put the
+// number, trading date, id, booked flag, code and text in F1, F2, F3, F5, F6 and F7; the Hong Kong change
+// pages the trading date, id and number in F0, F1 and F3 (F2 for the deletion of an order booked ahead), with
+// no flag: a record that names the order is a change the broker took.
+struct AnswerFields {
+  const char* orderNo;
+  const char* tdate;
+  const char* oid;
+  const char* booked;  // null: booked when the id is there
+  const char* code;
+  const char* message;
+};
+constexpr AnswerFields kOrderAnswerFields = {kAnswerOrderNo, kAnswerTDate, kAnswerOid, kAnswerBooked, kAnswerCode,
+                                             kAnswerText};
+constexpr AnswerFields kHKChangeAnswerFields = {"F3", "F0", "F1", nullptr, "F6", "F7"};
+constexpr AnswerFields kHKPreCancelAnswerFields = {"F2", "F0", "F1", nullptr, "F6", "F7"};
+
 // The answer records of the plug-in's result document (Big5).
-TSOrderResultData ReadAnswers(const std::string& document) {
+TSOrderResultData ReadAnswers(const std::string& document, const AnswerFields& fields = kOrderAnswerFields) {
   TSOrderResultData out;
   const std::string text = ToUtf8(document, CodePage::Big5);
   pugi::xml_document doc;
@@ -120,15 +137,85 @@ TSOrderResultData ReadAnswers(const std::string& document) {
   // Every Record element at any depth, in document order, walked without an XPath query compiled per answer.
   for (pugi::xml_node record = NextRecord(doc, doc); record; record = NextRecord(record, doc)) {
     TSOrderAnswer answer;
-    answer.orderNo = record.attribute(kAnswerOrderNo).as_string();
-    answer.tdate = record.attribute(kAnswerTDate).as_string();
-    answer.oid = record.attribute(kAnswerOid).as_string();
-    answer.code = record.attribute(kAnswerCode).as_string();
-    answer.message = record.attribute(kAnswerText).as_string();
-    answer.booked = std::string(record.attribute(kAnswerBooked).as_string()) == "1" && !answer.orderNo.empty();
+    answer.orderNo = record.attribute(fields.orderNo).as_string();
+    answer.tdate = record.attribute(fields.tdate).as_string();
+    answer.oid = record.attribute(fields.oid).as_string();
+    answer.code = record.attribute(fields.code).as_string();
+    answer.message = record.attribute(fields.message).as_string();
+    answer.booked = fields.booked != nullptr
+                        ? std::string(record.attribute(fields.booked).as_string()) == "1" && !answer.orderNo.empty()
+                        : !answer.oid.empty();
     out.answers.push_back(std::move(answer));
   }
   return out;
+}
+
+// The plug-in's change commands of the three markets, and the Hong Kong deletion of an order booked ahead.
+constexpr int kChangeCommand = 2;
+constexpr int kHKPreCancelCommand = 23;
+
+// What the securities change page is told to do: cancel the rest, take a quantity off, move the price.
+const char* StockChangeWord(int kind) {
+  if (kind == HVP_MODIFY_QUANTITY) return "Q";
+  if (kind == HVP_MODIFY_PRICE) return "P";
+  return "C";
+}
+
+// The futures change page's kind: a price change, a quantity cut, anything else cancels.
+std::string FuturesChangeKind(int kind) {
+  if (kind == HVP_MODIFY_PRICE) return "2";
+  if (kind == HVP_MODIFY_QUANTITY) return "1";
+  return "0";
+}
+
+// The parameter set of a change: securities, futures and options, Hong Kong (new quantity and price; a new
+// quantity of 0 cancels), the Hong Kong deletion of an order booked ahead.
+TSTextList ChangeSet(TSRequestKind kind, const HVP_MODIFY_INFO& change) {
+  const std::string account = RecordText(change.account.tradeId, sizeof(change.account.tradeId));
+  const std::string oid = RecordText(change.oid, sizeof(change.oid));
+  const std::string orderNo = RecordText(change.orderNo, sizeof(change.orderNo));
+  const std::string tdate = RecordText(change.tdate, sizeof(change.tdate));
+  const std::string symbol = RecordText(change.symbol, sizeof(change.symbol));
+  const std::string price = RecordText(change.price, sizeof(change.price));
+  const std::string quantity = std::to_string(change.quantity);
+  const std::string cut = std::to_string(change.cut);
+  if (kind == TSRequestKind::TfxModifyOrder) {
+    return {FuturesChangeKind(change.kind), account, oid, orderNo, tdate, symbol, quantity, cut,
+            std::to_string(change.tradeType), std::to_string(change.orderType), "", PriceTypeLetter(change.priceType),
+            price, ConditionCode(change.condition), "", SideCode(change.side), "", SideCode(change.side2)};
+  }
+  if (kind == TSRequestKind::HKModifyOrder) {
+    if (change.kind == HVP_MODIFY_PRE_CANCEL) return {oid, orderNo, tdate, symbol, quantity, price, SideCode(change.side)};
+    const bool cancel = change.kind == HVP_MODIFY_CANCEL;
+    return {oid, cancel ? "0" : quantity, change.kind == HVP_MODIFY_PRICE ? price : "", orderNo, tdate, symbol,
+            std::to_string(change.tradeType), SideCode(change.side)};
+  }
+  return {account, tdate, std::to_string(change.tradeType), orderNo, oid, PriceTypeLetter(change.priceType), symbol,
+          SideCode(change.side), quantity, quantity, "0", std::to_string(change.orderType < 0 ? 0 : change.orderType),
+          price, cut, StockChangeWord(change.kind), ConditionCode(change.condition)};
+}
+
+// The plug-in's answer read: the plug-in's code and texts when it refused, else the broker's answer records.
+CTSResult* Answered(const CTSPluginCall& call, int outcome, const TSResultData& data, const std::string& document,
+                    const AnswerFields& fields) {
+  if (outcome != kOrderPageAnswered) return call.Refused(data);
+  return CTSResult::Create(0, CTSPluginCall::PlainText(data.errCode), CTSPluginCall::PlainText(data.desc),
+                           ReadAnswers(document, fields));
+}
+
+// The account record the plug-in posts with: the id, the trade password, the trade key and the character code.
+TSAccountList AccountRecord(ITSObject* service, const HVP_ACCOUNT_INFO& account) {
+  std::string password = TradePassword(service, account);
+  const std::string code = account.cid != '\0' ? std::string(1, account.cid) : std::string();
+  TSAccountList accounts = {{"", RecordText(account.tradeId, sizeof(account.tradeId)), "", password,
+                             RecordText(account.tradeKey, sizeof(account.tradeKey)), "", code, ""}};
+  OPENSSL_cleanse(password.data(), password.size());
+  return accounts;
+}
+
+void ForgetPassword(TSAccountList& accounts) {
+  std::string& kept = accounts.front()[3];
+  OPENSSL_cleanse(kept.data(), kept.size());
 }
 
 }  // namespace
@@ -139,11 +226,7 @@ CTSResult* CTSOrderRequest::Run(TSRequestKind kind, ITSObject* service, const HV
   const bool futures = kind == TSRequestKind::TfxOrder;
   CTSPluginCall call(Serves(kind) ? service : nullptr, futures ? kFuturesMask : kStockMask, "order");
   if (call.Plugin() == nullptr) return call.TakeFailure();
-  std::string password = TradePassword(service, order.account);
-  const std::string code = order.account.cid != '\0' ? std::string(1, order.account.cid) : std::string();
-  TSAccountList accounts = {{"", RecordText(order.account.tradeId, sizeof(order.account.tradeId)), "", password,
-                             RecordText(order.account.tradeKey, sizeof(order.account.tradeKey)), "", code, ""}};
-  OPENSSL_cleanse(password.data(), password.size());
+  TSAccountList accounts = AccountRecord(service, order.account);
   const TSParamSets sets = {OrderSet(futures, order)};
   const TSTextList certificate(7);
   TSResultData data;
@@ -151,9 +234,31 @@ CTSResult* CTSOrderRequest::Run(TSRequestKind kind, ITSObject* service, const HV
   const int outcome = call.Plugin()->RequestAll(futures ? kFuturesMarket : kStockMarket,
                                                 futures ? kFuturesCommand : kStockCommand, &accounts, &certificate,
                                                 &sets, nullptr, &document, &data);
-  std::string& kept = accounts.front()[3];
-  OPENSSL_cleanse(kept.data(), kept.size());
-  if (outcome != kOrderPageAnswered) return call.Refused(data);
-  return CTSResult::Create(0, CTSPluginCall::PlainText(data.errCode), CTSPluginCall::PlainText(data.desc),
-                           ReadAnswers(document));
+  ForgetPassword(accounts);
+  return Answered(call, outcome, data, document, kOrderAnswerFields);
+}
+
+bool CTSOrderRequest::ServesChange(TSRequestKind kind) {
+  return kind == TSRequestKind::ModifyOrder || kind == TSRequestKind::TfxModifyOrder ||
+         kind == TSRequestKind::HKModifyOrder;
+}
+
+CTSResult* CTSOrderRequest::RunChange(TSRequestKind kind, ITSObject* service, const HVP_MODIFY_INFO& change) {
+  const bool futures = kind == TSRequestKind::TfxModifyOrder;
+  const bool hk = kind == TSRequestKind::HKModifyOrder;
+  const bool preCancel = hk && change.kind == HVP_MODIFY_PRE_CANCEL;
+  CTSPluginCall call(ServesChange(kind) ? service : nullptr, hk ? kHKMask : futures ? kFuturesMask : kStockMask,
+                     "change");
+  if (call.Plugin() == nullptr) return call.TakeFailure();
+  TSAccountList accounts = AccountRecord(service, change.account);
+  const TSParamSets sets = {ChangeSet(kind, change)};
+  const TSTextList certificate(7);
+  TSResultData data;
+  std::string document;
+  const int market = hk ? kHKMarket : futures ? kFuturesMarket : kStockMarket;
+  const int outcome = call.Plugin()->RequestAll(market, preCancel ? kHKPreCancelCommand : kChangeCommand, &accounts,
+                                                &certificate, &sets, nullptr, &document, &data);
+  ForgetPassword(accounts);
+  const AnswerFields& fields = !hk ? kOrderAnswerFields : preCancel ? kHKPreCancelAnswerFields : kHKChangeAnswerFields;
+  return Answered(call, outcome, data, document, fields);
 }

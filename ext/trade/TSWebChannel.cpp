@@ -254,6 +254,17 @@ CTSResult* CTSWebChannel::Post(CTSRequest* request) {
     OPENSSL_cleanse(&order, sizeof(order));
     return result;
   }
+  if (CTSOrderRequest::ServesChange(request->GetKind())) {
+    HVP_MODIFY_INFO change{};
+    const std::vector<BYTE>& record = request->GetRecord();
+    if (record.size() != sizeof(change)) {
+      return Failure(HVP_RESULT_NOT_SUPPORTED, HVP_TEXT_NOT_SUPPORTED, HV_ERROR_SERVICE);
+    }
+    std::memcpy(&change, record.data(), sizeof(change));
+    CTSResult* result = CTSOrderRequest::RunChange(request->GetKind(), request->GetService(), change);
+    OPENSSL_cleanse(&change, sizeof(change));
+    return result;
+  }
   const char* page = CTSDeskWire::PageOf(request->GetKind());
   ITSObject* service = request->GetService();
   HVP_SERVERINFO info{};

@@ -34,7 +34,14 @@ std::string CTradeFormatUtil::GetCondString(char condition) {
   }
 }
 
-std::string CTradeFormatUtil::GetProcessString(int process) { return FormatPick(kDealTextProcesses, process - 1); }
+std::string CTradeFormatUtil::GetProcessString(int process) {
+  // The order commands of the reports name their process too: the cancels and the changes.
+  if (process == kProcessCmdCancel || process == kProcessCmdCancelRecord || process == kProcessCmdAltCancel)
+    process = kProcessCancelOrders;
+  else if (process == kProcessCmdChangeQty || process == kProcessCmdChangePrice)
+    process = kProcessChangeOrder;
+  return FormatPick(kDealTextProcesses, process - 1);
+}
 
 std::string CTradeFormatUtil::GetSideString(char side) {
   return side == kOrderSideBuy ? kDealTextBuy : side == kOrderSideSell ? kDealTextSell : "";

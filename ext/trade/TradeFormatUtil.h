@@ -10,6 +10,14 @@ class CTradeFormatUtil {
  public:
   // The long user actions the reports bracket in the log.
   enum Process { kProcessQueryOrders = 1, kProcessQueryFills = 2, kProcessCancelOrders = 3, kProcessChangeOrder = 4 };
+  // The reports' order commands, which log under the cancel or the change process.
+  enum ProcessCommand {
+    kProcessCmdCancel = 6901,
+    kProcessCmdChangeQty = 6902,
+    kProcessCmdChangePrice = 6903,
+    kProcessCmdCancelRecord = 6906,
+    kProcessCmdAltCancel = 6918
+  };
 
   // A securities order's trade type (0 whole units, 1 odd shares, 2 fixed price); the number for another one.
   static std::string GetTT1(int tradeType);
@@ -27,6 +35,6 @@ class CTradeFormatUtil {
   static std::string FormatFutOptTypeString(const COrder& order, char side, int parts);
   // A side letter's text: buy, sell, or empty.
   static std::string GetSideString(char side);
-  // The name a process is logged under; empty for an unknown one.
+  // The name a process (or an order command) is logged under; empty for an unknown one.
   static std::string GetProcessString(int process);
 };

@@ -532,6 +532,18 @@ BOOL HVPRequest_TFX_Order(ITSObject* service, ITSRequest** out, const HVP_ORDER_
   return MakeRequest(TSRequestKind::TfxOrder, service, out, record);
 }
 
+BOOL HVPRequest_ModifyOrder(ITSObject* service, ITSRequest** out, const HVP_MODIFY_INFO* record) {
+  return MakeRequest(TSRequestKind::ModifyOrder, service, out, record);
+}
+
+BOOL HVPRequest_TFX_ModifyOrder(ITSObject* service, ITSRequest** out, const HVP_MODIFY_INFO* record) {
+  return MakeRequest(TSRequestKind::TfxModifyOrder, service, out, record);
+}
+
+BOOL HVPRequest_HKModifyOrder(ITSObject* service, ITSRequest** out, const HVP_MODIFY_INFO* record) {
+  return MakeRequest(TSRequestKind::HKModifyOrder, service, out, record);
+}
+
 BOOL HVPResult_Order(ITSResult* result, ITSResultOrder** out) {
   return MakeView(result, out, CreateOrderResultView);
 }

@@ -74,6 +74,12 @@ BOOL HVPRequest_TFX_QueryTrade(ITSObject* service, ITSRequest** out);
 BOOL HVPRequest_Order(ITSObject* service, ITSRequest** out, const HVP_ORDER_INFO* record);
 BOOL HVPRequest_TFX_Order(ITSObject* service, ITSRequest** out, const HVP_ORDER_INFO* record);
 BOOL HVPResult_Order(ITSResult* result, ITSResultOrder** out);
+// A change or cancel of a booked order (securities; futures and options; Hong Kong) through the plug-in's
+// change request, on the same road as a new order. The result reads as a new order's (HVPResult_Order): the
+// answer says whether the broker took the change, with the order's number.
+BOOL HVPRequest_ModifyOrder(ITSObject* service, ITSRequest** out, const HVP_MODIFY_INFO* record);
+BOOL HVPRequest_TFX_ModifyOrder(ITSObject* service, ITSRequest** out, const HVP_MODIFY_INFO* record);
+BOOL HVPRequest_HKModifyOrder(ITSObject* service, ITSRequest** out, const HVP_MODIFY_INFO* record);
 // The holdings of a securities or Hong Kong account and the open positions of a futures and options account,
 // asked through the service's trade-service plug-in like the trade queries (the account set on the request
 // before it starts). The typed results list the held symbols.

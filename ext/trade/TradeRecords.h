@@ -319,6 +319,35 @@ struct HVP_ORDER_INFO {
   char clientId[32];   // the library's own id of the order, echoed by the broker
 };
 
+// A change of a booked order (HVPRequest_ModifyOrder and kin): what changes (HVP_MODIFY_*), the broker's id,
+// number and trading date of the order and what the broker needs besides to find and change it. cut is what a
+// quantity change takes off, quantity the order's quantity after the change, both in the broker's units; price
+// is the new price of a price change.
+constexpr int HVP_MODIFY_CANCEL = 0;
+constexpr int HVP_MODIFY_QUANTITY = 1;
+constexpr int HVP_MODIFY_PRICE = 2;
+// The overseas cancel of an order booked ahead of its session.
+constexpr int HVP_MODIFY_PRE_CANCEL = 3;
+struct HVP_MODIFY_INFO {
+  HVP_ACCOUNT_INFO account;
+  int kind;            // HVP_MODIFY_*
+  int dealType;
+  char oid[32];
+  char orderNo[32];
+  char tdate[12];
+  char symbol[32];
+  char side;
+  char side2;
+  char condition;
+  char pad;
+  int priceType;
+  char price[24];
+  int cut;
+  int quantity;
+  int tradeType;
+  int orderType;
+};
+
 // ---- The day's orders and fills (HVPRequest_QueryAll and kin) ----------------------------------------------
 // What a report query asks: the trading date (yyyymmdd; 0 the service's current one) and the quiet flag (a
 // query the program starts on its own, not one the user asked for).

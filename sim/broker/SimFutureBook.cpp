@@ -199,7 +199,8 @@ std::string CSimFutureBook::NewOrder(const Form& form, const std::string& tdate,
   return "<Data>" + Element("Row", OrderColumns(*o)) + "</Data>";
 }
 
-// A change names the order by p2: kind "2" moves the price to p12, any other kind cancels the rest.
+// A change names the order by p2: kind "2" moves the price to p12, kind "1" takes p7 contracts off, any other
+// kind cancels the rest.
 std::string CSimFutureBook::Modify(const Form& form, const std::string& stamp) {
   Order* o = Find(Get(form, "p2"));
   if (!o || !Mine(form, o->account)) return "<Error Code='E_OID' Msg='查無委託' />";
@@ -214,6 +215,15 @@ std::string CSimFutureBook::Modify(const Form& form, const std::string& stamp) {
     o->updateTime = stamp;
     o->fills.push_back(Fill{"5", stamp, o->oid + StrFormat("-%d", static_cast<int>(o->fills.size())), "", "", 0,
                             o->current, 0, 0});
+  } else if (Get(form, "p0") == "1") {
+    const int asked = simpost::Quantity(Get(form, "p7"));
+    if (asked == 0) return "<Error Code='E_QTY' Msg='減量錯誤' />";
+    const int cut = std::min(asked, o->current - o->matched);
+    o->current -= cut;
+    o->updateTime = stamp;
+    o->fills.push_back(Fill{"3", stamp, o->oid + StrFormat("-%d", static_cast<int>(o->fills.size())), "", "", cut,
+                            o->current, 0, 0});
+    if (o->current == o->matched) o->state = o->matched ? kStateFilled : kStateCancelled;
   } else {
     Cancel(*o, stamp);
   }

@@ -54,7 +54,9 @@ void CSimOrderDesk::ObserveOne(const Order& o, int market, const std::string& sy
   const bool isNew = found == m_seen.end();
   Seen before = isNew ? Seen{} : found->second;
   // Every order of the books passes here after each change of any: one that did not change costs a look-up.
-  if (!isNew && o.matched <= before.matched && o.state == before.state && o.current == before.current) return;
+  const bool moved = o.price != before.price;
+  if (!isNew && o.matched <= before.matched && o.state == before.state && o.current == before.current && !moved)
+    return;
   Event base;
   base.account = o.account;
   base.market = market;
@@ -73,14 +75,14 @@ void CSimOrderDesk::ObserveOne(const Order& o, int market, const std::string& sy
     match.matchId = StrFormat("%s-%d", o.oid.c_str(), match.fillNo);
     match.price = o.matched > 0 ? o.amount / o.matched : o.price;
     Record(match);
-  } else if (isNew || o.state != before.state || o.current != before.current) {
+  } else if (isNew || o.state != before.state || o.current != before.current || moved) {
     Event order = base;
     order.kind = 'O';
     order.quantity = o.current;
     order.price = o.price;
     Record(order);
   }
-  m_seen.insert_or_assign(o.oid, Seen{o.state, o.current, o.matched});
+  m_seen.insert_or_assign(o.oid, Seen{o.state, o.current, o.matched, o.price});
 }
 
 void CSimOrderDesk::Observe(const std::vector<CSimStockBook::Order>& stock,

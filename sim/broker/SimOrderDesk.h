@@ -56,6 +56,7 @@ class CSimOrderDesk {
  private:
   struct Seen {
     int state = 0, current = 0, matched = 0;
+    double price = 0;  // a price change is an order event too
   };
   void Record(Event event);
   template <class Order>

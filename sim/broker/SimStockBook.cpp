@@ -33,7 +33,7 @@ Attrs OrderColumns(const CSimStockBook::Order& o) {
           {"PriceType", o.priceType}, {"Qcurrent", D(o.current)}, {"Qnext", D(o.current)},
           {"Qmatched", D(o.matched)}, {"Code", o.state == CSimStockBook::kStateRejected ? "000001" : "000000"},
           {"CodeMsg", StateText(o.state)}, {"CanCancel", open ? "Y" : "N"}, {"CanModify", open ? "Y" : "N"},
-          {"Source", "W"}, {"PayType", "0"}, {"AvgPrice", P(o.matched ? o.amount / o.matched : 0.0)},
+          {"CanHigh", open && o.priceType == "L" ? "Y" : "N"}, {"Source", "W"}, {"PayType", "0"}, {"AvgPrice", P(o.matched ? o.amount / o.matched : 0.0)},
           {"State", D(o.state)}, {"StateMsg", StateText(o.state)}, {"CID", o.cid}, {"AID", o.account}};
 }
 

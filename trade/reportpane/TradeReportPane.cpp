@@ -163,6 +163,9 @@ BOOL CTradeReportPane::OnCommand(WPARAM wParam, LPARAM lParam) {
     case IDC_TRADE_REPORT_SELECT:
       impl.ShowSelectMenu();
       return TRUE;
+    case IDC_TRADE_REPORT_CANCEL:
+      if (impl.GetOrderReport() != nullptr) impl.RunCheckedAction(impl.GetOrderReport()->GetCheckColumn());
+      return TRUE;
     case IDC_TRADE_REPORT_LAYOUT:
       impl.ToggleLayout();
       return TRUE;

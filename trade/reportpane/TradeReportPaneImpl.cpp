@@ -97,11 +97,7 @@ CTradeReportPaneImpl::CTradeReportPaneImpl(CResizeDialog* owner, CWnd* mainFrame
 CTradeReportPaneImpl::~CTradeReportPaneImpl() = default;
 
 CTradeReportModeData* CTradeReportPaneImpl::GetModeData() const {
-  CWnd* frame = m_mainFrame;
-  // The pane finds its main frame among its parents.
-  for (CWnd* w = m_owner; frame == nullptr && w != nullptr; w = w->GetParent())
-    if (dynamic_cast<CMainFrame*>(w) != nullptr) frame = w;
-  auto* main = dynamic_cast<CMainFrame*>(frame);
+  CMainFrame* main = FindMainFrame();
   return main != nullptr ? main->GetTradeReportModeData() : nullptr;
 }
 
@@ -905,21 +901,6 @@ void CTradeReportPaneImpl::SetAllChecked(bool checked) {
 void CTradeReportPaneImpl::OnOrderHeaderClick(int itemIndex) {
   if (m_orderReport == nullptr || itemIndex != m_orderReport->GetCheckColumn()) return;
   SetAllChecked(!m_allChecked);
-}
-
-void CTradeReportPaneImpl::OnOrderItemClick(NMREPORTRECORDITEM* notify) {
-  if (m_orderReport == nullptr || notify == nullptr) return;
-  if (m_orderCtrl.IsVirtualMode()) {
-    // The check box toggles inside the report; a row button's order action is not offered here yet.
-    if (m_orderReport->OnItemClick(notify) != nullptr)
-      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneImpl::OnOrderItemClick() no action for command %d",
-                static_cast<int>(notify->pt.x));
-    m_orderCtrl.Populate();
-    return;
-  }
-  const int check = m_orderReport->GetCheckColumn();
-  if (notify->pColumn != nullptr && notify->pColumn->GetItemIndex() == check && notify->iRow >= 0)
-    m_orderCtrl.ToggleCheckItem(notify->iRow, check);
 }
 
 // ---- layout ----

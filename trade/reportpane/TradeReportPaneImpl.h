@@ -25,6 +25,8 @@
 #include "trade/reports/TradeReportHost.h"
 
 class CComboBox;
+class CMainFrame;
+class CTradePriceSetting;
 class CTradeAuthMatchReportInterface;
 class CTradeReportLayoutStyle;
 
@@ -168,7 +170,32 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
   // A click on the order report's heading over a column: the check column toggles check all and uncheck all.
   void OnOrderHeaderClick(int itemIndex);
   // A click on a row's check box or buttons in the order report (notification 1376).
-  void OnOrderItemClick(NMREPORTRECORDITEM* notify);
+  void OnOrderItemClick(NMREPORTRECORDITEM* notify) { OnReportButton(notify, nullptr); }
+
+  // ---- order actions (TradeReportActions.cpp) ----
+  // The cancel button (740): the orders ticked in the check column, cancelled.
+  void RunCheckedAction(int checkColumn);
+  // A row's button: cancel, change or detail of its order; handled set when a plain record's command was run.
+  void OnReportButton(NMREPORTRECORDITEM* notify, BOOL* handled);
+  // The pipeline for one row's order: collect, validate, prepare (the change dialogs), send, finish.
+  void RunRowAction(const NMREPORTRECORDITEM* notify, UINT command);
+  bool CollectCheckedRows(int checkColumn, std::vector<COrder>* orders);
+  bool CollectClickedRow(const NMREPORTRECORDITEM* notify, std::vector<COrder>* orders);
+  // An action that needs orders and has none tells the user (37462); false ends the action.
+  bool ValidateAction(UINT command, const std::vector<COrder>& orders);
+  // Two-leg cancels take their second leg's side; a change shows its market's change dialog; false (nothing
+  // sent) when the user cancels it or a change is asked of other than one order.
+  bool PrepareAction(UINT command, std::vector<COrder>* orders);
+  // SendOrder of copies of the orders: its answer, result set when the broker took them.
+  int SendAction(UINT command, const std::vector<COrder>& orders, BOOL* result);
+  // After a taken action the main window shows the service's order query view.
+  void AfterAction(const std::vector<COrder>& orders, BOOL result);
+  // The trade library's action for a command on count orders.
+  static int ActionToAuthOption(UINT command, std::size_t count);
+  static bool IsOrderCommand(UINT command);
+  // Whether the orders go without the library's confirmation: only when every order's market word of the
+  // trade settings says so.
+  static bool SendsWithoutConfirmation(const CTradePriceSetting* setting, const std::vector<COrder>& orders);
 
   // ---- layout ----
   // The layout button: combined and horizontal swap, vertical stays; then the view queries again.
@@ -198,6 +225,9 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
   // A trade service logged out: its requests cancelled, the blinking stopped and the account list emptied.
   void EmptyService(const std::string& tsid);
   bool IsSplit() const;
+  // The dialog's main window, else the main frame among the pane's parents; null without one.
+  CMainFrame* FindMainFrame() const;
+  void OpenOrderDetail(const NMREPORTRECORDITEM* notify);
 
   CResizeDialog* m_owner;
   CWnd* m_mainFrame;

@@ -66,6 +66,16 @@ constexpr UINT kReportCmdChangeQty = 6902;
 constexpr UINT kReportCmdChangePrice = 6903;
 constexpr UINT kReportCmdDetail = 6914;
 constexpr UINT kReportCmdAltCancel = 6918;
+// The other order commands: a record row's cancel, a new order, 6909, the last of the order range and 6952.
+constexpr UINT kReportCmdCancelRecord = 6906;
+constexpr UINT kReportCmdOrderNew = 6904;
+constexpr UINT kReportCmdOrder3 = 6909;
+constexpr UINT kReportCmdOrderLast = 6909;
+constexpr UINT kReportCmdOrderOther = 6952;
+// Nothing ticked or clicked for an order action.
+constexpr UINT kReportStrNoOrderTicked = 37462;
+// The trade command's letter that shows the order query view after an action.
+inline constexpr const char* kReportTradeCommandQuery = "Q";
 constexpr int kReportImgCancel = 4;
 constexpr int kReportImgChangeQty = 5;
 constexpr int kReportImgAltCancel = 6;

@@ -114,15 +114,15 @@ TEST_F(StockReportTest, TheRowsShowTheirOrdersColumnsChecksAndButtons) {
   };
   for (const auto& c : kCells) EXPECT_EQ(OrderCell(c.row, c.item), c.text) << c.row << "/" << c.item;
 
-  // A click on the check box ticks the order; the cancel and change-quantity buttons' commands come back
-  // enabled, the change-price button's not: the broker allows no price change of the order.
+  // A click on the check box ticks the order; the cancel, change-quantity and change-price buttons' commands
+  // come back enabled: the broker allows each of a working limit order.
   ClickOrderCell(0, OrderCol::kCheck);
   EXPECT_TRUE(host.orderModel->IsRowChecked(0));
   EXPECT_FALSE(host.orderModel->IsRowChecked(1));
   ClickOrderCell(0, OrderCol::kButtons, 5);
   ClickOrderCell(0, OrderCol::kButtons, kReportButtonWidth + 5);
   ClickOrderCell(0, OrderCol::kButtons, kReportButtonWidth * 2 + 5);
-  EXPECT_EQ(host.commands, (std::vector<UINT>{kReportCmdCancel, kReportCmdChangeQty}));
+  EXPECT_EQ(host.commands, (std::vector<UINT>{kReportCmdCancel, kReportCmdChangeQty, kReportCmdChangePrice}));
 
   std::vector<COrder> checked;
   ASSERT_TRUE(host.orderModel->GetCheckedOrders(&checked));

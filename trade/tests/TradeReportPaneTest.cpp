@@ -3,8 +3,8 @@
 // account of a group), accounts named by notifications while another is shown (marked once, blinking, shown
 // by the switch icon or on their own with bit 0x8 of item 19), how each notification type is classified for the
 // selected account, which reports a notification refreshes, the other views' re-query broadcast, the active
-// service's login notices that empty and reload the account list, and the boxes of the query button that
-// cannot query.
+// service's login notices that empty and reload the account list, the boxes of the query button that
+// cannot query, and the order actions' checks and change dialogs before anything is sent.
 // The pane has no main frame here, so it shows the combined layout, as a view without mode data does.
 
 #include "trade/reportpane/TradeReportPane.h"
@@ -25,6 +25,7 @@
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/ITSObject.h"
+#include "ext/trade/OrderModifyDlg.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "ext/trade/TradeTestSwitch.h"
@@ -37,6 +38,7 @@
 #include "platform/ui/testing/Spin.h"
 #include "trade/reportpane/TradeReportPaneIds.h"
 #include "trade/reportpane/TradeReportPaneImpl.h"
+#include "trade/reports/ReportConstants.h"
 #include "testsupport/PictureFolder.h"
 #include "testsupport/TempFolder.h"
 #include "trade/tests/OneTradeService.h"
@@ -465,3 +467,91 @@ TEST_F(TradeReportPaneTest, TheQueryButtonSaysWhyItCannotQuery) {
 }
 
 }  // namespace
+
+TEST_F(TradeReportPaneTest, TheCancelButtonWithNothingTickedSaysSoAndSendsNothing) {
+  CTradeReportPaneImpl& impl = Open({{1, "S1", "stock"}});
+  ASSERT_NE(impl.GetOrderReport(), nullptr);
+  std::vector<ModalRequest> boxes;
+  ResponderScope scope([&](const ModalRequest& request) {
+    boxes.push_back(request);
+    return IDOK;
+  });
+  pane_->SendMessage(WM_COMMAND, IDC_TRADE_REPORT_CANCEL, 0);
+  // One box, the note; a send would have asked or reported in a box of its own.
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, LoadString(37462));
+  EXPECT_EQ(boxes[0].type & MB_ICONEXCLAMATION, static_cast<UINT>(MB_ICONEXCLAMATION));
+}
+
+TEST_F(TradeReportPaneTest, AChangeIsPreparedThroughItsMarketsDialogDrivenByItsControls) {
+  CTradeReportPaneImpl& impl = Open({{1, "S1", "stock"}});
+  struct Case {
+    const char* what;
+    int market;
+    UINT command;
+    const char* typed;  // null: the dialog is cancelled
+    bool dialog;
+    bool ready;
+    int cut;
+    double price;
+  };
+  const Case cases[] = {
+      {"a stock quantity cut of two lots", kDealTypeStock, 6902, "2", true, true, 2000, 580},
+      {"a stock price change", kDealTypeStock, 6903, "575.5", true, true, 0, 575.5},
+      {"a cut of more than works is refused, then cancelled", kDealTypeStock, 6902, "9", true, false, 0, 580},
+      {"a cancelled change dialog", kDealTypeFutures, 6903, nullptr, true, false, 0, 580},
+      {"a futures contract cut", kDealTypeFutures, 6902, "1", true, true, 1, 580},
+      {"an overseas price change needs no dialog", kDealTypeHongKong, 6903, nullptr, false, true, 0, 580},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    COrder order;
+    order.dealType = c.market;
+    order.symbolId = c.market == kDealTypeStock ? "2330.TW" : "TXF00.TF";
+    order.orderNo = "N1";
+    order.quantity = c.market == kDealTypeStock ? 3000 : 3;
+    order.price = 580;
+    std::vector<COrder> orders = {order};
+    int dialogs = 0;
+    std::vector<std::string> notes;
+    ResponderScope scope([&](const ModalRequest& request) {
+      if (request.kind == ModalRequest::Kind::MessageBox) {
+        notes.push_back(request.text);
+        return IDOK;
+      }
+      ++dialogs;
+      auto* dialog = dynamic_cast<CDialog*>(request.dialog);
+      if (dialog == nullptr || c.typed == nullptr) return IDCANCEL;
+      dialog->GetDlgItemAs<CEdit>(IDC_ORDER_MODIFY_VALUE)->TypeText(c.typed);
+      dialog->SendMessage(WM_COMMAND, IDOK, 0);
+      // A value the dialog refuses leaves it open: the user gives up.
+      return dialog->GetEndResult() == IDOK ? IDOK : IDCANCEL;
+    });
+    EXPECT_EQ(impl.PrepareAction(c.command, &orders), c.ready);
+    EXPECT_EQ(dialogs, c.dialog ? 1 : 0);
+    EXPECT_EQ(orders.front().changeCut, c.cut);
+    EXPECT_DOUBLE_EQ(orders.front().price, c.price);
+    EXPECT_EQ(notes.size(), c.ready || c.typed == nullptr ? 0u : 1u);
+  }
+}
+
+TEST_F(TradeReportPaneTest, ATwoLegCancelTakesItsSecondLegsSideAndAChangeIsOfOneOrder) {
+  CTradeReportPaneImpl& impl = Open({{2, "F1", "futures"}});
+  COrder pair;
+  pair.dealType = kDealTypeFutures;
+  pair.tradeType = kReportTwoLegTradeTypeA;
+  pair.side = kOrderSideBuy;
+  pair.side2 = kOrderSideSell;
+  COrder plain = pair;
+  plain.tradeType = 0;
+  std::vector<COrder> orders = {pair, plain};
+  ResponderScope scope([](const ModalRequest&) {
+    ADD_FAILURE() << "a cancel shows no dialog";
+    return IDCANCEL;
+  });
+  ASSERT_TRUE(impl.PrepareAction(6901, &orders));
+  EXPECT_EQ(orders[0].side, kOrderSideSell);
+  EXPECT_EQ(orders[0].side2, kOrderSideSell);
+  EXPECT_EQ(orders[1].side, kOrderSideBuy) << "a one-leg order keeps its side";
+  EXPECT_FALSE(impl.PrepareAction(6902, &orders)) << "two orders for one change: nothing sent, no dialog";
+}

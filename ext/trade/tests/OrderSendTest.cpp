@@ -1,6 +1,7 @@
 // Orders sent by the deal manager through the proxy and the trade-service plug-in to the simulated broker over
 // real https: booked orders come back with their numbers, refusals are reported, and nothing goes without the
-// user's yes or a logged-in server.
+// user's yes or a logged-in server. Changes and cancels of booked orders go through the plug-in's change
+// requests: the broker's books change as asked.
 
 #include <functional>
 #include <string>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr const char* kStockOrderPage = "trade/eOrder.aspx";
 constexpr const char* kFuturesOrderPage = "trade/efOrder.aspx";
+constexpr const char* kStockChangePage = "trade/eModifyOrder.aspx";
+constexpr const char* kFuturesChangePage = "trade/efModifyOrder.aspx";
 
 COrder StockOrder(char side, int shares, double price) {
   COrder order;
@@ -24,6 +27,18 @@ COrder StockOrder(char side, int shares, double price) {
   order.quantity = shares;
   order.price = price;
   order.tradeType = kOrderTradeRegular;
+  return order;
+}
+
+COrder FuturesOrder(int contracts, double price) {
+  COrder order;
+  order.dealType = kDealTypeFutures;
+  order.account = "F001";
+  order.symbolId = "TXF00.TF";
+  order.side = kOrderSideSell;
+  order.quantity = contracts;
+  order.price = price;
+  order.decimals = 0;
   return order;
 }
 
@@ -48,6 +63,9 @@ class OrderSendTest : public BrokerTradeTest {
   int Send(COrder& order, BOOL noConfirm = FALSE, BOOL* show = nullptr) {
     std::vector<COrder*> orders = {&order};
     return deal->SendOrder(orders, kOrderActionNew, show, nullptr, nullptr, noConfirm, 0);
+  }
+  int SendAll(std::vector<COrder*> orders, int action, BOOL noConfirm, BOOL* taken = nullptr) {
+    return deal->SendOrder(orders, action, taken, nullptr, nullptr, noConfirm, 0);
   }
   int Questions() const {
     int n = 0;
@@ -186,4 +204,107 @@ TEST_F(OrderSendTest, TheConfirmationHookAnswersInsteadOfTheQuestion) {
   EXPECT_EQ(asked, (std::vector<std::string>{"2330.TW", "2330.TW"}));
   EXPECT_EQ(Questions(), 0);
   EXPECT_EQ(sim.StockOrders().size(), 1u);
+}
+
+TEST_F(OrderSendTest, TheBrokersBooksChangeAsAsked) {
+  LogIn();
+  const struct {
+    const char* name;
+    bool futures;
+    int action;
+    int cut;         // changeCut, shares (contracts)
+    double price;    // the order's price sent (a price change's new one)
+    int current;     // the broker's working quantity afterwards, in its units
+    double booked;   // the broker's price afterwards
+    bool cancelled;
+  } kCases[] = {
+      {"a securities cancel", false, kOrderActionCancel, 0, 580, 0, 580, true},
+      {"a single securities order's cancel", false, kOrderActionCancelOne, 0, 580, 0, 580, true},
+      {"a securities quantity cut in whole lots", false, kOrderActionChangeQty, 1000, 580, 2, 580, false},
+      {"a securities price change", false, kOrderActionChangePrice, 0, 575, 3, 575, false},
+      {"a futures cancel", true, kOrderActionCancel, 0, 17000, 0, 17000, true},
+      {"a futures contract cut", true, kOrderActionChangeQty, 1, 17000, 2, 17000, false},
+      {"a futures price change", true, kOrderActionChangePrice, 0, 16950, 3, 16950, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    COrder order = c.futures ? FuturesOrder(3, 17000) : StockOrder(kOrderSideBuy, 3000, 580);
+    std::vector<COrder*> one = {&order};
+    ASSERT_EQ(SendAll(one, kOrderActionNew, TRUE), 1) << LastText();
+    const int questionsBefore = Questions();
+    const int changePosts = sim.RequestCount(c.futures ? kFuturesChangePage : kStockChangePage);
+    COrder change = order;
+    change.changeCut = c.cut;
+    change.price = c.price;
+    BOOL taken = FALSE;
+    ASSERT_EQ(SendAll({&change}, c.action, FALSE, &taken), 1) << LastText();
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(Questions(), questionsBefore + 1) << "the user was asked";
+    EXPECT_NE(LastText().find(order.orderNo), std::string::npos) << LastText();
+    EXPECT_EQ(sim.RequestCount(c.futures ? kFuturesChangePage : kStockChangePage), changePosts + 1);
+    if (c.futures) {
+      const CSimFutureBook::Order booked = sim.FutureOrders().back();
+      ASSERT_EQ(booked.orderNo, order.orderNo);
+      EXPECT_EQ(booked.current, c.current);
+      EXPECT_DOUBLE_EQ(booked.price, c.booked);
+      EXPECT_EQ(booked.state == CSimFutureBook::kStateCancelled, c.cancelled);
+    } else {
+      const CSimStockBook::Order booked = sim.StockOrders().back();
+      ASSERT_EQ(booked.orderNo, order.orderNo);
+      EXPECT_EQ(booked.current, c.current);
+      EXPECT_DOUBLE_EQ(booked.price, c.booked);
+      EXPECT_EQ(booked.state == CSimStockBook::kStateCancelled, c.cancelled);
+    }
+  }
+}
+
+TEST_F(OrderSendTest, OneQuestionForABatchAndEachOrderCancelled) {
+  LogIn();
+  COrder first = StockOrder(kOrderSideBuy, 1000, 580);
+  COrder second = StockOrder(kOrderSideBuy, 2000, 570);
+  ASSERT_EQ(SendAll({&first, &second}, kOrderActionNew, TRUE), 1) << LastText();
+  BOOL taken = FALSE;
+  ASSERT_EQ(SendAll({&first, &second}, kOrderActionCancel, FALSE, &taken), 1) << LastText();
+  EXPECT_EQ(Questions(), 1);
+  EXPECT_NE(boxes.front().text.find(first.orderNo), std::string::npos) << boxes.front().text;
+  EXPECT_NE(boxes.front().text.find(second.orderNo), std::string::npos) << boxes.front().text;
+  for (const CSimStockBook::Order& o : sim.StockOrders()) EXPECT_EQ(o.state, CSimStockBook::kStateCancelled);
+}
+
+TEST_F(OrderSendTest, NothingChangesWithoutTheUsersYesAndRefusalsAreReported) {
+  LogIn();
+  COrder order = StockOrder(kOrderSideBuy, 3000, 580);
+  ASSERT_EQ(SendAll({&order}, kOrderActionNew, TRUE), 1) << LastText();
+  const int posts = sim.RequestCount(kStockChangePage);
+  struct Case {
+    const char* name;
+    int action;
+    int cut;
+    bool declined;
+    bool reachesBroker;
+  } const kCases[] = {
+      {"the user says no", kOrderActionCancel, 0, true, false},
+      {"an action the library does not send", 7, 0, false, false},
+      {"a cut of more than works", kOrderActionChangeQty, 4000, false, false},
+      {"a cut of no whole lot", kOrderActionChangeQty, 500, false, false},
+  };
+  int sent = 0;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    answer = c.declined ? IDNO : IDYES;
+    COrder change = order;
+    change.changeCut = c.cut;
+    BOOL taken = TRUE;
+    EXPECT_EQ(SendAll({&change}, c.action, FALSE, &taken), 0);
+    EXPECT_FALSE(taken);
+    sent += c.reachesBroker;
+    EXPECT_EQ(sim.RequestCount(kStockChangePage), posts + sent);
+    EXPECT_EQ(sim.StockOrders().back().current, 3);
+  }
+  // A cancelled order cannot be cancelled again: the broker's refusal is reported.
+  answer = IDYES;
+  COrder change = order;
+  ASSERT_EQ(SendAll({&change}, kOrderActionCancel, TRUE), 1) << LastText();
+  EXPECT_EQ(SendAll({&change}, kOrderActionCancel, TRUE), 0);
+  EXPECT_NE(LastText().find("委託不可改"), std::string::npos) << LastText();
 }

@@ -1,0 +1,228 @@
+// Order actions from the trade report pane in the running program, on the offscreen platform with the broker
+// the program starts inside itself: after the demo trade login, three orders typed into the trade workspace's
+// order bar head the order report; the user ticks two and presses the cancel button (740), answers the
+// library's question, and the broker cancels both; their notices clear the ticks and show them cancelled. The
+// third's change-price button (6903) opens the securities change dialog, where the user types the new price
+// by the dialog's controls; the broker moves the order and its notice shows the new price in the row.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/KvcMgr.h"
+#include "app/tests/ReportColumnIndex.h"
+#include "controls/tests/WindowPicture.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/trade/DealHelper.h"
+#include "ext/trade/DemoBroker.h"
+#include "ext/trade/OrderModifyDlg.h"
+#include "ext/trade/OrderModifyStock.h"
+#include "ext/trade/TradeBar.h"
+#include "ext/trade/TradeBarConstants.h"
+#include "ext/trade/TradeDlg.h"
+#include "ext/trade/TradeProxyConstants.h"
+#include "ext/ui/ActionArgs.h"
+#include "ext/ui/KvtReportCtrl.h"
+#include "ext/ui/RecordItemVirtualButton.h"
+#include "frame/KVStatusBar.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "frame/RIZavirPane.h"
+#include "frame/TradePane.h"
+#include "frame/TradePaneManager.h"
+#include "frame/tests/StatusBarClick.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Wait.h"
+#include "platform/ui/testing/ResponderScope.h"
+#include "services/MgrHV2.h"
+#include "sim/broker/SimBroker.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoProgram.h"
+#include "trade/KvtView.h"
+#include "trade/reportpane/TradeReportPane.h"
+#include "trade/reportpane/TradeReportPaneIds.h"
+#include "trade/reportpane/TradeReportPaneImpl.h"
+#include "trade/reports/QuickStockAuthQuery.h"
+#include "trade/reports/ReportConstants.h"
+#include "trade/reports/ReportRowOrder.h"
+#include "trade/reports/TradeAuthMatchReportInterface.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kActionStock = "2330";
+// Well below the market's price of the day, which the test's clock never moves: the orders keep working.
+constexpr const char* kActionPrice = "960";
+constexpr double kChangedPrice = 955;
+constexpr int kActionShares = 2000;
+
+
+// The row that shows an order number; -1 for none.
+int RowOf(CTradeAuthMatchReportInterface* report, CKvtReportCtrl& control, const std::string& orderNo) {
+  for (int r = 0; r < control.GetRowCount(); ++r) {
+    const ReportRowOrderPtr row = report->GetRowOrder(r);
+    if (row != nullptr && row->line == 0 && row->order.orderNo == orderNo) return r;
+  }
+  return -1;
+}
+
+// The user clicks the row's button of a command where the button is drawn; false when the row shows none.
+bool ClickRowButton(CKvtReportCtrl& report, int row, UINT command) {
+  const CReportColumn* column = report.GetColumn(ColumnOf(report, CQuickStockAuthQuery::kButtons));
+  ReportItemMetrics metrics;
+  report.GetItemMetrics(row, column, &metrics);
+  const auto* cell = dynamic_cast<const CRecordItemVirtualButton*>(report.GetCellItem(row, column));
+  CRect rect;
+  if (cell == nullptr || cell->GetActions() == nullptr ||
+      !report.GetCellRect(row, ColumnOf(report, CQuickStockAuthQuery::kButtons), &rect))
+    return false;
+  for (int i = 0; i < cell->GetActions()->GetCount(); ++i) {
+    const CArgs* button = cell->GetActions()->GetAt(i);
+    if (button->GetCommandId() != command || !button->IsEnabled()) continue;
+    const CPoint point(rect.left + (button->GetExtentLeft() + button->GetExtentRight()) / 2, rect.CenterPoint().y);
+    return report.ClickRowAsUser(row, column, point) != FALSE;
+  }
+  return false;
+}
+
+TEST(TradeReportActionEndToEndTest, TickedOrdersAreCancelledAndARowsPriceIsChangedThroughItsDialog) {
+  HQTestReset(7);
+  struct MarketGivenBack {
+    ~MarketGivenBack() { HQTestResetAsNew(); }
+  } marketGivenBack;
+  DemoProgram program{"trade-report-actions-e2e"};
+  ASSERT_TRUE(program.Start(AnswerDemoStart));
+  ASSERT_TRUE(PumpMessagesUntil([] { return KVSIsLogin() != FALSE; }, kDemoWaitMs));
+  ASSERT_EQ(KvcMgr().GetMgrHV2()->TradeConnState(0), HVP_STATE_CONNECTED);
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  CMainFrame* frame = program.MainFrame(0);
+  ASSERT_NE(frame, nullptr);
+  CKVStatusBar* statusBar = frame->GetStatusBar();
+  ClickStatusBarTab(*statusBar, statusBar->FindTradeTabKey());
+  if (::testing::Test::HasFatalFailure()) return;
+  auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
+  ASSERT_NE(workspace, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return workspace->GetActiveViewWnd() != nullptr; }, kDemoWaitMs));
+  CTradeDlg* dlg = workspace->GetTradeBar()->GetActiveTradeDlgInterface();
+  ASSERT_NE(dlg, nullptr);
+  CDealHelper* helper = dlg->GetDealHelper();
+  CTradePaneManager* panes = frame->GetTradePaneManager();
+  CTradePane* pane = panes->FindPane(CTradePaneManager::kReportPaneId);
+  ASSERT_NE(pane, nullptr);
+  auto* reportPane = dynamic_cast<CTradeReportPane*>(pane->GetReportPane().get());
+  ASSERT_NE(reportPane, nullptr);
+  CTradeReportPaneImpl* impl = reportPane->GetImpl();
+  if (!panes->IsTradePaneShown(CTradePaneManager::kReportPaneId))
+    ASSERT_TRUE(statusBar->GetTradeButtons()->GetReportToggle()->ClickAsUser());
+  CKvtReportCtrl& orders = impl->GetOrderReportCtrl();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return orders.IsVirtualMode(); }, kDemoWaitMs)) << "the order report answered";
+  CTradeAuthMatchReportInterface* report = impl->GetOrderReport();
+  ASSERT_NE(report, nullptr);
+
+  // Every box and dialog of the actions is answered here, as a user would: yes to the library's question, OK
+  // to its reports, the new price typed into the change dialog.
+  std::vector<ModalRequest> questions;
+  int changeDialogs = 0;
+  ResponderScope scope([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox) {
+      if ((request.type & MB_YESNO) == MB_YESNO) {
+        questions.push_back(request);
+        return IDYES;
+      }
+      return IDOK;
+    }
+    if (auto* change = dynamic_cast<COrderModifyStock*>(request.dialog)) {
+      ++changeDialogs;
+      change->GetDlgItemAs<CEdit>(IDC_ORDER_MODIFY_VALUE)->TypeText("955");
+      change->GetDlgItemAs<CButton>(IDOK)->Click();
+      return change->GetEndResult();
+    }
+    return IDOK;
+  });
+
+  // Three orders typed into the order bar; each heads the report after its notice.
+  std::vector<std::string> numbers;
+  for (int i = 0; i < 3; ++i) {
+    dlg->GetDlgItemAs<CComboBox>(kTradeBarSideId)->SelectAsUser(0);
+    dlg->GetDlgItemAs<CEdit>(kTradeBarSymbolId)->TypeText(kActionStock);
+    dlg->GetDlgItemAs<CEdit>(kTradeBarPriceId)->TypeText(kActionPrice);
+    dlg->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText(std::to_string(kActionShares));
+    dlg->GetDlgItemAs<CButton>(kTradeBarSendId)->Click();
+    ASSERT_EQ(helper->GetLastResult(), 1) << "order " << i;
+    numbers.push_back(helper->GetLastSent().orderNo);
+    ASSERT_TRUE(PumpMessagesUntil([&] { return RowOf(report, orders, numbers.back()) >= 0; }, kDemoWaitMs))
+        << "order " << numbers.back() << " reached the report";
+  }
+  const int questionsBefore = static_cast<int>(questions.size());
+
+  // The user ticks the first two by their check boxes and presses the cancel button.
+  const CReportColumn* check = orders.GetColumn(ColumnOf(orders, CQuickStockAuthQuery::kCheck));
+  for (int i = 0; i < 2; ++i) {
+    const int row = RowOf(report, orders, numbers[static_cast<size_t>(i)]);
+    ASSERT_TRUE(orders.ClickRowAsUser(row, check));
+    EXPECT_TRUE(report->IsRowChecked(row)) << "ticked " << numbers[static_cast<size_t>(i)];
+  }
+  const int cancelPosts = broker->RequestCount("trade/eModifyOrder.aspx");
+  reportPane->GetDlgItemAs<CButton>(IDC_TRADE_REPORT_CANCEL)->Click();
+  ASSERT_EQ(static_cast<int>(questions.size()), questionsBefore + 1) << "one question for both orders";
+  EXPECT_NE(questions.back().text.find(numbers[0]), std::string::npos) << questions.back().text;
+  EXPECT_NE(questions.back().text.find(numbers[1]), std::string::npos) << questions.back().text;
+  EXPECT_EQ(questions.back().text.find(numbers[2]), std::string::npos) << "the unticked order is not asked about";
+  EXPECT_EQ(broker->RequestCount("trade/eModifyOrder.aspx"), cancelPosts + 2);
+  const auto bookState = [&](const std::string& orderNo) {
+    for (const CSimStockBook::Order& o : broker->StockOrders())
+      if (o.orderNo == orderNo) return o.state;
+    return -1;
+  };
+  EXPECT_EQ(bookState(numbers[0]), CSimStockBook::kStateCancelled);
+  EXPECT_EQ(bookState(numbers[1]), CSimStockBook::kStateCancelled);
+  EXPECT_EQ(bookState(numbers[2]), CSimStockBook::kStateNew);
+
+  // The broker's notices reach the report: the cancelled orders show their cancelled quantity, with no tick
+  // and no buttons left.
+  const int cancelledColumn = ColumnOf(orders, CQuickStockAuthQuery::kCancelled);
+  const auto shownCancelled = [&](const std::string& orderNo) {
+    const int row = RowOf(report, orders, orderNo);
+    const ReportRowOrderPtr order = row >= 0 ? report->GetRowOrder(row) : nullptr;
+    return order != nullptr && order->order.cancelled == kActionShares && !report->IsRowChecked(row);
+  };
+  ASSERT_TRUE(PumpMessagesUntil([&] { return shownCancelled(numbers[0]) && shownCancelled(numbers[1]); },
+                                kDemoWaitMs));
+  EXPECT_NE(orders.GetItemText(RowOf(report, orders, numbers[0]), cancelledColumn), "0");
+  EXPECT_FALSE(ClickRowButton(orders, RowOf(report, orders, numbers[0]), kReportCmdCancel))
+      << "a cancelled order has no cancel button";
+
+  // The third order's change-price button: the dialog takes the new price and the broker moves the order.
+  const int third = RowOf(report, orders, numbers[2]);
+  ASSERT_TRUE(ClickRowButton(orders, third, kReportCmdChangePrice)) << "the row offers the price change";
+  EXPECT_EQ(changeDialogs, 1);
+  double booked = 0;
+  for (const CSimStockBook::Order& o : broker->StockOrders())
+    if (o.orderNo == numbers[2]) booked = o.price;
+  EXPECT_DOUBLE_EQ(booked, kChangedPrice);
+  const int priceColumn = ColumnOf(orders, CQuickStockAuthQuery::kPrice);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        const int row = RowOf(report, orders, numbers[2]);
+        const ReportRowOrderPtr order = row >= 0 ? report->GetRowOrder(row) : nullptr;
+        return order != nullptr && order->order.price == kChangedPrice;
+      },
+      kDemoWaitMs))
+      << "the row shows the new price";
+  EXPECT_NE(orders.GetItemText(RowOf(report, orders, numbers[2]), priceColumn).find("955"), std::string::npos)
+      << orders.GetItemText(RowOf(report, orders, numbers[2]), priceColumn);
+
+  WindowPicture picture(reportPane);
+  ASSERT_TRUE(picture.ok);
+  const std::string png = (fs::current_path() / "trade-report-actions-e2e.png").string();
+  EXPECT_TRUE(picture.bitmap.SaveToFile(png));
+}
+
+}  // namespace
