@@ -6,12 +6,16 @@
 // deletes nothing, the Delete key deletes the selected figure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "data/ToolData.h"
+#include "ext/symbols/StockAttr.h"
+#include "ext/symbols/StockKey.h"
 #include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
 #include "pages/document/kvView.h"
 #include "pages/model/PaneData.h"
 #include "pages/panes/PaneConstants.h"
@@ -20,6 +24,7 @@
 #include "pages/tools/ToolLogicPoint.h"
 #include "pages/tools/ToolMgr.h"
 #include "pages/window/PageViewWnd.h"
+#include "config/SysParam.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
@@ -27,7 +32,10 @@
 #include "platform/ui/Wait.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
+#include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/TAObj.h"
+#include "ta/objects/Inspector.h"
+#include "ta/tools/InspectorTool.h"
 #include "ta/tools/ModifyTool.h"
 #include "testsupport/DemoPageFixture.h"
 #include "testsupport/PictureFolder.h"
@@ -213,6 +221,20 @@ TEST_F(DrawingToolsDemoTest, EachLineToolDrawsAFigureThatStaysAtItsBars) {
   ASSERT_EQ(modify->GetSelectedPosition(), before);
   chart->UpdateWindow();
   EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "kline-trend-selected.png").string()));
+  // Dragged by its body, the line moves whole: both ends the same bars to the right, both prices up alike.
+  const ToolData unmoved = Figures(data)[static_cast<size_t>(before)];
+  const int barWidth = std::max(1, chart->GetBarWidth());
+  Drag(chart, onTrend, CPoint(onTrend.x + 6 * barWidth, onTrend.y - 30));
+  const ToolData moved = Figures(data)[static_cast<size_t>(before)];
+  ASSERT_EQ(moved.nType, kToolTypeTrend);
+  EXPECT_GT(moved.points[0].nDate, unmoved.points[0].nDate);
+  EXPECT_GT(moved.points[1].nDate, unmoved.points[1].nDate);
+  EXPECT_GT(moved.points[0].dPrice, unmoved.points[0].dPrice);
+  EXPECT_NEAR(moved.points[0].dPrice - unmoved.points[0].dPrice, moved.points[1].dPrice - unmoved.points[1].dPrice,
+              1e-9);
+  EXPECT_EQ(PixelOf(chart, moved, moved.points[1]).x - PixelOf(chart, moved, moved.points[0]).x, tb.x - ta.x)
+      << "as many bars apart as before";
+  EXPECT_EQ(modify->GetSelectedPosition(), before) << "still selected";
   chart->SendMessage(WM_CHAR, '.', 1);
   EXPECT_EQ(data->GetToolDataCount(), before + 2) << "a typed dot deletes nothing";
   chart->SendMessage(WM_KEYDOWN, VK_DELETE, 1);
@@ -221,6 +243,58 @@ TEST_F(DrawingToolsDemoTest, EachLineToolDrawsAFigureThatStaysAtItsBars) {
   EXPECT_EQ(kept[static_cast<size_t>(before)].nType, kToolTypeSegment);
   chart->SendMessage(WM_KEYDOWN, VK_DELETE, 1);
   EXPECT_EQ(data->GetToolDataCount(), before + 1) << "with nothing selected Delete only repaints";
+}
+
+TEST_F(DrawingToolsDemoTest, TheInspectorShowsTheBarUnderTheMouseInTheFramesBar) {
+  CKChartPaneWnd* pane = OpenKChartPage();
+  ASSERT_NE(pane, nullptr);
+  auto* chart = dynamic_cast<CTAChartWnd*>(pane->GetChartWnd());
+  ASSERT_NE(chart, nullptr);
+  dynamic_cast<CPageViewWnd*>(frame_->GetActiveView()->GetContentWnd())->ActivateFrame(paneFrame_);
+  CInspector* bar = frame_->GetInspector();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->IsWindowVisible()) << "made hidden with the frame";
+  CToolMgr* tools = frame_->GetToolMgr();
+  frame_->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
+  ASSERT_EQ(tools->GetCurToolType(), kToolTypeInspector);
+  auto* inspector = dynamic_cast<CInspectorTool*>(tools->GetCurTool().get());
+  ASSERT_NE(inspector, nullptr);
+  // The page shows its cross line: the inspector follows the mouse without a button. The pane shows its own
+  // inspector strip here, so the frame's floating bar stays hidden.
+  const CRect main = chart->GetAreaRects()[0];
+  const CPoint at(main.left + main.Width() / 2, main.top + main.Height() / 2);
+  chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+  CToolLogicPoint under;
+  ASSERT_TRUE(chart->PixelToLogical(0, &at, &under));
+  EXPECT_EQ(inspector->GetInspected().points[0].nDate, under.nDate);
+  ASSERT_TRUE(pane->IsInspectorShown());
+  EXPECT_FALSE(bar->IsWindowVisible());
+  // Without the strip (the user's settings: no docked inspector in a single-pane page, none fixed in the pane) the
+  // frame's bar shows the lines of the bar under the mouse beside the chart.
+  const BOOL docking = g_pSysParam->GetSingleFrameDockingInspect();
+  g_pSysParam->SetSingleFrameDockingInspect(FALSE);
+  pane->GetKModeData()->SetFixedShowInspectWnd(FALSE);
+  ASSERT_FALSE(pane->IsInspectorShown());
+  const CPoint next(main.left + main.Width() / 3, main.top + main.Height() / 3);
+  chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(next.x, next.y));
+  ASSERT_TRUE(chart->PixelToLogical(0, &next, &under));
+  EXPECT_EQ(inspector->GetInspected().points[0].nDate, under.nDate);
+  EXPECT_TRUE(bar->IsWindowVisible());
+  EXPECT_EQ(bar->GetOwnerWnd(), chart);
+  ASSERT_GE(bar->GetItems().size(), 8u) << "the bar's date, name, prices, change and value";
+  // The date, the name, then open, high, low and close of the bar under the mouse.
+  const CStockAttr& attr = chart->GetStockKey()->GetAttr();
+  const int prices[] = {under.nBarValue1, under.nBarValue2, under.nBarValue3, under.nBarValue4};
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(bar->GetItems()[2 + i].value, attr.GetPriceString(prices[i])) << i;
+  chart->UpdateWindow();
+  bar->UpdateWindow();
+  EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "kline-inspector.png").string()));
+  EXPECT_TRUE(RenderToPng(bar, (PictureFolder() / "inspector-bar.png").string()));
+  // The same command puts the inspector down: the modify tool is current and the bar is gone.
+  frame_->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
+  EXPECT_EQ(tools->GetCurToolType(), kToolTypeModify);
+  EXPECT_FALSE(bar->IsWindowVisible());
+  g_pSysParam->SetSingleFrameDockingInspect(docking);
 }
 
 }  // namespace

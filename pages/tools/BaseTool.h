@@ -77,6 +77,10 @@ class CBaseTool : public CTool {
   // Whether the pane follows the cursor for this tool: only the inspector, on a chart that draws the page's cross
   // line while its page shows it.
   BOOL IsCrossLineMode(CToolPaneBase* pane) const;
+  // Moves a whole stored figure by a cursor move through the pane (MoveStoredPoint): a one-point figure its point,
+  // a two-point or box figure the point that leads in the direction of the move first, then the other; other types
+  // nothing. TRUE on any pane.
+  BOOL MoveFigure(CToolPaneBase* pane, ToolData& record, int area, CPoint from, CPoint to);
   // ---- Placing a figure ----------------------------------------------------------------------------------------
   int OnKeyMessage(CToolPaneBase* pane, UINT message, WPARAM wParam, LPARAM lParam, int* unused) override;
   void OnCancelMode(CToolPaneBase* pane) override;

@@ -123,6 +123,29 @@ BOOL CBaseTool::PointToLogical(CToolPaneBase* pane, CPoint* point, CToolLogicPoi
   return TRUE;
 }
 
+BOOL CBaseTool::MoveFigure(CToolPaneBase* pane, ToolData& record, int area, CPoint from, CPoint to) {
+  if (pane == nullptr) return TRUE;
+  const auto move = [&](ToolPoint& point) {
+    ToolPoint moved;
+    if (!pane->MoveStoredPoint(area, &point, &moved, from, to)) return;
+    point = moved;
+    pane->RefreshStoredPoint(area, &point);
+  };
+  const int kind = ToolHandleKindOfType(record.nType);
+  ToolPoint& first = record.points[0];
+  ToolPoint& second = record.points[1];
+  if (kind == kToolHandleOnePoint) {
+    move(first);
+  } else if (kind == kToolHandleTwoPoints || kind == kToolHandleBox) {
+    // The leading point moves first, so a point held at the chart's last slot does not overtake the other.
+    const bool right = to.x >= from.x;
+    const bool firstLeads = right ? first.nBarIndex >= second.nBarIndex : first.nBarIndex < second.nBarIndex;
+    move(firstLeads ? first : second);
+    move(firstLeads ? second : first);
+  }
+  return TRUE;
+}
+
 BOOL CBaseTool::IsCrossLineMode(CToolPaneBase* pane) const {
   if (pane == nullptr || pane->GetSafeHwnd() == nullptr || GetToolType() != kToolTypeInspector) return FALSE;
   return pane->SupportsCrossLine() && pane->IsPageCrossLineShown() ? TRUE : FALSE;

@@ -1,6 +1,7 @@
 #pragma once
 // Numbers of the drawing-tool layer: tool types, tool kind bits, the answers of the tool manager.
 
+#include "data/ToolData.h"
 #include "platform/core/WinTypes.h"
 
 // The tool type ids: the type of a tool, of its records and (but for key 21) its key in the tool manager.
@@ -30,6 +31,23 @@ constexpr int kToolTypeTimeSection = 20;
 // A second modify tool: the manager's key 21, whose tool still answers type 0.
 constexpr int kToolTypeModify2 = 21;
 constexpr int kToolTypeLast = 21;
+
+// How the modify tool grabs a figure of a type: 1 by its one point, 2 by either of its two points, 3 by the
+// handles of the box its two points span, 0 not at all.
+constexpr int kToolHandleNone = 0;
+constexpr int kToolHandleOnePoint = 1;
+constexpr int kToolHandleTwoPoints = 2;
+constexpr int kToolHandleBox = 3;
+constexpr int ToolHandleKindOfType(int type) {
+  if (type == kToolTypeVertical || type == kToolTypeHorizontal || type == kToolTypeFibSection ||
+      type == kToolTypeArrow1 || type == kToolTypeArrow2)
+    return kToolHandleOnePoint;
+  if (type == kToolTypeTrend || (type >= kToolTypeParallel && type <= kToolTypeFibFan) ||
+      (type >= kToolTypeRateBlock && type <= kToolTypeSegment))
+    return kToolHandleTwoPoints;
+  if (type == kToolTypeRectangle || type == kToolTypeCircle || type == kToolTypeComment) return kToolHandleBox;
+  return kToolHandleNone;
+}
 
 // Kind bits of the tools (CTool::GetKindFlags): the drawing tools, the inspector, the modify tools and the base.
 constexpr unsigned kToolKindDrawing = 0x3006;

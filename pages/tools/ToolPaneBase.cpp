@@ -13,6 +13,7 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWnd.h"
+#include "pages/tools/BaseTool.h"
 #include "pages/tools/Tool.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
@@ -56,6 +57,10 @@ BOOL CToolPaneBase::IsPageCrossLineShown() const {
   IPaneFrameSite* site = pane != nullptr ? pane->GetPageView() : nullptr;
   const CPageData* page = site != nullptr ? site->GetSitePageData() : nullptr;
   return page != nullptr && (page->ApplyShowCrossLine(kToolTypeInspector) & 0xFF) != 0 ? TRUE : FALSE;
+}
+
+BOOL CToolPaneBase::MoveFigure(CBaseTool& tool, ToolData& record, int area, CPoint from, CPoint to) {
+  return tool.MoveFigure(this, record, area, from, to);
 }
 
 void CToolPaneBase::RefreshToolInspector() {

@@ -12,6 +12,7 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
+class CBaseTool;
 class CDC;
 class CFontSize;
 struct CInspectItem;
@@ -66,6 +67,17 @@ class CToolPaneBase : public CWnd {
   // Sets a stored point's bar index (the first visible bar plus the point's offset, capped at the bar count);
   // FALSE in the base.
   virtual BOOL UpdateBarIndex(int /*area*/, ToolPoint* /*point*/) { return FALSE; }
+  // A stored point moved by a cursor move from one pixel to another: the bar under its moved pixel, its price
+  // moved by the prices the cursor crossed. FALSE (the point stays) in the base.
+  virtual BOOL MoveStoredPoint(int /*area*/, const ToolPoint* /*in*/, ToolPoint* /*out*/, CPoint /*from*/,
+                               CPoint /*to*/) {
+    return FALSE;
+  }
+  // Derives the bar fields of a moved stored point again; FALSE in the base.
+  virtual BOOL RefreshStoredPoint(int /*area*/, ToolPoint* /*point*/) { return FALSE; }
+  // The modify tool moves a whole figure by a cursor move: the tool's MoveFigure moves each stored point (a chart
+  // whose figures move otherwise answers its own).
+  virtual BOOL MoveFigure(CBaseTool& tool, ToolData& record, int area, CPoint from, CPoint to);
   // The text of a price in an area; FALSE in the base.
   virtual BOOL FormatAreaValue(int /*area*/, double /*value*/, std::string& /*out*/) { return FALSE; }
   // The time-axis strip a vertical line runs through and labels its time in; empty in the base.

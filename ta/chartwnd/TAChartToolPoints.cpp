@@ -103,6 +103,28 @@ BOOL CTAChartWnd::FormatAreaValue(int area, double value, std::string& out) {
   return !out.empty();
 }
 
+BOOL CTAChartWnd::MoveStoredPoint(int area, const ToolPoint* in, ToolPoint* out, CPoint from, CPoint to) {
+  if (in == nullptr || out == nullptr) return FALSE;
+  CToolLogicPoint logical;
+  BOOL visible = FALSE;
+  CPoint pixel;
+  if (!StoredToLogical(area, CurrentFreq(), in->nDate, in->nTimeKey, in->dPrice, &logical, &visible) ||
+      !LogicalToPixelEx(area, &pixel, &logical, FALSE, &visible))
+    return FALSE;
+  // The bar under the moved pixel; the price moved by the prices the cursor crossed, so every point of a figure
+  // moves alike and a sideways move keeps it exactly.
+  const CPoint moved(pixel.x + to.x - from.x, pixel.y);
+  CToolLogicPoint target, start, end;
+  if (!PixelToLogical(area, &moved, &target) || !PixelToLogical(area, &from, &start) || !PixelToLogical(area, &to, &end))
+    return FALSE;
+  *out = *in;
+  out->nDate = target.nDate;
+  out->nTimeKey = target.nTimeKey;
+  out->nBarIndex = target.nBarOffset;
+  out->dPrice = to.y == from.y ? in->dPrice : in->dPrice + (end.dPrice - start.dPrice);
+  return TRUE;
+}
+
 void CTAChartWnd::GetTimeAxisStrip(CRect* strip) { *strip = m_timeAxisRect; }
 
 BOOL CTAChartWnd::UpdateBarIndex(int /*area*/, ToolPoint* point) {

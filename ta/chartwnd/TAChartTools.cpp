@@ -224,7 +224,12 @@ int CTAChartWnd::GetInspectLines(int area, const ToolPoint& point, std::vector<C
   if (key == nullptr || area < 0) return 0;
   KReadoutRows rows;
   const int chartType = data != nullptr ? data->GetMainChartType(CurrentFreq()) : 0;
-  m_taObj->GetInspectorRows(&key->GetAttr(), FALSE, area, point, rows, TRUE, chartType);
+  // The read-outs count a point's bar from the first bar on screen, as the cursor's do; a stored point counts it
+  // from the first loaded bar.
+  ToolPoint shown = point;
+  int offset = 0;
+  if (m_taObj->FindToolBarOffset(point.nDate, point.nTimeKey, offset)) shown.nBarIndex = offset;
+  m_taObj->GetInspectorRows(&key->GetAttr(), FALSE, area, shown, rows, TRUE, chartType);
   lines.clear();
   for (const KReadoutRow& row : rows) {
     if (lines.size() >= static_cast<size_t>(inspector::kMaxItems)) break;
@@ -253,7 +258,8 @@ void CTAChartWnd::ActivateInspectorTool(BOOL on) {
   int date = 0, timeValue = 0;
   if (!GetToolValue(HitTestToolPane(), value, date, timeValue, TRUE)) return;
   ActivateTools();
-  NotifyToolValue(1, value, static_cast<LPARAM>(date), 1);
+  // The newest bar's date and time key 0, as every other hand-over of the newest value gives them.
+  NotifyToolValue(1, value, static_cast<LPARAM>(date), 0);
   EndToolEdit(0);
   SetAtLatest(TRUE);
 }

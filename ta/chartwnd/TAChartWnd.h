@@ -283,6 +283,8 @@ class CTAChartWnd : public CTABaseWnd {
                       BOOL clamp) override;
   BOOL FormatAreaValue(int area, double value, std::string& out) override;
   BOOL UpdateBarIndex(int area, ToolPoint* point) override;
+  BOOL MoveStoredPoint(int area, const ToolPoint* in, ToolPoint* out, CPoint from, CPoint to) override;
+  BOOL RefreshStoredPoint(int area, ToolPoint* point) override { return UpdateBarIndex(area, point); }
   void GetTimeAxisStrip(CRect* strip) override;
   BOOL GetChartRect(CRect* rect, int area) const override;
   int GetAreaCount() const override;

@@ -90,8 +90,8 @@ constexpr UINT kDeleteKey = 46;
 // The colour of the selection marks.
 constexpr int kSelectionMarkColor = 21;
 
-bool IsOnePointType(int type) { return type == 2 || type == 3 || type == 9 || type == 15 || type == 16; }
-bool IsTwoPointType(int type) { return type == 1 || (type >= 4 && type <= 8) || (type >= 10 && type <= 12); }
+bool IsOnePointType(int type) { return ToolHandleKindOfType(type) == kToolHandleOnePoint; }
+bool IsTwoPointType(int type) { return ToolHandleKindOfType(type) == kToolHandleTwoPoints; }
 
 bool InHandle(CPoint handle, int x, int y) {
   return CRect(handle.x - kHandleReach, handle.y - kHandleReach, handle.x + kHandleReach, handle.y + kHandleReach)
@@ -156,11 +156,16 @@ int CModifyTool::OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM /*wPar
     case WM_MOUSEMOVE: {
       if (!captured) return kToolResultNone;
       if (m_position < 0) return kToolResultRelease;
-      // A grabbed point follows the cursor; the body keeps its place (moving a whole figure is not offered).
+      // A grabbed point follows the cursor; a grabbed body moves the whole figure by the cursor's move.
       if (m_nHitCode == kHitFirst || m_nHitCode == kHitSecond) {
         CPoint pixel;
         PlacePoint(pane, x, y, &m_data.points[m_nHitCode == kHitFirst ? 0 : 1], &pixel, message);
+      } else if (m_nHitCode == kHitBody) {
+        const int area = pane->ParseAreaKey(m_data.strAreaKey, TRUE);
+        if (area >= 0) pane->MoveFigure(*this, m_data, area, m_ptLastMouse, CPoint(x, y));
+        m_ptLastMouse = CPoint(x, y);
       }
+      ShowWorkingFigure(pane);
       return kToolResultHandled;
     }
     case WM_LBUTTONDOWN:
@@ -169,6 +174,7 @@ int CModifyTool::OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM /*wPar
         return kToolResultNone;
       }
       data->GetToolRecord(m_position, m_data);
+      m_ptLastMouse = CPoint(x, y);
       pane->Invalidate(FALSE);
       return kToolResultCapture;
     case WM_LBUTTONUP:
@@ -180,6 +186,17 @@ int CModifyTool::OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM /*wPar
     default:
       return kToolResultNone;
   }
+}
+
+void CModifyTool::ShowWorkingFigure(CToolPaneBase* pane) {
+  // The figure follows the drag where it is stored, so the chart paints it where the drag has it; the list is
+  // saved and announced when the drag ends.
+  CPaneData* data = pane->GetPaneData();
+  ToolData stored;
+  if (data == nullptr || m_position < 0 || !ReadSelected(stored) || stored == m_data) return;
+  data->SetToolRecord(m_position, m_data);
+  m_record = data->GetToolDataList()[static_cast<size_t>(m_position)];
+  pane->Invalidate(FALSE);
 }
 
 void CModifyTool::StoreWorkingFigure(CToolPaneBase* pane) {

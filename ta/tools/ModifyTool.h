@@ -1,7 +1,7 @@
 #pragma once
 // CModifyTool: the tool that is current when no drawing tool is (type 0; the manager also keeps a second one
 // under key 21). A click selects the newest stored figure under it (through the figure tool of its type), a
-// grabbed end of a line follows the drag, and the Delete key deletes the selection. It holds the selection: one
+// grabbed end of a line follows the drag, a grabbed line moves whole, and the Delete key deletes the selection. It holds the selection: one
 // stored figure of one chart window's pane, by its position in the pane's tool list. The drawing-property dialogs read the selected figure's style and type through it and write
 // the edited style back into the pane's tools; the panes' stored-figure painting takes a record's default
 // colours from it.
@@ -58,6 +58,8 @@ class CModifyTool : public CBaseTool {
  private:
   // The selected record as it stands in the list; FALSE when it is not the record selected.
   BOOL ReadSelected(ToolData& record) const;
+  // Writes the working figure into the list at the selected position (not yet saved) and repaints the chart.
+  void ShowWorkingFigure(CToolPaneBase* pane);
   // Writes the working figure back at the selected position, stores the list and ends the drag.
   void StoreWorkingFigure(CToolPaneBase* pane);
 
@@ -65,4 +67,6 @@ class CModifyTool : public CBaseTool {
   int m_position = -1;
   std::string m_record;
   int m_nHitCode = 0;
+  // Where the last press or drag step of a whole-figure move was.
+  CPoint m_ptLastMouse;
 };
