@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchApp.h"
 #include "config/SysParam.h"
 #include "data/QuoteDataBuf.h"
 #include "ext/marketdata/HQConstants.h"
@@ -95,16 +96,7 @@ struct QuoteBenchWorld {
   std::vector<std::string> ids;
 
   bool Make() {
-    EnsureApplicationInstance();
-    if (!kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW")) return false;
-    LoadModeNames(kIdsModeTitleFirst);
-    CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
-    if (!CColorSet::LoadFromResource(kColorResource) || !main.colors.LoadScheme(0)) return false;
-    if (!stockMgr.Create(nullptr, kStockMgrId)) return false;
-    g_pStockMgr = &stockMgr;
-    if (!main.Create(std::string(), "main", WS_VISIBLE, CRect(0, 0, kWidth, kHeight), nullptr, 0)) return false;
-    if (!stockMgr.Init(std::string()) || !CQuotePaneWnd::Register()) return false;
-    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
+    if (!MakeBenchApp(stockMgr, main, CRect(0, 0, kWidth, kHeight)) || !CQuotePaneWnd::Register()) return false;
     AddSymbols(kBenchSymbols, kSmallTableId);
     CKVTitle set("T1", "Basic", 0);
     for (int field : {1, 2, kBenchPrice, 78, 49, 50, 51}) set.AddColumn(field);
