@@ -32,10 +32,10 @@
 #include "tick/TickConstants.h"
 #include "tick/TickPaneWnd.h"
 #include "tick/TickTSWnd.h"
+#include "app/tests/TickPageOpen.h"
 
 namespace {
 
-constexpr const char* kTickPageNumber = "502";
 // The market trades faster than the demo's rate, so that every second brings the symbol new trades.
 constexpr int kTickPageTradesPerSecond = 2000;
 
@@ -52,16 +52,6 @@ int StoredTrades() {
 }
 
 std::string StoredText(int field) { return StoredQuoteText(kTickPageSymbol, field); }
-
-// Types the tick page's number into the frame's symbol box; the page's tick pane, null when none opened.
-CTickPaneWnd* OpenTickPage(CMainFrame* frame) {
-  CNUXSymbolComboBox* box = frame->GetSymbolBox();
-  if (box == nullptr) return nullptr;
-  box->SetEditText(kTickPageNumber);
-  box->PressKey(VK_RETURN);
-  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
-  return page != nullptr ? dynamic_cast<CTickPaneWnd*>(page->GetPaneFrame(0)->GetCurPane()) : nullptr;
-}
 
 TEST(TickTimeSalesLiveTest, TheListFollowsTheTradesAndTheBoardHandsItsAskToTheOrderForm) {
   DemoProgram program{"tick-time-sales"};

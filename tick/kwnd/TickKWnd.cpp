@@ -314,7 +314,8 @@ void CTickKWnd::OnDataNotify(int type, const void* payload, int concerned) {
 
   // Live ticks: only the new records are merged.
   CTAStockKey* taKey = TAKeyOf(key);
-  if (taKey == nullptr || !taKey->IsTickUpdated(SeriesOf(freq))) return;
+  // New trades, or new minutes of a minute chart.
+  if (taKey == nullptr || !(taKey->IsTickUpdated(kTickSeries) || taKey->IsTickUpdated(SeriesOf(freq)))) return;
   const int added = m_taObj->UpdateRealtimeBars(taKey);
   const int records = m_taObj->GetBarCount();
   m_range.OnNewRecords(added, records, IsTickOrMinute(freq), CFrequencyUtility::IsTick(freq));
