@@ -27,6 +27,10 @@ QuoteFields ToStoreTick(const HQTickEntry& entry) {
     } else if (v.field == kTickFieldSide) {
       value.text = std::to_string(v.value);
       value.hasText = true;
+    } else if (v.field == kTickFieldBookSide) {
+      // A book level's side comes as its character.
+      value.text = std::string(1, static_cast<char>(v.value));
+      value.hasText = true;
     } else if (v.field == kTickFieldMark && v.value == kFeedTrialMatchCode) {
       value.text = LoadString(kFeedStrTrialMatch);
       value.hasText = true;

@@ -1,6 +1,6 @@
 // The feed's tick series in the store: trades appended as the market trades (as one read from the start would
 // give them), the trial-match mark with its text, the Hong Kong broker queue with its broker names, and a quoted
-// rate's quotes with their dealers' names.
+// rate's quotes with their dealers' names, and a stock's whole book.
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +17,7 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
+#include "sim/market/SimBookDetail.h"
 #include "sim/market/SimQuotedRates.h"
 
 namespace {
@@ -72,6 +73,31 @@ TEST_F(MarketFeedTicksTest, TrialMatchMarksAndTheBrokerQueueReachTheStore) {
   // Applied again without trading, the replaced series stay as they were.
   ASSERT_TRUE(ApplyMarketTicks("0700.HK"));
   EXPECT_EQ(Ticks("0700.HK", 9).size(), queue.size());
+}
+
+TEST_F(MarketFeedTicksTest, AStocksWholeBookIsReadWholeWithItsSidesAsCharacters) {
+  HQTestAdvance(10 * 60000);
+  ASSERT_TRUE(ApplyMarketQuote("2330.TW"));
+  std::vector<HQTickEntry> service;
+  ASSERT_TRUE(HQGetBoardTicks("2330.TW", kSimSeriesBookDetail, 0, &service));
+  std::vector<QuoteFields> book = Ticks("2330.TW", kSimSeriesBookDetail);
+  ASSERT_EQ(book.size(), service.size());
+  ASSERT_GT(book.size(), 10u);
+  for (size_t i = 0; i < book.size(); ++i) {
+    for (const HQTickValue& v : service[i]) EXPECT_EQ(book[i].at(v.field).number, v.value) << i << ":" << v.field;
+    const QuoteValue& side = book[i].at(kTickFieldBookSide);
+    EXPECT_EQ(side.text, std::string(1, static_cast<char>(side.number))) << i;
+    EXPECT_TRUE(side.text == "0" || side.text == "1") << i;
+  }
+  // The best bid leads the book, in the symbol's integer units.
+  EXPECT_EQ(book.front().at(kFieldLast).number, CQuoteStore::Find("2330.TW")->fields.at(17).number);
+  // Read again after the market moved, the book is replaced, not appended to.
+  for (int step = 0; step < 5; ++step) {
+    HQTestAdvance(20000);
+    ASSERT_TRUE(ApplyMarketQuote("2330.TW"));
+  }
+  ASSERT_TRUE(HQGetBoardTicks("2330.TW", kSimSeriesBookDetail, 0, &service));
+  EXPECT_EQ(Ticks("2330.TW", kSimSeriesBookDetail).size(), service.size());
 }
 
 TEST_F(MarketFeedTicksTest, ARatesQuotesReachTheStoreWithTheirDealersNames) {

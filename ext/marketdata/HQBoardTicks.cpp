@@ -6,6 +6,7 @@
 #include "ext/marketdata/HQLibrary.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "sim/market/SimBoardSeries.h"
+#include "sim/market/SimBookDetail.h"
 #include "sim/market/SimMarketStats.h"
 #include "sim/market/SimQuotedRates.h"
 #include "sim/market/SimTickFields.h"
@@ -45,12 +46,14 @@ BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQ
   // The simulated matching and a market's statistics grow with the trades and are read from an index on too; the
   // pre-market matches and the notes come whole.
   const bool fromIndex = trades || stats || series == kSimSeriesSimulated;
-  const bool prices = trades || IsSimTimeSalesSeries(series) || series == kSimSeriesExcluded;
+  const bool prices =
+      trades || IsSimTimeSalesSeries(series) || series == kSimSeriesExcluded || series == kSimSeriesBookDetail;
   const size_t first = static_cast<size_t>(std::max(from, 0));
   // Trades are made from `first` on only: a notification's read costs its new trades, not the day's.
   const std::vector<SimFieldValues> values = hqlib::Lib().WithMarket([&](CSimMarket& m) {
     if (IsSimTimeSalesSeries(series)) return SimTimeSalesSeries(m, *s, series, first);
     if (stats) return SimMarketStatsSeries(m, *s, series, first);
+    if (series == kSimSeriesBookDetail) return SimBookDetail(m, *s);
     return trades ? SimTickSeries(m, *s, series, first) : SimBoardSeries(m, *s, series);
   });
   const size_t offset = fromIndex ? first : 0;
@@ -81,6 +84,7 @@ BOOL HQGetBoardTickCount(const std::string& id, int series, int* count) {
     if (IsDaySeries(series)) return static_cast<int>(m.Ticks(*s).size());
     if (IsSimMarketStatsSeries(series)) return IsSimMarketStatsSymbol(*s) ? static_cast<int>(m.Ticks(*s).size()) : 0;
     if (IsSimTimeSalesSeries(series)) return static_cast<int>(SimTimeSalesSeries(m, *s, series).size());
+    if (series == kSimSeriesBookDetail) return static_cast<int>(SimBookDetail(m, *s).size());
     return static_cast<int>(SimBoardSeries(m, *s, series).size());
   });
   return TRUE;

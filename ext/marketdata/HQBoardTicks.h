@@ -1,6 +1,6 @@
 #pragma once
 // The tick series of one symbol that the single-symbol windows read (trades 1, sided trades 5, order totals 2,
-// the pre-market matches 48 and the simulated matching 49 of the time-and-sales lists,
+// a stock's whole book 3, the pre-market matches 48 and the simulated matching 49 of the time-and-sales lists,
 // minutes 50, the trial-match marks 28, the index bases 36 and 37 and the second view's 44 and 45, the Hong Kong
 // broker queue 9), with prices (and the basis fields 66 and 518) as integers of the symbol's decimals; and the
 // broker-name table (information kind 7) of the queue. A quoted rate's trades are its dealers' quotes, each with

@@ -26,6 +26,7 @@ constexpr int kTickFieldVolume = 51;       // a tick's volume, the quote's last 
 constexpr int kFieldTotalVolume = 52;      // the day's volume so far
 constexpr int kTickFieldSide = 53;         // the side the trade hit, the tick's direction
 constexpr int kTickFieldBasis = 66;        // the underlying's value at the trade less the trade's price
+constexpr int kTickFieldBookSide = 71;     // a book level's side: the character '0' a bid, '1' an ask
 constexpr int kFieldChange = 78;
 constexpr int kFieldChangeRatio = 79;
 constexpr int kTickFieldMember = 105;      // the member ID of a special list's tick

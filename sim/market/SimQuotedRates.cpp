@@ -34,13 +34,6 @@ const RateRow kRates[] = {
 // The dealers whose quotes the rates carry, by remark code from 1.
 const char* const kDealers[kSimRateDealers] = {"臺灣銀行", "兆豐銀行", "第一銀行", "華南銀行", "合作金庫"};
 
-// A stream number from a rate's id (FNV-1a), so that a rate's data does not depend on where the universe lists it.
-std::uint64_t IdStream(const std::string& id) {
-  std::uint64_t hash = 0xCBF29CE484222325ULL;
-  for (unsigned char c : id) hash = (hash ^ c) * 0x100000001B3ULL;
-  return hash;
-}
-
 }  // namespace
 
 std::vector<SimSymbol> SimQuotedRateSymbols() {
@@ -67,7 +60,8 @@ std::vector<SimSymbol> SimQuotedRateSymbols() {
 }
 
 int SimRateRemark(std::uint64_t seed, const SimSymbol& symbol, std::int64_t timeMs) {
-  CSimRandom random(CSimRandom::Derive(seed ^ kRemarkStream ^ IdStream(symbol.id), static_cast<std::uint64_t>(timeMs)));
+  CSimRandom random(
+      CSimRandom::Derive(seed ^ kRemarkStream ^ CSimRandom::StreamOf(symbol.id), static_cast<std::uint64_t>(timeMs)));
   return 1 + static_cast<int>(random.Below(kSimRateDealers));
 }
 
@@ -83,7 +77,7 @@ CSimQuotedRates::CSimQuotedRates(std::uint64_t seed, const CSimUniverse& univers
     rate.rule = s.rule;
     rate.reference = static_cast<double>(s.basePrice);
     rate.middle = rate.reference;
-    rate.random.Seed(CSimRandom::Derive(seed ^ kRateStream, IdStream(s.id)));
+    rate.random.Seed(CSimRandom::Derive(seed ^ kRateStream, CSimRandom::StreamOf(s.id)));
     rate.lastMs = startUtcMs;
     rate.nextMs = startUtcMs + Gap(rate.random);
     rates_.push_back(rate);

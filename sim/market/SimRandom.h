@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 class CSimRandom {
  public:
@@ -40,6 +41,12 @@ class CSimRandom {
     double u1 = 1.0 - NextDouble();
     double u2 = NextDouble();
     return std::sqrt(-2.0 * std::log(u1)) * std::cos(6.283185307179586 * u2);
+  }
+  // A stream number of a text (FNV-1a), so that a symbol's own stream follows its id, not its place in a list.
+  static std::uint64_t StreamOf(std::string_view text) {
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (unsigned char c : text) hash = (hash ^ c) * 0x100000001B3ull;
+    return hash;
   }
   // A seed derived from this one and a number, for independent streams (one per symbol).
   static std::uint64_t Derive(std::uint64_t seed, std::uint64_t n) {
