@@ -529,6 +529,43 @@ constexpr int kTSColorBack = 20;
 constexpr int kTSColorPlain = 21;
 constexpr int kTSColorTitle = 92;
 
+// ---- The bid/ask detail table -----------------------------------------------------------------------------------
+constexpr int kTickKindBATable = 7;
+// The book's tick series and its fields: a level's price, volume and side character ('0' bid, '1' ask).
+constexpr int kBATableFreqBook = 3;
+constexpr int kBATableFieldPrice = kFieldLast;
+constexpr int kBATableFieldVolume = kTickFieldVolume;
+constexpr int kBATableFieldSide = kTickFieldBookSide;
+constexpr int kBATableSideBid = '0';
+constexpr int kBATableSideAsk = '1';
+// The scroll bar and the stock type.
+constexpr UINT kBATableScrollBarId = 7609;
+constexpr int kBATableStockType = 1;
+// Label codes of the quote table and the book: the bid and ask titles, the book's bid and ask titles, the sides'
+// totals (values).
+constexpr int kBATableLabelBid = 17;
+constexpr int kBATableLabelAsk = 27;
+constexpr int kBATableLabelBookBid = 49;
+constexpr int kBATableLabelBookAsk = 50;
+constexpr UINT kBATableStrBookBid = 39292;
+constexpr UINT kBATableStrBookAsk = 39293;
+// The no-detail caption: its two strings and colour.
+constexpr UINT kBATableStrNoDetail = 39122;
+constexpr UINT kBATableStrNoDetailTail = 39057;
+constexpr int kBATableColorCaption = 120;
+// Column gaps and margins: the narrow table's gaps (of the centred book area, within 5 to 140 pixels), the wide
+// layout's first gap, the room before the bid price and the ask bar, the bars' least width and their share of
+// the price columns, the gap of the quote table over the book and the room the scroll bar takes.
+constexpr int kBATableMinGap = 5;
+constexpr int kBATableMaxGap = 140;
+constexpr int kBATableWideGap = 5;
+constexpr int kBATableWideRoom = 15;
+constexpr int kBATableWideMargin = 10;
+constexpr int kBATableMinBar = 50;
+constexpr int kBATableBarShare = 3;
+constexpr int kBATableBookGap = 5;
+constexpr int kBATableScrollRoom = 18;
+
 // ---- The best bid/ask board -------------------------------------------------------------------------------------
 // Quote fields: the quote status, the first bid and ask price, volume, the sides' totals and the text field.
 constexpr int kBoardFieldStatus = kFieldPhase;

@@ -22,6 +22,7 @@
 #include "tick/QuoteBoardWnd.h"
 #include "tick/TickBestBuySellWnd.h"
 #include "tick/TickBidAskWnd.h"
+#include "tick/TickBATableWnd.h"
 #include "tick/TickDerivedOrdersWnd.h"
 #include "tick/TickPMSTSWnd.h"
 #include "tick/TickStockSimulate.h"
@@ -137,6 +138,8 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickStockSimulate);
   RegisterChildClass(kTickKindSimulatedList, RUNTIME_CLASS(CTickStockSimulate));
   REGISTER_RUNTIME_CLASS(CTickDerivedOrdersWnd);
+  REGISTER_RUNTIME_CLASS(CTickBATableWnd);
+  RegisterChildClass(kTickKindBATable, RUNTIME_CLASS(CTickBATableWnd));
   RegisterChildClass(kTickKindDerivedOrders, RUNTIME_CLASS(CTickDerivedOrdersWnd));
   // The pre-market simulation window makes its list by name.
   REGISTER_RUNTIME_CLASS(CTickPMSTSWnd);

@@ -13,6 +13,7 @@
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/TwoStateButton.h"
 #include "platform/ui/WindowPlacement.h"
+#include "tick/CellTextWidth.h"
 #include "tick/TickModeData.h"
 #include "tick/TickTSWnd.h"
 
@@ -22,16 +23,6 @@ constexpr UINT kTSCellFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_END_EL
 constexpr const char* kTSNumericSample = "9...";
 constexpr const char* kTSTitleSample = "國...";
 constexpr const char* kTSNoteSample = "國";
-
-// Measured as the cells draw, the font selected into the DC, and a pixel more: a real display's glyph advances
-// are fractional, the extent rounds them, and a cell exactly as wide as the rounded extent would cut its text.
-int TextWidth(CDC* dc, const CFontRef& font, const std::string& text) {
-  if (dc == nullptr || font == nullptr || text.empty()) return 0;
-  CFont* old = dc->SelectObject(&font->GetFont());
-  const int width = dc->GetTextExtent(text).cx;
-  dc->SelectObject(old);
-  return width + 1;
-}
 
 // Types whose volume is coloured by the price move from the row before, not by the trade's side.
 bool ColoursVolumeByMove(int symbolType) {
@@ -59,7 +50,7 @@ int CTickTSWnd::GetNoteSuffixWidth(CDC* dc) const {
   GetVisibleRowRange(NeedsScroll(), first, last);
   if (data == nullptr || !HasTickNotes(GetStockKey()) || first < 0) return 0;
   CFontRef font = data->GetSmallerFontRef(1);
-  return TextWidth(dc, font, kTSNoteSample) + TextWidth(dc, font, " ") / 2;
+  return CellTextWidth(dc, font, kTSNoteSample) + CellTextWidth(dc, font, " ") / 2;
 }
 
 std::string CTickTSWnd::GetCellText(CDC* /*dc*/, int row, int code) {
@@ -142,9 +133,9 @@ void CTickTSWnd::MeasureRowWidths(CDC* dc, int from, int to, int* widest) {
         if (codes[c] == kTSCodePrice && notes) {
           const std::string suffix = GetNoteSuffix(m_shown[static_cast<size_t>(row)]);
           text += " ";
-          text += TextWidth(dc, font, suffix) > TextWidth(dc, font, kTSNoteSample) ? suffix : kTSNoteSample;
+          text += CellTextWidth(dc, font, suffix) > CellTextWidth(dc, font, kTSNoteSample) ? suffix : kTSNoteSample;
         }
-        widths.width[c] = TextWidth(dc, font, text);
+        widths.width[c] = CellTextWidth(dc, font, text);
       }
     }
     for (int c = 0; c < count; ++c) widest[c] = std::max(widest[c], widths.width[c]);
@@ -169,7 +160,7 @@ BOOL CTickTSWnd::CalcColumnWidths(BOOL byTitles, BOOL byRows, CDC* measure) {
   if (byTitles) {
     CFontRef font = data->GetFontRef(0);
     for (int c = 0; c < count; ++c) {
-      titles[c] = TextWidth(&dc, font, GetColumnTitle(codes[c]));
+      titles[c] = CellTextWidth(&dc, font, GetColumnTitle(codes[c]));
       titleChanged = titleChanged || titles[c] > m_widths[c];
     }
   }

@@ -1,0 +1,343 @@
+#include "tick/TickBATableWnd.h"
+
+#include <algorithm>
+#include <string>
+
+#include "config/ColorSet.h"
+#include "config/FontRef.h"
+#include "config/ValueTests.h"
+#include "data/DataConstants.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
+#include "pages/panes/PaneHost.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ScrollInfo.h"
+#include "tick/ScrollSteps.h"
+#include "tick/TickConstants.h"
+#include "tick/TickModeData.h"
+
+CTickBATableWnd::CTickBATableWnd() : m_scrollBar(std::make_unique<CFlatScrollbar>()) {
+  m_lastLimits[0] = m_lastLimits[1] = kMissingInt;
+}
+
+CTickBATableWnd::~CTickBATableWnd() {
+  if (m_scrollBar->GetSafeHwnd() != nullptr) m_scrollBar->DestroyWindow();
+}
+
+// ---- Data --------------------------------------------------------------------------------------------------------
+
+BOOL CTickBATableWnd::BuildBookLevels() {
+  m_bidBook.clear();
+  m_askBook.clear();
+  m_bidBook.SetLastIndex(-1);
+  m_askBook.SetLastIndex(-1);
+  m_bidSum = m_askSum = 0;
+  const CStockKey* key = GetStockKey();
+  if (key == nullptr) return FALSE;
+  const int n = key->GetTickCurrentIndex(kBATableFreqBook);
+  if (n <= 0) return TRUE;
+  m_bidBook.resize(static_cast<size_t>(n) + 1);
+  m_askBook.resize(static_cast<size_t>(n) + 1);
+  int bids = 0, asks = 0;
+  long long bidSum = 0, askSum = 0;
+  for (int i = 0; i < n; ++i) {
+    const int price = key->GetTickField(kBATableFreqBook, i, kBATableFieldPrice);
+    const int volume = key->GetTickField(kBATableFreqBook, i, kBATableFieldVolume);
+    if (price == kMissingInt || volume == kMissingInt) continue;
+    const int side = key->GetTickField(kBATableFreqBook, i, kBATableFieldSide);
+    if (side == kBATableSideBid) {
+      m_bidBook[static_cast<size_t>(bids++)].Set(price, volume);
+      bidSum += volume;
+    } else if (side == kBATableSideAsk) {
+      m_askBook[static_cast<size_t>(asks++)].Set(price, volume);
+      askSum += volume;
+    }
+  }
+  m_bidBook.SetLastIndex(bids - 1);
+  m_askBook.SetLastIndex(asks - 1);
+  m_bidBook.SortUsedByPrice();
+  m_askBook.SortUsedByPrice();
+  m_bidSum = static_cast<int>(std::clamp<long long>(bidSum, 0, 0x7FFFFFFF));
+  m_askSum = static_cast<int>(std::clamp<long long>(askSum, 0, 0x7FFFFFFF));
+  return TRUE;
+}
+
+BOOL CTickBATableWnd::IsAvailable() {
+  const CStockKey* key = GetStockKey();
+  if (key == nullptr) return FALSE;
+  std::string text;
+  const int levels = GetExtendAttrV1(kTickExtAttrLevels, key, text);
+  if (levels == 0 || levels == 1) return FALSE;
+  if (key->GetAttr().GetSymbolType() == kBATableStockType) {
+    CDealMgr* deal = DealMgr();
+    const int support = deal != nullptr ? deal->GetAccountSupportTrade(deal->GetActServiceTSID()) : 0;
+    if ((support & kAccountTradesHongKong) == 0) return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CTickBATableWnd::IsScrollableSymbol(const CStockKey* key) {
+  return key != nullptr && key->GetAttr().GetSymbolType() == kBATableStockType ? TRUE : FALSE;
+}
+
+void CTickBATableWnd::RequestSeries() {
+  CStockKey* key = GetStockKey();
+  if (key != nullptr && key->GetAttr().GetSymbolType() == kBATableStockType) key->UpdateTick(kBATableFreqBook, 0, 0);
+}
+
+BOOL CTickBATableWnd::HasNewTableTicks() const {
+  const CStockKey* key = GetStockKey();
+  return key != nullptr && key->GetAttr().GetSymbolType() == kBATableStockType &&
+                 key->IsTickUpdated(kBATableFreqBook)
+             ? TRUE
+             : FALSE;
+}
+
+void CTickBATableWnd::Reset() {
+  if (m_scrollBar->GetSafeHwnd() != nullptr) m_scrollBar->ShowWindow(SW_HIDE);
+  m_bidBook.clear();
+  m_askBook.clear();
+  m_bidBook.SetLastIndex(-1);
+  m_askBook.SetLastIndex(-1);
+  m_bidSum = m_askSum = 0;
+  m_scrollInUse = false;
+}
+
+// ---- Scrolling ---------------------------------------------------------------------------------------------------
+
+int CTickBATableWnd::DigitHeight(CDC* dc) const { return std::max(GetFontHeight(dc, 1, FALSE, TRUE), 1); }
+
+int CTickBATableWnd::RowHeight(CDC* dc) const {
+  return std::max({GetFontHeight(dc, 0, FALSE, TRUE), GetFontHeight(dc, 1, FALSE, TRUE), 1});
+}
+
+CRect CTickBATableWnd::GetTableRect(CDC* dc, BOOL header) {
+  CTickModeData* data = GetModeData();
+  if (GetStockKey() == nullptr || data == nullptr || GetSafeHwnd() == nullptr) return CRect();
+  CRect table;
+  GetClientRect(&table);
+  table.DeflateRect(1, 1);
+  const int h = RowHeight(dc);
+  const int layout = data->GetLayout();
+  if (layout >= 1 && layout <= 3)
+    table.top += 2 * h + kBoardLevels * DigitHeight(dc) + 2 * kBATableBookGap;
+  else if (!header)
+    table.top += h;
+  MeasureColumns(dc, TRUE);
+  const int sum = m_widths[0] + m_widths[1] + m_widths[2] + m_widths[3];
+  if (sum < table.Width()) {
+    const int gap = std::clamp((table.Width() - sum) / 3, kBATableMinGap, kBATableMaxGap);
+    table.left += std::max((table.Width() - sum - 3 * gap) / 2, 0);
+  }
+  table.top = std::min(table.top, table.bottom);
+  return table;
+}
+
+void CTickBATableWnd::UpdateScrollBar(int reason) {
+  if (m_scrollBar->GetSafeHwnd() == nullptr) return;
+  const CStockKey* key = GetStockKey();
+  if (!IsScrollableSymbol(key)) {
+    m_scrollInUse = false;
+    m_scrollBar->ShowWindow(SW_HIDE);
+    return;
+  }
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  const CRect table = GetTableRect(&dc, FALSE);
+  const int visible = table.Height() / DigitHeight(&dc);
+  const int total = std::max(m_bidBook.GetLastIndex(), m_askBook.GetLastIndex()) + 1;
+  const bool needed = visible < total;
+  m_scrollInUse = needed;
+  SCROLLINFO old;
+  m_scrollBar->GetScrollInfo(&old, SIF_ALL);
+  int pos = old.nPos;
+  if (reason == kTSScrollSymbol && needed) {
+    pos = 0;
+  } else if (reason == kTSScrollSettings) {
+    if (old.nMax > old.nMin && static_cast<int>(old.nPage) < visible && pos + visible + 1 > total)
+      pos = std::min(pos, total - visible);
+    else if (old.nMax <= old.nMin)
+      pos = 0;
+  } else if (reason == kTSScrollSize) {
+    pos = 0;
+  }
+  if (!needed) {
+    m_scrollBar->ShowWindow(SW_HIDE);
+    return;
+  }
+  CRect client;
+  GetClientRect(&client);
+  const IPaneMainFrame* main = GetPaneMainFrame(this);
+  const int right = client.right + (main != nullptr && main->IsBareFullScreen() ? 3 : 0);
+  m_scrollBar->MoveWindow(CRect(right - kTSBarWidth, table.top, right, client.bottom));
+  SCROLLINFO info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  info.nMin = 0;
+  info.nMax = std::max(total - 1, 0);
+  info.nPage = static_cast<UINT>(std::max(visible, 1));
+  info.nPos = std::clamp(pos, 0, std::max(total - std::max(visible, 1), 0));
+  m_scrollBar->SetScrollInfo(&info, TRUE);
+  m_scrollBar->EnableWindow(TRUE);
+  m_scrollBar->ShowWindow(SW_SHOW);
+}
+
+void CTickBATableWnd::OnVScroll(UINT code, int position) {
+  if (!IsScrollableSymbol(GetStockKey()) || m_scrollBar->GetSafeHwnd() == nullptr) return;
+  SCROLLINFO info;
+  m_scrollBar->GetScrollInfo(&info, SIF_ALL);
+  if (info.nMax == 0) return;
+  const int page = static_cast<int>(info.nPage);
+  int pos = info.nPos;
+  switch (code) {
+    case SB_LINEUP: --pos; break;
+    case SB_LINEDOWN: ++pos; break;
+    case SB_PAGEUP: pos -= page; break;
+    case SB_PAGEDOWN: pos += page; break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: pos = position; break;
+    default: break;
+  }
+  pos = std::clamp(pos, info.nMin, std::max(info.nMax - page + 1, info.nMin));
+  if (pos == info.nPos) return;
+  m_scrollBar->SetScrollPos(pos, TRUE);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  const CRect table = GetTableRect(&dc, FALSE);
+  InvalidateRect(&table, FALSE);
+  UpdateWindow();
+}
+
+void CTickBATableWnd::OnKeyDown(UINT ch, UINT /*repeat*/, UINT /*flags*/) {
+  UINT code = 0;
+  if (!ScrollCodeOfKey(ch, code)) return;
+  SendMessage(WM_VSCROLL, code, reinterpret_cast<LPARAM>(m_scrollBar->GetSafeHwnd()));
+}
+
+// ---- Notifications and life cycle --------------------------------------------------------------------------------
+
+void CTickBATableWnd::RepaintTable() { RepaintOrDefer(); }
+
+void CTickBATableWnd::OnDataNotify(int type, const void* /*payload*/, int concerned) {
+  CStockKey* key = GetStockKey();
+  if (concerned == 0 || key == nullptr) return;
+  const bool stock = key->GetAttr().GetSymbolType() == kBATableStockType;
+  switch (type) {
+    case kHqsSymbolTable:
+    case static_cast<int>(kHqsSymbolChange):
+      RequestSeries();
+      RepaintTable();
+      return;
+    case kHqsQuote:
+      if (stock) {
+        BuildBookLevels();
+        UpdateScrollBar(kTSScrollSymbol);
+      } else if (m_scrollBar->GetSafeHwnd() != nullptr) {
+        m_scrollBar->ShowWindow(SW_HIDE);
+      }
+      RepaintTable();
+      return;
+    case kHqsQuoteOrTick:
+    case kHqsTick:
+    case kHqsListQuote: {
+      const BOOL changed = HasNewTableTicks();
+      if (changed && BuildBookLevels()) UpdateScrollBar(kTSScrollSymbol);
+      CTickModeData* data = GetModeData();
+      const bool ticks = data != nullptr && key->IsTickUpdated(kTickFreqTrade);
+      if (stock && (ticks || key->IsQuoteUpdated() || changed)) RepaintTable();
+      if (type == kHqsQuoteOrTick) {
+        const int limits[2] = {key->GetField(kFieldLimitUp), key->GetField(kFieldLimitDown)};
+        if (limits[0] != m_lastLimits[0] || limits[1] != m_lastLimits[1]) {
+          m_lastLimits[0] = limits[0];
+          m_lastLimits[1] = limits[1];
+          Invalidate();
+        }
+      }
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+int CTickBATableWnd::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CTickChildWnd::OnCreate(createStruct) == -1) return -1;
+  CColorSet* colours = GetColorSet();
+  if (!m_scrollBar->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, kBATableScrollBarId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickBATableWnd: the scroll bar cannot be made");
+    return -1;
+  }
+  m_scrollBar->SetColorStyle(colours != nullptr ? colours->GetActiveStyle() : 0);
+  m_scrollBar->ShowWindow(SW_HIDE);
+  return 0;
+}
+
+void CTickBATableWnd::OnSymbolChanged() {
+  Reset();
+  CStockKey* key = GetStockKey();
+  if (key == nullptr) {
+    if (GetSafeHwnd() != nullptr) Invalidate();
+    return;
+  }
+  if (CTickModeData* data = GetModeData()) {
+    m_market = data->GetBAMarket();
+    m_noUpDown = data->GetNoUpDown() != 0;
+  }
+  RequestSeries();
+  if (key->GetAttr().GetSymbolType() == kBATableStockType) {
+    BuildBookLevels();
+    UpdateScrollBar(kTSScrollSymbol);
+  }
+  if (GetSafeHwnd() != nullptr) Invalidate();
+}
+
+void CTickBATableWnd::OnSettingsChanged() {
+  if (IsScrollableSymbol(GetStockKey())) UpdateScrollBar(kTSScrollSettings);
+  if (GetSafeHwnd() != nullptr) Invalidate();
+}
+
+void CTickBATableWnd::OnPaneRefresh() {
+  CColorSet* colours = GetColorSet();
+  if (colours != nullptr && m_scrollBar->GetSafeHwnd() != nullptr)
+    m_scrollBar->SetColorStyle(colours->GetActiveStyle());
+  if (GetSafeHwnd() != nullptr) Invalidate();
+}
+
+void CTickBATableWnd::OnActivateChild(int flag) {
+  if (flag == 0) return;
+  OnPaneRefresh();
+  OnSymbolChanged();
+}
+
+void CTickBATableWnd::RedrawNow() {
+  Reset();
+  const CStockKey* key = GetStockKey();
+  if (key != nullptr && key->GetAttr().GetSymbolType() == kBATableStockType) {
+    BuildBookLevels();
+    UpdateScrollBar(kTSScrollSymbol);
+  }
+  if (GetSafeHwnd() == nullptr) return;
+  Invalidate();
+  UpdateWindow();
+}
+
+void CTickBATableWnd::OnSize(UINT type, int cx, int cy) {
+  CTickChildWnd::OnSize(type, cx, cy);
+  if (type != SIZE_MINIMIZED && cx != 0 && cy != 0 && IsScrollableSymbol(GetStockKey()))
+    UpdateScrollBar(kTSScrollSize);
+  else if (m_scrollBar->GetSafeHwnd() != nullptr)
+    m_scrollBar->ShowWindow(SW_HIDE);
+}
+
+LRESULT CTickBATableWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_VSCROLL) {
+    OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
+    return 0;
+  }
+  return CTickChildWnd::WindowProc(message, wParam, lParam);
+}

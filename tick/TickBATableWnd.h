@@ -1,0 +1,129 @@
+#pragma once
+// CTickBATableWnd: the bid/ask detail of the tick pane's symbol (kind 7). A stock shows its best five levels over
+// its whole book, every price level of both sides with its volume, the bids from the highest and the asks from
+// the lowest, with volume bars when the table is wide enough and a scroll bar when the book is longer than the
+// window. The flavours of the other symbol types (statistics of an index or a future, brokers' quotes, the Hong
+// Kong broker queue) are not in the terminal yet: those symbols show the no-detail caption.
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/Rect.h"
+#include "tick/TickChildWnd.h"
+#include "tick/TickRecords.h"
+
+class CDC;
+class CFlatScrollbar;
+class CStockKey;
+
+class CTickBATableWnd : public CTickChildWnd {
+  DECLARE_DYNCREATE(CTickBATableWnd, CTickChildWnd)
+  CTickBATableWnd();
+  ~CTickBATableWnd() override;
+
+  void OnSymbolChanged() override;
+  void OnDataNotify(int type, const void* payload, int concerned) override;
+  void OnSettingsChanged() override;
+  void OnPaneRefresh() override;
+  void OnActivateChild(int flag) override;
+  void RedrawNow() override;
+  void DrawBackground(CDC* dc, int scale) override;
+  // Not without a key, nor for a symbol whose extended attribute 8 has "V1" 0 or 1, nor for a stock when the
+  // active trade service's accounts may not trade it (support bit 0x10).
+  BOOL IsAvailable() override;
+
+  // The book from the key's tick series 3: levels of side '0' into the bid book, '1' into the ask book, each
+  // sorted ascending by price, with their volume sums; a level without price or volume, or of another side, is
+  // left out. FALSE without a key (or when the books cannot grow), the books then empty.
+  BOOL BuildBookLevels();
+  const CTickDataArray& GetBidBook() const { return m_bidBook; }
+  const CTickDataArray& GetAskBook() const { return m_askBook; }
+  int GetBidSum() const { return m_bidSum; }
+  int GetAskSum() const { return m_askSum; }
+
+  // Reasons: 1 data rebuilt, 2 settings changed, 4 size changed.
+  void UpdateScrollBar(int reason);
+  BOOL IsScrollInUse() const { return m_scrollInUse ? TRUE : FALSE; }
+  CFlatScrollbar* GetScrollBar() const { return m_scrollBar.get(); }
+  // Whether the symbol's table scrolls (stocks; the broker flavours will too).
+  static BOOL IsScrollableSymbol(const CStockKey* key);
+  // The area of the scrolling rows: below the quote table and the book's header (layouts 1 to 3) or the book's
+  // header alone (layouts 4 and 5, none when the header is asked for), centred on the natural widths.
+  CRect GetTableRect(CDC* dc, BOOL header);
+  void OnVScroll(UINT code, int position);
+  void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+
+  // ---- Rendering ---------------------------------------------------------------------------------------------
+  // The text and colours a value cell of a quote field shows: prices (17-21, 27-31) against the limits and the
+  // reference, volumes (22-26, 32-36) and the sides' totals (106, 107, the book sums with sums set) formatted as
+  // volumes, the totals in parentheses; "--" for a missing value or a price of 0.
+  std::string GetValueText(int code, BOOL sums, int& textColor, int& backColor) const;
+  // A label's text (the bid and ask titles 17, 27 and the book's 49, 50).
+  static std::string GetLabelText(int code);
+  // A text too wide for the cell: kept when the cell is at least as wide as the smaller of it and the probe
+  // ("國..." for labels, "9..." or "(9..." for values), else "(..." for a bracketed total that fits, else "...".
+  static void ShortenCellText(CDC* dc, std::string& text, int width, BOOL value);
+  // The gap rule over the natural widths w0-w4 in a width: the uniform width returned (0 for natural widths).
+  int GetColumnGap(int left, int right, int& gap) const;
+  // Natural widths of the quote table's four columns for the best five and, with book, of the book's too.
+  void MeasureColumns(CDC* dc, BOOL book);
+  // The wide layout's six widths and the gap in a width; FALSE when its bars would be narrower than 50 pixels.
+  BOOL FitWideLayout(int width, int& gap);
+  int GetColumnWidth(int column) const { return m_widths[column]; }
+  int GetWideWidth(int column) const { return m_wide[column]; }
+  // The largest volume of the best five levels of both sides (and of the book with book set).
+  int GetLargestVolume(BOOL book) const;
+  // What the last paint drew: the wide layout, the first book row shown and the number of book rows.
+  BOOL WasWide() const { return m_drawnWide ? TRUE : FALSE; }
+  int GetFirstBookRow() const { return m_drawnFirstRow; }
+  int GetBookRowsDrawn() const { return m_drawnRows; }
+
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnDraw(CDC* dc) override;
+
+ private:
+  struct Cell {
+    CRect rect;
+    int code = 0;
+    BOOL sums = FALSE;
+  };
+  void Reset();
+  void RequestSeries();
+  void RepaintTable();
+  BOOL HasNewTableTicks() const;
+  void DrawContent(CDC* dc, const CRect& area);
+  void DrawStockTable(CDC* dc, const CRect& area, BOOL quote);
+  int DrawQuoteRows(CDC* dc, const CRect& table, BOOL wide, int uniform, int gap);
+  void DrawBookRows(CDC* dc, const CRect& table, BOOL wide, int uniform, int gap);
+  // A cell's text in the font of the kind (0 labels, left-aligned; 1 values, right-aligned), ending at the cell's
+  // right edge, cut at the table's, shortened when it does not fit.
+  void DrawCellText(CDC* dc, std::string text, const CRect& cell, const CRect& table, int kind, int textColor,
+                    int backColor);
+  void DrawValueCell(CDC* dc, const CRect& cell, const CRect& table, int code, BOOL sums);
+  void DrawLabelCell(CDC* dc, const CRect& cell, const CRect& table, int code);
+  void DrawBookCell(CDC* dc, const CRect& cell, const CRect& table, const CTickData* level, BOOL price);
+  void DrawNoDetailCaption(CDC* dc, const CRect& area);
+  // The left edges of the columns of a row: wide six, narrow four.
+  void ColumnLefts(const CRect& table, BOOL wide, int uniform, int gap, int* lefts, int* widths) const;
+  int RowHeight(CDC* dc) const;
+  int DigitHeight(CDC* dc) const;
+
+  int m_widths[5] = {};
+  int m_wide[6] = {};
+  int m_bidSum = 0;
+  int m_askSum = 0;
+  CTickDataArray m_bidBook;
+  CTickDataArray m_askBook;
+  std::unique_ptr<CFlatScrollbar> m_scrollBar;
+  bool m_scrollInUse = false;
+  int m_market = 1;
+  bool m_noUpDown = false;
+  int m_lastLimits[2];
+  bool m_drawnWide = false;
+  int m_drawnFirstRow = 0;
+  int m_drawnRows = 0;
+};
