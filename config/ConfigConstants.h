@@ -63,6 +63,8 @@ constexpr UINT IDS_STATUS_TEXT_CODE3 = 40115;
 constexpr UINT IDS_STATUS_TEXT_CODE7 = 40118;
 constexpr UINT IDS_STATUS_TEXT_FIELD12_CODE1 = 64795;
 constexpr UINT IDS_STATUS_TEXT_FIELD12_CODE2 = 64796;
+// The tool tip's colour of a trading state, whatever the state.
+constexpr int kClrStatusTip = 548;
 constexpr int kClrStatusTextCode2 = 550;
 constexpr int kClrStatusTextCode7 = 551;
 constexpr int kClrStatusTextCode3 = 552;

@@ -12,11 +12,8 @@ struct StatusCaption {
   int fillColor;
 };
 
-}  // namespace
-
-BOOL GetQuoteStatusCaptionColors(char field5, char field12, std::string& caption, COLORREF& textColor,
-                                 COLORREF& fillColor, const CColorSetUtil* colorSet) {
-  StatusCaption found{};
+// The badge's row of the codes; FALSE for a pair no row has.
+BOOL FindStatusCaption(char field5, char field12, StatusCaption& found) {
   switch (field5) {
     case '2':
       found = {IDS_STATUS_CAPTION_CODE2, kClrStatusTextCode2, kClrStatusFillCode2};
@@ -35,12 +32,33 @@ BOOL GetQuoteStatusCaptionColors(char field5, char field12, std::string& caption
       else
         return FALSE;
   }
-  caption = LoadString(found.text);
-  if (colorSet != nullptr) {
-    textColor = colorSet->GetColor(found.textColor);
-    fillColor = colorSet->GetColor(found.fillColor);
-  }
   return TRUE;
+}
+
+}  // namespace
+
+BOOL GetQuoteStatusCaptionColors(char field5, char field12, std::string& caption, COLORREF& textColor,
+                                 COLORREF& fillColor, const CColorSetUtil* colorSet) {
+  StatusCaption found{};
+  if (colorSet == nullptr || !FindStatusCaption(field5, field12, found)) return FALSE;
+  caption = LoadString(found.text);
+  textColor = colorSet->GetColor(found.textColor);
+  fillColor = colorSet->GetColor(found.fillColor);
+  return TRUE;
+}
+
+BOOL GetQuoteStatusBadgeCaption(char field5, char field12, std::string& caption) {
+  StatusCaption found{};
+  if (!FindStatusCaption(field5, field12, found)) return FALSE;
+  caption = LoadString(found.text);
+  return TRUE;
+}
+
+BOOL GetQuoteStatusCaptionColor(char field5, char field12, std::string& caption, COLORREF& color,
+                                const CColorSetUtil* colorSet) {
+  if (colorSet == nullptr) return FALSE;
+  color = colorSet->GetColor(kClrStatusTip);
+  return GetQuoteStatusCaption(field5, field12, caption);
 }
 
 BOOL GetQuoteStatusCaption(char field5, char field12, std::string& text) {

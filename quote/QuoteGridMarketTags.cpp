@@ -38,8 +38,7 @@ BOOL CQuoteGrid::GetMarketCodes(CStockKey* key, char& field5, char& field12) {
   field5 = FirstCharOfField(key, kFieldStatus);
   field12 = FirstCharOfField(key, kFieldPhase);
   std::string caption;
-  COLORREF text = 0, fill = 0;
-  return GetQuoteStatusCaptionColors(field5, field12, caption, text, fill, nullptr);
+  return GetQuoteStatusBadgeCaption(field5, field12, caption);
 }
 
 BOOL CQuoteGrid::GetMarketTagRect(const std::string& symbol, int column, CRect* rect) const {

@@ -65,11 +65,9 @@ void CTickPaneWnd::LayoutTitleMarks() {
       m_symbolRect = CRect(x, title.top, std::min(client.right, x + dc.GetTextExtent(display).cx), title.bottom + 1);
     }
     std::string caption;
-    COLORREF text = 0, fill = 0;
     if (m_key != nullptr && !m_symbolRect.IsRectEmpty() &&
-        GetQuoteStatusCaptionColors(static_cast<char>(m_key->GetField(kFieldStatus)),
-                                    static_cast<char>(m_key->GetField(kFieldPhase)), caption, text, fill,
-                                    nullptr) &&
+        GetQuoteStatusBadgeCaption(static_cast<char>(m_key->GetField(kFieldStatus)),
+                                   static_cast<char>(m_key->GetField(kFieldPhase)), caption) &&
         !caption.empty()) {
       const int side = std::abs(textHeight);
       const int left = GetTitleSymbolRight() + kTickTitleMarkGap + kTickStateMarkOffset;

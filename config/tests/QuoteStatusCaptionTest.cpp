@@ -63,13 +63,48 @@ TEST(QuoteStatusCaptionTest, CodesGiveTheirCaptionAndColours) {
     EXPECT_EQ(text, 1u);
     EXPECT_EQ(fill, 2u);
   }
-  // Without a colour set the caption still comes, the colours stay.
-  std::string caption;
+  // Without a colour set: FALSE and nothing touched; the badge caption alone still comes for the windows that
+  // colour the badge themselves.
+  std::string caption = "kept";
   COLORREF text = 1, fill = 2;
-  EXPECT_TRUE(GetQuoteStatusCaptionColors('3', '0', caption, text, fill, nullptr));
-  EXPECT_EQ(caption, LoadString(64793));
+  EXPECT_FALSE(GetQuoteStatusCaptionColors('3', '0', caption, text, fill, nullptr));
+  EXPECT_EQ(caption, "kept");
   EXPECT_EQ(text, 1u);
   EXPECT_EQ(fill, 2u);
+  for (const Case& c : cases) {
+    std::string badge = "kept";
+    EXPECT_TRUE(GetQuoteStatusBadgeCaption(c.field5, c.field12, badge)) << c.field5 << c.field12;
+    EXPECT_EQ(badge, LoadString(c.caption)) << c.field5 << c.field12;
+  }
+  std::string none = "kept";
+  EXPECT_FALSE(GetQuoteStatusBadgeCaption('0', '0', none));
+  EXPECT_EQ(none, "kept");
+}
+
+TEST(QuoteStatusCaptionTest, TheTipsColourIsEntry548WrittenBeforeTheCodesAreRead) {
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  ASSERT_TRUE(CColorSet::LoadFromXmlText(CaptionProbeSchemes()));
+  CColorSet colours;
+  ASSERT_TRUE(colours.LoadScheme(0));
+  const struct {
+    char field5, field12;
+    UINT caption;  // 0: none, the answer FALSE and the caption kept
+  } cases[] = {{'2', '1', 40114}, {'3', '0', 40115}, {'7', '0', 40118}, {'0', '1', 64795}, {'4', '2', 64796},
+               {'0', '0', 0}};
+  for (const auto& c : cases) {
+    std::string caption = "kept";
+    COLORREF colour = 1;
+    EXPECT_EQ(GetQuoteStatusCaptionColor(c.field5, c.field12, caption, colour, &colours) != FALSE, c.caption != 0)
+        << c.field5 << c.field12;
+    EXPECT_EQ(caption, c.caption != 0 ? LoadString(c.caption) : std::string("kept")) << c.field5 << c.field12;
+    EXPECT_EQ(colour, CaptionProbeColor(548)) << c.field5 << c.field12;
+  }
+  // Without a colour set neither the caption nor the colour is touched.
+  std::string caption = "kept";
+  COLORREF colour = 1;
+  EXPECT_FALSE(GetQuoteStatusCaptionColor('2', '0', caption, colour, nullptr));
+  EXPECT_EQ(caption, "kept");
+  EXPECT_EQ(colour, 1u);
 }
 
 }  // namespace
