@@ -416,6 +416,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   CTradeReportModeData* GetTradeReportModeData() const { return tradeReportModeData_.get(); }
   CTradeReportDlg* GetTradeReportDlg() const { return tradeReportDlg_.get(); }
   BOOL IsTradeReportFloating() const { return tradeReportFloats_ ? TRUE : FALSE; }
+  // The trade report's layout (combined without mode data), which the floating report window is sized by.
+  int TradeReportLayout() const;
   // The trade-bar settings of the frame's registry section: type 0 "OrderBarProp", 1 "ReportBarProp", 2
   // "ReportBarTradeModeProp"; visible is left as it is when the value is absent; other types do nothing.
   void LoadTradeBarProp(int type, int* visible, int* direction);

@@ -26,6 +26,7 @@
 #include "pages/document/kvDoc.h"
 #include "frame/TradePaneManager.h"
 #include "frame/TradeReportDlg.h"
+#include "pages/model/TradeReportModeData.h"
 #include "frame/TradeReportPane.h"
 #include "frame/TradeCommand.h"
 #include "frame/TradeGroupWindow.h"
@@ -150,15 +151,30 @@ BOOL CMainFrame::CreateTradePanes() {
     report->Init(tsid, CDealMgr::TradeConnState(tsid));
     report->SetFloating(tradeReportFloats_ ? TRUE : FALSE);
     tradeReportDlg_ = std::move(report);
+    // The window comes back with its sizes, floating again when it was shown at the last close.
+    if (tradeReportDlg_->LoadSizes(GetRegConfig(), TradeReportLayout())) {
+      tradeReportFloats_ = true;
+      tradeReportDlg_->SetFloating(TRUE);
+      tradeReportDlg_->ShowWindow(SW_SHOW);
+      tradePanes_->ShowPane(CTradePaneManager::kReportPaneId, FALSE);
+    }
   }
   if (statusBar_) statusBar_->AddTradePanes(tradePanes_.get());
   BuildGroupViewBar();
   return TRUE;
 }
 
+int CMainFrame::TradeReportLayout() const {
+  return tradeReportModeData_ ? tradeReportModeData_->GetLayout() : kTradeReportCombined;
+}
+
 void CMainFrame::DestroyTradePanes() {
   if (tradeReportDlg_) {
-    if (tradeReportDlg_->GetSafeHwnd() != nullptr) tradeReportDlg_->DestroyWindow();
+    if (tradeReportDlg_->GetSafeHwnd() != nullptr) {
+      if (tradeReportDlg_->IsWindowVisible()) tradeReportDlg_->RememberSize(TradeReportLayout());
+      tradeReportDlg_->SaveSizes(GetRegConfig());
+      tradeReportDlg_->DestroyWindow();
+    }
     tradeReportDlg_.reset();
   }
   if (!tradePanes_) return;
@@ -264,9 +280,10 @@ void CMainFrame::PlaceTradeBars(UINT id) {
     tradeReportFloats_ = false;
   }
   if (tradeReportDlg_ && tradeReportDlg_->GetSafeHwnd() != nullptr) {
+    if (!tradeReportFloats_ && tradeReportDlg_->IsWindowVisible()) tradeReportDlg_->RememberSize(TradeReportLayout());
     tradeReportDlg_->SetFloating(tradeReportFloats_ ? TRUE : FALSE);
     tradeReportDlg_->ShowWindow(tradeReportFloats_ ? SW_SHOW : SW_HIDE);
-    if (tradeReportFloats_) tradeReportDlg_->PlaceOnDesktop();
+    if (tradeReportFloats_) tradeReportDlg_->Place(TradeReportLayout());
   }
   if (tradeReportFloats_) {
     tradePanes_->ShowPane(CTradePaneManager::kReportPaneId, FALSE);
@@ -389,6 +406,7 @@ LRESULT CMainFrame::OnTradeViewRequest(WPARAM wParam, LPARAM payload) {
       return 0;
     case kTradeCmdHidePane:
       if (payload == CTradePaneManager::kReportPaneId && tradeReportFloats_ && tradeReportDlg_) {
+        tradeReportDlg_->RememberSize(TradeReportLayout());
         tradeReportDlg_->ShowWindow(SW_HIDE);
         return 1;
       }

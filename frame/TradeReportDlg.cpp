@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "ext/base/KVLog.h"
+#include "config/AppRegConfig.h"
 #include "ext/trade/DealMgr.h"
 #include "frame/Monitor.h"
 #include "frame/TradeStateWords.h"
+#include "pages/model/TradeReportModeData.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Monitors.h"
 
@@ -54,22 +56,46 @@ void CTradeReportDlg::Init(const std::string& tsid, int state) {
   if (GetSafeHwnd() != nullptr) SetDlgItemText(kReportDlgStatusId, GetStatusText());
 }
 
-void CTradeReportDlg::PlaceOnDesktop(BOOL vertical) {
+bool CTradeReportDlg::LoadSizes(const CAppRegConfig& reg, int layout) {
+  if (!m_sizesLoaded) {
+    m_sizes.Load(reg, DesktopWorkArea());
+    m_sizesLoaded = true;
+  }
+  Place(layout);
+  return m_sizes.visible;
+}
+
+void CTradeReportDlg::SaveSizes(CAppRegConfig& reg) const {
+  m_sizes.Save(reg, GetSafeHwnd() != nullptr && IsWindowVisible() != FALSE);
+}
+
+void CTradeReportDlg::Place(int layout) {
   if (GetSafeHwnd() == nullptr) return;
   const CRect work = DesktopWorkArea();
   if (work.IsRectEmpty()) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportDlg::PlaceOnDesktop() no desktop");
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportDlg::Place() no desktop");
     return;
   }
+  if (!m_sizesLoaded) {
+    // Not loaded yet: the defaults of the desktop.
+    m_sizes.Remember(kTradeReportHorizontal, CSize(), true, work);
+    m_sizes.Remember(kTradeReportVertical, CSize(), true, work);
+  }
+  // The sizes are the whole window's, its frame counted in; MoveWindow places the frame's corner and sizes what
+  // is inside it.
   CRect outer;
   CRect client;
   GetWindowRect(&outer);
   GetClientRect(&client);
-  // The window's place is its frame's corner; its frame counts in the margin.
-  const int left = vertical ? work.right - kTradeReportDesktopMargin - outer.Width()
-                            : work.left + (work.Width() - outer.Width()) / 2;
-  const int top = vertical ? work.top + (work.Height() - outer.Height()) / 2
-                           : work.bottom - kTradeReportDesktopMargin - outer.Height();
-  MoveWindow(CRect(CPoint(left, top), client.Size()));
+  const CRect placed = m_sizes.Place(layout, work);
+  const CSize frame(outer.Width() - client.Width(), outer.Height() - client.Height());
+  MoveWindow(CRect(placed.TopLeft(), CSize(placed.Width() - frame.cx, placed.Height() - frame.cy)));
   if (m_floating) UpdateWindow();
+}
+
+void CTradeReportDlg::RememberSize(int layout) {
+  if (GetSafeHwnd() == nullptr) return;
+  CRect outer;
+  GetWindowRect(&outer);
+  m_sizes.Remember(layout, outer.Size(), IsIconic() != FALSE, DesktopWorkArea());
 }

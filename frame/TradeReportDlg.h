@@ -6,12 +6,13 @@
 #include <string>
 
 #include "platform/core/WinTypes.h"
+#include "frame/TradeReportDlgSizes.h"
 #include "platform/ui/Dialog.h"
+
+class CAppRegConfig;
 
 constexpr UINT IDD_TRADE_REPORT_DLG = 350;
 constexpr UINT IDS_TRADE_REPORT_DLG_CAPTION = 37173;
-// How far the floating window keeps from the desktop's bottom edge (horizontal layouts) or right edge (vertical).
-constexpr int kTradeReportDesktopMargin = 50;
 
 class CTradeReportDlg : public CDialog {
  public:
@@ -26,10 +27,17 @@ class CTradeReportDlg : public CDialog {
   std::string GetStatusText() const;
   void SetFloating(BOOL floating) { m_floating = floating != FALSE; }
   BOOL IsFloating() const { return m_floating ? TRUE : FALSE; }
-  // Puts the window on the desktop's work area: centred horizontally, its bottom 50 pixels above the desktop's
-  // bottom, or, in the vertical layout, centred vertically with its right edge 50 pixels from the desktop's;
-  // then updates it when it floats.
-  void PlaceOnDesktop(BOOL vertical = FALSE);
+  // The sizes of the two layouts from the frame's registry settings, once per window: the window is then
+  // placed for the layout; true when it was shown when the frame last saved them.
+  bool LoadSizes(const CAppRegConfig& reg, int layout);
+  // Stores the sizes and whether the window is shown now.
+  void SaveSizes(CAppRegConfig& reg) const;
+  // Sizes and places the window for the layout on the desktop's work area (CTradeReportDlgSizes::Place); then
+  // updates it when it floats.
+  void Place(int layout);
+  // Takes the window's present size as the layout's (a minimised window: the defaults).
+  void RememberSize(int layout);
+  const CTradeReportDlgSizes& GetSizes() const { return m_sizes; }
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override;
@@ -39,4 +47,6 @@ class CTradeReportDlg : public CDialog {
   std::string m_tsid;
   int m_state = 0;
   bool m_floating = false;
+  CTradeReportDlgSizes m_sizes;
+  bool m_sizesLoaded = false;
 };

@@ -33,6 +33,7 @@
 #include "frame/tests/LoginNotices.h"
 #include "frame/tests/TradeServiceSupport.h"
 #include "frame/TradeReportDlg.h"
+#include "pages/model/TradeReportModeData.h"
 #include "frame/TradeReportPane.h"
 #include "frame/TradeWorkspaceIds.h"
 #include "frame/tests/PageTestSupport.h"
@@ -154,26 +155,55 @@ TEST_F(MainFrameTradeTest, TheFrameDocksOnePanePerTradeServerAndHandsTheManagerT
   }
 }
 
-// Floating, the report window sits on the desktop: centred 50 pixels above its bottom, or in the vertical layout
-// centred 50 pixels from its right edge.
+// Floating, the report window sits on the desktop with its layout's size: first 80 % of the desktop's width and
+// 240 high, centred 50 pixels above its bottom, or in the vertical layout 240 wide and 80 % of its height,
+// centred 50 pixels from its right edge; docked again, it keeps the size the user gave it and saves it with
+// the frame.
 TEST_F(MainFrameTradeTest, TheFloatingReportWindowPlacesItselfOnTheDesktop) {
-  CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1600, 1000), CRect(1600, 0, 3200, 1000)}; });
+  CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1000, 800), CRect(1000, 0, 2000, 800)}; });
   ASSERT_TRUE(CMonitor::Init());
   ASSERT_TRUE(frame_->CreateTradePanes());
   frame_->SendMessage(WM_COMMAND, 5091, 0);
   CTradeReportDlg* report = frame_->GetTradeReportDlg();
   ASSERT_TRUE(report->IsWindowVisible());
+  // The sizes the frame's settings keep (made by the frame's earlier trade panes); their defaults are the
+  // sizes' own test's.
+  const CTradeReportDlgSizes sizes = report->GetSizes();
   CRect outer;
   report->GetWindowRect(&outer);
-  EXPECT_EQ(outer.bottom, 1000 - kTradeReportDesktopMargin);
-  EXPECT_NEAR(outer.CenterPoint().x, 800, 1);
-  report->PlaceOnDesktop(TRUE);
+  EXPECT_EQ(outer.Size(), CSize(sizes.width, sizes.height));
+  EXPECT_EQ(outer.bottom, 800 - kTradeReportDesktopMargin);
+  EXPECT_NEAR(outer.CenterPoint().x, 500, 1);
+  report->Place(kTradeReportVertical);
   report->GetWindowRect(&outer);
-  EXPECT_EQ(outer.right, 1600 - kTradeReportDesktopMargin);
-  EXPECT_NEAR(outer.CenterPoint().y, 500, 1);
+  EXPECT_EQ(outer.Size(), CSize(sizes.vWidth, sizes.vHeight));
+  EXPECT_EQ(outer.right, 1000 - kTradeReportDesktopMargin);
+  EXPECT_NEAR(outer.CenterPoint().y, 400, 1);
+  // The user makes it larger; docking again remembers it, and the frame's registry settings keep it.
+  report->Place(kTradeReportCombined);
+  report->GetWindowRect(&outer);
   CRect client;
   report->GetClientRect(&client);
-  EXPECT_EQ(client.Size(), CSize(420, 160)) << "placing does not resize it";
+  const CSize frame(outer.Width() - client.Width(), outer.Height() - client.Height());
+  report->MoveWindow(CRect(CPoint(100, 100), CSize(700 - frame.cx, 300 - frame.cy)));
+  frame_->SendMessage(WM_COMMAND, 5087, 0);
+  EXPECT_FALSE(report->IsWindowVisible());
+  EXPECT_EQ(report->GetSizes().width, 700);
+  EXPECT_EQ(report->GetSizes().height, 300);
+  // The trade panes made again: the old window saved its sizes and the new one takes them, hidden.
+  ASSERT_TRUE(frame_->CreateTradePanes());
+  EXPECT_EQ(frame_->GetRegConfig().RegConfigLoadInt("ReportDlgProp", "Width", -1), 700);
+  EXPECT_EQ(frame_->GetRegConfig().RegConfigLoadInt("ReportDlgProp", "Visible", -1), 0);
+  EXPECT_EQ(frame_->GetTradeReportDlg()->GetSizes().height, 300);
+  EXPECT_FALSE(frame_->GetTradeReportDlg()->IsWindowVisible());
+  // Saved while shown, it comes back floating.
+  frame_->SendMessage(WM_COMMAND, 5091, 0);
+  ASSERT_TRUE(frame_->CreateTradePanes());
+  EXPECT_EQ(frame_->GetRegConfig().RegConfigLoadInt("ReportDlgProp", "Visible", -1), 1);
+  EXPECT_TRUE(frame_->GetTradeReportDlg()->IsWindowVisible());
+  EXPECT_TRUE(frame_->IsTradeReportFloating());
+  EXPECT_FALSE(frame_->GetTradePaneManager()->IsTradePaneShown(CTradePaneManager::kReportPaneId));
+  frame_->SendMessage(WM_COMMAND, 5087, 0);
   CMonitor::SetSource({});
   CMonitor::Init();
 }

@@ -9,24 +9,15 @@
 #include <string>
 
 #include "config/AppRegConfig.h"
-#include "platform/core/Registry.h"
-#include "testsupport/TempFolder.h"
+#include "testsupport/ScopedRegistry.h"
 
 namespace {
 
 class TradeReportModeDataTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetRegistryFolder(dir_.Path());
-    CRegConfig::SetProgramKey("Maker", "Product", "APP");
-    ASSERT_TRUE(frame_.Open(2));
-  }
-  void TearDown() override {
-    CRegConfig::SetProgramKey("", "", "");
-    SetRegistryFolder("");
-  }
+  void SetUp() override { ASSERT_TRUE(frame_.Open(2)); }
 
-  TempFolder dir_{"tradereport"};
+  ScopedRegistry registry_{"tradereport"};
   CAppRegConfig frame_;
 };
 
