@@ -58,6 +58,7 @@
 #include "ext/marketdata/HQCmdSvc.h"
 #include "ext/marketdata/HQObj.h"
 #include "frame/FrameConstants.h"
+#include "frame/FramePageServices.h"
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrame.h"
 #include "pages/PageNoList.h"
@@ -179,6 +180,20 @@ BOOL CFrameMgr::Init(int addOnFrames) {
     HQCmdSvr::hqCmdSvcDisconnect();
   };
   host.onOrderReturnTabs = [this](int accountType) { ShowOrderReturnTabs(accountType); };
+  // The account's own folder starts as a copy of the shared one, its page numbers naming the copy.
+  host.seedAccountFolder = [](const std::string& sharedFolder, const std::string& accountFolder) {
+    const FramePageServices& pages = GetFramePageServices();
+    if (pages.moveUserData) pages.moveUserData(sharedFolder, accountFolder);
+    if (pages.relocateUserPaths) pages.relocateUserPaths(sharedFolder, accountFolder);
+  };
+  host.onAccountFolder = [this] {
+    services_.ResetAlertFolders();
+    for (CMainFrame* frame : mainFrames_) frame->ApplyAppearance();
+  };
+  host.reloadPageNumbers = [](const std::string& userDataFolder) {
+    if (!CPageNoList::Load(userDataFolder))
+      MainLog()(kLogInfo).Write("CFrameMgr the user has no page numbers in %s", userDataFolder.c_str());
+  };
   host.userUiFunctions = [&program = program_](BOOL reread) {
     CWebCookies* cookies = program.GetWebCookies();
     if (cookies == nullptr) return std::string();

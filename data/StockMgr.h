@@ -28,6 +28,13 @@ struct StockMgrHost {
   std::function<void(int accountType)> onOrderReturnTabs;  // every main frame shows its order-return tab
   std::function<void()> onLoginAlertData;                   // the symbol-alert data of the new user
   std::function<void()> connectCommandService;
+  // The user's settings are kept per account and the account's folder does not exist yet: it is made from the
+  // shared user folder (a copy, so the shared folder keeps everything), its page numbers following it.
+  std::function<void(const std::string& sharedFolder, const std::string& accountFolder)> seedAccountFolder;
+  // The user's folder changed to the account's: the alert sound folders and the frames' fonts and colours follow.
+  std::function<void()> onAccountFolder;
+  // The page-number table reads the user data folder again.
+  std::function<void(const std::string& userDataFolder)> reloadPageNumbers;
   // A trade service logged in or out: the trade-side managers reload, the trade-state listeners hear of it.
   std::function<void(const std::string& tsid, BOOL loggedIn)> onTradeLogin;
   // The user's "UIFUNC" value of the login service; with reread it is first taken from the service again.
@@ -166,6 +173,8 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   // The login steps of a finished login, in their order.
   void OnLogin();
   void OnLogout();
+  // Login: with the settings kept per account, the user's folder becomes the account's.
+  void UseAccountFolder();
   LRESULT OnTradeLoginChanged(WPARAM wParam, LPARAM lParam);
   // Real-time sorting is on exactly when the user's "UIFUNC" value names it (reread: from the login service).
   void ApplyRealTimeSort(BOOL reread);

@@ -12,6 +12,7 @@
 #include "data/SystemFileStore.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/LoginNameMask.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/login/KvsProxy.h"
@@ -94,6 +95,12 @@ void CStockMgr::OnLogin() {
   if (m_host.onOrderReturnTabs) m_host.onOrderReturnTabs(m_nebAccountType);
   LoadSalesAccounts(0);
   if (m_host.onLoginAlertData) m_host.onLoginAlertData();
+  UseAccountFolder();
+  // The resource library's user copies, the texts and the page numbers follow the user's data folder.
+  kvRcSetUserPath(CConfig::GetUserDataPath());
+  if (!kvRCFileInit(kvRCFileGetLang()))
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CStockMgr: the texts of %s are not read again", kvRCFileGetLang().c_str());
+  if (m_host.reloadPageNumbers) m_host.reloadPageNumbers(CConfig::GetUserDataPath());
 
   for (const std::string& folder : {CConfig::GetPagePath(), CConfig::GetLayoutPath(), CConfig::GetFavoritePath(),
                                     CConfig::GetRecentPath(), CConfig::GetUserDataPath()})
@@ -108,6 +115,32 @@ void CStockMgr::OnLogin() {
   if (m_host.connectCommandService) m_host.connectCommandService();
   ApplyRealTimeSort(TRUE);
   // The frames add or drop the quote manager's command on their quick bars at their own login step.
+}
+
+void CStockMgr::UseAccountFolder() {
+  if (g_pSysParam == nullptr || !g_pSysParam->GetSaveSettingByAcc() || m_userId.empty()) return;
+  // The account's folder is named by the user id, which the logs show only with its login name's tail hidden.
+  const std::size_t at = m_userId.rfind('@');
+  const std::string loginName = m_userId.substr(0, at);
+  KVLogHideText(m_userId, HideLoginNameTail(loginName) + (at == std::string::npos ? "" : m_userId.substr(at)));
+  const std::string before = CConfig::GetUserPath(TRUE);
+  if (!CConfig::SetUserID(m_userId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CStockMgr: the user's folder stays %s", before.c_str());
+    return;
+  }
+  const std::string account = CConfig::GetUserPath(TRUE);
+  if (account == before) return;
+  std::error_code ec;
+  if (!std::filesystem::exists(account, ec) && m_host.seedAccountFolder)
+    m_host.seedAccountFolder(CConfig::GetUserPath(FALSE), account);
+  // The settings of the account's folder, but the choice to keep them per account stays the one in force.
+  const BOOL byAccount = g_pSysParam->GetSaveSettingByAcc();
+  g_pSysParam->SetFolder(CConfig::GetUserDataPath());
+  if (!g_pSysParam->Reload())
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CStockMgr: the account's settings are the defaults");
+  g_pSysParam->SetSaveSettingByAcc(byAccount);
+  CConfig::LoadDefaultPage();
+  if (m_host.onAccountFolder) m_host.onAccountFolder();
 }
 
 void CStockMgr::ApplyRealTimeSort(BOOL reread) {

@@ -211,7 +211,7 @@ TEST_F(DemoPageCommandsTest, APlayListOfTwoPagesOpensThemInTurnAsThePlayTimerTic
 }
 
 TEST_F(DemoPageCommandsTest, MovingTheUserFolderRewritesPageNumbersAndPlayListsThere) {
-  const std::string oldFolder = CConfig::GetUserPath(FALSE);
+  const std::string oldFolder = CConfig::GetUserPath(TRUE);
   const std::string newFolder = oldFolder + "/u42";
   // A page number and a play list naming the old folder.
   CPageNoList::SetUser(777, oldFolder + "/Page/Demo.kvp");

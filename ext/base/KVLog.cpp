@@ -108,10 +108,26 @@ bool WriteAll(int fd, const std::string& data) {
   return true;
 }
 
+// The texts no line may hold in the clear (KVLogHideText), each with the form written instead.
+std::mutex g_hiddenMutex;
+std::vector<std::pair<std::string, std::string>>& HiddenTexts() {
+  static std::vector<std::pair<std::string, std::string>> texts;
+  return texts;
+}
+
+std::string HideTexts(std::string line) {
+  std::lock_guard lock(g_hiddenMutex);
+  for (const auto& [text, shown] : HiddenTexts()) {
+    for (std::size_t at = line.find(text); at != std::string::npos; at = line.find(text, at + shown.size()))
+      line.replace(at, text.size(), shown);
+  }
+  return line;
+}
+
 // Lines written before the library opens, or to a log that is not bound, go to the standard error.
 void WriteDefault(DWORD level, const std::string& text) {
   if ((level & KVLOG_DEFAULT_MASK) == 0) return;
-  std::string line = LineHead(KVLOG_OPT_ALL, level) + text + "\n";
+  std::string line = HideTexts(LineHead(KVLOG_OPT_ALL, level) + text) + "\n";
   WriteAll(STDERR_FILENO, line);
 }
 
@@ -201,7 +217,8 @@ struct CKVLog::Sink {
     return true;
   }
 
-  void Write(const Settings& settings, const std::string& line) {
+  void Write(const Settings& settings, const std::string& clearLine) {
+    const std::string line = HideTexts(clearLine);
     std::lock_guard lock(mutex);
     if (settings.encrypt && settings.cipher == nullptr) return;  // never fall back to the clear
     if (!Ensure(settings)) {
@@ -359,6 +376,15 @@ std::string CKVLog::GetFilePath() const {
   std::shared_ptr<Sink> sink = m_sink.load();
   if (sink == nullptr) return std::string();
   return sink->PathFor(DayNumber(Now()), CurrentSettings().encrypt);
+}
+
+void KVLogHideText(const std::string& text, const std::string& shown) {
+  // A shown form that holds the text would hide nothing.
+  if (text.empty() || shown.find(text) != std::string::npos) return;
+  std::lock_guard lock(g_hiddenMutex);
+  for (const auto& hidden : HiddenTexts())
+    if (hidden.first == text) return;
+  HiddenTexts().emplace_back(text, shown);
 }
 
 void KVLogLine(const std::string& logName, DWORD level, const char* format, ...) {

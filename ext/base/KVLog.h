@@ -26,6 +26,10 @@ BOOL KVLogInit(const std::string& folder, int options, DWORD levelMask, BOOL enc
 void KVLogFini();
 // While set, opening a log folder fails as an unwritable folder does (KVLogInit and CKVLog::storage give FALSE).
 void KVLogSetFailure(BOOL fail);
+// From now on every line of every log writes the text in its shown form: a user id that names a folder stays
+// out of the logs in the clear, whatever path a line names. Nothing for an empty text or a shown form that
+// holds the text.
+void KVLogHideText(const std::string& text, const std::string& shown);
 // The clock the library dates lines and files by (null: the system clock); lets a test cross midnight.
 void KVLogSetTimeSource(std::time_t (*now)());
 

@@ -117,6 +117,22 @@ TEST_F(KVLogTest, LineHeadCarriesTheFieldsAskedFor) {
   EXPECT_NE(lines[0].find("] F boom"), std::string::npos) << lines[0];
 }
 
+TEST_F(KVLogTest, AHiddenTextIsWrittenInItsShownFormWhereverALineHoldsIt) {
+  TempFolder temp;
+  ASSERT_TRUE(KVLogInit(temp.Path(), 0, 255, FALSE, TRUE, 30));
+  CKVLog log;
+  ASSERT_TRUE(log.storage(temp.Path(), "KV", "Kv", TRUE, FALSE));
+  KVLogHideText("Q987654321@VESKA", "Q9876*****@VESKA");
+  KVLogHideText("", "x");                     // nothing to hide
+  KVLogHideText("Q987654321", "Q987654321!");  // a shown form that would still show it
+  log(KVLOG_NOTICE).Write("/u/User/Q987654321@VESKA/Data and Q987654321@VESKA again");
+  log(KVLOG_NOTICE).Write("Q987654321 alone is another text");
+  const auto lines = ReadLines(log.GetFilePath(), "");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "/u/User/Q9876*****@VESKA/Data and Q9876*****@VESKA again");
+  EXPECT_EQ(lines[1], "Q987654321 alone is another text");
+}
+
 TEST_F(KVLogTest, NamesFilesPerDayAndPerLog) {
   ASSERT_TRUE(KVLogInit(LogFolder(), KVLOG_OPT_ALL, 255, FALSE, TRUE, 30));
   std::string today = DayText(std::time(nullptr));
