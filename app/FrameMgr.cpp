@@ -45,6 +45,7 @@
 #include "data/HistScheduleDlg.h"
 #include "data/ServerTimeNotify.h"
 #include "data/StockMgr.h"
+#include "ext/trade/DemoBroker.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeProxy.h"
@@ -257,6 +258,10 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   tradeBarState_ = kTradeBarStateAtStart;
   if (!InitTradeLibrary()) return FALSE;
   CreateShellParts();
+  // A message server of the login named by the demo broker's marker is the simulated broker, wherever it runs.
+  KVSSetAddressResolver(HVP_DEMO_BROKER_MARKER, [](std::string* host, int* port) {
+    return CDemoBroker::GetAddress(host, port);
+  });
   // The command service starts with the program, so the connect at each login finds it.
   cmdServiceInitResult_ =
       HQCmdSvr::hqCmdSvcInit(nullptr, CConfig::GetBaseFolder(), program_.GetEditionCode(), program_.GetLang());
@@ -1304,6 +1309,7 @@ void CFrameMgr::OnDestroy() {
   DestroyStockMgr();
   HQCmdSvr::hqCmdSvcDisconnect();
   HQCmdSvr::hqCmdSvcFini();
+  KVSSetAddressResolver(HVP_DEMO_BROKER_MARKER, nullptr);
   WriteSettingsAtDestroy();
   program_.KvcTerm(this);
   SetColorFrameSource({});

@@ -184,13 +184,17 @@ TEST(TradeMsgEndToEndTest, AFillReachesTheStockManagersWindowsAndTheHoldingsRefr
 
   // The channel's connection state reaches the main frame through the stock manager: the indicator lists the
   // connection up, the caption's second trade state says so and the trade communication log has the line.
-  std::string connText;
-  ASSERT_TRUE(PumpMessagesUntil([&] { return frameMgr->GetTradeConnState(connText) == 1; }, kDemoWaitMs))
-      << connText;
-  const CMsgConnInfo* conn = msg->FindConnection(kDemoMsgId);
-  ASSERT_NE(conn, nullptr);
+  // The login's message servers connect as well (the demo's is the broker itself), so the state may say up
+  // before the account's channel is: the wait is for the channel's own line.
+  const CMsgConnInfo* conn = nullptr;
+  ASSERT_TRUE(PumpMessagesUntil([&] { return (conn = msg->FindConnection(kDemoMsgId)) != nullptr; }, kDemoWaitMs));
   const std::string line = std::string(kDemoMsgId) + "[" + conn->server + ":" + std::to_string(conn->port) + "]-" +
                            LoadString(IDS_TRADE_STATE_UP);
+  std::string connText;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return frameMgr->GetTradeConnState(connText) == 1 && connText.find(line) != std::string::npos; },
+      kDemoWaitMs))
+      << connText;
   EXPECT_NE(connText.find(line), std::string::npos) << connText;
   CKVStatusBar* bar = frame->GetStatusBar();
   ASSERT_NE(bar, nullptr);

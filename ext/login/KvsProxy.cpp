@@ -680,10 +680,29 @@ BOOL KVSGetLoginInfo(int item, char* buffer, int size, const char* key) {
   return it == data->keyedInfo.end() ? FALSE : Fill(buffer, size, it->second);
 }
 
+std::mutex g_resolverMutex;
+std::map<std::string, KvsAddressResolver>& AddressResolvers() {
+  static std::map<std::string, KvsAddressResolver> resolvers;
+  return resolvers;
+}
+
+void KVSSetAddressResolver(const std::string& marker, KvsAddressResolver resolver) {
+  std::lock_guard<std::mutex> lock(g_resolverMutex);
+  if (resolver)
+    AddressResolvers()[marker] = std::move(resolver);
+  else
+    AddressResolvers().erase(marker);
+}
+
 BOOL KVSGetNEBInfo(KVS_NEBINFO* record) {
   if (record == nullptr) return FALSE;
   record->Clear();
   if (Failing(KvsOp::GetNEBInfo)) return FALSE;
+  std::map<std::string, KvsAddressResolver> resolvers;
+  {
+    std::lock_guard<std::mutex> lock(g_resolverMutex);
+    resolvers = AddressResolvers();
+  }
   std::lock_guard<std::mutex> lock(S().mutex);
   if (!S().loggedIn || S().login.nebName.empty()) return FALSE;
   const LoginData& data = S().login;
@@ -708,13 +727,22 @@ BOOL KVSGetNEBInfo(KVS_NEBINFO* record) {
   }
   if (!data.msgServers.empty()) {
     record->msgServers = new KVS_MSGSERVER[data.msgServers.size()];
-    for (std::size_t i = 0; i < data.msgServers.size(); ++i) {
-      KVS_MSGSERVER& entry = record->msgServers[i];
-      CopyText(entry.name, sizeof(entry.name), data.msgServers[i].name);
-      CopyText(entry.host, sizeof(entry.host), data.msgServers[i].host);
-      entry.port = static_cast<std::int16_t>(data.msgServers[i].port);
+    int kept = 0;
+    for (const KvsAccount::MsgServer& server : data.msgServers) {
+      std::string host = server.host;
+      int port = server.port;
+      if (auto resolver = resolvers.find(host); resolver != resolvers.end() && !resolver->second(&host, &port)) {
+        KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "KVS message server %s: %s is not running", server.name.c_str(),
+                  server.host.c_str());
+        continue;
+      }
+      KVS_MSGSERVER& entry = record->msgServers[kept++];
+      CopyText(entry.name, sizeof(entry.name), server.name);
+      CopyText(entry.host, sizeof(entry.host), host);
+      // The record keeps the port in 16 bits; the reader takes them unsigned.
+      entry.port = static_cast<std::int16_t>(static_cast<std::uint16_t>(port));
     }
-    record->msgServerCount = static_cast<int>(data.msgServers.size());
+    record->msgServerCount = kept;
   }
   if (!data.nebAccounts.empty()) {
     record->accounts = new char[data.nebAccounts.size() + 1];

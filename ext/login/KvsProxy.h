@@ -9,6 +9,7 @@
 // entries and the service messages.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,12 @@ BOOL KVSDefaultLogin(const char* xml);
 // KVS_STATE_LOGGED_OUT.
 BOOL KVSLogout(HWND window);
 BOOL KVSIsLogin();
+// A message server in the login service's file may name a marker as its host instead of an address (the demo's
+// simulated broker, whose port the system chooses at run time): the resolver registered for the marker gives the
+// host and port when the order-return record is built (KVSGetNEBInfo). An entry whose resolver answers FALSE
+// (nothing runs there) is left out of the record. A null resolver removes the marker's.
+using KvsAddressResolver = std::function<bool(std::string* host, int* port)>;
+void KVSSetAddressResolver(const std::string& marker, KvsAddressResolver resolver);
 // The connection state is the program's to set; the service only keeps it.
 BOOL KVSGetConnState(int* state);
 BOOL KVSSetConnState(int state);

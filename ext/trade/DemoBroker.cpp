@@ -12,6 +12,9 @@
 
 namespace {
 
+// The demo broker listens on loopback only.
+constexpr const char* kDemoBrokerHost = "127.0.0.1";
+
 struct DemoBrokerState {
   std::mutex mutex;
   std::unique_ptr<CSimBroker> broker;
@@ -83,7 +86,7 @@ BOOL CDemoBroker::Resolve(const std::string& programFolder, std::vector<TradeSer
   }
   for (TradeServerConfig& server : *servers) {
     if (server.server != HVP_DEMO_BROKER_MARKER) continue;
-    server.server = StrFormat("127.0.0.1:%d", state.broker->Port());
+    server.server = StrFormat("%s:%d", kDemoBrokerHost, state.broker->Port());
     server.values[HVP_CONFIG_CA_FILE] = cert;
   }
   return TRUE;
@@ -92,6 +95,14 @@ BOOL CDemoBroker::Resolve(const std::string& programFolder, std::vector<TradeSer
 CSimBroker* CDemoBroker::Get() {
   std::lock_guard<std::mutex> lock(State().mutex);
   return State().broker.get();
+}
+
+bool CDemoBroker::GetAddress(std::string* host, int* port) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  if (!State().broker || host == nullptr || port == nullptr) return false;
+  *host = kDemoBrokerHost;
+  *port = State().broker->Port();
+  return true;
 }
 
 void CDemoBroker::Stop() {

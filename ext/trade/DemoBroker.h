@@ -31,6 +31,8 @@ class CDemoBroker {
   static BOOL Resolve(const std::string& programFolder, std::vector<TradeServerConfig>* servers, std::string* error);
   // The running demo broker (null before one was needed).
   static CSimBroker* Get();
+  // The running demo broker's loopback host and port; FALSE before one runs.
+  static bool GetAddress(std::string* host, int* port);
   // Stops the broker (at the proxy's end).
   static void Stop();
 };

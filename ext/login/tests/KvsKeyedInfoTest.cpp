@@ -25,6 +25,13 @@ const char* const kKeyedService = R"(<?xml version="1.0"?>
       <MsgServer Name="MSG2" Host="msg2.example" Port="65535"/>
     </NEB>
   </Account>
+  <Account Name="erin">
+    <NEB Name="neb3.example:7003" Type="2">
+      <MsgServer Name="HERE" Host="[Here]" Port="0"/>
+      <MsgServer Name="GONE" Host="[Gone]" Port="0"/>
+      <MsgServer Name="PLAIN" Host="msg3.example" Port="9300"/>
+    </NEB>
+  </Account>
 </KvsService>
 )";
 
@@ -36,6 +43,7 @@ class KvsKeyedInfoTest : public KvsTest {
     SetPassword("bob", "Bob-Pass-1");
     SetPassword("carol", "Carol-Pass-1");
     SetPassword("dave", "Dave-Pass-1");
+    SetPassword("erin", "Erin-Pass-1");
     Start();
   }
   void Login(const char* user, const char* password) {
@@ -136,6 +144,34 @@ TEST_F(KvsKeyedInfoTest, OrderReturnRecordCarriesTheServiceNameEntriesAndAccount
   EXPECT_EQ(record.entries, nullptr);
   EXPECT_EQ(record.accounts, nullptr);
   EXPECT_EQ(record.msgServers, nullptr);
+  record.Free();
+}
+
+TEST_F(KvsKeyedInfoTest, AMessageServerNamedByAMarkerTakesTheAddressItsResolverGives) {
+  KVSSetAddressResolver("[Here]", [](std::string* host, int* port) {
+    *host = "127.0.0.1";
+    *port = 43210;  // above 32767: the record's 16 bits read back unsigned
+    return true;
+  });
+  KVSSetAddressResolver("[Gone]", [](std::string*, int*) { return false; });
+  Login("erin", "Erin-Pass-1");
+  KVS_NEBINFO record{};
+  ASSERT_TRUE(KVSGetNEBInfo(&record));
+  ASSERT_EQ(record.msgServerCount, 2) << "the server whose resolver finds nothing is left out";
+  EXPECT_STREQ(record.msgServers[0].name, "HERE");
+  EXPECT_STREQ(record.msgServers[0].host, "127.0.0.1");
+  EXPECT_EQ(static_cast<std::uint16_t>(record.msgServers[0].port), 43210);
+  EXPECT_STREQ(record.msgServers[1].name, "PLAIN");
+  EXPECT_STREQ(record.msgServers[1].host, "msg3.example");
+  EXPECT_EQ(record.msgServers[1].port, 9300);
+  record.Free();
+  // Without its resolver a marker is a host like any other.
+  KVSSetAddressResolver("[Here]", nullptr);
+  KVSSetAddressResolver("[Gone]", nullptr);
+  ASSERT_TRUE(KVSGetNEBInfo(&record));
+  ASSERT_EQ(record.msgServerCount, 3);
+  EXPECT_STREQ(record.msgServers[0].host, "[Here]");
+  EXPECT_STREQ(record.msgServers[1].host, "[Gone]");
   record.Free();
 }
 
