@@ -59,6 +59,7 @@ BOOL CStockMgr::Init(const std::string& userDataFolder, const std::string& syste
   m_listMgr.reset(new (std::nothrow) CKVSymbolListMgr());
   m_titleMgr.reset(new (std::nothrow) CKVTitleMgr());
   if (!m_listMgr || !m_titleMgr) return FALSE;
+  m_systemFolder = systemFolder;
   // The login service answers these only once a user is logged in; the login handling reads them again.
   RefreshLoginValues();
   if (!userDataFolder.empty()) {
@@ -69,6 +70,15 @@ BOOL CStockMgr::Init(const std::string& userDataFolder, const std::string& syste
   if ((!userDataFolder.empty() || !systemFolder.empty()) && !m_titleMgr->Load(systemFolder, userDataFolder))
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CStockMgr::Init column sets of %s do not load", userDataFolder.c_str());
   return TRUE;
+}
+
+void CStockMgr::ReloadUserFiles(const std::string& userDataFolder) {
+  if (!m_listMgr || !m_titleMgr || userDataFolder.empty()) return;
+  const std::string lists = (std::filesystem::path(userDataFolder) / kSymbolListFile).string();
+  if (!m_listMgr->LoadUserFile(lists))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CStockMgr symbol lists of %s do not load", userDataFolder.c_str());
+  if (!m_titleMgr->Load(m_systemFolder, userDataFolder))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CStockMgr column sets of %s do not load", userDataFolder.c_str());
 }
 
 void CStockMgr::Fini() {

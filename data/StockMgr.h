@@ -61,6 +61,9 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   // The user's lists and column sets from the user's data folder; the shipped system column sets from the
   // program's System folder.
   BOOL Init(const std::string& userDataFolder = std::string(), const std::string& systemFolder = std::string());
+  // The user's symbol lists and column sets read again from a user data folder (the login's), as Init read
+  // them; the market's symbol table and groups and the trade services' holdings lists stay.
+  void ReloadUserFiles(const std::string& userDataFolder);
   // Frees the managers, empties the notify list and destroys the window.
   void Fini();
   void SetHost(StockMgrHost host) { m_host = std::move(host); }
@@ -189,6 +192,7 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   std::unique_ptr<CKVTitleMgr> m_titleMgr;
   std::string m_htmlHost;
   std::string m_userId;
+  std::string m_systemFolder;  // where Init read the shipped column sets
   std::set<std::string> m_accounts;
   BOOL m_accountsAllowed = TRUE;
   std::map<std::string, std::string> m_stockSources;

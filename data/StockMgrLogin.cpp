@@ -112,6 +112,8 @@ void CStockMgr::OnLogin() {
   } catch (const std::exception& e) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CStockMgr: the system files were not moved: %s", e.what());
   }
+  // The managers start again on the user's folder; the market's symbol table stays, as the feed filled it.
+  ReloadUserFiles(CConfig::GetUserDataPath());
   if (m_host.connectCommandService) m_host.connectCommandService();
   ApplyRealTimeSort(TRUE);
   // The frames add or drop the quote manager's command on their quick bars at their own login step.

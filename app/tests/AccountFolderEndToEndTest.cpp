@@ -13,6 +13,7 @@
 #include "config/SysParam.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/KVSymbolListMgr.h"
 #include "frame/MainFrame.h"
 #include "pages/PageNoList.h"
 #include "services/MgrAlert.h"
@@ -41,7 +42,8 @@ TEST(AccountFolderEndToEndTest, TheLoginMovesTheUserToTheAccountsFolderMadeFromT
     if (c.accountFolderExists) ASSERT_FALSE(userId.empty());
     const std::string sharedLists = ReadText(shared / "Data" / "SymbolList.xml");
     ASSERT_FALSE(sharedLists.empty());
-    const std::string ownLists = sharedLists + "<!-- the account's own lists -->\n";
+    const std::string ownLists =
+        "<SymbolLists Default=\"OWN\"><List ID=\"OWN\" Name=\"own\" Type=\"1\">2317.TW</List></SymbolLists>\n";
     if (c.accountFolderExists) {
       fs::create_directories(shared / userId / "Data");
       std::ofstream(shared / userId / "Data" / "SymbolList.xml", std::ios::binary) << ownLists;
@@ -69,6 +71,10 @@ TEST(AccountFolderEndToEndTest, TheLoginMovesTheUserToTheAccountsFolderMadeFromT
     EXPECT_TRUE(fs::exists(shared / "Page" / "Demo.kvp"));
     EXPECT_EQ(ReadText(accountFolder / "Data" / "SymbolList.xml"), c.accountFolderExists ? ownLists : sharedLists);
     EXPECT_EQ(fs::exists(accountFolder / "Page" / "Demo.kvp"), !c.accountFolderExists);
+    // The stock manager holds the account's lists: its own, or the copy of the shared ones.
+    CKVSymbolListMgr* lists = g_pStockMgr->GetSymbolListMgr();
+    EXPECT_EQ(lists->FindSymbolList(kListUser, "OWN") >= 0, c.accountFolderExists);
+    EXPECT_EQ(lists->FindSymbolList(kListUser, "DEMO1") >= 0, !c.accountFolderExists);
 
     // The demo's page numbers follow the user; page 500 opens.
     std::string address, name;

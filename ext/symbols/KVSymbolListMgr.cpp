@@ -1,5 +1,8 @@
 #include "ext/symbols/KVSymbolListMgr.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <algorithm>
 #include <cstring>
 #include <sstream>
@@ -65,6 +68,21 @@ BOOL CKVSymbolListMgr::LoadFile(const std::string& path) {
                                  SplitRows(list.text().as_string())});
   }
   m_file = path;
+  return TRUE;
+}
+
+BOOL CKVSymbolListMgr::LoadUserFile(const std::string& path) {
+  std::vector<List> trade;
+  if (auto kept = m_lists.find(kListTrade); kept != m_lists.end()) trade = kept->second;
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    if (!LoadFile(path)) return FALSE;
+  } else {
+    m_lists.clear();
+    m_defaultId.clear();
+    m_file = path;
+  }
+  if (!trade.empty()) m_lists[kListTrade] = std::move(trade);
   return TRUE;
 }
 

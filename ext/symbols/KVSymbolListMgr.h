@@ -43,6 +43,10 @@ class CKVSymbolListMgr {
   BOOL SaveSymbolList();
   // Reads the file last loaded or saved again; FALSE without one or when it does not load.
   BOOL ReloadSymbolList() { return m_file.empty() ? FALSE : LoadFile(std::string(m_file)); }
+  // The user's lists from another user's file (a change of the user's folder): the user lists become the file's
+  // (none when the file is missing) and later saves go there; the symbol table, the groups and the trade lists
+  // (the holdings of logged-in trade services) stay. FALSE, nothing changed, for a file that does not load.
+  BOOL LoadUserFile(const std::string& path);
 
   // ---- lists of types 1 and 6 ----
   // Adds (or with an id already there replaces) a list whose rows are the comma-separated symbols; a row

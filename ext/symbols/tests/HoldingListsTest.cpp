@@ -1,11 +1,14 @@
 // An account's holdings, as the login service keeps them, become its holdings list among the symbol lists.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ext/login/KvsTrade.h"
 #include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/SymbolTableMgr.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -88,6 +91,38 @@ TEST_F(HoldingListsTest, ALogoutOfTheServiceTakesItsListsAway) {
   mgr_.UpdateTSLogin("VELTSIM");
   EXPECT_EQ(Rows("VELTSIM", "0012345", 1), std::vector<std::string>{"none"});
   EXPECT_EQ(Rows("OTHER", "0099999", 1), std::vector<std::string>{"2317.TW"});
+}
+
+TEST_F(HoldingListsTest, AnotherUsersFileReplacesTheUserListsButNotTheTableOrTheHoldings) {
+  TempFolder folder;
+  folder.Write("a.xml", "<SymbolLists Default=\"A\"><List ID=\"A\" Name=\"a\" Type=\"1\">2330.TW</List></SymbolLists>");
+  folder.Write("b.xml", "<SymbolLists Default=\"B\"><List ID=\"B\" Name=\"b\" Type=\"1\">2317.TW</List></SymbolLists>");
+  folder.Write("bad.xml", "not a list file");
+  ASSERT_TRUE(mgr_.LoadFile(folder.Path() + "/a.xml"));
+  mgr_.GetSymbolTable().AddSymbol("2330.TW", "台積電");
+  ASSERT_TRUE(KVSSetAccountHolding("VELTSIM", "0012345", 1, "2330.TW"));
+  ASSERT_TRUE(mgr_.UpDataTSAccHodling("VELTSIM", "0012345", 1));
+  const struct {
+    const char* file;
+    bool loads;
+    int userLists;
+    const char* list;  // the user list there (empty: none)
+  } cases[] = {
+      {"bad.xml", false, 1, "A"},  // nothing changes
+      {"b.xml", true, 1, "B"},
+      {"missing.xml", true, 0, ""},  // the user has no lists yet
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(mgr_.LoadUserFile(folder.Path() + "/" + c.file) != FALSE, c.loads) << c.file;
+    EXPECT_EQ(mgr_.GetKVSymbolListCount(kListUser), c.userLists) << c.file;
+    if (*c.list != '\0') EXPECT_GE(mgr_.FindSymbolList(kListUser, c.list), 0) << c.file;
+    EXPECT_EQ(Rows("VELTSIM", "0012345", 1), std::vector<std::string>{"2330.TW"}) << c.file;
+    std::string name;
+    EXPECT_EQ(mgr_.GetSymbolTable().LookUpSymbolGetString(kSymLookUpName, "2330.TW", "", name), 1) << c.file;
+  }
+  // Later saves go to the new user's file.
+  ASSERT_TRUE(mgr_.SaveSymbolList());
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() + "/missing.xml"));
 }
 
 }  // namespace
