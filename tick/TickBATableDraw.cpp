@@ -10,7 +10,6 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "pages/panes/PaneHost.h"
-#include "platform/core/StrFormat.h"
 #include "platform/ui/Bar.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/FlatScrollbar.h"
@@ -275,8 +274,9 @@ void CTickBATableWnd::DrawBookCell(CDC* dc, const CRect& cell, const CRect& tabl
   if (value == 0 || value == kMissingInt) return;
   int textColor = kTickValueEvenColor, backColor = kTSColorBack;
   if (price) BookPriceColours(*key, value, textColor, backColor);
-  DrawCellText(dc, price ? key->GetAttr().GetPriceString(value) : StrFormat("%d", value), cell, table, 1, textColor,
-               backColor);
+  // A level's volume reads in the unit of the sums above it and of the best five: the symbol's volume format.
+  DrawCellText(dc, price ? key->GetAttr().GetPriceString(value) : BookVolumeText(*key, value), cell, table, 1,
+               textColor, backColor);
 }
 
 // ---- Tables ------------------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "tick/TickBATableWnd.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "config/ColorSet.h"
@@ -71,6 +72,9 @@ BOOL CTickBATableWnd::BuildBookLevels() {
 BOOL CTickBATableWnd::IsAvailable() {
   const CStockKey* key = GetStockKey();
   if (key == nullptr) return FALSE;
+  // The types whose own tables the terminal does not have yet are not offered, rather than shown as having no
+  // detail.
+  if (HasUnbuiltFlavour(key->GetAttr().GetSymbolType())) return FALSE;
   std::string text;
   const int levels = GetExtendAttrV1(kTickExtAttrLevels, key, text);
   if (levels == 0 || levels == 1) return FALSE;
@@ -80,6 +84,13 @@ BOOL CTickBATableWnd::IsAvailable() {
     if ((support & kAccountTradesHongKong) == 0) return FALSE;
   }
   return TRUE;
+}
+
+BOOL CTickBATableWnd::HasUnbuiltFlavour(int symbolType) {
+  return std::find(std::begin(kBATableUnbuiltTypes), std::end(kBATableUnbuiltTypes), symbolType) !=
+                 std::end(kBATableUnbuiltTypes)
+             ? TRUE
+             : FALSE;
 }
 
 BOOL CTickBATableWnd::IsScrollableSymbol(const CStockKey* key) {

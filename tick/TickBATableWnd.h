@@ -3,7 +3,8 @@
 // its whole book, every price level of both sides with its volume, the bids from the highest and the asks from
 // the lowest, with volume bars when the table is wide enough and a scroll bar when the book is longer than the
 // window. The flavours of the other symbol types (statistics of an index or a future, brokers' quotes, the Hong
-// Kong broker queue) are not in the terminal yet: those symbols show the no-detail caption.
+// Kong broker queue) are not in the terminal yet: the table is not offered for those symbols; every other type
+// shows the no-detail caption.
 
 #include <memory>
 #include <string>
@@ -45,6 +46,9 @@ class CTickBATableWnd : public CTickChildWnd {
   void UpdateScrollBar(int reason);
   BOOL IsScrollInUse() const { return m_scrollInUse ? TRUE : FALSE; }
   CFlatScrollbar* GetScrollBar() const { return m_scrollBar.get(); }
+  // Whether the symbol type has a table of its own the terminal does not draw yet (index, futures and derivative
+  // statistics, brokers' quotes, the Hong Kong tables).
+  static BOOL HasUnbuiltFlavour(int symbolType);
   // Whether the symbol's table scrolls (stocks; the broker flavours will too).
   static BOOL IsScrollableSymbol(const CStockKey* key);
   // The area of the scrolling rows: below the quote table and the book's header (layouts 1 to 3) or the book's

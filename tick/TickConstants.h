@@ -541,6 +541,8 @@ constexpr int kBATableSideAsk = '1';
 // The scroll bar and the stock type.
 constexpr UINT kBATableScrollBarId = 7609;
 constexpr int kBATableStockType = 1;
+// The symbol types whose tables (statistics, brokers' quotes, the Hong Kong tables) are still to come.
+constexpr int kBATableUnbuiltTypes[] = {2, 6, 8, 9, 11, 12, 16, 26, 27};
 // Label codes of the quote table and the book: the bid and ask titles, the book's bid and ask titles, the sides'
 // totals (values).
 constexpr int kBATableLabelBid = 17;

@@ -2,7 +2,8 @@
 // simulated market trades: the time-and-sales list in the tick pane grows with the trades the stock manager
 // relays and holds every trade of the symbol the quote store holds; a best bid/ask board hosted in the pane shows
 // the store's best five, and a double click on its ask price fills the frame's order form; on a quoted rate the
-// list shows the dealers' quotes with their remarks.
+// list shows the dealers' quotes with their remarks; a hosted bid/ask table shows the stock's book as the store
+// holds it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,6 +29,7 @@
 #include "testsupport/StoredQuote.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
+#include "tick/TickBATableWnd.h"
 #include "tick/TickBestBuySellWnd.h"
 #include "tick/TickConstants.h"
 #include "tick/TickPaneWnd.h"
@@ -144,6 +146,44 @@ TEST(TickTimeSalesLiveTest, ARatesListShowsItsDealersQuotesWithTheirRemarks) {
     EXPECT_EQ(list->GetCellText(nullptr, row, kTSCodeText), remark.text) << row;
   }
   EXPECT_TRUE(RenderToPng(list, (PictureFolder() / "ts-rate-live.png").string()));
+}
+
+TEST(TickTimeSalesLiveTest, AHostedBidAskTableShowsTheStocksBookAsTheStoreHoldsIt) {
+  DemoProgram program{"tick-ba-table"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  CTickPaneWnd* pane = OpenTickPage(frame);
+  ASSERT_NE(pane, nullptr);
+  // A table in the pane, as the page's tab will show it once the demo trade user may trade the stock's book.
+  CTickBATableWnd table;
+  table.SetOwnerPane(pane);
+  ASSERT_TRUE(table.CreateInPane(pane, kTickKindLast + 1));
+  table.MoveWindow(0, 0, 560, 420);
+  int levels = 0;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return CQuoteStore::GetTickCount(kTickPageSymbol, kBATableFreqBook, levels) && levels > 10; },
+      kDemoWaitMs))
+      << "the stock's book reaches the store";
+  table.OnSymbolChanged();
+  std::vector<QuoteFields> book;
+  ASSERT_TRUE(CQuoteStore::GetTicks(kTickPageSymbol, kBATableFreqBook, book));
+  int bids = 0, asks = 0;
+  for (const QuoteFields& level : book) (level.at(kBATableFieldSide).number == kBATableSideBid ? bids : asks)++;
+  EXPECT_EQ(table.GetBidBook().GetUsedCount(), bids);
+  EXPECT_EQ(table.GetAskBook().GetUsedCount(), asks);
+  ASSERT_GT(bids, 0);
+  ASSERT_GT(asks, 0);
+  // The highest bid and the lowest ask are the quote's best.
+  const CStockKey* key = pane->GetStockKey();
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(table.GetBidBook()[static_cast<size_t>(bids - 1)].GetPrice(), key->GetField(kBoardFieldBidPrice));
+  EXPECT_EQ(table.GetAskBook()[0].GetPrice(), key->GetField(kBoardFieldAskPrice));
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  table.DrawBackground(&dc, 1);
+  EXPECT_GT(table.GetBookRowsDrawn(), 0);
+  EXPECT_TRUE(RenderToPng(&table, (PictureFolder() / "ba-table-stock.png").string()));
+  table.DestroyWindow();
 }
 
 }  // namespace

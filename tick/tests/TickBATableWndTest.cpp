@@ -99,10 +99,13 @@ TEST_F(TickBATableTest, WhoMayHaveTheTable) {
     const char* attr8;  // extended attribute 8, null for none
     bool available;
   } rows[] = {
-      {"BA1.TW", 6, nullptr, true},
-      {"BA2.TW", 6, "V1=0", false},
-      {"BA3.TW", 6, "V1=1", false},
-      {"BA4.TW", 6, "V1=3", true},
+      {"BA1.TW", 5, nullptr, true},
+      {"BA2.TW", 5, "V1=0", false},
+      {"BA3.TW", 5, "V1=1", false},
+      {"BA4.TW", 5, "V1=3", true},
+      // Types whose own tables are still to come are not offered.
+      {"BA6.TW", 2, nullptr, false},
+      {"BA7.TW", 16, nullptr, false},
       // A stock needs an active trade service whose accounts trade overseas; the tests have none.
       {"BA5.TW", 1, nullptr, false},
   };
@@ -230,8 +233,8 @@ TEST_F(TickBATableTest, TheGapRuleSharesTheWidth) {
 }
 
 TEST_F(TickBATableTest, OtherSymbolsShowTheNoDetailCaption) {
-  AddPageSymbol("IDX.TW", 1, 2);
-  Host("IDX.TW");
+  AddPageSymbol("OTH.TW", 1, 5);
+  Host("OTH.TW");
   table->OnSymbolChanged();
   EXPECT_FALSE(table->IsScrollInUse());
   EXPECT_FALSE(table->GetScrollBar()->IsWindowVisible());
