@@ -23,10 +23,13 @@
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolLogicPoint.h"
 #include "pages/tools/ToolMgr.h"
+#include "pages/tools/ToolStyleDlgs.h"
 #include "pages/window/PageViewWnd.h"
 #include "config/SysParam.h"
 #include "controls/NUXSymbolComboBox.h"
+#include "platform/ui/DlgControls.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
@@ -235,6 +238,47 @@ TEST_F(DrawingToolsDemoTest, EachLineToolDrawsAFigureThatStaysAtItsBars) {
   EXPECT_EQ(PixelOf(chart, moved, moved.points[1]).x - PixelOf(chart, moved, moved.points[0]).x, tb.x - ta.x)
       << "as many bars apart as before";
   EXPECT_EQ(modify->GetSelectedPosition(), before) << "still selected";
+  // A right-button click on the line opens its menu of the colour and line commands; the line dialog the user picks
+  // there gives it the third pen style at width 3.
+  const CPoint ma = PixelOf(chart, moved, moved.points[0]);
+  const CPoint mb = PixelOf(chart, moved, moved.points[1]);
+  const CPoint onMoved((ma.x + mb.x) / 2, (ma.y + mb.y) / 2);
+  std::vector<UINT> offered;
+  const CMenu::TrackResponder menus = CMenu::SetTrackResponder([&offered](const CMenu& menu) {
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuItemID(i));
+    return kToolCmdLine;
+  });
+  const ModalResponder answers = SetModalResponder([](const ModalRequest& request) {
+    auto* dlg = request.kind == ModalRequest::Kind::Dialog ? dynamic_cast<CToolLineDlg*>(request.dialog) : nullptr;
+    if (dlg == nullptr) return IDCANCEL;
+    dlg->GetDlgItemAs<CComboBox>(IDC_TOOL_LINE_STYLE)->SelectAsUser(2);
+    dlg->GetDlgItemAs<CComboBox>(IDC_TOOL_LINE_WIDTH)->SelectAsUser(2);
+    dlg->SendMessage(WM_COMMAND, IDOK, 0);
+    return IDOK;
+  });
+  chart->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(onMoved.x, onMoved.y));
+  chart->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(onMoved.x, onMoved.y));
+  CMenu::SetTrackResponder(menus);
+  SetModalResponder(answers);
+  EXPECT_EQ(offered, (std::vector<UINT>{kToolCmdColor, kToolCmdLine}));
+  const ToolData restyled = Figures(data)[static_cast<size_t>(before)];
+  EXPECT_EQ(restyled.line.nStyle, 2);
+  EXPECT_EQ(restyled.line.nWidth, 3);
+  EXPECT_EQ(restyled.points, moved.points) << "restyled where it was";
+  // Right-clicking empty chart offers no figure menu.
+  offered.clear();
+  const CMenu::TrackResponder none = CMenu::SetTrackResponder([&offered](const CMenu& menu) {
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuItemID(i));
+    return 0u;
+  });
+  const CPoint empty(main.left + 3, main.top + 3);
+  chart->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(empty.x, empty.y));
+  CMenu::SetTrackResponder(none);
+  EXPECT_EQ(std::count(offered.begin(), offered.end(), kToolCmdLine), 0);
+  // The selection the Delete key below removes is the line again.
+  chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(onMoved.x, onMoved.y));
+  chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(onMoved.x, onMoved.y));
+  ASSERT_EQ(modify->GetSelectedPosition(), before);
   chart->SendMessage(WM_CHAR, '.', 1);
   EXPECT_EQ(data->GetToolDataCount(), before + 2) << "a typed dot deletes nothing";
   chart->SendMessage(WM_KEYDOWN, VK_DELETE, 1);

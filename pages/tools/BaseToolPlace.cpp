@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "config/ColorIndex.h"
+#include "config/ColorSet.h"
+#include "ext/base/KVLog.h"
+#include "pages/panes/PaneHost.h"
 #include "pages/tools/BaseTool.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
@@ -282,6 +286,20 @@ BOOL CBaseTool::UpdateCursor(CToolPaneBase* pane, UINT /*hitTest*/, UINT /*messa
   CRect chart;
   const BOOL inChart = pane->GetChartRect(&chart, -1) && chart.PtInRect(cursor);
   const BOOL inArea = pane->IsToolCapture() || pane->HitTestArea(cursor, nullptr, FALSE) >= 0;
-  ::SetCursor(::LoadCursor(nullptr, inChart && inArea ? IDC_CROSS : IDC_ARROW));
+  if (!inChart || !inArea) {
+    ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    return TRUE;
+  }
+  // The tool's own picture in the pane's colour style (1401, 1451 or 1501 for the first type).
+  const CColorSet* colors = GetWndColorSet(pane);
+  const int id = (colors != nullptr ? colors->GetCursorBaseID() : IDC_SCHEME_CURSOR_BASE[0]) + GetToolType() - 1;
+  HCURSOR picture = LoadCursorResource(id);
+  if (picture == nullptr) {
+    static bool logged = false;
+    if (!logged) KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CBaseTool::UpdateCursor no cursor picture %d", id);
+    logged = true;
+    picture = ::LoadCursor(nullptr, IDC_CROSS);
+  }
+  ::SetCursor(picture);
   return TRUE;
 }

@@ -68,6 +68,11 @@ constexpr unsigned kToolGroupMask = 0x3400;
 constexpr unsigned kToolGroupDemands[] = {0x1000, 0x2000, 0x400};
 constexpr unsigned kToolLowByteMask = 0xFF;
 
+// The commands of a stored figure's context menu, which its chart window runs on the selected figure: its colours
+// and its line.
+constexpr UINT kToolCmdColor = 25153;
+constexpr UINT kToolCmdLine = 25154;
+
 // The tool manager's answer to a mouse or key message.
 constexpr int kToolResultNone = 0;
 constexpr int kToolResultHandled = 1;

@@ -2,6 +2,7 @@
 // Numbers of the K-chart pane's chart windows.
 
 #include "ext/base/FrequencyUtility.h"
+#include "pages/tools/ToolConstants.h"
 #include "platform/core/WinTypes.h"
 
 namespace chartwnd {
@@ -9,8 +10,8 @@ namespace chartwnd {
 // The time-section drawing tool, usable only on daily kinds of bar charts of stocks.
 inline constexpr int kToolTypeTimeSection = 20;
 // The drawing-property commands of a selected drawing: its colours, its line.
-inline constexpr UINT kCmdToolColor = 25153;
-inline constexpr UINT kCmdToolLine = 25154;
+inline constexpr UINT kCmdToolColor = kToolCmdColor;
+inline constexpr UINT kCmdToolLine = kToolCmdLine;
 inline constexpr int kFreqDaily = CFrequencyUtility::kDaily;
 inline constexpr int kFreqDailyAdjusted = CFrequencyUtility::kDaily + CFrequencyUtility::kAdjustOffset;
 inline constexpr int kStockSymbolType = 1;

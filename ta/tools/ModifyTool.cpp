@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
 #include "pages/model/PaneData.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
@@ -11,7 +12,9 @@
 #include "platform/core/TextCompare.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Wnd.h"
 
 BOOL CModifyTool::GetRecordColors(CToolPaneBase* pane, int type, COLORREF& line, COLORREF& fill) {
@@ -180,12 +183,35 @@ int CModifyTool::OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM /*wPar
     case WM_LBUTTONUP:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
-      if (!captured) return kToolResultNone;
-      StoreWorkingFigure(pane);
-      return kToolResultRelease;
+      if (captured) {
+        StoreWorkingFigure(pane);
+        return kToolResultRelease;
+      }
+      return message == WM_RBUTTONUP ? OpenFigureMenu(pane, x, y) : kToolResultNone;
     default:
       return kToolResultNone;
   }
+}
+
+int CModifyTool::OpenFigureMenu(CToolPaneBase* pane, int x, int y) {
+  pane->Invalidate(FALSE);
+  if (!HitTestStored(pane, x, y)) return kToolResultNone;
+  pane->GetPaneData()->GetToolRecord(m_position, m_data);
+  // Arrows and notes have no line or colours to edit.
+  if (m_data.nType == kToolTypeArrow1 || m_data.nType == kToolTypeArrow2 || m_data.nType == kToolTypeComment)
+    return kToolResultHandled;
+  CMenu menu;
+  if (!menu.CreatePopupMenu()) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CModifyTool::OpenFigureMenu the figure's menu was not made");
+    return kToolResultHandled;
+  }
+  menu.AppendMenu(MF_STRING, kToolCmdColor, LoadString(kToolCmdColor));
+  menu.AppendMenu(MF_STRING, kToolCmdLine, LoadString(kToolCmdLine));
+  CPoint screen(x, y);
+  ::ClientToScreen(pane->GetSafeHwnd(), &screen);
+  // The chosen command goes to the chart window, which edits the figure now selected.
+  menu.TrackPopupMenu(TPM_RIGHTBUTTON, screen.x, screen.y, pane);
+  return kToolResultHandled;
 }
 
 void CModifyTool::ShowWorkingFigure(CToolPaneBase* pane) {

@@ -58,6 +58,9 @@ class CModifyTool : public CBaseTool {
  private:
   // The selected record as it stands in the list; FALSE when it is not the record selected.
   BOOL ReadSelected(ToolData& record) const;
+  // A right-button release on a stored figure selects it and opens its menu of the colour and line commands,
+  // which the chart window receives; an arrow or a note is only selected.
+  int OpenFigureMenu(CToolPaneBase* pane, int x, int y);
   // Writes the working figure into the list at the selected position (not yet saved) and repaints the chart.
   void ShowWorkingFigure(CToolPaneBase* pane);
   // Writes the working figure back at the selected position, stores the list and ends the drag.
