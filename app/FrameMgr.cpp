@@ -53,6 +53,7 @@
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsRecords.h"
 #include "ext/symbols/StockDataStore.h"
@@ -489,6 +490,9 @@ void CFrameMgr::CreateShellParts() {
   services.userValue = [this](const std::string& key) { return program_.GetUserValue(key); };
   services.appInfo = [this](const std::string& key) { return program_.GetAppInfo(key); };
   services.loadString = [](UINT id) { return LoadString(id); };
+  // The alert libraries' interfaces the plug-ins reach: the alert manager (7) and the symbol-alert marks (17).
+  services.alertMgr = [this]() -> void* { return static_cast<void*>(services_.GetMgrAlert()->getAlertMgr()); };
+  services.symbolAlertMgr = []() -> void* { return static_cast<void*>(GetIZRSymbolAlertMgr()); };
   services.cmdService = [] { return HQCmdSvr::hqCmdSvcGetService(); };
   services.cmdServiceInitResult = [this] { return cmdServiceInitResult_; };
   services.cmdServiceConnection = [this] { return cmdServiceConnection_; };

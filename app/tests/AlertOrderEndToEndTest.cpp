@@ -4,7 +4,11 @@
 
 #include <string>
 
+#include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
+#include "app/ShellConstants.h"
+#include "app/ZRAppImp.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/TradeBar.h"
@@ -53,6 +57,18 @@ TEST(AlertOrderEndToEndTest, AnAlertsSellOrderFillsTheOrderEntryOfTheFirstFrames
   EXPECT_EQ(form->dealType, kDealTypeStock);
   EXPECT_TRUE(frame->GetTradePaneManager()->IsTradePaneShown(frame->GetTradePaneManager()->FindPane(-1)->GetID()))
       << "the order bar is shown";
+}
+
+TEST(AlertOrderEndToEndTest, ThePlugInsReachTheAlertManagersThroughTheApplicationInterface) {
+  DemoProgram program{"alert-interfaces"};
+  ASSERT_TRUE(program.Start());
+  ASSERT_NE(program.FrameMgr(), nullptr);
+  CZRAppImp* app = program.FrameMgr()->GetZRApp();
+  ASSERT_NE(app, nullptr);
+  ASSERT_NE(KvcMgr().GetMgrAlert()->getAlertMgr(), nullptr);
+  EXPECT_EQ(app->GetInterface(kZRInterfaceAlertMgr), static_cast<void*>(KvcMgr().GetMgrAlert()->getAlertMgr()));
+  ASSERT_NE(GetIZRSymbolAlertMgr(), nullptr);
+  EXPECT_EQ(app->GetInterface(kZRInterfaceSymbolAlertMgr), static_cast<void*>(GetIZRSymbolAlertMgr()));
 }
 
 }  // namespace
