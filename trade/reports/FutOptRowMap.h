@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "trade/reports/ReportSortKey.h"
+
 template <class Base>
 class CFutOptRowMap : public Base {
  public:
