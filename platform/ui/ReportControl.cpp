@@ -23,6 +23,8 @@ namespace {
 
 // The least width an auto-size column keeps when the control is narrow, in pixels.
 constexpr int kMinAutoWidth = 20;
+// The narrowest a column may be drawn: a check-box column is 19 pixels wide, below the style's own minimum.
+constexpr int kMinColumnWidth = 8;
 // The heading row's height of a control without a face.
 constexpr int kHeaderHeight = 20;
 
@@ -376,6 +378,7 @@ BOOL CReportControl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT i
   tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QHeaderView* header = tree->header();
   header->setStretchLastSection(false);
+  header->setMinimumSectionSize(kMinColumnWidth);
   header->setSectionsMovable(false);
   header->setSectionsClickable(true);
   frame->setFocusProxy(tree);
@@ -444,11 +447,15 @@ void CReportControl::ColumnsChanged() {
 void CReportControl::ShowColumns() {
   QTreeView* tree = m_impl->tree;
   if (!tree) return;
+  // A section shown again comes back at the width the view kept for it (its default for a column hidden from
+  // the start), which no user dragged: the column keeps its own.
+  m_impl->fitting = true;
   for (int c = 0; c < GetColumnCount(); ++c) {
     const CReportColumn* column = GetColumn(c);
     tree->setColumnHidden(c, !column->IsVisible());
     tree->header()->setSectionResizeMode(c, column->IsResizable() ? QHeaderView::Interactive : QHeaderView::Fixed);
   }
+  m_impl->fitting = false;
   m_impl->ShowHeader();
   FitColumns();
 }

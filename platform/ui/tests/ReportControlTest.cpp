@@ -373,4 +373,31 @@ TEST(ReportControlTest, RowsAreSelectedAndDeselectedOneByOneWithTheFocusKept) {
   for (int r = 0; r < list.GetRowCount(); ++r) EXPECT_EQ(list.IsRowSelected(r) != FALSE, r == 4) << r;
 }
 
+// Columns of fixed widths, some hidden from the start, shown and hidden as a report's layouts do: each keeps
+// its own width, in the column and on the screen.
+TEST(ReportControlTest, AColumnShownAgainOrForTheFirstTimeKeepsItsOwnWidth) {
+  OrderListWindow window;
+  window.Build(5);
+  QTreeView* tree = window.Tree();
+  ASSERT_NE(tree, nullptr);
+  OrderList& list = window.list;
+  list.RemoveAllColumns();
+  const int widths[] = {19, 57, 60};
+  for (int c = 0; c < 3; ++c)
+    list.AddColumn(std::make_unique<CReportColumn>(c, "C" + std::to_string(c), widths[c], FALSE, TRUE, c != 1));
+  struct Step {
+    int column;
+    BOOL visible;
+  };
+  const Step steps[] = {{1, TRUE}, {0, FALSE}, {2, FALSE}, {0, TRUE}, {2, TRUE}, {1, FALSE}, {1, TRUE}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::to_string(s.column) + (s.visible ? " shown" : " hidden"));
+    list.GetColumn(s.column)->SetVisible(s.visible);
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_EQ(list.GetColumn(c)->GetWidth(), widths[c]) << c;
+      if (list.GetColumn(c)->IsVisible()) EXPECT_EQ(tree->header()->sectionSize(c), widths[c]) << c;
+    }
+  }
+}
+
 }  // namespace
