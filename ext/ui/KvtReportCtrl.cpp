@@ -171,6 +171,8 @@ void CKvtReportCtrl::GetItemMetrics(int row, const CReportColumn* column, Report
   } else {
     CReportControl::GetItemMetrics(row, column, metrics);
   }
+  // A button cell draws its buttons as the row's set-up left them.
+  if (const auto* buttons = dynamic_cast<const CRecordItemVirtualButton*>(item)) buttons->GetFaces(&metrics->buttons);
   KvtReportMetricsNotify nm;
   nm.pMetrics = metrics;
   NotifyItem(XTP_NM_REPORT_ITEMMETRICS, row, column, &nm);

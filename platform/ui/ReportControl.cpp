@@ -11,7 +11,9 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTreeView>
+#include <QPainter>
 #include <QVBoxLayout>
+#include <qdrawutil.h>
 
 #include "platform/ui/DC.h"
 #include "platform/ui/DCInternal.h"
@@ -27,6 +29,11 @@ constexpr int kMinAutoWidth = 20;
 constexpr int kMinColumnWidth = 8;
 // The heading row's height of a control without a face.
 constexpr int kHeaderHeight = 20;
+// A cell's buttons leave this many pixels of the cell above and below them; their text keeps off their outer
+// bevel line and is at most this many pixels high.
+constexpr int kButtonInset = 1;
+constexpr int kButtonBevel = 1;
+constexpr int kButtonTextPixels = 12;
 
 QString GridColor() {
   const COLORREF c = GetSysColor(COLOR_BTNFACE);
@@ -107,6 +114,8 @@ class ReportModel : public QAbstractItemModel {
     return Q(column->GetCaption());
   }
   QVariant data(const QModelIndex& index, int role) const override;
+  // What the owner answers for a cell (inside a cell's scope the answer its roles shared).
+  ReportItemMetrics CellMetrics(int row, int column) const { return Metrics(row, column); }
 
   // The control's rows and columns afresh.
   void Reset() {
@@ -173,10 +182,46 @@ class ReportModel : public QAbstractItemModel {
 // Draws and measures each cell within its scope, so the owner answers each cell once per picture.
 class ReportDelegate : public QStyledItemDelegate {
  public:
+  // A cell's button: a raised face of the button colour with its text centred, clipped to the cell.
+  static void PaintButton(QPainter* painter, const QStyleOptionViewItem& option, const ReportCellButton& button) {
+    const QRect cell = option.rect;
+    const QRect face = QRect(QPoint(cell.left() + button.left, cell.top() + kButtonInset),
+                             QPoint(cell.left() + button.right - 1, cell.bottom() - kButtonInset))
+                           .intersected(cell);
+    if (face.width() < 3 || face.height() < 3) return;
+    painter->save();
+    painter->setClipRect(cell);
+    QPalette palette;
+    palette.setColor(QPalette::Button, ColorOf(GetSysColor(COLOR_BTNFACE)));
+    palette.setColor(QPalette::Light, ColorOf(GetSysColor(COLOR_BTNHIGHLIGHT)));
+    palette.setColor(QPalette::Dark, ColorOf(GetSysColor(COLOR_BTNSHADOW)));
+    palette.setColor(QPalette::Shadow, ColorOf(GetSysColor(COLOR_3DDKSHADOW)));
+    const QBrush fill = palette.button();
+    qDrawWinButton(painter, face, palette, false, &fill);
+    // The text keeps inside the face's outer bevel: short rows leave no room for the inner one too.
+    const QRect inner = face.adjusted(kButtonBevel, kButtonBevel, -kButtonBevel, -kButtonBevel);
+    if (!button.face.empty() && inner.height() > 0) {
+      QFont font = option.font;
+      font.setPixelSize(std::min(inner.height(), kButtonTextPixels));
+      painter->setFont(font);
+      const QString text = Q(button.face);
+      if (!button.enabled) {
+        // A button that may not be pressed shows its text embossed, in the shadow colour over the highlight.
+        painter->setPen(ColorOf(GetSysColor(COLOR_BTNHIGHLIGHT)));
+        painter->drawText(inner.translated(1, 1), Qt::AlignCenter | Qt::TextSingleLine, text);
+      }
+      painter->setPen(ColorOf(GetSysColor(button.enabled ? COLOR_BTNTEXT : COLOR_BTNSHADOW)));
+      painter->drawText(inner, Qt::AlignCenter | Qt::TextSingleLine, text);
+    }
+    painter->restore();
+  }
+
   ReportDelegate(const ReportModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const ReportModel::CellScope scope(*model_);
     QStyledItemDelegate::paint(painter, option, index);
+    const ReportItemMetrics metrics = model_->CellMetrics(index.row(), index.column());
+    for (const ReportCellButton& button : metrics.buttons) PaintButton(painter, option, button);
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const ReportModel::CellScope scope(*model_);

@@ -29,6 +29,15 @@ constexpr UINT XTP_NM_REPORT_SORTORDERCHANGED = 0u - 56u;
 // A cell colour that is not set: the control's own colour is drawn.
 constexpr COLORREF kReportColorDefault = 0xFFFFFFFFu;
 
+// A button a cell draws over itself: its stretch from the cell's left edge (left inclusive, right exclusive),
+// the text on its face and whether it may be pressed (a button that may not is drawn greyed).
+struct ReportCellButton {
+  int left = 0;
+  int right = 0;
+  std::string face;
+  bool enabled = true;
+};
+
 // What a cell draws: its text and colours (kReportColorDefault: the control's).
 struct ReportItemMetrics {
   std::string text;
@@ -36,6 +45,8 @@ struct ReportItemMetrics {
   COLORREF background = kReportColorDefault;
   // A cell with links draws its text underlined, in the text's colour.
   bool underline = false;
+  // Raised buttons over the cell, each the cell's height less a pixel above and below.
+  std::vector<ReportCellButton> buttons;
 };
 
 // A link over part of a cell's caption: from a byte offset, a length (-1: to the caption's end).

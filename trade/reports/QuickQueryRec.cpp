@@ -1,5 +1,6 @@
 #include "trade/reports/QuickQueryRec.h"
 
+#include "ext/base/RcFile.h"
 #include "ext/base/StrUtil.h"
 #include "ext/trade/ActReportConfig.h"
 #include "ext/trade/OrderUtil.h"
@@ -90,7 +91,9 @@ std::string CQuickQueryRec::SourceText(const COrder& order, int list) {
 std::unique_ptr<CReportRecordItem> CQuickQueryRec::MakeButtons(std::initializer_list<std::pair<UINT, int>> buttons) {
   auto actions = std::make_unique<CActionArgs>();
   for (const auto& [command, image] : buttons) actions->Add(command, image, TRUE);
-  return std::make_unique<CRecordItemVirtualButton>(std::move(actions), kReportButtonWidth, kReportButtonGap);
+  auto item = std::make_unique<CRecordItemVirtualButton>(std::move(actions), kReportButtonWidth, kReportButtonGap);
+  for (const ReportButtonFace& face : kReportButtonFaces) item->SetFaceText(face.image, LoadString(face.text));
+  return item;
 }
 
 std::unique_ptr<CReportRecordItem> CQuickQueryRec::MakeDetailIcon() {

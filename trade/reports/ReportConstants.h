@@ -82,6 +82,16 @@ constexpr int kReportImgAltCancel = 6;
 constexpr int kReportImgFutChange = 9;
 constexpr int kReportImgChangePrice = 10;
 constexpr int kReportImgDetail = 12;
+// The text on a row button's face, by its picture: cancel, reduce the quantity, the other cancel, change (the
+// futures price change and the securities one).
+struct ReportButtonFace {
+  int image;
+  UINT text;
+};
+inline constexpr ReportButtonFace kReportButtonFaces[] = {
+    {kReportImgCancel, 37481}, {kReportImgChangeQty, 37482}, {kReportImgAltCancel, 37483},
+    {kReportImgFutChange, 37484}, {kReportImgChangePrice, 37484},
+};
 constexpr int kReportButtonWidth = 19;
 constexpr int kReportButtonGap = 0;
 constexpr int kReportDetailIcon = 74;

@@ -1,10 +1,12 @@
 // A virtual trade report on a real report control (offscreen): one record answers every row's cells, the
 // parent sets the record's check box, buttons and link up for each row before a cell is drawn or clicked,
-// clicks on buttons, icon, check box and link reach the parent with the point inside the cell, the parent
-// colours cells, and a heading sort leaves the rows to the model behind them.
+// clicks on buttons, icon, check box and link reach the parent with the point inside the cell, the button cell
+// draws its buttons where those clicks find them, the parent colours cells, and a heading sort leaves the rows
+// to the model behind them.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,9 +18,12 @@
 #include "ext/ui/RecordItemVirtualCheck.h"
 #include "ext/ui/RecordItemVirtualText.h"
 #include "ext/ui/VirtualIconRecordButton.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SysColor.h"
+#include "platform/ui/ToolBarPaint.h"
 #include "platform/ui/testing/Spin.h"
 
 namespace {
@@ -46,7 +51,11 @@ class OrderRecord : public CStockTradeRec {
     actions->Add(kCancel, 4, 1);
     actions->Add(kChangeQty, 5, 1);
     actions->Add(kChangePrice, 10, 1);
-    AddItem(std::make_unique<CRecordItemVirtualButton>(std::move(actions), 19, 0));
+    auto buttons = std::make_unique<CRecordItemVirtualButton>(std::move(actions), 19, 0);
+    buttons->SetFaceText(4, "刪");
+    buttons->SetFaceText(5, "減");
+    buttons->SetFaceText(10, "改");
+    AddItem(std::move(buttons));
     AddItem(std::make_unique<CRecordItemVirtualText>("", host));
     auto detail = std::make_unique<CActionArgs>();
     detail->Add(kDetail, 12, 1);
@@ -216,6 +225,72 @@ TEST(VirtualReportTest, ClicksOnButtonsIconCheckBoxAndLinkReachTheParentWithTheP
   EXPECT_FALSE(host.rows[1].checked);
 }
 
+// The lightness of a colour, 0 black to 765 white.
+int Lightness(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); }
+
+TEST(VirtualReportTest, AButtonCellDrawsItsButtonsWhereAClickFindsThem) {
+  ModelHost host;
+  host.Build();
+  CRect buttons2, buttons1, icon;
+  // Row 0 holds the focus, whose frame tints it: rows 2 (its order may be cancelled and changed) and 1 (not)
+  // show the buttons as they are.
+  ASSERT_TRUE(SpinUntil([&] { return host.report.GetCellRect(1, kButtons, &buttons1) && buttons1.Height() > 0; }));
+  ASSERT_TRUE(host.report.GetCellRect(2, kButtons, &buttons2));
+  ASSERT_TRUE(host.report.GetCellRect(1, kIcon, &icon));
+  CBitmap bitmap;
+  ASSERT_TRUE(RenderWindowToBitmap(&host.report, &bitmap));
+  CDC picture;
+  ASSERT_TRUE(picture.CreateCompatibleDC(nullptr));
+  picture.SelectObject(&bitmap);
+  const COLORREF face = GetSysColor(COLOR_BTNFACE), edge = GetSysColor(COLOR_3DDKSHADOW);
+
+  // A cell without buttons (the icon's, which has no face texts) shows no button face and no button edge.
+  for (int x = icon.left; x < icon.right; ++x)
+    for (int y = icon.top; y < icon.bottom; ++y) {
+      const COLORREF c = picture.GetPixel(x, y);
+      ASSERT_TRUE(c != face && c != edge) << x << "," << y;
+    }
+
+  // The same three faces on both rows, row 1's greyed.
+  int darkest[2] = {765, 765};
+  const CRect* cells[2] = {&buttons2, &buttons1};
+  const int rows[2] = {2, 1};
+  for (int r = 0; r < 2; ++r) {
+    const CRect& cell = *cells[r];
+    std::vector<int> rightEdges;
+    for (int x = cell.left; x < cell.right; ++x)
+      if (picture.GetPixel(x, cell.top + 1) == edge) rightEdges.push_back(x - cell.left);
+    EXPECT_EQ(rightEdges, (std::vector<int>{18, 37, 56})) << "row " << rows[r] << ": buttons of 19 pixels side by side";
+    for (int b = 0; b < 3; ++b) {
+      const int left = cell.left + 19 * b;
+      int filled = 0, inked = 0;
+      for (int x = left + 2; x < left + 17; ++x)
+        for (int y = cell.top + 3; y < cell.bottom - 3; ++y) {
+          const COLORREF c = picture.GetPixel(x, y);
+          if (c == face) {
+            ++filled;
+            continue;
+          }
+          ++inked;
+          darkest[r] = std::min(darkest[r], Lightness(c));
+        }
+      EXPECT_GT(filled, 10) << "row " << rows[r] << " button " << b << " has a face";
+      EXPECT_GT(inked, 0) << "row " << rows[r] << " button " << b << " shows its text";
+    }
+  }
+  EXPECT_LT(darkest[0], darkest[1]) << "the buttons that may not be pressed are greyed";
+
+  // A click in the middle of each drawn button is a click on that button.
+  const UINT commands[] = {kCancel, kChangeQty, kChangePrice};
+  for (int b = 0; b < 3; ++b) {
+    host.heard.clear();
+    const CPoint middle(buttons2.left + 19 * b + 9, (buttons2.top + buttons2.bottom) / 2);
+    ASSERT_TRUE(host.report.ClickRowAsUser(2, host.report.GetColumn(kButtons), middle));
+    EXPECT_EQ(host.heard, (std::vector<std::string>{"button row 2 " + std::to_string(commands[b]) + " on",
+                                                    "click row 2"}));
+  }
+}
+
 TEST(VirtualReportTest, AHeadingSortLeavesVirtualRowsInTheModelsOrder) {
   ModelHost host;
   host.Build();
@@ -251,3 +326,4 @@ TEST(VirtualReportTest, ButtonsLieSideBySideAndAClickHitsTheLastButtonUnderIt) {
 }
 
 }  // namespace
+
