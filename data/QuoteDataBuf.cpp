@@ -141,7 +141,12 @@ void CQuoteDataBuf::LoadQuoteRows(CStockkeyPoolMgr& pool, CStockkeyPoolMgr* unde
                          (!options.currentSymbol.empty() &&
                           (EqualsNoCase(options.currentSymbol, own) || EqualsNoCase(options.currentSymbol, under)));
     if (options.useTable2 && options.underlyingLookups && matches) inputs.push_back(in2);
-    if (options.useTable3 && options.underlyingLookups && matches) inputs.push_back(in3);
+    if (options.useTable3 && options.underlyingLookups && matches) {
+      // The calculator reads its inputs by place (volatility, rate, years): without a rate table the years
+      // still go third, after a missing rate, or they would be read as the rate.
+      if (!options.useTable2) inputs.push_back(kMissingDoubleValue);
+      inputs.push_back(in3);
+    }
     row->FillQuoteItems(*this, key, underlying, related, inputs, textMap, options.visibleRows.count(k) > 0);
     row->m_rowKey = k;
     if (key != nullptr) unit = key->GetField(kFieldTradeUnit);

@@ -258,7 +258,13 @@ std::vector<double> CQuotePaneWnd::RowInputs(const std::string& rowId, const std
   } else if (auto own = map.find(rowId); own != map.end()) {
     volatility = own->second;
   }
-  return {volatility};
+  std::vector<double> inputs{volatility};
+  // The warrant layout (the only one that keeps years) values its rows at the years left after the analysis's
+  // holding days, in the place the calculator reads the years from (after a rate, which the layout has none
+  // of), as the rows' first load does.
+  auto years = m_related->expiryYears.find(rowId);
+  if (years != m_related->expiryYears.end()) inputs.insert(inputs.end(), {kQuoteMissingDouble, years->second});
+  return inputs;
 }
 
 void CQuotePaneWnd::UpdateDependentRows(const std::string& symbol) {

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "controls/NUXSymbolComboBox.h"
+#include "data/QuoteDataBuf.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/WarrantCalcEngine.h"
 #include "frame/MainFrame.h"
 #include "market/ConditionSetDlg.h"
 #include "pages/document/kvView.h"
@@ -29,6 +34,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kWarrantPageWaitMs = 10000;
+// The warrant layout's calculated columns (the demo's column set DEMOW).
+constexpr int kFieldImpliedVol = 142;
+constexpr int kFieldTheoretical = 143;
+constexpr int kFieldDaysLeft = 268;
 
 class DemoWarrantPageTest : public DemoPageFixture {};
 
@@ -89,6 +98,35 @@ TEST_F(DemoWarrantPageTest, Page505ListsTheWarrantsOf2330WithTheAnalysisViews) {
   EXPECT_LT(call->points[0].second, call->points[20].second) << "a call is worth more as its base rises";
   EXPECT_GT(put->points[0].second, put->points[20].second) << "a put is worth less";
   EXPECT_NE(call->colour, put->colour);
+
+  // The table's theoretical price (143) is the model's at the applied volatility and the years left once the
+  // warrants are held for the applied days, at the base's live price; implied volatility (142) and days left (268)
+  // show too. Compared at a quiet moment: the market's next tick may move the base between two reads.
+  for (const QuoteRow& row : pane->GetRows()) {
+    CStockKey* warrant = pane->GetEntryStockKey(row.entry);
+    ASSERT_NE(warrant, nullptr) << row.name;
+    CStockKey* underlying = pane->GetUnderlyingKey(warrant);
+    ASSERT_NE(underlying, nullptr) << row.name;
+    std::string shown;
+    double expected = kQuoteMissingDouble;
+    const bool agrees = PumpMessagesUntil(
+        [&] {
+          pane->GetQuoteDataBuffer()->GetFieldValue(row.entry, kFieldTheoretical, shown);
+          const double years = pane->GetAnalysisInputs().YearsToExpiry(CWarrantCalcEngine::GetRemDay(warrant));
+          std::string text;
+          expected = warrant->GetWarrantFieldString(kFieldTheoretical, underlying, {25.0, kQuoteMissingDouble, years},
+                                                    text, 0, true);
+          return shown != "--" && expected != kQuoteMissingDouble &&
+                 std::abs(std::atof(shown.c_str()) - expected) < 0.01;
+        },
+        kWarrantPageWaitMs);
+    EXPECT_TRUE(agrees) << row.name << " shows " << shown << ", the model gives " << expected;
+    for (int field : {kFieldImpliedVol, kFieldDaysLeft}) {
+      pane->GetQuoteDataBuffer()->GetFieldValue(row.entry, field, shown);
+      EXPECT_NE(shown, "--") << row.name << " field " << field;
+    }
+  }
+
   const fs::path png = PictureFolder() / "warrant-analysis.png";
   ASSERT_TRUE(frame->WriteScreenshot(png.string()));
   EXPECT_GT(fs::file_size(png), 0u);

@@ -42,15 +42,16 @@ TEST_F(UrlServicesLoginTest, TheRealTimeEntitlementsCarryTheLoginsExchangeNumber
   LogInAsDemoUser();
   if (HasFatalFailure()) return;
   theApp.CreateUrlServices();
-  // The demo user is entitled to exchanges 1 to 9; the login keeps the number 1 under exchanges 1, 3 and 7.
+  // The demo user is entitled to exchanges 1 to 9, all of them in real time: the login keeps no number of
+  // another feed under any of them (how such numbers are listed is WebCookiesTest's).
   struct Row {
     const char* key;
     const char* value;
   };
   const Row rows[] = {
       {"EXCHAUTH", "1,2,3,4,5,6,7,8,9"},
-      {"RTEXCHAUTH", "1,2,1,4,5,6,1,8,9"},  // each exchange with a number is listed as it
-      {"REALTIMEEXCHAUTH", "2,4,5,6,8,9"},  // the exchanges without one
+      {"RTEXCHAUTH", "1,2,3,4,5,6,7,8,9"},
+      {"REALTIMEEXCHAUTH", "1,2,3,4,5,6,7,8,9"},
   };
   for (const Row& row : rows) EXPECT_EQ(theApp.GetUserValue(row.key), row.value) << row.key;
 }

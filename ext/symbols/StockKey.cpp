@@ -288,9 +288,11 @@ double CStockKey::GetDoubleFieldString(int field, std::string& text) const {
 //                           key's field 3 (the quote time, seconds since 1970; today when missing) over 365;
 //   the exercise ratio      field 209 text (units of the underlying per warrant; 1 when missing);
 //   the volatility          inputs[0] in % when above 0, else the volatility implied by the option's price;
-//   the rate and the yield  inputs[1] and inputs[2] in % (0 when missing).
+//   the rate                inputs[1] in % (0 when missing);
+//   the years left          inputs[2] when given (the quote table's warrant layout hands the years left after
+//                           its holding days), else the time left by the expiry as above.
 // The scenario price (field 320) takes its underlying price and years from inputs[1] and inputs[2] instead, at
-// rates of 0, and the volatility inputs[0] must give.
+// a rate of 0, and the volatility inputs[0] must give.
 // Prices and sensitivities are per warrant (times the exercise ratio); see SymbolConstants.h for the fields.
 
 namespace {
@@ -336,13 +338,13 @@ double CStockKey::Calculate(int field, const CStockKey* underlying, const std::v
   // (A scenario brings its own time: the warrant's own date arithmetic is spared on every point of a curve.)
   const int days = scenario ? 0 : CWarrantCalcEngine::GetRemDay(this);
   if (!scenario && (days == kMissingInt || days < 0)) return kMissingDoubleValue;
+  const bool givenYears = inputs.size() > 2 && inputs[2] != kMissingDoubleValue && inputs[2] >= 0;
 
   BSInputs in;
   in.spot = spot;
   in.strike = strike;
-  in.years = scenario ? inputs[2] : days / 365.0;
+  in.years = scenario || givenYears ? inputs[2] : days / 365.0;
   in.rate = scenario ? 0 : InputPercent(inputs, 1);
-  in.dividendYield = scenario ? 0 : InputPercent(inputs, 2);
   in.call = call;
   const double price = PriceOf(*this);
   const double unitPrice = price > 0 ? price / ratio : kMissingDoubleValue;

@@ -123,8 +123,9 @@ class CStockKey {
 
   // ---- the warrant and option calculator (see the .cpp for the fields and inputs) ----
   // A calculated field of the key as a warrant against its underlying key; -2147483648.0 and text "--" when
-  // it cannot be calculated. inputs: [0] volatility in %, [1] interest rate in %, [2] dividend yield in %; a
-  // missing or absent entry leaves the volatility to be implied from the price and the rates at 0.
+  // it cannot be calculated. inputs: [0] volatility in %, [1] interest rate in %, [2] years left to expiry; a
+  // missing or absent entry leaves the volatility to be implied from the price, the rate at 0 and the years
+  // to the key's expiry.
   double GetWarrantFieldString(int field, const CStockKey* underlying, const std::vector<double>& inputs,
                                std::string& text, int mode, bool validUnderlying) const;
   // The same for an option (the key is the option, underlying its underlying).

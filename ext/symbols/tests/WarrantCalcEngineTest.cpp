@@ -151,7 +151,7 @@ class WarrantFieldTest : public testing::Test {
 };
 
 TEST_F(WarrantFieldTest, FieldsFollowTheModel) {
-  const std::vector<double> inputs = {20.0, 10.0, 0.0};  // volatility 20 %, rate 10 %
+  const std::vector<double> inputs = {20.0, 10.0};  // volatility 20 %, rate 10 %, the key's own years
   BSInputs in = Inputs(42, 40, 182.0 / 365.0, 0.10, 0.20, true);
   BSResult r;
   ASSERT_TRUE(CWarrantCalcEngine::Value(in, r));
@@ -168,6 +168,28 @@ TEST_F(WarrantFieldTest, FieldsFollowTheModel) {
     EXPECT_NEAR(warrant.GetWarrantFieldString(row.field, &underlying, inputs, text, 0, true), row.expected, 1e-12)
         << row.field;
     EXPECT_NE(text, "--") << row.field;
+  }
+}
+
+TEST_F(WarrantFieldTest, GivenYearsTakeThePlaceOfTheExpiry) {
+  // The warrant layout hands the years left after its holding days third; a missing third input keeps the
+  // expiry's own time, and the days-left field always counts to the expiry.
+  struct Row {
+    std::vector<double> inputs;
+    double years;
+  };
+  const Row rows[] = {{{20.0, kMissingDoubleValue, 0.25}, 0.25},
+                      {{20.0, 10.0, 0.1}, 0.1},
+                      {{20.0, kMissingDoubleValue, kMissingDoubleValue}, 182.0 / 365.0}};
+  for (const Row& row : rows) {
+    const double rate = row.inputs[1] == kMissingDoubleValue ? 0 : row.inputs[1] / 100;
+    BSResult r;
+    ASSERT_TRUE(CWarrantCalcEngine::Value(Inputs(42, 40, row.years, rate, 0.20, true), r));
+    std::string text;
+    EXPECT_NEAR(warrant.GetWarrantFieldString(kCalcTheoretical, &underlying, row.inputs, text, 0, true), r.price,
+                1e-12)
+        << row.years;
+    EXPECT_EQ(warrant.GetWarrantFieldString(kCalcDaysLeft, &underlying, row.inputs, text, 0, true), 182) << row.years;
   }
 }
 
