@@ -1,6 +1,7 @@
 // The feed's tick series in the store: trades appended as the market trades (as one read from the start would
 // give them), the trial-match mark with its text, the Hong Kong broker queue with its broker names, and a quoted
 // rate's quotes with their dealers' names, and a stock's whole book.
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -120,7 +121,9 @@ TEST_F(MarketFeedTicksTest, ARatesQuotesReachTheStoreWithTheirDealersNames) {
   EXPECT_GT(dealers.size(), 1u);
   EXPECT_EQ(dealers.count(""), 0u);
   // Prices are integers of the rate's three decimals; the last quote is the quote's best bid and ask.
-  const auto& fields = CQuoteStore::Find("USDTWD.TW")->fields;
+  const std::optional<QuoteSymbol> stored = CQuoteStore::Find("USDTWD.TW");
+  ASSERT_TRUE(stored.has_value());
+  const auto& fields = stored->fields;
   EXPECT_EQ(quotes.back().at(kFieldBid).number, fields.at(17).number);
   EXPECT_EQ(quotes.back().at(kFieldAsk).number, fields.at(27).number);
   EXPECT_GT(fields.at(17).number, 30000);
