@@ -46,15 +46,18 @@ TEST_F(MarketFeedTest, TheUniverseReachesTheStoreTheTableAndTheGroups) {
   ASSERT_EQ(lists->GetGroupCount(kFeedStatisticsGroupType), 1);
   std::string group;
   ASSERT_TRUE(lists->GetGroupInfo(kFeedStatisticsGroupType, 0, group));
-  EXPECT_EQ(lists->GetSubGroups(kFeedStatisticsGroupType, group), (std::vector<std::string>{"TSE", "OTC"}));
-  int handle = 0;
-  ASSERT_TRUE(lists->GetGroupHandle(kFeedStatisticsGroupType, group + ",OTC", handle, 0));
-  SymbolRecord last;
-  ASSERT_TRUE(lists->GetGroupSymbolInfo(handle, lists->GetGroupSymbolCount(handle) - 1, last));
-  EXPECT_EQ(last.GetID(), "OTC.TW");
+  EXPECT_EQ(lists->GetSubGroups(kFeedStatisticsGroupType, group), (std::vector<std::string>{"TSE", "OTC", "WNEI"}));
+  for (const char* market : {"OTC.TW", "WNEI.TE"}) {
+    const std::string id(market);
+    int handle = 0;
+    ASSERT_TRUE(lists->GetGroupHandle(kFeedStatisticsGroupType, group + "," + id.substr(0, id.find('.')), handle, 0));
+    SymbolRecord last;
+    ASSERT_TRUE(lists->GetGroupSymbolInfo(handle, lists->GetGroupSymbolCount(handle) - 1, last));
+    EXPECT_EQ(last.GetID(), id);
+  }
   // Loading one exchange again keeps one sub-group per market.
   ASSERT_TRUE(LoadMarketSymbols(mgr, 1));
-  EXPECT_EQ(lists->GetSubGroups(kFeedStatisticsGroupType, group).size(), 2u);
+  EXPECT_EQ(lists->GetSubGroups(kFeedStatisticsGroupType, group).size(), 3u);
 }
 
 // The symbol menus and a symbol's default pages are chosen by the type and sub-type the table answers.

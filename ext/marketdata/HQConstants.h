@@ -11,6 +11,7 @@ constexpr int HQ_EXCH_TF = 3;  // Taiwan futures and options (".TF")
 constexpr int HQ_EXCH_HK = 7;  // Hong Kong (".HK")
 constexpr int HQ_EXCH_SH = 8;  // Shanghai (".SH")
 constexpr int HQ_EXCH_SZ = 9;  // Shenzhen (".SZ")
+constexpr int HQ_EXCH_TE = 10;  // the market statistics of WNEI.TE (".TE")
 constexpr int HQ_EXCH_LIMIT = 36;
 
 // Symbol types of the quote library (CStockAttr::GetSymbolType) as the service reports them.

@@ -13,6 +13,7 @@ constexpr int kSimExchTF = 3;  // Taiwan futures and options (".TF")
 constexpr int kSimExchHK = 7;  // Hong Kong (".HK")
 constexpr int kSimExchSH = 8;  // Shanghai (".SH")
 constexpr int kSimExchSZ = 9;  // Shenzhen (".SZ")
+constexpr int kSimExchTE = 10;  // the market statistics of WNEI.TE (".TE")
 
 // Symbol types.
 constexpr int kSimTypeStock = 1;        // Taiwan and mainland stocks and ETFs, Taiwan warrants
@@ -46,6 +47,7 @@ constexpr int kSimSubHKStock = 2;      // type 16: Hong Kong stocks
 // | foreign-exchange quotes  | 1    | 17   | 0    | type 17 is quoted, never traded: its last price is the best bid |
 // |                          |      |      |      | and its ticks show bid, ask and a remark; on the Taiwan         |
 // |                          |      |      |      | exchange so that it is fed wherever the Taiwan market is        |
+// | WNEI.TE                  | 10   | 2    | 0    | a market of its own beside the Taiwan indices, with their views  |
 // | exchanges 2, 4, 5, 6     | -    | -    | -    | left free for the terminal's markets that are not simulated     |
 
 // Warrants expire half a year and more after the market's first day (a month later per underlying); the index

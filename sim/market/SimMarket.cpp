@@ -49,6 +49,10 @@ CSimMarket::CSimMarket(std::uint64_t seed, std::int64_t startUtcMs)
     st.quote.last = s.basePrice;
     st.fair = static_cast<double>(s.basePrice);
     st.fairMs = startUtcMs;
+    if (s.ownStream) {
+      st.own.Seed(CSimRandom::Derive(seed_, CSimRandom::TextNumber(s.id)));
+      ownStreamSymbols_.push_back(s.index);
+    }
   }
   nextNewsMs_ = (startUtcMs / kNewsPeriodMs + 1) * kNewsPeriodMs;
   nextMinuteMs_ = (startUtcMs / 60000 + 1) * 60000;
@@ -60,9 +64,36 @@ std::int64_t CSimMarket::NextGapUs() {
   return std::max<std::int64_t>(1, static_cast<std::int64_t>(gap));
 }
 
+std::int64_t CSimMarket::NextOwnGapUs(const SimSymbol& symbol, State& state) {
+  const double rate = rate_ * symbol.weight / kSimOwnStreamWeightBase;
+  const double gap = state.own.Exponential() * 1e6 / rate;
+  return std::max<std::int64_t>(1, static_cast<std::int64_t>(gap));
+}
+
 void CSimMarket::SetRate(double tradesPerSecond) {
   rate_ = std::max(0.0, tradesPerSecond);
   pendingTradeUs_ = rate_ > 0 ? clock_.NowMs() * 1000 + NextGapUs() : std::numeric_limits<std::int64_t>::max();
+  ScheduleOwnStreams();
+}
+
+void CSimMarket::ScheduleOwnStreams() {
+  for (int index : ownStreamSymbols_) {
+    const SimSymbol& symbol = universe_.Symbols()[static_cast<size_t>(index)];
+    State& st = states_[static_cast<size_t>(index)];
+    st.ownPendingUs = rate_ > 0 && symbol.weight > 0 ? clock_.NowMs() * 1000 + NextOwnGapUs(symbol, st)
+                                                      : std::numeric_limits<std::int64_t>::max();
+  }
+}
+
+int CSimMarket::NextOwnStream() const {
+  int first = -1;
+  for (int index : ownStreamSymbols_) {
+    const std::int64_t due = states_[static_cast<size_t>(index)].ownPendingUs;
+    if (due != std::numeric_limits<std::int64_t>::max() &&
+        (first < 0 || due < states_[static_cast<size_t>(first)].ownPendingUs))
+      first = index;
+  }
+  return first;
 }
 
 int CSimMarket::Advance(std::int64_t ms, ISimMarketListener* listener) {
@@ -70,9 +101,13 @@ int CSimMarket::Advance(std::int64_t ms, ISimMarketListener* listener) {
   const std::int64_t end = clock_.NowMs() + ms;
   int trades = 0;
   for (;;) {
-    std::int64_t tradeMs = pendingTradeUs_ == std::numeric_limits<std::int64_t>::max()
-                               ? pendingTradeUs_
-                               : pendingTradeUs_ / 1000;
+    // The next trade: the weighted choice's, or an own-stream symbol's when that is due first.
+    const int own = NextOwnStream();
+    const std::int64_t ownUs = own < 0 ? std::numeric_limits<std::int64_t>::max()
+                                       : states_[static_cast<size_t>(own)].ownPendingUs;
+    const bool ownFirst = ownUs < pendingTradeUs_;
+    const std::int64_t dueUs = ownFirst ? ownUs : pendingTradeUs_;
+    std::int64_t tradeMs = dueUs == std::numeric_limits<std::int64_t>::max() ? dueUs : dueUs / 1000;
     // A rate's quote comes between the events around it and moves nothing but its rate.
     const std::int64_t quoteMs = rates_.NextMs();
     if (nextMinuteMs_ <= tradeMs && nextMinuteMs_ <= nextNewsMs_ && nextMinuteMs_ <= quoteMs &&
@@ -95,12 +130,22 @@ int CSimMarket::Advance(std::int64_t ms, ISimMarketListener* listener) {
     }
     if (tradeMs > end) break;
     clock_.SetMs(tradeMs);
+    if (ownFirst) {
+      const SimSymbol& symbol = universe_.Symbols()[static_cast<size_t>(own)];
+      State& st = states_[static_cast<size_t>(own)];
+      if (CSimUniverse::IsOpen(symbol, tradeMs)) {
+        Trade(symbol, st.own, listener);
+        ++trades;
+      }
+      st.ownPendingUs += NextOwnGapUs(symbol, st);
+      continue;
+    }
     RefreshOpenSet();
     if (!openSymbols_.empty()) {
       std::int64_t pick = random_.Below(openWeights_.back());
       size_t i = static_cast<size_t>(std::upper_bound(openWeights_.begin(), openWeights_.end(), pick) -
                                      openWeights_.begin());
-      Trade(universe_.Symbols()[static_cast<size_t>(openSymbols_[i])], listener);
+      Trade(universe_.Symbols()[static_cast<size_t>(openSymbols_[i])], random_, listener);
       ++trades;
     }
     pendingTradeUs_ += NextGapUs();
@@ -117,7 +162,7 @@ void CSimMarket::RefreshOpenSet() {
   openWeights_.clear();
   std::int64_t total = 0;
   for (const SimSymbol& s : universe_.Symbols()) {
-    if (s.kind == SimKind::QuotedRate || !CSimUniverse::IsOpen(s, clock_.NowMs())) continue;
+    if (s.ownStream || s.kind == SimKind::QuotedRate || !CSimUniverse::IsOpen(s, clock_.NowMs())) continue;
     total += s.weight;
     openSymbols_.push_back(s.index);
     openWeights_.push_back(total);
@@ -136,7 +181,7 @@ std::int64_t CSimMarket::Limit(const SimSymbol& symbol, std::int64_t prevClose, 
   return up ? bound / tick * tick : (bound + tick - 1) / tick * tick;
 }
 
-void CSimMarket::Trade(const SimSymbol& symbol, ISimMarketListener* listener) {
+void CSimMarket::Trade(const SimSymbol& symbol, CSimRandom& random, ISimMarketListener* listener) {
   State& st = states_[static_cast<size_t>(symbol.index)];
   SimQuote& q = st.quote;
   const int date = CSimUniverse::TradeDateOf(symbol, clock_.NowMs());
@@ -150,7 +195,7 @@ void CSimMarket::Trade(const SimSymbol& symbol, ISimMarketListener* listener) {
   const double spread = symbol.kind == SimKind::Index ? kIndexSpreadPerRootSecond : kFairSpreadPerRootSecond;
   const double reference = static_cast<double>(q.prevClose > 0 ? q.prevClose : symbol.basePrice);
   st.fair += (reference - st.fair) * kFairPullPerSecond * gapSeconds +
-             reference * spread * std::sqrt(std::max(gapSeconds, 0.0)) * random_.Normal();
+             reference * spread * std::sqrt(std::max(gapSeconds, 0.0)) * random.Normal();
   st.fairMs = clock_.NowMs();
   const std::int64_t lower = Limit(symbol, q.prevClose, false);
   const std::int64_t upper = Limit(symbol, q.prevClose, true);
@@ -160,9 +205,9 @@ void CSimMarket::Trade(const SimSymbol& symbol, ISimMarketListener* listener) {
   price = std::clamp(price, lower, upper);
   const std::int64_t tick = CSimUniverse::TickSize(symbol.rule, price);
 
-  std::int64_t volume = symbol.kind == SimKind::Index ? random_.Range(1, 50) * 1000
-                                                       : 1 + static_cast<std::int64_t>(random_.Exponential() * 4);
-  bool atAsk = price > last || (price == last && random_.Below(2) == 0);
+  std::int64_t volume = symbol.kind == SimKind::Index ? random.Range(1, 50) * 1000
+                                                       : 1 + static_cast<std::int64_t>(random.Exponential() * 4);
+  bool atAsk = price > last || (price == last && random.Below(2) == 0);
   SimBest5& b = q.best5;
   std::int64_t bid = atAsk ? price - tick : price;
   std::int64_t ask = atAsk ? price : price + tick;
@@ -170,8 +215,8 @@ void CSimMarket::Trade(const SimSymbol& symbol, ISimMarketListener* listener) {
   for (int i = 0; i < 5; ++i) {
     b.bid[i] = bid > 0 ? std::max<std::int64_t>(0, bid - i * CSimUniverse::TickSize(symbol.rule, bid)) : 0;
     b.ask[i] = ask + i * CSimUniverse::TickSize(symbol.rule, ask);
-    b.bidVolume[i] = b.bid[i] > 0 ? random_.Range(1, 300) : 0;
-    b.askVolume[i] = random_.Range(1, 300);
+    b.bidVolume[i] = b.bid[i] > 0 ? random.Range(1, 300) : 0;
+    b.askVolume[i] = random.Range(1, 300);
   }
 
   if (q.open == 0) q.open = q.high = q.low = price;

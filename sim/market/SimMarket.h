@@ -108,9 +108,15 @@ class CSimMarket {
     std::int64_t fairMs = 0;
     CKLineBuilder minutes{1};     // today's one-minute bars
     std::vector<std::int64_t> minuteTrades;
+    // An own-stream symbol's draws and the time of its next trade (microseconds; none while the rate is 0).
+    CSimRandom own;
+    std::int64_t ownPendingUs = std::numeric_limits<std::int64_t>::max();
   };
 
-  void Trade(const SimSymbol& symbol, ISimMarketListener* listener);
+  void Trade(const SimSymbol& symbol, CSimRandom& random, ISimMarketListener* listener);
+  // The own-stream symbols' next trade times after a change of rate, and the one due first (-1 when none).
+  void ScheduleOwnStreams();
+  int NextOwnStream() const;
   void QuoteRate(const CSimQuotedRates::Quote& quote, ISimMarketListener* listener);
   // Begins a symbol's new trading day (the day before, when it traded, joins the finished days).
   void StartDay(State& state, int date);
@@ -120,6 +126,7 @@ class CSimMarket {
   void RefreshOpenSet();
   void BuildHistory(const SimSymbol& symbol, State& state);
   std::int64_t NextGapUs();
+  std::int64_t NextOwnGapUs(const SimSymbol& symbol, State& state);
   std::int64_t Limit(const SimSymbol& symbol, std::int64_t prevClose, bool up) const;
 
   std::uint64_t seed_;
@@ -136,6 +143,7 @@ class CSimMarket {
   std::int64_t nextMinuteMs_ = 0;
   std::int64_t openMinute_ = std::numeric_limits<std::int64_t>::min();
   std::vector<int> openSymbols_;
+  std::vector<int> ownStreamSymbols_;
   std::vector<std::int64_t> openWeights_;  // cumulative
   std::vector<SimNews> news_;
   std::int64_t tradeCount_ = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <string>
 
 class CSimRandom {
  public:
@@ -47,6 +48,13 @@ class CSimRandom {
     std::uint64_t hash = 0xCBF29CE484222325ull;
     for (unsigned char c : text) hash = (hash ^ c) * 0x100000001B3ull;
     return hash;
+  }
+  // The number of a text the simulated series and the own-stream symbols seed their draws with (an FNV-1a of its
+  // own start value, which the series were first seeded with, so their data stays as it was).
+  static std::uint64_t TextNumber(const std::string& text) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    return h;
   }
   // A seed derived from this one and a number, for independent streams (one per symbol).
   static std::uint64_t Derive(std::uint64_t seed, std::uint64_t n) {

@@ -44,12 +44,6 @@ const std::map<int, SeriesTypeRow>& SeriesTypes() {
   return table;
 }
 
-std::uint64_t TextHash(const std::string& text) {
-  std::uint64_t h = 1469598103934665603ull;  // FNV-1a
-  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
-  return h;
-}
-
 struct InfoTableRow {
   int type;
   int kind;
@@ -116,7 +110,7 @@ std::vector<SimSeriesRecord> CSimSeries::Records(std::uint64_t seed, int type, c
     if (std::none_of(table.begin(), table.end(), [&text](const auto& entry) { return entry[2] == text; })) return out;
   }
   const std::uint64_t key =
-      CSimRandom::Derive(seed, (byText ? TextHash(text) : TextHash(symbol.id)) ^ (static_cast<std::uint64_t>(type) << 48));
+      CSimRandom::Derive(seed, CSimRandom::TextNumber(byText ? text : symbol.id) ^ (static_cast<std::uint64_t>(type) << 48));
   const int values = ValueCount(type);
   // Each value follows a slow wave of its own with a little noise, so a record depends on its date alone.
   double base[4], amplitude[4], phase[4];

@@ -9,6 +9,10 @@
 constexpr std::int64_t kSimPriceScale = 10000;
 constexpr int kSimMinutesPerDay = 24 * 60;
 
+// An own-stream symbol of weight w trades w / this of the market's rate, about what a symbol of that weight gets
+// from the weighted choice in the Taiwan session.
+constexpr int kSimOwnStreamWeightBase = 100;
+
 inline double SimPriceToDouble(std::int64_t price) { return static_cast<double>(price) / kSimPriceScale; }
 
 // How a symbol's price moves: the exchange's tick-size table.
@@ -45,6 +49,10 @@ struct SimSymbol {
   char side = 0;               // options and warrants: 'C' or 'P'
   int lifeDays = 0;            // options and warrants: calendar days from the market's first day to expiry
   int weight = 1;              // relative trade frequency
+  // Trades on a schedule and a random stream of its own (seeded from the market's seed and its id), outside the
+  // choice by weight, so adding such a symbol changes no other symbol's data. Its trades a second are the
+  // market's rate x weight / kSimOwnStreamWeightBase.
+  bool ownStream = false;
   int notice = 0;              // Taiwan stocks the exchange warns of: 1 attention stock, 2 disposition stock
   std::vector<SimSession> sessions;
 };

@@ -79,7 +79,8 @@ const StockRow kSz[] = {
 
 CSimUniverse::CSimUniverse() {
   exchanges_ = {{kSimExchTW, "TW", "台灣證券"}, {kSimExchTF, "TF", "台灣期貨"}, {kSimExchHK, "HK", "香港證券"},
-                {kSimExchSH, "SH", "上海证券"}, {kSimExchSZ, "SZ", "深圳证券"}};
+                {kSimExchSH, "SH", "上海证券"}, {kSimExchSZ, "SZ", "深圳证券"},
+                {kSimExchTE, "TE", "市場統計"}};
 
   auto stock = [&](const StockRow& row, int exch, const char* suffix, int type, int subType, SimTickRule rule,
                    int lot, const std::vector<SimSession>& sessions) {
@@ -236,6 +237,10 @@ CSimUniverse::CSimUniverse() {
     stock(row, kSimExchSZ, ".SZ", kSimTypeStock, kSimSubPlain, SimTickRule::CnStock, 100, kCnSessions);
   // The quoted rates come last, so that every symbol before them keeps its place.
   for (SimSymbol& rate : SimQuotedRateSymbols()) Add(std::move(rate));
+  // The third market with bid and ask statistics, an index on an exchange of its own, on a stream of its own, after
+  // every older symbol so that none of them changes.
+  index("WNEI", ".TE", "市場委買賣指標", kSimExchTE, kSimTypeIndex, kSimSubPlain, 1000.0, kTwSessions);
+  symbols_.back().ownStream = true;
 }
 
 void CSimUniverse::Add(SimSymbol symbol) {

@@ -55,6 +55,7 @@ TEST_F(SymbolNumbersTest, EachKindOfSymbolCarriesItsNumbersThroughEveryLayer) {
       {"Shanghai index", "000001.SH", "SH", 8, 15, 1, false, true},
       {"Shenzhen stock", "000001.SZ", "SZ", 9, 1, 0, false, false},
       {"Shenzhen index", "399001.SZ", "SZ", 9, 15, 1, false, true},
+      {"market statistics", "WNEI.TE", "TE", 10, 2, 0, false, true},
   };
   const CSimUniverse universe;
   for (const Row& row : rows) {
@@ -95,6 +96,7 @@ TEST_F(SymbolNumbersTest, TheNamedNumbersOfTheMarketAndTheDataServiceAgree) {
       {"Hong Kong", kSimExchHK, HQ_EXCH_HK, 7},
       {"Shanghai", kSimExchSH, HQ_EXCH_SH, 8},
       {"Shenzhen", kSimExchSZ, HQ_EXCH_SZ, 9},
+      {"market statistics", kSimExchTE, HQ_EXCH_TE, 10},
       {"stock type", kSimTypeStock, HQ_TYPE_STOCK, 1},
       {"Taiwan index type", kSimTypeIndex, HQ_TYPE_INDEX, 2},
       {"futures type", kSimTypeFutures, HQ_TYPE_FUTURES, 6},
@@ -113,7 +115,7 @@ TEST_F(SymbolNumbersTest, TheNamedNumbersOfTheMarketAndTheDataServiceAgree) {
     EXPECT_EQ(row.reported, row.number) << row.what;
   }
   // The ids between and after them serve nothing.
-  for (int unserved : {2, 4, 5, 6, 10}) {
+  for (int unserved : {2, 4, 5, 6, 11}) {
     SymbolInfo* records = nullptr;
     int count = -1;
     EXPECT_FALSE(HQGetExchSymbols(unserved, &records, &count)) << unserved;

@@ -9,6 +9,7 @@
 
 #include "sim/market/SimBoardSeries.h"
 #include "sim/market/SimClock.h"
+#include "sim/market/SimConstants.h"
 #include "sim/market/SimMarket.h"
 #include "sim/market/SimMarketStats.h"
 
@@ -28,7 +29,7 @@ std::unique_ptr<CSimMarket> StatsMarket(std::uint64_t seed, int minutes) {
 
 TEST(SimMarketStatsTest, ThePartsAddUpToTheWholeMarketAtEveryUpdate) {
   auto market = StatsMarket(31, 20);
-  for (const char* id : {"TSE.TW", "OTC.TW"}) {
+  for (const char* id : {"TSE.TW", "OTC.TW", "WNEI.TE"}) {
     SCOPED_TRACE(id);
     const SimSymbol& index = *market->Universe().Find(id);
     const std::vector<SimFieldValues> whole = SimMarketStatsSeries(*market, index, kSimSeriesMarketStats);
@@ -58,8 +59,11 @@ TEST(SimMarketStatsTest, ThePartsAddUpToTheWholeMarketAtEveryUpdate) {
     }
     // The parts are not copies of one another, and the whole's newest entry is the index's board.
     EXPECT_NE(parts[0].back().at(40), parts[1].back().at(40));
+    // WNEI.TE, on an exchange of its own, has no index board of the Taiwan market.
     const SimFieldValues board = SimIndexBoardFields(*market, index);
-    for (int field : {40, 41, 42, 43, 97}) EXPECT_EQ(whole.back().at(field), board.at(field)) << field;
+    ASSERT_EQ(board.empty(), index.exchange == kSimExchTE);
+    if (!board.empty())
+      for (int field : {40, 41, 42, 43, 97}) EXPECT_EQ(whole.back().at(field), board.at(field)) << field;
     EXPECT_GT(whole.back().at(351), 0);
   }
 }

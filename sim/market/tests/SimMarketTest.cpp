@@ -268,3 +268,27 @@ TEST(SimMarketTest, WarrantsAndOptionsExpireTheirLifeAfterTheFirstDay) {
   // The two warrants on 2330.TW expire half a year on: 2027-06-15.
   EXPECT_EQ(market.ExpiryDate(*universe.Find("031201.TW")), 20270615);
 }
+
+
+// A symbol that trades on a stream of its own (WNEI.TE) leaves every other symbol's trades as they were before it
+// was added: the print below is that of the market without it, seed 42 over ten minutes of a busy morning.
+TEST(SimMarketTest, ASymbolOfItsOwnStreamChangesNoOtherTrade) {
+  Recorder all;
+  CSimMarket market(42, kWednesdayOpen);
+  market.SetRate(100);
+  market.Advance(10 * 60 * 1000, &all);
+  std::vector<std::string> others;
+  size_t own = 0;
+  for (size_t i = 0; i < all.trades.size(); ++i) {
+    if (all.symbols[i]->exchange == kSimExchTE)
+      ++own;
+    else if (all.symbols[i]->kind != SimKind::QuotedRate)  // the rates' quotes, of streams of their own too
+      others.push_back(all.trades[i]);
+  }
+  std::string joined;
+  for (const std::string& t : others) joined += t + ";";
+  EXPECT_EQ(others.size(), 60299u);
+  EXPECT_EQ(CSimRandom::TextNumber(joined), 10167990267330106093ull);
+  // It trades too, at its own pace, while its session is open.
+  EXPECT_GT(own, 100u);
+}
