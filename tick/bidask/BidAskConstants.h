@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "platform/core/WinTypes.h"
+
 namespace bidask {
 
 // The sampling frequency codes of the pane's records: one a minute, one every five minutes, one per tick time.
@@ -53,5 +55,77 @@ inline constexpr int kSeriesFreqPart4 = 34;
 inline constexpr int kFallbackSeriesFreq = 2;
 inline constexpr int kSeriesTypeWhole = 0;
 inline constexpr int kSeriesTypeLast = 4;
+
+
+// The quote table: its scroll bar (control id, width), the columns, the colours by colour-set index and the
+// string ids of its titles and trend texts.
+inline constexpr UINT kTableScrollBarId = 8058;
+inline constexpr int kTableScrollBarWidth = 15;
+inline constexpr int kTableColumns = 13;
+inline constexpr int kTableColumnGap = 5;
+inline constexpr int kTableLinePadding = 2;
+inline constexpr int kTableHeaderPercent = 110;
+// A record this long after the session's end is the closing record, which has no trend.
+inline constexpr int kTableClosingRecordSeconds = 300;
+// The quantities are in 1/10000 of the whole market's series and of the per-trade totals, 1/100 of the parts'.
+inline constexpr double kTableDivisorWhole = 10000.0;
+inline constexpr double kTableDivisorParts = 100.0;
+// The market whose values are counts, shown whole and undivided.
+inline constexpr const char* kWholeCountSymbol = "WNEI.TE";
+
+inline constexpr int kColorBackground = 20;
+inline constexpr int kColorText = 21;
+inline constexpr int kColorSeries1 = 28;
+inline constexpr int kColorSeries2 = 29;
+inline constexpr int kColorSeries3 = 78;
+inline constexpr int kColorLineEven = 58;
+inline constexpr int kColorLineOdd = 59;
+inline constexpr int kColorTotalsFrame = 126;
+
+inline constexpr int kStrTimeTitle = 40202;
+inline constexpr int kStrFirstQuantityTitle = 40203;
+inline constexpr int kStrTrendTitle = 40212;
+inline constexpr int kStrTotalsTitle = 40243;
+// The trend texts, by how the three values stand (A = B = C first, A < B < C last).
+inline constexpr int kStrTrendAllEqual = 40227;
+inline constexpr int kStrTrendABEqualOverC = 40228;
+inline constexpr int kStrTrendABEqualUnderC = 40229;
+inline constexpr int kStrTrendAUnderBCEqual = 40230;
+inline constexpr int kStrTrendAOverBCEqual = 40231;
+inline constexpr int kStrTrendACEqualOverB = 40232;
+inline constexpr int kStrTrendACEqualUnderB = 40233;
+inline constexpr int kStrTrendCBA = 40234;
+inline constexpr int kStrTrendBCA = 40235;
+inline constexpr int kStrTrendBAC = 40236;
+inline constexpr int kStrTrendCAB = 40237;
+inline constexpr int kStrTrendACB = 40238;
+inline constexpr int kStrTrendABC = 40239;
+// The characters of a trend text that name the first, second and third value, each drawn in its line's colour.
+inline constexpr int kStrTrendMarkFirst = 40240;
+inline constexpr int kStrTrendMarkSecond = 40241;
+inline constexpr int kStrTrendMarkThird = 40242;
+
+
+// The chart: its tab strip (control id, height, the notification codes it sends), the rotation timer, the margin
+// right of the plot, the time band's height in smaller digit-font heights (times 2), the grid, the colours and
+// the string ids of the tab captions.
+inline constexpr UINT kChartTabId = 9120;
+inline constexpr int kChartTabHeight = 18;
+inline constexpr UINT kTabSelected = 1;
+inline constexpr UINT kTabRotateToggled = 7;
+inline constexpr UINT_PTR kRotateTimer = 10;
+inline constexpr int kChartRightMargin = 18;
+inline constexpr int kChartLabelPadding = 6;
+inline constexpr int kChartMaxGrid = 3;
+inline constexpr int kChartMinPlot = 10;
+inline constexpr int kChartFirstHourLabel = 9;
+inline constexpr int kChartToolFlags = 4097;
+inline constexpr int kColorPlot = 41;
+inline constexpr int kColorChartBorder = 70;
+inline constexpr int kColorGrid = 73;
+inline constexpr int kColorTimeLabel = 74;
+inline constexpr int kStrChartTypeFirst = 42030;
+inline constexpr int kStrClassVolumeChange = 42040;
+inline constexpr int kStrClassCountChange = 42041;
 
 }  // namespace bidask

@@ -1,0 +1,16 @@
+#pragma once
+// CBidAskTabCtrl: the bid/ask chart's strip of chart types along its bottom edge, one tab per chart id in use;
+// the chart hears the selection.
+
+#include "tick/TickTabCtrl.h"
+
+class CBidAskModeData;
+
+class CBidAskTabCtrl : public CRoraraTabCtrl {
+ public:
+  // One tab per shown chart id, captioned 42030 + id; with summed series (HasDataType) ids 1 and 2 take
+  // 42040 and 42041. Then SelectCurrent.
+  void FillTabs(const CBidAskModeData& data);
+  // Selects the tab of the chart id Type - 1, or the first tab when none has it.
+  void SelectCurrent(const CBidAskModeData& data);
+};
