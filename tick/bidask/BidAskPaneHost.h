@@ -26,6 +26,9 @@ class IBidAskPaneHost {
   virtual int IsPopupOpen() const = 0;
   // The main frame shows only its panes (bare full screen): no scroll bars or tab strips.
   virtual BOOL IsBareFullScreen() const = 0;
+  // While the page drags a bar, repaints wait: the pane notes one is owed and answers TRUE, and the part does not
+  // repaint now.
+  virtual BOOL DeferRepaint() = 0;
 
   // The first window up the parents from child (child excluded) that is a host; null when none is.
   static IBidAskPaneHost* Find(const CWnd* child);

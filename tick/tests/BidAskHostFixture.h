@@ -47,6 +47,7 @@ class Host : public CWnd, public IBidAskPaneHost {
   BOOL HasSeriesType(int type) const override { return rows.HasSeriesType(type); }
   int IsPopupOpen() const override { return popupOpen; }
   BOOL IsBareFullScreen() const override { return FALSE; }
+  BOOL DeferRepaint() override { return FALSE; }
   CBidAskModeData data;
   CStockKey key;
   CColorSet colors;

@@ -106,7 +106,9 @@ TEST_F(BidAskQuoteTableTest, ANarrowTableHidesColumnsFromTheLastLeftwards) {
     // The shown columns are the first ones, never more than in a wider table, each inside the table.
     for (int k = shown; k < bidask::kTableColumns; ++k) EXPECT_TRUE(table->GetColumnRect(k).IsRectEmpty()) << k;
     EXPECT_LE(shown, previous);
-    if (shown > 0) EXPECT_LE(table->GetColumnRect(shown - 1).right, width);
+    if (shown > 0) {
+      EXPECT_LE(table->GetColumnRect(shown - 1).right, width);
+    }
     previous = shown;
   }
   EXPECT_LT(previous, bidask::kTableColumns);

@@ -64,9 +64,11 @@ TEST(SimMarketTest, OnlyOpenSessionsTrade) {
     std::set<int> exchanges;  // exchanges that may trade in the next minute
   };
   const Row rows[] = {
-      {20261216, 90000, {kSimExchTW, kSimExchTF}},  // Taiwan open; HK and the mainland open at 09:30
-      {20261216, 93000, {kSimExchTW, kSimExchTF, kSimExchHK, kSimExchSH, kSimExchSZ}},
-      {20261216, 121000, {kSimExchTW, kSimExchTF}},  // lunch in Hong Kong (12:00-13:00), the mainland (11:30-13:00)
+      // Taiwan open, WNEI.TE with it; HK and the mainland open at 09:30
+      {20261216, 90000, {kSimExchTW, kSimExchTF, kSimExchTE}},
+      {20261216, 93000, {kSimExchTW, kSimExchTF, kSimExchHK, kSimExchSH, kSimExchSZ, kSimExchTE}},
+      // lunch in Hong Kong (12:00-13:00), the mainland (11:30-13:00)
+      {20261216, 121000, {kSimExchTW, kSimExchTF, kSimExchTE}},
       {20261216, 153000, {kSimExchTF, kSimExchHK}},  // Taiwan stocks closed at 13:30, the mainland at 15:00
       {20261216, 210000, {kSimExchTF}},              // only the futures night session
       {20261217, 30000, {kSimExchTF}},               // night session after midnight
