@@ -607,7 +607,8 @@ void CkvApp::InstallModelHooks() {
   };
   modeSheetHooks.isEditSystemPage = [this] { return IsEditSystemPage() != FALSE; };
   SetModeSheetHooks(std::move(modeSheetHooks));
-  // The warrant layout's chart and condition panel, which the quote pane makes by class name.
+  // The warrant layout's chart and condition panel, which the quote pane makes by class name, and the bid/ask pane of
+  // mode 7.
   RegisterMarketPaneClasses();
   // A grid draws with its main frame's colour set; one outside a main frame with the default one.
   CGrid::SetColorSetSource([](CWnd* wnd) -> CColorSet* {

@@ -2,8 +2,11 @@
 
 #include "market/ConditionSetDlg.h"
 #include "market/EffectChartWnd.h"
+#include "market/panes/BidAskPaneWnd.h"
 
 void RegisterMarketPaneClasses() {
   REGISTER_RUNTIME_CLASS(CEffectChartWnd);
   REGISTER_RUNTIME_CLASS(CConditionSetDlg);
+  // The bid/ask statistics pane takes mode 7's row of the pane classes.
+  CBidAskPaneWnd::Register();
 }

@@ -35,3 +35,35 @@ constexpr int kEffectMarkedWidth = 2;
 constexpr int kEffectLegendGap = 12;
 constexpr int kEffectMinPlot = 8;
 constexpr double kEffectMissing = -2147483648.0;
+
+// The bid/ask statistics pane (mode 7): its split window's id, the frequency and chart-type commands, the title
+// strings by market and frequency, its context menu and the frame commands its keys and menu send.
+constexpr UINT kBidAskSplitId = 1;
+constexpr UINT ID_BIDASK_FREQ_ONE_MINUTE = 8512;
+constexpr UINT ID_BIDASK_FREQ_FIVE_MINUTES = 8513;
+constexpr UINT ID_BIDASK_FREQ_EVERY_TICK = 8514;
+constexpr UINT ID_BIDASK_TYPE_FIRST = 8515;
+constexpr UINT ID_BIDASK_TYPE_LAST = 8524;
+constexpr UINT ID_BIDASK_TOGGLE_TITLE = 7502;
+constexpr UINT ID_BIDASK_FONT_LARGER = 6105;
+constexpr UINT ID_BIDASK_FONT_SMALLER = 6106;
+constexpr UINT ID_BIDASK_FONT_RESET = 6107;
+constexpr UINT ID_BIDASK_RELOAD_ITEM = 6121;
+constexpr UINT ID_BIDASK_RELOAD_PAGES = 6122;
+constexpr UINT ID_BIDASK_INSPECTOR = 7163;
+constexpr UINT ID_BIDASK_DRAW_TOOLS = 7150;
+constexpr int kBidAskKeyMapKind = 5;
+// The title's format (one text placeholder: the chart type) by market, then by frequency 105, 101, 115.
+constexpr UINT IDS_BIDASK_TITLE_TSE = 40213;
+constexpr UINT IDS_BIDASK_TITLE_OTC = 40216;
+constexpr UINT IDS_BIDASK_TITLE_OTHER = 40219;
+constexpr UINT IDS_BIDASK_TYPE_BEFORE_FIRST = 42029;
+// The markets' names in the frame's tab, by their place in the statistics group.
+constexpr UINT IDS_BIDASK_GROUP_FIRST = 43141;
+constexpr UINT IDS_BIDASK_GROUP_SECOND = 43142;
+constexpr UINT IDS_BIDASK_GROUP_THIRD = 43146;
+// The context menu's captions: the frequencies, then the chart types (42030 + chart id).
+constexpr UINT IDS_BIDASK_MENU_ONE_MINUTE = 40252;
+constexpr UINT IDS_BIDASK_MENU_FIVE_MINUTES = 40253;
+constexpr UINT IDS_BIDASK_MENU_EVERY_TICK = 40254;
+constexpr UINT IDS_BIDASK_MENU_SETTINGS = 40255;

@@ -147,8 +147,8 @@ void ShippedFonts(CMultiPageData& set) {
 }
 
 // The start page set: the chart frame (intraday, K line) on the demo symbol, the quote frame on the demo list
-// and its column set, the market's K line on the second page. The time-and-sales, bid/ask, sector and news
-// panes keep what their modes' own settings will choose.
+// and its column set, the market's K line on the second page, the bid/ask tab on its mode's defaults. The
+// time-and-sales, sector and news panes keep what their modes' own settings will choose.
 void DemoSettings(CMultiPageData& set) {
   struct Row {
     int page, frame, tab, mode;
@@ -159,6 +159,8 @@ void DemoSettings(CMultiPageData& set) {
       {0, 0, 1, PM_KCHART, [](CPaneData& p) { OnSymbol(p, kDemoSymbol, kDemoList); }},
       {0, 1, 0, PM_QUOTE, OnList},
       {1, 0, 0, PM_KCHART, [](CPaneData& p) { OnSymbol(p, kMarketIndex, std::string()); }},
+      // The bid/ask tab on its mode's own defaults: the listed market (TSE.TW) with chart and table.
+      {0, 2, 1, PM_BIDASK, [](CPaneData& p) { GiveSettings(p, [](CModeData&) {}); }},
   };
   for (const Row& row : kRows) {
     CPaneData* pane = PaneAt(set, row.page, row.frame, row.tab);

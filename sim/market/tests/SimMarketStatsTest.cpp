@@ -62,8 +62,9 @@ TEST(SimMarketStatsTest, ThePartsAddUpToTheWholeMarketAtEveryUpdate) {
     // WNEI.TE, on an exchange of its own, has no index board of the Taiwan market.
     const SimFieldValues board = SimIndexBoardFields(*market, index);
     ASSERT_EQ(board.empty(), index.exchange == kSimExchTE);
-    if (!board.empty())
+    if (!board.empty()) {
       for (int field : {40, 41, 42, 43, 97}) EXPECT_EQ(whole.back().at(field), board.at(field)) << field;
+    }
     EXPECT_GT(whole.back().at(351), 0);
   }
 }

@@ -1,0 +1,127 @@
+// The demo's page 500 in the program's own main frame: its third frame's bid/ask tab shows the bid/ask pane over
+// TSE.TW with chart and table. Over a simulated morning the rows follow per five minutes, then per minute after
+// the one-minute command, and after each update the chart repaints only its newest segment (the rectangles the pane
+// invalidated); pictures of chart and table in types 2 and 7 for a person to look at (bidask-type2.png,
+// bidask-type7.png).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "controls/NUXSymbolComboBox.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "frame/MainFrame.h"
+#include "market/MarketConstants.h"
+#include "market/panes/BidAskPaneWnd.h"
+#include "pages/document/kvView.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/ui/Wait.h"
+#include "platform/ui/Wnd.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/PictureFolder.h"
+#include "tick/bidask/BidAskChart.h"
+#include "tick/bidask/BidAskModeData.h"
+#include "tick/bidask/BidAskQuoteTable.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint64_t kBidAskMarketSeed = 29;
+constexpr int kBidAskFrame = 2;
+constexpr int kBidAskTab = 1;
+constexpr int kStepMs = 5 * 1000;
+constexpr int kStepsPerMinute = 12;
+
+// Moves the market a number of minutes, five seconds at a time, the program taking every notification.
+void RunMinutes(int minutes) {
+  for (int m = 0; m < minutes * kStepsPerMinute; ++m) {
+    HQTestAdvance(kStepMs);
+    PumpMessagesUntil([] { return HQTestPendingNotifies().empty(); }, kDemoWaitMs);
+  }
+}
+
+TEST(DemoBidAskPageTest, Page500sBidAskTabFollowsAMorningByFiveMinutesThenByTheMinute) {
+  // The simulated exchange on a clock the test drives, from a fixed day's open.
+  HQTestReset(kBidAskMarketSeed);
+  struct MarketGivenBack {
+    ~MarketGivenBack() { HQTestResetAsNew(); }
+  } marketGivenBack;
+  HQTestSetRate(40);
+  DemoProgram program{"bidask-page"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  frame->MoveWindow(20, 20, 1100, 760);
+  CNUXSymbolComboBox* box = frame->GetSymbolBox();
+  ASSERT_NE(box, nullptr);
+  box->SetEditText("500");
+  box->PressKey(VK_RETURN);
+  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  ASSERT_NE(page, nullptr);
+  ASSERT_GT(page->GetPaneFrameCount(), kBidAskFrame);
+  CPaneFrame* paneFrame = page->GetPaneFrame(kBidAskFrame);
+  paneFrame->SelectTab(kBidAskTab, TRUE);
+  auto* pane = dynamic_cast<CBidAskPaneWnd*>(paneFrame->GetCurPane());
+  ASSERT_NE(pane, nullptr) << "start-up registers the bid/ask pane for mode 7";
+  CBidAskModeData* data = pane->GetBidAskModeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->GetSymbolID(), "TSE.TW");
+  EXPECT_EQ(data->GetFreq(), bidask::kFreqFiveMinutes);
+  ASSERT_TRUE(PumpMessagesUntil([pane] { return pane->GetBidAskKey() != nullptr; }, kDemoWaitMs));
+  CBidAskChart* chart = pane->GetChart();
+  CBidAskQuoteTable* table = pane->GetTable();
+  ASSERT_NE(chart, nullptr);
+  ASSERT_NE(table, nullptr);
+
+  // Half an hour of the morning: a row per five minutes. A row closes at an update on the boundary itself, so
+  // each row stands for a five-minute bucket or part of one, in time order.
+  RunMinutes(30);
+  const int fiveMinuteRows = pane->GetRowCount();
+  EXPECT_GE(fiveMinuteRows, 1);
+  EXPECT_LE(fiveMinuteRows, 7);
+  for (int r = 1; r < fiveMinuteRows; ++r) {
+    EXPECT_GT(pane->GetRowValue(r, 0), pane->GetRowValue(r - 1, 0));
+    EXPECT_EQ(pane->GetRowValue(r - 1, 0) % 300, 0) << "a closed row ends on a five-minute boundary";
+  }
+
+  // Per minute: rows of minutes, more of them than of five minutes.
+  pane->SendMessage(WM_COMMAND, ID_BIDASK_FREQ_ONE_MINUTE, 0);
+  EXPECT_EQ(data->GetFreq(), bidask::kFreqOneMinute);
+  EXPECT_GT(pane->GetRowCount(), fiveMinuteRows);
+  for (int r = 1; r < pane->GetRowCount(); ++r) EXPECT_EQ(pane->GetRowValue(r - 1, 0) % 60, 0) << r;
+  const int lastTime = pane->GetRowValue(pane->GetRowCount() - 1, 0);
+
+  // Each update repaints the chart's newest segment, not the whole chart, once the range has settled.
+  chart->UpdateWindow();
+  std::map<HWND, std::vector<CRect>> invalidated;
+  CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect& rect) { invalidated[hwnd].push_back(rect); });
+  RunMinutes(3);
+  CWnd::SetInvalidateObserver(nullptr);
+  EXPECT_GT(pane->GetRowValue(pane->GetRowCount() - 1, 0), lastTime) << "the newest row follows the updates";
+  CRect chartClient;
+  chart->GetClientRect(&chartClient);
+  const std::vector<CRect>& chartRects = invalidated[chart->GetSafeHwnd()];
+  ASSERT_FALSE(chartRects.empty()) << "the chart follows the updates";
+  int segments = 0;
+  for (const CRect& r : chartRects) segments += r.Width() < chartClient.Width() / 4 ? 1 : 0;
+  EXPECT_GT(segments, 0) << "the newest segment alone is repainted";
+  EXPECT_FALSE(invalidated[table->GetSafeHwnd()].empty()) << "the table follows the updates";
+  EXPECT_EQ(table->GetLastShown(), pane->GetRowCount() - 1);
+
+  // Pictures of chart and table in types 2 and 7.
+  for (const auto& [command, name] : {std::pair<UINT, const char*>{ID_BIDASK_TYPE_FIRST + 1, "bidask-type2.png"},
+                                      std::pair<UINT, const char*>{ID_BIDASK_TYPE_FIRST + 6, "bidask-type7.png"}}) {
+    pane->SendMessage(WM_COMMAND, command, 0);
+    EXPECT_EQ(data->GetType(), static_cast<int>(command - ID_BIDASK_TYPE_FIRST) + 1);
+    pane->UpdateWindow();
+    const fs::path png = PictureFolder() / name;
+    ASSERT_TRUE(frame->WriteScreenshot(png.string()));
+    EXPECT_GT(fs::file_size(png), 0u);
+  }
+}
+
+}  // namespace
