@@ -69,7 +69,7 @@ CBidAskQuoteTable::~CBidAskQuoteTable() = default;
 // ---- cell texts ---------------------------------------------------------------------------------------------------
 
 std::string CBidAskQuoteTable::QuantityText(int value, double divisor, bool whole) {
-  if (value == kMissingValue) return "--";
+  if (value == bidask::kMissingValue) return "--";
   if (whole) return NoNegativeZero(StrFormat("%.0f", static_cast<double>(value)));
   return NoNegativeZero(StrFormat("%.2f", static_cast<double>(value) / divisor));
 }
@@ -130,20 +130,20 @@ CBidAskQuoteTable::LineTexts CBidAskQuoteTable::RecordTexts(int record, bool dif
   IBidAskPaneHost* host = Host();
   if (host == nullptr) return texts;
   const int time = host->GetRowValue(record, 0);
-  texts[0] = TimeText(time == kMissingValue ? 0 : time);
+  texts[0] = TimeText(time == bidask::kMissingValue ? 0 : time);
   const double divisor = Divisor();
   const bool whole = ShowsWhole();
   // The values of step 3: the cell, or its change from the record before; missing without a time.
   std::optional<double> values[kTableColumns];
   for (int g = 0; g < 2; ++g) {
     for (int column : kGroups[g]) {
-      int cell = time <= 0 || time == kMissingValue ? kMissingValue : host->GetRowValue(record, column);
-      if (difference && cell != kMissingValue && record > 0) {
+      int cell = time <= 0 || time == bidask::kMissingValue ? bidask::kMissingValue : host->GetRowValue(record, column);
+      if (difference && cell != bidask::kMissingValue && record > 0) {
         const int before = host->GetRowValue(record - 1, column);
-        if (before != kMissingValue) cell -= before;
+        if (before != bidask::kMissingValue) cell -= before;
       }
       texts[static_cast<size_t>(column)] = QuantityText(cell, divisor, whole);
-      if (cell != kMissingValue) values[column] = whole ? cell : cell / divisor;
+      if (cell != bidask::kMissingValue) values[column] = whole ? cell : cell / divisor;
     }
   }
   double kept[3] = {0, 0, 0};
@@ -159,7 +159,7 @@ CBidAskQuoteTable::LineTexts CBidAskQuoteTable::RecordTexts(int record, bool dif
   const int session = key != nullptr ? key->GetTradeTime(0) : 0;
   const int end = session % 10000;
   const int closing = (end / 100) * 3600 + (end % 100) * 60 + kTableClosingRecordSeconds;
-  const bool noTrend = time <= 0 || time == kMissingValue || (session > 0 && time == closing);
+  const bool noTrend = time <= 0 || time == bidask::kMissingValue || (session > 0 && time == closing);
   for (int g = 0; g < 3; ++g) {
     std::string& text = texts[static_cast<size_t>(kTrendColumns[g])];
     if (noTrend) {

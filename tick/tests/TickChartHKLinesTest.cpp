@@ -16,6 +16,8 @@
 
 namespace {
 
+using chartcalc::kTypeStock;
+
 class TickChartHKLinesTest : public TickChartCalcTest {
  protected:
   // One session of 450 seconds on 451 columns (a tick's column is its second), 100.00 in the middle of 90.00 to
