@@ -42,15 +42,16 @@ TEST_F(UrlServicesLoginTest, TheRealTimeEntitlementsCarryTheLoginsExchangeNumber
   LogInAsDemoUser();
   if (HasFatalFailure()) return;
   theApp.CreateUrlServices();
-  // The demo user is entitled to exchanges 1 to 9, all of them in real time: the login keeps no number of
-  // another feed under any of them (how such numbers are listed is WebCookiesTest's).
+  // The demo user is entitled to exchanges 1 to 10, all of them in real time: the login keeps no number of
+  // another feed under any of them (how such numbers are listed is WebCookiesTest's). Exchange 10, the market
+  // statistics', is one of those that count as real-time only through such a number.
   struct Row {
     const char* key;
     const char* value;
   };
   const Row rows[] = {
-      {"EXCHAUTH", "1,2,3,4,5,6,7,8,9"},
-      {"RTEXCHAUTH", "1,2,3,4,5,6,7,8,9"},
+      {"EXCHAUTH", "1,2,3,4,5,6,7,8,9,10"},
+      {"RTEXCHAUTH", "1,2,3,4,5,6,7,8,9,10"},
       {"REALTIMEEXCHAUTH", "1,2,3,4,5,6,7,8,9"},
   };
   for (const Row& row : rows) EXPECT_EQ(theApp.GetUserValue(row.key), row.value) << row.key;

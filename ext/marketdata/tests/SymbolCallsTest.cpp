@@ -304,9 +304,9 @@ TEST_F(SymbolCallsTest, ExchangesAndNews) {
   HQExchange* exchanges = nullptr;
   int count = 0;
   ASSERT_TRUE(HQGetExch(&exchanges, &count, 1));
-  ASSERT_EQ(count, 5);
-  const int ids[] = {HQ_EXCH_TW, HQ_EXCH_TF, HQ_EXCH_HK, HQ_EXCH_SH, HQ_EXCH_SZ};
-  const char* codes[] = {"TW", "TF", "HK", "SH", "SZ"};
+  ASSERT_EQ(count, 6);
+  const int ids[] = {HQ_EXCH_TW, HQ_EXCH_TF, HQ_EXCH_HK, HQ_EXCH_SH, HQ_EXCH_SZ, HQ_EXCH_TE};
+  const char* codes[] = {"TW", "TF", "HK", "SH", "SZ", "TE"};
   for (int i = 0; i < count; ++i) {
     EXPECT_EQ(exchanges[i].id, ids[i]);
     EXPECT_STREQ(exchanges[i].code, codes[i]);
