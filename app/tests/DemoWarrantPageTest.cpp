@@ -37,7 +37,7 @@ constexpr int kWarrantPageWaitMs = 10000;
 // The warrant layout's calculated columns (the demo's column set DEMOW).
 constexpr int kFieldImpliedVol = 142;
 constexpr int kFieldTheoretical = 143;
-constexpr int kFieldDaysLeft = 268;
+constexpr int kFieldUnderlyingPrice = 141;
 
 class DemoWarrantPageTest : public DemoPageFixture {};
 
@@ -100,8 +100,8 @@ TEST_F(DemoWarrantPageTest, Page505ListsTheWarrantsOf2330WithTheAnalysisViews) {
   EXPECT_NE(call->colour, put->colour);
 
   // The table's theoretical price (143) is the model's at the applied volatility and the years left once the
-  // warrants are held for the applied days, at the base's live price; implied volatility (142) and days left (268)
-  // show too. Compared at a quiet moment: the market's next tick may move the base between two reads.
+  // warrants are held for the applied days, at the base's live price; implied volatility (142) and the base's
+  // price the model used (141) show too. Compared at a quiet moment: the market's next tick may move the base between two reads.
   for (const QuoteRow& row : pane->GetRows()) {
     CStockKey* warrant = pane->GetEntryStockKey(row.entry);
     ASSERT_NE(warrant, nullptr) << row.name;
@@ -121,7 +121,7 @@ TEST_F(DemoWarrantPageTest, Page505ListsTheWarrantsOf2330WithTheAnalysisViews) {
         },
         kWarrantPageWaitMs);
     EXPECT_TRUE(agrees) << row.name << " shows " << shown << ", the model gives " << expected;
-    for (int field : {kFieldImpliedVol, kFieldDaysLeft}) {
+    for (int field : {kFieldImpliedVol, kFieldUnderlyingPrice}) {
       pane->GetQuoteDataBuffer()->GetFieldValue(row.entry, field, shown);
       EXPECT_NE(shown, "--") << row.name << " field " << field;
     }
