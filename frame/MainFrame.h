@@ -40,7 +40,7 @@
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
-#include "ta/objects/Inspector.h"
+#include "ta/objects/InspBar.h"
 
 class CKeyBoardMap;
 class CChildFrame;
@@ -160,7 +160,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   CkvView* GetActiveView() const;
   // IPaneMainFrame: the active pane of the page the active view shows.
   CPaneWnd* GetActivePagePane() const override;
-  // The inspector bar (MainFrameInspector.cpp): made hidden with the frame, filled and shown by the inspector tool.
+  // The inspector bar (MainFrameInsp.cpp): made hidden with the frame, filled and shown by the inspector tool.
   // HideInspector tells the active page pane (WM_PANE_CHILD_CMD 13 with the flag in the high word) and hides it.
   CInspector* GetInspector() const override { return inspector_.get(); }
   void HideInspector(BOOL flag) override;

@@ -20,7 +20,7 @@
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Messages.h"
-#include "ta/objects/Inspector.h"
+#include "ta/objects/InspBar.h"
 
 CToolPaneBase::~CToolPaneBase() {
   if (m_attachedTo != nullptr) m_attachedTo->AttachToolPane(this, FALSE);

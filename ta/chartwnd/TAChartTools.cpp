@@ -14,8 +14,8 @@
 #include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/TAObj.h"
-#include "ta/objects/InspectItem.h"
-#include "ta/objects/InspectorConstants.h"
+#include "ta/objects/InspItem.h"
+#include "ta/objects/InspConstants.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "pages/tools/ToolConstants.h"
 #include "ta/tools/EraserTool.h"
 #include "ta/tools/HorzTool.h"
-#include "ta/tools/InspectorTool.h"
+#include "ta/tools/InspTool.h"
 #include "ta/tools/ModifyTool.h"
 #include "ta/tools/TrendTool.h"
 #include "ta/tools/VertTool.h"

@@ -12,7 +12,7 @@
 #include "pages/tools/ToolMgr.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ToolTip.h"
-#include "ta/tools/InspectorTool.h"
+#include "ta/tools/InspTool.h"
 #include "tick/tests/TickChartToolsFixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "ext/trade/DealMgr.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
-#include "ta/tools/InspectorTool.h"
+#include "ta/tools/InspTool.h"
 #include "tick/TickChartWnd.h"
 #include "tick/tests/TickChartFixture.h"
 

@@ -19,8 +19,8 @@
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/tests/TAObjFixture.h"
-#include "ta/objects/Inspector.h"
-#include "ta/objects/InspectorConstants.h"
+#include "ta/objects/InspBar.h"
+#include "ta/objects/InspConstants.h"
 
 inline constexpr int kChartWndMinute = 2;
 

@@ -10,7 +10,7 @@
 #include "platform/ui/Messages.h"
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/chartwnd/tests/KChartPageFixture.h"
-#include "ta/tools/InspectorTool.h"
+#include "ta/tools/InspTool.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "ta/chartwnd/tests/ChartWndFixture.h"
 #include "ta/tools/EraserTool.h"
 #include "ta/tools/HorzTool.h"
-#include "ta/tools/InspectorTool.h"
+#include "ta/tools/InspTool.h"
 #include "ta/tools/TrendTool.h"
 #include "ta/tools/VertTool.h"
 

@@ -1,4 +1,4 @@
-#include "ta/objects/Inspector.h"
+#include "ta/objects/InspBar.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "platform/ui/Monitors.h"
 #include "platform/ui/ScreenDC.h"
 #include "platform/ui/SysColor.h"
-#include "ta/objects/InspectorConstants.h"
+#include "ta/objects/InspConstants.h"
 
 using namespace inspector;
 

@@ -12,8 +12,8 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "ta/chartwnd/tests/ChartWndFixture.h"
-#include "ta/objects/Inspector.h"
-#include "ta/tools/InspectorTool.h"
+#include "ta/objects/InspBar.h"
+#include "ta/tools/InspTool.h"
 
 namespace {
 

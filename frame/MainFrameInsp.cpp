@@ -6,7 +6,7 @@
 #include "pages/panes/PaneWnd.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
-#include "ta/objects/InspectorConstants.h"
+#include "ta/objects/InspConstants.h"
 
 BOOL CMainFrame::CreateInspector() {
   auto bar = std::make_unique<CInspector>();

@@ -9,7 +9,7 @@
 #include "config/FontMgr2.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
-#include "ta/objects/Inspector.h"
+#include "ta/objects/InspBar.h"
 
 namespace {
 

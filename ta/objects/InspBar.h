@@ -12,7 +12,7 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/Size.h"
 #include "platform/ui/Wnd.h"
-#include "ta/objects/InspectItem.h"
+#include "ta/objects/InspItem.h"
 
 class CColorSet;
 

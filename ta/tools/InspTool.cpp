@@ -1,4 +1,4 @@
-#include "ta/tools/InspectorTool.h"
+#include "ta/tools/InspTool.h"
 
 #include <cmath>
 
@@ -11,8 +11,8 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Wnd.h"
-#include "ta/objects/Inspector.h"
-#include "ta/objects/InspectItem.h"
+#include "ta/objects/InspBar.h"
+#include "ta/objects/InspItem.h"
 
 namespace {
 // The whole chart, as GetChartRect names it.
