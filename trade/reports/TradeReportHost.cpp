@@ -58,11 +58,15 @@ void CTradeReportHost::SetPendingRequest(int tag, ITSRequest* request) {
   }
   if (m_pending[tag] != nullptr) m_pending[tag]->Release();
   m_pending[tag] = request;
+  m_cancelled[tag] = false;
 }
 
 void CTradeReportHost::CancelPendingRequest(int tag) {
   // Cancel answers negative for a request that no longer runs; nothing else changes then.
-  if (ITSRequest* request = GetPendingRequest(tag)) request->Cancel();
+  if (ITSRequest* request = GetPendingRequest(tag)) {
+    request->Cancel();
+    m_cancelled[tag] = true;
+  }
 }
 
 BOOL CTradeReportHost::BuildAccountRequest(ITSObject* service, HVP_ACCOUNT_INFO* out) const {
@@ -117,6 +121,11 @@ ITSResult* CTradeReportHost::CheckRequestResult(int tag) {
   ITSRequest* request = GetPendingRequest(tag);
   ITSResult* result = nullptr;
   if (request == nullptr || !request->GetResult(&result) || result == nullptr) {
+    if (request != nullptr && m_cancelled[tag]) {
+      // The user's logout or another choice cancelled it: an error box would report what the user asked for.
+      KVLogLine(kHostLog, KVLOG_INFO, "report query %d: cancelled, no result", tag);
+      return nullptr;
+    }
     KVLogLine(kHostLog, KVLOG_FAILURE, "report query %d: no result", tag);
     kvShowMessageStr(GetHostHwnd(), LoadString(kReportStrNoResult), MB_ICONERROR);
     return nullptr;

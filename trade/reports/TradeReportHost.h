@@ -91,6 +91,8 @@ class CTradeReportHost {
   AccInfo m_account{};
   bool m_hasAccount = false;
   ITSRequest* m_pending[kReportTagCount] = {};
+  // Queries cancelled by the host (a logout, another account): their late answers end without a message.
+  bool m_cancelled[kReportTagCount] = {};
   bool m_forced = false;
   mutable std::string m_configTsid;
   mutable CActReportConfig* m_config = nullptr;

@@ -177,6 +177,20 @@ TEST_F(TradeReportHostTest, AQueryIsAnsweredToTheHostWindowUnderItsTagAndItsAnsw
       result->Release();
     }
   }
+  // A query the host cancelled (a logout) ends without a message when its answer comes without a result.
+  {
+    boxes.clear();
+    ITSObject* object = Object(kBrokerTsid);
+    ASSERT_NE(object, nullptr);
+    const HVP_QUERY_INFO query{0, 0};
+    ITSRequest* request = nullptr;
+    ASSERT_TRUE(HVPRequest_QueryAll(object, &request, &query));
+    object->Release();
+    host.SetPendingRequest(kReportTagOrders, request);
+    host.CancelPendingRequest(kReportTagOrders);
+    EXPECT_EQ(host.CheckRequestResult(kReportTagOrders), nullptr);
+    EXPECT_TRUE(boxes.empty());
+  }
   // A slot without a request has no result to show.
   boxes.clear();
   host.SetPendingRequest(kReportTagFills, nullptr);
