@@ -53,6 +53,7 @@
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
+#include "ext/alerts/ZRSymbolAlertData.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsRecords.h"
@@ -180,6 +181,10 @@ BOOL CFrameMgr::Init(int addOnFrames) {
     if (g_pStockMgr != nullptr) services_.SetLastUserID(g_pStockMgr->GetUserID());
     FireCloudSync(0);
     HQCmdSvr::hqCmdSvcDisconnect();
+    LogoutZRSymbolAlertData();
+  };
+  host.onLoginAlertData = [this] {
+    if (!InitSymbolAlertData()) MainLog()(kLogFailure).Write("CFrameMgr::InitSymbolAlertData() fail!");
   };
   host.onOrderReturnTabs = [this](int accountType) { ShowOrderReturnTabs(accountType); };
   // The account's own folder starts as a copy of the shared one, its page numbers naming the copy.
@@ -493,6 +498,9 @@ void CFrameMgr::CreateShellParts() {
   // The alert libraries' interfaces the plug-ins reach: the alert manager (7) and the symbol-alert marks (17).
   services.alertMgr = [this]() -> void* { return static_cast<void*>(services_.GetMgrAlert()->getAlertMgr()); };
   services.symbolAlertMgr = []() -> void* { return static_cast<void*>(GetIZRSymbolAlertMgr()); };
+  services.symbolAlertData = []() -> void* {
+    return static_cast<void*>(static_cast<IZRSymbolAlertData*>(GetIZRSymbolAlertData()));
+  };
   services.cmdService = [] { return HQCmdSvr::hqCmdSvcGetService(); };
   services.cmdServiceInitResult = [this] { return cmdServiceInitResult_; };
   services.cmdServiceConnection = [this] { return cmdServiceConnection_; };
@@ -1222,6 +1230,39 @@ void CFrameMgr::ShowOrderReturnTabs(int accountType) {
   }
 }
 
+BOOL CFrameMgr::InitSymbolAlertData() {
+  if (!zrApp_) return FALSE;
+  auto* alertMgr = static_cast<IAlertMgr*>(zrApp_->GetInterface(kZRInterfaceAlertMgr));
+  if (alertMgr == nullptr || !InitZRSymbolAlertData(alertMgr)) return FALSE;
+  services_.GetMgrAlert()->AddAlertHistDlg(zrApp_.get());
+  auto* data = static_cast<IZRSymbolAlertData*>(zrApp_->GetInterface(kZRInterfaceSymbolAlertData));
+  if (data == nullptr) return TRUE;
+  ZRSymbolAlertInitRecord record;
+  auto field = [&record](ZRAlertInitField f) -> std::string& { return record[static_cast<size_t>(f)]; };
+  field(ZRAlertInitField::Edition) = program_.GetEditionCode();
+  field(ZRAlertInitField::UserID) = g_pStockMgr != nullptr ? g_pStockMgr->GetUserID() : std::string();
+  field(ZRAlertInitField::Language) = program_.GetLang();
+  field(ZRAlertInitField::UserKey) = program_.GetUserValue(kUserValueHqKey);
+  char block[KVS_HQSINFO_SIZE] = {};
+  if (KVSGetHQSInfo(block))
+    field(ZRAlertInitField::PullServer) = reinterpret_cast<const KVS_HQSINFO*>(block)->rtServerPull;
+  else
+    MainLog()(kLogInfo).Write("CFrameMgr::InitSymbolAlertData() no data-server block");
+  InitZRSymbolAlertMgr(data, zrApp_.get());
+  const CDealMgr* deal = DealMgr();
+  data->SetActReportConfig(deal != nullptr ? GetActReportConfig(deal->GetActServiceTSID()) : nullptr);
+  data->SetInitData(record, program_.GetUserValue(kUserValueExchAuth));
+  data->Enable(1);
+  return TRUE;
+}
+
+void CFrameMgr::EndSymbolAlertData() {
+  if (!zrApp_) return;
+  services_.GetMgrAlert()->RemoveAlertHistDlg(zrApp_.get());
+  FiniZRSymbolAlertMgr();
+  FinitZRSymbolAlertData();
+}
+
 void CFrameMgr::ConnectCommandService() {
   char block[KVS_HQSINFO_SIZE] = {};
   const std::string db = KVSGetHQSInfo(block) ? std::string(reinterpret_cast<const KVS_HQSINFO*>(block)->dbServer)
@@ -1304,6 +1345,8 @@ void CFrameMgr::OnDestroy() {
   KillTimer(kTimerSystem);
   KillTimer(kTimerDaily);
   if (startMessageDlg_ && startMessageDlg_->GetSafeHwnd() != nullptr) startMessageDlg_->DestroyWindow();
+  // The alert libraries let go of the application object before the managers that feed them end.
+  EndSymbolAlertData();
   // The trade library's stock manager and deal manager end before the program's stock manager.
   StopStockMgr2();
   // A close that did not run (a failed start) leaves the managers to go here, before the deal manager.

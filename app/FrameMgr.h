@@ -209,6 +209,11 @@ class CFrameMgr : public CWnd {
   // Connects the command service with the login's database server and the user's data key; a refusal is logged.
   // The result is kept for the application interface.
   void ConnectCommandService();
+  // The login's symbol-alert data: started over the alert manager, given the user's record and switched on.
+  // FALSE without the application object or its alert manager; TRUE when only the data is missing.
+  BOOL InitSymbolAlertData();
+  // The program's end: the alert libraries let go of the application object and the data goes.
+  void EndSymbolAlertData();
   // Every main frame reloads its per-field (per-symbol) colour table; every main frame saves the selected group
   // of its bookmark bar.
   void ReloadFieldColors();

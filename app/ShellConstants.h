@@ -157,6 +157,9 @@ constexpr int kZRInterfaceAlertMgr = 7;
 constexpr int kZRInterfaceSymbolAlertMgr = 17;
 constexpr int kZRInterfaceSymbolAlertData = 18;
 constexpr int kZRInterfaceUtil = 20;
+// The user values the symbol-alert data is started with: the data key and the exchange entitlements.
+inline constexpr const char* kUserValueHqKey = "HQKEY";
+inline constexpr const char* kUserValueExchAuth = "EXCHAUTH";
 constexpr int kZRLoginLoggedIn = 0;
 constexpr int kZRLoginLoggedOut = 1;
 constexpr int kZRLoginNoFrame = 2;

@@ -101,11 +101,14 @@ constexpr UINT kMDIClientId = 59648;
 constexpr DWORD kScreenshotSettleMs = 100;
 // The quick bar: the symbol box group and the commands most used with it.
 const std::vector<UINT> kQuickBarIds = {kSymbolBoxPlaceholder, 0, 6001, 6002, 6003, 6260, 0, kCmdReload};
-// The frame's own pop-up of the menu bar: workspaces, reload, bar customisation, the display modes (which show
-// the frame manager's hot keys), the frame manager's network settings and connect, and exit. The trade pop-ups
-// (6258, 6270, 7007, 7008) are left out until something carries them out.
+// Tool bar 6993: the symbol-list selector, which offers the groups, the user's lists and the trade accounts'
+// holdings lists for the active page.
+const std::vector<UINT> kListBarIds = {kSymbolGroupPlaceholder};
+// The frame's own pop-up of the menu bar: workspaces, reload, bar customisation and the list bar, the display
+// modes (which show the frame manager's hot keys), the frame manager's network settings and connect, and exit.
+// The trade pop-ups (6258, 6270, 7007, 7008) are left out until something carries them out.
 const std::vector<UINT> kFrameMenuIds = {kCmdFirstWorkspace, kCmdFirstWorkspace + 1, 0, kCmdReload, kCmdCustomizeBars,
-                                         0, kCmdDisplayMode1, kCmdDisplayMode2, 0, 1912, 1940, 0, ID_APP_EXIT};
+                                         kToolBarToggles[0].command, 0, kCmdDisplayMode1, kCmdDisplayMode2, 0, 1912, 1940, 0, ID_APP_EXIT};
 // Commands sent on unchanged to the frame manager's window.
 bool IsFrameManagerCommand(UINT id) {
   return (id >= 1910 && id <= 1919) || id == 1923 || id == 1933 || id == 1940 || id == 1941;
@@ -369,6 +372,10 @@ BOOL CMainFrame::CreateToolBars() {
       bar->LoadButtons(kQuickBarIds, context);
       bar->SetUpdateHandler([this](CCmdUI& cmdUI) { UpdateCommand(cmdUI); });
       bar->ShowWindow(SW_SHOW);
+    } else if (slot == kListSelectorBarSlot) {
+      // Shown as the bar layout says (hidden in the default layout; 6211 shows it).
+      bar->LoadButtons(kListBarIds, context);
+      bar->SetUpdateHandler([this](CCmdUI& cmdUI) { UpdateCommand(cmdUI); });
     } else if (slot == 3 || slot == 4) {
       const size_t custom = static_cast<size_t>(slot - 3);
       bar->LoadButtons(customIds_[custom], context, customTextOptions_[custom] == 2);
@@ -842,6 +849,7 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     RunCustomizeSheet();
     return TRUE;
   }
+  if (OnToggleToolBar(id)) return TRUE;
   if (id == kCmdExecuteSymbolBox || (id >= kSymbolGoId && id <= kSymbolPage2Id)) {
     CNUXSymbolComboBox* box = GetSymbolBox();
     if (box == nullptr) return TRUE;

@@ -677,6 +677,10 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void OpenCompanyPage(UINT id);
   void SelectTabByKey(int key);
   void ToggleStatusBar();
+  // Commands 6211-6216 and 6222: shows or hides the tool bar of their slot; FALSE for any other command.
+  BOOL OnToggleToolBar(UINT id);
+  // The list selectors take the trade lists (the accounts' holdings lists) as the symbol-list manager has them.
+  void ReloadTradeLists();
   void ForwardToFrameManager(UINT id, LPARAM lParam);
   // The command a "command://" link names in the configuration's command table (name: the name in the link);
   // FALSE for another link, a name the table lacks and a link with a query (an add-on's or a broker's command).

@@ -110,6 +110,15 @@ constexpr UINT WM_MAINFRAME_RESERVED = WM_USER + 453;
 constexpr UINT kDisconnectedMenuCommands[] = {1912, 1940, 6258, 6270, 7007, 7008};
 constexpr UINT kCmdReload = 6203;
 constexpr UINT kCmdCustomizeBars = 6220;
+// The commands that show or hide a tool bar, and the slot each toggles (6214 toggles slot 0 as 6211 does).
+struct ToolBarToggle {
+  UINT command;
+  int slot;
+};
+constexpr ToolBarToggle kToolBarToggles[] = {{6211, 0}, {6212, 1}, {6213, 2}, {6214, 0},
+                                             {6215, 3}, {6216, 4}, {6222, 6}};
+// Tool bar 6993 (slot 0) carries the symbol-list selector.
+constexpr int kListSelectorBarSlot = 0;
 constexpr UINT ID_APP_EXIT = 57665;
 constexpr UINT kCmdLastWorkspace = 6468;
 // The exit dialog of a frame among several: close this window only, or exit the program.
@@ -168,6 +177,7 @@ constexpr int kMaxTrackMargin = 12;
 // Login-service notifications (WM_KVS_NOTIFY): types, the kinds of type 3 and the record's layout.
 constexpr int kKvsTypeCommand = 3;
 constexpr int kKvsTypeTradeLogin = 8;
+constexpr int kKvsTypeHoldings = 9;
 constexpr int kKvsKindListsChanged = 4;
 constexpr int kKvsKindListsChanged2 = 39;
 constexpr int kKvsKindLoginState = 18;

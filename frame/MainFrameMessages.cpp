@@ -12,11 +12,13 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/symbols/StockAttr.h"
+#include "ext/symbols/ListID.h"
 #include "frame/FrameMgrCommandIds.h"
 #include "frame/FrameServiceIds.h"
 #include "frame/FrameStatusRules.h"
 #include "frame/KVMap.h"
 #include "frame/KVToolBar.h"
+#include "frame/ListSelector.h"
 #include "frame/ListSelectorIds.h"
 #include "frame/MainFrame.h"
 #include "frame/CommandWindowRules.h"
@@ -477,6 +479,14 @@ BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
 bool CMainFrame::UpdateFrameCommand(CCmdUI& cmdUI) const {
   const UINT id = cmdUI.m_nID;
   if (UpdateTradeCommand(cmdUI)) return true;
+  for (const ToolBarToggle& toggle : kToolBarToggles) {
+    if (toggle.command != id) continue;
+    const CKVToolBar* bar = GetToolBar(toggle.slot);
+    const bool present = bar != nullptr && bar->GetSafeHwnd() != nullptr;
+    cmdUI.Enable(present ? TRUE : FALSE);
+    cmdUI.SetCheck(present && bar->IsWindowVisible() ? 1 : 0);
+    return true;
+  }
   if (id == kStatusBarId) {
     cmdUI.SetCheck(statusBarShown_ ? 1 : 0);
     return false;  // enabled by the gate
@@ -682,6 +692,11 @@ LRESULT CMainFrame::OnKvsNotify(WPARAM type, LPARAM lParam) {
     }
   } else if (static_cast<int>(type) == kKvsTypeTradeLogin) {
     OnTradeLoginNotify(record);
+    // A logged-out account's holdings lists are gone by now.
+    ReloadTradeLists();
+  } else if (static_cast<int>(type) == kKvsTypeHoldings) {
+    // The stock manager has just brought the account's holdings list up to date: the selectors offer it.
+    ReloadTradeLists();
   }
   return 0;
 }
@@ -765,6 +780,31 @@ LRESULT CMainFrame::OnOpenExternalLink(WPARAM address) {
 }
 
 // --- Symbol-list selectors ---
+
+BOOL CMainFrame::OnToggleToolBar(UINT id) {
+  for (const ToolBarToggle& toggle : kToolBarToggles) {
+    if (toggle.command != id) continue;
+    CKVToolBar* bar = GetToolBar(toggle.slot);
+    if (bar == nullptr || bar->GetSafeHwnd() == nullptr) {
+      KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::OnToggleToolBar(%u) no bar in slot %d", id, toggle.slot);
+      return TRUE;
+    }
+    bar->ShowWindow(bar->IsWindowVisible() ? SW_HIDE : SW_SHOW);
+    RecalcLayout();
+    return TRUE;
+  }
+  return FALSE;
+}
+
+void CMainFrame::ReloadTradeLists() {
+  for (int slot = 0; slot < kListSelectorSlots; ++slot) {
+    CKVToolBar* bar = GetToolBar(slot);
+    CListSelector* selector = bar != nullptr ? bar->GetListSelector() : nullptr;
+    if (selector == nullptr) continue;
+    selector->GetController().ReloadLists(kListTrade, TRUE);
+    selector->FitWidths();
+  }
+}
 
 std::vector<CListSelector*> CMainFrame::SlotListSelectors() const {
   std::vector<CListSelector*> selectors;

@@ -1,7 +1,8 @@
 // The trade-message channel of the demo, through the program's own start-up: after the trade login the demo
 // accounts' message connection is up, an order the simulated broker fills reaches a window registered with the
 // message-service manager as its changed rows, the fill's dynamic data reaches a listener on the main thread,
-// and the server's logout closes its connection.
+// and the server's logout closes its connection; after a fill the frame's list bar offers the account's
+// holdings list.
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,15 @@
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/ListID.h"
 #include "frame/KVStatusBar.h"
+#include "frame/KVToolBar.h"
+#include "frame/ListSelector.h"
+#include "frame/ListSelectorIds.h"
 #include "data/StockList.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
+#include "platform/ui/DlgControls.h"
 #include "platform/ui/ReportControl.h"
+#include "platform/ui/Screenshot.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/messaging/MsgSymbol.h"
 #include "ext/messaging/TradeDataUpdateEvent.h"
@@ -39,6 +45,7 @@
 #include "sim/broker/SimBroker.h"
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoProgram.h"
+#include "testsupport/PictureFolder.h"
 
 namespace {
 
@@ -249,6 +256,32 @@ TEST(TradeMsgEndToEndTest, AFillReachesTheStockManagersWindowsAndTheHoldingsRefr
     }
     list->Release();
     EXPECT_EQ(shown, held);
+
+    // The frame's list bar, shown from its command, offers the holdings list among the trade lists, as a user
+    // picks it: the trade category, then the list.
+    frame->SendMessage(WM_COMMAND, kToolBarToggles[0].command, 0);
+    CKVToolBar* listBar = frame->GetToolBar(kListSelectorBarSlot);
+    ASSERT_NE(listBar, nullptr);
+    EXPECT_TRUE(listBar->IsWindowVisible());
+    CListSelector* selector = listBar->GetListSelector();
+    ASSERT_NE(selector, nullptr);
+    CComboBox* categories = selector->GetCategoryCombo();
+    int trade = -1;
+    for (int i = 0; i < categories->GetCount(); ++i)
+      if (categories->GetLBText(i) == LoadString(IDS_LIST_CATEGORY_TRADE)) trade = i;
+    ASSERT_GE(trade, 0) << "the selector offers the trade lists";
+    ASSERT_TRUE(selector->GetController().SelectCategory(trade));
+    CComboBox* names = selector->GetListCombo();
+    int offered = -1;
+    for (int i = 0; i < names->GetCount(); ++i)
+      if (names->GetLBText(i).find(kDemoStockAccount) != std::string::npos) offered = i;
+    ASSERT_GE(offered, 0) << "the account's holdings list is offered";
+    ASSERT_TRUE(selector->SetListIndex(offered));
+    CListID picked;
+    ASSERT_TRUE(selector->BuildListID(&picked));
+    EXPECT_EQ(picked.GetType(), kListTrade);
+    EXPECT_EQ(picked.GetText(), listId) << "the list that holds the bought symbol";
+    EXPECT_TRUE(RenderToPng(frame, (PictureFolder() / "list-bar-holdings.png").string()));
 
     // The trade logout reaches the plug-ins' application object through the stock manager.
     DemoAppSink sink;

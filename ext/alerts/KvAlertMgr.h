@@ -10,6 +10,7 @@
 #include "platform/core/WinTypes.h"
 
 class CKVSymbolListMgr;
+class IZRApp;
 class CWnd;
 struct MSG;
 
@@ -74,6 +75,14 @@ class CKvAlertMgr {
   // The library's interface of this manager (null when the derived class does not offer it).
   IAlertMgr* getAlertMgr() { return dynamic_cast<IAlertMgr*>(this); }
   bool CanPlaceOrders() const { return withOrders_; }
+  // The application the alert-history window opens over (given at login, taken back at the program's end); the
+  // history window itself is not offered, so the library only keeps it. Remove with another application keeps
+  // the one given.
+  void AddAlertHistDlg(IZRApp* app) { histApp_ = app; }
+  void RemoveAlertHistDlg(IZRApp* app) {
+    if (histApp_ == app) histApp_ = nullptr;
+  }
+  IZRApp* GetAlertHistApp() const { return histApp_; }
 
   // What the program lends the library: the symbol lists, and the orders placed from alerts (symbol, price
   // kind, price, side 1 sell). The library alone has neither.
@@ -120,6 +129,7 @@ class CKvAlertMgr {
   std::string defaultSoundFolder_;
   std::string soundFolder_;
   CWnd* parent_ = nullptr;
+  IZRApp* histApp_ = nullptr;
   std::map<std::pair<std::string, std::string>, std::string> conditions_;
   std::vector<std::string> changed_;
 };

@@ -530,6 +530,43 @@ TEST_F(MainFrameWindowTest, CustomBarsComeFromTheFramesKey) {
   frame->DestroyWindow();
 }
 
+TEST_F(MainFrameWindowTest, TheBarCommandsShowAndHideTheirSlotsBarAndAreGreyWithoutIt) {
+  connected_ = true;
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  const struct {
+    UINT command;
+    int slot;
+    bool present;
+  } cases[] = {{6211, 0, true},  {6214, 0, true},  {6212, 1, true},  {6213, 2, true},
+               {6222, 6, true},  {6215, 3, false}, {6216, 4, false}};
+  auto state = [frame](UINT command) {
+    CCmdUI ui;
+    ui.m_nID = command;
+    frame->UpdateCommand(ui);
+    return ui;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    EXPECT_EQ(state(c.command).m_enabled != FALSE, c.present);
+    CKVToolBar* bar = frame->GetToolBar(c.slot);
+    if (!c.present) {
+      EXPECT_EQ(bar, nullptr) << "a custom bar without buttons is not made";
+      frame->SendMessage(WM_COMMAND, c.command, 0);  // nothing to show: harmless
+      continue;
+    }
+    ASSERT_NE(bar, nullptr);
+    const bool shown = bar->IsWindowVisible() != FALSE;
+    EXPECT_EQ(state(c.command).m_checked != FALSE, shown);
+    frame->SendMessage(WM_COMMAND, c.command, 0);
+    EXPECT_EQ(bar->IsWindowVisible() != FALSE, !shown);
+    EXPECT_EQ(state(c.command).m_checked != FALSE, !shown);
+    frame->SendMessage(WM_COMMAND, c.command, 0);
+    EXPECT_EQ(bar->IsWindowVisible() != FALSE, shown) << "the second toggle puts it back";
+  }
+  frame->DestroyWindow();
+}
+
 TEST_F(MainFrameWindowTest, TheFramePaintsAndRendersToAPicture) {
   connected_ = true;
   loginState_ = 2;
