@@ -33,6 +33,7 @@
 #include "tick/TickPaneTitle.h"
 #include "tick/TickTabCtrl.h"
 #include "tick/TickTSWnd.h"
+#include "tick/hkchart/TickChartHKModuleWnd.h"
 #include "tick/kwnd/TickKWnd.h"
 
 namespace {
@@ -145,6 +146,8 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickPMSTSWnd);
   RegisterChildClass(kTickKindTimeSalesList, RUNTIME_CLASS(CTickTSWnd));
   REGISTER_RUNTIME_CLASS(CTickKWnd);
+  // The Hong Kong module's chart has no kind of its own: the Hong Kong page makes it by name.
+  REGISTER_RUNTIME_CLASS(CTickChartHKModuleWnd);
   RegisterChildClass(tickk::kTickKindKChart, RUNTIME_CLASS(CTickKWnd));
   return RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CTickPaneWnd));
 }

@@ -384,15 +384,19 @@ BOOL HQGetSymbolBenchmark(LPARAM symbol, HQBenchmark** items, int* count) {
   std::vector<HQBenchmark> out;
   const SimSymbol* s = BySymbolHandle(symbol);
   if (s != nullptr && !Fails(HQOp::GetBenchmark)) {
-    std::string bench = s->underlying;
-    if (bench.empty() && s->kind != SimKind::Index) {
-      static const std::map<int, const char*> kMainIndex = {{HQ_EXCH_TW, "TSE.TW"},    {HQ_EXCH_TF, "TSE.TW"},
-                                                            {HQ_EXCH_HK, "HSI.HK"},    {HQ_EXCH_SH, "000001.SH"},
-                                                            {HQ_EXCH_SZ, "399001.SZ"}};
-      auto found = kMainIndex.find(s->exchange);
-      if (found != kMainIndex.end()) bench = found->second;
+    std::vector<std::string> benches;
+    if (!s->underlying.empty()) {
+      benches.push_back(s->underlying);
+    } else if (s->kind != SimKind::Index) {
+      // The exchange's main index first (the one benchmark callers that want a single one take); Hong Kong stocks
+      // are also compared with the index of the mainland enterprises listed there.
+      static const std::map<int, std::vector<std::string>> kMainIndexes = {
+          {HQ_EXCH_TW, {"TSE.TW"}},    {HQ_EXCH_TF, {"TSE.TW"}},     {HQ_EXCH_HK, {"HSI.HK", "HSCEI.HK"}},
+          {HQ_EXCH_SH, {"000001.SH"}}, {HQ_EXCH_SZ, {"399001.SZ"}}};
+      auto found = kMainIndexes.find(s->exchange);
+      if (found != kMainIndexes.end()) benches = found->second;
     }
-    if (!bench.empty()) {
+    for (const std::string& bench : benches) {
       HQBenchmark b;
       std::memset(&b, 0, sizeof b);
       CopyField(b.id, sizeof b.id, bench);

@@ -162,15 +162,20 @@ TEST_F(SymbolCallsTest, RelationsAndBenchmarks) {
   EXPECT_EQ(HQGetSymbol("NOPE"), 0);
   struct BenchRow {
     const char* id;
-    const char* bench;
+    std::vector<std::string> benches;
   };
-  for (const BenchRow row : {BenchRow{"2330.TW", "TSE.TW"}, BenchRow{"0700.HK", "HSI.HK"},
-                             BenchRow{"300750.SZ", "399001.SZ"}, BenchRow{"031201.TW", "2330.TW"}}) {
+  const BenchRow kBenches[] = {{"2330.TW", {"TSE.TW"}},
+                               {"0700.HK", {"HSI.HK", "HSCEI.HK"}},
+                               {"300750.SZ", {"399001.SZ"}},
+                               {"031201.TW", {"2330.TW"}},
+                               {"HSI.HK", {}}};
+  for (const BenchRow& row : kBenches) {
     HQBenchmark* items = nullptr;
     int count = 0;
-    ASSERT_TRUE(HQGetSymbolBenchmark(HQGetSymbol(row.id), &items, &count)) << row.id;
-    ASSERT_EQ(count, 1);
-    EXPECT_STREQ(items[0].id, row.bench);
+    EXPECT_EQ(HQGetSymbolBenchmark(HQGetSymbol(row.id), &items, &count), row.benches.empty() ? FALSE : TRUE) << row.id;
+    std::vector<std::string> got;
+    for (int i = 0; i < count; ++i) got.emplace_back(items[i].id);
+    EXPECT_EQ(got, row.benches) << row.id;
     delete[] items;
   }
   EXPECT_EQ(HQGetTradeID("txf00.tf"), "TXF00");

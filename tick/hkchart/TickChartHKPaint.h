@@ -1,0 +1,60 @@
+#pragma once
+// What the Hong Kong module's intraday chart draws, computed without a window: the hour marks of the time axis,
+// the colours of a price label, the price line's segments drawn column by column and the benchmark lines' pieces.
+// The window only strokes what these give.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
+
+class CStockKey;
+class CTickChartMap;
+struct HKPriceMapping;
+
+class CTickChartHKPaint {
+ public:
+  struct HourMark {
+    int hour = 0;
+    int x = 0;
+    bool labelled = false;  // the text and the mark below the chart
+    bool grid = false;      // a dotted line across the chart
+    CRect text;             // where the label goes, when labelled
+  };
+  // The width of a text in the chart font.
+  using TextWidth = std::function<int(const std::string&)>;
+  // The hours of sessions 1 and 2 (session 2 starting one hour later when session 1 ends where it starts), each
+  // labelled when its text, centred on its column, keeps the spacing from the label before and stays inside the
+  // strip. Empty when the chart is narrower than two widths of "0" or lower than a text row.
+  static std::vector<HourMark> HourMarks(const CTickChartMap& map, const CRect& chart, const CRect& strip,
+                                         int textHeight, const TextWidth& width);
+  static std::string HourText(int hour);
+
+  struct LabelColours {
+    int text = 0;
+    int back = 0;
+  };
+  // A price label's colours: the limit-up (limit-down) text when the label's text equals that price's text, else
+  // up, down or unchanged against the reference; an empty limit text never matches.
+  static LabelColours PriceLabelColours(const std::string& text, const std::string& limitUpText,
+                                        const std::string& limitDownText, int price, int reference);
+
+  // One stroke of the price line in one of the three direction colours.
+  enum class Pen { Flat, Rising, Falling };
+  struct Segment {
+    CPoint from, to;
+    Pen pen = Pen::Flat;
+  };
+  // The price line from the reference at session 1's start: a segment into each column's first tick in the colour
+  // of the move from the column before, then the column's span down to its last tick (falling) and up to it
+  // (rising). Empty without a tick with a valid time.
+  static std::vector<Segment> PriceLine(const CStockKey& key, const CTickChartMap& map, const CRect& panel,
+                                        const HKPriceMapping& mapping, int reference);
+  // A benchmark's line scaled onto the symbol's reference: polylines, a new one after a point at 0 or after a
+  // point that follows one; points left of the previous one skipped.
+  static std::vector<std::vector<CPoint>> BenchmarkLine(const CStockKey& benchmark, double scale,
+                                                        const CTickChartMap& map, const CRect& panel,
+                                                        const HKPriceMapping& mapping, int reference);
+};
