@@ -196,7 +196,7 @@ void CBidAskPaneWnd::OnPaneSymbol(const std::string& symbol) {
   if (data == nullptr || symbol.empty() || symbol == data->GetSymbolID()) return;
   // Only the markets of the statistics group.
   if (!data->HasSymbol(symbol)) return;
-  if (CBidAskChart* chart = GetChart()) chart->ReleaseToolCapture();
+  if (m_split) m_split->PrepareSymbolChange();
   data->SetSymbolID(symbol);
   BindSymbol();
   RebuildRows();
@@ -290,6 +290,7 @@ void CBidAskPaneWnd::InitialUpdate() {
     if (!m_keyBound) BindSymbol();
     RebuildRows();
     if (m_split) m_split->RefreshPanes();
+    KeepAppliedSettings();
   }
   CPaneWnd::InitialUpdate();
 }
@@ -440,31 +441,46 @@ void CBidAskPaneWnd::EditSettings() {
   const SheetFactory& factory = GetModeSettingsSheet(PM_BIDASK);
   // Until the bid/ask settings sheet is handed down, the command does nothing.
   if (data == nullptr || !factory) return;
-  m_settingsBefore = std::make_unique<CBidAskModeData>();
-  m_settingsBefore->Copy(*data);
+  KeepAppliedSettings();
   m_popupOpen = 1;
-  EditModeSettings(factory);
-  m_popupOpen = 0;
-  m_settingsBefore.reset();
+  const BOOL applied = EditModeSettings(factory);
+  // The chart starts over from the applied settings, out of any tool edit.
+  if (applied && m_split) m_split->RefreshTypes();
   if (m_split) m_split->RefreshPanes();
+  m_popupOpen = 0;
+}
+
+void CBidAskPaneWnd::KeepAppliedSettings() {
+  CBidAskModeData* data = GetBidAskModeData();
+  if (data == nullptr) return;
+  if (!m_applied) m_applied = std::make_unique<CBidAskModeData>();
+  m_applied->Copy(*data);
 }
 
 void CBidAskPaneWnd::OnModeDataChanged(CModeData* /*copy*/) {
   CBidAskModeData* data = GetBidAskModeData();
-  if (data == nullptr || !m_settingsBefore) return;
+  if (data == nullptr) return;
   data->Validate();
-  ApplyChangedSettings(*m_settingsBefore);
+  if (!m_applied) KeepAppliedSettings();
+  const CBidAskModeData before(*m_applied);
+  ApplyChangedSettings(before);
 }
 
 void CBidAskPaneWnd::ApplyChangedSettings(const CBidAskModeData& before) {
   CBidAskModeData* data = GetBidAskModeData();
   if (data == nullptr) return;
+  CBidAskChart* chart = GetChart();
+  // 1. Another market: bound and sampled again, the parts reloaded.
   if (before.GetSymbolID() != data->GetSymbolID()) {
+    if (m_split) m_split->PrepareSymbolChange();
     BindSymbol();
     RebuildRows();
     if (m_split) m_split->Reload();
+    Invalidate();
+    SetModified(2, TRUE, FALSE);
     UpdateFrameTabs();
   }
+  // 2. Other series, limit orders or sampling: the series list and the rows again.
   if (data->GetDataType() != m_appliedDataType || before.GetUpDownLimit() != data->GetUpDownLimit() ||
       before.GetFreq() != data->GetFreq()) {
     m_appliedDataType = data->GetDataType();
@@ -473,25 +489,60 @@ void CBidAskPaneWnd::ApplyChangedSettings(const CBidAskModeData& before) {
     BindSymbol();
     RebuildRows();
   }
-  if (CBidAskChart* chart = GetChart()) {
-    if (before.GetShownChartIDs() != data->GetShownChartIDs() || before.HasDataType() != data->HasDataType())
-      chart->RebuildTabs();
-    if (before.GetRotate() != data->GetRotate() || before.GetCycleTime() != data->GetCycleTime())
-      chart->ApplyRotation();
+  // 3. The chart keeps the series it counts updates of.
+  if (chart != nullptr) chart->SetDataType(data->GetDataType());
+  // 4. Other chart types offered, or their captions named otherwise.
+  if (chart != nullptr &&
+      (before.GetShownChartIDs() != data->GetShownChartIDs() || before.HasDataType() != data->HasDataType()))
+    chart->RebuildTabs();
+  // 5. The title line.
+  if (before.GetShowTitle() != data->GetShowTitle()) {
+    PlaceSplit();
+    if (m_split) m_split->RefreshPanes();
   }
+  // 6. The parts: a chart that goes leaves the drawing tools and the inspector first.
   if (before.GetShowChart() != data->GetShowChart() || before.GetShowTable() != data->GetShowTable()) {
-    if (CBidAskChart* chart = GetChart(); chart != nullptr && !data->GetShowChart()) chart->ReleaseToolCapture();
+    if (chart != nullptr && !data->GetShowChart()) {
+      chart->AttachCurTool(FALSE);
+      if (IPaneMainFrame* main = GetPaneMainFrame(this)) main->HideInspector(TRUE);
+      chart->SendMessage(WM_CANCELMODE, 0, 0);
+    }
     if (m_split) m_split->ShowParts(data->GetShowChart(), data->GetShowTable());
+    chart = GetChart();
+    if (chart != nullptr && data->GetShowChart()) chart->AttachCurTool(TRUE);
   }
-  if (before.GetShowTitle() != data->GetShowTitle() || before.GetFontSize() != data->GetFontSize()) PlaceSplit();
-  if (before.GetFontSize() != data->GetFontSize() || before.GetTextFontFace() != data->GetTextFontFace() ||
-      before.GetDigitFontFace() != data->GetDigitFontFace()) {
+  // 7. The sampling: every part refreshed.
+  if (before.GetFreq() != data->GetFreq() && m_split) m_split->RefreshFrequency();
+  // 8. The chart type.
+  if (before.GetType() != data->GetType() && data->GetShowChart() && m_split) m_split->RefreshTypes();
+  // 9. The tab strip.
+  if (before.GetShowTab() != data->GetShowTab() && data->GetShowChart() && chart != nullptr)
+    chart->ShowTabStrip(data->GetShowTab() && !IsBareFullScreen());
+  // 10. How the table writes its quantities.
+  if (before.GetDataMode() != data->GetDataMode())
+    if (CBidAskQuoteTable* table = GetTable()) table->Invalidate();
+  // 11. The font size: the title's height and every part's fonts.
+  if (before.GetFontSize() != data->GetFontSize()) {
+    PlaceSplit();
     if (m_split) m_split->ApplyFonts();
   }
-  if (CBidAskChart* chart = GetChart(); chart != nullptr && data->GetShowChart())
-    chart->ShowTabStrip(data->GetShowTab() && !IsBareFullScreen());
-  if (m_split) m_split->RefreshPanes();
+  // 12. The lines' width.
+  if (before.GetLineWidth() != data->GetLineWidth() && chart != nullptr) chart->Invalidate();
+  // 13. The rotation through the chart types.
+  if ((before.GetRotate() != data->GetRotate() || before.GetCycleTime() != data->GetCycleTime()) && chart != nullptr)
+    chart->ApplyRotation();
+  // 14. The table's columns.
+  bool columns = false;
+  for (int c = 0; c < static_cast<int>(kColumnSwitches) - 1; ++c)
+    columns = columns || before.IsColShown(c) != data->IsColShown(c);
+  if (columns)
+    if (CBidAskQuoteTable* table = GetTable()) table->Invalidate();
+  // 15. The font faces.
+  if ((before.GetTextFontFace() != data->GetTextFontFace() || before.GetDigitFontFace() != data->GetDigitFontFace()) &&
+      m_split)
+    m_split->ApplyFonts();
   Invalidate();
+  KeepAppliedSettings();
 }
 
 BOOL CBidAskPaneWnd::OnUpdateBidAskCommand(CCmdUI& cmdUI) {
@@ -524,6 +575,9 @@ BOOL CBidAskPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_BIDASK_FREQ_FIVE_MINUTES: SetFrequency(kFreqFiveMinutes); return TRUE;
     case ID_BIDASK_FREQ_EVERY_TICK: SetFrequency(kFreqEveryTick); return TRUE;
     case ID_PANE_SETTINGS: EditSettings(); return TRUE;
+    case ID_BIDASK_RELOAD_ITEM:
+      if (CWnd* main = dynamic_cast<CWnd*>(GetPaneMainFrame(this))) main->PostMessage(WM_COMMAND, ID_BIDASK_RELOAD_PAGES, 0);
+      return TRUE;
     case ID_BIDASK_TOGGLE_TITLE:
       data->SetShowTitle(data->GetShowTitle() ? 0 : 1);
       PlaceSplit();

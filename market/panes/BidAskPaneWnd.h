@@ -39,6 +39,7 @@ class CBidAskPaneWnd : public CPaneWnd, public IBidAskPaneHost {
   int IsPopupOpen() const override { return m_popupOpen; }
   BOOL IsBareFullScreen() const override;
   BOOL DeferRepaint() override;
+  BOOL IsBidAskReady() const override { return IsReady(); }
   static int GetSeriesFreq(int type) { return CBidAskRows::GetSeriesFreq(type); }
   void ClearRows() { m_rows.Clear(); }
 
@@ -91,8 +92,11 @@ class CBidAskPaneWnd : public CPaneWnd, public IBidAskPaneHost {
   void SetFrequency(int freq);
   void SetChartType(int type);
   void EditSettings();
-  // Reacts to each setting that differs between before and the pane's settings now.
+  // Reacts to each setting that differs between before and the pane's settings now, in a fixed order (the
+  // symbol first, so every later step works on the new market's rows).
   void ApplyChangedSettings(const CBidAskModeData& before);
+  // The settings as the pane last applied them, which a changed copy is compared with.
+  void KeepAppliedSettings();
   void DrawTitle(CDC* dc);
 
   CStockkeyPoolMgr m_pool;
@@ -104,6 +108,7 @@ class CBidAskPaneWnd : public CPaneWnd, public IBidAskPaneHost {
   int m_appliedDataType = 0;
   CBidAskRows m_rows;
   bool m_splitMade = false;
-  // The settings before the sheet ran, to tell what changed.
-  std::unique_ptr<CBidAskModeData> m_settingsBefore;
+  // The settings as last applied: the sheet and the mode tool bar hand the pane a copy already taken over, so the
+  // differences are told against this.
+  std::unique_ptr<CBidAskModeData> m_applied;
 };

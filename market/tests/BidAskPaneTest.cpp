@@ -1,6 +1,7 @@
 // The bid/ask pane on a real page (offscreen) over a market's statistics updates in the quote store: its
 // frequency commands and their checks, Space with and without the chart, the context menu's chart types, a
-// hidden pane that holds no key and the title. The page's pane and mode-data classes are registered here as
+// hidden pane that holds no key, the title, the settings command, the markets it is sent and the commands it
+// passes to the main frame. The page's pane and mode-data classes are registered here as
 // start-up registers them (a unit test of the pane).
 #include <gtest/gtest.h>
 
@@ -8,6 +9,13 @@
 #include <vector>
 
 #include "config/FontMgr2.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "pages/panes/ModeSettingsSheet.h"
+#include "pages/panes/ModeSettingsSheets.h"
+#include "pages/panes/PaneConstants.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/testing/Spin.h"
+#include "testsupport/TempFolder.h"
 #include "config/SysParam.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/QuoteStore.h"
@@ -50,9 +58,13 @@ class BidAskPaneTest : public PageWindowTestBase {
     CQuoteStore::Clear();
     CQuoteStore::AddSymbol(SymbolRecord::Make(1, kMarket, "TSE", kMarket), CStockAttr(kMarket, 1, 2));
     CQuoteStore::SetTradeTimes(kMarket, {9001330});
+    Feed(bidask::kSeriesFreqWhole);
+  }
+  // The morning's six updates of a series, as the feed sends them to a market that was bound.
+  static void Feed(int freq) {
     int n = 0;
     for (int t : {At(9, 0, 0), At(9, 0, 30), At(9, 1, 0), At(9, 1, 30), At(9, 5, 0), At(9, 5, 30)})
-      CQuoteStore::AddTick(kMarket, bidask::kSeriesFreqWhole, StatsTick(t, ++n));
+      CQuoteStore::AddTick(kMarket, freq, StatsTick(t, ++n));
   }
   void TearDown() override {
     CMenu::SetTrackResponder(nullptr);
@@ -172,6 +184,112 @@ TEST_F(BidAskPaneTest, AHiddenPaneHoldsNoSubscriptionAndShowingItBindsAgain) {
     CQuoteStore::AddTick(kMarket, bidask::kSeriesFreqWhole, StatsTick(t, ++n));
   Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsListQuote, reinterpret_cast<LPARAM>(kMarket));
   EXPECT_EQ(Pane()->GetRows().GetRowCount(), 3);
+}
+
+// The settings command over a sheet that changes its copy (the bare sheet the bid/ask sheet derives from): OK
+// applies the copy (other series summed, another sampling), Cancel changes nothing.
+TEST_F(BidAskPaneTest, TheSettingsSheetsCopyIsAppliedOnOkOnly) {
+  // Without a sheet for the mode the command does nothing.
+  const CPaneWnd::SheetFactory previous = SetModeSettingsSheet(PM_BIDASK, nullptr);
+  OpenPane();
+  SetModalResponder([](const ModalRequest&) {
+    ADD_FAILURE() << "no sheet was expected";
+    return IDCANCEL;
+  });
+  Pane()->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+  SetModeSettingsSheet(PM_BIDASK, [](CPaneWnd* pane, std::unique_ptr<CModeData> copy) {
+    return std::make_unique<CModeSettingsSheet>(pane, std::move(copy));
+  });
+  for (int answer : {IDCANCEL, IDOK}) {
+    SetModalResponder([&](const ModalRequest& request) {
+      auto* sheet = dynamic_cast<CModeSettingsSheet*>(request.dialog);
+      auto* copy = sheet != nullptr ? dynamic_cast<CBidAskModeData*>(sheet->GetModeDataCopy()) : nullptr;
+      if (copy == nullptr) return IDCANCEL;
+      EXPECT_NE(copy, Data());
+      EXPECT_EQ(Pane()->IsPopupOpen(), 1);
+      copy->SetDataType(10100);  // the whole market and the second part
+      copy->SetFreq(bidask::kFreqEveryTick);
+      copy->SetShowTitle(0);
+      return answer;
+    });
+    Pane()->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+    SetModalResponder(nullptr);
+    const bool ok = answer == IDOK;
+    EXPECT_EQ(Pane()->IsPopupOpen(), 0);
+    EXPECT_EQ(Data()->GetDataType(), ok ? 10100 : 0) << answer;
+    EXPECT_EQ(Pane()->HasSeriesType(2), ok ? TRUE : FALSE) << answer;
+    EXPECT_EQ(Pane()->HasSeriesType(0), TRUE) << answer;
+    if (ok) {
+      // Bound again, the market's updates come anew; the second part has none of its own, so every update of the
+      // per-trade totals is a row.
+      Feed(bidask::kSeriesFreqWhole);
+      Feed(bidask::kFallbackSeriesFreq);
+      Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsListQuote, reinterpret_cast<LPARAM>(kMarket));
+    }
+    EXPECT_EQ(Pane()->GetRows().GetRowCount(), ok ? 6 : 3) << answer;
+    EXPECT_EQ(Pane()->GetTitleHeight() == 0, ok) << answer;
+    CRect split;
+    Pane()->GetSplit()->GetWindowRect(&split);
+    CRect pane;
+    Pane()->GetWindowRect(&pane);
+    EXPECT_EQ(split.top - pane.top, Pane()->GetTitleHeight()) << answer;
+  }
+  SetModeSettingsSheet(PM_BIDASK, previous);
+}
+
+// A market sent to the pane: one of the statistics group is bound and named in the frame's title by its place in
+// the group; any other symbol changes nothing.
+TEST_F(BidAskPaneTest, AMarketOfTheStatisticsGroupIsBoundAndTitledByItsPlace) {
+  TempFolder dir("vk-bidask-lists");
+  ASSERT_TRUE(stockMgr.Init(dir.Path()));
+  CKVSymbolListMgr* lists = stockMgr.GetSymbolListMgr();
+  ASSERT_NE(lists, nullptr);
+  lists->AddGroup(bidask::kStatisticsGroupType, "大盤", "上市", {kMarket});
+  lists->AddGroup(bidask::kStatisticsGroupType, "大盤", "上櫃", {"OTC.TW"});
+  lists->AddGroup(bidask::kStatisticsGroupType, "大盤", "其他", {"WNEI.TE"});
+  for (const char* market : {"OTC.TW", "WNEI.TE"}) {
+    CQuoteStore::AddSymbol(SymbolRecord::Make(1, market, market, market), CStockAttr(market, 1, 2));
+    CQuoteStore::SetTradeTimes(market, {9001330});
+  }
+  OpenPane();
+  const std::string mode = LoadString(kIdsModeTitleFirst + static_cast<UINT>(PM_BIDASK));
+  EXPECT_EQ(Pane()->GetTitle(FALSE), LoadString(IDS_BIDASK_GROUP_FIRST) + " " + mode);
+  const struct {
+    const char* sent;
+    const char* shown;
+    UINT place;
+  } cases[] = {{"OTC.TW", "OTC.TW", IDS_BIDASK_GROUP_SECOND},
+               {"2330.TW", "OTC.TW", IDS_BIDASK_GROUP_SECOND},
+               {"WNEI.TE", "WNEI.TE", IDS_BIDASK_GROUP_THIRD},
+               {"", "WNEI.TE", IDS_BIDASK_GROUP_THIRD},
+               {kMarket, kMarket, IDS_BIDASK_GROUP_FIRST}};
+  for (const auto& c : cases) {
+    const std::string sent = c.sent;
+    Pane()->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(sent.c_str()), 0);
+    EXPECT_EQ(Data()->GetSymbolID(), c.shown) << c.sent;
+    ASSERT_NE(Pane()->GetBidAskKey(), nullptr) << c.sent;
+    EXPECT_EQ(Pane()->GetBidAskKey()->GetSymbolID(), c.shown) << c.sent;
+    EXPECT_EQ(Pane()->GetTitle(FALSE), LoadString(c.place) + " " + mode) << c.sent;
+  }
+  // Back on the first market its updates are rows again.
+  Feed(bidask::kSeriesFreqWhole);
+  Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsListQuote, reinterpret_cast<LPARAM>(kMarket));
+  EXPECT_EQ(Pane()->GetRows().GetRowCount(), 3);
+  stockMgr.Fini();
+}
+
+// The page commands the pane passes on: reload the page sets (6121 as 6122) and the system fonts (6198 as 6199).
+TEST_F(BidAskPaneTest, PageCommandsArePostedToTheMainFrame) {
+  OpenPane();
+  const struct {
+    UINT command, posted;
+  } cases[] = {{ID_BIDASK_RELOAD_ITEM, ID_BIDASK_RELOAD_PAGES}, {ID_PANE_DEFAULT_FONTS, ID_PAGE_DEFAULT_FONTS}};
+  for (const auto& c : cases) {
+    main.commands.clear();
+    Pane()->SendMessage(WM_COMMAND, c.command, 0);
+    ASSERT_TRUE(SpinUntil([&] { return !main.commands.empty(); })) << c.command;
+    EXPECT_EQ(main.commands, std::vector<UINT>{c.posted}) << c.command;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "config/ColorSet.h"
 #include "ext/base/KVLog.h"
 #include "ext/symbols/StockKey.h"
+#include "pages/modules/KBCmdToggleCrosshair.h"
+#include "pages/tools/ToolMgr.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DrawFunc.h"
@@ -15,6 +17,7 @@
 #include "tick/bidask/BidAskModeData.h"
 #include "tick/bidask/BidAskPaneHost.h"
 #include "tick/bidask/BidAskTabCtrl.h"
+#include "util/ChartPerf.h"
 
 namespace {
 
@@ -311,6 +314,12 @@ int CBidAskChart::OnCreate(LPCREATESTRUCT createStruct) {
     return -1;
   }
   m_tabs = std::move(tabs);
+  for (CToolYValueWnd* label : {&m_valueLabel, &m_timeLabel})
+    if (!label->Create(std::string(), std::string(), WS_CHILD | WS_CLIPSIBLINGS, CRect(), this, kChartLabelId)) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CBidAskChart: a cursor label could not be made");
+      return -1;
+    }
+  if (CBidAskModeData* data = Data()) m_dataType = data->GetDataType();
   RebuildTabs();
   ApplyColors();
   ApplyFonts();
@@ -341,7 +350,14 @@ LRESULT CBidAskChart::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-void CBidAskChart::OnLButtonDblClk(UINT flags, CPoint point) { CBidAskChildWnd::OnLButtonDblClk(flags, point); }
+void CBidAskChart::OnLButtonDblClk(UINT flags, CPoint point) {
+  // A double click on the plot switches the pane to the inspector and back.
+  if (CWnd* pane = dynamic_cast<CWnd*>(Host()); pane != nullptr && m_whole.PtInRect(point)) {
+    CKBCmdToggleInspectorTool toggle;
+    toggle.Execute(pane);
+  }
+  CBidAskChildWnd::OnLButtonDblClk(flags, point);
+}
 
 // ---- tools --------------------------------------------------------------------------------------------------------
 
@@ -357,15 +373,15 @@ BOOL CBidAskChart::GetChartRect(CRect* rect, int) const {
 }
 
 int CBidAskChart::GetAreaKey(int area, std::string& key) const {
-  if (area == 0) key = "1";
-  else if (area == 1) key = "FIRST";
+  if (area == 0) key = kChartMainAreaKey;
+  else if (area == 1) key = kChartStripAreaKey;
   else return -1;
   return 0;
 }
 
 int CBidAskChart::ParseAreaKey(const std::string& key, int) const {
-  if (key == "1") return 0;
-  if (key == "FIRST") return 1;
+  if (key == kChartMainAreaKey) return 0;
+  if (key == kChartStripAreaKey) return 1;
   return -1;
 }
 
@@ -461,8 +477,10 @@ void CBidAskChart::DrawGrid(CDC* dc, bool full) {
                            colors->GetColor(kColorPlot));
   };
   m_valueLabels.clear();
-  if (m_stripOn && m_strip.Height() > small->GetHeight())
+  if (m_stripOn && m_strip.Height() > small->GetHeight()) {
     drawLabel(m_stripMax == 0 ? 10 : m_stripMax, m_strip.top);
+    DrawBreakMark(dc);
+  }
   drawLabel(m_mainMin, m_plot.bottom - 1);
   const int lines = m_gridCount - (m_stripOn ? 0 : 1);
   for (int k = 1; k <= lines; ++k) {
@@ -479,6 +497,21 @@ void CBidAskChart::DrawGrid(CDC* dc, bool full) {
       drawLabel(v, y);
     }
   drawLabel(m_mainMax, m_plot.top);
+  dc->SelectObject(old);
+}
+
+void CBidAskChart::DrawBreakMark(CDC* dc) {
+  CColorSet* colors = Host()->GetBidAskColorSet();
+  const int x = m_strip.left - 1;
+  const int h = m_strip.Height();
+  // The value axis is broken beside the strip: its column blanked over the middle half, crossed by four lines.
+  dc->FillSolidRect(CRect(x, m_strip.top + h / 4, x + 1, m_strip.top + h * 3 / 4), colors->GetColor(kColorBackground));
+  CPen pen(PS_SOLID, std::max(Data()->GetLineWidth(), 1), colors->GetColor(kColorText));
+  CPen* old = dc->SelectObject(&pen);
+  for (int y : {m_strip.top + h / 4, m_strip.top + h / 2 - 1, m_strip.top + h / 2 + 1, m_strip.top + h * 3 / 4}) {
+    dc->MoveTo(CPoint(x - kChartBreakMarkReach, y));
+    dc->LineTo(CPoint(x + kChartBreakMarkReach, y));
+  }
   dc->SelectObject(old);
 }
 
@@ -523,8 +556,8 @@ void CBidAskChart::DrawLines(CDC* dc, int from, int to) {
       const double v = s[static_cast<size_t>(i)];
       // The first record stands in the strip when it lies above the main range.
       if (i == 0 && m_stripOn && v >= std::trunc(m_mainMax * f))
-        return CPoint(TimeToX(host->GetRowValue(0, 0)), ValueToY(v, m_strip, m_stripMin, m_stripMax));
-      return CPoint(TimeToX(host->GetRowValue(i, 0)), ValueToY(v, m_plot, m_mainMin, m_mainMax));
+        return CPoint(RecordX(0), ValueToY(v, m_strip, m_stripMin, m_stripMax));
+      return CPoint(RecordX(i), ValueToY(v, m_plot, m_mainMin, m_mainMax));
     };
     if (to == 0 && from == 0 && !s.empty()) {
       const CPoint p = point(0);
@@ -573,6 +606,7 @@ void CBidAskChart::OnPaint(CDC& dc) {
   CBidAskModeData* data = Data();
   CColorSet* colors = Host() != nullptr ? Host()->GetBidAskColorSet() : nullptr;
   if (data == nullptr || colors == nullptr) return;
+  const CChartPerf perf;
   CRect clip;
   dc.GetClipBox(&clip);
   if (clip.left == 0 && clip.top == 0) m_redrawAll = true;
@@ -580,8 +614,17 @@ void CBidAskChart::OnPaint(CDC& dc) {
     m_firstDrawnRow = 0;
     dc.FillSolidRect(clip, colors->GetColor(kColorBackground));
   }
-  Draw(&dc, m_redrawAll);
+  const bool full = m_redrawAll;
+  Draw(&dc, full);
   if (m_tabs) m_tabs->SelectCurrent(*data);
+  // The stored tools of the main plot for the pane's frequency, then the tool in use.
+  DrawToolsByKeyPrefix(&dc, data->GetFreq(), kChartMainAreaKey, &m_plot);
+  if (CToolMgr* mgr = GetToolMgr()) mgr->TrackCurTool(this, &dc, FALSE);
+  // Every paint is timed while performance logging is on.
+  if (perf.IsTimed())
+    CChartPerf::WriteLine(full ? "BidAskChart OnPaint ReDraw All ([%d]millisecs)!"
+                               : "BidAskChart OnPaint over elaspse ([%d]millisecs)!",
+                          perf.ElapsedMs());
 }
 
 void CBidAskChart::DrawTo(CDC* dc, int scale) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/tools/ToolYValueWnd.h"
 #include "platform/ui/Rect.h"
 #include "tick/bidask/BidAskChildWnd.h"
 #include "tick/bidask/BidAskConstants.h"
@@ -18,6 +19,14 @@ class CDC;
 class CBidAskModeData;
 class CBidAskTabCtrl;
 class IBidAskPaneHost;
+
+// What the chart tells the tools of one of its areas: its rectangle, the x of the last record and the kind of
+// its frequency (3 five minutes, 2 one minute, 0 every update).
+struct BidAskChartAreaInfo {
+  CRect rect;
+  int lastX = 0;
+  int freqKind = 0;
+};
 
 class CBidAskChart : public CBidAskChildWnd {
   DECLARE_DYNCREATE(CBidAskChart, CBidAskChildWnd)
@@ -40,6 +49,9 @@ class CBidAskChart : public CBidAskChildWnd {
   void NextType();
   void DrawTo(CDC* dc, int scale);
   void FollowLatest(BOOL on, BOOL force);
+  // The pane's DataType, which names the series whose update count tells of data newer than the rows.
+  void SetDataType(int dataType) { m_dataType = dataType; }
+  int GetDataType() const { return m_dataType; }
 
   // ---- What the tools ask --------------------------------------------------------------------------------------
   unsigned GetToolFlags() const override { return bidask::kChartToolFlags; }
@@ -48,6 +60,41 @@ class CBidAskChart : public CBidAskChildWnd {
   int GetAreaKey(int area, std::string& key) const override;
   int ParseAreaKey(const std::string& key, int flag) const override;
   int GetDefaultArea() const override { return 0; }
+  // -1 outside the plot, 0 over the main plot, 1 over the first record's strip; areaInfo: a BidAskChartAreaInfo.
+  int HitTestArea(CPoint point, void* areaInfo, BOOL allowOutside) const override;
+  BOOL GetAreaInfo(int area, void* areaInfo) const override;
+  // The tools of both areas are kept for the pane's frequency.
+  int GetAreaFreq(int area) override;
+  // A pixel's point: the record nearest its x (never past the last record or the key's last update), the value
+  // at its y in the axis' units, held inside the area's range; its date is the trading day, its time key the
+  // record's time.
+  BOOL PixelToLogical(int area, const CPoint* point, CToolLogicPoint* out) override;
+  // A point's pixel; a record past the rows fails, or with clamp stays inside the area's right edge.
+  BOOL LogicalToPixelEx(int area, CPoint* out, const CToolLogicPoint* point, BOOL clamp, BOOL* visible) override;
+  // A stored point of today at the pane's frequency, on the record of its time.
+  BOOL StoredToLogical(int area, int freq, int date, int timeKey, double price, CToolLogicPoint* out,
+                       BOOL* visible) override;
+  BOOL UpdateBarIndex(int area, ToolPoint* point) override;
+  BOOL FormatAreaValue(int area, double value, std::string& out) override;
+  void GetTimeAxisStrip(CRect* strip) override;
+  BOOL SupportsInspector() const override { return TRUE; }
+  // The inspector's rows at a stored point: time, symbol, the chart type's heading and series, the cursor's value.
+  int GetInspectLines(int area, const ToolPoint& point, std::vector<CInspectItem>& lines) override;
+  void UpdateAtLatest(int area, int date, int index) override;
+  int OnToolMouse(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The tools' one-line description of a record: symbol, time and the three series.
+  std::string GetToolPointText(const ToolPoint& point) const;
+  // The value label left of the plot at the value's height and the time label under the record, or both emptied
+  // and hidden.
+  void ShowCursorLabels(int area, int record, double value, BOOL shown);
+  const CToolYValueWnd& GetValueLabel() const { return m_valueLabel; }
+  const CToolYValueWnd& GetTimeLabel() const { return m_timeLabel; }
+  // The series whose update count the chart compares its rows with, by DataType (33 the whole market), and the
+  // last update it holds (-1 without).
+  int GetCountFreq() const;
+  int GetLatestTick() const;
+  // The trading day of the key's last quote, YYYYMMDD; 0 before any.
+  int GetTradeDateKey() const;
 
   // ---- State for the pane and tests ----------------------------------------------------------------------------
   const std::vector<double>& GetSeries(int n) const { return m_series[static_cast<size_t>(n)]; }
@@ -56,6 +103,9 @@ class CBidAskChart : public CBidAskChildWnd {
   double GetMainMax() const { return m_mainMax; }
   bool IsStripOn() const { return m_stripOn; }
   const CRect& GetPlotRect() const { return m_plot; }
+  const CRect& GetStripRect() const { return m_strip; }
+  // The x of a record (the market of counts' first record at the session's start).
+  int RecordX(int record) const;
   CBidAskTabCtrl* GetTabCtrl() const { return m_tabs.get(); }
   // The value labels of the last paint, bottom to top.
   const std::vector<std::string>& GetValueLabels() const { return m_valueLabels; }
@@ -83,10 +133,21 @@ class CBidAskChart : public CBidAskChildWnd {
   int TimeToX(int seconds) const;
   int ValueToY(double value, const CRect& area, double low, double high) const;
   std::string ValueText(double value) const;
+  std::string SeriesText(double value) const;
+  std::string GetSymbolName() const;
+  bool ShowsCountsWhole() const;
+  bool AreaGeometry(int area, CRect& rect, double& low, double& high) const;
+  int RecordAtX(int x) const;
+  int InspectedRecord(const ToolPoint& point) const;
+  double YToValue(int y, const CRect& rect, double low, double high) const;
+  int ValueToAreaY(double value, const CRect& rect, double low, double high) const;
+  void DrawBreakMark(CDC* dc);
   void SetTypeFromTab(int tab);
   void StepType(int step);
 
   std::unique_ptr<CBidAskTabCtrl> m_tabs;
+  CToolYValueWnd m_valueLabel;
+  CToolYValueWnd m_timeLabel;
   std::array<std::vector<double>, 3> m_series;
   std::array<bool, 3> m_visible{true, true, true};
   double m_mainMin = 0;
@@ -100,6 +161,7 @@ class CBidAskChart : public CBidAskChildWnd {
   int m_gridCount = bidask::kChartMaxGrid;
   bool m_tall = false;
   int m_rotate = 0;
+  int m_dataType = 0;
   int m_sessionStart = 0;
   int m_sessionEnd = 0;
   CRect m_whole, m_plot, m_strip;

@@ -128,4 +128,36 @@ inline constexpr int kStrChartTypeFirst = 42030;
 inline constexpr int kStrClassVolumeChange = 42040;
 inline constexpr int kStrClassCountChange = 42041;
 
+// The chart's cursor labels (control id) and the inspector's texts and colours.
+inline constexpr UINT kChartLabelId = 9000;
+// The tools' keys of the main plot and of the first record's strip.
+inline constexpr const char* kChartMainAreaKey = "1";
+inline constexpr const char* kChartStripAreaKey = "FIRST";
+// How far the break mark's lines reach either side of the value axis.
+inline constexpr int kChartBreakMarkReach = 3;
+inline constexpr int kAreaFreqKindMinute = 2;
+inline constexpr int kAreaFreqKindFiveMinutes = 3;
+inline constexpr int kStrInspSymbol = 39016;
+inline constexpr int kStrInspCursor = 39018;
+inline constexpr int kStrInspOrders1 = 40206;
+inline constexpr int kStrInspRatio1 = 40209;
+inline constexpr int kStrInspRatio2 = 40210;
+inline constexpr int kStrInspRatio3 = 40211;
+inline constexpr int kStrInspQuantityHeading = 40222;
+inline constexpr int kStrInspOrderHeading = 40223;
+inline constexpr int kStrInspRatioHeading = 40224;
+inline constexpr int kStrInspCountQuantityHeading = 40225;
+inline constexpr int kStrInspCountOrderHeading = 40226;
+inline constexpr int kStrInspLessTrade1 = 40244;
+inline constexpr int kStrInspSummedQuantityHeading = 40250;
+inline constexpr int kStrInspSummedOrderHeading = 40251;
+inline constexpr int kStrInspLine = 43758;
+inline constexpr int kStrInspLineCounts = 43759;
+inline constexpr int kColorInspSeries1 = 76;
+inline constexpr int kColorInspSeries2 = 77;
+
+// The split window: the width of the line along a part's right edge, and the size below which no bar is dragged.
+inline constexpr int kSplitBorderWidth = 3;
+inline constexpr int kSplitMinDragSize = 4;
+
 }  // namespace bidask

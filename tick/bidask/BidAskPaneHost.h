@@ -29,6 +29,8 @@ class IBidAskPaneHost {
   // While the page drags a bar, repaints wait: the pane notes one is owed and answers TRUE, and the part does not
   // repaint now.
   virtual BOOL DeferRepaint() = 0;
+  // The pane has had its first update (its parts are laid out).
+  virtual BOOL IsBidAskReady() const { return TRUE; }
 
   // The first window up the parents from child (child excluded) that is a host; null when none is.
   static IBidAskPaneHost* Find(const CWnd* child);

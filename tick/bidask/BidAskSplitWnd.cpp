@@ -5,9 +5,12 @@
 #include "config/ColorSet.h"
 #include "ext/base/KVLog.h"
 #include "pages/panes/PaneLayout.h"
+#include "pages/tools/ToolMgr.h"
 #include "platform/ui/Area.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SysColor.h"
 #include "tick/bidask/BidAskChart.h"
 #include "tick/bidask/BidAskConstants.h"
 #include "tick/bidask/BidAskModeData.h"
@@ -72,8 +75,9 @@ void CBidAskSplitWnd::OnDataNotify(int type) {
         Repaint(table, nullptr);
       }
       if (chart != nullptr) {
-        chart->ReleaseToolCapture();
+        chart->NotifyToolValue(0, 0, 0, 0);
         chart->Recalculate();
+        chart->EndToolEdit(0);
         Repaint(chart, nullptr);
       }
       return;
@@ -97,6 +101,14 @@ void CBidAskSplitWnd::OnDataNotify(int type) {
     default:
       return;
   }
+}
+
+void CBidAskSplitWnd::PrepareSymbolChange() {
+  CBidAskChart* chart = GetChart();
+  CToolMgr* mgr = chart != nullptr ? chart->GetToolMgr() : nullptr;
+  if (mgr == nullptr || !mgr->CurToolBelongsTo(chart)) return;
+  chart->ReleaseToolCapture();
+  chart->ActivateTools();
 }
 
 void CBidAskSplitWnd::OnSymbolChanged() {
@@ -131,8 +143,11 @@ void CBidAskSplitWnd::Reload() {
   }
   CBidAskModeData* data = Data();
   if (CBidAskChart* chart = GetChart(); chart != nullptr && data != nullptr && data->GetShowChart()) {
-    chart->ReleaseToolCapture();
+    CToolMgr* mgr = chart->GetToolMgr();
+    const bool tool = mgr != nullptr && mgr->CurToolBelongsTo(chart);
+    if (tool) chart->NotifyToolValue(0, 0, 0, 0);
     chart->Recalculate();
+    if (tool) chart->EndToolEdit(0);
     chart->Invalidate();
     chart->UpdateWindow();
   }
@@ -140,8 +155,10 @@ void CBidAskSplitWnd::Reload() {
 
 void CBidAskSplitWnd::RefreshTypes() {
   if (CBidAskChart* chart = GetChart()) {
+    chart->NotifyToolValue(0, 0, 0, 0);
     chart->Recalculate();
     chart->Invalidate();
+    chart->EndToolEdit(0);
   }
 }
 
@@ -196,12 +213,60 @@ void CBidAskSplitWnd::OnLButtonUp(UINT flags, CPoint point) {
     data->SetSplitSizes(GetPaneRect(0).Height(), GetPaneRect(1).Height());
 }
 
-LRESULT CBidAskSplitWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_ERASEBKGND && GetPaneCount() > 0) {
-    IBidAskPaneHost* host = Host();
-    CColorSet* colors = host != nullptr ? host->GetBidAskColorSet() : nullptr;
-    if (colors != nullptr) SetBackgroundColor(colors->GetColor(bidask::kColorBackground));
-    return TRUE;
+void CBidAskSplitWnd::OnMouseMove(UINT flags, CPoint point) {
+  IBidAskPaneHost* host = Host();
+  CRect client;
+  GetClientRect(&client);
+  // A bar is dragged only in a pane that is ready and has room for it.
+  if (host == nullptr || !host->IsBidAskReady() || client.Width() <= kSplitMinDragSize ||
+      client.Height() <= kSplitMinDragSize)
+    return;
+  CPaneSplitWnd::OnMouseMove(flags, point);
+}
+
+void CBidAskSplitWnd::DrawBackground(CDC* dc) {
+  IBidAskPaneHost* host = Host();
+  CColorSet* colors = host != nullptr ? host->GetBidAskColorSet() : nullptr;
+  if (dc == nullptr || colors == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  dc->FillSolidRect(client, colors->GetColor(bidask::kColorBackground));
+  CRect inner = client;
+  inner.DeflateRect(1, 1);
+  dc->FillSolidRect(inner, GetSysColor(COLOR_BTNFACE));
+  for (int i = 0; i < GetPaneCount(); ++i) OnDrawPaneBorder(dc, GetPaneRect(i));
+}
+
+void CBidAskSplitWnd::OnDrawPaneBorder(CDC* dc, const CRect& paneRect) {
+  IBidAskPaneHost* host = Host();
+  CColorSet* colors = host != nullptr ? host->GetBidAskColorSet() : nullptr;
+  if (dc == nullptr || colors == nullptr || paneRect.IsRectEmpty()) return;
+  const COLORREF back = colors->GetColor(bidask::kColorBackground);
+  CRect frame = paneRect;
+  frame.InflateRect(1, 1);
+  dc->Draw3dRect(frame, back, GetSysColor(COLOR_BTNHIGHLIGHT));
+  CPen pen(PS_SOLID, kSplitBorderWidth, back);
+  CPen* old = dc->SelectObject(&pen);
+  dc->MoveTo(CPoint(frame.right, frame.top));
+  dc->LineTo(CPoint(frame.right, frame.bottom));
+  CRect client;
+  GetClientRect(&client);
+  if (frame.bottom >= client.bottom) {
+    dc->MoveTo(CPoint(frame.left, frame.bottom));
+    dc->LineTo(CPoint(frame.right, frame.bottom));
   }
+  dc->SelectObject(old);
+}
+
+void CBidAskSplitWnd::OnPaint(CDC& dc) {
+  if (GetPaneCount() == 0 || Host() == nullptr || Host()->GetBidAskColorSet() == nullptr) {
+    CPaneSplitWnd::OnPaint(dc);
+    return;
+  }
+  DrawBackground(&dc);
+}
+
+LRESULT CBidAskSplitWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_ERASEBKGND && GetPaneCount() > 0) return TRUE;
   return CPaneSplitWnd::WindowProc(message, wParam, lParam);
 }

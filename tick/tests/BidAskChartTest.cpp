@@ -1,14 +1,22 @@
 // The bid/ask pane's chart (offscreen): the readable rounding of its range, the series each chart type draws,
-// the labels of the market of counts, the tabs' captions, the rotation on its timer and the repaint after new
-// data. A unit test of the chart: its host stands where the pane stands (BidAskHostFixture.h).
+// the labels of the market of counts, the tabs' captions, the rotation on its timer, the repaint after new
+// data, its answers to the drawing tools and the inspector, the cursor's labels, the break mark and the paint log. A unit test of the chart: its host stands where the pane stands (BidAskHostFixture.h).
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/ToolData.h"
+#include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
+#include "pages/tools/ToolLogicPoint.h"
+#include "platform/core/StrFormat.h"
+#include "ta/objects/InspItem.h"
+#include "testsupport/TempFolder.h"
+#include "util/ChartPerf.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/testing/PaintNow.h"
 #include "tick/bidask/BidAskChart.h"
 #include "tick/bidask/BidAskTabCtrl.h"
 #include "tick/tests/BidAskHostFixture.h"
@@ -166,6 +174,202 @@ TEST_F(BidAskChartTest, NewDataRepaintsTheNewestSegmentUnlessTheRangeChanged) {
   Add(At(9, 20, 0), {9000000, 50000, 800000, 40000, 700000, 70000});
   EXPECT_EQ(chart->GetUpdateRect(5), client);
   ASSERT_TRUE(RenderToPng(&host, testing::TempDir() + "bidask-chart.png"));
+}
+
+// The tools' view of the chart: the two areas, a pixel's record and value and back, stored points of today at the
+// pane's frequency only.
+TEST_F(BidAskChartTest, ToolPointsMapToRecordsAndValuesAndBack) {
+  host.data.SetType(2);  // the first record stands in its strip
+  chart->Recalculate();
+  PaintInto(chart.get());
+  ASSERT_TRUE(chart->IsStripOn());
+  const CRect plot = chart->GetPlotRect();
+  const CRect strip = chart->GetStripRect();
+  const struct {
+    CPoint at;
+    int area;
+  } hits[] = {{CPoint(plot.left + 5, plot.bottom - 5), 0},
+              {CPoint(strip.left + 5, strip.top + 2), 1},
+              {CPoint(plot.left - 3, plot.top + 5), -1},
+              {CPoint(plot.left + 5, plot.bottom + 5), -1}};
+  for (const auto& h : hits) {
+    BidAskChartAreaInfo info;
+    EXPECT_EQ(chart->HitTestArea(h.at, &info, FALSE), h.area) << h.at.x << "," << h.at.y;
+    if (h.area >= 0) EXPECT_EQ(info.rect, h.area == 0 ? plot : strip);
+  }
+  EXPECT_EQ(chart->GetAreaFreq(0), bidask::kFreqEveryTick);
+  EXPECT_EQ(chart->GetAreaFreq(2), -1);
+  // Near the second record's x, half way up: that record, the middle of the range; back to the same pixel.
+  const CPoint pixel(chart->RecordX(1) + 1, plot.top + plot.Height() / 2);
+  CToolLogicPoint logical;
+  ASSERT_TRUE(chart->PixelToLogical(0, &pixel, &logical));
+  EXPECT_EQ(logical.nBarOffset, 1);
+  EXPECT_EQ(logical.nTimeKey, At(9, 5, 0));
+  EXPECT_EQ(logical.nDate, chart->GetTradeDateKey());
+  EXPECT_NEAR(logical.dPrice, (chart->GetMainMin() + chart->GetMainMax()) / 2, (chart->GetMainMax() - chart->GetMainMin()) / 20);
+  CPoint back;
+  BOOL visible = FALSE;
+  ASSERT_TRUE(chart->LogicalToPixelEx(0, &back, &logical, FALSE, &visible));
+  EXPECT_EQ(back.x, chart->RecordX(1));
+  EXPECT_NEAR(back.y, pixel.y, 1);
+  EXPECT_TRUE(visible);
+  // Above the plot the value is held at the range's top.
+  const CPoint above(pixel.x, plot.top - 3);
+  ASSERT_TRUE(chart->PixelToLogical(0, &above, &logical));
+  EXPECT_DOUBLE_EQ(logical.dPrice, chart->GetMainMax());
+  // Past the records: refused, or with clamp held inside the plot's right edge.
+  CToolLogicPoint beyond;
+  beyond.nBarOffset = 7;
+  EXPECT_FALSE(chart->LogicalToPixelEx(0, &back, &beyond, FALSE, &visible));
+  ASSERT_TRUE(chart->LogicalToPixelEx(0, &back, &beyond, TRUE, &visible));
+  EXPECT_LT(back.x, plot.right);
+  EXPECT_FALSE(visible);
+  // A stored point: today's, at the pane's frequency, on a record's time.
+  const int today = chart->GetTradeDateKey();
+  const struct {
+    int freq, date, time;
+    bool found;
+    int record;
+  } stored[] = {{bidask::kFreqEveryTick, today, At(9, 10, 0), true, 2},
+                {bidask::kFreqOneMinute, today, At(9, 10, 0), false, 0},
+                {bidask::kFreqEveryTick, today + 1, At(9, 10, 0), false, 0},
+                {bidask::kFreqEveryTick, today, At(9, 10, 1), false, 0}};
+  for (const auto& c : stored) {
+    CToolLogicPoint found;
+    EXPECT_EQ(chart->StoredToLogical(0, c.freq, c.date, c.time, 5.0, &found, &visible) != FALSE, c.found) << c.freq;
+    if (c.found) EXPECT_EQ(found.nBarOffset, c.record);
+  }
+}
+
+// The inspector's rows at a record by chart type: time, symbol, the type's heading and series, the cursor's
+// value held inside the range.
+TEST_F(BidAskChartTest, TheInspectorShowsTheRowsOfTheChartType) {
+  struct Row {
+    int label;
+    std::string value;
+    int colour;
+  };
+  const struct {
+    int type, dataType;
+    std::vector<Row> rows;
+  } cases[] = {
+      {1, 0, {{40224, "", 21}, {40209, "10.00", 28}, {40210, "30.00", 29}, {40211, "15.00", 78}}},
+      {5, 0, {{40222, "", 21}, {40203, "100.00", 76}, {40204, "80.00", 77}, {40205, "70.00", 78}}},
+      {6, 100, {{40251, "", 21}, {40206, "5.00", 76}, {40207, "4.00", 77}, {40208, "7.00", 78}}},
+      {7, 0, {{40222, "", 21}, {40244, "-20.00", 76}, {40245, "0.00", 77}}},
+      {9, 0, {{40222, "", 21}, {40248, "-20.00", 78}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    host.data.SetType(c.type);
+    host.data.SetDataType(c.dataType);
+    chart->Recalculate();
+    PaintInto(chart.get());
+    ToolPoint point;
+    point.nTimeKey = At(9, 10, 0);
+    point.dPrice = 1e9;
+    std::vector<CInspectItem> lines;
+    ASSERT_EQ(chart->GetInspectLines(0, point, lines), static_cast<int>(c.rows.size()) + 3);
+    EXPECT_EQ(lines[0].name, LoadString(40202));
+    EXPECT_EQ(lines[0].value, "09:10:00");
+    EXPECT_EQ(lines[1].name, LoadString(39016));
+    EXPECT_EQ(lines[1].value, kMarket);
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+      EXPECT_EQ(lines[i + 2].name, LoadString(static_cast<UINT>(c.rows[i].label))) << i;
+      EXPECT_EQ(lines[i + 2].value, c.rows[i].value) << i;
+      EXPECT_EQ(lines[i + 2].colour, host.colors.GetColor(c.rows[i].colour)) << i;
+    }
+    EXPECT_EQ(lines.back().name, LoadString(39018));
+    EXPECT_EQ(lines.back().value, StrFormat("%.1f", chart->GetMainMax()));
+  }
+  // Outside the areas there are no rows.
+  std::vector<CInspectItem> lines;
+  EXPECT_EQ(chart->GetInspectLines(3, ToolPoint(), lines), 0);
+}
+
+// The cursor's labels: the value left of the plot at its height, the time under the record; hidden and emptied
+// without a position.
+TEST_F(BidAskChartTest, CursorLabelsShowTheValueAndTheTimeOfTheRecord) {
+  host.data.SetType(5);
+  chart->Recalculate();
+  PaintInto(chart.get());
+  const CRect plot = chart->GetPlotRect();
+  const double value = (chart->GetMainMin() + chart->GetMainMax()) / 2;
+  chart->ShowCursorLabels(0, 1, value, TRUE);
+  const CToolYValueWnd& valueLabel = chart->GetValueLabel();
+  const CToolYValueWnd& timeLabel = chart->GetTimeLabel();
+  ASSERT_TRUE(valueLabel.IsWindowVisible());
+  ASSERT_TRUE(timeLabel.IsWindowVisible());
+  EXPECT_EQ(valueLabel.GetWindowText(), StrFormat("%.1f", value));
+  EXPECT_EQ(timeLabel.GetWindowText(), "09:05:00");
+  CRect valueRect, timeRect, chartRect;
+  valueLabel.GetWindowRect(&valueRect);
+  timeLabel.GetWindowRect(&timeRect);
+  chart->GetWindowRect(&chartRect);
+  EXPECT_EQ(valueRect.right - chartRect.left, plot.left);
+  EXPECT_NEAR((valueRect.top + valueRect.bottom) / 2 - chartRect.top, plot.top + plot.Height() / 2, 2);
+  EXPECT_NEAR((timeRect.left + timeRect.right) / 2 - chartRect.left, chart->RecordX(1), 1);
+  EXPECT_GE(timeRect.top - chartRect.top, plot.bottom);
+  chart->ShowCursorLabels(-1, -1, 0, FALSE);
+  EXPECT_FALSE(valueLabel.IsWindowVisible());
+  EXPECT_FALSE(timeLabel.IsWindowVisible());
+  EXPECT_EQ(valueLabel.GetWindowText(), "");
+}
+
+// The break mark beside the first record's strip: four short lines across the value axis in the text colour,
+// only while the strip is in use.
+TEST_F(BidAskChartTest, TheStripCarriesABreakMarkOnTheValueAxis) {
+  const COLORREF text = host.colors.GetColor(21);
+  for (int type : {2, 5}) {
+    SCOPED_TRACE(type);
+    host.data.SetType(type);
+    chart->Recalculate();
+    ClientPicture picture;
+    ASSERT_TRUE(picture.Make(chart.get()));
+    CDC& dc = picture.dc;
+    chart->DrawTo(&dc, 1);
+    const CRect strip = type == 2 ? chart->GetStripRect() : chart->GetPlotRect();
+    const int h = strip.Height();
+    const int x = strip.left + 1;
+    int marks = 0;
+    for (int y : {strip.top + h / 4, strip.top + h / 2 - 1, strip.top + h / 2 + 1, strip.top + h * 3 / 4}) {
+      bool found = false;
+      for (int dy = -1; dy <= 1; ++dy) found = found || dc.GetPixel(x, y + dy) == text;
+      marks += found ? 1 : 0;
+    }
+    EXPECT_EQ(chart->IsStripOn(), type == 2);
+    EXPECT_EQ(marks, type == 2 ? 4 : 0);
+  }
+}
+
+// With performance logging on every paint writes its time: a whole redraw and a repaint of the newest span.
+TEST_F(BidAskChartTest, EveryPaintIsLoggedWhilePerformanceLoggingIsOn) {
+  TempFolder dir("vk-bidask-perf");
+  ASSERT_TRUE(KVLogInit(dir.Path(), KVLOG_OPT_ALL, 511, FALSE, TRUE, 0));
+  CKVLog log;
+  ASSERT_TRUE(log.storage(dir.Path(), KVLOG_MAIN, "Kv", TRUE, FALSE));
+  bool logOn = false;
+  CChartPerf::SetEnabledSource([&] { return logOn; });
+  host.data.SetType(5);
+  chart->Recalculate();
+  ASSERT_TRUE(PaintNow(chart.get(), nullptr));  // not timed
+  logOn = true;
+  ASSERT_TRUE(PaintNow(chart.get(), nullptr));
+  Add(At(9, 15, 0), {1000000, 50000, 810000, 40000, 700000, 70000});
+  const CRect segment = chart->GetUpdateRect(5);
+  ASSERT_FALSE(segment.IsRectEmpty());
+  ASSERT_TRUE(PaintNow(chart.get(), &segment));
+  CChartPerf::SetEnabledSource(nullptr);
+  std::vector<std::string> lines;
+  std::string error;
+  ASSERT_TRUE(KVLogReadFile(log.GetFilePath(), "", lines, error)) << error;
+  KVLogFini();
+  std::vector<std::string> paints;
+  for (const std::string& line : lines)
+    if (line.find("BidAskChart OnPaint") != std::string::npos) paints.push_back(line.substr(line.find("BidAskChart")));
+  ASSERT_EQ(paints.size(), 2u);
+  EXPECT_EQ(paints[0].rfind("BidAskChart OnPaint ReDraw All ([", 0), 0u) << paints[0];
+  EXPECT_EQ(paints[1].rfind("BidAskChart OnPaint over elaspse ([", 0), 0u) << paints[1];
 }
 
 }  // namespace

@@ -37,6 +37,20 @@ inline QuoteFields StatsTick(int seconds, const std::vector<int>& values) {
   return tick;
 }
 
+// An off-screen bitmap of a window's client size, selected into its DC, for the window's drawing to land in.
+struct ClientPicture {
+  CDC dc;
+  CBitmap bitmap;
+  bool Make(CWnd* wnd) {
+    CRect client;
+    wnd->GetClientRect(&client);
+    dc.CreateCompatibleDC(nullptr);
+    if (!bitmap.CreateCompatibleBitmap(&dc, client.Width(), client.Height())) return false;
+    dc.SelectObject(&bitmap);
+    return true;
+  }
+};
+
 class Host : public CWnd, public IBidAskPaneHost {
  public:
   CBidAskModeData* GetBidAskModeData() const override { return const_cast<CBidAskModeData*>(&data); }
@@ -95,14 +109,9 @@ class HostTest : public ::testing::Test {
   // Paints a window through its print drawing into a bitmap of its size.
   template <class Wnd>
   static void PaintInto(Wnd* wnd) {
-    CRect client;
-    wnd->GetClientRect(&client);
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap bitmap;
-    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, client.Width(), client.Height()));
-    dc.SelectObject(&bitmap);
-    wnd->DrawTo(&dc, 1);
+    ClientPicture picture;
+    ASSERT_TRUE(picture.Make(wnd));
+    wnd->DrawTo(&picture.dc, 1);
   }
   Host host;
 };

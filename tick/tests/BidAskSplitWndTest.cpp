@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/Messages.h"
+#include "platform/ui/SysColor.h"
 #include "tick/bidask/BidAskChart.h"
 #include "tick/bidask/BidAskQuoteTable.h"
 #include "tick/bidask/BidAskSplitWnd.h"
@@ -100,6 +101,33 @@ TEST_F(BidAskSplitWndTest, AReplacedListRefreshesTheTableAndRepaintsTheWholeChar
   invalidated.clear();
   split->OnDataNotify(2);
   EXPECT_TRUE(invalidated.empty());
+}
+
+// The split's own drawing: the pane's background colour at its edge, beside each part's right edge and above the
+// lower part, the light edge of the upper part's frame in the bar below it.
+TEST_F(BidAskSplitWndTest, ThePartsStandInFramesOnTheButtonFace) {
+  ASSERT_TRUE(split->CreateParts(TRUE, TRUE, 1, 1));
+  CRect client;
+  split->GetClientRect(&client);
+  ClientPicture picture;
+  ASSERT_TRUE(picture.Make(split.get()));
+  CDC& dc = picture.dc;
+  split->DrawBackground(&dc);
+  const CRect upper = split->GetPaneRect(0);
+  const CRect lower = split->GetPaneRect(1);
+  ASSERT_GE(lower.top - upper.bottom, 2) << "a bar between the parts";
+  const COLORREF back = host.colors.GetColor(bidask::kColorBackground);
+  const struct {
+    CPoint at;
+    COLORREF colour;
+    const char* what;
+  } cases[] = {
+      {CPoint(0, client.Height() / 2), back, "the split's edge"},
+      {CPoint(upper.left + upper.Width() / 2, upper.bottom), GetSysColor(COLOR_BTNHIGHLIGHT), "the upper frame's foot"},
+      {CPoint(upper.left + upper.Width() / 2, lower.top - 1), back, "the lower frame's head"},
+  };
+  ASSERT_NE(back, GetSysColor(COLOR_BTNHIGHLIGHT));
+  for (const auto& c : cases) EXPECT_EQ(dc.GetPixel(c.at.x, c.at.y), c.colour) << c.what;
 }
 
 }  // namespace
