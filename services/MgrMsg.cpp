@@ -21,7 +21,7 @@
 #include "services/RecordField.h"
 #include "services/SecretWipe.h"
 #include "services/TickMeter.h"
-#include "util/TagValueText.h"
+#include "util/MsgFieldMap.h"
 
 namespace {
 
@@ -255,7 +255,7 @@ bool CMgrMsg::PullDynamic(int handle, std::string* text) {
 }
 
 BOOL CMgrMsg::TakeDynamic(const std::string& text, bool fromWorker) {
-  std::optional<std::map<int, std::string>> tags = ParseTagValueText(text);
+  std::unique_ptr<MsgFieldMap> tags = ParseMsgFieldMap(text);
   if (!tags) {
     MainLog()(KVLOG_DEBUG).Write("CMgrMsg: dynamic data of %zu bytes is no tag-value text", text.size());
     return FALSE;
