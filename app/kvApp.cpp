@@ -77,6 +77,8 @@
 #include "ext/login/KvsProxy.h"
 #include "ext/trade/TradeProxy.h"
 #include "ext/trade/TradeUtility.h"
+#include "ext/ui/HtmlTrustGate.h"
+#include "ext/ui/KVHtmlCtrl.h"
 #include "frame/MenuCustomHandler.h"
 #include "frame/Monitor.h"
 #include "pages/ModeNames.h"
@@ -105,6 +107,7 @@
 #include "util/RecentSymbolMgr.h"
 #include "util/Refresher.h"
 #include "util/ThreadPool.h"
+#include "web/CookieJar.h"
 #include "web/LinkCommand.h"
 
 CkvApp theApp;
@@ -519,6 +522,14 @@ void CkvApp::CreateUrlServices() {
   // An exchange's real-time id is the number the login keeps under the exchange (login item 28).
   cookieSources.realTimeId = [](const std::string& id) { return GetLoginInfoIntByKey(id, nullptr); };
   run_.webCookies = std::make_unique<CWebCookies>(*run_.urlMacros, std::move(cookieSources));
+  // The pages that may reach the program through the HTML control's script bridge (the broker's and the
+  // program's own hosts, the installation's System/ pages), and the cookies its requests to them carry.
+  CHtmlTrustGate::Install(
+      [this](const std::string& address) {
+        return run_.urlMacros != nullptr && run_.urlMacros->IsTrustedAddress(address);
+      },
+      CConfig::GetSystemPath());
+  CKVHtmlCtrl::SetCookieSource([](const std::string& url) { return CookieHeaderFor(url); });
 
   // Saved pages and links carry macros instead of this installation's folders and servers.
   CPageURL::SetCollapseMacros([this](const std::string& text) { return CollapseUrlMacros(text); });
@@ -746,7 +757,9 @@ void CkvApp::ForgetRun() {
   g_module = ModuleFacts();
   CFrameMgr::SetEditionCode(g_module.editionCode);
   CRegConfig::SetProgramKey("", "", "");
-  // The cookies refer to the macros: they go first.
+  // The cookies and the pages' trust refer to the macros: they go first.
+  CKVHtmlCtrl::SetCookieSource(nullptr);
+  CHtmlTrustGate::Install(nullptr, std::string());
   run_.webCookies.reset();
   run_ = RunFacts();
 }

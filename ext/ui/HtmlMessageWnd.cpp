@@ -1,39 +1,16 @@
 #include "ext/ui/HtmlMessageWnd.h"
 
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "ext/ui/HeaderLines.h"
 #include "ext/ui/UiConstants.h"
 #include "platform/core/TextTrim.h"
 #include "platform/core/WebAddress.h"
 #include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/WebBrowser.h"
-
-namespace {
-
-// "Name: value" lines separated by CR LF (or LF alone); lines without a name are left out.
-CWebBrowser::HttpHeaders ParseHeaders(const std::string& block) {
-  CWebBrowser::HttpHeaders headers;
-  size_t start = 0;
-  while (start < block.size()) {
-    size_t end = block.find('\n', start);
-    if (end == std::string::npos) end = block.size();
-    std::string_view line(block.data() + start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const size_t colon = line.find(':');
-    if (colon != std::string_view::npos) {
-      std::string name = TrimBlanksTabs(line.substr(0, colon));
-      if (!name.empty()) headers.emplace_back(std::move(name), TrimBlanksTabs(line.substr(colon + 1)));
-    }
-    start = end + 1;
-  }
-  return headers;
-}
-
-}  // namespace
 
 CHtmlMessageWnd::CHtmlMessageWnd() = default;
 
@@ -73,7 +50,7 @@ BOOL CHtmlMessageWnd::SetHtmlUrl(const std::string& url, const std::string& head
   m_url = url;
   m_html.clear();
   if (headers.empty() && postData.empty()) return m_browser->Navigate(url);
-  return m_browser->NavigateRequest(url, ParseHeaders(headers), postData);
+  return m_browser->NavigateRequest(url, ParseHeaderLines(headers), postData);
 }
 
 void CHtmlMessageWnd::SetLoadHandler(std::function<void(BOOL)> handler) {

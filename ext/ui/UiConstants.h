@@ -22,3 +22,16 @@ constexpr int kTradeReportSwitchIconSize = 16;
 constexpr int kTradeReportBlinkLitFrame = 6;
 constexpr int kTradeReportBlinkDimFrame = 7;
 constexpr COLORREF kTradeReportPictureMask = RGB(192, 192, 192);
+
+// The HTML control of a workspace: its window class, the child id of its browser view, and the message that
+// makes it lay its page out again (scroll style, scroll bars).
+inline constexpr const char* kKVHtmlCtrlClass = "KVHtmlCtrl";
+constexpr UINT kKVHtmlCtrlViewId = 1;
+constexpr UINT WM_HTMLCTRL_RELAYOUT = WM_USER + 301;
+// The name of the control's object on the page's channel.
+inline constexpr const char* kHtmlBridgeObjectName = "vkExternal";
+// Navigate flags the HTML views pass (the navigation is kept out of the history list).
+constexpr DWORD kNavNoHistory = 2;
+// Scroll types of SetCustomScrollType: the page's own scroll bars, or none drawn (the page scrolls itself).
+constexpr int kHtmlScrollTypeOwn = 0;
+constexpr int kHtmlScrollTypeNone = 3;

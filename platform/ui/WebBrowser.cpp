@@ -1,7 +1,10 @@
 #include "platform/ui/WebBrowser.h"
 
 #include <cctype>
+#include <cstdio>
 #include <memory>
+#include <random>
+#include <set>
 
 #include <QFile>
 #include <QObject>
@@ -16,6 +19,8 @@
 #include <QWebEngineHttpRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 #include "platform/core/FileSystem.h"
@@ -27,6 +32,10 @@ namespace {
 
 // The page margins of a printed page (millimetres): room for the header and the footer.
 constexpr double kPrintMarginMm = 15.0;
+// The engine reports a load's progress in percent.
+constexpr int kLoadProgressMax = 100;
+// The script world that holds the bridge's transport while the page may not use it: no script runs there.
+constexpr quint32 kWithdrawnWorld = QWebEngineScript::UserWorld + 77;
 
 // The object the page's scripts call: it hands each call to the control's handler.
 class BridgeObject : public QObject {
@@ -58,6 +67,44 @@ QString ScriptString(const std::string& text) {
   return out + "\"";
 }
 
+// The object of the guarded bridge: a call reaches the handler only when its check passes at the time of the call.
+class GuardedObject : public QObject {
+  Q_OBJECT
+
+ public:
+  using Check = std::function<bool(const QString& token)>;
+  GuardedObject(Check check, CWebBrowser::GuardedCall call) : check_(std::move(check)), call_(std::move(call)) {}
+  Q_INVOKABLE QString invoke(const QString& token, const QString& method, const QString& arguments) {
+    if (!check_(token) || !call_) return QStringLiteral("null");
+    return QString::fromStdString(call_(method.toStdString(), arguments.toStdString()));
+  }
+
+ private:
+  Check check_;
+  CWebBrowser::GuardedCall call_;
+};
+
+// Adds the source's headers to every request of the page.
+class HeaderInterceptor : public QWebEngineUrlRequestInterceptor {
+ public:
+  explicit HeaderInterceptor(QObject* parent) : QWebEngineUrlRequestInterceptor(parent) {}
+  void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+    if (!source) return;
+    for (const auto& [name, value] : source(info.requestUrl().toString(QUrl::FullyEncoded).toStdString()))
+      info.setHttpHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+  }
+  CWebBrowser::RequestHeaderSource source;
+};
+
+// A fresh secret per trusted document: only the script installed into that document knows it, so a document
+// that got the channel's transport another way (an older page, a frame) cannot make calls.
+QString NewToken() {
+  std::random_device random;
+  QString token;
+  for (int i = 0; i < 4; ++i) token += QString::number(random(), 16).rightJustified(8, '0');
+  return token;
+}
+
 // The view's page: while the control has a link handler, a followed link goes to it instead of loading.
 class LinkPage : public QWebEnginePage {
  public:
@@ -73,10 +120,18 @@ class LinkPage : public QWebEnginePage {
     const bool followed = type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted;
     // A link to a place in the page itself ("#terms") only scrolls: it stays a link of the page.
     const bool inPage = url.hasFragment() && url.adjusted(QUrl::RemoveFragment) == this->url().adjusted(QUrl::RemoveFragment);
-    if (!followed || inPage || !*handler_) return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
-    (*handler_)(url.toString(QUrl::FullyEncoded).toStdString());
-    return false;
+    if (followed && !inPage && *handler_) {
+      (*handler_)(url.toString(QUrl::FullyEncoded).toStdString());
+      return false;
+    }
+    const bool accepted = QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    if (accepted && isMainFrame && !inPage && onTopNavigation) return onTopNavigation(url, type);
+    return accepted;
   }
+
+ public:
+  // A top-level navigation that is about to start (the page's own frames are not told): whether it may.
+  std::function<bool(const QUrl& url, NavigationType type)> onTopNavigation;
 
  private:
   const CWebBrowser::LinkHandler* handler_;
@@ -86,9 +141,98 @@ class LinkPage : public QWebEnginePage {
 
 struct CWebBrowser::Impl {
   QPointer<QWebEngineView> view;
+  LinkPage* page = nullptr;
   QWebChannel* channel = nullptr;
   LoadHandler onLoad;
   LinkHandler onLink;
+  PageEvents events;
+  // HTML text set by the program: its base stands for the page's address until another navigation.
+  std::string htmlBase;
+  bool htmlPending = false;
+  // A load the program asked for, judged and told when it was asked.
+  bool programPending = false;
+  bool installedTrusted = false;
+  // The guarded bridge.
+  QWebChannel* guardedChannel = nullptr;
+  QString guardedName;
+  QString guardedScript;
+  TrustGate gate;
+  RefusalHandler refused;
+  QString token;  // of the trusted document being shown; empty while none is
+  std::set<std::string> refusedLogged;
+  HeaderInterceptor* interceptor = nullptr;
+
+  std::string Address() const {
+    if (!view) return std::string();
+    const QUrl url = view->page()->url();
+    if (url.scheme() == QLatin1String("data") || url.isEmpty()) return htmlBase;
+    return url.toString(QUrl::FullyEncoded).toStdString();
+  }
+
+  // Installs the bridge for a trusted next document, removes it for any other.
+  void DecideTrust(const std::string& address) {
+    if (guardedChannel == nullptr) return;
+    QWebEngineScriptCollection& scripts = view->page()->scripts();
+    for (const QWebEngineScript& old : scripts.find("vk-guarded-" + guardedName)) scripts.remove(old);
+    token.clear();
+    installedTrusted = false;
+    if (!gate || !gate(address)) {
+      Withdraw();
+      return;
+    }
+    token = NewToken();
+    QFile client(":/qtwebchannel/qwebchannel.js");
+    if (!client.open(QIODevice::ReadOnly)) {
+      std::fprintf(stderr, "WebBrowser: the channel's client script is missing; no bridge for %s\n",
+                   address.c_str());
+      Withdraw();
+      return;
+    }
+    QWebEngineScript script;
+    script.setName("vk-guarded-" + guardedName);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(false);
+    // The client script runs in a function of its own, so the page sees only the bridge's names.
+    script.setSourceCode(QString("(function() {\n%1\n"
+                                 " const ready = new Promise(function(resolve) {"
+                                 "  new QWebChannel(qt.webChannelTransport, function(channel) {"
+                                 "   const object = channel.objects.%2; const token = %3;"
+                                 "   resolve(function(method, args) { return new Promise(function(done) {"
+                                 "    object.invoke(token, method, JSON.stringify(args), function(answer) {"
+                                 "     done(JSON.parse(answer)); }); }); }); }); });\n"
+                                 " (function(call) {\n%4\n})(function(method, args) {"
+                                 "  return ready.then(function(invoke) { return invoke(method, args); }); });\n"
+                                 "})();")
+                             .arg(QString::fromUtf8(client.readAll()), guardedName,
+                                  QString::fromStdString(ScriptText(token.toStdString())), guardedScript));
+    scripts.insert(script);
+    view->page()->setWebChannel(guardedChannel);
+    installedTrusted = true;
+  }
+
+  // A load of the program: judged, and told, before the engine starts it.
+  void ProgramLoad(const QWebEngineHttpRequest& request) {
+    const std::string address = request.url().toString(QUrl::FullyEncoded).toStdString();
+    htmlBase.clear();
+    htmlPending = false;
+    programPending = true;
+    DecideTrust(address);
+    if (events.beforeNavigate) events.beforeNavigate(address);
+    view->load(request);
+  }
+
+  // The channel leaves the page's scripts: its transport moves to a script world of its own that no script of
+  // the page runs in (taking the channel off the page while the engine still routes its messages is not safe).
+  void Withdraw() { view->page()->setWebChannel(guardedChannel, kWithdrawnWorld); }
+
+  bool CallAllowed(const QString& callToken) {
+    const std::string address = Address();
+    if (!token.isEmpty() && callToken == token && gate && gate(address)) return true;
+    // A page that lost its trust (or never had it) may keep calling: one line per address is enough.
+    if (refusedLogged.insert(address).second && refused) refused(address);
+    return false;
+  }
 };
 
 CWebBrowser::CWebBrowser() : m_impl(std::make_unique<Impl>()) {}
@@ -104,25 +248,117 @@ BOOL CWebBrowser::CreateBrowser(CWnd* parent, UINT id, const CRect& rect) {
   auto* layout = new QVBoxLayout(widget);
   layout->setContentsMargins(0, 0, 0, 0);
   m_impl->view = new QWebEngineView(widget);
-  m_impl->view->setPage(new LinkPage(&m_impl->onLink, m_impl->view));
+  m_impl->page = new LinkPage(&m_impl->onLink, m_impl->view);
+  m_impl->view->setPage(m_impl->page);
   layout->addWidget(m_impl->view);
   Impl* impl = m_impl.get();
+  m_impl->page->onTopNavigation = [impl](const QUrl& url, QWebEnginePage::NavigationType type) {
+    if (url.scheme() == QLatin1String("data") && impl->htmlPending) {
+      impl->htmlPending = false;
+      return true;
+    }
+    if (impl->programPending && type == QWebEnginePage::NavigationTypeTyped) {
+      impl->programPending = false;
+      return true;
+    }
+    // The page's own navigation (a link, a script, a redirect, history): the engine has already prepared the
+    // next document, too late to give or take the bridge. One that changes the page's trust is made again as
+    // the program's own load of that address, judged before it starts.
+    const std::string address = url.toString(QUrl::FullyEncoded).toStdString();
+    if (impl->guardedChannel != nullptr && impl->gate && impl->gate(address) != impl->installedTrusted) {
+      QPointer<QWebEngineView> view = impl->view;
+      QMetaObject::invokeMethod(
+          view, [impl, view, url] { if (view) impl->ProgramLoad(QWebEngineHttpRequest(url)); }, Qt::QueuedConnection);
+      return false;
+    }
+    impl->htmlBase.clear();
+    impl->htmlPending = false;
+    if (impl->events.beforeNavigate) impl->events.beforeNavigate(address);
+    return true;
+  };
   QObject::connect(m_impl->view, &QWebEngineView::loadFinished, [impl](bool ok) {
     if (impl->onLoad) impl->onLoad(ok ? TRUE : FALSE);
+    if (impl->events.documentComplete) impl->events.documentComplete(impl->Address());
+  });
+  QObject::connect(m_impl->view, &QWebEngineView::titleChanged, [impl](const QString& title) {
+    if (impl->events.titleChanged) impl->events.titleChanged(impl->Address(), title.toStdString());
+  });
+  QObject::connect(m_impl->view, &QWebEngineView::loadProgress, [impl](int progress) {
+    if (impl->events.progressChanged) impl->events.progressChanged(progress, kLoadProgressMax);
   });
   return TRUE;
 }
 
 BOOL CWebBrowser::LoadHtml(const std::string& html, const std::string& baseUrl) {
   if (!m_impl->view) return FALSE;
+  m_impl->htmlBase = baseUrl;
+  m_impl->htmlPending = true;
+  m_impl->programPending = false;
+  m_impl->DecideTrust(baseUrl);
+  if (m_impl->events.beforeNavigate) m_impl->events.beforeNavigate(baseUrl);
   m_impl->view->setHtml(Q(html), baseUrl.empty() ? QUrl() : QUrl(Q(baseUrl)));
   return TRUE;
 }
 
+void CWebBrowser::SetPageEvents(PageEvents events) { m_impl->events = std::move(events); }
+
+std::string CWebBrowser::GetUrl() const { return m_impl->Address(); }
+
+BOOL CWebBrowser::SetGuardedBridge(const std::string& name, const std::string& pageScript, TrustGate gate,
+                                   GuardedCall call, RefusalHandler refused) {
+  if (!m_impl->view || name.empty() || m_impl->channel != nullptr || m_impl->guardedChannel != nullptr) return FALSE;
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return FALSE;  // a script identifier only
+  Impl* impl = m_impl.get();
+  m_impl->guardedChannel = new QWebChannel(m_impl->view->page());
+  auto* object = new GuardedObject([impl](const QString& token) { return impl->CallAllowed(token); },
+                                   std::move(call));
+  object->setParent(m_impl->guardedChannel);
+  m_impl->guardedChannel->registerObject(Q(name), object);
+  m_impl->guardedName = Q(name);
+  m_impl->guardedScript = Q(pageScript);
+  m_impl->gate = std::move(gate);
+  m_impl->refused = std::move(refused);
+  // The page shown now is judged like any later one.
+  m_impl->DecideTrust(m_impl->Address());
+  return TRUE;
+}
+
+void CWebBrowser::SetRequestHeaderSource(RequestHeaderSource source) {
+  if (!m_impl->view) return;
+  if (m_impl->interceptor == nullptr) {
+    m_impl->interceptor = new HeaderInterceptor(m_impl->view->page());
+    m_impl->view->page()->setUrlRequestInterceptor(m_impl->interceptor);
+  }
+  m_impl->interceptor->source = std::move(source);
+}
+
+BOOL CWebBrowser::TriggerAction(PageAction action) {
+  if (!m_impl->view) return FALSE;
+  switch (action) {
+    case PageAction::Copy:
+      m_impl->view->page()->triggerAction(QWebEnginePage::Copy);
+      break;
+    case PageAction::Reload:
+      m_impl->view->page()->triggerAction(QWebEnginePage::Reload);
+      break;
+    case PageAction::Stop:
+      m_impl->view->page()->triggerAction(QWebEnginePage::Stop);
+      break;
+  }
+  return TRUE;
+}
+
+void CWebBrowser::FocusPage() {
+  if (m_impl->view) m_impl->view->setFocus();
+}
+
+std::string CWebBrowser::ScriptText(const std::string& text) { return ScriptString(text).toStdString(); }
+
 BOOL CWebBrowser::Navigate(const std::string& url) {
   const QUrl address(Q(url));
   if (!m_impl->view || !address.isValid()) return FALSE;
-  m_impl->view->load(address);
+  m_impl->ProgramLoad(QWebEngineHttpRequest(address));
   return TRUE;
 }
 
@@ -134,7 +370,7 @@ BOOL CWebBrowser::NavigateRequest(const std::string& url, const HttpHeaders& hea
   for (const auto& [name, value] : headers)
     request.setHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
   if (!postData.empty()) request.setPostData(QByteArray::fromStdString(postData));
-  m_impl->view->load(request);
+  m_impl->ProgramLoad(request);
   return TRUE;
 }
 
@@ -145,7 +381,7 @@ void CWebBrowser::SetLinkHandler(LinkHandler handler) { m_impl->onLink = std::mo
 std::string CWebBrowser::GetTitle() const { return m_impl->view ? m_impl->view->title().toStdString() : std::string(); }
 
 BOOL CWebBrowser::SetBridge(const std::string& name, BridgeHandler handler) {
-  if (!m_impl->view || name.empty()) return FALSE;
+  if (!m_impl->view || name.empty() || m_impl->guardedChannel != nullptr) return FALSE;
   for (char c : name)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return FALSE;  // a script identifier only
   // The channel comes with the first bridge: a page of a control without one gets no transport to the program.

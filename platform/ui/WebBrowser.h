@@ -47,6 +47,44 @@ class CWebBrowser : public CWnd {
   // Runs a script in the page; done receives its result as text (empty for none).
   BOOL RunScript(const std::string& script, std::function<void(const std::string& result)> done);
 
+  // Engine events of the top-level page only (a frame inside it reports nothing): the title, the load's progress,
+  // a navigation about to start and the end of a load, each with the page's address.
+  struct PageEvents {
+    std::function<void(const std::string& url, const std::string& title)> titleChanged;
+    std::function<void(int progress, int progressMax)> progressChanged;
+    std::function<void(const std::string& url)> beforeNavigate;
+    std::function<void(const std::string& url)> documentComplete;
+  };
+  void SetPageEvents(PageEvents events);
+  // The top-level page's address; for HTML text, the base it was given (empty without one).
+  std::string GetUrl() const;
+
+  // The guarded bridge: one object on the channel, offered only to top-level pages the gate accepts. For such a
+  // page the channel and pageScript (run at document creation in the top frame) are installed before the page
+  // starts; every other page gets neither, and the
+  // decision is taken again at each top-level navigation. Each call is judged again against the page's address
+  // at the time of the call: a page no longer trusted gets null and the call is never made. A call answers the
+  // handler's text (JSON) to the page's promise, in call order; the first refused call of each address is told
+  // to refused. pageScript runs as the body of a function of one argument, call(method, args), which answers
+  // a promise of the handler's answer (args an array). A control has either this bridge or SetBridge's.
+  using TrustGate = std::function<bool(const std::string& url)>;
+  using GuardedCall = std::function<std::string(const std::string& method, const std::string& argumentsJson)>;
+  using RefusalHandler = std::function<void(const std::string& url)>;
+  BOOL SetGuardedBridge(const std::string& name, const std::string& pageScript, TrustGate gate, GuardedCall call,
+                        RefusalHandler refused);
+
+  // Headers added to each request of the page (its own resources included); the source is asked per address.
+  using RequestHeaderSource = std::function<HttpHeaders(const std::string& url)>;
+  void SetRequestHeaderSource(RequestHeaderSource source);
+
+  // The engine's own commands on the page, and the keyboard focus into it.
+  enum class PageAction { Copy, Reload, Stop };
+  BOOL TriggerAction(PageAction action);
+  void FocusPage();
+
+  // A text as a script's string literal (JSON quoting), so no outside text ever becomes script code.
+  static std::string ScriptText(const std::string& text);
+
   // Prints the page to a PDF file, the header text at the top and the footer text at the bottom of every page;
   // done says whether the file was written.
   BOOL PrintToPdf(const std::string& path, const std::string& header, const std::string& footer,

@@ -1,0 +1,327 @@
+#include "ext/ui/KVHtmlCtrl.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <utility>
+
+#include <json/reader.h>
+#include <json/value.h>
+
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
+#include "ext/ui/HeaderLines.h"
+#include "ext/ui/HtmlScriptMethods.h"
+#include "ext/ui/HtmlTrustGate.h"
+#include "ext/ui/UiConstants.h"
+#include "platform/ui/WebBrowser.h"
+
+namespace {
+
+struct CookieSource {
+  std::mutex lock;
+  std::function<std::string(const std::string&)> source;
+};
+
+CookieSource& Cookies() {
+  static CookieSource cookies;
+  return cookies;
+}
+
+
+// window.external of a trusted page: one method per operation, each answering a promise of its answer.
+std::string ExternalScript() {
+  std::string names;
+  for (const HtmlScriptMethod& method : HtmlScriptMethods()) {
+    if (!names.empty()) names += ",";
+    names += CWebBrowser::ScriptText(method.name);
+  }
+  return "const external = {};\n"
+         "for (const name of [" + names + "]) {\n"
+         "  external[name] = function() { return call(name, Array.prototype.slice.call(arguments)); };\n"
+         "}\n"
+         "Object.freeze(external);\n"
+         "try { Object.defineProperty(window, 'external', {value: external, configurable: false}); }\n"
+         "catch (e) { window.external = external; }\n";
+}
+
+// A script argument as the host's text: strings as they are, numbers in decimal, Booleans 1 and 0, null empty.
+bool ArgumentText(const Json::Value& value, std::string& text) {
+  if (value.isString()) {
+    text = value.asString();
+  } else if (value.isBool()) {
+    text = value.asBool() ? "1" : "0";
+  } else if (value.isNull()) {
+    text.clear();
+  } else if (value.isIntegral()) {
+    text = value.isUInt64() ? std::to_string(value.asUInt64()) : std::to_string(value.asInt64());
+  } else if (value.isDouble()) {
+    const double number = value.asDouble();
+    if (!std::isfinite(number)) return false;
+    std::ostringstream out;
+    out.precision(17);
+    out << number;
+    text = out.str();
+  } else {
+    return false;  // objects and arrays are passed as JSON texts by the pages, never as values
+  }
+  return true;
+}
+
+}  // namespace
+
+CKVHtmlCtrl::CKVHtmlCtrl() = default;
+
+CKVHtmlCtrl::~CKVHtmlCtrl() {
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
+}
+
+void CKVHtmlCtrl::SetCookieSource(std::function<std::string(const std::string& url)> source) {
+  CookieSource& cookies = Cookies();
+  std::lock_guard<std::mutex> hold(cookies.lock);
+  cookies.source = std::move(source);
+}
+
+BOOL CKVHtmlCtrl::Create(CWnd* parent, UINT id, const CRect& rect) {
+  if (!CWnd::Create(kKVHtmlCtrlClass, std::string(), WS_CHILD | WS_VISIBLE, rect, parent, id)) return FALSE;
+  CRect client;
+  GetClientRect(&client);
+  m_browser = std::make_unique<CWebBrowser>();
+  if (!m_browser->CreateBrowser(this, kKVHtmlCtrlViewId, client)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "KVHtmlCtrl: the browser view cannot be created");
+    m_browser.reset();
+    DestroyWindow();
+    return FALSE;
+  }
+  CWebBrowser::PageEvents events;
+  events.titleChanged = [this](const std::string& url, const std::string& title) {
+    m_title = title;
+    if (m_host != nullptr) m_host->OnTitleChange(url, title);
+  };
+  events.progressChanged = [this](int progress, int progressMax) {
+    if (m_host != nullptr) m_host->OnProgressChange(progress, progressMax);
+  };
+  events.beforeNavigate = [this](const std::string& url) {
+    m_title.clear();
+    m_markup.clear();
+    m_body.clear();
+    if (m_host != nullptr) m_host->OnBeforeNavigate(url);
+  };
+  events.documentComplete = [this](const std::string& url) {
+    Relayout();
+    TakeSnapshot();
+    if (m_host != nullptr) m_host->OnDocumentComplete(url);
+  };
+  m_browser->SetPageEvents(std::move(events));
+  const BOOL bridged = m_browser->SetGuardedBridge(
+      kHtmlBridgeObjectName, ExternalScript(), [](const std::string& url) { return CHtmlTrustGate::Allows(url); },
+      [this](const std::string& method, const std::string& arguments) { return Call(method, arguments); },
+      [](const std::string& url) {
+        KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "KVHtmlCtrl: script calls of %s refused: the page is not trusted",
+                  url.c_str());
+      });
+  if (!bridged) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "KVHtmlCtrl: the script bridge cannot be set up");
+  // The user's cookies and the extra headers go to trusted hosts only, with every request of the page.
+  m_browser->SetRequestHeaderSource([this](const std::string& url) {
+    CWebBrowser::HttpHeaders headers;
+    const size_t sep = url.find("://");
+    if (sep == std::string::npos || url.compare(0, 4, "http") != 0 || !CHtmlTrustGate::Allows(url)) return headers;
+    headers = ParseHeaderLines(m_headers);
+    std::string cookie;
+    {
+      CookieSource& cookies = Cookies();
+      std::lock_guard<std::mutex> hold(cookies.lock);
+      if (cookies.source) cookie = cookies.source(url);
+    }
+    if (!cookie.empty()) headers.emplace_back("Cookie", cookie);
+    return headers;
+  });
+  return TRUE;
+}
+
+std::string CKVHtmlCtrl::Call(const std::string& method, const std::string& argumentsJson) {
+  const int slot = HtmlScriptMethodSlot(method);
+  if (slot < 0) {
+    KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "KVHtmlCtrl: unknown script call %s", method.c_str());
+    return "null";
+  }
+  Json::Value parsed;
+  Json::CharReaderBuilder builder;
+  std::string errors;
+  std::istringstream in(argumentsJson);
+  if (!Json::parseFromStream(builder, in, &parsed, &errors) || !parsed.isArray()) {
+    KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "KVHtmlCtrl: script call %s with unreadable arguments", method.c_str());
+    return "null";
+  }
+  std::vector<std::string> args;
+  for (const Json::Value& value : parsed) {
+    std::string text;
+    if (!ArgumentText(value, text)) {
+      KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "KVHtmlCtrl: script call %s with an argument of no text form",
+                method.c_str());
+      return "null";
+    }
+    args.push_back(std::move(text));
+  }
+  // Without a host (between two views) nobody answers: the page's call does nothing.
+  if (m_host == nullptr) return "null";
+  return m_host->OnScriptCall(slot, method, args);
+}
+
+void CKVHtmlCtrl::SetHtmlExternal(IHtmlCtrlHost* host) { m_host = host; }
+
+void CKVHtmlCtrl::ReturnHandler() { m_host = nullptr; }
+
+BOOL CKVHtmlCtrl::Navigate(const std::string& url, DWORD /*flags*/, const std::string& /*target*/,
+                           const std::string& headers, const std::string& postData, DWORD postLength) {
+  if (!m_browser || url.empty()) return FALSE;
+  const std::string post = postData.substr(0, std::min<size_t>(postData.size(), postLength));
+  CWebBrowser::HttpHeaders requestHeaders;
+  // The headers identify the user: they go with the request only to a trusted host.
+  if (!headers.empty() && CHtmlTrustGate::Allows(url)) requestHeaders = ParseHeaderLines(headers);
+  if (!m_browser->NavigateRequest(url, requestHeaders, post)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "KVHtmlCtrl: %s cannot be opened", url.c_str());
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CKVHtmlCtrl::Navigate2(const std::string& url) { return Navigate(url, 0, std::string(), {}, {}, 0); }
+
+BOOL CKVHtmlCtrl::SetHtmlText(const std::string& html, const std::string& baseUrl) {
+  if (!m_browser) return FALSE;
+  m_markup = html;
+  return m_browser->LoadHtml(html, baseUrl);
+}
+
+BOOL CKVHtmlCtrl::Refresh() { return m_browser ? m_browser->TriggerAction(CWebBrowser::PageAction::Reload) : FALSE; }
+
+BOOL CKVHtmlCtrl::Stop() { return m_browser ? m_browser->TriggerAction(CWebBrowser::PageAction::Stop) : FALSE; }
+
+BOOL CKVHtmlCtrl::Copy() { return m_browser ? m_browser->TriggerAction(CWebBrowser::PageAction::Copy) : FALSE; }
+
+void CKVHtmlCtrl::SetHeader(const std::string& headers) { m_headers = headers; }
+
+void CKVHtmlCtrl::SetFocusToDocument() {
+  if (m_browser) m_browser->FocusPage();
+}
+
+std::string CKVHtmlCtrl::GetUrl() const { return m_browser ? m_browser->GetUrl() : std::string(); }
+
+BOOL CKVHtmlCtrl::RunScript(const std::string& script, std::function<void(const std::string&)> done) {
+  return m_browser ? m_browser->RunScript(script, std::move(done)) : FALSE;
+}
+
+BOOL CKVHtmlCtrl::FireEvent(const std::string& name, const std::vector<std::string>& args) {
+  if (!m_browser || name.empty()) return FALSE;
+  std::string list;
+  for (const std::string& arg : args) {
+    if (!list.empty()) list += ",";
+    list += CWebBrowser::ScriptText(arg);
+  }
+  // The name is looked up as a property, never run as code: a page that lacks the function gets nothing.
+  const std::string script = "(function(f) { if (typeof f === 'function') f(" + list + "); })(window[" +
+                             CWebBrowser::ScriptText(name) + "]);";
+  return m_browser->RunScript(script, nullptr);
+}
+
+BOOL CKVHtmlCtrl::MoveScrollBar(int position, BOOL vertical) {
+  if (!m_browser) return FALSE;
+  const std::string to = std::to_string(position);
+  return m_browser->RunScript(vertical ? "window.scrollTo(window.scrollX, " + to + ");"
+                                       : "window.scrollTo(" + to + ", window.scrollY);",
+                              nullptr);
+}
+
+void CKVHtmlCtrl::ClearScrollInfo() {
+  if (m_browser) m_browser->RunScript("window.scrollTo(0, 0);", nullptr);
+}
+
+void CKVHtmlCtrl::Relayout() {
+  if (!m_browser) return;
+  // Without scroll bars (or with the page scrolling itself) the document's overflow is hidden.
+  const bool hidden = !m_scroll || m_scrollType == kHtmlScrollTypeNone;
+  m_browser->RunScript(std::string("if (document.documentElement) document.documentElement.style.overflow = ") +
+                           (hidden ? "'hidden';" : "'';"),
+                       nullptr);
+}
+
+void CKVHtmlCtrl::TakeSnapshot() {
+  if (!m_browser) return;
+  m_browser->RunScript(
+      "document.documentElement ? JSON.stringify([document.title, document.documentElement.outerHTML,"
+      " document.body ? document.body.innerHTML : '']) : ''",
+      [this](const std::string& result) {
+        Json::Value parsed;
+        Json::CharReaderBuilder builder;
+        std::string errors;
+        std::istringstream in(result);
+        if (result.empty() || !Json::parseFromStream(builder, in, &parsed, &errors) || !parsed.isArray() ||
+            parsed.size() != 3) {
+          KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "KVHtmlCtrl: the page's markup could not be read");
+          return;
+        }
+        m_title = parsed[0].asString();
+        m_markup = parsed[1].asString();
+        m_body = parsed[2].asString();
+      });
+}
+
+BOOL CKVHtmlCtrl::GetHtmltagContent(const std::string& tag, std::string& text) const {
+  if (tag.empty()) return FALSE;
+  std::string lowerTag = tag;
+  for (char& c : lowerTag) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lowerTag == "title" && !m_title.empty()) {
+    text = m_title;
+    return TRUE;
+  }
+  if (lowerTag == "body" && !m_body.empty()) {
+    text = m_body;
+    return TRUE;
+  }
+  // The first element of that name in the markup: its content up to its closing tag.
+  std::string lower = m_markup;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  size_t open = 0;
+  while ((open = lower.find("<" + lowerTag, open)) != std::string::npos) {
+    const size_t after = open + 1 + lowerTag.size();
+    if (after < lower.size() && (lower[after] == '>' || std::isspace(static_cast<unsigned char>(lower[after])) ||
+                                 lower[after] == '/'))
+      break;
+    open = after;
+  }
+  if (open == std::string::npos) return FALSE;
+  const size_t start = lower.find('>', open);
+  if (start == std::string::npos) return FALSE;
+  const size_t close = lower.find("</" + lowerTag, start);
+  text = m_markup.substr(start + 1, close == std::string::npos ? std::string::npos : close - start - 1);
+  return TRUE;
+}
+
+BOOL CKVHtmlCtrl::GetHtmlBody(std::string& text) const { return GetHtmltagContent("body", text); }
+
+LRESULT CKVHtmlCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_HTMLCTRL_RELAYOUT) {
+    Relayout();
+    return 0;
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CKVHtmlCtrl::OnSize(UINT type, int cx, int cy) {
+  CWnd::OnSize(type, cx, cy);
+  if (m_browser && m_browser->GetSafeHwnd() != nullptr && cx > 0 && cy > 0) m_browser->MoveWindow(0, 0, cx, cy);
+}
+
+void CKVHtmlCtrl::OnDestroy() {
+  m_host = nullptr;
+  if (m_browser) {
+    m_browser->SetPageEvents({});
+    m_browser->DestroyWindow();
+    m_browser.reset();
+  }
+  CWnd::OnDestroy();
+}

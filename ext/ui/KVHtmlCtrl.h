@@ -1,0 +1,100 @@
+#pragma once
+// CKVHtmlCtrl: the HTML control the main frame keeps for each workspace and its HTML views borrow in turn. It
+// shows web pages and HTML text, reports the top-level page's events to its host (IHtmlCtrlHost), and offers a
+// trusted page (CHtmlTrustGate) the host's operations as methods of window.external, each answering a
+// promise. Only trusted pages get the user's cookies and the control's extra request headers. The page's
+// title and markup are kept as the page last reported them, so the host reads them without waiting.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ext/ui/HtmlCtrlHost.h"
+#include "platform/core/WinTypes.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Wnd.h"
+
+class CWebBrowser;
+
+class CKVHtmlCtrl : public CWnd {
+ public:
+  CKVHtmlCtrl();
+  ~CKVHtmlCtrl() override;
+
+  BOOL Create(CWnd* parent, UINT id, const CRect& rect);
+
+  // The host the control reports to and calls for the page (not owned); null detaches. ReturnHandler detaches
+  // too: the control then answers the page's calls with null itself.
+  void SetHtmlExternal(IHtmlCtrlHost* host);
+  IHtmlCtrlHost* GetHtmlExternal() const { return m_host; }
+  void ReturnHandler();
+
+  // Opens an address (headers: "Name: value" lines; post data makes it a POST of its first postLength
+  // bytes). flags and target are the callers' navigation options; the page always opens in this control.
+  BOOL Navigate(const std::string& url, DWORD flags, const std::string& target, const std::string& headers,
+                const std::string& postData, DWORD postLength);
+  BOOL Navigate2(const std::string& url);
+  // Shows HTML text; with a base, relative addresses resolve against it and the base decides its trust.
+  BOOL SetHtmlText(const std::string& html, const std::string& baseUrl = std::string());
+  BOOL Refresh();
+  BOOL Stop();
+
+  // Extra request headers ("Name: value" lines) sent with every request to a trusted host from now on.
+  void SetHeader(const std::string& headers);
+  const std::string& GetHeader() const { return m_headers; }
+  // The cookies of the program's store for an address, as a "Cookie:" value: set once at start-up.
+  static void SetCookieSource(std::function<std::string(const std::string& url)> source);
+
+  void SetDomain(const std::string& domain) { m_domain = domain; }
+  const std::string& GetDomain() const { return m_domain; }
+  void Set3DBorder(int border) { m_border = border; }
+  // Scroll bars shown or hidden, the scroll type and the scroll bars' colour style: applied at the next
+  // re-layout (WM_HTMLCTRL_RELAYOUT) and after every load.
+  void SetScroll(BOOL scroll) { m_scroll = scroll; }
+  void SetCustomScrollType(int type) { m_scrollType = type; }
+  void SetScrollBarColor(int style) { m_scrollColor = style; }
+  BOOL GetScroll() const { return m_scroll; }
+  int GetCustomScrollType() const { return m_scrollType; }
+  void SetbFilterKeyboard(BOOL filter) { m_filterKeyboard = filter; }
+  BOOL GetbFilterKeyboard() const { return m_filterKeyboard; }
+  BOOL MoveScrollBar(int position, BOOL vertical);
+  void ClearScrollInfo();
+
+  // Calls the page's script function of that name with the texts as string arguments, when the page defines
+  // it; FALSE without a name or a page. Calls run in the order they were made.
+  BOOL FireEvent(const std::string& name, const std::vector<std::string>& args);
+  // The text of the first element of a tag name, and the page's body markup, as the page last reported them.
+  BOOL GetHtmltagContent(const std::string& tag, std::string& text) const;
+  BOOL GetHtmlBody(std::string& text) const;
+  std::string GetUrl() const;
+  std::string GetTitle() const { return m_title; }
+
+  void SetFocusToDocument();
+  BOOL Copy();
+  // Runs a script in the page, done gets its result as text; for the control's own users and their tests.
+  BOOL RunScript(const std::string& script, std::function<void(const std::string& result)> done);
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnDestroy() override;
+
+ private:
+  std::string Call(const std::string& method, const std::string& argumentsJson);
+  void Relayout();
+  void TakeSnapshot();
+
+  std::unique_ptr<CWebBrowser> m_browser;
+  IHtmlCtrlHost* m_host = nullptr;
+  std::string m_headers;
+  std::string m_domain;
+  int m_border = 0;
+  BOOL m_scroll = TRUE;
+  int m_scrollType = 0;
+  int m_scrollColor = 0;
+  BOOL m_filterKeyboard = FALSE;
+  std::string m_title;
+  std::string m_markup;  // the page's markup at its last load
+  std::string m_body;
+};

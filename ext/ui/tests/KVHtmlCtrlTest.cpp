@@ -1,0 +1,265 @@
+// The workspace's HTML control in a real browser engine (offscreen, no sandbox, no GPU) against pages of a
+// loopback server: a trusted page reaches its host through window.external, gets the cookies and the extra
+// headers; the same page reached as "localhost" (not a trusted host here) gets neither, a message forged onto
+// the channel does nothing, and a trusted page that navigates away leaves the next page without the bridge.
+// The trust rule is installed here as start-up installs it (a unit test of the control).
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <httplib.h>
+
+#include "ext/ui/HtmlTrustGate.h"
+#include "ext/ui/KVHtmlCtrl.h"
+#include "ext/ui/UiConstants.h"
+#include "ext/ui/tests/WebTestSettings.h"
+#include "platform/core/WebAddress.h"
+#include "platform/ui/WebBrowser.h"
+#include "platform/ui/Wait.h"
+
+namespace {
+
+const bool kCtrlEngineSettings = PrepareUiWebTests();
+
+// A host that keeps named texts (as the workspace texts of the HTML views) and records what it was told.
+class TextHost : public IHtmlCtrlHost {
+ public:
+  void OnTitleChange(const std::string& url, const std::string& title) override {
+    events.push_back("title " + title + " " + url);
+  }
+  void OnProgressChange(int, int progressMax) override { progressMaxSeen = progressMax; }
+  void OnDocumentComplete(const std::string& url) override { events.push_back("complete " + url); }
+  void OnBeforeNavigate(const std::string& url) override { events.push_back("before " + url); }
+  std::string OnScriptCall(int slot, const std::string& method, const std::vector<std::string>& args) override {
+    std::string line = std::to_string(slot) + " " + method;
+    for (const std::string& arg : args) line += "|" + arg;
+    calls.push_back(line);
+    if (method == "SetWorkspaceText" && args.size() == 2) {
+      texts[args[0]] = args[1];
+      return "null";
+    }
+    if (method == "GetWorkspaceText" && args.size() == 1) return CWebBrowser::ScriptText(texts[args[0]]);
+    return "false";
+  }
+
+  std::vector<std::string> events;
+  std::vector<std::string> calls;
+  std::map<std::string, std::string> texts;
+  int progressMaxSeen = 0;
+};
+
+// The page the server gives: it writes a named text through the bridge and reads it back, when it can.
+constexpr const char* kPage = R"(<html><head><title>Quote page</title><script>
+window.result = 'pending';
+window.run = function(value) {
+  if (!window.external || typeof window.external.SetWorkspaceText !== 'function') { window.result = 'no bridge'; return; }
+  window.external.SetWorkspaceText('k', value)
+    .then(function() { return window.external.GetWorkspaceText('k'); })
+    .then(function(text) { window.result = text; });
+};
+window.OnSetCSS = function(a, b) { window.fired = [a, b]; };
+</script></head><body><p id='b'>body text</p></body></html>)";
+
+class KVHtmlCtrlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(kCtrlEngineSettings);
+    CHtmlTrustGate::Install(
+        [](const std::string& address) { return IsHostInList(WebAddressHost(address), {"127.0.0.1"}); },
+        std::string());
+    KVHtmlCtrlTestServer();
+    ASSERT_TRUE(host_.Create("HtmlCtrlHost", "host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 480, 360), nullptr, 0));
+    host_.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(ctrl_.Create(&host_, 7, CRect(0, 0, 480, 360)));
+    ctrl_.SetHtmlExternal(&pageHost_);
+    CKVHtmlCtrl::SetCookieSource([](const std::string&) { return std::string("HQ_COOKIE=c1"); });
+    ctrl_.SetHeader("VESKAUser: u1\r\nHELPTREE: 1\r\n");
+  }
+  void TearDown() override {
+    ctrl_.DestroyWindow();
+    host_.DestroyWindow();
+    CKVHtmlCtrl::SetCookieSource(nullptr);
+    CHtmlTrustGate::Install(nullptr, std::string());
+    server_.stop();
+    if (serving_.joinable()) serving_.join();
+  }
+  void KVHtmlCtrlTestServer() {
+    server_.Get("/page", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard<std::mutex> hold(lock_);
+      seen_.push_back(req.get_header_value("Host") + " cookie=" + req.get_header_value("Cookie") +
+                      " user=" + req.get_header_value("VESKAUser"));
+      res.set_content(kPage, "text/html; charset=utf-8");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port_, 0);
+    serving_ = std::thread([this] { server_.listen_after_bind(); });
+  }
+  std::string Address(const std::string& host) const {
+    return "http://" + host + ":" + std::to_string(port_) + "/page";
+  }
+  // Waits for the load of the address that starts after the event numbered from.
+  bool Complete(const std::string& url, size_t from) {
+    return PumpMessagesUntil(
+        [&] {
+          for (size_t i = from; i < pageHost_.events.size(); ++i)
+            if (pageHost_.events[i] == "complete " + url) return true;
+          return false;
+        },
+        kUiWebWaitMs);
+  }
+  std::string Script(const std::string& script) {
+    std::string result = "(no answer)";
+    bool answered = false;
+    if (!ctrl_.RunScript(script, [&](const std::string& value) {
+          result = value;
+          answered = true;
+        }))
+      return "(not run)";
+    PumpMessagesUntil([&] { return answered; }, kUiWebWaitMs);
+    return result;
+  }
+  // Runs the page's own round trip and waits for its end.
+  std::string RoundTrip(const std::string& value) {
+    Script("window.run(" + CWebBrowser::ScriptText(value) + ")");
+    std::string result;
+    PumpMessagesUntil(
+        [&] {
+          result = Script("window.result");
+          return result != "pending";
+        },
+        kUiWebWaitMs);
+    return result;
+  }
+  std::vector<std::string> Seen() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return seen_;
+  }
+
+  httplib::Server server_;
+  std::thread serving_;
+  int port_ = 0;
+  std::mutex lock_;
+  std::vector<std::string> seen_;
+  CWnd host_;
+  CKVHtmlCtrl ctrl_;
+  TextHost pageHost_;
+};
+
+TEST_F(KVHtmlCtrlTest, OnlyATrustedPageReachesTheHostAndGetsTheUsersCookies) {
+  const std::string trusted = Address("127.0.0.1");
+  const std::string untrusted = Address("localhost");
+  struct Step {
+    std::string url;
+    bool bridged;
+  };
+  // Trusted, then away to the untrusted host (the bridge goes), then back (it comes again).
+  // The program opens the first three, the page itself goes to the last two (a script changing its address).
+  const Step steps[] = {{trusted, true}, {untrusted, false}, {trusted, true}, {untrusted, false}, {trusted, true}};
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const Step& step = steps[i];
+    SCOPED_TRACE(step.url);
+    const size_t callsBefore = pageHost_.calls.size();
+    const size_t seenBefore = Seen().size();
+    const size_t eventsBefore = pageHost_.events.size();
+    if (i < 3) {
+      ASSERT_TRUE(ctrl_.Navigate(step.url, kNavNoHistory, std::string(), std::string(), std::string(), 0));
+    } else {
+      Script("location.href = " + CWebBrowser::ScriptText(step.url));
+    }
+    ASSERT_TRUE(Complete(step.url, eventsBefore));
+    const std::string value = step.bridged ? "v\"1\\" : "v2";
+    EXPECT_EQ(RoundTrip(value), step.bridged ? value : "no bridge");
+    EXPECT_EQ(Script("typeof qt"), step.bridged ? "object" : "undefined");
+    ASSERT_EQ(Seen().size(), seenBefore + 1);
+    const std::string host = step.url.substr(7, step.url.find("/page") - 7);
+    EXPECT_EQ(Seen().back(), step.bridged ? host + " cookie=HQ_COOKIE=c1 user=u1" : host + " cookie= user=");
+    if (step.bridged) {
+      ASSERT_EQ(pageHost_.calls.size(), callsBefore + 2);
+      EXPECT_EQ(pageHost_.calls[callsBefore], "16 SetWorkspaceText|k|" + value);
+      EXPECT_EQ(pageHost_.calls[callsBefore + 1], "17 GetWorkspaceText|k");
+    } else {
+      EXPECT_EQ(pageHost_.calls.size(), callsBefore);
+    }
+  }
+  EXPECT_EQ(pageHost_.texts["k"], "v\"1\\");
+  EXPECT_EQ(pageHost_.progressMaxSeen, 100);
+}
+
+TEST_F(KVHtmlCtrlTest, AMessageForgedOntoTheChannelChangesNothing) {
+  const std::string trusted = Address("127.0.0.1");
+  ASSERT_TRUE(ctrl_.Navigate2(trusted));
+  ASSERT_TRUE(Complete(trusted, 0));
+  ASSERT_EQ(RoundTrip("kept"), "kept");
+  // The page speaks the channel's protocol itself: it asks for the objects, then calls the bridge's method
+  // with a guessed secret.
+  Script(R"((function() {
+    const t = qt.webChannelTransport;
+    window.forged = 'pending';
+    t.onmessage = function(message) {
+      const data = JSON.parse(message.data);
+      if (data.id === 1) {
+        const methods = data.data.vkExternal.methods;
+        let index = -1;
+        for (const m of methods) if (m[0] === 'invoke') index = m[1];
+        t.send(JSON.stringify({type: 6, object: 'vkExternal', method: index, id: 2,
+                               args: ['guess', 'SetWorkspaceText', '["k","forged"]']}));
+      } else if (data.id === 2) {
+        window.forged = String(data.data);
+      }
+    };
+    t.send(JSON.stringify({type: 3, id: 1}));
+  })())");
+  std::string forged;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        forged = Script("window.forged");
+        return forged != "pending";
+      },
+      kUiWebWaitMs));
+  EXPECT_EQ(forged, "null");
+  EXPECT_EQ(pageHost_.texts["k"], "kept");
+  EXPECT_EQ(pageHost_.calls.size(), 2u);
+}
+
+TEST_F(KVHtmlCtrlTest, HtmlTextIsTrustedOnlyWithATrustedBaseAndEventsReachThePage) {
+  struct Case {
+    std::string base;
+    bool bridged;
+  };
+  for (const Case& c : {Case{std::string(), false}, Case{"http://localhost/", false},
+                        Case{"about:blank", false}, Case{"http://127.0.0.1/", true}}) {
+    SCOPED_TRACE(c.base);
+    const size_t before = pageHost_.events.size();
+    ASSERT_TRUE(ctrl_.SetHtmlText(kPage, c.base));
+    ASSERT_TRUE(Complete(c.base, before));
+    EXPECT_EQ(pageHost_.events[before], "before " + c.base);
+    EXPECT_EQ(RoundTrip("t"), c.bridged ? "t" : "no bridge");
+  }
+  // Texts reach the page's function as string arguments, whatever they hold; a function the page lacks, or
+  // a name that is code, runs nothing.
+  ASSERT_TRUE(ctrl_.FireEvent("OnSetCSS", {"a\"b\\c", "</script>\n'"}));
+  EXPECT_EQ(Script("JSON.stringify(window.fired)"), R"(["a\"b\\c","</script>\n'"])");
+  EXPECT_TRUE(ctrl_.FireEvent("NoSuchFunction", {"x"}));
+  EXPECT_TRUE(ctrl_.FireEvent("window.hacked=1", {}));
+  EXPECT_FALSE(ctrl_.FireEvent(std::string(), {}));
+  EXPECT_EQ(Script("typeof window.hacked + ' ' + JSON.stringify(window.fired)"), R"(undefined ["a\"b\\c","</script>\n'"])");
+  // The page's title and markup are read without waiting, as the page reported them at its load.
+  PumpMessagesUntil([&] { std::string t; return ctrl_.GetHtmltagContent("title", t) && t == "Quote page"; },
+                    kUiWebWaitMs);
+  std::string text;
+  EXPECT_TRUE(ctrl_.GetHtmltagContent("title", text));
+  EXPECT_EQ(text, "Quote page");
+  EXPECT_TRUE(ctrl_.GetHtmltagContent("P", text));
+  EXPECT_EQ(text, "body text");
+  EXPECT_TRUE(ctrl_.GetHtmlBody(text));
+  EXPECT_NE(text.find("<p id=\"b\">body text</p>"), std::string::npos);
+  EXPECT_FALSE(ctrl_.GetHtmltagContent("table", text));
+}
+
+}  // namespace
