@@ -40,6 +40,7 @@ class CBidAskPaneWnd : public CPaneWnd, public IBidAskPaneHost {
   BOOL IsBareFullScreen() const override;
   BOOL DeferRepaint() override;
   BOOL IsBidAskReady() const override { return IsReady(); }
+  void OnBidAskSettingChanged() override { SetModified(2, TRUE, FALSE); }
   static int GetSeriesFreq(int type) { return CBidAskRows::GetSeriesFreq(type); }
   void ClearRows() { m_rows.Clear(); }
 

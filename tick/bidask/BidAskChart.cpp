@@ -247,6 +247,7 @@ void CBidAskChart::ApplyRotation() {
   CBidAskModeData* data = Data();
   if (data == nullptr || GetSafeHwnd() == nullptr) return;
   m_rotate = data->GetRotate();
+  if (m_tabs) m_tabs->SetTabRotate(m_rotate != 0);
   KillTimer(kRotateTimer);
   if (m_rotate != 0) SetTimer(kRotateTimer, static_cast<UINT>(std::max(data->GetCycleTime(), 1) * 1000));
 }
@@ -335,6 +336,17 @@ void CBidAskChart::OnSize(UINT type, int cx, int cy) {
   const bool bare = host != nullptr && host->IsBareFullScreen();
   ShowTabStrip(data != nullptr && data->GetShowChart() && data->GetShowTab() && cy > kChartTabHeight && !bare);
   m_redrawAll = true;
+}
+
+BOOL CBidAskChart::OnCommand(WPARAM wParam, LPARAM lParam) {
+  CBidAskModeData* data = Data();
+  if (LOWORD(wParam) != kChartTabId || HIWORD(wParam) != kTabRotateToggled || data == nullptr)
+    return CBidAskChildWnd::OnCommand(wParam, lParam);
+  // The switch turns the setting over; the page keeps it.
+  data->SetRotate(data->GetRotate() != 0 ? 0 : 1);
+  ApplyRotation();
+  if (IBidAskPaneHost* host = Host()) host->OnBidAskSettingChanged();
+  return TRUE;
 }
 
 LRESULT CBidAskChart::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

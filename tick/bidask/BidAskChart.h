@@ -118,6 +118,8 @@ class CBidAskChart : public CBidAskChildWnd {
   void OnPaint(CDC& dc) override;
   void OnTimer(UINT_PTR id) override;
   void OnLButtonDblClk(UINT flags, CPoint point) override;
+  // The tab strip's rotation switch (code 7).
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
   IBidAskPaneHost* Host() const;

@@ -127,6 +127,9 @@ inline constexpr int kColorTimeLabel = 74;
 inline constexpr int kStrChartTypeFirst = 42030;
 inline constexpr int kStrClassVolumeChange = 42040;
 inline constexpr int kStrClassCountChange = 42041;
+// The captions of the tab strip's rotation switch.
+inline constexpr int kStrRotateOn = 40256;
+inline constexpr int kStrRotateOff = 40257;
 
 // The chart's cursor labels (control id) and the inspector's texts and colours.
 inline constexpr UINT kChartLabelId = 9000;

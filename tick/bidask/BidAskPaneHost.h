@@ -31,6 +31,8 @@ class IBidAskPaneHost {
   virtual BOOL DeferRepaint() = 0;
   // The pane has had its first update (its parts are laid out).
   virtual BOOL IsBidAskReady() const { return TRUE; }
+  // A part changed a setting the page keeps (the page is then saved with it).
+  virtual void OnBidAskSettingChanged() {}
 
   // The first window up the parents from child (child excluded) that is a host; null when none is.
   static IBidAskPaneHost* Find(const CWnd* child);

@@ -55,11 +55,14 @@ CBidAskQuoteTable* CBidAskSplitWnd::GetTable() const {
   return GetPaneCount() > 0 ? dynamic_cast<CBidAskQuoteTable*>(GetPane(GetPaneCount() - 1)) : nullptr;
 }
 
-void CBidAskSplitWnd::Repaint(CWnd* part, const CRect* rect) {
+void CBidAskSplitWnd::Repaint(CWnd* part, const CRect* rect, bool now) {
   IBidAskPaneHost* host = Host();
   if (part == nullptr || part->GetSafeHwnd() == nullptr) return;
   if (host != nullptr && host->DeferRepaint()) return;
-  part->InvalidateRect(rect, FALSE);
+  if (now)
+    part->RedrawWindow(rect, RDW_INVALIDATE | RDW_UPDATENOW);
+  else
+    part->InvalidateRect(rect, FALSE);
 }
 
 void CBidAskSplitWnd::OnDataNotify(int type) {
@@ -94,8 +97,9 @@ void CBidAskSplitWnd::OnDataNotify(int type) {
         }
       }
       if (chart != nullptr && data->GetShowChart()) {
+        // The chart's newest segment is drawn at once, without waiting for the next paint of the window.
         const CRect rect = chart->GetUpdateRect(type);
-        if (!rect.IsRectEmpty()) Repaint(chart, &rect);
+        if (!rect.IsRectEmpty()) Repaint(chart, &rect, true);
       }
       return;
     default:

@@ -60,5 +60,5 @@ class CBidAskSplitWnd : public CPaneSplitWnd {
   IBidAskPaneHost* Host() const;
   CBidAskModeData* Data() const;
   // Marks a part for repainting, or the pane's deferred repaint while the page drags a bar.
-  void Repaint(CWnd* part, const CRect* rect);
+  void Repaint(CWnd* part, const CRect* rect, bool now = false);
 };

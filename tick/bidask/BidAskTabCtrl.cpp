@@ -1,6 +1,7 @@
 #include "tick/bidask/BidAskTabCtrl.h"
 
 #include "ext/base/RcFile.h"
+#include "platform/ui/Messages.h"
 #include "tick/bidask/BidAskConstants.h"
 #include "tick/bidask/BidAskModeData.h"
 
@@ -14,6 +15,24 @@ void CBidAskTabCtrl::FillTabs(const CBidAskModeData& data) {
     InsertItem(static_cast<int>(i), LoadString(caption));
   }
   SelectCurrent(data);
+}
+
+void CBidAskTabCtrl::SetTabRotate(BOOL rotate) {
+  m_rotate = rotate ? TRUE : FALSE;
+  SetDeleteStr(LoadString(m_rotate ? bidask::kStrRotateOn : bidask::kStrRotateOff));
+  Invalidate();
+}
+
+void CBidAskTabCtrl::OnLButtonDown(UINT flags, CPoint point) {
+  const CRect switchRect = GetDeleteStrRect();
+  if (switchRect.IsRectEmpty() || !switchRect.PtInRect(point)) {
+    CRoraraTabCtrl::OnLButtonDown(flags, point);
+    return;
+  }
+  // The owner decides: it keeps the setting and shows it back through SetTabRotate.
+  if (CWnd* owner = GetOwner())
+    owner->SendMessage(WM_COMMAND, static_cast<WPARAM>(MAKELONG(static_cast<WORD>(GetDlgCtrlID()), static_cast<WORD>(bidask::kTabRotateToggled))),
+                       reinterpret_cast<LPARAM>(GetSafeHwnd()));
 }
 
 void CBidAskTabCtrl::SelectCurrent(const CBidAskModeData& data) {

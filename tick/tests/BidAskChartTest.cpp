@@ -156,6 +156,37 @@ TEST_F(BidAskChartTest, RotationStepsThroughTheShownTypesAndWaitsForTheMenu) {
   EXPECT_EQ(host.data.GetType(), 7);
 }
 
+// The switch at the tab strip's right-hand end turns the rotation over and shows it; the timer then steps.
+TEST_F(BidAskChartTest, TheTabStripsSwitchTurnsTheRotationOver) {
+  host.data.SetChartIDs(std::vector<UINT>{2, 4, 6});
+  host.data.SetType(3);
+  chart->RebuildTabs();
+  chart->ApplyRotation();
+  CBidAskTabCtrl* tabs = chart->GetTabCtrl();
+  const struct {
+    int rotate;
+    int caption;
+    int typeAfterTimer;
+  } steps[] = {{1, 40256, 5}, {0, 40257, 5}, {1, 40256, 7}};
+  EXPECT_EQ(tabs->GetDeleteStr(), LoadString(40257));
+  for (const auto& step : steps) {
+    const CRect switchRect = tabs->GetDeleteStrRect();
+    ASSERT_FALSE(switchRect.IsRectEmpty());
+    const CPoint at = switchRect.CenterPoint();
+    tabs->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    EXPECT_EQ(host.data.GetRotate(), step.rotate);
+    EXPECT_EQ(tabs->GetTabRotate(), step.rotate != 0);
+    EXPECT_EQ(tabs->GetDeleteStr(), LoadString(static_cast<UINT>(step.caption)));
+    chart->SendMessage(WM_TIMER, bidask::kRotateTimer, 0);
+    EXPECT_EQ(host.data.GetType(), step.typeAfterTimer) << step.rotate;
+  }
+  // A click on a tab still selects its type.
+  const CPoint first = tabs->GetItemRect(0).CenterPoint();
+  tabs->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(first.x, first.y));
+  EXPECT_EQ(host.data.GetType(), 3);
+  EXPECT_EQ(host.data.GetRotate(), 1);
+}
+
 TEST_F(BidAskChartTest, NewDataRepaintsTheNewestSegmentUnlessTheRangeChanged) {
   host.data.SetType(5);
   chart->Recalculate();
