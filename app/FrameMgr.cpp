@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -85,6 +87,7 @@
 #include "services/TickMeter.h"
 #include "services/TradeSvcAccountVector.h"
 #include "util/PageURL.h"
+#include "web/HtmlDataStore.h"
 #include "web/LinkCommand.h"
 
 namespace {
@@ -1191,12 +1194,29 @@ std::string CFrameMgr::GetPageJSON(const std::string& key, const std::string& /*
 
 std::string CFrameMgr::GetPageUrl(const std::string& key, const std::string& /*args*/) const { return key; }
 
-BOOL CFrameMgr::ReadHtmlData(const std::string& /*key*/, std::string& /*out*/) const {
-  // No HTML data store: nothing to read.
-  return FALSE;
+CHtmlDataStore* CFrameMgr::HtmlData() const {
+  const std::string folder = CConfig::GetUserDataPath();
+  if (folder.empty()) return nullptr;
+  const std::string path = folder + "/" + CHtmlDataStore::FileName(GetUserSettings().AppID());
+  if (htmlData_ == nullptr || path != htmlDataPath_) {
+    htmlData_ = std::make_unique<CHtmlDataStore>();
+    htmlDataPath_ = path;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!htmlData_->Open(path)) MainLog()(kLogNotice).Write("CFrameMgr: no HTML data store at %s", path.c_str());
+  }
+  return htmlData_->IsOpen() ? htmlData_.get() : nullptr;
 }
 
-BOOL CFrameMgr::WriteHtmlData(const std::string& /*key*/, const std::string& /*data*/) { return FALSE; }
+BOOL CFrameMgr::ReadHtmlData(const std::string& key, std::string& out) const {
+  CHtmlDataStore* store = HtmlData();
+  return store != nullptr ? store->Load(key, out) : FALSE;
+}
+
+BOOL CFrameMgr::WriteHtmlData(const std::string& key, const std::string& data) {
+  CHtmlDataStore* store = HtmlData();
+  return store != nullptr ? store->Save(key, data) : FALSE;
+}
 
 void CFrameMgr::ReloadFieldColors() {
   // Main frames carry no colour set of their own yet: each is a frame without one.

@@ -14,6 +14,7 @@
 #include "platform/ui/Wnd.h"
 
 class CAccountMgr;
+class CHtmlDataStore;
 class CKvcMgr;
 class IProgramFacts;
 class CUnLoginAnnounceDlg;
@@ -198,7 +199,9 @@ class CFrameMgr : public CWnd {
   void UpdateClock(BOOL check);
 
   // What the HTML views ask of the frame manager. Without the URL-redirect window the look-ups answer the key
-  // as it came; without an HTML data store reading and writing fail; without a cloud-sync sink nothing happens.
+  // as it came; the HTML data store is the user's data folder's file (opened at the first use, again when the
+  // folder changed): reading fails without the key, writing for an empty text, both without a store; without
+  // a cloud-sync sink nothing happens.
   std::string GetPageJSON(const std::string& key, const std::string& args) const;
   std::string GetPageUrl(const std::string& key, const std::string& args) const;
   BOOL ReadHtmlData(const std::string& key, std::string& out) const;
@@ -344,6 +347,9 @@ class CFrameMgr : public CWnd {
   int popupListRequests_ = 0;
   OrderStateHandler orderStateHandler_;
   std::unique_ptr<CServerClock> clock_;
+  mutable std::unique_ptr<CHtmlDataStore> htmlData_;
+  mutable std::string htmlDataPath_;
+  CHtmlDataStore* HtmlData() const;
   std::unique_ptr<CTimerWatchdog> watchdog_;
   std::unique_ptr<CHistScheduleDlg> histScheduleDlg_;
   std::unique_ptr<CDailyAlertTimer> dailyTimer_;

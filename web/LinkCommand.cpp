@@ -19,16 +19,15 @@ constexpr ViewName kViews[] = {
     {"industry", kLinkViewIndustry},
 };
 
+// The pieces between the commas; empty ones are dropped, so a trailing comma or two in a row add nothing.
 std::vector<std::string_view> SplitAtCommas(std::string_view text) {
   std::vector<std::string_view> parts;
   size_t start = 0;
   while (true) {
     size_t comma = text.find(',', start);
-    if (comma == std::string_view::npos) {
-      parts.push_back(text.substr(start));
-      return parts;
-    }
-    parts.push_back(text.substr(start, comma - start));
+    std::string_view piece = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    if (!piece.empty()) parts.push_back(piece);
+    if (comma == std::string_view::npos) return parts;
     start = comma + 1;
   }
 }

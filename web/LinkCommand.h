@@ -26,8 +26,9 @@ struct LinkRecord {
   bool operator==(const LinkRecord&) const = default;
 };
 
-// Reads a joined argument text as a link command: at least three comma-separated parts, the second naming a view
-// (compared lower-cased), the third the symbol; the first part is not read. FALSE for anything else.
+// Reads a joined argument text as a link command: at least three non-empty comma-separated parts (empty ones are
+// dropped), the second naming a view (compared lower-cased), the third the symbol as it stands; the first part
+// is not read. FALSE for anything else.
 bool ParseLinkCommand(std::string_view text, LinkRecord& record);
 
 // Keeps a copy of the record as the pending link, which the pages open once they exist.

@@ -464,10 +464,14 @@ TEST_F(FrameMgrTrayMenuTest, TheMainFramesTextAndTheHtmlServicesWithoutTheirWind
   EXPECT_EQ(frameMgr_->GetMainFrameText(5), "");
   EXPECT_EQ(frameMgr_->GetPageJSON("quote", "{}"), "quote");
   EXPECT_EQ(frameMgr_->GetPageUrl("news", "a=1"), "news");
+  // The HTML data store is the user's data folder's file: a text written is read back, an empty one is not kept.
   std::string out = "kept";
   EXPECT_FALSE(frameMgr_->ReadHtmlData("k", out));
   EXPECT_EQ(out, "kept");
-  EXPECT_FALSE(frameMgr_->WriteHtmlData("k", "v"));
+  EXPECT_TRUE(frameMgr_->WriteHtmlData("k", "v"));
+  EXPECT_FALSE(frameMgr_->WriteHtmlData("k", ""));
+  EXPECT_TRUE(frameMgr_->ReadHtmlData("k", out));
+  EXPECT_EQ(out, "v");
 }
 
 TEST_F(FrameMgrTrayMenuTest, BookmarkGroupsOfFramesWithoutABarAreSavedAsNone) {
