@@ -7,6 +7,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/symbols/StockkeyPoolMgr.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "pages/modules/KBCmdToggleCrosshair.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr int kMinuteSeconds = 60;
 }  // namespace
 
-CTickChartHKModuleWnd::CTickChartHKModuleWnd() = default;
+CTickChartHKModuleWnd::CTickChartHKModuleWnd() : m_benchPool(std::make_unique<CStockkeyPoolMgr>()) {}
 CTickChartHKModuleWnd::~CTickChartHKModuleWnd() = default;
 
 // ---- Keys and dates -------------------------------------------------------------------------------------------
@@ -51,6 +52,27 @@ bool CTickChartHKModuleWnd::IsBenchmarkDrawn(const CStockKey& symbol, const CSto
   return TradeDateOf(&symbol) != 0 && TradeDateOf(&benchmark) == TradeDateOf(&symbol) &&
          SessionsOverlap(&symbol, &benchmark) != FALSE &&
          benchmark.GetTickCurrentIndex(chartcalc::kFreqTicks) > 0;
+}
+
+// ---- Benchmark keys -------------------------------------------------------------------------------------------
+
+void CTickChartHKModuleWnd::LoadBenchmarkKeys() {
+  m_bench.LoadKeys(m_benchKeys);
+  // The feed tells of a symbol's trades only while it is subscribed: the window's pool holds a subscription for
+  // each benchmark as long as its key lives.
+  // The new subscriptions come before the old ones end, so a symbol that stays keeps its data in the store.
+  auto fresh = std::make_unique<CStockkeyPoolMgr>();
+  for (const auto& bench : m_benchKeys) {
+    if (bench != nullptr && fresh->AddPoolStockKey(bench->GetSymbolID(), 0, 0, 1, 1) == nullptr)
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickChartHKModuleWnd: benchmark %s cannot be subscribed",
+                bench->GetSymbolID().c_str());
+  }
+  m_benchPool = std::move(fresh);
+}
+
+void CTickChartHKModuleWnd::ReleaseBenchmarkKeys() {
+  CTickChartBenchmark::ReleaseKeys(m_benchKeys);
+  m_benchPool->ClearPoolStockKey();
 }
 
 // ---- Recompute ------------------------------------------------------------------------------------------------
@@ -121,7 +143,7 @@ void CTickChartHKModuleWnd::FullRecompute() {
   m_bench.SetData(nullptr, data);
   m_time.SetData(key, data);
   ReadSessions();
-  m_bench.LoadKeys(m_benchKeys);
+  LoadBenchmarkKeys();
   if (key == nullptr) return;
   BindCalculators(key, data);
   ComputePrice(false);
@@ -149,7 +171,7 @@ void CTickChartHKModuleWnd::OnSymbolChanged() {
 
 void CTickChartHKModuleWnd::OnActivateChild(int flag) {
   if (flag == 0) {
-    CTickChartBenchmark::ReleaseKeys(m_benchKeys);
+    ReleaseBenchmarkKeys();
     return;
   }
   ReloadChart();
@@ -289,7 +311,7 @@ void CTickChartHKModuleWnd::OnDataNotify(int type, const void* payload, int conc
       case 2:
         ResetComputed();
         ReadSessions();
-        m_bench.LoadKeys(m_benchKeys);
+        LoadBenchmarkKeys();
         ComputePrice(false);
         ComputeVolume();
         dirty = client;
@@ -346,7 +368,7 @@ void CTickChartHKModuleWnd::OnDestroy() {
   if (m_toolTips != nullptr) m_toolTips->Destroy();
   m_toolTips.reset();
   CTickChildWnd::OnDestroy();
-  CTickChartBenchmark::ReleaseKeys(m_benchKeys);
+  ReleaseBenchmarkKeys();
 }
 
 void CTickChartHKModuleWnd::OnSize(UINT type, int cx, int cy) {

@@ -24,6 +24,7 @@
 #include "tick/chartcalc/TickChartFont.h"
 #include "tick/chartcalc/TickChartMap.h"
 
+class CStockkeyPoolMgr;
 class CToolTipCtrl;
 struct HKPriceMapping;
 
@@ -113,6 +114,9 @@ class CTickChartHKModuleWnd : public CTickChildWnd {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // The benchmark keys of the settings' list with their feed subscriptions, and their release.
+  void LoadBenchmarkKeys();
+  void ReleaseBenchmarkKeys();
   // The steps of a full recompute.
   void ResetComputed();
   void BindCalculators(CStockKey* key, CTickModeData* data);
@@ -155,6 +159,7 @@ class CTickChartHKModuleWnd : public CTickChildWnd {
   void EnsureToolTips();
 
   CBenchKeys m_benchKeys;
+  std::unique_ptr<CStockkeyPoolMgr> m_benchPool;
   Shown m_shown;
   std::string m_tipTextA;
   std::string m_tipTextW;

@@ -128,8 +128,35 @@ std::vector<std::vector<CPoint>> CTickChartHKPaint::BenchmarkLine(const CStockKe
                                                                   const HKPriceMapping& mapping, int reference) {
   std::vector<std::vector<CPoint>> pieces;
   if (scale <= 0) return pieces;
+  // The column the piece's last points lie in: where its entry stands in the piece and the span they cover. More
+  // points in one column only stretch its span, so the piece keeps the entry, the top, the bottom and the last
+  // point, which stroke the same pixels as all of them and keep a day of trades to a few points a column.
+  size_t entry = 0;
+  int columnX = 0, top = 0, bottom = 0;
+  auto open = [&](CPoint p) {
+    pieces.push_back({p});
+    entry = 0;
+    columnX = p.x;
+    top = bottom = p.y;
+  };
+  auto add = [&](CPoint p) {
+    std::vector<CPoint>& piece = pieces.back();
+    if (p.x != columnX) {
+      piece.push_back(p);
+      entry = piece.size() - 1;
+      columnX = p.x;
+      top = bottom = p.y;
+      return;
+    }
+    top = std::min(top, static_cast<int>(p.y));
+    bottom = std::max(bottom, static_cast<int>(p.y));
+    piece.resize(entry + 1);
+    piece.push_back(CPoint(p.x, top));
+    piece.push_back(CPoint(p.x, bottom));
+    piece.push_back(p);
+  };
   const CPoint start(map.TimeToX(panel, map.GetStart(0)), PriceY(reference, mapping));
-  pieces.push_back({start});
+  open(start);
   CPoint prev = start;
   bool afterZero = false;
   const int n = benchmark.GetTickCurrentIndex(chartcalc::kFreqTicks);
@@ -146,7 +173,7 @@ std::vector<std::vector<CPoint>> CTickChartHKPaint::BenchmarkLine(const CStockKe
       continue;
     }
     if (afterZero) {
-      pieces.push_back({p});
+      open(p);
       afterZero = false;
       prev = p;
       continue;
@@ -156,7 +183,7 @@ std::vector<std::vector<CPoint>> CTickChartHKPaint::BenchmarkLine(const CStockKe
       continue;
     }
     if (p.x < prev.x) continue;
-    pieces.back().push_back(p);
+    add(p);
     prev = p;
   }
   std::erase_if(pieces, [](const std::vector<CPoint>& piece) { return piece.size() < 2; });

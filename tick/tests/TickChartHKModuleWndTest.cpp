@@ -3,6 +3,7 @@
 // price labels, the price line's strokes, the tips of the lines under the cursor, the inspector's rows and the
 // drawing tools' view of its areas.
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -472,6 +473,58 @@ TEST_F(TickChartHKModuleWndTest, ATradeInsideTheRangeRepaintsItsStripAndOneBeyon
     }
   }
   CWnd::SetInvalidateObserver(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A benchmark line of many trades a column keeps a few points a column and strokes the same span in each.
+TEST_F(TickChartHKModuleWndTest, ABenchmarkLineKeepsEachColumnsSpanWithFewPoints) {
+  CTickChartMap map;
+  map.SetSessions(HK(10, 0), 0, HK(10, 0) + 450, 0);
+  const CRect panel(0, 0, 451, 101);
+  const HKPriceMapping mapping{panel, panel, 10000, 11000, 9000, true};
+  CStockKey bench(CStockAttr("IDX.HK", kTickHongKongExchange, 15));
+  // Ten trades in each of columns 10 to 19, wandering over rows; the scale 1 keeps their prices.
+  std::vector<int> rows;
+  for (int column = 10; column < 20; ++column) {
+    for (int k = 0; k < 10; ++k) {
+      const int price = 9500 + ((column * 7 + k * 13) % 20) * 50;
+      QuoteFields tick;
+      tick[kTickFieldTime].number = HK(10, 0) + column;
+      tick[kFieldLast].number = price;
+      bench.AddTick(1, tick);
+    }
+  }
+  const auto pieces = CTickChartHKPaint::BenchmarkLine(bench, 1.0, map, panel, mapping, 10000);
+  ASSERT_EQ(pieces.size(), 1u);
+  const std::vector<CPoint>& line = pieces[0];
+  for (int column = 10; column < 20; ++column) {
+    int kept = 0, top = 1000, bottom = -1, wantTop = 1000, wantBottom = -1;
+    for (const CPoint& p : line) {
+      if (p.x != column) continue;
+      ++kept;
+      top = std::min(top, static_cast<int>(p.y));
+      bottom = std::max(bottom, static_cast<int>(p.y));
+    }
+    for (int k = 0; k < 10; ++k) {
+      const int price = 9500 + ((column * 7 + k * 13) % 20) * 50;
+      const int y = static_cast<int>(std::lround(
+          CTickChartMap::ValueToYF(price, mapping.upper, mapping.lower, mapping.reference, mapping.top, mapping.bottom,
+                                   mapping.single)));
+      wantTop = std::min(wantTop, y);
+      wantBottom = std::max(wantBottom, y);
+    }
+    EXPECT_LE(kept, 4) << column;
+    EXPECT_EQ(top, wantTop) << column;
+    EXPECT_EQ(bottom, wantBottom) << column;
+  }
+  // The last point is the last trade's.
+  const int lastPrice = 9500 + ((19 * 7 + 9 * 13) % 20) * 50;
+  EXPECT_EQ(line.back().y, std::lround(CTickChartMap::ValueToYF(lastPrice, mapping.upper, mapping.lower,
+                                                                mapping.reference, mapping.top, mapping.bottom,
+                                                                mapping.single)));
 }
 
 }  // namespace
