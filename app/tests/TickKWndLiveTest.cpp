@@ -1,14 +1,18 @@
 // The demo's tick page (502) in the program's own main frame, after the demo's start and logins, while the
 // simulated market trades: its small K window (the tab beside the time-and-sales list) shows one-minute bars that
-// follow the live trades, and its frequency button switches it to daily bars, which the page's settings keep.
+// follow the live trades, and its frequency button switches it to daily bars, which the page's settings keep; the
+// drawing tools' coordinates and the inspector's labels work on those bars.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ext/base/FrequencyUtility.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "frame/MainFrame.h"
+#include "pages/tools/ToolLogicPoint.h"
 #include "platform/ui/Menu.h"
+#include "ta/objects/InspItem.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
@@ -67,6 +71,39 @@ TEST(TickKWndLiveTest, TheSmallKWindowFollowsTheTradesAndItsButtonSwitchesToDail
   EXPECT_EQ(pane->GetTickModeData()->GetFreqType(), CFrequencyUtility::kDaily) << "the page keeps the pick";
   EXPECT_EQ(window->ResolveFreq(window->GetStockKey()), CFrequencyUtility::kDaily);
   ASSERT_GT(window->GetTAObj()->GetBarCount(), 0) << "daily bars loaded";
+  // The drawing tools' coordinates on the daily bars: a pixel over a bar is that bar's date, which places the
+  // same column again, and the inspector's point brings the value and time labels beside the axes.
+  const TickKRects& rects = window->GetRects();
+  const CPoint middle = rects.area[0].CenterPoint();
+  CToolLogicPoint logical;
+  ASSERT_TRUE(window->PixelToLogical(0, &middle, &logical));
+  EXPECT_GT(logical.nDate, 19900101);
+  CToolLogicPoint stored;
+  BOOL visible = FALSE;
+  ASSERT_TRUE(window->StoredToLogical(0, window->GetAreaFreq(0), logical.nDate, logical.nTimeKey, logical.dPrice,
+                                      &stored, &visible));
+  EXPECT_TRUE(visible);
+  CPoint placed;
+  ASSERT_TRUE(window->LogicalToPixelEx(0, &placed, &stored, FALSE, &visible));
+  CToolLogicPoint again;
+  ASSERT_TRUE(window->PixelToLogical(0, &placed, &again));
+  EXPECT_EQ(again.nDate, logical.nDate) << "the placed pixel lies on the same bar";
+  EXPECT_FALSE(window->StoredToLogical(0, window->GetAreaFreq(0), 19000101, 0, logical.dPrice, &stored, &visible))
+      << "no bar of that date";
+  ToolPoint inspected;
+  inspected.nDate = logical.nDate;
+  inspected.nTimeKey = logical.nTimeKey;
+  inspected.dPrice = logical.dPrice;
+  ASSERT_TRUE(window->MarkBar(inspected, window->GetAreaFreq(0), 0));
+  EXPECT_TRUE(window->GetValueLabel().IsWindowVisible());
+  EXPECT_TRUE(window->GetTimeLabel().IsWindowVisible());
+  EXPECT_FALSE(window->GetValueLabel().GetWindowText().empty());
+  std::vector<CInspectItem> lines;
+  EXPECT_GT(window->GetInspectLines(0, inspected, lines), 0) << "the inspector's rows of the bar";
+  inspected.nDate = 19000101;
+  window->MarkBar(inspected, window->GetAreaFreq(0), 0);
+  EXPECT_FALSE(window->GetValueLabel().IsWindowVisible());
+
   PumpMessagesUntil([] { return false; }, 500);
   EXPECT_TRUE(RenderToPng(window, (PictureFolder() / "tick-kwnd.png").string()));
 }

@@ -38,20 +38,7 @@ BOOL CTAChartWnd::PixelToLogical(int area, const CPoint* point, CToolLogicPoint*
   CStockKey* key = GetStockKey();
   if (point == nullptr || out == nullptr || key == nullptr || !ToolAreaGeometry(area, rect, gap, logScale))
     return FALSE;
-  ToolPoint found;
-  BOOL pastEnd = FALSE;
-  m_taObj->PointToToolPoint(&key->GetAttr(), area, rect, gap, logScale, *point, found, pastEnd);
-  if (pastEnd || found.nDate == 0) return FALSE;
-  out->nBarOffset = found.nBarIndex;
-  out->dPrice = found.dPrice;
-  out->nDate = found.nDate;
-  out->nTimeKey = found.nTimeKey;
-  out->nTime = CTAObj::ToolTimeOfKey(CurrentFreq(), found.nTimeKey);
-  out->nBarValue1 = found.nOpen;
-  out->nBarValue2 = found.nHigh;
-  out->nBarValue3 = found.nLow;
-  out->nBarValue4 = found.nClose;
-  return TRUE;
+  return m_taObj->PixelToLogicalPoint(&key->GetAttr(), CurrentFreq(), area, rect, gap, logScale, *point, *out);
 }
 
 BOOL CTAChartWnd::LogicalToPixelEx(int area, CPoint* out, const CToolLogicPoint* point, BOOL clamp, BOOL* visible) {
@@ -59,30 +46,13 @@ BOOL CTAChartWnd::LogicalToPixelEx(int area, CPoint* out, const CToolLogicPoint*
   int gap = 0;
   BOOL logScale = FALSE;
   if (out == nullptr || point == nullptr || !ToolAreaGeometry(area, rect, gap, logScale)) return FALSE;
-  ToolPoint at;
-  at.nBarIndex = point->nBarOffset;
-  at.dPrice = point->dPrice;
-  CPoint pixel;
-  const BOOL inData = m_taObj->ToolPointToPointClamped(area, rect, gap, pixel, at, clamp, FALSE, logScale);
-  if (!inData && !(clamp && m_taObj->ToolPointToPoint(area, rect, gap, pixel, at, logScale))) return FALSE;
-  *out = pixel;
-  if (visible != nullptr) *visible = m_taObj->IsToolOffsetShown(point->nBarOffset) ? TRUE : FALSE;
-  return TRUE;
+  return m_taObj->LogicalPointToPixel(area, rect, gap, logScale, *point, clamp, *out, visible);
 }
 
 BOOL CTAChartWnd::StoredToLogical(int area, int freq, int date, int timeKey, double price, CToolLogicPoint* out,
                                   BOOL* visible) {
   if (out == nullptr || freq != CurrentFreq() || GetAreaFreq(area) < 0) return FALSE;
-  int offset = 0;
-  if (!m_taObj->FindToolBarOffset(date, timeKey, offset)) return FALSE;
-  *out = CToolLogicPoint();
-  out->nBarOffset = offset;
-  out->dPrice = price;
-  out->nDate = date;
-  out->nTimeKey = timeKey;
-  out->nTime = CTAObj::ToolTimeOfKey(freq, timeKey);
-  if (visible != nullptr) *visible = m_taObj->IsToolOffsetShown(offset) ? TRUE : FALSE;
-  return TRUE;
+  return m_taObj->StoredToLogicalPoint(freq, date, timeKey, price, *out, visible);
 }
 
 BOOL CTAChartWnd::PlaceOffscreen(int area, const ToolData* record, const ToolPoint* point, CPoint* out,

@@ -39,6 +39,7 @@ class CWnd;
 class CTAStockKey;
 struct MABackInfo;
 struct ToolPoint;
+struct CToolLogicPoint;
 
 namespace kchart {
 // Area 0 is the main chart, 1 to 6 the sub charts.
@@ -729,6 +730,17 @@ class CTAObj : public CObject, public ITAOwner {
   BOOL FindToolBarOffset(int date, int timeKey, int& offset) const;
   // Whether a bar offset lies among the visible slots.
   BOOL IsToolOffsetShown(int offset) const;
+  // The drawing tools' point of a pixel of an area at a frequency: the bar under it (its offset, date, time and
+  // time key, its four prices) and the value at its row; FALSE past the last bar or without a dated bar there.
+  BOOL PixelToLogicalPoint(const CStockAttr* attr, int frequency, int area, const CRect& rect, int gap,
+                           BOOL logScale, CPoint pixel, CToolLogicPoint& out);
+  // The pixel of a tools' point; with clamp a bar outside the data is held at the edge. visible tells whether
+  // its bar is on screen.
+  BOOL LogicalPointToPixel(int area, const CRect& rect, int gap, BOOL logScale, const CToolLogicPoint& point,
+                           BOOL clamp, CPoint& out, BOOL* visible);
+  // The tools' point of a stored point: the bar of that date and time key, the price; FALSE without such a bar.
+  BOOL StoredToLogicalPoint(int frequency, int date, int timeKey, double price, CToolLogicPoint& out,
+                            BOOL* visible) const;
   // The time (HHMMSS) a time key stands for at a frequency: the minute bars' own time, 0 for the others.
   static int ToolTimeOfKey(int frequency, int timeKey);
   // The time key of a bar at a frequency: its tick sequence, its minute time, or 0.

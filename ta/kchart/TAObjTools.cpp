@@ -16,6 +16,7 @@
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
+#include "pages/tools/ToolLogicPoint.h"
 #include "platform/core/StrFormat.h"
 #include "ta/kchart/KBarAxis.h"
 #include "ta/kchart/TAObj.h"
@@ -456,3 +457,51 @@ BOOL CTAObj::IsToolOffsetShown(int offset) const {
 }
 
 int CTAObj::ToolTimeOfKey(int frequency, int timeKey) { return CFrequencyUtility::IsMin(frequency) ? timeKey : 0; }
+
+// ---- The drawing tools' points of a chart window ----------------------------------------------------------------
+
+BOOL CTAObj::PixelToLogicalPoint(const CStockAttr* attr, int frequency, int area, const CRect& rect, int gap,
+                                 BOOL logScale, CPoint pixel, CToolLogicPoint& out) {
+  ToolPoint found;
+  BOOL pastEnd = FALSE;
+  PointToToolPoint(attr, area, rect, gap, logScale, pixel, found, pastEnd);
+  if (pastEnd || found.nDate == 0) return FALSE;
+  out = CToolLogicPoint();
+  out.nBarOffset = found.nBarIndex;
+  out.dPrice = found.dPrice;
+  out.nDate = found.nDate;
+  out.nTimeKey = found.nTimeKey;
+  out.nTime = ToolTimeOfKey(frequency, found.nTimeKey);
+  out.nBarValue1 = found.nOpen;
+  out.nBarValue2 = found.nHigh;
+  out.nBarValue3 = found.nLow;
+  out.nBarValue4 = found.nClose;
+  return TRUE;
+}
+
+BOOL CTAObj::LogicalPointToPixel(int area, const CRect& rect, int gap, BOOL logScale, const CToolLogicPoint& point,
+                                 BOOL clamp, CPoint& out, BOOL* visible) {
+  ToolPoint at;
+  at.nBarIndex = point.nBarOffset;
+  at.dPrice = point.dPrice;
+  CPoint pixel;
+  const BOOL inData = ToolPointToPointClamped(area, rect, gap, pixel, at, clamp, FALSE, logScale);
+  if (!inData && !(clamp && ToolPointToPoint(area, rect, gap, pixel, at, logScale))) return FALSE;
+  out = pixel;
+  if (visible != nullptr) *visible = IsToolOffsetShown(point.nBarOffset);
+  return TRUE;
+}
+
+BOOL CTAObj::StoredToLogicalPoint(int frequency, int date, int timeKey, double price, CToolLogicPoint& out,
+                                  BOOL* visible) const {
+  int offset = 0;
+  if (!FindToolBarOffset(date, timeKey, offset)) return FALSE;
+  out = CToolLogicPoint();
+  out.nBarOffset = offset;
+  out.dPrice = price;
+  out.nDate = date;
+  out.nTimeKey = timeKey;
+  out.nTime = ToolTimeOfKey(frequency, timeKey);
+  if (visible != nullptr) *visible = IsToolOffsetShown(offset);
+  return TRUE;
+}

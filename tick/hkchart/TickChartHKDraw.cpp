@@ -264,8 +264,8 @@ void CTickChartHKModuleWnd::DrawBenchmarkLines(CDC* dc, const CTickChartCalcRect
     if (scale <= 0) continue;
     CPen pen(PS_SOLID, std::max(1, data->GetLineWidth() - 1), colours->GetLineColor(static_cast<int>(i)));
     CPen* old = dc->SelectObject(&pen);
-    for (const std::vector<CPoint>& piece :
-         CTickChartHKPaint::BenchmarkLine(*bench, scale, m_map, r.price, mapping, reference))
+    for (const std::vector<CPoint>& piece : m_lines.BenchmarkLine(
+             i, *bench, m_map, CTickChartHKLineCache::MakeGeometry(m_map, r.price, mapping, reference, scale)))
       dc->Polyline(piece.data(), static_cast<int>(piece.size()));
     dc->SelectObject(old);
   }
@@ -285,7 +285,8 @@ void CTickChartHKModuleWnd::DrawPriceLine(CDC* dc, const CTickChartCalcRect::Rec
   CPen rising(PS_SOLID, width, Colour(colours, directed ? kColorRising : kColorFlat));
   CPen falling(PS_SOLID, width, Colour(colours, directed ? kColorFalling : kColorFlat));
   CPen* old = dc->SelectObject(&flat);
-  for (const CTickChartHKPaint::Segment& s : CTickChartHKPaint::PriceLine(*key, m_map, r.price, mapping, reference)) {
+  for (const CTickChartHKPaint::Segment& s :
+       m_lines.PriceLine(*key, m_map, CTickChartHKLineCache::MakeGeometry(m_map, r.price, mapping, reference, 1.0))) {
     dc->SelectObject(s.pen == CTickChartHKPaint::Pen::Rising    ? &rising
                      : s.pen == CTickChartHKPaint::Pen::Falling ? &falling
                                                                  : &flat);

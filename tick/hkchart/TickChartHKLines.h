@@ -19,6 +19,7 @@ struct HKPriceMapping {
   int top = 0;
   int bottom = 0;
   bool single = true;
+  bool operator==(const HKPriceMapping&) const = default;
 };
 
 class CTickChartHKLines {

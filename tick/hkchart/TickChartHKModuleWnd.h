@@ -23,6 +23,7 @@
 #include "tick/chartcalc/TickChartDataBase.h"
 #include "tick/chartcalc/TickChartFont.h"
 #include "tick/chartcalc/TickChartMap.h"
+#include "tick/hkchart/TickChartHKLineCache.h"
 
 class CStockkeyPoolMgr;
 class CToolTipCtrl;
@@ -177,5 +178,7 @@ class CTickChartHKModuleWnd : public CTickChildWnd {
   CTickChartCalcTime m_time;
   CTickChartFont m_font;
   CRect m_chartRect;
+  // The lines' strokes from the last paint, extended by the new ticks.
+  CTickChartHKLineCache m_lines;
   std::unique_ptr<CToolTipCtrl> m_toolTips;
 };

@@ -79,113 +79,141 @@ CTickChartHKPaint::LabelColours CTickChartHKPaint::PriceLabelColours(const std::
 std::vector<CTickChartHKPaint::Segment> CTickChartHKPaint::PriceLine(const CStockKey& key, const CTickChartMap& map,
                                                                      const CRect& panel, const HKPriceMapping& mapping,
                                                                      int reference) {
-  std::vector<Segment> out;
-  const int n = key.GetTickCurrentIndex(chartcalc::kFreqTicks);
-  bool anyTime = false;
-  for (int i = 0; i < n && !anyTime; ++i) anyTime = !IsMissingOrZero(TickTime(key, i));
-  if (!anyTime) return out;
-
-  struct Column {
-    CPoint first;
-    int minY, maxY, lastY, firstPrice, lastPrice;
-  };
-  CPoint pen(map.TimeToX(panel, map.GetStart(0)), PriceY(reference, mapping));
-  // The first column is the start point itself, priced at the reference.
-  Column col{pen, pen.y, pen.y, pen.y, reference, reference};
-  int before = reference;
-  auto close = [&](const Column& c) {
-    const Pen into = c.firstPrice > before ? Pen::Rising : c.firstPrice < before ? Pen::Falling : Pen::Flat;
-    if (pen != c.first) out.push_back({pen, c.first, into});
-    const int x = c.first.x;
-    if (c.lastY != c.minY) out.push_back({CPoint(x, c.minY), CPoint(x, c.lastY), Pen::Falling});
-    if (c.lastY != c.maxY) out.push_back({CPoint(x, c.maxY), CPoint(x, c.lastY), Pen::Rising});
-    pen = CPoint(x, c.lastY);
-    before = c.lastPrice;
-  };
-  for (int i = 0; i < n; ++i) {
-    const int time = TickTime(key, i);
-    const int price = TickPrice(key, i);
-    if (IsMissingOrZero(time) || IsMissingOrZero(price)) continue;
-    const int x = map.TimeToX(panel, time);
-    const int y = PriceY(price, mapping);
-    if (x < 1 || y < 1 || x < col.first.x) continue;
-    if (x == col.first.x) {
-      col.minY = std::min(col.minY, y);
-      col.maxY = std::max(col.maxY, y);
-      col.lastY = y;
-      col.lastPrice = price;
-      continue;
-    }
-    close(col);
-    col = Column{CPoint(x, y), y, y, y, price, price};
-  }
-  close(col);
-  return out;
+  PriceLineBuilder builder(map, panel, mapping, reference);
+  builder.Extend(key);
+  return builder.Segments();
 }
 
 std::vector<std::vector<CPoint>> CTickChartHKPaint::BenchmarkLine(const CStockKey& benchmark, double scale,
                                                                   const CTickChartMap& map, const CRect& panel,
                                                                   const HKPriceMapping& mapping, int reference) {
-  std::vector<std::vector<CPoint>> pieces;
-  if (scale <= 0) return pieces;
-  // The column the piece's last points lie in: where its entry stands in the piece and the span they cover. More
-  // points in one column only stretch its span, so the piece keeps the entry, the top, the bottom and the last
-  // point, which stroke the same pixels as all of them and keep a day of trades to a few points a column.
-  size_t entry = 0;
-  int columnX = 0, top = 0, bottom = 0;
-  auto open = [&](CPoint p) {
-    pieces.push_back({p});
-    entry = 0;
-    columnX = p.x;
-    top = bottom = p.y;
-  };
-  auto add = [&](CPoint p) {
-    std::vector<CPoint>& piece = pieces.back();
-    if (p.x != columnX) {
-      piece.push_back(p);
-      entry = piece.size() - 1;
-      columnX = p.x;
-      top = bottom = p.y;
-      return;
+  if (scale <= 0) return {};
+  BenchmarkLineBuilder builder(scale, map, panel, mapping, reference);
+  builder.Extend(benchmark);
+  return builder.Pieces();
+}
+
+// ---- The price line ------------------------------------------------------------------------------------------
+
+CTickChartHKPaint::PriceLineBuilder::PriceLineBuilder(const CTickChartMap& map, const CRect& panel,
+                                                      const HKPriceMapping& mapping, int reference)
+    : m_map(map), m_panel(panel), m_mapping(mapping), m_before(reference) {
+  m_pen = CPoint(m_map.TimeToX(m_panel, m_map.GetStart(0)), PriceY(reference, m_mapping));
+  // The first column is the start point itself, priced at the reference.
+  m_column = Column{m_pen, m_pen.y, m_pen.y, m_pen.y, reference, reference};
+}
+
+void CTickChartHKPaint::PriceLineBuilder::Close(const Column& c, CPoint& pen, int& before, std::vector<Segment>& out) {
+  const Pen into = c.firstPrice > before ? Pen::Rising : c.firstPrice < before ? Pen::Falling : Pen::Flat;
+  if (pen != c.first) out.push_back({pen, c.first, into});
+  const int x = c.first.x;
+  if (c.lastY != c.minY) out.push_back({CPoint(x, c.minY), CPoint(x, c.lastY), Pen::Falling});
+  if (c.lastY != c.maxY) out.push_back({CPoint(x, c.maxY), CPoint(x, c.lastY), Pen::Rising});
+  pen = CPoint(x, c.lastY);
+  before = c.lastPrice;
+}
+
+void CTickChartHKPaint::PriceLineBuilder::Extend(const CStockKey& key) {
+  const int n = key.GetTickCurrentIndex(chartcalc::kFreqTicks);
+  for (int i = m_seen; i < n; ++i) {
+    const int time = TickTime(key, i);
+    if (!IsMissingOrZero(time)) m_anyTime = true;
+    const int price = TickPrice(key, i);
+    if (IsMissingOrZero(time) || IsMissingOrZero(price)) continue;
+    const int x = m_map.TimeToX(m_panel, time);
+    const int y = PriceY(price, m_mapping);
+    if (x < 1 || y < 1 || x < m_column.first.x) continue;
+    if (x == m_column.first.x) {
+      m_column.minY = std::min(m_column.minY, y);
+      m_column.maxY = std::max(m_column.maxY, y);
+      m_column.lastY = y;
+      m_column.lastPrice = price;
+      continue;
     }
-    top = std::min(top, static_cast<int>(p.y));
-    bottom = std::max(bottom, static_cast<int>(p.y));
-    piece.resize(entry + 1);
-    piece.push_back(CPoint(p.x, top));
-    piece.push_back(CPoint(p.x, bottom));
+    Close(m_column, m_pen, m_before, m_closed);
+    m_column = Column{CPoint(x, y), y, y, y, price, price};
+  }
+  m_seen = std::max(m_seen, n);
+}
+
+std::vector<CTickChartHKPaint::Segment> CTickChartHKPaint::PriceLineBuilder::Segments() const {
+  if (!m_anyTime) return {};
+  std::vector<Segment> out = m_closed;
+  CPoint pen = m_pen;
+  int before = m_before;
+  Close(m_column, pen, before, out);
+  return out;
+}
+
+// ---- Benchmark lines ---------------------------------------------------------------------------------------------
+
+CTickChartHKPaint::BenchmarkLineBuilder::BenchmarkLineBuilder(double scale, const CTickChartMap& map,
+                                                              const CRect& panel, const HKPriceMapping& mapping,
+                                                              int reference)
+    : m_scale(scale), m_map(map), m_panel(panel), m_mapping(mapping) {
+  m_prev = CPoint(m_map.TimeToX(m_panel, m_map.GetStart(0)), PriceY(reference, m_mapping));
+  Open(m_prev);
+}
+
+void CTickChartHKPaint::BenchmarkLineBuilder::Open(CPoint p) {
+  m_pieces.push_back({p});
+  m_entry = 0;
+  m_columnX = p.x;
+  m_top = m_bottom = p.y;
+}
+
+void CTickChartHKPaint::BenchmarkLineBuilder::Add(CPoint p) {
+  std::vector<CPoint>& piece = m_pieces.back();
+  if (p.x != m_columnX) {
     piece.push_back(p);
-  };
-  const CPoint start(map.TimeToX(panel, map.GetStart(0)), PriceY(reference, mapping));
-  open(start);
-  CPoint prev = start;
-  bool afterZero = false;
+    m_entry = piece.size() - 1;
+    m_columnX = p.x;
+    m_top = m_bottom = p.y;
+    return;
+  }
+  // More points in the column only stretch its span: entry, top, bottom and last stroke the same pixels.
+  m_top = std::min(m_top, static_cast<int>(p.y));
+  m_bottom = std::max(m_bottom, static_cast<int>(p.y));
+  piece.resize(m_entry + 1);
+  piece.push_back(CPoint(p.x, m_top));
+  piece.push_back(CPoint(p.x, m_bottom));
+  piece.push_back(p);
+}
+
+void CTickChartHKPaint::BenchmarkLineBuilder::Extend(const CStockKey& benchmark) {
   const int n = benchmark.GetTickCurrentIndex(chartcalc::kFreqTicks);
-  for (int i = 0; i < n; ++i) {
+  for (int i = m_seen; i < n; ++i) {
     const int time = TickTime(benchmark, i);
     const int price = TickPrice(benchmark, i);
     if (IsMissingOrZero(time) || IsMissingOrZero(price)) continue;
-    const double yf = CTickChartMap::ValueToYF(price * scale, mapping.upper, mapping.lower, mapping.reference,
-                                               mapping.top, mapping.bottom, mapping.single);
-    const CPoint p(map.TimeToX(panel, time), static_cast<int>(std::lround(yf)));
+    const double yf = CTickChartMap::ValueToYF(price * m_scale, m_mapping.upper, m_mapping.lower, m_mapping.reference,
+                                               m_mapping.top, m_mapping.bottom, m_mapping.single);
+    const CPoint p(m_map.TimeToX(m_panel, time), static_cast<int>(std::lround(yf)));
     if (p.x == 0 || p.y == 0) {
-      afterZero = true;
-      prev = p;
+      m_afterZero = true;
+      m_prev = p;
       continue;
     }
-    if (afterZero) {
-      open(p);
-      afterZero = false;
-      prev = p;
+    if (m_afterZero) {
+      Open(p);
+      m_afterZero = false;
+      m_prev = p;
       continue;
     }
     if (p.x < 0 || p.y < 0) {
-      prev = p;
+      m_prev = p;
       continue;
     }
-    if (p.x < prev.x) continue;
-    add(p);
-    prev = p;
+    if (p.x < m_prev.x) continue;
+    Add(p);
+    m_prev = p;
   }
-  std::erase_if(pieces, [](const std::vector<CPoint>& piece) { return piece.size() < 2; });
+  m_seen = std::max(m_seen, n);
+}
+
+std::vector<std::vector<CPoint>> CTickChartHKPaint::BenchmarkLineBuilder::Pieces() const {
+  std::vector<std::vector<CPoint>> pieces;
+  for (const auto& piece : m_pieces)
+    if (piece.size() >= 2) pieces.push_back(piece);
   return pieces;
 }

@@ -9,10 +9,10 @@
 
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
+#include "tick/chartcalc/TickChartMap.h"
+#include "tick/hkchart/TickChartHKLines.h"
 
 class CStockKey;
-class CTickChartMap;
-struct HKPriceMapping;
 
 class CTickChartHKPaint {
  public:
@@ -53,8 +53,63 @@ class CTickChartHKPaint {
   static std::vector<Segment> PriceLine(const CStockKey& key, const CTickChartMap& map, const CRect& panel,
                                         const HKPriceMapping& mapping, int reference);
   // A benchmark's line scaled onto the symbol's reference: polylines, a new one after a point at 0 or after a
-  // point that follows one; points left of the previous one skipped.
+  // point that follows one; points left of the previous one skipped. Each column keeps its entry, its top, its
+  // bottom and its last point, which stroke the same pixels as all of its points.
   static std::vector<std::vector<CPoint>> BenchmarkLine(const CStockKey& benchmark, double scale,
                                                         const CTickChartMap& map, const CRect& panel,
                                                         const HKPriceMapping& mapping, int reference);
+
+  // The price line built tick by tick, so that a series that only grew is extended by its new ticks.
+  class PriceLineBuilder {
+   public:
+    PriceLineBuilder(const CTickChartMap& map, const CRect& panel, const HKPriceMapping& mapping, int reference);
+    // Takes the key's ticks from the first one not yet seen.
+    void Extend(const CStockKey& key);
+    // The strokes so far with the open column closed; empty without a tick with a valid time.
+    std::vector<Segment> Segments() const;
+
+   private:
+    struct Column {
+      CPoint first;
+      int minY, maxY, lastY, firstPrice, lastPrice;
+    };
+    // Closes a column: the stroke into it from the pen, its span to its last tick.
+    static void Close(const Column& c, CPoint& pen, int& before, std::vector<Segment>& out);
+
+    CTickChartMap m_map;
+    CRect m_panel;
+    HKPriceMapping m_mapping;
+    std::vector<Segment> m_closed;
+    CPoint m_pen;
+    Column m_column{};
+    int m_before = 0;
+    int m_seen = 0;
+    bool m_anyTime = false;
+  };
+
+  // A benchmark line built tick by tick in the same way.
+  class BenchmarkLineBuilder {
+   public:
+    BenchmarkLineBuilder(double scale, const CTickChartMap& map, const CRect& panel, const HKPriceMapping& mapping,
+                         int reference);
+    void Extend(const CStockKey& benchmark);
+    // The polylines so far; a piece of a single point is not one and is left out.
+    std::vector<std::vector<CPoint>> Pieces() const;
+
+   private:
+    void Open(CPoint p);
+    void Add(CPoint p);
+
+    double m_scale;
+    CTickChartMap m_map;
+    CRect m_panel;
+    HKPriceMapping m_mapping;
+    std::vector<std::vector<CPoint>> m_pieces;
+    // The column the last points lie in: where its entry stands in the piece and the span they cover.
+    size_t m_entry = 0;
+    int m_columnX = 0, m_top = 0, m_bottom = 0;
+    CPoint m_prev;
+    bool m_afterZero = false;
+    int m_seen = 0;
+  };
 };

@@ -97,6 +97,8 @@ constexpr int kColorChart = 41;
 constexpr int kColorFrame = 70;
 constexpr int kColorAxisText = 74;
 constexpr UINT kFreqButtonId = 8998;
+// Both value labels share one control id.
+constexpr UINT kValueLabelId = 9000;
 constexpr UINT kFreqMenu = 8580;
 constexpr UINT kFreqCommandTick = 8582;
 constexpr UINT kFreqCommandsAdjusted[] = {8598, 8599, 8600};

@@ -406,6 +406,12 @@ BOOL CTickKWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 int CTickKWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CTickChildWnd::OnCreate(createStruct) == -1) return -1;
+  const DWORD labelStyle = WS_CHILD | WS_CLIPSIBLINGS;
+  if (!m_valueLabel.Create(std::string(), std::string(), labelStyle, CRect(), this, kValueLabelId) ||
+      !m_timeLabel.Create(std::string(), std::string(), labelStyle, CRect(), this, kValueLabelId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickKWnd: the value labels cannot be made");
+    return -1;
+  }
   m_button = std::make_unique<CKVIconButton>();
   if (!m_button->Create(std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(), this, kFreqButtonId)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickKWnd: the frequency button cannot be made");
@@ -443,6 +449,12 @@ void CTickKWnd::OnSize(UINT type, int cx, int cy) {
   MoveButton();
   m_lastSize = CSize(cx, cy);
   Invalidate();
+}
+
+LRESULT CTickKWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // A hidden window's labels go with it.
+  if (message == WM_SHOWWINDOW && wParam == 0) HideValueLabels();
+  return CTickChildWnd::WindowProc(message, wParam, lParam);
 }
 
 void CTickKWnd::OnLButtonDblClk(UINT flags, CPoint point) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "data/ToolData.h"
+#include "pages/tools/ToolYValueWnd.h"
 #include "platform/ui/Rect.h"
 #include "tick/TickChildWnd.h"
 #include "tick/kwnd/TickKLayout.h"
@@ -37,6 +39,22 @@ class CTickKWnd : public CTickChildWnd {
   int HitTestArea(CPoint point, void* areaInfo, BOOL allowOutside) const override;
   BOOL FormatAreaValue(int area, double value, std::string& out) override;
   BOOL SupportsInspector() const override { return TRUE; }
+  // The coordinate services (TickKTools.cpp): each hands the chart object the area's rectangle and the bar offset.
+  BOOL GetAreaInfo(int area, void* areaInfo) const override;
+  int GetAreaFreq(int area) override;
+  BOOL PixelToLogical(int area, const CPoint* point, CToolLogicPoint* out) override;
+  BOOL LogicalToPixelEx(int area, CPoint* out, const CToolLogicPoint* point, BOOL clamp, BOOL* visible) override;
+  BOOL StoredToLogical(int area, int freq, int date, int timeKey, double price, CToolLogicPoint* out,
+                       BOOL* visible) override;
+  BOOL PlaceOffscreen(int area, const ToolData* record, const ToolPoint* point, CPoint* out, BOOL* visible,
+                      BOOL clamp) override;
+  void GetTimeAxisStrip(CRect* strip) override;
+  int GetInspectLines(int area, const ToolPoint& point, std::vector<CInspectItem>& lines) override;
+  void UpdateAtLatest(int area, int date, int timeKey) override;
+  // The inspector moved: the value label at the price axis and the time label at the time axis follow it.
+  BOOL MarkBar(const ToolPoint& point, int freq, int area) override;
+  const CToolYValueWnd& GetValueLabel() const { return m_valueLabel; }
+  const CToolYValueWnd& GetTimeLabel() const { return m_timeLabel; }
 
   // ---- the tick pane's calls ----
   void OnSymbolChanged() override;
@@ -77,6 +95,7 @@ class CTickKWnd : public CTickChildWnd {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnLButtonDblClk(UINT flags, CPoint point) override;
   void OnKeyDown(UINT, UINT, UINT) override {}
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   // The layout of the client rectangle in the settings' smaller digit font; false without settings.
@@ -92,6 +111,10 @@ class CTickKWnd : public CTickChildWnd {
   void Repaint();
   void MoveButton();
   CSize AxisSample() const;
+  // The rectangle of a tool area (0 main, 1 volume); false without it, a key or the chart object.
+  bool ToolArea(int area, CRect& rect) const;
+  void UpdateValueLabels();
+  void HideValueLabels();
 
   std::unique_ptr<CTAObj> m_taObj;
   std::unique_ptr<CKVIconButton> m_button;
@@ -103,4 +126,9 @@ class CTickKWnd : public CTickChildWnd {
   CRect m_legends[2];
   CSize m_lastSize;
   double m_mainMax = 0, m_volumeMax = 0, m_mainMin = 0, m_volumeMin = 0;
+  CToolYValueWnd m_valueLabel;
+  CToolYValueWnd m_timeLabel;
+  // The inspector's last point and its area (-1: none).
+  ToolPoint m_inspected;
+  int m_inspectedArea = -1;
 };

@@ -528,3 +528,37 @@ TEST_F(TickChartHKModuleWndTest, ABenchmarkLineKeepsEachColumnsSpanWithFewPoints
 }
 
 }  // namespace
+
+namespace {
+
+// The lines built as the trades come, one at a time, are the lines built from the whole day at once.
+TEST_F(TickChartHKModuleWndTest, LinesExtendedTradeByTradeEqualTheLinesOfTheWholeDay) {
+  CTickChartMap map;
+  map.SetSessions(HK(10, 0), 0, HK(10, 0) + 450, 0);
+  const CRect panel(0, 0, 451, 101);
+  const HKPriceMapping mapping{panel, panel, 10000, 11000, 9000, true};
+  CStockKey grown(CStockAttr("9903.HK", kTickHongKongExchange, 1));
+  CStockKey whole(CStockAttr("9903.HK", kTickHongKongExchange, 1));
+  CTickChartHKPaint::PriceLineBuilder price(map, panel, mapping, 10000);
+  CTickChartHKPaint::BenchmarkLineBuilder bench(1.0, map, panel, mapping, 10000);
+  for (int i = 0; i < 300; ++i) {
+    QuoteFields tick;
+    tick[kTickFieldTime].number = HK(10, 0) + 1 + i * 3 / 2;  // two trades in every third second
+    tick[kFieldLast].number = 9200 + (i * 37) % 1600;
+    grown.AddTick(1, tick);
+    whole.AddTick(1, tick);
+    price.Extend(grown);
+    bench.Extend(grown);
+  }
+  const auto segments = price.Segments();
+  const auto batch = CTickChartHKPaint::PriceLine(whole, map, panel, mapping, 10000);
+  ASSERT_EQ(segments.size(), batch.size());
+  for (size_t i = 0; i < batch.size(); ++i) {
+    EXPECT_EQ(segments[i].from, batch[i].from) << i;
+    EXPECT_EQ(segments[i].to, batch[i].to) << i;
+    EXPECT_EQ(segments[i].pen, batch[i].pen) << i;
+  }
+  EXPECT_EQ(bench.Pieces(), CTickChartHKPaint::BenchmarkLine(whole, 1.0, map, panel, mapping, 10000));
+}
+
+}  // namespace

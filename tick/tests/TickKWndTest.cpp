@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "ext/base/FrequencyUtility.h"
+#include "pages/tools/ToolLogicPoint.h"
 #include "platform/ui/Menu.h"
+#include "tick/TickChartTypes.h"
 #include "tick/kwnd/TickKWnd.h"
 #include "tick/tests/TickHostFixture.h"
 
@@ -92,6 +94,29 @@ TEST_F(TickKWndTest, TheToolsSeeTheMainAndTheVolumeArea) {
   ASSERT_TRUE(window->GetChartRect(&chart, 0));
   EXPECT_EQ(chart, r.chart);
   EXPECT_EQ(window->GetToolFlags(), kToolFlags);
+  // Both areas answer the tools in the shown frequency; there is no third.
+  TickChartAreaInfo info;
+  ASSERT_TRUE(window->GetAreaInfo(1, &info));
+  EXPECT_EQ(info.area, r.area[1]);
+  EXPECT_TRUE(info.valid);
+  EXPECT_TRUE(window->GetAreaInfo(0, nullptr));
+  EXPECT_FALSE(window->GetAreaInfo(2, nullptr));
+  EXPECT_EQ(window->GetAreaFreq(0), CFrequencyUtility::kDaily);
+  EXPECT_EQ(window->GetAreaFreq(2), -1);
+  EXPECT_EQ(window->HitTestArea(r.area[0].CenterPoint(), &info, FALSE), 0) << "with the area's information";
+  EXPECT_EQ(info.area, r.area[0]);
+  CRect strip;
+  window->GetTimeAxisStrip(&strip);
+  EXPECT_EQ(strip, r.timeAxis);
+  // Without bars no point has a bar, and the inspector's labels stay hidden.
+  CToolLogicPoint logical;
+  const CPoint middle = r.area[0].CenterPoint();
+  EXPECT_FALSE(window->PixelToLogical(0, &middle, &logical));
+  ToolPoint point;
+  point.nDate = 20260105;
+  window->MarkBar(point, CFrequencyUtility::kDaily, 0);
+  EXPECT_FALSE(window->GetValueLabel().IsWindowVisible());
+  EXPECT_FALSE(window->GetTimeLabel().IsWindowVisible());
 }
 
 }  // namespace
