@@ -1,34 +1,13 @@
 #pragma once
 // The warrant and option calculator of the quote library: European prices and sensitivities by the
-// Black-Scholes model with a continuous dividend yield (Merton's form), the implied volatility of a price, and
-// the classification of warrant symbols. Pure functions of their inputs; the stock key feeds them.
+// Black-Scholes model with a continuous dividend yield (Merton's form, platform/core/BlackScholes.h), the implied
+// volatility of a price, and the classification of warrant symbols. Pure functions of their inputs; the stock
+// key feeds them.
 
+#include "platform/core/BlackScholes.h"
 #include "platform/core/WinTypes.h"
 
 class CStockKey;
-
-// The inputs of one valuation. Rates, yield and volatility are annual and continuously compounded, as fractions
-// (0.2 for 20 %); the time is in years.
-struct BSInputs {
-  double spot = 0;
-  double strike = 0;
-  double years = 0;
-  double rate = 0;
-  double dividendYield = 0;
-  double volatility = 0;
-  bool call = true;
-};
-
-// Price and sensitivities. Theta is per year (divide by 365 for a calendar day), vega and rho per unit of
-// volatility and rate (divide by 100 for one percentage point).
-struct BSResult {
-  double price = 0;
-  double delta = 0;
-  double gamma = 0;
-  double vega = 0;
-  double theta = 0;
-  double rho = 0;
-};
 
 class CWarrantCalcEngine {
  public:
