@@ -2,6 +2,7 @@
 
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQLibrary.h"
+#include "sim/market/SimOptionChain.h"
 #include "sim/market/SimPriceLevels.h"
 #include "sim/market/SimSeries.h"
 
@@ -26,6 +27,15 @@ BOOL HQGetInfoData(int kind, HQTextRows* rows) {
   if (rows == nullptr || Fails(HQOp::GetDBData)) return FALSE;
   if (kind == HQ_INFO_PRICE_LEVELS) {
     *rows = SimPriceLevelInfo();
+    return TRUE;
+  }
+  if (kind == HQ_INFO_OPTION_PRODUCTS) {
+    *rows = SimOptionProductRows();
+    return TRUE;
+  }
+  if (kind == HQ_INFO_REFERENCE_UNDERLYINGS) {
+    // The month futures the products refer to follow the market's first day.
+    *rows = SimReferenceUnderlyingRows(Lib().WithMarket([](CSimMarket& m) { return m.StartDate(); }));
     return TRUE;
   }
   *rows = CSimSeries::InfoTable(kind);

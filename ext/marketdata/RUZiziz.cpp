@@ -13,6 +13,7 @@
 #include "platform/ui/Wnd.h"
 #include "sim/market/KLineBuilder.h"
 #include "sim/market/SimExtendAttrs.h"
+#include "sim/market/SimOptionChain.h"
 #include "sim/market/SimRelated.h"
 
 namespace {
@@ -57,6 +58,13 @@ std::vector<const SimSymbol*> KnownOf(const std::string& ids) {
 std::vector<const SimSymbol*> Related(const SimSymbol& s, int kind) {
   std::vector<const SimSymbol*> out;
   const CSimUniverse& u = Lib().Universe();
+  // An option product's relations: kind 4 its contracts, kind 3 its underlyings.
+  if (s.kind == SimKind::OptionProduct) {
+    const int start = Lib().WithMarket([](CSimMarket& m) { return m.StartDate(); });
+    for (const std::string& id : SimProductRelated(u, s.id, kind, start))
+      if (const SimSymbol* related = u.Find(id)) out.push_back(related);
+    return out;
+  }
   for (const SimSymbol& o : u.Symbols()) {
     if (o.index == s.index) continue;
     switch (kind) {
@@ -76,6 +84,13 @@ std::vector<const SimSymbol*> Related(const SimSymbol& s, int kind) {
   if (kind == 4 && !s.underlying.empty())
     if (const SimSymbol* under = u.Find(s.underlying)) out.push_back(under);
   return out;
+}
+
+// The option chain's attributes: a contract's 3, a product's 17 and 19; other symbols keep their texts of those
+// numbers.
+bool IsChainAttr(const SimSymbol& s, int kind) {
+  if (kind == kSimExtAttrContract) return SimChainContractOf(s.id) != nullptr;
+  return s.kind == SimKind::OptionProduct && (kind == kSimExtAttrUnderlying || kind == kSimExtAttrFurtherProducts);
 }
 
 const SimSymbol* BySymbolHandle(LPARAM handle) {
@@ -325,6 +340,8 @@ BOOL HQGetExtendAttr(const std::string& ids, int kind, HQExtAttr** records, int*
         text = SimRelatedAttr(*s);
       } else if (IsSimExtendAttr(kind)) {
         text = SimExtendAttr(*s, kind);
+      } else if (IsChainAttr(*s, kind)) {
+        text = SimChainAttr(*s, kind, Lib().WithMarket([](CSimMarket& m) { return m.StartDate(); }));
       } else if (kind == kSimExtAttrWarrantGroup) {
         text = SimWarrantGroupAttr(*s, !Lib().Universe().WarrantsOn(s->id).empty());
       } else if (!s->underlying.empty() && s->strike > 0) {

@@ -54,6 +54,31 @@ CSimMarket::CSimMarket(std::uint64_t seed, std::int64_t startUtcMs)
       ownStreamSymbols_.push_back(s.index);
     }
   }
+  productTrades_.resize(universe_.Symbols().size());
+  // The chain's contracts and month futures open at their value at the spot's reference, on the grid.
+  for (const SimSymbol& s : universe_.Symbols()) {
+    const SimChainContract* contract = SimChainContractOf(s.id);
+    const SimMonthFutures* futures = contract == nullptr ? SimMonthFuturesOf(s.id) : nullptr;
+    if (contract == nullptr && futures == nullptr) continue;
+    const SimOptionProduct& product =
+        SimOptionProducts()[static_cast<size_t>(contract != nullptr ? contract->product : futures->product)];
+    const SimSymbol* spot = universe_.Find(product.spot);
+    if (spot == nullptr) continue;
+    State& st = states_[static_cast<size_t>(s.index)];
+    st.chainSpot = spot->index;
+    // The listed near-month codes trade in the choice by weight only.
+    const int trading = s.ownStream ? SimChainTradingProduct(s, startDate_) : -1;
+    if (trading >= 0)
+      if (const SimSymbol* product = universe_.Find(SimOptionProducts()[static_cast<size_t>(trading)].symbol))
+        productTrades_[static_cast<size_t>(product->index)].push_back(s.index);
+    const SimChainPrice price =
+        SimChainPriceOf(seed_, s, spot->basePrice, CSimUniverse::TradeDateOf(s, startUtcMs), startDate_);
+    const std::int64_t reference = RoundToTick(price.value, CSimUniverse::TickSize(s.rule, price.value));
+    st.walk = st.quote;
+    st.chainReference = reference;
+    st.quote.prevClose = reference;
+    st.quote.last = reference;
+  }
   nextNewsMs_ = (startUtcMs / kNewsPeriodMs + 1) * kNewsPeriodMs;
   nextMinuteMs_ = (startUtcMs / 60000 + 1) * 60000;
   SetRate(kDefaultRate);
@@ -133,10 +158,7 @@ int CSimMarket::Advance(std::int64_t ms, ISimMarketListener* listener) {
     if (ownFirst) {
       const SimSymbol& symbol = universe_.Symbols()[static_cast<size_t>(own)];
       State& st = states_[static_cast<size_t>(own)];
-      if (CSimUniverse::IsOpen(symbol, tradeMs)) {
-        Trade(symbol, st.own, listener);
-        ++trades;
-      }
+      if (CSimUniverse::IsOpen(symbol, tradeMs) && Trade(symbol, st.own, listener)) ++trades;
       st.ownPendingUs += NextOwnGapUs(symbol, st);
       continue;
     }
@@ -181,11 +203,40 @@ std::int64_t CSimMarket::Limit(const SimSymbol& symbol, std::int64_t prevClose, 
   return up ? bound / tick * tick : (bound + tick - 1) / tick * tick;
 }
 
-void CSimMarket::Trade(const SimSymbol& symbol, CSimRandom& random, ISimMarketListener* listener) {
+bool CSimMarket::Trade(const SimSymbol& symbol, CSimRandom& random, ISimMarketListener* listener) {
+  if (symbol.kind == SimKind::OptionProduct) {
+    // A product's stream trades one of its contracts.
+    const std::vector<int>& traded = productTrades_[static_cast<size_t>(symbol.index)];
+    if (traded.empty()) return false;
+    const SimSymbol& pick =
+        universe_.Symbols()[static_cast<size_t>(traded[static_cast<size_t>(random.Below(static_cast<std::int64_t>(traded.size())))])];
+    return CSimUniverse::IsOpen(pick, clock_.NowMs()) && Trade(pick, random, listener);
+  }
   State& st = states_[static_cast<size_t>(symbol.index)];
   SimQuote& q = st.quote;
   const int date = CSimUniverse::TradeDateOf(symbol, clock_.NowMs());
   if (q.date != date) StartDay(st, date);
+  SimTick t = st.chainSpot >= 0 ? ChainTrade(symbol, random, st, date) : WalkTrade(symbol, random, st, q);
+  if (q.open == 0) q.open = q.high = q.low = t.price;
+  q.high = std::max(q.high, t.price);
+  q.low = std::min(q.low, t.price);
+  q.last = t.price;
+  q.lastVolume = t.volume;
+  q.volume += t.volume;
+  q.amount +=
+      SimPriceToDouble(t.price) * static_cast<double>(t.volume) * (symbol.kind == SimKind::Stock ? symbol.lot : 1);
+  q.time = clock_.Time();
+
+  t.timeMs = clock_.NowMs();
+  t.date = date;
+  t.time = q.time;
+  Record(st, t);
+  ++tradeCount_;
+  if (listener) listener->OnTrade(symbol, t);
+  return true;
+}
+
+SimTick CSimMarket::WalkTrade(const SimSymbol& symbol, CSimRandom& random, State& st, SimQuote& q) {
   std::int64_t last = q.last;
   // The price follows the symbol's fair value, a walk in market time (not in trades) leaning back toward the
   // previous close: a busy symbol and a quiet one draw the same kind of day, and most trades meet the last
@@ -218,27 +269,64 @@ void CSimMarket::Trade(const SimSymbol& symbol, CSimRandom& random, ISimMarketLi
     b.bidVolume[i] = b.bid[i] > 0 ? random.Range(1, 300) : 0;
     b.askVolume[i] = random.Range(1, 300);
   }
-
-  if (q.open == 0) q.open = q.high = q.low = price;
-  q.high = std::max(q.high, price);
-  q.low = std::min(q.low, price);
-  q.last = price;
-  q.lastVolume = volume;
-  q.volume += volume;
-  q.amount += SimPriceToDouble(price) * static_cast<double>(volume) * (symbol.kind == SimKind::Stock ? symbol.lot : 1);
-  q.time = clock_.Time();
-
   SimTick t;
-  t.timeMs = clock_.NowMs();
-  t.date = date;
-  t.time = q.time;
   t.price = price;
   t.volume = volume;
   t.bid = bid;
   t.ask = ask;
-  Record(st, t);
-  ++tradeCount_;
-  if (listener) listener->OnTrade(symbol, t);
+  return t;
+}
+
+SimTick CSimMarket::ChainTrade(const SimSymbol& symbol, CSimRandom& random, State& st, int date) {
+  std::int64_t volume = 0;
+  bool atAsk = false;
+  if (!symbol.ownStream) {
+    // Chosen by weight: the walk moves on as it always did and lends the trade its volume and side.
+    SimQuote& w = st.walk;
+    if (w.date != date) {
+      if (w.open != 0) w.prevClose = w.last;
+      w.date = date;
+      w.open = w.high = w.low = 0;
+    }
+    const SimTick walked = WalkTrade(symbol, random, st, w);
+    if (w.open == 0) w.open = w.high = w.low = walked.price;
+    w.last = walked.price;
+    volume = walked.volume;
+    atAsk = walked.price == walked.ask;
+  } else {
+    volume = 1 + static_cast<std::int64_t>(random.Exponential() * 4);
+    atAsk = random.Below(2) == 0;
+  }
+  const SimChainPrice price = ChainPrice(symbol);
+  SimTick t;
+  t.volume = volume;
+  t.bid = price.bid;
+  t.ask = price.ask;
+  t.price = atAsk || price.bid <= 0 ? price.ask : price.bid;
+  return t;
+}
+
+SimChainPrice CSimMarket::ChainPrice(const SimSymbol& symbol) const {
+  const State& st = states_[static_cast<size_t>(symbol.index)];
+  if (st.chainSpot < 0) return SimChainPrice{};
+  const std::int64_t spot = states_[static_cast<size_t>(st.chainSpot)].quote.last;
+  return SimChainPriceOf(seed_, symbol, spot, CSimUniverse::TradeDateOf(symbol, clock_.NowMs()), startDate_);
+}
+
+SimBest5 CSimMarket::ChainBook(const SimSymbol& symbol) const {
+  const SimChainPrice price = ChainPrice(symbol);
+  SimBest5 b;
+  // The volumes shown at the levels change each minute, the same in every run.
+  CSimRandom volumes(CSimRandom::Derive(seed_ ^ CSimRandom::TextNumber(symbol.id),
+                                        static_cast<std::uint64_t>(clock_.NowMs() / 60000)));
+  for (int i = 0; i < 5; ++i) {
+    b.bid[i] =
+        price.bid > 0 ? std::max<std::int64_t>(0, price.bid - i * CSimUniverse::TickSize(symbol.rule, price.bid)) : 0;
+    b.ask[i] = price.ask + i * CSimUniverse::TickSize(symbol.rule, price.ask);
+    b.bidVolume[i] = b.bid[i] > 0 ? volumes.Range(1, 300) : 0;
+    b.askVolume[i] = volumes.Range(1, 300);
+  }
+  return b;
 }
 
 void CSimMarket::StartDay(State& st, int date) {
@@ -321,7 +409,13 @@ void CSimMarket::MakeNews(ISimMarketListener* listener) {
   if (listener) listener->OnNews(news_.back());
 }
 
-SimQuote CSimMarket::Quote(const SimSymbol& symbol) const { return states_[static_cast<size_t>(symbol.index)].quote; }
+SimQuote CSimMarket::Quote(const SimSymbol& symbol) const {
+  const State& st = states_[static_cast<size_t>(symbol.index)];
+  SimQuote q = st.quote;
+  // A chain symbol's book follows its spot at every moment, between its trades too.
+  if (st.chainSpot >= 0) q.best5 = ChainBook(symbol);
+  return q;
+}
 
 const CSimTickLog& CSimMarket::Ticks(const SimSymbol& symbol) const {
   return states_[static_cast<size_t>(symbol.index)].ticks;
@@ -344,7 +438,7 @@ void CSimMarket::BuildHistory(const SimSymbol& symbol, State& st) {
   }
   // Walk backward from the reference price: each day's close is the next day's previous close.
   std::vector<SimBar> bars(dates.size());
-  double close = SimPriceToDouble(symbol.basePrice);
+  double close = SimPriceToDouble(st.chainSpot >= 0 ? st.chainReference : symbol.basePrice);
   for (size_t i = 0; i < dates.size(); ++i) {
     double ret = std::clamp(r.Normal() * vol, -0.095, 0.095);
     double open = close / std::exp(ret * r.NextDouble());

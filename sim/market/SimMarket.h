@@ -15,6 +15,7 @@
 #include "sim/market/KLineBuilder.h"
 #include "sim/market/SimClock.h"
 #include "sim/market/SimHistory.h"
+#include "sim/market/SimOptionChain.h"
 #include "sim/market/SimQuotedRates.h"
 #include "sim/market/SimRandom.h"
 #include "sim/market/SimTickLog.h"
@@ -92,6 +93,8 @@ class CSimMarket {
   std::int64_t PriceLimit(const SimSymbol& symbol, bool up) const { return Limit(symbol, Quote(symbol).prevClose, up); }
   // The expiry date (YYYYMMDD) of an option or a warrant: its life counted from the market's first day; 0 for
   // symbols that do not expire.
+  // The market-local date of the market's first day.
+  int StartDate() const { return startDate_; }
   int ExpiryDate(const SimSymbol& symbol) const {
     return symbol.lifeDays > 0 ? CSimClock::DateOfDay(CSimClock::DayNumber(startDate_) + symbol.lifeDays) : 0;
   }
@@ -111,9 +114,23 @@ class CSimMarket {
     // An own-stream symbol's draws and the time of its next trade (microseconds; none while the rate is 0).
     CSimRandom own;
     std::int64_t ownPendingUs = std::numeric_limits<std::int64_t>::max();
+    // A symbol of the option chain: the universe index of the spot it is priced from (-1 for other symbols),
+    // and the reference its history ends at.
+    int chainSpot = -1;
+    std::int64_t chainReference = 0;
+    // The listed near-month codes in the choice by weight: the walk they followed before the chain priced
+    // them, kept so that the draws the choice spends on them stay what they were.
+    SimQuote walk;
   };
 
-  void Trade(const SimSymbol& symbol, CSimRandom& random, ISimMarketListener* listener);
+  // FALSE when nothing traded (an option product whose stream found none of its contracts open).
+  bool Trade(const SimSymbol& symbol, CSimRandom& random, ISimMarketListener* listener);
+  // The fair-value walk's trade of a symbol on a quote (its day already started): price, volume, bid and ask.
+  SimTick WalkTrade(const SimSymbol& symbol, CSimRandom& random, State& state, SimQuote& q);
+  // A chain symbol's trade at the bid or the ask of the moment.
+  SimTick ChainTrade(const SimSymbol& symbol, CSimRandom& random, State& state, int date);
+  SimChainPrice ChainPrice(const SimSymbol& symbol) const;
+  SimBest5 ChainBook(const SimSymbol& symbol) const;
   // The own-stream symbols' next trade times after a change of rate, and the one due first (-1 when none).
   void ScheduleOwnStreams();
   int NextOwnStream() const;
@@ -144,6 +161,7 @@ class CSimMarket {
   std::int64_t openMinute_ = std::numeric_limits<std::int64_t>::min();
   std::vector<int> openSymbols_;
   std::vector<int> ownStreamSymbols_;
+  std::vector<std::vector<int>> productTrades_;  // by universe index: the symbols an option product's stream trades
   std::vector<std::int64_t> openWeights_;  // cumulative
   std::vector<SimNews> news_;
   std::int64_t tradeCount_ = 0;

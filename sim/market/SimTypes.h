@@ -20,8 +20,9 @@ enum class SimTickRule { TwStock, HkStock, CnStock, Index, TwFutures, TwOption, 
 
 // What a symbol is to the simulation's own rules (price walk, daily limit, volumes, news). The numbers the data
 // service reports for it are its exchange, type and sub-type (SimConstants.h). A quoted rate never trades: its
-// dealers' bid and ask quotes come from a stream of their own (SimQuotedRates.h).
-enum class SimKind { Stock, Warrant, Index, Futures, Option, QuotedRate };
+// dealers' bid and ask quotes come from a stream of their own (SimQuotedRates.h). An option product names a chain
+// of option contracts (SimOptionChain.h) and never trades itself.
+enum class SimKind { Stock, Warrant, Index, Futures, Option, QuotedRate, OptionProduct };
 
 // A trading session in market-local minutes of the day; end may pass 1440 for a session over midnight.
 struct SimSession {

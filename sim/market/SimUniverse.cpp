@@ -9,6 +9,7 @@
 #include "platform/core/TextCompare.h"
 #include "sim/market/SimClock.h"
 #include "sim/market/SimConstants.h"
+#include "sim/market/SimOptionChain.h"
 #include "sim/market/SimQuotedRates.h"
 
 namespace {
@@ -241,6 +242,9 @@ CSimUniverse::CSimUniverse() {
   // every older symbol so that none of them changes.
   index("WNEI", ".TE", "市場委買賣指標", kSimExchTE, kSimTypeIndex, kSimSubPlain, 1000.0, kTwSessions);
   symbols_.back().ownStream = true;
+  // The option chain's products, further contracts and month futures, each on a stream of its own, after every
+  // older symbol; the near month's listed codes above are its contracts too.
+  for (SimSymbol& symbol : SimOptionChainSymbols(*this)) Add(std::move(symbol));
 }
 
 void CSimUniverse::Add(SimSymbol symbol) {

@@ -104,7 +104,10 @@ TEST_F(SymbolCallsTest, FindSymbolMatchesCodesAndNames) {
     std::vector<std::string> expected;
   };
   const Row rows[] = {
-      {"2330", nullptr, -1, {"2330.TW", "TXO23300C.TF", "TXO23300P.TF"}},  // codes contain the text
+      // Codes contain the text: the near month's strike 23300, then the later months' and the weeklies'.
+      {"2330", nullptr, -1, {"2330.TW", "TXO23300C.TF", "TXO23300P.TF", "TXO23300C2.TF", "TXO23300P2.TF",
+                             "TXO23300C3.TF", "TXO23300P3.TF", "TX123300C.TF", "TX123300P.TF", "TX223300C.TF",
+                             "TX223300P.TF"}},
       {"0700", nullptr, -1, {"0700.HK"}},
       {"平安", nullptr, -1, {"000001.SZ"}},  // 平安银行; 中国平安 (SH) and 中國平安 (HK) too, below
       {"txf", nullptr, -1, {"TXF00.TF", "TXF01.TF"}},

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/market/SimConstants.h"
@@ -190,11 +192,15 @@ TEST(SimMarketTest, RateZeroStopsTradesAndARaisedRateRaisesThem) {
   EXPECT_EQ(quiet.Clock().NowMs(), kWednesdayOpen + 60 * 1000);
   int n = normal.Advance(60 * 1000, nullptr);
   int b = busy.Advance(60 * 1000, nullptr);
-  // A Poisson count of mean 600 and 60000: far inside these bounds.
-  EXPECT_GT(n, 450);
-  EXPECT_LT(n, 750);
-  EXPECT_GT(b, 58000);
-  EXPECT_LT(b, 62000);
+  // The symbols of streams of their own (all open at this hour) add their weights' share of the rate.
+  double share = 1;
+  for (const SimSymbol& s : normal.Universe().Symbols())
+    if (s.ownStream) share += static_cast<double>(s.weight) / kSimOwnStreamWeightBase;
+  // Poisson counts of mean 600 and 60000 times that share: within five deviations.
+  for (const auto& [count, mean] : {std::pair<double, double>{n, 600 * share}, {b, 60000 * share}}) {
+    EXPECT_GT(count, mean - 5 * std::sqrt(mean)) << mean;
+    EXPECT_LT(count, mean + 5 * std::sqrt(mean)) << mean;
+  }
 }
 
 TEST(SimMarketTest, NewsComeEveryFiveMinutesInTheDayOnly) {
@@ -272,25 +278,36 @@ TEST(SimMarketTest, WarrantsAndOptionsExpireTheirLifeAfterTheFirstDay) {
 }
 
 
-// A symbol that trades on a stream of its own (WNEI.TE) leaves every other symbol's trades as they were before it
-// was added: the print below is that of the market without it, seed 42 over ten minutes of a busy morning.
+// The symbols that trade on streams of their own (WNEI.TE, the option chain's) leave every other symbol's trades as
+// they were before they were added, and the chain's pricing of the near-month options listed before it leaves the
+// times and volumes of their trades (which the choice by weight gives them) as they were: the prints below are
+// those of the market without them, seed 42 over ten minutes of a busy morning.
 TEST(SimMarketTest, ASymbolOfItsOwnStreamChangesNoOtherTrade) {
   Recorder all;
   CSimMarket market(42, kWednesdayOpen);
   market.SetRate(100);
   market.Advance(10 * 60 * 1000, &all);
-  std::vector<std::string> others;
-  size_t own = 0;
+  std::string others;
+  std::string listedOptions;
+  size_t otherCount = 0, optionCount = 0, own = 0;
   for (size_t i = 0; i < all.trades.size(); ++i) {
-    if (all.symbols[i]->exchange == kSimExchTE)
-      ++own;
-    else if (all.symbols[i]->kind != SimKind::QuotedRate)  // the rates' quotes, of streams of their own too
-      others.push_back(all.trades[i]);
+    const SimSymbol& s = *all.symbols[i];
+    const std::string& t = all.trades[i];
+    own += s.exchange == kSimExchTE;
+    // The rates' quotes come from streams of their own too.
+    if (s.ownStream || s.kind == SimKind::QuotedRate) continue;
+    if (s.kind == SimKind::Option) {
+      listedOptions += s.id + "@" + std::to_string(all.ticks[i].timeMs) + "x" + std::to_string(all.ticks[i].volume) + ";";
+      ++optionCount;
+      continue;
+    }
+    others += t + ";";
+    ++otherCount;
   }
-  std::string joined;
-  for (const std::string& t : others) joined += t + ";";
-  EXPECT_EQ(others.size(), 60299u);
-  EXPECT_EQ(CSimRandom::TextNumber(joined), 10167990267330106093ull);
+  EXPECT_EQ(otherCount, 51990u);
+  EXPECT_EQ(CSimRandom::TextNumber(others), 9191072015542811514ull);
+  EXPECT_EQ(optionCount, 8309u);
+  EXPECT_EQ(CSimRandom::TextNumber(listedOptions), 1381650545907113158ull);
   // It trades too, at its own pace, while its session is open.
   EXPECT_GT(own, 100u);
 }

@@ -1,0 +1,146 @@
+#pragma once
+// The simulated market's option chain: option products (symbol type 24) and their contracts by month and
+// strike, with the futures of every contract month, priced from their spot by the terminal's own option model
+// (platform/core/BlackScholes.h) so that a chain's quotes agree with one another. Every contract lies on the
+// strike grid of its product; the near month of the index options keeps the codes the market always listed.
+//
+// | what                        | value here                                                                  |
+// |-----------------------------|-----------------------------------------------------------------------------|
+// | products (info table 17)    | market code, group, category, display name, product symbol, hidden flag     |
+// |                             | ("1" on the hidden row); the index options TXO.TF, their weekly series      |
+// |                             | TX1.TF and TX2.TF, the stock options CDO.TF and the hidden TEO.TF           |
+// | product attribute 17 "V1"   | the underlying: the futures of the product's near contract month           |
+// | product attribute 19 "V1"   | the further products whose contracts join the chain (TXO.TF: TX1, TX2)     |
+// | contract attribute 3        | "V1" year, "V2" month (two digits), "V3" strike, "V4" C or P; the weekly   |
+// |                             | series also "V5" W and "V6" 1 or 2. The weeklies carry the near month's    |
+// |                             | year and month: they are that month's weekly series                        |
+// | contract months             | monthly series expire 30, 65 and 100 days after the market's first day     |
+// |                             | (35 days apart, so no two fall in one calendar month); the weeklies after  |
+// |                             | 9 and 16 days; the stock options have two months                           |
+// | strikes                     | 21 a month around the spot's reference (TXO 22000 to 24000 by 100, CDO 850 |
+// |                             | to 1250 by 20), 22500 to 23500 the codes TXO<strike><C/P>.TF already listed |
+// | month futures               | <root><MM>.TF for every calendar month (FITX01.TF ... FITX12.TF, CDF01.TF   |
+// |                             | ...), read id "<root>N*<n>.TF" for the n-th listed month; their value is   |
+// |                             | the spot's last price carried to the month's expiry: spot x e^(-q T)       |
+// | option value                | Black-Scholes on the spot's last price, no interest, the product's dividend |
+// |                             | yield q, T = (days to expiry + 1) / 365, a volatility seeded per product,   |
+// |                             | series and month with a smile in the strike (SimChainVolatility)           |
+// | bid and ask                 | options: the value less and plus one price step, on the exchange's grid    |
+// |                             | (no bid when that falls to 0); futures: the grid price at or under the     |
+// |                             | value and one step over it. With no interest the call less the put plus    |
+// |                             | the strike is the month futures' value, so parity holds within the spreads |
+// | trades                      | at the bid or the ask of the moment. Each product trades on a stream of its |
+// |                             | own (seeded from the market's seed and its id; its weight a share of the   |
+// |                             | market's rate) and each trade picks one of its contracts within five       |
+// |                             | strikes of the centre, or one of its listed month futures; the others     |
+// |                             | quote only. The listed near-month TXO codes keep their place in the        |
+// |                             | market's choice by weight, and the draws it spends on them stay the same   |
+// | relations                   | product symbols only: kind 4 the product's contracts, kind 3 its           |
+// |                             | underlyings (the near month futures, then the spot)                        |
+// | information table 21        | a row per product with contracts: the product symbol, then its reference   |
+// |                             | underlyings (the month futures of the listed months and the spot), as one  |
+// |                             | comma-separated text                                                        |
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sim/market/SimTypes.h"
+
+class CSimUniverse;
+
+constexpr int kSimTypeOptionProduct = 24;
+// The extended attributes of the chain.
+constexpr int kSimExtAttrContract = 3;
+constexpr int kSimExtAttrUnderlying = 17;
+constexpr int kSimExtAttrFurtherProducts = 19;
+// The information table of the products and the information strings of the reference underlyings.
+constexpr int kSimInfoOptionProducts = 17;
+constexpr int kSimInfoReferenceUnderlyings = 21;
+// The series text of the standard monthly contracts.
+constexpr const char* kSimMonthlySeries = "W6";
+// The chain's interest rate: none, so that the synthetic futures of every strike is the month futures.
+constexpr double kSimChainRate = 0.0;
+
+struct SimOptionProduct {
+  std::string market;    // the futures exchange's code
+  std::string group;
+  std::string category;
+  std::string name;
+  std::string symbol;    // "TXO.TF"
+  bool hidden = false;
+  std::string code;      // contract code root: "TXO"
+  std::string spot;      // "TSE.TW"; empty for a product without contracts
+  std::string futuresRoot;  // "FITX": the month futures <root><MM>.TF
+  std::string further;   // the further products, comma-separated
+  int months = 0;        // contract months listed (monthly series); 0 for a weekly product
+  int week = 0;          // 1 or 2 for a weekly product
+  int centre = 0;        // the middle strike
+  int step = 0;          // between strikes
+  double dividendYield = 0;
+  int decimals = 1;
+  int weight = 0;        // the product's stream: its trades a second are the market's rate x weight / 100
+};
+
+// The chain's facts of one contract.
+struct SimChainContract {
+  int product = -1;  // index into SimOptionProducts()
+  int month = 0;     // 0 the near month
+  int week = 0;      // 0 the monthly series, 1 or 2 a weekly one
+  int strike = 0;
+  char side = 'C';
+};
+
+struct SimMonthFutures {
+  int product = -1;
+  int month = 0;  // 1 to 12
+};
+
+// A contract's or a month futures' value and its bid and ask (1/10000; bid 0 when there is none).
+struct SimChainPrice {
+  std::int64_t value = 0;
+  std::int64_t bid = 0;
+  std::int64_t ask = 0;
+};
+
+const std::vector<SimOptionProduct>& SimOptionProducts();
+// The products, contracts and month futures the universe appends, leaving out the ids it already lists.
+std::vector<SimSymbol> SimOptionChainSymbols(const CSimUniverse& listed);
+// Null for a symbol outside the chain; -1 for a symbol that is no product.
+const SimChainContract* SimChainContractOf(const std::string& id);
+const SimMonthFutures* SimMonthFuturesOf(const std::string& id);
+int SimOptionProductOf(const std::string& id);
+
+// The product whose stream trades a symbol (a contract within five strikes of its centre, or a month futures of
+// a listed month of a market that starts on startDate), or -1 for a symbol no product trades.
+int SimChainTradingProduct(const SimSymbol& symbol, int startDate);
+// Days after the market's first day at which a contract expires (its SimSymbol::lifeDays).
+int SimChainLifeDays(int month, int week);
+// The expiry date of a month futures for a market that starts on startDate: the day its product's monthly
+// options of that month expire, or the 15th of the month's next occurrence when no listed month falls in it.
+int SimMonthFuturesExpiry(const SimMonthFutures& futures, int startDate);
+// The code of a product's month futures of a calendar month ("FITX01.TF"), and that of its near month.
+std::string SimMonthFuturesID(const SimOptionProduct& product, int month);
+std::string SimNearFuturesID(const SimOptionProduct& product, int startDate);
+// The read id of a month futures: "<root>N*<n>.TF" for the n-th listed month from the near one; empty for a month
+// no listed contract month falls in.
+std::string SimMonthFuturesReadID(const SimMonthFutures& futures, int startDate);
+
+// The volatility a contract is priced at: per product, series and month a seeded level (14 % to 22 %) with a smile
+// in the strike's distance from the spot's reference.
+double SimChainVolatility(std::uint64_t seed, const SimChainContract& contract);
+// The years of life left at a trade date: (days to expiry + 1) / 365; 0 once expired.
+double SimChainYears(int expiryDate, int tradeDate);
+// The price of a contract or a month futures at a spot price (1/10000) on a trade date; all zero for a symbol
+// outside the chain or a spot without a price.
+SimChainPrice SimChainPriceOf(std::uint64_t seed, const SimSymbol& symbol, std::int64_t spot, int tradeDate,
+                              int startDate);
+
+// The texts the data service reports: the product table's rows, a contract's attribute 3, a product's
+// attributes 17 and 19 (empty for other symbols and numbers), the reference underlyings' rows and a product's
+// related symbols of kinds 3 and 4 (ids; none for a symbol that is no product).
+std::vector<std::vector<std::string>> SimOptionProductRows();
+std::string SimChainAttr(const SimSymbol& symbol, int number, int startDate);
+std::vector<std::vector<std::string>> SimReferenceUnderlyingRows(int startDate);
+std::vector<std::string> SimProductRelated(const CSimUniverse& universe, const std::string& productId, int kind,
+                                           int startDate);

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/BlackScholes.h"
+#include "sim/market/SimClock.h"
+#include "sim/market/SimMarket.h"
+#include "sim/market/SimOptionChain.h"
+
+namespace {
+
+const std::int64_t kThursdayMorning = CSimClock::FromLocal(20261217, 90000);
+constexpr int kStartDate = 20261217;
+
+class Recorder : public ISimMarketListener {
+ public:
+  void OnTrade(const SimSymbol& s, const SimTick& t) override {
+    if (SimChainContractOf(s.id) != nullptr || SimMonthFuturesOf(s.id) != nullptr)
+      trades.push_back(s.id + "@" + std::to_string(t.timeMs) + ":" + std::to_string(t.price) + "/" +
+                       std::to_string(t.bid) + "/" + std::to_string(t.ask));
+  }
+  void OnNews(const SimNews&) override {}
+  std::vector<std::string> trades;
+};
+
+std::map<std::string, std::string> Items(const std::string& text) {
+  std::map<std::string, std::string> items;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(';', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string item = text.substr(start, end - start);
+    items[item.substr(0, item.find('='))] = item.substr(item.find('=') + 1);
+    start = end + 1;
+  }
+  return items;
+}
+
+double Mid(const SimQuote& q) { return SimPriceToDouble(q.best5.bid[0] + q.best5.ask[0]) / 2; }
+double HalfSpread(const SimQuote& q) { return SimPriceToDouble(q.best5.ask[0] - q.best5.bid[0]) / 2; }
+
+TEST(SimOptionChainTest, OneSeedGivesOneChainAndQuoteStream) {
+  Recorder a, b, c;
+  CSimMarket ma(7, kThursdayMorning), mb(7, kThursdayMorning), mc(8, kThursdayMorning);
+  for (CSimMarket* m : {&ma, &mb, &mc}) m->SetRate(200);
+  ma.Advance(10 * 60 * 1000, &a);
+  mb.Advance(10 * 60 * 1000, &b);
+  mc.Advance(10 * 60 * 1000, &c);
+  ASSERT_GT(a.trades.size(), 500u);
+  EXPECT_EQ(a.trades, b.trades);
+  EXPECT_NE(a.trades, c.trades);
+  // Every chain trade meets its bid or its ask.
+  std::set<std::string> traded;
+  for (const std::string& t : a.trades) {
+    traded.insert(t.substr(0, t.find('@')));
+    const std::string prices = t.substr(t.find(':') + 1);
+    const std::string price = prices.substr(0, prices.find('/'));
+    const std::string bid = prices.substr(prices.find('/') + 1, prices.rfind('/') - prices.find('/') - 1);
+    const std::string ask = prices.substr(prices.rfind('/') + 1);
+    EXPECT_TRUE(price == bid || price == ask) << t;
+  }
+  // The listed near month, a weekly series, the stock options and a month futures all trade.
+  for (const char* id : {"TXO23000C.TF", "TX123000P.TF", "CDO1040C.TF"}) EXPECT_TRUE(traded.count(id)) << id;
+  EXPECT_TRUE(traded.count(SimNearFuturesID(SimOptionProducts()[0], kStartDate))) << "near month futures";
+}
+
+// With no interest, a call less its put plus the strike is the month futures' value: the mids of each near-month
+// strike lie within the futures' bid and ask widened by the two options' half spreads, at any moment.
+TEST(SimOptionChainTest, NearMonthParityHoldsWithinTheSpreads) {
+  CSimMarket market(11, kThursdayMorning);
+  market.SetRate(150);
+  const CSimUniverse& u = market.Universe();
+  const SimOptionProduct& txo = SimOptionProducts()[0];
+  const SimSymbol* futures = u.Find(SimNearFuturesID(txo, kStartDate));
+  ASSERT_NE(futures, nullptr);
+  int checked = 0;
+  for (int step = 0; step < 4; ++step) {
+    market.Advance(7 * 60 * 1000 + 1234, nullptr);
+    const SimQuote f = market.Quote(*futures);
+    ASSERT_GT(f.best5.bid[0], 0);
+    for (int strike = 22000; strike <= 24000; strike += 100) {
+      SCOPED_TRACE(strike);
+      const SimSymbol* call = u.Find("TXO" + std::to_string(strike) + "C.TF");
+      const SimSymbol* put = u.Find("TXO" + std::to_string(strike) + "P.TF");
+      ASSERT_NE(call, nullptr);
+      ASSERT_NE(put, nullptr);
+      const SimQuote c = market.Quote(*call);
+      const SimQuote p = market.Quote(*put);
+      const double synthetic = Mid(c) - Mid(p) + strike;
+      const double widen = HalfSpread(c) + HalfSpread(p);
+      EXPECT_GE(synthetic, SimPriceToDouble(f.best5.bid[0]) - widen);
+      EXPECT_LE(synthetic, SimPriceToDouble(f.best5.ask[0]) + widen);
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 4 * 21);
+}
+
+// The mid of a contract near the money gives back the volatility it was priced at, within 0.1 point.
+TEST(SimOptionChainTest, TheImpliedVolatilityOfAMidIsTheSeededOne) {
+  CSimMarket market(3, kThursdayMorning);
+  market.SetRate(100);
+  market.Advance(25 * 60 * 1000, nullptr);
+  const CSimUniverse& u = market.Universe();
+  const double spot = SimPriceToDouble(market.Quote(*u.Find("TSE.TW")).last);
+  const int today = market.TodayOf(*u.Find("TXO23000C.TF"));
+  int checked = 0;
+  for (const char* prefix : {"TXO", "TX1", "TX2"}) {
+    for (int strike = 22600; strike <= 23400; strike += 100) {
+      for (const char* side : {"C", "P"}) {
+        const std::string id = prefix + std::to_string(strike) + side + ".TF";
+        SCOPED_TRACE(id);
+        const SimSymbol* s = u.Find(id);
+        ASSERT_NE(s, nullptr);
+        const SimChainContract* contract = SimChainContractOf(id);
+        ASSERT_NE(contract, nullptr);
+        BSInputs in;
+        in.spot = spot;
+        in.strike = strike;
+        in.years = SimChainYears(market.ExpiryDate(*s), today);
+        in.dividendYield = SimOptionProducts()[static_cast<size_t>(contract->product)].dividendYield;
+        in.call = contract->side == 'C';
+        double volatility = 0;
+        ASSERT_TRUE(CBlackScholes::ImpliedVolatility(in, Mid(market.Quote(*s)), volatility));
+        EXPECT_NEAR(volatility * 100, SimChainVolatility(3, *contract) * 100, 0.1);
+        ++checked;
+      }
+    }
+  }
+  EXPECT_EQ(checked, 3 * 9 * 2);
+}
+
+// The products, their attributes, relations and reference underlyings as the data service reports them.
+TEST(SimOptionChainTest, ProductsListTheirContractsByMonthAndStrike) {
+  const CSimUniverse u;
+  const auto rows = SimOptionProductRows();
+  ASSERT_EQ(rows.size(), 5u);
+  int hidden = 0;
+  for (const auto& row : rows) {
+    ASSERT_EQ(row.size(), 6u);
+    EXPECT_EQ(row[0], "TF");
+    const SimSymbol* product = u.Find(row[4]);
+    ASSERT_NE(product, nullptr) << row[4];
+    EXPECT_EQ(product->type, kSimTypeOptionProduct);
+    hidden += row[5] == "1";
+  }
+  EXPECT_EQ(hidden, 1);
+
+  // The near month expires 30 days on (2027-01-16), the next two 35 days apart: three calendar months.
+  struct Case {
+    const char* product;
+    size_t contracts;
+    std::set<std::string> pages;  // year/month and series
+  };
+  const Case cases[] = {
+      {"TXO.TF", 126, {"2027/01", "2027/02", "2027/03"}},
+      {"TX1.TF", 42, {"2027/01W1"}},
+      {"TX2.TF", 42, {"2027/01W2"}},
+      {"CDO.TF", 84, {"2027/01", "2027/02"}},
+      {"TEO.TF", 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.product);
+    const auto contracts = SimProductRelated(u, c.product, 4, kStartDate);
+    EXPECT_EQ(contracts.size(), c.contracts);
+    std::set<std::string> pages;
+    std::map<std::string, int> strikesPerPage;
+    for (const std::string& id : contracts) {
+      const SimSymbol* s = u.Find(id);
+      ASSERT_NE(s, nullptr) << id;
+      auto items = Items(SimChainAttr(*s, kSimExtAttrContract, kStartDate));
+      ASSERT_EQ(items.count("V4"), 1u) << id;
+      const std::string page = items["V1"] + "/" + items["V2"] + (items.count("V5") ? items["V5"] + items["V6"] : "");
+      pages.insert(page);
+      ++strikesPerPage[page];
+      EXPECT_EQ(items["V3"], std::to_string(s->strike));
+      EXPECT_EQ(items["V4"], std::string(1, s->side));
+    }
+    EXPECT_EQ(pages, c.pages);
+    for (const auto& [page, count] : strikesPerPage) EXPECT_EQ(count, 42) << page;  // 21 strikes, both sides
+  }
+  // The listed near-month codes are the TXO chain's.
+  const auto txo = SimProductRelated(u, "TXO.TF", 4, kStartDate);
+  EXPECT_NE(std::find(txo.begin(), txo.end(), "TXO22500C.TF"), txo.end());
+
+  const SimSymbol& product = *u.Find("TXO.TF");
+  EXPECT_EQ(SimChainAttr(product, kSimExtAttrUnderlying, kStartDate), "V1=FITX01.TF");
+  EXPECT_EQ(SimChainAttr(product, kSimExtAttrFurtherProducts, kStartDate), "V1=TX1.TF,TX2.TF");
+  EXPECT_EQ(SimChainAttr(*u.Find("CDO.TF"), kSimExtAttrUnderlying, kStartDate), "V1=CDF01.TF");
+  EXPECT_EQ(SimChainAttr(*u.Find("TEO.TF"), kSimExtAttrUnderlying, kStartDate), "");
+  EXPECT_EQ(SimChainAttr(*u.Find("2330.TW"), kSimExtAttrContract, kStartDate), "");
+  EXPECT_EQ(SimProductRelated(u, "TXO.TF", 3, kStartDate), (std::vector<std::string>{"FITX01.TF", "TSE.TW"}));
+  EXPECT_TRUE(SimProductRelated(u, "TXO22500C.TF", 4, kStartDate).empty());
+  const std::vector<std::vector<std::string>> references = {{"TXO.TF", "FITX01.TF,FITX02.TF,FITX03.TF,TSE.TW"},
+                                                            {"TX1.TF", "FITX01.TF,FITX02.TF,FITX03.TF,TSE.TW"},
+                                                            {"TX2.TF", "FITX01.TF,FITX02.TF,FITX03.TF,TSE.TW"},
+                                                            {"CDO.TF", "CDF01.TF,CDF02.TF,2330.TW"}};
+  EXPECT_EQ(SimReferenceUnderlyingRows(kStartDate), references);
+  EXPECT_EQ(SimMonthFuturesReadID(*SimMonthFuturesOf("FITX02.TF"), kStartDate), "FITXN*2.TF");
+  EXPECT_EQ(SimMonthFuturesReadID(*SimMonthFuturesOf("FITX07.TF"), kStartDate), "");
+}
+
+// The month futures follow the spot with the carry of their months: the later the month, the deeper its
+// discount; a month no listed contract falls in expires on the 15th of its next occurrence.
+TEST(SimOptionChainTest, MonthFuturesFollowTheSpotWithACarry) {
+  CSimMarket market(5, kThursdayMorning);
+  market.SetRate(100);
+  market.Advance(15 * 60 * 1000, nullptr);
+  const CSimUniverse& u = market.Universe();
+  const double spot = SimPriceToDouble(market.Quote(*u.Find("TSE.TW")).last);
+  double previous = spot;
+  for (const char* id : {"FITX01.TF", "FITX02.TF", "FITX03.TF"}) {
+    SCOPED_TRACE(id);
+    const SimQuote q = market.Quote(*u.Find(id));
+    const double years = SimChainYears(SimMonthFuturesExpiry(*SimMonthFuturesOf(id), kStartDate), 20261217);
+    const double value = spot * std::exp(-SimOptionProducts()[0].dividendYield * years);
+    EXPECT_LE(SimPriceToDouble(q.best5.bid[0]), value);
+    EXPECT_GT(SimPriceToDouble(q.best5.ask[0]), value);
+    EXPECT_LT(value, previous);
+    previous = value;
+  }
+  EXPECT_EQ(SimMonthFuturesExpiry(*SimMonthFuturesOf("FITX07.TF"), kStartDate), 20270715);
+  EXPECT_EQ(SimMonthFuturesExpiry(*SimMonthFuturesOf("FITX12.TF"), kStartDate), 20271215);
+  EXPECT_EQ(SimMonthFuturesExpiry(*SimMonthFuturesOf("FITX01.TF"), kStartDate), 20270116);
+}
+
+}  // namespace
