@@ -71,6 +71,10 @@ constexpr UINT_PTR kStockMgrTimer2 = 172;
 constexpr int kLookupExchangeCode = 112;
 // A stock's extended attribute that names its warrant group ("V1=group.sub").
 constexpr int kExtAttrWarrantGroup = 16;
+// An option product's extended attributes: its underlying (17, "V1") and the further products whose contracts join
+// its chain (19, "V1").
+constexpr int kExtAttrOptionUnderlying = 17;
+constexpr int kExtAttrFurtherProducts = 19;
 // A symbol's type and sub-type (kSymbolFieldType, kSymbolFieldSubType) choose its menus and default pages.
 constexpr int kLookupName = 2;
 constexpr int kLookupID = 1;

@@ -26,8 +26,8 @@
 namespace {
 
 // The extended attributes a symbol's keys read by number: the quote boards' levels (8), bar row (7) and quote
-// column (15), and a stock's warrant group (16).
-constexpr int kFeedBoardExtAttrs[] = {7, 8, 15, kExtAttrWarrantGroup};
+// column (15), a stock's warrant group (16) and an option product's underlying (17) and further products (19).
+constexpr int kFeedBoardExtAttrs[] = {7, 8, 15, kExtAttrWarrantGroup, kExtAttrOptionUnderlying, kExtAttrFurtherProducts};
 
 std::map<std::string, int>& Decimals() {
   static std::map<std::string, int> decimals;

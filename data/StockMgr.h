@@ -136,6 +136,16 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   BOOL GetRelatedIDs(const std::string& id, int kind, std::vector<std::string>& out);
   BOOL GetBenchmarkList(const CStockAttr* attr, CStockList** out);
   BOOL GetBenchmarkSymbol(const std::string& id, std::string& out);
+  // Look-ups over the option product table (rows of market code, group, category, display name, product symbol
+  // and a hidden flag; rows of fewer than five texts take no part), in table order (StockMgrProducts.cpp):
+  // the first row of a product symbol, appended to out (FALSE without one); the distinct market codes, each with
+  // its row's group; the distinct categories of a group; the display names and symbols of a group's category,
+  // without the hidden rows.
+  BOOL FindProductRow(const std::string& symbol, std::vector<std::string>& out) const;
+  void ListProductGroups(std::vector<std::string>& markets, std::vector<std::string>& groups) const;
+  void ListProductCategories(const std::string& group, std::vector<std::string>& categories) const;
+  void ListProducts(const std::string& group, const std::string& category, std::vector<std::string>& names,
+                    std::vector<std::string>& symbols) const;
   // The login's exchange authorisations by exchange code (the service's exchange list names the codes).
   BOOL LoadExchangeAuth();
   // The order-return account type of this login, from the login's order-return server record: no record or

@@ -426,6 +426,29 @@ double CStockKey::GetWarrantFieldString(int field, const CStockKey* underlying, 
   return Calculate(field, underlying, inputs, text, false);
 }
 
+double CStockKey::GetOptInnerValueFieldString(int field, BOOL call, const CStockKey* spot, std::string& text,
+                                              double strike) const {
+  text = "--";
+  if (spot == nullptr) return kMissingDoubleValue;
+  std::string scratch;
+  double price = spot->GetDoubleFieldString(field > 0 ? field : kFieldLast, scratch);
+  if (!(price > 0)) price = spot->GetDoubleFieldString(kFieldReference, scratch);
+  if (!(price > 0) || !(strike > 0)) return kMissingDoubleValue;
+  const double value = std::max(0.0, call ? price - strike : strike - price);
+  text = StrFormat("%.*f", spot->GetAttr().GetDecimalPt() > 0 ? spot->GetAttr().GetDecimalPt() : 0, value);
+  return value;
+}
+
+double CStockKey::GetOptTimeValueFieldString(std::string& text, double intrinsic, int decimals) const {
+  text = "--";
+  std::string scratch;
+  const double price = GetDoubleFieldString(kFieldLast, scratch);
+  if (!(price > 0) || intrinsic == kMissingDoubleValue) return kMissingDoubleValue;
+  const double value = price - intrinsic;
+  text = StrFormat("%.*f", decimals < 0 ? 0 : decimals, value);
+  return value;
+}
+
 double CStockKey::GetOptFieldString(int field, const CStockKey* underlying, const std::vector<double>& inputs,
                                     std::string& text, int /*mode*/, bool validUnderlying) const {
   if (!validUnderlying) {
@@ -445,6 +468,15 @@ int CStockKey::GetExtendAttr(int number, std::string& text) const {
   }
   text = it->second;
   return number;
+}
+
+std::string CStockKey::GetExtAttrField(int number, const std::string& item) const {
+  std::string text;
+  if (GetExtendAttr(number, text) == kMissingInt) return std::string();
+  std::map<std::string, std::string> items;
+  if (!ParseExtAttr(text, items)) return std::string();
+  const auto it = items.find(item);
+  return it == items.end() ? std::string() : it->second;
 }
 
 BOOL CStockKey::ParseExtAttr(const std::string& text, std::map<std::string, std::string>& items) {

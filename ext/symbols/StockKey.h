@@ -25,6 +25,10 @@ constexpr bool IsMissingOrZero(int value) { return value == 0 || value == kMissi
 // Information lists of CStockKey::GetInfoArray.
 constexpr int kInfoSymbolCategories = 6;  // text 0 the category code in decimal, text 1 its name
 constexpr int kInfoTable = 8;             // text 0 prefix, text 2 code, text 3 name
+// The option products: text 0 market code, 1 group, 2 category, 3 display name, 4 product symbol, 5 hidden flag.
+constexpr int kInfoOptionProducts = 17;
+// Per option product: text 0 its symbol, then lines of comma-separated reference underlyings.
+constexpr int kInfoReferenceUnderlyings = 21;
 
 // One entry of an information list: its texts.
 using CInfoEntry = std::vector<std::string>;
@@ -131,6 +135,13 @@ class CStockKey {
   // The same for an option (the key is the option, underlying its underlying).
   double GetOptFieldString(int field, const CStockKey* underlying, const std::vector<double>& inputs,
                            std::string& text, int mode, bool validUnderlying) const;
+  // An option's intrinsic value against its spot's price (the spot's field, its last price by default): the call
+  // flag's side of spot less strike, not below 0; kMissingDoubleValue and "--" without a spot price.
+  double GetOptInnerValueFieldString(int field, BOOL call, const CStockKey* spot, std::string& text,
+                                     double strike) const;
+  // Its time value: its last price less the intrinsic value, at the decimals given; kMissingDoubleValue and "--"
+  // without a price or an intrinsic value.
+  double GetOptTimeValueFieldString(std::string& text, double intrinsic, int decimals) const;
 
   // ---- texts of the calculated series the charts draw ----
   // The basis at a time of the day (seconds): the underlying's value less this key's trade price, in this key's
@@ -224,6 +235,9 @@ class CStockKey {
   void SetExtendAttr(int number, const std::string& text) { m_extendAttrs[number] = text; }
   // Splits an attribute text "K=v;K=v" into its tagged items; FALSE when it has none.
   static BOOL ParseExtAttr(const std::string& text, std::map<std::string, std::string>& items);
+  // One item of the extended attribute of a number ("V1" of 17, an option product's underlying); empty when the
+  // symbol has no such attribute or the attribute no such item.
+  std::string GetExtAttrField(int number, const std::string& item) const;
   // ---- database items and information records ----
   // Asks the data service for the symbol's database items of a kind and takes what the store holds of them;
   // FALSE for a key that is not bound.

@@ -30,6 +30,10 @@ class CStockkeyPoolMgr {
 
   static void SetQuoteService(PoolQuoteService service);
 
+  // Names the pool (the option chain's pools go unnamed); a name changes nothing of its keys.
+  void Init(const std::string& name) { m_name = name; }
+  const std::string& GetName() const { return m_name; }
+
   // The pool's key of a symbol, set up on first request; null when the symbol cannot be set up.
   CStockKey* GetPoolStockKey(const std::string& id);
   // The key when the pool already holds it, else null.
@@ -79,6 +83,7 @@ class CStockkeyPoolMgr {
   void SubscribeKey(const std::string& id);
   static void EndKeySubscription(const KeySubscription& subscription);
 
+  std::string m_name;
   std::map<std::string, std::unique_ptr<CStockKey>> m_keys;
   std::map<std::string, KeySubscription> m_keySubscriptions;
   std::map<int, QuoteList> m_lists;
