@@ -2,6 +2,7 @@
 
 #include "news/NewsModeData.h"
 #include "pages/model/SeamModeData.h"
+#include "quote/option/OptionModeData.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/MultiChartModeData.h"
 #include "tick/TickModeData.h"
@@ -16,5 +17,6 @@ bool RegisterModeDataClasses() {
   ok = RegisterNewsModeDataClass() && ok;
   ok = RegisterMultiChartModeDataClass() && ok;
   ok = RegisterUserPaneModeDataClass() && ok;
+  ok = RegisterOptionModeDataClass() && ok;
   return ok;
 }
