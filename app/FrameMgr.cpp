@@ -48,6 +48,7 @@
 #include "data/ServerTimeNotify.h"
 #include "data/StockMgr.h"
 #include "ext/trade/DemoBroker.h"
+#include "ext/trade/ActReportConfig.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeProxy.h"
@@ -134,11 +135,13 @@ std::vector<std::string> SplitList(const std::string& text) {
 
 }  // namespace
 
-CFrameMgr::CFrameMgr(IProgramFacts& program, CKvcMgr& services) : program_(program), services_(services) {}
+CFrameMgr::CFrameMgr(IProgramFacts& program, CKvcMgr& services)
+    : program_(program), services_(services), actReportConfigs_(std::make_unique<CActReportConfigMgr>()) {}
 CFrameMgr::~CFrameMgr() {
   // Frames must not call back into a frame manager that is gone.
   if (!mainFrames_.empty()) DestroyRemainingFrames();
   if (g_liveFrameMgr == this) g_liveFrameMgr = nullptr;
+  if (GetActReportConfigMgr() == actReportConfigs_.get()) SetActReportConfigMgr(nullptr);
   services_.DetachFrameMgr(this);
   // What the close and the application's end wrote goes to the registry files now, once.
   exitSave_.reset();
@@ -157,6 +160,8 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   addOnFrames_ = addOnFrames;
   if (!CreateHidden(g_frameMgrClass)) return FALSE;
   g_liveFrameMgr = this;
+  // The trade windows, reports and notices read each trade service's act-report configuration through it.
+  SetActReportConfigMgr(actReportConfigs_.get());
   // Every service manager creates its hidden window under the frame manager.
   if (!services_.InitPos(this)) return FALSE;
   LinkLoginService();

@@ -40,6 +40,7 @@ namespace pugi {
 class xml_document;
 }
 
+class CActReportConfigMgr;
 class CFrameMgr : public CWnd {
  public:
   // Start-up hands the frame manager what it reads of the program and the service-manager host it starts and
@@ -359,6 +360,8 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CCommLog> commLog_;
   std::unique_ptr<CCommLogDlg> commLogWindows_[2];
   std::unique_ptr<CZRAppImp> zrApp_;
+  // One act-report configuration per trade service, for the run.
+  std::unique_ptr<CActReportConfigMgr> actReportConfigs_;
   // The command service's start and last connect results (0: done), as the application interface reports them.
   int cmdServiceInitResult_ = 0;
   int cmdServiceConnection_ = 0;

@@ -71,7 +71,7 @@ int GetTradeGroupMask(int groupIndex) {
 
 int IsNotifyWanted(const INotifySettings* settings, int marketKind, const std::string& code) {
   if (settings == nullptr) return 0;
-  return settings->GetActReportInfoValue(marketKind, std::atoi(code.substr(0, 2).c_str()));
+  return settings->GetActReportInfoFlags(marketKind, std::atoi(code.substr(0, 2).c_str()));
 }
 
 int TradeNotifyFilter(int type, const HVP_NOTIFY* payload, int mask, const std::string& tsid,

@@ -20,7 +20,7 @@ int GetTradeGroupMask(int groupIndex);
 class INotifySettings {
  public:
   // The value kept for a market kind and the number in the first two characters of a code.
-  virtual int GetActReportInfoValue(int marketKind, int codeNumber) const = 0;
+  virtual int GetActReportInfoFlags(int marketKind, int codeNumber) const = 0;
 
  protected:
   ~INotifySettings() = default;

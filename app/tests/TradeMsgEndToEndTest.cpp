@@ -36,7 +36,10 @@
 #include "ext/login/KvsProxy.h"
 #include "ext/messaging/MsgSymbol.h"
 #include "ext/messaging/TradeDataUpdateEvent.h"
+#include "ext/trade/ActReportConfig.h"
+#include "ext/trade/DealConstants.h"
 #include "ext/trade/DemoBroker.h"
+#include "ext/trade/Order.h"
 #include "ext/trade/TradeMsgProxy.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "platform/ui/Wait.h"
@@ -232,6 +235,17 @@ TEST(TradeMsgEndToEndTest, AFillReachesTheStockManagersWindowsAndTheHoldingsRefr
     ASSERT_EQ(rows.size(), 2u) << "the order's row and the fill's";
     ASSERT_TRUE(PumpMessagesUntil([&] { return SawRows(window, rows); }, kDemoWaitMs))
         << "the stock manager relayed the symbol with both rows";
+
+    // The demo service's report statuses come through the frame manager's configurations: a fill is an order
+    // report that refreshes the holdings (0x1) and a fill report (0x4).
+    CActReportConfig* config = GetActReportConfig(bridge->GetTSID(0));
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(GetActReportConfig(bridge->GetTSID(0)), config);
+    COrder fill;
+    fill.status = kOrderStatusFilled;
+    EXPECT_TRUE(config->ApplyActReportInfo(1, &fill));
+    EXPECT_EQ(fill.reportFlags, 0x1 | 0x4);
+    EXPECT_EQ(fill.statusText, "成交");
 
     // The holdings refresh after the fill: the login service tells of the account's holdings (type 9), the
     // stock manager keeps them as the account's holdings list.

@@ -1,174 +1,281 @@
 #include "ext/trade/ActReportConfig.h"
 
-#include <cstdlib>
-#include <memory>
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <iterator>
+#include <vector>
 
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/Order.h"
-#include "ext/trade/TradeProxy.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/TextTrim.h"
+#include "platform/ui/DlgControls.h"
 
 namespace {
 
 constexpr const char* kConfigLog = "Deal";
-constexpr const char* kEntriesValue = "ReportEntries";
-constexpr const char* kInfoValue = "ReportInfo%d";
-constexpr const char* kPairsValue = "ReportValues%d";
-constexpr const char* kMarketsValue = "Markets";
-constexpr const char* kCurrenciesValue = "Currencies";
-constexpr const char* kSourcesValue = "Sources%d";
-constexpr const char* kExtraNames[] = {"LoginDB", "LoginConfirm", "TradeBar", "QueryOrder", "MatchOrder", "Logout"};
-// The integer fields an entry keeps, in the order its value lists them.
-constexpr int kInfoFields[] = {0, 1, 3, 5};
-// The entries are 16-bit ids; the source lists are 1 and 2.
-constexpr int kEntryIds = 0x10000;
-constexpr int kSourceLists[] = {1, 2};
+// The default setting's value slot 1 answers (its third 32-bit field).
+constexpr int kDefaultSettingValueIndex = 2;
 
-// "code=value" items separated by the separator; an item without '=' or without a code is left out.
-std::vector<std::pair<std::string, std::string>> Items(const std::string& text, char separator) {
-  std::vector<std::pair<std::string, std::string>> out;
-  for (const std::string& item : SplitSkipEmpty(text, separator)) {
-    const std::size_t eq = item.find('=');
-    if (eq == std::string::npos || eq == 0) continue;
-    out.emplace_back(TrimWhitespace(item.substr(0, eq)), TrimWhitespace(item.substr(eq + 1)));
+static_assert(std::size(kActReportExtraNames) == CActReportConfig::kExtraKinds, "one name per extra kind");
+
+std::atomic<CActReportConfigMgr*> g_mgr{nullptr};
+
+}  // namespace
+
+BOOL CActReportConfig::Load() {
+  if (m_tsid.empty()) return TRUE;
+  Clear();
+  try {
+    CDealMgr::GetActReportInfoList(m_tsid, m_info);
+    CDealMgr::GetSupportMarket(m_tsid, m_markets);
+    CDealMgr::GetSupportCurrency(m_tsid, m_currencies);
+    CDealMgr::GetSupportExchange(m_tsid, m_exchanges);
+    CDealMgr::ReadTradeDefaultSetting(m_tsid, m_default);
+    CDealMgr::GetViewSetting(m_tsid, m_views);
+    CDealMgr::GetExtraConfig(m_tsid, m_extra);
+    CDealMgr::GetSourceList(m_tsid, m_sources);
+    CDealMgr::GetActionList(m_tsid, m_actions);
+    CDealMgr::GetPwdSetting(m_tsid, m_pwd);
+  } catch (const std::exception& e) {
+    KVLogLine(kConfigLog, KVLOG_FAILURE, "report configuration of %s not loaded: %s", m_tsid.c_str(), e.what());
+    Clear();
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CActReportConfig::Clear() {
+  m_info.clear();
+  m_markets.clear();
+  m_currencies.clear();
+  m_exchanges.clear();
+  m_default = TradeDefaultSetting();
+  m_views.clear();
+  m_extra.clear();
+  m_sources.clear();
+  m_actions.clear();
+  m_pwd = PwdSetting();
+}
+
+int CActReportConfig::GetDefaultSettingValue() const { return m_default.values[kDefaultSettingValueIndex]; }
+
+int CActReportConfig::GetViewSettingValue(int viewId, int field) const {
+  auto found = m_views.find(viewId);
+  if (found == m_views.end()) return -1;
+  switch (field) {
+    case 0: return found->second.field0;
+    case 1: return found->second.field1;
+    case 3: return found->second.field3;
+    case 5: return found->second.field5;
+    default: return -1;
+  }
+}
+
+std::string* CActReportConfig::GetViewSettingText(std::string* out, int viewId, int field) const {
+  if (out == nullptr) return out;
+  out->clear();
+  auto found = m_views.find(viewId);
+  if (found == m_views.end()) return out;
+  const ViewSetting& view = found->second;
+  switch (field) {
+    case 0: *out = StrFormat("%d", view.field0); break;
+    case 1: *out = StrFormat("%d", view.field1); break;
+    case 2: *out = view.field2; break;
+    case 3: *out = StrFormat("%d", view.field3); break;
+    case 4: *out = view.field4; break;
+    case 5: *out = StrFormat("%d", view.field5); break;
+    default: break;
   }
   return out;
 }
 
-int Number(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, 0)); }
+const CActReportInfo* CActReportConfig::FindInfo(int reportMarket, int statusCode) const {
+  auto list = m_info.find(reportMarket);
+  if (list == m_info.end()) return nullptr;
+  for (const CActReportInfo& info : list->second)
+    if (info.statusCode == statusCode) return &info;
+  return nullptr;
+}
 
-// The configuration values of a service, read through its trade-service object.
-class CValueReader {
- public:
-  explicit CValueReader(const std::string& tsid) {
-    if (HVPGetTSObject(tsid.c_str(), &object_, nullptr) && object_ != nullptr) object_->GetConfig(&config_);
-  }
-  ~CValueReader() {
-    if (config_ != nullptr) config_->Release();
-    if (object_ != nullptr) object_->Release();
-  }
-  CValueReader(const CValueReader&) = delete;
-  CValueReader& operator=(const CValueReader&) = delete;
-  bool Known() const { return config_ != nullptr; }
-  std::string Get(const std::string& name) const {
-    std::string value;
-    if (config_ == nullptr || !config_->GetValue(name.c_str(), &value)) value.clear();
-    return value;
-  }
+int CActReportConfig::GetActReportInfoFlags(int reportMarket, int statusCode) const {
+  const CActReportInfo* info = FindInfo(reportMarket, statusCode);
+  return info != nullptr ? info->flags : 0;
+}
 
- private:
-  ITSObject* object_ = nullptr;
-  ITSConfig* config_ = nullptr;
-};
+int CActReportConfig::GetActReportInfoShow(int reportMarket, int statusCode) const {
+  const CActReportInfo* info = FindInfo(reportMarket, statusCode);
+  return info != nullptr ? info->show : 1;
+}
 
-}  // namespace
-
-BOOL CActReportConfig::Load(const std::string& tsid) {
-  *this = CActReportConfig();
-  for (const auto& [code, name] : kDealCurrencyNames) currencies_[code] = name;
-  for (int list : kSourceLists) {
-    for (const auto& [code, name] : kDealSourceNames) sources_[list][code[0]] = name;
+BOOL CActReportConfig::ApplyActReportInfo(int reportMarket, COrder* order) const {
+  if (order == nullptr || m_info.find(reportMarket) == m_info.end()) return FALSE;
+  if (const CActReportInfo* info = FindInfo(reportMarket, order->status)) {
+    order->reportFlags = info->flags;
+    order->statusText = info->statusText;
+    order->linkTemplate = info->linkTemplate;
+    return TRUE;
   }
-  CValueReader values(tsid);
-  if (!values.Known()) {
-    KVLogLine(kConfigLog, KVLOG_FAILURE, "report configuration: no trade service %s", tsid.c_str());
+  order->reportFlags = 0;
+  order->statusText = StrFormat("%02d", order->status);
+  order->linkTemplate.clear();
+  return FALSE;
+}
+
+BOOL CActReportConfig::LookUpCode(const COrder& order, std::string* code) {
+  const std::size_t dot = order.symbolId.rfind('.');
+  if (dot == std::string::npos) return FALSE;
+  *code = !order.marketInfo.empty() ? order.marketInfo : order.symbolId.substr(dot + 1);
+  return TRUE;
+}
+
+BOOL CActReportConfig::SetOrderMarketInfo(COrder* order, BOOL withOrderKind) const {
+  if (order == nullptr) return FALSE;
+  std::string code;
+  if (!LookUpCode(*order, &code)) {
+    order->marketClass = kNoMarketClass;
     return FALSE;
   }
-  // The entry list names the entries the service gives (the configuration looks values up by name only).
-  for (const std::string& id : SplitSkipEmpty(values.Get(kEntriesValue), ',')) {
-    const int entry = Number(TrimWhitespace(id));
-    if (entry < 0 || entry >= kEntryIds) continue;
-    const std::string ints = values.Get(StrFormat(kInfoValue, entry));
-    if (!ints.empty()) {
-      for (const std::string& field : SplitAll(ints, ',')) infoInts_[entry].push_back(Number(TrimWhitespace(field)));
-    }
-    const std::string pairs = values.Get(StrFormat(kPairsValue, entry));
-    for (const auto& [key, value] : Items(pairs, ',')) infoValues_[entry].emplace_back(Number(key), Number(value));
+  for (const CMarketInfo& market : m_markets) {
+    if (market.code != code) continue;
+    order->marketName = market.name;
+    order->marketClass = market.classKind == 1 || market.classKind == 2 ? kGroupedMarketClass : market.marketClass;
+    order->marketValue = market.marketValue;
+    if (withOrderKind) order->orderKind = market.orderKind;
+    order->orderTypeClass = market.orderTypeValue;
+    return TRUE;
   }
-  for (const auto& [code, spec] : Items(values.Get(kMarketsValue), ';')) {
-    const std::vector<std::string> parts = SplitAll(spec, '|');
-    Market market;
-    market.name = parts.empty() ? std::string() : TrimWhitespace(parts[0]);
-    if (parts.size() > 1) market.orderTypeClass = Number(TrimWhitespace(parts[1]));
-    if (parts.size() > 2) market.flags = Number(TrimWhitespace(parts[2]));
-    markets_[code] = market;
-  }
-  for (const auto& [code, name] : Items(values.Get(kCurrenciesValue), ';')) currencies_[code] = name;
-  for (int list : kSourceLists) {
-    const auto named = Items(values.Get(StrFormat(kSourcesValue, list)), ';');
-    if (!named.empty()) sources_[list].clear();
-    for (const auto& [code, name] : named) sources_[list][code[0]] = name;
-  }
-  for (int kind = 0; kind < kExtraKinds; ++kind) extra_[kind] = values.Get(kExtraNames[kind]);
-  return TRUE;
+  order->marketName = code;
+  order->marketClass = kNoMarketClass;
+  return FALSE;
 }
 
-int CActReportConfig::GetActReportInfoInt(int entryId, int field) const {
-  auto found = infoInts_.find(entryId);
-  if (found == infoInts_.end()) return -1;
-  for (std::size_t i = 0; i < std::size(kInfoFields); ++i) {
-    if (kInfoFields[i] == field) return i < found->second.size() ? found->second[i] : -1;
+BOOL CActReportConfig::GetMarketInfo(const std::string& code, MarketDescription* out) const {
+  for (const CMarketInfo& market : m_markets) {
+    if (market.code != code) continue;
+    if (out != nullptr)
+      *out = MarketDescription{market.name,        market.text2,          market.marketClass,
+                               market.marketValue, market.orderTypeValue, market.orderKind};
+    return TRUE;
   }
-  return -1;
-}
-
-int CActReportConfig::GetActReportInfoValue(int entryId, int key) const {
-  auto found = infoValues_.find(entryId);
-  if (found == infoValues_.end()) return 0;
-  for (const auto& [k, value] : found->second) {
-    if (k == key) return value;
-  }
-  return 0;
-}
-
-BOOL CActReportConfig::SetOrderMarketInfo(COrder* order, BOOL hk) const {
-  if (order == nullptr) return FALSE;
-  std::string code = order->marketInfo;
-  if (code.empty()) {
-    const std::size_t dot = order->symbolId.rfind('.');
-    if (dot != std::string::npos) code = order->symbolId.substr(dot + 1);
-  }
-  auto found = markets_.find(code);
-  if (found == markets_.end()) return TRUE;
-  order->marketName = found->second.name;
-  order->orderTypeClass = found->second.orderTypeClass;
-  order->marketFlags = found->second.flags;
-  order->marketInfo = code;
-  order->overseasFlag = hk ? 0 : 1;
-  return TRUE;
+  return FALSE;
 }
 
 BOOL CActReportConfig::SetOrderCurrencyName(COrder* order) const {
   if (order == nullptr) return FALSE;
-  auto found = currencies_.find(order->currency);
-  if (found == currencies_.end()) return FALSE;
-  order->currencyName = found->second;
+  GetCurrencyName(&order->currencyName, order->currency);
   return TRUE;
 }
 
-void CActReportConfig::GetExtraConfig(int kind, std::string* out) const {
-  if (out == nullptr) return;
-  out->clear();
-  if (kind >= 0 && kind < kExtraKinds) *out = extra_[kind];
+BOOL CActReportConfig::SetOrderExchangeInfo(COrder* order) const {
+  if (order == nullptr) return FALSE;
+  std::string code;
+  if (!LookUpCode(*order, &code)) return FALSE;
+  for (const CExchangeInfo& exchange : m_exchanges) {
+    if (exchange.code != code) continue;
+    order->marketName = exchange.name;
+    return TRUE;
+  }
+  order->marketName = code;
+  return FALSE;
+}
+
+std::string* CActReportConfig::GetCurrencyName(std::string* out, const std::string& code) const {
+  if (out == nullptr) return out;
+  for (const CCurrencyInfo& currency : m_currencies) {
+    if (currency.code == code) {
+      *out = currency.name;
+      return out;
+    }
+  }
+  *out = code;
+  return out;
 }
 
 BOOL CActReportConfig::GetSourceName(int listId, char code, std::string* out) const {
-  auto list = sources_.find(listId);
-  if (list == sources_.end()) return FALSE;
-  auto found = list->second.find(code);
+  auto list = m_sources.find(listId);
+  if (list == m_sources.end()) return FALSE;
+  auto found = list->second.find(std::string(1, code));
   if (found == list->second.end()) return FALSE;
+  if (out != nullptr) *out = found->second.name;
+  return TRUE;
+}
+
+BOOL CActReportConfig::GetExchange(const std::string& code, ExchangePair* out) const {
+  for (const CExchangeInfo& exchange : m_exchanges) {
+    if (exchange.code != code) continue;
+    if (out != nullptr) *out = ExchangePair{exchange.code, exchange.name};
+    return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL CActReportConfig::GetExtraConfig(int kind, std::string* out) const {
+  if (out == nullptr) return FALSE;
+  out->clear();
+  const char* key = kind >= 0 && kind < kExtraKinds ? kActReportExtraNames[kind] : "";
+  auto found = m_extra.find(key);
+  if (found == m_extra.end()) return FALSE;
+  *out = found->second;
+  return TRUE;
+}
+
+BOOL CActReportConfig::GetPwdSetting(int* first, int* second) const {
+  if (first != nullptr) *first = m_pwd.first;
+  if (second != nullptr) *second = m_pwd.second;
+  return TRUE;
+}
+
+void CActReportConfig::FormatValue(std::string* out, double value, int decimals) {
+  if (out == nullptr) return;
+  *out = decimals < 0 ? StrFormat("%f", value) : StrFormat("%.*f", decimals, value);
+}
+
+BOOL CActReportConfig::FillSourceCombo(int listId, CComboBox* box) const {
+  auto list = m_sources.find(listId);
+  if (box == nullptr || list == m_sources.end()) return FALSE;
+  std::vector<const CSourceInfo*> ordered;
+  for (const auto& [code, source] : list->second) ordered.push_back(&source);
+  std::sort(ordered.begin(), ordered.end(), [](const CSourceInfo* a, const CSourceInfo* b) { return a->index < b->index; });
+  DWORD_PTR code = 0;
+  for (const CSourceInfo* source : ordered) {
+    if (!source->code.empty()) code = static_cast<unsigned char>(source->code[0]);
+    const int item = box->AddString(source->name);
+    if (item >= 0) box->SetItemData(item, code);
+  }
+  return TRUE;
+}
+
+BOOL CActReportConfig::LookupAction(int code, std::string* out) const {
+  auto found = m_actions.find(code);
+  if (found == m_actions.end()) return FALSE;
   if (out != nullptr) *out = found->second;
   return TRUE;
 }
 
-CActReportConfig* GetActReportConfig(const std::string& tsid) {
+CActReportConfig* CActReportConfigMgr::GetConfig(const std::string& tsid) {
   if (tsid.empty()) return nullptr;
-  // One object per service for the run: the views keep the pointer.
-  static std::map<std::string, std::unique_ptr<CActReportConfig>> configs;
-  std::unique_ptr<CActReportConfig>& config = configs[tsid];
-  if (!config) config = std::make_unique<CActReportConfig>();
-  return config->Load(tsid) ? config.get() : nullptr;
+  std::lock_guard<std::mutex> lock(m_lock);
+  auto found = m_configs.find(tsid);
+  if (found != m_configs.end()) return found->second.get();
+  try {
+    auto config = std::make_unique<CActReportConfig>(tsid);
+    config->Load();  // a configuration that did not load stays, empty
+    CActReportConfig* made = config.get();
+    m_configs.emplace(tsid, std::move(config));
+    return made;
+  } catch (const std::exception& e) {
+    KVLogLine(kConfigLog, KVLOG_FAILURE, "report configuration of %s not made: %s", tsid.c_str(), e.what());
+    return nullptr;
+  }
+}
+
+void SetActReportConfigMgr(CActReportConfigMgr* mgr) { g_mgr.store(mgr); }
+CActReportConfigMgr* GetActReportConfigMgr() { return g_mgr.load(); }
+
+CActReportConfig* GetActReportConfig(const std::string& tsid) {
+  CActReportConfigMgr* mgr = GetActReportConfigMgr();
+  return mgr != nullptr ? mgr->GetConfig(tsid) : nullptr;
 }

@@ -1,57 +1,98 @@
 #pragma once
-// The report configuration of one trade service, read from named values of its entry in the trade-server list
-// (System/TradeServers.xml); every value the entry does not give has its default. Texts are lists of
-// "code=value" items separated by ';' (ReportValues<entry> by ','):
-//   ReportEntries      the ids of the entries it gives, "12,34"
-//   ReportInfo<entry>  the integer fields 0, 1, 3 and 5 of an entry, "a,b,c,d"
-//   ReportValues<entry> the entry's (key, value) pairs, "key=value,key=value"
-//   Markets           the supported markets, "code=name|order-type class|flags;..."
-//   Currencies        currency names by code, "HKD=港幣;..." (the library's names without it)
-//   Sources1, Sources2 the source names of securities (1) and futures and options (2) orders by their
-//                     one-character code (the library's names without them)
-//   LoginDB, LoginConfirm, TradeBar, QueryOrder, MatchOrder, Logout  the extra configuration entries
+// The act-report configuration of one trade service: a read-only copy of the tables the service publishes
+// through the trade library (ActReportTables.h), loaded once on first request, and the look-ups the trade
+// windows, reports and order notices make in it. CActReportConfigMgr keeps one per service; the frame manager
+// owns the one manager and hands it down at start-up.
 
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
-#include <vector>
 
+#include "ext/trade/ActReportTables.h"
 #include "ext/trade/DealMgr.h"
 
+class CComboBox;
 class COrder;
 
 class CActReportConfig final : public IActReportConfig {
  public:
-  // The extra configuration entries by kind.
+  // The extra settings by kind, as GetExtraConfig looks them up.
   enum ExtraKind { kExtraLoginDB = 0, kExtraLoginConfirm, kExtraTradeBar, kExtraQueryOrder, kExtraMatchOrder,
                    kExtraLogout, kExtraKinds };
 
-  // Reads the service's values afresh; FALSE (everything default) for a service the proxy does not know.
-  BOOL Load(const std::string& tsid);
+  explicit CActReportConfig(std::string tsid) : m_tsid(std::move(tsid)) {}
+  const std::string& GetTSID() const { return m_tsid; }
 
-  int GetActReportInfoInt(int entryId, int field) const override;
-  int GetActReportInfoValue(int entryId, int key) const override;
-  // Copies the market name, order-type class and flags of the order's market (its market code, else the
-  // part of its symbol after the last '.') into the order; hk names whether it is a Hong Kong (TRUE) or other
-  // overseas order, whose market code the order keeps afterwards. FALSE without an order.
-  BOOL SetOrderMarketInfo(COrder* order, BOOL hk) const;
-  // The order's currency name from its currency code; FALSE without an order or a known name.
-  BOOL SetOrderCurrencyName(COrder* order) const;
-  // One entry of the extra configuration; the text stays empty when it is missing.
-  void GetExtraConfig(int kind, std::string* out) const;
-  // The name of a one-character source code in list 1 (securities) or 2 (futures and options); FALSE (the
-  // text unchanged) when the list has no such code.
-  BOOL GetSourceName(int listId, char code, std::string* out) const;
+  // Reads every table afresh from the trade library; TRUE at once for an empty id. A table that fails leaves
+  // the configuration empty and the answer FALSE.
+  BOOL Load();
+  void Clear();
+
+  int GetDefaultSettingValue() const override;
+  int GetViewSettingValue(int viewId, int field) const override;
+  std::string* GetViewSettingText(std::string* out, int viewId, int field) const override;
+  int GetActReportInfoFlags(int reportMarket, int statusCode) const override;
+  BOOL SetOrderMarketInfo(COrder* order, BOOL withOrderKind) const override;
+  BOOL GetMarketInfo(const std::string& code, MarketDescription* out) const override;
+  BOOL SetOrderCurrencyName(COrder* order) const override;
+  BOOL SetOrderExchangeInfo(COrder* order) const override;
+  std::string* GetCurrencyName(std::string* out, const std::string& code) const override;
+  BOOL GetSourceName(int listId, char code, std::string* out) const override;
+  BOOL GetExchange(const std::string& code, ExchangePair* out) const override;
+
+  // The order's report flags, status text and link template from the report market's entry of its status code;
+  // without one: flags 0, the code as "%02d", no template, FALSE. FALSE for no order or an unknown market.
+  BOOL ApplyActReportInfo(int reportMarket, COrder* order) const;
+  // The show value of a status code; 1 when the market or the code is unknown.
+  int GetActReportInfoShow(int reportMarket, int statusCode) const;
+  // One extra setting by kind; FALSE (the text emptied) when the service gives none.
+  BOOL GetExtraConfig(int kind, std::string* out) const;
+  BOOL GetPwdSetting(int* first, int* second) const;
+  // The value with the given decimals ("%f" for a negative count).
+  static void FormatValue(std::string* out, double value, int decimals);
+  // The names of a source list in their list order, each with its one-character code as item data (an entry
+  // without a code takes the previous entry's). FALSE without a box or for an unknown list.
+  BOOL FillSourceCombo(int listId, CComboBox* box) const;
+  BOOL LookupAction(int code, std::string* out) const;
 
  private:
-  struct Market {
-    std::string name;
-    int orderTypeClass = 0;
-    int flags = 0;
-  };
-  std::map<int, std::vector<int>> infoInts_;
-  std::map<int, std::vector<std::pair<int, int>>> infoValues_;
-  std::map<std::string, Market> markets_;
-  std::map<std::string, std::string> currencies_;
-  std::map<int, std::map<char, std::string>> sources_;
-  std::string extra_[kExtraKinds];
+  // The market class of an order whose market is not known.
+  static constexpr int kNoMarketClass = -1;
+  // Markets of these class kinds make the order's market class this one.
+  static constexpr int kGroupedMarketClass = 4;
+
+  const CActReportInfo* FindInfo(int reportMarket, int statusCode) const;
+  // The code an order's market is looked up by; FALSE when its symbol has no point.
+  static BOOL LookUpCode(const COrder& order, std::string* code);
+
+  std::string m_tsid;
+  ActReportInfoMap m_info;
+  MarketInfoList m_markets;
+  CurrencyInfoList m_currencies;
+  ExchangeInfoList m_exchanges;
+  TradeDefaultSetting m_default;
+  ViewSettingMap m_views;
+  ExtraConfigMap m_extra;
+  SourceListMap m_sources;
+  ActionMap m_actions;
+  PwdSetting m_pwd;
 };
+
+// One configuration per trade service, made and loaded on first request and kept for the run. Requests may
+// come from the message manager's worker as well as the main thread: the map is guarded, and a configuration
+// is handed out only once it is loaded.
+class CActReportConfigMgr {
+ public:
+  // Null for an empty id or when making the configuration failed (nothing is kept then); a configuration whose
+  // load failed is kept, empty.
+  CActReportConfig* GetConfig(const std::string& tsid);
+
+ private:
+  std::mutex m_lock;
+  std::map<std::string, std::unique_ptr<CActReportConfig>> m_configs;
+};
+
+// The frame manager's manager (null: none), which GetActReportConfig asks.
+void SetActReportConfigMgr(CActReportConfigMgr* mgr);
+CActReportConfigMgr* GetActReportConfigMgr();

@@ -178,3 +178,7 @@ inline constexpr const char* kDealTextProcesses[] = {"查詢委託", "查詢成�
 inline constexpr const char* kDealCurrencyNames[][2] = {
     {"TWD", "新台幣"}, {"HKD", "港幣"}, {"USD", "美元"}, {"CNY", "人民幣"}, {"JPY", "日圓"}};
 inline constexpr const char* kDealSourceNames[][2] = {{"W", "網路"}, {"A", "語音"}, {"D", "專線"}, {"S", "營業員"}};
+// The names of a service's extra act-report settings, by kind (login notice, login confirmation, trade bar,
+// order query, fill query, logout).
+inline constexpr const char* kActReportExtraNames[] = {"LoginDB",    "LoginConfirm", "TradeBar",
+                                                       "QueryOrder", "MatchOrder",   "Logout"};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/trade/ActReportTables.h"
 #include "ext/trade/DealLotSize.h"
 #include "ext/trade/IAccountMgr.h"
 #include "ext/trade/ITSObject.h"
@@ -18,18 +19,34 @@
 
 class CEvent;
 
-// The settings a trade service's configuration keeps for its report views and notifications: integer fields of
-// an entry (by a 16-bit entry id) and (key, value) pairs of an entry. The trade views read it through the
-// pointer their container hands them.
+// A trade service's act-report configuration as the trade windows, the report views and the order notices read
+// it (the maker's trade-view and report libraries are handed it too).
 class IActReportConfig {
  public:
-  // Integer field 0, 1, 3 or 5 of the entry; -1 without the entry or for another field number.
-  virtual int GetActReportInfoInt(int entryId, int field) const = 0;
-  // The value of the entry's first pair with that key; 0 when the entry or the key is absent.
-  virtual int GetActReportInfoValue(int entryId, int key) const = 0;
-
- protected:
-  ~IActReportConfig() = default;
+  virtual ~IActReportConfig() = default;
+  // The third value of the service's default settings.
+  virtual int GetDefaultSettingValue() const = 0;
+  // Field 0, 1, 3 or 5 of a view's settings; -1 for another field or an unknown view.
+  virtual int GetViewSettingValue(int viewId, int field) const = 0;
+  // Field 0 to 5 of a view's settings as text (the numbers in decimal); empty for another field or an unknown
+  // view. Returns out.
+  virtual std::string* GetViewSettingText(std::string* out, int viewId, int field) const = 0;
+  // The flags of a report market's status code; 0 when either is unknown.
+  virtual int GetActReportInfoFlags(int reportMarket, int statusCode) const = 0;
+  // The order's market name, class, value and order-type value (with withOrderKind its order kind too) from the
+  // market of its market code, else of its symbol's part after the last '.'; FALSE for an unknown market (its
+  // name the code, class -1) or a symbol without a point (class -1).
+  virtual BOOL SetOrderMarketInfo(COrder* order, BOOL withOrderKind) const = 0;
+  virtual BOOL GetMarketInfo(const std::string& code, MarketDescription* out) const = 0;
+  // The order's currency name from its code (the code itself when unknown); FALSE only without an order.
+  virtual BOOL SetOrderCurrencyName(COrder* order) const = 0;
+  // The order's market name from the exchange of its code, as SetOrderMarketInfo finds the code.
+  virtual BOOL SetOrderExchangeInfo(COrder* order) const = 0;
+  // The currency's name; the code itself when unknown. Returns out.
+  virtual std::string* GetCurrencyName(std::string* out, const std::string& code) const = 0;
+  // The name of a one-character source code in a source list; FALSE (out unchanged) when either is missing.
+  virtual BOOL GetSourceName(int listId, char code, std::string* out) const = 0;
+  virtual BOOL GetExchange(const std::string& code, ExchangePair* out) const = 0;
 };
 
 class CActReportConfig;
@@ -119,6 +136,23 @@ class CDealMgr {
   void SetTradeSetting(const CTradePriceSetting& setting) { m_setting = setting; }
   BOOL IsTradeSimType(int type) const { return m_setting.simType == type && type != 0 ? TRUE : FALSE; }
   int GetTradeBarType() const { return m_setting.tradeBarType; }
+
+  // ---- the tables a service publishes for presenting its orders (ActReportTables.h), read from its entry in
+  // the trade-server list; each throws std::runtime_error while the test switch names it ----
+  enum class ActReportTable { None, InfoList, Markets, Currencies, Exchanges, DefaultSetting, ViewSettings, Extra,
+                              Sources, Actions, Password };
+  // Makes the getter of one table throw (None: none does), so a test can follow a failed load.
+  static void SetFailingTableForTest(ActReportTable table);
+  static void GetActReportInfoList(const std::string& tsid, ActReportInfoMap& out);
+  static void GetSupportMarket(const std::string& tsid, MarketInfoList& out);
+  static void GetSupportCurrency(const std::string& tsid, CurrencyInfoList& out);
+  static void GetSupportExchange(const std::string& tsid, ExchangeInfoList& out);
+  static void ReadTradeDefaultSetting(const std::string& tsid, TradeDefaultSetting& out);
+  static void GetViewSetting(const std::string& tsid, ViewSettingMap& out);
+  static void GetExtraConfig(const std::string& tsid, ExtraConfigMap& out);
+  static void GetSourceList(const std::string& tsid, SourceListMap& out);
+  static void GetActionList(const std::string& tsid, ActionMap& out);
+  static void GetPwdSetting(const std::string& tsid, PwdSetting& out);
 
   // The trade services are those of the trade server list, in its order.
   // The id of the service at index; empty when there is none there.

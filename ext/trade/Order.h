@@ -76,8 +76,15 @@ class COrder {
   std::string omid;          // the broker's own id of a fill
   std::string sourceCode;    // where the order was entered, as the broker writes it
   std::string marketName;    // set from the trade-service configuration's market list, with:
-  int orderTypeClass = 0;    // the market's class of order types
-  int marketFlags = 0;
+  int orderTypeClass = 0;    // the market's order-type value
+  int marketClass = 0;       // 4 for the grouped markets, -1 when the market is not known
+  int marketValue = 0;
+  int orderKind = 0;
+  // From the configuration's entry of the order's status code in its report market: the report flags, the
+  // status's text and the link template of the order's command.
+  int reportFlags = 0;
+  std::string statusText;
+  std::string linkTemplate;
   std::string currency;      // the currency code of an overseas order
   std::string currencyName;  // its name, from the configuration's currency list
   int brokerState = 0;       // the broker's state number of the order

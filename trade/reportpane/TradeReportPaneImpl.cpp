@@ -574,7 +574,7 @@ CTradeReportPaneImpl::NoticeClass CTradeReportPaneImpl::ClassifyNotice(int type,
       char text[5] = {};
       std::memcpy(text, reinterpret_cast<const BYTE*>(&record) + kNoticeCodeOffset, sizeof text - 1);
       const CActReportConfig* config = GetActReportConfig(target.tsid);
-      return {kNoticeTargetAccount, config != nullptr ? config->GetActReportInfoValue(target.kind, std::atoi(text)) : 0};
+      return {kNoticeTargetAccount, config != nullptr ? config->GetActReportInfoFlags(target.kind, std::atoi(text)) : 0};
     }
     case 2:
       if (!selected) return {};

@@ -169,7 +169,12 @@ void CTradeReportHost::CompleteOrder(COrder* order) const {
     m_configRead = true;
   }
   if (const CActReportConfig* config = m_config) {
-    config->SetOrderMarketInfo(order, order->dealType == kDealTypeHongKong ? TRUE : FALSE);
+    // A market the service lists: the order keeps the code it was found by, and its overseas flag tells a Hong
+    // Kong order from the other overseas ones.
+    if (config->SetOrderMarketInfo(order, FALSE)) {
+      if (order->marketInfo.empty()) order->marketInfo = order->symbolId.substr(order->symbolId.rfind('.') + 1);
+      order->overseasFlag = order->dealType == kDealTypeHongKong ? 0 : 1;
+    }
     config->SetOrderCurrencyName(order);
   }
   if (m_hasAccount && order->account == HostText(m_account.tradeId)) {

@@ -24,7 +24,7 @@ HVP_NOTIFY Payload(const char* tsid, const char* account, int market) {
 class FixedSettings : public INotifySettings {
  public:
   explicit FixedSettings(int value) : value_(value) {}
-  int GetActReportInfoValue(int, int codeNumber) const override { return codeNumber == 12 ? value_ : 0; }
+  int GetActReportInfoFlags(int, int codeNumber) const override { return codeNumber == 12 ? value_ : 0; }
 
  private:
   int value_;

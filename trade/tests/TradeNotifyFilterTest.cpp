@@ -28,6 +28,7 @@
 #include "platform/ui/testing/Spin.h"
 #include "trade/KvtView.h"
 #include "trade/tests/KeepingTradeView.h"
+#include "ext/trade/ActReportConfig.h"
 #include "trade/tests/OneTradeService.h"
 #include "trade/tests/TradeFrameServices.h"
 #include "trade/views/ViewStrategyTitleBase.h"
@@ -104,19 +105,6 @@ struct FilterRow {
   const char* hook;
 };
 
-// The notification entries a trade service's configuration lists: entry (kind number) -> code -> bits.
-class NotifyEntriesConfig : public IActReportConfig {
- public:
-  std::map<int, std::map<int, int>> entries;
-  int GetActReportInfoInt(int, int) const override { return -1; }
-  int GetActReportInfoValue(int entryId, int key) const override {
-    const auto entry = entries.find(entryId);
-    if (entry == entries.end()) return 0;
-    const auto value = entry->second.find(key);
-    return value != entry->second.end() ? value->second : 0;
-  }
-};
-
 // An account notice with its two-digit code where the status word lies.
 HVP_NOTIFY NotifyWithCode(const char* account, int kind, const char* code) {
   HVP_NOTIFY notify = NotifyOf(kNotifyTsid, account, kind);
@@ -137,7 +125,8 @@ class TradeNotifyFilterTest : public ::testing::Test {
     REGISTER_RUNTIME_CLASS(CKvtView);
     REGISTER_RUNTIME_CLASS(CKeepingTradeView);
     REGISTER_RUNTIME_CLASS(CNotifiedTitleView);
-    ASSERT_TRUE(service_.Start(kNotifyTsid, 1 | 2));
+    // The service lists status 12 of the stock market with bit 0x4.
+    ASSERT_TRUE(service_.Start(kNotifyTsid, 1 | 2, "<Value Name=\"ActReport1\">12|0x4</Value>"));
     for (const auto& [kind, id] : {std::pair{kNotifyStockKind, "A001"}, std::pair{kNotifyFuturesKind, "F001"}}) {
       ITSObject* object = CDealMgr::GetTSObject(kNotifyTsid);
       ASSERT_NE(object, nullptr);
@@ -217,9 +206,10 @@ TEST_F(TradeNotifyFilterTest, EachNotificationPicksItsHookByServiceAccountAndMas
 }
 
 TEST_F(TradeNotifyFilterTest, AnAccountNoticeCountsWhenTheServicesConfigurationListsItsCodeForTheMask) {
-  NotifyEntriesConfig config;
-  config.entries[kNotifyStockKind][12] = 0x4;
-  view_->SetActiveConfigFace(&config);
+  CActReportConfig* config = GetActReportConfig(kNotifyTsid);
+  ASSERT_NE(config, nullptr);
+  ASSERT_EQ(config->GetActReportInfoFlags(kNotifyStockKind, 12), 0x4);
+  view_->SetActiveConfigFace(config);
   const HVP_NOTIFY listed = NotifyWithCode("A001", kNotifyStockKind, "12");
   const HVP_NOTIFY unlisted = NotifyWithCode("A001", kNotifyStockKind, "13");
   const HVP_NOTIFY otherAccount = NotifyWithCode("F001", kNotifyFuturesKind, "12");

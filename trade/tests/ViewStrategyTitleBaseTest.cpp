@@ -19,6 +19,7 @@
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
+#include "ext/trade/ActReportConfig.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TSRequest.h"
 #include "ext/trade/TSTransport.h"
@@ -108,20 +109,10 @@ class HoldingsView : public CViewStrategyTitleBase {
   }
 };
 
-// A trade service's report settings as its configuration holds them: the months a view's queries may reach back,
-// by the view's entry.
-class MonthsConfig : public IActReportConfig {
- public:
-  std::map<int, int> months;
-  int GetActReportInfoInt(int entryId, int field) const override {
-    auto found = months.find(entryId);
-    return field == 1 && found != months.end() ? found->second : -1;
-  }
-  int GetActReportInfoValue(int, int) const override { return 0; }
-};
-
 class TitleBaseTest : public BrokerTradeTest {
  protected:
+  // The months views 42 and 43 may reach back (field 1 of their settings); view 41 has none.
+  std::string ExtraServerValues() const override { return "<Value Name=\"ViewSettings\">42|0|2;43|0|14</Value>"; }
   void SetUp() override {
     BrokerTradeTest::SetUp();
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
@@ -398,10 +389,9 @@ TEST_F(TitleBaseTest, HidingTheTitleAreaMovesEveryChildUpAndShowingItMovesThemBa
 }
 
 TEST_F(TitleBaseTest, TheConfigurationLimitsHowFarBackTheDatePickersReach) {
-  constexpr int kEntry = 41;
-  MonthsConfig config;
-  view.SetActiveConfigFace(&config);
-  view.SetFooterID(kEntry);
+  CActReportConfig* config = GetActReportConfig(kBrokerTsid);
+  ASSERT_NE(config, nullptr);
+  view.SetActiveConfigFace(config);
   // The expected earliest date: that many calendar months back, the day kept or the month's last day.
   const auto monthsBack = [](int months) {
     const CTime now = CTime::GetCurrentTime();
@@ -415,11 +405,12 @@ TEST_F(TitleBaseTest, TheConfigurationLimitsHowFarBackTheDatePickersReach) {
   };
   const struct {
     const char* name;
-    int months;  // none: the entry is missing
+    int view;
+    int months;
     bool limited;
-  } kCases[] = {{"no limit", -1, false}, {"two months", 2, true}, {"fourteen months", 14, true}};
+  } kCases[] = {{"no limit", 41, -1, false}, {"two months", 42, 2, true}, {"fourteen months", 43, 14, true}};
   for (const auto& c : kCases) {
-    config.months[kEntry] = c.months;
+    view.SetFooterID(c.view);
     view.DateFrom().SetRange(nullptr, nullptr);
     view.DateTo().SetRange(nullptr, nullptr);
     view.LimitDateRange();

@@ -263,7 +263,7 @@ void CViewStrategyTitleBase::ShowTitleArea(BOOL show) {
 
 void CViewStrategyTitleBase::LimitDateRange() {
   if (m_config == nullptr) return;
-  const int months = m_config->GetActReportInfoInt(static_cast<int>(m_footerId), kMonthsField);
+  const int months = m_config->GetViewSettingValue(static_cast<int>(m_footerId), kMonthsField);
   if (months == kNoMonthLimit) return;
   CTime earliest;
   if (!CalcMonthAgo(months, &earliest)) return;
@@ -549,7 +549,7 @@ int CViewStrategyTitleBase::FilterTradeNotify(int type, const HVP_NOTIFY* notify
       const char* code = reinterpret_cast<const char*>(notify) + kTitleCodeOffset;
       const std::string digits(code, strnlen(code, 2));
       const int number = digits.empty() ? 0 : std::atoi(digits.c_str());
-      const int wanted = m_config != nullptr ? m_config->GetActReportInfoValue(notify->market, number) : 0;
+      const int wanted = m_config != nullptr ? m_config->GetActReportInfoFlags(notify->market, number) : 0;
       return (wanted & mask) != 0 ? 1 : 0;
     }
     case HVP_NOTIFY_ACCOUNT_MARKET:

@@ -43,8 +43,8 @@ class BrokerTradeTest : public TradeTest {
     ASSERT_TRUE(sim.Start(true, VK_TEST_CERT, VK_TEST_KEY));
     WriteServers(StrFormat("<TradeServers><Server TSID=\"%s\" Name=\"o\" Server=\"127.0.0.1:%d\" Path=\"trade\">"
                            "<Value Name=\"Plugin\">tsVELT</Value><Value Name=\"CAFile\">%s</Value>"
-                           "<Value Name=\"ServiceType\">0x7</Value></Server></TradeServers>",
-                           kBrokerTsid, sim.Port(), VK_TEST_CERT));
+                           "<Value Name=\"ServiceType\">0x7</Value>%s</Server></TradeServers>",
+                           kBrokerTsid, sim.Port(), VK_TEST_CERT, ExtraServerValues().c_str()));
     deal = StartDealMgr();
   }
   void TearDown() override {
@@ -53,6 +53,9 @@ class BrokerTradeTest : public TradeTest {
     sim.Stop();
     TradeTest::TearDown();
   }
+
+  // Further <Value> elements of the broker's entry in the server list.
+  virtual std::string ExtraServerValues() const { return std::string(); }
 
   // The proxy started for window, the server made active, its accounts added and the server logged in.
   void LogIn(HWND window = nullptr) {

@@ -307,69 +307,148 @@ TEST(DealLastAccountTest, EachMarketKeepsTheAccountLastUsedInIt) {
   CDealMgr::strViewAccLastTradeIDHK.clear();
 }
 
-TEST_F(DealServicesTest, AServicesReportConfigurationComesFromItsEntryWithDefaultsWithout) {
-  HVPFini();
-  WriteServers(R"(<TradeServers>
+// The act-report configurations come through the manager the frame manager owns in the program; these tests
+// make their own manager, as a unit test of the configuration.
+class ActReportConfigTest : public DealServicesTest {
+ protected:
+  void SetUp() override {
+    DealServicesTest::SetUp();
+    HVPFini();
+    WriteServers(R"(<TradeServers>
   <Server TSID="CFG" Name="Configured" Server="127.0.0.1:1" Path="t">
-    <Value Name="ReportEntries">12, 40,junk</Value><Value Name="ReportInfo12">3,7,-2,9</Value>
-    <Value Name="ReportValues12">18=4,19=0x8,18=5</Value><Value Name="ReportValues40">1=2</Value>
-    <Value Name="Markets">HK=香港交易所|1|0x2;US=美國|2|4</Value><Value Name="Currencies">USD=美金;EUR=歐元</Value>
-    <Value Name="Sources1">W=網路下單;X=其他</Value><Value Name="QueryOrder">https://broker.example/q</Value></Server>
+    <Value Name="ActReport1">7|0x5|0|成交|Q:%s:fill; 12|0x4|1|委託;|9|9</Value>
+    <Value Name="Markets">HK|香港交易所|HKEX|1|3|7|2|9;US|美國||0|5|8|6|11</Value>
+    <Value Name="Currencies">USD=美金;EUR=歐元</Value><Value Name="Exchanges">SEHK=香港聯交所</Value>
+    <Value Name="ViewSettings">41|3|7|abc|-2|x|9</Value><Value Name="Sources1">W=網路下單;X=其他</Value>
+    <Value Name="Actions">1=刪單;2=改量</Value><Value Name="PwdSetting">2, 5</Value>
+    <Value Name="QueryOrder">https://broker.example/q</Value></Server>
   <Server TSID="BARE" Name="Bare" Server="127.0.0.1:1" Path="t"/>
 </TradeServers>)");
-  ASSERT_TRUE(HVPInit(nullptr, "trade proxy", 1));
-  EXPECT_EQ(GetActReportConfig(""), nullptr);
-  EXPECT_EQ(GetActReportConfig("NONE"), nullptr);
+    ASSERT_TRUE(HVPInit(nullptr, "trade proxy", 1));
+    SetActReportConfigMgr(&mgr_);
+  }
+  void TearDown() override {
+    SetActReportConfigMgr(nullptr);
+    CDealMgr::SetFailingTableForTest(CDealMgr::ActReportTable::None);
+    DealServicesTest::TearDown();
+  }
+  CActReportConfigMgr mgr_;
+};
+
+TEST_F(ActReportConfigTest, OneConfigurationPerServiceIsMadeAndLoadedOnceAndNoneWithoutTheManager) {
+  EXPECT_EQ(GetActReportConfig(""), nullptr) << "an empty id makes nothing";
   CActReportConfig* config = GetActReportConfig("CFG");
-  CActReportConfig* bare = GetActReportConfig("BARE");
   ASSERT_NE(config, nullptr);
-  ASSERT_NE(bare, nullptr);
-  EXPECT_EQ(GetActReportConfig("CFG"), config) << "one object per service";
+  // Were it read again, the failing table would empty it.
+  CDealMgr::SetFailingTableForTest(CDealMgr::ActReportTable::InfoList);
+  EXPECT_EQ(GetActReportConfig("CFG"), config);
+  EXPECT_EQ(config->GetActReportInfoFlags(1, 7), 5);
+  // A service the list does not have is kept, empty.
+  CActReportConfig* unknown = GetActReportConfig("NONE");
+  ASSERT_NE(unknown, nullptr);
+  EXPECT_EQ(unknown->GetActReportInfoFlags(1, 7), 0);
+  SetActReportConfigMgr(nullptr);
+  EXPECT_EQ(GetActReportConfig("CFG"), nullptr) << "no manager, no configuration";
+}
+
+TEST_F(ActReportConfigTest, TheServicesTablesAnswerTheLookUpsWithTheirDefaultsForWhatTheyLack) {
+  CActReportConfig config("CFG");
+  ASSERT_TRUE(config.Load());
+  CActReportConfig bare("BARE");
+  ASSERT_TRUE(bare.Load());
 
   const struct {
-    int entry, field, value;
-  } kInts[] = {{12, 0, 3}, {12, 1, 7}, {12, 3, -2}, {12, 5, 9}, {12, 2, -1}, {40, 0, -1}, {13, 0, -1}};
-  for (const auto& i : kInts) EXPECT_EQ(config->GetActReportInfoInt(i.entry, i.field), i.value) << i.entry << "/" << i.field;
+    int market, code, flags, show;
+  } kStatuses[] = {{1, 7, 5, 0}, {1, 12, 4, 1}, {1, 13, 0, 1}, {2, 7, 0, 1}, {9, 7, 0, 1}};
+  for (const auto& s : kStatuses) {
+    EXPECT_EQ(config.GetActReportInfoFlags(s.market, s.code), s.flags) << s.market << "/" << s.code;
+    EXPECT_EQ(config.GetActReportInfoShow(s.market, s.code), s.show) << s.market << "/" << s.code;
+  }
   const struct {
-    int entry, key, value;
-  } kValues[] = {{12, 18, 4}, {12, 19, 8}, {12, 20, 0}, {40, 1, 2}, {41, 1, 0}};
-  for (const auto& v : kValues) EXPECT_EQ(config->GetActReportInfoValue(v.entry, v.key), v.value) << v.entry << "/" << v.key;
-  EXPECT_EQ(bare->GetActReportInfoInt(12, 0), -1);
-  EXPECT_EQ(bare->GetActReportInfoValue(12, 18), 0);
+    int market, status;
+    BOOL found;
+    int flags;
+    const char* text;
+    const char* link;
+  } kApplied[] = {{1, 7, TRUE, 5, "成交", "Q:%s:fill"}, {1, 12, TRUE, 4, "委託", ""}, {1, 8, FALSE, 0, "08", ""}};
+  for (const auto& a : kApplied) {
+    COrder order;
+    order.status = a.status;
+    order.linkTemplate = "old";
+    EXPECT_EQ(config.ApplyActReportInfo(a.market, &order), a.found) << a.status;
+    EXPECT_EQ(order.reportFlags, a.flags) << a.status;
+    EXPECT_EQ(order.statusText, a.text) << a.status;
+    EXPECT_EQ(order.linkTemplate, a.link) << a.status;
+  }
+  COrder untouched;
+  EXPECT_FALSE(config.ApplyActReportInfo(2, &untouched)) << "a market the service does not list";
+  EXPECT_EQ(untouched.statusText, "");
+  EXPECT_FALSE(config.ApplyActReportInfo(1, nullptr));
 
-  // The market by the order's code, else by its symbol's suffix.
+  // The market by the order's code, else by its symbol's part after the last point.
   const struct {
     const char* code;
     const char* symbol;
-    BOOL hk;
+    BOOL withKind;
+    BOOL found;
     const char* name;
-    int typeClass, flags, overseas;
-  } kMarkets[] = {{"", "00700.HK", TRUE, "香港交易所", 1, 2, 0}, {"US", "AAPL.O", FALSE, "美國", 2, 4, 1},
-                  {"", "2330.TW", FALSE, "", 0, 0, 0}};
+    int marketClass, value, orderType, orderKind;
+  } kMarkets[] = {{"", "00700.HK", TRUE, TRUE, "香港交易所", 4, 7, 2, 9},
+                  {"US", "AAPL.O", FALSE, TRUE, "美國", 5, 8, 6, 0},
+                  {"", "X.JP", TRUE, FALSE, "JP", -1, 0, 0, 0},
+                  {"HK", "2330", TRUE, FALSE, "", -1, 0, 0, 0}};
   for (const auto& m : kMarkets) {
     COrder order;
     order.marketInfo = m.code;
     order.symbolId = m.symbol;
-    EXPECT_TRUE(config->SetOrderMarketInfo(&order, m.hk)) << m.symbol;
+    EXPECT_EQ(config.SetOrderMarketInfo(&order, m.withKind), m.found) << m.symbol;
     EXPECT_EQ(order.marketName, m.name) << m.symbol;
-    EXPECT_EQ(order.orderTypeClass, m.typeClass) << m.symbol;
-    EXPECT_EQ(order.marketFlags, m.flags) << m.symbol;
-    EXPECT_EQ(order.overseasFlag, m.overseas) << m.symbol;
+    EXPECT_EQ(order.marketClass, m.marketClass) << m.symbol;
+    EXPECT_EQ(order.marketValue, m.value) << m.symbol;
+    EXPECT_EQ(order.orderTypeClass, m.orderType) << m.symbol;
+    EXPECT_EQ(order.orderKind, m.orderKind) << m.symbol;
   }
-  EXPECT_FALSE(config->SetOrderMarketInfo(nullptr, TRUE));
+  MarketDescription us;
+  ASSERT_TRUE(config.GetMarketInfo("US", &us));
+  EXPECT_EQ(us.name, "美國");
+  EXPECT_EQ(us.orderKind, 11);
+  MarketDescription hk;
+  ASSERT_TRUE(config.GetMarketInfo("HK", &hk));
+  EXPECT_EQ(hk.text2, "HKEX");
+  EXPECT_EQ(hk.marketClass, 3) << "the description keeps the market's own class";
+  EXPECT_FALSE(config.GetMarketInfo("JP", &us));
 
   const struct {
     const CActReportConfig* config;
     const char* currency;
-    BOOL known;
     const char* name;
-  } kCurrencies[] = {{config, "USD", TRUE, "美金"}, {config, "EUR", TRUE, "歐元"}, {config, "HKD", TRUE, "港幣"},
-                     {bare, "USD", TRUE, "美元"},   {bare, "XYZ", FALSE, ""}};
+  } kCurrencies[] = {{&config, "USD", "美金"}, {&config, "HKD", "港幣"}, {&bare, "USD", "美元"}, {&bare, "XYZ", "XYZ"}};
   for (const auto& c : kCurrencies) {
     COrder order;
     order.currency = c.currency;
-    EXPECT_EQ(c.config->SetOrderCurrencyName(&order), c.known) << c.currency;
+    EXPECT_TRUE(c.config->SetOrderCurrencyName(&order)) << c.currency;
     EXPECT_EQ(order.currencyName, c.name) << c.currency;
+  }
+  EXPECT_FALSE(config.SetOrderCurrencyName(nullptr));
+
+  COrder listed;
+  listed.symbolId = "0700.SEHK";
+  EXPECT_TRUE(config.SetOrderExchangeInfo(&listed));
+  EXPECT_EQ(listed.marketName, "香港聯交所");
+  ExchangePair pair;
+  ASSERT_TRUE(config.GetExchange("SEHK", &pair));
+  EXPECT_EQ(pair.name, "香港聯交所");
+  EXPECT_FALSE(bare.GetExchange("SEHK", &pair));
+
+  const struct {
+    int view, field, value;
+    const char* text;
+  } kViews[] = {{41, 0, 3, "3"},  {41, 1, 7, "7"},   {41, 2, -1, "abc"}, {41, 3, -2, "-2"},
+                {41, 4, -1, "x"}, {41, 5, 9, "9"},   {41, 6, -1, ""},    {40, 0, -1, ""}};
+  for (const auto& v : kViews) {
+    std::string text = "old";
+    EXPECT_EQ(config.GetViewSettingValue(v.view, v.field), v.value) << v.view << "/" << v.field;
+    EXPECT_EQ(*config.GetViewSettingText(&text, v.view, v.field), v.text) << v.view << "/" << v.field;
   }
 
   // A list the entry gives replaces the library's names; the other list keeps them.
@@ -379,19 +458,59 @@ TEST_F(DealServicesTest, AServicesReportConfigurationComesFromItsEntryWithDefaul
     char code;
     BOOL found;
     const char* name;
-  } kSources[] = {{config, 1, 'W', TRUE, "網路下單"}, {config, 1, 'X', TRUE, "其他"}, {config, 1, 'A', FALSE, "-"},
-                  {config, 2, 'A', TRUE, "語音"},     {bare, 1, 'W', TRUE, "網路"},     {bare, 3, 'W', FALSE, "-"}};
+  } kSources[] = {{&config, 1, 'W', TRUE, "網路下單"}, {&config, 1, 'A', FALSE, "-"}, {&config, 2, 'A', TRUE, "語音"},
+                  {&bare, 1, 'W', TRUE, "網路"},       {&bare, 3, 'W', FALSE, "-"}};
   for (const auto& s : kSources) {
     std::string name = "-";
     EXPECT_EQ(s.config->GetSourceName(s.list, s.code, &name), s.found) << s.list << s.code;
     EXPECT_EQ(name, s.name) << s.list << s.code;
   }
 
-  std::string extra = "old";
-  config->GetExtraConfig(CActReportConfig::kExtraQueryOrder, &extra);
-  EXPECT_EQ(extra, "https://broker.example/q");
-  config->GetExtraConfig(CActReportConfig::kExtraLogout, &extra);
-  EXPECT_EQ(extra, "");
-  config->GetExtraConfig(99, &extra);
-  EXPECT_EQ(extra, "");
+  std::string text = "old";
+  EXPECT_TRUE(config.GetExtraConfig(CActReportConfig::kExtraQueryOrder, &text));
+  EXPECT_EQ(text, "https://broker.example/q");
+  EXPECT_FALSE(config.GetExtraConfig(CActReportConfig::kExtraLogout, &text));
+  EXPECT_EQ(text, "");
+  EXPECT_FALSE(config.GetExtraConfig(99, &text));
+  EXPECT_TRUE(config.LookupAction(2, &text));
+  EXPECT_EQ(text, "改量");
+  EXPECT_FALSE(config.LookupAction(3, &text));
+  int first = 0;
+  int second = 0;
+  EXPECT_TRUE(config.GetPwdSetting(&first, &second));
+  EXPECT_EQ(first, 2);
+  EXPECT_EQ(second, 5);
+  EXPECT_EQ(config.GetDefaultSettingValue(), 0);
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } kFormats[] = {{12.345, 2, "12.35"}, {12.345, 0, "12"}, {1.5, -1, "1.500000"}};
+  for (const auto& f : kFormats) {
+    CActReportConfig::FormatValue(&text, f.value, f.decimals);
+    EXPECT_EQ(text, f.text) << f.decimals;
+  }
+}
+
+TEST_F(ActReportConfigTest, ATableThatFailsLeavesTheConfigurationEmpty) {
+  using Table = CDealMgr::ActReportTable;
+  for (Table table : {Table::InfoList, Table::Markets, Table::Currencies, Table::Exchanges, Table::DefaultSetting,
+                      Table::ViewSettings, Table::Extra, Table::Sources, Table::Actions, Table::Password}) {
+    SCOPED_TRACE(static_cast<int>(table));
+    CDealMgr::SetFailingTableForTest(table);
+    CActReportConfig config("CFG");
+    EXPECT_FALSE(config.Load());
+    EXPECT_EQ(config.GetActReportInfoFlags(1, 7), 0);
+    EXPECT_EQ(config.GetViewSettingValue(41, 0), -1);
+    std::string name;
+    EXPECT_FALSE(config.GetSourceName(2, 'A', &name)) << "nothing kept, not even the library's names";
+    int first = -1;
+    int second = -1;
+    config.GetPwdSetting(&first, &second);
+    EXPECT_EQ(first, 0);
+  }
+  CDealMgr::SetFailingTableForTest(Table::None);
+  CActReportConfig config("CFG");
+  EXPECT_TRUE(config.Load());
+  EXPECT_TRUE(CActReportConfig("").Load()) << "an empty id loads at once";
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ext/trade/ActReportConfig.h"
 #include "ext/trade/TradeProxy.h"
 #include "ext/trade/TradeTestSwitch.h"
 #include "testsupport/TempFolder.h"
@@ -26,8 +27,11 @@ class TradeTest : public ::testing::Test {
     HVFini();
     HVTestReset();
     HVSetProgramFolder(dir.Path());
+    // The program's frame manager owns the act-report configurations; the trade tests keep their own per test.
+    SetActReportConfigMgr(&actReportConfigs);
   }
   void TearDown() override {
+    SetActReportConfigMgr(nullptr);
     HVFini();
     HVTestReset();
     HVSetProgramFolder(std::string());
@@ -49,4 +53,5 @@ class TradeTest : public ::testing::Test {
   }
 
   TempFolder dir;
+  CActReportConfigMgr actReportConfigs;
 };
