@@ -11,6 +11,7 @@
 #include "frame/TradeGroupWindow.h"
 #include "trade/TradeFunctions.h"
 #include "trade/TradeMenuBuilder.h"
+#include "trade/reportpane/TradeReportDlg.h"
 #include "trade/reportpane/TradeReportPane.h"
 
 namespace {
@@ -23,6 +24,9 @@ constexpr int kAutoTradeInfoSize = 32;
 void LinkTradeView(MainFrameServices& services) {
   services.trade.createTradeReportPane = [](CMainFrame*) -> std::shared_ptr<CTradeReportPaneFace> {
     return std::make_shared<CTradeReportPane>();
+  };
+  services.trade.createTradeReportDlg = [](CMainFrame* frame) -> std::unique_ptr<CTradeReportDlgFace> {
+    return std::make_unique<CTradeReportDlg>(frame);
   };
   services.trade.hasTradeView = [](CMainFrame* frame) {
     return frame != nullptr && frame->GetTradeGroupWindow() != nullptr;

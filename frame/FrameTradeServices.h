@@ -16,6 +16,7 @@
 class CKvtAppProp;
 class CMainFrame;
 class CTradeReportPaneFace;
+class CTradeReportDlgFace;
 
 struct FrameTradeServices {
   // The title of the frame's current trade pane (the trade service it shows); empty when there is none.
@@ -63,6 +64,9 @@ struct FrameTradeServices {
   // The trade report pane of docking pane 6703, not yet made (the pane makes its window with the frame as
   // parent); empty: the frame's own face, which shows only the service and its state.
   std::function<std::shared_ptr<CTradeReportPaneFace>(CMainFrame* frame)> createTradeReportPane;
+  // The floating trade report window, not yet made (the frame makes its window hidden); empty: the frame's own
+  // face.
+  std::function<std::unique_ptr<CTradeReportDlgFace>(CMainFrame* frame)> createTradeReportDlg;
   // The user settings' ActReportStyle.
   std::function<int()> actReportStyle;
 };

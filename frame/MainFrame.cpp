@@ -35,7 +35,7 @@
 #include "frame/FrameTitle.h"
 #include "frame/KVToolBar.h"
 #include "frame/TradePaneManager.h"
-#include "frame/TradeReportDlg.h"
+#include "frame/TradeReportDlgFace.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "frame/MainFrameIds.h"

@@ -46,7 +46,7 @@ class CKeyBoardMap;
 class CChildFrame;
 class CPaneWnd;
 class CTradePaneManager;
-class CTradeReportDlg;
+class CTradeReportDlgFace;
 class CTradeReportModeData;
 class CSetWSDocDlg;
 class CkvView;
@@ -414,7 +414,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The layout and splitter places the frame's trade reports share; made with the window, loaded with the bar
   // settings and saved on closing.
   CTradeReportModeData* GetTradeReportModeData() const { return tradeReportModeData_.get(); }
-  CTradeReportDlg* GetTradeReportDlg() const { return tradeReportDlg_.get(); }
+  CTradeReportDlgFace* GetTradeReportDlg() const { return tradeReportDlg_.get(); }
   BOOL IsTradeReportFloating() const { return tradeReportFloats_ ? TRUE : FALSE; }
   // The trade report's layout (combined without mode data), which the floating report window is sized by.
   int TradeReportLayout() const;
@@ -764,7 +764,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The location and parameter of each trade menu item of the menu bar, by command id.
   std::map<UINT, TradeMenuControlRecord> tradeMenuControls_;
   std::unique_ptr<CToolBar> groupViewBar_;
-  std::unique_ptr<CTradeReportDlg> tradeReportDlg_;
+  std::unique_ptr<CTradeReportDlgFace> tradeReportDlg_;
   std::unique_ptr<CTradeReportModeData> tradeReportModeData_;
   bool tradeReportFloats_ = false;
   CListSelectorSet listSelectors_{[this] { return SlotListSelectors(); }};

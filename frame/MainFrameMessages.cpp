@@ -25,7 +25,7 @@
 #include "frame/TradeGroupWindow.h"
 #include "frame/TradeWorkspaceIds.h"
 #include "frame/TradePaneManager.h"
-#include "frame/TradeReportDlg.h"
+#include "frame/TradeReportDlgFace.h"
 #include "ext/trade/DealMgr.h"
 #include "pages/document/kvView.h"
 #include "pages/modules/ChildFrame.h"

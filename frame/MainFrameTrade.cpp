@@ -17,6 +17,7 @@
 #include "ext/login/KvsRecords.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
+#include "ext/trade/TradeProxyConstants.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/FrameLoginServices.h"
@@ -25,7 +26,7 @@
 #include "frame/ModuleLink.h"
 #include "pages/document/kvDoc.h"
 #include "frame/TradePaneManager.h"
-#include "frame/TradeReportDlg.h"
+#include "frame/TradeReportDlgFace.h"
 #include "pages/model/TradeReportModeData.h"
 #include "frame/TradeReportPane.h"
 #include "frame/TradeCommand.h"
@@ -145,10 +146,13 @@ BOOL CMainFrame::CreateTradePanes() {
   tradePanes_->ActivatePane(kTradePaneFirstId);
   tradePanes_->CreateReportPaneContent();
 
-  auto report = std::make_unique<CTradeReportDlg>();
+  std::unique_ptr<CTradeReportDlgFace> report =
+      tradeServices.createTradeReportDlg ? tradeServices.createTradeReportDlg(this) : nullptr;
+  if (report == nullptr) report = std::make_unique<CTradeReportDlgFace>();
   if (report->CreateDlg(this, LoadText(IDS_TRADE_REPORT_DLG_CAPTION))) {
     const std::string tsid = DealMgr()->GetActServiceTSID();
     report->Init(tsid, CDealMgr::TradeConnState(tsid));
+    report->Reload(tsid, CDealMgr::TradeConnState(tsid) == HVP_STATE_CONNECTED ? TRUE : FALSE);
     report->SetFloating(tradeReportFloats_ ? TRUE : FALSE);
     tradeReportDlg_ = std::move(report);
     // The window comes back with its sizes, floating again when it was shown at the last close.
@@ -198,7 +202,12 @@ void CMainFrame::OnTradeLoginNotify(const BYTE* record) {
   if (!tradePanes_->OnTradeLoginChange(service, loggedIn ? kTradeStateLoggedIn : kTradeStateLoggedOut, 0))
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnTradeLoginNotify() no trade pane of %s", service.c_str());
   const std::string active = deal->GetActServiceTSID();
-  if (tradeReportDlg_) tradeReportDlg_->Init(active, CDealMgr::TradeConnState(active));
+  // The floating window lists the accounts as the pane does: once the service is connected.
+  if (tradeReportDlg_) {
+    const int state = CDealMgr::TradeConnState(active);
+    tradeReportDlg_->Init(active, state);
+    tradeReportDlg_->Reload(active, state == HVP_STATE_CONNECTED ? TRUE : FALSE);
+  }
   tradePanes_->CreateReportPaneContent();
   // The login brings the service's layout and accounts: the group buttons and the trade menus follow them.
   BuildGroupViewBar();

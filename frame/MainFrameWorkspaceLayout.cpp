@@ -9,7 +9,7 @@
 #include "frame/PageTransientMode.h"
 #include "frame/TradePane.h"
 #include "frame/TradePaneManager.h"
-#include "frame/TradeReportDlg.h"
+#include "frame/TradeReportDlgFace.h"
 #include "frame/TradeReportPane.h"
 #include "frame/MainFrameIds.h"
 #include "frame/ZRPaneManager.h"

@@ -3,7 +3,9 @@
 // order bar head the order report; the user ticks two and presses the cancel button (740), answers the
 // library's question, and the broker cancels both; their notices clear the ticks and show them cancelled. The
 // third's change-price button (6903) opens the securities change dialog, where the user types the new price
-// by the dialog's controls; the broker moves the order and its notice shows the new price in the row.
+// by the dialog's controls; the broker moves the order and its notice shows the new price in the row. Then the
+// Window menu's floating command (5091) shows the floating report window, whose own reports list the same
+// orders as they stand now.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,7 @@
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoProgram.h"
 #include "trade/KvtView.h"
+#include "trade/reportpane/TradeReportDlg.h"
 #include "trade/reportpane/TradeReportPane.h"
 #include "trade/reportpane/TradeReportPaneIds.h"
 #include "trade/reportpane/TradeReportPaneImpl.h"
@@ -223,6 +226,47 @@ TEST(TradeReportActionEndToEndTest, TickedOrdersAreCancelledAndARowsPriceIsChang
   ASSERT_TRUE(picture.ok);
   const std::string png = (fs::current_path() / "trade-report-actions-e2e.png").string();
   EXPECT_TRUE(picture.bitmap.SaveToFile(png));
+
+  // The floating window: the Window menu's command shows it in place of the docked pane, with the same
+  // account's orders queried again by its own body.
+  frame->SendMessage(WM_COMMAND, kCmdReportFloat, 0);
+  auto* floating = dynamic_cast<CTradeReportDlg*>(frame->GetTradeReportDlg());
+  ASSERT_NE(floating, nullptr) << "the program's window carries the reports";
+  ASSERT_TRUE(floating->IsWindowVisible());
+  EXPECT_FALSE(panes->IsTradePaneShown(CTradePaneManager::kReportPaneId));
+  EXPECT_EQ(floating->GetWindowText(), "交易連線二");
+  CTradeReportPaneImpl* body = floating->GetImpl();
+  CKvtReportCtrl& floatingOrders = body->GetOrderReportCtrl();
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        CTradeAuthMatchReportInterface* shown = body->GetOrderReport();
+        if (shown == nullptr || !floatingOrders.IsVirtualMode()) return false;
+        for (const std::string& number : numbers)
+          if (RowOf(shown, floatingOrders, number) < 0) return false;
+        return true;
+      },
+      kDemoWaitMs))
+      << "the window's own report lists the three orders";
+  CTradeAuthMatchReportInterface* shown = body->GetOrderReport();
+  const ReportRowOrderPtr changed = shown->GetRowOrder(RowOf(shown, floatingOrders, numbers[2]));
+  ASSERT_NE(changed, nullptr);
+  EXPECT_DOUBLE_EQ(changed->order.price, kChangedPrice);
+  const int changedRow = RowOf(shown, floatingOrders, numbers[2]);
+  EXPECT_NE(floatingOrders.GetItemText(changedRow, ColumnOf(floatingOrders, CQuickStockAuthQuery::kPrice)).find("955"),
+            std::string::npos)
+      << "the window's row shows the new price";
+  const ReportRowOrderPtr cancelled = shown->GetRowOrder(RowOf(shown, floatingOrders, numbers[0]));
+  ASSERT_NE(cancelled, nullptr);
+  EXPECT_EQ(cancelled->order.cancelled, kActionShares);
+  // The reports lie below the window's own caption.
+  CRect reportRect;
+  floatingOrders.GetWindowRect(&reportRect);
+  CRect windowRect;
+  floating->GetWindowRect(&windowRect);
+  EXPECT_GE(reportRect.top - windowRect.top, kOwnerCaptionHeight);
+  WindowPicture floatingPicture(floating);
+  ASSERT_TRUE(floatingPicture.ok);
+  EXPECT_TRUE(floatingPicture.bitmap.SaveToFile((fs::current_path() / "trade-report-dlg-e2e.png").string()));
 }
 
 }  // namespace

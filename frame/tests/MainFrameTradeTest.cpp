@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/base/RcFile.h"
 #include "ext/excel/ExcelAp.h"
 #include "ext/login/KvsRecords.h"
 #include "ext/trade/DealConstants.h"
@@ -32,7 +33,7 @@
 #include "frame/TradePaneManager.h"
 #include "frame/tests/LoginNotices.h"
 #include "frame/tests/TradeServiceSupport.h"
-#include "frame/TradeReportDlg.h"
+#include "frame/TradeReportDlgFace.h"
 #include "pages/model/TradeReportModeData.h"
 #include "frame/TradeReportPane.h"
 #include "frame/TradeWorkspaceIds.h"
@@ -40,6 +41,8 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/testing/Spin.h"
 #include "testsupport/TempFolder.h"
@@ -130,7 +133,7 @@ TEST_F(MainFrameTradeTest, TheFrameDocksOnePanePerTradeServerAndHandsTheManagerT
   EXPECT_FALSE(manager->IsTradePaneShown(6703)) << "the report pane does not";
   ASSERT_NE(manager->FindPane(6703)->GetReportPane(), nullptr);
   EXPECT_EQ(manager->FindPane(6703)->GetReportPane()->GetTitle(), "Securities");
-  CTradeReportDlg* report = frame_->GetTradeReportDlg();
+  CTradeReportDlgFace* report = frame_->GetTradeReportDlg();
   ASSERT_NE(report, nullptr);
   EXPECT_FALSE(report->IsWindowVisible());
   EXPECT_EQ(report->GetWindowText(), "<37173>");
@@ -164,7 +167,7 @@ TEST_F(MainFrameTradeTest, TheFloatingReportWindowPlacesItselfOnTheDesktop) {
   ASSERT_TRUE(CMonitor::Init());
   ASSERT_TRUE(frame_->CreateTradePanes());
   frame_->SendMessage(WM_COMMAND, 5091, 0);
-  CTradeReportDlg* report = frame_->GetTradeReportDlg();
+  CTradeReportDlgFace* report = frame_->GetTradeReportDlg();
   ASSERT_TRUE(report->IsWindowVisible());
   // The sizes the frame's settings keep (made by the frame's earlier trade panes); their defaults are the
   // sizes' own test's.
@@ -204,6 +207,83 @@ TEST_F(MainFrameTradeTest, TheFloatingReportWindowPlacesItselfOnTheDesktop) {
   EXPECT_TRUE(frame_->IsTradeReportFloating());
   EXPECT_FALSE(frame_->GetTradePaneManager()->IsTradePaneShown(CTradePaneManager::kReportPaneId));
   frame_->SendMessage(WM_COMMAND, 5087, 0);
+  CMonitor::SetSource({});
+  CMonitor::Init();
+}
+
+// The floating report window's caption: its stay-on-top pin and the system menu's item 16 switch together and
+// back again; the caption's close only hides the window, which the frame then saves as not shown; Escape asks
+// the frame to hide it, and a window closed while minimised keeps the default sizes.
+TEST_F(MainFrameTradeTest, TheFloatingReportWindowsCaptionSwitchesStayOnTopAndHidesTheWindow) {
+  // The tips' texts come from the language's string table.
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  struct TableGivenBack {
+    ~TableGivenBack() { kvRCFileFini(); }
+  } tableGivenBack;
+  CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1920, 1080)}; });
+  ASSERT_TRUE(CMonitor::Init());
+  ASSERT_TRUE(frame_->CreateTradePanes());
+  frame_->SendMessage(WM_COMMAND, 5091, 0);
+  CTradeReportDlgFace* report = frame_->GetTradeReportDlg();
+  ASSERT_TRUE(report->IsWindowVisible());
+  const auto menuChecked = [&] {
+    return (report->GetSystemMenu(FALSE)->GetMenuState(kReportDlgTopmostCommand, MF_BYCOMMAND) & MF_CHECKED) != 0;
+  };
+  const CRect pin = report->GetPinRect();
+  const CRect detail = report->GetTitleBarDetailRect();
+  EXPECT_EQ(pin.Size(), CSize(16, 16));
+  EXPECT_EQ(pin.right, detail.right - 3);
+  EXPECT_EQ(pin.top, (detail.Height() - 16) / 2);
+  CPoint pinScreen = pin.CenterPoint();
+  ASSERT_TRUE(ClientToScreen(report->GetSafeHwnd(), &pinScreen));
+  const LPARAM atPin = MAKELPARAM(pinScreen.x, pinScreen.y);
+  // Each row: how the switch is worked, then the state it leaves: on, the pin's cell and its tip.
+  const struct {
+    const char* how;
+    bool topmost;
+    int cell;
+    const char* tip;
+  } steps[] = {
+      {"at first", true, kReportDlgPinCellOn, "取消視窗置頂"},
+      {"pin", false, kReportDlgPinCellOff, "視窗置頂"},
+      {"pin", true, kReportDlgPinCellOn, "取消視窗置頂"},
+      {"menu", false, kReportDlgPinCellOff, "視窗置頂"},
+      {"menu", true, kReportDlgPinCellOn, "取消視窗置頂"},
+  };
+  for (const auto& step : steps) {
+    if (std::strcmp(step.how, "pin") == 0) report->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, atPin);
+    if (std::strcmp(step.how, "menu") == 0) report->SendMessage(WM_SYSCOMMAND, kReportDlgTopmostCommand, 0);
+    EXPECT_EQ(report->IsTopmost(), step.topmost) << step.how;
+    EXPECT_EQ(IsWindowTopMost(report->GetSafeHwnd()) != FALSE, step.topmost) << step.how;
+    EXPECT_EQ(menuChecked(), step.topmost) << step.how;
+    EXPECT_EQ(report->GetPinCell(), step.cell) << step.how;
+    EXPECT_EQ(report->GetCaptionTipAt(pin.CenterPoint()), step.tip) << step.how;
+  }
+  // The pointer over the pin while the switch is off shows the hot cell, away from it the plain one.
+  report->SendMessage(WM_SYSCOMMAND, kReportDlgTopmostCommand, 0);
+  report->SendMessage(WM_NCMOUSEMOVE, HTCAPTION, atPin);
+  EXPECT_EQ(report->GetPinCell(), kReportDlgPinCellHot);
+  report->SendMessage(WM_NCMOUSEMOVE, HTCAPTION, MAKELPARAM(pinScreen.x - 40, pinScreen.y));
+  EXPECT_EQ(report->GetPinCell(), kReportDlgPinCellOff);
+
+  // The caption's close button: hidden, not destroyed; the frame saves it as not shown.
+  const CPoint close = report->GetCloseButtonRect().CenterPoint();
+  report->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(close.x, close.y));
+  EXPECT_FALSE(report->IsWindowVisible());
+  EXPECT_NE(report->GetSafeHwnd(), nullptr);
+  ASSERT_TRUE(frame_->CreateTradePanes());
+  EXPECT_EQ(frame_->GetRegConfig().RegConfigLoadInt("ReportDlgProp", "Visible", -1), 0);
+
+  // Escape on a minimised window: the frame hides it and it keeps 80 % of the desktop's width and 240.
+  frame_->SendMessage(WM_COMMAND, 5091, 0);
+  report = frame_->GetTradeReportDlg();
+  ASSERT_TRUE(report->IsWindowVisible());
+  report->MoveWindow(CRect(10, 10, 700, 310));
+  report->ShowWindow(SW_MINIMIZE);
+  report->SendMessage(WM_COMMAND, IDCANCEL, 0);
+  EXPECT_FALSE(report->IsWindowVisible());
+  EXPECT_EQ(report->GetSizes().width, 1536);
+  EXPECT_EQ(report->GetSizes().height, 240);
   CMonitor::SetSource({});
   CMonitor::Init();
 }

@@ -32,6 +32,13 @@ constexpr UINT WM_COPYDATA = 0x004A;
 constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_CONTEXTMENU = 0x007B;
 constexpr UINT WM_NCDESTROY = 0x0082;
+// The non-client messages of a window that draws its own caption: the hit test (lParam the screen point, the
+// answer an HT* code) and the mouse over the caption and borders (wParam the hit code, lParam the screen point).
+constexpr UINT WM_NCHITTEST = 0x0084;
+constexpr UINT WM_NCMOUSEMOVE = 0x00A0;
+constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
+constexpr UINT WM_NCLBUTTONUP = 0x00A2;
+constexpr UINT WM_NCRBUTTONUP = 0x00A5;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
 constexpr UINT WM_CHAR = 0x0102;
@@ -96,6 +103,27 @@ constexpr UINT VK_OEM_2 = 0xBF;
 
 // Hit-test code of WM_SETCURSOR (low word of lParam): the mouse is over the client area.
 constexpr UINT HTCLIENT = 1;
+// The other hit-test codes of WM_NCHITTEST.
+constexpr UINT HTNOWHERE = 0;
+constexpr UINT HTCAPTION = 2;
+constexpr UINT HTSYSMENU = 3;
+constexpr UINT HTMINBUTTON = 8;
+constexpr UINT HTLEFT = 10;
+constexpr UINT HTRIGHT = 11;
+constexpr UINT HTTOP = 12;
+constexpr UINT HTTOPLEFT = 13;
+constexpr UINT HTTOPRIGHT = 14;
+constexpr UINT HTBOTTOM = 15;
+constexpr UINT HTBOTTOMLEFT = 16;
+constexpr UINT HTBOTTOMRIGHT = 17;
+constexpr UINT HTCLOSE = 20;
+
+// System commands (WM_SYSCOMMAND wParam; the low four bits are the system's own and are ignored).
+constexpr UINT SC_SIZE = 0xF000;
+constexpr UINT SC_MOVE = 0xF010;
+constexpr UINT SC_MINIMIZE = 0xF020;
+constexpr UINT SC_CLOSE = 0xF060;
+constexpr UINT SC_RESTORE = 0xF120;
 
 // Window styles.
 constexpr DWORD WS_OVERLAPPED = 0x00000000;

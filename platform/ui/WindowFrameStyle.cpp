@@ -1,6 +1,7 @@
 #include "platform/ui/WindowFrameStyle.h"
 
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
@@ -46,4 +47,25 @@ BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
       break;
   }
   return TRUE;
+}
+
+BOOL BeginWindowDrag(HWND hwnd, UINT hitCode) {
+  QWidget* widget = wndlayer::WidgetOf(CWnd::FromHandle(hwnd));
+  if (widget == nullptr || !widget->isWindow()) return FALSE;
+  QWindow* window = widget->windowHandle();
+  if (window == nullptr) return FALSE;
+  if (hitCode == HTCAPTION) return window->startSystemMove() ? TRUE : FALSE;
+  Qt::Edges edges;
+  switch (hitCode) {
+    case HTLEFT: edges = Qt::LeftEdge; break;
+    case HTRIGHT: edges = Qt::RightEdge; break;
+    case HTTOP: edges = Qt::TopEdge; break;
+    case HTBOTTOM: edges = Qt::BottomEdge; break;
+    case HTTOPLEFT: edges = Qt::TopEdge | Qt::LeftEdge; break;
+    case HTTOPRIGHT: edges = Qt::TopEdge | Qt::RightEdge; break;
+    case HTBOTTOMLEFT: edges = Qt::BottomEdge | Qt::LeftEdge; break;
+    case HTBOTTOMRIGHT: edges = Qt::BottomEdge | Qt::RightEdge; break;
+    default: return FALSE;
+  }
+  return window->startSystemResize(edges) ? TRUE : FALSE;
 }

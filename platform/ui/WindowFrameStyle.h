@@ -12,3 +12,8 @@ class CWnd;
 BOOL ModifyWindowStyle(CWnd* wnd, DWORD remove, DWORD add);
 // The normal rectangle, then the show state of the placement. FALSE for a gone or message-only window.
 BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement);
+// A frameless window's own caption and borders hand the drag to the window manager, as a framed window's do:
+// the window moves with the pointer (HTCAPTION) or is sized by the edge or corner of the hit code (HTLEFT to
+// HTBOTTOMRIGHT) until the button is released. FALSE for a gone window, another code, or a window manager that
+// cannot do it (offscreen).
+BOOL BeginWindowDrag(HWND hwnd, UINT hitCode);

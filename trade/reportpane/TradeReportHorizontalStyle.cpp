@@ -73,7 +73,7 @@ void CTradeReportHorizontalStyle::OnMouseMove(UINT, CPoint point) {
   if (m_splitter.PtInRect(point)) SetCursor(LoadCursor(nullptr, IDC_SIZEWE));
   if (!IsCaptured(dialog)) return;
   CRect c;
-  dialog->GetClientRect(&c);
+  GetOwner()->GetBodyRect(&c);
   const int barBottom = ControlRect(IDC_TRADE_REPORT_QUERY_BAR).bottom;
   const int x = std::min(std::max(point.x, c.left), c.right - kReportSplitterSize);
   m_splitter = CRect(x, barBottom, x + kReportSplitterSize, c.bottom);

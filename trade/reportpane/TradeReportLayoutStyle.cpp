@@ -104,7 +104,7 @@ CTradeReportModeData* CTradeReportLayoutStyle::SplitterContext(CRect* client) co
   CTradeReportModeData* mode = GetModeData();
   CResizeDialog* dialog = GetOwnerWnd();
   if (mode == nullptr || dialog == nullptr) return nullptr;
-  dialog->GetClientRect(client);
+  GetOwner()->GetBodyRect(client);
   return mode;
 }
 

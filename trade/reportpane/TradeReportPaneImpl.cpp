@@ -18,6 +18,7 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/StockMgr2.h"
+#include "ext/ui/OwnerDrawCaptionDlg.h"
 #include "frame/FrameStatusRules.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
@@ -905,10 +906,23 @@ void CTradeReportPaneImpl::OnOrderHeaderClick(int itemIndex) {
 
 // ---- layout ----
 
+void CTradeReportPaneImpl::GetBodyRect(CRect* rect) const {
+  if (m_owner == nullptr || m_owner->GetSafeHwnd() == nullptr) {
+    *rect = CRect();
+    return;
+  }
+  // The floating dialog draws its own caption and frame: the reports go below and inside them.
+  if (const auto* captioned = dynamic_cast<const COwnerDrawCaptionDlg*>(m_owner)) {
+    *rect = captioned->GetBodyRect();
+    return;
+  }
+  m_owner->GetClientRect(rect);
+}
+
 void CTradeReportPaneImpl::LayoutClient() {
   if (m_owner == nullptr || m_owner->GetSafeHwnd() == nullptr) return;
   CRect client;
-  m_owner->GetClientRect(&client);
+  GetBodyRect(&client);
   if (auto style = GetLayoutStyle()) style->Layout(client);
   m_owner->Invalidate(TRUE);
 }

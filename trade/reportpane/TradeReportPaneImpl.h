@@ -25,6 +25,8 @@
 #include "trade/reports/TradeReportHost.h"
 
 class CComboBox;
+class CDC;
+class CDialogTemplate;
 class CMainFrame;
 class CTradePriceSetting;
 class CTradeAuthMatchReportInterface;
@@ -39,6 +41,7 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
 
   // ---- the style owner ----
   CResizeDialog* GetStyleDialog() const override { return m_owner; }
+  void GetBodyRect(CRect* rect) const override;
   CTradeReportModeData* GetModeData() const override;
   CKvtReportCtrl& GetOrderReportCtrl() override { return m_orderCtrl; }
   CKvtReportCtrl& GetMatchReportCtrl() override { return m_matchCtrl; }
@@ -208,6 +211,29 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
   void LayoutClient();
   // Unregisters and stops the timers; the account list is emptied.
   void Shutdown();
+
+  // ---- the window's messages (TradeReportPaneMessages.cpp), shared by the pane and the floating dialog ----
+  // The controls of the view's template (the pane's close cross only with withClose).
+  static void BuildWindowTemplate(CDialogTemplate& tpl, int width, int height, bool withClose);
+  // The start of the window: registered for the login and trade notices, the selection and picture buttons
+  // made; then (StartLayout) the style's rows, the menu, the group checks and the 200 ms tick.
+  void StartWindow();
+  void StartLayout();
+  // The window goes: unregistered, and Shutdown.
+  void StopWindow();
+  void OnWindowSize();
+  void OnWindowPaint(CDC& dc);
+  void OnWindowLButtonDown(UINT flags, CPoint point);
+  void OnWindowLButtonUp();
+  void OnWindowMouseMove(UINT flags, CPoint point);
+  // The shared commands of the query bar (true when handled).
+  bool OnWindowCommand(int id, int code);
+  // The reports' notifications (true when handled): a virtual row's items set up (1383, order report), a
+  // state link clicked (-54, order report), a heading sort (-56, either report), a row's check box or buttons
+  // clicked (1376, order report), a heading clicked (NM_CLICK); a cell's colours (-61).
+  bool OnWindowNotify(WPARAM wParam, LPARAM lParam);
+  // The trade and login notices, the request answers, the other views' broadcast and the reports' questions.
+  bool OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
  private:
   CComboBox* AccountBox() const;

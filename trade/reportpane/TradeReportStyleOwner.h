@@ -10,6 +10,7 @@
 #include "ext/ui/CustomReportHeader.h"
 
 class CCtrlRowSet;
+struct CRect;
 class CKvtReportCtrl;
 class CResizeDialog;
 class CTradeReportModeData;
@@ -20,6 +21,9 @@ class CTradeReportStyleOwner {
 
   // The view's dialog window; null before it exists.
   virtual CResizeDialog* GetStyleDialog() const = 0;
+  // The part of the dialog's client area the styles arrange: all of it in the pane, the part below the caption
+  // in a window that draws its own.
+  virtual void GetBodyRect(CRect* rect) const = 0;
   // The main frame's report mode data; null without a main frame.
   virtual CTradeReportModeData* GetModeData() const = 0;
   // The order report (6947) and the fills report (6948); their windows exist only once a style made them.

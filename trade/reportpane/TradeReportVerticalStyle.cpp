@@ -120,7 +120,7 @@ void CTradeReportVerticalStyle::OnMouseMove(UINT, CPoint point) {
   if (m_splitter.PtInRect(point)) SetCursor(LoadCursor(nullptr, IDC_SIZENS));
   if (!IsCaptured(dialog)) return;
   CRect c;
-  dialog->GetClientRect(&c);
+  GetOwner()->GetBodyRect(&c);
   const int topBound = m_queryArea.bottom;
   const int bottomBound = c.bottom - m_band.Height();
   const int y = std::min(std::max(point.y, topBound), std::max(topBound, bottomBound));

@@ -43,6 +43,7 @@ class ReportViewDlg : public CResizeDialog, public CTradeReportStyleOwner {
   }
 
   CResizeDialog* GetStyleDialog() const override { return const_cast<ReportViewDlg*>(this); }
+  void GetBodyRect(CRect* rect) const override { GetClientRect(rect); }
   CTradeReportModeData* GetModeData() const override { return withMode ? &mode : nullptr; }
   CKvtReportCtrl& GetOrderReportCtrl() override { return orders; }
   CKvtReportCtrl& GetMatchReportCtrl() override { return matches; }
