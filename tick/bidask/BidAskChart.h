@@ -65,6 +65,9 @@ class CBidAskChart : public CBidAskChildWnd {
   BOOL GetAreaInfo(int area, void* areaInfo) const override;
   // The tools of both areas are kept for the pane's frequency.
   int GetAreaFreq(int area) override;
+  // About one record's spacing in pixels (a minute, five minutes, or the records' mean spacing when every update
+  // is a record): the inspector's arrow keys move by it, so each press reaches the next record.
+  int GetBarWidth() const override;
   // A pixel's point: the record nearest its x (never past the last record or the key's last update), the value
   // at its y in the axis' units, held inside the area's range; its date is the trading day, its time key the
   // record's time.

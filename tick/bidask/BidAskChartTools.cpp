@@ -29,6 +29,8 @@ using namespace bidask;
 
 // The smaller digit font the cursor labels are written in.
 constexpr int kCursorLabelFont = 1;
+constexpr int kBarMinuteSeconds = 60;
+constexpr int kBarFiveMinutes = 5;
 
 // One series row of the inspector: its label, the series (0 to 2) and its colour-set index.
 struct InspectSeries {
@@ -188,6 +190,20 @@ BOOL CBidAskChart::GetAreaInfo(int area, void* areaInfo) const {
 int CBidAskChart::GetAreaFreq(int area) {
   CBidAskModeData* data = Data();
   return data != nullptr && GetAreaInfo(area, nullptr) ? data->GetFreq() : -1;
+}
+
+int CBidAskChart::GetBarWidth() const {
+  IBidAskPaneHost* host = Host();
+  CBidAskModeData* data = Data();
+  const int session = m_sessionEnd - m_sessionStart;
+  if (host == nullptr || data == nullptr || session <= 0 || m_plot.Width() <= 1) return 1;
+  double seconds = data->GetFreq() == kFreqOneMinute ? kBarMinuteSeconds : kBarMinuteSeconds * kBarFiveMinutes;
+  if (data->GetFreq() == kFreqEveryTick) {
+    const int count = host->GetRowCount();
+    const int span = count > 1 ? host->GetRowValue(count - 1, 0) - host->GetRowValue(0, 0) : 0;
+    seconds = span > 0 ? static_cast<double>(span) / (count - 1) : 1.0;
+  }
+  return std::max(1, static_cast<int>(std::lround(seconds * (m_plot.Width() - 1) / session)));
 }
 
 void CBidAskChart::GetTimeAxisStrip(CRect* strip) {

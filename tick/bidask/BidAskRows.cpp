@@ -91,15 +91,21 @@ void CBidAskRows::RebuildRows(const CStockKey* key) {
   }
   m_rows.clear();
   for (int i = 0; i < count; ++i) BuildRow(*key, i);
+  m_taken = count;
 }
 
 void CBidAskRows::AppendLatestRow(const CStockKey* key) {
   if (key == nullptr || m_seriesTypes.empty()) return;
   const int count = SmallestTickIndex(*key);
   if (count <= 0) return;
-  const int time = key->GetTickField(ReadFreq(m_seriesTypes.front()), count - 1, kTickFieldTime);
-  if (!m_rows.empty() && (time == bidask::kMissingValue || time < m_rows.back()[0])) return;
-  BuildRow(*key, count - 1);
+  // The feed hands a market just bound its day so far in one notification: every update not taken yet counts.
+  const int from = m_taken > 0 && m_taken < count ? m_taken : m_rows.empty() ? 0 : count - 1;
+  for (int i = from; i < count; ++i) {
+    const int time = key->GetTickField(ReadFreq(m_seriesTypes.front()), i, kTickFieldTime);
+    if (!m_rows.empty() && (time == bidask::kMissingValue || time < m_rows.back()[0])) continue;
+    BuildRow(*key, i);
+  }
+  m_taken = count;
 }
 
 BOOL CBidAskRows::TakeOwnSeries(const CStockKey* key) {

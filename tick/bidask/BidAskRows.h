@@ -38,12 +38,17 @@ class CBidAskRows {
 
   // The rows again from every update the key holds (none without a key).
   void RebuildRows(const CStockKey* key);
-  // After a tick notification: the newest update placed as a new row or over the last one.
+  // After a tick notification: the newest update placed as a new row or over the last one. Updates that came
+  // together since the rows last took one (the day so far of a market just bound, a feed that fell behind) are
+  // placed one by one, oldest first, so the rows are those a rebuild makes.
   void AppendLatestRow(const CStockKey* key);
   // After a tick notification: when the per-trade stand-in is in use and a selected series now has ticks of its
   // own, the stand-in ends and the rows are rebuilt; TRUE then.
   BOOL TakeOwnSeries(const CStockKey* key);
-  void Clear() { m_rows.clear(); }
+  void Clear() {
+    m_rows.clear();
+    m_taken = 0;
+  }
 
   int GetRowCount() const { return static_cast<int>(m_rows.size()); }
   // The cell; the missing value outside the rows or the 13 columns.
@@ -61,4 +66,6 @@ class CBidAskRows {
   std::vector<int> m_seriesTypes{bidask::kSeriesTypeWhole};
   bool m_useFallback = false;
   std::vector<Row> m_rows;
+  // How many updates of the series the rows have taken.
+  int m_taken = 0;
 };

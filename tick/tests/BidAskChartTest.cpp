@@ -244,6 +244,12 @@ TEST_F(BidAskChartTest, ToolPointsMapToRecordsAndValuesAndBack) {
   EXPECT_EQ(back.x, chart->RecordX(1));
   EXPECT_NEAR(back.y, pixel.y, 1);
   EXPECT_TRUE(visible);
+  // A step of the inspector's arrow keys reaches the next record either way.
+  for (const auto& [dx, record] : {std::pair{1, 2}, std::pair{-1, 0}}) {
+    const CPoint stepped(chart->RecordX(1) + dx * chart->GetBarWidth(), pixel.y);
+    ASSERT_TRUE(chart->PixelToLogical(0, &stepped, &logical));
+    EXPECT_EQ(logical.nBarOffset, record) << dx;
+  }
   // Above the plot the value is held at the range's top.
   const CPoint above(pixel.x, plot.top - 3);
   ASSERT_TRUE(chart->PixelToLogical(0, &above, &logical));

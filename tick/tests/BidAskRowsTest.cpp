@@ -97,13 +97,18 @@ TEST_F(BidAskRowsTest, RowsAreAppendedOrReplacedByTheSamplingFrequency) {
     std::vector<int> times;
     for (int r = 0; r < rows.GetRowCount(); ++r) times.push_back(rows.GetRowValue(r, 0));
     EXPECT_EQ(times, c.rows);
-    // Update by update gives what one rebuild over the same updates gives.
-    CBidAskRows rebuilt;
+    // Update by update gives what one rebuild over the same updates gives, and what updates that arrive together
+    // give (a market just bound gets its day so far at once).
+    CBidAskRows rebuilt, together;
     rebuilt.SetFreq(c.freq);
     rebuilt.RebuildRows(&key_);
-    ASSERT_EQ(rebuilt.GetRowCount(), rows.GetRowCount());
-    for (int r = 0; r < rows.GetRowCount(); ++r)
-      for (int col = 0; col < 13; ++col) EXPECT_EQ(rebuilt.GetRowValue(r, col), rows.GetRowValue(r, col)) << r << col;
+    together.SetFreq(c.freq);
+    together.AppendLatestRow(&key_);
+    for (const CBidAskRows* other : {&rebuilt, &together}) {
+      ASSERT_EQ(other->GetRowCount(), rows.GetRowCount());
+      for (int r = 0; r < rows.GetRowCount(); ++r)
+        for (int col = 0; col < 13; ++col) EXPECT_EQ(other->GetRowValue(r, col), rows.GetRowValue(r, col)) << r << col;
+    }
   }
 }
 
