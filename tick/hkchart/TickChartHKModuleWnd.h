@@ -53,6 +53,8 @@ class CTickChartHKModuleWnd : public CTickChildWnd {
   BOOL StoredToLogical(int area, int freq, int date, int timeKey, double price, CToolLogicPoint* out,
                        BOOL* visible) override;
   BOOL FormatAreaValue(int area, double value, std::string& out) override;
+  // The modify tool's drag: the point goes to the tick under its moved column and its value by the rows crossed.
+  BOOL MoveStoredPoint(int area, const ToolPoint* in, ToolPoint* out, CPoint from, CPoint to) override;
   BOOL SupportsInspector() const override { return TRUE; }
   int GetInspectLines(int area, const ToolPoint& point, std::vector<CInspectItem>& lines) override;
   // The inspector moved: the two cursor labels follow its point.

@@ -450,3 +450,26 @@ void CTickChartHKModuleWnd::MoveCursorLabels(int area, const ToolPoint& point) {
   place(m_timeLabel, m_timeLabelPlace, timeText, true);
   place(m_valueLabel, m_valueLabelPlace, valueText, false);
 }
+
+BOOL CTickChartHKModuleWnd::MoveStoredPoint(int area, const ToolPoint* in, ToolPoint* out, CPoint from, CPoint to) {
+  if (in == nullptr || out == nullptr) return FALSE;
+  CToolLogicPoint logical;
+  BOOL visible = FALSE;
+  CPoint pixel;
+  if (!StoredToLogical(area, CFrequencyUtility::kTick, in->nDate, in->nTimeKey, in->dPrice, &logical, &visible) ||
+      !LogicalToPixelEx(area, &pixel, &logical, TRUE, &visible))
+    return FALSE;
+  // The tick under the moved column; the value moved by what the cursor's rows crossed, so every point of a
+  // figure moves alike and a sideways move keeps its price exactly.
+  const CPoint moved(pixel.x + to.x - from.x, pixel.y);
+  CToolLogicPoint target, start, end;
+  PixelToLogical(area, &from, &start);
+  PixelToLogical(area, &to, &end);
+  if (!PixelToLogical(area, &moved, &target)) return FALSE;
+  *out = *in;
+  out->nDate = target.nDate;
+  out->nTimeKey = target.nTimeKey;
+  out->nBarIndex = target.nBarOffset;
+  out->dPrice = to.y == from.y ? in->dPrice : in->dPrice + (end.dPrice - start.dPrice);
+  return TRUE;
+}

@@ -562,3 +562,35 @@ TEST_F(TickChartHKModuleWndTest, LinesExtendedTradeByTradeEqualTheLinesOfTheWhol
 }
 
 }  // namespace
+
+namespace {
+
+// The modify tool drags a figure: each stored point moves to the tick under its moved column, its price by the
+// rows the cursor crossed.
+TEST_F(TickChartHKModuleWndTest, ADraggedPointMovesToTheTickUnderItsColumnAndByTheRowsCrossed) {
+  Ticks(kHostHongKong, {{HK(9, 40), 5000}, {HK(10, 30), 5100}, {HK(14, 0), 4950}});
+  Open();
+  const CTickChartCalcRect::Rects r = Layout();
+  CTickChartMap map;
+  const auto& s = chart->GetShown();
+  map.SetSessions(s.sessionStart[0], s.sessionStart[1], s.sessionEnd[0], s.sessionEnd[1]);
+  const int x0 = map.TimeToX(r.price, HK(9, 40));
+  const int x1 = map.TimeToX(r.price, HK(10, 30));
+  ToolPoint stored;
+  stored.nDate = CTickChartHKModuleWnd::TradeDateOf(chart->GetStockKey());
+  stored.nTimeKey = 0;
+  stored.dPrice = 5000;
+  const int y = r.price.CenterPoint().y;
+  ToolPoint moved;
+  ASSERT_TRUE(chart->MoveStoredPoint(kAreaPrice, &stored, &moved, CPoint(100, y), CPoint(100 + x1 - x0, y)));
+  EXPECT_EQ(moved.nTimeKey, 1) << "the next tick's column";
+  EXPECT_EQ(moved.dPrice, 5000) << "a sideways move keeps the price";
+  ASSERT_TRUE(chart->MoveStoredPoint(kAreaPrice, &stored, &moved, CPoint(100, y), CPoint(100, y - 20)));
+  EXPECT_EQ(moved.nTimeKey, 0);
+  EXPECT_GT(moved.dPrice, 5000) << "up is a higher price";
+  stored.nDate -= 1;
+  EXPECT_FALSE(chart->MoveStoredPoint(kAreaPrice, &stored, &moved, CPoint(100, y), CPoint(110, y)))
+      << "a point of another date has no place here";
+}
+
+}  // namespace
