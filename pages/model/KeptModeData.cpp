@@ -192,7 +192,7 @@ BOOL CKeptModeData::Save(IAttrSet* element, int) {
         if (const std::string* value = sharedValue(name)) element->SetAttrText(name, *value);
       } else {
         for (const auto& attr : m_attrs)
-          if (attr.first == name) element->SetAttrText(name, attr.second);
+          if (attr.first == name && IsKeptAttrSaved(name)) element->SetAttrText(name, attr.second);
       }
       written.push_back(name);
     }

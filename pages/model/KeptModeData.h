@@ -56,6 +56,8 @@ class CKeptModeData : public CModeData {
   // there (the default id when absent), GetListID answers it after the stock manager's check, and Save writes
   // it back only when it differs from what the element held, so an unchanged text stays as it stood.
   void KeepListIDAs(const std::string& attrName);
+  // Whether a save writes a kept attribute (a settings class may leave some out, as Init decides); all of them here.
+  virtual bool IsKeptAttrSaved(const std::string& /*name*/) const { return true; }
 
  private:
   // The list id the element's list attribute names (the default id without one).

@@ -1,5 +1,9 @@
 #include "ta/kchart/MultiChartModeData.h"
 
+#include <cstdlib>
+#include <string>
+#include <utility>
+
 #include "pages/model/ModeDataClass.h"
 #include "pages/model/PageModelConstants.h"
 
@@ -16,6 +20,41 @@ CMultiChartModeData::CMultiChartModeData(const CMultiChartModeData& other) : CMu
 CMultiChartModeData& CMultiChartModeData::operator=(const CMultiChartModeData& other) {
   if (this != &other) Copy(other);
   return *this;
+}
+
+void CMultiChartModeData::Validate() {
+  CKeptModeData::Validate();
+  if (GetCol() < kMinGridSize || GetCol() > kMaxGridSize) SetCol(kDefaultGridSize);
+  if (GetRow() < kMinGridSize || GetRow() > kMaxGridSize) SetRow(kDefaultGridSize);
+  if (GetCycleTime() < kMinCycleTime || GetCycleTime() > kMaxCycleTime) SetCycleTime(kDefaultCycleTime);
+}
+
+void CMultiChartModeData::SetParamTail(const std::string& tail) {
+  const std::string tag = kParamTailTag;
+  if (tail.size() <= tag.size() || tail.compare(0, tag.size(), tag) != 0) return;
+  const size_t first = tail.find(',');
+  if (first == std::string::npos || first + 1 >= tail.size()) return;
+  SetCol(std::atoi(tail.c_str() + first + 1));
+  const size_t second = tail.find(',', first + 1);
+  if (second == std::string::npos || second + 1 >= tail.size()) return;
+  SetRow(std::atoi(tail.c_str() + second + 1));
+}
+
+BOOL CMultiChartModeData::Save(IAttrSet* element, int version) {
+  const std::pair<const char*, int> grid[] = {
+      {kAttrLockSymbol, IsSymbolLocked() ? 1 : 0}, {kAttrCol, GetCol()},         {kAttrRow, GetRow()},
+      {kAttrMark, GetMark()},                      {kAttrVolChart, GetVolChart()}, {kAttrCycleMode, GetCycleMode()},
+      {kAttrCycleTime, GetCycleTime()},            {kAttrScreenStart, GetScreenStart()},
+      {kAttrLineWidth, GetLineWidth()},            {kAttrShowSymbolID, GetShowSymbolID()}};
+  // A kept value that already reads as this number keeps its text, so an unchanged element saves as it stood.
+  for (const auto& [name, value] : grid)
+    if (GetKeptAttr(name, std::string()).empty()) SetKeptInt(name, value);
+  return CKeptModeData::Save(element, version);
+}
+
+bool CMultiChartModeData::IsKeptAttrSaved(const std::string& name) const {
+  if (GetInit() != 0) return true;
+  return name != kAttrListID && name != kAttrMarkID && name != kAttrSymbolID;
 }
 
 const CModeDataClass& CMultiChartModeData::RuntimeClass() {

@@ -24,10 +24,18 @@ class CMultiChartModeData : public CKeptModeData {
   static constexpr const char* kAttrVolChart = "VolChart";
   static constexpr const char* kAttrLineWidth = "LineWidth";
   static constexpr const char* kAttrShowSymbolID = "ShowSymbolID";
+  static constexpr const char* kAttrSymbolID = "SymbolID";
+  static constexpr const char* kAttrScreenStart = "ScreenStart";
 
   static constexpr int kDefaultGridSize = 3;
   static constexpr int kDefaultCycleTime = 3;
   static constexpr int kDefaultLineWidth = 2;
+  static constexpr int kMinGridSize = 1;
+  static constexpr int kMaxGridSize = 5;
+  static constexpr int kMinCycleTime = 3;
+  static constexpr int kMaxCycleTime = 180;
+  // A pane parameter's tail that sets the grid: "MC,columns,rows".
+  static constexpr const char* kParamTailTag = "MC";
 
   CMultiChartModeData();
   CMultiChartModeData(const CMultiChartModeData& other);
@@ -38,6 +46,16 @@ class CMultiChartModeData : public CKeptModeData {
   static const CModeDataClass& RuntimeClass();
   BOOL HasListID() override { return TRUE; }
   BOOL IsSymbolLocked() override { return GetKeptInt(kAttrLockSymbol, 0) != 0 ? TRUE : FALSE; }
+  // After the fonts' check: Col and Row outside 1 to 5 become 3, CycleTime outside 3 to 180 becomes 3.
+  void Validate() override;
+  // "MC,c,r": the columns after the first ',' and the rows after the next, each only when its ',' is there and
+  // not the last character; any other tail changes nothing. The next Validate clamps them.
+  void SetParamTail(const std::string& tail) override;
+  // Every grid attribute, whether the element held it or not; the list id, the mark and the mode's symbol only
+  // while Init is set (the fonts follow every mode's rule); whatever else the element held, as it stood.
+  BOOL Save(IAttrSet* element, int version) override;
+  int GetScreenStart() const { return GetKeptInt(kAttrScreenStart, 0); }
+  void SetScreenStart(int start) { SetKeptInt(kAttrScreenStart, start); }
 
   int GetRow() const { return GetKeptInt(kAttrRow, kDefaultGridSize); }
   void SetRow(int row) { SetKeptInt(kAttrRow, row); }
@@ -58,6 +76,9 @@ class CMultiChartModeData : public CKeptModeData {
   void SetVolChart(int show) { SetKeptInt(kAttrVolChart, show); }
   int GetShowSymbolID() const { return GetKeptInt(kAttrShowSymbolID, 0); }
   void SetShowSymbolID(int show) { SetKeptInt(kAttrShowSymbolID, show); }
+
+ protected:
+  bool IsKeptAttrSaved(const std::string& name) const override;
 };
 
 // Start-up: the class takes the row of mode 12.
