@@ -11,3 +11,5 @@ inline constexpr const char* kMissingTickText = "--";
 constexpr std::size_t kJsonAnswerStep = 1024;
 // How deep a page's JSON request may nest: deeper ones are refused, not followed.
 constexpr unsigned kWebJsonDepthLimit = 64;
+// The longest address a page's menu rules may make.
+constexpr std::size_t kMaxMenuAddressLength = 65536;

@@ -1,6 +1,8 @@
 // A page's bridge requests from arbitrary bytes, against a quote list and a tick pool of a small universe: every
 // request answers without a crash, an answer that claims a quote object parses as JSON, a tick answer is an
-// array, and the same bytes as a link command parse to a record with a view of the four and a non-empty symbol.
+// array; the same bytes as menu replace rules stay within the address limit, as a symbol page map give codes
+// and pages without separators, and as a link command a record with a view of the four and a non-empty symbol.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -12,7 +14,10 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "fuzz/QuietLog.h"
+#include "web/HtmlMenuData.h"
 #include "web/HtmlPageQuotes.h"
+#include "web/SymbolPageMap.h"
+#include "web/WebConstants.h"
 #include "web/LinkCommand.h"
 
 namespace {
@@ -56,6 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   quotes.ReadQuoteText(text, text, answer);
   quotes.ReadTickText("2330.TW", text, text, answer);
+  // The same bytes as a menu's replace rules (over themselves as the command) and as a symbol page map.
+  if (CHtmlMenuData().ApplyReplaceRules(text, text).size() > std::max(text.size(), kMaxMenuAddressLength)) std::abort();
+  for (const auto& [code, page] : ParseSymbolPageMap(text))
+    if (code.empty() || page.empty() || code.find_first_of(",;") != std::string::npos) std::abort();
   LinkRecord record;
   if (ParseLinkCommand(text, record) && (record.symbol.empty() || record.view < 9 || record.view > 12)) std::abort();
   return 0;
