@@ -60,7 +60,10 @@
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsRecords.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StaticKey.h"
 #include "ext/symbols/StockDataStore.h"
+#include "ext/symbols/StockKey.h"
 #include "ext/marketdata/HQCmdSvc.h"
 #include "ext/marketdata/HQObj.h"
 #include "frame/FrameConstants.h"
@@ -89,6 +92,8 @@
 #include "services/TradeSvcAccountVector.h"
 #include "util/PageURL.h"
 #include "web/HtmlDataStore.h"
+#include "web/LinkAddress.h"
+#include "web/WebConstants.h"
 #include "web/LinkCommand.h"
 
 namespace {
@@ -1333,9 +1338,27 @@ void CFrameMgr::OpenLinkInActiveFrame(const LinkRecord* link) {
     case kLinkViewK:
       frame->OpenLink(link->symbol, FALSE, 0);
       return;
+    case kLinkViewBaseInfo: {
+      // The page names the symbol's market area: a symbol the quote library does not know opens nothing.
+      std::string area;
+      if (CStaticKey(link->symbol).GetFieldString(kFieldMarketArea, area) == kMissingInt) {
+        MainLog()(kLogNotice).Write("CFrameMgr link: %s has no market area; no page", link->symbol.c_str());
+        return;
+      }
+      std::string item;
+      ConfigXmlMgr().GetUrlItem(kUrlItemBaseInfo, item);
+      const std::string address = BaseInfoLinkAddress(item, area, link->symbol);
+      if (!address.empty()) frame->OpenPageURL(frame->ExpandUrlMacros(address), 0);
+      return;
+    }
+    case kLinkViewIndustry: {
+      std::string item;
+      ConfigXmlMgr().GetUrlItem(kUrlItemIndustry, item);
+      const std::string address = IndustryLinkAddress(item, link->symbol);
+      if (!address.empty()) frame->OpenPageURL(frame->ExpandUrlMacros(address), 0);
+      return;
+    }
     default:
-      // The company's information and industry web pages open in the HTML pages, which are not built yet.
-      MainLog()(kLogNotice).Write("CFrameMgr link view %d of %s is not available", link->view, link->symbol.c_str());
       return;
   }
 }

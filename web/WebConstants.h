@@ -13,3 +13,6 @@ constexpr std::size_t kJsonAnswerStep = 1024;
 constexpr unsigned kWebJsonDepthLimit = 64;
 // The longest address a page's menu rules may make.
 constexpr std::size_t kMaxMenuAddressLength = 65536;
+// The configured URL items of a symbol's company-information page and of its industry page.
+constexpr int kUrlItemBaseInfo = 4;
+constexpr int kUrlItemIndustry = 10;
