@@ -13,6 +13,8 @@ packages=(
   breeze-icon-theme libqt6svg6
   # The browser control of the HTML panes: Qt WebEngine with its script bridge.
   qt6-webengine-dev
+  # The program's sounds (the order and fill notice).
+  qt6-multimedia-dev
   # Numbered headers and footers laid over printed pages (libqpdf), read back by the browser's test (poppler).
   libqpdf-dev libpoppler-cpp-dev
   # Qt's own texts (message-box buttons, standard dialogs) in the program's language.
