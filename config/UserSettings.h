@@ -64,6 +64,10 @@ class CUserSettings {
   std::string DefExch(const std::string& value = {}) { return Access(m_defExch, value); }
   std::string DefExchPush(const std::string& value = {}) { return Access(m_defExchPush, value); }
   std::string UserIDFull(const std::string& value = {}) { return Access(m_userIDFull, value); }
+  // The web-login values "b" and "c" the broker's web-login command stores for the run; the web report pages
+  // sign the user in by them.
+  std::string WebLoginB(const std::string& value = {}) { return Access(m_webLoginB, value); }
+  std::string WebLoginC(const std::string& value = {}) { return Access(m_webLoginC, value); }
   std::string TradeFutOptPass(const std::string& value = {}) { return Access(m_tradeFutOptPass, value); }
   // The remembered value of the trade login method: method 1 the personal-id password, 2 the personal id; empty
   // (nothing stored) for any other method.
@@ -127,6 +131,7 @@ class CUserSettings {
       m_defExchPush, m_userIDFull;
   std::string m_further[4];
   std::string m_tradeFutOptPass;
+  std::string m_webLoginB, m_webLoginC;
   std::string m_dataSet;
   QuoteAccountTexts m_quoteAccount;
   DWORD m_sysMsgSeq = 0;

@@ -95,6 +95,20 @@ BOOL CTradeUtility::HasKeys() {
   return !keys.messageKey.empty() && keys.data.HasKey() ? TRUE : FALSE;
 }
 
+namespace {
+
+// The hexadecimal HMAC-SHA-256 of the text under the key; empty when it cannot be made.
+std::string SignedHex(const std::string& key, const std::string& text) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int digestSize = 0;
+  if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()),
+           text.size(), digest, &digestSize) == nullptr)
+    return std::string();
+  return HexOf(digest, digestSize);
+}
+
+}  // namespace
+
 BOOL CTradeUtility::EncryptMessage(const std::string& loginName, std::string& timeText, std::string& credential,
                                    const std::string& extra) {
   if (loginName.empty()) return FALSE;
@@ -102,15 +116,40 @@ BOOL CTradeUtility::EncryptMessage(const std::string& loginName, std::string& ti
   std::lock_guard<std::mutex> guard(keys.lock);
   if (keys.messageKey.empty()) return FALSE;
   const std::string time = UtcNowText();
-  const std::string signedText = loginName + "\n" + time + "\n" + extra;
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int digestSize = 0;
-  if (HMAC(EVP_sha256(), keys.messageKey.data(), static_cast<int>(keys.messageKey.size()),
-           reinterpret_cast<const unsigned char*>(signedText.data()), signedText.size(), digest, &digestSize) ==
-      nullptr)
-    return FALSE;
+  const std::string signature = SignedHex(keys.messageKey, loginName + "\n" + time + "\n" + extra);
+  if (signature.empty()) return FALSE;
   timeText = time;
-  credential = HexOf(digest, digestSize);
+  credential = signature;
+  return TRUE;
+}
+
+BOOL CTradeUtility::EncryptWebMessage(const std::string& loginName, const std::string& webLoginB,
+                                      const std::string& webLoginC, std::string& first, std::string& second,
+                                      std::string& third) {
+  first.clear();
+  second.clear();
+  third.clear();
+  if (loginName.empty()) {
+    KVLogLine(kTradeUtilityLog, KVLOG_FAILURE, "CTradeUtility::EncryptWebMessage() no login name");
+    return FALSE;
+  }
+  WebKeys& keys = Keys();
+  std::lock_guard<std::mutex> guard(keys.lock);
+  if (keys.messageKey.empty()) {
+    KVLogLine(kTradeUtilityLog, KVLOG_FAILURE, "CTradeUtility::EncryptWebMessage() no message key");
+    return FALSE;
+  }
+  // One moment for both values, so the page checks them against the same time.
+  const std::string time = UtcNowText();
+  const std::string withB = SignedHex(keys.messageKey, loginName + "\n" + time + "\n" + webLoginB);
+  const std::string withC = SignedHex(keys.messageKey, loginName + "\n" + time + "\n" + webLoginC);
+  if (withB.empty() || withC.empty()) {
+    KVLogLine(kTradeUtilityLog, KVLOG_FAILURE, "CTradeUtility::EncryptWebMessage() no signature");
+    return FALSE;
+  }
+  first = time;
+  second = withB;
+  third = withC;
   return TRUE;
 }
 

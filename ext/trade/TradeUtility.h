@@ -30,6 +30,13 @@ class CTradeUtility {
   // without a login name.
   static BOOL EncryptMessage(const std::string& loginName, std::string& timeText, std::string& credential,
                              const std::string& extra);
+  // The three values a broker's web report page signs the user in by: first the moment (UTC
+  // "YYYYMMDDHHMMSS"), second and third the hexadecimal HMAC-SHA-256 under the message key of the login name,
+  // the moment and the web-login value b (second) or c (third), each on its own line. FALSE (outputs emptied)
+  // without keys or without a login name.
+  static BOOL EncryptWebMessage(const std::string& loginName, const std::string& webLoginB,
+                                const std::string& webLoginC, std::string& first, std::string& second,
+                                std::string& third);
   // Seals the text under the data key (AES-256-GCM: nonce, cipher text and tag, as Base64 text in out, length
   // its byte count) and adds the header line that says so to headers. FALSE (nothing changed) without keys.
   static BOOL EncryptData(const std::string& text, std::string& headers, std::string& out, int& length);
