@@ -1,0 +1,95 @@
+#pragma once
+// CMChartData: one small intraday chart of the multi-chart grid, without its window: the trading sessions of its
+// time axis, the day's high and low, the minute volumes and their scale, the cell's rectangles, and the mappings
+// of time to x and of price, percentage and volume to y that its drawing and hit tests use.
+
+#include <vector>
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/Rect.h"
+#include "ta/multichart/MChartRectData.h"
+#include "ta/multichart/MultiChartConstants.h"
+
+class CColorSet;
+class CDC;
+class CFont;
+class CStockKey;
+
+class CMChartData {
+ public:
+  CMChartData();
+  virtual ~CMChartData() = default;
+
+  // Sessions back to unset, high, low and volumes 0, the rectangles emptied unless kept, the caption on one line.
+  void Reset(CColorSet* colours, bool keepRects);
+  // 1 to 5: the price line that wide and the mark line one less (1 for 1); any other width 2 and 1.
+  void SetLineWidth(int width);
+  int GetPriceLineWidth() const { return m_priceLineWidth; }
+  int GetMarkLineWidth() const { return m_markLineWidth; }
+
+  // ---- sessions ----
+  // A symbol's sessions in seconds of the day (HHMMhhmm from the quote object, unused sessions 0 to 0), the last
+  // one extended by 10 minutes (mark shown, or a mark record, or the long-extra symbol types) or 7; FALSE without
+  // a key or a session.
+  static BOOL ReadSessions(const CStockKey* key, bool markShown, bool markRecord, int starts[multichart::kSessions],
+                           int ends[multichart::kSessions]);
+  void SetAxis(int tradeDate, int nextDate, const int starts[multichart::kSessions],
+               const int ends[multichart::kSessions]);
+  // Session i with its date: the next date once an earlier session ended after the one following it started.
+  BOOL GetSession(int i, int& date, int& start, int& end) const;
+  BOOL OverlapsSession(int date, int from, int to) const;
+
+  // ---- mappings ----
+  // Time of day to x in [left, right): the breaks between sessions take no width; firstTick (seconds, -1 when
+  // unknown) lets a time between the first tick and a session's start map to that start.
+  int TimeToX(int left, int right, int seconds, int firstTick) const;
+  // The approximate inverse over the first two sessions.
+  int XToTime(int x, int left, int right) const;
+  // A value between low and high to a row of [top, bottom).
+  static int ValueToY(double value, double high, double low, int top, int bottom);
+  // A price's row under the grid's common scale (hundredths of a percent) about the reference price.
+  static int PriceToY(double price, double reference, int scale, int top, int bottom);
+  int VolumeToY(double volume, int top, int bottom) const;
+
+  // ---- minute volumes ----
+  // The day's minutes with volume from the key's minute series; FALSE without a key (the arrays emptied).
+  BOOL BuildMinuteVolumes(const CStockKey* key);
+  // The largest minute so far (never lowered until a reset).
+  void UpdateMaxMinuteVolume();
+  // The scale from the largest minute; changed when it moved.
+  void UpdateVolumeScale(BOOL& changed);
+  void ClearVolumeScale() { m_volumeScale = 0; }
+  int GetMaxMinuteVolume() const { return m_maxMinuteVolume; }
+  int GetVolumeScale() const { return m_volumeScale; }
+  void SetMaxMinuteVolume(int volume) { m_maxMinuteVolume = volume; }
+  const std::vector<UINT>& GetMinuteTimes() const { return m_minuteTimes; }
+  const std::vector<UINT>& GetMinuteVolumes() const { return m_minuteVolumes; }
+
+  // ---- layout ----
+  // Divides the cell: the caption lines, the status icon, the time axis of label height h, the price chart and,
+  // with volumes, its lower half; every part empty when the cell is lower than the caption and two label rows.
+  void ComputeLayout(CDC* dc, CFont* labelFont, int captionHeight, bool withVolume);
+  CMChartRectData& Rects() { return m_rects; }
+  const CMChartRectData& Rects() const { return m_rects; }
+  BOOL IsInCell(int x, int y) const { return m_rects.CellRect.PtInRect(CPoint(x, y)); }
+
+  int GetTradeDate() const { return m_tradeDate; }
+  int GetNextDate() const { return m_nextDate; }
+  int GetSessionStart(int i) const { return m_sessionStart[static_cast<size_t>(i)]; }
+  int GetSessionEnd(int i) const { return m_sessionEnd[static_cast<size_t>(i)]; }
+
+ private:
+  int m_tradeDate = -1;
+  int m_nextDate = -1;
+  std::vector<int> m_sessionStart;
+  std::vector<int> m_sessionEnd;
+  int m_maxMinuteVolume = 0;
+  int m_volumeScale = 0;
+  std::vector<UINT> m_minuteTimes;
+  std::vector<UINT> m_minuteVolumes;
+  CMChartRectData m_rects;
+  int m_captionLayout = 0;
+  int m_priceLineWidth = multichart::kDefaultPriceLineWidth;
+  int m_markLineWidth = multichart::kDefaultMarkLineWidth;
+  CColorSet* m_colours = nullptr;
+};

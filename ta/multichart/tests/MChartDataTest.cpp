@@ -1,0 +1,191 @@
+// One cell of the multi-chart grid without a window: the sessions of its axis, the time and value mappings, the
+// minute volumes and their scale, the line widths and the cell's layout.
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
+#include "platform/ui/DC.h"
+#include "ta/multichart/MChartData.h"
+
+namespace {
+
+using namespace multichart;
+
+constexpr int S(int h, int m) { return h * 3600 + m * 60; }
+
+std::unique_ptr<CStockKey> KeyWith(int type, const std::vector<int>& tradeTimes) {
+  auto key = std::make_unique<CStockKey>(CStockAttr("9901.TW", 1, type));
+  for (size_t i = 0; i < tradeTimes.size(); ++i) key->SetTradeTime(static_cast<int>(i), tradeTimes[i]);
+  return key;
+}
+
+TEST(MChartData, TheLastSessionRunsOnTenMinutesForIndicesAndWithTheMarkElseSeven) {
+  struct Case {
+    int type;
+    bool mark, markRecord;
+    int end;
+  } cases[] = {
+      {2, false, false, S(13, 40)}, {1, false, false, S(13, 37)}, {1, true, false, S(13, 40)},
+      {1, false, true, S(13, 40)},  {15, false, false, S(13, 40)}, {6, false, false, S(13, 37)},
+  };
+  for (const Case& c : cases) {
+    int starts[kSessions], ends[kSessions];
+    ASSERT_TRUE(CMChartData::ReadSessions(KeyWith(c.type, {9001330}).get(), c.mark, c.markRecord, starts, ends));
+    EXPECT_EQ(starts[0], 32400) << c.type;
+    EXPECT_EQ(ends[0], c.end) << c.type << " " << c.mark << c.markRecord;
+    EXPECT_EQ(starts[1], 0);
+    EXPECT_EQ(ends[1], 0);
+  }
+  // Only the last session runs on; none without sessions or a key.
+  int starts[kSessions], ends[kSessions];
+  ASSERT_TRUE(CMChartData::ReadSessions(KeyWith(1, {9001200, 13301500}).get(), false, false, starts, ends));
+  EXPECT_EQ(ends[0], S(12, 0));
+  EXPECT_EQ(ends[1], S(15, 7));
+  EXPECT_FALSE(CMChartData::ReadSessions(KeyWith(1, {}).get(), false, false, starts, ends));
+  EXPECT_FALSE(CMChartData::ReadSessions(nullptr, false, false, starts, ends));
+}
+
+TEST(MChartData, TheBreakBetweenSessionsTakesNoWidth) {
+  CMChartData cell;
+  const int starts[kSessions] = {S(9, 0), S(13, 30), 0, 0};
+  const int ends[kSessions] = {S(12, 0), S(15, 10), 0, 0};
+  cell.SetAxis(20260105, 20260105, starts, ends);
+  const int left = 10, right = 311;  // 300 columns for 280 minutes
+  const int firstTick = S(9, 0);
+  const int noon = cell.TimeToX(left, right, S(12, 0), firstTick);
+  EXPECT_EQ(cell.TimeToX(left, right, S(12, 30), firstTick), noon);
+  EXPECT_EQ(cell.TimeToX(left, right, S(13, 30), firstTick), noon);
+  EXPECT_EQ(cell.TimeToX(left, right, S(9, 0), firstTick), left);
+  EXPECT_EQ(cell.TimeToX(left, right, S(8, 30), firstTick), left) << "before the first session, in clock order";
+  EXPECT_EQ(cell.TimeToX(left, right, S(15, 10), firstTick), right - 1);
+  EXPECT_EQ(cell.TimeToX(left, right, S(16, 0), firstTick), right - 1) << "after the last session";
+  EXPECT_EQ(noon, left + (right - 1 - left) * 180 / 280);
+  // The inverse, where the tick search starts.
+  EXPECT_EQ(cell.XToTime(left, left, right), S(9, 0));
+  EXPECT_EQ(cell.XToTime(right - 1, left, right), S(15, 10));
+  // Unset sessions map every time to the left edge.
+  EXPECT_EQ(CMChartData().TimeToX(left, right, S(10, 0), firstTick), left);
+}
+
+TEST(MChartData, SessionsAfterMidnightBelongToTheNextDate) {
+  CMChartData cell;
+  const int starts[kSessions] = {S(15, 0), 0, S(8, 45), 0};
+  const int ends[kSessions] = {86400, S(5, 0), S(13, 45), 0};
+  cell.SetAxis(20260105, 20260106, starts, ends);
+  struct Case {
+    int i, date, start, end;
+  } cases[] = {{0, 20260105, S(15, 0), 86400}, {1, 20260106, 0, S(5, 0)}, {2, 20260106, S(8, 45), S(13, 45)}};
+  for (const Case& c : cases) {
+    int date = 0, start = 0, end = 0;
+    ASSERT_TRUE(cell.GetSession(c.i, date, start, end));
+    EXPECT_EQ(date, c.date) << c.i;
+    EXPECT_EQ(start, c.start) << c.i;
+    EXPECT_EQ(end, c.end) << c.i;
+  }
+  int date = 0, start = 1, end = 1;
+  EXPECT_FALSE(cell.GetSession(4, date, start, end));
+  EXPECT_EQ(start, 0);
+  EXPECT_TRUE(cell.OverlapsSession(20260106, S(9, 0), S(10, 0)));
+  EXPECT_FALSE(cell.OverlapsSession(20260105, S(9, 0), S(10, 0)));
+  EXPECT_TRUE(cell.OverlapsSession(20260105, S(16, 0), S(17, 0))) << "the evening of the first date";
+  EXPECT_FALSE(cell.OverlapsSession(20260106, S(10, 0), S(10, 0))) << "an empty interval";
+  // Midnight is one stretch: 24:00 and 00:00 share a column.
+  EXPECT_EQ(cell.TimeToX(0, 1001, 86400, -1), cell.TimeToX(0, 1001, 0, -1));
+}
+
+TEST(MChartData, TheVolumeScaleLeavesRoomAboveTheLargestMinute) {
+  struct Case {
+    int max, scale;
+  } cases[] = {{0, 6}, {3, 4}, {4, 5}, {5, 6}, {9, 10}, {100, 120}, {1000, 1200}};
+  for (const Case& c : cases) {
+    CMChartData cell;
+    cell.SetMaxMinuteVolume(c.max);
+    BOOL changed = FALSE;
+    cell.UpdateVolumeScale(changed);
+    EXPECT_EQ(cell.GetVolumeScale(), c.scale) << c.max;
+    EXPECT_TRUE(changed);
+    cell.UpdateVolumeScale(changed);
+    EXPECT_FALSE(changed) << "the same scale again";
+  }
+}
+
+TEST(MChartData, MinuteVolumesAddUpTheTicksOfEachMinute) {
+  CStockKey key(CStockAttr("9901.TW", 1, 1));
+  const std::vector<std::pair<int, int>> ticks = {
+      {S(9, 0) + 5, 3}, {S(9, 0) + 59, 2}, {S(9, 1), 0}, {0, 9}, {S(9, 2) + 1, 7}, {S(9, 2) + 30, -1}};
+  for (const auto& [time, volume] : ticks) {
+    QuoteFields tick;
+    tick[kTickFieldTime].number = time;
+    tick[kMinuteFieldVolume].number = volume;
+    key.AddTick(kMinuteSeries, tick);
+  }
+  CMChartData cell;
+  ASSERT_TRUE(cell.BuildMinuteVolumes(&key));
+  EXPECT_EQ(cell.GetMinuteTimes(), (std::vector<UINT>{S(9, 0), S(9, 2)}));
+  EXPECT_EQ(cell.GetMinuteVolumes(), (std::vector<UINT>{5, 7}));
+  cell.UpdateMaxMinuteVolume();
+  EXPECT_EQ(cell.GetMaxMinuteVolume(), 7);
+  BOOL changed = FALSE;
+  cell.UpdateVolumeScale(changed);
+  EXPECT_EQ(cell.VolumeToY(0, 100, 201), 200);
+  EXPECT_EQ(cell.VolumeToY(cell.GetVolumeScale(), 100, 201), 100);
+  EXPECT_FALSE(cell.BuildMinuteVolumes(nullptr));
+  EXPECT_TRUE(cell.GetMinuteTimes().empty());
+}
+
+TEST(MChartData, LineWidthsOutsideOneToFiveDrawTwoAndOne) {
+  struct Case {
+    int width, price, mark;
+  } cases[] = {{1, 1, 1}, {0, 2, 1}, {7, 2, 1}, {3, 3, 2}, {5, 5, 4}, {-1, 2, 1}};
+  for (const Case& c : cases) {
+    CMChartData cell;
+    cell.SetLineWidth(c.width);
+    EXPECT_EQ(cell.GetPriceLineWidth(), c.price) << c.width;
+    EXPECT_EQ(cell.GetMarkLineWidth(), c.mark) << c.width;
+  }
+}
+
+TEST(MChartData, PricesMapOntoTheCommonPercentageScale) {
+  // A scale of 300 hundredths of a percent about 100.00: 103.005 at the top row, 97.005 at the bottom row.
+  EXPECT_EQ(CMChartData::PriceToY(10300.5, 10000, 300, 0, 101), 0);
+  EXPECT_EQ(CMChartData::PriceToY(9700.5, 10000, 300, 0, 101), 100);
+  EXPECT_EQ(CMChartData::PriceToY(20000, 10000, 300, 0, 101), 0) << "clamped";
+  EXPECT_EQ(CMChartData::ValueToY(5, 5, 5, 7, 50), 7) << "a flat range is the top row";
+}
+
+TEST(MChartData, ACellTooLowForItsCaptionAndTwoLabelRowsGetsNoParts) {
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  const CSize label = dc.GetTextExtent(kTimeSample);
+  const int caption = 14;
+  CMChartData low;
+  low.Rects().CellRect = CRect(0, 0, 200, caption + 2 * label.cy + 1);
+  low.ComputeLayout(&dc, nullptr, caption, true);
+  EXPECT_TRUE(low.Rects().PriceRect.IsRectEmpty());
+  EXPECT_TRUE(low.Rects().CaptionRect.IsRectEmpty());
+
+  CMChartData cell;
+  cell.Rects().CellRect = CRect(0, 0, 300, 200);
+  cell.Rects().HasStatusIcon = true;
+  cell.ComputeLayout(&dc, nullptr, caption, true);
+  const CMChartRectData& r = cell.Rects();
+  EXPECT_EQ(r.CaptionRect.Height(), caption);
+  EXPECT_EQ(r.StatusIconRect.Width(), caption - 2);
+  EXPECT_EQ(r.CaptionRect.left, r.StatusIconRect.left - 1 + caption);
+  EXPECT_EQ(r.PriceRect.top, 1 + caption + 2);
+  EXPECT_EQ(r.TimeAxisRect.bottom, 199);
+  EXPECT_EQ(r.TimeAxisRect.Height(), label.cy);
+  EXPECT_EQ(r.PriceRect.bottom, 199 - label.cy - label.cy / 2);
+  EXPECT_EQ(r.VolumeRect.bottom, r.PriceRect.bottom);
+  EXPECT_EQ(r.VolumeRect.top, r.PriceRect.bottom - (r.PriceRect.bottom - r.PriceRect.top) / 2);
+  EXPECT_TRUE(cell.IsInCell(150, 100));
+  EXPECT_FALSE(cell.IsInCell(300, 100));
+  // Without volumes the volume area stays empty.
+  cell.ComputeLayout(&dc, nullptr, caption, false);
+  EXPECT_TRUE(cell.Rects().VolumeRect.IsRectEmpty());
+}
+
+}  // namespace
