@@ -77,22 +77,24 @@ TEST(DemoBidAskPageTest, Page500sBidAskTabFollowsAMorningByFiveMinutesThenByTheM
   ASSERT_NE(chart, nullptr);
   ASSERT_NE(table, nullptr);
 
-  // Half an hour of the morning: a row per five minutes. A row closes at an update on the boundary itself, so
-  // each row stands for a five-minute bucket or part of one, in time order.
+  // Half an hour of the morning: a row per five minutes, each the last update of its bucket (the one still open
+  // the newest), though the index's updates come at any second and seldom on a boundary itself.
+  const auto bucket = [](int seconds, int span) { return (seconds + span - 1) / span; };
   RunMinutes(30);
   const int fiveMinuteRows = pane->GetRowCount();
-  EXPECT_GE(fiveMinuteRows, 1);
+  EXPECT_GE(fiveMinuteRows, 5);
   EXPECT_LE(fiveMinuteRows, 7);
-  for (int r = 1; r < fiveMinuteRows; ++r) {
-    EXPECT_GT(pane->GetRowValue(r, 0), pane->GetRowValue(r - 1, 0));
-    EXPECT_EQ(pane->GetRowValue(r - 1, 0) % 300, 0) << "a closed row ends on a five-minute boundary";
-  }
+  for (int r = 1; r < fiveMinuteRows; ++r)
+    EXPECT_EQ(bucket(pane->GetRowValue(r, 0), 300), bucket(pane->GetRowValue(r - 1, 0), 300) + 1)
+        << "row " << r << " is the next five minutes";
 
-  // Per minute: rows of minutes, more of them than of five minutes.
+  // Per minute: a row a minute, more of them than of five minutes.
   pane->SendMessage(WM_COMMAND, ID_BIDASK_FREQ_ONE_MINUTE, 0);
   EXPECT_EQ(data->GetFreq(), bidask::kFreqOneMinute);
+  EXPECT_GE(pane->GetRowCount(), 25);
   EXPECT_GT(pane->GetRowCount(), fiveMinuteRows);
-  for (int r = 1; r < pane->GetRowCount(); ++r) EXPECT_EQ(pane->GetRowValue(r - 1, 0) % 60, 0) << r;
+  for (int r = 1; r < pane->GetRowCount(); ++r)
+    EXPECT_GT(bucket(pane->GetRowValue(r, 0), 60), bucket(pane->GetRowValue(r - 1, 0), 60)) << r;
   const int lastTime = pane->GetRowValue(pane->GetRowCount() - 1, 0);
 
   // Each update repaints the chart's newest segment, not the whole chart, once the range has settled.

@@ -104,7 +104,8 @@ TEST_F(BidAskPaneTest, FrequencyCommandsSampleTheRowsAndAreCheckedByTheFrequency
   const struct {
     UINT command;
     int freq, rows;
-  } cases[] = {{ID_BIDASK_FREQ_ONE_MINUTE, 101, 4}, {ID_BIDASK_FREQ_EVERY_TICK, 115, 6},
+  } cases[] = {{ID_BIDASK_FREQ_ONE_MINUTE, 101, 5},  // 09:00:00, 09:01:00, 09:01:30, 09:05:00, 09:05:30
+               {ID_BIDASK_FREQ_EVERY_TICK, 115, 6},
                {ID_BIDASK_FREQ_FIVE_MINUTES, 105, 3}};
   for (const auto& c : cases) {
     Pane()->SendMessage(WM_COMMAND, c.command, 0);

@@ -27,8 +27,10 @@ struct RatioColumn {
 };
 constexpr RatioColumn kRatioColumns[] = {{9, 1, 5}, {10, 2, 6}, {11, 3, 7}};
 constexpr int kSecondsPerMinute = 60;
-constexpr int kMinutesPerHour = 60;
 constexpr int kFiveMinuteStep = 5;
+
+// The bucket of a time (seconds of the day) among buckets of `span` seconds, each closing at its end.
+int BucketOf(int seconds, int span) { return (seconds + span - 1) / span; }
 
 }  // namespace
 
@@ -167,10 +169,11 @@ void CBidAskRows::BuildRow(const CStockKey& key, int index) {
   } else if (last == time) {
     append = false;
   } else {
-    // A row stands for a bucket closing at a whole minute (five minutes): a new one starts only after a row that
-    // lies on such a boundary; within the bucket the newest totals overwrite the row.
-    const int step = m_freq == bidask::kFreqFiveMinutes ? kFiveMinuteStep : 1;
-    append = (last / kSecondsPerMinute) % kMinutesPerHour % step == 0 && last % kSecondsPerMinute == 0;
+    // A row stands for the bucket closing at the next whole minute (five minutes) at or after its time: within the
+    // bucket the newest totals overwrite the row, an update of a later bucket starts one. Keyed on the last row
+    // lying on a boundary instead, a market whose updates skip a boundary would run several buckets into one row.
+    const int span = (m_freq == bidask::kFreqFiveMinutes ? kFiveMinuteStep : 1) * kSecondsPerMinute;
+    append = BucketOf(time, span) != BucketOf(last, span);
   }
   if (append)
     m_rows.push_back(std::move(row));

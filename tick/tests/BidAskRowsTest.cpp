@@ -81,6 +81,10 @@ TEST_F(BidAskRowsTest, RowsAreAppendedOrReplacedByTheSamplingFrequency) {
        {At(9, 0, 0), At(9, 4, 0)}},
       {"five minutes: after 09:05:00 the next later update appends", 105,
        {At(9, 0, 0), At(9, 3, 0), At(9, 5, 0), At(9, 5, 20)}, {At(9, 0, 0), At(9, 5, 0), At(9, 5, 20)}},
+      {"one minute: updates that skip the boundaries still give a row a minute", 101,
+       {At(9, 0, 30), At(9, 1, 10), At(9, 1, 40), At(9, 2, 20)}, {At(9, 0, 30), At(9, 1, 40), At(9, 2, 20)}},
+      {"five minutes: a row per five minutes though no update lands on 09:05 or 09:10", 105,
+       {At(9, 3, 7), At(9, 6, 1), At(9, 9, 59), At(9, 10, 1)}, {At(9, 3, 7), At(9, 9, 59), At(9, 10, 1)}},
       {"every update appends each new time", 115, {At(9, 0, 1), At(9, 0, 2), At(9, 0, 2), At(9, 0, 3)},
        {At(9, 0, 1), At(9, 0, 2), At(9, 0, 3)}},
   };
