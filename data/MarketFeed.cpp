@@ -65,6 +65,8 @@ int AddSymbols(CStockMgr& mgr, const std::string& joined, const std::map<int, st
     CStockAttr attr(id, a.info.exchange, a.symbolType, a.subType);
     attr.SetDecimalPt(a.decimals);
     attr.SetSpreadTable(a.spreadTable);
+    attr.SetReadID(std::string(a.readId, strnlen(a.readId, sizeof(a.readId))));
+    attr.SetSpotID(std::string(a.spotId, strnlen(a.spotId, sizeof(a.spotId))));
     // Every symbol the service lists has a quote record; a key without a quote header shows no quote fields.
     attr.SetHeaderSize(static_cast<int>(sizeof(HQQuoteRecord)));
     CQuoteStore::AddSymbol(SymbolRecord::Make(a.info.exchange, id, shortCode, name, a.symbolType), attr);

@@ -123,6 +123,7 @@ constexpr int HQ_DB_PRICE_LEVELS = 2;    // a symbol's named price levels: rows 
 constexpr int HQ_DB_K_SIGNALS = 46;      // the signal feed's K signals: rows of date, MAS code, KD code, MAS
                                          // price, KD price (a few stocks, about one trading day in thirty)
 constexpr int HQ_INFO_PRICE_LEVELS = 2;  // the level names: rows of name and description
+constexpr int HQ_INFO_MULTIPLIERS = 12;  // the contracts' points values: rows of code, multiplier, name
 constexpr int HQ_INFO_OPTION_PRODUCTS = 17;  // the option products: market code, group, category, name, symbol,
                                              // hidden flag (sim/market/SimOptionChain.h)
 constexpr int HQ_INFO_REFERENCE_UNDERLYINGS = 21;  // per option product: its symbol, then its reference

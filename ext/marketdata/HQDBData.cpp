@@ -33,6 +33,10 @@ BOOL HQGetInfoData(int kind, HQTextRows* rows) {
     *rows = SimOptionProductRows();
     return TRUE;
   }
+  if (kind == HQ_INFO_MULTIPLIERS) {
+    *rows = SimMultiplierRows();
+    return TRUE;
+  }
   if (kind == HQ_INFO_REFERENCE_UNDERLYINGS) {
     // The month futures the products refer to follow the market's first day.
     *rows = SimReferenceUnderlyingRows(Lib().WithMarket([](CSimMarket& m) { return m.StartDate(); }));

@@ -4,8 +4,8 @@
 // (rows of the level's name and its price as decimal text); of information kind 2 (HQ_INFO_PRICE_LEVELS) the
 // description of each level name (rows of the name and its description); of kind 46 (HQ_DB_K_SIGNALS) the K
 // signals of the past trading days; of information kinds 8, 10, 11 and 24 the entries that key the text-keyed
-// analysis series (rows of prefix, unit, code, name); of information kinds 17 and 21 the option products and their
-// reference underlyings (HQConstants.h). The service keeps no other kinds.
+// analysis series (rows of prefix, unit, code, name); of information kinds 12, 17 and 21 the contract multipliers,
+// the option products and their reference underlyings (HQConstants.h). The service keeps no other kinds.
 
 #include <string>
 #include <vector>

@@ -30,7 +30,9 @@ struct HQBaseAttr {
   std::int32_t sessions[4];   // 108, HHMMhhmm each, 0 when none
   char nameUtf8[100];         // 124, the name as UTF-8
   std::uint16_t spreadTable;  // 224, the tick-size table (the quote library's table codes)
-  char reserved[HQ_BASE_ATTR_SIZE - 226];
+  char readId[20];            // 226, the symbol whose quotes it reads; empty for most symbols
+  char spotId[20];            // 246, the spot its derivatives' values follow; empty for most symbols
+  char reserved[HQ_BASE_ATTR_SIZE - 266];
 };
 // An exchange: id at 0, code text at 2 ("TW", "TF" ...), name (UTF-8) at 22.
 struct HQExchange {

@@ -296,6 +296,9 @@ BOOL HQGetBaseAttrs(const std::string& ids, HQBaseAttr** records, int* count, in
       const std::vector<int> sections = CSimUniverse::TradeTimes(*s);
       for (size_t i = 0; i < std::size(a.sessions) && i < sections.size(); ++i) a.sessions[i] = sections[i];
       CopyField(a.nameUtf8, sizeof a.nameUtf8, s->name);
+      const int start = Lib().WithMarket([](CSimMarket& m) { return m.StartDate(); });
+      CopyField(a.readId, sizeof a.readId, SimChainReadID(*s, start));
+      CopyField(a.spotId, sizeof a.spotId, SimChainSpotID(*s));
       out.push_back(a);
     }
   }

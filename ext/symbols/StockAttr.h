@@ -56,6 +56,9 @@ class CStockAttr {
   void SetCurrency(const std::string& text) { m_currency = text; }
   // The underlying (spot) symbol of a derivative; with convert its code alone.
   std::string GetSpotID(BOOL convert) const;
+  // The symbol whose quotes this one reads (an alias reads its contract's); empty for most symbols.
+  const std::string& GetReadID() const { return m_readId; }
+  void SetReadID(const std::string& id) { m_readId = id; }
   void SetSpotID(const std::string& id) { m_spotId = id; }
   const std::string& GetSubExchange() const { return m_subExchange; }
   void SetSubExchange(const std::string& text) { m_subExchange = text; }
@@ -72,5 +75,6 @@ class CStockAttr {
   int m_spreadTable = 0;
   std::string m_currency;
   std::string m_spotId;
+  std::string m_readId;
   std::string m_subExchange;
 };

@@ -27,6 +27,8 @@ constexpr int kInfoSymbolCategories = 6;  // text 0 the category code in decimal
 constexpr int kInfoTable = 8;             // text 0 prefix, text 2 code, text 3 name
 // The option products: text 0 market code, 1 group, 2 category, 3 display name, 4 product symbol, 5 hidden flag.
 constexpr int kInfoOptionProducts = 17;
+// The contracts' multipliers: text 0 the contract code, 1 its points value, 2 its name.
+constexpr int kInfoMultipliers = 12;
 // Per option product: text 0 its symbol, then lines of comma-separated reference underlyings.
 constexpr int kInfoReferenceUnderlyings = 21;
 

@@ -34,13 +34,16 @@ struct ProductRow {
   SimOptionProduct product;
   const char* contractName;  // the contracts' name before the month and strike
   const char* futuresName;   // the month futures' name before the month
+  const char* futuresMultiplier;  // points value of the contracts and of the futures
+  const char* multiplier;
 };
 
 const std::vector<ProductRow>& Rows() {
   static const std::vector<ProductRow> rows = [] {
     auto row = [](const char* category, const char* name, const char* symbol, bool hidden, const char* code,
                   const char* spot, const char* root, const char* further, int months, int week, int centre,
-                  int step, double yield, int weight, const char* contractName, const char* futuresName) {
+                  int step, double yield, int weight, const char* contractName, const char* futuresName,
+                  const char* multiplier, const char* futuresMultiplier) {
       ProductRow r;
       r.product.market = "TF";
       r.product.group = "期交所";
@@ -61,19 +64,21 @@ const std::vector<ProductRow>& Rows() {
       r.product.weight = weight;
       r.contractName = contractName;
       r.futuresName = futuresName;
+      r.multiplier = multiplier;
+      r.futuresMultiplier = futuresMultiplier;
       return r;
     };
     return std::vector<ProductRow>{
-        row("指數選擇權", "臺指選擇權", "TXO.TF", false, "TXO", "TSE.TW", "FITX", "TX1.TF,TX2.TF", 3, 0, 23000, 100,
-            0.012, 4, "臺指選", "臺股期貨"),
-        row("指數選擇權", "臺指週選擇權W1", "TX1.TF", false, "TX1", "TSE.TW", "FITX", "", 0, 1, 23000, 100, 0.012, 2,
-            "臺指週選W1", ""),
-        row("指數選擇權", "臺指週選擇權W2", "TX2.TF", false, "TX2", "TSE.TW", "FITX", "", 0, 2, 23000, 100, 0.012, 1,
-            "臺指週選W2", ""),
+        row("指數選擇權", "臺指選擇權", "TXO.TF", false, "TXO", "TSE.TW", "FITXN", "TX1.TF,TX2.TF", 3, 0, 23000, 100,
+            0.012, 4, "臺指選", "臺股期貨", "50", "200"),
+        row("指數選擇權", "臺指週選擇權W1", "TX1.TF", false, "TX1", "TSE.TW", "FITXN", "", 0, 1, 23000, 100, 0.012, 2,
+            "臺指週選W1", "", "50", ""),
+        row("指數選擇權", "臺指週選擇權W2", "TX2.TF", false, "TX2", "TSE.TW", "FITXN", "", 0, 2, 23000, 100, 0.012, 1,
+            "臺指週選W2", "", "50", ""),
         row("股票選擇權", "台積電選擇權", "CDO.TF", false, "CDO", "2330.TW", "CDF", "", 2, 0, 1040, 20, 0.02, 2,
-            "台積電選", "台積電期貨"),
+            "台積電選", "台積電期貨", "2000", "2000"),
         // A product the exchange keeps off the lists: no contracts are listed on it.
-        row("指數選擇權", "電子選擇權", "TEO.TF", true, "TEO", "", "", "", 0, 0, 0, 0, 0, 0, "", ""),
+        row("指數選擇權", "電子選擇權", "TEO.TF", true, "TEO", "", "", "", 0, 0, 0, 0, 0, 0, "", "", "50", ""),
     };
   }();
   return rows;
@@ -108,9 +113,12 @@ const Index& Lookup() {
             const int strike = product.centre + k * product.step;
             out.contracts[Upper(ContractID(product, m, strike, side))] = {p, m, product.week, strike, side};
           }
-      if (product.week == 0)
+      if (product.week == 0) {
         for (int month = 1; month <= 12; ++month)
-          out.futures[Upper(SimMonthFuturesID(product, month))] = {p, month};
+          out.futures[Upper(SimMonthFuturesID(product, month))] = {p, month, 0};
+        for (int position = 1; position <= product.months; ++position)
+          out.futures[Upper(SimMonthAliasID(product, position))] = {p, 0, position};
+      }
     }
     return out;
   }();
@@ -165,13 +173,19 @@ std::string SimMonthFuturesID(const SimOptionProduct& product, int month) {
   return StrFormat("%s%02d.TF", product.futuresRoot.c_str(), month);
 }
 
+std::string SimMonthAliasID(const SimOptionProduct& product, int position) {
+  return StrFormat("%s*%d.TF", product.futuresRoot.c_str(), position);
+}
+
 std::string SimNearFuturesID(const SimOptionProduct& product, int startDate) {
+  (void)startDate;  // the alias names the near month whatever month that is
   if (product.spot.empty()) return std::string();
-  return SimMonthFuturesID(product, MonthOf(ExpiryOf(SimChainLifeDays(0, 0), startDate)));
+  return SimMonthAliasID(product, 1);
 }
 
 int SimMonthFuturesExpiry(const SimMonthFutures& futures, int startDate) {
   const SimOptionProduct& p = SimOptionProducts()[static_cast<size_t>(futures.product)];
+  if (futures.position > 0) return ExpiryOf(SimChainLifeDays(futures.position - 1, 0), startDate);
   for (int m = 0; m < p.months; ++m) {
     const int expiry = ExpiryOf(SimChainLifeDays(m, 0), startDate);
     if (MonthOf(expiry) == futures.month) return expiry;
@@ -183,10 +197,23 @@ int SimMonthFuturesExpiry(const SimMonthFutures& futures, int startDate) {
 
 std::string SimMonthFuturesReadID(const SimMonthFutures& futures, int startDate) {
   const SimOptionProduct& p = SimOptionProducts()[static_cast<size_t>(futures.product)];
+  if (futures.position > 0)
+    return SimMonthFuturesID(p, MonthOf(ExpiryOf(SimChainLifeDays(futures.position - 1, 0), startDate)));
   for (int m = 0; m < p.months; ++m)
-    if (MonthOf(ExpiryOf(SimChainLifeDays(m, 0), startDate)) == futures.month)
-      return StrFormat("%sN*%d.TF", p.futuresRoot.c_str(), m + 1);
+    if (MonthOf(ExpiryOf(SimChainLifeDays(m, 0), startDate)) == futures.month) return SimMonthAliasID(p, m + 1);
   return std::string();
+}
+
+std::string SimChainReadID(const SimSymbol& symbol, int startDate) {
+  const SimMonthFutures* futures = SimMonthFuturesOf(symbol.id);
+  return futures == nullptr ? std::string() : SimMonthFuturesReadID(*futures, startDate);
+}
+
+std::string SimChainSpotID(const SimSymbol& symbol) {
+  int product = SimOptionProductOf(symbol.id);
+  if (const SimChainContract* c = SimChainContractOf(symbol.id)) product = c->product;
+  if (const SimMonthFutures* f = SimMonthFuturesOf(symbol.id)) product = f->product;
+  return product < 0 ? std::string() : SimOptionProducts()[static_cast<size_t>(product)].spot;
 }
 
 const SimChainContract* SimChainContractOf(const std::string& id) {
@@ -266,7 +293,7 @@ int SimChainTradingProduct(const SimSymbol& symbol, int startDate) {
     return std::abs(c->strike - p.centre) <= kTradedStrikesEachSide * p.step ? c->product : -1;
   }
   if (const SimMonthFutures* f = SimMonthFuturesOf(symbol.id))
-    return SimMonthFuturesReadID(*f, startDate).empty() ? -1 : f->product;
+    return f->position == 0 && !SimMonthFuturesReadID(*f, startDate).empty() ? f->product : -1;
   return -1;
 }
 
@@ -339,13 +366,15 @@ std::vector<SimSymbol> SimOptionChainSymbols(const CSimUniverse& listed) {
       }
     }
     if (p.week != 0 || p.months == 0) continue;
-    for (int month = 1; month <= 12; ++month) {
+    // The month futures and the listed months' aliases: quoted from the spot, traded by the product's stream (the
+    // months' own codes) or never (the aliases: the month's own code trades).
+    auto futures = [&](const std::string& id, const std::string& name) {
+      if (listed.Find(id) != nullptr) return;
       SimSymbol f;
-      f.id = SimMonthFuturesID(p, month);
-      if (listed.Find(f.id) != nullptr) continue;
+      f.id = id;
       f.code = f.id.substr(0, f.id.find('.'));
       f.tradeId = f.code;
-      f.name = StrFormat("%s%02d月", row.futuresName, month);
+      f.name = name;
       f.kind = SimKind::Futures;
       f.exchange = kSimExchTF;
       f.type = kSimTypeFutures;
@@ -358,7 +387,11 @@ std::vector<SimSymbol> SimOptionChainSymbols(const CSimUniverse& listed) {
       f.ownStream = true;
       f.sessions = sessions;
       out.push_back(std::move(f));
-    }
+    };
+    for (int month = 1; month <= 12; ++month)
+      futures(SimMonthFuturesID(p, month), StrFormat("%s%02d月", row.futuresName, month));
+    for (int position = 1; position <= p.months; ++position)
+      futures(SimMonthAliasID(p, position), std::string(row.futuresName) + (position == 1 ? "近月" : MonthWord(position - 1)));
   }
   return out;
 }
@@ -367,6 +400,16 @@ std::vector<std::vector<std::string>> SimOptionProductRows() {
   std::vector<std::vector<std::string>> rows;
   for (const SimOptionProduct& p : SimOptionProducts())
     rows.push_back({p.market, p.group, p.category, p.name, p.symbol, p.hidden ? "1" : "0"});
+  return rows;
+}
+
+std::vector<std::vector<std::string>> SimMultiplierRows() {
+  std::vector<std::vector<std::string>> rows;
+  for (const ProductRow& row : Rows()) {
+    rows.push_back({row.product.code, row.multiplier, row.product.name});
+    if (row.product.week == 0 && row.product.months > 0)
+      rows.push_back({row.product.futuresRoot, row.futuresMultiplier, row.futuresName});
+  }
   return rows;
 }
 
@@ -396,9 +439,9 @@ std::vector<std::vector<std::string>> SimReferenceUnderlyingRows(int startDate) 
   for (const SimOptionProduct& product : SimOptionProducts()) {
     const SimOptionProduct& p = MonthlyOf(product);
     if (p.spot.empty()) continue;
+    (void)startDate;  // the aliases name the listed months whatever months they are
     std::vector<std::string> ids;
-    for (int m = 0; m < std::max(p.months, 1); ++m)
-      ids.push_back(SimMonthFuturesID(p, MonthOf(ExpiryOf(SimChainLifeDays(m, 0), startDate))));
+    for (int m = 0; m < std::max(p.months, 1); ++m) ids.push_back(SimMonthAliasID(p, m + 1));
     ids.push_back(p.spot);
     rows.push_back({product.symbol, CommaList(ids)});
   }

@@ -9,7 +9,7 @@
 // | products (info table 17)    | market code, group, category, display name, product symbol, hidden flag     |
 // |                             | ("1" on the hidden row); the index options TXO.TF, their weekly series      |
 // |                             | TX1.TF and TX2.TF, the stock options CDO.TF and the hidden TEO.TF           |
-// | product attribute 17 "V1"   | the underlying: the futures of the product's near contract month           |
+// | product attribute 17 "V1"   | the underlying: the alias of the near month's futures (FITXN*1.TF)          |
 // | product attribute 19 "V1"   | the further products whose contracts join the chain (TXO.TF: TX1, TX2)     |
 // | contract attribute 3        | "V1" year, "V2" month (two digits), "V3" strike, "V4" C or P; the weekly   |
 // |                             | series also "V5" W and "V6" 1 or 2. The weeklies carry the near month's    |
@@ -19,9 +19,12 @@
 // |                             | 9 and 16 days; the stock options have two months                           |
 // | strikes                     | 21 a month around the spot's reference (TXO 22000 to 24000 by 100, CDO 850 |
 // |                             | to 1250 by 20), 22500 to 23500 the codes TXO<strike><C/P>.TF already listed |
-// | month futures               | <root><MM>.TF for every calendar month (FITX01.TF ... FITX12.TF, CDF01.TF   |
-// |                             | ...), read id "<root>N*<n>.TF" for the n-th listed month; their value is   |
+// | month futures               | <root><MM>.TF for every calendar month (FITXN01.TF ... FITXN12.TF, CDF01.TF |
+// |                             | ...), read id "<root>*<n>.TF" for the n-th listed month; their value is    |
 // |                             | the spot's last price carried to the month's expiry: spot x e^(-q T)       |
+// | listed months' aliases      | <root>*<n>.TF (FITXN*1.TF the near month): the n-th listed month's futures |
+// |                             | under a name that stays, quoted as it is, read id the month's own code    |
+// | multipliers (info table 12) | contract code, points value, name: the option and futures products         |
 // | option value                | Black-Scholes on the spot's last price, no interest, the product's dividend |
 // |                             | yield q, T = (days to expiry + 1) / 365, a volatility seeded per product,   |
 // |                             | series and month with a smile in the strike (SimChainVolatility)           |
@@ -36,9 +39,11 @@
 // |                             | quote only. The listed near-month TXO codes keep their place in the        |
 // |                             | market's choice by weight, and the draws it spends on them stay the same   |
 // | relations                   | product symbols only: kind 4 the product's contracts, kind 3 its           |
-// |                             | underlyings (the near month futures, then the spot)                        |
+// |                             | underlyings (the near month's alias, then the spot)                        |
+// | read and spot ids           | the records of the chain's symbols name the spot (TSE.TW, 2330.TW) and the |
+// |                             | month futures and aliases their read ids                                   |
 // | information table 21        | a row per product with contracts: the product symbol, then its reference   |
-// |                             | underlyings (the month futures of the listed months and the spot), as one  |
+// |                             | underlyings (the aliases of the listed months and the spot), as one        |
 // |                             | comma-separated text                                                        |
 
 #include <cstdint>
@@ -57,6 +62,7 @@ constexpr int kSimExtAttrFurtherProducts = 19;
 // The information table of the products and the information strings of the reference underlyings.
 constexpr int kSimInfoOptionProducts = 17;
 constexpr int kSimInfoReferenceUnderlyings = 21;
+constexpr int kSimInfoMultipliers = 12;
 // The series text of the standard monthly contracts.
 constexpr const char* kSimMonthlySeries = "W6";
 // The chain's interest rate: none, so that the synthetic futures of every strike is the month futures.
@@ -93,7 +99,8 @@ struct SimChainContract {
 
 struct SimMonthFutures {
   int product = -1;
-  int month = 0;  // 1 to 12
+  int month = 0;     // 1 to 12; 0 for an alias
+  int position = 0;  // an alias: the n-th listed month, from 1
 };
 
 // A contract's or a month futures' value and its bid and ask (1/10000; bid 0 when there is none).
@@ -119,12 +126,17 @@ int SimChainLifeDays(int month, int week);
 // The expiry date of a month futures for a market that starts on startDate: the day its product's monthly
 // options of that month expire, or the 15th of the month's next occurrence when no listed month falls in it.
 int SimMonthFuturesExpiry(const SimMonthFutures& futures, int startDate);
-// The code of a product's month futures of a calendar month ("FITX01.TF"), and that of its near month.
+// The code of a product's month futures of a calendar month ("FITXN01.TF"), the alias of its n-th listed month
+// ("FITXN*1.TF"), and the alias of its near month (empty for a product without contracts).
 std::string SimMonthFuturesID(const SimOptionProduct& product, int month);
+std::string SimMonthAliasID(const SimOptionProduct& product, int position);
 std::string SimNearFuturesID(const SimOptionProduct& product, int startDate);
-// The read id of a month futures: "<root>N*<n>.TF" for the n-th listed month from the near one; empty for a month
-// no listed contract month falls in.
+// The read id of a month futures: the alias "<root>*<n>.TF" of the n-th listed month; empty for a month no listed
+// contract month falls in. An alias reads its month's own code.
 std::string SimMonthFuturesReadID(const SimMonthFutures& futures, int startDate);
+// The read id and the spot of a symbol as its record reports them; empty outside the chain.
+std::string SimChainReadID(const SimSymbol& symbol, int startDate);
+std::string SimChainSpotID(const SimSymbol& symbol);
 
 // The volatility a contract is priced at: per product, series and month a seeded level (14 % to 22 %) with a smile
 // in the strike's distance from the spot's reference.
@@ -140,6 +152,7 @@ SimChainPrice SimChainPriceOf(std::uint64_t seed, const SimSymbol& symbol, std::
 // attributes 17 and 19 (empty for other symbols and numbers), the reference underlyings' rows and a product's
 // related symbols of kinds 3 and 4 (ids; none for a symbol that is no product).
 std::vector<std::vector<std::string>> SimOptionProductRows();
+std::vector<std::vector<std::string>> SimMultiplierRows();
 std::string SimChainAttr(const SimSymbol& symbol, int number, int startDate);
 std::vector<std::vector<std::string>> SimReferenceUnderlyingRows(int startDate);
 std::vector<std::string> SimProductRelated(const CSimUniverse& universe, const std::string& productId, int kind,

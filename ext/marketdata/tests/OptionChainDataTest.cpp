@@ -52,8 +52,12 @@ TEST_F(OptionChainDataTest, ProductsAndReferenceUnderlyingsAreInformationTables)
   HQTextRows references;
   ASSERT_TRUE(HQGetInfoData(HQ_INFO_REFERENCE_UNDERLYINGS, &references));
   ASSERT_EQ(references.size(), 4u);
-  EXPECT_EQ(references[0], (std::vector<std::string>{"TXO.TF", "FITX01.TF,FITX02.TF,FITX03.TF,TSE.TW"}));
-  EXPECT_EQ(references[3], (std::vector<std::string>{"CDO.TF", "CDF01.TF,CDF02.TF,2330.TW"}));
+  EXPECT_EQ(references[0], (std::vector<std::string>{"TXO.TF", "FITXN*1.TF,FITXN*2.TF,FITXN*3.TF,TSE.TW"}));
+  EXPECT_EQ(references[3], (std::vector<std::string>{"CDO.TF", "CDF*1.TF,CDF*2.TF,2330.TW"}));
+  HQTextRows multipliers;
+  ASSERT_TRUE(HQGetInfoData(HQ_INFO_MULTIPLIERS, &multipliers));
+  EXPECT_EQ(multipliers[0], (std::vector<std::string>{"TXO", "50", "臺指選擇權"}));
+  EXPECT_EQ(multipliers[1], (std::vector<std::string>{"FITXN", "200", "臺股期貨"}));
   HQTestSetFail(HQOp::GetDBData, true);
   EXPECT_FALSE(HQGetInfoData(HQ_INFO_OPTION_PRODUCTS, &products));
 }
@@ -69,9 +73,9 @@ TEST_F(OptionChainDataTest, ContractsAndProductsCarryTheirAttributes) {
       {"TXO22000P3.TF", 3, "V1=2027;V2=03;V3=22000;V4=P"},      // the third month
       {"TX123000P.TF", 3, "V1=2027;V2=01;V3=23000;V4=P;V5=W;V6=1"},
       {"CDO1040C2.TF", 3, "V1=2027;V2=02;V3=1040;V4=C"},
-      {"TXO.TF", 17, "V1=FITX01.TF"},
-      {"TX2.TF", 17, "V1=FITX01.TF"},
-      {"CDO.TF", 17, "V1=CDF01.TF"},
+      {"TXO.TF", 17, "V1=FITXN*1.TF"},
+      {"TX2.TF", 17, "V1=FITXN*1.TF"},
+      {"CDO.TF", 17, "V1=CDF*1.TF"},
       {"TXO.TF", 19, "V1=TX1.TF,TX2.TF"},
       {"CDO.TF", 19, ""},
       {"TEO.TF", 17, ""},
@@ -88,11 +92,28 @@ TEST_F(OptionChainDataTest, AProductRelatesToItsContractsAndUnderlyings) {
   EXPECT_EQ(unique.size(), 126u);
   EXPECT_TRUE(unique.count("TXO22500C.TF") && unique.count("TXO24000P2.TF"));
   EXPECT_EQ(Related("TX1.TF", 4).size(), 42u);
-  EXPECT_EQ(Related("TXO.TF", 3), (std::vector<std::string>{"FITX01.TF", "TSE.TW"}));
-  EXPECT_EQ(Related("CDO.TF", 3), (std::vector<std::string>{"CDF01.TF", "2330.TW"}));
+  EXPECT_EQ(Related("TXO.TF", 3), (std::vector<std::string>{"FITXN*1.TF", "TSE.TW"}));
+  EXPECT_EQ(Related("CDO.TF", 3), (std::vector<std::string>{"CDF*1.TF", "2330.TW"}));
   EXPECT_TRUE(Related("TEO.TF", 4).empty());
   // A contract keeps the meaning of kind 4 every derivative has: its underlying.
   EXPECT_EQ(Related("TXO24000P2.TF", 4), std::vector<std::string>{"TSE.TW"});
+}
+
+// The records name the symbol a chain symbol reads and the spot it follows.
+TEST_F(OptionChainDataTest, RecordsNameTheReadIdAndTheSpot) {
+  HQBaseAttr* attrs = nullptr;
+  int count = 0;
+  ASSERT_TRUE(HQGetBaseAttrs("FITXN*1.TF,FITXN01.TF,TXO23000C.TF,2330.TW", &attrs, &count, 1));
+  ASSERT_EQ(count, 4);
+  const struct {
+    const char* readId;
+    const char* spotId;
+  } expected[] = {{"FITXN01.TF", "TSE.TW"}, {"FITXN*1.TF", "TSE.TW"}, {"", "TSE.TW"}, {"", ""}};
+  for (int i = 0; i < count; ++i) {
+    EXPECT_STREQ(attrs[i].readId, expected[i].readId) << attrs[i].info.id;
+    EXPECT_STREQ(attrs[i].spotId, expected[i].spotId) << attrs[i].info.id;
+  }
+  delete[] attrs;
 }
 
 }  // namespace

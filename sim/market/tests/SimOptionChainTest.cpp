@@ -66,7 +66,8 @@ TEST(SimOptionChainTest, OneSeedGivesOneChainAndQuoteStream) {
   }
   // The listed near month, a weekly series, the stock options and a month futures all trade.
   for (const char* id : {"TXO23000C.TF", "TX123000P.TF", "CDO1040C.TF"}) EXPECT_TRUE(traded.count(id)) << id;
-  EXPECT_TRUE(traded.count(SimNearFuturesID(SimOptionProducts()[0], kStartDate))) << "near month futures";
+  EXPECT_TRUE(traded.count("FITXN01.TF")) << "near month futures";
+  EXPECT_FALSE(traded.count("FITXN*1.TF")) << "its alias only quotes";
 }
 
 // With no interest, a call less its put plus the strike is the month futures' value: the mids of each near-month
@@ -76,7 +77,7 @@ TEST(SimOptionChainTest, NearMonthParityHoldsWithinTheSpreads) {
   market.SetRate(150);
   const CSimUniverse& u = market.Universe();
   const SimOptionProduct& txo = SimOptionProducts()[0];
-  const SimSymbol* futures = u.Find(SimNearFuturesID(txo, kStartDate));
+  const SimSymbol* futures = u.Find(SimNearFuturesID(txo, kStartDate));  // the near month's alias
   ASSERT_NE(futures, nullptr);
   int checked = 0;
   for (int step = 0; step < 4; ++step) {
@@ -189,20 +190,41 @@ TEST(SimOptionChainTest, ProductsListTheirContractsByMonthAndStrike) {
   EXPECT_NE(std::find(txo.begin(), txo.end(), "TXO22500C.TF"), txo.end());
 
   const SimSymbol& product = *u.Find("TXO.TF");
-  EXPECT_EQ(SimChainAttr(product, kSimExtAttrUnderlying, kStartDate), "V1=FITX01.TF");
+  EXPECT_EQ(SimChainAttr(product, kSimExtAttrUnderlying, kStartDate), "V1=FITXN*1.TF");
   EXPECT_EQ(SimChainAttr(product, kSimExtAttrFurtherProducts, kStartDate), "V1=TX1.TF,TX2.TF");
-  EXPECT_EQ(SimChainAttr(*u.Find("CDO.TF"), kSimExtAttrUnderlying, kStartDate), "V1=CDF01.TF");
+  EXPECT_EQ(SimChainAttr(*u.Find("CDO.TF"), kSimExtAttrUnderlying, kStartDate), "V1=CDF*1.TF");
   EXPECT_EQ(SimChainAttr(*u.Find("TEO.TF"), kSimExtAttrUnderlying, kStartDate), "");
   EXPECT_EQ(SimChainAttr(*u.Find("2330.TW"), kSimExtAttrContract, kStartDate), "");
-  EXPECT_EQ(SimProductRelated(u, "TXO.TF", 3, kStartDate), (std::vector<std::string>{"FITX01.TF", "TSE.TW"}));
+  EXPECT_EQ(SimProductRelated(u, "TXO.TF", 3, kStartDate), (std::vector<std::string>{"FITXN*1.TF", "TSE.TW"}));
   EXPECT_TRUE(SimProductRelated(u, "TXO22500C.TF", 4, kStartDate).empty());
-  const std::vector<std::vector<std::string>> references = {{"TXO.TF", "FITX01.TF,FITX02.TF,FITX03.TF,TSE.TW"},
-                                                            {"TX1.TF", "FITX01.TF,FITX02.TF,FITX03.TF,TSE.TW"},
-                                                            {"TX2.TF", "FITX01.TF,FITX02.TF,FITX03.TF,TSE.TW"},
-                                                            {"CDO.TF", "CDF01.TF,CDF02.TF,2330.TW"}};
+  const std::vector<std::vector<std::string>> references = {{"TXO.TF", "FITXN*1.TF,FITXN*2.TF,FITXN*3.TF,TSE.TW"},
+                                                            {"TX1.TF", "FITXN*1.TF,FITXN*2.TF,FITXN*3.TF,TSE.TW"},
+                                                            {"TX2.TF", "FITXN*1.TF,FITXN*2.TF,FITXN*3.TF,TSE.TW"},
+                                                            {"CDO.TF", "CDF*1.TF,CDF*2.TF,2330.TW"}};
   EXPECT_EQ(SimReferenceUnderlyingRows(kStartDate), references);
-  EXPECT_EQ(SimMonthFuturesReadID(*SimMonthFuturesOf("FITX02.TF"), kStartDate), "FITXN*2.TF");
-  EXPECT_EQ(SimMonthFuturesReadID(*SimMonthFuturesOf("FITX07.TF"), kStartDate), "");
+  // The listed months and their aliases read each other; a month no listed contract falls in has none.
+  const struct {
+    const char* id;
+    const char* readId;
+    const char* spot;
+  } reads[] = {{"FITXN02.TF", "FITXN*2.TF", "TSE.TW"}, {"FITXN*1.TF", "FITXN01.TF", "TSE.TW"},
+               {"CDF*2.TF", "CDF02.TF", "2330.TW"},    {"FITXN07.TF", "", "TSE.TW"},
+               {"TXO23000C.TF", "", "TSE.TW"},         {"TXO.TF", "", "TSE.TW"},
+               {"TEO.TF", "", ""},                     {"2330.TW", "", ""}};
+  for (const auto& r : reads) {
+    ASSERT_NE(u.Find(r.id), nullptr) << r.id;
+    EXPECT_EQ(SimChainReadID(*u.Find(r.id), kStartDate), r.readId) << r.id;
+    EXPECT_EQ(SimChainSpotID(*u.Find(r.id)), r.spot) << r.id;
+  }
+  // The ratio of a conversion: a futures point is worth four option points.
+  const auto multipliers = SimMultiplierRows();
+  auto multiplier = [&multipliers](const std::string& code) {
+    for (const auto& row : multipliers)
+      if (row.size() >= 3 && row[0] == code) return std::stoi(row[1]);
+    return 0;
+  };
+  EXPECT_EQ(multiplier("FITXN") / multiplier("TXO"), 4);
+  EXPECT_EQ(multiplier("CDF") / multiplier("CDO"), 1);
 }
 
 // The month futures follow the spot with the carry of their months: the later the month, the deeper its
@@ -214,7 +236,7 @@ TEST(SimOptionChainTest, MonthFuturesFollowTheSpotWithACarry) {
   const CSimUniverse& u = market.Universe();
   const double spot = SimPriceToDouble(market.Quote(*u.Find("TSE.TW")).last);
   double previous = spot;
-  for (const char* id : {"FITX01.TF", "FITX02.TF", "FITX03.TF"}) {
+  for (const char* id : {"FITXN01.TF", "FITXN02.TF", "FITXN03.TF"}) {
     SCOPED_TRACE(id);
     const SimQuote q = market.Quote(*u.Find(id));
     const double years = SimChainYears(SimMonthFuturesExpiry(*SimMonthFuturesOf(id), kStartDate), 20261217);
@@ -224,9 +246,12 @@ TEST(SimOptionChainTest, MonthFuturesFollowTheSpotWithACarry) {
     EXPECT_LT(value, previous);
     previous = value;
   }
-  EXPECT_EQ(SimMonthFuturesExpiry(*SimMonthFuturesOf("FITX07.TF"), kStartDate), 20270715);
-  EXPECT_EQ(SimMonthFuturesExpiry(*SimMonthFuturesOf("FITX12.TF"), kStartDate), 20271215);
-  EXPECT_EQ(SimMonthFuturesExpiry(*SimMonthFuturesOf("FITX01.TF"), kStartDate), 20270116);
+  // An alias is quoted as its month is.
+  EXPECT_EQ(market.Quote(*u.Find("FITXN*2.TF")).best5.bid[0], market.Quote(*u.Find("FITXN02.TF")).best5.bid[0]);
+  EXPECT_EQ(SimMonthFuturesExpiry(*SimMonthFuturesOf("FITXN07.TF"), kStartDate), 20270715);
+  EXPECT_EQ(SimMonthFuturesExpiry(*SimMonthFuturesOf("FITXN12.TF"), kStartDate), 20271215);
+  EXPECT_EQ(SimMonthFuturesExpiry(*SimMonthFuturesOf("FITXN01.TF"), kStartDate), 20270116);
+  EXPECT_EQ(SimMonthFuturesExpiry(*SimMonthFuturesOf("FITXN*3.TF"), kStartDate), 20270327);
 }
 
 }  // namespace
