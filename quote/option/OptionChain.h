@@ -1,0 +1,110 @@
+#pragma once
+// The option chain of one product as the option chain pane pages it: the contract records of the loaded symbols,
+// arranged into month pages (year/month and series, weekly series before the monthly one of the same month) and
+// strike pages (in numeric order), and the orders, counts and codes the pane reckons with. No window and no key:
+// the pane hands in each symbol with its contract attribute and reads the pages back.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace option {
+
+// The width of a record's texts and of a page's texts, in characters: longer texts are cut.
+constexpr size_t kSymbolWidth = 18;
+constexpr size_t kStrikeWidth = 8;
+constexpr size_t kMonthWidth = 2;
+constexpr size_t kSeriesWidth = 7;
+constexpr size_t kMonthCodeWidth = 10;
+constexpr size_t kPageSeriesWidth = 4;
+// One value per grid column of the arbitrage cells.
+constexpr size_t kArbitrageColumns = 46;
+// The series of the standard monthly contracts.
+constexpr const char* kMonthlySeries = "W6";
+// A day the market data gives for "no date".
+constexpr int kNoDate = 19700101;
+// A last trading day further than this many years from the trade date counts as a fault of the data.
+constexpr int kMaxExpiryYears = 3;
+
+}  // namespace option
+
+struct OptionContract {
+  int index = -1;  // position in the loaded list; renumbered when a page is prepared
+  std::string symbol;
+  std::string spot;
+  int year = 0;
+  std::string month;
+  std::string strike;
+  std::string series;
+  int isCall = 0;
+  std::array<double, option::kArbitrageColumns> arbitrage{};
+  std::array<int, option::kArbitrageColumns> changed{};
+  std::array<int, option::kArbitrageColumns> markTicks{};
+};
+
+struct OptionMonthPage {
+  bool ordered = false;
+  std::string monthCode;  // "2015/12"
+  int topRow = 0;
+  std::string series;
+  std::vector<OptionContract*> calls;
+  std::vector<OptionContract*> puts;
+};
+
+struct OptionStrikePage {
+  bool ordered = false;
+  std::string strike;
+  int topRow = 0;
+  std::vector<OptionContract*> calls;
+  std::vector<OptionContract*> puts;
+};
+
+class COptionChain {
+ public:
+  // One loaded symbol and the text of its contract attribute ("V1=year;V2=month;V3=strike;V4=C|P" and, for a
+  // weekly series, "V5" and "V6").
+  using LoadedSymbol = std::pair<std::string, std::string>;
+
+  // Builds the pages of the loaded symbols, in list order; a symbol without an attribute text or without one of
+  // V1 to V4 is left out. The pages built before are freed first.
+  void Build(const std::vector<LoadedSymbol>& symbols);
+  void Free();
+
+  const std::vector<std::unique_ptr<OptionMonthPage>>& MonthPages() const { return m_monthPages; }
+  const std::vector<std::unique_ptr<OptionStrikePage>>& StrikePages() const { return m_strikePages; }
+  // The month page the pane opens on: the first of the monthly series, else the first; -1 without pages.
+  int DefaultMonthPage() const;
+  // The selector's label of a month page: its code, followed by its series unless that is the monthly one.
+  static std::string MonthPageLabel(const OptionMonthPage& page);
+
+  // Two decimal texts compared as numbers at the finer of their two precisions: 0 when b is below a, 1 when
+  // they are equal, 2 when b is above a.
+  static int CompareDecimalText(const std::string& a, const std::string& b);
+  // A strike text as an integer at a number of decimals (95 at 1 decimal is 950).
+  static long long ScaledStrike(const std::string& text, int decimals);
+  // Orders of a page's rows: by strike (equal strikes compare equal, so a sort keeps their order), by expiry
+  // month (year and month text, as texts).
+  static int CompareStrikeAscending(const OptionContract& left, const OptionContract& right);
+  static int CompareStrikeDescending(const OptionContract& left, const OptionContract& right);
+  static int CompareMonth(const OptionContract& left, const OptionContract& right);
+  // Sorts rows by strike, keeping the order of equal strikes.
+  static void SortByStrike(std::vector<OptionContract*>& rows, bool ascending);
+  // The comparison of two sort values: both read as 32-bit integers (a value outside that range is missing);
+  // a missing value comes last in both orders.
+  static int CompareItemsAscending(double left, double right);
+  static int CompareItemsDescending(double left, double right);
+
+  // The days a contract has left: from the trade date to its last trading day, both counted (a last day equal to
+  // the trade date gives 1); 0 for an unknown date, a missing last day, or a last day more than three years on.
+  static int DaysToExpiry(int tradeDate, int lastTradingDay);
+  // The futures of a contract month: the two characters before the first "." of the underlying replaced by the
+  // month ("ABC12.XY" and "03" give "ABC03.XY"); empty for an empty month or a "." before position 2.
+  static std::string MakeMonthFuturesID(const std::string& underlying, const std::string& month);
+
+ private:
+  std::vector<std::unique_ptr<OptionContract>> m_contracts;  // the month pages' records
+  std::vector<std::unique_ptr<OptionMonthPage>> m_monthPages;
+  std::vector<std::unique_ptr<OptionStrikePage>> m_strikePages;
+};

@@ -1,0 +1,171 @@
+// The option chain's pages, orders, day counts and month futures codes.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "quote/option/OptionChain.h"
+
+namespace {
+
+std::string Attr(int year, const char* month, const std::string& strike, char side, const char* series = nullptr) {
+  std::string text = "V1=" + std::to_string(year) + ";V2=" + month + ";V3=" + strike + ";V4=" + side;
+  if (series != nullptr) text += std::string(";V5=W;V6=") + series;
+  return text;
+}
+
+std::vector<std::string> Labels(const COptionChain& chain) {
+  std::vector<std::string> labels;
+  for (const auto& page : chain.MonthPages()) labels.push_back(COptionChain::MonthPageLabel(*page));
+  return labels;
+}
+
+std::vector<std::string> Strikes(const COptionChain& chain) {
+  std::vector<std::string> strikes;
+  for (const auto& page : chain.StrikePages()) strikes.push_back(page->strike);
+  return strikes;
+}
+
+TEST(OptionChainTest, WeeklySeriesComeBeforeTheMonthlyOneOfTheirMonth) {
+  COptionChain chain;
+  chain.Build({{"M1.TF", Attr(2016, "01", "100", 'C')},
+               {"W6.TF", Attr(2015, "12", "100", 'C')},
+               {"W2.TF", Attr(2015, "12", "100", 'C', "2")},
+               {"W1.TF", Attr(2015, "12", "100", 'P', "1")}});
+  EXPECT_EQ(Labels(chain), (std::vector<std::string>{"2015/12W1", "2015/12W2", "2015/12", "2016/01"}));
+  EXPECT_EQ(chain.DefaultMonthPage(), 2);  // the first of the monthly series
+  EXPECT_EQ(chain.MonthPages()[0]->puts.size(), 1u);
+  EXPECT_EQ(chain.MonthPages()[0]->calls.size(), 0u);
+  COptionChain weeklies;
+  weeklies.Build({{"W1.TF", Attr(2015, "12", "100", 'C', "1")}});
+  EXPECT_EQ(weeklies.DefaultMonthPage(), 0);  // none monthly: the first
+  COptionChain empty;
+  EXPECT_EQ(empty.DefaultMonthPage(), -1);
+}
+
+TEST(OptionChainTest, StrikePagesStandInNumericOrderAndEqualStrikesShareOne) {
+  COptionChain chain;
+  chain.Build({{"A", Attr(2015, "12", "42.5", 'C')},
+               {"B", Attr(2015, "12", "100", 'C')},
+               {"C", Attr(2015, "12", "9", 'C')},
+               {"D", Attr(2015, "12", "100.0", 'P')},
+               {"E", ""},                                // no attribute
+               {"F", "V1=2015;V2=12;V3=50"},             // no side
+               {"G", "  " + Attr(2015, "12", "9", 'p') + " "}});
+  EXPECT_EQ(Strikes(chain), (std::vector<std::string>{"9", "42.5", "100"}));
+  ASSERT_EQ(chain.StrikePages().size(), 3u);
+  EXPECT_EQ(chain.StrikePages()[2]->calls.size(), 1u);
+  EXPECT_EQ(chain.StrikePages()[2]->puts.size(), 1u);  // 100.0
+  EXPECT_EQ(chain.StrikePages()[0]->puts.size(), 1u);  // "p" is a put, the attribute trimmed
+  ASSERT_EQ(chain.MonthPages().size(), 1u);
+  EXPECT_EQ(chain.MonthPages()[0]->calls.size(), 3u);
+  EXPECT_EQ(chain.MonthPages()[0]->calls[1]->symbol, "B");  // the loaded order inside a page
+  EXPECT_EQ(chain.MonthPages()[0]->puts[1]->index, 6);
+}
+
+TEST(OptionChainTest, TwentyStrikesOfOneMonthMakeOneMonthPageAndTwentyStrikePages) {
+  std::vector<COptionChain::LoadedSymbol> symbols;
+  for (int k = 0; k < 20; ++k)
+    for (char side : {'C', 'P'})
+      symbols.push_back({"TXO" + std::to_string(22000 + 100 * k) + side, Attr(2027, "01", std::to_string(22000 + 100 * k), side)});
+  COptionChain chain;
+  chain.Build(symbols);
+  ASSERT_EQ(chain.MonthPages().size(), 1u);
+  EXPECT_EQ(chain.MonthPages()[0]->calls.size(), 20u);
+  EXPECT_EQ(chain.MonthPages()[0]->puts.size(), 20u);
+  ASSERT_EQ(chain.StrikePages().size(), 20u);
+  for (const auto& page : chain.StrikePages()) {
+    ASSERT_EQ(page->calls.size(), 1u);
+    ASSERT_EQ(page->puts.size(), 1u);
+    EXPECT_EQ(page->calls[0]->strike, page->strike);
+  }
+  chain.Build({});
+  EXPECT_TRUE(chain.MonthPages().empty());
+  EXPECT_TRUE(chain.StrikePages().empty());
+}
+
+TEST(OptionChainTest, DecimalTextsCompareAtTheFinerPrecision) {
+  const struct {
+    const char* a;
+    const char* b;
+    int result;
+  } cases[] = {{"100", "100.0", 1}, {"95", "102.5", 2}, {"102.5", "95", 0}, {"42.5", "42.50", 1},
+               {"9", "42.5", 2},    {"0.3", "0.30", 1}, {"abc", "0", 1}};
+  for (const auto& c : cases) EXPECT_EQ(COptionChain::CompareDecimalText(c.a, c.b), c.result) << c.a << " " << c.b;
+  EXPECT_EQ(COptionChain::ScaledStrike("95", 1), 950);
+  EXPECT_EQ(COptionChain::ScaledStrike("102.5", 1), 1025);
+}
+
+TEST(OptionChainTest, EqualStrikesSortInTheirOrderBothWays) {
+  std::vector<OptionContract> records(6);
+  const char* strikes[] = {"100", "95", "102.5", "100.0", "95", "100"};
+  for (size_t i = 0; i < records.size(); ++i) {
+    records[i].strike = strikes[i];
+    records[i].symbol = std::to_string(i);
+  }
+  EXPECT_EQ(COptionChain::CompareStrikeDescending(records[0], records[3]), 0);
+  EXPECT_EQ(COptionChain::CompareStrikeAscending(records[0], records[3]), 0);
+  EXPECT_LT(COptionChain::CompareStrikeAscending(records[1], records[2]), 0);
+  EXPECT_GT(COptionChain::CompareStrikeDescending(records[1], records[2]), 0);
+  const struct {
+    bool ascending;
+    std::string order;
+  } cases[] = {{true, "140352"}, {false, "203514"}};
+  for (const auto& c : cases) {
+    std::vector<OptionContract*> rows;
+    for (OptionContract& r : records) rows.push_back(&r);
+    COptionChain::SortByStrike(rows, c.ascending);
+    std::string order;
+    for (const OptionContract* r : rows) order += r->symbol;
+    EXPECT_EQ(order, c.order) << c.ascending;
+  }
+  OptionContract early, late;
+  early.year = 2015;
+  early.month = "12";
+  late.year = 2016;
+  late.month = "01";
+  EXPECT_LT(COptionChain::CompareMonth(early, late), 0);
+}
+
+TEST(OptionChainTest, MissingSortValuesComeLastInBothOrders) {
+  const double missing = kMissingDoubleValue;
+  const struct {
+    double left, right;
+    int ascending, descending;
+  } cases[] = {
+      {1.0, 2.0, -1, 1},      {2.0, 1.0, 1, -1},         {2.9, 2.1, 0, 0},  // integer precision
+      {missing, 5, 1000, 1000}, {5, missing, -1000, -1000}, {missing, missing, 0, 0},
+      {1e12, 5, 1000, 1000},  // outside the integer range: missing
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(COptionChain::CompareItemsAscending(c.left, c.right), c.ascending) << c.left << " " << c.right;
+    EXPECT_EQ(COptionChain::CompareItemsDescending(c.left, c.right), c.descending) << c.left << " " << c.right;
+  }
+}
+
+TEST(OptionChainTest, DaysToExpiryCountBothEnds) {
+  const struct {
+    int trade, last, days;
+  } cases[] = {
+      {20261217, 20261217, 1},  {20261217, 20270116, 31}, {20261231, 20270101, 2}, {20240228, 20240301, 3},
+      {20261217, INT_MIN, 0},   {20261217, 19700101, 0},  {19700101, 20270116, 0}, {0, 20270116, 0},
+      {20261217, 20300101, 0},  // more than three years on: a fault of the data
+      {20261217, 20291231, 1111},
+  };
+  for (const auto& c : cases) EXPECT_EQ(COptionChain::DaysToExpiry(c.trade, c.last), c.days) << c.trade << " " << c.last;
+}
+
+TEST(OptionChainTest, TheMonthFuturesCarryTheMonthBeforeTheDot) {
+  const struct {
+    const char* underlying;
+    const char* month;
+    const char* id;
+  } cases[] = {{"ABC12.XY", "03", "ABC03.XY"}, {"FITX01.TF", "02", "FITX02.TF"}, {"AB.XY", "03", "03.XY"},
+               {"A.XY", "03", ""},            {"ABC12", "03", ""},             {"ABC12.XY", "", ""}};
+  for (const auto& c : cases) EXPECT_EQ(COptionChain::MakeMonthFuturesID(c.underlying, c.month), c.id) << c.underlying;
+}
+
+}  // namespace
