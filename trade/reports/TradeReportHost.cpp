@@ -62,9 +62,10 @@ void CTradeReportHost::SetPendingRequest(int tag, ITSRequest* request) {
 }
 
 void CTradeReportHost::CancelPendingRequest(int tag) {
-  // Cancel answers negative for a request that no longer runs; nothing else changes then.
+  // Cancel answers negative for a request that no longer runs: its answer may be on its way then. A cancelled
+  // request posts none.
   if (ITSRequest* request = GetPendingRequest(tag)) {
-    request->Cancel();
+    if (request->Cancel() >= 0 && m_unanswered[tag] > 0) --m_unanswered[tag];
     m_cancelled[tag] = true;
   }
 }
@@ -105,7 +106,10 @@ BOOL CTradeReportHost::StartAsyncRequest(int tag) {
   notify.hWnd = window;
   notify.message = WM_TRADE_REQUEST_DONE;
   notify.tag = tag;
-  if (request->Call(&notify) >= 0) return TRUE;
+  if (request->Call(&notify) >= 0) {
+    ++m_unanswered[tag];
+    return TRUE;
+  }
   KVLogLine(kHostLog, KVLOG_FAILURE, "report query %d did not start: %s", tag, request->GetErrorText().c_str());
   return FALSE;
 }
@@ -118,6 +122,12 @@ std::string CTradeReportHost::FormatResultError(const std::string& code, const s
 }
 
 ITSResult* CTradeReportHost::CheckRequestResult(int tag) {
+  if (ValidTag(tag) && m_unanswered[tag] > 0 && --m_unanswered[tag] > 0) {
+    // Answers come in any order; the slot's own query is read at the last of them.
+    KVLogLine(kHostLog, KVLOG_INFO, "report query %d: an answer of a replaced query, %d still to come", tag,
+              m_unanswered[tag]);
+    return nullptr;
+  }
   ITSRequest* request = GetPendingRequest(tag);
   ITSResult* result = nullptr;
   if (request == nullptr || !request->GetResult(&result) || result == nullptr) {

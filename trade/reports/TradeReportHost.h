@@ -64,7 +64,8 @@ class CTradeReportHost {
   virtual BOOL StartAsyncRequest(int tag);
   // The answer of the slot's request: its result (one reference, the caller releases it) when it succeeded.
   // Otherwise null after an error box of the host window: text 37490 without a result; the trade library's
-  // text of the code, else "%s:%s\n%s:%s" of texts 37438, the code, 37439 and the message.
+  // text of the code, else "%s:%s\n%s:%s" of texts 37438, the code, 37439 and the message. Null without a box
+  // for the answer of a query the slot's newer one replaced, and for a cancelled query's empty answer.
   virtual ITSResult* CheckRequestResult(int tag);
   // Posts WM_TRADE_REQUERY to the trade library's stock manager for the other trade views of the market
   // group (kReportFamily*), naming the host window as the sender.
@@ -93,6 +94,9 @@ class CTradeReportHost {
   ITSRequest* m_pending[kReportTagCount] = {};
   // Queries cancelled by the host (a logout, another account): their late answers end without a message.
   bool m_cancelled[kReportTagCount] = {};
+  // Answers still to come per slot: a query replaced while it ran (cancelled, or answered late) still posts its
+  // answer under the slot's tag, and that answer must not be read as the new query's.
+  int m_unanswered[kReportTagCount] = {};
   bool m_forced = false;
   mutable std::string m_configTsid;
   mutable CActReportConfig* m_config = nullptr;

@@ -191,6 +191,37 @@ TEST_F(TradeReportHostTest, AQueryIsAnsweredToTheHostWindowUnderItsTagAndItsAnsw
     EXPECT_EQ(host.CheckRequestResult(kReportTagOrders), nullptr);
     EXPECT_TRUE(boxes.empty());
   }
+  // A query answered just before the user asked again: its answer arrives while the new query runs and is not
+  // read as the new one's (no "no result" box); the new answer is.
+  {
+    sim.SetFailure("trade/eQueryAll.aspx", CSimBroker::Failure::None);
+    const auto start = [&] {
+      ITSObject* object = Object(kBrokerTsid);
+      ASSERT_NE(object, nullptr);
+      const HVP_QUERY_INFO query{0, 0};
+      ITSRequest* request = nullptr;
+      ASSERT_TRUE(HVPRequest_QueryAll(object, &request, &query));
+      host.SetPendingRequest(kReportTagOrders, request);
+      HVP_ACCOUNT_INFO info{};
+      ASSERT_TRUE(host.BuildAccountRequest(object, &info));
+      ASSERT_TRUE(request->SetAccInfo(&info));
+      object->Release();
+      ASSERT_TRUE(host.StartAsyncRequest(kReportTagOrders));
+    };
+    boxes.clear();
+    window.answers.clear();
+    start();
+    ASSERT_TRUE(SpinUntil([this] { return window.answers.size() == 1; }, 30000));
+    host.CancelPendingRequest(kReportTagOrders);  // it no longer runs: its answer is on its way
+    start();
+    EXPECT_EQ(host.CheckRequestResult(kReportTagOrders), nullptr) << "the first query's answer";
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_TRUE(SpinUntil([this] { return window.answers.size() == 2; }, 30000));
+    ITSResult* result = host.CheckRequestResult(kReportTagOrders);
+    EXPECT_NE(result, nullptr) << "the new query's answer";
+    EXPECT_TRUE(boxes.empty());
+    if (result != nullptr) result->Release();
+  }
   // A slot without a request has no result to show.
   boxes.clear();
   host.SetPendingRequest(kReportTagFills, nullptr);
