@@ -9,6 +9,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/Time.h"
 #include "sim/market/SimBoardSeries.h"
+#include "sim/market/SimMarketStats.h"
 #include "sim/market/SimTickFields.h"
 
 namespace {
@@ -33,6 +34,7 @@ BOOL HQGetSymbolFields(const std::string& id, std::vector<HQFieldValue>* fields)
   if (s == nullptr || Fails(HQOp::GetQuote)) return FALSE;
   SimFieldValues values = Lib().WithMarket([&](CSimMarket& m) { return SimQuoteFields(m, *s); });
   values.merge(Lib().WithMarket([&](CSimMarket& m) { return SimIndexBoardFields(m, *s); }));
+  values.merge(Lib().WithMarket([&](CSimMarket& m) { return SimMarketPartFields(m, *s); }));
   for (const auto& [field, raw] : values) {
     HQFieldValue v;
     v.field = field;

@@ -14,6 +14,17 @@
 //
 // The markets are TSE.TW, OTC.TW and WNEI.TE. Series 33's newest entry is the index's own board fields 40 to 43
 // and 97 (SimIndexBoardFields).
+//
+// The quote fields of the parts: the market's volume of the day (field 52) shared out in the proportion of the
+// parts' traded volumes (97 of their newest entries), the fourth part taking what the rounding leaves, so that the
+// four add up to field 52:
+//
+// | field | part                       |
+// |-------|----------------------------|
+// | 348   | the first part (series 35) |
+// | 349   | the second (series 36)     |
+// | 350   | the third (series 37)      |
+// | 347   | the fourth (series 34)     |
 
 #include <cstddef>
 #include <vector>
@@ -29,6 +40,8 @@ constexpr int kSimSeriesMarketPartThird = 37;
 // Whether the symbol is one of the markets above.
 bool IsSimMarketStatsSymbol(const SimSymbol& symbol);
 bool IsSimMarketStatsSeries(int series);
+// The parts' quote fields 347 to 350 now (empty for another symbol).
+SimFieldValues SimMarketPartFields(const CSimMarket& market, const SimSymbol& symbol);
 // One entry per update from index `from` on (the totals still count the earlier updates); empty for another
 // series or symbol.
 std::vector<SimFieldValues> SimMarketStatsSeries(const CSimMarket& market, const SimSymbol& symbol, int series,

@@ -72,6 +72,23 @@ TEST_F(SymbolFieldsTest, TimesAndValuationRatiosComeWithTheirTextsOtherFieldsAsN
   for (int plain : {13, 51, 52, 53, 96}) EXPECT_TRUE(f.at(plain).text.empty()) << plain;
 }
 
+// A market's index carries the day volumes of its four parts, adding up to its own; other symbols have none.
+TEST_F(SymbolFieldsTest, AMarketsIndexCarriesItsPartsDayVolumes) {
+  HQTestSetRate(100);
+  HQTestAdvance(30 * 60 * 1000);
+  std::map<int, HQFieldValue> f = FieldsOf("TSE.TW");
+  double parts = 0;
+  for (int field : {347, 348, 349, 350}) {
+    ASSERT_TRUE(f.count(field)) << field;
+    EXPECT_FALSE(f.at(field).price || f.at(field).missing) << field;
+    EXPECT_GT(f.at(field).value, 0) << field;
+    parts += f.at(field).value;
+  }
+  EXPECT_GT(f.at(52).value, 0);
+  EXPECT_EQ(parts, f.at(52).value);
+  EXPECT_EQ(FieldsOf("2330.TW").count(347), 0u);
+}
+
 TEST_F(SymbolFieldsTest, UnknownSymbolsAndFailingReadsGiveNothing) {
   std::vector<HQFieldValue> list{HQFieldValue{}};
   EXPECT_FALSE(HQGetSymbolFields("NOPE.TW", &list));

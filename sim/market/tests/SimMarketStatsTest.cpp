@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -87,6 +88,42 @@ TEST(SimMarketStatsTest, TheSameSeedAndAnyPiecesGiveTheSameEntriesAndOnlyMarkets
     EXPECT_TRUE(SimMarketStatsSeries(*market, *market->Universe().Find(id), kSimSeriesMarketStats).empty()) << id;
   EXPECT_TRUE(SimMarketStatsSeries(*market, index, 38).empty());
   EXPECT_TRUE(SimMarketStatsSeries(*market, index, 32).empty());
+}
+
+// Fields 347 to 350 share out the market's volume of the day by the parts' traded volumes, reckoned here from the
+// parts' own series.
+TEST(SimMarketStatsTest, ThePartsQuoteFieldsShareTheDayVolumeByTheirTradedVolume) {
+  struct Row {
+    int series;
+    int field;
+  };
+  const Row rows[] = {{kSimSeriesMarketPartFirst, 348},
+                      {kSimSeriesMarketPartSecond, 349},
+                      {kSimSeriesMarketPartThird, 350},
+                      {kSimSeriesMarketPartFourth, 347}};
+  auto market = StatsMarket(34, 15);
+  for (const char* id : {"TSE.TW", "WNEI.TE"}) {
+    SCOPED_TRACE(id);
+    const SimSymbol& index = *market->Universe().Find(id);
+    const SimFieldValues fields = SimMarketPartFields(*market, index);
+    const std::int64_t volume = market->Quote(index).volume;
+    ASSERT_GT(volume, 0);
+    std::int64_t all = 0;
+    for (const Row& row : rows) all += SimMarketStatsSeries(*market, index, row.series).back().at(97);
+    std::int64_t sum = 0;
+    for (const Row& row : rows) {
+      const std::int64_t traded = SimMarketStatsSeries(*market, index, row.series).back().at(97);
+      // The fourth part takes what the rounding of the other three leaves: at most one share each.
+      const std::int64_t expected = volume * traded / all;
+      EXPECT_GE(fields.at(row.field), expected) << row.field;
+      EXPECT_LE(fields.at(row.field), expected + (row.field == 347 ? 3 : 0)) << row.field;
+      sum += fields.at(row.field);
+    }
+    EXPECT_EQ(sum, volume);
+    EXPECT_EQ(fields.size(), std::size(rows));
+  }
+  for (const char* id : {"TW50.TW", "2330.TW"})
+    EXPECT_TRUE(SimMarketPartFields(*market, *market->Universe().Find(id)).empty()) << id;
 }
 
 }  // namespace
