@@ -235,7 +235,7 @@ void CTickBATableWnd::ColumnLefts(const CRect& table, BOOL wide, int uniform, in
 // ---- Cells -------------------------------------------------------------------------------------------------------
 
 void CTickBATableWnd::DrawCellText(CDC* dc, std::string text, const CRect& cell, const CRect& table, int kind,
-                                   int textColor, int backColor) {
+                                   int textColor, int backColor, BOOL alignRight) {
   CTickModeData* data = GetModeData();
   CColorSet* colours = GetColorSet();
   if (data == nullptr || colours == nullptr || text.empty() || cell.left >= table.right) return;
@@ -244,7 +244,7 @@ void CTickBATableWnd::DrawCellText(CDC* dc, std::string text, const CRect& cell,
   CFont* old = dc->SelectObject(&font->GetFont());
   CRect rect = cell;
   const int width = CellTextWidth(dc, font, text);
-  if (width <= rect.Width()) rect.left = rect.right - width;
+  if (alignRight && width <= rect.Width()) rect.left = rect.right - width;
   rect.right = std::min(rect.right, table.right);
   const BOOL value = kind == 1 ? TRUE : FALSE;
   ShortenCellText(dc, text, rect.Width(), value);

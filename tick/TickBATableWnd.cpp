@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
@@ -97,17 +98,43 @@ BOOL CTickBATableWnd::IsScrollableSymbol(const CStockKey* key) {
   return key != nullptr && key->GetAttr().GetSymbolType() == kBATableStockType ? TRUE : FALSE;
 }
 
+namespace {
+
+// The tick series a symbol type's table reads.
+std::vector<int> TableSeries(int symbolType) {
+  switch (symbolType) {
+    case kBATableStockType: return {kBATableFreqBook};
+    case kBATableIndexType:
+      return {kBATableFreqMarket1Fallback, kBATableFreqMarket1,      kBATableFreqMarket3,
+              kBATableFreqMarket2,         kBATableFreqMarket4Part2, kBATableFreqMarket4Part3};
+    case 6:
+    case 9:
+    case 11: return {kBATableFreqMarket1Fallback};
+    default: return {};
+  }
+}
+
+}  // namespace
+
 void CTickBATableWnd::RequestSeries() {
   CStockKey* key = GetStockKey();
-  if (key != nullptr && key->GetAttr().GetSymbolType() == kBATableStockType) key->UpdateTick(kBATableFreqBook, 0, 0);
+  if (key == nullptr) return;
+  for (int frequency : TableSeries(key->GetAttr().GetSymbolType())) key->UpdateTick(frequency, 0, 0);
+}
+
+BOOL CTickBATableWnd::AnyTableSeriesUpdated() const {
+  const CStockKey* key = GetStockKey();
+  if (key == nullptr) return FALSE;
+  for (int frequency : TableSeries(key->GetAttr().GetSymbolType()))
+    if (key->IsTickUpdated(frequency)) return TRUE;
+  return FALSE;
 }
 
 BOOL CTickBATableWnd::HasNewTableTicks() const {
   const CStockKey* key = GetStockKey();
-  return key != nullptr && key->GetAttr().GetSymbolType() == kBATableStockType &&
-                 key->IsTickUpdated(kBATableFreqBook)
-             ? TRUE
-             : FALSE;
+  if (key == nullptr) return FALSE;
+  const int type = key->GetAttr().GetSymbolType();
+  return (type == kBATableStockType || type == kBATableIndexType) && AnyTableSeriesUpdated() ? TRUE : FALSE;
 }
 
 void CTickBATableWnd::Reset() {
@@ -256,11 +283,15 @@ void CTickBATableWnd::OnDataNotify(int type, const void* /*payload*/, int concer
     case kHqsQuoteOrTick:
     case kHqsTick:
     case kHqsListQuote: {
-      const BOOL changed = HasNewTableTicks();
+      // The key holds what it last took from the store: the table's series are brought up first.
+      RequestSeries();
+      const int symbolType = key->GetAttr().GetSymbolType();
+      const BOOL changed = stock && HasNewTableTicks();
       if (changed && BuildBookLevels()) UpdateScrollBar(kTSScrollSymbol);
       CTickModeData* data = GetModeData();
       const bool ticks = data != nullptr && key->IsTickUpdated(kTickFreqTrade);
       if (stock && (ticks || key->IsQuoteUpdated() || changed)) RepaintTable();
+      if (symbolType == kBATableIndexType && AnyTableSeriesUpdated()) RepaintTable();
       if (type == kHqsQuoteOrTick) {
         const int limits[2] = {key->GetField(kFieldLimitUp), key->GetField(kFieldLimitDown)};
         if (limits[0] != m_lastLimits[0] || limits[1] != m_lastLimits[1]) {
@@ -278,14 +309,18 @@ void CTickBATableWnd::OnDataNotify(int type, const void* /*payload*/, int concer
 
 int CTickBATableWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CTickChildWnd::OnCreate(createStruct) == -1) return -1;
+  return CreateScrollBar() ? 0 : -1;
+}
+
+BOOL CTickBATableWnd::CreateScrollBar() {
   CColorSet* colours = GetColorSet();
   if (!m_scrollBar->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, kBATableScrollBarId)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickBATableWnd: the scroll bar cannot be made");
-    return -1;
+    return FALSE;
   }
   m_scrollBar->SetColorStyle(colours != nullptr ? colours->GetActiveStyle() : 0);
   m_scrollBar->ShowWindow(SW_HIDE);
-  return 0;
+  return TRUE;
 }
 
 void CTickBATableWnd::OnSymbolChanged() {
@@ -295,7 +330,9 @@ void CTickBATableWnd::OnSymbolChanged() {
     if (GetSafeHwnd() != nullptr) Invalidate();
     return;
   }
-  if (CTickModeData* data = GetModeData()) {
+  // The match statistics keep neither a market nor the limit-order choice: they read every market whole.
+  CTickModeData* data = GetModeData();
+  if (m_variant == kBATableVariantDetail && data != nullptr) {
     m_market = data->GetBAMarket();
     m_noUpDown = data->GetNoUpDown() != 0;
   }

@@ -11,6 +11,7 @@
 
 #include "platform/ui/Rect.h"
 #include "tick/TickChildWnd.h"
+#include "tick/TickConstants.h"
 #include "tick/TickRecords.h"
 
 class CDC;
@@ -82,10 +83,42 @@ class CTickBATableWnd : public CTickChildWnd {
   int GetFirstBookRow() const { return m_drawnFirstRow; }
   int GetBookRowsDrawn() const { return m_drawnRows; }
 
+  // ---- Statistics of an index's markets ----------------------------------------------------------------------
+  // A value of the newest record (record 0 with first) of the statistics of a market 1 to 3 (market 1 reads the
+  // order totals of series 2 while its own series has none): 40-43, 97, 98 the record's fields, 40-43 less their
+  // limit orders (351-354) when those are left out; 115 and 116 the sides' differences of volume and count; 117
+  // to 119 the average order of the bids, the asks and the trades, 120 the difference of the first two. Missing
+  // (and "--") without a record, a field or an operand.
+  int GetMarketStatValue(int market, int code, std::string& text, BOOL first) const;
+  // The same for the window's own market.
+  int GetStatValue(int code, std::string& text, BOOL first) const;
+  // Market 4: section 2 its first part (series 36), 3 its second (37), 1 the sum of the two.
+  int GetMarket4StatValue(int code, std::string& text, int section) const;
+  // A count in 1/10000 of an order as the match statistics show it: whole from 100000 units, two decimals from
+  // 1000, four below.
+  static std::string FormatScaledCount(int value);
+  int GetVariant() const { return m_variant; }
+  BOOL IsLimitOrdersLeftOut() const { return m_noUpDown ? TRUE : FALSE; }
+  int GetMarket() const { return m_market; }
+
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
+  // The vertical scroll bar every variant has; FALSE (logged) when it cannot be made.
+  BOOL CreateScrollBar();
+  // Whether any of the table's tick series brought new ticks at the last request.
+  BOOL AnyTableSeriesUpdated() const;
+  // The row height (the larger of the two fonts) and the digit font's height.
+  int RowHeight(CDC* dc) const;
+  int DigitHeight(CDC* dc) const;
+  // A cell's text in the font of the kind (0 labels, left-aligned; 1 values, right-aligned), ending at the cell's
+  // right edge (starting at its left one without alignRight), cut at the table's, shortened when it does not fit.
+  void DrawCellText(CDC* dc, std::string text, const CRect& cell, const CRect& table, int kind, int textColor,
+                    int backColor, BOOL alignRight = TRUE);
+  int m_variant = kBATableVariantDetail;
+  // The natural widths of the table's columns, measured per paint.
+  int m_widths[5] = {};
   void OnSize(UINT type, int cx, int cy) override;
   void OnDraw(CDC* dc) override;
 
@@ -96,6 +129,8 @@ class CTickBATableWnd : public CTickChildWnd {
     BOOL sums = FALSE;
   };
   void Reset();
+  // Brings the key's tick series of the symbol's table up to the store's (the book, a market's statistics, the
+  // order totals).
   void RequestSeries();
   void RepaintTable();
   BOOL HasNewTableTicks() const;
@@ -103,20 +138,13 @@ class CTickBATableWnd : public CTickChildWnd {
   void DrawStockTable(CDC* dc, const CRect& area, BOOL quote);
   int DrawQuoteRows(CDC* dc, const CRect& table, BOOL wide, int uniform, int gap);
   void DrawBookRows(CDC* dc, const CRect& table, BOOL wide, int uniform, int gap);
-  // A cell's text in the font of the kind (0 labels, left-aligned; 1 values, right-aligned), ending at the cell's
-  // right edge, cut at the table's, shortened when it does not fit.
-  void DrawCellText(CDC* dc, std::string text, const CRect& cell, const CRect& table, int kind, int textColor,
-                    int backColor);
   void DrawValueCell(CDC* dc, const CRect& cell, const CRect& table, int code, BOOL sums);
   void DrawLabelCell(CDC* dc, const CRect& cell, const CRect& table, int code);
   void DrawBookCell(CDC* dc, const CRect& cell, const CRect& table, const CTickData* level, BOOL price);
   void DrawNoDetailCaption(CDC* dc, const CRect& area);
   // The left edges of the columns of a row: wide six, narrow four.
   void ColumnLefts(const CRect& table, BOOL wide, int uniform, int gap, int* lefts, int* widths) const;
-  int RowHeight(CDC* dc) const;
-  int DigitHeight(CDC* dc) const;
 
-  int m_widths[5] = {};
   int m_wide[6] = {};
   int m_bidSum = 0;
   int m_askSum = 0;
@@ -124,6 +152,12 @@ class CTickBATableWnd : public CTickChildWnd {
   CTickDataArray m_askBook;
   std::unique_ptr<CFlatScrollbar> m_scrollBar;
   bool m_scrollInUse = false;
+  // A record's value of a code (the derived codes from its fields); missing without the record or an operand.
+  int RecordStatValue(int frequency, int index, int code) const;
+  // The text of a statistics value: "--" missing, the match statistics' scaled trade volume, else as the quote
+  // library formats the field for the symbol.
+  std::string StatText(int code, int value) const;
+
   int m_market = 1;
   bool m_noUpDown = false;
   int m_lastLimits[2];

@@ -567,6 +567,65 @@ constexpr int kBATableMinBar = 50;
 constexpr int kBATableBarShare = 3;
 constexpr int kBATableBookGap = 5;
 constexpr int kBATableScrollRoom = 18;
+// The statistics of an index's markets: the variants (the detail table, the match statistics), the markets, their
+// tick series (market 1 falls back to the order totals while it has none, market 4 is two parts), the record
+// fields, the value codes worked out from them and the limit-order fields that reduce 40 to 43 (the code + 311).
+constexpr int kBATableVariantDetail = 1;
+constexpr int kBATableVariantMatch = 2;
+constexpr int kBATableMarketFirst = 1;
+constexpr int kBATableMarketLast = 4;
+constexpr int kBATableFreqMarket1 = 33;
+constexpr int kBATableFreqMarket1Fallback = 2;
+constexpr int kBATableFreqMarket2 = 35;
+constexpr int kBATableFreqMarket3 = 34;
+constexpr int kBATableFreqMarket4Part2 = 36;
+constexpr int kBATableFreqMarket4Part3 = 37;
+constexpr int kBATableFreqTrades = 1;
+constexpr int kBATableCodeBidVolume = 40;
+constexpr int kBATableCodeBidCount = 41;
+constexpr int kBATableCodeAskVolume = 42;
+constexpr int kBATableCodeAskCount = 43;
+constexpr int kBATableCodeTradeVolume = 97;
+constexpr int kBATableCodeTradeCount = 98;
+constexpr int kBATableCodeVolumeDiff = 115;
+constexpr int kBATableCodeCountDiff = 116;
+constexpr int kBATableCodeBidAverage = 117;
+constexpr int kBATableCodeAskAverage = 118;
+constexpr int kBATableCodeTradeAverage = 119;
+constexpr int kBATableCodeAverageDiff = 120;
+constexpr int kBATableLimitFieldOffset = 311;
+constexpr int kBATableIndexType = 2;
+// The statistics count in 1/10000 of an order; the averages in 1/100.
+constexpr double kBATableStatUnit = 10000.0;
+constexpr double kBATableAverageUnit = 100.0;
+// A scaled count from this many units on shows whole, from the lower bound with two decimals, below with four.
+constexpr int kBATableScaledWhole = 100000;
+constexpr int kBATableScaledHundredths = 1000;
+
+// ---- The match statistics of an index's markets (kind 42) -------------------------------------------------------
+constexpr int kTickKindMatchStatistics = 42;
+// Column titles, the market names (rows 1 to 4, 5 and 6 the two parts of market 4 in their colours) and the
+// caption of another symbol type.
+constexpr UINT kMatchStrQuoteTitle = 63550;
+constexpr UINT kMatchStrVolumeTitle = 63551;
+constexpr UINT kMatchStrCountTitle = 63552;
+constexpr UINT kBATableStrMarket1 = 63553;
+constexpr UINT kMatchStrPart2 = 63557;
+constexpr UINT kMatchStrPart3 = 63558;
+constexpr UINT kMatchStrNotIndex = 63563;
+constexpr int kMatchColorPart2 = 464;
+constexpr int kMatchColorPart3 = 465;
+// The quote fields of column 1 by row: the whole market's volume, markets 2 and 3, and the two parts of market 4
+// (row 4 their sum).
+constexpr int kMatchFieldMarket1 = kFieldTotalVolume;
+constexpr int kMatchFieldMarket2 = 348;
+constexpr int kMatchFieldMarket3 = 347;
+constexpr int kMatchFieldPart2 = 349;
+constexpr int kMatchFieldPart3 = 350;
+constexpr int kMatchRows = 7;
+constexpr int kMatchColumns = 4;
+// Column 0 is five CJK characters wide.
+constexpr int kMatchLabelChars = 5;
 
 // ---- The best bid/ask board -------------------------------------------------------------------------------------
 // Quote fields: the quote status, the first bid and ask price, volume, the sides' totals and the text field.

@@ -32,6 +32,7 @@
 #include "tick/TickModeData.h"
 #include "tick/TickPaneTitle.h"
 #include "tick/TickTabCtrl.h"
+#include "tick/TickMatchStatisticsWnd.h"
 #include "tick/TickTSWnd.h"
 #include "tick/hkchart/TickChartHKModuleWnd.h"
 #include "tick/kwnd/TickKWnd.h"
@@ -141,6 +142,8 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickDerivedOrdersWnd);
   REGISTER_RUNTIME_CLASS(CTickBATableWnd);
   RegisterChildClass(kTickKindBATable, RUNTIME_CLASS(CTickBATableWnd));
+  REGISTER_RUNTIME_CLASS(CTickMatchStatisticsWnd);
+  RegisterChildClass(kTickKindMatchStatistics, RUNTIME_CLASS(CTickMatchStatisticsWnd));
   RegisterChildClass(kTickKindDerivedOrders, RUNTIME_CLASS(CTickDerivedOrdersWnd));
   // The pre-market simulation window makes its list by name.
   REGISTER_RUNTIME_CLASS(CTickPMSTSWnd);

@@ -3,7 +3,7 @@
 // relays and holds every trade of the symbol the quote store holds; a best bid/ask board hosted in the pane shows
 // the store's best five, and a double click on its ask price fills the frame's order form; on a quoted rate the
 // list shows the dealers' quotes with their remarks; a hosted bid/ask table shows the stock's book as the store
-// holds it.
+// holds it; hosted match statistics show the index's markets as the store holds them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +31,7 @@
 #include "testsupport/PictureFolder.h"
 #include "tick/TickBATableWnd.h"
 #include "tick/TickBestBuySellWnd.h"
+#include "tick/TickMatchStatisticsWnd.h"
 #include "tick/TickConstants.h"
 #include "tick/TickPaneWnd.h"
 #include "tick/TickTSWnd.h"
@@ -184,6 +185,75 @@ TEST(TickTimeSalesLiveTest, AHostedBidAskTableShowsTheStocksBookAsTheStoreHoldsI
   EXPECT_GT(table.GetBookRowsDrawn(), 0);
   EXPECT_TRUE(RenderToPng(&table, (PictureFolder() / "ba-table-stock.png").string()));
   table.DestroyWindow();
+}
+
+TEST(TickTimeSalesLiveTest, HostedMatchStatisticsShowTheIndexsMarketsAsTheStoreHoldsThem) {
+  constexpr const char* kIndex = "TSE.TW";
+  DemoProgram program{"tick-match-statistics"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  CTickPaneWnd* pane = OpenTickPage(frame);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(pane->SetSymbol(kIndex, TRUE, FALSE));
+  CTickMatchStatisticsWnd stats;
+  stats.SetOwnerPane(pane);
+  ASSERT_TRUE(stats.CreateInPane(pane, kTickKindLast + 1));
+  stats.MoveWindow(0, 0, 560, 240);
+  // Every market's series reaches the store with the index's trades.
+  const int series[] = {kBATableFreqMarket1, kBATableFreqMarket2, kBATableFreqMarket3, kBATableFreqMarket4Part2,
+                        kBATableFreqMarket4Part3};
+  auto newest = [&](int frequency, std::vector<QuoteFields>& records) {
+    return CQuoteStore::GetTicks(kIndex, frequency, records) && !records.empty();
+  };
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        std::vector<QuoteFields> records;
+        for (int f : series)
+          if (!newest(f, records)) return false;
+        return true;
+      },
+      kDemoWaitMs))
+      << "the index's market statistics reach the store";
+  stats.OnSymbolChanged();
+  const CStockKey* key = pane->GetStockKey();
+  ASSERT_NE(key, nullptr);
+  // The traded volume of rows 1 to 3 and of the fourth market's two parts is the newest record's of its series,
+  // row 4 their sum; what the window shows is what the key took from the store in the same moment.
+  std::vector<QuoteFields> records;
+  const struct {
+    int row;
+    int frequency;
+  } rows[] = {{1, kBATableFreqMarket1}, {2, kBATableFreqMarket2}, {3, kBATableFreqMarket3},
+              {5, kBATableFreqMarket4Part2}, {6, kBATableFreqMarket4Part3}};
+  int parts = 0;
+  for (const auto& row : rows) {
+    const int held = key->GetTickCurrentIndex(row.frequency);
+    ASSERT_TRUE(CQuoteStore::GetTicks(kIndex, row.frequency, records));
+    ASSERT_GE(static_cast<int>(records.size()), held);
+    ASSERT_GT(held, 0) << row.row;
+    const int traded = records[static_cast<size_t>(held - 1)].at(kBATableCodeTradeVolume).number;
+    if (row.row > 4) parts += traded;
+    EXPECT_EQ(stats.GetStatisticText(2, row.row), CTickBATableWnd::FormatScaledCount(traded)) << row.row;
+    EXPECT_NE(stats.GetStatisticText(3, row.row), "--") << row.row;
+  }
+  EXPECT_EQ(stats.GetStatisticText(2, 4), CTickBATableWnd::FormatScaledCount(parts));
+  // The quoted volumes of the parts add up to the market's.
+  QuoteValue whole;
+  ASSERT_TRUE(CQuoteStore::GetQuoteField(kIndex, kMatchFieldMarket1, whole));
+  int quoted = 0;
+  for (int field : {kMatchFieldMarket2, kMatchFieldMarket3, kMatchFieldPart2, kMatchFieldPart3}) {
+    QuoteValue part;
+    ASSERT_TRUE(CQuoteStore::GetQuoteField(kIndex, field, part)) << field;
+    quoted += part.number;
+  }
+  EXPECT_EQ(quoted, whole.number);
+  EXPECT_NE(stats.GetStatisticText(1, 1), "--");
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  stats.DrawBackground(&dc, 1);
+  EXPECT_EQ(stats.GetRowsDrawn(), kMatchRows);
+  EXPECT_TRUE(RenderToPng(&stats, (PictureFolder() / "match-statistics.png").string()));
+  stats.DestroyWindow();
 }
 
 }  // namespace

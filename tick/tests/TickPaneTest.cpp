@@ -453,6 +453,13 @@ TEST(TickDemoPage, TheShippedTickPageLoadsWithItsTickPane) {
   EXPECT_EQ(data->GetSymbol(), "2330.TW");
   EXPECT_EQ(data->GetLayout(), 4);
   EXPECT_EQ(data->GetShowTab(), 1);
+  // The index's page shows the match statistics of its markets beside its time and sales.
+  ASSERT_EQ(set.GetPageCount(), 4);
+  auto* index = dynamic_cast<CTickModeData*>(set.GetPage(3)->GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
+  ASSERT_NE(index, nullptr);
+  EXPECT_EQ(index->GetSymbol(), "TSE.TW");
+  EXPECT_EQ(index->GetSubchart(), kTickKindMatchStatistics);
+  EXPECT_EQ(index->GetRotatePaneID(), (std::vector<UINT>{kTickKindTimeSalesList, kTickKindMatchStatistics}));
 }
 
 }  // namespace
