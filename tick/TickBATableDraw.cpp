@@ -427,6 +427,10 @@ void CTickBATableWnd::DrawContent(CDC* dc, const CRect& area) {
     DrawStockTable(dc, area, layout >= 1 && layout <= 3 ? TRUE : FALSE);
     return;
   }
+  if (key->GetAttr().GetSymbolType() == kBATableIndexType) {
+    DrawStatistics(dc, area);
+    return;
+  }
   DrawNoDetailCaption(dc, area);
 }
 
@@ -453,6 +457,16 @@ void CTickBATableWnd::DrawBackground(CDC* dc, int scale) {
   CRect inner = client;
   inner.DeflateRect(1, 1);
   if (IsPaneActive() && GetStockKey() != nullptr) DrawContent(dc, inner);
+  // The market buttons where they stand.
+  for (const auto& button : m_marketButtons) {
+    if (button == nullptr || button->GetSafeHwnd() == nullptr || !button->IsWindowVisible()) continue;
+    // The button's place in the window: both rectangles are in screen co-ordinates.
+    CRect place, self;
+    button->GetWindowRect(&place);
+    GetWindowRect(&self);
+    place.OffsetRect(-self.left, -self.top);
+    button->Printing(dc, scale, scale * place.left, scale * place.top);
+  }
   if (!m_scrollInUse || m_scrollBar->GetSafeHwnd() == nullptr) return;
   // The bar where the window places it: at the right edge, from the scrolling rows' top.
   const CRect rows = GetTableRect(dc, FALSE);

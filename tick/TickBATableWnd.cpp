@@ -16,7 +16,10 @@
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "pages/panes/PaneHost.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/TwoStateButton.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScrollInfo.h"
@@ -30,6 +33,10 @@ CTickBATableWnd::CTickBATableWnd() : m_scrollBar(std::make_unique<CFlatScrollbar
 
 CTickBATableWnd::~CTickBATableWnd() {
   if (m_scrollBar->GetSafeHwnd() != nullptr) m_scrollBar->DestroyWindow();
+  for (auto& radio : m_radios)
+    if (radio != nullptr && radio->GetSafeHwnd() != nullptr) radio->DestroyWindow();
+  for (auto& button : m_marketButtons)
+    if (button != nullptr && button->GetSafeHwnd() != nullptr) button->DestroyWindow();
 }
 
 // ---- Data --------------------------------------------------------------------------------------------------------
@@ -309,7 +316,8 @@ void CTickBATableWnd::OnDataNotify(int type, const void* /*payload*/, int concer
 
 int CTickBATableWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CTickChildWnd::OnCreate(createStruct) == -1) return -1;
-  return CreateScrollBar() ? 0 : -1;
+  if (!CreateScrollBar()) return -1;
+  return m_variant != kBATableVariantDetail || CreateIndexControls() ? 0 : -1;
 }
 
 BOOL CTickBATableWnd::CreateScrollBar() {
@@ -331,12 +339,12 @@ void CTickBATableWnd::OnSymbolChanged() {
     return;
   }
   // The match statistics keep neither a market nor the limit-order choice: they read every market whole.
-  CTickModeData* data = GetModeData();
-  if (m_variant == kBATableVariantDetail && data != nullptr) {
-    m_market = data->GetBAMarket();
-    m_noUpDown = data->GetNoUpDown() != 0;
+  if (m_variant == kBATableVariantDetail) {
+    UpdateButtonFonts();
+    LoadModeSettings();
   }
   RequestSeries();
+  if (m_variant == kBATableVariantDetail) LayoutControls();
   if (key->GetAttr().GetSymbolType() == kBATableStockType) {
     BuildBookLevels();
     UpdateScrollBar(kTSScrollSymbol);
@@ -345,6 +353,10 @@ void CTickBATableWnd::OnSymbolChanged() {
 }
 
 void CTickBATableWnd::OnSettingsChanged() {
+  if (m_variant == kBATableVariantDetail) {
+    LayoutControls();
+    UpdateButtonFonts();
+  }
   if (IsScrollableSymbol(GetStockKey())) UpdateScrollBar(kTSScrollSettings);
   if (GetSafeHwnd() != nullptr) Invalidate();
 }
@@ -353,6 +365,14 @@ void CTickBATableWnd::OnPaneRefresh() {
   CColorSet* colours = GetColorSet();
   if (colours != nullptr && m_scrollBar->GetSafeHwnd() != nullptr)
     m_scrollBar->SetColorStyle(colours->GetActiveStyle());
+  if (colours != nullptr)
+    for (auto& radio : m_radios)
+      if (radio != nullptr && radio->GetSafeHwnd() != nullptr) {
+        const COLORREF text = colours->GetColor(kTSColorPlain), back = colours->GetColor(kTSColorBack);
+        radio->SetTextColors(text, back, text, back, TRUE);
+        radio->Invalidate();
+      }
+  if (m_variant == kBATableVariantDetail) LoadMarketBitmaps();
   if (GetSafeHwnd() != nullptr) Invalidate();
 }
 
@@ -376,6 +396,7 @@ void CTickBATableWnd::RedrawNow() {
 
 void CTickBATableWnd::OnSize(UINT type, int cx, int cy) {
   CTickChildWnd::OnSize(type, cx, cy);
+  if (type != SIZE_MINIMIZED && cx != 0 && cy != 0 && m_variant == kBATableVariantDetail) LayoutControls();
   if (type != SIZE_MINIMIZED && cx != 0 && cy != 0 && IsScrollableSymbol(GetStockKey()))
     UpdateScrollBar(kTSScrollSize);
   else if (m_scrollBar->GetSafeHwnd() != nullptr)

@@ -14,8 +14,11 @@
 #include "tick/TickConstants.h"
 #include "tick/TickRecords.h"
 
+class CBitmap;
+class CButton;
 class CDC;
 class CFlatScrollbar;
+class CKVTwoStateBtn;
 class CStockKey;
 
 class CTickBATableWnd : public CTickChildWnd {
@@ -98,6 +101,24 @@ class CTickBATableWnd : public CTickChildWnd {
   // 1000, four below.
   static std::string FormatScaledCount(int value);
   int GetVariant() const { return m_variant; }
+  // The text and colour of a statistics value cell of an index (market 4: its section); a positive difference
+  // has its "+".
+  std::string GetStatCellText(int code, BOOL first, int section, int& textColor) const;
+  // A label of the statistics table (the rows' codes 40, 42, 97, 115, the titles 150-152, the parts 158, 159):
+  // alternateA the statistics' titles, alternateB the day's first record.
+  static std::string GetStatLabelText(int code, BOOL alternateA, BOOL alternateB);
+  // The index's controls: a market button 1 to 4 shows its market (writes it to the settings, repaints when it
+  // changed); the limit-order choice (1101 leaves them out, 1102 keeps them in).
+  void OnMarketButton(int market);
+  void OnNoUpDownChanged(UINT id);
+  // The controls above an index's statistics and the market's title band below them; hidden for other symbols.
+  void LayoutControls();
+  CKVTwoStateBtn* GetMarketButton(int market) const { return m_marketButtons[market - 1].get(); }
+  CButton* GetLimitChoice(int index) const { return m_radios[index].get(); }
+  const CRect& GetTitleBand() const { return m_headerBand; }
+  // The statistics rows the last paint drew.
+  int GetStatRowsDrawn() const { return m_statRowsDrawn; }
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL IsLimitOrdersLeftOut() const { return m_noUpDown ? TRUE : FALSE; }
   int GetMarket() const { return m_market; }
 
@@ -142,6 +163,13 @@ class CTickBATableWnd : public CTickChildWnd {
   void DrawLabelCell(CDC* dc, const CRect& cell, const CRect& table, int code);
   void DrawBookCell(CDC* dc, const CRect& cell, const CRect& table, const CTickData* level, BOOL price);
   void DrawNoDetailCaption(CDC* dc, const CRect& area);
+  BOOL CreateIndexControls();
+  void LoadMarketBitmaps();
+  void LoadModeSettings();
+  void UpdateButtonFonts();
+  void MeasureStatColumns(CDC* dc);
+  void DrawTitleBand(CDC* dc);
+  void DrawStatistics(CDC* dc, const CRect& area);
   // The left edges of the columns of a row: wide six, narrow four.
   void ColumnLefts(const CRect& table, BOOL wide, int uniform, int gap, int* lefts, int* widths) const;
 
@@ -158,6 +186,12 @@ class CTickBATableWnd : public CTickChildWnd {
   // library formats the field for the symbol.
   std::string StatText(int code, int value) const;
 
+  std::unique_ptr<CButton> m_radios[2];
+  std::unique_ptr<CKVTwoStateBtn> m_marketButtons[4];
+  std::unique_ptr<CBitmap> m_marketBitmaps[4];
+  CRect m_titleBand;
+  CRect m_headerBand;
+  int m_statRowsDrawn = 0;
   int m_market = 1;
   bool m_noUpDown = false;
   int m_lastLimits[2];

@@ -541,8 +541,8 @@ constexpr int kBATableSideAsk = '1';
 // The scroll bar and the stock type.
 constexpr UINT kBATableScrollBarId = 7609;
 constexpr int kBATableStockType = 1;
-// The symbol types whose tables (statistics, brokers' quotes, the Hong Kong tables) are still to come.
-constexpr int kBATableUnbuiltTypes[] = {2, 6, 8, 9, 11, 12, 16, 26, 27};
+// The symbol types whose tables (futures statistics, brokers' quotes, the Hong Kong tables) are still to come.
+constexpr int kBATableUnbuiltTypes[] = {6, 8, 9, 11, 12, 16, 26, 27};
 // Label codes of the quote table and the book: the bid and ask titles, the book's bid and ask titles, the sides'
 // totals (values).
 constexpr int kBATableLabelBid = 17;
@@ -601,6 +601,44 @@ constexpr double kBATableAverageUnit = 100.0;
 // A scaled count from this many units on shows whole, from the lower bound with two decimals, below with four.
 constexpr int kBATableScaledWhole = 100000;
 constexpr int kBATableScaledHundredths = 1000;
+
+// The controls of an index's table: the limit-order choice (1101 leaves the orders at the limits out), the
+// market buttons 1103 to 1106 and their pictures (the colour style's is the id plus the style), the control row's
+// least height, the buttons' size and spacing, the room the buttons leave the choice, the band's gap and colour.
+constexpr UINT kBATableRadioLeaveOut = 1101;
+constexpr UINT kBATableRadioKeepIn = 1102;
+constexpr UINT kBATableMarketButton1 = 1103;
+constexpr UINT kBATableStrLeaveOut = 63561;
+constexpr UINT kBATableStrKeepIn = 63562;
+constexpr UINT kBATableBitmapMarket1 = 7620;
+constexpr UINT kBATableBitmapMarket2 = 7632;
+constexpr UINT kBATableBitmapMarket3 = 7626;
+constexpr UINT kBATableBitmapMarket4 = 7638;
+constexpr int kBATableControlRow = 32;
+constexpr int kBATableMarketButtonWidth = 32;
+constexpr int kBATableMarketButtonHeight = 16;
+constexpr int kBATableMarketButtonGap = 2;
+constexpr int kBATableButtonsRoom = 134;
+constexpr int kBATableBandGap = 2;
+constexpr unsigned kBATableBandColor = 0x919191;  // RGB(145, 145, 145)
+// The statistics table's label codes (its column titles, the fourth market's parts) and their texts.
+constexpr int kBATableLabelVolumes = 150;
+constexpr int kBATableLabelCounts = 151;
+constexpr int kBATableLabelAverages = 152;
+constexpr int kBATableLabelPart2 = 158;
+constexpr int kBATableLabelPart3 = 159;
+constexpr UINT kBATableStrBidTitle = 39011;
+constexpr UINT kBATableStrAskTitle = 39012;
+constexpr UINT kBATableStrTrade = 39001;
+constexpr UINT kBATableStrFirstBid = 40441;
+constexpr UINT kBATableStrFirstAsk = 40442;
+constexpr UINT kBATableStrFirstTrade = 39291;
+constexpr UINT kBATableStrDifference = 40443;
+constexpr UINT kBATableStrVolumes = 40025;
+constexpr UINT kBATableStrLots = 39014;
+constexpr UINT kBATableStrCounts = 39009;
+constexpr UINT kBATableStrAverage = 40026;
+constexpr UINT kBATableStrLotAverage = 39015;
 
 // ---- The match statistics of an index's markets (kind 42) -------------------------------------------------------
 constexpr int kTickKindMatchStatistics = 42;

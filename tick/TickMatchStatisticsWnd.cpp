@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kCjkSample = "國";
+constexpr const char* kMatchCjkSample = "國";
 // Rows 1 to 6: the market's quote field (row 4: the sum of rows 5 and 6).
 constexpr int kMatchRowFields[kMatchRows] = {0, kMatchFieldMarket1, kMatchFieldMarket2, kMatchFieldMarket3,
                                              0, kMatchFieldPart2,   kMatchFieldPart3};
@@ -73,7 +73,7 @@ void CTickMatchStatisticsWnd::MeasureStatisticColumns(CDC* dc) {
   CTickModeData* data = GetModeData();
   if (data == nullptr || dc == nullptr) return;
   const CFontRef fonts[2] = {data->GetFontRef(0), data->GetFontRef(1)};
-  m_widths[0] = CellTextWidth(dc, fonts[0], kCjkSample) * kMatchLabelChars;
+  m_widths[0] = CellTextWidth(dc, fonts[0], kMatchCjkSample) * kMatchLabelChars;
   const UINT titles[] = {kMatchStrQuoteTitle, kMatchStrVolumeTitle, kMatchStrCountTitle};
   for (int c = 1; c < kMatchColumns; ++c) {
     m_widths[c] = CellTextWidth(dc, fonts[0], LoadString(titles[c - 1]));
@@ -89,7 +89,7 @@ void CTickMatchStatisticsWnd::DrawStatisticsTable(CDC* dc, const CRect& area) {
   int gap = 0;
   const int uniform = GetColumnGap(area.left, area.right, gap);
   const int height = RowHeight(dc);
-  const int indent = CellTextWidth(dc, data->GetFontRef(0), kCjkSample) - 1;
+  const int indent = CellTextWidth(dc, data->GetFontRef(0), kMatchCjkSample) - 1;
   int lefts[kMatchColumns] = {}, widths[kMatchColumns] = {};
   int x = area.left;
   for (int c = 0; c < kMatchColumns; ++c) {

@@ -256,4 +256,45 @@ TEST(TickTimeSalesLiveTest, HostedMatchStatisticsShowTheIndexsMarketsAsTheStoreH
   stats.DestroyWindow();
 }
 
+TEST(TickTimeSalesLiveTest, AHostedIndexTableShowsItsMarketsNewestStatisticsAsTheStoreHoldsThem) {
+  constexpr const char* kIndex = "TSE.TW";
+  DemoProgram program{"tick-ba-index"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  CTickPaneWnd* pane = OpenTickPage(frame);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(pane->SetSymbol(kIndex, TRUE, FALSE));
+  CTickBATableWnd table;
+  table.SetOwnerPane(pane);
+  ASSERT_TRUE(table.CreateInPane(pane, kTickKindLast + 1));
+  table.MoveWindow(0, 0, 560, 420);
+  std::vector<QuoteFields> records;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return CQuoteStore::GetTicks(kIndex, kBATableFreqMarket1, records) && !records.empty(); }, kDemoWaitMs))
+      << "the whole market's statistics reach the store";
+  EXPECT_TRUE(table.IsAvailable());
+  table.OnMarketButton(1);
+  table.OnSymbolChanged();
+  const CStockKey* key = pane->GetStockKey();
+  ASSERT_NE(key, nullptr);
+  const int held = key->GetTickCurrentIndex(kBATableFreqMarket1);
+  ASSERT_GT(held, 0);
+  ASSERT_TRUE(CQuoteStore::GetTicks(kIndex, kBATableFreqMarket1, records));
+  ASSERT_GE(static_cast<int>(records.size()), held);
+  // The newest record the key took and the day's first, field by field, and the difference of the sides.
+  const QuoteFields& newest = records[static_cast<size_t>(held - 1)];
+  std::string text;
+  for (int code : {40, 41, 42, 43, 97, 98})
+    EXPECT_EQ(table.GetStatValue(code, text, FALSE), newest.at(code).number) << code;
+  EXPECT_EQ(table.GetStatValue(115, text, FALSE), newest.at(40).number - newest.at(42).number);
+  EXPECT_EQ(table.GetStatValue(40, text, TRUE), records[0].at(40).number);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  table.DrawBackground(&dc, 1);
+  EXPECT_EQ(table.GetStatRowsDrawn(), 10);
+  PumpMessagesUntil([] { return false; }, 300);
+  EXPECT_TRUE(RenderToPng(&table, (PictureFolder() / "ba-table-index.png").string()));
+  table.DestroyWindow();
+}
+
 }  // namespace

@@ -103,8 +103,8 @@ TEST_F(TickBATableTest, WhoMayHaveTheTable) {
       {"BA2.TW", 5, "V1=0", false},
       {"BA3.TW", 5, "V1=1", false},
       {"BA4.TW", 5, "V1=3", true},
-      // Types whose own tables are still to come are not offered.
-      {"BA6.TW", 2, nullptr, false},
+      // An index has its statistics; the types whose own tables are still to come are not offered.
+      {"BA6.TW", 2, nullptr, true},
       {"BA7.TW", 16, nullptr, false},
       // A stock needs an active trade service whose accounts trade overseas; the tests have none.
       {"BA5.TW", 1, nullptr, false},

@@ -10,7 +10,10 @@
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/TwoStateButton.h"
 #include "tick/TickBATableWnd.h"
 #include "tick/TickMatchStatisticsWnd.h"
 #include "tick/tests/TickHostFixture.h"
@@ -197,6 +200,89 @@ TEST_F(TickMarketStatsTest, AnIndexShowsTheTableAStockTheCaptionButItsPrintoutTh
   EXPECT_EQ(onStock->GetRowsDrawn(), kMatchRows) << "a printout draws the table";
   EXPECT_TRUE(RenderToPng(onStock, testing::TempDir() + "match-statistics-stock.png"));
   EXPECT_EQ(onStock->GetRowsDrawn(), 0) << "the screen shows the caption";
+}
+
+
+// The detail table of an index: the market buttons and the limit-order choice write the pane's settings, the
+// controls stand above the market's title band, and the statistics show as many rows as the market has.
+TEST_F(TickMarketStatsTest, AnIndexsDetailTableFollowsItsMarketButtonsAndTheLimitOrderChoice) {
+  AddMarketRecords(kBATableFreqMarket1);
+  AddRecord(kIndex, kBATableFreqMarket3, {{40, 10}, {41, 30000}, {42, 10}, {43, 10000}, {97, 5}, {98, 1}});
+  AddRecord(kIndex, kBATableFreqMarket4Part2, {{40, 300000}, {42, 200000}, {97, 1000}, {98, 40}});
+  AddRecord(kIndex, kBATableFreqMarket4Part3, {{40, 100000}, {42, 400000}, {97, 500}, {98, 10}});
+  CTickBATableWnd* table = HostOn<CTickBATableWnd>(kIndex, 2, 0);
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->IsAvailable());
+  CTickModeData* data = Pane()->GetTickModeData();
+  EXPECT_EQ(table->GetMarket(), 2);
+  for (int m = 1; m <= 4; ++m) {
+    ASSERT_NE(table->GetMarketButton(m), nullptr);
+    EXPECT_TRUE(table->GetMarketButton(m)->IsWindowVisible()) << m;
+    EXPECT_EQ(table->GetMarketButton(m)->GetState(), m == 2 ? 1 : 0) << m;
+  }
+  EXPECT_EQ(table->GetLimitChoice(1)->GetCheck(), static_cast<UINT>(BST_CHECKED)) << "orders at the limits kept in";
+  // The band lies below the controls, across the table.
+  CRect button, self;
+  table->GetMarketButton(1)->GetWindowRect(&button);
+  table->GetWindowRect(&self);
+  button.OffsetRect(-self.left, -self.top);
+  EXPECT_GT(table->GetTitleBand().top, button.bottom);
+  EXPECT_GT(table->GetTitleBand().Width(), 500);
+
+  // A click on market 4's button selects it, writes it and leaves the others up.
+  table->GetMarketButton(4)->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+  table->GetMarketButton(4)->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+  EXPECT_EQ(table->GetMarket(), 4);
+  EXPECT_EQ(data->GetBAMarket(), 4);
+  for (int m = 1; m <= 4; ++m) EXPECT_EQ(table->GetMarketButton(m)->GetState(), m == 4 ? 1 : 0) << m;
+  // The same button again keeps it selected.
+  table->OnMarketButton(4);
+  EXPECT_EQ(table->GetMarketButton(4)->GetState(), 1);
+
+  // The choice: leaving the limit orders out writes NoUpDown and reads the records reduced.
+  table->GetLimitChoice(0)->Click();
+  EXPECT_EQ(data->GetNoUpDown(), 1);
+  EXPECT_TRUE(table->IsLimitOrdersLeftOut());
+  EXPECT_EQ(table->GetLimitChoice(1)->GetCheck(), static_cast<UINT>(BST_UNCHECKED));
+  table->GetLimitChoice(1)->Click();
+  EXPECT_EQ(data->GetNoUpDown(), 0);
+
+  // Rows by market: ten (newest and first record), five for market 3, fifteen for market 4's sections.
+  table->MoveWindow(CRect(0, 0, 520, 600));
+  const struct {
+    int market;
+    int rows;
+  } markets[] = {{1, 10}, {3, 5}, {4, 15}};
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  for (const auto& row : markets) {
+    table->OnMarketButton(row.market);
+    table->DrawBackground(&dc, 1);
+    EXPECT_EQ(table->GetStatRowsDrawn(), row.rows) << row.market;
+  }
+  table->OnPaneRefresh();
+  EXPECT_TRUE(RenderToPng(table, testing::TempDir() + "ba-table-index.png"));
+
+  // Cells: a difference has its sign and colour, 0 shows "0" in the plain colour.
+  const struct {
+    int market;
+    int code;
+    int section;
+    const char* text;
+    int colour;
+  } cells[] = {
+      {3, 115, 0, "0", kTSColorPlain},          {3, 116, 0, "+2", kTickValueUpColor},
+      {4, 115, 2, "+10.00", kTickValueUpColor}, {4, 115, 3, "-30.00", kTickValueDownColor},
+      {4, 115, 1, "-20.00", kTickValueDownColor},  {1, 40, 0, nullptr, kTickValueUpColor},
+      {1, 42, 0, nullptr, kTickValueDownColor}, {2, 40, 0, "--", kTickValueEvenColor},
+  };
+  for (const auto& cell : cells) {
+    table->OnMarketButton(cell.market);
+    int colour = 0;
+    const std::string text = table->GetStatCellText(cell.code, FALSE, cell.section, colour);
+    if (cell.text != nullptr) EXPECT_EQ(text, cell.text) << cell.market << "/" << cell.code;
+    EXPECT_EQ(colour, cell.colour) << cell.market << "/" << cell.code;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,161 @@
+// The bid/ask detail table's statistics of an index: the market's title band and its table of order and trade
+// volumes, counts and average orders, for the newest record and the day's first (markets 1 to 3), or for the
+// fourth market's two parts and their sum.
+#include <algorithm>
+#include <string>
+
+#include "config/ColorSet.h"
+#include "config/FontRef.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/StockKey.h"
+#include "platform/ui/DC.h"
+#include "tick/CellTextWidth.h"
+#include "tick/TickBATableWnd.h"
+#include "tick/TickConstants.h"
+#include "tick/TickModeData.h"
+
+namespace {
+
+constexpr const char* kStatCjkSample = "國";
+// The codes of the value columns by row of a section: volumes, counts and average orders.
+constexpr int kStatCodes[3][4] = {{40, 42, 97, 115}, {41, 43, 98, 116}, {117, 118, 119, 120}};
+constexpr int kStatRowLabels[4] = {40, 42, 97, 115};
+constexpr int kStatHeaders[3] = {kBATableLabelVolumes, kBATableLabelCounts, kBATableLabelAverages};
+// Rows of a section: its header and four values.
+constexpr int kSectionRows = 5;
+
+bool IsSignedCode(int code) { return code == 115 || code == 116 || code == 120 || code == 311; }
+
+// The colour of a statistics value: bids rise, asks fall, differences by their sign.
+int StatColor(int code, int value) {
+  if (value == kMissingInt) return kTickValueEvenColor;
+  switch (code) {
+    case 40: case 41: case 117: case 122: return kTickValueUpColor;
+    case 42: case 43: case 118: case 123: return kTickValueDownColor;
+    case 115: case 116: case 120: case 311:
+      return value > 0 ? kTickValueUpColor : value < 0 ? kTickValueDownColor : kTSColorPlain;
+    default: return kTickValueEvenColor;
+  }
+}
+
+}  // namespace
+
+std::string CTickBATableWnd::GetStatLabelText(int code, BOOL alternateA, BOOL alternateB) {
+  switch (code) {
+    case 40: return LoadString(alternateB ? kBATableStrFirstBid : kBATableStrBidTitle);
+    case 42: return LoadString(alternateB ? kBATableStrFirstAsk : kBATableStrAskTitle);
+    case 97: return LoadString(alternateB ? kBATableStrFirstTrade : kBATableStrTrade);
+    case 115: return LoadString(kBATableStrDifference);
+    case kBATableLabelVolumes: return LoadString(alternateA ? kBATableStrVolumes : kBATableStrLots);
+    case kBATableLabelCounts: return LoadString(kBATableStrCounts);
+    case kBATableLabelAverages: return LoadString(alternateA ? kBATableStrAverage : kBATableStrLotAverage);
+    case kBATableLabelPart2: return LoadString(kMatchStrPart2);
+    case kBATableLabelPart3: return LoadString(kMatchStrPart3);
+    default: return std::string();
+  }
+}
+
+std::string CTickBATableWnd::GetStatCellText(int code, BOOL first, int section, int& textColor) const {
+  std::string text;
+  const int value = m_market == kBATableMarketLast ? GetMarket4StatValue(code, text, section)
+                                                   : GetStatValue(code, text, first);
+  textColor = StatColor(code, value);
+  if (IsSignedCode(code) && value != kMissingInt && value > 0) text = "+" + text;
+  return text;
+}
+
+void CTickBATableWnd::MeasureStatColumns(CDC* dc) {
+  std::fill(std::begin(m_widths), std::end(m_widths), 0);
+  CTickModeData* data = GetModeData();
+  if (data == nullptr) return;
+  const CFontRef text = data->GetFontRef(0), digits = data->GetFontRef(1);
+  m_widths[0] = CellTextWidth(dc, text, GetStatLabelText(40, TRUE, TRUE));
+  for (int c = 0; c < 3; ++c) m_widths[c + 1] = CellTextWidth(dc, text, GetStatLabelText(kStatHeaders[c], TRUE, FALSE));
+  int colour = 0;
+  for (int c = 0; c < 3; ++c)
+    for (int code : kStatCodes[c]) {
+      if (m_market == kBATableMarketLast) {
+        // The longest of the three sections' texts.
+        std::string longest;
+        for (int section = 1; section <= 3; ++section) {
+          const std::string t = GetStatCellText(code, FALSE, section, colour);
+          if (t.size() > longest.size()) longest = t;
+        }
+        m_widths[c + 1] = std::max(m_widths[c + 1], CellTextWidth(dc, digits, longest));
+        continue;
+      }
+      m_widths[c + 1] = std::max(m_widths[c + 1], CellTextWidth(dc, digits, GetStatCellText(code, FALSE, 0, colour)));
+      if (m_market <= 2)
+        m_widths[c + 1] = std::max(m_widths[c + 1], CellTextWidth(dc, digits, GetStatCellText(code, TRUE, 0, colour)));
+    }
+}
+
+void CTickBATableWnd::DrawTitleBand(CDC* dc) {
+  CTickModeData* data = GetModeData();
+  CColorSet* colours = GetColorSet();
+  if (data == nullptr || colours == nullptr || m_headerBand.IsRectEmpty()) return;
+  dc->FillSolidRect(m_headerBand, kBATableBandColor);
+  CFontRef font = data->GetFontRef(0);
+  if (font == nullptr) return;
+  CFont* old = dc->SelectObject(&font->GetFont());
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextColor(colours->GetColor(kTSColorPlain));
+  CRect band = m_headerBand;
+  dc->DrawText(LoadString(kBATableStrMarket1 + static_cast<UINT>(m_market - 1)), band,
+               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  dc->SelectObject(old);
+}
+
+void CTickBATableWnd::DrawStatistics(CDC* dc, const CRect& area) {
+  m_statRowsDrawn = 0;
+  CTickModeData* data = GetModeData();
+  if (data == nullptr) return;
+  DrawTitleBand(dc);
+  CRect table = area;
+  if (!m_headerBand.IsRectEmpty()) table.top = m_headerBand.bottom + 1;
+  MeasureStatColumns(dc);
+  int gap = 0;
+  const int uniform = GetColumnGap(table.left, table.right, gap);
+  int lefts[4] = {}, widths[4] = {};
+  int x = table.left;
+  for (int c = 0; c < 4; ++c) {
+    widths[c] = uniform != 0 ? uniform : m_widths[c];
+    lefts[c] = x;
+    x += widths[c] + gap;
+  }
+  const int height = RowHeight(dc);
+  const int indent = CellTextWidth(dc, data->GetFontRef(0), kStatCjkSample) - 1;
+  const bool fourth = m_market == kBATableMarketLast;
+  const int rows = fourth ? 3 * kSectionRows : m_market == 3 ? kSectionRows : 2 * kSectionRows;
+  for (int row = 0; row < rows; ++row) {
+    const int top = table.top + row * height;
+    if (top + height > table.bottom) break;
+    m_statRowsDrawn = row + 1;
+    const int section = row / kSectionRows;
+    const int line = row % kSectionRows;
+    for (int c = 0; c < 4; ++c) {
+      if (lefts[c] >= table.right) break;
+      CRect cell(lefts[c], top, lefts[c] + widths[c], top + height);
+      if (c == 0) {
+        int code = line == 0 ? 0 : kStatRowLabels[line - 1];
+        if (fourth && line == 0) code = section == 1 ? kBATableLabelPart2 : section == 2 ? kBATableLabelPart3 : 0;
+        if (fourth && line != 0 && section > 0) cell.left += indent;
+        const int colour = code == kBATableLabelPart2 ? kMatchColorPart2
+                           : code == kBATableLabelPart3 ? kMatchColorPart3 : kTSColorPlain;
+        const BOOL alternateB = !fourth && section == 1 ? TRUE : FALSE;
+        DrawCellText(dc, GetStatLabelText(code, TRUE, alternateB), cell, table, 0, colour, kTSColorBack, FALSE);
+        continue;
+      }
+      if (line == 0) {
+        if (row == 0 || !fourth)
+          DrawCellText(dc, GetStatLabelText(kStatHeaders[c - 1], TRUE, FALSE), cell, table, 0, kTSColorPlain,
+                       kTSColorBack);
+        continue;
+      }
+      int colour = 0;
+      const std::string text = GetStatCellText(kStatCodes[c - 1][line - 1], !fourth && section == 1 ? TRUE : FALSE,
+                                               fourth ? section + 1 : 0, colour);
+      DrawCellText(dc, text, cell, table, 1, colour, kTSColorBack);
+    }
+  }
+}
