@@ -24,3 +24,10 @@ constexpr int kDropDownBorderGap = 4;
 constexpr UINT kDropDownTrackFlags = 0x182;
 // The pane's mode tool bar carries this many drop-down buttons.
 constexpr int kModeToolBarButtonCount = 5;
+
+// The colour button: the selection-change notification it sends its parent (WM_COMMAND), the drop-down message
+// that opens its pop-up, the picker style that puts the default colour's row on the pop-up, and the row's text.
+constexpr WORD kColorPickerSelChange = 10028;
+constexpr UINT kColorPickerDropDown = 10053;
+constexpr DWORD kColorPickerStyleDefaultRow = 64;
+constexpr UINT IDS_COLOR_PICKER_DEFAULT = 25186;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/ui/DC.h"
-#include "platform/ui/SysColor.h"
 
 void CKvLineWidthComboBox::InitWidths() {
   if (GetCount() != 0) return;
@@ -19,13 +18,6 @@ int CKvLineWidthComboBox::GetSelWidth() const {
   return selected == CB_ERR ? 0 : selected + 1;
 }
 
-void CKvLineWidthComboBox::FitFieldToText() {
-  CDC dc;
-  dc.CreateCompatibleDC(nullptr);
-  const int height = dc.GetTextExtent("1").cy;
-  if (height > 0) SetItemHeight(-1, static_cast<UINT>(height));
-}
-
 CRect CKvLineWidthComboBox::LineRect(const CRect& item, int width) {
   const int thickness = std::clamp(width, 0, std::max(0, item.Height()));
   const int top = item.top + (item.Height() - thickness) / 2;
@@ -35,13 +27,11 @@ CRect CKvLineWidthComboBox::LineRect(const CRect& item, int width) {
 void CKvLineWidthComboBox::DrawItem(LPDRAWITEMSTRUCT draw) {
   if (draw == nullptr || draw->pDC == nullptr) return;
   CDC& dc = *draw->pDC;
-  const bool selected = (draw->itemState & ODS_SELECTED) != 0;
-  const bool disabled = (draw->itemState & ODS_DISABLED) != 0;
-  dc.FillSolidRect(draw->rcItem, GetSysColor(selected ? COLOR_HIGHLIGHT : disabled ? COLOR_BTNFACE : COLOR_WINDOW));
+  const COLORREF ink = FillItemBack(*draw);
   if (draw->itemID == static_cast<UINT>(-1)) return;
   // The item's text is its width: "1" to "5".
   const int width = std::atoi(GetLBText(static_cast<int>(draw->itemID)).c_str());
   const CRect line = LineRect(draw->rcItem, width);
   if (line.IsRectEmpty()) return;
-  dc.FillSolidRect(line, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
+  dc.FillSolidRect(line, ink);
 }

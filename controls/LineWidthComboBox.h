@@ -18,8 +18,6 @@ class CKvLineWidthComboBox : public COwnerDrawComboBox {
   int SelectWidth(int width);
   // The selected width (index + 1); 0 when nothing is selected.
   int GetSelWidth() const;
-  // Makes the selection field as high as the text "1" measured in the control's drawing context.
-  void FitFieldToText();
   // The rectangle the line of an item with that width takes in an item's rectangle, centred vertically.
   static CRect LineRect(const CRect& item, int width);
 

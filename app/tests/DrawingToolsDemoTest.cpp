@@ -26,6 +26,7 @@
 #include "pages/tools/ToolStyleDlgs.h"
 #include "pages/window/PageViewWnd.h"
 #include "config/SysParam.h"
+#include "controls/ColorPicker.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/Menu.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
+#include "ta/chartwnd/InspWnd.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartModeData.h"
@@ -253,6 +255,7 @@ TEST_F(DrawingToolsDemoTest, EachLineToolDrawsAFigureThatStaysAtItsBars) {
     if (dlg == nullptr) return IDCANCEL;
     dlg->GetDlgItemAs<CComboBox>(IDC_TOOL_LINE_STYLE)->SelectAsUser(2);
     dlg->GetDlgItemAs<CComboBox>(IDC_TOOL_LINE_WIDTH)->SelectAsUser(2);
+    EXPECT_TRUE(RenderToPng(dlg, (PictureFolder() / "tool-line-dialog.png").string()));
     dlg->SendMessage(WM_COMMAND, IDOK, 0);
     return IDOK;
   });
@@ -265,6 +268,37 @@ TEST_F(DrawingToolsDemoTest, EachLineToolDrawsAFigureThatStaysAtItsBars) {
   EXPECT_EQ(restyled.line.nStyle, 2);
   EXPECT_EQ(restyled.line.nWidth, 3);
   EXPECT_EQ(restyled.points, moved.points) << "restyled where it was";
+  // The colour command of the same menu: the user opens the line colour's pop-up of the frame's colours and picks
+  // one; the trend line has no fill to set.
+  COLORREF picked = 0;
+  const CMenu::TrackResponder colourMenu = CMenu::SetTrackResponder([](const CMenu&) { return kToolCmdColor; });
+  const ModalResponder colourAnswer = SetModalResponder([&picked](const ModalRequest& request) {
+    auto* dlg = request.kind == ModalRequest::Kind::Dialog ? dynamic_cast<CToolColorDlg*>(request.dialog) : nullptr;
+    if (dlg == nullptr) return IDCANCEL;
+    EXPECT_FALSE(dlg->GetDlgItem(IDC_TOOL_FILL_COLOR)->IsWindowEnabled());
+    auto* line = dynamic_cast<CKvColorPicker*>(dlg->GetDlgItem(IDC_TOOL_LINE_COLOR));
+    if (line == nullptr) return IDCANCEL;
+    line->SendMessage(WM_LBUTTONUP, 0, 0);
+    CColorPopup* popup = line->GetPopup();
+    if (popup == nullptr) return IDCANCEL;
+    EXPECT_EQ(popup->GetCellCount(), CColorPopup::kMaxColors);
+    EXPECT_TRUE(RenderToPng(dlg, (PictureFolder() / "tool-color-dialog.png").string()));
+    EXPECT_TRUE(RenderToPng(popup, (PictureFolder() / "tool-color-popup.png").string()));
+    constexpr int kPickedCell = 26;
+    picked = popup->GetCellColor(kPickedCell);
+    const CPoint cell = popup->GetCellRect(kPickedCell).CenterPoint();
+    popup->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(cell.x, cell.y));
+    dlg->SendMessage(WM_COMMAND, IDOK, 0);
+    return IDOK;
+  });
+  chart->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(onMoved.x, onMoved.y));
+  chart->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(onMoved.x, onMoved.y));
+  CMenu::SetTrackResponder(colourMenu);
+  SetModalResponder(colourAnswer);
+  const ToolData recoloured = Figures(data)[static_cast<size_t>(before)];
+  EXPECT_EQ(recoloured.line.crLine, picked);
+  EXPECT_EQ(recoloured.line.crFill, restyled.line.crFill) << "a trend line's fill stays";
+  EXPECT_EQ(recoloured.line.nStyle, 2) << "the pen stays";
   // Right-clicking empty chart offers no figure menu.
   offered.clear();
   const CMenu::TrackResponder none = CMenu::SetTrackResponder([&offered](const CMenu& menu) {
@@ -299,6 +333,11 @@ TEST_F(DrawingToolsDemoTest, TheInspectorShowsTheBarUnderTheMouseInTheFramesBar)
   ASSERT_NE(bar, nullptr);
   EXPECT_FALSE(bar->IsWindowVisible()) << "made hidden with the frame";
   CToolMgr* tools = frame_->GetToolMgr();
+  // Before the tool, the pane's strip shows the newest bar.
+  ASSERT_NE(pane->GetInspectWnd(), nullptr);
+  chart->UpdateWindow();
+  const std::vector<KReadoutRow> newest = pane->GetInspectWnd()->GetValues();
+  ASSERT_FALSE(newest.empty());
   frame_->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
   ASSERT_EQ(tools->GetCurToolType(), kToolTypeInspector);
   auto* inspector = dynamic_cast<CInspectorTool*>(tools->GetCurTool().get());
@@ -313,6 +352,22 @@ TEST_F(DrawingToolsDemoTest, TheInspectorShowsTheBarUnderTheMouseInTheFramesBar)
   EXPECT_EQ(inspector->GetInspected().points[0].nDate, under.nDate);
   ASSERT_TRUE(pane->IsInspectorShown());
   EXPECT_FALSE(bar->IsWindowVisible());
+  // The strip follows the inspected bar: its close among the strip's rows, in place of the newest bar's.
+  const CStockAttr& attr = chart->GetStockKey()->GetAttr();
+  const auto stripShows = [&](int price) {
+    chart->UpdateWindow();
+    const std::string text = attr.GetPriceString(price);
+    for (const KReadoutRow& row : pane->GetInspectWnd()->GetValues())
+      if (row.value == text) return true;
+    return false;
+  };
+  const auto stripText = [&] {
+    std::string text;
+    for (const KReadoutRow& row : pane->GetInspectWnd()->GetValues()) text += row.label + "=" + row.value + "; ";
+    return text;
+  };
+  EXPECT_TRUE(stripShows(under.nBarValue4)) << attr.GetPriceString(under.nBarValue4) << " among " << stripText();
+  EXPECT_NE(pane->GetInspectWnd()->GetValues().front().value, newest.front().value) << "another bar than the newest";
   // Without the strip (the user's settings: no docked inspector in a single-pane page, none fixed in the pane) the
   // frame's bar shows the lines of the bar under the mouse beside the chart.
   const BOOL docking = g_pSysParam->GetSingleFrameDockingInspect();
@@ -327,7 +382,6 @@ TEST_F(DrawingToolsDemoTest, TheInspectorShowsTheBarUnderTheMouseInTheFramesBar)
   EXPECT_EQ(bar->GetOwnerWnd(), chart);
   ASSERT_GE(bar->GetItems().size(), 8u) << "the bar's date, name, prices, change and value";
   // The date, the name, then open, high, low and close of the bar under the mouse.
-  const CStockAttr& attr = chart->GetStockKey()->GetAttr();
   const int prices[] = {under.nBarValue1, under.nBarValue2, under.nBarValue3, under.nBarValue4};
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(bar->GetItems()[2 + i].value, attr.GetPriceString(prices[i])) << i;
   chart->UpdateWindow();

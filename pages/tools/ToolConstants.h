@@ -22,6 +22,8 @@ constexpr int kToolTypeRegression = 11;
 constexpr int kToolTypeSegment = 12;
 // The inspector: a tool whose end also closes the frame's inspector bar.
 constexpr int kToolTypeInspector = 13;
+// The date of the inspector's marker point while no marker is on screen.
+constexpr int kInspectNoMarker = -1;
 constexpr int kToolTypeEraser = 14;
 constexpr int kToolTypeArrow1 = 15;
 constexpr int kToolTypeArrow2 = 16;

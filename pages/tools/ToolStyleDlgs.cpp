@@ -1,162 +1,154 @@
 #include "pages/tools/ToolStyleDlgs.h"
 
-#include <cctype>
-#include <cstdio>
-
+#include "controls/ControlsConstants.h"
 #include "ext/base/KVLog.h"
-#include "pages/tools/ToolConstants.h"
-#include "platform/core/TextTrim.h"
+#include "ext/base/RcFile.h"
+#include "pages/panes/PaneHost.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/DlgControls.h"
 
 namespace {
-constexpr size_t kToolColorDigits = 6;
-constexpr int kToolColorChannelBits = 8;
-constexpr int kToolColorChannelMask = 0xFF;
-// The pen styles in the order of the style list (the list index is the style).
-constexpr const char* kToolLineStyleNames[] = {"實線", "虛線", "點線", "點虛線", "雙點虛線"};
+// The dialogs' layouts (dialog units are pixels here).
+constexpr CRect kColorLineCaptionRect(10, 14, 100, 34);
+constexpr CRect kColorLinePickerRect(100, 10, 170, 34);
+constexpr CRect kColorFillCaptionRect(10, 50, 100, 70);
+constexpr CRect kColorFillPickerRect(100, 46, 170, 70);
+constexpr CRect kColorOKRect(20, 90, 100, 116);
+constexpr CRect kColorCancelRect(110, 90, 190, 116);
+constexpr CRect kLineStyleCaptionRect(10, 14, 70, 34);
+constexpr CRect kLineStyleRect(70, 10, 230, 34);
+constexpr CRect kLineWidthCaptionRect(10, 50, 70, 70);
+constexpr CRect kLineWidthRect(70, 46, 230, 70);
+constexpr CRect kLineOKRect(60, 90, 140, 116);
+constexpr CRect kLineCancelRect(150, 90, 230, 116);
+constexpr int kColorDlgWidth = 200;
+constexpr int kColorDlgHeight = 126;
+constexpr int kLineDlgWidth = 240;
+constexpr int kLineDlgHeight = 126;
 
-int RedOf(int color) { return color & kToolColorChannelMask; }
-int GreenOf(int color) { return (color >> kToolColorChannelBits) & kToolColorChannelMask; }
-int BlueOf(int color) { return (color >> (2 * kToolColorChannelBits)) & kToolColorChannelMask; }
-
-// The colour shown for a style's value: the kind's own where the style has none.
-int ShownColor(int color, int fallback) { return color != -1 ? color : fallback; }
+// The colour a button shows for a stored colour: the figure's default when it has none of its own.
+COLORREF Shown(COLORREF color, COLORREF fallback) { return color != kToolDefaultColor ? color : fallback; }
 }  // namespace
-
-std::string FormatToolColor(int color) {
-  if (color < 0) return std::string();
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X", RedOf(color), GreenOf(color), BlueOf(color));
-  return text;
-}
-
-BOOL ParseToolColor(const std::string& text, int& color) {
-  const std::string trimmed = TrimWhitespace(text);
-  if (trimmed.size() != kToolColorDigits + 1 || trimmed[0] != '#') return FALSE;
-  for (size_t i = 1; i < trimmed.size(); ++i)
-    if (!std::isxdigit(static_cast<unsigned char>(trimmed[i]))) return FALSE;
-  const int rgb = static_cast<int>(std::stoul(trimmed.substr(1), nullptr, 16));
-  const int red = (rgb >> (2 * kToolColorChannelBits)) & kToolColorChannelMask;
-  const int green = (rgb >> kToolColorChannelBits) & kToolColorChannelMask;
-  const int blue = rgb & kToolColorChannelMask;
-  color = red | (green << kToolColorChannelBits) | (blue << (2 * kToolColorChannelBits));
-  return TRUE;
-}
 
 // ---- CToolColorDlg ----------------------------------------------------------------------------------------------
 
-CToolColorDlg::CToolColorDlg(const ToolStyle& style, int kind, int defaultLine, int defaultFill, CWnd* parent)
-    : CDialog(IDD_TOOL_COLOR, parent),
-      m_style(style),
-      m_kind(kind),
-      m_defaultLine(defaultLine),
-      m_defaultFill(defaultFill) {}
+CToolColorDlg::CToolColorDlg(CWnd* parent) : CDialog(IDD_TOOL_COLOR, parent) {}
 
-BOOL CToolColorDlg::HasFillOption(int kind) {
-  return kind == kToolTypeRectangle || kind == kToolTypeCircle ? TRUE : FALSE;
+void CToolColorDlg::SetColors(const ToolLineStyle& style) {
+  m_lineColor = style.crLine;
+  m_fillColor = style.crFill;
+}
+
+void CToolColorDlg::GetColors(ToolLineStyle& style) const {
+  style.crLine = m_lineColor;
+  style.crFill = m_fillColor;
+}
+
+void CToolColorDlg::SetDefaultColors(COLORREF line, COLORREF fill) {
+  m_defaultLine = line;
+  m_defaultFill = fill;
 }
 
 void CToolColorDlg::BuildTemplate(CDialogTemplate& tpl) {
-  tpl.Caption("顏色").Size(280, 150);
-  tpl.Static(-1, "線條顏色：", CRect(10, 14, 100, 34));
-  tpl.Edit(IDC_TOOL_LINE_COLOR, CRect(100, 10, 190, 34));
-  tpl.CheckBox(IDC_TOOL_FILL, "填滿：", CRect(10, 46, 100, 66));
-  tpl.Edit(IDC_TOOL_FILL_COLOR, CRect(100, 42, 190, 66));
-  tpl.Button(IDC_TOOL_DEFAULT_COLORS, "預設", CRect(200, 10, 270, 34));
-  tpl.Button(IDOK, "確定", CRect(110, 110, 190, 136), BS_DEFPUSHBUTTON);
-  tpl.Button(IDCANCEL, "取消", CRect(200, 110, 270, 136));
+  tpl.Caption(LoadString(IDS_TOOL_COLOR_CAPTION)).Size(kColorDlgWidth, kColorDlgHeight);
+  tpl.Static(-1, LoadString(IDS_TOOL_LINE_COLOR), kColorLineCaptionRect);
+  tpl.Static(IDC_TOOL_FILL_CAPTION, LoadString(IDS_TOOL_FILL_COLOR), kColorFillCaptionRect);
+  tpl.Button(IDOK, LoadString(IDS_TOOL_DLG_OK), kColorOKRect, BS_DEFPUSHBUTTON);
+  tpl.Button(IDCANCEL, LoadString(IDS_TOOL_DLG_CANCEL), kColorCancelRect);
 }
 
 BOOL CToolColorDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  SetDlgItemText(IDC_TOOL_LINE_COLOR, FormatToolColor(ShownColor(m_style.lineColor, m_defaultLine)));
-  const BOOL fillable = HasFillOption(m_kind);
-  CheckDlgButton(IDC_TOOL_FILL, fillable && m_style.fillColor != -1 ? BST_CHECKED : BST_UNCHECKED);
-  GetDlgItem(IDC_TOOL_FILL)->EnableWindow(fillable);
-  SetDlgItemText(IDC_TOOL_FILL_COLOR, FormatToolColor(ShownColor(m_style.fillColor, m_defaultFill)));
-  EnableFillColor();
+  const CColorSet* colors = GetWndColorSet(this);
+  const struct {
+    CKvColorPicker& picker;
+    int id;
+    CRect rect;
+    COLORREF color;
+    COLORREF fallback;
+  } pickers[] = {{m_linePicker, IDC_TOOL_LINE_COLOR, kColorLinePickerRect, m_lineColor, m_defaultLine},
+                 {m_fillPicker, IDC_TOOL_FILL_COLOR, kColorFillPickerRect, m_fillColor, m_defaultFill}};
+  for (const auto& p : pickers) {
+    if (!p.picker.Create(p.rect, this, static_cast<UINT>(p.id))) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CToolColorDlg::OnInitDialog colour button %d cannot be made", p.id);
+      continue;
+    }
+    p.picker.ModifyCPStyle(0, kColorPickerStyleDefaultRow);
+    p.picker.SetColorSet(colors);
+    p.picker.SetDefaultColor(p.fallback);
+    p.picker.SetColor(Shown(p.color, p.fallback));
+  }
+  if (!m_bFillAllowed) {
+    if (CWnd* caption = GetDlgItem(IDC_TOOL_FILL_CAPTION)) caption->EnableWindow(FALSE);
+    m_fillPicker.EnableWindow(FALSE);
+  }
   return TRUE;
 }
 
-void CToolColorDlg::EnableFillColor() {
-  GetDlgItem(IDC_TOOL_FILL_COLOR)
-      ->EnableWindow(HasFillOption(m_kind) && IsDlgButtonChecked(IDC_TOOL_FILL) == BST_CHECKED);
-}
-
 BOOL CToolColorDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-  switch (LOWORD(wParam)) {
-    case IDC_TOOL_FILL:
-      EnableFillColor();
+  // A colour picked on either button is the dialog's at once, before OK.
+  if (HIWORD(wParam) == kColorPickerSelChange) {
+    if (LOWORD(wParam) == IDC_TOOL_LINE_COLOR) {
+      m_lineColor = m_linePicker.GetColor();
       return TRUE;
-    case IDC_TOOL_DEFAULT_COLORS:
-      SetDlgItemText(IDC_TOOL_LINE_COLOR, FormatToolColor(m_defaultLine));
-      SetDlgItemText(IDC_TOOL_FILL_COLOR, FormatToolColor(m_defaultFill));
+    }
+    if (LOWORD(wParam) == IDC_TOOL_FILL_COLOR) {
+      m_fillColor = m_fillPicker.GetColor();
       return TRUE;
-    default:
-      return CDialog::OnCommand(wParam, lParam);
-  }
-}
-
-void CToolColorDlg::OnOK() {
-  int line = m_style.lineColor;
-  if (!ParseToolColor(GetDlgItemText(IDC_TOOL_LINE_COLOR), line)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CToolColorDlg::OnOK line colour '%s' is not #RRGGBB",
-              GetDlgItemText(IDC_TOOL_LINE_COLOR).c_str());
-    GotoDlgCtrl(GetDlgItem(IDC_TOOL_LINE_COLOR));
-    return;
-  }
-  int fill = m_style.fillColor;
-  if (HasFillOption(m_kind)) {
-    // An unfilled shape stores no fill colour.
-    fill = -1;
-    if (IsDlgButtonChecked(IDC_TOOL_FILL) == BST_CHECKED && !ParseToolColor(GetDlgItemText(IDC_TOOL_FILL_COLOR), fill)) {
-      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CToolColorDlg::OnOK fill colour '%s' is not #RRGGBB",
-                GetDlgItemText(IDC_TOOL_FILL_COLOR).c_str());
-      GotoDlgCtrl(GetDlgItem(IDC_TOOL_FILL_COLOR));
-      return;
     }
   }
-  m_style.lineColor = line;
-  m_style.fillColor = fill;
-  CDialog::OnOK();
+  return CDialog::OnCommand(wParam, lParam);
 }
 
 // ---- CToolLineDlg -----------------------------------------------------------------------------------------------
 
-CToolLineDlg::CToolLineDlg(const ToolStyle& style, CWnd* parent) : CDialog(IDD_TOOL_LINE, parent), m_style(style) {}
+CToolLineDlg::CToolLineDlg(CWnd* parent) : CDialog(IDD_TOOL_LINE, parent) {}
+
+void CToolLineDlg::SetLineStyle(const ToolLineStyle& style) {
+  m_penStyle = style.nStyle;
+  m_penWidth = style.nWidth;
+}
+
+void CToolLineDlg::GetLineStyle(ToolLineStyle& style) const {
+  style.nStyle = m_penStyle;
+  style.nWidth = m_penWidth;
+}
 
 void CToolLineDlg::BuildTemplate(CDialogTemplate& tpl) {
-  tpl.Caption("線條").Size(260, 120);
-  tpl.Static(-1, "樣式：", CRect(10, 14, 70, 34));
-  tpl.ComboBox(IDC_TOOL_LINE_STYLE, CRect(70, 10, 250, 34), CBS_DROPDOWNLIST);
-  tpl.Static(-1, "寬度：", CRect(10, 46, 70, 66));
-  tpl.ComboBox(IDC_TOOL_LINE_WIDTH, CRect(70, 42, 250, 66), CBS_DROPDOWNLIST);
-  tpl.Button(IDOK, "確定", CRect(90, 82, 170, 108), BS_DEFPUSHBUTTON);
-  tpl.Button(IDCANCEL, "取消", CRect(180, 82, 250, 108));
+  tpl.Caption(LoadString(IDS_TOOL_LINE_CAPTION)).Size(kLineDlgWidth, kLineDlgHeight);
+  tpl.Static(-1, LoadString(IDS_TOOL_PEN_STYLE), kLineStyleCaptionRect);
+  tpl.Static(-1, LoadString(IDS_TOOL_PEN_WIDTH), kLineWidthCaptionRect);
+  tpl.Button(IDOK, LoadString(IDS_TOOL_DLG_OK), kLineOKRect, BS_DEFPUSHBUTTON);
+  tpl.Button(IDCANCEL, LoadString(IDS_TOOL_DLG_CANCEL), kLineCancelRect);
 }
 
 BOOL CToolLineDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  auto* styles = GetDlgItemAs<CComboBox>(IDC_TOOL_LINE_STYLE);
-  auto* widths = GetDlgItemAs<CComboBox>(IDC_TOOL_LINE_WIDTH);
-  for (const char* name : kToolLineStyleNames) styles->AddString(name);
-  for (int width = kToolLineWidthMin; width <= kToolLineWidthMax; ++width) widths->AddString(std::to_string(width));
-  styles->SetCurSel(m_style.lineStyle >= kToolLineStyleSolid && m_style.lineStyle <= kToolLineStyleLast
-                        ? m_style.lineStyle
-                        : kToolLineStyleSolid);
-  widths->SetCurSel((m_style.lineWidth >= kToolLineWidthMin && m_style.lineWidth <= kToolLineWidthMax
-                         ? m_style.lineWidth
-                         : kToolLineWidthMin) -
-                    kToolLineWidthMin);
+  if (!m_styleCombo.Create(kLineStyleRect, this, IDC_TOOL_LINE_STYLE) ||
+      !m_widthCombo.Create(kLineWidthRect, this, IDC_TOOL_LINE_WIDTH)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CToolLineDlg::OnInitDialog the pen lists cannot be made");
+    return TRUE;
+  }
+  m_styleCombo.InitStyles();
+  m_widthCombo.InitWidths();
+  m_styleCombo.FitFieldToText();
+  m_widthCombo.FitFieldToText();
+  m_styleCombo.SelectStyle(m_penStyle);
+  m_widthCombo.SelectWidth(m_penWidth);
   return TRUE;
 }
 
-void CToolLineDlg::OnOK() {
-  const int style = GetDlgItemAs<CComboBox>(IDC_TOOL_LINE_STYLE)->GetCurSel();
-  const int width = GetDlgItemAs<CComboBox>(IDC_TOOL_LINE_WIDTH)->GetCurSel();
-  if (style >= 0) m_style.lineStyle = style;
-  if (width >= 0) m_style.lineWidth = width + kToolLineWidthMin;
-  CDialog::OnOK();
+BOOL CToolLineDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (HIWORD(wParam) == CBN_SELCHANGE) {
+    if (LOWORD(wParam) == IDC_TOOL_LINE_STYLE) {
+      if (m_styleCombo.GetSelStyle() >= 0) m_penStyle = m_styleCombo.GetSelStyle();
+      return TRUE;
+    }
+    if (LOWORD(wParam) == IDC_TOOL_LINE_WIDTH) {
+      if (m_widthCombo.GetSelWidth() > 0) m_penWidth = m_widthCombo.GetSelWidth();
+      return TRUE;
+    }
+  }
+  return CDialog::OnCommand(wParam, lParam);
 }

@@ -1,87 +1,78 @@
 #pragma once
-// The drawing-property dialogs of a selected drawing: CToolColorDlg edits its line colour and, for the shapes
-// that are filled (rectangles and circles), whether and with which colour they are filled; CToolLineDlg edits its
-// pen (style and width). Both work on a copy of the drawing's style, read back with GetStyle after IDOK.
-// Colours are entered as "#RRGGBB".
+// The drawing-property dialogs of a figure selected with the modify tool: CToolColorDlg sets its line colour and,
+// for rectangles and circles, its fill colour with two colour buttons; CToolLineDlg sets its pen style and width
+// with the two pen lists. Both exchange their values with the figure's ToolLineStyle.
 
-#include <string>
-
+#include "controls/ColorPicker.h"
+#include "controls/LineStyleComboBox.h"
+#include "controls/LineWidthComboBox.h"
 #include "data/ToolData.h"
 #include "platform/ui/Dialog.h"
 
-// The pen styles of a drawing's line (the platform's pen styles, solid to dash-dot-dot) and its widths.
-constexpr int kToolLineStyleSolid = 0;
-constexpr int kToolLineStyleLast = 4;
-constexpr int kToolLineWidthMin = 1;
-constexpr int kToolLineWidthMax = 10;
+constexpr UINT IDD_TOOL_LINE = 11065;
+constexpr UINT IDD_TOOL_COLOR = 11066;
+constexpr int IDC_TOOL_LINE_COLOR = 1101;
+constexpr int IDC_TOOL_FILL_COLOR = 1102;
+constexpr int IDC_TOOL_FILL_CAPTION = 1152;
+constexpr int IDC_TOOL_LINE_WIDTH = 1275;
+constexpr int IDC_TOOL_LINE_STYLE = 1276;
 
-// What the dialogs edit of a drawing's look: its colours (-1 the tool's default) and its pen.
-struct ToolStyle {
-  int lineColor = -1;
-  int fillColor = -1;
-  int lineStyle = kToolLineStyleSolid;
-  int lineWidth = kToolLineWidthMin;
-  bool operator==(const ToolStyle&) const = default;
+// A new dialog's colours: red lines, green fills.
+constexpr COLORREF kToolDlgLineColor = 255;
+constexpr COLORREF kToolDlgFillColor = 65280;
 
-  static ToolStyle FromLine(const ToolLineStyle& line) {
-    return {static_cast<int>(line.crLine), static_cast<int>(line.crFill), line.nStyle, line.nWidth};
-  }
-  void ToLine(ToolLineStyle& line) const {
-    line.crLine = static_cast<COLORREF>(lineColor);
-    line.crFill = static_cast<COLORREF>(fillColor);
-    line.nStyle = lineStyle;
-    line.nWidth = lineWidth;
-  }
-};
-
-constexpr UINT IDD_TOOL_COLOR = 25163;
-constexpr UINT IDD_TOOL_LINE = 25164;
-constexpr int IDC_TOOL_LINE_COLOR = 1201;
-constexpr int IDC_TOOL_FILL = 1202;
-constexpr int IDC_TOOL_FILL_COLOR = 1203;
-constexpr int IDC_TOOL_DEFAULT_COLORS = 1204;
-constexpr int IDC_TOOL_LINE_STYLE = 1205;
-constexpr int IDC_TOOL_LINE_WIDTH = 1206;
-
-// "#RRGGBB" of a colour value (0x00BBGGRR); empty for -1 (no colour).
-std::string FormatToolColor(int color);
-// The colour value of "#RRGGBB" (case ignored, spaces around allowed); FALSE for any other text.
-BOOL ParseToolColor(const std::string& text, int& color);
+// The dialogs' texts.
+constexpr UINT IDS_TOOL_COLOR_CAPTION = 25180;
+constexpr UINT IDS_TOOL_LINE_COLOR = 25181;
+constexpr UINT IDS_TOOL_FILL_COLOR = 25182;
+constexpr UINT IDS_TOOL_LINE_CAPTION = 25183;
+constexpr UINT IDS_TOOL_PEN_STYLE = 25184;
+constexpr UINT IDS_TOOL_PEN_WIDTH = 25185;
+constexpr UINT IDS_TOOL_DLG_OK = 37148;
+constexpr UINT IDS_TOOL_DLG_CANCEL = 37149;
 
 class CToolColorDlg : public CDialog {
  public:
-  // defaultLine, defaultFill: the kind's own colours, offered by the default button and shown where the style
-  // has none yet.
-  CToolColorDlg(const ToolStyle& style, int kind, int defaultLine, int defaultFill, CWnd* parent = nullptr);
-  const ToolStyle& GetStyle() const { return m_style; }
-  // Whether the kind has the fill option (rectangles and circles).
-  static BOOL HasFillOption(int kind);
+  explicit CToolColorDlg(CWnd* parent = nullptr);
+  void SetColors(const ToolLineStyle& style);
+  // Writes the line and fill colours; the pen is left as it is.
+  void GetColors(ToolLineStyle& style) const;
+  void SetDefaultColors(COLORREF line, COLORREF fill);
+  COLORREF GetLineColor() const { return m_lineColor; }
+  COLORREF GetFillColor() const { return m_fillColor; }
+
+  // Whether the figure has a fill (rectangles and circles); set by the caller before DoModal.
+  BOOL m_bFillAllowed = TRUE;
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-  void OnOK() override;
 
  private:
-  void EnableFillColor();
-
-  ToolStyle m_style;
-  int m_kind;
-  int m_defaultLine;
-  int m_defaultFill;
+  CKvColorPicker m_linePicker;
+  CKvColorPicker m_fillPicker;
+  COLORREF m_lineColor = kToolDlgLineColor;
+  COLORREF m_fillColor = kToolDlgFillColor;
+  COLORREF m_defaultLine = kToolDlgLineColor;
+  COLORREF m_defaultFill = kToolDlgFillColor;
 };
 
 class CToolLineDlg : public CDialog {
  public:
-  explicit CToolLineDlg(const ToolStyle& style, CWnd* parent = nullptr);
-  const ToolStyle& GetStyle() const { return m_style; }
+  explicit CToolLineDlg(CWnd* parent = nullptr);
+  void SetLineStyle(const ToolLineStyle& style);
+  // Writes the pen style and width; a width no item stands for (outside 1 to 5) comes back as it went in.
+  void GetLineStyle(ToolLineStyle& style) const;
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override;
   BOOL OnInitDialog() override;
-  void OnOK() override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
-  ToolStyle m_style;
+  CKvLineStyleComboBox m_styleCombo;
+  CKvLineWidthComboBox m_widthCombo;
+  int m_penStyle = 0;
+  int m_penWidth = 1;
 };

@@ -17,6 +17,7 @@ Qt::PenStyle ToQtStyle(int style) {
     case PS_DASH: return Qt::DashLine;
     case PS_DOT: return Qt::DotLine;
     case PS_DASHDOT: return Qt::DashDotLine;
+    case PS_DASHDOTDOT: return Qt::DashDotDotLine;
     case PS_NULL: return Qt::NoPen;
     default: return Qt::SolidLine;
   }

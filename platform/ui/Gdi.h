@@ -7,6 +7,7 @@ constexpr int PS_SOLID = 0;
 constexpr int PS_DASH = 1;
 constexpr int PS_DOT = 2;
 constexpr int PS_DASHDOT = 3;
+constexpr int PS_DASHDOTDOT = 4;
 constexpr int PS_NULL = 5;
 
 // Raster operations of SetROP2: copy the pen, or XOR it onto what is there (drawn twice, it disappears).

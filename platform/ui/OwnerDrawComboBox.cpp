@@ -181,3 +181,18 @@ void COwnerDrawComboBox::DrawItem(LPDRAWITEMSTRUCT draw) {
 }
 
 void COwnerDrawComboBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
+
+void COwnerDrawComboBox::FitFieldToText() {
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  const int height = dc.GetTextExtent("1").cy;
+  if (height > 0) SetItemHeight(-1, static_cast<UINT>(height));
+}
+
+COLORREF COwnerDrawComboBox::FillItemBack(const DRAWITEMSTRUCT& draw) {
+  const bool selected = (draw.itemState & ODS_SELECTED) != 0;
+  const bool disabled = (draw.itemState & ODS_DISABLED) != 0;
+  draw.pDC->FillSolidRect(draw.rcItem,
+                          GetSysColor(selected ? COLOR_HIGHLIGHT : disabled ? COLOR_BTNFACE : COLOR_WINDOW));
+  return GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT);
+}

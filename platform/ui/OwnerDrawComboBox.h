@@ -61,6 +61,9 @@ class COwnerDrawComboBox : public CComboBox {
   // height of every item of the list. CB_ERR for a height of 0 or an index below -1.
   int SetItemHeight(int index, UINT height);
   int GetItemHeight(int index) const;
+  // Makes the selection field as high as the text "1" measured in the control's drawing context (the pen lists
+  // show no text, so the field takes the height a text list would have).
+  void FitFieldToText();
 
   // The closed control in rect: edge, drop button and the selected item drawn by DrawItem in the field.
   void DrawFace(CDC& dc, const CRect& rect);
@@ -70,6 +73,9 @@ class COwnerDrawComboBox : public CComboBox {
  protected:
   // The owner's drawing of one item. Default: the item's text on the window colour, inverted when selected.
   virtual void DrawItem(LPDRAWITEMSTRUCT draw);
+  // Fills the item's rectangle as its state asks (highlight when selected, button face when disabled, else the
+  // window colour) and answers the colour to draw on it.
+  static COLORREF FillItemBack(const DRAWITEMSTRUCT& draw);
   // Asked once when the control is made. Default: keeps the height the control proposes.
   virtual void MeasureItem(LPMEASUREITEMSTRUCT measure);
   void BuildControl(const DlgItemTemplate& item) override;

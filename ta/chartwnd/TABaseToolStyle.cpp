@@ -34,19 +34,22 @@ void CTABaseWnd::EditSelectedDrawing(UINT command) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTABaseWnd::EditSelectedDrawing the selected drawing is gone");
     return;
   }
-  ToolStyle style = ToolStyle::FromLine(line);
   if (command == chartwnd::kCmdToolLine) {
-    CToolLineDlg dlg(style, this);
+    CToolLineDlg dlg(this);
+    dlg.SetLineStyle(line);
     if (dlg.DoModal() != IDOK) return;
-    style = dlg.GetStyle();
+    dlg.GetLineStyle(line);
   } else {
     COLORREF defaultLine = kToolDefaultColor;
     COLORREF defaultFill = kToolDefaultColor;
     modify->GetTypeDefaultColors(kind, defaultLine, defaultFill);
-    CToolColorDlg dlg(style, kind, static_cast<int>(defaultLine), static_cast<int>(defaultFill), this);
+    CToolColorDlg dlg(this);
+    dlg.SetColors(line);
+    dlg.SetDefaultColors(defaultLine, defaultFill);
+    // Only rectangles and circles are filled.
+    dlg.m_bFillAllowed = kind == kToolTypeRectangle || kind == kToolTypeCircle ? TRUE : FALSE;
     if (dlg.DoModal() != IDOK) return;
-    style = dlg.GetStyle();
+    dlg.GetColors(line);
   }
-  style.ToLine(line);
   if (modify->WriteSelectedStyle(line)) Invalidate(FALSE);
 }

@@ -434,19 +434,33 @@ void CTAChartWnd::UpdateInspector() {
   if (pane == nullptr || !pane->IsInspectorShown() || pane->GetInspectWnd() == nullptr || mgr == nullptr ||
       key == nullptr)
     return;
-  if (mgr->GetCurToolType() == kToolTypeInspector && mgr->CurToolBelongsTo(this)) return;
+  // While this chart's inspector tool is current the strip shows the bar the tool inspects, so the strip and
+  // the frame's inspector bar tell the same bar; without a marker on screen the strip keeps what it shows.
+  const bool inspecting = mgr->GetCurToolType() == kToolTypeInspector && mgr->CurToolBelongsTo(this);
+  ToolPoint inspected;
+  inspected.nDate = kInspectNoMarker;
+  if (inspecting) {
+    mgr->GetInspectPoint(this, &inspected);
+    if (inspected.nDate == kInspectNoMarker) return;
+  }
   CInspectWnd* inspector = pane->GetInspectWnd();
   const CStockAttr& attr = key->GetAttr();
   int close = 0, date = 0, timeValue = 0;
   KReadoutGroups groups;
   const int freq = CurrentFreq();
   const bool blank = CTAObj::IsType6Sub1(&attr) && CTAObj::IsAdjustedWeekOrMonth(freq);
-  if (!blank && m_taObj->GetEdgeBar(&attr, close, date, timeValue, TRUE)) {
+  CKChartModeData* data = GetKModeData();
+  const int chartType = data != nullptr ? data->GetMainChartType(freq) : 0;
+  if (!blank && inspecting) {
+    // The read-outs count the bar from the first bar on screen; a stored point counts it from the first loaded.
+    int offset = 0;
+    if (m_taObj->FindToolBarOffset(inspected.nDate, inspected.nTimeKey, offset)) inspected.nBarIndex = offset;
+    m_taObj->GetCursorInfo(&attr, inspected, groups, chartType);
+  } else if (!blank && m_taObj->GetEdgeBar(&attr, close, date, timeValue, TRUE)) {
     ToolPoint point;
     int status = 0;
     m_taObj->MakeToolPoint(&attr, TRUE, date, timeValue, close, point, status);
-    CKChartModeData* data = GetKModeData();
-    m_taObj->GetCursorInfo(&attr, point, groups, data != nullptr ? data->GetMainChartType(freq) : 0);
+    m_taObj->GetCursorInfo(&attr, point, groups, chartType);
   }
   size_t rows = 0;
   for (const KReadoutRows& group : groups) rows += group.size();

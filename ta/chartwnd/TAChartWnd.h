@@ -249,7 +249,7 @@ class CTAChartWnd : public CTABaseWnd {
   void UpdateToolLabels();
   const CToolYValueWnd& GetValueLabel() const { return m_valueLabel; }
   const CToolYValueWnd& GetTimeLabel() const { return m_timeLabel; }
-  // The pane's inspector at the newest bar.
+  // The pane's inspector at the newest bar, or at the bar this chart's inspector tool inspects while it is current.
   void UpdateInspector();
   // The status icon of the title line, drawn at the left of line; line.left moves past it.
   void DrawStatusIcon(CDC* dc, CRect& line);

@@ -35,7 +35,7 @@ bool IsInspectArrow(UINT key) { return key >= VK_LEFT && key <= VK_DOWN; }
 CInspectorTool::CInspectorTool(BOOL usePaneOption) : m_usePaneOption(usePaneOption != FALSE) {
   m_bNeedsCapture = FALSE;
   m_inspected.nType = kToolTypeInspector;
-  m_inspected.points[1].nDate = -1;
+  m_inspected.points[1].nDate = kInspectNoMarker;
 }
 
 int CInspectorTool::GetKindFlags() const { return static_cast<int>(kToolKindInspector); }
@@ -126,7 +126,7 @@ int CInspectorTool::OnKeyMessage(CToolPaneBase* pane, UINT message, WPARAM wPara
     pane->SendMessage(WM_CANCELMODE, 0, 0);
     return kToolResultHandled;
   }
-  if (message != WM_KEYDOWN || !IsInspectArrow(key) || m_inspected.points[1].nDate == -1) return kToolResultNone;
+  if (message != WM_KEYDOWN || !IsInspectArrow(key) || m_inspected.points[1].nDate == kInspectNoMarker) return kToolResultNone;
   CPoint pixel;
   BOOL visible = FALSE;
   if (!StoredToPixel(pane, m_inspected, m_inspected.points[1], &pixel, &visible, TRUE) || !visible)
@@ -181,7 +181,7 @@ void CInspectorTool::InvalidateMarker(CToolPaneBase* pane, CPoint point) {
 void CInspectorTool::MoveMarker(CToolPaneBase* pane, const ToolData& old) {
   CPoint before, after;
   BOOL oldShown = FALSE, newShown = FALSE;
-  const bool hadMarker = old.points[1].nDate != -1 &&
+  const bool hadMarker = old.points[1].nDate != kInspectNoMarker &&
                          StoredToPixel(pane, old, old.points[1], &before, &oldShown, TRUE) && oldShown;
   const bool hasPoint = m_inspected.points[0].nDate != -1 &&
                         StoredToPixel(pane, m_inspected, m_inspected.points[0], &after, &newShown, TRUE) && newShown;
@@ -201,7 +201,7 @@ void CInspectorTool::MoveMarker(CToolPaneBase* pane, const ToolData& old) {
 }
 
 void CInspectorTool::Track(CToolPaneBase* pane, CDC* dc, BOOL /*recordOnly*/) {
-  if (pane == nullptr || pane != m_pane || m_inspected.points[1].nDate == -1) return;
+  if (pane == nullptr || pane != m_pane || m_inspected.points[1].nDate == kInspectNoMarker) return;
   CPoint pixel;
   BOOL visible = FALSE;
   if (StoredToPixel(pane, m_inspected, m_inspected.points[1], &pixel, &visible, TRUE) && visible)
@@ -318,13 +318,13 @@ void CInspectorTool::Deactivate(CToolPaneBase* pane, int value) {
     }
     // The marker is drawn afresh at the inspected point.
     ToolData old = m_inspected;
-    old.points[1].nDate = -1;
+    old.points[1].nDate = kInspectNoMarker;
     MoveMarker(pane, old);
     ShowValues(pane, TRUE, PaneOption(pane));
     return;
   }
   if (m_notified == 0) return;
-  m_previous.points[1].nDate = -1;
+  m_previous.points[1].nDate = kInspectNoMarker;
   MoveMarker(pane, m_previous);
   if (m_ptMarker.x != kToolNoPoint) InvalidateMarker(pane, m_ptMarker);
   ShowValues(pane, TRUE, PaneOption(pane));
@@ -332,7 +332,7 @@ void CInspectorTool::Deactivate(CToolPaneBase* pane, int value) {
 
 void CInspectorTool::RefreshInspector(CToolPaneBase* pane) { ShowValues(pane, TRUE, PaneOption(pane)); }
 
-void CInspectorTool::OnCaptureEnd() { m_inspected.points[1].nDate = -1; }
+void CInspectorTool::OnCaptureEnd() { m_inspected.points[1].nDate = kInspectNoMarker; }
 
 BOOL CInspectorTool::ShowValues(CToolPaneBase* pane, BOOL show, BOOL option) {
   CInspector* bar = GetBar(pane);
@@ -360,7 +360,7 @@ BOOL CInspectorTool::ShowValues(CToolPaneBase* pane, BOOL show, BOOL option) {
 }
 
 void CInspectorTool::Hide() {
-  m_inspected.points[1].nDate = -1;
+  m_inspected.points[1].nDate = kInspectNoMarker;
   m_inspected.strAreaKey.clear();
   if (m_pane != nullptr) {
     if (CInspector* bar = GetBar(m_pane)) bar->HideBar();
