@@ -100,10 +100,17 @@ class CBaseTool : public CTool {
   // points, the drag moves the second, the next press or release stores it unless it ends where it began.
   int OnMouseOnePoint(CToolPaneBase* pane, UINT message, int x, int y, BOOL normKey);
   int OnMouseTwoPoint(CToolPaneBase* pane, UINT message, int x, int y);
+  // Placing by keyboard: Space or Enter places a one-point figure at the cursor at once; for a two-point figure
+  // it sets the first point at the cursor (taking the capture) and then the second (releasing it), the arrows
+  // moving the second point in between. Other keys go to OnKeyMessage (arrows and snap keys).
+  int OnKeyOnePoint(CToolPaneBase* pane, UINT message, WPARAM key, BOOL normKey);
+  int OnKeyTwoPoint(CToolPaneBase* pane, UINT message, WPARAM key, BOOL save);
 
  private:
   void BeginRecord(CToolPaneBase* pane, BOOL normKey);
   BOOL PlaceSecondPoint(CToolPaneBase* pane, int x, int y, CPoint* end, UINT message);
+  // An arrow key's move of a converted point through the pane (NudgeLogical); FALSE when it cannot move there.
+  BOOL NudgePoint(CToolPaneBase* pane, CPoint* point, CToolLogicPoint* out, UINT key, BOOL captured);
 
  protected:
 

@@ -33,6 +33,10 @@ constexpr int kSnapChars3[] = {34, 39};
 constexpr int kSnapLetters4[] = {87, 119};
 constexpr int kSnapChars4[] = {91};
 constexpr int kSnapModes[] = {2, 3, 4};
+// The arrow keys move a point by 1, by 3 with Shift, by 20 with Ctrl (Ctrl wins): bars sideways, pixels up and down.
+constexpr int kNudgeStep = 1;
+constexpr int kNudgeShiftStep = 3;
+constexpr int kNudgeCtrlStep = 20;
 
 template <size_t N>
 bool Holds(const int (&keys)[N], int key) {
@@ -40,6 +44,23 @@ bool Holds(const int (&keys)[N], int key) {
 }
 
 bool IsArrowKey(UINT key) { return key >= VK_LEFT && key <= VK_DOWN; }
+
+// A key that moves or snaps a point: the arrows and the snap keys of the three modes.
+bool IsPlacingKey(UINT message, int key) {
+  if (message == WM_KEYDOWN && IsArrowKey(static_cast<UINT>(key))) return true;
+  return Holds(kSnapLetters2, key) || Holds(kSnapChars2, key) || Holds(kSnapLetters3, key) ||
+         Holds(kSnapChars3, key) || Holds(kSnapLetters4, key) || Holds(kSnapChars4, key);
+}
+
+bool IsPlaceKey(WPARAM key) { return key == VK_SPACE || key == VK_RETURN; }
+
+// The cursor in the pane's client coordinates.
+CPoint CursorIn(CToolPaneBase* pane) {
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  ::ScreenToClient(pane->GetSafeHwnd(), &cursor);
+  return cursor;
+}
 
 }  // namespace
 
@@ -87,10 +108,12 @@ BOOL CBaseTool::PointToLogical(CToolPaneBase* pane, CPoint* point, CToolLogicPoi
     return fail();
   m_nFreq = pane->GetAreaFreq(m_nArea);
   if (!pane->PixelToLogical(m_nArea, point, out) && !captured) return fail();
+  const bool nudge = message == WM_KEYDOWN && IsArrowKey(static_cast<UINT>(key));
+  if (nudge && !NudgePoint(pane, point, out, static_cast<UINT>(key), captured)) return fail();
   // The snap key: the key of a key message, else the key held while the button message runs.
-  const int snapKey = message == WM_KEYDOWN || message == WM_CHAR ? key : m_nHeldKey;
+  const int snapKey = nudge ? 0 : message == WM_KEYDOWN || message == WM_CHAR ? key : m_nHeldKey;
   m_bSnapped = FALSE;
-  if (snapKey != 0 && !(message == WM_KEYDOWN && IsArrowKey(static_cast<UINT>(snapKey)))) {
+  if (snapKey != 0) {
     if (m_nArea != 0) return fail();
     const unsigned flags = pane->GetToolFlags();
     const BOOL ctrlRequired = captured ? FALSE : TRUE;
@@ -124,6 +147,31 @@ BOOL CBaseTool::PointToLogical(CToolPaneBase* pane, CPoint* point, CToolLogicPoi
     m_ptEnd = m_ptStart;
     m_lpEnd = m_lpStart;
   }
+  return TRUE;
+}
+
+BOOL CBaseTool::NudgePoint(CToolPaneBase* pane, CPoint* point, CToolLogicPoint* out, UINT key, BOOL captured) {
+  const int step = ::GetKeyState(VK_CONTROL) < 0 ? kNudgeCtrlStep
+                   : ::GetKeyState(VK_SHIFT) < 0 ? kNudgeShiftStep
+                                                 : kNudgeStep;
+  const int dx = key == VK_LEFT ? -step : key == VK_RIGHT ? step : 0;
+  const int dy = key == VK_UP ? -step : key == VK_DOWN ? step : 0;
+  ClearSnap();
+  CToolLogicPoint moved;
+  int next = -1;
+  BOOL leftTop = FALSE, leftBottom = FALSE;
+  if (!pane->NudgeLogical(m_nArea, out, &moved, dx, dy, &next, &leftTop, &leftBottom)) return FALSE;
+  if (dy == 0 || (!leftTop && !leftBottom)) {
+    *out = moved;
+    return TRUE;
+  }
+  // Out through an edge, the point goes on in the neighbouring area, but never while a figure is being placed.
+  CRect nextRect;
+  if (captured || next < 0 || !pane->GetChartRect(&nextRect, next)) return FALSE;
+  CPoint there(point->x, (leftTop ? nextRect.bottom : nextRect.top) + dy);
+  if (pane->HitTestArea(there, nullptr, FALSE) != next || !pane->PixelToLogical(next, &there, out)) return FALSE;
+  m_nArea = next;
+  *point = there;
   return TRUE;
 }
 
@@ -266,7 +314,73 @@ int CBaseTool::OnKeyMessage(CToolPaneBase* pane, UINT message, WPARAM wParam, LP
     pane->SendMessage(WM_CANCELMODE, 0, 0);
     return kToolResultHandled;
   }
-  return kToolResultNone;
+  // The arrows move the point under the cursor and the snap keys put it on a bar value; the cursor follows. Other
+  // keys (Shift and Ctrl among them, pressed before an arrow) leave the point alone.
+  if ((message != WM_KEYDOWN && message != WM_CHAR) || !IsPlacingKey(message, static_cast<int>(wParam)))
+    return kToolResultNone;
+  CPoint cursor = CursorIn(pane);
+  CToolLogicPoint logical;
+  if (!PointToLogical(pane, &cursor, &logical, message, static_cast<int>(wParam))) return kToolResultNone;
+  ::ClientToScreen(pane->GetSafeHwnd(), &cursor);
+  ::SetCursorPos(cursor.x, cursor.y);
+  return kToolResultHandled;
+}
+
+int CBaseTool::OnKeyOnePoint(CToolPaneBase* pane, UINT message, WPARAM key, BOOL normKey) {
+  if (pane == nullptr) return kToolResultNone;
+  if (!IsPlaceKey(key)) return CBaseTool::OnKeyMessage(pane, message, key, 0, nullptr);
+  if (message == WM_CHAR) return kToolResultHandled;
+  if (message != WM_KEYDOWN) return kToolResultNone;
+  if (pane->IsToolCapture()) return kToolResultHandled;
+  // The figure is placed at the cursor at once.
+  const CPoint cursor = CursorIn(pane);
+  m_data = ToolData();
+  if (!PlacePoint(pane, cursor.x, cursor.y, &m_data.points[0], &m_ptStart, WM_MOUSEMOVE)) return kToolResultHandled;
+  BeginRecord(pane, normKey);
+  pane->NormalizeAreaKey(m_data.strAreaKey);
+  if (!IsAlreadyStored(pane, &m_data)) SaveFigure(pane, m_data);
+  pane->InvalidateChart(m_nArea, m_data.strAreaKey);
+  return kToolResultHandled;
+}
+
+int CBaseTool::OnKeyTwoPoint(CToolPaneBase* pane, UINT message, WPARAM key, BOOL save) {
+  if (pane == nullptr) return kToolResultNone;
+  const BOOL captured = pane->IsToolCapture();
+  if (!IsPlaceKey(key)) {
+    // A key move while placing moves the second point; the first stays where it was set.
+    const CPoint start = m_ptStart;
+    const CToolLogicPoint logicalStart = m_lpStart;
+    const int result = CBaseTool::OnKeyMessage(pane, message, key, 0, nullptr);
+    if (result != kToolResultHandled || !captured) return result;
+    const CToolLogicPoint moved = m_lpStart;
+    m_ptEnd = m_ptStart;
+    m_lpEnd = moved;
+    m_ptStart = start;
+    m_lpStart = logicalStart;
+    ToolPoint& end = m_data.points[1];
+    end.nDate = moved.nDate;
+    end.nTimeKey = moved.nTimeKey;
+    end.dPrice = moved.dPrice == kToolEmptyValue || moved.dPrice == -kToolEmptyValue ? 0 : moved.dPrice;
+    pane->UpdateBarIndex(m_nArea, &end);
+    return result;
+  }
+  if (message == WM_CHAR) return kToolResultHandled;
+  if (message != WM_KEYDOWN) return kToolResultNone;
+  const CPoint cursor = CursorIn(pane);
+  // Without a figure under way the cursor is the first point, as a first click makes it.
+  if (!captured) return OnMouseTwoPoint(pane, WM_LBUTTONDOWN, cursor.x, cursor.y);
+  CPoint end = m_ptEnd;
+  if (!m_bSnapped) PlaceSecondPoint(pane, cursor.x, cursor.y, &end, WM_LBUTTONUP);
+  m_ptEnd = end;
+  ClearSnap();
+  // A figure whose end is its start is no figure.
+  if (m_data.points[1] == m_data.points[0]) return kToolResultRelease;
+  m_data.nFreq = m_nFreq;
+  m_data.bNormKey = false;
+  pane->NormalizeAreaKey(m_data.strAreaKey);
+  if (save) SaveFigure(pane, m_data);
+  pane->InvalidateChart(m_nArea, m_data.strAreaKey);
+  return kToolResultRelease;
 }
 
 void CBaseTool::OnCancelMode(CToolPaneBase* /*pane*/) {

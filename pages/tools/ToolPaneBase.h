@@ -73,6 +73,13 @@ class CToolPaneBase : public CWnd {
                                CPoint /*to*/) {
     return FALSE;
   }
+  // A logical point moved by the keyboard: dx bars to the right, dy pixels down. newArea is the area the point
+  // went on to when a vertical move left its area, leftTop and leftBottom the edge it left through. FALSE (nothing
+  // moved) in the base.
+  virtual BOOL NudgeLogical(int /*area*/, const CToolLogicPoint* /*in*/, CToolLogicPoint* /*out*/, int /*dx*/,
+                            int /*dy*/, int* /*newArea*/, BOOL* /*leftTop*/, BOOL* /*leftBottom*/) {
+    return FALSE;
+  }
   // Derives the bar fields of a moved stored point again; FALSE in the base.
   virtual BOOL RefreshStoredPoint(int /*area*/, ToolPoint* /*point*/) { return FALSE; }
   // The modify tool moves a whole figure by a cursor move: the tool's MoveFigure moves each stored point (a chart

@@ -49,6 +49,45 @@ BOOL CTAChartWnd::LogicalToPixelEx(int area, CPoint* out, const CToolLogicPoint*
   return m_taObj->LogicalPointToPixel(area, rect, gap, logScale, *point, clamp, *out, visible);
 }
 
+BOOL CTAChartWnd::NudgeLogical(int area, const CToolLogicPoint* in, CToolLogicPoint* out, int dx, int dy,
+                               int* newArea, BOOL* leftTop, BOOL* leftBottom) {
+  CRect rect;
+  int gap = 0;
+  BOOL logScale = FALSE;
+  CStockKey* key = GetStockKey();
+  if (in == nullptr || out == nullptr || key == nullptr || !ToolAreaGeometry(area, rect, gap, logScale)) return FALSE;
+  ToolPoint old;
+  old.nDate = in->nDate;
+  old.nTimeKey = in->nTimeKey;
+  old.dPrice = in->dPrice;
+  old.nBarIndex = in->nBarOffset;
+  ToolNudge move;
+  move.barStep = dx;
+  move.pixelStep = dy;
+  ToolPoint moved;
+  if (!m_taObj->NudgeToolPoint(&key->GetAttr(), area, GetChartCount(), rect, old, moved, move, logScale))
+    return FALSE;
+  if (dx != 0 && move.status != kToolNudgeMoved) {
+    // At an edge of the window the chart scrolls by the step, and the point is the bar now at its place.
+    const int lastBefore = m_lastVisible;
+    if (!Scroll(dx)) return FALSE;
+    ToolNudge still;
+    if (!ToolAreaGeometry(area, rect, gap, logScale) ||
+        !m_taObj->NudgeToolPoint(&key->GetAttr(), area, GetChartCount(), rect, moved, moved, still, logScale))
+      return FALSE;
+    if (m_lastVisible != lastBefore) {
+      UpdateScrollBar();
+      Invalidate(FALSE);
+      UpdateWindow();
+    }
+  }
+  *out = CTAObj::LogicalOfToolPoint(moved, CurrentFreq());
+  if (newArea != nullptr) *newArea = move.nextArea;
+  if (leftTop != nullptr) *leftTop = move.hitTop;
+  if (leftBottom != nullptr) *leftBottom = move.hitBottom;
+  return TRUE;
+}
+
 BOOL CTAChartWnd::StoredToLogical(int area, int freq, int date, int timeKey, double price, CToolLogicPoint* out,
                                   BOOL* visible) {
   if (out == nullptr || freq != CurrentFreq() || GetAreaFreq(area) < 0) return FALSE;

@@ -277,6 +277,8 @@ class CTAChartWnd : public CTABaseWnd {
   int GetAreaFreq(int area) override;
   BOOL PixelToLogical(int area, const CPoint* point, CToolLogicPoint* out) override;
   BOOL LogicalToPixelEx(int area, CPoint* out, const CToolLogicPoint* point, BOOL clamp, BOOL* visible) override;
+  BOOL NudgeLogical(int area, const CToolLogicPoint* in, CToolLogicPoint* out, int dx, int dy, int* newArea,
+                    BOOL* leftTop, BOOL* leftBottom) override;
   BOOL StoredToLogical(int area, int freq, int date, int timeKey, double price, CToolLogicPoint* out,
                        BOOL* visible) override;
   BOOL PlaceOffscreen(int area, const ToolData* record, const ToolPoint* point, CPoint* out, BOOL* visible,

@@ -27,6 +27,7 @@ using KReadoutGroups = std::vector<KReadoutRows>;
 using KExportTable = std::vector<std::vector<std::string>>;
 
 // A keyboard move of a tool point: the steps in, what the move met out.
+constexpr int kToolNudgeMoved = 2;
 struct ToolNudge {
   int barStep = 0;    // bars to the right (negative: left)
   int pixelStep = 0;  // pixels down (negative: up)

@@ -734,6 +734,8 @@ class CTAObj : public CObject, public ITAOwner {
   // time key, its four prices) and the value at its row; FALSE past the last bar or without a dated bar there.
   BOOL PixelToLogicalPoint(const CStockAttr* attr, int frequency, int area, const CRect& rect, int gap,
                            BOOL logScale, CPoint pixel, CToolLogicPoint& out);
+  // A point of the chart (its bar counted from the first bar on screen) in the tools' terms at a frequency.
+  static CToolLogicPoint LogicalOfToolPoint(const ToolPoint& point, int frequency);
   // The pixel of a tools' point; with clamp a bar outside the data is held at the edge. visible tells whether
   // its bar is on screen.
   BOOL LogicalPointToPixel(int area, const CRect& rect, int gap, BOOL logScale, const CToolLogicPoint& point,

@@ -466,17 +466,22 @@ BOOL CTAObj::PixelToLogicalPoint(const CStockAttr* attr, int frequency, int area
   BOOL pastEnd = FALSE;
   PointToToolPoint(attr, area, rect, gap, logScale, pixel, found, pastEnd);
   if (pastEnd || found.nDate == 0) return FALSE;
-  out = CToolLogicPoint();
-  out.nBarOffset = found.nBarIndex;
-  out.dPrice = found.dPrice;
-  out.nDate = found.nDate;
-  out.nTimeKey = found.nTimeKey;
-  out.nTime = ToolTimeOfKey(frequency, found.nTimeKey);
-  out.nBarValue1 = found.nOpen;
-  out.nBarValue2 = found.nHigh;
-  out.nBarValue3 = found.nLow;
-  out.nBarValue4 = found.nClose;
+  out = LogicalOfToolPoint(found, frequency);
   return TRUE;
+}
+
+CToolLogicPoint CTAObj::LogicalOfToolPoint(const ToolPoint& point, int frequency) {
+  CToolLogicPoint out;
+  out.nBarOffset = point.nBarIndex;
+  out.dPrice = point.dPrice;
+  out.nDate = point.nDate;
+  out.nTimeKey = point.nTimeKey;
+  out.nTime = ToolTimeOfKey(frequency, point.nTimeKey);
+  out.nBarValue1 = point.nOpen;
+  out.nBarValue2 = point.nHigh;
+  out.nBarValue3 = point.nLow;
+  out.nBarValue4 = point.nClose;
+  return out;
 }
 
 BOOL CTAObj::LogicalPointToPixel(int area, const CRect& rect, int gap, BOOL logScale, const CToolLogicPoint& point,

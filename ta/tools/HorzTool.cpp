@@ -22,6 +22,10 @@ int CHorzTool::OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM /*wParam
   return OnMouseOnePoint(pane, message, x, y, FALSE);
 }
 
+int CHorzTool::OnKeyMessage(CToolPaneBase* pane, UINT message, WPARAM wParam, LPARAM /*lParam*/, int* /*unused*/) {
+  return OnKeyOnePoint(pane, message, wParam, FALSE);
+}
+
 void CHorzTool::Draw(CToolPaneBase* pane, CDC* dc, const ToolData* record, const CRect* /*clip*/) {
   if (dc == nullptr || record == nullptr) return;
   int area = -1;

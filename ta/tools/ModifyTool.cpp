@@ -1,5 +1,7 @@
 #include "ta/tools/ModifyTool.h"
 
+#include <algorithm>
+
 #include <memory>
 #include <vector>
 
@@ -93,6 +95,15 @@ constexpr UINT kDeleteKey = 46;
 // The colour of the selection marks.
 constexpr int kSelectionMarkColor = 21;
 
+// A box's eight handles, in the order they are tested (top-left, top-middle, top-right, middle-left, middle-right,
+// bottom-left, bottom-middle, bottom-right), and their codes by the corner point 1 lies in: the corner at point 1
+// is always 2 and the corner at point 2 always 6.
+constexpr int kBoxHandles = 8;
+constexpr int kBoxCodesFirstTopLeft[kBoxHandles] = {2, 3, 4, 5, 9, 8, 7, 6};
+constexpr int kBoxCodesFirstTopRight[kBoxHandles] = {4, 3, 2, 9, 5, 6, 7, 8};
+constexpr int kBoxCodesFirstBottomLeft[kBoxHandles] = {8, 7, 6, 5, 9, 2, 3, 4};
+constexpr int kBoxCodesFirstBottomRight[kBoxHandles] = {6, 7, 8, 9, 5, 4, 3, 2};
+
 bool IsOnePointType(int type) { return ToolHandleKindOfType(type) == kToolHandleOnePoint; }
 bool IsTwoPointType(int type) { return ToolHandleKindOfType(type) == kToolHandleTwoPoints; }
 
@@ -115,6 +126,23 @@ int CModifyTool::HitTestHandles(CToolPaneBase* pane, int x, int y, const ToolDat
   if (IsOnePointType(record.nType))
     return StoredToPixel(pane, record, record.points[0], &first, &visible, FALSE) && InHandle(first, x, y) ? kHitFirst
                                                                                                            : 0;
+  if (ToolHandleKindOfType(record.nType) == kToolHandleBox) {
+    if (!StoredToPixel(pane, record, record.points[0], &first, &visible, FALSE) ||
+        !StoredToPixel(pane, record, record.points[1], &second, &visible, FALSE))
+      return 0;
+    const int left = std::min(first.x, second.x), right = std::max(first.x, second.x);
+    const int top = std::min(first.y, second.y), bottom = std::max(first.y, second.y);
+    const int middleX = (left + right) / 2, middleY = (top + bottom) / 2;
+    const CPoint handles[kBoxHandles] = {{left, top},     {middleX, top},   {right, top},     {left, middleY},
+                                         {right, middleY}, {left, bottom},  {middleX, bottom}, {right, bottom}};
+    const bool firstLeft = first.x < second.x;
+    const bool firstAbove = first.y < second.y;
+    const int* codes = firstAbove ? (firstLeft ? kBoxCodesFirstTopLeft : kBoxCodesFirstTopRight)
+                                  : (firstLeft ? kBoxCodesFirstBottomLeft : kBoxCodesFirstBottomRight);
+    for (int i = 0; i < kBoxHandles; ++i)
+      if (InHandle(handles[i], x, y)) return codes[i];
+    return InHandle(CPoint(middleX, middleY), x, y) ? kHitBody : 0;
+  }
   if (!IsTwoPointType(record.nType)) return 0;
   if (StoredToPixel(pane, record, record.points[1], &second, &visible, FALSE) && InHandle(second, x, y))
     return kHitSecond;

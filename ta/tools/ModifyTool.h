@@ -32,8 +32,9 @@ class CModifyTool : public CBaseTool {
   // The stored figure under a point, newest first, through the figure tool of its type (a handle of a figure
   // wins over its body): TRUE with it selected and the hit code set (1 the body, 2 the first point, 6 the second).
   BOOL HitTestStored(CToolPaneBase* pane, int x, int y);
-  // Which handle of a record lies at a point: 2 its first point, 6 its second (two-point figures; the second wins),
-  // 0 none.
+  // Which handle of a record lies at a point: 2 its first point, 6 its second (two-point figures; the second wins);
+  // of a box (rectangles, circles, notes) 2 to 9 for its corners and edge middles, 2 at point 1 and 6 at point 2,
+  // and 1 at its centre; 0 none.
   int HitTestHandles(CToolPaneBase* pane, int x, int y, const ToolData& record);
   int GetHitCode() const { return m_nHitCode; }
 

@@ -12,6 +12,10 @@ int CTrendTool::OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM /*wPara
   return OnMouseTwoPoint(pane, message, x, y);
 }
 
+int CTrendTool::OnKeyMessage(CToolPaneBase* pane, UINT message, WPARAM wParam, LPARAM /*lParam*/, int* /*unused*/) {
+  return OnKeyTwoPoint(pane, message, wParam, TRUE);
+}
+
 BOOL CTrendTool::RecordEnds(CToolPaneBase* pane, const ToolData& record, CPoint& first, CPoint& second,
                             BOOL& anyVisible) {
   BOOL firstVisible = FALSE, secondVisible = FALSE;

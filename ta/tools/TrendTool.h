@@ -8,6 +8,7 @@ class CTrendTool : public CLineToolBase {
  public:
   int GetToolType() const override;
   int OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM wParam, int x, int y) override;
+  int OnKeyMessage(CToolPaneBase* pane, UINT message, WPARAM wParam, LPARAM lParam, int* unused) override;
   void Draw(CToolPaneBase* pane, CDC* dc, const ToolData* record, const CRect* clip) override;
 
  protected:

@@ -22,6 +22,10 @@ int CVertTool::OnMouseMessage(CToolPaneBase* pane, UINT message, WPARAM /*wParam
   return OnMouseOnePoint(pane, message, x, y, TRUE);
 }
 
+int CVertTool::OnKeyMessage(CToolPaneBase* pane, UINT message, WPARAM wParam, LPARAM /*lParam*/, int* /*unused*/) {
+  return OnKeyOnePoint(pane, message, wParam, TRUE);
+}
+
 void CVertTool::Draw(CToolPaneBase* pane, CDC* dc, const ToolData* record, const CRect* /*clip*/) {
   if (dc == nullptr || record == nullptr || pane == nullptr) return;
   BOOL visible = FALSE;

@@ -12,6 +12,7 @@
 #include "controls/SymbolBoxIds.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
+#include "pages/tools/ToolLogicPoint.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Wnd.h"
 #include "ta/chartwnd/InspWnd.h"
@@ -144,4 +145,25 @@ class ChartWndFixture : public TAObjFixture<> {
 
   ChartWndPane pane;
   CTAChartWnd* chart = nullptr;
+};
+
+// A daily chart of 900 by 640 pixels over the simulated market, and its main area.
+class DailyChartFixture : public ChartWndFixture {
+ protected:
+  void SetUp() override {
+    ChartWndFixture::SetUp();
+    Open(kTAObjDaily, 900, 640);
+    main = chart->GetAreaRects()[0];
+    ASSERT_FALSE(main.IsRectEmpty());
+  }
+  // Where the chart puts a stored point of the main area now.
+  CPoint PixelOf(const ToolPoint& point) {
+    CToolLogicPoint logical;
+    BOOL visible = FALSE;
+    CPoint pixel;
+    EXPECT_TRUE(chart->StoredToLogical(0, kTAObjDaily, point.nDate, point.nTimeKey, point.dPrice, &logical, &visible));
+    EXPECT_TRUE(chart->LogicalToPixelEx(0, &pixel, &logical, FALSE, &visible));
+    return pixel;
+  }
+  CRect main;
 };

@@ -14,14 +14,8 @@ namespace {
 
 constexpr const char* kMainAreaKey = "2";
 
-class LineToolsChartTest : public ChartWndFixture {
+class LineToolsChartTest : public DailyChartFixture {
  protected:
-  void SetUp() override {
-    ChartWndFixture::SetUp();
-    Open(kTAObjDaily, 900, 640);
-    main = chart->GetAreaRects()[0];
-    ASSERT_FALSE(main.IsRectEmpty());
-  }
   // The bar and price under a pixel of the main chart.
   CToolLogicPoint At(int x, int y) {
     CToolLogicPoint point;
@@ -39,21 +33,10 @@ class LineToolsChartTest : public ChartWndFixture {
     record.points[1] = Stored(second);
     return record;
   }
-  // Where the chart puts a record's stored point now.
-  CPoint PixelOf(const ToolPoint& point) {
-    CToolLogicPoint logical;
-    BOOL visible = FALSE;
-    CPoint pixel;
-    EXPECT_TRUE(chart->StoredToLogical(0, kTAObjDaily, point.nDate, point.nTimeKey, point.dPrice, &logical, &visible));
-    EXPECT_TRUE(chart->LogicalToPixelEx(0, &pixel, &logical, FALSE, &visible));
-    return pixel;
-  }
   BOOL Hits(CTool& tool, const ToolData& record, CPoint point, BOOL anyFreq = FALSE) {
     return tool.HitTest(chart, &point, &record, anyFreq, FALSE);
   }
   static CPoint Middle(CPoint a, CPoint b) { return CPoint((a.x + b.x) / 2, (a.y + b.y) / 2); }
-
-  CRect main;
 };
 
 TEST_F(LineToolsChartTest, ATrendLineIsHitAlongItsBarsAndStaysThereWhenTheChartScrolls) {
