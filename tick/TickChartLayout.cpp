@@ -293,9 +293,11 @@ int CTickChartWnd::HitTestArea(CPoint point, void* areaInfo, BOOL allowOutside) 
 
 BOOL CTickChartWnd::GetAreaInfo(int area, void* areaInfo) const {
   auto* info = static_cast<TickChartAreaInfo*>(areaInfo);
-  if (area < kChartAreaPrice || area > kChartAreaLast || info == nullptr) return FALSE;
+  if (area < kChartAreaPrice || area > kChartAreaLast) return FALSE;
   TickChartLayout layout;
   if (!CalcInsetLayout(nullptr, layout)) return FALSE;
+  // Without a place for the description the answer is whether the area exists, as the tools ask it.
+  if (info == nullptr) return TRUE;
   const CRect* areas[] = {&layout.price, &layout.volume, &layout.indicator};
   info->area = *areas[area];
   int first = 0;

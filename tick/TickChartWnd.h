@@ -60,8 +60,20 @@ class CTickChartWnd : public CTickChildWnd {
   BOOL GetAreaInfo(int area, void* areaInfo) const override;
   int GetBarWidth() const override { return m_nBarWidth; }
   BOOL SupportsInspector() const override { return TRUE; }
+  // The chart draws the page's cross line, which the inspector then follows without a button.
+  BOOL SupportsCrossLine() const override { return TRUE; }
   BOOL IsToolUsable(int type) const override;
   void UpdateAtLatest(int area, int date, int index) override;
+  // The tools' coordinates in their own terms (a stored point keys its tick by the tick's index of the day), the
+  // inspector's lines and the inspected tick's mark, answered through the chart's tick points below.
+  int GetAreaFreq(int area) override;
+  BOOL PixelToLogical(int area, const CPoint* point, CToolLogicPoint* out) override;
+  BOOL LogicalToPixelEx(int area, CPoint* out, const CToolLogicPoint* point, BOOL clamp, BOOL* visible) override;
+  BOOL StoredToLogical(int area, int freq, int date, int timeKey, double price, CToolLogicPoint* out,
+                       BOOL* visible) override;
+  BOOL UpdateBarIndex(int area, ToolPoint* point) override;
+  int GetInspectLines(int area, const ToolPoint& point, std::vector<CInspectItem>& lines) override;
+  BOOL MarkBar(const ToolPoint& point, int freq, int area) override;
   // The tool conversions (their host base takes them over when the tool layer asks for them).
   virtual BOOL PointToToolPoint(int area, CPoint point, TickToolPoint& out) const;
   virtual BOOL ToolPointToPointEx(int area, CPoint& out, const TickToolPoint& point, BOOL clamp, BOOL* inside) const;
@@ -774,6 +786,8 @@ class CTickChartWnd : public CTickChildWnd {
   // TickChartTools.cpp
   // Today's trade date (year * 10000 + month * 100 + day) from the key's quote time; 0 without one.
   int GetTradeDateCode(const CStockKey* key) const;
+  // The time of a tool point's tick (HHMMSS), 0 when it has none.
+  int ToolTimeOf(const TickToolPoint& point) const;
   // The layout, the area's rectangle and the tick count every tool operation starts from; false for an area
   // above 2, without a key or layout, and on a tick-index chart without ticks.
   bool PrepareToolArea(int area, TickChartLayout& layout, CRect& rect, int& count) const;

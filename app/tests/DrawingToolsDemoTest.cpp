@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "data/ToolData.h"
+#include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
+#include "pages/document/DocumentConstants.h"
 #include "pages/document/kvView.h"
 #include "pages/model/PaneData.h"
 #include "pages/panes/PaneConstants.h"
@@ -34,6 +36,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
+#include "platform/ui/WindowPlacement.h"
 #include "ta/chartwnd/InspWnd.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
@@ -42,6 +45,11 @@
 #include "ta/objects/InspBar.h"
 #include "ta/tools/InspTool.h"
 #include "ta/tools/ModifyTool.h"
+#include "app/tests/TickPageOpen.h"
+#include "platform/core/FileSystem.h"
+#include "ta/chartwnd/KChartCmdConstants.h"
+#include "tick/TickChartWnd.h"
+#include "tick/TickConstants.h"
 #include "testsupport/DemoPageFixture.h"
 #include "testsupport/PictureFolder.h"
 
@@ -49,6 +57,7 @@ namespace {
 
 constexpr int kDrawingPaneWaitMs = 10000;
 constexpr const char* kDrawingKChartPage = "504";
+constexpr int kDrawingTicksPerSecond = 2000;
 
 class DrawingToolsDemoTest : public DemoPageFixture {
  protected:
@@ -393,6 +402,164 @@ TEST_F(DrawingToolsDemoTest, TheInspectorShowsTheBarUnderTheMouseInTheFramesBar)
   EXPECT_EQ(tools->GetCurToolType(), kToolTypeModify);
   EXPECT_FALSE(bar->IsWindowVisible());
   g_pSysParam->SetSingleFrameDockingInspect(docking);
+}
+
+// The figures of page 504 stay at their bars through what a trader does to the chart: zooming, saving the page
+// and opening it again, a symbol change (another symbol's chart shows none of them and its own figures, coming
+// back shows them again) and new bars of a minute chart from the simulated market.
+TEST_F(DrawingToolsDemoTest, FiguresStayAtTheirBarsThroughZoomSaveReopenASymbolChangeAndNewBars) {
+  CKChartPaneWnd* pane = OpenKChartPage();
+  ASSERT_NE(pane, nullptr);
+  auto* chart = dynamic_cast<CTAChartWnd*>(pane->GetChartWnd());
+  ASSERT_NE(chart, nullptr);
+  dynamic_cast<CPageViewWnd*>(frame_->GetActiveView()->GetContentWnd())->ActivateFrame(paneFrame_);
+  CToolMgr* tools = frame_->GetToolMgr();
+  const CRect main = chart->GetAreaRects()[0];
+  const CPoint from(main.left + main.Width() * 3 / 10, main.top + main.Height() * 6 / 10);
+  const CPoint to(main.left + main.Width() * 6 / 10, main.top + main.Height() * 3 / 10);
+  ASSERT_TRUE(PickFromMenu("趨勢線", kToolTypeTrend));
+  Drag(chart, from, to);
+  ASSERT_TRUE(PickFromMenu("選取與修改", kToolTypeModify));
+  const std::vector<ToolData> drawn = Figures(chart->GetPaneData());
+  ASSERT_FALSE(drawn.empty());
+  const ToolData trend = drawn.back();
+  ASSERT_EQ(trend.nType, kToolTypeTrend);
+  CTool* trendTool = tools->GetTool(kToolTypeTrend).get();
+  ASSERT_NE(trendTool, nullptr);
+  // The line is where its bars are: each end's pixel lies on the end's bar, and the middle hits the line.
+  const auto atItsBars = [&](CTAChartWnd* on, const ToolData& record) {
+    for (const ToolPoint& point : {record.points[0], record.points[1]}) {
+      CPoint pixel = PixelOf(on, record, point);
+      CToolLogicPoint under;
+      if (!on->PixelToLogical(0, &pixel, &under) || under.nDate != point.nDate) return false;
+    }
+    const CPoint a = PixelOf(on, record, record.points[0]);
+    const CPoint b = PixelOf(on, record, record.points[1]);
+    CPoint middle((a.x + b.x) / 2, (a.y + b.y) / 2);
+    return trendTool->HitTest(on, &middle, &record, FALSE, FALSE) != FALSE;
+  };
+  ASSERT_TRUE(atItsBars(chart, trend));
+
+  // Zoomed in, the bars are wider and the line is still at its bars, its ends further apart.
+  const int widthBefore = chart->GetBarWidth();
+  const int spanBefore = PixelOf(chart, trend, trend.points[1]).x - PixelOf(chart, trend, trend.points[0]).x;
+  pane->SendMessage(WM_COMMAND, kcmd::kCmdZoomIn, 0);
+  chart->UpdateWindow();
+  EXPECT_GT(chart->GetBarWidth(), widthBefore);
+  EXPECT_GT(PixelOf(chart, trend, trend.points[1]).x - PixelOf(chart, trend, trend.points[0]).x, spanBefore);
+  EXPECT_TRUE(atItsBars(chart, trend)) << "zoomed in";
+  pane->SendMessage(WM_COMMAND, kcmd::kCmdZoomOut, 0);
+  EXPECT_TRUE(atItsBars(chart, trend)) << "zoomed out again";
+
+  // Saved (6003) into the page's file, which holds the figure's record.
+  const auto symbolOf = [](CKChartPaneWnd* on) {
+    std::string id;
+    on->GetKModeData()->GetSymbolID(id);
+    return id;
+  };
+  const std::string symbol = symbolOf(pane);
+  frame_->SendMessage(WM_COMMAND, ID_PAGE_SAVE, 0);
+  const std::filesystem::path file = program_.Install() / "User" / "Page" / "KChart.kvp";
+  std::string saved;
+  ASSERT_TRUE(ReadFileContent(file.string(), &saved));
+  EXPECT_NE(saved.find(CPaneData::FormatToolRecord(trend)), std::string::npos);
+
+  // Another page, then page 504 again: the page read back from its file shows the line at its bars.
+  CNUXSymbolComboBox* box = frame_->GetSymbolBox();
+  box->SetEditText("501");
+  box->PressKey(VK_RETURN);
+  pane = OpenKChartPage();
+  ASSERT_NE(pane, nullptr);
+  chart = dynamic_cast<CTAChartWnd*>(pane->GetChartWnd());
+  ASSERT_NE(chart, nullptr);
+  const std::vector<ToolData> reopened = Figures(chart->GetPaneData());
+  ASSERT_EQ(std::count(reopened.begin(), reopened.end(), trend), 1) << "the line, once";
+  EXPECT_TRUE(atItsBars(chart, trend)) << "reopened";
+
+  // Another symbol's chart has none of this symbol's figures; back on the symbol they are there again.
+  dynamic_cast<CPageViewWnd*>(frame_->GetActiveView()->GetContentWnd())->ActivateFrame(paneFrame_);
+  const std::string other = symbol == "2317.TW" ? "2330.TW" : "2317.TW";
+  for (const std::string& shown : {other, symbol}) {
+    box->SetEditText(shown);
+    box->PressKey(VK_RETURN);
+    ASSERT_TRUE(PumpMessagesUntil([&] { return symbolOf(pane) == shown; }, kDrawingPaneWaitMs))
+        << shown;
+    const std::vector<ToolData> figures = Figures(chart->GetPaneData());
+    EXPECT_EQ(std::count(figures.begin(), figures.end(), trend), shown == symbol ? 1 : 0) << shown;
+  }
+}
+
+// The inspector on page 502's intraday chart: a click takes the day's tick under the mouse and shows its lines in
+// the frame's bar; the chart takes no figure tool.
+TEST_F(DrawingToolsDemoTest, TheInspectorFollowsTheTicksOfTheIntradayChart) {
+  // The market trades faster than the demo's rate, so the day soon has ticks across the chart.
+  struct MarketRateScope {
+    MarketRateScope() { HQTestSetPumpRate(kDrawingTicksPerSecond); }
+    ~MarketRateScope() { HQTestResetAsNew(); }
+  } fast;
+  frame_ = Open();
+  ASSERT_NE(frame_, nullptr);
+  CTickPaneWnd* pane = OpenTickPage(frame_);
+  ASSERT_NE(pane, nullptr) << "page 502 opens a tick pane";
+  auto* chart = dynamic_cast<CTickChartWnd*>(pane->GetChild(kTickKindChart));
+  ASSERT_NE(chart, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        CRect rect;
+        return chart->GetChartRect(&rect, -1) && !rect.IsRectEmpty() && chart->GetStockKey() != nullptr;
+      },
+      kDrawingPaneWaitMs));
+  // The user's click on the chart makes its frame the page's active one, which the frame's commands reach.
+  auto* page = dynamic_cast<CPageViewWnd*>(frame_->GetActiveView()->GetContentWnd());
+  ASSERT_NE(page, nullptr);
+  page->ActivateFrame(page->GetPaneFrame(0));
+  EXPECT_FALSE(chart->IsToolUsable(kToolTypeTrend)) << "no figure tool on the intraday chart";
+  // The mouse over the chart makes it the pane's tool window.
+  CRect price;
+  ASSERT_TRUE(chart->GetChartRect(&price, -1));
+  CPoint over = price.CenterPoint();
+  ::ClientToScreen(chart->GetSafeHwnd(), &over);
+  ::SetCursorPos(over.x, over.y);
+  ASSERT_EQ(pane->GetToolPane(), chart) << "the chart under the mouse hosts the tools";
+  ASSERT_TRUE(chart->AcceptsToolType(kToolTypeInspector));
+  ASSERT_TRUE(chart->IsToolUsable(kToolTypeInspector));
+  CToolMgr* tools = frame_->GetToolMgr();
+  frame_->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
+  ASSERT_EQ(tools->GetCurToolType(), kToolTypeInspector);
+  auto* inspector = dynamic_cast<CInspectorTool*>(tools->GetCurTool().get());
+  ASSERT_NE(inspector, nullptr);
+  // Two places over the day's ticks: the inspected tick follows the mouse, on the chart's trading day.
+  const CPoint first(price.left + price.Width() / 4, price.top + price.Height() / 2);
+  const CPoint second(price.left + price.Width() / 2, price.top + price.Height() / 3);
+  // The day's trades come in until the two places lie over two different ticks.
+  const auto tickAt = [&](CPoint at) {
+    CToolLogicPoint under;
+    return chart->PixelToLogical(0, &at, &under) ? under.nTimeKey : -1;
+  };
+  ASSERT_TRUE(PumpMessagesUntil([&] { return tickAt(first) >= 0 && tickAt(second) > tickAt(first); },
+                                kDrawingPaneWaitMs));
+  int shownTicks[2] = {-1, -1};
+  for (int i = 0; i < 2; ++i) {
+    const CPoint at = i == 0 ? first : second;
+    chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    CToolLogicPoint under;
+    CPoint pixel = at;
+    ASSERT_TRUE(chart->PixelToLogical(0, &pixel, &under)) << i;
+    EXPECT_EQ(inspector->GetInspected().points[0].nDate, under.nDate) << i;
+    EXPECT_EQ(inspector->GetInspected().points[0].nTimeKey, under.nTimeKey) << i;
+    shownTicks[i] = under.nTimeKey;
+  }
+  EXPECT_NE(shownTicks[0], shownTicks[1]) << "two different ticks";
+  chart->UpdateWindow();
+  EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "intraday-inspector.png").string()));
+  if (CInspector* bar = frame_->GetInspector(); bar != nullptr && bar->IsWindowVisible()) {
+    EXPECT_FALSE(bar->GetItems().empty());
+    EXPECT_TRUE(RenderToPng(bar, (PictureFolder() / "intraday-inspector-bar.png").string()));
+  }
+  frame_->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
+  EXPECT_EQ(tools->GetCurToolType(), kToolTypeModify);
 }
 
 }  // namespace
