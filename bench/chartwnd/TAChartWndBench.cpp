@@ -3,8 +3,12 @@
 // (under 16 ms). Then one trade on a daily chart of 100,000 bars beside the same trade on a chart of 10,000 bars,
 // the two charts side by side over one market and their trades timed in alternation: a trade is merged into the
 // newest bar and only that bar is calculated again, so its time should not follow the length of the history
-// (ratio_to_anchor about 1). MA 5/10/20 over the candles, volume, MACD and KD below.
+// (ratio_to_anchor about 1). MA 5/10/20 over the candles, volume, MACD and KD below. Last, the same chart holding 200
+// stored trend lines in its pane's figures: a paint (under 5 ms) and the modify tool's hit test of a click over
+// them (under 0.5 ms).
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,7 +16,13 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/kchart/KChartBenchMarket.h"
+#include "config/FontMgr2.h"
 #include "data/MarketFeed.h"
+#include "data/ToolData.h"
+#include "pages/model/PaneData.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolLogicPoint.h"
+#include "pages/tools/ToolMgr.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
@@ -20,6 +30,8 @@
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/TAObj.h"
+#include "ta/tools/ModifyTool.h"
+#include "ta/tools/TrendTool.h"
 
 namespace {
 
@@ -36,11 +48,18 @@ constexpr int kLiveBenchBars = 100000;
 constexpr int kLiveBenchAnchorBars = 10000;
 constexpr const char* kLiveBenchAnchorStock = "2317.TW";
 constexpr int kLiveBenchTicks = 400;
+constexpr int kFigureBenchLines = 200;
+constexpr const char* kFigureBenchMainKey = "2";
+constexpr int kFigureBenchFontSize = 16;
+constexpr int kFigureBenchTries = 2000;
 
 // The chart window counting its paints, so that a figure counts only paints that happened.
 class WndBenchChart : public CTAChartWnd {
  public:
   int paints = 0;
+  // The pane data whose figures the chart draws; the pane's own (none here) without it.
+  CPaneData* figures = nullptr;
+  CPaneData* GetPaneData() const override { return figures != nullptr ? figures : CTAChartWnd::GetPaneData(); }
 
  protected:
   void OnPaint(CDC& dc) override {
@@ -259,3 +278,90 @@ void BM_ChartWndLiveTickLongHistory(benchmark::State& state) {
 BENCHMARK(BM_ChartWndLiveTickLongHistory)->UseManualTime()->Iterations(kLiveBenchTicks)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The daily chart with 200 trend lines between bars across the window, drawn by the frame's trend tool; body runs
+// over it. Skips when the lines could not be placed.
+template <typename Body>
+void RunFigureBench(benchmark::State& state, Body body) {
+  // Fonts that measure, so the chart lays its areas out (the program's start-up gives the font manager its faces).
+  CFontMgr2::SetTextFace("DejaVu Sans");
+  CFontMgr2::SetUserDefaultSize(kFigureBenchFontSize);
+  RunWndBench(state, [&body](benchmark::State& s, KChartBenchMarket& market, WndBenchChart& chart) {
+    if (!chart.PrepareChart(&market.key, kKChartBenchDaily, FALSE)) {
+      s.SkipWithError("the chart did not load");
+      return;
+    }
+    chart.UpdateScrollBar();
+    chart.Invalidate(FALSE);
+    PaintNow(chart);
+    CToolMgr* mgr = chart.GetToolMgr();
+    if (mgr == nullptr) {
+      s.SkipWithError("the chart has no tool manager");
+      return;
+    }
+    auto modify = std::make_shared<CModifyTool>();
+    mgr->RegisterTool(modify);
+    mgr->RegisterTool(std::make_shared<CTrendTool>());
+    CPaneData figures;
+    chart.CalcKChartInfo(TRUE, nullptr);
+    const CRect main = chart.GetAreaRects()[0];
+    if (main.IsRectEmpty()) {
+      s.SkipWithError("the chart laid out no main area");
+      return;
+    }
+    // Ends spread over the bars on screen and the prices, each line a different pair; a pixel past the newest bar
+    // names no bar and is passed over.
+    for (int i = 0; i < kFigureBenchTries && figures.GetToolDataCount() < kFigureBenchLines; ++i) {
+      const int span = std::max(1, main.Width() * 2 / 3);
+      const CPoint a(main.left + (i * 7) % span, main.top + (i * 13) % main.Height());
+      const CPoint b(main.left + (i * 7 + span / 2) % span, main.top + (i * 29 + 40) % main.Height());
+      CToolLogicPoint first, second;
+      if (!chart.PixelToLogical(0, &a, &first) || !chart.PixelToLogical(0, &b, &second)) continue;
+      ToolData line;
+      line.nType = kToolTypeTrend;
+      line.strAreaKey = kFigureBenchMainKey;
+      line.nFreq = kKChartBenchDaily;
+      line.points[0] = ToolPoint{first.nDate, first.nTimeKey, first.dPrice + i, 0};
+      line.points[1] = ToolPoint{second.nDate, second.nTimeKey, second.dPrice, 0};
+      figures.AddToolRecord(line);
+    }
+    if (figures.GetToolDataCount() < kFigureBenchLines) {
+      s.SkipWithError("the lines were not all placed");
+      return;
+    }
+    chart.figures = &figures;
+    body(s, chart, *modify, main);
+    chart.figures = nullptr;
+  });
+}
+
+void BM_ChartWndPaint200Lines(benchmark::State& state) {
+  RunFigureBench(state, [](benchmark::State& s, WndBenchChart& chart, CModifyTool&, const CRect&) {
+    for (auto _ : s) {
+      chart.Invalidate(FALSE);
+      if (!PaintNow(chart)) {
+        s.SkipWithError("the chart was not painted");
+        break;
+      }
+    }
+    s.counters["lines"] = kFigureBenchLines;
+    s.SetLabel("a daily chart holding 200 stored trend lines, the whole paint: under 5 ms");
+  });
+}
+BENCHMARK(BM_ChartWndPaint200Lines)->Unit(benchmark::kMillisecond);
+
+void BM_ChartWndModifyHit200Lines(benchmark::State& state) {
+  RunFigureBench(state, [](benchmark::State& s, WndBenchChart& chart, CModifyTool& modify, const CRect& main) {
+    // Clicks across the main chart, hitting some lines and missing others.
+    int click = 0, hits = 0;
+    for (auto _ : s) {
+      const int x = main.left + (click * 37) % main.Width();
+      const int y = main.top + (click * 53) % main.Height();
+      ++click;
+      if (modify.HitTestStored(&chart, x, y)) ++hits;
+    }
+    s.counters["hit_share"] = click > 0 ? static_cast<double>(hits) / click : 0;
+    s.SetLabel("the modify tool's hit test of a click over 200 stored trend lines, newest first: under 0.5 ms");
+  });
+}
+BENCHMARK(BM_ChartWndModifyHit200Lines)->Unit(benchmark::kMicrosecond);
