@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/ColorSet.h"
+#include "data/ToolData.h"
 #include "ext/base/FrequencyUtility.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/tools/ToolLogicPoint.h"
