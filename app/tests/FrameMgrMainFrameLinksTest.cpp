@@ -26,6 +26,7 @@
 #include "platform/ui/Wait.h"
 #include "platform/ui/testing/Spin.h"
 #include "trade/KvtView.h"
+#include "util/RecentSymbolMgr.h"
 #include "util/ThreadPool.h"
 #include "app/tests/FrameMgrTestSupport.h"
 #include "frame/tests/PageTestSupport.h"
@@ -106,6 +107,9 @@ TEST_F(FrameMgrMainFrameLinksTest, TypingAPrefixSearchesTheMarketOnTheProgramsPo
   CNUXSymbolComboBox* box = frame_->GetSymbolBox();
   ASSERT_NE(box, nullptr);
   box->SetPopupWhileTyping(TRUE);
+  // The program's recent symbols lead the list; tests run before this one in the same process may have left
+  // some, and the count below is of the search's rows alone.
+  RecentSymbolMgr().Clear();
   box->TypeText("2");
   ASSERT_TRUE(SpinUntil([box] { return box->List().GetCount() > 0; }, 5000))
       << "no search result came back from the pool";
