@@ -31,8 +31,9 @@ case "$mode" in
     labels+="|^vk_kchart_tests$|^vk_ta_tests$|^vk_ta_chartwnd_tests$|^vk_modes_tests$|^vk_news_tests$"
     # The browser engine is built without the checker, starts its own threads and even calls the program's own
     # copies of the standard library's templates, so its races show up in frames of ours and cannot be left out
-    # by its frames: the tests that load it (the HTML message window's) run under the address checker only.
-    excluded='^HtmlMessageWndTest\.'
+    # by its frames: the tests that load it (the HTML message window's and the workspace HTML control's) run under
+    # the address checker only.
+    excluded='^HtmlMessageWndTest\.|^KVHtmlCtrlTest\.'
     export TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
     ;;
   *)
