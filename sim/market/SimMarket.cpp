@@ -102,24 +102,25 @@ void CSimMarket::SetRate(double tradesPerSecond) {
 }
 
 void CSimMarket::ScheduleOwnStreams() {
+  ownDue_.clear();
   for (int index : ownStreamSymbols_) {
     const SimSymbol& symbol = universe_.Symbols()[static_cast<size_t>(index)];
     State& st = states_[static_cast<size_t>(index)];
-    st.ownPendingUs = rate_ > 0 && symbol.weight > 0 ? clock_.NowMs() * 1000 + NextOwnGapUs(symbol, st)
-                                                      : std::numeric_limits<std::int64_t>::max();
+    st.ownPendingUs = std::numeric_limits<std::int64_t>::max();
+    RescheduleOwnStream(index, rate_ > 0 && symbol.weight > 0 ? clock_.NowMs() * 1000 + NextOwnGapUs(symbol, st)
+                                                              : std::numeric_limits<std::int64_t>::max());
   }
 }
 
-int CSimMarket::NextOwnStream() const {
-  int first = -1;
-  for (int index : ownStreamSymbols_) {
-    const std::int64_t due = states_[static_cast<size_t>(index)].ownPendingUs;
-    if (due != std::numeric_limits<std::int64_t>::max() &&
-        (first < 0 || due < states_[static_cast<size_t>(first)].ownPendingUs))
-      first = index;
-  }
-  return first;
+void CSimMarket::RescheduleOwnStream(int index, std::int64_t dueUs) {
+  State& st = states_[static_cast<size_t>(index)];
+  constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
+  if (st.ownPendingUs != kNone) ownDue_.erase({st.ownPendingUs, index});
+  st.ownPendingUs = dueUs;
+  if (dueUs != kNone) ownDue_.insert({dueUs, index});
 }
+
+int CSimMarket::NextOwnStream() const { return ownDue_.empty() ? -1 : ownDue_.begin()->second; }
 
 int CSimMarket::Advance(std::int64_t ms, ISimMarketListener* listener) {
   if (ms < 0) ms = 0;
@@ -159,7 +160,7 @@ int CSimMarket::Advance(std::int64_t ms, ISimMarketListener* listener) {
       const SimSymbol& symbol = universe_.Symbols()[static_cast<size_t>(own)];
       State& st = states_[static_cast<size_t>(own)];
       if (CSimUniverse::IsOpen(symbol, tradeMs) && Trade(symbol, st.own, listener)) ++trades;
-      st.ownPendingUs += NextOwnGapUs(symbol, st);
+      RescheduleOwnStream(own, st.ownPendingUs + NextOwnGapUs(symbol, st));
       continue;
     }
     RefreshOpenSet();

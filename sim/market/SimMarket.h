@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,8 @@ class CSimMarket {
   // The own-stream symbols' next trade times after a change of rate, and the one due first (-1 when none).
   void ScheduleOwnStreams();
   int NextOwnStream() const;
+  // Moves an own stream's next trade to dueUs (none when it is the largest time).
+  void RescheduleOwnStream(int index, std::int64_t dueUs);
   void QuoteRate(const CSimQuotedRates::Quote& quote, ISimMarketListener* listener);
   // Begins a symbol's new trading day (the day before, when it traded, joins the finished days).
   void StartDay(State& state, int date);
@@ -161,6 +164,9 @@ class CSimMarket {
   std::int64_t openMinute_ = std::numeric_limits<std::int64_t>::min();
   std::vector<int> openSymbols_;
   std::vector<int> ownStreamSymbols_;
+  // The own streams with a trade pending, by (due time, universe index): the market asks for the first one at every
+  // event, and the option chain makes hundreds of streams. Ties go to the lower index.
+  std::set<std::pair<std::int64_t, int>> ownDue_;
   std::vector<std::vector<int>> productTrades_;  // by universe index: the symbols an option product's stream trades
   std::vector<std::int64_t> openWeights_;  // cumulative
   std::vector<SimNews> news_;

@@ -102,7 +102,8 @@ TEST_F(DemoMarketTest, ATestResetStartsAtTheOpenWithoutTradesEvenWhileADemoDayIs
 }
 
 // The start-up hands the service the program folder, whose demo settings set the market's rate: the morning the
-// first connection trades is traded at it.
+// first connection trades is traded at it. Half an hour of the stocks' morning is enough trades to tell the rates
+// apart, and keeps the ten-fold rate's catch-up short under the thread checker.
 TEST_F(DemoMarketTest, TheRateOfTheProgramFoldersDemoSettingsTradesTheDay) {
   struct RateRow {
     const char* settings;
@@ -112,7 +113,7 @@ TEST_F(DemoMarketTest, TheRateOfTheProgramFoldersDemoSettingsTradesTheDay) {
     SCOPED_TRACE(row.settings);
     TempFolder program;
     program.Write(kSimDemoSettingsFile, row.settings);
-    HQTestResetDemo(1, CSimClock::FromLocal(20261219, 230000));
+    HQTestResetDemo(1, CSimClock::FromLocal(20261216, 93000));
     ASSERT_TRUE(HQInit(nullptr, program.Path(), "a", "b"));
     ConnectUntilReady();
     row.ticks = TicksOf("2330.TW").size();
