@@ -64,6 +64,7 @@
 #include "ext/symbols/StaticKey.h"
 #include "ext/symbols/StockDataStore.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/marketdata/DemoPageServer.h"
 #include "ext/marketdata/HQCmdSvc.h"
 #include "ext/marketdata/HQObj.h"
 #include "frame/FrameConstants.h"
@@ -280,6 +281,10 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   // A message server of the login named by the demo broker's marker is the simulated broker, wherever it runs.
   KVSSetAddressResolver(HVP_DEMO_BROKER_MARKER, [](std::string* host, int* port) {
     return CDemoBroker::GetAddress(host, port);
+  });
+  // The login's HTML server named by the demo pages' marker is the simulated market's page server.
+  KVSSetAddressResolver(HQ_DEMO_PAGES_MARKER, [](std::string* host, int* port) {
+    return CDemoPageServer::GetAddress(host, port);
   });
   // The command service starts with the program, so the connect at each login finds it.
   cmdServiceInitResult_ =
@@ -1405,6 +1410,8 @@ void CFrameMgr::OnDestroy() {
   HQCmdSvr::hqCmdSvcDisconnect();
   HQCmdSvr::hqCmdSvcFini();
   KVSSetAddressResolver(HVP_DEMO_BROKER_MARKER, nullptr);
+  KVSSetAddressResolver(HQ_DEMO_PAGES_MARKER, nullptr);
+  CDemoPageServer::Stop();
   WriteSettingsAtDestroy();
   program_.KvcTerm(this);
   SetColorFrameSource({});

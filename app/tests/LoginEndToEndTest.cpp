@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <httplib.h>
+
 #include "app/FrameMgr.h"
 #include "app/KvcLogin.h"
 #include "app/KvcMgr.h"
@@ -98,6 +100,17 @@ TEST(LoginEndToEndTest, DemoUserLogsInReceivesQuotesAndLogsOut) {
   EXPECT_EQ(GetServiceConnState(), kConnLoggedIn);
   EXPECT_EQ(GetUserSettings().LoginName(), "demo");
   EXPECT_GT(pane.loginStates, 0);  // the stock manager passed the login state on
+
+  // The login's HTML server is the simulated market's page server, which the program started on loopback.
+  char htmlHost[260] = {};
+  ASSERT_TRUE(KVSGetHtmlHost(htmlHost, sizeof(htmlHost)));
+  const std::string html = htmlHost;
+  ASSERT_EQ(html.rfind("127.0.0.1:", 0), 0u) << html;
+  httplib::Client pages("127.0.0.1", std::stoi(html.substr(html.find(':') + 1)));
+  httplib::Result quotePage = pages.Get("/VESKAWeb/quote.htm");
+  ASSERT_TRUE(quotePage);
+  EXPECT_EQ(quotePage->status, 200);
+  EXPECT_NE(quotePage->body.find("SubscribeQuotesJson"), std::string::npos);
 
   // The data service connects: state 3 and the user's push exchanges added.
   ASSERT_TRUE(PumpMessagesUntil(

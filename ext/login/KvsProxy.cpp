@@ -771,10 +771,30 @@ BOOL KVSGetHQSInfo(void* block) {
 
 BOOL KVSGetHtmlHost(char* buffer, int size) {
   if (Failing(KvsOp::GetHtmlHost)) return FALSE;
-  std::lock_guard<std::mutex> lock(S().mutex);
-  const LoginData* data = Current();
-  if (data == nullptr || !data->hasHqs || data->hqs.htmlServer[0] == '\0') return FALSE;
-  return Fill(buffer, size, data->hqs.htmlServer);
+  std::string server;
+  {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    const LoginData* data = Current();
+    if (data == nullptr || !data->hasHqs || data->hqs.htmlServer[0] == '\0') return FALSE;
+    server = data->hqs.htmlServer;
+  }
+  // A marker stands for a server the program runs itself: its resolver gives the host and port it listens on.
+  KvsAddressResolver resolver;
+  {
+    std::lock_guard<std::mutex> lock(g_resolverMutex);
+    auto found = AddressResolvers().find(server);
+    if (found != AddressResolvers().end()) resolver = found->second;
+  }
+  if (resolver) {
+    std::string host;
+    int port = 0;
+    if (!resolver(&host, &port)) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "KVS HTML server %s is not running", server.c_str());
+      return FALSE;
+    }
+    server = host + ":" + std::to_string(port);
+  }
+  return Fill(buffer, size, server);
 }
 
 BOOL KVSGetKVSInfo(BYTE** records, int* count) {

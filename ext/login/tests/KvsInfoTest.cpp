@@ -194,6 +194,31 @@ TEST_F(KvsInfoTest, ServerGroupsSwitchTheDataServerBlock) {
   EXPECT_FALSE(KVSGetHQSInfo(&block));
 }
 
+// An HTML server named by a marker is one the program runs: its resolver's address is answered, and a server
+// that does not run gives no host.
+TEST_F(KvsInfoTest, AMarkerHtmlServerIsAnsweredWithItsResolversAddress) {
+  LoginAlice();
+  struct Case {
+    bool resolves;  // the resolver's answer
+    bool ok;
+    const char* host;
+  } cases[] = {{true, true, "127.0.0.1:4242"}, {false, false, ""}};
+  for (const Case& c : cases) {
+    KVSSetAddressResolver("html.a:80", [&c](std::string* host, int* port) {
+      *host = "127.0.0.1";
+      *port = 4242;
+      return c.resolves;
+    });
+    char host[260] = {};
+    EXPECT_EQ(KVSGetHtmlHost(host, sizeof(host)) != FALSE, c.ok);
+    EXPECT_STREQ(host, c.host);
+  }
+  KVSSetAddressResolver("html.a:80", nullptr);
+  char host[260] = {};
+  ASSERT_TRUE(KVSGetHtmlHost(host, sizeof(host)));
+  EXPECT_STREQ(host, "html.a:80") << "without a resolver the server is answered as written";
+}
+
 // The application's installed version, as its version callback answers it.
 BOOL VersionOf(const char* key, std::string* out, void* context) {
   if (std::string(key) != "VK") return FALSE;

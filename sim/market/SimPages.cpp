@@ -1,0 +1,286 @@
+#include "sim/market/SimPages.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/core/XmlEscape.h"
+#include "sim/market/SimConstants.h"
+
+namespace {
+
+constexpr const char* kHtmlType = "text/html; charset=utf-8";
+
+// A text as a script string literal: quotes, backslashes, line ends and "</" cannot end it early.
+std::string ScriptString(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '<': out += "\\u003c"; break;
+      default: out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string Param(const CSimPages::Params& params, const std::string& name) {
+  auto it = params.find(name);
+  return it == params.end() ? std::string() : it->second;
+}
+
+std::string Price(std::int64_t value, int decimals) {
+  std::string digits = std::to_string(value < 0 ? -value : value);
+  if (decimals > 0) {
+    while (static_cast<int>(digits.size()) <= decimals) digits.insert(0, "0");
+    digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
+  }
+  return value < 0 ? "-" + digits : digits;
+}
+
+// What every page shares: the program's style sheet once the page asked for it (EnableCss (0, 1), then
+// "CSSTYPE" on every "OnSetCSS"), and a note where the page is opened outside the program.
+constexpr const char* kBridgeScript = R"JS(
+function vkHost() { return window.external && typeof window.external.GetAppValue === "function" ? window.external : null; }
+async function OnSetCSS() {
+  var host = vkHost(); if (!host) return;
+  var css = await host.GetAppValue("CSSTYPE", "", "");
+  document.getElementById("vkcss").textContent = css || "";
+}
+async function vkStartPage() {
+  var host = vkHost();
+  if (!host) { document.getElementById("vknote").textContent = "此頁面的即時資料只在看盤程式內顯示"; return null; }
+  await host.EnableCss(0, 1);
+  await OnSetCSS();
+  return host;
+}
+)JS";
+
+std::string PageHead(const std::string& title) {
+  return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + EscapeXmlText(title) +
+         "</title><style>body{font-family:sans-serif;font-size:14px;margin:10px;background:#fff;color:#222}"
+         "h2{font-size:18px;margin:4px 0 8px}table{border-collapse:collapse}"
+         "td,th{padding:3px 10px;border-bottom:1px solid #ddd;text-align:right}"
+         "th{background:#eef1f5}td.t,th.t{text-align:left}.up{color:#d00}.down{color:#080}"
+         "#vknote{color:#888}</style><style id=\"vkcss\"></style><script>" +
+         std::string(kBridgeScript) + "</script></head><body>";
+}
+
+constexpr const char* kPageTail = "<p id=\"vknote\"></p></body></html>";
+
+}  // namespace
+
+bool CSimPages::Answer(const std::string& path, const Params& params, std::string* body,
+                       std::string* contentType) const {
+  *contentType = kHtmlType;
+  if (path == kSimPageMapPath) {
+    *body = PageMap();
+  } else if (path == kSimQuotePagePath) {
+    const std::string ids = Param(params, "ids");
+    *body = QuotePage("即時報價", ids.empty() ? DefaultQuoteSymbols() : SymbolsOf(ids));
+  } else if (path == kSimBasePagePath) {
+    *body = BasePage(Param(params, "a"), Param(params, "s"), Param(params, "m"));
+  } else if (path == kSimIndustryPagePath) {
+    const SimSymbol* symbol = m_universe.Find(Param(params, "s"));
+    if (symbol == nullptr) return false;
+    *body = QuotePage(symbol->sector.empty() ? "同類股" : symbol->sector + " 同類股", IndustryOf(*symbol));
+  } else if (path == kSimWarrantPagePath) {
+    const SimSymbol* symbol = m_universe.Find(Param(params, "s"));
+    std::vector<const SimSymbol*> warrants;
+    if (symbol != nullptr) {
+      warrants = m_universe.WarrantsOn(symbol->id);
+    } else {
+      for (const SimSymbol& s : m_universe.Symbols())
+        if (s.kind == SimKind::Warrant) warrants.push_back(&s);
+    }
+    if (warrants.size() > kListPageMaxSymbols) warrants.resize(kListPageMaxSymbols);
+    *body = QuotePage(symbol != nullptr ? symbol->name + " 相關權證" : "權證", warrants);
+  } else if (path == kSimProfilePagePath) {
+    // "@symbolid=2330.TW|list" or "b=2330.TW|list": the list after "|" is the terminal's, not the page's.
+    std::string symbol = Param(params, "@symbolid");
+    if (symbol.empty()) symbol = Param(params, "b");
+    symbol = symbol.substr(0, symbol.find('|'));
+    if (m_universe.Find(symbol) == nullptr) return false;
+    *body = ProfilePage(symbol);
+  } else if (path == kSimTemplatePagePath) {
+    *body = TemplatePage(Param(params, "t"));
+  } else if (path == kSimOldPagePath) {
+    *body = OldPage(params);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::string CSimPages::PageMap() const {
+  // The map of old links: value A names the page, value B its symbol. getPageJSON answers the address and
+  // whether the page comes with the help panel; getPageUrl the address alone. Unknown links answer empty, so
+  // the terminal keeps the old address.
+  std::string html = PageHead("page map");
+  html += R"JS(<script>
+var vkPages = {
+  "QUOTE":   { path: "/VESKAWeb/quote.htm", menu: 1, symbol: "ids" },
+  "PROFILE": { path: "/VESKAWeb/profile.htm", menu: 0, symbol: "@symbolid" },
+  "BASE":    { path: "/VESKAWeb/baseinfo.htm", menu: 1, symbol: "s" },
+  "WARRANT": { path: "/VESKAWeb/warrant.htm", menu: 0, symbol: "s" }
+};
+function vkPath(a, b) {
+  var page = vkPages[a];
+  if (!page) return "";
+  return b ? page.path + "?" + page.symbol + "=" + encodeURIComponent(b) : page.path;
+}
+function getPageUrl(a, b, c) { return vkPath(a, b); }
+function getPageJSON(a, b, c) {
+  var path = vkPath(a, b);
+  return path ? JSON.stringify({ url: path, hMenu: vkPages[a].menu }) : "";
+}
+</script>)JS";
+  return html + "</body></html>";
+}
+
+std::vector<const SimSymbol*> CSimPages::DefaultQuoteSymbols() const {
+  std::vector<const SimSymbol*> symbols;
+  for (const SimSymbol* s : m_universe.OfExchange(kSimExchTW)) {
+    if (s->kind != SimKind::Stock) continue;
+    symbols.push_back(s);
+    if (static_cast<int>(symbols.size()) == kQuotePageDefaultSymbols) break;
+  }
+  return symbols;
+}
+
+std::vector<const SimSymbol*> CSimPages::SymbolsOf(const std::string& ids) const {
+  std::vector<const SimSymbol*> symbols;
+  std::size_t from = 0;
+  while (from <= ids.size() && static_cast<int>(symbols.size()) < kListPageMaxSymbols) {
+    std::size_t comma = ids.find(',', from);
+    const std::string id = ids.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+    if (const SimSymbol* s = m_universe.Find(id)) symbols.push_back(s);
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+  return symbols;
+}
+
+std::vector<const SimSymbol*> CSimPages::IndustryOf(const SimSymbol& symbol) const {
+  std::vector<const SimSymbol*> symbols;
+  for (const SimSymbol* s : m_universe.OfExchange(symbol.exchange)) {
+    if (s->kind != SimKind::Stock || s->sector != symbol.sector) continue;
+    symbols.push_back(s);
+    if (static_cast<int>(symbols.size()) == kListPageMaxSymbols) break;
+  }
+  return symbols;
+}
+
+std::string CSimPages::QuotePage(const std::string& title, const std::vector<const SimSymbol*>& symbols) const {
+  // The rows are the server's; the prices come from the terminal: the page subscribes its ids and reads their
+  // quotes again at every quote change the terminal reports.
+  std::string html = PageHead(title) + "<h2>" + EscapeXmlText(title) + "</h2><table id=\"quotes\"><tr>"
+                     "<th class=\"t\">代號</th><th class=\"t\">名稱</th><th>成交</th><th>漲跌</th><th>幅度</th>"
+                     "<th>總量</th></tr>";
+  std::string ids;
+  for (const SimSymbol* s : symbols) {
+    if (!ids.empty()) ids += ",";
+    ids += s->id;
+    html += "<tr data-id=\"" + EscapeXmlText(s->id) + "\"><td class=\"t\">" + EscapeXmlText(s->code) +
+            "</td><td class=\"t\">" + EscapeXmlText(s->name) + "</td><td>--</td><td>--</td><td>--</td><td>--</td></tr>";
+  }
+  html += "</table>";
+  if (symbols.empty()) html += "<p>沒有符合的商品</p>";
+  html += "<script>var vkIds = " + ScriptString(ids) + ";\n";
+  html += R"JS(var vkFields = "48,78,79,52";
+async function vkRefresh() {
+  var host = vkHost(); if (!host || !vkIds) return;
+  var answer = await host.ReadQuoteJson(JSON.stringify({ ReadQuote: { IDS: vkIds, Field: vkFields } }));
+  if (!answer || !answer.result || answer.text === "failed") return;
+  var quotes; try { quotes = JSON.parse(answer.text); } catch (e) { return; }
+  document.querySelectorAll("#quotes tr[data-id]").forEach(function (row) {
+    var q = quotes[row.getAttribute("data-id")]; if (!q) return;
+    var change = parseFloat(q[1]);
+    for (var i = 0; i < 4; ++i) {
+      var cell = row.cells[2 + i];
+      cell.textContent = q[i] === undefined || q[i] === "" ? "--" : q[i];
+      cell.className = i < 3 && change > 0 ? "up" : i < 3 && change < 0 ? "down" : "";
+    }
+  });
+}
+function OnSymbolQuoteChange(symbol, type, unused) { vkRefresh(); }
+window.addEventListener("load", async function () {
+  var host = await vkStartPage(); if (!host || !vkIds) return;
+  await host.SubscribeQuotesJson(JSON.stringify({ IDS: vkIds }));
+  vkRefresh();
+});
+</script>)JS";
+  return html + kPageTail;
+}
+
+std::string CSimPages::BasePage(const std::string& area, const std::string& symbol, const std::string& mode) const {
+  const SimSymbol* s = m_universe.Find(symbol);
+  if (s == nullptr) return PageHead("基本資料") + "<p>查無此商品</p>" + kPageTail;
+  // The neighbours in the exchange's order, for the terminal's previous and next symbol commands.
+  std::string previous, next;
+  const std::vector<const SimSymbol*> same = m_universe.OfExchange(s->exchange);
+  for (std::size_t i = 0; i < same.size(); ++i) {
+    if (same[i] != s) continue;
+    if (i > 0) previous = same[i - 1]->id;
+    if (i + 1 < same.size()) next = same[i + 1]->id;
+  }
+  const SimExchange* exchange = m_universe.FindExchange(s->exchange);
+  std::string html = PageHead(s->name + " 基本資料");
+  html += "<h2>" + EscapeXmlText(s->name) + " (" + EscapeXmlText(s->code) + ")</h2><table>";
+  html += "<tr><th class=\"t\">市場</th><td class=\"t\">" + EscapeXmlText(exchange ? exchange->name : "") + "</td></tr>";
+  if (!s->sector.empty())
+    html += "<tr><th class=\"t\">產業</th><td class=\"t\">" + EscapeXmlText(s->sector) + "</td></tr>";
+  html += "<tr><th class=\"t\">交易單位</th><td class=\"t\">" + std::to_string(s->lot) + "</td></tr>";
+  html += "<tr><th class=\"t\">成交</th><td class=\"t\" id=\"last\">--</td></tr></table>";
+  html += "<script>var vkContext = [" + ScriptString(area) + ", " + ScriptString(s->id) + ", " +
+          ScriptString(mode) + "]; var vkNeighbours = [" + ScriptString(previous) + ", " + ScriptString(next) +
+          "];\n";
+  html += R"JS(async function vkRefresh() {
+  var host = vkHost(); if (!host) return;
+  var answer = await host.ReadQuoteJson(JSON.stringify({ ReadQuote: { IDS: vkContext[1], Field: "48" } }));
+  if (!answer || !answer.result || answer.text === "failed") return;
+  try { var q = JSON.parse(answer.text)[vkContext[1]]; if (q) document.getElementById("last").textContent = q[0]; } catch (e) {}
+}
+function OnSymbolQuoteChange(symbol, type, unused) { vkRefresh(); }
+window.addEventListener("load", async function () {
+  var host = await vkStartPage(); if (!host) return;
+  await host.SetPageContext(vkContext[0], vkContext[1], vkContext[2]);
+  await host.SetNeighbourSymbols(vkNeighbours[0], vkNeighbours[1]);
+  await host.SubscribeQuotesJson(JSON.stringify({ IDS: vkContext[1] }));
+  vkRefresh();
+});
+</script>)JS";
+  return html + kPageTail;
+}
+
+std::string CSimPages::ProfilePage(const std::string& symbol) const {
+  const SimSymbol* s = m_universe.Find(symbol);
+  const SimExchange* exchange = m_universe.FindExchange(s->exchange);
+  std::string html = PageHead(s->name + " 公司資料");
+  html += "<h2>" + EscapeXmlText(s->name) + " 公司資料</h2><table>";
+  auto row = [&](const std::string& label, const std::string& value) {
+    html += "<tr><th class=\"t\">" + EscapeXmlText(label) + "</th><td class=\"t\">" + EscapeXmlText(value) + "</td></tr>";
+  };
+  row("公司名稱", s->name);
+  row("股票代號", s->code);
+  row("上市市場", exchange != nullptr ? exchange->name : std::string());
+  if (!s->sector.empty()) row("產業類別", s->sector);
+  row("交易單位", std::to_string(s->lot) + " 股");
+  row("首日參考價", Price(s->basePrice, s->decimals));
+  const std::vector<const SimSymbol*> warrants = m_universe.WarrantsOn(s->id);
+  row("相關權證", std::to_string(warrants.size()) + " 檔");
+  html += "</table><script>window.addEventListener(\"load\", vkStartPage);</script>";
+  return html + kPageTail;
+}
+
+std::string CSimPages::TemplatePage(const std::string& text) const {
+  return PageHead(text.empty() ? "專題" : text) + "<h2>" + EscapeXmlText(text) +
+         "</h2><script>window.addEventListener(\"load\", vkStartPage);</script>" + kPageTail;
+}
+
+std::string CSimPages::OldPage(const Params& params) const {
+  // An old page reached without the terminal's redirection: it only says where it moved.
+  return PageHead("舊版頁面") + "<p>此頁面已移至新版網站 (" + EscapeXmlText(Param(params, "a")) + ")</p>" + kPageTail;
+}
