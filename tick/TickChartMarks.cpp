@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "data/StockMgr.h"
 #include "ext/alerts/KvAlertMgr.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/trade/DealConstants.h"
@@ -17,6 +16,7 @@
 #include "tick/TickChartConstants.h"
 #include "tick/TickChartWnd.h"
 #include "tick/TickModeData.h"
+#include "tick/chartcalc/TickChartBenchmark.h"
 
 namespace {
 
@@ -52,13 +52,20 @@ BOOL CTickChartWnd::RebuildBenchmarkKeys() {
     return TRUE;
   }
   if (IsSameBenchmarkList(*list)) return TRUE;
-  ClearBenchmarkKeys();
+  CBenchKeys fresh;
+  auto add = [&](const std::string& symbol) {
+    if (std::unique_ptr<CStockKey> key = MakeBenchmarkKey(symbol)) fresh.push_back(std::move(key));
+  };
   for (int i = 0; i < list->GetCount(); ++i)
-    if (list->IsShown(i)) AddBenchmarkKey(list->GetSymbol(i));
+    if (list->IsShown(i)) add(list->GetSymbol(i));
   if (index == 0) {
     for (int i = 0; i < list->GetExtraCount(); ++i)
-      if (list->IsExtraShown(i)) AddBenchmarkKey(list->GetExtraSymbol(i));
+      if (list->IsExtraShown(i)) add(list->GetExtraSymbol(i));
   }
+  // The new subscriptions are taken before the old keys go, so a benchmark that stays keeps its data.
+  m_benchmark.SubscribeKeys(fresh);
+  for (auto& keys : m_arBenchmarkKeys) keys.clear();
+  m_arBenchmarkKeys[index == 0 ? 0 : 1] = std::move(fresh);
   m_drawCache.benchmarks.assign(GetBenchmarkKeys().size(), DrawCacheEntry{});
   return TRUE;
 }
@@ -84,21 +91,7 @@ BOOL CTickChartWnd::IsSameBenchmarkList(const CBenchList& list) const {
 }
 
 std::unique_ptr<CStockKey> CTickChartWnd::MakeBenchmarkKey(const std::string& symbolId) const {
-  if (g_pStockMgr == nullptr || symbolId.empty()) return nullptr;
-  CStockKey* raw = nullptr;
-  if (!g_pStockMgr->CreateStockKey(symbolId, &raw, 1) || raw == nullptr) return nullptr;
-  std::unique_ptr<CStockKey> key(raw);
-  key->UpdateTick(m_nTickFreq, 0, 0);
-  key->UpdateTick(kChartFreqAnnotations, 0, 0);
-  key->UpdateTick(m_nMinuteFreq, 0, 0);
-  return key;
-}
-
-BOOL CTickChartWnd::AddBenchmarkKey(const std::string& symbolId) {
-  std::unique_ptr<CStockKey> key = MakeBenchmarkKey(symbolId);
-  if (key == nullptr) return FALSE;
-  m_arBenchmarkKeys[GetBenchmarkIndex() == 0 ? 0 : 1].push_back(std::move(key));
-  return TRUE;
+  return CTickChartBenchmark::MakeKey(symbolId, {m_nTickFreq, kChartFreqAnnotations, m_nMinuteFreq});
 }
 
 BOOL CTickChartWnd::ReplaceBenchmarkKey(const CStockKey* key) {
@@ -121,7 +114,7 @@ int CTickChartWnd::BenchmarkIndexOf(const CStockKey* key) const {
 }
 
 void CTickChartWnd::ClearBenchmarkKeys() {
-  for (auto& list : m_arBenchmarkKeys) list.clear();
+  for (auto& list : m_arBenchmarkKeys) m_benchmark.ReleaseKeys(list);
 }
 
 // ---- Trade marks -------------------------------------------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "tick/TickChartTimeAxis.h"
 #include "tick/TickChartTypes.h"
 #include "tick/TickChildWnd.h"
+#include "tick/chartcalc/TickChartBenchmark.h"
 
 class CDC;
 class CStockKey;
@@ -271,7 +272,6 @@ class CTickChartWnd : public CTickChildWnd {
   // ---- Benchmark keys, trade marks, alert prices (TickChartMarks.cpp) --------------------------------------------
   BOOL RebuildBenchmarkKeys();
   BOOL IsSameBenchmarkList(const CBenchList& list) const;
-  BOOL AddBenchmarkKey(const std::string& symbolId);
   BOOL ReplaceBenchmarkKey(const CStockKey* key);
   int BenchmarkIndexOf(const CStockKey* key) const;
   void ClearBenchmarkKeys();
@@ -510,6 +510,8 @@ class CTickChartWnd : public CTickChildWnd {
   // ---- Members, in declaration order ------------------------------------------------------------------------
   // Benchmark lists 0 and 1; only the list of the benchmark index in use is filled. A slot may hold null.
   std::array<std::vector<std::unique_ptr<CStockKey>>, 2> m_arBenchmarkKeys;
+  // Holds the benchmark symbols' subscriptions while their keys live.
+  CTickChartBenchmark m_benchmark;
   BOOL m_bDrawSecs = FALSE;
   std::vector<UINT> m_arSessionStart;
   std::vector<UINT> m_arSessionEnd;

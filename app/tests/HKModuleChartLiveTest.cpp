@@ -24,6 +24,7 @@
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
 #include "tick/hkchart/TickChartHKModuleWnd.h"
+#include "app/tests/MarketMinutes.h"
 #include "app/tests/TickPageOpen.h"
 
 namespace fs = std::filesystem;
@@ -32,17 +33,9 @@ namespace {
 
 constexpr std::uint64_t kHKMarketSeed = 76;
 constexpr const char* kHKStock = "0700.HK";
-constexpr int kStepMs = 60 * 1000;
 // From the Taiwan open (09:00) to 15:00 in Hong Kong, the same clock.
 constexpr int kDayMinutes = 6 * 60;
 constexpr int kMarketRate = 30;
-
-void RunMinutes(int minutes) {
-  for (int m = 0; m < minutes; ++m) {
-    HQTestAdvance(kStepMs);
-    PumpMessagesUntil([] { return HQTestPendingNotifies().empty(); }, kDemoWaitMs);
-  }
-}
 
 TEST(HKModuleChartLiveTest, AHongKongStockWithTwoBenchmarksThroughASimulatedDay) {
   HQTestReset(kHKMarketSeed);
@@ -78,7 +71,7 @@ TEST(HKModuleChartLiveTest, AHongKongStockWithTwoBenchmarksThroughASimulatedDay)
   chart->ReloadChart();
   ASSERT_EQ(chart->GetBenchmarkKeys().size(), 2u);
 
-  RunMinutes(kDayMinutes - 5);
+  RunMarketMinutes(kDayMinutes - 5);
   ASSERT_GT(chart->GetStockKey()->GetTickCurrentIndex(1), 0) << "the stock traded through the day";
   for (const auto& bench : chart->GetBenchmarkKeys()) EXPECT_GT(bench->GetTickCurrentIndex(1), 0) << bench->GetSymbolID();
   EXPECT_FALSE(chart->GetShown().minuteTimes.empty());
@@ -90,7 +83,7 @@ TEST(HKModuleChartLiveTest, AHongKongStockWithTwoBenchmarksThroughASimulatedDay)
   CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect& rect) {
     if (hwnd == chart->GetSafeHwnd()) invalidated.push_back(rect);
   });
-  RunMinutes(5);
+  RunMarketMinutes(5);
   CWnd::SetInvalidateObserver(nullptr);
   CRect client;
   chart->GetClientRect(&client);

@@ -7,7 +7,6 @@
 #include "ext/base/KVLog.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
-#include "ext/symbols/StockkeyPoolMgr.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "pages/modules/KBCmdToggleCrosshair.h"
@@ -27,7 +26,7 @@ namespace {
 constexpr int kMinuteSeconds = 60;
 }  // namespace
 
-CTickChartHKModuleWnd::CTickChartHKModuleWnd() : m_benchPool(std::make_unique<CStockkeyPoolMgr>()) {}
+CTickChartHKModuleWnd::CTickChartHKModuleWnd() = default;
 CTickChartHKModuleWnd::~CTickChartHKModuleWnd() = default;
 
 // ---- Keys and dates -------------------------------------------------------------------------------------------
@@ -56,24 +55,9 @@ bool CTickChartHKModuleWnd::IsBenchmarkDrawn(const CStockKey& symbol, const CSto
 
 // ---- Benchmark keys -------------------------------------------------------------------------------------------
 
-void CTickChartHKModuleWnd::LoadBenchmarkKeys() {
-  m_bench.LoadKeys(m_benchKeys);
-  // The feed tells of a symbol's trades only while it is subscribed: the window's pool holds a subscription for
-  // each benchmark as long as its key lives.
-  // The new subscriptions come before the old ones end, so a symbol that stays keeps its data in the store.
-  auto fresh = std::make_unique<CStockkeyPoolMgr>();
-  for (const auto& bench : m_benchKeys) {
-    if (bench != nullptr && fresh->AddPoolStockKey(bench->GetSymbolID(), 0, 0, 1, 1) == nullptr)
-      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickChartHKModuleWnd: benchmark %s cannot be subscribed",
-                bench->GetSymbolID().c_str());
-  }
-  m_benchPool = std::move(fresh);
-}
+void CTickChartHKModuleWnd::LoadBenchmarkKeys() { m_bench.LoadKeys(m_benchKeys); }
 
-void CTickChartHKModuleWnd::ReleaseBenchmarkKeys() {
-  CTickChartBenchmark::ReleaseKeys(m_benchKeys);
-  m_benchPool->ClearPoolStockKey();
-}
+void CTickChartHKModuleWnd::ReleaseBenchmarkKeys() { m_bench.ReleaseKeys(m_benchKeys); }
 
 // ---- Recompute ------------------------------------------------------------------------------------------------
 

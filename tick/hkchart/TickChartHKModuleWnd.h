@@ -25,7 +25,6 @@
 #include "tick/chartcalc/TickChartMap.h"
 #include "tick/hkchart/TickChartHKLineCache.h"
 
-class CStockkeyPoolMgr;
 class CToolTipCtrl;
 struct HKPriceMapping;
 
@@ -162,7 +161,6 @@ class CTickChartHKModuleWnd : public CTickChildWnd {
   void EnsureToolTips();
 
   CBenchKeys m_benchKeys;
-  std::unique_ptr<CStockkeyPoolMgr> m_benchPool;
   Shown m_shown;
   std::string m_tipTextA;
   std::string m_tipTextW;
