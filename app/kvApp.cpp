@@ -102,6 +102,7 @@
 #include "platform/ui/WinApp.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "trade/KvtView.h"
+#include "trade/TradeFunctions.h"
 #include "trade/TradeSymbolHelper.h"
 #include "trade/views/VierEvoru.h"
 #include "util/RecentSymbolMgr.h"
@@ -511,6 +512,8 @@ void CkvApp::CreateUrlServices() {
   run_.urlMacros = std::make_unique<CUrlMacros>(std::move(sources), ReadUrlMacroSettings(GetIniPath()));
   // The keys of the signed-in block of broker web pages come from the settings only (none built in).
   CTradeUtility::LoadKeys(GetIniPath());
+  // The pass phrase of the enciphered certificate settings is the installation's, like the keys above.
+  LoadTextPassPhrase(GetIniPath());
 
   WebCookieSources cookieSources;
   cookieSources.htmlServer = [] {

@@ -2,6 +2,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+
+#include "ext/base/BaseConstants.h"
+#include "ext/base/EncryptEngine.h"
+#include "ext/base/KVLog.h"
+#include "platform/core/Profile.h"
 
 #include "ext/trade/TradeCenter.h"
 #include "ext/trade/TradeRecords.h"
@@ -96,4 +102,81 @@ int TradeNotifyFilter(int type, const HVP_NOTIFY* payload, int mask, const std::
     case HVP_NOTIFY_MATCH: return mine ? 3 : 0;
     default: return 0;
   }
+}
+
+namespace {
+
+struct TextPassPhrase {
+  std::mutex lock;
+  std::string value;
+};
+
+TextPassPhrase& PassPhrase() {
+  static TextPassPhrase phrase;
+  return phrase;
+}
+
+void WipeText(std::string& text) {
+  explicit_bzero(text.data(), text.size());
+  text.clear();
+}
+
+// Copies the phrase out under the lock; empty when none is set.
+std::string CurrentPassPhrase() {
+  TextPassPhrase& phrase = PassPhrase();
+  std::lock_guard<std::mutex> guard(phrase.lock);
+  return phrase.value;
+}
+
+// One engine per call: Init, the seed from the phrase, then the operation; TRUE when each step reports 0 or more.
+template <typename Operation>
+BOOL RunTextCipher(const std::string& input, std::string& output, Operation operation) {
+  if (input.empty()) return FALSE;
+  std::string phrase = CurrentPassPhrase();
+  if (phrase.empty()) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "EncryptText/DecryptText: the installation has no pass phrase ([%s] %s)",
+              kTextPassPhraseSection, kTextPassPhraseKey);
+    return FALSE;
+  }
+  CEncryptEngine engine;
+  BOOL ok = engine.Init() >= 0 && engine.GenSeed(phrase) >= 0;
+  WipeText(phrase);
+  if (!ok) return FALSE;
+  std::string result;
+  if (operation(engine, input, result) < 0) return FALSE;
+  output.swap(result);
+  WipeText(result);
+  return TRUE;
+}
+
+}  // namespace
+
+BOOL LoadTextPassPhrase(const std::string& iniPath) {
+  std::string text = GetPrivateProfileStringA(kTextPassPhraseSection, kTextPassPhraseKey, std::string(), iniPath);
+  BOOL ok = CEncryptEngine::IsPassPhraseForm(text);
+  TextPassPhrase& phrase = PassPhrase();
+  {
+    std::lock_guard<std::mutex> guard(phrase.lock);
+    WipeText(phrase.value);
+    if (ok) phrase.value = text;
+  }
+  WipeText(text);
+  if (!ok)
+    KVLogLine(KVLOG_MAIN, KVLOG_NOTICE,
+              "LoadTextPassPhrase: no pass phrase in [%s] %s of the settings (or not in GUID form): the certificate "
+              "settings are not kept",
+              kTextPassPhraseSection, kTextPassPhraseKey);
+  return ok;
+}
+
+BOOL EncryptText(const std::string& plain, std::string& cipher) {
+  return RunTextCipher(plain, cipher, [](const CEncryptEngine& engine, const std::string& in, std::string& out) {
+    return engine.EncryptMessage(in, out);
+  });
+}
+
+BOOL DecryptText(const std::string& cipher, std::string& plain) {
+  return RunTextCipher(cipher, plain, [](const CEncryptEngine& engine, const std::string& in, std::string& out) {
+    return engine.DecryptMessage(in, out);
+  });
 }

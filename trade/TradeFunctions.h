@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/core/WinTypes.h"
+
 struct HVP_NOTIFY;
 
 // The deal kind of order entry for a quote symbol type and sub-type; 99 when the symbol cannot be traded.
@@ -33,3 +35,16 @@ int IsNotifyWanted(const INotifySettings* settings, int marketKind, const std::s
 // (refresh), 2 an order report of its account, 3 a match report of its account.
 int TradeNotifyFilter(int type, const HVP_NOTIFY* payload, int mask, const std::string& tsid,
                       const std::string& account, int accountKind, const INotifySettings* settings = nullptr);
+
+// The pass phrase of the program's enciphered settings files (the certificate settings): a setting of the
+// installation, in the settings file's [TradeText] "PassPhrase" (GUID form), never a value of the program, and the
+// same for writing and reading so that files written earlier stay readable. Read at start-up; FALSE (and no phrase
+// kept, so nothing is enciphered) when it is missing or not in GUID form.
+inline constexpr const char* kTextPassPhraseSection = "TradeText";
+inline constexpr const char* kTextPassPhraseKey = "PassPhrase";
+BOOL LoadTextPassPhrase(const std::string& iniPath);
+// Enciphers a text into one line; FALSE for an empty text, without a pass phrase or when the cipher fails.
+BOOL EncryptText(const std::string& plain, std::string& cipher);
+// FALSE for an empty text, without a pass phrase, or for a text that was not enciphered with this phrase
+// (damaged, foreign); the out text is then left as it was.
+BOOL DecryptText(const std::string& cipher, std::string& plain);

@@ -35,6 +35,8 @@ bool ReadAll(int fd, std::uint8_t* data, size_t size, size_t& got) {
 
 }  // namespace
 
+CLogCipher::~CLogCipher() { OPENSSL_cleanse(m_key.data(), m_key.size()); }
+
 BOOL CLogCipher::LoadKey(const std::string& folder, BOOL create, std::string& error) {
   m_hasKey = false;
   std::string path = folder + "/" + kKeyFileName;

@@ -19,6 +19,12 @@ class CLogCipher {
   static constexpr const char* kKeyFileName = "kvlog.key";
   static constexpr unsigned kKeyFileMode = 0600;
 
+  CLogCipher() = default;
+  // Wipes the key: a cipher on the stack must not leave it in freed memory.
+  ~CLogCipher();
+  CLogCipher(const CLogCipher&) = default;
+  CLogCipher& operator=(const CLogCipher&) = default;
+
   // Reads the key file of `folder`; with `create`, makes a new random key (mode 0600) when there is none.
   // FALSE with a reason when the file cannot be read or made, or does not hold a key.
   BOOL LoadKey(const std::string& folder, BOOL create, std::string& error);
