@@ -128,7 +128,10 @@ int CAppServiceHost::RunTradeLoginDlg(int index, int* loginResult) {
   if (bridge == nullptr) return IServiceHost::RunTradeLoginDlg(index, loginResult);
   CLoginBLTTradeDlg dlg(*bridge, index, GetOwnerMainFrame());
   dlg.SetLoginService(owner_.GetMgrKvs());
-  if (CFrameMgr* frameMgr = owner_.GetFrameMgr()) dlg.SetAccountMgr(frameMgr->GetAccountMgr());
+  if (CFrameMgr* frameMgr = owner_.GetFrameMgr()) {
+    dlg.SetAccountMgr(frameMgr->GetAccountMgr());
+    dlg.SetCAMgr(frameMgr->GetCAMgr());
+  }
   // Only the demo installation has these settings: its trade user fills the dialog.
   dlg.SetDemoSettingsFile(HVGetProgramFolder() + "/" + HVP_DEMO_SETTINGS_FILE);
   int result = RunModalOverFrames(dlg);

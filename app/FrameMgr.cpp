@@ -89,6 +89,7 @@
 #include "platform/ui/Monitors.h"
 #include "platform/ui/Messages.h"
 #include "services/AccountMgr.h"
+#include "services/CAMgr.h"
 #include "services/TickMeter.h"
 #include "services/TradeSvcAccountVector.h"
 #include "util/PageURL.h"
@@ -317,12 +318,16 @@ BOOL CFrameMgr::InitTradeLibrary() {
   SetIHVLotSize(DealMgr()->GetLotSizeIF());
   // Of the trade managers, the account manager exists: it keeps the identities of the active trade service and
   // is the trade library's account interface.
-  accountMgr_ = std::make_unique<CAccountMgr>([]() -> CTradeSvcAccount* {
+  // Both managers keep the identities of the active trade service, found afresh at each use.
+  auto activeService = []() -> CTradeSvcAccount* {
     CDealMgr* deal = DealMgr();
     return deal != nullptr && g_pTradeSvcAccounts != nullptr ? g_pTradeSvcAccounts->Find(deal->GetActServiceTSID())
                                                              : nullptr;
-  });
+  };
+  accountMgr_ = std::make_unique<CAccountMgr>(activeService);
   DealMgr()->SetAccMgrIF(accountMgr_.get());
+  // The certificate settings of the same identities, kept for the run; nothing is saved at the close.
+  caMgr_ = std::make_unique<CCAMgr>(activeService, [] { return CConfig::GetUserDataPath(); });
   return TRUE;
 }
 
@@ -360,6 +365,7 @@ void CFrameMgr::EndTradeManagers() {
   if (CDealMgr* deal = DealMgr(); deal != nullptr && deal->GetAccMgrIF() == accountMgr_.get())
     deal->SetAccMgrIF(nullptr);
   accountMgr_.reset();
+  caMgr_.reset();
 }
 
 BOOL CFrameMgr::LoadModuleMaps(const pugi::xml_document& doc) {

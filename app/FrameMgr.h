@@ -14,6 +14,7 @@
 #include "platform/ui/Wnd.h"
 
 class CAccountMgr;
+class CCAMgr;
 class CHtmlDataStore;
 class CKvcMgr;
 class IProgramFacts;
@@ -121,6 +122,8 @@ class CFrameMgr : public CWnd {
   // The login identity manager of the run (also the trade library's account interface); null before Init and
   // after the close.
   CAccountMgr* GetAccountMgr() const { return accountMgr_.get(); }
+  // The certificate settings of the login ids; null before Init and after the close.
+  CCAMgr* GetCAMgr() const { return caMgr_.get(); }
 
   // The connection-request flag: set when a connect was asked for while a disconnect runs, so the switch
   // connects again afterwards.
@@ -377,5 +380,6 @@ class CFrameMgr : public CWnd {
   // Long-lived, as the symbol boxes of every frame search through it.
   std::unique_ptr<ISymbolFinder> symbolFinder_;
   std::unique_ptr<CAccountMgr> accountMgr_;
+  std::unique_ptr<CCAMgr> caMgr_;
   std::unique_ptr<CUnLoginAnnounceDlg> startMessageDlg_;
 };

@@ -14,6 +14,7 @@
 #include "platform/core/Profile.h"
 #include "plugins/interface/ITSObj.h"
 #include "services/AccountMgr.h"
+#include "services/CAMgr.h"
 #include "services/AccountPermits.h"
 #include "services/MgrKvs.h"
 #include "services/MgrKvsConstants.h"
@@ -408,6 +409,11 @@ LRESULT CLoginBLTTradeDlg::OnKvsNotify(int type, int code) {
       return 1;
     }
     ShowStatus(LoadString(kIdsLoginDone));
+    // The identities' certificates reach the plug-in before the other identities log in with them.
+    if (caMgr_ != nullptr) {
+      caMgr_->CleanModule();
+      caMgr_->LoadData();
+    }
     LoginOtherUID();
     LoadPermitConfig();
     CheckAccountPermits();

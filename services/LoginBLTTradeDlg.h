@@ -14,6 +14,7 @@
 #include "platform/ui/LoginDialogMark.h"
 
 class CAccountMgr;
+class CCAMgr;
 class CHtmlMessageWnd;
 class CHttpFetcher;
 class CMgrHV2;
@@ -45,6 +46,8 @@ class CLoginBLTTradeDlg : public CDialog, public ILoginDialogMark {
   void SetLoginService(CMgrKvs* kvs) { kvs_ = kvs; }
   // The user's other identities and the accounts' permission flags (none: both steps are skipped).
   void SetAccountMgr(CAccountMgr* mgr) { accountMgr_ = mgr; }
+  // The certificate settings of the identities, loaded after the login (none: not loaded).
+  void SetCAMgr(CCAMgr* mgr) { caMgr_ = mgr; }
   // The demo installation's settings file whose trade user fills an empty dialog (empty: none).
   void SetDemoSettingsFile(const std::string& path) { demoSettingsFile_ = path; }
 
@@ -102,6 +105,7 @@ class CLoginBLTTradeDlg : public CDialog, public ILoginDialogMark {
   int serverIndex_;
   CMgrKvs* kvs_ = nullptr;
   CAccountMgr* accountMgr_ = nullptr;
+  CCAMgr* caMgr_ = nullptr;
   std::string demoSettingsFile_;
   // Set when the user stops a login: a late login-service answer is then left alone.
   bool skipKvsNotify_ = false;

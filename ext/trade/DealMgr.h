@@ -210,6 +210,9 @@ class CDealMgr {
   // trade-server entry gives as value "TradeExe"; empty when it names none. Callers run it only from the
   // program's own folder.
   std::string GetTradeExe(const std::string& tsid) const;
+  // The certificate setting of a service: the days ahead a certificate's expiry is warned of, the value
+  // "CASettingDays" of its trade-server entry. FALSE (days untouched) when the entry has no such whole number.
+  BOOL GetCASetting(const std::string& tsid, int* days) const;
   // A named value of a service's trade-server entry (an empty id: the active service); empty when it has none.
   std::string GetConfigValue(const std::string& tsid, const char* name) const;
   // The footer of a trade view: the address and HTML text of the service's footer id; FALSE when it has none.
