@@ -160,9 +160,14 @@ TEST(TradeMsgEndToEndTest, TheDemoTradeLoginsChannelCarriesAFilledOrderAndItsLog
     ASSERT_EQ(rows.size(), 2u) << "the order's row and the fill's";
     ASSERT_TRUE(PumpMessagesUntil([&] { return SawRows(window, rows); }, kDemoWaitMs))
         << "the window got the symbol with both rows";
-    ASSERT_TRUE(PumpMessagesUntil([&] { return !listener.texts.empty(); }, kDemoWaitMs));
+    // The fill's dynamic text carries its record; the broker's reports of the order come the same way.
+    auto sawFillRecord = [&] {
+      for (const std::string& text : listener.texts)
+        if (text.find(rows[1]) != std::string::npos) return true;
+      return false;
+    };
+    ASSERT_TRUE(PumpMessagesUntil(sawFillRecord, kDemoWaitMs)) << "the fill's record";
     EXPECT_FALSE(listener.offMainThread);
-    EXPECT_NE(listener.texts[0].find(rows[1]), std::string::npos) << "the fill's record";
 
     // The server's logout closes its connection and says so.
     window.seen.clear();

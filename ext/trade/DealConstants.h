@@ -148,6 +148,19 @@ constexpr int kOrderPriceMarket = 4;
 constexpr int kOrderSourceUser = 0;
 constexpr int kOrderSourceMarket = 2;
 
+// Report flags of an order record (the act-report configuration's status entries set them): an order report,
+// a new order's report and the kind never notified without kActReportFailed, a fill report, no holdings
+// refresh, a cancellation, a quantity change, a failed order, and the order-quantity report of futures.
+constexpr int kActReportOrder = 0x1;
+constexpr int kActReportNewOrder = 0x2;
+constexpr int kActReportFill = 0x4;
+constexpr int kActReportNoRefresh = 0x10;
+constexpr int kActReportCancel = 0x20;
+constexpr int kActReportQtyChange = 0x40;
+constexpr int kActReportFailed = 0x80;
+constexpr int kActReportQuiet = 0x800;
+constexpr int kActReportOrderQty = 0x1000;
+
 // The trade library's own texts (it is the maker's library: its texts are its own, not the program's).
 inline constexpr const char* kDealTextConfirm = "確定送出下列委託？";
 inline constexpr const char* kDealTextOrderLine = "%s %s %s 數量 %d 價格 %s";

@@ -252,6 +252,10 @@ class CDealMgr {
   // How long SendOrder waits for the broker's answer to one order.
   static constexpr DWORD kOrderAnswerWaitMs = 30000;
 
+  // A notice of the broker's order report reached the user: a cancellation (report flag 0x20) makes the trade
+  // centre mark the order cancelled, so the order lists show it before the next day's query answers. FALSE for
+  // no order, another report or an order the centre does not keep.
+  BOOL ActReportNotify(const COrder* order);
   // ---- trade layouts ----
   // The broker's home group of a service: one "GroupDoc" element as the root, whose "DefaultHome" says whether it
   // opens first. Empty when the service's plug-in has none.

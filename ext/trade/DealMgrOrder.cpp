@@ -382,3 +382,13 @@ void CDealMgr::CancelRequest() {
   }
   m_pending.clear();
 }
+
+BOOL CDealMgr::ActReportNotify(const COrder* order) {
+  if (order == nullptr || (order->reportFlags & kActReportCancel) == 0) return FALSE;
+  if (!m_tradeCenter.MarkCancelled(order->orderNo, order->account, order->statusText)) {
+    KVLogLine(kDealLog, KVLOG_INFO, "ActReportNotify: order %s of %s is not kept", order->orderNo.c_str(),
+              order->account.c_str());
+    return FALSE;
+  }
+  return TRUE;
+}

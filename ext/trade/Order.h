@@ -109,6 +109,29 @@ class COrder {
   int futuresFlag = 0;
   int overseasFlag = 0;
 
+  // ---- what an order or fill notice of the trade-message channel adds (the notice window's builders) ----
+  // The trade-server index of the message channel's subscription the report came by (-1: none); the service's
+  // id is tsid.
+  int msgOwner = -1;
+  // The report's order time to the millisecond: seconds since 1970, the milliseconds, and the same instant in
+  // 100-nanosecond steps since 1601.
+  std::int64_t preciseTime = 0;
+  int preciseMs = 0;
+  std::uint64_t preciseFileTime = 0;
+  std::int64_t noticeTime = 0;  // when the notice shows (seconds since 1970); 0 until it is notified
+  std::int64_t tradeDate = 0;   // the overseas reports' trade date (seconds since 1970, local midnight)
+  // The legs of a two-leg futures or options report: sides and prices.
+  char legSide1 = 0;
+  char legSide2 = 0;
+  double legPrice1 = 0;
+  double legPrice2 = 0;
+  double secondPrice = 0;  // the overseas reports' second price
+  int changed = 0;         // what a quantity change changed
+  std::string code4;       // the report's four-character code
+  std::string refText;     // the securities line report's reference text
+  char extraChar = 0;      // the report's extra character
+  bool extraFlag = false;  // set by the overseas reports of types 2 and 5
+
   // Imports of one proxy record: the order (fill, holding, step) the record describes, non-zero when it was
   // filled from it; 0 (the order unchanged) for an empty record. Quantities become shares (contracts): lots of
   // the whole-unit trade types are multiplied by the symbol's unit.

@@ -1,6 +1,7 @@
 #include "ext/trade/OrderUtil.h"
 
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -9,6 +10,7 @@
 #include <unordered_map>
 
 #include "ext/base/RcFile.h"
+#include "ext/marketdata/HQRecords.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealLotSize.h"
@@ -148,6 +150,39 @@ std::string COrderUtil::ConvertSymbol(const std::string& tradeId, int dealType) 
                           dealType == kDealTypeOptionPair || dealType == kDealTypeFuturesCombo;
   const std::string id = HQGetSymbolIDByTradeID(tradeId, derivative ? TRUE : FALSE);
   return id.empty() ? tradeId : id;
+}
+
+void COrderUtil::ConvertSymbol(const std::string& tradeId, int dealType, std::string* id, std::string* name) {
+  const std::string quoteId = ConvertSymbol(tradeId, dealType);
+  if (id != nullptr) *id = quoteId;
+  if (name == nullptr) return;
+  name->clear();
+  SymbolInfo* records = nullptr;
+  int count = 0;
+  if (!quoteId.empty() && HQGetSymbolInfos(quoteId, &records, &count) && count > 0) {
+    *name = std::string(records[0].name, strnlen(records[0].name, sizeof(records[0].name)));
+  }
+  delete[] records;
+}
+
+int COrderUtil::Transform(HVP_EMGType type) {
+  switch (type) {
+    case HVP_EMG_ODD:
+      return kOrderTradeOdd;
+    case HVP_EMG_FIXED:
+      return kOrderTradeFixed;
+    default:
+      return kOrderTradeRegular;
+  }
+}
+
+int COrderUtil::ConvertHVP_OT_ForActRep(int code) {
+  constexpr int kLastOrderType = 6;
+  constexpr int kReportDayTrade = 16;
+  constexpr int kOrderTypeDayTrade = 3;
+  if (code >= 0 && code <= kLastOrderType) return code;
+  if (code == kReportDayTrade) return kOrderTypeDayTrade;
+  return kOrderTypeNone;
 }
 
 bool COrderUtil::IsQuoteSymbol(const std::string& id) { return !id.empty() && !HQGetTradeID(id).empty(); }

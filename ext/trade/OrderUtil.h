@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 
+// The broker's trade-type digit of an order report (regular lots, odd shares, after-hours fixed price).
+enum HVP_EMGType : int { HVP_EMG_REGULAR = 0, HVP_EMG_ODD = 1, HVP_EMG_FIXED = 2 };
+
 class COrderUtil {
  public:
   // A two-leg futures product id is the two legs' codes joined by '/' before the market part
@@ -31,6 +34,13 @@ class COrderUtil {
   // The trade library's deal type of a deal kind another library hands an order over with (kHandedDeal*);
   // kDealTypeNone for a kind it does not know.
   static int Transform(int handedDealKind);
+  // The order's trade type (kOrderTrade*) of an order report's trade-type digit; regular for a digit it does
+  // not know.
+  static int Transform(HVP_EMGType type);
+  // The order type (0 to 6, kDealTextOrderTypes) of an order report's order-type code: codes 0 to 6 are the
+  // types themselves, 16 (the letter "G" of the fixed-width reports) is the day trade; kOrderTypeNone for
+  // another code.
+  static int ConvertHVP_OT_ForActRep(int code);
   // The market code an order of the deal type carries: the market part of a Hong Kong symbol's id ("HK" of
   // "0700.HK"), which picks the market's order types in the trade service's configuration; empty for the other
   // deal types, whose market the symbol id names alone.
@@ -39,6 +49,9 @@ class COrderUtil {
   // The quote id of the symbol a broker's trade id names, for an order of the deal type (futures and options
   // among the derivatives); the trade id itself when the market data knows no such symbol.
   static std::string ConvertSymbol(const std::string& tradeId, int dealType);
+  // The same with the symbol's name as the market data names it (empty when it knows no such symbol): the two
+  // symbol texts of an order report's record.
+  static void ConvertSymbol(const std::string& tradeId, int dealType, std::string* id, std::string* name);
   // Whether an id is a quote id the market data knows.
   static bool IsQuoteSymbol(const std::string& id);
   // A symbol as a report shows it: form 1 its code and name ("2330 台積電"; the code alone without a name),

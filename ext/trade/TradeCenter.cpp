@@ -78,6 +78,23 @@ void CTradeCenter::UpdateOrder(const COrder& order) {
   Notify(kTradeQueryOrders);
 }
 
+BOOL CTradeCenter::MarkCancelled(const std::string& orderNo, const std::string& account,
+                                 const std::string& stateText) {
+  {
+    std::lock_guard lock(mutex_);
+    auto same = std::find_if(orders_.begin(), orders_.end(), [&](const COrder& o) {
+      return o.orderNo == orderNo && o.account == account;
+    });
+    if (same == orders_.end()) return FALSE;
+    same->cancelled = std::max(same->cancelled, same->quantity - same->filled);
+    same->remaining = 0;
+    same->status = kOrderStatusCancelled;
+    if (!stateText.empty()) same->stateText = stateText;
+  }
+  Notify(kTradeQueryOrders);
+  return TRUE;
+}
+
 void CTradeCenter::AddFill(const COrder& fill) {
   {
     std::lock_guard lock(mutex_);

@@ -45,6 +45,10 @@ class CTradeCenter {
   void UpdateOrder(const COrder& order);
   // A fill: added after the others; the windows are told.
   void AddFill(const COrder& fill);
+  // A cancellation the broker reported: the kept order of the same number and account is cancelled for what
+  // still worked of it (status kOrderStatusCancelled, the report's status text); the windows are told. FALSE
+  // when the centre keeps no such order.
+  BOOL MarkCancelled(const std::string& orderNo, const std::string& account, const std::string& stateText);
   // Forgets every order and fill (a new trading day, a logout); the windows are told of both kinds. A day's
   // query under way is stopped.
   void ClearQueryData();

@@ -187,6 +187,12 @@ void TakeAnswer(const std::string& msgId, const TradeMsgAnswer& answer, bool sna
         i = j;
       }
     }
+    // The broker's order and fill reports of a subscribed key, when they are news, follow as they came.
+    if (!snapshot) {
+      for (const TradeMsgReport& r : answer.reports) {
+        if (C().subscriptions.count({msgId, r.key}) != 0) out.push_back({HVM_NOTIFY_DYNAMIC, {}, r.text});
+      }
+    }
     // The rows are announced before the dynamic data of the fills among them.
     out.insert(out.begin() + (out.empty() || out[0].type != HVM_NOTIFY_CONN_STATE ? 0 : 1), runs.begin(), runs.end());
   }

@@ -22,6 +22,30 @@ int RowOf(const char* text) {
   return static_cast<int>(value);
 }
 
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// The bytes of a hex text; false for an odd length or a character that is no hex digit.
+bool FromHex(const char* hex, std::string* out) {
+  out->clear();
+  const std::size_t n = std::strlen(hex);
+  if (n % 2 != 0) return false;
+  for (std::size_t i = 0; i < n; i += 2) {
+    const int high = HexDigit(hex[i]), low = HexDigit(hex[i + 1]);
+    if (high < 0 || low < 0) return false;
+    out->push_back(static_cast<char>(high * 16 + low));
+  }
+  return true;
+}
+
+bool KeyFits(const std::string& key) {
+  return !key.empty() && key.size() <= static_cast<std::size_t>(HVM_MAX_KEY) && key.find(',') == std::string::npos;
+}
+
 }  // namespace
 
 bool CTradeMsgReader::Read(const std::string& msgId, const std::string& answer, TradeMsgAnswer* out) {
@@ -51,8 +75,7 @@ bool CTradeMsgReader::Read(const std::string& msgId, const std::string& answer, 
     record.index = RowOf(rec.attribute("Index").as_string(nullptr));
     // The record's bytes as the channel sent them (its code page), so its length is the channel's.
     record.data = FromUtf8(rec.attribute("Data").as_string(), CodePage::Big5);
-    const bool keyOk = !record.key.empty() && record.key.size() <= static_cast<std::size_t>(HVM_MAX_KEY) &&
-                       record.key.find(',') == std::string::npos;
+    const bool keyOk = KeyFits(record.key);
     if (!keyOk || record.index == 0 || record.data.size() != static_cast<std::size_t>(HVM_RECORD_LENGTH)) {
       ++out->dropped;
       KVLogLine(kMsgReaderLog, KVLOG_FAILURE, "HVM %s: a record dropped (key of %zu bytes, row %s, %zu bytes)",
@@ -60,6 +83,19 @@ bool CTradeMsgReader::Read(const std::string& msgId, const std::string& answer, 
       continue;
     }
     out->records.push_back(std::move(record));
+  }
+  for (const pugi::xml_node dyn : msgs.children("Dyn")) {
+    TradeMsgReport report;
+    report.key = dyn.attribute("Key").as_string();
+    const char* hex = dyn.attribute("Hex").as_string();
+    if (!KeyFits(report.key) || std::strlen(hex) > 2 * HVM_MAX_DYNAMIC || !FromHex(hex, &report.text) ||
+        report.text.empty()) {
+      ++out->dropped;
+      KVLogLine(kMsgReaderLog, KVLOG_FAILURE, "HVM %s: a report dropped (key of %zu bytes, %zu hex characters)",
+                msgId.c_str(), report.key.size(), std::strlen(hex));
+      continue;
+    }
+    out->reports.push_back(std::move(report));
   }
   return true;
 }

@@ -181,6 +181,8 @@ constexpr long HVM_RETRY_MS = 2000;
 // The most notifications and dynamic texts kept for pulling: beyond them the oldest are dropped (a window that
 // never pulls cannot make the proxy grow).
 constexpr std::size_t HVM_KEEP_DYNAMIC = 1024;
+// The longest order or fill report of the channel taken as dynamic data (bytes).
+constexpr std::size_t HVM_MAX_DYNAMIC = 4096;
 
 // Kinds of HVGetLastError.
 constexpr int HV_ERROR_NETWORK = 1;   // the trade server cannot be reached

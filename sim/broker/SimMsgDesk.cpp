@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "sim/broker/SimActReport.h"
 #include "sim/broker/SimLoginDesk.h"
 #include "sim/broker/SimXml.h"
 
@@ -56,7 +57,9 @@ void CSimMsgDesk::Take(const CSimOrderDesk::Event& event) {
     std::lock_guard<std::mutex> lock(m_poll.Mutex());
     Channel& channel = m_channels[{msgId, msgKey}];
     auto order = channel.orders.find(event.oid);
-    if (order == channel.orders.end()) {
+    const bool first = order == channel.orders.end();
+    const CSimOrderDesk::Event before = first ? event : order->second.event;
+    if (first) {
       // The first event of an order (a fill always follows its order's booking) gives the order its row.
       order = channel.orders.emplace(event.oid, OrderRow{channel.rows.size(), event, 0}).first;
       if (event.kind == 'M') {
@@ -66,6 +69,13 @@ void CSimMsgDesk::Take(const CSimOrderDesk::Event& event) {
       channel.rows.emplace_back();
     }
     OrderRow& o = order->second;
+    const CSimActReport::Status status = CSimActReport::StatusOf(event, first ? nullptr : &before);
+    // The report's quantities as its status reads them.
+    int q1 = event.quantity, q2 = 0;
+    if (status == CSimActReport::kCancelled) q1 = before.quantity - event.quantity;
+    if (status == CSimActReport::kQtyChanged) q2 = before.quantity;
+    const std::string report = CSimActReport::Compose(msgId, msgKey, event, status, q1, q2);
+    if (!report.empty()) channel.reports.push_back(Row{report, m_poll.Next()});
     if (event.kind == 'M') {
       o.filled += event.quantity;
       o.event.state = event.state;
@@ -98,6 +108,11 @@ std::string CSimMsgDesk::Answer(const std::vector<std::pair<std::string, std::st
         if (rows[i].stamp <= since) continue;
         inner += Element("Rec", {{"Key", key}, {"Index", StrFormat("%zu", i + 1)}, {"Data", rows[i].data}});
       }
+      // Reports are news: a terminal that asks for every row (no number) is not sent the day's again.
+      if (sinceText.empty()) continue;
+      for (const Row& r : channel->second.reports) {
+        if (r.stamp > since) inner += Element("Dyn", {{"Key", key}, {"Hex", CSimActReport::ToHex(r.data)}});
+      }
     }
     return inner;
   };
@@ -112,6 +127,15 @@ std::vector<std::string> CSimMsgDesk::Rows(const std::string& msgId, const std::
   auto channel = m_channels.find({msgId, msgKey});
   if (channel == m_channels.end()) return out;
   for (const Row& row : channel->second.rows) out.push_back(row.data);
+  return out;
+}
+
+std::vector<std::string> CSimMsgDesk::Reports(const std::string& msgId, const std::string& msgKey) const {
+  std::lock_guard<std::mutex> lock(m_poll.Mutex());
+  std::vector<std::string> out;
+  auto channel = m_channels.find({msgId, msgKey});
+  if (channel == m_channels.end()) return out;
+  for (const Row& r : channel->second.reports) out.push_back(r.data);
   return out;
 }
 

@@ -41,6 +41,10 @@ class CSimMsgDesk {
   std::string Answer(const std::vector<std::pair<std::string, std::string>>& form);
   // The rows of a channel as they stand.
   std::vector<std::string> Rows(const std::string& msgId, const std::string& msgKey) const;
+  // The order and fill reports the channel pushed (SimActReport.h), oldest first. The page carries each new
+  // one once to a terminal that follows it (asked with a number), as a Dyn element of its key and its text in
+  // hex.
+  std::vector<std::string> Reports(const std::string& msgId, const std::string& msgKey) const;
   static std::string Record(const CSimOrderDesk::Event& event, int filled);
   // A record's field, without its padding.
   static std::string FieldOf(const std::string& record, Field field);
@@ -64,6 +68,7 @@ class CSimMsgDesk {
   struct Channel {
     std::vector<Row> rows;
     std::unordered_map<std::string, OrderRow> orders;  // by the book's order id
+    std::vector<Row> reports;
   };
   void Put(Channel& channel, std::size_t row, const std::string& data);
 

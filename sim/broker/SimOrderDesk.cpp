@@ -35,6 +35,20 @@ std::size_t FillCount(const CSimStockBook::Order& o) {
 }
 std::size_t FillCount(const CSimFutureBook::Order& o) { return o.fills.size(); }
 
+// The report fields of a securities order and of a futures order.
+void TakeReportFields(const CSimStockBook::Order& o, CSimOrderDesk::Event& e) {
+  e.side = o.side;
+  e.priceType = o.priceType;
+  e.time = o.updateTime;
+}
+void TakeReportFields(const CSimFutureBook::Order& o, CSimOrderDesk::Event& e) {
+  e.side = o.side;
+  e.priceType = o.priceType;
+  e.offset = o.offset;
+  e.condition = o.cond;
+  e.time = o.updateTime;
+}
+
 }  // namespace
 
 void CSimOrderDesk::Record(Event event) {
@@ -47,6 +61,7 @@ void CSimOrderDesk::SetRecordHook(std::function<void(const Event&)> hook) {
   std::lock_guard<std::mutex> lock(m_poll.Mutex());
   m_hook = std::move(hook);
 }
+
 
 template <class Order>
 void CSimOrderDesk::ObserveOne(const Order& o, int market, const std::string& symbol, int tradeType) {
@@ -66,6 +81,7 @@ void CSimOrderDesk::ObserveOne(const Order& o, int market, const std::string& sy
   base.state = o.state;
   base.tradeType = tradeType;
   base.tdate = std::atoi(o.tdate.c_str());
+  TakeReportFields(o, base);
   if (o.matched > before.matched) {
     // A fill: one match event for what was filled since last seen, at the price of the order's last fill.
     Event match = base;

@@ -36,6 +36,10 @@ class CSimOrderDesk {
     int tdate = 0;      // the order's trading date, yyyymmdd
     int fillNo = 0;     // a match: the number of the fill among the order's fills
     int extra = 0;      // the order's extra flag: 0, the books book no order ahead of its session
+    // What the trade-message channel's order and fill reports carry besides: the order's side, price type
+    // ("L" limit, "M" market), futures offset and condition letters, and the book's time of the change
+    // ("yyyymmdd hhmmssmmm").
+    std::string side, priceType, offset, condition, time;
   };
 
   // Records an event for every change since the books were last observed.

@@ -117,14 +117,19 @@ TEST(OrderRecordTest, TheBrokersSymbolBecomesTheQuoteIdAndUnitsFollowTheTradeTyp
     int dealType;
     const char* id;
     BOOL valid;
-  } kSymbols[] = {{"2330", kDealTypeStock, "2330.TW", TRUE}, {"NOSUCH", kDealTypeStock, "NOSUCH", FALSE},
-                  {"", kDealTypeStock, "", FALSE}};
+    const char* name;  // the market data's name, the second text of an order report's record
+  } kSymbols[] = {{"2330", kDealTypeStock, "2330.TW", TRUE, "台積電"}, {"NOSUCH", kDealTypeStock, "NOSUCH", FALSE, ""},
+                  {"", kDealTypeStock, "", FALSE, ""}};
   for (const auto& s : kSymbols) {
     COrder order;
     order.dealType = s.dealType;
     order.symbolId = COrderUtil::ConvertSymbol(s.tradeId, s.dealType);
     EXPECT_EQ(order.symbolId, s.id) << s.tradeId;
     EXPECT_EQ(order.IsValidSymbol(), s.valid) << s.tradeId;
+    std::string id = "x", name = "x";
+    COrderUtil::ConvertSymbol(s.tradeId, s.dealType, &id, &name);
+    EXPECT_EQ(id, s.id) << s.tradeId;
+    EXPECT_EQ(name, s.name) << s.tradeId;
   }
 
   const int lot = QuoteLotSize("2330.TW");

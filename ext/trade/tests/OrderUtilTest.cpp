@@ -49,4 +49,19 @@ TEST(OrderUtilTest, AHandedDealKindBecomesTheLibrarysDealTypeAndItsMarketCode) {
   }
 }
 
+// An order report's trade-type digit and order-type code become the order's trade type and order type.
+TEST(OrderUtilTest, AnOrderReportsTradeTypeAndOrderTypeCodesBecomeTheOrders) {
+  const struct {
+    int digit;
+    int tradeType;
+  } digits[] = {{0, kOrderTradeRegular}, {1, kOrderTradeOdd}, {2, kOrderTradeFixed}, {7, kOrderTradeRegular}};
+  for (const auto& d : digits)
+    EXPECT_EQ(COrderUtil::Transform(static_cast<HVP_EMGType>(d.digit)), d.tradeType) << d.digit;
+  const struct {
+    int code;
+    int orderType;
+  } codes[] = {{0, 0}, {1, 1}, {3, 3}, {6, 6}, {16, 3}, {7, kOrderTypeNone}, {-1, kOrderTypeNone}};
+  for (const auto& c : codes) EXPECT_EQ(COrderUtil::ConvertHVP_OT_ForActRep(c.code), c.orderType) << c.code;
+}
+
 }  // namespace

@@ -161,3 +161,42 @@ TEST_F(TradeCenterTest, DealTypesFollowTheSymbolType) {
 }
 
 }  // namespace
+
+// A cancellation the notices report marks the centre's order cancelled for what still worked and tells the
+// windows; other reports, no order and an order the centre does not keep change nothing.
+TEST_F(TradeCenterTest, AReportedCancellationMarksTheKeptOrder) {
+  CRecordingWnd window;
+  ASSERT_TRUE(window.CreateHidden("VkTradeCenterCancel"));
+  COrder kept = TradeCenterRecord("A001", "2330.TW", 'B', kOrderStatusWorking, 1040);
+  kept.filled = 1;
+  center->UpdateOrder(kept);
+  ASSERT_TRUE(center->AddNotifyWnd(window.GetSafeHwnd()));
+  COrder report = TradeCenterRecord("A001", "2330.TW", 'B', kOrderStatusWorking, 1040);
+  report.statusText = "刪單成功";
+  const struct {
+    const char* name;
+    const COrder* order;
+    int flags;
+    const char* orderNo;
+    BOOL marked;
+  } cases[] = {{"no order", nullptr, kActReportOrder | kActReportCancel, "A001", FALSE},
+               {"a fill", &report, kActReportOrder | kActReportFill, "A001", FALSE},
+               {"an order not kept", &report, kActReportOrder | kActReportCancel, "A009", FALSE},
+               {"the cancellation", &report, kActReportOrder | kActReportCancel, "A001", TRUE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    report.reportFlags = c.flags;
+    report.orderNo = c.orderNo;
+    const std::size_t told = window.received.size();
+    EXPECT_EQ(DealMgr()->ActReportNotify(c.order), c.marked);
+    EXPECT_EQ(window.received.size(), told + (c.marked ? 1u : 0u));
+    std::vector<std::unique_ptr<COrder>> orders;
+    ASSERT_EQ(center->GetQueryData("", kDealTypeStock, kTradeQueryOrders, "", orders), 1);
+    EXPECT_EQ(orders[0]->status, c.marked ? kOrderStatusCancelled : kOrderStatusWorking);
+    EXPECT_EQ(orders[0]->cancelled, c.marked ? 2 : 0) << "the order of 3 had 1 filled";
+    EXPECT_EQ(orders[0]->IsWorking(), !c.marked);
+    if (c.marked) EXPECT_EQ(orders[0]->stateText, "刪單成功");
+  }
+  center->RemoveNotifyWnd(window.GetSafeHwnd());
+  window.DestroyWindow();
+}

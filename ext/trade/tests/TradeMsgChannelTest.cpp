@@ -167,7 +167,7 @@ TEST_F(TradeMsgChannelTest, AnOrderAndItsFillArriveAsRowsAndTheFillAsDynamicData
         // Asked again, an open connection is kept as it is.
         ASSERT_TRUE(HVMsgConnect(1, kMsgId, "", 0, 0, "A123456789", "", "A001", kBrokerTsid, 1));
       },
-      [&](CRecordingWnd&) { return Rows().size() >= 2 && !receiver.Items().empty(); });
+      [&](CRecordingWnd&) { return Rows().size() >= 2 && receiver.Items().size() >= 3; });
   ASSERT_TRUE(filled);
   EXPECT_EQ(HVTestMsgConnectionCount(), 1);
   const std::vector<std::string> rows = Rows();
@@ -191,21 +191,25 @@ TEST_F(TradeMsgChannelTest, AnOrderAndItsFillArriveAsRowsAndTheFillAsDynamicData
     sawFillRow = sawFillRow || last == 2;
   }
   EXPECT_TRUE(sawFillRow);
-  // One fill, one dynamic text: the subscription, the fill's row and its record.
+  // Dynamic texts: the fill's, with the subscription, the fill's row and its record; and the broker's order
+  // and fill reports of the order (accepted, filled) as the broker wrote them, each pulled once.
   const std::vector<std::pair<int, int>> items = receiver.Items();
-  ASSERT_EQ(items.size(), 1u);
-  EXPECT_EQ(items[0].first, HVM_NOTIFY_DYNAMIC);
-  int length = 0;
-  ASSERT_TRUE(HVMGetDynamicDataLength(items[0].second, &length));
-  std::string text(static_cast<std::size_t>(length), '\0');
-  int ok = 0;
-  ASSERT_TRUE(HVMGetDynamicData(items[0].second, reinterpret_cast<BYTE*>(text.data()), &ok));
-  EXPECT_EQ(ok, 1);
-  const std::string expected = std::string("3\x06M01\x07") + "4\x06K01\x07" + "5\x06" "2\x07" + "6\x06" + rows[1] + "\x05";
-  EXPECT_EQ(text, expected);
-  // A text is pulled once.
-  EXPECT_FALSE(HVMGetDynamicDataLength(items[0].second, &length));
-  EXPECT_EQ(length, 0);
+  ASSERT_EQ(items.size(), 3u);
+  const std::string fillText = std::string("3\x06M01\x07") + "4\x06K01\x07" + "5\x06" "2\x07" + "6\x06" + rows[1] + "\x05";
+  std::vector<std::string> texts;
+  for (const auto& item : items) {
+    EXPECT_EQ(item.first, HVM_NOTIFY_DYNAMIC);
+    int length = 0;
+    ASSERT_TRUE(HVMGetDynamicDataLength(item.second, &length));
+    std::string text(static_cast<std::size_t>(length), '\0');
+    int ok = 0;
+    ASSERT_TRUE(HVMGetDynamicData(item.second, reinterpret_cast<BYTE*>(text.data()), &ok));
+    EXPECT_EQ(ok, 1);
+    if (text != fillText) texts.push_back(text);
+    EXPECT_FALSE(HVMGetDynamicDataLength(item.second, &length));
+    EXPECT_EQ(length, 0);
+  }
+  EXPECT_EQ(texts, sim.MsgDesk().Reports(kMsgId, kMsgKey)) << "the fill's text once, and the two reports";
 }
 
 TEST_F(TradeMsgChannelTest, ALaterSubscriptionGetsTheRowsSoFarAndALogoutShowsDisconnected) {

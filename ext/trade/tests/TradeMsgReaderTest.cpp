@@ -89,3 +89,42 @@ TEST(TradeMsgReaderTest, AnswersWithoutANewestChangeOrWithAnErrorAreNotTaken) {
     EXPECT_EQ(answer.error, c.error);
   }
 }
+
+// The broker's order and fill reports come as hex of their bytes (the separators are no XML characters): a
+// report is kept with its key and its bytes; one with a broken key, no text, an odd or non-hex text or more
+// than the longest report is dropped and counted.
+TEST(TradeMsgReaderTest, ReportsAreTakenFromTheirHexAndBrokenOnesDropped) {
+  auto dyn = [](const std::string& key, const std::string& hex) { return "<Dyn Key='" + key + "' Hex='" + hex + "'/>"; };
+  const std::string longest(2 * HVM_MAX_DYNAMIC, 'A');
+  const struct {
+    const char* name;
+    std::string dyn;
+    const char* text;  // null: dropped
+  } cases[] = {
+      {"a report", dyn("K01", "3106320537"), "1\x06" "2\x05" "7"},
+      {"lower-case hex", dyn("K01", "6a6B"), "jk"},
+      {"the longest report", dyn("K01", longest), "\xAA"},
+      {"one byte over the longest", dyn("K01", longest + "AA"), nullptr},
+      {"an odd length", dyn("K01", "313"), nullptr},
+      {"no hex digit", dyn("K01", "3G"), nullptr},
+      {"no text", dyn("K01", ""), nullptr},
+      {"no key", dyn("", "31"), nullptr},
+      {"a key with a comma", dyn("K0,1", "31"), nullptr},
+      {"a key longer than its field", dyn(std::string(HVM_MAX_KEY + 1, 'k'), "31"), nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TradeMsgAnswer answer;
+    ASSERT_TRUE(CTradeMsgReader::Read("M01", MsgAnswer(dyn("K02", "41") + c.dyn), &answer));
+    ASSERT_EQ(answer.reports.size(), c.text != nullptr ? 2u : 1u);
+    EXPECT_EQ(answer.dropped, c.text != nullptr ? 0 : 1);
+    EXPECT_EQ(answer.reports[0].key, "K02");
+    EXPECT_EQ(answer.reports[0].text, "A");
+    if (c.text == nullptr) continue;
+    EXPECT_EQ(answer.reports[1].key, c.dyn.substr(10, c.dyn.find('\'', 10) - 10));
+    if (std::string(c.name) == "the longest report")
+      EXPECT_EQ(answer.reports[1].text, std::string(HVM_MAX_DYNAMIC, '\xAA'));
+    else
+      EXPECT_EQ(answer.reports[1].text, c.text);
+  }
+}

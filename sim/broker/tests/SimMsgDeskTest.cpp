@@ -3,6 +3,8 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "platform/core/CodePage.h"
 #include "sim/broker/SimBroker.h"
 #include "sim/broker/SimMsgDesk.h"
+#include "sim/broker/SimXml.h"
 
 namespace {
 
@@ -171,4 +174,82 @@ TEST_F(SimMsgDeskTest, PageAnswersWhatChangedAfterTheLastNumber) {
   pugi::xml_document refused;
   EXPECT_FALSE(Poll("u0=A001&ID=M01&Keys=K01", refused, &text));
   EXPECT_NE(std::string::npos, text.find("E_SESSION")) << text;
+}
+
+namespace {
+
+// The numbered fields of a report's header or body ("tag 0x06 value" separated by 0x07).
+std::map<int, std::string> ReportFields(const std::string& part) {
+  std::map<int, std::string> out;
+  for (const std::string& field : simxml::Split(part, '\x07')) {
+    const std::size_t mark = field.find('\x06');
+    if (mark != std::string::npos) out.emplace(std::atoi(field.substr(0, mark).c_str()), field.substr(mark + 1));
+  }
+  return out;
+}
+
+std::string FromHex(const std::string& hex) {
+  std::string out;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  return out;
+}
+
+}  // namespace
+
+// Every step of an order is a report on its channel: accepted, a quantity cut, a fill, the cancel of the rest,
+// each with its status and the quantities that status reads; an order the books refuse is one report too. The
+// page carries the new ones, as hex, only to a terminal that follows with a number.
+TEST_F(SimMsgDeskTest, EachStepOfAnOrderIsAReportOnItsChannel) {
+  pugi::xml_document start;
+  pugi::xml_node msgs = Poll("u0=A001&ID=M01&Keys=K01", start);
+  ASSERT_TRUE(msgs);
+  const std::string last = msgs.attribute("Last").as_string();
+  Buy("A001", 5);
+  const std::string oid = m_sim.StockOrders().back().oid;
+  ASSERT_TRUE(PostForm("eModifyOrder.aspx", "u0=A001&p4=" + oid + "&p13=1&p14=Q"));
+  m_sim.MarketTrade("2330", 590, 1000);
+  ASSERT_TRUE(PostForm("eModifyOrder.aspx", "u0=A001&p4=" + oid + "&p14=C"));
+  const struct {
+    const char* status;
+    const char* q1;
+    const char* q2;
+  } steps[] = {{"1", "5", "0"}, {"5", "4", "5"}, {"4", "1", "0"}, {"2", "3", "0"}};
+  const std::vector<std::string> reports = m_sim.MsgDesk().Reports("M01", "K01");
+  ASSERT_EQ(std::size(steps), reports.size());
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::size_t split = reports[i].find('\x05');
+    ASSERT_NE(split, std::string::npos);
+    ASSERT_EQ(reports[i].find('\x05', split + 1), std::string::npos) << "one header, one body";
+    std::map<int, std::string> header = ReportFields(reports[i].substr(0, split));
+    std::map<int, std::string> body = ReportFields(reports[i].substr(split + 1));
+    EXPECT_EQ("2", header[1]);
+    EXPECT_EQ("M01", header[3]);
+    EXPECT_EQ("K01", header[4]);
+    EXPECT_EQ("3", header[5]) << "a securities report";
+    EXPECT_EQ(steps[i].status, body[1]);
+    EXPECT_EQ(steps[i].q1, body[22]);
+    EXPECT_EQ(steps[i].q2, body[23]);
+    EXPECT_EQ("2330", body[9]);
+    EXPECT_EQ("B", body[8]);
+    EXPECT_EQ("1", body[5]) << "a regular lot order";
+    EXPECT_EQ(8u, body[30].size());
+    EXPECT_EQ(6u, body[31].size());
+    EXPECT_EQ(m_sim.StockOrders().back().orderNo, body[4]);
+  }
+  EXPECT_EQ("590.00", ReportFields(reports[2].substr(reports[2].find('\x05') + 1))[18]);
+
+  pugi::xml_document news;
+  msgs = Poll("u0=A001&ID=M01&Keys=K01&Since=" + last + "&Wait=50", news);
+  ASSERT_TRUE(msgs);
+  std::vector<std::string> carried;
+  for (pugi::xml_node dyn : msgs.children("Dyn")) {
+    EXPECT_EQ("K01", std::string(dyn.attribute("Key").as_string()));
+    carried.push_back(FromHex(dyn.attribute("Hex").as_string()));
+  }
+  EXPECT_EQ(reports, carried);
+  pugi::xml_document all;
+  msgs = Poll("u0=A001&ID=M01&Keys=K01", all);
+  ASSERT_TRUE(msgs);
+  EXPECT_FALSE(msgs.child("Dyn")) << "the day's reports are not replayed to a terminal that asks for every row";
 }
