@@ -144,8 +144,12 @@ double CTickChartMap::YToValueF(int y, const CRect& upper, const CRect& lower, d
 int CTickChartMap::VolumeToY(double v, const CRect& rect, double max) {
   const int last = rect.bottom - 1;
   if (max == 0) return last;
-  const int y = last - static_cast<int>((last - rect.top) * v / max);
-  return std::max(y, rect.top);
+  // A volume far above the scale's largest (a label of a chart without trades, whose largest is tiny) would not
+  // fit an int: the height is bounded in floating point before it becomes pixels.
+  const double rows = static_cast<double>(last - rect.top);
+  const double height = rows * v / max;
+  if (!(height < rows)) return rect.top;
+  return last - static_cast<int>(height);
 }
 
 double CTickChartMap::YToVolume(int y, const CRect& rect, double max) {
