@@ -9,6 +9,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/Time.h"
 #include "sim/market/SimBoardSeries.h"
+#include "sim/market/SimFuturesStats.h"
 #include "sim/market/SimMarketStats.h"
 #include "sim/market/SimTickFields.h"
 
@@ -17,7 +18,8 @@ namespace {
 // The fields of the table that are prices, and those that are ratios in 1/10000.
 constexpr int kHQPriceFields[] = {10, 11, 17, 18, 19, 20, 21, 27, 28, 29, 30, 31, 77, 78, 82, 193, 195};
 constexpr int kHQRatioFields[] = {79, 80, 81};
-constexpr int kHQHundredthsFields[] = {206, 225};
+// The price-to-book and price-earnings ratios, and a contract's average orders (SimFuturesStats.h).
+constexpr int kHQHundredthsFields[] = {206, 225, 117, 118, 120};
 constexpr double kHQHundredths = 100;
 
 template <size_t N>
@@ -35,6 +37,8 @@ BOOL HQGetSymbolFields(const std::string& id, std::vector<HQFieldValue>* fields)
   SimFieldValues values = Lib().WithMarket([&](CSimMarket& m) { return SimQuoteFields(m, *s); });
   values.merge(Lib().WithMarket([&](CSimMarket& m) { return SimIndexBoardFields(m, *s); }));
   values.merge(Lib().WithMarket([&](CSimMarket& m) { return SimMarketPartFields(m, *s); }));
+  SimFieldValues contract = Lib().WithMarket([&](CSimMarket& m) { return SimContractStatFields(m, *s, values); });
+  values.merge(contract);
   for (const auto& [field, raw] : values) {
     HQFieldValue v;
     v.field = field;
