@@ -2,12 +2,14 @@
 // volumes, counts and average orders, for the newest record and the day's first (markets 1 to 3), or for the
 // fourth market's two parts and their sum.
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/StockKey.h"
+#include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "tick/CellTextWidth.h"
 #include "tick/TickBATableWnd.h"
@@ -49,6 +51,7 @@ std::string CTickBATableWnd::GetStatLabelText(int code, BOOL alternateA, BOOL al
     case kBATableLabelVolumes: return LoadString(alternateA ? kBATableStrVolumes : kBATableStrLots);
     case kBATableLabelCounts: return LoadString(kBATableStrCounts);
     case kBATableLabelAverages: return LoadString(alternateA ? kBATableStrAverage : kBATableStrLotAverage);
+    case kBATableLabelDerived: return alternateA ? std::string() : LoadString(kBATableStrDerived);
     case kBATableLabelPart2: return LoadString(kMatchStrPart2);
     case kBATableLabelPart3: return LoadString(kMatchStrPart3);
     default: return std::string();
@@ -156,6 +159,144 @@ void CTickBATableWnd::DrawStatistics(CDC* dc, const CRect& area) {
       const std::string text = GetStatCellText(kStatCodes[c - 1][line - 1], !fourth && section == 1 ? TRUE : FALSE,
                                                fourth ? section + 1 : 0, colour);
       DrawCellText(dc, text, cell, table, 1, colour, kTSColorBack);
+    }
+  }
+}
+
+// ---- A futures or options contract -------------------------------------------------------------------------------
+
+namespace {
+
+// The fifth column's codes by row of the five-column form (row 3 has none).
+constexpr int kContractDerivedCodes[4] = {kBATableCodeDerivedBid, kBATableCodeDerivedAsk, 0, kBATableCodeDerivedDiff};
+// The codes whose widths the columns take.
+constexpr int kContractMeasured[4][3] = {{40, 42, 115}, {41, 43, 116}, {117, 118, 120}, {122, 123, 311}};
+
+template <size_t N>
+bool AmongTypes(const int (&types)[N], int type) {
+  return std::find(std::begin(types), std::end(types), type) != std::end(types);
+}
+
+}  // namespace
+
+BOOL CTickBATableWnd::IsContractStatsType(int symbolType) {
+  return AmongTypes(kBATableContractFiveTypes, symbolType) || AmongTypes(kBATableContractFourTypes, symbolType)
+             ? TRUE
+             : FALSE;
+}
+
+std::string CTickBATableWnd::GetContractCellText(int code, BOOL first, int& textColor) const {
+  textColor = kTickValueEvenColor;
+  const CStockKey* key = GetStockKey();
+  if (key == nullptr) return std::string();
+  const bool statistics = AmongTypes(kBATableContractFourTypes, key->GetAttr().GetSymbolType());
+  const bool derived = code == kBATableCodeDerivedBid || code == kBATableCodeDerivedAsk || code == kBATableCodeDerivedDiff;
+  if (!statistics && (code == kBATableCodeTradeCount || code == kBATableCodeTradeAverage)) return std::string();
+  if (statistics && derived) return std::string();
+  int value = kMissingInt;
+  std::string text;
+  bool fromRecord = false;
+  if (code == kBATableCodeTradeVolume && !statistics) {
+    // The five-column form shows the day's volume: the quote's, or the first trade's.
+    if (first) {
+      fromRecord = true;
+      value = key->GetTickCurrentIndex(kBATableFreqTrades) > 0 ? key->GetTickField(kBATableFreqTrades, 0, kFieldTotalVolume)
+                                                               : 0;
+    } else {
+      value = key->GetFieldString(kFieldTotalVolume, text, 0);
+    }
+  } else if (first && !derived) {
+    fromRecord = true;
+    value = key->GetTickCurrentIndex(kBATableFreqMarket1Fallback) > 0
+                ? RecordStatValue(kBATableFreqMarket1Fallback, 0, code, false)
+                : 0;
+  } else {
+    value = key->GetFieldString(code, text, 0);
+  }
+  textColor = StatColor(code, value);
+  if (value == kMissingInt) return "--";
+  if (value == 0) return "0";
+  const bool average = code >= kBATableCodeBidAverage && code <= kBATableCodeAverageDiff;
+  if (fromRecord || text.empty()) text = average ? StrFormat("%.2f", value / kBATableAverageUnit) : StrFormat("%d", value);
+  if (IsSignedCode(code) && value > 0) text = "+" + text;
+  return text;
+}
+
+void CTickBATableWnd::MeasureContractColumns(CDC* dc) {
+  std::fill(std::begin(m_widths), std::end(m_widths), 0);
+  CTickModeData* data = GetModeData();
+  const CStockKey* key = GetStockKey();
+  if (data == nullptr || key == nullptr) return;
+  const bool five = AmongTypes(kBATableContractFiveTypes, key->GetAttr().GetSymbolType());
+  const CFontRef text = data->GetFontRef(0), digits = data->GetFontRef(1);
+  const UINT titles[5] = {kBATableStrFirstBid, kBATableStrVolumes, kBATableStrCounts, kBATableStrAverage,
+                          kBATableStrDerived};
+  const int columns = five ? 5 : 4;
+  for (int c = 0; c < columns; ++c) m_widths[c] = CellTextWidth(dc, text, LoadString(titles[c]));
+  int colour = 0;
+  for (int c = 0; c + 1 < columns; ++c)
+    for (int code : kContractMeasured[c])
+      for (BOOL first : {FALSE, TRUE})
+        m_widths[c + 1] = std::max(m_widths[c + 1], CellTextWidth(dc, digits, GetContractCellText(code, first, colour)));
+}
+
+void CTickBATableWnd::DrawFuturesTable(CDC* dc, const CRect& area) {
+  m_statRowsDrawn = 0;
+  CTickModeData* data = GetModeData();
+  const CStockKey* key = GetStockKey();
+  if (data == nullptr || key == nullptr) return;
+  const bool five = AmongTypes(kBATableContractFiveTypes, key->GetAttr().GetSymbolType());
+  const BOOL statistics = five ? FALSE : TRUE;
+  MeasureContractColumns(dc);
+  int gap = 0;
+  const int uniform = GetColumnGap(area.left, area.right, gap);
+  const int columns = five ? 5 : 4;
+  int lefts[5] = {}, widths[5] = {};
+  int x = area.left;
+  for (int c = 0; c < columns; ++c) {
+    widths[c] = uniform != 0 ? uniform : m_widths[c];
+    lefts[c] = x;
+    x += widths[c] + gap;
+  }
+  const int height = RowHeight(dc);
+  for (int row = 0; row < 2 * kSectionRows; ++row) {
+    const int top = area.top + row * height;
+    if (top + height > area.bottom) break;
+    m_statRowsDrawn = row + 1;
+    const int section = row / kSectionRows;
+    const int line = row % kSectionRows;
+    for (int c = 0; c < columns; ++c) {
+      if (lefts[c] >= area.right) break;
+      const CRect cell(lefts[c], top, lefts[c] + widths[c], top + height);
+      if (c == 0) {
+        const int code = line == 0 ? 0 : kStatRowLabels[line - 1];
+        DrawCellText(dc, GetStatLabelText(code, statistics, section == 1 ? TRUE : FALSE), cell, area, 0,
+                     kTSColorPlain, kTSColorBack, FALSE);
+        continue;
+      }
+      if (c == 4) {
+        // The derived orders stand beside the newest figures only.
+        if (section != 0) continue;
+        if (line == 0) {
+          DrawCellText(dc, GetStatLabelText(kBATableLabelDerived, statistics, FALSE), cell, area, 0, kTSColorPlain,
+                       kTSColorBack);
+          continue;
+        }
+        const int code = kContractDerivedCodes[line - 1];
+        if (code == 0) continue;
+        int colour = 0;
+        const std::string text = GetContractCellText(code, FALSE, colour);
+        DrawCellText(dc, text, cell, area, 1, colour, kTSColorBack);
+        continue;
+      }
+      if (line == 0) {
+        DrawCellText(dc, GetStatLabelText(kStatHeaders[c - 1], statistics, FALSE), cell, area, 0, kTSColorPlain,
+                     kTSColorBack);
+        continue;
+      }
+      int colour = 0;
+      const std::string text = GetContractCellText(kStatCodes[c - 1][line - 1], section == 1 ? TRUE : FALSE, colour);
+      DrawCellText(dc, text, cell, area, 1, colour, kTSColorBack);
     }
   }
 }

@@ -43,12 +43,12 @@ int MarketFrequency(int market) {
 
 }  // namespace
 
-int CTickBATableWnd::RecordStatValue(int frequency, int index, int code) const {
+int CTickBATableWnd::RecordStatValue(int frequency, int index, int code, bool leaveOutLimits) const {
   const CStockKey* key = GetStockKey();
   if (key == nullptr || index < 0 || index >= key->GetTickCurrentIndex(frequency)) return kMissingInt;
   auto field = [&](int f) {
     const int value = key->GetTickField(frequency, index, f);
-    if (!m_noUpDown || f < kBATableCodeBidVolume || f > kBATableCodeAskCount) return value;
+    if (!leaveOutLimits || f < kBATableCodeBidVolume || f > kBATableCodeAskCount) return value;
     // Left out: the orders counted at the day's limits.
     return Difference(value, key->GetTickField(frequency, index, f + kBATableLimitFieldOffset));
   };
@@ -65,8 +65,8 @@ int CTickBATableWnd::RecordStatValue(int frequency, int index, int code) const {
     case kBATableCodeAskAverage: return Average(field(kBATableCodeAskVolume), field(kBATableCodeAskCount));
     case kBATableCodeTradeAverage: return Average(field(kBATableCodeTradeVolume), field(kBATableCodeTradeCount));
     case kBATableCodeAverageDiff:
-      return Difference(RecordStatValue(frequency, index, kBATableCodeBidAverage),
-                        RecordStatValue(frequency, index, kBATableCodeAskAverage));
+      return Difference(RecordStatValue(frequency, index, kBATableCodeBidAverage, leaveOutLimits),
+                        RecordStatValue(frequency, index, kBATableCodeAskAverage, leaveOutLimits));
     default: return kMissingInt;
   }
 }
@@ -101,7 +101,7 @@ int CTickBATableWnd::GetMarketStatValue(int market, int code, std::string& text,
   if (market == 1 && key->GetTickCurrentIndex(frequency) <= 0) frequency = kBATableFreqMarket1Fallback;
   const int count = key->GetTickCurrentIndex(frequency);
   if (count <= 0) return kMissingInt;
-  const int value = RecordStatValue(frequency, first ? 0 : count - 1, code);
+  const int value = RecordStatValue(frequency, first ? 0 : count - 1, code, m_noUpDown);
   text = StatText(code, value);
   return value;
 }
@@ -114,7 +114,9 @@ int CTickBATableWnd::GetMarket4StatValue(int code, std::string& text, int sectio
   text = "--";
   const CStockKey* key = GetStockKey();
   if (key == nullptr) return kMissingInt;
-  auto last = [&](int frequency) { return RecordStatValue(frequency, key->GetTickCurrentIndex(frequency) - 1, code); };
+  auto last = [&](int frequency) {
+    return RecordStatValue(frequency, key->GetTickCurrentIndex(frequency) - 1, code, m_noUpDown);
+  };
   int value = kMissingInt;
   if (section == 2) {
     value = last(kBATableFreqMarket4Part2);

@@ -44,6 +44,7 @@ BOOL CTickBATableWnd::CreateIndexControls() {
     m_radios[i]->ShowWindow(SW_HIDE);
   }
   m_radios[0]->SetCheck(BST_CHECKED);
+  ApplyChoiceColours();
   for (int m = 0; m < kBATableMarketLast; ++m) {
     m_marketButtons[m] = std::make_unique<CKVTwoStateBtn>();
     if (!m_marketButtons[m]->Create(WS_CHILD, CRect(0, 0, 0, 0), this, kBATableMarketButton1 + static_cast<UINT>(m))) {
@@ -53,6 +54,19 @@ BOOL CTickBATableWnd::CreateIndexControls() {
   }
   LoadMarketBitmaps();
   return TRUE;
+}
+
+void CTickBATableWnd::ApplyChoiceColours() {
+  // The texts take the table's plain colour on its background from the start: a table shown before any colour
+  // change of its pane drew them in the toolkit's black on the table's dark background.
+  CColorSet* colours = GetColorSet();
+  if (colours == nullptr) return;
+  const COLORREF text = colours->GetColor(kTSColorPlain), back = colours->GetColor(kTSColorBack);
+  for (auto& radio : m_radios)
+    if (radio != nullptr && radio->GetSafeHwnd() != nullptr) {
+      radio->SetTextColors(text, back, text, back, TRUE);
+      radio->Invalidate();
+    }
 }
 
 void CTickBATableWnd::LoadMarketBitmaps() {

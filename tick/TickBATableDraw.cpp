@@ -28,8 +28,9 @@ constexpr const char* kNoVolumeSample = "00000";
 bool IsBookPriceField(int code) { return (code >= 17 && code <= 21) || (code >= 27 && code <= 31); }
 bool IsBookVolumeField(int code) { return (code >= 22 && code <= 26) || (code >= 32 && code <= 36); }
 
-// The colours of a price against the day's limits and the reference price.
-void BookPriceColours(const CStockKey& key, int price, int& textColor, int& backColor) {
+}  // namespace
+
+void CTickBATableWnd::GetPriceColours(const CStockKey& key, int price, int& textColor, int& backColor) {
   textColor = kTickValueEvenColor;
   backColor = kTSColorBack;
   if (price == 0 || price == kMissingInt) return;
@@ -47,6 +48,8 @@ void BookPriceColours(const CStockKey& key, int price, int& textColor, int& back
   if (reference <= 0 || reference == kMissingInt) return;
   textColor = price > reference ? kTickValueUpColor : price < reference ? kTickValueDownColor : kTickValueEvenColor;
 }
+
+namespace {
 
 // A volume as the symbol formats volumes.
 std::string BookVolumeText(const CStockKey& key, int value) {
@@ -69,7 +72,7 @@ std::string CTickBATableWnd::GetValueText(int code, BOOL sums, int& textColor, i
   std::string text;
   if (IsBookPriceField(code)) {
     const int value = key->GetFieldString(code, text, 0);
-    BookPriceColours(*key, value, textColor, backColor);
+    GetPriceColours(*key, value, textColor, backColor);
     return value == 0 || value == kMissingInt ? "--" : text;
   }
   if (IsBookVolumeField(code)) {
@@ -89,6 +92,8 @@ std::string CTickBATableWnd::GetLabelText(int code) {
   switch (code) {
     case kBATableLabelBid: return LoadString(kTSStrBid);
     case kBATableLabelAsk: return LoadString(kTSStrAsk);
+    case kBATableLabelBidVolume: return LoadString(kBATableStrBidTitle);
+    case kBATableLabelAskVolume: return LoadString(kBATableStrAskTitle);
     case kBATableLabelBookBid: return LoadString(kBATableStrBookBid);
     case kBATableLabelBookAsk: return LoadString(kBATableStrBookAsk);
     default: return std::string();
@@ -273,7 +278,7 @@ void CTickBATableWnd::DrawBookCell(CDC* dc, const CRect& cell, const CRect& tabl
   const int value = price ? level->GetPrice() : level->GetVolume();
   if (value == 0 || value == kMissingInt) return;
   int textColor = kTickValueEvenColor, backColor = kTSColorBack;
-  if (price) BookPriceColours(*key, value, textColor, backColor);
+  if (price) GetPriceColours(*key, value, textColor, backColor);
   // A level's volume reads in the unit of the sums above it and of the best five: the symbol's volume format.
   DrawCellText(dc, price ? key->GetAttr().GetPriceString(value) : BookVolumeText(*key, value), cell, table, 1,
                textColor, backColor);
@@ -431,6 +436,14 @@ void CTickBATableWnd::DrawContent(CDC* dc, const CRect& area) {
     DrawStatistics(dc, area);
     return;
   }
+  if (IsBrokerQueueSymbol(key)) {
+    DrawBrokerQueueTable(dc, area);
+    return;
+  }
+  if (IsContractStatsType(key->GetAttr().GetSymbolType())) {
+    DrawFuturesTable(dc, area);
+    return;
+  }
   DrawNoDetailCaption(dc, area);
 }
 
@@ -467,7 +480,7 @@ void CTickBATableWnd::DrawBackground(CDC* dc, int scale) {
     place.OffsetRect(-self.left, -self.top);
     button->Printing(dc, scale, scale * place.left, scale * place.top);
   }
-  if (!m_scrollInUse || m_scrollBar->GetSafeHwnd() == nullptr) return;
+  if ((!m_scrollInUse && !IsBrokerQueueSymbol(GetStockKey())) || m_scrollBar->GetSafeHwnd() == nullptr) return;
   // The bar where the window places it: at the right edge, from the scrolling rows' top.
   const CRect rows = GetTableRect(dc, FALSE);
   m_scrollBar->Printing(dc, scale, scale * (client.right - kTSBarWidth), scale * rows.top);

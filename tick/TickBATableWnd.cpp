@@ -82,7 +82,8 @@ BOOL CTickBATableWnd::IsAvailable() {
   if (key == nullptr) return FALSE;
   // The types whose own tables the terminal does not have yet are not offered, rather than shown as having no
   // detail.
-  if (HasUnbuiltFlavour(key->GetAttr().GetSymbolType())) return FALSE;
+  const int type = key->GetAttr().GetSymbolType();
+  if (HasUnbuiltFlavour(type) || (type == kBATableHKType && !IsBrokerQueueSymbol(key))) return FALSE;
   std::string text;
   const int levels = GetExtendAttrV1(kTickExtAttrLevels, key, text);
   if (levels == 0 || levels == 1) return FALSE;
@@ -102,7 +103,8 @@ BOOL CTickBATableWnd::HasUnbuiltFlavour(int symbolType) {
 }
 
 BOOL CTickBATableWnd::IsScrollableSymbol(const CStockKey* key) {
-  return key != nullptr && key->GetAttr().GetSymbolType() == kBATableStockType ? TRUE : FALSE;
+  if (key == nullptr) return FALSE;
+  return key->GetAttr().GetSymbolType() == kBATableStockType || IsBrokerQueueSymbol(key) ? TRUE : FALSE;
 }
 
 namespace {
@@ -114,8 +116,9 @@ std::vector<int> TableSeries(int symbolType) {
     case kBATableIndexType:
       return {kBATableFreqMarket1Fallback, kBATableFreqMarket1,      kBATableFreqMarket3,
               kBATableFreqMarket2,         kBATableFreqMarket4Part2, kBATableFreqMarket4Part3};
+    // A contract's order totals; the five-column form also shows the day's first trade's volume.
     case 6:
-    case 9:
+    case 9: return {kBATableFreqMarket1Fallback, kBATableFreqTrades};
     case 11: return {kBATableFreqMarket1Fallback};
     default: return {};
   }
@@ -126,6 +129,12 @@ std::vector<int> TableSeries(int symbolType) {
 void CTickBATableWnd::RequestSeries() {
   CStockKey* key = GetStockKey();
   if (key == nullptr) return;
+  // The broker queue comes whole each time, under the number the quote library keeps it.
+  if (IsBrokerQueueSymbol(key)) {
+    const int series = key->ModifyHKTickID(kBrokerQueueExplicitSeries);
+    if (series >= 0) key->UpdateNotsequenceTick(series);
+    return;
+  }
   for (int frequency : TableSeries(key->GetAttr().GetSymbolType())) key->UpdateTick(frequency, 0, 0);
 }
 
@@ -141,7 +150,26 @@ BOOL CTickBATableWnd::HasNewTableTicks() const {
   const CStockKey* key = GetStockKey();
   if (key == nullptr) return FALSE;
   const int type = key->GetAttr().GetSymbolType();
+  if (IsBrokerQueueSymbol(key)) {
+    // The explicit queue and its stepped twin are sent whole: always new; a series the library lacks never.
+    const int series = key->ModifyHKTickID(kBrokerQueueExplicitSeries);
+    if (series == kBrokerQueueExplicitSeries || series == kBATableQueueSteppedSeries) return TRUE;
+    return series >= 0 && key->IsTickUpdated(series) ? TRUE : FALSE;
+  }
   return (type == kBATableStockType || type == kBATableIndexType) && AnyTableSeriesUpdated() ? TRUE : FALSE;
+}
+
+void CTickBATableWnd::RebuildByType() {
+  const CStockKey* key = GetStockKey();
+  if (key != nullptr && key->GetAttr().GetSymbolType() == kBATableStockType) {
+    BuildBookLevels();
+    UpdateScrollBar(kTSScrollSymbol);
+  } else if (IsBrokerQueueSymbol(key)) {
+    BuildBrokerQueue();
+    UpdateScrollBar(kTSScrollSymbol);
+  } else if (m_scrollBar->GetSafeHwnd() != nullptr) {
+    m_scrollBar->ShowWindow(SW_HIDE);
+  }
 }
 
 void CTickBATableWnd::Reset() {
@@ -151,6 +179,10 @@ void CTickBATableWnd::Reset() {
   m_bidBook.SetLastIndex(-1);
   m_askBook.SetLastIndex(-1);
   m_bidSum = m_askSum = 0;
+  m_queue.Reset();
+  m_queueCounts[0].clear();
+  m_queueCounts[1].clear();
+  m_queueLines.clear();
   m_scrollInUse = false;
 }
 
@@ -169,6 +201,10 @@ CRect CTickBATableWnd::GetTableRect(CDC* dc, BOOL header) {
   GetClientRect(&table);
   table.DeflateRect(1, 1);
   const int h = RowHeight(dc);
+  if (IsBrokerQueueSymbol(GetStockKey())) {
+    table.top = std::min(table.top + GetFontHeight(dc, 0, FALSE, TRUE) + DigitHeight(dc), table.bottom);
+    return table;
+  }
   const int layout = data->GetLayout();
   if (layout >= 1 && layout <= 3)
     table.top += 2 * h + kBoardLevels * DigitHeight(dc) + 2 * kBATableBookGap;
@@ -195,8 +231,8 @@ void CTickBATableWnd::UpdateScrollBar(int reason) {
   CDC dc;
   dc.CreateCompatibleDC(nullptr);
   const CRect table = GetTableRect(&dc, FALSE);
-  const int visible = table.Height() / DigitHeight(&dc);
-  const int total = std::max(m_bidBook.GetLastIndex(), m_askBook.GetLastIndex()) + 1;
+  int visible = 0, total = 0;
+  CountScrollRows(&dc, table, visible, total);
   const bool needed = visible < total;
   m_scrollInUse = needed;
   SCROLLINFO old;
@@ -212,14 +248,26 @@ void CTickBATableWnd::UpdateScrollBar(int reason) {
   } else if (reason == kTSScrollSize) {
     pos = 0;
   }
-  if (!needed) {
-    m_scrollBar->ShowWindow(SW_HIDE);
-    return;
-  }
   CRect client;
   GetClientRect(&client);
   const IPaneMainFrame* main = GetPaneMainFrame(this);
   const int right = client.right + (main != nullptr && main->IsBareFullScreen() ? 3 : 0);
+  if (!needed) {
+    // A stock's bar goes; the queue's stays in its place, disabled and without a range.
+    if (!IsBrokerQueueSymbol(key)) {
+      m_scrollBar->ShowWindow(SW_HIDE);
+      return;
+    }
+    SCROLLINFO empty;
+    empty.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    empty.nMin = empty.nMax = empty.nPos = 0;
+    empty.nPage = 0;
+    m_scrollBar->MoveWindow(CRect(right - kTSBarWidth, table.top, right, client.bottom));
+    m_scrollBar->SetScrollInfo(&empty, TRUE);
+    m_scrollBar->EnableWindow(FALSE);
+    m_scrollBar->ShowWindow(SW_SHOW);
+    return;
+  }
   m_scrollBar->MoveWindow(CRect(right - kTSBarWidth, table.top, right, client.bottom));
   SCROLLINFO info;
   info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
@@ -230,6 +278,16 @@ void CTickBATableWnd::UpdateScrollBar(int reason) {
   m_scrollBar->SetScrollInfo(&info, TRUE);
   m_scrollBar->EnableWindow(TRUE);
   m_scrollBar->ShowWindow(SW_SHOW);
+}
+
+void CTickBATableWnd::CountScrollRows(CDC* dc, const CRect& table, int& visible, int& total) const {
+  if (IsBrokerQueueSymbol(GetStockKey())) {
+    visible = table.Height() / RowHeight(dc);
+    total = GetQueueLineTotal();
+    return;
+  }
+  visible = table.Height() / DigitHeight(dc);
+  total = std::max(m_bidBook.GetLastIndex(), m_askBook.GetLastIndex()) + 1;
 }
 
 void CTickBATableWnd::OnVScroll(UINT code, int position) {
@@ -279,12 +337,7 @@ void CTickBATableWnd::OnDataNotify(int type, const void* /*payload*/, int concer
       RepaintTable();
       return;
     case kHqsQuote:
-      if (stock) {
-        BuildBookLevels();
-        UpdateScrollBar(kTSScrollSymbol);
-      } else if (m_scrollBar->GetSafeHwnd() != nullptr) {
-        m_scrollBar->ShowWindow(SW_HIDE);
-      }
+      RebuildByType();
       RepaintTable();
       return;
     case kHqsQuoteOrTick:
@@ -293,12 +346,27 @@ void CTickBATableWnd::OnDataNotify(int type, const void* /*payload*/, int concer
       // The key holds what it last took from the store: the table's series are brought up first.
       RequestSeries();
       const int symbolType = key->GetAttr().GetSymbolType();
-      const BOOL changed = stock && HasNewTableTicks();
-      if (changed && BuildBookLevels()) UpdateScrollBar(kTSScrollSymbol);
+      const bool queue = IsBrokerQueueSymbol(key) != FALSE;
+      const BOOL changed = (stock || queue) && HasNewTableTicks();
+      if (changed && stock && BuildBookLevels()) UpdateScrollBar(kTSScrollSymbol);
+      if (changed && queue) {
+        BuildBrokerQueue();
+        UpdateScrollBar(kTSScrollSymbol);
+      }
       CTickModeData* data = GetModeData();
       const bool ticks = data != nullptr && key->IsTickUpdated(kTickFreqTrade);
-      if (stock && (ticks || key->IsQuoteUpdated() || changed)) RepaintTable();
+      const int layout = data != nullptr ? data->GetLayout() : 0;
+      // The queue's repaint on trades follows its layouts with a quote line (1 to 3).
+      const bool tradeRepaint = ticks && (stock || (layout >= 1 && layout <= 3));
+      if ((stock || queue) && (tradeRepaint || key->IsQuoteUpdated() || changed)) RepaintTable();
       if (symbolType == kBATableIndexType && AnyTableSeriesUpdated()) RepaintTable();
+      if (IsContractStatsType(symbolType)) {
+        // The four-column form follows its order totals only, the five-column one its quote too.
+        const bool totals = key->IsTickUpdated(kBATableFreqMarket1Fallback) != FALSE;
+        const bool four = std::find(std::begin(kBATableContractFourTypes), std::end(kBATableContractFourTypes),
+                                    symbolType) != std::end(kBATableContractFourTypes);
+        if (totals || (!four && key->IsQuoteUpdated())) RepaintTable();
+      }
       if (type == kHqsQuoteOrTick) {
         const int limits[2] = {key->GetField(kFieldLimitUp), key->GetField(kFieldLimitDown)};
         if (limits[0] != m_lastLimits[0] || limits[1] != m_lastLimits[1]) {
@@ -345,10 +413,7 @@ void CTickBATableWnd::OnSymbolChanged() {
   }
   RequestSeries();
   if (m_variant == kBATableVariantDetail) LayoutControls();
-  if (key->GetAttr().GetSymbolType() == kBATableStockType) {
-    BuildBookLevels();
-    UpdateScrollBar(kTSScrollSymbol);
-  }
+  RebuildByType();
   if (GetSafeHwnd() != nullptr) Invalidate();
 }
 
@@ -365,13 +430,7 @@ void CTickBATableWnd::OnPaneRefresh() {
   CColorSet* colours = GetColorSet();
   if (colours != nullptr && m_scrollBar->GetSafeHwnd() != nullptr)
     m_scrollBar->SetColorStyle(colours->GetActiveStyle());
-  if (colours != nullptr)
-    for (auto& radio : m_radios)
-      if (radio != nullptr && radio->GetSafeHwnd() != nullptr) {
-        const COLORREF text = colours->GetColor(kTSColorPlain), back = colours->GetColor(kTSColorBack);
-        radio->SetTextColors(text, back, text, back, TRUE);
-        radio->Invalidate();
-      }
+  ApplyChoiceColours();
   if (m_variant == kBATableVariantDetail) LoadMarketBitmaps();
   if (GetSafeHwnd() != nullptr) Invalidate();
 }
@@ -384,11 +443,7 @@ void CTickBATableWnd::OnActivateChild(int flag) {
 
 void CTickBATableWnd::RedrawNow() {
   Reset();
-  const CStockKey* key = GetStockKey();
-  if (key != nullptr && key->GetAttr().GetSymbolType() == kBATableStockType) {
-    BuildBookLevels();
-    UpdateScrollBar(kTSScrollSymbol);
-  }
+  if (GetStockKey() != nullptr) RebuildByType();
   if (GetSafeHwnd() == nullptr) return;
   Invalidate();
   UpdateWindow();

@@ -2,14 +2,17 @@
 // CTickBATableWnd: the bid/ask detail of the tick pane's symbol (kind 7). A stock shows its best five levels over
 // its whole book, every price level of both sides with its volume, the bids from the highest and the asks from
 // the lowest, with volume bars when the table is wide enough and a scroll bar when the book is longer than the
-// window. The flavours of the other symbol types (statistics of an index or a future, brokers' quotes, the Hong
-// Kong broker queue) are not in the terminal yet: the table is not offered for those symbols; every other type
-// shows the no-detail caption.
+// window. An index shows the order statistics of a market, a Hong Kong security its broker queue level by level.
+// The flavours of the other symbol types with tables of their own (statistics of a future, brokers' quotes, the
+// best N of the other Hong Kong securities) are not in the terminal yet: the table is not offered for those
+// symbols; every other type shows the no-detail caption.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Rect.h"
+#include "tick/BrokerQueueData.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickConstants.h"
 #include "tick/TickRecords.h"
@@ -66,8 +69,10 @@ class CTickBATableWnd : public CTickChildWnd {
   // reference, volumes (22-26, 32-36) and the sides' totals (106, 107, the book sums with sums set) formatted as
   // volumes, the totals in parentheses; "--" for a missing value or a price of 0.
   std::string GetValueText(int code, BOOL sums, int& textColor, int& backColor) const;
-  // A label's text (the bid and ask titles 17, 27 and the book's 49, 50).
+  // A label's text (the bid and ask titles 17, 27, their volumes' 22, 32 and the book's 49, 50).
   static std::string GetLabelText(int code);
+  // The colours of a price against the day's limits (their own background) and the reference price.
+  static void GetPriceColours(const CStockKey& key, int price, int& textColor, int& backColor);
   // A text too wide for the cell: kept when the cell is at least as wide as the smaller of it and the probe
   // ("國..." for labels, "9..." or "(9..." for values), else "(..." for a bracketed total that fits, else "...".
   static void ShortenCellText(CDC* dc, std::string& text, int width, BOOL value);
@@ -116,11 +121,41 @@ class CTickBATableWnd : public CTickChildWnd {
   CKVTwoStateBtn* GetMarketButton(int market) const { return m_marketButtons[market - 1].get(); }
   CButton* GetLimitChoice(int index) const { return m_radios[index].get(); }
   const CRect& GetTitleBand() const { return m_headerBand; }
+  // ---- Statistics of a futures or options contract ----------------------------------------------------------
+  // Types 6, 8 and 9 show five columns (the fifth the derived orders 122, 123, 311), 11 and 26 four with the
+  // statistics' titles.
+  static BOOL IsContractStatsType(int symbolType);
+  // The text and colour of a contract's statistics cell: the quote field (40-43, 115-120, 122, 123, 311; 97 the
+  // day's volume, field 52, in the five-column form), or with first the day's first order totals (record 0 of
+  // series 2, "0" without one; 97 the first trade's volume); 98 and 119 only with the statistics' titles, 122,
+  // 123 and 311 only without. A positive difference has its "+".
+  std::string GetContractCellText(int code, BOOL first, int& textColor) const;
   // The statistics rows the last paint drew.
   int GetStatRowsDrawn() const { return m_statRowsDrawn; }
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL IsLimitOrdersLeftOut() const { return m_noUpDown ? TRUE : FALSE; }
   int GetMarket() const { return m_market; }
+
+  // ---- The Hong Kong broker queue ----------------------------------------------------------------------------
+  // A Hong Kong security whose table is its broker queue (sub types 2, 201, 203, 204, 205).
+  static BOOL IsBrokerQueueSymbol(const CStockKey* key);
+  // The queue from the key's broker-queue series, with the broker count of every level of both sides and the
+  // larger of the two per level (the level's line count); FALSE, the counts empty, without a key or when the
+  // queue does not load.
+  BOOL BuildBrokerQueue();
+  const CTickHKBrokerData& GetBrokerQueue() const { return m_queue; }
+  const std::vector<int>& GetQueueCounts(int side) const { return m_queueCounts[side == 0 ? 0 : 1]; }
+  const std::vector<int>& GetQueueLevelLines() const { return m_queueLines; }
+  // The queue's lines over all levels: each level its header, its title line and one line per broker of its
+  // longer side.
+  int GetQueueLineTotal() const;
+  // A broker's number as the queue shows it (four digits) and its name from the quote library's broker table
+  // (the entry whose first or last number is it or whose range holds it); empty without an entry.
+  static std::string GetQueueBrokerText(int number);
+  std::string GetQueueBrokerName(int number) const;
+  // The first line and the number of lines the last paint drew of the queue.
+  int GetFirstQueueLine() const { return m_drawnFirstRow; }
+  int GetQueueLinesDrawn() const { return m_drawnRows; }
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -150,6 +185,9 @@ class CTickBATableWnd : public CTickChildWnd {
     BOOL sums = FALSE;
   };
   void Reset();
+  // Rebuilds the flavour's rows from the key (a stock's book, a Hong Kong queue) with the scroll bar, or hides
+  // the bar of a flavour that does not scroll.
+  void RebuildByType();
   // Brings the key's tick series of the symbol's table up to the store's (the book, a market's statistics, the
   // order totals).
   void RequestSeries();
@@ -163,13 +201,22 @@ class CTickBATableWnd : public CTickChildWnd {
   void DrawLabelCell(CDC* dc, const CRect& cell, const CRect& table, int code);
   void DrawBookCell(CDC* dc, const CRect& cell, const CRect& table, const CTickData* level, BOOL price);
   void DrawNoDetailCaption(CDC* dc, const CRect& area);
+  void DrawBrokerQueueTable(CDC* dc, const CRect& area);
+  // One line of a side's half of the queue: the level's header, its titles or one of its brokers.
+  void DrawQueueLine(CDC* dc, const CRect& half, int level, int side, int line, int titleWidth);
+  // The visible rows and total rows of the table's scrolling part for the symbol's flavour.
+  void CountScrollRows(CDC* dc, const CRect& table, int& visible, int& total) const;
   BOOL CreateIndexControls();
   void LoadMarketBitmaps();
+  // The limit-order choice's texts in the table's colours (its WM_CTLCOLOR answer).
+  void ApplyChoiceColours();
   void LoadModeSettings();
   void UpdateButtonFonts();
   void MeasureStatColumns(CDC* dc);
   void DrawTitleBand(CDC* dc);
   void DrawStatistics(CDC* dc, const CRect& area);
+  void MeasureContractColumns(CDC* dc);
+  void DrawFuturesTable(CDC* dc, const CRect& area);
   // The left edges of the columns of a row: wide six, narrow four.
   void ColumnLefts(const CRect& table, BOOL wide, int uniform, int gap, int* lefts, int* widths) const;
 
@@ -180,8 +227,9 @@ class CTickBATableWnd : public CTickChildWnd {
   CTickDataArray m_askBook;
   std::unique_ptr<CFlatScrollbar> m_scrollBar;
   bool m_scrollInUse = false;
-  // A record's value of a code (the derived codes from its fields); missing without the record or an operand.
-  int RecordStatValue(int frequency, int index, int code) const;
+  // A record's value of a code (the derived codes from its fields, 40 to 43 less their limit orders with
+  // leaveOutLimits); missing without the record or an operand.
+  int RecordStatValue(int frequency, int index, int code, bool leaveOutLimits) const;
   // The text of a statistics value: "--" missing, the match statistics' scaled trade volume, else as the quote
   // library formats the field for the symbol.
   std::string StatText(int code, int value) const;
@@ -195,6 +243,10 @@ class CTickBATableWnd : public CTickChildWnd {
   int m_market = 1;
   bool m_noUpDown = false;
   int m_lastLimits[2];
+  CTickHKBrokerData m_queue;
+  std::vector<int> m_queueCounts[2];
+  std::vector<int> m_queueLines;
+  std::vector<std::vector<std::string>> m_queueNames;
   bool m_drawnWide = false;
   int m_drawnFirstRow = 0;
   int m_drawnRows = 0;

@@ -541,12 +541,14 @@ constexpr int kBATableSideAsk = '1';
 // The scroll bar and the stock type.
 constexpr UINT kBATableScrollBarId = 7609;
 constexpr int kBATableStockType = 1;
-// The symbol types whose tables (futures statistics, brokers' quotes, the Hong Kong tables) are still to come.
-constexpr int kBATableUnbuiltTypes[] = {6, 8, 9, 11, 12, 16, 26, 27};
+// The symbol types whose tables (brokers' quotes) are still to come.
+constexpr int kBATableUnbuiltTypes[] = {12, 27};
 // Label codes of the quote table and the book: the bid and ask titles, the book's bid and ask titles, the sides'
 // totals (values).
 constexpr int kBATableLabelBid = 17;
 constexpr int kBATableLabelAsk = 27;
+constexpr int kBATableLabelBidVolume = 22;
+constexpr int kBATableLabelAskVolume = 32;
 constexpr int kBATableLabelBookBid = 49;
 constexpr int kBATableLabelBookAsk = 50;
 constexpr UINT kBATableStrBookBid = 39292;
@@ -639,6 +641,35 @@ constexpr UINT kBATableStrLots = 39014;
 constexpr UINT kBATableStrCounts = 39009;
 constexpr UINT kBATableStrAverage = 40026;
 constexpr UINT kBATableStrLotAverage = 39015;
+// A contract's statistics: the types of the five-column form (the derived orders' column, label 153) and of the
+// four-column form with the statistics' titles, and the series of the day's first trade.
+constexpr int kBATableContractFiveTypes[] = {6, 8, 9};
+constexpr int kBATableContractFourTypes[] = {11, 26};
+constexpr int kBATableLabelDerived = 153;
+constexpr UINT kBATableStrDerived = 40054;
+constexpr int kBATableCodeDerivedBid = 122;
+constexpr int kBATableCodeDerivedAsk = 123;
+constexpr int kBATableCodeDerivedDiff = 311;
+
+// The Hong Kong broker queue: the type, the sub types whose table is the queue (the others show their best N,
+// not built yet), its column titles and row colours (fill and frame, two of each by the parity of level and half).
+constexpr int kBATableHKType = 16;
+constexpr int kBATableQueueSubTypes[] = {2, 201, 203, 204, 205};
+constexpr UINT kBATableStrBrokerNumber = 47359;
+constexpr UINT kBATableStrBrokerName = 47360;
+constexpr int kBATableColorRowFill = 124;
+constexpr int kBATableColorRowFillOther = 125;
+constexpr int kBATableColorRowFrame = 126;
+constexpr int kBATableColorRowFrameOther = 127;
+// The queue's lines inset their texts by 2 pixels and keep 16 pixels at the right for the scroll bar (2 beyond the
+// edge in bare full screen).
+constexpr int kBATableQueueInset = 2;
+constexpr int kBATableQueueScrollRoom = 16;
+constexpr int kBATableQueueFullScreenOver = 2;
+// A level's block: its header line and its title line before one line per broker of its longer side.
+constexpr int kBATableQueueBlockExtra = 2;
+// The stepped layout's series of the queue, sent whole like the explicit one.
+constexpr int kBATableQueueSteppedSeries = 29;
 
 // ---- The match statistics of an index's markets (kind 42) -------------------------------------------------------
 constexpr int kTickKindMatchStatistics = 42;

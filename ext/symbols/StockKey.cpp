@@ -207,6 +207,10 @@ BOOL CStockKey::UpdateTick(int frequency, int /*from*/, int /*flag*/) {
   return TRUE;
 }
 
+int CStockKey::ModifyHKTickID(int series) const {
+  return m_attr.GetExchID() == kSymbolExchangeHongKong ? series : -1;
+}
+
 int CStockKey::GetTickCurrentIndex(int frequency) const {
   auto it = m_ticks.find(frequency);
   return it == m_ticks.end() ? 0 : it->second.size();

@@ -81,6 +81,12 @@ class CStockKey {
   // Brings the key's ticks of a frequency up to the store's, sharing the store's full blocks of them (no day of
   // ticks is copied); FALSE for a key that is not bound.
   BOOL UpdateTick(int frequency, int from, int flag);
+  // A series the feed sends whole each time (a Hong Kong broker queue, brokers' information ticks): the key takes
+  // it as the store holds it, which UpdateTick does for a series started again.
+  BOOL UpdateNotsequenceTick(int frequency) { return UpdateTick(frequency, 0, 0); }
+  // The number a Hong Kong symbol's series is kept under in the quote library: its own number here; a symbol of
+  // another exchange has none (-1).
+  int ModifyHKTickID(int series) const;
   // The store's revision of the series the key's ticks of a frequency hold (0 when they are not the store's):
   // while it stays the same, the series has only grown.
   std::uint64_t GetTickRevision(int frequency) const {

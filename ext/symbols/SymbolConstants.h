@@ -135,6 +135,9 @@ inline constexpr const char* kTextGroupListAddSymbol = "加入商品";
 inline constexpr const char* kTextGroupListAddHeading = "加入標題";
 inline constexpr const char* kTextGroupListRemove = "移除";
 
+// The Hong Kong exchange's number (CStockAttr::GetExchID).
+constexpr int kSymbolExchangeHongKong = 7;
+
 // The exchanges of the symbols an account kind holds (the login service's account kinds: 1 securities, 2 futures
 // and options, 3 Hong Kong), in the order a holding given by its bare code is looked for in the symbol table;
 // the first is taken when the table knows none.

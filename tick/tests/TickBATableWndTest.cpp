@@ -62,6 +62,12 @@ class TickBATableTest : public TickHostTest {
       CQuoteStore::SetField(id, kBoardFieldAskVolume + k, 20 + k, std::to_string(20 + k));
     }
   }
+  // The pane's symbol changed; the pane may make its children again.
+  void Switch(const std::string& id) {
+    ASSERT_TRUE(Pane()->SetSymbol(id, TRUE, FALSE)) << id;
+    table = dynamic_cast<CTickBATableWnd*>(Hosted());
+    ASSERT_NE(table, nullptr);
+  }
   void Paint() {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
@@ -103,8 +109,11 @@ TEST_F(TickBATableTest, WhoMayHaveTheTable) {
       {"BA2.TW", 5, "V1=0", false},
       {"BA3.TW", 5, "V1=1", false},
       {"BA4.TW", 5, "V1=3", true},
-      // An index has its statistics; the types whose own tables are still to come are not offered.
+      // An index and a future have their statistics; the types whose own tables are still to come are not
+      // offered.
       {"BA6.TW", 2, nullptr, true},
+      {"BA8.TW", 6, nullptr, true},
+      {"BA9.TW", 12, nullptr, false},
       {"BA7.TW", 16, nullptr, false},
       // A stock needs an active trade service whose accounts trade overseas; the tests have none.
       {"BA5.TW", 1, nullptr, false},
@@ -230,6 +239,164 @@ TEST_F(TickBATableTest, TheGapRuleSharesTheWidth) {
     EXPECT_EQ(table->GetColumnGap(0, row.width, gap), row.uniform) << row.width;
     EXPECT_EQ(gap, row.gap) << row.width;
   }
+}
+
+TEST_F(TickBATableTest, AContractShowsItsOrderStatisticsInFiveOrFourColumns) {
+  for (const char* id : {"TXF00.TF", "CON11.TF"}) {
+    AddPageSymbol(id, 2, std::string(id) == "TXF00.TF" ? 6 : 11);
+    const struct {
+      int field;
+      int value;
+      const char* text;
+    } fields[] = {{40, 120, "120"}, {41, 30, "30"},    {42, 100, "100"},  {43, 25, "25"},   {98, 40, "40"},
+                  {115, 20, "20"},  {116, 5, "5"},     {117, 400, "4.00"}, {118, 400, "4.00"}, {120, 0, "0"},
+                  {122, 7, "7"},    {123, 9, "9"},     {311, -2, "-2"},    {52, 3456, "3456"}, {97, 50, "50"}};
+    for (const auto& f : fields) CQuoteStore::SetField(id, f.field, f.value, f.text);
+    // The day's first order totals: 6 lots in 2 bids, 4 in 1 ask.
+    QuoteFields record;
+    for (const auto& [field, value] : {std::pair{40, 6}, {41, 2}, {42, 4}, {43, 1}}) record[field].number = value;
+    CQuoteStore::AddTick(id, kBATableFreqMarket1Fallback, record);
+  }
+  Host("TXF00.TF", 520, 400);
+  EXPECT_TRUE(table->IsAvailable());
+  table->OnSymbolChanged();
+  const struct {
+    const char* id;
+    int code;
+    BOOL first;
+    const char* text;
+    int color;
+  } cells[] = {
+      {"TXF00.TF", 40, FALSE, "120", kTickValueUpColor},
+      {"TXF00.TF", 115, FALSE, "+20", kTickValueUpColor},
+      {"TXF00.TF", 120, FALSE, "0", kTSColorPlain},
+      {"TXF00.TF", 311, FALSE, "-2", kTickValueDownColor},
+      // The five-column form: 97 is the day's volume, 98 and 119 stay empty.
+      {"TXF00.TF", 97, FALSE, "3456", kTickValueEvenColor},
+      {"TXF00.TF", 98, FALSE, "", kTickValueEvenColor},
+      {"TXF00.TF", 119, TRUE, "", kTickValueEvenColor},
+      // The day's first record: its fields and the codes worked out from them; no first trade yet reads 0.
+      {"TXF00.TF", 40, TRUE, "6", kTickValueUpColor},
+      {"TXF00.TF", 115, TRUE, "+2", kTickValueUpColor},
+      {"TXF00.TF", 117, TRUE, "3.00", kTickValueUpColor},
+      {"TXF00.TF", 120, TRUE, "-1.00", kTickValueDownColor},
+      {"TXF00.TF", 97, TRUE, "0", kTickValueEvenColor},
+      // The four-column form: 97 and 98 are the quote's, the derived orders are not shown.
+      {"CON11.TF", 97, FALSE, "50", kTickValueEvenColor},
+      {"CON11.TF", 98, FALSE, "40", kTickValueEvenColor},
+      {"CON11.TF", 122, FALSE, "", kTickValueEvenColor},
+  };
+  for (const auto& c : cells) {
+    if (table->GetStockKey()->GetSymbolID() != c.id) {
+      // The five-column form whole before the pane leaves the future (the store keeps a series only while a
+      // key holds it, and these are the test's own).
+      table->MoveWindow(CRect(0, 0, 520, 400));
+      Paint();
+      EXPECT_EQ(table->GetStatRowsDrawn(), 10);
+      EXPECT_GT(table->GetColumnWidth(4), 0) << "the derived orders' column";
+      EXPECT_TRUE(RenderToPng(table, testing::TempDir() + "ba-table-futures.png"));
+      Switch(c.id);
+    }
+    int colour = -1;
+    EXPECT_EQ(table->GetContractCellText(c.code, c.first, colour), c.text) << c.id << " " << c.code;
+    EXPECT_EQ(colour, c.color) << c.id << " " << c.code;
+  }
+  Paint();
+  EXPECT_EQ(table->GetColumnWidth(4), 0);
+}
+
+// A Hong Kong stock whose table is its broker queue, and the broker-name table of the quote library.
+class TickBAQueueTest : public TickBATableTest {
+ protected:
+  static constexpr const char* kQueued = "0700.HK";
+  void SetUp() override {
+    TickBATableTest::SetUp();
+    CQuoteStore::AddSymbol(SymbolRecord::Make(kTickHongKongExchange, kQueued, "0700", kQueued),
+                           CStockAttr(kQueued, kTickHongKongExchange, kBATableHKType, 2));
+    CQuoteStore::SetField(kQueued, kFieldReference, 41860, "418.60");
+    CQuoteStore::SetField(kQueued, kFieldLimitUp, 41880, "418.80");
+    CStockKey::SetInfoArray(kBrokerNameInfoKind, {{"0100", "0199", "Range One"}, {"0007", "0007", "Seven"}});
+  }
+  void TearDown() override {
+    CStockKey::SetInfoArray(kBrokerNameInfoKind, {});
+    TickBATableTest::TearDown();
+  }
+  // The queue in the explicit layout: levels (price, quantity, brokers) of the bids then the asks, then the
+  // broker numbers in the same order.
+  static void SetQueue(const std::vector<int>& entries) {
+    CQuoteStore::ClearTicks(kQueued, kBrokerQueueExplicitSeries);
+    for (int value : entries) {
+      QuoteFields tick;
+      tick[48].number = value;
+      CQuoteStore::AddTick(kQueued, kBrokerQueueExplicitSeries, tick);
+    }
+  }
+};
+
+TEST_F(TickBAQueueTest, EachLevelTakesTheLinesOfItsLongerSideOnBothHalves) {
+  // Bids 418.40 with brokers 7, 150 and 12, 418.20 with none; one ask at the limit up with broker 150.
+  SetQueue({2, 1, 41840, 5, 3, 41820, 2, 0, 41880, 4, 1, 7, 150, 12, 150});
+  Host(kQueued);
+  ASSERT_TRUE(table->BuildBrokerQueue());
+  EXPECT_EQ(table->GetQueueCounts(0), (std::vector<int>{3, 0}));
+  EXPECT_EQ(table->GetQueueCounts(1), (std::vector<int>{1}));
+  // Level 1 has three lines on both halves (its bids'), level 2 none: header and titles each.
+  EXPECT_EQ(table->GetQueueLevelLines(), (std::vector<int>{3, 0}));
+  EXPECT_EQ(table->GetQueueLineTotal(), 3 + 2 + 0 + 2);
+  const struct {
+    int number;
+    const char* text;
+    const char* name;
+  } brokers[] = {{7, "0007", "Seven"}, {150, "0150", "Range One"}, {12, "0012", ""}, {100, "0100", "Range One"}};
+  for (const auto& b : brokers) {
+    EXPECT_EQ(CTickBATableWnd::GetQueueBrokerText(b.number), b.text);
+    EXPECT_EQ(table->GetQueueBrokerName(b.number), b.name) << b.number;
+  }
+  // The ask level's price is the limit up: its own colours, even above the reference.
+  int text = 0, back = 0;
+  CTickBATableWnd::GetPriceColours(*table->GetStockKey(), 41880, text, back);
+  EXPECT_EQ(text, kTickLimitUpTextColor);
+  EXPECT_EQ(back, kTickLimitUpBackColor);
+  // Another exchange's symbol has no queue.
+  Host(kHostListed);
+  EXPECT_FALSE(table->BuildBrokerQueue());
+  EXPECT_TRUE(table->GetQueueLevelLines().empty());
+}
+
+TEST_F(TickBAQueueTest, TheQueueScrollsByLinesAndKeepsItsBarWhenAllFit) {
+  // Ten bid levels of four brokers: sixty lines.
+  std::vector<int> entries = {10, 0};
+  for (int level = 0; level < 10; ++level) entries.insert(entries.end(), {41840 - 20 * level, 5, 4});
+  for (int b = 0; b < 40; ++b) entries.push_back(100 + b);
+  SetQueue(entries);
+  Host(kQueued, 420, 300);
+  EXPECT_TRUE(table->IsAvailable());
+  table->OnSymbolChanged();
+  ASSERT_TRUE(table->IsScrollInUse());
+  SCROLLINFO info;
+  table->GetScrollBar()->GetScrollInfo(&info, SIF_ALL);
+  EXPECT_EQ(info.nMax, 59);
+  Paint();
+  EXPECT_EQ(table->GetFirstQueueLine(), 0);
+  EXPECT_EQ(table->GetQueueLinesDrawn(), static_cast<int>(info.nPage));
+  table->SendMessage(WM_KEYDOWN, VK_NEXT, 0);
+  table->GetScrollBar()->GetScrollInfo(&info, SIF_ALL);
+  EXPECT_EQ(info.nPos, static_cast<int>(info.nPage));
+  Paint();
+  EXPECT_EQ(table->GetFirstQueueLine(), info.nPos);
+  EXPECT_TRUE(RenderToPng(table, testing::TempDir() + "hk-broker-queue.png"));
+  // A short queue: the bar stays, disabled, without a range.
+  SetQueue({1, 1, 41840, 5, 1, 41860, 3, 1, 7, 8});
+  table->OnSymbolChanged();
+  EXPECT_FALSE(table->IsScrollInUse());
+  EXPECT_TRUE(table->GetScrollBar()->IsWindowVisible());
+  EXPECT_FALSE(table->GetScrollBar()->IsWindowEnabled());
+  Paint();
+  EXPECT_EQ(table->GetQueueLinesDrawn(), 3);
+  // A Hong Kong security of another sub type has its best levels, not built: not offered.
+  AddPageSymbol("0001.HK", kTickHongKongExchange, kBATableHKType);
+  Switch("0001.HK");
+  EXPECT_FALSE(table->IsAvailable());
 }
 
 TEST_F(TickBATableTest, OtherSymbolsShowTheNoDetailCaption) {

@@ -459,7 +459,15 @@ TEST(TickDemoPage, TheShippedTickPageLoadsWithItsTickPane) {
   ASSERT_NE(index, nullptr);
   EXPECT_EQ(index->GetSymbol(), "TSE.TW");
   EXPECT_EQ(index->GetSubchart(), kTickKindMatchStatistics);
-  EXPECT_EQ(index->GetRotatePaneID(), (std::vector<UINT>{kTickKindTimeSalesList, kTickKindMatchStatistics}));
+  EXPECT_EQ(index->GetRotatePaneID(),
+            (std::vector<UINT>{kTickKindTimeSalesList, kTickKindMatchStatistics, kTickKindBATable}));
+  // The future's and the Hong Kong stock's pages offer their bid/ask detail tables as tabs.
+  for (int page : {1, 2}) {
+    auto* data = dynamic_cast<CTickModeData*>(set.GetPage(page)->GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
+    ASSERT_NE(data, nullptr);
+    const std::vector<UINT> tabs = data->GetRotatePaneID();
+    EXPECT_NE(std::find(tabs.begin(), tabs.end(), static_cast<UINT>(kTickKindBATable)), tabs.end()) << page;
+  }
 }
 
 }  // namespace
