@@ -49,6 +49,9 @@
 #include "data/StockMgr.h"
 #include "ext/trade/DemoBroker.h"
 #include "ext/trade/ActReportConfig.h"
+#include "trade/notices/ActReportPopup.h"
+#include "trade/notices/ActReportWnd.h"
+#include "trade/notices/WinActReportDlg.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeProxy.h"
@@ -171,6 +174,8 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   SetActReportConfigMgr(actReportConfigs_.get());
   // Every service manager creates its hidden window under the frame manager.
   if (!services_.InitPos(this)) return FALSE;
+  // The notice window listens to the message manager from here on.
+  CreateActReportWnd();
   LinkLoginService();
   LinkHistoryAndRefresh();
   // The program's stock manager receives the relayed data notifications in its own child window.
@@ -224,6 +229,8 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   };
   host.connectCommandService = [this] { ConnectCommandService(); };
   host.onTradeLogin = [this](const std::string& /*tsid*/, BOOL loggedIn) {
+    // The trade library reloaded its accounts and settings: the notices follow the active service.
+    if (loggedIn && actReportWnd_ != nullptr) actReportWnd_->RefreshActiveConfig();
     if (zrApp_ != nullptr) zrApp_->FireTradeLoginChanged(loggedIn ? kZRTradeLoginCode : kZRTradeLogoutCode);
   };
   g_pStockMgr->SetHost(std::move(host));
@@ -623,6 +630,8 @@ BOOL CFrameMgr::CreateMainFrames(int mode, CWnd* param) {
     return FALSE;
   }
 
+  // The return-report list waits hidden for the first card.
+  CreateActReportList();
   int toCreate = 1;
   if (mode == 0) {
     toCreate = allowed - existing;
@@ -804,6 +813,8 @@ FrameCommandState CFrameMgr::GetCommandState() const {
   state.serviceConnected = IsServiceConnected() != FALSE;
   state.tradeEdition = program_.IsTradeEdition();
   state.autoLoginMode = GetUserSettings().GetAutoLoginMode();
+  // The notice settings dialog is the frame manager's.
+  state.windows.actReportSettings = true;
   // Trade server k is connected while its state is not 0. The application menu (and so its entries) comes with
   // its own window set-up; until then no entry is available. None of the windows of state.windows is built yet:
   // their commands stay greyed.
@@ -861,6 +872,9 @@ BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case ID_CMD_HISTORY_SCHEDULE:
       ShowHistorySchedule();
+      return TRUE;
+    case ID_CMD_ACT_REPORT_SETTINGS:
+      RunActReportSettings();
       return TRUE;
     default:
       if (id >= ID_CMD_IDLE_FIRST && id <= ID_CMD_IDLE_LAST) return TRUE;
@@ -1135,8 +1149,9 @@ LRESULT CFrameMgr::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_STATUSBAR_ACTIVATE:
       LogNotAvailable("order folder window", message);
       return 1;
-    case WM_STATUSBAR_TOPMOST:
     case WM_ACTREPORT_NOTIFY:
+      return OnActReportNotify(wParam, lParam);
+    case WM_STATUSBAR_TOPMOST:
       LogNotAvailable("order and fill notices", message);
       return 0;
     case WM_QUICKTRADE_SETTINGS_CHANGED:
@@ -1398,6 +1413,8 @@ void CFrameMgr::OnClose() {
 void CFrameMgr::OnDestroy() {
   CTickMeter meter(MainLog(), "CFrameMgr::OnDestroy");
   DestroyRemainingFrames();
+  // The notice window stops listening while the message manager is still there.
+  DestroyActReports();
   for (std::unique_ptr<CCommLogDlg>& window : commLogWindows_)
     if (window != nullptr && window->GetSafeHwnd() != nullptr) window->DestroyWindow();
   UnlinkHistoryAndRefresh();

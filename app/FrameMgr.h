@@ -42,6 +42,10 @@ class xml_document;
 }
 
 class CActReportConfigMgr;
+class CActReportPopup;
+class CActReportWnd;
+class CWinActReportDlg;
+class IActReportHost;
 class CFrameMgr : public CWnd {
  public:
   // Start-up hands the frame manager what it reads of the program and the service-manager host it starts and
@@ -270,6 +274,26 @@ class CFrameMgr : public CWnd {
   // frame manager is undone there).
   void AddDestroyListener(std::function<void()> listener) { destroyListeners_.push_back(std::move(listener)); }
 
+  // ---- order and fill notices (FrameMgrActReport.cpp) ----
+  // The notice of an order record: 1 without showing when the user's notice settings keep its kind quiet, 0
+  // when the filter refuses it (a report never notified, a status the service does not show, notices
+  // suspended), else what ShowActWarnning of a copy gives.
+  int ShowActReport(const COrder& order);
+  // The notice itself: a card of the return-report list (style 0x2) or a pop-up window of the four texts
+  // (tall: the taller pop-up). FALSE when the texts cannot be built.
+  BOOL ShowActWarnning(std::unique_ptr<COrder> copy, BOOL tall);
+  // A fill that passes the settings lights the tray: the trade icon blinks with the notice's balloon.
+  void FlashActReport(const COrder& order);
+  // Opens a notice's order: the command of its record goes to the active main frame's trade-command entry
+  // (restored first when minimised). TRUE.
+  BOOL OpenActReportOrder(const COrder* order);
+  void SuspendActReports(BOOL suspend) { actReportsSuspended_ = suspend != FALSE; }
+  // The hidden notice window (child 338), the return-report list (made hidden with the main frames) and the
+  // last command a notice opened.
+  CActReportWnd* GetActReportWnd() const { return actReportWnd_.get(); }
+  CWinActReportDlg* GetActReportList() const { return actReportList_.get(); }
+  const std::string& GetLastActReportCommand() const { return lastActReportCommand_; }
+
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -328,6 +352,13 @@ class CFrameMgr : public CWnd {
   void ShowClockOnFrames(std::int64_t time);
   LRESULT OnTrayNotify(UINT mouseMessage);
   void CreateShellParts();
+  class ActReportHost;
+  void CreateActReportWnd();
+  void CreateActReportList();
+  void DestroyActReports();
+  void RunActReportSettings();
+  LRESULT OnActReportNotify(WPARAM wParam, LPARAM lParam);
+  BOOL GetReportContent(const COrder& order, std::string texts[4]) const;
   BOOL LoadModuleMaps(const pugi::xml_document& doc);
 
   int addOnFrames_ = 0;
@@ -363,6 +394,14 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CCommLog> commLog_;
   std::unique_ptr<CCommLogDlg> commLogWindows_[2];
   std::unique_ptr<CZRAppImp> zrApp_;
+  // Shared: the host's type is the notices' file's own.
+  std::shared_ptr<IActReportHost> actReportHost_;
+  std::unique_ptr<CActReportWnd> actReportWnd_;
+  std::unique_ptr<CWinActReportDlg> actReportList_;
+  std::unique_ptr<CActReportPopup> actReportPopup_;
+  bool actReportListPlaced_ = false;
+  bool actReportsSuspended_ = false;
+  std::string lastActReportCommand_;
   // One act-report configuration per trade service, for the run.
   std::unique_ptr<CActReportConfigMgr> actReportConfigs_;
   // The command service's start and last connect results (0: done), as the application interface reports them.

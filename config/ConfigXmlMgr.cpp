@@ -45,6 +45,8 @@ constexpr CommandName kCommandMap[] = {
     {"sz_Map_StatusBar", 59393},    {"sz_Map_CustomizeBars", 6220},
     {"sz_Map_Refresh", 1932},       {"sz_Map_HistSchedule", 1933},
     {"sz_Map_CommLog", 1924},       {"sz_Map_TradeCommLog", 1925},
+    // The order and fill notice settings.
+    {"sz_Map_ActReportSetting", 1911},
     {"sz_Map_NewFrame", 6491},      {"sz_Map_Workspace1", 6460},  {"sz_Map_Workspace2", 6461},
     // The trade workspace (its status-bar tab's key, 3).
     {"sz_Map_TradeWorkspace", 6463},

@@ -132,7 +132,7 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
   std::set<UINT> expected = {kCmdNewPage, kCmdOpenPage, kCmdStartAutoPlay, kCmdSysParams,
       ID_CMD_DISCONNECT,  ID_APP_EXIT,           kStatusBarId,       kCmdCustomizeBars,
       ID_CMD_REFRESH,     ID_CMD_HISTORY_SCHEDULE, ID_CMD_COMM_LOG_0, ID_CMD_COMM_LOG_1,
-      ID_CMD_SHOW_POPUP,  kCmdNewFrameMode1,     kCmdFirstWorkspace, kCmdFirstWorkspace + 1,
+      ID_CMD_SHOW_POPUP,  ID_CMD_ACT_REPORT_SETTINGS, kCmdNewFrameMode1, kCmdFirstWorkspace, kCmdFirstWorkspace + 1,
       kCmdFirstWorkspace + kTradeWorkspaceKey,
       kCmdReload,         kCmdShowHelpPane,      ID_PAGE_SAVE,       ID_PAGE_SAVE_AS,
       ID_PAGE_EXPORT_LAYOUT, ID_VIEW_SAVE_PICTURE, ID_NAV_BACK,      ID_NAV_FORWARD,

@@ -47,13 +47,11 @@
 #include "services/MgrMsg.h"
 #include "sim/broker/SimBroker.h"
 #include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoOrders.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
 
 namespace {
-
-constexpr const char* kDemoMsgId = "M980";
-constexpr const char* kDemoStockAccount = "9801234";
 
 // What the manager sent the window: the type, and for a symbol its id, key and rows then.
 struct DemoMsgSeen {
@@ -103,24 +101,6 @@ struct DemoAppSink : IZRAppSink {
   void OnQuoteConnectionChanged(int) override {}
 };
 
-// Books a buy of 2330 for the demo's stock account at the broker over https and fills it with a trade through
-// its price; the account's rows at the broker then (the order's and the fill's).
-std::vector<std::string> BookAndFillAnOrder(DemoProgram& program, CSimBroker& broker) {
-  httplib::SSLClient client("127.0.0.1", broker.Port());
-  client.set_ca_cert_path((program.Install() / HVP_DEMO_CERT_FILE).string());
-  client.enable_server_certificate_verification(true);
-  auto res = client.Post("/trade/eOrder.aspx",
-                         std::string("u0=") + kDemoStockAccount + "&p0=" + kDemoStockAccount +
-                             "&p1=0&p3=B&p4=2330&p5=1&p6=L&p7=600",
-                         "application/x-www-form-urlencoded");
-  if (!res || res->status != 200) {
-    ADD_FAILURE() << "the order was not booked";
-    return {};
-  }
-  broker.MarketTrade("2330", 590, 1000);
-  return broker.MsgDesk().Rows(kDemoMsgId, kDemoStockAccount);
-}
-
 bool SawRows(const DemoMsgWindow& window, const std::vector<std::string>& rows) {
   for (const DemoMsgSeen& s : window.seen) {
     if ((s.type == HVM_NOTIFY_RECORD || s.type == HVM_NOTIFY_RECORDS) && s.rows == rows) return true;
@@ -156,7 +136,7 @@ TEST(TradeMsgEndToEndTest, TheDemoTradeLoginsChannelCarriesAFilledOrderAndItsLog
   DemoDataListener listener;
   msg->AddTradeDataListener(&listener);
   [&] {
-    const std::vector<std::string> rows = BookAndFillAnOrder(program, *broker);
+    const std::vector<std::string> rows = BookAndFillDemoOrder(program, *broker);
     ASSERT_EQ(rows.size(), 2u) << "the order's row and the fill's";
     ASSERT_TRUE(PumpMessagesUntil([&] { return SawRows(window, rows); }, kDemoWaitMs))
         << "the window got the symbol with both rows";
@@ -236,7 +216,7 @@ TEST(TradeMsgEndToEndTest, AFillReachesTheStockManagersWindowsAndTheHoldingsRefr
   ASSERT_TRUE(window.CreateHidden("TestDemoRelayWindow"));
   ASSERT_TRUE(g_pStockMgr->AddNotifyWnd(window.GetSafeHwnd()));
   [&] {
-    const std::vector<std::string> rows = BookAndFillAnOrder(program, *broker);
+    const std::vector<std::string> rows = BookAndFillDemoOrder(program, *broker);
     ASSERT_EQ(rows.size(), 2u) << "the order's row and the fill's";
     ASSERT_TRUE(PumpMessagesUntil([&] { return SawRows(window, rows); }, kDemoWaitMs))
         << "the stock manager relayed the symbol with both rows";

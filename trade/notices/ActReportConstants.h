@@ -154,7 +154,7 @@ constexpr int kCardCloseTop = 9;
 constexpr int kCardCloseSize = 16;
 constexpr int kScreenDpiBase = 96;
 constexpr int kActReportListMinHeight = 235;
-constexpr int kActReportListWidth = 300;
+constexpr int kActReportListWidth = 330;
 constexpr int kActReportListHeight = 460;
 // Card colours (0x00BBGGRR): text and background of buy, sell and other cards, of failed orders, and the note.
 constexpr COLORREF kCardBuyText = 0x002020C0;
@@ -189,3 +189,9 @@ constexpr UINT WM_ACTREPORT_NOTIFY_CARD = WM_USER + 459;
 constexpr WPARAM kActReportNotifyOpen = 1;
 // A card of an order of this kind (options spread) keeps the first character of its first line.
 constexpr int kCardKeepsFirstCharacterKind = 8;
+
+// ---- the pop-up of the first style ----
+constexpr UINT IDD_ACTREPORT_POPUP = 26261;
+constexpr int kActReportPopupWidth = 282;
+constexpr int kActReportPopupHeight = 168;
+constexpr int kActReportPopupTallHeight = 198;

@@ -1,0 +1,137 @@
+// The order and fill notices through the demo's start-up: after the trade login the user chooses, in the
+// notice settings (command 1911, set by control ids), pop-ups for orders and fills in the return-report list;
+// an order booked at the simulated broker and filled by the market reaches the notice window through the
+// trade-message channel as the broker's reports, and is flushed by the window's posted message: an order card
+// and then a fill card top the list, the tray lights, the holdings refresh of the securities is asked for and
+// one sound plays; a click on a card hands the main frame the order's command.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/FrameMgr.h"
+#include "app/KvcMgr.h"
+#include "app/TrayNotices.h"
+#include "config/UserSettings.h"
+#include "ext/login/KvsConstants.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/DemoBroker.h"
+#include "ext/trade/Order.h"
+#include "frame/FrameMgrCommandIds.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Sound.h"
+#include "platform/ui/Wait.h"
+#include "data/StockMgr.h"
+#include "services/MgrHV2.h"
+#include "services/MgrMsg.h"
+#include "sim/broker/SimBroker.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoOrders.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/PictureFolder.h"
+#include "trade/notices/ActReportConstants.h"
+#include "trade/notices/ActReportSettingDlg.h"
+#include "trade/notices/ActReportWnd.h"
+#include "trade/notices/WinActReportDlg.h"
+
+namespace {
+
+// The stock manager's windows hear of the holdings the refresh brought.
+class HoldingsWindow : public CWnd {
+ public:
+  int holdingsNotices = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_KVS_NOTIFY && wParam == KVS_NOTIFY_HOLDINGS) ++holdingsNotices;
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+}  // namespace
+
+TEST(ActReportEndToEndTest, AnOrderAndItsFillBecomeCardsTheTrayLightAndOneSound) {
+  DemoProgram program{"act-report"};
+  ASSERT_TRUE(program.Start());
+  ASSERT_TRUE(PumpMessagesUntil([] { return KVSIsLogin() != FALSE; }, kDemoWaitMs));
+  CFrameMgr* frameMgr = program.FrameMgr();
+  ASSERT_NE(frameMgr, nullptr);
+  CMgrMsg* msg = KvcMgr().GetMgrMsg();
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        const CMsgConnInfo* conn = msg->FindConnection(kDemoMsgId);
+        return conn != nullptr && conn->connected != 0;
+      },
+      kDemoWaitMs));
+  CActReportWnd* notices = frameMgr->GetActReportWnd();
+  ASSERT_NE(notices, nullptr) << "the frame manager's child 338";
+  EXPECT_EQ(notices->GetDlgCtrlID(), static_cast<int>(kActReportWndId));
+  ASSERT_NE(notices->GetActiveConfig(), nullptr) << "the trade login refreshed the active service's configuration";
+
+  // The user turns pop-ups on for orders and fills, in the list.
+  ASSERT_TRUE(frameMgr->IsCommandEnabled(ID_CMD_ACT_REPORT_SETTINGS));
+  const ModalResponder demoAnswers = SetModalResponder([](const ModalRequest& request) {
+    auto* dlg = request.kind == ModalRequest::Kind::Dialog ? dynamic_cast<CActReportSettingDlg*>(request.dialog) : nullptr;
+    if (dlg == nullptr) return IDCANCEL;
+    for (int id : {IDC_ACTREPORT_POPUPS, IDC_ACTREPORT_WARN_ORDERS, IDC_ACTREPORT_WARN_FILLS}) {
+      if (dlg->IsDlgButtonChecked(id) != BST_CHECKED) dlg->GetDlgItemAs<CButton>(id)->Click();
+    }
+    dlg->GetDlgItemAs<CButton>(IDC_ACTREPORT_STYLE_LIST)->Click();
+    if (dlg->IsDlgButtonChecked(IDC_ACTREPORT_SOUND) != BST_CHECKED) dlg->GetDlgItemAs<CButton>(IDC_ACTREPORT_SOUND)->Click();
+    EXPECT_TRUE(RenderToPng(dlg, (PictureFolder() / "act-report-settings.png").string()));
+    dlg->SendMessage(WM_COMMAND, IDOK, 0);
+    return IDOK;
+  });
+  frameMgr->SendMessage(WM_COMMAND, ID_CMD_ACT_REPORT_SETTINGS, 0);
+  SetModalResponder(demoAnswers);
+  EXPECT_EQ(GetUserSettings().GetActReportStyle(), kActReportStyleList);
+  EXPECT_EQ(GetUserSettings().GetLoginInfoInt(kLoginInfoActReportWarn), kActReportWarnOrders | kActReportWarnFills);
+
+  HoldingsWindow holdings;
+  ASSERT_TRUE(holdings.CreateHidden("TestActReportHoldings"));
+  ASSERT_TRUE(g_pStockMgr->AddNotifyWnd(holdings.GetSafeHwnd()));
+  std::vector<UINT> sounds;
+  SetSoundObserver([&sounds](UINT id) { sounds.push_back(id); });
+  // Both reports come well within a second of the tick the test holds.
+  CActReportWnd::ResetSoundForTest();
+  CActReportWnd::SetTickSourceForTest([] { return DWORD{100000}; });
+  [&] {
+    ASSERT_EQ(BookAndFillDemoOrder(program, *CDemoBroker::Get()).size(), 2u);
+    CWinActReportDlg* list = frameMgr->GetActReportList();
+    ASSERT_NE(list, nullptr) << "created with the main frames";
+    ASSERT_TRUE(PumpMessagesUntil([&] { return list->GetShownCount() >= 2; }, kDemoWaitMs));
+    PumpMessagesUntil([] { return false; }, 300);
+    EXPECT_TRUE(list->IsWindowVisible());
+    ASSERT_EQ(list->GetShownCount(), 2);
+    const ActReportData* fill = list->GetShownCard(0);
+    const ActReportData* order = list->GetShownCard(1);
+    EXPECT_EQ(fill->icon, kCardIconBuyFill);
+    EXPECT_EQ(fill->kind, kActReportCardFill);
+    EXPECT_EQ(order->icon, kCardIconBuyOrder);
+    EXPECT_EQ(order->kind, kActReportCardOrder);
+    EXPECT_EQ(fill->order->orderNo, order->order->orderNo);
+    EXPECT_EQ(fill->order->symbolId, "2330.TW");
+    EXPECT_EQ(fill->order->filled, 1);
+    EXPECT_NE(fill->title.find("成交"), std::string::npos) << fill->title;
+    EXPECT_TRUE(frameMgr->GetTrayNotices()->TradeIcon().IsAnimating()) << "the tray lights for the fill";
+    EXPECT_EQ(sounds, std::vector<UINT>{kNoticeSound});
+    EXPECT_TRUE(PumpMessagesUntil([&] { return holdings.holdingsNotices > 0; }, kDemoWaitMs))
+        << "the securities holdings were refreshed";
+    // The cards' counts show at the next tick of the list.
+    EXPECT_TRUE(PumpMessagesUntil(
+        [&] { return list->GetDlgItemText(IDC_ACTREPORT_FILLS).find("1") != std::string::npos; }, 5000));
+    EXPECT_TRUE(RenderToPng(list, (PictureFolder() / "act-report-list.png").string()));
+
+    // A click on the top card (not on its close icon) opens its order in the active main frame.
+    list->OnReportItemClick(0, CPoint(60, 60));
+    const std::string tsid = KvcMgr().GetMgrHV2()->GetTSID(0);
+    EXPECT_EQ(frameMgr->GetLastActReportCommand().rfind("Q:" + tsid + ":", 0), 0u) << frameMgr->GetLastActReportCommand();
+  }();
+  CActReportWnd::SetTickSourceForTest({});
+  SetSoundObserver({});
+  g_pStockMgr->RemoveNotifyWnd(holdings.GetSafeHwnd());
+  holdings.DestroyWindow();
+}

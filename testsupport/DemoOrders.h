@@ -1,0 +1,35 @@
+#pragma once
+// An order of the demo's stock account booked at the simulated broker over https, as the trade-service
+// plug-in sends it, and filled by a trade of the market through its price.
+
+#include <httplib.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ext/trade/TradeProxyConstants.h"
+#include "sim/broker/SimBroker.h"
+#include "testsupport/DemoProgram.h"
+
+inline constexpr const char* kDemoMsgId = "M980";
+inline constexpr const char* kDemoStockAccount = "9801234";
+
+// Books a buy of one lot of 2330 for the demo's stock account and fills it; the account's rows at the broker
+// then (the order's and the fill's).
+inline std::vector<std::string> BookAndFillDemoOrder(DemoProgram& program, CSimBroker& broker) {
+  httplib::SSLClient client("127.0.0.1", broker.Port());
+  client.set_ca_cert_path((program.Install() / HVP_DEMO_CERT_FILE).string());
+  client.enable_server_certificate_verification(true);
+  auto res = client.Post("/trade/eOrder.aspx",
+                         std::string("u0=") + kDemoStockAccount + "&p0=" + kDemoStockAccount +
+                             "&p1=0&p3=B&p4=2330&p5=1&p6=L&p7=600",
+                         "application/x-www-form-urlencoded");
+  if (!res || res->status != 200) {
+    ADD_FAILURE() << "the order was not booked";
+    return {};
+  }
+  broker.MarketTrade("2330", 590, 1000);
+  return broker.MsgDesk().Rows(kDemoMsgId, kDemoStockAccount);
+}

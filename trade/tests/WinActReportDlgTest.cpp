@@ -1,0 +1,158 @@
+// The return-report list as a unit of its class: the cards the frame manager adds, the filters and counts,
+// the close icon and the scrolled list, the settings menu's warnings and delete-all. The window runs
+// offscreen; a card's close icon is where the list drew it.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "config/UserSettings.h"
+#include "ext/base/RcFile.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/Order.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Wait.h"
+#include "testsupport/PictureFolder.h"
+#include "testsupport/ScopedRegistry.h"
+#include "trade/notices/ActReportConstants.h"
+#include "trade/notices/WinActReportDlg.h"
+
+namespace {
+
+std::unique_ptr<COrder> Record(const char* orderNo, int flags, char side, int orderKind = 0) {
+  auto order = std::make_unique<COrder>();
+  order->orderNo = orderNo;
+  order->symbolId = "2330.TW";
+  order->reportFlags = flags;
+  order->side = side;
+  order->orderKind = orderKind;
+  return order;
+}
+
+class WinActReportDlgTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    owner_.CreateHidden("TestActReportListOwner");
+    ASSERT_TRUE(list_.Create(IDD_ACTREPORT_LIST, nullptr));
+    list_.ShowWindow(SW_SHOWNOACTIVATE);
+  }
+  void TearDown() override {
+    list_.DestroyWindow();
+    owner_.DestroyWindow();
+  }
+  void Add(const char* orderNo, int flags, char side, int orderKind = 0) {
+    list_.AddReport(Record(orderNo, flags, side, orderKind), std::string("成交 ") + orderNo, "X買進 1 張 @ 590",
+                    "Y帳號 9801234", "10:15:00");
+  }
+  ScopedRegistry registry_{"vk-actreport-list"};
+  CWnd owner_;
+  CWinActReportDlg list_{&owner_};
+};
+
+TEST_F(WinActReportDlgTest, CardsTakeTheirKindIconAndColoursAndFollowTheFilter) {
+  const struct {
+    int flags;
+    char side;
+    int kind, icon;
+  } cases[] = {{kActReportOrder | kActReportFill, kOrderSideBuy, kActReportCardFill, kCardIconBuyFill},
+               {kActReportFill, kOrderSideSell, kActReportCardFill, kCardIconSellFill},
+               {kActReportOrder, kOrderSideBuy, kActReportCardOrder, kCardIconBuyOrder},
+               {kActReportOrder, kOrderSideSell, kActReportCardOrder, kCardIconSellOrder},
+               {kActReportQuiet, 'N', kActReportCardOrder, kCardIconOther},
+               {kActReportFailed, kOrderSideBuy, kActReportCardOrder, kCardIconFailed},
+               {kActReportCancel, kOrderSideBuy, kActReportCardOther, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flags);
+    Add("A1", c.flags, c.side);
+    const ActReportData* card = list_.GetShownCard(0);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->kind, c.kind);
+    EXPECT_EQ(card->icon, c.icon);
+    EXPECT_EQ(card->line1, "買進 1 張 @ 590") << "without its first character";
+    EXPECT_EQ(card->line2, "帳號 9801234");
+  }
+  // An options spread keeps the first character of its first line.
+  Add("A2", kActReportOrder, kOrderSideBuy, kCardKeepsFirstCharacterKind);
+  EXPECT_EQ(list_.GetShownCard(0)->line1, "X買進 1 張 @ 590");
+
+  // Under the order filter a fill card is counted at the next tick but not listed.
+  list_.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ACTREPORT_ORDERS, BN_CLICKED), 0);
+  const int orders = list_.GetShownCount();
+  EXPECT_EQ(orders, 5);
+  Add("A3", kActReportOrder | kActReportFill, kOrderSideBuy);
+  EXPECT_EQ(list_.GetShownCount(), orders);
+  EXPECT_EQ(list_.GetCardCount(), 9);
+  EXPECT_EQ(list_.GetDlgItemText(IDC_ACTREPORT_FILLS), LoadString(IDS_ACTREPORT_FILL_CARDS) + " 2");
+  list_.OnListTick();
+  EXPECT_EQ(list_.GetDlgItemText(IDC_ACTREPORT_FILLS), LoadString(IDS_ACTREPORT_FILL_CARDS) + " 3");
+  EXPECT_EQ(list_.GetDlgItemText(IDC_ACTREPORT_ALL), LoadString(IDS_ACTREPORT_ALL) + " 9");
+  list_.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ACTREPORT_FILLS, BN_CLICKED), 0);
+  EXPECT_EQ(list_.GetShownCount(), 3);
+}
+
+TEST_F(WinActReportDlgTest, TheCloseIconRemovesACardAndAScrolledListStaysScrolled) {
+  for (const char* no : {"B1", "B2", "B3", "B4", "B5"}) Add(no, kActReportOrder, kOrderSideBuy);
+  list_.OnListTick();
+  list_.SetTopRow(2);
+  // The cards are drawn where the list shows them; the close icon's place is then known.
+  ASSERT_TRUE(RenderToPng(list_.GetCardList(), (PictureFolder() / "act-report-cards.png").string()));
+  const ActReportData* top = list_.GetShownCard(2);
+  ASSERT_FALSE(top->closeRect.IsRectEmpty());
+  const std::string removed = top->order->orderNo;
+  list_.OnReportItemClick(2, top->closeRect.CenterPoint());
+  EXPECT_EQ(list_.GetShownCount(), 4);
+  EXPECT_EQ(list_.GetCardCount(), 5) << "marked, really deleted at the next reset";
+  EXPECT_EQ(list_.GetTopRow(), 1) << "the card above the removed top card";
+  for (int row = 0; row < list_.GetShownCount(); ++row) EXPECT_NE(list_.GetShownCard(row)->order->orderNo, removed);
+  list_.ResetData(FALSE);
+  EXPECT_EQ(list_.GetCardCount(), 4);
+  // A click on the card elsewhere goes to the owner; delete-all asks first.
+  std::string asked;
+  const ModalResponder previous = SetModalResponder([&](const ModalRequest& request) {
+    asked = request.text;
+    return IDOK;
+  });
+  list_.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ACTREPORT_DELETE_ALL, BN_CLICKED), 0);
+  SetModalResponder(previous);
+  EXPECT_EQ(asked, LoadString(IDS_ACTREPORT_DELETE_ASK));
+  EXPECT_EQ(list_.GetCardCount(), 0);
+  EXPECT_EQ(list_.GetShownCount(), 0);
+}
+
+TEST_F(WinActReportDlgTest, TheSettingsMenuTogglesTheWarningsAndThePopups) {
+  CUserSettings& s = GetUserSettings();
+  const int savedAuto = s.GetLoginInfoInt(kLoginInfoActReportAuto), savedWarn = s.GetLoginInfoInt(kLoginInfoActReportWarn);
+  const struct {
+    const char* name;
+    int autoValue, warn;
+    UINT item;
+    int autoAfter, warnAfter;
+    bool ordersChecked;
+  } cases[] = {
+      {"orders off while fills are off: pop-ups off", 0x2, 0x1, IDS_ACTREPORT_MENU_ORDERS, 0x0, 0x0, true},
+      {"orders off with fills on: pop-ups stay", 0x2, 0x3, IDS_ACTREPORT_MENU_ORDERS, 0x2, 0x2, true},
+      {"fills on: pop-ups on", 0x8, 0x0, IDS_ACTREPORT_MENU_FILLS, 0xA, 0x2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.SetLoginInfoInt(kLoginInfoActReportAuto, c.autoValue);
+    s.SetLoginInfoInt(kLoginInfoActReportWarn, c.warn);
+    bool ordersChecked = false;
+    const CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) {
+      ordersChecked = (menu.GetMenuState(IDS_ACTREPORT_MENU_ORDERS, MF_BYCOMMAND) & MF_CHECKED) != 0;
+      return c.item;
+    });
+    list_.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ACTREPORT_SETTINGS, BN_CLICKED), 0);
+    CMenu::SetTrackResponder(previous);
+    EXPECT_EQ(ordersChecked, c.ordersChecked);
+    EXPECT_EQ(s.GetLoginInfoInt(kLoginInfoActReportAuto), c.autoAfter);
+    EXPECT_EQ(s.GetLoginInfoInt(kLoginInfoActReportWarn), c.warnAfter);
+  }
+  s.SetLoginInfoInt(kLoginInfoActReportAuto, savedAuto);
+  s.SetLoginInfoInt(kLoginInfoActReportWarn, savedWarn);
+}
+
+}  // namespace
