@@ -108,6 +108,9 @@ class CDC {
   BOOL LineTo(int x, int y);
   BOOL LineTo(CPoint point) { return LineTo(point.x, point.y); }
   BOOL Polyline(const CPoint* points, int count);
+  // Several polylines in one call: counts[i] points each, taken one after the other from points (a count below 2
+  // draws nothing and skips its points). Each is stroked as Polyline strokes it.
+  BOOL PolyPolyline(const CPoint* points, const DWORD* counts, int polylines);
   BOOL Polygon(const CPoint* points, int count);
   BOOL Rectangle(const CRect& rect);
   BOOL Ellipse(const CRect& rect);

@@ -1,4 +1,7 @@
 // Lines, outlines and fills of CDC, with GDI's pens, brushes and raster operations.
+#include <vector>
+
+#include <QLine>
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygon>
@@ -104,6 +107,27 @@ BOOL CDC::Polyline(const CPoint* points, int count) {
   QPainter* p = Prepare(m_impl.get(), false);
   if (!p) return FALSE;
   p->drawPolyline(ToPolygon(points, count));
+  Restore(p);
+  return TRUE;
+}
+
+BOOL CDC::PolyPolyline(const CPoint* points, const DWORD* counts, int polylines) {
+  if (points == nullptr || counts == nullptr || polylines <= 0) return FALSE;
+  QPainter* p = Prepare(m_impl.get(), false);
+  if (!p) return FALSE;
+  // The two-point polylines go to the painter in one call: a chart's line of short strokes costs more in the set-up
+  // of each call than in its pixels. A single line is stroked as a polyline of two points is.
+  std::vector<QLine> lines;
+  const CPoint* at = points;
+  for (int i = 0; i < polylines; ++i) {
+    const int count = static_cast<int>(counts[i]);
+    if (count == 2)
+      lines.emplace_back(at[0].x, at[0].y, at[1].x, at[1].y);
+    else if (count > 2)
+      p->drawPolyline(ToPolygon(at, count));
+    at += count;
+  }
+  if (!lines.empty()) p->drawLines(lines.data(), static_cast<int>(lines.size()));
   Restore(p);
   return TRUE;
 }

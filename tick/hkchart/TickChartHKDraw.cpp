@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
@@ -257,6 +258,8 @@ void CTickChartHKModuleWnd::DrawBenchmarkLines(CDC* dc, const CTickChartCalcRect
     return;
   const int reference = CTickChartCalcPrice::GetRefPrice(key);
   if (IsMissingOrZero(reference) || reference < 0) return;
+  std::vector<CPoint> points;
+  std::vector<DWORD> counts;
   for (size_t i = 0; i < m_benchKeys.size(); ++i) {
     const CStockKey* bench = m_benchKeys[i].get();
     if (bench == nullptr || !IsBenchmarkDrawn(*key, *bench)) continue;
@@ -264,9 +267,12 @@ void CTickChartHKModuleWnd::DrawBenchmarkLines(CDC* dc, const CTickChartCalcRect
     if (scale <= 0) continue;
     CPen pen(PS_SOLID, std::max(1, data->GetLineWidth() - 1), colours->GetLineColor(static_cast<int>(i)));
     CPen* old = dc->SelectObject(&pen);
+    points.clear();
+    counts.clear();
     for (const std::vector<CPoint>& piece : m_lines.BenchmarkLine(
              i, *bench, m_map, CTickChartHKLineCache::MakeGeometry(m_map, r.price, mapping, reference, scale)))
-      dc->Polyline(piece.data(), static_cast<int>(piece.size()));
+      CTickChartHKPaint::AppendStrokes(piece, points, counts);
+    if (!counts.empty()) dc->PolyPolyline(points.data(), counts.data(), static_cast<int>(counts.size()));
     dc->SelectObject(old);
   }
 }

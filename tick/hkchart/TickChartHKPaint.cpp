@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
@@ -216,4 +217,30 @@ std::vector<std::vector<CPoint>> CTickChartHKPaint::BenchmarkLineBuilder::Pieces
   for (const auto& piece : m_pieces)
     if (piece.size() >= 2) pieces.push_back(piece);
   return pieces;
+}
+
+void CTickChartHKPaint::AppendStrokes(const std::vector<CPoint>& line, std::vector<CPoint>& points,
+                                      std::vector<DWORD>& counts) {
+  const size_t n = line.size();
+  if (n < 2) return;
+  const auto stroke = [&](CPoint from, CPoint to) {
+    points.push_back(from);
+    points.push_back(to);
+    counts.push_back(2);
+  };
+  for (size_t i = 0; i < n;) {
+    const int x = line[i].x;
+    int top = line[i].y, bottom = line[i].y;
+    size_t last = i;
+    while (last + 1 < n && line[last + 1].x == x) {
+      ++last;
+      top = std::min(top, static_cast<int>(line[last].y));
+      bottom = std::max(bottom, static_cast<int>(line[last].y));
+    }
+    // A stroke leaves out its end: the column's ends one row below its bottom. A point alone in its column gets a
+    // stroke of its own too, as the painter may leave the first pixel of a stroke out.
+    stroke(CPoint(x, top), CPoint(x, bottom + 1));
+    if (last + 1 < n) stroke(line[last], line[last + 1]);
+    i = last + 1;
+  }
 }

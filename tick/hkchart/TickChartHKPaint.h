@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/WinTypes.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
 #include "tick/chartcalc/TickChartMap.h"
@@ -58,6 +59,11 @@ class CTickChartHKPaint {
   static std::vector<std::vector<CPoint>> BenchmarkLine(const CStockKey& benchmark, double scale,
                                                         const CTickChartMap& map, const CRect& panel,
                                                         const HKPriceMapping& mapping, int reference);
+
+  // The strokes that draw a polyline's line, appended for PolyPolyline: the points in one column as one stroke of
+  // their span, and each stroke between columns as it is. The line Polyline draws (up to a pixel where strokes
+  // join, and with its end point), each column's span stroked once instead of up to three times.
+  static void AppendStrokes(const std::vector<CPoint>& line, std::vector<CPoint>& points, std::vector<DWORD>& counts);
 
   // The price line built tick by tick, so that a series that only grew is extended by its new ticks.
   class PriceLineBuilder {
