@@ -342,7 +342,16 @@ std::string CPaneData::FormatToolRecord(const ToolData& record) {
 
 BOOL CPaneData::GetToolRecord(int position, ToolData& record) const {
   if (position < 0 || position >= static_cast<int>(m_toolData.size())) return FALSE;
-  return ReadToolRecord(m_toolData[static_cast<size_t>(position)], record);
+  const std::string& text = m_toolData[static_cast<size_t>(position)];
+  if (m_readFigures.size() != m_toolData.size()) m_readFigures.resize(m_toolData.size());
+  ReadFigure& figure = m_readFigures[static_cast<size_t>(position)];
+  if (figure.text != text || text.empty()) {
+    figure.text = text;
+    figure.read = ReadToolRecord(text, figure.record) != FALSE;
+  }
+  if (!figure.read) return FALSE;
+  record = figure.record;
+  return TRUE;
 }
 
 void CPaneData::AddToolRecord(const ToolData& record) { AddToolData(FormatToolRecord(record)); }

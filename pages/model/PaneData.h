@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "data/ToolData.h"
 #include "pages/model/ModeData.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Rect.h"
 
 class IAttrSet;
-struct ToolData;
 
 class CPaneData {
  public:
@@ -112,6 +112,14 @@ class CPaneData {
   std::map<int, int> m_modeIndex;
   int m_syncId = -1;
   std::vector<std::string> m_toolData;
+  // The figures read from their texts, each with the text it was read from: a paint reads every figure once for
+  // each of its passes and a hit test all of them, and a text is read again only when it changed.
+  struct ReadFigure {
+    std::string text;
+    ToolData record;
+    bool read = false;
+  };
+  mutable std::vector<ReadFigure> m_readFigures;
   std::string m_toolKey;
   std::string m_toolCommand;
   std::string m_loadedToolCommand;

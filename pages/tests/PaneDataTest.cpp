@@ -6,6 +6,7 @@
 
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
+#include "data/ToolData.h"
 #include "pages/model/AdvModeData.h"
 #include "pages/model/BarModeData.h"
 #include "pages/model/DefaultModeSet.h"
@@ -234,6 +235,38 @@ TEST_F(PaneDataTest, ToolSectionsAreRebuiltPerKey) {
   EXPECT_EQ(pane.GetToolDataCommand(), "[B]z[C]v");
   pane.SetToolKey("B");
   EXPECT_EQ(pane.GetToolDataList(), std::vector<std::string>{"z"});
+}
+
+// A figure is read from its text once and kept; the text changing in place, or the figures before it going,
+// gives the figure at a position its current text.
+TEST_F(PaneDataTest, AFigureReadsItsCurrentTextAfterItChangedOrTheOnesBeforeItWent) {
+  CPaneData pane;
+  pane.SetToolKey("2330.TW");
+  ToolData line;
+  line.nType = 1;
+  line.strAreaKey = "2001,5,10,2";
+  line.nFreq = 5;
+  line.points[0] = ToolPoint{20240102, 0, 100, 0};
+  line.points[1] = ToolPoint{20240110, 0, 120, 0};
+  for (double price : {100.0, 200.0, 300.0}) {
+    line.points[0].dPrice = price;
+    pane.AddToolRecord(line);
+  }
+  ToolData read;
+  ASSERT_TRUE(pane.GetToolRecord(2, read));
+  EXPECT_EQ(read.points[0].dPrice, 300);
+  line.points[0].dPrice = 333;
+  pane.SetToolRecord(2, line);
+  ASSERT_TRUE(pane.GetToolRecord(2, read));
+  EXPECT_EQ(read.points[0].dPrice, 333) << "changed in place";
+  ASSERT_TRUE(pane.GetToolRecord(1, read));
+  EXPECT_EQ(read.points[0].dPrice, 200);
+  EXPECT_EQ(pane.RemoveToolData({0}), 1);
+  ASSERT_TRUE(pane.GetToolRecord(0, read));
+  EXPECT_EQ(read.points[0].dPrice, 200) << "moved up by one";
+  ASSERT_TRUE(pane.GetToolRecord(1, read));
+  EXPECT_EQ(read.points[0].dPrice, 333);
+  EXPECT_FALSE(pane.GetToolRecord(2, read)) << "no figure there any more";
 }
 
 }  // namespace

@@ -358,3 +358,28 @@ TEST_F(ToolPaneBaseTest, AValueLabelTakesTheSizeOfItsTextInItsFont) {
 }
 
 }  // namespace
+
+namespace {
+
+// A paint of the figures or the hit test of a click asks the chart for every point's pixel: the chart lays
+// itself out for the first of them only, and again in the next pass.
+TEST_F(ToolPaneBaseTest, AChartLaysItselfOutOnceForAPassOverTheFigures) {
+  ChartArea area(0);
+  EXPECT_TRUE(area.TakeToolLayout()) << "outside a pass always";
+  EXPECT_TRUE(area.TakeToolLayout());
+  {
+    const CToolPaneBase::LayoutPass pass(&area);
+    EXPECT_TRUE(area.TakeToolLayout()) << "the first point of the pass";
+    EXPECT_FALSE(area.TakeToolLayout());
+    {
+      const CToolPaneBase::LayoutPass inner(&area);
+      EXPECT_FALSE(area.TakeToolLayout()) << "a pass within a pass keeps its layout";
+    }
+    EXPECT_FALSE(area.TakeToolLayout()) << "the inner pass ending ends nothing";
+  }
+  EXPECT_TRUE(area.TakeToolLayout()) << "after the pass";
+  const CToolPaneBase::LayoutPass next(&area);
+  EXPECT_TRUE(area.TakeToolLayout()) << "the next pass lays out again";
+}
+
+}  // namespace

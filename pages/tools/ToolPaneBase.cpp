@@ -221,10 +221,27 @@ void CToolPaneBase::DrawToolsByKeyPrefix(CDC* dc, int freq, const std::string& k
   DrawToolPass(ToolPass::Others, dc, freq, key, clip);
 }
 
+CToolPaneBase::LayoutPass::LayoutPass(const CToolPaneBase* pane) : m_pane(pane) {
+  if (m_pane != nullptr) ++m_pane->m_layoutPasses;
+}
+
+CToolPaneBase::LayoutPass::~LayoutPass() {
+  if (m_pane == nullptr || --m_pane->m_layoutPasses > 0) return;
+  m_pane->m_passLaidOut = false;
+}
+
+BOOL CToolPaneBase::TakeToolLayout() const {
+  if (m_layoutPasses == 0) return TRUE;
+  if (m_passLaidOut) return FALSE;
+  m_passLaidOut = true;
+  return TRUE;
+}
+
 void CToolPaneBase::DrawToolPass(ToolPass pass, CDC* dc, int freq, const std::string& key, const CRect* clip) {
   CPaneData* data = GetPaneData();
   CToolMgr* mgr = GetToolMgr();
   if (data == nullptr || mgr == nullptr) return;
+  const LayoutPass layout(this);
   std::string normalized = key;
   if (pass == ToolPass::Selected) NormalizeAreaKey(normalized);
   const std::shared_ptr<CTool> modify = mgr->GetTool(kToolTypeModify);

@@ -183,6 +183,22 @@ class CToolPaneBase : public CWnd {
   void SetToolActive(BOOL active);
   BOOL IsToolActive() const { return m_active; }
 
+  // ---- One layout for a pass over the figures -------------------------------------------------------------------
+  // While a pass over the stored figures runs (their paint, the hit test of a click) nothing moves the chart's
+  // areas, so the chart lays itself out once for the pass instead of once for every point it converts.
+  class LayoutPass {
+   public:
+    explicit LayoutPass(const CToolPaneBase* pane);
+    ~LayoutPass();
+    LayoutPass(const LayoutPass&) = delete;
+    LayoutPass& operator=(const LayoutPass&) = delete;
+
+   private:
+    const CToolPaneBase* m_pane;
+  };
+  // Whether the chart must lay itself out before it answers a tool: always outside a pass, the first time in one.
+  BOOL TakeToolLayout() const;
+
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
@@ -203,4 +219,7 @@ class CToolPaneBase : public CWnd {
   // The manager this host is attached to, so a host that goes first detaches and a manager that goes first
   // is forgotten.
   CToolMgr* m_attachedTo = nullptr;
+  // The passes over the figures under way and whether the chart laid itself out in them.
+  mutable int m_layoutPasses = 0;
+  mutable bool m_passLaidOut = false;
 };

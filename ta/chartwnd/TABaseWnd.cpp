@@ -20,7 +20,16 @@ void CTABaseWnd::GetCompareTitleRect(CRect* rect) const {
   if (rect != nullptr) rect->SetRectEmpty();
 }
 
-CKChartPaneHost* CTABaseWnd::GetKPane() const { return dynamic_cast<CKChartPaneHost*>(GetParent()); }
+CKChartPaneHost* CTABaseWnd::GetKPane() const {
+  // The drawing tools ask for the pane for every point of every figure: the cast is made again only when the
+  // window has another parent.
+  CWnd* parent = GetParent();
+  if (parent != m_kPaneParent) {
+    m_kPaneParent = parent;
+    m_kPane = dynamic_cast<CKChartPaneHost*>(parent);
+  }
+  return m_kPane;
+}
 
 CKChartModeData* CTABaseWnd::GetKModeData() const {
   CKChartPaneHost* pane = GetKPane();

@@ -122,4 +122,7 @@ class CTABaseWnd : public CToolPaneBase {
   CRect m_titleRect;
   int m_lastWidth = 0;
   int m_lastHeight = 0;
+  // The parent GetKPane last cast and what it found.
+  mutable CWnd* m_kPaneParent = nullptr;
+  mutable CKChartPaneHost* m_kPane = nullptr;
 };

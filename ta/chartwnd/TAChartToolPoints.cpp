@@ -17,8 +17,9 @@ BOOL CTAChartWnd::ToolAreaGeometry(int area, CRect& rect, int& gap, BOOL& logSca
   if (data == nullptr || area < 0 || area >= chartwnd::kAreaCount || !GetAreaInfo(area, nullptr)) return FALSE;
   CRect client;
   GetClientRect(&client);
-  // The tools ask between layouts: the window lays itself out again first, as it would paint.
-  CalcLayout(client);
+  // The tools ask between layouts: the window lays itself out again first, as it would paint (once in a pass over
+  // the figures).
+  if (TakeToolLayout()) CalcLayout(client);
   rect = m_areaRects[area];
   int first = 0, last = 0;
   GetPaintRange(first, last, gap);

@@ -69,8 +69,9 @@ BOOL CTAChartWnd::GetChartRect(CRect* rect, int area) const {
   if (rect == nullptr) return FALSE;
   CRect client;
   GetClientRect(&client);
-  // The tools ask between layouts: the window lays itself out again first, as it would paint.
-  const_cast<CTAChartWnd*>(this)->CalcLayout(client);
+  // The tools ask between layouts: the window lays itself out again first, as it would paint (once in a pass over
+  // the figures).
+  if (TakeToolLayout()) const_cast<CTAChartWnd*>(this)->CalcLayout(client);
   if (area == -1) {
     *rect = m_chartRect;
     CKChartModeData* data = GetKModeData();

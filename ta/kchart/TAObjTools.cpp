@@ -444,7 +444,14 @@ BOOL CTAObj::GetBarPointsBetween(std::vector<ToolPoint>& points, const CStockAtt
 BOOL CTAObj::FindToolBarOffset(int date, int timeKey, int& offset) const {
   ToolWindow window;
   if (!GetToolWindow(window)) return FALSE;
-  const int index = FindToolBar(window, 0, window.records, date, timeKey);
+  // The bars run by date: the bar is searched among those of its date first, and among all of them only when the
+  // bars are out of order there.
+  const KBar* begin = window.bars;
+  const KBar* end = window.bars + std::max(window.records, 0);
+  const KBar* first = std::partition_point(begin, end, [date](const KBar& bar) { return bar.date < date; });
+  const KBar* last = std::partition_point(first, end, [date](const KBar& bar) { return bar.date <= date; });
+  int index = FindToolBar(window, static_cast<int>(first - begin), static_cast<int>(last - begin), date, timeKey);
+  if (index < 0) index = FindToolBar(window, 0, window.records, date, timeKey);
   if (index < 0) return FALSE;
   offset = index - window.first;
   return TRUE;

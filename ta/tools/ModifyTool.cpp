@@ -155,6 +155,7 @@ BOOL CModifyTool::HitTestStored(CToolPaneBase* pane, int x, int y) {
   CPaneData* data = pane != nullptr ? pane->GetPaneData() : nullptr;
   CToolMgr* mgr = pane != nullptr ? pane->GetToolMgr() : nullptr;
   if (data == nullptr || mgr == nullptr) return FALSE;
+  const CToolPaneBase::LayoutPass layout(pane);
   m_nArea = pane->HitTestArea(CPoint(x, y), nullptr, FALSE);
   std::string key;
   if (m_nArea < 0 || pane->GetAreaKey(m_nArea, key) == -1) return FALSE;
