@@ -16,6 +16,7 @@
 #include "app/KvcMgr.h"
 #include "app/tests/ReportColumnIndex.h"
 #include "controls/tests/WindowPicture.h"
+#include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/trade/DealHelper.h"
@@ -53,6 +54,7 @@
 #include "trade/reports/ReportConstants.h"
 #include "trade/reports/ReportRowOrder.h"
 #include "trade/reports/TradeAuthMatchReportInterface.h"
+#include "trade/reports/ViewDetailDlg.h"
 
 namespace {
 
@@ -226,6 +228,32 @@ TEST(TradeReportActionEndToEndTest, TickedOrdersAreCancelledAndARowsPriceIsChang
   ASSERT_TRUE(picture.ok);
   const std::string png = (fs::current_path() / "trade-report-actions-e2e.png").string();
   EXPECT_TRUE(picture.bitmap.SaveToFile(png));
+
+  // The third order's detail button (6914) opens the detail view, which lists its steps as the broker keeps
+  // them: booked, then the price change, at the new price.
+  // The pane's layouts leave the detail column hidden; the test shows it as a layout that lists it would.
+  const int detailColumn = ColumnOf(orders, CQuickStockAuthQuery::kDetail);
+  ASSERT_GE(detailColumn, 0);
+  orders.GetColumn(detailColumn)->SetVisible(TRUE);
+  orders.EnsureVisible(RowOf(report, orders, numbers[2]));
+  CRect detailCell;
+  ASSERT_TRUE(orders.GetCellRect(RowOf(report, orders, numbers[2]), detailColumn, &detailCell));
+  ASSERT_TRUE(orders.ClickRowAsUser(RowOf(report, orders, numbers[2]), orders.GetColumn(detailColumn),
+                                    detailCell.CenterPoint()));
+  CViewDetailDlg* detail = impl->GetDetailView();
+  ASSERT_NE(detail, nullptr) << "the detail button opened the view";
+  EXPECT_EQ(detail->GetViewOrder().orderNo, numbers[2]);
+  CKvtReportCtrl& steps = detail->GetReport();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return steps.GetRowCount() >= 2; }, kDemoWaitMs)) << "the steps came";
+  EXPECT_EQ(steps.GetRowCount(), 2) << "booked and changed";
+  EXPECT_EQ(steps.GetItemText(0, DetailCol::kStatus), LoadString(59276));
+  EXPECT_EQ(steps.GetItemText(0, DetailCol::kOrdered), "2" + LoadString(kReportStrUnitWord));
+  EXPECT_EQ(steps.GetItemText(1, DetailCol::kStatus), LoadString(59311));
+  EXPECT_EQ(steps.GetItemText(1, DetailCol::kPrice), "955.00");
+  EXPECT_EQ(steps.GetItemText(1, DetailCol::kRemaining), "2" + LoadString(kReportStrUnitWord));
+  WindowPicture detailPicture(detail);
+  ASSERT_TRUE(detailPicture.ok);
+  EXPECT_TRUE(detailPicture.bitmap.SaveToFile((fs::current_path() / "order-detail-e2e.png").string()));
 
   // The floating window: the Window menu's command shows it in place of the docked pane, with the same
   // account's orders queried again by its own body.

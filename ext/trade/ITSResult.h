@@ -154,6 +154,9 @@ using ITSResultHKQueryMatch = ITSResultMergeRecords<HVP_QUERYMATCH_RECORD_HK>;
 using ITSResultTFXQueryAll = ITSResultMergeRecords<HVP_TFX_QUERYORDER_RECORD>;
 using ITSResultTFXQueryMatch = ITSResultMergeRecords<HVP_TFX_QUERYMATCH_RECORD>;
 using ITSResultQueryHolding = ITSResultRecords<HVP_HOLDING>;
+// The steps of one order (HVPResult_QueryOrderDetail, HVPResult_TFXQueryOrderDetail), oldest first.
+using ITSResultQueryOrderDetail = ITSResultRecords<HVP_QUERYORDERDETAIL_RECORD>;
+using ITSResultTFXQueryOrderDetail = ITSResultRecords<HVP_TFX_QUERYORDERDETAIL_RECORD>;
 
 // The synchronous refresh of one order (HVPGet_QueryOrderMatch and kin): the order's record and its fills,
 // oldest first.

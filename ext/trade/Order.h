@@ -105,6 +105,9 @@ class COrder {
   // The holding slots the holding imports store: the broker's holding row's quantities in its order.
   static constexpr int kHoldingSlots = 20;
   int holding[kHoldingSlots] = {};
+  // The time-in-force letter of an order's step in the detail view ('R', 'I', 'F'), as the detail import
+  // stores it; kept apart from condition, which order entry sets.
+  char stepCondition = '\0';
   // The two-state flags of futures and of overseas orders the reports read.
   int futuresFlag = 0;
   int overseasFlag = 0;

@@ -269,6 +269,10 @@ int COrder::ImportQueryDetailData(const HVP_QUERYORDERDETAIL_RECORD& r) {
   // A step counts in the order's own units, as the order's record does.
   const int unit = dealType == kDealTypeHongKong ? 1 : GetVolUnit();
   message = RecText(r.action);
+  // The broker's action code is the step's status code (new, cut, cancel, fill, price change ...).
+  status = std::atoi(message.c_str());
+  stepCondition = r.condition;
+  if (!RecText(r.price).empty()) price = RecPrice(r.price);
   if (!RecText(r.orderNo).empty()) orderNo = RecText(r.orderNo);
   time = COrderUtil::ConvertTime(RecNumber(r.date), RecText(r.time));
   cancelled = r.cancelled * unit;
@@ -283,6 +287,8 @@ int COrder::ImportQueryDetailData(const HVP_QUERYORDERDETAIL_RECORD& r) {
 
 int COrder::ImportFutOptQueryDetailData(const HVP_TFX_QUERYORDERDETAIL_RECORD& r) {
   if (!ImportQueryDetailData(r.step)) return 0;
+  // The futures and options views show a step's price as the order's second price.
+  price2 = price;
   filled2 = r.matched2;
   if (r.matched2 > 0) matchPrice2 = RecPrice(r.price2);
   return 1;

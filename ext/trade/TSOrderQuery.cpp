@@ -6,12 +6,14 @@
 
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/TSPluginCall.h"
+#include "ext/trade/TSRecordsView.h"
 #include "ext/trade/TSResult.h"
 #include "ext/trade/TSTradeQuery.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
 #include "plugins/interface/ITSObj.h"
+#include "plugins/interface/ResultCache.h"
 
 namespace {
 
@@ -64,6 +66,14 @@ static constexpr int kTDate = 5, kProductType = 6, kSymbol = 7, kName = 8, kSide
               kQuantity2 = 19, kOrderNo = 20, kTime = 21, kCurrency = 24, kOid = 25, kOmid = 26, kSource = 27,
               kCid = 28, kDate = 30, kLast = 30;
 };
+struct detail {  // a securities order's step
+static constexpr int kAction = 1, kDate = 2, kTime = 3, kCancelled = 4, kCurrent = 5, kPrice = 12, kMatched = 13,
+              kOrderNo = 14;
+};
+struct tfxdetail {  // a futures or options order's step
+static constexpr int kAction = 1, kDate = 2, kTime = 3, kCancelled = 4, kCurrent = 5, kMatchPrice = 12,
+              kMatched = 13, kMatchPrice2 = 18, kMatched2 = 19, kOrderNo = 20, kPrice = 35;
+};
 struct holding {
 static constexpr int kTradeType = 6, kSymbol = 7, kName = 8, kFirstSlot = 9;
 static constexpr int kHKSymbol = 5, kHKFirstSlot = 6;
@@ -73,17 +83,20 @@ static constexpr int kHKSymbol = 5, kHKFirstSlot = 6;
 // The length of a fill time the records keep: hhmmss.
 constexpr std::size_t kQueryTimeLength = 6;
 
-const std::string& QText(const CResultCache& row, int n) {
+// A text of a typed row or of one of its steps (both count their texts from 1); empty past the row's end.
+template <class Row>
+const std::string& QText(const Row& row, int n) {
   static const std::string kNone;
   return n >= 1 && n <= row.TextCount() ? row.Text(n) : kNone;
 }
 
-template <std::size_t N>
-void QPut(char (&field)[N], const CResultCache& row, int n) {
+template <std::size_t N, class Row>
+void QPut(char (&field)[N], const Row& row, int n) {
   CopyText(field, N, QText(row, n));
 }
 
-int QInt(const CResultCache& row, int n) { return std::atoi(QText(row, n).c_str()); }
+template <class Row>
+int QInt(const Row& row, int n) { return std::atoi(QText(row, n).c_str()); }
 
 // The plug-in's side codes: odd numbers buy (B, MB, OB), even ones sell.
 char QSide(const std::string& code) {
@@ -193,7 +206,94 @@ CTSResult* RunQueryRecords(const CTSTradeQuery::PluginQuery& query, ITSObject* s
                            std::move(records));
 }
 
+// The fields a step of either market has, at the texts of the layout T.
+template <class T>
+void ReadStepFields(const CResultOrderDetail& step, char condition, HVP_QUERYORDERDETAIL_RECORD* out) {
+  QPut(out->action, step, T::kAction);
+  QPut(out->date, step, T::kDate);
+  QPut(out->time, step, T::kTime);
+  QPut(out->orderNo, step, T::kOrderNo);
+  out->cancelled = QInt(step, T::kCancelled);
+  out->current = QInt(step, T::kCurrent);
+  out->matched = QInt(step, T::kMatched);
+  out->condition = condition;
+}
+
+// Whether the order row is the one the key names: by the broker's id when the key has one, else by number.
+bool NamesOrder(const CResultCache& row, int oidText, int orderNoText, const HVP_ORDER_KEY& key) {
+  const std::string oid = tsrecords::Field(key.oid, sizeof(key.oid));
+  if (!oid.empty()) return QText(row, oidText) == oid;
+  const std::string orderNo = tsrecords::Field(key.orderNo, sizeof(key.orderNo));
+  return !orderNo.empty() && QText(row, orderNoText) == orderNo;
+}
+
+template <class Record>
+CTSResult* RunDetailRecords(const CTSTradeQuery::PluginQuery& query, ITSObject* service,
+                            const HVP_ACCOUNT_INFO& account, const HVP_ORDER_KEY& key, int oidText, int orderNoText,
+                            void (*read)(const CResultCache&, std::vector<Record>*)) {
+  TSResultData data;
+  if (CTSResult* failed = CTSTradeQuery::Ask(query, service, account, "order detail query", &data)) return failed;
+  TSRecordsData<Record> records;
+  for (const auto& row : data.rows) {
+    if (row && NamesOrder(*row, oidText, orderNoText, key)) {
+      read(*row, &records.rows);
+      break;
+    }
+  }
+  return CTSResult::Create(0, CTSTradeQuery::AnswerText(data.errCode), CTSTradeQuery::AnswerText(data.desc),
+                           std::move(records));
+}
+
 }  // namespace
+
+bool CTSOrderQuery::ServesDetail(TSRequestKind kind) {
+  return kind == TSRequestKind::QueryOrderDetail || kind == TSRequestKind::TfxQueryOrderDetail;
+}
+
+CTSResult* CTSOrderQuery::RunDetail(TSRequestKind kind, ITSObject* service, const HVP_ACCOUNT_INFO& account,
+                                    const HVP_ORDER_KEY& key) {
+  switch (kind) {
+    case TSRequestKind::QueryOrderDetail:
+      return RunDetailRecords(kStockOrders, service, account, key, qtext::order::kOid, qtext::order::kOrderNo,
+                              &ReadOrderDetails);
+    case TSRequestKind::TfxQueryOrderDetail:
+      return RunDetailRecords(kFuturesOrders, service, account, key, qtext::tfxorder::kOid,
+                              qtext::tfxorder::kOrderNo, &ReadTfxOrderDetails);
+    default:
+      return CTSPluginCall::Failure(HVP_RESULT_NOT_SUPPORTED, StrFormat("%d", HVP_RESULT_NOT_SUPPORTED),
+                                    HVP_TEXT_NOT_SUPPORTED, HV_ERROR_SERVICE);
+  }
+}
+
+void CTSOrderQuery::ReadOrderDetails(const CResultCache& row, std::vector<HVP_QUERYORDERDETAIL_RECORD>* out) {
+  const ResultDetails* steps = row.GetDetails();
+  if (steps == nullptr) return;
+  const char condition = QCondition(QText(row, qtext::order::kCondition));
+  for (const auto& step : *steps) {
+    if (!step) continue;
+    HVP_QUERYORDERDETAIL_RECORD record{};
+    ReadStepFields<qtext::detail>(*step, condition, &record);
+    QPut(record.price, *step, qtext::detail::kPrice);
+    out->push_back(record);
+  }
+}
+
+void CTSOrderQuery::ReadTfxOrderDetails(const CResultCache& row, std::vector<HVP_TFX_QUERYORDERDETAIL_RECORD>* out) {
+  using t = qtext::tfxdetail;
+  const ResultDetails* steps = row.GetDetails();
+  if (steps == nullptr) return;
+  const char condition = QCondition(QText(row, qtext::tfxorder::kCondition));
+  for (const auto& step : *steps) {
+    if (!step) continue;
+    HVP_TFX_QUERYORDERDETAIL_RECORD record{};
+    ReadStepFields<t>(*step, condition, &record.step);
+    // A fill's step shows the fill's price, any other step the order's price then.
+    QPut(record.step.price, *step, record.step.matched > 0 ? t::kMatchPrice : t::kPrice);
+    QPut(record.price2, *step, t::kMatchPrice2);
+    record.matched2 = QInt(*step, t::kMatched2);
+    out->push_back(record);
+  }
+}
 
 bool CTSOrderQuery::Serves(TSRequestKind kind) {
   switch (kind) {

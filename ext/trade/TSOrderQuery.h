@@ -21,6 +21,15 @@ class CTSOrderQuery {
   // the plug-in's code and texts when it refused or failed, HVP_RESULT_NOT_SUPPORTED for another kind or a
   // service without a plug-in that can be loaded.
   static CTSResult* Run(TSRequestKind kind, ITSObject* service, const HVP_ACCOUNT_INFO& account);
+  // The order detail queries: the steps of the one order the key names (its broker id, else its order number),
+  // which the plug-in reads with the day's orders of the account. Code 0 and no records when the day holds no
+  // such order.
+  static bool ServesDetail(TSRequestKind kind);
+  static CTSResult* RunDetail(TSRequestKind kind, ITSObject* service, const HVP_ACCOUNT_INFO& account,
+                              const HVP_ORDER_KEY& key);
+  // The steps of one typed order row (futures: a futures or options order's row).
+  static void ReadOrderDetails(const CResultCache& row, std::vector<HVP_QUERYORDERDETAIL_RECORD>* out);
+  static void ReadTfxOrderDetails(const CResultCache& row, std::vector<HVP_TFX_QUERYORDERDETAIL_RECORD>* out);
 
   // One typed row of the plug-in as a record: FALSE (out cleared) for a row too short to be one.
   static bool ReadOrder(const CResultCache& row, HVP_QUERYORDER_RECORD* out);

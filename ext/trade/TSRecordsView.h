@@ -49,6 +49,9 @@ std::string SymbolOf(const Record& r) {
 }
 inline std::string SymbolOf(const HVP_QUERYORDER_RECORD_HK& r) { return SymbolOf(r.order); }
 inline std::string SymbolOf(const HVP_QUERYMATCH_RECORD_HK& r) { return SymbolOf(r.match); }
+// The steps of one order carry no symbol: they are never filtered.
+inline std::string SymbolOf(const HVP_QUERYORDERDETAIL_RECORD&) { return std::string(); }
+inline std::string SymbolOf(const HVP_TFX_QUERYORDERDETAIL_RECORD&) { return std::string(); }
 
 template <class Interface, class Record>
 class CRecordsView : public Interface {
@@ -118,6 +121,20 @@ ITSResultMergeRecords<Record>* CreateMergeView(CTSResult* result, const std::str
   const auto* data = std::get_if<TSRecordsData<Record>>(&result->GetPayload());
   if (data == nullptr) return nullptr;
   return new CMergeView<Record>(result, data->rows, symbolFilter);
+}
+
+// The steps of an order detail result; null for any other result.
+template <class Record>
+class CDetailRecordsView final : public CRecordsView<ITSResultRecords<Record>, Record> {
+ public:
+  using CRecordsView<ITSResultRecords<Record>, Record>::CRecordsView;
+};
+template <class Record>
+ITSResultRecords<Record>* CreateDetailView(CTSResult* result) {
+  if (result == nullptr) return nullptr;
+  const auto* data = std::get_if<TSRecordsData<Record>>(&result->GetPayload());
+  if (data == nullptr) return nullptr;
+  return new CDetailRecordsView<Record>(result, data->rows, std::string());
 }
 
 class CHoldingRecordsView final : public CRecordsView<ITSResultQueryHolding, HVP_HOLDING> {

@@ -20,8 +20,8 @@ bool IsAccountQuery(TSRequestKind kind) {
     case TSRequestKind::TfxQueryOI:
       return true;
     default:
-      // So are the report queries.
-      return CTSOrderQuery::Serves(kind);
+      // So are the report queries and the order detail queries.
+      return CTSOrderQuery::Serves(kind) || CTSOrderQuery::ServesDetail(kind);
   }
 }
 

@@ -32,7 +32,9 @@ enum class TSRequestKind {
   HKQueryMergeOrder,
   HKQueryMatch,
   TfxQueryAll,
-  TfxQueryMatch
+  TfxQueryMatch,
+  QueryOrderDetail,
+  TfxQueryOrderDetail
 };
 
 // Whether a kind of request asks about one account (the caller sets it with SetAccInfo before the start).

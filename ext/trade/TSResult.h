@@ -85,7 +85,9 @@ class CTSResult final : public ITSResult {
                                TSTDateResultData, TSHoldingResultData, TSOrderResultData,
                                TSRecordsData<HVP_QUERYORDER_RECORD>, TSRecordsData<HVP_QUERYMATCH_RECORD>,
                                TSRecordsData<HVP_QUERYORDER_RECORD_HK>, TSRecordsData<HVP_QUERYMATCH_RECORD_HK>,
-                               TSRecordsData<HVP_TFX_QUERYORDER_RECORD>, TSRecordsData<HVP_TFX_QUERYMATCH_RECORD>>;
+                               TSRecordsData<HVP_TFX_QUERYORDER_RECORD>, TSRecordsData<HVP_TFX_QUERYMATCH_RECORD>,
+                               TSRecordsData<HVP_QUERYORDERDETAIL_RECORD>,
+                               TSRecordsData<HVP_TFX_QUERYORDERDETAIL_RECORD>>;
 
   // A new result holding one reference.
   static CTSResult* Create(int code, std::string errorCode, std::string description, Payload payload = {});

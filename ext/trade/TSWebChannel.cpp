@@ -14,6 +14,7 @@
 #include "ext/trade/TSRequest.h"
 #include "ext/trade/TSResult.h"
 #include "ext/trade/TSHoldingQuery.h"
+#include "ext/trade/TSOrderQuery.h"
 #include "ext/trade/TSTradeQuery.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/StrFormat.h"
@@ -234,6 +235,17 @@ CTSResult* CTSWebChannel::Post(CTSRequest* request) {
       return Failure(HVP_RESULT_NOT_SUPPORTED, HVP_TEXT_NOT_SUPPORTED, HV_ERROR_SERVICE);
     }
     std::memcpy(&account, record.data(), sizeof(account));
+    if (CTSOrderQuery::ServesDetail(request->GetKind())) {
+      // The detail queries name their order by the key their record carries.
+      HVP_ORDER_KEY key{};
+      const std::vector<BYTE>& keyRecord = request->GetRecord();
+      CTSResult* result = keyRecord.size() == sizeof(key)
+                              ? (std::memcpy(&key, keyRecord.data(), sizeof(key)),
+                                 CTSOrderQuery::RunDetail(request->GetKind(), request->GetService(), account, key))
+                              : Failure(HVP_RESULT_NOT_SUPPORTED, HVP_TEXT_NOT_SUPPORTED, HV_ERROR_SERVICE);
+      OPENSSL_cleanse(&account, sizeof(account));
+      return result;
+    }
     CTSResult* result = CTSHoldingQuery::Serves(request->GetKind())
                             ? CTSHoldingQuery::Run(request->GetKind(), request->GetService(), account)
                             : CTSTradeQuery::Run(request->GetKind(), request->GetService(), account, nullptr);

@@ -516,6 +516,35 @@ BOOL HVPResult_TFXQueryMatch(ITSResult* result, const char* filter, ITSResultTFX
   return MakeRecordsView(result, filter, out);
 }
 
+BOOL HVPRequest_QueryOrderDetail(ITSObject* service, ITSRequest** out, const HVP_ORDER_KEY* record) {
+  return MakeRequest(TSRequestKind::QueryOrderDetail, service, out, record);
+}
+
+BOOL HVPRequest_TFXQueryOrderDetail(ITSObject* service, ITSRequest** out, const HVP_ORDER_KEY* record) {
+  return MakeRequest(TSRequestKind::TfxQueryOrderDetail, service, out, record);
+}
+
+namespace {
+
+template <class Record>
+BOOL MakeDetailView(ITSResult* result, ITSResultRecords<Record>** out) {
+  if (out == nullptr) return FALSE;
+  *out = nullptr;
+  if (HVTestIsFailing(HvOp::Result)) return FALSE;
+  *out = tsrecords::CreateDetailView<Record>(dynamic_cast<CTSResult*>(result));
+  return *out != nullptr ? TRUE : FALSE;
+}
+
+}  // namespace
+
+BOOL HVPResult_QueryOrderDetail(ITSResult* result, ITSResultQueryOrderDetail** out) {
+  return MakeDetailView(result, out);
+}
+
+BOOL HVPResult_TFXQueryOrderDetail(ITSResult* result, ITSResultTFXQueryOrderDetail** out) {
+  return MakeDetailView(result, out);
+}
+
 BOOL HVPResult_QueryHolding(ITSResult* result, ITSResultQueryHolding** out) {
   return MakeHoldingView(result, out, HVP_MARKET_STOCK, tsrecords::CreateHoldingRecordsView);
 }

@@ -111,6 +111,15 @@ BOOL HVPResult_TFXQueryMatch(ITSResult* result, const char* filter, ITSResultTFX
 BOOL HVPResult_QueryHolding(ITSResult* result, ITSResultQueryHolding** out);
 BOOL HVPResult_HKQueryHolding(ITSResult* result, ITSResultQueryHolding** out);
 
+// The steps of one order of the account's day (securities; futures and options): booked, changed, cut,
+// filled, as the broker lists them with the day's orders. The record names the order (its broker id, else
+// its number); the account is set on the request before it starts. A day without that order answers code 0
+// and no steps.
+BOOL HVPRequest_QueryOrderDetail(ITSObject* service, ITSRequest** out, const HVP_ORDER_KEY* record);
+BOOL HVPRequest_TFXQueryOrderDetail(ITSObject* service, ITSRequest** out, const HVP_ORDER_KEY* record);
+BOOL HVPResult_QueryOrderDetail(ITSResult* result, ITSResultQueryOrderDetail** out);
+BOOL HVPResult_TFXQueryOrderDetail(ITSResult* result, ITSResultTFXQueryOrderDetail** out);
+
 // The synchronous refresh of one order on the calling thread: the order that the key names (by the broker's
 // id of the order, or by its order number in the second forms) and its fills, asked afresh for the account.
 // Waits at most HVP_GET_WAIT_MS (HVTestSetGetWait shortens it); FALSE when the answers did not come in time,

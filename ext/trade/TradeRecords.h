@@ -520,6 +520,7 @@ struct HVP_QUERYORDERDETAIL_RECORD {
   int cancelled;         // the step's cut quantity
   int current;           // the order's quantity after the step
   int matched;           // the step's fill quantity
+  char condition;        // the order's time-in-force letter ('R', 'I', 'F'; 0 unknown)
 };
 struct HVP_TFX_QUERYORDERDETAIL_RECORD {
   HVP_QUERYORDERDETAIL_RECORD step;

@@ -537,6 +537,12 @@ CReportRecord* CReportControl::AddRecord(std::unique_ptr<CReportRecord> record) 
   return m_impl->records.back().get();
 }
 
+void CReportControl::ExpandAll() {
+  for (const auto& record : m_impl->records) {
+    if (record->HasChildren()) record->SetExpanded(TRUE);
+  }
+}
+
 void CReportControl::RemoveAllRecords() { SetVirtualRecord(nullptr, 0); }
 
 void CReportControl::SetVirtualRecord(CReportRecord* record, int count) {
@@ -615,6 +621,18 @@ void CReportControl::Populate() {
       if (x == nullptr || y == nullptr) return ascending ? (x == nullptr && y != nullptr) : (y == nullptr && x != nullptr);
       return ascending ? x->Compare(*y) < 0 : y->Compare(*x) < 0;
     });
+  }
+  // An expanded record's children follow it, the sort taking them along.
+  bool anyExpanded = false;
+  for (const CReportRecord* record : d.rows) anyExpanded = anyExpanded || (record->IsExpanded() && record->HasChildren());
+  if (anyExpanded) {
+    std::vector<CReportRecord*> tree;
+    for (CReportRecord* record : d.rows) {
+      tree.push_back(record);
+      if (!record->IsExpanded()) continue;
+      for (const auto& child : record->GetChilds()) tree.push_back(child.get());
+    }
+    d.rows = std::move(tree);
   }
   d.selected.assign(d.rows.size(), false);
   d.focused = -1;

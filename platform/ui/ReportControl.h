@@ -120,8 +120,18 @@ class CReportRecord {
   int GetItemCount() const { return static_cast<int>(m_items.size()); }
   CReportRecordItem* GetItem(int index) const;
 
+  // The record's child rows, owned by it: shown right under it (in their order, whatever the sort) while it is
+  // expanded.
+  std::vector<std::unique_ptr<CReportRecord>>& GetChilds() { return m_childs; }
+  const std::vector<std::unique_ptr<CReportRecord>>& GetChilds() const { return m_childs; }
+  BOOL HasChildren() const { return m_childs.empty() ? FALSE : TRUE; }
+  BOOL IsExpanded() const { return m_expanded ? TRUE : FALSE; }
+  void SetExpanded(BOOL expanded) { m_expanded = expanded != FALSE; }
+
  private:
   std::vector<std::unique_ptr<CReportRecordItem>> m_items;
+  std::vector<std::unique_ptr<CReportRecord>> m_childs;
+  bool m_expanded = false;
 };
 
 class CReportColumn {
@@ -201,6 +211,8 @@ class CReportControl : public CWnd {
   // Builds the rows from the records: in the order they were added, or by the sort column. Virtual rows keep
   // the order their owner gives them and are drawn again.
   void Populate();
+  // Expands every record that has child rows (they show at the next Populate).
+  void ExpandAll();
   int GetRowCount() const;
   // The record a row shows; with virtual rows the one record of them all.
   CReportRecord* GetRowRecord(int row) const;

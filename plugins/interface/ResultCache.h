@@ -21,6 +21,9 @@ class CResultCache : public CResultPoolObject {
   virtual double GetKey2Value() const { return static_cast<double>(GetKey2()); }
   virtual double GetKey4Value() const { return static_cast<double>(GetKey4()); }
   virtual int GetExtra() const { return 0; }
+  // The sub-entries (the order's actions) of a row that owns some, read by the order detail requests; null for
+  // a row without them.
+  virtual const ResultDetails* GetDetails() const { return nullptr; }
 
   // Text n, counted from 1 across the base texts and the row's own; out-of-range numbers are a caller error
   // and throw std::out_of_range.

@@ -26,6 +26,7 @@ class CResultOrder : public CResultCache {
 
   ResultDetails& Details() { return m_details; }
   const ResultDetails& Details() const { return m_details; }
+  const ResultDetails* GetDetails() const override { return &m_details; }
   size_t Footprint() const override { return CResultCache::Footprint() + DetailsFootprint(m_details); }
   int& Count() { return m_count; }
 

@@ -21,6 +21,7 @@ class CResultTfxOrder : public CResultCache {
 
   ResultDetails& Details() { return m_details; }
   const ResultDetails& Details() const { return m_details; }
+  const ResultDetails* GetDetails() const override { return &m_details; }
   size_t Footprint() const override { return CResultCache::Footprint() + DetailsFootprint(m_details); }
   // The order's one integer slot; made 0 and left so by every request that fills the row.
   int& Count() { return m_count; }

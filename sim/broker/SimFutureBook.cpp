@@ -171,7 +171,7 @@ void CSimFutureBook::Trade(const std::string& comm, double price, int volume, co
     o.state = o.matched == o.current ? kStateFilled : kStatePartly;
     o.updateTime = stamp;
     ++m_fillSerial;
-    o.fills.push_back(Fill{"9", stamp, o.oid + StrFormat("-%d", static_cast<int>(o.fills.size())),
+    o.fills.push_back(Fill{"5", stamp, o.oid + StrFormat("-%d", static_cast<int>(o.fills.size())),
                            StrFormat("FM%06lld", m_fillSerial), stamp.substr(9, 6), 0, o.current, contracts, price});
     Book(o, contracts, price);
   }
@@ -213,7 +213,7 @@ std::string CSimFutureBook::Modify(const Form& form, const std::string& stamp) {
     o->price = std::atof(Get(form, "p12").c_str());
     o->priceType = Get(form, "p11");
     o->updateTime = stamp;
-    o->fills.push_back(Fill{"5", stamp, o->oid + StrFormat("-%d", static_cast<int>(o->fills.size())), "", "", 0,
+    o->fills.push_back(Fill{"6", stamp, o->oid + StrFormat("-%d", static_cast<int>(o->fills.size())), "", "", 0,
                             o->current, 0, 0});
   } else if (Get(form, "p0") == "1") {
     const int asked = simpost::Quantity(Get(form, "p7"));

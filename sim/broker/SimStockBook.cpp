@@ -170,7 +170,7 @@ std::string CSimStockBook::Modify(const SimForm& form, const std::string& stamp)
   } else if (what == "P") {
     o->price = std::atof(Get(form, "p12").c_str());
     o->updateTime = stamp + "000";
-    o->actions.push_back(Action{"5", o->updateTime, o->oid + StrFormat("-%d", static_cast<int>(o->actions.size())),
+    o->actions.push_back(Action{"6", o->updateTime, o->oid + StrFormat("-%d", static_cast<int>(o->actions.size())),
                                 "", "", 0, o->current, 0, o->price});
   }
   return "<Data>" + Element("Row", OrderColumns(*o)) + "</Data>";
@@ -330,7 +330,7 @@ void CSimStockBook::Trade(const std::string& stock, double price, int volume, co
     o.state = o.matched == o.current ? kStateFilled : kStatePartly;
     o.updateTime = stamp + "000";
     ++m_fillSerial;
-    o.actions.push_back(Action{"9", o.updateTime, o.oid + StrFormat("-%d", static_cast<int>(o.actions.size())),
+    o.actions.push_back(Action{"5", o.updateTime, o.oid + StrFormat("-%d", static_cast<int>(o.actions.size())),
                                stamp.substr(9, 6) + StrFormat("%03lld", m_fillSerial % 1000),
                                StrFormat("M%06lld", m_fillSerial), 0, o.current, units, price});
   }

@@ -19,6 +19,8 @@ class CSimStockBook {
   static constexpr int kStateCancelled = 50;
   static constexpr int kStateRejected = 95;
 
+  // One step of an order as the order query's sub-rows list it; its code says which: 0 booked, 3 cut, 4 cancelled,
+  // 5 filled, 6 price changed.
   struct Action {
     std::string code, time, odid, matchTime, omid;
     int qcancel = 0, qcurrent = 0, qmatched = 0;

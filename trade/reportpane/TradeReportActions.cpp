@@ -275,7 +275,21 @@ void CTradeReportPaneImpl::OnReportButton(NMREPORTRECORDITEM* notify, BOOL* hand
 }
 
 void CTradeReportPaneImpl::OpenOrderDetail(const NMREPORTRECORDITEM* notify) {
-  // The program has no order detail window: the click is logged and nothing opens.
-  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneImpl::OpenOrderDetail() row %d: no order detail view",
-            notify != nullptr ? notify->iRow : -1);
+  // Overseas orders have no detail.
+  if (m_selectedGroup != kReportGroupStock && m_selectedGroup != kReportGroupFutOpt) return;
+  std::vector<COrder> orders;
+  if (!CollectClickedRow(notify, &orders)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneImpl::OpenOrderDetail() row %d has no order",
+              notify != nullptr ? notify->iRow : -1);
+    return;
+  }
+  const CDealMgr* deal = DealMgr();
+  const std::string tsid = deal != nullptr ? deal->GetActServiceTSID() : std::string();
+  const int queryType = m_selectedGroup == kReportGroupStock ? kDetailQueryStock : kDetailQueryFutOpt;
+  // The view owns its copy of the order.
+  m_detailView.reset();
+  m_detailView = riRarovOravOpenDetail(queryType, tsid, std::make_unique<COrder>(orders.front()), m_owner);
+  if (m_detailView == nullptr)
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneImpl::OpenOrderDetail() row %d: no detail view",
+              notify->iRow);
 }

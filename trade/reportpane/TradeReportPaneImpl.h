@@ -23,6 +23,7 @@
 #include "trade/reportpane/TradeReportStyleOwner.h"
 #include "trade/reportpane/TradeReportStyles.h"
 #include "trade/reports/TradeReportHost.h"
+#include "trade/reports/ViewDetailDlg.h"
 
 class CComboBox;
 class CDC;
@@ -255,6 +256,12 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
   CMainFrame* FindMainFrame() const;
   void OpenOrderDetail(const NMREPORTRECORDITEM* notify);
 
+ public:
+  // The order detail view the detail button opened last; null before one.
+  CViewDetailDlg* GetDetailView() const { return m_detailView.get(); }
+
+ private:
+
   CResizeDialog* m_owner;
   CWnd* m_mainFrame;
   CTradeReportStyles m_styles;
@@ -281,4 +288,6 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
   bool m_allChecked = false;
   std::shared_ptr<CTradeAuthMatchReportInterface> m_orderReport;
   std::shared_ptr<CTradeAuthMatchReportInterface> m_matchReport;
+  // The order detail view the detail button opened last (it replaces the one before).
+  std::unique_ptr<CViewDetailDlg> m_detailView;
 };

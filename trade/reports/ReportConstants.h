@@ -140,3 +140,65 @@ constexpr std::size_t kReportKeptRowOrders = 1024;
 
 // The allowed-actions bit of an overseas order that the broker lets the user cancel another way.
 constexpr int kReportActionAltCancel = 0x8;
+
+// ---- The order detail view: one row per step of an order's life ----
+// The view's query kinds: a securities order's steps, a futures or options order's (an overseas order has none).
+constexpr int kDetailQueryStock = 0;
+constexpr int kDetailQueryFutOpt = 2;
+// The tag of the view's query answer (WM_TRADE_REQUEST_DONE lParam).
+constexpr int kDetailQueryTag = 0;
+// The view's columns: step time, side, symbol, quantity left after the step, time in force, price, ordered,
+// cancelled and matched quantity, matched price, step status.
+namespace DetailCol {
+constexpr int kTime = 0, kSide = 1, kSymbol = 2, kRemaining = 3, kCondition = 4, kPrice = 5, kOrdered = 6,
+              kCancelled = 7, kMatched = 8, kMatchPrice = 9, kStatus = 10, kColumns = 11;
+}
+// The side words: the language module's 37142 to 37144 already name the download periods here.
+constexpr UINT kDetailStrSideOther = 63941;
+constexpr UINT kDetailStrSideBuy = 63942;
+constexpr UINT kDetailStrSideSell = 63943;
+// The time-in-force words.
+constexpr UINT kDetailStrConditionFOK = 37282;
+constexpr UINT kDetailStrConditionIOC = 37283;
+constexpr UINT kDetailStrConditionROD = 37279;
+// The price words of a step without a price: limit up (price type 1) and limit down (2) of a securities order,
+// the market price of a futures step (and of price type 4), the range market price (24), a fixed-price step.
+constexpr UINT kDetailStrPriceLimitUp = 37226;
+constexpr UINT kDetailStrPriceLimitDown = 37227;
+constexpr UINT kDetailStrPriceMarket = 37229;
+constexpr UINT kDetailStrPriceRange = 37249;
+constexpr UINT kDetailStrPriceFixed = 37231;
+// The view's caption and its column titles (kDetailStrTitleFirst + column).
+constexpr UINT kDetailStrCaption = 63944;
+constexpr UINT kDetailStrTitleFirst = 63945;
+// The price types with words of their own, and the trade types the record reads.
+constexpr int kDetailPriceLimitUp = 1;
+constexpr int kDetailPriceLimitDown = 2;
+constexpr int kDetailPriceMarket = 4;
+constexpr int kDetailPriceRange = 24;
+constexpr int kDetailTradeFixed = 2;
+// The step status code whose price a futures combination shows as set (the price change), and the code of a
+// failed step that the view offers to query again.
+constexpr int kDetailStatusPriceChange = 6;
+constexpr int kDetailStatusFailed = 9;
+// The status flag of a step whose status is never a link.
+constexpr int kDetailStatusFlagNoLink = 1;
+// The colour of a failed step's status link.
+constexpr COLORREF kDetailLinkColor = 255;
+// The view's size in pixels and its columns' widths.
+constexpr int kDetailViewWidth = 760;
+constexpr int kDetailViewHeight = 260;
+inline constexpr int kDetailColumnWidths[DetailCol::kColumns] = {70, 44, 120, 60, 44, 70, 60, 60, 60, 70, 90};
+// The text of each step status code; a code not listed shows no text.
+struct DetailStatusText {
+  int code;
+  UINT text;
+};
+inline constexpr DetailStatusText kDetailStatusTexts[] = {
+    {0, 59276}, {1, 59270}, {3, 37164},  {4, 37167},  {5, 37166},  {6, 59311},  {7, 59313}, {9, 59271},
+    {11, 59277}, {31, 59274}, {39, 59278}, {41, 59275}, {49, 59279}, {61, 59310}, {69, 59309}};
+// Which quantity column a step fills: the ordered quantity (new, booked, failed, pre-order), the cancelled one
+// (cut, cancel and their pre-order forms), the matched one (fill).
+inline constexpr int kDetailOrderedCodes[] = {0, 1, 9, 11};
+inline constexpr int kDetailCancelledCodes[] = {3, 4, 31, 41};
+constexpr int kDetailMatchedCode = 5;

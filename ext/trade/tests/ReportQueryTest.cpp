@@ -59,8 +59,13 @@ class ReportQueryTest : public TradeTest {
     const Record info{0, 0};
     ITSRequest* request = nullptr;
     if (!make(object_, &request, &info)) return nullptr;
-    HVP_ACCOUNT_INFO accountInfo = Account(account);
-    EXPECT_TRUE(request->SetAccInfo(&accountInfo));
+    return Answer(request, Account(account));
+  }
+ public:
+  // Gives the request the account, starts it and waits: its answered result (one reference), or null. The
+  // request's reference is released.
+  static ITSResult* Answer(ITSRequest* request, HVP_ACCOUNT_INFO account) {
+    EXPECT_TRUE(request->SetAccInfo(&account));
     CEvent done(FALSE, TRUE);
     HVP_NOTIFYPARAM notify{};
     notify.event = &done;
@@ -71,6 +76,8 @@ class ReportQueryTest : public TradeTest {
     if (result != nullptr) { EXPECT_EQ(result->GetResultCode(), 0) << result->GetDescription(); }
     return result;
   }
+
+ protected:
   template <class View, class Record>
   static std::vector<Record> Records(View* view) {
     std::vector<Record> out;
@@ -370,4 +377,121 @@ TEST_F(ReportQueryTest, TheHoldingsComeWithTheirQuantitiesAndImportIntoTheHoldin
   for (int i = 0; i < COrder::kHoldingSlots; ++i) EXPECT_EQ(holding.holding[i], rows[0].slots[i]) << i;
   view->Release();
   result->Release();
+}
+
+namespace {
+
+// The steps of the order the key names, as the detail view asks for them.
+template <class Record>
+std::vector<Record> DetailSteps(ITSObject* service, const HVP_ACCOUNT_INFO& account, const HVP_ORDER_KEY& key,
+                                bool futures) {
+  std::vector<Record> out;
+  ITSRequest* request = nullptr;
+  const BOOL made = futures ? HVPRequest_TFXQueryOrderDetail(service, &request, &key)
+                            : HVPRequest_QueryOrderDetail(service, &request, &key);
+  EXPECT_TRUE(made);
+  if (!made) return out;
+  ITSResult* result = ReportQueryTest::Answer(request, account);
+  if (result == nullptr) return out;
+  ITSResultRecords<Record>* steps = nullptr;
+  const BOOL viewed = futures ? HVPResult_TFXQueryOrderDetail(result, reinterpret_cast<ITSResultTFXQueryOrderDetail**>(&steps))
+                              : HVPResult_QueryOrderDetail(result, reinterpret_cast<ITSResultQueryOrderDetail**>(&steps));
+  EXPECT_TRUE(viewed);
+  if (viewed) {
+    for (int i = 0; i < steps->GetCount(); ++i) {
+      Record r{};
+      EXPECT_TRUE(steps->GetRecord(i, &r));
+      out.push_back(r);
+    }
+    steps->Release();
+  }
+  // A detail answer is no order list, and an order list is no detail answer.
+  ITSResultQueryAll* orders = nullptr;
+  EXPECT_FALSE(HVPResult_QueryAll(result, "", &orders));
+  result->Release();
+  return out;
+}
+
+}  // namespace
+
+TEST_F(ReportQueryTest, AnOrdersDetailListsItsStepsWithTheirStatusCodes) {
+  Book("eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2330&p5=3&p6=L&p7=580");
+  Book("eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2317&p5=1&p6=L&p7=100");
+  sim_.MarketTrade("2330", 575, 1000);  // one lot of the three
+  ITSResult* result = Query(HVPRequest_QueryAll, "A001");
+  ASSERT_NE(result, nullptr);
+  ITSResultQueryAll* orders = nullptr;
+  ASSERT_TRUE(HVPResult_QueryAll(result, "", &orders));
+  const auto rows = Records<ITSResultQueryAll, HVP_QUERYORDER_RECORD>(orders);
+  orders->Release();
+  result->Release();
+  ASSERT_EQ(rows.size(), 2u);
+  Book("eModifyOrder.aspx", StrFormat("p4=%s&p14=Q&p13=1", rows[0].oid));  // one lot cut
+  Book("eModifyOrder.aspx", StrFormat("p4=%s&p14=P&p12=579", rows[0].oid));
+
+  HVP_ORDER_KEY byId{};
+  CopyText(byId.oid, sizeof(byId.oid), RecS(rows[0].oid));
+  const auto steps = DetailSteps<HVP_QUERYORDERDETAIL_RECORD>(object_, Account("A001"), byId, false);
+  const struct {
+    const char* action;
+    int cancelled, current, matched;
+    double price;
+  } kSteps[] = {{"0", 0, 3, 0, 580}, {"5", 0, 3, 1, 575}, {"3", 1, 2, 0, 580}, {"6", 0, 2, 0, 579}};
+  ASSERT_EQ(steps.size(), std::size(kSteps));
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const HVP_QUERYORDERDETAIL_RECORD& s = steps[i];
+    EXPECT_EQ(RecS(s.action), kSteps[i].action) << i;
+    EXPECT_EQ(s.cancelled, kSteps[i].cancelled) << i;
+    EXPECT_EQ(s.current, kSteps[i].current) << i;
+    EXPECT_EQ(s.matched, kSteps[i].matched) << i;
+    EXPECT_EQ(std::stod(s.price), kSteps[i].price) << i;
+    EXPECT_EQ(RecS(s.orderNo), RecS(rows[0].orderNo)) << i;
+    EXPECT_EQ(RecS(s.date), TodayText()) << i;
+    EXPECT_EQ(s.condition, kOrderConditionROD) << i;
+  }
+  // By number the other order's one step; a key the day does not hold has none; another account sees none.
+  HVP_ORDER_KEY byNumber{};
+  CopyText(byNumber.orderNo, sizeof(byNumber.orderNo), RecS(rows[1].orderNo));
+  EXPECT_EQ((DetailSteps<HVP_QUERYORDERDETAIL_RECORD>(object_, Account("A001"), byNumber, false).size()), 1u);
+  HVP_ORDER_KEY unknown{};
+  CopyText(unknown.oid, sizeof(unknown.oid), "NO-SUCH-ORDER");
+  EXPECT_TRUE((DetailSteps<HVP_QUERYORDERDETAIL_RECORD>(object_, Account("A001"), unknown, false).empty()));
+  EXPECT_TRUE((DetailSteps<HVP_QUERYORDERDETAIL_RECORD>(object_, Account("B002"), byId, false).empty()));
+  EXPECT_TRUE((DetailSteps<HVP_QUERYORDERDETAIL_RECORD>(object_, Account("A001"), HVP_ORDER_KEY{}, false).empty()));
+
+  // A step imports into the detail view's copy of the order with its status code, condition and price.
+  COrder copy;
+  ASSERT_TRUE(copy.ImportQueryResData(rows[0]));
+  ASSERT_TRUE(copy.ImportQueryDetailData(steps[1]));
+  EXPECT_EQ(copy.status, 5);
+  EXPECT_EQ(copy.stepCondition, kOrderConditionROD);
+  EXPECT_EQ(copy.price, 575);
+  EXPECT_EQ(copy.filled, 1000);
+}
+
+TEST_F(ReportQueryTest, AFuturesOrdersDetailCarriesTheFillPriceOfItsFillStep) {
+  Book("efOrder.aspx", "u0=F001&p1=0&p2=TXF&p3=B&p4=L&p5=17000&p6=2&p8=I");
+  sim_.FutureTrade("TXF", 16990, 1);
+  ITSResult* result = Query(HVPRequest_TFXQueryAll, "F001");
+  ASSERT_NE(result, nullptr);
+  ITSResultTFXQueryAll* orders = nullptr;
+  ASSERT_TRUE(HVPResult_TFXQueryAll(result, "", &orders));
+  const auto rows = Records<ITSResultTFXQueryAll, HVP_TFX_QUERYORDER_RECORD>(orders);
+  orders->Release();
+  result->Release();
+  ASSERT_EQ(rows.size(), 1u);
+  HVP_ORDER_KEY key{};
+  CopyText(key.oid, sizeof(key.oid), RecS(rows[0].oid));
+  const auto steps = DetailSteps<HVP_TFX_QUERYORDERDETAIL_RECORD>(object_, Account("F001"), key, true);
+  ASSERT_GE(steps.size(), 2u);
+  EXPECT_EQ(RecS(steps[0].step.action), "0");
+  EXPECT_EQ(std::stod(steps[0].step.price), 17000);
+  EXPECT_EQ(RecS(steps[1].step.action), "5");
+  EXPECT_EQ(steps[1].step.matched, 1);
+  EXPECT_EQ(std::stod(steps[1].step.price), 16990) << "a fill step shows its fill's price";
+  EXPECT_EQ(steps[1].step.condition, kOrderConditionIOC);
+  COrder copy;
+  ASSERT_TRUE(copy.ImportQueryFutOptData(rows[0]));
+  ASSERT_TRUE(copy.ImportFutOptQueryDetailData(steps[1]));
+  EXPECT_EQ(copy.price2, 16990) << "the futures views show a step's price as the second price";
 }

@@ -377,7 +377,7 @@ TEST_F(FuturesOrderTest, OrderFilledAgainstTheMarketShowsInQueryAndPositions) {
   EXPECT_EQ(o->Text(26), "30");  // filled
   EXPECT_EQ(o->Text(33), "0");   // nothing remains
   ASSERT_EQ(o->Details().size(), 2u);  // the new-order event and the fill
-  EXPECT_EQ(o->Details()[1]->Text(1), "9");
+  EXPECT_EQ(o->Details()[1]->Text(1), "5");  // the fill
   EXPECT_EQ(o->Details()[1]->Text(13), "2");
   EXPECT_EQ(o->Details()[1]->Text(12), "16995.00");
 

@@ -67,7 +67,7 @@ TEST_F(StockHistoryTest, HistoryWithActionsAndSAHistory) {
   EXPECT_EQ(F::Attr(blocks[0], 13), "0");  // state 20: ordered minus current
   EXPECT_EQ(F::Attr(blocks[0], 16), F::Attr(blocks[0], 2));  // confirmed on the trade date
   EXPECT_NE(blocks[0].find("<Detail F0='0'"), std::string::npos) << blocks[0];
-  EXPECT_NE(blocks[0].find("<Detail F0='9'"), std::string::npos) << blocks[0];
+  EXPECT_NE(blocks[0].find("<Detail F0='5'"), std::string::npos) << blocks[0];  // the fill
 
   f.Sim().SetRawAnswer("eQueryHisOrder.aspx",
                        HistoryResult("<Data><Row OID='o' ConfirmTime='bad'><Detail><Subrow Action='2' ConfirmTime='' />"

@@ -309,7 +309,7 @@ TEST_F(StockOrderTest, OrdersMoveThroughTheMarketEndToEnd) {
   EXPECT_EQ(first->Text(15), "3");
   EXPECT_EQ(first->Text(30), "0");
   ASSERT_EQ(first->Details().size(), 3u);
-  EXPECT_EQ(first->Details()[2]->Text(1), "9");
+  EXPECT_EQ(first->Details()[2]->Text(1), "5");  // the fill
   EXPECT_EQ(first->Details()[2]->Text(13), "2");
 
   // Change the other order (cut one lot), then cancel the rest.

@@ -45,7 +45,7 @@ TEST(SimStockBookTest, OrdersMoveThroughTheirStatesAsTheMarketTrades) {
   }
   // Each fill is an action of its order.
   EXPECT_EQ(book.Orders()[0].actions.size(), 3u);
-  EXPECT_EQ(book.Orders()[0].actions[1].code, "9");
+  EXPECT_EQ(book.Orders()[0].actions[1].code, "5");  // a fill
   EXPECT_EQ(book.Orders()[0].actions[1].matchTime.size(), 9u);
 }
 
@@ -70,7 +70,7 @@ TEST(SimStockBookTest, ChangesCancelsAndQueries) {
   // The order query shows the account's orders with their actions as sub-rows; another account sees nothing.
   ASSERT_TRUE(book.Answer("eQueryAll.aspx", {{"u0", "X9,A001"}}, kDate, kStamp, inner));
   EXPECT_NE(inner.find("<Detail><Subrow Action='0'"), std::string::npos) << inner;
-  EXPECT_NE(inner.find("<Subrow Action='9'"), std::string::npos);
+  EXPECT_NE(inner.find("<Subrow Action='5'"), std::string::npos);  // the fill
   EXPECT_NE(inner.find("<Subrow Action='4'"), std::string::npos);
   ASSERT_TRUE(book.Answer("eQueryAll.aspx", {{"u0", "X9"}}, kDate, kStamp, inner));
   EXPECT_EQ(inner, "<Data></Data>");
