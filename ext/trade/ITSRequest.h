@@ -11,14 +11,20 @@
 
 class ICAPlugin;
 
-// The parameter set of a request: the names of the fields its record carries, for diagnostics.
+// The parameter set of a request: the names of the fields its record carries, for diagnostics; or the values a
+// mixed data query sends (HVPCreateTSParam), set by the caller.
 class ITSParam {
  public:
   virtual ULONG AddRef() = 0;
   virtual ULONG Release() = 0;
   virtual int GetCount() = 0;
-  // The field name at index; empty outside the set.
+  // The text at index (a field name, or a value); empty outside the set.
   virtual std::string GetField(int index) = 0;
+  // The number of values (0 to kMixQueryParams; new ones empty), a value's text, a value as a decimal number;
+  // FALSE for a count or an index outside the set.
+  virtual BOOL SetCount(int count) = 0;
+  virtual BOOL SetText(int index, const char* text) = 0;
+  virtual BOOL SetInt(int index, int value) = 0;
 
  protected:
   virtual ~ITSParam() = default;

@@ -16,6 +16,9 @@ class ITSResult {
   virtual int GetResultCode() = 0;
   virtual std::string GetErrorCode() = 0;
   virtual std::string GetDescription() = 0;
+  // The answer as text, for the answers that are text (a mixed data query's Info, which the account report views
+  // parse or show); empty for the others.
+  virtual std::string GetResultText() = 0;
 
  protected:
   virtual ~ITSResult() = default;

@@ -8,6 +8,7 @@
 #include "ext/trade/TSOrderQuery.h"
 #include "ext/trade/TSTransport.h"
 #include "ext/trade/TradeProxyConstants.h"
+#include "ext/trade/TradeRecords.h"
 #include "platform/core/Event.h"
 #include "plugins/interface/ICAPlugin.h"
 
@@ -18,6 +19,7 @@ bool IsAccountQuery(TSRequestKind kind) {
     case TSRequestKind::QueryHolding:
     case TSRequestKind::HKQueryHolding:
     case TSRequestKind::TfxQueryOI:
+    case TSRequestKind::MixQueryData:
       return true;
     default:
       // So are the report queries and the order detail queries.
@@ -54,6 +56,17 @@ std::vector<std::string> ParamFieldsOf(TSRequestKind kind) {
 class CTSParam final : public ITSParam {
  public:
   explicit CTSParam(std::vector<std::string> fields) : fields_(std::move(fields)) {}
+  BOOL SetCount(int count) override {
+    if (count < 0 || count > kMixQueryParams) return FALSE;
+    fields_.resize(static_cast<std::size_t>(count));
+    return TRUE;
+  }
+  BOOL SetText(int index, const char* text) override {
+    if (index < 0 || index >= GetCount() || text == nullptr) return FALSE;
+    fields_[static_cast<std::size_t>(index)] = text;
+    return TRUE;
+  }
+  BOOL SetInt(int index, int value) override { return SetText(index, std::to_string(value).c_str()); }
   ULONG AddRef() override { return ++refs_; }
   ULONG Release() override {
     ULONG left = --refs_;
@@ -71,6 +84,8 @@ class CTSParam final : public ITSParam {
   std::vector<std::string> fields_;
 };
 }  // namespace
+
+ITSParam* CreateTSParam(std::vector<std::string> texts) { return new CTSParam(std::move(texts)); }
 
 CTSRequest::CTSRequest(TSRequestKind kind, ITSObject* service, const void* record, std::size_t size)
     : kind_(kind), serial_(++g_requestSerial), service_(service), record_(static_cast<const BYTE*>(record), static_cast<const BYTE*>(record) + size) {

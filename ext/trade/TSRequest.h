@@ -34,11 +34,14 @@ enum class TSRequestKind {
   TfxQueryAll,
   TfxQueryMatch,
   QueryOrderDetail,
-  TfxQueryOrderDetail
+  TfxQueryOrderDetail,
+  MixQueryData
 };
 
 // Whether a kind of request asks about one account (the caller sets it with SetAccInfo before the start).
 bool IsAccountQuery(TSRequestKind kind);
+// A new parameter set holding the texts (one reference); HVPCreateTSParam gives an empty one.
+ITSParam* CreateTSParam(std::vector<std::string> texts);
 
 class CTSRequest final : public ITSRequest {
  public:

@@ -53,6 +53,11 @@ struct TSRecordsData {
   std::vector<Record> rows;
 };
 
+// The answer of a mixed data query: its Info element as text.
+struct TSTextResultData {
+  std::string text;
+};
+
 struct TSChangePwdResultData {
   bool refused = false;
   std::string code;
@@ -87,7 +92,7 @@ class CTSResult final : public ITSResult {
                                TSRecordsData<HVP_QUERYORDER_RECORD_HK>, TSRecordsData<HVP_QUERYMATCH_RECORD_HK>,
                                TSRecordsData<HVP_TFX_QUERYORDER_RECORD>, TSRecordsData<HVP_TFX_QUERYMATCH_RECORD>,
                                TSRecordsData<HVP_QUERYORDERDETAIL_RECORD>,
-                               TSRecordsData<HVP_TFX_QUERYORDERDETAIL_RECORD>>;
+                               TSRecordsData<HVP_TFX_QUERYORDERDETAIL_RECORD>, TSTextResultData>;
 
   // A new result holding one reference.
   static CTSResult* Create(int code, std::string errorCode, std::string description, Payload payload = {});
@@ -97,6 +102,10 @@ class CTSResult final : public ITSResult {
   int GetResultCode() override { return code_; }
   std::string GetErrorCode() override { return errorCode_; }
   std::string GetDescription() override { return description_; }
+  std::string GetResultText() override {
+    const auto* text = std::get_if<TSTextResultData>(&payload_);
+    return text != nullptr ? text->text : std::string();
+  }
 
   const Payload& GetPayload() const { return payload_; }
 

@@ -15,14 +15,13 @@ constexpr int kPluginAnswered = 1;
 
 std::string FieldText(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
 
-// The plug-in's account record: id, branch, key, second text, character code and flag in its places.
-TSAccountList AccountList(const HVP_ACCOUNT_INFO& account) {
+}  // namespace
+
+TSAccountList CTSTradeQuery::AccountList(const HVP_ACCOUNT_INFO& account) {
   const std::string code = account.cid != '\0' ? std::string(1, account.cid) : std::string();
   return {{"", FieldText(account.tradeId, sizeof(account.tradeId)), "", "",
            FieldText(account.tradeKey, sizeof(account.tradeKey)), "", code, ""}};
 }
-
-}  // namespace
 
 bool CTSTradeQuery::Serves(TSRequestKind kind) {
   return kind == TSRequestKind::QueryTrade || kind == TSRequestKind::TfxQueryTrade;

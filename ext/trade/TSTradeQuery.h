@@ -8,6 +8,7 @@
 
 #include "ext/trade/TSRequest.h"
 #include "ext/trade/TradeRecords.h"
+#include "plugins/interface/ITSObj.h"
 
 class CTSResult;
 class ITSObject;
@@ -15,6 +16,9 @@ struct TSResultData;
 
 class CTSTradeQuery {
  public:
+  // The plug-in's account record of the account: id, branch, key, second text, character code and flag in their
+  // places.
+  static TSAccountList AccountList(const HVP_ACCOUNT_INFO& account);
   // The plug-in's market, command and business mask of the two queries.
   static constexpr int kStockMarket = 2;
   static constexpr int kStockCommand = 22;

@@ -14,6 +14,7 @@
 #include "ext/trade/TSRequest.h"
 #include "ext/trade/TSResult.h"
 #include "ext/trade/TSHoldingQuery.h"
+#include "ext/trade/TSMixQuery.h"
 #include "ext/trade/TSOrderQuery.h"
 #include "ext/trade/TSTradeQuery.h"
 #include "ext/trade/TradeProxy.h"
@@ -235,6 +236,16 @@ CTSResult* CTSWebChannel::Post(CTSRequest* request) {
       return Failure(HVP_RESULT_NOT_SUPPORTED, HVP_TEXT_NOT_SUPPORTED, HV_ERROR_SERVICE);
     }
     std::memcpy(&account, record.data(), sizeof(account));
+    if (request->GetKind() == TSRequestKind::MixQueryData) {
+      HVP_MIXQUERY_INFO query{};
+      const std::vector<BYTE>& queryRecord = request->GetRecord();
+      CTSResult* result = queryRecord.size() == sizeof(query)
+                              ? (std::memcpy(&query, queryRecord.data(), sizeof(query)),
+                                 CTSMixQuery::Run(request->GetService(), account, query))
+                              : Failure(HVP_RESULT_NOT_SUPPORTED, HVP_TEXT_NOT_SUPPORTED, HV_ERROR_SERVICE);
+      OPENSSL_cleanse(&account, sizeof(account));
+      return result;
+    }
     if (CTSOrderQuery::ServesDetail(request->GetKind())) {
       // The detail queries name their order by the key their record carries.
       HVP_ORDER_KEY key{};

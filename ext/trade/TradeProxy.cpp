@@ -22,6 +22,7 @@
 #include "ext/trade/TradeMsgProxy.h"
 #include "ext/trade/TSPluginLoader.h"
 #include "ext/trade/TSRecordsView.h"
+#include "ext/trade/TSMixQuery.h"
 #include "ext/trade/TSRequest.h"
 #include "ext/trade/TSResult.h"
 #include "ext/trade/TSTransport.h"
@@ -514,6 +515,30 @@ BOOL HVPResult_TFXQueryAll(ITSResult* result, const char* filter, ITSResultTFXQu
 
 BOOL HVPResult_TFXQueryMatch(ITSResult* result, const char* filter, ITSResultTFXQueryMatch** out) {
   return MakeRecordsView(result, filter, out);
+}
+
+BOOL HVPCreateTSParam(ITSParam** out) {
+  if (out == nullptr) return FALSE;
+  *out = nullptr;
+  if (HVTestIsFailing(HvOp::Request)) return FALSE;
+  *out = CreateTSParam({});
+  return TRUE;
+}
+
+BOOL HVPRequest_MIXQueryData(ITSObject* service, ITSRequest** out, const char* key, ITSParam* params) {
+  if (out == nullptr) return FALSE;
+  *out = nullptr;
+  if (!CTSMixQuery::IsValidKey(key)) {
+    KVLogLine("HV", KVLOG_FAILURE, "HVPRequest_MIXQueryData() refuses the key %s", key != nullptr ? key : "(null)");
+    return FALSE;
+  }
+  HVP_MIXQUERY_INFO info{};
+  CopyText(info.key, sizeof(info.key), key);
+  const int count = params != nullptr ? params->GetCount() : 0;
+  if (count > kMixQueryParams) return FALSE;
+  info.count = count;
+  for (int i = 0; i < count; ++i) CopyText(info.params[i], sizeof(info.params[i]), params->GetField(i));
+  return MakeRequest(TSRequestKind::MixQueryData, service, out, &info);
 }
 
 BOOL HVPRequest_QueryOrderDetail(ITSObject* service, ITSRequest** out, const HVP_ORDER_KEY* record) {

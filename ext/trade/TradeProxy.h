@@ -111,6 +111,13 @@ BOOL HVPResult_TFXQueryMatch(ITSResult* result, const char* filter, ITSResultTFX
 BOOL HVPResult_QueryHolding(ITSResult* result, ITSResultQueryHolding** out);
 BOOL HVPResult_HKQueryHolding(ITSResult* result, ITSResultQueryHolding** out);
 
+// The account report views' mixed data query: a new empty parameter set (one reference), and the query of the
+// broker's page the key names ("eTransMoney", "eUnGains", "ePPower", "eLedger", "efEquity"; letters and digits
+// only) with the set's values in their order. The account is set on the request before it starts; the result's
+// text (ITSResult::GetResultText) is the page's Data wrapped in Info.
+BOOL HVPCreateTSParam(ITSParam** out);
+BOOL HVPRequest_MIXQueryData(ITSObject* service, ITSRequest** out, const char* key, ITSParam* params);
+
 // The steps of one order of the account's day (securities; futures and options): booked, changed, cut,
 // filled, as the broker lists them with the day's orders. The record names the order (its broker id, else
 // its number); the account is set on the request before it starts. A day without that order answers code 0

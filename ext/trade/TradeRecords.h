@@ -528,6 +528,15 @@ struct HVP_TFX_QUERYORDERDETAIL_RECORD {
   int matched2;          // the second leg's fill quantity
 };
 
+// A mixed data query of the account report views (HVPRequest_MIXQueryData): the page's key and the parameter
+// texts in their order.
+constexpr int kMixQueryParams = 8;
+struct HVP_MIXQUERY_INFO {
+  char key[32];
+  int count;
+  char params[kMixQueryParams][64];
+};
+
 // The order a synchronous refresh names (HVPGet_QueryOrderMatch and kin): the broker's id of the order (first
 // forms) or its order number (second forms), and its trading date (0 any).
 struct HVP_ORDER_KEY {

@@ -1,4 +1,5 @@
 #include "sim/broker/SimBroker.h"
+#include "sim/broker/SimAccountPages.h"
 
 #include <dirent.h>
 #include <httplib.h>
@@ -578,6 +579,7 @@ std::string CSimBroker::Answer(const Recorded& rec) {
       m_events.Observe(m_stock.Orders(), m_future.Orders());
       return ResultOf(inner);
     }
+    if (CSimAccountPages::Answer(p, rec.form, m_stock, m_future, tdate, inner)) return ResultOf(inner);
   }
   std::string rows;
   auto it = m_rows.find(p);

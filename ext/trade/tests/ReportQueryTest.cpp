@@ -17,6 +17,8 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
 #include "platform/core/Time.h"
+#include "ext/trade/TradeViewParser.h"
+#include "sim/broker/SimAccountPages.h"
 #include "sim/broker/SimBroker.h"
 
 namespace {
@@ -494,4 +496,93 @@ TEST_F(ReportQueryTest, AFuturesOrdersDetailCarriesTheFillPriceOfItsFillStep) {
   ASSERT_TRUE(copy.ImportQueryFutOptData(rows[0]));
   ASSERT_TRUE(copy.ImportFutOptQueryDetailData(steps[1]));
   EXPECT_EQ(copy.price2, 16990) << "the futures views show a step's price as the second price";
+}
+
+namespace {
+
+// The text of a mixed query's answer for the account, the parameters given in order.
+std::string MixAnswer(ITSObject* service, const HVP_ACCOUNT_INFO& account, const char* key,
+                      const std::vector<std::string>& params) {
+  ITSParam* set = nullptr;
+  EXPECT_TRUE(HVPCreateTSParam(&set));
+  if (set == nullptr) return std::string();
+  EXPECT_EQ(set->GetCount(), 0);
+  EXPECT_TRUE(set->SetCount(static_cast<int>(params.size())));
+  for (std::size_t i = 0; i < params.size(); ++i) EXPECT_TRUE(set->SetText(static_cast<int>(i), params[i].c_str()));
+  ITSRequest* request = nullptr;
+  const BOOL made = HVPRequest_MIXQueryData(service, &request, key, set);
+  set->Release();
+  EXPECT_TRUE(made) << key;
+  if (!made) return std::string();
+  ITSResult* result = ReportQueryTest::Answer(request, account);
+  if (result == nullptr) return std::string();
+  std::string text = result->GetResultText();
+  result->Release();
+  return text;
+}
+
+std::vector<std::vector<std::string>> MixRows(const std::string& text, const ViewFieldDef* fields) {
+  std::vector<std::vector<std::string>> rows;
+  EXPECT_TRUE(CTradeViewParser::ParseXml(text, fields, &rows, nullptr)) << text;
+  return rows;
+}
+
+}  // namespace
+
+TEST_F(ReportQueryTest, TheMixedQueriesAnswerTheAccountPagesFromTheDaysTrades) {
+  Book("eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=580");
+  sim_.MarketTrade("2330", 575, 2000);
+  const long bought = 2000L * 575;
+  const long fee = CSimAccountPages::Fee(bought);
+
+  const ViewFieldDef settlement[] = {{0, "AID"}, {1, "TDate"}, {2, "BMoney"}, {3, "BFee"}, {4, "NetPay"}, {5, ""}};
+  const auto trans = MixRows(MixAnswer(object_, Account("A001"), "eTransMoney", {""}), settlement);
+  ASSERT_EQ(trans.size(), 1u);
+  EXPECT_EQ(trans[0], (std::vector<std::string>{"A001", TodayText(), std::to_string(bought), std::to_string(fee),
+                                                std::to_string(-(bought + fee))}));
+  EXPECT_TRUE(MixRows(MixAnswer(object_, Account("B002"), "eTransMoney", {""}), settlement).empty())
+      << "another account traded nothing";
+
+  const ViewFieldDef gains[] = {{0, "StockID"}, {1, "Qty"}, {2, "CostSum"}, {3, "MPrice"}, {4, ""}};
+  const auto held = MixRows(MixAnswer(object_, Account("A001"), "eUnGains", {""}), gains);
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_EQ(held[0], (std::vector<std::string>{"2330", "2000", std::to_string(bought + fee), "575.00"}));
+
+  const ViewFieldDef bank[] = {{0, "bacno"}, {1, "abmoney"}, {2, "Currency"}, {3, ""}};
+  const auto balance = MixRows(MixAnswer(object_, Account("A001"), "ePPower", {}), bank);
+  ASSERT_EQ(balance.size(), 1u);
+  EXPECT_EQ(balance[0], (std::vector<std::string>{CSimAccountPages::kBankAccount,
+                                                  std::to_string(CSimAccountPages::kOpeningCash - bought - fee), "NTD"}));
+
+  // The ledger lists the day's trades between the asked dates.
+  const ViewFieldDef ledger[] = {{0, "tradetime"}, {1, "oamt"}, {2, "leftamt"}, {3, ""}};
+  const std::string today = TodayText();
+  const auto entries = MixRows(MixAnswer(object_, Account("A001"), "eLedger", {"1", today, today, "", ""}), ledger);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0][0].substr(0, 8), today);
+  EXPECT_EQ(entries[0][1], std::to_string(bought + fee));
+  EXPECT_EQ(entries[0][2], std::to_string(CSimAccountPages::kOpeningCash - bought - fee));
+  EXPECT_TRUE(MixRows(MixAnswer(object_, Account("A001"), "eLedger", {"1", "20000101", "20000102", "", ""}), ledger)
+                  .empty());
+
+  // The futures equity is an HTML fragment inside the Info and Data of the answer.
+  const std::string equity = MixAnswer(object_, Account("F001"), "efEquity", {""});
+  EXPECT_EQ(equity.rfind("<Info><Data><![CDATA[<table", 0), 0u) << equity;
+  EXPECT_NE(equity.find("]]></Data></Info>"), std::string::npos) << equity;
+
+  // A key that would leave the pages' folder, or none, makes no request; a set keeps to its bounds.
+  ITSRequest* request = nullptr;
+  EXPECT_FALSE(HVPRequest_MIXQueryData(object_, &request, "../eOrder", nullptr));
+  EXPECT_FALSE(HVPRequest_MIXQueryData(object_, &request, "", nullptr));
+  EXPECT_EQ(request, nullptr);
+  ITSParam* set = nullptr;
+  ASSERT_TRUE(HVPCreateTSParam(&set));
+  EXPECT_TRUE(set->SetCount(2));
+  EXPECT_TRUE(set->SetInt(1, 20240105));
+  EXPECT_EQ(set->GetField(1), "20240105");
+  EXPECT_EQ(set->GetField(0), "");
+  EXPECT_FALSE(set->SetText(2, "x"));
+  EXPECT_FALSE(set->SetCount(kMixQueryParams + 1));
+  EXPECT_FALSE(set->SetCount(-1));
+  set->Release();
 }

@@ -1,0 +1,200 @@
+#include "sim/broker/SimAccountPages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "platform/core/StrFormat.h"
+#include "sim/broker/SimXml.h"
+
+namespace {
+using namespace simxml;
+
+constexpr double kFeeRate = 0.001425;
+constexpr long kMinFee = 20;
+constexpr double kTaxRate = 0.003;
+constexpr long kFuturesMargin = 184000;  // the initial margin of one contract
+
+// One fill of a securities account, in shares and dollars.
+struct StockFill {
+  std::string stock, side, time;
+  long shares = 0;
+  double price = 0;
+};
+
+std::vector<StockFill> FillsOf(const CSimStockBook& stocks, const SimForm& form) {
+  std::vector<StockFill> out;
+  for (const CSimStockBook::Order& o : stocks.Orders()) {
+    if (!Mine(form, o.account)) continue;
+    for (const CSimStockBook::Action& a : o.actions) {
+      if (a.qmatched <= 0) continue;
+      out.push_back({o.stock, o.side, a.time, static_cast<long>(a.qmatched) * CSimStockBook::Unit(o.kind), a.price});
+    }
+  }
+  return out;
+}
+
+long Amount(const StockFill& f) { return std::lround(static_cast<double>(f.shares) * f.price); }
+
+// The account the request names: the last of u0's ids.
+std::string AccountOf(const SimForm& form) {
+  const std::vector<std::string> ids = Split(Get(form, "u0"), ',');
+  return ids.back();
+}
+
+// The pay date of a trade date: two days later (yyyymmdd arithmetic on whole days).
+std::string PayDate(const std::string& tdate) {
+  const long d = std::atol(tdate.c_str());
+  if (d <= 0) return tdate;
+  std::tm t{};
+  t.tm_year = static_cast<int>(d / 10000) - 1900;
+  t.tm_mon = static_cast<int>(d / 100 % 100) - 1;
+  t.tm_mday = static_cast<int>(d % 100) + 2;
+  t.tm_hour = 12;
+  std::mktime(&t);
+  return StrFormat("%04d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+}
+
+std::string Settlement(const CSimStockBook& stocks, const SimForm& form, const std::string& tdate) {
+  const std::vector<StockFill> fills = FillsOf(stocks, form);
+  if (fills.empty()) return "<Data></Data>";
+  long buy = 0, buyFee = 0, sell = 0, sellFee = 0, tax = 0;
+  for (const StockFill& f : fills) {
+    const long amount = Amount(f);
+    if (Sign(f.side) > 0) {
+      buy += amount;
+      buyFee += CSimAccountPages::Fee(amount);
+    } else {
+      sell += amount;
+      sellFee += CSimAccountPages::Fee(amount);
+      tax += CSimAccountPages::Tax(amount);
+    }
+  }
+  const long buyNet = buy + buyFee, sellNet = sell - sellFee - tax;
+  return "<Data>" +
+         Element("Row", {{"AID", AccountOf(form)}, {"PayDate", PayDate(tdate)}, {"TDate", tdate}, {"BMoney", D(buy)},
+                         {"BFee", D(buyFee)}, {"BNet", D(buyNet)}, {"SMoney", D(sell)}, {"SFee", D(sellFee)},
+                         {"SNet", D(sellNet)}, {"Tax", D(tax)}, {"SumAmt", D(buy + sell)},
+                         {"SumFee", D(buyFee + sellFee)}, {"NetPay", D(sellNet - buyNet)}}) +
+         "</Data>";
+}
+
+std::string UnrealisedGains(const CSimStockBook& stocks, const SimForm& form) {
+  struct Held {
+    long shares = 0, cost = 0;
+    double last = 0;
+  };
+  std::map<std::string, Held> held;
+  for (const StockFill& f : FillsOf(stocks, form)) {
+    Held& h = held[f.stock];
+    const long amount = Amount(f);
+    if (Sign(f.side) > 0) {
+      h.shares += f.shares;
+      h.cost += amount + CSimAccountPages::Fee(amount);
+    } else if (h.shares > 0) {
+      // A sale takes its share of the cost away.
+      const long sold = std::min(h.shares, f.shares);
+      h.cost -= h.cost * sold / h.shares;
+      h.shares -= sold;
+    }
+    h.last = f.price;
+  }
+  std::string rows;
+  for (const auto& [stock, h] : held) {
+    if (h.shares <= 0) continue;
+    const long value = std::lround(static_cast<double>(h.shares) * h.last);
+    const long net = value - CSimAccountPages::Fee(value) - CSimAccountPages::Tax(value);
+    const long gain = net - h.cost;
+    const double rate = h.cost != 0 ? 100.0 * static_cast<double>(gain) / static_cast<double>(h.cost) : 0.0;
+    const double even = static_cast<double>(h.cost) / static_cast<double>(h.shares) / (1 - kFeeRate - kTaxRate);
+    rows += Element("Row", {{"StockID", stock}, {"StockName", ""}, {"OT", "0"}, {"Market", "H"},
+                            {"Qty", D(h.shares)}, {"MPrice", P(h.last)}, {"CostSum", D(h.cost)},
+                            {"RefPrice", P(h.last)}, {"RefAMT", D(value)}, {"pricerange", "0.00"},
+                            {"UnNet", D(net)}, {"UnGains", D(gain)}, {"UnRatePer", P(rate)},
+                            {"EvnPrice", P(even)}});
+  }
+  return "<Data>" + rows + "</Data>";
+}
+
+// What the day's trades moved the cash by (sales in less purchases out, fees and tax included).
+long CashMoved(const std::vector<StockFill>& fills) {
+  long moved = 0;
+  for (const StockFill& f : fills) {
+    const long amount = Amount(f);
+    moved += Sign(f.side) > 0 ? -(amount + CSimAccountPages::Fee(amount))
+                              : amount - CSimAccountPages::Fee(amount) - CSimAccountPages::Tax(amount);
+  }
+  return moved;
+}
+
+std::string BankBalance(const CSimStockBook& stocks, const SimForm& form) {
+  const long available = CSimAccountPages::kOpeningCash + CashMoved(FillsOf(stocks, form));
+  return "<Data>" +
+         Element("Row", {{"bacno", CSimAccountPages::kBankAccount}, {"lockamt", "0"}, {"abmoney", D(available)},
+                         {"Currency", "NTD"}, {"tsmoney", D(available)}, {"nbmoney", "0"},
+                         {"rbmoney", D(CSimAccountPages::kOpeningCash)}}) +
+         "</Data>";
+}
+
+// p1 and p2 bound the trade dates (yyyymmdd; 0 or missing: no bound).
+std::string Ledger(const CSimStockBook& stocks, const SimForm& form, const std::string& tdate) {
+  const long from = std::atol(Get(form, "p1").c_str());
+  const long to = std::atol(Get(form, "p2").c_str());
+  const long day = std::atol(tdate.c_str());
+  if ((from > 0 && day < from) || (to > 0 && day > to)) return "<Data></Data>";
+  long balance = CSimAccountPages::kOpeningCash;
+  std::string rows;
+  for (const StockFill& f : FillsOf(stocks, form)) {
+    const long amount = Amount(f);
+    const bool buy = Sign(f.side) > 0;
+    const long moved = buy ? amount + CSimAccountPages::Fee(amount)
+                           : amount - CSimAccountPages::Fee(amount) - CSimAccountPages::Tax(amount);
+    balance += buy ? -moved : moved;
+    rows += Element("Row", {{"tradetime", f.time.substr(0, 15)}, {"memo", (buy ? "買進 " : "賣出 ") + f.stock},
+                            {"oamt", D(buy ? moved : 0)}, {"iamt", D(buy ? 0 : moved)}, {"leftamt", D(balance)},
+                            {"cur", "NTD"}});
+  }
+  return "<Data>" + rows + "</Data>";
+}
+
+std::string Equity(const CSimFutureBook& futures, const SimForm& form) {
+  long contracts = 0;
+  double cost = 0;
+  for (const CSimFutureBook::Position& p : futures.Positions()) {
+    if (!Mine(form, p.account)) continue;
+    contracts += std::llabs(p.net);
+    cost += p.cost;
+  }
+  const long margin = contracts * kFuturesMargin;
+  const long equity = CSimAccountPages::kOpeningCash;
+  const std::string table =
+      "<table class='equity'><tr><th>權益數</th><td>" + D(equity) + "</td></tr><tr><th>原始保證金</th><td>" +
+      D(margin) + "</td></tr><tr><th>可動用保證金</th><td>" + D(equity - margin) + "</td></tr><tr><th>未平倉口數</th><td>" +
+      D(contracts) + "</td></tr></table>";
+  return "<Data><![CDATA[" + table + "]]></Data>";
+}
+
+}  // namespace
+
+long CSimAccountPages::Fee(long amount) {
+  if (amount <= 0) return 0;
+  return std::max(kMinFee, static_cast<long>(std::floor(static_cast<double>(amount) * kFeeRate)));
+}
+
+long CSimAccountPages::Tax(long amount) {
+  return amount <= 0 ? 0 : static_cast<long>(std::floor(static_cast<double>(amount) * kTaxRate));
+}
+
+bool CSimAccountPages::Answer(const std::string& page, const SimForm& form, const CSimStockBook& stocks,
+                              const CSimFutureBook& futures, const std::string& tdate, std::string& inner) {
+  if (page == "eTransMoney.aspx") inner = Settlement(stocks, form, tdate);
+  else if (page == "eUnGains.aspx") inner = UnrealisedGains(stocks, form);
+  else if (page == "ePPower.aspx") inner = BankBalance(stocks, form);
+  else if (page == "eLedger.aspx") inner = Ledger(stocks, form, tdate);
+  else if (page == "efEquity.aspx") inner = Equity(futures, form);
+  else return false;
+  return true;
+}
