@@ -26,11 +26,13 @@ class CBaseTool : public CTool {
   virtual COLORREF GetToolColor(CToolPaneBase* pane, int index);
   // 24. Whether the pane's list already holds an equal figure, which is then not stored again.
   virtual BOOL IsAlreadyStored(CToolPaneBase* /*pane*/, const ToolData* /*record*/) { return FALSE; }
-  // 25. Draws the rubber band of the record between two pixel points.
-  virtual BOOL DrawFeedback(CToolPaneBase* /*pane*/, ToolData* /*record*/, CDC* /*dc*/, int /*x1*/, int /*y1*/,
-                            int /*x2*/, int /*y2*/, const CRect* /*area*/, BOOL /*erase*/, BOOL /*draw*/) {
-    return TRUE;
-  }
+  // 25. Draws the rubber band of the record between two pixel points: the figure as it would be stored now, drawn
+  // by the tool's own Draw.
+  virtual BOOL DrawFeedback(CToolPaneBase* pane, ToolData* record, CDC* dc, int x1, int y1, int x2, int y2,
+                            const CRect* area, BOOL erase, BOOL draw);
+  // While a figure is being placed, the chart's paint draws it as it stands (DrawFeedback), the cross-hair through
+  // the point under the cursor and, for a two-point figure, the price of its moving end beside the price axis.
+  void Track(CToolPaneBase* pane, CDC* dc, BOOL recordOnly) override;
 
   // Completes a placed figure: the record takes its type's default colours (line tools 268 + type, rectangle
   // 288 and 292, circle 289 and 291) and joins the pane's page data. FALSE without page data.

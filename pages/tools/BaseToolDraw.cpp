@@ -153,6 +153,31 @@ void CBaseTool::DrawSegment(CDC* dc, int x1, int y1, int x2, int y2, BOOL invert
   dc->RestoreDC(saved);
 }
 
+BOOL CBaseTool::DrawFeedback(CToolPaneBase* pane, ToolData* record, CDC* dc, int /*x1*/, int /*y1*/, int /*x2*/,
+                             int /*y2*/, const CRect* area, BOOL /*erase*/, BOOL draw) {
+  if (pane == nullptr || record == nullptr || dc == nullptr || !draw) return FALSE;
+  Draw(pane, dc, record, area);
+  return TRUE;
+}
+
+void CBaseTool::Track(CToolPaneBase* pane, CDC* dc, BOOL recordOnly) {
+  // Only a figure of this tool under way, on a paint (the chart repaints as the cursor moves).
+  if (pane == nullptr || dc == nullptr || recordOnly || !pane->IsToolCapture() || m_data.nType != GetToolType() ||
+      m_nArea < 0)
+    return;
+  CRect area;
+  if (!pane->GetChartRect(&area, m_nArea) || area.IsRectEmpty()) return;
+  const bool twoPoints = ToolHandleKindOfType(m_data.nType) == kToolHandleTwoPoints;
+  const CPoint moving = twoPoints ? m_ptEnd : m_ptStart;
+  DrawFeedback(pane, &m_data, dc, m_ptStart.x, m_ptStart.y, moving.x, moving.y, &area, FALSE, TRUE);
+  DrawCrossHair(pane, dc, area, moving.x, moving.y);
+  if (!twoPoints) return;
+  CPen pen;
+  MakeRecordPen(pane, m_data, pen);
+  DrawValueLabel(pane, dc, m_nArea, m_data.points[1].dPrice, moving.y, area, pen.Color(),
+                 GetToolColor(pane, kToolPlacingLabelBackColor));
+}
+
 void CBaseTool::DrawCrossHair(CToolPaneBase* pane, CDC* dc, const CRect& area, int x, int y) {
   if (dc == nullptr || !area.PtInRect(CPoint(x, y))) return;
   CPen pen(PS_SOLID, 1, GetToolColor(pane, kToolCrossHairColor));

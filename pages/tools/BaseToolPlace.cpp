@@ -231,7 +231,9 @@ int CBaseTool::OnMouseOnePoint(CToolPaneBase* pane, UINT message, int x, int y, 
   switch (message) {
     case WM_MOUSEMOVE:
       if (!captured) return kToolResultNone;
-      PlacePoint(pane, x, y, &m_data.points[0], &m_ptStart, message);
+      // The chart repaints the figure at the newest point; moves queued before that paint cost only their
+      // conversion, so a quick drag never falls behind the cursor.
+      if (PlacePoint(pane, x, y, &m_data.points[0], &m_ptStart, message)) pane->InvalidateChart(m_nArea, m_data.strAreaKey);
       return kToolResultHandled;
     case WM_LBUTTONDOWN:
       m_data = ToolData();
@@ -261,7 +263,11 @@ int CBaseTool::OnMouseTwoPoint(CToolPaneBase* pane, UINT message, int x, int y) 
     if (!captured) return kToolResultNone;
     if (m_bSnapped && CPoint(x, y) != m_ptSnap) ClearSnap();
     CPoint end;
-    if (PlaceSecondPoint(pane, x, y, &end, message)) m_ptEnd = end;
+    if (PlaceSecondPoint(pane, x, y, &end, message)) {
+      m_ptEnd = end;
+      // As for one point: the repaint draws the band to the newest end only.
+      pane->InvalidateChart(m_nArea, m_data.strAreaKey);
+    }
     return kToolResultHandled;
   }
   if (message != WM_LBUTTONDOWN && message != WM_LBUTTONUP) return kToolResultNone;
@@ -383,8 +389,11 @@ int CBaseTool::OnKeyTwoPoint(CToolPaneBase* pane, UINT message, WPARAM key, BOOL
   return kToolResultRelease;
 }
 
-void CBaseTool::OnCancelMode(CToolPaneBase* /*pane*/) {
+void CBaseTool::OnCancelMode(CToolPaneBase* pane) {
   if (GetToolType() == kToolTypeModify) return;
+  // A figure under way leaves the chart with its band.
+  if (pane != nullptr && pane->GetSafeHwnd() != nullptr && m_data.nType == GetToolType())
+    pane->InvalidateChart(m_nArea, m_data.strAreaKey);
   m_bHideCrossHair = false;
   m_bRestart = true;
   ClearSnap();

@@ -106,6 +106,8 @@ constexpr int kToolCircleFillColor = 291;
 constexpr double kToolEmptyValue = 2147483648.0;
 // The colour of the cross-hair the tools draw while placing.
 constexpr int kToolCrossHairColor = 281;
+// The colour set's index behind the price label of a figure being placed.
+constexpr int kToolPlacingLabelBackColor = 20;
 // The area key that draws every selected tool, and the commas after which keys are compared no further.
 constexpr const char* kToolAllAreasKey = "2";
 constexpr int kToolKeyCompareCommas = 3;
