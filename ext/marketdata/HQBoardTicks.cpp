@@ -6,6 +6,7 @@
 #include "ext/marketdata/HQLibrary.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "sim/market/SimBoardSeries.h"
+#include "sim/market/SimBrokerQuotes.h"
 #include "sim/market/SimBookDetail.h"
 #include "sim/market/SimMarketStats.h"
 #include "sim/market/SimQuotedRates.h"
@@ -46,25 +47,29 @@ BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQ
   // The simulated matching and a market's statistics grow with the trades and are read from an index on too; the
   // pre-market matches and the notes come whole.
   const bool fromIndex = trades || stats || series == kSimSeriesSimulated;
-  const bool prices =
-      trades || IsSimTimeSalesSeries(series) || series == kSimSeriesExcluded || series == kSimSeriesBookDetail;
+  // A stock with quoting brokers has their quotes under the broker queue's number.
+  const bool brokerQuotes = series == kSimSeriesBrokerQuotes && IsSimBrokerQuoteSymbol(*s);
+  const bool prices = trades || IsSimTimeSalesSeries(series) || series == kSimSeriesExcluded ||
+                      series == kSimSeriesBookDetail || brokerQuotes;
   const size_t first = static_cast<size_t>(std::max(from, 0));
   // Trades are made from `first` on only: a notification's read costs its new trades, not the day's.
   const std::vector<SimFieldValues> values = hqlib::Lib().WithMarket([&](CSimMarket& m) {
     if (IsSimTimeSalesSeries(series)) return SimTimeSalesSeries(m, *s, series, first);
     if (stats) return SimMarketStatsSeries(m, *s, series, first);
     if (series == kSimSeriesBookDetail) return SimBookDetail(m, *s);
+    if (brokerQuotes) return SimBrokerQuoteSeries(m, *s);
     return trades ? SimTickSeries(m, *s, series, first) : SimBoardSeries(m, *s, series);
   });
   const size_t offset = fromIndex ? first : 0;
   // In the broker queue the level prices are the first entry of each level's three.
-  const std::int64_t bidLevels = series == kSimSeriesBrokerQueue && !values.empty() ? values[0].at(48) : 0;
-  const std::int64_t askLevels = series == kSimSeriesBrokerQueue && values.size() > 1 ? values[1].at(48) : 0;
+  const bool queue = series == kSimSeriesBrokerQueue && !brokerQuotes;
+  const std::int64_t bidLevels = queue && !values.empty() ? values[0].at(48) : 0;
+  const std::int64_t askLevels = queue && values.size() > 1 ? values[1].at(48) : 0;
   for (size_t i = fromIndex ? first : 0; i < offset + values.size(); ++i) {
     HQTickEntry entry;
     for (const auto& [field, raw] : values[i - offset]) {
-      bool price = prices && IsDayPriceField(series, field);
-      if (series == kSimSeriesBrokerQueue && i >= 2 && static_cast<std::int64_t>(i) < 2 + 3 * (bidLevels + askLevels))
+      bool price = prices && (brokerQuotes ? field == kFieldLast : IsDayPriceField(series, field));
+      if (queue && i >= 2 && static_cast<std::int64_t>(i) < 2 + 3 * (bidLevels + askLevels))
         price = (i - 2) % 3 == 0;
       const bool remark = trades && field == kSimTickFieldRemark;
       entry.push_back({field, price ? ScaledPrice(raw, s->decimals) : static_cast<int>(raw),
@@ -85,6 +90,8 @@ BOOL HQGetBoardTickCount(const std::string& id, int series, int* count) {
     if (IsSimMarketStatsSeries(series)) return IsSimMarketStatsSymbol(*s) ? static_cast<int>(m.Ticks(*s).size()) : 0;
     if (IsSimTimeSalesSeries(series)) return static_cast<int>(SimTimeSalesSeries(m, *s, series).size());
     if (series == kSimSeriesBookDetail) return static_cast<int>(SimBookDetail(m, *s).size());
+    if (series == kSimSeriesBrokerQuotes && IsSimBrokerQuoteSymbol(*s))
+      return static_cast<int>(SimBrokerQuoteSeries(m, *s).size());
     return static_cast<int>(SimBoardSeries(m, *s, series).size());
   });
   return TRUE;

@@ -2,6 +2,7 @@
 
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQLibrary.h"
+#include "sim/market/SimBrokerQuotes.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimPriceLevels.h"
 #include "sim/market/SimSeries.h"
@@ -40,6 +41,10 @@ BOOL HQGetInfoData(int kind, HQTextRows* rows) {
   if (kind == HQ_INFO_REFERENCE_UNDERLYINGS) {
     // The month futures the products refer to follow the market's first day.
     *rows = SimReferenceUnderlyingRows(Lib().WithMarket([](CSimMarket& m) { return m.StartDate(); }));
+    return TRUE;
+  }
+  if (kind == kSimBrokerQuoteInfoEmerging || kind == kSimBrokerQuoteInfoBoard) {
+    *rows = SimBrokerQuoteInfo(kind);
     return TRUE;
   }
   *rows = CSimSeries::InfoTable(kind);

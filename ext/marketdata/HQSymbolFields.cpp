@@ -9,6 +9,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/Time.h"
 #include "sim/market/SimBoardSeries.h"
+#include "sim/market/SimBrokerQuotes.h"
 #include "sim/market/SimFuturesStats.h"
 #include "sim/market/SimMarketStats.h"
 #include "sim/market/SimTickFields.h"
@@ -39,6 +40,7 @@ BOOL HQGetSymbolFields(const std::string& id, std::vector<HQFieldValue>* fields)
   values.merge(Lib().WithMarket([&](CSimMarket& m) { return SimMarketPartFields(m, *s); }));
   SimFieldValues contract = Lib().WithMarket([&](CSimMarket& m) { return SimContractStatFields(m, *s, values); });
   values.merge(contract);
+  values.merge(Lib().WithMarket([&](CSimMarket& m) { return SimBrokerQuoteFields(m, *s); }));
   for (const auto& [field, raw] : values) {
     HQFieldValue v;
     v.field = field;

@@ -7,6 +7,7 @@
 
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
+#include "sim/market/SimBrokerQuotes.h"
 #include "sim/market/SimClock.h"
 #include "sim/market/SimConstants.h"
 #include "sim/market/SimOptionChain.h"
@@ -245,6 +246,8 @@ CSimUniverse::CSimUniverse() {
   // The option chain's products, further contracts and month futures, each on a stream of its own, after every
   // older symbol; the near month's listed codes above are its contracts too.
   for (SimSymbol& symbol : SimOptionChainSymbols(*this)) Add(std::move(symbol));
+  // The stocks with quoting brokers, each on a stream of its own, after every older symbol.
+  for (SimSymbol& symbol : SimBrokerQuoteSymbols()) Add(std::move(symbol));
 }
 
 void CSimUniverse::Add(SimSymbol symbol) {
