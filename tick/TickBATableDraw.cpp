@@ -75,6 +75,9 @@ std::string CTickBATableWnd::GetValueText(int code, BOOL sums, int& textColor, i
     GetPriceColours(*key, value, textColor, backColor);
     return value == 0 || value == kMissingInt ? "--" : text;
   }
+  if ((code == kBATableLabelBidVolume || code == kBATableLabelAskVolume) &&
+      key->GetAttr().GetSymbolType() == kBATableEmergingType)
+    return GetEmergingVolumeText(code);
   if (IsBookVolumeField(code)) {
     const int value = key->GetField(code);
     return value == kMissingInt ? "--" : BookVolumeText(*key, value);
@@ -440,6 +443,15 @@ void CTickBATableWnd::DrawContent(CDC* dc, const CRect& area) {
     DrawBrokerQueueTable(dc, area);
     return;
   }
+  if (key->GetAttr().GetSymbolType() == kBATableEmergingType) {
+    const int layout = data->GetLayout();
+    DrawBrokerQuoteTable(dc, area, layout >= 1 && layout <= 3 ? TRUE : FALSE);
+    return;
+  }
+  if (key->GetAttr().GetSymbolType() == kBATableBoardType) {
+    DrawBrokerTotalsTable(dc, area);
+    return;
+  }
   if (IsContractStatsType(key->GetAttr().GetSymbolType())) {
     DrawFuturesTable(dc, area);
     return;
@@ -480,7 +492,7 @@ void CTickBATableWnd::DrawBackground(CDC* dc, int scale) {
     place.OffsetRect(-self.left, -self.top);
     button->Printing(dc, scale, scale * place.left, scale * place.top);
   }
-  if ((!m_scrollInUse && !IsBrokerQueueSymbol(GetStockKey())) || m_scrollBar->GetSafeHwnd() == nullptr) return;
+  if ((!m_scrollInUse && !KeepsScrollBar()) || m_scrollBar->GetSafeHwnd() == nullptr) return;
   // The bar where the window places it: at the right edge, from the scrolling rows' top.
   const CRect rows = GetTableRect(dc, FALSE);
   m_scrollBar->Printing(dc, scale, scale * (client.right - kTSBarWidth), scale * rows.top);

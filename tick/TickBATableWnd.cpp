@@ -1,6 +1,7 @@
 #include "tick/TickBATableWnd.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -80,10 +81,10 @@ BOOL CTickBATableWnd::BuildBookLevels() {
 BOOL CTickBATableWnd::IsAvailable() {
   const CStockKey* key = GetStockKey();
   if (key == nullptr) return FALSE;
-  // The types whose own tables the terminal does not have yet are not offered, rather than shown as having no
-  // detail.
+  // The other Hong Kong securities' best levels are not in the terminal yet: not offered, rather than shown as
+  // having no detail.
   const int type = key->GetAttr().GetSymbolType();
-  if (HasUnbuiltFlavour(type) || (type == kBATableHKType && !IsBrokerQueueSymbol(key))) return FALSE;
+  if (type == kBATableHKType && !IsBrokerQueueSymbol(key)) return FALSE;
   std::string text;
   const int levels = GetExtendAttrV1(kTickExtAttrLevels, key, text);
   if (levels == 0 || levels == 1) return FALSE;
@@ -95,16 +96,16 @@ BOOL CTickBATableWnd::IsAvailable() {
   return TRUE;
 }
 
-BOOL CTickBATableWnd::HasUnbuiltFlavour(int symbolType) {
-  return std::find(std::begin(kBATableUnbuiltTypes), std::end(kBATableUnbuiltTypes), symbolType) !=
-                 std::end(kBATableUnbuiltTypes)
-             ? TRUE
-             : FALSE;
-}
-
 BOOL CTickBATableWnd::IsScrollableSymbol(const CStockKey* key) {
   if (key == nullptr) return FALSE;
-  return key->GetAttr().GetSymbolType() == kBATableStockType || IsBrokerQueueSymbol(key) ? TRUE : FALSE;
+  const int type = key->GetAttr().GetSymbolType();
+  return type == kBATableStockType || IsBrokerQuoteType(type) || IsBrokerQueueSymbol(key) ? TRUE : FALSE;
+}
+
+BOOL CTickBATableWnd::KeepsScrollBar() const {
+  const CStockKey* key = GetStockKey();
+  return key != nullptr && (IsBrokerQuoteType(key->GetAttr().GetSymbolType()) || IsBrokerQueueSymbol(key)) ? TRUE
+                                                                                                            : FALSE;
 }
 
 namespace {
@@ -135,6 +136,10 @@ void CTickBATableWnd::RequestSeries() {
     if (series >= 0) key->UpdateNotsequenceTick(series);
     return;
   }
+  if (IsBrokerQuoteType(key->GetAttr().GetSymbolType())) {
+    key->UpdateNotsequenceTick(kBATableFreqBrokerQuotes);
+    return;
+  }
   for (int frequency : TableSeries(key->GetAttr().GetSymbolType())) key->UpdateTick(frequency, 0, 0);
 }
 
@@ -150,6 +155,8 @@ BOOL CTickBATableWnd::HasNewTableTicks() const {
   const CStockKey* key = GetStockKey();
   if (key == nullptr) return FALSE;
   const int type = key->GetAttr().GetSymbolType();
+  // The brokers' quotes come whole each time: always new.
+  if (IsBrokerQuoteType(type)) return TRUE;
   if (IsBrokerQueueSymbol(key)) {
     // The explicit queue and its stepped twin are sent whole: always new; a series the library lacks never.
     const int series = key->ModifyHKTickID(kBrokerQueueExplicitSeries);
@@ -167,6 +174,9 @@ void CTickBATableWnd::RebuildByType() {
   } else if (IsBrokerQueueSymbol(key)) {
     BuildBrokerQueue();
     UpdateScrollBar(kTSScrollSymbol);
+  } else if (key != nullptr && IsBrokerQuoteType(key->GetAttr().GetSymbolType())) {
+    BuildBrokerQuotes();
+    UpdateScrollBar(kTSScrollSymbol);
   } else if (m_scrollBar->GetSafeHwnd() != nullptr) {
     m_scrollBar->ShowWindow(SW_HIDE);
   }
@@ -183,6 +193,9 @@ void CTickBATableWnd::Reset() {
   m_queueCounts[0].clear();
   m_queueCounts[1].clear();
   m_queueLines.clear();
+  m_brokerRowCount[0] = m_brokerRowCount[1] = 0;
+  for (auto& side : m_brokerRows)
+    for (CTickBrokerData& row : side) row.Clear();
   m_scrollInUse = false;
 }
 
@@ -203,6 +216,17 @@ CRect CTickBATableWnd::GetTableRect(CDC* dc, BOOL header) {
   const int h = RowHeight(dc);
   if (IsBrokerQueueSymbol(GetStockKey())) {
     table.top = std::min(table.top + GetFontHeight(dc, 0, FALSE, TRUE) + DigitHeight(dc), table.bottom);
+    return table;
+  }
+  const int type = GetStockKey()->GetAttr().GetSymbolType();
+  if (type == kBATableEmergingType) {
+    const int layout = data->GetLayout();
+    table.top += GetFontHeight(dc, 0, FALSE, TRUE) + DigitHeight(dc) + (layout >= 1 && layout <= 3 ? h : 0);
+    table.top = std::min(table.top, table.bottom);
+    return table;
+  }
+  if (type == kBATableBoardType) {
+    table.top = std::min(table.top + h, table.bottom);
     return table;
   }
   const int layout = data->GetLayout();
@@ -253,8 +277,8 @@ void CTickBATableWnd::UpdateScrollBar(int reason) {
   const IPaneMainFrame* main = GetPaneMainFrame(this);
   const int right = client.right + (main != nullptr && main->IsBareFullScreen() ? 3 : 0);
   if (!needed) {
-    // A stock's bar goes; the queue's stays in its place, disabled and without a range.
-    if (!IsBrokerQueueSymbol(key)) {
+    // A stock's bar goes; the brokers' stays in its place, disabled and without a range.
+    if (!KeepsScrollBar()) {
       m_scrollBar->ShowWindow(SW_HIDE);
       return;
     }
@@ -281,7 +305,17 @@ void CTickBATableWnd::UpdateScrollBar(int reason) {
 }
 
 void CTickBATableWnd::CountScrollRows(CDC* dc, const CRect& table, int& visible, int& total) const {
-  if (IsBrokerQueueSymbol(GetStockKey())) {
+  const CStockKey* key = GetStockKey();
+  const int type = key != nullptr ? key->GetAttr().GetSymbolType() : 0;
+  if (IsBrokerQuoteType(type)) {
+    const int textHeight = std::max(GetFontHeight(dc, 0, FALSE, TRUE), 1);
+    const int row = type == kBATableEmergingType ? textHeight + RowHeight(dc) + DigitHeight(dc)
+                                                 : DigitHeight(dc) + textHeight + 2;
+    visible = table.Height() / std::max(row, 1);
+    total = std::max(m_brokerRowCount[0], m_brokerRowCount[1]);
+    return;
+  }
+  if (IsBrokerQueueSymbol(key)) {
     visible = table.Height() / RowHeight(dc);
     total = GetQueueLineTotal();
     return;
@@ -324,18 +358,34 @@ void CTickBATableWnd::OnKeyDown(UINT ch, UINT /*repeat*/, UINT /*flags*/) {
 
 // ---- Notifications and life cycle --------------------------------------------------------------------------------
 
-void CTickBATableWnd::RepaintTable() { RepaintOrDefer(); }
+void CTickBATableWnd::RepaintTable() {
+  CollectInOutVolumes(GetStockKey(), &m_inOut);
+  RepaintOrDefer();
+}
 
-void CTickBATableWnd::OnDataNotify(int type, const void* /*payload*/, int concerned) {
+void CTickBATableWnd::OnDataNotify(int type, const void* payload, int concerned) {
   CStockKey* key = GetStockKey();
   if (concerned == 0 || key == nullptr) return;
   const bool stock = key->GetAttr().GetSymbolType() == kBATableStockType;
   switch (type) {
     case kHqsSymbolTable:
     case static_cast<int>(kHqsSymbolChange):
+      RequestInfoData();
       RequestSeries();
       RepaintTable();
       return;
+    case static_cast<int>(kHqsInfoData): {
+      // The brokers' table of the symbol's type came.
+      const int kind = payload != nullptr ? *static_cast<const std::uint16_t*>(payload) : 0;
+      const int symbolType = key->GetAttr().GetSymbolType();
+      if ((kind == kBATableInfoEmerging && symbolType == kBATableEmergingType) ||
+          (kind == kBATableInfoBoard && symbolType == kBATableBoardType)) {
+        BuildBrokerQuotes();
+        UpdateScrollBar(kTSScrollSymbol);
+        RepaintTable();
+      }
+      return;
+    }
     case kHqsQuote:
       RebuildByType();
       RepaintTable();
@@ -346,11 +396,14 @@ void CTickBATableWnd::OnDataNotify(int type, const void* /*payload*/, int concer
       // The key holds what it last took from the store: the table's series are brought up first.
       RequestSeries();
       const int symbolType = key->GetAttr().GetSymbolType();
-      const bool queue = IsBrokerQueueSymbol(key) != FALSE;
+      const bool queue = IsBrokerQueueSymbol(key) != FALSE || IsBrokerQuoteType(symbolType) != FALSE;
       const BOOL changed = (stock || queue) && HasNewTableTicks();
       if (changed && stock && BuildBookLevels()) UpdateScrollBar(kTSScrollSymbol);
       if (changed && queue) {
-        BuildBrokerQueue();
+        if (IsBrokerQueueSymbol(key))
+          BuildBrokerQueue();
+        else
+          BuildBrokerQuotes();
         UpdateScrollBar(kTSScrollSymbol);
       }
       CTickModeData* data = GetModeData();
@@ -411,9 +464,11 @@ void CTickBATableWnd::OnSymbolChanged() {
     UpdateButtonFonts();
     LoadModeSettings();
   }
+  RequestInfoData();
   RequestSeries();
   if (m_variant == kBATableVariantDetail) LayoutControls();
   RebuildByType();
+  CollectInOutVolumes(key, &m_inOut);
   if (GetSafeHwnd() != nullptr) Invalidate();
 }
 
@@ -443,7 +498,10 @@ void CTickBATableWnd::OnActivateChild(int flag) {
 
 void CTickBATableWnd::RedrawNow() {
   Reset();
-  if (GetStockKey() != nullptr) RebuildByType();
+  if (GetStockKey() != nullptr) {
+    RequestInfoData();
+    RebuildByType();
+  }
   if (GetSafeHwnd() == nullptr) return;
   Invalidate();
   UpdateWindow();

@@ -3,9 +3,9 @@
 // its whole book, every price level of both sides with its volume, the bids from the highest and the asks from
 // the lowest, with volume bars when the table is wide enough and a scroll bar when the book is longer than the
 // window. An index shows the order statistics of a market, a Hong Kong security its broker queue level by level.
-// The flavours of the other symbol types with tables of their own (statistics of a future, brokers' quotes, the
-// best N of the other Hong Kong securities) are not in the terminal yet: the table is not offered for those
-// symbols; every other type shows the no-detail caption.
+// A contract shows its order statistics, an emerging or strategic-board stock its quoting brokers. The best N of
+// the other Hong Kong securities are not in the terminal yet: the table is not offered for them; every other type
+// shows the no-detail caption.
 
 #include <memory>
 #include <string>
@@ -13,6 +13,7 @@
 
 #include "platform/ui/Rect.h"
 #include "tick/BrokerQueueData.h"
+#include "tick/BrokerQueueRow.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickConstants.h"
 #include "tick/TickRecords.h"
@@ -53,9 +54,6 @@ class CTickBATableWnd : public CTickChildWnd {
   void UpdateScrollBar(int reason);
   BOOL IsScrollInUse() const { return m_scrollInUse ? TRUE : FALSE; }
   CFlatScrollbar* GetScrollBar() const { return m_scrollBar.get(); }
-  // Whether the symbol type has a table of its own the terminal does not draw yet (index, futures and derivative
-  // statistics, brokers' quotes, the Hong Kong tables).
-  static BOOL HasUnbuiltFlavour(int symbolType);
   // Whether the symbol's table scrolls (stocks; the broker flavours will too).
   static BOOL IsScrollableSymbol(const CStockKey* key);
   // The area of the scrolling rows: below the quote table and the book's header (layouts 1 to 3) or the book's
@@ -136,6 +134,25 @@ class CTickBATableWnd : public CTickChildWnd {
   BOOL IsLimitOrdersLeftOut() const { return m_noUpDown ? TRUE : FALSE; }
   int GetMarket() const { return m_market; }
 
+  // ---- Brokers' quotes: emerging stocks (type 12) and the strategic board (type 27) -----------------------------
+  static BOOL IsBrokerQuoteType(int symbolType);
+  // Asks the data service for the brokers' information table of the symbol's type (1 or 5).
+  void RequestInfoData();
+  // The broker rows from the key's information ticks (series 9): each side's brokers as they came (a side keeps
+  // its first 20), their codes, volumes (an emerging stock's in units with their odd shares; a tick of one
+  // without a price denominator is left out) and prices, named from the information table of the type. FALSE
+  // without a key.
+  BOOL BuildBrokerQuotes();
+  int GetBrokerRowCount(int side) const { return m_brokerRowCount[side == 0 ? 0 : 1]; }
+  const CTickBrokerData* GetBrokerRow(int side, int row) const;
+  // An emerging stock's best bid (22) or ask (32) volume in units with its odd shares: "%d" of whole units for sub
+  // type 602, "0" without units, three decimals with odd shares, none without; "--" for a missing input or with
+  // "V1" 0.
+  std::string GetEmergingVolumeText(int code) const;
+  const std::vector<long>& GetInOutFigures() const { return m_inOut; }
+  // The broker rows the last paint drew (the longer side's) and the first of them.
+  int GetBrokerRowsDrawn() const { return m_drawnRows; }
+
   // ---- The Hong Kong broker queue ----------------------------------------------------------------------------
   // A Hong Kong security whose table is its broker queue (sub types 2, 201, 203, 204, 205).
   static BOOL IsBrokerQueueSymbol(const CStockKey* key);
@@ -202,6 +219,15 @@ class CTickBATableWnd : public CTickChildWnd {
   void DrawBookCell(CDC* dc, const CRect& cell, const CRect& table, const CTickData* level, BOOL price);
   void DrawNoDetailCaption(CDC* dc, const CRect& area);
   void DrawBrokerQueueTable(CDC* dc, const CRect& area);
+  // The brokers' right edge: the scroll bar's room left, or a little beyond the area in bare full screen.
+  int BrokerAreaRight(const CRect& area, int scrollRoom) const;
+  void DrawQuoteLine(CDC* dc, const CRect& line);
+  void DrawBrokerRow(CDC* dc, const CRect& rect, int side, int row, BOOL totals);
+  void DrawBrokerRows(CDC* dc, const CRect& rows, int rowHeight, BOOL totals);
+  void DrawBrokerQuoteTable(CDC* dc, const CRect& area, BOOL quoteLine);
+  void DrawBrokerTotalsTable(CDC* dc, const CRect& area);
+  // Whether the flavour keeps its scroll bar, disabled, when everything fits (the broker flavours).
+  BOOL KeepsScrollBar() const;
   // One line of a side's half of the queue: the level's header, its titles or one of its brokers.
   void DrawQueueLine(CDC* dc, const CRect& half, int level, int side, int line, int titleWidth);
   // The visible rows and total rows of the table's scrolling part for the symbol's flavour.
@@ -243,6 +269,10 @@ class CTickBATableWnd : public CTickChildWnd {
   int m_market = 1;
   bool m_noUpDown = false;
   int m_lastLimits[2];
+  CTickBrokerData m_brokerRows[2][kBATableBrokerRows];
+  int m_brokerRowCount[2] = {0, 0};
+  int m_totalWidths[6] = {};
+  std::vector<long> m_inOut;
   CTickHKBrokerData m_queue;
   std::vector<int> m_queueCounts[2];
   std::vector<int> m_queueLines;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "pages/tools/ToolPaneBase.h"
 #include "platform/ui/Rect.h"
@@ -82,6 +83,13 @@ class CTickChildWnd : public CToolPaneBase {
   // first); -1 without a key, without the attribute or its text, or without a non-empty "V1" item.
   static int GetExtendAttrV1(int number, const CStockKey* key, std::string& text);
 
+  // The inner and outer volumes of the key's symbol (fields 15 and 14), emptied first; none without them.
+  static void CollectInOutVolumes(const CStockKey* key, std::vector<long>* figures);
+  // The inner share (textA, 100 less the outer) and the outer share (textB, field 80) as "%.2f%%", both "0.00%"
+  // without figures or field 80; with a rectangle (and a DC) also the bar of the two shares, inner green at the
+  // left, outer red at the right.
+  static void DrawInOutRatio(CDC* dc, const CColorSet* colours, const CRect& rect, const CStockKey* key,
+                             std::string& textA, std::string& textB, const std::vector<long>& figures);
   // Creates the window (visible, empty rectangle, control id index + 1) under the parent; TRUE when it exists.
   BOOL CreateInPane(CWnd* parent, int index);
   CColorSet* GetColorSet() const;

@@ -541,8 +541,6 @@ constexpr int kBATableSideAsk = '1';
 // The scroll bar and the stock type.
 constexpr UINT kBATableScrollBarId = 7609;
 constexpr int kBATableStockType = 1;
-// The symbol types whose tables (brokers' quotes) are still to come.
-constexpr int kBATableUnbuiltTypes[] = {12, 27};
 // Label codes of the quote table and the book: the bid and ask titles, the book's bid and ask titles, the sides'
 // totals (values).
 constexpr int kBATableLabelBid = 17;
@@ -651,6 +649,35 @@ constexpr int kBATableCodeDerivedBid = 122;
 constexpr int kBATableCodeDerivedAsk = 123;
 constexpr int kBATableCodeDerivedDiff = 311;
 
+// Brokers' quotes: the emerging stocks' type (its sub type 602 counts whole units) and the strategic board's,
+// their information tables, the information ticks' series and fields (broker, whole units, odd shares; price and
+// side as the book's), the quote's shares per unit and its best bid's and ask's odd shares, the rows a side keeps.
+constexpr int kBATableEmergingType = 12;
+constexpr int kBATableEmergingWholeSubType = 602;
+constexpr int kBATableBoardType = 27;
+constexpr int kBATableInfoEmerging = 1;
+constexpr int kBATableInfoBoard = 5;
+constexpr int kBATableFreqBrokerQuotes = 9;
+constexpr int kBATableFieldBroker = 68;
+constexpr int kBATableFieldUnits = 69;
+constexpr int kBATableFieldOddShares = kTickFieldVolumeFraction;
+constexpr int kBATableFieldUnitShares = kFieldEmergingDenominator;
+constexpr int kBATableFieldBestBidOdd = 1002;
+constexpr int kBATableFieldBestAskOdd = 1003;
+constexpr int kBATableBrokerRows = 20;
+// The quote line: the inner and outer titles, the ratio bar's least width; the inner and outer volumes and the
+// outer share (1/10000) it reads, and the texts without them. The totals' title and the room their header leaves
+// at the right (4 pixels before the volume).
+constexpr UINT kBATableStrInner = 39120;
+constexpr UINT kBATableStrOuter = 39121;
+constexpr UINT kBATableStrTotal = 39141;
+constexpr int kBATableRatioBarWidth = 30;
+constexpr int kBATableFieldOuterVolume = 14;
+constexpr int kBATableFieldInnerVolume = 15;
+constexpr int kBATableFieldOuterShare = 80;
+constexpr const char* kBATableNoRatio = "0.00%";
+constexpr int kBATableTotalsScrollRoom = 21;
+constexpr int kBATableTotalsInset = 4;
 // The Hong Kong broker queue: the type, the sub types whose table is the queue (the others show their best N,
 // not built yet), its column titles and row colours (fill and frame, two of each by the parity of level and half).
 constexpr int kBATableHKType = 16;

@@ -282,7 +282,7 @@ TEST(DemoPageFilesTest, EveryDemoPageOpensInSimplifiedChinese) {
     const char* number;
     int pages;
   };
-  const Row kRows[] = {{"500", 2}, {"501", 1}, {"502", 4}, {"503", 1}, {"504", 1}};
+  const Row kRows[] = {{"500", 2}, {"501", 1}, {"502", 5}, {"503", 1}, {"504", 1}};
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.number);
     CPageViewWnd* page = OpenPage(program, row.number);

@@ -265,15 +265,16 @@ void RunDemoTradeLogin(bool tradeEdition) {
   const std::string uid = bridge->TradeUID(0);
   EXPECT_EQ(uid, GetPrivateProfileStringA(HVP_DEMO_SETTINGS_SECTION, "UID", "", settings));
   EXPECT_EQ(bridge->TradeConnState(0), HVP_STATE_CONNECTED);
-  EXPECT_EQ(ObjectAccounts(bridge), 2);
+  // The stock, futures and overseas accounts of the demo trade user.
+  EXPECT_EQ(ObjectAccounts(bridge), 3);
   CTradeSvcAccount* service = g_pTradeSvcAccounts->Find(kDemoTSID);
   ASSERT_NE(service, nullptr);
   ASSERT_NE(service->FindUserAcc(uid), nullptr);
-  EXPECT_EQ(service->FindUserAcc(uid)->GetAccountCount(), 2);
+  EXPECT_EQ(service->FindUserAcc(uid)->GetAccountCount(), 3);
   ASSERT_NE(bridge->GetLoginAccount(0), nullptr);
   KVSTradeServiceState state = KVSGetTradeServiceState(kDemoTSID);
   EXPECT_EQ(state.status, KVS_TS_STATUS_LOGGED_IN);
-  EXPECT_EQ(state.accounts.size(), 2u);
+  EXPECT_EQ(state.accounts.size(), 3u);
   EXPECT_FALSE(state.tdates.empty());  // the trading dates
   // A trade edition's login service took the trade identity; another edition's keeps its quote user.
   EXPECT_TRUE(KVSIsLogin());

@@ -3,9 +3,12 @@
 // relays and holds every trade of the symbol the quote store holds; a best bid/ask board hosted in the pane shows
 // the store's best five, and a double click on its ask price fills the frame's order form; on a quoted rate the
 // list shows the dealers' quotes with their remarks; a hosted bid/ask table shows the stock's book as the store
-// holds it; hosted match statistics show the index's markets as the store holds them.
+// holds it; hosted match statistics show the index's markets as the store holds them; hosted tables show a Hong
+// Kong stock's broker queue, an emerging stock's quoting brokers and a future's order statistics as the store
+// holds them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -155,7 +158,7 @@ TEST(TickTimeSalesLiveTest, AHostedBidAskTableShowsTheStocksBookAsTheStoreHoldsI
   ASSERT_NE(frame, nullptr);
   CTickPaneWnd* pane = OpenTickPage(frame);
   ASSERT_NE(pane, nullptr);
-  // A table in the pane, as the page's tab will show it once the demo trade user may trade the stock's book.
+  // A table in the pane, as the page's tab shows it: the demo trade user's overseas account may see the book.
   CTickBATableWnd table;
   table.SetOwnerPane(pane);
   ASSERT_TRUE(table.CreateInPane(pane, kTickKindLast + 1));
@@ -165,6 +168,7 @@ TEST(TickTimeSalesLiveTest, AHostedBidAskTableShowsTheStocksBookAsTheStoreHoldsI
       [&] { return CQuoteStore::GetTickCount(kTickPageSymbol, kBATableFreqBook, levels) && levels > 10; },
       kDemoWaitMs))
       << "the stock's book reaches the store";
+  EXPECT_TRUE(table.IsAvailable());
   table.OnSymbolChanged();
   std::vector<QuoteFields> book;
   ASSERT_TRUE(CQuoteStore::GetTicks(kTickPageSymbol, kBATableFreqBook, book));
@@ -295,6 +299,85 @@ TEST(TickTimeSalesLiveTest, AHostedIndexTableShowsItsMarketsNewestStatisticsAsTh
   PumpMessagesUntil([] { return false; }, 300);
   EXPECT_TRUE(RenderToPng(&table, (PictureFolder() / "ba-table-index.png").string()));
   table.DestroyWindow();
+}
+
+// A bid/ask table hosted in the tick pane on a symbol, once the series the table reads reached the store.
+bool HostTable(CTickPaneWnd* pane, CTickBATableWnd& table, const char* symbol, int series) {
+  if (!pane->SetSymbol(symbol, TRUE, FALSE)) return false;
+  table.SetOwnerPane(pane);
+  if (!table.CreateInPane(pane, kTickKindLast + 1)) return false;
+  table.MoveWindow(0, 0, 560, 420);
+  int count = 0;
+  return PumpMessagesUntil([&] { return CQuoteStore::GetTickCount(symbol, series, count) && count > 0; },
+                           kDemoWaitMs);
+}
+
+TEST(TickTimeSalesLiveTest, HostedBrokerAndContractTablesShowWhatTheStoreHolds) {
+  DemoProgram program{"tick-ba-brokers"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  CTickPaneWnd* pane = OpenTickPage(frame);
+  ASSERT_NE(pane, nullptr);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  {
+    // The Hong Kong queue: a level's lines are the broker count of its longer side.
+    CTickBATableWnd table;
+    ASSERT_TRUE(HostTable(pane, table, "0700.HK", kBrokerQueueExplicitSeries)) << "the queue reaches the store";
+    EXPECT_TRUE(table.IsAvailable());
+    table.OnSymbolChanged();
+    const CTickHKBrokerData& queue = table.GetBrokerQueue();
+    ASSERT_GT(queue.GetBidLevelCount() + queue.GetAskLevelCount(), 0);
+    const int levels = std::max(queue.GetBidLevelCount(), queue.GetAskLevelCount());
+    ASSERT_EQ(static_cast<int>(table.GetQueueLevelLines().size()), levels);
+    for (int level = 0; level < levels; ++level)
+      EXPECT_EQ(table.GetQueueLevelLines()[static_cast<size_t>(level)],
+                std::max(queue.GetBrokerCount(level, 0), queue.GetBrokerCount(level, 1)))
+          << level;
+    // The brokers' names come with the queue.
+    for (int level = 0; level < levels; ++level)
+      for (int side = 0; side < 2; ++side)
+        for (int b = 0; b < queue.GetBrokerCount(level, side); ++b)
+          EXPECT_FALSE(table.GetQueueBrokerName(queue.GetBrokerNumber(level, side, b)).empty()) << level << side;
+    table.DrawBackground(&dc, 1);
+    EXPECT_GT(table.GetQueueLinesDrawn(), 0);
+    EXPECT_TRUE(RenderToPng(&table, (PictureFolder() / "hk-broker-queue.png").string()));
+    table.DestroyWindow();
+  }
+  {
+    // The emerging stock: one row per information tick, by side, with the brokers' names.
+    CTickBATableWnd table;
+    ASSERT_TRUE(HostTable(pane, table, "6547.TW", kBATableFreqBrokerQuotes)) << "the brokers' quotes reach the store";
+    EXPECT_TRUE(table.IsAvailable());
+    table.OnSymbolChanged();
+    std::vector<QuoteFields> quotes;
+    ASSERT_TRUE(CQuoteStore::GetTicks("6547.TW", kBATableFreqBrokerQuotes, quotes));
+    int bids = 0, asks = 0;
+    for (const QuoteFields& q : quotes) (q.at(kBATableFieldSide).number == kBATableSideBid ? bids : asks)++;
+    EXPECT_EQ(table.GetBrokerRowCount(0), bids);
+    EXPECT_EQ(table.GetBrokerRowCount(1), asks);
+    ASSERT_GT(bids, 0);
+    EXPECT_FALSE(table.GetBrokerRow(0, 0)->GetName().empty());
+    table.DrawBackground(&dc, 1);
+    EXPECT_GT(table.GetBrokerRowsDrawn(), 0);
+    EXPECT_TRUE(RenderToPng(&table, (PictureFolder() / "ba-table-emerging.png").string()));
+    table.DestroyWindow();
+  }
+  {
+    // The future: its order statistics are the quote's.
+    CTickBATableWnd table;
+    ASSERT_TRUE(HostTable(pane, table, "TXF00.TF", kBATableFreqMarket1Fallback)) << "the order totals reach the store";
+    EXPECT_TRUE(table.IsAvailable());
+    table.OnSymbolChanged();
+    int colour = 0;
+    QuoteValue bids;
+    ASSERT_TRUE(CQuoteStore::GetQuoteField("TXF00.TF", 40, bids));
+    EXPECT_EQ(table.GetContractCellText(40, FALSE, colour), std::to_string(bids.number));
+    table.DrawBackground(&dc, 1);
+    EXPECT_EQ(table.GetStatRowsDrawn(), 10);
+    EXPECT_TRUE(RenderToPng(&table, (PictureFolder() / "ba-table-futures.png").string()));
+    table.DestroyWindow();
+  }
 }
 
 }  // namespace

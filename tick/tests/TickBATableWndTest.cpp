@@ -109,11 +109,11 @@ TEST_F(TickBATableTest, WhoMayHaveTheTable) {
       {"BA2.TW", 5, "V1=0", false},
       {"BA3.TW", 5, "V1=1", false},
       {"BA4.TW", 5, "V1=3", true},
-      // An index and a future have their statistics; the types whose own tables are still to come are not
-      // offered.
+      // An index and a future have their statistics, an emerging stock its brokers; the other Hong Kong
+      // securities' best levels are still to come and not offered.
       {"BA6.TW", 2, nullptr, true},
       {"BA8.TW", 6, nullptr, true},
-      {"BA9.TW", 12, nullptr, false},
+      {"BA9.TW", 12, nullptr, true},
       {"BA7.TW", 16, nullptr, false},
       // A stock needs an active trade service whose accounts trade overseas; the tests have none.
       {"BA5.TW", 1, nullptr, false},
@@ -303,6 +303,111 @@ TEST_F(TickBATableTest, AContractShowsItsOrderStatisticsInFiveOrFourColumns) {
   }
   Paint();
   EXPECT_EQ(table->GetColumnWidth(4), 0);
+}
+
+// Stocks with quoting brokers: an emerging stock (type 12) and a strategic-board stock (type 27), their brokers'
+// information tables and their information ticks (series 9).
+class TickBABrokersTest : public TickBATableTest {
+ protected:
+  void SetUp() override {
+    TickBATableTest::SetUp();
+    CStockKey::SetInfoArray(kBATableInfoEmerging, {{"9200", "凱基證券", "台北總公司", "02-2181-8888"},
+                                                   {"9800", "元大證券", "敦南分公司", "02-2718-5886"}});
+    CStockKey::SetInfoArray(kBATableInfoBoard, {{"9200", "凱基證券股份有限公司"}});
+    for (const auto& [id, type] : {std::pair{"6547.TW", kBATableEmergingType}, {"7599.TW", kBATableBoardType},
+                                   {"6999.TW", kBATableEmergingType}}) {
+      AddPageSymbol(id, 1, type);
+      CQuoteStore::SetField(id, kFieldReference, 4530, "45.30");
+      CQuoteStore::SetField(id, kFieldLimitUp, 4980, "49.80");
+      CQuoteStore::SetField(id, kFieldLimitDown, 4080, "40.80");
+    }
+    CQuoteStore::SetField("6547.TW", kBATableFieldUnitShares, 1000, "1000");
+    CQuoteStore::SetField("6999.TW", kBATableFieldUnitShares, 0, "0");
+  }
+  void TearDown() override {
+    CStockKey::SetInfoArray(kBATableInfoEmerging, {});
+    CStockKey::SetInfoArray(kBATableInfoBoard, {});
+    TickBATableTest::TearDown();
+  }
+  static void AddQuote(const std::string& id, int broker, int units, int odd, int price, int side) {
+    QuoteFields tick;
+    tick[kBATableFieldBroker].number = broker;
+    tick[kBATableFieldUnits].number = units;
+    tick[kBATableFieldOddShares].number = odd;
+    tick[kBATableFieldPrice].number = price;
+    tick[kBATableFieldSide].number = side;
+    CQuoteStore::AddTick(id, kBATableFreqBrokerQuotes, tick);
+  }
+};
+
+TEST_F(TickBABrokersTest, AnEmergingStocksBrokersQuoteSideBySideWithTheirInformation) {
+  AddQuote("6547.TW", 9200, 5, 500, 4520, '0');
+  AddQuote("6547.TW", 9800, 2, 0, 4510, '0');
+  AddQuote("6547.TW", 9800, 1, 0, 4540, '1');
+  const struct {
+    int field;
+    int value;
+  } quote[] = {{kBoardFieldBidPrice, 4520}, {kBoardFieldBidVolume, 3}, {kBATableFieldBestBidOdd, 250},
+               {kBoardFieldAskPrice, 4540}, {kBoardFieldAskVolume, 0}, {kBATableFieldBestAskOdd, 0},
+               {kBATableFieldOuterVolume, 60}, {kBATableFieldInnerVolume, 40}, {kBATableFieldOuterShare, 6000}};
+  for (const auto& q : quote) CQuoteStore::SetField("6547.TW", q.field, q.value, std::to_string(q.value));
+  Host("6547.TW", 520, 400);
+  EXPECT_TRUE(table->IsAvailable());
+  table->OnSymbolChanged();
+  ASSERT_EQ(table->GetBrokerRowCount(0), 2);
+  ASSERT_EQ(table->GetBrokerRowCount(1), 1);
+  const CTickBrokerData* best = table->GetBrokerRow(0, 0);
+  ASSERT_NE(best, nullptr);
+  EXPECT_DOUBLE_EQ(best->GetValue(), 5.5) << "five units and 500 odd shares of 1000";
+  EXPECT_EQ(best->GetName(), "凱基證券");
+  EXPECT_EQ(best->GetExtra(0), "台北總公司");
+  EXPECT_EQ(table->GetBrokerRow(1, 0)->GetName(), "元大證券");
+  // The best quote's volumes in units with their odd shares; none shows 0.
+  EXPECT_EQ(table->GetEmergingVolumeText(kBoardFieldBidVolume), "3.250");
+  EXPECT_EQ(table->GetEmergingVolumeText(kBoardFieldAskVolume), "0");
+  // The quote line's shares: the outer 60 % of field 80, the inner the rest; without figures both 0.00%.
+  const struct {
+    std::vector<long> figures;
+    const char* inner;
+    const char* outer;
+  } ratios[] = {{{40, 60}, "40.00%", "60.00%"}, {{}, "0.00%", "0.00%"}, {{0, 0}, "0.00%", "0.00%"}};
+  for (const auto& r : ratios) {
+    std::string a, b;
+    CTickChildWnd::DrawInOutRatio(nullptr, nullptr, CRect(), table->GetStockKey(), a, b, r.figures);
+    EXPECT_EQ(a, r.inner);
+    EXPECT_EQ(b, r.outer);
+  }
+  EXPECT_EQ(table->GetInOutFigures(), (std::vector<long>{40, 60}));
+  Paint();
+  EXPECT_EQ(table->GetBrokerRowsDrawn(), 2);
+  EXPECT_TRUE(RenderToPng(table, testing::TempDir() + "ba-table-emerging.png"));
+  // A stock without shares per unit has no volumes to show: its ticks are left out.
+  AddQuote("6999.TW", 9200, 5, 500, 4520, '0');
+  Switch("6999.TW");
+  table->OnSymbolChanged();
+  EXPECT_EQ(table->GetBrokerRowCount(0), 0);
+}
+
+TEST_F(TickBABrokersTest, AStrategicBoardStockTotalsItsSidesAndKeepsTwentyBrokersASide) {
+  for (int i = 0; i < 22; ++i) AddQuote("7599.TW", 9200, 1 + i, 0, 4530 - 10 * i, '0');
+  AddQuote("7599.TW", 9200, 4, 0, 4980, '1');
+  Host("7599.TW", 520, 300);
+  table->OnSymbolChanged();
+  EXPECT_EQ(table->GetBrokerRowCount(0), kBATableBrokerRows) << "the first twenty";
+  EXPECT_DOUBLE_EQ(table->GetBrokerRow(0, kBATableBrokerRows - 1)->GetValue(), 20);
+  ASSERT_EQ(table->GetBrokerRowCount(1), 1);
+  EXPECT_EQ(table->GetBrokerRow(1, 0)->GetKind(), kBATableInfoBoard);
+  int text = 0, back = 0;
+  table->GetBrokerRow(1, 0)->GetColorIndexes(table->GetStockKey(), text, back);
+  EXPECT_EQ(back, kTickLimitUpBackColor) << "an ask at the limit up";
+  ASSERT_TRUE(table->IsScrollInUse());
+  SCROLLINFO info;
+  table->GetScrollBar()->GetScrollInfo(&info, SIF_ALL);
+  EXPECT_EQ(info.nMax, kBATableBrokerRows - 1);
+  table->SendMessage(WM_KEYDOWN, VK_NEXT, 0);
+  Paint();
+  EXPECT_GT(table->GetBrokerRowsDrawn(), 0);
+  EXPECT_TRUE(RenderToPng(table, testing::TempDir() + "ba-table-board.png"));
 }
 
 // A Hong Kong stock whose table is its broker queue, and the broker-name table of the quote library.

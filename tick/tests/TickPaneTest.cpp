@@ -454,20 +454,23 @@ TEST(TickDemoPage, TheShippedTickPageLoadsWithItsTickPane) {
   EXPECT_EQ(data->GetLayout(), 4);
   EXPECT_EQ(data->GetShowTab(), 1);
   // The index's page shows the match statistics of its markets beside its time and sales.
-  ASSERT_EQ(set.GetPageCount(), 4);
+  ASSERT_EQ(set.GetPageCount(), 5);
   auto* index = dynamic_cast<CTickModeData*>(set.GetPage(3)->GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
   ASSERT_NE(index, nullptr);
   EXPECT_EQ(index->GetSymbol(), "TSE.TW");
   EXPECT_EQ(index->GetSubchart(), kTickKindMatchStatistics);
   EXPECT_EQ(index->GetRotatePaneID(),
             (std::vector<UINT>{kTickKindTimeSalesList, kTickKindMatchStatistics, kTickKindBATable}));
-  // The future's and the Hong Kong stock's pages offer their bid/ask detail tables as tabs.
-  for (int page : {1, 2}) {
+  // Every page offers its symbol's bid/ask detail table as a tab; the fifth is an emerging stock's.
+  for (int page : {0, 1, 2, 4}) {
     auto* data = dynamic_cast<CTickModeData*>(set.GetPage(page)->GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
     ASSERT_NE(data, nullptr);
     const std::vector<UINT> tabs = data->GetRotatePaneID();
     EXPECT_NE(std::find(tabs.begin(), tabs.end(), static_cast<UINT>(kTickKindBATable)), tabs.end()) << page;
   }
+  auto* emerging = dynamic_cast<CTickModeData*>(set.GetPage(4)->GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
+  ASSERT_NE(emerging, nullptr);
+  EXPECT_EQ(emerging->GetSymbol(), "6547.TW");
 }
 
 }  // namespace
