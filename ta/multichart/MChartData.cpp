@@ -156,6 +156,69 @@ int CMChartData::VolumeToY(double volume, int top, int bottom) const {
 
 // ---- Minute volumes -------------------------------------------------------------------------------------------
 
+namespace {
+
+bool IsValidPrice(int price) { return price != kMissingInt && price > 0; }
+
+}  // namespace
+
+int CMChartData::ReferencePrice(const CStockKey* key) {
+  if (key == nullptr) return kMissingInt;
+  const int reference = key->GetField(kFieldReference);
+  if (IsValidPrice(reference)) return reference;
+  const int n = key->GetTickCurrentIndex(kMinuteSeries);
+  for (int i = 0; i < n; ++i) {
+    const int price = key->GetTickField(kMinuteSeries, i, kFieldLast);
+    if (IsValidPrice(price)) return price;
+  }
+  return kMissingInt;
+}
+
+BOOL CMChartData::ScanHighLow(const CStockKey* key, BOOL& changed) {
+  const int oldHigh = m_high, oldLow = m_low;
+  const int reference = ReferencePrice(key);
+  m_high = m_low = reference;
+  const int n = key != nullptr ? key->GetTickCurrentIndex(kMinuteSeries) : 0;
+  bool any = false;
+  for (int i = 0; i < n; ++i) {
+    const int price = key->GetTickField(kMinuteSeries, i, kFieldLast);
+    if (!IsValidPrice(price)) continue;
+    m_high = any ? std::max(m_high, price) : price;
+    m_low = any ? std::min(m_low, price) : price;
+    any = true;
+  }
+  // No valid minute price: the reference stands for both.
+  if (!any) m_high = m_low = reference;
+  if (m_high != oldHigh || m_low != oldLow) changed = TRUE;
+  return IsValidPrice(reference) && n > 0 ? TRUE : FALSE;
+}
+
+BOOL CMChartData::UpdateHighLow(const CStockKey* key, BOOL& changed) {
+  const int oldHigh = m_high, oldLow = m_low;
+  const int n = key != nullptr ? key->GetTickCurrentIndex(kMinuteSeries) : 0;
+  const int price = n > 0 ? key->GetTickField(kMinuteSeries, n - 1, kFieldLast) : kMissingInt;
+  if (n <= 0 || !IsValidPrice(price)) {
+    m_high = m_low = ReferencePrice(key);
+  } else {
+    if (m_high == 0) m_high = price;
+    if (m_low == 0) m_low = price;
+    m_high = std::max(m_high, price);
+    m_low = std::min(m_low, price);
+  }
+  if (m_high != oldHigh || m_low != oldLow) changed = TRUE;
+  return n > 0 && IsValidPrice(price) ? TRUE : FALSE;
+}
+
+BOOL CMChartData::HighLowPercent(const CStockKey* key, double& highPercent, double& lowPercent) const {
+  highPercent = lowPercent = 0;
+  const int reference = ReferencePrice(key);
+  if (reference == kMissingInt || m_high == kMissingInt || m_low == kMissingInt) return FALSE;
+  highPercent = CStockAttr::CalcPriceRatio(CStockAttr::CalcPriceDiff(m_high, reference), reference);
+  lowPercent = CStockAttr::CalcPriceRatio(CStockAttr::CalcPriceDiff(m_low, reference), reference);
+  if (highPercent == 0 && lowPercent == 0 && key->GetTickCurrentIndex(kMinuteSeries) > 0) highPercent = 1;
+  return TRUE;
+}
+
 BOOL CMChartData::BuildMinuteVolumes(const CStockKey* key) {
   m_minuteTimes.clear();
   m_minuteVolumes.clear();

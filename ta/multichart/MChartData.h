@@ -52,6 +52,22 @@ class CMChartData {
   int VolumeToY(double volume, int top, int bottom) const;
 
   // ---- minute volumes ----
+  // ---- The day's high and low ----
+  // Quote field 6 when it is a valid price, else the first valid price of the minutes (series 50), else missing.
+  static int ReferencePrice(const CStockKey* key);
+  // High and low from the reference and every valid minute price; FALSE when the reference is not valid or there
+  // are no minutes; changed set when either moved.
+  BOOL ScanHighLow(const CStockKey* key, BOOL& changed);
+  // Only the newest minute's price folded into the high and low (a zero high or low takes it first); FALSE, both
+  // then the reference, without minutes or a valid newest price.
+  BOOL UpdateHighLow(const CStockKey* key, BOOL& changed);
+  // High and low as changes against the reference in hundredths of a percent; FALSE when the reference, the high
+  // or the low is missing. A flat day with minutes gives a high of 1 (0.01 %), so the scale has a height.
+  BOOL HighLowPercent(const CStockKey* key, double& highPercent, double& lowPercent) const;
+  void ClearHighLow() { m_high = m_low = 0; }
+  int GetHigh() const { return m_high; }
+  int GetLow() const { return m_low; }
+
   // The day's minutes with volume from the key's minute series; FALSE without a key (the arrays emptied).
   BOOL BuildMinuteVolumes(const CStockKey* key);
   // The largest minute so far (never lowered until a reset).
@@ -83,6 +99,8 @@ class CMChartData {
   int m_nextDate = -1;
   std::vector<int> m_sessionStart;
   std::vector<int> m_sessionEnd;
+  int m_high = 0;
+  int m_low = 0;
   int m_maxMinuteVolume = 0;
   int m_volumeScale = 0;
   std::vector<UINT> m_minuteTimes;

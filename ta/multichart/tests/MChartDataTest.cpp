@@ -188,4 +188,83 @@ TEST(MChartData, ACellTooLowForItsCaptionAndTwoLabelRowsGetsNoParts) {
   EXPECT_TRUE(cell.Rects().VolumeRect.IsRectEmpty());
 }
 
+void AddMinute(CStockKey& key, int seconds, int price) {
+  QuoteFields minute;
+  minute[kTickFieldTime].number = seconds;
+  minute[kFieldLast].number = price;
+  key.AddTick(kMinuteSeries, minute);
+}
+
+// A key with a reference price (field 6, missing when kMissingInt) and minutes of these prices.
+std::unique_ptr<CStockKey> KeyWithMinutes(int reference, const std::vector<int>& prices) {
+  auto key = std::make_unique<CStockKey>(CStockAttr("9902.TW", 1, 1));
+  if (reference != kMissingInt) key->SetField(kFieldReference, reference);
+  for (size_t i = 0; i < prices.size(); ++i) AddMinute(*key, S(9, 1) + static_cast<int>(i) * 60, prices[i]);
+  return key;
+}
+
+TEST(MChartData, TheDaysHighAndLowAndTheirPercentagesAgainstTheReference) {
+  const struct {
+    const char* name;
+    int reference;
+    std::vector<int> prices;
+    int referenceSeen;
+    BOOL scanned;
+    int high, low;
+    BOOL percents;
+    double highPercent, lowPercent;
+  } cases[] = {
+      {"a day of minutes", 10000, {10100, 9900, 10237, kMissingInt}, 10000, TRUE, 10237, 9900, TRUE, 237, -100},
+      {"no reference: the first valid minute", kMissingInt, {0, 10000, 10120}, 10000, TRUE, 10120, 10000, TRUE, 120, 0},
+      {"a flat day shows 0.01 %", 10000, {10000, 10000}, 10000, TRUE, 10000, 10000, TRUE, 1, 0},
+      {"no minutes", 10000, {}, 10000, FALSE, 10000, 10000, TRUE, 0, 0},
+      {"nothing valid", kMissingInt, {0}, kMissingInt, FALSE, kMissingInt, kMissingInt, FALSE, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto key = KeyWithMinutes(c.reference, c.prices);
+    EXPECT_EQ(CMChartData::ReferencePrice(key.get()), c.referenceSeen);
+    CMChartData data;
+    BOOL changed = FALSE;
+    EXPECT_EQ(data.ScanHighLow(key.get(), changed), c.scanned);
+    EXPECT_EQ(data.GetHigh(), c.high);
+    EXPECT_EQ(data.GetLow(), c.low);
+    EXPECT_TRUE(changed) << "from 0";
+    changed = FALSE;
+    data.ScanHighLow(key.get(), changed);
+    EXPECT_FALSE(changed) << "the same minutes again";
+    double high = -1, low = -1;
+    EXPECT_EQ(data.HighLowPercent(key.get(), high, low), c.percents);
+    EXPECT_DOUBLE_EQ(high, c.highPercent);
+    EXPECT_DOUBLE_EQ(low, c.lowPercent);
+  }
+}
+
+TEST(MChartData, ANewMinuteFoldsIntoTheHighAndLowAsAFullScanFindsThem) {
+  std::vector<int> prices = {10000, 10050, 9980};
+  auto key = KeyWithMinutes(10000, prices);
+  CMChartData folded;
+  BOOL changed = FALSE;
+  ASSERT_TRUE(folded.ScanHighLow(key.get(), changed));
+  // Minutes one at a time: the fold gives what a scan of them all gives.
+  for (int price : {10010, 10120, 9900, 10000}) {
+    AddMinute(*key, S(10, 0), price);
+    changed = FALSE;
+    ASSERT_TRUE(folded.UpdateHighLow(key.get(), changed));
+    CMChartData scanned;
+    BOOL unused = FALSE;
+    scanned.ScanHighLow(key.get(), unused);
+    EXPECT_EQ(folded.GetHigh(), scanned.GetHigh()) << price;
+    EXPECT_EQ(folded.GetLow(), scanned.GetLow()) << price;
+    EXPECT_EQ(changed != FALSE, price == 10120 || price == 9900) << price;
+  }
+  // A newest minute without a valid price: both become the reference.
+  AddMinute(*key, S(10, 1), kMissingInt);
+  changed = FALSE;
+  EXPECT_FALSE(folded.UpdateHighLow(key.get(), changed));
+  EXPECT_EQ(folded.GetHigh(), 10000);
+  EXPECT_EQ(folded.GetLow(), 10000);
+  EXPECT_TRUE(changed);
+}
+
 }  // namespace
