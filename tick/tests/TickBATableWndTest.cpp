@@ -1,6 +1,7 @@
 // The bid/ask detail table in a tick pane (offscreen): a stock's book from its series-3 levels, who may see the
 // table, the value and label cells, the gap rule, the wide and narrow layouts, the scrolled book and the
 // no-detail caption, and pictures a person can look at.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -502,6 +503,45 @@ TEST_F(TickBAQueueTest, TheQueueScrollsByLinesAndKeepsItsBarWhenAllFit) {
   AddPageSymbol("0001.HK", kTickHongKongExchange, kBATableHKType);
   Switch("0001.HK");
   EXPECT_FALSE(table->IsAvailable());
+}
+
+// What the index table repaints: a new pair of limit prices repaints it, the same pair and the market already
+// shown do not, another market does.
+TEST_F(TickBATableTest, TheIndexTableRepaintsForNewLimitsAndAnotherMarketOnly) {
+  AddPageSymbol("IDX.TW", 1, kBATableIndexType);
+  CQuoteStore::SetField("IDX.TW", kFieldLimitUp, 25000, "250.00");
+  CQuoteStore::SetField("IDX.TW", kFieldLimitDown, 20000, "200.00");
+  Host("IDX.TW");
+  table->OnSymbolChanged();
+  int repaints = 0;
+  const HWND self = table->GetSafeHwnd();
+  CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect&) { repaints += hwnd == self ? 1 : 0; });
+  auto notify = [&] {
+    table->GetStockKey()->UpdateQuote();
+    table->OnDataNotify(kHqsQuoteOrTick, nullptr, 1);
+  };
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    bool repaints;
+  } steps[] = {
+      {"first limits seen", notify, true},
+      {"the same limits", notify, false},
+      {"a new limit up",
+       [&] {
+         CQuoteStore::SetField("IDX.TW", kFieldLimitUp, 25100, "251.00");
+         notify();
+       },
+       true},
+      {"the market shown", [&] { table->OnMarketButton(table->GetMarket()); }, false},
+      {"another market", [&] { table->OnMarketButton(table->GetMarket() % kBATableMarketLast + 1); }, true},
+  };
+  for (const auto& s : steps) {
+    repaints = 0;
+    s.act();
+    EXPECT_EQ(repaints > 0, s.repaints) << s.step;
+  }
+  CWnd::SetInvalidateObserver(nullptr);
 }
 
 TEST_F(TickBATableTest, OtherSymbolsShowTheNoDetailCaption) {
