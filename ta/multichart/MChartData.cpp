@@ -219,6 +219,49 @@ BOOL CMChartData::HighLowPercent(const CStockKey* key, double& highPercent, doub
   return TRUE;
 }
 
+namespace {
+
+constexpr int kRegionMargin = 2;
+
+bool IsValidTime(int seconds) { return seconds != kMissingInt && seconds > 0; }
+
+}  // namespace
+
+CRect CMChartData::TickSpan(const CStockKey* key, bool markRecord) const {
+  const CRect& price = m_rects.PriceRect;
+  if (markRecord) return price;
+  const int n = key != nullptr ? key->GetTickCurrentIndex(kMinuteSeries) : 0;
+  int first = -1, last = -1;
+  for (int i = 0; i < n; ++i) {
+    const int seconds = key->GetTickField(kMinuteSeries, i, kTickFieldTime);
+    if (!IsValidTime(seconds)) continue;
+    if (first < 0) first = seconds;
+    last = seconds;
+  }
+  if (first < 0) return CRect();
+  return CRect(TimeToX(price.left, price.right, first, first), price.top,
+               TimeToX(price.left, price.right, last, first), price.bottom);
+}
+
+CRect CMChartData::LastTickRegion(const CStockKey* key, bool mark) const {
+  const CRect& price = m_rects.PriceRect;
+  const int n = key != nullptr ? key->GetTickCurrentIndex(kMinuteSeries) : 0;
+  if (n <= 0) return CRect();
+  const int firstTime = key->GetTickField(kMinuteSeries, 0, kTickFieldTime);
+  auto x = [&](int i) {
+    return TimeToX(price.left, price.right, key->GetTickField(kMinuteSeries, i, kTickFieldTime), firstTime);
+  };
+  const int right = x(n - 1);
+  int left = right;
+  for (int i = n - 2; i >= 0; --i) {
+    left = x(i);
+    if (left != right) break;
+  }
+  const int margin = mark ? 0 : kRegionMargin;
+  return CRect(std::max(std::min(left, right) - margin, price.left), price.top,
+               std::min(std::max(left, right) + 1 + margin, price.right), price.bottom);
+}
+
 BOOL CMChartData::BuildMinuteVolumes(const CStockKey* key) {
   m_minuteTimes.clear();
   m_minuteVolumes.clear();

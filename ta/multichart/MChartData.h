@@ -65,6 +65,13 @@ class CMChartData {
   // or the low is missing. A flat day with minutes gives a high of 1 (0.01 %), so the scale has a height.
   BOOL HighLowPercent(const CStockKey* key, double& highPercent, double& lowPercent) const;
   void ClearHighLow() { m_high = m_low = 0; }
+  // The price area's columns from the first to the last minute with a valid time, top to bottom of the price
+  // area; the whole price area for the mark record. Empty without minutes.
+  CRect TickSpan(const CStockKey* key, bool markRecord) const;
+  // What a new last minute changes: from the last minute's x back to the nearest earlier minute at another x,
+  // top to bottom of the price area, 2 pixels wider on each side within it (none for the mark's line). Empty
+  // without minutes.
+  CRect LastTickRegion(const CStockKey* key, bool mark) const;
   int GetHigh() const { return m_high; }
   int GetLow() const { return m_low; }
 

@@ -267,4 +267,25 @@ TEST(MChartData, ANewMinuteFoldsIntoTheHighAndLowAsAFullScanFindsThem) {
   EXPECT_TRUE(changed);
 }
 
+TEST(MChartData, TheTicksSpanAndTheRegionANewLastMinuteChanges) {
+  // One session of 270 minutes over 271 columns: a minute a column.
+  CMChartData cell;
+  const int starts[kSessions] = {S(9, 0), 0, 0, 0};
+  const int ends[kSessions] = {S(13, 30), 0, 0, 0};
+  cell.SetAxis(20260105, 20260105, starts, ends);
+  cell.Rects().PriceRect = CRect(0, 10, 271, 110);
+  auto key = std::make_unique<CStockKey>(CStockAttr("9903.TW", 1, 1));
+  EXPECT_TRUE(cell.TickSpan(key.get(), false).IsRectEmpty()) << "no minutes";
+  EXPECT_TRUE(cell.LastTickRegion(key.get(), false).IsRectEmpty());
+  AddMinute(*key, S(9, 1), 100);
+  AddMinute(*key, S(9, 2), 101);
+  AddMinute(*key, S(9, 2) + 30, 102);  // the same column as 9:02
+  EXPECT_EQ(cell.TickSpan(key.get(), false), CRect(1, 10, 2, 110));
+  EXPECT_EQ(cell.TickSpan(key.get(), true), cell.Rects().PriceRect) << "the mark record";
+  // Back to the minute at another column (9:01), two pixels more each side within the price area; the mark's
+  // line none.
+  EXPECT_EQ(cell.LastTickRegion(key.get(), false), CRect(0, 10, 5, 110));
+  EXPECT_EQ(cell.LastTickRegion(key.get(), true), CRect(1, 10, 3, 110));
+}
+
 }  // namespace
