@@ -20,6 +20,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/ReportControl.h"
+#include "trade/accounts/AccountKeyRoute.h"
 #include "trade/accounts/AccountReportConstants.h"
 #include "trade/accounts/VELTTransReportRec.h"
 #include "trade/reports/ReportConstants.h"
@@ -124,9 +125,7 @@ void CModeViewStockTrans::FillAccounts() {
     account.kind = -1;
     if (!service->GetAccount(i, &account) || !AcceptsAccount(account)) continue;
     m_accounts.push_back(account);
-    const int item = box->AddString(Text(account.name, sizeof(account.name)).empty()
-                                        ? Text(account.tradeId, sizeof(account.tradeId))
-                                        : Text(account.name, sizeof(account.name)));
+    const int item = box->AddString(GetAccountDisplayText(account));
     box->SetItemData(item, reinterpret_cast<DWORD_PTR>(&m_accounts.back()));
   }
   service->Release();
@@ -289,6 +288,15 @@ void CModeViewStockTrans::OnBroadcastRefresh(WPARAM sender, LPARAM group) {
     if (!IsWindowVisible() || from == GetSafeHwnd() || group != kAccountRefreshStock) return;
   }
   Query();
+}
+
+BOOL CModeViewStockTrans::PreTranslateMessage(MSG* msg) {
+  if (msg == nullptr) return FALSE;
+  switch (RouteKeyToParent(GetParent(), *msg)) {
+    case kKeyRouteEaten: return TRUE;
+    case kKeyRouteDispatch: return FALSE;
+    default: return CResizeDialog::PreTranslateMessage(msg);
+  }
 }
 
 BOOL CModeViewStockTrans::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -43,6 +43,8 @@ class CModeViewStockTrans : public CResizeDialog {
   void OnSize(UINT type, int cx, int cy) override;
   void OnDestroy() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // The host hears the view's keys and clicks (RouteKeyToParent).
+  BOOL PreTranslateMessage(MSG* msg) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
