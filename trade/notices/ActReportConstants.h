@@ -2,8 +2,10 @@
 // The numbers of the order and fill notices: report kinds and markets, order kinds, the notice window's
 // message and timing, the sound, and the return-report list's and the settings dialog's controls and texts.
 
+#include <cstddef>
 #include <cstdint>
 
+#include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
 // Dynamic-data report kinds the notices build (header field 5); 1, 2 and 5 are valid kinds not notified.

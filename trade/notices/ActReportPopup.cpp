@@ -31,7 +31,9 @@ void CActReportPopup::ShowNotice(const std::string texts[4], bool tall, UINT clo
   if (GetSafeHwnd() == nullptr && !Create(IDD_ACTREPORT_POPUP, nullptr)) return;
   for (int i = 0; i < 4; ++i) {
     texts_[i] = texts[i];
-    SetDlgItemText(kTextIds[i], texts[i]);
+    // The second and third texts lead with the blank the list's cards take off: shown here without it.
+    const bool marked = (i == 1 || i == 2) && !texts[i].empty() && texts[i][0] == ' ';
+    SetDlgItemText(kTextIds[i], marked ? texts[i].substr(1) : texts[i]);
   }
   const int height = tall ? kActReportPopupTallHeight : kActReportPopupHeight;
   const std::vector<CRect> areas = EnumDisplayMonitorWorkAreas();
