@@ -33,6 +33,10 @@ constexpr int kStateCancelled = 50;
 constexpr int kLongestHoldMs = 60000;
 // A kept connection serves as many requests as its client sends (the library's own default closes it after 5).
 constexpr size_t kKeepAliveRequests = 1000000;
+// An idle kept connection stays open as a web server keeps it (two minutes), not the library's 5 seconds: a
+// terminal's client reuses an idle connection for up to its own limit (just under two minutes), and an order,
+// which is never sent twice, went out on a connection the server had just closed and came back unanswered.
+constexpr time_t kKeepAliveSeconds = 120;
 // Each open connection holds one server thread while it is kept: room for every worker of a busy terminal, the
 // desk's held requests and the event page's polls at once.
 constexpr size_t kServerThreads = 32;
@@ -201,6 +205,7 @@ bool CSimBroker::Start(bool https, const std::string& certFile, const std::strin
   // An answer goes out as it is written, not held back for the client's acknowledgement of the last packet.
   m_server->set_tcp_nodelay(true);
   m_server->set_keep_alive_max_count(kKeepAliveRequests);
+  m_server->set_keep_alive_timeout(kKeepAliveSeconds);
   m_server->new_task_queue = [this] { return new CountingThreadPool(kServerThreads, m_accepted); };
   auto handler = [this](const httplib::Request& req, httplib::Response& res) {
     Recorded rec;

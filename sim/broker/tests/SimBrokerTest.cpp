@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <thread>
 #include <ctime>
 #include <string>
 
@@ -75,6 +76,20 @@ TEST_F(SimBrokerTest, RecordsFormsAndAnswersRowsInBig5) {
   EXPECT_EQ(rec.Field("p1"), "買");
   EXPECT_EQ(rec.Field("p2"), "x|y");
   EXPECT_FALSE(rec.signatureChecked);
+}
+
+// A connection left idle for longer than the library's own five seconds is still the broker's: the next request
+// goes out on it and is answered.
+TEST_F(SimBrokerTest, AnIdleConnectionOutlivesAPause) {
+  m_client->set_keep_alive(true);
+  m_sim.SetRows("ePage.aspx", {{{"A", "1"}}});
+  ASSERT_TRUE(Post("ePage.aspx", "p0=a"));
+  const int accepted = m_sim.AcceptedConnections();
+  std::this_thread::sleep_for(std::chrono::seconds(6));
+  auto res = Post("ePage.aspx", "p0=b");
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 200);
+  EXPECT_EQ(m_sim.AcceptedConnections(), accepted) << "the same connection";
 }
 
 TEST_F(SimBrokerTest, DecryptsM1BodiesAndAnswersInTheChosenForm) {
