@@ -122,6 +122,16 @@ int CAppServiceHost::RunModalOverFrames(CDialog& dlg) {
   return static_cast<int>(dlg.DoModal());
 }
 
+int CAppServiceHost::RunDialogOverFrames(CDialog& dialog) {
+  if (owner_.GetFrameMgr() == nullptr) return IDCANCEL;
+  return RunModalOverFrames(dialog);
+}
+
+CAccountMgr* CAppServiceHost::GetAccountMgr() const {
+  CFrameMgr* frameMgr = owner_.GetFrameMgr();
+  return frameMgr != nullptr ? frameMgr->GetAccountMgr() : nullptr;
+}
+
 int CAppServiceHost::RunTradeLoginDlg(int index, int* loginResult) {
   if (loginResult != nullptr) *loginResult = 0;
   CMgrHV2* bridge = owner_.GetMgrHV2();

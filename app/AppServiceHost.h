@@ -51,6 +51,8 @@ class CAppServiceHost : public IServiceHost {
   // ---- trade login dialogs ----
   // The trade login dialog of a server; loginResult: 1 when the login was finished completely.
   int RunTradeLoginDlg(int index, int* loginResult) override;
+  int RunDialogOverFrames(CDialog& dialog) override;
+  CAccountMgr* GetAccountMgr() const override;
   // The login notices after a trade login, modally over the main frame.
   void RunLoginAlertDlg() override;
   // ---- trade login service steps ----

@@ -818,6 +818,8 @@ FrameCommandState CFrameMgr::GetCommandState() const {
   // Trade server k is connected while its state is not 0. The application menu (and so its entries) comes with
   // its own window set-up; until then no entry is available. None of the windows of state.windows is built yet:
   // their commands stay greyed.
+  // A trade edition changes the trade password through the bridge; the other edition's change is not built.
+  state.windows.passwordDialog = program_.IsTradeEdition();
   state.tradeServerConnected = [&services = services_](int server) {
     const CTradeSvcKvc2* trade = services.GetMgrHV2()->GetServer(server);
     return trade != nullptr && trade->GetConnState() != 0;
@@ -876,6 +878,9 @@ BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_CMD_ACT_REPORT_SETTINGS:
       RunActReportSettings();
       return TRUE;
+    case ID_CMD_CHANGE_PASSWORD:
+      RunPasswordCommand();
+      return TRUE;
     default:
       if (id >= ID_CMD_IDLE_FIRST && id <= ID_CMD_IDLE_LAST) return TRUE;
       if (id >= ID_CMD_APP_RUN_FIRST && id <= ID_CMD_APP_RUN_LAST) {
@@ -902,6 +907,19 @@ void CFrameMgr::RunTradeServerCommand(UINT id) {
   // marker so that the close and tray handlers leave them alone.
   MarkModalCommand();
   bridge->Connect(server, connect ? TRUE : FALSE, FALSE);
+  ClearModalMark();
+}
+
+void CFrameMgr::RunPasswordCommand() {
+  CMgrHV2* bridge = services_.GetMgrHV2();
+  if (bridge == nullptr || !program_.IsTradeEdition()) {
+    LogNotAvailable("password change", ID_CMD_CHANGE_PASSWORD);
+    return;
+  }
+  // The dialog runs under the marker so that the close and tray handlers leave it alone.
+  MarkModalCommand();
+  if (!bridge->RunPasswordDialog(0, nullptr))
+    MainLog()(kLogInfo).Write("CFrameMgr password change: another dialog is open");
   ClearModalMark();
 }
 

@@ -342,6 +342,8 @@ class CFrameMgr : public CWnd {
   void LinkHistoryAndRefresh();
   void UnlinkHistoryAndRefresh();
   void ShowHistorySchedule();
+  // The trade password change of server 0 (a trade edition's 1927).
+  void RunPasswordCommand();
   void RunTradeServerCommand(UINT id);
   // The trade library's deal manager and stock manager, the stock manager's window on the trade notify lists.
   BOOL InitTradeLibrary();

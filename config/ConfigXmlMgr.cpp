@@ -50,6 +50,8 @@ constexpr CommandName kCommandMap[] = {
     {"sz_Map_NewFrame", 6491},      {"sz_Map_Workspace1", 6460},  {"sz_Map_Workspace2", 6461},
     // The trade workspace (its status-bar tab's key, 3).
     {"sz_Map_TradeWorkspace", 6463},
+    // The trade password change of a trade edition (the frame manager's 1927).
+    {"sz_Map_TradePassword", 1927},
     // The trade-bar placement: the order pane at the top or the bottom, the trade report docked at a side or floating.
     {"sz_Map_TradeBarTop", 5085},   {"sz_Map_TradeBarBottom", 5086},
     {"sz_Map_TradeReportLeft", 5087}, {"sz_Map_TradeReportRight", 5088}, {"sz_Map_TradeReportTop", 5089},

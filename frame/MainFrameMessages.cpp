@@ -469,6 +469,7 @@ BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
     case ID_CMD_LOG_SENDING:
     case ID_CMD_COMM_LOG_0:
     case ID_CMD_COMM_LOG_1:
+    case ID_CMD_CHANGE_PASSWORD:
       ForwardToFrameManager(id, lParam);
       return TRUE;
     default:

@@ -560,12 +560,15 @@ void CLoginBLTTradeDlg::FinishLogin() {
   if (FindLoginAccount(*account)) {
     const bool mustChange = account->changePwd == kAccountMustChangePassword;
     bridge_.SelectLoginAccount(serverIndex_, kLoginAccountKind, std::move(account));
+    // An account that must change its password asks for the password dialog (posted: it opens after this one).
+    bridge_.CheckPasswordChange(serverIndex_, FALSE, nullptr);
     if (mustChange) {
       loginDone_ = 0;
       return;
     }
   } else {
     bridge_.SelectLoginAccount(serverIndex_, kLoginAccountKind, nullptr);
+    bridge_.CheckPasswordChange(serverIndex_, FALSE, nullptr);
   }
   bridge_.SetupCA(serverIndex_);
   if (kvs_ != nullptr) kvs_->VersionCheck();

@@ -4,6 +4,7 @@
 // with the login service, and relays the proxy's trade notifications to the windows that asked for them.
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -127,6 +128,26 @@ class CMgrHV2 : public CMgrObj {
 
   // The text for the user of the last failure, the last login's result code and error number.
   const std::string& GetLastError() const { return lastError_; }
+
+  // ---- The trade password -------------------------------------------------------------------------------------
+  // Asks the broker to change the trade password of the server's identity (uid empty with kind 0: the server's
+  // trade UID); TRUE when changed, which the stored account record and the login service then keep. FALSE with
+  // the reason in the last error text (a refused change stores nothing).
+  BOOL ChangePwd(int index, const std::string& newPassword, const std::string& branchId, int kind,
+                 const std::string& uid);
+  void UpdateStoredPassword(int index, const std::string& branchId, const std::string& uid,
+                            const std::string& newPassword);
+  // The password dialog of the server over the main frame; owner: the window the flow started from, or
+  // PasswordFlowMarker() when the bridge's own message opened it, null from the menu. 1, or 0 when another
+  // single dialog is open.
+  int RunPasswordDialog(int index, CWnd* owner);
+  LRESULT OnPasswordFlow(WPARAM action, LPARAM account);
+  // After a login (dialog FALSE, no account) or another account's login (dialog TRUE, the account or none): asks
+  // for the password dialog when an account must change its password, or removes the secondary identities that
+  // must. 1 when it asked or found nothing to do for the given account, else 0.
+  int CheckPasswordChange(int index, BOOL dialog, const AccInfo* account);
+  // The owner value of a flow the bridge's own message started: never a window.
+  static CWnd* PasswordFlowMarker() { return reinterpret_cast<CWnd*>(static_cast<std::uintptr_t>(1)); }
   void SetLastError(const std::string& text) { lastError_ = text; }
   int GetLastLoginCode() const { return lastLoginCode_; }
   int GetLastLoginErrNo() const { return lastLoginErrNo_; }
@@ -172,6 +193,8 @@ class CMgrHV2 : public CMgrObj {
   void FailStep(int step) { lastError_ = FailText(step); }
   // "%s(%s)" of description and code text; empty when both are empty.
   static std::string ResultErrorText(const std::string& description, const std::string& code);
+  std::string ChangeFailText(int step) const;
+  void FinishPasswordDialog(int result);
   void AfterConnect(int index);
   // Hands each distinct certificate record of the server's accounts to handle; the number handed.
   int ForEachCertificate(int index, const char* unit, const std::function<void(const HVP_CAINFO& record)>& handle);
@@ -191,6 +214,8 @@ class CMgrHV2 : public CMgrObj {
   std::vector<std::unique_ptr<CTradeSvcKvc2>> servers_;
   std::vector<HWND> notifyWnds_;
   std::string lastError_;
+  // The password flow's owner while its dialog runs (a window or the marker); null otherwise.
+  CWnd* flowOwner_ = nullptr;
   int lastLoginCode_ = 0;
   int lastLoginErrNo_ = 0;
   CMgrMsg* msgMgr_ = nullptr;

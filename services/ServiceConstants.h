@@ -15,6 +15,11 @@ constexpr UINT WM_HQ_CALLBACK = WM_USER + 103;
 constexpr UINT WM_HQ_SYSTEM_MSG = WM_USER + 121;
 constexpr UINT WM_HQ_PUSH_MSG = WM_USER + 122;
 constexpr UINT WM_HQ_ALERT_REFRESH = WM_USER + 123;
+// The trade bridge's password flow, posted to its own window: wParam 0 the password dialog of server 0 (lParam the
+// account that asked, or 0), 1 a new login of the service.
+constexpr UINT WM_TRADE_PASSWORD_FLOW = WM_USER + 430;
+constexpr WPARAM kPasswordFlowDialog = 0;
+constexpr WPARAM kPasswordFlowLogin = 1;
 
 // Type of a data notification (wParam of WM_HQ_DATA_NOTIFY).
 enum NotifyType : int {

@@ -37,6 +37,8 @@ int IServiceHost::ShowMessageOver(CWnd* owner, const std::string& text, UINT typ
   return kvShowMessageStr(owner != nullptr ? owner->GetSafeHwnd() : nullptr, text, type);
 }
 
+int IServiceHost::RunDialogOverFrames(CDialog& /*dialog*/) { return IDCANCEL; }
+
 IServiceHost& IServiceHost::Neutral() {
   static IServiceHost neutral;
   return neutral;

@@ -13,6 +13,8 @@ class CKVLog;
 class CLoginInfo;
 class CMainFrame;
 class CWnd;
+class CDialog;
+class CAccountMgr;
 
 // The kv.ini values of the data-service managers ([App] RTVersion, the [RT] connection options and QuoteAPI).
 struct ServiceIniValues {
@@ -97,6 +99,11 @@ class IServiceHost {
   virtual std::string GetNoticeText(int /*notice*/) const { return std::string(); }
   // A message box over an owner (null: the frame manager's).
   virtual int ShowMessageOver(CWnd* owner, const std::string& text, UINT type);
+  // Runs a dialog of a manager through the frame manager's modal runner; without a frame manager it counts as
+  // cancelled (IDCANCEL) and does not run.
+  virtual int RunDialogOverFrames(CDialog& dialog);
+  // The login identity manager of the run (null before the frame manager made it).
+  virtual CAccountMgr* GetAccountMgr() const { return nullptr; }
 
   // The host of a manager that was given none: every answer is the default.
   static IServiceHost& Neutral();

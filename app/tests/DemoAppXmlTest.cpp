@@ -147,7 +147,9 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       ID_TAB_STRIP,
       ID_VIEW_PRINT_PREVIEW, ID_VIEW_PRINT,      kCmdFullScreenBare,
       kCmdPageLink,       kCmdPageUnlink,        kCmdPageShowLinks,  kCmdPageSyncSymbol,
-      kCmdPageRotation,   ID_TAB_ROTATION};
+      kCmdPageRotation,   ID_TAB_ROTATION,
+      // The trade menu: the trade password change.
+      ID_CMD_CHANGE_PASSWORD};
   for (UINT scheme = kCmdColorSchemeFirst; scheme <= kCmdColorSchemeLast; ++scheme) expected.insert(scheme);
   for (UINT place = kCmdBarModeFirst; place <= kCmdReportFloat; ++place) expected.insert(place);
   // The drawing tools built so far: the modify tool, the lines and the eraser (the pane frame's tool commands).

@@ -167,6 +167,7 @@ const char* CTSDeskWire::PageOf(TSRequestKind kind) {
     case TSRequestKind::Login: return HVP_PAGE_LOGIN;
     case TSRequestKind::Logout: return HVP_PAGE_LOGOUT;
     case TSRequestKind::TDate: return HVP_PAGE_TDATE;
+    case TSRequestKind::ChangePwd: return HVP_PAGE_CHANGEPWD;
     default: return nullptr;
   }
 }
@@ -201,6 +202,25 @@ bool CTSDeskWire::BuildForm(TSRequestKind kind, const std::string& record, std::
                   {"UID", FieldText(r.third, sizeof(r.third))}});
     return true;
   }
+  if (kind == TSRequestKind::ChangePwd) {
+    HVP_CHANGEPWD_INFO r{};
+    if (!AsRecord(record, &r)) return false;
+    *form = Form({{"Kind", StrFormat("%d", r.kind)},
+                  {"BranchID", FieldText(r.branchId, sizeof(r.branchId))},
+                  {"UID", FieldText(r.uid, sizeof(r.uid))}});
+    // Both passwords go last, as the login's does, and every copy made on the way is wiped.
+    auto appendSecret = [form](const char* name, const char* field, std::size_t size) {
+      std::string password = FieldText(field, size);
+      std::string wire = FromUtf8(password, CodePage::Big5, Unmappable::XmlReference);
+      std::string encoded = UrlEncode(wire);
+      *form += std::string("&") + name + "=" + encoded;
+      for (std::string* copy : {&password, &wire, &encoded}) OPENSSL_cleanse(copy->data(), copy->size());
+    };
+    appendSecret("OldPassword", r.oldPassword, sizeof(r.oldPassword));
+    appendSecret("NewPassword", r.newPassword, sizeof(r.newPassword));
+    OPENSSL_cleanse(&r, sizeof(r));
+    return true;
+  }
   if (kind == TSRequestKind::TDate) {
     HVP_TDATE_REQUEST r{};
     if (!AsRecord(record, &r)) return false;
@@ -222,6 +242,15 @@ CTSResult* CTSDeskWire::ReadAnswer(TSRequestKind kind, const std::string& body) 
   if (kind == TSRequestKind::Logout) {
     pugi::xml_node logout = result.child("Logout");
     return logout ? CTSResult::Create(Int(logout, "Code"), Text(logout, "ErrCode"), Text(logout, "Desc")) : nullptr;
+  }
+  if (kind == TSRequestKind::ChangePwd) {
+    pugi::xml_node change = result.child("ChangePwd");
+    if (!change) return nullptr;
+    TSChangePwdResultData data;
+    data.refused = Int(change, "Refused") != 0;
+    data.code = Text(change, "ErrCode");
+    data.description = Text(change, "Desc");
+    return CTSResult::Create(Int(change, "Code"), Text(change, "ErrCode"), Text(change, "Desc"), std::move(data));
   }
   if (kind == TSRequestKind::TDate) {
     pugi::xml_node dates = result.child("TDates");

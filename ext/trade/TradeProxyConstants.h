@@ -90,6 +90,7 @@ constexpr int HVP_CALL_BUSY = -3;
 inline constexpr const char* HVP_PAGE_LOGIN = "TradeLogin.aspx";
 inline constexpr const char* HVP_PAGE_LOGOUT = "TradeLogout.aspx";
 inline constexpr const char* HVP_PAGE_TDATE = "TradeDate.aspx";
+inline constexpr const char* HVP_PAGE_CHANGEPWD = "TradeChangePwd.aspx";
 // The page of a trade server's order and fill events, which the proxy follows by long poll while the server is
 // logged in: how long the server may hold one poll, and how long the proxy waits before it polls again after a
 // failed poll.

@@ -1,10 +1,11 @@
-// A trade server's login desk answers from arbitrary bytes: the first byte picks the request (login, logout or
-// trading dates), the rest is the Big5 body as the wire brings it. Never a crash; an answer that reads is a
+// A trade server's login desk answers from arbitrary bytes: the first byte picks the request (login, logout,
+// trading dates or a password change), the rest is the Big5 body as the wire brings it. Never a crash; an answer that reads is a
 // result of that request's kind, and every text of its records ends inside its field, as the typed views hand
 // them out.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <variant>
 
@@ -84,8 +85,9 @@ void CheckLogin(CTSResult* result) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
-  static const TSRequestKind kKinds[] = {TSRequestKind::Login, TSRequestKind::Logout, TSRequestKind::TDate};
-  const TSRequestKind kind = kKinds[data[0] % 3];
+  static const TSRequestKind kKinds[] = {TSRequestKind::Login, TSRequestKind::Logout, TSRequestKind::TDate,
+                                         TSRequestKind::ChangePwd};
+  const TSRequestKind kind = kKinds[data[0] % std::size(kKinds)];
   CTSResult* result = CTSDeskWire::ReadAnswer(kind, std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
   if (result == nullptr) return 0;
   const CTSResult::Payload& payload = result->GetPayload();
@@ -97,6 +99,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (dates == nullptr) std::abort();
     CheckDates(dates);
     dates->Release();
+  } else if (kind == TSRequestKind::ChangePwd) {
+    ITSResultChangePwd* change = CreateChangePwdResultView(result);
+    if (change == nullptr) std::abort();
+    // A refusal's texts are the answer's own: code and description as they came.
+    if (change->GetCode() != result->GetErrorCode() || change->GetDescription() != result->GetDescription()) std::abort();
+    change->Release();
   } else if (!std::holds_alternative<std::monostate>(payload)) {
     std::abort();
   }

@@ -514,10 +514,10 @@ std::string CSimBroker::Handle(Recorded& rec, int& status, std::vector<std::pair
   } else {
     text = Answer(rec);
   }
-  if (rec.passwordChecked && rec.Has("Password")) {
-    // The login's password was checked; the record does not keep it.
+  if ((rec.passwordChecked && rec.Has("Password")) || rec.Has("NewPassword")) {
+    // The login's password was checked (a change's were, by the desk); the record keeps none of them.
     for (auto& [name, value] : rec.form) {
-      if (name == "Password") value.clear();
+      if (name == "Password" || name == "OldPassword" || name == "NewPassword") value.clear();
     }
     rec.body.clear();
     rec.plainForm.clear();

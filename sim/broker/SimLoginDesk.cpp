@@ -54,7 +54,7 @@ std::string MarketLetter(int kind) {
 
 bool CSimLoginDesk::IsDeskPage(const std::string& page) {
   std::string last = simxml::LastPart(page);
-  return last == kLoginPage || last == kLogoutPage || last == kTDatePage || last == kPermitPage;
+  return last == kLoginPage || last == kLogoutPage || last == kTDatePage || last == kPermitPage || last == kChangePwdPage;
 }
 
 void CSimLoginDesk::AddUser(const SimLoginUser& user) {
@@ -104,6 +104,7 @@ std::string CSimLoginDesk::Answer(const std::string& page, const Form& form) {
   if (last == kLoginPage) return AnswerLogin(form);
   if (last == kLogoutPage) return AnswerLogout(form);
   if (last == kTDatePage) return AnswerTDate(form);
+  if (last == kChangePwdPage) return AnswerChangePwd(form);
   return AnswerPermit(form);
 }
 

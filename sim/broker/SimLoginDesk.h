@@ -61,7 +61,8 @@ struct SimQuoteAccount {
   std::map<int, std::string> auth = {{0, "TW"}};  // authorisation data by kind (0 exchanges, 1 news, 2 apps)
 };
 
-enum class SimLoginSwitch { RefusePassword, ForceUpdate, TestAccount, NoticeAccount, OtherUid, NoAnswer };
+// RefuseChangePwd refuses every password change with value as its reason (empty: a refusal without any).
+enum class SimLoginSwitch { RefusePassword, ForceUpdate, TestAccount, NoticeAccount, OtherUid, NoAnswer, RefuseChangePwd };
 
 class CSimLoginDesk {
  public:
@@ -70,6 +71,7 @@ class CSimLoginDesk {
   static constexpr const char* kLogoutPage = "TradeLogout.aspx";
   static constexpr const char* kTDatePage = "TradeDate.aspx";
   static constexpr const char* kPermitPage = "PermitCheck.aspx";
+  static constexpr const char* kChangePwdPage = "TradeChangePwd.aspx";
   // Result codes of a refused login.
   static constexpr int kCodeRefused = 1;
   static constexpr int kCodeUnknownId = 2;
@@ -105,6 +107,8 @@ class CSimLoginDesk {
   // The message id and key of the account's trade-message channel; FALSE when no login user's account has one.
   bool MessageChannelOf(const std::string& account, std::string* msgId, std::string* msgKey) const;
   int LoginCount() const;
+  // The password changes the desk took (SimLoginDeskPassword.cpp).
+  int PasswordChanges() const;
 
  private:
   std::string AnswerLogin(const std::vector<std::pair<std::string, std::string>>& form);
@@ -113,6 +117,8 @@ class CSimLoginDesk {
   std::string AnswerPermit(const std::vector<std::pair<std::string, std::string>>& form) const;
   std::string DateRecords(int onlyKind) const;
   const SimLoginUser* FindUser(const std::string& loginId) const;
+  std::string AnswerChangePwd(const std::vector<std::pair<std::string, std::string>>& form);
+  SimLoginUser* FindChangeUser(const std::string& branchId, const std::string& uid);
 
   mutable std::mutex m_lock;
   std::vector<SimLoginUser> m_users;
@@ -123,4 +129,5 @@ class CSimLoginDesk {
   std::set<std::pair<std::string, std::string>> m_sessions;  // (UID, account) of every login not logged out
   std::vector<Logout> m_logouts;
   int m_logins = 0;
+  int m_passwordChanges = 0;
 };
