@@ -24,6 +24,7 @@
 #include "services/LoginBLTTradeDlg.h"
 #include "services/MgrHV2.h"
 #include "services/PswDlg.h"
+#include "services/TradeLoginConstants.h"
 #include "sim/broker/SimBroker.h"
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoProgram.h"
@@ -40,6 +41,9 @@ struct TradePasswordRun {
   bool noticeShown = true;
   // The password the next trade login dialog is sent with (empty: as the dialog shows it).
   std::string loginPassword;
+  // The user closes the password dialog without a change.
+  bool cancelPasswordDialog = false;
+  int loginDialogs = 0;
 };
 
 // Types into the password dialog as a user does and presses the change button.
@@ -47,6 +51,7 @@ int AnswerTradePasswordDialog(CPswDlg& dlg, TradePasswordRun& run) {
   ++run.dialogs;
   CWnd* notice = dlg.GetDlgItem(IDC_PSW_NOTICE);
   run.noticeShown = notice != nullptr && notice->IsWindowVisible();
+  if (run.cancelPasswordDialog) return IDCANCEL;
   dlg.GetDlgItemAs<CEdit>(IDC_PSW_OLD)->SetText(run.oldPassword);
   dlg.GetDlgItemAs<CEdit>(IDC_PSW_NEW)->SetText(run.newPassword);
   dlg.GetDlgItemAs<CEdit>(IDC_PSW_CONFIRM)->SetText(run.newPassword);
@@ -59,9 +64,10 @@ int AnswerTradePasswordDialog(CPswDlg& dlg, TradePasswordRun& run) {
 int AnswerTradePasswordRun(const ModalRequest& request, TradePasswordRun& run) {
   if (request.kind == ModalRequest::Kind::MessageBox) {
     run.boxes.push_back(request.text);
-    return IDOK;
+    return (request.type & MB_YESNO) == MB_YESNO ? IDYES : IDOK;
   }
   if (auto* dlg = dynamic_cast<CPswDlg*>(request.dialog)) return AnswerTradePasswordDialog(*dlg, run);
+  if (dynamic_cast<CLoginBLTTradeDlg*>(request.dialog) != nullptr) ++run.loginDialogs;
   if (auto* login = dynamic_cast<CLoginBLTTradeDlg*>(request.dialog); login != nullptr && !run.loginPassword.empty()) {
     login->SetDlgItemText(CLoginBLTTradeDlg::kPasswordEditId, run.loginPassword);
     const size_t before = run.boxes.size();
@@ -168,6 +174,36 @@ TEST_F(TradePasswordEndToEndTest, ARefusedChangeStoresNothingAndAReasonlessRefus
       EXPECT_TRUE(named) << row.reason;
     }
   }
+}
+
+TEST_F(TradePasswordEndToEndTest, AnAccountThatMustChangeItsPasswordOpensTheDialogAfterTheLoginAndCancellingAsksForANewLogin) {
+  Start();
+  // The broker now answers the demo user's accounts with the change-password flag.
+  broker_->LoginDesk().SetSwitch(SimLoginSwitch::MustChangePwd, true);
+  run_.cancelPasswordDialog = true;
+  bridge_->Connect(0, FALSE, TRUE);
+  ASSERT_EQ(bridge_->TradeConnState(0), 0);
+  const int loginsBefore = broker_->LoginDesk().LoginCount();
+  run_.loginPassword = run_.oldPassword;
+  bridge_->Connect(0, TRUE, FALSE);
+  // The login dialog's finish asked for the password dialog, which opens with the broker's notice.
+  ASSERT_TRUE(PumpMessagesUntil([this] { return run_.dialogs > 0; }, kDemoWaitMs));
+  EXPECT_EQ(broker_->LoginDesk().LoginCount(), loginsBefore + 1);
+  EXPECT_TRUE(run_.noticeShown);
+  EXPECT_EQ(broker_->LoginDesk().PasswordChanges(), 0);
+  // Cancelled, the flow asks for a new login of the service: the connection switch asks to disconnect the
+  // server, or opens its login dialog again when the server is down.
+  broker_->LoginDesk().SetSwitch(SimLoginSwitch::MustChangePwd, false);
+  const int loginDialogs = run_.loginDialogs;
+  const std::string question = LoadString(IDS_HV_DISCONNECT_ASK);
+  EXPECT_TRUE(PumpMessagesUntil(
+      [&] {
+        for (const std::string& box : run_.boxes)
+          if (box.find(question) != std::string::npos) return true;
+        return run_.loginDialogs > loginDialogs;
+      },
+      kDemoWaitMs));
+  EXPECT_EQ(run_.dialogs, 1) << "one password dialog";
 }
 
 }  // namespace

@@ -166,6 +166,7 @@ std::string CSimLoginDesk::AnswerLogin(const Form& form) {
   auto other = m_switches.find(SimLoginSwitch::OtherUid);
   const std::string uid = other != m_switches.end() ? other->second : user->uid;
   const bool testAccount = m_switches.count(SimLoginSwitch::TestAccount) != 0;
+  const bool mustChange = m_switches.count(SimLoginSwitch::MustChangePwd) != 0;
   std::string inner;
   std::vector<SimLoginAccount> accounts = testAccount ? std::vector<SimLoginAccount>() : user->accounts;
   if (m_switches.count(SimLoginSwitch::NoticeAccount) != 0) {
@@ -183,7 +184,7 @@ std::string CSimLoginDesk::AnswerLogin(const Form& form) {
                                  {"Name", a.name},
                                  {"UID", uid},
                                  {"DispUID", user->dispUid.empty() ? uid : user->dispUid},
-                                 {"ChangePwd", Num(a.changePwd)},
+                                 {"ChangePwd", Num(mustChange ? 1 : a.changePwd)},
                                  {"Credit", Num(a.credit)},
                                  {"Flag", "0"},
                                  {"Creator", a.creator},

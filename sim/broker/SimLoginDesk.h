@@ -62,7 +62,10 @@ struct SimQuoteAccount {
 };
 
 // RefuseChangePwd refuses every password change with value as its reason (empty: a refusal without any).
-enum class SimLoginSwitch { RefusePassword, ForceUpdate, TestAccount, NoticeAccount, OtherUid, NoAnswer, RefuseChangePwd };
+// MustChangePwd answers every account of a login with the change-password flag.
+enum class SimLoginSwitch {
+  RefusePassword, ForceUpdate, TestAccount, NoticeAccount, OtherUid, NoAnswer, RefuseChangePwd, MustChangePwd
+};
 
 class CSimLoginDesk {
  public:
