@@ -146,6 +146,15 @@ class CMgrHV2 : public CMgrObj {
   // for the password dialog when an account must change its password, or removes the secondary identities that
   // must. 1 when it asked or found nothing to do for the given account, else 0.
   int CheckPasswordChange(int index, BOOL dialog, const AccInfo* account);
+  // ---- Broker web links -------------------------------------------------------------------------------------
+  // The broker's web-login address of server 0: its configured "WebLoginPath" with the login id and the first
+  // account's trade id appended, in the page-link scheme; 1 when built, 0 without the server, its configuration
+  // or an account.
+  int BuildWebLoginURL(std::string& url);
+  static std::string ComposeWebLoginURL(const std::string& configured, const std::string& loginId,
+                                        const std::string& tradeId);
+  // The bridge's one web entry (the trade menu's 9980): the web-login address, when the server names a page.
+  bool GetWebEntryLink(std::string& link);
   // The owner value of a flow the bridge's own message started: never a window.
   static CWnd* PasswordFlowMarker() { return reinterpret_cast<CWnd*>(static_cast<std::uintptr_t>(1)); }
   void SetLastError(const std::string& text) { lastError_ = text; }

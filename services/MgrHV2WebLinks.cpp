@@ -1,0 +1,76 @@
+// The trade-server bridge's address of the broker's web login: the configured web-login page of server 0 with the
+// login's ids appended, in the program's page-link scheme.
+#include <cstring>
+#include <string>
+
+#include "config/TradeLoginSettings.h"
+#include "config/UserSettings.h"
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/trade/ITSObject.h"
+#include "platform/core/StrFormat.h"
+#include "services/MgrHV2.h"
+#include "services/ProxyRef.h"
+#include "services/RecordField.h"
+#include "services/SecretWipe.h"
+
+namespace {
+
+// The query the login's ids are appended with: "%s" the login id, then "%s" the account's trade id.
+constexpr UINT IDS_HV_WEB_LOGIN_QUERY = 47450;
+inline constexpr const char* kWebLoginPathName = "WebLoginPath";
+inline constexpr const char* kWebLoginPathOpen = "<WebLoginPath>";
+inline constexpr const char* kWebLoginPathClose = "</WebLoginPath>";
+// The web schemes and the page-link schemes that stand for them.
+inline constexpr const char* kHttpsScheme = "https://";
+inline constexpr const char* kHttpScheme = "http://";
+inline constexpr const char* kHttpsLink = "ohttps/cappac://";
+inline constexpr const char* kHttpLink = "ohttp/cappac://";
+
+void RemoveAll(std::string& text, const std::string& piece) {
+  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at)) text.erase(at, piece.size());
+}
+
+}  // namespace
+
+std::string CMgrHV2::ComposeWebLoginURL(const std::string& configured, const std::string& loginId,
+                                        const std::string& tradeId) {
+  std::string url = configured;
+  RemoveAll(url, kWebLoginPathOpen);
+  RemoveAll(url, kWebLoginPathClose);
+  url += FormatResource(LoadString(IDS_HV_WEB_LOGIN_QUERY), {loginId, tradeId});
+  if (url.rfind(kHttpsScheme, 0) == 0) return kHttpsLink + url.substr(std::strlen(kHttpsScheme));
+  if (url.rfind(kHttpScheme, 0) == 0) return kHttpLink + url.substr(std::strlen(kHttpScheme));
+  return url;
+}
+
+int CMgrHV2::BuildWebLoginURL(std::string& url) {
+  ITSObject* object = GetServerTSObject(0);
+  if (object == nullptr) return 0;
+  CProxyRef<ITSConfig> config;
+  if (!object->GetConfig(config.Out()) || !config || object->GetAccountCount() <= 0) return 0;
+  AccInfo account;
+  std::memset(&account, 0, sizeof account);
+  if (!object->GetAccount(0, &account)) return 0;
+  const std::string tradeId = RecordFieldText(account.tradeId, sizeof account.tradeId);
+  WipeBytes(&account, sizeof account);
+  std::string configured;
+  if (!config->GetValue(kWebLoginPathName, &configured)) configured.clear();
+  url = ComposeWebLoginURL(configured, GetUserSettings().TradeLogin().MethodLoginID(), tradeId);
+  return 1;
+}
+
+bool CMgrHV2::GetWebEntryLink(std::string& link) {
+  // Only a configured web-login page is an entry: the ids alone lead nowhere.
+  std::string configured;
+  ITSObject* object = GetServerTSObject(0);
+  CProxyRef<ITSConfig> config;
+  if (object == nullptr || !object->GetConfig(config.Out()) || !config || !config->GetValue(kWebLoginPathName, &configured) ||
+      configured.empty())
+    return false;
+  std::string url;
+  if (!BuildWebLoginURL(url)) return false;
+  link = url;
+  return true;
+}
