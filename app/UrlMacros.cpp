@@ -51,6 +51,7 @@ UrlMacroSettings ReadUrlMacroSettings(const std::string& iniPath) {
   settings.keyAddend = ReadNumber(iniPath, "KeyAddend", 0);
   settings.keyModulus = ReadNumber(iniPath, "KeyModulus", 0);
   settings.partnerHost = GetPrivateProfileStringA(kWebSection, "PartnerHost", std::string(), iniPath);
+  settings.excludedServerPage = GetPrivateProfileStringA(kWebSection, "ExcludedServerPage", std::string(), iniPath);
   std::string hosts = GetPrivateProfileStringA(kWebSection, "TrustedHosts", std::string(), iniPath);
   size_t start = 0;
   while (start <= hosts.size()) {

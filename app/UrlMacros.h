@@ -22,10 +22,12 @@ struct UrlMacroSettings {
   long long keyModulus = 0;
   std::string partnerHost;
   std::vector<std::string> trustedHosts;
+  // The server page whose addresses are never redirected through the page map.
+  std::string excludedServerPage;
 };
 
 // Reads the settings from the [Web] section of kv.ini (BrokerId, KeyMultiplier, KeyAddend, KeyModulus,
-// PartnerHost, TrustedHosts as a comma-separated list). Missing keys leave the defaults above.
+// PartnerHost, TrustedHosts as a comma-separated list, ExcludedServerPage). Missing keys leave the defaults above.
 UrlMacroSettings ReadUrlMacroSettings(const std::string& iniPath);
 
 // Where the values come from; each is asked when a text needs it. An unset source gives an empty text.

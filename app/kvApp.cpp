@@ -38,7 +38,6 @@
 #include "modes/ModeSheetFactory.h"
 #include "modes/ModeSheetHooks.h"
 #include "pages/modules/NullViewWnd.h"
-#include "pages/modules/HtmlViewWnd.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/ModeSettingsSheets.h"
 #include "pages/panes/PaneHost.h"
@@ -108,6 +107,8 @@
 #include "util/RecentSymbolMgr.h"
 #include "util/Refresher.h"
 #include "util/ThreadPool.h"
+#include "web/HtmlViewServices.h"
+#include "web/HtmlViewWnd.h"
 #include "web/CookieJar.h"
 #include "web/LinkCommand.h"
 
@@ -533,10 +534,47 @@ void CkvApp::CreateUrlServices() {
       },
       CConfig::GetSystemPath());
   CKVHtmlCtrl::SetCookieSource([](const std::string& url) { return CookieHeaderFor(url); });
+  InstallHtmlViewServices();
 
   // Saved pages and links carry macros instead of this installation's folders and servers.
   CPageURL::SetCollapseMacros([this](const std::string& text) { return CollapseUrlMacros(text); });
   SetDataAppHooks({[this](const std::string& name) { return GetUserValue(name); }, {}});
+}
+
+void CkvApp::InstallHtmlViewServices() {
+  // What the HTML views ask of the program: its macros, cookies and style, its values, the HTML data store.
+  HtmlViewServices services;
+  services.expandUrlMacros = [this](const std::string& text, const std::string& symbol) {
+    return ExpandUrlMacros(text, symbol.empty() ? nullptr : symbol.c_str());
+  };
+  services.webCookieHeaders = [this](const std::string& url) {
+    std::string headers;
+    if (run_.webCookies != nullptr) run_.webCookies->SetWebCookies(url, headers);
+    return headers;
+  };
+  services.styleSheet = [this](const CFontSize& size, const CColorSet* colours) {
+    std::string css;
+    ExpandStyleMacros(css, &size, colours);
+    return css;
+  };
+  services.appVersion = [this] { return GetVersionText(); };
+  services.userValue = [this](const std::string& key) { return GetUserValue(key); };
+  services.language = [this] { return GetLang(); };
+  services.partnerHost = [this] {
+    return run_.urlMacros != nullptr ? run_.urlMacros->Settings().partnerHost : std::string();
+  };
+  services.excludedServerPage = [this] {
+    return run_.urlMacros != nullptr ? run_.urlMacros->Settings().excludedServerPage : std::string();
+  };
+  services.readHtmlData = [](const std::string& key, std::string& out) {
+    CFrameMgr* frameMgr = ::GetFrameMgr();
+    return frameMgr != nullptr ? frameMgr->ReadHtmlData(key, out) : FALSE;
+  };
+  services.writeHtmlData = [](const std::string& key, const std::string& value) {
+    CFrameMgr* frameMgr = ::GetFrameMgr();
+    return frameMgr != nullptr ? frameMgr->WriteHtmlData(key, value) : FALSE;
+  };
+  SetHtmlViewServices(std::move(services));
 }
 
 void CkvApp::InstallModelHooks() {
@@ -762,6 +800,7 @@ void CkvApp::ForgetRun() {
   CRegConfig::SetProgramKey("", "", "");
   // The cookies and the pages' trust refer to the macros: they go first.
   CKVHtmlCtrl::SetCookieSource(nullptr);
+  SetHtmlViewServices({});
   CHtmlTrustGate::Install(nullptr, std::string());
   run_.webCookies.reset();
   run_ = RunFacts();

@@ -132,6 +132,7 @@ class CkvApp : public CWinApp, public IProgramFacts {
  private:
   bool SingleInstanceTest();
   void InstallModelHooks();
+  void InstallHtmlViewServices();
 
   // The language until the version library decides it.
   static constexpr const char* kStartLang = "TW";

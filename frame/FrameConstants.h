@@ -28,3 +28,5 @@ constexpr int kFrameDefaultHeight = 720;
 constexpr int kFrameCascadeStep = 32;
 // The frame manager's commands, which the frame draws with pictures, routes to it and greys by its rules, are
 // frame/FrameMgrCommandIds.h's.
+// The child id of the workspaces' HTML controls while the frame keeps them.
+constexpr UINT kWorkspaceHtmlCtrlId = 9480;

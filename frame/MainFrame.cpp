@@ -1,5 +1,7 @@
 #include "frame/MainFrame.h"
 
+#include "ext/ui/KVHtmlCtrl.h"
+
 #include "frame/TradeGroupWindow.h"
 #include "frame/TradeWorkspaceIds.h"
 

@@ -43,6 +43,7 @@
 #include "ta/objects/InspBar.h"
 
 class CKeyBoardMap;
+class CKVHtmlCtrl;
 class CChildFrame;
 class CPaneWnd;
 class CTradePaneManager;
@@ -381,6 +382,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   const std::string& GetMenuSymbol() const { return menuSymbol_; }
   // The values pages keep per workspace; emptied after a login.
   CWorkspaceValueStore& GetWorkspaceValues() { return workspaceValues_; }
+  // The HTML control of the current workspace, which its HTML views borrow in turn (MainFrameHtmlCtrls.cpp);
+  // null when it cannot be made.
+  CKVHtmlCtrl* GetWorkspaceHtmlCtrl();
   // The symbol-list selectors of tool-bar slots 0 to 6.
   void BroadcastListID(int linkGroup, const CListID& id);
   void BroadcastActiveListID();
@@ -758,6 +762,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   bool lastPagesRetrying_ = false;
   std::unique_ptr<CSetWSDocDlg> lastPagesDlg_;
   CWorkspaceValueStore workspaceValues_;
+  std::map<int, std::unique_ptr<CKVHtmlCtrl>> htmlCtrls_;  // by workspace
   std::unique_ptr<CZRPaneManager> paneManager_;
   ITradeGroupWindow* tradeGroupWindow_ = nullptr;
   std::unique_ptr<CTradePaneManager> tradePanes_;

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "platform/core/WinTypes.h"
+
 // The answer of a quote or tick read that has nothing to answer.
 inline constexpr const char* kFailedAnswer = "failed";
 // A tick field without a value.
@@ -16,3 +18,60 @@ constexpr std::size_t kMaxMenuAddressLength = 65536;
 // The configured URL items of a symbol's company-information page and of its industry page.
 constexpr int kUrlItemBaseInfo = 4;
 constexpr int kUrlItemIndustry = 10;
+
+// ---- the HTML view ----
+// The domain the view gives its control.
+inline constexpr const char* kHtmlViewDomain = "verori";
+// The page map answers a navigation within this time, or the address opens as it is.
+constexpr UINT_PTR kTimerPageMap = 1;
+constexpr UINT kPageMapWaitMs = 3000;
+inline constexpr const char* kPageMapJsonFunction = "getPageJSON";
+inline constexpr const char* kPageMapUrlFunction = "getPageUrl";
+inline constexpr const char* kHtmlServerMacro = "[VESKA.HTMLSERVER]";
+inline constexpr const char* kHtmlServerPrefix = "http://[VESKA.HTMLSERVER]";
+inline constexpr const char* kSymbolPageFolder = "/VESKAWeb/";
+// The marker of a help link, removed before a navigation.
+inline constexpr const char* kHelpLinkMarker = ";ZRHELP";
+// The cookie of the user's group that an old link of several parameters sets.
+inline constexpr const char* kGroupCookie = "VeskaGroup";
+// Old links are never redirected in this workspace.
+constexpr int kWorkspaceNoRedirect = 4;
+// The configured URL items the view opens: a template page, a symbol's page, the warrant page.
+constexpr int kUrlItemTemplatePage = 3;
+constexpr int kUrlItemSymbolPage = 4;
+constexpr int kUrlItemWarrantPage = 95;
+// String ids: a web page document's title, the data set's and the spreadsheet server's names.
+constexpr UINT kStrWebPageTitle = 40000;
+constexpr UINT kStrDataSet = 10018;
+constexpr UINT kStrDdeServerName = 47300;
+// The user's full id among the login's user information.
+constexpr int kKvsUserFullId = 9;
+// The market data notification of a changed HTML data item.
+constexpr int kHqNotifyHtmlData = 39;
+// The symbol id at the head of a quote or tick notification record, at most this many bytes.
+constexpr std::size_t kNotifySymbolBytes = 20;
+// Main-frame functions the bridge asks for: a page spec, a chart page with a layout, chart symbols, a link.
+constexpr int kFunctionPageSpec = 51;
+constexpr int kFunctionChartLayout = 1;
+constexpr int kFunctionChartSymbols = 52;
+constexpr int kFunctionOpenLink = 62;
+// The chart page's layout the chart requests A to D share (their last pane differs).
+inline constexpr const char* kChartPageLayout = "M_1_1,S0_2001_5_10_20_60,S1_1002_9_3_3";
+// The page functions the view calls.
+inline constexpr const char* kScriptSetCss = "OnSetCSS";
+inline constexpr const char* kScriptMenuData = "OnGetHtmlMenuData";
+inline constexpr const char* kScriptHtmlDataChange = "OnHtmlDataChange";
+inline constexpr const char* kScriptQuoteChange = "OnSymbolQuoteChange";
+inline constexpr const char* kScriptTickChange = "OnSymbolTickChange";
+inline constexpr const char* kScriptUnload = "OnVeskaExternalonunload";
+// Commands of the view.
+constexpr UINT kCmdFontLarger = 6105;
+constexpr UINT kCmdFontSmaller = 6106;
+constexpr UINT kCmdFontDefault = 6107;
+constexpr UINT kCmdCopy = 6113;
+constexpr UINT kCmdPrevSymbol = 6204;
+constexpr UINT kCmdNextSymbol = 6205;
+constexpr UINT kCmdOpenTickView = 6481;
+constexpr UINT kCmdOpenChartView = 6482;
+// The view's back before the page covers it.
+constexpr COLORREF kHtmlViewBack = 0x00FFFFFF;

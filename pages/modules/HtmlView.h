@@ -1,7 +1,7 @@
 #pragma once
 // IHtmlView: what the page side asks of an HTML content window (the view of a web page document, the user
-// pane's page). The browser window implements it; so does CHtmlViewWnd, the window that stands in for it
-// where no browser is built, and both pass the same tests.
+// pane's page). The browser view (CHtmlViewWnd of web/) implements it; so does CHtmlAddressViewWnd, which
+// stands in for it in the page side's own tests.
 
 #include <string>
 

@@ -62,8 +62,8 @@ std::string PageHead(const std::string& title) {
   return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + EscapeXmlText(title) +
          "</title><style>body{font-family:sans-serif;font-size:14px;margin:10px;background:#fff;color:#222}"
          "h2{font-size:18px;margin:4px 0 8px}table{border-collapse:collapse}"
-         "td,th{padding:3px 10px;border-bottom:1px solid #ddd;text-align:right}"
-         "th{background:#eef1f5}td.t,th.t{text-align:left}.up{color:#d00}.down{color:#080}"
+         "td,th{padding:3px 10px;border-bottom:1px solid rgba(128,128,128,0.45);text-align:right}"
+         "th{background:rgba(128,140,160,0.3)}td.t,th.t{text-align:left}.up{color:#d00}.down{color:#080}"
          "#vknote{color:#888}</style><style id=\"vkcss\"></style><script>" +
          std::string(kBridgeScript) + "</script></head><body>";
 }

@@ -1,16 +1,16 @@
 #pragma once
-// CHtmlViewWnd: the content window of a web page document where no browser is built. It keeps the address it
-// was sent to, counts its navigations and loads, answers for symbols as the browser window does and draws the
-// address it shows, so the page view can reuse it, print it and route symbols to it as it does the browser.
-// It holds no stock keys: nothing of a page is live without a browser to run it.
+// CHtmlAddressViewWnd: a web page document's content window without a browser, for the page side's own tests:
+// it keeps the address it was sent to, counts its navigations and loads, answers for symbols as the browser
+// view does and draws the address it shows, so the page view's reuse, printing and symbol routing are tested
+// without starting a browser engine. It holds no stock keys: nothing of a page is live without a browser.
 
 #include <string>
 
 #include "pages/modules/ChildViewWnd.h"
 #include "pages/modules/HtmlView.h"
 
-class CHtmlViewWnd : public CChildViewWnd, public IHtmlView {
-  DECLARE_DYNCREATE(CHtmlViewWnd, CChildViewWnd)
+class CHtmlAddressViewWnd : public CChildViewWnd, public IHtmlView {
+  DECLARE_DYNCREATE(CHtmlAddressViewWnd, CChildViewWnd)
 
   // ---- CChildViewWnd ---------------------------------------------------------------------------------------
   // Shows the document's address (an http2 address as http), which does not count as a navigation.

@@ -1,4 +1,4 @@
-#include "pages/modules/HtmlViewWnd.h"
+#include "pages/modules/HtmlAddressViewWnd.h"
 
 #include "ext/symbols/StaticKey.h"
 #include "ext/symbols/StockKey.h"
@@ -15,7 +15,7 @@ constexpr COLORREF kHtmlPageText = 0x00000000;
 constexpr int kHtmlTextMargin = 4;
 }  // namespace
 
-void CHtmlViewWnd::InitialUpdate() {
+void CHtmlAddressViewWnd::InitialUpdate() {
   CChildViewWnd::InitialUpdate();
   CkvDoc* doc = GetDocument();
   if (doc == nullptr) return;
@@ -26,22 +26,22 @@ void CHtmlViewWnd::InitialUpdate() {
   LoadPage(address);
 }
 
-void CHtmlViewWnd::NavigatePage(const std::string& address) {
+void CHtmlAddressViewWnd::NavigatePage(const std::string& address) {
   if (address.empty()) return;
   ++m_navigateCount;
   LoadPage(address);
 }
 
-void CHtmlViewWnd::LoadPage(const std::string& address) {
+void CHtmlAddressViewWnd::LoadPage(const std::string& address) {
   if (address.empty()) return;
   m_pageUrl = address;
   ++m_loadCount;
   if (GetSafeHwnd() != nullptr) Invalidate(FALSE);
 }
 
-void CHtmlViewWnd::ReloadPage() { LoadPage(m_pageUrl); }
+void CHtmlAddressViewWnd::ReloadPage() { LoadPage(m_pageUrl); }
 
-BOOL CHtmlViewWnd::HasSymbolArea(const std::string& symbol) const {
+BOOL CHtmlAddressViewWnd::HasSymbolArea(const std::string& symbol) const {
   if (symbol.empty()) return FALSE;
   const CStaticKey key(symbol);
   std::string area;
@@ -49,7 +49,7 @@ BOOL CHtmlViewWnd::HasSymbolArea(const std::string& symbol) const {
   return key.GetFieldString(kFieldMarketArea, area) != kMissingInt || key.IsKnown() ? TRUE : FALSE;
 }
 
-void CHtmlViewWnd::DrawToDC(CDC* dc, int scale) {
+void CHtmlAddressViewWnd::DrawToDC(CDC* dc, int scale) {
   if (dc == nullptr) return;
   if (scale < 1) scale = 1;
   CRect client;
@@ -65,17 +65,17 @@ void CHtmlViewWnd::DrawToDC(CDC* dc, int scale) {
   dc->SetTextColor(oldColor);
 }
 
-void CHtmlViewWnd::PrintView(CDC* dc, int /*printRange*/, int /*orientation*/, CPrintInfo* /*info*/) {
+void CHtmlAddressViewWnd::PrintView(CDC* dc, int /*printRange*/, int /*orientation*/, CPrintInfo* /*info*/) {
   DrawToDC(dc, 1);
 }
 
-void CHtmlViewWnd::OnViewShow(BOOL shown) {
+void CHtmlAddressViewWnd::OnViewShow(BOOL shown) {
   if (!shown) ReleaseLiveData(FALSE);
 }
 
-void CHtmlViewWnd::OnPaint(CDC& dc) { DrawToDC(&dc, 1); }
+void CHtmlAddressViewWnd::OnPaint(CDC& dc) { DrawToDC(&dc, 1); }
 
-LRESULT CHtmlViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CHtmlAddressViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_PANE_RELOAD) {
     ReloadPage();
     return 0;

@@ -1,7 +1,7 @@
 // The HTML content window on real offscreen windows: what the page side relies on (its address, counted
 // navigations and loads, reload, symbol acceptance, drawing into a DC), and the page view that reuses it for
 // the next web address until it has navigated too often.
-#include "pages/modules/HtmlViewWnd.h"
+#include "pages/modules/HtmlAddressViewWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,11 @@ class HtmlViewTest : public PageWindowTestBase {
  protected:
   void SetUp() override {
     PageWindowTestBase::SetUp();
-    REGISTER_RUNTIME_CLASS(CHtmlViewWnd);
+    // The page view makes a web page's window by the browser view's class name: here that name makes the
+    // window without a browser.
+    static constexpr CRuntimeClass kAsHtmlView{kHtmlWindowClass, &CHtmlAddressViewWnd::CreateNewObject,
+                                               &CChildViewWnd::GetThisClass};
+    CRuntimeClass::Register(&kAsHtmlView);
     CkvDoc::SetServices({nullptr, nullptr, [] { return TRUE; }});
     CStaticKey::Register(CStockAttr("2330.TW", 1, 2));
   }

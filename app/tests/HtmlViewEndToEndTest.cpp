@@ -1,0 +1,175 @@
+// Web pages in the demo: the login's HTML server is the simulated market's page server, which the program
+// starts on loopback. A page of it opens in a page document of the main frame logged in as the demo, in a
+// real browser engine (offscreen, no sandbox, no GPU); the page subscribes its quotes through the script
+// bridge and redraws them at every quote change the program tells it of; the program's style sheet reaches it
+// once it asked for it. The same page reached under another host name gets no bridge.
+
+#include <gtest/gtest.h>
+
+#include <json/json.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "data/StockMgr.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/ui/KVHtmlCtrl.h"
+#include "frame/MainFrame.h"
+#include "pages/document/kvDoc.h"
+#include "pages/document/kvView.h"
+#include "platform/ui/Wait.h"
+#include "testsupport/DemoProgram.h"
+#include "web/HtmlViewWnd.h"
+
+namespace {
+
+const bool kEngineSettings = [] {
+  setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+  setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu", 1);
+  return true;
+}();
+
+// How long the engine may take to start and load a page on a loaded machine; each wait ends at its event.
+constexpr DWORD kPageWaitMs = 60000;
+
+class HtmlViewEndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(kEngineSettings);
+    frame_ = program_.StartLoggedIn();
+    ASSERT_NE(frame_, nullptr);
+  }
+
+  // Opens the address in the frame's active workspace and answers the HTML view that shows it.
+  CHtmlViewWnd* Open(const std::string& address) {
+    if (!frame_->OpenPageURL(address, 0)) return nullptr;
+    CkvView* view = frame_->GetActiveView();
+    return view != nullptr ? dynamic_cast<CHtmlViewWnd*>(view->GetContentWnd()) : nullptr;
+  }
+
+  // The text of a script run in the page.
+  static std::string Eval(CHtmlViewWnd* view, const std::string& script) {
+    auto result = std::make_shared<std::string>();
+    auto done = std::make_shared<bool>(false);
+    if (!view->GetHtmlCtrl()->RunScript(script, [result, done](const std::string& text) {
+          *result = text;
+          *done = true;
+        }))
+      return "<not run>";
+    PumpMessagesUntil([done] { return *done; }, kPageWaitMs);
+    return *done ? *result : "<no answer>";
+  }
+
+  static bool WaitForScript(CHtmlViewWnd* view, const std::string& script, const std::string& expected) {
+    return PumpMessagesUntil(
+        [&] {
+          HQTestAdvance(200);
+          return Eval(view, script) == expected;
+        },
+        kPageWaitMs);
+  }
+
+  DemoProgram program_{"html-view"};
+  CMainFrame* frame_ = nullptr;
+};
+
+TEST_F(HtmlViewEndToEndTest, TheQuotePageSubscribesThroughTheBridgeAndFollowsTheSimulatedTrades) {
+  CHtmlViewWnd* view = Open("http://[VESKA.HTMLSERVER]/VESKAWeb/quote.htm?ids=2330.TW,2317.TW");
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->GetHtmlCtrl(), nullptr) << "the workspace lends its HTML control";
+
+  // The page subscribed its ids through window.external once loaded.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return view->PageQuotes().HasQuoteList() != FALSE; }, kPageWaitMs));
+  EXPECT_EQ(view->PageQuotes().GetQuoteListText(), "2330.TW,2317.TW");
+  std::string answer;
+  ASSERT_TRUE(view->ReadQuoteJson(R"({"ReadQuote":{"IDS":"2330.TW,9999.TW","Field":"F48"}})", answer));
+  Json::Value quotes;
+  std::istringstream in(answer);
+  ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &quotes, nullptr)) << answer;
+  CStockKey* store = nullptr;
+  ASSERT_TRUE(g_pStockMgr->CreateStockKey("2330.TW", &store, 1));
+  const std::unique_ptr<CStockKey> storeKey(store);
+  std::string price;
+  storeKey->GetFieldString(kFieldLast, price, 0);
+  EXPECT_FALSE(price.empty());
+  EXPECT_EQ(quotes["2330.TW"][0].asString(), price) << "the quote store's text";
+  EXPECT_FALSE(quotes.isMember("9999.TW"));
+
+  // A quote change reaches the page's OnSymbolQuoteChange, which reads the quotes again and shows the price.
+  Eval(view, "window.vkSeen = 0; var vkOld = OnSymbolQuoteChange;"
+             "OnSymbolQuoteChange = function(s, t, x) { window.vkSeen++; return vkOld(s, t, x); }; 'ok'");
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        HQTestAdvance(500);
+        return Eval(view, "String(window.vkSeen > 0)") == "true";
+      },
+      kPageWaitMs));
+  EXPECT_TRUE(WaitForScript(view, "document.querySelector('tr[data-id=\"2330.TW\"]').cells[2].textContent !== '--' ? 'shown' : 'none'",
+                            "shown"));
+
+  // The page asked for the program's style sheet at its load: it holds the view's text.
+  EXPECT_TRUE(view->IsCssEnabled());
+  EXPECT_EQ(Eval(view, "document.getElementById('vkcss').textContent"), view->GetCss());
+
+  // The document took the page's title and its address on the login's HTML server.
+  CkvDoc* doc = frame_->GetActiveDocument();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return doc->GetTitle() == "即時報價"; }, kPageWaitMs)) << doc->GetTitle();
+  EXPECT_NE(view->GetPageUrl().find("[VESKA.HTMLSERVER]/VESKAWeb/quote.htm"), std::string::npos)
+      << view->GetPageUrl();
+}
+
+TEST_F(HtmlViewEndToEndTest, TheSymbolPageSetsTheContextAndTheNextSymbolCommandOpensItsNeighbour) {
+  CHtmlViewWnd* view = Open("http://[VESKA.HTMLSERVER]/VESKAWeb/baseinfo.htm?a=TW&s=2330.TW&m=0001");
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !view->GetNextSymbol().empty(); }, kPageWaitMs));
+  EXPECT_EQ(view->GetSymbolID(), "2330.TW");
+  const std::string next = view->GetNextSymbol();
+  EXPECT_FALSE(view->GetPrevSymbol().empty());
+  // The next-symbol command opens the neighbour's page from the configured symbol page (URL item 4).
+  view->SendMessage(WM_COMMAND, 6205, 0);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return view->GetSymbolID() == next && view->GetNextSymbol() != next; },
+                                kPageWaitMs))
+      << view->GetSymbolID();
+  EXPECT_NE(view->GetHtmlCtrl()->GetUrl().find("s=" + next), std::string::npos) << view->GetHtmlCtrl()->GetUrl();
+}
+
+// The demo trusts "localhost" too; here only the address the page server listens on is trusted.
+class HtmlViewUntrustedHostTest : public HtmlViewEndToEndTest {
+ protected:
+  void SetUp() override {
+    const std::filesystem::path ini = program_.Install() / "kv.ini";
+    std::ifstream in(ini, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::string demoHosts = "TrustedHosts=127.0.0.1,localhost";
+    const std::size_t at = text.find(demoHosts);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, demoHosts.size(), "TrustedHosts=127.0.0.1");
+    std::ofstream(ini, std::ios::binary | std::ios::trunc) << text;
+    HtmlViewEndToEndTest::SetUp();
+  }
+};
+
+TEST_F(HtmlViewUntrustedHostTest, TheSamePageUnderAnotherHostNameGetsNoBridge) {
+  char host[260] = {};
+  ASSERT_TRUE(KVSGetHtmlHost(host, sizeof(host)));
+  const std::string server = host;
+  const std::string port = server.substr(server.find(':') + 1);
+  CHtmlViewWnd* view = Open("http://localhost:" + port + "/VESKAWeb/quote.htm?ids=2330.TW");
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitForScript(view, "document.getElementById('vknote') ? document.getElementById('vknote').textContent : ''",
+                            "此頁面的即時資料只在看盤程式內顯示"));
+  EXPECT_EQ(Eval(view, "typeof (window.external && window.external.SubscribeQuotesJson)"), "undefined");
+  EXPECT_FALSE(view->PageQuotes().HasQuoteList());
+  EXPECT_FALSE(view->IsCssEnabled());
+}
+
+}  // namespace
