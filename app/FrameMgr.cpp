@@ -68,6 +68,9 @@
 #include "ext/symbols/StockDataStore.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/marketdata/DemoPageServer.h"
+#include "platform/core/WebAddress.h"
+#include "web/HtmlViewServices.h"
+#include "web/RedirectUrlWnd.h"
 #include "ext/marketdata/HQCmdSvc.h"
 #include "ext/marketdata/HQObj.h"
 #include "frame/FrameConstants.h"
@@ -1241,12 +1244,42 @@ std::string CFrameMgr::GetMainFrameText(int n) const {
   return frame->GetWindowText();
 }
 
-std::string CFrameMgr::GetPageJSON(const std::string& key, const std::string& /*args*/) const {
-  // The URL-redirect window that would rewrite the key is not part of this program.
-  return key;
+void CFrameMgr::AskPageMap(const std::string& function, const std::vector<std::string>& values,
+                           const std::string& url, std::function<void(const std::string&)> answer) {
+  if (!answer) return;
+  // Without a login there is no HTML server and so no map: the address stays.
+  char host[kHtmlHostSize] = {};
+  if (GetSafeHwnd() == nullptr || !KVSGetHtmlHost(host, sizeof host)) {
+    answer(url);
+    return;
+  }
+  if (redirectWnd_ == nullptr) {
+    auto window = std::make_unique<CRedirectUrlWnd>();
+    if (window->CreateRedirectWnd(this)) redirectWnd_ = std::move(window);
+  }
+  if (redirectWnd_ == nullptr) {
+    answer(url);
+    return;
+  }
+  LoadRedirectPage();
+  redirectWnd_->AskPageMap(function, values, url, std::move(answer));
 }
 
-std::string CFrameMgr::GetPageUrl(const std::string& key, const std::string& /*args*/) const { return key; }
+void CFrameMgr::LoadRedirectPage() {
+  if (redirectWnd_ == nullptr) return;
+  const HtmlViewServices& services = GetHtmlViewServices();
+  std::string address = services.expandUrlMacros ? services.expandUrlMacros(kPageMapAddress, std::string())
+                                                 : std::string(kPageMapAddress);
+  auto fill = [&address](const std::string& name, const std::string& value) {
+    const std::size_t at = address.find(name);
+    if (at != std::string::npos) address.replace(at, name.size(), UrlEncode(value));
+  };
+  CWebCookies* cookies = program_.GetWebCookies();
+  fill("{Appid}", GetUserSettings().AppID());
+  fill("{filter}", program_.GetUserValue("DATASET"));
+  fill("{features}", cookies != nullptr ? cookies->GetFeatures(true) : std::string());
+  redirectWnd_->NavigateRedirectPage(address);
+}
 
 CHtmlDataStore* CFrameMgr::HtmlData() const {
   const std::string folder = CConfig::GetUserDataPath();
@@ -1451,6 +1484,9 @@ void CFrameMgr::OnDestroy() {
   HQCmdSvr::hqCmdSvcDisconnect();
   HQCmdSvr::hqCmdSvcFini();
   KVSSetAddressResolver(HVP_DEMO_BROKER_MARKER, nullptr);
+  // The page map's window is a window of its own, not the frame manager's child.
+  if (redirectWnd_ != nullptr && redirectWnd_->GetSafeHwnd() != nullptr) redirectWnd_->DestroyWindow();
+  redirectWnd_.reset();
   KVSSetAddressResolver(HQ_DEMO_PAGES_MARKER, nullptr);
   CDemoPageServer::Stop();
   WriteSettingsAtDestroy();

@@ -46,6 +46,8 @@ class CActReportPopup;
 class CActReportWnd;
 class CWinActReportDlg;
 class IActReportHost;
+class CRedirectUrlWnd;
+
 class CFrameMgr : public CWnd {
  public:
   // Start-up hands the frame manager what it reads of the program and the service-manager host it starts and
@@ -210,8 +212,13 @@ class CFrameMgr : public CWnd {
   // as it came; the HTML data store is the user's data folder's file (opened at the first use, again when the
   // folder changed): reading fails without the key, writing for an empty text, both without a store; without
   // a cloud-sync sink nothing happens.
-  std::string GetPageJSON(const std::string& key, const std::string& args) const;
-  std::string GetPageUrl(const std::string& key, const std::string& args) const;
+  // The server's page map (the hidden redirect window, made and loaded at the first question): answer gets
+  // what its script function answers for the values, or the address while the map cannot answer.
+  void AskPageMap(const std::string& function, const std::vector<std::string>& values, const std::string& url,
+                  std::function<void(const std::string&)> answer);
+  // Loads the page map for the logged-in user (its address with the application id, data set and features).
+  void LoadRedirectPage();
+  CRedirectUrlWnd* GetRedirectWnd() const { return redirectWnd_.get(); }
   BOOL ReadHtmlData(const std::string& key, std::string& out) const;
   BOOL WriteHtmlData(const std::string& key, const std::string& data);
   void FireCloudSync(int code);
@@ -385,6 +392,7 @@ class CFrameMgr : public CWnd {
   OrderStateHandler orderStateHandler_;
   std::unique_ptr<CServerClock> clock_;
   mutable std::unique_ptr<CHtmlDataStore> htmlData_;
+  std::unique_ptr<CRedirectUrlWnd> redirectWnd_;
   mutable std::string htmlDataPath_;
   CHtmlDataStore* HtmlData() const;
   std::unique_ptr<CTimerWatchdog> watchdog_;

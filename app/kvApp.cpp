@@ -558,6 +558,16 @@ void CkvApp::InstallHtmlViewServices() {
     return css;
   };
   services.appVersion = [this] { return GetVersionText(); };
+  services.features = [this] { return run_.webCookies != nullptr ? run_.webCookies->GetFeatures(true) : std::string(); };
+  services.askPageMap = [](const std::string& function, const std::vector<std::string>& values,
+                           const std::string& url, std::function<void(const std::string&)> answer) {
+    CFrameMgr* frameMgr = ::GetFrameMgr();
+    if (frameMgr == nullptr) {
+      answer(url);
+      return;
+    }
+    frameMgr->AskPageMap(function, values, url, std::move(answer));
+  };
   services.userValue = [this](const std::string& key) { return GetUserValue(key); };
   services.language = [this] { return GetLang(); };
   services.partnerHost = [this] {

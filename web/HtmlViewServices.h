@@ -21,6 +21,8 @@ struct HtmlViewServices {
   // The style sheet of a colour set at a font size; empty without a colour set.
   std::function<std::string(const CFontSize& size, const CColorSet* colours)> styleSheet;
   std::function<std::string()> appVersion;
+  // The user's features, as a list ("@A@B@").
+  std::function<std::string()> features;
   // A value of the logged-in user ("FEATURES", "DATASET" ...); empty when unknown.
   std::function<std::string(const std::string& key)> userValue;
   std::function<std::string()> language;

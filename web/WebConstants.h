@@ -75,3 +75,10 @@ constexpr UINT kCmdOpenTickView = 6481;
 constexpr UINT kCmdOpenChartView = 6482;
 // The view's back before the page covers it.
 constexpr COLORREF kHtmlViewBack = 0x00FFFFFF;
+
+// ---- the page map's window ----
+inline constexpr const char* kRedirectWndClass = "RedirectUrlWnd";
+constexpr UINT kRedirectHtmlCtrlId = 9471;
+// The page map's address: the application id, the user's data set and features fill the three values.
+inline constexpr const char* kPageMapAddress =
+    "http://[VESKA.HTMLSERVER]/z/xz/pagemapjsonzr.xwnhtm?App={Appid}&sFilter={filter}&sFeatures={features}";

@@ -462,8 +462,12 @@ TEST_F(FrameMgrTrayMenuTest, TheMainFramesTextAndTheHtmlServicesWithoutTheirWind
   EXPECT_EQ(frameMgr_->GetMainFrameText(kMainFrameTextTitle), frameMgr_->GetMainFrame(0)->GetWindowText());
   EXPECT_FALSE(frameMgr_->GetMainFrameText(kMainFrameTextTitle).empty());
   EXPECT_EQ(frameMgr_->GetMainFrameText(5), "");
-  EXPECT_EQ(frameMgr_->GetPageJSON("quote", "{}"), "quote");
-  EXPECT_EQ(frameMgr_->GetPageUrl("news", "a=1"), "news");
+  // Before a page map was asked for, a question answers its address at once.
+  std::string answered;
+  frameMgr_->AskPageMap("getPageUrl", {"NEWS", "", ""}, "http://h/news.aspx?a=news", [&](const std::string& text) {
+    answered = text;
+  });
+  EXPECT_EQ(answered, "http://h/news.aspx?a=news");
   // The HTML data store is the user's data folder's file: a text written is read back, an empty one is not kept.
   std::string out = "kept";
   EXPECT_FALSE(frameMgr_->ReadHtmlData("k", out));

@@ -8,7 +8,10 @@
 
 #include <json/json.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,7 +29,11 @@
 #include "pages/document/kvView.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/DemoProgram.h"
+#include "web/CookieJar.h"
+#include "web/HtmlViewServices.h"
 #include "web/HtmlViewWnd.h"
+#include "web/RedirectUrlWnd.h"
+#include "web/WebConstants.h"
 
 namespace {
 
@@ -170,6 +177,61 @@ TEST_F(HtmlViewUntrustedHostTest, TheSamePageUnderAnotherHostNameGetsNoBridge) {
   EXPECT_EQ(Eval(view, "typeof (window.external && window.external.SubscribeQuotesJson)"), "undefined");
   EXPECT_FALSE(view->PageQuotes().HasQuoteList());
   EXPECT_FALSE(view->IsCssEnabled());
+}
+
+TEST_F(HtmlViewEndToEndTest, AnOldServerLinkOpensThePageTheMapNamesAndSetsTheGroupCookie) {
+  CHtmlViewWnd* view = Open("http://[VESKA.HTMLSERVER]/Web/default.aspx?a=quote&b=2317.tw");
+  ASSERT_NE(view, nullptr);
+  // The map was loaded at the first old link and asked with the link's values in capitals.
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return view->GetHtmlCtrl()->GetUrl().find("/VESKAWeb/quote.htm?ids=2317.TW") != std::string::npos; },
+      kPageWaitMs))
+      << view->GetHtmlCtrl()->GetUrl();
+  CRedirectUrlWnd* map = program_.FrameMgr()->GetRedirectWnd();
+  ASSERT_NE(map, nullptr);
+  EXPECT_NE(map->GetRedirectUrl().find("/z/xz/pagemapjsonzr.xwnhtm?App="), std::string::npos) << map->GetRedirectUrl();
+  std::string group;
+  EXPECT_TRUE(InternetGetCookieA(view->GetHtmlCtrl()->GetUrl(), "VeskaGroup", group));
+  EXPECT_EQ(group, "QUOTE") << "a link of several parameters names the group";
+
+  // A second old link asks the map loaded already; a link the map does not know opens as it is.
+  const std::string mapAddress = map->GetRedirectUrl();
+  view->NavigatePage("http://[VESKA.HTMLSERVER]/Web/default.aspx?a=base&b=2330.TW");
+  EXPECT_TRUE(PumpMessagesUntil(
+      [&] { return view->GetHtmlCtrl()->GetUrl().find("/VESKAWeb/baseinfo.htm?s=2330.TW") != std::string::npos; },
+      kPageWaitMs))
+      << view->GetHtmlCtrl()->GetUrl();
+  EXPECT_EQ(map->GetRedirectUrl(), mapAddress);
+  EXPECT_TRUE(map->IsMapLoaded());
+  view->NavigatePage("http://[VESKA.HTMLSERVER]/Web/default.aspx?a=unknown");
+  EXPECT_TRUE(PumpMessagesUntil(
+      [&] { return view->GetHtmlCtrl()->GetUrl().find("/Web/default.aspx?a=unknown") != std::string::npos; },
+      kPageWaitMs))
+      << view->GetHtmlCtrl()->GetUrl();
+}
+
+TEST_F(HtmlViewEndToEndTest, AnOldLinkWhosePageMapNeverAnswersOpensAsItIsAfterTheWait) {
+  // The view's own wait, with a page map that never answers in place of the program's (restored after).
+  const HtmlViewServices program = GetHtmlViewServices();
+  HtmlViewServices silent = program;
+  int asked = 0;
+  silent.askPageMap = [&asked](const std::string&, const std::vector<std::string>& values, const std::string&,
+                               std::function<void(const std::string&)>) {
+    ++asked;
+    EXPECT_EQ(values, (std::vector<std::string>{"X", "Y", ""}));
+  };
+  SetHtmlViewServices(silent);
+  const auto start = std::chrono::steady_clock::now();
+  CHtmlViewWnd* view = Open("http://[VESKA.HTMLSERVER]/Web/default.aspx?a=x&b=y");
+  ASSERT_NE(view, nullptr);
+  const bool opened = PumpMessagesUntil(
+      [&] { return view->GetHtmlCtrl()->GetUrl().find("/Web/default.aspx?a=x&b=y") != std::string::npos; },
+      kPageWaitMs);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  SetHtmlViewServices(program);
+  ASSERT_TRUE(opened) << view->GetHtmlCtrl()->GetUrl();
+  EXPECT_EQ(asked, 1);
+  EXPECT_GE(waited, std::chrono::milliseconds(kPageMapWaitMs));
 }
 
 }  // namespace
