@@ -84,6 +84,7 @@
 #include "pages/PageNoList.h"
 #include "market/MarketClasses.h"
 #include "quote/QuotePaneWnd.h"
+#include "quote/option/OptionPaneWnd.h"
 #include "tick/PaneChildWnd.h"
 #include "util/ChartPerf.h"
 #include "tick/TickPaneWnd.h"
@@ -642,6 +643,8 @@ void CkvApp::InstallModelHooks() {
   CTickPaneWnd::Register();
   // The K-chart pane takes mode 10's row from the placeholder pane.
   CKChartPaneWnd::Register();
+  // The option chain pane takes mode 6's row.
+  COptionPaneWnd::Register();
   // The order-entry views, which the trade layouts name by class, and the trade bar's layout handler.
   RegisterOrderEntryViews();
   // The modes' settings sheets: the tick pane's command 6115 runs the tick sheet; the sheets read the frame

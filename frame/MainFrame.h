@@ -447,7 +447,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // A quote field's orders to the order view of the trade workspace ("Q" command, then group 1 view 2); the
   // text stands for fields 1001 and 1003. Orders not handed over are freed.
   BOOL OrderFromQuote(CStockKey* key, int field, const std::string& text, BOOL checkOnly,
-                      std::vector<std::unique_ptr<COrder>> orders);
+                      std::vector<std::unique_ptr<COrder>> orders) override;
+  // The trade-pane manager's order opened in the trade bar; 0 without the manager.
+  int OpenOrderInTradeBar(UINT command, const COrder* order, int mode) override;
   // The active trade service's trade pane becomes the current one and is shown.
   void ShowActiveTradePane();
   // The trade-pane manager's handling of a request with a text payload; FALSE without a manager.

@@ -128,6 +128,10 @@ BOOL CMainFrame::OrderFromQuote(CStockKey* key, int field, const std::string& te
   return TRUE;
 }
 
+int CMainFrame::OpenOrderInTradeBar(UINT command, const COrder* order, int mode) {
+  return tradePanes_ ? tradePanes_->OpenOrderInTradeBar(command, order, mode) : 0;
+}
+
 void CMainFrame::ShowActiveTradePane() {
   CDealMgr* deal = DealMgr();
   if (!tradePanes_ || deal == nullptr) return;

@@ -281,6 +281,13 @@ def scheme_colours(number):
     for i, colour in enumerate(BADGE_FILLS):
         c[555 + i] = colour
 
+    # The option chain: the band of its side captions, the strike strip's even and odd rows, the at-the-money
+    # strike.
+    put([211], s['raised'])
+    put([212], s['panel'])
+    put([213], s['back'])
+    put([466], a['hover'])
+
     # Two-state buttons of the alert views: faces, border (above), texts.
     put([480], s['raised'])
     put([481], s['select'])

@@ -8,6 +8,7 @@
 #include "ext/marketdata/HQConstants.h"
 #include "platform/ui/Wnd.h"
 #include "sim/market/SimDemoDay.h"
+#include "sim/market/SimOptionChain.h"
 
 namespace {
 // Tests start on a fixed Wednesday at the Taiwan open, so every run sees the same market.
@@ -487,6 +488,37 @@ void CHQLibrary::OnTrade(const SimSymbol& symbol, const SimTick& tick) {
   if (kinds & HQ_SUB_QUOTE) Post(HQ_NOTIFY_QUOTE, symbol.id.c_str(), size);
   if (kinds & HQ_SUB_TICK) Post(HQ_NOTIFY_TICK, symbol.id.c_str(), size);
   if (kinds & HQ_SUB_LIST) Post(HQ_NOTIFY_LIST_QUOTE, symbol.id.c_str(), size);
+  PostChainQuotes(symbol);
+}
+
+// An option chain's bid and ask follow its spot between the chain's own trades: a trade of the spot is a new
+// quote of every subscribed contract and month futures of its chain.
+void CHQLibrary::PostChainQuotes(const SimSymbol& spot) {
+  if (chainBySpot_.empty()) {
+    for (const SimSymbol& s : universe_.Symbols()) {
+      const SimChainContract* contract = SimChainContractOf(s.id);
+      const SimMonthFutures* futures = contract == nullptr ? SimMonthFuturesOf(s.id) : nullptr;
+      const int product = contract != nullptr ? contract->product : futures != nullptr ? futures->product : -1;
+      if (product < 0) continue;
+      chainBySpot_[SimOptionProducts()[static_cast<size_t>(product)].spot].push_back(s.index);
+    }
+    // A universe without a chain asks no more.
+    if (chainBySpot_.empty()) chainBySpot_[std::string()];
+  }
+  const auto chain = chainBySpot_.find(spot.id);
+  if (chain == chainBySpot_.end()) return;
+  std::vector<int> quoted;
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    for (int index : chain->second) {
+      const auto it = subscribedKinds_.find(index);
+      if (it != subscribedKinds_.end() && (it->second & HQ_SUB_QUOTE) != 0) quoted.push_back(index);
+    }
+  }
+  for (int index : quoted) {
+    const std::string& id = universe_.Symbols()[static_cast<size_t>(index)].id;
+    Post(HQ_NOTIFY_QUOTE, id.c_str(), id.size() + 1);
+  }
 }
 
 void CHQLibrary::PostNewAlerts() {

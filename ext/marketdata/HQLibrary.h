@@ -136,6 +136,7 @@ class CHQLibrary : public ISimMarketListener {
 
   // ISimMarketListener (runs under the market lock).
   void OnTrade(const SimSymbol& symbol, const SimTick& tick) override;
+  void PostChainQuotes(const SimSymbol& spot);
   void OnNews(const SimNews& news) override;
   void OnMinute(std::int64_t utcMs) override;
 
@@ -178,6 +179,8 @@ class CHQLibrary : public ISimMarketListener {
   std::map<int, Subscription> subscriptions_;
   int nextSubscription_ = 0;
   std::unordered_map<int, int> subscribedKinds_;  // symbol index -> kinds
+  // The option chain's contracts and month futures by their spot's id, made at the first trade.
+  std::unordered_map<std::string, std::vector<int>> chainBySpot_;
   std::set<std::string> subscribedAlerts_;        // alert ids subscribed in any kind
   std::vector<HQMsgEventProc> msgEvents_, alertEvents_;
   std::vector<std::pair<HQTimerEventProc, void*>> timers_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ext/trade/Order.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/tools/ToolMgr.h"
@@ -14,6 +15,10 @@ PaneServices g_services;
 
 IPaneMainFrame::IPaneMainFrame() : m_toolMgr(std::make_unique<CToolMgr>()) {}
 IPaneMainFrame::~IPaneMainFrame() = default;
+
+BOOL IPaneMainFrame::OrderFromQuote(CStockKey*, int, const std::string&, BOOL, std::vector<std::unique_ptr<COrder>>) {
+  return FALSE;
+}
 
 std::unique_ptr<CMenu> IPaneMainFrame::CreateSymbolMenuFor(const CStockAttr& /*attr*/) { return nullptr; }
 

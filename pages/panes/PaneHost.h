@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Cursor.h"
@@ -18,6 +19,7 @@ class CKVSymbolEditToolBar;
 class CListID;
 class CMenu;
 class CMultiPageData;
+class COrder;
 class CPageData;
 class CPaneFrame;
 class CPaneWnd;
@@ -71,6 +73,14 @@ class IPaneMainFrame {
   virtual BOOL SendPriceToOrderPane(CStockKey* /*key*/, int /*field*/, BOOL /*checkOnly*/, int /*index*/) {
     return FALSE;
   }
+  // Hands a quote field's orders to the frame's order view (the option chain's arbitrage trades): the text
+  // stands for the value of the arbitrage fields; an empty list leaves the orders to the frame. With checkOnly it
+  // only tells whether it would. A frame without a trade-pane manager takes nothing and frees the orders.
+  virtual BOOL OrderFromQuote(CStockKey* /*key*/, int /*field*/, const std::string& /*text*/, BOOL /*checkOnly*/,
+                              std::vector<std::unique_ptr<COrder>> /*orders*/);
+  // Opens an order (or, without one, the command's order form) in the frame's trade bar in an open-order mode
+  // (-1: the trade settings'); 0 when the frame has no trade bar.
+  virtual int OpenOrderInTradeBar(UINT /*command*/, const COrder* /*order*/, int /*mode*/) { return 0; }
   // Opens a pane's link key (a symbol, or a symbol and a list joined by "|"); newWindow for command 6481.
   virtual void OpenLink(const std::string& /*key*/, BOOL /*newWindow*/, int /*index*/) {}
   // The frame's context menu for a symbol, by its attributes or by its type, sub-type and id; the caller owns it.

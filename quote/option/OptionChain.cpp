@@ -175,3 +175,90 @@ std::string COptionChain::MakeMonthFuturesID(const std::string& underlying, cons
   if (dot == std::string::npos || dot < 2) return std::string();
   return underlying.substr(0, dot - 2) + month + underlying.substr(dot);
 }
+
+namespace {
+
+bool SameLine(const OptionContract& a, const OptionContract& b) {
+  return a.year == b.year && a.month == b.month && a.strike == b.strike;
+}
+
+void Renumber(std::vector<OptionContract*>& calls, std::vector<OptionContract*>& puts) {
+  for (size_t i = 0; i < calls.size(); ++i)
+    if (calls[i]->index >= 0) calls[i]->index = static_cast<int>(i);
+  for (size_t i = 0; i < puts.size(); ++i)
+    if (puts[i]->index >= 0) puts[i]->index = static_cast<int>(i);
+}
+
+}  // namespace
+
+// Every line is completed, also when both sides hold as many rows: calls at 100 to 120 and puts at 110 to 130
+// are three a side, and still each side lacks a line.
+void COptionChain::CompleteSides(std::vector<OptionContract*>& calls, std::vector<OptionContract*>& puts) {
+  const auto placeholder = [this](const OptionContract& other, int isCall) {
+    auto record = std::make_unique<OptionContract>();
+    record->index = -1;
+    record->year = other.year;
+    record->month = other.month;
+    record->strike = other.strike;
+    record->series = other.series;
+    record->isCall = isCall;
+    OptionContract* made = record.get();
+    m_contracts.push_back(std::move(record));
+    return made;
+  };
+  const std::vector<OptionContract*> givenPuts = puts;
+  for (OptionContract* put : givenPuts)
+    if (std::none_of(calls.begin(), calls.end(), [put](const OptionContract* c) { return SameLine(*c, *put); }))
+      calls.push_back(placeholder(*put, 1));
+  const std::vector<OptionContract*> givenCalls = calls;
+  for (OptionContract* call : givenCalls)
+    if (std::none_of(puts.begin(), puts.end(), [call](const OptionContract* p) { return SameLine(*p, *call); }))
+      puts.push_back(placeholder(*call, 0));
+}
+
+void COptionChain::PrepareMonthPage(OptionMonthPage& page, bool ascending) {
+  CompleteSides(page.calls, page.puts);
+  if (!page.ordered || page.ascending != ascending) {
+    SortByStrike(page.calls, ascending);
+    SortByStrike(page.puts, ascending);
+    page.ordered = true;
+    page.ascending = ascending;
+  }
+  Renumber(page.calls, page.puts);
+}
+
+void COptionChain::PrepareStrikePage(OptionStrikePage& page) {
+  CompleteSides(page.calls, page.puts);
+  if (!page.ordered) {
+    const auto byMonth = [](const OptionContract* a, const OptionContract* b) { return CompareMonth(*a, *b) < 0; };
+    std::stable_sort(page.calls.begin(), page.calls.end(), byMonth);
+    std::stable_sort(page.puts.begin(), page.puts.end(), byMonth);
+    page.ordered = true;
+  }
+  Renumber(page.calls, page.puts);
+}
+
+int COptionChain::AtTheMoneyRow(const std::vector<OptionContract*>& calls, double price) {
+  if (calls.empty()) return -1;
+  int best = 0;
+  double nearest = -1;
+  for (size_t i = 0; i < calls.size(); ++i) {
+    if (calls[i] == nullptr || calls[i]->strike.empty()) continue;
+    const double distance = std::fabs(std::atof(calls[i]->strike.c_str()) - price);
+    if (nearest < 0 || distance < nearest) {
+      nearest = distance;
+      best = static_cast<int>(i);
+    }
+  }
+  return best;
+}
+
+int COptionChain::CentredTopRow(int rowCount, int pageSize, int moneyRow) {
+  const int top = rowCount + pageSize / 2 - moneyRow < pageSize ? rowCount - pageSize : moneyRow - pageSize / 2;
+  return std::max(top, 0);
+}
+
+int COptionChain::PulledBackTopRow(int rowCount, int pageSize, int top) {
+  if (top > 0 && rowCount - top <= pageSize) return std::max(top - (pageSize - (rowCount - top)), 0);
+  return top;
+}

@@ -46,6 +46,7 @@ struct OptionContract {
 
 struct OptionMonthPage {
   bool ordered = false;
+  bool ascending = true;  // the strike order the page was put in
   std::string monthCode;  // "2015/12"
   int topRow = 0;
   std::string series;
@@ -96,6 +97,22 @@ class COptionChain {
   static int CompareItemsAscending(double left, double right);
   static int CompareItemsDescending(double left, double right);
 
+  // Completes, orders and numbers a page's rows before it is shown: a line (year, month and strike) that only
+  // one side has gets an empty place on the other side (row number -1, no symbol; owned by the chain), then both
+  // sides are ordered (a month page by strike, ascending or descending, again only when that choice changed; a
+  // strike page by month) and every row takes its position as its row number.
+  void PrepareMonthPage(OptionMonthPage& page, bool ascending);
+  void PrepareStrikePage(OptionStrikePage& page);
+  // The call row whose strike lies nearest a price (the earlier of equals; rows without a strike skipped); 0
+  // when no row has a strike, -1 without rows.
+  static int AtTheMoneyRow(const std::vector<OptionContract*>& calls, double price);
+  // The top row that centres a money row on a page of pageSize rows out of rowCount: half a page above it, or
+  // the last full page when the row lies in the last half page; never below 0.
+  static int CentredTopRow(int rowCount, int pageSize, int moneyRow);
+  // A top row pulled back so that the last page is full: max(top - (page - (rows - top)), 0) when the rows from
+  // top on number page or fewer.
+  static int PulledBackTopRow(int rowCount, int pageSize, int top);
+
   // The days a contract has left: from the trade date to its last trading day, both counted (a last day equal to
   // the trade date gives 1); 0 for an unknown date, a missing last day, or a last day more than three years on.
   static int DaysToExpiry(int tradeDate, int lastTradingDay);
@@ -104,7 +121,9 @@ class COptionChain {
   static std::string MakeMonthFuturesID(const std::string& underlying, const std::string& month);
 
  private:
-  std::vector<std::unique_ptr<OptionContract>> m_contracts;  // the month pages' records
+  void CompleteSides(std::vector<OptionContract*>& calls, std::vector<OptionContract*>& puts);
+
+  std::vector<std::unique_ptr<OptionContract>> m_contracts;  // the month pages' records and the empty places
   std::vector<std::unique_ptr<OptionMonthPage>> m_monthPages;
   std::vector<std::unique_ptr<OptionStrikePage>> m_strikePages;
 };

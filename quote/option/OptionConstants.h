@@ -27,3 +27,125 @@ constexpr const char* kListExchangeFrom = "TE";
 constexpr const char* kListExchangeTo = "TW";
 
 }  // namespace option
+
+namespace option {
+
+// ---- The chain grids ----------------------------------------------------------------------------------------------
+// Control ids of the call grid and the put grid.
+constexpr UINT kCallGridId = 10;
+constexpr UINT kPutGridId = 11;
+// The arbitrage columns the put grid carries after the quote fields: the synthetic futures bought, the
+// conversion (futures bid less the synthetic), the synthetic sold and the reversal (the synthetic less the
+// futures ask). Ids from kFirstArbitrageId up are no quote fields.
+constexpr UINT kFirstArbitrageId = 1000;
+constexpr UINT kArbitrageSyntheticBuy = 1000;
+constexpr UINT kArbitrageConversion = 1001;
+constexpr UINT kArbitrageSyntheticSell = 1002;
+constexpr UINT kArbitrageReversal = 1003;
+constexpr UINT kArbitrageIds[] = {1000, 1001, 1002, 1003};
+// The value an arbitrage cell holds while one of its quotes is missing.
+constexpr double kMissingArbitrage = -2147483648.0;
+// The fixed colour of the grids' lines.
+constexpr COLORREF kGridLineColour = 0x007B7877;  // red 119, green 120, blue 123
+// The colour set's entries the grids and the pane read.
+constexpr int kClrBackground = 20;
+constexpr int kClrText = 21;
+constexpr int kClrChangedFill = 35;
+constexpr int kClrHeaderBack = 50;
+constexpr int kClrHeaderHot = 51;
+constexpr int kClrHeaderLight = 52;
+constexpr int kClrHeaderDark = 53;
+constexpr int kClrHotLight = 54;
+constexpr int kClrHotDark = 55;
+constexpr int kClrHeaderText = 56;
+constexpr int kClrEvenRow = 58;
+constexpr int kClrChangedFrame = 60;
+constexpr int kClrStripHeader = 211;
+constexpr int kClrStripEven = 212;
+constexpr int kClrStripOdd = 213;
+constexpr int kClrAtTheMoney = 466;
+// The grid's column layout modes: from the first scrolled column on, and anchored at the last column.
+constexpr int kLayoutFromFirst = 1;
+constexpr int kLayoutFromLast = 2;
+constexpr int kLayoutResized = 3;
+// The sort orders of the sort mark.
+constexpr int kSortNone = 0;
+constexpr int kSortAscending = 1;
+constexpr int kSortDescending = 2;
+// The changed-value styles of the system settings: fill, frame, underline.
+constexpr int kChangedStyleFrame = 0;
+constexpr int kChangedStyleFill = 1;
+constexpr int kChangedStyleUnderline = 3;
+// The grid-line types of the system settings that draw the row and column lines.
+constexpr int kGridLinesRowsAndColumns = 1;
+constexpr int kGridLinesColumns = 2;
+// A header cell narrower than this text shows only the ellipsis.
+constexpr const char* kHeaderProbe = "國...";
+constexpr const char* kHeaderEllipsis = "...";
+constexpr const char* kNoValueText = "--";
+
+// ---- The arbitrage trade ------------------------------------------------------------------------------------------
+// The quote fields of the option legs: the call is bought at its ask (50) and sold at its bid (49).
+constexpr int kOptFieldBid = 49;
+constexpr int kOptFieldAsk = 50;
+// The multiplier table's rows: contract code, points value, name.
+constexpr int kMultiplierColumns = 3;
+// The futures leg's code is the underlying's code before this mark, the page's month and the market part.
+constexpr char kAliasMark = '*';
+constexpr const char* kFuturesMarket = ".TF";
+// Every leg is a market order, immediate or cancel, of one futures contract (the option legs by the ratio).
+constexpr int kFuturesLegQuantity = 1;
+
+}  // namespace option
+
+namespace option {
+
+// ---- The pane ---------------------------------------------------------------------------------------------------
+// The settings' fonts: the text face and the digit face.
+constexpr int kTextFace = 0;
+constexpr int kDigitFace = 2;
+// Child controls: the page selector, the product selector and the rows' scroll bar.
+constexpr UINT kPageSelectorId = 1275;
+constexpr UINT kProductSelectorId = 1278;
+constexpr UINT kScrollBarId = 9165;
+// The page selector's item data: a month page (chain kind 1) or a strike page (kind 2).
+constexpr UINT kMonthPageItem = 2;
+constexpr UINT kStrikePageItem = 1;
+// Chain kinds and views.
+constexpr int kChainByMonth = 1;
+constexpr int kChainByStrike = 2;
+constexpr int kViewChain = 1;
+constexpr int kViewCalls = 2;
+constexpr int kViewPuts = 3;
+constexpr int kViewSpread = 4;
+// Relations of the market data: a product's contracts.
+constexpr int kRelationContracts = 4;
+// Extended attributes: a contract's year, month, strike and side; a product's underlying; its further products.
+constexpr int kExtAttrContract = 3;
+constexpr int kExtAttrUnderlying = 17;
+constexpr int kExtAttrFurtherProducts = 19;
+// Quote fields the pane reads: last price, reference price, the last trading day.
+constexpr int kOptFieldLast = 48;
+constexpr int kOptFieldReference = 6;
+constexpr int kOptFieldChange = 78;
+constexpr int kOptFieldLastTradingDay = 211;
+// Layout: the product selector's width and the gap after it; the scroll bar's width; the gap after each part of
+// the spot line.
+constexpr int kProductSelectorWidth = 160;
+constexpr int kSummaryGap = 5;
+constexpr int kScrollBarWidth = 16;
+constexpr int kSpotPartGap = 12;
+constexpr int kSelectorDropHeight = 200;
+// The probe texts the strike strip and the value columns are measured with.
+constexpr const char* kMonthLabelProbe = "0000/00W0 ";
+constexpr const char* kStrikeLabelProbe = "0000 ";
+constexpr int kLabelPadding = 30;
+// Strings: the two sides, the strip's titles, the arbitrage columns.
+constexpr UINT IDS_OPTION_CALL = 43401;
+constexpr UINT IDS_OPTION_PUT = 43402;
+constexpr UINT IDS_OPTION_MONTH_TITLE = 43403;
+constexpr UINT IDS_OPTION_STRIKE_TITLE = 43404;
+constexpr UINT IDS_OPTION_ARBITRAGE_FIRST = 43451;  // 43451 to 43454 for the columns 1000 to 1003
+constexpr UINT IDS_OPTION_DAYS_LEFT = 43411;
+
+}  // namespace option

@@ -168,4 +168,68 @@ TEST(OptionChainTest, TheMonthFuturesCarryTheMonthBeforeTheDot) {
   for (const auto& c : cases) EXPECT_EQ(COptionChain::MakeMonthFuturesID(c.underlying, c.month), c.id) << c.underlying;
 }
 
+// A page's sides are completed with empty places where only one side lists a strike, ordered by strike and
+// numbered; the order is taken again only when the strike order chosen changes.
+TEST(OptionChainTest, APreparedPageHasOneLinePerStrikeOnBothSides) {
+  COptionChain chain;
+  chain.Build({{"C100", Attr(2015, "12", "100", 'C')},
+               {"C120", Attr(2015, "12", "120", 'C')},
+               {"C110", Attr(2015, "12", "110", 'C')},
+               {"P130", Attr(2015, "12", "130", 'P')},
+               {"P110", Attr(2015, "12", "110", 'P')},
+               {"P120", Attr(2015, "12", "120", 'P')}});
+  ASSERT_EQ(chain.MonthPages().size(), 1u);
+  OptionMonthPage& page = *chain.MonthPages()[0];
+  const auto lines = [&page] {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < page.calls.size(); ++i)
+      out.push_back(page.calls[i]->strike + ":" + page.calls[i]->symbol + "/" + page.puts[i]->strike + ":" +
+                    page.puts[i]->symbol);
+    return out;
+  };
+  chain.PrepareMonthPage(page, true);
+  ASSERT_EQ(page.calls.size(), 4u);
+  ASSERT_EQ(page.puts.size(), 4u);
+  EXPECT_EQ(lines(), (std::vector<std::string>{"100:C100/100:", "110:C110/110:P110", "120:C120/120:P120",
+                                               "130:/130:P130"}));
+  // The empty places are numbered -1 and stand on their side; the others take their positions.
+  EXPECT_EQ(page.calls[3]->index, -1);
+  EXPECT_EQ(page.calls[3]->isCall, 1);
+  EXPECT_EQ(page.puts[0]->index, -1);
+  EXPECT_EQ(page.puts[0]->isCall, 0);
+  EXPECT_EQ(page.calls[1]->index, 1);
+  EXPECT_EQ(page.puts[3]->index, 3);
+  // Prepared again the page stays as it is; a new strike order turns it round.
+  chain.PrepareMonthPage(page, true);
+  EXPECT_EQ(page.calls.size(), 4u);
+  chain.PrepareMonthPage(page, false);
+  EXPECT_EQ(lines(), (std::vector<std::string>{"130:/130:P130", "120:C120/120:P120", "110:C110/110:P110",
+                                               "100:C100/100:"}));
+  EXPECT_EQ(page.calls[3]->index, 3);
+}
+
+TEST(OptionChainTest, TheMoneyRowIsCentredAndTheLastPageKeptFull) {
+  COptionChain chain;
+  std::vector<COptionChain::LoadedSymbol> symbols;
+  for (int k = 0; k < 40; ++k) symbols.push_back({"C" + std::to_string(k), Attr(2015, "12", std::to_string(100 + 10 * k), 'C')});
+  chain.Build(symbols);
+  std::vector<OptionContract*>& calls = chain.MonthPages()[0]->calls;
+  // The strike nearest the price, the earlier of two as near.
+  EXPECT_EQ(COptionChain::AtTheMoneyRow(calls, 131), 3);
+  EXPECT_EQ(COptionChain::AtTheMoneyRow(calls, 135), 3);
+  EXPECT_EQ(COptionChain::AtTheMoneyRow(calls, 10), 0);
+  EXPECT_EQ(COptionChain::AtTheMoneyRow({}, 10), -1);
+  struct Case {
+    int rows, page, money, top;
+  } kCentred[] = {{40, 10, 3, 0}, {40, 10, 20, 15}, {40, 10, 37, 30}, {40, 10, 36, 30}, {5, 10, 2, 0}};
+  for (const Case& c : kCentred)
+    EXPECT_EQ(COptionChain::CentredTopRow(c.rows, c.page, c.money), c.top) << c.money;
+  // 30 rows in pages of 10 scroll from 0 to 20; a top of 25 is pulled back to 20.
+  struct Pull {
+    int rows, page, top, pulled;
+  } kPulled[] = {{30, 10, 25, 20}, {30, 10, 20, 20}, {30, 10, 0, 0}, {30, 10, 29, 20}, {10, 10, 3, 0}};
+  for (const Pull& c : kPulled)
+    EXPECT_EQ(COptionChain::PulledBackTopRow(c.rows, c.page, c.top), c.pulled) << c.top;
+}
+
 }  // namespace

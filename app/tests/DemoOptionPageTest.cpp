@@ -1,0 +1,208 @@
+// The demo's option page (506) in the program's own main frame: the option chain pane over the index options
+// builds their chain from the simulated market (the weekly pages before the monthly page of their month), opens
+// on the monthly page centred on the spot's at-the-money strike, subscribes the shown contracts as one quote
+// list and shows the store's quotes; in the arbitrage layout a row's conversion value is the month futures' bid
+// less the synthetic futures bought. Pictures for a person to look at: option-view1.png (the chain),
+// option-view2.png (the calls alone), option-arbitrage.png (the arbitrage layout).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/NUXSymbolComboBox.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/StockkeyPoolMgr.h"
+#include "frame/MainFrame.h"
+#include "pages/document/kvView.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/Wait.h"
+#include "platform/ui/Wnd.h"
+#include "quote/option/OptGrid.h"
+#include "quote/option/OptionConstants.h"
+#include "quote/option/OptionModeData.h"
+#include "quote/option/OptionPaneWnd.h"
+#include "testsupport/DemoPageFixture.h"
+#include "testsupport/PictureFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kOptionPageWaitMs = 10000;
+constexpr const char* kProduct = "TXO.TF";
+
+class DemoOptionPageTest : public DemoPageFixture {
+ protected:
+  COptionPaneWnd* OpenOptionPage(CMainFrame* frame) {
+    frame->MoveWindow(20, 20, 1100, 720);
+    CNUXSymbolComboBox* box = frame->GetSymbolBox();
+    if (box == nullptr) return nullptr;
+    box->SetEditText("506");
+    box->PressKey(VK_RETURN);
+    auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+    if (page == nullptr || page->GetPaneFrameCount() != 1) return nullptr;
+    return dynamic_cast<COptionPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+  }
+  void Picture(CMainFrame* frame, COptionPaneWnd* pane, const char* name) {
+    pane->UpdateWindow();
+    const fs::path png = PictureFolder() / name;
+    ASSERT_TRUE(frame->WriteScreenshot(png.string()));
+    EXPECT_GT(fs::file_size(png), 0u);
+  }
+  // The settings as the settings sheet hands them over: a changed copy.
+  static void ChangeSettings(COptionPaneWnd* pane, void (*change)(COptionModeData&)) {
+    COptionModeData copy(*pane->GetOptionModeData());
+    change(copy);
+    pane->OnModeDataChanged(&copy);
+  }
+};
+
+double Number(CStockKey* key, int field) {
+  std::string text;
+  key->GetFieldString(field, text, 0);
+  return text.empty() ? -1 : std::atof(text.c_str());
+}
+
+TEST_F(DemoOptionPageTest, Page506ShowsTheIndexOptionsChainCentredOnTheMoney) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenOptionPage(frame);
+  ASSERT_NE(pane, nullptr) << "start-up registers the option chain pane for mode 6";
+  ASSERT_EQ(pane->GetProductSymbol(), kProduct);
+  ASSERT_TRUE(PumpMessagesUntil([pane] { return pane->GetShownPage() != nullptr && !pane->GetVisibleIDs().empty(); },
+                                kOptionPageWaitMs));
+  // The spot's first quote centres the page.
+  ASSERT_TRUE(PumpMessagesUntil([pane] { return pane->GetAtTheMoneyRow() >= 0; }, kOptionPageWaitMs));
+
+  // The chain: three monthly pages and the near month's two weekly ones, each weekly before its month's page.
+  const COptionChain& chain = pane->GetChain();
+  std::vector<std::string> labels;
+  for (const auto& page : chain.MonthPages()) labels.push_back(COptionChain::MonthPageLabel(*page));
+  ASSERT_EQ(labels.size(), 5u);
+  const std::string nearMonth = labels[2];
+  EXPECT_EQ(labels[0], nearMonth + "W1");
+  EXPECT_EQ(labels[1], nearMonth + "W2");
+  // The page on show is the near month's monthly page, with a line per strike on both sides.
+  const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
+  EXPECT_EQ(page->text, nearMonth);
+  ASSERT_EQ(page->calls.size(), 21u);
+  ASSERT_EQ(page->puts.size(), 21u);
+  for (size_t i = 1; i < page->calls.size(); ++i)
+    EXPECT_LT(std::atof(page->calls[i - 1]->strike.c_str()), std::atof(page->calls[i]->strike.c_str()));
+
+  // Centred on the strike nearest the spot's last price, unless the page is too short to scroll.
+  CStockKey* spot = pane->GetKeyPool().FindPoolStockKey(pane->GetSpotID());
+  ASSERT_NE(spot, nullptr);
+  // Before the index's first trade of the day its reference price stands for the last one.
+  const double last = Number(spot, option::kOptFieldLast);
+  const double price = last > 0 ? last : Number(spot, option::kOptFieldReference);
+  ASSERT_GT(price, 0);
+  const int money = pane->GetAtTheMoneyRow();
+  ASSERT_GE(money, 0);
+  for (const OptionContract* call : page->calls)
+    EXPECT_LE(std::abs(std::atof(page->calls[static_cast<size_t>(money)]->strike.c_str()) - price),
+              std::abs(std::atof(call->strike.c_str()) - price) + 1e-9);
+  const int rows = pane->GetVisibleRows();
+  ASSERT_GT(rows, 0);
+  if (rows < 21) {
+    EXPECT_EQ(page->topRow, COptionChain::CentredTopRow(21, rows, money));
+  }
+
+  // The shown contracts are one quote list, calls then puts, and the grids read the store's quotes.
+  const std::vector<std::string>& shown = pane->GetVisibleIDs();
+  std::string joined;
+  for (const std::string& id : shown) joined += (joined.empty() ? "" : ",") + id;
+  EXPECT_EQ(pane->GetQuoteKeyPool().GetQuoteListText(pane->GetQuoteListHandle()), joined);
+  EXPECT_EQ(shown.size(), static_cast<size_t>(2 * std::min(rows, 21)));
+  const OptionContract* call = page->calls[static_cast<size_t>(money)];
+  CStockKey* callKey = pane->GetQuoteKeyPool().FindPoolStockKey(call->symbol);
+  ASSERT_NE(callKey, nullptr);
+  // The options are quoted from the index's first trade on.
+  ASSERT_TRUE(PumpMessagesUntil([callKey] { return Number(callKey, option::kOptFieldAsk) > 0; }, kOptionPageWaitMs));
+  CStockKey stored;
+  ASSERT_TRUE(stored.Setup(call->symbol, 0, nullptr, std::string(), 1, 0));
+  std::string shownAsk, storedAsk;
+  callKey->GetFieldString(option::kOptFieldAsk, shownAsk, 0);
+  stored.GetFieldString(option::kOptFieldAsk, storedAsk, 0);
+  EXPECT_FALSE(shownAsk.empty());
+  EXPECT_EQ(shownAsk, storedAsk);
+  ASSERT_NE(pane->GetCallGrid(), nullptr);
+  EXPECT_EQ(pane->GetCallGrid()->GetColumnCount(), 6);
+  EXPECT_EQ(pane->GetPutGrid()->GetColumnCount(), 6);
+  EXPECT_EQ(pane->GetCallGrid()->GetRowSymbol(money - page->topRow), call->symbol);
+  // Every shown contract is quoted once the index trades.
+  ASSERT_TRUE(PumpMessagesUntil(
+      [pane] {
+        for (const std::string& id : pane->GetVisibleIDs()) {
+          CStockKey* key = pane->GetQuoteKeyPool().FindPoolStockKey(id);
+          if (key == nullptr || Number(key, option::kOptFieldAsk) <= 0) return false;
+        }
+        return true;
+      },
+      kOptionPageWaitMs));
+  Picture(frame, pane, "option-view1.png");
+
+  // The arbitrage layout: the put grid carries the four arbitrage columns; a row's conversion is the month
+  // futures' bid less the call's ask, plus the put's bid, less the strike.
+  ChangeSettings(pane, [](COptionModeData& data) { data.SetShowArbitrage(1); });
+  ASSERT_TRUE(pane->IsArbitrageLayout());
+  EXPECT_EQ(pane->GetPutGrid()->GetColumnCount(), 10);
+  EXPECT_EQ(pane->GetCallGrid()->GetColumnCount(), 6);
+  page = pane->GetShownPage();
+  CStockKey* futures = pane->GetKeyPool().FindPoolStockKey(pane->GetMonthFuturesID());
+  ASSERT_NE(futures, nullptr) << pane->GetMonthFuturesID();
+  // The month futures' book follows the index, and the arbitrage values its quotes.
+  ASSERT_TRUE(PumpMessagesUntil([futures] { return Number(futures, option::kOptFieldBid) > 0; }, kOptionPageWaitMs));
+  const int row = money;
+  CStockKey* c = pane->GetQuoteKeyPool().FindPoolStockKey(page->calls[static_cast<size_t>(row)]->symbol);
+  CStockKey* p = pane->GetQuoteKeyPool().FindPoolStockKey(page->puts[static_cast<size_t>(row)]->symbol);
+  ASSERT_NE(c, nullptr);
+  ASSERT_NE(p, nullptr);
+  const double strike = std::atof(page->calls[static_cast<size_t>(row)]->strike.c_str());
+  const auto found = pane->GetArbitrageValues().find({row, option::kArbitrageConversion});
+  ASSERT_NE(found, pane->GetArbitrageValues().end());
+  EXPECT_NEAR(found->second,
+              Number(futures, option::kOptFieldBid) -
+                  (Number(c, option::kOptFieldAsk) - Number(p, option::kOptFieldBid) + strike),
+              1e-6);
+  Picture(frame, pane, "option-arbitrage.png");
+
+  // The calls alone.
+  ChangeSettings(pane, [](COptionModeData& data) {
+    data.SetShowArbitrage(0);
+    data.SetShowType(option::kViewCalls);
+  });
+  EXPECT_EQ(pane->GetViewType(), option::kViewCalls);
+  EXPECT_FALSE(pane->GetPutGrid()->IsWindowVisible());
+  EXPECT_TRUE(pane->GetCallGrid()->IsWindowVisible());
+  Picture(frame, pane, "option-view2.png");
+}
+
+// A hidden pane holds no key and subscribes nothing; shown again it takes its keys back without building the
+// pages anew.
+TEST_F(DemoOptionPageTest, AnInactivePaneHoldsNoKeysAndGetsThemBackWithItsPages) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([pane] { return pane->GetShownPage() != nullptr && !pane->GetVisibleIDs().empty(); },
+                                kOptionPageWaitMs));
+  const OptionMonthPage* firstPage = pane->GetChain().MonthPages().front().get();
+  pane->ActivateData(FALSE);
+  EXPECT_EQ(pane->GetKeyPool().GetCount(), 0);
+  EXPECT_EQ(pane->GetQuoteKeyPool().GetQuoteListText(pane->GetQuoteListHandle()), "");
+  pane->ActivateData(TRUE);
+  EXPECT_NE(pane->GetKeyPool().FindPoolStockKey(kProduct), nullptr);
+  EXPECT_NE(pane->GetKeyPool().FindPoolStockKey(pane->GetSpotID()), nullptr);
+  EXPECT_FALSE(pane->GetQuoteKeyPool().GetQuoteListText(pane->GetQuoteListHandle()).empty());
+  EXPECT_EQ(pane->GetChain().MonthPages().front().get(), firstPage) << "the pages were not built again";
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// COptionPaneWnd: what the pane draws itself around its grids: the spot's quote line, the captions of the two
+// sides and the strike strip with the at-the-money strike marked.
+
+#include <string>
+
+#include "config/ColorIndex.h"
+#include "config/ColorSet.h"
+#include "config/FontRef.h"
+#include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolTableMgr.h"
+#include "pages/panes/PaneHost.h"
+#include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
+#include "platform/ui/DC.h"
+#include "quote/option/OptGrid.h"
+#include "quote/option/OptionConstants.h"
+#include "quote/option/OptionModeData.h"
+#include "quote/option/OptionPaneWnd.h"
+
+namespace {
+
+using namespace option;
+
+constexpr UINT kLineFlags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+
+// A text drawn at x in the rectangle's height; the x after it and the gap.
+int DrawPart(CDC& dc, const CFontRef& font, const std::string& text, int x, const CRect& line, COLORREF colour) {
+  if (!font || text.empty() || x >= line.right) return x;
+  CFont* old = dc.SelectObject(&font->GetFont());
+  const int width = font->CalcTextSizeCached(&dc, text).cx;
+  CRect r(x, line.top, std::min(static_cast<int>(line.right), x + width + 1), line.bottom);
+  dc.SetTextColor(colour);
+  dc.DrawText(text, &r, kLineFlags | DT_LEFT);
+  dc.SelectObject(old);
+  return x + width + kSpotPartGap;
+}
+
+}  // namespace
+
+void COptionPaneWnd::OnDraw(CDC* dc) {
+  if (dc == nullptr) return;
+  CColorSet* colors = GetWndColorSet(this);
+  if (colors == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  dc->FillSolidRect(client, colors->GetColor(kClrBackground));
+  dc->SetBkMode(TRANSPARENT);
+  DrawSummary(*dc);
+  DrawHeaderBand(*dc);
+  DrawStrikeStrip(*dc);
+}
+
+void COptionPaneWnd::DrawSummary(CDC& dc) {
+  CColorSet* colors = GetWndColorSet(this);
+  COptionModeData* data = GetOptionModeData();
+  CStockKey* spot = SpotKey();
+  if (colors == nullptr || data == nullptr || spot == nullptr || m_rcSummary.IsRectEmpty()) return;
+  CFontRef text = data->GetLargerFontRef(kTextFace);
+  CFontRef digits = data->GetFontRef(kDigitFace);
+  std::string name;
+  if (g_pStockMgr != nullptr) g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, m_strSpotID, std::string(), name);
+  std::string last, change;
+  // Before the index's first trade its reference price stands.
+  if (spot->GetFieldString(kOptFieldLast, last, 0) == kMissingInt || last.empty())
+    spot->GetFieldString(kOptFieldReference, last, 0);
+  const int changeValue = spot->GetFieldString(kOptFieldChange, change, 0);
+  const COLORREF tone = changeValue == kMissingInt || changeValue == 0 ? colors->GetColor(kClrText)
+                        : changeValue > 0                             ? colors->GetColor(CLR_UP)
+                                                                      : colors->GetColor(CLR_DOWN);
+  int x = m_rcSummary.left;
+  x = DrawPart(dc, text, name.empty() ? m_strSpotID : name, x, m_rcSummary, colors->GetColor(CLR_SYMBOL_NAME));
+  x = DrawPart(dc, digits, last.empty() ? kNoValueText : last, x, m_rcSummary, tone);
+  if (!change.empty()) x = DrawPart(dc, digits, (changeValue > 0 ? "+" : "") + change, x, m_rcSummary, tone);
+  // The page's month futures, whose bid and ask the arbitrage columns read.
+  CStockKey* futures = m_strMonthFuturesID.empty() ? nullptr : m_keyPool.FindPoolStockKey(m_strMonthFuturesID);
+  if (futures == nullptr) return;
+  std::string futuresLast;
+  futures->GetFieldString(kOptFieldLast, futuresLast, 0);
+  x = DrawPart(dc, text, m_strMonthFuturesID.substr(0, m_strMonthFuturesID.find('.')), x + kSpotPartGap, m_rcSummary,
+               colors->GetColor(CLR_SYMBOL_NAME));
+  DrawPart(dc, digits, futuresLast.empty() ? kNoValueText : futuresLast, x, m_rcSummary, colors->GetColor(kClrText));
+}
+
+void COptionPaneWnd::DrawHeaderBand(CDC& dc) {
+  CColorSet* colors = GetWndColorSet(this);
+  COptionModeData* data = GetOptionModeData();
+  CFontRef font = data != nullptr ? data->GetLargerFontRef(kTextFace) : nullptr;
+  if (colors == nullptr || !font || m_rcHeader.IsRectEmpty()) return;
+  dc.FillSolidRect(m_rcHeader, colors->GetColor(kClrStripHeader));
+  CFont* old = dc.SelectObject(&font->GetFont());
+  dc.SetTextColor(colors->GetColor(kClrHeaderText));
+  for (auto [rect, id] : {std::pair{m_rcCallHeader, IDS_OPTION_CALL}, std::pair{m_rcPutHeader, IDS_OPTION_PUT}}) {
+    if (rect.IsRectEmpty()) continue;
+    CRect r = rect;
+    dc.DrawText(LoadString(id), &r, kLineFlags | DT_CENTER);
+  }
+  // The days the page's contracts have left, beside the calls' caption.
+  if (m_nOptionType == kChainByMonth && m_nDaysLeft > 0 && !m_rcCallHeader.IsRectEmpty()) {
+    CRect r = m_rcCallHeader;
+    r.left += 4;
+    dc.DrawText(FormatResource(LoadString(IDS_OPTION_DAYS_LEFT), {std::to_string(m_nDaysLeft)}), &r,
+                kLineFlags | DT_LEFT);
+  }
+  dc.SelectObject(old);
+}
+
+void COptionPaneWnd::DrawStrikeStrip(CDC& dc) {
+  CColorSet* colors = GetWndColorSet(this);
+  COptionModeData* data = GetOptionModeData();
+  CFontRef digits = data != nullptr ? data->GetFontRef(kDigitFace) : nullptr;
+  CFontRef text = data != nullptr ? data->GetFontRef(kTextFace) : nullptr;
+  COptGrid* grid = m_nViewType == kViewPuts ? m_putGrid.get() : m_callGrid.get();
+  if (colors == nullptr || !digits || !text || grid == nullptr || m_rcStrikes.IsRectEmpty()) return;
+  const int header = grid->GetHeaderHeight();
+  const int rowHeight = grid->GetRowHeight();
+  CRect title(m_rcStrikes.left, m_rcStrikes.top, m_rcStrikes.right, m_rcStrikes.top + header);
+  dc.FillSolidRect(title, colors->GetColor(kClrHeaderBack));
+  dc.Draw3dRect(title, colors->GetColor(kClrHeaderLight), colors->GetColor(kClrHeaderDark));
+  CFont* old = dc.SelectObject(&text->GetFont());
+  dc.SetTextColor(colors->GetColor(kClrHeaderText));
+  dc.DrawText(LoadString(m_nOptionType == kChainByMonth ? IDS_OPTION_STRIKE_TITLE : IDS_OPTION_MONTH_TITLE), &title,
+              kLineFlags | DT_CENTER);
+  dc.SelectObject(old);
+  if (!m_page) return;
+  const std::vector<OptionContract*>& rows = m_nViewType == kViewPuts ? m_page->puts : m_page->calls;
+  const std::string money = GetAtTheMoneyStrike();
+  old = dc.SelectObject(&digits->GetFont());
+  for (int i = 0; i < m_nVisibleRows; ++i) {
+    const int index = m_page->topRow + i;
+    if (index < 0 || index >= static_cast<int>(rows.size())) break;
+    const OptionContract& record = *rows[static_cast<size_t>(index)];
+    CRect cell(m_rcStrikes.left, m_rcStrikes.top + header + i * rowHeight, m_rcStrikes.right,
+               m_rcStrikes.top + header + (i + 1) * rowHeight);
+    if (cell.bottom > m_rcStrikes.bottom) break;
+    dc.FillSolidRect(cell, colors->GetColor(i % 2 == 0 ? kClrStripEven : kClrStripOdd));
+    const std::string label = m_nOptionType == kChainByMonth
+                                  ? record.strike
+                                  : std::to_string(record.year) + "/" + record.month +
+                                        (EqualsNoCase(record.series, kMonthlySeries) ? "" : record.series);
+    const bool atTheMoney = m_nOptionType == kChainByMonth && !money.empty() && record.strike == money;
+    dc.SetTextColor(colors->GetColor(atTheMoney ? kClrAtTheMoney : kClrText));
+    dc.DrawText(label, &cell, kLineFlags | DT_CENTER);
+  }
+  dc.SelectObject(old);
+}

@@ -1,0 +1,352 @@
+// COptionPaneWnd: the grids' columns and widths, what the grids read of the pane, the layout pass, the scroll bar
+// and the centring on the at-the-money strike.
+
+#include <algorithm>
+
+#include "config/FontRef.h"
+#include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/KVTitleMgr.h"
+#include "ext/symbols/StockKey.h"
+#include "pages/panes/PaneHost.h"
+#include "platform/ui/CustomizeComboBox.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/FlatScrollbar.h"
+#include "quote/option/OptGrid.h"
+#include "quote/option/OptionConstants.h"
+#include "quote/option/OptionModeData.h"
+#include "quote/option/OptionPaneWnd.h"
+
+namespace {
+
+using namespace option;
+
+// A header is as wide as its title and eight tenths of a "國"; a value column as its widest probe or shown value,
+// half a "0" and 4 pixels.
+constexpr double kHeaderMargin = 0.8;
+constexpr int kValuePadding = 4;
+// The field of the change ratio, whose header shows a "%".
+constexpr UINT kOptFieldChangeRatio = 79;
+
+// The probe text that sizes a value column.
+const char* ProbeText(UINT id) {
+  switch (id) {
+    case 37:
+    case 52:
+    case 272:
+    case 273:
+      return "999999";
+    case 51:
+      return "999";
+    case 78:
+      return "999.999";
+    case 79:
+      return "+99.99";
+    case 114:
+      return "9999.99";
+    case 144:
+      return "9.9999";
+    case 151:
+      return "+9999.99";
+    default:
+      break;
+  }
+  if ((id >= 137 && id <= 142) || (id >= 145 && id <= 148)) return "99.9999";
+  if (id >= kFirstArbitrageId) return "9999999";
+  return "999.99";
+}
+
+std::string ColumnTitle(UINT id) {
+  if (id >= kFirstArbitrageId) return LoadString(IDS_OPTION_ARBITRAGE_FIRST + (id - kFirstArbitrageId));
+  std::string name;
+  CKVTitleMgr* titles = g_pStockMgr != nullptr ? g_pStockMgr->GetTitleMgr() : nullptr;
+  if (titles == nullptr || !titles->GetFieldName(static_cast<int>(id), name)) return std::to_string(id);
+  return name;
+}
+
+}  // namespace
+
+// ---- what the grids read ------------------------------------------------------------------------------------------
+
+BOOL COptionPaneWnd::GetGridRows(UINT gridId, std::vector<OptionContract*>& own, std::vector<OptionContract*>& other,
+                                 CStockkeyPoolMgr*& pool) {
+  pool = &m_quoteKeyPool;
+  if (!m_page) return FALSE;
+  if (gridId == kCallGridId) {
+    own.insert(own.end(), m_page->calls.begin(), m_page->calls.end());
+  } else {
+    own.insert(own.end(), m_page->puts.begin(), m_page->puts.end());
+    other.insert(other.end(), m_page->calls.begin(), m_page->calls.end());
+  }
+  return TRUE;
+}
+
+BOOL COptionPaneWnd::GetColumnField(int column, UINT& field) const {
+  if (m_nColumnCount == 0 || column < 0 || column >= static_cast<int>(m_arrColumnIDs.size())) return FALSE;
+  field = m_arrColumnIDs[static_cast<size_t>(column)];
+  return TRUE;
+}
+
+int COptionPaneWnd::GetRowCount() const {
+  if (!m_page) return 0;
+  return static_cast<int>(std::max(m_page->calls.size(), m_page->puts.size()));
+}
+
+int COptionPaneWnd::GetTopRow() const { return m_page ? m_page->topRow : -1; }
+
+OptionSortMark COptionPaneWnd::GetSortMark() const {
+  OptionSortMark mark;
+  if (m_nSortOrder == kSortNone || m_nSortColumn < 0) return mark;
+  const auto found = std::find(m_arrColumnIDs.begin(), m_arrColumnIDs.end(), static_cast<UINT>(m_nSortColumn));
+  if (found == m_arrColumnIDs.end()) return mark;
+  mark.column = static_cast<int>(found - m_arrColumnIDs.begin());
+  mark.order = m_nSortOrder;
+  mark.gridId = kCallGridId + (m_nSortSide == 1 ? 0 : 1);
+  return mark;
+}
+
+CQuoteDataBuf* COptionPaneWnd::GetGridQuoteBuf(UINT gridId) const {
+  return gridId == kCallGridId ? m_pCallQuoteBuf.get() : m_pPutQuoteBuf.get();
+}
+
+// ---- columns ------------------------------------------------------------------------------------------------------
+
+void COptionPaneWnd::SetGridColumns(const std::vector<UINT>& given, BOOL autoWidth, BOOL resetScroll) {
+  // The list may be the pane's own, which is emptied below.
+  const std::vector<UINT> ids = given;
+  if (m_nSortOrder != kSortNone &&
+      std::find(ids.begin(), ids.end(), static_cast<UINT>(m_nSortColumn)) == ids.end()) {
+    m_nSortOrder = kSortNone;
+    m_nSortColumn = -1;
+  }
+  m_arrFieldIDs.clear();
+  m_arrColumnIDs.clear();
+  COptionModeData* data = GetOptionModeData();
+  if (data == nullptr) return;
+  for (UINT id : ids) {
+    m_arrColumnIDs.push_back(id);
+    if (id < kFirstArbitrageId) m_arrFieldIDs.push_back(id);
+  }
+  data->SetGridAlign(kDefaultGridAlign);
+  for (COptGrid* grid : {m_callGrid.get(), m_putGrid.get()}) {
+    if (grid == nullptr) continue;
+    grid->SetLayoutMode(kLayoutFromFirst);
+    if (resetScroll) grid->SetFirstScrollColumn(0);
+    grid->SetWidthSource(autoWidth ? 1 : 0);
+  }
+  if (resetScroll) m_nFirstScrollColumn = 0;
+  m_bAutoColumnWidth = autoWidth;
+}
+
+int COptionPaneWnd::HeaderWidth(CDC& dc, UINT id) const {
+  COptionModeData* data = GetOptionModeData();
+  CFontRef font = data != nullptr ? data->GetFontRef(kTextFace) : nullptr;
+  if (!font) return 0;
+  std::string title = ColumnTitle(id);
+  if (id == kOptFieldChangeRatio) title += "%";
+  return static_cast<int>(font->CalcTextSizeCached(&dc, title).cx + kHeaderMargin * font->CalcTextSizeCached(&dc, "國").cx);
+}
+
+int COptionPaneWnd::ColumnValueWidth(CDC& dc, UINT id) {
+  COptionModeData* data = GetOptionModeData();
+  CFontRef font = data != nullptr ? data->GetFontRef(kDigitFace) : nullptr;
+  if (!font) return 0;
+  const int probe = font->CalcTextSizeCached(&dc, ProbeText(id)).cx;
+  int shown = 0;
+  for (const std::string& symbol : m_arrVisibleIDs) {
+    CStockKey* key = m_quoteKeyPool.FindPoolStockKey(symbol);
+    if (key == nullptr) continue;
+    std::string text;
+    if (id >= kFirstArbitrageId) {
+      text = "99999";
+    } else {
+      key->GetFieldString(static_cast<int>(id), text, id == kOptFieldChangeRatio ? 2 : 0);
+      if (id == static_cast<UINT>(kOptFieldLast)) text += "s";
+      if (id == static_cast<UINT>(kOptFieldChange)) text += "8";
+    }
+    shown = std::max(shown, static_cast<int>(font->CalcTextSizeCached(&dc, text).cx));
+  }
+  return font->CalcTextSizeCached(&dc, "0").cx / 2 + std::max(probe, shown) + kValuePadding;
+}
+
+void COptionPaneWnd::UpdateGridMetrics() {
+  COptionModeData* data = GetOptionModeData();
+  if (data == nullptr || !m_callGrid || !m_putGrid) return;
+  m_nColumnCount = !m_page ? 0
+                   : m_nViewType == kViewChain ? static_cast<int>(m_arrColumnIDs.size())
+                                                : static_cast<int>(m_arrFieldIDs.size());
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  std::vector<std::string> callTitles, putTitles;
+  std::vector<UINT> callWidths, putWidths;
+  m_arrColumnTitles.clear();
+  for (UINT id : m_arrColumnIDs) {
+    const std::string title = ColumnTitle(id);
+    const UINT width = static_cast<UINT>(std::max(HeaderWidth(dc, id), ColumnValueWidth(dc, id)));
+    if (id < kFirstArbitrageId) {
+      callTitles.push_back(title);
+      callWidths.push_back(width);
+      m_arrColumnTitles.push_back(title);
+    } else if (m_nViewType == kViewChain) {
+      m_arrColumnTitles.push_back(title);
+    }
+    if (id < kFirstArbitrageId || m_nViewType == kViewChain) {
+      putTitles.push_back(title);
+      putWidths.push_back(width);
+    }
+  }
+  const std::vector<UINT> callFallback = m_bAutoColumnWidth ? callWidths : data->GetCallGridColWidth();
+  const std::vector<UINT> putFallback = m_bAutoColumnWidth ? putWidths : data->GetPutGridColWidth();
+  CFontRef digits = data->GetFontRef(kDigitFace);
+  const int rowText = digits ? digits->CalcTextSizeCached(&dc, "0").cy : -1;
+  m_callGrid->SetColumns(callTitles, callWidths, callFallback);
+  m_callGrid->SetFixedRowHeight(rowText);
+  m_putGrid->SetColumns(putTitles, putWidths, putFallback);
+  m_putGrid->SetFixedRowHeight(rowText);
+  SaveColumnWidths();
+}
+
+void COptionPaneWnd::ResetGridAlignment() {
+  if (!m_callGrid || !m_putGrid) return;
+  if (m_nViewType == kViewChain) {
+    // The call columns end at the strike strip, the put columns start there.
+    m_callGrid->SetLeftAligned(0);
+    m_putGrid->SetLeftAligned(1);
+    if (m_bShowArbitrage) {
+      m_callGrid->SetLayoutMode(kLayoutFromFirst);
+      m_putGrid->SetLayoutMode(kLayoutFromFirst);
+    }
+    return;
+  }
+  COptGrid* shown = m_nViewType == kViewCalls ? m_callGrid.get() : m_putGrid.get();
+  shown->SetLayoutMode(kLayoutFromFirst);
+  shown->SetLeftAligned(1);
+}
+
+// ---- layout -------------------------------------------------------------------------------------------------------
+
+int COptionPaneWnd::CalcVisibleRows() {
+  const int height = m_rcGrids.Height();
+  int rows = 0;
+  if (m_callGrid && m_callGrid->GetSafeHwnd() != nullptr) rows = m_callGrid->GetVisibleRowCount(height);
+  if (rows == 0 && m_putGrid && m_putGrid->GetSafeHwnd() != nullptr) rows = m_putGrid->GetVisibleRowCount(height);
+  return std::max(rows, 0);
+}
+
+BOOL COptionPaneWnd::NeedsScrolling() const {
+  return m_page && m_nVisibleRows > 0 && m_nVisibleRows < static_cast<int>(m_page->calls.size());
+}
+
+void COptionPaneWnd::RecalcLayout() {
+  if (GetSafeHwnd() == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  if (client.IsRectEmpty()) return;
+  COptionModeData* data = GetOptionModeData();
+  CFontRef text = data != nullptr ? data->GetFontRef(kTextFace) : nullptr;
+  CFontRef digits = data != nullptr ? data->GetFontRef(kDigitFace) : nullptr;
+  CFontRef larger = data != nullptr ? data->GetLargerFontRef(kTextFace) : nullptr;
+  const int textHeight = (text ? text->GetHeight() : 12) + 2;
+  const int digitHeight = (digits ? digits->GetHeight() : 12) + 2;
+  const int largerHeight = (larger ? larger->GetHeight() : 12) + 2;
+  m_rcGridFrame = client;
+  m_rcGridFrame.DeflateRect(1, 1);
+  // The selector row: a selector's height, raised to the text face's height and 6.
+  const int selectorRow = std::max(textHeight + 4, textHeight + 6);
+  const int summaryHeight = std::max({textHeight + 4, largerHeight, digitHeight});
+  m_rcSummary = CRect(std::min(m_rcGridFrame.left + kProductSelectorWidth + kSummaryGap, m_rcGridFrame.right),
+                      m_rcGridFrame.top, m_rcGridFrame.right, m_rcGridFrame.top + summaryHeight + 2);
+  m_rcGrids = m_rcGridFrame;
+  m_rcGrids.top = m_rcSummary.bottom + 1 + selectorRow;
+  if (m_rcGrids.top > m_rcGrids.bottom) m_rcGrids.top = m_rcGrids.bottom;
+  m_rcHeader = CRect(m_rcGridFrame.left, m_rcGrids.top - selectorRow, m_rcGridFrame.right, m_rcGrids.top);
+  m_nVisibleRows = CalcVisibleRows();
+  const bool scrolling = NeedsScrolling() != FALSE;
+  IPaneMainFrame* main = GetPaneMainFrame(this);
+  const bool bare = main != nullptr && main->IsBareFullScreen();
+  if (scrolling && !bare) m_rcGrids.right -= kScrollBarWidth;
+
+  // The split by view: calls, strike strip and puts side by side; a single side after the strip.
+  const int w = std::min(m_nLabelWidth, std::max(m_rcGrids.Width(), 0));
+  m_rcCallGrid = m_rcPutGrid = CRect();
+  if (m_nViewType == kViewChain) {
+    const int rest = std::max(m_rcGrids.Width() - w, 0);
+    const int callWidth = m_bShowArbitrage ? rest / 3 : rest / 2;
+    const int putWidth = m_bShowArbitrage ? rest - callWidth : rest / 2;
+    m_rcCallGrid = CRect(m_rcGrids.left, m_rcGrids.top, m_rcGrids.left + callWidth, m_rcGrids.bottom);
+    m_rcPutGrid = CRect(m_rcGrids.right - putWidth, m_rcGrids.top, m_rcGrids.right, m_rcGrids.bottom);
+    m_rcStrikes = CRect(m_rcCallGrid.right, m_rcGrids.top, m_rcPutGrid.left, m_rcGrids.bottom);
+  } else {
+    m_rcStrikes = CRect(m_rcGrids.left, m_rcGrids.top, m_rcGrids.left + w, m_rcGrids.bottom);
+    (m_nViewType == kViewCalls ? m_rcCallGrid : m_rcPutGrid) =
+        CRect(m_rcStrikes.right, m_rcGrids.top, m_rcGrids.right, m_rcGrids.bottom);
+  }
+  ResetGridAlignment();
+  for (auto [grid, rect] : {std::pair{m_callGrid.get(), &m_rcCallGrid}, std::pair{m_putGrid.get(), &m_rcPutGrid}}) {
+    if (grid == nullptr || grid->GetSafeHwnd() == nullptr) continue;
+    grid->MoveWindow(*rect, TRUE);
+    grid->ShowWindow(rect->IsRectEmpty() ? SW_HIDE : SW_SHOW);
+    grid->UpdateLayout();
+  }
+
+  // The header band: the calls' caption, the page selector over the strip, the puts' caption.
+  m_rcMonthHeader = CRect(m_rcStrikes.left, m_rcHeader.top, m_rcStrikes.right, m_rcHeader.bottom);
+  m_rcCallHeader = m_nViewType == kViewPuts ? CRect() : CRect(m_rcHeader.left, m_rcHeader.top, m_rcStrikes.left, m_rcHeader.bottom);
+  m_rcPutHeader = m_nViewType == kViewCalls ? CRect() : CRect(m_rcStrikes.right, m_rcHeader.top, m_rcHeader.right, m_rcHeader.bottom);
+  if (m_nViewType == kViewCalls) m_rcCallHeader = CRect(m_rcStrikes.right, m_rcHeader.top, m_rcHeader.right, m_rcHeader.bottom);
+  if (m_pageSelector && m_pageSelector->GetSafeHwnd() != nullptr) {
+    m_pageSelector->MoveWindow(CRect(m_rcMonthHeader.left, m_rcMonthHeader.top + 1, m_rcMonthHeader.right,
+                                     m_rcMonthHeader.bottom - 1),
+                               TRUE);
+    m_pageSelector->ShowWindow(SW_SHOW);
+  }
+  if (m_productSelector && m_productSelector->GetSafeHwnd() != nullptr) {
+    m_productSelector->MoveWindow(CRect(m_rcGridFrame.left + 3, m_rcSummary.top + 1,
+                                        m_rcGridFrame.left + 3 + kProductSelectorWidth, m_rcSummary.bottom - 1),
+                                  TRUE);
+    m_productSelector->ShowWindow(SW_SHOW);
+  }
+  if (m_scrollBar && m_scrollBar->GetSafeHwnd() != nullptr) {
+    if (scrolling) {
+      m_scrollBar->MoveWindow(CRect(m_rcGrids.right, m_rcGrids.top, m_rcGrids.right + kScrollBarWidth, m_rcGrids.bottom),
+                              TRUE);
+      UpdateScrollBar(TRUE);
+      m_scrollBar->ShowWindow(SW_SHOW);
+    } else {
+      m_scrollBar->ShowWindow(SW_HIDE);
+    }
+  }
+}
+
+void COptionPaneWnd::UpdateScrollBar(BOOL force) {
+  if (!m_scrollBar || m_scrollBar->GetSafeHwnd() == nullptr || !m_page || m_page->calls.empty()) return;
+  if (!force && !m_scrollBar->IsWindowVisible()) return;
+  const int n = GetRowCount();
+  m_page->topRow = COptionChain::PulledBackTopRow(n, m_nVisibleRows, m_page->topRow);
+  m_scrollBar->SetScrollRange(0, std::max(n - 1, 0), FALSE);
+  m_scrollBar->SetPageSize(std::max(m_nVisibleRows, 1), FALSE);
+  m_scrollBar->SetScrollPos(m_page->topRow, TRUE);
+}
+
+void COptionPaneWnd::ScrollTo(int top) {
+  if (!m_page) return;
+  const int n = GetRowCount();
+  top = std::clamp(top, 0, std::max(n - m_nVisibleRows, 0));
+  if (top == m_page->topRow) return;
+  m_page->topRow = top;
+  m_bPositioned = TRUE;
+  UpdateScrollBar(FALSE);
+  RefreshVisibleRows();
+  RepaintAll();
+}
+
+void COptionPaneWnd::CentreOnMoney() {
+  if (!m_page || m_bPositioned || !NeedsScrolling()) return;
+  const int money = GetAtTheMoneyRow();
+  if (money < 0) return;
+  m_page->topRow = COptionChain::CentredTopRow(GetRowCount(), m_nVisibleRows, money);
+  UpdateScrollBar(TRUE);
+  RefreshVisibleRows();
+  m_bPositioned = TRUE;
+  RepaintAll();
+}

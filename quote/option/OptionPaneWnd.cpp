@@ -1,0 +1,424 @@
+#include "quote/option/OptionPaneWnd.h"
+
+#include <algorithm>
+
+#include "config/ColorSet.h"
+#include "config/FontRef.h"
+#include "data/QuoteDataBuf.h"
+#include "data/StockMgr.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/login/KvsConstants.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "pages/model/PageModelConstants.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/panes/PaneWndClass.h"
+#include "platform/core/TextCompare.h"
+#include "platform/ui/CustomizeComboBox.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DlgConstants.h"
+#include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/Messages.h"
+#include "quote/option/OptGrid.h"
+#include "quote/option/OptionConstants.h"
+#include "quote/option/OptionModeData.h"
+
+namespace {
+
+using namespace option;
+
+// The rows a wheel notch moves.
+constexpr int kWheelRows = 3;
+constexpr int kWheelDelta = 120;
+// The item height a selector adds to its font.
+constexpr int kSelectorItemPadding = 4;
+
+}  // namespace
+
+COptionPaneWnd::COptionPaneWnd() = default;
+COptionPaneWnd::~COptionPaneWnd() {
+  if (m_pCallQuoteBuf) m_pCallQuoteBuf->Clear();
+  if (m_pPutQuoteBuf) m_pPutQuoteBuf->Clear();
+}
+
+bool COptionPaneWnd::Register() { return RegisterPaneWndClass(PM_OPTION, RUNTIME_CLASS(COptionPaneWnd)); }
+
+COptionModeData* COptionPaneWnd::GetOptionModeData() const {
+  return dynamic_cast<COptionModeData*>(GetModeData(PM_OPTION));
+}
+
+// ---- creation -----------------------------------------------------------------------------------------------------
+
+int COptionPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CPaneWnd::OnCreate(createStruct) == -1) return -1;
+  m_callGrid = std::make_unique<COptGrid>();
+  m_putGrid = std::make_unique<COptGrid>();
+  for (auto [grid, id] : {std::pair{m_callGrid.get(), kCallGridId}, std::pair{m_putGrid.get(), kPutGridId}}) {
+    grid->SetOwner(this);
+    if (!grid->Create(this, CRect(), id)) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "COptionPaneWnd: grid %u could not be made", id);
+      return -1;
+    }
+  }
+  m_pageSelector = std::make_unique<CKVCustomizeComboBox>();
+  m_productSelector = std::make_unique<CKVCustomizeComboBox>();
+  if (!m_pageSelector->Create(CRect(), this, kPageSelectorId) ||
+      !m_productSelector->Create(CRect(), this, kProductSelectorId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "COptionPaneWnd: the selectors could not be made");
+    return -1;
+  }
+  m_pageSelector->SetDroppedHeight(kSelectorDropHeight);
+  m_productSelector->SetDroppedHeight(kSelectorDropHeight);
+  CColorSet* colors = GetWndColorSet(this);
+  // Without a colour set the pane goes on without its scroll bar.
+  if (colors == nullptr) return 0;
+  m_scrollBar = std::make_unique<CFlatScrollbar>();
+  if (!m_scrollBar->Create(WS_CHILD | WS_CLIPSIBLINGS, CRect(), this, kScrollBarId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "COptionPaneWnd: the scroll bar could not be made");
+    return -1;
+  }
+  m_scrollBar->SetColorStyle(colors->GetActiveStyle());
+  return 0;
+}
+
+void COptionPaneWnd::InitialUpdate() {
+  COptionModeData* data = GetOptionModeData();
+  if (data == nullptr) {
+    CPaneWnd::InitialUpdate();
+    return;
+  }
+  if (!IsReady()) {
+    m_keyPool.Init(std::string());
+    m_spotPool.Init(std::string());
+    m_quoteKeyPool.Init(std::string());
+  }
+  CPaneWnd::InitialUpdate();
+  CStockKey::AddInfoData(kInfoOptionProducts);
+  // The stored widths count only when they fit the columns; otherwise the widths are measured.
+  const size_t titles = data->GetTitleIDs().size();
+  const size_t putWidths = titles + (data->GetShowArbitrage() != 0 && data->GetShowType() == kViewChain ? 4 : 0);
+  m_bAutoColumnWidth = !(data->GetCallGridColWidth().size() == titles && data->GetPutGridColWidth().size() == putWidths &&
+                         titles > 0);
+  SyncFromSettings();
+  SetupSelectors();
+  FillProductSelector();
+  data->SetGridAlign(kDefaultGridAlign);
+  if (data->GetFirstCol() < 0) data->SetFirstCol(0);
+  m_nFirstScrollColumn = data->GetFirstCol();
+  m_nOptionType = data->GetType() == kChainByStrike ? kChainByStrike : kChainByMonth;
+  m_bCycle = data->GetCycleMode();
+  m_nCycleSec = data->GetCycleSec();
+  m_nSortSide = data->GetCall();
+  m_nSortOrder = data->GetAscending();
+  m_nSortColumn = data->GetSortColumn();
+  SetupGrids();
+  ReloadChain(TRUE, TRUE, TRUE, FALSE);
+  m_bKeysHeld = TRUE;
+  if (!m_bPositioned) CentreOnMoney();
+  RepaintAll();
+}
+
+void COptionPaneWnd::SyncFromSettings() {
+  COptionModeData* data = GetOptionModeData();
+  if (data == nullptr) return;
+  m_strSymbol = data->SymbolID();
+  m_bStrikeAscending = data->GetPriceSortType() == 1;
+  const int show = data->GetShowType();
+  // Only views 1 to 3 are built; the spread view shows as the chain until its rows come.
+  m_nViewType = show == kViewCalls || show == kViewPuts ? show : kViewChain;
+  m_bShowArbitrage = data->GetShowArbitrage() != 0 && m_nViewType == kViewChain;
+  MeasureFonts();
+  m_arrFieldIDs = data->GetTitleIDs();
+  m_arrColumnIDs = m_arrFieldIDs;
+  if (m_bShowArbitrage)
+    for (UINT id : kArbitrageIds) m_arrColumnIDs.push_back(id);
+}
+
+void COptionPaneWnd::MeasureFonts() {
+  COptionModeData* data = GetOptionModeData();
+  if (data == nullptr) return;
+  CFontRef text = data->GetFontRef(kTextFace);
+  CFontRef digits = data->GetFontRef(kDigitFace);
+  CFontRef larger = data->GetLargerFontRef(kTextFace);
+  if (!text || !digits) return;
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  const int margin = 2 * (text->CalcTextSize(&dc, "國").cx + 2);
+  const bool byMonth = m_nOptionType == kChainByMonth;
+  const std::string title = LoadString(byMonth ? IDS_OPTION_MONTH_TITLE : IDS_OPTION_STRIKE_TITLE);
+  const int titleWidth = text->CalcTextSize(&dc, title).cx;
+  const int probe = digits->CalcTextSize(&dc, byMonth ? kMonthLabelProbe : kStrikeLabelProbe).cx + kLabelPadding;
+  m_nLabelWidth = std::max(titleWidth + margin, probe);
+  if (larger) m_nLineHeight = larger->CalcTextSize(&dc, "國").cx;
+}
+
+void COptionPaneWnd::SetupSelectors() {
+  CColorSet* colors = GetWndColorSet(this);
+  COptionModeData* data = GetOptionModeData();
+  CFontRef digits = data != nullptr ? data->GetFontRef(kDigitFace) : nullptr;
+  CFontRef text = data != nullptr ? data->GetFontRef(kTextFace) : nullptr;
+  for (CKVCustomizeComboBox* box : {m_pageSelector.get(), m_productSelector.get()}) {
+    if (box == nullptr) continue;
+    if (colors != nullptr)
+      box->SetColors(colors->GetColor(kClrHeaderBack), colors->GetColor(kClrHeaderText),
+                     colors->GetColor(kClrHeaderLight));
+    if (digits && text) box->SetItemFont(&text->GetFont(), text->GetHeight() + kSelectorItemPadding);
+  }
+}
+
+void COptionPaneWnd::SetupGrids() {
+  if (GetOptionModeData() == nullptr || !m_callGrid || !m_putGrid) return;
+  for (COptGrid* grid : {m_callGrid.get(), m_putGrid.get()}) {
+    grid->ResetColumnScroll();
+    grid->SetSortArrows(TRUE);
+    grid->SetTransposed(FALSE);
+    grid->SetLayoutMode(kLayoutFromFirst);
+  }
+  SetGridColumns(m_arrColumnIDs, m_bAutoColumnWidth, TRUE);
+  UpdateGridMetrics();
+}
+
+void COptionPaneWnd::RepaintAll() {
+  if (GetSafeHwnd() == nullptr) return;
+  Invalidate(FALSE);
+  for (COptGrid* grid : {m_callGrid.get(), m_putGrid.get()})
+    if (grid != nullptr && grid->GetSafeHwnd() != nullptr) grid->Invalidate(FALSE);
+  if (m_pageSelector && m_pageSelector->GetSafeHwnd() != nullptr) m_pageSelector->Invalidate(FALSE);
+}
+
+// ---- settings, title, symbol --------------------------------------------------------------------------------------
+
+void COptionPaneWnd::OnModeDataChanged(CModeData* copy) {
+  COptionModeData* data = GetOptionModeData();
+  auto* changed = dynamic_cast<COptionModeData*>(copy);
+  if (data == nullptr || changed == nullptr) return;
+  const std::string before = m_strSymbol;
+  const std::vector<UINT> fields = m_arrFieldIDs;
+  const int show = data->GetShowType();
+  const int arbitrage = data->GetShowArbitrage();
+  data->Copy(*changed);
+  SyncFromSettings();
+  if (!EqualsNoCase(before, m_strSymbol)) {
+    ReloadChain(TRUE, TRUE, TRUE, FALSE);
+    m_bPositioned = FALSE;
+    CentreOnMoney();
+  } else if (fields != m_arrFieldIDs || show != data->GetShowType() || arbitrage != data->GetShowArbitrage()) {
+    SetGridColumns(m_arrColumnIDs, TRUE, FALSE);
+    UpdateGridMetrics();
+    RecalcLayout();
+    RefreshVisibleRows();
+  }
+  SetModified(2, TRUE, FALSE);
+  RepaintAll();
+}
+
+std::string COptionPaneWnd::GetTitle(BOOL full) {
+  const std::string mode = CPaneWnd::GetTitle(full);
+  std::vector<std::string> row;
+  if (g_pStockMgr == nullptr || m_strSymbol.empty() || !g_pStockMgr->FindProductRow(m_strSymbol, row) ||
+      row.size() <= 4)
+    return mode;
+  return row[3] + " " + mode;
+}
+
+BOOL COptionPaneWnd::FindSymbol(const std::string& symbol, CPaneWnd** found) {
+  if (found != nullptr) *found = nullptr;
+  if (m_chain.MonthPages().empty()) return TRUE;
+  for (const auto& page : m_chain.MonthPages())
+    for (const auto* side : {&page->calls, &page->puts})
+      for (const OptionContract* record : *side)
+        if (record->index >= 0 && EqualsNoCase(record->symbol, symbol)) {
+          if (found != nullptr) *found = this;
+          return TRUE;
+        }
+  return TRUE;
+}
+
+BOOL COptionPaneWnd::GetSymbol(std::string& symbol) {
+  symbol = m_strSymbol;
+  return !symbol.empty();
+}
+
+void COptionPaneWnd::OnPaneSymbol(const std::string& symbol) {
+  COptionModeData* data = GetOptionModeData();
+  if (data == nullptr || symbol.empty() || EqualsNoCase(symbol, m_strSymbol)) return;
+  // Only an offered product changes the chain; a contract's or another symbol's id leaves it.
+  if (!data->SetSymbolID(symbol, FALSE, 0)) return;
+  m_strSymbol = data->SymbolID();
+  FillProductSelector();
+  ReloadChain(TRUE, TRUE, TRUE, FALSE);
+  m_bPositioned = FALSE;
+  CentreOnMoney();
+  SetModified(1, TRUE, FALSE);
+  RepaintAll();
+}
+
+void COptionPaneWnd::ActivateData(BOOL active) {
+  CPaneWnd::ActivateData(active);
+  if (!IsReady()) return;
+  if (!active) {
+    // A hidden pane holds no key and subscribes nothing; its pages stay.
+    m_keyPool.ClearPoolStockKey();
+    m_spotPool.ClearPoolStockKey();
+    if (m_quoteListId != 0) m_quoteKeyPool.UpdateQuoteListWithData(m_quoteListId, std::string(), 1, 0);
+    m_bKeysHeld = FALSE;
+    return;
+  }
+  if (m_bKeysHeld) return;
+  std::vector<std::string> unused;
+  LoadChainSymbols(unused, TRUE, FALSE);
+  AddUnderlyingKeys();
+  SubscribeVisibleRows(TRUE);
+  RenewSpotKeys();
+  FeedQuoteBuffers(TRUE, FALSE);
+  m_bKeysHeld = TRUE;
+  RepaintAll();
+}
+
+void COptionPaneWnd::SaveColumnWidths() {
+  COptionModeData* data = GetOptionModeData();
+  if (data == nullptr || !m_callGrid || !m_putGrid) return;
+  std::vector<UINT> widths;
+  m_callGrid->GetCurrentWidths(widths);
+  data->SetCallGridColWidth(widths);
+  m_putGrid->GetCurrentWidths(widths);
+  data->SetPutGridColWidth(widths);
+}
+
+void COptionPaneWnd::OnContractTraded(const std::string& symbol) { SyncSymbol(symbol); }
+
+// ---- messages -----------------------------------------------------------------------------------------------------
+
+void COptionPaneWnd::OnSize(UINT type, int cx, int cy) {
+  CPaneWnd::OnSize(type, cx, cy);
+  if (type == SIZE_MINIMIZED || cx == 0 || cy == 0 || !IsReady()) return;
+  RecalcLayout();
+  if (!m_bPositioned) CentreOnMoney();
+  RefreshVisibleRows();
+  RepaintAll();
+}
+
+void COptionPaneWnd::OnDestroy() {
+  CPaneWnd::OnDestroy();
+  m_page.reset();
+  m_chain.Free();
+  m_keyPool.ClearPoolStockKey();
+  m_spotPool.ClearPoolStockKey();
+  if (m_quoteListId != 0) m_quoteKeyPool.RemoveQuoteListWithData(m_quoteListId);
+  m_quoteListId = 0;
+}
+
+BOOL COptionPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT id = LOWORD(wParam);
+  const UINT code = HIWORD(wParam);
+  if (code == CBN_SELCHANGE && id == kPageSelectorId && m_pageSelector) {
+    SelectPage(m_pageSelector->GetCurSel());
+    return TRUE;
+  }
+  if (code == CBN_SELCHANGE && id == kProductSelectorId && m_productSelector) {
+    const int index = m_productSelector->GetCurSel();
+    if (index >= 0 && index < static_cast<int>(m_arrProducts.size()))
+      OnPaneSymbol(m_arrProducts[static_cast<size_t>(index)]);
+    return TRUE;
+  }
+  return CPaneWnd::OnCommand(wParam, lParam);
+}
+
+BOOL COptionPaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+  if (header != nullptr && wParam == GRID_NOTIFY_COLUMN_WIDTH) {
+    for (COptGrid* grid : {m_callGrid.get(), m_putGrid.get()})
+      if (grid != nullptr && grid->GetSafeHwnd() == header->hwndFrom) {
+        grid->SetColumnWidthAndSave(static_cast<int>(header->code), static_cast<int>(header->idFrom), TRUE);
+        grid->UpdateLayout();
+        grid->Invalidate(TRUE);
+      }
+    return TRUE;
+  }
+  return CPaneWnd::OnNotify(wParam, lParam, result);
+}
+
+BOOL COptionPaneWnd::OnMouseWheel(UINT flags, short delta, CPoint point) {
+  if (m_page) ScrollTo(m_page->topRow - delta / kWheelDelta * kWheelRows);
+  return CPaneWnd::OnMouseWheel(flags, delta, point);
+}
+
+void COptionPaneWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
+  if (m_page) {
+    if (ch == VK_UP) return ScrollTo(m_page->topRow - 1);
+    if (ch == VK_DOWN) return ScrollTo(m_page->topRow + 1);
+    if (ch == VK_PRIOR) return ScrollTo(m_page->topRow - m_nVisibleRows);
+    if (ch == VK_NEXT) return ScrollTo(m_page->topRow + m_nVisibleRows);
+  }
+  CPaneWnd::OnKeyDown(ch, repeat, flags);
+}
+
+void COptionPaneWnd::OnVScroll(UINT code, int pos) {
+  if (!m_page) return;
+  switch (code) {
+    case SB_LINEUP:
+      return ScrollTo(m_page->topRow - 1);
+    case SB_LINEDOWN:
+      return ScrollTo(m_page->topRow + 1);
+    case SB_PAGEUP:
+      return ScrollTo(m_page->topRow - m_nVisibleRows);
+    case SB_PAGEDOWN:
+      return ScrollTo(m_page->topRow + m_nVisibleRows);
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      return ScrollTo(pos);
+    default:
+      return;
+  }
+}
+
+LRESULT COptionPaneWnd::OnDataNotify(int type, const void* payload) {
+  if (!IsReady()) return 0;
+  const int products = m_keyPool.DoHQSDataNotify(type, payload);
+  const int spots = m_spotPool.DoHQSDataNotify(type, payload);
+  const int contracts = m_quoteKeyPool.DoHQSDataNotify(type, payload);
+  if (contracts > 0 || spots > 0) FeedQuoteBuffers(TRUE, FALSE);
+  // The arbitrage values read the contracts and the month futures.
+  if (contracts > 0 || products > 0) UpdateArbitrage(TRUE);
+  // A page opened before the spot's first quote is centred once the quote comes.
+  if (!m_bPositioned) CentreOnMoney();
+  // The grids read the keys as they paint; the strip follows the spot's at-the-money strike.
+  RepaintAll();
+  return contracts;
+}
+
+LRESULT COptionPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_HQ_DATA_NOTIFY:
+      return OnDataNotify(static_cast<int>(wParam), reinterpret_cast<const void*>(lParam));
+    case WM_KVS_NOTIFY:
+      return 0;
+    case WM_ERASEBKGND:
+      return TRUE;
+    case WM_VSCROLL:
+      OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
+      return 0;
+    case WM_PANE_SYMBOL:
+      if (wParam != 0) OnPaneSymbol(reinterpret_cast<const char*>(wParam));
+      return 0;
+    case WM_PANE_COLORS_CHANGED:
+      if (IsReady()) {
+        if (CColorSet* colors = GetWndColorSet(this); colors != nullptr && m_scrollBar)
+          m_scrollBar->SetColorStyle(colors->GetActiveStyle());
+        SetupSelectors();
+        RepaintAll();
+      }
+      return 0;
+    case WM_PANE_RELOAD:
+      if (IsReady()) {
+        ReloadChain(FALSE, TRUE, TRUE, TRUE);
+        RepaintAll();
+      }
+      return 0;
+    default:
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+  }
+}

@@ -1,0 +1,215 @@
+#pragma once
+// COptionPaneWnd: the pane of mode 6, the option chain of one option product. It loads the product's contracts
+// (with those of its further products, the weekly series), arranges them into month and strike pages
+// (COptionChain), and shows one page: the calls in the left grid, the puts in the right grid and the strikes in
+// a strip between them, centred on the at-the-money strike, with the spot's quote line above. It subscribes the
+// shown contracts as one quote list, keeps the derived values of the shown rows in two quote buffers and, in the
+// arbitrage layout, the conversion and reversal values of each row against the page's month futures. The grids
+// (COptGrid) read everything through IOptGridOwner.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ext/symbols/StockkeyPoolMgr.h"
+#include "pages/panes/PaneWnd.h"
+#include "platform/ui/Rect.h"
+#include "quote/option/OptGridOwner.h"
+#include "quote/option/OptionChain.h"
+
+class CFlatScrollbar;
+class CKVCustomizeComboBox;
+class COptGrid;
+class CStockKey;
+
+class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
+  DECLARE_DYNCREATE(COptionPaneWnd, CPaneWnd)
+  COptionPaneWnd();
+  ~COptionPaneWnd() override;
+
+  // Start-up: the pane takes mode 6's row of the pane classes.
+  static bool Register();
+
+  // The page on show: its label, its top row and its rows (the page entry's records, or a sorted copy).
+  struct ShownPage {
+    std::string text;
+    int topRow = 0;
+    std::vector<OptionContract*> calls;
+    std::vector<OptionContract*> puts;
+  };
+
+  // ---- What the grids read (IOptGridOwner) ------------------------------------------------------------------
+  BOOL GetGridRows(UINT gridId, std::vector<OptionContract*>& own, std::vector<OptionContract*>& other,
+                   CStockkeyPoolMgr*& pool) override;
+  BOOL GetColumnField(int column, UINT& field) const override;
+  int GetRowCount() const override;
+  int GetTopRow() const override;
+  OptionSortMark GetSortMark() const override;
+  CQuoteDataBuf* GetGridQuoteBuf(UINT gridId) const override;
+  const OptionArbitrageMap& GetArbitrageValues() const override { return m_mapArbitrage; }
+  std::string GetProductSymbol() const override { return m_strSymbol; }
+  std::string GetUnderlyingID() const override { return m_strUnderlyingID; }
+  COptionModeData* GetOptionModeData() const override;
+  int GetVisibleRows() const override { return m_nVisibleRows; }
+  void SetFirstColumn(int column) override { m_nFirstScrollColumn = column; }
+  void SaveColumnWidths() override;
+  void OnContractTraded(const std::string& symbol) override;
+
+  // ---- State for the frame and tests ----------------------------------------------------------------------------
+  COptGrid* GetCallGrid() const { return m_callGrid.get(); }
+  COptGrid* GetPutGrid() const { return m_putGrid.get(); }
+  CKVCustomizeComboBox* GetPageSelector() const { return m_pageSelector.get(); }
+  CFlatScrollbar* GetScrollBar() const { return m_scrollBar.get(); }
+  const COptionChain& GetChain() const { return m_chain; }
+  const ShownPage* GetShownPage() const { return m_page.get(); }
+  const std::vector<std::string>& GetVisibleIDs() const { return m_arrVisibleIDs; }
+  const std::vector<UINT>& GetColumnIDs() const { return m_arrColumnIDs; }
+  const std::string& GetSpotID() const { return m_strSpotID; }
+  const std::string& GetMonthFuturesID() const { return m_strMonthFuturesID; }
+  int GetViewType() const { return m_nViewType; }
+  BOOL IsArbitrageLayout() const { return m_bShowArbitrage; }
+  int GetQuoteListHandle() const { return m_quoteListId; }
+  CStockkeyPoolMgr& GetKeyPool() { return m_keyPool; }
+  CStockkeyPoolMgr& GetQuoteKeyPool() { return m_quoteKeyPool; }
+  const CRect& GetStrikeRect() const { return m_rcStrikes; }
+  // The strike text nearest the spot's last price (the call rows'; the put rows' in view 3); empty without a
+  // spot price or in a strike-page chain.
+  std::string GetAtTheMoneyStrike() const;
+  // The call row nearest the spot's price (field 48, else 6); -1 without a price, a page or in a strike-page
+  // chain.
+  int GetAtTheMoneyRow() const;
+  // Shows the page of an index of the page selector.
+  void SelectPage(int index);
+  // Moves the top row (kept within the rows, the last page full) and refreshes the shown rows.
+  void ScrollTo(int top);
+  // The arbitrage value of a row and column id times 1000, or the missing value.
+  double GetArbitrageValue(int row, UINT columnId) const;
+  // The days the top row's contract has left (0 without one).
+  int GetDaysLeft() const { return m_nDaysLeft; }
+
+  // ---- The pane framework's operations ------------------------------------------------------------------------
+  void InitialUpdate() override;
+  void OnDraw(CDC* dc) override;
+  void OnModeDataChanged(CModeData* copy) override;
+  std::string GetTitle(BOOL full) override;
+  BOOL FindSymbol(const std::string& symbol, CPaneWnd** found) override;
+  BOOL GetSymbol(std::string& symbol) override;
+  void ActivateData(BOOL active) override;
+
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnDestroy() override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+  void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+
+ private:
+  // ---- settings (OptionPaneWnd.cpp) ----
+  void SyncFromSettings();
+  void MeasureFonts();
+  void SetupSelectors();
+  void SetupGrids();
+  void RepaintAll();
+  void OnVScroll(UINT code, int pos);
+  LRESULT OnDataNotify(int type, const void* payload);
+  void OnPaneSymbol(const std::string& symbol);
+
+  // ---- the chain and its pages (OptionPaneChain.cpp) ----
+  BOOL LoadChainSymbols(std::vector<std::string>& symbols, BOOL full, BOOL rebuild);
+  void BuildChain(const std::vector<std::string>& symbols);
+  BOOL ReloadChain(BOOL reset, BOOL full, BOOL rebuild, BOOL keepSelectors);
+  void FillPageSelectors();
+  void FillProductSelector();
+  void ShowPage(BOOL fresh, BOOL reposition);
+  void PreparePage();
+  BOOL BuildPage();
+  void AddUnderlyingKeys();
+  void SubscribeVisibleRows(BOOL visibleOnly);
+  void RenewSpotKeys();
+  BOOL FeedQuoteBuffers(BOOL visibleOnly, BOOL renew);
+  void UpdateArbitrage(BOOL visibleOnly);
+  BOOL ComputeArbitrageCell(int row, UINT columnId, int columnIndex, BOOL mark);
+  void ComputeDaysLeft();
+  std::string ActiveItemText() const;
+  void SaveActiveItem();
+  void RestoreActiveItem();
+  void RefreshVisibleRows();
+
+  // ---- columns and layout (OptionPaneLayout.cpp) ----
+  void SetGridColumns(const std::vector<UINT>& ids, BOOL autoWidth, BOOL resetScroll);
+  void UpdateGridMetrics();
+  int HeaderWidth(CDC& dc, UINT id) const;
+  int ColumnValueWidth(CDC& dc, UINT id);
+  void RecalcLayout();
+  int CalcVisibleRows();
+  BOOL NeedsScrolling() const;
+  void UpdateScrollBar(BOOL force);
+  void CentreOnMoney();
+  void ResetGridAlignment();
+
+  // ---- drawing (OptionPaneDraw.cpp) ----
+  void DrawSummary(CDC& dc);
+  void DrawHeaderBand(CDC& dc);
+  void DrawStrikeStrip(CDC& dc);
+
+  CStockKey* SpotKey() const;
+
+  std::string m_strSymbol;
+  std::string m_strSpotID;
+  std::string m_strUnderlyingID;
+  int m_nOptionType = 1;
+  int m_bCycle = 1;
+  int m_nCycleSec = 10;
+  CStockkeyPoolMgr m_keyPool;
+  CStockkeyPoolMgr m_spotPool;
+  CStockkeyPoolMgr m_quoteKeyPool;
+  int m_quoteListId = 0;
+  std::vector<std::string> m_arrPoolSymbols;
+  COptionChain m_chain;
+  int m_nMonthPage = -1;
+  int m_nStrikePage = -1;
+  std::unique_ptr<ShownPage> m_page;
+  int m_nVisibleRows = 0;
+  CRect m_rcGridFrame;
+  CRect m_rcSummary;
+  CRect m_rcHeader;
+  CRect m_rcMonthHeader;
+  CRect m_rcCallHeader;
+  CRect m_rcPutHeader;
+  CRect m_rcGrids;
+  CRect m_rcStrikes;
+  CRect m_rcCallGrid;
+  CRect m_rcPutGrid;
+  std::unique_ptr<CFlatScrollbar> m_scrollBar;
+  std::unique_ptr<CKVCustomizeComboBox> m_pageSelector;
+  std::unique_ptr<CKVCustomizeComboBox> m_productSelector;
+  std::vector<std::string> m_arrProducts;
+  int m_nFirstScrollColumn = -1;
+  int m_nColumnCount = 0;
+  std::unique_ptr<COptGrid> m_callGrid;
+  std::unique_ptr<COptGrid> m_putGrid;
+  BOOL m_bAutoColumnWidth = TRUE;
+  int m_nSortSide = 1;
+  int m_nSortOrder = 0;
+  int m_nSortColumn = -1;
+  std::vector<UINT> m_arrFieldIDs;
+  std::vector<UINT> m_arrColumnIDs;
+  std::vector<std::string> m_arrColumnTitles;
+  std::vector<std::string> m_arrVisibleIDs;
+  BOOL m_bPositioned = FALSE;
+  std::unique_ptr<CQuoteDataBuf> m_pCallQuoteBuf;
+  std::unique_ptr<CQuoteDataBuf> m_pPutQuoteBuf;
+  int m_nViewType = 1;
+  BOOL m_bShowArbitrage = FALSE;
+  BOOL m_bStrikeAscending = TRUE;
+  OptionArbitrageMap m_mapArbitrage;
+  std::string m_strMonthFuturesID;
+  int m_nLabelWidth = 0;
+  int m_nLineHeight = 12;
+  int m_nDaysLeft = 0;
+  BOOL m_bKeysHeld = FALSE;
+};
