@@ -202,6 +202,8 @@ TEST(DemoPageFilesTest, EveryShippedPageIsWhatThePageWriterWritesForItsSettings)
   const Row kRows[] = {
       {"Demo.kvp", DemoSettings},
       {"Quotes.kvp", QuoteWidths},
+      // The option page keeps the settings it ships with: the index options and the default columns.
+      {"Options.kvp", [](CMultiPageData&) {}},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.file);
@@ -282,7 +284,7 @@ TEST(DemoPageFilesTest, EveryDemoPageOpensInSimplifiedChinese) {
     const char* number;
     int pages;
   };
-  const Row kRows[] = {{"500", 2}, {"501", 1}, {"502", 5}, {"503", 1}, {"504", 1}};
+  const Row kRows[] = {{"500", 2}, {"501", 1}, {"502", 5}, {"503", 1}, {"504", 1}, {"506", 1}};
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.number);
     CPageViewWnd* page = OpenPage(program, row.number);
