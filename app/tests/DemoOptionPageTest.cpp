@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "controls/NUXSymbolComboBox.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "frame/MainFrame.h"
@@ -101,8 +102,8 @@ TEST_F(DemoOptionPageTest, Page506ShowsTheIndexOptionsChainCentredOnTheMoney) {
   CStockKey* spot = pane->GetKeyPool().FindPoolStockKey(pane->GetSpotID());
   ASSERT_NE(spot, nullptr);
   // Before the index's first trade of the day its reference price stands for the last one.
-  const double last = Number(spot, option::kOptFieldLast);
-  const double price = last > 0 ? last : Number(spot, option::kOptFieldReference);
+  const double last = Number(spot, kFieldLast);
+  const double price = last > 0 ? last : Number(spot, kFieldReference);
   ASSERT_GT(price, 0);
   const int money = pane->GetAtTheMoneyRow();
   ASSERT_GE(money, 0);
@@ -125,12 +126,12 @@ TEST_F(DemoOptionPageTest, Page506ShowsTheIndexOptionsChainCentredOnTheMoney) {
   CStockKey* callKey = pane->GetQuoteKeyPool().FindPoolStockKey(call->symbol);
   ASSERT_NE(callKey, nullptr);
   // The options are quoted from the index's first trade on.
-  ASSERT_TRUE(PumpMessagesUntil([callKey] { return Number(callKey, option::kOptFieldAsk) > 0; }, kOptionPageWaitMs));
+  ASSERT_TRUE(PumpMessagesUntil([callKey] { return Number(callKey, kFieldAsk) > 0; }, kOptionPageWaitMs));
   CStockKey stored;
   ASSERT_TRUE(stored.Setup(call->symbol, 0, nullptr, std::string(), 1, 0));
   std::string shownAsk, storedAsk;
-  callKey->GetFieldString(option::kOptFieldAsk, shownAsk, 0);
-  stored.GetFieldString(option::kOptFieldAsk, storedAsk, 0);
+  callKey->GetFieldString(kFieldAsk, shownAsk, 0);
+  stored.GetFieldString(kFieldAsk, storedAsk, 0);
   EXPECT_FALSE(shownAsk.empty());
   EXPECT_EQ(shownAsk, storedAsk);
   ASSERT_NE(pane->GetCallGrid(), nullptr);
@@ -142,7 +143,7 @@ TEST_F(DemoOptionPageTest, Page506ShowsTheIndexOptionsChainCentredOnTheMoney) {
       [pane] {
         for (const std::string& id : pane->GetVisibleIDs()) {
           CStockKey* key = pane->GetQuoteKeyPool().FindPoolStockKey(id);
-          if (key == nullptr || Number(key, option::kOptFieldAsk) <= 0) return false;
+          if (key == nullptr || Number(key, kFieldAsk) <= 0) return false;
         }
         return true;
       },
@@ -159,7 +160,7 @@ TEST_F(DemoOptionPageTest, Page506ShowsTheIndexOptionsChainCentredOnTheMoney) {
   CStockKey* futures = pane->GetKeyPool().FindPoolStockKey(pane->GetMonthFuturesID());
   ASSERT_NE(futures, nullptr) << pane->GetMonthFuturesID();
   // The month futures' book follows the index, and the arbitrage values its quotes.
-  ASSERT_TRUE(PumpMessagesUntil([futures] { return Number(futures, option::kOptFieldBid) > 0; }, kOptionPageWaitMs));
+  ASSERT_TRUE(PumpMessagesUntil([futures] { return Number(futures, kFieldBid) > 0; }, kOptionPageWaitMs));
   const int row = money;
   CStockKey* c = pane->GetQuoteKeyPool().FindPoolStockKey(page->calls[static_cast<size_t>(row)]->symbol);
   CStockKey* p = pane->GetQuoteKeyPool().FindPoolStockKey(page->puts[static_cast<size_t>(row)]->symbol);
@@ -169,8 +170,8 @@ TEST_F(DemoOptionPageTest, Page506ShowsTheIndexOptionsChainCentredOnTheMoney) {
   const auto found = pane->GetArbitrageValues().find({row, option::kArbitrageConversion});
   ASSERT_NE(found, pane->GetArbitrageValues().end());
   EXPECT_NEAR(found->second,
-              Number(futures, option::kOptFieldBid) -
-                  (Number(c, option::kOptFieldAsk) - Number(p, option::kOptFieldBid) + strike),
+              Number(futures, kFieldBid) -
+                  (Number(c, kFieldAsk) - Number(p, kFieldBid) + strike),
               1e-6);
   Picture(frame, pane, "option-arbitrage.png");
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "ext/base/KVLog.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/Order.h"
 #include "platform/core/TextCompare.h"
@@ -98,8 +99,8 @@ BOOL COptArbitrageOrders::Build(const Request& request, std::vector<std::unique_
     return FALSE;
   }
   // A conversion buys the call at its ask and sells the put at its bid; a reversal the other way round.
-  const int callField = conversion ? option::kOptFieldAsk : option::kOptFieldBid;
-  const int putField = conversion ? option::kOptFieldBid : option::kOptFieldAsk;
+  const int callField = conversion ? kFieldAsk : kFieldBid;
+  const int putField = conversion ? kFieldBid : kFieldAsk;
   if (!HasQuote(*request.call, callField) || !HasQuote(*request.put, putField)) return FALSE;
   CStockKey futures;
   const std::string futuresId = futuresCode + request.month + option::kFuturesMarket;

@@ -85,9 +85,6 @@ constexpr const char* kHeaderEllipsis = "...";
 constexpr const char* kNoValueText = "--";
 
 // ---- The arbitrage trade ------------------------------------------------------------------------------------------
-// The quote fields of the option legs: the call is bought at its ask (50) and sold at its bid (49).
-constexpr int kOptFieldBid = 49;
-constexpr int kOptFieldAsk = 50;
 // The multiplier table's rows: contract code, points value, name.
 constexpr int kMultiplierColumns = 3;
 // The futures leg's code is the underlying's code before this mark, the page's month and the market part.
@@ -124,11 +121,6 @@ constexpr int kRelationContracts = 4;
 constexpr int kExtAttrContract = 3;
 constexpr int kExtAttrUnderlying = 17;
 constexpr int kExtAttrFurtherProducts = 19;
-// Quote fields the pane reads: last price, reference price, the last trading day.
-constexpr int kOptFieldLast = 48;
-constexpr int kOptFieldReference = 6;
-constexpr int kOptFieldChange = 78;
-constexpr int kOptFieldLastTradingDay = 211;
 // Layout: the product selector's width and the gap after it; the scroll bar's width; the gap after each part of
 // the spot line.
 constexpr int kProductSelectorWidth = 160;

@@ -12,6 +12,7 @@
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQRecords.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "platform/core/StrFormat.h"
@@ -358,7 +359,7 @@ void COptionPaneWnd::ComputeDaysLeft() {
   CStockKey* key = record->index >= 0 ? m_quoteKeyPool.FindPoolStockKey(record->symbol) : nullptr;
   if (key == nullptr) return;
   // The trade date is the data service's date, as the frame's server clock reads it.
-  m_nDaysLeft = COptionChain::DaysToExpiry(HQGetServerDate(), key->GetField(kOptFieldLastTradingDay));
+  m_nDaysLeft = COptionChain::DaysToExpiry(HQGetServerDate(), key->GetField(kFieldExpiry));
 }
 
 void COptionPaneWnd::RenewSpotKeys() {
@@ -462,10 +463,10 @@ BOOL COptionPaneWnd::ComputeArbitrageCell(int row, UINT columnId, int columnInde
     return c == kMissingArbitrage || p == kMissingArbitrage ? kMissingArbitrage : c - p + strike;
   };
   double value = kMissingArbitrage;
-  const double bought = synthetic(kOptFieldAsk, kOptFieldBid);
-  const double sold = synthetic(kOptFieldBid, kOptFieldAsk);
-  const double futuresBid = FieldNumber(futures, kOptFieldBid);
-  const double futuresAsk = FieldNumber(futures, kOptFieldAsk);
+  const double bought = synthetic(kFieldAsk, kFieldBid);
+  const double sold = synthetic(kFieldBid, kFieldAsk);
+  const double futuresBid = FieldNumber(futures, kFieldBid);
+  const double futuresAsk = FieldNumber(futures, kFieldAsk);
   switch (columnId) {
     case kArbitrageSyntheticBuy:
       value = bought;
@@ -519,8 +520,8 @@ int COptionPaneWnd::GetAtTheMoneyRow() const {
   if (m_nOptionType != kChainByMonth || !m_page) return -1;
   CStockKey* spot = SpotKey();
   if (spot == nullptr) return -1;
-  double price = FieldNumber(spot, kOptFieldLast);
-  if (price == kMissingArbitrage || price <= 0) price = FieldNumber(spot, kOptFieldReference);
+  double price = FieldNumber(spot, kFieldLast);
+  if (price == kMissingArbitrage || price <= 0) price = FieldNumber(spot, kFieldReference);
   if (price == kMissingArbitrage || price <= 0) return -1;
   return COptionChain::AtTheMoneyRow(m_nViewType == kViewPuts ? m_page->puts : m_page->calls, price);
 }

@@ -8,6 +8,7 @@
 #include "config/FontRef.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "pages/panes/PaneHost.h"
@@ -63,9 +64,9 @@ void COptionPaneWnd::DrawSummary(CDC& dc) {
   if (g_pStockMgr != nullptr) g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, m_strSpotID, std::string(), name);
   std::string last, change;
   // Before the index's first trade its reference price stands.
-  if (spot->GetFieldString(kOptFieldLast, last, 0) == kMissingInt || last.empty())
-    spot->GetFieldString(kOptFieldReference, last, 0);
-  const int changeValue = spot->GetFieldString(kOptFieldChange, change, 0);
+  if (spot->GetFieldString(kFieldLast, last, 0) == kMissingInt || last.empty())
+    spot->GetFieldString(kFieldReference, last, 0);
+  const int changeValue = spot->GetFieldString(kFieldChange, change, 0);
   const COLORREF tone = changeValue == kMissingInt || changeValue == 0 ? colors->GetColor(kClrText)
                         : changeValue > 0                             ? colors->GetColor(CLR_UP)
                                                                       : colors->GetColor(CLR_DOWN);
@@ -77,7 +78,7 @@ void COptionPaneWnd::DrawSummary(CDC& dc) {
   CStockKey* futures = m_strMonthFuturesID.empty() ? nullptr : m_keyPool.FindPoolStockKey(m_strMonthFuturesID);
   if (futures == nullptr) return;
   std::string futuresLast;
-  futures->GetFieldString(kOptFieldLast, futuresLast, 0);
+  futures->GetFieldString(kFieldLast, futuresLast, 0);
   x = DrawPart(dc, text, m_strMonthFuturesID.substr(0, m_strMonthFuturesID.find('.')), x + kSpotPartGap, m_rcSummary,
                colors->GetColor(CLR_SYMBOL_NAME));
   DrawPart(dc, digits, futuresLast.empty() ? kNoValueText : futuresLast, x, m_rcSummary, colors->GetColor(kClrText));

@@ -7,6 +7,7 @@
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/KVTitleMgr.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/ui/CustomizeComboBox.h"
@@ -25,8 +26,6 @@ using namespace option;
 // half a "0" and 4 pixels.
 constexpr double kHeaderMargin = 0.8;
 constexpr int kValuePadding = 4;
-// The field of the change ratio, whose header shows a "%".
-constexpr UINT kOptFieldChangeRatio = 79;
 
 // The probe text that sizes a value column.
 const char* ProbeText(UINT id) {
@@ -143,7 +142,7 @@ int COptionPaneWnd::HeaderWidth(CDC& dc, UINT id) const {
   CFontRef font = data != nullptr ? data->GetFontRef(kTextFace) : nullptr;
   if (!font) return 0;
   std::string title = ColumnTitle(id);
-  if (id == kOptFieldChangeRatio) title += "%";
+  if (id == kFieldChangeRatio) title += "%";
   return static_cast<int>(font->CalcTextSizeCached(&dc, title).cx + kHeaderMargin * font->CalcTextSizeCached(&dc, "國").cx);
 }
 
@@ -160,9 +159,9 @@ int COptionPaneWnd::ColumnValueWidth(CDC& dc, UINT id) {
     if (id >= kFirstArbitrageId) {
       text = "99999";
     } else {
-      key->GetFieldString(static_cast<int>(id), text, id == kOptFieldChangeRatio ? 2 : 0);
-      if (id == static_cast<UINT>(kOptFieldLast)) text += "s";
-      if (id == static_cast<UINT>(kOptFieldChange)) text += "8";
+      key->GetFieldString(static_cast<int>(id), text, id == kFieldChangeRatio ? 2 : 0);
+      if (id == static_cast<UINT>(kFieldLast)) text += "s";
+      if (id == static_cast<UINT>(kFieldChange)) text += "8";
     }
     shown = std::max(shown, static_cast<int>(font->CalcTextSizeCached(&dc, text).cx));
   }

@@ -12,6 +12,7 @@
 
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockAttr.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolRecord.h"
 #include "ext/trade/DealConstants.h"
@@ -44,8 +45,8 @@ class OptArbitrageOrdersTest : public ::testing::Test {
   static void AddSymbol(const std::string& id, int type, const std::string& bid, const std::string& ask) {
     CQuoteStore::AddSymbol(SymbolRecord::Make(kFuturesExchange, id, id.substr(0, id.find('.')), id),
                            CStockAttr(id, kFuturesExchange, type));
-    if (!bid.empty()) CQuoteStore::SetField(id, option::kOptFieldBid, std::stoi(bid) * 100, bid);
-    if (!ask.empty()) CQuoteStore::SetField(id, option::kOptFieldAsk, std::stoi(ask) * 100, ask);
+    if (!bid.empty()) CQuoteStore::SetField(id, kFieldBid, std::stoi(bid) * 100, bid);
+    if (!ask.empty()) CQuoteStore::SetField(id, kFieldAsk, std::stoi(ask) * 100, ask);
   }
   COptArbitrageOrders::Request MakeRequest(UINT field) {
     COptArbitrageOrders::Request request;
