@@ -446,8 +446,10 @@ void CActReportBuild::SplitInstantQuantities(int flags, int a, int b, int c, int
   order->quantity = a;
   order->changed = b;
   order->filled = c;
-  int cancelled = b - d;
-  if (b < d || d < c || b <= 0) cancelled = 0;
+  // A line's quantities are unsigned texts; a negative one (a broken line) cancels nothing, and the difference is
+  // taken only once 0 <= c <= d <= b, where it cannot overflow.
+  int cancelled = 0;
+  if (b > 0 && c >= 0 && d >= c && b >= d) cancelled = b - d;
   if ((flags & kActReportFailed) && !(flags & kActReportQtyChange) && !(flags & kActReportCancel)) cancelled = 0;
   order->cancelled = cancelled;
 }

@@ -221,7 +221,9 @@ TEST_F(ActReportBuildTest, OverseasLinesSplitTheirFourQuantities) {
     int b, c, d;
     int cancelled;
   } cases[] = {{"01", 10, 4, 6, 4}, {"01", 10, 7, 6, 0}, {"01", 4, 0, 6, 0}, {"01", 0, 0, 0, 0},
-               {"02", 10, 4, 6, 0}, {"03", 10, 4, 6, 4}};
+               {"02", 10, 4, 6, 0}, {"03", 10, 4, 6, 4},
+               // A broken line's negative quantities cancel nothing (their difference would not fit an int).
+               {"01", 2000000000, -5, -2000000000, 0}, {"01", 10, -4, 6, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.status) + " " + std::to_string(c.b) + "/" + std::to_string(c.c) + "/" +
                  std::to_string(c.d));
