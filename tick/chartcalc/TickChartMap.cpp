@@ -143,12 +143,14 @@ double CTickChartMap::YToValueF(int y, const CRect& upper, const CRect& lower, d
 
 int CTickChartMap::VolumeToY(double v, const CRect& rect, double max) {
   const int last = rect.bottom - 1;
-  if (max == 0) return last;
-  // A volume far above the scale's largest (a label of a chart without trades, whose largest is tiny) would not
-  // fit an int: the height is bounded in floating point before it becomes pixels.
+  // No largest volume yet (a chart without trades): every volume sits on the bottom row.
+  if (!(max > 0)) return last;
+  // A volume far above the scale's largest would not fit an int: the height is bounded in floating point before it
+  // becomes pixels, between the bottom row (no or a negative volume) and the top.
   const double rows = static_cast<double>(last - rect.top);
   const double height = rows * v / max;
   if (!(height < rows)) return rect.top;
+  if (height <= 0) return last;
   return last - static_cast<int>(height);
 }
 

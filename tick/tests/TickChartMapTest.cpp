@@ -78,6 +78,8 @@ TEST(TickChartMapTest, PricesAndVolumesMapToRowsAndBack) {
   EXPECT_EQ(CTickChartMap::VolumeToY(5000, panel, 1000), 0);
   EXPECT_EQ(CTickChartMap::VolumeToY(500, panel, 0), 100) << "no maximum: the bottom row";
   EXPECT_EQ(CTickChartMap::VolumeToY(1e9, panel, 1e-3), 0) << "far above a tiny maximum: the top row";
+  EXPECT_EQ(CTickChartMap::VolumeToY(1000, panel, -1e-3), 100) << "no sensible maximum: the bottom row";
+  EXPECT_EQ(CTickChartMap::VolumeToY(-1e9, panel, 1e-3), 100) << "a negative volume: the bottom row";
   EXPECT_DOUBLE_EQ(CTickChartMap::YToVolume(50, panel, 1000), 500.0);
   EXPECT_DOUBLE_EQ(CTickChartMap::YToVolume(100, CRect(0, 100, 10, 101), 1000), 0.0);
 }
