@@ -549,25 +549,12 @@ BOOL HVPRequest_TFXQueryOrderDetail(ITSObject* service, ITSRequest** out, const 
   return MakeRequest(TSRequestKind::TfxQueryOrderDetail, service, out, record);
 }
 
-namespace {
-
-template <class Record>
-BOOL MakeDetailView(ITSResult* result, ITSResultRecords<Record>** out) {
-  if (out == nullptr) return FALSE;
-  *out = nullptr;
-  if (HVTestIsFailing(HvOp::Result)) return FALSE;
-  *out = tsrecords::CreateDetailView<Record>(dynamic_cast<CTSResult*>(result));
-  return *out != nullptr ? TRUE : FALSE;
-}
-
-}  // namespace
-
 BOOL HVPResult_QueryOrderDetail(ITSResult* result, ITSResultQueryOrderDetail** out) {
-  return MakeDetailView(result, out);
+  return MakeView(result, out, tsrecords::CreateDetailView<HVP_QUERYORDERDETAIL_RECORD>);
 }
 
 BOOL HVPResult_TFXQueryOrderDetail(ITSResult* result, ITSResultTFXQueryOrderDetail** out) {
-  return MakeDetailView(result, out);
+  return MakeView(result, out, tsrecords::CreateDetailView<HVP_TFX_QUERYORDERDETAIL_RECORD>);
 }
 
 BOOL HVPResult_QueryHolding(ITSResult* result, ITSResultQueryHolding** out) {
