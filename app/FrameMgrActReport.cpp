@@ -11,6 +11,7 @@
 #include "app/KvcMgr.h"
 #include "app/ProgramFacts.h"
 #include "app/TrayNotices.h"
+#include "config/FontMgr2.h"
 #include "config/UserSettings.h"
 #include "ext/base/RcFile.h"
 #include "ext/trade/ActReportConfig.h"
@@ -88,6 +89,12 @@ void CFrameMgr::CreateActReportWnd() {
 void CFrameMgr::CreateActReportList() {
   if (actReportList_ != nullptr) return;
   actReportList_ = std::make_unique<CWinActReportDlg>(this);
+  // The list's buttons and cards take the bold copy of the text face.
+  CFontRef font;
+  if (CFontMgr2::GetTextFontRef(kActReportListFontSize, &font) && font)
+    actReportList_->SetBoldFont(&font->GetFont());
+  else
+    MainLog()(kLogFailure).Write("CFrameMgr: no text font for the return-report list");
   if (!actReportList_->Create(IDD_ACTREPORT_LIST, nullptr))
     MainLog()(kLogFailure).Write("CFrameMgr: the return-report list was not created");
   actReportList_->ShowWindow(SW_HIDE);

@@ -78,6 +78,10 @@ void CDropDownButtonBase::DrawArrow(CDC& dc, const CRect& arrowZone) {
 }
 
 void CDropDownButtonBase::DrawButton(CDC& dc, const CRect& client) {
+  if (m_coolFace) {
+    CCoolBtn::DrawButton(dc, client);
+    return;
+  }
   const Zones zones = CalcZones(client);
   // The face under the gaps and the arrow zone; the icon button draws its face and its picture or caption
   // centred in the content zone. The drop-down icon button's own arrow is not drawn: this button has its own.

@@ -3,6 +3,8 @@
 // its owner to run when that command is chosen. The owner fills the menu, drops it under the button when the
 // button is clicked and acts on the returned command id when it registered no handler for it. The caption is
 // centred left of a 10-pixel arrow zone at the right edge, and the zone carries a black down arrow.
+// CDropDownButton2 is the same button drawn as the cool button draws itself: the picture (or caption) centred on
+// the whole face and the cool button's small arrow at the right edge.
 //
 // The menu lives exactly as long as the button object, whether or not the button's window is ever made.
 
@@ -37,6 +39,8 @@ class CDropDownButtonBase : public CCoolBtn {
  protected:
   // Deletes every item, last position first; the handler table is the derived class's to empty.
   void ClearMenuItems();
+  // The cool button's own face and arrow instead of this family's zones.
+  void SetCoolButtonFace(bool cool) { m_coolFace = cool; }
   void DrawButton(CDC& dc, const CRect& client) override;
   // The press is followed so the gaps and the arrow zone sink with the content zone.
   void OnLButtonDown(UINT flags, CPoint point) override;
@@ -45,6 +49,7 @@ class CDropDownButtonBase : public CCoolBtn {
  private:
   bool m_countsMenu = false;
   bool m_down = false;
+  bool m_coolFace = false;
 };
 
 // R is what the owner's handlers return (void in every use); Owner is the class whose member functions the
@@ -89,4 +94,10 @@ class CDropDownButton : public CDropDownButtonBase {
 
  private:
   std::map<uint32_t, Handler> m_handlers;
+};
+
+template <typename R, typename Owner>
+class CDropDownButton2 : public CDropDownButton<R, Owner> {
+ public:
+  CDropDownButton2() { this->SetCoolButtonFace(true); }
 };

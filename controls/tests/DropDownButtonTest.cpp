@@ -247,3 +247,49 @@ TEST(DropDownButtonTest, TheCaptionIsCentredLeftOfABlackArrowInEveryState) {
 }
 
 }  // namespace
+
+namespace {
+
+// The variant drawn as the cool button: its handlers work the same, its caption is centred on the whole face and
+// its arrow is the cool button's small one at the right edge, not the black arrow of the zone.
+TEST(DropDownButtonTest, TheSecondVariantIsDrawnAsTheCoolButton) {
+  constexpr int kButtonWidth = 120;
+  constexpr int kButtonHeight = 24;
+  struct Owner : CWnd {
+    CDropDownButton2<void, Owner> button;
+    int ran = 0;
+    void Run() { ++ran; }
+  } owner;
+  ASSERT_TRUE(owner.Create(std::string(), "owner", WS_VISIBLE, CRect(300, 300, 500, 400), nullptr, 0));
+  ASSERT_TRUE(owner.button.Create("Kind", WS_CHILD | WS_VISIBLE, CRect(10, 10, 10 + kButtonWidth, 10 + kButtonHeight),
+                                  &owner, kDropButtonId));
+  owner.button.GetMenu().AppendMenu(MF_STRING, kSelectBuy, "buy");
+  owner.button.SetHandler(kSelectBuy, &Owner::Run);
+  {
+    MenuAnswer answer(kSelectBuy);
+    EXPECT_EQ(owner.button.DropDownBelow(&owner, &owner), static_cast<int>(kSelectBuy));
+  }
+  EXPECT_EQ(owner.ran, 1);
+
+  WindowPicture picture(&owner.button);
+  ASSERT_TRUE(picture.ok);
+  const COLORREF face = picture.At(1, 1);
+  const COLORREF arrow = GetSysColor(COLOR_WINDOWTEXT);
+  const int tipX = kButtonWidth - CCoolBtn::kArrowTipInset, tipY = kButtonHeight / 2;
+  EXPECT_EQ(picture.At(tipX, tipY), arrow) << "the cool button's arrow tip";
+  EXPECT_EQ(picture.At(tipX - 3, tipY - 3), arrow);
+  const CDropDownButtonBase::Zones zones = CDropDownButtonBase::CalcZones(CRect(0, 0, kButtonWidth, kButtonHeight));
+  EXPECT_EQ(picture.At(zones.arrow.left + 1, tipY - 2), face) << "no zone arrow";
+  int inkLeft = kButtonWidth, inkRight = -1;
+  for (int y = 1; y < kButtonHeight - 1; ++y)
+    for (int x = 1; x < kButtonWidth - CCoolBtn::kArrowStripWidth; ++x)
+      if (picture.At(x, y) != face) {
+        inkLeft = std::min(inkLeft, x);
+        inkRight = std::max(inkRight, x);
+      }
+  ASSERT_LE(inkLeft, inkRight) << "the caption shows";
+  EXPECT_NEAR(inkLeft + inkRight + 1, kButtonWidth, 4) << "centred on the whole face";
+  owner.DestroyWindow();
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "platform/ui/WindowPlacement.h"
 
+#include <cmath>
+
 #include <QWidget>
 
 #include "platform/ui/WndInternal.h"
@@ -63,6 +65,22 @@ BOOL SetWindowTopMost(HWND hwnd, BOOL topMost) {
   // Changing a window flag hides the window: show it again as it was.
   widget->setWindowFlag(Qt::WindowStaysOnTopHint, topMost != FALSE);
   if (shown) widget->show();
+  return TRUE;
+}
+
+BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF /*key*/, BYTE alpha, DWORD flags) {
+  QWidget* widget = ScreenWidget(hwnd);
+  if (widget == nullptr || !widget->isWindow() || (flags & LWA_ALPHA) == 0) return FALSE;
+  widget->setWindowOpacity(alpha / 255.0);
+  return TRUE;
+}
+
+BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* key, BYTE* alpha, DWORD* flags) {
+  QWidget* widget = ScreenWidget(hwnd);
+  if (widget == nullptr || !widget->isWindow()) return FALSE;
+  if (key != nullptr) *key = 0;
+  if (alpha != nullptr) *alpha = static_cast<BYTE>(std::lround(widget->windowOpacity() * 255.0));
+  if (flags != nullptr) *flags = LWA_ALPHA;
   return TRUE;
 }
 

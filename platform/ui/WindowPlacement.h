@@ -1,6 +1,6 @@
 #pragma once
 // Where a window is: its show state and normal rectangle (GetWindowPlacement), and the mapping between screen
-// and client coordinates, with the Win32 names. For windows of the calling (user-interface) thread.
+// and client coordinates, with the Win32 names; whether it stays on top and how see-through it is. For windows of the calling (user-interface) thread.
 
 #include <string>
 #include <vector>
@@ -30,6 +30,14 @@ BOOL ClientToScreen(HWND hwnd, CRect* rect);
 // go back among them; a shown window stays shown. FALSE for a gone, child or message-only window.
 BOOL SetWindowTopMost(HWND hwnd, BOOL topMost);
 BOOL IsWindowTopMost(HWND hwnd);
+
+// A top-level window drawn see-through (SetLayeredWindowAttributes with LWA_ALPHA): alpha 255 is opaque, 0
+// invisible. A colour key (LWA_COLORKEY) is not offered. FALSE for a gone, child or message-only window, or
+// flags without LWA_ALPHA; the getter reports what was last set (alpha 255 and LWA_ALPHA until then).
+constexpr DWORD LWA_COLORKEY = 0x1;
+constexpr DWORD LWA_ALPHA = 0x2;
+BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF key, BYTE alpha, DWORD flags);
+BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* key, BYTE* alpha, DWORD* flags);
 // Raises a top-level window above its siblings; FALSE for a gone or message-only window.
 BOOL BringWindowToTop(HWND hwnd);
 

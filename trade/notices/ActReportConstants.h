@@ -143,6 +143,18 @@ constexpr int kCardIconBuyFill = 3;
 constexpr int kCardIconSellFill = 4;
 constexpr int kCardIconOther = 5;
 constexpr int kCardIconFailed = 6;
+// The pictures: the strip of the settings (image 0) and delete-all (image 1) buttons, 24 x 24 on a mask colour,
+// and the cards' icons by index (0 the close icon, then the card icons 1 to 6).
+constexpr UINT IDB_ACTREPORT_BUTTONS = 26251;
+constexpr int kActReportButtonImageSize = 24;
+constexpr COLORREF kActReportButtonMask = 0x00C0C0C0;
+constexpr int kActReportSettingsImage = 0;
+constexpr int kActReportDeleteImage = 1;
+constexpr UINT kActReportIconIds[] = {26252, 26253, 26254, 26255, 26256, 26260, 26259};
+constexpr int kCardIconClose = 0;
+// The kit's button style of the two picture buttons, and of the filter buttons (they stay down while chosen).
+constexpr int kActReportPictureButtonStyle = 0x1001;
+constexpr int kActReportFilterButtonStyle = 0x0001;
 // The card's measures at 96 dots per inch: row height, title and icon places, the close icon.
 constexpr int kCardRowHeight96 = 130;
 constexpr int kCardTitleLeft = 52;
@@ -156,6 +168,8 @@ constexpr int kCardCloseTop = 9;
 constexpr int kCardCloseSize = 16;
 constexpr int kScreenDpiBase = 96;
 constexpr int kActReportListMinHeight = 235;
+// The character height of the list's text face, in pixels (its bold copy is the children's font).
+constexpr int kActReportListFontSize = 12;
 constexpr int kActReportListWidth = 330;
 constexpr int kActReportListHeight = 460;
 // Card colours (0x00BBGGRR): text and background of buy, sell and other cards, of failed orders, and the note.
@@ -197,3 +211,5 @@ constexpr UINT IDD_ACTREPORT_POPUP = 26261;
 constexpr int kActReportPopupWidth = 282;
 constexpr int kActReportPopupHeight = 168;
 constexpr int kActReportPopupTallHeight = 198;
+// How opaque the pop-up is drawn (255 would hide what lies under it entirely).
+constexpr BYTE kActReportPopupAlpha = 242;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Monitors.h"
@@ -41,6 +42,8 @@ void CActReportPopup::ShowNotice(const std::string texts[4], bool tall, UINT clo
   MoveWindow(area.right - kActReportPopupWidth, area.bottom - height, kActReportPopupWidth, height);
   ShowWindow(SW_SHOWNOACTIVATE);
   SetWindowTopMost(GetSafeHwnd(), TRUE);
+  if (!SetLayeredWindowAttributes(GetSafeHwnd(), 0, kActReportPopupAlpha, LWA_ALPHA))
+    KVLogLine("Trade", KVLOG_FAILURE, "CActReportPopup: the pop-up cannot be made see-through");
   KillTimer(kCloseTimer);
   if (closeMs > 0) SetTimer(kCloseTimer, closeMs);
 }

@@ -1,6 +1,7 @@
 #include "trade/notices/WinActReportDlg.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "config/UserSettings.h"
 #include "ext/base/KVLog.h"
@@ -12,6 +13,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/DlgControls.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/MessageBox.h"
@@ -29,17 +31,14 @@ constexpr int kSettingsWidth = 46;
 constexpr int kDeleteWidth = 66;
 constexpr int kFilterWidth = 56;
 constexpr int kScrollRows = 1;
+static_assert(std::size(kActReportIconIds) == CWinActReportDlg::kIconCount);
 
-// The card's icon: a disc of the card's text colour with the kind's letter.
-const char* IconLetter(int icon) {
-  switch (icon) {
-    case kCardIconBuyOrder: return "買";
-    case kCardIconSellOrder: return "賣";
-    case kCardIconBuyFill:
-    case kCardIconSellFill: return "成";
-    case kCardIconFailed: return "!";
-    default: return "•";
-  }
+// The buttons' row: the settings button, the three filters, delete-all.
+CRect ButtonRect(int index) {
+  const int widths[] = {kSettingsWidth, kFilterWidth, kFilterWidth, kFilterWidth, kDeleteWidth};
+  int x = kSideMargin;
+  for (int i = 0; i < index; ++i) x += widths[i] + kSideMargin;
+  return CRect(x, kButtonTop, x + widths[index], kButtonTop + kButtonHeight);
 }
 
 std::string WithoutFirstCharacter(const std::string& text) {
@@ -104,15 +103,9 @@ void CActReportCardList::DrawCard(CDC& dc, ActReportData& card, const CRect& row
   CRect measure = title;
   const int titleHeight = dc.DrawText(card.title, &measure, DT_WORDBREAK | DT_CALCRECT);
   dc.DrawText(card.title, &title, DT_WORDBREAK);
-  const CRect icon(row.left + kCardIconLeft, row.top + kCardTitleTop + titleHeight,
-                   row.left + kCardIconLeft + kCardIconSize, row.top + kCardTitleTop + titleHeight + kCardIconSize);
-  CBrush disc(card.text);
-  CBrush* oldBrush = dc.SelectObject(&disc);
-  dc.Ellipse(icon);
-  dc.SelectObject(oldBrush);
-  dc.SetTextColor(card.back);
-  CRect letter = icon;
-  dc.DrawText(IconLetter(card.icon), &letter, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  // Index 0 is the close icon: a card without an icon (0) draws none.
+  if (const CImageList* icon = card.icon > 0 ? owner_->GetIcon(card.icon) : nullptr)
+    icon->Draw(&dc, 0, CPoint(row.left + kCardIconLeft, row.top + kCardTitleTop + titleHeight));
   dc.SetTextColor(card.note);
   CRect note(row.left, row.top + kCardTitleTop + titleHeight, row.right - kCardNoteRight, row.bottom);
   dc.DrawText(card.line3, &note, DT_RIGHT | DT_SINGLELINE);
@@ -124,17 +117,9 @@ void CActReportCardList::DrawCard(CDC& dc, ActReportData& card, const CRect& row
   dc.DrawText(card.line1, &line1, DT_WORDBREAK);
   CRect line2(line1.left, line1.top + line1Height + kCardLineGap, line1.right, row.bottom);
   dc.DrawText(card.line2, &line2, DT_WORDBREAK);
-  // The close icon: a cross in a box at the card's top right.
   card.closeRect = CRect(row.right - kCardCloseRight, row.top + kCardCloseTop, row.right - kCardCloseRight + kCardCloseSize,
                          row.top + kCardCloseTop + kCardCloseSize);
-  CPen pen(PS_SOLID, 1, kCardNoteText);
-  CPen* oldPen = dc.SelectObject(&pen);
-  const CRect& c = card.closeRect;
-  dc.MoveTo(c.left + 3, c.top + 3);
-  dc.LineTo(c.right - 3, c.bottom - 3);
-  dc.MoveTo(c.right - 4, c.top + 3);
-  dc.LineTo(c.left + 2, c.bottom - 3);
-  dc.SelectObject(oldPen);
+  if (const CImageList* close = owner_->GetIcon(kCardIconClose)) close->Draw(&dc, 0, card.closeRect.TopLeft());
   dc.RestoreDC(saved);
 }
 
@@ -159,21 +144,70 @@ CWinActReportDlg::~CWinActReportDlg() {
 
 void CWinActReportDlg::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Caption(LoadString(IDS_ACTREPORT_LIST_TITLE)).Size(kActReportListWidth, kActReportListHeight).Style(WS_THICKFRAME);
-  int x = kSideMargin;
-  const auto next = [&](int width) {
-    CRect r(x, kButtonTop, x + width, kButtonTop + kButtonHeight);
-    x += width + kSideMargin;
-    return r;
-  };
-  tpl.Button(IDC_ACTREPORT_SETTINGS, LoadString(IDS_ACTREPORT_SETTINGS_BUTTON), next(kSettingsWidth));
-  tpl.Button(IDC_ACTREPORT_ALL, LoadString(IDS_ACTREPORT_ALL), next(kFilterWidth));
-  tpl.Button(IDC_ACTREPORT_ORDERS, LoadString(IDS_ACTREPORT_ORDER_CARDS), next(kFilterWidth));
-  tpl.Button(IDC_ACTREPORT_FILLS, LoadString(IDS_ACTREPORT_FILL_CARDS), next(kFilterWidth));
-  tpl.Button(IDC_ACTREPORT_DELETE_ALL, LoadString(IDS_ACTREPORT_DELETE_BUTTON), next(kDeleteWidth));
+  // The settings and delete-all buttons are picture buttons made with the dialog (OnInitDialog).
+  tpl.Button(IDC_ACTREPORT_ALL, LoadString(IDS_ACTREPORT_ALL), ButtonRect(1));
+  tpl.Button(IDC_ACTREPORT_ORDERS, LoadString(IDS_ACTREPORT_ORDER_CARDS), ButtonRect(2));
+  tpl.Button(IDC_ACTREPORT_FILLS, LoadString(IDS_ACTREPORT_FILL_CARDS), ButtonRect(3));
+}
+
+void CWinActReportDlg::SetBoldFont(const CFont* font) {
+  LOGFONT lf;
+  if (font == nullptr || font->GetLogFont(&lf) == 0) {
+    KVLogLine(kListLog, KVLOG_FAILURE, "CWinActReportDlg::SetBoldFont: no font given");
+    return;
+  }
+  lf.lfWeight = FW_BOLD;
+  boldFont_.DeleteObject();
+  if (!boldFont_.CreateFontIndirect(&lf)) {
+    KVLogLine(kListLog, KVLOG_FAILURE, "CWinActReportDlg::SetBoldFont: the bold font cannot be made");
+    return;
+  }
+  if (GetSafeHwnd() != nullptr) ApplyBoldFont();
+}
+
+void CWinActReportDlg::ApplyBoldFont() {
+  if (!boldFont_.IsCreated()) return;
+  for (const int id : {IDC_ACTREPORT_ALL, IDC_ACTREPORT_ORDERS, IDC_ACTREPORT_FILLS})
+    if (auto* control = dynamic_cast<CDlgControl*>(GetDlgItem(id))) control->SetFont(&boldFont_);
+}
+
+const CImageList* CWinActReportDlg::GetIcon(int index) const {
+  return index >= 0 && index < kIconCount ? icons_[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+void CWinActReportDlg::LoadPictures() {
+  if (!buttonImages_.Create(GetResBitmapPath(IDB_ACTREPORT_BUTTONS), kActReportButtonImageSize, kActReportButtonMask))
+    KVLogLine(kListLog, KVLOG_FAILURE, "CWinActReportDlg: the button pictures %u cannot be read", IDB_ACTREPORT_BUTTONS);
+  for (int i = 0; i < kIconCount; ++i) {
+    auto icon = std::make_unique<CImageList>();
+    const UINT id = kActReportIconIds[i];
+    const int width = i == kCardIconClose ? kCardCloseSize : kCardIconSize;
+    // The pictures carry their own transparency; the mask colour is the one their empty pixels hold.
+    if (icon->Create(GetResBitmapPath(id), width, kActReportButtonMask))
+      icons_[static_cast<std::size_t>(i)] = std::move(icon);
+    else
+      KVLogLine(kListLog, KVLOG_FAILURE, "CWinActReportDlg: the card icon %u cannot be read", id);
+  }
 }
 
 BOOL CWinActReportDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  LoadPictures();
+  if (!settingsButton_.Create(LoadString(IDS_ACTREPORT_SETTINGS_BUTTON), WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                              ButtonRect(0), this, IDC_ACTREPORT_SETTINGS) ||
+      !deleteButton_.Create(LoadString(IDS_ACTREPORT_DELETE_BUTTON), WS_CHILD | WS_VISIBLE | WS_TABSTOP, ButtonRect(4),
+                            this, IDC_ACTREPORT_DELETE_ALL))
+    KVLogLine(kListLog, KVLOG_FAILURE, "CWinActReportDlg: the settings or delete-all button cannot be created");
+  settingsButton_.SetIcon(&buttonImages_, kActReportSettingsImage);
+  settingsButton_.SetBtnStyle(kActReportPictureButtonStyle, 1);
+  deleteButton_.SetIcon(&buttonImages_, kActReportDeleteImage);
+  deleteButton_.SetBtnStyle(kActReportPictureButtonStyle, 1);
+  settingsButton_.ClearMenu();
+  settingsButton_.GetMenu().AppendMenu(MF_STRING, IDS_ACTREPORT_MENU_ORDERS, LoadString(IDS_ACTREPORT_MENU_ORDERS));
+  settingsButton_.GetMenu().AppendMenu(MF_STRING, IDS_ACTREPORT_MENU_FILLS, LoadString(IDS_ACTREPORT_MENU_FILLS));
+  settingsButton_.SetHandler(IDS_ACTREPORT_MENU_ORDERS, &CWinActReportDlg::ToggleOrderWarn);
+  settingsButton_.SetHandler(IDS_ACTREPORT_MENU_FILLS, &CWinActReportDlg::ToggleFillWarn);
+  ApplyBoldFont();
   cardList_->SetCards(&shown_);
   if (!cardList_->CreateEx(0, std::string(), std::string(), WS_CHILD | WS_VISIBLE, CRect(), this, IDC_ACTREPORT_CARDS))
     KVLogLine(kListLog, KVLOG_FAILURE, "CWinActReportDlg: the card list cannot be created");
@@ -362,21 +396,18 @@ void CWinActReportDlg::ToggleActReportWarn(int bit) {
     KVLogLine(kListLog, KVLOG_FAILURE, "CWinActReportDlg: the notice warnings were not written");
 }
 
+void CWinActReportDlg::ToggleOrderWarn() { ToggleActReportWarn(kActReportWarnOrders); }
+
+void CWinActReportDlg::ToggleFillWarn() { ToggleActReportWarn(kActReportWarnFills); }
+
 void CWinActReportDlg::RunSettingsMenu() {
   const CUserSettings& s = GetUserSettings();
   const bool popups = (s.GetLoginInfoInt(kLoginInfoActReportAuto) & kActReportAutoPopups) != 0;
   const int warn = s.GetLoginInfoInt(kLoginInfoActReportWarn);
-  CMenu menu;
-  menu.CreatePopupMenu();
-  menu.AppendMenu(MF_STRING | (popups && (warn & kActReportWarnOrders) ? MF_CHECKED : 0), IDS_ACTREPORT_MENU_ORDERS,
-                  LoadString(IDS_ACTREPORT_MENU_ORDERS));
-  menu.AppendMenu(MF_STRING | (popups && (warn & kActReportWarnFills) ? MF_CHECKED : 0), IDS_ACTREPORT_MENU_FILLS,
-                  LoadString(IDS_ACTREPORT_MENU_FILLS));
-  CRect button;
-  if (CWnd* b = GetDlgItem(IDC_ACTREPORT_SETTINGS)) b->GetWindowRect(&button);
-  const UINT chosen = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, button.left, button.bottom, this);
-  if (chosen == IDS_ACTREPORT_MENU_ORDERS) ToggleActReportWarn(kActReportWarnOrders);
-  if (chosen == IDS_ACTREPORT_MENU_FILLS) ToggleActReportWarn(kActReportWarnFills);
+  settingsButton_.CheckMenuItem(IDS_ACTREPORT_MENU_ORDERS, popups && (warn & kActReportWarnOrders) ? TRUE : FALSE);
+  settingsButton_.CheckMenuItem(IDS_ACTREPORT_MENU_FILLS, popups && (warn & kActReportWarnFills) ? TRUE : FALSE);
+  // The chosen item's handler toggles its warning.
+  settingsButton_.DropDownBelow(this, this);
 }
 
 BOOL CWinActReportDlg::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -4,11 +4,16 @@
 // button with the two warning switches and a button that deletes every card. A click on a card opens its
 // order in the trade views (through the owner, the frame manager); a click on the card's close icon removes it.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "controls/DropDownButton.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/IconButton.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Rect.h"
 
 class COrder;
@@ -30,6 +35,14 @@ class CWinActReportDlg : public CDialog {
  public:
   explicit CWinActReportDlg(CWnd* owner);
   ~CWinActReportDlg() override;
+
+  // The bold copy of the font becomes the font of every child control: given before the window is made (later,
+  // the children take it at once).
+  void SetBoldFont(const CFont* font);
+  const CFont& GetBoldFont() const { return boldFont_; }
+  // A card icon by index (kCardIconClose, then the card icons); null when its picture could not be read.
+  static constexpr int kIconCount = 7;
+  const CImageList* GetIcon(int index) const;
 
   // A card of the notice's four texts, taking the record.
   void AddReport(std::unique_ptr<COrder> order, const std::string& text1, const std::string& text2,
@@ -68,13 +81,22 @@ class CWinActReportDlg : public CDialog {
   void UpdateCounts();
   void Layout();
   void ToggleActReportWarn(int bit);
+  void ToggleOrderWarn();
+  void ToggleFillWarn();
   void RunSettingsMenu();
+  void LoadPictures();
+  void ApplyBoldFont();
 
   CWnd* owner_;
   std::vector<std::unique_ptr<ActReportData>> cards_;  // newest first
   std::vector<ActReportData*> shown_;
   int filter_ = 0;
   bool dirty_ = false;
+  CFont boldFont_;
+  CDropDownButton2<void, CWinActReportDlg> settingsButton_;
+  CKVIconButton deleteButton_;
+  CImageList buttonImages_;
+  std::array<std::unique_ptr<CImageList>, kIconCount> icons_;
   std::unique_ptr<CActReportCardList> cardList_;
 };
 

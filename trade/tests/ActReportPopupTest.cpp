@@ -1,6 +1,6 @@
 // The first notice style's window as a unit of its class: it shows a notice's four texts at the bottom right
 // of the work area, the taller form when asked (the sizes are its client area: the platform puts the frame
-// around what MoveWindow asks), and hides itself after the time it was given (none: it stays).
+// around what MoveWindow asks), a little see-through, and hides itself after the time it was given (none: it stays).
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
+#include "platform/ui/WindowPlacement.h"
 #include "testsupport/PictureFolder.h"
 #include "trade/notices/ActReportConstants.h"
 #include "trade/notices/ActReportPopup.h"
@@ -33,6 +34,11 @@ TEST(ActReportPopupTest, ShowsTheFourTextsAndClosesAfterItsTime) {
     popup.GetClientRect(&rect);
     EXPECT_EQ(rect.Width(), kActReportPopupWidth);
     EXPECT_EQ(rect.Height(), c.height);
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(popup.GetSafeHwnd(), nullptr, &alpha, &flags));
+    EXPECT_EQ(alpha, kActReportPopupAlpha) << "drawn a little see-through";
+    EXPECT_EQ(flags, LWA_ALPHA);
     if (!c.tall) EXPECT_TRUE(RenderToPng(&popup, (PictureFolder() / "act-report-popup.png").string()));
     PumpMessagesUntil([&] { return !popup.IsWindowVisible(); }, 1000);
     EXPECT_EQ(popup.IsWindowVisible() == FALSE, c.closes);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,9 +12,15 @@
 #include "ext/base/RcFile.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/Order.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/ToolBarPaint.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/PictureFolder.h"
 #include "testsupport/ScopedRegistry.h"
@@ -153,6 +160,89 @@ TEST_F(WinActReportDlgTest, TheSettingsMenuTogglesTheWarningsAndThePopups) {
   }
   s.SetLoginInfoInt(kLoginInfoActReportAuto, savedAuto);
   s.SetLoginInfoInt(kLoginInfoActReportWarn, savedWarn);
+}
+
+// How many pixels of a window's picture inside a rectangle have exactly one colour.
+int CountColour(CWnd* wnd, const CRect& area, COLORREF colour) {
+  CBitmap bitmap;
+  if (!RenderWindowToBitmap(wnd, &bitmap)) return -1;
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&bitmap);
+  int count = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) count += dc.GetPixel(x, y) == colour ? 1 : 0;
+  return count;
+}
+
+// The pictures are read from the resource folder, which start-up finds in the installation; this unit test of
+// the class points the folder at the source tree's pictures (or at an empty folder) instead. The font is the
+// frame manager's to give before the window is made.
+TEST(WinActReportDlgPictureTest, ButtonsAndCardsShowTheResourcePicturesAndTheBoldFont) {
+  ScopedRegistry registry{"vk-actreport-pictures"};
+  const std::filesystem::path empty = std::filesystem::temp_directory_path() / "vk-actreport-no-pictures";
+  std::filesystem::create_directories(empty);
+  // The buy fill icon's red disc and the close cross's grey.
+  constexpr COLORREF kIconRed = RGB(0xD2, 0x32, 0x2D);
+  constexpr COLORREF kCloseGrey = RGB(0x6A, 0x76, 0x84);
+  constexpr COLORREF kButtonInk = RGB(0x44, 0x4C, 0x56);
+  const struct {
+    const char* name;
+    std::string folder;
+    bool pictures;
+  } cases[] = {{"the source tree's pictures", std::string(VK_SOURCE_DIR) + "/res/bitmaps", true},
+               {"no pictures: the cards still show", empty.string(), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetResBitmapFolder(c.folder);
+    CWnd owner;
+    owner.CreateHidden("TestActReportPictureOwner");
+    CWinActReportDlg list(&owner);
+    LOGFONT lf;
+    lf.lfHeight = -15;
+    lf.lfFaceName = "Noto Sans CJK TC";
+    CFont given;
+    ASSERT_TRUE(given.CreateFontIndirect(&lf));
+    list.SetBoldFont(&given);
+    ASSERT_TRUE(list.Create(IDD_ACTREPORT_LIST, nullptr));
+    list.ShowWindow(SW_SHOWNOACTIVATE);
+    for (const int id : {IDC_ACTREPORT_ALL, IDC_ACTREPORT_ORDERS, IDC_ACTREPORT_FILLS}) {
+      LOGFONT shown;
+      auto* button = dynamic_cast<CDlgControl*>(list.GetDlgItem(id));
+      ASSERT_NE(button, nullptr);
+      ASSERT_TRUE(button->GetFont(&shown));
+      EXPECT_EQ(shown.lfWeight, FW_BOLD) << id;
+      EXPECT_EQ(shown.lfHeight, -15) << id;
+      EXPECT_EQ(shown.lfFaceName, lf.lfFaceName) << id;
+    }
+    for (int i = 0; i < CWinActReportDlg::kIconCount; ++i) EXPECT_EQ(list.GetIcon(i) != nullptr, c.pictures) << i;
+    for (const int id : {IDC_ACTREPORT_SETTINGS, IDC_ACTREPORT_DELETE_ALL}) {
+      CWnd* button = list.GetDlgItem(id);
+      ASSERT_NE(button, nullptr);
+      CRect face;
+      button->GetClientRect(&face);
+      EXPECT_EQ(CountColour(button, face, kButtonInk) > 20, c.pictures) << "the button's picture, " << id;
+    }
+    list.AddReport(Record("P1", kActReportFill, kOrderSideBuy), "成交 2330 台積電", " 買進 1 張 @ 590",
+                   " 帳號 9801234", "10:15:00");
+    list.OnListTick();
+    CActReportCardList* cards = list.GetCardList();
+    CRect area;
+    cards->GetClientRect(&area);
+    const int row = cards->GetRowHeight();
+    EXPECT_EQ(CountColour(cards, CRect(kCardIconLeft, 0, kCardIconLeft + kCardIconSize, row), kIconRed) > 300,
+              c.pictures)
+        << "the buy fill's icon";
+    if (c.pictures) {
+      EXPECT_TRUE(RenderToPng(cards, (PictureFolder() / "act-report-card-icons.png").string()));
+    }
+    const ActReportData* card = list.GetShownCard(0);
+    ASSERT_FALSE(card->closeRect.IsRectEmpty()) << "the close icon has its place with or without its picture";
+    EXPECT_EQ(CountColour(cards, card->closeRect, kCloseGrey) > 4, c.pictures) << "the close cross";
+    list.DestroyWindow();
+    owner.DestroyWindow();
+  }
+  SetResBitmapFolder(std::string());
 }
 
 }  // namespace
