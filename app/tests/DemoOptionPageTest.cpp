@@ -22,6 +22,7 @@
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
+#include "platform/ui/CustomizeComboBox.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
@@ -29,6 +30,7 @@
 #include "quote/option/OptionConstants.h"
 #include "quote/option/OptionModeData.h"
 #include "quote/option/OptionPaneWnd.h"
+#include "testsupport/TradeForm.h"
 #include "testsupport/DemoPageFixture.h"
 #include "testsupport/PictureFolder.h"
 
@@ -56,6 +58,47 @@ class DemoOptionPageTest : public DemoPageFixture {
     const fs::path png = PictureFolder() / name;
     ASSERT_TRUE(frame->WriteScreenshot(png.string()));
     EXPECT_GT(fs::file_size(png), 0u);
+  }
+  // The pane once its centred page is on show and every shown contract is quoted; null when it never is.
+  COptionPaneWnd* OpenQuotedOptionPage(CMainFrame* frame) {
+    COptionPaneWnd* pane = OpenOptionPage(frame);
+    if (pane == nullptr) return nullptr;
+    const bool quoted = PumpMessagesUntil(
+        [pane] {
+          if (pane->GetShownPage() == nullptr || pane->GetAtTheMoneyRow() < 0 || pane->GetVisibleIDs().empty())
+            return false;
+          for (const std::string& id : pane->GetVisibleIDs()) {
+            CStockKey* key = pane->GetQuoteKeyPool().FindPoolStockKey(id);
+            std::string ask;
+            if (key == nullptr) return false;
+            key->GetFieldString(kFieldAsk, ask, 0);
+            if (std::atof(ask.c_str()) <= 0) return false;
+          }
+          return true;
+        },
+        kOptionPageWaitMs);
+    return quoted ? pane : nullptr;
+  }
+  // The grid column that shows a column id; -1 when none does.
+  static int ColumnOf(COptionPaneWnd* pane, UINT id) {
+    const std::vector<UINT>& ids = pane->GetColumnIDs();
+    const auto found = std::find(ids.begin(), ids.end(), id);
+    return found == ids.end() ? -1 : static_cast<int>(found - ids.begin());
+  }
+  // A double click in the middle of a grid's cell, as the mouse gives it.
+  static void DoubleClickCell(COptGrid* grid, int row, int column) {
+    CRect cell;
+    ASSERT_TRUE(grid->GetCellRect(row, column, &cell)) << "row " << row << " column " << column;
+    const CPoint point = cell.CenterPoint();
+    grid->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+  }
+  // A click on a grid's column header, as the mouse gives it.
+  static void ClickHeader(COptGrid* grid, int column) {
+    CRect header;
+    ASSERT_TRUE(grid->GetColumnRect(column, &header)) << "column " << column;
+    const CPoint point = header.CenterPoint();
+    grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
   }
   // The settings as the settings sheet hands them over: a changed copy.
   static void ChangeSettings(COptionPaneWnd* pane, void (*change)(COptionModeData&)) {
@@ -184,6 +227,168 @@ TEST_F(DemoOptionPageTest, Page506ShowsTheIndexOptionsChainCentredOnTheMoney) {
   EXPECT_FALSE(pane->GetPutGrid()->IsWindowVisible());
   EXPECT_TRUE(pane->GetCallGrid()->IsWindowVisible());
   Picture(frame, pane, "option-view2.png");
+}
+
+// In trade mode a double click on a call's ask hands that contract and its ask to the current trade pane: the
+// order-entry bar's form shows them.
+TEST_F(DemoOptionPageTest, ADoubleClickedAskFillsTheOrderFormWithThatContractAndPrice) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
+  const int money = pane->GetAtTheMoneyRow();
+  const int column = ColumnOf(pane, kFieldAsk);
+  ASSERT_GE(column, 0) << "the chain shows the ask";
+  const OptionContract* call = page->calls[static_cast<size_t>(money)];
+  CStockKey* key = pane->GetQuoteKeyPool().FindPoolStockKey(call->symbol);
+  ASSERT_NE(key, nullptr);
+  std::string ask;
+  key->GetFieldString(kFieldAsk, ask, 0);
+  ASSERT_GT(std::atof(ask.c_str()), 0);
+  DoubleClickCell(pane->GetCallGrid(), money - page->topRow, column);
+
+  CTradePane* tradePane = CurrentTradePane(frame);
+  ASSERT_NE(tradePane, nullptr);
+  const COrder* form = CurrentTradeForm(frame);
+  ASSERT_NE(form, nullptr) << "the current trade pane has an order-entry form";
+  EXPECT_EQ(form->symbolId, call->symbol);
+  EXPECT_DOUBLE_EQ(form->price, std::atof(ask.c_str()));
+  EXPECT_TRUE(frame->GetTradePaneManager()->IsTradePaneShown(tradePane->GetID())) << "the order bar is shown";
+
+  // A conversion cell of the arbitrage layout hands the frame the trade's orders (the call, the put and the
+  // month futures; their legs are OptArbitrageOrdersTest's): the frame takes them.
+  ChangeSettings(pane, [](COptionModeData& data) { data.SetShowArbitrage(1); });
+  const int conversion = ColumnOf(pane, option::kArbitrageConversion);
+  ASSERT_GE(conversion, 0);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [pane, money] {
+        const auto found = pane->GetArbitrageValues().find({money, option::kArbitrageConversion});
+        return found != pane->GetArbitrageValues().end() && found->second != option::kMissingArbitrage;
+      },
+      kOptionPageWaitMs));
+  // The quantities come from the multiplier table the pane asked the market data for.
+  ASSERT_TRUE(PumpMessagesUntil([key] { return !key->GetInfoArray(kInfoMultipliers).empty(); }, kOptionPageWaitMs));
+  const int row = money - pane->GetShownPage()->topRow;
+  EXPECT_TRUE(pane->GetPutGrid()->SendCellToTrade(row, conversion, TRUE));
+  EXPECT_TRUE(pane->GetPutGrid()->SendCellToTrade(row, conversion, FALSE));
+}
+
+// Header clicks on the calls' ask sort the whole page by it, descending, then ascending (contracts without an
+// ask last both ways, each call staying beside its put), and the third click puts the strike order back.
+TEST_F(DemoOptionPageTest, HeaderClicksSortByAColumnAndTheThirdRestoresTheStrikeOrder) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  const std::vector<OptionContract*> strikeOrder = pane->GetShownPage()->calls;
+  const int column = ColumnOf(pane, kFieldAsk);
+  ASSERT_GE(column, 0);
+  // The ask of each call row as the sort saw it (the messages that change quotes are not handled meanwhile);
+  // -1 for a row without one.
+  const auto asks = [pane] {
+    std::vector<int> values;
+    for (const OptionContract* call : pane->GetShownPage()->calls) {
+      CStockKey* key = call->index >= 0 ? pane->GetQuoteKeyPool().FindPoolStockKey(call->symbol) : nullptr;
+      const int value = key != nullptr ? key->GetField(kFieldAsk) : kMissingInt;
+      values.push_back(value == kMissingInt || value == 0 ? -1 : value);
+    }
+    return values;
+  };
+  const auto pairedByStrike = [pane] {
+    const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
+    if (page->calls.size() != page->puts.size()) return false;
+    for (size_t i = 0; i < page->calls.size(); ++i)
+      if (page->calls[i]->strike != page->puts[i]->strike) return false;
+    return true;
+  };
+  const struct {
+    int order;
+    bool descending;
+  } clicks[] = {{option::kSortDescending, true}, {option::kSortAscending, false}};
+  for (const auto& click : clicks) {
+    ClickHeader(pane->GetCallGrid(), column);
+    EXPECT_EQ(pane->GetSortOrder(), click.order);
+    EXPECT_EQ(pane->GetSortSide(), 1) << "the call side";
+    EXPECT_EQ(pane->GetSortColumn(), kFieldAsk);
+    EXPECT_EQ(pane->GetSortMark().column, column);
+    EXPECT_EQ(pane->GetSortMark().gridId, option::kCallGridId);
+    const std::vector<int> values = asks();
+    ASSERT_EQ(values.size(), strikeOrder.size());
+    bool missingSeen = false;
+    for (size_t i = 0; i < values.size(); ++i) {
+      if (values[i] < 0) {
+        missingSeen = true;
+        continue;
+      }
+      EXPECT_FALSE(missingSeen) << "a row without an ask before one with an ask at " << i;
+      if (i > 0 && values[i - 1] >= 0) {
+        if (click.descending) EXPECT_GE(values[i - 1], values[i]) << i;
+        else EXPECT_LE(values[i - 1], values[i]) << i;
+      }
+    }
+    EXPECT_NE(values.front(), values.back()) << "the asks differ along the strikes";
+    EXPECT_TRUE(pairedByStrike());
+  }
+  ClickHeader(pane->GetCallGrid(), column);
+  EXPECT_EQ(pane->GetSortOrder(), option::kSortNone);
+  EXPECT_EQ(pane->GetSortMark().column, -1);
+  EXPECT_EQ(pane->GetShownPage()->calls, strikeOrder);
+  EXPECT_TRUE(pairedByStrike());
+  // The sort is saved with the page's settings.
+  EXPECT_EQ(pane->GetOptionModeData()->GetAscending(), option::kSortNone);
+}
+
+// The single-side views carry a side switch over their caption: in the calls' view 1276 offers the puts, in the
+// puts' view 1277 the calls; choosing the side on show changes nothing.
+TEST_F(DemoOptionPageTest, TheSideSwitchOfASingleSideViewShowsTheOtherSide) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  CKVCustomizeComboBox* calls = pane->GetSideSelector(option::kCallSideSelectorId);
+  CKVCustomizeComboBox* puts = pane->GetSideSelector(option::kPutSideSelectorId);
+  ASSERT_NE(calls, nullptr);
+  ASSERT_NE(puts, nullptr);
+  EXPECT_FALSE(calls->IsWindowVisible()) << "the chain view has no side switch";
+  EXPECT_FALSE(puts->IsWindowVisible());
+  ChangeSettings(pane, [](COptionModeData& data) { data.SetShowType(option::kViewCalls); });
+  ASSERT_EQ(pane->GetViewType(), option::kViewCalls);
+  EXPECT_TRUE(calls->IsWindowVisible());
+  EXPECT_FALSE(puts->IsWindowVisible());
+  ASSERT_EQ(calls->GetCount(), 2);
+  EXPECT_EQ(calls->GetItemData(0), option::IDS_OPTION_CALL);
+  EXPECT_EQ(calls->GetItemData(1), option::IDS_OPTION_PUT);
+
+  const struct {
+    CKVCustomizeComboBox* box;
+    int item;
+    int view;
+  } steps[] = {
+      {calls, 0, option::kViewCalls},  // the side on show
+      {calls, 1, option::kViewPuts},
+      {puts, 0, option::kViewPuts},
+      {puts, 1, option::kViewCalls},
+  };
+  for (const auto& step : steps) {
+    step.box->SelectAsUser(step.item);
+    ASSERT_EQ(pane->GetViewType(), step.view) << "item " << step.item;
+    EXPECT_EQ(pane->GetOptionModeData()->GetShowType(), step.view);
+    EXPECT_EQ(step.box->GetCurSel(), 0) << "the switch shows the side on show";
+    const bool callsShown = step.view == option::kViewCalls;
+    EXPECT_EQ(calls->IsWindowVisible() != FALSE, callsShown);
+    EXPECT_EQ(puts->IsWindowVisible() != FALSE, !callsShown);
+    EXPECT_EQ(pane->GetCallGrid()->IsWindowVisible() != FALSE, callsShown);
+    EXPECT_EQ(pane->GetPutGrid()->IsWindowVisible() != FALSE, !callsShown);
+    // Only the side on show is subscribed.
+    const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
+    const std::vector<OptionContract*>& side = callsShown ? page->calls : page->puts;
+    ASSERT_FALSE(pane->GetVisibleIDs().empty());
+    for (const std::string& id : pane->GetVisibleIDs())
+      EXPECT_TRUE(std::any_of(side.begin(), side.end(), [&id](const OptionContract* c) { return c->symbol == id; }))
+          << id;
+    if (step.view == option::kViewPuts && step.box == calls) Picture(frame, pane, "option-view3.png");
+  }
 }
 
 // A hidden pane holds no key and subscribes nothing; shown again it takes its keys back without building the

@@ -26,6 +26,7 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
+#include "testsupport/TradeForm.h"
 #include "testsupport/StoredQuote.h"
 #include "testsupport/DemoProgram.h"
 #include "tick/QuoteBoardWnd.h"
@@ -96,12 +97,10 @@ TEST(QuotePriceToOrderBarTest, ADoubleClickedLastPriceOnTheQuoteBoardFillsTheOrd
   const std::string lastPrice = StoredLastPrice();
   board->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(last.x, last.y));
 
-  CTradePane* tradePane = frame->GetTradePaneManager()->FindPane(-1);
+  CTradePane* tradePane = CurrentTradePane(frame);
   ASSERT_NE(tradePane, nullptr);
-  ASSERT_NE(tradePane->GetTradeBar(), nullptr);
-  CTradeDlg* dialog = tradePane->GetTradeBar()->GetActiveTradeDlgInterface();
-  ASSERT_NE(dialog, nullptr);
-  const COrder* form = dialog->GetCurrentOrder();
+  const COrder* form = CurrentTradeForm(frame);
+  ASSERT_NE(form, nullptr) << "the current trade pane has an order-entry form";
   EXPECT_EQ(form->symbolId, kBoardSymbol);
   EXPECT_EQ(form->side, kOrderSideBuy) << "the last price opens a buy";
   EXPECT_DOUBLE_EQ(form->price, std::stod(lastPrice));

@@ -29,6 +29,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
+#include "testsupport/TradeForm.h"
 #include "testsupport/StoredQuote.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
@@ -104,12 +105,10 @@ TEST(TickTimeSalesLiveTest, TheListFollowsTheTradesAndTheBoardHandsItsAskToTheOr
   // The store changes only while messages are handled: this is the price the board holds at the click.
   const std::string price = StoredText(kBoardFieldAskPrice);
   board.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(ask.x, ask.y));
-  CTradePane* tradePane = frame->GetTradePaneManager()->FindPane(-1);
+  CTradePane* tradePane = CurrentTradePane(frame);
   ASSERT_NE(tradePane, nullptr);
-  ASSERT_NE(tradePane->GetTradeBar(), nullptr);
-  CTradeDlg* dialog = tradePane->GetTradeBar()->GetActiveTradeDlgInterface();
-  ASSERT_NE(dialog, nullptr);
-  const COrder* form = dialog->GetCurrentOrder();
+  const COrder* form = CurrentTradeForm(frame);
+  ASSERT_NE(form, nullptr) << "the current trade pane has an order-entry form";
   EXPECT_EQ(form->symbolId, kTickPageSymbol);
   EXPECT_DOUBLE_EQ(form->price, std::stod(price));
   EXPECT_TRUE(frame->GetTradePaneManager()->IsTradePaneShown(tradePane->GetID())) << "the order bar is shown";

@@ -36,6 +36,7 @@ long long DayOf(int date) {
 constexpr int kMissingItem = INT_MIN;
 constexpr int kMissingFirst = 1000;  // a missing left value goes after the right one
 constexpr int kMissingSecond = -1000;
+constexpr int kSortOrderAscending = 1;
 
 int ItemOf(double value) {
   if (!(value >= static_cast<double>(INT_MIN) && value <= static_cast<double>(INT_MAX))) return kMissingItem;
@@ -157,6 +158,25 @@ int COptionChain::CompareItemsDescending(double left, double right) {
   if (a == kMissingItem) return b == kMissingItem ? 0 : kMissingFirst;
   if (b == kMissingItem) return kMissingSecond;
   return a > b ? -1 : a < b ? 1 : 0;
+}
+
+void COptionChain::OrderRowsByValues(const std::vector<double>& values, int order,
+                                     std::vector<OptionContract*>& calls, std::vector<OptionContract*>& puts) {
+  std::vector<size_t> rows(std::min(values.size(), calls.size()));
+  for (size_t i = 0; i < rows.size(); ++i) rows[i] = i;
+  const bool ascending = order == kSortOrderAscending;
+  std::stable_sort(rows.begin(), rows.end(), [&values, ascending](size_t a, size_t b) {
+    return (ascending ? CompareItemsAscending(values[a], values[b]) : CompareItemsDescending(values[a], values[b])) < 0;
+  });
+  std::vector<OptionContract*> sortedCalls, sortedPuts;
+  sortedCalls.reserve(rows.size());
+  sortedPuts.reserve(rows.size());
+  for (size_t row : rows) {
+    sortedCalls.push_back(calls[row]);
+    if (row < puts.size()) sortedPuts.push_back(puts[row]);
+  }
+  calls = std::move(sortedCalls);
+  puts = std::move(sortedPuts);
 }
 
 int COptionChain::DaysToExpiry(int tradeDate, int lastTradingDay) {

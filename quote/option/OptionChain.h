@@ -96,6 +96,11 @@ class COptionChain {
   // a missing value comes last in both orders.
   static int CompareItemsAscending(double left, double right);
   static int CompareItemsDescending(double left, double right);
+  // Puts both sides of a page in the order of the rows' sort values, one per call row (the missing value for a
+  // row that has none): ascending for order 1, descending otherwise, equal values keeping their order. The call
+  // and the put of a row move together; a row beyond a side's length adds nothing to that side.
+  static void OrderRowsByValues(const std::vector<double>& values, int order, std::vector<OptionContract*>& calls,
+                                std::vector<OptionContract*>& puts);
 
   // Completes, orders and numbers a page's rows before it is shown: a line (year, month and strike) that only
   // one side has gets an empty place on the other side (row number -1, no symbol; owned by the chain), then both

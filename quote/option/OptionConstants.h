@@ -72,6 +72,13 @@ constexpr int kLayoutResized = 3;
 constexpr int kSortNone = 0;
 constexpr int kSortAscending = 1;
 constexpr int kSortDescending = 2;
+// Sort values: fields whose 0 means "no value yet", and field 80, which only some symbols carry and only after
+// their first trade of the day (the tick time of ext/symbols' field numbers).
+constexpr UINT kZeroIsMissingFields[] = {7, 8, 9, 48, 49, 50, 77, 142, 148};
+constexpr UINT kSortFieldAfterTrade = 80;
+constexpr int kSortNoTradeValueType = 15;     // ... missing for this type unless its sub type is the one below
+constexpr int kSortNoTradeValueSubType = 1;
+constexpr int kSortNoTradeValueType2 = 18;    // ... and always missing for this type
 // The changed-value styles of the system settings: fill, frame, underline.
 constexpr int kChangedStyleFrame = 0;
 constexpr int kChangedStyleFill = 1;
@@ -104,6 +111,11 @@ constexpr int kDigitFace = 2;
 // Child controls: the page selector, the product selector and the rows' scroll bar.
 constexpr UINT kPageSelectorId = 1275;
 constexpr UINT kProductSelectorId = 1278;
+// The side switches of the single-side views: 1276 in the calls' view, 1277 in the puts' view.
+constexpr UINT kCallSideSelectorId = 1276;
+constexpr UINT kPutSideSelectorId = 1277;
+// A side switch keeps this distance from its caption's left edge.
+constexpr int kSideSelectorMargin = 16;
 constexpr UINT kScrollBarId = 9165;
 // The page selector's item data: a month page (chain kind 1) or a strike page (kind 2).
 constexpr UINT kMonthPageItem = 2;

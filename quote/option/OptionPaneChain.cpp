@@ -149,9 +149,7 @@ BOOL COptionPaneWnd::ReloadChain(BOOL reset, BOOL full, BOOL rebuild, BOOL keepS
     BuildChain(symbols);
     FillPageSelectors();
     PreparePage();
-    m_nSortOrder = 0;
-    m_nSortColumn = -1;
-    if (COptionModeData* data = GetOptionModeData()) data->SetSortState(m_nSortSide, m_nSortColumn, m_nSortOrder);
+    ClearSort();
     ShowPage(!keepSelectors, !keepSelectors);
   }
   UpdateFrameTabs();
@@ -287,7 +285,11 @@ void COptionPaneWnd::SelectPage(int index) {
     else if (m_nStrikePage >= 0)
       m_chain.StrikePages()[static_cast<size_t>(m_nStrikePage)]->topRow = m_page->topRow;
   }
-  (m_nOptionType == kChainByMonth ? m_nMonthPage : m_nStrikePage) = index;
+  int& selected = m_nOptionType == kChainByMonth ? m_nMonthPage : m_nStrikePage;
+  // The page already shown keeps its rows and their order.
+  if (selected == index && m_page) return;
+  selected = index;
+  ClearSort();
   if (m_pageSelector && m_pageSelector->GetCurSel() != index) m_pageSelector->SetCurSel(index);
   SaveActiveItem();
   PreparePage();

@@ -93,7 +93,8 @@ void COptionPaneWnd::DrawHeaderBand(CDC& dc) {
   CFont* old = dc.SelectObject(&font->GetFont());
   dc.SetTextColor(colors->GetColor(kClrHeaderText));
   for (auto [rect, id] : {std::pair{m_rcCallHeader, IDS_OPTION_CALL}, std::pair{m_rcPutHeader, IDS_OPTION_PUT}}) {
-    if (rect.IsRectEmpty()) continue;
+    // A single side's caption is its side switch.
+    if (rect.IsRectEmpty() || m_nViewType != kViewChain) continue;
     CRect r = rect;
     dc.DrawText(LoadString(id), &r, kLineFlags | DT_CENTER);
   }

@@ -2,6 +2,7 @@
 // and the centring on the at-the-money strike.
 
 #include <algorithm>
+#include <tuple>
 
 #include "config/FontRef.h"
 #include "data/StockMgr.h"
@@ -298,6 +299,19 @@ void COptionPaneWnd::RecalcLayout() {
                                      m_rcMonthHeader.bottom - 1),
                                TRUE);
     m_pageSelector->ShowWindow(SW_SHOW);
+  }
+  // The side switch of a single-side view stands centred over its caption, as wide as the strike strip.
+  for (auto [box, view, header] : {std::tuple{m_callSideSelector.get(), kViewCalls, &m_rcCallHeader},
+                                   std::tuple{m_putSideSelector.get(), kViewPuts, &m_rcPutHeader}}) {
+    if (box == nullptr || box->GetSafeHwnd() == nullptr) continue;
+    if (m_nViewType != view || header->IsRectEmpty()) {
+      box->ShowWindow(SW_HIDE);
+      continue;
+    }
+    const int width = std::min(m_nLabelWidth, header->Width());
+    const int left = std::max(header->left + (header->Width() - width) / 2, header->left + kSideSelectorMargin);
+    box->MoveWindow(CRect(left, header->top + 1, left + width, header->bottom - 1), TRUE);
+    box->ShowWindow(SW_SHOW);
   }
   if (m_productSelector && m_productSelector->GetSafeHwnd() != nullptr) {
     m_productSelector->MoveWindow(CRect(m_rcGridFrame.left + 3, m_rcSummary.top + 1,

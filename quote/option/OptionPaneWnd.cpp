@@ -65,8 +65,12 @@ int COptionPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
   }
   m_pageSelector = std::make_unique<CKVCustomizeComboBox>();
   m_productSelector = std::make_unique<CKVCustomizeComboBox>();
+  m_callSideSelector = std::make_unique<CKVCustomizeComboBox>();
+  m_putSideSelector = std::make_unique<CKVCustomizeComboBox>();
   if (!m_pageSelector->Create(CRect(), this, kPageSelectorId) ||
-      !m_productSelector->Create(CRect(), this, kProductSelectorId)) {
+      !m_productSelector->Create(CRect(), this, kProductSelectorId) ||
+      !m_callSideSelector->Create(CRect(), this, kCallSideSelectorId) ||
+      !m_putSideSelector->Create(CRect(), this, kPutSideSelectorId)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "COptionPaneWnd: the selectors could not be made");
     return -1;
   }
@@ -96,7 +100,8 @@ void COptionPaneWnd::InitialUpdate() {
     m_quoteKeyPool.Init(std::string());
   }
   CPaneWnd::InitialUpdate();
-  CStockKey::AddInfoData(kInfoOptionProducts);
+  // The products, the multipliers an arbitrage trade's quantities come from and the reference underlyings.
+  for (int kind : {kInfoOptionProducts, kInfoMultipliers, kInfoReferenceUnderlyings}) CStockKey::AddInfoData(kind);
   // The stored widths count only when they fit the columns; otherwise the widths are measured.
   const size_t titles = data->GetTitleIDs().size();
   const size_t putWidths = titles + (data->GetShowArbitrage() != 0 && data->GetShowType() == kViewChain ? 4 : 0);
@@ -104,6 +109,7 @@ void COptionPaneWnd::InitialUpdate() {
                          titles > 0);
   SyncFromSettings();
   SetupSelectors();
+  FillSideSelectors();
   FillProductSelector();
   data->SetGridAlign(kDefaultGridAlign);
   if (data->GetFirstCol() < 0) data->SetFirstCol(0);
@@ -160,7 +166,8 @@ void COptionPaneWnd::SetupSelectors() {
   COptionModeData* data = GetOptionModeData();
   CFontRef digits = data != nullptr ? data->GetFontRef(kDigitFace) : nullptr;
   CFontRef text = data != nullptr ? data->GetFontRef(kTextFace) : nullptr;
-  for (CKVCustomizeComboBox* box : {m_pageSelector.get(), m_productSelector.get()}) {
+  for (CKVCustomizeComboBox* box :
+       {m_pageSelector.get(), m_productSelector.get(), m_callSideSelector.get(), m_putSideSelector.get()}) {
     if (box == nullptr) continue;
     if (colors != nullptr)
       box->SetColors(colors->GetColor(kClrHeaderBack), colors->GetColor(kClrHeaderText),
@@ -318,6 +325,10 @@ BOOL COptionPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     SelectPage(m_pageSelector->GetCurSel());
     return TRUE;
   }
+  if (code == CBN_SELCHANGE && (id == kCallSideSelectorId || id == kPutSideSelectorId)) {
+    OnSideSwitch(id);
+    return TRUE;
+  }
   if (code == CBN_SELCHANGE && id == kProductSelectorId && m_productSelector) {
     const int index = m_productSelector->GetCurSel();
     if (index >= 0 && index < static_cast<int>(m_arrProducts.size()))
@@ -329,6 +340,12 @@ BOOL COptionPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 BOOL COptionPaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+  if (header != nullptr && wParam == GRID_NOTIFY_HEADER_CLICK && GetOptionModeData() != nullptr) {
+    for (COptGrid* grid : {m_callGrid.get(), m_putGrid.get()})
+      if (grid != nullptr && grid->GetSafeHwnd() == header->hwndFrom && grid->GetColumnCount() > 0)
+        OnHeaderClick(grid->GetGridId(), static_cast<int>(header->code));
+    return CPaneWnd::OnNotify(wParam, lParam, result);
+  }
   if (header != nullptr && wParam == GRID_NOTIFY_COLUMN_WIDTH) {
     for (COptGrid* grid : {m_callGrid.get(), m_putGrid.get()})
       if (grid != nullptr && grid->GetSafeHwnd() == header->hwndFrom) {

@@ -59,6 +59,8 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   COptGrid* GetCallGrid() const { return m_callGrid.get(); }
   COptGrid* GetPutGrid() const { return m_putGrid.get(); }
   CKVCustomizeComboBox* GetPageSelector() const { return m_pageSelector.get(); }
+  // The side switch of the calls' view (1276) or of the puts' view (1277); null for another id.
+  CKVCustomizeComboBox* GetSideSelector(UINT id) const;
   CFlatScrollbar* GetScrollBar() const { return m_scrollBar.get(); }
   const COptionChain& GetChain() const { return m_chain; }
   const ShownPage* GetShownPage() const { return m_page.get(); }
@@ -84,6 +86,12 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   void ScrollTo(int top);
   // The arbitrage value of a row and column id times 1000, or the missing value.
   double GetArbitrageValue(int row, UINT columnId) const;
+  // A header click of a chain grid: the first click on a column sorts it descending, the next ascending, the third
+  // puts the rows back in strike order. A column beyond the list does nothing.
+  void OnHeaderClick(UINT gridId, int column);
+  int GetSortSide() const { return m_nSortSide; }
+  int GetSortColumn() const { return m_nSortColumn; }
+  int GetSortOrder() const { return m_nSortOrder; }
   // The days the top row's contract has left (0 without one).
   int GetDaysLeft() const { return m_nDaysLeft; }
 
@@ -117,6 +125,9 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   void OnVScroll(UINT code, int pos);
   LRESULT OnDataNotify(int type, const void* payload);
   void OnPaneSymbol(const std::string& symbol);
+  void FillSideSelectors();
+  void OnSideSwitch(UINT id);
+  void SwitchView();
 
   // ---- the chain and its pages (OptionPaneChain.cpp) ----
   BOOL LoadChainSymbols(std::vector<std::string>& symbols, BOOL full, BOOL rebuild);
@@ -138,6 +149,12 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   void SaveActiveItem();
   void RestoreActiveItem();
   void RefreshVisibleRows();
+
+  // ---- the row order (OptionPaneSort.cpp) ----
+  void SortRows();
+  void ReloadPage();
+  double GetSortValue(CStockKey* key, int row, UINT field) const;
+  void ClearSort();
 
   // ---- columns and layout (OptionPaneLayout.cpp) ----
   void SetGridColumns(const std::vector<UINT>& ids, BOOL autoWidth, BOOL resetScroll);
@@ -187,6 +204,8 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   std::unique_ptr<CFlatScrollbar> m_scrollBar;
   std::unique_ptr<CKVCustomizeComboBox> m_pageSelector;
   std::unique_ptr<CKVCustomizeComboBox> m_productSelector;
+  std::unique_ptr<CKVCustomizeComboBox> m_callSideSelector;
+  std::unique_ptr<CKVCustomizeComboBox> m_putSideSelector;
   std::vector<std::string> m_arrProducts;
   int m_nFirstScrollColumn = -1;
   int m_nColumnCount = 0;

@@ -146,6 +146,37 @@ TEST(OptionChainTest, MissingSortValuesComeLastInBothOrders) {
   }
 }
 
+// A sort by a column moves each row's call and put together, puts rows without a value last in both orders and
+// keeps equal values in their order.
+TEST(OptionChainTest, RowsSortedByAColumnKeepCallAndPutTogether) {
+  const double missing = kMissingDoubleValue;
+  const std::vector<double> values = {30, missing, 10, 30, 20};
+  const struct {
+    int order;
+    std::vector<int> rows;
+  } cases[] = {
+      {1, {2, 4, 0, 3, 1}},  // ascending: equal values 30 keep rows 0 before 3
+      {2, {0, 3, 4, 2, 1}},  // descending: the missing value is still last
+  };
+  for (const auto& c : cases) {
+    std::vector<OptionContract> records(2 * values.size());
+    std::vector<OptionContract*> calls, puts;
+    for (size_t i = 0; i < values.size(); ++i) {
+      records[i].index = static_cast<int>(i);
+      records[values.size() + i].index = static_cast<int>(i);
+      calls.push_back(&records[i]);
+      puts.push_back(&records[values.size() + i]);
+    }
+    COptionChain::OrderRowsByValues(values, c.order, calls, puts);
+    ASSERT_EQ(calls.size(), c.rows.size());
+    ASSERT_EQ(puts.size(), c.rows.size());
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+      EXPECT_EQ(calls[i]->index, c.rows[i]) << "order " << c.order << " position " << i;
+      EXPECT_EQ(puts[i]->index, c.rows[i]) << "order " << c.order << " position " << i;
+    }
+  }
+}
+
 TEST(OptionChainTest, DaysToExpiryCountBothEnds) {
   const struct {
     int trade, last, days;
