@@ -32,7 +32,7 @@ long long CKVStatusBar::Now() const {
 BOOL CKVStatusBar::Create(CWnd* parent, int workspaceCount, DWORD style, UINT id) {
   if (!CreateStatusBar(parent, id, style | WS_CLIPCHILDREN)) return FALSE;
   std::vector<Pane> panes = {{kPaneTabs, kTabPaneEmptyWidth, std::string()},
-                             {0, 0, std::string()},
+                             {kPaneMessage, 0, std::string()},
                              {kPaneLogin, kStatusIndicatorWidth, Text(IDS_PANE_LOGIN)},
                              {kPaneData, kStatusIndicatorWidth, Text(IDS_PANE_DATA)}};
   if (m_sources.tradeEdition && m_sources.tradeEdition())
@@ -156,6 +156,8 @@ BOOL CKVStatusBar::ShowServiceTab(int key, BOOL show) {
   return TRUE;
 }
 
+std::string CKVStatusBar::GetMessageText() const { return GetPaneText(CommandToIndex(kPaneMessage)); }
+
 void CKVStatusBar::SetPaneTextById(UINT pane, const std::string& text) {
   const int index = CommandToIndex(pane);
   if (index >= 0) SetPaneText(index, text);
@@ -255,7 +257,7 @@ BOOL CKVStatusBar::ShowTimedMessage(const std::string& text) {
   if (GetSafeHwnd() == nullptr || !IsWindowVisible()) return FALSE;
   if (m_marquee.IsActive()) HideTimedMessage();
   CRect pane;
-  GetItemRect(CommandToIndex(0), &pane);
+  GetItemRect(CommandToIndex(kPaneMessage), &pane);
   m_marquee.Show(text, pane.left, pane.right);
   return TRUE;
 }

@@ -95,7 +95,7 @@ class CKVStatusBar : public CStatusBar {
   void HideTimedMessage();
   BOOL IsTimedMessageShown() const { return m_marquee.IsActive(); }
   CTextMarquee2& GetTimedMessageWnd() { return m_marquee; }
-  std::string GetMessageText() const { return GetPaneText(CommandToIndex(0)); }
+  std::string GetMessageText() const;
 
   // The trade panes' manager, for the trade buttons (null: none).
   void SetTradePaneManager(CTradePaneManager* manager) { m_tradePanes = manager; }

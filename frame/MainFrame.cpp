@@ -913,6 +913,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnAutoPlayTick();
     case WM_PANE_CHILD_CMD:
       return OnPaneChildCmd(wParam, lParam);
+    case WM_SETMESSAGESTRING:
+      return OnSetMessageString(wParam);
     case WM_MAINFRAME_RESERVED:  // answered and ignored
       return 0;
     case WM_KVS_NOTIFY:

@@ -164,6 +164,10 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The inspector bar (MainFrameInsp.cpp): made hidden with the frame, filled and shown by the inspector tool.
   // HideInspector tells the active page pane (WM_PANE_CHILD_CMD 13 with the flag in the high word) and hides it.
   CInspector* GetInspector() const override { return inspector_.get(); }
+  // The status bar's message pane shows the text and is repainted at once (a tool's text follows the cursor).
+  void SetStatusText(const std::string& text) override;
+  // WM_SETMESSAGESTRING: the message pane shows the string of the id (the idle text for AFX_IDS_IDLEMESSAGE).
+  LRESULT OnSetMessageString(WPARAM id);
   void HideInspector(BOOL flag) override;
   // Full screen (MainFrameFullScreen.cpp): 0 normal, 1 with the full-screen tool bar, 2 bare. Entering takes the
   // caption, border and bars away and maximises; leaving gives back the placement, caption and bars.

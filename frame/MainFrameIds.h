@@ -273,6 +273,8 @@ constexpr int kExtAttrCompanyPage2 = 21;
 
 // Status-bar panes of the frame: message text, login indicator, market-data indicator, clock.
 constexpr UINT kPaneTabs = 5061;
+// The message pane has no id of its own (the separator's 0).
+constexpr UINT kPaneMessage = 0;
 constexpr UINT kPaneLogin = 5075;
 constexpr UINT kPaneData = 5065;
 constexpr UINT kPaneClock = 5066;

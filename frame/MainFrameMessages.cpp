@@ -551,6 +551,17 @@ void CMainFrame::SetIndicatorPane(UINT pane, const std::string& text) {
   if (index >= 0) statusBar_->SetPaneText(index, text);
 }
 
+void CMainFrame::SetStatusText(const std::string& text) {
+  if (!statusBar_) return;
+  SetIndicatorPane(kPaneMessage, text);
+  statusBar_->UpdateWindow();
+}
+
+LRESULT CMainFrame::OnSetMessageString(WPARAM id) {
+  SetStatusText(LoadText(static_cast<UINT>(id)));
+  return 0;
+}
+
 void CMainFrame::SetStatusClock(long long serverTime) { SetIndicatorPane(kPaneClock, ClockPaneText(serverTime)); }
 
 std::string CMainFrame::GetIndicatorTip(UINT id) const {

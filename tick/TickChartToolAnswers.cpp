@@ -101,3 +101,28 @@ BOOL CTickChartWnd::MarkBar(const ToolPoint& point, int freq, int area) {
              ? TRUE
              : FALSE;
 }
+
+void CTickChartWnd::GetStatusText(int area, const CToolLogicPoint* point, std::string& out) {
+  out.clear();
+  TickToolPoint at;
+  if (point == nullptr || !MakeToolPoint(area, point->nDate, point->nTimeKey, point->dPrice, at, nullptr)) return;
+  GetToolPointText(area, at, out);
+}
+
+BOOL CTickChartWnd::NudgeLogical(int area, const CToolLogicPoint* in, CToolLogicPoint* out, int dx, int dy,
+                                 int* newArea, BOOL* leftTop, BOOL* leftBottom) {
+  TickToolPoint at;
+  if (in == nullptr || out == nullptr || !MakeToolPoint(area, in->nDate, in->nTimeKey, in->dPrice, at, nullptr))
+    return FALSE;
+  CPoint reached;
+  BOOL down = FALSE, up = FALSE;
+  int next = area;
+  const BOOL moved = StepToolPoint(area, at, reached, dx, dy, &next, &down, &up);
+  if (newArea != nullptr) *newArea = next;
+  if (leftTop != nullptr) *leftTop = up;
+  if (leftBottom != nullptr) *leftBottom = down;
+  // Out through an edge the point goes on in the next area, which the tool converts itself.
+  if (!moved && !up && !down) return FALSE;
+  *out = ToLogical(at, ToolTimeOf(at));
+  return TRUE;
+}

@@ -457,7 +457,8 @@ bool CTickChartWnd::IsToolPointVisible(const TickToolPoint& point, int frequency
       const int time = GetTickField(GetStockKey(), m_nTickFreq, point.absIndex, kTickFieldTime);
       const CRect span = GetDataSpanRect(rect, area, nullptr, nullptr);
       const int x = time == kChartMissing || time <= 0 ? -1 : TimeToX(rect, time, FALSE);
-      insideX = x >= span.left && x < std::max(span.right, span.left + 1);
+      // The span ends at the newest tick's x, and that tick is on screen too (the inspector shows its lines).
+      insideX = x >= span.left && x <= std::max(span.right, span.left);
     }
   }
   if (!insideX) return false;

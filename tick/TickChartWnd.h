@@ -75,6 +75,13 @@ class CTickChartWnd : public CTickChildWnd {
   BOOL UpdateBarIndex(int area, ToolPoint* point) override;
   int GetInspectLines(int area, const ToolPoint& point, std::vector<CInspectItem>& lines) override;
   BOOL MarkBar(const ToolPoint& point, int freq, int area) override;
+  // A tool's arrow-key move: dx ticks (minutes in the volume area, bars in the indicator area) sideways, dy
+  // steps down (price ticks in the price area, pixels below it), negative up, as StepToolPoint steps; leftTop and
+  // leftBottom tell the edge a vertical step left the area through. FALSE when the point did not move.
+  BOOL NudgeLogical(int area, const CToolLogicPoint* in, CToolLogicPoint* out, int dx, int dy, int* newArea,
+                    BOOL* leftTop, BOOL* leftBottom) override;
+  // The tick under a tracked point: the tool point's line of the chart (GetToolPointText).
+  void GetStatusText(int area, const CToolLogicPoint* point, std::string& out) override;
   // The tool conversions (their host base takes them over when the tool layer asks for them).
   virtual BOOL PointToToolPoint(int area, CPoint point, TickToolPoint& out) const;
   virtual BOOL ToolPointToPointEx(int area, CPoint& out, const TickToolPoint& point, BOOL clamp, BOOL* inside) const;

@@ -760,6 +760,17 @@ TEST_F(MainFrameMessagesTest, ClockPaneAndIndicatorTips) {
   frame->DestroyWindow();
 }
 
+TEST_F(MainFrameMessagesTest, ATrackedPointsTextShowsInTheMessagePaneUntilTheIdleTextComesBack) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  IPaneMainFrame* host = frame;
+  host->SetStatusText("2330 2026/12/17 601 605 598 603");
+  EXPECT_EQ(Pane(frame, kPaneMessage), "2330 2026/12/17 601 605 598 603");
+  frame->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE, 0);
+  EXPECT_EQ(Pane(frame, kPaneMessage), StrFormat("<%u>", AFX_IDS_IDLEMESSAGE)) << "the idle string of the table";
+  frame->DestroyWindow();
+}
+
 namespace {
 CPoint Centre(const CRect& r) { return CPoint(r.left + r.Width() / 2, r.top + r.Height() / 2); }
 }  // namespace

@@ -56,6 +56,9 @@ class IPaneMainFrame {
   virtual BOOL GetShowSync() const { return TRUE; }
   // Sends WM_PANE_CHILD_CMD (13, flag) to the frame and hides the docked inspector bar.
   virtual void HideInspector(BOOL /*flag*/) {}
+  // Shows a text in the status bar's message pane at once (a drawing tool's text for the point under the cursor);
+  // a frame without a status bar ignores it. WM_SETMESSAGESTRING with AFX_IDS_IDLEMESSAGE puts the idle text back.
+  virtual void SetStatusText(const std::string& /*text*/) {}
   // The frame's floating inspector bar, which the inspector tool fills; null when the frame has none.
   virtual CInspector* GetInspector() const { return nullptr; }
   // Hands a mode and a list id (or none) to the frame's report and quote windows.

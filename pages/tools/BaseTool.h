@@ -93,13 +93,23 @@ class CBaseTool : public CTool {
   // (points cleared) when the position lies in no area or outside the data without the capture.
   BOOL PointToLogical(CToolPaneBase* pane, CPoint* point, CToolLogicPoint* out, UINT message, int key);
   // Whether a key selects a snap mode (2, 3, 4); letters count only with Ctrl unless ctrlRequired is FALSE.
-  BOOL SnapToBar(int mode, UINT message, int key, BOOL ctrlRequired);
+  // Space or Enter confirm the mode in force (m_nSnapMode, which they clear) only when its bar value is the
+  // nearest of the four to the point's price and maps onto the point's pixel at.
+  BOOL SnapToBar(int mode, UINT message, int key, BOOL ctrlRequired, const CToolLogicPoint* point,
+                 CToolPaneBase* pane, const CPoint* at);
   void ClearSnap();
-  // A position converted into a stored point (date, time key, price, bar index) and its pixel.
-  BOOL PlacePoint(CToolPaneBase* pane, int x, int y, ToolPoint* stored, CPoint* pixel, UINT message);
+  // A position converted into a stored point (date, time key, price, bar index) and its pixel; the frame's
+  // status bar shows the chart's text for the point, or its idle text when the position lies at no bar.
+  // A key (an arrow, a snap key) moves the point as the key's conversion does (PointToLogical).
+  BOOL PlacePoint(CToolPaneBase* pane, int x, int y, ToolPoint* stored, CPoint* pixel, UINT message, int key = 0);
   // The one-point figures (vertical and horizontal lines): the press takes the capture, the release stores the
   // figure unless an equal one is stored. The two-point figures (trend line, segment): the press sets both
   // points, the drag moves the second, the next press or release stores it unless it ends where it began.
+  // A cursor move while no figure is under way: the status bar follows the point under the cursor. 0.
+  int HoverTrack(CToolPaneBase* pane, int x, int y);
+  // The frame's status bar shows the pane's text for a tracked point; without a point (or a frame that takes no
+  // text) WM_SETMESSAGESTRING puts the frame's idle text back.
+  void ShowTrackStatus(CToolPaneBase* pane, const CToolLogicPoint* point);
   int OnMouseOnePoint(CToolPaneBase* pane, UINT message, int x, int y, BOOL normKey);
   int OnMouseTwoPoint(CToolPaneBase* pane, UINT message, int x, int y);
   // Placing by keyboard: Space or Enter places a one-point figure at the cursor at once; for a two-point figure
@@ -111,6 +121,20 @@ class CBaseTool : public CTool {
  private:
   void BeginRecord(CToolPaneBase* pane, BOOL normKey);
   BOOL PlaceSecondPoint(CToolPaneBase* pane, int x, int y, CPoint* end, UINT message);
+  // A figure's pixel and logical points and its snap, kept through a conversion that only looks.
+  struct KeptPoints {
+    CPoint start, end;
+    CToolLogicPoint logicalStart, logicalEnd;
+    BOOL snapped;
+    CPoint snapAt;
+  };
+  KeptPoints KeepPoints() const;
+  void RestorePoints(const KeptPoints& kept);
+  // Space or Enter placing a point at the cursor while a snap mode is in force: TRUE, with the point at the
+  // mode's bar value, when the snap holds there (SnapToBar).
+  BOOL SnapByPlaceKey(CToolPaneBase* pane, CPoint cursor, WPARAM key, CToolLogicPoint* snapped);
+  // A two-point figure's second point takes a converted point (its stored point and its pixel).
+  void TakeSecondPoint(CToolPaneBase* pane, CPoint pixel, const CToolLogicPoint& moved);
   // An arrow key's move of a converted point through the pane (NudgeLogical); FALSE when it cannot move there.
   BOOL NudgePoint(CToolPaneBase* pane, CPoint* point, CToolLogicPoint* out, UINT key, BOOL captured);
 
@@ -121,6 +145,11 @@ class CBaseTool : public CTool {
  protected:
   BOOL m_bSnapped = FALSE;
   CPoint m_ptSnap{kToolNoPoint, kToolNoPoint};
+  // Where a key last put the cursor (client coordinates): the mouse move that moving the cursor makes is the
+  // key's own echo, and converting it again would undo the snapped or nudged point.
+  CPoint m_ptKeyCursor{kToolNoPoint, kToolNoPoint};
+  // Whether a mouse move is that echo (it is taken once).
+  bool IsKeyCursorEcho(int x, int y);
   int m_nSnapMode = 0;
   ToolData m_prevData;
 };

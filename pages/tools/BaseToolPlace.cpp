@@ -2,6 +2,7 @@
 // (snapped onto a bar value while a snap key is held), the one-point and two-point handlers that store the finished
 // record, the Escape that cancels, and the tool's cursor.
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "config/ColorIndex.h"
@@ -64,8 +65,28 @@ CPoint CursorIn(CToolPaneBase* pane) {
 
 }  // namespace
 
-BOOL CBaseTool::SnapToBar(int mode, UINT message, int key, BOOL ctrlRequired) {
+BOOL CBaseTool::SnapToBar(int mode, UINT message, int key, BOOL ctrlRequired, const CToolLogicPoint* point,
+                          CToolPaneBase* pane, const CPoint* at) {
   if (message == WM_KEYDOWN && IsArrowKey(static_cast<UINT>(key))) return FALSE;
+  if (mode < 2 || mode > 4) {
+    if (mode != 1) m_nSnapMode = 0;
+    return FALSE;
+  }
+  // Space or Enter keeps the snap of the mode in force while the cursor still sits on that mode's value: its
+  // value is the nearest of the bar's four to the point's price and lies on the very pixel of the point.
+  if (IsPlaceKey(static_cast<WPARAM>(key))) {
+    if (m_nSnapMode != mode || point == nullptr || pane == nullptr || at == nullptr) return FALSE;
+    const int values[] = {point->nBarValue1, point->nBarValue2, point->nBarValue3, point->nBarValue4};
+    double nearest = std::abs(point->dPrice - values[0]);
+    for (int value : values) nearest = std::min(nearest, std::abs(point->dPrice - value));
+    const int target = values[mode - 1];
+    if (std::abs(point->dPrice - target) != nearest) return FALSE;
+    m_nSnapMode = 0;
+    CToolLogicPoint snapped = *point;
+    snapped.dPrice = target;
+    CPoint pixel;
+    return pane->LogicalToPixel(m_nArea, &snapped, &pixel) && pixel == *at ? TRUE : FALSE;
+  }
   const bool ctrl = !ctrlRequired || ::GetKeyState(VK_CONTROL) < 0 || ::GetAsyncKeyState(VK_CONTROL) < 0;
   bool accepted = false;
   switch (mode) {
@@ -75,12 +96,9 @@ BOOL CBaseTool::SnapToBar(int mode, UINT message, int key, BOOL ctrlRequired) {
     case 3:
       accepted = (ctrl && Holds(kSnapLetters3, key)) || Holds(kSnapChars3, key);
       break;
-    case 4:
+    default:
       accepted = (ctrl && Holds(kSnapLetters4, key)) || Holds(kSnapChars4, key);
       break;
-    default:
-      if (mode != 1) m_nSnapMode = 0;
-      return FALSE;
   }
   if (accepted) m_nSnapMode = mode;
   return accepted ? TRUE : FALSE;
@@ -118,8 +136,9 @@ BOOL CBaseTool::PointToLogical(CToolPaneBase* pane, CPoint* point, CToolLogicPoi
     const unsigned flags = pane->GetToolFlags();
     const BOOL ctrlRequired = captured ? FALSE : TRUE;
     int mode = 0;
+    const CPoint at = *point;
     for (int candidate : kSnapModes)
-      if (SnapToBar(candidate, message, snapKey, ctrlRequired)) {
+      if (SnapToBar(candidate, message, snapKey, ctrlRequired, out, pane, &at)) {
         mode = candidate;
         break;
       }
@@ -203,11 +222,55 @@ BOOL CBaseTool::IsCrossLineMode(CToolPaneBase* pane) const {
   return pane->SupportsCrossLine() && pane->IsPageCrossLineShown() ? TRUE : FALSE;
 }
 
-BOOL CBaseTool::PlacePoint(CToolPaneBase* pane, int x, int y, ToolPoint* stored, CPoint* pixel, UINT message) {
+void CBaseTool::ShowTrackStatus(CToolPaneBase* pane, const CToolLogicPoint* point) {
+  if (pane == nullptr || pane->GetSafeHwnd() == nullptr) return;
+  CWnd* top = pane;
+  while (CWnd* parent = top->GetParent()) top = parent;
+  IPaneMainFrame* frame = GetPaneMainFrame(pane);
+  if (point == nullptr || frame == nullptr) {
+    top->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE, 0);
+    return;
+  }
+  std::string text;
+  pane->GetStatusText(m_nArea, point, text);
+  frame->SetStatusText(text);
+}
+
+CBaseTool::KeptPoints CBaseTool::KeepPoints() const {
+  return KeptPoints{m_ptStart, m_ptEnd, m_lpStart, m_lpEnd, m_bSnapped, m_ptSnap};
+}
+
+void CBaseTool::RestorePoints(const KeptPoints& kept) {
+  m_ptStart = kept.start;
+  m_ptEnd = kept.end;
+  m_lpStart = kept.logicalStart;
+  m_lpEnd = kept.logicalEnd;
+  m_bSnapped = kept.snapped;
+  m_ptSnap = kept.snapAt;
+}
+
+int CBaseTool::HoverTrack(CToolPaneBase* pane, int x, int y) {
+  if (pane == nullptr) return kToolResultNone;
+  // The hovered point is only shown: the points of a figure and the snap stay as they are.
+  const KeptPoints kept = KeepPoints();
+  m_bHovering = true;
+  ToolPoint scratch;
+  PlacePoint(pane, x, y, &scratch, nullptr, WM_MOUSEMOVE);
+  m_bHovering = false;
+  RestorePoints(kept);
+  return kToolResultNone;
+}
+
+BOOL CBaseTool::PlacePoint(CToolPaneBase* pane, int x, int y, ToolPoint* stored, CPoint* pixel, UINT message,
+                           int key) {
   CPoint point(x, y);
   CToolLogicPoint logical;
-  // A point outside the data (at no bar) leaves the stored point where it was.
-  if (!PointToLogical(pane, &point, &logical, message, 0) || logical.nDate == 0) return FALSE;
+  // A point outside the data (at no bar) leaves the stored point where it was, and the status bar its idle text.
+  if (!PointToLogical(pane, &point, &logical, message, key) || logical.nDate == 0) {
+    ShowTrackStatus(pane, nullptr);
+    return FALSE;
+  }
+  ShowTrackStatus(pane, &logical);
   stored->nDate = logical.nDate;
   stored->nTimeKey = logical.nTimeKey;
   // The chart's empty value is no price.
@@ -230,7 +293,8 @@ int CBaseTool::OnMouseOnePoint(CToolPaneBase* pane, UINT message, int x, int y, 
   const BOOL captured = pane->IsToolCapture();
   switch (message) {
     case WM_MOUSEMOVE:
-      if (!captured) return kToolResultNone;
+      if (!captured) return HoverTrack(pane, x, y);
+      if (IsKeyCursorEcho(x, y)) return kToolResultHandled;
       // The chart repaints the figure at the newest point; moves queued before that paint cost only their
       // conversion, so a quick drag never falls behind the cursor.
       if (PlacePoint(pane, x, y, &m_data.points[0], &m_ptStart, message)) pane->InvalidateChart(m_nArea, m_data.strAreaKey);
@@ -260,7 +324,8 @@ int CBaseTool::OnMouseTwoPoint(CToolPaneBase* pane, UINT message, int x, int y) 
   if (pane == nullptr) return kToolResultNone;
   const BOOL captured = pane->IsToolCapture();
   if (message == WM_MOUSEMOVE) {
-    if (!captured) return kToolResultNone;
+    if (!captured) return HoverTrack(pane, x, y);
+    if (IsKeyCursorEcho(x, y)) return kToolResultHandled;
     if (m_bSnapped && CPoint(x, y) != m_ptSnap) ClearSnap();
     CPoint end;
     if (PlaceSecondPoint(pane, x, y, &end, message)) {
@@ -295,6 +360,29 @@ int CBaseTool::OnMouseTwoPoint(CToolPaneBase* pane, UINT message, int x, int y) 
   return kToolResultRelease;
 }
 
+BOOL CBaseTool::SnapByPlaceKey(CToolPaneBase* pane, CPoint cursor, WPARAM key, CToolLogicPoint* snapped) {
+  if (m_nSnapMode == 0) return FALSE;
+  // The conversion by the key leaves a figure's first point where it was; the snap it finds stays.
+  const KeptPoints kept = KeepPoints();
+  const BOOL held = PointToLogical(pane, &cursor, snapped, WM_KEYDOWN, static_cast<int>(key)) && m_bSnapped;
+  const BOOL snap = m_bSnapped;
+  const CPoint snapAt = m_ptSnap;
+  RestorePoints(kept);
+  m_bSnapped = snap;
+  m_ptSnap = snapAt;
+  return held;
+}
+
+void CBaseTool::TakeSecondPoint(CToolPaneBase* pane, CPoint pixel, const CToolLogicPoint& moved) {
+  m_ptEnd = pixel;
+  m_lpEnd = moved;
+  ToolPoint& end = m_data.points[1];
+  end.nDate = moved.nDate;
+  end.nTimeKey = moved.nTimeKey;
+  end.dPrice = moved.dPrice == kToolEmptyValue || moved.dPrice == -kToolEmptyValue ? 0 : moved.dPrice;
+  pane->UpdateBarIndex(m_nArea, &end);
+}
+
 BOOL CBaseTool::PlaceSecondPoint(CToolPaneBase* pane, int x, int y, CPoint* end, UINT message) {
   // The first point's place survives the conversion of the second.
   const CPoint start = m_ptStart;
@@ -305,6 +393,12 @@ BOOL CBaseTool::PlaceSecondPoint(CToolPaneBase* pane, int x, int y, CPoint* end,
   m_ptStart = start;
   m_lpStart = logicalStart;
   return placed;
+}
+
+bool CBaseTool::IsKeyCursorEcho(int x, int y) {
+  const bool echo = m_ptKeyCursor == CPoint(x, y);
+  m_ptKeyCursor = CPoint(kToolNoPoint, kToolNoPoint);
+  return echo;
 }
 
 void CBaseTool::ClearSnap() {
@@ -327,6 +421,8 @@ int CBaseTool::OnKeyMessage(CToolPaneBase* pane, UINT message, WPARAM wParam, LP
   CPoint cursor = CursorIn(pane);
   CToolLogicPoint logical;
   if (!PointToLogical(pane, &cursor, &logical, message, static_cast<int>(wParam))) return kToolResultNone;
+  ShowTrackStatus(pane, &logical);
+  m_ptKeyCursor = cursor;
   ::ClientToScreen(pane->GetSafeHwnd(), &cursor);
   ::SetCursorPos(cursor.x, cursor.y);
   return kToolResultHandled;
@@ -342,6 +438,8 @@ int CBaseTool::OnKeyOnePoint(CToolPaneBase* pane, UINT message, WPARAM key, BOOL
   const CPoint cursor = CursorIn(pane);
   m_data = ToolData();
   if (!PlacePoint(pane, cursor.x, cursor.y, &m_data.points[0], &m_ptStart, WM_MOUSEMOVE)) return kToolResultHandled;
+  CToolLogicPoint snapped;
+  if (SnapByPlaceKey(pane, cursor, key, &snapped)) m_data.points[0].dPrice = snapped.dPrice;
   BeginRecord(pane, normKey);
   pane->NormalizeAreaKey(m_data.strAreaKey);
   if (!IsAlreadyStored(pane, &m_data)) SaveFigure(pane, m_data);
@@ -359,15 +457,10 @@ int CBaseTool::OnKeyTwoPoint(CToolPaneBase* pane, UINT message, WPARAM key, BOOL
     const int result = CBaseTool::OnKeyMessage(pane, message, key, 0, nullptr);
     if (result != kToolResultHandled || !captured) return result;
     const CToolLogicPoint moved = m_lpStart;
-    m_ptEnd = m_ptStart;
-    m_lpEnd = moved;
+    const CPoint movedPixel = m_ptStart;
     m_ptStart = start;
     m_lpStart = logicalStart;
-    ToolPoint& end = m_data.points[1];
-    end.nDate = moved.nDate;
-    end.nTimeKey = moved.nTimeKey;
-    end.dPrice = moved.dPrice == kToolEmptyValue || moved.dPrice == -kToolEmptyValue ? 0 : moved.dPrice;
-    pane->UpdateBarIndex(m_nArea, &end);
+    TakeSecondPoint(pane, movedPixel, moved);
     return result;
   }
   if (message == WM_CHAR) return kToolResultHandled;
@@ -375,6 +468,8 @@ int CBaseTool::OnKeyTwoPoint(CToolPaneBase* pane, UINT message, WPARAM key, BOOL
   const CPoint cursor = CursorIn(pane);
   // Without a figure under way the cursor is the first point, as a first click makes it.
   if (!captured) return OnMouseTwoPoint(pane, WM_LBUTTONDOWN, cursor.x, cursor.y);
+  CToolLogicPoint snapped;
+  if (!m_bSnapped && SnapByPlaceKey(pane, cursor, key, &snapped)) TakeSecondPoint(pane, cursor, snapped);
   CPoint end = m_ptEnd;
   if (!m_bSnapped) PlaceSecondPoint(pane, cursor.x, cursor.y, &end, WM_LBUTTONUP);
   m_ptEnd = end;

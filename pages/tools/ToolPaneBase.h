@@ -87,6 +87,8 @@ class CToolPaneBase : public CWnd {
   virtual BOOL MoveFigure(CBaseTool& tool, ToolData& record, int area, CPoint from, CPoint to);
   // The text of a price in an area; FALSE in the base.
   virtual BOOL FormatAreaValue(int /*area*/, double /*value*/, std::string& /*out*/) { return FALSE; }
+  // The text the frame's status bar shows while a tool tracks a point of an area; nothing in the base.
+  virtual void GetStatusText(int /*area*/, const CToolLogicPoint* /*point*/, std::string& /*out*/) {}
   // The time-axis strip a vertical line runs through and labels its time in; empty in the base.
   virtual void GetTimeAxisStrip(CRect* strip) { *strip = CRect(); }
 

@@ -64,6 +64,10 @@ constexpr UINT WM_MOUSELEAVE = 0x02A3;
 constexpr UINT WM_APP = 0x8000;
 // The first update a view gets once its frame and document are in place (the framework's private message).
 constexpr UINT WM_INITIALUPDATE = 0x0364;
+// Asks a frame to show a string of its table (wParam the id) in its status bar's message pane.
+constexpr UINT WM_SETMESSAGESTRING = 0x0362;
+// The string id of the frame's idle text ("ready"), which WM_SETMESSAGESTRING puts back.
+constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001;
 
 // WM_SIZE types.
 constexpr UINT SIZE_RESTORED = 0;

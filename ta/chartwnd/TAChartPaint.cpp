@@ -423,6 +423,7 @@ void CTAChartWnd::DrawToolFeedback(CDC* dc) {
   CToolMgr* mgr = GetToolMgr();
   IPaneMainFrame* frame = GetPaneMainFrame(this);
   const bool preview = frame != nullptr && frame->IsInPrintPreview();
+  if (!preview) DrawBarMark(dc);
   if (mgr != nullptr && !(preview && mgr->GetCurToolType() == kToolTypeInspector)) mgr->TrackCurTool(this, dc, FALSE);
   UpdateInspector();
 }

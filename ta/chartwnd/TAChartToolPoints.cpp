@@ -113,6 +113,22 @@ BOOL CTAChartWnd::FormatAreaValue(int area, double value, std::string& out) {
   return !out.empty();
 }
 
+void CTAChartWnd::GetStatusText(int area, const CToolLogicPoint* point, std::string& out) {
+  out.clear();
+  CStockKey* key = GetStockKey();
+  if (point == nullptr || key == nullptr || area < 0 || !GetAreaInfo(area, nullptr)) return;
+  ToolPoint bar;
+  bar.nBarIndex = point->nBarOffset;
+  bar.nDate = point->nDate;
+  bar.nTimeKey = point->nTimeKey;
+  bar.dPrice = point->dPrice;
+  bar.nOpen = point->nBarValue1;
+  bar.nHigh = point->nBarValue2;
+  bar.nLow = point->nBarValue3;
+  bar.nClose = point->nBarValue4;
+  if (!m_taObj->FormatToolPointText(&key->GetAttr(), bar, out)) out.clear();
+}
+
 BOOL CTAChartWnd::MoveStoredPoint(int area, const ToolPoint* in, ToolPoint* out, CPoint from, CPoint to) {
   if (in == nullptr || out == nullptr) return FALSE;
   CToolLogicPoint logical;

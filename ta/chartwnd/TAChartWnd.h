@@ -88,6 +88,12 @@ class CTAChartWnd : public CTABaseWnd {
 
   CToolYValueWnd m_valueLabel;
   CToolYValueWnd m_timeLabel;
+  // The bar the inspector marks (date and time key; date 0: none) and the frame last drawn around it.
+  int m_markedDate = 0;
+  int m_markedTimeKey = 0;
+  CRect m_markedRect;
+  void DrawBarMark(CDC* dc);
+  void ClearBarMark();
   std::unique_ptr<CTAObj> m_taObj;
   std::map<int, int> m_chartCounts;
   CRect m_titleRect;
@@ -284,6 +290,15 @@ class CTAChartWnd : public CTABaseWnd {
   BOOL PlaceOffscreen(int area, const ToolData* record, const ToolPoint* point, CPoint* out, BOOL* visible,
                       BOOL clamp) override;
   BOOL FormatAreaValue(int area, double value, std::string& out) override;
+  // The inspector's bar is framed from its high to its low (in the cross-hair colour) while it is on screen at
+  // the chart's frequency; FALSE, and no frame, otherwise (a point dated -1 takes the frame away).
+  BOOL MarkBar(const ToolPoint& point, int freq, int area) override;
+  // The frame around the marked bar now; FALSE when no bar is marked or it is off screen.
+  BOOL GetBarMarkRect(CRect* rect);
+  void OnToolChanged(int oldType, int newType) override;
+  void OnToolEnded(int type) override;
+  // The bar under a tracked point: the symbol's name, the bar's date (and time), its prices and volume.
+  void GetStatusText(int area, const CToolLogicPoint* point, std::string& out) override;
   BOOL UpdateBarIndex(int area, ToolPoint* point) override;
   BOOL MoveStoredPoint(int area, const ToolPoint* in, ToolPoint* out, CPoint from, CPoint to) override;
   BOOL RefreshStoredPoint(int area, ToolPoint* point) override { return UpdateBarIndex(area, point); }

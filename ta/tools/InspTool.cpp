@@ -22,10 +22,6 @@ constexpr int kInspectMarkerBack = 20;
 constexpr int kInspectMarkerColor = 281;
 // The layout kind the inspector hands its bar.
 constexpr int kInspectLayoutKind = 1;
-// Arrow-key steps: 1, 3 with Shift, 20 with Ctrl (Ctrl wins).
-constexpr int kInspectKeyStep = 1;
-constexpr int kInspectShiftStep = 3;
-constexpr int kInspectCtrlStep = 20;
 // A price the chart reports for no value.
 constexpr double kInspectMissingPrice = 2147483648.0;
 
@@ -59,9 +55,9 @@ BOOL CInspectorTool::PaneOption(CToolPaneBase* pane) const {
   return m_usePaneOption && pane != nullptr ? pane->GetInspectOption() : FALSE;
 }
 
-BOOL CInspectorTool::TakePoint(CToolPaneBase* pane, int x, int y, UINT message) {
+BOOL CInspectorTool::TakePoint(CToolPaneBase* pane, int x, int y, UINT message, int key, CPoint* pixel) {
   ToolPoint stored = m_inspected.points[0];
-  if (!PlacePoint(pane, x, y, &stored, nullptr, message)) return FALSE;
+  if (!PlacePoint(pane, x, y, &stored, pixel, message, key)) return FALSE;
   // PlacePoint gave the working record the key of the area under the cursor.
   m_data.nType = kToolTypeInspector;
   m_data.nFreq = m_nFreq;
@@ -131,13 +127,10 @@ int CInspectorTool::OnKeyMessage(CToolPaneBase* pane, UINT message, WPARAM wPara
   BOOL visible = FALSE;
   if (!StoredToPixel(pane, m_inspected, m_inspected.points[1], &pixel, &visible, TRUE) || !visible)
     return kToolResultNone;
-  const int step = ::GetKeyState(VK_CONTROL) < 0 ? kInspectCtrlStep : ::GetKeyState(VK_SHIFT) < 0 ? kInspectShiftStep : kInspectKeyStep;
-  // Sideways a step is a bar, up and down a pixel.
-  const int barWidth = std::max(1, pane->GetBarWidth());
-  pixel.x += key == VK_LEFT ? -step * barWidth : key == VK_RIGHT ? step * barWidth : 0;
-  pixel.y += key == VK_UP ? -step : key == VK_DOWN ? step : 0;
+  // The chart moves the point by the key (sideways by bars or ticks, up and down by its steps of value) and
+  // answers the pixel it reached.
   const ToolData old = m_inspected;
-  if (!TakePoint(pane, pixel.x, pixel.y, WM_MOUSEMOVE)) return kToolResultNone;
+  if (!TakePoint(pane, pixel.x, pixel.y, WM_KEYDOWN, static_cast<int>(key), &pixel)) return kToolResultNone;
   double& price = m_inspected.points[0].dPrice;
   if (price == kInspectMissingPrice || price == -kInspectMissingPrice) price = 0;
   CPoint screen = pixel;
@@ -359,16 +352,21 @@ BOOL CInspectorTool::ShowValues(CToolPaneBase* pane, BOOL show, BOOL option) {
   return TRUE;
 }
 
-void CInspectorTool::Hide() {
+void CInspectorTool::Hide() { HideOn(m_pane != nullptr && m_pane->GetSafeHwnd() != nullptr); }
+
+void CInspectorTool::HideOn(bool unmark) {
   m_inspected.points[1].nDate = kInspectNoMarker;
   m_inspected.strAreaKey.clear();
   if (m_pane != nullptr) {
     if (CInspector* bar = GetBar(m_pane)) bar->HideBar();
+    // The chart's mark of the inspected bar goes with the tool.
+    if (unmark) m_pane->MarkBar(m_inspected.points[1], m_nFreq, 0);
   }
   m_pane = nullptr;
 }
 
 void CInspectorTool::OnPaneDestroyed(CToolPaneBase* pane) {
   if (pane == nullptr || pane != m_pane) return;
-  Hide();
+  // A pane on its way out is asked nothing more.
+  HideOn(false);
 }

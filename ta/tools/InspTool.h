@@ -49,8 +49,11 @@ class CInspectorTool : public CBaseTool {
   const ToolData& GetInspected() const { return m_inspected; }
 
  private:
-  // The cursor at a pixel taken as the inspected point (the tool takes the pane); FALSE when it is at no bar.
-  BOOL TakePoint(CToolPaneBase* pane, int x, int y, UINT message);
+  // The cursor at a pixel taken as the inspected point (the tool takes the pane); FALSE when it is at no bar. An
+  // arrow key moves the point first; pixel takes where it ended.
+  BOOL TakePoint(CToolPaneBase* pane, int x, int y, UINT message, int key = 0, CPoint* pixel = nullptr);
+  // Hide; unmark: the pane is asked to take its mark of the inspected bar away.
+  void HideOn(bool unmark);
   // The marker leaves the old record's place for the inspected point: both cross-hairs are repainted.
   void MoveMarker(CToolPaneBase* pane, const ToolData& old);
   // Draws the cross-hair through a pixel of the chart; FALSE when the pixel lies outside the chart.

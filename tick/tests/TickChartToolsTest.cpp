@@ -3,7 +3,13 @@
 // steps into, and the at-latest flag.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ext/symbols/FieldNumbers.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolLogicPoint.h"
+#include "platform/ui/Messages.h"
+#include "ta/tools/InspTool.h"
 #include "tick/tests/TickChartToolsFixture.h"
 
 namespace {
@@ -196,6 +202,116 @@ TEST_F(TickChartToolsTest, AStepSetsTheAtLatestFlagFromWhereThePointWas) {
   // The latest tick handed to the tools sets the flag again.
   Chart()->NotifyLatestTick(FALSE);
   EXPECT_TRUE(Chart()->IsAtLatest());
+}
+
+// The tools' arrow keys on the intraday chart step as the tools' pixel steps go, positive to the right and down:
+// sideways by ticks, down to a lower price and up to a higher one; a step off the first tick moves nothing.
+TEST_F(TickChartToolsTest, ANudgeStepsTicksSidewaysAndPricesDownForAPositiveStep) {
+  OpenToolChart({});
+  AddTrades({{ChartSeconds(9, 0, 5), 10000},
+             {ChartSeconds(9, 0, 9), 10050},
+             {ChartSeconds(9, 1, 0), 10100},
+             {ChartSeconds(9, 1, 30), 10050},
+             {ChartSeconds(9, 2, 0), 10000},
+             {ChartSeconds(9, 2, 30), 10100}});
+  const int freq = Chart()->GetAreaFreq(kChartAreaPrice);
+  struct Row {
+    int tick, dx, dy;
+    int ticks;      // ticks moved to the right
+    int priceSign;  // the price's move: -1 lower, 0 none, 1 higher
+    bool moves;
+  };
+  const Row rows[] = {{2, 1, 0, 1, 0, true},   {2, -1, 0, -1, 0, true}, {1, 3, 0, 3, 0, true},
+                      {2, 0, 1, 0, -1, true},  {2, 0, -1, 0, 1, true},  {2, 0, 3, 0, -1, true},
+                      {0, -1, 0, 0, 0, false}, {5, 1, 0, 0, 0, false}};
+  // Each point starts on its tick's price (a sideways step takes the price of the tick it reaches).
+  const int prices[] = {10000, 10050, 10100, 10050, 10000, 10100};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "tick " << row.tick << " by " << row.dx << "," << row.dy);
+    CToolLogicPoint start;
+    BOOL visible = FALSE;
+    ASSERT_TRUE(
+        Chart()->StoredToLogical(kChartAreaPrice, freq, kToolToday, row.tick, prices[row.tick], &start, &visible));
+    CToolLogicPoint out;
+    int area = -1;
+    BOOL top = TRUE, bottom = TRUE;
+    ASSERT_EQ(Chart()->NudgeLogical(kChartAreaPrice, &start, &out, row.dx, row.dy, &area, &top, &bottom),
+              row.moves ? TRUE : FALSE);
+    EXPECT_EQ(area, kChartAreaPrice);
+    EXPECT_FALSE(top);
+    EXPECT_FALSE(bottom);
+    if (!row.moves) continue;
+    EXPECT_EQ(out.nTimeKey - start.nTimeKey, row.ticks);
+    EXPECT_EQ(out.nDate, kToolToday);
+    if (row.dy != 0) {
+      EXPECT_EQ(out.dPrice < start.dPrice ? -1 : out.dPrice > start.dPrice ? 1 : 0, row.priceSign);
+      CPoint before, after;
+      ASSERT_TRUE(Chart()->LogicalToPixel(kChartAreaPrice, &start, &before));
+      ASSERT_TRUE(Chart()->LogicalToPixel(kChartAreaPrice, &out, &after));
+      EXPECT_EQ(after.y > before.y ? 1 : -1, row.dy > 0 ? 1 : -1) << "the pixel moves the step's way";
+    }
+  }
+}
+
+// The inspector's arrow keys move its point over the intraday chart's ticks, one tick a press.
+TEST_F(TickChartToolsTest, TheInspectorsArrowsStepItsPointOverTheTicks) {
+  OpenToolChart({});
+  // Ten minutes apart, each tick has a column of its own.
+  AddTrades({{ChartSeconds(9, 0), 10000}, {ChartSeconds(9, 10), 10050}, {ChartSeconds(9, 20), 10100},
+             {ChartSeconds(9, 30), 10050}});
+  const int freq = Chart()->GetAreaFreq(kChartAreaPrice);
+  CToolLogicPoint second;
+  BOOL visible = FALSE;
+  ASSERT_TRUE(Chart()->StoredToLogical(kChartAreaPrice, freq, kToolToday, 1, 10050, &second, &visible));
+  CPoint at;
+  ASSERT_TRUE(Chart()->LogicalToPixel(kChartAreaPrice, &second, &at));
+  // The press takes the tick (no frame here shows its lines, so the press keeps no capture).
+  CInspectorTool tool(TRUE);
+  tool.OnMouseMessage(Chart(), WM_LBUTTONDOWN, MK_LBUTTON, at.x, at.y);
+  ASSERT_EQ(tool.GetInspected().points[0].nTimeKey, 1);
+  ASSERT_EQ(tool.GetInspected().points[1].nTimeKey, 1) << "the marker on it";
+  const struct {
+    UINT key;
+    int tick;
+  } steps[] = {{VK_RIGHT, 2}, {VK_RIGHT, 3}, {VK_LEFT, 2}, {VK_LEFT, 1}, {VK_LEFT, 0}};
+  for (const auto& step : steps) {
+    EXPECT_EQ(tool.OnKeyMessage(Chart(), WM_KEYDOWN, step.key, 0, nullptr), kToolResultHandled);
+    EXPECT_EQ(tool.GetInspected().points[0].nTimeKey, step.tick);
+  }
+  tool.Hide();
+}
+
+// The time chart's data span ends at the day's newest tick, which is on screen all the same: the inspector on
+// it shows its lines (it kept showing an earlier tick's). The tick-index chart keeps its newest tick off screen,
+// so a figure there follows the new ticks.
+class TickChartNewestTickTest : public TickChartToolTest {
+ protected:
+  // Which of four ticks are on screen on the time chart or the tick-index chart.
+  std::vector<bool> Visible(bool tickIndex) {
+    OpenToolChart([&](CTickModeData& data) {
+      if (tickIndex) data.SetChart(kChartKindTickIndex);
+    });
+    AddTrades({{ChartSeconds(9, 0, 5), 10000},
+               {ChartSeconds(9, 0, 9), 10050},
+               {ChartSeconds(9, 1, 0), 10100},
+               {ChartSeconds(9, 1, 30), 10050}});
+    EXPECT_EQ(Chart()->IsDrawSecs() ? 1 : 0, tickIndex ? 1 : 0);
+    std::vector<bool> shown;
+    for (int tick = 0; tick < 4; ++tick) {
+      TickToolPoint point;
+      EXPECT_TRUE(Chart()->MakeToolPoint(kChartAreaPrice, kToolToday, tick, 10050, point, nullptr)) << tick;
+      shown.push_back(Chart()->IsToolPointVisible(point, Chart()->GetAreaFreq(kChartAreaPrice), kChartAreaPrice));
+    }
+    return shown;
+  }
+};
+
+TEST_F(TickChartNewestTickTest, OnTheTimeChartEveryTickOfTheDayIsOnScreen) {
+  EXPECT_EQ(Visible(false), (std::vector<bool>{true, true, true, true}));
+}
+
+TEST_F(TickChartNewestTickTest, OnTheTickIndexChartTheNewestTickIsNot) {
+  EXPECT_EQ(Visible(true), (std::vector<bool>{true, true, true, false}));
 }
 
 }  // namespace

@@ -63,9 +63,14 @@ class ChartWndPane : public CWnd, public CKChartPaneHost, public IPaneMainFrame 
     }
     return FALSE;
   }
+  // The status texts a tool showed, and how often it asked for the idle text again.
+  void SetStatusText(const std::string& text) override { statusTexts.push_back(text); }
+  std::vector<std::string> statusTexts;
+  int idleTexts = 0;
   // The symbols the chart sent the pane.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_PANE_SYMBOL && wParam != 0) sentSymbols.emplace_back(reinterpret_cast<const char*>(wParam));
+    if (message == WM_SETMESSAGESTRING && wParam == AFX_IDS_IDLEMESSAGE) ++idleTexts;
     return CWnd::WindowProc(message, wParam, lParam);
   }
   // The frame's inspector bar, made hidden on the first call as the main frame makes its own at its creation.

@@ -130,4 +130,61 @@ TEST_F(InspectorToolChartTest, TheMarkerCrossesTheInspectedBarInTheCrossHairColo
   dc.SelectObject(old);
 }
 
+// While the inspector inspects a bar, the chart frames that bar from its high to its low in the cross-hair
+// colour; the frame is kept by the bar, so it follows a scroll, and goes with the tool.
+TEST_F(InspectorToolChartTest, TheChartFramesTheInspectedBarUntilTheToolGoes) {
+  CRect client;
+  chart->GetClientRect(&client);
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, client.Width(), client.Height()));
+  CBitmap* old = dc.SelectObject(&bitmap);
+  const COLORREF cross = colors.GetColor(kCrossHairColor);
+  const auto framed = [&](const CRect& r) {
+    chart->DrawChart(&dc, client);
+    return dc.GetPixel(r.left, r.top) == cross && dc.GetPixel(r.right - 1, r.bottom - 1) == cross;
+  };
+  CRect frame;
+  EXPECT_FALSE(chart->GetBarMarkRect(&frame)) << "nothing inspected, nothing marked";
+
+  const CPoint point(main.left + main.Width() / 2, main.top + main.Height() / 2);
+  ASSERT_EQ(Mouse(WM_LBUTTONDOWN, point, MK_LBUTTON), kToolResultCapture);
+  Mouse(WM_LBUTTONUP, point);
+  tool.OnIdle(chart, nullptr);
+  ASSERT_TRUE(chart->GetBarMarkRect(&frame));
+  const CToolLogicPoint bar = At(point);
+  CToolLogicPoint high = bar, low = bar;
+  high.dPrice = bar.nBarValue2;
+  low.dPrice = bar.nBarValue3;
+  CPoint top, bottom;
+  ASSERT_TRUE(chart->LogicalToPixel(0, &high, &top));
+  ASSERT_TRUE(chart->LogicalToPixel(0, &low, &bottom));
+  EXPECT_LT(frame.left, top.x);
+  EXPECT_GT(frame.right, top.x);
+  EXPECT_LT(frame.top, top.y) << "above the high";
+  EXPECT_GT(frame.bottom, bottom.y) << "below the low";
+  EXPECT_TRUE(framed(frame));
+
+  // Another frequency's bar is not this chart's.
+  ToolPoint other = tool.GetInspected().points[1];
+  EXPECT_FALSE(chart->MarkBar(other, kChartWndMinute, 0));
+  EXPECT_FALSE(chart->GetBarMarkRect(&frame));
+  tool.OnIdle(chart, nullptr);
+  ASSERT_TRUE(chart->GetBarMarkRect(&frame));
+
+  // Scrolled by three bars, the frame stands on the same bar, now three bars over.
+  const int before = frame.left;
+  ASSERT_TRUE(chart->Scroll(-3));
+  CRect scrolled;
+  ASSERT_TRUE(chart->GetBarMarkRect(&scrolled));
+  EXPECT_NE(scrolled.left, before);
+  EXPECT_TRUE(framed(scrolled));
+
+  tool.Hide();
+  EXPECT_FALSE(chart->GetBarMarkRect(&frame)) << "the mark goes with the tool";
+  EXPECT_FALSE(framed(scrolled));
+  dc.SelectObject(old);
+}
+
 }  // namespace

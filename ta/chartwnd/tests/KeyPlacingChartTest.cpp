@@ -147,4 +147,71 @@ TEST_F(KeyPlacingChartTest, SpaceSetsATrendLinesEndsAndEnterPlacesAHorizontalLin
   EXPECT_EQ(level.GetData().strAreaKey, "2") << "the main chart's key";
 }
 
+// A snap key puts the point on a value of the bar and leaves that mode in force; Enter then places the line at
+// that very value while the cursor still sits on its pixel, and at the cursor's own price once it moved away.
+TEST_F(KeyPlacingChartTest, EnterKeepsTheSnapOfTheModeInForceOnlyOnItsValuesPixel) {
+  struct Row {
+    UINT key;       // the typed snap character
+    int value;      // which bar value it snaps to (2 high, 3 low, 4 close)
+    int moveAfter;  // pixels the cursor moves up after the snap, before Enter
+  };
+  const Row rows[] = {{'!', 2, 0}, {'\'', 3, 0}, {'[', 4, 0}, {'\'', 3, 7}, {'!', 2, -7}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "key " << static_cast<char>(row.key) << " moved " << row.moveAfter);
+    CHorzTool level;
+    SetCursorAt(start);
+    const CToolLogicPoint bar = At(start);
+    const int values[] = {bar.nBarValue1, bar.nBarValue2, bar.nBarValue3, bar.nBarValue4};
+    const int target = values[row.value - 1];
+    ASSERT_EQ(Key(level, row.key, WM_CHAR), kToolResultHandled);
+    CPoint snappedAt = Cursor();
+    EXPECT_EQ(snappedAt.x, start.x);
+    CToolLogicPoint onValue = bar;
+    onValue.dPrice = target;
+    CPoint valuePixel;
+    ASSERT_TRUE(chart->LogicalToPixel(0, &onValue, &valuePixel));
+    EXPECT_EQ(snappedAt, valuePixel) << "the cursor went to the value";
+    const CPoint placeAt(snappedAt.x, snappedAt.y - row.moveAfter);
+    SetCursorAt(placeAt);
+    EXPECT_EQ(Key(level, VK_RETURN), kToolResultHandled);
+    const double placed = level.GetData().points[0].dPrice;
+    if (row.moveAfter == 0) {
+      EXPECT_EQ(placed, static_cast<double>(target)) << "exactly the bar's value";
+    } else {
+      EXPECT_NE(placed, static_cast<double>(target));
+      EXPECT_EQ(placed, At(placeAt).dPrice) << "the cursor's own price";
+    }
+    if (row.moveAfter != 0) continue;
+    // The snap held once and the mode is spent: Enter again on the value's pixel takes the pixel's price.
+    SetCursorAt(valuePixel);
+    EXPECT_EQ(Key(level, VK_RETURN), kToolResultHandled);
+    EXPECT_EQ(level.GetData().points[0].dPrice, At(valuePixel).dPrice);
+  }
+}
+
+// A snap key while a trend line is under way puts its end on the bar's low and the cursor there; the mouse move
+// that moving the cursor makes is the key's echo and leaves the snapped end alone, so Enter stores the low itself.
+TEST_F(KeyPlacingChartTest, TheCursorMoveOfASnapLeavesTheSnappedEnd) {
+  CTrendTool trend;
+  SetCursorAt(start);
+  ASSERT_EQ(Key(trend, VK_SPACE), kToolResultCapture);
+  const CPoint second(start.x + 60, start.y);
+  SetCursorAt(second);
+  ASSERT_EQ(trend.OnMouseMessage(chart, WM_MOUSEMOVE, 0, second.x, second.y), kToolResultHandled);
+  const int low = At(second).nBarValue3;
+  ASSERT_EQ(Key(trend, '\'', WM_CHAR), kToolResultHandled);
+  EXPECT_EQ(trend.GetData().points[1].dPrice, static_cast<double>(low)) << "on the low";
+  const CPoint echo = Cursor();
+  ASSERT_NE(At(echo).dPrice, static_cast<double>(low)) << "the pixel's own price is not the low";
+  EXPECT_EQ(trend.OnMouseMessage(chart, WM_MOUSEMOVE, 0, echo.x, echo.y), kToolResultHandled);
+  EXPECT_EQ(trend.GetData().points[1].dPrice, static_cast<double>(low)) << "the echo changed nothing";
+  EXPECT_EQ(Key(trend, VK_RETURN), kToolResultRelease);
+  EXPECT_EQ(trend.GetData().points[1].dPrice, static_cast<double>(low));
+  // A real move afterwards takes the cursor's point again.
+  ASSERT_EQ(Key(trend, VK_SPACE), kToolResultCapture);
+  EXPECT_EQ(trend.OnMouseMessage(chart, WM_MOUSEMOVE, 0, echo.x, echo.y + 9), kToolResultHandled);
+  CPoint moved(echo.x, echo.y + 9);
+  EXPECT_EQ(trend.GetData().points[1].dPrice, At(moved).dPrice);
+}
+
 }  // namespace

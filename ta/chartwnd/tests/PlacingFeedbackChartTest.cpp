@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pages/tools/ToolConstants.h"
+#include "platform/core/StrFormat.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
@@ -101,6 +102,43 @@ TEST_F(PlacingFeedbackChartTest, AHorizontalLineUnderWayFollowsTheCursorAcrossTh
   EXPECT_TRUE(InkAround(CPoint(main.left + 5, y), 1)) << "the line at the cursor's price, at the area's left";
   EXPECT_TRUE(InkAround(CPoint(main.right - 5, y), 1)) << "and at its right";
   EXPECT_FALSE(InkAround(CPoint(main.left + 5, a.y), 1)) << "not where the press was";
+}
+
+// The status bar follows the bar under the cursor, hovering and placing alike: the bar's date and close; off
+// the data it shows the frame's idle text again.
+TEST_F(PlacingFeedbackChartTest, TheStatusBarDescribesTheBarUnderTheCursorAndGoesIdleOffTheData) {
+  CTrendTool trend;
+  const auto describes = [&](const std::string& text, CPoint at) {
+    CToolLogicPoint point;
+    if (!chart->PixelToLogical(0, &at, &point)) return testing::AssertionFailure() << "no bar at " << at.x;
+    const std::string date =
+        StrFormat("%04d/%02d/%02d", point.nDate / 10000, point.nDate / 100 % 100, point.nDate % 100);
+    const std::string close = "收:" + key.GetAttr().GetPriceString(point.nBarValue4);
+    if (text.find(date) == std::string::npos || text.find(close) == std::string::npos)
+      return testing::AssertionFailure() << "'" << text << "' is not the bar of " << date << " " << close;
+    return testing::AssertionSuccess();
+  };
+  const CPoint a(main.left + main.Width() / 4, main.top + main.Height() / 2);
+  const CPoint b(main.left + main.Width() * 3 / 4, main.top + main.Height() / 3);
+  EXPECT_EQ(Mouse(trend, WM_MOUSEMOVE, a), kToolResultNone) << "hovering is not handled";
+  ASSERT_FALSE(pane.statusTexts.empty());
+  EXPECT_TRUE(describes(pane.statusTexts.back(), a));
+  EXPECT_EQ(trend.GetData().nType, 0) << "hovering places nothing";
+
+  ASSERT_EQ(Mouse(trend, WM_LBUTTONDOWN, a), kToolResultCapture);
+  EXPECT_EQ(Mouse(trend, WM_MOUSEMOVE, b), kToolResultHandled);
+  EXPECT_TRUE(describes(pane.statusTexts.back(), b)) << "the moving end's bar";
+  EXPECT_FALSE(describes(pane.statusTexts.back(), a));
+  EXPECT_EQ(Mouse(trend, WM_LBUTTONUP, b), kToolResultRelease);
+
+  // Below every area (the time axis) the cursor is at no bar.
+  const CPoint off(b.x, chart->GetAreaRects().back().bottom + 2);
+  ASSERT_LT(chart->HitTestArea(off, nullptr, FALSE), 0);
+  const int idle = pane.idleTexts;
+  const size_t shown = pane.statusTexts.size();
+  EXPECT_EQ(Mouse(trend, WM_MOUSEMOVE, off), kToolResultNone);
+  EXPECT_EQ(pane.idleTexts, idle + 1);
+  EXPECT_EQ(pane.statusTexts.size(), shown) << "no text for no bar";
 }
 
 }  // namespace
