@@ -68,25 +68,9 @@ std::vector<const BrokerRow*> QuotingBrokers() {
 
 std::vector<SimSymbol> SimBrokerQuoteSymbols() {
   std::vector<SimSymbol> out;
-  for (const QuotedStockRow& row : kQuotedStocks) {
-    SimSymbol s;
-    s.code = row.code;
-    s.id = std::string(row.code) + ".TW";
-    s.tradeId = row.code;
-    s.name = row.name;
-    s.kind = SimKind::Stock;
-    s.exchange = kSimExchTW;
-    s.type = row.type;
-    s.subType = kSimSubPlain;
-    s.decimals = 2;
-    s.lot = 1000;
-    s.basePrice = static_cast<std::int64_t>(row.price * kSimPriceScale + 0.5);
-    s.rule = SimTickRule::TwStock;
-    s.weight = 1;
-    s.ownStream = true;
-    s.sessions = kQuotedSessions;
-    out.push_back(std::move(s));
-  }
+  for (const QuotedStockRow& row : kQuotedStocks)
+    out.push_back(CSimUniverse::OwnStreamStock(row.code, ".TW", row.name, kSimExchTW, row.type, kSimSubPlain,
+                                               row.price, 1000, SimTickRule::TwStock, kQuotedSessions));
   return out;
 }
 

@@ -48,6 +48,7 @@ constexpr int kSimSubHKStock = 2;      // type 16: Hong Kong stocks
 // |                          |      |      |      | and its ticks show bid, ask and a remark; on the Taiwan         |
 // |                          |      |      |      | exchange so that it is fed wherever the Taiwan market is        |
 // | WNEI.TE                  | 10   | 2    | 0    | a market of its own beside the Taiwan indices, with their views  |
+// | HK exchange-traded funds | 7    | 16   | 206  | best levels without a broker queue (sim/market/SimHKFunds.h)    |
 // | exchanges 2, 4, 5, 6     | -    | -    | -    | left free for the terminal's markets that are not simulated     |
 
 // Warrants expire half a year and more after the market's first day (a month later per underlying); the index

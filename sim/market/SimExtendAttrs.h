@@ -3,11 +3,12 @@
 // of its quote board (V1 1 leaves it out); 8, the levels of its order book the boards show (1 the first level
 // only, 0 none); 15, its broker table's quote column (V1 1 leaves it out). Other symbols report none of them.
 // Most securities show five levels with the bar and the column; two of them show less, so every branch of the
-// boards has a symbol. A Taiwan stock with warrants reports 16, its warrant group (below).
+// boards has a symbol. The exchange-traded funds report their own (sim/market/SimHKFunds.h). A Taiwan stock with warrants reports 16, its warrant group (below).
 
 #include <string>
 
 #include "sim/market/SimConstants.h"
+#include "sim/market/SimHKFunds.h"
 #include "sim/market/SimTypes.h"
 
 constexpr int kSimExtAttrNoBar = 7;
@@ -33,6 +34,7 @@ inline bool IsSimExtendAttr(int number) {
 
 inline std::string SimExtendAttr(const SimSymbol& s, int number) {
   if (s.exchange != kSimExchHK || s.type != kSimTypeHKSecurity || !IsSimExtendAttr(number)) return std::string();
+  if (IsSimHKFund(s)) return SimHKFundExtendAttr(s, number);
   const bool none = s.code == kSimNoLevelsCode;
   switch (number) {
     case kSimExtAttrLevels: return none ? "V1=0" : s.code == kSimFirstLevelOnlyCode ? "V1=1" : "V1=5";

@@ -9,6 +9,7 @@
 #include "platform/core/TextCompare.h"
 #include "sim/market/SimBrokerQuotes.h"
 #include "sim/market/SimClock.h"
+#include "sim/market/SimHKFunds.h"
 #include "sim/market/SimConstants.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimQuotedRates.h"
@@ -248,6 +249,8 @@ CSimUniverse::CSimUniverse() {
   for (SimSymbol& symbol : SimOptionChainSymbols(*this)) Add(std::move(symbol));
   // The stocks with quoting brokers, each on a stream of its own, after every older symbol.
   for (SimSymbol& symbol : SimBrokerQuoteSymbols()) Add(std::move(symbol));
+  // The Hong Kong funds without a broker queue, each on a stream of its own, after every older symbol.
+  for (SimSymbol& symbol : SimHKFundSymbols()) Add(std::move(symbol));
 }
 
 void CSimUniverse::Add(SimSymbol symbol) {
@@ -257,6 +260,28 @@ void CSimUniverse::Add(SimSymbol symbol) {
   symbol.index = static_cast<int>(symbols_.size());
   byId_[Upper(symbol.id)] = symbol.index;
   symbols_.push_back(std::move(symbol));
+}
+
+SimSymbol CSimUniverse::OwnStreamStock(const std::string& code, const std::string& suffix, const std::string& name,
+                                      int exchange, int type, int subType, double price, int lot, SimTickRule rule,
+                                      const std::vector<SimSession>& sessions) {
+  SimSymbol s;
+  s.code = code;
+  s.id = code + suffix;
+  s.tradeId = code;
+  s.name = name;
+  s.kind = SimKind::Stock;
+  s.exchange = exchange;
+  s.type = type;
+  s.subType = subType;
+  s.decimals = 2;
+  s.lot = lot;
+  s.basePrice = static_cast<std::int64_t>(price * kSimPriceScale + 0.5);
+  s.rule = rule;
+  s.weight = 1;
+  s.ownStream = true;
+  s.sessions = sessions;
+  return s;
 }
 
 const SimSymbol* CSimUniverse::Find(const std::string& id) const {

@@ -192,10 +192,11 @@ TEST(SimMarketTest, RateZeroStopsTradesAndARaisedRateRaisesThem) {
   EXPECT_EQ(quiet.Clock().NowMs(), kWednesdayOpen + 60 * 1000);
   int n = normal.Advance(60 * 1000, nullptr);
   int b = busy.Advance(60 * 1000, nullptr);
-  // The symbols of streams of their own (all open at this hour) add their weights' share of the rate.
+  // The symbols of streams of their own that are open at this hour add their weights' share of the rate.
   double share = 1;
   for (const SimSymbol& s : normal.Universe().Symbols())
-    if (s.ownStream) share += static_cast<double>(s.weight) / kSimOwnStreamWeightBase;
+    if (s.ownStream && CSimUniverse::IsOpen(s, kWednesdayOpen))
+      share += static_cast<double>(s.weight) / kSimOwnStreamWeightBase;
   // Poisson counts of mean 600 and 60000 times that share: within five deviations.
   for (const auto& [count, mean] : {std::pair<double, double>{n, 600 * share}, {b, 60000 * share}}) {
     EXPECT_GT(count, mean - 5 * std::sqrt(mean)) << mean;
