@@ -46,6 +46,9 @@ void Embed(CWnd* wnd, QWidget* control) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(control);
   frame->setFocusProxy(control);
+  // A child added to a widget already shown stays hidden until shown itself: a control made in a window that
+  // shows (WS_VISIBLE into a visible parent) showed nothing, on the screen and in print.
+  if (frame->isVisible()) control->show();
 }
 
 // Tells an edit's parent of the focus its Qt control gains or loses as the focus moves between controls.

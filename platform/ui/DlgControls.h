@@ -37,6 +37,9 @@ class CDlgControl : public CWnd {
   // Transparent paints no background: the parent shows through around the text.
   void SetTextColors(COLORREF text, COLORREF background, COLORREF disabledText, COLORREF disabledBackground,
                      BOOL transparent);
+  // Draws the control as it shows into a DC (WM_PRINT), each pixel scale times larger, its top-left corner at
+  // (dx, dy); a transparent control leaves the DC's pixels around its text. FALSE without a DC, a scale or a size.
+  BOOL Printing(CDC* dc, int scale, int dx, int dy);
 
  protected:
   // Builds the Qt control inside the window's widget; called once by CreateFromTemplate.

@@ -1,11 +1,13 @@
 // The pane's small controls printed as they show: an icon button drawn scaled into a picture and onto a print
-// preview page of the printer DC.
+// preview page of the printer DC; a radio button's text in its colours, over what the picture holds when it is
+// transparent.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/DlgControls.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/PrintDC.h"
 #include "platform/ui/SysColor.h"
@@ -50,6 +52,52 @@ TEST_F(ControlPrintingTest, AnIconButtonPrintsScaledAtItsOffset) {
   for (const Case& c : cases) EXPECT_EQ(dc.GetPixel(c.x, c.y), c.color) << c.x << "," << c.y;
   EXPECT_FALSE(button_.Printing(nullptr, 1, 0, 0));
   EXPECT_FALSE(button_.Printing(&dc, 0, 0, 0));
+}
+
+TEST_F(ControlPrintingTest, ARadioButtonPrintsItsTextScaledAtItsOffset) {
+  constexpr COLORREF kText = RGB(0xFF, 0xFF, 0x00);
+  constexpr COLORREF kBack = RGB(0x00, 0x00, 0x40);
+  CButton radio;
+  DlgItemTemplate item;
+  item.kind = DlgItemTemplate::Kind::Button;
+  item.id = 1101;
+  item.text = "WWWW";
+  item.style = BS_AUTORADIOBUTTON;
+  ASSERT_TRUE(radio.CreateFromTemplate(item, &host_));
+  radio.MoveWindow(CRect(30, 30, 90, 50));
+  radio.ShowWindow(SW_SHOW);
+  CBitmap bitmap;
+  bitmap.CreateCompatibleBitmap(nullptr, 160, 60);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&bitmap);
+  // The pixels of the picture, counted by colour within the radio's 60 x 20 at scale 2 from (10, 10), and
+  // outside it.
+  auto count = [&](COLORREF colour, bool inside) {
+    int n = 0;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 160; ++x) {
+        const bool in = x >= 10 && x < 130 && y >= 10 && y < 50;
+        if (in == inside && dc.GetPixel(x, y) == colour) ++n;
+      }
+    return n;
+  };
+  for (const BOOL transparent : {FALSE, TRUE}) {
+    SCOPED_TRACE(transparent ? "transparent" : "opaque");
+    radio.SetTextColors(kText, kBack, kText, kBack, transparent);
+    dc.FillSolidRect(CRect(0, 0, 160, 60), kPrintingPaper);
+    ASSERT_TRUE(radio.Printing(&dc, 2, 10, 10));
+    EXPECT_GT(count(kText, true), 20) << "its text";
+    EXPECT_EQ(count(kPrintingPaper, false), 160 * 60 - 120 * 40) << "nothing outside it";
+    if (transparent) {
+      EXPECT_GT(count(kPrintingPaper, true), 120 * 40 / 2) << "the picture shows through";
+      EXPECT_EQ(count(kBack, true), 0);
+    } else {
+      EXPECT_EQ(count(kPrintingPaper, true), 0) << "its own background";
+    }
+  }
+  EXPECT_FALSE(radio.Printing(nullptr, 1, 0, 0));
+  EXPECT_FALSE(radio.Printing(&dc, 0, 0, 0));
 }
 
 TEST_F(ControlPrintingTest, AnIconButtonPrintsOnAPreviewPageOfThePrinterDC) {
