@@ -1,19 +1,26 @@
 // The bid/ask detail table's drawing: the measuring, the gap rule, the value and label cells and the stock's
 // quote table over its book, wide with volume bars or narrow.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
+#include "config/ValueTests.h"
 #include "controls/StockValueFormat.h"
+#include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/ui/Bar.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/DlgControls.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/ScrollInfo.h"
+#include "platform/ui/TwoStateButton.h"
 #include "tick/CellTextWidth.h"
 #include "tick/TickBATableWnd.h"
 #include "tick/TickConstants.h"
@@ -75,13 +82,7 @@ std::string CTickBATableWnd::GetValueText(int code, BOOL sums, int& textColor, i
     GetPriceColours(*key, value, textColor, backColor);
     return value == 0 || value == kMissingInt ? "--" : text;
   }
-  if ((code == kBATableLabelBidVolume || code == kBATableLabelAskVolume) &&
-      key->GetAttr().GetSymbolType() == kBATableEmergingType)
-    return GetEmergingVolumeText(code);
-  if (IsBookVolumeField(code)) {
-    const int value = key->GetField(code);
-    return value == kMissingInt ? "--" : BookVolumeText(*key, value);
-  }
+  if (IsBookVolumeField(code)) return GetLevelVolumeText(code);
   if (code == kBoardFieldBidTotal || code == kBoardFieldAskTotal) {
     const int value = sums ? (code == kBoardFieldBidTotal ? m_bidSum : m_askSum) : key->GetField(code);
     if (value == kMissingInt) return "--";
@@ -89,6 +90,32 @@ std::string CTickBATableWnd::GetValueText(int code, BOOL sums, int& textColor, i
     return text.empty() ? text : "(" + text + ")";
   }
   return std::string();
+}
+
+std::string CTickBATableWnd::GetLevelVolumeText(int code) const {
+  const CStockKey* key = GetStockKey();
+  if (key == nullptr) return std::string();
+  const CStockAttr& attr = key->GetAttr();
+  const int type = attr.GetSymbolType();
+  std::string text;
+  int value = kMissingInt;
+  if ((code == kBATableLabelBidVolume || code == kBATableLabelAskVolume) && type == kBATableEmergingType) {
+    text = GetEmergingVolumeText(code);
+    if (text == "--") return text;
+  } else {
+    value = key->GetFieldString(code, text, 0);
+    if (value == kMissingInt) return "--";
+  }
+  const int unit = GetPriceDenominator(key);
+  if (unit == kMissingInt) return "--";
+  // An emerging stock and the type-16 symbols of one exchange give their level volumes as text in their own
+  // units: the figure formatted is that text times the unit.
+  double shown = value;
+  if (type == kBATableEmergingType || (type == kBATableHKType && attr.GetExchID() == kBATableUnitTextExchange))
+    shown = std::trunc(std::strtod(text.c_str(), nullptr) * unit);
+  FormatStockValue(key->GetSymbolID(), type, attr.GetSubType(), text, shown, kTickFieldVolume,
+                   key->GetField(kFieldPriceBase), unit, nullptr, FALSE);
+  return text;
 }
 
 std::string CTickBATableWnd::GetLabelText(int code) {
@@ -139,7 +166,7 @@ int CTickBATableWnd::GetColumnGap(int left, int right, int& gap) const {
   return 0;
 }
 
-void CTickBATableWnd::MeasureColumns(CDC* dc, BOOL book) {
+void CTickBATableWnd::MeasureColumns(CDC* dc, BOOL book, int levels) {
   std::fill(std::begin(m_widths), std::end(m_widths), 0);
   std::fill(std::begin(m_wide), std::end(m_wide), 0);
   const CStockKey* key = GetStockKey();
@@ -156,7 +183,7 @@ void CTickBATableWnd::MeasureColumns(CDC* dc, BOOL book) {
   m_widths[3] = value(kBoardFieldAskTotal, FALSE);
   m_widths[1] = measure(0, GetLabelText(kBATableLabelBid));
   m_widths[2] = measure(0, GetLabelText(kBATableLabelAsk));
-  for (int k = 0; k < kBoardLevels; ++k) {
+  for (int k = 0; k < levels; ++k) {
     m_widths[0] = std::max(m_widths[0], value(kBoardFieldBidVolume + k, FALSE));
     m_widths[3] = std::max(m_widths[3], value(kBoardFieldAskVolume + k, FALSE));
     if (key == nullptr) continue;
@@ -289,7 +316,7 @@ void CTickBATableWnd::DrawBookCell(CDC* dc, const CRect& cell, const CRect& tabl
 
 // ---- Tables ------------------------------------------------------------------------------------------------------
 
-int CTickBATableWnd::DrawQuoteRows(CDC* dc, const CRect& table, BOOL wide, int uniform, int gap) {
+int CTickBATableWnd::DrawQuoteRows(CDC* dc, const CRect& table, BOOL wide, int uniform, int gap, int levels) {
   CColorSet* colours = GetColorSet();
   const CStockKey* key = GetStockKey();
   const int header = RowHeight(dc);
@@ -308,7 +335,7 @@ int CTickBATableWnd::DrawQuoteRows(CDC* dc, const CRect& table, BOOL wide, int u
   const int largest = GetLargestVolume(TRUE);
   const int bracket = CellTextWidth(dc, GetModeData()->GetFontRef(1), ")") - 1;
   const int bar = wide ? std::max(GetFontHeight(dc, 0, FALSE, FALSE), 1) : 0;
-  for (int k = 0; k < kBoardLevels; ++k) {
+  for (int k = 0; k < levels; ++k) {
     if (y + digits > table.bottom + 1) break;
     CRect bidVolumeCell = cell(0, y, digits), askVolumeCell = cell(askVolume, y, digits);
     // The volumes line up with the bracketed totals above them.
@@ -392,22 +419,51 @@ void CTickBATableWnd::DrawBookRows(CDC* dc, const CRect& table, BOOL wide, int u
   }
 }
 
-void CTickBATableWnd::DrawStockTable(CDC* dc, const CRect& area, BOOL quote) {
-  CTickModeData* data = GetModeData();
-  if (data == nullptr || GetStockKey() == nullptr) return;
-  MeasureColumns(dc, TRUE);
+CRect CTickBATableWnd::PlaceLevelTable(CDC* dc, const CRect& area, BOOL book, int levels, int& uniform, int& gap) {
+  MeasureColumns(dc, book, levels);
   CRect table = area;
   const IPaneMainFrame* main = GetPaneMainFrame(this);
   if (m_scrollInUse && !(main != nullptr && main->IsBareFullScreen())) table.right -= kBATableScrollRoom;
-  int gap = 0;
-  m_drawnWide = FitWideLayout(table.Width(), gap) && GetLargestVolume(TRUE) >= 1;
-  int uniform = 0;
+  gap = 0;
+  uniform = 0;
+  m_drawnWide = FitWideLayout(table.Width(), gap) && GetLargestVolume(book) >= 1;
   if (!m_drawnWide) uniform = GetColumnGap(table.left, table.right, gap);
+  return table;
+}
+
+void CTickBATableWnd::DrawStockTable(CDC* dc, const CRect& area, BOOL quote) {
+  CTickModeData* data = GetModeData();
+  if (data == nullptr || GetStockKey() == nullptr) return;
+  int uniform = 0, gap = 0;
+  const CRect table = PlaceLevelTable(dc, area, TRUE, kBoardLevels, uniform, gap);
   int top = table.top;
   if (quote) {
     top = DrawQuoteRows(dc, table, m_drawnWide ? TRUE : FALSE, uniform, gap) + kBATableBookGap;
   }
   DrawBookRows(dc, CRect(table.left, top, table.right, table.bottom), m_drawnWide ? TRUE : FALSE, uniform, gap);
+}
+
+BOOL CTickBATableWnd::IsQuoteOnlySymbol(const CStockKey* key) {
+  return key != nullptr && key->GetAttr().GetSymbolType() == kBATableHKType && !IsBrokerQueueSymbol(key) ? TRUE
+                                                                                                         : FALSE;
+}
+
+int CTickBATableWnd::GetQuoteLevels() const {
+  std::string text;
+  const int levels = GetExtendAttrV1(kTickExtAttrLevels, GetStockKey(), text);
+  if (levels < 0) return kBATableDefaultQuoteLevels;
+  return std::min(levels, kBATableMostQuoteLevels);
+}
+
+void CTickBATableWnd::DrawQuoteOnly(CDC* dc, const CRect& area) {
+  if (GetModeData() == nullptr || GetStockKey() == nullptr) return;
+  const int levels = GetQuoteLevels();
+  int uniform = 0, gap = 0;
+  const CRect table = PlaceLevelTable(dc, area, FALSE, levels, uniform, gap);
+  const int digits = DigitHeight(dc);
+  const int bottom = DrawQuoteRows(dc, table, m_drawnWide ? TRUE : FALSE, uniform, gap, levels);
+  const int header = table.top + RowHeight(dc) <= table.bottom ? RowHeight(dc) : 0;
+  m_drawnRows = header == 0 ? 0 : (bottom - table.top - header) / digits;
 }
 
 void CTickBATableWnd::DrawNoDetailCaption(CDC* dc, const CRect& area) {
@@ -441,6 +497,10 @@ void CTickBATableWnd::DrawContent(CDC* dc, const CRect& area) {
   }
   if (IsBrokerQueueSymbol(key)) {
     DrawBrokerQueueTable(dc, area);
+    return;
+  }
+  if (IsQuoteOnlySymbol(key)) {
+    DrawQuoteOnly(dc, area);
     return;
   }
   if (key->GetAttr().GetSymbolType() == kBATableEmergingType) {
@@ -481,15 +541,36 @@ void CTickBATableWnd::DrawBackground(CDC* dc, int scale) {
   dc->FillSolidRect(client, colours->GetColor(kTSColorBack));
   CRect inner = client;
   inner.DeflateRect(1, 1);
-  if (IsPaneActive() && GetStockKey() != nullptr) DrawContent(dc, inner);
-  // The market buttons where they stand.
+  const CStockKey* key = GetStockKey();
+  if (IsPaneActive() && key != nullptr) {
+    const int type = key->GetAttr().GetSymbolType();
+    const bool backgroundOnly = std::find(std::begin(kBATableBackgroundPrintTypes),
+                                          std::end(kBATableBackgroundPrintTypes), type) !=
+                                std::end(kBATableBackgroundPrintTypes);
+    if (type == kBATableCaptionPrintType)
+      DrawNoDetailCaption(dc, inner);
+    else if (!backgroundOnly)
+      DrawContent(dc, inner);
+  }
+  // A child's place in the window: both rectangles are in screen co-ordinates.
+  CRect self;
+  GetWindowRect(&self);
+  auto placeOf = [&](const CWnd& child) {
+    CRect place;
+    child.GetWindowRect(&place);
+    place.OffsetRect(-self.left, -self.top);
+    return place;
+  };
+  // The limit-order choice and the market buttons where they stand.
+  for (const auto& radio : m_radios) {
+    if (radio == nullptr || radio->GetSafeHwnd() == nullptr || !radio->IsWindowVisible()) continue;
+    const CRect place = placeOf(*radio);
+    if (!radio->Printing(dc, scale, scale * place.left, scale * place.top))
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickBATableWnd::DrawBackground the limit-order choice does not print");
+  }
   for (const auto& button : m_marketButtons) {
     if (button == nullptr || button->GetSafeHwnd() == nullptr || !button->IsWindowVisible()) continue;
-    // The button's place in the window: both rectangles are in screen co-ordinates.
-    CRect place, self;
-    button->GetWindowRect(&place);
-    GetWindowRect(&self);
-    place.OffsetRect(-self.left, -self.top);
+    const CRect place = placeOf(*button);
     button->Printing(dc, scale, scale * place.left, scale * place.top);
   }
   if ((!m_scrollInUse && !KeepsScrollBar()) || m_scrollBar->GetSafeHwnd() == nullptr) return;

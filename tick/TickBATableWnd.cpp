@@ -81,10 +81,6 @@ BOOL CTickBATableWnd::BuildBookLevels() {
 BOOL CTickBATableWnd::IsAvailable() {
   const CStockKey* key = GetStockKey();
   if (key == nullptr) return FALSE;
-  // The other Hong Kong securities' best levels are not in the terminal yet: not offered, rather than shown as
-  // having no detail.
-  const int type = key->GetAttr().GetSymbolType();
-  if (type == kBATableHKType && !IsBrokerQueueSymbol(key)) return FALSE;
   std::string text;
   const int levels = GetExtendAttrV1(kTickExtAttrLevels, key, text);
   if (levels == 0 || levels == 1) return FALSE;
@@ -398,6 +394,8 @@ void CTickBATableWnd::OnDataNotify(int type, const void* payload, int concerned)
       const int symbolType = key->GetAttr().GetSymbolType();
       const bool queue = IsBrokerQueueSymbol(key) != FALSE || IsBrokerQuoteType(symbolType) != FALSE;
       const BOOL changed = (stock || queue) && HasNewTableTicks();
+      // The best N of a Hong Kong security without a queue follow its quote alone.
+      if (IsQuoteOnlySymbol(key) && key->IsQuoteUpdated()) RepaintTable();
       if (changed && stock && BuildBookLevels()) UpdateScrollBar(kTSScrollSymbol);
       if (changed && queue) {
         if (IsBrokerQueueSymbol(key))

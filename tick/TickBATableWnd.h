@@ -2,10 +2,10 @@
 // CTickBATableWnd: the bid/ask detail of the tick pane's symbol (kind 7). A stock shows its best five levels over
 // its whole book, every price level of both sides with its volume, the bids from the highest and the asks from
 // the lowest, with volume bars when the table is wide enough and a scroll bar when the book is longer than the
-// window. An index shows the order statistics of a market, a Hong Kong security its broker queue level by level.
-// A contract shows its order statistics, an emerging or strategic-board stock its quoting brokers. The best N of
-// the other Hong Kong securities are not in the terminal yet: the table is not offered for them; every other type
-// shows the no-detail caption.
+// window. An index shows the order statistics of a market, a Hong Kong security its broker queue level by level,
+// the other Hong Kong securities their best N levels (N from their extended attribute 8). A contract shows its
+// order statistics, an emerging or strategic-board stock its quoting brokers; every other type shows the no-detail
+// caption.
 
 #include <memory>
 #include <string>
@@ -67,6 +67,9 @@ class CTickBATableWnd : public CTickChildWnd {
   // reference, volumes (22-26, 32-36) and the sides' totals (106, 107, the book sums with sums set) formatted as
   // volumes, the totals in parentheses; "--" for a missing value or a price of 0.
   std::string GetValueText(int code, BOOL sums, int& textColor, int& backColor) const;
+  // A level's volume (22-26, 32-36) as the symbol formats volumes, in the unit of its price denominator; an
+  // emerging stock's best volumes in units with their odd shares; "--" without the value or the denominator.
+  std::string GetLevelVolumeText(int code) const;
   // A label's text (the bid and ask titles 17, 27, their volumes' 22, 32 and the book's 49, 50).
   static std::string GetLabelText(int code);
   // The colours of a price against the day's limits (their own background) and the reference price.
@@ -77,14 +80,15 @@ class CTickBATableWnd : public CTickChildWnd {
   // The gap rule over the natural widths w0-w4 in a width: the uniform width returned (0 for natural widths).
   int GetColumnGap(int left, int right, int& gap) const;
   // Natural widths of the quote table's four columns for the best five and, with book, of the book's too.
-  void MeasureColumns(CDC* dc, BOOL book);
+  void MeasureColumns(CDC* dc, BOOL book, int levels = kBoardLevels);
   // The wide layout's six widths and the gap in a width; FALSE when its bars would be narrower than 50 pixels.
   BOOL FitWideLayout(int width, int& gap);
   int GetColumnWidth(int column) const { return m_widths[column]; }
   int GetWideWidth(int column) const { return m_wide[column]; }
   // The largest volume of the best five levels of both sides (and of the book with book set).
   int GetLargestVolume(BOOL book) const;
-  // What the last paint drew: the wide layout, the first book row shown and the number of book rows.
+  // What the last paint drew: the wide layout, the first book row shown and the number of book rows (of a best-N
+  // table its level rows).
   BOOL WasWide() const { return m_drawnWide ? TRUE : FALSE; }
   int GetFirstBookRow() const { return m_drawnFirstRow; }
   int GetBookRowsDrawn() const { return m_drawnRows; }
@@ -170,6 +174,11 @@ class CTickBATableWnd : public CTickChildWnd {
   // (the entry whose first or last number is it or whose range holds it); empty without an entry.
   static std::string GetQueueBrokerText(int number);
   std::string GetQueueBrokerName(int number) const;
+  // ---- The best N of the other Hong Kong securities ---------------------------------------------------------
+  // A Hong Kong security without a broker queue: its table is its best N levels.
+  static BOOL IsQuoteOnlySymbol(const CStockKey* key);
+  // N: "V1" of extended attribute 8, five without it, at most twenty.
+  int GetQuoteLevels() const;
   // The first line and the number of lines the last paint drew of the queue.
   int GetFirstQueueLine() const { return m_drawnFirstRow; }
   int GetQueueLinesDrawn() const { return m_drawnRows; }
@@ -212,7 +221,13 @@ class CTickBATableWnd : public CTickChildWnd {
   BOOL HasNewTableTicks() const;
   void DrawContent(CDC* dc, const CRect& area);
   void DrawStockTable(CDC* dc, const CRect& area, BOOL quote);
-  int DrawQuoteRows(CDC* dc, const CRect& table, BOOL wide, int uniform, int gap);
+  // The best levels' header and rows; the bottom of the last row drawn.
+  int DrawQuoteRows(CDC* dc, const CRect& table, BOOL wide, int uniform, int gap, int levels = kBoardLevels);
+  // The table of price levels in an area: its columns measured (with the book's), the scroll bar's room kept,
+  // wide with volume bars when they fit and some volume is shown, else the gap rule's uniform width and gap.
+  CRect PlaceLevelTable(CDC* dc, const CRect& area, BOOL book, int levels, int& uniform, int& gap);
+  // The best N of a Hong Kong security without a broker queue, wide with volume bars when they fit.
+  void DrawQuoteOnly(CDC* dc, const CRect& area);
   void DrawBookRows(CDC* dc, const CRect& table, BOOL wide, int uniform, int gap);
   void DrawValueCell(CDC* dc, const CRect& cell, const CRect& table, int code, BOOL sums);
   void DrawLabelCell(CDC* dc, const CRect& cell, const CRect& table, int code);

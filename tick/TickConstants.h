@@ -678,8 +678,8 @@ constexpr int kBATableFieldOuterShare = 80;
 constexpr const char* kBATableNoRatio = "0.00%";
 constexpr int kBATableTotalsScrollRoom = 21;
 constexpr int kBATableTotalsInset = 4;
-// The Hong Kong broker queue: the type, the sub types whose table is the queue (the others show their best N,
-// not built yet), its column titles and row colours (fill and frame, two of each by the parity of level and half).
+// The Hong Kong broker queue: the type, the sub types whose table is the queue (the others show their best N),
+// its column titles and row colours (fill and frame, two of each by the parity of level and half).
 constexpr int kBATableHKType = 16;
 constexpr int kBATableQueueSubTypes[] = {2, 201, 203, 204, 205};
 constexpr UINT kBATableStrBrokerNumber = 47359;
@@ -697,6 +697,15 @@ constexpr int kBATableQueueFullScreenOver = 2;
 constexpr int kBATableQueueBlockExtra = 2;
 // The stepped layout's series of the queue, sent whole like the explicit one.
 constexpr int kBATableQueueSteppedSeries = 29;
+// The best N of the other Hong Kong securities: five levels without extended attribute 8, and at most twenty
+// (a larger "V1" is a broken attribute, not a table of thousands of rows to measure at every paint). The level
+// volumes of type 16 on this exchange, like an emerging stock's, come as text in the quote's own units.
+constexpr int kBATableDefaultQuoteLevels = 5;
+constexpr int kBATableMostQuoteLevels = 20;
+constexpr int kBATableUnitTextExchange = 12;
+// Printing and copying the table: symbol type 26 prints the no-detail caption, these types the background only.
+constexpr int kBATableCaptionPrintType = 26;
+constexpr int kBATableBackgroundPrintTypes[] = {3, 4, 5, 7, 10, 13, 14, 15};
 
 // ---- The match statistics of an index's markets (kind 42) -------------------------------------------------------
 constexpr int kTickKindMatchStatistics = 42;

@@ -204,6 +204,8 @@ TEST(DemoPageFilesTest, EveryShippedPageIsWhatThePageWriterWritesForItsSettings)
       {"Quotes.kvp", QuoteWidths},
       // The option page keeps the settings it ships with: the index options and the default columns.
       {"Options.kvp", [](CMultiPageData&) {}},
+      // The bid/ask detail page keeps its four panes' symbols and tabs.
+      {"BATables.kvp", [](CMultiPageData&) {}},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.file);
@@ -284,7 +286,7 @@ TEST(DemoPageFilesTest, EveryDemoPageOpensInSimplifiedChinese) {
     const char* number;
     int pages;
   };
-  const Row kRows[] = {{"500", 2}, {"501", 1}, {"502", 5}, {"503", 1}, {"504", 1}, {"506", 1}};
+  const Row kRows[] = {{"500", 2}, {"501", 1}, {"502", 5}, {"503", 1}, {"504", 1}, {"506", 1}, {"513", 1}};
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.number);
     CPageViewWnd* page = OpenPage(program, row.number);

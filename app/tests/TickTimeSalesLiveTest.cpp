@@ -4,8 +4,8 @@
 // the store's best five, and a double click on its ask price fills the frame's order form; on a quoted rate the
 // list shows the dealers' quotes with their remarks; a hosted bid/ask table shows the stock's book as the store
 // holds it; hosted match statistics show the index's markets as the store holds them; hosted tables show a Hong
-// Kong stock's broker queue, an emerging stock's quoting brokers and a future's order statistics as the store
-// holds them.
+// Kong stock's broker queue, an emerging stock's quoting brokers, a future's order statistics and a Hong Kong
+// fund's best levels as the store holds them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -375,6 +375,37 @@ TEST(TickTimeSalesLiveTest, HostedBrokerAndContractTablesShowWhatTheStoreHolds) 
     table.DrawBackground(&dc, 1);
     EXPECT_EQ(table.GetStatRowsDrawn(), 10);
     EXPECT_TRUE(RenderToPng(&table, (PictureFolder() / "ba-table-futures.png").string()));
+    table.DestroyWindow();
+  }
+  {
+    // A Hong Kong fund without a queue: the best N its extended attribute gives, as the quote holds them.
+    constexpr const char* kFund = "2828.HK";
+    CTickBATableWnd table;
+    ASSERT_TRUE(pane->SetSymbol(kFund, TRUE, FALSE));
+    table.SetOwnerPane(pane);
+    ASSERT_TRUE(table.CreateInPane(pane, kTickKindLast + 1));
+    table.MoveWindow(0, 0, 560, 420);
+    QuoteValue bid;
+    ASSERT_TRUE(PumpMessagesUntil(
+        [&] { return CQuoteStore::GetQuoteField(kFund, kBoardFieldBidPrice + 2, bid) && bid.number > 0; },
+        kDemoWaitMs))
+        << "the fund's best levels reach the store";
+    EXPECT_TRUE(table.IsAvailable());
+    table.OnSymbolChanged();
+    EXPECT_EQ(table.GetQuoteLevels(), 3);
+    const CStockKey* key = pane->GetStockKey();
+    ASSERT_NE(key, nullptr);
+    for (int k = 0; k < 3; ++k) {
+      int colour = 0, back = 0;
+      std::string text;
+      key->GetFieldString(kBoardFieldBidPrice + k, text, 0);
+      EXPECT_EQ(table.GetValueText(kBoardFieldBidPrice + k, FALSE, colour, back), text) << k;
+      EXPECT_NE(table.GetValueText(kBoardFieldAskVolume + k, FALSE, colour, back), "--") << k;
+    }
+    table.DrawBackground(&dc, 1);
+    EXPECT_EQ(table.GetBookRowsDrawn(), 3);
+    EXPECT_TRUE(table.WasWide());
+    EXPECT_TRUE(RenderToPng(&table, (PictureFolder() / "ba-table-hk-fund.png").string()));
     table.DestroyWindow();
   }
 }

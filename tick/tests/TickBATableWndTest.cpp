@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "config/ColorSet.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DlgControls.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -110,12 +113,13 @@ TEST_F(TickBATableTest, WhoMayHaveTheTable) {
       {"BA2.TW", 5, "V1=0", false},
       {"BA3.TW", 5, "V1=1", false},
       {"BA4.TW", 5, "V1=3", true},
-      // An index and a future have their statistics, an emerging stock its brokers; the other Hong Kong
-      // securities' best levels are still to come and not offered.
+      // An index and a future have their statistics, an emerging stock its brokers, a Hong Kong security
+      // without a queue its best N unless its attribute shows one level or none.
       {"BA6.TW", 2, nullptr, true},
       {"BA8.TW", 6, nullptr, true},
       {"BA9.TW", 12, nullptr, true},
-      {"BA7.TW", 16, nullptr, false},
+      {"BA7.TW", 16, nullptr, true},
+      {"BB7.TW", 16, "V1=1", false},
       // A stock needs an active trade service whose accounts trade overseas; the tests have none.
       {"BA5.TW", 1, nullptr, false},
   };
@@ -499,10 +503,11 @@ TEST_F(TickBAQueueTest, TheQueueScrollsByLinesAndKeepsItsBarWhenAllFit) {
   EXPECT_FALSE(table->GetScrollBar()->IsWindowEnabled());
   Paint();
   EXPECT_EQ(table->GetQueueLinesDrawn(), 3);
-  // A Hong Kong security of another sub type has its best levels, not built: not offered.
+  // A Hong Kong security of another sub type has its best levels, which do not scroll.
   AddPageSymbol("0001.HK", kTickHongKongExchange, kBATableHKType);
   Switch("0001.HK");
-  EXPECT_FALSE(table->IsAvailable());
+  EXPECT_TRUE(table->IsAvailable());
+  EXPECT_FALSE(table->GetScrollBar()->IsWindowVisible());
 }
 
 // What the index table repaints: a new pair of limit prices repaints it, the same pair and the market already
@@ -542,6 +547,152 @@ TEST_F(TickBATableTest, TheIndexTableRepaintsForNewLimitsAndAnotherMarketOnly) {
     EXPECT_EQ(repaints > 0, s.repaints) << s.step;
   }
   CWnd::SetInvalidateObserver(nullptr);
+}
+
+TEST_F(TickBATableTest, AHongKongSecurityWithoutAQueueShowsItsBestNOnRowsOfTheirOwn) {
+  constexpr const char* kFund = "2800.HK";
+  CQuoteStore::AddSymbol(SymbolRecord::Make(kTickHongKongExchange, kFund, "2800", kFund),
+                         CStockAttr(kFund, kTickHongKongExchange, kBATableHKType, 206));
+  CQuoteStore::SetField(kFund, kFieldReference, 1876, "18.76");
+  CQuoteStore::SetField(kFund, kFieldTradeUnit, 1);
+  for (int k = 0; k < kBoardLevels; ++k) {
+    SetPrice(kFund, kBoardFieldBidPrice + k, 1875 - k);
+    SetPrice(kFund, kBoardFieldAskPrice + k, 1877 + k);
+    CQuoteStore::SetField(kFund, kBoardFieldBidVolume + k, 100 * (k + 1), std::to_string(100 * (k + 1)));
+    CQuoteStore::SetField(kFund, kBoardFieldAskVolume + k, 50 * (k + 1), std::to_string(50 * (k + 1)));
+  }
+  const struct {
+    const char* attr8;  // null for none
+    int width;
+    int levels;
+    bool wide;
+  } rows[] = {
+      {nullptr, 520, 5, true},   // five without the attribute
+      {"V1=3", 520, 3, true},
+      {"V1=8", 520, 8, true},    // more than the five of the quote: still a row each
+      {"V1=3", 200, 3, false},   // bars below their least width: narrow
+      {"V1=5000", 520, 20, true},
+  };
+  Host(kFund, 520, 600);
+  EXPECT_TRUE(CTickBATableWnd::IsQuoteOnlySymbol(Pane()->GetStockKey()));
+  EXPECT_TRUE(table->IsAvailable());
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.attr8 != nullptr ? row.attr8 : "none");
+    CQuoteStore::SetExtendAttr(kFund, kTickExtAttrLevels, row.attr8 != nullptr ? row.attr8 : "");
+    Switch(kFund);
+    table->MoveWindow(CRect(0, 0, row.width, 600));
+    EXPECT_EQ(table->GetQuoteLevels(), row.levels);
+    Paint();
+    EXPECT_EQ(table->GetBookRowsDrawn(), row.levels);
+    EXPECT_EQ(table->WasWide() != FALSE, row.wide);
+  }
+  // The rows stop at the window's bottom; every volume 0 leaves the bars out.
+  CQuoteStore::SetExtendAttr(kFund, kTickExtAttrLevels, "V1=5");
+  Switch(kFund);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  const int digits = std::max(table->GetFontHeight(&dc, 1, FALSE, TRUE), 1);
+  const int header = std::max(table->GetFontHeight(&dc, 0, FALSE, TRUE), digits);
+  table->MoveWindow(CRect(0, 0, 520, 2 + header + 2 * digits));
+  Paint();
+  EXPECT_EQ(table->GetBookRowsDrawn(), 2);
+  for (int k = 0; k < kBoardLevels; ++k) {
+    CQuoteStore::SetField(kFund, kBoardFieldBidVolume + k, 0, "0");
+    CQuoteStore::SetField(kFund, kBoardFieldAskVolume + k, 0, "0");
+  }
+  Switch(kFund);
+  table->MoveWindow(CRect(0, 0, 520, 300));
+  Paint();
+  EXPECT_FALSE(table->WasWide());
+  EXPECT_EQ(table->GetBookRowsDrawn(), 5);
+}
+
+TEST_F(TickBATableTest, LevelVolumesFollowTheirSymbolsUnit) {
+  // A level's volume in the unit of the symbol's price denominator; the one exchange whose type-16 volumes are
+  // text in the quote's own units formats that text times the unit, as its neighbours format the figure; no
+  // unit or no volume shows "--".
+  const struct {
+    const char* id;
+    int exchange;
+    int type;
+    int volume;
+    const char* volumeText;
+    int unit;  // field 128; missing for none
+  } rows[] = {
+      {"V1.TW", 1, 1, 12, "12", 1000},
+      {"V2.TW", 1, 1, 12, "12", kMissingInt},
+      {"V3.TW", 1, 1, kMissingInt, "", 1000},
+      {"V4.HK", kTickHongKongExchange, kBATableHKType, 1500, "1500", 1000},
+      {"V5.US", kBATableUnitTextExchange, kBATableHKType, 2, "1.5", 1000},
+  };
+  Host(kHostListed);
+  std::vector<std::string> shown;
+  for (const auto& row : rows) {
+    AddPageSymbol(row.id, row.exchange, row.type);
+    CQuoteStore::SetField(row.id, kBoardFieldBidVolume + 1, row.volume, row.volumeText);
+    if (row.unit != kMissingInt) CQuoteStore::SetField(row.id, kFieldTradeUnit, row.unit);
+    ASSERT_TRUE(Pane()->SetSymbol(row.id, TRUE, FALSE)) << row.id;
+    table = dynamic_cast<CTickBATableWnd*>(Hosted());
+    ASSERT_NE(table, nullptr);
+    shown.push_back(table->GetLevelVolumeText(kBoardFieldBidVolume + 1));
+  }
+  EXPECT_EQ(shown[0], "12000");
+  EXPECT_EQ(shown[1], "--");
+  EXPECT_EQ(shown[2], "--");
+  EXPECT_FALSE(shown[3].empty());
+  EXPECT_NE(shown[3], "--");
+  // 1.5 units of 1000 are the 1500 of the neighbour, not the figure 2 the field holds.
+  EXPECT_EQ(shown[4], shown[3]);
+}
+
+// What printing and copying the table draws: the caption for type 26 (whose screen shows its statistics), nothing
+// but the background for the types without a table, the caption for the other types; an index's limit-order
+// choice in its text colour where it stands.
+TEST_F(TickBATableTest, PrintingDrawsTheCaptionTheBackgroundOrTheControlsAsTheTypeAsks) {
+  const struct {
+    const char* id;
+    int type;
+    bool caption;
+  } rows[] = {{"P26.TW", 26, true}, {"P05.TW", 5, false}, {"P15.TW", 15, false}, {"P19.TW", 19, true}};
+  Host(kHostListed, 400, 200);
+  CColorSet* colours = table->GetColorSet();
+  ASSERT_NE(colours, nullptr);
+  // The pixels of a colour the table printed into a picture of its size, within a rectangle.
+  auto printed = [&](COLORREF colour, const CRect& within) {
+    CRect client;
+    table->GetClientRect(&client);
+    CBitmap bitmap;
+    EXPECT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, client.Width(), client.Height()));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+    table->DrawBackground(&dc, 1);
+    int n = 0;
+    for (int y = within.top; y < within.bottom; ++y)
+      for (int x = within.left; x < within.right; ++x) n += dc.GetPixel(x, y) == colour ? 1 : 0;
+    return n;
+  };
+  const COLORREF caption = colours->GetColor(kBATableColorCaption);
+  const COLORREF back = colours->GetColor(kTSColorBack);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.id);
+    AddPageSymbol(row.id, 1, row.type);
+    Switch(row.id);
+    table->MoveWindow(CRect(0, 0, 400, 200));
+    EXPECT_EQ(printed(caption, CRect(0, 0, 400, 200)) > 0, row.caption);
+    if (!row.caption) EXPECT_EQ(printed(back, CRect(0, 0, 400, 200)), 400 * 200);
+  }
+  AddPageSymbol("PIX.TW", 1, kBATableIndexType);
+  Switch("PIX.TW");
+  table->MoveWindow(CRect(0, 0, 400, 200));
+  CButton* choice = table->GetLimitChoice(1);
+  ASSERT_NE(choice, nullptr);
+  ASSERT_TRUE(choice->IsWindowVisible());
+  CRect place, self;
+  choice->GetWindowRect(&place);
+  table->GetWindowRect(&self);
+  place.OffsetRect(-self.left, -self.top);
+  EXPECT_GT(printed(colours->GetColor(kTSColorPlain), place), 0) << "the choice's text";
 }
 
 TEST_F(TickBATableTest, OtherSymbolsShowTheNoDetailCaption) {
