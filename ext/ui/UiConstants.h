@@ -23,6 +23,11 @@ constexpr int kTradeReportBlinkLitFrame = 6;
 constexpr int kTradeReportBlinkDimFrame = 7;
 constexpr COLORREF kTradeReportPictureMask = RGB(192, 192, 192);
 
+// The trade reports' paint manager: the words of an empty report, and the room above and below the heading's
+// captions, in pixels.
+constexpr UINT IDS_KVT_REPORT_NO_ITEMS = 59100;
+constexpr int kKvtRepHeaderPadding = 3;
+
 // The HTML control of a workspace: its window class, the child id of its browser view, and the message that
 // makes it lay its page out again (scroll style, scroll bars).
 inline constexpr const char* kKVHtmlCtrlClass = "KVHtmlCtrl";

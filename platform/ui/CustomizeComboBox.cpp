@@ -22,15 +22,6 @@ namespace {
 constexpr int kComboArrowWidth = 12;
 constexpr int kComboTextMargin = 3;
 
-// Our DC over a Qt painter, for the face and the items that we draw.
-template <typename Draw>
-void PaintWithDC(QPainter& painter, Draw draw) {
-  auto impl = std::make_unique<DCImpl>();
-  impl->painter = &painter;
-  CDC dc(std::move(impl));
-  draw(dc);
-}
-
 // Draws the closed face instead of the style.
 class ComboFacePainter : public QObject {
  public:
@@ -39,7 +30,7 @@ class ComboFacePainter : public QObject {
     auto* combo = qobject_cast<QComboBox*>(watched);
     if (combo == nullptr || event->type() != QEvent::Paint) return QObject::eventFilter(watched, event);
     QPainter painter(combo);
-    PaintWithDC(painter, [&](CDC& dc) { m_owner->DrawFace(dc, CRect(0, 0, combo->width(), combo->height())); });
+    PaintOwnerDrawn(painter, [&](CDC& dc) { m_owner->DrawFace(dc, CRect(0, 0, combo->width(), combo->height())); });
     return true;
   }
 
@@ -55,7 +46,7 @@ class ComboItemPainter : public QStyledItemDelegate {
     const QRect r = option.rect;
     const BOOL selected = (option.state & QStyle::State_Selected) ? TRUE : FALSE;
     painter->save();
-    PaintWithDC(*painter, [&](CDC& dc) {
+    PaintOwnerDrawn(*painter, [&](CDC& dc) {
       m_owner->DrawItem(dc, index.row(), CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()), selected);
     });
     painter->restore();

@@ -81,6 +81,15 @@ struct RgnImpl {
   QRegion region;
 };
 
+// Our DC over a painter that Qt handed in (a delegate's, a control's paint), for what the program draws.
+template <typename Draw>
+void PaintOwnerDrawn(QPainter& painter, Draw draw) {
+  auto impl = std::make_unique<DCImpl>();
+  impl->painter = &painter;
+  CDC dc(std::move(impl));
+  draw(dc);
+}
+
 inline QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 inline COLORREF FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 

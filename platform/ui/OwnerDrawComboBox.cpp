@@ -17,15 +17,6 @@
 
 namespace {
 
-// Our DC over a Qt painter, for what the owner draws.
-template <typename Draw>
-void PaintOwnerDrawn(QPainter& painter, Draw draw) {
-  auto impl = std::make_unique<DCImpl>();
-  impl->painter = &painter;
-  CDC dc(std::move(impl));
-  draw(dc);
-}
-
 CRect RectOf(const QRect& r) { return CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }
 
 // Paints the closed control through its owner instead of the style.

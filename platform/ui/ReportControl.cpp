@@ -17,6 +17,7 @@
 
 #include "platform/ui/DC.h"
 #include "platform/ui/DCInternal.h"
+#include "platform/ui/FontCache.h"
 #include "platform/ui/SysColor.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/QtText.h"
@@ -34,6 +35,8 @@ constexpr int kHeaderHeight = 20;
 constexpr int kButtonInset = 1;
 constexpr int kButtonBevel = 1;
 constexpr int kButtonTextPixels = 12;
+// The empty report's text keeps this far from the rows area's edges.
+constexpr int kNoItemsMargin = 10;
 
 QString GridColor() {
   const COLORREF c = GetSysColor(COLOR_BTNFACE);
@@ -50,6 +53,8 @@ Qt::Alignment CellAlignment(UINT format) {
 }
 
 }  // namespace
+
+BOOL CReportRecordItem::Draw(CDC& /*dc*/, const ReportItemDrawArgs& /*args*/) { return FALSE; }
 
 int CReportRecordItem::Compare(const CReportRecordItem& other) const {
   return GetCaption().compare(other.GetCaption());
@@ -116,6 +121,10 @@ class ReportModel : public QAbstractItemModel {
   QVariant data(const QModelIndex& index, int role) const override;
   // What the owner answers for a cell (inside a cell's scope the answer its roles shared).
   ReportItemMetrics CellMetrics(int row, int column) const { return Metrics(row, column); }
+  // Lets the cell's item draw the cell itself; false when it leaves the cell to the view.
+  bool DrawItem(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+  // The paint manager's row height (0: the text's).
+  int RowHeight() const;
 
   // The control's rows and columns afresh.
   void Reset() {
@@ -219,17 +228,44 @@ class ReportDelegate : public QStyledItemDelegate {
   ReportDelegate(const ReportModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const ReportModel::CellScope scope(*model_);
+    if (model_->DrawItem(painter, option, index)) return;
     QStyledItemDelegate::paint(painter, option, index);
     const ReportItemMetrics metrics = model_->CellMetrics(index.row(), index.column());
     for (const ReportCellButton& button : metrics.buttons) PaintButton(painter, option, button);
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const ReportModel::CellScope scope(*model_);
-    return QStyledItemDelegate::sizeHint(option, index);
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (const int height = model_->RowHeight(); height > 0) size.setHeight(height);
+    return size;
   }
 
  private:
   const ReportModel* model_;
+};
+
+// The rows' view: over what the view draws, the paint manager's text while there is no row.
+class ReportRowsView : public QTreeView {
+ public:
+  ReportRowsView(const CReportControl* report, QWidget* parent) : QTreeView(parent), report_(report) {}
+  // The rows are measured again at the next layout (a new row height); at once would lay the heading out
+  // before it has its sections.
+  void MeasureRowsAgain() { scheduleDelayedItemsLayout(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QTreeView::paintEvent(event);
+    const CReportPaintManager* paint = report_->GetPaintManager();
+    if (paint == nullptr || paint->GetNoItemsText().empty() || (model() != nullptr && model()->rowCount() > 0)) return;
+    QPainter painter(viewport());
+    painter.setFont(font());
+    painter.setPen(ColorOf(GetSysColor(COLOR_GRAYTEXT)));
+    const QRect area = viewport()->rect().adjusted(kNoItemsMargin, kNoItemsMargin, -kNoItemsMargin, -kNoItemsMargin);
+    painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, Q(paint->GetNoItemsText()));
+  }
+
+ private:
+  const CReportControl* report_;
 };
 
 struct CReportControl::Impl {
@@ -250,6 +286,12 @@ struct CReportControl::Impl {
   int pendingEnsure = -1;  // a row to bring into view once the rows have their real size
   QPointer<QTreeView> tree;
   QPointer<ReportModel> model;
+  std::unique_ptr<CReportPaintManager> paint = std::make_unique<CReportPaintManager>();
+  // What the view looked like before any paint manager: a manager's default colour or font goes back to it.
+  QPalette basePalette;
+  QFont baseFont;
+  QFont baseHeaderFont;
+  bool fixedHeader = false;  // the manager fixed the heading's height
   std::unique_ptr<QObject> input;
 
   int RowCount() const { return virtualRows ? virtualCount : static_cast<int>(rows.size()); }
@@ -349,6 +391,36 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const {
   }
 }
 
+bool ReportModel::DrawItem(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const CReportControl::Impl& d = *report_->m_impl;
+  const int row = index.row(), column = index.column();
+  if (!index.isValid() || !d.ValidRow(row) || column < 0 || column >= static_cast<int>(d.columns.size())) return false;
+  CReportRecordItem* item = d.ItemAt(row, d.columns[static_cast<size_t>(column)].get());
+  if (item == nullptr) return false;
+  ReportItemDrawArgs args;
+  args.control = report_;
+  args.row = row;
+  args.column = d.columns[static_cast<size_t>(column)].get();
+  const QRect& r = option.rect;
+  args.rect = CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+  args.clientRect = args.rect;
+  if (d.tree) {
+    const QPoint origin = d.tree->viewport()->mapTo(d.tree->parentWidget(), r.topLeft());
+    args.clientRect.OffsetRect(origin.x() - r.left(), origin.y() - r.top());
+  }
+  args.selected = (option.state & QStyle::State_Selected) != 0;
+  painter->save();
+  BOOL drawn = FALSE;
+  PaintOwnerDrawn(*painter, [&](CDC& dc) { drawn = item->Draw(dc, args); });
+  painter->restore();
+  return drawn != FALSE;
+}
+
+int ReportModel::RowHeight() const {
+  const CReportPaintManager* paint = report_->GetPaintManager();
+  return paint != nullptr ? paint->GetRowHeight() : 0;
+}
+
 // The user's mouse on the rows: every press goes through the control's own clicks, so the parent hears each.
 struct ReportView : QObject {
   explicit ReportView(CReportControl* report) : report_(report) {}
@@ -408,7 +480,7 @@ BOOL CReportControl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT i
   if (frame == nullptr) return TRUE;
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* tree = new QTreeView(frame);
+  auto* tree = new ReportRowsView(this, frame);
   auto* model = new ReportModel(this);
   model->setParent(tree);
   tree->setModel(model);
@@ -429,6 +501,9 @@ BOOL CReportControl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT i
   frame->setFocusProxy(tree);
   m_impl->tree = tree;
   m_impl->model = model;
+  m_impl->basePalette = tree->palette();
+  m_impl->baseFont = tree->font();
+  m_impl->baseHeaderFont = header->font();
   m_impl->input = std::make_unique<ReportView>(this);
   tree->viewport()->installEventFilter(m_impl->input.get());
   QObject::connect(header, &QHeaderView::sectionClicked, [this](int column) {
@@ -439,7 +514,56 @@ BOOL CReportControl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT i
     // A width the user dragged becomes the column's own.
     if (!m_impl->fitting && column >= 0 && column < GetColumnCount() && width > 0) GetColumn(column)->SetWidth(width);
   });
+  ApplyPaintManager();
   ColumnsChanged();
+  return TRUE;
+}
+
+void CReportControl::SetPaintManager(std::unique_ptr<CReportPaintManager> manager) {
+  if (!manager) return;
+  m_impl->paint = std::move(manager);
+  ApplyPaintManager();
+}
+
+CReportPaintManager* CReportControl::GetPaintManager() const { return m_impl->paint.get(); }
+
+void CReportControl::RedrawControl() { ApplyPaintManager(); }
+
+void CReportControl::ApplyPaintManager() {
+  QTreeView* tree = m_impl->tree;
+  if (!tree) return;
+  const CReportPaintManager& paint = *m_impl->paint;
+  QPalette palette = m_impl->basePalette;
+  const auto set = [&palette](QPalette::ColorRole role, COLORREF color) {
+    if (color != kReportColorDefault) palette.setColor(role, ColorOf(color));
+  };
+  set(QPalette::Base, paint.GetControlBackColor());
+  set(QPalette::Highlight, paint.GetHighlightColor());
+  set(QPalette::HighlightedText, paint.GetHighlightTextColor());
+  tree->setPalette(palette);
+  // The rows area is filled with the base colour even where no row lies.
+  tree->viewport()->setAutoFillBackground(true);
+  tree->setFont(paint.GetTextFont().IsCreated() ? ToQFont(&paint.GetTextFont(), m_impl->baseFont) : m_impl->baseFont);
+  QHeaderView* header = tree->header();
+  header->setFont(paint.GetCaptionFont().IsCreated() ? ToQFont(&paint.GetCaptionFont(), m_impl->baseHeaderFont)
+                                                     : m_impl->baseHeaderFont);
+  if (tree->isHeaderHidden() == paint.IsHeaderVisible()) tree->setHeaderHidden(!paint.IsHeaderVisible());
+  if (const int height = paint.GetHeaderHeight(); height > 0) {
+    header->setFixedHeight(height);
+    m_impl->fixedHeader = true;
+  } else if (m_impl->fixedHeader) {
+    header->setMinimumHeight(0);
+    header->setMaximumHeight(QWIDGETSIZE_MAX);
+    m_impl->fixedHeader = false;
+  }
+  // The rows take their new height.
+  static_cast<ReportRowsView*>(tree)->MeasureRowsAgain();
+  tree->viewport()->update();
+}
+
+BOOL CReportControl::SetTopRow(int row) {
+  if (!m_impl->ValidRow(row)) return FALSE;
+  if (QTreeView* tree = m_impl->tree) tree->scrollTo(m_impl->RowIndex(row), QAbstractItemView::PositionAtTop);
   return TRUE;
 }
 
@@ -750,7 +874,9 @@ void CReportControl::EnableToolTips(BOOL enable) {
 
 int CReportControl::GetHeaderHeight() const {
   QTreeView* tree = m_impl->tree;
-  return tree ? tree->header()->height() : kHeaderHeight;
+  if (!m_impl->paint->IsHeaderVisible()) return 0;
+  if (!tree) return m_impl->paint->GetHeaderHeight() > 0 ? m_impl->paint->GetHeaderHeight() : kHeaderHeight;
+  return tree->header()->height();
 }
 
 BOOL CReportControl::GetHeaderItemRect(int column, CRect* rect) const {

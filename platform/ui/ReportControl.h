@@ -7,7 +7,8 @@
 // records; the control owns both records and columns. The control draws only the rows in view and asks every
 // cell it draws of GetItemMetrics then, so a report of many rows costs what its visible rows cost. Virtual rows
 // (SetVirtualRecord) have no records of their own: one record stands for them all and an owner answers their
-// cells; a change of their count or of one row is redrawn as such (InsertRows, RemoveRows, RedrawRow).
+// cells; a change of their count or of one row is redrawn as such (InsertRows, RemoveRows, RedrawRow). A paint
+// manager (CReportPaintManager) decides the rows area's look; an item may draw its cell itself (Draw).
 
 #include <memory>
 #include <string>
@@ -17,17 +18,16 @@
 #include "platform/core/WinTypes.h"
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/ReportPaintManager.h"
 #include "platform/ui/Wnd.h"
 
+class CDC;
 class CReportColumn;
 class CReportControl;
 class CReportRecord;
 
 // The parent's notice that a heading click changed the sort.
 constexpr UINT XTP_NM_REPORT_SORTORDERCHANGED = 0u - 56u;
-
-// A cell colour that is not set: the control's own colour is drawn.
-constexpr COLORREF kReportColorDefault = 0xFFFFFFFFu;
 
 // A button a cell draws over itself: its stretch from the cell's left edge (left inclusive, right exclusive),
 // the text on its face and whether it may be pressed (a button that may not is drawn greyed).
@@ -58,6 +58,18 @@ struct ReportHyperlink {
 // Grid lines between the rows or the columns.
 enum ReportGridStyle { xtpReportGridNoLines = 0, xtpReportGridSmallDots = 1, xtpReportGridSolid = 4 };
 
+// What an item that draws its cell is given: the control, the display row (a virtual report's items stand for
+// every row), the column, the cell in the DC's coordinates and the same cell in the control's client
+// coordinates (where clicks arrive), and whether the row is selected.
+struct ReportItemDrawArgs {
+  CReportControl* control = nullptr;
+  int row = -1;
+  const CReportColumn* column = nullptr;
+  CRect rect;
+  CRect clientRect;
+  bool selected = false;
+};
+
 // One value of a record, as a cell shows it.
 class CReportRecordItem {
  public:
@@ -65,6 +77,9 @@ class CReportRecordItem {
   virtual std::string GetCaption() const = 0;
   // Negative when this item comes first in ascending order; the default compares the captions.
   virtual int Compare(const CReportRecordItem& other) const;
+  // An item that draws its cell itself does so here and answers TRUE: the control then draws nothing of the
+  // cell. The default draws nothing and leaves the cell to the control.
+  virtual BOOL Draw(CDC& dc, const ReportItemDrawArgs& args);
 
   // The cell's own colours (kReportColorDefault: the control's) and tool tip (empty: the caption when the
   // control shows tips).
@@ -249,10 +264,18 @@ class CReportControl : public CWnd {
   // outside.
   BOOL SetRowSelected(int row, BOOL selected);
   void SetGridStyle(BOOL vertical, ReportGridStyle style);
+
+  // The paint manager (the control owns it; a plain one until set). Handing one over applies it at once;
+  // RedrawControl applies the manager's answers again after they changed.
+  void SetPaintManager(std::unique_ptr<CReportPaintManager> manager);
+  CReportPaintManager* GetPaintManager() const;
+  void RedrawControl();
+  // Scrolls so that the row is the first in view, as far as the rows below it allow; FALSE for a row outside.
+  BOOL SetTopRow(int row);
   void EnableToolTips(BOOL enable);
 
-  // The heading row's height and a column's heading rectangle, in client coordinates (FALSE for a hidden
-  // column or an index outside); the index of the column whose heading holds the point, -1 for none.
+  // The heading row's height (0 while the paint manager hides it) and a column's heading rectangle, in client
+  // coordinates (FALSE for a hidden column or an index outside); the index of the column whose heading holds the point, -1 for none.
   int GetHeaderHeight() const;
   BOOL GetHeaderItemRect(int column, CRect* rect) const;
   int HitTestHeader(const CPoint& point) const;
@@ -286,5 +309,6 @@ class CReportControl : public CWnd {
   void ColumnsChanged();
   void ShowColumns();
   void FitColumns();
+  void ApplyPaintManager();
   CPoint CellCenter(int row, const CReportColumn* column) const;
 };

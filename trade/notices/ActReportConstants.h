@@ -167,6 +167,9 @@ constexpr int kCardCloseRight = 25;
 constexpr int kCardCloseTop = 9;
 constexpr int kCardCloseSize = 16;
 constexpr int kScreenDpiBase = 96;
+// The list's one column (its caption never shows: the list has no heading).
+inline constexpr const char* kCardColumnCaption = "xxx";
+constexpr int kCardColumnWidth = 30;
 constexpr int kActReportListMinHeight = 235;
 // The character height of the list's text face, in pixels (its bold copy is the children's font).
 constexpr int kActReportListFontSize = 12;

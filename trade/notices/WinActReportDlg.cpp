@@ -18,7 +18,9 @@
 #include "platform/ui/Gdi.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/ReportControl.h"
 #include "trade/notices/ActReportConstants.h"
+#include "trade/notices/ActReportControl.h"
 
 namespace {
 
@@ -30,7 +32,6 @@ constexpr int kBottomMargin = 15;
 constexpr int kSettingsWidth = 46;
 constexpr int kDeleteWidth = 66;
 constexpr int kFilterWidth = 56;
-constexpr int kScrollRows = 1;
 static_assert(std::size(kActReportIconIds) == CWinActReportDlg::kIconCount);
 
 // The buttons' row: the settings button, the three filters, delete-all.
@@ -58,85 +59,10 @@ std::string LogData(const ActReportData& d) {
 
 }  // namespace
 
-// ---- the card list ----
-
-CActReportCardList::CActReportCardList(CWinActReportDlg* owner) : owner_(owner) {}
-
-int CActReportCardList::GetRowHeight() const { return kCardRowHeight96 * GetScreenLogPixelsY() / kScreenDpiBase; }
-
-void CActReportCardList::SetTopRow(int row) {
-  const int count = cards_ != nullptr ? static_cast<int>(cards_->size()) : 0;
-  top_ = std::clamp(row, 0, std::max(0, count - 1));
-  Invalidate();
-}
-
-int CActReportCardList::HitRow(CPoint point) const {
-  if (cards_ == nullptr || point.y < 0) return -1;
-  const int row = top_ + point.y / GetRowHeight();
-  return row < static_cast<int>(cards_->size()) ? row : -1;
-}
-
-void CActReportCardList::OnPaint(CDC& dc) {
-  CRect client;
-  GetClientRect(&client);
-  dc.FillSolidRect(client, kCardListBack);
-  if (cards_ == nullptr || cards_->empty()) {
-    dc.SetTextColor(kCardNoteText);
-    CRect text = client;
-    dc.DrawText(LoadString(IDS_ACTREPORT_EMPTY), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    return;
-  }
-  const int height = GetRowHeight();
-  for (int row = top_, y = 0; row < static_cast<int>(cards_->size()) && y < client.Height(); ++row, y += height)
-    DrawCard(dc, *(*cards_)[row], CRect(0, y, client.Width(), y + height));
-}
-
-void CActReportCardList::DrawCard(CDC& dc, ActReportData& card, const CRect& row) {
-  const int saved = dc.SaveDC();
-  dc.IntersectClipRect(row);
-  dc.FillSolidRect(row, card.back);
-  dc.FillSolidRect(row.left, row.bottom - 1, row.Width(), 1, kCardNoteText);
-  dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(card.text);
-  CRect title(row.left + kCardTitleLeft, row.top + kCardTitleTop, row.right - kCardCloseRight - kCardLineGap,
-              row.bottom);
-  CRect measure = title;
-  const int titleHeight = dc.DrawText(card.title, &measure, DT_WORDBREAK | DT_CALCRECT);
-  dc.DrawText(card.title, &title, DT_WORDBREAK);
-  // Index 0 is the close icon: a card without an icon (0) draws none.
-  if (const CImageList* icon = card.icon > 0 ? owner_->GetIcon(card.icon) : nullptr)
-    icon->Draw(&dc, 0, CPoint(row.left + kCardIconLeft, row.top + kCardTitleTop + titleHeight));
-  dc.SetTextColor(card.note);
-  CRect note(row.left, row.top + kCardTitleTop + titleHeight, row.right - kCardNoteRight, row.bottom);
-  dc.DrawText(card.line3, &note, DT_RIGHT | DT_SINGLELINE);
-  dc.SetTextColor(card.text);
-  const int lineTop = row.top + kCardTitleTop + titleHeight + kCardLineGap;
-  CRect line1(row.left + kCardTitleLeft, lineTop + dc.GetTextExtent("國").cy, row.right - kSideMargin, row.bottom);
-  CRect lineMeasure = line1;
-  const int line1Height = dc.DrawText(card.line1, &lineMeasure, DT_WORDBREAK | DT_CALCRECT);
-  dc.DrawText(card.line1, &line1, DT_WORDBREAK);
-  CRect line2(line1.left, line1.top + line1Height + kCardLineGap, line1.right, row.bottom);
-  dc.DrawText(card.line2, &line2, DT_WORDBREAK);
-  card.closeRect = CRect(row.right - kCardCloseRight, row.top + kCardCloseTop, row.right - kCardCloseRight + kCardCloseSize,
-                         row.top + kCardCloseTop + kCardCloseSize);
-  if (const CImageList* close = owner_->GetIcon(kCardIconClose)) close->Draw(&dc, 0, card.closeRect.TopLeft());
-  dc.RestoreDC(saved);
-}
-
-void CActReportCardList::OnLButtonDown(UINT /*flags*/, CPoint point) {
-  const int row = HitRow(point);
-  if (row >= 0) owner_->OnReportItemClick(row, point);
-}
-
-BOOL CActReportCardList::OnMouseWheel(UINT /*flags*/, short delta, CPoint /*point*/) {
-  SetTopRow(top_ + (delta > 0 ? -kScrollRows : kScrollRows));
-  return TRUE;
-}
-
 // ---- the dialog ----
 
 CWinActReportDlg::CWinActReportDlg(CWnd* owner)
-    : CDialog(IDD_ACTREPORT_LIST, owner), owner_(owner), cardList_(std::make_unique<CActReportCardList>(this)) {}
+    : CDialog(IDD_ACTREPORT_LIST, owner), owner_(owner), control_(std::make_unique<ActReportControl>()) {}
 
 CWinActReportDlg::~CWinActReportDlg() {
   if (GetSafeHwnd() != nullptr) DestroyWindow();
@@ -162,11 +88,16 @@ void CWinActReportDlg::SetBoldFont(const CFont* font) {
     KVLogLine(kListLog, KVLOG_FAILURE, "CWinActReportDlg::SetBoldFont: the bold font cannot be made");
     return;
   }
+  // The cards' title takes the bold copy, their lines the font itself.
+  LOGFONT text;
+  font->GetLogFont(&text);
+  if (ActReportPaintManager* paint = control_->GetCardPaintManager()) paint->SetFonts(text);
   if (GetSafeHwnd() != nullptr) ApplyBoldFont();
 }
 
 void CWinActReportDlg::ApplyBoldFont() {
   if (!boldFont_.IsCreated()) return;
+  if (control_->GetSafeHwnd() != nullptr) control_->RedrawControl();
   for (const int id : {IDC_ACTREPORT_ALL, IDC_ACTREPORT_ORDERS, IDC_ACTREPORT_FILLS})
     if (auto* control = dynamic_cast<CDlgControl*>(GetDlgItem(id))) control->SetFont(&boldFont_);
 }
@@ -208,9 +139,15 @@ BOOL CWinActReportDlg::OnInitDialog() {
   settingsButton_.SetHandler(IDS_ACTREPORT_MENU_ORDERS, &CWinActReportDlg::ToggleOrderWarn);
   settingsButton_.SetHandler(IDS_ACTREPORT_MENU_FILLS, &CWinActReportDlg::ToggleFillWarn);
   ApplyBoldFont();
-  cardList_->SetCards(&shown_);
-  if (!cardList_->CreateEx(0, std::string(), std::string(), WS_CHILD | WS_VISIBLE, CRect(), this, IDC_ACTREPORT_CARDS))
+  if (control_->Create(WS_CHILD | WS_VISIBLE, CRect(), this, IDC_ACTREPORT_CARDS)) {
+    // One column fills the list; every row's card is drawn by the record's one item.
+    CReportColumn* column = control_->AddColumn(std::make_unique<CReportColumn>(0, kCardColumnCaption, kCardColumnWidth,
+                                                                                TRUE, FALSE));
+    column->SetAllowDrag(FALSE);
+    column->SetResizable(FALSE);
+  } else {
     KVLogLine(kListLog, KVLOG_FAILURE, "CWinActReportDlg: the card list cannot be created");
+  }
   SetFilter(kActReportFilterAll);
   Layout();
   SetTimer(kActReportListTimer, kActReportListTimerMs);
@@ -218,11 +155,11 @@ BOOL CWinActReportDlg::OnInitDialog() {
 }
 
 void CWinActReportDlg::Layout() {
-  if (cardList_->GetSafeHwnd() == nullptr) return;
+  if (control_->GetSafeHwnd() == nullptr) return;
   CRect client;
   GetClientRect(&client);
   const int top = kButtonTop + kButtonHeight + kSideMargin;
-  cardList_->MoveWindow(kSideMargin, top, std::max(0, client.Width() - 2 * kSideMargin),
+  control_->MoveWindow(kSideMargin, top, std::max(0, client.Width() - 2 * kSideMargin),
                         std::max(0, client.Height() - top - kBottomMargin));
 }
 
@@ -282,6 +219,10 @@ const ActReportData* CWinActReportDlg::GetShownCard(int row) const {
   return row >= 0 && row < GetShownCount() ? shown_[static_cast<std::size_t>(row)] : nullptr;
 }
 
+ActReportData* CWinActReportDlg::GetShownCardToDraw(int row) {
+  return row >= 0 && row < GetShownCount() ? shown_[static_cast<std::size_t>(row)] : nullptr;
+}
+
 void CWinActReportDlg::OnListTick() {
   if (!dirty_) return;
   dirty_ = false;
@@ -297,7 +238,14 @@ void CWinActReportDlg::OnTimer(UINT_PTR id) {
 }
 
 void CWinActReportDlg::RefreshList() {
-  if (cardList_->GetSafeHwnd() != nullptr) cardList_->SetTopRow(cardList_->GetTopRow());
+  if (control_->GetSafeHwnd() != nullptr) {
+    // A new record for the shown count; none while nothing is shown (the list then says it is empty).
+    if (shown_.empty())
+      control_->SetVirtualMode(nullptr, 0);
+    else
+      control_->SetVirtualMode(std::make_unique<ActReportRecord>(this), GetShownCount());
+    control_->Populate();
+  }
   UpdateCounts();
 }
 
@@ -348,9 +296,9 @@ void CWinActReportDlg::SetFilter(int filter) {
   RefreshList();
 }
 
-int CWinActReportDlg::GetTopRow() const { return cardList_->GetTopRow(); }
+int CWinActReportDlg::GetTopRow() const { return control_->GetTopRowIndex(); }
 
-void CWinActReportDlg::SetTopRow(int row) { cardList_->SetTopRow(row); }
+void CWinActReportDlg::SetTopRow(int row) { control_->SetTopRow(row); }
 
 void CWinActReportDlg::OnReportItemClick(int row, CPoint point) {
   if (row < 0 || row >= GetShownCount()) return;
@@ -428,9 +376,21 @@ BOOL CWinActReportDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
 }
 
+BOOL CWinActReportDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+  if (header != nullptr && header->code == NM_CLICK && header->idFrom == static_cast<UINT_PTR>(IDC_ACTREPORT_CARDS)) {
+    // A click needs a row, a column and an item.
+    const auto* click = reinterpret_cast<const NMREPORTRECORDITEM*>(lParam);
+    if (click->iRow >= 0 && click->pColumn != nullptr && click->pItem != nullptr) OnReportItemClick(click->iRow, click->pt);
+    return TRUE;
+  }
+  return CDialog::OnNotify(wParam, lParam, result);
+}
+
 void CWinActReportDlg::OnDestroy() {
   KillTimer(kActReportListTimer);
+  // The list goes before the cards its rows draw.
+  if (control_->GetSafeHwnd() != nullptr) control_->DestroyWindow();
   ResetData(TRUE);
-  if (cardList_->GetSafeHwnd() != nullptr) cardList_->DestroyWindow();
   CDialog::OnDestroy();
 }

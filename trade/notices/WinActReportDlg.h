@@ -29,7 +29,7 @@ struct ActReportData {
   CRect closeRect;  // where the close icon was drawn last, in the card list's coordinates
 };
 
-class CActReportCardList;
+class ActReportControl;
 
 class CWinActReportDlg : public CDialog {
  public:
@@ -59,20 +59,23 @@ class CWinActReportDlg : public CDialog {
   int GetCardCount() const { return static_cast<int>(cards_.size()); }
   int GetShownCount() const { return static_cast<int>(shown_.size()); }
   const ActReportData* GetShownCard(int row) const;
-  // A click on row at a point of the card list (its coordinates): the close icon removes the card, anywhere
-  // else opens its order.
+  // The card a row of the list draws (it records where its close icon went); null for a row outside.
+  ActReportData* GetShownCardToDraw(int row);
+  // A click on row at a point of the card list (its client coordinates): the close icon removes the card,
+  // anywhere else opens its order.
   void OnReportItemClick(int row, CPoint point);
   // The first row the list shows.
   int GetTopRow() const;
   void SetTopRow(int row);
   // The delete-all button's work after the question (answered yes).
   void DeleteAll();
-  CActReportCardList* GetCardList() const { return cardList_.get(); }
+  ActReportControl* GetCardList() const { return control_.get(); }
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   void OnTimer(UINT_PTR id) override;
   void OnSize(UINT type, int cx, int cy) override;
   void OnDestroy() override;
@@ -97,28 +100,5 @@ class CWinActReportDlg : public CDialog {
   CKVIconButton deleteButton_;
   CImageList buttonImages_;
   std::array<std::unique_ptr<CImageList>, kIconCount> icons_;
-  std::unique_ptr<CActReportCardList> cardList_;
-};
-
-// The list control of the cards: one row of 130 pixels (at 96 dots per inch) per shown card, drawn here.
-class CActReportCardList : public CWnd {
- public:
-  explicit CActReportCardList(CWinActReportDlg* owner);
-  void SetCards(std::vector<ActReportData*>* cards) { cards_ = cards; }
-  int GetRowHeight() const;
-  int GetTopRow() const { return top_; }
-  void SetTopRow(int row);
-  // The row under a point of the list; -1 for none.
-  int HitRow(CPoint point) const;
-
- protected:
-  void OnPaint(CDC& dc) override;
-  void OnLButtonDown(UINT flags, CPoint point) override;
-  BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
-
- private:
-  void DrawCard(CDC& dc, ActReportData& card, const CRect& row);
-  CWinActReportDlg* owner_;
-  std::vector<ActReportData*>* cards_ = nullptr;
-  int top_ = 0;
+  std::unique_ptr<ActReportControl> control_;
 };

@@ -25,6 +25,7 @@
 #include "testsupport/PictureFolder.h"
 #include "testsupport/ScopedRegistry.h"
 #include "trade/notices/ActReportConstants.h"
+#include "trade/notices/ActReportControl.h"
 #include "trade/notices/WinActReportDlg.h"
 
 namespace {
@@ -226,7 +227,7 @@ TEST(WinActReportDlgPictureTest, ButtonsAndCardsShowTheResourcePicturesAndTheBol
     list.AddReport(Record("P1", kActReportFill, kOrderSideBuy), "成交 2330 台積電", " 買進 1 張 @ 590",
                    " 帳號 9801234", "10:15:00");
     list.OnListTick();
-    CActReportCardList* cards = list.GetCardList();
+    ActReportControl* cards = list.GetCardList();
     CRect area;
     cards->GetClientRect(&area);
     const int row = cards->GetRowHeight();

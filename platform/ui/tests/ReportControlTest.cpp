@@ -1,13 +1,15 @@
 // The report control as a log viewer shows it: records sorted by their time, a hidden column, the last row in
 // view, headings that sort when sortable, and clicks told to the parent with the record under them. And as an
 // order list of many virtual rows shows it: only the cells in view are asked of their owner, and rows that come,
-// go or change reach the view as exactly that.
+// go or change reach the view as exactly that. A paint manager sets the rows area's look, and an item may draw
+// its cell itself.
 
 #include "platform/ui/ReportControl.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include <QHeaderView>
@@ -16,6 +18,7 @@
 #include <QTreeView>
 
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/ToolBarPaint.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/testing/Spin.h"
@@ -398,6 +401,122 @@ TEST(ReportControlTest, AColumnShownAgainOrForTheFirstTimeKeepsItsOwnWidth) {
       if (list.GetColumn(c)->IsVisible()) EXPECT_EQ(tree->header()->sectionSize(c), widths[c]) << c;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// An item that draws its whole cell in a colour of its own, or leaves the cell to the control; it keeps what it
+// was given for each row it drew.
+class SwatchItem : public CReportRecordItem {
+ public:
+  SwatchItem(COLORREF color, bool draws, std::map<int, ReportItemDrawArgs>* drawn)
+      : color_(color), draws_(draws), drawn_(drawn) {}
+  std::string GetCaption() const override { return "swatch"; }
+  BOOL Draw(CDC& dc, const ReportItemDrawArgs& args) override {
+    if (!draws_) return FALSE;
+    (*drawn_)[args.row] = args;
+    dc.FillSolidRect(args.rect, color_);
+    return TRUE;
+  }
+
+ private:
+  COLORREF color_;
+  bool draws_;
+  std::map<int, ReportItemDrawArgs>* drawn_;
+};
+
+// The colour of one pixel of a window's picture.
+COLORREF PixelOf(CWnd* wnd, int x, int y) {
+  CBitmap bitmap;
+  if (!RenderWindowToBitmap(wnd, &bitmap)) return CLR_INVALID;
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&bitmap);
+  return dc.GetPixel(x, y);
+}
+
+// How many pixels of a band of the picture differ from a colour.
+int InkIn(CWnd* wnd, const CRect& band, COLORREF ground) {
+  CBitmap bitmap;
+  if (!RenderWindowToBitmap(wnd, &bitmap)) return -1;
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&bitmap);
+  int ink = 0;
+  for (int y = band.top; y < band.bottom; ++y)
+    for (int x = band.left; x < band.right; ++x) ink += dc.GetPixel(x, y) != ground ? 1 : 0;
+  return ink;
+}
+
+TEST(ReportControlTest, APaintManagerSetsTheRowsLookAndItemsMayDrawTheirCells) {
+  constexpr COLORREF kBack = RGB(230, 250, 235);
+  constexpr COLORREF kHighlight = RGB(200, 40, 40);
+  constexpr COLORREF kHighlightText = RGB(255, 255, 0);
+  constexpr int kRowHeight = 40;
+  CWnd host;
+  ASSERT_TRUE(host.Create(std::string(), "host", WS_VISIBLE, CRect(100, 100, 400, 300), nullptr, 0));
+  CReportControl report;
+  ASSERT_TRUE(report.Create(0, CRect(0, 0, 300, 2 * kRowHeight + 4), &host, kIdReport));
+  report.AddColumn(std::make_unique<CReportColumn>(0, "Cell", 100));
+  EXPECT_GT(report.GetHeaderHeight(), 0) << "a plain manager shows the heading";
+  struct RowsPaint : CReportPaintManager {
+    int GetRowHeight() const override { return kRowHeight; }
+  };
+  auto paint = std::make_unique<RowsPaint>();
+  paint->SetControlBackColor(kBack);
+  paint->SetHighlightColors(kHighlight, kHighlightText);
+  paint->SetNoItemsText("Nothing here");
+  paint->ShowHeader(FALSE);
+  report.SetPaintManager(std::move(paint));
+  EXPECT_EQ(report.GetHeaderHeight(), 0);
+  // The rows area takes its place in the control once the window system laid it out.
+  SpinFor(50);
+
+  // Empty: the rows area in the manager's background with its words near the top.
+  CRect client;
+  report.GetClientRect(&client);
+  EXPECT_EQ(PixelOf(&report, client.Width() / 2, client.bottom - 6), kBack);
+  EXPECT_GT(InkIn(&report, CRect(0, 0, client.Width(), kRowHeight), kBack), 20) << "the empty report's words";
+
+  // Rows 0 and 1 draw themselves, rows 2 and 3 are left to the control.
+  std::map<int, ReportItemDrawArgs> drawn;
+  const COLORREF swatches[] = {RGB(10, 20, 200), RGB(10, 180, 20), 0, 0};
+  for (int r = 0; r < 4; ++r) {
+    auto record = std::make_unique<CReportRecord>();
+    record->AddItem(std::make_unique<SwatchItem>(swatches[r], r < 2, &drawn));
+    report.AddRecord(std::move(record));
+  }
+  report.Populate();
+  SpinFor(50);
+  CRect first;
+  ASSERT_TRUE(report.GetCellRect(0, 0, &first));
+  EXPECT_EQ(first.Height(), kRowHeight);
+  EXPECT_EQ(InkIn(&report, first, swatches[0]), 0) << "row 0 is all its item's";
+  EXPECT_EQ(PixelOf(&report, first.left + 5, first.bottom + kRowHeight / 2), swatches[1]);
+  ASSERT_EQ(drawn.count(0), 1u);
+  ASSERT_EQ(drawn.count(1), 1u);
+  for (const int r : {0, 1}) {
+    CRect cell;
+    ASSERT_TRUE(report.GetCellRect(r, 0, &cell));
+    EXPECT_EQ(drawn[r].clientRect, cell) << "the cell in client coordinates, row " << r;
+    EXPECT_EQ(drawn[r].rect.Height(), kRowHeight);
+    EXPECT_EQ(drawn[r].row, r);
+    EXPECT_EQ(drawn[r].control, &report);
+  }
+  EXPECT_TRUE(report.SetTopRow(2));
+  EXPECT_EQ(report.GetTopRowIndex(), 2);
+  EXPECT_FALSE(report.SetTopRow(4));
+  // A selected row that the control draws takes the selection colour; an unselected one the background.
+  report.SetFocusedRow(3);
+  SpinFor(20);
+  CRect third, fourth;
+  ASSERT_TRUE(report.GetCellRect(2, 0, &third));
+  ASSERT_TRUE(report.GetCellRect(3, 0, &fourth));
+  EXPECT_EQ(PixelOf(&report, fourth.right - 10, fourth.CenterPoint().y), kHighlight);
+  EXPECT_EQ(PixelOf(&report, third.right - 10, third.CenterPoint().y), kBack);
+  host.DestroyWindow();
 }
 
 }  // namespace

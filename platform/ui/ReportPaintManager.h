@@ -1,0 +1,57 @@
+#pragma once
+// CReportPaintManager: how a report control draws what its cells do not: the rows area's background, the rows'
+// height, the heading row's height and whether it shows, the selected rows' colours, the text of an empty
+// report and the two fonts (the cells' text and the headings' caption). A control keeps one; a derived manager
+// answers otherwise and the control takes its answers when it is handed the manager or told to apply it again.
+
+#include <string>
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/Font.h"
+
+// A colour that is not set: the control's (or the style's) own colour is drawn.
+constexpr COLORREF kReportColorDefault = 0xFFFFFFFFu;
+
+class CReportPaintManager {
+ public:
+  CReportPaintManager();
+  virtual ~CReportPaintManager();
+  CReportPaintManager(const CReportPaintManager&) = delete;
+  CReportPaintManager& operator=(const CReportPaintManager&) = delete;
+
+  // The heading row's height in pixels (0: the style's).
+  virtual int GetHeaderHeight() const;
+  // Every row's height in pixels (0: the text font's line).
+  virtual int GetRowHeight() const;
+
+  // Colours (0x00BBGGRR; kReportColorDefault: the style's): the rows area's background, the selected rows'
+  // background and text.
+  COLORREF GetControlBackColor() const { return m_clrControlBack; }
+  void SetControlBackColor(COLORREF color) { m_clrControlBack = color; }
+  COLORREF GetHighlightColor() const { return m_clrHighlight; }
+  COLORREF GetHighlightTextColor() const { return m_clrHighlightText; }
+  void SetHighlightColors(COLORREF back, COLORREF text) {
+    m_clrHighlight = back;
+    m_clrHighlightText = text;
+  }
+  // Drawn centred in the rows area, in the text font and the grey-text colour, while the report has no row.
+  const std::string& GetNoItemsText() const { return m_strNoItems; }
+  void SetNoItemsText(const std::string& text) { m_strNoItems = text; }
+  // Whether the heading row shows at all.
+  BOOL IsHeaderVisible() const { return m_bShowHeader ? TRUE : FALSE; }
+  void ShowHeader(BOOL show) { m_bShowHeader = show != FALSE; }
+  // The cells' font and the headings' (a font not made: the control's own).
+  CFont& GetTextFont() { return m_fontText; }
+  const CFont& GetTextFont() const { return m_fontText; }
+  CFont& GetCaptionFont() { return m_fontCaption; }
+  const CFont& GetCaptionFont() const { return m_fontCaption; }
+
+ protected:
+  COLORREF m_clrControlBack;
+  COLORREF m_clrHighlight;
+  COLORREF m_clrHighlightText;
+  std::string m_strNoItems;
+  bool m_bShowHeader = true;
+  CFont m_fontText;
+  CFont m_fontCaption;
+};
