@@ -454,6 +454,11 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
                       std::vector<std::unique_ptr<COrder>> orders) override;
   // The trade-pane manager's order opened in the trade bar; 0 without the manager.
   int OpenOrderInTradeBar(UINT command, const COrder* order, int mode) override;
+  BOOL TakeArbitrageNotice() override {
+    const BOOL first = arbitrageNotice_;
+    arbitrageNotice_ = FALSE;
+    return first;
+  }
   // The active trade service's trade pane becomes the current one and is shown.
   void ShowActiveTradePane();
   // The trade-pane manager's handling of a request with a text payload; FALSE without a manager.
@@ -785,6 +790,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The typed workspace keys "*1" to "*4" (key map kind 2), loaded with the accelerators.
   std::shared_ptr<CKeyBoardMap> keyMap_;
   int fullScreenState_ = 0;
+  // The notice of the first arbitrage trade from a quote cell is still to be shown.
+  BOOL arbitrageNotice_ = TRUE;
   // The bars a full screen or a print preview took away, to be given back as they were.
   struct HiddenBars {
     std::vector<UINT> toolBars;

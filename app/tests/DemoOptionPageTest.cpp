@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "controls/NUXSymbolComboBox.h"
+#include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
@@ -120,6 +121,8 @@ TEST_F(DemoOptionPageTest, Page506ShowsTheIndexOptionsChainCentredOnTheMoney) {
   COptionPaneWnd* pane = OpenOptionPage(frame);
   ASSERT_NE(pane, nullptr) << "start-up registers the option chain pane for mode 6";
   ASSERT_EQ(pane->GetProductSymbol(), kProduct);
+  // The pane's title names the product its row in the product table gives.
+  EXPECT_EQ(pane->GetTitle(FALSE).rfind("臺指選擇權 ", 0), 0u) << pane->GetTitle(FALSE);
   ASSERT_TRUE(PumpMessagesUntil([pane] { return pane->GetShownPage() != nullptr && !pane->GetVisibleIDs().empty(); },
                                 kOptionPageWaitMs));
   // The spot's first quote centres the page.
@@ -232,7 +235,13 @@ TEST_F(DemoOptionPageTest, Page506ShowsTheIndexOptionsChainCentredOnTheMoney) {
 // In trade mode a double click on a call's ask hands that contract and its ask to the current trade pane: the
 // order-entry bar's form shows them.
 TEST_F(DemoOptionPageTest, ADoubleClickedAskFillsTheOrderFormWithThatContractAndPrice) {
-  CMainFrame* frame = Open();
+  // The demo's start answered as a user does, counting the notice of the first arbitrage trade.
+  int notices = 0;
+  CMainFrame* frame = program_.StartLoggedIn([&notices](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox && request.text == LoadString(option::IDS_OPTION_ARBITRAGE_NOTICE))
+      ++notices;
+    return AnswerDemoStart(request);
+  });
   ASSERT_NE(frame, nullptr);
   COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
   ASSERT_NE(pane, nullptr);
@@ -271,7 +280,11 @@ TEST_F(DemoOptionPageTest, ADoubleClickedAskFillsTheOrderFormWithThatContractAnd
   ASSERT_TRUE(PumpMessagesUntil([key] { return !key->GetInfoArray(kInfoMultipliers).empty(); }, kOptionPageWaitMs));
   const int row = money - pane->GetShownPage()->topRow;
   EXPECT_TRUE(pane->GetPutGrid()->SendCellToTrade(row, conversion, TRUE));
+  EXPECT_EQ(notices, 0) << "asking whether the frame takes the cell shows nothing";
   EXPECT_TRUE(pane->GetPutGrid()->SendCellToTrade(row, conversion, FALSE));
+  EXPECT_EQ(notices, 1) << "the first arbitrage trade shows its notice";
+  EXPECT_TRUE(pane->GetPutGrid()->SendCellToTrade(row, conversion, FALSE));
+  EXPECT_EQ(notices, 1) << "once for the frame";
 }
 
 // Header clicks on the calls' ask sort the whole page by it, descending, then ascending (contracts without an

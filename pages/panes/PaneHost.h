@@ -81,6 +81,8 @@ class IPaneMainFrame {
   // only tells whether it would. A frame without a trade-pane manager takes nothing and frees the orders.
   virtual BOOL OrderFromQuote(CStockKey* /*key*/, int /*field*/, const std::string& /*text*/, BOOL /*checkOnly*/,
                               std::vector<std::unique_ptr<COrder>> /*orders*/);
+  // TRUE once per frame: the first time a double click trades an arbitrage price, its notice is shown.
+  virtual BOOL TakeArbitrageNotice() { return FALSE; }
   // Opens an order (or, without one, the command's order form) in the frame's trade bar in an open-order mode
   // (-1: the trade settings'); 0 when the frame has no trade bar.
   virtual int OpenOrderInTradeBar(UINT /*command*/, const COrder* /*order*/, int /*mode*/) { return 0; }

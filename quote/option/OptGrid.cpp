@@ -12,6 +12,8 @@
 #include "data/QuoteDataBufSource.h"
 #include "data/QuoteFieldRules.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "ext/trade/Order.h"
@@ -542,6 +544,8 @@ BOOL COptGrid::SendCellToTrade(int row, int column, BOOL test) {
   if (key == nullptr || !m_owner->GetColumnField(FieldPositionOf(row, column), field)) return FALSE;
   if (field != kArbitrageConversion && field != kArbitrageReversal)
     return frame->SendPriceToOrderPane(key, static_cast<int>(field), test, -1);
+  // The first arbitrage trade tells what it sends: three market orders at once.
+  if (!test && frame->TakeArbitrageNotice()) kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_OPTION_ARBITRAGE_NOTICE), MB_OK);
   const OptionArbitrageMap& values = m_owner->GetArbitrageValues();
   const auto found = values.find({dataRow, field});
   if (found == values.end() || found->second == kMissingArbitrage) return FALSE;

@@ -151,5 +151,7 @@ constexpr UINT IDS_OPTION_MONTH_TITLE = 43403;
 constexpr UINT IDS_OPTION_STRIKE_TITLE = 43404;
 constexpr UINT IDS_OPTION_ARBITRAGE_FIRST = 43451;  // 43451 to 43454 for the columns 1000 to 1003
 constexpr UINT IDS_OPTION_DAYS_LEFT = 43411;
+// The notice of the first arbitrage trade of a frame.
+constexpr UINT IDS_OPTION_ARBITRAGE_NOTICE = 51608;
 
 }  // namespace option

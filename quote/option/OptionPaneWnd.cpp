@@ -228,7 +228,18 @@ std::string COptionPaneWnd::GetTitle(BOOL full) {
   if (g_pStockMgr == nullptr || m_strSymbol.empty() || !g_pStockMgr->FindProductRow(m_strSymbol, row) ||
       row.size() <= 4)
     return mode;
-  return row[3] + " " + mode;
+  // The row names the pane only when the table's lists lead back to it: its market and group, its category in
+  // that group and its product among the category's listed (not hidden) products.
+  std::vector<std::string> markets, groups, categories, names, symbols;
+  g_pStockMgr->ListProductGroups(markets, groups);
+  bool grouped = false;
+  for (size_t i = 0; i < markets.size() && i < groups.size(); ++i) grouped = grouped || groups[i] == row[1];
+  g_pStockMgr->ListProductCategories(row[1], categories);
+  g_pStockMgr->ListProducts(row[1], row[2], names, symbols);
+  const bool listed = grouped && std::find(categories.begin(), categories.end(), row[2]) != categories.end() &&
+                      std::any_of(symbols.begin(), symbols.end(),
+                                  [this](const std::string& symbol) { return EqualsNoCase(symbol, m_strSymbol); });
+  return listed ? row[3] + " " + mode : mode;
 }
 
 BOOL COptionPaneWnd::FindSymbol(const std::string& symbol, CPaneWnd** found) {
