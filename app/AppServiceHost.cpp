@@ -132,6 +132,19 @@ CAccountMgr* CAppServiceHost::GetAccountMgr() const {
   return frameMgr != nullptr ? frameMgr->GetAccountMgr() : nullptr;
 }
 
+CCAMgr* CAppServiceHost::GetCAMgr() const {
+  CFrameMgr* frameMgr = owner_.GetFrameMgr();
+  return frameMgr != nullptr ? frameMgr->GetCAMgr() : nullptr;
+}
+
+void CAppServiceHost::SwitchTradeUID(const std::string& tsid, const std::string& uid, CWnd* parent) {
+  if (CFrameMgr* frameMgr = owner_.GetFrameMgr()) frameMgr->SwitchTradeUID(tsid, uid, parent);
+}
+
+void CAppServiceHost::LogoutAndRelogin() {
+  if (CFrameMgr* frameMgr = owner_.GetFrameMgr()) frameMgr->LogoutAndRelogin();
+}
+
 int CAppServiceHost::RunTradeLoginDlg(int index, int* loginResult) {
   if (loginResult != nullptr) *loginResult = 0;
   CMgrHV2* bridge = owner_.GetMgrHV2();

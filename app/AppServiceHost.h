@@ -53,6 +53,9 @@ class CAppServiceHost : public IServiceHost {
   int RunTradeLoginDlg(int index, int* loginResult) override;
   int RunDialogOverFrames(CDialog& dialog) override;
   CAccountMgr* GetAccountMgr() const override;
+  CCAMgr* GetCAMgr() const override;
+  void SwitchTradeUID(const std::string& tsid, const std::string& uid, CWnd* parent) override;
+  void LogoutAndRelogin() override;
   // The login notices after a trade login, modally over the main frame.
   void RunLoginAlertDlg() override;
   // ---- trade login service steps ----

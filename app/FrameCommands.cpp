@@ -60,6 +60,8 @@ FrameCommandRule GetStateRule(UINT id, const FrameCommandState& state) {
       return Rule(connected);
     case ID_CMD_CONNECT:
       return Rule(!connected);
+    case ID_CMD_MULTI_ACCOUNT:
+      return Rule(connected && state.tradeEdition);
     case ID_CMD_BROADCAST_9253:
       return FrameCommandRule::kUnchanged;
     default:

@@ -823,6 +823,8 @@ FrameCommandState CFrameMgr::GetCommandState() const {
   // their commands stay greyed.
   // A trade edition changes the trade password through the bridge; the other edition's change is not built.
   state.windows.passwordDialog = program_.IsTradeEdition();
+  // The identity list needs a login that allows further identities.
+  state.windows.accountSetup = CanOpenAccountSetup();
   state.tradeServerConnected = [&services = services_](int server) {
     const CTradeSvcKvc2* trade = services.GetMgrHV2()->GetServer(server);
     return trade != nullptr && trade->GetConnState() != 0;
@@ -846,7 +848,21 @@ BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
   switch (id) {
     case ID_CMD_CONNECT:
     case ID_CMD_DISCONNECT:
-      RunSwitchConnectionCommand();
+      if (id == ID_CMD_DISCONNECT && reloginAfterLogout_ == 1)
+        RunReloginAfterLogout();
+      else
+        RunSwitchConnectionCommand();
+      return TRUE;
+    case ID_CMD_ACCOUNT_SETUP:
+      MarkModalCommand();
+      OpenAccountSetup();
+      ClearModalMark();
+      return TRUE;
+    case ID_CMD_MULTI_ACCOUNT:
+    case ID_CMD_MAINT_ACCOUNT:
+      MarkModalCommand();
+      RunMultiAccount(nullptr);
+      ClearModalMark();
       return TRUE;
     case ID_CMD_EXIT:
       RunExitCommand();

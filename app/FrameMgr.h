@@ -15,6 +15,7 @@
 
 class CAccountMgr;
 class CCAMgr;
+class CTradeSvcAccount;
 class CHtmlDataStore;
 class CKvcMgr;
 class IProgramFacts;
@@ -135,6 +136,21 @@ class CFrameMgr : public CWnd {
   // connects again afterwards.
   void SetConnRequestFlag(int flag) { connRequestFlag_ = flag; }
   int GetConnRequestFlag() const { return connRequestFlag_; }
+
+  // ---- Identities of a trade service (FrameMgrIdentities.cpp) ----
+  // Makes the identity the service's current one: a listed identity that is logged out logs in first (its
+  // login dialog over parent), and nothing changes when it stays out.
+  void SwitchTradeUID(const std::string& tsid, const std::string& uid, CWnd* parent);
+  // The identity list of the active trade service (1935), when its login allows further identities.
+  void OpenAccountSetup();
+  bool CanOpenAccountSetup() const;
+  // The identity manager (11075, 1937) over parent (null: over the main frames).
+  void RunMultiAccount(CWnd* parent);
+  // With 1 the next trade logout asks nothing and the trade login starts again after it.
+  void SetReloginAfterLogout(int flag) { reloginAfterLogout_ = flag; }
+  int GetReloginAfterLogout() const { return reloginAfterLogout_; }
+  // Sets that flag and posts the trade logout (1941).
+  void LogoutAndRelogin();
 
   // A service manager reports its connection state (0 to 5) with a text of its own.
   void OnConnStateChanged(int state, const char* text);
@@ -340,6 +356,9 @@ class CFrameMgr : public CWnd {
   LRESULT OnExitWaitEnded();
   // A command or message whose window or library this program does not have: one log line, nothing else.
   void LogNotAvailable(const char* what, UINT id) const;
+  // The trade service the trade library has active; null when none.
+  CTradeSvcAccount* ActiveTradeService() const;
+  void RunReloginAfterLogout();
   // Commands 1924 and 1925: the communication-log window of the kind, made the first time, shown (restored
   // when minimised).
   void ShowCommLogWindow(int kind);
@@ -376,6 +395,7 @@ class CFrameMgr : public CWnd {
   BOOL exitRequested_ = FALSE;
   int tradeBarState_ = 0;
   int connRequestFlag_ = 0;
+  int reloginAfterLogout_ = 0;
   int lastConnState_ = 0;
   // The trade connection the main frames last reported (state and text), for their indicators.
   int tradeConnState_ = 0;

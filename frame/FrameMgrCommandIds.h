@@ -31,7 +31,8 @@ constexpr UINT ID_CMD_HISTORY_SCHEDULE = 1933;
 constexpr UINT ID_CMD_HELP = 1934;
 constexpr UINT ID_CMD_ACCOUNT_SETUP = 1935;
 constexpr UINT ID_CMD_FUTURES_PASSWORD = 1936;
-constexpr UINT ID_CMD_ROUTED_FIRST = 1937;  // 1937-1939: no handler here, enabled while connected
+constexpr UINT ID_CMD_ROUTED_FIRST = 1937;  // 1937-1939: enabled while connected
+constexpr UINT ID_CMD_MAINT_ACCOUNT = 1937;  // the identity manager, as the trade library's maintenance asks it
 constexpr UINT ID_CMD_ROUTED_LAST = 1939;
 constexpr UINT ID_CMD_CONNECT = 1940;     // connect, while the service is not connected
 constexpr UINT ID_CMD_DISCONNECT = 1941;  // the same switch, while connected
@@ -45,3 +46,5 @@ constexpr UINT ID_CMD_TRADE_DISCONNECT_LAST = 1999;
 constexpr UINT ID_CMD_BROADCAST_9253 = 9253;
 constexpr UINT ID_CMD_LOG_SENDING = 12002;
 constexpr UINT ID_CMD_FORWARD_25178 = 25178;
+// The identity manager of the main frames' trade menu.
+constexpr UINT ID_CMD_MULTI_ACCOUNT = 11075;

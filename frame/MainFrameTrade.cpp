@@ -49,15 +49,14 @@ constexpr UINT kCmdExportIndustryMacro = 26047;
 constexpr UINT kCmdExportQuote = 6427;
 constexpr UINT kCmdExportKLine = 6428;
 constexpr UINT kCmdExportHistory = 6429;
-constexpr UINT kCmdMaintenanceAccount = 1937;
 // The texts the spreadsheet exports are given: the workbook's title and the sheet's caption.
 constexpr UINT IDS_EXPORT_TITLE = 47300;
 constexpr UINT IDS_EXPORT_CAPTION = 10022;
 
 // Commands whose dialogs and windows come with later parts of the program: greyed, and logged when run anyway.
-constexpr UINT kUnavailableCommands[] = {kCmdTradeSettings,   kCmdTradeSafety,         kCmdMultiAccount,
-                                         kCmdMiniTrade,       kCmdAccountWebEntry,     kCmdTransferSymbolLists,
-                                         kCmdEnvironmentTest, kCmdAddressInfo,         kCmdMaintenanceAccount};
+constexpr UINT kUnavailableCommands[] = {kCmdTradeSettings,   kCmdTradeSafety,     kCmdMiniTrade,
+                                         kCmdAccountWebEntry, kCmdTransferSymbolLists, kCmdEnvironmentTest,
+                                         kCmdAddressInfo};
 // The bar modes 5085 and 5086 give the current trade pane (its docking side: top, bottom), and the module map
 // whose document keeps the trade bar where it is.
 constexpr int kBarModeFirst = CTradePaneManager::kDockTop;
@@ -364,7 +363,7 @@ LRESULT CMainFrame::OnTradeViewRequest(WPARAM wParam, LPARAM payload) {
   const int code = static_cast<int>(static_cast<INT_PTR>(wParam));
   switch (code) {
     case kReqMultiAccount:
-      OnTradeCommand(kCmdMultiAccount);
+      ForwardToFrameManager(kCmdMultiAccount, 0);
       break;
     case kReqTradeSettings:
       OnTradeCommand(payload != 0 ? kCmdTradeSettings : kCmdTradeSafety);

@@ -118,6 +118,9 @@ class CMgrHV2 : public CMgrObj {
   int LoginUIDWithPrompt(const std::string& tsid, const std::string& uid, const std::string& password,
                          BOOL connect, CWnd* window);
   int SwitchUID(const std::string& tsid, const std::string& uid);
+  // The account manager's identity of the UID (made when missing) takes the login's accounts, each keeping the
+  // use flag the identity had for it (0 for a new one); 0 without an account manager.
+  int UpdateUIDItems(const std::string& uid, ITSResultLogin* result);
 
   // ---- The login account ------------------------------------------------------------------------------------
   // Keeps the record as the server's login account of that kind (null: none); the bridge owns and wipes it. The

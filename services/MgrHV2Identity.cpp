@@ -15,6 +15,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextTrim.h"
 #include "platform/ui/Messages.h"
+#include "services/AccountMgr.h"
 #include "services/MgrHV2.h"
 #include "services/MgrMsg.h"
 #include "services/ProxyRef.h"
@@ -76,13 +77,12 @@ int CMgrHV2::HandleConnUID(const std::string& tsid, const std::string& uid, cons
   Host().SwitchTradeBars();
   CTradeSvcAccount* service = g_pTradeSvcAccounts->Find(tsid);
   if (service != nullptr && !caOnly) {
-    std::string stored = GetUserSettings().TradeLogin().MethodPassword();
+    // The identity's accounts trade with its own password, never the main login's.
     for (AccInfo& account : accounts) {
-      PutRecordField(account.password, sizeof account.password, stored);
+      PutRecordField(account.password, sizeof account.password, password);
       service->AddAccInfo(account);
       if (addToService) object->AddAccount(&account);
     }
-    WipeString(stored);
     service->SetAuthKey(uid, login->GetAuthKey());
   }
   if (!accounts.empty()) WipeBytes(accounts.data(), accounts.size() * sizeof(AccInfo));
@@ -176,5 +176,24 @@ int CMgrHV2::SwitchUID(const std::string& tsid, const std::string& uid) {
   Host().RunLoginIDUpdateDlg(uid);
   server->SetProcessing(TRUE);
   if (msgMgr_ != nullptr) msgMgr_->SubscribeTradeService(tsid, uid, 0);
+  return 1;
+}
+
+int CMgrHV2::UpdateUIDItems(const std::string& uid, ITSResultLogin* result) {
+  CAccountMgr* mgr = Host().GetAccountMgr();
+  CUIDItem* item = mgr != nullptr ? mgr->AddUIDItem(uid, std::string()) : nullptr;
+  if (item == nullptr || result == nullptr) return 0;
+  std::vector<std::pair<std::string, int>> accounts;
+  for (int i = 0; i < result->GetAccCount(); ++i) {
+    AccInfo account;
+    std::memset(&account, 0, sizeof account);
+    if (result->GetAccInfo(i, &account)) {
+      const std::string id = RecordFieldText(account.tradeId, sizeof account.tradeId);
+      accounts.emplace_back(id, item->IsAccountUsed(id) ? 1 : 0);
+    }
+    WipeBytes(&account, sizeof account);
+  }
+  item->ClearAccounts();
+  for (const auto& [id, use] : accounts) item->AddAccount(id, use);
   return 1;
 }

@@ -27,6 +27,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextTrim.h"
 #include "platform/ui/Messages.h"
+#include "services/AccountMgr.h"
 #include "services/MgrHV2.h"
 #include "services/MgrHq.h"
 #include "services/MgrMsg.h"
@@ -305,6 +306,11 @@ int CMgrHV2::HandleConnResult(int index, ITSResultLogin* result, int flag, CWnd*
     WipeBytes(&account, sizeof account);
   }
   WipeString(password);
+  // The identities the user keeps beside this login are read again, and this login's entry takes its accounts.
+  if (CAccountMgr* mgr = Host().GetAccountMgr()) {
+    mgr->Reload(CConfig::GetUserRoot() + "/Data");
+    UpdateUIDItems(uid, result);
+  }
   Host().SwitchTradeBars();
 
   if (service != nullptr) {

@@ -15,6 +15,7 @@ class CMainFrame;
 class CWnd;
 class CDialog;
 class CAccountMgr;
+class CCAMgr;
 
 // The kv.ini values of the data-service managers ([App] RTVersion, the [RT] connection options and QuoteAPI).
 struct ServiceIniValues {
@@ -104,6 +105,12 @@ class IServiceHost {
   virtual int RunDialogOverFrames(CDialog& dialog);
   // The login identity manager of the run (null before the frame manager made it).
   virtual CAccountMgr* GetAccountMgr() const { return nullptr; }
+  // The certificate settings of the identities (null before the frame manager made them).
+  virtual CCAMgr* GetCAMgr() const { return nullptr; }
+  // Makes the identity the trade service's current one (a login first when it is listed but logged out).
+  virtual void SwitchTradeUID(const std::string& /*tsid*/, const std::string& /*uid*/, CWnd* /*parent*/) {}
+  // Ends the trade login and starts it again (the identities changed): posted, it runs after the dialogs.
+  virtual void LogoutAndRelogin() {}
 
   // The host of a manager that was given none: every answer is the default.
   static IServiceHost& Neutral();

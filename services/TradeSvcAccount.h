@@ -24,6 +24,7 @@ class CTradeSvcAccount : public CTradeService {
     if (!value.empty()) mainUid_ = value;
     return mainUid_;
   }
+  const std::string& GetMainUID() const { return mainUid_; }
   const std::string& GetUID() const { return uid_; }
   void SetUID(const std::string& uid) { uid_ = uid; }
   // Forgets the main and the current UID (the identities were dropped at a disconnect).

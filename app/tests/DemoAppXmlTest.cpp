@@ -148,8 +148,9 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       ID_VIEW_PRINT_PREVIEW, ID_VIEW_PRINT,      kCmdFullScreenBare,
       kCmdPageLink,       kCmdPageUnlink,        kCmdPageShowLinks,  kCmdPageSyncSymbol,
       kCmdPageRotation,   ID_TAB_ROTATION,
-      // The trade menu: the trade password change.
-      ID_CMD_CHANGE_PASSWORD};
+      // The trade menu: the trade password change, the identity manager (also as the maintenance command) and the
+      // identity list.
+      ID_CMD_CHANGE_PASSWORD, ID_CMD_MULTI_ACCOUNT, ID_CMD_MAINT_ACCOUNT, ID_CMD_ACCOUNT_SETUP};
   for (UINT scheme = kCmdColorSchemeFirst; scheme <= kCmdColorSchemeLast; ++scheme) expected.insert(scheme);
   for (UINT place = kCmdBarModeFirst; place <= kCmdReportFloat; ++place) expected.insert(place);
   // The drawing tools built so far: the modify tool, the lines and the eraser (the pane frame's tool commands).

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "ext/trade/DemoIdentities.h"
 #include "ext/trade/DemoMarketFeed.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "platform/core/Profile.h"
@@ -27,24 +28,6 @@ DemoBrokerState& State() {
   return state;
 }
 
-// "kind:trade id:name[:message id[:message key]]" items separated by ';' (the demo settings' account list): an
-// account with a message id has a trade-message channel (its key left out: the trade id stands for it).
-std::vector<SimLoginAccount> DemoAccounts(const std::string& text) {
-  std::vector<SimLoginAccount> accounts;
-  for (const std::string& item : simxml::Split(text, ';')) {
-    std::vector<std::string> parts = simxml::Split(item, ':');
-    if (parts.size() < 2 || parts[1].empty()) continue;
-    SimLoginAccount account;
-    account.kind = std::atoi(parts[0].c_str());
-    account.tradeId = parts[1];
-    account.name = parts.size() > 2 ? parts[2] : std::string();
-    account.msgId = parts.size() > 3 ? parts[3] : std::string();
-    account.msgKey = parts.size() > 4 ? parts[4] : std::string();
-    accounts.push_back(account);
-  }
-  return accounts;
-}
-
 // The demo trade user of the settings file; false when the file names none.
 bool DemoUser(const std::string& settings, SimLoginUser* user) {
   auto value = [&](const char* key) {
@@ -53,7 +36,7 @@ bool DemoUser(const std::string& settings, SimLoginUser* user) {
   user->loginId = value("LoginID");
   user->password = value("Password");
   user->uid = value("UID").empty() ? user->loginId : value("UID");
-  user->accounts = DemoAccounts(value("Accounts"));
+  user->accounts = ReadDemoAccounts(value("Accounts"));
   return !user->loginId.empty() && !user->password.empty();
 }
 
@@ -74,7 +57,13 @@ BOOL CDemoBroker::Resolve(const std::string& programFolder, std::vector<TradeSer
       return FALSE;
     }
     auto broker = std::make_unique<CSimBroker>(programFolder + "/" + HVP_DEMO_BROKER_SECRETS);
+    std::vector<SimLoginUser> identities = ReadDemoIdentities(programFolder + "/" + HVP_DEMO_SETTINGS_FILE);
+    AllowDemoIdentities(user, identities.size());
     broker->LoginDesk().AddUser(user);
+    for (SimLoginUser& identity : identities) {
+      broker->LoginDesk().AddUser(identity);
+      std::fill(identity.password.begin(), identity.password.end(), '\0');
+    }
     // The user's password is the broker's now; the copy read from the settings goes.
     std::fill(user.password.begin(), user.password.end(), '\0');
     if (!broker->Start(true, cert, programFolder + "/" + HVP_DEMO_KEY_FILE)) {

@@ -644,6 +644,8 @@ TEST_F(MgrHV2LoginTest, TheMultiAccountLoginOfAnIdentityTakesOnlyItsCertificateR
   // The identity list's login takes the accounts in; the logout drops them and keeps the identity.
   ASSERT_EQ(bridge_.LoginUIDWithPrompt("VESKA", "U2", "u2-pw", TRUE, &parent_), 1);
   EXPECT_EQ(user->GetAccountCount(), 1);
+  // Its accounts trade with its own password, not the main login's.
+  EXPECT_STREQ(user->GetAccount(0)->password, "u2-pw");
   EXPECT_EQ(user->GetLoggedIn(), 1);
   EXPECT_TRUE(bridge_.LoginUIDWithPrompt("VESKA", "U2", "", FALSE, &parent_));
   EXPECT_EQ(user->GetAccountCount(), 0);

@@ -1,0 +1,106 @@
+// The frame manager's part in the identities of a trade service: the switch of the current identity, the
+// identity list (1935), the identity manager of the main frames (11075, 1937) and the new login once the user
+// changed the identities.
+#include <strings.h>
+
+#include <string>
+
+#include "app/AppConstants.h"
+#include "app/AppLogs.h"
+#include "app/ProgramFacts.h"
+#include "app/FrameMgr.h"
+#include "app/KvcLogin.h"
+#include "app/KvcMgr.h"
+#include "ext/base/SingleDBChecker.h"
+#include "ext/trade/DealMgr.h"
+#include "frame/FrameMgrCommandIds.h"
+#include "frame/MainFrameIds.h"
+#include "services/IDMiniDlg.h"
+#include "services/IDSetupDlg.h"
+#include "services/MgrHV2.h"
+#include "services/MultiAccount.h"
+#include "services/TradeSvcAccount.h"
+#include "services/TradeSvcAccountVector.h"
+
+namespace {
+
+constexpr DWORD kIdentityLogInfo = 64;
+
+}  // namespace
+
+CTradeSvcAccount* CFrameMgr::ActiveTradeService() const {
+  CDealMgr* deal = DealMgr();
+  if (deal == nullptr || g_pTradeSvcAccounts == nullptr) return nullptr;
+  return g_pTradeSvcAccounts->Find(deal->GetActServiceTSID());
+}
+
+void CFrameMgr::SwitchTradeUID(const std::string& tsid, const std::string& uid, CWnd* parent) {
+  CMgrHV2* bridge = services_.GetMgrHV2();
+  CTradeSvcAccount* service = g_pTradeSvcAccounts != nullptr ? g_pTradeSvcAccounts->Find(tsid) : nullptr;
+  if (bridge == nullptr || service == nullptr) return;
+  if (CUserAcc* user = service->FindUserAcc(uid); user != nullptr && user->GetLoggedIn() == 0) {
+    CIDMiniDlg login(*bridge, uid, parent);
+    login.SetService(service);
+    login.DoModal();
+    if (user->GetLoggedIn() == 0) return;
+  }
+  if (strcasecmp(service->GetUID().c_str(), uid.c_str()) == 0) return;
+  MainLog()(kIdentityLogInfo).Write("CFrameMgr::SwitchTradeUID() %s", tsid.c_str());
+  TradeAccountPair pair{tsid, uid};
+  BroadcastToMainFrames(WM_SET_TRADE_ACCOUNT, 0, reinterpret_cast<LPARAM>(&pair), FALSE);
+  bridge->SwitchUID(tsid, uid);
+  bridge->SetupCA(bridge->FindServerIndex(tsid));
+  BroadcastToMainFrames(WM_SWITCH_TRADE_ACCOUNT, 0, reinterpret_cast<LPARAM>(&pair), FALSE);
+}
+
+bool CFrameMgr::CanOpenAccountSetup() const {
+  const CTradeSvcAccount* service = ActiveTradeService();
+  return program_.IsTradeEdition() && service != nullptr && service->GetMultiUID() != 0;
+}
+
+void CFrameMgr::OpenAccountSetup() {
+  CMgrHV2* bridge = services_.GetMgrHV2();
+  CTradeSvcAccount* service = ActiveTradeService();
+  if (bridge == nullptr || service == nullptr || service->GetMultiUID() == 0) {
+    LogNotAvailable("identity list", ID_CMD_ACCOUNT_SETUP);
+    return;
+  }
+  CSingleDBChecker guard;
+  if (!guard.Check()) return;
+  CIDSetupDlg dialog(*bridge, nullptr);
+  dialog.SetService(service);
+  RunModal(&dialog);
+}
+
+void CFrameMgr::RunMultiAccount(CWnd* parent) {
+  CMgrHV2* bridge = services_.GetMgrHV2();
+  if (bridge == nullptr || !accountMgr_) {
+    LogNotAvailable("identity manager", 0);
+    return;
+  }
+  CSingleDBChecker guard;
+  if (!guard.Check()) return;
+  CMultiAccount dialog(*bridge, *accountMgr_, caMgr_.get(), parent);
+  if (parent != nullptr)
+    dialog.DoModal();
+  else
+    RunModal(&dialog);
+}
+
+void CFrameMgr::LogoutAndRelogin() {
+  SetReloginAfterLogout(1);
+  PostMessage(WM_COMMAND, ID_CMD_DISCONNECT, 0);
+}
+
+void CFrameMgr::RunReloginAfterLogout() {
+  reloginAfterLogout_ = 0;
+  MainLog()(kIdentityLogInfo).Write("CFrameMgr the trade login starts again after the logout");
+  MarkModalCommand();
+  // The logout asks nothing; the login that follows is the user's, with its dialog.
+  if (IsServiceConnected() && !Disconnect(1)) {
+    MainLog()(kLogFailure).Write("CFrameMgr the logout before the new login failed");
+  } else {
+    SwitchConnection(kSwitchModeUser);
+  }
+  ClearModalMark();
+}

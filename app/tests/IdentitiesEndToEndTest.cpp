@@ -1,0 +1,293 @@
+// The identities under one login, through the demo's own start-up: after the trade login the identity manager
+// (11075) adds the demo user's further identity through its add dialog (a login at the simulated broker with the
+// identity's own password), saves the identity list and logs in again, so that the next login logs the
+// identity in beside the main one; the identity list (1935) then logs it out and in and makes it the current
+// identity, whose accounts alone the trade service then holds.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/FrameMgr.h"
+#include "app/KvcMgr.h"
+#include "ext/base/RcFile.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/DemoBroker.h"
+#include "ext/trade/ITSObject.h"
+#include "ext/trade/TradeProxyConstants.h"
+#include "ext/ui/KvtReportCtrl.h"
+#include "frame/FrameMgrCommandIds.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/Profile.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Wait.h"
+#include "services/AccountMgr.h"
+#include "services/IDMiniDlg.h"
+#include "services/IDSetupDlg.h"
+#include "services/MgrHV2.h"
+#include "services/MultiAccSetDlg.h"
+#include "services/MultiAccount.h"
+#include "services/RecordField.h"
+#include "services/TradeSvcAccount.h"
+#include "services/TradeSvcAccountVector.h"
+#include "sim/broker/SimBroker.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoProgram.h"
+
+namespace {
+
+constexpr const char* kIdentitySection = "TradeIdentity1";
+
+struct IdentityRun {
+  std::vector<std::string> boxes;
+  std::function<int(CMultiAccount&)> manager;
+  std::function<int(CMultiAccSetDlg&)> add;
+  std::function<int(CIDSetupDlg&)> list;
+  std::function<int(CIDMiniDlg&)> login;
+  int logins = 0;
+};
+
+bool Shown(const IdentityRun& run, const std::string& text) {
+  for (const std::string& box : run.boxes)
+    if (box.find(text) != std::string::npos) return true;
+  return false;
+}
+
+class IdentitiesEndToEndTest : public ::testing::Test {
+ protected:
+  void Start() {
+    const std::string settings = (program_.Install() / HVP_DEMO_SETTINGS_FILE).string();
+    identity_ = GetPrivateProfileStringA(kIdentitySection, "UID", std::string(), settings);
+    identityPassword_ = GetPrivateProfileStringA(kIdentitySection, "Password", std::string(), settings);
+    tradePassword_ = GetPrivateProfileStringA(HVP_DEMO_SETTINGS_SECTION, "Password", std::string(), settings);
+    ASSERT_FALSE(identity_.empty());
+    ASSERT_TRUE(program_.Start([this](const ModalRequest& request) { return Answer(request); }));
+    ASSERT_TRUE(PumpMessagesUntil([] { return KVSIsLogin() != FALSE; }, kDemoWaitMs));
+    bridge_ = KvcMgr().GetMgrHV2();
+    ASSERT_NE(bridge_, nullptr);
+    ASSERT_EQ(bridge_->TradeConnState(0), HVP_STATE_CONNECTED);
+    frameMgr_ = KvcMgr().GetFrameMgr();
+    ASSERT_NE(frameMgr_, nullptr);
+    ASSERT_NE(frameMgr_->GetAccountMgr(), nullptr);
+  }
+
+  int Answer(const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox) {
+      run_.boxes.push_back(request.text);
+      return (request.type & MB_YESNO) == MB_YESNO ? IDYES : IDOK;
+    }
+    if (auto* dlg = dynamic_cast<CMultiAccount*>(request.dialog); dlg != nullptr && run_.manager)
+      return run_.manager(*dlg);
+    if (auto* dlg = dynamic_cast<CMultiAccSetDlg*>(request.dialog); dlg != nullptr && run_.add) return run_.add(*dlg);
+    if (auto* dlg = dynamic_cast<CIDSetupDlg*>(request.dialog); dlg != nullptr && run_.list) return run_.list(*dlg);
+    if (auto* dlg = dynamic_cast<CIDMiniDlg*>(request.dialog); dlg != nullptr && run_.login) return run_.login(*dlg);
+    if (auto* login = dynamic_cast<CLoginBLTTradeDlg*>(request.dialog); login != nullptr && ++run_.logins > 1) {
+      // The new login after the identities changed: the user types the trade password again.
+      login->SetDlgItemText(CLoginBLTTradeDlg::kPasswordEditId, tradePassword_);
+      login->GetDlgItemAs<CButton>(IDOK)->Click();
+      PumpMessagesUntil([&] { return !login->IsModalRunning(); }, kDemoWaitMs);
+      return login->IsModalRunning() ? IDCANCEL : login->GetEndResult();
+    }
+    return AnswerDemoStart(request);
+  }
+
+  CTradeSvcAccount* Service() const { return g_pTradeSvcAccounts->Find(bridge_->GetTSID(0)); }
+  std::vector<std::string> BrokerLoggedIn() const { return CDemoBroker::Get()->LoginDesk().LoggedIn(); }
+  bool BrokerHas(const std::string& uid) const {
+    for (const std::string& in : BrokerLoggedIn())
+      if (in == uid) return true;
+    return false;
+  }
+
+  // Adds the identity through the manager's add dialog, typed in lower case; the manager then saves and logs in
+  // again. True once the new login logged the identity in beside the main one.
+  bool AddIdentityAndRelogin() {
+    run_.add = [this](CMultiAccSetDlg& add) {
+      add.SetDlgItemText(IDC_MULTI_SET_UID, "  " + LowerIdentity() + " ");
+      add.SetDlgItemText(IDC_MULTI_SET_PASSWORD, identityPassword_);
+      add.GetDlgItemAs<CButton>(IDC_MULTI_SET_ADD)->Click();
+      added_ = add.IsChanged();
+      add.GetDlgItemAs<CButton>(IDOK)->Click();
+      return add.GetEndResult();
+    };
+    run_.manager = [this](CMultiAccount& manager) {
+      managerRows_ = manager.GetRows();
+      manager.GetDlgItemAs<CButton>(IDC_MULTI_ADD)->Click();
+      return manager.IsModalRunning() ? IDCANCEL : manager.GetEndResult();
+    };
+    const int loginsBefore = run_.logins;
+    EXPECT_TRUE(frameMgr_->IsCommandEnabled(ID_CMD_MULTI_ACCOUNT));
+    frameMgr_->SendMessage(WM_COMMAND, ID_CMD_MULTI_ACCOUNT, 0);
+    if (!added_) return false;
+    // The logout and the new login were posted: they run once the dialogs are gone.
+    return PumpMessagesUntil(
+        [&] {
+          CTradeSvcAccount* service = Service();
+          CUserAcc* user = service != nullptr ? service->FindUserAcc(identity_) : nullptr;
+          return run_.logins > loginsBefore && bridge_->TradeConnState(0) == HVP_STATE_CONNECTED &&
+                 user != nullptr && user->GetLoggedIn() != 0;
+        },
+        kDemoWaitMs);
+  }
+
+  std::string LowerIdentity() const {
+    std::string lower = identity_;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+  }
+
+  DemoProgram program_{"identities"};
+  IdentityRun run_;
+  CMgrHV2* bridge_ = nullptr;
+  CFrameMgr* frameMgr_ = nullptr;
+  std::string identity_;
+  std::string identityPassword_;
+  std::string tradePassword_;
+  bool added_ = false;
+  std::vector<MultiAccountRow> managerRows_;
+};
+
+TEST_F(IdentitiesEndToEndTest, AnAddedIdentityLogsInAtTheNextLoginAndTheListMakesItCurrent) {
+  Start();
+  const std::string mainUid = Service()->GetMainUID();
+  // The manager lists the main identity's accounts, each market's first suggested as its default.
+  ASSERT_TRUE(AddIdentityAndRelogin()) << "the identity was not logged in at the new login";
+  ASSERT_EQ(managerRows_.size(), 3u);
+  EXPECT_EQ(managerRows_[0].uid, mainUid);
+  for (const MultiAccountRow& row : managerRows_) EXPECT_TRUE(row.isDefault) << row.account;
+  EXPECT_TRUE(Shown(run_, FormatResource(LoadString(IDS_MULTI_SET_ADDED), {identity_})));
+  EXPECT_TRUE(Shown(run_, LoadString(IDS_MULTI_SAVED)));
+  EXPECT_TRUE(BrokerHas(identity_));
+
+  // The identity list keeps the identity in upper case, its password only in the protected form.
+  CAccountMgr* accounts = frameMgr_->GetAccountMgr();
+  ASSERT_TRUE(accounts->HasUID(identity_, 0));
+  std::string file;
+  ASSERT_TRUE(ReadFileContent(accounts->GetFilePath(), &file));
+  EXPECT_EQ(file.find(identityPassword_), std::string::npos);
+  EXPECT_EQ(accounts->GetCheckState(), 0);
+  EXPECT_EQ(accounts->GetDefaultAccount("S"), managerRows_[0].account);
+
+  // The identity list: it shows the identity logged in; logging it out and in again (with its own password,
+  // which the box does not hold at first) makes it the current identity.
+  CTradeSvcAccount* service = Service();
+  ASSERT_NE(service->GetMultiUID(), 0);
+  std::vector<std::string> lines;
+  std::string passwordShown = "unset";
+  std::string currentShown;
+  run_.login = [&](CIDMiniDlg& login) {
+    passwordShown = login.GetDlgItemText(IDC_ID_MINI_PASSWORD);
+    login.SetDlgItemText(IDC_ID_MINI_PASSWORD, identityPassword_);
+    login.GetDlgItemAs<CButton>(IDOK)->Click();
+    return login.GetEndResult();
+  };
+  run_.list = [&](CIDSetupDlg& list) {
+    CListBox* box = list.GetListBox();
+    for (int i = 0; i < box->GetCount(); ++i) lines.push_back(box->GetText(i));
+    box->SelectAsUser(0);
+    list.GetDlgItemAs<CButton>(IDC_ID_SETUP_LOGOUT)->Click();
+    lines.push_back(box->GetText(0));
+    list.GetDlgItemAs<CButton>(IDC_ID_SETUP_LOGIN)->Click();
+    lines.push_back(box->GetText(0));
+    currentShown = list.GetDlgItemText(IDC_ID_SETUP_CURRENT);
+    list.GetDlgItemAs<CButton>(IDC_ID_SETUP_CLOSE)->Click();
+    return 0;
+  };
+  ASSERT_TRUE(frameMgr_->IsCommandEnabled(ID_CMD_ACCOUNT_SETUP));
+  frameMgr_->SendMessage(WM_COMMAND, ID_CMD_ACCOUNT_SETUP, 0);
+  CUserAcc* user = service->FindUserAcc(identity_);
+  ASSERT_NE(user, nullptr);
+  const std::string name = user->GetDispUID();
+  const std::vector<std::string> expectedLines = {name + " " + LoadString(IDS_ID_STATE_IN),
+                                                  name + " " + LoadString(IDS_ID_STATE_OUT),
+                                                  name + " " + LoadString(IDS_ID_STATE_IN)};
+  EXPECT_EQ(lines, expectedLines);
+  EXPECT_EQ(passwordShown, "") << "the main login's password is never put in an identity's box";
+  EXPECT_EQ(service->GetUID(), identity_);
+  EXPECT_EQ(currentShown, name);
+  // The current identity's accounts alone are the trade service's now.
+  ITSObject* object = bridge_->GetServerTSObject(0);
+  ASSERT_NE(object, nullptr);
+  std::vector<std::string> held;
+  for (int i = 0; i < object->GetAccountCount(); ++i) {
+    AccInfo account;
+    std::memset(&account, 0, sizeof account);
+    if (object->GetAccount(i, &account)) held.push_back(RecordFieldText(account.uid, sizeof account.uid));
+  }
+  ASSERT_FALSE(held.empty());
+  for (const std::string& uid : held) EXPECT_EQ(uid, identity_);
+}
+
+TEST_F(IdentitiesEndToEndTest, TheAddDialogRefusesAStoredIdentityAndAWrongPasswordStoresNothing) {
+  Start();
+  CSimBroker* broker = CDemoBroker::Get();
+  const std::string mainUid = Service()->GetMainUID();
+  struct Row {
+    std::string uid;
+    std::string password;
+    std::string shown;  // a message holding this text is shown
+    bool login;         // the broker had a login
+  } rows[] = {{mainUid, "whatever1", FormatResource(LoadString(IDS_MULTI_SET_STORED), {mainUid}), false},
+              {identity_, "Wrong123x", "密碼錯誤", true},
+              {"", identityPassword_, LoadString(IDS_MULTI_SET_UID_EMPTY), false},
+              {identity_, "", LoadString(IDS_MULTI_SET_PASSWORD_EMPTY), false}};
+  for (const Row& row : rows) {
+    run_.boxes.clear();
+    const int loginsBefore = broker->LoginDesk().LoginCount();
+    run_.add = [&](CMultiAccSetDlg& add) {
+      add.SetDlgItemText(IDC_MULTI_SET_UID, row.uid);
+      add.SetDlgItemText(IDC_MULTI_SET_PASSWORD, row.password);
+      add.GetDlgItemAs<CButton>(IDC_MULTI_SET_ADD)->Click();
+      EXPECT_FALSE(add.IsChanged()) << row.uid;
+      EXPECT_TRUE(add.IsReady()) << row.uid;
+      add.GetDlgItemAs<CButton>(IDOK)->Click();
+      return add.GetEndResult();
+    };
+    run_.manager = [](CMultiAccount& manager) {
+      manager.GetDlgItemAs<CButton>(IDC_MULTI_ADD)->Click();
+      manager.GetDlgItemAs<CButton>(IDCANCEL)->Click();
+      return manager.GetEndResult();
+    };
+    frameMgr_->SendMessage(WM_COMMAND, ID_CMD_MULTI_ACCOUNT, 0);
+    EXPECT_TRUE(Shown(run_, row.shown)) << row.uid << " / " << row.shown;
+    EXPECT_EQ(broker->LoginDesk().LoginCount() > loginsBefore, row.login) << row.uid;
+    EXPECT_FALSE(frameMgr_->GetAccountMgr()->HasUID(identity_, 0));
+  }
+}
+
+TEST_F(IdentitiesEndToEndTest, CancellingTheManagerKeepsNeitherRemovalsNorSuggestedDefaults) {
+  Start();
+  ASSERT_TRUE(AddIdentityAndRelogin());
+  CAccountMgr* accounts = frameMgr_->GetAccountMgr();
+  // The defaults the first manager confirmed are forgotten: the next opening suggests them again.
+  for (const char* market : {"S", "F", "H"}) accounts->SetDefaultAccount(market, std::string());
+  std::vector<MultiAccountRow> rows;
+  run_.manager = [&](CMultiAccount& manager) {
+    rows = manager.GetRows();
+    // The identity's first row carries its buttons: remove it, then cancel.
+    for (size_t r = 0; r < rows.size(); ++r) {
+      if (!rows[r].buttons) continue;
+      CKvtReportCtrl* report = manager.GetReport();
+      report->ClickRowAsUser(static_cast<int>(r), report->FindColumn(5));
+      break;
+    }
+    EXPECT_LT(manager.GetRows().size(), rows.size()) << "the identity's rows went";
+    manager.GetDlgItemAs<CButton>(IDCANCEL)->Click();
+    return manager.GetEndResult();
+  };
+  frameMgr_->SendMessage(WM_COMMAND, ID_CMD_MULTI_ACCOUNT, 0);
+  ASSERT_GT(rows.size(), 3u);
+  EXPECT_TRUE(accounts->HasUID(identity_, 0));
+  for (int n = 0; n < accounts->GetUIDCount(); ++n) EXPECT_EQ(accounts->GetUIDItem(n)->GetState(), 1);
+  for (const char* market : {"S", "F", "H"}) EXPECT_EQ(accounts->GetDefaultAccount(market), "") << market;
+}
+
+}  // namespace
