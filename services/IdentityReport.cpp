@@ -18,7 +18,7 @@ constexpr int kButtonGap = 0;
 void AddIdentityColumns(CKvtReportCtrl& report, const IdentityColumn* columns, int count) {
   report.RemoveAllColumns();
   for (int i = 0; i < count; ++i) {
-    auto column = std::make_unique<CKvtReportCol>(columns[i].item, LoadString(columns[i].title), columns[i].width, -1,
+    auto column = std::make_unique<CKvtReportCol>(columns[i].item, columns[i].title != 0 ? LoadString(columns[i].title) : std::string(), columns[i].width, -1,
                                                   FALSE, TRUE);
     column->SetAlignment(columns[i].centred ? DT_CENTER : DT_LEFT);
     report.AddColumn(std::move(column));

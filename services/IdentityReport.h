@@ -11,7 +11,10 @@
 class CKvtReportCtrl;
 class CReportRecordItem;
 
-// One column: the record item it shows, its title string, its width and whether its cells are centred.
+// The OK caption of the identity dialogs.
+constexpr UINT IDS_IDENTITY_OK = 37148;
+
+// One column: the record item it shows, its title string (0: none), its width and whether its cells are centred.
 struct IdentityColumn {
   int item;
   UINT title;

@@ -41,7 +41,8 @@ constexpr int kSetReportBottomGap = 6;
 constexpr int kSetItemCheck = 0;
 constexpr int kSetItemCertificate = 3;
 constexpr IdentityColumn kSetColumns[] = {
-    {kSetItemCheck, 51100, 36, true}, {1, 63670, 110, true}, {2, 63671, 110, true}, {kSetItemCertificate, 51100, 38, true}};
+    {kSetItemCheck, 51100, 36, true}, {1, 63670, 110, true}, {2, 63671, 110, true},
+    {kSetItemCertificate, IDS_MULTI_SET_CERTIFICATE, 38, true}};
 // The certificate record's text that marks an identity whose certificate the user does not set up.
 constexpr const char* kSetNoCertificateSetup = "2";
 // The broker's error code of an identity it does not know for this login.
@@ -94,7 +95,7 @@ void CMultiAccSetDlg::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Button(IDC_MULTI_SET_ADD, LoadString(IDS_MULTI_SET_ADD), CRect(310, 12, 410, 40), BS_DEFPUSHBUTTON);
   tpl.Static(IDC_MULTI_SET_PLACE, std::string(), kSetPlaceRect);
   tpl.Button(IDC_MULTI_SET_REMOVE, LoadString(IDS_MULTI_SET_REMOVE), CRect(10, kSetHeight - 44, 110, kSetHeight - 14));
-  tpl.Button(IDOK, LoadString(IDS_PWD_UID_OK), kSetOkRect);
+  tpl.Button(IDOK, LoadString(IDS_IDENTITY_OK), kSetOkRect);
 }
 
 BOOL CMultiAccSetDlg::OnInitDialog() {
@@ -130,8 +131,13 @@ void CMultiAccSetDlg::FillRows() {
     const std::string& uid = item->GetUID();
     const bool removable = service == nullptr || strcasecmp(uid.c_str(), service->GetMainUID().c_str()) != 0;
     const CUserAcc* user = service != nullptr ? service->FindUserAcc(uid) : nullptr;
-    if (user == nullptr) continue;
     listed_ += " " + uid;
+    // An identity added in this dialog logs in with its accounts only at the next login: until then it is
+    // listed by its id alone.
+    if (user == nullptr) {
+      report_->AddRecord(std::make_unique<CMultiAccSetRec>(uid, std::string(), removable, false));
+      continue;
+    }
     const std::string disp = user->GetDispUID();
     const size_t dash = disp.find('-');
     const std::string name = TrimWhitespace(dash == std::string::npos ? std::string() : disp.substr(dash + 1));
@@ -140,11 +146,10 @@ void CMultiAccSetDlg::FillRows() {
       const AccInfo* first = user->GetAccount(0);
       HVP_CAINFO ca;
       std::memset(&ca, 0, sizeof ca);
-      if (object == nullptr || first == nullptr || !object->GetCAInfo(first->kind, uid.c_str(), &ca)) {
-        WipeBytes(&ca, sizeof ca);
-        continue;
-      }
-      button = strcasecmp(RecordFieldText(ca.signText, sizeof ca.signText).c_str(), kSetNoCertificateSetup) != 0;
+      // An identity whose certificate record cannot be read is listed all the same, without the certificate
+      // button: the user must still see (and may remove) every stored identity.
+      button = object != nullptr && first != nullptr && object->GetCAInfo(first->kind, uid.c_str(), &ca) &&
+               strcasecmp(RecordFieldText(ca.signText, sizeof ca.signText).c_str(), kSetNoCertificateSetup) != 0;
       WipeBytes(&ca, sizeof ca);
     }
     report_->AddRecord(std::make_unique<CMultiAccSetRec>(uid, name.empty() ? disp : name, removable, button));

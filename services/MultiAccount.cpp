@@ -41,7 +41,8 @@ constexpr int kMultiItemRemove = 5;
 constexpr int kMultiItemCertificate = 6;
 constexpr IdentityColumn kMultiColumns[] = {{0, 47801, 96, true},  {1, 47802, 110, true}, {kMultiItemCheck, 47803, 38, true},
                                        {3, 47804, 76, true},  {4, 47805, 130, false}, {kMultiItemRemove, 47806, 38, true},
-                                       {kMultiItemCertificate, 47806, 38, true}};
+                                       // The second button column shares the first one's heading.
+                                       {kMultiItemCertificate, 0, 38, true}};
 constexpr UINT kMultiMarketLabels[kMultiMarkets] = {IDS_MULTI_STOCK, IDS_MULTI_FUTURES, IDS_MULTI_HK};
 constexpr const char* kMultiChangeLogs[kMultiMarkets] = {
     "Multi Account - OnOK(): CMultiAccount Default stock acc change to %s",
@@ -79,7 +80,7 @@ void CMultiAccount::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Caption(LoadString(IDS_MULTI_TITLE)).Size(kMultiWidth, kMultiHeight);
   tpl.Button(IDC_MULTI_ADD, LoadString(IDS_MULTI_ADD), kMultiAddRect);
   tpl.Button(IDC_MULTI_VERIFY, LoadString(IDS_MULTI_VERIFY), kMultiVerifyRect);
-  tpl.Button(IDOK, LoadString(IDS_PWD_UID_OK), kMultiOkRect, BS_DEFPUSHBUTTON);
+  tpl.Button(IDOK, LoadString(IDS_IDENTITY_OK), kMultiOkRect, BS_DEFPUSHBUTTON);
   tpl.Button(IDCANCEL, LoadString(IDS_PWD_UID_CANCEL), kMultiCancelRect);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 #include "services/AccountMgr.h"
+#include "services/IdentityReport.h"
 #include "services/MultiAccount.h"
 #include "services/MultiAccountRows.h"
 #include "services/PwdDlgUID.h"
@@ -56,7 +57,7 @@ void CMultiAccountVertify::BuildTemplate(CDialogTemplate& tpl) {
     tpl.Static(IDC_MULTI_VERIFY_LABEL_FIRST + i, std::string(), CRect(12, top + 2, 130, top + 24));
     tpl.Edit(IDC_MULTI_VERIFY_EDIT_FIRST + i, CRect(136, top, 326, top + 24), ES_PASSWORD);
   }
-  tpl.Button(IDOK, LoadString(IDS_PWD_UID_OK), CRect(146, 150, 232, 178), BS_DEFPUSHBUTTON);
+  tpl.Button(IDOK, LoadString(IDS_IDENTITY_OK), CRect(146, 150, 232, 178), BS_DEFPUSHBUTTON);
   tpl.Button(IDCANCEL, LoadString(IDS_PWD_UID_CANCEL), CRect(240, 150, 326, 178));
 }
 

@@ -28,6 +28,7 @@
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
 #include "services/AccountMgr.h"
 #include "services/IDMiniDlg.h"
@@ -41,6 +42,7 @@
 #include "sim/broker/SimBroker.h"
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoProgram.h"
+#include "testsupport/PictureFolder.h"
 
 namespace {
 
@@ -54,6 +56,12 @@ struct IdentityRun {
   std::function<int(CIDMiniDlg&)> login;
   int logins = 0;
 };
+
+// A picture of the dialog as it stands, for a person to look at.
+void Picture(CWnd& dialog, const char* name) {
+  PumpMessagesUntil([] { return false; }, 200);
+  EXPECT_TRUE(RenderToPng(&dialog, (PictureFolder() / name).string())) << name;
+}
 
 bool Shown(const IdentityRun& run, const std::string& text) {
   for (const std::string& box : run.boxes)
@@ -115,11 +123,13 @@ class IdentitiesEndToEndTest : public ::testing::Test {
       add.SetDlgItemText(IDC_MULTI_SET_PASSWORD, identityPassword_);
       add.GetDlgItemAs<CButton>(IDC_MULTI_SET_ADD)->Click();
       added_ = add.IsChanged();
+      Picture(add, "identity-add.png");
       add.GetDlgItemAs<CButton>(IDOK)->Click();
       return add.GetEndResult();
     };
     run_.manager = [this](CMultiAccount& manager) {
       managerRows_ = manager.GetRows();
+      Picture(manager, "identity-manager.png");
       manager.GetDlgItemAs<CButton>(IDC_MULTI_ADD)->Click();
       return manager.IsModalRunning() ? IDCANCEL : manager.GetEndResult();
     };
@@ -198,6 +208,7 @@ TEST_F(IdentitiesEndToEndTest, AnAddedIdentityLogsInAtTheNextLoginAndTheListMake
     list.GetDlgItemAs<CButton>(IDC_ID_SETUP_LOGIN)->Click();
     lines.push_back(box->GetText(0));
     currentShown = list.GetDlgItemText(IDC_ID_SETUP_CURRENT);
+    Picture(list, "identity-list.png");
     list.GetDlgItemAs<CButton>(IDC_ID_SETUP_CLOSE)->Click();
     return 0;
   };
@@ -272,6 +283,7 @@ TEST_F(IdentitiesEndToEndTest, CancellingTheManagerKeepsNeitherRemovalsNorSugges
   std::vector<MultiAccountRow> rows;
   run_.manager = [&](CMultiAccount& manager) {
     rows = manager.GetRows();
+    Picture(manager, "identity-manager-two.png");
     // The identity's first row carries its buttons: remove it, then cancel.
     for (size_t r = 0; r < rows.size(); ++r) {
       if (!rows[r].buttons) continue;
