@@ -101,6 +101,7 @@
 #include "platform/ui/ToolkitTranslations.h"
 #include "platform/ui/WinApp.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
+#include "ta/multichart/MultiChartPaneWnd.h"
 #include "trade/KvtView.h"
 #include "trade/TradeFunctions.h"
 #include "trade/TradeSymbolHelper.h"
@@ -643,6 +644,8 @@ void CkvApp::InstallModelHooks() {
   CTickPaneWnd::Register();
   // The K-chart pane takes mode 10's row from the placeholder pane.
   CKChartPaneWnd::Register();
+  // The multi-chart pane takes mode 12's row.
+  CMultiChartPaneWnd::Register();
   // The option chain pane takes mode 6's row.
   COptionPaneWnd::Register();
   // The order-entry views, which the trade layouts name by class, and the trade bar's layout handler.

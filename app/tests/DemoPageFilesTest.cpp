@@ -204,6 +204,8 @@ TEST(DemoPageFilesTest, EveryShippedPageIsWhatThePageWriterWritesForItsSettings)
       {"Quotes.kvp", QuoteWidths},
       // The option page keeps the settings it ships with: the index options and the default columns.
       {"Options.kvp", [](CMultiPageData&) {}},
+      // The multi-chart page keeps its settings: the demo list on 3 x 3 with volumes and the index as its mark.
+      {"MultiChart.kvp", [](CMultiPageData&) {}},
       // The bid/ask detail page keeps its four panes' symbols and tabs.
       {"BATables.kvp", [](CMultiPageData&) {}},
   };

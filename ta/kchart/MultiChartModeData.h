@@ -54,6 +54,10 @@ class CMultiChartModeData : public CKeptModeData {
   // Every grid attribute, whether the element held it or not; the list id, the mark and the mode's symbol only
   // while Init is set (the fonts follow every mode's rule); whatever else the element held, as it stood.
   BOOL Save(IAttrSet* element, int version) override;
+  // Binds the list id to the symbol-list manager by its name; after every change of the list id.
+  void BindListID() {
+    if (CListID* id = GetListID(0)) AttachListID(*id);
+  }
   int GetScreenStart() const { return GetKeptInt(kAttrScreenStart, 0); }
   void SetScreenStart(int start) { SetKeptInt(kAttrScreenStart, start); }
 

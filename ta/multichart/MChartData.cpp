@@ -8,6 +8,7 @@
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
+#include "ta/multichart/MChartDrawKit.h"
 
 using namespace multichart;
 
@@ -156,12 +157,6 @@ int CMChartData::VolumeToY(double volume, int top, int bottom) const {
 
 // ---- Minute volumes -------------------------------------------------------------------------------------------
 
-namespace {
-
-bool IsValidPrice(int price) { return price != kMissingInt && price > 0; }
-
-}  // namespace
-
 int CMChartData::ReferencePrice(const CStockKey* key) {
   if (key == nullptr) return kMissingInt;
   const int reference = key->GetField(kFieldReference);
@@ -222,8 +217,6 @@ BOOL CMChartData::HighLowPercent(const CStockKey* key, double& highPercent, doub
 namespace {
 
 constexpr int kRegionMargin = 2;
-
-bool IsValidTime(int seconds) { return seconds != kMissingInt && seconds > 0; }
 
 }  // namespace
 

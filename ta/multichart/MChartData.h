@@ -3,6 +3,7 @@
 // time axis, the day's high and low, the minute volumes and their scale, the cell's rectangles, and the mappings
 // of time to x and of price, percentage and volume to y that its drawing and hit tests use.
 
+#include <string>
 #include <vector>
 
 #include "platform/core/WinTypes.h"
@@ -14,6 +15,18 @@ class CColorSet;
 class CDC;
 class CFont;
 class CStockKey;
+
+// The fonts a cell draws with: the name in the text font (its larger size for the hover test), the caption
+// fields in the digit font, the hour and percentage labels in the digit font one size smaller.
+struct MChartFonts {
+  CFont* text = nullptr;
+  CFont* largerText = nullptr;
+  CFont* digit = nullptr;
+  CFont* label = nullptr;
+  // The mode's font size: the change triangle is as wide and high as size + 2.
+  int size = 0;
+  bool showSymbolID = false;
+};
 
 class CMChartData {
  public:
@@ -96,12 +109,42 @@ class CMChartData {
   const CMChartRectData& Rects() const { return m_rects; }
   BOOL IsInCell(int x, int y) const { return m_rects.CellRect.PtInRect(CPoint(x, y)); }
 
+  // ---- drawing (the grid calls these in its fixed order) ----
+  void DrawBackground(CDC* dc) const;
+  void DrawBorder(CDC* dc) const;
+  void DrawTimeAxis(CDC* dc, CFont* labelFont, const CStockKey* key) const;
+  // A dotted horizontal grid line at y across the price area.
+  void DrawGridLine(CDC* dc, int y) const;
+  void DrawVolume(CDC* dc, const CStockKey* key) const;
+  // The day's line under the common scale (its top in hundredths of a percent); an end-of-day symbol gets its
+  // notice instead.
+  void DrawPriceLine(CDC* dc, const CStockKey* key, int scaleTop, bool endOfDay) const;
+  // The mark symbol's line on this cell's time axis, only on the cell's trading date.
+  void DrawMarkLine(CDC* dc, const CStockKey* cellKey, const CStockKey* markKey, int scaleTop) const;
+  // Name, price, change and change percent; the second-line fields opaque on the first pass.
+  void DrawCaption(CDC* dc, const CStockKey* key, const MChartFonts& fonts, int maxCaptionLayout,
+                   bool opaqueSecondLine) const;
+  // An entry without a quote object: the list's own text where the name goes.
+  void DrawListText(CDC* dc, const std::string& text, CFont* textFont) const;
+  // Decides the caption layout from the widths of name, price and the change fields; returns it.
+  int MeasureCaption(CDC* dc, const CStockKey* key, const MChartFonts& fonts);
+  int GetCaptionLayout() const { return m_captionLayout; }
+  // The extent of the name in the larger text font from the caption's left (the hover test).
+  CRect NameExtent(CDC* dc, const CStockKey* key, const MChartFonts& fonts) const;
+  BOOL GetHover() const { return m_hover ? TRUE : FALSE; }
+  void SetHover(BOOL hover) { m_hover = hover != FALSE; }
+  CColorSet* GetColorSet() const { return m_colours; }
+
   int GetTradeDate() const { return m_tradeDate; }
   int GetNextDate() const { return m_nextDate; }
   int GetSessionStart(int i) const { return m_sessionStart[static_cast<size_t>(i)]; }
   int GetSessionEnd(int i) const { return m_sessionEnd[static_cast<size_t>(i)]; }
 
  private:
+  // A day's minutes from index `from` joined one pixel column at a time on this cell's axis and price area.
+  void DrawMinuteLine(CDC* dc, const CStockKey* ticks, int reference, int from, int scaleTop, int firstTick,
+                      int width, int colourIndex) const;
+
   int m_tradeDate = -1;
   int m_nextDate = -1;
   std::vector<int> m_sessionStart;
@@ -113,6 +156,7 @@ class CMChartData {
   std::vector<UINT> m_minuteTimes;
   std::vector<UINT> m_minuteVolumes;
   CMChartRectData m_rects;
+  bool m_hover = false;
   int m_captionLayout = 0;
   int m_priceLineWidth = multichart::kDefaultPriceLineWidth;
   int m_markLineWidth = multichart::kDefaultMarkLineWidth;

@@ -1,6 +1,8 @@
 #pragma once
 // The numbers of the multi-chart pane (pane mode 12): its cells, sessions, scales and layout.
 
+#include "platform/core/WinTypes.h"
+
 namespace multichart {
 
 // A cell's axis: up to four sessions; after the last one the axis runs on 10 minutes (indices, futures, with the
@@ -29,5 +31,97 @@ constexpr double kPercentUnit = 10000.0;
 constexpr double kHalfStep = 0.5;
 // The label text that sizes the time axis.
 constexpr const char kTimeSample[] = "00:00";
+
+// ---- the grid window ----
+// A page shows at most 5 x 5 cells; the grid keeps one record per cell and one for the mark symbol.
+constexpr int kMaxCells = 25;
+constexpr UINT kGridId = 7850;
+constexpr DWORD kGridStyle = 0x52000000;
+constexpr UINT kScrollBarId = 7600;
+constexpr UINT kCycleButtonId = 7851;
+constexpr UINT_PTR kCycleTimer = 7852;
+constexpr int kMsPerSecond = 1000;
+// The room of the scroll bar and the cycle button along the right (and in a single row, the bottom) edge.
+constexpr int kBarSize = 16;
+// A cell is at least 30 pixels wide and 20 high.
+constexpr int kMinCellWidth = 30;
+constexpr int kMinCellHeight = 20;
+// Three percentage labels per row: the scale's top, middle and bottom.
+constexpr int kLabelSlots = 5;
+constexpr int kShownLabels = 3;
+// The scale is rounded out to whole percents.
+constexpr int kWholePercent = 100;
+// Paints slower than this are logged while performance logging is on.
+constexpr int kSlowPaintMs = 10;
+// The drawing-tool layer may use the modify tool over the cells' price charts only.
+constexpr unsigned kToolFlags = 0x410;
+// A double-clicked symbol opens through the main frame's function 51.
+constexpr int kOpenSymbolFunction = 51;
+// Commands of the pane.
+constexpr UINT kCmdEnlargeFont = 6105;
+constexpr UINT kCmdShrinkFont = 6106;
+constexpr UINT kCmdResetFont = 6107;
+constexpr UINT kCmdAddToList = 6120;
+constexpr UINT kCmdReloadPage = 6121;
+constexpr UINT kCmdFrameReloadPage = 6122;
+// Notification types the grid acts on besides quotes and ticks: a list's group type and its group (after which
+// renamed lists are bound again).
+constexpr int kNotifyListGroupType = 13;
+constexpr int kNotifyListGroup = 14;
+// Login-service command notices: the page repaints (25), the grid repaints (31), a list changed (4, 39).
+constexpr int kKvsRepaint = 25;
+constexpr int kKvsRepaintGrid = 31;
+constexpr int kKvsListA = 4;
+constexpr int kKvsListB = 39;
+// The system colours changed (the window message the pane repaints on).
+constexpr UINT kSysColourChange = 0x0015;
+// Texts.
+constexpr UINT kIdsAddToList = 40031;
+constexpr UINT kIdsCycleTip = 43671;
+constexpr UINT kIdsEndOfDay = 64615;
+constexpr UINT kIdsToolStatus = 43756;
+constexpr UINT kIdsStatusHalted = 40114;
+constexpr UINT kIdsStatusDelayedOpen = 40115;
+constexpr UINT kIdsStatusTrial = 40118;
+constexpr UINT kIdsAttention = 64795;
+constexpr UINT kIdsDisposal = 64796;
+// The symbol status whose names get a coloured background, and the second status of attention and disposal.
+constexpr char kStatusHalted = '2';
+constexpr char kStatusDelayedOpen = '3';
+constexpr char kStatusTrial = '7';
+// Colour indexes of the pane's colour set.
+namespace colour {
+constexpr int kBackground = 20;
+constexpr int kEndOfDayText = 21;
+constexpr int kCaptionText = 22;
+constexpr int kEven = 27;
+constexpr int kUp = 28;
+constexpr int kDown = 29;
+constexpr int kLimitUpBack = 31;
+constexpr int kLimitDownBack = 33;
+constexpr int kLimitUpText = 347;
+constexpr int kLimitDownText = 348;
+constexpr int kChartBack = 41;
+constexpr int kBorder = 70;
+constexpr int kGridLine = 73;
+constexpr int kHourLabel = 74;
+constexpr int kVolume = 75;
+constexpr int kPriceLine = 78;
+constexpr int kMarkLine = 79;
+constexpr int kFieldText = 91;
+constexpr int kHaltedBack = 468;
+constexpr int kDelayedOpenBack = 471;
+constexpr int kTrialBack = 477;
+constexpr int kHaltedMark = 470;
+constexpr int kSimMatchMark = 474;
+}  // namespace colour
+// The quote field of the price before the last, which the price's arrow compares with.
+constexpr int kFieldPreviousPrice = 82;
+// Caption fields are kept 8 pixels apart; a field's mark or triangle 2 pixels from its text.
+constexpr int kFieldGap = 8;
+constexpr int kMarkGap = 2;
+// Tool-tip ids above this carry the cell and which lines the point lies on.
+constexpr int kLineTipBase = 1000000;
+constexpr int kStatusIconTip = 1;
 
 }  // namespace multichart

@@ -1,0 +1,257 @@
+// The demo's page 510 in the program's own main frame: a 3 x 3 multi-chart pane over the demo list with volume
+// bars and the market index as its mark, beside a K chart of the same link group. On a simulated morning every
+// cell draws its symbol's day on one shared percentage scale; the cycling timer pages through the list; each trade
+// repaints only its cell's newest strip and captions unless the scale moved (the rectangles the grid
+// invalidated); a click on a name passes the symbol to the K chart; the grid takes the modify tool alone.
+// Pictures for a person to look at: multichart-3x3.png (the page) and multichart-5x5.png (the grid at 5 x 5).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "controls/NUXSymbolComboBox.h"
+#include "data/StockList.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/StockKey.h"
+#include "frame/MainFrame.h"
+#include "pages/document/kvView.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Wait.h"
+#include "platform/ui/Wnd.h"
+#include "ta/chartwnd/KChartPaneWnd.h"
+#include "ta/kchart/MultiChartModeData.h"
+#include "ta/multichart/MultiChartBase.h"
+#include "ta/multichart/MultiChartConstants.h"
+#include "ta/multichart/MultiChartPaneWnd.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/PictureFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint64_t kMultiChartMarketSeed = 81;
+constexpr int kStepMs = 5 * 1000;
+constexpr int kStepsPerMinute = 12;
+// The demo list: 17 symbols under five headings.
+constexpr int kDemoListEntries = 17;
+
+void RunMinutes(int minutes, int stepMs = kStepMs) {
+  for (int m = 0; m < minutes * (60 * 1000 / stepMs); ++m) {
+    HQTestAdvance(stepMs);
+    PumpMessagesUntil([] { return HQTestPendingNotifies().empty(); }, kDemoWaitMs);
+  }
+}
+
+struct Page510 {
+  CMultiChartPaneWnd* grid = nullptr;
+  CKChartPaneWnd* chart = nullptr;
+};
+
+Page510 OpenPage510(CMainFrame* frame) {
+  Page510 page;
+  frame->MoveWindow(20, 20, 1180, 780);
+  CNUXSymbolComboBox* box = frame->GetSymbolBox();
+  if (box == nullptr) return page;
+  box->SetEditText("510");
+  box->PressKey(VK_RETURN);
+  auto* view = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  if (view == nullptr || view->GetPaneFrameCount() != 2) return page;
+  page.grid = dynamic_cast<CMultiChartPaneWnd*>(view->GetPaneFrame(0)->GetCurPane());
+  page.chart = dynamic_cast<CKChartPaneWnd*>(view->GetPaneFrame(1)->GetCurPane());
+  // The page lays its frames out once it has opened.
+  if (page.grid != nullptr)
+    PumpMessagesUntil([&] {
+      CRect client;
+      page.grid->GetGrid().GetClientRect(&client);
+      return !client.IsRectEmpty();
+    }, kDemoWaitMs);
+  return page;
+}
+
+void Picture(CMainFrame* frame, CWnd* pane, const char* name) {
+  pane->UpdateWindow();
+  const fs::path png = PictureFolder() / name;
+  ASSERT_TRUE(frame->WriteScreenshot(png.string()));
+  EXPECT_GT(fs::file_size(png), 0u);
+}
+
+class DemoMultiChartPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The simulated exchange on a clock the test drives, from a fixed day's open.
+    HQTestReset(kMultiChartMarketSeed);
+    HQTestSetRate(40);
+  }
+  void TearDown() override { HQTestResetAsNew(); }
+  DemoProgram program_{"multichart-page"};
+};
+
+TEST_F(DemoMultiChartPageTest, Page510ShowsTheDemoListAsALiveGridThatCyclesItsPages) {
+  CMainFrame* frame = program_.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  const Page510 page = OpenPage510(frame);
+  ASSERT_NE(page.grid, nullptr) << "start-up registers the multi-chart pane for mode 12";
+  ASSERT_NE(page.chart, nullptr);
+  CMultiChartBase& grid = page.grid->GetGrid();
+  CMultiChartModeData* data = page.grid->GetMultiChartModeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->GetCol(), 3);
+  EXPECT_EQ(data->GetRow(), 3);
+  ASSERT_NE(grid.GetList(), nullptr);
+  EXPECT_EQ(grid.GetList()->GetCount(), kDemoListEntries);
+  ASSERT_EQ(grid.GetShownCount(), 9);
+  // More entries than cells: the vertical bar and the cycle button (pressed: the page cycles).
+  EXPECT_TRUE(grid.GetVScroll().IsWindowVisible());
+  EXPECT_FALSE(grid.GetHScroll().IsWindowVisible());
+  EXPECT_TRUE(grid.GetCycleButton().IsWindowVisible());
+  EXPECT_EQ(grid.GetCycleButton().GetState(), 1);
+  for (int i = 0; i < 9; ++i) {
+    std::string symbol;
+    grid.GetList()->GetSymbolID(i, symbol, FALSE);
+    EXPECT_EQ(grid.GetCellSymbol(i), symbol);
+    ASSERT_NE(grid.GetCellKey(i), nullptr) << "cell " << i << " has its quote object";
+  }
+  ASSERT_NE(grid.GetMarkKey(), nullptr);
+  EXPECT_EQ(grid.GetMarkKey()->GetSymbolID(), "TSE.TW");
+  // The page cycles every 10 s of the wall clock; the test steps the cycle itself, so it slows the timer down.
+  EXPECT_EQ(data->GetCycleTime(), 10);
+  CMultiChartModeData slow(*data);
+  slow.SetCycleTime(CMultiChartModeData::kMaxCycleTime);
+  page.grid->ApplyEditedSettings(slow);
+  EXPECT_EQ(grid.GetCycleButton().GetState(), 1) << "still cycling";
+
+  // Half an hour of trading: every cell has its minutes and the scale holds the largest move of the page.
+  RunMinutes(30);
+  page.grid->UpdateWindow();
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_GT(grid.GetCellKey(i)->GetTickCurrentIndex(multichart::kMinuteSeries), 0) << i;
+    EXPECT_FALSE(grid.GetCell(i).Rects().PriceRect.IsRectEmpty()) << i;
+    EXPECT_GT(grid.GetCell(i).GetVolumeScale(), 0) << "the volume bars have their scale " << i;
+  }
+  ASSERT_GT(grid.GetScaleTop(), 0);
+  EXPECT_EQ(grid.GetScaleBottom(), -grid.GetScaleTop());
+  EXPECT_EQ(static_cast<int>(grid.GetScaleTop()) % 100, 0) << "whole percents";
+  EXPECT_EQ(grid.GetLabels()[0], grid.GetScaleTop());
+  EXPECT_EQ(grid.GetLabels()[1], 0);
+  EXPECT_EQ(grid.GetLabels()[2], grid.GetScaleBottom());
+  for (int i = 0; i < 9; ++i) {
+    double high = 0, low = 0;
+    CMChartData cell = grid.GetCell(i);
+    if (cell.HighLowPercent(grid.GetCellKey(i), high, low)) {
+      EXPECT_LE(high, grid.GetScaleTop()) << i;
+      EXPECT_GE(low, grid.GetScaleBottom()) << i;
+    }
+  }
+  Picture(frame, page.grid, "multichart-3x3.png");
+
+  // Each trade repaints its cell's newest strip and captions: every rectangle the grid invalidated lies inside one
+  // cell, unless it is the whole grid after the scale moved.
+  std::map<HWND, std::vector<CRect>> invalidated;
+  CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect& rect) { invalidated[hwnd].push_back(rect); });
+  RunMinutes(2, 1000);
+  CWnd::SetInvalidateObserver(nullptr);
+  CRect client;
+  grid.GetClientRect(&client);
+  const std::vector<CRect>& rects = invalidated[grid.GetSafeHwnd()];
+  ASSERT_FALSE(rects.empty()) << "the grid follows the trades";
+  int partial = 0;
+  for (const CRect& r : rects) {
+    if (r == client) continue;
+    bool inOneCell = false;
+    for (int i = 0; i < 9 && !inOneCell; ++i) {
+      CRect cellRect = grid.GetCell(i).Rects().CellRect;
+      CRect both;
+      both.IntersectRect(r, cellRect);
+      inOneCell = both == r;
+    }
+    EXPECT_TRUE(inOneCell) << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+    ++partial;
+  }
+  EXPECT_GT(partial, 0) << "trades repaint parts of cells, not the whole grid";
+
+  page.grid->SendMessage(WM_KEYDOWN, VK_PRIOR, 0);
+  ASSERT_EQ(grid.GetScreenStart(), 0);
+  // The cycling timer pages through the 17 entries: the last full page 8, then the first page again.
+  const std::vector<int> cycle = {8, 0};
+  for (int expected : cycle) {
+    grid.SendMessage(WM_TIMER, multichart::kCycleTimer, 0);
+    EXPECT_EQ(grid.GetScreenStart(), expected);
+  }
+  std::string symbol;
+  grid.GetList()->GetSymbolID(0, symbol, FALSE);
+  EXPECT_EQ(grid.GetCellSymbol(0), symbol) << "the first page is bound again";
+  // Page Down by the user on the last page stays there; the next timer step wraps.
+  grid.SendMessage(WM_TIMER, multichart::kCycleTimer, 0);
+  ASSERT_EQ(grid.GetScreenStart(), 8);
+  page.grid->SendMessage(WM_KEYDOWN, VK_NEXT, 0);
+  EXPECT_EQ(grid.GetScreenStart(), 8);
+  grid.SendMessage(WM_TIMER, multichart::kCycleTimer, 0);
+  EXPECT_EQ(grid.GetScreenStart(), 0);
+  // Left on 3 x 3 does nothing; a wheel turn of less than a notch does nothing, one of -240 is one Page Down.
+  page.grid->SendMessage(WM_KEYDOWN, VK_LEFT, 0);
+  EXPECT_EQ(grid.GetScreenStart(), 0);
+  page.grid->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(60)), 0);
+  EXPECT_EQ(grid.GetScreenStart(), 0);
+  page.grid->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-240)), 0);
+  EXPECT_EQ(grid.GetScreenStart(), 8);
+  page.grid->SendMessage(WM_KEYDOWN, VK_PRIOR, 0);
+  EXPECT_EQ(grid.GetScreenStart(), 0);
+
+  // A click on a cell's name passes its symbol to the K chart of the link group.
+  page.grid->UpdateWindow();
+  const CRect caption = grid.GetCell(4).Rects().CaptionRect;
+  ASSERT_FALSE(caption.IsRectEmpty());
+  const CPoint onName(caption.left + 4, caption.top + caption.Height() / 2);
+  grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(onName.x, onName.y));
+  ASSERT_EQ(grid.GetHoverCell(), 4) << "the name under the mouse is underlined";
+  grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(onName.x, onName.y));
+  grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(onName.x, onName.y));
+  PumpMessagesUntil([&] { return page.chart->GetBoundSymbol() == grid.GetCellSymbol(4); }, kDemoWaitMs);
+  EXPECT_EQ(page.chart->GetBoundSymbol(), grid.GetCellSymbol(4));
+  // Moving off the name inside the caption takes the underline away.
+  grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(caption.right - 2, onName.y));
+  EXPECT_EQ(grid.GetHoverCell(), -1);
+
+  // The drawing-tool layer: the modify tool is the only tool the grid takes.
+  EXPECT_EQ(grid.GetToolFlags(), multichart::kToolFlags);
+  EXPECT_TRUE(grid.AcceptsToolType(kToolTypeModify));
+  for (int type = 1; type <= kToolTypeLast; ++type)
+    if (type != kToolTypeModify2) {
+      EXPECT_FALSE(grid.AcceptsToolType(type)) << "tool type " << type;
+    }
+
+  // The sheet's OK with only the line width changed rebinds no quote object.
+  CStockKey* before = grid.GetCellKey(0);
+  CMultiChartModeData edited(*data);
+  edited.SetLineWidth(3);
+  page.grid->ApplyEditedSettings(edited);
+  EXPECT_EQ(grid.GetCellKey(0), before);
+  EXPECT_EQ(grid.GetCell(0).GetPriceLineWidth(), 3);
+
+  // 5 x 5: every entry of the list on one page, no bar.
+  CMultiChartModeData large(*data);
+  large.SetCol(5);
+  large.SetRow(5);
+  page.grid->ApplyEditedSettings(large);
+  EXPECT_EQ(grid.GetShownCount(), kDemoListEntries);
+  EXPECT_EQ(grid.GetScreenStart(), 0);
+  EXPECT_FALSE(grid.GetVScroll().IsWindowVisible());
+  EXPECT_FALSE(grid.GetCycleButton().IsWindowVisible());
+  EXPECT_EQ(grid.GetCellKey(0), before) << "a symbol that stays on the page keeps its quote object";
+  // The symbols new on the page fill in from the feed.
+  RunMinutes(1);
+  for (int i = 0; i < kDemoListEntries; ++i)
+    EXPECT_GT(grid.GetCellKey(i)->GetTickCurrentIndex(multichart::kMinuteSeries), 0) << i;
+  page.grid->Invalidate(FALSE);
+  Picture(frame, page.grid, "multichart-5x5.png");
+}
+
+}  // namespace
