@@ -110,6 +110,7 @@
 #include "util/Refresher.h"
 #include "util/ThreadPool.h"
 #include "web/HtmlViewServices.h"
+#include "web/F10ProfileView.h"
 #include "web/HtmlViewWnd.h"
 #include "web/CookieJar.h"
 #include "web/LinkCommand.h"
@@ -626,6 +627,8 @@ void CkvApp::InstallModelHooks() {
   REGISTER_RUNTIME_CLASS(CSplitPageView);
   REGISTER_RUNTIME_CLASS(CNullViewWnd);
   REGISTER_RUNTIME_CLASS(CHtmlViewWnd);
+  // A company profile document ("http-F10") shows in the profile view.
+  REGISTER_RUNTIME_CLASS(CF10ProfileView);
   REGISTER_RUNTIME_CLASS(CUnassignedPaneWnd_UnUsed);
   // The pane parts' split window and the scroll container, made by class name only.
   REGISTER_RUNTIME_CLASS(CPaneSplitWnd);

@@ -291,14 +291,17 @@ BOOL CStockMgr::IsAuthorizedExch(const std::string& exchangeCode, int* out) {
   if (out == nullptr) return TRUE;
   *out = !exchangeCode.empty() && m_listMgr && m_listMgr->GetSymbolTable().IsAuthorizedExch(exchangeCode) ? 1 : 0;
   if (*out != 0) {
-    auto it = m_exchAuth.find(exchangeCode);
-    if (it != m_exchAuth.end()) {
-      std::int32_t enabled = 0;
-      std::memcpy(&enabled, it->second.data() + kExchAuthEnabledOffset, sizeof(enabled));
-      *out = enabled != 0 ? 1 : 0;
-    }
+    if (m_exchAuth.count(exchangeCode) > 0) *out = IsExchangeEnabledByLogin(exchangeCode);
   }
   return TRUE;
+}
+
+BOOL CStockMgr::IsExchangeEnabledByLogin(const std::string& exchangeCode) const {
+  auto it = m_exchAuth.find(exchangeCode);
+  if (it == m_exchAuth.end() || it->second.size() < kExchAuthEnabledOffset + sizeof(std::int32_t)) return FALSE;
+  std::int32_t enabled = 0;
+  std::memcpy(&enabled, it->second.data() + kExchAuthEnabledOffset, sizeof(enabled));
+  return enabled != 0 ? TRUE : FALSE;
 }
 
 BOOL CStockMgr::IsAnyExchangeAuthorized(const std::string& codes, int* out) {

@@ -160,6 +160,8 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   // The login's authorisation records by exchange code (a copy of each 292-byte record).
   void SetExchangeAuth(const std::string& exchangeCode, const std::vector<BYTE>& record);
   void ClearExchangeAuth() { m_exchAuth.clear(); }
+  // Whether the login's authorisation record of the exchange enables it; FALSE without a record.
+  BOOL IsExchangeEnabledByLogin(const std::string& exchangeCode) const;
   // The kind-17 information table searches.
   BOOL FindInfoRow(const std::string& text, std::vector<std::string>& out);
   BOOL GetInfoColumn2(const std::string& text, std::vector<std::string>& out);

@@ -186,7 +186,9 @@ std::unique_ptr<CMenu> CMainFrame::CreateSymbolMenuFor(const CStockAttr& attr) {
 void CMainFrame::RunSymbolMenuItem(UINT id) {
   CCmdMgr::Entry entry;
   if (!cmdMgrs_[kRegSymbolMenu].Lookup(id, entry)) return;
-  const std::string link = Expand(entry.link, pendingText_.c_str());
+  // A symbol menu's link takes the symbol the menu was made for ("[VESKA.SYMBOL]" of a profile item).
+  const std::string& symbol = menuSymbol_.empty() ? pendingText_ : menuSymbol_;
+  const std::string link = Expand(entry.link, symbol.c_str());
   if (!link.empty()) OpenLinkInWorkspaceChecked(link);
 }
 

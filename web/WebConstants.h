@@ -76,6 +76,34 @@ constexpr UINT kCmdOpenChartView = 6482;
 // The view's back before the page covers it.
 constexpr COLORREF kHtmlViewBack = 0x00FFFFFF;
 
+// ---- the company profile ----
+// The configured URL item of a symbol's profile: "%s" the symbol with "|" and its list, two "%d" its type and
+// sub-type.
+constexpr int kUrlItemProfile = 8;
+// The tick kind of the profile: a symbol whose tick modes offer it has a profile.
+constexpr int kProfileTickKind = 27;
+// Where "-F10" stands in a profile link: right behind "http".
+constexpr std::size_t kProfileSchemeMarkAt = 4;
+// The page mode a profile view starts with.
+inline constexpr const char* kProfilePageMode = "0001";
+// The child windows: the quote strip and the view's own HTML control.
+constexpr UINT kProfileQuoteWndId = 9655;
+constexpr UINT kProfileHtmlCtrlId = 1;
+// The strip is the text font's height and this much more.
+constexpr int kProfileStripPadding = 6;
+// The text command of the alternative profile page.
+inline constexpr const char* kProfileAltPageCommand = "*999";
+// Commands of the profile: one that stays disabled, and adding the symbol to a list (two commands).
+constexpr UINT kCmdProfileDisabled = 6117;
+constexpr UINT kCmdProfileAddToList = 6118;
+constexpr UINT kCmdProfileAddToList2 = 6123;
+// String ids: the profile's title, the text of a symbol without a profile, the message of a symbol without
+// the alternative page, and the symbol whose profile numbers are not sent.
+constexpr UINT kStrProfileTitle = 58401;
+constexpr UINT kStrProfileNoData = 42068;
+constexpr UINT kStrProfileNoAltPage = 35082;
+constexpr UINT kStrProfileNoNumbersSymbol = 60085;
+
 // ---- the page map's window ----
 inline constexpr const char* kRedirectWndClass = "RedirectUrlWnd";
 constexpr UINT kRedirectHtmlCtrlId = 9471;

@@ -249,7 +249,7 @@ TEST_P(DemoAppXmlTest, EveryPartLoadsWithTheDemosValues) {
     int type, subType;
     const char* modes;
   };
-  for (const TickCase& c : {TickCase{1, 0, "1,2,3,4"}, TickCase{1, 3, "1,2,3,4,5"}, TickCase{1, 2, "1,2,3,4"},
+  for (const TickCase& c : {TickCase{1, 0, "1,2,3,4,27"}, TickCase{1, 3, "1,2,3,4,5"}, TickCase{1, 2, "1,2,3,4,27"},
                             TickCase{6, 0, "1,2,3,5"}, TickCase{9, 0, "1,2,3,5"}, TickCase{16, 2, "1,2,3,4"}}) {
     std::string modes;
     EXPECT_TRUE(ConfigXmlMgr().GetTickModeMgr().GetTickMode(c.type, c.subType, modes)) << c.type << "/" << c.subType;

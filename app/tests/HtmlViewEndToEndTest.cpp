@@ -22,17 +22,24 @@
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "data/StockMgr.h"
+#include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/ui/KVHtmlCtrl.h"
 #include "frame/MainFrame.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
+#include "pages/panes/PaneMessages.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/DemoProgram.h"
+#include "web/BaseAttrWnd.h"
 #include "web/CookieJar.h"
+#include "web/F10ProfileView.h"
+#include "web/F10QuoteWnd.h"
 #include "web/HtmlViewServices.h"
 #include "web/HtmlViewWnd.h"
 #include "web/RedirectUrlWnd.h"
+#include "web/ProfileLink.h"
 #include "web/WebConstants.h"
 
 namespace {
@@ -232,6 +239,107 @@ TEST_F(HtmlViewEndToEndTest, AnOldLinkWhosePageMapNeverAnswersOpensAsItIsAfterTh
   ASSERT_TRUE(opened) << view->GetHtmlCtrl()->GetUrl();
   EXPECT_EQ(asked, 1);
   EXPECT_GE(waited, std::chrono::milliseconds(kPageMapWaitMs));
+}
+
+// A company profile document: the profile view opens the server's profile page without the list part, shows the
+// quote strip of the symbol, names the document after the profile and steps through the list the link named.
+TEST_F(HtmlViewEndToEndTest, TheProfileDocumentShowsThePageWithItsQuoteStripAndStepsThroughItsList) {
+  ASSERT_TRUE(frame_->OpenPageURL("http-F10://[VESKA.HTMLSERVER]/VESKAWeb/profile.htm?@symbolid=2330.TW|1,DEMO1", 0));
+  CkvView* active = frame_->GetActiveView();
+  ASSERT_NE(active, nullptr);
+  auto* view = dynamic_cast<CF10ProfileView*>(active->GetContentWnd());
+  ASSERT_NE(view, nullptr) << "a profile document shows in the profile view";
+  EXPECT_NE(view->GetHtmlCtrl(), frame_->GetWorkspaceHtmlCtrl()) << "the profile keeps a control of its own";
+  EXPECT_EQ(view->GetProfileSymbolID(), "2330.TW");
+  EXPECT_EQ(SharedProfileList().current, "1,DEMO1");
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return view->GetHtmlCtrl()->GetUrl().find("/VESKAWeb/profile.htm?@symbolid=2330.TW") != std::string::npos; },
+      kPageWaitMs))
+      << view->GetHtmlCtrl()->GetUrl();
+  EXPECT_EQ(view->GetHtmlCtrl()->GetUrl().find('|'), std::string::npos) << "the list never reaches the server";
+  EXPECT_TRUE(WaitForScript(view, "document.querySelector('h2') ? document.querySelector('h2').textContent : ''",
+                            "台積電 公司資料"));
+  CkvDoc* doc = frame_->GetActiveDocument();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return doc->GetTitle() == "公司資料(2330)"; }, kPageWaitMs)) << doc->GetTitle();
+  EXPECT_TRUE(WaitForScript(view, "document.getElementById('vkcss') ? document.getElementById('vkcss').textContent : ''",
+                            view->GetCss()))
+      << "the profile's style sheet is the view's";
+
+  // The strip above the page: the symbol's caption and name, and its last price from the quote store.
+  CF10QuoteWnd* strip = view->GetQuoteWnd();
+  ASSERT_NE(strip, nullptr);
+  CRect stripRect;
+  strip->GetClientRect(&stripRect);
+  EXPECT_GT(stripRect.Height(), 6);
+  CRect page;
+  CRect whole;
+  view->GetHtmlCtrl()->GetWindowRect(&page);
+  view->GetWindowRect(&whole);
+  EXPECT_EQ(page.top - whole.top, stripRect.Height()) << "the page sits below the strip";
+  const CBaseAttrWnd::Cells cells = strip->FillCells();
+  EXPECT_NE(cells[0].text.find("2330"), std::string::npos) << cells[0].text;
+  EXPECT_EQ(cells[1].text, "台積電");
+  CStockKey* store = nullptr;
+  ASSERT_TRUE(g_pStockMgr->CreateStockKey("2330.TW", &store, 1));
+  const std::unique_ptr<CStockKey> storeKey(store);
+  std::string price;
+  storeKey->GetFieldString(kFieldLast, price, 0);
+  EXPECT_EQ(cells[3].text, price);
+
+  // The list of the link: the next symbol of the demo list, and back past the first to its last.
+  view->SendMessage(WM_COMMAND, kCmdNextSymbol, 0);
+  EXPECT_EQ(view->GetProfileSymbolID(), "2454.TW");
+  // The document's link names the new symbol and the list, and the server by its macro.
+  const std::string link = doc->GetPageURL().GetText();
+  EXPECT_EQ(link.rfind("http-F10://[VESKA.HTMLSERVER]/VESKAWeb/profile.htm?@symbolid=2454.TW", 0), 0u) << link;
+  EXPECT_NE(link.find("|1,DEMO1"), std::string::npos) << link;
+  EXPECT_TRUE(PumpMessagesUntil(
+      [&] { return view->GetHtmlCtrl()->GetUrl().find("@symbolid=2454.TW") != std::string::npos; }, kPageWaitMs))
+      << view->GetHtmlCtrl()->GetUrl();
+  view->SendMessage(WM_COMMAND, kCmdPrevSymbol, 0);
+  EXPECT_EQ(view->GetProfileSymbolID(), "2330.TW");
+  view->SendMessage(WM_COMMAND, kCmdPrevSymbol, 0);
+  EXPECT_EQ(view->GetProfileSymbolID(), "0056.TW") << "before the first comes the last";
+
+  // A symbol without a profile (an index has no profile module) shows the no-data page.
+  const int noData = view->GetNoDataCount();
+  view->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("TSE.TW"), 0);
+  EXPECT_EQ(view->GetNoDataCount(), noData + 1);
+  EXPECT_TRUE(WaitForScript(view, "document.body ? document.body.textContent : ''", "這個商品沒有公司資料"));
+}
+
+TEST_F(HtmlViewEndToEndTest, AProfileLinkWithoutAListKeepsTheListOfThePreviousOne) {
+  SharedProfileList().current = "1,DEMO1";
+  ASSERT_TRUE(frame_->OpenPageURL("http-F10://[VESKA.HTMLSERVER]/VESKAWeb/profile.htm?@symbolid=2882.TW", 0));
+  auto* view = dynamic_cast<CF10ProfileView*>(frame_->GetActiveView()->GetContentWnd());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetProfileSymbolID(), "2882.TW");
+  EXPECT_EQ(SharedProfileList().current, "1,DEMO1");
+  view->SendMessage(WM_COMMAND, kCmdNextSymbol, 0);
+  EXPECT_EQ(view->GetProfileSymbolID(), "2881.TW") << "the demo list's next symbol";
+}
+
+// The stock's symbol menu opens its company profile.
+TEST_F(HtmlViewEndToEndTest, TheSymbolMenuOfAStockOpensItsProfile) {
+  std::unique_ptr<CMenu> menu = frame_->CreateSymbolMenuFor(CStockAttr("2317.TW", 1, 0));
+  ASSERT_NE(menu, nullptr);
+  UINT id = 0;
+  for (int i = 0; i < menu->GetMenuItemCount(); ++i)
+    if (menu->GetMenuString(static_cast<UINT>(i), MF_BYPOSITION) == "公司資料") id = menu->GetMenuItemID(i);
+  ASSERT_NE(id, 0u) << "the stock's menu offers its profile";
+  frame_->SendMessage(WM_COMMAND, id, 0);
+  CF10ProfileView* view = nullptr;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        CkvView* active = frame_->GetActiveView();
+        view = active != nullptr ? dynamic_cast<CF10ProfileView*>(active->GetContentWnd()) : nullptr;
+        return view != nullptr;
+      },
+      kPageWaitMs));
+  EXPECT_EQ(view->GetProfileSymbolID(), "2317.TW");
+  EXPECT_TRUE(WaitForScript(view, "document.querySelector('h2') ? document.querySelector('h2').textContent : ''",
+                            "鴻海 公司資料"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/StrFormat.h"
 #include "platform/core/XmlEscape.h"
 #include "sim/market/SimConstants.h"
 
@@ -268,7 +269,8 @@ std::string CSimPages::ProfilePage(const std::string& symbol) const {
   row("上市市場", exchange != nullptr ? exchange->name : std::string());
   if (!s->sector.empty()) row("產業類別", s->sector);
   row("交易單位", std::to_string(s->lot) + " 股");
-  row("首日參考價", Price(s->basePrice, s->decimals));
+  // The universe keeps prices in its fixed scale; the page shows them in the symbol's decimals.
+  row("首日參考價", StrFormat("%.*f", s->decimals, SimPriceToDouble(s->basePrice)));
   const std::vector<const SimSymbol*> warrants = m_universe.WarrantsOn(s->id);
   row("相關權證", std::to_string(warrants.size()) + " 檔");
   html += "</table><script>window.addEventListener(\"load\", vkStartPage);</script>";

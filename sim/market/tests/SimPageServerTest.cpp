@@ -29,6 +29,8 @@ TEST_F(SimPageServerTest, ServesTheBrokersPagesFromTheSimulatedUniverse) {
   } cases[] = {
       {"/VESKAWeb/profile.htm?@symbolid=2330.TW|1,自選一;SetSymbolToDoc", 200, "台積電 公司資料", "自選一"},
       {"/VESKAWeb/profile.htm?b=2317.TW|1,x", 200, "鴻海", ""},
+      // The first day's reference price in the symbol's decimals, not in the universe's fixed scale.
+      {"/VESKAWeb/profile.htm?@symbolid=2330.TW", 200, "<td class=\"t\">1045.00</td>", "104500"},
       {"/VESKAWeb/profile.htm?@symbolid=NOPE.TW", 404, "", ""},
       {"/VESKAWeb/quote.htm", 200, "var vkIds = \"", "沒有符合的商品"},
       {"/VESKAWeb/quote.htm?ids=2330.TW,NOPE,2317.TW", 200, "var vkIds = \"2330.TW,2317.TW\";", ""},
