@@ -24,6 +24,8 @@ constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
 constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
 // A radio button that checks itself when clicked; its dialog unchecks the others of its group.
 constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
+// A check box drawn as a push button: it stays down while checked.
+constexpr DWORD BS_PUSHLIKE = 0x1000;
 // Edit styles.
 constexpr DWORD ES_MULTILINE = 0x0004;
 constexpr DWORD ES_PASSWORD = 0x0020;

@@ -236,6 +236,10 @@ void CButton::BuildControl(const DlgItemTemplate& item) {
     radioButton->setAutoExclusive(false);
     QObject::connect(radioButton, &QAbstractButton::clicked, radioButton, [radioButton] { radioButton->setChecked(true); });
     button = radioButton;
+  } else if (checkBox_ && (item.style & BS_PUSHLIKE) != 0) {
+    auto* push = new QPushButton(Q(item.text));
+    push->setCheckable(true);
+    button = push;
   } else if (checkBox_) {
     button = new QCheckBox(Q(item.text));
   } else {

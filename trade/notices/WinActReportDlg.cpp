@@ -71,9 +71,11 @@ CWinActReportDlg::~CWinActReportDlg() {
 void CWinActReportDlg::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Caption(LoadString(IDS_ACTREPORT_LIST_TITLE)).Size(kActReportListWidth, kActReportListHeight).Style(WS_THICKFRAME);
   // The settings and delete-all buttons are picture buttons made with the dialog (OnInitDialog).
-  tpl.Button(IDC_ACTREPORT_ALL, LoadString(IDS_ACTREPORT_ALL), ButtonRect(1));
-  tpl.Button(IDC_ACTREPORT_ORDERS, LoadString(IDS_ACTREPORT_ORDER_CARDS), ButtonRect(2));
-  tpl.Button(IDC_ACTREPORT_FILLS, LoadString(IDS_ACTREPORT_FILL_CARDS), ButtonRect(3));
+  // The filters stay down while chosen.
+  constexpr DWORD kFilterStyle = BS_AUTOCHECKBOX | BS_PUSHLIKE;
+  tpl.Button(IDC_ACTREPORT_ALL, LoadString(IDS_ACTREPORT_ALL), ButtonRect(1), kFilterStyle);
+  tpl.Button(IDC_ACTREPORT_ORDERS, LoadString(IDS_ACTREPORT_ORDER_CARDS), ButtonRect(2), kFilterStyle);
+  tpl.Button(IDC_ACTREPORT_FILLS, LoadString(IDS_ACTREPORT_FILL_CARDS), ButtonRect(3), kFilterStyle);
 }
 
 void CWinActReportDlg::SetBoldFont(const CFont* font) {

@@ -86,8 +86,11 @@ TEST_F(WinActReportDlgTest, CardsTakeTheirKindIconAndColoursAndFollowTheFilter) 
   Add("A2", kActReportOrder, kOrderSideBuy, kCardKeepsFirstCharacterKind);
   EXPECT_EQ(list_.GetShownCard(0)->line1, "X買進 1 張 @ 590");
 
-  // Under the order filter a fill card is counted at the next tick but not listed.
+  // Under the order filter a fill card is counted at the next tick but not listed. The chosen filter stays down.
+  EXPECT_EQ(list_.IsDlgButtonChecked(IDC_ACTREPORT_ALL), BST_CHECKED);
   list_.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ACTREPORT_ORDERS, BN_CLICKED), 0);
+  EXPECT_EQ(list_.IsDlgButtonChecked(IDC_ACTREPORT_ORDERS), BST_CHECKED);
+  EXPECT_EQ(list_.IsDlgButtonChecked(IDC_ACTREPORT_ALL), BST_UNCHECKED);
   const int orders = list_.GetShownCount();
   EXPECT_EQ(orders, 5);
   Add("A3", kActReportOrder | kActReportFill, kOrderSideBuy);

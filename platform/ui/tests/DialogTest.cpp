@@ -439,4 +439,33 @@ TEST(DialogKeysTest, TheFocusedControlsParentsSeeEnterAndEscFirst) {
   }
 }
 
+// A check box drawn as a push button: it is a push button that a click checks and a second click clears, and
+// the dialog reads and sets its check as any check box's.
+TEST(DialogTest, APushLikeCheckBoxIsAPushButtonThatStaysDownWhileChecked) {
+  constexpr int kIdFilter = 110;
+  class FilterDlg : public CDialog {
+   public:
+    FilterDlg() : CDialog(901) {}
+
+   protected:
+    void BuildTemplate(CDialogTemplate& tpl) override {
+      tpl.Caption("Filter").Size(200, 80);
+      tpl.Button(kIdFilter, "Orders", CRect(10, 10, 90, 35), BS_AUTOCHECKBOX | BS_PUSHLIKE);
+    }
+  } dlg;
+  ASSERT_TRUE(dlg.Create(901, nullptr));
+  auto* face = wndlayer::WidgetOf(dlg.GetDlgItem(kIdFilter))->findChild<QPushButton*>();
+  ASSERT_NE(face, nullptr) << "drawn as a push button";
+  EXPECT_TRUE(face->isCheckable());
+  EXPECT_EQ(dlg.IsDlgButtonChecked(kIdFilter), BST_UNCHECKED);
+  dlg.GetDlgItemAs<CButton>(kIdFilter)->Click();
+  EXPECT_EQ(dlg.IsDlgButtonChecked(kIdFilter), BST_CHECKED);
+  EXPECT_TRUE(face->isChecked()) << "down while checked";
+  dlg.GetDlgItemAs<CButton>(kIdFilter)->Click();
+  EXPECT_EQ(dlg.IsDlgButtonChecked(kIdFilter), BST_UNCHECKED);
+  dlg.CheckDlgButton(kIdFilter, BST_CHECKED);
+  EXPECT_TRUE(face->isChecked());
+  dlg.DestroyWindow();
+}
+
 }  // namespace
