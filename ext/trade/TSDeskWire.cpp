@@ -66,6 +66,7 @@ AccInfo ReadAccount(const pugi::xml_node& n) {
   Put(a.caOwner, n, "CAOwner");
   a.noticeFlag = Int(n, "Notice");
   Put(a.notice, n, "NoticeText");
+  a.serviceKind = Int(n, "ServiceKind");
   return a;
 }
 

@@ -60,7 +60,8 @@ struct AccInfo {
   int reserved;
   char caOwner[256];         // certificate owner text: the key of the account's certificate record
   int noticeFlag;
-  char notice[1116];
+  char notice[1112];
+  int serviceKind;           // the trade service's kind of the account (4: the ledger kind, which has no bank balance)
 };
 static_assert(sizeof(AccInfo) == HVP_ACCINFO_SIZE);
 static_assert(offsetof(AccInfo, tradeId) == 4 && offsetof(AccInfo, tradeKey) == 36 && offsetof(AccInfo, name) == 548 &&
@@ -70,7 +71,8 @@ static_assert(offsetof(AccInfo, tradeId) == 4 && offsetof(AccInfo, tradeKey) == 
               offsetof(AccInfo, msgId) == 2384 && offsetof(AccInfo, msgKey) == 2512 &&
               offsetof(AccInfo, msgServerName) == 2640 && offsetof(AccInfo, creator) == 2900 &&
               offsetof(AccInfo, caOwner) == 3160 && offsetof(AccInfo, noticeFlag) == 3416 &&
-              offsetof(AccInfo, notice) == 3420);
+              offsetof(AccInfo, notice) == 3420 &&
+              offsetof(AccInfo, serviceKind) == 4532);
 
 // A certificate record of an account type.
 struct HVP_CAINFO {

@@ -191,6 +191,7 @@ std::string CSimLoginDesk::AnswerLogin(const Form& form) {
                                  {"CAOwner", uid},
                                  {"Notice", a.notice ? "1" : "0"},
                                  {"NoticeText", a.noticeText},
+                                 {"ServiceKind", Num(a.serviceKind)},
                                  {"MsgID", a.msgId},
                                  {"MsgKey", a.msgKey}});
   }

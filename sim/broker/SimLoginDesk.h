@@ -27,6 +27,7 @@ struct SimLoginAccount {
   // (empty: the trade id stands for it).
   std::string msgId{};
   std::string msgKey{};
+  int serviceKind = 0;  // the service's kind of the account (4: the ledger kind)
 };
 
 struct SimLoginCA {

@@ -34,3 +34,42 @@ constexpr int kAccountColumnWidth = 60;
 // amount, sell fee, tax, sell net, total amount, total fee, net payable.
 inline constexpr UINT kStockTransTitles[] = {51221, 51266, 51561, 51255, 51645, 51564,
                                              51255, 51256, 51645, 51567, 51568, 51644};
+
+// The unrealised-gains and bank-balance views' template, the ledger view's, and the ledger's date pickers and
+// the text between them.
+constexpr UINT IDD_MODE_VIEW_STOCK_BALANCE = 30078;
+constexpr UINT IDD_MODE_VIEW_STOCK_LEDGER = 30081;
+constexpr int IDC_LEDGER_VIEW_START = 1305;
+constexpr int IDC_LEDGER_VIEW_END = 1306;
+constexpr int IDC_LEDGER_VIEW_TO = 650;
+constexpr int kLedgerPickerWidth = 100;
+constexpr int kLedgerToWidth = 16;
+// The three views' mixed-query keys, and the texts a row of each must carry.
+inline constexpr const char* kAccountKeyUnGains = "eUnGains";
+inline constexpr const char* kAccountKeyBankBalance = "ePPower";
+inline constexpr const char* kAccountKeyLedger = "eLedger";
+constexpr int kUnGainTexts = 14;
+constexpr int kBankBalanceTexts = 7;
+constexpr int kLedgerTexts = 6;
+// The ledger query's first parameter, and the number of its parameters.
+constexpr int kLedgerQueryKind = 1;
+constexpr int kLedgerParamCount = 5;
+// The service kind of the accounts that keep a ledger (and have no bank balance).
+constexpr int kAccountServiceKindLedger = 4;
+// The ledger's dates out of order; the refusal of a page the account's service kind lacks (a format of the
+// page's name), and the two pages' names.
+constexpr UINT kAccountStrLedgerRange = 37458;
+constexpr UINT kAccountStrServiceLacks = 51678;
+constexpr UINT kAccountStrLedgerName = 51643;
+constexpr UINT kAccountStrBalanceName = 51677;
+// The market letters of a gains row (listed, over the counter, emerging) and their texts.
+inline constexpr const char* kUnGainMarketLetters[] = {"H", "O", "R"};
+inline constexpr UINT kUnGainMarketTexts[] = {51408, 51409, 51410};
+// The gains columns' titles: symbol, market, order type, market price, quantity, cost, reference price,
+// reference amount, price range, unrealised net, unrealised gain, gain rate, break-even price.
+inline constexpr UINT kUnGainTitles[] = {51137, 51153, 51132, 51113, 51269, 51223, 51133,
+                                         51438, 51433, 51434, 51435, 51436, 51437};
+// The bank-balance columns' titles: bank account, locked, available, balance, previous balance, currency.
+inline constexpr UINT kBankBalanceTitles[] = {51494, 51680, 51653, 51652, 51654, 51194};
+// The ledger columns' titles: date, memo, amount out, amount in, balance, currency.
+inline constexpr UINT kLedgerTitles[] = {51536, 51674, 51675, 51676, 51677, 51194};

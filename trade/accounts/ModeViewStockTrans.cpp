@@ -1,340 +1,40 @@
 #include "trade/accounts/ModeViewStockTrans.h"
 
-#include <cstring>
 #include <memory>
 
-#include "ext/base/KVLog.h"
-#include "ext/base/KvMessage.h"
-#include "ext/base/RcFile.h"
-#include "ext/login/KvsConstants.h"
-#include "ext/login/KvsRecords.h"
-#include "ext/trade/DealMgr.h"
-#include "ext/trade/StockMgr2.h"
-#include "ext/trade/TradeProxy.h"
-#include "ext/trade/TradeProxyConstants.h"
-#include "ext/trade/TradeViewParser.h"
-#include "frame/MainFrameIds.h"
-#include "pages/panes/PaneMessages.h"
-#include "platform/core/StrFormat.h"
-#include "platform/ui/DC.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/DlgControls.h"
 #include "platform/ui/ReportControl.h"
-#include "trade/accounts/AccountKeyRoute.h"
 #include "trade/accounts/AccountReportConstants.h"
 #include "trade/accounts/VELTTransReportRec.h"
-#include "trade/reports/ReportConstants.h"
 
 namespace {
-
-constexpr const char* kViewLog = "AccountView";
 
 // The settlement query's fields, in the order of its rows.
 const ViewFieldDef kStockTransFields[] = {
     {0, "AID"},   {1, "PayDate"}, {2, "TDate"}, {3, "BMoney"}, {4, "BFee"},   {5, "BNet"},   {6, "SMoney"},
     {7, "SFee"},  {8, "SNet"},    {9, "Tax"},   {10, "SumAmt"}, {11, "SumFee"}, {12, "NetPay"}, {13, ""}};
 
-std::string Text(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
-
-std::string ActiveTsid() {
-  const CDealMgr* deal = DealMgr();
-  return deal != nullptr ? deal->GetActServiceTSID() : std::string();
-}
-
-bool Connected() {
-  const int state = CDealMgr::TradeConnState(ActiveTsid());
-  return state == HVP_STATE_CONNECTED || state == HVP_STATE_CONNECTED + 1;
-}
-
 }  // namespace
 
-CModeViewStockTrans::CModeViewStockTrans(CWnd* parent) : CResizeDialog(IDD_MODE_VIEW_STOCK_TRANS, parent) {}
+CModeViewStockTrans::CModeViewStockTrans(CWnd* parent)
+    : CAccountReportView(IDD_MODE_VIEW_STOCK_TRANS, parent, Traits{}) {}
 
-CModeViewStockTrans::~CModeViewStockTrans() {
-  CancelPending();
-  ClearRows();
+const char* CModeViewStockTrans::QueryKey() const { return kAccountKeyStockTrans; }
+
+bool CModeViewStockTrans::FillParams(ITSParam& params) { return params.SetCount(1) && params.SetText(0, ""); }
+
+const ViewFieldDef* CModeViewStockTrans::Fields() const { return kStockTransFields; }
+
+std::size_t CModeViewStockTrans::RowTexts() const { return kStockTransTexts; }
+
+std::vector<AccountViewColumn> CModeViewStockTrans::Columns() const {
+  std::vector<AccountViewColumn> columns;
+  for (std::size_t column = 0; column < std::size(kStockTransTitles); ++column)
+    columns.push_back({kStockTransTitles[column], column < 2 ? static_cast<UINT>(DT_LEFT) : static_cast<UINT>(DT_RIGHT)});
+  return columns;
 }
 
-BOOL CModeViewStockTrans::Create(CWnd* parent, int followColours) {
-  m_followColours = followColours;
-  return CDialog::Create(IDD_MODE_VIEW_STOCK_TRANS, parent);
-}
-
-bool CModeViewStockTrans::AcceptsAccount(const AccInfo& account) {
-  return account.kind == kAccountKindAny || account.kind == kAccountKindStock || account.kind == kAccountKindStock2;
-}
-
-void CModeViewStockTrans::BuildTemplate(CDialogTemplate& tpl) {
-  tpl.Style(WS_CHILD)
-      .Size(640, 200)
-      .ComboBox(IDC_ACCOUNT_VIEW_ACCOUNTS, CRect(0, 0, kAccountBoxWidth, kAccountBarHeight))
-      .Button(IDC_ACCOUNT_VIEW_QUERY, LoadString(kAccountStrQuery),
-              CRect(kAccountBoxWidth + 4, 0, kAccountBoxWidth + 4 + kAccountButtonWidth, kAccountBarHeight));
-}
-
-BOOL CModeViewStockTrans::OnInitDialog() {
-  CResizeDialog::OnInitDialog();
-  // The host shows the view.
-  ShowWindow(SW_HIDE);
-  if (CStockMgr2* stocks = StockMgr()) stocks->AddNotifyWnd(GetSafeHwnd());
-  FillAccounts();
-  if (!m_report.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(0, 0, 0, 0), this, IDC_ACCOUNT_VIEW_REPORT)) {
-    KVLogLine(kViewLog, KVLOG_FAILURE, "CModeViewStockTrans::OnInitDialog() no report control");
-    return FALSE;
-  }
-  for (std::size_t column = 0; column < std::size(kStockTransTitles); ++column) {
-    auto* added = m_report.AddColumn(std::make_unique<CReportColumn>(
-        static_cast<int>(column), LoadString(kStockTransTitles[column]), kAccountColumnWidth, FALSE, FALSE));
-    if (added != nullptr) added->SetAlignment(column < 2 ? DT_LEFT : DT_RIGHT);
-  }
-  SelectAccount(std::string());
-  m_report.Populate();
-  return TRUE;
-}
-
-void CModeViewStockTrans::OnDestroy() {
-  if (CStockMgr2* stocks = StockMgr()) stocks->RemoveNotifyWnd(GetSafeHwnd());
-  CancelPending();
-  ClearRows();
-  CResizeDialog::OnDestroy();
-}
-
-void CModeViewStockTrans::OnSize(UINT type, int cx, int cy) {
-  CResizeDialog::OnSize(type, cx, cy);
-  if (type == SIZE_MINIMIZED || cx == 0 || cy == 0 || m_report.GetSafeHwnd() == nullptr) return;
-  // The query bar in one row at the top, the report in the rest.
-  if (CWnd* box = GetDlgItem(IDC_ACCOUNT_VIEW_ACCOUNTS)) box->MoveWindow(CRect(0, 0, kAccountBoxWidth, kAccountBarHeight));
-  if (CWnd* button = GetDlgItem(IDC_ACCOUNT_VIEW_QUERY))
-    button->MoveWindow(CRect(kAccountBoxWidth + 4, 0, kAccountBoxWidth + 4 + kAccountButtonWidth, kAccountBarHeight));
-  m_report.MoveWindow(CRect(0, kAccountBarHeight + 2, cx, cy), TRUE);
-}
-
-void CModeViewStockTrans::FillAccounts() {
-  auto* box = GetDlgItemAs<CComboBox>(IDC_ACCOUNT_VIEW_ACCOUNTS);
-  if (box == nullptr) return;
-  box->ResetContent();
-  m_selected = nullptr;
-  m_accounts.clear();
-  ITSObject* service = CDealMgr::GetTSObject(ActiveTsid());
-  if (service == nullptr) return;
-  const int count = service->GetAccountCount();
-  // The box's items point into the list: it is reserved whole before the first is added.
-  m_accounts.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
-  for (int i = 0; i < count; ++i) {
-    AccInfo account{};
-    account.kind = -1;
-    if (!service->GetAccount(i, &account) || !AcceptsAccount(account)) continue;
-    m_accounts.push_back(account);
-    const int item = box->AddString(GetAccountDisplayText(account));
-    box->SetItemData(item, reinterpret_cast<DWORD_PTR>(&m_accounts.back()));
-  }
-  service->Release();
-  if (!m_accounts.empty()) SelectAccount(std::string());
-}
-
-void CModeViewStockTrans::SelectAccount(const std::string& id) {
-  auto* box = GetDlgItemAs<CComboBox>(IDC_ACCOUNT_VIEW_ACCOUNTS);
-  if (box == nullptr) return;
-  for (int i = 0; i < box->GetCount(); ++i) {
-    const auto* account = reinterpret_cast<const AccInfo*>(box->GetItemData(i));
-    if (account == nullptr || account->kind != kAccountKindStock) continue;
-    if (id.empty()) {
-      box->SetCurSel(i);
-      break;
-    }
-    // The last match wins, as the box is walked to its end.
-    if (Text(account->tradeId, sizeof(account->tradeId)) == id) box->SetCurSel(i);
-  }
-  TakeSelection();
-}
-
-void CModeViewStockTrans::TakeSelection() {
-  auto* box = GetDlgItemAs<CComboBox>(IDC_ACCOUNT_VIEW_ACCOUNTS);
-  const int selected = box != nullptr ? box->GetCurSel() : -1;
-  m_selected = selected >= 0 ? reinterpret_cast<const AccInfo*>(box->GetItemData(selected)) : nullptr;
-}
-
-void CModeViewStockTrans::Refresh() {
-  if (Connected()) {
-    FillAccounts();
-    if (CDealMgr::bDelayQuery != 1) Query();
-    return;
-  }
-  if (CDealMgr* deal = DealMgr()) deal->CancelRequest();
-  CancelPending();
-  if (auto* box = GetDlgItemAs<CComboBox>(IDC_ACCOUNT_VIEW_ACCOUNTS)) box->ResetContent();
-  m_selected = nullptr;
-  m_accounts.clear();
-  ClearRows();
-  m_report.Populate();
-}
-
-void CModeViewStockTrans::CancelPending() {
-  m_running = false;
-  if (m_request == nullptr) return;
-  m_request->Cancel();
-  m_request->Release();
-  m_request = nullptr;
-}
-
-void CModeViewStockTrans::EnableQueryButton(BOOL enable) {
-  if (CWnd* button = GetDlgItem(IDC_ACCOUNT_VIEW_QUERY)) button->EnableWindow(enable);
-}
-
-void CModeViewStockTrans::Query() {
-  // A hidden view never asks.
-  if (GetSafeHwnd() == nullptr || !IsWindowVisible() || GetDlgItem(IDC_ACCOUNT_VIEW_QUERY) == nullptr ||
-      m_selected == nullptr)
-    return;
-  CancelPending();
-  ClearRows();
-  EnableQueryButton(FALSE);
-  if (!SendQuery()) EnableQueryButton(TRUE);
-}
-
-bool CModeViewStockTrans::SendQuery() {
-  ITSObject* service = CDealMgr::GetTSObject(ActiveTsid());
-  if (service == nullptr) {
-    KVLogLine(kViewLog, KVLOG_FAILURE, "CModeViewStockTrans::SendQuery() no trade service");
-    return false;
-  }
-  ITSParam* params = nullptr;
-  ITSRequest* request = nullptr;
-  HVP_ACCOUNT_INFO account{};
-  bool sent = false;
-  if (HVPCreateTSParam(&params) && params->SetCount(1) && params->SetText(0, "") &&
-      HVPRequest_MIXQueryData(service, &request, kAccountKeyStockTrans, params) && request != nullptr &&
-      CDealMgr::BuildRequestAccInfo(service, &account, Text(m_selected->tradeId, sizeof(m_selected->tradeId)).c_str(),
-                                    Text(m_selected->tradeKey, sizeof(m_selected->tradeKey)).c_str(),
-                                    kReportRequestAccountCode, kReportAnyAccountType) &&
-      request->SetAccInfo(&account)) {
-    HVP_NOTIFYPARAM notify;
-    notify.hWnd = GetSafeHwnd();
-    notify.message = WM_TRADE_REQUEST_DONE;
-    notify.tag = 0;
-    sent = request->Call(&notify) >= 0;
-  }
-  if (params != nullptr) params->Release();
-  service->Release();
-  if (!sent) {
-    KVLogLine(kViewLog, KVLOG_FAILURE, "CModeViewStockTrans::SendQuery() the settlement query did not start");
-    if (request != nullptr) request->Release();
-    return false;
-  }
-  m_request = request;
-  m_running = true;
-  return true;
-}
-
-void CModeViewStockTrans::OnRequestDone() {
-  m_running = false;
-  ClearRows();
-  ITSResult* result = nullptr;
-  if (m_request != nullptr && m_request->GetResult(&result) && result != nullptr) {
-    if (result->GetResultCode() != 0) {
-      // A refusal leaves the table empty; the user who asked reads why.
-      KVLogLine(kViewLog, KVLOG_FAILURE, "CModeViewStockTrans::OnRequestDone() code %d %s %s", result->GetResultCode(),
-                result->GetErrorCode().c_str(), result->GetDescription().c_str());
-      if (m_userQuery) {
-        kvShowMessageStr(GetSafeHwnd(),
-                         StrFormat("%s:%s\n%s:%s", LoadString(kReportStrErrorCode).c_str(),
-                                   result->GetErrorCode().c_str(), LoadString(kReportStrErrorMessage).c_str(),
-                                   result->GetDescription().c_str()),
-                         MB_ICONERROR);
-      }
-    } else if (m_selected != nullptr) {
-      ParseResult(result->GetResultText());
-    }
-    result->Release();
-  }
-  m_userQuery = false;
-  EnableQueryButton(TRUE);
-}
-
-void CModeViewStockTrans::ParseResult(const std::string& text) {
-  std::vector<std::vector<std::string>> rows;
-  if (!CTradeViewParser::ParseXml(text, kStockTransFields, &rows, nullptr)) return;
-  for (const auto& texts : rows) {
-    StockTransRow row;
-    // A row with too few texts is dropped; the others show.
-    if (!StockTransRow::FromTexts(texts, &row)) continue;
-    m_report.AddRecord(std::make_unique<CVELTTransReportRec>(row));
-  }
-  m_report.Populate();
-}
-
-void CModeViewStockTrans::ClearRows() {
-  if (m_report.GetSafeHwnd() == nullptr) return;
-  m_report.RemoveAllRecords();
-  m_report.Populate();
-}
-
-void CModeViewStockTrans::OnQueryButton() {
-  if (!IsWindowVisible()) return;
-  if (m_selected != nullptr) {
-    m_userQuery = true;
-    Query();
-    return;
-  }
-  UINT text = kAccountStrNoSelection;
-  if (!Connected()) text = kAccountStrNotConnected;
-  else if (m_accounts.empty()) text = kAccountStrNoAccounts;
-  kvShowMessageStr(GetSafeHwnd(), LoadString(text), 0);
-}
-
-void CModeViewStockTrans::OnBroadcastRefresh(WPARAM sender, LPARAM group) {
-  if (sender != 0 && group != 0) {
-    const HWND from = reinterpret_cast<HWND>(sender);
-    if (!IsWindowVisible() || from == GetSafeHwnd() || group != kAccountRefreshStock) return;
-  }
-  Query();
-}
-
-BOOL CModeViewStockTrans::PreTranslateMessage(MSG* msg) {
-  if (msg == nullptr) return FALSE;
-  switch (RouteKeyToParent(GetParent(), *msg)) {
-    case kKeyRouteEaten: return TRUE;
-    case kKeyRouteDispatch: return FALSE;
-    default: return CResizeDialog::PreTranslateMessage(msg);
-  }
-}
-
-BOOL CModeViewStockTrans::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const int id = LOWORD(wParam);
-  const int code = HIWORD(wParam);
-  if (id == IDC_ACCOUNT_VIEW_QUERY && code == BN_CLICKED) {
-    OnQueryButton();
-    return TRUE;
-  }
-  if (id == IDC_ACCOUNT_VIEW_ACCOUNTS && code == CBN_SELCHANGE) {
-    TakeSelection();
-    Query();
-    return TRUE;
-  }
-  return CResizeDialog::OnCommand(wParam, lParam);
-}
-
-LRESULT CModeViewStockTrans::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_TRADE_REQUEST_DONE:
-      OnRequestDone();
-      return 1;
-    case WM_PANE_RELOAD:
-      Query();
-      return 0;
-    case WM_TRADE_REQUERY:
-      OnBroadcastRefresh(wParam, lParam);
-      return 1;
-    case WM_KVS_NOTIFY: {
-      if (static_cast<int>(wParam) != kKvsTypeTradeLogin || lParam == 0) return 0;
-      KVS_TSLOGIN_NOTIFY notice{};
-      std::memcpy(&notice, reinterpret_cast<const BYTE*>(lParam), sizeof notice);
-      if (notice.tsid[0] == '\0') return 0;
-      if (notice.loggedIn == 0) CancelPending();
-      Refresh();
-      return 1;
-    }
-    default:
-      return CResizeDialog::WindowProc(message, wParam, lParam);
-  }
+std::unique_ptr<CReportRecord> CModeViewStockTrans::MakeRecord(const std::vector<std::string>& texts) {
+  StockTransRow row;
+  if (!StockTransRow::FromTexts(texts, &row)) return nullptr;
+  return std::make_unique<CVELTTransReportRec>(row);
 }

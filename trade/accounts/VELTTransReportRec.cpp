@@ -1,6 +1,5 @@
 #include "trade/accounts/VELTTransReportRec.h"
 
-#include <cstdlib>
 #include <memory>
 
 #include "ext/trade/OrderUtil.h"
@@ -8,17 +7,14 @@
 #include "platform/core/Time.h"
 #include "platform/ui/ReportControl.h"
 #include "trade/accounts/AccountReportConstants.h"
-
-namespace {
-int Number(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, 10)); }
-}  // namespace
+#include "trade/accounts/AccountRowText.h"
 
 bool StockTransRow::FromTexts(const std::vector<std::string>& texts, StockTransRow* out) {
   if (out == nullptr || texts.size() < static_cast<std::size_t>(kStockTransTexts)) return false;
   out->account = texts[0];
   int* const values[] = {&out->payDate, &out->tradeDate, &out->buy,     &out->buyFee,    &out->buyNet, &out->sell,
                          &out->sellFee, &out->sellNet,   &out->tax,     &out->sumAmount, &out->sumFee, &out->netPay};
-  for (std::size_t i = 0; i < std::size(values); ++i) *values[i] = Number(texts[i + 1]);
+  for (std::size_t i = 0; i < std::size(values); ++i) *values[i] = AccountRowInt(texts[i + 1]);
   return true;
 }
 

@@ -48,6 +48,7 @@ class TradeWireTest : public TradeTest {
     user.tradeExtra = "MultiUID=3";
     user.accounts = {{1, "9801234", "key1", "王小明", "", 0, 500000, false, ""},
                      {2, "F000123", "key2", "王小明", "", 1, 0, false, ""}};
+    user.accounts[0].serviceKind = 4;
     m_sim.LoginDesk().AddUser(user);
     ASSERT_TRUE(m_sim.Start(true, VK_TEST_CERT, VK_TEST_KEY));
     WriteServer(StrFormat("127.0.0.1:%d", m_sim.Port()), VK_TEST_CERT);
@@ -181,6 +182,10 @@ TEST_F(TradeWireTest, TheBrokersSwitchesReachTheLoginResult) {
     EXPECT_EQ(out.Login()->tradeUid, row.uid);
     if (row.code == 17) {
       EXPECT_EQ(out.Login()->version, "9.1.0");
+    }
+    if (row.accounts >= 2) {
+      EXPECT_EQ(out.Login()->accounts[0].serviceKind, 4) << "the account's service kind";
+      EXPECT_EQ(out.Login()->accounts[1].serviceKind, 0);
     }
     if (row.accounts == 3) {
       EXPECT_EQ(out.Login()->accounts[2].noticeFlag, 1);

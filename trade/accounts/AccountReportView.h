@@ -1,0 +1,116 @@
+#pragma once
+// CAccountReportView: the frame of the account report views that show one broker page of an account as a
+// table: a child dialog with an account box and a query button over a report. Its host (the quick report pane,
+// or the floating account report window) makes it without a parent, creates it in its own window and calls
+// Refresh when it is to show fresh data. The query goes to the broker as a mixed query by the view's key; the
+// view follows the trade login, the reload command and the broadcast refresh. A view names its key, its
+// parameters, its field table, its columns and how a row of texts becomes a record.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ext/trade/ITSRequest.h"
+#include "ext/trade/TradeRecords.h"
+#include "ext/trade/TradeViewParser.h"
+#include "ext/ui/KvtReportCtrl.h"
+#include "platform/core/WinTypes.h"
+#include "platform/ui/ResizeDialog.h"
+
+class CReportRecord;
+
+// One column of a view: its title (a string id) and how its cells align.
+struct AccountViewColumn {
+  UINT titleId;
+  UINT alignment;
+};
+
+class CAccountReportView : public CResizeDialog {
+ public:
+  // What a view does differently: whether a refresh while the trade service is offline also empties the account
+  // box (else it keeps listing the old accounts), whether the query button tells why it cannot ask, and whether
+  // a fill of the box without a selection keeps the account selected before (else none is selected).
+  struct Traits {
+    bool emptiesBoxOffline = true;
+    bool explainsNoAccount = true;
+    bool keepsSelection = false;
+  };
+  CAccountReportView(UINT templateId, CWnd* parent, Traits traits);
+  ~CAccountReportView() override;
+
+  // Creates the view as a child of the parent; followColours: the report takes the host's colours.
+  BOOL Create(CWnd* parent, int followColours);
+  // Connected: the accounts listed again and, unless the trade library delays the queries, the selected one
+  // asked. Otherwise the request cancelled, the table and the selected account emptied (and the box, when the
+  // view empties it).
+  void Refresh();
+  // Asks the broker for the selected account's page (only while the view shows and has an account).
+  void Query();
+
+  CKvtReportCtrl& GetReport() { return m_report; }
+  const std::vector<AccInfo>& GetAccounts() const { return m_accounts; }
+  // The account the queries are for: a copy of the box's selection (null: none).
+  const AccInfo* GetSelectedAccount() const { return m_hasSelection ? &m_selected : nullptr; }
+  // Whether a query was sent and its answer has not come yet.
+  BOOL IsQueryRunning() const { return m_running ? TRUE : FALSE; }
+
+ protected:
+  // The view's page: its mixed-query key, its parameters, its field table and the texts a row needs at least.
+  virtual const char* QueryKey() const = 0;
+  virtual bool FillParams(ITSParam& params) = 0;
+  virtual const ViewFieldDef* Fields() const = 0;
+  virtual std::size_t RowTexts() const = 0;
+  virtual std::vector<AccountViewColumn> Columns() const = 0;
+  // The record of one row of texts (at least RowTexts of them); null drops the row.
+  virtual std::unique_ptr<CReportRecord> MakeRecord(const std::vector<std::string>& texts) = 0;
+  // Whether the selected account may be asked (a view refuses some kinds and says why); true by default.
+  virtual bool MayQuery() { return true; }
+  // Whether an account shows in the box: kinds 0, 1 and 4 (the securities views).
+  virtual bool AcceptsAccount(const AccInfo& account) const;
+  // The controls of the query bar after the account box (the button and any a view adds), laid out from x.
+  virtual void BuildBar(CDialogTemplate& tpl, int x);
+  virtual void LayoutBar(int x);
+  // Where the query bar's controls after the account box start.
+  static int BarStart();
+
+  void BuildTemplate(CDialogTemplate& tpl) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override {}
+  void OnCancel() override {}
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnDestroy() override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // The host hears the view's keys and clicks (RouteKeyToParent).
+  BOOL PreTranslateMessage(MSG* msg) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  // The log line's class name of a view.
+  virtual const char* LogName() const = 0;
+
+ private:
+  void FillAccounts();
+  void SelectAccount(const std::string& id);
+  void TakeSelection();
+  void ClearSelection();
+  bool SendQuery();
+  void CancelPending();
+  void OnRequestDone();
+  void ParseResult(const std::string& text);
+  void ClearRows();
+  void OnQueryButton();
+  void OnBroadcastRefresh(WPARAM sender, LPARAM group);
+  void EnableQueryButton(BOOL enable);
+
+  UINT m_templateId;
+  Traits m_traits;
+  CKvtReportCtrl m_report;
+  std::vector<AccInfo> m_accounts;
+  AccInfo m_selected{};
+  bool m_hasSelection = false;
+  // The last query sent: kept after its answer, until the next query or the view's end.
+  ITSRequest* m_request = nullptr;
+  bool m_running = false;
+  // Whether the running query was the user's (the button): its refusal is shown, a refresh's only logged.
+  bool m_userQuery = false;
+  int m_followColours = 1;
+};
