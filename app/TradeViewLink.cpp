@@ -13,6 +13,8 @@
 #include "services/MgrHV2.h"
 #include "trade/TradeFunctions.h"
 #include "trade/TradeMenuBuilder.h"
+#include "trade/accounts/AccountReportView.h"
+#include "trade/accounts/AccountReportWnd.h"
 #include "trade/reportpane/TradeReportDlg.h"
 #include "trade/reportpane/TradeReportPane.h"
 
@@ -30,6 +32,10 @@ void LinkTradeView(MainFrameServices& services) {
   services.trade.createTradeReportDlg = [](CMainFrame* frame) -> std::unique_ptr<CTradeReportDlgFace> {
     return std::make_unique<CTradeReportDlg>(frame);
   };
+  services.trade.createAccountReport = [](CMainFrame* frame, UINT command) -> std::unique_ptr<CWnd> {
+    return CAccountReportWnd::Open(frame, command);
+  };
+  services.trade.hasAccountReport = [](UINT command) { return CAccountReportWnd::MakeView(command) != nullptr; };
   services.trade.hasTradeView = [](CMainFrame* frame) {
     return frame != nullptr && frame->GetTradeGroupWindow() != nullptr;
   };

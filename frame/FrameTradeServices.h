@@ -17,6 +17,7 @@ class CKvtAppProp;
 class CMainFrame;
 class CTradeReportPaneFace;
 class CTradeReportDlgFace;
+class CWnd;
 
 struct FrameTradeServices {
   // The title of the frame's current trade pane (the trade service it shows); empty when there is none.
@@ -67,6 +68,10 @@ struct FrameTradeServices {
   // The floating trade report window, not yet made (the frame makes its window hidden); empty: the frame's own
   // face.
   std::function<std::unique_ptr<CTradeReportDlgFace>(CMainFrame* frame)> createTradeReportDlg;
+  // The account report window of a command (kCmdAccountSettlement to kCmdAccountOpenInterest), made hidden with
+  // the frame as its owner; null for a view that is not there. Whether a command has one (else it is greyed).
+  std::function<std::unique_ptr<CWnd>(CMainFrame* frame, UINT command)> createAccountReport;
+  std::function<bool(UINT command)> hasAccountReport;
   // The user settings' ActReportStyle.
   std::function<int()> actReportStyle;
 };

@@ -423,6 +423,11 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // settings and saved on closing.
   CTradeReportModeData* GetTradeReportModeData() const { return tradeReportModeData_.get(); }
   CTradeReportDlgFace* GetTradeReportDlg() const { return tradeReportDlg_.get(); }
+  // The account report window of a command, once the command made it; null before.
+  CWnd* GetAccountReport(UINT id) const {
+    auto found = accountReports_.find(id);
+    return found != accountReports_.end() ? found->second.get() : nullptr;
+  }
   BOOL IsTradeReportFloating() const { return tradeReportFloats_ ? TRUE : FALSE; }
   // The trade report's layout (combined without mode data), which the floating report window is sized by.
   int TradeReportLayout() const;
@@ -682,6 +687,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   int InsertCommandBarTradeMenus();
   // The trade-bar placement commands 5085-5091: the current trade pane's bar mode, the report's side or floating.
   void PlaceTradeBars(UINT id);
+  // Shows the account report window of the command, made on first use.
+  void OpenAccountReport(UINT id);
   bool ActiveDocumentIsModuleMap(int mapId) const;
   // WM_SET_TRADE_ACCOUNT and WM_SWITCH_TRADE_ACCOUNT (lParam a TradeAccountPair); always 1.
   LRESULT OnTradeAccountMessage(UINT message, LPARAM pair);
@@ -781,6 +788,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::map<UINT, TradeMenuControlRecord> tradeMenuControls_;
   std::unique_ptr<CToolBar> groupViewBar_;
   std::unique_ptr<CTradeReportDlgFace> tradeReportDlg_;
+  // The account report windows made so far, by command; they live until the trade panes go.
+  std::map<UINT, std::unique_ptr<CWnd>> accountReports_;
   std::unique_ptr<CTradeReportModeData> tradeReportModeData_;
   bool tradeReportFloats_ = false;
   CListSelectorSet listSelectors_{[this] { return SlotListSelectors(); }};

@@ -25,6 +25,7 @@
 #include "frame/FrameTradeServices.h"
 #include "frame/ModuleLink.h"
 #include "pages/document/kvDoc.h"
+#include "pages/panes/PaneMessages.h"
 #include "frame/TradePaneManager.h"
 #include "frame/TradeReportDlgFace.h"
 #include "pages/model/TradeReportModeData.h"
@@ -172,6 +173,9 @@ int CMainFrame::TradeReportLayout() const {
 }
 
 void CMainFrame::DestroyTradePanes() {
+  for (auto& [id, window] : accountReports_)
+    if (window->GetSafeHwnd() != nullptr) window->DestroyWindow();
+  accountReports_.clear();
   if (tradeReportDlg_) {
     if (tradeReportDlg_->GetSafeHwnd() != nullptr) {
       if (tradeReportDlg_->IsWindowVisible()) tradeReportDlg_->RememberSize(TradeReportLayout());
@@ -264,7 +268,29 @@ BOOL CMainFrame::OnTradeCommand(UINT id) {
     PlaceTradeBars(id);
     return TRUE;
   }
+  if (id >= kCmdAccountSettlement && id <= kCmdAccountOpenInterest) {
+    OpenAccountReport(id);
+    return TRUE;
+  }
   return FALSE;
+}
+
+void CMainFrame::OpenAccountReport(UINT id) {
+  const FrameTradeServices& tradeServices = GetFrameTradeServices();
+  auto found = accountReports_.find(id);
+  if (found == accountReports_.end() || found->second->GetSafeHwnd() == nullptr) {
+    std::unique_ptr<CWnd> window =
+        tradeServices.createAccountReport ? tradeServices.createAccountReport(this, id) : nullptr;
+    if (window == nullptr || window->GetSafeHwnd() == nullptr) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OpenAccountReport(%u) no account report window", id);
+      return;
+    }
+    found = accountReports_.insert_or_assign(id, std::move(window)).first;
+  }
+  // Shown, the window lists the accounts again and asks the broker afresh.
+  found->second->ShowWindow(SW_SHOW);
+  found->second->SetForegroundWindow();
+  found->second->SendMessage(WM_PANE_RELOAD, 0, 0);
 }
 
 bool CMainFrame::ActiveDocumentIsModuleMap(int mapId) const {
@@ -344,6 +370,11 @@ bool CMainFrame::UpdateTradeCommand(CCmdUI& cmdUI) const {
   if (id == kCmdReportFloat) {
     cmdUI.SetCheck(tradeReportFloats_ ? 1 : 0);
     return false;
+  }
+  if (id >= kCmdAccountSettlement && id <= kCmdAccountOpenInterest) {
+    const FrameTradeServices& tradeServices = GetFrameTradeServices();
+    cmdUI.Enable(tradePanes_ && tradeServices.hasAccountReport && tradeServices.hasAccountReport(id) ? TRUE : FALSE);
+    return true;
   }
   if (id == kCmdBarModeFirst || id == kCmdBarModeSecond) {
     cmdUI.Enable(tradePanes_ && !ActiveDocumentIsModuleMap(kBarFixedModuleMap) ? TRUE : FALSE);

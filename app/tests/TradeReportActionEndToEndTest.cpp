@@ -45,6 +45,7 @@
 #include "sim/broker/SimBroker.h"
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoProgram.h"
+#include "testsupport/DemoTradeStart.h"
 #include "trade/KvtView.h"
 #include "trade/reportpane/TradeReportDlg.h"
 #include "trade/reportpane/TradeReportPane.h"
@@ -101,14 +102,9 @@ TEST(TradeReportActionEndToEndTest, TickedOrdersAreCancelledAndARowsPriceIsChang
     ~MarketGivenBack() { HQTestResetAsNew(); }
   } marketGivenBack;
   DemoProgram program{"trade-report-actions-e2e"};
-  ASSERT_TRUE(program.Start(AnswerDemoStart));
-  ASSERT_TRUE(PumpMessagesUntil([] { return KVSIsLogin() != FALSE; }, kDemoWaitMs));
-  ASSERT_EQ(KvcMgr().GetMgrHV2()->TradeConnState(0), HVP_STATE_CONNECTED);
-  CSimBroker* broker = CDemoBroker::Get();
-  ASSERT_NE(broker, nullptr);
-  ASSERT_TRUE(WaitForDataService());
-  CMainFrame* frame = program.MainFrame(0);
+  CMainFrame* frame = StartTradeDemo(program);
   ASSERT_NE(frame, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
   CKVStatusBar* statusBar = frame->GetStatusBar();
   ClickStatusBarTab(*statusBar, statusBar->FindTradeTabKey());
   if (::testing::Test::HasFatalFailure()) return;

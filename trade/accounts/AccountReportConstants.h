@@ -30,6 +30,13 @@ constexpr int kAccountBarHeight = 24;
 constexpr int kAccountBoxWidth = 180;
 constexpr int kAccountButtonWidth = 60;
 constexpr int kAccountColumnWidth = 60;
+// A column's width for its title: pixels per Big5 byte of the title, and the margins.
+constexpr int kAccountTitleBytePixels = 7;
+constexpr int kAccountTitlePadding = 18;
+// The least widths of a date column ("2024/01/05"), of the ledger's memo and of a bank account number.
+constexpr int kAccountDateWidth = 90;
+constexpr int kAccountMemoWidth = 140;
+constexpr int kAccountBankAccountWidth = 130;
 // The settlement columns' titles, in column order: trade date, pay date, buy amount, buy fee, buy net, sell
 // amount, sell fee, tax, sell net, total amount, total fee, net payable.
 inline constexpr UINT kStockTransTitles[] = {51221, 51266, 51561, 51255, 51645, 51564,
@@ -73,3 +80,7 @@ inline constexpr UINT kUnGainTitles[] = {51137, 51153, 51132, 51113, 51269, 5122
 inline constexpr UINT kBankBalanceTitles[] = {51494, 51680, 51653, 51652, 51654, 51194};
 // The ledger columns' titles: date, memo, amount out, amount in, balance, currency.
 inline constexpr UINT kLedgerTitles[] = {51536, 51674, 51675, 51676, 51677, 51194};
+// The floating account report windows: their titles (one per menu command, in command order) and size.
+constexpr UINT kAccountWndTitleFirst = 63956;
+constexpr int kAccountWndWidth = 1040;
+constexpr int kAccountWndHeight = 300;

@@ -1,5 +1,6 @@
 #include "trade/accounts/AccountReportView.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -14,6 +15,7 @@
 #include "ext/trade/TradeProxyConstants.h"
 #include "frame/MainFrameIds.h"
 #include "pages/panes/PaneMessages.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DialogTemplate.h"
@@ -87,8 +89,13 @@ BOOL CAccountReportView::OnInitDialog() {
   }
   const std::vector<AccountViewColumn> columns = Columns();
   for (std::size_t column = 0; column < columns.size(); ++column) {
-    auto* added = m_report.AddColumn(std::make_unique<CReportColumn>(
-        static_cast<int>(column), LoadString(columns[column].titleId), kAccountColumnWidth, FALSE, FALSE));
+    const std::string title = LoadString(columns[column].titleId);
+    // Wide enough for its whole title: a cut title leaves the trader guessing what the column holds.
+    const int width = std::max({kAccountColumnWidth, columns[column].cellWidth,
+                                static_cast<int>(CodePageByteLength(title, CodePage::Big5)) * kAccountTitleBytePixels +
+                                    kAccountTitlePadding});
+    auto* added = m_report.AddColumn(
+        std::make_unique<CReportColumn>(static_cast<int>(column), title, width, FALSE, FALSE));
     if (added != nullptr) added->SetAlignment(columns[column].alignment);
   }
   SelectAccount(std::string());

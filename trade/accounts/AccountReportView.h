@@ -19,10 +19,12 @@
 
 class CReportRecord;
 
-// One column of a view: its title (a string id) and how its cells align.
+// One column of a view: its title (a string id), how its cells align, and the least width its cells need
+// (0: its title's).
 struct AccountViewColumn {
   UINT titleId;
   UINT alignment;
+  int cellWidth = 0;
 };
 
 class CAccountReportView : public CResizeDialog {

@@ -6,6 +6,7 @@
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/ReportControl.h"
 #include "trade/accounts/AccountReportConstants.h"
 #include "trade/accounts/ModeStockBankBalanceRec.h"
@@ -33,7 +34,8 @@ std::vector<AccountViewColumn> CModeViewStockBankBalance::Columns() const {
   std::vector<AccountViewColumn> columns;
   for (std::size_t column = 0; column < std::size(kBankBalanceTitles); ++column)
     columns.push_back({kBankBalanceTitles[column],
-                       column == 0 || column == 5 ? static_cast<UINT>(DT_LEFT) : static_cast<UINT>(DT_RIGHT)});
+                       column == 0 || column == 5 ? static_cast<UINT>(DT_LEFT) : static_cast<UINT>(DT_RIGHT),
+                       column == 0 ? kAccountBankAccountWidth : 0});
   return columns;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/Time.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/ReportControl.h"
 #include "trade/accounts/AccountReportConstants.h"
 #include "trade/accounts/ModeStockMoneyBalanceRec.h"
@@ -50,7 +51,8 @@ std::vector<AccountViewColumn> CModeViewStockMoneyBalance::Columns() const {
   std::vector<AccountViewColumn> columns;
   for (std::size_t column = 0; column < std::size(kLedgerTitles); ++column)
     columns.push_back({kLedgerTitles[column],
-                       column < 2 || column == 5 ? static_cast<UINT>(DT_LEFT) : static_cast<UINT>(DT_RIGHT)});
+                       column < 2 || column == 5 ? static_cast<UINT>(DT_LEFT) : static_cast<UINT>(DT_RIGHT),
+                       column == 0 ? kAccountDateWidth : column == 1 ? kAccountMemoWidth : 0});
   return columns;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/ui/DC.h"
 #include "platform/ui/ReportControl.h"
 #include "trade/accounts/AccountReportConstants.h"
 #include "trade/accounts/VELTTransReportRec.h"
@@ -29,7 +30,8 @@ std::size_t CModeViewStockTrans::RowTexts() const { return kStockTransTexts; }
 std::vector<AccountViewColumn> CModeViewStockTrans::Columns() const {
   std::vector<AccountViewColumn> columns;
   for (std::size_t column = 0; column < std::size(kStockTransTitles); ++column)
-    columns.push_back({kStockTransTitles[column], column < 2 ? static_cast<UINT>(DT_LEFT) : static_cast<UINT>(DT_RIGHT)});
+    columns.push_back({kStockTransTitles[column], column < 2 ? static_cast<UINT>(DT_LEFT) : static_cast<UINT>(DT_RIGHT),
+                       column < 2 ? kAccountDateWidth : 0});
   return columns;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/ui/DC.h"
 #include "platform/ui/ReportControl.h"
 #include "trade/accounts/AccountReportConstants.h"
 #include "trade/accounts/ModeStockUnGainRec.h"

@@ -1,0 +1,144 @@
+// The account report windows in the running program, on the offscreen platform with the broker the program
+// starts inside itself: after the demo trade login and a filled purchase of the stock account, the trade menu's
+// items open the floating settlement, unrealised-gains and bank-balance windows, each showing the day's trade
+// as the broker's page gives it; the ledger's item opens its window, which refuses the demo account's service
+// kind; the futures items whose views are not there yet are greyed. Pictures of the windows.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "controls/tests/WindowPicture.h"
+#include "ext/base/RcFile.h"
+#include "ext/trade/DemoBroker.h"
+#include "ext/trade/TradeProxyConstants.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Wait.h"
+#include "platform/ui/testing/ResponderScope.h"
+#include "sim/broker/SimAccountPages.h"
+#include "sim/broker/SimBroker.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoOrders.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/DemoTradeStart.h"
+#include "trade/accounts/AccountReportConstants.h"
+#include "trade/accounts/AccountReportView.h"
+#include "trade/accounts/AccountReportWnd.h"
+#include "trade/accounts/ModeStockBankBalanceRec.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The menu bar's item of a command's window: the item of the trade menu that carries the window's title.
+UINT MenuItemOf(CMainFrame* frame, UINT command) {
+  const std::string title = LoadString(kAccountWndTitleFirst + (command - kCmdAccountSettlement));
+  const CMenu* bar = frame->GetMenuBarMenu();
+  for (int i = 0; i < bar->GetMenuItemCount(); ++i) {
+    const CMenu* menu = bar->GetItem(i)->popup.get();
+    if (menu == nullptr) continue;
+    for (int j = 0; j < menu->GetMenuItemCount(); ++j)
+      if (menu->GetItem(j)->text == title) return menu->GetItem(j)->id;
+  }
+  return 0;
+}
+
+void SavePicture(CWnd* window, const char* name) {
+  WindowPicture picture(window);
+  ASSERT_TRUE(picture.ok);
+  const std::string png = (fs::current_path() / name).string();
+  EXPECT_TRUE(picture.bitmap.SaveToFile(png));
+  EXPECT_GT(fs::file_size(png), 0u);
+}
+
+}  // namespace
+
+TEST(AccountReportEndToEndTest, TheTradeMenusAccountReportsShowTheDaysTradeOfTheStockAccount) {
+  DemoProgram program{"account-report-e2e"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  BookAndFillDemoOrder(program, *broker);
+  if (::testing::Test::HasFatalFailure()) return;
+
+  std::vector<std::string> boxes;
+  ResponderScope scope([&](const ModalRequest& request) {
+    boxes.push_back(request.text);
+    return IDOK;
+  });
+  // Opens a window by its menu item as the user does, and waits for its view's answer.
+  auto open = [&](UINT command, int rows) -> CAccountReportView* {
+    const UINT item = MenuItemOf(frame, command);
+    if (item == 0 || !frame->GetMenuBar()->Choose(item)) {
+      ADD_FAILURE() << "the menu item of " << command << " (" << item << ") was not chosen";
+      return nullptr;
+    }
+    // The configured item runs its command as a posted message.
+    CAccountReportWnd* window = nullptr;
+    PumpMessagesUntil(
+        [&] {
+          window = dynamic_cast<CAccountReportWnd*>(frame->GetAccountReport(command));
+          return window != nullptr && window->IsWindowVisible();
+        },
+        kDemoWaitMs);
+    if (window == nullptr || !window->IsWindowVisible()) {
+      ADD_FAILURE() << "no window shown for " << command;
+      return nullptr;
+    }
+    CAccountReportView* view = window->GetView();
+    EXPECT_TRUE(PumpMessagesUntil(
+        [&] { return view->GetReport().GetRowCount() == rows && !view->IsQueryRunning(); }, kDemoWaitMs))
+        << command;
+    return view;
+  };
+
+  const long bought = 590L * 1000;
+  const long fee = CSimAccountPages::Fee(bought);
+  CAccountReportView* settlement = open(kCmdAccountSettlement, 1);
+  ASSERT_NE(settlement, nullptr);
+  ASSERT_NE(settlement->GetSelectedAccount(), nullptr);
+  EXPECT_STREQ(settlement->GetSelectedAccount()->tradeId, kDemoStockAccount);
+  EXPECT_EQ(settlement->GetReport().GetItemText(0, 2), std::to_string(bought));
+  EXPECT_EQ(settlement->GetReport().GetItemText(0, 11), std::to_string(-(bought + fee)));
+  SavePicture(settlement->GetParent(), "account-settlement-e2e.png");
+
+  CAccountReportView* gains = open(kCmdAccountUnGains, 1);
+  ASSERT_NE(gains, nullptr);
+  EXPECT_EQ(gains->GetReport().GetItemText(0, 0).rfind("2330", 0), 0u);
+  EXPECT_EQ(gains->GetReport().GetItemText(0, 4), "1000");
+  EXPECT_EQ(gains->GetReport().GetItemText(0, 5), std::to_string(bought + fee));
+  SavePicture(gains->GetParent(), "account-gains-e2e.png");
+
+  CAccountReportView* balance = open(kCmdAccountBankBalance, 1);
+  ASSERT_NE(balance, nullptr);
+  EXPECT_EQ(balance->GetReport().GetItemText(0, 2),
+            CModeStockBankBalanceRec::AmountText(static_cast<int>(CSimAccountPages::kOpeningCash - bought - fee)));
+  SavePicture(balance->GetParent(), "account-balance-e2e.png");
+
+  // The demo's stock account is not of the ledger kind: the ledger says so and asks nothing.
+  const int ledgerAsked = broker->RequestCount("trade/eLedger.aspx");
+  CAccountReportView* ledger = open(kCmdAccountLedger, 0);
+  ASSERT_NE(ledger, nullptr);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "此帳號不提供資金明細查詢。");
+  EXPECT_EQ(broker->RequestCount("trade/eLedger.aspx"), ledgerAsked);
+
+  // Chosen again, a window asks afresh.
+  const int asked = broker->RequestCount("trade/eUnGains.aspx");
+  ASSERT_NE(open(kCmdAccountUnGains, 1), nullptr);
+  EXPECT_EQ(broker->RequestCount("trade/eUnGains.aspx"), asked + 1);
+
+  // The futures windows are not there yet: their items are greyed.
+  for (const UINT command : {kCmdAccountEquity, kCmdAccountOpenInterest}) {
+    const UINT item = MenuItemOf(frame, command);
+    ASSERT_NE(item, 0u) << command;
+    EXPECT_FALSE(frame->GetMenuBar()->Choose(item)) << command;
+    EXPECT_NE(frame->GetMenuBarMenu()->GetMenuState(item, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED), 0u) << command;
+    EXPECT_EQ(frame->GetAccountReport(command), nullptr);
+  }
+}
