@@ -2,7 +2,8 @@
 // starts inside itself: after the demo trade login and a filled purchase of the stock account, the trade menu's
 // items open the floating settlement, unrealised-gains and bank-balance windows, each showing the day's trade
 // as the broker's page gives it; the ledger's item opens its window, which refuses the demo account's service
-// kind; the futures items whose views are not there yet are greyed. Pictures of the windows.
+// kind; the futures equity item shows the broker's statement; the open-interest item, whose view is not there
+// yet, is greyed. Pictures of the windows.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@
 #include "trade/accounts/AccountReportView.h"
 #include "trade/accounts/AccountReportWnd.h"
 #include "trade/accounts/ModeStockBankBalanceRec.h"
+#include "trade/accounts/ModeViewFutOptPrivilege.h"
 
 namespace {
 
@@ -90,7 +92,11 @@ TEST(AccountReportEndToEndTest, TheTradeMenusAccountReportsShowTheDaysTradeOfThe
       ADD_FAILURE() << "no window shown for " << command;
       return nullptr;
     }
-    CAccountReportView* view = window->GetView();
+    auto* view = dynamic_cast<CAccountReportView*>(window->GetView());
+    if (view == nullptr) {
+      ADD_FAILURE() << "no table view for " << command;
+      return nullptr;
+    }
     EXPECT_TRUE(PumpMessagesUntil(
         [&] { return view->GetReport().GetRowCount() == rows && !view->IsQueryRunning(); }, kDemoWaitMs))
         << command;
@@ -133,8 +139,40 @@ TEST(AccountReportEndToEndTest, TheTradeMenusAccountReportsShowTheDaysTradeOfThe
   ASSERT_NE(open(kCmdAccountUnGains, 1), nullptr);
   EXPECT_EQ(broker->RequestCount("trade/eUnGains.aspx"), asked + 1);
 
-  // The futures windows are not there yet: their items are greyed.
-  for (const UINT command : {kCmdAccountEquity, kCmdAccountOpenInterest}) {
+  // The futures equity window shows the broker's statement of the futures account, without its wrapper.
+  const UINT equityItem = MenuItemOf(frame, kCmdAccountEquity);
+  ASSERT_TRUE(equityItem != 0 && frame->GetMenuBar()->Choose(equityItem));
+  CModeViewFutOptPrivilege* equity = nullptr;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        auto* window = dynamic_cast<CAccountReportWnd*>(frame->GetAccountReport(kCmdAccountEquity));
+        equity = window != nullptr ? dynamic_cast<CModeViewFutOptPrivilege*>(window->GetView()) : nullptr;
+        return equity != nullptr && !equity->IsQueryRunning() && !equity->GetHtml().GetShownHtml().empty();
+      },
+      kDemoWaitMs));
+  ASSERT_NE(equity->GetSelectedAccount(), nullptr);
+  EXPECT_EQ(equity->GetSelectedAccount()->kind, kAccountKindFutures);
+  EXPECT_EQ(equity->GetHtml().GetShownHtml().rfind("<table class='equity'>", 0), 0u) << equity->GetHtml().GetShownHtml();
+  // The page shows the broker's table: its first heading, read in the page itself.
+  std::string heading;
+  bool answered = false;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        if (!answered && heading.empty())
+          equity->GetHtml().RunScript("document.querySelector('table.equity th') ? "
+                                      "document.querySelector('table.equity th').textContent : ''",
+                                      [&](const std::string& text) {
+                                        heading = text;
+                                        answered = !text.empty();
+                                      });
+        return answered;
+      },
+      kDemoWaitMs));
+  EXPECT_EQ(heading, "權益數");
+  SavePicture(equity->GetParent(), "account-equity-e2e.png");
+
+  // The open-interest window is not there yet: its item is greyed.
+  for (const UINT command : {kCmdAccountOpenInterest}) {
     const UINT item = MenuItemOf(frame, command);
     ASSERT_NE(item, 0u) << command;
     EXPECT_FALSE(frame->GetMenuBar()->Choose(item)) << command;

@@ -225,6 +225,12 @@ TEST(TradeReportActionEndToEndTest, TickedOrdersAreCancelledAndARowsPriceIsChang
   const std::string png = (fs::current_path() / "trade-report-actions-e2e.png").string();
   EXPECT_TRUE(picture.bitmap.SaveToFile(png));
 
+  // On the pane's layouts the detail column is hidden: a double click on the third order's row opens its
+  // detail view, as its button does.
+  ASSERT_TRUE(orders.DoubleClickRowAsUser(RowOf(report, orders, numbers[2]), orders.GetColumn(priceColumn)));
+  ASSERT_NE(impl->GetDetailView(), nullptr) << "the double click opened the detail view";
+  EXPECT_EQ(impl->GetDetailView()->GetViewOrder().orderNo, numbers[2]);
+
   // The third order's detail button (6914) opens the detail view, which lists its steps as the broker keeps
   // them: booked, then the price change, at the new price.
   // The pane's layouts leave the detail column hidden; the test shows it as a layout that lists it would.

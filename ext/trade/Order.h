@@ -108,6 +108,15 @@ class COrder {
   // The time-in-force letter of an order's step in the detail view ('R', 'I', 'F'), as the detail import
   // stores it; kept apart from condition, which order entry sets.
   char stepCondition = '\0';
+  // An open futures or options position's figures (the open-interest view merges them): the entry's date, the
+  // second leg's quantity and average price, the profit figures of both legs, their second amounts and extra
+  // amounts, and the side a two-leg position's child row colours by.
+  struct PositionFigures {
+    std::int64_t date = 0;
+    int quantity2 = 0;
+    double avgPrice2 = 0, profit = 0, profit2 = 0, second = 0, second2 = 0, extra = 0, extra2 = 0;
+    char secondSide = 0;
+  } position;
   // The two-state flags of futures and of overseas orders the reports read.
   int futuresFlag = 0;
   int overseasFlag = 0;

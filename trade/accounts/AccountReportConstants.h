@@ -23,8 +23,9 @@ constexpr int kStockTransTexts = 13;
 // select first: any group, and the second securities kind.
 constexpr int kAccountKindAny = 0;
 constexpr int kAccountKindStock2 = 4;
-// The broadcast refresh's lParam the securities views answer.
+// The broadcast refresh's lParam the securities views answer, and the futures views.
 constexpr LPARAM kAccountRefreshStock = 1;
+constexpr LPARAM kAccountRefreshFutures = 2;
 // The query bar's height and the widths of its account box and button.
 constexpr int kAccountBarHeight = 24;
 constexpr int kAccountBoxWidth = 180;
@@ -84,3 +85,17 @@ inline constexpr UINT kLedgerTitles[] = {51536, 51674, 51675, 51676, 51677, 5119
 constexpr UINT kAccountWndTitleFirst = 63956;
 constexpr int kAccountWndWidth = 1040;
 constexpr int kAccountWndHeight = 300;
+// The futures equity view's template, its HTML part and its mixed-query key.
+constexpr UINT IDD_MODE_VIEW_FUT_EQUITY = 396;
+constexpr UINT IDC_ACCOUNT_VIEW_HTML = 6934;
+inline constexpr const char* kAccountKeyEquity = "efEquity";
+// The trade types of open positions: single-leg futures, options and either; two-leg options and futures.
+constexpr int kOITradeFutures = 5;
+constexpr int kOITradeOptions = 6;
+constexpr int kOITradeAll = 7;
+constexpr int kOITradeOptionPair = 8;
+constexpr int kOITradeFuturesSpread = 10;
+// The side words of the open-interest rows: buy, sell, neither.
+constexpr UINT kOISideBuy = 63942;
+constexpr UINT kOISideSell = 63943;
+constexpr UINT kOISideNone = 63941;

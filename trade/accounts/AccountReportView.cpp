@@ -25,35 +25,12 @@
 #include "trade/accounts/AccountReportConstants.h"
 #include "trade/reports/ReportConstants.h"
 
-namespace {
-
-constexpr const char* kViewLog = "AccountView";
-
-std::string Text(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
-
-std::string ActiveTsid() {
-  const CDealMgr* deal = DealMgr();
-  return deal != nullptr ? deal->GetActServiceTSID() : std::string();
-}
-
-bool Connected() {
-  const int state = CDealMgr::TradeConnState(ActiveTsid());
-  return state == HVP_STATE_CONNECTED || state == HVP_STATE_CONNECTED + 1;
-}
-
-}  // namespace
-
 CAccountReportView::CAccountReportView(UINT templateId, CWnd* parent, Traits traits)
-    : CResizeDialog(templateId, parent), m_templateId(templateId), m_traits(traits) {}
+    : CAccountViewBase(templateId, parent), m_traits(traits) {}
 
 CAccountReportView::~CAccountReportView() {
   CancelPending();
   ClearRows();
-}
-
-BOOL CAccountReportView::Create(CWnd* parent, int followColours) {
-  m_followColours = followColours;
-  return CDialog::Create(m_templateId, parent);
 }
 
 bool CAccountReportView::AcceptsAccount(const AccInfo& account) const {
@@ -77,7 +54,7 @@ void CAccountReportView::LayoutBar(int x) {
 }
 
 BOOL CAccountReportView::OnInitDialog() {
-  CResizeDialog::OnInitDialog();
+  CAccountViewBase::OnInitDialog();
   // The host shows the view.
   ShowWindow(SW_HIDE);
   // The login notices and the broadcast refresh reach the view through the trade library's stock manager.
@@ -107,11 +84,11 @@ void CAccountReportView::OnDestroy() {
   if (CStockMgr2* stocks = StockMgr()) stocks->RemoveNotifyWnd(GetSafeHwnd());
   CancelPending();
   ClearRows();
-  CResizeDialog::OnDestroy();
+  CAccountViewBase::OnDestroy();
 }
 
 void CAccountReportView::OnSize(UINT type, int cx, int cy) {
-  CResizeDialog::OnSize(type, cx, cy);
+  CAccountViewBase::OnSize(type, cx, cy);
   if (type == SIZE_MINIMIZED || cx == 0 || cy == 0 || m_report.GetSafeHwnd() == nullptr) return;
   // The query bar in one row at the top, the report in the rest.
   if (CWnd* box = GetDlgItem(IDC_ACCOUNT_VIEW_ACCOUNTS)) box->MoveWindow(CRect(0, 0, kAccountBoxWidth, kAccountBarHeight));
@@ -120,26 +97,8 @@ void CAccountReportView::OnSize(UINT type, int cx, int cy) {
 }
 
 void CAccountReportView::FillAccounts() {
-  auto* box = GetDlgItemAs<CComboBox>(IDC_ACCOUNT_VIEW_ACCOUNTS);
-  if (box == nullptr) return;
-  box->ResetContent();
   if (!m_traits.keepsSelection) ClearSelection();
-  m_accounts.clear();
-  ITSObject* service = CDealMgr::GetTSObject(ActiveTsid());
-  if (service == nullptr) return;
-  const int count = service->GetAccountCount();
-  // The box's items point into the list: it is reserved whole before the first is added.
-  m_accounts.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
-  for (int i = 0; i < count; ++i) {
-    AccInfo account{};
-    account.kind = -1;
-    if (!service->GetAccount(i, &account) || !AcceptsAccount(account)) continue;
-    m_accounts.push_back(account);
-    const int item = box->AddString(GetAccountDisplayText(account));
-    box->SetItemData(item, reinterpret_cast<DWORD_PTR>(&m_accounts.back()));
-  }
-  service->Release();
-  if (!m_accounts.empty()) SelectAccount(std::string());
+  if (FillAccountBox()) SelectAccount(std::string());
 }
 
 void CAccountReportView::SelectAccount(const std::string& id) {
@@ -153,27 +112,9 @@ void CAccountReportView::SelectAccount(const std::string& id) {
       break;
     }
     // The last match wins, as the box is walked to its end.
-    if (Text(account->tradeId, sizeof(account->tradeId)) == id) box->SetCurSel(i);
+    if (FieldText(account->tradeId, sizeof(account->tradeId)) == id) box->SetCurSel(i);
   }
-  TakeSelection();
-}
-
-void CAccountReportView::TakeSelection() {
-  auto* box = GetDlgItemAs<CComboBox>(IDC_ACCOUNT_VIEW_ACCOUNTS);
-  const int selected = box != nullptr ? box->GetCurSel() : -1;
-  const auto* account = selected >= 0 ? reinterpret_cast<const AccInfo*>(box->GetItemData(selected)) : nullptr;
-  if (account != nullptr) {
-    m_selected = *account;
-    m_hasSelection = true;
-  } else if (!m_traits.keepsSelection) {
-    ClearSelection();
-  }
-}
-
-void CAccountReportView::ClearSelection() {
-  m_selected = AccInfo{};
-  m_selected.kind = -1;
-  m_hasSelection = false;
+  TakeSelection(m_traits.keepsSelection);
 }
 
 void CAccountReportView::Refresh() {
@@ -184,80 +125,29 @@ void CAccountReportView::Refresh() {
   }
   if (CDealMgr* deal = DealMgr()) deal->CancelRequest();
   CancelPending();
-  if (m_traits.emptiesBoxOffline) {
-    if (auto* box = GetDlgItemAs<CComboBox>(IDC_ACCOUNT_VIEW_ACCOUNTS)) box->ResetContent();
-    m_accounts.clear();
-  }
+  if (m_traits.emptiesBoxOffline) EmptyAccountBox();
   // No later query goes for an account of the session that ended, even where the box still lists it.
   ClearSelection();
   ClearRows();
   m_report.Populate();
 }
 
-void CAccountReportView::CancelPending() {
-  m_running = false;
-  if (m_request == nullptr) return;
-  m_request->Cancel();
-  m_request->Release();
-  m_request = nullptr;
-}
-
-void CAccountReportView::EnableQueryButton(BOOL enable) {
-  if (CWnd* button = GetDlgItem(IDC_ACCOUNT_VIEW_QUERY)) button->EnableWindow(enable);
-}
-
 void CAccountReportView::Query() {
   // A hidden view never asks, nor one without an account.
   if (GetSafeHwnd() == nullptr || !IsWindowVisible() || GetDlgItem(IDC_ACCOUNT_VIEW_QUERY) == nullptr ||
-      !m_hasSelection)
+      GetSelectedAccount() == nullptr)
     return;
   CancelPending();
   // A refused account shows no rows: the table never keeps another account's page under this one's name.
   ClearRows();
   if (!MayQuery()) return;
   EnableQueryButton(FALSE);
-  if (!SendQuery()) EnableQueryButton(TRUE);
+  if (!SendMixedQuery(QueryKey(), [this](ITSParam& params) { return FillParams(params); })) EnableQueryButton(TRUE);
 }
 
-bool CAccountReportView::SendQuery() {
-  ITSObject* service = CDealMgr::GetTSObject(ActiveTsid());
-  if (service == nullptr) {
-    KVLogLine(kViewLog, KVLOG_FAILURE, "%s::SendQuery() no trade service", LogName());
-    return false;
-  }
-  ITSParam* params = nullptr;
-  ITSRequest* request = nullptr;
-  HVP_ACCOUNT_INFO account{};
-  bool sent = false;
-  if (HVPCreateTSParam(&params) && FillParams(*params) &&
-      HVPRequest_MIXQueryData(service, &request, QueryKey(), params) && request != nullptr &&
-      CDealMgr::BuildRequestAccInfo(service, &account, Text(m_selected.tradeId, sizeof(m_selected.tradeId)).c_str(),
-                                    Text(m_selected.tradeKey, sizeof(m_selected.tradeKey)).c_str(),
-                                    kReportRequestAccountCode, kReportAnyAccountType) &&
-      request->SetAccInfo(&account)) {
-    HVP_NOTIFYPARAM notify;
-    notify.hWnd = GetSafeHwnd();
-    notify.message = WM_TRADE_REQUEST_DONE;
-    notify.tag = 0;
-    sent = request->Call(&notify) >= 0;
-  }
-  if (params != nullptr) params->Release();
-  service->Release();
-  if (!sent) {
-    KVLogLine(kViewLog, KVLOG_FAILURE, "%s::SendQuery() the %s query did not start", LogName(), QueryKey());
-    if (request != nullptr) request->Release();
-    return false;
-  }
-  m_request = request;
-  m_running = true;
-  return true;
-}
-
-void CAccountReportView::OnRequestDone() {
-  m_running = false;
+void CAccountReportView::OnAnswer() {
   ClearRows();
-  ITSResult* result = nullptr;
-  if (m_request != nullptr && m_request->GetResult(&result) && result != nullptr) {
+  if (ITSResult* result = TakeResult()) {
     if (result->GetResultCode() != 0) {
       // A refusal leaves the table empty; the user who asked reads why.
       KVLogLine(kViewLog, KVLOG_FAILURE, "%s::OnRequestDone() code %d %s %s", LogName(), result->GetResultCode(),
@@ -269,7 +159,7 @@ void CAccountReportView::OnRequestDone() {
                                    result->GetDescription().c_str()),
                          MB_ICONERROR);
       }
-    } else if (m_hasSelection) {
+    } else if (GetSelectedAccount() != nullptr) {
       ParseResult(result->GetResultText());
     }
     result->Release();
@@ -300,71 +190,21 @@ void CAccountReportView::ClearRows() {
 
 void CAccountReportView::OnQueryButton() {
   if (!IsWindowVisible()) return;
-  if (m_hasSelection) {
+  if (GetSelectedAccount() != nullptr) {
     m_userQuery = true;
     Query();
     return;
   }
-  if (!m_traits.explainsNoAccount) return;
-  UINT text = kAccountStrNoSelection;
-  if (!Connected()) text = kAccountStrNotConnected;
-  else if (m_accounts.empty()) text = kAccountStrNoAccounts;
-  kvShowMessageStr(GetSafeHwnd(), LoadString(text), 0);
+  if (m_traits.explainsNoAccount) ExplainNoAccount();
 }
 
 void CAccountReportView::OnBroadcastRefresh(WPARAM sender, LPARAM group) {
-  if (sender != 0 && group != 0) {
-    const HWND from = reinterpret_cast<HWND>(sender);
-    if (!IsWindowVisible() || from == GetSafeHwnd() || group != kAccountRefreshStock) return;
-  }
+  if (HearsBroadcast(sender, group, kAccountRefreshStock)) Query();
+}
+
+void CAccountReportView::OnAccountChosen() {
+  TakeSelection(m_traits.keepsSelection);
   Query();
 }
 
-BOOL CAccountReportView::PreTranslateMessage(MSG* msg) {
-  if (msg == nullptr) return FALSE;
-  switch (RouteKeyToParent(GetParent(), *msg)) {
-    case kKeyRouteEaten: return TRUE;
-    case kKeyRouteDispatch: return FALSE;
-    default: return CResizeDialog::PreTranslateMessage(msg);
-  }
-}
-
-BOOL CAccountReportView::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const int id = LOWORD(wParam);
-  const int code = HIWORD(wParam);
-  if (id == IDC_ACCOUNT_VIEW_QUERY && code == BN_CLICKED) {
-    OnQueryButton();
-    return TRUE;
-  }
-  if (id == IDC_ACCOUNT_VIEW_ACCOUNTS && code == CBN_SELCHANGE) {
-    TakeSelection();
-    Query();
-    return TRUE;
-  }
-  return CResizeDialog::OnCommand(wParam, lParam);
-}
-
-LRESULT CAccountReportView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_TRADE_REQUEST_DONE:
-      OnRequestDone();
-      return 1;
-    case WM_PANE_RELOAD:
-      Query();
-      return 0;
-    case WM_TRADE_REQUERY:
-      OnBroadcastRefresh(wParam, lParam);
-      return 1;
-    case WM_KVS_NOTIFY: {
-      if (static_cast<int>(wParam) != kKvsTypeTradeLogin || lParam == 0) return 0;
-      KVS_TSLOGIN_NOTIFY notice{};
-      std::memcpy(&notice, reinterpret_cast<const BYTE*>(lParam), sizeof notice);
-      if (notice.tsid[0] == '\0') return 0;
-      if (notice.loggedIn == 0) CancelPending();
-      Refresh();
-      return 1;
-    }
-    default:
-      return CResizeDialog::WindowProc(message, wParam, lParam);
-  }
-}
+void CAccountReportView::OnReload() { Query(); }

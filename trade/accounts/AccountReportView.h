@@ -10,12 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "ext/trade/ITSRequest.h"
-#include "ext/trade/TradeRecords.h"
 #include "ext/trade/TradeViewParser.h"
 #include "ext/ui/KvtReportCtrl.h"
 #include "platform/core/WinTypes.h"
-#include "platform/ui/ResizeDialog.h"
+#include "trade/accounts/AccountViewBase.h"
 
 class CReportRecord;
 
@@ -27,7 +25,7 @@ struct AccountViewColumn {
   int cellWidth = 0;
 };
 
-class CAccountReportView : public CResizeDialog {
+class CAccountReportView : public CAccountViewBase {
  public:
   // What a view does differently: whether a refresh while the trade service is offline also empties the account
   // box (else it keeps listing the old accounts), whether the query button tells why it cannot ask, and whether
@@ -40,21 +38,14 @@ class CAccountReportView : public CResizeDialog {
   CAccountReportView(UINT templateId, CWnd* parent, Traits traits);
   ~CAccountReportView() override;
 
-  // Creates the view as a child of the parent; followColours: the report takes the host's colours.
-  BOOL Create(CWnd* parent, int followColours);
   // Connected: the accounts listed again and, unless the trade library delays the queries, the selected one
   // asked. Otherwise the request cancelled, the table and the selected account emptied (and the box, when the
   // view empties it).
-  void Refresh();
+  void Refresh() override;
   // Asks the broker for the selected account's page (only while the view shows and has an account).
   void Query();
 
   CKvtReportCtrl& GetReport() { return m_report; }
-  const std::vector<AccInfo>& GetAccounts() const { return m_accounts; }
-  // The account the queries are for: a copy of the box's selection (null: none).
-  const AccInfo* GetSelectedAccount() const { return m_hasSelection ? &m_selected : nullptr; }
-  // Whether a query was sent and its answer has not come yet.
-  BOOL IsQueryRunning() const { return m_running ? TRUE : FALSE; }
 
  protected:
   // The view's page: its mixed-query key, its parameters, its field table and the texts a row needs at least.
@@ -68,7 +59,7 @@ class CAccountReportView : public CResizeDialog {
   // Whether the selected account may be asked (a view refuses some kinds and says why); true by default.
   virtual bool MayQuery() { return true; }
   // Whether an account shows in the box: kinds 0, 1 and 4 (the securities views).
-  virtual bool AcceptsAccount(const AccInfo& account) const;
+  bool AcceptsAccount(const AccInfo& account) const override;
   // The controls of the query bar after the account box (the button and any a view adds), laid out from x.
   virtual void BuildBar(CDialogTemplate& tpl, int x);
   virtual void LayoutBar(int x);
@@ -81,38 +72,22 @@ class CAccountReportView : public CResizeDialog {
   void OnCancel() override {}
   void OnSize(UINT type, int cx, int cy) override;
   void OnDestroy() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   // The host hears the view's keys and clicks (RouteKeyToParent).
-  BOOL PreTranslateMessage(MSG* msg) override;
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-
-  // The log line's class name of a view.
-  virtual const char* LogName() const = 0;
+  BOOL PreTranslateMessage(MSG* msg) override { return RouteToHost(msg); }
+  void OnQueryButton() override;
+  void OnAccountChosen() override;
+  void OnAnswer() override;
+  void OnReload() override;
+  void OnBroadcastRefresh(WPARAM sender, LPARAM group) override;
 
  private:
   void FillAccounts();
   void SelectAccount(const std::string& id);
-  void TakeSelection();
-  void ClearSelection();
-  bool SendQuery();
-  void CancelPending();
-  void OnRequestDone();
   void ParseResult(const std::string& text);
   void ClearRows();
-  void OnQueryButton();
-  void OnBroadcastRefresh(WPARAM sender, LPARAM group);
-  void EnableQueryButton(BOOL enable);
 
-  UINT m_templateId;
   Traits m_traits;
   CKvtReportCtrl m_report;
-  std::vector<AccInfo> m_accounts;
-  AccInfo m_selected{};
-  bool m_hasSelection = false;
-  // The last query sent: kept after its answer, until the next query or the view's end.
-  ITSRequest* m_request = nullptr;
-  bool m_running = false;
   // Whether the running query was the user's (the button): its refusal is shown, a refresh's only logged.
   bool m_userQuery = false;
-  int m_followColours = 1;
 };

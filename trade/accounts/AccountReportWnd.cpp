@@ -8,7 +8,8 @@
 #include "pages/panes/PaneMessages.h"
 #include "platform/ui/DialogTemplate.h"
 #include "trade/accounts/AccountReportConstants.h"
-#include "trade/accounts/AccountReportView.h"
+#include "trade/accounts/AccountViewBase.h"
+#include "trade/accounts/ModeViewFutOptPrivilege.h"
 #include "trade/accounts/ModeViewStockBankBalance.h"
 #include "trade/accounts/ModeViewStockMoneyBalance.h"
 #include "trade/accounts/ModeViewStockTrans.h"
@@ -18,23 +19,24 @@ namespace {
 constexpr UINT IDD_ACCOUNT_REPORT_WND = 30090;
 }  // namespace
 
-CAccountReportWnd::CAccountReportWnd(std::unique_ptr<CAccountReportView> view, std::string title)
+CAccountReportWnd::CAccountReportWnd(std::unique_ptr<CAccountViewBase> view, std::string title)
     : CDialog(IDD_ACCOUNT_REPORT_WND, nullptr), m_view(std::move(view)), m_title(std::move(title)) {}
 
 CAccountReportWnd::~CAccountReportWnd() = default;
 
-std::unique_ptr<CAccountReportView> CAccountReportWnd::MakeView(UINT command) {
+std::unique_ptr<CAccountViewBase> CAccountReportWnd::MakeView(UINT command) {
   switch (command) {
     case kCmdAccountSettlement: return std::make_unique<CModeViewStockTrans>();
     case kCmdAccountUnGains: return std::make_unique<CModeViewStockUnGain>();
     case kCmdAccountBankBalance: return std::make_unique<CModeViewStockBankBalance>();
     case kCmdAccountLedger: return std::make_unique<CModeViewStockMoneyBalance>();
+    case kCmdAccountEquity: return std::make_unique<CModeViewFutOptPrivilege>();
     default: return nullptr;
   }
 }
 
 std::unique_ptr<CAccountReportWnd> CAccountReportWnd::Open(CWnd* owner, UINT command) {
-  std::unique_ptr<CAccountReportView> view = MakeView(command);
+  std::unique_ptr<CAccountViewBase> view = MakeView(command);
   if (view == nullptr) {
     KVLogLine("AccountView", KVLOG_FAILURE, "CAccountReportWnd::Open(%u) no such view", command);
     return nullptr;

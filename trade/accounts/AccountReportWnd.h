@@ -1,6 +1,6 @@
 #pragma once
 // CAccountReportWnd: the floating window of one account report view (settlement, unrealised gains, bank
-// balance, ledger ...), opened from the trade menu: the view fills it, as the quick report pane will host it.
+// balance, ledger, futures equity ...), opened from the trade menu: the view fills it, as the quick report pane will host it.
 // Shown again (the frame's reload), it lists the accounts afresh and asks the broker; closing only hides it.
 
 #include <memory>
@@ -9,19 +9,19 @@
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Dialog.h"
 
-class CAccountReportView;
+class CAccountViewBase;
 
 class CAccountReportWnd : public CDialog {
  public:
-  CAccountReportWnd(std::unique_ptr<CAccountReportView> view, std::string title);
+  CAccountReportWnd(std::unique_ptr<CAccountViewBase> view, std::string title);
   ~CAccountReportWnd() override;
 
   // The view of a menu command (kCmdAccountSettlement ...); null for one not built.
-  static std::unique_ptr<CAccountReportView> MakeView(UINT command);
+  static std::unique_ptr<CAccountViewBase> MakeView(UINT command);
   // The window of a command, made hidden with the owner; null without a view or a window.
   static std::unique_ptr<CAccountReportWnd> Open(CWnd* owner, UINT command);
 
-  CAccountReportView* GetView() const { return m_view.get(); }
+  CAccountViewBase* GetView() const { return m_view.get(); }
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override;
@@ -34,6 +34,6 @@ class CAccountReportWnd : public CDialog {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  std::unique_ptr<CAccountReportView> m_view;
+  std::unique_ptr<CAccountViewBase> m_view;
   std::string m_title;
 };

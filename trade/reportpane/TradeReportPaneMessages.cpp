@@ -162,6 +162,11 @@ bool CTradeReportPaneImpl::OnWindowNotify(WPARAM wParam, LPARAM lParam) {
     OnOrderItemClick(const_cast<NMREPORTRECORDITEM*>(item));
     return true;
   }
+  if (hdr->code == NM_DBLCLK && id == IDC_TRADE_REPORT_ORDERS && item->iRow >= 0) {
+    // The pane's layouts leave the detail button's column hidden: a double click on an order opens its steps.
+    OpenOrderDetail(item);
+    return true;
+  }
   const CKvtReportCtrl& control = id == IDC_TRADE_REPORT_ORDERS ? m_orderCtrl : m_matchCtrl;
   if (hdr->code == NM_CLICK && item->iRow < 0 && item->pColumn != nullptr && item->pt.y < control.GetHeaderHeight()) {
     // A click on a heading: the order report's check column ticks or clears every order, the fills report

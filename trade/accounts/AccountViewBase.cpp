@@ -1,0 +1,204 @@
+#include "trade/accounts/AccountViewBase.h"
+
+#include <cstring>
+
+#include "ext/base/KVLog.h"
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
+#include "ext/login/KvsConstants.h"
+#include "ext/login/KvsRecords.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/StockMgr2.h"
+#include "ext/trade/TradeProxy.h"
+#include "ext/trade/TradeProxyConstants.h"
+#include "frame/MainFrameIds.h"
+#include "pages/panes/PaneMessages.h"
+#include "platform/ui/DlgControls.h"
+#include "trade/accounts/AccountKeyRoute.h"
+#include "trade/accounts/AccountReportConstants.h"
+#include "trade/reports/ReportConstants.h"
+
+CAccountViewBase::CAccountViewBase(UINT templateId, CWnd* parent)
+    : CResizeDialog(templateId, parent), m_templateId(templateId) {
+  ClearSelection();
+}
+
+CAccountViewBase::~CAccountViewBase() { CancelPending(); }
+
+BOOL CAccountViewBase::Create(CWnd* parent, int followColours) {
+  m_followColours = followColours;
+  return CDialog::Create(m_templateId, parent);
+}
+
+std::string CAccountViewBase::FieldText(const char* field, std::size_t size) {
+  return std::string(field, strnlen(field, size));
+}
+
+std::string CAccountViewBase::ActiveTsid() {
+  const CDealMgr* deal = DealMgr();
+  return deal != nullptr ? deal->GetActServiceTSID() : std::string();
+}
+
+bool CAccountViewBase::Connected() {
+  const int state = CDealMgr::TradeConnState(ActiveTsid());
+  return state == HVP_STATE_CONNECTED || state == HVP_STATE_CONNECTED + 1;
+}
+
+bool CAccountViewBase::FillAccountBox() {
+  auto* box = GetDlgItemAs<CComboBox>(IDC_ACCOUNT_VIEW_ACCOUNTS);
+  if (box == nullptr) return false;
+  box->ResetContent();
+  m_accounts.clear();
+  ITSObject* service = CDealMgr::GetTSObject(ActiveTsid());
+  if (service == nullptr) return false;
+  const int count = service->GetAccountCount();
+  // The box's items point into the list: it is reserved whole before the first is added.
+  m_accounts.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
+  for (int i = 0; i < count; ++i) {
+    AccInfo account{};
+    account.kind = -1;
+    if (!service->GetAccount(i, &account) || !AcceptsAccount(account)) continue;
+    m_accounts.push_back(account);
+    const int item = box->AddString(GetAccountDisplayText(account));
+    box->SetItemData(item, reinterpret_cast<DWORD_PTR>(&m_accounts.back()));
+  }
+  service->Release();
+  return !m_accounts.empty();
+}
+
+void CAccountViewBase::EmptyAccountBox() {
+  if (auto* box = GetDlgItemAs<CComboBox>(IDC_ACCOUNT_VIEW_ACCOUNTS)) box->ResetContent();
+  m_accounts.clear();
+}
+
+void CAccountViewBase::TakeSelection(bool keep) {
+  auto* box = GetDlgItemAs<CComboBox>(IDC_ACCOUNT_VIEW_ACCOUNTS);
+  const int selected = box != nullptr ? box->GetCurSel() : -1;
+  const auto* account = selected >= 0 ? reinterpret_cast<const AccInfo*>(box->GetItemData(selected)) : nullptr;
+  if (account != nullptr) {
+    m_selected = *account;
+    m_hasSelection = true;
+  } else if (!keep) {
+    ClearSelection();
+  }
+}
+
+void CAccountViewBase::ClearSelection() {
+  m_selected = AccInfo{};
+  m_selected.kind = -1;
+  m_hasSelection = false;
+}
+
+bool CAccountViewBase::SendMixedQuery(const char* key, const std::function<bool(ITSParam&)>& fill) {
+  if (!m_hasSelection) return false;
+  ITSObject* service = CDealMgr::GetTSObject(ActiveTsid());
+  if (service == nullptr) {
+    KVLogLine(kViewLog, KVLOG_FAILURE, "%s::SendQuery() no trade service", LogName());
+    return false;
+  }
+  ITSParam* params = nullptr;
+  ITSRequest* request = nullptr;
+  HVP_ACCOUNT_INFO account{};
+  bool sent = false;
+  if (HVPCreateTSParam(&params) && fill(*params) && HVPRequest_MIXQueryData(service, &request, key, params) &&
+      request != nullptr &&
+      CDealMgr::BuildRequestAccInfo(service, &account, FieldText(m_selected.tradeId, sizeof(m_selected.tradeId)).c_str(),
+                                    FieldText(m_selected.tradeKey, sizeof(m_selected.tradeKey)).c_str(),
+                                    kReportRequestAccountCode, kReportAnyAccountType) &&
+      request->SetAccInfo(&account)) {
+    HVP_NOTIFYPARAM notify;
+    notify.hWnd = GetSafeHwnd();
+    notify.message = WM_TRADE_REQUEST_DONE;
+    notify.tag = 0;
+    sent = request->Call(&notify) >= 0;
+  }
+  if (params != nullptr) params->Release();
+  service->Release();
+  if (!sent) {
+    KVLogLine(kViewLog, KVLOG_FAILURE, "%s::SendQuery() the %s query did not start", LogName(), key);
+    if (request != nullptr) request->Release();
+    return false;
+  }
+  CancelPending();
+  m_request = request;
+  m_running = true;
+  return true;
+}
+
+void CAccountViewBase::CancelPending() {
+  m_running = false;
+  if (m_request == nullptr) return;
+  m_request->Cancel();
+  m_request->Release();
+  m_request = nullptr;
+}
+
+ITSResult* CAccountViewBase::TakeResult() {
+  m_running = false;
+  ITSResult* result = nullptr;
+  if (m_request == nullptr || !m_request->GetResult(&result)) return nullptr;
+  return result;
+}
+
+void CAccountViewBase::EnableQueryButton(BOOL enable) {
+  if (CWnd* button = GetDlgItem(IDC_ACCOUNT_VIEW_QUERY)) button->EnableWindow(enable);
+}
+
+void CAccountViewBase::ExplainNoAccount() {
+  UINT text = kAccountStrNoSelection;
+  if (!Connected()) text = kAccountStrNotConnected;
+  else if (m_accounts.empty()) text = kAccountStrNoAccounts;
+  kvShowMessageStr(GetSafeHwnd(), LoadString(text), 0);
+}
+
+bool CAccountViewBase::HearsBroadcast(WPARAM sender, LPARAM group, LPARAM ownGroup) const {
+  if (sender == 0 || group == 0) return true;
+  return IsWindowVisible() && reinterpret_cast<HWND>(sender) != GetSafeHwnd() && group == ownGroup;
+}
+
+BOOL CAccountViewBase::RouteToHost(MSG* msg) {
+  if (msg == nullptr) return FALSE;
+  switch (RouteKeyToParent(GetParent(), *msg)) {
+    case kKeyRouteEaten: return TRUE;
+    case kKeyRouteDispatch: return FALSE;
+    default: return CResizeDialog::PreTranslateMessage(msg);
+  }
+}
+
+BOOL CAccountViewBase::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  const int code = HIWORD(wParam);
+  if (id == IDC_ACCOUNT_VIEW_QUERY && code == BN_CLICKED) {
+    OnQueryButton();
+    return TRUE;
+  }
+  if (id == IDC_ACCOUNT_VIEW_ACCOUNTS && code == CBN_SELCHANGE) {
+    OnAccountChosen();
+    return TRUE;
+  }
+  return CResizeDialog::OnCommand(wParam, lParam);
+}
+
+LRESULT CAccountViewBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_TRADE_REQUEST_DONE:
+      OnAnswer();
+      return 1;
+    case WM_PANE_RELOAD:
+      OnReload();
+      return 0;
+    case WM_TRADE_REQUERY:
+      OnBroadcastRefresh(wParam, lParam);
+      return 1;
+    default:
+      break;
+  }
+  if (message != WM_KVS_NOTIFY) return CResizeDialog::WindowProc(message, wParam, lParam);
+  if (static_cast<int>(wParam) != kKvsTypeTradeLogin || lParam == 0) return 0;
+  KVS_TSLOGIN_NOTIFY notice{};
+  std::memcpy(&notice, reinterpret_cast<const BYTE*>(lParam), sizeof notice);
+  if (notice.tsid[0] == '\0') return 0;
+  if (notice.loggedIn == 0) CancelPending();
+  Refresh();
+  return 1;
+}
