@@ -29,6 +29,14 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height) {
   return TRUE;
 }
 
+BOOL CBitmap::CreateScreenBitmap(int width, int height) {
+  if (width <= 0 || height <= 0) return FALSE;
+  if (m_impl->selectedInto) m_impl->selectedInto->Impl()->EndBitmapPainter();
+  m_impl->image = QImage(width, height, QImage::Format_RGB32);
+  m_impl->image.fill(Qt::black);
+  return TRUE;
+}
+
 BOOL CBitmap::DeleteObject() {
   if (m_impl->image.isNull()) return FALSE;
   if (m_impl->selectedInto) m_impl->selectedInto->Impl()->EndBitmapPainter();

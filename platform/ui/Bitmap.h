@@ -20,6 +20,9 @@ class CBitmap {
 
   BOOL LoadFromFile(const std::string& path);
   BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
+  // A bitmap in the screen's own opaque format, as a window's double buffer is: it holds no alpha, so copying
+  // it onto the window is a plain copy of its rows, not a blend.
+  BOOL CreateScreenBitmap(int width, int height);
   BOOL DeleteObject();
   bool IsLoaded() const;
   CSize GetSize() const;

@@ -26,8 +26,9 @@ Qt::PenStyle ToQtStyle(int style) {
   }
 }
 
-// Makes the painter draw with the DC's pen, brush and raster operation.
-QPainter* Prepare(DCImpl* d, bool withBrush) {
+// Makes the painter draw with the DC's pen (with that cap), brush and raster operation. The painter skips a pen
+// equal to the one it has, so a run of lines in one pen sets it once.
+QPainter* Prepare(DCImpl* d, bool withBrush, Qt::PenCapStyle cap = Qt::FlatCap) {
   QPainter* p = DCPainter(d);
   if (!p) return nullptr;
   QPen pen(Qt::black);
@@ -37,7 +38,7 @@ QPainter* Prepare(DCImpl* d, bool withBrush) {
     pen.setWidth(d->pen->Width());
     pen.setStyle(ToQtStyle(d->pen->Style()));
   }
-  pen.setCapStyle(Qt::FlatCap);
+  pen.setCapStyle(cap);
   pen.setJoinStyle(Qt::MiterJoin);
   p->setPen(pen);
   p->setBrush(withBrush ? QBrush(ToQColor(d->brush ? d->brush->Color() : 0xFFFFFF)) : Qt::NoBrush);
@@ -82,7 +83,7 @@ CPoint CDC::MoveTo(int x, int y) {
 }
 
 BOOL CDC::LineTo(int x, int y) {
-  QPainter* p = Prepare(m_impl.get(), false);
+  QPainter* p = Prepare(m_impl.get(), false, Qt::SquareCap);
   QPoint from = m_impl->position;
   m_impl->position = QPoint(x, y);
   if (!p) return FALSE;
@@ -90,9 +91,6 @@ BOOL CDC::LineTo(int x, int y) {
   QPoint to(x, y);
   QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
   if (from != to) {
-    QPen pen = p->pen();
-    pen.setCapStyle(Qt::SquareCap);
-    p->setPen(pen);
     if (to - step == from)
       p->drawPoint(from);
     else

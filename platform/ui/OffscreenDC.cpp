@@ -13,7 +13,7 @@ CDC* COffscreenDC::GetDC(const CSize& size, bool screen) {
   if (static_cast<long long>(want.cx) * want.cy > kOffscreenMaxPixels) return nullptr;
   // A new DC each time: whatever the last user selected or set is gone.
   m_dc.reset();
-  if (!(want == have) && !m_bitmap.CreateCompatibleBitmap(nullptr, want.cx, want.cy)) return nullptr;
+  if (!(want == have) && !m_bitmap.CreateScreenBitmap(want.cx, want.cy)) return nullptr;
   m_dc = std::make_unique<CDC>();
   m_dc->CreateCompatibleDC(nullptr);
   m_dc->SelectObject(&m_bitmap);
