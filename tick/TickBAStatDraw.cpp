@@ -69,27 +69,36 @@ std::string CTickBATableWnd::GetStatCellText(int code, BOOL first, int section, 
 
 void CTickBATableWnd::MeasureStatColumns(CDC* dc) {
   std::fill(std::begin(m_widths), std::end(m_widths), 0);
+  for (auto& section : m_statCells)
+    for (auto& column : section)
+      for (StatCell& cell : column) cell = StatCell();
   CTickModeData* data = GetModeData();
   if (data == nullptr) return;
   const CFontRef text = data->GetFontRef(0), digits = data->GetFontRef(1);
   m_widths[0] = CellTextWidth(dc, text, GetStatLabelText(40, TRUE, TRUE));
   for (int c = 0; c < 3; ++c) m_widths[c + 1] = CellTextWidth(dc, text, GetStatLabelText(kStatHeaders[c], TRUE, FALSE));
-  int colour = 0;
+  // Each value's text is read once a paint: the drawing takes the texts measured here.
+  auto read = [&](int section, int c, int line, BOOL first, int part) {
+    StatCell& cell = m_statCells[section][c][line];
+    cell.text = GetStatCellText(kStatCodes[c][line], first, part, cell.colour);
+    cell.read = true;
+    return cell.text;
+  };
   for (int c = 0; c < 3; ++c)
-    for (int code : kStatCodes[c]) {
+    for (int line = 0; line < 4; ++line) {
       if (m_market == kBATableMarketLast) {
         // The longest of the three sections' texts.
         std::string longest;
-        for (int section = 1; section <= 3; ++section) {
-          const std::string t = GetStatCellText(code, FALSE, section, colour);
+        for (int section = 0; section < 3; ++section) {
+          const std::string t = read(section, c, line, FALSE, section + 1);
           if (t.size() > longest.size()) longest = t;
         }
         m_widths[c + 1] = std::max(m_widths[c + 1], CellTextWidth(dc, digits, longest));
         continue;
       }
-      m_widths[c + 1] = std::max(m_widths[c + 1], CellTextWidth(dc, digits, GetStatCellText(code, FALSE, 0, colour)));
+      m_widths[c + 1] = std::max(m_widths[c + 1], CellTextWidth(dc, digits, read(0, c, line, FALSE, 0)));
       if (m_market <= 2)
-        m_widths[c + 1] = std::max(m_widths[c + 1], CellTextWidth(dc, digits, GetStatCellText(code, TRUE, 0, colour)));
+        m_widths[c + 1] = std::max(m_widths[c + 1], CellTextWidth(dc, digits, read(1, c, line, TRUE, 0)));
     }
 }
 
@@ -155,10 +164,11 @@ void CTickBATableWnd::DrawStatistics(CDC* dc, const CRect& area) {
                        kTSColorBack);
         continue;
       }
-      int colour = 0;
-      const std::string text = GetStatCellText(kStatCodes[c - 1][line - 1], !fourth && section == 1 ? TRUE : FALSE,
-                                               fourth ? section + 1 : 0, colour);
-      DrawCellText(dc, text, cell, table, 1, colour, kTSColorBack);
+      StatCell& value = m_statCells[section][c - 1][line - 1];
+      if (!value.read)
+        value.text = GetStatCellText(kStatCodes[c - 1][line - 1], !fourth && section == 1 ? TRUE : FALSE,
+                                     fourth ? section + 1 : 0, value.colour);
+      DrawCellText(dc, value.text, cell, table, 1, value.colour, kTSColorBack);
     }
   }
 }

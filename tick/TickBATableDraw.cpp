@@ -278,15 +278,21 @@ void CTickBATableWnd::DrawCellText(CDC* dc, std::string text, const CRect& cell,
   if (font == nullptr) return;
   CFont* old = dc->SelectObject(&font->GetFont());
   CRect rect = cell;
-  const int width = CellTextWidth(dc, font, text);
+  // Measured once, in the font already selected, as CellTextWidth measures.
+  const int width = dc->GetTextExtent(text).cx + 1;
   if (alignRight && width <= rect.Width()) rect.left = rect.right - width;
   rect.right = std::min(rect.right, table.right);
   const BOOL value = kind == 1 ? TRUE : FALSE;
-  ShortenCellText(dc, text, rect.Width(), value);
-  dc->SetBkMode(OPAQUE);
-  dc->SetBkColor(colours->GetColor(backColor));
+  if (width > rect.Width()) ShortenCellText(dc, text, rect.Width(), value);
   dc->SetTextColor(colours->GetColor(textColor));
-  if (backColor != kTSColorBack) dc->FillSolidRect(rect, colours->GetColor(backColor));
+  // A text on the table's own background needs no box of its own: every paint fills the window with it first.
+  if (backColor != kTSColorBack) {
+    dc->SetBkMode(OPAQUE);
+    dc->SetBkColor(colours->GetColor(backColor));
+    dc->FillSolidRect(rect, colours->GetColor(backColor));
+  } else {
+    dc->SetBkMode(TRANSPARENT);
+  }
   dc->DrawText(text, rect, (value ? DT_RIGHT : DT_LEFT) | kBookCellFlags);
   dc->SelectObject(old);
 }

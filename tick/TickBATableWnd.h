@@ -253,6 +253,7 @@ class CTickBATableWnd : public CTickChildWnd {
   void ApplyChoiceColours();
   void LoadModeSettings();
   void UpdateButtonFonts();
+  // The statistics' column widths, with the value texts of the paint read into the cells below.
   void MeasureStatColumns(CDC* dc);
   void DrawTitleBand(CDC* dc);
   void DrawStatistics(CDC* dc, const CRect& area);
@@ -278,6 +279,14 @@ class CTickBATableWnd : public CTickChildWnd {
   std::unique_ptr<CButton> m_radios[2];
   std::unique_ptr<CKVTwoStateBtn> m_marketButtons[4];
   std::unique_ptr<CBitmap> m_marketBitmaps[4];
+  // A statistics value as this paint shows it: by section (markets 1 to 3: the newest record, then the day's
+  // first; market 4: its three sections), column and row. Read again at every paint, never kept beyond it.
+  struct StatCell {
+    std::string text;
+    int colour = 0;
+    bool read = false;
+  };
+  StatCell m_statCells[3][3][4];
   CRect m_titleBand;
   CRect m_headerBand;
   int m_statRowsDrawn = 0;
