@@ -408,6 +408,21 @@ TEST(TickTimeSalesLiveTest, HostedBrokerAndContractTablesShowWhatTheStoreHolds) 
     EXPECT_TRUE(RenderToPng(&table, (PictureFolder() / "ba-table-hk-fund.png").string()));
     table.DestroyWindow();
   }
+  {
+    // Back on the future after the pane left it: the store let go of its series with the last key, and the
+    // market's order totals come again, so the table shows them as before.
+    CTickBATableWnd table;
+    ASSERT_TRUE(HostTable(pane, table, "TXF00.TF", kBATableFreqMarket1Fallback)) << "the order totals come again";
+    table.OnSymbolChanged();
+    int colour = 0;
+    QuoteValue bids;
+    ASSERT_TRUE(CQuoteStore::GetQuoteField("TXF00.TF", 40, bids));
+    EXPECT_EQ(table.GetContractCellText(40, FALSE, colour), std::to_string(bids.number));
+    EXPECT_GT(table.GetStockKey()->GetTickCurrentIndex(kBATableFreqMarket1Fallback), 0) << "the key holds them";
+    table.DrawBackground(&dc, 1);
+    EXPECT_EQ(table.GetStatRowsDrawn(), 10);
+    table.DestroyWindow();
+  }
 }
 
 }  // namespace
