@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -402,6 +403,56 @@ TEST_F(DemoOptionPageTest, TheSideSwitchOfASingleSideViewShowsTheOtherSide) {
           << id;
     if (step.view == option::kViewPuts && step.box == calls) Picture(frame, pane, "option-view3.png");
   }
+}
+
+// A chain by strike turned over (field type 2): the grids' rows are the quote fields, named in the strip, and
+// their columns the strike's contracts, one per month or weekly series and titled by it; the
+// whole page is subscribed and a header click selects rather than sorts.
+TEST_F(DemoOptionPageTest, ATurnedOverStrikePageShowsTheFieldsAsRowsAndTheMonthsAsColumns) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  ChangeSettings(pane, [](COptionModeData& data) {
+    data.SetType(option::kChainByStrike);
+    data.SetFieldType(option::kTurnedOverType);
+  });
+  ASSERT_TRUE(pane->IsTransposed());
+  const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_FALSE(pane->GetChain().StrikePages().empty());
+  EXPECT_EQ(page->text, pane->GetChain().StrikePages().front()->strike);
+  ASSERT_EQ(page->calls.size(), 5u) << "the strike's three months and the near month's two weeklies";
+  EXPECT_EQ(pane->GetRowCount(), static_cast<int>(pane->GetColumnIDs().size())) << "a row per field";
+  for (COptGrid* grid : {pane->GetCallGrid(), pane->GetPutGrid()}) {
+    ASSERT_EQ(grid->GetColumnCount(), 5);
+    const std::vector<OptionContract*>& side = grid == pane->GetCallGrid() ? page->calls : page->puts;
+    for (int c = 0; c < 5; ++c) {
+      CGridColumn column;
+      ASSERT_TRUE(grid->GetColumnInfo(c, &column));
+      EXPECT_EQ(column.title, COptionChain::ContractMonthLabel(*side[static_cast<size_t>(c)])) << c;
+      // Every cell of a column is that contract's.
+      for (int r = 0; r < pane->GetRowCount(); ++r)
+        EXPECT_EQ(grid->GetCellSymbol(r, c), side[static_cast<size_t>(c)]->symbol) << r << " " << c;
+    }
+  }
+  std::set<std::string> months;
+  for (const OptionContract* call : page->calls) months.insert(COptionChain::ContractMonthLabel(*call));
+  EXPECT_EQ(months.size(), page->calls.size()) << "each column is another month or series";
+  size_t contracts = 0;
+  for (const auto* side : {&page->calls, &page->puts})
+    for (const OptionContract* record : *side) contracts += record->index >= 0 ? 1 : 0;
+  EXPECT_EQ(pane->GetVisibleIDs().size(), contracts) << "the whole page is subscribed";
+  ClickHeader(pane->GetCallGrid(), 0);
+  EXPECT_EQ(pane->GetSortOrder(), option::kSortNone);
+  // The quotes arrive in the turned-over cells.
+  ASSERT_TRUE(PumpMessagesUntil(
+      [pane, page] {
+        CStockKey* key = pane->GetQuoteKeyPool().FindPoolStockKey(page->calls[2]->symbol);
+        return key != nullptr && Number(key, kFieldAsk) > 0;
+      },
+      kOptionPageWaitMs));
+  Picture(frame, pane, "option-transposed.png");
 }
 
 // A hidden pane holds no key and subscribes nothing; shown again it takes its keys back without building the

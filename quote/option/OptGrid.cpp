@@ -271,11 +271,16 @@ int COptGrid::FieldPositionOf(int row, int column) const {
 }
 
 std::string COptGrid::GetRowSymbol(int row) const {
+  if (m_owner == nullptr || m_transposed) return std::string();
+  return GetCellSymbol(row, 0);
+}
+
+std::string COptGrid::GetCellSymbol(int row, int column) const {
   if (m_owner == nullptr) return std::string();
   std::vector<OptionContract*> own, other;
   CStockkeyPoolMgr* pool = nullptr;
   if (!m_owner->GetGridRows(m_id, own, other, pool)) return std::string();
-  const int index = row + m_owner->GetTopRow();
+  const int index = DataRowOf(row, column);
   if (index < 0 || index >= static_cast<int>(own.size())) return std::string();
   const OptionContract* record = own[static_cast<size_t>(index)];
   return record != nullptr && record->index >= 0 ? record->symbol : std::string();
@@ -521,7 +526,7 @@ void COptGrid::OnLButtonDblClk(UINT flags, CPoint point) {
   CRect cell;
   if (HitTest(point.x, point.y, &row, &column, &cell) && row >= 0 && SendCellToTrade(row, column, FALSE) &&
       m_owner != nullptr) {
-    const std::string symbol = GetRowSymbol(row);
+    const std::string symbol = GetCellSymbol(row, column);
     if (!symbol.empty()) m_owner->OnContractTraded(symbol);
   }
   CGrid::OnLButtonDblClk(flags, point);

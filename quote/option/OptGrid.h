@@ -55,6 +55,8 @@ class COptGrid : public CGrid {
   BOOL IsDataRow(int row) const;
   // The symbol of the grid's own row at row + top row; empty out of range or for an empty place.
   std::string GetRowSymbol(int row) const;
+  // The symbol of the contract a cell shows (its column's when transposed); empty for an empty place.
+  std::string GetCellSymbol(int row, int column) const;
   // Hands a cell to the trade side (the price, or the arbitrage trade's orders); with test only asks whether the
   // frame would take it.
   BOOL SendCellToTrade(int row, int column, BOOL test);

@@ -160,6 +160,11 @@ int COptionChain::CompareItemsDescending(double left, double right) {
   return a > b ? -1 : a < b ? 1 : 0;
 }
 
+std::string COptionChain::ContractMonthLabel(const OptionContract& record) {
+  return Cut(std::to_string(record.year) + "/" + record.month, option::kMonthCodeWidth) +
+         (EqualsNoCase(record.series, option::kMonthlySeries) ? "" : record.series);
+}
+
 void COptionChain::OrderRowsByValues(const std::vector<double>& values, int order,
                                      std::vector<OptionContract*>& calls, std::vector<OptionContract*>& puts) {
   std::vector<size_t> rows(std::min(values.size(), calls.size()));

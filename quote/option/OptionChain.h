@@ -79,6 +79,8 @@ class COptionChain {
   int DefaultMonthPage() const;
   // The selector's label of a month page: its code, followed by its series unless that is the monthly one.
   static std::string MonthPageLabel(const OptionMonthPage& page);
+  // A contract's month as a strike page shows it: year, "/", month, and the series unless it is the monthly one.
+  static std::string ContractMonthLabel(const OptionContract& record);
 
   // Two decimal texts compared as numbers at the finer of their two precisions: 0 when b is below a, 1 when
   // they are equal, 2 when b is above a.

@@ -127,6 +127,8 @@ constexpr int kViewChain = 1;
 constexpr int kViewCalls = 2;
 constexpr int kViewPuts = 3;
 constexpr int kViewSpread = 4;
+// The field type that, with chain kind 2, turns the grids over.
+constexpr int kTurnedOverType = 2;
 // Relations of the market data: a product's contracts.
 constexpr int kRelationContracts = 4;
 // Extended attributes: a contract's year, month, strike and side; a product's underlying; its further products.

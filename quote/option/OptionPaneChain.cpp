@@ -331,7 +331,7 @@ void COptionPaneWnd::SubscribeVisibleRows(BOOL visibleOnly) {
   m_arrVisibleIDs.clear();
   if (n == 0) return;
   int begin = 0, end = n;
-  if (visibleOnly) {
+  if (visibleOnly && !m_bTransposed) {
     begin = std::max(m_page->topRow, 0);
     end = std::min(begin + m_nVisibleRows, n);
   }
@@ -389,7 +389,7 @@ BOOL COptionPaneWnd::FeedQuoteBuffers(BOOL visibleOnly, BOOL renew) {
   if (!m_page || m_page->calls.empty() || m_page->puts.empty()) return FALSE;
   const int n = static_cast<int>(std::min(m_page->calls.size(), m_page->puts.size()));
   int begin = 0, end = n;
-  if (visibleOnly) {
+  if (visibleOnly && !m_bTransposed) {
     begin = std::max(m_page->topRow, 0);
     end = std::min(begin + m_nVisibleRows, n);
   }
@@ -434,7 +434,7 @@ void COptionPaneWnd::UpdateArbitrage(BOOL visibleOnly) {
   if (!m_bShowArbitrage || !m_page) return;
   const int n = static_cast<int>(m_page->calls.size());
   int begin = 0, end = n;
-  if (visibleOnly) {
+  if (visibleOnly && !m_bTransposed) {
     begin = std::max(m_page->topRow, 0);
     end = std::min(begin + m_nVisibleRows, n);
   }

@@ -126,6 +126,23 @@ void COptionPaneWnd::DrawStrikeStrip(CDC& dc) {
               kLineFlags | DT_CENTER);
   dc.SelectObject(old);
   if (!m_page) return;
+  if (m_bTransposed) {
+    old = dc.SelectObject(&text->GetFont());
+    dc.SetTextColor(colors->GetColor(kClrText));
+    for (int i = 0; i < m_nVisibleRows; ++i) {
+      const size_t index = static_cast<size_t>(m_nFieldTop + i);
+      // Only the chain view lists the arbitrage rows.
+      if (index >= m_arrColumnIDs.size() || (m_arrColumnIDs[index] >= kFirstArbitrageId && m_nViewType != kViewChain))
+        break;
+      CRect cell(m_rcStrikes.left, m_rcStrikes.top + header + i * rowHeight, m_rcStrikes.right,
+                 m_rcStrikes.top + header + (i + 1) * rowHeight);
+      if (cell.bottom > m_rcStrikes.bottom) break;
+      dc.FillSolidRect(cell, colors->GetColor(i % 2 == 0 ? kClrStripEven : kClrStripOdd));
+      dc.DrawText(GetColumnTitle(m_arrColumnIDs[index]), &cell, kLineFlags | DT_CENTER);
+    }
+    dc.SelectObject(old);
+    return;
+  }
   const std::vector<OptionContract*>& rows = m_nViewType == kViewPuts ? m_page->puts : m_page->calls;
   const std::string money = GetAtTheMoneyStrike();
   old = dc.SelectObject(&digits->GetFont());
@@ -137,10 +154,7 @@ void COptionPaneWnd::DrawStrikeStrip(CDC& dc) {
                m_rcStrikes.top + header + (i + 1) * rowHeight);
     if (cell.bottom > m_rcStrikes.bottom) break;
     dc.FillSolidRect(cell, colors->GetColor(i % 2 == 0 ? kClrStripEven : kClrStripOdd));
-    const std::string label = m_nOptionType == kChainByMonth
-                                  ? record.strike
-                                  : std::to_string(record.year) + "/" + record.month +
-                                        (EqualsNoCase(record.series, kMonthlySeries) ? "" : record.series);
+    const std::string label = m_nOptionType == kChainByMonth ? record.strike : COptionChain::ContractMonthLabel(record);
     const bool atTheMoney = m_nOptionType == kChainByMonth && !money.empty() && record.strike == money;
     dc.SetTextColor(colors->GetColor(atTheMoney ? kClrAtTheMoney : kClrText));
     dc.DrawText(label, &cell, kLineFlags | DT_CENTER);

@@ -27,6 +27,8 @@ using namespace option;
 // half a "0" and 4 pixels.
 constexpr double kHeaderMargin = 0.8;
 constexpr int kValuePadding = 4;
+// The value a turned-over column is measured for.
+constexpr const char* kTransposedValueProbe = "9999999";
 
 // The probe text that sizes a value column.
 const char* ProbeText(UINT id) {
@@ -66,6 +68,8 @@ std::string ColumnTitle(UINT id) {
 
 }  // namespace
 
+std::string COptionPaneWnd::GetColumnTitle(UINT id) { return ColumnTitle(id); }
+
 // ---- what the grids read ------------------------------------------------------------------------------------------
 
 BOOL COptionPaneWnd::GetGridRows(UINT gridId, std::vector<OptionContract*>& own, std::vector<OptionContract*>& other,
@@ -89,10 +93,22 @@ BOOL COptionPaneWnd::GetColumnField(int column, UINT& field) const {
 
 int COptionPaneWnd::GetRowCount() const {
   if (!m_page) return 0;
+  // Turned over, a row per column id (the arbitrage ones only in the chain view).
+  if (m_bTransposed)
+    return static_cast<int>(m_nViewType == kViewChain ? m_arrColumnIDs.size() : m_arrFieldIDs.size());
   return static_cast<int>(std::max(m_page->calls.size(), m_page->puts.size()));
 }
 
-int COptionPaneWnd::GetTopRow() const { return m_page ? m_page->topRow : -1; }
+int COptionPaneWnd::GetTopRow() const { return m_page ? PagePosition() : -1; }
+
+int COptionPaneWnd::PagePosition() const { return m_bTransposed ? m_nFieldTop : m_page ? m_page->topRow : 0; }
+
+void COptionPaneWnd::SetPagePosition(int position) {
+  if (m_bTransposed)
+    m_nFieldTop = position;
+  else if (m_page)
+    m_page->topRow = position;
+}
 
 OptionSortMark COptionPaneWnd::GetSortMark() const {
   OptionSortMark mark;
@@ -169,10 +185,31 @@ int COptionPaneWnd::ColumnValueWidth(CDC& dc, UINT id) {
   return font->CalcTextSizeCached(&dc, "0").cx / 2 + std::max(probe, shown) + kValuePadding;
 }
 
+int COptionPaneWnd::TitleWidth(CDC& dc, const std::string& text) const {
+  COptionModeData* data = GetOptionModeData();
+  CFontRef font = data != nullptr ? data->GetFontRef(kTextFace) : nullptr;
+  if (!font || text.empty()) return 0;
+  // Turned over, a column holds values: it is as wide as the widest of them may be, and never narrower than its
+  // month title (a weekly series' "2027/01W1" is wider than the value probe and was cut).
+  int measured = font->CalcTextSizeCached(&dc, text).cx;
+  if (m_bTransposed) measured = std::max(measured, static_cast<int>(font->CalcTextSizeCached(&dc, kTransposedValueProbe).cx));
+  return static_cast<int>(kHeaderMargin * font->CalcTextSizeCached(&dc, "國").cx + measured);
+}
+
+int COptionPaneWnd::FieldTitlesWidth(CDC& dc, int margin) const {
+  COptionModeData* data = GetOptionModeData();
+  CFontRef font = data != nullptr ? data->GetFontRef(kTextFace) : nullptr;
+  if (!font) return 0;
+  int widest = 0;
+  for (UINT id : m_arrColumnIDs) widest = std::max(widest, static_cast<int>(font->CalcTextSizeCached(&dc, ColumnTitle(id)).cx));
+  return widest + margin;
+}
+
 void COptionPaneWnd::UpdateGridMetrics() {
   COptionModeData* data = GetOptionModeData();
   if (data == nullptr || !m_callGrid || !m_putGrid) return;
-  m_nColumnCount = !m_page ? 0
+  m_nColumnCount = !m_page              ? 0
+                   : m_bTransposed       ? static_cast<int>(std::max(m_page->calls.size(), m_page->puts.size()))
                    : m_nViewType == kViewChain ? static_cast<int>(m_arrColumnIDs.size())
                                                 : static_cast<int>(m_arrFieldIDs.size());
   CDC dc;
@@ -180,7 +217,24 @@ void COptionPaneWnd::UpdateGridMetrics() {
   std::vector<std::string> callTitles, putTitles;
   std::vector<UINT> callWidths, putWidths;
   m_arrColumnTitles.clear();
-  for (UINT id : m_arrColumnIDs) {
+  if (m_bTransposed) {
+    // The columns are the page's contracts, each titled by its month; each is as wide as the widest field needs.
+    int widest = 0;
+    for (UINT id : m_arrColumnIDs) {
+      if (m_nViewType != kViewChain && id >= kFirstArbitrageId) break;
+      widest = std::max(widest, ColumnValueWidth(dc, id));
+    }
+    const std::vector<OptionContract*>& side = m_nViewType == kViewPuts ? m_page->puts : m_page->calls;
+    for (int c = 0; c < m_nColumnCount; ++c) {
+      const OptionContract* record = c < static_cast<int>(side.size()) ? side[static_cast<size_t>(c)] : nullptr;
+      if (record == nullptr || (m_nViewType != kViewChain && record->index < 0)) continue;
+      const std::string title = COptionChain::ContractMonthLabel(*record);
+      const UINT width = static_cast<UINT>(std::max(widest, TitleWidth(dc, title)));
+      for (auto* titles : {&callTitles, &putTitles}) titles->push_back(title);
+      for (auto* widths : {&callWidths, &putWidths}) widths->push_back(width);
+    }
+  }
+  for (UINT id : m_bTransposed ? std::vector<UINT>() : m_arrColumnIDs) {
     const std::string title = ColumnTitle(id);
     const UINT width = static_cast<UINT>(std::max(HeaderWidth(dc, id), ColumnValueWidth(dc, id)));
     if (id < kFirstArbitrageId) {
@@ -234,7 +288,8 @@ int COptionPaneWnd::CalcVisibleRows() {
 }
 
 BOOL COptionPaneWnd::NeedsScrolling() const {
-  return m_page && m_nVisibleRows > 0 && m_nVisibleRows < static_cast<int>(m_page->calls.size());
+  if (!m_page || m_nVisibleRows <= 0) return FALSE;
+  return m_nVisibleRows < (m_bTransposed ? GetRowCount() : static_cast<int>(m_page->calls.size()));
 }
 
 void COptionPaneWnd::RecalcLayout() {
@@ -335,18 +390,18 @@ void COptionPaneWnd::UpdateScrollBar(BOOL force) {
   if (!m_scrollBar || m_scrollBar->GetSafeHwnd() == nullptr || !m_page || m_page->calls.empty()) return;
   if (!force && !m_scrollBar->IsWindowVisible()) return;
   const int n = GetRowCount();
-  m_page->topRow = COptionChain::PulledBackTopRow(n, m_nVisibleRows, m_page->topRow);
+  SetPagePosition(COptionChain::PulledBackTopRow(n, m_nVisibleRows, PagePosition()));
   m_scrollBar->SetScrollRange(0, std::max(n - 1, 0), FALSE);
   m_scrollBar->SetPageSize(std::max(m_nVisibleRows, 1), FALSE);
-  m_scrollBar->SetScrollPos(m_page->topRow, TRUE);
+  m_scrollBar->SetScrollPos(PagePosition(), TRUE);
 }
 
 void COptionPaneWnd::ScrollTo(int top) {
   if (!m_page) return;
   const int n = GetRowCount();
   top = std::clamp(top, 0, std::max(n - m_nVisibleRows, 0));
-  if (top == m_page->topRow) return;
-  m_page->topRow = top;
+  if (top == PagePosition()) return;
+  SetPagePosition(top);
   m_bPositioned = TRUE;
   UpdateScrollBar(FALSE);
   RefreshVisibleRows();

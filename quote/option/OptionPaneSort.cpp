@@ -22,6 +22,7 @@
 using namespace option;
 
 void COptionPaneWnd::OnHeaderClick(UINT gridId, int column) {
+  if (m_bTransposed) return;
   UINT field = 0;
   if (!GetColumnField(column, field)) return;
   const int side = gridId == kCallGridId ? 1 : 0;

@@ -118,8 +118,9 @@ void COptionPaneWnd::InitialUpdate() {
   m_bCycle = data->GetCycleMode();
   m_nCycleSec = data->GetCycleSec();
   m_nSortSide = data->GetCall();
-  m_nSortOrder = data->GetAscending();
-  m_nSortColumn = data->GetSortColumn();
+  // A transposed chain keeps no sort: its headers select contracts.
+  m_nSortOrder = m_bTransposed ? kSortNone : data->GetAscending();
+  m_nSortColumn = m_bTransposed ? kNoSortColumn : data->GetSortColumn();
   SetupGrids();
   ReloadChain(TRUE, TRUE, TRUE, FALSE);
   m_bKeysHeld = TRUE;
@@ -136,11 +137,12 @@ void COptionPaneWnd::SyncFromSettings() {
   // Only views 1 to 3 are built; the spread view shows as the chain until its rows come.
   m_nViewType = show == kViewCalls || show == kViewPuts ? show : kViewChain;
   m_bShowArbitrage = data->GetShowArbitrage() != 0 && m_nViewType == kViewChain;
-  MeasureFonts();
+  m_bTransposed = data->GetType() == kChainByStrike && data->GetFieldType() == kTurnedOverType;
   m_arrFieldIDs = data->GetTitleIDs();
   m_arrColumnIDs = m_arrFieldIDs;
   if (m_bShowArbitrage)
     for (UINT id : kArbitrageIds) m_arrColumnIDs.push_back(id);
+  MeasureFonts();
 }
 
 void COptionPaneWnd::MeasureFonts() {
@@ -158,6 +160,8 @@ void COptionPaneWnd::MeasureFonts() {
   const int titleWidth = text->CalcTextSize(&dc, title).cx;
   const int probe = digits->CalcTextSize(&dc, byMonth ? kMonthLabelProbe : kStrikeLabelProbe).cx + kLabelPadding;
   m_nLabelWidth = std::max(titleWidth + margin, probe);
+  // Turned over, the strip lists the field titles.
+  if (m_bTransposed) m_nLabelWidth = std::max(m_nLabelWidth, FieldTitlesWidth(dc, margin));
   if (larger) m_nLineHeight = larger->CalcTextSize(&dc, "國").cx;
 }
 
@@ -180,8 +184,8 @@ void COptionPaneWnd::SetupGrids() {
   if (GetOptionModeData() == nullptr || !m_callGrid || !m_putGrid) return;
   for (COptGrid* grid : {m_callGrid.get(), m_putGrid.get()}) {
     grid->ResetColumnScroll();
-    grid->SetSortArrows(TRUE);
-    grid->SetTransposed(FALSE);
+    grid->SetSortArrows(m_bTransposed ? FALSE : TRUE);
+    grid->SetTransposed(m_bTransposed);
     grid->SetLayoutMode(kLayoutFromFirst);
   }
   SetGridColumns(m_arrColumnIDs, m_bAutoColumnWidth, TRUE);
@@ -206,13 +210,17 @@ void COptionPaneWnd::OnModeDataChanged(CModeData* copy) {
   const std::vector<UINT> fields = m_arrFieldIDs;
   const int show = data->GetShowType();
   const int arbitrage = data->GetShowArbitrage();
+  const int type = data->GetType();
+  const int fieldType = data->GetFieldType();
   data->Copy(*changed);
   SyncFromSettings();
+  if (type != data->GetType() || fieldType != data->GetFieldType()) ApplyTransposedForm();
   if (!EqualsNoCase(before, m_strSymbol)) {
     ReloadChain(TRUE, TRUE, TRUE, FALSE);
     m_bPositioned = FALSE;
     CentreOnMoney();
-  } else if (fields != m_arrFieldIDs || show != data->GetShowType() || arbitrage != data->GetShowArbitrage()) {
+  } else if (fields != m_arrFieldIDs || show != data->GetShowType() || arbitrage != data->GetShowArbitrage() ||
+             type != data->GetType() || fieldType != data->GetFieldType()) {
     SetGridColumns(m_arrColumnIDs, TRUE, FALSE);
     UpdateGridMetrics();
     RecalcLayout();
@@ -370,16 +378,16 @@ BOOL COptionPaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 }
 
 BOOL COptionPaneWnd::OnMouseWheel(UINT flags, short delta, CPoint point) {
-  if (m_page) ScrollTo(m_page->topRow - delta / kWheelDelta * kWheelRows);
+  if (m_page) ScrollTo(PagePosition() - delta / kWheelDelta * kWheelRows);
   return CPaneWnd::OnMouseWheel(flags, delta, point);
 }
 
 void COptionPaneWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
   if (m_page) {
-    if (ch == VK_UP) return ScrollTo(m_page->topRow - 1);
-    if (ch == VK_DOWN) return ScrollTo(m_page->topRow + 1);
-    if (ch == VK_PRIOR) return ScrollTo(m_page->topRow - m_nVisibleRows);
-    if (ch == VK_NEXT) return ScrollTo(m_page->topRow + m_nVisibleRows);
+    if (ch == VK_UP) return ScrollTo(PagePosition() - 1);
+    if (ch == VK_DOWN) return ScrollTo(PagePosition() + 1);
+    if (ch == VK_PRIOR) return ScrollTo(PagePosition() - m_nVisibleRows);
+    if (ch == VK_NEXT) return ScrollTo(PagePosition() + m_nVisibleRows);
   }
   CPaneWnd::OnKeyDown(ch, repeat, flags);
 }
@@ -388,13 +396,13 @@ void COptionPaneWnd::OnVScroll(UINT code, int pos) {
   if (!m_page) return;
   switch (code) {
     case SB_LINEUP:
-      return ScrollTo(m_page->topRow - 1);
+      return ScrollTo(PagePosition() - 1);
     case SB_LINEDOWN:
-      return ScrollTo(m_page->topRow + 1);
+      return ScrollTo(PagePosition() + 1);
     case SB_PAGEUP:
-      return ScrollTo(m_page->topRow - m_nVisibleRows);
+      return ScrollTo(PagePosition() - m_nVisibleRows);
     case SB_PAGEDOWN:
-      return ScrollTo(m_page->topRow + m_nVisibleRows);
+      return ScrollTo(PagePosition() + m_nVisibleRows);
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION:
       return ScrollTo(pos);

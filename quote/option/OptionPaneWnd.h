@@ -69,6 +69,8 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   const std::string& GetSpotID() const { return m_strSpotID; }
   const std::string& GetMonthFuturesID() const { return m_strMonthFuturesID; }
   int GetViewType() const { return m_nViewType; }
+  // Chain kind 2 with field type 2: the grids' rows are the quote fields and their columns the page's contracts.
+  BOOL IsTransposed() const { return m_bTransposed; }
   BOOL IsArbitrageLayout() const { return m_bShowArbitrage; }
   int GetQuoteListHandle() const { return m_quoteListId; }
   CStockkeyPoolMgr& GetKeyPool() { return m_keyPool; }
@@ -77,6 +79,8 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   // The strike text nearest the spot's last price (the call rows'; the put rows' in view 3); empty without a
   // spot price or in a strike-page chain.
   std::string GetAtTheMoneyStrike() const;
+  // The title of a column id: the field's title, or the arbitrage column's.
+  static std::string GetColumnTitle(UINT id);
   // The call row nearest the spot's price (field 48, else 6); -1 without a price, a page or in a strike-page
   // chain.
   int GetAtTheMoneyRow() const;
@@ -161,6 +165,9 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   void UpdateGridMetrics();
   int HeaderWidth(CDC& dc, UINT id) const;
   int ColumnValueWidth(CDC& dc, UINT id);
+  int TitleWidth(CDC& dc, const std::string& text) const;
+  // The widest title of the column ids (as the transposed strip lists them) plus a margin.
+  int FieldTitlesWidth(CDC& dc, int margin) const;
   void RecalcLayout();
   int CalcVisibleRows();
   BOOL NeedsScrolling() const;
@@ -174,6 +181,10 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   void DrawStrikeStrip(CDC& dc);
 
   CStockKey* SpotKey() const;
+  // The position the rows are paged from: the field row on top when transposed, else the page's top row.
+  int PagePosition() const;
+  void SetPagePosition(int position);
+  void ApplyTransposedForm();
 
   std::string m_strSymbol;
   std::string m_strSpotID;
@@ -224,6 +235,8 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   std::unique_ptr<CQuoteDataBuf> m_pPutQuoteBuf;
   int m_nViewType = 1;
   BOOL m_bShowArbitrage = FALSE;
+  BOOL m_bTransposed = FALSE;
+  int m_nFieldTop = 0;
   BOOL m_bStrikeAscending = TRUE;
   OptionArbitrageMap m_mapArbitrage;
   std::string m_strMonthFuturesID;
