@@ -280,3 +280,9 @@ bool CCAMgr::GetCAInfo(const std::string& uid, const std::string& path, const st
   WipeBytes(&record, sizeof record);
   return ok;
 }
+
+std::vector<std::string> CCAMgr::GetUIDs() const {
+  std::vector<std::string> uids;
+  for (const auto& entry : m_mapUIDs) uids.push_back(entry.first);
+  return uids;
+}

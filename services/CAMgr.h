@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/WinTypes.h"
 #include "services/CASettingItem.h"
@@ -56,6 +57,8 @@ class CCAMgr {
 
   const std::string& GetFilePath() const { return m_strPath; }
   int GetCount() const { return static_cast<int>(m_mapUIDs.size()); }
+  // The ids that have a setting, in id order.
+  std::vector<std::string> GetUIDs() const;
 
  private:
   void RemoveAll();

@@ -2,18 +2,23 @@
 // (11075) adds the demo user's further identity through its add dialog (a login at the simulated broker with the
 // identity's own password), saves the identity list and logs in again, so that the next login logs the
 // identity in beside the main one; the identity list (1935) then logs it out and in and makes it the current
-// identity, whose accounts alone the trade service then holds.
+// identity, whose accounts alone the trade service then holds. A stored list that lost its integrity block is
+// verified, with failures counted in the registry; further identities that must change their password are
+// dropped at the login with one message.
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
+#include "config/Config.h"
+#include "ext/base/RegConfig.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/trade/DealMgr.h"
@@ -36,6 +41,8 @@
 #include "services/MgrHV2.h"
 #include "services/MultiAccSetDlg.h"
 #include "services/MultiAccount.h"
+#include "services/MultiAccountVertify.h"
+#include "services/PswDlg.h"
 #include "services/RecordField.h"
 #include "services/TradeSvcAccount.h"
 #include "services/TradeSvcAccountVector.h"
@@ -47,6 +54,8 @@
 namespace {
 
 constexpr const char* kIdentitySection = "TradeIdentity1";
+// The bridge's message naming the further identities it dropped because they must change their password.
+constexpr UINT kIdsIdentitiesMustChange = 47776;
 
 struct IdentityRun {
   std::vector<std::string> boxes;
@@ -54,6 +63,8 @@ struct IdentityRun {
   std::function<int(CMultiAccSetDlg&)> add;
   std::function<int(CIDSetupDlg&)> list;
   std::function<int(CIDMiniDlg&)> login;
+  std::function<int(CMultiAccountVertify&)> verify;
+  int passwordDialogs = 0;
   int logins = 0;
 };
 
@@ -97,6 +108,9 @@ class IdentitiesEndToEndTest : public ::testing::Test {
     if (auto* dlg = dynamic_cast<CMultiAccSetDlg*>(request.dialog); dlg != nullptr && run_.add) return run_.add(*dlg);
     if (auto* dlg = dynamic_cast<CIDSetupDlg*>(request.dialog); dlg != nullptr && run_.list) return run_.list(*dlg);
     if (auto* dlg = dynamic_cast<CIDMiniDlg*>(request.dialog); dlg != nullptr && run_.login) return run_.login(*dlg);
+    if (auto* dlg = dynamic_cast<CMultiAccountVertify*>(request.dialog); dlg != nullptr && run_.verify)
+      return run_.verify(*dlg);
+    if (dynamic_cast<CPswDlg*>(request.dialog) != nullptr) ++run_.passwordDialogs;
     if (auto* login = dynamic_cast<CLoginBLTTradeDlg*>(request.dialog); login != nullptr && ++run_.logins > 1) {
       // The new login after the identities changed: the user types the trade password again.
       login->SetDlgItemText(CLoginBLTTradeDlg::kPasswordEditId, tradePassword_);
@@ -300,6 +314,125 @@ TEST_F(IdentitiesEndToEndTest, CancellingTheManagerKeepsNeitherRemovalsNorSugges
   EXPECT_TRUE(accounts->HasUID(identity_, 0));
   for (int n = 0; n < accounts->GetUIDCount(); ++n) EXPECT_EQ(accounts->GetUIDItem(n)->GetState(), 1);
   for (const char* market : {"S", "F", "H"}) EXPECT_EQ(accounts->GetDefaultAccount(market), "") << market;
+}
+
+// The stored identity list without its integrity block (changed outside the program): the manager offers only
+// the verification, which asks the stored identity's password; wrong answers are counted in the registry across
+// openings, and the third in a row deletes the list and logs in again.
+TEST_F(IdentitiesEndToEndTest, AListWithoutItsIntegrityBlockIsVerifiedAndTheThirdFailureDeletesIt) {
+  Start();
+  ASSERT_TRUE(AddIdentityAndRelogin());
+  CAccountMgr* accounts = frameMgr_->GetAccountMgr();
+  const std::string path = accounts->GetFilePath();
+  std::string text;
+  ASSERT_TRUE(ReadFileContent(path, &text));
+  const size_t open = text.find("<Info>");
+  const size_t close = text.find("</Info>");
+  ASSERT_NE(open, std::string::npos);
+  ASSERT_NE(close, std::string::npos);
+  text.erase(open, close + std::strlen("</Info>") - open);
+  ASSERT_TRUE(WriteFileAtomic(path, text));
+  accounts->Reload(CConfig::GetUserRoot() + "/Data");
+  ASSERT_EQ(accounts->GetCheckState(), kAccountFileNoInfo);
+  ASSERT_EQ(accounts->GetFileUIDCount(), 2);
+
+  const std::string retry = LoadString(IDS_MULTI_VERIFY_RETRY);
+  struct Try {
+    const char* password;  // null: the identity's own
+    DWORD count;           // the failures in a row the registry then holds
+    std::string shown;     // a message holding this text is shown
+    bool deleted;
+  } tries[] = {{"Wrong1abc", 1, FormatResource(retry, {"1"}), false},
+               {nullptr, 0, LoadString(IDS_MULTI_SAVED), false},
+               {"Wrong1abc", 1, FormatResource(retry, {"1"}), false},
+               {"Wrong2abc", 2, FormatResource(retry, {"2"}), false},
+               {"Wrong3abc", 0, FormatResource(LoadString(IDS_MULTI_VERIFY_FINAL), {"3"}), true}};
+  for (const Try& attempt : tries) {
+    // A success saves the list with its block again: the next attempt starts from a list without it once more.
+    if (accounts->GetCheckState() != kAccountFileNoInfo) {
+      ASSERT_TRUE(ReadFileContent(path, &text));
+      const size_t from = text.find("<Info>");
+      ASSERT_NE(from, std::string::npos);
+      text.erase(from, text.find("</Info>") + std::strlen("</Info>") - from);
+      ASSERT_TRUE(WriteFileAtomic(path, text));
+      accounts->Reload(CConfig::GetUserRoot() + "/Data");
+    }
+    run_.boxes.clear();
+    bool addEnabled = true;
+    bool verifyShown = false;
+    std::string asked;
+    run_.verify = [&](CMultiAccountVertify& verify) {
+      asked = verify.GetDlgItemText(IDC_MULTI_VERIFY_LABEL_FIRST);
+      verify.SetDlgItemText(IDC_MULTI_VERIFY_EDIT_FIRST, attempt.password != nullptr ? attempt.password
+                                                                                    : identityPassword_);
+      verify.GetDlgItemAs<CButton>(IDOK)->Click();
+      // A wrong answer before the third keeps the dialog open: the user closes it.
+      return verify.IsModalRunning() ? IDCANCEL : verify.GetEndResult();
+    };
+    run_.manager = [&](CMultiAccount& manager) {
+      addEnabled = manager.GetDlgItem(IDC_MULTI_ADD)->IsWindowEnabled() != FALSE;
+      verifyShown = manager.GetDlgItem(IDC_MULTI_VERIFY)->IsWindowVisible() != FALSE;
+      manager.GetDlgItemAs<CButton>(IDC_MULTI_VERIFY)->Click();
+      if (manager.IsModalRunning()) manager.GetDlgItemAs<CButton>(IDCANCEL)->Click();
+      return manager.GetEndResult();
+    };
+    const int loginsBefore = run_.logins;
+    frameMgr_->SendMessage(WM_COMMAND, ID_CMD_MULTI_ACCOUNT, 0);
+    EXPECT_FALSE(addEnabled);
+    EXPECT_TRUE(verifyShown);
+    EXPECT_EQ(asked, identity_) << "the first stored identity is never asked";
+    EXPECT_TRUE(Shown(run_, attempt.shown)) << attempt.shown;
+    CRegConfig user;
+    DWORD count = 99;
+    ASSERT_TRUE(user.Open(REGCONFIG_ROOT_USER));
+    user.GetDword(kMultiSettingsSection, kMultiVerifyErrorValue, &count);
+    EXPECT_EQ(count, attempt.count);
+    EXPECT_EQ(!std::filesystem::exists(path), attempt.deleted);
+    const bool relogin = attempt.password == nullptr || attempt.deleted;
+    if (relogin)
+      EXPECT_TRUE(PumpMessagesUntil(
+          [&] { return run_.logins > loginsBefore && bridge_->TradeConnState(0) == HVP_STATE_CONNECTED; },
+          kDemoWaitMs));
+  }
+  // The list went: the new login keeps the main identity alone.
+  EXPECT_FALSE(accounts->HasUID(identity_, 0));
+}
+
+// Further identities whose accounts must change their password are dropped at the login: one message names them
+// all and no password dialog opens.
+TEST_F(IdentitiesEndToEndTest, IdentitiesThatMustChangeTheirPasswordAreDroppedWithOneMessage) {
+  Start();
+  CSimBroker* broker = CDemoBroker::Get();
+  CAccountMgr* accounts = frameMgr_->GetAccountMgr();
+  const std::vector<std::string> uids = {"C323456789", "D423456789"};
+  for (size_t i = 0; i < uids.size(); ++i) {
+    SimLoginUser user;
+    user.loginId = user.uid = uids[i];
+    user.password = "Pw" + std::to_string(i) + "abcdef";
+    SimLoginAccount account;
+    account.tradeId = "98" + std::to_string(70000 + i);
+    account.name = "must change";
+    account.changePwd = 1;
+    user.accounts.push_back(account);
+    broker->LoginDesk().AddUser(user);
+    accounts->AddUIDItem(uids[i], user.password);
+  }
+  ASSERT_TRUE(accounts->SaveFile(std::string()));
+  run_.boxes.clear();
+  const int loginsBefore = run_.logins;
+  frameMgr_->LogoutAndRelogin();
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return run_.logins > loginsBefore && bridge_->TradeConnState(0) == HVP_STATE_CONNECTED; },
+      kDemoWaitMs));
+  PumpMessagesUntil([] { return false; }, 300);
+  int named = 0;
+  for (const std::string& box : run_.boxes)
+    if (box.find(uids[0]) != std::string::npos && box.find(uids[1]) != std::string::npos &&
+        box.find(LoadString(kIdsIdentitiesMustChange)) != std::string::npos)
+      ++named;
+  EXPECT_EQ(named, 1);
+  EXPECT_EQ(run_.passwordDialogs, 0);
+  for (const std::string& uid : uids) EXPECT_FALSE(accounts->HasUID(uid, 0)) << uid;
 }
 
 }  // namespace
