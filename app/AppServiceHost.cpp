@@ -145,6 +145,11 @@ void CAppServiceHost::LogoutAndRelogin() {
   if (CFrameMgr* frameMgr = owner_.GetFrameMgr()) frameMgr->LogoutAndRelogin();
 }
 
+BOOL CAppServiceHost::ShowToolWindow(CDialog* window, UINT templateId) {
+  CFrameMgr* frameMgr = owner_.GetFrameMgr();
+  return frameMgr != nullptr ? frameMgr->ShowToolWindow(window, templateId) : FALSE;
+}
+
 int CAppServiceHost::RunTradeLoginDlg(int index, int* loginResult) {
   if (loginResult != nullptr) *loginResult = 0;
   CMgrHV2* bridge = owner_.GetMgrHV2();

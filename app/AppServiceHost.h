@@ -56,6 +56,7 @@ class CAppServiceHost : public IServiceHost {
   CCAMgr* GetCAMgr() const override;
   void SwitchTradeUID(const std::string& tsid, const std::string& uid, CWnd* parent) override;
   void LogoutAndRelogin() override;
+  BOOL ShowToolWindow(CDialog* window, UINT templateId) override;
   // The login notices after a trade login, modally over the main frame.
   void RunLoginAlertDlg() override;
   // ---- trade login service steps ----

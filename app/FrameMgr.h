@@ -14,6 +14,7 @@
 #include "platform/ui/Wnd.h"
 
 class CAccountMgr;
+class CDialog;
 class CCAMgr;
 class CTradeSvcAccount;
 class CHtmlDataStore;
@@ -151,6 +152,10 @@ class CFrameMgr : public CWnd {
   int GetReloginAfterLogout() const { return reloginAfterLogout_; }
   // Sets that flag and posts the trade logout (1941).
   void LogoutAndRelogin();
+  // A tool window of the frame manager: made from its template with the frame manager as its parent the first
+  // time, restored when minimised, else shown, and brought to the front; FALSE without one or when it cannot be
+  // made.
+  BOOL ShowToolWindow(CDialog* window, UINT templateId);
 
   // A service manager reports its connection state (0 to 5) with a text of its own.
   void OnConnStateChanged(int state, const char* text);

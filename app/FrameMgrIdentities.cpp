@@ -1,6 +1,6 @@
 // The frame manager's part in the identities of a trade service: the switch of the current identity, the
-// identity list (1935), the identity manager of the main frames (11075, 1937) and the new login once the user
-// changed the identities.
+// identity list (1935), the identity manager of the main frames (11075, 1937), the new login once the user
+// changed the identities, and the tool windows the trade bridge shows (its certificate messages).
 #include <strings.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "ext/trade/DealMgr.h"
 #include "frame/FrameMgrCommandIds.h"
 #include "frame/MainFrameIds.h"
+#include "platform/ui/Dialog.h"
 #include "services/IDMiniDlg.h"
 #include "services/IDSetupDlg.h"
 #include "services/MgrHV2.h"
@@ -70,6 +71,8 @@ void CFrameMgr::OpenAccountSetup() {
   CIDSetupDlg dialog(*bridge, nullptr);
   dialog.SetService(service);
   RunModal(&dialog);
+  // The trade library queries at once again after the identities changed.
+  CDealMgr::bDelayQuery = 0;
 }
 
 void CFrameMgr::RunMultiAccount(CWnd* parent) {
@@ -103,4 +106,15 @@ void CFrameMgr::RunReloginAfterLogout() {
     SwitchConnection(kSwitchModeUser);
   }
   ClearModalMark();
+}
+
+BOOL CFrameMgr::ShowToolWindow(CDialog* window, UINT templateId) {
+  if (window == nullptr) return FALSE;
+  if (window->GetSafeHwnd() == nullptr && !window->Create(templateId, this)) {
+    MainLog()(kLogFailure).Write("CFrameMgr tool window %u cannot be created", templateId);
+    return FALSE;
+  }
+  window->ShowWindow(window->IsIconic() ? SW_RESTORE : SW_SHOW);
+  window->SetForegroundWindow();
+  return TRUE;
 }

@@ -1,4 +1,5 @@
 #include "services/MgrHV2.h"
+#include "services/MsgCADlg.h"
 #include "services/SecretWipe.h"
 
 #include <algorithm>
@@ -31,6 +32,8 @@ constexpr const char* kRegLastServer = "LastServer";
 constexpr const char* kRegLastPath = "LastPath";
 
 }  // namespace
+
+CMgrHV2::CMgrHV2() : CMgrObj("MgrHV2") {}
 
 CMgrHV2::~CMgrHV2() {
   // The login accounts hold trade passwords.
@@ -117,6 +120,7 @@ BOOL CMgrHV2::TermPre() {
   // The trade centre's day query asks the servers: it ends before they go.
   if (CDealMgr* deal = DealMgr()) deal->GetTradeCenter()->SetQueryData(0);
   DeleteServers();
+  caWindows_.clear();
   if (serversStarted_) {
     HVPFini();
     serversStarted_ = false;

@@ -24,13 +24,14 @@ class CMenu;
 class CMgrHq;
 struct QuoteAccountTexts;
 class CMgrMsg;
+class CMsgCADlg;
 class CTradeSvcAccount;
 class ITSObject;
 class ITSResultLogin;
 
 class CMgrHV2 : public CMgrObj {
  public:
-  CMgrHV2() : CMgrObj("MgrHV2") {}
+  CMgrHV2();
   ~CMgrHV2() override;
 
   BOOL InitPre(int* keepRunning) override;
@@ -104,6 +105,10 @@ class CMgrHV2 : public CMgrObj {
   int SetupCA(int index);
   // At a disconnect: the certificates' plug-ins forget their last errors.
   void ResetCA(int index);
+  // The certificate service's message about the certificate of an account type and owner, in that
+  // certificate's message window (made once and kept until the bridge ends).
+  BOOL ShowCAMessage(int type, const std::string& owner, const std::string& html);
+  CMsgCADlg* GetCAMessageWindow(int type, const std::string& owner) const;
 
   // ---- Secondary identities -------------------------------------------------------------------------------------
   // Logs an identity of the service in; 1 on success, 0 with the last error text set. *needPwdChange becomes 1
@@ -209,7 +214,8 @@ class CMgrHV2 : public CMgrObj {
   void FinishPasswordDialog(int result);
   void AfterConnect(int index);
   // Hands each distinct certificate record of the server's accounts to handle; the number handed.
-  int ForEachCertificate(int index, const char* unit, const std::function<void(const HVP_CAINFO& record)>& handle);
+  int ForEachCertificate(int index, const char* unit,
+                         const std::function<void(const HVP_CAINFO& record, const std::string& owner)>& handle);
   // Sends a login record and waits; 1 with the typed answer (its code may still be a refusal), else 0 with the
   // last error text set.
   int SendLoginRequest(const char* unit, ITSObject* object, const HVP_LOGIN_INFO& record,
@@ -237,4 +243,6 @@ class CMgrHV2 : public CMgrObj {
   std::map<int, std::unique_ptr<AccInfo>> loginAccounts_;
   // Blocking trade requests are waited for on the main thread while its messages keep being handled.
   CRequestTracker tracker_;
+  // The certificate message windows by "type-owner".
+  std::map<std::string, std::unique_ptr<CMsgCADlg>> caWindows_;
 };

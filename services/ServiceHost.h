@@ -111,6 +111,10 @@ class IServiceHost {
   virtual void SwitchTradeUID(const std::string& /*tsid*/, const std::string& /*uid*/, CWnd* /*parent*/) {}
   // Ends the trade login and starts it again (the identities changed): posted, it runs after the dialogs.
   virtual void LogoutAndRelogin() {}
+  // Shows a tool window of the frame manager, made from its template the first time (the frame manager's
+  // window its parent), restored when minimised and brought to the front; FALSE without one or when it cannot
+  // be made.
+  virtual BOOL ShowToolWindow(CDialog* /*window*/, UINT /*templateId*/) { return FALSE; }
 
   // The host of a manager that was given none: every answer is the default.
   static IServiceHost& Neutral();

@@ -90,6 +90,9 @@ class CSimLoginDesk {
   static bool IsDeskPage(const std::string& page);
 
   void AddUser(const SimLoginUser& user);
+  // The certificate records the user's logins answer from now on (SimLoginDeskCertificates.cpp); false for a
+  // login id of no user.
+  bool SetCertificates(const std::string& loginId, std::vector<SimLoginCA> certificates);
   void SetQuoteAccount(const SimQuoteAccount& account);
   // A switch on or off; OtherUid answers value as the trade UID, ForceUpdate value as the version text.
   void SetSwitch(SimLoginSwitch which, bool on, const std::string& value = std::string());
