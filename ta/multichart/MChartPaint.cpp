@@ -330,7 +330,7 @@ int TriangleSize(const MChartFonts& fonts) { return fonts.size > 0 ? fonts.size 
 
 // The width a field takes on its line: its text + 8, and its mark's or triangle's width + 2.
 int FieldWidth(CDC* dc, CFont* digit, const CaptionField& f, const MChartFonts& fonts) {
-  int width = TextExtent(dc, digit, f.text).cx + kFieldGap;
+  int width = TextExtent(dc, digit, f.text).cx + kCaptionItemGap;
   if (f.mark != 0) width += TextExtent(dc, digit, "s").cx + kMarkGap;
   if (f.triangle != 0) width += std::min(TriangleSize(fonts), TextExtent(dc, digit, "0").cy) + kMarkGap;
   return width;
@@ -340,7 +340,7 @@ int FieldWidth(CDC* dc, CFont* digit, const CaptionField& f, const MChartFonts& 
 int DrawField(CDC* dc, CFont* digit, const CaptionField& f, const MChartFonts& fonts, int x, const CRect& line,
               bool opaque, COLORREF lineBack) {
   const int width = FieldWidth(dc, digit, f, fonts);
-  if (x + width - kFieldGap > line.right) return width;
+  if (x + width - kCaptionItemGap > line.right) return width;
   CFont* old = digit != nullptr ? dc->SelectObject(digit) : nullptr;
   int left = x;
   if (f.triangle != 0) {
@@ -414,13 +414,13 @@ CRect CMChartData::NameExtent(CDC* dc, const CStockKey* key, const MChartFonts& 
 int CMChartData::MeasureCaption(CDC* dc, const CStockKey* key, const MChartFonts& fonts) {
   if (key == nullptr) return m_captionLayout = 0;
   const int name = TextExtent(dc, fonts.text, DisplayName(key, fonts.showSymbolID)).cx;
-  const int price = FieldWidth(dc, fonts.digit, PriceField(key, m_colours), fonts) - kFieldGap;
-  const int change = FieldWidth(dc, fonts.digit, ChangeField(key, m_colours), fonts) - kFieldGap +
+  const int price = FieldWidth(dc, fonts.digit, PriceField(key, m_colours), fonts) - kCaptionItemGap;
+  const int change = FieldWidth(dc, fonts.digit, ChangeField(key, m_colours), fonts) - kCaptionItemGap +
                      TextExtent(dc, fonts.digit, RatioField(key, m_colours).text).cx + 16;
   const int width = m_rects.CaptionRect.Width();
   if (width >= name + price + change + 32)
     m_captionLayout = 0;
-  else if (width < name + price + kFieldGap)
+  else if (width < name + price + kCaptionItemGap)
     m_captionLayout = 2;
   else
     m_captionLayout = 1;
@@ -469,7 +469,7 @@ void CMChartData::DrawCaption(CDC* dc, const CStockKey* key, const MChartFonts& 
     dc->LineTo(x2, caption.bottom - 1);
     dc->SelectObject(oldPen);
   }
-  int x = nameRect.left + nameSize.cx + kFieldGap;
+  int x = nameRect.left + nameSize.cx + kCaptionItemGap;
   const CaptionField fields[] = {PriceField(key, m_colours), ChangeField(key, m_colours), RatioField(key, m_colours)};
   // Layout 1 starts the second line with the change, layout 2 with the price.
   const int secondFrom = m_captionLayout == 1 ? 1 : m_captionLayout == 2 ? 0 : 3;

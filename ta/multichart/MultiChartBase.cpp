@@ -664,7 +664,7 @@ namespace {
 
 // The parts to repaint are kept apart: one rectangle around strips of several cells would take in the cells
 // between them.
-void Join(std::vector<CRect>& regions, const CRect& part) {
+void AddRepaintPart(std::vector<CRect>& regions, const CRect& part) {
   if (part.IsRectEmpty()) return;
   for (CRect& region : regions) {
     CRect both;
@@ -686,9 +686,9 @@ void CMultiChartBase::UpdateCell(int i, int type, std::vector<CRect>& region, BO
   const bool volumes = data->GetVolChart() != 0;
   const int captionsBefore = m_captionHeightMax;
   auto captionRegion = [&] {
-    Join(region, cell.Rects().CaptionRect);
+    AddRepaintPart(region, cell.Rects().CaptionRect);
     // Captions on two lines reach into the chart's top.
-    if (m_captionHeightMax > 0) Join(region, cell.Rects().Caption2Rect);
+    if (m_captionHeightMax > 0) AddRepaintPart(region, cell.Rects().Caption2Rect);
   };
   const BOOL quoteChanged = key->IsQuoteUpdated();
   // The day scanned whole: the scale, the volumes and the caption again; the cell, or all when they moved.
@@ -701,7 +701,7 @@ void CMultiChartBase::UpdateCell(int i, int type, std::vector<CRect>& region, BO
     if (moved || m_captionHeightMax != captionsBefore)
       whole = TRUE;
     else
-      Join(region, cell.Rects().CellRect);
+      AddRepaintPart(region, cell.Rects().CellRect);
   };
   auto rebuild = [&] {
     key->UpdateTick(kMinuteSeries, 0, 0);
@@ -746,13 +746,13 @@ void CMultiChartBase::UpdateCell(int i, int type, std::vector<CRect>& region, BO
         if (ComputeScale(FALSE)) {
           whole = TRUE;
         } else {
-          Join(region, cell.LastTickRegion(key, false));
-          Join(region, cell.Rects().CaptionRect);
-          Join(region, cell.Rects().Caption2Rect);
+          AddRepaintPart(region, cell.LastTickRegion(key, false));
+          AddRepaintPart(region, cell.Rects().CaptionRect);
+          AddRepaintPart(region, cell.Rects().Caption2Rect);
         }
         if (volumes) {
           BuildVolume(cell, key);
-          Join(region, cell.Rects().VolumeRect);
+          AddRepaintPart(region, cell.Rects().VolumeRect);
         }
       }
       if (quoteChanged || !ticks) {
@@ -783,7 +783,7 @@ void CMultiChartBase::UpdateMark(int type, std::vector<CRect>& region, BOOL& who
       m_markData.Reset(Colours(), true);
       SetSessionAxes();
       if (ComputeScale(TRUE)) whole = TRUE;
-      for (int i = 0; i < GetShownCount(); ++i) Join(region, m_cells[static_cast<size_t>(i)].Rects().PriceRect);
+      for (int i = 0; i < GetShownCount(); ++i) AddRepaintPart(region, m_cells[static_cast<size_t>(i)].Rects().PriceRect);
       break;
     }
     case HQ_NOTIFY_QUOTE_OR_TICK:
@@ -799,7 +799,7 @@ void CMultiChartBase::UpdateMark(int type, std::vector<CRect>& region, BOOL& who
       for (int i = 0; i < GetShownCount(); ++i) {
         CMChartData& cell = m_cells[static_cast<size_t>(i)];
         // The mark's newest stretch on each cell's own time axis.
-        Join(region, cell.LastTickRegion(mark, true));
+        AddRepaintPart(region, cell.LastTickRegion(mark, true));
         m_dirtyCells.insert(i);
       }
       break;

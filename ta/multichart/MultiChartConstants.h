@@ -118,7 +118,7 @@ constexpr int kSimMatchMark = 474;
 // The quote field of the price before the last, which the price's arrow compares with.
 constexpr int kFieldPreviousPrice = 82;
 // Caption fields are kept 8 pixels apart; a field's mark or triangle 2 pixels from its text.
-constexpr int kFieldGap = 8;
+constexpr int kCaptionItemGap = 8;
 constexpr int kMarkGap = 2;
 // Tool-tip ids above this carry the cell and which lines the point lies on.
 constexpr int kLineTipBase = 1000000;
