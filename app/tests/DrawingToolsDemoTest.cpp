@@ -393,6 +393,15 @@ TEST_F(DrawingToolsDemoTest, TheInspectorShowsTheBarUnderTheMouseInTheFramesBar)
   // The date, the name, then open, high, low and close of the bar under the mouse.
   const int prices[] = {under.nBarValue1, under.nBarValue2, under.nBarValue3, under.nBarValue4};
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(bar->GetItems()[2 + i].value, attr.GetPriceString(prices[i])) << i;
+  // The frame's idle update has the chart frame the inspected bar, from its high to its low.
+  CRect marked;
+  ASSERT_TRUE(PumpMessagesUntil([&] { return chart->GetBarMarkRect(&marked) != FALSE; }, kDrawingPaneWaitMs))
+      << "the inspected bar is marked";
+  CPoint column = at;
+  CToolLogicPoint markedBar;
+  column.x = marked.CenterPoint().x;
+  ASSERT_TRUE(chart->PixelToLogical(0, &column, &markedBar));
+  EXPECT_EQ(markedBar.nDate, under.nDate) << "the frame stands on the inspected bar";
   chart->UpdateWindow();
   bar->UpdateWindow();
   EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "kline-inspector.png").string()));
@@ -401,6 +410,7 @@ TEST_F(DrawingToolsDemoTest, TheInspectorShowsTheBarUnderTheMouseInTheFramesBar)
   frame_->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
   EXPECT_EQ(tools->GetCurToolType(), kToolTypeModify);
   EXPECT_FALSE(bar->IsWindowVisible());
+  EXPECT_FALSE(chart->GetBarMarkRect(&marked)) << "the mark goes with the inspector";
   g_pSysParam->SetSingleFrameDockingInspect(docking);
 }
 
