@@ -1,5 +1,6 @@
 #include "services/LoginBLTTradeDlg.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -60,6 +61,7 @@ constexpr UINT kIdsOtherUIDLoggedIn = 59383;
 constexpr UINT kIdsOtherUIDFailed = 59397;
 constexpr UINT kIdsOtherUIDRemoved = 59398;
 constexpr UINT kIdsOtherUIDAgain = 59399;
+constexpr UINT kIdsSimulatedTrade = 37082;
 // Bridge error numbers after which the refusal is not shown again as a message.
 constexpr int kErrNoMessage1 = -1002;
 constexpr int kErrNoMessage2 = -1;
@@ -75,6 +77,8 @@ constexpr int kLoginAccountKind = 1;
 // The server configuration's login notice: HTML text, or the address of a page.
 constexpr const char* kNoticeConfigName = "LoginDBMessage";
 constexpr const char* kWebAddressPrefix = "http";
+constexpr const char* kTradeDefaultName = "TradeDefault";
+constexpr const char* kEnableSimName = "EnableSim";
 constexpr const char* kPermitConfigName = "YVPermitCheck";
 constexpr const char* kPermitListName = "PermitCheck";
 constexpr const char* kPermitServerName = "PermitServer";
@@ -93,11 +97,21 @@ const CRect kPasswordLabelRect(10, 70, 100, 90);
 const CRect kPasswordEditRect(100, 70, 290, 92);
 const CRect kRememberRect(10, 100, 150, 120);
 const CRect kKeepRect(150, 100, 290, 120);
+const CRect kSimCheckRect(300, 100, 420, 120);
 const CRect kStatusRect(10, 128, 420, 188);
 const CRect kLoginRect(240, 196, 326, 222);
 const CRect kCancelRect(334, 196, 420, 222);
 const CRect kNoticeRect(10, 230, 420, 330);
 constexpr UINT kIdsPasswordLabel = 653;
+
+// A property of a settings node: its child element's text or, written compactly, its attribute; fallback when
+// the node has neither.
+std::string NodeProperty(const pugi::xml_node& node, const char* name, const std::string& fallback) {
+  pugi::xml_node child = node.child(name);
+  if (child) return std::string(child.text().as_string());
+  pugi::xml_attribute attribute = node.attribute(name);
+  return attribute ? std::string(attribute.as_string()) : fallback;
+}
 
 }  // namespace
 
@@ -116,6 +130,7 @@ void CLoginBLTTradeDlg::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Edit(kPasswordEditId, kPasswordEditRect, ES_PASSWORD);
   tpl.CheckBox(kRememberIdId, "", kRememberRect);
   tpl.CheckBox(kKeepPasswordId, "", kKeepRect);
+  tpl.CheckBox(kSimCheckId, LoadString(kIdsSimulatedTrade), kSimCheckRect);
   tpl.Edit(kStatusId, kStatusRect, ES_MULTILINE | ES_READONLY);
   tpl.Button(IDOK, LoadString(kIdsTradeLoginButton), kLoginRect);
   tpl.Button(IDCANCEL, LoadString(kIdsTradeLoginCancel), kCancelRect);
@@ -139,9 +154,43 @@ BOOL CLoginBLTTradeDlg::OnInitDialog() {
     kvs_->ClearPendingCode();
   }
   SelectLoginMethod(kTradeMethodPID);
+  LoadTradeDefault();
   InitLoginId();
   FillDemoUser();
   return TRUE;
+}
+
+// The dialog's server is the service being logged in to, the one that becomes active.
+void CLoginBLTTradeDlg::LoadTradeDefault() {
+  simMode_ = 0;
+  const std::string text = CDealMgr::GetConfigExtraXml(ServerTSID(), kTradeDefaultName);
+  if (!text.empty()) {
+    pugi::xml_document doc;
+    if (doc.load_string(text.c_str()))
+      simMode_ = std::atoi(NodeProperty(doc.child(kTradeDefaultName), kEnableSimName, "0").c_str());
+    else
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CLoginBLTTradeDlg: the trade default settings are not XML");
+  }
+  CWnd* check = GetDlgItem(kSimCheckId);
+  if (check == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CLoginBLTTradeDlg: no simulation check");
+    return;
+  }
+  const BOOL shown = CTradeLoginFields::IsSimCheckShown(simMode_);
+  check->EnableWindow(shown);
+  check->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+  const BOOL checked = !shown && CTradeLoginFields::IsSimCheckedWhenHidden(simMode_);
+  CheckDlgButton(kSimCheckId, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CLoginBLTTradeDlg::ApplySimType() {
+  CDealMgr* deal = DealMgr();
+  if (deal == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CLoginBLTTradeDlg: no deal manager for the simulated trade type");
+    return;
+  }
+  const BOOL checked = IsDlgButtonChecked(kSimCheckId) == BST_CHECKED ? TRUE : FALSE;
+  deal->SetTradeSimType(CTradeLoginFields::TradeSimType(simMode_, checked));
 }
 
 void CLoginBLTTradeDlg::ShowLogo() {
@@ -307,6 +356,7 @@ void CLoginBLTTradeDlg::OnOK() {
     check = CTradeLoginFields::StoreLoginFields(settings, input);
     if (check.messageId == 0) {
       WipeString(input.password);
+      ApplySimType();
       bridge_.SetLastError(std::string());
       EnableLoginControls(false);
       ShowStatus(LoadString(kIdsLoginSent));
@@ -502,14 +552,8 @@ void CLoginBLTTradeDlg::ParsePermitConfig(const std::string& text, std::string& 
   pugi::xml_document doc;
   pugi::xml_node node;
   if (doc.load_string(text.c_str())) node = doc.child(kPermitConfigName);
-  auto property = [&node](const char* name) {
-    pugi::xml_node child = node.child(name);
-    if (child) return std::string(child.text().as_string());
-    pugi::xml_attribute attribute = node.attribute(name);
-    return attribute ? std::string(attribute.as_string()) : std::string(kPermitNotSet);
-  };
-  permitList = property(kPermitListName);
-  permitServer = property(kPermitServerName);
+  permitList = NodeProperty(node, kPermitListName, kPermitNotSet);
+  permitServer = NodeProperty(node, kPermitServerName, kPermitNotSet);
   const size_t prefix = std::strlen(kPlainHttpPrefix);
   if (EqualsNoCase(permitServer.substr(0, prefix), kPlainHttpPrefix)) permitServer.erase(0, prefix);
 }

@@ -33,6 +33,7 @@ class CLoginBLTTradeDlg : public CDialog, public ILoginDialogMark {
   static constexpr int kPasswordEditId = 1123;
   static constexpr int kRememberIdId = 1198;
   static constexpr int kKeepPasswordId = 1199;
+  static constexpr int kSimCheckId = 1202;
   static constexpr int kNetworkButtonId = 6900;
   static constexpr int kTestButtonId = 6851;
   static constexpr int kLogoId = 6537;
@@ -75,6 +76,10 @@ class CLoginBLTTradeDlg : public CDialog, public ILoginDialogMark {
   void LoadLoginFields();
   void InitLoginId();
   void FillDemoUser();
+  // The service's simulation mode ("EnableSim" of its "TradeDefault" settings) and the simulation check it asks for.
+  void LoadTradeDefault();
+  // The simulated trade type of the mode and the check goes to the deal manager before the login is sent.
+  void ApplySimType();
   void ShowLogo();
   void ShowNotice();
   void EnableLoginControls(bool idle);
@@ -113,6 +118,8 @@ class CLoginBLTTradeDlg : public CDialog, public ILoginDialogMark {
   std::unique_ptr<CHtmlMessageWnd> notice_;
   // The id as typed, unmasked; emptied whenever the user edits the id so it is read again.
   std::string loginId_;
+  // "EnableSim" of the service's "TradeDefault" settings; 0 when the service has none.
+  int simMode_ = 0;
   std::string permitList_;
   std::string permitServer_;
   int loginDone_ = 1;

@@ -134,7 +134,12 @@ class CDealMgr {
   // The user's settings, the defaults when the user has none; never null.
   const CTradePriceSetting* GetTradeSetting() const { return &m_setting; }
   void SetTradeSetting(const CTradePriceSetting& setting) { m_setting = setting; }
-  BOOL IsTradeSimType(int type) const { return m_setting.simType == type && type != 0 ? TRUE : FALSE; }
+  // 0 asks whether any simulated trade type is on; another type asks for that type exactly.
+  BOOL IsTradeSimType(int type) const {
+    return (type == 0 ? m_setting.simType != 0 : m_setting.simType == type) ? TRUE : FALSE;
+  }
+  // The simulated trade type the trade login chose (0 none).
+  void SetTradeSimType(int type) { m_setting.simType = type; }
   int GetTradeBarType() const { return m_setting.tradeBarType; }
 
   // ---- the tables a service publishes for presenting its orders (ActReportTables.h), read from its entry in
@@ -153,6 +158,9 @@ class CDealMgr {
   static void GetSourceList(const std::string& tsid, SourceListMap& out);
   static void GetActionList(const std::string& tsid, ActionMap& out);
   static void GetPwdSetting(const std::string& tsid, PwdSetting& out);
+  // The service's configuration value of that name (an XML text for the settings kept as XML); empty without
+  // such a service or value.
+  static std::string GetConfigExtraXml(const std::string& tsid, const std::string& name);
 
   // The trade services are those of the trade server list, in its order.
   // The id of the service at index; empty when there is none there.

@@ -209,3 +209,8 @@ void CDealMgr::GetPwdSetting(const std::string& tsid, PwdSetting& out) {
   if (fields.size() > 0) out.first = Number(fields[0]);
   if (fields.size() > 1) out.second = Number(fields[1]);
 }
+
+std::string CDealMgr::GetConfigExtraXml(const std::string& tsid, const std::string& name) {
+  if (name.empty()) return std::string();
+  return CEntryValues(tsid).Get(name);
+}

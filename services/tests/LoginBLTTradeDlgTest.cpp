@@ -13,6 +13,7 @@
 
 #include "config/UserSettings.h"
 #include "ext/base/RcFile.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeProxy.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "ext/trade/TradeTestSwitch.h"
@@ -46,12 +47,10 @@ class LoginBLTTradeDlgTest : public ::testing::Test {
     HVSetProgramFolder(dir_.Path());
     g_pTradeSvcAccounts->RemoveAll();
     ASSERT_TRUE(parent_.CreateHidden("TestFrameMgr"));
-    dir_.Write(HVP_SERVER_FILE,
-               "<TradeServers><Server TSID=\"VESKA\" Name=\"Veska\" Server=\"127.0.0.1:1\" Path=\"trade\"/>"
-               "</TradeServers>");
+    dir_.Write(HVP_SERVER_FILE, "<TradeServers>" + servers_ + "</TradeServers>");
     ASSERT_TRUE(HVInit(nullptr, "trade", "trade proxy", nullptr));
     ASSERT_TRUE(bridge_.InitPos(&parent_));
-    ASSERT_TRUE(bridge_.GetServer(0)->InitTSObject(&bridge_));
+    for (int i = 0; bridge_.GetServer(i) != nullptr; ++i) ASSERT_TRUE(bridge_.GetServer(i)->InitTSObject(&bridge_));
     tradeLogin_.emplace(GetUserSettings().TradeLogin(), CTradeLoginSettings());
     CTradeLoginSettings& t = GetUserSettings().TradeLogin();
     t.pid = "A123456789";
@@ -74,8 +73,8 @@ class LoginBLTTradeDlgTest : public ::testing::Test {
   }
 
   // Runs the dialog; act drives it by control ids. Message boxes are answered OK and their texts kept.
-  int Run(const std::function<void(CLoginBLTTradeDlg&)>& act) {
-    CLoginBLTTradeDlg dlg(bridge_, 0);
+  int Run(const std::function<void(CLoginBLTTradeDlg&)>& act, int serverIndex = 0) {
+    CLoginBLTTradeDlg dlg(bridge_, serverIndex);
     ResponderScope scope([&](const ModalRequest& request) {
       if (request.kind == ModalRequest::Kind::MessageBox) {
         messages_.push_back(request.text);
@@ -91,6 +90,8 @@ class LoginBLTTradeDlgTest : public ::testing::Test {
   static void Type(CDialog& dlg, int id, const std::string& text) { dlg.GetDlgItemAs<CEdit>(id)->TypeText(text); }
   static void Click(CDialog& dlg, int id) { dlg.GetDlgItemAs<CButton>(id)->Click(); }
 
+  // The trade server list's entries; a fixture of its own may list more.
+  std::string servers_ = "<Server TSID=\"VESKA\" Name=\"Veska\" Server=\"127.0.0.1:1\" Path=\"trade\"/>";
   TempFolder dir_;
   TradeLoginParentWnd parent_;
   CMgrHV2 bridge_;
@@ -179,6 +180,61 @@ TEST_F(LoginBLTTradeDlgTest, AFailedLoginPutsTheRememberedIdAndPasswordBackAndLe
   EXPECT_EQ(t.pidPwd, "oldpw");
   EXPECT_EQ(t.idSuffix, "");
   ASSERT_EQ(g_pTradeSvcAccounts->Find("VESKA")->GetUserCount(), 0);  // no account kept
+}
+
+// One server per simulation mode of its "TradeDefault" settings: none, 4, 8, 16, 32 and an unknown 5.
+class LoginBLTTradeSimTypeTest : public LoginBLTTradeDlgTest {
+ protected:
+  LoginBLTTradeSimTypeTest() {
+    servers_ = "<Server TSID=\"NOSIM\" Name=\"None\" Server=\"127.0.0.1:1\" Path=\"trade\"/>";
+    for (int mode : {4, 8, 16, 32, 5})
+      servers_ += StrFormat("<Server TSID=\"SIM%d\" Name=\"Sim\" Server=\"127.0.0.1:1\" Path=\"trade\">"
+                            "<Value Name=\"TradeDefault\">&lt;TradeDefault EnableSim=\"%d\"/&gt;</Value></Server>",
+                            mode, mode);
+  }
+};
+
+// The simulation check each mode shows, and the simulated trade type the login hands the deal manager: 0 asks
+// whether any is on, 1 and 2 ask for that type exactly.
+TEST_F(LoginBLTTradeSimTypeTest, TheModeAndTheCheckGiveTheSimulatedTradeType) {
+  struct Row {
+    int server;  // index in the server list
+    bool shown;  // the check is shown and enabled
+    bool checkedAtOpen;
+    bool check;  // the user checks it (a hidden one is set directly: its state must not matter)
+    int type;
+  };
+  const Row rows[] = {
+      {0, false, false, true, 0},  {1, false, false, true, 1},  {2, false, true, false, 2},
+      {3, true, false, false, 0},  {3, true, false, true, 2},   {4, true, false, false, 1},
+      {4, true, false, true, 2},   {5, false, false, true, 0},
+  };
+  ASSERT_EQ(DealMgr(), nullptr);
+  CDealMgr* deal = StartDealMgr();
+  HVTestSetFail(HvOp::Channel, true);  // the login fails at once, after the type was handed over
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.server * 10 + row.check);
+    deal->SetTradeSimType(7);  // a type the dialog never gives: each row must replace it
+    Run(
+        [&](CLoginBLTTradeDlg& dlg) {
+          CWnd* check = dlg.GetDlgItem(CLoginBLTTradeDlg::kSimCheckId);
+          ASSERT_NE(check, nullptr);
+          EXPECT_EQ(check->IsWindowVisible() != FALSE, row.shown);
+          EXPECT_EQ(check->IsWindowEnabled() != FALSE, row.shown);
+          EXPECT_EQ(dlg.IsDlgButtonChecked(CLoginBLTTradeDlg::kSimCheckId) == BST_CHECKED, row.checkedAtOpen);
+          if (row.shown) EXPECT_EQ(check->GetWindowText(), LoadString(37082));
+          if (row.check && row.shown) Click(dlg, CLoginBLTTradeDlg::kSimCheckId);
+          if (row.check && !row.shown) dlg.CheckDlgButton(CLoginBLTTradeDlg::kSimCheckId, BST_CHECKED);
+          Type(dlg, CLoginBLTTradeDlg::kLoginIdEditId, "b223456789");
+          Type(dlg, CLoginBLTTradeDlg::kPasswordEditId, "newpw1");
+          Click(dlg, IDOK);
+        },
+        row.server);
+    EXPECT_EQ(deal->IsTradeSimType(0) != FALSE, row.type != 0);
+    EXPECT_EQ(deal->IsTradeSimType(1) != FALSE, row.type == 1);
+    EXPECT_EQ(deal->IsTradeSimType(2) != FALSE, row.type == 2);
+  }
+  StopDealMgr();
 }
 
 // ---- Logins over https to the simulated broker ------------------------------------------------------------
