@@ -15,11 +15,14 @@
 #include "controls/NUXSymbolComboBox.h"
 #include "data/StockList.h"
 #include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/ListID.h"
 #include "ext/symbols/StockKey.h"
 #include "frame/MainFrame.h"
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneFrame.h"
+#include "pages/panes/PaneMessages.h"
 #include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolLogicPoint.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wait.h"
@@ -152,6 +155,48 @@ TEST_F(DemoMultiChartPageTest, Page510ShowsTheDemoListAsALiveGridThatCyclesItsPa
   }
   Picture(frame, page.grid, "multichart-3x3.png");
 
+  // Where a cell's line and the mark's start together (the open on the reference price) the tip names both
+  // symbols on two lines; the tool's id carries the cell and both lines.
+  {
+    const CMChartData& cell = grid.GetCell(0);
+    const CRect& price = cell.Rects().PriceRect;
+    const int reference = CMChartData::ReferencePrice(grid.GetCellKey(0));
+    const CPoint open(cell.TimeToX(price.left, price.right, cell.GetSessionStart(0), -1),
+                      CMChartData::PriceToY(reference, reference, static_cast<int>(grid.GetScaleTop()), price.top,
+                                            price.bottom));
+    const int id = grid.ToolHitTest(open, nullptr);
+    EXPECT_EQ(id / multichart::kLineTipBase - 1, 0) << id;
+    EXPECT_EQ((id / 10000) % 2, 1) << "on the cell's own line";
+    EXPECT_EQ((id / 100000) % 2, 1) << "on the mark's line";
+    const std::string tip = grid.GetToolTipText(id, open);
+    EXPECT_NE(tip.find("\r\n"), std::string::npos) << tip;
+    EXPECT_EQ(tip.rfind("台積電", 0), 0u) << tip;
+    // Off every line, in the empty end of the day, there is no tool.
+    EXPECT_EQ(grid.ToolHitTest(CPoint(price.right - 3, price.top + 2), nullptr), -1);
+  }
+
+  // The tool layer's points: the newest minute's column at the 0 % row is the newest minute at 0 %, and that
+  // point goes back to the same pixel.
+  {
+    const CMChartData& cell = grid.GetCell(0);
+    CStockKey* key = grid.GetCellKey(0);
+    const CRect span = cell.TickSpan(key, false);
+    const CRect& price = cell.Rects().PriceRect;
+    const int zeroY = CMChartData::ValueToY(0, grid.GetScaleTop(), grid.GetScaleBottom(), price.top, price.bottom);
+    CToolLogicPoint logical;
+    const CPoint newest(span.right, zeroY);
+    ASSERT_TRUE(grid.PixelToLogical(0, &newest, &logical));
+    EXPECT_EQ(logical.nBarOffset, key->GetTickCurrentIndex(multichart::kMinuteSeries) - 1);
+    EXPECT_EQ(logical.nDate, key->GetTradingDate());
+    EXPECT_NEAR(logical.dPrice, 0, (grid.GetScaleTop() - grid.GetScaleBottom()) / price.Height() + 1e-9);
+    CPoint back;
+    ASSERT_TRUE(grid.LogicalToPixel(0, &logical, &back));
+    EXPECT_EQ(back.x, span.right);
+    EXPECT_NEAR(back.y, zeroY, 1);
+    const CPoint below(span.right, price.bottom + 3);
+    EXPECT_FALSE(grid.PixelToLogical(0, &below, &logical)) << "below the chart";
+  }
+
   // Each trade repaints its cell's newest strip and captions: every rectangle the grid invalidated lies inside one
   // cell, unless it is the whole grid after the scale moved.
   std::map<HWND, std::vector<CRect>> invalidated;
@@ -219,6 +264,30 @@ TEST_F(DemoMultiChartPageTest, Page510ShowsTheDemoListAsALiveGridThatCyclesItsPa
   // Moving off the name inside the caption takes the underline away.
   grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(caption.right - 2, onName.y));
   EXPECT_EQ(grid.GetHoverCell(), -1);
+
+  // A list id from a linked pane changes nothing while the symbol is locked, and shows that list once unlocked.
+  {
+    const std::string before = data->GetListID(0)->ToString();
+    CMultiChartModeData locked(*data);
+    locked.SetLockSymbol(1);
+    page.grid->ApplyEditedSettings(locked);
+    const CListID other(kListSymbols, "2330.TW,2454.TW");
+    page.grid->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&other), 0);
+    EXPECT_EQ(data->GetListID(0)->ToString(), before);
+    EXPECT_EQ(grid.GetList()->GetCount(), kDemoListEntries);
+    CMultiChartModeData unlocked(*data);
+    unlocked.SetLockSymbol(0);
+    page.grid->ApplyEditedSettings(unlocked);
+    page.grid->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&other), 0);
+    EXPECT_EQ(grid.GetList()->GetCount(), 2);
+    const CListID demo(kListUser, "DEMO1");
+    page.grid->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&demo), 0);
+    ASSERT_EQ(grid.GetList()->GetCount(), kDemoListEntries);
+  }
+  // A page start saved past the end of the list starts over at the first page.
+  data->SetScreenStart(40);
+  grid.Rebuild();
+  EXPECT_EQ(grid.GetScreenStart(), 0);
 
   // The drawing-tool layer: the modify tool is the only tool the grid takes.
   EXPECT_EQ(grid.GetToolFlags(), multichart::kToolFlags);

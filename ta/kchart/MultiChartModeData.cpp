@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "data/StockMgr.h"
+#include "ext/symbols/ListID.h"
 #include "pages/model/ModeDataClass.h"
 #include "pages/model/PageModelConstants.h"
 
@@ -38,6 +40,60 @@ void CMultiChartModeData::SetParamTail(const std::string& tail) {
   const size_t second = tail.find(',', first + 1);
   if (second == std::string::npos || second + 1 >= tail.size()) return;
   SetRow(std::atoi(tail.c_str() + second + 1));
+}
+
+void CMultiChartModeData::SetParamHead(const std::string& head) {
+  const size_t bar = head.find('|');
+  if (bar == std::string::npos || bar + 1 >= head.size()) return;
+  CListID id;
+  if (id.FromString(head.substr(bar + 1))) SetListID(id);
+}
+
+BOOL CMultiChartModeData::GetSymbolID(std::string& symbol) {
+  symbol = GetKeptAttr(kAttrSymbolID, std::string());
+  return symbol.empty() ? FALSE : TRUE;
+}
+
+BOOL CMultiChartModeData::SetSymbolID(const std::string& symbol, BOOL force, int testOnly) {
+  if (symbol.empty()) return FALSE;
+  int value = 0;
+  const bool known = g_pStockMgr != nullptr && g_pStockMgr->LookUpSymbolGetInt(kSymbolAttrQuery, symbol, std::string(), &value);
+  if (known) {
+    if (value == kSymbolRefused) return FALSE;
+    if (testOnly != 0) return TRUE;
+  } else if (!force) {
+    return FALSE;
+  }
+  SetKeptAttr(kAttrSymbolID, symbol);
+  return TRUE;
+}
+
+BOOL CMultiChartModeData::HasSymbol(const std::string& symbol) {
+  int value = 0;
+  const std::string own = GetKeptAttr(kAttrSymbolID, std::string());
+  return !own.empty() && own == symbol && g_pStockMgr != nullptr &&
+                 g_pStockMgr->LookUpSymbolGetInt(kSymbolAttrQuery, own, std::string(), &value)
+             ? TRUE
+             : FALSE;
+}
+
+void CMultiChartModeData::ApplyPageSettings() {
+  if (!GetUseUserFont()) {
+    SetFontSize(0);
+    SetTextFontFace(std::string());
+    SetDigitFontFace(std::string());
+  }
+  if (!GetUseUserList()) SetListID(CListID(kListUser, std::string()));
+}
+
+void CMultiChartModeData::RevertUnsavedSymbol() {
+  if (m_savedSymbolID.empty()) ClearSymbolID();
+}
+
+BOOL CMultiChartModeData::Load(IAttrSet* element, int version) {
+  const BOOL loaded = CKeptModeData::Load(element, version);
+  m_savedSymbolID = GetKeptAttr(kAttrSymbolID, std::string());
+  return loaded;
 }
 
 BOOL CMultiChartModeData::Save(IAttrSet* element, int version) {

@@ -36,6 +36,9 @@ class CMultiChartModeData : public CKeptModeData {
   static constexpr int kMaxCycleTime = 180;
   // A pane parameter's tail that sets the grid: "MC,columns,rows".
   static constexpr const char* kParamTailTag = "MC";
+  // The symbol table's attribute that refuses a symbol as the mode's own with the value 5.
+  static constexpr int kSymbolAttrQuery = 110;
+  static constexpr int kSymbolRefused = 5;
 
   CMultiChartModeData();
   CMultiChartModeData(const CMultiChartModeData& other);
@@ -51,6 +54,23 @@ class CMultiChartModeData : public CKeptModeData {
   // "MC,c,r": the columns after the first ',' and the rows after the next, each only when its ',' is there and
   // not the last character; any other tail changes nothing. The next Validate clamps them.
   void SetParamTail(const std::string& tail) override;
+  // The text after the head's first '|' as a list id: the grid shows that list when the text reads as one.
+  void SetParamHead(const std::string& head) override;
+  // The grid shows a list of any type.
+  BOOL AcceptsListType(int /*type*/) override { return TRUE; }
+  // The mode's own symbol (SymbolID), not a symbol a linked pane passed.
+  BOOL GetSymbolID(std::string& symbol) override;
+  // An empty symbol is refused. A symbol the symbol table knows is refused when its attribute 110 is 5, taken
+  // otherwise (only tested with testOnly); one it does not know is taken only with force.
+  BOOL SetSymbolID(const std::string& symbol, BOOL force, int testOnly) override;
+  BOOL HasSymbol(const std::string& symbol) override;
+  void ClearSymbolID() override { SetKeptAttr(kAttrSymbolID, std::string()); }
+  // A page's settings: the system fonts unless the user's are kept, the default list unless the user's is kept;
+  // the symbol stays (unlike other modes).
+  void ApplyPageSettings() override;
+  // A symbol the page did not save goes again.
+  void RevertUnsavedSymbol() override;
+  BOOL Load(IAttrSet* element, int version) override;
   // Every grid attribute, whether the element held it or not; the list id, the mark and the mode's symbol only
   // while Init is set (the fonts follow every mode's rule); whatever else the element held, as it stood.
   BOOL Save(IAttrSet* element, int version) override;
@@ -83,6 +103,10 @@ class CMultiChartModeData : public CKeptModeData {
 
  protected:
   bool IsKeptAttrSaved(const std::string& name) const override;
+
+ private:
+  // SymbolID as the page loaded it.
+  std::string m_savedSymbolID;
 };
 
 // Start-up: the class takes the row of mode 12.

@@ -109,10 +109,24 @@ class CMChartData {
   const CMChartRectData& Rects() const { return m_rects; }
   BOOL IsInCell(int x, int y) const { return m_rects.CellRect.PtInRect(CPoint(x, y)); }
 
+  // ---- hit tests ----
+  // The minute drawn at x on this cell's axis: the one exactly there (the latest of several), else the nearer of
+  // the two around x; left of the first minute the first. Right of the last minute FALSE.
+  BOOL FindTickAtX(const CStockKey* key, int x, int& index) const;
+  // The same over a line drawn in this cell (the cell's own or the mark's, whose evening ticks a day symbol
+  // leaves out): right of the last minute the last.
+  BOOL FindMarkTickAtX(const CStockKey* cellKey, const CStockKey* lineKey, int x, int& index, bool mark) const;
+  // Whether the hit rectangle touches the line drawn for lineKey in this cell under the common scale.
+  BOOL HitTestLine(const CStockKey* lineKey, const CStockKey* cellKey, int scaleTop, const CRect& hit, CPoint point,
+                   bool mark) const;
+
   // ---- drawing (the grid calls these in its fixed order) ----
   void DrawBackground(CDC* dc) const;
   void DrawBorder(CDC* dc) const;
   void DrawTimeAxis(CDC* dc, CFont* labelFont, const CStockKey* key) const;
+  // The whole hours the time axis offers a label (and a dotted line), in session order: a session that goes on
+  // where the one before ended past midnight does not offer that hour twice (24:00, then no 0:00).
+  std::vector<int> AxisHours() const;
   // A dotted horizontal grid line at y across the price area.
   void DrawGridLine(CDC* dc, int y) const;
   void DrawVolume(CDC* dc, const CStockKey* key) const;
@@ -141,6 +155,11 @@ class CMChartData {
   int GetSessionEnd(int i) const { return m_sessionEnd[static_cast<size_t>(i)]; }
 
  private:
+  // The first minute a mark line draws over this cell: a night mark over a day symbol leaves its evening out.
+  static int MarkFirstIndex(const CStockKey* cellKey, const CStockKey* markKey);
+  // Where a minute of a line lies in this cell.
+  CPoint MinutePoint(const CStockKey* ticks, int index, int reference, int scaleTop, int firstTick) const;
+  BOOL FindTick(const CStockKey* ticks, int from, int firstTick, int x, int& index, bool lastOnTheRight) const;
   // A day's minutes from index `from` joined one pixel column at a time on this cell's axis and price area.
   void DrawMinuteLine(CDC* dc, const CStockKey* ticks, int reference, int from, int scaleTop, int firstTick,
                       int width, int colourIndex) const;

@@ -116,6 +116,19 @@ void CMChartData::DrawBorder(CDC* dc) const {
   dc->SelectObject(old);
 }
 
+std::vector<int> CMChartData::AxisHours() const {
+  std::vector<int> hours;
+  for (int i = 0; i < kSessions; ++i) {
+    const int start = m_sessionStart[static_cast<size_t>(i)];
+    const int end = m_sessionEnd[static_cast<size_t>(i)];
+    if (start == end || start < 0) continue;
+    int first = (start + kHourSeconds - 1) / kHourSeconds;
+    if (i == 1 && start % kDaySeconds == m_sessionEnd[0] % kDaySeconds) ++first;
+    for (int h = first; h <= end / kHourSeconds; ++h) hours.push_back(h);
+  }
+  return hours;
+}
+
 void CMChartData::DrawTimeAxis(CDC* dc, CFont* labelFont, const CStockKey* key) const {
   const CRect& price = m_rects.PriceRect;
   const CRect& axis = m_rects.TimeAxisRect;
@@ -132,32 +145,24 @@ void CMChartData::DrawTimeAxis(CDC* dc, CFont* labelFont, const CStockKey* key) 
   bool drawn = false;
   int lastRight = 0;
   int lastLine = -1;
-  for (int i = 0; i < kSessions; ++i) {
-    const int start = m_sessionStart[static_cast<size_t>(i)];
-    const int end = m_sessionEnd[static_cast<size_t>(i)];
-    if (start == end || start < 0) continue;
-    int first = (start + kHourSeconds - 1) / kHourSeconds;
-    // A session that goes on where the first one ended does not label that hour twice (24:00, then no 0:00).
-    if (i == 1 && start % kDaySeconds == m_sessionEnd[0] % kDaySeconds) ++first;
-    for (int h = first; h <= end / kHourSeconds; ++h) {
-      const int x = TimeToX(price.left, price.right, h * kHourSeconds, firstTick);
-      const std::string label = StrFormat("%d:00", h);
-      const CSize size = dc->GetTextExtent(label);
-      if ((!drawn || lastRight + gap < x - size.cx / 2) && x + size.cx / 2 < axis.right) {
-        CRect text(x - size.cx / 2, axis.top, x + size.cx / 2 + 1, axis.bottom);
-        text.IntersectRect(text, axis);
-        dc->DrawText(label, text, DT_SINGLELINE | DT_LEFT | DT_TOP | DT_NOCLIP);
-        CPen* before = dc->SelectObject(&tick);
-        dc->MoveTo(x, price.bottom);
-        dc->LineTo(x, price.bottom + size.cy / 2);
-        dc->SelectObject(before);
-        drawn = true;
-        lastRight = x + size.cx / 2;
-      }
-      if (x != price.left + 1 && x != price.right - 1 && x != lastLine)
-        DottedLine(dc, x, price.top + 1, x, price.bottom, Colour(m_colours, colour::kGridLine));
-      lastLine = x;
+  for (const int h : AxisHours()) {
+    const int x = TimeToX(price.left, price.right, h * kHourSeconds, firstTick);
+    const std::string label = StrFormat("%d:00", h);
+    const CSize size = dc->GetTextExtent(label);
+    if ((!drawn || lastRight + gap < x - size.cx / 2) && x + size.cx / 2 < axis.right) {
+      CRect text(x - size.cx / 2, axis.top, x + size.cx / 2 + 1, axis.bottom);
+      text.IntersectRect(text, axis);
+      dc->DrawText(label, text, DT_SINGLELINE | DT_LEFT | DT_TOP | DT_NOCLIP);
+      CPen* before = dc->SelectObject(&tick);
+      dc->MoveTo(x, price.bottom);
+      dc->LineTo(x, price.bottom + size.cy / 2);
+      dc->SelectObject(before);
+      drawn = true;
+      lastRight = x + size.cx / 2;
     }
+    if (x != price.left + 1 && x != price.right - 1 && x != lastLine)
+      DottedLine(dc, x, price.top + 1, x, price.bottom, Colour(m_colours, colour::kGridLine));
+    lastLine = x;
   }
   if (labelFont != nullptr) dc->SelectObject(old);
 }
@@ -226,15 +231,125 @@ void CMChartData::DrawMarkLine(CDC* dc, const CStockKey* cellKey, const CStockKe
   const int reference = ReferencePrice(markKey);
   const int n = markKey->GetTickCurrentIndex(kMinuteSeries);
   if (!IsValidPrice(reference) || n <= 0) return;
+  const int from = MarkFirstIndex(cellKey, markKey);
+  DrawMinuteLine(dc, markKey, reference, from, scaleTop, FirstTickTime(cellKey), m_markLineWidth, colour::kMarkLine);
+}
+
+int CMChartData::MarkFirstIndex(const CStockKey* cellKey, const CStockKey* markKey) {
   int from = 0;
-  // A night mark over a day symbol: its ticks of the evening before are left out.
+  if (cellKey == nullptr || markKey == nullptr) return from;
   if (markKey->GetAttr().GetSymbolType() == kNightMarkType && markKey->GetTradeTime(1) > 0 &&
       cellKey->GetAttr().GetSymbolType() != kNightMarkType) {
-    const int markStart = (markKey->GetTradeTime(0) / 1000000) * 3600 + (markKey->GetTradeTime(0) / 10000 % 100) * 60;
+    const int open = markKey->GetTradeTime(0);
+    const int markStart = (open / 1000000) * 3600 + (open / 10000 % 100) * 60;
+    const int n = markKey->GetTickCurrentIndex(kMinuteSeries);
     for (int i = 0; i < n; ++i)
       if (markKey->GetTickField(kMinuteSeries, i, kTickFieldTime) >= markStart) from = i + 1;
   }
-  DrawMinuteLine(dc, markKey, reference, from, scaleTop, FirstTickTime(cellKey), m_markLineWidth, colour::kMarkLine);
+  return from;
+}
+
+// ---- Hit tests -------------------------------------------------------------------------------------------------
+
+CPoint CMChartData::MinutePoint(const CStockKey* ticks, int index, int reference, int scaleTop, int firstTick) const {
+  const CRect& r = m_rects.PriceRect;
+  return CPoint(TimeToX(r.left, r.right, ticks->GetTickField(kMinuteSeries, index, kTickFieldTime), firstTick),
+                PriceToY(ticks->GetTickField(kMinuteSeries, index, kFieldLast), reference, scaleTop, r.top, r.bottom));
+}
+
+BOOL CMChartData::FindTick(const CStockKey* ticks, int from, int firstTick, int x, int& index,
+                           bool lastOnTheRight) const {
+  const CRect& r = m_rects.PriceRect;
+  const int n = ticks != nullptr ? ticks->GetTickCurrentIndex(kMinuteSeries) : 0;
+  int first = -1, last = -1, exact = -1, before = -1, after = -1;
+  int firstX = 0, lastX = 0, beforeX = 0, afterX = 0;
+  for (int i = from; i < n; ++i) {
+    const int t = ticks->GetTickField(kMinuteSeries, i, kTickFieldTime);
+    if (!IsValidTime(t) || !IsValidPrice(ticks->GetTickField(kMinuteSeries, i, kFieldLast))) continue;
+    const int px = TimeToX(r.left, r.right, t, firstTick);
+    if (first < 0) first = i, firstX = px;
+    last = i, lastX = px;
+    if (px == x) exact = i;
+    if (px < x) before = i, beforeX = px;
+    if (px > x && after < 0) after = i, afterX = px;
+  }
+  if (first < 0) return FALSE;
+  if (exact >= 0) {
+    index = exact;
+  } else if (x < firstX) {
+    index = first;
+  } else if (x > lastX) {
+    if (!lastOnTheRight) return FALSE;
+    index = last;
+  } else {
+    index = x - beforeX <= afterX - x ? before : after;
+  }
+  return TRUE;
+}
+
+BOOL CMChartData::FindTickAtX(const CStockKey* key, int x, int& index) const {
+  return FindTick(key, 0, FirstTickTime(key), x, index, false);
+}
+
+BOOL CMChartData::FindMarkTickAtX(const CStockKey* cellKey, const CStockKey* lineKey, int x, int& index,
+                                  bool mark) const {
+  return FindTick(lineKey, mark ? MarkFirstIndex(cellKey, lineKey) : 0, FirstTickTime(cellKey), x, index, true);
+}
+
+namespace {
+
+// Whether the segment from a to b crosses the rectangle: its corners do not all lie on one side of the segment's
+// line, and the segment's spans overlap the rectangle's.
+bool SegmentCrosses(CPoint a, CPoint b, const CRect& rect) {
+  const int left = rect.left, top = rect.top, right = rect.right - 1, bottom = rect.bottom - 1;
+  if (std::max(a.y, b.y) < top || std::min(a.y, b.y) > bottom) return false;
+  if (std::max(a.x, b.x) < left || std::min(a.x, b.x) > right) return false;
+  const CPoint corners[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+  int above = 0, below = 0;
+  for (const CPoint& c : corners) {
+    const long long side = static_cast<long long>(b.x - a.x) * (c.y - a.y) - static_cast<long long>(b.y - a.y) * (c.x - a.x);
+    above += side > 0 ? 1 : 0;
+    below += side < 0 ? 1 : 0;
+  }
+  return above < 4 && below < 4;
+}
+
+}  // namespace
+
+BOOL CMChartData::HitTestLine(const CStockKey* lineKey, const CStockKey* cellKey, int scaleTop, const CRect& hit,
+                              CPoint point, bool mark) const {
+  if (lineKey == nullptr || cellKey == nullptr || !m_rects.CellRect.PtInRect(point) || m_rects.PriceRect.IsRectEmpty())
+    return FALSE;
+  const int reference = ReferencePrice(lineKey);
+  int index = -1;
+  if (!IsValidPrice(reference) || !FindMarkTickAtX(cellKey, lineKey, point.x, index, mark)) return FALSE;
+  const int firstTick = FirstTickTime(cellKey);
+  const CPoint p = MinutePoint(lineKey, index, reference, scaleTop, firstTick);
+  if (hit.PtInRect(p)) return TRUE;
+  // The line comes to p from the minute before (from its start on the reference price for the first).
+  const CRect& r = m_rects.PriceRect;
+  CPoint q(TimeToX(r.left, r.right, m_sessionStart[0], firstTick), PriceToY(reference, reference, scaleTop, r.top, r.bottom));
+  for (int j = index - 1; j >= (mark ? MarkFirstIndex(cellKey, lineKey) : 0); --j) {
+    if (!IsValidTime(lineKey->GetTickField(kMinuteSeries, j, kTickFieldTime)) ||
+        !IsValidPrice(lineKey->GetTickField(kMinuteSeries, j, kFieldLast)))
+      continue;
+    q = MinutePoint(lineKey, j, reference, scaleTop, firstTick);
+    break;
+  }
+  if (hit.PtInRect(q) || (p != q && SegmentCrosses(q, p, hit))) return TRUE;
+  // The later minutes drawn in p's column make its vertical stroke.
+  int low = p.y, high = p.y;
+  const int n = lineKey->GetTickCurrentIndex(kMinuteSeries);
+  for (int j = index + 1; j < n; ++j) {
+    if (!IsValidTime(lineKey->GetTickField(kMinuteSeries, j, kTickFieldTime)) ||
+        !IsValidPrice(lineKey->GetTickField(kMinuteSeries, j, kFieldLast)))
+      continue;
+    const CPoint next = MinutePoint(lineKey, j, reference, scaleTop, firstTick);
+    if (next.x != p.x) break;
+    low = std::max(low, static_cast<int>(next.y));
+    high = std::min(high, static_cast<int>(next.y));
+  }
+  return low != high && SegmentCrosses(CPoint(p.x, high), CPoint(p.x, low), hit) ? TRUE : FALSE;
 }
 
 // ---- The caption ------------------------------------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenDC.h"
+#include "platform/ui/ToolTip.h"
 #include "ta/kchart/MultiChartModeData.h"
 #include "ta/multichart/MChartDrawKit.h"
 #include "ta/multichart/MultiChartPaging.h"
@@ -120,11 +121,22 @@ int CMultiChartBase::OnCreate(LPCREATESTRUCT createStruct) {
     return -1;
   }
   ResetRecords(FALSE);
+  // The cells' tips: the tool under the mouse changes with every few pixels, so a tip follows the line.
+  m_tip = std::make_unique<CToolTipCtrl>();
+  if (m_tip->Create(this)) {
+    m_tip->SetHitTest([this](CPoint point, CRect* rect) { return ToolHitTest(point, rect); });
+    m_tip->SetNeedTextHandler([this](UINT id, CPoint point) { return GetToolTipText(static_cast<int>(id), point); });
+    m_tip->SetMaxTipWidth(kTipMaxWidth);
+    m_tip->ModifyStyle(0, TTS_NOPREFIX);
+  } else {
+    KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CMultiChartBase::OnCreate the cells' tool tip could not be made");
+  }
   return 0;
 }
 
 void CMultiChartBase::OnDestroy() {
   KillTimer(kCycleTimer);
+  if (m_tip != nullptr) m_tip->Destroy();
   if (CStockkeyPoolMgr* pool = Pool()) {
     for (const std::string& symbol : m_pooledSymbols) pool->RemovePoolStockKey(symbol);
     if (!m_pooledMark.empty()) pool->RemovePoolStockKey(m_pooledMark);
@@ -529,6 +541,7 @@ void CMultiChartBase::ApplyCycle() {
 void CMultiChartBase::OnScroll(BOOL horizontal, UINT code, int track) {
   CMultiChartModeData* data = ModeData();
   if (data == nullptr || m_list == nullptr) return;
+  CToolTipCtrl::HideTip();
   PageStep step;
   step.entries = Entries();
   step.rows = data->GetRow();

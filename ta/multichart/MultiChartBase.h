@@ -24,6 +24,7 @@ class CMultiChartPaneWnd;
 class CStockKey;
 class CStockList;
 class CStockkeyPoolMgr;
+class CToolTipCtrl;
 
 // What the grid tells a drawing tool about one cell: its price chart and the columns of its first and last tick.
 struct MultiChartAreaInfo {
@@ -86,6 +87,16 @@ class CMultiChartBase : public CToolPaneBase {
   int GetHoverCell() const;
   // The cell under a client point (shown cells only); -1 none.
   int CellAt(CPoint point) const;
+  // ---- Tool tips ----
+  // The tip's tool at a client point: 1 for a status icon (its rectangle the tool's), else for a point on a
+  // cell's line c * 10000 + (y / 3 mod 100) * 100 + (x / 3 mod 100) with c = (cell + 1) * 100 + 1 on its own line,
+  // + 10 on the mark's, + 11 on both, so the id changes as the mouse moves and the tip follows it; -1 none.
+  int ToolHitTest(CPoint point, CRect* toolRect) const;
+  // The tip of a tool: the names of the lines' symbols (the mark's after the cell's, on a line of its own), or the
+  // status caption of the status icon's symbol.
+  std::string GetToolTipText(int id, CPoint point) const;
+  CToolTipCtrl* GetToolTip() const { return m_tip.get(); }
+
   // Draws the page into a DC over the whole client area (or only the given cells) in the grid's fixed order.
   void DrawPage(CDC* dc, const CRect& clip, const std::set<int>* cells);
   // Printing: the page drawn off-screen and copied in tiles, the bar and the cycle button at scale.
@@ -96,6 +107,13 @@ class CMultiChartBase : public CToolPaneBase {
   BOOL GetChartRect(CRect* rect, int unused) const override;
   int HitTestArea(CPoint point, void* areaInfo, BOOL allowOutside) const override;
   BOOL GetAreaInfo(int area, void* areaInfo) const override;
+  // A cell's pixel as a drawing tool's point: the cell's trading date, the minute drawn at x (the first left of
+  // the day's minutes, the last right of them) and the percentage at y on the common scale (the minute's price
+  // without a reference price). FALSE without a minute or for a y outside the price chart.
+  BOOL PixelToLogical(int area, const CPoint* point, CToolLogicPoint* out) override;
+  // The pixel of a tool's point: the x of its minute, the y of its percentage (the chart's bottom outside the
+  // scale). FALSE for a minute outside the day or a value outside the scale.
+  BOOL LogicalToPixel(int area, const CToolLogicPoint* point, CPoint* out) override;
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -172,4 +190,5 @@ class CMultiChartBase : public CToolPaneBase {
   int m_menuCell = -1;
   std::set<std::string> m_pooledSymbols;
   std::string m_pooledMark;
+  std::unique_ptr<CToolTipCtrl> m_tip;
 };

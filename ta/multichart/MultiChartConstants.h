@@ -122,6 +122,16 @@ constexpr int kCaptionItemGap = 8;
 constexpr int kMarkGap = 2;
 // Tool-tip ids above this carry the cell and which lines the point lies on.
 constexpr int kLineTipBase = 1000000;
+constexpr int kTipCellStep = 100;
+constexpr int kTipOwnLine = 1;
+constexpr int kTipMarkLine = 10;
+constexpr int kTipCellScale = 10000;
+constexpr int kTipPixelStep = 3;
+constexpr int kTipPixelWrap = 100;
+// A tool's value this close below a whole hundredth of a percent still lies inside the scale.
+constexpr double kValueSlack = 0.0001;
+// The cells' tips wrap at 500 pixels.
+constexpr int kTipMaxWidth = 500;
 constexpr int kStatusIconTip = 1;
 
 }  // namespace multichart

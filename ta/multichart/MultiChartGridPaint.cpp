@@ -19,6 +19,9 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenDC.h"
+#include "platform/ui/ToolTip.h"
+#include "pages/tools/ToolLogicPoint.h"
+#include "data/SymbolUtil.h"
 #include "platform/ui/WindowPlacement.h"
 #include "ta/kchart/MultiChartModeData.h"
 #include "ta/multichart/MChartDrawKit.h"
@@ -316,6 +319,69 @@ std::unique_ptr<CMenu> CMultiChartBase::BuildCellMenu(CPoint* screen) {
   return menu;
 }
 
+// ---- Tool tips ----------------------------------------------------------------------------------------------
+
+int CMultiChartBase::ToolHitTest(CPoint point, CRect* toolRect) const {
+  const CRect tool(point.x - 1, point.y - 1, point.x + 2, point.y + 2);
+  CMultiChartModeData* data = ModeData();
+  CStockKey* mark = data != nullptr && data->GetMark() != 0 ? GetMarkKey() : nullptr;
+  const int top = static_cast<int>(m_scaleTop);
+  int id = -1;
+  for (int i = 0; i < GetShownCount() && id < 0 && m_scaleTop != m_scaleBottom; ++i) {
+    CStockKey* key = GetCellKey(i);
+    if (key == nullptr) continue;
+    const CMChartData& cell = m_cells[static_cast<size_t>(i)];
+    const bool own = cell.HitTestLine(key, key, top, tool, point, false) != FALSE;
+    const bool onMark = mark != nullptr && mark->GetTradingDate() == key->GetTradingDate() &&
+                        cell.HitTestLine(mark, key, top, tool, point, true) != FALSE;
+    if (!own && !onMark) continue;
+    const int c = (i + 1) * kTipCellStep + (own ? kTipOwnLine : 0) + (onMark ? kTipMarkLine : 0);
+    id = c * kTipCellScale + (point.y / kTipPixelStep % kTipPixelWrap) * kTipPixelWrap +
+         (point.x / kTipPixelStep % kTipPixelWrap);
+    if (toolRect != nullptr) *toolRect = tool;
+  }
+  for (int i = 0; i < GetShownCount(); ++i) {
+    const CMChartRectData& rects = m_cells[static_cast<size_t>(i)].Rects();
+    if (rects.HasStatusIcon && rects.StatusIconRect.PtInRect(point)) {
+      if (toolRect != nullptr) *toolRect = rects.StatusIconRect;
+      id = kStatusIconTip;
+    }
+  }
+  return id;
+}
+
+std::string CMultiChartBase::GetToolTipText(int id, CPoint point) const {
+  CMultiChartModeData* data = ModeData();
+  const bool withCode = data != nullptr && data->GetShowSymbolID() != 0;
+  auto name = [withCode](const std::string& symbol) {
+    return GetSymbolDisplayName(symbol, std::string(), withCode ? TRUE : FALSE, FALSE);
+  };
+  if (id > kLineTipBase) {
+    const int cell = id / kLineTipBase - 1;
+    std::string text;
+    if ((id / kTipCellScale) % 2 != 0) text = name(GetCellSymbol(cell));
+    if ((id / (kTipCellScale * kTipMarkLine)) % 2 != 0 && GetMarkKey() != nullptr)
+      text += (text.empty() ? "" : "\r\n") + name(GetMarkKey()->GetSymbolID());
+    return text;
+  }
+  if (id != kStatusIconTip) return std::string();
+  for (int i = 0; i < GetShownCount(); ++i) {
+    const CMChartRectData& rects = m_cells[static_cast<size_t>(i)].Rects();
+    CStockKey* key = GetCellKey(i);
+    if (key == nullptr || !rects.HasStatusIcon || !rects.StatusIconRect.PtInRect(point)) continue;
+    const int status = key->GetField(kFieldStatus);
+    const int phase = key->GetField(kFieldPhase);
+    const UINT text = status == kStatusHalted        ? kIdsStatusHalted
+                      : status == kStatusDelayedOpen ? kIdsStatusDelayedOpen
+                      : status == kStatusTrial       ? kIdsStatusTrial
+                      : phase == '1'                 ? kIdsAttention
+                      : phase == '2'                 ? kIdsDisposal
+                                                     : 0;
+    return text != 0 ? LoadString(text) : std::string();
+  }
+  return std::string();
+}
+
 // ---- The tool layer -------------------------------------------------------------------------------------------
 
 BOOL CMultiChartBase::GetChartRect(CRect* rect, int /*unused*/) const {
@@ -345,6 +411,49 @@ BOOL CMultiChartBase::GetAreaInfo(int area, void* areaInfo) const {
     info->valid = !info->tickSpan.IsRectEmpty();
   }
   return TRUE;
+}
+
+BOOL CMultiChartBase::PixelToLogical(int area, const CPoint* point, CToolLogicPoint* out) {
+  CStockKey* key = GetCellKey(area);
+  if (key == nullptr || point == nullptr || out == nullptr) return FALSE;
+  const CMChartData& cell = m_cells[static_cast<size_t>(area)];
+  const CRect& price = cell.Rects().PriceRect;
+  const CRect span = cell.TickSpan(key, false);
+  const int date = key->GetTradingDate();
+  if (price.IsRectEmpty() || span.IsRectEmpty() || date == kMissingInt || date <= 0) return FALSE;
+  // The span runs from the first minute's column to the last one's, both included.
+  const int x = std::max(static_cast<int>(span.left), std::min(static_cast<int>(point->x), static_cast<int>(span.right)));
+  int index = -1;
+  if (!cell.FindMarkTickAtX(key, key, x, index, false)) return FALSE;
+  *out = CToolLogicPoint();
+  out->nDate = date;
+  out->nBarOffset = index;
+  out->nTime = key->GetTickField(kMinuteSeries, index, kTickFieldTime);
+  out->dPrice = key->GetTickField(kMinuteSeries, index, kFieldLast);
+  if (IsValidPrice(CMChartData::ReferencePrice(key)) && m_scaleTop != m_scaleBottom) {
+    const int y = std::max(static_cast<int>(price.top), std::min(static_cast<int>(point->y), static_cast<int>(price.bottom) - 1));
+    const double value =
+        m_scaleTop - (y - price.top) * (m_scaleTop - m_scaleBottom) / std::max(1, static_cast<int>(price.bottom) - 1 - static_cast<int>(price.top));
+    out->dPrice = std::max(m_scaleBottom, std::min(m_scaleTop, value));
+  }
+  return price.PtInRect(*point) ? TRUE : FALSE;
+}
+
+BOOL CMultiChartBase::LogicalToPixel(int area, const CToolLogicPoint* point, CPoint* out) {
+  CStockKey* key = GetCellKey(area);
+  if (key == nullptr || point == nullptr || out == nullptr) return FALSE;
+  const CMChartData& cell = m_cells[static_cast<size_t>(area)];
+  const CRect& price = cell.Rects().PriceRect;
+  const int n = key->GetTickCurrentIndex(kMinuteSeries);
+  const bool inDay = point->nBarOffset >= 0 && point->nBarOffset < n;
+  const int time = inDay ? key->GetTickField(kMinuteSeries, point->nBarOffset, kTickFieldTime) : 0;
+  out->x = cell.TimeToX(price.left, price.right, time / kMinuteSeconds * kMinuteSeconds, -1);
+  // A value a hair below a whole hundredth still counts as inside the scale.
+  const double value = static_cast<int>(point->dPrice + kValueSlack);
+  const bool inScale = m_scaleTop != m_scaleBottom && value <= m_scaleTop && value >= m_scaleBottom;
+  out->y = inScale ? CMChartData::ValueToY(point->dPrice, m_scaleTop, m_scaleBottom, price.top, price.bottom)
+                   : price.bottom;
+  return inDay && inScale ? TRUE : FALSE;
 }
 
 // ---- Printing ---------------------------------------------------------------------------------------------------

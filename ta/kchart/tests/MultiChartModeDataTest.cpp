@@ -5,6 +5,7 @@
 #include "pages/model/ModeDataClass.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/tests/PageXml.h"
+#include "ext/symbols/ListID.h"
 #include "ta/kchart/MultiChartModeData.h"
 
 namespace {
@@ -144,6 +145,59 @@ TEST(MultiChartModeData, WithoutInitTheListTheMarkTheSymbolAndTheFontsAreNotSave
   // A page's mode (Init set) that held every attribute saves as it was loaded.
   data.SetInit(1);
   EXPECT_EQ(MultiChartSaveText(data), kElement);
+}
+
+TEST(MultiChartModeData, TheParametersHeadNamesTheListAndEveryListTypeIsTaken) {
+  const struct {
+    const char* head;
+    const char* list;
+  } cases[] = {{"|1,Mine", "1,Mine"}, {"x|5,2330.TW,2454.TW", "5,2330.TW,2454.TW"}, {"|", "1,DEMO1"},
+               {"1,Mine", "1,DEMO1"}, {"|not a list", "1,DEMO1"}};
+  for (const auto& c : cases) {
+    CMultiChartModeData data = LoadMultiChart("<Mode ListID=\"1,DEMO1\"/>");
+    data.SetParamHead(c.head);
+    ASSERT_NE(data.GetListID(0), nullptr);
+    EXPECT_EQ(data.GetListID(0)->ToString(), c.list) << c.head;
+  }
+  CMultiChartModeData data;
+  for (int type = 0; type < kListTypeCount; ++type) EXPECT_TRUE(data.AcceptsListType(type)) << type;
+}
+
+// Without a stock manager no symbol table knows a symbol: only force takes it, and nothing takes an empty one.
+TEST(MultiChartModeData, AnUnknownSymbolIsTakenOnlyByForceAndAPageDropsAnUnsavedOne) {
+  CMultiChartModeData data = LoadMultiChart("<Mode SymbolID=\"2330.TW\"/>");
+  std::string symbol;
+  ASSERT_TRUE(data.GetSymbolID(symbol));
+  EXPECT_EQ(symbol, "2330.TW");
+  EXPECT_FALSE(data.SetSymbolID("9999.TW", FALSE, 0));
+  data.GetSymbolID(symbol);
+  EXPECT_EQ(symbol, "2330.TW") << "a refused symbol keeps the old one";
+  EXPECT_FALSE(data.SetSymbolID("", TRUE, 0));
+  EXPECT_TRUE(data.SetSymbolID("9999.TW", TRUE, 0));
+  data.GetSymbolID(symbol);
+  EXPECT_EQ(symbol, "9999.TW");
+  // The page's settings keep the symbol; a saved symbol stays on revert, an unsaved one goes.
+  data.ApplyPageSettings();
+  EXPECT_TRUE(data.GetSymbolID(symbol));
+  data.RevertUnsavedSymbol();
+  EXPECT_TRUE(data.GetSymbolID(symbol)) << "the page saved a symbol";
+  CMultiChartModeData unsaved = LoadMultiChart("<Mode/>");
+  EXPECT_TRUE(unsaved.SetSymbolID("2330.TW", TRUE, 0));
+  unsaved.RevertUnsavedSymbol();
+  EXPECT_FALSE(unsaved.GetSymbolID(symbol));
+}
+
+TEST(MultiChartModeData, APagesSettingsTakeTheSystemFontsAndTheDefaultListUnlessTheUsersAreKept) {
+  for (const bool keep : {false, true}) {
+    CMultiChartModeData data = LoadMultiChart("<Mode FontSize=\"18\" ListID=\"1,Mine\"/>");
+    data.SetUseUserFont(keep ? TRUE : FALSE);
+    data.SetUseUserList(keep ? TRUE : FALSE);
+    data.ApplyPageSettings();
+    EXPECT_EQ(data.GetFontSize(), keep ? 18 : 0) << keep;
+    ASSERT_NE(data.GetListID(0), nullptr);
+    EXPECT_EQ(data.GetListID(0)->GetType(), kListUser);
+    EXPECT_EQ(data.GetListID(0)->GetText(), keep ? "Mine" : "") << keep;
+  }
 }
 
 TEST(MultiChartModeData, TakesModeTwelveInTheClassTable) {

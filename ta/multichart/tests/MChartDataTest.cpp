@@ -1,5 +1,7 @@
 // One cell of the multi-chart grid without a window: the sessions of its axis, the time and value mappings, the
 // minute volumes and their scale, the line widths and the cell's layout.
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -94,6 +96,31 @@ TEST(MChartData, SessionsAfterMidnightBelongToTheNextDate) {
   EXPECT_FALSE(cell.OverlapsSession(20260106, S(10, 0), S(10, 0))) << "an empty interval";
   // Midnight is one stretch: 24:00 and 00:00 share a column.
   EXPECT_EQ(cell.TimeToX(0, 1001, 86400, -1), cell.TimeToX(0, 1001, 0, -1));
+}
+
+TEST(MChartData, TheTimeAxisLabelsTheWholeHoursOfEachSession) {
+  const struct {
+    const char* name;
+    int starts[4], ends[4];
+    std::vector<int> hours;
+  } cases[] = {
+      {"a day session", {32400, 0, 0, 0}, {48600, 0, 0, 0}, {9, 10, 11, 12, 13}},
+      // A night session to midnight and its morning after: 15:00 to 24:00, then 1:00 to 5:00, no 0:00.
+      {"a night and its morning",
+       {54000, 0, 0, 0},
+       {86400, 18000, 0, 0},
+       {15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 1, 2, 3, 4, 5}},
+      {"a morning and an afternoon", {32400, 48600, 0, 0}, {43200, 54000, 0, 0}, {9, 10, 11, 12, 14, 15}},
+      {"no sessions", {-1, -1, -1, -1}, {-1, -1, -1, -1}, {}},
+  };
+  for (const auto& c : cases) {
+    CMChartData cell;
+    int starts[4], ends[4];
+    std::copy(std::begin(c.starts), std::end(c.starts), starts);
+    std::copy(std::begin(c.ends), std::end(c.ends), ends);
+    cell.SetAxis(20260105, 20260106, starts, ends);
+    EXPECT_EQ(cell.AxisHours(), c.hours) << c.name;
+  }
 }
 
 TEST(MChartData, TheVolumeScaleLeavesRoomAboveTheLargestMinute) {
