@@ -112,6 +112,7 @@
 #include "web/HtmlViewServices.h"
 #include "web/F10ProfileView.h"
 #include "web/HtmlViewWnd.h"
+#include "web/TickF10ProfileView.h"
 #include "web/CookieJar.h"
 #include "web/LinkCommand.h"
 
@@ -629,6 +630,8 @@ void CkvApp::InstallModelHooks() {
   REGISTER_RUNTIME_CLASS(CHtmlViewWnd);
   // A company profile document ("http-F10") shows in the profile view.
   REGISTER_RUNTIME_CLASS(CF10ProfileView);
+  // The tick pane's profile window makes its view by this class.
+  REGISTER_RUNTIME_CLASS(CTickF10ProfileView);
   REGISTER_RUNTIME_CLASS(CUnassignedPaneWnd_UnUsed);
   // The pane parts' split window and the scroll container, made by class name only.
   REGISTER_RUNTIME_CLASS(CPaneSplitWnd);

@@ -27,6 +27,7 @@
 #include "tick/TickPMSTSWnd.h"
 #include "tick/TickStockSimulate.h"
 #include "tick/TickChartWnd.h"
+#include "tick/F10QuickWatchWnd.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickNoToolChildWnd.h"
 #include "tick/TickModeData.h"
@@ -148,6 +149,8 @@ bool CTickPaneWnd::Register() {
   // The pre-market simulation window makes its list by name.
   REGISTER_RUNTIME_CLASS(CTickPMSTSWnd);
   RegisterChildClass(kTickKindTimeSalesList, RUNTIME_CLASS(CTickTSWnd));
+  // The profile window makes the program's profile view by name when the pane first shows it.
+  RegisterChildClass(kTickKindQuickWatch, RUNTIME_CLASS(CF10QuickWatchWnd));
   REGISTER_RUNTIME_CLASS(CTickKWnd);
   // The Hong Kong module's chart has no kind of its own: the Hong Kong page makes it by name.
   REGISTER_RUNTIME_CLASS(CTickChartHKModuleWnd);

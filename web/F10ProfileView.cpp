@@ -196,7 +196,10 @@ void CF10ProfileView::LoadProfile() {
   } else if (scheme == kSchemePage) {
     m_bEmbedded = TRUE;
     std::string list;
-    if (!GetPaneTarget(&symbol, &list) || symbol.empty()) return;
+    if (!GetPaneTarget(&symbol, &list) || symbol.empty()) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CF10ProfileView::LoadProfile: the tick pane shows no symbol");
+      return;
+    }
     int type = -1;
     int subType = -1;
     ProfileNumbers(symbol, &type, &subType);

@@ -32,10 +32,14 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/DemoProgram.h"
+#include "tick/F10QuickWatchWnd.h"
+#include "tick/TickPaneWnd.h"
+#include "app/tests/TickPageOpen.h"
 #include "web/BaseAttrWnd.h"
 #include "web/CookieJar.h"
 #include "web/F10ProfileView.h"
 #include "web/F10QuoteWnd.h"
+#include "web/TickF10ProfileView.h"
 #include "web/HtmlViewServices.h"
 #include "web/HtmlViewWnd.h"
 #include "web/RedirectUrlWnd.h"
@@ -340,6 +344,36 @@ TEST_F(HtmlViewEndToEndTest, TheSymbolMenuOfAStockOpensItsProfile) {
   EXPECT_EQ(view->GetProfileSymbolID(), "2317.TW");
   EXPECT_TRUE(WaitForScript(view, "document.querySelector('h2') ? document.querySelector('h2').textContent : ''",
                             "鴻海 公司資料"));
+}
+
+// The tick pane's profile (kind 27): made when the pane first shows it, on the pane's symbol and list, from URL
+// item 8, without a quote strip, leaving the page document alone.
+TEST_F(HtmlViewEndToEndTest, TheTickPanesProfileShowsThePanesSymbolInsideThePane) {
+  CTickPaneWnd* pane = OpenTickPage(frame_);
+  ASSERT_NE(pane, nullptr);
+  auto* watch = dynamic_cast<CF10QuickWatchWnd*>(pane->GetChild(kProfileTickKind));
+  ASSERT_NE(watch, nullptr) << "kind 27 is the profile window";
+  EXPECT_EQ(watch->GetProfileWnd(), nullptr) << "no page control before the pane shows the profile";
+  std::string symbol;
+  ASSERT_TRUE(GetSymbolReadID(pane, symbol));
+  // The demo page's tab list names other kinds: the window is put in place as the pane puts a kind there.
+  ASSERT_TRUE(watch->CreateInPane(pane, kProfileTickKind - 1));
+  watch->MoveWindow(0, 0, 600, 400);
+  watch->ShowWindow(SW_SHOW);
+  watch->OnActivateChild(1);
+  auto* view = dynamic_cast<CTickF10ProfileView*>(watch->GetProfileWnd());
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->IsEmbedded());
+  EXPECT_EQ(view->GetProfileSymbolID(), symbol);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return view->GetHtmlCtrl()->GetUrl().find("/VESKAWeb/profile.htm?@symbolid=" + symbol) != std::string::npos; },
+      kPageWaitMs))
+      << view->GetHtmlCtrl()->GetUrl();
+  EXPECT_NE(view->GetHtmlCtrl()->GetUrl().find("&t=1&st="), std::string::npos) << "URL item 8 names the type";
+  EXPECT_FALSE(view->GetQuoteWnd()->IsWindowVisible()) << "no strip inside a tick pane";
+  CkvDoc* doc = frame_->GetActiveDocument();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->GetPageURL().GetSchemeIndex(), kSchemePage) << "the page document is left alone";
 }
 
 }  // namespace

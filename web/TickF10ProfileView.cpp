@@ -1,0 +1,48 @@
+#include "web/TickF10ProfileView.h"
+
+#include <string>
+
+#include "config/FontSize.h"
+#include "ext/ui/KVHtmlCtrl.h"
+#include "tick/TickModeData.h"
+#include "tick/TickPaneWnd.h"
+
+int CTickF10ProfileView::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CF10ProfileView::OnCreate(createStruct) == -1) return -1;
+  // The tick window makes the view when the pane first shows it: the first page follows at once.
+  LoadProfile();
+  return 0;
+}
+
+CTickPaneWnd* CTickF10ProfileView::GetTickPane() const {
+  for (CWnd* parent = GetParent(); parent != nullptr; parent = parent->GetParent())
+    if (auto* pane = dynamic_cast<CTickPaneWnd*>(parent)) return pane;
+  return nullptr;
+}
+
+BOOL CTickF10ProfileView::GetPaneTarget(std::string* symbol, std::string* list) const {
+  CTickPaneWnd* pane = GetTickPane();
+  if (pane == nullptr || symbol == nullptr || list == nullptr) return FALSE;
+  symbol->clear();
+  list->clear();
+  if (!GetSymbolReadID(pane, *symbol)) return FALSE;
+  pane->GetListIDString(*list);
+  return TRUE;
+}
+
+BOOL CTickF10ProfileView::IsPaneShown() const {
+  CTickPaneWnd* pane = GetTickPane();
+  return pane != nullptr && pane->IsVisiblePane() ? TRUE : FALSE;
+}
+
+BOOL CTickF10ProfileView::GetPaneFonts(CFontSize& fonts) const {
+  CTickPaneWnd* pane = GetTickPane();
+  CTickModeData* data = pane != nullptr ? pane->GetTickModeData() : nullptr;
+  if (data == nullptr) return FALSE;
+  fonts.SetSize(data->GetFontSize());
+  fonts.SetTextFace(data->GetTextFontFace());
+  fonts.SetDigitFace(data->GetDigitFontFace());
+  return TRUE;
+}
+
+CWnd* CTickF10ProfileView::GetFocusOwner() const { return GetTickPane(); }

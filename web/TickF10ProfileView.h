@@ -1,0 +1,31 @@
+#pragma once
+// CTickF10ProfileView: the company profile inside a tick pane (its kind 27): the profile view without the quote
+// strip, on the pane's shown symbol and list and in the pane's fonts, that loads its page only while the pane
+// shows it.
+
+#include <string>
+
+#include "tick/F10QuickWatchWnd.h"
+#include "web/F10ProfileView.h"
+
+class CTickPaneWnd;
+
+class CTickF10ProfileView : public CF10ProfileView, public ITickProfileView {
+  DECLARE_DYNCREATE(CTickF10ProfileView, CF10ProfileView)
+  CTickF10ProfileView() = default;
+
+  // ---- ITickProfileView ----
+  void LoadPaneProfile() override { LoadProfile(); }
+  void ApplyPaneFonts() override { CF10ProfileView::ApplyPaneFonts(); }
+  void DrawProfile(CDC* dc, int scale) override { DrawToDC(dc, scale); }
+
+  // The tick pane the view shows the profile of; null outside one.
+  CTickPaneWnd* GetTickPane() const;
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  BOOL GetPaneTarget(std::string* symbol, std::string* list) const override;
+  BOOL IsPaneShown() const override;
+  BOOL GetPaneFonts(CFontSize& fonts) const override;
+  CWnd* GetFocusOwner() const override;
+};
