@@ -298,6 +298,13 @@ PoolQuoteService MarketQuoteService() {
   service.subscribe = [](const std::string& ids) { return HQAddQuote(ids, HQ_SUB_QUOTE, 1); };
   service.update = [](int handle, const std::string& ids) { HQUpdateQuote(handle, ids, HQ_SUB_QUOTE, 1); };
   service.unsubscribe = [](int handle) { HQRemoveQuote(handle, HQ_SUB_QUOTE, 1); };
-  service.subscribeKey = [](const std::string& id) { return HQAddQuote(id, HQ_SUB_QUOTE | HQ_SUB_TICK, 1); };
+  service.subscribeKey = [](const std::string& id) {
+    const int handle = HQAddQuote(id, HQ_SUB_QUOTE | HQ_SUB_TICK, 1);
+    // The store let go of the symbol's series with its last key: the symbol's quote and series come again from the
+    // service at once, as its next notice would bring them, not with its next trade, which for an index's
+    // statistics or a quiet stock can be minutes away.
+    if (handle != 0) ApplyMarketQuote(id);
+    return handle;
+  };
   return service;
 }

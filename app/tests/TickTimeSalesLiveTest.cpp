@@ -259,6 +259,36 @@ TEST(TickTimeSalesLiveTest, HostedMatchStatisticsShowTheIndexsMarketsAsTheStoreH
   stats.DestroyWindow();
 }
 
+TEST(TickTimeSalesLiveTest, AnIndexShownAgainHasItsMarketStatisticsAtOnceNotWithItsNextTrade) {
+  // OTC.TW: no other window of the demo's tick page holds it (the chart's benchmark is TSE.TW).
+  constexpr const char* kIndex = "OTC.TW";
+  DemoProgram program{"tick-ba-index-again"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  CTickPaneWnd* pane = OpenTickPage(frame);
+  ASSERT_NE(pane, nullptr);
+  int count = 0;
+  ASSERT_TRUE(pane->SetSymbol(kIndex, TRUE, FALSE));
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return CQuoteStore::GetTickCount(kIndex, kBATableFreqMarket1, count) && count > 0; }, kDemoWaitMs))
+      << "the market's statistics reach the store";
+  // Away: the index's last key goes, and the store lets go of its series with it.
+  ASSERT_TRUE(pane->SetSymbol("2330.TW", TRUE, FALSE));
+  ASSERT_TRUE(CQuoteStore::GetTickCount(kIndex, kBATableFreqMarket1, count));
+  ASSERT_EQ(count, 0) << "nothing else holds the index";
+  // Back: the table has the statistics before any notice of the market is handled (the index's statistics come
+  // by the minute, so waiting for the next one showed "--" in every cell until then).
+  ASSERT_TRUE(pane->SetSymbol(kIndex, TRUE, FALSE));
+  CTickBATableWnd table;
+  table.SetOwnerPane(pane);
+  ASSERT_TRUE(table.CreateInPane(pane, kTickKindLast + 1));
+  table.OnSymbolChanged();
+  const CStockKey* key = pane->GetStockKey();
+  ASSERT_NE(key, nullptr);
+  EXPECT_GT(key->GetTickCurrentIndex(kBATableFreqMarket1), 0);
+  table.DestroyWindow();
+}
+
 TEST(TickTimeSalesLiveTest, AHostedIndexTableShowsItsMarketsNewestStatisticsAsTheStoreHoldsThem) {
   constexpr const char* kIndex = "TSE.TW";
   DemoProgram program{"tick-ba-index"};
