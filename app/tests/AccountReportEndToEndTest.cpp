@@ -154,17 +154,24 @@ TEST(AccountReportEndToEndTest, TheTradeMenusAccountReportsShowTheDaysTradeOfThe
   EXPECT_EQ(equity->GetSelectedAccount()->kind, kAccountKindFutures);
   EXPECT_EQ(equity->GetHtml().GetShownHtml().rfind("<table class='equity'>", 0), 0u) << equity->GetHtml().GetShownHtml();
   // The page shows the broker's table: its first heading, read in the page itself.
+  // One script at a time, asked again only once the last one answered: asked on every pass, the scripts piled
+  // up in the engine faster than a loaded machine ran them.
   std::string heading;
   bool answered = false;
+  bool asking = false;
   ASSERT_TRUE(PumpMessagesUntil(
       [&] {
-        if (!answered && heading.empty())
-          equity->GetHtml().RunScript("document.querySelector('table.equity th') ? "
+        if (!answered && !asking) {
+          asking = true;
+          if (!equity->GetHtml().RunScript("document.querySelector('table.equity th') ? "
                                       "document.querySelector('table.equity th').textContent : ''",
                                       [&](const std::string& text) {
                                         heading = text;
                                         answered = !text.empty();
-                                      });
+                                        asking = false;
+                                      }))
+            asking = false;
+        }
         return answered;
       },
       kDemoWaitMs));
