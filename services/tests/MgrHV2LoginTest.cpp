@@ -97,6 +97,11 @@ class AnsweringTransport : public ITSTransport {
     return 0;
   }
   void Cancel(CTSRequest*) override { ++cancels; }
+  // Set while a worker runs: the worker reads the answer under the lock.
+  void SetTDateAnswer(std::function<CTSResult*()> make) {
+    std::lock_guard<std::mutex> lock(mutex);
+    tdateAnswer = std::move(make);
+  }
   int Count(TSRequestKind kind) {
     std::lock_guard<std::mutex> lock(mutex);
     int n = 0;
@@ -757,11 +762,11 @@ TEST_F(MgrHV2LoginTest, TheWorkerRequestsTheDatesOnADateChangeAndAStopCancelsIts
   ASSERT_TRUE(server->IsWorkerRunning());
 
   // A date change: the worker asks for the dates and takes the answer in.
-  transport_.tdateAnswer = [] {
+  transport_.SetTDateAnswer([] {
     TSTDateResultData data;
     data.tdates.push_back({0, TDate(0, 20260106)});
     return CTSResult::Create(0, "", "", data);
-  };
+  });
   EXPECT_TRUE(bridge_.SignalDateChange(""));
   ASSERT_TRUE(PumpMessagesUntil([&] {
     HVP_TDATEINFO record;
@@ -774,7 +779,7 @@ TEST_F(MgrHV2LoginTest, TheWorkerRequestsTheDatesOnADateChangeAndAStopCancelsIts
   EXPECT_FALSE(bridge_.RefreshHoldings(4, 1));
 
   // The next request stays unanswered; the stop cancels it and the worker ends at once.
-  transport_.tdateAnswer = nullptr;
+  transport_.SetTDateAnswer(nullptr);
   int cancelsBefore = transport_.cancels.load();
   int requestsBefore = transport_.Count(TSRequestKind::TDate);
   EXPECT_TRUE(bridge_.SignalDateChange("VESKA"));
