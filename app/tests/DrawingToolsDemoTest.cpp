@@ -3,16 +3,22 @@
 // menu and drawn with the mouse on the daily chart, kept in the pane's figures at its bars, hit there after the
 // chart scrolls, and absent at another frequency; one eraser click removes every figure under it. The chart with its
 // figures, and with the trend line selected by the modify tool, is written for a person to look at; a typed "."
-// deletes nothing, the Delete key deletes the selected figure.
+// deletes nothing, the Delete key deletes the selected figure. At one-minute bars the chart takes the simulated
+// session's new bars and its figures stay at theirs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/ToolData.h"
+#include "ext/base/FrequencyUtility.h"
 #include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/KBarRecord.h"
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
 #include "frame/MainFrame.h"
@@ -45,11 +51,13 @@
 #include "ta/objects/InspBar.h"
 #include "ta/tools/InspTool.h"
 #include "ta/tools/ModifyTool.h"
+#include "app/tests/MarketMinutes.h"
 #include "app/tests/TickPageOpen.h"
 #include "platform/core/FileSystem.h"
 #include "ta/chartwnd/KChartCmdConstants.h"
 #include "tick/TickChartWnd.h"
 #include "tick/TickConstants.h"
+#include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoPageFixture.h"
 #include "testsupport/PictureFolder.h"
 
@@ -58,6 +66,12 @@ namespace {
 constexpr int kDrawingPaneWaitMs = 10000;
 constexpr const char* kDrawingKChartPage = "504";
 constexpr int kDrawingTicksPerSecond = 2000;
+// The minute chart's market: its own seed, traded on the test's clock at a rate that gives every minute trades.
+constexpr std::uint64_t kDrawingMarketSeed = 77;
+constexpr int kDrawingMarketRate = 40;
+constexpr int kDrawingMarketMinutes = 4;
+constexpr int kDrawingTradeSeries = 1;
+constexpr int kDrawingOneMinute = 2;
 
 class DrawingToolsDemoTest : public DemoPageFixture {
  protected:
@@ -130,6 +144,27 @@ class DrawingToolsDemoTest : public DemoPageFixture {
     if (chart->StoredToLogical(0, record.nFreq, point.nDate, point.nTimeKey, point.dPrice, &logical, &visible))
       chart->LogicalToPixelEx(0, &pixel, &logical, FALSE, &visible);
     return pixel;
+  }
+
+  // The figure is where its bars are: each end's pixel lies on the end's bar, and the middle hits the line.
+  static bool AtItsBars(CTAChartWnd* on, const ToolData& record, CTool* tool) {
+    for (const ToolPoint& point : {record.points[0], record.points[1]}) {
+      CPoint pixel = PixelOf(on, record, point);
+      CToolLogicPoint under;
+      if (!on->PixelToLogical(0, &pixel, &under) || under.nDate != point.nDate || under.nTimeKey != point.nTimeKey)
+        return false;
+    }
+    const CPoint a = PixelOf(on, record, record.points[0]);
+    const CPoint b = PixelOf(on, record, record.points[1]);
+    CPoint middle((a.x + b.x) / 2, (a.y + b.y) / 2);
+    return tool->HitTest(on, &middle, &record, FALSE, FALSE) != FALSE;
+  }
+  // The newest bar the chart object holds.
+  static KBar NewestBar(CTAChartWnd* chart) {
+    const std::shared_ptr<CHistData> main = chart->GetTAObj()->GetMainDataSet();
+    if (!main || main->GetCount() == 0) return KBar();
+    const auto* bars = static_cast<const KBar*>(main->GetDataArray());
+    return bars[main->GetStart() + main->GetCount() - 1];
   }
 
   CMainFrame* frame_ = nullptr;
@@ -436,18 +471,7 @@ TEST_F(DrawingToolsDemoTest, FiguresStayAtTheirBarsThroughZoomSaveReopenASymbolC
   ASSERT_EQ(trend.nType, kToolTypeTrend);
   CTool* trendTool = tools->GetTool(kToolTypeTrend).get();
   ASSERT_NE(trendTool, nullptr);
-  // The line is where its bars are: each end's pixel lies on the end's bar, and the middle hits the line.
-  const auto atItsBars = [&](CTAChartWnd* on, const ToolData& record) {
-    for (const ToolPoint& point : {record.points[0], record.points[1]}) {
-      CPoint pixel = PixelOf(on, record, point);
-      CToolLogicPoint under;
-      if (!on->PixelToLogical(0, &pixel, &under) || under.nDate != point.nDate) return false;
-    }
-    const CPoint a = PixelOf(on, record, record.points[0]);
-    const CPoint b = PixelOf(on, record, record.points[1]);
-    CPoint middle((a.x + b.x) / 2, (a.y + b.y) / 2);
-    return trendTool->HitTest(on, &middle, &record, FALSE, FALSE) != FALSE;
-  };
+  const auto atItsBars = [&](CTAChartWnd* on, const ToolData& record) { return AtItsBars(on, record, trendTool); };
   ASSERT_TRUE(atItsBars(chart, trend));
 
   // Zoomed in, the bars are wider and the line is still at its bars, its ends further apart.
@@ -497,6 +521,69 @@ TEST_F(DrawingToolsDemoTest, FiguresStayAtTheirBarsThroughZoomSaveReopenASymbolC
     const std::vector<ToolData> figures = Figures(chart->GetPaneData());
     EXPECT_EQ(std::count(figures.begin(), figures.end(), trend), shown == symbol ? 1 : 0) << shown;
   }
+}
+
+// Page 504's chart at one-minute bars while the simulated market trades the session: the pane's key takes the
+// session's trades, the chart its new bars after the previous session's last, and a trend line drawn before stays
+// at its bars.
+TEST_F(DrawingToolsDemoTest, AMinuteChartTakesTheSessionsNewBarsAndItsFiguresStayAtTheirBars) {
+  HQTestReset(kDrawingMarketSeed);
+  struct MarketGivenBack {
+    ~MarketGivenBack() { HQTestResetAsNew(); }
+  } givenBack;
+  HQTestSetRate(kDrawingMarketRate);
+  CKChartPaneWnd* pane = OpenKChartPage();
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  auto* chart = dynamic_cast<CTAChartWnd*>(pane->GetChartWnd());
+  ASSERT_NE(chart, nullptr);
+  dynamic_cast<CPageViewWnd*>(frame_->GetActiveView()->GetContentWnd())->ActivateFrame(paneFrame_);
+  // The user picks one-minute bars from the pane's frequency menu.
+  const UINT minute = CFrequencyUtility::SwitchKChartPopupID(kDrawingOneMinute);
+  const CMenu::TrackResponder menus =
+      CMenu::SetTrackResponder([minute](const CMenu& menu) { return menu.ContainsCommand(minute) ? minute : 0u; });
+  pane->SendMessage(WM_COMMAND, kcmd::kCmdFrequencyMenu, 0);
+  CMenu::SetTrackResponder(menus);
+  ASSERT_EQ(pane->GetKModeData()->GetFreqType(), kDrawingOneMinute);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        return chart->GetAreaFreq(0) == kDrawingOneMinute && chart->GetTAObj()->GetBarCount() > 0 &&
+               !chart->GetAreaRects()[0].IsRectEmpty();
+      },
+      kDrawingPaneWaitMs))
+      << "the minute bars of the sessions before";
+  const KBar last = NewestBar(chart);
+  const int barsBefore = chart->GetTAObj()->GetBarCount();
+
+  // A trend line over the earlier minutes.
+  const CRect main = chart->GetAreaRects()[0];
+  ASSERT_TRUE(PickFromMenu("趨勢線", kToolTypeTrend));
+  Drag(chart, CPoint(main.left + main.Width() * 3 / 10, main.top + main.Height() * 6 / 10),
+       CPoint(main.left + main.Width() * 6 / 10, main.top + main.Height() * 3 / 10));
+  ASSERT_TRUE(PickFromMenu("選取與修改", kToolTypeModify));
+  const std::vector<ToolData> drawn = Figures(chart->GetPaneData());
+  ASSERT_FALSE(drawn.empty());
+  const ToolData trend = drawn.back();
+  ASSERT_EQ(trend.nType, kToolTypeTrend);
+  ASSERT_EQ(trend.nFreq, kDrawingOneMinute);
+  CTool* trendTool = frame_->GetToolMgr()->GetTool(kToolTypeTrend).get();
+  ASSERT_NE(trendTool, nullptr);
+  ASSERT_TRUE(AtItsBars(chart, trend, trendTool));
+
+  RunMarketMinutes(kDrawingMarketMinutes);
+  CStockKey* key = pane->GetStockKey();
+  ASSERT_NE(key, nullptr);
+  EXPECT_GT(key->GetTickCurrentIndex(kDrawingTradeSeries), 0) << "the pane's key takes the session's trades";
+  const KBar newest = NewestBar(chart);
+  EXPECT_TRUE(newest.date > last.date || (newest.date == last.date && newest.time > last.time))
+      << "newest bar " << newest.date << " " << newest.time << ", before " << last.date << " " << last.time;
+  EXPECT_GT(chart->GetTAObj()->GetBarCount(), barsBefore) << "the session's minutes are new bars";
+  EXPECT_EQ(newest.close, key->GetField(kFieldLast)) << "the newest bar closes at the last trade";
+  chart->UpdateWindow();
+  const std::vector<ToolData> kept = Figures(chart->GetPaneData());
+  EXPECT_EQ(std::count(kept.begin(), kept.end(), trend), 1) << "the stored line is unchanged";
+  EXPECT_TRUE(AtItsBars(chart, trend, trendTool)) << "the line stays at its bars after the new ones";
+  EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "kline-minute-new-bars.png").string()));
 }
 
 // The inspector on page 502's intraday chart: a click takes the day's tick under the mouse and shows its lines in

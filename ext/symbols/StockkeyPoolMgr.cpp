@@ -61,7 +61,11 @@ CStockKey* CStockkeyPoolMgr::FindPoolStockKey(const std::string& id) const {
 }
 
 void CStockkeyPoolMgr::AddPoolStockKey(const std::string& id, std::unique_ptr<CStockKey> key) {
-  if (key) m_keys[id] = std::move(key);
+  if (!key) return;
+  m_keys[id] = std::move(key);
+  // A key made elsewhere (a chart's analysis key) is shown by a window as much as one the pool made: without its
+  // subscription the service never pushes the symbol, and a chart on it keeps its last session's bars.
+  if (m_keySubscriptions.count(id) == 0) SubscribeKey(id);
 }
 
 CStockKey* CStockkeyPoolMgr::AddPoolStockKey(const std::string& id, int, int, int, int) {

@@ -38,7 +38,7 @@ class CStockkeyPoolMgr {
   CStockKey* GetPoolStockKey(const std::string& id);
   // The key when the pool already holds it, else null.
   CStockKey* FindPoolStockKey(const std::string& id) const;
-  // Puts a key made elsewhere into the pool (replacing one of the same ID).
+  // Puts a key made elsewhere into the pool (replacing one of the same ID), subscribed as the next one is.
   void AddPoolStockKey(const std::string& id, std::unique_ptr<CStockKey> key);
   // The key of an ID set up, kept and subscribed until it leaves the pool (the library's flags go unused); null
   // when the store does not know it.

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,16 @@ TEST_F(StockkeyPoolMgrTest, AnAddedKeyIsSubscribedUntilItLeavesThePool) {
     EXPECT_FALSE(CQuoteStore::IsSubscribed("1101.TW"));
     ASSERT_NE(pool.AddPoolStockKey("2454.TW", 0, 1, 1, 0), nullptr);
     EXPECT_EQ(log_.subscribed.size(), 1u);
+    // A key made elsewhere (a chart's analysis key) is subscribed as well, once however often it is put in.
+    for (int put = 0; put < 2; ++put) {
+      auto made = std::make_unique<CStockKey>();
+      ASSERT_TRUE(made->Setup("1101.TW", 0, nullptr, std::string(), 1, 0));
+      pool.AddPoolStockKey("1101.TW", std::move(made));
+    }
+    EXPECT_TRUE(CQuoteStore::IsSubscribed("1101.TW"));
+    EXPECT_TRUE(pool.IsPoolKeySubscribed("1101.TW"));
+    EXPECT_EQ(log_.subscribed.size(), 2u);
+    EXPECT_EQ(std::prev(log_.subscribed.end())->second, "key 1101.TW");
   }
   EXPECT_TRUE(log_.subscribed.empty()) << "the pool's end ends its keys' subscriptions";
   EXPECT_FALSE(CQuoteStore::IsSubscribed("2454.TW"));
