@@ -54,7 +54,8 @@ std::string MarketLetter(int kind) {
 
 bool CSimLoginDesk::IsDeskPage(const std::string& page) {
   std::string last = simxml::LastPart(page);
-  return last == kLoginPage || last == kLogoutPage || last == kTDatePage || last == kPermitPage || last == kChangePwdPage;
+  return last == kLoginPage || last == kLogoutPage || last == kTDatePage || last == kPermitPage ||
+         last == kChangePwdPage || last == kSignCheckPage;
 }
 
 void CSimLoginDesk::AddUser(const SimLoginUser& user) {
@@ -105,6 +106,7 @@ std::string CSimLoginDesk::Answer(const std::string& page, const Form& form) {
   if (last == kLogoutPage) return AnswerLogout(form);
   if (last == kTDatePage) return AnswerTDate(form);
   if (last == kChangePwdPage) return AnswerChangePwd(form);
+  if (last == kSignCheckPage) return AnswerSignCheck(form);
   return AnswerPermit(form);
 }
 
@@ -195,14 +197,7 @@ std::string CSimLoginDesk::AnswerLogin(const Form& form) {
                                  {"MsgID", a.msgId},
                                  {"MsgKey", a.msgKey}});
   }
-  for (const SimLoginCA& ca : user->certificates) {
-    inner += Element("CA", {{"Type", Num(ca.type)},
-                            {"Require", Num(ca.require)},
-                            {"Plugin", ca.plugin},
-                            {"Param", ca.param},
-                            {"Signer", ca.signer},
-                            {"Msg", ca.message}});
-  }
+  inner += CertificateRecords(*user);
   inner += DateRecords(-1);
   inner += Element("QuoteAcc", {{"ExchRights", m_quote.exchRights},
                                 {"Server1", m_quote.servers[0]},

@@ -37,6 +37,14 @@ struct SimLoginCA {
   std::string param;
   std::string signer;
   std::string message;
+  // The certificate's password as the login hands it to the program, which keeps it in memory only.
+  std::string signerKey{};
+  int signMethod = 0;
+  std::string signText{};
+  int signNumber = 0;
+  // The signer's certificate (PEM file) the broker checks sign-check signatures against; none: every sign check
+  // of this record is refused.
+  std::string certificateFile{};
 };
 
 struct SimLoginUser {
@@ -76,6 +84,8 @@ class CSimLoginDesk {
   static constexpr const char* kTDatePage = "TradeDate.aspx";
   static constexpr const char* kPermitPage = "PermitCheck.aspx";
   static constexpr const char* kChangePwdPage = "TradeChangePwd.aspx";
+  // The certificate sign check the trade-service plug-in posts (SimLoginDeskCertificates.cpp).
+  static constexpr const char* kSignCheckPage = "eCASignCheck.aspx";
   // Result codes of a refused login.
   static constexpr int kCodeRefused = 1;
   static constexpr int kCodeUnknownId = 2;
@@ -116,6 +126,11 @@ class CSimLoginDesk {
   int LoginCount() const;
   // The password changes the desk took (SimLoginDeskPassword.cpp).
   int PasswordChanges() const;
+  // The sign checks the desk accepted and refused.
+  int SignChecksAccepted() const;
+  int SignChecksRefused() const;
+  // The sign string the last login of the signer was given to sign; empty before one.
+  std::string IssuedSignString(const std::string& signer) const;
 
  private:
   std::string AnswerLogin(const std::vector<std::pair<std::string, std::string>>& form);
@@ -126,6 +141,10 @@ class CSimLoginDesk {
   const SimLoginUser* FindUser(const std::string& loginId) const;
   std::string AnswerChangePwd(const std::vector<std::pair<std::string, std::string>>& form);
   SimLoginUser* FindChangeUser(const std::string& branchId, const std::string& uid);
+  // The certificate records of a login, each with the sign string issued to its signer for this login.
+  std::string CertificateRecords(const SimLoginUser& user);
+  std::string AnswerSignCheck(const std::vector<std::pair<std::string, std::string>>& form);
+  std::string RefuseSignCheck(const std::string& code, const std::string& reason);
 
   mutable std::mutex m_lock;
   std::vector<SimLoginUser> m_users;
@@ -137,4 +156,7 @@ class CSimLoginDesk {
   std::vector<Logout> m_logouts;
   int m_logins = 0;
   int m_passwordChanges = 0;
+  std::map<std::string, std::string> m_signStrings;  // signer -> the sign string its last login was given
+  int m_signChecksAccepted = 0;
+  int m_signChecksRefused = 0;
 };
