@@ -29,6 +29,13 @@ BOOL OpenCAPluginFor(const std::string& uid, const char* unit, HVP_CAINFO& recor
     WipeBytes(&record, sizeof record);
     return FALSE;
   }
+  if (OpenCAPluginOf(record, unit, plugin)) return TRUE;
+  WipeBytes(&record, sizeof record);
+  return FALSE;
+}
+
+BOOL OpenCAPluginOf(const HVP_CAINFO& record, const char* unit, ICAPlugin*& plugin) {
+  plugin = nullptr;
   const std::string name = RecordFieldText(record.plugin, sizeof record.plugin);
   const std::string param = RecordFieldText(record.param, sizeof record.param);
   if (name.empty()) {
@@ -43,7 +50,6 @@ BOOL OpenCAPluginFor(const std::string& uid, const char* unit, HVP_CAINFO& recor
   } else {
     return TRUE;
   }
-  WipeBytes(&record, sizeof record);
   return FALSE;
 }
 

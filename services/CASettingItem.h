@@ -19,6 +19,9 @@ constexpr int kCAAccountTypeFutures = 2;
 // unit names the step that failed (at the failure level) and nothing is held; on TRUE the caller releases the
 // plug-in and wipes the record.
 BOOL OpenCAPluginFor(const std::string& uid, const char* unit, HVP_CAINFO& record, ICAPlugin*& plugin);
+// The plug-in a certificate record names, loaded and initialised with the record's parameter; FALSE (nothing held,
+// a line starting with unit logged) when the record names none or it cannot be loaded or initialised.
+BOOL OpenCAPluginOf(const HVP_CAINFO& record, const char* unit, ICAPlugin*& plugin);
 
 class CCASettingItem {
  public:

@@ -215,6 +215,7 @@ LRESULT CMgrHV2::RelayTradeNotify(UINT message, int type, const void* payload) {
 LRESULT CMgrHV2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_TRADE_NOTIFY) return terminated_ ? 0 : OnTradeNotify(wParam, lParam);
   if (message == WM_TRADE_PASSWORD_FLOW) return terminated_ ? 0 : OnPasswordFlow(wParam, lParam);
+  if (message == WM_TRADE_SIGN_CHECK) return terminated_ ? 0 : OnSignCheckRequest(wParam, lParam);
   return CMgrObj::WindowProc(message, wParam, lParam);
 }
 

@@ -4,6 +4,7 @@
 // with the login service, and relays the proxy's trade notifications to the windows that asked for them.
 
 #include <atomic>
+#include <ctime>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -28,6 +29,21 @@ class CMsgCADlg;
 class CTradeSvcAccount;
 class ITSObject;
 class ITSResultLogin;
+
+// Every account type, for the certificate walks.
+constexpr int kAllAccountTypes = -1;
+
+// What CheckCertExpiry found of a certificate.
+struct CertExpiry {
+  static constexpr int kValid = 1;        // valid beyond the warning days
+  static constexpr int kNoDate = 0;       // the plug-in gave no expiry date
+  static constexpr int kExpiring = -1;    // expires within the warning days
+  static constexpr int kExpired = -2;     // expired, or the plug-in said "CAExpired"
+  static constexpr int kAskFailed = -99;  // the plug-in could not be asked
+  int state = kAskFailed;
+  int daysLeft = 0;
+  std::string date;  // "year/month/day"
+};
 
 class CMgrHV2 : public CMgrObj {
  public:
@@ -109,6 +125,33 @@ class CMgrHV2 : public CMgrObj {
   // certificate's message window (made once and kept until the bridge ends).
   BOOL ShowCAMessage(int type, const std::string& owner, const std::string& html);
   CMsgCADlg* GetCAMessageWindow(int type, const std::string& owner) const;
+  // One certificate record after a login: its message shown; *signCheck and *expiryCheck set when it asks for a
+  // sign check or allows the expiry check. FALSE when the record cannot be read.
+  BOOL SetupAccountCA(ITSObject* object, int type, const std::string& owner, bool* signCheck, bool* expiryCheck);
+  // Hands each distinct certificate (signer, key and plug-in) of the service's accounts of the type (or of every
+  // type) to handle, with the account's certificate owner; the number handed. unit starts the failure lines.
+  int ForEachCertificateOf(ITSObject* object, int type, const char* unit,
+                           const std::function<void(const HVP_CAINFO& record, const std::string& owner)>& handle);
+  // Signs the record's text with its plug-in and has the broker check it; TRUE when the broker accepted it. The
+  // last error text then holds the broker's answer, on FALSE the reason.
+  BOOL SignCheck(ITSObject* object, const HVP_CAINFO& record);
+  LRESULT OnSignCheckRequest(WPARAM wParam, LPARAM lParam);
+  // The plug-in of the active service's certificate of the type and owner is loaded, initialised and accepts
+  // the certificate.
+  BOOL InitActiveCAPlugin(int type, const std::string& owner);
+  // Asks the plug-in when the active service's certificate of the type and owner expires; TRUE when it answered.
+  BOOL CheckCertExpiry(int type, const std::string& owner, CertExpiry* out);
+  // The expiry state of an expiry text of the plug-in at now, warned warnDays ahead.
+  static CertExpiry ExpiryOfText(const std::string& text, std::time_t now, int warnDays);
+  // The expiry notice of each distinct certificate of the active service's accounts of the type (every type for
+  // kAllAccountTypes); TRUE when the active service exists.
+  BOOL NotifyCertExpiry(int type);
+  // Asks, for each distinct certificate that expires soon, has expired or whose state is unknown, whether to open
+  // the broker's certificate page; 1.
+  int PromptCertRenewal(int type);
+  // The text of the expiry notice of a state (empty for a state that shows none).
+  static std::string CertNoticeText(const CertExpiry& expiry, const std::string& displayName,
+                                    const std::string& owner);
 
   // ---- Secondary identities -------------------------------------------------------------------------------------
   // Logs an identity of the service in; 1 on success, 0 with the last error text set. *needPwdChange becomes 1
@@ -204,6 +247,8 @@ class CMgrHV2 : public CMgrObj {
 
  private:
   LRESULT OnTradeNotify(WPARAM wParam, LPARAM lParam);
+  BOOL SignCheckFails(UINT reason);
+  void ShowCertNotice(const std::string& text, bool appendMessage);
   void DeleteServers();
   // The formatted general failure text of a step.
   std::string FailText(int step) const;

@@ -1,8 +1,9 @@
 // The trade-server bridge's account certificates after a login and at a disconnect: each certificate's message
-// in its message window. The sign check and the expiry question are not part of this build: a record that asks
-// for either is logged, and SetupCA still answers 1 so that the login goes on.
+// in its message window, the sign check the broker asks for, the renewal question of a certificate that expires
+// soon, and the plug-ins' errors cleared at a disconnect.
+#include <algorithm>
 #include <cstring>
-#include <set>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -17,13 +18,35 @@
 #include "services/RecordField.h"
 #include "services/SecretWipe.h"
 
-int CMgrHV2::ForEachCertificate(int index, const char* unit,
-                                const std::function<void(const HVP_CAINFO& record, const std::string& owner)>& handle) {
-  ITSObject* object = GetServerTSObject(index);
+namespace {
+// A certificate is the same for every account that names the same signer, key and plug-in. A record that names
+// none of them carries only a message: it stands for its own account type and owner.
+std::string CertificateKey(const HVP_CAINFO& record, const std::string& owner) {
+  const std::string signer = RecordFieldText(record.signer, sizeof record.signer);
+  std::string key = RecordFieldText(record.signerKey, sizeof record.signerKey);
+  const std::string plugin = RecordFieldText(record.plugin, sizeof record.plugin);
+  std::string out = signer.empty() && key.empty() && plugin.empty()
+                        ? StrFormat("%d-%s", record.type, owner.c_str())
+                        : StrFormat("%s-%s-%s", signer.c_str(), key.c_str(), plugin.c_str());
+  WipeString(key);
+  return out;
+}
+
+// The text an account's certificate record is asked for with.
+std::string CertificateOwner(const AccInfo& account) {
+  std::string owner = RecordFieldText(account.caOwner, sizeof account.caOwner);
+  return owner.empty() ? RecordFieldText(account.uid, sizeof account.uid) : owner;
+}
+}  // namespace
+
+int CMgrHV2::ForEachCertificateOf(
+    ITSObject* object, int type, const char* unit,
+    const std::function<void(const HVP_CAINFO& record, const std::string& owner)>& handle) {
   if (object == nullptr) return 0;
-  std::set<std::pair<int, std::string>> seen;
+  // The keys hold signer keys: a list that is wiped at the end.
+  std::vector<std::string> seen;
   int handled = 0;
-  int count = object->GetAccountCount();
+  const int count = object->GetAccountCount();
   for (int i = 0; i < count; ++i) {
     AccInfo account;
     std::memset(&account, 0, sizeof account);
@@ -31,32 +54,61 @@ int CMgrHV2::ForEachCertificate(int index, const char* unit,
       MainLog()(KVLOG_FAILURE).Write("%s Get Account Info Fail", unit);
       continue;
     }
-    std::string owner = RecordFieldText(account.uid, sizeof account.uid);
-    int type = account.kind;
+    const std::string owner = CertificateOwner(account);
+    const int kind = account.kind;
     WipeBytes(&account, sizeof account);
-    // Each certificate once, however many accounts share it.
-    if (!seen.insert({type, owner}).second) continue;
+    if (type != kAllAccountTypes && kind != type) continue;
     HVP_CAINFO record;
     std::memset(&record, 0, sizeof record);
-    if (!object->GetCAInfo(type, owner.c_str(), &record)) {
+    if (!object->GetCAInfo(kind, owner.c_str(), &record)) {
       MainLog()(KVLOG_FAILURE).Write("%s Get CAInfo Info Fail", unit);
       continue;
     }
-    handle(record, owner);
+    std::string key = CertificateKey(record, owner);
+    const bool fresh = std::find(seen.begin(), seen.end(), key) == seen.end();
+    if (fresh) seen.push_back(key);
+    WipeString(key);
+    if (fresh) {
+      handle(record, owner);
+      ++handled;
+    }
     WipeBytes(&record, sizeof record);
-    ++handled;
   }
+  for (std::string& key : seen) WipeString(key);
   return handled;
 }
 
+int CMgrHV2::ForEachCertificate(int index, const char* unit,
+                                const std::function<void(const HVP_CAINFO& record, const std::string& owner)>& handle) {
+  return ForEachCertificateOf(GetServerTSObject(index), kAllAccountTypes, unit, handle);
+}
+
+BOOL CMgrHV2::SetupAccountCA(ITSObject* object, int type, const std::string& owner, bool* signCheck,
+                             bool* expiryCheck) {
+  HVP_CAINFO record;
+  std::memset(&record, 0, sizeof record);
+  if (object == nullptr || !object->GetCAInfo(type, owner.c_str(), &record)) return FALSE;
+  const std::string message = RecordFieldText(record.message, sizeof record.message);
+  if (!message.empty()) ShowCAMessage(record.type, owner, message);
+  if (record.require != 0) {
+    *signCheck = true;
+    const bool hasSigner = !RecordFieldText(record.signer, sizeof record.signer).empty();
+    const bool hasSignString = !RecordFieldText(record.initSignString, sizeof record.initSignString).empty();
+    if (hasSigner && hasSignString && (record.signMethod == 0 || record.signMethod == 1)) *expiryCheck = true;
+  }
+  WipeBytes(&record, sizeof record);
+  return TRUE;
+}
+
 int CMgrHV2::SetupCA(int index) {
-  ForEachCertificate(index, "SetupCA()", [&](const HVP_CAINFO& record, const std::string& owner) {
-    const std::string message = RecordFieldText(record.message, sizeof record.message);
-    if (!message.empty()) ShowCAMessage(record.type, owner, message);
-    if (record.require != 0)
-      MainLog()(KVLOG_NOTICE).Write("SetupCA() the certificate of type %d asks for a sign check, which this build does not run",
-                                    record.type);
+  ITSObject* object = GetServerTSObject(index);
+  bool signCheck = false;
+  bool expiryCheck = false;
+  ForEachCertificateOf(object, kAllAccountTypes, "SetupCA()", [&](const HVP_CAINFO& record, const std::string& owner) {
+    SetupAccountCA(object, record.type, owner, &signCheck, &expiryCheck);
   });
+  if (signCheck) PostMessage(WM_TRADE_SIGN_CHECK, MAKELONG(static_cast<WORD>(index), kSignCheckAsk), 0);
+  if (expiryCheck) PromptCertRenewal(kAllAccountTypes);
   return 1;
 }
 

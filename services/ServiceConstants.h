@@ -20,6 +20,10 @@ constexpr UINT WM_HQ_ALERT_REFRESH = WM_USER + 123;
 constexpr UINT WM_TRADE_PASSWORD_FLOW = WM_USER + 430;
 constexpr WPARAM kPasswordFlowDialog = 0;
 constexpr WPARAM kPasswordFlowLogin = 1;
+// The trade bridge's sign check, posted to its own window after a login: HIWORD(wParam) kSignCheckAsk, LOWORD the
+// server index.
+constexpr UINT WM_TRADE_SIGN_CHECK = WM_USER + 436;
+constexpr WORD kSignCheckAsk = 1;
 
 // Type of a data notification (wParam of WM_HQ_DATA_NOTIFY).
 enum NotifyType : int {

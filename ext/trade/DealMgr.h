@@ -221,6 +221,9 @@ class CDealMgr {
   // The certificate setting of a service: the days ahead a certificate's expiry is warned of, the value
   // "CASettingDays" of its trade-server entry. FALSE (days untouched) when the entry has no such whole number.
   BOOL GetCASetting(const std::string& tsid, int* days) const;
+  // Opens the broker's certificate page of the active service (the value "CAWebUrl" of its trade-server entry)
+  // in the desktop browser; FALSE when the entry names none or the desktop did not open it.
+  BOOL InvokeCaWeb(const std::string& signer, const std::string& tradeId, int flag) const;
   // A named value of a service's trade-server entry (an empty id: the active service); empty when it has none.
   std::string GetConfigValue(const std::string& tsid, const char* name) const;
   // The footer of a trade view: the address and HTML text of the service's footer id; FALSE when it has none.

@@ -81,6 +81,8 @@ HVP_CAINFO ReadCA(const pugi::xml_node& n) {
   Put(c.message, n, "Msg");
   Put(c.initSignString, n, "InitSignString");
   c.signMethod = Int(n, "SignMethod");
+  Put(c.signText, n, "SignText");
+  c.signNumber = Int(n, "SignNumber");
   return c;
 }
 

@@ -13,6 +13,7 @@
 #include "ext/trade/TSOrderRequest.h"
 #include "ext/trade/TSRequest.h"
 #include "ext/trade/TSResult.h"
+#include "ext/trade/TSSignCheck.h"
 #include "ext/trade/TSHoldingQuery.h"
 #include "ext/trade/TSMixQuery.h"
 #include "ext/trade/TSOrderQuery.h"
@@ -288,6 +289,8 @@ CTSResult* CTSWebChannel::Post(CTSRequest* request) {
     OPENSSL_cleanse(&change, sizeof(change));
     return result;
   }
+  // And the sign checks, as the certificate requests of the plug-in.
+  if (CTSSignCheck::Serves(request->GetKind())) return CTSSignCheck::Run(*request);
   const char* page = CTSDeskWire::PageOf(request->GetKind());
   ITSObject* service = request->GetService();
   HVP_SERVERINFO info{};
