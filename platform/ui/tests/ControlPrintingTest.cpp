@@ -3,6 +3,9 @@
 // transparent.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <QTemporaryDir>
 
 #include "platform/ui/Bitmap.h"
@@ -122,6 +125,60 @@ TEST_F(ControlPrintingTest, AnIconButtonPrintsOnAPreviewPageOfThePrinterDC) {
   EXPECT_EQ(pageDC.GetPixel(245, 170), GetSysColor(COLOR_BTNHIGHLIGHT));
   EXPECT_EQ(pageDC.GetPixel(90, 170), RGB(255, 255, 255)) << "paper left of it";
   EXPECT_EQ(pageDC.GetPixel(255, 170), RGB(255, 255, 255)) << "paper right of it";
+}
+
+// A radio button printed again after its state changed prints the new state, the picture a radio made in that
+// state prints; printed again unchanged it prints the same picture.
+TEST_F(ControlPrintingTest, ARadioButtonPrintedAgainShowsWhatChangedSinceItsLastPrint) {
+  const auto make = [this](CButton& radio, const char* text) {
+    DlgItemTemplate item;
+    item.kind = DlgItemTemplate::Kind::Button;
+    item.id = 1102;
+    item.text = text;
+    item.style = BS_AUTORADIOBUTTON;
+    if (!radio.CreateFromTemplate(item, &host_)) return false;
+    radio.MoveWindow(CRect(30, 30, 90, 50));
+    radio.ShowWindow(SW_SHOW);
+    return true;
+  };
+  const auto print = [](CButton& radio) {
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(nullptr, 60, 20);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+    dc.FillSolidRect(CRect(0, 0, 60, 20), kPrintingPaper);
+    EXPECT_TRUE(radio.Printing(&dc, 1, 0, 0));
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 60; ++x) pixels.push_back(dc.GetPixel(x, y));
+    return pixels;
+  };
+  struct Row {
+    const char* change;
+    std::function<void(CButton&)> apply;
+  };
+  const Row kRows[] = {
+      {"checked", [](CButton& b) { b.SetCheck(BST_CHECKED); }},
+      {"another text", [](CButton& b) { b.SetWindowText("MM"); }},
+      {"disabled", [](CButton& b) { b.EnableWindow(FALSE); }},
+      {"other colours", [](CButton& b) { b.SetTextColors(RGB(255, 0, 0), RGB(0, 0, 0), RGB(255, 0, 0), 0, FALSE); }},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.change);
+    CButton radio, fresh;
+    ASSERT_TRUE(make(radio, "WWWW"));
+    const std::vector<COLORREF> before = print(radio);
+    EXPECT_EQ(print(radio), before) << "unchanged, the same picture";
+    row.apply(radio);
+    const std::vector<COLORREF> after = print(radio);
+    EXPECT_NE(after, before);
+    ASSERT_TRUE(make(fresh, "WWWW"));
+    row.apply(fresh);
+    EXPECT_EQ(after, print(fresh)) << "what a radio made in that state prints";
+    radio.DestroyWindow();
+    fresh.DestroyWindow();
+  }
 }
 
 }  // namespace
