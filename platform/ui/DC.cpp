@@ -14,6 +14,7 @@
 #include "platform/ui/DCInternal.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/FontCache.h"
+#include "platform/ui/TextPictures.h"
 
 namespace {
 
@@ -250,13 +251,16 @@ int CDC::DrawText(const std::string& text, CRect* rect, UINT format) {
   if (d->bkMode == OPAQUE) p->fillRect(bound.intersected(r), ToQColor(d->bkColor));
   SetTextPen(d, p);
   const bool clip = !(flags & Qt::TextDontClip) && !area.contains(bounds);
+  const QPointF origin(area.x() + drawOff, area.y() + yoff);
+  TextPictureAttempt picture;
+  if (TryDrawTextPicture(p, *line, origin, clip ? &r : nullptr, picture)) return bound.height();
   if (clip) {
     p->save();
     p->setClipRect(area, Qt::IntersectClip);
   }
-  const QPointF origin(area.x() + drawOff, area.y() + yoff);
   for (const QGlyphRun& run : line->runs) p->drawGlyphRun(origin, run);
   if (clip) p->restore();
+  KeepTextPicture(picture);
   return bound.height();
 }
 

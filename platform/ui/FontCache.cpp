@@ -1,6 +1,7 @@
 #include "platform/ui/FontCache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -177,6 +178,8 @@ const CachedLine* FontCache::Line(QPainter* painter, int deviceDpi, Qt::LayoutDi
   entry.line.height = line.ascent() + line.descent();
   entry.line.advance = line.horizontalAdvance();
   entry.line.runs = layout.glyphRuns();
+  static std::atomic<std::uint64_t> layouts{0};
+  entry.line.id = ++layouts;
   entry.lineUsable = true;
   return &entry.line;
 }

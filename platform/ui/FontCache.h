@@ -5,6 +5,7 @@
 // times.
 
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -73,6 +74,9 @@ struct CachedLine {
   qreal width = 0;        // natural width: the bounds of the drawn text
   qreal height = 0;       // ascent plus descent
   qreal advance = 0;      // horizontal advance: where right alignment puts the line
+  std::uint64_t id = 0;   // never the same for two layouts in a run (0: not laid out), so a kept picture of
+                          // the line cannot be taken for another text's that came to stand at the same place
+  mutable int drawings = 0;  // how often it was drawn: a text drawn once (a figure that changes) keeps no picture
 };
 
 struct TextEntry {

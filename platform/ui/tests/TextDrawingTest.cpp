@@ -18,6 +18,7 @@
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/TextPictures.h"
 #include "platform/ui/ToolBarPaint.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
@@ -407,6 +408,74 @@ TEST(TextDrawingTest, TrianglesAreTheirPolygonsAtEverySizePlaceAndClip) {
     }
   EXPECT_EQ(differing, 0);
   EXPECT_GT(drawn, 500);
+}
+
+// A text drawn again on the same plain colour at another whole-pixel place takes the picture its first drawing
+// left, which is what drawing its glyphs gives there: compared, pixel for pixel, with drawing with pictures off, on
+// both kinds of surface, for a text cut at its rectangle and a text over a line that makes its background uneven
+// (those draw their glyphs).
+TEST(TextDrawingTest, AKeptTextPictureIsWhatDrawingTheGlyphsGives) {
+  EnsureApplicationInstance();
+  struct Row {
+    bool screen;     // the opaque screen format, else the premultiplied one
+    const char* text;
+    UINT format;
+    int width;       // the rectangle's width: narrow ones cut the text
+    bool uneven;     // a line of another colour runs through the text
+    bool kept;       // whether the first drawing keeps a picture (the second then takes it)
+  };
+  const Row kRows[] = {
+      {true, "12,345,600", DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 111, false, true},
+      {false, "12,345,600", DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 111, false, true},
+      {true, "委買張數", DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 80, false, true},
+      {false, "+1.25", DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 57, false, true},
+      {true, "(9,876,543)", DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 31, false, false},
+      {true, "0.0500", DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 60, true, false},
+  };
+  constexpr int kW = 260, kH = 64;
+  constexpr COLORREF kLine = RGB(90, 90, 90);
+  CFont font;
+  font.CreateFont(-15, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
+  // The text drawn at a place on a fresh surface; the surface's pixels.
+  const auto paint = [&](const Row& row, CPoint at) {
+    CBitmap bitmap;
+    if (row.screen)
+      EXPECT_TRUE(bitmap.CreateScreenBitmap(kW, kH));
+    else
+      EXPECT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, kW, kH));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+    dc.FillSolidRect(CRect(0, 0, kW, kH), kBack);
+    CRect r(at.x, at.y, at.x + row.width, at.y + 27);
+    const int middle = r.top + r.Height() / 2;
+    if (row.uneven) dc.FillSolidRect(CRect(r.left, middle, r.right, middle + 1), kLine);
+    dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(kInk);
+    dc.DrawText(row.text, &r, row.format);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) pixels.push_back(dc.GetPixel(x, y));
+    return pixels;
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(std::string(row.text) + (row.screen ? " screen" : " premultiplied"));
+    const CPoint first(11, 7), second(120, 31);
+    SetTextPicturesEnabled(false);
+    const std::vector<COLORREF> drawn = paint(row, second);
+    SetTextPicturesEnabled(true);
+    const int start = TextPictureCount();
+    paint(row, first);
+    const int kept = TextPictureCount();
+    EXPECT_EQ(kept - start, row.kept ? 1 : 0) << "kept from a drawing nothing cuts, on a plain background";
+    const std::vector<COLORREF> again = paint(row, second);
+    EXPECT_EQ(TextPictureCount(), kept) << "taken, not kept again";
+    EXPECT_TRUE(again == drawn) << "the pixels are the glyphs' own";
+    int inked = 0;
+    for (COLORREF c : again) inked += c != kBack && c != kLine;
+    EXPECT_GT(inked, 20) << "the text was drawn";
+  }
 }
 
 }  // namespace
