@@ -1,6 +1,6 @@
 // The bid/ask detail table in a tick pane of a page window: a stock's whole book of 5,000 levels rebuilt from its
 // tick series, and an index's statistics taking one new record of its market through the pane's notification
-// with the table's repaint.
+// with the table's repaint; beside them one fill of the table's surface, measured in the same run.
 
 #include <memory>
 #include <string>
@@ -144,6 +144,17 @@ void BM_IndexRecordNotificationWithRepaint(benchmark::State& state) {
   state.counters["rows_drawn"] = w.table->GetStatRowsDrawn();
 }
 
+// The anchor: one fill of the table's surface, the least a repaint of it costs on this machine now.
+void BM_TableSurfaceFillAnchor(benchmark::State& state) {
+  TableBenchWorld& w = World();
+  if (w.table == nullptr) {
+    state.SkipWithError("the tick pane with its bid/ask table could not be made");
+    return;
+  }
+  for (auto _ : state) w.surfaceDC.FillSolidRect(CRect(0, 0, kBenchTableWidth, kBenchTableHeight), RGB(0, 0, 0));
+}
+
+BENCHMARK(BM_TableSurfaceFillAnchor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StockBookRebuiltFrom5000Levels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexRecordNotificationWithRepaint)->Unit(benchmark::kMicrosecond);
 
