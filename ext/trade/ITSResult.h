@@ -157,6 +157,8 @@ using ITSResultHKQueryMatch = ITSResultMergeRecords<HVP_QUERYMATCH_RECORD_HK>;
 using ITSResultTFXQueryAll = ITSResultMergeRecords<HVP_TFX_QUERYORDER_RECORD>;
 using ITSResultTFXQueryMatch = ITSResultMergeRecords<HVP_TFX_QUERYMATCH_RECORD>;
 using ITSResultQueryHolding = ITSResultRecords<HVP_HOLDING>;
+// The open positions of a futures and options account with their figures (HVPResult_TFXQueryOI and kin).
+using ITSResultTFXQueryOI = ITSResultRecords<HVP_TFX_QUERYOI_RECORD>;
 // The steps of one order (HVPResult_QueryOrderDetail, HVPResult_TFXQueryOrderDetail), oldest first.
 using ITSResultQueryOrderDetail = ITSResultRecords<HVP_QUERYORDERDETAIL_RECORD>;
 using ITSResultTFXQueryOrderDetail = ITSResultRecords<HVP_TFX_QUERYORDERDETAIL_RECORD>;

@@ -18,6 +18,7 @@ struct HVP_QUERYORDERDETAIL_RECORD;
 struct HVP_QUERYORDER_RECORD;
 struct HVP_QUERYORDER_RECORD_HK;
 struct HVP_TFX_QUERYMATCH_RECORD;
+struct HVP_TFX_QUERYOI_RECORD;
 struct HVP_TFX_QUERYORDERDETAIL_RECORD;
 struct HVP_TFX_QUERYORDER_RECORD;
 
@@ -153,6 +154,9 @@ class COrder {
   int ImportMatchResData(const HVP_QUERYMATCH_RECORD& record);
   int ImportQueryFutOptData(const HVP_TFX_QUERYORDER_RECORD& record);
   int ImportFutOptQueryMatchData(const HVP_TFX_QUERYMATCH_RECORD& record);
+  // One open position of a futures and options account: its legs, sides, offset flag, quantity, average price
+  // and figures (PositionFigures); the account ids the caller set stay.
+  int ImportFutOptQueryOIData(const HVP_TFX_QUERYOI_RECORD& record);
   int ImportHKQueryResData(const HVP_QUERYORDER_RECORD_HK& record);
   int ImportHKMatchResData(const HVP_QUERYMATCH_RECORD_HK& record);
   // One step of an order's life, into a copy of the order that the detail view prepared.

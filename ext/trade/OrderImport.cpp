@@ -242,6 +242,38 @@ int COrder::ImportFutOptQueryMatchData(const HVP_TFX_QUERYMATCH_RECORD& r) {
   return 1;
 }
 
+int COrder::ImportFutOptQueryOIData(const HVP_TFX_QUERYOI_RECORD& r) {
+  if (RecText(r.symbol).empty()) return 0;
+  const bool twoLeg = !RecText(r.symbol2).empty();
+  dealType = RecFuturesDealType(r.productType, twoLeg);
+  if (account.empty()) account = RecText(r.account);
+  tradeType = r.tradeType;
+  openClose = r.offset;
+  symbolId = COrderUtil::ConvertSymbol(RecText(r.symbol), dealType);
+  symbolName = RecText(r.symbolName);
+  symbolId2 = twoLeg ? COrderUtil::ConvertSymbol(RecText(r.symbol2), dealType) : std::string();
+  symbolName2 = RecText(r.symbolName2);
+  side = RecIsSide(r.side) ? r.side : kOrderSideNone;
+  side2 = RecIsSide(r.side2) ? r.side2 : kOrderSideNone;
+  quantity = r.quantity;
+  // An offsetting order starts at the position's own price until a quote gives a better one.
+  price = avgPrice = RecPrice(r.avgPrice);
+  decimals = RecDecimals(RecText(r.avgPrice), decimals);
+  currency = RecText(r.currency);
+  position.date = COrderUtil::ConvertTime(RecNumber(r.date), "000000");
+  time = position.date;
+  position.quantity2 = r.quantity2;
+  position.avgPrice2 = RecPrice(r.avgPrice2);
+  price2 = position.avgPrice2;
+  position.profit = RecPrice(r.profit);
+  position.profit2 = RecPrice(r.profit2);
+  position.second = RecPrice(r.margin);
+  position.second2 = RecPrice(r.margin2);
+  position.extra = RecPrice(r.cost);
+  position.extra2 = RecPrice(r.cost2);
+  return 1;
+}
+
 namespace {
 
 int RecImportHolding(COrder& o, const HVP_HOLDING& r, int dealType) {

@@ -1,5 +1,6 @@
 #include "ext/trade/TSHoldingQuery.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "ext/trade/ProxyLastError.h"
@@ -41,9 +42,28 @@ bool KindOf(TSRequestKind kind, HoldingKind* out) {
       *out = {{CTSHoldingQuery::kFuturesMarket, CTSHoldingQuery::kFuturesCommand, CTSHoldingQuery::kFuturesMask},
               HVP_MARKET_FUTURES, kFuturesSymbolText, kFuturesSymbol2Text};
       return true;
+    case TSRequestKind::TfxQueryOI2:
+      *out = {{CTSHoldingQuery::kFuturesMarket, CTSHoldingQuery::kFuturesFullCommand, CTSHoldingQuery::kFuturesMask},
+              HVP_MARKET_FUTURES, kFuturesSymbolText, kFuturesSymbol2Text};
+      return true;
     default:
       return false;
   }
+}
+
+// Where both futures position layouts keep a position's values (texts counted from 1; text 1 the account).
+namespace oitext {
+constexpr int kAccount = 1, kProductType = 5, kSymbol = 6, kName = 7, kSide = 8, kSymbol2 = 9, kName2 = 10,
+              kSide2 = 11, kQuantity = 12, kAvgPrice = 13, kProfit = 14, kMargin = 16, kDate = 17, kQuantity2 = 18,
+              kAvgPrice2 = 19, kProfit2 = 20, kMargin2 = 22, kCost = 24, kCost2 = 25, kCurrency = 26, kOffset = 39;
+}  // namespace oitext
+
+// The plug-in's side codes: the broker's letters, or odd numbers buy and even ones sell.
+char PositionSide(const std::string& code) {
+  if (code == "B" || code == "S") return code[0];
+  const int n = std::atoi(code.c_str());
+  if (n <= 0) return '\0';
+  return n % 2 == 1 ? 'B' : 'S';
 }
 
 // Text n of a typed row, empty when the row has no such text.
@@ -76,6 +96,8 @@ CTSResult* CTSHoldingQuery::Run(TSRequestKind kind, ITSObject* service, const HV
     CopyText(out.symbol, sizeof(out.symbol), RowText(*row, holding.symbolText));
     if (holding.symbol2Text != 0) CopyText(out.symbol2, sizeof(out.symbol2), RowText(*row, holding.symbol2Text));
     held.rows.push_back(out);
+    HVP_TFX_QUERYOI_RECORD position{};
+    if (holding.market == HVP_MARKET_FUTURES && ReadPosition(*row, &position)) held.positions.push_back(position);
     HVP_HOLDING holdingRecord{};
     if (holding.market != HVP_MARKET_FUTURES &&
         CTSOrderQuery::ReadHolding(*row, holding.market == HVP_MARKET_HK, &holdingRecord)) {
@@ -84,4 +106,37 @@ CTSResult* CTSHoldingQuery::Run(TSRequestKind kind, ITSObject* service, const HV
   }
   return CTSResult::Create(0, CTSTradeQuery::AnswerText(data.errCode), CTSTradeQuery::AnswerText(data.desc),
                            std::move(held));
+}
+
+bool CTSHoldingQuery::ReadPosition(const CResultCache& row, HVP_TFX_QUERYOI_RECORD* out) {
+  using namespace oitext;
+  *out = {};
+  const std::string symbol = RowText(row, kSymbol);
+  if (symbol.empty()) return false;
+  CopyText(out->account, sizeof(out->account), RowText(row, kAccount));
+  out->productType = std::atoi(RowText(row, kProductType).c_str());
+  CopyText(out->symbol, sizeof(out->symbol), symbol);
+  CopyText(out->symbolName, sizeof(out->symbolName), RowText(row, kName));
+  CopyText(out->symbol2, sizeof(out->symbol2), RowText(row, kSymbol2));
+  CopyText(out->symbolName2, sizeof(out->symbolName2), RowText(row, kName2));
+  out->side = PositionSide(RowText(row, kSide));
+  out->side2 = PositionSide(RowText(row, kSide2));
+  out->offset = std::atoi(RowText(row, kOffset).c_str());
+  out->quantity = std::atoi(RowText(row, kQuantity).c_str());
+  CopyText(out->avgPrice, sizeof(out->avgPrice), RowText(row, kAvgPrice));
+  CopyText(out->profit, sizeof(out->profit), RowText(row, kProfit));
+  CopyText(out->margin, sizeof(out->margin), RowText(row, kMargin));
+  CopyText(out->cost, sizeof(out->cost), RowText(row, kCost));
+  out->quantity2 = std::atoi(RowText(row, kQuantity2).c_str());
+  CopyText(out->avgPrice2, sizeof(out->avgPrice2), RowText(row, kAvgPrice2));
+  CopyText(out->profit2, sizeof(out->profit2), RowText(row, kProfit2));
+  CopyText(out->margin2, sizeof(out->margin2), RowText(row, kMargin2));
+  CopyText(out->cost2, sizeof(out->cost2), RowText(row, kCost2));
+  CopyText(out->currency, sizeof(out->currency), RowText(row, kCurrency));
+  CopyText(out->date, sizeof(out->date), RowText(row, kDate));
+  // The broker names the product (0 futures, else options); a second contract makes the position two-leg.
+  const bool twoLeg = out->symbol2[0] != '\0';
+  if (out->productType == 0) out->tradeType = twoLeg ? HVP_TT_FUTURES_SPREAD : HVP_TT_FUTURES;
+  else out->tradeType = twoLeg ? HVP_TT_OPTION_PAIR : HVP_TT_OPTION;
+  return true;
 }

@@ -8,6 +8,7 @@
 #include "ext/trade/TSRequest.h"
 #include "ext/trade/TradeRecords.h"
 
+class CResultCache;
 class CTSResult;
 class ITSObject;
 
@@ -24,6 +25,8 @@ class CTSHoldingQuery {
   static constexpr int kFuturesMarket = 4;
   static constexpr int kFuturesCommand = 26;
   static constexpr int kFuturesMask = 0x2;
+  // The open positions' full layout, which writes every figure as a column (the second open-interest query).
+  static constexpr int kFuturesFullCommand = 53;
 
   // Whether a kind of request is a holdings query.
   static bool Serves(TSRequestKind kind);
@@ -31,4 +34,7 @@ class CTSHoldingQuery {
   // the server answered, the plug-in's code and texts when it refused or failed, HVP_RESULT_NOT_SUPPORTED when
   // the service names no plug-in that can be loaded or the kind is no holdings query.
   static CTSResult* Run(TSRequestKind kind, ITSObject* service, const HVP_ACCOUNT_INFO& account);
+  // One typed position row of either futures layout (they keep the figures at the same texts) as a record:
+  // FALSE (out cleared) for a row without a contract. The trade type comes of the product type and the legs.
+  static bool ReadPosition(const CResultCache& row, HVP_TFX_QUERYOI_RECORD* out);
 };

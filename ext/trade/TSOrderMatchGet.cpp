@@ -173,4 +173,21 @@ BOOL HVPGet_TFXQueryOrderMatch2(ITSObject* service, const HVP_ACCOUNT_INFO* acco
       TSRequestKind::TfxQueryAll, TSRequestKind::TfxQueryMatch, service, account, key, true, out);
 }
 
+BOOL HVPGet_TFXQueryOI(ITSObject* service, const HVP_ACCOUNT_INFO* account, const HVP_TFX_QUERYOI_INFO* record,
+                       ITSResultTFXQueryOI** out, const char* filter) {
+  if (out == nullptr) return FALSE;
+  *out = nullptr;
+  if (service == nullptr || account == nullptr || record == nullptr || HVTestIsFailing(HvOp::Request)) return FALSE;
+  CWaitedQuery positions(TSRequestKind::TfxQueryOI, service, *account, record, sizeof(*record));
+  CTSResult* result = positions.Finish(g_getWaitMs.load());
+  if (result == nullptr) {
+    KVLogLine(kGetLog, KVLOG_FAILURE, "HVPGet_TFXQueryOI: the broker's answer did not come within %u ms",
+              g_getWaitMs.load());
+    return FALSE;
+  }
+  *out = tsrecords::CreatePositionRecordsView(result, filter != nullptr ? filter : "");
+  result->Release();
+  return *out != nullptr ? TRUE : FALSE;
+}
+
 void HVTestSetGetWait(DWORD waitMs) { g_getWaitMs.store(waitMs == 0 ? HVP_GET_WAIT_MS : waitMs); }

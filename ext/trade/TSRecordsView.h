@@ -11,6 +11,7 @@
 
 #include "ext/trade/ITSResult.h"
 #include "ext/trade/TSResult.h"
+#include "ext/trade/TradeProxyConstants.h"
 
 namespace tsrecords {
 
@@ -148,6 +149,20 @@ inline ITSResultQueryHolding* CreateHoldingRecordsView(CTSResult* result, int ma
   const auto* data = std::get_if<TSHoldingResultData>(&result->GetPayload());
   if (data == nullptr || data->market != market) return nullptr;
   return new CHoldingRecordsView(result, data->holdings, std::string());
+}
+
+class CPositionRecordsView final : public CRecordsView<ITSResultTFXQueryOI, HVP_TFX_QUERYOI_RECORD> {
+ public:
+  using CRecordsView::CRecordsView;
+};
+
+// The open positions of a futures and options holdings result (only the filter's contract when it is not
+// empty); null for another result.
+inline ITSResultTFXQueryOI* CreatePositionRecordsView(CTSResult* result, const std::string& symbolFilter) {
+  if (result == nullptr) return nullptr;
+  const auto* data = std::get_if<TSHoldingResultData>(&result->GetPayload());
+  if (data == nullptr || data->market != HVP_MARKET_FUTURES) return nullptr;
+  return new CPositionRecordsView(result, data->positions, symbolFilter);
 }
 
 }  // namespace tsrecords

@@ -19,6 +19,7 @@ bool IsAccountQuery(TSRequestKind kind) {
     case TSRequestKind::QueryHolding:
     case TSRequestKind::HKQueryHolding:
     case TSRequestKind::TfxQueryOI:
+    case TSRequestKind::TfxQueryOI2:
     case TSRequestKind::MixQueryData:
       return true;
     default:
@@ -47,6 +48,7 @@ std::vector<std::string> ParamFieldsOf(TSRequestKind kind) {
     case TSRequestKind::TfxQueryMatch:
       return {"Date", "Quiet"};
     case TSRequestKind::TfxQueryOI:
+    case TSRequestKind::TfxQueryOI2:
       return {"Date", "Value1", "Value2", "Value3", "Value4", "Value5"};
     default:
       return {};

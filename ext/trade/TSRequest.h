@@ -22,6 +22,7 @@ enum class TSRequestKind {
   QueryHolding,
   HKQueryHolding,
   TfxQueryOI,
+  TfxQueryOI2,
   Order,
   TfxOrder,
   ModifyOrder,

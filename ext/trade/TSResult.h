@@ -45,6 +45,8 @@ struct TSHoldingResultData {
   std::vector<HVP_HOLDING_ROW> rows;
   // The same rows with their quantities, for the holding reports.
   std::vector<HVP_HOLDING> holdings;
+  // A futures and options account's open positions with their figures, for the open-interest view.
+  std::vector<HVP_TFX_QUERYOI_RECORD> positions;
 };
 
 // The records of a report query (the day's orders or fills of one kind), in the order the server answered them.

@@ -448,6 +448,26 @@ BOOL HVPResult_TFXQueryMyOI(ITSResult* result, ITSResultHolding** out) {
   return MakeHoldingView(result, out, HVP_MARKET_FUTURES, CreateHoldingResultView);
 }
 
+BOOL HVPRequest_TFXQueryOI(ITSObject* service, ITSRequest** out, const HVP_TFX_QUERYOI_INFO* record) {
+  return MakeRequest(TSRequestKind::TfxQueryOI, service, out, record);
+}
+
+BOOL HVPRequest_TFXQueryOI2(ITSObject* service, ITSRequest** out, const HVP_TFX_QUERYOI_INFO* record) {
+  return MakeRequest(TSRequestKind::TfxQueryOI2, service, out, record);
+}
+
+BOOL HVPResult_TFXQueryOI(ITSResult* result, ITSResultTFXQueryOI** out, const char* filter) {
+  if (out == nullptr) return FALSE;
+  *out = nullptr;
+  if (HVTestIsFailing(HvOp::Result)) return FALSE;
+  *out = tsrecords::CreatePositionRecordsView(dynamic_cast<CTSResult*>(result), Str(filter));
+  return *out != nullptr ? TRUE : FALSE;
+}
+
+BOOL HVPResult_TFXQueryOI2(ITSResult* result, ITSResultTFXQueryOI** out, const char* filter) {
+  return HVPResult_TFXQueryOI(result, out, filter);
+}
+
 BOOL HVPRequest_QueryAll(ITSObject* service, ITSRequest** out, const HVP_QUERY_INFO* record) {
   return MakeRequest(TSRequestKind::QueryAll, service, out, record);
 }

@@ -89,6 +89,17 @@ BOOL HVPRequest_TFXQueryMyOI(ITSObject* service, ITSRequest** out, const HVP_TFX
 BOOL HVPResult_QueryMyHolding(ITSResult* result, ITSResultHolding** out);
 BOOL HVPResult_QueryHKMyHolding(ITSResult* result, ITSResultHolding** out);
 BOOL HVPResult_TFXQueryMyOI(ITSResult* result, ITSResultHolding** out);
+// The open positions of a futures and options account with their figures, for the open-interest view: the
+// short layout (HVPRequest_TFXQueryOI) and the full one (HVPRequest_TFXQueryOI2), the account set on the
+// request before it starts. The typed results list the positions in the broker's order (only those of the
+// filter's contract when it is not empty); the synchronous read asks on the calling thread and waits at most
+// HVP_GET_WAIT_MS (FALSE when the answer did not come, or came refused).
+BOOL HVPRequest_TFXQueryOI(ITSObject* service, ITSRequest** out, const HVP_TFX_QUERYOI_INFO* record);
+BOOL HVPRequest_TFXQueryOI2(ITSObject* service, ITSRequest** out, const HVP_TFX_QUERYOI_INFO* record);
+BOOL HVPResult_TFXQueryOI(ITSResult* result, ITSResultTFXQueryOI** out, const char* filter);
+BOOL HVPResult_TFXQueryOI2(ITSResult* result, ITSResultTFXQueryOI** out, const char* filter);
+BOOL HVPGet_TFXQueryOI(ITSObject* service, const HVP_ACCOUNT_INFO* account, const HVP_TFX_QUERYOI_INFO* record,
+                       ITSResultTFXQueryOI** out, const char* filter);
 
 // The report queries: the day's orders or fills of one account, asked through the service's trade-service
 // plug-in (the account set on the request before it starts). The typed views copy the result's records (only

@@ -41,6 +41,14 @@ constexpr int HVP_MARKET_STOCK = 1;
 constexpr int HVP_MARKET_FUTURES = 2;
 constexpr int HVP_MARKET_HK = 3;
 
+// Trade types of futures and options positions (and of the open-interest queries' kinds): single futures,
+// single options, either of them, two-leg options, two-leg futures.
+constexpr int HVP_TT_FUTURES = 5;
+constexpr int HVP_TT_OPTION = 6;
+constexpr int HVP_TT_FUTOPT = 7;
+constexpr int HVP_TT_OPTION_PAIR = 8;
+constexpr int HVP_TT_FUTURES_SPREAD = 10;
+
 // Bits of what the broker still lets the user do with an order of a report query.
 constexpr int HVP_ACTION_CANCEL = 0x1;
 constexpr int HVP_ACTION_MODIFY = 0x2;

@@ -299,6 +299,35 @@ struct HVP_HOLDING_ROW {
 };
 static_assert(offsetof(HVP_HOLDING_ROW, symbol) == 4 && offsetof(HVP_HOLDING_ROW, symbol2) == 73);
 
+// One open futures or options position of an account as the open-interest queries list it: the broker's
+// product type (0 futures, else options), the position's trade type (HVP_TT_*), the legs with their sides, the
+// offset flag, the first leg's open quantity, average price, profit, margin and cost, the same of the second
+// leg, the currency code and the date of the entry. Figures are the broker's texts.
+struct HVP_TFX_QUERYOI_RECORD {
+  char account[32];
+  int productType;
+  int tradeType;
+  char symbol[32];
+  char symbolName[64];
+  char symbol2[32];
+  char symbolName2[64];
+  char side;   // 'B', 'S' or '\0'
+  char side2;
+  int offset;
+  int quantity;
+  char avgPrice[24];
+  char profit[24];
+  char margin[24];
+  char cost[24];
+  int quantity2;
+  char avgPrice2[24];
+  char profit2[24];
+  char margin2[24];
+  char cost2[24];
+  char currency[8];
+  char date[12];  // yyyymmdd
+};
+
 // ---- Orders (HVPRequest_Order, HVPRequest_TFX_Order) ---------------------------------------------------------
 // One new order as the trade library hands it to the proxy: the account it goes to, then the order in the
 // broker's terms (trade ids, not quote ids; the price as the text the broker is sent). Without a password in

@@ -2,6 +2,7 @@
 // plug-in the entry names: the broker answers from its books for the asked account only, and each way a query
 // can fail completes it with a non-zero code.
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -334,6 +335,87 @@ TEST_F(TradeQueryTest, TheHoldingsQueriesAnswerEachMarketsHeldSymbolsOfTheAskedA
   Held refused = QueryHeld(object, tracker_, TSRequestKind::QueryHolding, Account("A001"));
   EXPECT_NE(refused.code, 0);
   EXPECT_TRUE(refused.symbols.empty());
+  object->Release();
+}
+
+namespace {
+
+// One position of an open-interest answer as the test compares it.
+struct PositionSeen {
+  std::string symbol, symbol2;
+  char side;
+  int quantity;
+  int tradeType;
+  double avgPrice;
+  std::string currency;
+  bool operator==(const PositionSeen&) const = default;
+};
+
+std::vector<PositionSeen> Positions(ITSResultTFXQueryOI* rows) {
+  std::vector<PositionSeen> out;
+  for (int i = 0; rows != nullptr && i < rows->GetCount(); ++i) {
+    HVP_TFX_QUERYOI_RECORD r{};
+    EXPECT_TRUE(rows->GetRecord(i, &r));
+    out.push_back({r.symbol, r.symbol2, r.side, r.quantity, r.tradeType, std::atof(r.avgPrice), r.currency});
+  }
+  return out;
+}
+
+}  // namespace
+
+// Both open-interest layouts list the account's positions with their figures, the filter keeps one contract,
+// the synchronous read gives what the asynchronous one gives, and a refused answer gives no rows.
+TEST_F(TradeQueryTest, TheOpenInterestQueriesListTheAccountsPositionsWithTheirFigures) {
+  Book("efOrder.aspx", "u0=F001&p1=0&p2=TXF&p3=B&p4=L&p5=17000&p6=2&p8=R");
+  Book("efOrder.aspx", "u0=F001&p1=0&p2=MXF&p3=S&p4=L&p5=16000&p6=1&p8=R&p9=TXF&p10=B");
+  Book("efOrder.aspx", "u0=F002&p1=0&p2=TXF&p3=S&p4=L&p5=16000&p6=4&p8=R");
+  sim_.FutureTrade("TXF", 16990, 10);
+  sim_.FutureTrade("MXF", 16990, 10);
+  const std::vector<PositionSeen> mine = {{"MXF", "TXF", 'S', 1, HVP_TT_FUTURES_SPREAD, 16990, "NTD"},
+                                          {"TXF", "", 'B', 2, HVP_TT_FUTURES, 16990, "NTD"}};
+  ITSObject* object = Object(kQueryTsid);
+  ASSERT_NE(object, nullptr);
+  const HVP_ACCOUNT_INFO account = Account("F001");
+  const HVP_TFX_QUERYOI_INFO query{20240102, {0, HVP_TT_FUTOPT, 1, 0, 0}};
+  const struct {
+    BOOL (*request)(ITSObject*, ITSRequest**, const HVP_TFX_QUERYOI_INFO*);
+    BOOL (*result)(ITSResult*, ITSResultTFXQueryOI**, const char*);
+  } kLayouts[] = {{HVPRequest_TFXQueryOI, HVPResult_TFXQueryOI}, {HVPRequest_TFXQueryOI2, HVPResult_TFXQueryOI2}};
+  for (const auto& layout : kLayouts) {
+    const int before = sim_.RequestCount("trade/efPosition.aspx");
+    ITSRequest* request = nullptr;
+    ASSERT_TRUE(layout.request(object, &request, &query));
+    ASSERT_TRUE(request->SetAccInfo(&account));
+    ASSERT_EQ(request->Call(tracker_.GetNotifyParam()), HVP_CALL_OK);
+    int wait = -1;
+    ASSERT_TRUE(tracker_.Wait(request, REQUEST_WAIT_LIMIT, &wait));
+    ITSResult* result = nullptr;
+    ASSERT_TRUE(request->GetResult(&result));
+    EXPECT_EQ(result->GetResultCode(), 0);
+    ITSResultTFXQueryOI* rows = nullptr;
+    ASSERT_TRUE(layout.result(result, &rows, nullptr));
+    EXPECT_EQ(Positions(rows), mine);
+    rows->Release();
+    ASSERT_TRUE(layout.result(result, &rows, "TXF"));
+    EXPECT_EQ(Positions(rows), std::vector<PositionSeen>{mine[1]});
+    rows->Release();
+    // A securities holdings view of it is refused.
+    ITSResultQueryHolding* holdings = nullptr;
+    EXPECT_FALSE(HVPResult_QueryHolding(result, &holdings));
+    result->Release();
+    request->Release();
+    EXPECT_EQ(sim_.RequestCount("trade/efPosition.aspx"), before + 1);
+    EXPECT_EQ(sim_.LastRequest("trade/efPosition.aspx").Field("u0"), "F001");
+  }
+  ITSResultTFXQueryOI* got = nullptr;
+  ASSERT_TRUE(HVPGet_TFXQueryOI(object, &account, &query, &got, nullptr));
+  EXPECT_EQ(Positions(got), mine);
+  got->Release();
+  // A refused answer: the synchronous read fails and leaves nothing.
+  sim_.SetFailure("trade/efPosition.aspx", CSimBroker::Failure::ErrorElement);
+  got = nullptr;
+  EXPECT_FALSE(HVPGet_TFXQueryOI(object, &account, &query, &got, nullptr));
+  EXPECT_EQ(got, nullptr);
   object->Release();
 }
 
