@@ -112,6 +112,19 @@ BOOL KVSSetTDate(const char* tsid, int kind, const KVS_TDATE* date) {
   return TRUE;
 }
 
+BOOL KVSGetTDate(const char* tsid, int kind, std::int64_t* date) {
+  if (date == nullptr) return FALSE;
+  *date = 0;
+  std::lock_guard<std::mutex> lock(T().mutex);
+  // A read makes no entry for a service never heard of.
+  const auto service = T().services.find(TradeStr(tsid));
+  if (service == T().services.end()) return FALSE;
+  const auto found = service->second.tdates.find(kind);
+  if (found == service->second.tdates.end() || found->second.date == 0) return FALSE;
+  *date = found->second.date;
+  return TRUE;
+}
+
 BOOL KVSSetAccTDate(const char* tsid, int kind, const KVS_ACCTDATE* date) {
   if (date == nullptr) return FALSE;
   std::lock_guard<std::mutex> lock(T().mutex);

@@ -50,6 +50,9 @@ BOOL KVSClearTSAccount(const char* tsid);
 BOOL KVSSetTSStatus(const char* tsid, int status);
 BOOL KVSSetTDate(const char* tsid, int kind, const KVS_TDATE* date);
 BOOL KVSSetAccTDate(const char* tsid, int kind, const KVS_ACCTDATE* date);
+// The trading date of a date kind a trade login handed over (local midnight, seconds since 1970); FALSE when
+// the service has none of that kind.
+BOOL KVSGetTDate(const char* tsid, int kind, std::int64_t* date);
 BOOL KVSClearTDateSubTTMap(const char* tsid);
 BOOL KVSSetID2SubTT(const char* tsid, const char* id, int kind, int subType);
 BOOL KVSSetSubTT2Session(const char* tsid, int subType, int session);

@@ -12,6 +12,8 @@
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQRecords.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealLotSize.h"
 #include "ext/trade/DealMgr.h"
@@ -309,3 +311,17 @@ void COrderUtil::SetFeeSpec(const std::string& text) { FeeSpecText() = text; }
 void COrderUtil::SetTaxSpec(const std::string& text) { TaxSpecText() = text; }
 const std::string& COrderUtil::GetFeeSpec() { return FeeSpecText(); }
 const std::string& COrderUtil::GetTaxSpec() { return TaxSpecText(); }
+
+double COrderUtil::GetFitPrice(CStockKey* key, char side) {
+  if (key == nullptr) return 0;
+  key->UpdateQuote();
+  const int best = side == kOrderSideBuy ? kFieldAsk : side == kOrderSideSell ? kFieldBid : kFieldLast;
+  for (int field : {best, kFieldLast, kFieldReference}) {
+    if (key->GetField(field) == kMissingInt) continue;
+    std::string text;
+    key->GetFieldString(field, text, 0);
+    const double price = std::atof(text.c_str());
+    if (price > 0) return price;
+  }
+  return 0;
+}

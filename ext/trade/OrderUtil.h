@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+class CStockKey;
+
 // The broker's trade-type digit of an order report (regular lots, odd shares, after-hours fixed price).
 enum HVP_EMGType : int { HVP_EMG_REGULAR = 0, HVP_EMG_ODD = 1, HVP_EMG_FIXED = 2 };
 
@@ -60,6 +62,10 @@ class COrderUtil {
   // A price as the reports write it: at most decimals places, without trailing zeros after the point
   // ("580.50" with 2 is "580.5", 17000 is "17000").
   static std::string GetFitPrice(double price, int decimals);
+  // The price an order of the side would take now from the symbol's quote: a buy the best ask, a sell the best
+  // bid, else the last price, else the reference price; 0 without a key or a price. The key's quote is read
+  // afresh first.
+  static double GetFitPrice(CStockKey* key, char side);
   // A broker's date (yyyymmdd) and time (hhmmss) as seconds since 1970, local time; 0 for a date or time that
   // is no real one.
   static std::int64_t ConvertTime(int date, const std::string& time);

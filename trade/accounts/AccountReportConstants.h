@@ -3,6 +3,7 @@
 // control ids, texts and the mixed-query keys.
 
 #include "ext/trade/DealConstants.h"
+#include "ext/trade/TradeProxyConstants.h"
 #include "platform/core/WinTypes.h"
 
 // The settlement view's template, its account box and query button, and the report control it makes.
@@ -90,12 +91,41 @@ constexpr UINT IDD_MODE_VIEW_FUT_EQUITY = 396;
 constexpr UINT IDC_ACCOUNT_VIEW_HTML = 6934;
 inline constexpr const char* kAccountKeyEquity = "efEquity";
 // The trade types of open positions: single-leg futures, options and either; two-leg options and futures.
-constexpr int kOITradeFutures = 5;
-constexpr int kOITradeOptions = 6;
-constexpr int kOITradeAll = 7;
-constexpr int kOITradeOptionPair = 8;
-constexpr int kOITradeFuturesSpread = 10;
+constexpr int kOITradeFutures = HVP_TT_FUTURES;
+constexpr int kOITradeOptions = HVP_TT_OPTION;
+constexpr int kOITradeAll = HVP_TT_FUTOPT;
+constexpr int kOITradeOptionPair = HVP_TT_OPTION_PAIR;
+constexpr int kOITradeFuturesSpread = HVP_TT_FUTURES_SPREAD;
 // The side words of the open-interest rows: buy, sell, neither.
 constexpr UINT kOISideBuy = 63942;
 constexpr UINT kOISideSell = 63943;
 constexpr UINT kOISideNone = 63941;
+// The futures open-interest view's template, its kind button and the control it hides.
+constexpr UINT IDD_MODE_VIEW_FUT_OI = 393;
+constexpr int IDC_OI_VIEW_KIND = 741;
+constexpr int IDC_OI_VIEW_SPARE = 745;
+constexpr int kOIKindButtonWidth = 110;
+// The kinds of positions the view lists, in menu order: the menu text, and whether choosing it is a quiet query
+// (the others wake the trade server and the other views when the answer comes) and asks the full layout.
+struct OIQueryKind {
+  int kind;
+  UINT text;
+  bool automatic;
+  bool fullLayout;
+};
+inline constexpr OIQueryKind kOIQueryKinds[] = {{kOITradeAll, 37293, true, false},
+                                                {kOITradeFutures, 63962, true, false},
+                                                {kOITradeOptions, 63963, true, false},
+                                                {kOITradeOptionPair, 37292, false, true}};
+// The view's columns: product, side, open quantity (the link), average price, profit, currency; the column of
+// the link.
+inline constexpr UINT kOITitles[] = {59550, 59551, 59553, 59554, 59555, 59556};
+constexpr int kOIQuantityColumn = 2;
+// The trade bar's opening mode of an offsetting order: as the trade settings say.
+constexpr int kOIOffsetMode = -1;
+// The offset flag of an offsetting order.
+constexpr int kOIOffsetClose = 1;
+// The trade library's colour indexes of a two-leg row: its side buy, sell, neither.
+constexpr int kOIColorBuy = 39;
+constexpr int kOIColorSell = 40;
+constexpr int kOIColorNone = 4;

@@ -10,6 +10,7 @@
 #include "trade/accounts/AccountReportConstants.h"
 #include "trade/accounts/AccountViewBase.h"
 #include "trade/accounts/ModeViewFutOptPrivilege.h"
+#include "trade/accounts/ModeViewFutOptTFXQueryOI.h"
 #include "trade/accounts/ModeViewStockBankBalance.h"
 #include "trade/accounts/ModeViewStockMoneyBalance.h"
 #include "trade/accounts/ModeViewStockTrans.h"
@@ -31,6 +32,7 @@ std::unique_ptr<CAccountViewBase> CAccountReportWnd::MakeView(UINT command) {
     case kCmdAccountBankBalance: return std::make_unique<CModeViewStockBankBalance>();
     case kCmdAccountLedger: return std::make_unique<CModeViewStockMoneyBalance>();
     case kCmdAccountEquity: return std::make_unique<CModeViewFutOptPrivilege>();
+    case kCmdAccountOpenInterest: return std::make_unique<CModeViewFutOptTFXQueryOI>();
     default: return nullptr;
   }
 }

@@ -98,10 +98,19 @@ bool CAccountViewBase::SendMixedQuery(const char* key, const std::function<bool(
   }
   ITSParam* params = nullptr;
   ITSRequest* request = nullptr;
+  const bool made =
+      HVPCreateTSParam(&params) && fill(*params) && HVPRequest_MIXQueryData(service, &request, key, params);
+  if (params != nullptr) params->Release();
+  const bool sent = StartRequest(service, made ? request : nullptr, key);
+  if (!made && request != nullptr) request->Release();
+  service->Release();
+  return sent;
+}
+
+bool CAccountViewBase::StartRequest(ITSObject* service, ITSRequest* request, const char* what) {
   HVP_ACCOUNT_INFO account{};
   bool sent = false;
-  if (HVPCreateTSParam(&params) && fill(*params) && HVPRequest_MIXQueryData(service, &request, key, params) &&
-      request != nullptr &&
+  if (m_hasSelection && service != nullptr && request != nullptr &&
       CDealMgr::BuildRequestAccInfo(service, &account, FieldText(m_selected.tradeId, sizeof(m_selected.tradeId)).c_str(),
                                     FieldText(m_selected.tradeKey, sizeof(m_selected.tradeKey)).c_str(),
                                     kReportRequestAccountCode, kReportAnyAccountType) &&
@@ -112,10 +121,10 @@ bool CAccountViewBase::SendMixedQuery(const char* key, const std::function<bool(
     notify.tag = 0;
     sent = request->Call(&notify) >= 0;
   }
-  if (params != nullptr) params->Release();
-  service->Release();
+  // The account record carries the trade password: it goes no further than the request.
+  std::memset(&account, 0, sizeof account);
   if (!sent) {
-    KVLogLine(kViewLog, KVLOG_FAILURE, "%s::SendQuery() the %s query did not start", LogName(), key);
+    KVLogLine(kViewLog, KVLOG_FAILURE, "%s::SendQuery() the %s query did not start", LogName(), what);
     if (request != nullptr) request->Release();
     return false;
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/trade/ITSObject.h"
 #include "ext/trade/ITSRequest.h"
 #include "ext/trade/TradeRecords.h"
 #include "platform/core/WinTypes.h"
@@ -53,6 +54,9 @@ class CAccountViewBase : public CResizeDialog {
   // Asks the broker for the selected account's page of the key, the parameters filled by fill; false (logged)
   // when the query did not start. The answer comes as WM_TRADE_REQUEST_DONE.
   bool SendMixedQuery(const char* key, const std::function<bool(ITSParam&)>& fill);
+  // Starts a request the view made for the selected account (its reference is taken over, released on
+  // failure); false (logged, what names the query) when it did not start. It becomes the pending request.
+  bool StartRequest(ITSObject* service, ITSRequest* request, const char* what);
   void CancelPending();
   // The answer of the query that ended (null: none); the caller releases it.
   ITSResult* TakeResult();
