@@ -33,3 +33,22 @@ inline std::vector<std::string> BookAndFillDemoOrder(DemoProgram& program, CSimB
   broker.MarketTrade("2330", 590, 1000);
   return broker.MsgDesk().Rows(kDemoMsgId, kDemoStockAccount);
 }
+
+inline constexpr const char* kDemoFuturesAccount = "F000123";
+inline constexpr const char* kDemoFuturesContract = "TXF00";
+
+// Books a buy of two contracts of the near-month index future for the demo's futures account and fills it.
+inline void BookAndFillDemoFutures(DemoProgram& program, CSimBroker& broker) {
+  httplib::SSLClient client("127.0.0.1", broker.Port());
+  client.set_ca_cert_path((program.Install() / HVP_DEMO_CERT_FILE).string());
+  client.enable_server_certificate_verification(true);
+  auto res = client.Post("/trade/efOrder.aspx",
+                         std::string("u0=") + kDemoFuturesAccount + "&p1=0&p2=" + kDemoFuturesContract +
+                             "&p3=B&p4=L&p5=23100&p6=2&p8=R",
+                         "application/x-www-form-urlencoded");
+  if (!res || res->status != 200) {
+    ADD_FAILURE() << "the futures order was not booked";
+    return;
+  }
+  broker.FutureTrade(kDemoFuturesContract, 23015, 2);
+}

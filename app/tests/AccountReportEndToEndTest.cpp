@@ -2,8 +2,8 @@
 // starts inside itself: after the demo trade login and a filled purchase of the stock account, the trade menu's
 // items open the floating settlement, unrealised-gains and bank-balance windows, each showing the day's trade
 // as the broker's page gives it; the ledger's item opens its window, which refuses the demo account's service
-// kind; the futures equity item shows the broker's statement; the open-interest item, whose view is not there
-// yet, is greyed. Pictures of the windows.
+// kind; the futures equity item shows the broker's statement; after a filled futures purchase the open-interest
+// item lists the position, whose quantity opens the offsetting sell. Pictures of the windows.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +32,8 @@
 #include "trade/accounts/AccountReportWnd.h"
 #include "trade/accounts/ModeStockBankBalanceRec.h"
 #include "trade/accounts/ModeViewFutOptPrivilege.h"
+#include "trade/accounts/ModeViewFutOptTFXQueryOI.h"
+#include "testsupport/TradeForm.h"
 
 namespace {
 
@@ -178,12 +180,35 @@ TEST(AccountReportEndToEndTest, TheTradeMenusAccountReportsShowTheDaysTradeOfThe
   EXPECT_EQ(heading, "權益數");
   SavePicture(equity->GetParent(), "account-equity-e2e.png");
 
-  // The open-interest window is not there yet: its item is greyed.
-  for (const UINT command : {kCmdAccountOpenInterest}) {
-    const UINT item = MenuItemOf(frame, command);
-    ASSERT_NE(item, 0u) << command;
-    EXPECT_FALSE(frame->GetMenuBar()->Choose(item)) << command;
-    EXPECT_NE(frame->GetMenuBarMenu()->GetMenuState(item, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED), 0u) << command;
-    EXPECT_EQ(frame->GetAccountReport(command), nullptr);
-  }
+  // The open-interest window lists the futures account's position; a click on its quantity opens the trade
+  // bar with the sell that offsets it.
+  BookAndFillDemoFutures(program, *broker);
+  if (::testing::Test::HasFatalFailure()) return;
+  const UINT positionsItem = MenuItemOf(frame, kCmdAccountOpenInterest);
+  ASSERT_TRUE(positionsItem != 0 && frame->GetMenuBar()->Choose(positionsItem));
+  CModeViewFutOptTFXQueryOI* positions = nullptr;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        auto* window = dynamic_cast<CAccountReportWnd*>(frame->GetAccountReport(kCmdAccountOpenInterest));
+        positions = window != nullptr ? dynamic_cast<CModeViewFutOptTFXQueryOI*>(window->GetView()) : nullptr;
+        return positions != nullptr && !positions->IsQueryRunning() && positions->GetReport().GetRowCount() == 1;
+      },
+      kDemoWaitMs));
+  CKvtReportCtrl& report = positions->GetReport();
+  EXPECT_EQ(report.GetCellText(0, report.GetColumn(0)).rfind(kDemoFuturesContract, 0), 0u)
+      << report.GetCellText(0, report.GetColumn(0));
+  EXPECT_EQ(report.GetCellText(0, report.GetColumn(1)), LoadString(kOISideBuy));
+  EXPECT_EQ(report.GetCellText(0, report.GetColumn(kOIQuantityColumn)), "2");
+  SavePicture(positions->GetParent(), "account-open-interest-e2e.png");
+  ASSERT_TRUE(report.ClickRowAsUser(0, report.GetColumn(kOIQuantityColumn)));
+  const COrder* offset = nullptr;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        offset = CurrentTradeForm(frame);
+        return offset != nullptr && offset->side == kOrderSideSell;
+      },
+      kDemoWaitMs))
+      << "the trade bar holds no sell";
+  EXPECT_EQ(offset->openClose, kOIOffsetClose);
+  EXPECT_NE(offset->symbolId.find(kDemoFuturesContract), std::string::npos) << offset->symbolId;
 }
