@@ -154,6 +154,7 @@ void CMultiAccSetDlg::FillRows() {
     }
     report_->AddRecord(std::make_unique<CMultiAccSetRec>(uid, name.empty() ? disp : name, removable, button));
   }
+  if (object != nullptr) object->Release();
   UpdateRemoveButton();
   report_->Populate();
 }
