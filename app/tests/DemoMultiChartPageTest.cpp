@@ -3,7 +3,10 @@
 // cell draws its symbol's day on one shared percentage scale; the cycling timer pages through the list; each trade
 // repaints only its cell's newest strip and captions unless the scale moved (the rectangles the grid
 // invalidated); a click on a name passes the symbol to the K chart; the grid takes the modify tool alone.
-// Pictures for a person to look at: multichart-3x3.png (the page) and multichart-5x5.png (the grid at 5 x 5).
+// Pictures for a person to look at: multichart-3x3.png (the page), multichart-5x5.png (the grid at 5 x 5) and
+// multichart-print.png (the grid printed with two stocks on notice and their status icons).
+// The second test runs the pane's settings sheet and the add-to-list dialog as a user does, asks the status bar's
+// text of a tool's point, the price marks of an exchange's states, the alert icons' places and the mouse leaving.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +15,25 @@
 #include <string>
 #include <vector>
 
+#include "config/ColorSet.h"
+#include "config/QuoteStatusCaption.h"
 #include "controls/NUXSymbolComboBox.h"
+#include "data/StockMgr.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
+#include "ext/base/ExchAuthUtil.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/SymbolAddDlg.h"
+#include "modes/ModeConstants.h"
+#include "modes/ModePS_MultiChart.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneHost.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/KVSpinBox.h"
+#include "platform/ui/MessageBox.h"
 #include "data/StockList.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/ListID.h"
@@ -32,6 +53,7 @@
 #include "ta/multichart/MultiChartBase.h"
 #include "ta/multichart/MultiChartConstants.h"
 #include "ta/multichart/MultiChartPaneWnd.h"
+#include "ta/kchart/MultiChartModeData.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
 
@@ -321,6 +343,225 @@ TEST_F(DemoMultiChartPageTest, Page510ShowsTheDemoListAsALiveGridThatCyclesItsPa
     EXPECT_GT(grid.GetCellKey(i)->GetTickCurrentIndex(multichart::kMinuteSeries), 0) << i;
   page.grid->Invalidate(FALSE);
   Picture(frame, page.grid, "multichart-5x5.png");
+}
+
+TEST_F(DemoMultiChartPageTest, SheetAddDialogStatusTextMarksAndPrintingOnPage510) {
+  CMainFrame* frame = program_.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  const Page510 page = OpenPage510(frame);
+  ASSERT_NE(page.grid, nullptr);
+  CMultiChartBase& grid = page.grid->GetGrid();
+  CMultiChartModeData* data = page.grid->GetMultiChartModeData();
+  ASSERT_NE(data, nullptr);
+  RunMinutes(20);
+  page.grid->UpdateWindow();
+
+  // The status bar's text of a tool's point: the symbol, the minute's time, price and volumes, the day's values.
+  {
+    CStockKey* key = grid.GetCellKey(0);
+    ASSERT_NE(key, nullptr);
+    const CMChartData& cell = grid.GetCell(0);
+    const CRect span = cell.TickSpan(key, false);
+    const CRect& price = cell.Rects().PriceRect;
+    CToolLogicPoint logical;
+    const CPoint at(span.right, price.top + price.Height() / 2);
+    ASSERT_TRUE(grid.PixelToLogical(0, &at, &logical));
+    const int index = logical.nBarOffset;
+    const int seconds = key->GetTickField(multichart::kMinuteSeries, index, kTickFieldTime);
+    std::string high;
+    key->GetFieldString(kFieldHigh, high, 0);
+    const std::string expected = FormatResource(
+        LoadString(multichart::kIdsToolStatus),
+        {"台積電", StrFormat("%02d:%02d", seconds / 3600, seconds / 60 % 60),
+         key->GetAttr().GetPriceString(key->GetTickField(multichart::kMinuteSeries, index, kFieldLast)),
+         std::to_string(key->GetTickField(multichart::kMinuteSeries, index, kTickFieldVolume)),
+         [&] { std::string t; key->GetFieldString(kFieldOpen, t, 0); return t; }(), high,
+         [&] { std::string t; key->GetFieldString(kFieldLow, t, 0); return t; }(),
+         [&] { std::string t; key->GetFieldString(kFieldReference, t, 0); return t; }(),
+         std::to_string(key->GetTickField(multichart::kMinuteSeries, index, kFieldTotalVolume))});
+    std::string status;
+    grid.GetStatusText(0, &logical, status);
+    EXPECT_EQ(status, expected);
+    EXPECT_GT(key->GetTickField(multichart::kMinuteSeries, index, kFieldTotalVolume), 0);
+    logical.nBarOffset = key->GetTickCurrentIndex(multichart::kMinuteSeries);
+    grid.GetStatusText(0, &logical, status);
+    EXPECT_EQ(status, "") << "no text past the day's minutes";
+  }
+
+  // The price's mark by the exchange's state during trading time: end of day first, then delayed, then closed.
+  {
+    CStockKey* key = grid.GetCellKey(0);
+    const int exchange = key->GetAttr().GetExchID();
+    struct Row {
+      int state;
+      char mark;
+      int colour;
+    };
+    const Row rows[] = {{CExchAuthUtil::kStateEndOfDay, 'e', 546},
+                        {CExchAuthUtil::kStateDelayed, 'd', 545},
+                        {CExchAuthUtil::kStateClosed, 'c', 547},
+                        {CExchAuthUtil::kStateEndOfDay | CExchAuthUtil::kStateDelayed, 'e', 546},
+                        {CExchAuthUtil::kStateDelayed | CExchAuthUtil::kStateClosed, 'd', 545}};
+    for (const Row& row : rows) {
+      CExchAuthUtil::SetExchState(exchange, row.state);
+      int colour = 0;
+      EXPECT_EQ(CMChartData::PriceMark(key, &colour), row.mark) << row.state;
+      EXPECT_EQ(colour, row.colour) << row.state;
+    }
+    CExchAuthUtil::SetExchState(exchange, 0);
+    const char plain = CMChartData::PriceMark(key, nullptr);
+    EXPECT_TRUE(plain == '^' || plain == '=' || plain == 'v') << "a trading stock's arrow: " << plain;
+  }
+
+  // Every caption with a quote object keeps a place for its alert icon after the name. The demo's main frame has
+  // no alert inspector, which lists a clicked icon's alerts, so nothing is registered with the alert library.
+  {
+    IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
+    alerts->AddSymbolAlert(grid.GetCellSymbol(0), ZRSymbolAlert{"a1", "above 600", 0});
+    page.grid->Invalidate(FALSE);
+    page.grid->UpdateWindow();
+    grid.Invalidate(FALSE);
+    grid.UpdateWindow();
+    ASSERT_EQ(grid.GetAlertMarks().size(), 9u);
+    for (int i = 0; i < 9; ++i) {
+      const SymbolAlertMark& mark = grid.GetAlertMarks()[static_cast<size_t>(i)];
+      EXPECT_EQ(mark.symbol, grid.GetCellSymbol(i));
+      const CRect& caption = grid.GetCell(i).Rects().CaptionRect;
+      CRect inside;
+      inside.IntersectRect(mark.icon, caption);
+      EXPECT_EQ(inside, mark.icon) << "cell " << i << ": the square lies in the caption";
+      EXPECT_EQ(mark.icon.Width(), mark.icon.Height());
+    }
+    EXPECT_EQ(GetPaneMainFrame(&grid)->GetAlertInspector(), nullptr);
+    EXPECT_TRUE(grid.GetRegisteredAlertMarks().empty());
+    EXPECT_EQ(alerts->GetSquareCount(grid.GetSafeHwnd()), 0);
+    alerts->ClearAllAlerts();
+  }
+
+  // The mouse leaving the grid takes the name's underline away.
+  {
+    const CRect caption = grid.GetCell(2).Rects().CaptionRect;
+    const CPoint onName(caption.left + 4, caption.top + caption.Height() / 2);
+    grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(onName.x, onName.y));
+    ASSERT_EQ(grid.GetHoverCell(), 2);
+    grid.SendMessage(WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(grid.GetHoverCell(), -1);
+  }
+
+  // 6115 runs the sheet modally: two rows typed and the volume bars switched off there, OK, and the pane shows
+  // 3 x 2 without bars, keeping the quote objects of the cells that stay.
+  {
+    CStockKey* first = grid.GetCellKey(0);
+    ASSERT_EQ(data->GetVolChart(), 1);
+    bool ran = false;
+    std::vector<std::string> boxes;
+    SetModalResponder([&](const ModalRequest& request) {
+      if (request.kind == ModalRequest::Kind::MessageBox) {
+        boxes.push_back(request.text);
+        return IDOK;
+      }
+      auto* sheet = dynamic_cast<CModePS_MultiChart*>(request.dialog);
+      if (sheet == nullptr) return IDCANCEL;
+      ran = true;
+      CModePP_MultiChart_1& sheetPage = sheet->GetPage1();
+      sheetPage.GetDlgItemAs<CKVSpinBox>(IDC_MULTI_ROW)->TypeAsUser("2");
+      sheetPage.CheckDlgButton(IDC_MULTI_VOL_CHART, 0);
+      sheetPage.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MULTI_VOL_CHART, BN_CLICKED), 0);
+      sheet->SendMessage(WM_COMMAND, IDOK, 0);
+      return IDCANCEL;
+    });
+    page.grid->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+    SetModalResponder(nullptr);
+    ASSERT_TRUE(ran) << "the settings hook opened the multi-chart sheet";
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(data->GetRow(), 2);
+    EXPECT_EQ(data->GetCol(), 3);
+    EXPECT_EQ(data->GetVolChart(), 0);
+    EXPECT_EQ(grid.GetShownCount(), 6);
+    EXPECT_EQ(grid.GetCellKey(0), first);
+    page.grid->UpdateWindow();
+    EXPECT_TRUE(grid.GetCell(0).Rects().VolumeRect.IsRectEmpty()) << "no volume area";
+  }
+
+  // 6120 without a cell's menu offers the list's first entry; the user adds it to a list of their own.
+  {
+    CKVSymbolListMgr* lists = g_pStockMgr->GetSymbolListMgr();
+    ASSERT_NE(lists, nullptr);
+    ASSERT_TRUE(lists->AddSymbolList("MC81", kListUser, "Morning", "2317.TW", 1));
+    std::string firstEntry;
+    grid.GetList()->GetSymbolID(0, firstEntry, FALSE);
+    std::vector<std::string> captions;
+    SetModalResponder([&](const ModalRequest& request) {
+      auto* dialog = dynamic_cast<CSymbolAddDlg*>(request.dialog);
+      if (dialog == nullptr) return IDCANCEL;
+      int choose = -1;
+      for (size_t i = 0; i < dialog->GetChoices().size(); ++i) {
+        const CSymbolAddDlg::Choice& choice = dialog->GetChoices()[i];
+        captions.push_back(choice.caption);
+        if (choice.id == "MC81") choose = static_cast<int>(i);
+        if (choice.id == "DEMO1") EXPECT_TRUE(choice.holds) << "the demo list holds its own first entry";
+      }
+      if (choose < 0) return IDCANCEL;
+      dialog->GetLists().SetCurSel(choose);
+      dialog->GetDlgItemAs<CButton>(IDOK)->Click();
+      return IDCANCEL;
+    });
+    grid.SetMenuCell(-1);
+    page.grid->SendMessage(WM_COMMAND, multichart::kCmdAddToList, 0);
+    SetModalResponder(nullptr);
+    EXPECT_FALSE(captions.empty()) << "the add dialog was shown";
+    std::vector<std::string> ids;
+    lists->GetSymbolListIDs(kListUser, lists->FindSymbolList(kListUser, "MC81"), ids);
+    EXPECT_EQ(ids, (std::vector<std::string>{"2317.TW", firstEntry}));
+    lists->RemoveSymbolList("MC81", kListUser);
+  }
+
+  // Two stocks on the exchange's notice get the status icon, which tips their state; printing draws the icons in
+  // the state's fill and the charts on their background.
+  {
+    const CListID notice(kListSymbols, "4966.TW,3293.TW,2330.TW");
+    page.grid->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&notice), 0);
+    ASSERT_EQ(grid.GetList()->GetCount(), 3);
+    RunMinutes(2);
+    page.grid->UpdateWindow();
+    const UINT tips[] = {64795, 64796};
+    for (int i = 0; i < 2; ++i) {
+      const CMChartRectData& rects = grid.GetCell(i).Rects();
+      ASSERT_TRUE(rects.HasStatusIcon) << i;
+      ASSERT_FALSE(rects.StatusIconRect.IsRectEmpty()) << i;
+      const CPoint centre = rects.StatusIconRect.CenterPoint();
+      EXPECT_EQ(grid.ToolHitTest(centre, nullptr), multichart::kStatusIconTip) << i;
+      EXPECT_EQ(grid.GetToolTipText(multichart::kStatusIconTip, centre), LoadString(tips[i])) << i;
+    }
+    EXPECT_FALSE(grid.GetCell(2).Rects().HasStatusIcon) << "a stock with no notice has no icon";
+    CRect client;
+    grid.GetClientRect(&client);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, client.Width(), client.Height()));
+    CBitmap* old = dc.SelectObject(&bitmap);
+    page.grid->PrintContent(&dc, 1);
+    const CColorSet* colours = GetWndColorSet(&grid);
+    ASSERT_NE(colours, nullptr);
+    for (int i = 0; i < 2; ++i) {
+      CStockKey* key = grid.GetCellKey(i);
+      std::string caption;
+      COLORREF text = 0, fill = 0;
+      ASSERT_TRUE(GetQuoteStatusCaptionColors(static_cast<char>(key->GetField(kFieldStatus)),
+                                              static_cast<char>(key->GetField(kFieldPhase)), caption, text, fill,
+                                              colours));
+      const CRect& icon = grid.GetCell(i).Rects().StatusIconRect;
+      EXPECT_EQ(dc.GetPixel(icon.left, icon.top), fill) << i;
+      const CRect& chart = grid.GetCell(i).Rects().PriceRect;
+      EXPECT_EQ(dc.GetPixel(chart.right - 3, chart.top + 3), colours->GetColor(multichart::colour::kChartBack)) << i;
+    }
+    dc.SelectObject(old);
+    const fs::path png = PictureFolder() / "multichart-print.png";
+    ASSERT_TRUE(bitmap.SaveToFile(png.string()));
+    EXPECT_GT(fs::file_size(png), 0u);
+  }
 }
 
 }  // namespace

@@ -54,6 +54,13 @@ class CZRSymbolAlertMgr : public IZRSymbolAlertMgr {
     if (wnd == nullptr || symbol.empty()) return;
     m_windows[wnd].squares[SymbolKey(symbol)] = square;
   }
+  void UnregisterSymbol(HWND wnd, const std::string& symbol) override {
+    auto it = m_windows.find(wnd);
+    if (it == m_windows.end()) return;
+    const std::string key = SymbolKey(symbol);
+    if (it->second.hot == key) it->second.hot.clear();
+    it->second.squares.erase(key);
+  }
   void ClearSquares(HWND wnd) override {
     auto it = m_windows.find(wnd);
     if (it == m_windows.end()) return;

@@ -36,6 +36,8 @@ class IZRSymbolAlertMgr {
   // ---- a window's marks ----
   // Registers (or moves) the mark square of a symbol in a window; one square per symbol and window.
   virtual void RegisterSymbol(HWND wnd, const std::string& symbol, const CRect& square) = 0;
+  // Forgets one symbol's square in a window.
+  virtual void UnregisterSymbol(HWND wnd, const std::string& symbol) = 0;
   // Drops every square of a window (its rows moved) but keeps it registered.
   virtual void ClearSquares(HWND wnd) = 0;
   // Forgets the window and its squares.

@@ -50,6 +50,8 @@ BOOL CExchAuthUtil::IsTWClose(int exchange, int status) {
   return status == kExchStatusClosed || (GetExchState(exchange) & kStateClosed) != 0;
 }
 
+BOOL CExchAuthUtil::IsDelay(int exchange) { return (GetExchState(exchange) & kStateDelayed) != 0 ? TRUE : FALSE; }
+
 BOOL CExchAuthUtil::IsInTradingTime(int sessionField) {
   if (sessionField == kMissingSession || sessionField <= 0) return FALSE;
   const int open = sessionField / 10000;

@@ -12,6 +12,7 @@ class CExchAuthUtil {
   // The state bits an exchange can carry.
   static constexpr int kStateEndOfDay = 0x1;
   static constexpr int kStateClosed = 0x2;
+  static constexpr int kStateDelayed = 0x4;
 
   // Replaces the state bits kept for an exchange (0 forgets them).
   static void SetExchState(int exchange, int state);
@@ -21,6 +22,8 @@ class CExchAuthUtil {
   static BOOL IsEOD(int exchange, int status);
   // Whether the Taiwan markets have closed for the exchange (the same reading of status).
   static BOOL IsTWClose(int exchange, int status);
+  // Whether the exchange's quotes reach the user delayed (the market-data side marks such an exchange).
+  static BOOL IsDelay(int exchange);
   // Whether a symbol's session field (HHMMhhmm or the missing value) describes a time inside trading hours.
   static BOOL IsInTradingTime(int sessionField);
 

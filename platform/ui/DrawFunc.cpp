@@ -13,6 +13,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DCInternal.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Gdi.h"
 
 QPainter* DCPainter(DCImpl* d);
@@ -21,6 +22,8 @@ namespace {
 
 // Room around a triangle's box in its picture, so an outline reaching past the box is kept whole.
 constexpr int kMargin = 2;
+// The smallest face a status icon's caption is shrunk to.
+constexpr int kMinIconFontHeight = 6;
 
 void PolygonTriangle(CDC* dc, const CRect& box, BOOL up, COLORREF color) {
   CPen pen(PS_SOLID, 1, color);
@@ -224,4 +227,30 @@ void CDrawFunc::DrawAdumbrate(CDC* dc, const CRect& box, COLORREF color) {
   dc->FillSolidRect(CRect(box.left + 1, box.top, box.right - 1, box.top + 1), color);
   dc->FillSolidRect(CRect(box.left, box.top + 1, box.right, box.bottom - 1), color);
   dc->FillSolidRect(CRect(box.left + 1, box.bottom - 1, box.right - 1, box.bottom), color);
+}
+
+void CDrawFunc::DrawContinuousTradeICON(CDC* dc, const CRect& box, const std::string& caption, COLORREF text,
+                                        COLORREF fill, CFont* font) {
+  if (dc == nullptr || box.IsRectEmpty()) return;
+  dc->FillSolidRect(box, fill);
+  if (caption.empty()) return;
+  CFont* before = font != nullptr ? dc->SelectObject(font) : nullptr;
+  // A two-character caption is wider than the square of one line: its face is made smaller to fit.
+  CFont fitted;
+  const int room = box.Width() - 2;
+  const CSize extent = dc->GetTextExtent(caption);
+  LOGFONT lf{};
+  if (font != nullptr && extent.cx > room && room > 0 && font->GetLogFont(&lf)) {
+    const int height = std::max(kMinIconFontHeight, std::abs(static_cast<int>(lf.lfHeight)) * room / extent.cx);
+    lf.lfHeight = lf.lfHeight < 0 ? -height : height;
+    lf.lfWidth = 0;
+    if (fitted.CreateFontIndirect(&lf)) dc->SelectObject(&fitted);
+  }
+  const COLORREF oldText = dc->SetTextColor(text);
+  const int oldMode = dc->SetBkMode(TRANSPARENT);
+  CRect rect = box;
+  dc->DrawText(caption, rect, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  dc->SetBkMode(oldMode);
+  dc->SetTextColor(oldText);
+  if (font != nullptr) dc->SelectObject(before);
 }

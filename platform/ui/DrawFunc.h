@@ -2,10 +2,13 @@
 // Small drawing helpers of the quote cells and charts: filled triangles, arrows, the flat mark, a one-pixel
 // border, patterned (dotted) lines and shaded text boxes, drawn with the DC's current state left as it was.
 
+#include <string>
+
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Rect.h"
 
 class CDC;
+class CFont;
 
 // Pattern bytes of DrawArtLine: the chart grids' dots (every other pixel) and the reference line's dashes (two
 // pixels on, two off).
@@ -32,4 +35,9 @@ class CDrawFunc {
   // The shaded box a chart puts behind a label so the lines under it do not cross the text: the rectangle filled
   // in the colour with its four corner pixels left out, which softens the box's outline.
   static void DrawAdumbrate(CDC* dc, const CRect& box, COLORREF color);
+  // The quote-status icon beside a symbol: the box filled in the fill colour with the status caption centred on
+  // one line in the text colour, in the given font (the DC's own without one); a caption wider than the box is
+  // drawn in the same face made smaller until it fits. Nothing for an empty box.
+  static void DrawContinuousTradeICON(CDC* dc, const CRect& box, const std::string& caption, COLORREF text,
+                                      COLORREF fill, CFont* font = nullptr);
 };

@@ -16,6 +16,7 @@
 #include "pages/tools/ToolMgr.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/DrawFunc.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Gdi.h"
@@ -241,13 +242,7 @@ void CTAChartWnd::DrawStatusIcon(CDC* dc, CRect& line) {
                                             : std::max(1, static_cast<int>(logFont.lfHeight) - kStatusIconFontShrink);
     if (small.CreateFontIndirect(&logFont)) before = dc->SelectObject(&small);
   }
-  dc->FillSolidRect(icon, fill);
-  const COLORREF oldText = dc->SetTextColor(text);
-  const int oldMode = dc->SetBkMode(TRANSPARENT);
-  CRect box = icon;
-  dc->DrawText(caption, box, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-  dc->SetBkMode(oldMode);
-  dc->SetTextColor(oldText);
+  CDrawFunc::DrawContinuousTradeICON(dc, icon, caption, text, fill);
   if (before != nullptr) dc->SelectObject(before);
   m_statusIconRect = icon;
   line.left += d + kStatusIconGap;

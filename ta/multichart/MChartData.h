@@ -8,6 +8,7 @@
 
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Rect.h"
+#include "ta/multichart/AlertMarkDiff.h"
 #include "ta/multichart/MChartRectData.h"
 #include "ta/multichart/MultiChartConstants.h"
 
@@ -23,9 +24,14 @@ struct MChartFonts {
   CFont* largerText = nullptr;
   CFont* digit = nullptr;
   CFont* label = nullptr;
+  // The status icon's caption: the text face at the mode's size less 2.
+  CFont* status = nullptr;
   // The mode's font size: the change triangle is as wide and high as size + 2.
   int size = 0;
   bool showSymbolID = false;
+  // The captions keep a place for the alert icon after the name (the alert library is there and the frame is
+  // not in bare full screen).
+  bool alertPlace = false;
 };
 
 class CMChartData {
@@ -135,9 +141,17 @@ class CMChartData {
   void DrawPriceLine(CDC* dc, const CStockKey* key, int scaleTop, bool endOfDay) const;
   // The mark symbol's line on this cell's time axis, only on the cell's trading date.
   void DrawMarkLine(CDC* dc, const CStockKey* cellKey, const CStockKey* markKey, int scaleTop) const;
-  // Name, price, change and change percent; the second-line fields opaque on the first pass.
+  // Status icon, name, alert icon place, price, change and change percent; the second-line fields opaque on the
+  // first pass. The alert place, when the caption has room for it before the chart's right edge, becomes the
+  // cell's alert mark.
   void DrawCaption(CDC* dc, const CStockKey* key, const MChartFonts& fonts, int maxCaptionLayout,
-                   bool opaqueSecondLine) const;
+                   bool opaqueSecondLine);
+  const SymbolAlertMark& GetAlertMark() const { return m_alertMark; }
+  // The mark after a valid price, with its colour index: "e", "d" or "c" for an exchange at its end of day, with
+  // delayed quotes or closed during trading time, else a status letter ("s", "!", "*", "#"), else '^', '=' or
+  // 'v' for an arrow up, the even mark or an arrow down by the previous price; 0 for none.
+  static char PriceMark(const CStockKey* key, int* colourIndex);
+  void ClearAlertMark() { m_alertMark = SymbolAlertMark(); }
   // An entry without a quote object: the list's own text where the name goes.
   void DrawListText(CDC* dc, const std::string& text, CFont* textFont) const;
   // Decides the caption layout from the widths of name, price and the change fields; returns it.
@@ -175,6 +189,7 @@ class CMChartData {
   std::vector<UINT> m_minuteTimes;
   std::vector<UINT> m_minuteVolumes;
   CMChartRectData m_rects;
+  SymbolAlertMark m_alertMark;
   bool m_hover = false;
   int m_captionLayout = 0;
   int m_priceLineWidth = multichart::kDefaultPriceLineWidth;

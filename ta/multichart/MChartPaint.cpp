@@ -8,12 +8,16 @@
 
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
+#include "config/QuoteStatusCaption.h"
+#include "config/ValueTests.h"
 #include "data/SymbolUtil.h"
+#include "ext/base/ExchAuthUtil.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/DrawFunc.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Gdi.h"
 #include "ta/multichart/MChartData.h"
@@ -123,7 +127,7 @@ std::vector<int> CMChartData::AxisHours() const {
     const int end = m_sessionEnd[static_cast<size_t>(i)];
     if (start == end || start < 0) continue;
     int first = (start + kHourSeconds - 1) / kHourSeconds;
-    if (i == 1 && start % kDaySeconds == m_sessionEnd[0] % kDaySeconds) ++first;
+    if (i == 1 && start % kSecondsPerDay == m_sessionEnd[0] % kSecondsPerDay) ++first;
     for (int h = first; h <= end / kHourSeconds; ++h) hours.push_back(h);
   }
   return hours;
@@ -227,7 +231,7 @@ void CMChartData::DrawMinuteLine(CDC* dc, const CStockKey* ticks, int reference,
 void CMChartData::DrawMarkLine(CDC* dc, const CStockKey* cellKey, const CStockKey* markKey, int scaleTop) const {
   const CRect& r = m_rects.PriceRect;
   if (dc == nullptr || cellKey == nullptr || markKey == nullptr || r.IsRectEmpty()) return;
-  if (markKey->GetField(kFieldQuoteTime) / kDaySeconds != cellKey->GetField(kFieldQuoteTime) / kDaySeconds) return;
+  if (markKey->GetField(kFieldQuoteTime) / kSecondsPerDay != cellKey->GetField(kFieldQuoteTime) / kSecondsPerDay) return;
   const int reference = ReferencePrice(markKey);
   const int n = markKey->GetTickCurrentIndex(kMinuteSeries);
   if (!IsValidPrice(reference) || n <= 0) return;
@@ -395,25 +399,9 @@ CaptionField PriceField(const CStockKey* key, const CColorSet* colours) {
   } else {
     f.colour = Colour(colours, price > reference ? colour::kUp : colour::kDown);
   }
-  // The price's mark: a status letter, else how the price moved from the one before.
-  const int status = key->GetField(kFieldStatus);
-  const int previous = key->GetField(kFieldPreviousPrice);
-  if (status == '1') {
-    f.mark = 's';
-    f.markColour = Colour(colours, colour::kEven);
-  } else if (status == '2') {
-    f.mark = '!';
-    f.markColour = Colour(colours, colour::kHaltedMark);
-  } else if (status == '4') {
-    f.mark = '*';
-    f.markColour = Colour(colours, colour::kSimMatchMark);
-  } else if (status == '5') {
-    f.mark = '#';
-    f.markColour = Colour(colours, colour::kSimMatchMark);
-  } else if (previous != 0 && previous != kMissingInt) {
-    f.mark = previous < price ? '^' : previous == price ? '=' : 'v';
-    f.markColour = Colour(colours, previous < price ? colour::kUp : previous == price ? colour::kEven : colour::kDown);
-  }
+  int markColour = 0;
+  f.mark = CMChartData::PriceMark(key, &markColour);
+  if (f.mark != 0) f.markColour = Colour(colours, markColour);
   return f;
 }
 
@@ -461,15 +449,7 @@ int DrawField(CDC* dc, CFont* digit, const CaptionField& f, const MChartFonts& f
   if (f.triangle != 0) {
     const int size = std::min(TriangleSize(fonts), static_cast<int>(dc->GetTextExtent("0").cy));
     const int top = line.top + (line.Height() - size) / 2;
-    const CPoint up[] = {{left + size / 2, top}, {left + size - 1, top + size - 1}, {left, top + size - 1}};
-    const CPoint down[] = {{left, top}, {left + size - 1, top}, {left + size / 2, top + size - 1}};
-    CPen pen(PS_SOLID, 1, f.colour);
-    CBrush brush(f.colour);
-    CPen* oldPen = dc->SelectObject(&pen);
-    CBrush* oldBrush = dc->SelectObject(&brush);
-    dc->Polygon(f.triangle > 0 ? up : down, 3);
-    dc->SelectObject(oldPen);
-    dc->SelectObject(oldBrush);
+    CDrawFunc::DrawTriangle(dc, CRect(left, top, left + size, top + size), f.triangle > 0 ? TRUE : FALSE, f.colour);
     left += size + kMarkGap;
   }
   const CSize text = dc->GetTextExtent(f.text);
@@ -486,27 +466,10 @@ int DrawField(CDC* dc, CFont* digit, const CaptionField& f, const MChartFonts& f
     const int markWidth = dc->GetTextExtent("s").cx;
     CRect mark(rect.right + kMarkGap, line.top, rect.right + kMarkGap + markWidth, line.bottom);
     dc->SetTextColor(f.markColour);
-    if (f.mark == '^' || f.mark == 'v' || f.mark == '=') {
-      // The arrow of the price's move, or the even mark, drawn as the status letters are: one character wide.
-      const int cx = mark.left + markWidth / 2;
-      const int cy = mark.top + mark.Height() / 2;
-      const int half = std::max(2, markWidth / 2);
-      CPen pen(PS_SOLID, 1, f.markColour);
-      CPen* oldPen = dc->SelectObject(&pen);
-      if (f.mark == '=') {
-        dc->MoveTo(cx - half + 1, cy - 1);
-        dc->LineTo(cx + half, cy - 1);
-        dc->MoveTo(cx - half + 1, cy + 1);
-        dc->LineTo(cx + half, cy + 1);
-      } else {
-        const int dir = f.mark == '^' ? -1 : 1;
-        dc->MoveTo(cx, cy - dir * half);
-        dc->LineTo(cx, cy + dir * half);
-        dc->MoveTo(cx - half + 1, cy + dir * (half - half / 2) - dir);
-        dc->LineTo(cx, cy + dir * half);
-        dc->LineTo(cx + half, cy + dir * (half - half / 2) - dir + dir);
-      }
-      dc->SelectObject(oldPen);
+    if (f.mark == '=') {
+      CDrawFunc::DrawEven(dc, mark, f.markColour);
+    } else if (f.mark == '^' || f.mark == 'v') {
+      CDrawFunc::DrawArrow(dc, mark, f.mark == '^' ? TRUE : FALSE, f.markColour);
     } else {
       dc->DrawText(std::string(1, f.mark), mark, kFieldFormat);
     }
@@ -516,6 +479,33 @@ int DrawField(CDC* dc, CFont* digit, const CaptionField& f, const MChartFonts& f
 }
 
 }  // namespace
+
+char CMChartData::PriceMark(const CStockKey* key, int* colourIndex) {
+  const int price = key != nullptr ? key->GetField(kFieldLast) : kMissingInt;
+  if (!IsValidPrice(price)) return 0;
+  // The exchange's state during trading time first, then a status letter, else how the price moved from the one
+  // before.
+  const int status = key->GetField(kFieldStatus);
+  const int previous = key->GetField(kFieldPreviousPrice);
+  const int exchange = key->GetAttr().GetExchID();
+  const int authority = key->GetField(kFieldExchAuth);
+  const bool trading = CExchAuthUtil::IsInTradingTime(key->GetTradeTime(0)) != FALSE;
+  const bool simMatch = IsSimMatchQuote(key) != FALSE;
+  const auto mark = [colourIndex](char c, int colour) {
+    if (colourIndex != nullptr) *colourIndex = colour;
+    return c;
+  };
+  if (trading && CExchAuthUtil::IsEOD(exchange, authority)) return mark('e', colour::kEndOfDayMark);
+  if (trading && CExchAuthUtil::IsDelay(exchange)) return mark('d', colour::kDelayMark);
+  if (trading && CExchAuthUtil::IsTWClose(exchange, authority)) return mark('c', colour::kClosedMark);
+  if (status == '1') return mark('s', colour::kEven);
+  if (status == '2') return mark('!', colour::kHaltedMark);
+  if (status == '4' || (simMatch && status != '9')) return mark('*', colour::kSimMatchMark);
+  if (status == '5' || simMatch) return mark('#', colour::kSimMatchMark);
+  if (previous == 0 || previous == kMissingInt) return 0;
+  if (previous < price) return mark('^', colour::kUp);
+  return previous == price ? mark('=', colour::kEven) : mark('v', colour::kDown);
+}
 
 CRect CMChartData::NameExtent(CDC* dc, const CStockKey* key, const MChartFonts& fonts) const {
   const CRect& caption = m_rects.CaptionRect;
@@ -543,18 +533,21 @@ int CMChartData::MeasureCaption(CDC* dc, const CStockKey* key, const MChartFonts
 }
 
 void CMChartData::DrawCaption(CDC* dc, const CStockKey* key, const MChartFonts& fonts, int maxCaptionLayout,
-                              bool opaqueSecondLine) const {
+                              bool opaqueSecondLine) {
   const CRect& caption = m_rects.CaptionRect;
   if (dc == nullptr || key == nullptr || caption.IsRectEmpty()) return;
   (void)maxCaptionLayout;
   dc->SetBkColor(Colour(m_colours, colour::kBackground));
   dc->SetTextColor(Colour(m_colours, colour::kCaptionText));
-  if (m_rects.HasStatusIcon && !m_rects.StatusIconRect.IsRectEmpty()) {
-    const int status = key->GetField(kFieldStatus);
-    const int back = status == kStatusHalted ? colour::kHaltedBack
-                     : status == kStatusDelayedOpen ? colour::kDelayedOpenBack
-                                                    : colour::kTrialBack;
-    dc->FillSolidRect(m_rects.StatusIconRect, Colour(m_colours, back));
+  // The status icon: the caption and colours the status codes select, in the text face two sizes smaller.
+  std::string statusCaption;
+  COLORREF statusText = 0, statusFill = 0;
+  if (m_rects.HasStatusIcon && !m_rects.StatusIconRect.IsRectEmpty() &&
+      GetQuoteStatusCaptionColors(static_cast<char>(key->GetField(kFieldStatus)),
+                                  static_cast<char>(key->GetField(kFieldPhase)), statusCaption, statusText,
+                                  statusFill, m_colours)) {
+    CDrawFunc::DrawContinuousTradeICON(dc, m_rects.StatusIconRect, statusCaption, statusText, statusFill,
+                                       fonts.status);
   }
   // The name, in the symbol's colour, its background by the trading state.
   const std::string name = DisplayName(key, fonts.showSymbolID);
@@ -585,6 +578,18 @@ void CMChartData::DrawCaption(CDC* dc, const CStockKey* key, const MChartFonts& 
     dc->SelectObject(oldPen);
   }
   int x = nameRect.left + nameSize.cx + kCaptionItemGap;
+  // The alert icon's place: a square as high as the name's text less one, centred on the line.
+  m_alertMark = SymbolAlertMark();
+  if (fonts.alertPlace) {
+    const int side = fonts.text != nullptr ? TextExtent(dc, fonts.text, "國").cy - 1 : kAlertIconSide;
+    const int top = caption.top + (caption.Height() - side) / 2;
+    const CRect square(x, top, x + side, top + side);
+    if (side > 0 && square.right < m_rects.PriceRect.right) {
+      m_alertMark.symbol = key->GetSymbolID();
+      m_alertMark.icon = square;
+      x += side + kCaptionItemGap;
+    }
+  }
   const CaptionField fields[] = {PriceField(key, m_colours), ChangeField(key, m_colours), RatioField(key, m_colours)};
   // Layout 1 starts the second line with the change, layout 2 with the price.
   const int secondFrom = m_captionLayout == 1 ? 1 : m_captionLayout == 2 ? 0 : 3;

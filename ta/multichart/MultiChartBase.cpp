@@ -9,6 +9,7 @@
 #include <string>
 
 #include "config/ColorSet.h"
+#include "config/QuoteStatusCaption.h"
 #include "data/StockList.h"
 #include "data/StockMgr.h"
 #include "ext/base/ExchAuthUtil.h"
@@ -34,9 +35,10 @@ using namespace multichart;
 
 namespace {
 
+// The status codes that have a caption have an icon.
 bool IsStatusIconState(int status, int phase) {
-  return status == kStatusHalted || status == kStatusDelayedOpen || status == kStatusTrial || phase == '1' ||
-         phase == '2';
+  std::string caption;
+  return GetQuoteStatusBadgeCaption(static_cast<char>(status), static_cast<char>(phase), caption) != FALSE;
 }
 
 }  // namespace
@@ -136,6 +138,7 @@ int CMultiChartBase::OnCreate(LPCREATESTRUCT createStruct) {
 
 void CMultiChartBase::OnDestroy() {
   KillTimer(kCycleTimer);
+  UnregisterAlertMarks();
   if (m_tip != nullptr) m_tip->Destroy();
   if (CStockkeyPoolMgr* pool = Pool()) {
     for (const std::string& symbol : m_pooledSymbols) pool->RemovePoolStockKey(symbol);
@@ -875,6 +878,9 @@ LRESULT CMultiChartBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
       return 0;
     case WM_ERASEBKGND:
       return TRUE;
+    case WM_MOUSELEAVE:
+      OnMouseLeave();
+      return CToolPaneBase::WindowProc(message, wParam, lParam);
     default:
       return CToolPaneBase::WindowProc(message, wParam, lParam);
   }

@@ -96,6 +96,10 @@ class CMultiChartBase : public CToolPaneBase {
   // status caption of the status icon's symbol.
   std::string GetToolTipText(int id, CPoint point) const;
   CToolTipCtrl* GetToolTip() const { return m_tip.get(); }
+  // ---- Alert icons ----
+  // The icons of the last caption pass, and those registered with the alert library.
+  const std::vector<SymbolAlertMark>& GetAlertMarks() const { return m_alertMarks; }
+  const std::vector<SymbolAlertMark>& GetRegisteredAlertMarks() const { return m_oldAlertMarks; }
 
   // Draws the page into a DC over the whole client area (or only the given cells) in the grid's fixed order.
   void DrawPage(CDC* dc, const CRect& clip, const std::set<int>* cells);
@@ -114,6 +118,9 @@ class CMultiChartBase : public CToolPaneBase {
   // The pixel of a tool's point: the x of its minute, the y of its percentage (the chart's bottom outside the
   // scale). FALSE for a minute outside the day or a value outside the scale.
   BOOL LogicalToPixel(int area, const CToolLogicPoint* point, CPoint* out) override;
+  // The status bar's line for a tool's point: the symbol, the minute's time, price and volume, the day's open,
+  // high, low and reference, and the day's volume up to that minute.
+  void GetStatusText(int area, const CToolLogicPoint* point, std::string& out) override;
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -127,6 +134,7 @@ class CMultiChartBase : public CToolPaneBase {
   void OnMouseMove(UINT flags, CPoint point) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnLButtonDblClk(UINT flags, CPoint point) override;
+  void OnMouseLeave();
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
@@ -162,6 +170,12 @@ class CMultiChartBase : public CToolPaneBase {
   // The shown cells' axes and the full scale (with the volumes when asked and shown), laid out and repainted whole.
   void MeasurePage(BOOL volumes);
   void InvalidateHover(int cell);
+  // After a caption pass: the shown cells' alert icons registered with the alert library as they changed (only
+  // while the frame has its alert inspector), and the library's icons drawn into the DC for the drawn cells.
+  void UpdateAlertMarks(CDC* dc, const std::vector<int>& drawn);
+  void UnregisterAlertMarks();
+  // The captions keep a place for the alert icon: the alert library is there and the frame not in bare full screen.
+  BOOL AlertPlaceShown() const;
 
   // Drawing steps over the cells of a pass.
   void DrawLabelsAndGridLines(CDC* dc, const std::vector<int>& cells);
@@ -191,4 +205,6 @@ class CMultiChartBase : public CToolPaneBase {
   std::set<std::string> m_pooledSymbols;
   std::string m_pooledMark;
   std::unique_ptr<CToolTipCtrl> m_tip;
+  std::vector<SymbolAlertMark> m_alertMarks;
+  std::vector<SymbolAlertMark> m_oldAlertMarks;
 };

@@ -11,7 +11,7 @@ constexpr int kSessions = 4;
 constexpr int kExtraLong = 10;
 constexpr int kExtraShort = 7;
 constexpr int kLongExtraTypes[] = {2, 3, 4, 11, 15};
-constexpr int kDaySeconds = 86400;
+constexpr int kSecondsPerDay = 86400;
 // Line widths: 1 to 5 pixels; any other width draws the price line 2 and the mark line 1 wide.
 constexpr int kMinLineWidth = 1;
 constexpr int kMaxLineWidth = 5;
@@ -80,11 +80,6 @@ constexpr UINT kIdsAddToList = 40031;
 constexpr UINT kIdsCycleTip = 43671;
 constexpr UINT kIdsEndOfDay = 64615;
 constexpr UINT kIdsToolStatus = 43756;
-constexpr UINT kIdsStatusHalted = 40114;
-constexpr UINT kIdsStatusDelayedOpen = 40115;
-constexpr UINT kIdsStatusTrial = 40118;
-constexpr UINT kIdsAttention = 64795;
-constexpr UINT kIdsDisposal = 64796;
 // The symbol status whose names get a coloured background, and the second status of attention and disposal.
 constexpr char kStatusHalted = '2';
 constexpr char kStatusDelayedOpen = '3';
@@ -114,12 +109,17 @@ constexpr int kDelayedOpenBack = 471;
 constexpr int kTrialBack = 477;
 constexpr int kHaltedMark = 470;
 constexpr int kSimMatchMark = 474;
+constexpr int kDelayMark = 545;
+constexpr int kEndOfDayMark = 546;
+constexpr int kClosedMark = 547;
 }  // namespace colour
 // The quote field of the price before the last, which the price's arrow compares with.
 constexpr int kFieldPreviousPrice = 82;
 // Caption fields are kept 8 pixels apart; a field's mark or triangle 2 pixels from its text.
 constexpr int kCaptionItemGap = 8;
 constexpr int kMarkGap = 2;
+// The alert icon's side without a caption font.
+constexpr int kAlertIconSide = 16;
 // Tool-tip ids above this carry the cell and which lines the point lies on.
 constexpr int kLineTipBase = 1000000;
 constexpr int kTipCellStep = 100;
@@ -133,5 +133,9 @@ constexpr double kValueSlack = 0.0001;
 // The cells' tips wrap at 500 pixels.
 constexpr int kTipMaxWidth = 500;
 constexpr int kStatusIconTip = 1;
+// The tool of an alert icon (below the line tools' ids, beside the status icon's).
+constexpr int kAlertIconTip = 2;
+// The status icon's caption is two sizes below the mode's font.
+constexpr int kStatusFontSmaller = 2;
 
 }  // namespace multichart

@@ -7,17 +7,22 @@
 #include <vector>
 
 #include "config/ColorSet.h"
+#include "config/FontMgr2.h"
+#include "config/QuoteStatusCaption.h"
 #include "data/StockList.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/ExchAuthUtil.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
+#include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneWnd.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/MouseTracking.h"
 #include "platform/ui/ScreenDC.h"
 #include "platform/ui/ToolTip.h"
 #include "pages/tools/ToolLogicPoint.h"
@@ -30,6 +35,7 @@
 #include "ta/multichart/MultiChartPaneWnd.h"
 #include "util/ChartPerf.h"
 #include "util/TileBlit.h"
+#include "platform/core/StrFormat.h"
 
 using namespace multichart;
 
@@ -37,9 +43,10 @@ namespace {
 
 // The fonts of one paint, held for its length.
 struct PaintFonts {
-  CFontRef text, larger, digit, label;
+  CFontRef text, larger, digit, label, status;
   MChartFonts fonts;
-  explicit PaintFonts(CMultiChartModeData* data) {
+  PaintFonts(CMultiChartModeData* data, bool alertPlace) {
+    fonts.alertPlace = alertPlace;
     if (data == nullptr) return;
     text = data->GetFontRef(0);
     larger = data->GetLargerFontRef(0);
@@ -51,6 +58,10 @@ struct PaintFonts {
     fonts.label = label != nullptr ? &label->GetFont() : nullptr;
     fonts.size = data->GetFontSize();
     fonts.showSymbolID = data->GetShowSymbolID() != 0;
+    const int size = fonts.size > 0 ? fonts.size : CFontMgr2::GetDefaultFontSize();
+    if (CFontMgr2::GetFontRefByKind(kFontKindText, data->GetTextFontFace(), size - kStatusFontSmaller, &status) &&
+        status != nullptr)
+      fonts.status = &status->GetFont();
   }
 };
 
@@ -138,7 +149,7 @@ void CMultiChartBase::DrawPage(CDC* dc, const CRect& clip, const std::set<int>* 
   if (data == nullptr || m_list == nullptr) return;
   // 2 the layout of a full repaint (a partial one keeps the last: anything that moves it repaints all).
   if (only == nullptr) Relayout();
-  PaintFonts paint(data);
+  PaintFonts paint(data, AlertPlaceShown());
   const MChartFonts& fonts = paint.fonts;
   std::vector<CStockKey*> keys(static_cast<size_t>(kMaxCells), nullptr);
   std::vector<bool> endOfDay(static_cast<size_t>(kMaxCells), false);
@@ -156,6 +167,7 @@ void CMultiChartBase::DrawPage(CDC* dc, const CRect& clip, const std::set<int>* 
     if (key != nullptr) {
       cell(i).DrawCaption(dc, key, fonts, m_captionHeightMax, true);
     } else {
+      cell(i).ClearAlertMark();
       std::string text;
       m_list->GetSymbolName(GetScreenStart() + i, text);
       if (text.empty()) m_list->GetSymbolID(GetScreenStart() + i, text, FALSE);
@@ -186,6 +198,62 @@ void CMultiChartBase::DrawPage(CDC* dc, const CRect& clip, const std::set<int>* 
   // 10 captions again over the lines, the second line transparent
   for (int i : cells)
     if (keys[static_cast<size_t>(i)] != nullptr) cell(i).DrawCaption(dc, keys[static_cast<size_t>(i)], fonts, m_captionHeightMax, false);
+  // 11 the alert icons of the captions
+  UpdateAlertMarks(dc, cells);
+}
+
+// ---- Alert icons ------------------------------------------------------------------------------------------------
+
+BOOL CMultiChartBase::AlertPlaceShown() const {
+  if (GetIZRSymbolAlertMgr() == nullptr) return FALSE;
+  IPaneMainFrame* frame = GetPaneMainFrame(this);
+  return frame == nullptr || !frame->IsBareFullScreen() ? TRUE : FALSE;
+}
+
+void CMultiChartBase::UpdateAlertMarks(CDC* dc, const std::vector<int>& drawn) {
+  IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
+  m_alertMarks.clear();
+  if (alerts == nullptr) return;
+  // The cells left out of a partial pass keep the icons of their last one.
+  for (int i = 0; i < GetShownCount(); ++i) {
+    const SymbolAlertMark& mark = m_cells[static_cast<size_t>(i)].GetAlertMark();
+    if (!mark.IsEmpty()) m_alertMarks.push_back(mark);
+  }
+  // A clicked icon lists its alerts in the frame's alert inspector: without one the icons have nothing to open.
+  IPaneMainFrame* frame = GetPaneMainFrame(this);
+  CWnd* inspector = frame != nullptr ? frame->GetAlertInspector() : nullptr;
+  const HWND wnd = GetSafeHwnd();
+  if (inspector == nullptr || inspector->GetSafeHwnd() == nullptr || wnd == nullptr) return;
+  const bool bare = frame->IsBareFullScreen() != FALSE;
+  if (m_oldAlertMarks.empty()) {
+    if (bare) return;
+    for (const SymbolAlertMark& mark : m_alertMarks) alerts->RegisterSymbol(wnd, mark.symbol, mark.icon);
+    m_oldAlertMarks = m_alertMarks;
+  } else {
+    const AlertMarkChanges changes = DiffAlertMarks(m_oldAlertMarks, m_alertMarks);
+    for (const std::string& symbol : changes.dropped) alerts->UnregisterSymbol(wnd, symbol);
+    if (!bare) {
+      for (const SymbolAlertMark& mark : changes.moved) alerts->RegisterSymbol(wnd, mark.symbol, mark.icon);
+      for (const SymbolAlertMark& mark : changes.added) alerts->RegisterSymbol(wnd, mark.symbol, mark.icon);
+    }
+    m_oldAlertMarks = m_alertMarks;
+  }
+  if (bare || dc == nullptr) return;
+  for (int i : drawn) {
+    const SymbolAlertMark& mark = m_cells[static_cast<size_t>(i)].GetAlertMark();
+    if (!mark.IsEmpty()) alerts->DrawMark(wnd, *dc, mark.symbol, mark.icon);
+  }
+}
+
+void CMultiChartBase::UnregisterAlertMarks() {
+  IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
+  if (alerts != nullptr && GetSafeHwnd() != nullptr) {
+    for (const std::vector<SymbolAlertMark>* marks : {&m_alertMarks, &m_oldAlertMarks})
+      for (const SymbolAlertMark& mark : *marks) alerts->UnregisterSymbol(GetSafeHwnd(), mark.symbol);
+    alerts->UnregisterWnd(GetSafeHwnd());
+  }
+  m_alertMarks.clear();
+  m_oldAlertMarks.clear();
 }
 
 void CMultiChartBase::OnPaint(CDC& dc) {
@@ -253,6 +321,12 @@ void CMultiChartBase::InvalidateHover(int cell) {
 }
 
 void CMultiChartBase::OnMouseMove(UINT flags, CPoint point) {
+  TRACKMOUSEEVENT track;
+  track.dwFlags = TME_LEAVE;
+  track.hwndTrack = GetSafeHwnd();
+  TrackMouseEvent(&track);
+  if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr(); alerts != nullptr && GetSafeHwnd() != nullptr)
+    alerts->OnMouseMove(GetSafeHwnd(), point);
   const int hovered = GetHoverCell();
   const int c = CellAt(point);
   auto clear = [&](int cell) {
@@ -266,7 +340,7 @@ void CMultiChartBase::OnMouseMove(UINT flags, CPoint point) {
     CStockKey* key = GetCellKey(c);
     if (key != nullptr) {
       CScreenDC dc;
-      PaintFonts paint(ModeData());
+      PaintFonts paint(ModeData(), AlertPlaceShown());
       const BOOL onName = under->NameExtent(&dc, key, paint.fonts).PtInRect(point);
       if (hovered != c) clear(hovered);
       if (onName != under->GetHover()) {
@@ -283,7 +357,22 @@ void CMultiChartBase::OnMouseMove(UINT flags, CPoint point) {
     OnToolMouse(WM_MOUSEMOVE, flags, MAKELPARAM(point.x, point.y));
 }
 
+void CMultiChartBase::OnMouseLeave() {
+  if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr(); alerts != nullptr && GetSafeHwnd() != nullptr)
+    alerts->OnMouseLeave(GetSafeHwnd());
+  const int hovered = GetHoverCell();
+  if (hovered < 0) return;
+  m_cells[static_cast<size_t>(hovered)].SetHover(FALSE);
+  InvalidateHover(hovered);
+}
+
 void CMultiChartBase::OnLButtonDown(UINT flags, CPoint point) {
+  // A click on a registered alert icon goes to the alert library; the hovered name is passed on all the same.
+  if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr(); alerts != nullptr && GetSafeHwnd() != nullptr) {
+    const bool onIcon = std::any_of(m_oldAlertMarks.begin(), m_oldAlertMarks.end(),
+                                    [&](const SymbolAlertMark& mark) { return mark.icon.PtInRect(point) != FALSE; });
+    if (onIcon) alerts->OnClick(GetSafeHwnd(), point);
+  }
   const int hovered = GetHoverCell();
   CStockKey* key = GetCellKey(hovered);
   if (key != nullptr) {
@@ -347,6 +436,14 @@ int CMultiChartBase::ToolHitTest(CPoint point, CRect* toolRect) const {
       id = kStatusIconTip;
     }
   }
+  // A registered alert icon tips its symbol's alerts, as the alert library words them.
+  if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr(); alerts != nullptr && GetSafeHwnd() != nullptr) {
+    for (const SymbolAlertMark& mark : m_oldAlertMarks) {
+      if (!mark.icon.PtInRect(point) || !alerts->HitTest(GetSafeHwnd(), point, nullptr)) continue;
+      if (toolRect != nullptr) *toolRect = mark.icon;
+      id = kAlertIconTip;
+    }
+  }
   return id;
 }
 
@@ -364,20 +461,21 @@ std::string CMultiChartBase::GetToolTipText(int id, CPoint point) const {
       text += (text.empty() ? "" : "\r\n") + name(GetMarkKey()->GetSymbolID());
     return text;
   }
+  if (id == kAlertIconTip) {
+    std::string tip;
+    IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
+    if (alerts != nullptr && GetSafeHwnd() != nullptr) alerts->GetTipText(GetSafeHwnd(), point, tip);
+    return tip;
+  }
   if (id != kStatusIconTip) return std::string();
   for (int i = 0; i < GetShownCount(); ++i) {
     const CMChartRectData& rects = m_cells[static_cast<size_t>(i)].Rects();
     CStockKey* key = GetCellKey(i);
     if (key == nullptr || !rects.HasStatusIcon || !rects.StatusIconRect.PtInRect(point)) continue;
-    const int status = key->GetField(kFieldStatus);
-    const int phase = key->GetField(kFieldPhase);
-    const UINT text = status == kStatusHalted        ? kIdsStatusHalted
-                      : status == kStatusDelayedOpen ? kIdsStatusDelayedOpen
-                      : status == kStatusTrial       ? kIdsStatusTrial
-                      : phase == '1'                 ? kIdsAttention
-                      : phase == '2'                 ? kIdsDisposal
-                                                     : 0;
-    return text != 0 ? LoadString(text) : std::string();
+    std::string text;
+    GetQuoteStatusCaption(static_cast<char>(key->GetField(kFieldStatus)), static_cast<char>(key->GetField(kFieldPhase)),
+                          text);
+    return text;
   }
   return std::string();
 }
@@ -454,6 +552,44 @@ BOOL CMultiChartBase::LogicalToPixel(int area, const CToolLogicPoint* point, CPo
   out->y = inScale ? CMChartData::ValueToY(point->dPrice, m_scaleTop, m_scaleBottom, price.top, price.bottom)
                    : price.bottom;
   return inDay && inScale ? TRUE : FALSE;
+}
+
+namespace {
+
+// A minute's time of day as the status bar shows it.
+std::string MinuteTimeText(int seconds) {
+  if (!IsValidTime(seconds)) return "--";
+  return StrFormat("%02d:%02d", seconds / 3600 % 24, seconds / 60 % 60);
+}
+
+// A count of the quote object as text, "0" when the key lacks it.
+std::string CountText(int value) { return value == kMissingInt ? std::string("0") : std::to_string(value); }
+
+std::string QuoteFieldText(const CStockKey* key, int field) {
+  std::string text;
+  key->GetFieldString(field, text, 0);
+  return text.empty() ? std::string("--") : text;
+}
+
+}  // namespace
+
+void CMultiChartBase::GetStatusText(int area, const CToolLogicPoint* point, std::string& out) {
+  out.clear();
+  CStockKey* key = GetCellKey(area);
+  if (key == nullptr || point == nullptr) return;
+  const int index = point->nBarOffset;
+  if (index < 0 || index >= key->GetTickCurrentIndex(kMinuteSeries)) return;
+  const int price = key->GetTickField(kMinuteSeries, index, kFieldLast);
+  CMultiChartModeData* data = ModeData();
+  const bool withCode = data != nullptr && data->GetShowSymbolID() != 0;
+  out = FormatResource(LoadString(kIdsToolStatus),
+                       {GetSymbolDisplayName(key->GetSymbolID(), std::string(), withCode ? TRUE : FALSE, FALSE),
+                        MinuteTimeText(key->GetTickField(kMinuteSeries, index, kTickFieldTime)),
+                        IsValidPrice(price) ? key->GetAttr().GetPriceString(price) : std::string("--"),
+                        CountText(key->GetTickField(kMinuteSeries, index, kTickFieldVolume)),
+                        QuoteFieldText(key, kFieldOpen), QuoteFieldText(key, kFieldHigh),
+                        QuoteFieldText(key, kFieldLow), QuoteFieldText(key, kFieldReference),
+                        CountText(key->GetTickField(kMinuteSeries, index, kFieldTotalVolume))});
 }
 
 // ---- Printing ---------------------------------------------------------------------------------------------------

@@ -113,6 +113,13 @@ TEST_F(ZRSymbolAlertMgrTest, SquaresAreDroppedAndWindowsForgotten) {
   EXPECT_FALSE(mgr_->HitTest(hwnd_, CPoint(12, 12), nullptr));
   EXPECT_TRUE(mgr_->HitTest(hwnd_, CPoint(52, 52), nullptr));
   mgr_->OnMouseMove(hwnd_, CPoint(52, 52));
+  ASSERT_EQ(mgr_->GetHotSymbol(hwnd_), "2330.TW");
+  // One symbol forgotten: its square and its hot state go, the other symbol's square stays.
+  mgr_->UnregisterSymbol(hwnd_, "2330.tw");
+  EXPECT_EQ(mgr_->GetSquareCount(hwnd_), 1);
+  EXPECT_EQ(mgr_->GetHotSymbol(hwnd_), "");
+  EXPECT_FALSE(mgr_->HitTest(hwnd_, CPoint(52, 52), nullptr));
+  mgr_->RegisterSymbol(hwnd_, "2330.TW", CRect(50, 50, 58, 58));
   mgr_->ClearSquares(hwnd_);
   EXPECT_TRUE(mgr_->IsRegistered(hwnd_));
   EXPECT_EQ(mgr_->GetSquareCount(hwnd_), 0);
