@@ -25,6 +25,7 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/SymbolAddDlg.h"
+#include "ext/symbols/SymbolTableMgr.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModePS_MultiChart.h"
 #include "pages/panes/PaneConstants.h"
@@ -437,6 +438,33 @@ TEST_F(DemoMultiChartPageTest, SheetAddDialogStatusTextMarksAndPrintingOnPage510
     EXPECT_TRUE(grid.GetRegisteredAlertMarks().empty());
     EXPECT_EQ(alerts->GetSquareCount(grid.GetSafeHwnd()), 0);
     alerts->ClearAllAlerts();
+  }
+
+  // The mode's own symbol by the symbol table's attribute 110: value 5 refuses the symbol, a test only asks, an
+  // unknown symbol needs force.
+  {
+    CSymbolTableMgr* table = g_pStockMgr->GetSymbolTableMgr();
+    ASSERT_NE(table, nullptr);
+    CMultiChartModeData probe(*data);
+    probe.ClearSymbolID();
+    struct Row {
+      const char* symbol;
+      int attribute;  // -1: not set
+      BOOL force;
+      int testOnly;
+      BOOL taken;
+      const char* kept;
+    };
+    const Row rows[] = {{"2454.TW", 5, TRUE, 0, FALSE, ""},       {"2454.TW", 0, FALSE, 1, TRUE, ""},
+                        {"2454.TW", 0, FALSE, 0, TRUE, "2454.TW"}, {"NOSUCH.TW", -1, FALSE, 0, FALSE, "2454.TW"},
+                        {"NOSUCH.TW", -1, TRUE, 0, TRUE, "NOSUCH.TW"}};
+    for (const Row& row : rows) {
+      if (row.attribute >= 0) table->SetValue(row.symbol, CMultiChartModeData::kSymbolAttrQuery, row.attribute);
+      EXPECT_EQ(probe.SetSymbolID(row.symbol, row.force, row.testOnly), row.taken) << row.symbol << " " << row.attribute;
+      std::string kept;
+      probe.GetSymbolID(kept);
+      EXPECT_EQ(kept, row.kept) << row.symbol << " " << row.attribute;
+    }
   }
 
   // The mouse leaving the grid takes the name's underline away.

@@ -316,3 +316,41 @@ TEST(MChartData, TheTicksSpanAndTheRegionANewLastMinuteChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// The price's mark: a status letter first, else the arrow of the move from the previous price; none without a
+// valid price or a previous one.
+TEST(MChartData, ThePricesMarkIsTheStatusLetterElseTheArrowOfItsMove) {
+  struct Row {
+    const char* name;
+    int price;
+    int status;
+    int previous;
+    char mark;
+    int colour;
+  };
+  const Row rows[] = {
+      {"status 1", 10100, '1', 10000, 's', colour::kEven},
+      {"status 2", 10100, '2', 10000, '!', colour::kHaltedMark},
+      {"status 4", 10100, '4', 10000, '*', colour::kSimMatchMark},
+      {"status 5", 10100, '5', 10000, '#', colour::kSimMatchMark},
+      {"rising from the previous price", 10100, '0', 10000, '^', colour::kUp},
+      {"even with it", 10000, '0', 10000, '=', colour::kEven},
+      {"falling from it", 9900, '0', 10000, 'v', colour::kDown},
+      {"no previous price", 10100, '0', 0, 0, -1},
+      {"no valid price", kMissingInt, '1', 10000, 0, -1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CStockKey key(CStockAttr("9903.TW", 1, 1));
+    if (row.price != kMissingInt) key.SetField(kFieldLast, row.price);
+    key.SetField(kFieldStatus, row.status);
+    key.SetField(kFieldPreviousPrice, row.previous);
+    int colour = -1;
+    EXPECT_EQ(CMChartData::PriceMark(&key, &colour), row.mark);
+    EXPECT_EQ(colour, row.colour);
+  }
+}
+
+}  // namespace
