@@ -105,6 +105,7 @@ constexpr int HQ_NOTIFY_HIST_DATA = 10;     // history arrived: symbol id at 0, 
 constexpr int HQ_NOTIFY_NEWS = 16;          // 16-bit provider at 0, 32-bit index at 2, title (UTF-8) at 6
 constexpr int HQ_NOTIFY_BACK_PROC = 26;      // four 32-bit values: total, done, process id, finished flag
 constexpr int HQ_NOTIFY_SERVER_TIME = 38;
+constexpr int HQ_NOTIFY_HTML_DATA = 39;     // an HTML data item changed: service at 0, key at 20, parameter at 37
 constexpr int HQ_NOTIFY_INVALID = 48;
 constexpr int HQ_OFS_HIST_FREQ = 20;
 constexpr int HQ_OFS_TA_TYPE = 20;
@@ -112,6 +113,12 @@ constexpr int HQ_OFS_TA_FREQ = 24;
 constexpr int HQ_OFS_TA_TEXT = 28;
 constexpr int HQ_OFS_NEWS_INDEX = 2;
 constexpr int HQ_OFS_NEWS_TITLE = 6;
+// The fields that name an HTML data item in its notification, and the longest texts they hold.
+constexpr int HQ_OFS_HTML_KEY = 20;
+constexpr int HQ_OFS_HTML_PARAM = 37;
+constexpr int HQ_HTML_SERVICE_MAX = 19;
+constexpr int HQ_HTML_KEY_MAX = 16;
+constexpr int HQ_HTML_PARAM_MAX = 256;
 // A background process works through this many items per 10 ms of market time (at least one per advance).
 constexpr int HQ_BACK_PROC_MS_PER_ITEM = 10;
 

@@ -182,6 +182,7 @@ void CHQLibrary::ResetTo(std::uint64_t seed, std::int64_t startUtcMs, bool live)
     subscriptions_.clear();
     subscribedKinds_.clear();
     subscribedAlerts_.clear();
+    htmlItems_.RemoveAll();
     msgEvents_.clear();
     alertEvents_.clear();
     timers_.clear();
@@ -253,6 +254,8 @@ BOOL CHQLibrary::Post(int type, const void* payload, size_t size) {
   CoalesceKey key{type, {}};
   if (size > 0 && (type == HQ_NOTIFY_QUOTE || type == HQ_NOTIFY_TICK || type == HQ_NOTIFY_LIST_QUOTE))
     key.second.assign(reinterpret_cast<const char*>(bytes), strnlen(reinterpret_cast<const char*>(bytes), size));
+  // An HTML data item is read anew when its notification is pulled: one waits per item.
+  if (size > 0 && type == HQ_NOTIFY_HTML_DATA) key.second.assign(reinterpret_cast<const char*>(bytes), size);
   LPARAM handle = 0;
   HWND window = nullptr;
   {
@@ -476,10 +479,14 @@ void CHQLibrary::OnTrade(const SimSymbol& symbol, const SimTick& tick) {
   HQTellTradeListeners(symbol, tick);
   if (!rtConnected_) return;
   if (alerts_->Total() != alertsBefore) PostNewAlerts();
-  int kinds = 0;
   {
     std::lock_guard<std::mutex> lock(stateMutex_);
     if (exchanges_.count(symbol.exchange) == 0) return;
+  }
+  PostHtmlItems(symbol);
+  int kinds = 0;
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
     auto it = subscribedKinds_.find(symbol.index);
     if (it == subscribedKinds_.end()) return;
     kinds = it->second;

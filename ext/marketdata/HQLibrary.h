@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "ext/marketdata/HQHtmlItems.h"
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/marketdata/RUZiziz.h"
@@ -95,6 +96,13 @@ class CHQLibrary : public ISimMarketListener {
   bool UpdateSubscription(int handle, const std::string& symbols, int kind);
   bool RemoveSubscription(int handle);
 
+  // HTML data items (RUZiziz.h; HQHtmlData.cpp).
+  bool AddHtmlData(const HQHtmlItemName& name);
+  bool RemoveHtmlData(const HQHtmlItemName& name);
+  bool ClearHtmlData(const HQHtmlItemName& name);
+  bool HtmlDataText(const HQHtmlItemName& name, std::string* text);
+  int HtmlDataSubscribers(const HQHtmlItemName& name);
+
   // Background processes.
   int StartBackProc(int total);
   bool AbortBackProc(int id);
@@ -148,6 +156,9 @@ class CHQLibrary : public ISimMarketListener {
   // Posts a tick notification for every subscribed alert id of an added exchange with ticks not yet announced.
   // Called under the market lock.
   void PostNewAlerts();
+  // Posts a type-39 notification for every subscribed HTML data item of the symbol whose text the trade
+  // changed. Called under the market lock.
+  void PostHtmlItems(const SimSymbol& symbol);
   void StepBackProcs(int milliseconds);
   // Trades the live market from its open up to the pending start point on a thread of its own, a slice of
   // market time per market lock, so that readers and the start-up never wait for the whole morning; the pump
@@ -182,6 +193,7 @@ class CHQLibrary : public ISimMarketListener {
   // The option chain's contracts and month futures by their spot's id, made at the first trade.
   std::unordered_map<std::string, std::vector<int>> chainBySpot_;
   std::set<std::string> subscribedAlerts_;        // alert ids subscribed in any kind
+  CHQHtmlItems htmlItems_;
   std::vector<HQMsgEventProc> msgEvents_, alertEvents_;
   std::vector<std::pair<HQTimerEventProc, void*>> timers_;
   Told told_;

@@ -61,6 +61,9 @@ BOOL HQTestRaiseNotify(int type, const std::vector<BYTE>& payload);
 // Calls the registered message-event callbacks with a record, as the service's thread would.
 void HQTestRaiseMsgEvent(int kind, const std::vector<BYTE>& data);
 
+// The subscribers the service counts for an HTML data item (0: not subscribed).
+int HQTestHtmlDataSubscribers(const std::string& service, const std::string& key, const std::string& param);
+
 // What the service was told.
 std::vector<int> HQTestExchanges();  // exchanges currently added, ascending
 struct HQPullFreq {

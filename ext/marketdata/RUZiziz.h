@@ -104,6 +104,20 @@ BOOL HQGetNewsList(int provider, int from, std::vector<HQNewsRecord>* news);
 // The body of a headline; FALSE when unknown.
 BOOL HQGetNewsDetail(int provider, int index, std::string* title, std::string* body);
 
+// HTML data items: texts the service keeps for web pages, named by service, key and parameter (at most
+// HQ_HTML_SERVICE_MAX, HQ_HTML_KEY_MAX and HQ_HTML_PARAM_MAX characters). A subscribed item raises a type-39
+// notification naming it whenever its text changes (one waits per item until pulled). Each add is ended by one
+// remove. FALSE for an item the service does not serve (or names too long to notify).
+BOOL HQAddHtmlData(const std::string& service, const std::string& key, const std::string& param, int flag);
+BOOL HQRemoveHtmlData(const std::string& service, const std::string& key, const std::string& param);
+// Forgets what was last told of a subscribed item, so that its next change is told even when its text is the
+// same again.
+BOOL HQClearHtmlData(const std::string& service, const std::string& key, const std::string& param);
+// The item's current text in a new[] buffer of *length bytes (no terminating zero; the caller frees it with
+// delete[]). application names the asking program (logged). FALSE for an item the service does not serve.
+BOOL HQGetHtmlData(const std::string& service, const std::string& key, const std::string& param, char** buffer,
+                   int* length, const std::string& application);
+
 // The numbers of a quote in a batch entry of HQGetQuote.
 #pragma pack(push, 1)
 struct HQPackedQuote {
