@@ -322,6 +322,10 @@ class CFrameMgr : public CWnd {
   CWinActReportDlg* GetActReportList() const { return actReportList_.get(); }
   const std::string& GetLastActReportCommand() const { return lastActReportCommand_; }
 
+  // The holdings of the active trade service's logged-in user, comma-separated (the page bridge's GetHoldings);
+  // empty without one.
+  std::string ActiveHoldings() const;
+
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -3,6 +3,10 @@
 // changed the identities, and the tool windows the trade bridge shows (its certificate messages).
 #include <strings.h>
 
+#include <cstring>
+#include <utility>
+#include <vector>
+
 #include <string>
 
 #include "app/AppConstants.h"
@@ -22,6 +26,10 @@
 #include "services/MultiAccount.h"
 #include "services/TradeSvcAccount.h"
 #include "services/TradeSvcAccountVector.h"
+#include "services/UserAcc.h"
+#include "data/StockMgr.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/trade/TradeRecords.h"
 
 namespace {
 
@@ -33,6 +41,23 @@ CTradeSvcAccount* CFrameMgr::ActiveTradeService() const {
   CDealMgr* deal = DealMgr();
   if (deal == nullptr || g_pTradeSvcAccounts == nullptr) return nullptr;
   return g_pTradeSvcAccounts->Find(deal->GetActServiceTSID());
+}
+
+std::string CFrameMgr::ActiveHoldings() const {
+  const CTradeSvcAccount* service = ActiveTradeService();
+  const CUserAcc* user = service != nullptr ? service->FindUserAcc(service->GetUID()) : nullptr;
+  CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  std::string holdings;
+  if (user == nullptr || lists == nullptr) return holdings;
+  std::vector<std::pair<std::string, int>> accounts;
+  for (int i = 0; i < user->GetAccountCount(); ++i) {
+    const AccInfo* account = user->GetAccount(i);
+    if (account != nullptr)
+      accounts.emplace_back(std::string(account->tradeId, strnlen(account->tradeId, sizeof account->tradeId)),
+                            account->kind);
+  }
+  lists->GetTSAccHodling(service->GetTSID(), accounts, holdings);
+  return holdings;
 }
 
 void CFrameMgr::SwitchTradeUID(const std::string& tsid, const std::string& uid, CWnd* parent) {

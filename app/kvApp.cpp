@@ -562,6 +562,11 @@ void CkvApp::InstallHtmlViewServices() {
     return css;
   };
   services.appVersion = [this] { return GetVersionText(); };
+  services.appId = [] { return GetUserSettings().AppID(); };
+  services.activeHoldings = [] {
+    CFrameMgr* frameMgr = ::GetFrameMgr();
+    return frameMgr != nullptr ? frameMgr->ActiveHoldings() : std::string();
+  };
   services.features = [this] { return run_.webCookies != nullptr ? run_.webCookies->GetFeatures(true) : std::string(); };
   services.askPageMap = [](const std::string& function, const std::vector<std::string>& values,
                            const std::string& url, std::function<void(const std::string&)> answer) {

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
@@ -48,3 +49,11 @@ std::string PageDownloadTarget(const std::string& url, const std::string& ownTem
   }
   return ownTempFolder + "/" + name;
 }
+
+std::string PageDownloadFolder() {
+  std::error_code error;
+  const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+  if (error) return std::string();
+  return (temp / ("veskavelt-" + std::to_string(::geteuid()))).string();
+}
+

@@ -9,3 +9,7 @@
 // a log line, for an address without a last path piece, one that is "." or "..", or a folder that cannot be
 // made or is no folder of its own (a link).
 std::string PageDownloadTarget(const std::string& url, const std::string& ownTempFolder);
+
+// The program's own temporary folder of this user: "veskavelt-<uid>" in the system's temporary folder; empty
+// when there is none.
+std::string PageDownloadFolder();

@@ -1,6 +1,8 @@
 #include "web/F10ProfileView.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
+#include "ext/login/KvsConstants.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -346,11 +349,13 @@ void CF10ProfileView::OnTitleChange(const std::string& reported, const std::stri
     if (parsed.Parse(m_strPageUrl)) doc->SetPageURL(parsed);
     doc->AddToRecentList();
     doc->SetModifiedLevel(0, TRUE, 0);
-  } else if (url != m_strPageUrl) {
-    m_strPageUrl = url;
+  } else if (ToProfileLink(url, SharedProfileList().current) != m_strPageUrl) {
+    // The engine reports the page's own http address; the document keeps it as a profile link, or it would
+    // stop being a profile document at the page's next title (and a reload would find no profile link).
+    m_strPageUrl = ToProfileLink(url, SharedProfileList().current);
     doc->SetTitle(title);
     CPageURL parsed;
-    if (parsed.Parse(url)) doc->SetPageURL(parsed);
+    if (parsed.Parse(m_strPageUrl)) doc->SetPageURL(parsed);
     doc->AddToHistoryAndRecent();
     doc->SetModifiedLevel(0, TRUE, 0);
   } else {
@@ -427,7 +432,22 @@ BOOL CF10ProfileView::OpenInPageDocument(const std::string& url, BOOL /*swapSche
 
 // ---- notices ---------------------------------------------------------------------------------------------
 
+BOOL CF10ProfileView::OnProfileLoginNotify(int type, const void* record) {
+  if (type != KVS_NOTIFY_COMMAND || record == nullptr) return FALSE;
+  const char* bytes = static_cast<const char*>(record);
+  std::int32_t command = 0;
+  std::memcpy(&command, bytes + KVS_NOTIFY_COMMAND_OFFSET, sizeof command);
+  const std::string text(bytes + KVS_NOTIFY_TEXT_OFFSET,
+                         strnlen(bytes + KVS_NOTIFY_TEXT_OFFSET, KVS_NOTIFY_SIZE - KVS_NOTIFY_TEXT_OFFSET));
+  int kind = 0;
+  if (command != kKvsCommandProfileData || text.empty() || std::sscanf(text.c_str(), "%d", &kind) != 1) return FALSE;
+  if (kind < kProfileReloadFirst || kind > kProfileReloadLast) return FALSE;
+  LoadProfile();
+  return TRUE;
+}
+
 void CF10ProfileView::OnProfileDataNotify(int type, const void* record) {
+  if (type == HQ_NOTIFY_HTML_DATA) OnHtmlDataNotify(record);
   if (!m_pStockKey) return;
   if (m_pStockKey->OnHQSDataNotify(type, record) == 0) return;
   if (type == HQ_NOTIFY_SYMBOL_TABLE || type == HQ_NOTIFY_SYMBOL_CHANGE) {
@@ -588,6 +608,9 @@ LRESULT CF10ProfileView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_HQ_DATA_NOTIFY:
       OnProfileDataNotify(static_cast<int>(wParam), reinterpret_cast<const void*>(lParam));
       return 1;
+    case WM_KVS_NOTIFY:
+      if (OnProfileLoginNotify(static_cast<int>(wParam), reinterpret_cast<const void*>(lParam))) return 1;
+      return CHtmlViewWnd::WindowProc(message, wParam, lParam);
     default:
       return CHtmlViewWnd::WindowProc(message, wParam, lParam);
   }

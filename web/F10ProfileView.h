@@ -70,6 +70,9 @@ class CF10ProfileView : public CHtmlViewWnd {
   int GetNoDataCount() const { return m_noDataCount; }
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // A login-service notice (WM_KVS_NOTIFY): the command that the profile data changed reloads the profile;
+  // TRUE when it did.
+  BOOL OnProfileLoginNotify(int type, const void* record);
 
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;

@@ -21,6 +21,10 @@ struct HtmlViewServices {
   // The style sheet of a colour set at a font size; empty without a colour set.
   std::function<std::string(const CFontSize& size, const CColorSet* colours)> styleSheet;
   std::function<std::string()> appVersion;
+  // The application's id, which names the program to the data service's HTML data calls.
+  std::function<std::string()> appId;
+  // The holdings of the active trade service's logged-in user (comma-separated symbols); empty without one.
+  std::function<std::string()> activeHoldings;
   // The user's features, as a list ("@A@B@").
   std::function<std::string()> features;
   // A value of the logged-in user ("FEATURES", "DATASET" ...); empty when unknown.

@@ -15,12 +15,14 @@
 #include "ext/login/KvsConstants.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/RUZiziz.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/ui/KVHtmlCtrl.h"
 #include "ext/ui/UiConstants.h"
 #include "frame/MainFrame.h"
 #include "pages/document/kvDoc.h"
+#include "pages/document/kvView.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "ext/base/RcFile.h"
@@ -745,30 +747,96 @@ void CHtmlViewWnd::ReleaseLiveData(BOOL keep) {
   if (!keep) m_quotes.Release();
 }
 
-// The market data service keeps no HTML data items yet: a page's items are not subscribed, and the view has
-// none to end.
-void CHtmlViewWnd::ReleaseHtmlData() {}
+namespace {
+
+std::string HtmlDataKey(const std::string& service, const std::string& key, const std::string& param) {
+  return "[" + service + "][" + key + "][" + param + "]";
+}
+
+// The item's current text from the data service; false when the service has none.
+bool FetchHtmlData(const std::string& service, const std::string& key, const std::string& param, std::string* text) {
+  char* buffer = nullptr;
+  int length = 0;
+  const std::string app = Services().appId ? Services().appId() : std::string();
+  if (!HQGetHtmlData(service, key, param, &buffer, &length, app)) return false;
+  const std::unique_ptr<char[]> owned(buffer);
+  text->assign(buffer != nullptr && length > 0 ? buffer : "", buffer != nullptr && length > 0 ? length : 0);
+  return true;
+}
+
+}  // namespace
+
+void CHtmlViewWnd::ReleaseHtmlData() {
+  for (const auto& [name, item] : m_htmlData) HQRemoveHtmlData(item.service, item.key, item.param);
+  m_htmlData.clear();
+}
+
 void CHtmlViewWnd::ClearHtmlData() {
+  for (const auto& [name, item] : m_htmlData) {
+    HQRemoveHtmlData(item.service, item.key, item.param);
+    HQClearHtmlData(item.service, item.key, item.param);
+  }
+  m_htmlData.clear();
   if (m_pMenuData) m_pMenuData->Reset();
 }
-void CHtmlViewWnd::GetHtmlData(const std::string&, const std::string&, const std::string&, std::string&) {}
-void CHtmlViewWnd::AddHtmlData(const std::string&, const std::string&, const std::string&) {}
-void CHtmlViewWnd::RemoveHtmlData(const std::string&, const std::string&, const std::string&) {}
-void CHtmlViewWnd::ClearHtmlDataItem(const std::string&, const std::string&, const std::string&) {}
 
-// Not offered to pages yet: the symbol search and list dialogs, the symbol menu, the registry probe, the
-// download dialog and the user's lists and holdings; each answers as the Part's "nothing" does.
-void CHtmlViewWnd::QuerySymbol(const std::string&, const std::string&, const std::string&, std::string&) {}
-void CHtmlViewWnd::AddSymbolsToGroup(const std::string&, const std::string&) {}
-void CHtmlViewWnd::ShowSymbolMenu(const std::string&) {}
-void CHtmlViewWnd::RegValueExists(const std::string&, int* result) {
-  if (result != nullptr) *result = 0;
+void CHtmlViewWnd::AddHtmlData(const std::string& service, const std::string& key, const std::string& param) {
+  const std::string name = HtmlDataKey(service, key, param);
+  auto found = m_htmlData.find(name);
+  if (found != m_htmlData.end() && found->second.service == service) return;
+  // An item the service refuses is not kept: it would never change, and its remove would end another's.
+  if (!HQAddHtmlData(service, key, param, 0)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CHtmlViewWnd::AddHtmlData: the data service has no item %s", name.c_str());
+    return;
+  }
+  HtmlDataItem& item = m_htmlData[name];
+  item = HtmlDataItem{service, key, param, false, std::string()};
 }
-void CHtmlViewWnd::DownloadFile(const std::string&, const std::string&, const std::string&, int* result) {
-  if (result != nullptr) *result = 0;
+
+void CHtmlViewWnd::RemoveHtmlData(const std::string& service, const std::string& key, const std::string& param) {
+  auto found = m_htmlData.find(HtmlDataKey(service, key, param));
+  if (found == m_htmlData.end() || found->second.service != service) return;
+  m_htmlData.erase(found);
+  HQRemoveHtmlData(service, key, param);
 }
-void CHtmlViewWnd::GetUserSymbolLists(const std::string&, std::string&) {}
-void CHtmlViewWnd::GetHoldings(const std::string&, std::string&) {}
+
+void CHtmlViewWnd::GetHtmlData(const std::string& service, const std::string& key, const std::string& param,
+                               std::string& out) {
+  auto found = m_htmlData.find(HtmlDataKey(service, key, param));
+  if (found != m_htmlData.end() && found->second.cached) {
+    out = found->second.cache;
+  } else {
+    std::string text;
+    if (!FetchHtmlData(service, key, param, &text) || text.empty()) return;
+    out = text;
+    if (found != m_htmlData.end()) {
+      found->second.cached = true;
+      found->second.cache = text;
+    }
+  }
+  RefreshLayout();
+}
+
+void CHtmlViewWnd::ClearHtmlDataItem(const std::string& service, const std::string& key, const std::string& param) {
+  HQClearHtmlData(service, key, param);
+}
+
+BOOL CHtmlViewWnd::OnHtmlDataNotify(const void* record) {
+  if (record == nullptr) return FALSE;
+  const char* bytes = static_cast<const char*>(record);
+  const std::string service(bytes, strnlen(bytes, HQ_HTML_SERVICE_MAX));
+  const std::string key(bytes + HQ_OFS_HTML_KEY, strnlen(bytes + HQ_OFS_HTML_KEY, HQ_HTML_KEY_MAX));
+  const std::string param(bytes + HQ_OFS_HTML_PARAM, strnlen(bytes + HQ_OFS_HTML_PARAM, HQ_HTML_PARAM_MAX));
+  auto found = m_htmlData.find(HtmlDataKey(service, key, param));
+  if (found == m_htmlData.end() || found->second.service != service) return FALSE;
+  std::string text;
+  FetchHtmlData(service, key, param, &text);
+  // Even an item that gave nothing is told: the page reads it and finds it empty.
+  found->second.cached = true;
+  found->second.cache = text;
+  FireScript(kScriptHtmlDataChange, {service, key, param});
+  return TRUE;
+}
 
 void CHtmlViewWnd::RefreshLayout() {
   if (m_pHtmlCtrl != nullptr && m_pHtmlCtrl->GetSafeHwnd() != nullptr) m_pHtmlCtrl->PostMessage(WM_HTMLCTRL_RELAYOUT);
@@ -782,7 +850,10 @@ void CHtmlViewWnd::FireScript(const std::string& name, const std::vector<std::st
 // ---- data and login changes to the page --------------------------------------------------------------------
 
 void CHtmlViewWnd::OnHqDataNotify(int type, const void* record) {
-  if (type == kHqNotifyHtmlData) return;  // the market data service keeps no HTML data items yet
+  if (type == HQ_NOTIFY_HTML_DATA) {
+    OnHtmlDataNotify(record);
+    return;
+  }
   if (record == nullptr || type < HQ_NOTIFY_QUOTE || type > HQ_NOTIFY_LIST_QUOTE) return;
   const char* text = static_cast<const char*>(record);
   const std::string symbol(text, strnlen(text, kNotifySymbolBytes));
@@ -968,13 +1039,29 @@ void CHtmlViewWnd::OnPaint(CDC& dc) {
   dc.FillSolidRect(client, kHtmlViewBack);
 }
 
-BOOL CHtmlViewWnd::PrintPage() { return TRUE; }
+BOOL CHtmlViewWnd::PrintPage() {
+  // The page view's print road asks the print dialog and prints the view's page through PrintView.
+  auto* view = dynamic_cast<CkvView*>(GetParent());
+  if (view != nullptr) view->OnFilePrint();
+  return TRUE;
+}
+
+BOOL CHtmlViewWnd::PrintPreviewPage() {
+  auto* view = dynamic_cast<CkvView*>(GetParent());
+  if (view != nullptr) view->OnFilePrintPreview();
+  return TRUE;
+}
 
 void CHtmlViewWnd::DrawToDC(CDC* dc, int scale) {
   if (dc == nullptr) return;
+  if (scale < 1) scale = 1;
+  // The page as the view shows it; a view whose control another view borrowed, or whose page gave no
+  // picture, prints its blank background.
+  if (m_pHtmlCtrl != nullptr && m_pHtmlCtrl->GetHtmlExternal() == this && m_pHtmlCtrl->Printing(dc, scale, 0, 0))
+    return;
+  KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CHtmlViewWnd::DrawToDC: no picture of the page %s", m_strUrl.c_str());
   CRect client;
   GetClientRect(&client);
-  if (scale < 1) scale = 1;
   dc->FillSolidRect(CRect(0, 0, client.Width() * scale, client.Height() * scale), kHtmlViewBack);
 }
 

@@ -60,7 +60,12 @@ class CHtmlViewWnd : public CChildViewWnd, public CHtmlExternal, public IHtmlVie
   void ShowMenuXml();
   void ShowMenuSelection();
   void OpenSymbolView(const std::string& command, const std::string& symbol);
+  // Downloads the address into the program's own temporary folder through the download dialog; TRUE when the
+  // dialog ended with IDOK.
+  BOOL DownloadToTemp(const std::string& url);
+  // Print and print preview of the page through the page view's print road.
   BOOL PrintPage();
+  BOOL PrintPreviewPage();
   void ApplyKeyboardFilter();
   // Removes the part from the first "|" up to (not including) the first "&c".
   static void StripLinkTail(std::string& url);
@@ -168,6 +173,9 @@ class CHtmlViewWnd : public CChildViewWnd, public CHtmlExternal, public IHtmlVie
   // Takes the workspace's control over: the view becomes its host and its parent.
   void TakeHtmlCtrl();
   void OnHqDataNotify(int type, const void* record);
+  // A changed HTML data item (notification 39): fetched again into the cache and told to the page when the view
+  // subscribed it; TRUE when it did.
+  BOOL OnHtmlDataNotify(const void* record);
   void OnLoginNotify(int type, const void* record);
   void OnFontSizeCommand(UINT id);
   void OnColorsChanged();
@@ -193,6 +201,13 @@ class CHtmlViewWnd : public CChildViewWnd, public CHtmlExternal, public IHtmlVie
   CHtmlPageQuotes m_quotes;
   std::unique_ptr<CHtmlMenuData> m_pMenuData;
   std::map<std::string, std::string> m_mapSymbolPage;
+  // The page's HTML data items by "[service][key][param]", with the text last fetched.
+  struct HtmlDataItem {
+    std::string service, key, param;
+    bool cached = false;
+    std::string cache;
+  };
+  std::map<std::string, HtmlDataItem> m_htmlData;
   BOOL m_notifyRegistered = FALSE;
   // The navigation waiting for the page map: its number (a newer one replaces it), address and headers.
   int m_pendingNavigation = 0;

@@ -46,8 +46,6 @@ constexpr UINT kStrDataSet = 10018;
 constexpr UINT kStrDdeServerName = 47300;
 // The user's full id among the login's user information.
 constexpr int kKvsUserFullId = 9;
-// The market data notification of a changed HTML data item.
-constexpr int kHqNotifyHtmlData = 39;
 // The symbol id at the head of a quote or tick notification record, at most this many bytes.
 constexpr std::size_t kNotifySymbolBytes = 20;
 // Main-frame functions the bridge asks for: a page spec, a chart page with a layout, chart symbols, a link.
@@ -93,6 +91,10 @@ constexpr UINT kProfileHtmlCtrlId = 1;
 constexpr int kProfileStripPadding = 6;
 // The text command of the alternative profile page.
 inline constexpr const char* kProfileAltPageCommand = "*999";
+// The login service's command that the profile data changed, and the numbers of its text that reload the page.
+constexpr int kKvsCommandProfileData = 18;
+constexpr int kProfileReloadFirst = 2;
+constexpr int kProfileReloadLast = 3;
 // Commands of the profile: one that stays disabled, and adding the symbol to a list (two commands).
 constexpr UINT kCmdProfileDisabled = 6117;
 constexpr UINT kCmdProfileAddToList = 6118;

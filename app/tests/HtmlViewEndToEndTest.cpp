@@ -8,7 +8,10 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -20,6 +23,21 @@
 #include <string>
 
 #include "ext/marketdata/HQTestSwitch.h"
+#include "ext/marketdata/RUZiziz.h"
+#include "ext/login/KvsConstants.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/ListID.h"
+#include "ext/symbols/SymbolAddDlg.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/core/Registry.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/testing/ResponderScope.h"
+#include "sim/market/SimHtmlData.h"
+#include "util/DLProgressDlg.h"
+#include "util/DownloadConstants.h"
+#include "web/DownloadTarget.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "data/StockMgr.h"
 #include "ext/symbols/StockAttr.h"
@@ -83,6 +101,20 @@ class HtmlViewEndToEndTest : public ::testing::Test {
       return "<not run>";
     PumpMessagesUntil([done] { return *done; }, kPageWaitMs);
     return *done ? *result : "<no answer>";
+  }
+
+  // The answer of a bridge call made by the page (a promise), as text.
+  static std::string Ask(CHtmlViewWnd* view, const std::string& call) {
+    Eval(view, "window.vkAsk = undefined; (" + call +
+                   ").then(function (v) { window.vkAsk = typeof v === 'string' ? v : JSON.stringify(v); }); 'ok'");
+    std::string answer;
+    PumpMessagesUntil(
+        [&] {
+          answer = Eval(view, "window.vkAsk === undefined ? '<pending>' : window.vkAsk");
+          return answer != "<pending>";
+        },
+        kPageWaitMs);
+    return answer;
   }
 
   static bool WaitForScript(CHtmlViewWnd* view, const std::string& script, const std::string& expected) {
@@ -374,6 +406,218 @@ TEST_F(HtmlViewEndToEndTest, TheTickPanesProfileShowsThePanesSymbolInsideThePane
   CkvDoc* doc = frame_->GetActiveDocument();
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(doc->GetPageURL().GetSchemeIndex(), kSchemePage) << "the page document is left alone";
+}
+
+// The symbol page shows the symbol's latest trades from the data service's HTML data item, told of each change:
+// the page subscribed the item at its load, reads it again in "OnHtmlDataChange" and shows the newest trade;
+// the item ends when the view goes to another page.
+TEST_F(HtmlViewEndToEndTest, TheSymbolPageFollowsTheLatestTradesThroughItsHtmlDataItem) {
+  CHtmlViewWnd* view = Open("http://[VESKA.HTMLSERVER]/VESKAWeb/baseinfo.htm?a=TW&s=2330.TW&m=");
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [] { return HQTestHtmlDataSubscribers(kSimHtmlDataService, kSimHtmlDataTrades, "2330.TW") == 1; }, kPageWaitMs));
+  Eval(view, "window.vkTold = 0; var vkOldChange = OnHtmlDataChange;"
+             "OnHtmlDataChange = function(s, k, p) { window.vkTold++; return vkOldChange(s, k, p); }; 'ok'");
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        HQTestAdvance(500);
+        return Eval(view, "String(window.vkTold > 0)") == "true";
+      },
+      kPageWaitMs));
+  // What the page shows is what the service answers now: read both at one moment, with the market still.
+  std::string item;
+  view->GetHtmlData(kSimHtmlDataService, kSimHtmlDataTrades, "2330.TW", item);
+  Json::Value trades;
+  std::istringstream in(item);
+  ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &trades, nullptr)) << item;
+  ASSERT_TRUE(trades.isArray() && trades.size() > 0) << item;
+  std::vector<HQTickRecord> ticks;
+  ASSERT_TRUE(HQGetTicks("2330.TW", 0, &ticks));
+  EXPECT_EQ(trades[0]["volume"].asString(), std::to_string(ticks.back().volume));
+  EXPECT_TRUE(WaitForScript(view, "document.getElementById('trades').rows.length > 1 ? "
+                                  "document.getElementById('trades').rows[1].cells[1].textContent : ''",
+                            trades[0]["price"].asString()));
+
+  view->NavigatePage("http://[VESKA.HTMLSERVER]/VESKAWeb/quote.htm?ids=2317.TW");
+  EXPECT_TRUE(PumpMessagesUntil(
+      [] { return HQTestHtmlDataSubscribers(kSimHtmlDataService, kSimHtmlDataTrades, "2330.TW") == 0; }, kPageWaitMs))
+      << "a new page ends the old page's items";
+}
+
+// The bridge's operations on the user's own things, called by a trusted page: the symbol menu (its profile
+// item opens the profile of the page's symbol), the user's symbol lists, the registry probe and a download into
+// the program's own temporary folder.
+TEST_F(HtmlViewEndToEndTest, ATrustedPageReachesTheSymbolMenuTheListsTheRegistryAndDownloads) {
+  CHtmlViewWnd* view = Open("http://[VESKA.HTMLSERVER]/VESKAWeb/quote.htm?ids=2330.TW");
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return view->PageQuotes().HasQuoteList() != FALSE; }, kPageWaitMs));
+
+  // The symbol menu: the "user" picks its profile item.
+  std::vector<std::string> offered;
+  const CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+    UINT chosen = 0;
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+      offered.push_back(menu.GetMenuString(static_cast<UINT>(i), MF_BYPOSITION));
+      if (offered.back() == "公司資料") chosen = menu.GetMenuItemID(i);
+    }
+    return chosen;
+  });
+  Eval(view, "window.external.ShowSymbolMenu('2317.TW').then(function () { window.vkMenuDone = 1; }); 'ok'");
+  CF10ProfileView* profile = nullptr;
+  const bool opened = PumpMessagesUntil(
+      [&] {
+        CkvView* active = frame_->GetActiveView();
+        profile = active != nullptr ? dynamic_cast<CF10ProfileView*>(active->GetContentWnd()) : nullptr;
+        return profile != nullptr;
+      },
+      kPageWaitMs);
+  CMenu::SetTrackResponder(previous);
+  ASSERT_TRUE(opened) << "menu items: " << offered.size();
+  EXPECT_EQ(profile->GetProfileSymbolID(), "2317.TW");
+  view = Open("http://[VESKA.HTMLSERVER]/VESKAWeb/quote.htm?ids=2330.TW");
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return view->PageQuotes().HasQuoteList() != FALSE; }, kPageWaitMs));
+
+  // The user's lists, each "title:ids", ";" between them.
+  CKVSymbolListMgr* lists = g_pStockMgr->GetSymbolListMgr();
+  ASSERT_NE(lists, nullptr);
+  ASSERT_TRUE(lists->AddSymbolList("VKTEST", kListUser, "網頁清單", "2330.TW,2317.TW", 0));
+  const std::string all = Ask(view, "window.external.GetUserSymbolLists('')");
+  EXPECT_NE(all.find("網頁清單:2330.TW,2317.TW"), std::string::npos) << all;
+  EXPECT_NE(all.back(), ';') << all;
+  EXPECT_EQ(std::count(all.begin(), all.end(), ';') + 1, lists->GetKVSymbolListCount(kListUser)) << all;
+
+  // Symbols of the page into a list the user picks: only those it does not hold yet.
+  {
+    ResponderScope pick([](const ModalRequest& request) {
+      auto* dialog = dynamic_cast<CSymbolAddDlg*>(request.dialog);
+      if (dialog == nullptr) return IDCANCEL;
+      for (std::size_t i = 0; i < dialog->GetChoices().size(); ++i)
+        if (dialog->GetChoices()[i].id == "VKTEST") dialog->GetLists().SetCurSel(static_cast<int>(i));
+      dialog->GetDlgItemAs<CButton>(IDOK)->Click();
+      return IDCANCEL;
+    });
+    Ask(view, "window.external.AddSymbolsToGroup('1101.TW,2330.TW', '')");
+  }
+  std::vector<std::string> rows;
+  ASSERT_TRUE(lists->GetSymbolListIDs(kListUser, lists->FindSymbolList(kListUser, "VKTEST"), rows));
+  EXPECT_EQ(rows, (std::vector<std::string>{"2330.TW", "2317.TW", "1101.TW"}));
+
+  // The registry probe: root, key and value name, nothing written.
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\VkProbe", 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  const std::string value = "1";
+  ASSERT_EQ(RegSetValueExA(key, "Installed", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), 2), ERROR_SUCCESS);
+  RegCloseKey(key);
+  const struct {
+    const char* path;
+    const char* answer;
+  } probes[] = {
+      {"HKEY_CURRENT_USER\\\\Software\\\\VkProbe\\\\Installed", "1"},
+      {"HKEY_CURRENT_USER\\\\Software\\\\VkProbe\\\\Missing", "0"},
+      {"HKEY_LOCAL_MACHINE\\\\Software\\\\VkProbe\\\\Installed", "0"},
+      {"HKEY_USERS\\\\Software\\\\VkProbe\\\\Installed", "0"},
+      {"HKEY_CURRENT_USER\\\\Installed", "0"},
+      {"HKEY_CURRENT_USER\\\\Software\\\\VkProbe\\\\", "0"},
+  };
+  for (const auto& probe : probes)
+    EXPECT_EQ(Ask(view, std::string("window.external.RegValueExists('") + probe.path + "')"), probe.answer) << probe.path;
+  HKEY opened2 = nullptr;
+  EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\VkProbe\\Missing", 0, KEY_READ, &opened2), ERROR_SUCCESS);
+
+  // A download of a server page: the dialog ends by itself once the file is there.
+  const std::string target = PageDownloadFolder() + "/quote.htm";
+  std::filesystem::remove(target);
+  std::string label = "<no dialog>";
+  ResponderScope answer([&label](const ModalRequest& request) {
+    auto* dialog = dynamic_cast<CDLProgressDlg*>(request.dialog);
+    if (dialog == nullptr) return IDCANCEL;
+    PumpMessagesUntil(
+        [&] {
+          label = dialog->GetDlgItemText(IDC_DL_PROGRESS_TEXT);
+          return !dialog->IsModalRunning();
+        },
+        kPageWaitMs);
+    return IDCANCEL;
+  });
+  EXPECT_EQ(Ask(view, "window.external.DownloadFile('', 'http://[VESKA.HTMLSERVER]/VESKAWeb/quote.htm?ids=2330.TW', '')"),
+            "1")
+      << label;
+  std::ifstream file(target, std::ios::binary);
+  const std::string body((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(body.find("即時報價"), std::string::npos) << target;
+  EXPECT_EQ(Ask(view, "window.external.DownloadFile('', 'http://[VESKA.HTMLSERVER]/VESKAWeb/', '')"), "0")
+      << "an address naming no file";
+}
+
+// Printing a web page goes the page view's print road, which has the view draw its page into the printer's
+// DC: the page's text and table lines reach the DC, not a blank page.
+TEST_F(HtmlViewEndToEndTest, APrintedPageDrawsWhatThePageShows) {
+  CHtmlViewWnd* view = Open("http://[VESKA.HTMLSERVER]/VESKAWeb/quote.htm?ids=2330.TW,2317.TW");
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return view->PageQuotes().HasQuoteList() != FALSE; }, kPageWaitMs));
+  ASSERT_TRUE(WaitForScript(view, "document.querySelectorAll('#quotes tr').length", "3"));
+  CRect client;
+  view->GetClientRect(&client);
+  ASSERT_FALSE(client.IsRectEmpty());
+  CDC screen;
+  CDC mem;
+  ASSERT_TRUE(mem.CreateCompatibleDC(&screen));
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, client.Width(), client.Height()));
+  CBitmap* old = mem.SelectObject(&bitmap);
+  mem.FillSolidRect(client, RGB(255, 255, 255));
+  // The engine draws the page a moment after it loaded: printed again until its picture came.
+  int drawn = 0;
+  PumpMessagesUntil(
+      [&] {
+        view->PrintView(&mem, 0, 0, nullptr);
+        drawn = 0;
+        for (int y = 0; y < client.Height(); y += 2)
+          for (int x = 0; x < client.Width(); x += 2) drawn += mem.GetPixel(x, y) != RGB(255, 255, 255) ? 1 : 0;
+        return drawn > 200;
+      },
+      kPageWaitMs);
+  mem.SelectObject(old);
+  EXPECT_GT(drawn, 200) << "the printed page holds the page's text and lines";
+}
+
+// The login service's notice that the profile data changed (command 18, its text starting "2" or "3") loads the
+// profile again; other commands and other numbers leave it.
+TEST_F(HtmlViewEndToEndTest, TheProfileLoadsAgainAtTheLoginServicesProfileNotice) {
+  ASSERT_TRUE(frame_->OpenPageURL("http-F10://[VESKA.HTMLSERVER]/VESKAWeb/profile.htm?@symbolid=2330.TW|1,DEMO1", 0));
+  CkvView* active = frame_->GetActiveView();
+  ASSERT_NE(active, nullptr);
+  auto* view = dynamic_cast<CF10ProfileView*>(active->GetContentWnd());
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitForScript(view, "document.querySelector('h2') ? document.querySelector('h2').textContent : ''",
+                            "台積電 公司資料"));
+  // The loaded page leaves the document a profile document, whatever titles the engine reports.
+  Eval(view, "document.title = document.title + ' '; 'ok'");
+  PumpMessagesUntil([] { return false; }, 300);
+  CkvDoc* doc = frame_->GetActiveDocument();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->GetPageURL().GetSchemeIndex(), kSchemeHttpF10) << doc->GetPageURL().GetText();
+  const struct {
+    std::int32_t command;
+    const char* text;
+    bool reloads;
+  } notices[] = {
+      {kKvsCommandProfileData, "2 2330.TW", true},
+      {kKvsCommandProfileData, "3", true},
+      {kKvsCommandProfileData, "1 2330.TW", false},
+      {kKvsCommandProfileData, "", false},
+      {kKvsCommandProfileData + 1, "2 2330.TW", false},
+  };
+  for (const auto& notice : notices) {
+    std::vector<char> record(KVS_NOTIFY_SIZE, '\0');
+    std::memcpy(record.data() + KVS_NOTIFY_COMMAND_OFFSET, &notice.command, sizeof notice.command);
+    std::memcpy(record.data() + KVS_NOTIFY_TEXT_OFFSET, notice.text, std::strlen(notice.text));
+    const int before = view->GetLoadCount();
+    view->SendMessage(WM_KVS_NOTIFY, KVS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record.data()));
+    EXPECT_EQ(view->GetLoadCount() > before, notice.reloads) << notice.command << " " << notice.text;
+  }
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 #include <string>
 
 #include "app/AppConstants.h"
+#include "app/kvApp.h"
 #include "frame/MainFrame.h"
 #include "pages/document/kvDoc.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wait.h"
+#include "ext/login/KvsProxy.h"
+#include "services/LoginBLTTradeDlg.h"
 #include "testsupport/DemoProgram.h"
 #include "web/LinkCommand.h"
 
@@ -57,6 +60,38 @@ TEST(LinkCommandStartTest, TheCommandLinesLinkOpensAfterTheLoginAndAHandedOverOn
   HandOver(program.FrameMgr(), "hello,");
   PumpMessagesUntil([] { return false; }, 300);
   EXPECT_EQ(ShownAddress(frame), before);
+}
+
+// A second start before the login: its link waits for the login (a view word in capitals is read, the symbol
+// kept as given); of two links handed over meanwhile only the later one opens, in the active frame, once the
+// user is logged in.
+TEST(LinkCommandStartTest, ALinkHandedOverBeforeTheLoginOpensAfterIt) {
+  DemoProgram program("link-before-login");
+  bool handed = false;
+  bool loggedInAfterHandOver = true;
+  CMainFrame* frame = program.StartLoggedIn([&](const ModalRequest& request) {
+    // The start-up is still running (the program's start has not returned): the frame manager is the
+    // application's.
+    CFrameMgr* frameMgr = ::GetFrameMgr();
+    if (!handed && dynamic_cast<CLoginBLTTradeDlg*>(request.dialog) != nullptr && frameMgr != nullptr) {
+      handed = true;
+      HandOver(frameMgr, "x,k,2317.TW,");
+      HandOver(frameMgr, "x,TICK,2330.TW,");
+      // The frame manager takes the handed-over texts in its own time, while the login dialog is still up and
+      // not yet sent.
+      PumpMessagesUntil([] { return false; }, 300);
+      loggedInAfterHandOver = KVSIsLogin() != FALSE;
+    }
+    return AnswerDemoStart(request);
+  });
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(handed) << "the login dialog was shown";
+  EXPECT_FALSE(loggedInAfterHandOver) << "the links came before the login";
+  EXPECT_TRUE(PumpMessagesUntil([&] { return Shows(frame, "Ticks.kvp", "2330"); }, kDemoWaitMs))
+      << ShownAddress(frame);
+  EXPECT_FALSE(TakePendingLink().has_value()) << "the link is used up";
+  PumpMessagesUntil([] { return false; }, 500);
+  EXPECT_TRUE(Shows(frame, "Ticks.kvp", "2330")) << "the earlier link never opens: " << ShownAddress(frame);
 }
 
 }  // namespace

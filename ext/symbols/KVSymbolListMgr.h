@@ -76,6 +76,10 @@ class CKVSymbolListMgr {
   void UpdateTSLogin(const std::string& tsid);
   // The id of an account's holdings list.
   static std::string HoldingListID(const std::string& tsid, const std::string& tradeId, int kind);
+  // The symbols the service's holdings lists of the accounts (trade id, kind) hold, comma-separated in account
+  // order, each once; FALSE when none of them has a list.
+  BOOL GetTSAccHodling(const std::string& tsid, const std::vector<std::pair<std::string, int>>& accounts,
+                       std::string& out) const;
   // The symbol id of a holding: an id with its exchange as it is; a bare code (as a trade server reports it)
   // on the first exchange of the account kind the symbol table knows it on, else on the kind's first exchange.
   std::string HoldingSymbolID(const std::string& code, int kind) const;
@@ -143,6 +147,10 @@ class CKVSymbolListMgr {
   // already holds it, an empty symbol or no manager. The text is the caller's (not used).
   static int DoSymbolAddUI(CKVSymbolListMgr* mgr, CSymbolTableMgr* table, CWnd* owner, const std::string& symbol,
                            const std::string& text);
+  // The same dialog for several symbols (comma-separated; the lists holding the first are marked): OK adds to
+  // the end of the chosen list every symbol it does not hold yet and saves the list file. The number added; 0
+  // for cancel, no symbols or no manager.
+  static int DoGroupSymbolAdd(CKVSymbolListMgr* mgr, CSymbolTableMgr* table, CWnd* owner, const std::string& symbols);
   int DoSearchFinIndi(CWnd* owner, const std::string& current, std::string& name, std::string& code) const;
   int DoSearchOptionIndi(CWnd* owner, const std::string& current, std::string& name, std::string& code,
                          std::string& number) const;

@@ -1,4 +1,6 @@
 // The holdings lists the trade side keeps among the symbol lists (type 6).
+#include <algorithm>
+
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
@@ -14,6 +16,28 @@ constexpr const char* kHoldingListPrefix = "TS:";
 
 std::string CKVSymbolListMgr::HoldingListID(const std::string& tsid, const std::string& tradeId, int kind) {
   return StrFormat("%s%s:%s:%d", kHoldingListPrefix, tsid.c_str(), tradeId.c_str(), kind);
+}
+
+BOOL CKVSymbolListMgr::GetTSAccHodling(const std::string& tsid,
+                                       const std::vector<std::pair<std::string, int>>& accounts,
+                                       std::string& out) const {
+  bool found = false;
+  std::vector<std::string> seen;
+  std::string text;
+  for (const auto& [tradeId, kind] : accounts) {
+    const int index = FindSymbolList(kListTrade, HoldingListID(tsid, tradeId, kind));
+    std::vector<std::string> ids;
+    if (index < 0 || !GetSymbolListIDs(kListTrade, index, ids)) continue;
+    found = true;
+    for (const std::string& id : ids) {
+      if (id.empty() || std::find(seen.begin(), seen.end(), id) != seen.end()) continue;
+      seen.push_back(id);
+      text += (text.empty() ? "" : ",") + id;
+    }
+  }
+  if (!found) return FALSE;
+  out = text;
+  return TRUE;
 }
 
 BOOL CKVSymbolListMgr::UpDataTSAccHodling(const std::string& tsid, const std::string& tradeId, int kind) {

@@ -7,6 +7,7 @@
 #include "ext/symbols/SymbolConstants.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
+#include "platform/core/TextTrim.h"
 #include "platform/ui/DlgConstants.h"
 
 namespace {
@@ -71,4 +72,28 @@ int CKVSymbolListMgr::DoSymbolAddUI(CKVSymbolListMgr* mgr, CSymbolTableMgr* /*ta
   if (!mgr->InsertSymbolList(chosen.id, static_cast<int>(ids.size()) - 1, symbol, FALSE)) return 0;
   mgr->SaveSymbolList();
   return 1;
+}
+
+int CKVSymbolListMgr::DoGroupSymbolAdd(CKVSymbolListMgr* mgr, CSymbolTableMgr* /*table*/, CWnd* owner,
+                                       const std::string& symbols) {
+  std::vector<std::string> wanted;
+  for (const std::string& piece : SplitAll(symbols, ',')) {
+    const std::string id = TrimSpaces(piece);
+    if (!id.empty() && std::find(wanted.begin(), wanted.end(), id) == wanted.end()) wanted.push_back(id);
+  }
+  if (mgr == nullptr || wanted.empty()) return 0;
+  CSymbolAddDlg dlg(owner, *mgr, wanted.front());
+  if (dlg.DoModal() != IDOK || dlg.GetChosen() == nullptr) return 0;
+  const std::string listId = dlg.GetChosen()->id;
+  int added = 0;
+  for (const std::string& id : wanted) {
+    const int index = mgr->FindSymbolList(kListUser, listId);
+    std::vector<std::string> ids;
+    if (index < 0 || !mgr->GetSymbolListIDs(kListUser, index, ids)) break;
+    // A list never holds a symbol twice.
+    if (std::find(ids.begin(), ids.end(), id) != ids.end()) continue;
+    if (mgr->InsertSymbolList(listId, static_cast<int>(ids.size()) - 1, id, FALSE)) ++added;
+  }
+  if (added > 0) mgr->SaveSymbolList();
+  return added;
 }

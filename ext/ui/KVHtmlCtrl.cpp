@@ -203,6 +203,10 @@ BOOL CKVHtmlCtrl::Stop() { return m_browser ? m_browser->TriggerAction(CWebBrows
 
 BOOL CKVHtmlCtrl::Copy() { return m_browser ? m_browser->TriggerAction(CWebBrowser::PageAction::Copy) : FALSE; }
 
+BOOL CKVHtmlCtrl::Printing(CDC* dc, int scale, int dx, int dy) {
+  return m_browser ? m_browser->Printing(dc, scale, dx, dy) : FALSE;
+}
+
 void CKVHtmlCtrl::SetHeader(const std::string& headers) { m_headers = headers; }
 
 void CKVHtmlCtrl::SetFocusToDocument() {

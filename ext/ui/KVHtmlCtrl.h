@@ -15,6 +15,7 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
+class CDC;
 class CWebBrowser;
 
 class CKVHtmlCtrl : public CWnd {
@@ -72,6 +73,8 @@ class CKVHtmlCtrl : public CWnd {
 
   void SetFocusToDocument();
   BOOL Copy();
+  // Draws the page as it shows into a DC at a scale (printing, pictures); FALSE without a page picture.
+  BOOL Printing(CDC* dc, int scale, int dx, int dy);
   // Runs a script in the page, done gets its result as text; for the control's own users and their tests.
   BOOL RunScript(const std::string& script, std::function<void(const std::string& result)> done);
 

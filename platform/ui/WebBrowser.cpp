@@ -7,6 +7,9 @@
 #include <set>
 
 #include <QFile>
+#include <QPainter>
+#include <QPixmap>
+#include <QRect>
 #include <QObject>
 #include <QPageLayout>
 #include <QPageSize>
@@ -24,6 +27,8 @@
 #include <QWebEngineView>
 
 #include "platform/core/FileSystem.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DCInternal.h"
 #include "platform/ui/PdfPageTexts.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WndInternal.h"
@@ -443,6 +448,8 @@ QPageLayout PrintLayout() {
 
 }  // namespace
 
+QPainter* DCPainter(DCImpl* d);
+
 BOOL CWebBrowser::PrintToPdf(const std::string& path, const std::string& header, const std::string& footer,
                              std::function<void(BOOL)> done) {
   if (!m_impl->view || path.empty()) return FALSE;
@@ -477,6 +484,19 @@ BOOL CWebBrowser::PrintToPdf(const std::string& path, const std::string& header,
                                    });
     view->page()->printToPdf(Q(path), PrintLayout());
   });
+  return TRUE;
+}
+
+BOOL CWebBrowser::Printing(CDC* dc, int scale, int dx, int dy) {
+  QWebEngineView* view = m_impl->view;
+  if (dc == nullptr || scale < 1 || view == nullptr || view->width() <= 0 || view->height() <= 0) return FALSE;
+  // What the engine last drew of the page, as it shows; scaled through the DC's own mapping, so a printer's
+  // units take it as they take everything else.
+  const QPixmap picture = view->grab();
+  QPainter* painter = DCPainter(dc->Impl());
+  // The layer logs nothing of its own: a caller whose print fails logs it.
+  if (picture.isNull() || painter == nullptr) return FALSE;
+  painter->drawPixmap(QRect(dx, dy, view->width() * scale, view->height() * scale), picture);
   return TRUE;
 }
 

@@ -14,6 +14,8 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
+class CDC;
+
 class CWebBrowser : public CWnd {
  public:
   CWebBrowser();
@@ -89,6 +91,9 @@ class CWebBrowser : public CWnd {
   // done says whether the file was written.
   BOOL PrintToPdf(const std::string& path, const std::string& header, const std::string& footer,
                   std::function<void(BOOL written)> done);
+  // Draws the page as it shows into a DC, each pixel scale times larger, its top-left corner at (dx, dy); FALSE
+  // without a DC, a scale, a size or a picture of the page.
+  BOOL Printing(CDC* dc, int scale, int dx, int dy);
 
  private:
   struct Impl;

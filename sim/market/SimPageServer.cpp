@@ -1,6 +1,8 @@
 #include "sim/market/SimPageServer.h"
 
 #include <chrono>
+#include <ctime>
+#include <string>
 #include <thread>
 
 #include <httplib.h>
@@ -9,6 +11,14 @@ namespace {
 constexpr const char* kPageHost = "127.0.0.1";
 // The bounded wait for the listening thread, in steps of 5 ms.
 constexpr int kStartWaitSteps = 200;
+// An HTTP date of a moment (RFC 7231's preferred form).
+std::string HttpDate(std::time_t when) {
+  std::tm utc{};
+  gmtime_r(&when, &utc);
+  char text[64];
+  std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
+  return text;
+}
 }  // namespace
 
 CSimPageServer::CSimPageServer() = default;
@@ -18,7 +28,10 @@ CSimPageServer::~CSimPageServer() { Stop(); }
 bool CSimPageServer::Start() {
   if (m_server) return m_port > 0;
   m_server = std::make_unique<httplib::Server>();
-  m_server->Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+  // The pages are made from the universe, which is the same for the whole run: they date from the start (a
+  // page a user downloads takes that date, as files of a web server do).
+  const std::string started = HttpDate(std::time(nullptr));
+  m_server->Get(R"(/.*)", [this, started](const httplib::Request& req, httplib::Response& res) {
     CSimPages::Params params(req.params.begin(), req.params.end());
     std::string body, type;
     if (!m_pages.Answer(req.path, params, &body, &type)) {
@@ -26,6 +39,7 @@ bool CSimPageServer::Start() {
       res.set_content("not served", "text/plain");
       return;
     }
+    res.set_header("Last-Modified", started);
     res.set_content(body, type);
   });
   m_port = m_server->bind_to_any_port(kPageHost);

@@ -6,6 +6,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/XmlEscape.h"
 #include "sim/market/SimConstants.h"
+#include "sim/market/SimHtmlData.h"
 
 namespace {
 
@@ -235,9 +236,12 @@ std::string CSimPages::BasePage(const std::string& area, const std::string& symb
     html += "<tr><th class=\"t\">產業</th><td class=\"t\">" + EscapeXmlText(s->sector) + "</td></tr>";
   html += "<tr><th class=\"t\">交易單位</th><td class=\"t\">" + std::to_string(s->lot) + "</td></tr>";
   html += "<tr><th class=\"t\">成交</th><td class=\"t\" id=\"last\">--</td></tr></table>";
+  // The latest trades come from the data service's HTML data item of the symbol, told at every change.
+  html += "<h2>最近成交</h2><table id=\"trades\"><tr><th class=\"t\">時間</th><th>成交價</th><th>單量</th></tr></table>";
   html += "<script>var vkContext = [" + ScriptString(area) + ", " + ScriptString(s->id) + ", " +
           ScriptString(mode) + "]; var vkNeighbours = [" + ScriptString(previous) + ", " + ScriptString(next) +
-          "];\n";
+          "]; var vkTradesItem = [" + ScriptString(kSimHtmlDataService) + ", " + ScriptString(kSimHtmlDataTrades) +
+          ", " + ScriptString(s->id) + "];\n";
   html += R"JS(async function vkRefresh() {
   var host = vkHost(); if (!host) return;
   var answer = await host.ReadQuoteJson(JSON.stringify({ ReadQuote: { IDS: vkContext[1], Field: "48" } }));
@@ -245,12 +249,31 @@ std::string CSimPages::BasePage(const std::string& area, const std::string& symb
   try { var q = JSON.parse(answer.text)[vkContext[1]]; if (q) document.getElementById("last").textContent = q[0]; } catch (e) {}
 }
 function OnSymbolQuoteChange(symbol, type, unused) { vkRefresh(); }
+async function vkShowTrades() {
+  var host = vkHost(); if (!host) return;
+  var text = await host.GetHtmlData(vkTradesItem[0], vkTradesItem[1], vkTradesItem[2]);
+  var trades; try { trades = JSON.parse(text); } catch (e) { return; }
+  if (!Array.isArray(trades)) return;
+  var table = document.getElementById("trades");
+  while (table.rows.length > 1) table.deleteRow(1);
+  trades.forEach(function (t) {
+    var row = table.insertRow(-1);
+    [t.time, t.price, t.volume].forEach(function (v, i) {
+      var cell = row.insertCell(-1); cell.textContent = v; if (i === 0) cell.className = "t";
+    });
+  });
+}
+function OnHtmlDataChange(service, key, param) {
+  if (service === vkTradesItem[0] && key === vkTradesItem[1] && param === vkTradesItem[2]) vkShowTrades();
+}
 window.addEventListener("load", async function () {
   var host = await vkStartPage(); if (!host) return;
   await host.SetPageContext(vkContext[0], vkContext[1], vkContext[2]);
   await host.SetNeighbourSymbols(vkNeighbours[0], vkNeighbours[1]);
   await host.SubscribeQuotesJson(JSON.stringify({ IDS: vkContext[1] }));
+  await host.AddHtmlData(vkTradesItem[0], vkTradesItem[1], vkTradesItem[2]);
   vkRefresh();
+  vkShowTrades();
 });
 </script>)JS";
   return html + kPageTail;

@@ -126,3 +126,31 @@ TEST_F(HoldingListsTest, AnotherUsersFileReplacesTheUserListsButNotTheTableOrThe
 }
 
 }  // namespace
+
+// A page's holdings: the lists of the user's accounts, their symbols once each in account order; another
+// service's or another account's list stays out.
+TEST_F(HoldingListsTest, TheHoldingsOfAUsersAccountsAreTheirListsSymbolsOnceEach) {
+  ASSERT_TRUE(KVSSetAccountHolding("VELTSIM", "0012345", 1, "2330.TW,2317.TW"));
+  ASSERT_TRUE(KVSSetAccountHolding("VELTSIM", "0012345", 2, "TXF00.TF"));
+  ASSERT_TRUE(KVSSetAccountHolding("VELTSIM", "0077777", 1, "2317.TW,1101.TW"));
+  ASSERT_TRUE(KVSSetAccountHolding("OTHER", "0012345", 1, "2603.TW"));
+  ASSERT_TRUE(mgr_.UpDataTSAccHodling("VELTSIM", "0012345", 1));
+  ASSERT_TRUE(mgr_.UpDataTSAccHodling("VELTSIM", "0012345", 2));
+  ASSERT_TRUE(mgr_.UpDataTSAccHodling("VELTSIM", "0077777", 1));
+  ASSERT_TRUE(mgr_.UpDataTSAccHodling("OTHER", "0012345", 1));
+  const struct {
+    std::vector<std::pair<std::string, int>> accounts;
+    bool found;
+    const char* holdings;
+  } cases[] = {
+      {{{"0012345", 1}, {"0012345", 2}, {"0077777", 1}}, true, "2330.TW,2317.TW,TXF00.TF,1101.TW"},
+      {{{"0077777", 1}}, true, "2317.TW,1101.TW"},
+      {{{"0012345", 3}}, false, "unchanged"},
+      {{}, false, "unchanged"},
+  };
+  for (const auto& c : cases) {
+    std::string out = "unchanged";
+    EXPECT_EQ(mgr_.GetTSAccHodling("VELTSIM", c.accounts, out), c.found ? TRUE : FALSE) << c.holdings;
+    EXPECT_EQ(out, c.holdings);
+  }
+}

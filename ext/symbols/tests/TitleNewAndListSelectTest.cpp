@@ -100,6 +100,14 @@ class ListSelectTest : public testing::Test {
     mgr_.AddGroup(kGroupSpecial, "Hot", "", {"2330.TW"});
     mgr_.AddGroup(kGroupSecond, "Themes", "", {"2454.TW"});
   }
+  // The rows of a user list, joined by ",".
+  std::string Rows(const char* id) {
+    std::vector<std::string> ids;
+    mgr_.GetSymbolListIDs(kListUser, mgr_.FindSymbolList(kListUser, id), ids);
+    std::string joined;
+    for (const std::string& row : ids) joined += (joined.empty() ? "" : ",") + row;
+    return joined;
+  }
   CKVSymbolListMgr mgr_;
 };
 
@@ -182,13 +190,6 @@ TEST_F(ListSelectTest, TheAddDialogAddsASymbolToTheChosenListOnce) {
       {1, 1, "2330.TW", "2317.TW,2330.TW"},  // L2 takes it at its end
       {-1, 0, "2330.TW", "2317.TW"},
   };
-  auto rows = [this](const char* id) {
-    std::vector<std::string> ids;
-    mgr_.GetSymbolListIDs(kListUser, mgr_.FindSymbolList(kListUser, id), ids);
-    std::string joined;
-    for (const std::string& row : ids) joined += (joined.empty() ? "" : ",") + row;
-    return joined;
-  };
   for (const Case& c : kCases) {
     SetUp();
     std::vector<std::string> captions;
@@ -204,12 +205,42 @@ TEST_F(ListSelectTest, TheAddDialogAddsASymbolToTheChosenListOnce) {
     });
     EXPECT_EQ(CKVSymbolListMgr::DoSymbolAddUI(&mgr_, nullptr, nullptr, "2330.tw", ""), c.added) << c.choose;
     EXPECT_EQ(captions, (std::vector<std::string>{"Mine (已有)", "Watch"}));
-    EXPECT_EQ(rows("L1"), c.l1) << c.choose;
-    EXPECT_EQ(rows("L2"), c.added ? "2317.TW,2330.tw" : c.l2) << c.choose;
+    EXPECT_EQ(Rows("L1"), c.l1) << c.choose;
+    EXPECT_EQ(Rows("L2"), c.added ? "2317.TW,2330.tw" : c.l2) << c.choose;
     mgr_.RemoveSymbolList("L1", kListUser);
     mgr_.RemoveSymbolList("L2", kListUser);
   }
   EXPECT_EQ(CKVSymbolListMgr::DoSymbolAddUI(nullptr, nullptr, nullptr, "2330.TW", ""), 0);
+}
+
+// Several symbols at once (a web page's): the chosen list takes at its end each one it does not hold, once.
+TEST_F(ListSelectTest, TheAddDialogAddsSeveralSymbolsEachOnce) {
+  struct Case {
+    int choose;  // -1: Cancel
+    const char* symbols;
+    int added;
+    const char* l1;
+  };
+  const Case kCases[] = {
+      {0, "2330.TW, 1101.TW,1101.TW,,2603.TW", 2, "2330.TW,1101.TW,2603.TW"},
+      {0, "2330.TW", 0, "2330.TW"},
+      {-1, "1101.TW", 0, "2330.TW"},
+  };
+  for (const Case& c : kCases) {
+    SetUp();
+    ResponderScope scope([&](const ModalRequest& request) {
+      auto* dlg = dynamic_cast<CSymbolAddDlg*>(request.dialog);
+      if (dlg == nullptr || c.choose < 0) return IDCANCEL;
+      dlg->GetLists().SetCurSel(c.choose);
+      dlg->GetDlgItemAs<CButton>(IDOK)->Click();
+      return IDCANCEL;
+    });
+    EXPECT_EQ(CKVSymbolListMgr::DoGroupSymbolAdd(&mgr_, nullptr, nullptr, c.symbols), c.added) << c.symbols;
+    EXPECT_EQ(Rows("L1"), c.l1) << c.symbols;
+    mgr_.RemoveSymbolList("L1", kListUser);
+    mgr_.RemoveSymbolList("L2", kListUser);
+  }
+  EXPECT_EQ(CKVSymbolListMgr::DoGroupSymbolAdd(&mgr_, nullptr, nullptr, " , "), 0);
 }
 
 }  // namespace
