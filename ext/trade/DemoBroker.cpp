@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "ext/trade/DemoCertificate.h"
 #include "ext/trade/DemoIdentities.h"
 #include "ext/trade/DemoMarketFeed.h"
 #include "ext/trade/TradeProxyConstants.h"
@@ -58,6 +59,7 @@ BOOL CDemoBroker::Resolve(const std::string& programFolder, std::vector<TradeSer
     }
     auto broker = std::make_unique<CSimBroker>(programFolder + "/" + HVP_DEMO_BROKER_SECRETS);
     std::vector<SimLoginUser> identities = ReadDemoIdentities(programFolder + "/" + HVP_DEMO_SETTINGS_FILE);
+    user.certificates = ReadDemoCertificates(programFolder + "/" + HVP_DEMO_SETTINGS_FILE, programFolder);
     AllowDemoIdentities(user, identities.size());
     broker->LoginDesk().AddUser(user);
     for (SimLoginUser& identity : identities) {

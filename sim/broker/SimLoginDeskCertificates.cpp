@@ -98,7 +98,8 @@ std::string CSimLoginDesk::AnswerSignCheck(const std::vector<std::pair<std::stri
   // A signature counts once: the next check needs the next login's text.
   m_signStrings.erase(issued);
   ++m_signChecksAccepted;
-  return Element("Data", {{"Flag", "1"}, {"Text", "憑證簽章驗證成功"}});
+  // Accepted without a word: the program's sign-check window then closes by itself.
+  return Element("Data", {{"Flag", "1"}, {"Text", ""}});
 }
 
 int CSimLoginDesk::SignChecksAccepted() const {

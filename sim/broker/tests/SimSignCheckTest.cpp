@@ -139,7 +139,7 @@ TEST_F(SimSignCheckTest, OnlyTheIssuedTextSignedByTheSignersCertificatePasses) {
     if (*row.code == '\0') {
       EXPECT_STREQ(answer.name(), "Data") << row.name;
       EXPECT_EQ(answer.attribute("Flag").as_int(), 1) << row.name;
-      EXPECT_FALSE(std::string(answer.attribute("Text").as_string()).empty()) << row.name;
+      EXPECT_TRUE(answer.attribute("Text")) << row.name;
     } else {
       ++refused;
       EXPECT_STREQ(answer.name(), "Error") << row.name;
