@@ -6,6 +6,7 @@
 #include "config/UserSettings.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/LoginNameMask.h"
 #include "ext/base/RcFile.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/ITSObject.h"
@@ -106,7 +107,8 @@ void CMgrHV2::AddCARecords(ITSResultLogin* result, const std::string& uid, ITSOb
                                 RecordFieldText(record.param, sizeof record.param).c_str(),
                                 RecordFieldText(record.message, sizeof record.message).c_str(),
                                 RecordFieldText(record.initSignString, sizeof record.initSignString).c_str());
-    MainLog()(KVLOG_INFO).Write("Signer: %s", RecordFieldText(record.signer, sizeof record.signer).c_str());
+    // The signer is the holder's id: its tail stays out of the log, as the login id's does.
+    MainLog()(KVLOG_INFO).Write("Signer: %s", HideLoginNameTail(RecordFieldText(record.signer, sizeof record.signer)).c_str());
     WipeBytes(&record, sizeof record);
   }
 }

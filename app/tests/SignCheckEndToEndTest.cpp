@@ -2,10 +2,13 @@
 // demo user's securities certificate for a sign check; the bridge signs the login's text with the certificate
 // plug-in and the signing component's demo signer, the broker verifies the signature (CMS, OpenSSL) and the
 // sign-check window closes by itself. A wrong signer key, a broker without the certificate and three failing
-// certificates show what went wrong, one line each.
+// certificates show what went wrong, one line each. A certificate that two accounts share and that ends within
+// the renewal days is checked once and asked about once.
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,7 +18,9 @@
 #include "ext/trade/DemoBroker.h"
 #include "ext/trade/DemoCertificate.h"
 #include "ext/trade/TradeProxyConstants.h"
+#include "ext/base/RcFile.h"
 #include "platform/core/Profile.h"
+#include "platform/core/StrFormat.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
@@ -48,8 +53,13 @@ TEST(SignCheckEndToEndTest, TheDemoSignerPassesAndEachFailureSaysWhy) {
   ASSERT_EQ(demo.size(), 1u) << "the demo settings name the demo signer";
   int logins = 0;
   std::vector<SignCheckRun> runs;
+  std::vector<std::string> questions;
   bool pictured = false;
   ASSERT_TRUE(program.Start([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox && (request.type & MB_YESNO) == MB_YESNO) {
+      questions.push_back(request.text);
+      return IDNO;
+    }
     if (auto* check = dynamic_cast<CCASignCheck*>(request.dialog)) {
       PumpMessagesUntil([&] { return !check->IsModalRunning() || check->GetMessageCount() > 0; }, kDemoWaitMs);
       SignCheckRun run;
@@ -127,6 +137,33 @@ TEST(SignCheckEndToEndTest, TheDemoSignerPassesAndEachFailureSaysWhy) {
     }
   }
   EXPECT_TRUE(pictured);
+  EXPECT_TRUE(questions.empty()) << "the demo signer's certificate is valid for a year: " << questions.front();
+
+  // The signing component reports the certificate as ending in three days: the login asks once whether to renew
+  // it, though both the securities and the futures account name it, and checks its signature once.
+  {
+    std::time_t soon = std::time(nullptr) + 3 * 86400;
+    std::tm t{};
+    localtime_r(&soon, &t);
+    char nta[16];
+    std::strftime(nta, sizeof nta, "%Y%m%d%H%M%S", &t);
+    std::ofstream store(program.Install() / "SecuCompStore.json", std::ios::trunc);
+    store << "{\"signers\": {\"" << demo[0].signer << "\": {\"certificate\": \"SecuCompStore/" << demo[0].signer
+          << ".crt.pem\", \"privateKey\": \"SecuCompStore/" << demo[0].signer
+          << ".key.pem\", \"suggestAction\": \"Renew\", \"nta\": \"" << nta << "\"}}}";
+  }
+  SimLoginCA futures = demo[0];
+  futures.type = 2;
+  ASSERT_TRUE(desk.SetCertificates(loginId, {demo[0], futures}));
+  const int accepted = desk.SignChecksAccepted();
+  const size_t runsBefore = runs.size();
+  frameMgr->LogoutAndRelogin();
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return runs.size() > runsBefore && bridge->TradeConnState(0) == HVP_STATE_CONNECTED; }, kDemoWaitMs));
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0], FormatResource(LoadString(38241), {bridge->TradeUID(0)}));
+  EXPECT_EQ(runs.back().result, IDOK) << runs.back().text;
+  EXPECT_EQ(desk.SignChecksAccepted(), accepted + 1);
 
   // A certificate that asks for no sign check opens no window.
   SimLoginCA quiet = demo[0];

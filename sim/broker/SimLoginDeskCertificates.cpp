@@ -2,6 +2,7 @@
 // and the sign check of those certificates: each login gives every signer a new text to sign, and the check
 // accepts only that text, signed by the certificate the broker holds for the signer, while the signer's login
 // has not logged out.
+#include <map>
 #include <mutex>
 #include <utility>
 
@@ -44,10 +45,14 @@ bool CSimLoginDesk::SetCertificates(const std::string& loginId, std::vector<SimL
 
 std::string CSimLoginDesk::CertificateRecords(const SimLoginUser& user) {
   std::string out;
+  // One text per signer and login, however many of the login's records name the signer.
+  std::map<std::string, std::string> issued;
   for (const SimLoginCA& ca : user.certificates) {
     std::string signString;
     if (!ca.signer.empty()) {
-      signString = NewSignString();
+      auto known = issued.find(ca.signer);
+      signString = known != issued.end() ? known->second : NewSignString();
+      issued[ca.signer] = signString;
       m_signStrings[ca.signer] = signString;
     }
     out += Element("CA", {{"Type", StrFormat("%d", ca.type)},
