@@ -262,7 +262,9 @@ bool CCAMgr::GetCAInfo(const std::string& uid, const std::string& path, const st
   } else {
     CA_INFO_REQUEST request;
     AskInfo(plugin, CA_INFO_CERT_CHECKED, record, 0, request);
-    if (Answered(request)) range = StrFormat("%s~%s", request.text1, request.text2);
+    // A plug-in that answers without dates gives no range (not a lone "~").
+    if (Answered(request) && (request.text1[0] != '\0' || request.text2[0] != '\0'))
+      range = StrFormat("%s~%s", request.text1, request.text2);
     AskInfo(plugin, CA_INFO_CERT_CHECKED_ONE, record, 0, request);
     if (Answered(request)) certificate = request.text1;
     int days = kCAInfoDefaultWarnDays;

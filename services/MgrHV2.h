@@ -128,6 +128,10 @@ class CMgrHV2 : public CMgrObj {
   // One certificate record after a login: its message shown; *signCheck and *expiryCheck set when it asks for a
   // sign check or allows the expiry check. FALSE when the record cannot be read.
   BOOL SetupAccountCA(ITSObject* object, int type, const std::string& owner, bool* signCheck, bool* expiryCheck);
+  // The certificate of the active service's account type for a login id, as the identity list sets it up: the
+  // record's plug-in takes the id's certificate file and password from the certificate settings manager. TRUE
+  // when the plug-in was opened and the id has a setting.
+  BOOL SetupAccountCA(int type, const std::string& uid);
   // Hands each distinct certificate (signer, key and plug-in) of the service's accounts of the type (or of every
   // type) to handle, with the account's certificate owner; the number handed. unit starts the failure lines.
   int ForEachCertificateOf(ITSObject* object, int type, const char* unit,

@@ -15,6 +15,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
 #include "plugins/interface/ICAPlugin.h"
+#include "services/CAMgr.h"
 #include "services/CASettingItem.h"
 #include "services/MgrHV2.h"
 #include "services/ProxyRef.h"
@@ -225,4 +226,22 @@ BOOL CMgrHV2::InitActiveCAPlugin(int type, const std::string& owner) {
   WipeBytes(&record, sizeof record);
   plugin->Release();
   return accepted == 1 ? TRUE : FALSE;
+}
+
+BOOL CMgrHV2::SetupAccountCA(int type, const std::string& uid) {
+  HVP_CAINFO record;
+  ICAPlugin* plugin = nullptr;
+  if (!CertOpenActivePlugin(type, uid, "SetupAccountCA()", record, plugin)) return FALSE;
+  std::string file, password;
+  int useType = kCADefaultUseType;
+  CCAMgr* settings = Host().GetCAMgr();
+  const bool known = settings != nullptr && settings->GetData(uid, file, password, useType);
+  if (known) {
+    const std::string signer = RecordFieldText(record.signer, sizeof record.signer);
+    plugin->SetCertificate(signer.c_str(), file.c_str(), password.c_str(), useType);
+  }
+  WipeString(password);
+  WipeBytes(&record, sizeof record);
+  plugin->Release();
+  return known ? TRUE : FALSE;
 }

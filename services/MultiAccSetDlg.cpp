@@ -68,8 +68,7 @@ CMultiAccSetRec::CMultiAccSetRec(const std::string& uid, const std::string& name
   AddItem(std::make_unique<CReportRecordItemText>(uid));
   AddItem(std::make_unique<CReportRecordItemText>(name));
   if (certificateButton)
-    // The certificate set-up of an identity's account is not part of the program yet: its button is greyed.
-    AddItem(MakeIdentityButton(kMultiSetActionCertificate, LoadString(IDS_MULTI_SET_CERTIFICATE), false));
+    AddItem(MakeIdentityButton(kMultiSetActionCertificate, LoadString(IDS_MULTI_SET_CERTIFICATE), true));
   else
     AddItem(std::make_unique<CReportRecordItemText>(std::string()));
 }
@@ -294,8 +293,27 @@ BOOL CMultiAccSetDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     return CDialog::OnNotify(wParam, lParam, result);
   const int item = nm->pColumn != nullptr ? nm->pColumn->GetItemIndex() : -1;
   if (item == kSetItemCheck) TickRow(nm->iRow);
-  if (result != nullptr) *result = 1;
+  const bool found = item == kSetItemCertificate && IdentityCellAction(nm->pItem) == static_cast<int>(kMultiSetActionCertificate)
+                         ? SetUpCertificate(nm->iRow)
+                         : true;
+  if (result != nullptr) *result = found ? 1 : 0;
   return TRUE;
+}
+
+bool CMultiAccSetDlg::SetUpCertificate(int row) {
+  auto* record = dynamic_cast<CMultiAccSetRec*>(report_ != nullptr ? report_->GetRowRecord(row) : nullptr);
+  CTradeSvcAccount* service = ActiveService();
+  const CUserAcc* user = record != nullptr && service != nullptr ? service->FindUserAcc(record->GetUID()) : nullptr;
+  if (user == nullptr) return false;
+  for (int i = 0; i < user->GetAccountCount(); ++i) {
+    const AccInfo* account = user->GetAccount(i);
+    if (account == nullptr || account->kind < 1 || account->kind > kMultiMarkets) continue;
+    if (!bridge_.SetupAccountCA(account->kind, record->GetUID()))
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "Multi Account - the certificate of %s cannot be set up",
+                HideLoginNameTail(record->GetUID()).c_str());
+    break;
+  }
+  return true;
 }
 
 void CMultiAccSetDlg::OnOK() {

@@ -74,6 +74,8 @@ class CMultiAccSetDlg : public CDialog {
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  private:
+  // The row's id's certificate set up for its first account of a market; false when the id has no accounts.
+  bool SetUpCertificate(int row);
   void FillRows();
   void SetReady(bool ready);
   void UpdateRemoveButton();

@@ -15,11 +15,14 @@
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 #include "services/AccountMgr.h"
+#include "services/CAMgr.h"
+#include "services/CaOtherUIDSettingDlg.h"
 #include "services/IdentityReport.h"
 #include "services/MgrHV2.h"
 #include "services/MultiAccSetDlg.h"
 #include "services/MultiAccountVertify.h"
 #include "services/PwdDlgUID.h"
+#include "services/SecretWipe.h"
 #include "services/TradeSvcAccount.h"
 #include "services/TradeSvcAccountVector.h"
 
@@ -64,8 +67,7 @@ CMultiAccountRecord::CMultiAccountRecord(const MultiAccountRow& row) : row_(row)
   AddItem(Text(row.account));
   if (row.buttons) {
     AddItem(MakeIdentityButton(kMultiActionRemove, LoadString(IDS_MULTI_REMOVE), true));
-    // The certificate dialog of another identity is not part of the program yet: its button is greyed.
-    AddItem(MakeIdentityButton(kMultiActionCertificate, LoadString(IDS_MULTI_CERTIFICATE), false));
+    AddItem(MakeIdentityButton(kMultiActionCertificate, LoadString(IDS_MULTI_CERTIFICATE), true));
   }
 }
 
@@ -152,8 +154,24 @@ void CMultiAccount::ClickRowAction(int row, UINT action) {
   if (action == kMultiActionRemove) {
     RemoveIdentity(row);
   } else if (action == kMultiActionCertificate) {
-    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "Multi Account - the certificate dialog of an identity is not available");
+    SetUpCertificate(row);
   }
+}
+
+void CMultiAccount::SetUpCertificate(int row) {
+  if (certificates_ == nullptr) return;
+  const std::string uid = rows_[static_cast<size_t>(row)].owner;
+  std::string file, password;
+  int useType = 0;
+  certificates_->GetData(uid, file, password, useType);
+  CCaOtherUIDSettingDlg dialog(certificates_, this);
+  dialog.SetData(uid, file, password, certificates_->GetUseType());
+  WipeString(password);
+  if (dialog.DoModal() != IDOK) return;
+  dialog.GetData(file, password);
+  certificates_->AddData(uid, file, password);
+  WipeString(password);
+  if (!certificates_->SaveData()) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "Multi Account - the certificate settings cannot be saved");
 }
 
 BOOL CMultiAccount::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {

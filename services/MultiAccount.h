@@ -77,6 +77,7 @@ class CMultiAccount : public CDialog {
   void FillRows();
   void ShowRows();
   void RemoveIdentity(int row);
+  void SetUpCertificate(int row);
   void OnAddButton();
   void OnVerifyButton();
   void SaveAndRelogin();

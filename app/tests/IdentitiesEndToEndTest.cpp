@@ -23,6 +23,7 @@
 #include "ext/login/KvsProxy.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/DemoBroker.h"
+#include "ext/trade/DemoCertificate.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "ext/ui/KvtReportCtrl.h"
@@ -31,11 +32,14 @@
 #include "platform/core/Profile.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
 #include "services/AccountMgr.h"
+#include "services/CAMgr.h"
+#include "services/CaOtherUIDSettingDlg.h"
 #include "services/IDMiniDlg.h"
 #include "services/IDSetupDlg.h"
 #include "services/MgrHV2.h"
@@ -64,6 +68,8 @@ struct IdentityRun {
   std::function<int(CIDSetupDlg&)> list;
   std::function<int(CIDMiniDlg&)> login;
   std::function<int(CMultiAccountVertify&)> verify;
+  std::function<int(CCaOtherUIDSettingDlg&)> certificate;
+  std::function<int(CFileDialog&)> files;
   int passwordDialogs = 0;
   int logins = 0;
 };
@@ -110,6 +116,9 @@ class IdentitiesEndToEndTest : public ::testing::Test {
     if (auto* dlg = dynamic_cast<CIDMiniDlg*>(request.dialog); dlg != nullptr && run_.login) return run_.login(*dlg);
     if (auto* dlg = dynamic_cast<CMultiAccountVertify*>(request.dialog); dlg != nullptr && run_.verify)
       return run_.verify(*dlg);
+    if (auto* dlg = dynamic_cast<CCaOtherUIDSettingDlg*>(request.dialog); dlg != nullptr && run_.certificate)
+      return run_.certificate(*dlg);
+    if (auto* dlg = dynamic_cast<CFileDialog*>(request.dialog); dlg != nullptr && run_.files) return run_.files(*dlg);
     if (dynamic_cast<CPswDlg*>(request.dialog) != nullptr) ++run_.passwordDialogs;
     if (auto* login = dynamic_cast<CLoginBLTTradeDlg*>(request.dialog); login != nullptr && ++run_.logins > 1) {
       // The new login after the identities changed: the user types the trade password again.
@@ -314,6 +323,80 @@ TEST_F(IdentitiesEndToEndTest, CancellingTheManagerKeepsNeitherRemovalsNorSugges
   EXPECT_TRUE(accounts->HasUID(identity_, 0));
   for (int n = 0; n < accounts->GetUIDCount(); ++n) EXPECT_EQ(accounts->GetUIDItem(n)->GetState(), 1);
   for (const char* market : {"S", "F", "H"}) EXPECT_EQ(accounts->GetDefaultAccount(market), "") << market;
+}
+
+// The certificate of the further identity (16.118 through the manager's certificate button): the dialog proposes
+// the home folder's file named after the identity, takes the file the file dialog chose and the typed password
+// (blanks trimmed), tests them against the certificate plug-in of the identity's certificate record (the demo
+// signer's plug-in), and OK stores them in the certificate settings; a second opening shows them, and Cancel
+// after a test stores nothing.
+TEST_F(IdentitiesEndToEndTest, TheCertificateOfAnIdentityIsChosenTestedAndStored) {
+  const std::string settings = (program_.Install() / HVP_DEMO_SETTINGS_FILE).string();
+  const std::vector<SimLoginCA> demo = ReadDemoCertificates(settings, program_.Install().string());
+  ASSERT_EQ(demo.size(), 1u);
+  Start();
+  SimLoginCA record = demo[0];
+  record.require = 0;
+  const std::string identity = GetPrivateProfileStringA(kIdentitySection, "UID", std::string(), settings);
+  ASSERT_TRUE(CDemoBroker::Get()->LoginDesk().SetCertificates(identity, {record}));
+  ASSERT_TRUE(AddIdentityAndRelogin());
+  CCAMgr* certificates = frameMgr_->GetCAMgr();
+  ASSERT_NE(certificates, nullptr);
+  const std::string chosen = (program_.Root() / "home" / (identity_ + ".pfx")).string();
+
+  struct Pass {
+    const char* password;  // typed
+    bool ok;               // OK, else Cancel
+  } passes[] = {{"  pfx-secret-1 ", true}, {"pfx-secret-2", false}};
+  std::string proposed, shownFile, shownPassword;
+  for (const Pass& pass : passes) {
+    run_.files = [&](CFileDialog& files) {
+      EXPECT_EQ(files.GetDefaultExt(), "*.pfx");
+      EXPECT_NE(files.GetFlags() & OFN_FILEMUSTEXIST, 0u);
+      files.SetPathName(chosen);
+      return IDOK;
+    };
+    run_.certificate = [&](CCaOtherUIDSettingDlg& dialog) {
+      proposed = dialog.GetDlgItemText(CCaOtherUIDSettingDlg::kFileEditId);
+      shownPassword = dialog.GetDlgItemText(CCaOtherUIDSettingDlg::kPasswordEditId);
+      EXPECT_EQ(dialog.GetDlgItemText(CCaOtherUIDSettingDlg::kUidLabelId), identity_);
+      dialog.GetDlgItemAs<CButton>(CCaOtherUIDSettingDlg::kBrowseId)->Click();
+      shownFile = dialog.GetDlgItemText(CCaOtherUIDSettingDlg::kFileEditId);
+      dialog.SetDlgItemText(CCaOtherUIDSettingDlg::kPasswordEditId, pass.password);
+      const size_t boxes = run_.boxes.size();
+      dialog.GetDlgItemAs<CButton>(CCaOtherUIDSettingDlg::kTestId)->Click();
+      EXPECT_GT(run_.boxes.size(), boxes) << "the test tells its outcome";
+      Picture(dialog, "identity-certificate.png");
+      dialog.GetDlgItemAs<CButton>(pass.ok ? IDOK : IDCANCEL)->Click();
+      return dialog.IsModalRunning() ? IDCANCEL : dialog.GetEndResult();
+    };
+    run_.manager = [&](CMultiAccount& manager) {
+      const std::vector<MultiAccountRow> rows = manager.GetRows();
+      for (size_t r = 0; r < rows.size(); ++r) {
+        if (!rows[r].buttons) continue;
+        CKvtReportCtrl* report = manager.GetReport();
+        report->ClickRowAsUser(static_cast<int>(r), report->FindColumn(6));
+        break;
+      }
+      manager.GetDlgItemAs<CButton>(IDCANCEL)->Click();
+      return manager.GetEndResult();
+    };
+    frameMgr_->SendMessage(WM_COMMAND, ID_CMD_MULTI_ACCOUNT, 0);
+    EXPECT_EQ(shownFile, chosen) << pass.password;
+    std::string file, password;
+    int useType = 0;
+    ASSERT_TRUE(certificates->GetData(identity_, file, password, useType)) << pass.password;
+    EXPECT_EQ(file, chosen);
+    EXPECT_EQ(password, "pfx-secret-1") << "typed with blanks; Cancel keeps the stored one";
+    if (pass.ok) {
+      EXPECT_EQ(proposed, CCaOtherUIDSettingDlg::DefaultFolder() + identity_ + ".pfx");
+      EXPECT_EQ(shownPassword, "");
+    } else {
+      EXPECT_EQ(proposed, chosen) << "the stored setting opens the dialog";
+      EXPECT_EQ(shownPassword, "pfx-secret-1");
+    }
+  }
+  EXPECT_TRUE(Shown(run_, LoadString(38920))) << "the plug-in accepted the certificate";
 }
 
 // The stored identity list without its integrity block (changed outside the program): the manager offers only
