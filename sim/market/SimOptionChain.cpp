@@ -36,6 +36,8 @@ struct ProductRow {
   const char* futuresName;   // the month futures' name before the month
   const char* futuresMultiplier;  // points value of the contracts and of the futures
   const char* multiplier;
+  const char* miniName = "";      // the mini futures' name before the month, and their points value
+  const char* miniMultiplier = "";
 };
 
 const std::vector<ProductRow>& Rows() {
@@ -68,9 +70,16 @@ const std::vector<ProductRow>& Rows() {
       r.futuresMultiplier = futuresMultiplier;
       return r;
     };
+    auto withMini = [](ProductRow r, const char* root, const char* name, const char* multiplier) {
+      r.product.miniRoot = root;
+      r.miniName = name;
+      r.miniMultiplier = multiplier;
+      return r;
+    };
     return std::vector<ProductRow>{
-        row("指數選擇權", "臺指選擇權", "TXO.TF", false, "TXO", "TSE.TW", "FITXN", "TX1.TF,TX2.TF", 3, 0, 23000, 100,
-            0.012, 4, "臺指選", "臺股期貨", "50", "200"),
+        withMini(row("指數選擇權", "臺指選擇權", "TXO.TF", false, "TXO", "TSE.TW", "FITXN", "TX1.TF,TX2.TF", 3, 0, 23000,
+                     100, 0.012, 4, "臺指選", "臺股期貨", "50", "200"),
+                 "FIMTXN", "小型臺指", "50"),
         row("指數選擇權", "臺指週選擇權W1", "TX1.TF", false, "TX1", "TSE.TW", "FITXN", "", 0, 1, 23000, 100, 0.012, 2,
             "臺指週選W1", "", "50", ""),
         row("指數選擇權", "臺指週選擇權W2", "TX2.TF", false, "TX2", "TSE.TW", "FITXN", "", 0, 2, 23000, 100, 0.012, 1,
@@ -114,10 +123,13 @@ const Index& Lookup() {
             out.contracts[Upper(ContractID(product, m, strike, side))] = {p, m, product.week, strike, side};
           }
       if (product.week == 0) {
-        for (int month = 1; month <= 12; ++month)
-          out.futures[Upper(SimMonthFuturesID(product, month))] = {p, month, 0};
-        for (int position = 1; position <= product.months; ++position)
-          out.futures[Upper(SimMonthAliasID(product, position))] = {p, 0, position};
+        for (int root : {kSimFuturesRoot, kSimMiniRoot}) {
+          if (root == kSimMiniRoot && product.miniRoot.empty()) continue;
+          for (int month = 1; month <= 12; ++month)
+            out.futures[Upper(SimMonthFuturesID(product, month, root))] = {p, month, 0, root};
+          for (int position = 1; position <= product.months; ++position)
+            out.futures[Upper(SimMonthAliasID(product, position, root))] = {p, 0, position, root};
+        }
       }
     }
     return out;
@@ -147,6 +159,29 @@ std::int64_t Ceil(double value, std::int64_t tick) {
   return static_cast<std::int64_t>(std::ceil(value / static_cast<double>(tick))) * tick;
 }
 
+// A month futures (or an alias) on a spot: quoted from the spot, traded by its product's stream (the months' own
+// codes) or never (the aliases).
+SimSymbol MonthFuturesSymbol(const std::string& id, const std::string& name, const SimSymbol& spot,
+                             const std::vector<SimSession>& sessions) {
+  SimSymbol f;
+  f.id = id;
+  f.code = f.id.substr(0, f.id.find('.'));
+  f.tradeId = f.code;
+  f.name = name;
+  f.kind = SimKind::Futures;
+  f.exchange = kSimExchTF;
+  f.type = kSimTypeFutures;
+  f.decimals = spot.basePrice < 5000 * kSimPriceScale ? 2 : 0;
+  f.lot = 1;
+  f.basePrice = spot.basePrice;
+  f.rule = SimTickRule::TwFutures;
+  f.underlying = spot.id;
+  f.weight = 0;
+  f.ownStream = true;
+  f.sessions = sessions;
+  return f;
+}
+
 std::string CommaList(const std::vector<std::string>& items) {
   std::string out;
   for (const std::string& item : items) out += (out.empty() ? "" : ",") + item;
@@ -169,12 +204,12 @@ int SimChainLifeDays(int month, int week) {
   return kNearLifeDays + month * kMonthLifeStepDays;
 }
 
-std::string SimMonthFuturesID(const SimOptionProduct& product, int month) {
-  return StrFormat("%s%02d.TF", product.futuresRoot.c_str(), month);
+std::string SimMonthFuturesID(const SimOptionProduct& product, int month, int root) {
+  return StrFormat("%s%02d.TF", (root == kSimMiniRoot ? product.miniRoot : product.futuresRoot).c_str(), month);
 }
 
-std::string SimMonthAliasID(const SimOptionProduct& product, int position) {
-  return StrFormat("%s*%d.TF", product.futuresRoot.c_str(), position);
+std::string SimMonthAliasID(const SimOptionProduct& product, int position, int root) {
+  return StrFormat("%s*%d.TF", (root == kSimMiniRoot ? product.miniRoot : product.futuresRoot).c_str(), position);
 }
 
 std::string SimNearFuturesID(const SimOptionProduct& product, int startDate) {
@@ -198,9 +233,10 @@ int SimMonthFuturesExpiry(const SimMonthFutures& futures, int startDate) {
 std::string SimMonthFuturesReadID(const SimMonthFutures& futures, int startDate) {
   const SimOptionProduct& p = SimOptionProducts()[static_cast<size_t>(futures.product)];
   if (futures.position > 0)
-    return SimMonthFuturesID(p, MonthOf(ExpiryOf(SimChainLifeDays(futures.position - 1, 0), startDate)));
+    return SimMonthFuturesID(p, MonthOf(ExpiryOf(SimChainLifeDays(futures.position - 1, 0), startDate)), futures.root);
   for (int m = 0; m < p.months; ++m)
-    if (MonthOf(ExpiryOf(SimChainLifeDays(m, 0), startDate)) == futures.month) return SimMonthAliasID(p, m + 1);
+    if (MonthOf(ExpiryOf(SimChainLifeDays(m, 0), startDate)) == futures.month)
+      return SimMonthAliasID(p, m + 1, futures.root);
   return std::string();
 }
 
@@ -292,8 +328,10 @@ int SimChainTradingProduct(const SimSymbol& symbol, int startDate) {
     const SimOptionProduct& p = SimOptionProducts()[static_cast<size_t>(c->product)];
     return std::abs(c->strike - p.centre) <= kTradedStrikesEachSide * p.step ? c->product : -1;
   }
+  // The mini futures quote only, so that the product's stream draws as it did before they were listed.
   if (const SimMonthFutures* f = SimMonthFuturesOf(symbol.id))
-    return f->position == 0 && !SimMonthFuturesReadID(*f, startDate).empty() ? f->product : -1;
+    return f->position == 0 && f->root == kSimFuturesRoot && !SimMonthFuturesReadID(*f, startDate).empty() ? f->product
+                                                                                                         : -1;
   return -1;
 }
 
@@ -369,29 +407,27 @@ std::vector<SimSymbol> SimOptionChainSymbols(const CSimUniverse& listed) {
     // The month futures and the listed months' aliases: quoted from the spot, traded by the product's stream (the
     // months' own codes) or never (the aliases: the month's own code trades).
     auto futures = [&](const std::string& id, const std::string& name) {
-      if (listed.Find(id) != nullptr) return;
-      SimSymbol f;
-      f.id = id;
-      f.code = f.id.substr(0, f.id.find('.'));
-      f.tradeId = f.code;
-      f.name = name;
-      f.kind = SimKind::Futures;
-      f.exchange = kSimExchTF;
-      f.type = kSimTypeFutures;
-      f.decimals = spot->basePrice < 5000 * kSimPriceScale ? 2 : 0;
-      f.lot = 1;
-      f.basePrice = spot->basePrice;
-      f.rule = SimTickRule::TwFutures;
-      f.underlying = p.spot;
-      f.weight = 0;
-      f.ownStream = true;
-      f.sessions = sessions;
-      out.push_back(std::move(f));
+      if (listed.Find(id) == nullptr) out.push_back(MonthFuturesSymbol(id, name, *spot, sessions));
     };
     for (int month = 1; month <= 12; ++month)
       futures(SimMonthFuturesID(p, month), StrFormat("%s%02d月", row.futuresName, month));
     for (int position = 1; position <= p.months; ++position)
       futures(SimMonthAliasID(p, position), std::string(row.futuresName) + (position == 1 ? "近月" : MonthWord(position - 1)));
+  }
+  // The mini futures come after every other symbol of the chain, so that those keep their places.
+  for (const ProductRow& row : rows) {
+    const SimOptionProduct& p = row.product;
+    const SimSymbol* spot = p.spot.empty() ? nullptr : listed.Find(p.spot);
+    if (spot == nullptr || p.miniRoot.empty() || p.week != 0 || p.months == 0) continue;
+    const std::vector<SimSession>& sessions = spot->kind == SimKind::Index ? kIndexSessions : kStockSessions;
+    auto futures = [&](const std::string& id, const std::string& name) {
+      if (listed.Find(id) == nullptr) out.push_back(MonthFuturesSymbol(id, name, *spot, sessions));
+    };
+    for (int month = 1; month <= 12; ++month)
+      futures(SimMonthFuturesID(p, month, kSimMiniRoot), StrFormat("%s%02d月", row.miniName, month));
+    for (int position = 1; position <= p.months; ++position)
+      futures(SimMonthAliasID(p, position, kSimMiniRoot),
+              std::string(row.miniName) + (position == 1 ? "近月" : MonthWord(position - 1)));
   }
   return out;
 }
@@ -409,6 +445,8 @@ std::vector<std::vector<std::string>> SimMultiplierRows() {
     rows.push_back({row.product.code, row.multiplier, row.product.name});
     if (row.product.week == 0 && row.product.months > 0)
       rows.push_back({row.product.futuresRoot, row.futuresMultiplier, row.futuresName});
+    if (row.product.week == 0 && row.product.months > 0 && !row.product.miniRoot.empty())
+      rows.push_back({row.product.miniRoot, row.miniMultiplier, row.miniName});
   }
   return rows;
 }
@@ -442,6 +480,8 @@ std::vector<std::vector<std::string>> SimReferenceUnderlyingRows(int startDate) 
     (void)startDate;  // the aliases name the listed months whatever months they are
     std::vector<std::string> ids;
     for (int m = 0; m < std::max(p.months, 1); ++m) ids.push_back(SimMonthAliasID(p, m + 1));
+    if (!p.miniRoot.empty())
+      for (int m = 0; m < std::max(p.months, 1); ++m) ids.push_back(SimMonthAliasID(p, m + 1, kSimMiniRoot));
     ids.push_back(p.spot);
     rows.push_back({product.symbol, CommaList(ids)});
   }

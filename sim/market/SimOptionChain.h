@@ -24,6 +24,9 @@
 // |                             | the spot's last price carried to the month's expiry: spot x e^(-q T)       |
 // | listed months' aliases      | <root>*<n>.TF (FITXN*1.TF the near month): the n-th listed month's futures |
 // |                             | under a name that stays, quoted as it is, read id the month's own code    |
+// | mini futures                | the index options' second futures root FIMTXN (FIMTXN<MM>.TF, FIMTXN*<n>.TF), |
+// |                             | quoted as the big contract's months are, a quarter of its points value;   |
+// |                             | they quote only (the product's stream trades the big contract)            |
 // | multipliers (info table 12) | contract code, points value, name: the option and futures products         |
 // | option value                | Black-Scholes on the spot's last price, no interest, the product's dividend |
 // |                             | yield q, T = (days to expiry + 1) / 365, a volatility seeded per product,   |
@@ -43,8 +46,8 @@
 // | read and spot ids           | the records of the chain's symbols name the spot (TSE.TW, 2330.TW) and the |
 // |                             | month futures and aliases their read ids                                   |
 // | information table 21        | a row per product with contracts: the product symbol, then its reference   |
-// |                             | underlyings (the aliases of the listed months and the spot), as one        |
-// |                             | comma-separated text                                                        |
+// |                             | underlyings (the aliases of the listed months, those of the mini futures,  |
+// |                             | then the spot), as one comma-separated text                                 |
 
 #include <cstdint>
 #include <string>
@@ -78,6 +81,7 @@ struct SimOptionProduct {
   std::string code;      // contract code root: "TXO"
   std::string spot;      // "TSE.TW"; empty for a product without contracts
   std::string futuresRoot;  // "FITX": the month futures <root><MM>.TF
+  std::string miniRoot;     // a second futures root on the same spot ("FIMTXN"); empty when none
   std::string further;   // the further products, comma-separated
   int months = 0;        // contract months listed (monthly series); 0 for a weekly product
   int week = 0;          // 1 or 2 for a weekly product
@@ -101,7 +105,10 @@ struct SimMonthFutures {
   int product = -1;
   int month = 0;     // 1 to 12; 0 for an alias
   int position = 0;  // an alias: the n-th listed month, from 1
+  int root = 0;      // kSimFuturesRoot or kSimMiniRoot
 };
+constexpr int kSimFuturesRoot = 0;
+constexpr int kSimMiniRoot = 1;
 
 // A contract's or a month futures' value and its bid and ask (1/10000; bid 0 when there is none).
 struct SimChainPrice {
@@ -128,8 +135,8 @@ int SimChainLifeDays(int month, int week);
 int SimMonthFuturesExpiry(const SimMonthFutures& futures, int startDate);
 // The code of a product's month futures of a calendar month ("FITXN01.TF"), the alias of its n-th listed month
 // ("FITXN*1.TF"), and the alias of its near month (empty for a product without contracts).
-std::string SimMonthFuturesID(const SimOptionProduct& product, int month);
-std::string SimMonthAliasID(const SimOptionProduct& product, int position);
+std::string SimMonthFuturesID(const SimOptionProduct& product, int month, int root = kSimFuturesRoot);
+std::string SimMonthAliasID(const SimOptionProduct& product, int position, int root = kSimFuturesRoot);
 std::string SimNearFuturesID(const SimOptionProduct& product, int startDate);
 // The read id of a month futures: the alias "<root>*<n>.TF" of the n-th listed month; empty for a month no listed
 // contract month falls in. An alias reads its month's own code.

@@ -31,6 +31,8 @@ constexpr int kSimFieldOuterShare = 80;
 constexpr int kSimFieldRange = 81;
 constexpr int kSimFieldAverage = 82;
 constexpr int kSimFieldTurnover = 96;
+constexpr int kSimFieldBestBidVolume = 101;
+constexpr int kSimFieldBestAskVolume = 102;
 constexpr int kSimFieldBidTotal = 106;
 constexpr int kSimFieldAskTotal = 107;
 constexpr int kSimFieldDerivedBid = 193;
@@ -252,6 +254,8 @@ SimFieldValues SimQuoteFields(CSimMarket& market, const SimSymbol& symbol) {
     f[kSimFieldBidTotal] += q.best5.bidVolume[i];
     f[kSimFieldAskTotal] += q.best5.askVolume[i];
   }
+  f[kSimFieldBestBidVolume] = q.best5.bidVolume[0];
+  f[kSimFieldBestAskVolume] = q.best5.askVolume[0];
   const bool traded = !ticks.empty();
   const std::int64_t change = traded ? q.last - q.prevClose : kSimFieldMissing;
   f[kSimFieldLastTime] = traded ? SimSecondsOfDay(q.time) : kSimFieldMissing;

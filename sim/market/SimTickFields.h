@@ -28,6 +28,8 @@
 // | 81    | day's range in 1/10000 of the previous close     | (high - low) * 10000 / previous close             |
 // | 82    | average price of the day                         | the trades' value / their volume                  |
 // | 96    | turnover of the day                              | in ten thousands of the currency                  |
+// | 101   | volume at the best bid                           | as 22, the size the option spreads show           |
+// | 102   | volume at the best ask                           | as 32                                             |
 // | 106   | bid-side total                                   | the five bid volumes added                        |
 // | 107   | ask-side total                                   | the five ask volumes added                        |
 // | 193   | futures: derived bid (a spread's buy order)      | a tick under the best bid                         |

@@ -68,6 +68,7 @@ TEST(SimOptionChainTest, OneSeedGivesOneChainAndQuoteStream) {
   for (const char* id : {"TXO23000C.TF", "TX123000P.TF", "CDO1040C.TF"}) EXPECT_TRUE(traded.count(id)) << id;
   EXPECT_TRUE(traded.count("FITXN01.TF")) << "near month futures";
   EXPECT_FALSE(traded.count("FITXN*1.TF")) << "its alias only quotes";
+  EXPECT_FALSE(traded.count("FIMTXN01.TF")) << "the mini futures only quote";
 }
 
 // With no interest, a call less its put plus the strike is the month futures' value: the mids of each near-month
@@ -197,9 +198,11 @@ TEST(SimOptionChainTest, ProductsListTheirContractsByMonthAndStrike) {
   EXPECT_EQ(SimChainAttr(*u.Find("2330.TW"), kSimExtAttrContract, kStartDate), "");
   EXPECT_EQ(SimProductRelated(u, "TXO.TF", 3, kStartDate), (std::vector<std::string>{"FITXN*1.TF", "TSE.TW"}));
   EXPECT_TRUE(SimProductRelated(u, "TXO22500C.TF", 4, kStartDate).empty());
-  const std::vector<std::vector<std::string>> references = {{"TXO.TF", "FITXN*1.TF,FITXN*2.TF,FITXN*3.TF,TSE.TW"},
-                                                            {"TX1.TF", "FITXN*1.TF,FITXN*2.TF,FITXN*3.TF,TSE.TW"},
-                                                            {"TX2.TF", "FITXN*1.TF,FITXN*2.TF,FITXN*3.TF,TSE.TW"},
+  const std::string indexReferences =
+      "FITXN*1.TF,FITXN*2.TF,FITXN*3.TF,FIMTXN*1.TF,FIMTXN*2.TF,FIMTXN*3.TF,TSE.TW";
+  const std::vector<std::vector<std::string>> references = {{"TXO.TF", indexReferences},
+                                                            {"TX1.TF", indexReferences},
+                                                            {"TX2.TF", indexReferences},
                                                             {"CDO.TF", "CDF*1.TF,CDF*2.TF,2330.TW"}};
   EXPECT_EQ(SimReferenceUnderlyingRows(kStartDate), references);
   // The listed months and their aliases read each other; a month no listed contract falls in has none.
@@ -208,6 +211,7 @@ TEST(SimOptionChainTest, ProductsListTheirContractsByMonthAndStrike) {
     const char* readId;
     const char* spot;
   } reads[] = {{"FITXN02.TF", "FITXN*2.TF", "TSE.TW"}, {"FITXN*1.TF", "FITXN01.TF", "TSE.TW"},
+               {"FIMTXN*1.TF", "FIMTXN01.TF", "TSE.TW"}, {"FIMTXN02.TF", "FIMTXN*2.TF", "TSE.TW"},
                {"CDF*2.TF", "CDF02.TF", "2330.TW"},    {"FITXN07.TF", "", "TSE.TW"},
                {"TXO23000C.TF", "", "TSE.TW"},         {"TXO.TF", "", "TSE.TW"},
                {"TEO.TF", "", ""},                     {"2330.TW", "", ""}};
@@ -224,6 +228,7 @@ TEST(SimOptionChainTest, ProductsListTheirContractsByMonthAndStrike) {
     return 0;
   };
   EXPECT_EQ(multiplier("FITXN") / multiplier("TXO"), 4);
+  EXPECT_EQ(multiplier("FIMTXN") / multiplier("TXO"), 1) << "the mini futures: a quarter of the big contract";
   EXPECT_EQ(multiplier("CDF") / multiplier("CDO"), 1);
 }
 
@@ -246,8 +251,10 @@ TEST(SimOptionChainTest, MonthFuturesFollowTheSpotWithACarry) {
     EXPECT_LT(value, previous);
     previous = value;
   }
-  // An alias is quoted as its month is.
+  // An alias is quoted as its month is, and a mini month as the big contract's.
   EXPECT_EQ(market.Quote(*u.Find("FITXN*2.TF")).best5.bid[0], market.Quote(*u.Find("FITXN02.TF")).best5.bid[0]);
+  for (const char* mini : {"FIMTXN02.TF", "FIMTXN*2.TF"})
+    EXPECT_EQ(market.Quote(*u.Find(mini)).best5.ask[0], market.Quote(*u.Find("FITXN02.TF")).best5.ask[0]) << mini;
   EXPECT_EQ(SimMonthFuturesExpiry(*SimMonthFuturesOf("FITXN07.TF"), kStartDate), 20270715);
   EXPECT_EQ(SimMonthFuturesExpiry(*SimMonthFuturesOf("FITXN12.TF"), kStartDate), 20271215);
   EXPECT_EQ(SimMonthFuturesExpiry(*SimMonthFuturesOf("FITXN01.TF"), kStartDate), 20270116);
