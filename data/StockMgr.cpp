@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include "data/DataConstants.h"
+#include "data/ExchangeAuthMatch.h"
 #include "data/GroupList.h"
 #include "data/MarketFeed.h"
 #include "data/RankingList.h"
@@ -518,32 +519,9 @@ BOOL CStockMgr::GetBenchmarkSymbol(const std::string& id, std::string& out) {
 
 BOOL CStockMgr::LoadExchangeAuth() {
   m_exchAuth.clear();
-  BYTE* records = nullptr;
-  int count = 0;
-  if (!KVSGetLoginInfoAuth(KVS_AUTH_EXCH, &records, &count)) {
-    delete[] records;
-    return FALSE;
-  }
-  HQExchange* exchanges = nullptr;
-  int exchangeCount = 0;
-  if (!HQGetExch(&exchanges, &exchangeCount, 1)) {
-    delete[] records;
-    delete[] exchanges;
-    return FALSE;
-  }
-  for (int i = 0; i < count; ++i) {
-    const BYTE* record = records + static_cast<size_t>(i) * kExchAuthRecordSize;
-    const int exchange = static_cast<std::int16_t>(std::atoi(reinterpret_cast<const char*>(record)));
-    for (int e = 0; e < exchangeCount; ++e) {
-      if (exchanges[e].id != exchange) continue;
-      const std::string code(exchanges[e].code, strnlen(exchanges[e].code, sizeof(exchanges[e].code)));
-      m_exchAuth[code] = std::vector<BYTE>(record, record + kExchAuthRecordSize);
-      break;
-    }
-  }
-  delete[] records;
-  delete[] exchanges;
-  return TRUE;
+  return MatchExchangeAuth([this](const std::string& code, const BYTE* record) {
+    m_exchAuth[code] = std::vector<BYTE>(record, record + kExchAuthRecordSize);
+  });
 }
 
 void CStockMgr::UpdateNebAccountType() {

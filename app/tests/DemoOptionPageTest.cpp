@@ -2,8 +2,9 @@
 // builds their chain from the simulated market (the weekly pages before the monthly page of their month), opens
 // on the monthly page centred on the spot's at-the-money strike, subscribes the shown contracts as one quote
 // list and shows the store's quotes; in the arbitrage layout a row's conversion value is the month futures' bid
-// less the synthetic futures bought. Pictures for a person to look at: option-view1.png (the chain),
-// option-view2.png (the calls alone), option-arbitrage.png (the arbitrage layout).
+// less the synthetic futures bought; the spread view lists the month's spreads and trades one. Pictures for a
+// person to look at: option-view1.png (the chain), option-view2.png (the calls alone), option-arbitrage.png (the
+// arbitrage layout), option-spread-grid.png (the spread view).
 
 #include <gtest/gtest.h>
 
@@ -20,15 +21,18 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
+#include "ext/trade/DealConstants.h"
 #include "frame/MainFrame.h"
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
+#include "platform/core/TextCompare.h"
 #include "platform/ui/CustomizeComboBox.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
 #include "quote/option/OptGrid.h"
+#include "quote/option/OptSpreadQuoteGrid.h"
 #include "quote/option/OptionConstants.h"
 #include "quote/option/OptionModeData.h"
 #include "quote/option/OptionPaneWnd.h"
@@ -476,3 +480,168 @@ TEST_F(DemoOptionPageTest, AnInactivePaneHoldsNoKeysAndGetsThemBackWithItsPages)
 }
 
 }  // namespace
+
+TEST_F(DemoOptionPageTest, TheSpreadViewListsTheMonthsSpreadsAndTradesTheirPrice) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  ChangeSettings(pane, [](COptionModeData& data) { data.SetShowType(option::kViewSpread); });
+  ASSERT_EQ(pane->GetViewType(), option::kViewSpread);
+  COptSpreadQuoteGrid* grid = pane->GetSpreadGrid();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_TRUE(grid->IsWindowVisible());
+  EXPECT_FALSE(pane->GetCallGrid()->IsWindowVisible());
+  EXPECT_FALSE(pane->GetPutGrid()->IsWindowVisible());
+  for (UINT id : {option::kStrikeGapSelectorId, option::kSpreadPageSelectorId})
+    EXPECT_TRUE(pane->GetSpreadSelector(id)->IsWindowVisible()) << id;
+  for (UINT id : {option::kRadioCalls, option::kRadioPuts, option::kRadioBull, option::kRadioBear})
+    EXPECT_TRUE(pane->GetSpreadRadio(id)->IsWindowVisible()) << id;
+  // Two header rows: the legs' groups above, the hosted page selector among them showing the page on show.
+  EXPECT_EQ(grid->GetHeaderLevels(), 2);
+  ASSERT_EQ(grid->GetHeaderGroups().size(), 3u);
+  CKVCustomizeComboBox* pages = pane->GetSpreadSelector(option::kSpreadPageSelectorId);
+  EXPECT_EQ(pages->GetLBText(pages->GetCurSel()), pane->GetShownPage()->text);
+
+  // Bull calls at gap 1: each call with the next strike's; the price cell is B's bid less A's ask.
+  const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
+  const std::vector<SpreadRow>& rows = pane->GetSpreadRows();
+  ASSERT_EQ(rows.size(), page->calls.size() - 1);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].legs[0], page->calls[i]->symbol);
+    EXPECT_EQ(rows[i].legs[1], page->calls[i + 1]->symbol);
+  }
+  const int priceColumn = 5;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [grid, priceColumn] {
+        return !grid->GetRows().empty() && grid->GetRows()[0].cells.size() == 12 &&
+               grid->GetRows()[0].cells[priceColumn].text != "--" && !grid->GetRows()[0].cells[priceColumn].text.empty();
+      },
+      kOptionPageWaitMs));
+  const SpreadRow& first = grid->GetRows()[0];
+  CStockKey* a = pane->GetQuoteKeyPool().FindPoolStockKey(first.legs[0]);
+  CStockKey* b = pane->GetQuoteKeyPool().FindPoolStockKey(first.legs[1]);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  const double entry = Number(b, kFieldBid) - Number(a, kFieldAsk);
+  EXPECT_NEAR(std::atof(first.cells[priceColumn].text.c_str()), entry, 0.005) << first.cells[priceColumn].text;
+  EXPECT_EQ(first.cells[8].text, first.legs[2]) << "the bought leg's strike";
+  EXPECT_EQ(first.cells[9].text, first.legs[3]) << "the sold leg's strike";
+  Picture(frame, pane, "option-spread-grid.png");
+
+  // A double click on the price hands the trade bar the two legs, A bought and B sold, at the negated price.
+  CRect cell;
+  ASSERT_TRUE(grid->GetCellRect(0, priceColumn, &cell));
+  const std::string price = grid->GetRows()[0].cells[priceColumn].text;
+  grid->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y));
+  const COrder* form = CurrentTradeForm(frame);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->symbolId, first.legs[0]);
+  EXPECT_EQ(form->symbolId2, first.legs[1]);
+  EXPECT_EQ(form->side, kOrderSideBuy);
+  EXPECT_EQ(form->side2, kOrderSideSell);
+  EXPECT_DOUBLE_EQ(form->price, -std::atof(price.c_str()));
+
+  // A gap of 3 pairs each strike with the third after it; the put radio lists the puts.
+  pane->GetSpreadSelector(option::kStrikeGapSelectorId)->SelectAsUser(2);
+  ASSERT_EQ(pane->GetSpreadRows().size(), page->calls.size() - 3);
+  EXPECT_EQ(pane->GetSpreadRows()[0].legs[1], page->calls[3]->symbol);
+  EXPECT_EQ(pane->GetOptionModeData()->GetPriceGapInfo(), "3");
+  pane->GetSpreadRadio(option::kRadioPuts)->Click();
+  EXPECT_EQ(pane->GetSpreadQuoteType(), option::kSpreadBullPut);
+  EXPECT_EQ(pane->GetSpreadRadio(option::kRadioCalls)->GetCheck(), static_cast<UINT>(BST_UNCHECKED));
+  ASSERT_FALSE(pane->GetSpreadRows().empty());
+  EXPECT_EQ(pane->GetSpreadRows()[0].legs[0], page->puts[0]->symbol);
+  EXPECT_EQ(pane->GetSpreadRows()[0].legs[1], page->puts[3]->symbol);
+
+  // Back to the chain: the spread view's controls go.
+  ChangeSettings(pane, [](COptionModeData& data) { data.SetShowType(option::kViewChain); });
+  EXPECT_FALSE(grid->IsWindowVisible());
+  EXPECT_FALSE(pane->GetSpreadSelector(option::kStrikeGapSelectorId)->IsWindowVisible());
+  EXPECT_TRUE(pane->GetCallGrid()->IsWindowVisible());
+}
+
+TEST_F(DemoOptionPageTest, TheReferenceUnderlyingChoosesTheFuturesTheArbitrageWeighsAgainst) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  CKVCustomizeComboBox* selector = pane->GetUnderlyingSelector();
+  ASSERT_NE(selector, nullptr);
+  EXPECT_FALSE(selector->IsWindowVisible()) << "only the arbitrage layout offers it";
+  ChangeSettings(pane, [](COptionModeData& data) { data.SetShowArbitrage(1); });
+  ASSERT_TRUE(PumpMessagesUntil([selector] { return selector->GetCount() > 0; }, kOptionPageWaitMs));
+  // The big index futures' listed months, the mini futures' and the spot, the first chosen.
+  const std::vector<std::string> expected = {"FITXN*1.TF",  "FITXN*2.TF",  "FITXN*3.TF", "FIMTXN*1.TF",
+                                             "FIMTXN*2.TF", "FIMTXN*3.TF", "TSE.TW"};
+  EXPECT_EQ(pane->GetReferenceUnderlyings(), expected);
+  ASSERT_EQ(selector->GetCount(), static_cast<int>(expected.size()));
+  EXPECT_TRUE(selector->IsWindowVisible());
+  EXPECT_EQ(selector->GetCurSel(), 0);
+  EXPECT_EQ(pane->GetUnderlyingID(), "FITXN*1.TF");
+  const std::string bigMonth = pane->GetMonthFuturesID();
+  ASSERT_EQ(bigMonth.rfind("FITXN", 0), 0u) << bigMonth;
+  EXPECT_NE(selector->GetLBText(3).find("小型臺指"), std::string::npos) << selector->GetLBText(3);
+
+  // The mini futures' near month: the page's month futures becomes the mini contract of that month, and a
+  // row's conversion is its bid less the synthetic futures bought.
+  selector->SelectAsUser(3);
+  EXPECT_EQ(pane->GetUnderlyingID(), "FIMTXN*1.TF");
+  EXPECT_EQ(pane->GetMonthFuturesID(), "FIMTXN" + bigMonth.substr(5));
+  CStockKey* futures = pane->GetKeyPool().FindPoolStockKey(pane->GetMonthFuturesID());
+  ASSERT_NE(futures, nullptr);
+  const int row = pane->GetAtTheMoneyRow();
+  const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
+  CStockKey* c = pane->GetQuoteKeyPool().FindPoolStockKey(page->calls[static_cast<size_t>(row)]->symbol);
+  CStockKey* p = pane->GetQuoteKeyPool().FindPoolStockKey(page->puts[static_cast<size_t>(row)]->symbol);
+  ASSERT_NE(c, nullptr);
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [pane, futures, row] {
+        const auto found = pane->GetArbitrageValues().find({row, option::kArbitrageConversion});
+        return Number(futures, kFieldBid) > 0 && found != pane->GetArbitrageValues().end() &&
+               found->second != option::kMissingArbitrage;
+      },
+      kOptionPageWaitMs));
+  const double strike = std::atof(page->calls[static_cast<size_t>(row)]->strike.c_str());
+  EXPECT_NEAR(pane->GetArbitrageValues().at({row, option::kArbitrageConversion}),
+              Number(futures, kFieldBid) - (Number(c, kFieldAsk) - Number(p, kFieldBid) + strike), 1e-6);
+  Picture(frame, pane, "option-reference-underlying.png");
+}
+
+TEST_F(DemoOptionPageTest, AStoredProductChoiceIsBroughtBackToTheEntitledProductTable) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  // The demo login is entitled to the futures exchange, whose market carries the option products.
+  std::vector<std::string> markets, groups;
+  pane->ListEntitledGroups(markets, groups);
+  ASSERT_EQ(markets, std::vector<std::string>{"TF"});
+  ASSERT_EQ(groups, std::vector<std::string>{"期交所"});
+  const std::string first = "期交所,指數選擇權,TXO.TF";
+  EXPECT_EQ(pane->DefaultSymbolGroupInfo(), first);
+  const struct {
+    const char* given;
+    std::string normal;
+  } cases[] = {
+      {"", ""},                                         // an empty choice waits for the default
+      {"期交所,指數選擇權,TXO.TF", first},              // a choice the table lists stays
+      {"期交所,指數選擇權,tx1.tf", "期交所,指數選擇權,TX1.TF"},  // the symbol as the table spells it
+      {"某群組,股票選擇權,CDO.TF", "期交所,股票選擇權,CDO.TF"},  // the category decides the group
+      {"期交所,指數選擇權,TEO.TF", first},              // a hidden product: the category's first
+      {"期交所,無此類別,CDO.TF", first},                // no such category: the group's first
+      {",指數選擇權,TXO.TF", first},                    // malformed texts: the default
+      {"期交所,TXO.TF", first},
+      {"期交所,,TXO.TF", first},
+  };
+  for (const auto& c : cases) {
+    pane->GetOptionModeData()->SetSymbolGroupInfo("before");
+    std::string text = c.given;
+    pane->NormalizeSymbolGroupInfo(text);
+    EXPECT_EQ(text, c.normal) << c.given;
+    // Another choice is stored; the same one (in any case) leaves the settings alone.
+    const bool changed = !EqualsNoCase(text, c.given);
+    EXPECT_EQ(pane->GetOptionModeData()->GetSymbolGroupInfo(), changed ? c.normal : std::string("before")) << c.given;
+  }
+}

@@ -61,9 +61,6 @@ class RowSymbols : public IQuoteSymbolList {
   const std::vector<OptionContract*>& m_rows;
 };
 
-int GridLineType() { return g_pSysParam != nullptr ? g_pSysParam->GetGridLineType() : 0; }
-int ChangedStyle() { return g_pSysParam != nullptr ? g_pSysParam->GetShowDataUpdateBkClr() : 0; }
-
 void HorizontalLine(CDC& dc, int left, int right, int y) {
   if (right > left) dc.FillSolidRect(left, y, right - left, 1, kGridLineColour);
 }
@@ -72,6 +69,9 @@ void VerticalLine(CDC& dc, int x, int top, int bottom) {
 }
 
 }  // namespace
+
+int COptGrid::GridLineType() { return g_pSysParam != nullptr ? g_pSysParam->GetGridLineType() : 0; }
+int COptGrid::ChangedStyle() { return g_pSysParam != nullptr ? g_pSysParam->GetShowDataUpdateBkClr() : 0; }
 
 // ---- columns ------------------------------------------------------------------------------------------------------
 
@@ -351,13 +351,17 @@ void COptGrid::DrawHeaderCell(int column, const CRect& rect, CDC& dc) {
 
 void COptGrid::DrawRow(int row, const CRect& rect, CDC& dc) {
   if (!IsDataRow(row)) return;
+  DrawRowFrame(row, rect, dc);
+  CGrid::DrawRow(row, rect, dc);
+}
+
+void COptGrid::DrawRowFrame(int row, const CRect& rect, CDC& dc) {
   CColorSet* colors = GetColorSet();
   if (colors != nullptr && row % 2 == 0) dc.FillSolidRect(rect, colors->GetColor(kClrEvenRow));
   if (GridLineType() == kGridLinesRowsAndColumns) {
     if (row == 0) HorizontalLine(dc, rect.left, rect.right, rect.top);
     HorizontalLine(dc, rect.left, rect.right, rect.bottom - 1);
   }
-  CGrid::DrawRow(row, rect, dc);
 }
 
 void COptGrid::DrawCellLines(int column, const CRect& rect, CDC& dc) {

@@ -84,6 +84,11 @@ class COptGrid : public CGrid {
   void DrawArbitrageCell(int dataRow, UINT field, int column, const CRect& rect, const CRect& text,
                          const OptionContract& record, CDC& dc);
   void DrawCellLines(int column, const CRect& rect, CDC& dc);
+  // Every other row's shading and, with row lines on, the row's lines.
+  void DrawRowFrame(int row, const CRect& rect, CDC& dc);
+  // The system settings' grid-line type and changed-value style.
+  static int GridLineType();
+  static int ChangedStyle();
   CRect CellTextRect(int row, int column, const CRect& rect) const;
   void SetHotColumn(int column);
   BOOL IsShownWhole(int column) const;

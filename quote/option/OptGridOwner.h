@@ -45,6 +45,8 @@ class IOptGridOwner {
   virtual std::string GetUnderlyingID() const = 0;
   virtual COptionModeData* GetOptionModeData() const = 0;
   virtual int GetVisibleRows() const = 0;
+  // The strike text nearest the spot's price; empty without one.
+  virtual std::string GetAtTheMoneyStrike() const = 0;
   // The grid's first scrolled column changed; a column width changed (the pane keeps the widths).
   virtual void SetFirstColumn(int column) = 0;
   virtual void SaveColumnWidths() = 0;

@@ -114,6 +114,12 @@ constexpr UINT kProductSelectorId = 1278;
 // The side switches of the single-side views: 1276 in the calls' view, 1277 in the puts' view.
 constexpr UINT kCallSideSelectorId = 1276;
 constexpr UINT kPutSideSelectorId = 1277;
+// The reference underlying of the arbitrage layout: 160 pixels wide; the underlying's line starts 16 after it.
+constexpr UINT kUnderlyingSelectorId = 1279;
+constexpr int kUnderlyingSelectorWidth = 160;
+constexpr int kUnderlyingLineGap = 16;
+// What the underlyings' names lose in the selector.
+constexpr UINT IDS_OPTION_UNDERLYING_NAME_CUT = 43456;
 // A side switch keeps this distance from its caption's left edge.
 constexpr int kSideSelectorMargin = 16;
 constexpr UINT kScrollBarId = 9165;
@@ -152,8 +158,73 @@ constexpr UINT IDS_OPTION_PUT = 43402;
 constexpr UINT IDS_OPTION_MONTH_TITLE = 43403;
 constexpr UINT IDS_OPTION_STRIKE_TITLE = 43404;
 constexpr UINT IDS_OPTION_ARBITRAGE_FIRST = 43451;  // 43451 to 43454 for the columns 1000 to 1003
-constexpr UINT IDS_OPTION_DAYS_LEFT = 43411;
+constexpr UINT IDS_OPTION_DAYS_LEFT = 43457;
 // The notice of the first arbitrage trade of a frame.
 constexpr UINT IDS_OPTION_ARBITRAGE_NOTICE = 51608;
+
+}  // namespace option
+
+namespace option {
+
+// ---- The spread view ----------------------------------------------------------------------------------------------
+constexpr UINT kSpreadGridId = 12;
+// The strike-gap selector, the page selector inside the spread grid's header, and the spread type's two radio
+// pairs: calls (1106) or puts (1107), bull (1108) or bear (1109).
+constexpr UINT kStrikeGapSelectorId = 1280;
+constexpr UINT kSpreadPageSelectorId = 1281;
+constexpr UINT kRadioCalls = 1106;
+constexpr UINT kRadioPuts = 1107;
+constexpr UINT kRadioBull = 1108;
+constexpr UINT kRadioBear = 1109;
+// The spread quote types: leg A the lower strike, leg B the strike a gap higher on the same side.
+constexpr int kSpreadBullCall = 1;  // calls, A bought at its ask, B sold at its bid
+constexpr int kSpreadBearCall = 2;  // calls, A sold, B bought
+constexpr int kSpreadBullPut = 3;   // puts, A bought, B sold
+constexpr int kSpreadBearPut = 4;   // puts, A sold, B bought
+// The strike gaps the selector offers.
+constexpr int kFirstStrikeGap = 1;
+constexpr int kLastStrikeGap = 5;
+constexpr int kSpreadSelectorDropHeight = 160;
+// The spread grid's columns: the value cells 0 to 5, then the bought leg's ask and size, the two strikes and the
+// sold leg's bid and size. A grid holds at most kSpreadMaxColumns columns.
+constexpr int kSpreadCellCount = 12;
+constexpr int kSpreadAskColumn = 6;
+constexpr int kSpreadBoughtStrikeColumn = 8;
+constexpr int kSpreadSoldStrikeColumn = 9;
+constexpr int kSpreadBidColumn = 10;
+constexpr int kSpreadMaxColumns = 200;
+constexpr int kSpreadHeaderLevels = 2;
+// The column titles 43411 to 43422 and the group captions over the two legs; 43416 is the spread price column.
+constexpr UINT IDS_SPREAD_MAX_LOSS = 43411;
+constexpr UINT IDS_SPREAD_MAX_PROFIT = 43412;
+constexpr UINT IDS_SPREAD_PROFIT_RATIO = 43413;
+constexpr UINT IDS_SPREAD_BREAK_EVEN = 43414;
+constexpr UINT IDS_SPREAD_UNWIND_PRICE = 43415;
+constexpr UINT IDS_SPREAD_ENTRY_PRICE = 43416;
+constexpr UINT IDS_SPREAD_BOUGHT_GROUP = 43417;
+constexpr UINT IDS_SPREAD_ASK = 43418;
+constexpr UINT IDS_SPREAD_SIZE = 43419;
+constexpr UINT IDS_SPREAD_STRIKE = 43420;
+constexpr UINT IDS_SPREAD_SOLD_GROUP = 43421;
+constexpr UINT IDS_SPREAD_BID = 43422;
+// The radio texts of the bull and bear spreads and the strike gap's caption.
+constexpr UINT IDS_SPREAD_BULL = 43409;
+constexpr UINT IDS_SPREAD_BEAR = 43410;
+constexpr UINT IDS_SPREAD_GAP_CAPTION = 43455;
+// The width of the hosted page selector's group.
+constexpr int kSpreadPageGroupWidth = 160;
+// A spread order: two option legs, marked as one combination.
+constexpr int kSpreadOrderKind = 2;
+// A contract's side in its extended attribute ("V4"): a call.
+constexpr const char* kCallSideCode = "C";
+// Colours: the limit-price backgrounds, the up, down and limit colours of a leg price.
+constexpr int kClrLimitUpBack = 31;
+constexpr int kClrLimitDownBack = 33;
+constexpr int kClrUp = 28;
+constexpr int kClrDown = 29;
+constexpr int kClrLimitUp = 347;
+constexpr int kClrLimitDown = 348;
+// The colour rule that swaps the up and down colours of a field.
+constexpr int kColourRuleSwapped = -3;
 
 }  // namespace option

@@ -103,7 +103,10 @@ BOOL COptionPaneWnd::LoadChainSymbols(std::vector<std::string>& symbols, BOOL fu
     if (!m_strSpotID.empty() && m_keyPool.AddPoolStockKey(m_strSpotID, 0, 1, 1, 0) != nullptr)
       m_arrPoolSymbols.push_back(m_strSpotID);
   }
-  if (!full && !rebuild) return TRUE;
+  if (!full && !rebuild) {
+    ListReferenceUnderlyings();
+    return TRUE;
+  }
   if (g_pStockMgr == nullptr || !g_pStockMgr->GetRelatedIDs(product->GetAttr().GetID(), kRelationContracts, symbols))
     return FALSE;
   // The further products (the weekly series) join the chain with their contracts.
@@ -118,6 +121,7 @@ BOOL COptionPaneWnd::LoadChainSymbols(std::vector<std::string>& symbols, BOOL fu
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
+  ListReferenceUnderlyings();
   return TRUE;
 }
 
@@ -175,6 +179,7 @@ void COptionPaneWnd::FillPageSelectors() {
   RestoreActiveItem();
   m_pageSelector->SetCurSel(m_nOptionType == kChainByMonth ? m_nMonthPage : m_nStrikePage);
   m_pageSelector->Invalidate(FALSE);
+  FillSpreadPageSelector();
 }
 
 void COptionPaneWnd::FillProductSelector() {
@@ -291,6 +296,8 @@ void COptionPaneWnd::SelectPage(int index) {
   selected = index;
   ClearSort();
   if (m_pageSelector && m_pageSelector->GetCurSel() != index) m_pageSelector->SetCurSel(index);
+  if (m_spreadPageSelector && m_nOptionType == kChainByMonth && m_spreadPageSelector->GetCurSel() != index)
+    m_spreadPageSelector->SetCurSel(index);
   SaveActiveItem();
   PreparePage();
   ShowPage(FALSE, TRUE);
@@ -303,12 +310,20 @@ void COptionPaneWnd::ShowPage(BOOL fresh, BOOL reposition) {
   if (!m_pageSelector || m_pageSelector->GetCount() == 0) return;
   if (fresh || reposition) PreparePage();
   if (!BuildPage()) return;
+  // A page loaded in the spread view lists its own spreads from the first.
+  m_nSpreadTop = 0;
+  RebuildSpreadRows();
   AddUnderlyingKeys();
   UpdateGridMetrics();
   RecalcLayout();
   m_spotPool.ClearPoolStockKey();
   SubscribeVisibleRows(TRUE);
   RenewSpotKeys();
+  if (m_nViewType == kViewSpread) {
+    ComputeVisibleSpreadRows(TRUE);
+    LoadSpreadRows();
+    return;
+  }
   FeedQuoteBuffers(TRUE, TRUE);
 }
 
@@ -327,6 +342,11 @@ void COptionPaneWnd::AddUnderlyingKeys() {
 
 void COptionPaneWnd::SubscribeVisibleRows(BOOL visibleOnly) {
   if (!m_page) return;
+  if (m_nViewType == kViewSpread) {
+    SubscribeSpreadRows(visibleOnly);
+    ComputeDaysLeft();
+    return;
+  }
   const int n = static_cast<int>(std::min(m_page->calls.size(), m_page->puts.size()));
   m_arrVisibleIDs.clear();
   if (n == 0) return;
@@ -508,6 +528,11 @@ double COptionPaneWnd::GetArbitrageValue(int row, UINT columnId) const {
 void COptionPaneWnd::RefreshVisibleRows() {
   SubscribeVisibleRows(TRUE);
   RenewSpotKeys();
+  if (m_nViewType == kViewSpread) {
+    ComputeVisibleSpreadRows(TRUE);
+    LoadSpreadRows();
+    return;
+  }
   FeedQuoteBuffers(TRUE, FALSE);
 }
 

@@ -1,7 +1,9 @@
 // COptionPaneWnd: what the pane draws itself around its grids: the spot's quote line, the captions of the two
 // sides and the strike strip with the at-the-money strike marked.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
@@ -51,13 +53,16 @@ void COptionPaneWnd::OnDraw(CDC* dc) {
   DrawSummary(*dc);
   DrawHeaderBand(*dc);
   DrawStrikeStrip(*dc);
+  DrawSpreadCaption(*dc);
 }
 
-void COptionPaneWnd::DrawSummary(CDC& dc) {
+// The spot's line: its name, its last price (the reference before the first trade) and its change.
+std::vector<COptionPaneWnd::SummaryPart> COptionPaneWnd::SpotLineParts() {
+  std::vector<SummaryPart> parts;
   CColorSet* colors = GetWndColorSet(this);
   COptionModeData* data = GetOptionModeData();
   CStockKey* spot = SpotKey();
-  if (colors == nullptr || data == nullptr || spot == nullptr || m_rcSummary.IsRectEmpty()) return;
+  if (colors == nullptr || data == nullptr || spot == nullptr) return parts;
   CFontRef text = data->GetLargerFontRef(kTextFace);
   CFontRef digits = data->GetFontRef(kDigitFace);
   std::string name;
@@ -70,16 +75,40 @@ void COptionPaneWnd::DrawSummary(CDC& dc) {
   const COLORREF tone = changeValue == kMissingInt || changeValue == 0 ? colors->GetColor(kClrText)
                         : changeValue > 0                             ? colors->GetColor(CLR_UP)
                                                                       : colors->GetColor(CLR_DOWN);
+  parts.push_back({text, name.empty() ? m_strSpotID : name, colors->GetColor(CLR_SYMBOL_NAME)});
+  parts.push_back({digits, last.empty() ? kNoValueText : last, tone});
+  if (!change.empty()) parts.push_back({digits, (changeValue > 0 ? "+" : "") + change, tone});
+  return parts;
+}
+
+int COptionPaneWnd::SpotLineRight() {
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
   int x = m_rcSummary.left;
-  x = DrawPart(dc, text, name.empty() ? m_strSpotID : name, x, m_rcSummary, colors->GetColor(CLR_SYMBOL_NAME));
-  x = DrawPart(dc, digits, last.empty() ? kNoValueText : last, x, m_rcSummary, tone);
-  if (!change.empty()) x = DrawPart(dc, digits, (changeValue > 0 ? "+" : "") + change, x, m_rcSummary, tone);
-  // The page's month futures, whose bid and ask the arbitrage columns read.
+  for (const SummaryPart& part : SpotLineParts())
+    if (part.font) x += part.font->CalcTextSizeCached(&dc, part.text).cx + kSpotPartGap;
+  return std::min(x, static_cast<int>(m_rcSummary.right));
+}
+
+void COptionPaneWnd::DrawSummary(CDC& dc) {
+  CColorSet* colors = GetWndColorSet(this);
+  COptionModeData* data = GetOptionModeData();
+  if (colors == nullptr || data == nullptr || m_rcSummary.IsRectEmpty()) return;
+  const std::vector<SummaryPart> parts = SpotLineParts();
+  if (parts.empty()) return;
+  int x = m_rcSummary.left;
+  for (const SummaryPart& part : parts) x = DrawPart(dc, part.font, part.text, x, m_rcSummary, part.colour);
+  // The page's month futures, whose bid and ask the arbitrage columns read; in the spread view the spot alone.
   CStockKey* futures = m_strMonthFuturesID.empty() ? nullptr : m_keyPool.FindPoolStockKey(m_strMonthFuturesID);
-  if (futures == nullptr) return;
+  if (futures == nullptr || m_nViewType == kViewSpread) return;
+  x += kSpotPartGap;
+  // Beside the reference-underlying selector, the line starts after it.
+  if (!m_rcUnderlying.IsRectEmpty()) x = std::max(x, static_cast<int>(m_rcUnderlying.right) + kUnderlyingLineGap);
+  CFontRef text = data->GetLargerFontRef(kTextFace);
+  CFontRef digits = data->GetFontRef(kDigitFace);
   std::string futuresLast;
   futures->GetFieldString(kFieldLast, futuresLast, 0);
-  x = DrawPart(dc, text, m_strMonthFuturesID.substr(0, m_strMonthFuturesID.find('.')), x + kSpotPartGap, m_rcSummary,
+  x = DrawPart(dc, text, m_strMonthFuturesID.substr(0, m_strMonthFuturesID.find('.')), x, m_rcSummary,
                colors->GetColor(CLR_SYMBOL_NAME));
   DrawPart(dc, digits, futuresLast.empty() ? kNoValueText : futuresLast, x, m_rcSummary, colors->GetColor(kClrText));
 }

@@ -93,6 +93,7 @@ BOOL COptionPaneWnd::GetColumnField(int column, UINT& field) const {
 
 int COptionPaneWnd::GetRowCount() const {
   if (!m_page) return 0;
+  if (m_nViewType == kViewSpread) return static_cast<int>(m_vecSpreadRows.size());
   // Turned over, a row per column id (the arbitrage ones only in the chain view).
   if (m_bTransposed)
     return static_cast<int>(m_nViewType == kViewChain ? m_arrColumnIDs.size() : m_arrFieldIDs.size());
@@ -101,10 +102,17 @@ int COptionPaneWnd::GetRowCount() const {
 
 int COptionPaneWnd::GetTopRow() const { return m_page ? PagePosition() : -1; }
 
-int COptionPaneWnd::PagePosition() const { return m_bTransposed ? m_nFieldTop : m_page ? m_page->topRow : 0; }
+int COptionPaneWnd::PagePosition() const {
+  if (m_nViewType == kViewSpread) return m_nSpreadTop;
+  return m_bTransposed ? m_nFieldTop : m_page ? m_page->topRow : 0;
+}
 
 void COptionPaneWnd::SetPagePosition(int position) {
-  if (m_bTransposed)
+  if (m_nViewType == kViewSpread) {
+    // The spread grid's first row is the scroll bar's position.
+    m_nSpreadTop = position;
+    if (m_spreadGrid) m_spreadGrid->SetTopRow(position);
+  } else if (m_bTransposed)
     m_nFieldTop = position;
   else if (m_page)
     m_page->topRow = position;
@@ -257,6 +265,7 @@ void COptionPaneWnd::UpdateGridMetrics() {
   m_callGrid->SetFixedRowHeight(rowText);
   m_putGrid->SetColumns(putTitles, putWidths, putFallback);
   m_putGrid->SetFixedRowHeight(rowText);
+  UpdateSpreadGridMetrics(dc);
   SaveColumnWidths();
 }
 
@@ -272,7 +281,10 @@ void COptionPaneWnd::ResetGridAlignment() {
     }
     return;
   }
-  COptGrid* shown = m_nViewType == kViewCalls ? m_callGrid.get() : m_putGrid.get();
+  COptGrid* shown = m_nViewType == kViewCalls   ? m_callGrid.get()
+                    : m_nViewType == kViewPuts  ? m_putGrid.get()
+                                                : static_cast<COptGrid*>(m_spreadGrid.get());
+  if (shown == nullptr) return;
   shown->SetLayoutMode(kLayoutFromFirst);
   shown->SetLeftAligned(1);
 }
@@ -281,6 +293,9 @@ void COptionPaneWnd::ResetGridAlignment() {
 
 int COptionPaneWnd::CalcVisibleRows() {
   const int height = m_rcGrids.Height();
+  if (m_nViewType == kViewSpread)
+    return m_spreadGrid && m_spreadGrid->GetSafeHwnd() != nullptr ? std::max(m_spreadGrid->GetVisibleRowCount(height), 0)
+                                                                 : 0;
   int rows = 0;
   if (m_callGrid && m_callGrid->GetSafeHwnd() != nullptr) rows = m_callGrid->GetVisibleRowCount(height);
   if (rows == 0 && m_putGrid && m_putGrid->GetSafeHwnd() != nullptr) rows = m_putGrid->GetVisibleRowCount(height);
@@ -289,6 +304,7 @@ int COptionPaneWnd::CalcVisibleRows() {
 
 BOOL COptionPaneWnd::NeedsScrolling() const {
   if (!m_page || m_nVisibleRows <= 0) return FALSE;
+  if (m_nViewType == kViewSpread) return m_nVisibleRows < GetRowCount();
   return m_nVisibleRows < (m_bTransposed ? GetRowCount() : static_cast<int>(m_page->calls.size()));
 }
 
@@ -312,9 +328,16 @@ void COptionPaneWnd::RecalcLayout() {
   m_rcSummary = CRect(std::min(m_rcGridFrame.left + kProductSelectorWidth + kSummaryGap, m_rcGridFrame.right),
                       m_rcGridFrame.top, m_rcGridFrame.right, m_rcGridFrame.top + summaryHeight + 2);
   m_rcGrids = m_rcGridFrame;
-  m_rcGrids.top = m_rcSummary.bottom + 1 + selectorRow;
+  // The spread view has no header band: its grid carries its own two-row header.
+  const bool spread = m_nViewType == kViewSpread;
+  m_rcGrids.top = m_rcSummary.bottom + 1 + (spread ? 0 : selectorRow);
   if (m_rcGrids.top > m_rcGrids.bottom) m_rcGrids.top = m_rcGrids.bottom;
-  m_rcHeader = CRect(m_rcGridFrame.left, m_rcGrids.top - selectorRow, m_rcGridFrame.right, m_rcGrids.top);
+  m_rcHeader = spread ? CRect() : CRect(m_rcGridFrame.left, m_rcGrids.top - selectorRow, m_rcGridFrame.right, m_rcGrids.top);
+  if (spread) {
+    PlaceSpreadControls();
+  } else {
+    ShowSpreadControls(FALSE);
+  }
   m_nVisibleRows = CalcVisibleRows();
   const bool scrolling = NeedsScrolling() != FALSE;
   IPaneMainFrame* main = GetPaneMainFrame(this);
@@ -323,8 +346,11 @@ void COptionPaneWnd::RecalcLayout() {
 
   // The split by view: calls, strike strip and puts side by side; a single side after the strip.
   const int w = std::min(m_nLabelWidth, std::max(m_rcGrids.Width(), 0));
-  m_rcCallGrid = m_rcPutGrid = CRect();
-  if (m_nViewType == kViewChain) {
+  m_rcCallGrid = m_rcPutGrid = m_rcSpreadGrid = CRect();
+  if (spread) {
+    m_rcStrikes = CRect();
+    m_rcSpreadGrid = m_rcGrids;
+  } else if (m_nViewType == kViewChain) {
     const int rest = std::max(m_rcGrids.Width() - w, 0);
     const int callWidth = m_bShowArbitrage ? rest / 3 : rest / 2;
     const int putWidth = m_bShowArbitrage ? rest - callWidth : rest / 2;
@@ -337,7 +363,8 @@ void COptionPaneWnd::RecalcLayout() {
         CRect(m_rcStrikes.right, m_rcGrids.top, m_rcGrids.right, m_rcGrids.bottom);
   }
   ResetGridAlignment();
-  for (auto [grid, rect] : {std::pair{m_callGrid.get(), &m_rcCallGrid}, std::pair{m_putGrid.get(), &m_rcPutGrid}}) {
+  for (auto [grid, rect] : {std::pair{m_callGrid.get(), &m_rcCallGrid}, std::pair{m_putGrid.get(), &m_rcPutGrid},
+                            std::pair{static_cast<COptGrid*>(m_spreadGrid.get()), &m_rcSpreadGrid}}) {
     if (grid == nullptr || grid->GetSafeHwnd() == nullptr) continue;
     grid->MoveWindow(*rect, TRUE);
     grid->ShowWindow(rect->IsRectEmpty() ? SW_HIDE : SW_SHOW);
@@ -349,7 +376,10 @@ void COptionPaneWnd::RecalcLayout() {
   m_rcCallHeader = m_nViewType == kViewPuts ? CRect() : CRect(m_rcHeader.left, m_rcHeader.top, m_rcStrikes.left, m_rcHeader.bottom);
   m_rcPutHeader = m_nViewType == kViewCalls ? CRect() : CRect(m_rcStrikes.right, m_rcHeader.top, m_rcHeader.right, m_rcHeader.bottom);
   if (m_nViewType == kViewCalls) m_rcCallHeader = CRect(m_rcStrikes.right, m_rcHeader.top, m_rcHeader.right, m_rcHeader.bottom);
-  if (m_pageSelector && m_pageSelector->GetSafeHwnd() != nullptr) {
+  if (spread) m_rcMonthHeader = m_rcCallHeader = m_rcPutHeader = CRect();
+  if (m_pageSelector && m_pageSelector->GetSafeHwnd() != nullptr && spread) {
+    m_pageSelector->ShowWindow(SW_HIDE);
+  } else if (m_pageSelector && m_pageSelector->GetSafeHwnd() != nullptr) {
     m_pageSelector->MoveWindow(CRect(m_rcMonthHeader.left, m_rcMonthHeader.top + 1, m_rcMonthHeader.right,
                                      m_rcMonthHeader.bottom - 1),
                                TRUE);
@@ -367,6 +397,18 @@ void COptionPaneWnd::RecalcLayout() {
     const int left = std::max(header->left + (header->Width() - width) / 2, header->left + kSideSelectorMargin);
     box->MoveWindow(CRect(left, header->top + 1, left + width, header->bottom - 1), TRUE);
     box->ShowWindow(SW_SHOW);
+  }
+  // The reference underlying stands after the spot's line, at least past the strike strip.
+  m_rcUnderlying = CRect();
+  if (m_underlyingSelector && m_underlyingSelector->GetSafeHwnd() != nullptr) {
+    if (m_bShowArbitrage && m_nViewType == kViewChain && m_underlyingSelector->GetCount() > 0) {
+      const int left = std::max(SpotLineRight(), static_cast<int>(m_rcStrikes.right));
+      m_rcUnderlying = CRect(left, m_rcSummary.top + 1, left + kUnderlyingSelectorWidth, m_rcSummary.bottom - 1);
+      m_underlyingSelector->MoveWindow(m_rcUnderlying, TRUE);
+      m_underlyingSelector->ShowWindow(SW_SHOW);
+    } else {
+      m_underlyingSelector->ShowWindow(SW_HIDE);
+    }
   }
   if (m_productSelector && m_productSelector->GetSafeHwnd() != nullptr) {
     m_productSelector->MoveWindow(CRect(m_rcGridFrame.left + 3, m_rcSummary.top + 1,
@@ -409,6 +451,8 @@ void COptionPaneWnd::ScrollTo(int top) {
 }
 
 void COptionPaneWnd::CentreOnMoney() {
+  // The spread view keeps its scroll bar's position.
+  if (m_nViewType == kViewSpread) return;
   if (!m_page || m_bPositioned || !NeedsScrolling()) return;
   const int money = GetAtTheMoneyRow();
   if (money < 0) return;

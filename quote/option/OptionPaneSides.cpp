@@ -2,6 +2,7 @@
 // its caption and the puts' view 1277 (puts, calls); choosing the other side switches the view, and the switch
 // returns to its first item, the side on show.
 
+#include <algorithm>
 #include <string>
 
 #include "ext/base/RcFile.h"
@@ -56,11 +57,35 @@ void COptionPaneWnd::OnSideSwitch(UINT id) {
 }
 
 void COptionPaneWnd::SwitchView() {
-  if (GetOptionModeData() == nullptr) return;
-  // The view's columns: the settings' fields, and the arbitrage columns in the arbitrage layout.
+  COptionModeData* data = GetOptionModeData();
+  if (data == nullptr) return;
   SyncFromSettings();
+  if (!m_page) {
+    if (m_pageSelector) m_pageSelector->ResetContent();
+    if (m_spreadPageSelector) m_spreadPageSelector->ResetContent();
+  }
+  if (m_nViewType == kViewSpread) {
+    // The spread view pairs the strikes of one month page in ascending order, from its first row.
+    m_nSpreadTop = 0;
+    const bool weekly = std::any_of(m_chain.MonthPages().begin(), m_chain.MonthPages().end(),
+                                    [](const auto& page) { return page->series != kMonthlySeries; });
+    if (m_nOptionType != kChainByMonth || !m_bStrikeAscending || weekly) {
+      ClearSort();
+      ResetSpreadState();
+      FillPageSelectors();
+      PreparePage();
+      BuildPage();
+    }
+  } else if (data->GetType() != m_nOptionType) {
+    m_nOptionType = data->GetType() == kChainByStrike ? kChainByStrike : kChainByMonth;
+    FillPageSelectors();
+    PreparePage();
+    BuildPage();
+  }
+  // The view's columns: the settings' fields, and the arbitrage columns in the arbitrage layout.
   SetGridColumns(m_arrColumnIDs, m_bAutoColumnWidth, FALSE);
   UpdateGridMetrics();
+  RebuildSpreadRows();
   RecalcLayout();
   m_bPositioned = FALSE;
   CentreOnMoney();

@@ -23,6 +23,7 @@
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Messages.h"
 #include "quote/option/OptGrid.h"
+#include "quote/option/OptSpreadQuoteGrid.h"
 #include "quote/option/OptionConstants.h"
 #include "quote/option/OptionModeData.h"
 
@@ -76,6 +77,14 @@ int COptionPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
   }
   m_pageSelector->SetDroppedHeight(kSelectorDropHeight);
   m_productSelector->SetDroppedHeight(kSelectorDropHeight);
+  m_underlyingSelector = std::make_unique<CKVCustomizeComboBox>();
+  if (!m_underlyingSelector->Create(CRect(), this, kUnderlyingSelectorId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "COptionPaneWnd: the reference-underlying selector could not be made");
+    return -1;
+  }
+  m_underlyingSelector->SetDroppedHeight(kSpreadSelectorDropHeight);
+  m_underlyingSelector->ShowWindow(SW_HIDE);
+  if (!CreateSpreadControls()) return -1;
   CColorSet* colors = GetWndColorSet(this);
   // Without a colour set the pane goes on without its scroll bar.
   if (colors == nullptr) return 0;
@@ -106,11 +115,15 @@ void COptionPaneWnd::InitialUpdate() {
   const size_t titles = data->GetTitleIDs().size();
   const size_t putWidths = titles + (data->GetShowArbitrage() != 0 && data->GetShowType() == kViewChain ? 4 : 0);
   m_bAutoColumnWidth = !(data->GetCallGridColWidth().size() == titles && data->GetPutGridColWidth().size() == putWidths &&
-                         titles > 0);
+                         titles > 0 &&
+                         (data->GetShowType() != kViewSpread || !data->GetSpreadQuoteGridColWidth().empty()));
   SyncFromSettings();
+  SetRadioStates();
   SetupSelectors();
   FillSideSelectors();
   FillProductSelector();
+  // A product the table does not list: the stored choice, else the default product.
+  if (m_productSelector && m_productSelector->GetCount() == 0) EnsureProductSelector();
   data->SetGridAlign(kDefaultGridAlign);
   if (data->GetFirstCol() < 0) data->SetFirstCol(0);
   m_nFirstScrollColumn = data->GetFirstCol();
@@ -122,6 +135,8 @@ void COptionPaneWnd::InitialUpdate() {
   m_nSortOrder = m_bTransposed ? kSortNone : data->GetAscending();
   m_nSortColumn = m_bTransposed ? kNoSortColumn : data->GetSortColumn();
   SetupGrids();
+  // The spread view lists a month page's strikes in ascending order, unsorted.
+  if (m_nViewType == kViewSpread) ResetSpreadState();
   ReloadChain(TRUE, TRUE, TRUE, FALSE);
   m_bKeysHeld = TRUE;
   if (!m_bPositioned) CentreOnMoney();
@@ -134,8 +149,8 @@ void COptionPaneWnd::SyncFromSettings() {
   m_strSymbol = data->SymbolID();
   m_bStrikeAscending = data->GetPriceSortType() == 1;
   const int show = data->GetShowType();
-  // Only views 1 to 3 are built; the spread view shows as the chain until its rows come.
-  m_nViewType = show == kViewCalls || show == kViewPuts ? show : kViewChain;
+  m_nViewType = show == kViewCalls || show == kViewPuts || show == kViewSpread ? show : kViewChain;
+  m_nSpreadQuoteType = data->GetSpreadQuoteType();
   m_bShowArbitrage = data->GetShowArbitrage() != 0 && m_nViewType == kViewChain;
   m_bTransposed = data->GetType() == kChainByStrike && data->GetFieldType() == kTurnedOverType;
   m_arrFieldIDs = data->GetTitleIDs();
@@ -170,14 +185,24 @@ void COptionPaneWnd::SetupSelectors() {
   COptionModeData* data = GetOptionModeData();
   CFontRef digits = data != nullptr ? data->GetFontRef(kDigitFace) : nullptr;
   CFontRef text = data != nullptr ? data->GetFontRef(kTextFace) : nullptr;
-  for (CKVCustomizeComboBox* box :
-       {m_pageSelector.get(), m_productSelector.get(), m_callSideSelector.get(), m_putSideSelector.get()}) {
+  for (CKVCustomizeComboBox* box : {m_pageSelector.get(), m_productSelector.get(), m_callSideSelector.get(),
+                                    m_putSideSelector.get(), m_gapSelector.get(), m_spreadPageSelector.get(),
+                                    m_underlyingSelector.get()}) {
     if (box == nullptr) continue;
     if (colors != nullptr)
       box->SetColors(colors->GetColor(kClrHeaderBack), colors->GetColor(kClrHeaderText),
                      colors->GetColor(kClrHeaderLight));
     if (digits && text) box->SetItemFont(&text->GetFont(), text->GetHeight() + kSelectorItemPadding);
   }
+  CFontRef larger = data != nullptr ? data->GetLargerFontRef(kTextFace) : nullptr;
+  for (auto& radio : m_spreadRadios)
+    if (radio && radio->GetSafeHwnd() != nullptr && larger) radio->SetFont(&larger->GetFont(), FALSE);
+  if (colors != nullptr)
+    for (auto& radio : m_spreadRadios)
+      if (radio && radio->GetSafeHwnd() != nullptr)
+        radio->SetTextColors(colors->GetColor(kClrText), colors->GetColor(kClrBackground), colors->GetColor(kClrText),
+                             colors->GetColor(kClrBackground), TRUE);
+  FillStrikeGapSelector();
 }
 
 void COptionPaneWnd::SetupGrids() {
@@ -189,13 +214,18 @@ void COptionPaneWnd::SetupGrids() {
     grid->SetLayoutMode(kLayoutFromFirst);
   }
   SetGridColumns(m_arrColumnIDs, m_bAutoColumnWidth, TRUE);
+  if (m_spreadGrid) {
+    SetupSpreadColumns();
+    m_spreadGrid->ResetColumnScroll();
+    m_spreadGrid->SetLeftAligned(1);
+  }
   UpdateGridMetrics();
 }
 
 void COptionPaneWnd::RepaintAll() {
   if (GetSafeHwnd() == nullptr) return;
   Invalidate(FALSE);
-  for (COptGrid* grid : {m_callGrid.get(), m_putGrid.get()})
+  for (COptGrid* grid : {m_callGrid.get(), m_putGrid.get(), static_cast<COptGrid*>(m_spreadGrid.get())})
     if (grid != nullptr && grid->GetSafeHwnd() != nullptr) grid->Invalidate(FALSE);
   if (m_pageSelector && m_pageSelector->GetSafeHwnd() != nullptr) m_pageSelector->Invalidate(FALSE);
 }
@@ -212,10 +242,22 @@ void COptionPaneWnd::OnModeDataChanged(CModeData* copy) {
   const int arbitrage = data->GetShowArbitrage();
   const int type = data->GetType();
   const int fieldType = data->GetFieldType();
+  const int spreadType = data->GetSpreadQuoteType();
   data->Copy(*changed);
   SyncFromSettings();
   if (type != data->GetType() || fieldType != data->GetFieldType()) ApplyTransposedForm();
-  if (!EqualsNoCase(before, m_strSymbol)) {
+  // The arbitrage layout lists its reference underlyings when it comes and forgets its values when it goes.
+  if (arbitrage != data->GetShowArbitrage()) {
+    if (m_bShowArbitrage && m_underlyingSelector && m_underlyingSelector->GetCount() == 0) ListReferenceUnderlyings();
+    if (!m_bShowArbitrage) m_mapArbitrage.clear();
+  }
+  if (spreadType != m_nSpreadQuoteType) {
+    SetRadioStates();
+    RebuildSpreadRows();
+  }
+  if (show != data->GetShowType() && EqualsNoCase(before, m_strSymbol)) {
+    SwitchView();
+  } else if (!EqualsNoCase(before, m_strSymbol)) {
     ReloadChain(TRUE, TRUE, TRUE, FALSE);
     m_bPositioned = FALSE;
     CentreOnMoney();
@@ -312,6 +354,10 @@ void COptionPaneWnd::SaveColumnWidths() {
   data->SetCallGridColWidth(widths);
   m_putGrid->GetCurrentWidths(widths);
   data->SetPutGridColWidth(widths);
+  if (m_spreadGrid && m_nViewType == kViewSpread) {
+    m_spreadGrid->GetCurrentWidths(widths);
+    data->SetSpreadQuoteGridColWidth(widths);
+  }
 }
 
 void COptionPaneWnd::OnContractTraded(const std::string& symbol) { SyncSymbol(symbol); }
@@ -346,6 +392,22 @@ BOOL COptionPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   if (code == CBN_SELCHANGE && (id == kCallSideSelectorId || id == kPutSideSelectorId)) {
     OnSideSwitch(id);
+    return TRUE;
+  }
+  if (code == CBN_SELCHANGE && id == kUnderlyingSelectorId) {
+    OnReferenceUnderlying();
+    return TRUE;
+  }
+  if (code == CBN_SELCHANGE && id == kStrikeGapSelectorId) {
+    OnStrikeGap();
+    return TRUE;
+  }
+  if (code == CBN_SELCHANGE && id == kSpreadPageSelectorId) {
+    OnSpreadPage();
+    return TRUE;
+  }
+  if (code == BN_CLICKED && GetSpreadRadio(id) != nullptr) {
+    OnSpreadType(id);
     return TRUE;
   }
   if (code == CBN_SELCHANGE && id == kProductSelectorId && m_productSelector) {
@@ -416,9 +478,23 @@ LRESULT COptionPaneWnd::OnDataNotify(int type, const void* payload) {
   const int products = m_keyPool.DoHQSDataNotify(type, payload);
   const int spots = m_spotPool.DoHQSDataNotify(type, payload);
   const int contracts = m_quoteKeyPool.DoHQSDataNotify(type, payload);
-  if (contracts > 0 || spots > 0) FeedQuoteBuffers(TRUE, FALSE);
+  if (m_nViewType == kViewSpread && contracts > 0) {
+    // The spread rows on show follow their legs' quotes.
+    ComputeVisibleSpreadRows(TRUE);
+    LoadSpreadRows();
+  } else if (contracts > 0 || spots > 0) {
+    FeedQuoteBuffers(TRUE, FALSE);
+  }
   // The arbitrage values read the contracts and the month futures.
   if (contracts > 0 || products > 0) UpdateArbitrage(TRUE);
+  // The reference underlyings come with their information table, which may follow the chain.
+  if (m_bShowArbitrage && m_underlyingSelector && m_underlyingSelector->GetCount() == 0 && products > 0) {
+    ListReferenceUnderlyings();
+    if (m_underlyingSelector->GetCount() > 0) {
+      UpdateArbitrage(TRUE);
+      RecalcLayout();
+    }
+  }
   // A page opened before the spot's first quote is centred once the quote comes.
   if (!m_bPositioned) CentreOnMoney();
   // The grids read the keys as they paint; the strip follows the spot's at-the-money strike.

@@ -7,19 +7,24 @@
 // arbitrage layout, the conversion and reversal values of each row against the page's month futures. The grids
 // (COptGrid) read everything through IOptGridOwner.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "config/FontRef.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "pages/panes/PaneWnd.h"
 #include "platform/ui/Rect.h"
 #include "quote/option/OptGridOwner.h"
+#include "quote/option/OptSpreadRow.h"
 #include "quote/option/OptionChain.h"
 
+class CButton;
 class CFlatScrollbar;
 class CKVCustomizeComboBox;
 class COptGrid;
+class COptSpreadQuoteGrid;
 class CStockKey;
 
 class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
@@ -78,7 +83,7 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   const CRect& GetStrikeRect() const { return m_rcStrikes; }
   // The strike text nearest the spot's last price (the call rows'; the put rows' in view 3); empty without a
   // spot price or in a strike-page chain.
-  std::string GetAtTheMoneyStrike() const;
+  std::string GetAtTheMoneyStrike() const override;
   // The title of a column id: the field's title, or the arbitrage column's.
   static std::string GetColumnTitle(UINT id);
   // The call row nearest the spot's price (field 48, else 6); -1 without a price, a page or in a strike-page
@@ -98,6 +103,42 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   int GetSortOrder() const { return m_nSortOrder; }
   // The days the top row's contract has left (0 without one).
   int GetDaysLeft() const { return m_nDaysLeft; }
+
+  // The reference-underlying selector of the arbitrage layout (1279) and the symbols parallel to its items.
+  CKVCustomizeComboBox* GetUnderlyingSelector() const;
+  const std::vector<std::string>& GetReferenceUnderlyings() const { return m_arrUnderlyings; }
+  // Lists the product's reference underlyings in 1279 (the arbitrage layout only) and takes the first.
+  void ListReferenceUnderlyings();
+
+  // ---- The product by the user's entitlements (OptionPaneProducts.cpp) ----
+  // The product table's market codes and groups whose markets the login is entitled to (parallel lists).
+  void ListEntitledGroups(std::vector<std::string>& markets, std::vector<std::string>& groups);
+  // "group,category,product" of the first entitled group's first category's first product; empty when none.
+  std::string DefaultSymbolGroupInfo();
+  // Brings a stored "group,category,product" back to the table: a malformed text becomes the default, the
+  // category decides the group, an unknown product becomes the category's first. Stored when it changed.
+  void NormalizeSymbolGroupInfo(std::string& text);
+
+  // ---- The spread view (OptionPaneSpread.cpp) -------------------------------------------------------------------
+  COptSpreadQuoteGrid* GetSpreadGrid() const { return m_spreadGrid.get(); }
+  // The strike-gap selector (1280), the spread grid's page selector (1281); null for another id.
+  CKVCustomizeComboBox* GetSpreadSelector(UINT id) const;
+  // A radio button of the spread type, 1106 to 1109; null for another id.
+  CButton* GetSpreadRadio(UINT id) const;
+  const std::vector<SpreadRow>& GetSpreadRows() const { return m_vecSpreadRows; }
+  int GetSpreadQuoteType() const { return m_nSpreadQuoteType; }
+  // The radio buttons as a spread quote type (1 to 4) gives them; another type leaves them.
+  void SetRadioStates();
+  // The twelve column items and the three header groups of the spread grid, handed to it.
+  void SetupSpreadColumns();
+  // Rows of the spread view: each contract of the page's side (calls for types 1 and 2, puts for 3 and 4) with
+  // the one the strike gap further on; empty outside view 4.
+  void RebuildSpreadRows();
+  // The twelve cells of a spread row from its legs' quotes; with mark, a changed text is marked.
+  void ComputeSpreadRow(SpreadRow& row, BOOL mark);
+  void ComputeVisibleSpreadRows(BOOL visibleOnly);
+  // The text colour index of a leg's price (field 49 or 50): limit, up or down against the reference.
+  int SpreadColour(CStockKey* key, int value, int field) const;
 
   // ---- The pane framework's operations ------------------------------------------------------------------------
   void InitialUpdate() override;
@@ -132,6 +173,37 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   void FillSideSelectors();
   void OnSideSwitch(UINT id);
   void SwitchView();
+
+  // ---- the product (OptionPaneProducts.cpp) ----
+  void SyncSymbolGroupInfo();
+  void EnsureProductSelector();
+
+  // ---- the reference underlying (OptionPaneReferences.cpp) ----
+  void OnReferenceUnderlying();
+  // The right edge of the spot's quote line as the summary draws it.
+  int SpotLineRight();
+  // One part of the summary's spot line: its font, text and colour.
+  struct SummaryPart {
+    CFontRef font;
+    std::string text;
+    COLORREF colour = 0;
+  };
+  std::vector<SummaryPart> SpotLineParts();
+
+  // ---- the spread view (OptionPaneSpread.cpp) ----
+  BOOL CreateSpreadControls();
+  void FillStrikeGapSelector();
+  void FillSpreadPageSelector();
+  void UpdateSpreadGridMetrics(CDC& dc);
+  void PlaceSpreadControls();
+  void ShowSpreadControls(BOOL shown);
+  void ResetSpreadState();
+  void LoadSpreadRows();
+  void SubscribeSpreadRows(BOOL visibleOnly);
+  void OnStrikeGap();
+  void OnSpreadType(UINT id);
+  void OnSpreadPage();
+  void DrawSpreadCaption(CDC& dc);
 
   // ---- the chain and its pages (OptionPaneChain.cpp) ----
   BOOL LoadChainSymbols(std::vector<std::string>& symbols, BOOL full, BOOL rebuild);
@@ -244,4 +316,19 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   int m_nLineHeight = 12;
   int m_nDaysLeft = 0;
   BOOL m_bKeysHeld = FALSE;
+  // The spread view: its grid, the strike-gap selector, the page selector in the grid's header, the four radio
+  // buttons (1106 to 1109), its rows and column items, the type and the first shown row.
+  std::unique_ptr<CKVCustomizeComboBox> m_underlyingSelector;
+  std::vector<std::string> m_arrUnderlyings;
+  CRect m_rcUnderlying;
+  std::unique_ptr<COptSpreadQuoteGrid> m_spreadGrid;
+  std::unique_ptr<CKVCustomizeComboBox> m_gapSelector;
+  std::unique_ptr<CKVCustomizeComboBox> m_spreadPageSelector;
+  std::array<std::unique_ptr<CButton>, 4> m_spreadRadios;
+  std::vector<SpreadRow> m_vecSpreadRows;
+  std::vector<SpreadHeaderItem> m_vecSpreadColumns;
+  int m_nSpreadQuoteType = 1;
+  int m_nSpreadTop = 0;
+  CRect m_rcSpreadGrid;
+  CRect m_rcSpreadCaption;
 };
