@@ -9,6 +9,7 @@
 #include "controls/CellText.h"
 #include "controls/QuoteCell.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "ext/trade/DealConstants.h"
@@ -29,10 +30,6 @@ using namespace option;
 
 // The header's least row height over the font height.
 constexpr int kHeaderRowPadding = 6;
-// The field whose fitting rules a spread cell's text follows (a price).
-constexpr int kCellFitField = 48;
-// The field of the first leg whose price the cursor test asks the trade panes about.
-constexpr int kCursorPriceField = 48;
 
 }  // namespace
 
@@ -257,7 +254,8 @@ void COptSpreadQuoteGrid::DrawCell(int row, int column, const CRect& rect, CDC& 
   }
   std::string text = cell.text;
   UINT alignment = DT_RIGHT;
-  FitCellText(&dc, font, text, &alignment, inner, kCellFitField);
+  // A spread cell's text is fitted as a price is.
+  FitCellText(&dc, font, text, &alignment, inner, kFieldLast);
   COLORREF colour = colors->GetColor(cell.textColour);
   if ((column == kSpreadBoughtStrikeColumn || column == kSpreadSoldStrikeColumn) && !m_atTheMoney.empty() &&
       text == m_atTheMoney)
@@ -357,7 +355,7 @@ BOOL COptSpreadQuoteGrid::OnSetCursor() {
       IPaneMainFrame* frame = GetPaneMainFrame(this);
       CStockKey* key = m_pool->FindPoolStockKey(RowAt(row)->legs[kSpreadLegFirst]);
       // In test mode the frame sets the trade cursor itself when its trade panes would take the price.
-      taken = frame != nullptr && key != nullptr && frame->SendPriceToOrderPane(key, kCursorPriceField, TRUE, -1);
+      taken = frame != nullptr && key != nullptr && frame->SendPriceToOrderPane(key, kFieldLast, TRUE, -1);
     }
   }
   if (!taken) SetCursor(LoadCursor(nullptr, IDC_ARROW));

@@ -52,12 +52,15 @@ TEST_F(OptionChainDataTest, ProductsAndReferenceUnderlyingsAreInformationTables)
   HQTextRows references;
   ASSERT_TRUE(HQGetInfoData(HQ_INFO_REFERENCE_UNDERLYINGS, &references));
   ASSERT_EQ(references.size(), 4u);
-  EXPECT_EQ(references[0], (std::vector<std::string>{"TXO.TF", "FITXN*1.TF,FITXN*2.TF,FITXN*3.TF,TSE.TW"}));
+  // The index options weigh against the big and the mini index futures of each listed month, or the spot.
+  EXPECT_EQ(references[0], (std::vector<std::string>{
+                               "TXO.TF", "FITXN*1.TF,FITXN*2.TF,FITXN*3.TF,FIMTXN*1.TF,FIMTXN*2.TF,FIMTXN*3.TF,TSE.TW"}));
   EXPECT_EQ(references[3], (std::vector<std::string>{"CDO.TF", "CDF*1.TF,CDF*2.TF,2330.TW"}));
   HQTextRows multipliers;
   ASSERT_TRUE(HQGetInfoData(HQ_INFO_MULTIPLIERS, &multipliers));
   EXPECT_EQ(multipliers[0], (std::vector<std::string>{"TXO", "50", "臺指選擇權"}));
   EXPECT_EQ(multipliers[1], (std::vector<std::string>{"FITXN", "200", "臺股期貨"}));
+  EXPECT_EQ(multipliers[2], (std::vector<std::string>{"FIMTXN", "50", "小型臺指"}));
   HQTestSetFail(HQOp::GetDBData, true);
   EXPECT_FALSE(HQGetInfoData(HQ_INFO_OPTION_PRODUCTS, &products));
 }
