@@ -9,16 +9,20 @@
 #include "sim/market/SimBrokerQuotes.h"
 #include "sim/market/SimBookDetail.h"
 #include "sim/market/SimMarketStats.h"
+#include "sim/market/SimOptionChain.h"
 #include "sim/market/SimQuotedRates.h"
 #include "sim/market/SimTickFields.h"
 #include "sim/market/SimTimeSalesSeries.h"
 
 namespace {
 
-// The series made from the day's trades, read from an index on: trades, sided trades, order totals, minutes.
+bool IsOptionSeries(int series) { return series == kSimSeriesOptionCalc || series == kSimSeriesOptionSpot; }
+
+// The series made from the day's trades, read from an index on: trades, sided trades, order totals, minutes,
+// and an option's calculator values and spot at each of its trades.
 bool IsDaySeries(int series) {
   return series == kSimSeriesTrades || series == kSimSeriesSidedTrades || series == kSimSeriesOrderTotals ||
-         series == kSimSeriesMinutes;
+         series == kSimSeriesMinutes || IsOptionSeries(series);
 }
 
 // The fields of the day series that are prices (and price differences), given at the symbol's decimals.
@@ -26,7 +30,7 @@ bool IsDayPriceField(int series, int field) {
   if (series == kSimSeriesMinutes)
     return field == kFieldLast || (field >= kMinuteFieldOpen && field <= kMinuteFieldClose) ||
            field == kMinuteFieldBasis;
-  return series != kSimSeriesOrderTotals &&
+  return series != kSimSeriesOrderTotals && !IsOptionSeries(series) &&
          (field == kFieldLast || field == kFieldBid || field == kFieldAsk || field == kTickFieldBasis);
 }
 
@@ -86,6 +90,8 @@ BOOL HQGetBoardTickCount(const std::string& id, int series, int* count) {
   if (s == nullptr || hqlib::Fails(HQOp::GetTicks)) return FALSE;
   *count = hqlib::Lib().WithMarket([&](CSimMarket& m) {
     if (series == kSimSeriesMinutes) return static_cast<int>(m.OneMinuteBars(*s).size());
+    // Only the chain's options have their trades' calculator values.
+    if (IsOptionSeries(series)) return SimChainContractOf(s->id) != nullptr ? static_cast<int>(m.Ticks(*s).size()) : 0;
     if (IsDaySeries(series)) return static_cast<int>(m.Ticks(*s).size());
     if (IsSimMarketStatsSeries(series)) return IsSimMarketStatsSymbol(*s) ? static_cast<int>(m.Ticks(*s).size()) : 0;
     if (IsSimTimeSalesSeries(series)) return static_cast<int>(SimTimeSalesSeries(m, *s, series).size());

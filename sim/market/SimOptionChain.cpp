@@ -204,6 +204,10 @@ int SimChainLifeDays(int month, int week) {
   return kNearLifeDays + month * kMonthLifeStepDays;
 }
 
+int SimChainContractExpiry(const SimChainContract& contract, int startDate) {
+  return ExpiryOf(SimChainLifeDays(contract.month, contract.week), startDate);
+}
+
 std::string SimMonthFuturesID(const SimOptionProduct& product, int month, int root) {
   return StrFormat("%s%02d.TF", (root == kSimMiniRoot ? product.miniRoot : product.futuresRoot).c_str(), month);
 }

@@ -130,6 +130,8 @@ int SimOptionProductOf(const std::string& id);
 int SimChainTradingProduct(const SimSymbol& symbol, int startDate);
 // Days after the market's first day at which a contract expires (its SimSymbol::lifeDays).
 int SimChainLifeDays(int month, int week);
+// A contract's last trading day (YYYYMMDD) for a market that opened on startDate.
+int SimChainContractExpiry(const SimChainContract& contract, int startDate);
 // The expiry date of a month futures for a market that starts on startDate: the day its product's monthly
 // options of that month expire, or the 15th of the month's next occurrence when no listed month falls in it.
 int SimMonthFuturesExpiry(const SimMonthFutures& futures, int startDate);

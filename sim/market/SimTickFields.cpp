@@ -1,9 +1,12 @@
 #include "sim/market/SimTickFields.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
+#include "platform/core/BlackScholes.h"
 #include "sim/market/SimMarket.h"
+#include "sim/market/SimOptionChain.h"
 #include "sim/market/SimQuotedRates.h"
 #include "sim/market/SimUniverse.h"
 
@@ -124,6 +127,82 @@ std::int64_t ValueAt(const CSimMarket& market, const SimSymbol& underlying, std:
   auto after = std::upper_bound(ticks.begin(), ticks.end(), timeMs,
                                 [](std::int64_t t, const SimTick& tick) { return t < tick.timeMs; });
   return after == ticks.begin() ? market.Quote(underlying).prevClose : (*std::prev(after)).price;
+}
+
+// The calculator's fields of the option series and their scales (the quote library's, as its calculator gives
+// them): sensitivities in 1/10000, prices and percentages in 1/100.
+constexpr int kSimCalcDelta = 137;
+constexpr int kSimCalcGamma = 138;
+constexpr int kSimCalcVega = 139;
+constexpr int kSimCalcTheta = 140;
+constexpr int kSimCalcSpot = 141;
+constexpr int kSimCalcImpliedVol = 142;
+constexpr int kSimCalcValue = 143;
+constexpr int kSimCalcRho = 144;
+constexpr int kSimCalcSpotChange = 145;
+constexpr int kSimCalcPremium = 147;
+constexpr int kSimCalcBreakEven = 148;
+constexpr int kSimCalcOptionImpliedVol = 151;
+constexpr double kSimSensitivityScale = 10000.0;
+constexpr double kSimHundredths = 100.0;
+constexpr double kSimDaysPerYear = 365.0;
+constexpr double kSimPoint = 100.0;  // a volatility or rate point: 1 %
+
+std::int64_t Scaled(double value, double scale) { return std::llround(value * scale); }
+
+// An option of the chain, trade by trade: the calculator's values at each trade (series 21) or the spot then
+// (series 22).
+std::vector<SimFieldValues> OptionSeries(const CSimMarket& market, const SimSymbol& symbol, int series, size_t from) {
+  std::vector<SimFieldValues> out;
+  const SimChainContract* contract = SimChainContractOf(symbol.id);
+  if (contract == nullptr) return out;
+  const SimOptionProduct& product = SimOptionProducts()[static_cast<size_t>(contract->product)];
+  const SimSymbol* spot = market.Universe().Find(product.spot);
+  if (spot == nullptr) return out;
+  const int expiry = SimChainContractExpiry(*contract, market.StartDate());
+  const double previous = SimPriceToDouble(market.Quote(*spot).prevClose);
+  const bool call = contract->side == 'C';
+  size_t index = 0;
+  for (const SimTick& t : market.Ticks(symbol)) {
+    if (index++ < from) continue;
+    const double s = SimPriceToDouble(ValueAt(market, *spot, t.timeMs));
+    SimFieldValues v{{kSimTickFieldTime, SimSecondsOfDay(t.time)}, {kSimCalcSpot, Scaled(s, kSimHundredths)}};
+    if (series == kSimSeriesOptionSpot) {
+      if (previous > 0) v[kSimCalcSpotChange] = Scaled((s - previous) / previous * kSimPoint, kSimHundredths);
+      out.push_back(std::move(v));
+      continue;
+    }
+    const double price = SimPriceToDouble(t.price);
+    BSInputs in;
+    in.spot = s;
+    in.strike = contract->strike;
+    in.years = SimChainYears(expiry, CSimUniverse::TradeDateOf(symbol, t.timeMs));
+    in.rate = kSimChainRate;
+    in.dividendYield = product.dividendYield;
+    in.call = call;
+    double implied = 0;
+    BSResult r;
+    if (CBlackScholes::ImpliedVolatility(in, price, implied)) {
+      in.volatility = implied;
+      if (CBlackScholes::Value(in, r)) {
+        v[kSimCalcDelta] = Scaled(r.delta, kSimSensitivityScale);
+        v[kSimCalcGamma] = Scaled(r.gamma, kSimSensitivityScale);
+        v[kSimCalcVega] = Scaled(r.vega / kSimPoint, kSimSensitivityScale);
+        v[kSimCalcTheta] = Scaled(r.theta / kSimDaysPerYear, kSimSensitivityScale);
+        v[kSimCalcRho] = Scaled(r.rho / kSimPoint, kSimSensitivityScale);
+        v[kSimCalcImpliedVol] = v[kSimCalcOptionImpliedVol] = Scaled(implied * kSimPoint, kSimHundredths);
+      }
+    }
+    in.volatility = SimChainVolatility(market.Seed(), *contract);
+    if (CBlackScholes::Value(in, r)) v[kSimCalcValue] = Scaled(r.price, kSimHundredths);
+    const double strike = contract->strike;
+    if (s > 0)
+      v[kSimCalcPremium] =
+          Scaled((call ? strike + price - s : s - strike + price) / s * kSimPoint, kSimHundredths);
+    v[kSimCalcBreakEven] = Scaled(call ? strike + price : strike - price, kSimHundredths);
+    out.push_back(std::move(v));
+  }
+  return out;
 }
 
 std::vector<SimFieldValues> MinuteSeries(const CSimMarket& market, const SimSymbol& symbol, size_t from) {
@@ -292,6 +371,7 @@ std::vector<SimFieldValues> SimTickSeries(const CSimMarket& market, const SimSym
   size_t index = 0;
   if (series == kSimSeriesMinutes) return MinuteSeries(market, symbol, from);
   if (series == kSimSeriesOrderTotals) return OrderTotalSeries(market, symbol, from);
+  if (series == kSimSeriesOptionCalc || series == kSimSeriesOptionSpot) return OptionSeries(market, symbol, series, from);
   if (series != kSimSeriesTrades && series != kSimSeriesSidedTrades) return out;
   const SimSymbol* underlying = BasisUnderlying(market, symbol);
   const bool night = HasNightSession(symbol);

@@ -58,6 +58,17 @@
 // |        |                       | its volume and two orders, the other two times and one), 97 traded volume, |
 // |        |                       | 98 trade count, 351 and 352 the bid orders' volume and count met at the    |
 // |        |                       | day's upper limit, 353 and 354 the ask orders' at the lower limit          |
+// | 21     | trade of an option    | 47 time and the calculator's values at the trade, from the spot's last     |
+// |        | of the chain          | price then and the trade's price: 137 delta, 138 gamma, 139 vega (a        |
+// |        |                       | volatility point), 140 theta (a day), 144 rho (a rate point), each in      |
+// |        |                       | 1/10000; 141 the spot, 142 and 151 the implied volatility in % a year, 143 |
+// |        |                       | the value at the contract's seeded volatility, 147 the premium over the    |
+// |        |                       | spot in % (call: strike + price - spot; put: spot - strike + price), 148   |
+// |        |                       | the break-even price (call: strike + price; put: strike - price), each in  |
+// |        |                       | 1/100; the implied values are missing where the price lies outside what    |
+// |        |                       | the model can give                                                         |
+// | 22     | trade of an option    | 47 time, 141 the spot (1/100) and 145 its change against its previous     |
+// |        | of the chain          | close in 1/100 % at the trade                                              |
 // | 50     | minute of the day     | 47 the minute's end, 48 close, 51 volume, 52 cumulative volume, 511 open,  |
 // |        |                       | 512 high, 513 low, 514 close, 515 volume, 516 trade count, 517 cumulative  |
 // |        |                       | volume; futures also 518: field 66 of the minute's last trade              |
@@ -80,6 +91,8 @@ constexpr int kSimSeriesTrades = 1;
 constexpr int kSimSeriesSidedTrades = 5;
 constexpr int kSimSeriesMinutes = 50;
 constexpr int kSimSeriesOrderTotals = 2;
+constexpr int kSimSeriesOptionCalc = 21;
+constexpr int kSimSeriesOptionSpot = 22;
 
 constexpr int kSimSideNone = 0;
 constexpr int kSimSideOuter = 1;

@@ -11,6 +11,8 @@
 #include "sim/market/SimClock.h"
 #include "sim/market/SimMarket.h"
 #include "sim/market/SimOptionChain.h"
+#include "sim/market/SimTickFields.h"
+#include "sim/market/SimUniverse.h"
 
 namespace {
 
@@ -259,6 +261,60 @@ TEST(SimOptionChainTest, MonthFuturesFollowTheSpotWithACarry) {
   EXPECT_EQ(SimMonthFuturesExpiry(*SimMonthFuturesOf("FITXN12.TF"), kStartDate), 20271215);
   EXPECT_EQ(SimMonthFuturesExpiry(*SimMonthFuturesOf("FITXN01.TF"), kStartDate), 20270116);
   EXPECT_EQ(SimMonthFuturesExpiry(*SimMonthFuturesOf("FITXN*3.TF"), kStartDate), 20270327);
+}
+
+// An option's trades carry the calculator's values at each trade: the sensitivities at the volatility the trade's
+// price implies, the value at the contract's seeded volatility, and the spot then; other symbols have none.
+TEST(SimOptionChainTest, AnOptionsTradesCarryTheCalculatorsValuesAtEachTrade) {
+  CSimMarket market(5, kThursdayMorning);
+  market.SetRate(200);
+  market.Advance(15 * 60 * 1000, nullptr);
+  const CSimUniverse& u = market.Universe();
+  const double previous = SimPriceToDouble(market.Quote(*u.Find("TSE.TW")).prevClose);
+  for (const char* id : {"TXO23000C.TF", "TXO23000P.TF"}) {
+    SCOPED_TRACE(id);
+    const SimSymbol& symbol = *u.Find(id);
+    const SimChainContract& contract = *SimChainContractOf(id);
+    const std::vector<SimFieldValues> calc = SimTickSeries(market, symbol, kSimSeriesOptionCalc);
+    const std::vector<SimFieldValues> spot = SimTickSeries(market, symbol, kSimSeriesOptionSpot);
+    ASSERT_GT(market.Ticks(symbol).size(), 2u);
+    ASSERT_EQ(calc.size(), market.Ticks(symbol).size());
+    ASSERT_EQ(spot.size(), calc.size());
+    // Read from an index on, the series gives the same tail.
+    EXPECT_EQ(SimTickSeries(market, symbol, kSimSeriesOptionCalc, 2), std::vector<SimFieldValues>(calc.begin() + 2, calc.end()));
+    size_t i = 0;
+    for (const SimTick& t : market.Ticks(symbol)) {
+      const SimFieldValues& v = calc[i];
+      const double s = v.at(141) / 100.0;
+      EXPECT_EQ(spot[i].at(141), v.at(141));
+      EXPECT_NEAR(spot[i].at(145) / 100.0, (s - previous) / previous * 100, 0.006);
+      BSInputs in;
+      in.spot = s;
+      in.strike = contract.strike;
+      in.years = SimChainYears(SimChainContractExpiry(contract, kStartDate), 20261217);
+      in.dividendYield = SimOptionProducts()[0].dividendYield;
+      in.call = contract.side == 'C';
+      in.volatility = SimChainVolatility(5, contract);
+      BSResult seeded;
+      ASSERT_TRUE(CBlackScholes::Value(in, seeded));
+      EXPECT_NEAR(v.at(143) / 100.0, seeded.price, 0.006) << "the value at the seeded volatility";
+      // Valued at the implied volatility the model gives the trade's price back, within its rounding.
+      ASSERT_TRUE(v.count(142)) << i;
+      EXPECT_EQ(v.at(151), v.at(142));
+      in.volatility = v.at(142) / 10000.0;
+      BSResult implied;
+      ASSERT_TRUE(CBlackScholes::Value(in, implied));
+      EXPECT_NEAR(implied.price, SimPriceToDouble(t.price), implied.vega * 0.0001 + 0.01);
+      EXPECT_NEAR(v.at(137) / 10000.0, implied.delta, 0.002);
+      EXPECT_EQ(v.at(137) > 0, in.call) << "a call's delta is positive, a put's negative";
+      EXPECT_GT(v.at(138), 0);
+      const double price = SimPriceToDouble(t.price);
+      EXPECT_NEAR(v.at(148) / 100.0, in.call ? contract.strike + price : contract.strike - price, 0.006);
+      ++i;
+    }
+  }
+  // The futures and the spot have no calculator series.
+  for (const char* id : {"FITXN01.TF", "TSE.TW"}) EXPECT_TRUE(SimTickSeries(market, *u.Find(id), kSimSeriesOptionCalc).empty()) << id;
 }
 
 }  // namespace
