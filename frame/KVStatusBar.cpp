@@ -13,9 +13,8 @@
 #include "platform/core/StrFormat.h"
 
 namespace {
-// Widths of the indicator and clock panes: their texts' room in the bar's font.
-constexpr int kStatusIndicatorWidth = 110;
-constexpr int kStatusClockWidth = 80;
+// The clock pane is as wide as this text in the bar's font; the indicators as their texts.
+constexpr const char* kStatusClockWidthText = " 88:88:88 ";
 }  // namespace
 
 CKVStatusBar::CKVStatusBar() : m_reminderPeriod(kReminderDefaultPeriod) {}
@@ -31,13 +30,15 @@ long long CKVStatusBar::Now() const {
 
 BOOL CKVStatusBar::Create(CWnd* parent, int workspaceCount, DWORD style, UINT id) {
   if (!CreateStatusBar(parent, id, style | WS_CLIPCHILDREN)) return FALSE;
+  // The indicators fit their texts, whatever the frame later shows in them: the message pane beside them keeps
+  // the rest of the bar for a text as long as a chart point's description.
   std::vector<Pane> panes = {{kPaneTabs, kTabPaneEmptyWidth, std::string()},
                              {kPaneMessage, 0, std::string()},
-                             {kPaneLogin, kStatusIndicatorWidth, Text(IDS_PANE_LOGIN)},
-                             {kPaneData, kStatusIndicatorWidth, Text(IDS_PANE_DATA)}};
+                             {kPaneLogin, 0, Text(IDS_PANE_LOGIN), true},
+                             {kPaneData, 0, Text(IDS_PANE_DATA), true}};
   if (m_sources.tradeEdition && m_sources.tradeEdition())
-    panes.push_back({kPaneTradeConn, kStatusIndicatorWidth, Text(IDS_PANE_TRADE_CONN)});
-  panes.push_back({kPaneClock, kStatusClockWidth, std::string()});
+    panes.push_back({kPaneTradeConn, 0, Text(IDS_PANE_TRADE_CONN), true});
+  panes.push_back({kPaneClock, GetTextFitWidth(kStatusClockWidthText), std::string()});
   if (!SetPanes(panes)) return FALSE;
   // The indicators stay off until the frame tells them a state.
   SetPaneEnabled(CommandToIndex(kPaneLogin), FALSE);

@@ -118,6 +118,41 @@ TEST_F(KVStatusBarTest, OneOrTwoPageTabsThenTheTradeTab) {
   }
 }
 
+// The indicators are as wide as their texts, whatever text the frame gives them, and the clock as " 88:88:88 ":
+// the message pane keeps the rest of the bar, room a chart point's description needs.
+TEST_F(KVStatusBarTest, TheIndicatorsFitTheirTextsAndTheClockItsWidestTime) {
+  strings_[IDS_PANE_LOGIN] = "Login";
+  strings_[IDS_PANE_DATA] = "Data";
+  Make(1);
+  const auto width = [this](UINT pane) {
+    CRect rect;
+    bar_.GetItemRect(bar_.CommandToIndex(pane), &rect);
+    return rect.Width();
+  };
+  SpinPosted();
+  EXPECT_EQ(width(kPaneLogin), bar_.GetTextFitWidth("Login"));
+  EXPECT_EQ(width(kPaneClock), bar_.GetTextFitWidth(" 88:88:88 "));
+  const int messageBefore = width(kPaneMessage);
+  const struct {
+    UINT pane;
+    const char* text;
+  } kTexts[] = {{kPaneLogin, "已登入"},
+                {kPaneData, "行情已連線"},
+                {kPaneData, "行情連線已中斷，重新連線中"},
+                {kPaneData, "Data"},
+                {kPaneLogin, "Login"}};
+  for (const auto& row : kTexts) {
+    SCOPED_TRACE(row.text);
+    const int other = width(row.pane == kPaneLogin ? kPaneData : kPaneLogin);
+    bar_.SetPaneText(bar_.CommandToIndex(row.pane), row.text);
+    SpinPosted();
+    EXPECT_EQ(width(row.pane), bar_.GetTextFitWidth(row.text));
+    EXPECT_EQ(width(row.pane == kPaneLogin ? kPaneData : kPaneLogin), other) << "the other indicator stays";
+    EXPECT_EQ(width(kPaneClock), bar_.GetTextFitWidth(" 88:88:88 "));
+  }
+  EXPECT_EQ(width(kPaneMessage), messageBefore) << "the indicators back at their first texts, the message pane too";
+}
+
 TEST_F(KVStatusBarTest, ChoosingATabSendsItsWorkspaceCommandAndATabWithoutKindIsRefused) {
   Make(2);
   ASSERT_TRUE(SpinUntil([&] { return !bar_.GetTabCtrl().GetItemRect(2).IsRectEmpty(); }));

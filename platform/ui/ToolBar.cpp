@@ -1,5 +1,8 @@
 #include "platform/ui/ToolBar.h"
 
+#include <algorithm>
+#include <memory>
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -388,10 +391,15 @@ QLabel* MakePaneLabel(QWidget* parent, const CStatusBar::Pane& pane) {
   auto* label = new QLabel(Q(pane.text), parent);
   label->setFrameShape(QFrame::Panel);
   label->setFrameShadow(QFrame::Sunken);
-  if (pane.width > 0)
+  if (pane.fitsText) {
+    // The layout gives it its text's width, and again whenever the text changes.
+    label->setMinimumWidth(std::max(pane.width, 0));
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  } else if (pane.width > 0) {
     label->setFixedWidth(pane.width);
-  else
+  } else {
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  }
   return label;
 }
 
@@ -468,6 +476,19 @@ BOOL CStatusBar::SetPaneWidth(int index, int width) {
   QWidget* face = m_impl->controls[at] ? m_impl->controls[at].data() : m_impl->labels[at].data();
   if (face != nullptr && width > 0) face->setFixedWidth(width);
   return TRUE;
+}
+
+int CStatusBar::GetTextFitWidth(const std::string& text) const {
+  QWidget* widget = wndlayer::WidgetOf(const_cast<CStatusBar*>(this));
+  if (widget == nullptr) return 0;
+  // A pane's face as the bar makes it, measured, never shown.
+  Pane pane;
+  pane.text = text;
+  pane.fitsText = true;
+  pane.width = 0;
+  std::unique_ptr<QLabel> face(MakePaneLabel(nullptr, pane));
+  face->setFont(widget->font());
+  return face->sizeHint().width();
 }
 
 int CStatusBar::GetPaneWidth(int index) const {

@@ -93,6 +93,7 @@ class CStatusBar : public CWnd {
     UINT id = 0;
     int width = 100;  // 0 or less: takes the rest of the bar
     std::string text;
+    bool fitsText = false;  // as wide as its text needs, whatever the text becomes (width: the least)
   };
 
   CStatusBar();
@@ -108,6 +109,8 @@ class CStatusBar : public CWnd {
   std::string GetPaneText(int index) const;
   BOOL SetPaneWidth(int index, int width);
   int GetPaneWidth(int index) const;
+  // The width a pane needs to show a text whole in the bar's font, its frame and margins included.
+  int GetTextFitWidth(const std::string& text) const;
   // A pane drawn disabled (greyed) keeps its text; panes start enabled.
   BOOL SetPaneEnabled(int index, BOOL enabled);
   BOOL IsPaneEnabled(int index) const;
