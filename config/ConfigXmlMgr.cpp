@@ -59,9 +59,11 @@ constexpr CommandName kCommandMap[] = {
     {"sz_Map_TradeBarTop", 5085},   {"sz_Map_TradeBarBottom", 5086},
     {"sz_Map_TradeReportLeft", 5087}, {"sz_Map_TradeReportRight", 5088}, {"sz_Map_TradeReportTop", 5089},
     {"sz_Map_TradeReportBottom", 5090}, {"sz_Map_TradeReportFloat", 5091},
-    // The account report windows: settlement, unrealised gains, bank balance, ledger, futures equity, open interest.
+    // The account report windows: settlement, unrealised gains, bank balance, ledger, futures equity, open interest,
+    // holdings.
     {"sz_Map_AccountSettlement", 5093}, {"sz_Map_AccountUnGains", 5094}, {"sz_Map_AccountBankBalance", 5095},
     {"sz_Map_AccountLedger", 5096}, {"sz_Map_AccountEquity", 5097}, {"sz_Map_AccountOpenInterest", 5098},
+    {"sz_Map_AccountHolding", 5099},
     // The page and view commands: the active page set's document (save, save as, layout export, navigation, the
     // workspace's start page), its view (picture), the page window and its frames (zoom, splits, merge, undo of
     // a drag, copy, pane set, lock), the help pane and the pop-up message switch of the frame manager.

@@ -68,7 +68,7 @@ struct FrameTradeServices {
   // The floating trade report window, not yet made (the frame makes its window hidden); empty: the frame's own
   // face.
   std::function<std::unique_ptr<CTradeReportDlgFace>(CMainFrame* frame)> createTradeReportDlg;
-  // The account report window of a command (kCmdAccountSettlement to kCmdAccountOpenInterest), made hidden with
+  // The account report window of a command (kCmdAccountSettlement to kCmdAccountLast), made hidden with
   // the frame as its owner; null for a view that is not there. Whether a command has one (else it is greyed).
   std::function<std::unique_ptr<CWnd>(CMainFrame* frame, UINT command)> createAccountReport;
   std::function<bool(UINT command)> hasAccountReport;

@@ -329,13 +329,15 @@ constexpr UINT kCmdReportDockLeft = 5087;
 constexpr UINT kCmdReportDockBottom = 5090;
 constexpr UINT kCmdReportFloat = 5091;
 // The account report windows: a securities account's settlement, unrealised gains, bank balance and ledger, a
-// futures account's equity and open interest.
+// futures account's equity and open interest, and what an account holds.
 constexpr UINT kCmdAccountSettlement = 5093;
 constexpr UINT kCmdAccountUnGains = 5094;
 constexpr UINT kCmdAccountBankBalance = 5095;
 constexpr UINT kCmdAccountLedger = 5096;
 constexpr UINT kCmdAccountEquity = 5097;
 constexpr UINT kCmdAccountOpenInterest = 5098;
+constexpr UINT kCmdAccountHolding = 5099;
+constexpr UINT kCmdAccountLast = kCmdAccountHolding;
 constexpr int kOrderReturnWorkspaceKey = 2;
 // A tab caption set later is cut to this many Big5 bytes.
 constexpr size_t kTabCaptionMaxBytes = 16;

@@ -268,7 +268,7 @@ BOOL CMainFrame::OnTradeCommand(UINT id) {
     PlaceTradeBars(id);
     return TRUE;
   }
-  if (id >= kCmdAccountSettlement && id <= kCmdAccountOpenInterest) {
+  if (id >= kCmdAccountSettlement && id <= kCmdAccountLast) {
     OpenAccountReport(id);
     return TRUE;
   }
@@ -371,7 +371,7 @@ bool CMainFrame::UpdateTradeCommand(CCmdUI& cmdUI) const {
     cmdUI.SetCheck(tradeReportFloats_ ? 1 : 0);
     return false;
   }
-  if (id >= kCmdAccountSettlement && id <= kCmdAccountOpenInterest) {
+  if (id >= kCmdAccountSettlement && id <= kCmdAccountLast) {
     const FrameTradeServices& tradeServices = GetFrameTradeServices();
     cmdUI.Enable(tradePanes_ && tradeServices.hasAccountReport && tradeServices.hasAccountReport(id) ? TRUE : FALSE);
     return true;

@@ -154,7 +154,7 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
   for (UINT scheme = kCmdColorSchemeFirst; scheme <= kCmdColorSchemeLast; ++scheme) expected.insert(scheme);
   for (UINT place = kCmdBarModeFirst; place <= kCmdReportFloat; ++place) expected.insert(place);
   // The trade menu's account report windows.
-  for (UINT view = kCmdAccountSettlement; view <= kCmdAccountOpenInterest; ++view) expected.insert(view);
+  for (UINT view = kCmdAccountSettlement; view <= kCmdAccountLast; ++view) expected.insert(view);
   // The drawing tools built so far: the modify tool, the lines and the eraser (the pane frame's tool commands).
   for (int type : {kToolTypeModify, kToolTypeTrend, kToolTypeVertical, kToolTypeHorizontal, kToolTypeSegment,
                    kToolTypeEraser})

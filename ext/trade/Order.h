@@ -106,6 +106,8 @@ class COrder {
   // The holding slots the holding imports store: the broker's holding row's quantities in its order.
   static constexpr int kHoldingSlots = 20;
   int holding[kHoldingSlots] = {};
+  // 1 when a sell proposed from a holding is an odd lot (fewer shares than the symbol's board lot).
+  int oddLot = 0;
   // The time-in-force letter of an order's step in the detail view ('R', 'I', 'F'), as the detail import
   // stores it; kept apart from condition, which order entry sets.
   char stepCondition = '\0';

@@ -2,6 +2,7 @@
 
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/Order.h"
+#include "ext/trade/OrderUtil.h"
 #include "platform/core/StrFormat.h"
 
 namespace {
@@ -66,4 +67,11 @@ std::string CTradeFormatUtil::FormatFutOptTypeString(const COrder& order, char s
   if ((parts & 0x2) != 0) add(GetOffserString(order.openClose));
   if ((parts & 0x4) != 0) add(GetCondString(order.condition));
   return text;
+}
+
+int CTradeFormatUtil::GetTT3(const COrder&, int quantity) { return quantity; }
+
+int CTradeFormatUtil::GetTT1(const COrder& order, int quantity) {
+  const int unit = COrderUtil::GetVolUnit(kDealTypeStock, kOrderTradeRegular, order.symbolId);
+  return unit > 1 ? quantity % unit : quantity;
 }

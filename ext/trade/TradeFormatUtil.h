@@ -23,6 +23,10 @@ class CTradeFormatUtil {
   static std::string GetTT1(int tradeType);
   // A securities order's order type (0 cash, 1 margin buy, 2 short sale, 3 day trade); the number for another.
   static std::string GetTT3(int orderType);
+  // A holding quantity (shares) of a securities order's symbol as the holding reports show it: the whole
+  // holding (GetTT3), or the odd shares left over the symbol's trading unit (GetTT1).
+  static int GetTT3(const COrder& order, int quantity);
+  static int GetTT1(const COrder& order, int quantity);
   // A futures or options order's open/close flag (0 open, 1 close, 2 automatic, 3 day trade); empty for another.
   static std::string GetOffserString(int offset);
   // An order's condition letter (R, I, F) as its name; empty for another letter.

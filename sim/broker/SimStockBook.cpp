@@ -271,15 +271,19 @@ std::string CSimStockBook::MatchSums(const SimForm& form) const {
 }
 
 std::string CSimStockBook::HoldingRows(const SimForm& form, const char* typeName) const {
-  std::map<std::string, long> held;  // shares per symbol from the day's fills
+  // Shares per symbol from the day's fills; the holdings of trade type 9 are a row of their own.
+  std::map<std::pair<std::string, std::string>, long> held;
   for (const Order& o : m_orders) {
     if (!Mine(form, o.account)) continue;
-    for (const Action& a : o.actions) held[o.stock] += static_cast<long>(Sign(o.side)) * a.qmatched * Unit(o.kind);
+    const std::string type = o.kind == kHoldingOwnType ? kHoldingOwnType : "0";
+    for (const Action& a : o.actions)
+      held[{o.stock, type}] += static_cast<long>(Sign(o.side)) * a.qmatched * Unit(o.kind);
   }
   std::string rows;
-  for (const auto& [stock, shares] : held) {
+  for (const auto& [key, shares] : held) {
     if (shares == 0) continue;
-    Attrs attrs = {{typeName, "0"}, {"StockID", stock}, {"StockName", "股票 " + stock}, {"Qty0Info1", D(shares)}};
+    const std::string& stock = key.first;
+    Attrs attrs = {{typeName, key.second}, {"StockID", stock}, {"StockName", "股票 " + stock}, {"Qty0Info1", D(shares)}};
     for (int g : {0, 3, 1, 2}) {
       for (int n = 1; n <= 6; ++n) {
         if (g == 0 && n == 1) continue;

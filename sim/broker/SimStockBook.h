@@ -50,6 +50,8 @@ class CSimStockBook {
   const std::vector<Order>& Orders() const { return m_orders; }
   // Shares per unit of an order's quantity: kinds 0 and 2 trade in lots of 1000.
   static int Unit(const std::string& kind);
+  // The trade type whose holdings the holdings page lists apart from the others (as their own rows).
+  static constexpr const char* kHoldingOwnType = "9";
   // Whether the page places or cancels a list of orders in one post (p0 the count, p1 ... the sets).
   static bool IsListPage(const std::string& page);
 

@@ -114,8 +114,8 @@ struct OIQueryKind {
   bool fullLayout;
 };
 inline constexpr OIQueryKind kOIQueryKinds[] = {{kOITradeAll, 37293, true, false},
-                                                {kOITradeFutures, 63962, true, false},
-                                                {kOITradeOptions, 63963, true, false},
+                                                {kOITradeFutures, 63966, true, false},
+                                                {kOITradeOptions, 63967, true, false},
                                                 {kOITradeOptionPair, 37292, false, true}};
 // The view's columns: product, side, open quantity (the link), average price, profit, currency; the column of
 // the link.
@@ -129,3 +129,33 @@ constexpr int kOIOffsetClose = 1;
 constexpr int kOIColorBuy = 39;
 constexpr int kOIColorSell = 40;
 constexpr int kOIColorNone = 4;
+// The stock holding view's template, its variant button (741) and its column switch (745).
+constexpr UINT IDD_MODE_VIEW_STOCK_HOLDING = 391;
+constexpr int IDC_HOLDING_VIEW_VARIANT = 741;
+constexpr int IDC_HOLDING_VIEW_COLUMNS = 745;
+// The holding view's account modes: securities accounts first, Hong Kong accounts first.
+constexpr int kHoldingModeStock = 0;
+constexpr int kHoldingModeHK = 1;
+// The account kind of Hong Kong accounts.
+constexpr int kAccountKindHK = 3;
+// The holding reports: the full one, odd shares, trade type 9, Hong Kong.
+constexpr int kHoldingReportTT3 = 1;
+constexpr int kHoldingReportTT1 = 2;
+constexpr int kHoldingReportTT9 = 3;
+constexpr int kHoldingReportHK = 4;
+// The trade type of the holdings only the trade-type-9 report lists.
+constexpr int kHoldingTradeType9 = 9;
+// The variant menu's texts (TT3, TT1, TT9) and the column switch's caption.
+inline constexpr UINT kHoldingVariantTexts[] = {63968, 63969, 37199};
+constexpr UINT kHoldingStrColumns = 63970;
+// The broadcast group the holding views answer and send (the securities group).
+constexpr LPARAM kHoldingRefreshGroup = kAccountRefreshStock;
+// What the trade server's worker is woken for after the user's query: securities, Hong Kong holdings.
+constexpr int kHoldingSignalStock = 1;
+constexpr int kHoldingSignalHK = 3;
+// The order types a holding's buy and sell links propose.
+constexpr int kHoldingOrderTypeMargin = 5;
+constexpr int kHoldingOrderTypeShort = 6;
+// The labels of a Hong Kong holding (selector 0, 1).
+constexpr UINT kHKHoldingLabelGeneral = 62976;
+constexpr UINT kHKHoldingLabelBooked = 62975;

@@ -11,6 +11,7 @@
 #include "trade/accounts/AccountViewBase.h"
 #include "trade/accounts/ModeViewFutOptPrivilege.h"
 #include "trade/accounts/ModeViewFutOptTFXQueryOI.h"
+#include "trade/accounts/ModeViewStockHolding.h"
 #include "trade/accounts/ModeViewStockBankBalance.h"
 #include "trade/accounts/ModeViewStockMoneyBalance.h"
 #include "trade/accounts/ModeViewStockTrans.h"
@@ -33,6 +34,7 @@ std::unique_ptr<CAccountViewBase> CAccountReportWnd::MakeView(UINT command) {
     case kCmdAccountLedger: return std::make_unique<CModeViewStockMoneyBalance>();
     case kCmdAccountEquity: return std::make_unique<CModeViewFutOptPrivilege>();
     case kCmdAccountOpenInterest: return std::make_unique<CModeViewFutOptTFXQueryOI>();
+    case kCmdAccountHolding: return std::make_unique<CModeViewStockHolding>(kHoldingModeStock);
     default: return nullptr;
   }
 }

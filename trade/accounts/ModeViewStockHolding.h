@@ -1,0 +1,78 @@
+#pragma once
+// CModeViewStockHolding: the account report view of what a securities or Hong Kong account holds: one row per
+// holding in the report of the kind chosen (the full report, odd shares, trade type 9; a Hong Kong account's
+// own report), the shown symbols' quotes kept live, and a click on a linked quantity opening the trade bar with
+// the order it proposes (a sell of what is held at the quote's price). It asks again on trade notices, on
+// reloads and when another holding view's user asked.
+
+#include <memory>
+#include <string>
+
+#include "controls/DropDownButton.h"
+#include "ext/ui/KvtReportCtrl.h"
+#include "trade/accounts/AccountViewBase.h"
+
+class CStockHoldingReportInterface;
+struct NMREPORTRECORDITEM;
+
+class CModeViewStockHolding : public CAccountViewBase {
+ public:
+  // accountMode: kHoldingModeStock selects the first securities account, kHoldingModeHK the first Hong Kong one.
+  explicit CModeViewStockHolding(int accountMode = 0, CWnd* parent = nullptr);
+  ~CModeViewStockHolding() override;
+
+  // The trade login changed (or the host shows the view): connected, the accounts again and, unless the trade
+  // library delays queries, a quiet query; otherwise everything emptied.
+  void Refresh() override { RefreshAccounts(); }
+  void RefreshAccounts();
+  // A quiet query of the selected account, while the view shows.
+  void Query();
+  // Another kind of report (kHoldingReportTT3, TT1 or TT9) for a securities account; the rows empty until the
+  // next query. 0 (a dismissed menu) keeps the kind and empties the rows.
+  void SetReportType(int type);
+  // The columns switch: the full or the compact set.
+  void SetFullColumns(bool full);
+
+  bool StartQuery(ITSObject* service, ITSRequest* request) { return StartRequest(service, request, "holdings"); }
+  ITSResult* TakeAnswer() { return TakeResult(); }
+  void FitColumns();
+
+  CKvtReportCtrl& GetReport() { return m_report; }
+  CStockHoldingReportInterface& GetReportObject() { return *m_reportObject; }
+
+ protected:
+  bool AcceptsAccount(const AccInfo& account) const override;
+  const char* LogName() const override { return "CModeViewStockHolding"; }
+  void BuildTemplate(CDialogTemplate& tpl) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override {}
+  void OnCancel() override {}
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnDestroy() override;
+  BOOL PreTranslateMessage(MSG* msg) override { return RouteToHost(msg); }
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnQueryButton() override;
+  void OnAccountChosen() override;
+  void OnAnswer() override;
+  void OnReload() override { Query(); }
+  void OnBroadcastRefresh(WPARAM sender, LPARAM group) override;
+
+ private:
+  using VariantButton = CDropDownButton<void, CModeViewStockHolding>;
+  void FillAccounts();
+  void SelectAccountByMode();
+  // A new report object of the kind for the selected account, its heading and columns set up.
+  void MakeReport(int type);
+  void ClearRows();
+  void RunQuery(bool quiet);
+  void ShowKindButtons(bool show);
+
+  int m_accountMode;
+  std::unique_ptr<CStockHoldingReportInterface> m_reportObject;
+  CKvtReportCtrl m_report;
+  VariantButton m_variantButton;
+  bool m_fullColumns = false;
+  bool m_userQuery = false;
+};

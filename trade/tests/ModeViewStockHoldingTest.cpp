@@ -1,0 +1,235 @@
+// The stock holding view against the simulated broker, hosted as the quick report pane will host it: a
+// connected refresh lists the securities account's holdings in the full report; a holding of trade type 9
+// shows only in its own report; the user's query wakes the other holding views, a refresh's does not, and
+// another view's broadcast asks again; a logout empties the view. The rows' cells and links, and what a link
+// proposes (the lot rule of the trade-type-9 sell), as tables.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/trade/StockMgr2.h"
+#include "ext/trade/tests/BrokerTestFixture.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/testing/Spin.h"
+#include "trade/accounts/AccountReportConstants.h"
+#include "trade/accounts/HoldingOrderAction.h"
+#include "trade/accounts/ModeViewStockHolding.h"
+#include "trade/accounts/ModeViewStockHoldingTT3Rec.h"
+#include "trade/accounts/StockHoldingReports.h"
+#include "trade/tests/ReportBrokerTest.h"
+
+namespace {
+
+// Another holding view, as the stock manager tells it: the broadcasts that came from the view.
+class HoldingListener : public CWnd {
+ public:
+  int heard = 0;
+  HWND from = nullptr;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_TRADE_REQUERY && reinterpret_cast<HWND>(wParam) == from && lParam == kHoldingRefreshGroup)
+      ++heard;
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+class ModeViewStockHoldingTest : public ReportBrokerTest {
+ protected:
+  void SetUp() override {
+    ReportBrokerTest::SetUp();
+    ASSERT_TRUE(StartStockMgr2()->Create(nullptr, 0));
+    ASSERT_TRUE(pane.Create("ReportHost", "host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 300), nullptr, 0));
+    ASSERT_TRUE(view.Create(&pane, 1));
+    ASSERT_TRUE(other.CreateHidden("HoldingListener"));
+    other.from = view.GetSafeHwnd();
+    StockMgr()->AddNotifyWnd(other.GetSafeHwnd());
+    pane.ShowWindow(SW_SHOW);
+    view.ShowWindow(SW_SHOW);
+    view.MoveWindow(CRect(0, 0, 900, 300));
+  }
+  void TearDown() override {
+    CMenu::SetTrackResponder(nullptr);
+    if (StockMgr() != nullptr) StockMgr()->RemoveNotifyWnd(other.GetSafeHwnd());
+    other.DestroyWindow();
+    view.DestroyWindow();
+    pane.DestroyWindow();
+    StopStockMgr2();
+    ReportBrokerTest::TearDown();
+  }
+  bool Answered() { return SpinUntil([&] { return !view.IsQueryRunning(); }, 30000); }
+  int Asked() const { return sim.RequestCount("trade/eRtPosition.aspx"); }
+  std::vector<std::string> Column(int column) {
+    std::vector<std::string> cells;
+    CKvtReportCtrl& report = view.GetReport();
+    for (int row = 0; row < report.GetRowCount(); ++row)
+      cells.push_back(report.GetCellText(row, report.GetColumn(column)));
+    return cells;
+  }
+  void ChooseReport(int type) {
+    CMenu::SetTrackResponder([type](const CMenu&) { return static_cast<UINT>(type); });
+    CWnd* button = view.GetDlgItem(IDC_HOLDING_VIEW_VARIANT);
+    ASSERT_NE(button, nullptr);
+    view.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HOLDING_VIEW_VARIANT, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(button->GetSafeHwnd()));
+    CMenu::SetTrackResponder(nullptr);
+  }
+
+  CWnd pane;
+  CModeViewStockHolding view{kHoldingModeStock};
+  HoldingListener other;
+};
+
+}  // namespace
+
+TEST_F(ModeViewStockHoldingTest, EachReportListsItsHoldingsAndOnlyTheUsersQueryWakesTheOthers) {
+  BookAtBroker(sim.Port(), "eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=600");
+  BookAtBroker(sim.Port(), "eOrder.aspx", "p0=A001&p1=9&p3=B&p4=1101&p5=300&p6=L&p7=60");
+  sim.MarketTrade("2330", 590, 2000);
+  sim.MarketTrade("1101", 50, 300);
+
+  view.Refresh();
+  ASSERT_NE(view.GetSelectedAccount(), nullptr);
+  EXPECT_STREQ(view.GetSelectedAccount()->tradeId, "A001") << "the securities account, not the futures one";
+  ASSERT_TRUE(Answered());
+  EXPECT_EQ(Asked(), 1);
+  // The full report: the whole-lot holding only; the trade-type-9 holding has a report of its own.
+  ASSERT_EQ(view.GetReport().GetRowCount(), 1);
+  EXPECT_EQ(Column(0)[0].rfind("2330", 0), 0u) << Column(0)[0];
+  EXPECT_EQ(Column(1), std::vector<std::string>{"2000"});
+  SpinUntil([] { return false; }, 200);
+  EXPECT_EQ(other.heard, 0) << "a refresh's answer wakes no one";
+
+  const struct {
+    int type;
+    std::vector<std::string> products;  // the codes the rows start with
+    int columns;
+  } kReports[] = {
+      {kHoldingReportTT9, {"1101"}, 7},
+      {kHoldingReportTT1, {}, 3},  // whole lots only: no odd shares
+      {kHoldingReportTT3, {"2330"}, 19},
+  };
+  for (const auto& r : kReports) {
+    SCOPED_TRACE(r.type);
+    ChooseReport(r.type);
+    EXPECT_EQ(view.GetReport().GetRowCount(), 0) << "the rows wait for the next query";
+    EXPECT_EQ(view.GetReport().GetColumnCount(), r.columns);
+    view.GetDlgItemAs<CButton>(IDC_ACCOUNT_VIEW_QUERY)->Click();
+    ASSERT_TRUE(Answered());
+    std::vector<std::string> products;
+    for (const std::string& cell : Column(0)) products.push_back(cell.substr(0, 4));
+    EXPECT_EQ(products, r.products);
+  }
+  // Three user queries: three wakes, each from this view.
+  EXPECT_TRUE(SpinUntil([&] { return other.heard == 3; }, 30000)) << other.heard;
+
+  // The compact columns of the full report: the product and the first, second and last of each group.
+  view.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HOLDING_VIEW_COLUMNS, BN_CLICKED), 0);
+  int shown = 0;
+  for (int c = 0; c < view.GetReport().GetColumnCount(); ++c) shown += view.GetReport().GetColumn(c)->IsVisible() ? 1 : 0;
+  EXPECT_EQ(shown, 19) << "the switch shows the full set";
+  view.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HOLDING_VIEW_COLUMNS, BN_CLICKED), 0);
+  shown = 0;
+  for (int c = 0; c < view.GetReport().GetColumnCount(); ++c) shown += view.GetReport().GetColumn(c)->IsVisible() ? 1 : 0;
+  EXPECT_EQ(shown, 7);
+
+  // Another holding view's broadcast asks again; the view's own and another group's do not.
+  const int asked = Asked();
+  view.SendMessage(WM_TRADE_REQUERY, reinterpret_cast<WPARAM>(view.GetSafeHwnd()), kHoldingRefreshGroup);
+  view.SendMessage(WM_TRADE_REQUERY, reinterpret_cast<WPARAM>(pane.GetSafeHwnd()), kAccountRefreshFutures);
+  EXPECT_EQ(Asked(), asked);
+  view.SendMessage(WM_TRADE_REQUERY, reinterpret_cast<WPARAM>(pane.GetSafeHwnd()), kHoldingRefreshGroup);
+  ASSERT_TRUE(Answered());
+  EXPECT_EQ(Asked(), asked + 1);
+
+  // Logged out: everything emptied; the button says why.
+  SetState(HVP_STATE_DISCONNECTED);
+  view.Refresh();
+  EXPECT_TRUE(view.GetAccounts().empty());
+  EXPECT_EQ(view.GetReportObject().GetAccount(), nullptr);
+  EXPECT_EQ(view.GetReport().GetRowCount(), 0);
+  view.GetDlgItemAs<CButton>(IDC_ACCOUNT_VIEW_QUERY)->Click();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), LoadString(kAccountStrNotConnected));
+}
+
+// Which full-report holdings get a row, and which of its cells are links.
+TEST(StockHoldingRecordTest, TheFullReportShowsAHoldingWithAShownSlotAndLinksItsCells) {
+  CWnd host;
+  ASSERT_TRUE(host.Create("HoldingHost", "host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 200), nullptr, 0));
+  CKvtReportCtrl report;
+  ASSERT_TRUE(report.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 200), &host, IDC_ACCOUNT_VIEW_REPORT));
+  const struct {
+    std::vector<std::pair<int, int>> slots;  // slot, value
+    int dealType;
+    bool row;
+    bool link3, link17;
+  } kCases[] = {
+      {{{0, 1000}}, kDealTypeStock, true, true, false},
+      {{{13, 500}}, kDealTypeStock, false, false, false},  // slot 13 is never shown
+      {{{10, 5}, {19, 6}}, kDealTypeStock, true, true, true},
+      {{{10, 6}, {19, 6}}, kDealTypeStock, true, true, false},
+      {{{0, 1000}}, kDealTypeEmerging, true, false, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.slots.front().first);
+    CStockHoldingTT3Report tt3;
+    tt3.Attach(nullptr, &report);
+    ASSERT_TRUE(tt3.SetupHeader());
+    auto order = std::make_shared<COrder>();
+    order->symbolId = "2330";
+    order->dealType = c.dealType;
+    for (const auto& [slot, value] : c.slots) order->holding[slot] = value;
+    tt3.AddHoldingRow(order);
+    ASSERT_EQ(report.GetRecordCount(), c.row ? 1 : 0);
+    if (c.row) {
+      CReportRecord* record = report.GetRecord(0);
+      EXPECT_EQ(record->GetItem(1)->GetHyperlinksCount(), 1);
+      EXPECT_EQ(record->GetItem(3)->GetHyperlinksCount(), c.link3 ? 1 : 0);
+      EXPECT_EQ(record->GetItem(17)->GetHyperlinksCount(), c.link17 ? 1 : 0);
+      EXPECT_EQ(record->GetItem(2)->GetHyperlinksCount(), 0);
+    }
+    report.RemoveAllRecords();
+  }
+  host.DestroyWindow();
+}
+
+// What a link proposes: the sells of what is held at the quote's bid, the trade-type-9 sell rounded to the
+// board lot or sold as an odd lot, and nothing without a quote.
+TEST(HoldingOrderActionTest, ALinkProposesTheSellOfWhatIsHeldAtTheQuotesPrice) {
+  CStockKey key;
+  key.SetField(kFieldBid, 58900, "589");
+  key.SetField(kFieldAsk, 59000, "590");
+  const struct {
+    int type;
+    int column;
+    int held;  // slot 0 (slot 1 for Hong Kong)
+    bool withKey;
+    char side;
+    int quantity;
+    int oddLot;
+    double price;
+  } kCases[] = {
+      {kHoldingReportTT9, 1, 1500, true, 'S', 1000, 0, 589},
+      {kHoldingReportTT9, 1, 600, true, 'S', 600, 1, 589},
+      {kHoldingReportTT9, 1, 2000, true, 'S', 2000, 0, 589},
+      {kHoldingReportTT3, 1, 3000, true, 'S', 3000, 0, 589},
+      {kHoldingReportTT3, 1, 3000, false, 'B', 0, 0, 0},  // no quote: opened as it is
+      {kHoldingReportHK, 7, 400, true, 'S', 400, 0, 589},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.held));
+    COrder order;
+    order.holding[c.type == kHoldingReportHK ? 1 : 0] = c.held;
+    PrepareHoldingOrder(c.type, c.column, order, c.withKey ? &key : nullptr, 1000);
+    EXPECT_EQ(order.side, c.side);
+    EXPECT_EQ(order.quantity, c.quantity);
+    EXPECT_EQ(order.oddLot, c.oddLot);
+    EXPECT_DOUBLE_EQ(order.price, c.price);
+  }
+}
