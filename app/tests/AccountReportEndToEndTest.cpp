@@ -3,7 +3,8 @@
 // items open the floating settlement, unrealised-gains and bank-balance windows, each showing the day's trade
 // as the broker's page gives it; the ledger's item opens its window, which refuses the demo account's service
 // kind; the futures equity item shows the broker's statement; after a filled futures purchase the open-interest
-// item lists the position, whose quantity opens the offsetting sell. Pictures of the windows.
+// item lists the position, whose quantity opens the offsetting sell; the holding item lists the bought stock, whose
+// held quantity opens its sell at the quote's price. Pictures of the windows.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,10 @@
 #include "trade/accounts/ModeStockBankBalanceRec.h"
 #include "trade/accounts/ModeViewFutOptPrivilege.h"
 #include "trade/accounts/ModeViewFutOptTFXQueryOI.h"
+#include "trade/accounts/ModeViewStockHolding.h"
+#include "trade/accounts/StockHoldingReportInterface.h"
+#include "ext/trade/OrderUtil.h"
+#include "ext/trade/StockMgr2.h"
 #include "testsupport/TradeForm.h"
 
 namespace {
@@ -179,6 +184,37 @@ TEST(AccountReportEndToEndTest, TheTradeMenusAccountReportsShowTheDaysTradeOfThe
       kDemoWaitMs));
   EXPECT_EQ(heading, "權益數");
   SavePicture(equity->GetParent(), "account-equity-e2e.png");
+
+  // The holding window lists the bought stock in the full report with its quote kept live; a click on the held
+  // quantity opens the trade bar with the sell of it at the quote's bid.
+  const UINT holdingItem = MenuItemOf(frame, kCmdAccountHolding);
+  ASSERT_TRUE(holdingItem != 0 && frame->GetMenuBar()->Choose(holdingItem));
+  CModeViewStockHolding* holding = nullptr;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        auto* window = dynamic_cast<CAccountReportWnd*>(frame->GetAccountReport(kCmdAccountHolding));
+        holding = window != nullptr ? dynamic_cast<CModeViewStockHolding*>(window->GetView()) : nullptr;
+        return holding != nullptr && !holding->IsQueryRunning() && holding->GetReport().GetRowCount() == 1;
+      },
+      kDemoWaitMs));
+  CKvtReportCtrl& held = holding->GetReport();
+  EXPECT_EQ(held.GetCellText(0, held.GetColumn(0)).rfind("2330", 0), 0u) << held.GetCellText(0, held.GetColumn(0));
+  EXPECT_EQ(held.GetCellText(0, held.GetColumn(1)), "1000");
+  ASSERT_EQ(holding->GetReportObject().GetQuoteSymbols().size(), 1u) << "the shown symbol's quote is kept live";
+  SavePicture(holding->GetParent(), "account-holding-e2e.png");
+  ASSERT_TRUE(held.ClickRowAsUser(0, held.GetColumn(1)));
+  const COrder* sell = nullptr;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        sell = CurrentTradeForm(frame);
+        return sell != nullptr && sell->side == kOrderSideSell && sell->symbolId.rfind("2330", 0) == 0;
+      },
+      kDemoWaitMs))
+      << "the trade bar holds no sell of the holding";
+  CStockKey* key = StockMgr()->GetPoolStockKey(holding->GetReportObject().GetQuoteSymbols()[0]);
+  ASSERT_NE(key, nullptr);
+  EXPECT_DOUBLE_EQ(sell->price, COrderUtil::GetFitPrice(key, kOrderSideSell));
+  EXPECT_GT(sell->price, 0);
 
   // The open-interest window lists the futures account's position; a click on its quantity opens the trade
   // bar with the sell that offsets it.

@@ -22,6 +22,7 @@
 #include "platform/ui/ReportControl.h"
 #include "trade/KvtContainerFace.h"
 #include "trade/accounts/AccountReportConstants.h"
+#include "trade/accounts/ReportColumnFit.h"
 #include "trade/accounts/FutOptTFXQueryOIReport.h"
 #include "trade/accounts/OIOffsetOrder.h"
 #include "trade/reports/ReportColumnTable.h"
@@ -29,9 +30,8 @@
 
 namespace {
 
-// The heading's height, and the least widths of the columns.
+// The heading's height.
 constexpr int kOIHeaderHeight = 19;
-constexpr int kOICellPadding = 12;
 // The workspaces whose views hear another view's broadcast: the first three.
 constexpr int kOIBroadcastWorkspaceLast = 2;
 
@@ -124,20 +124,7 @@ void CModeViewFutOptTFXQueryOI::OnSize(UINT type, int cx, int cy) {
   m_report.MoveWindow(CRect(0, kAccountBarHeight + 2, cx, cy), TRUE);
 }
 
-void CModeViewFutOptTFXQueryOI::FitColumns() {
-  for (int c = 0; c < m_report.GetColumnCount(); ++c) {
-    CReportColumn* column = m_report.GetColumn(c);
-    int width = std::max(kAccountColumnWidth,
-                         static_cast<int>(CodePageByteLength(column->GetCaption(), CodePage::Big5)) *
-                                 kAccountTitleBytePixels +
-                             kAccountTitlePadding);
-    for (int row = 0; row < m_report.GetRowCount(); ++row)
-      width = std::max(width, static_cast<int>(CodePageByteLength(m_report.GetCellText(row, column), CodePage::Big5)) *
-                                      kAccountTitleBytePixels +
-                                  kOICellPadding);
-    column->SetWidth(width);
-  }
-}
+void CModeViewFutOptTFXQueryOI::FitColumns() { FitReportColumns(m_report); }
 
 void CModeViewFutOptTFXQueryOI::SyncAccount() { m_query->SetSelectedAccount(GetSelectedAccount()); }
 

@@ -19,13 +19,13 @@
 #include "platform/ui/ReportControl.h"
 #include "trade/KvtContainerFace.h"
 #include "trade/accounts/AccountReportConstants.h"
+#include "trade/accounts/ReportColumnFit.h"
 #include "trade/accounts/StockHoldingReports.h"
 #include "trade/reports/ReportConstants.h"
 
 namespace {
 
 constexpr int kHoldingVariantWidth = 110;
-constexpr int kHoldingCellPadding = 12;
 // The workspaces whose holding views hear another view's broadcast: the first three.
 constexpr int kHoldingBroadcastWorkspaceLast = 2;
 
@@ -123,20 +123,7 @@ void CModeViewStockHolding::OnSize(UINT type, int cx, int cy) {
   m_report.MoveWindow(CRect(0, kAccountBarHeight + 2, cx, cy), TRUE);
 }
 
-void CModeViewStockHolding::FitColumns() {
-  for (int c = 0; c < m_report.GetColumnCount(); ++c) {
-    CReportColumn* column = m_report.GetColumn(c);
-    int width = std::max(kAccountColumnWidth,
-                         static_cast<int>(CodePageByteLength(column->GetCaption(), CodePage::Big5)) *
-                                 kAccountTitleBytePixels +
-                             kAccountTitlePadding);
-    for (int row = 0; row < m_report.GetRowCount(); ++row)
-      width = std::max(width, static_cast<int>(CodePageByteLength(m_report.GetCellText(row, column), CodePage::Big5)) *
-                                      kAccountTitleBytePixels +
-                                  kHoldingCellPadding);
-    column->SetWidth(width);
-  }
-}
+void CModeViewStockHolding::FitColumns() { FitReportColumns(m_report); }
 
 void CModeViewStockHolding::FillAccounts() {
   ClearSelection();
