@@ -63,7 +63,7 @@ constexpr CommandName kCommandMap[] = {
     // holdings.
     {"sz_Map_AccountSettlement", 5093}, {"sz_Map_AccountUnGains", 5094}, {"sz_Map_AccountBankBalance", 5095},
     {"sz_Map_AccountLedger", 5096}, {"sz_Map_AccountEquity", 5097}, {"sz_Map_AccountOpenInterest", 5098},
-    {"sz_Map_AccountHolding", 5099},
+    {"sz_Map_AccountHolding", 5099}, {"sz_Map_AccountHKHolding", 5100},
     // The page and view commands: the active page set's document (save, save as, layout export, navigation, the
     // workspace's start page), its view (picture), the page window and its frames (zoom, splits, merge, undo of
     // a drag, copy, pane set, lock), the help pane and the pop-up message switch of the frame manager.

@@ -337,7 +337,8 @@ constexpr UINT kCmdAccountLedger = 5096;
 constexpr UINT kCmdAccountEquity = 5097;
 constexpr UINT kCmdAccountOpenInterest = 5098;
 constexpr UINT kCmdAccountHolding = 5099;
-constexpr UINT kCmdAccountLast = kCmdAccountHolding;
+constexpr UINT kCmdAccountHKHolding = 5100;
+constexpr UINT kCmdAccountLast = kCmdAccountHKHolding;
 constexpr int kOrderReturnWorkspaceKey = 2;
 // A tab caption set later is cut to this many Big5 bytes.
 constexpr size_t kTabCaptionMaxBytes = 16;

@@ -202,6 +202,11 @@ TEST(AccountReportEndToEndTest, TheTradeMenusAccountReportsShowTheDaysTradeOfThe
   EXPECT_EQ(held.GetCellText(0, held.GetColumn(1)), "1000");
   ASSERT_EQ(holding->GetReportObject().GetQuoteSymbols().size(), 1u) << "the shown symbol's quote is kept live";
   SavePicture(holding->GetParent(), "account-holding-e2e.png");
+  CStockKey* key = StockMgr()->GetPoolStockKey(holding->GetReportObject().GetQuoteSymbols()[0]);
+  ASSERT_NE(key, nullptr);
+  // The quote moves with the market: the proposed price is the bid of the moment of the click, which lies
+  // between the bid read before and the one read after.
+  const double bidBefore = COrderUtil::GetFitPrice(key, kOrderSideSell);
   ASSERT_TRUE(held.ClickRowAsUser(0, held.GetColumn(1)));
   const COrder* sell = nullptr;
   ASSERT_TRUE(PumpMessagesUntil(
@@ -211,9 +216,8 @@ TEST(AccountReportEndToEndTest, TheTradeMenusAccountReportsShowTheDaysTradeOfThe
       },
       kDemoWaitMs))
       << "the trade bar holds no sell of the holding";
-  CStockKey* key = StockMgr()->GetPoolStockKey(holding->GetReportObject().GetQuoteSymbols()[0]);
-  ASSERT_NE(key, nullptr);
-  EXPECT_DOUBLE_EQ(sell->price, COrderUtil::GetFitPrice(key, kOrderSideSell));
+  const double bidAfter = COrderUtil::GetFitPrice(key, kOrderSideSell);
+  EXPECT_TRUE(sell->price == bidBefore || sell->price == bidAfter) << sell->price << " " << bidBefore << " " << bidAfter;
   EXPECT_GT(sell->price, 0);
 
   // The open-interest window lists the futures account's position; a click on its quantity opens the trade

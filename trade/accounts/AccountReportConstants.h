@@ -159,3 +159,6 @@ constexpr int kHoldingOrderTypeShort = 6;
 // The labels of a Hong Kong holding (selector 0, 1).
 constexpr UINT kHKHoldingLabelGeneral = 62976;
 constexpr UINT kHKHoldingLabelBooked = 62975;
+// The Hong Kong holding view's template and the account group it answers and wakes.
+constexpr UINT IDD_MODE_VIEW_HK_HOLDING = 392;
+constexpr LPARAM kHKHoldingRefreshGroup = 3;

@@ -11,6 +11,7 @@
 #include "trade/accounts/AccountViewBase.h"
 #include "trade/accounts/ModeViewFutOptPrivilege.h"
 #include "trade/accounts/ModeViewFutOptTFXQueryOI.h"
+#include "trade/accounts/ModeViewHKStockHolding.h"
 #include "trade/accounts/ModeViewStockHolding.h"
 #include "trade/accounts/ModeViewStockBankBalance.h"
 #include "trade/accounts/ModeViewStockMoneyBalance.h"
@@ -35,6 +36,7 @@ std::unique_ptr<CAccountViewBase> CAccountReportWnd::MakeView(UINT command) {
     case kCmdAccountEquity: return std::make_unique<CModeViewFutOptPrivilege>();
     case kCmdAccountOpenInterest: return std::make_unique<CModeViewFutOptTFXQueryOI>();
     case kCmdAccountHolding: return std::make_unique<CModeViewStockHolding>(kHoldingModeStock);
+    case kCmdAccountHKHolding: return std::make_unique<CModeViewHKStockHolding>();
     default: return nullptr;
   }
 }

@@ -29,7 +29,7 @@ constexpr int kHoldingVariantWidth = 110;
 // The workspaces whose holding views hear another view's broadcast: the first three.
 constexpr int kHoldingBroadcastWorkspaceLast = 2;
 
-std::unique_ptr<CStockHoldingReportInterface> NewReport(int type) {
+std::unique_ptr<CStockHoldingReportInterface> MakeKind(int type) {
   switch (type) {
     case kHoldingReportTT1: return std::make_unique<CStockHoldingTT1Report>();
     case kHoldingReportTT9: return std::make_unique<CStockHoldingTT9Report>();
@@ -41,9 +41,14 @@ std::unique_ptr<CStockHoldingReportInterface> NewReport(int type) {
 }  // namespace
 
 CModeViewStockHolding::CModeViewStockHolding(int accountMode, CWnd* parent)
-    : CAccountViewBase(IDD_MODE_VIEW_STOCK_HOLDING, parent),
+    : CModeViewStockHolding(IDD_MODE_VIEW_STOCK_HOLDING, accountMode, parent) {}
+
+CModeViewStockHolding::CModeViewStockHolding(UINT templateId, int accountMode, CWnd* parent)
+    : CAccountViewBase(templateId, parent),
       m_accountMode(accountMode),
-      m_reportObject(NewReport(accountMode == kHoldingModeHK ? kHoldingReportHK : kHoldingReportTT3)) {}
+      m_reportObject(MakeKind(accountMode == kHoldingModeHK ? kHoldingReportHK : kHoldingReportTT3)) {}
+
+std::unique_ptr<CStockHoldingReportInterface> CModeViewStockHolding::NewReport(int type) const { return MakeKind(type); }
 
 CModeViewStockHolding::~CModeViewStockHolding() {
   CancelPending();
@@ -90,6 +95,8 @@ BOOL CModeViewStockHolding::OnInitDialog() {
 }
 
 void CModeViewStockHolding::MakeReport(int type) {
+  // A view without kinds keeps its own report whatever the account.
+  if (!HasVariants()) type = kHoldingReportHK;
   ClearRows();
   m_reportObject = NewReport(type);
   m_reportObject->SetType(type);
@@ -97,7 +104,7 @@ void CModeViewStockHolding::MakeReport(int type) {
   m_reportObject->SetAccount(GetSelectedAccount());
   m_reportObject->SetupHeader();
   m_reportObject->SetFullColumns(m_fullColumns);
-  ShowKindButtons(type != kHoldingReportHK);
+  ShowKindButtons(HasVariants() && type != kHoldingReportHK);
   if (type != kHoldingReportHK && m_variantButton.GetSafeHwnd() != nullptr)
     m_variantButton.SetWindowText(LoadString(kHoldingVariantTexts[type - 1]));
   m_report.Populate();
@@ -143,7 +150,7 @@ void CModeViewStockHolding::SelectAccountByMode() {
     }
   }
   TakeSelection(true);
-  ShowKindButtons(m_accountMode != kHoldingModeHK);
+  ShowKindButtons(HasVariants() && m_accountMode != kHoldingModeHK);
 }
 
 void CModeViewStockHolding::ClearRows() {
@@ -242,7 +249,8 @@ void CModeViewStockHolding::OnAnswer() {
 
 void CModeViewStockHolding::OnBroadcastRefresh(WPARAM sender, LPARAM group) {
   if (sender != 0 && group != 0) {
-    if (!IsWindowVisible() || reinterpret_cast<HWND>(sender) == GetSafeHwnd() || group != kHoldingRefreshGroup) return;
+    if (!IsWindowVisible() || reinterpret_cast<HWND>(sender) == GetSafeHwnd() || group != m_reportObject->BroadcastGroup())
+      return;
     const CMainFrame* frame = CKvtContainerFace::FrameOf(this);
     if (frame != nullptr && frame->GetCurWorkspace() > kHoldingBroadcastWorkspaceLast) return;
   }

@@ -19,6 +19,8 @@ class CModeViewStockHolding : public CAccountViewBase {
  public:
   // accountMode: kHoldingModeStock selects the first securities account, kHoldingModeHK the first Hong Kong one.
   explicit CModeViewStockHolding(int accountMode = 0, CWnd* parent = nullptr);
+  // A view of another template (the Hong Kong holding view).
+  CModeViewStockHolding(UINT templateId, int accountMode, CWnd* parent);
   ~CModeViewStockHolding() override;
 
   // The trade login changed (or the host shows the view): connected, the accounts again and, unless the trade
@@ -58,6 +60,11 @@ class CModeViewStockHolding : public CAccountViewBase {
   void OnAnswer() override;
   void OnReload() override { Query(); }
   void OnBroadcastRefresh(WPARAM sender, LPARAM group) override;
+
+  // The report object of a kind (the Hong Kong view has one kind of its own).
+  virtual std::unique_ptr<CStockHoldingReportInterface> NewReport(int type) const;
+  // Whether the view offers the report kinds and the column switch.
+  virtual bool HasVariants() const { return true; }
 
  private:
   using VariantButton = CDropDownButton<void, CModeViewStockHolding>;

@@ -113,7 +113,7 @@ bool CStockHoldingReportInterface::ReadResult() {
       signal(ActiveTsid(), IsHK() ? kHoldingSignalHK : kHoldingSignalStock);
     if (CStockMgr2* stocks = StockMgr())
       ::PostMessage(stocks->GetSafeHwnd(), WM_TRADE_REQUERY, reinterpret_cast<WPARAM>(m_view->GetSafeHwnd()),
-                    kHoldingRefreshGroup);
+                    BroadcastGroup());
   }
   return Populate();
 }
@@ -155,6 +155,12 @@ bool CStockHoldingReportInterface::Populate() {
   return true;
 }
 
+void CStockHoldingReportInterface::PrepareAction(int column, COrder& order, CStockKey* key) {
+  PrepareHoldingOrder(GetType(), column, order, key, QuoteLotSize(order.symbolId));
+}
+
+LPARAM CStockHoldingReportInterface::BroadcastGroup() const { return kHoldingRefreshGroup; }
+
 void CStockHoldingReportInterface::OnItemAction(int column, const COrder& order) {
   if (m_view == nullptr) return;
   COrder copy = order;
@@ -166,6 +172,6 @@ void CStockHoldingReportInterface::OnItemAction(int column, const COrder& order)
   }
   CStockMgr2* stocks = StockMgr();
   CStockKey* key = stocks != nullptr ? stocks->GetPoolStockKey(copy.symbolId) : nullptr;
-  PrepareHoldingOrder(GetType(), column, copy, key, QuoteLotSize(copy.symbolId));
+  PrepareAction(column, copy, key);
   panes->OpenOrderInTradeBar(kCmdOpenGivenOrder, &copy, -1);
 }

@@ -13,6 +13,7 @@
 #include "platform/core/WinTypes.h"
 
 class CKvtReportCtrl;
+class CStockKey;
 class CModeViewStockHolding;
 struct AccInfo;
 struct VeskaFieldReport;
@@ -30,6 +31,10 @@ class CStockHoldingReportInterface {
   virtual void SetFullColumns(bool full) { (void)full; }
   // A holding that reached the kind: a row when it passes the kind's test.
   virtual void AddHoldingRow(const std::shared_ptr<COrder>& order) = 0;
+  // What a click on the column's link proposes of the copy (key: the symbol's quote key, or null).
+  virtual void PrepareAction(int column, COrder& order, CStockKey* key);
+  // The account group the report's views answer and wake.
+  virtual LPARAM BroadcastGroup() const;
 
   // Asks the broker for the account's holdings (quiet: a refresh's query); false when it did not start.
   bool Requery(bool quiet);

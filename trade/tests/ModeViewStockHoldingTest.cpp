@@ -1,8 +1,9 @@
 // The stock holding view against the simulated broker, hosted as the quick report pane will host it: a
 // connected refresh lists the securities account's holdings in the full report; a holding of trade type 9
 // shows only in its own report; the user's query wakes the other holding views, a refresh's does not, and
-// another view's broadcast asks again; a logout empties the view. The rows' cells and links, and what a link
-// proposes (the lot rule of the trade-type-9 sell), as tables.
+// another view's broadcast asks again; a logout empties the view. The Hong Kong view lists only Hong Kong accounts
+// and wakes only its own group. The rows' cells and links, and what a link proposes (the lot rule of the
+// trade-type-9 sell, what is left of a Hong Kong holding), as tables.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include "platform/ui/testing/Spin.h"
 #include "trade/accounts/AccountReportConstants.h"
 #include "trade/accounts/HoldingOrderAction.h"
+#include "trade/accounts/HKStockHoldingReport.h"
+#include "trade/accounts/ModeViewHKStockHolding.h"
 #include "trade/accounts/ModeViewStockHolding.h"
 #include "trade/accounts/ModeViewStockHoldingTT3Rec.h"
 #include "trade/accounts/StockHoldingReports.h"
@@ -232,4 +235,129 @@ TEST(HoldingOrderActionTest, ALinkProposesTheSellOfWhatIsHeldAtTheQuotesPrice) {
     EXPECT_EQ(order.oddLot, c.oddLot);
     EXPECT_DOUBLE_EQ(order.price, c.price);
   }
+}
+
+namespace {
+
+// A listener of the broadcasts of one group from one view.
+class GroupListener : public CWnd {
+ public:
+  int heard = 0;
+  HWND from = nullptr;
+  LPARAM group = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_TRADE_REQUERY && reinterpret_cast<HWND>(wParam) == from && lParam == group) ++heard;
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+class ModeViewHKStockHoldingTest : public ReportBrokerTest {
+ protected:
+  void SetUp() override {
+    ReportBrokerTest::SetUp();
+    ITSObject* object = Object(kBrokerTsid);
+    ASSERT_NE(object, nullptr);
+    AddAccount(object, kAccountKindHK, "H001", "hpw");
+    object->Release();
+    ASSERT_TRUE(StartStockMgr2()->Create(nullptr, 0));
+    ASSERT_TRUE(pane.Create("ReportHost", "host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 300), nullptr, 0));
+    ASSERT_TRUE(view.Create(&pane, 1));
+    for (auto* listener : {&hkGroup, &stockGroup}) {
+      ASSERT_TRUE(listener->CreateHidden("GroupListener"));
+      listener->from = view.GetSafeHwnd();
+      StockMgr()->AddNotifyWnd(listener->GetSafeHwnd());
+    }
+    hkGroup.group = kHKHoldingRefreshGroup;
+    stockGroup.group = kHoldingRefreshGroup;
+    pane.ShowWindow(SW_SHOW);
+    view.ShowWindow(SW_SHOW);
+    view.MoveWindow(CRect(0, 0, 900, 300));
+  }
+  void TearDown() override {
+    for (auto* listener : {&hkGroup, &stockGroup}) {
+      if (StockMgr() != nullptr) StockMgr()->RemoveNotifyWnd(listener->GetSafeHwnd());
+      listener->DestroyWindow();
+    }
+    view.DestroyWindow();
+    pane.DestroyWindow();
+    StopStockMgr2();
+    ReportBrokerTest::TearDown();
+  }
+  bool Answered() { return SpinUntil([&] { return !view.IsQueryRunning(); }, 30000); }
+
+  CWnd pane;
+  CModeViewHKStockHolding view;
+  GroupListener hkGroup, stockGroup;
+};
+
+}  // namespace
+
+TEST_F(ModeViewHKStockHoldingTest, TheHongKongViewListsOnlyHongKongAccountsAndWakesOnlyItsGroup) {
+  sim.SetMarketPrice("00700", 300);
+  BookAtBroker(sim.Port(), "eHKOrder.aspx", "u0=H001&p0=00700&p1=310&p2=400&p3=B");
+  view.Refresh();
+  ASSERT_EQ(view.GetAccounts().size(), 1u) << "neither the securities nor the futures account";
+  EXPECT_STREQ(view.GetSelectedAccount()->tradeId, "H001");
+  EXPECT_FALSE(view.GetDlgItem(IDC_HOLDING_VIEW_VARIANT)->IsWindowVisible()) << "no report kinds";
+  ASSERT_TRUE(Answered());
+  EXPECT_EQ(sim.RequestCount("trade/eHKRtPosition.aspx"), 1);
+  ASSERT_EQ(view.GetReport().GetRowCount(), 1);
+  EXPECT_EQ(view.GetReport().GetColumnCount(), 10);
+  // The compact set leads with the product and the six holding slots.
+  CKvtReportCtrl& report = view.GetReport();
+  EXPECT_EQ(report.GetCellText(0, report.GetColumn(0)).rfind("00700", 0), 0u) << report.GetCellText(0, report.GetColumn(0));
+  EXPECT_EQ(report.GetCellText(0, report.FindColumn(2)), "400");
+  // The user's query wakes the Hong Kong views only.
+  view.GetDlgItemAs<CButton>(IDC_ACCOUNT_VIEW_QUERY)->Click();
+  ASSERT_TRUE(Answered());
+  EXPECT_TRUE(SpinUntil([&] { return hkGroup.heard == 1; }, 30000));
+  EXPECT_EQ(stockGroup.heard, 0);
+  // A broadcast of the securities group asks nothing; one of the Hong Kong group asks again.
+  const int asked = sim.RequestCount("trade/eHKRtPosition.aspx");
+  view.SendMessage(WM_TRADE_REQUERY, reinterpret_cast<WPARAM>(pane.GetSafeHwnd()), kHoldingRefreshGroup);
+  EXPECT_EQ(sim.RequestCount("trade/eHKRtPosition.aspx"), asked);
+  view.SendMessage(WM_TRADE_REQUERY, reinterpret_cast<WPARAM>(pane.GetSafeHwnd()), kHKHoldingRefreshGroup);
+  ASSERT_TRUE(Answered());
+  EXPECT_EQ(sim.RequestCount("trade/eHKRtPosition.aspx"), asked + 1);
+}
+
+// Which Hong Kong holdings the Hong Kong view shows, and the sell its link proposes: what is left of the held
+// and bought shares after the sold and the cut ones.
+TEST(HKStockHoldingReportTest, AHoldingShowsWhenAnythingIsLeftAndItsLinkSellsWhatIsLeft) {
+  CWnd host;
+  ASSERT_TRUE(host.Create("HoldingHost", "host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 200), nullptr, 0));
+  CKvtReportCtrl report;
+  ASSERT_TRUE(report.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 200), &host, IDC_ACCOUNT_VIEW_REPORT));
+  const struct {
+    int s0, s3, s4, cut;
+    bool row;
+    int sell;
+  } kCases[] = {
+      {400, 0, 0, 0, true, 400},
+      {400, 100, 200, 50, true, 250},
+      {0, 0, 100, 0, false, -100},  // nothing held, bought or left
+      {0, 200, 0, 0, true, 200},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.s0);
+    CHKStockHoldingReport hk;
+    hk.Attach(nullptr, &report);
+    ASSERT_TRUE(hk.SetupHeader());
+    auto order = std::make_shared<COrder>();
+    order->symbolId = "00700";
+    order->holding[0] = c.s0;
+    order->holding[3] = c.s3;
+    order->holding[4] = c.s4;
+    order->cancelled = c.cut;
+    hk.AddHoldingRow(order);
+    EXPECT_EQ(report.GetRecordCount(), c.row ? 1 : 0);
+    COrder copy = *order;
+    hk.PrepareAction(7, copy, nullptr);
+    EXPECT_EQ(copy.side, 'S');
+    EXPECT_EQ(copy.quantity, c.sell);
+    report.RemoveAllRecords();
+  }
+  host.DestroyWindow();
 }
