@@ -297,6 +297,15 @@ TEST(TradeReportActionEndToEndTest, TickedOrdersAreCancelledAndARowsPriceIsChang
   WindowPicture floatingPicture(floating);
   ASSERT_TRUE(floatingPicture.ok);
   EXPECT_TRUE(floatingPicture.bitmap.SaveToFile((fs::current_path() / "trade-report-dlg-e2e.png").string()));
+  // Disabled and enabled again as a whole: the reports and the buttons of its body.
+  for (const WPARAM enable : {WPARAM{0}, WPARAM{1}}) {
+    floating->SendMessage(WM_REPORT_ENABLE, enable, 0);
+    for (const int id : {IDC_TRADE_REPORT_ORDERS, IDC_TRADE_REPORT_MATCHES, IDC_TRADE_REPORT_ACCOUNT}) {
+      CWnd* control = floating->GetDlgItem(id);
+      ASSERT_NE(control, nullptr) << id;
+      EXPECT_EQ(control->IsWindowEnabled() != FALSE, enable == 1) << id;
+    }
+  }
 }
 
 }  // namespace

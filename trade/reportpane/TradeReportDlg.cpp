@@ -61,6 +61,21 @@ void CTradeReportDlg::OnDestroy() {
   CTradeReportDlgFace::OnDestroy();
 }
 
+LRESULT CTradeReportDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_REPORT_ENABLE) return CTradeReportWindow<CTradeReportDlgFace>::WindowProc(message, wParam, lParam);
+  // Both reports, the account box, the query, menu, cancel, layout, group and close buttons, the switch icon.
+  static constexpr int kBodyControls[] = {IDC_TRADE_REPORT_ORDERS,       IDC_TRADE_REPORT_MATCHES,
+                                          IDC_TRADE_REPORT_ACCOUNT,      IDC_TRADE_REPORT_QUERY,
+                                          IDC_TRADE_REPORT_SELECT,       IDC_TRADE_REPORT_CANCEL,
+                                          IDC_TRADE_REPORT_LAYOUT,       IDC_TRADE_REPORT_GROUP_STOCK,
+                                          IDC_TRADE_REPORT_GROUP_FUTOPT, IDC_TRADE_REPORT_GROUP_OVERSEAS,
+                                          IDC_TRADE_REPORT_CLOSE,        IDC_TRADE_REPORT_SWITCH_ICON};
+  const BOOL enable = wParam == 1 ? TRUE : FALSE;
+  for (int id : kBodyControls)
+    if (CWnd* control = GetDlgItem(id)) control->EnableWindow(enable);
+  return 0;
+}
+
 BOOL CTradeReportDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   if (!m_impl->OnWindowCommand(id, HIWORD(wParam))) return CTradeReportDlgFace::OnCommand(wParam, lParam);

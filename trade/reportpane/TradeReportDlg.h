@@ -25,4 +25,5 @@ class CTradeReportDlg : public CTradeReportWindow<CTradeReportDlgFace> {
   void OnDestroy() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void RelayoutContent() override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };

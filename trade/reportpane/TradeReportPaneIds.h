@@ -24,6 +24,8 @@ constexpr int IDC_TRADE_REPORT_ACCOUNT = 1275;
 constexpr int IDC_TRADE_REPORT_QUERY = 6677;
 constexpr int IDC_TRADE_REPORT_ORDERS = 6947;
 constexpr int IDC_TRADE_REPORT_MATCHES = 6948;
+// To the floating trade report window: wParam 1 enables every control of its body, any other value disables them.
+constexpr UINT WM_REPORT_ENABLE = WM_USER + 778;
 
 // The pictures of the query bar: the group buttons' strip (stock, futures and options, overseas, 48 x 16
 // each) and the strip of 16 x 16 icons whose images 6 and 7 are the switch icon's lit and dimmed frames; grey
