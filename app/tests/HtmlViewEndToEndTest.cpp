@@ -28,6 +28,9 @@
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/SymbolAddDlg.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "ext/symbols/SymbolSearchDlg.h"
+#include "ext/base/SingleDBChecker.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/Bitmap.h"
@@ -502,6 +505,24 @@ TEST_F(HtmlViewEndToEndTest, ATrustedPageReachesTheSymbolMenuTheListsTheRegistry
   std::vector<std::string> rows;
   ASSERT_TRUE(lists->GetSymbolListIDs(kListUser, lists->FindSymbolList(kListUser, "VKTEST"), rows));
   EXPECT_EQ(rows, (std::vector<std::string>{"2330.TW", "2317.TW", "1101.TW"}));
+
+  // The symbol search: the symbol the user chose; nothing while another settings dialog holds the user's data.
+  int searches = 0;
+  {
+    ResponderScope search([&searches](const ModalRequest& request) {
+      auto* dialog = dynamic_cast<CSymbolSearchDlg*>(request.dialog);
+      if (dialog == nullptr) return IDCANCEL;
+      ++searches;
+      dialog->GetDlgItemAs<CEdit>(kIdSearchEdit)->TypeText("2317");
+      dialog->GetDlgItemAs<CButton>(IDOK)->Click();
+      return IDCANCEL;
+    });
+    EXPECT_EQ(Ask(view, "window.external.QuerySymbol('0', '', '')"), "2317.TW");
+    CSingleDBChecker held;
+    ASSERT_TRUE(held.Check());
+    EXPECT_EQ(Ask(view, "window.external.QuerySymbol('0', '', '')"), "");
+  }
+  EXPECT_EQ(searches, 1);
 
   // The registry probe: root, key and value name, nothing written.
   HKEY key = nullptr;
