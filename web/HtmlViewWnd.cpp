@@ -21,6 +21,7 @@
 #include "ext/ui/KVHtmlCtrl.h"
 #include "ext/ui/UiConstants.h"
 #include "frame/MainFrame.h"
+#include "frame/ZRPaneManager.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneHost.h"
@@ -220,6 +221,16 @@ void CHtmlViewWnd::NavigateTo(const std::string& url, const std::string& headers
       std::istringstream in(answer);
       if (Json::parseFromStream(builder, in, &root, &errors) && root.isObject() && root["url"].isString()) {
         const std::string path = root["url"].asString();
+        // The page says whether it comes with the help pane; a frame without the pane opens the old address.
+        CMainFrame* frame = view->GetOwnerFrame();
+        CZRPaneManager* panes = frame != nullptr ? frame->GetDockingPaneManager() : nullptr;
+        if (panes == nullptr || panes->GetHelpPane() == nullptr) {
+          view->StartNavigation(address, view->m_pendingHeaders);
+          return;
+        }
+        const bool withHelp = root["hMenu"].isIntegral() && root["hMenu"].asInt() == kPageMapHelpShown;
+        if (withHelp && !panes->IsPaneShown(IDP_ZR_HELP_PANE)) panes->ShowPane(IDP_ZR_HELP_PANE);
+        if (!withHelp && panes->IsPaneShown(IDP_ZR_HELP_PANE)) panes->HidePane(IDP_ZR_HELP_PANE);
         // A server path opens on the login's HTML server; an old address stays as it was.
         if (!path.empty() && !Contains(path, "aspx?")) target = view->Expand(kHtmlServerPrefix + path);
       } else {

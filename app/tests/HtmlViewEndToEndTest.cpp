@@ -47,6 +47,7 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/ui/KVHtmlCtrl.h"
 #include "frame/MainFrame.h"
+#include "frame/ZRPaneManager.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneMessages.h"
@@ -239,6 +240,17 @@ TEST_F(HtmlViewEndToEndTest, AnOldServerLinkOpensThePageTheMapNamesAndSetsTheGro
   std::string group;
   EXPECT_TRUE(InternetGetCookieA(view->GetHtmlCtrl()->GetUrl(), "VeskaGroup", group));
   EXPECT_EQ(group, "QUOTE") << "a link of several parameters names the group";
+  CZRPaneManager* panes = frame_->GetDockingPaneManager();
+  ASSERT_NE(panes, nullptr);
+  EXPECT_TRUE(panes->IsPaneShown(IDP_ZR_HELP_PANE)) << "the map's page comes with the help pane (hMenu 1)";
+
+  // A page the map names without the help pane (hMenu 0) hides it.
+  view->NavigatePage("http://[VESKA.HTMLSERVER]/Web/default.aspx?a=warrant&b=2330.TW");
+  EXPECT_TRUE(PumpMessagesUntil(
+      [&] { return view->GetHtmlCtrl()->GetUrl().find("/VESKAWeb/warrant.htm?s=2330.TW") != std::string::npos; },
+      kPageWaitMs))
+      << view->GetHtmlCtrl()->GetUrl();
+  EXPECT_FALSE(panes->IsPaneShown(IDP_ZR_HELP_PANE));
 
   // A second old link asks the map loaded already; a link the map does not know opens as it is.
   const std::string mapAddress = map->GetRedirectUrl();
