@@ -85,6 +85,12 @@ BOOL CZRPaneManager::ShowHelpPane(int id, BOOL show) {
   return TRUE;
 }
 
+BOOL CZRPaneManager::RouteHelpCommand(int type, const std::string& /*text*/) {
+  if (IsPaneShown(IDP_ZR_HELP_PANE)) HidePane(IDP_ZR_HELP_PANE);
+  KVLogLine(KVLOG_MAIN, KVLOG_TRACE, "CZRPaneManager::RouteHelpCommand(%d): no help panel takes a page's menu", type);
+  return FALSE;
+}
+
 BOOL CZRPaneManager::IsPaneShown(int id) const {
   const CDockingPane* pane = FindPane(id);
   return pane != nullptr && pane->IsShown();

@@ -106,6 +106,13 @@ class CZRPaneManager : public CDockingPaneManager {
   const std::vector<int>& GetHelpTabList() const { return helpTabList_; }
   // The help pane was closed by the frame: with self-hide 0 the help panel gets command 741.
   void OnHelpPaneClosed();
+  // Hands the help panel a web page's menu command (type 0 the menu XML, 1 the chosen item's code); TRUE when
+  // the panel took it. The pane holds no panel that shows a page's menu: nothing takes it, the pane is hidden
+  // (a page's menu would leave it empty) and the answer is FALSE.
+  BOOL RouteHelpCommand(int type, const std::string& text);
+  // Whether the user, not a page, last chose what the help pane shows.
+  void SetUserActivated(BOOL flag) { userActivated_ = flag; }
+  BOOL GetUserActivated() const { return userActivated_; }
 
   // The pane layout in the frame's registry key (value kZRPaneStateValue); FALSE when nothing could be written
   // or nothing readable was saved.
@@ -125,6 +132,7 @@ class CZRPaneManager : public CDockingPaneManager {
   std::map<int, int> helpTabs_;
   int pageKind_ = 0;
   BOOL focusOnSelect_ = TRUE;
+  BOOL userActivated_ = FALSE;
   int helpTab_ = 0;
   std::vector<int> helpTabList_;
   std::function<std::string(UINT)> loadString_;

@@ -686,8 +686,8 @@ void CHtmlViewWnd::ExecMenuCommand(const std::string& text) {
 }
 
 // ---- the page's side menu ----------------------------------------------------------------------------------
-// The help panel that shows a page's menu is not part of the main frame yet: the view keeps the menu the page
-// handed over and answers the page as the panel would, and the menu goes nowhere else.
+// The view keeps the menu the page handed over and answers the page as the help panel would; the menu goes to
+// the frame's help pane, whose answer says whether the document shows a menu.
 
 void CHtmlViewWnd::RequestMenu(const std::string& menuKey, const std::string& menuType) {
   if (!m_pMenuData) return;
@@ -717,12 +717,28 @@ void CHtmlViewWnd::SetMenuReplaceRules(const std::string& rules) {
 }
 
 void CHtmlViewWnd::SetMenuSelection(const std::string& code) {
-  if (m_pMenuData) m_pMenuData->SetSelection(code);
+  if (!m_pMenuData) return;
+  m_pMenuData->SetSelection(code);
+  if (IsInCurrentWorkspace()) ShowMenuSelection();
 }
 
-void CHtmlViewWnd::ShowMenuXml() {}
+void CHtmlViewWnd::ShowMenuXml() {
+  CMainFrame* frame = GetOwnerFrame();
+  CZRPaneManager* panes = frame != nullptr ? frame->GetDockingPaneManager() : nullptr;
+  CkvDoc* doc = GetDocument();
+  if (panes == nullptr || doc == nullptr || !m_pMenuData) return;
+  panes->SetUserActivated(FALSE);
+  const BOOL shown = panes->RouteHelpCommand(kHelpCommandMenuXml, m_pMenuData->GetMenuXml());
+  if (shown == doc->IsHelp()) return;
+  doc->SetHelp(shown ? 1 : 0);
+  doc->AddToRecentList();
+}
 
-void CHtmlViewWnd::ShowMenuSelection() {}
+void CHtmlViewWnd::ShowMenuSelection() {
+  CMainFrame* frame = GetOwnerFrame();
+  CZRPaneManager* panes = frame != nullptr ? frame->GetDockingPaneManager() : nullptr;
+  if (panes != nullptr && m_pMenuData) panes->RouteHelpCommand(kHelpCommandSelection, m_pMenuData->GetSelection());
+}
 
 // ---- live quotes and ticks ---------------------------------------------------------------------------------
 

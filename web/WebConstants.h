@@ -91,6 +91,9 @@ constexpr UINT kProfileHtmlCtrlId = 1;
 constexpr int kProfileStripPadding = 6;
 // The text command of the alternative profile page.
 inline constexpr const char* kProfileAltPageCommand = "*999";
+// The help pane's commands of a page's menu: its XML, and the code of its chosen item.
+constexpr int kHelpCommandMenuXml = 0;
+constexpr int kHelpCommandSelection = 1;
 // The page map's "hMenu" that docks the help pane with the page (any other value hides it).
 constexpr int kPageMapHelpShown = 1;
 // The login service's command that the profile data changed, and the numbers of its text that reload the page.

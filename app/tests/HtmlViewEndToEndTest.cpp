@@ -243,6 +243,12 @@ TEST_F(HtmlViewEndToEndTest, AnOldServerLinkOpensThePageTheMapNamesAndSetsTheGro
   CZRPaneManager* panes = frame_->GetDockingPaneManager();
   ASSERT_NE(panes, nullptr);
   EXPECT_TRUE(panes->IsPaneShown(IDP_ZR_HELP_PANE)) << "the map's page comes with the help pane (hMenu 1)";
+  // A menu the page hands over: no panel of the pane shows one, so the pane goes and the document shows none.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return view->PageQuotes().HasQuoteList() != FALSE; }, kPageWaitMs));
+  Ask(view, "window.external.SetMenuXml('<Menu><Item Text=\"a\"/></Menu>')");
+  EXPECT_FALSE(panes->IsPaneShown(IDP_ZR_HELP_PANE));
+  EXPECT_FALSE(frame_->GetActiveDocument()->IsHelp());
+  panes->ShowPane(IDP_ZR_HELP_PANE);
 
   // A page the map names without the help pane (hMenu 0) hides it.
   view->NavigatePage("http://[VESKA.HTMLSERVER]/Web/default.aspx?a=warrant&b=2330.TW");
