@@ -50,7 +50,9 @@
 #include "frame/ZRPaneManager.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
+#include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneMessages.h"
+#include "pages/window/PageViewWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/DemoProgram.h"
@@ -657,6 +659,50 @@ TEST_F(HtmlViewEndToEndTest, TheProfileLoadsAgainAtTheLoginServicesProfileNotice
     view->SendMessage(WM_KVS_NOTIFY, KVS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record.data()));
     EXPECT_EQ(view->GetLoadCount() > before, notice.reloads) << notice.command << " " << notice.text;
   }
+}
+
+// The tick pane's profile while its pane is not shown (another tab of its frame is): the pane lets its symbol go
+// while hidden, so a change loads nothing; shown again, the same change loads the pane's profile.
+TEST_F(HtmlViewEndToEndTest, TheTickPanesProfileOnAHiddenTabLoadsNothing) {
+  CTickPaneWnd* pane = OpenTickPage(frame_);
+  ASSERT_NE(pane, nullptr);
+  auto* watch = dynamic_cast<CF10QuickWatchWnd*>(pane->GetChild(kProfileTickKind));
+  ASSERT_NE(watch, nullptr);
+  ASSERT_TRUE(watch->CreateInPane(pane, kProfileTickKind - 1));
+  watch->MoveWindow(0, 0, 600, 400);
+  watch->ShowWindow(SW_SHOW);
+  watch->OnActivateChild(1);
+  auto* view = dynamic_cast<CTickF10ProfileView*>(watch->GetProfileWnd());
+  ASSERT_NE(view, nullptr);
+  // The pane may load its profile again while it settles: the page is counted on once no load followed.
+  for (int before = -1; before != view->GetLoadCount();) {
+    before = view->GetLoadCount();
+    PumpMessagesUntil([] { return false; }, 1000);
+  }
+  ASSERT_TRUE(WaitForScript(view, "document.querySelector('h2') ? 'loaded' : ''", "loaded"));
+
+  // A second tab in the pane's frame, made current (its set-up wizard is cancelled).
+  CPaneFrame* paneFrame = pane->GetPaneFrame();
+  ASSERT_NE(paneFrame, nullptr);
+  {
+    ResponderScope cancel([](const ModalRequest&) { return IDCANCEL; });
+    paneFrame->AddTab();
+  }
+  ASSERT_EQ(paneFrame->GetTabCount(), 2);
+  paneFrame->SelectTab(1, FALSE);
+  ASSERT_FALSE(pane->IsVisiblePane()) << "the pane's tab is not the one shown";
+  const int loads = view->GetLoadCount();
+  const std::string address = view->GetHtmlCtrl()->GetUrl();
+  watch->OnSymbolChanged();
+  PumpMessagesUntil([] { return false; }, 500);
+  EXPECT_EQ(view->GetLoadCount(), loads) << "nothing is loaded for a pane not shown";
+  EXPECT_EQ(view->GetHtmlCtrl()->GetUrl(), address);
+
+  // Shown again, the same change loads the pane's profile.
+  paneFrame->SelectTab(0, FALSE);
+  ASSERT_TRUE(pane->IsVisiblePane());
+  watch->OnSymbolChanged();
+  EXPECT_GT(view->GetLoadCount(), loads);
 }
 
 }  // namespace
