@@ -15,12 +15,11 @@ class CTSSignCheck {
   static constexpr int kMarket = 1;
   static constexpr int kCommand = 8;
   static constexpr int kAnyMask = 0x1;
-  // Where each text stands among the seven certificate texts of the plug-in's request.
+  // Where each text stands among the seven certificate texts of the plug-in's request (texts 4 and 6 stay empty).
   static constexpr int kSerialText = 0;
   static constexpr int kSignerText = 1;
   static constexpr int kSignStringText = 2;
   static constexpr int kSignatureText = 3;
-  static constexpr int kPluginText = 4;
   static constexpr int kArgumentText = 5;
 
   static bool Serves(TSRequestKind kind) { return kind == TSRequestKind::CASignCheck; }
