@@ -236,6 +236,22 @@ BOOL CFrameMgr::Init(int addOnFrames) {
     if (loggedIn && actReportWnd_ != nullptr) actReportWnd_->RefreshActiveConfig();
     if (zrApp_ != nullptr) zrApp_->FireTradeLoginChanged(loggedIn ? kZRTradeLoginCode : kZRTradeLogoutCode);
   };
+  // The fills views' order-report channels are read through the first logged-in trade service that holds
+  // the account (else through the first logged-in one).
+  host.setReportSubscription = [this](const std::string& channel, const std::string& account, BOOL subscribe) {
+    CMgrMsg* msg = services_.GetMgrMsg();
+    CMgrHV2* bridge = services_.GetMgrHV2();
+    if (msg == nullptr || bridge == nullptr) return FALSE;
+    if (!subscribe) {
+      msg->RemoveMsgRef(channel, account);
+      return TRUE;
+    }
+    for (int i = 0; i < bridge->GetServerCount(); ++i) {
+      if (bridge->IsTradeConnected(i) && msg->AddReportRef(channel, account, i)) return TRUE;
+    }
+    MainLog()(kLogInfo).Write("CFrameMgr no trade service reads the report channel %s", channel.c_str());
+    return FALSE;
+  };
   g_pStockMgr->SetHost(std::move(host));
   g_pStockMgr->SetMarketFeed(TRUE);
   // The panes' quote lists subscribe their symbols at the data service.

@@ -51,6 +51,7 @@
 #include "config/FontSize.h"
 #include "config/UserSettings.h"
 #include "controls/Grid.h"
+#include "controls/MatchReportSymbols.h"
 #include "data/AppHooks.h"
 #include "data/MarketFeed.h"
 #include "data/SymbolUtil.h"
@@ -625,6 +626,14 @@ void CkvApp::InstallModelHooks() {
       frameMgr->SendMessage(WM_SETUP_ALERT, 0, reinterpret_cast<LPARAM>(&record));
   };
   SetPaneServices(std::move(paneServices));
+  // The fills views name a report's symbol and find its reference prices through the stock manager.
+  MatchReportSymbolHooks matchSymbols;
+  matchSymbols.displayName = [](const std::string& id) { return GetSymbolDisplayName(id, "", FALSE, FALSE); };
+  matchSymbols.tableValue = [](int value, const std::string& id, int* out) -> BOOL {
+    CSymbolTableMgr* table = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolTableMgr() : nullptr;
+    return table != nullptr ? table->LookUpSymbolGetValue(value, id, "", out) : FALSE;
+  };
+  SetMatchReportSymbolHooks(std::move(matchSymbols));
   // The match-report pane (mode 14) is offered by the login's order-return account type; the pane is not built,
   // so the mode stays unavailable whatever the login holds.
   SetTradeLoginStateSource([] { return 0; });

@@ -39,6 +39,8 @@ struct StockMgrHost {
   std::function<void(const std::string& tsid, BOOL loggedIn)> onTradeLogin;
   // The user's "UIFUNC" value of the login service; with reread it is first taken from the service again.
   std::function<std::string(BOOL reread)> userUiFunctions;
+  // The trade-message manager's subscription of an order-report channel and account (subscribe) or its end.
+  std::function<BOOL(const std::string& channel, const std::string& account, BOOL subscribe)> setReportSubscription;
 };
 
 // The login service's 292-byte exchange-authorisation record: the exchange number as decimal text at byte 0,
@@ -180,6 +182,16 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   // Both need a login; without a list nothing changes. Always TRUE.
   BOOL LoadSalesAccounts(int source);
   BOOL IsSubscribedSymbol(const std::string& accountId) const;
+  // The fills views' order-report subscriptions of one display type's channel (GetNebServerInfo with the type as
+  // key): accounts in both lists are left alone, the others of add are subscribed and the others of remove
+  // cancelled. FALSE when the channel cannot be found or both lists are empty.
+  BOOL UpdateReportSubscriptions(const std::vector<std::string>& add, const std::vector<std::string>& remove,
+                                 int displayType, BOOL loggedInOnly);
+  // One view's subscription of a channel and account, counted: the trade-message manager subscribes at the
+  // first and cancels at the last, so two views of one account keep it while either shows it. A cancellation
+  // nobody subscribed is refused (FALSE).
+  BOOL SetReportSubscription(const std::string& channel, const std::string& account, BOOL subscribe);
+  int GetReportSubscriptionCount(const std::string& channel, const std::string& account) const;
   BOOL IsExtraCommandOn() const { return m_extraCommand != 0; }
   const std::string& GetHtmlServer() const { return m_htmlHost; }
   const std::string& GetUserID() const { return m_userId; }
@@ -217,6 +229,7 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   HWND m_tradeStockMgr = nullptr;
   BOOL m_marketFeed = FALSE;
   int m_nebAccountType = 0;
+  std::map<std::pair<std::string, std::string>, int> m_reportSubscriptions;
 };
 
 // The order-return service's name and one of its texts: key 0 the record's address, another key the entry with

@@ -1,6 +1,7 @@
 #include "modes/ModeDataClasses.h"
 
 #include "news/NewsModeData.h"
+#include "pages/model/MatchReportModeData.h"
 #include "pages/model/SeamModeData.h"
 #include "quote/option/OptionModeData.h"
 #include "ta/kchart/KChartModeData.h"
@@ -18,5 +19,6 @@ bool RegisterModeDataClasses() {
   ok = RegisterMultiChartModeDataClass() && ok;
   ok = RegisterUserPaneModeDataClass() && ok;
   ok = RegisterOptionModeDataClass() && ok;
+  ok = RegisterMatchReportModeDataClass() && ok;
   return ok;
 }

@@ -533,22 +533,7 @@ BOOL CMgrMsg::UpdateConnections(int index, BOOL connect, bool specialRef) {
         continue;
       }
       connNames_[name] = ConnName{key, tsid};
-      const int mode = DataMode();
-      MainLog()(KVLOG_INFO).Write("Msg Connect: [DataMode - %s]", ModeName(mode));
-      if (FindConnection(key) == nullptr) {
-        auto conn = std::make_unique<CMsgConnInfo>();
-        conn->tradeServiceId = tsid;
-        conn->key = key;
-        conn->server = Field(account.msgServer, sizeof(account.msgServer));
-        conn->port = account.msgPort;
-        conn->serverName = Field(account.msgServerName, sizeof(account.msgServerName));
-        conn->accountKind = account.kind;
-        conn->mode = mode;
-        connections_[key] = std::move(conn);
-      }
-      HVMsgConnect(account.kind, key.c_str(), Field(account.msgServer, sizeof(account.msgServer)).c_str(),
-                   account.msgPort, mode, uid.c_str(), Field(account.tradeKey, sizeof(account.tradeKey)).c_str(),
-                   Field(account.tradeId, sizeof(account.tradeId)).c_str(), tsid.c_str(), connKind_);
+      OpenConnection(account, key, tsid);
       // The record holds the trade password: it goes before the memory does.
       WipeBytes(&account, sizeof(account));
     }
@@ -567,6 +552,55 @@ BOOL CMgrMsg::UpdateConnections(int index, BOOL connect, bool specialRef) {
   }
   object->Release();
   return TRUE;
+}
+
+void CMgrMsg::OpenConnection(const AccInfo& account, const std::string& key, const std::string& tsid) {
+  const int mode = DataMode();
+  MainLog()(KVLOG_INFO).Write("Msg Connect: [DataMode - %s]", ModeName(mode));
+  const std::string uid = Field(account.uid, sizeof(account.uid));
+  if (FindConnection(key) == nullptr) {
+    auto conn = std::make_unique<CMsgConnInfo>();
+    conn->tradeServiceId = tsid;
+    conn->key = key;
+    conn->server = Field(account.msgServer, sizeof(account.msgServer));
+    conn->port = account.msgPort;
+    conn->serverName = Field(account.msgServerName, sizeof(account.msgServerName));
+    conn->accountKind = account.kind;
+    conn->mode = mode;
+    connections_[key] = std::move(conn);
+  }
+  HVMsgConnect(account.kind, key.c_str(), Field(account.msgServer, sizeof(account.msgServer)).c_str(),
+               account.msgPort, mode, uid.c_str(), Field(account.tradeKey, sizeof(account.tradeKey)).c_str(),
+               Field(account.tradeId, sizeof(account.tradeId)).c_str(), tsid.c_str(), connKind_);
+}
+
+BOOL CMgrMsg::AddReportRef(const std::string& channel, const std::string& account, int index) {
+  if (channel.empty() || account.empty()) return FALSE;
+  ITSObject* object = ServiceObject(index);
+  if (object == nullptr) return FALSE;
+  object->AddRef();
+  const std::string tsid = bridge_->GetTSID(index);
+  // The channel is read with the session of the account it is for, else of the service's first account.
+  bool opened = false;
+  const int n = object->GetAccountCount();
+  for (int pass = 0; pass < 2 && !opened; ++pass) {
+    for (int i = 0; i < n && !opened; ++i) {
+      AccInfo info;
+      if (FillAccount(object, i, &info) &&
+          (pass == 1 || Field(info.tradeId, sizeof(info.tradeId)) == account)) {
+        const std::string name = Field(info.uid, sizeof(info.uid)) + "_" + channel;
+        if (connNames_.count(name) == 0) {
+          connNames_[name] = ConnName{channel, tsid};
+          OpenConnection(info, channel, tsid);
+        }
+        opened = true;
+      }
+      WipeBytes(&info, sizeof(info));
+    }
+  }
+  object->Release();
+  if (!opened) return FALSE;
+  return AddMsgRef(channel, account, index);
 }
 
 BOOL CMgrMsg::UpdateAccountRefs(int index, BOOL add, bool keepExisting) {

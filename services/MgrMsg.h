@@ -71,6 +71,11 @@ class CMgrMsg : public CMgrObj, public ITradeMsgEvent {
   BOOL RefreshTradeService(const std::string& tsid);
   BOOL AddMsgRef(const std::string& msgId, const std::string& msgKey, int tradeServerIndex);
   void RemoveMsgRef(const std::string& msgId, const std::string& msgKey);
+  // The fills views' subscription of an order-report channel and account of trade service index: the channel's
+  // connection is opened with that account's session (else the service's first account's) unless it is open,
+  // then the subscription is counted as AddMsgRef does. FALSE for an empty channel or account, an unknown
+  // service or one without accounts. RemoveMsgRef ends it; the channel's connection closes with the service's.
+  BOOL AddReportRef(const std::string& channel, const std::string& account, int index);
   void ClearMsgData(const std::string& msgId, const std::string& msgKey);
   CMsgConnInfo* FindConnection(const std::string& key) const;
   CMsgSymbol* FindMsgSymbol(const std::string& msgId, const std::string& msgKey) const;
@@ -103,6 +108,8 @@ class CMgrMsg : public CMgrObj, public ITradeMsgEvent {
 
   BOOL ConnectMsgService(BOOL connect);
   BOOL UpdateConnections(int index, BOOL connect, bool specialRef = true);
+  // Opens (or asks again for) the channel connection of key with the account's session.
+  void OpenConnection(const AccInfo& account, const std::string& key, const std::string& tsid);
   BOOL UpdateAccountRefs(int index, BOOL add, bool keepExisting = false);
   BOOL AddConnections(int index) { return UpdateConnections(index, TRUE, false); }
   BOOL AddAccountRefs(int index) { return UpdateAccountRefs(index, TRUE, true); }

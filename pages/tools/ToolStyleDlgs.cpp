@@ -1,5 +1,6 @@
 #include "pages/tools/ToolStyleDlgs.h"
 
+#include "config/ColorSet.h"
 #include "controls/ControlsConstants.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"

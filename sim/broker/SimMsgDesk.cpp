@@ -6,6 +6,7 @@
 
 #include "sim/broker/SimActReport.h"
 #include "sim/broker/SimLoginDesk.h"
+#include "sim/broker/SimReportLines.h"
 #include "sim/broker/SimXml.h"
 
 namespace {
@@ -50,11 +51,23 @@ void CSimMsgDesk::Put(Channel& channel, std::size_t row, const std::string& data
   channel.rows[row] = Row{data, m_poll.Next()};
 }
 
+void CSimMsgDesk::TakeReportLine(const CSimOrderDesk::Event& event) {
+  Channel& lines = m_channels[{CSimReportLines::ChannelOf(event), event.account}];
+  const std::string line = CSimReportLines::Line(event, static_cast<int>(lines.rows.size()) + 1);
+  if (!line.empty()) Put(lines, lines.rows.size(), line);
+}
+
 void CSimMsgDesk::Take(const CSimOrderDesk::Event& event) {
   std::string msgId, msgKey;
-  if (!m_logins.MessageChannelOf(event.account, &msgId, &msgKey)) return;
+  if (!m_logins.MessageChannelOf(event.account, &msgId, &msgKey)) {
+    std::lock_guard<std::mutex> lock(m_poll.Mutex());
+    TakeReportLine(event);
+    m_poll.Changed();
+    return;
+  }
   {
     std::lock_guard<std::mutex> lock(m_poll.Mutex());
+    TakeReportLine(event);
     Channel& channel = m_channels[{msgId, msgKey}];
     auto order = channel.orders.find(event.oid);
     const bool first = order == channel.orders.end();

@@ -3,7 +3,8 @@
 // and fills as fixed-length records (an order keeps one row that changes with it, every fill adds a row), and
 // the message page a terminal follows by long poll. The page answers the channel's connection state and the
 // rows of the asked keys that changed after the number the terminal last saw (all rows when it names none),
-// waiting a bounded time for one to come.
+// waiting a bounded time for one to come. Every order and fill also gives a line on the account's order-report
+// channels (SimReportLines.h), which the page answers in the same way.
 
 #include <map>
 #include <mutex>
@@ -71,6 +72,8 @@ class CSimMsgDesk {
     std::vector<Row> reports;
   };
   void Put(Channel& channel, std::size_t row, const std::string& data);
+  // The event's order-report line, appended to its channel of the account (SimReportLines.h); under the lock.
+  void TakeReportLine(const CSimOrderDesk::Event& event);
 
   const CSimLoginDesk& m_logins;
   CSimHeldPoll m_poll;

@@ -14,12 +14,13 @@
 #include "platform/core/CodePage.h"
 #include "sim/broker/SimBroker.h"
 #include "sim/broker/SimMsgDesk.h"
+#include "sim/broker/SimReportLines.h"
 #include "sim/broker/SimXml.h"
 
 namespace {
 
-// One login user with four securities accounts: two on one message id and key, one whose key is left to its
-// trade id, one without a message channel.
+// One login user with five securities accounts: two on one message id and key, one whose key is left to its
+// trade id, two without a message channel (the last with a seven-digit account, as the order-report lines carry).
 class SimMsgDeskTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -31,7 +32,8 @@ class SimMsgDeskTest : public ::testing::Test {
       const char* tradeId;
       const char* msgId;
       const char* msgKey;
-    } accounts[] = {{"A001", "M01", "K01"}, {"A002", "M01", "K01"}, {"A003", "M01", ""}, {"A004", "", ""}};
+    } accounts[] = {{"A001", "M01", "K01"}, {"A002", "M01", "K01"}, {"A003", "M01", ""}, {"A004", "", ""},
+                   {"9801234", "", ""}};
     for (const auto& a : accounts) {
       SimLoginAccount account;
       account.tradeId = a.tradeId;
@@ -252,4 +254,46 @@ TEST_F(SimMsgDeskTest, EachStepOfAnOrderIsAReportOnItsChannel) {
   msgs = Poll("u0=A001&ID=M01&Keys=K01", all);
   ASSERT_TRUE(msgs);
   EXPECT_FALSE(msgs.child("Dyn")) << "the day's reports are not replayed to a terminal that asks for every row";
+}
+
+// Every order and fill of a seven-digit account gives a line on its order-report channel: the order lines on the
+// first, the fill lines on the second, each field where the terminal's decoder reads it; the page answers them as
+// any channel's rows.
+TEST_F(SimMsgDeskTest, OrdersAndFillsGiveReportLinesOnTheirChannels) {
+  Buy("9801234", 2);
+  Buy("A001", 1);
+  m_sim.MarketTrade("2330", 590, 5000);
+  const std::vector<std::string> orders = m_sim.MsgDesk().Rows(CSimReportLines::kOrderChannel, "9801234");
+  const std::vector<std::string> fills = m_sim.MsgDesk().Rows(CSimReportLines::kFillChannel, "9801234");
+  ASSERT_GE(orders.size(), 1u);
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_TRUE(m_sim.MsgDesk().Rows(CSimReportLines::kOrderChannel, "A001").empty()) << "not a seven-digit account";
+  const struct {
+    const std::string* line;
+    char kind;
+    const char* price;
+    const char* quantity;
+    const char* serial;
+  } cases[] = {{&orders[0], '2', "00060000", "00000002", "00000001"},
+               {&fills[0], '0', "00059000", "00000002", "00000001"}};
+  for (const auto& c : cases) {
+    const std::string& line = *c.line;
+    SCOPED_TRACE(line);
+    ASSERT_EQ(line.size(), 77u);
+    EXPECT_EQ(line.substr(0, 4), "1001");
+    EXPECT_EQ(line.substr(4, 7), "9801234");
+    EXPECT_EQ(line[16], c.kind);
+    EXPECT_EQ(line[17], '0') << "cash";
+    EXPECT_EQ(line[18], 'B');
+    EXPECT_EQ(line.substr(19, 6), "2330  ");
+    EXPECT_EQ(line.substr(25, 8), c.price);
+    EXPECT_EQ(line.substr(33, 8), c.quantity);
+    EXPECT_EQ(line.substr(55, 8), std::to_string(m_sim.StockOrders()[0].tdate.empty() ? 0 : std::atoi(m_sim.StockOrders()[0].tdate.c_str())));
+    EXPECT_EQ(line.substr(69, 8), c.serial);
+  }
+  EXPECT_EQ(orders[0].substr(11, 5), fills[0].substr(11, 5)) << "one order number";
+  pugi::xml_document doc;
+  pugi::xml_node msgs = Poll(std::string("u0=9801234&ID=") + CSimReportLines::kFillChannel + "&Keys=9801234", doc);
+  ASSERT_TRUE(msgs);
+  EXPECT_EQ(std::string(msgs.child("Rec").attribute("Data").as_string()).substr(0, 77), fills[0]);
 }

@@ -1,0 +1,70 @@
+#pragma once
+// One order or fill report as the fills views draw it: decoded from a fixed-width report line of the
+// order-report service ("10" stock lines, "11" futures and options lines) into display texts, with the key
+// that tells a repeated report from a new one.
+
+#include <string>
+
+#include "platform/core/WinTypes.h"
+
+class CMatchReportShowItem {
+ public:
+  // The price value of a stock symbol the quote library does not know.
+  static constexpr int kMissingPrice = static_cast<int>(0x80000000u);
+
+  CMatchReportShowItem() = default;
+  CMatchReportShowItem(const CMatchReportShowItem&) = default;
+  CMatchReportShowItem& operator=(CMatchReportShowItem other) noexcept;
+  void swap(CMatchReportShowItem& other) noexcept;
+  // Every field but the three order-state fields.
+  bool operator==(const CMatchReportShowItem& other) const;
+
+  // A "10" line of kinds '0' to '2'; FALSE when its market code is not accepted (the fields read before it
+  // stay). The line is the record text, the index its row in the message, the channel the message's.
+  BOOL ParseStockRecord(const std::string& line, int lineIndex, const std::string& channel);
+  // A "10" line of kind '3': the stock fields, then the order state; FALSE when position 77 is neither '1'
+  // nor '2'.
+  BOOL ParseStockStateRecord(const std::string& line, int lineIndex, const std::string& channel);
+  // One leg (0 or 1) of an "11" line.
+  BOOL ParseFutureLeg(const std::string& line, int leg, int lineIndex, const std::string& channel);
+  // A two-leg "11" line as one item (the marquee's form).
+  BOOL ParseFutureSpread(const std::string& line, int lineIndex, const std::string& channel);
+  void SetReportKind(char kind);
+
+  int Date = 0;
+  int Time = 0;
+  int Account = 0;
+  int MarketIndex = 0;
+  int SideCode = 0;
+  int RefPrice1 = 0;
+  int RefPrice2 = 0;
+  int Price = 0;
+  bool IsSecondLeg = false;
+  int LineIndex = 0;
+  std::string Channel;
+  std::string TimeText;
+  std::string OrderNo;
+  std::string AccountText;
+  std::string MarketText;
+  std::string SideText;
+  std::string Symbol;
+  std::string Name;
+  std::string PriceText;
+  std::string QuantityText;
+  std::string Note;
+  int MarketKind = 0;
+  int Quantity = 0;
+  int Serial = 0;
+  int ReportKind = -1;
+  int StateFlag = 0;
+  std::string StateCode;
+  std::string StateText;
+
+ private:
+  // The steps both record types share once the symbol is known: reference prices and the display name.
+  void FinishSymbol();
+};
+
+// The duplicate key: channel, account, order number, symbol and serial for market kind 4; channel, account,
+// order number, symbol, market kind and quantity otherwise.
+std::string MakeMatchReportKey(const CMatchReportShowItem& item);

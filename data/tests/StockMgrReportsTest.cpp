@@ -1,0 +1,91 @@
+// The stock manager's order-report subscriptions against a real login (its order-return service names the
+// channels of display types 1 and 2): which channel a display type subscribes, the lists' overlap, and the count
+// per channel and account that keeps a second view's feed when the first lets go.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/DataConstants.h"
+#include "data/StockMgr.h"
+#include "ext/login/tests/KvsTestFixture.h"
+
+namespace {
+
+const char* const kService = R"(<?xml version="1.0"?>
+<KvsService>
+  <DataServers Group="A" HTML="web.example:8080" DB="db.example:80" RT="rt.example:80" RTPull="rt.example:81" RTPort="9100"/>
+  <Account Name="bob" FullID="bob@VESKA">
+    <NEB Name="neb.example:7001" Type="3" Server="VK01">
+      <Entry Key="1" Text="RPT1"/>
+      <Entry Key="2" Text="RPT2"/>
+    </NEB>
+  </Account>
+</KvsService>
+)";
+
+struct Call {
+  std::string channel, account;
+  BOOL subscribe;
+  bool operator==(const Call& o) const {
+    return channel == o.channel && account == o.account && subscribe == o.subscribe;
+  }
+};
+
+class StockMgrReportsTest : public KvsTest {
+ protected:
+  void SetUp() override {
+    KvsTest::SetUp();
+    WriteService(kService);
+    SetPassword("bob", "Bob-Pass-1");
+    Start();
+    ASSERT_TRUE(KVSLogin(nullptr, "bob", "Bob-Pass-1", "10.1.1.1:80", "kvssvr", "", ""));
+    ASSERT_TRUE(WaitLoginEnded());
+    ASSERT_TRUE(mgr_.Create(nullptr, kStockMgrCtrlId));
+    StockMgrHost host;
+    host.setReportSubscription = [this](const std::string& channel, const std::string& account, BOOL subscribe) {
+      calls_.push_back({channel, account, subscribe});
+      return TRUE;
+    };
+    mgr_.SetHost(std::move(host));
+  }
+  void TearDown() override {
+    mgr_.Fini();
+    KvsTest::TearDown();
+  }
+
+  CStockMgr mgr_;
+  std::vector<Call> calls_;
+};
+
+TEST_F(StockMgrReportsTest, ADisplayTypeSubscribesItsChannelAndLeavesAccountsInBothListsAlone) {
+  EXPECT_TRUE(mgr_.UpdateReportSubscriptions({"1111111", "2222222"}, {}, 2, TRUE));
+  EXPECT_EQ(calls_, (std::vector<Call>{{"RPT2", "1111111", TRUE}, {"RPT2", "2222222", TRUE}}));
+  calls_.clear();
+  EXPECT_TRUE(mgr_.UpdateReportSubscriptions({"2222222", "3333333"}, {"1111111", "2222222"}, 2, TRUE));
+  EXPECT_EQ(calls_, (std::vector<Call>{{"RPT2", "3333333", TRUE}, {"RPT2", "1111111", FALSE}}));
+  calls_.clear();
+  EXPECT_FALSE(mgr_.UpdateReportSubscriptions({}, {}, 1, TRUE)) << "both lists empty";
+  EXPECT_FALSE(mgr_.UpdateReportSubscriptions({"1111111"}, {}, 5, TRUE)) << "no channel of type 5";
+  EXPECT_TRUE(calls_.empty());
+  ASSERT_TRUE(KVSLogout(nullptr));
+  EXPECT_FALSE(mgr_.UpdateReportSubscriptions({"1111111"}, {}, 1, TRUE)) << "logged out";
+}
+
+TEST_F(StockMgrReportsTest, TheLastOfTwoViewsCancelsTheSubscription) {
+  // Two views of one account: the channel is subscribed once and cancelled when the second lets go.
+  EXPECT_TRUE(mgr_.UpdateReportSubscriptions({"1111111"}, {}, 1, TRUE));
+  EXPECT_TRUE(mgr_.UpdateReportSubscriptions({"1111111"}, {}, 1, TRUE));
+  EXPECT_EQ(mgr_.GetReportSubscriptionCount("RPT1", "1111111"), 2);
+  EXPECT_TRUE(mgr_.UpdateReportSubscriptions({}, {"1111111"}, 1, FALSE));
+  EXPECT_EQ(calls_, (std::vector<Call>{{"RPT1", "1111111", TRUE}})) << "the second view keeps its feed";
+  EXPECT_TRUE(mgr_.UpdateReportSubscriptions({}, {"1111111"}, 1, FALSE));
+  EXPECT_EQ(calls_, (std::vector<Call>{{"RPT1", "1111111", TRUE}, {"RPT1", "1111111", FALSE}}));
+  EXPECT_EQ(mgr_.GetReportSubscriptionCount("RPT1", "1111111"), 0);
+  EXPECT_FALSE(mgr_.SetReportSubscription("RPT1", "1111111", FALSE)) << "nobody holds it";
+  EXPECT_EQ(calls_.size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#pragma once
+// CMatchReportModeData: the settings of the match-report pane (mode 14): its view (the fills grid or the
+// marquee), the title switch, the marquee's speed, the accounts it shows under the order-report service's broker
+// id they were saved with, the display types (the service's channels) to subscribe, and the base's fonts.
+
+#include <string>
+#include <vector>
+
+#include "pages/model/ModeData.h"
+
+class CAttrSetHelper;
+struct CModeDataClass;
+
+class CMatchReportModeData : public CModeData {
+ public:
+  static constexpr int kMaxAccounts = 1000;
+
+  CMatchReportModeData();
+  CMatchReportModeData(const CMatchReportModeData& other);
+  // The derived fields and the font settings.
+  CMatchReportModeData& operator=(const CMatchReportModeData& other);
+
+  const char* GetClassName() const override { return "CMatchReportModeData"; }
+  static const CModeDataClass& RuntimeClass();
+  // The first 1000 accounts, then the base's font checks.
+  void Validate() override;
+  void Copy(const CModeData& source) override;
+  BOOL Save(IAttrSet* element, int version) override;
+  BOOL Load(IAttrSet* element, int version) override;
+
+  // TRUE and the accounts when the current BID cannot be read or is the stored one; FALSE and none otherwise.
+  BOOL GetAccounts(std::vector<std::string>* out) const;
+  // TRUE; an empty list first becomes {1, 2}.
+  BOOL GetDisTypes(std::vector<UINT>* out);
+  BOOL SetAccounts(const std::vector<std::string>* accounts);
+  BOOL SetDisTypes(const std::vector<UINT>* types);
+  int GetShowType() const { return m_showType; }
+  void SetShowType(int type) { m_showType = type; }
+  int GetShowTitle() const { return m_showTitle; }
+  void SetShowTitle(int show) { m_showTitle = show; }
+  const std::string& GetBid() const { return m_bid; }
+  // MatchReport.xml's root holds the system page set's BID and accounts.
+  void LoadBidAccounts(const CAttrSetHelper& helper);
+  void SaveBidAccounts(CAttrSetHelper& helper) const;
+
+  int Speed = 2;
+
+ private:
+  int m_showType = 0;
+  int m_showTitle = 1;
+  std::vector<std::string> m_accounts;
+  std::vector<UINT> m_disTypes;
+  std::string m_bid;
+};
+
+// Mode 14's row of the mode-data classes (start-up).
+bool RegisterMatchReportModeDataClass();
