@@ -52,6 +52,7 @@
 #include "config/UserSettings.h"
 #include "controls/Grid.h"
 #include "controls/MatchReportSymbols.h"
+#include "trade/matchreport/MatchReportPaneWnd.h"
 #include "data/AppHooks.h"
 #include "data/MarketFeed.h"
 #include "data/SymbolUtil.h"
@@ -634,9 +635,11 @@ void CkvApp::InstallModelHooks() {
     return table != nullptr ? table->LookUpSymbolGetValue(value, id, "", out) : FALSE;
   };
   SetMatchReportSymbolHooks(std::move(matchSymbols));
-  // The match-report pane (mode 14) is offered by the login's order-return account type; the pane is not built,
-  // so the mode stays unavailable whatever the login holds.
-  SetTradeLoginStateSource([] { return 0; });
+  // The match-report pane (mode 14) takes its row; it is offered while the login has an order-return service.
+  CMatchReportPaneWnd::Register();
+  SetTradeLoginStateSource([] {
+    return g_pStockMgr != nullptr && g_pStockMgr->GetNebAccountType() != 0 ? kTradeLoginStateLoggedIn : 0;
+  });
   // The content windows the page view makes by class name: the page window and the empty module's window.
   REGISTER_RUNTIME_CLASS(CPageViewWnd);
   REGISTER_RUNTIME_CLASS(CSplitPageView);

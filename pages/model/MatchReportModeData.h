@@ -39,6 +39,7 @@ class CMatchReportModeData : public CModeData {
   int GetShowTitle() const { return m_showTitle; }
   void SetShowTitle(int show) { m_showTitle = show; }
   const std::string& GetBid() const { return m_bid; }
+  void SetBid(const std::string& bid) { m_bid = bid; }
   // MatchReport.xml's root holds the system page set's BID and accounts.
   void LoadBidAccounts(const CAttrSetHelper& helper);
   void SaveBidAccounts(CAttrSetHelper& helper) const;

@@ -1,0 +1,377 @@
+#include "trade/matchreport/MatchReportPaneWnd.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "config/ColorSet.h"
+#include "config/Config.h"
+#include "data/StockMgr.h"
+#include "data/SymbolUtil.h"
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/login/KvsConstants.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/messaging/MsgSymbol.h"
+#include "ext/trade/TradeProxyConstants.h"
+#include "frame/FrameAddressServices.h"
+#include "frame/FrameSettings.h"
+#include "frame/MainFrame.h"
+#include "pages/model/MatchReportAccounts.h"
+#include "pages/model/MatchReportModeData.h"
+#include "pages/model/MultiPageData.h"
+#include "pages/model/PageModelConstants.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/panes/PaneWndClass.h"
+#include "platform/core/WebAddress.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DesktopBrowser.h"
+#include "platform/ui/Messages.h"
+#include "trade/matchreport/MatchReportGrid.h"
+#include "trade/matchreport/MatchReportViewConstants.h"
+
+
+namespace {
+
+constexpr UINT kPaneGridId = 9191;
+constexpr int kWheelNotch = 120;
+constexpr UINT IDS_MATCH_PANE_TITLE = 50260;
+constexpr int kTitleInset = 2;
+constexpr const char* kTitleProbe = "國";
+// The command numbers of the pane's menu.
+constexpr UINT kCmdFontLarger = 6105;
+constexpr UINT kCmdFontSmaller = 6106;
+constexpr UINT kCmdFontDefault = 6107;
+constexpr UINT kCmdShowTitle = 9224;
+constexpr UINT kCmdShowGrid = 9225;
+constexpr UINT kCmdShowMarquee = 9226;
+// The order-report service's login state: a command notice of this kind carries "state name".
+constexpr std::int32_t kNebStateKind = 18;
+constexpr int kNebPayloadKind = 72;
+constexpr int kNebPayloadText = 76;
+constexpr int kNebPayloadTextChars = 128;
+constexpr int kModuleMatchReport = 14;
+// The URL items of the account report pages: orders and fills, futures and options.
+constexpr int kUrlOrderReport = 60;
+constexpr int kUrlFutureReport = 61;
+constexpr int kReportWorkspace = 2;
+
+CMainFrame* OwnerFrame(const CWnd* wnd) {
+  for (CWnd* w = wnd != nullptr ? wnd->GetParent() : nullptr; w != nullptr; w = w->GetParent())
+    if (auto* frame = dynamic_cast<CMainFrame*>(w)) return frame;
+  return nullptr;
+}
+
+}  // namespace
+
+CMatchReportPaneWnd::CMatchReportPaneWnd() : m_grid(std::make_unique<CMatchReportGrid>()) {}
+CMatchReportPaneWnd::~CMatchReportPaneWnd() = default;
+
+bool CMatchReportPaneWnd::Register() {
+  return RegisterPaneWndClass(PM_MATCHREPORT, RUNTIME_CLASS(CMatchReportPaneWnd));
+}
+
+CMatchReportModeData* CMatchReportPaneWnd::GetMatchReportModeData() const {
+  return dynamic_cast<CMatchReportModeData*>(GetModeData(PM_MATCHREPORT));
+}
+
+int CMatchReportPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CPaneWnd::OnCreate(createStruct) == -1) return -1;
+  if (m_grid->Create(this, CRect(), kPaneGridId) == -1) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMatchReportPaneWnd: the fills grid is not made");
+    return -1;
+  }
+  return 0;
+}
+
+void CMatchReportPaneWnd::OnDestroy() {
+  CPaneWnd::OnDestroy();
+  if (KVSIsLogin()) Unsubscribe();
+  if (m_grid->GetSafeHwnd() != nullptr) m_grid->DestroyWindow();
+}
+
+BOOL CMatchReportPaneWnd::CanEditSettings(BOOL hasModeData) const {
+  return hasModeData && IsModuleEnabled(kModuleMatchReport) ? hasModeData : FALSE;
+}
+
+std::vector<std::string> CMatchReportPaneWnd::AcceptedAccounts() const {
+  std::vector<std::string> accepted;
+  CMatchReportModeData* data = GetMatchReportModeData();
+  std::vector<std::string> accounts;
+  if (data == nullptr || !data->GetAccounts(&accounts) || g_pStockMgr == nullptr) return accepted;
+  for (const std::string& account : accounts)
+    if (g_pStockMgr->IsSubscribedSymbol(account)) accepted.push_back(account);
+  return accepted;
+}
+
+void CMatchReportPaneWnd::Subscribe() {
+  CMatchReportModeData* data = GetMatchReportModeData();
+  if (data == nullptr || g_pStockMgr == nullptr) return;
+  const std::vector<std::string> accepted = AcceptedAccounts();
+  if (accepted.empty()) return;
+  std::vector<UINT> types;
+  data->GetDisTypes(&types);
+  m_channels.clear();
+  for (UINT type : types) {
+    std::string server, channel;
+    GetNebServerInfo(server, channel, static_cast<int>(type), TRUE);
+    m_channels.push_back(channel);
+  }
+  for (UINT type : types) g_pStockMgr->UpdateReportSubscriptions(accepted, {}, static_cast<int>(type), TRUE);
+}
+
+void CMatchReportPaneWnd::Unsubscribe() {
+  CMatchReportModeData* data = GetMatchReportModeData();
+  m_channels.clear();
+  if (data == nullptr || g_pStockMgr == nullptr) return;
+  std::vector<std::string> accounts;
+  data->GetAccounts(&accounts);
+  std::vector<UINT> types;
+  data->GetDisTypes(&types);
+  for (UINT type : types) g_pStockMgr->UpdateReportSubscriptions({}, accounts, static_cast<int>(type), FALSE);
+}
+
+void CMatchReportPaneWnd::InitialUpdate() {
+  CPaneWnd::InitialUpdate();
+  std::string text;
+  if (KVSIsLogin()) ReadCurrentBid(m_serviceName, TRUE);
+  CMatchReportModeData* data = GetMatchReportModeData();
+  if (data != nullptr && IsModuleEnabled(kModuleMatchReport)) {
+    CMultiPageData* pageSet = GetPageSet();
+    if (pageSet != nullptr && pageSet->GetSystem()) {
+      std::string bid;
+      std::vector<std::string> accounts;
+      if (CConfig::LoadMatchReport(bid, accounts) && !bid.empty()) {
+        data->SetBid(bid);
+        data->SetAccounts(&accounts);
+      }
+    }
+    if (data->GetBid().empty()) data->SetBid(m_serviceName);
+    Subscribe();
+  }
+  if (data != nullptr) {
+    m_grid->ApplyFonts();
+    Layout();
+    m_grid->ShowWindow(data->GetShowType() == 0 ? SW_SHOW : SW_HIDE);
+  }
+}
+
+int CMatchReportPaneWnd::GetTitleHeight() {
+  CMatchReportModeData* data = GetMatchReportModeData();
+  if (data == nullptr || !data->GetShowTitle()) return 0;
+  CFontRef font = data->GetLargerFontRef(0);
+  CDC dc;
+  const int h = font ? static_cast<int>(font->CalcTextSizeCached(&dc, kTitleProbe).cy) : 0;
+  return h + h / 2;
+}
+
+void CMatchReportPaneWnd::Layout() {
+  CMatchReportModeData* data = GetMatchReportModeData();
+  if (data == nullptr || m_grid->GetSafeHwnd() == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  const int title = GetTitleHeight();
+  if (data->GetShowType() == 0) m_grid->MoveWindow(0, title, client.Width(), std::max(0, client.Height() - title));
+}
+
+void CMatchReportPaneWnd::OnSize(UINT type, int cx, int cy) {
+  CPaneWnd::OnSize(type, cx, cy);
+  if (type == SIZE_MINIMIZED || cx == 0 || cy == 0) return;
+  Layout();
+}
+
+void CMatchReportPaneWnd::OnDraw(CDC* dc) {
+  CColorSet* colors = m_grid->GetColorSet();
+  CMatchReportModeData* data = GetMatchReportModeData();
+  if (dc == nullptr || colors == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  dc->FillSolidRect(client, colors->GetColor(kMatchClrBackground));
+  const int title = GetTitleHeight();
+  if (data == nullptr || title == 0) return;
+  CFontRef font = data->GetLargerFontRef(0);
+  if (!font) return;
+  CRect strip(client.left + kTitleInset, client.top, client.right, client.top + title);
+  CFont* old = dc->SelectObject(&font->GetFont());
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextColor(colors->GetColor(kMatchClrLink));
+  dc->DrawText(LoadString(IDS_MATCH_PANE_TITLE), &strip, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  dc->SelectObject(old);
+}
+
+void CMatchReportPaneWnd::PrintContent(CDC* dc, int scale) {
+  if (dc == nullptr) return;
+  OnDraw(dc);
+  CMatchReportModeData* data = GetMatchReportModeData();
+  if (data == nullptr || data->GetShowType() != 0) return;
+  const int title = GetTitleHeight() * std::max(scale, 1);
+  const CPoint origin = dc->GetViewportOrg();
+  dc->SetViewportOrg(origin.x, origin.y + title);
+  m_grid->Print(*dc, scale);
+  dc->SetViewportOrg(origin.x, origin.y);
+}
+
+void CMatchReportPaneWnd::ApplySettings() {
+  Layout();
+  m_grid->OnFontChanged();
+  Invalidate();
+  if (IsReady()) SetModified(2, TRUE, FALSE);
+}
+
+LRESULT CMatchReportPaneWnd::OnTradeMsg(WPARAM type, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const CMsgSymbol*>(lParam);
+  if (message == nullptr) return 0;
+  switch (type) {
+    case HVM_NOTIFY_CONN_STATE:
+      return 1;
+    case HVM_NOTIFY_HEADER:
+    case HVM_NOTIFY_RELOAD:
+      m_grid->RemoveChannelAccounts({message->GetMsgID()}, {message->GetMsgKey()}, TRUE);
+      m_grid->Invalidate();
+      return 1;
+    case HVM_NOTIFY_RECORDS:
+    case HVM_NOTIFY_RECORD: {
+      CMatchReportModeData* data = GetMatchReportModeData();
+      std::vector<std::string> accounts;
+      if (data == nullptr || !data->GetAccounts(&accounts)) return 1;
+      const std::string& channel = message->GetMsgID();
+      const std::string& account = message->GetMsgKey();
+      const bool shown = std::find(m_channels.begin(), m_channels.end(), channel) != m_channels.end() &&
+                         g_pStockMgr != nullptr && g_pStockMgr->IsSubscribedSymbol(account) &&
+                         std::find(accounts.begin(), accounts.end(), account) != accounts.end();
+      if (shown) {
+        m_grid->AddMessage(message);
+        m_grid->Invalidate();
+        Invalidate(FALSE);
+      }
+      return 1;
+    }
+    default:
+      return 0;
+  }
+}
+
+LRESULT CMatchReportPaneWnd::OnKvsNotify(WPARAM type, LPARAM lParam) {
+  const auto* payload = reinterpret_cast<const BYTE*>(lParam);
+  if (!IsReady() || type != KVS_NOTIFY_COMMAND || payload == nullptr) return 0;
+  std::int32_t kind = 0;
+  std::memcpy(&kind, payload + kNebPayloadKind, sizeof(kind));
+  const char* text = reinterpret_cast<const char*>(payload + kNebPayloadText);
+  const std::string state(text, strnlen(text, kNebPayloadTextChars));
+  if (kind != kNebStateKind || state.empty()) return 0;
+  int number = 0;
+  char word[kNebPayloadTextChars] = {};
+  if (std::sscanf(state.c_str(), "%d %127s", &number, word) < 1) return 0;
+  if (number == 2 || number == 3) {
+    if (IsModuleEnabled(kModuleMatchReport)) Subscribe();
+  } else if (number == 0) {
+    Unsubscribe();
+  }
+  return 1;
+}
+
+BOOL CMatchReportPaneWnd::OnLink(const std::string& account, int kind) {
+  CMainFrame* frame = OwnerFrame(this);
+  if (account.empty() || frame == nullptr) return FALSE;
+  frame->ActivateWorkspace(kReportWorkspace, FALSE, TRUE);
+  const FrameAddressServices& addresses = GetFrameAddressServices();
+  if (!addresses.urlItem) return FALSE;
+  int item = 0;
+  if (kind == 1 || kind == 2 || kind == 3 || kind == 9) {
+    frame->GetFrameSettings().SaveInt(kValMatchPage, 1);
+    item = kUrlOrderReport;
+  } else if (kind == 5 || kind == 6) {
+    item = kUrlFutureReport;
+  }
+  if (item == 0) return FALSE;
+  // The configured item takes the account where its one "%s" stands, encoded; it is never a format.
+  const std::string url = FillWebAddress(addresses.urlItem(item), {account});
+  if (url.empty()) return FALSE;
+  return OpenInDesktopBrowser(url) == DesktopBrowserResult::kOpened ? TRUE : FALSE;
+}
+
+BOOL CMatchReportPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  CMatchReportModeData* data = GetMatchReportModeData();
+  const UINT command = LOWORD(wParam);
+  if (data == nullptr) return CPaneWnd::OnCommand(wParam, lParam);
+  switch (command) {
+    case kCmdFontLarger:
+    case kCmdFontSmaller:
+    case kCmdFontDefault: {
+      if (!IsReady()) return TRUE;
+      const BOOL changed = command == kCmdFontLarger    ? data->EnlargeFont()
+                           : command == kCmdFontSmaller ? data->ShrinkFont()
+                                                        : data->ResetFontSize();
+      if (changed) {
+        Layout();
+        m_grid->OnFontChanged();
+        Invalidate();
+        SetModified(2, TRUE, FALSE);
+      }
+      return TRUE;
+    }
+    case kCmdShowTitle:
+      data->SetShowTitle(data->GetShowTitle() ? 0 : 1);
+      Layout();
+      Invalidate();
+      SetModified(2, TRUE, FALSE);
+      return TRUE;
+    case kCmdShowGrid:
+    case kCmdShowMarquee: {
+      const int type = static_cast<int>(command - kCmdShowGrid);
+      if (type == data->GetShowType()) return TRUE;
+      data->SetShowType(type);
+      m_grid->ShowWindow(type == 0 ? SW_SHOW : SW_HIDE);
+      Layout();
+      Invalidate();
+      SetModified(2, TRUE, FALSE);
+      return TRUE;
+    }
+    default:
+      return CPaneWnd::OnCommand(wParam, lParam);
+  }
+}
+
+LRESULT CMatchReportPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_MOUSEWHEEL: {
+      const int delta = static_cast<short>(HIWORD(wParam));
+      if (delta >= kWheelNotch) m_grid->SendMessage(WM_VSCROLL, SB_PAGEUP, 0);
+      else if (delta <= -kWheelNotch) m_grid->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+      return 1;
+    }
+    case WM_SETCURSOR:
+      ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+      return 1;
+    case WM_KEYDOWN:
+      m_grid->PostMessage(WM_KEYDOWN, wParam, 0);
+      return 0;
+    case WM_HQ_DATA_NOTIFY:
+      if (IsReady() && wParam == 1) {
+        m_grid->ClearItems();
+        m_grid->Invalidate();
+      }
+      return 0;
+    case WM_KVS_NOTIFY:
+      return OnKvsNotify(wParam, lParam);
+    case WM_TRADE_MSG_NOTIFY:
+      return OnTradeMsg(wParam, lParam);
+    case WM_PANE_COLORS_CHANGED:
+      if (IsReady()) {
+        Invalidate();
+        m_grid->OnColorsChanged();
+      }
+      return 0;
+    case WM_MATCHREPORT_LINK: {
+      const auto* link = reinterpret_cast<const MatchReportLink*>(wParam);
+      return link != nullptr ? OnLink(link->first, link->second) : FALSE;
+    }
+    default:
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+  }
+}

@@ -1,0 +1,58 @@
+#pragma once
+// CMatchReportPaneWnd: the pane of mode 14: the user's own orders and fills as the order-report service
+// reports them, in the fills grid under an optional title strip. It subscribes the accounts of its settings on
+// the channel of each display type through the stock manager, feeds the grid the report lines of those channels
+// and accounts, and lets the subscriptions go when it closes.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pages/panes/PaneWnd.h"
+
+class CMatchReportGrid;
+class CMatchReportModeData;
+
+class CMatchReportPaneWnd : public CPaneWnd {
+  DECLARE_DYNCREATE(CMatchReportPaneWnd, CPaneWnd)
+  CMatchReportPaneWnd();
+  ~CMatchReportPaneWnd() override;
+
+  // Start-up: the pane takes mode 14's row of the pane classes.
+  static bool Register();
+
+  CMatchReportModeData* GetMatchReportModeData() const;
+  CMatchReportGrid* GetGrid() const { return m_grid.get(); }
+  // The channel of each display type, in the settings' order (empty for a type without one).
+  const std::vector<std::string>& GetChannels() const { return m_channels; }
+  int GetTitleHeight();
+
+  void InitialUpdate() override;
+  void OnDraw(CDC* dc) override;
+  void PrintContent(CDC* dc, int scale) override;
+  void ApplySettings() override;
+  BOOL CanEditSettings(BOOL hasModeData) const override;
+
+  // The accounts of the settings the stock manager accepts.
+  std::vector<std::string> AcceptedAccounts() const;
+  void Subscribe();
+  void Unsubscribe();
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnDestroy() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void Layout();
+  LRESULT OnTradeMsg(WPARAM type, LPARAM lParam);
+  LRESULT OnKvsNotify(WPARAM type, LPARAM lParam);
+  // Opens an account's report page for a link of the grid; FALSE when nothing opens.
+  BOOL OnLink(const std::string& account, int kind);
+
+  std::unique_ptr<CMatchReportGrid> m_grid;
+  std::string m_serviceName;
+  std::vector<std::string> m_channels;
+};

@@ -1,0 +1,172 @@
+// The match-report pane on a real page window offscreen, with a real login whose order-return service names the
+// channels of display types 1 and 2 and the stock manager's counted subscriptions: what it subscribes, which
+// report lines reach its grid, the wheel, and a second pane's feed when the first closes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/FontMgr2.h"
+#include "controls/tests/MatchReportLines.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/login/KvsServiceFile.h"
+#include "ext/login/KvsTestSwitch.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/trade/TradeTestSwitch.h"
+#include "pages/model/MatchReportModeData.h"
+#include "pages/model/PageModelConstants.h"
+#include "pages/tests/PageWindowFixture.h"
+#include "testsupport/TempFolder.h"
+#include "trade/matchreport/MatchReportGrid.h"
+#include "trade/matchreport/MatchReportPaneWnd.h"
+
+namespace {
+
+const char* const kService = R"(<?xml version="1.0"?>
+<KvsService>
+  <DataServers Group="A" HTML="web.example:8080" DB="db.example:80" RT="rt.example:80" RTPull="rt.example:81" RTPort="9100"/>
+  <Account Name="bob" FullID="bob@VESKA">
+    <NEB Name="neb.example:7001" Type="3" Server="VK01">
+      <Entry Key="1" Text="RPT1"/>
+      <Entry Key="2" Text="RPT2"/>
+    </NEB>
+  </Account>
+</KvsService>
+)";
+
+class MatchReportPaneTest : public PageWindowTestBase {
+ protected:
+  void SetUp() override {
+    KVSFini();
+    KVSTestReset();
+    KVSSetServiceFolder(folder_.Path());
+    folder_.Write(CKvsServiceFile::kFileName, kService);
+    std::string error;
+    ASSERT_TRUE(CKvsServiceFile::SetPassword(folder_ / CKvsServiceFile::kFileName, "bob", "Bob-Pass-1", &error, 2000));
+    ASSERT_TRUE(KVSInit(nullptr, "kvs", "kvs proxy"));
+    ASSERT_TRUE(KVSInitData2("1.0,TW,VK", "127.0.0.1", FALSE, "1.0,TW,VK,TW"));
+    ASSERT_TRUE(KVSAddIP("10.1.1.1:80//kvssvr", "Main", "", FALSE));
+    ASSERT_TRUE(KVSRegisterClassFactory());
+    ASSERT_TRUE(KVSSetNotify(nullptr));
+    ASSERT_TRUE(KVSPInit(nullptr, 1, "kvs proxy"));
+    ASSERT_TRUE(KVSRegister("VK", KVSGetNewID("VK")));
+    ASSERT_TRUE(KVSLogin(nullptr, "bob", "Bob-Pass-1", "10.1.1.1:80", "kvssvr", "", ""));
+    for (int i = 0; i < 6000 && !KVSIsLogin() && KVSLastError().empty(); ++i) PumpFor(10);
+    ASSERT_TRUE(KVSIsLogin());
+    HQTestReset(3);
+    HVTestReset();
+    ASSERT_TRUE(RegisterMatchReportModeDataClass());
+    ASSERT_TRUE(CMatchReportPaneWnd::Register());
+    PageWindowTestBase::SetUp();
+    ASSERT_TRUE(CFontMgr2::Init());
+  }
+  void TearDown() override {
+    PageWindowTestBase::TearDown();
+    CFontMgr2::ReleaseAll();
+    HVTestReset();
+    KVSFini();
+    KVSTestReset();
+    KVSSetServiceFolder(std::string());
+  }
+
+  // A page of one frame per account list, each a match-report pane.
+  void OpenPanes(const std::vector<std::vector<std::string>>& accounts, int showType = 0) {
+    std::vector<std::vector<int>> frames(accounts.size(), std::vector<int>{PM_MATCHREPORT});
+    Open(frames, [&](CMultiPageData&, CPageData& pageData) {
+      for (std::size_t i = 0; i < accounts.size(); ++i) {
+        auto* data = dynamic_cast<CMatchReportModeData*>(
+            pageData.GetFrame(static_cast<int>(i))->GetPanes()[0]->GetModeData(PM_MATCHREPORT));
+        ASSERT_NE(data, nullptr);
+        data->SetBid("VK01");
+        data->SetAccounts(&accounts[i]);
+        data->SetShowType(showType);
+      }
+    });
+  }
+  CMatchReportPaneWnd* Pane(int frame) const {
+    return dynamic_cast<CMatchReportPaneWnd*>(page->Frame(frame)->GetCurPane());
+  }
+  static void PumpFor(int ms) { SpinFor(ms); }
+
+  TempFolder folder_{"matchreport-pane"};
+};
+
+TEST_F(MatchReportPaneTest, ThePaneSubscribesItsAccountsOnTheChannelOfEachDisplayType) {
+  OpenPanes({{"1234567", "7654321"}, {}});
+  CMatchReportPaneWnd* pane = Pane(0);
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->GetChannels(), (std::vector<std::string>{"RPT1", "RPT2"}));
+  for (const char* channel : {"RPT1", "RPT2"})
+    for (const char* account : {"1234567", "7654321"})
+      EXPECT_EQ(stockMgr.GetReportSubscriptionCount(channel, account), 1) << channel << " " << account;
+  ASSERT_NE(Pane(1), nullptr);
+  EXPECT_TRUE(Pane(1)->GetChannels().empty()) << "no account: nothing is subscribed";
+}
+
+TEST_F(MatchReportPaneTest, OnlyLinesOfItsChannelsAndAccountsReachTheGrid) {
+  OpenPanes({{"1234567"}});
+  CMatchReportPaneWnd* pane = Pane(0);
+  ASSERT_NE(pane, nullptr);
+  const struct {
+    const char* channel;
+    const char* account;
+    int added;
+  } cases[] = {{"RPT1", "1234567", 1}, {"OTHER", "1234567", 0}, {"RPT2", "7654321", 0}, {"RPT2", "1234567", 1}};
+  int expected = 0;
+  int serial = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.channel) + " " + c.account);
+    ReportMessage message(c.channel, c.account);
+    StockLine line;
+    line.account = std::atoi(c.account);
+    line.serial = serial;
+    line.time = 90000 + serial++;
+    ASSERT_EQ(message.Feed(1, {line.Text()}), 1);
+    EXPECT_EQ(pane->SendMessage(WM_TRADE_MSG_NOTIFY, HVM_NOTIFY_RECORDS, reinterpret_cast<LPARAM>(message.Symbol())),
+              1);
+    expected += c.added;
+    EXPECT_EQ(pane->GetGrid()->GetItems().GetSize(), expected);
+  }
+  // The topic's header read again drops its items.
+  ReportMessage header("RPT1", "1234567");
+  EXPECT_EQ(pane->SendMessage(WM_TRADE_MSG_NOTIFY, HVM_NOTIFY_HEADER, reinterpret_cast<LPARAM>(header.Symbol())), 1);
+  EXPECT_EQ(pane->GetGrid()->GetItems().GetSize(), 1);
+  EXPECT_EQ(pane->SendMessage(WM_TRADE_MSG_NOTIFY, HVM_NOTIFY_RECORDS, 0), 0);
+}
+
+TEST_F(MatchReportPaneTest, AWheelNotchScrollsOnePageAndLessDoesNothing) {
+  OpenPanes({{"1234567"}});
+  CMatchReportPaneWnd* pane = Pane(0);
+  ASSERT_NE(pane, nullptr);
+  ReportMessage message("RPT1", "1234567");
+  std::vector<std::string> lines;
+  for (int i = 0; i < 120; ++i) {
+    StockLine line;
+    line.time = 90000 + i;
+    line.serial = i;
+    lines.push_back(line.Text());
+  }
+  ASSERT_EQ(message.Feed(1, lines), 1);
+  pane->SendMessage(WM_TRADE_MSG_NOTIFY, HVM_NOTIFY_RECORDS, reinterpret_cast<LPARAM>(message.Symbol()));
+  CMatchReportGrid* grid = pane->GetGrid();
+  const int rows = grid->GetVisibleRowCount(0);
+  ASSERT_GT(rows, 0);
+  ASSERT_GT(grid->GetItems().GetSize(), rows * 3);
+  pane->SendMessage(WM_MOUSEWHEEL, MAKELPARAM(0, -60), 0);
+  EXPECT_EQ(grid->GetTopRow(), 0);
+  pane->SendMessage(WM_MOUSEWHEEL, static_cast<WPARAM>(MAKELPARAM(0, -240)), 0);
+  EXPECT_EQ(grid->GetTopRow(), rows) << "one page, not two";
+  pane->SendMessage(WM_MOUSEWHEEL, static_cast<WPARAM>(MAKELPARAM(0, 120)), 0);
+  EXPECT_EQ(grid->GetTopRow(), 0);
+}
+
+TEST_F(MatchReportPaneTest, ASecondPaneKeepsItsFeedWhenTheFirstCloses) {
+  OpenPanes({{"1234567"}, {"1234567"}});
+  EXPECT_EQ(stockMgr.GetReportSubscriptionCount("RPT1", "1234567"), 2);
+  ASSERT_NE(Pane(0), nullptr);
+  Pane(0)->DestroyWindow();
+  EXPECT_EQ(stockMgr.GetReportSubscriptionCount("RPT1", "1234567"), 1);
+  EXPECT_EQ(stockMgr.GetReportSubscriptionCount("RPT2", "1234567"), 1);
+}
+
+}  // namespace
