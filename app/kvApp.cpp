@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -57,6 +59,7 @@
 #include "data/MarketFeed.h"
 #include "data/SymbolUtil.h"
 #include "ext/marketdata/HQObj.h"
+#include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "pages/document/kvDoc.h"
 #include "pages/model/DefaultModeSet.h"
@@ -633,6 +636,20 @@ void CkvApp::InstallModelHooks() {
   matchSymbols.tableValue = [](int value, const std::string& id, int* out) -> BOOL {
     CSymbolTableMgr* table = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolTableMgr() : nullptr;
     return table != nullptr ? table->LookUpSymbolGetValue(value, id, "", out) : FALSE;
+  };
+  // The quote library's attributes of a report's symbol (its decimals), kept per symbol for the run.
+  matchSymbols.symbolAttr = [attrs = std::make_shared<std::map<std::string, CStockAttr>>()](
+                                const std::string& id, CStockAttr* out) -> BOOL {
+    auto known = attrs->find(id);
+    if (known == attrs->end()) {
+      CStockKey* key = nullptr;
+      if (g_pStockMgr == nullptr || id.empty() || !g_pStockMgr->CreateStockKey(id, &key, 0) || key == nullptr)
+        return FALSE;
+      known = attrs->emplace(id, key->GetAttr()).first;
+      delete key;
+    }
+    *out = known->second;
+    return TRUE;
   };
   SetMatchReportSymbolHooks(std::move(matchSymbols));
   // The match-report pane (mode 14) takes its row; it is offered while the login has an order-return service.

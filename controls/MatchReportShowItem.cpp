@@ -8,7 +8,6 @@
 #include "controls/MatchReportSymbols.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/RUZiziz.h"
-#include "ext/symbols/StaticKey.h"
 #include "ext/trade/OrderUtil.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextTrim.h"
@@ -99,14 +98,13 @@ std::string TerminalSymbol(const std::string& code, bool* converted) {
 // library does not know the symbol. A symbol with more decimals than the line carries is scaled up, so its
 // text reads the same price.
 bool SymbolPriceText(const std::string& symbol, int price, int impliedDecimals, std::string* text) {
-  const CStaticKey key(symbol);
-  std::string id;
-  if (key.GetFieldString(1, id) == CMatchReportShowItem::kMissingPrice) return false;
-  const int decimals = key.GetAttr().GetDecimalPt();
+  CStockAttr attr;
+  if (!MatchReportSymbolAttr(symbol, &attr)) return false;
+  const int decimals = attr.GetDecimalPt();
   long long scaled = price;
   for (int d = decimals; d < impliedDecimals; ++d) scaled /= 10;
   for (int d = impliedDecimals; d < decimals; ++d) scaled *= 10;
-  *text = key.GetAttr().GetPriceString(static_cast<int>(scaled));
+  *text = attr.GetPriceString(static_cast<int>(scaled));
   return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ext/symbols/StaticKey.h"
+
 namespace {
 
 MatchReportSymbolHooks& Hooks() {
@@ -19,4 +21,14 @@ std::string MatchReportDisplayName(const std::string& id) {
 
 BOOL MatchReportTableValue(int value, const std::string& id, int* out) {
   return Hooks().tableValue && out != nullptr ? Hooks().tableValue(value, id, out) : FALSE;
+}
+
+BOOL MatchReportSymbolAttr(const std::string& id, CStockAttr* out) {
+  if (out == nullptr) return FALSE;
+  if (Hooks().symbolAttr) return Hooks().symbolAttr(id, out);
+  const CStaticKey key(id);
+  std::string text;
+  if (!key.IsKnown() || key.GetFieldString(1, text) != 0) return FALSE;
+  *out = key.GetAttr();
+  return TRUE;
 }

@@ -200,6 +200,8 @@ TEST(DemoPageFilesTest, EveryShippedPageIsWhatThePageWriterWritesForItsSettings)
     std::function<void(CMultiPageData&)> settings;
   };
   const Row kRows[] = {
+      // The fills page keeps its pane's accounts, display types and font.
+      {"Fills.kvp", [](CMultiPageData&) {}},
       {"Demo.kvp", DemoSettings},
       {"Quotes.kvp", QuoteWidths},
       // The option page keeps the settings it ships with: the index options and the default columns.

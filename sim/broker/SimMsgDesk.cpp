@@ -53,8 +53,11 @@ void CSimMsgDesk::Put(Channel& channel, std::size_t row, const std::string& data
 
 void CSimMsgDesk::TakeReportLine(const CSimOrderDesk::Event& event) {
   Channel& lines = m_channels[{CSimReportLines::ChannelOf(event), event.account}];
-  const std::string line = CSimReportLines::Line(event, static_cast<int>(lines.rows.size()) + 1);
-  if (!line.empty()) Put(lines, lines.rows.size(), line);
+  std::string line = CSimReportLines::Line(event, static_cast<int>(lines.rows.size()) + 1);
+  if (line.empty()) return;
+  // The channel's rows are records of the one length, the line padded with blanks.
+  line.resize(static_cast<std::size_t>(kRecordLength), ' ');
+  Put(lines, lines.rows.size(), line);
 }
 
 void CSimMsgDesk::Take(const CSimOrderDesk::Event& event) {

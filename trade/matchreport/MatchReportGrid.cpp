@@ -294,7 +294,9 @@ void CMatchReportGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc)
     }
   }
   CRect area = rect;
+  // The link keeps a pixel's margin; the other texts keep the header's, so no text touches a border.
   if (column == 0) area.DeflateRect(1, 1);
+  else area.DeflateRect(kHeaderInset, 0);
   CFont* old = dc.SelectObject(&font->GetFont());
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(color);

@@ -279,7 +279,8 @@ TEST_F(SimMsgDeskTest, OrdersAndFillsGiveReportLinesOnTheirChannels) {
   for (const auto& c : cases) {
     const std::string& line = *c.line;
     SCOPED_TRACE(line);
-    ASSERT_EQ(line.size(), 77u);
+    ASSERT_EQ(line.size(), static_cast<std::size_t>(CSimMsgDesk::kRecordLength)) << "padded to the record length";
+    EXPECT_EQ(line.find_last_not_of(' '), 76u);
     EXPECT_EQ(line.substr(0, 4), "1001");
     EXPECT_EQ(line.substr(4, 7), "9801234");
     EXPECT_EQ(line[16], c.kind);
@@ -295,5 +296,5 @@ TEST_F(SimMsgDeskTest, OrdersAndFillsGiveReportLinesOnTheirChannels) {
   pugi::xml_document doc;
   pugi::xml_node msgs = Poll(std::string("u0=9801234&ID=") + CSimReportLines::kFillChannel + "&Keys=9801234", doc);
   ASSERT_TRUE(msgs);
-  EXPECT_EQ(std::string(msgs.child("Rec").attribute("Data").as_string()).substr(0, 77), fills[0]);
+  EXPECT_EQ(std::string(msgs.child("Rec").attribute("Data").as_string()), fills[0]);
 }

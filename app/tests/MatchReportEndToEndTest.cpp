@@ -1,0 +1,92 @@
+// The fills page of the demo through the program's own start-up: after the trade login, page 512's
+// match-report pane subscribes the demo account on the order-report channels of the simulated broker, and an
+// order the simulated market fills reaches its grid as an order line and then a fill line at the top.
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <string>
+
+#include "app/KvcMgr.h"
+#include "controls/NUXSymbolComboBox.h"
+#include "data/StockMgr.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/trade/DemoBroker.h"
+#include "ext/trade/TradeProxyConstants.h"
+#include "frame/MainFrame.h"
+#include "pages/document/kvView.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Wait.h"
+#include "services/MgrHV2.h"
+#include "services/MgrMsg.h"
+#include "sim/broker/SimBroker.h"
+#include "sim/broker/SimReportLines.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoOrders.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/PictureFolder.h"
+#include "trade/matchreport/MatchReportGrid.h"
+#include "trade/matchreport/MatchReportPaneWnd.h"
+
+namespace {
+
+CMatchReportPaneWnd* OpenFillsPane(DemoProgram& program) {
+  CMainFrame* frame = program.MainFrame(0);
+  CNUXSymbolComboBox* box = frame != nullptr ? frame->GetSymbolBox() : nullptr;
+  if (box == nullptr) return nullptr;
+  box->SetEditText("512");
+  box->PressKey(VK_RETURN);
+  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  CPaneFrame* paneFrame = page != nullptr && page->GetPaneFrameCount() > 0 ? page->GetPaneFrame(0) : nullptr;
+  return paneFrame != nullptr ? dynamic_cast<CMatchReportPaneWnd*>(paneFrame->GetCurPane()) : nullptr;
+}
+
+}  // namespace
+
+TEST(MatchReportEndToEndTest, AnOrderFilledByTheMarketReachesTheFillsPaneAsItsOrderAndFillLines) {
+  DemoProgram program{"match-report"};
+  ASSERT_TRUE(program.Start());
+  ASSERT_TRUE(PumpMessagesUntil([] { return KVSIsLogin() != FALSE; }, kDemoWaitMs));
+  CMgrHV2* bridge = KvcMgr().GetMgrHV2();
+  CMgrMsg* msg = KvcMgr().GetMgrMsg();
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return bridge->TradeConnState(0) == HVP_STATE_CONNECTED; }, kDemoWaitMs));
+
+  CMatchReportPaneWnd* pane = OpenFillsPane(program);
+  ASSERT_NE(pane, nullptr) << "page 512 shows the match-report pane";
+  EXPECT_EQ(pane->GetChannels(), (std::vector<std::string>{CSimReportLines::kOrderChannel,
+                                                          CSimReportLines::kFillChannel}));
+  for (const char* channel : {CSimReportLines::kOrderChannel, CSimReportLines::kFillChannel}) {
+    EXPECT_EQ(g_pStockMgr->GetReportSubscriptionCount(channel, kDemoStockAccount), 1) << channel;
+    EXPECT_NE(msg->FindConnection(channel), nullptr) << channel;
+  }
+
+  BookAndFillDemoOrder(program, *broker);
+  CMatchReportGrid* grid = pane->GetGrid();
+  auto sawKinds = [&] {
+    bool order = false, fill = false;
+    for (const CMatchReportShowItem& item : grid->GetItems().Items()) {
+      order = order || item.ReportKind == 1;
+      fill = fill || item.ReportKind == 3;
+    }
+    return order && fill;
+  };
+  ASSERT_TRUE(PumpMessagesUntil(sawKinds, kDemoWaitMs)) << "the order line and the fill line";
+  const CMatchReportShowItem& top = grid->GetItems().Items().front();
+  EXPECT_EQ(top.AccountText, kDemoStockAccount);
+  EXPECT_EQ(top.Symbol, "2330.TW");
+  bool fillWithPrice = false;
+  std::string seen;
+  for (const CMatchReportShowItem& item : grid->GetItems().Items()) {
+    fillWithPrice = fillWithPrice || (item.ReportKind == 3 && item.PriceText == "590.00" && item.QuantityText == "1");
+    seen += item.TimeText + " " + std::to_string(item.ReportKind) + " " + item.SideText + " " + item.PriceText + " " +
+            item.QuantityText + "; ";
+  }
+  EXPECT_TRUE(fillWithPrice) << "the fill's price and quantity: " << seen;
+  EXPECT_TRUE(RenderToPng(program.MainFrame(0), (PictureFolder() / "fills-pane.png").string()));
+}
