@@ -153,6 +153,8 @@ void CStockMgr::ApplyRealTimeSort(BOOL reread) {
 void CStockMgr::OnLogout() {
   if (m_host.onLogout) m_host.onLogout();
   m_exchAuth.clear();
+  // The logout ends every order-report subscription at the servers; the next login's views count afresh.
+  m_reportSubscriptions.clear();
 }
 
 LRESULT CStockMgr::OnTradeLoginChanged(WPARAM wParam, LPARAM lParam) {

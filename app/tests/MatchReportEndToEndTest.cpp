@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include <string>
+#include <vector>
 
 #include "app/KvcMgr.h"
 #include "controls/NUXSymbolComboBox.h"
@@ -18,6 +19,7 @@
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
+#include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
@@ -89,4 +91,19 @@ TEST(MatchReportEndToEndTest, AnOrderFilledByTheMarketReachesTheFillsPaneAsItsOr
   }
   EXPECT_TRUE(fillWithPrice) << "the fill's price and quantity: " << seen;
   EXPECT_TRUE(RenderToPng(program.MainFrame(0), (PictureFolder() / "fills-pane.png").string()));
+
+  // A double click on the top row's link opens the account's report page: URL item 60 with the account in
+  // place of its "%s", in the desktop browser.
+  std::vector<std::string> opened;
+  DesktopBrowserHandler before = SetDesktopBrowserHandler([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  CRect cell;
+  ASSERT_TRUE(grid->GetCellRect(0, 0, &cell));
+  grid->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(cell.left + 3, cell.top + 2));
+  SetDesktopBrowserHandler(before);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_NE(opened[0].find("/VESKAWeb/report.htm?a=9801234"), std::string::npos) << opened[0];
+  EXPECT_EQ(opened[0].rfind("http://", 0), 0u) << opened[0];
 }

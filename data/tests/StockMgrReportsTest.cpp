@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/DataConstants.h"
 #include "data/StockMgr.h"
+#include "ext/login/KvsConstants.h"
 #include "ext/login/tests/KvsTestFixture.h"
 
 namespace {
@@ -86,6 +89,13 @@ TEST_F(StockMgrReportsTest, TheLastOfTwoViewsCancelsTheSubscription) {
   EXPECT_EQ(mgr_.GetReportSubscriptionCount("RPT1", "1111111"), 0);
   EXPECT_FALSE(mgr_.SetReportSubscription("RPT1", "1111111", FALSE)) << "nobody holds it";
   EXPECT_EQ(calls_.size(), 2u);
+  // The login service's logout ends them all: the next login counts afresh.
+  EXPECT_TRUE(mgr_.SetReportSubscription("RPT2", "2222222", TRUE));
+  BYTE logout[64] = {};
+  const std::int32_t loggedOut = 999;
+  std::memcpy(logout, &loggedOut, sizeof(loggedOut));
+  mgr_.SendMessage(WM_KVS_NOTIFY, KVS_NOTIFY_LOGIN, reinterpret_cast<LPARAM>(logout));
+  EXPECT_EQ(mgr_.GetReportSubscriptionCount("RPT2", "2222222"), 0);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ int CMatchReportPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
 
 void CMatchReportPaneWnd::OnDestroy() {
   CPaneWnd::OnDestroy();
-  if (KVSIsLogin()) Unsubscribe();
+  Unsubscribe();
   if (m_grid->GetSafeHwnd() != nullptr) m_grid->DestroyWindow();
 }
 
@@ -112,6 +112,9 @@ void CMatchReportPaneWnd::Subscribe() {
   if (data == nullptr || g_pStockMgr == nullptr) return;
   const std::vector<std::string> accepted = AcceptedAccounts();
   if (accepted.empty()) return;
+  // A second login notice subscribes again: what this pane held is given back first, so the stock manager's
+  // count of the pane's subscriptions stays one each.
+  Release();
   std::vector<UINT> types;
   data->GetDisTypes(&types);
   m_channels.clear();
@@ -120,18 +123,22 @@ void CMatchReportPaneWnd::Subscribe() {
     GetNebServerInfo(server, channel, static_cast<int>(type), TRUE);
     m_channels.push_back(channel);
   }
-  for (UINT type : types) g_pStockMgr->UpdateReportSubscriptions(accepted, {}, static_cast<int>(type), TRUE);
+  for (UINT type : types) {
+    if (g_pStockMgr->UpdateReportSubscriptions(accepted, {}, static_cast<int>(type), TRUE))
+      m_held.emplace_back(static_cast<int>(type), accepted);
+  }
+}
+
+void CMatchReportPaneWnd::Release() {
+  if (g_pStockMgr != nullptr) {
+    for (const auto& [type, accounts] : m_held) g_pStockMgr->UpdateReportSubscriptions({}, accounts, type, FALSE);
+  }
+  m_held.clear();
 }
 
 void CMatchReportPaneWnd::Unsubscribe() {
-  CMatchReportModeData* data = GetMatchReportModeData();
   m_channels.clear();
-  if (data == nullptr || g_pStockMgr == nullptr) return;
-  std::vector<std::string> accounts;
-  data->GetAccounts(&accounts);
-  std::vector<UINT> types;
-  data->GetDisTypes(&types);
-  for (UINT type : types) g_pStockMgr->UpdateReportSubscriptions({}, accounts, static_cast<int>(type), FALSE);
+  Release();
 }
 
 void CMatchReportPaneWnd::InitialUpdate() {
@@ -288,7 +295,9 @@ BOOL CMatchReportPaneWnd::OnLink(const std::string& account, int kind) {
   }
   if (item == 0) return FALSE;
   // The configured item takes the account where its one "%s" stands, encoded; it is never a format.
-  const std::string url = FillWebAddress(addresses.urlItem(item), {account});
+  std::string pattern = addresses.urlItem(item);
+  if (addresses.expandUrlMacros) pattern = addresses.expandUrlMacros(pattern, nullptr);
+  const std::string url = FillWebAddress(pattern, {account});
   if (url.empty()) return FALSE;
   return OpenInDesktopBrowser(url) == DesktopBrowserResult::kOpened ? TRUE : FALSE;
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pages/panes/PaneWnd.h"
@@ -35,6 +36,7 @@ class CMatchReportPaneWnd : public CPaneWnd {
 
   // The accounts of the settings the stock manager accepts.
   std::vector<std::string> AcceptedAccounts() const;
+  // Subscribes the accepted accounts on every display type's channel; Unsubscribe lets go of what the pane holds.
   void Subscribe();
   void Unsubscribe();
 
@@ -51,8 +53,12 @@ class CMatchReportPaneWnd : public CPaneWnd {
   LRESULT OnKvsNotify(WPARAM type, LPARAM lParam);
   // Opens an account's report page for a link of the grid; FALSE when nothing opens.
   BOOL OnLink(const std::string& account, int kind);
+  // Gives back the subscriptions the pane holds.
+  void Release();
 
   std::unique_ptr<CMatchReportGrid> m_grid;
   std::string m_serviceName;
   std::vector<std::string> m_channels;
+  // The subscriptions the pane holds: display type and accounts.
+  std::vector<std::pair<int, std::vector<std::string>>> m_held;
 };

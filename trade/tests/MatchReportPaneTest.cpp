@@ -3,11 +3,14 @@
 // report lines reach its grid, the wheel, and a second pane's feed when the first closes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "config/FontMgr2.h"
 #include "controls/tests/MatchReportLines.h"
+#include "ext/login/KvsConstants.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsServiceFile.h"
 #include "ext/login/KvsTestSwitch.h"
@@ -158,6 +161,33 @@ TEST_F(MatchReportPaneTest, AWheelNotchScrollsOnePageAndLessDoesNothing) {
   EXPECT_EQ(grid->GetTopRow(), rows) << "one page, not two";
   pane->SendMessage(WM_MOUSEWHEEL, static_cast<WPARAM>(MAKELPARAM(0, 120)), 0);
   EXPECT_EQ(grid->GetTopRow(), 0);
+}
+
+TEST_F(MatchReportPaneTest, TheOrderReportLoginStateSubscribesOnceAndItsLogoutLetsGo) {
+  OpenPanes({{"1234567"}});
+  CMatchReportPaneWnd* pane = Pane(0);
+  ASSERT_NE(pane, nullptr);
+  auto notice = [&](std::int32_t kind, const char* text) {
+    BYTE payload[256] = {};
+    std::memcpy(payload + 72, &kind, sizeof(kind));
+    std::strcpy(reinterpret_cast<char*>(payload + 76), text);
+    return pane->SendMessage(WM_KVS_NOTIFY, KVS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(payload));
+  };
+  const struct {
+    std::int32_t kind;
+    const char* text;
+    LRESULT answer;
+    int count;  // RPT1's count of the account after the notice
+  } cases[] = {
+      {18, "2 up", 1, 1}, {18, "3 again", 1, 1},  // a login again does not count twice
+      {17, "0 down", 0, 1}, {18, "x", 0, 1},     // another kind, no number: nothing
+      {18, "7 other", 1, 1}, {18, "0 down", 1, 0}, {18, "2 up", 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(notice(c.kind, c.text), c.answer);
+    EXPECT_EQ(stockMgr.GetReportSubscriptionCount("RPT1", "1234567"), c.count);
+  }
 }
 
 TEST_F(MatchReportPaneTest, ASecondPaneKeepsItsFeedWhenTheFirstCloses) {
