@@ -26,7 +26,7 @@ constexpr const char* kValueBid = "BID";
 constexpr const char* kValueAccounts = "Accounts";
 constexpr const char* kFileRoot = "/Info";
 
-std::string Join(const std::vector<std::string>& parts) {
+std::string JoinedAccounts(const std::vector<std::string>& parts) {
   std::string out;
   for (const std::string& part : parts) out += (out.empty() ? "" : ",") + part;
   return out;
@@ -171,7 +171,7 @@ BOOL CMatchReportBarData::SaveToRegistry(CAppRegConfig* config) {
   if (AddBidPrefix(bid, prefixed)) {
     m_bid = bid;
     config->RegConfigSaveString(kSection, kValueBid, m_bid);
-    config->RegConfigSaveBinary(kSection, kValueAccounts, Join(prefixed));
+    config->RegConfigSaveBinary(kSection, kValueAccounts, JoinedAccounts(prefixed));
   }
   std::string types;
   for (UINT type : m_disTypes) types += (types.empty() ? "" : ",") + StrFormat("%u", type);
@@ -212,7 +212,7 @@ BOOL CMatchReportBarData::SaveAccountsFile(const std::string& path) {
     return FALSE;
   }
   const std::string text = CConfig::GetXmlDeclaration() + "<Info " + kValueAccounts + "='" +
-                           EscapeXmlText(Join(prefixed)) + "'/>";
+                           EscapeXmlText(JoinedAccounts(prefixed)) + "'/>";
   if (!WriteFileAtomic(path, text)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMatchReportBarData::SaveAccountsFile cannot write %s", path.c_str());
     return FALSE;
