@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 
 #include "ext/base/KVLog.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -66,6 +67,18 @@ BOOL CMChartData::ReadSessions(const CStockKey* key, bool markShown, bool markRe
   const bool longExtra = markShown || markRecord || IsLongExtraType(key->GetAttr().GetSymbolType());
   ends[count - 1] += (longExtra ? kExtraLong : kExtraShort) * kMinuteSeconds;
   return TRUE;
+}
+
+void CMChartData::ReadDates(const CStockKey* key, int& tradeDate, int& nextDate) {
+  tradeDate = nextDate = key != nullptr ? key->GetTradingDate() : kMissingInt;
+  if (key == nullptr) return;
+  const auto other = [key](int field, int& date) {
+    std::string text;
+    const int value = key->GetFieldString(field, text, 0);
+    if (!text.empty() && text != "--" && value != kMissingInt && value > 0 && value != date) date = value;
+  };
+  other(kFieldTradeDateOther, tradeDate);
+  other(kFieldNextDateOther, nextDate);
 }
 
 void CMChartData::SetAxis(int tradeDate, int nextDate, const int starts[kSessions], const int ends[kSessions]) {

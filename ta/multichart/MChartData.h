@@ -52,6 +52,9 @@ class CMChartData {
   // a key or a session.
   static BOOL ReadSessions(const CStockKey* key, bool markShown, bool markRecord, int starts[multichart::kSessions],
                            int ends[multichart::kSessions]);
+  // The symbol's trading date, and the date of its sessions after midnight: each the quote's trading date, unless
+  // the quote's own date of it (fields 124 and 125, "--" when absent) is given and differs.
+  static void ReadDates(const CStockKey* key, int& tradeDate, int& nextDate);
   void SetAxis(int tradeDate, int nextDate, const int starts[multichart::kSessions],
                const int ends[multichart::kSessions]);
   // Session i with its date: the next date once an earlier session ended after the one following it started.

@@ -280,8 +280,9 @@ void CMultiChartBase::SetSessionAxis(int cell) {
   if (data == nullptr || key == nullptr) return;
   int starts[kSessions], ends[kSessions];
   CMChartData::ReadSessions(key, data->GetMark() != 0, false, starts, ends);
-  const int date = key->GetTradingDate();
-  m_cells[static_cast<size_t>(cell)].SetAxis(date, date, starts, ends);
+  int date = 0, next = 0;
+  CMChartData::ReadDates(key, date, next);
+  m_cells[static_cast<size_t>(cell)].SetAxis(date, next, starts, ends);
 }
 
 void CMultiChartBase::SetSessionAxes() {
@@ -291,8 +292,9 @@ void CMultiChartBase::SetSessionAxes() {
   if (data != nullptr && data->GetMark() != 0 && mark != nullptr) {
     int starts[kSessions], ends[kSessions];
     CMChartData::ReadSessions(mark, true, true, starts, ends);
-    const int date = mark->GetTradingDate();
-    m_markData.SetAxis(date, date, starts, ends);
+    int date = 0, next = 0;
+    CMChartData::ReadDates(mark, date, next);
+    m_markData.SetAxis(date, next, starts, ends);
   }
 }
 

@@ -19,6 +19,9 @@ constexpr int kDefaultPriceLineWidth = 2;
 constexpr int kDefaultMarkLineWidth = 1;
 // The tick series of minutes with their price and volume.
 constexpr int kMinuteSeries = 50;
+// The quote's own trading date and date after midnight, when they differ from the day's.
+constexpr int kFieldTradeDateOther = 124;
+constexpr int kFieldNextDateOther = 125;
 constexpr int kMinuteSeconds = 60;
 constexpr int kMinuteGrowth = 100;
 // The volume scale: 6 over an empty day, the maximum + 1 below 5, else 120 % of the maximum.

@@ -1,6 +1,7 @@
 // One cell of the multi-chart grid without a window: the sessions of its axis, the time and value mappings, the
 // minute volumes and their scale, the line widths and the cell's layout.
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -351,6 +352,40 @@ TEST(MChartData, ThePricesMarkIsTheStatusLetterElseTheArrowOfItsMove) {
     EXPECT_EQ(CMChartData::PriceMark(&key, &colour), row.mark);
     EXPECT_EQ(colour, row.colour);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The dates of a cell's axis: the quote's trading date unless the quote names another one of its own.
+TEST(MChartData, TheAxisDatesAreTheTradingDateUnlessTheQuoteGivesOthers) {
+  struct Row {
+    const char* name;
+    const char* trade;  // text of field 124, null: absent
+    const char* next;   // text of field 125
+    int tradeDate;
+    int nextDate;
+  };
+  const Row rows[] = {
+      {"neither given", nullptr, nullptr, kMissingInt, kMissingInt},
+      {"both absent as --", "--", "--", kMissingInt, kMissingInt},
+      {"a date after midnight", nullptr, "20261222", kMissingInt, 20261222},
+      {"both given", "20261221", "20261222", 20261221, 20261222},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CStockKey key(CStockAttr("9904.TW", 1, 1));
+    if (row.trade != nullptr) key.SetField(kFieldTradeDateOther, std::atoi(row.trade), row.trade);
+    if (row.next != nullptr) key.SetField(kFieldNextDateOther, std::atoi(row.next), row.next);
+    int trade = 0, next = 0;
+    CMChartData::ReadDates(&key, trade, next);
+    EXPECT_EQ(trade, row.tradeDate);
+    EXPECT_EQ(next, row.nextDate);
+  }
+  int trade = 0, next = 0;
+  CMChartData::ReadDates(nullptr, trade, next);
+  EXPECT_EQ(trade, kMissingInt);
 }
 
 }  // namespace
