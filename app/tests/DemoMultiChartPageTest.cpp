@@ -4,11 +4,16 @@
 // repaints only its cell's newest strip and captions unless the scale moved (the rectangles the grid
 // invalidated); a click on a name passes the symbol to the K chart; the grid takes the modify tool alone.
 // Pictures for a person to look at: multichart-3x3.png (the page), multichart-5x5.png (the grid at 5 x 5) and
-// multichart-print.png (the grid printed with two stocks on notice and their status icons).
+// multichart-print.png (the grid printed with two stocks on notice and their status icons) and
+// multichart-print-pdf.png (the PDF the File menu's print of the pane writes, its first page rendered).
 // The second test runs the pane's settings sheet and the add-to-list dialog as a user does, asks the status bar's
 // text of a tool's point, the price marks of an exchange's states, the alert icons' places and the mouse leaving.
 
 #include <gtest/gtest.h>
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-image.h>
+#include <poppler/cpp/poppler-page-renderer.h>
+#include <poppler/cpp/poppler-page.h>
 
 #include <filesystem>
 #include <map>
@@ -35,11 +40,16 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/KVSpinBox.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PrintDC.h"
+#include "platform/ui/PrintDialog.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/testing/ResponderScope.h"
 #include "data/StockList.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/StockKey.h"
 #include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneMessages.h"
@@ -589,6 +599,52 @@ TEST_F(DemoMultiChartPageTest, SheetAddDialogStatusTextMarksAndPrintingOnPage510
     const fs::path png = PictureFolder() / "multichart-print.png";
     ASSERT_TRUE(bitmap.SaveToFile(png.string()));
     EXPECT_GT(fs::file_size(png), 0u);
+  }
+
+  // The File menu's print of the active pane through the print dialog writes a PDF with the cells' names.
+  {
+    auto* view = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetActivePane(), page.grid) << "page 510 opens on its grid";
+    const PrinterDefaults saved = AppPrinterDefaults();
+    const fs::path pdf = program_.Root() / "multichart-print.pdf";
+    AppPrinterDefaults().outputFile = pdf.string();
+    {
+      ResponderScope answer([](const ModalRequest& request) {
+        auto* dialog = dynamic_cast<CKVPrintDialog*>(request.dialog);
+        if (dialog == nullptr) return static_cast<int>(IDOK);
+        dialog->GetDlgItemAs<CButton>(kPrintDlgSelection)->Click();
+        dialog->GetDlgItemAs<CButton>(IDOK)->Click();
+        return static_cast<int>(IDOK);
+      });
+      frame->SendMessage(WM_COMMAND, ID_VIEW_PRINT, 0);
+    }
+    AppPrinterDefaults() = saved;
+    ASSERT_TRUE(fs::exists(pdf));
+    std::unique_ptr<poppler::document> document(poppler::document::load_from_file(pdf.string()));
+    ASSERT_NE(document, nullptr);
+    ASSERT_GE(document->pages(), 1);
+    std::unique_ptr<poppler::page> first(document->create_page(0));
+    ASSERT_NE(first, nullptr);
+    const poppler::byte_array bytes = first->text().to_utf8();
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_NE(text.find("MultiChart"), std::string::npos) << "the page's heading: " << text;
+    // The grid is printed as its picture (drawn off-screen and copied in tiles): its dark background fills a good
+    // part of the sheet.
+    poppler::page_renderer renderer;
+    const poppler::image image = renderer.render_page(first.get(), 100.0, 100.0);
+    ASSERT_TRUE(image.is_valid());
+    ASSERT_EQ(image.format(), poppler::image::format_argb32);
+    long dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      const unsigned char* row = reinterpret_cast<const unsigned char*>(image.const_data()) + y * image.bytes_per_row();
+      for (int x = 0; x < image.width(); ++x) {
+        const unsigned char* px = row + 4 * x;
+        if (px[0] < 64 && px[1] < 64 && px[2] < 64) ++dark;
+      }
+    }
+    EXPECT_GT(dark, static_cast<long>(image.width()) * image.height() / 5) << "the grid's picture is on the sheet";
+    EXPECT_TRUE(image.save((PictureFolder() / "multichart-print-pdf.png").string(), "png"));
   }
 }
 
