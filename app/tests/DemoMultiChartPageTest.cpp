@@ -67,6 +67,7 @@
 #include "ta/kchart/MultiChartModeData.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
+#include "testsupport/PrintDialogAnswer.h"
 
 namespace fs = std::filesystem;
 
@@ -611,10 +612,7 @@ TEST_F(DemoMultiChartPageTest, SheetAddDialogStatusTextMarksAndPrintingOnPage510
     AppPrinterDefaults().outputFile = pdf.string();
     {
       ResponderScope answer([](const ModalRequest& request) {
-        auto* dialog = dynamic_cast<CKVPrintDialog*>(request.dialog);
-        if (dialog == nullptr) return static_cast<int>(IDOK);
-        dialog->GetDlgItemAs<CButton>(kPrintDlgSelection)->Click();
-        dialog->GetDlgItemAs<CButton>(IDOK)->Click();
+        AnswerPrintDialogForActivePane(request);
         return static_cast<int>(IDOK);
       });
       frame->SendMessage(WM_COMMAND, ID_VIEW_PRINT, 0);

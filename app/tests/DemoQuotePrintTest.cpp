@@ -33,6 +33,7 @@
 #include "quote/QuotePrintTable.h"
 #include "testsupport/DemoPageFixture.h"
 #include "testsupport/PictureFolder.h"
+#include "testsupport/PrintDialogAnswer.h"
 
 namespace fs = std::filesystem;
 
@@ -83,10 +84,7 @@ TEST_F(DemoQuotePrintTest, Page501PrintsItsWholeTableInBandsAndPagesToAPdf) {
         fetched = PumpMessagesUntil([progress] { return !progress->IsModalRunning(); }, kPageWaitMs);
         return fetched ? progress->GetEndResult() : static_cast<int>(IDCANCEL);
       }
-      auto* dialog = dynamic_cast<CKVPrintDialog*>(request.dialog);
-      if (dialog == nullptr) return static_cast<int>(IDOK);
-      dialog->GetDlgItemAs<CButton>(kPrintDlgSelection)->Click();
-      dialog->GetDlgItemAs<CButton>(IDOK)->Click();
+      AnswerPrintDialogForActivePane(request);
       return static_cast<int>(IDOK);
     });
     frame->SendMessage(WM_COMMAND, ID_VIEW_PRINT, 0);
