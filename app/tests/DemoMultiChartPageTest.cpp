@@ -602,7 +602,39 @@ TEST_F(DemoMultiChartPageTest, SheetAddDialogStatusTextMarksAndPrintingOnPage510
     EXPECT_GT(fs::file_size(png), 0u);
   }
 
-  // The File menu's print of the active pane through the print dialog writes a PDF with the cells' names.
+  // A price at the limit-up price: its text in colour 347 on colour 31, which no other price of the page shows.
+  {
+    CStockKey* key = grid.GetCellKey(2);
+    ASSERT_NE(key, nullptr);
+    const CColorSet* colours = GetWndColorSet(&grid);
+    const COLORREF back = colours->GetColor(multichart::colour::kLimitUpBack);
+    const COLORREF text = colours->GetColor(multichart::colour::kLimitUpText);
+    const int limit = key->GetField(kFieldLimitUp);
+    CRect client;
+    grid.GetClientRect(&client);
+    auto captionPixels = [&](COLORREF colour) {
+      CDC dc;
+      dc.CreateCompatibleDC(nullptr);
+      CBitmap bitmap;
+      bitmap.CreateCompatibleBitmap(&dc, client.Width(), client.Height());
+      CBitmap* old = dc.SelectObject(&bitmap);
+      page.grid->PrintContent(&dc, 1);
+      const CRect& caption = grid.GetCell(2).Rects().CaptionRect;
+      int count = 0;
+      for (int y = caption.top; y < caption.bottom; ++y)
+        for (int x = caption.left; x < caption.right; ++x) count += dc.GetPixel(x, y) == colour ? 1 : 0;
+      dc.SelectObject(old);
+      return count;
+    };
+    ASSERT_NE(key->GetField(kFieldLast), limit) << "the day has not reached its limit";
+    EXPECT_EQ(captionPixels(back), 0);
+    key->SetField(kFieldLimitUp, key->GetField(kFieldLast));
+    EXPECT_GT(captionPixels(back), 20) << "the price's background";
+    EXPECT_GT(captionPixels(text), 5) << "the price's text";
+    key->SetField(kFieldLimitUp, limit);
+  }
+
+  // The File menu's print of the active pane through the print dialog writes a PDF of the grid's picture.
   {
     auto* view = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
     ASSERT_NE(view, nullptr);
