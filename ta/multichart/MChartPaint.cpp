@@ -431,6 +431,11 @@ CaptionField RatioField(const CStockKey* key, const CColorSet* colours) {
 
 int TriangleSize(const MChartFonts& fonts) { return fonts.size > 0 ? fonts.size + 2 : 20; }
 
+// The alert icon's square: as high as the name's text less one.
+int AlertIconSide(CDC* dc, const MChartFonts& fonts) {
+  return fonts.text != nullptr ? TextExtent(dc, fonts.text, "國").cy - 1 : kAlertIconSide;
+}
+
 // The width a field takes on its line: its text + 8, and its mark's or triangle's width + 2.
 int FieldWidth(CDC* dc, CFont* digit, const CaptionField& f, const MChartFonts& fonts) {
   int width = TextExtent(dc, digit, f.text).cx + kCaptionItemGap;
@@ -518,7 +523,9 @@ CRect CMChartData::NameExtent(CDC* dc, const CStockKey* key, const MChartFonts& 
 
 int CMChartData::MeasureCaption(CDC* dc, const CStockKey* key, const MChartFonts& fonts) {
   if (key == nullptr) return m_captionLayout = 0;
-  const int name = TextExtent(dc, fonts.text, DisplayName(key, fonts.showSymbolID)).cx;
+  // The alert icon's place after the name counts with the name, so a price never loses its room to it.
+  const int name = TextExtent(dc, fonts.text, DisplayName(key, fonts.showSymbolID)).cx +
+                   (fonts.alertPlace ? AlertIconSide(dc, fonts) + kCaptionItemGap : 0);
   const int price = FieldWidth(dc, fonts.digit, PriceField(key, m_colours), fonts) - kCaptionItemGap;
   const int change = FieldWidth(dc, fonts.digit, ChangeField(key, m_colours), fonts) - kCaptionItemGap +
                      TextExtent(dc, fonts.digit, RatioField(key, m_colours).text).cx + 16;
@@ -581,7 +588,7 @@ void CMChartData::DrawCaption(CDC* dc, const CStockKey* key, const MChartFonts& 
   // The alert icon's place: a square as high as the name's text less one, centred on the line.
   m_alertMark = SymbolAlertMark();
   if (fonts.alertPlace) {
-    const int side = fonts.text != nullptr ? TextExtent(dc, fonts.text, "國").cy - 1 : kAlertIconSide;
+    const int side = AlertIconSide(dc, fonts);
     const int top = caption.top + (caption.Height() - side) / 2;
     const CRect square(x, top, x + side, top + side);
     if (side > 0 && square.right < m_rects.PriceRect.right) {

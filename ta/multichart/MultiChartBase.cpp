@@ -438,6 +438,7 @@ void CMultiChartBase::MeasureCaptions(int only) {
   fonts.digit = digit != nullptr ? &digit->GetFont() : nullptr;
   fonts.size = data->GetFontSize();
   fonts.showSymbolID = data->GetShowSymbolID() != 0;
+  fonts.alertPlace = AlertPlaceShown() != FALSE;
   int widest = 0;
   for (int i = 0; i < GetShownCount(); ++i) {
     CMChartData& cell = m_cells[static_cast<size_t>(i)];

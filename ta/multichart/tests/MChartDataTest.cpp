@@ -389,3 +389,34 @@ TEST(MChartData, TheAxisDatesAreTheTradingDateUnlessTheQuoteGivesOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The alert icon's place after the name takes room on the first line: a caption just wide enough for name and
+// price on one line without the place puts the price on the second line with it, and takes it back when it is
+// wider by the place.
+TEST(MChartData, TheAlertIconsPlaceCountsWhenTheCaptionChoosesItsLines) {
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  CStockKey key(CStockAttr("9905.TW", 1, 1));
+  key.SetField(kFieldLast, 1050000, "1050.00");
+  key.SetField(kFieldReference, 1045000, "1045.00");
+  key.SetField(kFieldChange, 5000, "+5.00");
+  key.SetField(kFieldChangeRatio, 48, "0.48%");
+  MChartFonts plain;
+  MChartFonts withPlace;
+  withPlace.alertPlace = true;
+  CMChartData cell;
+  auto layoutAt = [&](int width, const MChartFonts& fonts) {
+    cell.Rects().CaptionRect = CRect(0, 0, width, 16);
+    return cell.MeasureCaption(&dc, &key, fonts);
+  };
+  int width = 1;
+  while (width < 1000 && layoutAt(width, plain) == 2) ++width;
+  ASSERT_LT(width, 1000);
+  ASSERT_EQ(layoutAt(width, plain), 1) << "name and price on the first line";
+  EXPECT_EQ(layoutAt(width, withPlace), 2) << "the place pushes the price to the second line";
+  EXPECT_EQ(layoutAt(width + kAlertIconSide + kCaptionItemGap, withPlace), 1);
+}
+
+}  // namespace
