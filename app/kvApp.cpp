@@ -36,6 +36,7 @@
 #include "modes/ModePS_Tick.h"
 #include "modes/ModePS_K.h"
 #include "pages/panes/ModeQuickCommands.h"
+#include "modes/ModePS_TS.h"
 #include "modes/ModePS_User.h"
 #include "modes/ModeSheetFactory.h"
 #include "modes/ModeSheetHooks.h"
@@ -46,6 +47,8 @@
 #include "pages/panes/PaneSplitWnd.h"
 #include "pages/panes/ScrollContainerWnd.h"
 #include "pages/panes/UnassignedPaneWnd.h"
+#include "pages/panes/ZIVPaneWnd.h"
+#include "pages/panes/ZIVTradeView.h"
 #include "pages/window/PageViewWnd.h"
 #include "pages/window/SplitPageView.h"
 #include "platform/core/Object.h"
@@ -688,6 +691,10 @@ void CkvApp::InstallModelHooks() {
   CMultiChartPaneWnd::Register();
   // The option chain pane takes mode 6's row.
   COptionPaneWnd::Register();
+  // The time-and-sales pane of a list takes mode 5's row; its views stand in under their class names until the
+  // real monitor grid, match grids and match marquee register.
+  ZIVPaneWnd::Register();
+  CZIVTradeView::RegisterStandIns();
   // The order-entry views, which the trade layouts name by class, and the trade bar's layout handler.
   RegisterOrderEntryViews();
   // The modes' settings sheets: the tick pane's command 6115 runs the tick sheet; the sheets read the frame
@@ -697,6 +704,8 @@ void CkvApp::InstallModelHooks() {
   SetModeSettingsSheet(PM_NEWS, &MakeModeSheet<CModePS_News>);
   SetModeSettingsSheet(PM_MULTICHART, &MakeModeSheet<CModePS_MultiChart>);
   SetModeSettingsSheet(PM_USER, &MakeModeSheet<CModePS_User>);
+  // The time-and-sales pane runs its sheet itself and applies the copy old against new.
+  SetModeSettingsSheet(PM_TS, &MakeModeSheet<CModePS_TS>);
   // The quote table runs its sheet itself and applies the copy with its own comparison of old and new settings.
   SetModeSettingsSheet(PM_QUOTE, &MakeModeSheet<CModePS_Quote>);
   // The K-chart pane opens its sheet on a set of pages (every page from its menu, the indicator pages from its

@@ -211,6 +211,16 @@ constexpr UINT IDD_MODE_USER_1 = 327;
 constexpr int IDC_USER_LINK_ADDR = 1121;
 constexpr int IDC_USER_SHOW_SCROLL = 1198;
 
+// ---- Time and sales of a list sheet ---------------------------------------------------------------------------
+constexpr const char* kTSSheetIdentity = "5B0C1E53-8E2B-4C77-9F6E-2D9B0A4E6C15";
+constexpr int kTSSheetMode = 5;
+constexpr UINT IDD_MODE_TS_1 = 305;
+constexpr int IDC_TS_VIEW = 1401;
+constexpr int IDC_TS_COLUMNS = 1402;
+constexpr int IDC_TS_SHOW_TITLE = 1403;
+constexpr int IDC_TS_SHOW_SYMBOL_ID = 1404;
+constexpr int IDC_TS_SHOW_SYMBOL_NAME = 1405;
+
 // ---- Quote table sheet ----------------------------------------------------------------------------------------
 // One page: the matrix of grids (rows and grids side by side, each 1 to 5), the page-cycling seconds and the
 // table's display switches.

@@ -286,7 +286,6 @@ constexpr int kQuoteGridAlignRight = 2;
 // A grid cell's room for its columns is its width plus the scroll bar's 16 pixels when there is no scroll bar,
 // less this allowance.
 constexpr int kQuoteArrowButtonWidth = 16;
-constexpr int kQuoteArrowMargin = 3;
 constexpr int kQuoteColumnRoomAllowance = 18;
 
 // Tool tips of the grid: tool ids from 100 name a row's cell (below: a header column); the ten fields of a

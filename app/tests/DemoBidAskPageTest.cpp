@@ -20,6 +20,7 @@
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
+#include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
 #include "tick/bidask/BidAskChart.h"
@@ -35,32 +36,19 @@ constexpr int kBidAskFrame = 2;
 constexpr int kBidAskTab = 1;
 constexpr int kStepMs = 5 * 1000;
 constexpr int kStepsPerMinute = 12;
-
-// Moves the market a number of minutes, five seconds at a time, the program taking every notification.
-void RunMinutes(int minutes) {
-  for (int m = 0; m < minutes * kStepsPerMinute; ++m) {
-    HQTestAdvance(kStepMs);
-    PumpMessagesUntil([] { return HQTestPendingNotifies().empty(); }, kDemoWaitMs);
-  }
-}
+constexpr int kBidAskMarketRate = 40;
 
 TEST(DemoBidAskPageTest, Page500sBidAskTabFollowsAMorningByFiveMinutesThenByTheMinute) {
   // The simulated exchange on a clock the test drives, from a fixed day's open.
-  HQTestReset(kBidAskMarketSeed);
-  struct MarketGivenBack {
-    ~MarketGivenBack() { HQTestResetAsNew(); }
-  } marketGivenBack;
-  HQTestSetRate(40);
+  DemoMarketClock market(kBidAskMarketSeed, kBidAskMarketRate);
+  // Moves the market a number of minutes, five seconds at a time, the program taking every notification.
+  const auto RunMinutes = [&market](int minutes) { market.Run(minutes * kStepsPerMinute, kStepMs); };
   DemoProgram program{"bidask-page"};
   CMainFrame* frame = program.StartLoggedIn();
   ASSERT_NE(frame, nullptr);
   ASSERT_TRUE(WaitForDataService());
   frame->MoveWindow(20, 20, 1100, 760);
-  CNUXSymbolComboBox* box = frame->GetSymbolBox();
-  ASSERT_NE(box, nullptr);
-  box->SetEditText("500");
-  box->PressKey(VK_RETURN);
-  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  CPageViewWnd* page = OpenDemoPage(frame, "500");
   ASSERT_NE(page, nullptr);
   ASSERT_GT(page->GetPaneFrameCount(), kBidAskFrame);
   CPaneFrame* paneFrame = page->GetPaneFrame(kBidAskFrame);

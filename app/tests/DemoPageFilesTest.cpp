@@ -42,6 +42,7 @@
 #include "quote/QuoteGrid.h"
 #include "quote/QuoteListSource.h"
 #include "quote/QuotePaneWnd.h"
+#include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
 
 namespace fs = std::filesystem;
@@ -182,12 +183,7 @@ void QuoteWidths(CMultiPageData& set) {
 // The program's first main frame after the demo's start and login, with a page number typed into its symbol box;
 // the page window it shows, or null.
 CPageViewWnd* OpenPage(DemoProgram& program, const std::string& number) {
-  CMainFrame* frame = program.MainFrame(0);
-  CNUXSymbolComboBox* box = frame != nullptr ? frame->GetSymbolBox() : nullptr;
-  if (box == nullptr) return nullptr;
-  box->SetEditText(number);
-  box->PressKey(VK_RETURN);
-  return dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  return OpenDemoPage(program.MainFrame(0), number);
 }
 
 // The shipped files are what the page writer of the running program writes for their settings. For a file that
@@ -210,6 +206,8 @@ TEST(DemoPageFilesTest, EveryShippedPageIsWhatThePageWriterWritesForItsSettings)
       {"MultiChart.kvp", [](CMultiPageData&) {}},
       // The bid/ask detail page keeps its four panes' symbols and tabs.
       {"BATables.kvp", [](CMultiPageData&) {}},
+      // The time-and-sales page keeps its panes: the demo list's trades in two grids beside the user's page.
+      {"TimeSales.kvp", [](CMultiPageData&) {}},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.file);
@@ -290,7 +288,7 @@ TEST(DemoPageFilesTest, EveryDemoPageOpensInSimplifiedChinese) {
     const char* number;
     int pages;
   };
-  const Row kRows[] = {{"500", 2}, {"501", 1}, {"502", 5}, {"503", 1}, {"504", 1}, {"506", 1}, {"513", 1}};
+  const Row kRows[] = {{"500", 2}, {"501", 1}, {"502", 5}, {"503", 1}, {"504", 1}, {"506", 1}, {"511", 1}, {"513", 1}};
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.number);
     CPageViewWnd* page = OpenPage(program, row.number);

@@ -1,4 +1,5 @@
 #include "platform/ui/Wnd.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/KeyState.h"
 
 #include <algorithm>
@@ -1337,6 +1338,36 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::fun
   if (high) LogQueueHigh(receiver, high);
   if (!queued && freeUndelivered) freeUndelivered();
   return queued ? TRUE : FALSE;
+}
+
+int RemoveQueuedMessages(HWND hwnd, UINT message) {
+  if (!hwnd || wndlayer::IsRemote(hwnd)) return 0;
+  std::shared_ptr<ThreadQueue> queue;
+  {
+    Table& t = TheTable();
+    std::lock_guard<std::recursive_mutex> lock(t.mu);
+    auto it = t.rows.find(Key(hwnd));
+    if (it == t.rows.end()) return 0;
+    queue = it->second.queue;
+  }
+  if (!queue) return 0;
+  std::vector<std::function<void()>> releases;
+  int removed = 0;
+  {
+    std::lock_guard<std::mutex> lock(queue->mu);
+    for (auto it = queue->items.begin(); it != queue->items.end();) {
+      if (it->hwnd == hwnd && it->msg == message) {
+        if (it->release) releases.push_back(std::move(it->release));
+        it = queue->items.erase(it);
+        ++removed;
+      } else {
+        ++it;
+      }
+    }
+  }
+  // An owned payload that is never delivered is freed here, outside the queue's lock, as a destroy frees it.
+  for (auto& release : releases) release();
+  return removed;
 }
 
 BOOL IsWindow(HWND hwnd) {

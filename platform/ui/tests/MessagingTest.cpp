@@ -14,6 +14,7 @@
 #include <QEventLoop>
 
 #include "platform/ui/Wnd.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
 namespace {
@@ -189,6 +190,32 @@ TEST(MessagingTest, PostWithAFreeFunctionRunsItOnlyWhenUndelivered) {
   SpinFor(10);
   EXPECT_EQ(freedQueued, 1);
   EXPECT_EQ(wnd.Log().size(), 1u);
+}
+
+// Removing one id's further messages of one window leaves the other ids and the other window's messages in their
+// order, and frees the removed owned payloads once.
+TEST(MessagingTest, RemovingQueuedMessagesOfOneIdKeepsEverythingElse) {
+  RecordingWnd wnd;
+  RecordingWnd other;
+  ASSERT_TRUE(wnd.CreateHidden("Merge"));
+  ASSERT_TRUE(other.CreateHidden("MergeOther"));
+  int freed = 0;
+  for (UINT i = 0; i < 5; ++i) {
+    ASSERT_TRUE(PostMessage(wnd.GetSafeHwnd(), WM_USER + 3, i, 0, [&] { ++freed; }));
+    ASSERT_TRUE(PostMessage(wnd.GetSafeHwnd(), WM_USER + 4, i, 0));
+    ASSERT_TRUE(PostMessage(other.GetSafeHwnd(), WM_USER + 3, i, 0));
+  }
+  EXPECT_EQ(RemoveQueuedMessages(wnd.GetSafeHwnd(), WM_USER + 3), 5);
+  EXPECT_EQ(freed, 5);
+  EXPECT_EQ(RemoveQueuedMessages(wnd.GetSafeHwnd(), WM_USER + 3), 0);
+  ASSERT_TRUE(SpinUntil([&] { return wnd.Log().size() == 5 && other.Log().size() == 5; }));
+  for (UINT i = 0; i < 5; ++i) {
+    EXPECT_EQ(wnd.Log()[i].msg, WM_USER + 4);
+    EXPECT_EQ(wnd.Log()[i].wp, i);
+    EXPECT_EQ(other.Log()[i].msg, WM_USER + 3);
+  }
+  EXPECT_EQ(freed, 5);
+  EXPECT_EQ(RemoveQueuedMessages(nullptr, WM_USER + 3), 0);
 }
 
 TEST(MessagingTest, TimersFireWithTheirIdsAndStopAfterKillTimer) {

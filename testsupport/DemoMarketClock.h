@@ -1,0 +1,43 @@
+#pragma once
+// What end-to-end tests of the demo's pages share: the simulated exchange on a clock the test drives (from a
+// fixed day's open, the market a person's start makes given back at the end), and a page opened by its number
+// as a user opens it, typed into a main frame's symbol box.
+
+#include <cstdint>
+#include <string>
+
+#include "controls/NUXSymbolComboBox.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "frame/MainFrame.h"
+#include "pages/document/kvView.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/ui/Wait.h"
+#include "testsupport/DemoProgram.h"
+
+class DemoMarketClock {
+ public:
+  DemoMarketClock(std::uint64_t seed, int rate) {
+    HQTestReset(seed);
+    HQTestSetRate(rate);
+  }
+  ~DemoMarketClock() { HQTestResetAsNew(); }
+  DemoMarketClock(const DemoMarketClock&) = delete;
+  DemoMarketClock& operator=(const DemoMarketClock&) = delete;
+
+  // Moves the market steps times by stepMs, the program taking every notification after each step.
+  void Run(int steps, int stepMs) {
+    for (int step = 0; step < steps; ++step) {
+      HQTestAdvance(stepMs);
+      PumpMessagesUntil([] { return HQTestPendingNotifies().empty(); }, kDemoWaitMs);
+    }
+  }
+};
+
+// The page window of a page number typed into the frame's symbol box; null when the frame shows none.
+inline CPageViewWnd* OpenDemoPage(CMainFrame* frame, const std::string& number) {
+  CNUXSymbolComboBox* box = frame != nullptr ? frame->GetSymbolBox() : nullptr;
+  if (box == nullptr) return nullptr;
+  box->SetEditText(number);
+  box->PressKey(VK_RETURN);
+  return dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+}
