@@ -120,6 +120,7 @@
 #include "web/HtmlViewServices.h"
 #include "web/F10ProfileView.h"
 #include "web/HtmlViewWnd.h"
+#include "web/UserPaneWnd.h"
 #include "web/TickF10ProfileView.h"
 #include "web/CookieJar.h"
 #include "web/LinkCommand.h"
@@ -695,6 +696,8 @@ void CkvApp::InstallModelHooks() {
   // real monitor grid, match grids and match marquee register.
   ZIVPaneWnd::Register();
   CZIVTradeView::RegisterStandIns();
+  // The user pane takes mode 13's row: a web page of the user's choice in the pane's own HTML view.
+  CUserPaneWnd::Register();
   // The order-entry views, which the trade layouts name by class, and the trade bar's layout handler.
   RegisterOrderEntryViews();
   // The modes' settings sheets: the tick pane's command 6115 runs the tick sheet; the sheets read the frame

@@ -34,6 +34,7 @@
 #include "platform/ui/DC.h"
 #include "util/PageURL.h"
 #include "web/F10QuoteWnd.h"
+#include "web/OwnHtmlCtrl.h"
 #include "web/HtmlMenuData.h"
 #include "web/HtmlViewServices.h"
 #include "web/ProfileLink.h"
@@ -81,20 +82,11 @@ int CF10ProfileView::OnCreate(LPCREATESTRUCT createStruct) {
     m_wndQuote.reset();
     return -1;
   }
-  m_ownCtrl = std::make_unique<CKVHtmlCtrl>();
-  if (!m_ownCtrl->Create(this, kProfileHtmlCtrlId, CRect(0, 0, 0, 0))) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CF10ProfileView::OnCreate: the HTML control cannot be created");
-    m_ownCtrl.reset();
-    return -1;
-  }
+  m_ownCtrl = MakeOwnHtmlCtrl(this, kProfileHtmlCtrlId, this, "CF10ProfileView");
+  if (!m_ownCtrl) return -1;
   m_pHtmlCtrl = m_ownCtrl.get();
   const CColorSet* colours = GetWndColorSet(this);
   if (colours != nullptr) m_pHtmlCtrl->SetScrollBarColor(colours->GetActiveStyle());
-  m_pHtmlCtrl->ShowWindow(SW_SHOW);
-  m_pHtmlCtrl->Navigate2("about:blank");
-  m_pHtmlCtrl->SetHtmlExternal(this);
-  m_pHtmlCtrl->Set3DBorder(0);
-  m_pHtmlCtrl->SetDomain(kHtmlViewDomain);
   if (g_pStockMgr == nullptr || !g_pStockMgr->AddNotifyWnd(GetSafeHwnd())) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CF10ProfileView::OnCreate: the stock manager refuses the view");
     return -1;
@@ -106,12 +98,7 @@ int CF10ProfileView::OnCreate(LPCREATESTRUCT createStruct) {
 }
 
 void CF10ProfileView::OnDestroy() {
-  if (m_ownCtrl) {
-    m_ownCtrl->Stop();
-    m_ownCtrl->SetHtmlExternal(nullptr);
-    if (m_ownCtrl->GetSafeHwnd() != nullptr) m_ownCtrl->DestroyWindow();
-    m_ownCtrl.reset();
-  }
+  EndOwnHtmlCtrl(m_ownCtrl);
   m_pHtmlCtrl = nullptr;
   if (m_wndQuote && m_wndQuote->GetSafeHwnd() != nullptr) m_wndQuote->DestroyWindow();
   m_wndQuote.reset();

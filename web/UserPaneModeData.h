@@ -14,6 +14,7 @@ class CUserPaneModeData : public CKeptModeData {
  public:
   static constexpr const char* kAttrLinkAddr = "LinkAddr";
   static constexpr const char* kAttrShowScroll = "ShowScroll";
+  static constexpr const char* kAttrActiveItem = "ActiveItem";
   static constexpr const char* kDefaultLinkAddr = "about:blank";
   static constexpr int kDefaultShowScroll = 1;
 
@@ -30,6 +31,8 @@ class CUserPaneModeData : public CKeptModeData {
   void SetLinkAddr(const std::string& address) { SetKeptAttr(kAttrLinkAddr, address); }
   int GetShowScroll() const { return GetKeptInt(kAttrShowScroll, kDefaultShowScroll); }
   void SetShowScroll(int show) { SetKeptInt(kAttrShowScroll, show); }
+  // The shortcut item a warrant page's pane opens (0 without one).
+  int GetActiveItem() const { return GetKeptInt(kAttrActiveItem, 0); }
 };
 
 // Start-up: the class takes the row of mode 13.
