@@ -31,7 +31,7 @@ int ZIVColumnField(const ZIVModeData* data, int code) {
     const int nameField = data != nullptr ? data->GetNameField() : 0;
     if (nameField >= 1 && nameField <= static_cast<int>(std::size(kZIVNameFields)))
       return kZIVNameFields[nameField - 1];
-    return kZIVDefaultNameField;
+    return kFieldName;
   }
   if (code < 0 || code >= static_cast<int>(std::size(kZIVCodeFields))) return kZIVMissing;
   return kZIVCodeFields[code];

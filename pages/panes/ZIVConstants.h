@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstddef>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "platform/core/WinTypes.h"
 
 // The missing value of a column code or field (the smallest 32-bit integer).
@@ -14,11 +15,13 @@ constexpr int kZIVCodeSymbolID = 0;
 constexpr int kZIVCodeName = 1;
 constexpr int kZIVSpecialFirst = -9;
 constexpr int kZIVSpecialLast = -1;
-// Column codes 0..11 and the stock field each shows (code 1 by NameField, see ZIVColumns.cpp).
-constexpr int kZIVCodeFields[] = {1, 2, 47, 48, 78, 79, 51, 52, 49, 50, 150, 112};
-// The name field by NameField 1..4; any other NameField shows field 2.
-constexpr int kZIVNameFields[] = {164, 155, 156, 157};
-constexpr int kZIVDefaultNameField = 2;
+// Column codes 0..11 and the stock field each shows (code 1 by NameField, see ZIVColumns.cpp; 150 and 112 have no
+// name of the field owner).
+constexpr int kZIVCodeFields[] = {kFieldSymbolID,   kFieldName,        kTickFieldTime, kFieldLast,
+                                  kFieldChange,     kFieldChangeRatio, kTickFieldVolume, kFieldTotalVolume,
+                                  kFieldBid,        kFieldAsk,         150,            112};
+// The name field by NameField 1..4; any other NameField shows the plain name.
+constexpr int kZIVNameFields[] = {164, kFieldSpecialTitle, 156, 157};
 // Column titles: string 42002 + code; the special columns -1..-9 strings 64102..64110.
 constexpr UINT kIdsZIVColumnTitleBase = 42002;
 constexpr UINT kIdsZIVSpecialTitleFirst = 64102;

@@ -286,8 +286,9 @@ BOOL CZIVTradeView::TakeTrade(const std::string& symbol, int entry, BOOL seed) {
   key->UpdateQuote();
   const int volume = key->GetField(kFieldTotalVolume);
   if (volume == kMissingInt || volume <= 0) return FALSE;
+  // A new day volume is a trade; a smaller one a new trading day, whose first trade it is.
   auto seen = m_lastVolume.find(symbol);
-  if (seen != m_lastVolume.end() && seen->second >= volume) return FALSE;
+  if (seen != m_lastVolume.end() && seen->second == volume) return FALSE;
   m_lastVolume[symbol] = volume;
   Trade trade = MakeTrade(symbol, entry, *key);
   if (seed) {

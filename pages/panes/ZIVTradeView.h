@@ -2,7 +2,7 @@
 // CZIVTradeView: the view of the time-and-sales pane while no real monitor grid, match grids or match marquee is
 // in the terminal: the latest trades of the bound list's symbols, newest first, in one to five grids read like
 // newspaper columns (the first grid's rows go on in the second). Its columns are the pane's column vocabulary;
-// a trade is taken when a notification of a list symbol brings a larger day volume than the last one seen.
+// a trade is taken when a notification of a list symbol brings another day volume than the last one seen.
 
 #include <map>
 #include <memory>
@@ -97,7 +97,7 @@ class CZIVTradeView : public CObject, public IZRRTMonitortUI, public IZIVMonitor
  private:
   void BuildColumns();
   void LayOut(const CRect& view);
-  // Takes a trade of a list symbol when its day volume grew; TRUE when it did.
+  // Takes a trade of a list symbol when its day volume changed; TRUE when it did.
   BOOL TakeTrade(const std::string& symbol, int entry, BOOL seed);
   Trade MakeTrade(const std::string& symbol, int entry, CStockKey& key) const;
 

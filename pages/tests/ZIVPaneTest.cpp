@@ -158,6 +158,11 @@ TEST_F(ZIVPaneTest, MatchGridsShowTheListsTradesNewestFirst) {
   Trade("ZZZ.TW", 999);
   EXPECT_EQ(Notify(pane, kHqsTick, Payload("ZZZ.TW", 0, 0, 300)), 0);
   EXPECT_EQ(view->GetTrades().size(), 4u);
+  // A smaller day volume is the first trade of a new day (a store that kept the day before must not hide it).
+  Trade("CCC.TW", 3);
+  EXPECT_EQ(Notify(pane, kHqsTick, Payload("CCC.TW", 0, 0, 300)), 1);
+  ASSERT_EQ(view->GetTrades().size(), 5u);
+  EXPECT_EQ(view->GetTrades()[0].symbol, "CCC.TW");
 
   // Hidden, the pane holds no subscription; shown again it takes the list's symbols back.
   pane->ActivateData(FALSE);
