@@ -196,6 +196,9 @@ TEST(TradeMsgEndToEndTest, AFillReachesTheStockManagersWindowsAndTheHoldingsRefr
   const int pane = bar->CommandToIndex(kPaneTradeConn);
   ASSERT_GE(pane, 0) << "a trade edition shows the indicator";
   EXPECT_TRUE(bar->IsPaneEnabled(pane));
+  // The indicator's caption is its text for good (the state goes to its icon and tip): never an empty box.
+  EXPECT_FALSE(bar->GetPaneText(pane).empty());
+  EXPECT_EQ(bar->GetPaneText(pane), LoadString(IDS_PANE_TRADE_CONN));
   EXPECT_EQ(bar->GetPaneTip(pane), connText);
   EXPECT_NE(frame->GetWindowTitle().find("[" + LoadString(IDS_TITLE_TRADE_CONN2) + " : " + LoadString(IDS_TRADE_STATE_UP) + "]"),
             std::string::npos)
