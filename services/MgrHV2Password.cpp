@@ -37,8 +37,6 @@ constexpr UINT IDS_HV_ERROR_CODE = 37438;
 constexpr UINT IDS_HV_ERROR_TEXT = 37439;
 // The message naming secondary identities removed because they must change their password.
 constexpr UINT IDS_HV_UIDS_MUST_CHANGE = 47776;
-// How long a change may take at the broker.
-constexpr DWORD kChangePwdWaitMs = 120000;
 // The value of the trade default setting that asks for a new login after the password dialog.
 constexpr int kDefaultSettingReLogin = 12;
 
@@ -84,7 +82,7 @@ BOOL CMgrHV2::ChangePwd(int index, const std::string& newPassword, const std::st
     return FALSE;
   }
   int waitResult = 0;
-  if (!tracker_.Wait(request.Get(), kChangePwdWaitMs, &waitResult)) {
+  if (!tracker_.Wait(request.Get(), REQUEST_WAIT_LIMIT, &waitResult)) {
     MainLog()(KVLOG_FAILURE).Write("CMgrHV::ChangePwd() RequestTracker.Wait fails.");
     lastError_ = ChangeFailText(kFailWait);
     return FALSE;

@@ -60,6 +60,8 @@ class AnsweringTransport : public ITSTransport {
     std::vector<BYTE> record;
   };
   std::function<CTSResult*()> answer;
+  // Requests other than logins and trading dates held unanswered (else answered "logged out" at once).
+  bool holdOtherRequests = false;
   // Trading-date requests are answered with these dates (none: held unanswered).
   std::function<CTSResult*()> tdateAnswer;
   std::vector<Sent> sent;
@@ -83,6 +85,11 @@ class AnsweringTransport : public ITSTransport {
       return 0;
     }
     if (request->GetKind() != TSRequestKind::Login) {
+      if (holdOtherRequests) {
+        request->AddRef();
+        pending.push_back(request);
+        return 0;
+      }
       request->Complete(nullptr, "logged out");
       return 0;
     }
@@ -470,6 +477,19 @@ TEST_F(MgrHV2LoginTest, ATradeEditionLoginHandsTheQuoteAccountToTheDataService) 
 }
 
 // ---- Waiting for the answer -----------------------------------------------------------------------------------
+
+// The tracker counts its wait in its own time unit (seconds in the program): a password change the broker never
+// answers ends at the same limit as a login, not after a thousand times as long.
+TEST_F(MgrHV2LoginTest, APasswordChangeTheBrokerNeverAnswersEndsAtTheWaitLimit) {
+  CRequestTracker::SetTimeUnitMs(2);  // the whole wait: 240 ms
+  transport_.holdOtherRequests = true;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(bridge_.ChangePwd(0, "New12345", "", 0, "U1"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_EQ(bridge_.GetLastError(), LoadString(IDS_HV_LOGIN_NO_ANSWER));
+  EXPECT_EQ(transport_.cancels, 1);
+  CRequestTracker::SetTimeUnitMs(0);
+}
 
 TEST_F(MgrHV2LoginTest, AStopOrNoAnswerCancelsTheRequestAndALateAnswerChangesNothing) {
   CRequestTracker::SetTimeUnitMs(2);  // the whole wait: 240 ms
