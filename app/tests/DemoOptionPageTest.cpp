@@ -44,7 +44,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kOptionPageWaitMs = 10000;
+// The page's contracts are quoted as the live market trades the index, which on a loaded machine (the whole
+// suite in one process) has taken over 13 s: the waits end as soon as the quotes are there.
+constexpr int kOptionPageWaitMs = 30000;
 constexpr const char* kProduct = "TXO.TF";
 
 class DemoOptionPageTest : public DemoPageFixture {
