@@ -1,4 +1,4 @@
-// The demo's option page (506) in the program's own main frame: the option chain pane over the index options
+// The demo's option pages (506, and 514 in the spread view) in the program's own main frame: the option chain pane over the index options
 // builds their chain from the simulated market (the weekly pages before the monthly page of their month), opens
 // on the monthly page centred on the spot's at-the-money strike, subscribes the shown contracts as one quote
 // list and shows the store's quotes; in the arbitrage layout a row's conversion value is the month futures' bid
@@ -51,11 +51,11 @@ constexpr const char* kProduct = "TXO.TF";
 
 class DemoOptionPageTest : public DemoPageFixture {
  protected:
-  COptionPaneWnd* OpenOptionPage(CMainFrame* frame) {
+  COptionPaneWnd* OpenOptionPage(CMainFrame* frame, const char* number = "506") {
     frame->MoveWindow(20, 20, 1100, 720);
     CNUXSymbolComboBox* box = frame->GetSymbolBox();
     if (box == nullptr) return nullptr;
-    box->SetEditText("506");
+    box->SetEditText(number);
     box->PressKey(VK_RETURN);
     auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
     if (page == nullptr || page->GetPaneFrameCount() != 1) return nullptr;
@@ -561,6 +561,77 @@ TEST_F(DemoOptionPageTest, TheSpreadViewListsTheMonthsSpreadsAndTradesTheirPrice
   EXPECT_FALSE(grid->IsWindowVisible());
   EXPECT_FALSE(pane->GetSpreadSelector(option::kStrikeGapSelectorId)->IsWindowVisible());
   EXPECT_TRUE(pane->GetCallGrid()->IsWindowVisible());
+}
+
+// Page 514 opens the index options straight in the spread view: the month's bull call spreads at a gap of one
+// strike, priced from the legs' live quotes.
+TEST_F(DemoOptionPageTest, Page514OpensTheIndexOptionsInTheSpreadView) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenOptionPage(frame, "514");
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->GetProductSymbol(), kProduct);
+  ASSERT_EQ(pane->GetViewType(), option::kViewSpread);
+  COptSpreadQuoteGrid* grid = pane->GetSpreadGrid();
+  ASSERT_NE(grid, nullptr);
+  const int priceColumn = 5;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [pane, grid, priceColumn] {
+        const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
+        if (page == nullptr || page->calls.size() < 2 || grid->GetRows().empty()) return false;
+        for (const SpreadRow& row : grid->GetRows())
+          if (row.cells.size() != 12 || row.cells[priceColumn].text.empty() || row.cells[priceColumn].text == "--")
+            return false;
+        return true;
+      },
+      kOptionPageWaitMs))
+      << "every spread row is priced";
+  EXPECT_TRUE(grid->IsWindowVisible());
+  EXPECT_FALSE(pane->GetCallGrid()->IsWindowVisible());
+  EXPECT_FALSE(pane->GetPutGrid()->IsWindowVisible());
+  for (UINT id : {option::kStrikeGapSelectorId, option::kSpreadPageSelectorId})
+    EXPECT_TRUE(pane->GetSpreadSelector(id)->IsWindowVisible()) << id;
+  const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
+  ASSERT_EQ(grid->GetRows().size(), page->calls.size() - 1);
+  EXPECT_EQ(pane->GetSpreadQuoteType(), option::kSpreadBullCall);
+  for (size_t i = 0; i < grid->GetRows().size(); ++i) {
+    const SpreadRow& row = grid->GetRows()[i];
+    EXPECT_EQ(row.legs[0], page->calls[i]->symbol);
+    EXPECT_EQ(row.legs[1], page->calls[i + 1]->symbol);
+    CStockKey* a = pane->GetQuoteKeyPool().FindPoolStockKey(row.legs[0]);
+    CStockKey* b = pane->GetQuoteKeyPool().FindPoolStockKey(row.legs[1]);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NEAR(std::atof(row.cells[priceColumn].text.c_str()), Number(b, kFieldBid) - Number(a, kFieldAsk), 0.005)
+        << row.legs[0] << " " << row.legs[1];
+  }
+  Picture(frame, pane, "option-spread-page.png");
+}
+
+// The title names the product only when the product table lists it: a hidden product's pane shows the mode's
+// title alone.
+TEST_F(DemoOptionPageTest, TheTitleNamesOnlyAListedProduct) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  const std::string listed = pane->GetTitle(FALSE);
+  const std::string name = "臺指選擇權 ";
+  ASSERT_EQ(listed.rfind(name, 0), 0u) << listed;
+  const std::string mode = listed.substr(name.size());
+  struct Row {
+    const char* symbol;
+    std::string title;
+  };
+  const Row kRows[] = {{"TEO.TF", mode}, {kProduct, listed}};  // TEO.TF's row is the table's hidden one
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.symbol);
+    COptionModeData copy(*pane->GetOptionModeData());
+    copy.SetParam(row.symbol, FALSE);  // as a link into the page names its product
+    pane->OnModeDataChanged(&copy);
+    ASSERT_EQ(pane->GetProductSymbol(), row.symbol);
+    EXPECT_EQ(pane->GetTitle(FALSE), row.title);
+  }
 }
 
 TEST_F(DemoOptionPageTest, TheReferenceUnderlyingChoosesTheFuturesTheArbitrageWeighsAgainst) {

@@ -202,6 +202,8 @@ TEST(DemoPageFilesTest, EveryShippedPageIsWhatThePageWriterWritesForItsSettings)
       {"Quotes.kvp", QuoteWidths},
       // The option page keeps the settings it ships with: the index options and the default columns.
       {"Options.kvp", [](CMultiPageData&) {}},
+      // The spread page: the same chain in the spread view.
+      {"OptionSpread.kvp", [](CMultiPageData&) {}},
       // The multi-chart page keeps its settings: the demo list on 3 x 3 with volumes and the index as its mark.
       {"MultiChart.kvp", [](CMultiPageData&) {}},
       // The bid/ask detail page keeps its four panes' symbols and tabs.
@@ -288,7 +290,8 @@ TEST(DemoPageFilesTest, EveryDemoPageOpensInSimplifiedChinese) {
     const char* number;
     int pages;
   };
-  const Row kRows[] = {{"500", 2}, {"501", 1}, {"502", 5}, {"503", 1}, {"504", 1}, {"506", 1}, {"511", 1}, {"513", 1}};
+  const Row kRows[] = {{"500", 2}, {"501", 1}, {"502", 5}, {"503", 1}, {"504", 1},
+                       {"506", 1}, {"511", 1}, {"513", 1}, {"514", 1}};
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.number);
     CPageViewWnd* page = OpenPage(program, row.number);
