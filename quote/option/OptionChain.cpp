@@ -201,6 +201,17 @@ std::string COptionChain::MakeMonthFuturesID(const std::string& underlying, cons
   return underlying.substr(0, dot - 2) + month + underlying.substr(dot);
 }
 
+bool COptionChain::StoreArbitrageValue(OptionContract& call, OptionContract& put, size_t column, double value,
+                                       bool mark) {
+  if (column >= option::kArbitrageColumns || put.arbitrage[column] == value) return false;
+  put.arbitrage[column] = value;
+  if (mark) {
+    put.changed[column] = 1;
+    call.changed[column] = 1;
+  }
+  return true;
+}
+
 namespace {
 
 bool SameLine(const OptionContract& a, const OptionContract& b) {

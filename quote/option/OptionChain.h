@@ -126,6 +126,10 @@ class COptionChain {
   // The futures of a contract month: the two characters before the first "." of the underlying replaced by the
   // month ("ABC12.XY" and "03" give "ABC03.XY"); empty for an empty month or a "." before position 2.
   static std::string MakeMonthFuturesID(const std::string& underlying, const std::string& month);
+  // Keeps a row's arbitrage value of one column on its put: false, and no change flag set, when the value is the
+  // one kept; otherwise true, with both sides' change flags set when mark is given (the cell is then drawn as
+  // changed). A column outside the arbitrage columns keeps nothing.
+  static bool StoreArbitrageValue(OptionContract& call, OptionContract& put, size_t column, double value, bool mark);
 
  private:
   void CompleteSides(std::vector<OptionContract*>& calls, std::vector<OptionContract*>& puts);

@@ -507,14 +507,8 @@ BOOL COptionPaneWnd::ComputeArbitrageCell(int row, UINT columnId, int columnInde
   }
   m_mapArbitrage[{row, columnId}] = value;
   if (columnIndex < 0 || columnIndex >= static_cast<int>(kArbitrageColumns)) return FALSE;
-  const size_t c = static_cast<size_t>(columnIndex);
-  if (put->arbitrage[c] == value) return FALSE;
-  put->arbitrage[c] = value;
-  if (mark) {
-    put->changed[c] = 1;
-    call->changed[c] = 1;
-  }
-  return TRUE;
+  return COptionChain::StoreArbitrageValue(*call, *put, static_cast<size_t>(columnIndex), value,
+                                           mark != FALSE) ? TRUE : FALSE;
 }
 
 double COptionPaneWnd::GetArbitrageValue(int row, UINT columnId) const {

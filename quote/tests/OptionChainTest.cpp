@@ -1,6 +1,7 @@
 // The option chain's pages, orders, day counts and month futures codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "quote/option/OptionChain.h"
+#include "quote/option/OptionConstants.h"
 
 namespace {
 
@@ -187,6 +189,33 @@ TEST(OptionChainTest, DaysToExpiryCountBothEnds) {
       {20261217, 20291231, 1111},
   };
   for (const auto& c : cases) EXPECT_EQ(COptionChain::DaysToExpiry(c.trade, c.last), c.days) << c.trade << " " << c.last;
+}
+
+// A recomputed arbitrage value the row already keeps changes nothing, so the cell is not drawn as changed.
+TEST(OptionChainTest, AnArbitrageValueIsKeptAndMarkedOnlyWhenItChanges) {
+  const struct {
+    double kept, value;
+    bool mark;
+    size_t column;
+    bool changed;
+    int flag;
+  } cases[] = {
+      {12.5, 12.5, true, 1, false, 0},  {12.5, 12.5, false, 1, false, 0}, {12.5, 13.0, true, 1, true, 1},
+      {12.5, 13.0, false, 1, true, 0},  {0.0, -4.25, true, 0, true, 1},
+      {option::kMissingArbitrage, option::kMissingArbitrage, true, 3, false, 0},
+      {12.5, 13.0, true, option::kArbitrageColumns, false, 0},  // not an arbitrage column: nothing kept
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.kept << " -> " << c.value << " column " << c.column);
+    OptionContract call, put;
+    const size_t column = std::min(c.column, option::kArbitrageColumns - 1);
+    put.arbitrage[column] = c.kept;
+    EXPECT_EQ(COptionChain::StoreArbitrageValue(call, put, c.column, c.value, c.mark), c.changed);
+    EXPECT_EQ(put.arbitrage[column], c.changed ? c.value : c.kept);
+    EXPECT_EQ(put.changed[column], c.flag);
+    EXPECT_EQ(call.changed[column], c.flag);
+    EXPECT_EQ(call.arbitrage[column], 0.0) << "the call keeps no value";
+  }
 }
 
 TEST(OptionChainTest, TheMonthFuturesCarryTheMonthBeforeTheDot) {
