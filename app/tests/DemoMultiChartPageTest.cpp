@@ -112,6 +112,14 @@ Page510 OpenPage510(CMainFrame* frame) {
   return page;
 }
 
+// The page cycles every 10 s of the wall clock. A test that steps the cycle itself, or reads cells by their place,
+// slows the timer down: a slow run (under the address checker) would otherwise find another page in them.
+void SlowTheCycle(const Page510& page) {
+  CMultiChartModeData slow(*page.grid->GetMultiChartModeData());
+  slow.SetCycleTime(CMultiChartModeData::kMaxCycleTime);
+  page.grid->ApplyEditedSettings(slow);
+}
+
 void Picture(CMainFrame* frame, CWnd* pane, const char* name) {
   pane->UpdateWindow();
   const fs::path png = PictureFolder() / name;
@@ -158,11 +166,8 @@ TEST_F(DemoMultiChartPageTest, Page510ShowsTheDemoListAsALiveGridThatCyclesItsPa
   }
   ASSERT_NE(grid.GetMarkKey(), nullptr);
   EXPECT_EQ(grid.GetMarkKey()->GetSymbolID(), "TSE.TW");
-  // The page cycles every 10 s of the wall clock; the test steps the cycle itself, so it slows the timer down.
   EXPECT_EQ(data->GetCycleTime(), 10);
-  CMultiChartModeData slow(*data);
-  slow.SetCycleTime(CMultiChartModeData::kMaxCycleTime);
-  page.grid->ApplyEditedSettings(slow);
+  SlowTheCycle(page);
   EXPECT_EQ(grid.GetCycleButton().GetState(), 1) << "still cycling";
 
   // Half an hour of trading: every cell has its minutes and the scale holds the largest move of the page.
@@ -366,6 +371,7 @@ TEST_F(DemoMultiChartPageTest, SheetAddDialogStatusTextMarksAndPrintingOnPage510
   CMultiChartBase& grid = page.grid->GetGrid();
   CMultiChartModeData* data = page.grid->GetMultiChartModeData();
   ASSERT_NE(data, nullptr);
+  SlowTheCycle(page);
   RunMinutes(20);
   page.grid->UpdateWindow();
 
