@@ -130,42 +130,6 @@ auto Tied(const CMatchReportShowItem& i) {
 
 }  // namespace
 
-CMatchReportShowItem& CMatchReportShowItem::operator=(CMatchReportShowItem other) noexcept {
-  swap(other);
-  return *this;
-}
-
-void CMatchReportShowItem::swap(CMatchReportShowItem& o) noexcept {
-  std::swap(Date, o.Date);
-  std::swap(Time, o.Time);
-  std::swap(Account, o.Account);
-  std::swap(MarketIndex, o.MarketIndex);
-  std::swap(SideCode, o.SideCode);
-  std::swap(RefPrice1, o.RefPrice1);
-  std::swap(RefPrice2, o.RefPrice2);
-  std::swap(Price, o.Price);
-  std::swap(IsSecondLeg, o.IsSecondLeg);
-  std::swap(LineIndex, o.LineIndex);
-  Channel.swap(o.Channel);
-  TimeText.swap(o.TimeText);
-  OrderNo.swap(o.OrderNo);
-  AccountText.swap(o.AccountText);
-  MarketText.swap(o.MarketText);
-  SideText.swap(o.SideText);
-  Symbol.swap(o.Symbol);
-  Name.swap(o.Name);
-  PriceText.swap(o.PriceText);
-  QuantityText.swap(o.QuantityText);
-  Note.swap(o.Note);
-  std::swap(MarketKind, o.MarketKind);
-  std::swap(Quantity, o.Quantity);
-  std::swap(Serial, o.Serial);
-  std::swap(ReportKind, o.ReportKind);
-  std::swap(StateFlag, o.StateFlag);
-  StateCode.swap(o.StateCode);
-  StateText.swap(o.StateText);
-}
-
 bool CMatchReportShowItem::operator==(const CMatchReportShowItem& other) const { return Tied(*this) == Tied(other); }
 
 void CMatchReportShowItem::SetReportKind(char kind) {

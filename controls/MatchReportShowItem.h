@@ -14,8 +14,9 @@ class CMatchReportShowItem {
 
   CMatchReportShowItem() = default;
   CMatchReportShowItem(const CMatchReportShowItem&) = default;
-  CMatchReportShowItem& operator=(CMatchReportShowItem other) noexcept;
-  void swap(CMatchReportShowItem& other) noexcept;
+  CMatchReportShowItem(CMatchReportShowItem&&) noexcept = default;
+  CMatchReportShowItem& operator=(const CMatchReportShowItem&) = default;
+  CMatchReportShowItem& operator=(CMatchReportShowItem&&) noexcept = default;
   // Every field but the three order-state fields.
   bool operator==(const CMatchReportShowItem& other) const;
 
