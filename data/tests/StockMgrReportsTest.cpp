@@ -17,18 +17,6 @@
 
 namespace {
 
-const char* const kService = R"(<?xml version="1.0"?>
-<KvsService>
-  <DataServers Group="A" HTML="web.example:8080" DB="db.example:80" RT="rt.example:80" RTPull="rt.example:81" RTPort="9100"/>
-  <Account Name="bob" FullID="bob@VESKA">
-    <NEB Name="neb.example:7001" Type="3" Server="VK01">
-      <Entry Key="1" Text="RPT1"/>
-      <Entry Key="2" Text="RPT2"/>
-    </NEB>
-  </Account>
-</KvsService>
-)";
-
 struct Call {
   std::string channel, account;
   BOOL subscribe;
@@ -41,7 +29,7 @@ class StockMgrReportsTest : public KvsTest {
  protected:
   void SetUp() override {
     KvsTest::SetUp();
-    WriteService(kService);
+    WriteService(kOrderReportService);
     SetPassword("bob", "Bob-Pass-1");
     Start();
     ASSERT_TRUE(KVSLogin(nullptr, "bob", "Bob-Pass-1", "10.1.1.1:80", "kvssvr", "", ""));

@@ -16,6 +16,19 @@
 // Fewer rounds than the service's own default keep the tests quick; the derivation is the same.
 constexpr int kTestIterations = 2000;
 
+// A login service whose account names an order-report server with an order channel (1) and a fill channel (2).
+inline constexpr const char* kOrderReportService = R"(<?xml version="1.0"?>
+<KvsService>
+  <DataServers Group="A" HTML="web.example:8080" DB="db.example:80" RT="rt.example:80" RTPull="rt.example:81" RTPort="9100"/>
+  <Account Name="bob" FullID="bob@VESKA">
+    <NEB Name="neb.example:7001" Type="3" Server="VK01">
+      <Entry Key="1" Text="RPT1"/>
+      <Entry Key="2" Text="RPT2"/>
+    </NEB>
+  </Account>
+</KvsService>
+)";
+
 class KvsTest : public ::testing::Test {
  protected:
   void SetUp() override {
