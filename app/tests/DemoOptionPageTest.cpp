@@ -11,11 +11,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "config/ColorSet.h"
+#include "config/FontRef.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -26,10 +29,15 @@
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
+#include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/CustomizeComboBox.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DlgControls.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Wait.h"
+#include "platform/ui/WindowPixels.h"
 #include "platform/ui/Wnd.h"
 #include "quote/option/OptGrid.h"
 #include "quote/option/OptSpreadQuoteGrid.h"
@@ -109,7 +117,7 @@ class DemoOptionPageTest : public DemoPageFixture {
     grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
   }
   // The settings as the settings sheet hands them over: a changed copy.
-  static void ChangeSettings(COptionPaneWnd* pane, void (*change)(COptionModeData&)) {
+  static void ChangeSettings(COptionPaneWnd* pane, const std::function<void(COptionModeData&)>& change) {
     COptionModeData copy(*pane->GetOptionModeData());
     change(copy);
     pane->OnModeDataChanged(&copy);
@@ -717,4 +725,275 @@ TEST_F(DemoOptionPageTest, AStoredProductChoiceIsBroughtBackToTheEntitledProduct
     const bool changed = !EqualsNoCase(text, c.given);
     EXPECT_EQ(pane->GetOptionModeData()->GetSymbolGroupInfo(), changed ? c.normal : std::string("before")) << c.given;
   }
+}
+
+// The strike strip is as wide as every label it shows in each chain layout: a chain by month its strikes and
+// the days-left title of up to four digits, a chain by strike its rows' month labels (weekly series included),
+// turned over its field titles.
+TEST_F(DemoOptionPageTest, TheStripHoldsEveryLabelOfEachChainLayout) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  const struct {
+    int type;
+    int fieldType;
+    const char* layout;
+  } kLayouts[] = {{option::kChainByMonth, option::kMonthRowsType, "strikes"},
+                  {option::kChainByStrike, option::kMonthRowsType, "months"},
+                  {option::kChainByStrike, option::kTurnedOverType, "fields"}};
+  for (const auto& layout : kLayouts) {
+    SCOPED_TRACE(layout.layout);
+    ChangeSettings(pane, [&layout](COptionModeData& data) {
+      data.SetType(layout.type);
+      data.SetFieldType(layout.fieldType);
+    });
+    const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
+    ASSERT_NE(page, nullptr);
+    COptionModeData* data = pane->GetOptionModeData();
+    CFontRef text = data->GetFontRef(option::kTextFace);
+    CFontRef digits = data->GetFontRef(option::kDigitFace);
+    ASSERT_TRUE(text && digits);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    std::vector<std::pair<std::string, CFontRef>> labels;
+    if (layout.type == option::kChainByMonth) {
+      for (const OptionContract* call : page->calls) labels.emplace_back(call->strike, digits);
+      labels.emplace_back(FormatResource(LoadString(option::IDS_OPTION_DAYS_LEFT), {"9999"}), text);
+    } else if (layout.fieldType == option::kMonthRowsType) {
+      for (const OptionContract* call : page->calls) labels.emplace_back(COptionChain::ContractMonthLabel(*call), digits);
+    } else {
+      for (UINT id : pane->GetColumnIDs()) labels.emplace_back(COptionPaneWnd::GetColumnTitle(id), text);
+    }
+    ASSERT_GT(labels.size(), 2u);
+    const int width = pane->GetLabelWidth();
+    EXPECT_GE(pane->GetStrikeRect().Width(), width) << "the strip takes the measured width";
+    for (const auto& [label, font] : labels) EXPECT_LE(font->CalcTextSize(&dc, label).cx, width) << label;
+  }
+}
+
+// The splitter between the grids and the detail windows stands 1 pixel under the middle of the client area
+// less 2 pixels a side after every real resize (a zero height or a minimised pane leaves it), and a view switch
+// puts it where the settings stored it, or back across the middle when they store none.
+TEST_F(DemoOptionPageTest, TheSplitterFollowsTheSizeAndAViewSwitchTakesTheStoredOne) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  const auto middle = [pane] {
+    CRect client;
+    pane->GetClientRect(&client);
+    const int half = (client.Height() - 4) / 2;
+    return CRect(2, 2 + half + 1, client.right - 2, 2 + half + 3);
+  };
+  const auto sized = [pane] {
+    CRect client;
+    pane->GetClientRect(&client);
+    return !client.IsRectEmpty();
+  };
+  ASSERT_TRUE(PumpMessagesUntil(sized, kOptionPageWaitMs));
+  EXPECT_EQ(pane->GetSplitterRect(), middle());
+  const CRect before = pane->GetSplitterRect();
+  frame->MoveWindow(20, 20, 900, 600);
+  ASSERT_TRUE(PumpMessagesUntil([pane, before] { return pane->GetSplitterRect() != before; }, kOptionPageWaitMs));
+  EXPECT_EQ(pane->GetSplitterRect(), middle()) << "after a resize";
+  const CRect resized = pane->GetSplitterRect();
+  CRect client;
+  pane->GetClientRect(&client);
+  pane->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width() / 2, 0));
+  EXPECT_EQ(pane->GetSplitterRect(), resized) << "a zero height";
+  pane->SendMessage(WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(client.Width() / 2, client.Height() / 2));
+  EXPECT_EQ(pane->GetSplitterRect(), resized) << "minimised";
+
+  const struct {
+    CRect stored;
+    int view;
+  } kSwitches[] = {{CRect(2, 120, 300, 122), option::kViewCalls}, {CRect(), option::kViewChain}};
+  for (const auto& change : kSwitches) {
+    ChangeSettings(pane, [&change](COptionModeData& data) {
+      data.SetSeparator(change.stored.left, change.stored.top, change.stored.right, change.stored.bottom);
+      data.SetShowType(change.view);
+    });
+    ASSERT_EQ(pane->GetViewType(), change.view);
+    EXPECT_EQ(pane->GetSplitterRect(), change.stored.IsRectEmpty() ? middle() : change.stored) << change.view;
+  }
+}
+
+// The pane's plain controls, the spread type's radio buttons, paint as the pane answers WM_CTLCOLOR: transparent
+// over the pane, in the colour set's text colour (21) and with its background brush (20); another colour scheme
+// reaches them with the colour change message.
+TEST_F(DemoOptionPageTest, ItsRadioButtonsPaintInTheColourSetsTextColourOverThePane) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenOptionPage(frame, "514");
+  ASSERT_NE(pane, nullptr);
+  ASSERT_EQ(pane->GetViewType(), option::kViewSpread);
+  CButton* radio = pane->GetSpreadRadio(option::kRadioBull);
+  ASSERT_NE(radio, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([radio] { return radio->IsWindowVisible() != FALSE; }, kOptionPageWaitMs));
+  CColorSet* colours = frame->GetFrameColorSet();
+  ASSERT_NE(colours, nullptr);
+  constexpr COLORREF kMarker = RGB(255, 0, 255);
+  // The colours OnCtlColor gives, and what the radio paints over a marker background.
+  const auto check = [&](const char* when) {
+    SCOPED_TRACE(when);
+    CDC asked;
+    asked.CreateCompatibleDC(nullptr);
+    asked.SetBkMode(OPAQUE);
+    const CBrush* brush = pane->OnCtlColor(&asked, radio);
+    ASSERT_NE(brush, nullptr);
+    EXPECT_EQ(brush->Color(), colours->GetColor(option::kClrBackground));
+    EXPECT_EQ(asked.GetTextColor(), colours->GetColor(option::kClrText));
+    EXPECT_EQ(asked.GetBkMode(), TRANSPARENT);
+    CRect place;
+    radio->GetClientRect(&place);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(nullptr, place.Width(), place.Height());
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+    dc.FillSolidRect(place, kMarker);
+    ASSERT_TRUE(radio->Printing(&dc, 1, 0, 0));
+    int marker = 0, textColour = 0;
+    for (int y = 0; y < place.Height(); ++y)
+      for (int x = 0; x < place.Width(); ++x) {
+        const COLORREF pixel = dc.GetPixel(x, y);
+        marker += pixel == kMarker ? 1 : 0;
+        textColour += pixel == colours->GetColor(option::kClrText) ? 1 : 0;
+      }
+    EXPECT_GT(marker, place.Width() * place.Height() / 2) << "the pane shows through around the text";
+    EXPECT_GT(textColour, 0) << "the text is in colour 21";
+  };
+  check("at creation");
+  const COLORREF back = colours->GetColor(option::kClrBackground), text = colours->GetColor(option::kClrText);
+  int scheme = 0;
+  for (; scheme <= 5; ++scheme) {
+    ASSERT_TRUE(colours->LoadScheme(scheme));
+    if (colours->GetColor(option::kClrBackground) != back && colours->GetColor(option::kClrText) != text) break;
+  }
+  ASSERT_LE(scheme, 5) << "a scheme with another background and text colour";
+  pane->SendMessage(WM_PANE_COLORS_CHANGED, 0, 0);
+  check("after the colour change");
+}
+
+// Made outside a main frame, the pane has no colour set: no scroll bar and no brush, its controls keep their own
+// colours, and a colour change message leaves it so.
+TEST_F(DemoOptionPageTest, APaneWithoutAColourSetLeavesItsControlsTheirOwnColours) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CWnd host;
+  ASSERT_TRUE(host.CreateHidden(std::string()));
+  COptionPaneWnd pane;
+  ASSERT_TRUE(pane.Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &host, 1));
+  EXPECT_EQ(pane.GetScrollBar(), nullptr);
+  for (const char* when : {"created", "after a colour change"}) {
+    SCOPED_TRACE(when);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SetTextColor(RGB(1, 2, 3));
+    EXPECT_EQ(pane.OnCtlColor(&dc, pane.GetSpreadRadio(option::kRadioCalls)), nullptr);
+    EXPECT_EQ(dc.GetTextColor(), RGB(1, 2, 3));
+    pane.InitialUpdate();
+    pane.SendMessage(WM_PANE_COLORS_CHANGED, 0, 0);
+  }
+  pane.DestroyWindow();
+}
+
+// Shown settings other than the calls (2), the puts (3) or the spreads (4) show the chain: a page stored with a
+// view of 0 or 5 opens calls and puts side by side.
+TEST_F(DemoOptionPageTest, AnUnknownViewInTheSettingsShowsTheChain) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  const struct {
+    int stored;
+    int view;
+  } kViews[] = {{option::kViewCalls, option::kViewCalls}, {0, option::kViewChain},
+                {option::kViewPuts, option::kViewPuts},   {5, option::kViewChain}};
+  for (const auto& c : kViews) {
+    SCOPED_TRACE(c.stored);
+    pane->GetOptionModeData()->SetShowType(c.stored);
+    pane->InitialUpdate();
+    ASSERT_EQ(pane->GetViewType(), c.view);
+    ASSERT_TRUE(PumpMessagesUntil([pane] { return pane->GetShownPage() != nullptr; }, kOptionPageWaitMs));
+    EXPECT_EQ(pane->GetCallGrid()->IsWindowVisible() != FALSE, c.view != option::kViewPuts);
+    EXPECT_EQ(pane->GetPutGrid()->IsWindowVisible() != FALSE, c.view != option::kViewCalls);
+    EXPECT_FALSE(pane->GetSpreadGrid()->IsWindowVisible());
+  }
+}
+
+// A column header narrower than "國..." shows only the ellipsis; from that width on it shows its title.
+TEST_F(DemoOptionPageTest, AHeaderTooNarrowForItsFirstCharacterShowsAnEllipsis) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  CFontRef text = pane->GetOptionModeData()->GetFontRef(option::kTextFace);
+  ASSERT_TRUE(text);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  const int least = text->CalcTextSize(&dc, "國...").cx;
+  ASSERT_GT(least, 1);
+  COptGrid* grid = pane->GetCallGrid();
+  ASSERT_GT(grid->GetColumnCount(), 0);
+  CGridColumn column;
+  ASSERT_TRUE(grid->GetColumnInfo(0, &column));
+  ASSERT_FALSE(column.title.empty());
+  const struct {
+    int width;
+    std::string shown;
+  } kWidths[] = {{0, "..."}, {least - 1, "..."}, {least, column.title}, {least * 4, column.title}};
+  for (const auto& c : kWidths) EXPECT_EQ(grid->HeaderText(0, dc, c.width), c.shown) << c.width;
+}
+
+// In the spread view the at-the-money strike stands out in colour 466, in the two strike columns only: every
+// cell of the shown rows holds that colour exactly when it is a strike cell showing that strike.
+TEST_F(DemoOptionPageTest, TheAtTheMoneyStrikeStandsOutOnlyInTheSpreadGridsStrikeColumns) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenOptionPage(frame, "514");
+  ASSERT_NE(pane, nullptr);
+  COptSpreadQuoteGrid* grid = pane->GetSpreadGrid();
+  ASSERT_NE(grid, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [pane, grid] {
+        return grid->IsWindowVisible() && !pane->GetAtTheMoneyStrike().empty() && grid->GetRows().size() > 2 &&
+               grid->GetRows().front().cells.size() == static_cast<size_t>(option::kSpreadCellCount);
+      },
+      kOptionPageWaitMs));
+  const COLORREF money = frame->GetFrameColorSet()->GetColor(option::kClrAtTheMoney);
+  // The picture and the strike it was drawn for: the spot moves, so one taken while the strike stayed.
+  CBitmap pixels;
+  std::string strike;
+  for (int attempt = 0; attempt < 5 && strike.empty(); ++attempt) {
+    const std::string before = pane->GetAtTheMoneyStrike();
+    grid->Invalidate(FALSE);
+    grid->UpdateWindow();
+    PumpMessagesUntil([] { return false; }, 100);
+    ASSERT_TRUE(CopyWindowPixels(grid, &pixels));
+    if (pane->GetAtTheMoneyStrike() == before) strike = before;
+  }
+  ASSERT_FALSE(strike.empty());
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&pixels);
+  int marked = 0;
+  for (int line = 0; line < grid->GetVisibleRowCount(); ++line) {
+    const size_t index = static_cast<size_t>(grid->GetTopRow() + line);
+    if (index >= grid->GetRows().size()) break;
+    const SpreadRow& row = grid->GetRows()[index];
+    for (int c = 0; c < option::kSpreadCellCount; ++c) {
+      CRect cell;
+      if (!grid->GetCellRect(line, c, &cell) || cell.IsRectEmpty()) continue;
+      int hits = 0;
+      for (int y = cell.top; y < cell.bottom; ++y)
+        for (int x = cell.left; x < cell.right; ++x) hits += dc.GetPixel(x, y) == money ? 1 : 0;
+      const bool strikeCell = c == option::kSpreadBoughtStrikeColumn || c == option::kSpreadSoldStrikeColumn;
+      const bool expected = strikeCell && row.cells[static_cast<size_t>(c)].text == strike;
+      EXPECT_EQ(hits > 0, expected) << "row " << index << " column " << c << " " << row.cells[static_cast<size_t>(c)].text;
+      marked += expected ? 1 : 0;
+    }
+  }
+  EXPECT_GE(marked, 1) << "the at-the-money strike " << strike << " is on show";
 }

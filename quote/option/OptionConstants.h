@@ -133,7 +133,8 @@ constexpr int kViewChain = 1;
 constexpr int kViewCalls = 2;
 constexpr int kViewPuts = 3;
 constexpr int kViewSpread = 4;
-// The field type that, with chain kind 2, turns the grids over.
+// The field types of chain kind 2: rows are the contract months (1), or turned over, rows are the quote fields (2).
+constexpr int kMonthRowsType = 1;
 constexpr int kTurnedOverType = 2;
 // Relations of the market data: a product's contracts.
 constexpr int kRelationContracts = 4;
@@ -152,6 +153,14 @@ constexpr int kSelectorDropHeight = 200;
 constexpr const char* kMonthLabelProbe = "0000/00W0 ";
 constexpr const char* kStrikeLabelProbe = "0000 ";
 constexpr int kLabelPadding = 30;
+// A chain by month titles its strip with the days-left line: as wide as the widest such line.
+constexpr const char* kDaysLeftProbe = "國國: 9999國";
+// A turned-over strip is at least as wide as a month label.
+constexpr const char* kMonthOnlyProbe = "0000/00 ";
+// The splitter stands this far in from the client area's sides, its 2-pixel bar 1 pixel under the middle.
+constexpr int kSplitterInset = 2;
+constexpr int kSplitterTop = 1;
+constexpr int kSplitterBottom = 3;
 // Strings: the two sides, the strip's titles, the arbitrage columns.
 constexpr UINT IDS_OPTION_CALL = 43401;
 constexpr UINT IDS_OPTION_PUT = 43402;

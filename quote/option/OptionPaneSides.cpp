@@ -78,10 +78,12 @@ void COptionPaneWnd::SwitchView() {
     }
   } else if (data->GetType() != m_nOptionType) {
     m_nOptionType = data->GetType() == kChainByStrike ? kChainByStrike : kChainByMonth;
+    MeasureFonts();
     FillPageSelectors();
     PreparePage();
     BuildPage();
   }
+  RestoreSplitter();
   // The view's columns: the settings' fields, and the arbitrage columns in the arbitrage layout.
   SetGridColumns(m_arrColumnIDs, m_bAutoColumnWidth, FALSE);
   UpdateGridMetrics();

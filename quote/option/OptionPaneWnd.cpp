@@ -85,9 +85,11 @@ int COptionPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
   m_underlyingSelector->SetDroppedHeight(kSpreadSelectorDropHeight);
   m_underlyingSelector->ShowWindow(SW_HIDE);
   if (!CreateSpreadControls()) return -1;
-  CColorSet* colors = GetWndColorSet(this);
-  // Without a colour set the pane goes on without its scroll bar.
+  m_pColorSet = GetWndColorSet(this);
+  CColorSet* colors = m_pColorSet;
+  // Without a colour set the pane goes on without its scroll bar and its children's brush.
   if (colors == nullptr) return 0;
+  m_brBack.CreateSolidBrush(colors->GetColor(kClrBackground));
   m_scrollBar = std::make_unique<CFlatScrollbar>();
   if (!m_scrollBar->Create(WS_CHILD | WS_CLIPSIBLINGS, CRect(), this, kScrollBarId)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "COptionPaneWnd: the scroll bar could not be made");
@@ -128,6 +130,8 @@ void COptionPaneWnd::InitialUpdate() {
   if (data->GetFirstCol() < 0) data->SetFirstCol(0);
   m_nFirstScrollColumn = data->GetFirstCol();
   m_nOptionType = data->GetType() == kChainByStrike ? kChainByStrike : kChainByMonth;
+  // The strip is measured for the chain's own kind.
+  MeasureFonts();
   m_bCycle = data->GetCycleMode();
   m_nCycleSec = data->GetCycleSec();
   m_nSortSide = data->GetCall();
@@ -135,6 +139,7 @@ void COptionPaneWnd::InitialUpdate() {
   m_nSortOrder = m_bTransposed ? kSortNone : data->GetAscending();
   m_nSortColumn = m_bTransposed ? kNoSortColumn : data->GetSortColumn();
   SetupGrids();
+  RestoreSplitter();
   // The spread view lists a month page's strikes in ascending order, unsorted.
   if (m_nViewType == kViewSpread) ResetSpreadState();
   ReloadChain(TRUE, TRUE, TRUE, FALSE);
@@ -163,21 +168,35 @@ void COptionPaneWnd::SyncFromSettings() {
 void COptionPaneWnd::MeasureFonts() {
   COptionModeData* data = GetOptionModeData();
   if (data == nullptr) return;
-  CFontRef text = data->GetFontRef(kTextFace);
-  CFontRef digits = data->GetFontRef(kDigitFace);
-  CFontRef larger = data->GetLargerFontRef(kTextFace);
-  if (!text || !digits) return;
   CDC dc;
   dc.CreateCompatibleDC(nullptr);
+  m_nLabelWidth = MeasureLabelWidth(dc);
+  if (CFontRef larger = data->GetLargerFontRef(kTextFace)) m_nLineHeight = larger->CalcTextSize(&dc, "國").cx;
+}
+
+int COptionPaneWnd::MeasureLabelWidth(CDC& dc) const {
+  COptionModeData* data = GetOptionModeData();
+  CFontRef text = data != nullptr ? data->GetFontRef(kTextFace) : nullptr;
+  CFontRef digits = data != nullptr ? data->GetFontRef(kDigitFace) : nullptr;
+  if (!text || !digits) return m_nLabelWidth;
+  // A title in the text face, or a probe label in the digit face with room around it, whichever is wider.
+  const auto wider = [&](const std::string& title, const char* probe) {
+    const int titleWidth = text->CalcTextSize(&dc, title).cx;
+    const int probeWidth = digits->CalcTextSize(&dc, probe).cx + kLabelPadding;
+    return probeWidth < titleWidth ? titleWidth : probeWidth;
+  };
   const int margin = 2 * (text->CalcTextSize(&dc, "國").cx + 2);
-  const bool byMonth = m_nOptionType == kChainByMonth;
-  const std::string title = LoadString(byMonth ? IDS_OPTION_MONTH_TITLE : IDS_OPTION_STRIKE_TITLE);
-  const int titleWidth = text->CalcTextSize(&dc, title).cx;
-  const int probe = digits->CalcTextSize(&dc, byMonth ? kMonthLabelProbe : kStrikeLabelProbe).cx + kLabelPadding;
-  m_nLabelWidth = std::max(titleWidth + margin, probe);
+  // Rows of strikes, or of contract months: the strip shows strikes or month labels, titled by the days left.
+  int width = 0;
+  if (m_nOptionType == kChainByMonth || data->GetFieldType() == kMonthRowsType) {
+    width = wider(m_bShowDaysLeft ? std::string(kDaysLeftProbe) : LoadString(IDS_OPTION_MONTH_TITLE), kMonthLabelProbe);
+  } else {
+    width = wider(LoadString(IDS_OPTION_STRIKE_TITLE), kStrikeLabelProbe);
+    width = std::max(width, static_cast<int>(digits->CalcTextSize(&dc, kMonthOnlyProbe).cx) + margin);
+  }
   // Turned over, the strip lists the field titles.
-  if (m_bTransposed) m_nLabelWidth = std::max(m_nLabelWidth, FieldTitlesWidth(dc, margin));
-  if (larger) m_nLineHeight = larger->CalcTextSize(&dc, "國").cx;
+  if (m_bTransposed) width = std::max(width, FieldTitlesWidth(dc, margin));
+  return width;
 }
 
 void COptionPaneWnd::SetupSelectors() {
@@ -197,12 +216,58 @@ void COptionPaneWnd::SetupSelectors() {
   CFontRef larger = data != nullptr ? data->GetLargerFontRef(kTextFace) : nullptr;
   for (auto& radio : m_spreadRadios)
     if (radio && radio->GetSafeHwnd() != nullptr && larger) radio->SetFont(&larger->GetFont(), FALSE);
-  if (colors != nullptr)
-    for (auto& radio : m_spreadRadios)
-      if (radio && radio->GetSafeHwnd() != nullptr)
-        radio->SetTextColors(colors->GetColor(kClrText), colors->GetColor(kClrBackground), colors->GetColor(kClrText),
-                             colors->GetColor(kClrBackground), TRUE);
+  ApplyControlColours();
   FillStrikeGapSelector();
+}
+
+const CBrush* COptionPaneWnd::OnCtlColor(CDC* dc, CWnd* /*control*/) {
+  if (dc != nullptr) {
+    dc->SetBkMode(TRANSPARENT);
+    if (m_pColorSet != nullptr) dc->SetTextColor(m_pColorSet->GetColor(kClrText));
+  }
+  return m_brBack.IsCreated() ? &m_brBack : nullptr;
+}
+
+void COptionPaneWnd::ApplyControlColours() {
+  for (auto& radio : m_spreadRadios) {
+    if (!radio || radio->GetSafeHwnd() == nullptr) continue;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    const CBrush* brush = OnCtlColor(&dc, radio.get());
+    if (brush == nullptr) continue;
+    const COLORREF text = dc.GetTextColor();
+    radio->SetTextColors(text, brush->Color(), text, brush->Color(), dc.GetBkMode() == TRANSPARENT);
+    radio->Invalidate(FALSE);
+  }
+}
+
+void COptionPaneWnd::OnColorsChanged() {
+  m_pColorSet = GetWndColorSet(this);
+  // Without a colour set the children keep the brush they had.
+  if (m_pColorSet != nullptr) {
+    if (m_scrollBar) m_scrollBar->SetColorStyle(m_pColorSet->GetActiveStyle());
+    m_brBack.CreateSolidBrush(m_pColorSet->GetColor(kClrBackground));
+  }
+  SetupSelectors();
+  RepaintAll();
+}
+
+void COptionPaneWnd::PlaceSplitter() {
+  CRect bar;
+  GetClientRect(&bar);
+  bar.DeflateRect(kSplitterInset, kSplitterInset);
+  const int middle = bar.top + bar.Height() / 2;
+  bar.top = middle + kSplitterTop;
+  bar.bottom = middle + kSplitterBottom;
+  m_rcSplitter = bar;
+}
+
+void COptionPaneWnd::RestoreSplitter() {
+  COptionModeData* data = GetOptionModeData();
+  if (data != nullptr && !data->GetSeparator().IsRectEmpty())
+    m_rcSplitter = data->GetSeparator();
+  else
+    PlaceSplitter();
 }
 
 void COptionPaneWnd::SetupGrids() {
@@ -366,7 +431,9 @@ void COptionPaneWnd::OnContractTraded(const std::string& symbol) { SyncSymbol(sy
 
 void COptionPaneWnd::OnSize(UINT type, int cx, int cy) {
   CPaneWnd::OnSize(type, cx, cy);
-  if (type == SIZE_MINIMIZED || cx == 0 || cy == 0 || !IsReady()) return;
+  if (type == SIZE_MINIMIZED || cx == 0 || cy == 0) return;
+  PlaceSplitter();
+  if (!IsReady()) return;
   RecalcLayout();
   if (!m_bPositioned) CentreOnMoney();
   RefreshVisibleRows();
@@ -517,12 +584,7 @@ LRESULT COptionPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam != 0) OnPaneSymbol(reinterpret_cast<const char*>(wParam));
       return 0;
     case WM_PANE_COLORS_CHANGED:
-      if (IsReady()) {
-        if (CColorSet* colors = GetWndColorSet(this); colors != nullptr && m_scrollBar)
-          m_scrollBar->SetColorStyle(colors->GetActiveStyle());
-        SetupSelectors();
-        RepaintAll();
-      }
+      if (IsReady()) OnColorsChanged();
       return 0;
     case WM_PANE_RELOAD:
       if (IsReady()) {

@@ -14,6 +14,7 @@
 
 #include "config/FontRef.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
+#include "platform/ui/Gdi.h"
 #include "pages/panes/PaneWnd.h"
 #include "platform/ui/Rect.h"
 #include "quote/option/OptGridOwner.h"
@@ -21,6 +22,8 @@
 #include "quote/option/OptionChain.h"
 
 class CButton;
+class CColorSet;
+class CDC;
 class CFlatScrollbar;
 class CKVCustomizeComboBox;
 class COptGrid;
@@ -103,6 +106,15 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   int GetSortOrder() const { return m_nSortOrder; }
   // The days the top row's contract has left (0 without one).
   int GetDaysLeft() const { return m_nDaysLeft; }
+  // The width of the strike strip: its widest label (strike, month or field title) or its title.
+  int GetLabelWidth() const { return m_nLabelWidth; }
+  // The bar between the grids and the detail windows below them: the stored one, else across the middle.
+  const CRect& GetSplitterRect() const { return m_rcSplitter; }
+
+  // How a child control of the pane paints (its WM_CTLCOLOR answer): its text transparent over the pane, in the
+  // colour set's text colour, and the pane's background brush. Without a colour set the text colour stays as
+  // the DC has it; without a brush (no colour set at creation) the answer is null and the control keeps its own.
+  const CBrush* OnCtlColor(CDC* dc, CWnd* control);
 
   // The reference-underlying selector of the arbitrage layout (1279) and the symbols parallel to its items.
   CKVCustomizeComboBox* GetUnderlyingSelector() const;
@@ -163,7 +175,16 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
  private:
   // ---- settings (OptionPaneWnd.cpp) ----
   void SyncFromSettings();
+  // The strip's width and the line unit, measured in the settings' fonts.
   void MeasureFonts();
+  int MeasureLabelWidth(CDC& dc) const;
+  // The splitter across the middle of the client area, 2 pixels in from each side.
+  void PlaceSplitter();
+  // The settings' splitter when one is stored, else the one across the middle.
+  void RestoreSplitter();
+  // The pane's plain controls (the spread type's radio buttons) take the colours OnCtlColor gives.
+  void ApplyControlColours();
+  void OnColorsChanged();
   void SetupSelectors();
   void SetupGrids();
   void RepaintAll();
@@ -314,6 +335,12 @@ class COptionPaneWnd : public CPaneWnd, public IOptGridOwner {
   std::string m_strMonthFuturesID;
   int m_nLabelWidth = 0;
   int m_nLineHeight = 12;
+  // A chain by month shows the days its top row's contract has left over the strip.
+  BOOL m_bShowDaysLeft = TRUE;
+  CRect m_rcSplitter;
+  // The main frame's colour set as the pane last fetched it, and the children's background in its colour 20.
+  CColorSet* m_pColorSet = nullptr;
+  CBrush m_brBack;
   int m_nDaysLeft = 0;
   BOOL m_bKeysHeld = FALSE;
   // The spread view: its grid, the strike-gap selector, the page selector in the grid's header, the four radio
