@@ -554,6 +554,7 @@ void CFrameMgr::CreateShellParts() {
   services.cmdService = [] { return HQCmdSvr::hqCmdSvcGetService(); };
   services.cmdServiceInitResult = [this] { return cmdServiceInitResult_; };
   services.cmdServiceConnection = [this] { return cmdServiceConnection_; };
+  services.accountMgr = [this] { return accountMgr_.get(); };
   zrApp_ = std::make_unique<CZRAppImp>(std::move(services));
   zrApp_->Init(this);
 }

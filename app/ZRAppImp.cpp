@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/AppConstants.h"
 #include "app/AppLogs.h"
 #include "app/ShellConstants.h"
+#include "app/ZRHelperImp.h"
+#include "app/ZRQTHelperImp.h"
+#include "app/ZRTradeHelperImp.h"
 #include "ext/login/KvsProxy.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
@@ -39,9 +43,27 @@ CZRAppImp::~CZRAppImp() {
   util_.reset();
   frameManager_ = nullptr;
   sinks_.clear();  // the sinks are not told
+  if (qtHelper_) qtHelper_->CleanUp();
+  qtHelper_.reset();
+  if (tradeHelper_) tradeHelper_->SetMainWnd(nullptr);
+  tradeHelper_.reset();
+  helper_.reset();
 }
 
-void CZRAppImp::Init(CWnd* frameManager) { frameManager_ = frameManager; }
+void CZRAppImp::Init(CWnd* frameManager) {
+  frameManager_ = frameManager;
+  helper_ = std::make_unique<CZRHelperImp>();
+  helper_->CreateSubHelpers();
+  tradeHelper_ = std::make_unique<CZRTradeHelperImp>(services_.accountMgr);
+  tradeHelper_->SetMainWnd(frameManager);
+  qtHelper_ = std::make_unique<CZRQTHelperImp>(services_.accountMgr);
+  if (frameManager != nullptr && !qtHelper_->CreateWnd(frameManager))
+    MainLog()(kLogFailure).Write("CZRAppImp::Init the quick-trade helper's window cannot be made");
+}
+
+IZRHelper* CZRAppImp::GetHelper() { return helper_.get(); }
+IZRTradeHelper* CZRAppImp::GetTradeHelper() { return tradeHelper_.get(); }
+IZRQTHelper* CZRAppImp::GetQTHelper() { return qtHelper_.get(); }
 
 CWnd* CZRAppImp::MainFrame() const {
   if (frameManager_ == nullptr || !services_.mainFrame) return nullptr;

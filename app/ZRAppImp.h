@@ -10,6 +10,11 @@
 
 #include "app/ZRApp.h"
 
+class CAccountMgr;
+class CZRHelperImp;
+class CZRTradeHelperImp;
+class CZRQTHelperImp;
+
 struct ZRAppServices {
   std::function<CWnd*()> mainFrame;                 // the first main frame, null when none
   std::function<bool()> hasStockMgr;
@@ -37,6 +42,7 @@ struct ZRAppServices {
   std::function<std::string(HWND parent, const std::string& text)> symbolSearch;  // empty: none chosen
   std::function<int(void* argument)> symbolListDialog;
   std::function<std::string(UINT)> loadString;
+  std::function<CAccountMgr*()> accountMgr;         // the login identity manager, null when none
 };
 
 class CZRAppImp : public IZRApp {
@@ -44,7 +50,7 @@ class CZRAppImp : public IZRApp {
   explicit CZRAppImp(ZRAppServices services);
   ~CZRAppImp() override;
 
-  // Called once by the frame manager right after construction.
+  // Called once by the frame manager right after construction: makes the helpers.
   void Init(CWnd* frameManager);
 
   int GetLoginState() override;
@@ -54,9 +60,9 @@ class CZRAppImp : public IZRApp {
   int GetCmdServiceConnection() override;
   int AddSink(IZRAppSink* sink) override;
   int RemoveSink(IZRAppSink* sink) override;
-  IZRHelper* GetHelper() override { return nullptr; }
-  IZRTradeHelper* GetTradeHelper() override { return nullptr; }
-  IZRQTHelper* GetQTHelper() override { return nullptr; }
+  IZRHelper* GetHelper() override;
+  IZRTradeHelper* GetTradeHelper() override;
+  IZRQTHelper* GetQTHelper() override;
   IMITHost* GetMITHost() override { return nullptr; }
   void AddSymbolsToGroup(HWND parent, std::string symbols, int mode) override;
   void* GetInterface(int id) override;
@@ -88,4 +94,8 @@ class CZRAppImp : public IZRApp {
   CWnd* frameManager_ = nullptr;
   std::vector<IZRAppSink*> sinks_;
   std::unique_ptr<UtilProperties> util_;
+  // The helpers live from Init to the destructor, which ends them last.
+  std::unique_ptr<CZRHelperImp> helper_;
+  std::unique_ptr<CZRTradeHelperImp> tradeHelper_;
+  std::unique_ptr<CZRQTHelperImp> qtHelper_;
 };

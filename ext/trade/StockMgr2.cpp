@@ -123,6 +123,36 @@ BOOL CStockMgr2::DelPoolStockKey(const std::string& symbol) {
   return TRUE;
 }
 
+CStockKey* CStockMgr2::AddThreadUseStockkey(const std::string& symbol) {
+  std::lock_guard lock(threadKeysMutex_);
+  ThreadKey& entry = threadKeys_[{std::this_thread::get_id(), symbol}];
+  if (!entry.key) {
+    auto key = std::make_unique<CStockKey>();
+    if (symbol.empty() || !key->Setup(symbol, 0, nullptr, editionCode_, 0, 0)) {
+      threadKeys_.erase({std::this_thread::get_id(), symbol});
+      return nullptr;
+    }
+    entry.key = std::move(key);
+  }
+  ++entry.refs;
+  return entry.key.get();
+}
+
+BOOL CStockMgr2::RemoveThreadUseStockkey(const std::string& symbol) {
+  std::lock_guard lock(threadKeysMutex_);
+  auto it = threadKeys_.find({std::this_thread::get_id(), symbol});
+  if (it == threadKeys_.end()) return FALSE;
+  if (--it->second.refs <= 0) threadKeys_.erase(it);
+  return TRUE;
+}
+
+int CStockMgr2::GetDecimalBase(const CStockKey* key, int) {
+  if (key == nullptr) return 1;
+  int base = 1;
+  for (int i = 0; i < key->GetAttr().GetDecimalPt() && base < 1000000000 / 10; ++i) base *= 10;
+  return base;
+}
+
 int CStockMgr2::GetPoolRefCount(const std::string& symbol) const {
   auto it = poolEntries_.find(symbol);
   return it == poolEntries_.end() ? 0 : it->second.refs;

@@ -5,7 +5,10 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Wnd.h"
@@ -48,6 +51,16 @@ class CStockMgr2 : public CWnd {
   // not held.
   double GetPriceNow(const std::string& symbol);
 
+  // ---- quote keys of one thread ----
+  // A key of the symbol for the calling thread alone (the pool above belongs to the main thread): set up on
+  // the first add of that thread and kept while its adds outnumber its removes. Any thread may call these.
+  // Null when the quote store does not know the symbol.
+  CStockKey* AddThreadUseStockkey(const std::string& symbol);
+  // Gives the calling thread's reference back; the last one frees the key. FALSE when the thread holds none.
+  BOOL RemoveThreadUseStockkey(const std::string& symbol);
+  // What turns a price into the key's integer price units: 10 to the power of its decimals (1 for none).
+  static int GetDecimalBase(const CStockKey* key, int mode);
+
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -65,6 +78,12 @@ class CStockMgr2 : public CWnd {
   std::map<std::string, PoolEntry> poolEntries_;
   std::vector<HWND> windows_;
   int accountChanges_ = 0;
+  struct ThreadKey {
+    std::unique_ptr<CStockKey> key;
+    int refs = 0;
+  };
+  std::mutex threadKeysMutex_;
+  std::map<std::pair<std::thread::id, std::string>, ThreadKey> threadKeys_;
 };
 
 CStockMgr2* StockMgr();
