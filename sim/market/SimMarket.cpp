@@ -24,16 +24,6 @@ std::int64_t RoundToTick(std::int64_t price, std::int64_t tick) {
   return std::max(r, tick);
 }
 
-const char* const kNewsTemplates[] = {
-    "%s 法說會釋出樂觀展望，外資調升目標價",
-    "%s 公布上月營收，年增幅優於市場預期",
-    "%s 董事會通過配息案，殖利率受矚目",
-    "外資連續買超 %s，籌碼面轉強",
-    "%s 獲大單挹注，下半年產能滿載",
-    "%s 股價震盪，投信轉為賣超",
-    "主管機關關注 %s 交易異常，提醒投資人注意風險",
-    "%s 擴大海外布局，宣布新廠投資計畫",
-};
 }  // namespace
 
 CSimMarket::CSimMarket(std::uint64_t seed, std::int64_t startUtcMs)
@@ -41,7 +31,8 @@ CSimMarket::CSimMarket(std::uint64_t seed, std::int64_t startUtcMs)
       startDate_(CSimClock::DateOf(startUtcMs)),
       clock_(startUtcMs),
       random_(seed),
-      rates_(seed, universe_, startUtcMs) {
+      rates_(seed, universe_, startUtcMs),
+      newsDesk_(seed, universe_, startDate_) {
   states_.resize(universe_.Symbols().size());
   for (const SimSymbol& s : universe_.Symbols()) {
     State& st = states_[static_cast<size_t>(s.index)];
@@ -394,18 +385,19 @@ void CSimMarket::MakeNews(ISimMarketListener* listener) {
   for (const SimSymbol& s : universe_.Symbols())
     if (s.kind == SimKind::Stock) stocks.push_back(&s);
   const SimSymbol* s = stocks[static_cast<size_t>(random_.Below(static_cast<std::int64_t>(stocks.size())))];
-  const char* pattern = kNewsTemplates[random_.Below(sizeof kNewsTemplates / sizeof kNewsTemplates[0])];
+  const std::vector<const char*>& patterns = CSimNewsDesk::Templates();
+  const char* pattern = patterns[static_cast<size_t>(random_.Below(static_cast<std::int64_t>(patterns.size())))];
   SimNews n;
   n.index = static_cast<int>(news_.size()) + 1;
-  n.provider = 1;
+  n.provider = CSimNewsDesk::ProviderAt(time);
   n.timeMs = clock_.NowMs();
   n.date = clock_.Date();
   n.time = time;
   std::string title(pattern);
   title.replace(title.find("%s"), 2, s->name);
   n.title = title;
-  n.body = title + "。（模擬新聞，內容僅供展示）";
   n.symbols = s->id;
+  newsDesk_.Dress(n, *s);
   news_.push_back(n);
   if (listener) listener->OnNews(news_.back());
 }

@@ -16,6 +16,7 @@
 #include "sim/market/KLineBuilder.h"
 #include "sim/market/SimClock.h"
 #include "sim/market/SimHistory.h"
+#include "sim/market/SimNewsDesk.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimQuotedRates.h"
 #include "sim/market/SimRandom.h"
@@ -88,6 +89,8 @@ class CSimMarket {
   const std::vector<SimBar>& OneMinuteBars(const SimSymbol& symbol) const;
   const std::vector<std::int64_t>& OneMinuteTradeCounts(const SimSymbol& symbol) const;
   const std::vector<SimNews>& News() const { return news_; }
+  // The news service: the providers' days and the archive's headlines.
+  CSimNewsDesk& NewsDesk() { return newsDesk_; }
   // Total trades since the start.
   std::int64_t TradeCount() const { return tradeCount_; }
   // The highest (up) or lowest price the symbol may trade at today.
@@ -170,5 +173,6 @@ class CSimMarket {
   std::vector<std::vector<int>> productTrades_;  // by universe index: the symbols an option product's stream trades
   std::vector<std::int64_t> openWeights_;  // cumulative
   std::vector<SimNews> news_;
+  CSimNewsDesk newsDesk_;
   std::int64_t tradeCount_ = 0;
 };

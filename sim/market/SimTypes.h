@@ -118,4 +118,7 @@ struct SimNews {
   std::string title;    // UTF-8
   std::string body;     // UTF-8
   std::string symbols;  // comma-separated ids
+  int serial = 0;       // 1, 2 ... within its provider and day
+  std::vector<std::string> codes;  // the stock's id and its market's categories
+  bool lateStory = false;          // the story can be read only a while after the headline
 };
