@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "data/StockMgr.h"
-#include "ext/marketdata/HQNewsSources.h"
+#include "data/NewsCage.h"
 
 namespace {
 
@@ -22,13 +22,48 @@ std::string NewsFieldText(const char* field, size_t size) { return std::string(f
 }  // namespace
 
 void CNewsCriteria::SetTables(std::vector<NewsProviderRecord> providers, std::vector<NewsCategoryRecord> categories) {
+  Clear();
   m_providers = std::move(providers);
   m_categories = std::move(categories);
+  m_providerSelected.assign(m_providers.size(), 0);
+  m_categorySelected.assign(m_categories.size(), 0);
 }
 
 void CNewsCriteria::Clear() {
   m_providers.clear();
   m_categories.clear();
+  m_providerSelected.clear();
+  m_categorySelected.clear();
+  m_providerFilter = m_categoryFilter = m_dayFlagFilter = m_symbolFilter = m_dateFilter = 0;
+}
+
+int CNewsCriteria::IsProviderSelected(int i) const {
+  return i >= 0 && i < GetProviderCount() ? m_providerSelected[static_cast<size_t>(i)] : 0;
+}
+
+void CNewsCriteria::SetProviderSelected(int i, int selected) {
+  if (i >= 0 && i < GetProviderCount()) m_providerSelected[static_cast<size_t>(i)] = selected;
+}
+
+int CNewsCriteria::IsCategorySelected(int i) const {
+  return i >= 0 && i < GetCategoryCount() ? m_categorySelected[static_cast<size_t>(i)] : 0;
+}
+
+void CNewsCriteria::SetCategorySelected(int i, int selected) {
+  if (i >= 0 && i < GetCategoryCount()) m_categorySelected[static_cast<size_t>(i)] = selected;
+}
+
+BOOL CNewsCriteria::CollectSelectedCategories(const CNewsCriteria* criteria, std::vector<std::string>& list) {
+  if (criteria == nullptr) return FALSE;
+  for (int i = 0; i < criteria->GetCategoryCount(); ++i) {
+    char record[kNewsCategoryRecordSize];
+    if (!criteria->IsCategorySelected(i) || !criteria->GetCategory(i, record)) continue;
+    std::string code = CategoryCode(record);
+    while (!code.empty() && code.back() == ' ') code.pop_back();
+    list.push_back(code);
+  }
+  std::sort(list.begin(), list.end());
+  return TRUE;
 }
 
 BOOL CNewsCriteria::GetProvider(int i, char* buffer) const {
@@ -77,19 +112,9 @@ std::string CNewsCriteria::CategoryName(const char* record) {
   return NewsFieldText(record + kNewsCategoryNameOffset, kNewsCategoryRecordSize - kNewsCategoryNameOffset);
 }
 
-// The stock manager's news tables are the market-data service's: without a provider table there is nothing to
-// fill, and the criteria are left empty.
+// The criteria come from the one news store: its providers (those the user is entitled to) and its categories.
 BOOL CStockMgr::GetNewsCriteria(CNewsCriteria& criteria) {
   criteria.Clear();
-  std::vector<HQNewsProviderInfo> providers;
-  if (!HQGetNewsProviderInfos(&providers)) return FALSE;
-  std::vector<HQNewsCategoryInfo> categories;
-  HQGetNewsCategoryInfos(&categories);
-  std::vector<NewsProviderRecord> providerRecords;
-  for (const HQNewsProviderInfo& p : providers) providerRecords.push_back(CNewsCriteria::MakeProvider(p.code, p.name));
-  std::vector<NewsCategoryRecord> categoryRecords;
-  for (const HQNewsCategoryInfo& c : categories)
-    categoryRecords.push_back(CNewsCriteria::MakeCategory(c.parent, c.code, c.name));
-  criteria.SetTables(std::move(providerRecords), std::move(categoryRecords));
-  return TRUE;
+  CNewsCage* cage = GetNewsCage();
+  return cage != nullptr ? cage->FillCriteria(&criteria) : FALSE;
 }

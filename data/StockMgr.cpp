@@ -13,6 +13,7 @@
 #include "data/ExchangeAuthMatch.h"
 #include "data/GroupList.h"
 #include "data/MarketFeed.h"
+#include "data/NewsCage.h"
 #include "data/RankingList.h"
 #include "data/StockList.h"
 #include "ext/base/BaseConstants.h"
@@ -49,7 +50,12 @@ constexpr const char* kSymbolListFile = "SymbolList.xml";
 
 void CStockMgr::SetRelayClock(DWORD (*clock)()) { g_relayClock = clock; }
 
-CStockMgr::~CStockMgr() { Fini(); }
+CStockMgr::CStockMgr() = default;
+
+CStockMgr::~CStockMgr() {
+  Fini();
+  m_newsCage.reset();
+}
 
 BOOL CStockMgr::Create(CWnd* parent, UINT id) {
   if (parent == nullptr) return CreateHidden(std::string(), std::string(), nullptr, id);
@@ -83,6 +89,7 @@ void CStockMgr::ReloadUserFiles(const std::string& userDataFolder) {
 }
 
 void CStockMgr::Fini() {
+  StopNews();
   m_notifyWnds.clear();
   m_listMgr.reset();
   m_titleMgr.reset();
@@ -188,13 +195,14 @@ LRESULT CStockMgr::OnDataNotify(WPARAM wParam, LPARAM lParam) {
       break;
     }
     case kHqsSymbolTablesRebuild:
-    case 16:
-    case 17:
-    case 18:
+    case kHqsNewsFirst:
+    case kHqsNewsSunrise:
+    case kHqsNewsTick:
     case kHqsNewsLast:
     case kHqsNews23:
-      // The news object takes these; without one nothing is relayed.
-      return 0;
+      // The news store takes these first; the windows hear of them only when it applied them.
+      if (!ApplyNewsNotify(wParam, payload)) return 0;
+      break;
     case kHqsTradeData32:
     case kHqsTradeData34:
       if (m_tradeStockMgr != nullptr && ::IsWindow(m_tradeStockMgr))

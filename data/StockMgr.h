@@ -50,11 +50,14 @@ constexpr int kExchAuthEnabledOffset = 92;
 
 class CMsgSymbol;
 class CTitleList;
+class CNewsArray;
+class CNewsCage;
 class CNewsCriteria;
+class CStockNewsArray;
 
 class CStockMgr : public CWnd, public CStockMgrUtil {
  public:
-  CStockMgr() = default;
+  CStockMgr();
   ~CStockMgr() override;
 
   // The hidden window: WS_CHILD of the parent (message-only without one) with the control id.
@@ -83,6 +86,23 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   BOOL GetNewsCriteria(CNewsCriteria& criteria);
   // The same for the settings pages, which hold a pointer; FALSE for none.
   BOOL FillNewsCriteria(CNewsCriteria* criteria) { return criteria != nullptr ? GetNewsCriteria(*criteria) : FALSE; }
+
+  // ---- news (StockMgrNews.cpp) ----
+  // The one news store; null until the news started.
+  CNewsCage* GetNewsCage() const { return m_newsCage.get(); }
+  // Makes the store when there is none and has it read the categories and subscribe every provider (the login
+  // step, once the user's entitlements are known).
+  void StartNews();
+  // Ends every news subscription and drops the store's items (shut-down).
+  void StopNews();
+  // A new news array bound to the store (the caller owns it); null without a store.
+  CNewsArray* CopyNewsArray();
+  // The headlines of a symbol over days up to date in a new array the caller owns; FALSE (and null) on failure.
+  BOOL GetStockNews(const std::string& symbol, const std::string& date, int days, CStockNewsArray** out);
+  void RemoveProviderNews(const std::string& code);
+  void ClearNewsList();
+  // A news notification: the store first; FALSE when it is not to be relayed.
+  BOOL ApplyNewsNotify(WPARAM type, const void* payload);
 
   // ---- the relay ----
   BOOL AddNotifyWnd(HWND hwnd) override;
@@ -228,6 +248,7 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   StockMgrHost m_host;
   HWND m_tradeStockMgr = nullptr;
   BOOL m_marketFeed = FALSE;
+  std::unique_ptr<CNewsCage> m_newsCage;
   int m_nebAccountType = 0;
   std::map<std::pair<std::string, std::string>, int> m_reportSubscriptions;
 };

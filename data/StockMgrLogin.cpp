@@ -91,6 +91,8 @@ void CStockMgr::OnLogin() {
   if (KVSGetUserInfo(KVS_USER_BY_KEY, sources, sizeof sources, kTradeSourceKey))
     LoadTradeSources(std::string(sources, strnlen(sources, sizeof sources)));
   LoadExchangeAuth();
+  // The user's news entitlements are known now: the store subscribes the providers.
+  StartNews();
   UpdateNebAccountType();
   if (m_host.onOrderReturnTabs) m_host.onOrderReturnTabs(m_nebAccountType);
   LoadSalesAccounts(0);

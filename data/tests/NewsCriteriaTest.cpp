@@ -15,7 +15,10 @@ namespace {
 
 class NewsCriteriaTest : public ::testing::Test {
  protected:
-  void SetUp() override { HQTestReset(5); }
+  void SetUp() override {
+    HQTestReset(5);
+    stockMgr.StartNews();
+  }
   void TearDown() override { HQTestReset(1); }
   CStockMgr stockMgr;
 };
@@ -54,9 +57,15 @@ TEST_F(NewsCriteriaTest, FillsTheMarketsProvidersAndCategoriesInRecordLayout) {
 TEST_F(NewsCriteriaTest, NoNewsTablesLeaveTheCriteriaEmpty) {
   CNewsCriteria criteria;
   ASSERT_TRUE(stockMgr.GetNewsCriteria(criteria));
+  // A store that could not read the service's tables when it started has none to give.
+  HQTestReset(5);
   HQTestSetFail(HQOp::GetNews, true);
-  EXPECT_FALSE(stockMgr.GetNewsCriteria(criteria));
+  CStockMgr failing;
+  failing.StartNews();
+  EXPECT_TRUE(failing.GetNewsCriteria(criteria));
   EXPECT_EQ(criteria.GetProviderCount(), 0) << "the old tables are dropped too";
+  CStockMgr unstarted;
+  EXPECT_FALSE(unstarted.GetNewsCriteria(criteria)) << "no store, no criteria";
   EXPECT_EQ(criteria.GetSelectedCount(), 0);
   std::array<char, kNewsProviderRecordSize> provider{};
   EXPECT_FALSE(criteria.GetProvider(0, provider.data()));

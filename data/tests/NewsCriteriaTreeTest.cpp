@@ -81,6 +81,7 @@ TEST_F(NewsCriteriaTreeTest, CategoriesNestUnderTheirParentsUntilOneIsNotFoundFr
 TEST_F(NewsCriteriaTreeTest, TheStockManagerFillsTheMarketsProvidersIntoTheTree) {
   HQTestReset(5);
   CStockMgr stockMgr;
+  stockMgr.StartNews();
   CNewsCriteria criteria;
   EXPECT_FALSE(stockMgr.FillNewsCriteria(nullptr));
   ASSERT_TRUE(stockMgr.FillNewsCriteria(&criteria));

@@ -102,7 +102,12 @@ constexpr int HQ_NOTIFY_LIST_QUOTE = 6;     // symbol id at 0
 constexpr int HQ_NOTIFY_TA_DATA = 9;        // analysis series arrived: symbol id at 0, 32-bit data type at 20,
                                             // 32-bit frequency at 24, parameter text at 28
 constexpr int HQ_NOTIFY_HIST_DATA = 10;     // history arrived: symbol id at 0, 32-bit frequency at 20
-constexpr int HQ_NOTIFY_NEWS = 16;          // 16-bit provider at 0, 32-bit index at 2, title (UTF-8) at 6
+constexpr int HQ_NOTIFY_NEWS = 16;          // a provider's news changed: its code at 0, or no payload for all
+constexpr int HQ_NOTIFY_NEWS_SUNRISE = 17;  // a provider's new day: HQNewsKey with count 0
+constexpr int HQ_NOTIFY_NEWS_TICK = 18;     // one headline: its HQNewsKey
+constexpr int HQ_NOTIFY_NEWS_TICK_LIST = 19;  // headlines: HQNewsKey with their first serial and count
+constexpr int HQ_NOTIFY_NEWS_DETAIL = 20;   // a headline's story is ready: its HQNewsKey
+constexpr int HQ_NOTIFY_STOCK_NEWS = 21;    // headlines of a symbol's query changed
 constexpr int HQ_NOTIFY_BACK_PROC = 26;      // four 32-bit values: total, done, process id, finished flag
 constexpr int HQ_NOTIFY_SERVER_TIME = 38;
 constexpr int HQ_NOTIFY_HTML_DATA = 39;     // an HTML data item changed: service at 0, key at 20, parameter at 37
@@ -111,8 +116,6 @@ constexpr int HQ_OFS_HIST_FREQ = 20;
 constexpr int HQ_OFS_TA_TYPE = 20;
 constexpr int HQ_OFS_TA_FREQ = 24;
 constexpr int HQ_OFS_TA_TEXT = 28;
-constexpr int HQ_OFS_NEWS_INDEX = 2;
-constexpr int HQ_OFS_NEWS_TITLE = 6;
 // The fields that name an HTML data item in its notification, and the longest texts they hold.
 constexpr int HQ_OFS_HTML_KEY = 20;
 constexpr int HQ_OFS_HTML_PARAM = 37;

@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQNewsRecords.h"
+#include "platform/core/TextCompare.h"
 #include "platform/ui/Wnd.h"
 #include "sim/market/SimDemoDay.h"
 #include "sim/market/SimOptionChain.h"
@@ -182,6 +184,8 @@ void CHQLibrary::ResetTo(std::uint64_t seed, std::int64_t startUtcMs, bool live)
     subscriptions_.clear();
     subscribedKinds_.clear();
     subscribedAlerts_.clear();
+    newsSubscriptions_.clear();
+    pendingStories_.clear();
     htmlItems_.RemoveAll();
     msgEvents_.clear();
     alertEvents_.clear();
@@ -549,22 +553,77 @@ void CHQLibrary::PostNewAlerts() {
 
 void CHQLibrary::OnNews(const SimNews& news) {
   if (!rtConnected_) return;
-  BYTE payload[HQ_NOTIFY_SIZE] = {};
-  std::uint16_t provider = static_cast<std::uint16_t>(news.provider);
-  std::int32_t index = news.index;
-  std::memcpy(payload, &provider, 2);
-  std::memcpy(payload + HQ_OFS_NEWS_INDEX, &index, 4);
-  // The title is cut at a character boundary so the payload never ends in half a character.
-  size_t room = HQ_NOTIFY_SIZE - HQ_OFS_NEWS_TITLE - 1;
-  size_t cut = std::min(room, news.title.size());
-  while (cut > 0 && cut < news.title.size() && (static_cast<unsigned char>(news.title[cut]) & 0xC0) == 0x80) --cut;
-  std::memcpy(payload + HQ_OFS_NEWS_TITLE, news.title.data(), cut);
-  Post(HQ_NOTIFY_NEWS, payload, HQ_OFS_NEWS_TITLE + cut + 1);
+  const std::string code = std::to_string(news.provider);
+  HQNewsKey key{};
+  CopyText(key.provider, sizeof key.provider, code);
+  CopyText(key.date, sizeof key.date, std::to_string(news.date));
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    if (newsSubscriptions_.count(code) == 0) return;
+    if (news.lateStory)
+      pendingStories_.push_back(
+          PendingStory{news.provider, news.date, news.serial, news.timeMs + CSimNewsDesk::kLateStoryMs});
+  }
+  // The first headline of a provider's day opens the day: the subscribers read the provider's days again.
+  if (news.serial == 1) Post(HQ_NOTIFY_NEWS_SUNRISE, &key, sizeof key);
+  key.first = news.serial;
+  key.count = 1;
+  Post(HQ_NOTIFY_NEWS_TICK, &key, sizeof key);
 }
 
-void CHQLibrary::OnMinute(std::int64_t) {
+void CHQLibrary::OnMinute(std::int64_t utcMs) {
   // The server's clock notification, once a minute while connected.
   if (rtConnected_) Post(HQ_NOTIFY_SERVER_TIME, nullptr, 0);
+  std::vector<PendingStory> ready;
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    auto due = std::stable_partition(pendingStories_.begin(), pendingStories_.end(),
+                                     [&](const PendingStory& p) { return p.dueMs > utcMs; });
+    ready.assign(due, pendingStories_.end());
+    pendingStories_.erase(due, pendingStories_.end());
+  }
+  if (!rtConnected_) return;
+  for (const PendingStory& p : ready) {
+    HQNewsKey key{};
+    CopyText(key.provider, sizeof key.provider, std::to_string(p.provider));
+    CopyText(key.date, sizeof key.date, std::to_string(p.date));
+    key.first = p.serial;
+    key.count = 1;
+    Post(HQ_NOTIFY_NEWS_DETAIL, &key, sizeof key);
+  }
+}
+
+void CHQLibrary::AddNews(const std::string& provider) {
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  ++newsSubscriptions_[provider];
+}
+
+bool CHQLibrary::RemoveNews(const std::string& provider) {
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  auto found = newsSubscriptions_.find(provider);
+  if (found == newsSubscriptions_.end()) return false;
+  if (--found->second == 0) newsSubscriptions_.erase(found);
+  return true;
+}
+
+int CHQLibrary::NewsSubscriptions(const std::string& provider) {
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  auto found = newsSubscriptions_.find(provider);
+  return found == newsSubscriptions_.end() ? 0 : found->second;
+}
+
+std::vector<std::string> CHQLibrary::SubscribedNews() {
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  std::vector<std::string> codes;
+  for (const auto& entry : newsSubscriptions_) codes.push_back(entry.first);
+  return codes;
+}
+
+bool CHQLibrary::StoryPending(int provider, int date, int serial) {
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  return std::any_of(pendingStories_.begin(), pendingStories_.end(), [&](const PendingStory& p) {
+    return p.provider == provider && p.date == date && p.serial == serial;
+  });
 }
 
 void CHQLibrary::SetPumpRate(int ratePerSecond) {

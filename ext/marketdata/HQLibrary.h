@@ -103,6 +103,13 @@ class CHQLibrary : public ISimMarketListener {
   bool HtmlDataText(const HQHtmlItemName& name, std::string* text);
   int HtmlDataSubscribers(const HQHtmlItemName& name);
 
+  // News subscriptions, counted per provider code, and the stories that are not ready yet.
+  void AddNews(const std::string& provider);
+  bool RemoveNews(const std::string& provider);
+  int NewsSubscriptions(const std::string& provider);
+  std::vector<std::string> SubscribedNews();
+  bool StoryPending(int provider, int date, int serial);
+
   // Background processes.
   int StartBackProc(int total);
   bool AbortBackProc(int id);
@@ -193,6 +200,12 @@ class CHQLibrary : public ISimMarketListener {
   // The option chain's contracts and month futures by their spot's id, made at the first trade.
   std::unordered_map<std::string, std::vector<int>> chainBySpot_;
   std::set<std::string> subscribedAlerts_;        // alert ids subscribed in any kind
+  std::map<std::string, int> newsSubscriptions_;  // provider code -> adds not yet removed
+  struct PendingStory {
+    int provider = 0, date = 0, serial = 0;
+    std::int64_t dueMs = 0;
+  };
+  std::vector<PendingStory> pendingStories_;
   CHQHtmlItems htmlItems_;
   std::vector<HQMsgEventProc> msgEvents_, alertEvents_;
   std::vector<std::pair<HQTimerEventProc, void*>> timers_;

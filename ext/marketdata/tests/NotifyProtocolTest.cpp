@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/marketdata/HQNews.h"
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/marketdata/RUZiziz.h"
@@ -515,6 +516,106 @@ TEST_F(NotifyProtocolTest, ThePumpMovesTheMarketInRealTimeWhileConnected) {
   PumpMessagesUntil([] { return false; }, 200);
   HQGetFrameSummary(&frameTime, &after, &posted, &reconnects);
   EXPECT_EQ(after, before);
+}
+
+}  // namespace
+
+namespace {
+
+std::string KeyText(const Received& r) {
+  HQNewsKey key{};
+  std::memcpy(&key, r.payload.data(), sizeof key);
+  return std::string(key.provider) + "," + key.date + "," + std::to_string(key.first) + "," + std::to_string(key.count);
+}
+
+// Subscribed providers' headlines come one notification each with their key, a provider's first headline of a
+// day after its sunrise, and a late story after its headline once it can be read; unsubscribed providers say
+// nothing.
+TEST_F(NotifyProtocolTest, SubscribedNewsProvidersTellTheirHeadlinesAndLateStories) {
+  ASSERT_TRUE(HQRTConnect(Info()));
+  char one[56] = "1", three[56] = "3", unknown[56] = "7";
+  ASSERT_TRUE(HQAddNews(one));
+  ASSERT_TRUE(HQAddNews(three));
+  EXPECT_FALSE(HQAddNews(unknown));
+  wnd.got.clear();
+  HQTestAdvance(6 * 60 * 60 * 1000);  // 09:00 to 15:00: 72 headlines, 24 a provider
+  Drain();
+  const std::vector<Received> sunrises = OfType(HQ_NOTIFY_NEWS_SUNRISE);
+  const std::vector<Received> ticks = OfType(HQ_NOTIFY_NEWS_TICK);
+  ASSERT_EQ(sunrises.size(), 2u);
+  std::vector<std::string> sunriseKeys{KeyText(sunrises[0]), KeyText(sunrises[1])};
+  std::sort(sunriseKeys.begin(), sunriseKeys.end());
+  EXPECT_EQ(sunriseKeys, (std::vector<std::string>{"1,20261216,0,0", "3,20261216,0,0"}));
+  ASSERT_EQ(ticks.size(), 48u);
+  int serialOne = 0, serialThree = 0;
+  for (const Received& r : ticks) {
+    const std::string key = KeyText(r);
+    if (key[0] == '1') EXPECT_EQ(key, "1,20261216," + std::to_string(++serialOne) + ",1");
+    else EXPECT_EQ(key, "3,20261216," + std::to_string(++serialThree) + ",1");
+  }
+  // Every late story is told once, after its headline, and reads only then.
+  HQNewsDay day = HQGetNewsSymbol("1", "20261216");
+  ASSERT_NE(day, nullptr);
+  ASSERT_FALSE(OfType(HQ_NOTIFY_NEWS_DETAIL).empty());
+  for (const Received& r : OfType(HQ_NOTIFY_NEWS_DETAIL)) {
+    HQNewsKey key{};
+    std::memcpy(&key, r.payload.data(), sizeof key);
+    char* text = nullptr;
+    int length = 0;
+    if (std::string(key.provider) != "1") continue;
+    EXPECT_TRUE(HQGetNewsDetail(day, key.first, &text, &length, "VK"));
+    delete[] text;
+  }
+  HQReleaseNewsSymbol(day);
+  ASSERT_TRUE(HQRemoveNews(three));
+  EXPECT_FALSE(HQRemoveNews(three));
+  wnd.got.clear();
+  HQTestAdvance(60 * 60 * 1000);
+  Drain();
+  for (const Received& r : OfType(HQ_NOTIFY_NEWS_TICK)) EXPECT_EQ(KeyText(r)[0], '1');
+  EXPECT_EQ(OfType(HQ_NOTIFY_NEWS_TICK).size(), 4u);
+  HQRTDisconnect();
+}
+
+TEST_F(NotifyProtocolTest, NewsDaysHandlesAndHeadlinesByTheirSerials) {
+  char two[56] = "2";
+  std::vector<HQNewsSymbolInfo> days;
+  ASSERT_TRUE(HQGetNewsSymbolInfos(two, &days));
+  ASSERT_EQ(days.size(), 30u);
+  EXPECT_STREQ(days.back().date, "20261215");
+  EXPECT_EQ(days.back().highest, 60);
+  EXPECT_FALSE(HQGetNewsSymbolInfos("8", &days));
+  EXPECT_EQ(HQGetNewsSymbol("2", "20261216"), nullptr) << "no headline of today yet";
+  EXPECT_EQ(HQGetNewsSymbol("2", "2026121"), nullptr);
+  HQNewsDay day = HQGetNewsSymbol("2", "20261215");
+  ASSERT_NE(day, nullptr);
+  HQNewsHeadline records[10];
+  std::vector<HQNewsBlocks> blocks;
+  struct Row {
+    int first, count, written, firstSerial;
+  };
+  for (const Row row : {Row{1, 10, 10, 1}, Row{55, 10, 6, 55}, Row{61, 5, 0, 0}, Row{3, 0, 0, 0}}) {
+    const int n = HQGetNewsHeadline(day, records, row.first, row.count, "VK", &blocks);
+    ASSERT_EQ(n, row.written) << row.first;
+    ASSERT_EQ(blocks.size(), static_cast<size_t>(n));
+    if (n == 0) continue;
+    EXPECT_EQ(records[0].newsId, row.firstSerial);
+    EXPECT_STREQ(records[0].provider, "2");
+    EXPECT_STREQ(records[0].date, "20261215");
+    EXPECT_EQ(std::strlen(records[0].time), 6u);
+    EXPECT_GT(std::strlen(records[0].headline), 0u);
+    ASSERT_EQ(blocks[0].codes.size(), static_cast<size_t>(records[0].codeCount) * HQ_NEWS_CODE_FIELD);
+    EXPECT_NE(records[0].codeBlock, 0u);
+    EXPECT_NE(std::string(blocks[0].codes.data(), HQ_NEWS_CODE_FIELD).find('.'), std::string::npos);
+  }
+  char* text = nullptr;
+  int length = 0;
+  ASSERT_TRUE(HQGetNewsDetail(day, 3, &text, &length, "VK"));
+  EXPECT_EQ(static_cast<int>(std::strlen(text)), length);
+  delete[] text;
+  EXPECT_FALSE(HQGetNewsDetail(day, 61, &text, &length, "VK"));
+  HQReleaseNewsSymbol(day);
+  EXPECT_EQ(HQGetNewsHeadline(day, records, 1, 1, "VK", &blocks), 0) << "a released handle reads nothing";
 }
 
 }  // namespace

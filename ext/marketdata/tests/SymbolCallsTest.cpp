@@ -328,13 +328,17 @@ TEST_F(SymbolCallsTest, ExchangesAndNews) {
   ASSERT_EQ(news.size(), 12u);
   EXPECT_EQ(news.front().time, 90500);
   std::string title, body;
-  ASSERT_TRUE(HQGetNewsDetail(1, news[3].index, &title, &body));
+  ASSERT_TRUE(HQGetNewsDetail(news[3].provider, news[3].index, &title, &body));
   EXPECT_EQ(title, news[3].title);
-  EXPECT_EQ(body.rfind(title, 0), 0u);
+  EXPECT_TRUE(body.find(title) != std::string::npos || body == "<P>&nbsp;</P>") << body;
+  EXPECT_FALSE(HQGetNewsDetail(news[3].provider % 3 + 1, news[3].index, &title, &body)) << "another provider's";
   EXPECT_FALSE(HQGetNewsDetail(1, 999, &title, &body));
+  // The headlines take the providers in turn, one every five minutes.
+  for (size_t i = 0; i < news.size(); ++i) EXPECT_EQ(news[i].provider, static_cast<int>((i + 1 + 108) % 3) + 1) << i;
   std::vector<HQNewsRecord> later;
-  ASSERT_TRUE(HQGetNewsList(1, news[10].index, &later));
-  EXPECT_EQ(later.size(), 2u);
+  ASSERT_TRUE(HQGetNewsList(1, news[9].index, &later));
+  ASSERT_EQ(later.size(), 1u);
+  EXPECT_EQ(later.front().index, news[11].index);
 }
 
 }  // namespace
