@@ -26,6 +26,34 @@ constexpr int kAuthEnabledOffset = 92;
 std::string KeyProvider(const HQNewsKey& key) { return NewsField(key.provider, sizeof key.provider); }
 std::string KeyDate(const HQNewsKey& key) { return NewsField(key.date, sizeof key.date); }
 
+// The user's news entitlements over provider codes: a code is kept when the first entitlement of its name (without
+// regard to case) is enabled. When the entitlements keep none of the codes (also when there are none), all stay.
+std::vector<bool> KeepEntitled(const std::vector<std::string>& codes) {
+  std::vector<bool> kept(codes.size(), true);
+  BYTE* auth = nullptr;
+  int count = 0;
+  if (!KVSGetLoginInfoAuth(KVS_AUTH_NEWS, &auth, &count) || auth == nullptr) {
+    delete[] auth;
+    return kept;
+  }
+  bool any = false;
+  for (size_t c = 0; c < codes.size(); ++c) {
+    kept[c] = false;
+    for (int i = 0; i < count; ++i) {
+      const BYTE* entry = auth + static_cast<size_t>(i) * KVS_AUTH_RECORD_SIZE;
+      if (!EqualsNoCase(NewsField(reinterpret_cast<const char*>(entry), kAuthNameSize), codes[c])) continue;
+      std::int32_t enabled = 0;
+      std::memcpy(&enabled, entry + kAuthEnabledOffset, sizeof enabled);
+      kept[c] = enabled != 0;
+      break;
+    }
+    any = any || kept[c];
+  }
+  delete[] auth;
+  if (!any) kept.assign(codes.size(), true);
+  return kept;
+}
+
 }  // namespace
 
 CNewsCage::CNewsCage(std::string edition) : m_edition(std::move(edition)) {}
@@ -81,8 +109,15 @@ void CNewsCage::OnHeadlines(const void* payload, bool list) {
 }
 
 void CNewsCage::ReloadProviders(const void* payload) {
+  std::vector<HQNewsProviderInfo> offered;
+  if (!HQGetNewsProviderInfos(&offered) || offered.empty()) return;
+  // Only the providers the user may read are subscribed: news the user is not entitled to never reaches a window.
+  std::vector<std::string> codes;
+  for (const HQNewsProviderInfo& p : offered) codes.push_back(p.code);
+  const std::vector<bool> kept = KeepEntitled(codes);
   std::vector<HQNewsProviderInfo> table;
-  if (!HQGetNewsProviderInfos(&table) || table.empty()) return;
+  for (size_t i = 0; i < offered.size(); ++i)
+    if (kept[i]) table.push_back(offered[i]);
   bool unchanged = table.size() == m_providers.size();
   for (size_t i = 0; unchanged && i < table.size(); ++i)
     unchanged = m_providers[i] != nullptr && m_providers[i]->GetCode() == table[i].code;
@@ -187,26 +222,13 @@ BOOL CNewsCage::FillCriteria(CNewsCriteria* criteria) const {
   } catch (const std::bad_alloc&) {
     return FALSE;
   }
-  BYTE* auth = nullptr;
-  int count = 0;
-  if (KVSGetLoginInfoAuth(KVS_AUTH_NEWS, &auth, &count) && auth != nullptr) {
-    std::vector<NewsProviderRecord> kept;
-    for (const NewsProviderRecord& p : providers) {
-      const std::string code = CNewsCriteria::ProviderCode(p.data());
-      for (int i = 0; i < count; ++i) {
-        const BYTE* entry = auth + static_cast<size_t>(i) * KVS_AUTH_RECORD_SIZE;
-        const std::string name = NewsField(reinterpret_cast<const char*>(entry), kAuthNameSize);
-        if (!EqualsNoCase(name, code)) continue;
-        std::int32_t enabled = 0;
-        std::memcpy(&enabled, entry + kAuthEnabledOffset, sizeof enabled);
-        if (enabled != 0) kept.push_back(p);
-        break;  // the first entry of the name decides
-      }
-    }
-    // Entitlements that name none of the providers leave them all.
-    if (!kept.empty() && kept.size() < providers.size()) providers = std::move(kept);
-  }
-  delete[] auth;
+  std::vector<std::string> codes;
+  for (const NewsProviderRecord& p : providers) codes.push_back(CNewsCriteria::ProviderCode(p.data()));
+  const std::vector<bool> kept = KeepEntitled(codes);
+  std::vector<NewsProviderRecord> entitled;
+  for (size_t i = 0; i < providers.size(); ++i)
+    if (kept[i]) entitled.push_back(providers[i]);
+  providers = std::move(entitled);
   criteria->SetTables(std::move(providers), std::move(categories));
   return TRUE;
 }

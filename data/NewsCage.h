@@ -40,6 +40,8 @@ class CNewsCage : public CObject {
   int GetCategoryCount() const { return static_cast<int>(m_categories.size()); }
 
   const NewsItemMap& GetItems() const { return m_items; }
+  // The map the providers are set up with (headlines put in by hand go where the providers' go).
+  NewsItemMap* GetItemMap() { return &m_items; }
   int GetItemCount() const { return static_cast<int>(m_items.size()); }
   // The item of a provider's headline of a day (date as YYYYMMDD); the end of the map when there is none.
   NewsItemMap::const_iterator FindNewsItem(const std::string& provider, const std::string& date, int newsId) const;

@@ -204,6 +204,8 @@ TEST(DemoPageFilesTest, EveryShippedPageIsWhatThePageWriterWritesForItsSettings)
       {"Options.kvp", [](CMultiPageData&) {}},
       // The spread page: the same chain in the spread view.
       {"OptionSpread.kvp", [](CMultiPageData&) {}},
+      // The news page keeps its two news panes: every provider, and provider 2 alone.
+      {"News.kvp", [](CMultiPageData&) {}},
       // The multi-chart page keeps its settings: the demo list on 3 x 3 with volumes and the index as its mark.
       {"MultiChart.kvp", [](CMultiPageData&) {}},
       // The bid/ask detail page keeps its four panes' symbols and tabs.
@@ -291,7 +293,7 @@ TEST(DemoPageFilesTest, EveryDemoPageOpensInSimplifiedChinese) {
     int pages;
   };
   const Row kRows[] = {{"500", 2}, {"501", 1}, {"502", 5}, {"503", 1}, {"504", 1},
-                       {"506", 1}, {"511", 1}, {"513", 1}, {"514", 1}};
+                       {"506", 1}, {"511", 1}, {"513", 1}, {"514", 1}, {"518", 1}};
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.number);
     CPageViewWnd* page = OpenPage(program, row.number);

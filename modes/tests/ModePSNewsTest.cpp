@@ -18,6 +18,11 @@ namespace {
 
 class ModePSNewsTest : public ModeSheetTestBase {
  protected:
+  // The news tables come from the news store, which the program starts at the login step.
+  void SetUp() override {
+    ModeSheetTestBase::SetUp();
+    stockMgr.StartNews();
+  }
   // A sheet over a copy prepared by the caller.
   std::unique_ptr<CModePS_News> MakeSheet(const std::function<void(CNewsModeData&)>& prepare) {
     auto copy = std::make_unique<CNewsModeData>();

@@ -30,6 +30,8 @@ class SetNewsBarDlgTest : public ::testing::Test {
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
     HQTestReset(5);
     ASSERT_TRUE(stockMgr.Create(nullptr, kNewsBarStockMgrId));
+    // The news tables come from the news store, which the program starts at the login step.
+    stockMgr.StartNews();
     stockMgrScope_.emplace(g_pStockMgr, &stockMgr);
   }
   void TearDown() override {
@@ -181,6 +183,10 @@ TEST_F(SetNewsBarDlgTest, OpensOnTheGivenSettingsAndTheAllBoxClearsItsTree) {
 
 TEST_F(SetNewsBarDlgTest, WithoutNewsTablesBothTreesAreEmpty) {
   HQTestSetFail(HQOp::GetNews, true);
+  // A news store that found no tables when it started has none to give.
+  CStockMgr failed;
+  failed.StartNews();
+  ScopedGlobal<CStockMgr*> failedScope(g_pStockMgr, &failed);
   CSetNewsBarDlg dlg;
   dlg.GetModeData().SetFilterProvider(TRUE);
   dlg.GetModeData().SetFilterCat(TRUE);

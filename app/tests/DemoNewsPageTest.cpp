@@ -1,0 +1,134 @@
+// The demo's news page (518) in the program's own main frame, started and logged in as the demo, while the
+// simulated market's clock runs: the headlines travel the program's own road (the data service posts, the
+// data-service manager pulls and hands them to the stock manager, whose news store fetches each one before the
+// panes hear of it), and each news pane lists them newest first as its settings filter them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "data/NewsArray.h"
+#include "data/NewsCage.h"
+#include "data/NewsCriteria.h"
+#include "data/StockMgr.h"
+#include "frame/MainFrame.h"
+#include "news/NewsModeData.h"
+#include "news/NewsPaneWnd.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/ui/Wait.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoMarketClock.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/PictureFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint64_t kNewsMarketSeed = 31;
+constexpr int kNewsMarketRate = 5;
+constexpr int kNewsStepMs = 60 * 1000;
+constexpr const char* kNewsPage = "518";
+constexpr const char* kNewsToday = "20261216";
+constexpr UINT kNewsVkNext = 0x22;
+
+CNewsPaneWnd* DemoNewsPaneOf(CPageViewWnd* page, int frame) {
+  CPaneFrame* paneFrame = page != nullptr ? page->GetPaneFrame(frame) : nullptr;
+  return paneFrame != nullptr ? dynamic_cast<CNewsPaneWnd*>(paneFrame->GetCurPane()) : nullptr;
+}
+
+int NewsCountOfDate(const CNewsArray& array, const std::string& date) {
+  int n = 0;
+  for (int i = 0; i < array.GetCount(); ++i) n += array.GetItemPtr(i)->Date() == date ? 1 : 0;
+  return n;
+}
+
+TEST(DemoNewsPageTest, ThePanesFollowTheMarketsHeadlinesAsTheClockRuns) {
+  DemoMarketClock market(kNewsMarketSeed, kNewsMarketRate);
+  DemoProgram program{"news-page"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  frame->MoveWindow(20, 20, 1100, 760);
+  ASSERT_NE(g_pStockMgr, nullptr);
+  CNewsCage* cage = g_pStockMgr->GetNewsCage();
+  ASSERT_NE(cage, nullptr) << "the login started the news store";
+
+  // The demo user is entitled to two of the three providers: the criteria the settings offer hold those two.
+  CNewsCriteria criteria;
+  ASSERT_TRUE(g_pStockMgr->GetNewsCriteria(criteria));
+  ASSERT_EQ(criteria.GetProviderCount(), 2);
+  char entry[kNewsProviderRecordSize];
+  std::set<std::string> offered;
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(criteria.GetProvider(i, entry));
+    offered.insert(CNewsCriteria::ProviderCode(entry));
+  }
+  EXPECT_EQ(offered, (std::set<std::string>{"1", "2"}));
+
+  CPageViewWnd* page = OpenDemoPage(frame, kNewsPage);
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->GetPaneFrameCount(), 2);
+  CNewsPaneWnd* all = DemoNewsPaneOf(page, 0);
+  CNewsPaneWnd* second = DemoNewsPaneOf(page, 1);
+  ASSERT_NE(all, nullptr) << "start-up registers the news pane for mode 11";
+  ASSERT_NE(second, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return all->IsReady() && second->IsReady(); }, kDemoWaitMs));
+  ASSERT_NE(all->GetNewsArray(), nullptr);
+  ASSERT_NE(second->GetNewsArray(), nullptr);
+  const int allBefore = all->GetNewsArray()->GetCount();
+  const int secondBefore = second->GetNewsArray()->GetCount();
+  EXPECT_EQ(allBefore, cage->GetItemCount()) << "without a filter the pane lists the whole store";
+  EXPECT_GT(secondBefore, 0);
+  EXPECT_LT(secondBefore, allBefore);
+
+  // The store holds only the entitled providers' headlines.
+  for (const auto& item : cage->GetItems()) ASSERT_NE(item.first.provider, "3");
+  // Half an hour of the morning: six headlines, the providers in turn (2, 3, 1, 2, 3, 1); the four of the
+  // entitled providers arrive, two of them provider 2's.
+  market.Run(30, kNewsStepMs);
+  const CNewsArray& listed = *all->GetNewsArray();
+  EXPECT_EQ(NewsCountOfDate(listed, kNewsToday), 4);
+  EXPECT_EQ(listed.GetCount(), allBefore + 4);
+  EXPECT_EQ(listed.GetItemPtr(0)->Key, cage->GetItems().begin()->second->Key) << "the newest first";
+  EXPECT_EQ(listed.GetItemPtr(0)->Date(), kNewsToday);
+  const CNewsArray& filtered = *second->GetNewsArray();
+  EXPECT_EQ(NewsCountOfDate(filtered, kNewsToday), 2);
+  for (int i = 0; i < filtered.GetCount(); ++i) ASSERT_EQ(filtered.GetItemPtr(i)->ProviderCode(), "2") << i;
+
+  // A reader who paged down keeps his rows while headlines arrive above them.
+  all->SetFocus();
+  all->SendMessage(WM_KEYDOWN, kNewsVkNext, 0);
+  const int top = all->GetTopIndex();
+  ASSERT_GT(top, 0);
+  const std::string topKey = all->GetNewsArray()->GetItemPtr(top)->Key;
+  market.Run(10, kNewsStepMs);
+  EXPECT_EQ(all->GetNewsArray()->GetItemPtr(all->GetTopIndex())->Key, topKey);
+  EXPECT_EQ(all->GetTopIndex(), top + 1) << "09:35 brings provider 2's headline, 09:40 provider 3's";
+
+  // A provider filter given in the settings applies at once.
+  CNewsModeData* data = second->GetNewsModeData();
+  ASSERT_NE(data, nullptr);
+  data->SetProviders({"1"});
+  second->ApplySettings();
+  ASSERT_GT(second->GetNewsArray()->GetCount(), 0);
+  for (int i = 0; i < second->GetNewsArray()->GetCount(); ++i)
+    ASSERT_EQ(second->GetNewsArray()->GetItemPtr(i)->ProviderCode(), "1") << i;
+  // A filter naming no provider of the store is switched off and saved so.
+  data->SetProviders({"9"});
+  second->ApplySettings();
+  EXPECT_EQ(data->GetFilterProvider(), 0);
+  EXPECT_TRUE(data->GetProviders().empty());
+  EXPECT_EQ(second->GetNewsArray()->GetCount(), cage->GetItemCount());
+
+  all->SendMessage(WM_KEYDOWN, 0x24, 0);  // back to the newest
+  frame->UpdateWindow();
+  const fs::path png = PictureFolder() / "news-pane.png";
+  ASSERT_TRUE(frame->WriteScreenshot(png.string()));
+  EXPECT_GT(fs::file_size(png), 0u);
+}
+
+}  // namespace

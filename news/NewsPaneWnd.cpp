@@ -1,0 +1,363 @@
+#include "news/NewsPaneWnd.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "config/ColorIndex.h"
+#include "config/ColorSet.h"
+#include "config/FontRef.h"
+#include "data/NewsArray.h"
+#include "data/NewsCage.h"
+#include "data/NewsCriteria.h"
+#include "data/StockList.h"
+#include "data/StockMgr.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQNewsRecords.h"
+#include "ext/symbols/ListID.h"
+#include "news/NewsModeData.h"
+#include "pages/model/PageModelConstants.h"
+#include "pages/panes/ModeSettingsSheets.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/panes/PaneWndClass.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Messages.h"
+
+namespace {
+
+constexpr int kNotifySymbolTable = 1;
+constexpr int kNotifyDirectoryChange = 12;
+constexpr int kNotifyGroupType = 13;
+constexpr int kNotifyGroup = 14;
+constexpr int kClrStripeFirst = 58;
+constexpr int kClrStripeSecond = 59;
+constexpr int kRowPadding = 6;
+constexpr int kColumnGap = 8;
+constexpr int kWheelNotch = 120;
+constexpr int kWheelRows = 3;
+constexpr UINT kCmdShowTitle = 7502;
+constexpr const char* kTitleTime = "時間";
+constexpr const char* kTitleProvider = "來源";
+constexpr const char* kTitleHeadline = "標題";
+constexpr const char* kTimeProbe = "00/00 00:00";
+constexpr const char* kProviderProbe = "模擬財經通訊社";
+constexpr UINT kVkUp = 0x26, kVkDown = 0x28, kVkPrior = 0x21, kVkNext = 0x22, kVkHome = 0x24, kVkEnd = 0x23;
+
+// The time of a headline of the newest day; the month, day and minute of an older one, so the days part.
+std::string TimeText(const CNewsItem& item, const std::string& newestDate) {
+  const std::string t = item.TimeText();
+  const std::string d = item.Date();
+  if (t.size() != 6 || d.size() != 8) return t;
+  if (d != newestDate) return d.substr(4, 2) + "/" + d.substr(6, 2) + " " + t.substr(0, 2) + ":" + t.substr(2, 2);
+  return t.substr(0, 2) + ":" + t.substr(2, 2) + ":" + t.substr(4, 2);
+}
+
+}  // namespace
+
+CNewsPaneWnd::CNewsPaneWnd() = default;
+
+CNewsPaneWnd::~CNewsPaneWnd() {
+  if (m_watchList != nullptr) m_watchList->Release();
+}
+
+bool CNewsPaneWnd::Register() { return RegisterPaneWndClass(PM_NEWS, RUNTIME_CLASS(CNewsPaneWnd)); }
+
+CNewsModeData* CNewsPaneWnd::GetNewsModeData() const { return dynamic_cast<CNewsModeData*>(GetModeData(PM_NEWS)); }
+
+void CNewsPaneWnd::InitialUpdate() {
+  if (IsReady()) return;
+  CNewsModeData* data = GetNewsModeData();
+  if (data != nullptr && data->GetFilterSymbol()) RebuildWatchList();
+  RefreshNewsArray();
+  CPaneWnd::InitialUpdate();
+}
+
+void CNewsPaneWnd::RebuildWatchList() {
+  if (m_watchList != nullptr) m_watchList->Release();
+  m_watchList = nullptr;
+  CNewsModeData* data = GetNewsModeData();
+  if (data == nullptr || g_pStockMgr == nullptr) return;
+  CListID* id = data->GetListID(1);
+  CStockList* list = nullptr;
+  if (id != nullptr && g_pStockMgr->CreateStockList(id, &list, 0)) m_watchList = list;
+}
+
+void CNewsPaneWnd::BuildCriteria(CNewsCriteria& criteria) {
+  CNewsModeData* data = GetNewsModeData();
+  if (g_pStockMgr != nullptr) g_pStockMgr->GetNewsCriteria(criteria);
+  if (data == nullptr) return;
+  criteria.SetCategoryFilter(data->GetFilterCat());
+  criteria.SetProviderFilter(data->GetFilterProvider());
+  criteria.SetSymbolFilter(data->GetFilterSymbol());
+  const std::vector<std::string> providers = data->GetProviders();
+  bool any = false;
+  m_providerNames.clear();
+  for (int i = 0; i < criteria.GetProviderCount(); ++i) {
+    char entry[kNewsProviderRecordSize];
+    criteria.GetProvider(i, entry);
+    const std::string code = CNewsCriteria::ProviderCode(entry);
+    m_providerNames[code] = CNewsCriteria::ProviderName(entry);
+    const bool chosen = std::find(providers.begin(), providers.end(), code) != providers.end();
+    criteria.SetProviderSelected(i, chosen ? 1 : 0);
+    any = any || chosen;
+  }
+  // A provider filter that names none of the store's providers would show nothing: it is switched off and
+  // saved so.
+  if (!any) {
+    criteria.SetProviderFilter(0);
+    if (!providers.empty() || data->GetFilterProvider()) {
+      data->SetProviders({});
+      data->SetFilterProvider(0);
+      SetModified(1, TRUE, FALSE);
+    }
+  }
+  const std::vector<std::string> categories = data->GetCategories();
+  for (int i = 0; i < criteria.GetCategoryCount(); ++i) {
+    char entry[kNewsCategoryRecordSize];
+    criteria.GetCategory(i, entry);
+    const std::string code = CNewsCriteria::CategoryCode(entry);
+    criteria.SetCategorySelected(i, std::find(categories.begin(), categories.end(), code) != categories.end());
+  }
+}
+
+void CNewsPaneWnd::BuildFilter(CNewsCriteria& criteria, std::vector<std::string>& watch,
+                               std::vector<std::string>& categories) {
+  BuildCriteria(criteria);
+  CNewsArray helper;
+  helper.SetCage(nullptr, g_pStockMgr);
+  helper.BuildSymbolFilter(m_watchList, nullptr, watch);
+  if (criteria.IsCategoryFilterOn()) CNewsCriteria::CollectSelectedCategories(&criteria, categories);
+}
+
+BOOL CNewsPaneWnd::RebuildNewsArray(std::unique_ptr<CNewsArray>& target) {
+  if (g_pStockMgr == nullptr) return FALSE;
+  std::unique_ptr<CNewsArray> array(g_pStockMgr->CopyNewsArray());
+  if (!array) return FALSE;
+  CNewsCriteria criteria;
+  std::vector<std::string> watch, categories;
+  BuildFilter(criteria, watch, categories);
+  array->Fill(&criteria, watch, categories, std::string(), std::string(), -1);
+  target = std::move(array);
+  return TRUE;
+}
+
+BOOL CNewsPaneWnd::RefreshNewsArray() {
+  if (!RebuildNewsArray(m_newsArray)) return FALSE;
+  m_top = 0;
+  m_selected = m_newsArray->GetCount() > 0 ? 0 : -1;
+  return TRUE;
+}
+
+void CNewsPaneWnd::ApplySettings() {
+  CNewsModeData* data = GetNewsModeData();
+  if (data != nullptr && data->GetFilterSymbol()) RebuildWatchList();
+  RefreshNewsArray();
+  Invalidate();
+}
+
+LRESULT CNewsPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_HQ_DATA_NOTIFY:
+      OnDataNotify(wParam, lParam);
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+    case WM_PANE_COLORS_CHANGED:
+      if (IsReady()) Invalidate();
+      return 0;
+    case WM_PANE_RELOAD:
+      if (IsReady()) {
+        RefreshNewsArray();
+        Invalidate();
+      }
+      return 0;
+    default:
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+  }
+}
+
+LRESULT CNewsPaneWnd::OnDataNotify(WPARAM type, LPARAM payload) {
+  if (!IsReady()) return 0;
+  CNewsModeData* data = GetNewsModeData();
+  switch (static_cast<int>(type)) {
+    case kNotifySymbolTable:
+    case kNotifyGroupType:
+    case kNotifyGroup:
+      if (data == nullptr || !data->GetFilterSymbol()) break;
+      RebuildWatchList();
+      RefreshNewsArray();
+      Invalidate();
+      break;
+    case kNotifyDirectoryChange:
+    case HQ_NOTIFY_NEWS:
+    case HQ_NOTIFY_NEWS_SUNRISE:
+    case HQ_NOTIFY_NEWS_TICK_LIST: {
+      std::unique_ptr<CNewsArray> fresh;
+      if (!RebuildNewsArray(fresh)) break;
+      const int before = m_newsArray ? m_newsArray->GetCount() : 0;
+      // The same number of filtered headlines: nothing the list shows changed.
+      if (fresh->GetCount() == before) break;
+      m_newsArray = std::move(fresh);
+      m_top = std::min(m_top, std::max(0, m_newsArray->GetCount() - 1));
+      if (m_selected >= m_newsArray->GetCount()) m_selected = m_newsArray->GetCount() - 1;
+      Invalidate();
+      break;
+    }
+    case HQ_NOTIFY_NEWS_TICK: {
+      if (!m_newsArray || payload == 0) break;
+      CNewsCriteria criteria;
+      std::vector<std::string> watch, categories;
+      BuildFilter(criteria, watch, categories);
+      const auto& key = *reinterpret_cast<const HQNewsKey*>(payload);
+      if (m_newsArray->Insert(key, &criteria, watch, categories, std::string(), std::string(), -1) == 0) break;
+      // A reader who scrolled down keeps the rows he looks at; the selection stays on its headline.
+      const bool atNewest = m_top == 0;
+      int at = 0;
+      while (at < m_newsArray->GetCount() && !m_newsArray->IsItem(at, key)) ++at;
+      if (!atNewest && at <= m_top) ++m_top;
+      if (m_selected >= at && m_selected >= 0) ++m_selected;
+      if (m_selected < 0) m_selected = 0;
+      Invalidate();
+      break;
+    }
+    default:
+      break;
+  }
+  return 0;
+}
+
+CFontRef CNewsPaneWnd::ListFont() {
+  CNewsModeData* data = GetNewsModeData();
+  return data != nullptr ? data->GetFontRef(0) : CFontRef();
+}
+
+int CNewsPaneWnd::RowHeight() {
+  CFontRef font = ListFont();
+  CDC dc;
+  const int height = font ? static_cast<int>(font->CalcTextSize(&dc, "國").cy) : 0;
+  return (height > 0 ? height : dc.GetTextExtent("國").cy) + kRowPadding;
+}
+
+int CNewsPaneWnd::TitleHeight() {
+  CNewsModeData* data = GetNewsModeData();
+  return data == nullptr || data->GetShowTitle() ? RowHeight() : 0;
+}
+
+int CNewsPaneWnd::GetVisibleRows() const {
+  CRect rect;
+  GetClientRect(&rect);
+  auto* self = const_cast<CNewsPaneWnd*>(this);
+  const int rows = (rect.Height() - self->TitleHeight()) / std::max(1, self->RowHeight());
+  return std::max(rows, 1);
+}
+
+std::string CNewsPaneWnd::ProviderName(const std::string& code) const {
+  auto found = m_providerNames.find(code);
+  return found != m_providerNames.end() ? found->second : code;
+}
+
+void CNewsPaneWnd::OnPaint(CDC& dc) { DrawBuffered(&dc); }
+
+void CNewsPaneWnd::OnDraw(CDC* dc) {
+  CRect rect;
+  GetClientRect(&rect);
+  CColorSet* colors = GetWndColorSet(this);
+  auto color = [&](int index, COLORREF fallback) { return colors != nullptr ? colors->GetColor(index) : fallback; };
+  dc->FillSolidRect(rect, color(CLR_BACKGROUND, RGB(0, 0, 0)));
+  dc->SetBkMode(TRANSPARENT);
+  CFontRef font = ListFont();
+  CFont* oldFont = font ? dc->SelectObject(&font->GetFont()) : nullptr;
+  const int rowHeight = RowHeight();
+  const int timeWidth = dc->GetTextExtent(kTimeProbe).cx + kColumnGap;
+  const int providerWidth = dc->GetTextExtent(kProviderProbe).cx + kColumnGap;
+  int y = 0;
+  if (TitleHeight() > 0) {
+    dc->FillSolidRect(CRect(0, 0, rect.right, rowHeight), color(CLR_GRID_HEADER_BACK, RGB(40, 40, 40)));
+    dc->SetTextColor(color(CLR_GRID_HEADER_TEXT, RGB(255, 255, 255)));
+    CRect cell(kColumnGap / 2, 0, timeWidth, rowHeight);
+    dc->DrawText(kTitleTime, cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    cell = CRect(timeWidth, 0, timeWidth + providerWidth, rowHeight);
+    dc->DrawText(kTitleProvider, cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    cell = CRect(timeWidth + providerWidth, 0, rect.right, rowHeight);
+    dc->DrawText(kTitleHeadline, cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    y = rowHeight;
+  }
+  const std::string newestDate =
+      m_newsArray && m_newsArray->GetCount() > 0 ? m_newsArray->GetItemPtr(0)->Date() : std::string();
+  const int count = m_newsArray ? m_newsArray->GetCount() : 0;
+  for (int i = m_top; i < count && y < rect.bottom; ++i, y += rowHeight) {
+    const CNewsItem* item = m_newsArray->GetItemPtr(i);
+    const CRect row(0, y, rect.right, y + rowHeight);
+    COLORREF back = color(item->Stripe ? kClrStripeFirst : kClrStripeSecond, RGB(0, 0, 0));
+    if (i == m_selected) back = color(CLR_GRID_SELECT_BACK, RGB(0, 0, 128));
+    dc->FillSolidRect(row, back);
+    dc->SetTextColor(color(CLR_TEXT, RGB(255, 255, 255)));
+    CRect cell(kColumnGap / 2, y, timeWidth, y + rowHeight);
+    dc->DrawText(TimeText(*item, newestDate), cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    cell = CRect(timeWidth, y, timeWidth + providerWidth, y + rowHeight);
+    dc->DrawText(ProviderName(item->ProviderCode()), cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    cell = CRect(timeWidth + providerWidth, y, rect.right, y + rowHeight);
+    dc->DrawText(item->Headline(), cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  }
+  if (oldFont != nullptr) dc->SelectObject(oldFont);
+}
+
+void CNewsPaneWnd::ScrollTo(int top) {
+  const int count = m_newsArray ? m_newsArray->GetCount() : 0;
+  const int last = std::max(0, count - GetVisibleRows());
+  top = std::clamp(top, 0, last);
+  if (top == m_top) return;
+  m_top = top;
+  Invalidate();
+}
+
+void CNewsPaneWnd::OnLButtonDown(UINT flags, CPoint point) {
+  SetFocus();
+  const int row = (point.y - TitleHeight()) / std::max(1, RowHeight());
+  if (point.y >= TitleHeight() && m_newsArray && m_top + row < m_newsArray->GetCount()) {
+    m_selected = m_top + row;
+    Invalidate();
+  }
+  CPaneWnd::OnLButtonDown(flags, point);
+}
+
+BOOL CNewsPaneWnd::OnMouseWheel(UINT, short delta, CPoint) {
+  ScrollTo(m_top - delta / kWheelNotch * kWheelRows);
+  return TRUE;
+}
+
+void CNewsPaneWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
+  const int count = m_newsArray ? m_newsArray->GetCount() : 0;
+  if (count == 0) return CPaneWnd::OnKeyDown(ch, repeat, flags);
+  const int page = GetVisibleRows();
+  int selected = m_selected < 0 ? 0 : m_selected;
+  switch (ch) {
+    case kVkUp: selected -= 1; break;
+    case kVkDown: selected += 1; break;
+    case kVkPrior: selected -= page; break;
+    case kVkNext: selected += page; break;
+    case kVkHome: selected = 0; break;
+    case kVkEnd: selected = count - 1; break;
+    default: return CPaneWnd::OnKeyDown(ch, repeat, flags);
+  }
+  m_selected = std::clamp(selected, 0, count - 1);
+  if (m_selected < m_top) ScrollTo(m_selected);
+  else if (m_selected >= m_top + page) ScrollTo(m_selected - page + 1);
+  Invalidate();
+}
+
+BOOL CNewsPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  switch (LOWORD(wParam)) {
+    case ID_PANE_SETTINGS:
+      EditModeSettings(GetModeSettingsSheet(PM_NEWS));
+      return TRUE;
+    case kCmdShowTitle:
+      if (CNewsModeData* data = GetNewsModeData()) {
+        data->SetShowTitle(data->GetShowTitle() ? 0 : 1);
+        SetModified(2, TRUE, FALSE);
+        Invalidate();
+      }
+      return TRUE;
+    default:
+      return CPaneWnd::OnCommand(wParam, lParam);
+  }
+}

@@ -1,0 +1,71 @@
+#pragma once
+// CNewsPaneWnd: the pane of mode 11. It keeps one news array over the news store, filtered by its settings
+// (providers, categories, the symbols of a watch list), refreshed when the store changes and extended as each
+// headline arrives, and lists it newest first: a title line, then one row per headline with its time, its
+// provider and its text, shaded in turn; the wheel and the keys move through the list.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/FontRef.h"
+#include "pages/panes/PaneWnd.h"
+
+class CNewsArray;
+class CNewsCriteria;
+class CNewsModeData;
+class CStockList;
+
+class CNewsPaneWnd : public CPaneWnd {
+  DECLARE_DYNCREATE(CNewsPaneWnd, CPaneWnd)
+  CNewsPaneWnd();
+  ~CNewsPaneWnd() override;
+
+  // Start-up: the pane takes mode 11's row of the pane classes.
+  static bool Register();
+
+  CNewsModeData* GetNewsModeData() const;
+  CNewsArray* GetNewsArray() const { return m_newsArray.get(); }
+  // The first row shown and the selected row (-1: none), as indexes of the news array.
+  int GetTopIndex() const { return m_top; }
+  int GetSelectedIndex() const { return m_selected; }
+  int GetVisibleRows() const;
+
+  void InitialUpdate() override;
+  void OnDraw(CDC* dc) override;
+  void ApplySettings() override;
+
+  // The criteria of the pane's settings over the store's tables; a provider filter naming no provider of the
+  // store is switched off and saved so.
+  void BuildCriteria(CNewsCriteria& criteria);
+  // A new array filled by the settings into target; FALSE without a store.
+  BOOL RebuildNewsArray(std::unique_ptr<CNewsArray>& target);
+  BOOL RefreshNewsArray();
+  void RebuildWatchList();
+
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  void OnPaint(CDC& dc) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+  void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  LRESULT OnDataNotify(WPARAM type, LPARAM payload);
+  // The news filter of the pane: criteria, watch symbols and category codes as the settings make them.
+  void BuildFilter(CNewsCriteria& criteria, std::vector<std::string>& watch, std::vector<std::string>& categories);
+  CFontRef ListFont();
+  int RowHeight();
+  int TitleHeight();
+  void ScrollTo(int top);
+  std::string ProviderName(const std::string& code) const;
+
+  std::unique_ptr<CNewsArray> m_newsArray;
+  CStockList* m_watchList = nullptr;
+  std::map<std::string, std::string> m_providerNames;
+  int m_top = 0;
+  int m_selected = -1;
+};
