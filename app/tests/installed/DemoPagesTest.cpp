@@ -28,6 +28,7 @@ struct DemoPage {
 constexpr DemoPage kDemoPages[] = {
     {"501", 1, kDocsQuotePage, "page-501", 1}, {"502", 1, nullptr, nullptr, 1},
     {"503", 6, nullptr, nullptr, 6},           {"504", 1, nullptr, nullptr, 1},
+    {"518", 2, nullptr, nullptr, 2},
     {"500", 4, kDocsMainFrame, "frame-after-login", 2},
 };
 constexpr const char* kQuotePage = "501";
