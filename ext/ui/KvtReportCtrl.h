@@ -81,8 +81,12 @@ class CKvtReportCtrl : public CReportControl {
   // (WM_REPORT_SORT_COLUMN), then sorts (XTP_NM_REPORT_SORTORDERCHANGED) and goes to the parent as NM_CLICK too.
   BOOL ClickHeaderAsUser(const CReportColumn* column) override;
 
-  // The heading built from column descriptors; the control owns it (null: none).
-  void SetReportHeader(std::unique_ptr<CCustomReportHeader> header) { m_header = std::move(header); }
+  // The heading built from column descriptors; the control owns it (null: none). A new heading starts with
+  // one row: a two-level one sets its bands.
+  void SetReportHeader(std::unique_ptr<CCustomReportHeader> header) {
+    m_header = std::move(header);
+    SetHeaderBands({});
+  }
   CCustomReportHeader* GetReportHeader() const { return m_header.get(); }
 
   // The record and item behind a display row's cell: a virtual report's one record and its item.

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QPainter>
@@ -244,6 +246,59 @@ class ReportDelegate : public QStyledItemDelegate {
   const ReportModel* model_;
 };
 
+// The heading: with bands a two-level one, each band's caption over the upper row of its columns and their own
+// captions under it; a column under no band takes both rows.
+class ReportHeaderView : public QHeaderView {
+ public:
+  ReportHeaderView(const CReportControl* report, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), report_(report) {}
+  // The height of one heading row, without the bands.
+  int RowHeight() const { return QHeaderView::sizeHint().height(); }
+
+  QSize sizeHint() const override {
+    QSize size = QHeaderView::sizeHint();
+    if (!report_->GetHeaderBands().empty()) size.setHeight(2 * size.height());
+    return size;
+  }
+
+ protected:
+  void paintSection(QPainter* painter, const QRect& rect, int logical) const override {
+    const int band = report_->FindHeaderBand(logical);
+    if (band < 0) {
+      QHeaderView::paintSection(painter, rect, logical);
+      return;
+    }
+    const int upper = rect.height() / 2;
+    painter->save();
+    QHeaderView::paintSection(painter, rect.adjusted(0, upper, 0, 0), logical);
+    painter->restore();
+    // Every column paints its part of the band's caption, laid over the whole band, so the parts join.
+    const ReportHeaderBand& item = report_->GetHeaderBands()[static_cast<size_t>(band)];
+    int left = -1, right = -1;
+    for (int c = item.firstColumn; c <= item.lastColumn && c < count(); ++c) {
+      if (isSectionHidden(c)) continue;
+      const int x = sectionViewportPosition(c);
+      left = left < 0 ? x : std::min(left, x);
+      right = std::max(right, x + sectionSize(c));
+    }
+    if (left < 0) return;
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.rect = QRect(left, rect.top(), right - left, upper);
+    option.section = logical;
+    option.text = Q(item.caption);
+    option.textAlignment = CellAlignment(item.alignment);
+    option.position = QStyleOptionHeader::Middle;
+    option.sortIndicator = QStyleOptionHeader::None;
+    painter->save();
+    painter->setClipRect(QRect(rect.left(), rect.top(), rect.width(), upper), Qt::IntersectClip);
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    painter->restore();
+  }
+
+ private:
+  const CReportControl* report_;
+};
+
 // The rows' view: over what the view draws, the paint manager's text while there is no row.
 class ReportRowsView : public QTreeView {
  public:
@@ -291,7 +346,8 @@ struct CReportControl::Impl {
   QPalette basePalette;
   QFont baseFont;
   QFont baseHeaderFont;
-  bool fixedHeader = false;  // the manager fixed the heading's height
+  bool fixedHeader = false;  // the manager (or a two-level heading) fixed the heading's height
+  std::vector<ReportHeaderBand> bands;
   std::unique_ptr<QObject> input;
 
   int RowCount() const { return virtualRows ? virtualCount : static_cast<int>(rows.size()); }
@@ -483,6 +539,7 @@ BOOL CReportControl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT i
   auto* tree = new ReportRowsView(this, frame);
   auto* model = new ReportModel(this);
   model->setParent(tree);
+  tree->setHeader(new ReportHeaderView(this, tree));
   tree->setModel(model);
   tree->setItemDelegate(new ReportDelegate(model, tree));
   layout->addWidget(tree);
@@ -548,8 +605,12 @@ void CReportControl::ApplyPaintManager() {
   header->setFont(paint.GetCaptionFont().IsCreated() ? ToQFont(&paint.GetCaptionFont(), m_impl->baseHeaderFont)
                                                      : m_impl->baseHeaderFont);
   if (tree->isHeaderHidden() == paint.IsHeaderVisible()) tree->setHeaderHidden(!paint.IsHeaderVisible());
-  if (const int height = paint.GetHeaderHeight(); height > 0) {
-    header->setFixedHeight(height);
+  // A two-level heading is two rows of the one-row height.
+  const int rows = m_impl->bands.empty() ? 1 : 2;
+  int height = paint.GetHeaderHeight();
+  if (height <= 0 && rows > 1) height = static_cast<ReportHeaderView*>(header)->RowHeight();
+  if (height > 0) {
+    header->setFixedHeight(rows * height);
     m_impl->fixedHeader = true;
   } else if (m_impl->fixedHeader) {
     header->setMinimumHeight(0);
@@ -875,8 +936,48 @@ void CReportControl::EnableToolTips(BOOL enable) {
 int CReportControl::GetHeaderHeight() const {
   QTreeView* tree = m_impl->tree;
   if (!m_impl->paint->IsHeaderVisible()) return 0;
-  if (!tree) return m_impl->paint->GetHeaderHeight() > 0 ? m_impl->paint->GetHeaderHeight() : kHeaderHeight;
+  const int rows = m_impl->bands.empty() ? 1 : 2;
+  if (!tree) return rows * (m_impl->paint->GetHeaderHeight() > 0 ? m_impl->paint->GetHeaderHeight() : kHeaderHeight);
   return tree->header()->height();
+}
+
+void CReportControl::SetHeaderBands(std::vector<ReportHeaderBand> bands) {
+  bands.erase(std::remove_if(bands.begin(), bands.end(),
+                             [](const ReportHeaderBand& band) {
+                               return band.firstColumn < 0 || band.lastColumn < band.firstColumn;
+                             }),
+              bands.end());
+  m_impl->bands = std::move(bands);
+  ApplyPaintManager();
+  if (QTreeView* tree = m_impl->tree) tree->header()->viewport()->update();
+}
+
+const std::vector<ReportHeaderBand>& CReportControl::GetHeaderBands() const { return m_impl->bands; }
+
+int CReportControl::FindHeaderBand(int column) const {
+  for (size_t b = 0; b < m_impl->bands.size(); ++b)
+    if (column >= m_impl->bands[b].firstColumn && column <= m_impl->bands[b].lastColumn) return static_cast<int>(b);
+  return -1;
+}
+
+BOOL CReportControl::GetHeaderBandRect(int band, CRect* rect) const {
+  if (band < 0 || band >= static_cast<int>(m_impl->bands.size()) || rect == nullptr) return FALSE;
+  const ReportHeaderBand& item = m_impl->bands[static_cast<size_t>(band)];
+  CRect joined;
+  bool any = false;
+  for (int c = item.firstColumn; c <= item.lastColumn; ++c) {
+    CRect cell;
+    if (!GetHeaderItemRect(c, &cell)) continue;
+    joined = any ? CRect(std::min(joined.left, cell.left), joined.top, std::max(joined.right, cell.right), joined.bottom)
+                 : cell;
+    any = true;
+  }
+  if (!any) return FALSE;
+  // The lower row's top is the band's bottom.
+  joined.bottom = joined.top;
+  joined.top -= GetHeaderHeight() / 2;
+  *rect = joined;
+  return TRUE;
 }
 
 BOOL CReportControl::GetHeaderItemRect(int column, CRect* rect) const {
@@ -894,7 +995,10 @@ BOOL CReportControl::GetHeaderItemRect(int column, CRect* rect) const {
     for (int c = 0; c < column; ++c)
       if (GetColumn(c)->IsVisible()) left += GetColumn(c)->GetWidth();
   }
-  *rect = CRect(left, top, left + width, top + GetHeaderHeight());
+  const int height = GetHeaderHeight();
+  // Under a band the lower row, as the heading paints it.
+  const int upper = FindHeaderBand(column) >= 0 ? height / 2 : 0;
+  *rect = CRect(left, top + upper, left + width, top + height);
   return TRUE;
 }
 

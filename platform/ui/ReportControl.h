@@ -55,6 +55,16 @@ struct ReportHyperlink {
   int length = -1;
 };
 
+// A caption standing over a run of columns in a heading row of its own above theirs (a two-level heading):
+// the columns from first to last (indices of the control's columns), the caption placed as DT_LEFT, DT_CENTER
+// or DT_RIGHT says. A column under no band takes both heading rows.
+struct ReportHeaderBand {
+  std::string caption;
+  int firstColumn = 0;
+  int lastColumn = 0;
+  UINT alignment = 0;  // DT_LEFT
+};
+
 // Grid lines between the rows or the columns.
 enum ReportGridStyle { xtpReportGridNoLines = 0, xtpReportGridSmallDots = 1, xtpReportGridSolid = 4 };
 
@@ -274,10 +284,20 @@ class CReportControl : public CWnd {
   BOOL SetTopRow(int row);
   void EnableToolTips(BOOL enable);
 
-  // The heading row's height (0 while the paint manager hides it) and a column's heading rectangle, in client
+  // The heading's height (0 while the paint manager hides it) and a column's heading rectangle, in client
   // coordinates (FALSE for a hidden column or an index outside); the index of the column whose heading holds the point, -1 for none.
+  // Under a band a column's heading is the lower row.
   int GetHeaderHeight() const;
   BOOL GetHeaderItemRect(int column, CRect* rect) const;
+  // The bands of a two-level heading (none: one row); the heading doubles its height while it has any. They
+  // stay over the same column places when the columns are built again. A band over no column is dropped.
+  void SetHeaderBands(std::vector<ReportHeaderBand> bands);
+  const std::vector<ReportHeaderBand>& GetHeaderBands() const;
+  // A band's rectangle, in client coordinates: the upper heading row over its shown columns; FALSE for a band
+  // outside or one whose columns are all hidden.
+  BOOL GetHeaderBandRect(int band, CRect* rect) const;
+  // The band over a column, -1 for none.
+  int FindHeaderBand(int column) const;
   int HitTestHeader(const CPoint& point) const;
   // The row under a point in client coordinates, -1 for none (the heading, empty space).
   int HitTestRow(const CPoint& point) const;

@@ -65,6 +65,7 @@ BOOL CAccountReportView::OnInitDialog() {
     return FALSE;
   }
   const std::vector<AccountViewColumn> columns = Columns();
+  std::vector<VeskaFieldReport> table;
   for (std::size_t column = 0; column < columns.size(); ++column) {
     const std::string title = LoadString(columns[column].titleId);
     // Wide enough for its whole title: a cut title leaves the trader guessing what the column holds.
@@ -74,10 +75,26 @@ BOOL CAccountReportView::OnInitDialog() {
     auto* added = m_report.AddColumn(
         std::make_unique<CReportColumn>(static_cast<int>(column), title, width, FALSE, FALSE));
     if (added != nullptr) added->SetAlignment(columns[column].alignment);
+    table.push_back({ReportColumnClass::kReportCol, static_cast<int>(column), columns[column].titleId, width, -1,
+                     static_cast<BYTE>(column == 0 ? 1 : 0), columns[column].alignment, 0, 1, 1});
+  }
+  // Groups of columns stand under their caption; a tree that does not fit the columns leaves one heading row.
+  int nodes = 0;
+  if (const TreeReportHeaderField* tree = HeaderTree(&nodes)) {
+    auto heading = std::make_unique<CTreeReportHeader>(&m_report, 0);
+    CTreeReportHeader* made = heading.get();
+    m_report.SetReportHeader(std::move(heading));
+    if (!made->InitTreeReportHeader(tree, nodes, table.data(), static_cast<int>(table.size())))
+      KVLogLine(kViewLog, KVLOG_FAILURE, "%s::OnInitDialog() the heading's tree does not fit its columns", LogName());
   }
   SelectAccount(std::string());
   m_report.Populate();
   return TRUE;
+}
+
+const TreeReportHeaderField* CAccountReportView::HeaderTree(int* nodes) const {
+  if (nodes != nullptr) *nodes = 0;
+  return nullptr;
 }
 
 void CAccountReportView::OnDestroy() {

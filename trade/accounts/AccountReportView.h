@@ -12,6 +12,7 @@
 
 #include "ext/trade/TradeViewParser.h"
 #include "ext/ui/KvtReportCtrl.h"
+#include "ext/ui/TreeReportHeader.h"
 #include "platform/core/WinTypes.h"
 #include "trade/accounts/AccountViewBase.h"
 
@@ -54,6 +55,8 @@ class CAccountReportView : public CAccountViewBase {
   virtual const ViewFieldDef* Fields() const = 0;
   virtual std::size_t RowTexts() const = 0;
   virtual std::vector<AccountViewColumn> Columns() const = 0;
+  // A two-level heading's tree over the columns (its node count in nodes); none by default.
+  virtual const TreeReportHeaderField* HeaderTree(int* nodes) const;
   // The record of one row of texts (at least RowTexts of them); null drops the row.
   virtual std::unique_ptr<CReportRecord> MakeRecord(const std::vector<std::string>& texts) = 0;
   // Whether the selected account may be asked (a view refuses some kinds and says why); true by default.

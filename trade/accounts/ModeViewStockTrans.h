@@ -15,6 +15,8 @@ class CModeViewStockTrans : public CAccountReportView {
   const ViewFieldDef* Fields() const override;
   std::size_t RowTexts() const override;
   std::vector<AccountViewColumn> Columns() const override;
+  // The dates, the buy group, the sell group and the totals.
+  const TreeReportHeaderField* HeaderTree(int* nodes) const override;
   std::unique_ptr<CReportRecord> MakeRecord(const std::vector<std::string>& texts) override;
   const char* LogName() const override { return "CModeViewStockTrans"; }
 };

@@ -12,6 +12,7 @@
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeProxy.h"
 #include "ext/ui/CustomReportHeader.h"
+#include "ext/ui/TreeReportHeader.h"
 #include "ext/ui/KvtReportCtrl.h"
 #include "frame/MainFrame.h"
 #include "frame/TradePaneManager.h"
@@ -54,10 +55,17 @@ CStockHoldingReportInterface::~CStockHoldingReportInterface() {
 
 bool CStockHoldingReportInterface::IsHK() const { return m_account != nullptr && m_account->kind == kAccountKindHK; }
 
-bool CStockHoldingReportInterface::InstallHeader(const VeskaFieldReport* table, int count) {
+bool CStockHoldingReportInterface::InstallHeader(const VeskaFieldReport* table, int count,
+                                                 const TreeReportHeaderField* tree, int treeCount) {
   if (m_report == nullptr) return false;
-  m_report->SetReportHeader(std::make_unique<CCustomReportHeader>(m_report, kHoldingHeaderHeight));
-  return m_report->GetReportHeader()->InitHeader(table, count) != FALSE;
+  if (tree == nullptr) {
+    m_report->SetReportHeader(std::make_unique<CCustomReportHeader>(m_report, kHoldingHeaderHeight));
+    return m_report->GetReportHeader()->InitHeader(table, count) != FALSE;
+  }
+  auto heading = std::make_unique<CTreeReportHeader>(m_report, kHoldingHeaderHeight);
+  CTreeReportHeader* made = heading.get();
+  m_report->SetReportHeader(std::move(heading));
+  return made->InitTreeReportHeader(tree, treeCount, table, count) && made->InitHeader(table, count);
 }
 
 void CStockHoldingReportInterface::ShowPositions(const std::vector<int>& positions, bool all) {

@@ -16,6 +16,7 @@ class CKvtReportCtrl;
 class CStockKey;
 class CModeViewStockHolding;
 struct AccInfo;
+struct TreeReportHeaderField;
 struct VeskaFieldReport;
 
 class CStockHoldingReportInterface {
@@ -59,8 +60,10 @@ class CStockHoldingReportInterface {
   bool IsHK() const;
 
  protected:
-  // Installs a heading of the table's count columns.
-  bool InstallHeader(const VeskaFieldReport* table, int count);
+  // Installs a heading of the table's count columns; with a tree (of treeCount nodes) a two-level one, whose
+  // columns are built only once the tree fits them.
+  bool InstallHeader(const VeskaFieldReport* table, int count, const TreeReportHeaderField* tree = nullptr,
+                     int treeCount = 0);
   // Shows only the columns at the given positions (all: every one).
   void ShowPositions(const std::vector<int>& positions, bool all);
   CKvtReportCtrl* m_report = nullptr;

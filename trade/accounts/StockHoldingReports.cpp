@@ -1,5 +1,6 @@
 #include "trade/accounts/StockHoldingReports.h"
 
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "ext/trade/TradeFormatUtil.h"
 #include "ext/ui/CustomReportHeader.h"
 #include "ext/ui/KvtReportCtrl.h"
+#include "ext/ui/TreeReportHeader.h"
 #include "platform/ui/ReportControl.h"
 #include "trade/accounts/ModeViewHKStockHoldingRec.h"
 #include "trade/accounts/ModeViewStockHoldingTT1Rec.h"
@@ -36,6 +38,44 @@ constexpr UINT kTitleProduct = 59500;
 constexpr UINT kTitleSecond = 59506;
 constexpr UINT kTitleSecondOfGroup3 = 59507;
 
+// The trade-type-3 heading's groups: cash shares, margin purchases and short sales, six columns each.
+constexpr UINT kTitleCashGroup = 59501;
+constexpr UINT kTitleMarginGroup = 59502;
+constexpr UINT kTitleShortGroup = 59503;
+constexpr UINT kTitleTree = 0;
+
+// A node of the trade-type-3 heading's tree: node n carries item index n.
+constexpr VeskaFieldReport Node(int n, UINT title, UINT alignment, BYTE flagA, BYTE visible) {
+  return {kReportPlainCol, n, title, kHoldingColumnWidth, -1, flagA, alignment, 0, visible, 1};
+}
+
+// The root, the product alone, the three groups, then each group's six columns under it.
+const TreeReportHeaderField kTT3Tree[] = {
+    {Node(0, kTitleTree, DT_CENTER, 0, 0), nullptr},
+    {Node(1, kTitleProduct, kReportAlignLeft, 1, 1), &kTT3Tree[0]},
+    {Node(2, kTitleCashGroup, kReportAlignLeft, 0, 1), &kTT3Tree[0]},
+    {Node(3, kTitleMarginGroup, kReportAlignLeft, 0, 1), &kTT3Tree[0]},
+    {Node(4, kTitleShortGroup, kReportAlignLeft, 0, 1), &kTT3Tree[0]},
+    {Node(5, kGroupTitles[0], kReportAlignRight, 0, 1), &kTT3Tree[2]},
+    {Node(6, kGroupTitles[1], kReportAlignRight, 0, 1), &kTT3Tree[2]},
+    {Node(7, kGroupTitles[2], kReportAlignRight, 0, 1), &kTT3Tree[2]},
+    {Node(8, kGroupTitles[3], kReportAlignRight, 0, 1), &kTT3Tree[2]},
+    {Node(9, kGroupTitles[4], kReportAlignRight, 0, 1), &kTT3Tree[2]},
+    {Node(10, kTitleSecond, kReportAlignRight, 0, 1), &kTT3Tree[2]},
+    {Node(11, kGroupTitles[0], kReportAlignRight, 0, 1), &kTT3Tree[3]},
+    {Node(12, kGroupTitles[1], kReportAlignRight, 0, 1), &kTT3Tree[3]},
+    {Node(13, kGroupTitles[2], kReportAlignRight, 0, 1), &kTT3Tree[3]},
+    {Node(14, kGroupTitles[3], kReportAlignRight, 0, 1), &kTT3Tree[3]},
+    {Node(15, kGroupTitles[4], kReportAlignRight, 0, 1), &kTT3Tree[3]},
+    {Node(16, kTitleSecond, kReportAlignRight, 0, 1), &kTT3Tree[3]},
+    {Node(17, kGroupTitles[0], kReportAlignRight, 0, 1), &kTT3Tree[4]},
+    {Node(18, kGroupTitles[1], kReportAlignRight, 0, 1), &kTT3Tree[4]},
+    {Node(19, kGroupTitles[2], kReportAlignRight, 0, 1), &kTT3Tree[4]},
+    {Node(20, kGroupTitles[3], kReportAlignRight, 0, 1), &kTT3Tree[4]},
+    {Node(21, kGroupTitles[4], kReportAlignRight, 0, 1), &kTT3Tree[4]},
+    {Node(22, kTitleSecondOfGroup3, kReportAlignRight, 0, 1), &kTT3Tree[4]},
+};
+
 }  // namespace
 
 bool CStockHoldingTT3Report::SetupHeader() {
@@ -45,7 +85,7 @@ bool CStockHoldingTT3Report::SetupHeader() {
     titles.push_back(group == 2 ? kTitleSecondOfGroup3 : kTitleSecond);
   }
   const std::vector<VeskaFieldReport> table = StockTable(titles);
-  return InstallHeader(table.data(), static_cast<int>(table.size()));
+  return InstallHeader(table.data(), static_cast<int>(table.size()), kTT3Tree, static_cast<int>(std::size(kTT3Tree)));
 }
 
 void CStockHoldingTT3Report::SetFullColumns(bool full) { ShowPositions({0, 1, 6, 7, 12, 13, 18}, full); }

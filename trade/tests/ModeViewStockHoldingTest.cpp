@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ext/symbols/FieldNumbers.h"
@@ -108,20 +109,30 @@ TEST_F(ModeViewStockHoldingTest, EachReportListsItsHoldingsAndOnlyTheUsersQueryW
   SpinUntil([] { return false; }, 200);
   EXPECT_EQ(other.heard, 0) << "a refresh's answer wakes no one";
 
+  using Band = std::tuple<std::string, int, int>;  // caption, first and last column
   const struct {
     int type;
     std::vector<std::string> products;  // the codes the rows start with
     int columns;
+    std::vector<Band> bands;
   } kReports[] = {
-      {kHoldingReportTT9, {"1101"}, 7},
-      {kHoldingReportTT1, {}, 3},  // whole lots only: no odd shares
-      {kHoldingReportTT3, {"2330"}, 19},
+      {kHoldingReportTT9, {"1101"}, 7, {}},
+      {kHoldingReportTT1, {}, 3, {}},  // whole lots only: no odd shares
+      // Cash shares, margin purchases and short sales under their captions, the product alone.
+      {kHoldingReportTT3,
+       {"2330"},
+       19,
+       {{LoadString(59501), 1, 6}, {LoadString(59502), 7, 12}, {LoadString(59503), 13, 18}}},
   };
   for (const auto& r : kReports) {
     SCOPED_TRACE(r.type);
     ChooseReport(r.type);
     EXPECT_EQ(view.GetReport().GetRowCount(), 0) << "the rows wait for the next query";
     EXPECT_EQ(view.GetReport().GetColumnCount(), r.columns);
+    std::vector<Band> bands;
+    for (const ReportHeaderBand& band : view.GetReport().GetHeaderBands())
+      bands.emplace_back(band.caption, band.firstColumn, band.lastColumn);
+    EXPECT_EQ(bands, r.bands);
     view.GetDlgItemAs<CButton>(IDC_ACCOUNT_VIEW_QUERY)->Click();
     ASSERT_TRUE(Answered());
     std::vector<std::string> products;
@@ -140,6 +151,14 @@ TEST_F(ModeViewStockHoldingTest, EachReportListsItsHoldingsAndOnlyTheUsersQueryW
   shown = 0;
   for (int c = 0; c < view.GetReport().GetColumnCount(); ++c) shown += view.GetReport().GetColumn(c)->IsVisible() ? 1 : 0;
   EXPECT_EQ(shown, 7);
+  // A group's caption stands over its shown columns: the first and the last of cash shares.
+  CRect band, first, last;
+  ASSERT_TRUE(view.GetReport().GetHeaderBandRect(0, &band));
+  ASSERT_TRUE(view.GetReport().GetHeaderItemRect(1, &first));
+  ASSERT_TRUE(view.GetReport().GetHeaderItemRect(6, &last));
+  EXPECT_EQ(band.left, first.left);
+  EXPECT_EQ(band.right, last.right);
+  EXPECT_EQ(band.bottom, first.top);
 
   // Another holding view's broadcast asks again; the view's own and another group's do not.
   const int asked = Asked();

@@ -76,6 +76,14 @@ TEST_F(ModeViewStockTransTest, AConnectedRefreshListsTheSecuritiesAccountsAndSho
   EXPECT_EQ(report.GetItemText(0, 7), "0") << "no tax without a sale";
   EXPECT_EQ(report.GetItemText(0, 11), std::to_string(-(bought + fee)));
   EXPECT_TRUE(boxes.empty());
+  // The buy and the sell figures stand under their groups' captions; the dates and the totals alone.
+  const std::vector<ReportHeaderBand>& bands = report.GetHeaderBands();
+  ASSERT_EQ(bands.size(), 2u);
+  EXPECT_EQ(bands[0].caption, LoadString(51539));
+  EXPECT_EQ(std::pair(bands[0].firstColumn, bands[0].lastColumn), std::pair(2, 4));
+  EXPECT_EQ(bands[1].caption, LoadString(51540));
+  EXPECT_EQ(std::pair(bands[1].firstColumn, bands[1].lastColumn), std::pair(5, 8));
+  for (int c : {0, 1, 9, 10, 11}) EXPECT_EQ(report.FindHeaderBand(c), -1) << c;
 }
 
 TEST_F(ModeViewStockTransTest, ADisconnectedRefreshEmptiesTheViewAndTheButtonSaysWhy) {

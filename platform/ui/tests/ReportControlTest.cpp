@@ -403,6 +403,73 @@ TEST(ReportControlTest, AColumnShownAgainOrForTheFirstTimeKeepsItsOwnWidth) {
   }
 }
 
+// A two-level heading: a band's caption stands over the upper row of its columns, their own captions under it,
+// and a column under no band takes both rows. The bands keep their column places when the columns are built
+// again, follow hidden columns, and a band over no column is dropped.
+TEST(ReportControlTest, ABandedHeadingStandsACaptionOverItsColumnsInARowOfItsOwn) {
+  OrderListWindow window;
+  window.Build(3);
+  QTreeView* tree = window.Tree();
+  ASSERT_NE(tree, nullptr);
+  OrderList& list = window.list;
+  list.AddColumn(std::make_unique<CReportColumn>(3, "C3", 150));
+  QTest::qWait(50);
+  const int one = list.GetHeaderHeight();
+  ASSERT_GT(one, 0);
+  list.SetHeaderBands({{"Buy", 1, 2, DT_CENTER}, {"none", 3, 2, DT_LEFT}});
+  ASSERT_EQ(list.GetHeaderBands().size(), 1u) << "the band over no column is dropped";
+  QTest::qWait(50);
+  const int two = list.GetHeaderHeight();
+  EXPECT_EQ(two, 2 * one);
+  EXPECT_EQ(list.FindHeaderBand(0), -1);
+  EXPECT_EQ(list.FindHeaderBand(2), 0);
+  CRect first, second, third, band;
+  ASSERT_TRUE(list.GetHeaderItemRect(0, &first));
+  ASSERT_TRUE(list.GetHeaderItemRect(1, &second));
+  ASSERT_TRUE(list.GetHeaderItemRect(2, &third));
+  EXPECT_EQ(first.Height(), two) << "a column under no band takes both rows";
+  EXPECT_EQ(second.top, first.top + two / 2);
+  EXPECT_EQ(second.bottom, first.bottom);
+  ASSERT_TRUE(list.GetHeaderBandRect(0, &band));
+  EXPECT_EQ(band, CRect(second.left, first.top, third.right, second.top));
+  EXPECT_FALSE(list.GetHeaderBandRect(1, &band));
+
+  // The caption is painted in the band's rectangle and nowhere else.
+  const auto picture = [tree] {
+    tree->header()->viewport()->repaint();
+    return tree->header()->grab().toImage();
+  };
+  const QImage with = picture();
+  list.SetHeaderBands({{"", 1, 2, DT_CENTER}});
+  const QImage without = picture();
+  ASSERT_EQ(with.size(), without.size());
+  const QPoint origin = tree->header()->mapTo(tree->parentWidget(), QPoint(0, 0));
+  const QRect inBand(band.left - origin.x(), band.top - origin.y(), band.Width(), band.Height());
+  int inside = 0, outside = 0;
+  for (int y = 0; y < with.height(); ++y)
+    for (int x = 0; x < with.width(); ++x)
+      if (with.pixel(x, y) != without.pixel(x, y)) (inBand.contains(x, y) ? inside : outside) += 1;
+  EXPECT_GT(inside, 0) << "the caption shows over its columns";
+  EXPECT_EQ(outside, 0);
+
+  // Built again, the columns keep their bands; hidden ones leave the band to the others.
+  list.SetHeaderBands({{"Buy", 1, 2, DT_CENTER}});
+  list.RemoveAllColumns();
+  for (int c = 0; c < 4; ++c) list.AddColumn(std::make_unique<CReportColumn>(c, "D" + std::to_string(c), 100));
+  ASSERT_EQ(list.GetHeaderBands().size(), 1u);
+  list.GetColumn(2)->SetVisible(FALSE);
+  QTest::qWait(50);
+  ASSERT_TRUE(list.GetHeaderItemRect(1, &second));
+  ASSERT_TRUE(list.GetHeaderBandRect(0, &band));
+  EXPECT_EQ(band.left, second.left);
+  EXPECT_EQ(band.right, second.right);
+  list.GetColumn(1)->SetVisible(FALSE);
+  EXPECT_FALSE(list.GetHeaderBandRect(0, &band)) << "every column of the band hidden";
+  list.SetHeaderBands({});
+  QTest::qWait(50);
+  EXPECT_EQ(list.GetHeaderHeight(), one) << "back to one row";
+}
+
 }  // namespace
 
 namespace {
