@@ -225,3 +225,16 @@ void CAccountReportView::OnAccountChosen() {
 }
 
 void CAccountReportView::OnReload() { Query(); }
+
+void CAccountReportView::OnAccountFollowed(bool query) {
+  // Nothing of the account before stays on show.
+  TakeSelection(m_traits.keepsSelection);
+  ClearRows();
+  if (query) Query();
+}
+
+LRESULT CAccountReportView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_TRADE_VIEW_COMMAND && wParam == kTradeViewCmdFollowAccount && m_traits.followsAccounts)
+    return FollowAccount(reinterpret_cast<const TradeAccountFollow*>(lParam));
+  return CAccountViewBase::WindowProc(message, wParam, lParam);
+}

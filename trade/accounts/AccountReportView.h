@@ -35,6 +35,8 @@ class CAccountReportView : public CAccountViewBase {
     bool emptiesBoxOffline = true;
     bool explainsNoAccount = true;
     bool keepsSelection = false;
+    // Whether the view follows the account another trade view chose (kTradeViewCmdFollowAccount).
+    bool followsAccounts = false;
   };
   CAccountReportView(UINT templateId, CWnd* parent, Traits traits);
   ~CAccountReportView() override;
@@ -82,6 +84,8 @@ class CAccountReportView : public CAccountViewBase {
   void OnAnswer() override;
   void OnReload() override;
   void OnBroadcastRefresh(WPARAM sender, LPARAM group) override;
+  void OnAccountFollowed(bool query) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void FillAccounts();

@@ -13,6 +13,7 @@
 #include "ext/trade/TradeProxyConstants.h"
 #include "frame/MainFrameIds.h"
 #include "pages/panes/PaneMessages.h"
+#include "platform/core/TextCompare.h"
 #include "platform/ui/DlgControls.h"
 #include "trade/accounts/AccountKeyRoute.h"
 #include "trade/accounts/AccountReportConstants.h"
@@ -187,6 +188,28 @@ BOOL CAccountViewBase::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   return CResizeDialog::OnCommand(wParam, lParam);
 }
+
+LRESULT CAccountViewBase::FollowAccount(const TradeAccountFollow* follow) {
+  if (follow == nullptr || follow->account == nullptr) return 0;
+  const std::string id = FieldText(follow->account->tradeId, sizeof follow->account->tradeId);
+  if (id.empty()) return 0;
+  const CDealMgr* deal = DealMgr();
+  if (deal == nullptr || deal->GetTradeSetting()->GetViewSyncAccID() == 0) return 1;
+  if (m_hasSelection && FieldText(m_selected.tradeId, sizeof m_selected.tradeId) == id) return 1;
+  auto* box = GetDlgItemAs<CComboBox>(IDC_ACCOUNT_VIEW_ACCOUNTS);
+  for (int item = 0; box != nullptr && item < box->GetCount(); ++item) {
+    const auto* account = reinterpret_cast<const AccInfo*>(box->GetItemData(item));
+    if (account == nullptr || account->kind != follow->account->kind ||
+        !EqualsNoCase(FieldText(account->tradeId, sizeof account->tradeId), id))
+      continue;
+    box->SetCurSel(item);
+    OnAccountFollowed(follow->query != 0);
+    return 1;
+  }
+  return 1;
+}
+
+void CAccountViewBase::OnAccountFollowed(bool /*query*/) { TakeSelection(true); }
 
 LRESULT CAccountViewBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {

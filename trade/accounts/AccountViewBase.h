@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/trade/DealConstants.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/ITSRequest.h"
 #include "ext/trade/TradeRecords.h"
@@ -66,6 +67,13 @@ class CAccountViewBase : public CResizeDialog {
   // Whether the broadcast refresh (WM_TRADE_REQUERY) from a sender for a group asks this view of its group again:
   // always without a sender or group; otherwise only a shown view, for its group, from another window.
   bool HearsBroadcast(WPARAM sender, LPARAM group, LPARAM ownGroup) const;
+  // Another trade view chose an account (WM_TRADE_VIEW_COMMAND kTradeViewCmdFollowAccount): while the trade
+  // settings have the views follow one another, the box selects the account of that kind and id (any case)
+  // unless it shows that id already, and the view goes on as OnAccountFollowed says. 0 for a missing account or
+  // an empty id, else 1.
+  LRESULT FollowAccount(const TradeAccountFollow* follow);
+  // After the box followed another view: the view takes the account and asks for it when query is set.
+  virtual void OnAccountFollowed(bool query);
   // The view's key and click routing to its host, for PreTranslateMessage.
   BOOL RouteToHost(MSG* msg);
   // What a view does on the user's query button, on a change of the account box, on its query's answer, on the

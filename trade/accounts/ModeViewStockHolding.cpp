@@ -202,13 +202,15 @@ void CModeViewStockHolding::OnQueryButton() {
   RunQuery(false);
 }
 
-void CModeViewStockHolding::OnAccountChosen() {
+void CModeViewStockHolding::OnAccountChosen() { OnAccountFollowed(true); }
+
+void CModeViewStockHolding::OnAccountFollowed(bool query) {
   TakeSelection(true);
   const AccInfo* account = GetSelectedAccount();
   if (account != nullptr)
     MakeReport(account->kind == kAccountKindHK ? kHoldingReportHK : kHoldingReportTT3);
   m_reportObject->SetAccount(account);
-  Query();
+  if (query) Query();
 }
 
 void CModeViewStockHolding::SetReportType(int type) {
@@ -289,5 +291,7 @@ LRESULT CModeViewStockHolding::WindowProc(UINT message, WPARAM wParam, LPARAM lP
     Query();
     return 1;
   }
+  if (message == WM_TRADE_VIEW_COMMAND && wParam == kTradeViewCmdFollowAccount)
+    return FollowAccount(reinterpret_cast<const TradeAccountFollow*>(lParam));
   return CAccountViewBase::WindowProc(message, wParam, lParam);
 }

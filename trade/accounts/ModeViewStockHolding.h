@@ -57,6 +57,7 @@ class CModeViewStockHolding : public CAccountViewBase {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnQueryButton() override;
   void OnAccountChosen() override;
+  void OnAccountFollowed(bool query) override;
   void OnAnswer() override;
   void OnReload() override { Query(); }
   void OnBroadcastRefresh(WPARAM sender, LPARAM group) override;

@@ -55,7 +55,13 @@ const TreeReportHeaderField* CModeViewStockTrans::HeaderTree(int* nodes) const {
 }
 
 CModeViewStockTrans::CModeViewStockTrans(CWnd* parent)
-    : CAccountReportView(IDD_MODE_VIEW_STOCK_TRANS, parent, Traits{}) {}
+    : CAccountReportView(IDD_MODE_VIEW_STOCK_TRANS, parent, FollowingTraits()) {}
+
+CAccountReportView::Traits CModeViewStockTrans::FollowingTraits() {
+  Traits traits;
+  traits.followsAccounts = true;
+  return traits;
+}
 
 const char* CModeViewStockTrans::QueryKey() const { return kAccountKeyStockTrans; }
 

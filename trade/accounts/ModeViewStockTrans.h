@@ -10,6 +10,8 @@ class CModeViewStockTrans : public CAccountReportView {
   explicit CModeViewStockTrans(CWnd* parent = nullptr);
 
  protected:
+  // The frame's rules, and the settlement follows the account another trade view chose.
+  static Traits FollowingTraits();
   const char* QueryKey() const override;
   bool FillParams(ITSParam& params) override;
   const ViewFieldDef* Fields() const override;

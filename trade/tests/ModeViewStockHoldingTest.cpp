@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -14,6 +15,8 @@
 
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/tests/BrokerTestFixture.h"
 #include "platform/ui/Menu.h"
@@ -178,6 +181,56 @@ TEST_F(ModeViewStockHoldingTest, EachReportListsItsHoldingsAndOnlyTheUsersQueryW
   view.GetDlgItemAs<CButton>(IDC_ACCOUNT_VIEW_QUERY)->Click();
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back(), LoadString(kAccountStrNotConnected));
+}
+
+// Another trade view chose an account: while the trade settings have the views follow one another, the view
+// takes the account of that kind and id (in any case), its report pointed at it, and asks for it only when told
+// to; with following off, or for the account on show, nothing changes.
+TEST_F(ModeViewStockHoldingTest, TheViewFollowsTheAccountAnotherTradeViewChose) {
+  ITSObject* object = Object(kBrokerTsid);
+  ASSERT_NE(object, nullptr);
+  AddAccount(object, 1, "A002", "pw2");
+  object->Release();
+  BookAtBroker(sim.Port(), "eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=600");
+  sim.MarketTrade("2330", 590, 2000);
+  view.Refresh();
+  ASSERT_TRUE(Answered());
+  ASSERT_NE(view.GetSelectedAccount(), nullptr);
+  ASSERT_STREQ(view.GetSelectedAccount()->tradeId, "A001");
+  ASSERT_EQ(view.GetReport().GetRowCount(), 1);
+  CTradePriceSetting setting = *DealMgr()->GetTradeSetting();
+  const struct {
+    const char* what;
+    int sync;
+    const char* id;
+    int query;
+    const char* selected;
+    int asks;
+    int rows;
+  } kSteps[] = {
+      {"following off", 0, "A002", 1, "A001", 0, 1},
+      {"the account on show", 1, "A001", 1, "A001", 0, 1},
+      {"followed without asking", 1, "a002", 0, "A002", 0, 0},
+      {"followed and asked", 1, "A001", 1, "A001", 1, 1},
+  };
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.what);
+    setting.viewSyncAccID = step.sync;
+    DealMgr()->SetTradeSetting(setting);
+    const int before = Asked();
+    TradeAccountKey key{1, {}};
+    std::snprintf(key.tradeId, sizeof key.tradeId, "%s", step.id);
+    const TradeAccountFollow request{&key, step.query};
+    EXPECT_EQ(view.SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdFollowAccount, reinterpret_cast<LPARAM>(&request)),
+              1);
+    ASSERT_TRUE(Answered());
+    ASSERT_NE(view.GetReportObject().GetAccount(), nullptr);
+    EXPECT_STREQ(view.GetReportObject().GetAccount()->tradeId, step.selected);
+    EXPECT_EQ(Asked(), before + step.asks);
+    EXPECT_EQ(view.GetReport().GetRowCount(), step.rows);
+  }
+  setting.viewSyncAccID = 0;
+  DealMgr()->SetTradeSetting(setting);
 }
 
 // Which full-report holdings get a row, and which of its cells are links.

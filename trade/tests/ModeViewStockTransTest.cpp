@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "ext/base/RcFile.h"
+#include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/StockMgr2.h"
 #include "platform/core/Time.h"
@@ -157,3 +159,64 @@ TEST_F(ModeViewStockTransTest, ARefusedQueryLeavesTheTableEmptyAndOnlyTheUsersQu
   EXPECT_NE(boxes[0].find(LoadString(37439) + ":"), std::string::npos) << boxes[0];
   EXPECT_EQ(view.GetReport().GetRowCount(), 0);
 }
+
+namespace {
+
+// Another trade view chose an account: while the trade settings have the views follow one another, the view
+// selects the account of that kind and id (in any case) and asks for it only when told to; an empty id, another
+// kind or the account on show already change nothing, and with following off the view keeps its account.
+TEST_F(ModeViewStockTransTest, TheViewFollowsTheAccountAnotherTradeViewChose) {
+  ITSObject* object = Object(kBrokerTsid);
+  ASSERT_NE(object, nullptr);
+  AddAccount(object, 1, "A002", "pw2");
+  object->Release();
+  BuyAndFill();
+  Show();
+  view.Refresh();
+  ASSERT_EQ(view.GetAccounts().size(), 2u);
+  ASSERT_TRUE(Answered());
+  ASSERT_EQ(view.GetReport().GetRowCount(), 1) << "A001's day of settlement";
+  const auto asked = [this] { return sim.RequestCount("trade/eTransMoney.aspx"); };
+  const auto follow = [this](int kind, const char* id, int query) {
+    TradeAccountKey key{kind, {}};
+    std::snprintf(key.tradeId, sizeof key.tradeId, "%s", id);
+    const TradeAccountFollow request{&key, query};
+    return view.SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdFollowAccount, reinterpret_cast<LPARAM>(&request));
+  };
+  CTradePriceSetting setting = *DealMgr()->GetTradeSetting();
+  const struct {
+    const char* what;
+    int sync;
+    int kind;
+    const char* id;
+    int query;
+    LRESULT result;
+    const char* selected;
+    int asks;  // broker queries it started
+    int rows;
+  } kSteps[] = {
+      {"following off", 0, 1, "A002", 1, 1, "A001", 0, 1},
+      {"an empty id", 1, 1, "", 1, 0, "A001", 0, 1},
+      {"another kind", 1, 2, "A002", 1, 1, "A001", 0, 1},
+      {"the account on show", 1, 1, "A001", 1, 1, "A001", 0, 1},
+      {"followed without asking", 1, 1, "a002", 0, 1, "A002", 0, 0},
+      {"followed and asked", 1, 1, "A001", 1, 1, "A001", 1, 1},
+  };
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.what);
+    setting.viewSyncAccID = step.sync;
+    DealMgr()->SetTradeSetting(setting);
+    const int before = asked();
+    EXPECT_EQ(follow(step.kind, step.id, step.query), step.result);
+    ASSERT_TRUE(Answered());
+    ASSERT_NE(view.GetSelectedAccount(), nullptr);
+    EXPECT_STREQ(view.GetSelectedAccount()->tradeId, step.selected);
+    EXPECT_EQ(asked(), before + step.asks);
+    EXPECT_EQ(view.GetReport().GetRowCount(), step.rows);
+  }
+  EXPECT_EQ(view.SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdFollowAccount, 0), 0) << "no account";
+  setting.viewSyncAccID = 0;
+  DealMgr()->SetTradeSetting(setting);
+}
+
+}  // namespace
