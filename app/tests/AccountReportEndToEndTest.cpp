@@ -12,12 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "config/ColorIndex.h"
+#include "config/ColorSet.h"
 #include "controls/tests/WindowPicture.h"
 #include "ext/base/RcFile.h"
 #include "ext/trade/DemoBroker.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
+#include "pages/panes/PaneMessages.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
@@ -119,6 +122,28 @@ TEST(AccountReportEndToEndTest, TheTradeMenusAccountReportsShowTheDaysTradeOfThe
   EXPECT_EQ(settlement->GetReport().GetItemText(0, 2), std::to_string(bought));
   EXPECT_EQ(settlement->GetReport().GetItemText(0, 11), std::to_string(-(bought + fee)));
   SavePicture(settlement->GetParent(), "account-settlement-e2e.png");
+  // The table takes the main frame's background and text colours, and follows another scheme.
+  CColorSet* colours = frame->GetFrameColorSet();
+  ASSERT_NE(colours, nullptr);
+  const auto expectFrameColours = [&](const char* when) {
+    const CReportPaintManager* paint = settlement->GetReport().GetPaintManager();
+    EXPECT_EQ(paint->GetControlBackColor(), colours->GetColor(CLR_BACKGROUND)) << when;
+    EXPECT_EQ(paint->GetControlTextColor(), colours->GetColor(CLR_TEXT)) << when;
+  };
+  expectFrameColours("at creation");
+  const COLORREF back = colours->GetColor(CLR_BACKGROUND);
+  const int scheme = colours->GetStyle();
+  int other = 0;
+  for (; other <= 5; ++other) {
+    ASSERT_TRUE(colours->LoadScheme(other));
+    if (colours->GetColor(CLR_BACKGROUND) != back) break;
+  }
+  ASSERT_LE(other, 5) << "a scheme of another background";
+  settlement->SendMessage(WM_PANE_COLORS_CHANGED, 0, 0);
+  expectFrameColours("after the colour change");
+  EXPECT_EQ(settlement->GetReport().GetRowCount(), 1) << "the rows stay";
+  ASSERT_TRUE(colours->LoadScheme(scheme));
+  settlement->SendMessage(WM_PANE_COLORS_CHANGED, 0, 0);
 
   CAccountReportView* gains = open(kCmdAccountUnGains, 1);
   ASSERT_NE(gains, nullptr);

@@ -27,6 +27,14 @@ bool IsButtonItem(const CReportRecordItem* item) {
 
 CKvtReportCtrl::CKvtReportCtrl() = default;
 
+void CKvtReportCtrl::SetColorSet(const Colors* colors) {
+  CReportPaintManager* paint = GetPaintManager();
+  if (paint == nullptr) return;
+  paint->SetControlBackColor(colors != nullptr ? colors->back : kReportColorDefault);
+  paint->SetControlTextColor(colors != nullptr ? colors->text : kReportColorDefault);
+  RedrawControl();
+}
+
 CKvtReportCtrl::~CKvtReportCtrl() {
   if (GetSafeHwnd() != nullptr) DestroyWindow();
 }

@@ -81,6 +81,18 @@ class CKvtReportCtrl : public CReportControl {
   // (WM_REPORT_SORT_COLUMN), then sorts (XTP_NM_REPORT_SORTORDERCHANGED) and goes to the parent as NM_CLICK too.
   BOOL ClickHeaderAsUser(const CReportColumn* column) override;
 
+  // The colours a report takes from its host's colour set: the rows area's and the text of a cell that has no
+  // colour of its own.
+  struct Colors {
+    COLORREF back;
+    COLORREF text;
+  };
+  // Whether the report follows its host's colours: the host's choice when it makes the report.
+  void SetFollowColors(BOOL follow) { m_followColors = follow != FALSE; }
+  BOOL GetFollowColors() const { return m_followColors ? TRUE : FALSE; }
+  // The rows in the colours (null: the style's own again), drawn so at once.
+  void SetColorSet(const Colors* colors);
+
   // The heading built from column descriptors; the control owns it (null: none). A new heading starts with
   // one row: a two-level one sets its bands.
   void SetReportHeader(std::unique_ptr<CCustomReportHeader> header) {
@@ -108,4 +120,5 @@ class CKvtReportCtrl : public CReportControl {
 
   std::unique_ptr<CStockTradeRec> m_virtualRow;
   std::unique_ptr<CCustomReportHeader> m_header;
+  bool m_followColors = true;
 };

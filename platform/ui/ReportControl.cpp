@@ -348,6 +348,7 @@ struct CReportControl::Impl {
   QFont baseHeaderFont;
   bool fixedHeader = false;  // the manager (or a two-level heading) fixed the heading's height
   std::vector<ReportHeaderBand> bands;
+  QString gridRule;  // the style sheet's rule of the grid lines (empty: none)
   std::unique_ptr<QObject> input;
 
   int RowCount() const { return virtualRows ? virtualCount : static_cast<int>(rows.size()); }
@@ -423,12 +424,16 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const {
       return Q(Metrics(row, column).text);
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(CellAlignment(d.columns[static_cast<size_t>(column)]->GetAlignment()));
+    // A cell without colours of its own takes the paint manager's (a style sheet of the grid lines would
+    // otherwise paint the rows in the style's own).
     case Qt::ForegroundRole: {
-      const COLORREF color = Metrics(row, column).foreground;
+      COLORREF color = Metrics(row, column).foreground;
+      if (color == kReportColorDefault) color = d.paint->GetControlTextColor();
       return color != kReportColorDefault ? QVariant(ColorOf(color)) : QVariant();
     }
     case Qt::BackgroundRole: {
-      const COLORREF color = Metrics(row, column).background;
+      COLORREF color = Metrics(row, column).background;
+      if (color == kReportColorDefault) color = d.paint->GetControlBackColor();
       return color != kReportColorDefault ? QVariant(ColorOf(color)) : QVariant();
     }
     case Qt::FontRole: {
@@ -595,9 +600,11 @@ void CReportControl::ApplyPaintManager() {
     if (color != kReportColorDefault) palette.setColor(role, ColorOf(color));
   };
   set(QPalette::Base, paint.GetControlBackColor());
+  set(QPalette::Text, paint.GetControlTextColor());
   set(QPalette::Highlight, paint.GetHighlightColor());
   set(QPalette::HighlightedText, paint.GetHighlightTextColor());
   tree->setPalette(palette);
+  ApplyStyleSheet();
   // The rows area is filled with the base colour even where no row lies.
   tree->viewport()->setAutoFillBackground(true);
   tree->setFont(paint.GetTextFont().IsCreated() ? ToQFont(&paint.GetTextFont(), m_impl->baseFont) : m_impl->baseFont);
@@ -925,7 +932,25 @@ void CReportControl::SetGridStyle(BOOL vertical, ReportGridStyle style) {
                        : style == xtpReportGridSolid ? QStringLiteral("1px solid ") + GridColor()
                                                      : QStringLiteral("1px dotted ") + GridColor();
   const QString side = vertical ? QStringLiteral("border-right") : QStringLiteral("border-bottom");
-  tree->setStyleSheet(line.isEmpty() ? QString() : QStringLiteral("QTreeView::item { %1: %2; }").arg(side, line));
+  m_impl->gridRule = line.isEmpty() ? QString() : QStringLiteral("QTreeView::item { %1: %2; }").arg(side, line);
+  ApplyStyleSheet();
+}
+
+void CReportControl::ApplyStyleSheet() {
+  QTreeView* tree = m_impl->tree;
+  if (!tree) return;
+  QString sheet = m_impl->gridRule;
+  // A style sheet paints the rows in the style's colours unless it names the manager's own.
+  const CReportPaintManager& paint = *m_impl->paint;
+  if (!sheet.isEmpty()) {
+    QString colours;
+    if (paint.GetControlBackColor() != kReportColorDefault)
+      colours += QStringLiteral("background-color: %1; ").arg(ColorOf(paint.GetControlBackColor()).name());
+    if (paint.GetControlTextColor() != kReportColorDefault)
+      colours += QStringLiteral("color: %1; ").arg(ColorOf(paint.GetControlTextColor()).name());
+    if (!colours.isEmpty()) sheet = QStringLiteral("QTreeView { %1}").arg(colours) + sheet;
+  }
+  if (tree->styleSheet() != sheet) tree->setStyleSheet(sheet);
 }
 
 void CReportControl::EnableToolTips(BOOL enable) {

@@ -330,5 +330,6 @@ class CReportControl : public CWnd {
   void ShowColumns();
   void FitColumns();
   void ApplyPaintManager();
+  void ApplyStyleSheet();
   CPoint CellCenter(int row, const CReportColumn* column) const;
 };

@@ -24,10 +24,12 @@ class CReportPaintManager {
   // Every row's height in pixels (0: the text font's line).
   virtual int GetRowHeight() const;
 
-  // Colours (0x00BBGGRR; kReportColorDefault: the style's): the rows area's background, the selected rows'
-  // background and text.
+  // Colours (0x00BBGGRR; kReportColorDefault: the style's): the rows area's background, the text of a cell that
+  // gives no colour of its own, the selected rows' background and text.
   COLORREF GetControlBackColor() const { return m_clrControlBack; }
   void SetControlBackColor(COLORREF color) { m_clrControlBack = color; }
+  COLORREF GetControlTextColor() const { return m_clrControlText; }
+  void SetControlTextColor(COLORREF color) { m_clrControlText = color; }
   COLORREF GetHighlightColor() const { return m_clrHighlight; }
   COLORREF GetHighlightTextColor() const { return m_clrHighlightText; }
   void SetHighlightColors(COLORREF back, COLORREF text) {
@@ -48,6 +50,7 @@ class CReportPaintManager {
 
  protected:
   COLORREF m_clrControlBack;
+  COLORREF m_clrControlText = kReportColorDefault;
   COLORREF m_clrHighlight;
   COLORREF m_clrHighlightText;
   std::string m_strNoItems;

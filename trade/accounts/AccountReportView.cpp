@@ -64,6 +64,8 @@ BOOL CAccountReportView::OnInitDialog() {
     KVLogLine(kViewLog, KVLOG_FAILURE, "%s::OnInitDialog() no report control", LogName());
     return FALSE;
   }
+  // The table follows its main frame's colours from the start.
+  ApplyReportColours();
   const std::vector<AccountViewColumn> columns = Columns();
   std::vector<VeskaFieldReport> table;
   for (std::size_t column = 0; column < columns.size(); ++column) {

@@ -51,6 +51,7 @@ class CAccountReportView : public CAccountViewBase {
   CKvtReportCtrl& GetReport() { return m_report; }
 
  protected:
+  CKvtReportCtrl* TableReport() override { return &m_report; }
   // The view's page: its mixed-query key, its parameters, its field table and the texts a row needs at least.
   virtual const char* QueryKey() const = 0;
   virtual bool FillParams(ITSParam& params) = 0;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "config/ColorIndex.h"
+#include "config/ColorSet.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
@@ -11,10 +13,14 @@
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeProxy.h"
 #include "ext/trade/TradeProxyConstants.h"
+#include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
+#include "ext/ui/KvtReportCtrl.h"
+#include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/DlgControls.h"
+#include "trade/KvtContainerFace.h"
 #include "trade/accounts/AccountKeyRoute.h"
 #include "trade/accounts/AccountReportConstants.h"
 #include "trade/reports/ReportConstants.h"
@@ -163,7 +169,10 @@ void CAccountViewBase::ExplainNoAccount() {
 
 bool CAccountViewBase::HearsBroadcast(WPARAM sender, LPARAM group, LPARAM ownGroup) const {
   if (sender == 0 || group == 0) return true;
-  return IsWindowVisible() && reinterpret_cast<HWND>(sender) != GetSafeHwnd() && group == ownGroup;
+  if (!IsWindowVisible() || reinterpret_cast<HWND>(sender) == GetSafeHwnd() || group != ownGroup) return false;
+  // Another view's query reaches the view only in the first workspaces of its main frame.
+  const CMainFrame* frame = CKvtContainerFace::FrameOf(const_cast<CAccountViewBase*>(this));
+  return frame == nullptr || frame->GetCurWorkspace() <= kBroadcastWorkspaceLast;
 }
 
 BOOL CAccountViewBase::RouteToHost(MSG* msg) {
@@ -187,6 +196,20 @@ BOOL CAccountViewBase::OnCommand(WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   return CResizeDialog::OnCommand(wParam, lParam);
+}
+
+void CAccountViewBase::ApplyReportColours() {
+  CKvtReportCtrl* report = TableReport();
+  if (report == nullptr || report->GetSafeHwnd() == nullptr) return;
+  report->SetFollowColors(m_followColours != 0 ? TRUE : FALSE);
+  if (!report->GetFollowColors()) return;
+  // A view in a floating window of its main frame takes that frame's colours.
+  CMainFrame* frame = CKvtContainerFace::FrameOf(this);
+  const CColorSet* colours = frame != nullptr ? frame->GetFrameColorSet() : GetWndColorSet(this);
+  if (colours == nullptr) return;
+  const CKvtReportCtrl::Colors table{colours->GetColor(CLR_BACKGROUND), colours->GetColor(CLR_TEXT)};
+  report->SetColorSet(&table);
+  report->Populate();
 }
 
 LRESULT CAccountViewBase::FollowAccount(const TradeAccountFollow* follow) {
@@ -222,6 +245,9 @@ LRESULT CAccountViewBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TRADE_REQUERY:
       OnBroadcastRefresh(wParam, lParam);
       return 1;
+    case WM_PANE_COLORS_CHANGED:
+      ApplyReportColours();
+      return 0;
     default:
       break;
   }

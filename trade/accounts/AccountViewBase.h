@@ -16,6 +16,8 @@
 #include "platform/core/WinTypes.h"
 #include "platform/ui/ResizeDialog.h"
 
+class CKvtReportCtrl;
+
 class CAccountViewBase : public CResizeDialog {
  public:
   CAccountViewBase(UINT templateId, CWnd* parent);
@@ -65,7 +67,9 @@ class CAccountViewBase : public CResizeDialog {
   // The query button without an account: why it cannot ask (not connected, no accounts, none selected).
   void ExplainNoAccount();
   // Whether the broadcast refresh (WM_TRADE_REQUERY) from a sender for a group asks this view of its group again:
-  // always without a sender or group; otherwise only a shown view, for its group, from another window.
+  // always without a sender or group; otherwise only a shown view, for its group, from another window, while its
+  // main frame shows one of its first workspaces (up to kBroadcastWorkspaceLast).
+  static constexpr int kBroadcastWorkspaceLast = 2;
   bool HearsBroadcast(WPARAM sender, LPARAM group, LPARAM ownGroup) const;
   // Another trade view chose an account (WM_TRADE_VIEW_COMMAND kTradeViewCmdFollowAccount): while the trade
   // settings have the views follow one another, the box selects the account of that kind and id (any case)
@@ -74,6 +78,11 @@ class CAccountViewBase : public CResizeDialog {
   LRESULT FollowAccount(const TradeAccountFollow* follow);
   // After the box followed another view: the view takes the account and asks for it when query is set.
   virtual void OnAccountFollowed(bool query);
+  // The view's table (null: a view without one).
+  virtual CKvtReportCtrl* TableReport() { return nullptr; }
+  // The table takes the colours of the view's main frame (its background and text colours), when the host made
+  // the view to follow them and the frame has a colour set; at creation and at each colour change.
+  void ApplyReportColours();
   // The view's key and click routing to its host, for PreTranslateMessage.
   BOOL RouteToHost(MSG* msg);
   // What a view does on the user's query button, on a change of the account box, on its query's answer, on the

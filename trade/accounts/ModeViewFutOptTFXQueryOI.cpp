@@ -32,8 +32,6 @@ namespace {
 
 // The heading's height.
 constexpr int kOIHeaderHeight = 19;
-// The workspaces whose views hear another view's broadcast: the first three.
-constexpr int kOIBroadcastWorkspaceLast = 2;
 
 UINT KindText(int kind) {
   for (const OIQueryKind& k : kOIQueryKinds)
@@ -86,6 +84,8 @@ BOOL CModeViewFutOptTFXQueryOI::OnInitDialog() {
     KVLogLine(kViewLog, KVLOG_FAILURE, "%s::OnInitDialog() no report control", LogName());
     return FALSE;
   }
+  // The table follows its main frame's colours from the start.
+  ApplyReportColours();
   m_query->SetNotifyView(this);
   m_query->SetReportControl(&m_report);
   ClearRows();
@@ -240,10 +240,7 @@ void CModeViewFutOptTFXQueryOI::OnBroadcastRefresh(WPARAM sender, LPARAM group) 
     AutoQuery();
     return;
   }
-  if (!HearsBroadcast(sender, group, kAccountRefreshFutures)) return;
-  // Another view's broadcast reaches the view only in the first workspaces of its frame.
-  const CMainFrame* frame = CKvtContainerFace::FrameOf(this);
-  if (frame == nullptr || frame->GetCurWorkspace() <= kOIBroadcastWorkspaceLast) AutoQuery();
+  if (HearsBroadcast(sender, group, kAccountRefreshFutures)) AutoQuery();
 }
 
 BOOL CModeViewFutOptTFXQueryOI::OnCommand(WPARAM wParam, LPARAM lParam) {

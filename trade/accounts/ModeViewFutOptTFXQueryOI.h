@@ -43,6 +43,7 @@ class CModeViewFutOptTFXQueryOI : public CAccountViewBase {
   CFutOptTFXQueryOIInterface& GetQuery() { return *m_query; }
 
  protected:
+  CKvtReportCtrl* TableReport() override { return &m_report; }
   bool AcceptsAccount(const AccInfo& account) const override;
   const char* LogName() const override { return "CModeViewFutOptTFXQueryOI"; }
   void BuildTemplate(CDialogTemplate& tpl) override;

@@ -11,13 +11,11 @@
 #include "ext/trade/TradeProxyConstants.h"
 #include "ext/ui/ReportNotify.h"
 #include "ext/ui/StockTradeRec.h"
-#include "frame/MainFrame.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/ReportControl.h"
-#include "trade/KvtContainerFace.h"
 #include "trade/accounts/AccountReportConstants.h"
 #include "trade/accounts/ReportColumnFit.h"
 #include "trade/accounts/StockHoldingReports.h"
@@ -26,8 +24,6 @@
 namespace {
 
 constexpr int kHoldingVariantWidth = 110;
-// The workspaces whose holding views hear another view's broadcast: the first three.
-constexpr int kHoldingBroadcastWorkspaceLast = 2;
 
 std::unique_ptr<CStockHoldingReportInterface> MakeKind(int type) {
   switch (type) {
@@ -88,6 +84,8 @@ BOOL CModeViewStockHolding::OnInitDialog() {
     KVLogLine(kViewLog, KVLOG_FAILURE, "%s::OnInitDialog() no report control", LogName());
     return FALSE;
   }
+  // The table follows its main frame's colours from the start.
+  ApplyReportColours();
   FillAccounts();
   const AccInfo* account = GetSelectedAccount();
   MakeReport(account != nullptr && account->kind == kAccountKindHK ? kHoldingReportHK : kHoldingReportTT3);
@@ -250,13 +248,7 @@ void CModeViewStockHolding::OnAnswer() {
 }
 
 void CModeViewStockHolding::OnBroadcastRefresh(WPARAM sender, LPARAM group) {
-  if (sender != 0 && group != 0) {
-    if (!IsWindowVisible() || reinterpret_cast<HWND>(sender) == GetSafeHwnd() || group != m_reportObject->BroadcastGroup())
-      return;
-    const CMainFrame* frame = CKvtContainerFace::FrameOf(this);
-    if (frame != nullptr && frame->GetCurWorkspace() > kHoldingBroadcastWorkspaceLast) return;
-  }
-  Query();
+  if (HearsBroadcast(sender, group, m_reportObject->BroadcastGroup())) Query();
 }
 
 BOOL CModeViewStockHolding::OnCommand(WPARAM wParam, LPARAM lParam) {

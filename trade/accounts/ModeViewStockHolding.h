@@ -43,6 +43,7 @@ class CModeViewStockHolding : public CAccountViewBase {
   CStockHoldingReportInterface& GetReportObject() { return *m_reportObject; }
 
  protected:
+  CKvtReportCtrl* TableReport() override { return &m_report; }
   bool AcceptsAccount(const AccInfo& account) const override;
   const char* LogName() const override { return "CModeViewStockHolding"; }
   void BuildTemplate(CDialogTemplate& tpl) override;

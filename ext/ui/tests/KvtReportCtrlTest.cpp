@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ext/ui/ReportItems.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/CommCtrl.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ToolBarPaint.h"
 #include "platform/ui/testing/Spin.h"
 
 namespace {
@@ -207,6 +211,56 @@ TEST(KvtReportCtrlTest, TheTipOfACellIsAskedOfTheParentWithThePointAndNoRowGives
   EXPECT_EQ(host.tipPoints[0], firstRow);
   // On the heading there is no row, so no tip.
   EXPECT_EQ(host.report.QueryToolTip(heading.CenterPoint()), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The colours of a report's picture: how many pixels of a rectangle are as the test says.
+int PixelsOf(CKvtReportCtrl& report, const CRect& area, const std::function<bool(COLORREF)>& test) {
+  CBitmap bitmap;
+  if (!RenderWindowToBitmap(&report, &bitmap)) return -1;
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&bitmap);
+  int count = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) count += test(dc.GetPixel(x, y)) ? 1 : 0;
+  return count;
+}
+int PixelsOf(CKvtReportCtrl& report, const CRect& area, COLORREF colour) {
+  return PixelsOf(report, area, [colour](COLORREF pixel) { return pixel == colour; });
+}
+// Yellow, as the text colour below draws: a glyph's strokes are smoothed into the ground, so few pixels are
+// exactly the text colour; grey and black ones never pass.
+bool Yellowish(COLORREF pixel) { return GetRValue(pixel) > 150 && GetGValue(pixel) > 150 && GetBValue(pixel) < 90; }
+
+// A report following its host's colours draws its rows area and its plain cell texts in the colours it is
+// given, and back in the style's own without them.
+TEST(KvtReportCtrlTest, AReportTakesTheColoursItIsGivenAndGivesThemBack) {
+  ReportHost host;
+  host.Build();
+  EXPECT_TRUE(host.report.GetFollowColors()) << "a report follows its host's colours unless told otherwise";
+  // Grid lines drawn by a style sheet do not keep the rows in the style's colours.
+  host.report.SetGridStyle(FALSE, xtpReportGridSolid);
+  host.report.AddRecord(OrderRow("2330", 600, FALSE));
+  host.report.Populate();
+  SpinFor(50);
+  CRect cell;
+  ASSERT_TRUE(host.report.GetCellRect(0, 1, &cell));
+  CRect client;
+  host.report.GetClientRect(&client);
+  const CRect below(client.left + 2, cell.bottom + 20, client.right - 20, client.bottom - 4);
+  const CKvtReportCtrl::Colors kDark{RGB(12, 24, 36), RGB(250, 240, 10)};
+  host.report.SetColorSet(&kDark);
+  SpinFor(50);
+  EXPECT_EQ(PixelsOf(host.report, below, kDark.back), below.Width() * below.Height()) << "the rows area";
+  EXPECT_GT(PixelsOf(host.report, cell, Yellowish), 0) << "the symbol in the text colour";
+  host.report.SetColorSet(nullptr);
+  SpinFor(50);
+  EXPECT_EQ(PixelsOf(host.report, below, kDark.back), 0) << "the style's own background";
+  EXPECT_EQ(PixelsOf(host.report, cell, Yellowish), 0);
 }
 
 }  // namespace
