@@ -144,6 +144,21 @@ TEST(AccountReportEndToEndTest, TheTradeMenusAccountReportsShowTheDaysTradeOfThe
   EXPECT_EQ(settlement->GetReport().GetRowCount(), 1) << "the rows stay";
   ASSERT_TRUE(colours->LoadScheme(scheme));
   settlement->SendMessage(WM_PANE_COLORS_CHANGED, 0, 0);
+  // Another view's query asks the settlement again only while the frame shows one of its first three workspaces.
+  const int workspace = frame->GetCurWorkspace();
+  const struct {
+    int workspace;
+    int asks;
+  } kWorkspaces[] = {{3, 0}, {2, 1}};
+  for (const auto& w : kWorkspaces) {
+    frame->SetCurWorkspace(w.workspace);
+    const int before = broker->RequestCount("trade/eTransMoney.aspx");
+    settlement->SendMessage(WM_TRADE_REQUERY, reinterpret_cast<WPARAM>(frame->GetSafeHwnd()), kAccountRefreshStock);
+    EXPECT_TRUE(PumpMessagesUntil([&] { return !settlement->IsQueryRunning(); }, kDemoWaitMs));
+    EXPECT_EQ(broker->RequestCount("trade/eTransMoney.aspx"), before + w.asks) << "workspace " << w.workspace;
+  }
+  frame->SetCurWorkspace(workspace);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return settlement->GetReport().GetRowCount() == 1; }, kDemoWaitMs));
 
   CAccountReportView* gains = open(kCmdAccountUnGains, 1);
   ASSERT_NE(gains, nullptr);
