@@ -73,6 +73,20 @@ bool CAccountViewBase::FillAccountBox() {
   return !m_accounts.empty();
 }
 
+void CAccountViewBase::ListOnlyAccount(const AccInfo& account) {
+  auto* box = GetDlgItemAs<CComboBox>(IDC_ACCOUNT_VIEW_ACCOUNTS);
+  if (box == nullptr) return;
+  box->ResetContent();
+  m_accounts.clear();
+  m_accounts.push_back(account);
+  const int item = box->AddString(GetAccountDisplayText(account));
+  if (item >= 0) {
+    box->SetItemData(item, reinterpret_cast<DWORD_PTR>(&m_accounts.back()));
+    box->SetCurSel(item);
+  }
+  TakeSelection(false);
+}
+
 void CAccountViewBase::EmptyAccountBox() {
   if (auto* box = GetDlgItemAs<CComboBox>(IDC_ACCOUNT_VIEW_ACCOUNTS)) box->ResetContent();
   m_accounts.clear();

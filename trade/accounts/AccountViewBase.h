@@ -51,6 +51,8 @@ class CAccountViewBase : public CResizeDialog {
   // Lists the accepted accounts of the active trade service in the box (none selected); whether any.
   bool FillAccountBox();
   void EmptyAccountBox();
+  // The box lists only this account, selected: the view's one account from now on.
+  void ListOnlyAccount(const AccInfo& account);
   // The box's selection becomes the selected account; without one, keep says whether the account before stays.
   void TakeSelection(bool keep);
   void ClearSelection();

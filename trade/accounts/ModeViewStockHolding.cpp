@@ -175,6 +175,11 @@ void CModeViewStockHolding::RefreshAccounts() {
   ClearRows();
 }
 
+void CModeViewStockHolding::SetAccount(const AccInfo& account) {
+  ListOnlyAccount(account);
+  OnAccountFollowed(true);
+}
+
 void CModeViewStockHolding::Query() {
   if (GetSafeHwnd() == nullptr || !IsWindowVisible() || GetDlgItem(IDC_ACCOUNT_VIEW_QUERY) == nullptr ||
       m_reportObject->GetAccount() == nullptr)

@@ -27,6 +27,9 @@ class CModeViewStockHolding : public CAccountViewBase {
   // library delays queries, a quiet query; otherwise everything emptied.
   void Refresh() override { RefreshAccounts(); }
   void RefreshAccounts();
+  // The quick trade holding dialog's one account: the box lists it alone, selected, the report points at it and
+  // it is asked at once (an automatic query).
+  void SetAccount(const AccInfo& account);
   // A quiet query of the selected account, while the view shows.
   void Query();
   // Another kind of report (kHoldingReportTT3, TT1 or TT9) for a securities account; the rows empty until the

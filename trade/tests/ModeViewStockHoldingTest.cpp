@@ -19,8 +19,10 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/tests/BrokerTestFixture.h"
+#include "platform/ui/DlgControls.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/testing/Spin.h"
+#include "trade/accounts/AccountKeyRoute.h"
 #include "trade/accounts/AccountReportConstants.h"
 #include "trade/accounts/HoldingOrderAction.h"
 #include "trade/accounts/HKStockHoldingReport.h"
@@ -231,6 +233,39 @@ TEST_F(ModeViewStockHoldingTest, TheViewFollowsTheAccountAnotherTradeViewChose) 
   }
   setting.viewSyncAccID = 0;
   DealMgr()->SetTradeSetting(setting);
+}
+
+// The quick trade holding dialog hands the view one account: the box lists it alone, selected, and the view asks
+// for its holdings at once.
+TEST_F(ModeViewStockHoldingTest, GivenOneAccountTheViewListsItAloneAndAsksForIt) {
+  ITSObject* object = Object(kBrokerTsid);
+  ASSERT_NE(object, nullptr);
+  AddAccount(object, 1, "A002", "pw2");
+  object->Release();
+  BookAtBroker(sim.Port(), "eOrder.aspx", "p0=A002&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=600");
+  sim.MarketTrade("2330", 590, 2000);
+  CDealMgr::bDelayQuery = 1;
+  view.Refresh();
+  CDealMgr::bDelayQuery = 0;
+  ASSERT_EQ(view.GetAccounts().size(), 2u);
+  AccInfo given{};
+  for (const AccInfo& account : view.GetAccounts())
+    if (std::string(account.tradeId) == "A002") given = account;
+  ASSERT_STREQ(given.tradeId, "A002");
+  const int before = Asked();
+  view.SetAccount(given);
+  ASSERT_TRUE(Answered());
+  ASSERT_EQ(view.GetAccounts().size(), 1u);
+  auto* box = view.GetDlgItemAs<CComboBox>(IDC_ACCOUNT_VIEW_ACCOUNTS);
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->GetCount(), 1);
+  EXPECT_EQ(box->GetCurSel(), 0);
+  EXPECT_EQ(box->GetLBText(0), GetAccountDisplayText(given));
+  ASSERT_NE(view.GetReportObject().GetAccount(), nullptr);
+  EXPECT_STREQ(view.GetReportObject().GetAccount()->tradeId, "A002");
+  EXPECT_EQ(Asked(), before + 1);
+  ASSERT_EQ(view.GetReport().GetRowCount(), 1);
+  EXPECT_EQ(Column(0)[0].rfind("2330", 0), 0u) << Column(0)[0];
 }
 
 // Which full-report holdings get a row, and which of its cells are links.
