@@ -20,6 +20,7 @@
 #include "ext/trade/TradeProxyConstants.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
+#include "frame/TradePaneManager.h"
 #include "pages/panes/PaneMessages.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
@@ -37,6 +38,7 @@
 #include "trade/accounts/ModeStockBankBalanceRec.h"
 #include "trade/accounts/ModeViewFutOptPrivilege.h"
 #include "trade/accounts/ModeViewFutOptTFXQueryOI.h"
+#include "trade/accounts/ModeViewHKStockHolding.h"
 #include "trade/accounts/ModeViewStockHolding.h"
 #include "trade/accounts/StockHoldingReportInterface.h"
 #include "ext/trade/OrderUtil.h"
@@ -224,6 +226,22 @@ TEST(AccountReportEndToEndTest, TheTradeMenusAccountReportsShowTheDaysTradeOfThe
       kDemoWaitMs));
   EXPECT_EQ(heading, "權益數");
   SavePicture(equity->GetParent(), "account-equity-e2e.png");
+
+  // The Hong Kong holding window asks the trade service of the frame's current trade pane.
+  const UINT hkItem = MenuItemOf(frame, kCmdAccountHKHolding);
+  ASSERT_TRUE(hkItem != 0 && frame->GetMenuBar()->Choose(hkItem));
+  CModeViewHKStockHolding* hk = nullptr;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        auto* window = dynamic_cast<CAccountReportWnd*>(frame->GetAccountReport(kCmdAccountHKHolding));
+        hk = window != nullptr ? dynamic_cast<CModeViewHKStockHolding*>(window->GetView()) : nullptr;
+        return hk != nullptr && !hk->IsQueryRunning();
+      },
+      kDemoWaitMs));
+  ASSERT_NE(frame->GetTradePaneManager(), nullptr);
+  const std::string paneService = frame->GetTradePaneManager()->GetCurrentPaneTSID();
+  EXPECT_FALSE(paneService.empty());
+  EXPECT_EQ(hk->ServiceTsid(), paneService);
 
   // The holding window lists the bought stock in the full report with its quote kept live; a click on the held
   // quantity opens the trade bar with the sell of it at the quote's bid.

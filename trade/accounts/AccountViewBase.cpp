@@ -46,8 +46,8 @@ std::string CAccountViewBase::ActiveTsid() {
   return deal != nullptr ? deal->GetActServiceTSID() : std::string();
 }
 
-bool CAccountViewBase::Connected() {
-  const int state = CDealMgr::TradeConnState(ActiveTsid());
+bool CAccountViewBase::Connected() const {
+  const int state = CDealMgr::TradeConnState(ServiceTsid());
   return state == HVP_STATE_CONNECTED || state == HVP_STATE_CONNECTED + 1;
 }
 
@@ -56,7 +56,7 @@ bool CAccountViewBase::FillAccountBox() {
   if (box == nullptr) return false;
   box->ResetContent();
   m_accounts.clear();
-  ITSObject* service = CDealMgr::GetTSObject(ActiveTsid());
+  ITSObject* service = CDealMgr::GetTSObject(ServiceTsid());
   if (service == nullptr) return false;
   const int count = service->GetAccountCount();
   // The box's items point into the list: it is reserved whole before the first is added.
@@ -112,7 +112,7 @@ void CAccountViewBase::ClearSelection() {
 
 bool CAccountViewBase::SendMixedQuery(const char* key, const std::function<bool(ITSParam&)>& fill) {
   if (!m_hasSelection) return false;
-  ITSObject* service = CDealMgr::GetTSObject(ActiveTsid());
+  ITSObject* service = CDealMgr::GetTSObject(ServiceTsid());
   if (service == nullptr) {
     KVLogLine(kViewLog, KVLOG_FAILURE, "%s::SendQuery() no trade service", LogName());
     return false;

@@ -34,6 +34,8 @@ class CAccountViewBase : public CResizeDialog {
   const AccInfo* GetSelectedAccount() const { return m_hasSelection ? &m_selected : nullptr; }
   // Whether a query was sent and its answer has not come yet.
   BOOL IsQueryRunning() const { return m_running ? TRUE : FALSE; }
+  // The trade service whose accounts the view lists and asks: the active one.
+  virtual std::string ServiceTsid() const { return ActiveTsid(); }
 
  protected:
   // Whether an account shows in the box.
@@ -45,8 +47,8 @@ class CAccountViewBase : public CResizeDialog {
   static constexpr const char* kViewLog = "AccountView";
   static std::string FieldText(const char* field, std::size_t size);
   static std::string ActiveTsid();
-  // Whether the active trade service is logged in.
-  static bool Connected();
+  // Whether the view's trade service is logged in.
+  bool Connected() const;
 
   // Lists the accepted accounts of the active trade service in the box (none selected); whether any.
   bool FillAccountBox();

@@ -36,9 +36,9 @@ std::string ActiveTsid() {
 }
 
 // The trading date of the securities service as the trade login handed it over, else today: yyyymmdd.
-int QueryDate() {
+int QueryDate(const std::string& tsid) {
   std::int64_t when = 0;
-  if (!KVSGetTDate(ActiveTsid().c_str(), CDealMgr::ConvertTT2TDateType(kDealTypeStock), &when) || when == 0)
+  if (!KVSGetTDate(tsid.c_str(), CDealMgr::ConvertTT2TDateType(kDealTypeStock), &when) || when == 0)
     when = static_cast<std::int64_t>(std::time(nullptr));
   const std::time_t at = static_cast<std::time_t>(when);
   std::tm local{};
@@ -51,6 +51,10 @@ int QueryDate() {
 CStockHoldingReportInterface::~CStockHoldingReportInterface() {
   DropQuotes();
   if (m_result != nullptr) m_result->Release();
+}
+
+std::string CStockHoldingReportInterface::Tsid() const {
+  return m_view != nullptr ? m_view->ServiceTsid() : ActiveTsid();
 }
 
 bool CStockHoldingReportInterface::IsHK() const { return m_account != nullptr && m_account->kind == kAccountKindHK; }
@@ -86,12 +90,12 @@ bool CStockHoldingReportInterface::Requery(bool quiet) {
   DropQuotes();
   m_quiet = quiet;
   if (m_view == nullptr || m_account == nullptr) return false;
-  ITSObject* service = CDealMgr::GetTSObject(ActiveTsid());
+  ITSObject* service = CDealMgr::GetTSObject(Tsid());
   if (service == nullptr) {
     KVLogLine(kHoldingLog, KVLOG_FAILURE, "CStockHoldingReportInterface::Requery() no trade service");
     return false;
   }
-  const HVP_QUERY_INFO2 record{QueryDate(), quiet ? 1 : 0};
+  const HVP_QUERY_INFO2 record{QueryDate(Tsid()), quiet ? 1 : 0};
   ITSRequest* request = nullptr;
   const BOOL made = IsHK() ? HVPRequest_HKQueryHolding(service, &request, &record)
                            : HVPRequest_QueryHolding(service, &request, &record);
@@ -118,7 +122,7 @@ bool CStockHoldingReportInterface::ReadResult() {
     // The user's own query: the trade server's worker refreshes the account's holdings, and the other stock
     // holding views ask again.
     if (const auto& signal = CKvtContainerFace::Services().signalTradeServer)
-      signal(ActiveTsid(), IsHK() ? kHoldingSignalHK : kHoldingSignalStock);
+      signal(Tsid(), IsHK() ? kHoldingSignalHK : kHoldingSignalStock);
     if (CStockMgr2* stocks = StockMgr())
       ::PostMessage(stocks->GetSafeHwnd(), WM_TRADE_REQUERY, reinterpret_cast<WPARAM>(m_view->GetSafeHwnd()),
                     BroadcastGroup());
@@ -129,7 +133,7 @@ bool CStockHoldingReportInterface::ReadResult() {
 bool CStockHoldingReportInterface::Populate() {
   if (m_account == nullptr || m_result == nullptr) return false;
   DropQuotes();
-  const std::string tsid = ActiveTsid();
+  const std::string tsid = Tsid();
   CActReportConfig* config = GetActReportConfig(tsid);
   CStockMgr2* stocks = StockMgr();
   for (int i = 0; i < m_result->GetCount(); ++i) {

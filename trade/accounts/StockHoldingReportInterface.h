@@ -58,6 +58,8 @@ class CStockHoldingReportInterface {
   void SetAccount(const AccInfo* account) { m_account = account; }
   const AccInfo* GetAccount() const { return m_account; }
   bool IsHK() const;
+  // The trade service the report asks: its view's.
+  std::string Tsid() const;
 
  protected:
   // Installs a heading of the table's count columns; with a tree (of treeCount nodes) a two-level one, whose

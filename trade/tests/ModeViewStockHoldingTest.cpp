@@ -73,6 +73,13 @@ class ModeViewStockHoldingTest : public ReportBrokerTest {
   }
   bool Answered() { return SpinUntil([&] { return !view.IsQueryRunning(); }, 30000); }
   int Asked() const { return sim.RequestCount("trade/eRtPosition.aspx"); }
+  // A second securities account at the broker and in the trade service: A002.
+  void AddSecondAccount() {
+    ITSObject* object = Object(kBrokerTsid);
+    ASSERT_NE(object, nullptr);
+    AddAccount(object, 1, "A002", "pw2");
+    object->Release();
+  }
   std::vector<std::string> Column(int column) {
     std::vector<std::string> cells;
     CKvtReportCtrl& report = view.GetReport();
@@ -189,10 +196,7 @@ TEST_F(ModeViewStockHoldingTest, EachReportListsItsHoldingsAndOnlyTheUsersQueryW
 // takes the account of that kind and id (in any case), its report pointed at it, and asks for it only when told
 // to; with following off, or for the account on show, nothing changes.
 TEST_F(ModeViewStockHoldingTest, TheViewFollowsTheAccountAnotherTradeViewChose) {
-  ITSObject* object = Object(kBrokerTsid);
-  ASSERT_NE(object, nullptr);
-  AddAccount(object, 1, "A002", "pw2");
-  object->Release();
+  AddSecondAccount();
   BookAtBroker(sim.Port(), "eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=600");
   sim.MarketTrade("2330", 590, 2000);
   view.Refresh();
@@ -238,10 +242,7 @@ TEST_F(ModeViewStockHoldingTest, TheViewFollowsTheAccountAnotherTradeViewChose) 
 // The quick trade holding dialog hands the view one account: the box lists it alone, selected, and the view asks
 // for its holdings at once.
 TEST_F(ModeViewStockHoldingTest, GivenOneAccountTheViewListsItAloneAndAsksForIt) {
-  ITSObject* object = Object(kBrokerTsid);
-  ASSERT_NE(object, nullptr);
-  AddAccount(object, 1, "A002", "pw2");
-  object->Release();
+  AddSecondAccount();
   BookAtBroker(sim.Port(), "eOrder.aspx", "p0=A002&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=600");
   sim.MarketTrade("2330", 590, 2000);
   CDealMgr::bDelayQuery = 1;
