@@ -121,6 +121,7 @@
 #include "web/HtmlViewServices.h"
 #include "web/F10ProfileView.h"
 #include "web/HtmlViewWnd.h"
+#include "web/ZRHelpDialog.h"
 #include "web/UserPaneWnd.h"
 #include "web/TickF10ProfileView.h"
 #include "web/CookieJar.h"
@@ -671,6 +672,8 @@ void CkvApp::InstallModelHooks() {
   REGISTER_RUNTIME_CLASS(CF10ProfileView);
   // The tick pane's profile window makes its view by this class.
   REGISTER_RUNTIME_CLASS(CTickF10ProfileView);
+  // The frames' help pane holds the help panel, made by this class.
+  REGISTER_RUNTIME_CLASS(CZRHelpDialog);
   REGISTER_RUNTIME_CLASS(CUnassignedPaneWnd_UnUsed);
   // The pane parts' split window and the scroll container, made by class name only.
   REGISTER_RUNTIME_CLASS(CPaneSplitWnd);

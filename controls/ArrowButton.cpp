@@ -7,6 +7,7 @@
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SysColor.h"
 
 namespace {
 
@@ -27,6 +28,71 @@ COLORREF MixArrowColors(COLORREF a, COLORREF b) {
 
 BOOL CArrowButton::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
   return CWnd::Create("ArrowButton", "", style, rect, parent, id);
+}
+
+void CArrowButton::SetDirection(int direction) {
+  m_direction = direction;
+  if (GetSafeHwnd() != nullptr) Invalidate(FALSE);
+}
+
+BOOL CArrowButton::ArrowTriangle(const CRect& item, int direction, CPoint out[3]) {
+  CRect r = item;
+  r.DeflateRect(2, 2);
+  if (r.IsRectEmpty()) return FALSE;
+  CRect box = r;
+  if (r.Height() >= r.Width()) {
+    const int c = (r.Width() + 15) / 2;
+    const int mid = (r.top + r.bottom) / 2;
+    box = CRect(r.left, mid - c, r.right, mid + c);
+  } else {
+    const int c = (r.Height() + 15) / 2;
+    const int mid = (r.left + r.right) / 2;
+    box = CRect(mid - c, r.top, mid + c, r.bottom);
+  }
+  if (box.IsRectEmpty()) return FALSE;
+  const int cx = (box.left + box.right) / 2;
+  const int cy = (box.top + box.bottom) / 2;
+  switch (direction) {
+    case 0:  // up
+      out[0] = CPoint(cx, box.top), out[1] = CPoint(box.right, box.bottom), out[2] = CPoint(box.left, box.bottom);
+      break;
+    case 1:  // down
+      out[0] = CPoint(cx, box.bottom), out[1] = CPoint(box.left + 1, box.top), out[2] = CPoint(box.right, box.top);
+      break;
+    case 2:  // left
+      out[0] = CPoint(box.right, box.top), out[1] = CPoint(box.left, cy), out[2] = CPoint(box.right, box.bottom);
+      break;
+    case 3:  // right
+      out[0] = CPoint(box.left, box.top), out[1] = CPoint(box.right, cy), out[2] = CPoint(box.left, box.bottom);
+      break;
+    default:
+      return FALSE;
+  }
+  return TRUE;
+}
+
+void CArrowButton::DrawPointing(CDC* dc) {
+  CRect client;
+  GetClientRect(&client);
+  dc->FillSolidRect(client, GetSysColor(COLOR_BTNFACE));
+  CPoint corners[3];
+  if (!ArrowTriangle(client, m_direction, corners)) return;
+  // Filled row by row: each row spans the triangle's edges at its height.
+  int top = corners[0].y, bottom = corners[0].y;
+  for (const CPoint& p : corners) top = std::min(top, static_cast<int>(p.y)), bottom = std::max(bottom, static_cast<int>(p.y));
+  for (int y = top; y < bottom; ++y) {
+    const double yc = y + 0.5;
+    double left = 1e9, right = -1e9;
+    for (int e = 0; e < 3; ++e) {
+      const CPoint& a = corners[e];
+      const CPoint& b = corners[(e + 1) % 3];
+      if ((yc < a.y && yc < b.y) || (yc > a.y && yc > b.y) || a.y == b.y) continue;
+      const double x = a.x + (yc - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y);
+      left = std::min(left, x), right = std::max(right, x);
+    }
+    const int x0 = static_cast<int>(left + 0.5), x1 = static_cast<int>(right + 0.5);
+    if (x1 > x0) dc->FillSolidRect(x0, y, x1 - x0, 1, RGB(0, 0, 0));
+  }
 }
 
 BOOL CArrowButton::PointsRight() const { return GetDlgCtrlID() == static_cast<int>(kArrowButtonRightId); }
@@ -68,7 +134,13 @@ void CArrowButton::Draw(CDC* dc, int scale, CPoint offset) {
   }
 }
 
-void CArrowButton::OnPaint(CDC& dc) { Draw(&dc, 1, CPoint(0, 0)); }
+void CArrowButton::OnPaint(CDC& dc) {
+  if (m_direction != kArrowByControlId) {
+    DrawPointing(&dc);
+    return;
+  }
+  Draw(&dc, 1, CPoint(0, 0));
+}
 
 void CArrowButton::OnLButtonDown(UINT, CPoint) {
   if (!IsWindowEnabled()) return;

@@ -20,6 +20,14 @@ class CArrowButton : public CWnd {
   CArrowButton() = default;
 
   BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
+  // A button that points where it is told (0 up, 1 down, 2 left, 3 right) draws a plain face with a black
+  // triangle, as the help panel's arrow does; kArrowByControlId (the default) keeps the header buttons' look.
+  static constexpr int kArrowByControlId = -1;
+  void SetDirection(int direction);
+  int GetDirection() const { return m_direction; }
+  // The triangle of a direction for a button's rectangle: inside the rectangle shrunk by 2, a box as wide as
+  // that (as high, for a wide button) and (side + 15) / 2 to each side of the middle. FALSE for an empty box.
+  static BOOL ArrowTriangle(const CRect& item, int direction, CPoint out[3]);
   // The arrow points right for control 8069, left otherwise.
   BOOL PointsRight() const;
   BOOL IsPressed() const { return m_bPressed; }
@@ -36,5 +44,7 @@ class CArrowButton : public CWnd {
 
  private:
   void Draw(CDC* dc, int scale, CPoint offset);
+  void DrawPointing(CDC* dc);
   BOOL m_bPressed = FALSE;
+  int m_direction = kArrowByControlId;
 };

@@ -34,6 +34,7 @@
 #include "frame/FrameIdleUpdate.h"
 #include "frame/FrameLayoutRules.h"
 #include "frame/FrameServiceIds.h"
+#include "frame/ZRHelpPanel.h"
 #include "frame/FrameTitle.h"
 #include "frame/KVToolBar.h"
 #include "frame/TradePaneManager.h"
@@ -265,6 +266,8 @@ BOOL CMainFrame::SetupCommandBars() {
   paneManager_->SetRecalcHandler([this] { RecalcLayout(); });
   paneManager_->SetStringLoader([this](UINT id) { return LoadText(id); });
   paneManager_->InstallHelpPane(this, IDS_ZR_HELP_PANE_TITLE);
+  // The panel of the pane, when the program has one.
+  paneManager_->InstallHelpPanel(this);
   paneManager_->EnableDocking(CBRS_ALIGN_ANY);
   // The trade panes, once the trade library runs (it starts before the first frame).
   if (DealMgr() != nullptr && !CreateTradePanes())
@@ -947,6 +950,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_PANE_LISTID:
       return OnPaneListId(wParam);
+    case WM_OPEN_HELP_URL:
+      return OnOpenHelpUrl(wParam);
     case WM_PANE_SYMBOL: {
       CWnd* view = GetActiveView();
       return view != nullptr ? view->SendMessage(WM_PANE_SYMBOL, wParam, 0) : 0;
@@ -960,6 +965,15 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       return CWnd::WindowProc(message, wParam, lParam);
   }
+}
+
+LRESULT CMainFrame::OnOpenHelpUrl(WPARAM url) {
+  const auto* address = reinterpret_cast<const std::string*>(url);
+  CkvView* view = GetActiveView();
+  CWnd* content = view != nullptr ? view->GetContentWnd() : nullptr;
+  if (address == nullptr || address->empty() || content == nullptr || content->GetSafeHwnd() == nullptr) return 0;
+  // Only a web page's view answers it.
+  return content->SendMessage(WM_OPEN_HELP_URL, url, 0);
 }
 
 void CMainFrame::OnUpdateFrameTitle() {

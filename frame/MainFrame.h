@@ -477,6 +477,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   CZRPaneManager* GetDockingPaneManager() const { return paneManager_.get(); }
   CDockingPane* FindDockingPane(int id) const;
   BOOL ShowHelpPane(int paneId, BOOL show);
+  // WM_OPEN_HELP_URL: the help panel's chosen page-menu entry goes to the active view's web page.
+  LRESULT OnOpenHelpUrl(WPARAM url);
   // The maximum tracking size of the frame's window: with several monitors the frame's monitor plus a margin;
   // FALSE (nothing set) with one monitor.
   BOOL GetMaxTrackSize(CSize* size) const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "frame/ZRHelpPanel.h"
+#include "platform/core/Object.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
@@ -15,7 +17,44 @@ const std::vector<int> kOrdinaryTabList = {0, 1, 2, 3};
 
 CZRPaneManager::CZRPaneManager() = default;
 
-CZRPaneManager::~CZRPaneManager() = default;
+CZRPaneManager::~CZRPaneManager() {
+  if (helpPanel_ == nullptr) return;
+  helpPanel_->SetPaneManager(nullptr);
+  if (CWnd* wnd = helpPanel_->GetPanelWnd(); wnd != nullptr && wnd->GetSafeHwnd() != nullptr) wnd->DestroyWindow();
+}
+
+std::vector<UINT> CZRPaneManager::HelpTabOrder(int kind) {
+  const std::vector<int>& list = kind == kZRPageKindWeb ? kWebTabList : kOrdinaryTabList;
+  return std::vector<UINT>(list.begin(), list.end());
+}
+
+BOOL CZRPaneManager::InstallHelpPanel(CWnd* frame) {
+  CZRPane* help = GetHelpPane();
+  if (help == nullptr || frame == nullptr || helpPanel_ != nullptr) return helpPanel_ != nullptr ? TRUE : FALSE;
+  std::unique_ptr<CObject> object(CRuntimeClass::CreateObject(kZRHelpPanelClass));
+  auto* panel = dynamic_cast<IZRHelpPanel*>(object.get());
+  if (panel == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_TRACE, "CZRPaneManager::InstallHelpPanel() no help panel in this program");
+    return FALSE;
+  }
+  if (!panel->CreatePanel(frame, frame)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CZRPaneManager::InstallHelpPanel() the help panel cannot be created");
+    return FALSE;
+  }
+  helpPanelObject_ = std::move(object);
+  helpPanel_ = panel;
+  panel->SetPaneManager(this);
+  help->Attach(panel->GetPanelWnd());
+  if (!help->IsShown()) panel->GetPanelWnd()->ShowWindow(SW_HIDE);
+  return TRUE;
+}
+
+void CZRPaneManager::ResizeHelpPane(int id, BOOL expanded, int /*width*/) {
+  CZRPane* help = id == IDP_ZR_HELP_PANE ? GetHelpPane() : nullptr;
+  if (help == nullptr) return;
+  help->SetDockSize(expanded ? help->GetDefaultWidth() : kZRHelpPaneCollapsedWidth);
+  RecalcFrameLayout();
+}
 
 BOOL CZRPaneManager::Create(CWnd* frame, UINT id) {
   if (!InstallDockingPanes(frame)) {
@@ -85,10 +124,27 @@ BOOL CZRPaneManager::ShowHelpPane(int id, BOOL show) {
   return TRUE;
 }
 
-BOOL CZRPaneManager::RouteHelpCommand(int type, const std::string& /*text*/) {
-  if (IsPaneShown(IDP_ZR_HELP_PANE)) HidePane(IDP_ZR_HELP_PANE);
-  KVLogLine(KVLOG_MAIN, KVLOG_TRACE, "CZRPaneManager::RouteHelpCommand(%d): no help panel takes a page's menu", type);
-  return FALSE;
+BOOL CZRPaneManager::RouteHelpCommand(int type, const std::string& text) {
+  if (helpPanel_ == nullptr) {
+    if (IsPaneShown(IDP_ZR_HELP_PANE)) HidePane(IDP_ZR_HELP_PANE);
+    KVLogLine(KVLOG_MAIN, KVLOG_TRACE, "CZRPaneManager::RouteHelpCommand(%d): no help panel takes a page's menu", type);
+    return FALSE;
+  }
+  if (helpPanel_->GetCurrentProviderId() != kZRHelpMenuProvider) {
+    // Another tab is the user's choice on ordinary pages.
+    if (pageKind_ != kZRPageKindWeb) return FALSE;
+    helpPanel_->ResetProviders();
+    helpPanel_->SelectProvider(kZRHelpMenuProvider);
+  }
+  const BOOL taken = helpPanel_->HelpCommand(type, text);
+  CZRPane* help = GetHelpPane();
+  if (taken && help != nullptr && !help->IsShown()) {
+    if (CWnd* content = help->GetChild()) content->ShowWindow(SW_SHOW);
+    ShowPane(IDP_ZR_HELP_PANE);
+  } else if (!taken && IsPaneShown(IDP_ZR_HELP_PANE)) {
+    HidePane(IDP_ZR_HELP_PANE);
+  }
+  return taken;
 }
 
 BOOL CZRPaneManager::IsPaneShown(int id) const {
@@ -106,11 +162,13 @@ void CZRPaneManager::ApplyPaneLayout(const std::string& link) {
   CZRPane* help = GetHelpPane();
   if (help == nullptr) return;
   focusOnSelect_ = FALSE;
+  userActivated_ = FALSE;
   CWnd* content = help->GetChild();
 
   if (pageKind_ == kZRPageKindWeb) {
     helpTab_ = kZRHelpWebTab;
     helpTabList_ = kWebTabList;
+    ApplyHelpTabs();
     if (content != nullptr) content->ShowWindow(SW_SHOW);
     if (marker) {
       if (!help->IsShown()) ShowPane(IDP_ZR_HELP_PANE);
@@ -125,6 +183,7 @@ void CZRPaneManager::ApplyPaneLayout(const std::string& link) {
   if (!hasTabEntry) helpTabs_[kZRPageKindOrdinary] = 0;
   helpTab_ = helpTabs_[kZRPageKindOrdinary];
   helpTabList_ = kOrdinaryTabList;
+  ApplyHelpTabs();
 
   const auto flag = shownFlags_.find(kZRPageKindOrdinary);
   const bool hasFlagEntry = flag != shownFlags_.end();
@@ -141,6 +200,12 @@ void CZRPaneManager::ApplyPaneLayout(const std::string& link) {
   if (help->IsHidden()) return;
   if (hasFlagEntry && help->IsClosed()) return;
   HidePane(IDP_ZR_HELP_PANE);
+}
+
+void CZRPaneManager::ApplyHelpTabs() {
+  if (helpPanel_ == nullptr) return;
+  helpPanel_->SetTabOrder(std::vector<UINT>(helpTabList_.begin(), helpTabList_.end()));
+  helpPanel_->SelectProvider(helpTab_);
 }
 
 void CZRPaneManager::SetShownFlag(BOOL flag) {
@@ -182,6 +247,7 @@ void CZRPaneManager::OnCaptionClose(CDockingPane* pane) {
 }
 
 BOOL CZRPaneManager::SavePaneState(CRegistryStore& store, const std::string& key) const {
+  if (helpPanel_ != nullptr) helpPanel_->SaveState(store, key);
   if (!store.SetValue(key, kZRPaneStateValue, RegValue::Text(SaveState()))) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CZRPaneManager::SavePaneState() cannot write %s", key.c_str());
     return FALSE;
@@ -190,6 +256,7 @@ BOOL CZRPaneManager::SavePaneState(CRegistryStore& store, const std::string& key
 }
 
 BOOL CZRPaneManager::LoadPaneState(const CRegistryStore& store, const std::string& key) {
+  if (helpPanel_ != nullptr) helpPanel_->LoadState(store, key);
   const std::optional<RegValue> value = store.GetValue(key, kZRPaneStateValue);
   if (!value || value->type != REG_SZ) return FALSE;
   if (!RestoreState(value->data)) {

@@ -13,6 +13,8 @@
 #include "platform/ui/DockingPane.h"
 
 class CRegistryStore;
+class CObject;
+class IZRHelpPanel;
 
 // Control id of the manager on a main frame, and the string id of the help pane's title there.
 constexpr UINT IDC_ZR_PANE_MANAGER = 62909;
@@ -83,6 +85,18 @@ class CZRPaneManager : public CDockingPaneManager {
   CZRPane* FindZRPane(int id) const;
   // The help panel's window as the pane's content (null detaches).
   void AttachHelpContent(CWnd* content);
+  // Makes the help panel by its class name (when the program registered one), creates it on the frame and
+  // makes it the help pane's content; FALSE when there is no panel.
+  BOOL InstallHelpPanel(CWnd* frame);
+  IZRHelpPanel* GetHelpPanel() const { return helpPanel_; }
+  // The help tab order of a page kind: 0 and 4 for a web page, 0 to 3 for any other.
+  static std::vector<UINT> HelpTabOrder(int kind);
+  // The panel tells which provider the user chose for the page kind shown.
+  void SetProviderForDocKind(int provider) { SetHelpTabForKind(provider); }
+  int GetDocKind() const { return pageKind_; }
+  // The panel's arrow collapsed (expanded FALSE) or expanded the panel: the pane narrows to the arrow's strip
+  // or takes its default width again. Only for the help pane.
+  void ResizeHelpPane(int id, BOOL expanded, int width);
 
   // The frame's help-pane command (show 0: hide, 1: show): FALSE without the pane. The content is put away;
   // a shown pane is hidden; otherwise show 1 docks it again (content shown) and show 0 only re-lays out.
@@ -107,8 +121,9 @@ class CZRPaneManager : public CDockingPaneManager {
   // The help pane was closed by the frame: with self-hide 0 the help panel gets command 741.
   void OnHelpPaneClosed();
   // Hands the help panel a web page's menu command (type 0 the menu XML, 1 the chosen item's code); TRUE when
-  // the panel took it. The pane holds no panel that shows a page's menu: nothing takes it, the pane is hidden
-  // (a page's menu would leave it empty) and the answer is FALSE.
+  // the panel took it. A panel showing another tab takes it only on a web page, switching to the page-menu tab
+  // (every tab reset first). The pane is docked when the panel took it and hidden when it did not (also
+  // without a panel).
   BOOL RouteHelpCommand(int type, const std::string& text);
   // Whether the user, not a page, last chose what the help pane shows.
   void SetUserActivated(BOOL flag) { userActivated_ = flag; }
@@ -126,6 +141,8 @@ class CZRPaneManager : public CDockingPaneManager {
 
  private:
   std::string LoadText(UINT id) const;
+  // Hands the panel the tab order and the tab of the page kind just applied.
+  void ApplyHelpTabs();
 
   UINT controlId_ = 0;
   std::map<int, BOOL> shownFlags_;
@@ -136,4 +153,9 @@ class CZRPaneManager : public CDockingPaneManager {
   int helpTab_ = 0;
   std::vector<int> helpTabList_;
   std::function<std::string(UINT)> loadString_;
+  std::unique_ptr<CObject> helpPanelObject_;
+  IZRHelpPanel* helpPanel_ = nullptr;
 };
+
+// The pane's width while the panel is collapsed to its arrow.
+constexpr int kZRHelpPaneCollapsedWidth = 12;

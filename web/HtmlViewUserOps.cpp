@@ -104,14 +104,18 @@ void CHtmlViewWnd::DownloadFile(const std::string& /*unused*/, const std::string
 
 BOOL CHtmlViewWnd::DownloadToTemp(const std::string& url) {
   if (url.empty()) return FALSE;
+  if (m_pDownloadDlg == nullptr || m_pDownloadDlg->IsModalRunning()) {
+    // A page asking again while its download runs waits for none: the second address is not fetched.
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CHtmlViewWnd::DownloadToTemp: no download dialog free for %s", url.c_str());
+    return FALSE;
+  }
   const std::string target = PageDownloadTarget(url, PageDownloadFolder());
   if (target.empty()) return FALSE;
   // A file left by an earlier download of the same name is replaced, never written into.
   std::error_code error;
   std::filesystem::remove(target, error);
-  CDLProgressDlg dialog(this);
-  dialog.SetParam(url, target);
-  const INT_PTR answer = dialog.DoModal();
+  m_pDownloadDlg->SetParam(url, target);
+  const INT_PTR answer = m_pDownloadDlg->DoModal();
   if (answer != IDOK) KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CHtmlViewWnd::DownloadToTemp: %s not downloaded", url.c_str());
   return answer == IDOK ? TRUE : FALSE;
 }

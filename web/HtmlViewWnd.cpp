@@ -21,6 +21,7 @@
 #include "ext/ui/KVHtmlCtrl.h"
 #include "ext/ui/UiConstants.h"
 #include "frame/MainFrame.h"
+#include "frame/ZRHelpPanel.h"
 #include "frame/ZRPaneManager.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
@@ -30,6 +31,7 @@
 #include "platform/core/TextCompare.h"
 #include "platform/core/WebAddress.h"
 #include "platform/ui/DC.h"
+#include "util/DLProgressDlg.h"
 #include "util/PageURL.h"
 #include "web/CookieJar.h"
 #include "web/HtmlMenuData.h"
@@ -107,6 +109,8 @@ int CHtmlViewWnd::OnCreate(LPCREATESTRUCT createStruct) {
   }
   m_notifyRegistered = TRUE;
   m_pMenuData = std::make_unique<CHtmlMenuData>([this](const std::string& text) { return Expand(text); });
+  // The page's file downloads all run in this one dialog.
+  m_pDownloadDlg = std::make_unique<CDLProgressDlg>(this);
   return 0;
 }
 
@@ -672,17 +676,21 @@ void CHtmlViewWnd::ExecMenuCommand(const std::string& text) {
   CMainFrame* frame = GetOwnerFrame();
   const std::string& rules = m_pMenuData->GetReplaceRules();
   if (rules.empty() || frame == nullptr) return;
+  CZRPaneManager* panes = frame->GetDockingPaneManager();
   CPageURL parsed;
   parsed.Parse(text);
   if (parsed.GetSchemeIndex() == kSchemeOHttp) {
     const std::string address = m_pMenuData->ApplyReplaceRules(text, rules);
     if (!address.empty()) frame->OpenPageURL(address, 0);
+    // The outside browser has the focus now, not the panel's tree.
+    if (panes != nullptr) panes->SetUserActivated(FALSE);
     return;
   }
   const std::string address = m_pMenuData->ApplyReplaceRules(kHtmlServerPrefix + text, rules);
   if (address.empty()) return;
   ReleasePageData();
   NavigatePage(address, FALSE, TRUE, FALSE);
+  if (panes != nullptr) panes->SetUserActivated(TRUE);
 }
 
 // ---- the page's side menu ----------------------------------------------------------------------------------
@@ -708,6 +716,7 @@ void CHtmlViewWnd::RequestMenu(const std::string& menuKey, const std::string& me
 
 void CHtmlViewWnd::SetMenuXml(const std::string& xml) {
   if (!m_pMenuData) return;
+  m_bMenuShown = 1;
   m_pMenuData->SetMenuXml(xml);
   if (IsInCurrentWorkspace()) ShowMenuXml();
 }
@@ -718,6 +727,7 @@ void CHtmlViewWnd::SetMenuReplaceRules(const std::string& rules) {
 
 void CHtmlViewWnd::SetMenuSelection(const std::string& code) {
   if (!m_pMenuData) return;
+  m_bMenuShown = 1;
   m_pMenuData->SetSelection(code);
   if (IsInCurrentWorkspace()) ShowMenuSelection();
 }
@@ -1054,6 +1064,11 @@ LRESULT CHtmlViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KVS_NOTIFY:
       OnLoginNotify(static_cast<int>(wParam), reinterpret_cast<const void*>(lParam));
       return 0;
+    case WM_OPEN_HELP_URL:
+      // An entry of the page's menu, chosen in the frame's help panel.
+      if (wParam == 0) return 0;
+      ExecMenuCommand(*reinterpret_cast<const std::string*>(wParam));
+      return 1;
     default:
       return CChildViewWnd::WindowProc(message, wParam, lParam);
   }

@@ -16,6 +16,7 @@
 #include "web/HtmlExternal.h"
 #include "web/HtmlPageQuotes.h"
 
+class CDLProgressDlg;
 class CHtmlMenuData;
 class CKVHtmlCtrl;
 class CMainFrame;
@@ -60,8 +61,8 @@ class CHtmlViewWnd : public CChildViewWnd, public CHtmlExternal, public IHtmlVie
   void ShowMenuXml();
   void ShowMenuSelection();
   void OpenSymbolView(const std::string& command, const std::string& symbol);
-  // Downloads the address into the program's own temporary folder through the download dialog; TRUE when the
-  // dialog ended with IDOK.
+  // Downloads the address into the program's own temporary folder through the view's download dialog; TRUE when
+  // the dialog ended with IDOK. FALSE (logged) without the dialog or while it runs an earlier download.
   BOOL DownloadToTemp(const std::string& url);
   // Print and print preview of the page through the page view's print road.
   BOOL PrintPage();
@@ -75,6 +76,7 @@ class CHtmlViewWnd : public CChildViewWnd, public CHtmlExternal, public IHtmlVie
   CKVHtmlCtrl* GetHtmlCtrl() const { return m_pHtmlCtrl; }
   CHtmlPageQuotes& PageQuotes() { return m_quotes; }
   BOOL IsCssEnabled() const { return m_bCssEnabled != 0 ? TRUE : FALSE; }
+  BOOL IsMenuShown() const { return m_bMenuShown != 0 ? TRUE : FALSE; }
   const std::string& GetViewUrl() const { return m_strUrl; }
   const std::string& GetSymbolID() const { return m_strSymbolID; }
   const std::string& GetPrevSymbol() const { return m_strPrevSymbol; }
@@ -198,8 +200,12 @@ class CHtmlViewWnd : public CChildViewWnd, public CHtmlExternal, public IHtmlVie
   CFontSize m_fontSize;
   std::string m_strColorSetName;
   int m_bCssEnabled = 0;
+  // 1 once the page handed over a menu or chose an entry of one.
+  int m_bMenuShown = 0;
   CHtmlPageQuotes m_quotes;
   std::unique_ptr<CHtmlMenuData> m_pMenuData;
+  // The dialog of the page's downloads (null when it could not be made).
+  std::unique_ptr<CDLProgressDlg> m_pDownloadDlg;
   std::map<std::string, std::string> m_mapSymbolPage;
   // The page's HTML data items by "[service][key][param]", with the text last fetched.
   struct HtmlDataItem {

@@ -58,6 +58,7 @@
 #include "testsupport/DemoProgram.h"
 #include "tick/F10QuickWatchWnd.h"
 #include "tick/TickPaneWnd.h"
+#include "app/tests/HtmlPageScript.h"
 #include "app/tests/TickPageOpen.h"
 #include "web/BaseAttrWnd.h"
 #include "web/CookieJar.h"
@@ -72,11 +73,7 @@
 
 namespace {
 
-const bool kEngineSettings = [] {
-  setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
-  setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu", 1);
-  return true;
-}();
+const bool kEngineSettings = SetTestBrowserEngine();
 
 // How long the engine may take to start and load a page on a loaded machine; each wait ends at its event.
 constexpr DWORD kPageWaitMs = 60000;
@@ -96,32 +93,11 @@ class HtmlViewEndToEndTest : public ::testing::Test {
     return view != nullptr ? dynamic_cast<CHtmlViewWnd*>(view->GetContentWnd()) : nullptr;
   }
 
-  // The text of a script run in the page.
+  // The text of a script run in the page; the answer of a bridge call the page makes.
   static std::string Eval(CHtmlViewWnd* view, const std::string& script) {
-    auto result = std::make_shared<std::string>();
-    auto done = std::make_shared<bool>(false);
-    if (!view->GetHtmlCtrl()->RunScript(script, [result, done](const std::string& text) {
-          *result = text;
-          *done = true;
-        }))
-      return "<not run>";
-    PumpMessagesUntil([done] { return *done; }, kPageWaitMs);
-    return *done ? *result : "<no answer>";
+    return HtmlPageEval(view, script, kPageWaitMs);
   }
-
-  // The answer of a bridge call made by the page (a promise), as text.
-  static std::string Ask(CHtmlViewWnd* view, const std::string& call) {
-    Eval(view, "window.vkAsk = undefined; (" + call +
-                   ").then(function (v) { window.vkAsk = typeof v === 'string' ? v : JSON.stringify(v); }); 'ok'");
-    std::string answer;
-    PumpMessagesUntil(
-        [&] {
-          answer = Eval(view, "window.vkAsk === undefined ? '<pending>' : window.vkAsk");
-          return answer != "<pending>";
-        },
-        kPageWaitMs);
-    return answer;
-  }
+  static std::string Ask(CHtmlViewWnd* view, const std::string& call) { return HtmlPageAsk(view, call, kPageWaitMs); }
 
   static bool WaitForScript(CHtmlViewWnd* view, const std::string& script, const std::string& expected) {
     return PumpMessagesUntil(
@@ -245,9 +221,9 @@ TEST_F(HtmlViewEndToEndTest, AnOldServerLinkOpensThePageTheMapNamesAndSetsTheGro
   CZRPaneManager* panes = frame_->GetDockingPaneManager();
   ASSERT_NE(panes, nullptr);
   EXPECT_TRUE(panes->IsPaneShown(IDP_ZR_HELP_PANE)) << "the map's page comes with the help pane (hMenu 1)";
-  // A menu the page hands over: no panel of the pane shows one, so the pane goes and the document shows none.
+  // A menu the page hands over that holds nothing the panel can show: the pane goes and the document shows none.
   ASSERT_TRUE(PumpMessagesUntil([&] { return view->PageQuotes().HasQuoteList() != FALSE; }, kPageWaitMs));
-  Ask(view, "window.external.SetMenuXml('<Menu><Item Text=\"a\"/></Menu>')");
+  Ask(view, "window.external.SetMenuXml('<Menu></Menu>')");
   EXPECT_FALSE(panes->IsPaneShown(IDP_ZR_HELP_PANE));
   EXPECT_FALSE(frame_->GetActiveDocument()->IsHelp());
   panes->ShowPane(IDP_ZR_HELP_PANE);
@@ -588,6 +564,13 @@ TEST_F(HtmlViewEndToEndTest, ATrustedPageReachesTheSymbolMenuTheListsTheRegistry
   std::ifstream file(target, std::ios::binary);
   const std::string body((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   EXPECT_NE(body.find("即時報價"), std::string::npos) << target;
+  // The view's one dialog takes the page's next download too.
+  const std::string second = PageDownloadFolder() + "/warrant.htm";
+  std::filesystem::remove(second);
+  EXPECT_EQ(Ask(view, "window.external.DownloadFile('', 'http://[VESKA.HTMLSERVER]/VESKAWeb/warrant.htm?s=2330.TW', '')"),
+            "1")
+      << label;
+  EXPECT_TRUE(std::filesystem::exists(second));
   EXPECT_EQ(Ask(view, "window.external.DownloadFile('', 'http://[VESKA.HTMLSERVER]/VESKAWeb/', '')"), "0")
       << "an address naming no file";
 }

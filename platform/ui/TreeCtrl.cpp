@@ -239,7 +239,12 @@ BOOL CTreeCtrl::SelectItem(HTREEITEM item) {
 
 BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
   if (!IsLive(item)) return FALSE;
-  if (code == TVE_EXPAND) item->expanded = true;
+  if (code == (TVE_COLLAPSE | TVE_COLLAPSERESET)) {
+    item->expanded = false;
+    for (HTREEITEM s = m_d->selected; s != nullptr && s != &m_d->root; s = s->parent)
+      if (s->parent == item) m_d->selected = nullptr;
+    item->children.clear();
+  } else if (code == TVE_EXPAND) item->expanded = true;
   else if (code == TVE_COLLAPSE) item->expanded = false;
   else if (code == TVE_TOGGLE) item->expanded = !item->expanded;
   else return FALSE;
@@ -374,6 +379,16 @@ LRESULT CTreeCtrl::NotifyParent(UINT code, HTREEITEM oldItem, HTREEITEM newItem,
   return SendNotifyToParent(this, code, &info.hdr);
 }
 
+LRESULT CTreeCtrl::NotifyItem(UINT code, HTREEITEM oldItem, HTREEITEM newItem, UINT action, CPoint point) {
+  NMTREEVIEW info;
+  info.action = action;
+  info.itemOld.hItem = oldItem;
+  info.itemNew.hItem = newItem;
+  info.itemNew.lParam = IsLive(newItem) ? static_cast<LPARAM>(newItem->data) : 0;
+  info.ptDrag = point;
+  return SendNotifyToParent(this, code, &info.hdr);
+}
+
 void CTreeCtrl::OnPaint(CDC& dc) {
   CRect client;
   GetClientRect(&client);
@@ -385,7 +400,7 @@ void CTreeCtrl::OnPaint(CDC& dc) {
     const int top = (row - m_d->topRow) * kKVTreeRowHeight;
     if (top >= client.bottom) break;
     const int indent = Depth(item) * kKVTreeIndent;
-    if (!item->children.empty()) {
+    if (!item->children.empty() && DrawsExpandButtons()) {
       // The expand button: a small box with a minus, and a plus while collapsed.
       const int cx = indent + kKVTreeIndent / 2;
       const int cy = top + kKVTreeRowHeight / 2;

@@ -33,10 +33,15 @@ class CTreeCtrl : public CWnd {
   static inline HTREEITEM const TVI_ROOT = reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x10000));
   static inline HTREEITEM const TVI_FIRST = reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x0FFFF));
   static inline HTREEITEM const TVI_LAST = reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x0FFFE));
+  static constexpr UINT TVN_SELCHANGING = 0u - 401u;
   static constexpr UINT TVN_SELCHANGED = 0u - 402u;
+  // Told by trees that open and close branches at the user's action themselves (NMTREEVIEW.action the code).
+  static constexpr UINT TVN_ITEMEXPANDING = 0u - 405u;
+  static constexpr UINT TVN_ITEMEXPANDED = 0u - 406u;
   static constexpr UINT TVN_BEGINLABELEDIT = 0u - 410u;  // answer TRUE to refuse the edit
   static constexpr UINT TVN_ENDLABELEDIT = 0u - 411u;    // answer TRUE to take the new text
   static constexpr DWORD TVS_HASBUTTONS = 0x0001;
+  static constexpr DWORD TVS_LINESATROOT = 0x0004;
   static constexpr DWORD TVS_EDITLABELS = 0x0008;
   static constexpr DWORD TVS_SHOWSELALWAYS = 0x0020;
   // HitTest flags.
@@ -58,6 +63,8 @@ class CTreeCtrl : public CWnd {
   static constexpr UINT TVE_COLLAPSE = 0x0001;
   static constexpr UINT TVE_EXPAND = 0x0002;
   static constexpr UINT TVE_TOGGLE = 0x0003;
+  // With TVE_COLLAPSE: the item's children are deleted as well.
+  static constexpr UINT TVE_COLLAPSERESET = 0x8000;
 
   // The item part of the tree's notifications.
   struct TVITEM {
@@ -136,6 +143,11 @@ class CTreeCtrl : public CWnd {
   BOOL DoubleClickItemAsUser(HTREEITEM item);
 
  protected:
+  // Whether items with children show the expand box (a tree that shows the open state otherwise says no).
+  virtual bool DrawsExpandButtons() const { return true; }
+  // Tells the parent of a selection change, of a branch that opens or closes, or of a click (NM_CLICK,
+  // NM_RCLICK) at a point; the parent's answer.
+  LRESULT NotifyItem(UINT code, HTREEITEM oldItem, HTREEITEM newItem, UINT action, CPoint point = CPoint());
   // A double click at a point of the client area, on `item` (null: none) at `where` (TVHT_*), after the
   // selection and the branch's opening have followed it; the default tells the parent NM_DBLCLK.
   virtual void OnDoubleClicked(HTREEITEM item, UINT where, CPoint point);

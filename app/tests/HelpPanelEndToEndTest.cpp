@@ -1,0 +1,239 @@
+// The help panel of the demo's main frame: the help-pane command of the application menu shows it beside the
+// page, with the tabs of an ordinary page; its lists tab opens the user's list down to its symbols and sends
+// a chosen symbol to the page's active pane, its groups tab sends a group's list, and its arrow narrows the
+// pane to a strip. On a web page the panel shows the page's own menu (handed over through the script bridge),
+// and an entry chosen there opens its page in the web view.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/HtmlPageScript.h"
+#include "data/StockMgr.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/ListID.h"
+#include "ext/ui/KVHtmlCtrl.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "frame/ZRPaneManager.h"
+#include "pages/document/kvDoc.h"
+#include "pages/document/kvView.h"
+#include "pages/model/ModeData.h"
+#include "pages/panes/PaneWnd.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/core/Registry.h"
+#include "platform/core/RegistryStore.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Wait.h"
+#include "testsupport/DemoMarketClock.h"
+#include "testsupport/DemoProgram.h"
+#include "web/HtmlViewWnd.h"
+#include "web/ZRHelpDialog.h"
+
+namespace {
+
+const bool kHelpPanelEngineSettings = SetTestBrowserEngine();
+
+constexpr DWORD kHelpPanelPageWaitMs = 60000;
+
+class HelpPanelEndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(kHelpPanelEngineSettings);
+    frame_ = program_.StartLoggedIn();
+    ASSERT_NE(frame_, nullptr);
+    panes_ = frame_->GetDockingPaneManager();
+    ASSERT_NE(panes_, nullptr);
+    panel_ = dynamic_cast<CZRHelpDialog*>(panes_->GetHelpPanel());
+    ASSERT_NE(panel_, nullptr) << "the program registered the panel, the frame made it";
+  }
+
+  HTREEITEM FindItem(const std::string& text, bool suffix = false) const {
+    CZRHelpTreeCtrl& tree = panel_->GetTree();
+    for (HTREEITEM item = tree.GetRootItem(); item != nullptr; item = tree.GetNextItemInOrder(item)) {
+      const std::string t = tree.GetItemText(item);
+      if (suffix ? t.size() >= text.size() && t.compare(t.size() - text.size(), text.size(), text) == 0 : t == text)
+        return item;
+    }
+    return nullptr;
+  }
+  // The user's press on an item's label.
+  void Press(HTREEITEM item) {
+    CZRHelpTreeCtrl& tree = panel_->GetTree();
+    CRect label;
+    ASSERT_TRUE(tree.EnsureVisible(item));
+    ASSERT_TRUE(tree.GetItemRect(item, &label, TRUE));
+    tree.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(label.left + 2, label.top + label.Height() / 2));
+  }
+  std::vector<std::string> TabTexts() {
+    std::vector<std::string> texts;
+    for (int i = 0; i < panel_->GetTabs().GetItemCount(); ++i) texts.push_back(panel_->GetTabs().GetItemText(i));
+    return texts;
+  }
+
+  static std::string Ask(CHtmlViewWnd* view, const std::string& call) {
+    return HtmlPageAsk(view, call, kHelpPanelPageWaitMs);
+  }
+
+  DemoProgram program_{"help-panel"};
+  CMainFrame* frame_ = nullptr;
+  CZRPaneManager* panes_ = nullptr;
+  CZRHelpDialog* panel_ = nullptr;
+};
+
+TEST_F(HelpPanelEndToEndTest, TheHelpPaneCommandShowsTheListsTabWhoseSymbolGoesToTheActivePane) {
+  ASSERT_TRUE(WaitForDataService());
+  CPageViewWnd* page = OpenDemoPage(frame_, "502");
+  ASSERT_NE(page, nullptr);
+  CPaneWnd* pane = page->GetActivePane();
+  ASSERT_NE(pane, nullptr);
+
+  // The application menu's 說明窗格 runs this command.
+  EXPECT_FALSE(panes_->IsPaneShown(IDP_ZR_HELP_PANE));
+  frame_->SendMessage(WM_COMMAND, kCmdShowHelpPane, 0);
+  ASSERT_TRUE(panes_->IsPaneShown(IDP_ZR_HELP_PANE));
+  EXPECT_TRUE(panel_->IsWindowVisible());
+  EXPECT_EQ(TabTexts(), (std::vector<std::string>{"自選", "類股", "指標", "我的最愛"})) << "an ordinary page's tabs";
+  EXPECT_EQ(panel_->GetCurrentProviderId(), kHelpProviderUserList);
+  CRect tree;
+  panel_->GetTree().GetClientRect(&tree);
+  EXPECT_GT(tree.Height(), 100) << "the tree fills the panel below the tabs";
+
+  // The lists folder, the user's list in it, the list's symbols as name(ID).
+  HTREEITEM folder = panel_->GetTree().GetRootItem();
+  ASSERT_NE(folder, nullptr);
+  EXPECT_EQ(panel_->GetTree().GetItemText(folder), "自選股");
+  Press(folder);
+  HTREEITEM list = panel_->GetTree().GetChildItem(folder);
+  ASSERT_NE(list, nullptr) << "the folder opened";
+  EXPECT_EQ(panel_->GetTree().GetItemText(list), "自選股") << "the demo's list";
+  Press(list);
+  HTREEITEM symbol = FindItem("(2454.TW)", true);
+  ASSERT_NE(symbol, nullptr);
+  EXPECT_EQ(panel_->GetTree().GetItemText(symbol), "聯發科(2454.TW)");
+  EXPECT_EQ(panel_->GetTree().GetImage(symbol), kHelpImageListLeaf);
+  Press(symbol);
+  std::string shown;
+  ASSERT_TRUE(pane->GetSymbol(shown));
+  EXPECT_EQ(shown, "2454.TW") << "the page's active pane took the chosen symbol";
+  EXPECT_TRUE(panes_->GetUserActivated());
+
+  // The groups tab: a sub-group of a group sends that group's list.
+  ASSERT_TRUE(panel_->GetTabs().SelectAsUser(1));
+  EXPECT_EQ(panel_->GetCurrentProviderId(), kHelpProviderUserGroup);
+  EXPECT_EQ(panes_->GetHelpTabForKind(kZRPageKindOrdinary), kHelpProviderUserGroup) << "remembered for the kind";
+  CKVSymbolListMgr* lists = g_pStockMgr->GetSymbolListMgr();
+  ASSERT_NE(lists, nullptr);
+  std::string group;
+  std::vector<std::string> subs;
+  for (int i = 0; i < lists->GetGroupCount(kGroupNormal) && subs.empty(); ++i) {
+    ASSERT_TRUE(lists->GetGroupInfo(kGroupNormal, i, group));
+    subs = lists->GetSubGroups(kGroupNormal, group);
+  }
+  ASSERT_FALSE(subs.empty()) << "the demo market's groups";
+  HTREEITEM groupItem = FindItem(group);
+  ASSERT_NE(groupItem, nullptr);
+  Press(groupItem);
+  HTREEITEM sub = panel_->GetTree().GetChildItem(groupItem);
+  ASSERT_NE(sub, nullptr);
+  ASSERT_EQ(panel_->GetTree().GetItemText(sub), subs.front());
+  Press(sub);
+  CListID* taken = pane->GetCurModeData() != nullptr ? pane->GetCurModeData()->GetListID(0) : nullptr;
+  ASSERT_NE(taken, nullptr);
+  EXPECT_EQ(taken->GetType(), 2);
+  EXPECT_EQ(taken->GetText(), group + "," + subs.front());
+
+  // The arrow narrows the pane to a strip and widens it again.
+  CArrowButton& arrow = panel_->GetArrow();
+  arrow.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(2, 2));
+  arrow.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  EXPECT_TRUE(panel_->IsCollapsed());
+  EXPECT_EQ(arrow.GetDirection(), 3) << "pointing right";
+  EXPECT_EQ(panes_->GetHelpPane()->GetDockSize(), kZRHelpPaneCollapsedWidth);
+  panel_->OnArrowClicked();
+  EXPECT_FALSE(panel_->IsCollapsed());
+  EXPECT_EQ(panes_->GetHelpPane()->GetDockSize(), kZRHelpPaneDefaultWidth);
+}
+
+TEST_F(HelpPanelEndToEndTest, ThePanelsStateIsKeptInTheFramesKey) {
+  CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
+  ASSERT_NE(store, nullptr);
+  const std::string key = "Software\\HelpPanelTest";
+  panel_->SetTabOrder({0, 1, 2, 3});
+  panel_->SelectProvider(kHelpProviderFavorite);
+  ASSERT_TRUE(panel_->SaveState(*store, key));
+  EXPECT_EQ(store->GetValue(key + "\\Setting", kZRHelpStateValue)->data, "1:0,1,2,3:3");
+  EXPECT_EQ(store->GetValue(key + "\\Setting", kZRHelpModeValue)->AsDword(), 3u);
+
+  struct Row {
+    const char* state;
+    bool tabsVisible;
+    std::vector<UINT> order;
+    int provider;
+    int currentTab;
+  };
+  const Row rows[] = {
+      {"0::2", false, {}, 2, 0},                 // tabs hidden, no order: the notices go to position 0
+      {"1:0,,4:4:9", true, {0, 0, 4}, 4, -1},    // an empty number is 0 (one tab fewer than the order); a fourth piece is not read
+      {"0:0,4:0", false, {0, 4}, 0, 1},          // tabs hidden: the page menu's position
+      {"1:0,1,2,3:3", true, {0, 1, 2, 3}, 3, 3},
+  };
+  for (const Row& row : rows) {
+    ASSERT_TRUE(store->SetValue(key + "\\Setting", kZRHelpStateValue, RegValue::Text(row.state)));
+    ASSERT_TRUE(panel_->LoadState(*store, key));
+    EXPECT_EQ(panel_->AreTabsVisible() != FALSE, row.tabsVisible) << row.state;
+    EXPECT_EQ(panel_->GetTabOrder(), row.order) << row.state;
+    EXPECT_EQ(panel_->GetCurrentProviderId(), row.provider) << row.state;
+    if (row.currentTab >= 0) EXPECT_EQ(panel_->GetCurrentTab(), row.currentTab) << row.state;
+  }
+}
+
+TEST_F(HelpPanelEndToEndTest, AWebPagesMenuShowsInThePanelAndAChosenEntryOpensItsPage) {
+  ASSERT_TRUE(frame_->OpenPageURL("http://[VESKA.HTMLSERVER]/VESKAWeb/quote.htm?ids=2330.TW", 0));
+  CkvView* kv = frame_->GetActiveView();
+  auto* view = kv != nullptr ? dynamic_cast<CHtmlViewWnd*>(kv->GetContentWnd()) : nullptr;
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return view->PageQuotes().HasQuoteList() != FALSE; }, kHelpPanelPageWaitMs));
+  EXPECT_EQ(TabTexts(), (std::vector<std::string>{"自選", "選單"})) << "a web page's tabs";
+  EXPECT_FALSE(view->IsMenuShown());
+
+  // The page's menu: the pane docks with the page-menu tab, the document shows a menu.
+  Ask(view, "window.external.SetMenuReplaceRules('[SYM]$2317.TW')");
+  Ask(view,
+      "window.external.SetMenuXml('<Menu><PopupMenu Text=\"個股\">"
+      "<MenuItem Text=\"基本資料\" Url=\"/VESKAWeb/baseinfo.htm?s=[SYM]\" Code=\"11\"/>"
+      "<MenuItem Text=\"權證\" Url=\"/VESKAWeb/warrant.htm?s=[SYM]\" Code=\"12\"/></PopupMenu></Menu>')");
+  EXPECT_TRUE(view->IsMenuShown());
+  EXPECT_TRUE(panes_->IsPaneShown(IDP_ZR_HELP_PANE));
+  EXPECT_EQ(panel_->GetCurrentProviderId(), kHelpProviderHtml);
+  ASSERT_NE(frame_->GetActiveDocument(), nullptr);
+  EXPECT_TRUE(frame_->GetActiveDocument()->IsHelp());
+  HTREEITEM folder = FindItem("個股");
+  ASSERT_NE(folder, nullptr);
+
+  // The user opens the folder and chooses an entry: the view shows its page, the rules applied.
+  Press(folder);
+  HTREEITEM entry = FindItem("基本資料");
+  ASSERT_NE(entry, nullptr);
+  Press(entry);
+  EXPECT_TRUE(PumpMessagesUntil(
+      [&] { return view->GetHtmlCtrl()->GetUrl().find("/VESKAWeb/baseinfo.htm?s=2317.TW") != std::string::npos; },
+      kHelpPanelPageWaitMs))
+      << view->GetHtmlCtrl()->GetUrl();
+
+  // A code the page hands over selects its entry and opens nothing.
+  const std::string before = view->GetHtmlCtrl()->GetUrl();
+  Ask(view, "window.external.SetMenuSelection('12')");
+  EXPECT_EQ(panel_->GetTree().GetSelectedItem(), FindItem("權證"));
+  EXPECT_EQ(view->GetHtmlCtrl()->GetUrl(), before);
+
+  // A menu the panel cannot show hides the pane again.
+  Ask(view, "window.external.SetMenuXml('<Menu></Menu>')");
+  EXPECT_FALSE(panes_->IsPaneShown(IDP_ZR_HELP_PANE));
+  EXPECT_FALSE(frame_->GetActiveDocument()->IsHelp());
+}
+
+}  // namespace
