@@ -96,7 +96,7 @@ TEST_F(HelpPanelEndToEndTest, TheHelpPaneCommandShowsTheListsTabWhoseSymbolGoesT
   frame_->SendMessage(WM_COMMAND, kCmdShowHelpPane, 0);
   ASSERT_TRUE(panes_->IsPaneShown(IDP_ZR_HELP_PANE));
   EXPECT_TRUE(panel_->IsWindowVisible());
-  EXPECT_EQ(TabTexts(), (std::vector<std::string>{"自選", "類股", "指標", "我的最愛"})) << "an ordinary page's tabs";
+  EXPECT_EQ(TabTexts(), (std::vector<std::string>{"自選", "類股", "指標", "最愛"})) << "an ordinary page's tabs";
   EXPECT_EQ(panel_->GetCurrentProviderId(), kHelpProviderUserList);
   CRect tree;
   panel_->GetTree().GetClientRect(&tree);
