@@ -237,3 +237,26 @@ TEST_F(HelpPanelEndToEndTest, AWebPagesMenuShowsInThePanelAndAChosenEntryOpensIt
 }
 
 }  // namespace
+
+namespace {
+
+// The demo's base page (508) hands the panel the menu of its symbol's pages.
+TEST_F(HelpPanelEndToEndTest, TheBasePageOfTheDemoShowsItsSymbolsPagesInThePanel) {
+  ASSERT_TRUE(frame_->OpenPageURL("http://[VESKA.HTMLSERVER]/VESKAWeb/baseinfo.htm?a=TW&s=2330.TW&m=", 0));
+  CkvView* kv = frame_->GetActiveView();
+  auto* view = kv != nullptr ? dynamic_cast<CHtmlViewWnd*>(kv->GetContentWnd()) : nullptr;
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return FindItem("相關權證") != nullptr; }, kHelpPanelPageWaitMs));
+  EXPECT_TRUE(panes_->IsPaneShown(IDP_ZR_HELP_PANE));
+  EXPECT_EQ(panel_->GetTree().GetItemText(panel_->GetTree().GetRootItem()), "台積電");
+  ASSERT_TRUE(PumpMessagesUntil([&] { return panel_->GetTree().GetSelectedItem() == FindItem("基本資料"); },
+                                kHelpPanelPageWaitMs))
+      << "the page chose its own entry";
+  Press(FindItem("相關權證"));
+  EXPECT_TRUE(PumpMessagesUntil(
+      [&] { return view->GetHtmlCtrl()->GetUrl().find("/VESKAWeb/warrant.htm?s=2330.TW") != std::string::npos; },
+      kHelpPanelPageWaitMs))
+      << view->GetHtmlCtrl()->GetUrl();
+}
+
+}  // namespace

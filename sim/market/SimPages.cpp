@@ -238,7 +238,15 @@ std::string CSimPages::BasePage(const std::string& area, const std::string& symb
   html += "<tr><th class=\"t\">成交</th><td class=\"t\" id=\"last\">--</td></tr></table>";
   // The latest trades come from the data service's HTML data item of the symbol, told at every change.
   html += "<h2>最近成交</h2><table id=\"trades\"><tr><th class=\"t\">時間</th><th>成交價</th><th>單量</th></tr></table>";
-  html += "<script>var vkContext = [" + ScriptString(area) + ", " + ScriptString(s->id) + ", " +
+  // The side menu of the symbol's pages, which the terminal shows in its help panel; "[SYM]" becomes the symbol.
+  const std::string menu = "<Menu><PopupMenu Text=\"" + EscapeXmlText(s->name) + "\">"
+                           "<MenuItem Text=\"基本資料\" Url=\"" + std::string(kSimBasePagePath) + "?s=[SYM]\" Code=\"1\"/>"
+                           "<MenuItem Text=\"同類股\" Url=\"" + std::string(kSimIndustryPagePath) + "?s=[SYM]\" Code=\"2\"/>"
+                           "<MenuItem Text=\"相關權證\" Url=\"" + std::string(kSimWarrantPagePath) + "?s=[SYM]\" Code=\"3\"/>"
+                           "</PopupMenu><MenuItem Text=\"即時報價\" Url=\"" + std::string(kSimQuotePagePath) +
+                           "?ids=[SYM]\" Code=\"4\"/></Menu>";
+  html += "<script>var vkMenu = " + ScriptString(menu) + ";\n";
+  html += "var vkContext = [" + ScriptString(area) + ", " + ScriptString(s->id) + ", " +
           ScriptString(mode) + "]; var vkNeighbours = [" + ScriptString(previous) + ", " + ScriptString(next) +
           "]; var vkTradesItem = [" + ScriptString(kSimHtmlDataService) + ", " + ScriptString(kSimHtmlDataTrades) +
           ", " + ScriptString(s->id) + "];\n";
@@ -272,6 +280,9 @@ window.addEventListener("load", async function () {
   await host.SetNeighbourSymbols(vkNeighbours[0], vkNeighbours[1]);
   await host.SubscribeQuotesJson(JSON.stringify({ IDS: vkContext[1] }));
   await host.AddHtmlData(vkTradesItem[0], vkTradesItem[1], vkTradesItem[2]);
+  await host.SetMenuReplaceRules("[SYM]$" + vkContext[1]);
+  await host.SetMenuXml(vkMenu);
+  await host.SetMenuSelection("1");
   vkRefresh();
   vkShowTrades();
 });
