@@ -307,12 +307,16 @@ CListID CZRHelpTreeDataStockUserImpl::MakeGroupListID(const Group& group, const 
 
 void CZRHelpTreeDataStockUserImpl::ReexpandPath(CZRHelpTreeCtrl* tree, HTREEITEM folder,
                                                 const std::deque<std::string>& path) {
+  // The path starts at the folder; each later text is a child of the item before it (a list may be named as
+  // its folder is, so an item is never taken for its own child).
+  if (path.empty() || tree->GetItemText(folder) != path.front()) return;
   HTREEITEM current = folder;
-  for (const std::string& text : path) {
-    if (tree->GetItemText(current) != text) {
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (i > 0) {
       HTREEITEM match = nullptr;
-      for (HTREEITEM child = tree->GetChildItem(current); child != nullptr; child = tree->GetNextSiblingItem(child))
-        if (tree->GetItemText(child) == text) match = child;
+      for (HTREEITEM child = tree->GetChildItem(current); child != nullptr && match == nullptr;
+           child = tree->GetNextSiblingItem(child))
+        if (tree->GetItemText(child) == path[i]) match = child;
       if (match == nullptr) return;
       current = match;
     }
@@ -339,7 +343,7 @@ void CZRHelpTreeDataStockUserImpl::RefreshListsFolder(CZRHelpTreeCtrl* tree) {
   tree->SetImage(folder, closedImage_);
   tree->CollapseReset(folder);
   AddPlaceholder(tree, folder);
-  if (!path.empty() && path.front() == tree->GetItemText(folder)) ReexpandPath(tree, folder, path);
+  ReexpandPath(tree, folder, path);
 }
 
 void CZRHelpTreeDataStockUserImpl::RefreshNamedListsFolder(CZRHelpTreeCtrl* tree) {
@@ -355,7 +359,7 @@ void CZRHelpTreeDataStockUserImpl::RefreshNamedListsFolder(CZRHelpTreeCtrl* tree
   tree->SetImage(folder, closedImage_);
   tree->CollapseReset(folder);
   AddPlaceholder(tree, folder);
-  if (!path.empty() && path.front() == tree->GetItemText(folder)) ReexpandPath(tree, folder, path);
+  ReexpandPath(tree, folder, path);
 }
 
 BOOL CZRHelpTreeDataStockUserImpl::LoginNotify(HelpTreeEvent& event, int type, LPARAM record,

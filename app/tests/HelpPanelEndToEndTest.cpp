@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/tests/HtmlPageScript.h"
+#include "data/DataConstants.h"
 #include "data/StockMgr.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/ListID.h"
@@ -120,6 +121,24 @@ TEST_F(HelpPanelEndToEndTest, TheHelpPaneCommandShowsTheListsTabWhoseSymbolGoesT
   ASSERT_TRUE(pane->GetSymbol(shown));
   EXPECT_EQ(shown, "2454.TW") << "the page's active pane took the chosen symbol";
   EXPECT_TRUE(panes_->GetUserActivated());
+
+  // The user's lists change on disk (another list saved): the stock manager's notice rebuilds the lists folder
+  // with the new list and opens the list that was open again.
+  CKVSymbolListMgr* userLists = g_pStockMgr->GetSymbolListMgr();
+  ASSERT_NE(userLists, nullptr);
+  ASSERT_TRUE(userLists->AddSymbolList("HELP2", 1, "電子", "2317.TW,2308.TW", 0));
+  ASSERT_TRUE(userLists->SaveSymbolList());
+  g_pStockMgr->SendMessage(kWmSymbolListChanged, kListChangeWParam, kListKindUpdate);
+  folder = panel_->GetTree().GetRootItem();
+  ASSERT_NE(folder, nullptr);
+  EXPECT_EQ(panel_->GetTree().GetItemText(folder), "自選股");
+  std::vector<std::string> listed;
+  for (HTREEITEM item = panel_->GetTree().GetChildItem(folder); item != nullptr;
+       item = panel_->GetTree().GetNextSiblingItem(item))
+    listed.push_back(panel_->GetTree().GetItemText(item));
+  EXPECT_EQ(listed, (std::vector<std::string>{"自選股", "電子"}));
+  EXPECT_NE(FindItem("聯發科(2454.TW)"), nullptr) << "the open list is open again";
+  EXPECT_EQ(FindItem("鴻海(2317.TW)"), nullptr) << "the new list stays closed";
 
   // The groups tab: a sub-group of a group sends that group's list.
   ASSERT_TRUE(panel_->GetTabs().SelectAsUser(1));
