@@ -9,6 +9,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/ServerRegistration.h"
 #include "ext/messaging/NEBProxy.h"
+#include "ext/messaging/NEBVerify.h"
 
 namespace {
 
@@ -62,6 +63,8 @@ BOOL NEBRegisterClassFactory() {
 }
 
 BOOL NEBFiniData() {
+  // A verification under way ends with the service's data: it tells nobody.
+  NEBVerifyShutdown();
   std::lock_guard<std::mutex> lock(Neb().mutex);
   Neb().state.dataReady = false;
   Neb().state.factoryRegistered = false;
@@ -72,6 +75,7 @@ BOOL NEBFiniData() {
 }
 
 BOOL NEBFini() {
+  NEBVerifyShutdown();
   std::lock_guard<std::mutex> lock(Neb().mutex);
   Neb().state = NEBServiceState();
   return TRUE;

@@ -152,7 +152,10 @@ bool IsListPage(const std::string& last) {
 }
 
 // The pages that answer without a session: the login desk's and the connection check.
-bool IsOpenPage(const std::string& last) { return CSimLoginDesk::IsDeskPage(last) || last == "check.aspx"; }
+// The verification page is the order-report service's, asked before any account of it is in a session.
+bool IsOpenPage(const std::string& last) {
+  return CSimLoginDesk::IsDeskPage(last) || last == "check.aspx" || last == CSimNebVerify::kPage;
+}
 
 // The accounts a request acts for: those of its account fields ("u0", comma-separated), or, in a securities order
 // posted without them, the order's own account ("p0").
@@ -563,6 +566,7 @@ std::string CSimBroker::Answer(const Recorded& rec) {
   // The event page holds its poll without the books' lock.
   if (p == CSimOrderDesk::kPage) return ResultOf(m_events.Answer(rec.form));
   if (p == CSimMsgDesk::kPage) return ResultOf(m_messages.Answer(rec.form));
+  if (p == CSimNebVerify::kPage) return ResultOf(m_verify.Answer(rec.form));
   if (p == "eHKOrder.aspx") return AnswerHKOrder(rec);
   if (p == "eHKModifyOrder.aspx") return AnswerHKModify(rec, false);
   if (p == "eHKCancelPreDelete.aspx") return AnswerHKModify(rec, true);

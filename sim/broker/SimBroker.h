@@ -24,6 +24,7 @@
 #include "sim/broker/SimFutureBook.h"
 #include "sim/broker/SimLoginDesk.h"
 #include "sim/broker/SimMsgDesk.h"
+#include "sim/broker/SimNebVerify.h"
 #include "sim/broker/SimOrderDesk.h"
 #include "sim/broker/SimStockBook.h"
 
@@ -115,6 +116,8 @@ class CSimBroker {
   CSimLoginDesk& LoginDesk() { return m_desk; }
   // The trade-message channel: the accounts' orders and fills as rows per message id and key, and its page.
   CSimMsgDesk& MsgDesk() { return m_messages; }
+  // The order-report service's account verification page and its switches.
+  CSimNebVerify& NebVerify() { return m_verify; }
   // Requests of the desk, of the holdings pages and of the day's order and fill lists held unanswered while the desk's NoAnswer switch is on (a
   // stop or the switch going off lets them go on).
   int HeldCount() const;
@@ -173,6 +176,7 @@ class CSimBroker {
   CSimLoginDesk m_desk;
   CSimOrderDesk m_events;
   CSimMsgDesk m_messages{m_desk};
+  CSimNebVerify m_verify{m_desk};
   std::condition_variable m_held;
   int m_heldCount = 0;
   bool m_stopping = false;

@@ -298,6 +298,14 @@ bool CSimLoginDesk::InSession(const std::string& account) const {
   return false;
 }
 
+bool CSimLoginDesk::HasAccount(const std::string& account) const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  for (const SimLoginUser& user : m_users)
+    for (const SimLoginAccount& a : user.accounts)
+      if (a.tradeId == account) return true;
+  return false;
+}
+
 int CSimLoginDesk::LoginCount() const {
   std::lock_guard<std::mutex> guard(m_lock);
   return m_logins;

@@ -120,6 +120,8 @@ class CSimLoginDesk {
   bool HasUsers() const;
   // Whether the account is one that a login answered and that has not logged out since: the account's session.
   bool InSession(const std::string& account) const;
+  // Whether the account (its trade id) belongs to one of the desk's login users, logged in or not.
+  bool HasAccount(const std::string& account) const;
   std::vector<Logout> Logouts() const;
   // The message id and key of the account's trade-message channel; FALSE when no login user's account has one.
   bool MessageChannelOf(const std::string& account, std::string* msgId, std::string* msgKey) const;
