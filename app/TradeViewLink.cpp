@@ -17,6 +17,9 @@
 #include "trade/accounts/AccountReportWnd.h"
 #include "trade/reportpane/TradeReportDlg.h"
 #include "trade/reportpane/TradeReportPane.h"
+#include "ext/base/KvMessage.h"
+#include "trade/matchreport/MatchReportBarDlg.h"
+#include "trade/matchreport/MatchReportBarWnd.h"
 
 namespace {
 
@@ -34,6 +37,23 @@ void LinkTradeView(MainFrameServices& services) {
   };
   services.trade.createAccountReport = [](CMainFrame* frame, UINT command) -> std::unique_ptr<CWnd> {
     return CAccountReportWnd::Open(frame, command);
+  };
+  // The fills report bar's window by its run-time class, and its settings dialog on the frame's copy.
+  services.trade.createMatchReportBarWnd = [](CMainFrame*) -> std::unique_ptr<IMatchReportBarContent> {
+    CObject* made = CRuntimeClass::CreateObject("CMatchReportBarWnd");
+    auto* window = dynamic_cast<CMatchReportBarWnd*>(made);
+    if (window == nullptr) {
+      delete made;
+      return nullptr;
+    }
+    return std::unique_ptr<IMatchReportBarContent>(window);
+  };
+  services.trade.runMatchReportBarDialog = [](CMainFrame* frame, CMatchReportBarData& settings) {
+    CMatchReportBarDlg dialog(frame);
+    dialog.SetData(settings);
+    if (kvDoModal(&dialog) != IDOK) return false;
+    dialog.GetData(settings);
+    return true;
   };
   services.trade.hasAccountReport = [](UINT command) { return CAccountReportWnd::MakeView(command) != nullptr; };
   services.trade.hasTradeView = [](CMainFrame* frame) {

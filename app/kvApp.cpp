@@ -57,6 +57,7 @@
 #include "config/UserSettings.h"
 #include "controls/Grid.h"
 #include "controls/MatchReportSymbols.h"
+#include "trade/matchreport/MatchReportBarWnd.h"
 #include "trade/matchreport/MatchReportPaneWnd.h"
 #include "data/AppHooks.h"
 #include "data/MarketFeed.h"
@@ -660,6 +661,8 @@ void CkvApp::InstallModelHooks() {
   SetMatchReportSymbolHooks(std::move(matchSymbols));
   // The match-report pane (mode 14) takes its row; it is offered while the login has an order-return service.
   CMatchReportPaneWnd::Register();
+  // The main frames' fills report bars make their window by this class.
+  REGISTER_RUNTIME_CLASS(CMatchReportBarWnd);
   SetTradeLoginStateSource([] {
     return g_pStockMgr != nullptr && g_pStockMgr->GetNebAccountType() != 0 ? kTradeLoginStateLoggedIn : 0;
   });

@@ -74,6 +74,8 @@ constexpr CommandName kCommandMap[] = {
     {"sz_Map_SplitRows2", 6111},    {"sz_Map_SplitRows3", 6112},  {"sz_Map_MergePane", 6108},
     {"sz_Map_UndoDrag", 6101},      {"sz_Map_CopyPaneSet", 6113}, {"sz_Map_PaneSet", 6131},
     {"sz_Map_LockPage", 6116},      {"sz_Map_HelpPane", 6256},    {"sz_Map_ShowPopup", 1910},
+    // The fills report bar of the frame and its settings dialog.
+    {"sz_Map_FillsReportBar", 6262}, {"sz_Map_FillsReportSettings", 6263},
     // The page dialogs (new, open), the play lists and the system parameters.
     {"sz_Map_PageNew", 6001},       {"sz_Map_PageOpen", 6002},    {"sz_Map_AutoPlay", 6017},
     {"sz_Map_SysParam", 6418},

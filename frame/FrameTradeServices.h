@@ -15,6 +15,8 @@
 
 class CKvtAppProp;
 class CMainFrame;
+class CMatchReportBarData;
+class IMatchReportBarContent;
 class CTradeReportPaneFace;
 class CTradeReportDlgFace;
 class CWnd;
@@ -72,6 +74,12 @@ struct FrameTradeServices {
   // the frame as its owner; null for a view that is not there. Whether a command has one (else it is greyed).
   std::function<std::unique_ptr<CWnd>(CMainFrame* frame, UINT command)> createAccountReport;
   std::function<bool(UINT command)> hasAccountReport;
+  // The window of the fills report bar (the trade views' fills report window), not yet made; empty: the frame
+  // has no fills report bar and commands 6262 and 6263 stay greyed.
+  std::function<std::unique_ptr<IMatchReportBarContent>(CMainFrame* frame)> createMatchReportBarWnd;
+  // The bar's settings dialog on a copy of the frame's settings, modal: true after OK (the copy holds the
+  // user's choice).
+  std::function<bool(CMainFrame* frame, CMatchReportBarData& settings)> runMatchReportBarDialog;
   // The user settings' ActReportStyle.
   std::function<int()> actReportStyle;
 };

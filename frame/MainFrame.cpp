@@ -1,5 +1,8 @@
 #include "frame/MainFrame.h"
 
+#include "frame/MatchReportBar.h"
+#include "pages/model/MatchReportBarData.h"
+
 #include "ext/ui/KVHtmlCtrl.h"
 
 #include "frame/TradeGroupWindow.h"
@@ -176,6 +179,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct) {
   }
   // The trade reports' settings exist before any trade report view of this frame does.
   tradeReportModeData_ = std::make_unique<CTradeReportModeData>();
+  matchReportBarData_ = std::make_unique<CMatchReportBarData>();
   // The built-in schemes every colour set copies from; without them every pane would draw in black.
   if (!CConfig::LoadColorSet(&colorSet_)) {
     _kvSetErrCode(kErrFrameCreate, 0, 0);
@@ -438,6 +442,8 @@ void CMainFrame::RestoreFrame(int /*mode*/, CWnd* /*param*/) {
   LoadAccelerators();
   settings_.LoadSettings(values_);
   if (tradeReportModeData_ != nullptr) tradeReportModeData_->LoadSettings(&settings_.GetRegConfig());
+  LoadMatchReportBarData();
+  CreateMatchReportBar();
   ApplyBarSettings(0);
   PostTradeReportRelayout();
   SwitchWorkspace(0, FALSE, FALSE);
@@ -872,6 +878,7 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (OnTradeMenuCommand(id)) return TRUE;
   if (OnTradeCommand(id)) return TRUE;
   if (OnFrameCommand(id, lParam)) return TRUE;
+  if (OnFillsBarCommand(id)) return TRUE;
   if (OnFullScreenCommand(id)) return TRUE;
   // What the frame does not run goes down the command road: the active document's own commands (save, save
   // as, layout export, history), then the active view, which hands it to its module window.
@@ -1052,6 +1059,7 @@ void CMainFrame::CloseFrame() {
   if (!settings_.SaveSettings(values_, paneManager_ && paneManager_->IsPaneShown(IDP_ZR_HELP_PANE)))
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::CloseFrame() settings of frame %d not saved", frameNumber_);
   if (tradeReportModeData_ != nullptr) tradeReportModeData_->SaveSettings(&settings_.GetRegConfig());
+  SaveMatchReportBarData();
   SaveWorkspacePages();
   ShowWindow(SW_HIDE);
   if (g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
@@ -1330,6 +1338,7 @@ void CMainFrame::OnDestroy() {
   workspaceChildren_.clear();
   if (mdiClient_) mdiClient_->DestroyWindow();
   DestroyTradePanes();
+  DestroyMatchReportBar();
   if (statusBar_) statusBar_->DestroyWindow();
   if (paneManager_) {
     paneManager_->DestroyAll();

@@ -49,6 +49,8 @@ class CPaneWnd;
 class CTradePaneManager;
 class CTradeReportDlgFace;
 class CTradeReportModeData;
+class CMatchReportBar;
+class CMatchReportBarData;
 class CSetWSDocDlg;
 class CkvView;
 class CMDIClientWnd;
@@ -423,6 +425,21 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // settings and saved on closing.
   CTradeReportModeData* GetTradeReportModeData() const { return tradeReportModeData_.get(); }
   CTradeReportDlgFace* GetTradeReportDlg() const { return tradeReportDlg_.get(); }
+  // ---- the fills report bar ----
+  // The bar's settings: made with the window, loaded from the frame's accounts file and its registry section
+  // "Setting", both saved on closing. Null before the window is made.
+  CMatchReportBarData* GetMatchReportBarData() const { return matchReportBarData_.get(); }
+  // The bar at the frame's bottom; null when the program hands down no fills report window.
+  CMatchReportBar* GetMatchReportBar() const { return matchReportBar_.get(); }
+  // The frame's accounts file: MatchReport/Accounts<frame number - 1>.xml in the user data folder.
+  std::string GetMatchReportAccountsPath() const;
+  // Shows or hides the bar (the frame's "ShowMatchReporBar" follows); the bar shows only while the fills report
+  // module is enabled.
+  void ShowMatchReportBar(BOOL show);
+  BOOL IsMatchReportBarShown() const;
+  // Commands 6262 (the bar on and off) and 6263 (its settings dialog).
+  bool OnFillsBarCommand(UINT id);
+  bool UpdateFillsBarCommand(CCmdUI& cmdUI) const;
   // The account report window of a command, once the command made it; null before.
   CWnd* GetAccountReport(UINT id) const {
     auto found = accountReports_.find(id);
@@ -793,6 +810,14 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The account report windows made so far, by command; they live until the trade panes go.
   std::map<UINT, std::unique_ptr<CWnd>> accountReports_;
   std::unique_ptr<CTradeReportModeData> tradeReportModeData_;
+  std::unique_ptr<CMatchReportBarData> matchReportBarData_;
+  std::unique_ptr<CMatchReportBar> matchReportBar_;
+  void CreateMatchReportBar();
+  void LoadMatchReportBarData();
+  void SaveMatchReportBarData();
+  void DestroyMatchReportBar();
+  // After a trade login: the bar shows when the frame's setting asks for it.
+  void RestoreMatchReportBar();
   bool tradeReportFloats_ = false;
   CListSelectorSet listSelectors_{[this] { return SlotListSelectors(); }};
   int tradeBarState_ = 0;

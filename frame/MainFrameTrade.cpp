@@ -197,6 +197,8 @@ void CMainFrame::OnTradeLoginNotify(const BYTE* record) {
   const bool loggedIn = notice.loggedIn != 0;
   const FrameTradeServices& tradeServices = GetFrameTradeServices();
   if (tradeServices.tradeLoginChanged) tradeServices.tradeLoginChanged(this, loggedIn ? kLoginStateLoggedIn : 0);
+  // The fills report module comes with the trade login: the bar comes back when the frame's setting asks.
+  if (loggedIn) RestoreMatchReportBar();
   CDealMgr* deal = DealMgr();
   if (!tradePanes_ || deal == nullptr) return;
   // The pane of the service the record names deals while that service is logged in: its order-entry bar lists

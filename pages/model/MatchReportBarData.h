@@ -32,6 +32,7 @@ class CMatchReportBarData : public CModeData {
   BOOL SetAccounts(const std::vector<std::string>* accounts);
   BOOL SetDisTypes(const std::vector<UINT>* types);
   const std::string& GetBid() const { return m_bid; }
+  void SetBid(const std::string& bid) { m_bid = bid; }
 
   // The frame's registry section "Setting"; FALSE for no configuration.
   BOOL LoadFromRegistry(const CAppRegConfig* config);

@@ -31,6 +31,7 @@
 #include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/Messages.h"
 #include "trade/matchreport/MatchReportGrid.h"
+#include "trade/matchreport/MatchReportLinks.h"
 #include "trade/matchreport/MatchReportViewConstants.h"
 
 
@@ -48,22 +49,8 @@ constexpr UINT kCmdFontDefault = 6107;
 constexpr UINT kCmdShowTitle = 9224;
 constexpr UINT kCmdShowGrid = 9225;
 constexpr UINT kCmdShowMarquee = 9226;
-// The order-report service's login state: a command notice of this kind carries "state name".
-constexpr std::int32_t kNebStateKind = 18;
-constexpr int kNebPayloadKind = 72;
-constexpr int kNebPayloadText = 76;
-constexpr int kNebPayloadTextChars = 128;
 constexpr int kModuleMatchReport = 14;
-// The URL items of the account report pages: orders and fills, futures and options.
-constexpr int kUrlOrderReport = 60;
-constexpr int kUrlFutureReport = 61;
-constexpr int kReportWorkspace = 2;
 
-CMainFrame* OwnerFrame(const CWnd* wnd) {
-  for (CWnd* w = wnd != nullptr ? wnd->GetParent() : nullptr; w != nullptr; w = w->GetParent())
-    if (auto* frame = dynamic_cast<CMainFrame*>(w)) return frame;
-  return nullptr;
-}
 
 }  // namespace
 
@@ -230,48 +217,19 @@ void CMatchReportPaneWnd::ApplySettings() {
 
 LRESULT CMatchReportPaneWnd::OnTradeMsg(WPARAM type, LPARAM lParam) {
   const auto* message = reinterpret_cast<const CMsgSymbol*>(lParam);
-  if (message == nullptr) return 0;
-  switch (type) {
-    case HVM_NOTIFY_CONN_STATE:
-      return 1;
-    case HVM_NOTIFY_HEADER:
-    case HVM_NOTIFY_RELOAD:
-      m_grid->RemoveChannelAccounts({message->GetMsgID()}, {message->GetMsgKey()}, TRUE);
-      m_grid->Invalidate();
-      return 1;
-    case HVM_NOTIFY_RECORDS:
-    case HVM_NOTIFY_RECORD: {
-      CMatchReportModeData* data = GetMatchReportModeData();
-      std::vector<std::string> accounts;
-      if (data == nullptr || !data->GetAccounts(&accounts)) return 1;
-      const std::string& channel = message->GetMsgID();
-      const std::string& account = message->GetMsgKey();
-      const bool shown = std::find(m_channels.begin(), m_channels.end(), channel) != m_channels.end() &&
-                         g_pStockMgr != nullptr && g_pStockMgr->IsSubscribedSymbol(account) &&
-                         std::find(accounts.begin(), accounts.end(), account) != accounts.end();
-      if (shown) {
-        m_grid->AddMessage(message);
-        m_grid->Invalidate();
-        Invalidate(FALSE);
-      }
-      return 1;
-    }
-    default:
-      return 0;
-  }
+  bool added = false;
+  const BOOL taken = TakeReportNotice(*m_grid, type, message, [this](const CMsgSymbol& m) {
+    CMatchReportModeData* data = GetMatchReportModeData();
+    std::vector<std::string> accounts;
+    return data != nullptr && data->GetAccounts(&accounts) && ShowsReportOf(m_channels, accounts, m);
+  }, &added);
+  if (added) Invalidate(FALSE);
+  return taken ? 1 : 0;
 }
 
 LRESULT CMatchReportPaneWnd::OnKvsNotify(WPARAM type, LPARAM lParam) {
-  const auto* payload = reinterpret_cast<const BYTE*>(lParam);
-  if (!IsReady() || type != KVS_NOTIFY_COMMAND || payload == nullptr) return 0;
-  std::int32_t kind = 0;
-  std::memcpy(&kind, payload + kNebPayloadKind, sizeof(kind));
-  const char* text = reinterpret_cast<const char*>(payload + kNebPayloadText);
-  const std::string state(text, strnlen(text, kNebPayloadTextChars));
-  if (kind != kNebStateKind || state.empty()) return 0;
   int number = 0;
-  char word[kNebPayloadTextChars] = {};
-  if (std::sscanf(state.c_str(), "%d %127s", &number, word) < 1) return 0;
+  if (!IsReady() || !ReadNebLoginState(type, lParam, &number)) return 0;
   if (number == 2 || number == 3) {
     if (IsModuleEnabled(kModuleMatchReport)) Subscribe();
   } else if (number == 0) {
@@ -281,25 +239,7 @@ LRESULT CMatchReportPaneWnd::OnKvsNotify(WPARAM type, LPARAM lParam) {
 }
 
 BOOL CMatchReportPaneWnd::OnLink(const std::string& account, int kind) {
-  CMainFrame* frame = OwnerFrame(this);
-  if (account.empty() || frame == nullptr) return FALSE;
-  frame->ActivateWorkspace(kReportWorkspace, FALSE, TRUE);
-  const FrameAddressServices& addresses = GetFrameAddressServices();
-  if (!addresses.urlItem) return FALSE;
-  int item = 0;
-  if (kind == 1 || kind == 2 || kind == 3 || kind == 9) {
-    frame->GetFrameSettings().SaveInt(kValMatchPage, 1);
-    item = kUrlOrderReport;
-  } else if (kind == 5 || kind == 6) {
-    item = kUrlFutureReport;
-  }
-  if (item == 0) return FALSE;
-  // The configured item takes the account where its one "%s" stands, encoded; it is never a format.
-  std::string pattern = addresses.urlItem(item);
-  if (addresses.expandUrlMacros) pattern = addresses.expandUrlMacros(pattern, nullptr);
-  const std::string url = FillWebAddress(pattern, {account});
-  if (url.empty()) return FALSE;
-  return OpenInDesktopBrowser(url) == DesktopBrowserResult::kOpened ? TRUE : FALSE;
+  return OpenMatchReportPage(FindOwnerMainFrame(this), account, kind);
 }
 
 BOOL CMatchReportPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
