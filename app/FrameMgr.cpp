@@ -47,6 +47,7 @@
 #include "data/HistScheduleDlg.h"
 #include "data/ServerTimeNotify.h"
 #include "data/StockMgr.h"
+#include "ext/messaging/MsgSymbol.h"
 #include "ext/trade/DemoBroker.h"
 #include "ext/trade/ActReportConfig.h"
 #include "trade/notices/ActReportPopup.h"
@@ -238,6 +239,10 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   };
   // The fills views' order-report channels are read through the first logged-in trade service that holds
   // the account (else through the first logged-in one).
+  host.forgetReportRecords = [this](const std::string& channel, const std::string& account) {
+    CMgrMsg* msg = services_.GetMgrMsg();
+    if (CMsgSymbol* symbol = msg != nullptr ? msg->FindMsgSymbol(channel, account) : nullptr) symbol->ClearData();
+  };
   host.setReportSubscription = [this](const std::string& channel, const std::string& account, BOOL subscribe) {
     CMgrMsg* msg = services_.GetMgrMsg();
     CMgrHV2* bridge = services_.GetMgrHV2();

@@ -41,6 +41,8 @@ struct StockMgrHost {
   std::function<std::string(BOOL reread)> userUiFunctions;
   // The trade-message manager's subscription of an order-report channel and account (subscribe) or its end.
   std::function<BOOL(const std::string& channel, const std::string& account, BOOL subscribe)> setReportSubscription;
+  // The trade-message manager forgets the records it keeps of an order-report channel and account (a reload).
+  std::function<void(const std::string& channel, const std::string& account)> forgetReportRecords;
 };
 
 // The login service's 292-byte exchange-authorisation record: the exchange number as decimal text at byte 0,
@@ -212,6 +214,8 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   // nobody subscribed is refused (FALSE).
   BOOL SetReportSubscription(const std::string& channel, const std::string& account, BOOL subscribe);
   int GetReportSubscriptionCount(const std::string& channel, const std::string& account) const;
+  // A fills view reloads: the trade-message manager forgets its records of the channel and account.
+  void ForgetReportRecords(const std::string& channel, const std::string& account);
   BOOL IsExtraCommandOn() const { return m_extraCommand != 0; }
   const std::string& GetHtmlServer() const { return m_htmlHost; }
   const std::string& GetUserID() const { return m_userId; }

@@ -40,6 +40,10 @@ BOOL CStockMgr::SetReportSubscription(const std::string& channel, const std::str
   return m_host.setReportSubscription ? m_host.setReportSubscription(channel, account, FALSE) : FALSE;
 }
 
+void CStockMgr::ForgetReportRecords(const std::string& channel, const std::string& account) {
+  if (m_host.forgetReportRecords) m_host.forgetReportRecords(channel, account);
+}
+
 int CStockMgr::GetReportSubscriptionCount(const std::string& channel, const std::string& account) const {
   auto it = m_reportSubscriptions.find({channel, account});
   return it != m_reportSubscriptions.end() ? it->second : 0;

@@ -18,6 +18,7 @@
 #include "frame/MainFrame.h"
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneFrame.h"
+#include "pages/panes/PaneMessages.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/Messages.h"
@@ -91,6 +92,14 @@ TEST(MatchReportEndToEndTest, AnOrderFilledByTheMarketReachesTheFillsPaneAsItsOr
   }
   EXPECT_TRUE(fillWithPrice) << "the fill's price and quantity: " << seen;
   EXPECT_TRUE(RenderToPng(program.MainFrame(0), (PictureFolder() / "fills-pane.png").string()));
+
+  // A reload empties the grid and asks the broker for every record again: the same lines come back.
+  const int lines = grid->GetItems().GetSize();
+  pane->SendMessage(WM_PANE_RELOAD, 0, 0);
+  EXPECT_EQ(grid->GetItems().GetSize(), 0) << "emptied at once";
+  ASSERT_TRUE(PumpMessagesUntil([&] { return grid->GetItems().GetSize() == lines; }, kDemoWaitMs))
+      << "the records again, " << grid->GetItems().GetSize() << " of " << lines;
+  EXPECT_TRUE(sawKinds());
 
   // A double click on the top row's link opens the account's report page: URL item 60 with the account in
   // place of its "%s", in the desktop browser.

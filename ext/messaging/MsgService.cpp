@@ -106,6 +106,16 @@ BOOL HQMsgConnect(const char* name, int mode) {
   return TRUE;
 }
 
+BOOL HQMsgClearBuffer(const char* server, const char* account) {
+  if (server == nullptr || account == nullptr) return FALSE;
+  return HVClearMsgRows(server, account);
+}
+
+BOOL HQMsgUpdateData(const char* server, const char* account) {
+  if (server == nullptr || account == nullptr || *account == '\0') return FALSE;
+  return HVRefreshMsg(server);
+}
+
 BOOL HQMsgDisconnect(const char* name) {
   Connection connection;
   {

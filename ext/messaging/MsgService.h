@@ -16,6 +16,11 @@ BOOL HQMsgRemoveConnectInfo(const char* name);
 // connection under way or made is left as it is.
 BOOL HQMsgConnect(const char* name, int mode);
 BOOL HQMsgDisconnect(const char* name);
+// The buffer of a server's records of one account: emptied (the records come again with the next answer that
+// lists them), and asked for again from the server. FALSE when the account is not subscribed on that server /
+// the server is not connected.
+BOOL HQMsgClearBuffer(const char* server, const char* account);
+BOOL HQMsgUpdateData(const char* server, const char* account);
 // Ends every connection and forgets every address.
 void HQMsgFini();
 

@@ -313,6 +313,24 @@ BOOL HVRemoveMsg(const char* msgId, const char* msgKey) {
   return TRUE;
 }
 
+BOOL HVClearMsgRows(const char* msgId, const char* msgKey) {
+  std::lock_guard<std::mutex> lock(C().mutex);
+  auto it = C().subscriptions.find({Str(msgId), Str(msgKey)});
+  if (it == C().subscriptions.end()) return FALSE;
+  it->second->rows.clear();
+  it->second->last = 0;
+  return TRUE;
+}
+
+BOOL HVRefreshMsg(const char* msgId) {
+  {
+    std::lock_guard<std::mutex> lock(C().mutex);
+    if (C().connections.count(Str(msgId)) == 0) return FALSE;
+  }
+  Refresh(Str(msgId));
+  return TRUE;
+}
+
 void* HVGetMsgSymbol(const char* msgId, const char* msgKey) {
   std::lock_guard<std::mutex> lock(C().mutex);
   auto it = C().subscriptions.find({Str(msgId), Str(msgKey)});

@@ -41,6 +41,11 @@ BOOL HVMGetDynamicData(int handle, BYTE* buffer, int* ok);
 // field. A connection of the message id then asks for the key's records as well.
 BOOL HVAddMsg(const char* msgId, const char* msgKey, int accountFlag);
 BOOL HVRemoveMsg(const char* msgId, const char* msgKey);
+// Forgets the records kept for the id and key (the subscription stays), so the next answer that lists them
+// announces them anew; FALSE when they are not subscribed.
+BOOL HVClearMsgRows(const char* msgId, const char* msgKey);
+// The id's connection asks its server again for every record of its keys; FALSE when the id has no connection.
+BOOL HVRefreshMsg(const char* msgId);
 // A handle on a subscription's rows (null when it is not subscribed), valid until released even after the
 // subscription went.
 void* HVGetMsgSymbol(const char* msgId, const char* msgKey);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "config/ColorSet.h"
 #include "config/Config.h"
@@ -14,6 +15,7 @@
 #include "ext/login/KvsConstants.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/messaging/MsgService.h"
 #include "ext/messaging/MsgSymbol.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "frame/FrameAddressServices.h"
@@ -126,6 +128,27 @@ void CMatchReportPaneWnd::Release() {
 void CMatchReportPaneWnd::Unsubscribe() {
   m_channels.clear();
   Release();
+}
+
+void CMatchReportPaneWnd::Reload() {
+  if (!IsReady() || GetMatchReportModeData() == nullptr) return;
+  const std::vector<std::string> accepted = AcceptedAccounts();
+  auto each = [&](const std::function<void(const std::string&, const std::string&)>& step) {
+    for (const std::string& channel : m_channels)
+      if (!channel.empty())
+        for (const std::string& account : accepted) step(channel, account);
+  };
+  each([](const std::string& channel, const std::string& account) {
+    HQMsgClearBuffer(channel.c_str(), account.c_str());
+    if (g_pStockMgr != nullptr) g_pStockMgr->ForgetReportRecords(channel, account);
+  });
+  m_grid->ClearItems();
+  m_grid->Invalidate();
+  Invalidate(FALSE);
+  each([](const std::string& channel, const std::string& account) {
+    if (!HQMsgUpdateData(channel.c_str(), account.c_str()))
+      KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMatchReportPaneWnd: %s is not connected, nothing to reload", channel.c_str());
+  });
 }
 
 void CMatchReportPaneWnd::InitialUpdate() {
@@ -305,6 +328,9 @@ LRESULT CMatchReportPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         m_grid->ClearItems();
         m_grid->Invalidate();
       }
+      return 0;
+    case WM_PANE_RELOAD:
+      Reload();
       return 0;
     case WM_KVS_NOTIFY:
       return OnKvsNotify(wParam, lParam);

@@ -39,6 +39,9 @@ class CMatchReportPaneWnd : public CPaneWnd {
   // Subscribes the accepted accounts on every display type's channel; Unsubscribe lets go of what the pane holds.
   void Subscribe();
   void Unsubscribe();
+  // The records again: the message service's buffers of the pane's channels and accounts emptied, the grid
+  // emptied, then every record asked for again.
+  void Reload();
 
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
