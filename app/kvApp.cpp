@@ -36,6 +36,7 @@
 #include "modes/ModePS_Tick.h"
 #include "modes/ModePS_K.h"
 #include "pages/panes/ModeQuickCommands.h"
+#include "modes/ModePS_MatchReport.h"
 #include "modes/ModePS_TS.h"
 #include "modes/ModePS_User.h"
 #include "modes/ModeSheetFactory.h"
@@ -718,6 +719,7 @@ void CkvApp::InstallModelHooks() {
   SetModeSettingsSheet(PM_USER, &MakeModeSheet<CModePS_User>);
   // The time-and-sales pane runs its sheet itself and applies the copy old against new.
   SetModeSettingsSheet(PM_TS, &MakeModeSheet<CModePS_TS>);
+  SetModeSettingsSheet(PM_MATCHREPORT, &MakeModeSheet<CModePS_MatchReport>);
   // The quote table runs its sheet itself and applies the copy with its own comparison of old and new settings.
   SetModeSettingsSheet(PM_QUOTE, &MakeModeSheet<CModePS_Quote>);
   // The K-chart pane opens its sheet on a set of pages (every page from its menu, the indicator pages from its

@@ -221,6 +221,17 @@ constexpr int IDC_TS_SHOW_TITLE = 1403;
 constexpr int IDC_TS_SHOW_SYMBOL_ID = 1404;
 constexpr int IDC_TS_SHOW_SYMBOL_NAME = 1405;
 
+// ---- Fills (match-report) sheet -------------------------------------------------------------------------------
+constexpr const char* kMatchReportSheetIdentity = "3E8A51C7-6B2D-4F19-A0C4-91D7E25B8F40";
+constexpr int kMatchReportSheetMode = 14;
+constexpr UINT IDD_MODE_MATCHREPORT_1 = 329;
+constexpr int IDC_MR_VIEW = 1411;
+constexpr int IDC_MR_SHOW_TITLE = 1412;
+constexpr int IDC_MR_SPEED = 1413;
+constexpr int IDC_MR_TYPE_1 = 1414;
+constexpr int IDC_MR_TYPE_2 = 1415;
+constexpr int IDC_MR_ACCOUNTS = 1416;
+
 // ---- Quote table sheet ----------------------------------------------------------------------------------------
 // One page: the matrix of grids (rows and grids side by side, each 1 to 5), the page-cycling seconds and the
 // table's display switches.

@@ -26,6 +26,13 @@
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/PaneMessages.h"
+#include "pages/panes/PaneHost.h"
+#include "ext/base/SingleDBChecker.h"
+#include "pages/panes/ModeSettingsSheet.h"
+#include "pages/panes/ModeSettingsSheets.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneActivator.h"
+#include "ext/base/KvMessage.h"
 #include "pages/panes/PaneWndClass.h"
 #include "platform/core/WebAddress.h"
 #include "platform/ui/Cursor.h"
@@ -51,7 +58,13 @@ constexpr UINT kCmdFontDefault = 6107;
 constexpr UINT kCmdShowTitle = 9224;
 constexpr UINT kCmdShowGrid = 9225;
 constexpr UINT kCmdShowMarquee = 9226;
+constexpr UINT kCmdSpeedFirst = 9221;  // 9221..9223: the marquee's speed 1, 2, 3
+constexpr UINT kCmdSpeedLast = 9223;
 constexpr int kModuleMatchReport = 14;
+// Texts: the speed sub-menu, messages of the settings command.
+constexpr UINT IDS_MATCH_MENU_SPEED = 50275;
+constexpr UINT IDS_MATCH_NOT_LOGGED_IN = 57602;
+constexpr UINT IDS_MATCH_NO_MODULE = 57603;
 
 
 }  // namespace
@@ -96,7 +109,7 @@ std::vector<std::string> CMatchReportPaneWnd::AcceptedAccounts() const {
   return accepted;
 }
 
-void CMatchReportPaneWnd::Subscribe() {
+void CMatchReportPaneWnd::Subscribe(BOOL loggedInOnly) {
   CMatchReportModeData* data = GetMatchReportModeData();
   if (data == nullptr || g_pStockMgr == nullptr) return;
   const std::vector<std::string> accepted = AcceptedAccounts();
@@ -109,11 +122,11 @@ void CMatchReportPaneWnd::Subscribe() {
   m_channels.clear();
   for (UINT type : types) {
     std::string server, channel;
-    GetNebServerInfo(server, channel, static_cast<int>(type), TRUE);
+    GetNebServerInfo(server, channel, static_cast<int>(type), loggedInOnly);
     m_channels.push_back(channel);
   }
   for (UINT type : types) {
-    if (g_pStockMgr->UpdateReportSubscriptions(accepted, {}, static_cast<int>(type), TRUE))
+    if (g_pStockMgr->UpdateReportSubscriptions(accepted, {}, static_cast<int>(type), loggedInOnly))
       m_held.emplace_back(static_cast<int>(type), accepted);
   }
 }
@@ -291,6 +304,19 @@ BOOL CMatchReportPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
       Invalidate();
       SetModified(2, TRUE, FALSE);
       return TRUE;
+    case ID_PANE_SETTINGS:
+      EditSettings();
+      return TRUE;
+    case kCmdSpeedFirst:
+    case kCmdSpeedFirst + 1:
+    case kCmdSpeedLast: {
+      const int speed = static_cast<int>(command - kCmdSpeedFirst) + 1;
+      if (speed == data->Speed) return TRUE;
+      // The marquee view takes the speed when it shows (a later view of the fills); the setting is kept.
+      data->Speed = speed;
+      SetModified(2, TRUE, FALSE);
+      return TRUE;
+    }
     case kCmdShowGrid:
     case kCmdShowMarquee: {
       const int type = static_cast<int>(command - kCmdShowGrid);
@@ -349,4 +375,140 @@ LRESULT CMatchReportPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     default:
       return CPaneWnd::WindowProc(message, wParam, lParam);
   }
+}
+
+// ---- menu 9220 and the settings sheet ------------------------------------------------------------------------
+
+std::unique_ptr<CMenu> CMatchReportPaneWnd::BuildPaneMenu() {
+  auto menu = std::make_unique<CMenu>();
+  if (GetMatchReportModeData() == nullptr || !menu->CreatePopupMenu()) return nullptr;
+  for (UINT id : {kCmdShowGrid, kCmdShowMarquee, kCmdShowTitle}) menu->AppendMenu(MF_STRING, id, LoadString(id));
+  auto speeds = std::make_unique<CMenu>();
+  speeds->CreatePopupMenu();
+  for (UINT id = kCmdSpeedFirst; id <= kCmdSpeedLast; ++id) speeds->AppendMenu(MF_STRING, id, LoadString(id));
+  menu->AppendPopup(std::move(speeds), LoadString(IDS_MATCH_MENU_SPEED));
+  menu->AppendMenu(MF_SEPARATOR);
+  for (UINT id : {kCmdFontLarger, kCmdFontSmaller, kCmdFontDefault}) menu->AppendMenu(MF_STRING, id, LoadString(id));
+  menu->AppendMenu(MF_SEPARATOR);
+  menu->AppendMenu(MF_STRING, ID_PANE_SETTINGS, LoadString(ID_PANE_SETTINGS));
+  AppendPageMenu(menu.get());
+  OnPrepareContextMenu(menu.get());
+  return menu;
+}
+
+BOOL CMatchReportPaneWnd::OnUpdateMatchReportCommand(CCmdUI& cmdUI) {
+  CMatchReportModeData* data = GetMatchReportModeData();
+  const UINT id = cmdUI.m_nID;
+  if (data == nullptr) return FALSE;
+  const int showType = data->GetShowType();
+  if (id >= kCmdSpeedFirst && id <= kCmdSpeedLast) {
+    const bool marquee = showType != 0;
+    cmdUI.Enable(marquee ? TRUE : FALSE);
+    cmdUI.SetCheck(marquee && data->Speed == static_cast<int>(id - kCmdSpeedFirst) + 1 ? 1 : 0);
+    return TRUE;
+  }
+  if (id == kCmdShowTitle) {
+    cmdUI.Enable(showType != 1 ? TRUE : FALSE);
+    cmdUI.SetCheck(data->GetShowTitle() ? 1 : 0);
+    return TRUE;
+  }
+  if (id == kCmdShowGrid || id == kCmdShowMarquee) {
+    cmdUI.Enable(TRUE);
+    cmdUI.SetCheck(static_cast<int>(id - kCmdShowGrid) == showType ? 1 : 0);
+    return TRUE;
+  }
+  if (id == ID_PANE_SETTINGS) {
+    cmdUI.Enable(CanEditSettings(TRUE) && !IsPageLocked() ? TRUE : FALSE);
+    return TRUE;
+  }
+  return OnUpdatePaneCommand(cmdUI);
+}
+
+void CMatchReportPaneWnd::OnPaneContextMenu(CPoint screen) {
+  if (GetMatchReportModeData() == nullptr) return;
+  CPaneActivator activator(this);
+  std::unique_ptr<CMenu> menu = BuildPaneMenu();
+  if (!menu) return;
+  menu->UpdateCommandUI([this](CCmdUI& cmdUI) { OnUpdateMatchReportCommand(cmdUI); });
+  const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+  if (id == 0) return;
+  // The main frame's command routing takes what the pane does not.
+  if (!OnCommand(id, 0))
+    if (CWnd* main = dynamic_cast<CWnd*>(GetPaneMainFrame(this))) main->SendMessage(WM_COMMAND, id, 0);
+}
+
+void CMatchReportPaneWnd::EditSettings() {
+  if (!KVSIsLogin()) {
+    kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_MATCH_NOT_LOGGED_IN), MB_OK);
+    return;
+  }
+  if (!IsModuleEnabled(kModuleMatchReport)) {
+    kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_MATCH_NO_MODULE), MB_OK);
+    return;
+  }
+  CMatchReportModeData* data = GetMatchReportModeData();
+  const CPaneWnd::SheetFactory& makeSheet = GetModeSettingsSheet(PM_MATCHREPORT);
+  if (data == nullptr || IsPageLocked() || !makeSheet) return;
+  CSingleDBChecker guard;
+  if (!guard.Check(this)) return;
+  auto copy = std::make_unique<CMatchReportModeData>();
+  copy->Copy(*data);
+  std::unique_ptr<CModeSettingsSheet> sheet = makeSheet(this, std::move(copy));
+  auto* edited = sheet ? dynamic_cast<CMatchReportModeData*>(sheet->GetModeDataCopy()) : nullptr;
+  if (edited == nullptr || kvDoModal(sheet.get()) != IDOK) return;
+  ApplySettingsCopy(*edited);
+  Invalidate(FALSE);
+}
+
+void CMatchReportPaneWnd::OnModeDataChanged(CModeData* copy) {
+  if (auto* settings = dynamic_cast<CMatchReportModeData*>(copy)) ApplySettingsCopy(*settings);
+}
+
+void CMatchReportPaneWnd::ApplySettingsCopy(const CMatchReportModeData& source) {
+  CMatchReportModeData* data = GetMatchReportModeData();
+  if (data == nullptr) return;
+  if (IsReady()) SetModified(2, TRUE, FALSE);
+  CMatchReportModeData old;
+  old.Copy(*data);
+  if (data != &source) data->Copy(source);
+  if (old.GetShowType() != data->GetShowType() || old.Speed != data->Speed) {
+    m_grid->ShowWindow(data->GetShowType() == 0 ? SW_SHOW : SW_HIDE);
+    Layout();
+    Invalidate();
+  }
+  if (old.GetFontSize() != data->GetFontSize() || old.GetTextFontFace() != data->GetTextFontFace() ||
+      old.GetDigitFontFace() != data->GetDigitFontFace()) {
+    Layout();
+    m_grid->OnFontChanged();
+  }
+  if (old.GetShowTitle() != data->GetShowTitle()) {
+    Layout();
+    Invalidate();
+  }
+  std::vector<std::string> oldAccounts, newAccounts;
+  old.GetAccounts(&oldAccounts);
+  data->GetAccounts(&newAccounts);
+  std::vector<UINT> oldTypes, newTypes;
+  old.GetDisTypes(&oldTypes);
+  data->GetDisTypes(&newTypes);
+  std::sort(oldTypes.begin(), oldTypes.end());
+  std::vector<UINT> sortedNew = newTypes;
+  std::sort(sortedNew.begin(), sortedNew.end());
+  const bool sameAccounts =
+      oldAccounts.size() == newAccounts.size() &&
+      std::all_of(newAccounts.begin(), newAccounts.end(), [&](const std::string& account) {
+        return std::find(oldAccounts.begin(), oldAccounts.end(), account) != oldAccounts.end();
+      });
+  if (sameAccounts && oldTypes == sortedNew) return;
+  m_grid->ClearItems();
+  m_grid->Invalidate();
+  if (!IsModuleEnabled(kModuleMatchReport)) return;
+  CMultiPageData* pageSet = GetPageSet();
+  if (pageSet != nullptr && pageSet->GetSystem()) {
+    if (!CConfig::SaveMatchReport(AcceptedAccounts()))
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMatchReportPaneWnd: MatchReport.xml not written");
+  }
+  // The old accounts go at the old types (the pane holds exactly those), then the accepted new ones come.
+  Unsubscribe();
+  Subscribe(FALSE);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pages/panes/PaneWnd.h"
+#include "platform/ui/Menu.h"
 
 class CMatchReportGrid;
 class CMatchReportModeData;
@@ -37,8 +38,18 @@ class CMatchReportPaneWnd : public CPaneWnd {
   // The accounts of the settings the stock manager accepts.
   std::vector<std::string> AcceptedAccounts() const;
   // Subscribes the accepted accounts on every display type's channel; Unsubscribe lets go of what the pane holds.
-  void Subscribe();
+  void Subscribe(BOOL loggedInOnly = TRUE);
   void Unsubscribe();
+  // Menu 9220 (the pane's own) and the state of its commands; FALSE for a command that is not the pane's.
+  std::unique_ptr<CMenu> BuildPaneMenu();
+  BOOL OnUpdateMatchReportCommand(CCmdUI& cmdUI);
+  // Command 6115: the settings sheet on a copy of the settings (messages 57602 and 57603 when not logged in or
+  // without the fills module); the copy applied old against new.
+  void EditSettings();
+  void ApplySettingsCopy(const CMatchReportModeData& source);
+  void OnModeDataChanged(CModeData* copy) override;
+  void OnPaneContextMenu(CPoint screen) override;
+
   // The records again: the message service's buffers of the pane's channels and accounts emptied, the grid
   // emptied, then every record asked for again.
   void Reload();

@@ -199,4 +199,75 @@ TEST_F(MatchReportPaneTest, ASecondPaneKeepsItsFeedWhenTheFirstCloses) {
   EXPECT_EQ(stockMgr.GetReportSubscriptionCount("RPT2", "1234567"), 1);
 }
 
+TEST_F(MatchReportPaneTest, TheMenuStatesFollowTheViewTypeAndTheSpeedCommandsKeepTheSpeed) {
+  OpenPanes({{"1234567"}});
+  CMatchReportPaneWnd* pane = Pane(0);
+  ASSERT_NE(pane, nullptr);
+  CMatchReportModeData* data = pane->GetMatchReportModeData();
+  ASSERT_NE(data, nullptr);
+  struct Want {
+    UINT id;
+    BOOL enabled;
+    BOOL checked;
+  };
+  const struct {
+    int showType;
+    int speed;
+    std::vector<Want> wants;
+  } rows[] = {
+      // The grid: the speeds greyed and unchecked, the title item enabled and checked by ShowTitle.
+      {0, 2, {{9221, FALSE, FALSE}, {9222, FALSE, FALSE}, {9223, FALSE, FALSE}, {9224, TRUE, TRUE},
+              {9225, TRUE, TRUE}, {9226, TRUE, FALSE}}},
+      // The marquee: the title item greyed, the speeds enabled and the one of Speed checked.
+      {1, 3, {{9221, TRUE, FALSE}, {9222, TRUE, FALSE}, {9223, TRUE, TRUE}, {9224, FALSE, TRUE},
+              {9225, TRUE, FALSE}, {9226, TRUE, TRUE}}},
+  };
+  data->SetShowTitle(1);
+  for (const auto& row : rows) {
+    pane->SendMessage(WM_COMMAND, 9225 + row.showType, 0);
+    EXPECT_EQ(data->GetShowType(), row.showType);
+    pane->SendMessage(WM_COMMAND, 9220 + row.speed, 0);
+    EXPECT_EQ(data->Speed, row.speed) << "the speed command keeps its speed in any view";
+    for (const Want& want : row.wants) {
+      CCmdUI cmdUI;
+      cmdUI.m_nID = want.id;
+      EXPECT_TRUE(pane->OnUpdateMatchReportCommand(cmdUI)) << want.id;
+      EXPECT_EQ(cmdUI.m_enabled, want.enabled) << row.showType << " " << want.id;
+      EXPECT_EQ(cmdUI.m_checked, want.checked) << row.showType << " " << want.id;
+    }
+  }
+  std::unique_ptr<CMenu> menu = pane->BuildPaneMenu();
+  ASSERT_NE(menu, nullptr);
+  for (UINT id : {9221u, 9222u, 9223u, 9224u, 9225u, 9226u, 6105u, 6115u}) EXPECT_TRUE(menu->ContainsCommand(id)) << id;
+}
+
+TEST_F(MatchReportPaneTest, ReorderedAccountsKeepTheFeedAndAnAddedOneSubscribesAllAgain) {
+  OpenPanes({{"1234567", "7654321"}});
+  CMatchReportPaneWnd* pane = Pane(0);
+  ASSERT_NE(pane, nullptr);
+  ReportMessage message("RPT1", "1234567");
+  StockLine line;
+  ASSERT_EQ(message.Feed(1, {line.Text()}), 1);
+  pane->SendMessage(WM_TRADE_MSG_NOTIFY, HVM_NOTIFY_RECORDS, reinterpret_cast<LPARAM>(message.Symbol()));
+  ASSERT_EQ(pane->GetGrid()->GetItems().GetSize(), 1);
+
+  CMatchReportModeData reordered;
+  reordered.Copy(*pane->GetMatchReportModeData());
+  std::vector<std::string> swapped = {"7654321", "1234567"};
+  reordered.SetAccounts(&swapped);
+  pane->ApplySettingsCopy(reordered);
+  EXPECT_EQ(pane->GetGrid()->GetItems().GetSize(), 1) << "the same accounts: nothing subscribed anew";
+
+  CMatchReportModeData added;
+  added.Copy(reordered);
+  std::vector<std::string> three = {"7654321", "1234567", "1111111"};
+  added.SetAccounts(&three);
+  pane->ApplySettingsCopy(added);
+  EXPECT_EQ(pane->GetGrid()->GetItems().GetSize(), 0) << "another account: the grid starts again";
+  for (const char* channel : {"RPT1", "RPT2"})
+    for (const char* account : {"1234567", "7654321"})
+      EXPECT_EQ(stockMgr.GetReportSubscriptionCount(channel, account), 1) << channel << " " << account;
+  EXPECT_EQ(pane->GetChannels(), (std::vector<std::string>{"RPT1", "RPT2"}));
+}
+
 }  // namespace
