@@ -216,6 +216,8 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   int GetReportSubscriptionCount(const std::string& channel, const std::string& account) const;
   // A fills view reloads: the trade-message manager forgets its records of the channel and account.
   void ForgetReportRecords(const std::string& channel, const std::string& account);
+  // A trade service logged in: the counted subscriptions not opened yet are asked for again. The count opened.
+  int ReopenReportSubscriptions();
   BOOL IsExtraCommandOn() const { return m_extraCommand != 0; }
   const std::string& GetHtmlServer() const { return m_htmlHost; }
   const std::string& GetUserID() const { return m_userId; }
@@ -255,6 +257,9 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   std::unique_ptr<CNewsCage> m_newsCage;
   int m_nebAccountType = 0;
   std::map<std::pair<std::string, std::string>, int> m_reportSubscriptions;
+  // The counted subscriptions the trade-message manager opened; a counted one it could not open yet (no trade
+  // service was logged in) is opened at the next trade login.
+  std::set<std::pair<std::string, std::string>> m_reportOpen;
 };
 
 // The order-return service's name and one of its texts: key 0 the record's address, another key the entry with

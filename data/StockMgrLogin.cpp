@@ -157,6 +157,7 @@ void CStockMgr::OnLogout() {
   m_exchAuth.clear();
   // The logout ends every order-report subscription at the servers; the next login's views count afresh.
   m_reportSubscriptions.clear();
+  m_reportOpen.clear();
 }
 
 LRESULT CStockMgr::OnTradeLoginChanged(WPARAM wParam, LPARAM lParam) {
@@ -171,6 +172,8 @@ LRESULT CStockMgr::OnTradeLoginChanged(WPARAM wParam, LPARAM lParam) {
       deal->LoadSetting(CConfig::GetUserDataPath());
     }
     if (m_host.onTradeLogin) m_host.onTradeLogin(tsid, TRUE);
+    // A fills view opened before this login subscribed what no trade service could read yet.
+    ReopenReportSubscriptions();
     SendNotifyWndMsg(WM_KVS_NOTIFY, wParam, lParam);
     return TRUE;
   }

@@ -28,8 +28,12 @@ BOOL CStockMgr::SetReportSubscription(const std::string& channel, const std::str
   const auto key = std::make_pair(channel, account);
   int& count = m_reportSubscriptions[key];
   if (subscribe) {
-    if (++count > 1) return TRUE;
-    return m_host.setReportSubscription ? m_host.setReportSubscription(channel, account, TRUE) : FALSE;
+    ++count;
+    if (m_reportOpen.count(key) != 0) return TRUE;
+    // The first view opens it; a later view tries again while no trade service could open it.
+    const BOOL opened = m_host.setReportSubscription ? m_host.setReportSubscription(channel, account, TRUE) : FALSE;
+    if (opened) m_reportOpen.insert(key);
+    return opened || count > 1 ? TRUE : FALSE;
   }
   if (count == 0) {
     m_reportSubscriptions.erase(key);
@@ -37,7 +41,22 @@ BOOL CStockMgr::SetReportSubscription(const std::string& channel, const std::str
   }
   if (--count > 0) return TRUE;
   m_reportSubscriptions.erase(key);
+  if (m_reportOpen.erase(key) == 0) return TRUE;  // never opened: nothing to cancel at the server
   return m_host.setReportSubscription ? m_host.setReportSubscription(channel, account, FALSE) : FALSE;
+}
+
+int CStockMgr::ReopenReportSubscriptions() {
+  int opened = 0;
+  if (!m_host.setReportSubscription) return opened;
+  for (const auto& [key, count] : m_reportSubscriptions) {
+    if (count <= 0 || m_reportOpen.count(key) != 0) continue;
+    if (m_host.setReportSubscription(key.first, key.second, TRUE)) {
+      m_reportOpen.insert(key);
+      ++opened;
+    }
+  }
+  if (opened > 0) KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CStockMgr: %d order-report subscriptions opened at the trade login", opened);
+  return opened;
 }
 
 void CStockMgr::ForgetReportRecords(const std::string& channel, const std::string& account) {

@@ -13,6 +13,7 @@
 #include "data/DataConstants.h"
 #include "data/StockMgr.h"
 #include "ext/login/KvsConstants.h"
+#include "ext/login/KvsRecords.h"
 #include "ext/login/tests/KvsTestFixture.h"
 
 namespace {
@@ -38,7 +39,7 @@ class StockMgrReportsTest : public KvsTest {
     StockMgrHost host;
     host.setReportSubscription = [this](const std::string& channel, const std::string& account, BOOL subscribe) {
       calls_.push_back({channel, account, subscribe});
-      return TRUE;
+      return readerUp_ ? TRUE : FALSE;
     };
     mgr_.SetHost(std::move(host));
   }
@@ -49,6 +50,8 @@ class StockMgrReportsTest : public KvsTest {
 
   CStockMgr mgr_;
   std::vector<Call> calls_;
+  // Whether a trade service is logged in that reads the report channels (the message manager opens them).
+  bool readerUp_ = true;
 };
 
 TEST_F(StockMgrReportsTest, ADisplayTypeSubscribesItsChannelAndLeavesAccountsInBothListsAlone) {
@@ -84,6 +87,37 @@ TEST_F(StockMgrReportsTest, TheLastOfTwoViewsCancelsTheSubscription) {
   std::memcpy(logout, &loggedOut, sizeof(loggedOut));
   mgr_.SendMessage(WM_KVS_NOTIFY, KVS_NOTIFY_LOGIN, reinterpret_cast<LPARAM>(logout));
   EXPECT_EQ(mgr_.GetReportSubscriptionCount("RPT2", "2222222"), 0);
+}
+
+TEST_F(StockMgrReportsTest, ASubscriptionNoTradeServiceCouldReadOpensAtTheTradeLogin) {
+  readerUp_ = false;
+  EXPECT_TRUE(mgr_.UpdateReportSubscriptions({"1111111"}, {}, 1, TRUE)) << "counted, though not open";
+  EXPECT_EQ(mgr_.GetReportSubscriptionCount("RPT1", "1111111"), 1);
+  EXPECT_EQ(calls_, (std::vector<Call>{{"RPT1", "1111111", TRUE}}));
+  calls_.clear();
+  // A logout of a trade service opens nothing; its login does, once.
+  KVS_TSLOGIN_NOTIFY notice{};
+  std::strcpy(notice.tsid, "DEMO");
+  notice.loggedIn = 0;
+  BYTE payload[KVS_NOTIFY_SIZE] = {};
+  std::memcpy(payload, &notice, sizeof notice);
+  readerUp_ = true;
+  mgr_.SendMessage(WM_KVS_NOTIFY, KVS_NOTIFY_TRADE_LOGIN, reinterpret_cast<LPARAM>(payload));
+  EXPECT_TRUE(calls_.empty());
+  notice.loggedIn = 1;
+  std::memcpy(payload, &notice, sizeof notice);
+  mgr_.SendMessage(WM_KVS_NOTIFY, KVS_NOTIFY_TRADE_LOGIN, reinterpret_cast<LPARAM>(payload));
+  EXPECT_EQ(calls_, (std::vector<Call>{{"RPT1", "1111111", TRUE}}));
+  mgr_.SendMessage(WM_KVS_NOTIFY, KVS_NOTIFY_TRADE_LOGIN, reinterpret_cast<LPARAM>(payload));
+  EXPECT_EQ(calls_.size(), 1u) << "open already: not asked again";
+  // Its last view cancels it at the server; one never opened is only forgotten.
+  EXPECT_TRUE(mgr_.UpdateReportSubscriptions({}, {"1111111"}, 1, FALSE));
+  EXPECT_EQ(calls_.back(), (Call{"RPT1", "1111111", FALSE}));
+  readerUp_ = false;
+  calls_.clear();
+  EXPECT_TRUE(mgr_.UpdateReportSubscriptions({"2222222"}, {}, 1, TRUE));
+  EXPECT_TRUE(mgr_.UpdateReportSubscriptions({}, {"2222222"}, 1, FALSE));
+  EXPECT_EQ(calls_, (std::vector<Call>{{"RPT1", "2222222", TRUE}})) << "nothing to cancel";
 }
 
 }  // namespace
