@@ -28,6 +28,7 @@
 #include "data/Scheduler.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsTestSwitch.h"
+#include "frame/FrameServiceIds.h"
 #include "frame/KVMap.h"
 #include "frame/MainFrameIds.h"
 #include "frame/MapMgr.h"
@@ -150,7 +151,9 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       kCmdPageRotation,   ID_TAB_ROTATION,
       // The trade menu: the trade password change, the identity manager (also as the maintenance command) and the
       // identity list.
-      ID_CMD_CHANGE_PASSWORD, ID_CMD_MULTI_ACCOUNT, ID_CMD_MAINT_ACCOUNT, ID_CMD_ACCOUNT_SETUP};
+      ID_CMD_CHANGE_PASSWORD, ID_CMD_MULTI_ACCOUNT, ID_CMD_MAINT_ACCOUNT, ID_CMD_ACCOUNT_SETUP,
+      // The fills report bar of the frame and its settings dialog.
+      kCmdFillsReportBar, kCmdFillsReportSettings};
   for (UINT scheme = kCmdColorSchemeFirst; scheme <= kCmdColorSchemeLast; ++scheme) expected.insert(scheme);
   for (UINT place = kCmdBarModeFirst; place <= kCmdReportFloat; ++place) expected.insert(place);
   // The trade menu's account report windows.

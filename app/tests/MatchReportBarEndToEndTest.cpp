@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -129,6 +132,8 @@ TEST_F(MatchReportBarEndToEndTest, TheBarListsTheVerifiedAccountsOrderAndFillLin
   ASSERT_TRUE(PumpMessagesUntil([&] { return window->IsReady() != FALSE; }, kDemoWaitMs));
   const int verifications = broker_->NebVerify().Count();
 
+  std::string bid;
+  ASSERT_TRUE(ReadCurrentBid(bid, TRUE));
   RunSettings([&](CMatchReportBarDlg* dlg) {
     AddAccount(dlg, "9801234");
     EXPECT_EQ(ListRows(dlg), (std::vector<std::string>{kDemoStockAccount})) << "answered 6: added";
@@ -172,19 +177,45 @@ TEST_F(MatchReportBarEndToEndTest, TheBarListsTheVerifiedAccountsOrderAndFillLin
     return order && fill;
   };
   ASSERT_TRUE(PumpMessagesUntil(sawKinds, kDemoWaitMs)) << "the order line and the fill line";
-  const CMatchReportShowItem& top = items.Items().front();
-  EXPECT_EQ(top.ReportKind, 3) << "the fill, newest, stands at the top";
-  EXPECT_EQ(top.AccountText, kDemoStockAccount);
-  EXPECT_EQ(top.PriceText, "590.00");
-  EXPECT_EQ(top.QuantityText, "1");
-  EXPECT_FALSE(top.SideText.empty());
-  EXPECT_NE(CMatchReportGrid::GetCellTextColor(0, 6, top.SideCode), CMatchReportGrid::GetCellTextColor(0, 6, -1))
+  // The order line and the fill line are the two newest; of one second, which stands first is the order in which
+  // their two channels brought them.
+  const std::vector<CMatchReportShowItem>& list = items.Items();
+  ASSERT_GE(list.size(), 2u);
+  const auto newest = list.begin() + 2;
+  const auto fill = std::find_if(list.begin(), newest, [](const CMatchReportShowItem& i) { return i.ReportKind == 3; });
+  ASSERT_NE(fill, newest) << "the fill is among the two newest";
+  EXPECT_NE(std::find_if(list.begin(), newest, [](const CMatchReportShowItem& i) { return i.ReportKind == 1; }), newest);
+  EXPECT_EQ(fill->AccountText, kDemoStockAccount);
+  EXPECT_EQ(fill->PriceText, "590.00");
+  EXPECT_EQ(fill->QuantityText, "1");
+  EXPECT_FALSE(fill->SideText.empty());
+  EXPECT_NE(CMatchReportGrid::GetCellTextColor(0, 6, fill->SideCode), CMatchReportGrid::GetCellTextColor(0, 6, -1))
       << "the side draws in its own colour";
   EXPECT_TRUE(RenderToPng(frame_, (PictureFolder() / "fills-bar.png").string()));
 
   ASSERT_TRUE(PumpMessagesUntil([&] { return pane->GetGrid()->GetItems().GetSize() == items.GetSize(); }, kDemoWaitMs))
       << "the match-report pane of page 512 lists the same lines";
-  EXPECT_EQ(pane->GetGrid()->GetItems().Items().front().ReportKind, top.ReportKind);
+  auto kinds = [](const std::vector<CMatchReportShowItem>& shown) {
+    std::vector<int> k;
+    for (const CMatchReportShowItem& item : shown) k.push_back(item.ReportKind);
+    std::sort(k.begin(), k.end());
+    return k;
+  };
+  EXPECT_EQ(kinds(pane->GetGrid()->GetItems().Items()), kinds(list));
+
+  // The frame keeps the bar's accounts in its accounts file when the user closes it (under the broker's prefix).
+  const std::string accountsFile = frame_->GetMatchReportAccountsPath();
+  {
+    // The exit question (one frame) or the exit dialog (more frames) is answered as a user who closes.
+    ResponderScope exitYes([](const ModalRequest& request) {
+      return request.kind == ModalRequest::Kind::MessageBox ? IDYES : IDOK;
+    });
+    frame_->SendMessage(WM_CLOSE);
+    PumpMessagesUntil([&] { return std::filesystem::exists(accountsFile); }, kDemoWaitMs);
+  }
+  std::ifstream in(accountsFile);
+  const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(xml.find(bid.substr(0, 4) + kDemoStockAccount), std::string::npos) << accountsFile << ": " << xml;
 }
 
 TEST_F(MatchReportBarEndToEndTest, TheBarWindowFollowsChannelsLoginStateSettingsAndLinks) {
