@@ -65,6 +65,7 @@
 #include "ta/multichart/MultiChartConstants.h"
 #include "ta/multichart/MultiChartPaneWnd.h"
 #include "ta/kchart/MultiChartModeData.h"
+#include "app/tests/MarketMinutes.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
 #include "testsupport/PrintDialogAnswer.h"
@@ -74,17 +75,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::uint64_t kMultiChartMarketSeed = 81;
-constexpr int kStepMs = 5 * 1000;
-constexpr int kStepsPerMinute = 12;
+// The market moves five seconds at a time, as the grid's charts take it live.
+constexpr int kMultiChartStepMs = 5 * 1000;
 // The demo list: 17 symbols under five headings.
 constexpr int kDemoListEntries = 17;
 
-void RunMinutes(int minutes, int stepMs = kStepMs) {
-  for (int m = 0; m < minutes * (60 * 1000 / stepMs); ++m) {
-    HQTestAdvance(stepMs);
-    PumpMessagesUntil([] { return HQTestPendingNotifies().empty(); }, kDemoWaitMs);
-  }
-}
+void RunMinutes(int minutes, int stepMs = kMultiChartStepMs) { RunMarketMinutes(minutes, stepMs); }
 
 struct Page510 {
   CMultiChartPaneWnd* grid = nullptr;
