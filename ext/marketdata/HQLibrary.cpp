@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "ext/marketdata/AlertRecord.h"
+#include "ext/marketdata/HQAlertRecords.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQNewsRecords.h"
 #include "platform/core/TextCompare.h"
@@ -124,6 +126,7 @@ void CHQLibrary::CatchUpLoop(std::int64_t untilMs) {
   } morning(*this);
   bool done = false;
   while (!catchUpStop_) {
+    RaisePendingAlerts();
     std::lock_guard<std::mutex> lock(marketMutex_);
     const std::int64_t left = untilMs - market_->Clock().NowMs();
     if (left <= 0) {
@@ -136,6 +139,7 @@ void CHQLibrary::CatchUpLoop(std::int64_t untilMs) {
     std::lock_guard<std::mutex> told(stateMutex_);
     if (told_.serverTimeSet) told_.serverTimeOffsetMs -= slice;
   }
+  RaisePendingAlerts();
   if (done && rtConnected_) Post(HQ_NOTIFY_SERVER_TIME, nullptr, 0);
   {
     std::lock_guard<std::mutex> lock(catchUpMutex_);
@@ -177,6 +181,11 @@ void CHQLibrary::ResetTo(std::uint64_t seed, std::int64_t startUtcMs, bool live)
     market_ = std::make_unique<CSimMarket>(seed, startUtcMs);
     alerts_ = std::make_unique<CSimAlerts>(*market_);
     alertsPosted_.clear();
+    alertSequence_ = 0;
+  }
+  {
+    std::lock_guard<std::mutex> lock(alertQueueMutex_);
+    pendingAlerts_.clear();
   }
   {
     std::lock_guard<std::mutex> lock(stateMutex_);
@@ -189,6 +198,7 @@ void CHQLibrary::ResetTo(std::uint64_t seed, std::int64_t startUtcMs, bool live)
     htmlItems_.RemoveAll();
     msgEvents_.clear();
     alertEvents_.clear();
+    tickAlerts_.clear();
     timers_.clear();
     told_ = Told();
     advanceHook_ = nullptr;
@@ -389,6 +399,47 @@ bool CHQLibrary::RemoveMsgEvent(HQMsgEventProc proc, bool alert) {
   return true;
 }
 
+bool CHQLibrary::AddTickAlert(int symbolIndex) {
+  if (symbolIndex < 0 || symbolIndex >= static_cast<int>(universe_.Symbols().size())) return false;
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  ++tickAlerts_[symbolIndex];
+  return true;
+}
+
+bool CHQLibrary::RemoveTickAlert(int symbolIndex) {
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  auto it = tickAlerts_.find(symbolIndex);
+  if (it == tickAlerts_.end()) return false;
+  if (--it->second == 0) tickAlerts_.erase(it);
+  return true;
+}
+
+int CHQLibrary::TickAlertCount(int symbolIndex) {
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  auto it = tickAlerts_.find(symbolIndex);
+  return it == tickAlerts_.end() ? 0 : it->second;
+}
+
+void CHQLibrary::QueueTickAlert(const SimSymbol& symbol, const SimTick& tick) {
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    if (tickAlerts_.count(symbol.index) == 0) return;
+  }
+  std::vector<BYTE> record = HQMakeTradeAlertRecord(symbol, tick, market_->Quote(symbol), ++alertSequence_);
+  if (record.empty()) return;
+  std::lock_guard<std::mutex> lock(alertQueueMutex_);
+  pendingAlerts_.push_back(std::move(record));
+}
+
+void CHQLibrary::RaisePendingAlerts() {
+  std::vector<std::vector<BYTE>> records;
+  {
+    std::lock_guard<std::mutex> lock(alertQueueMutex_);
+    records.swap(pendingAlerts_);
+  }
+  for (const std::vector<BYTE>& record : records) RaiseMsgEvent(kAlertRecordKindTick, record, true);
+}
+
 void CHQLibrary::RaiseMsgEvent(int kind, const std::vector<BYTE>& data, bool alert) {
   std::vector<HQMsgEventProc> procs;
   {
@@ -427,6 +478,7 @@ int CHQLibrary::Advance(int milliseconds) {
     trades = market_->Advance(milliseconds, this);
     now = market_->Clock().NowMs();
   }
+  RaisePendingAlerts();
   std::vector<std::pair<HQTimerEventProc, void*>> timers;
   std::function<void(std::int64_t)> hook;
   {
@@ -482,6 +534,7 @@ void CHQLibrary::OnTrade(const SimSymbol& symbol, const SimTick& tick) {
   // Order books trade against the market whether or not the screens are connected.
   HQTellTradeListeners(symbol, tick);
   if (!rtConnected_) return;
+  QueueTickAlert(symbol, tick);
   if (alerts_->Total() != alertsBefore) PostNewAlerts();
   {
     std::lock_guard<std::mutex> lock(stateMutex_);

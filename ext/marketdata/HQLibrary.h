@@ -118,6 +118,11 @@ class CHQLibrary : public ISimMarketListener {
   bool AddMsgEvent(HQMsgEventProc proc, bool alert);
   bool RemoveMsgEvent(HQMsgEventProc proc, bool alert);
   void RaiseMsgEvent(int kind, const std::vector<BYTE>& data, bool alert);
+  // Tick alert records (AlertRecord.h): a symbol's trades are written as records while any subscription of it
+  // stands; they reach the alert-event callbacks after the market lock is released (RaisePendingAlerts).
+  bool AddTickAlert(int symbolIndex);
+  bool RemoveTickAlert(int symbolIndex);
+  int TickAlertCount(int symbolIndex);
   bool AddTimer(HQTimerEventProc proc, void* context);
   bool RemoveTimer(HQTimerEventProc proc, void* context);
 
@@ -167,6 +172,11 @@ class CHQLibrary : public ISimMarketListener {
   // changed. Called under the market lock.
   void PostHtmlItems(const SimSymbol& symbol);
   void StepBackProcs(int milliseconds);
+  // Queues the alert record of a trade of a tick-subscribed symbol. Called under the market lock.
+  void QueueTickAlert(const SimSymbol& symbol, const SimTick& tick);
+  // Hands the queued records to the alert-event callbacks, in trade order. Called without the market lock, so a
+  // callback may read the market.
+  void RaisePendingAlerts();
   // Trades the live market from its open up to the pending start point on a thread of its own, a slice of
   // market time per market lock, so that readers and the start-up never wait for the whole morning; the pump
   // waits for it. Nothing when no day is pending.
@@ -208,6 +218,7 @@ class CHQLibrary : public ISimMarketListener {
   std::vector<PendingStory> pendingStories_;
   CHQHtmlItems htmlItems_;
   std::vector<HQMsgEventProc> msgEvents_, alertEvents_;
+  std::unordered_map<int, int> tickAlerts_;  // symbol index -> subscriptions of its tick alert records
   std::vector<std::pair<HQTimerEventProc, void*>> timers_;
   Told told_;
   std::function<void(std::int64_t)> advanceHook_;
@@ -218,6 +229,10 @@ class CHQLibrary : public ISimMarketListener {
   };
   std::vector<BackProc> backProcs_;
   int nextBackProc_ = 0;
+
+  std::mutex alertQueueMutex_;
+  std::vector<std::vector<BYTE>> pendingAlerts_;  // under alertQueueMutex_
+  int alertSequence_ = 0;                         // under the market lock
 
   std::mutex notifyMutex_;
   HWND window_ = nullptr;

@@ -54,6 +54,13 @@ BOOL HQTestRaiseNotify(int type, const std::vector<BYTE>& payload) {
 
 void HQTestRaiseMsgEvent(int kind, const std::vector<BYTE>& data) { CHQLibrary::Get().RaiseMsgEvent(kind, data, false); }
 
+void HQTestRaiseAlertEvent(int kind, const std::vector<BYTE>& data) { CHQLibrary::Get().RaiseMsgEvent(kind, data, true); }
+
+int HQTestTickAlertCount(const std::string& id) {
+  const SimSymbol* symbol = CHQLibrary::Get().Universe().Find(id);
+  return symbol == nullptr ? 0 : CHQLibrary::Get().TickAlertCount(symbol->index);
+}
+
 std::vector<int> HQTestExchanges() { return CHQLibrary::Get().Exchanges(); }
 
 std::vector<HQPullFreq> HQTestPullFreqs() {

@@ -88,3 +88,8 @@ void HQTestClearRefreshCalls();
 BOOL HQTestIsDBConnected();
 std::string HQTestAuthKey();
 std::string HQTestMsgAuthKey();  // what HQMsgSetAuth kept
+
+// Hands a raw record to the alert-event callbacks (HQAddAlertEvent) as the service does, on the calling thread.
+void HQTestRaiseAlertEvent(int kind, const std::vector<BYTE>& data);
+// The subscriptions of a symbol's tick alert records (HQSymbolAddTick) that stand now; 0 for an unknown id.
+int HQTestTickAlertCount(const std::string& id);

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 
+#include "ext/marketdata/AlertRecord.h"
 #include "ext/marketdata/HQLibrary.h"
 #include "platform/core/FrequencyTable.h"
 #include "platform/core/TextCompare.h"
@@ -370,6 +371,22 @@ LPARAM HQGetSymbol(const std::string& id) {
 }
 
 void HQReleaseSymbol(LPARAM) {}
+
+namespace {
+bool IsTickAlertRequest(LPARAM symbol, int mode, int recordKind) {
+  return BySymbolHandle(symbol) != nullptr && mode == HQ_TICK_ALERT_REALTIME && recordKind == kAlertRecordKindTick;
+}
+}  // namespace
+
+BOOL HQSymbolAddTick(LPARAM symbol, int mode, int recordKind) {
+  if (!IsTickAlertRequest(symbol, mode, recordKind)) return FALSE;
+  return Lib().AddTickAlert(BySymbolHandle(symbol)->index) ? TRUE : FALSE;
+}
+
+BOOL HQSymbolRemoveTick(LPARAM symbol, int mode, int recordKind) {
+  if (!IsTickAlertRequest(symbol, mode, recordKind)) return FALSE;
+  return Lib().RemoveTickAlert(BySymbolHandle(symbol)->index) ? TRUE : FALSE;
+}
 
 BOOL HQGetSymbolRelation(LPARAM symbol, int kind, SymbolInfo** records, int* count) {
   std::vector<SymbolInfo> out;

@@ -29,6 +29,14 @@ BOOL HQRemoveMsgEvent(HQMsgEventProc proc);
 BOOL HQAddAlertEvent(HQMsgEventProc proc);
 BOOL HQRemoveAlertEvent(HQMsgEventProc proc);
 
+// Tick alert records (ext/marketdata/AlertRecord.h) of a symbol handle of HQGetSymbol: while any subscription
+// stands, every trade of the symbol reaches the alert-event callbacks as one record of kind recordKind (only
+// kAlertRecordKindTick, 2, is written; mode 1 the real-time records). Each add is ended by one remove; FALSE for
+// an unknown handle, another kind or mode, or a remove without an add.
+constexpr int HQ_TICK_ALERT_REALTIME = 1;
+BOOL HQSymbolAddTick(LPARAM symbol, int mode, int recordKind);
+BOOL HQSymbolRemoveTick(LPARAM symbol, int mode, int recordKind);
+
 // Exchanges whose quotes are pushed. Adding posts the exchange's symbol table notification (type 1).
 BOOL HQAddExchange(int exchange);
 BOOL HQRemoveExchange(int exchange);
