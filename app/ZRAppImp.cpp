@@ -13,6 +13,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
+#include "trade/strategy/TaskMgr.h"
 
 namespace {
 const char* const kShowAlertHistProperty = "m_bShowAlertHistDlg";
@@ -40,6 +41,9 @@ class CZRAppImp::UtilProperties : public IZRUitl {
 CZRAppImp::CZRAppImp(ZRAppServices services) : services_(std::move(services)) {}
 
 CZRAppImp::~CZRAppImp() {
+  // The engine's worker uses the helpers until its Term has returned: it ends first.
+  if (taskMgr_) taskMgr_->Term();
+  taskMgr_.reset();
   util_.reset();
   frameManager_ = nullptr;
   sinks_.clear();  // the sinks are not told
@@ -59,7 +63,15 @@ void CZRAppImp::Init(CWnd* frameManager) {
   qtHelper_ = std::make_unique<CZRQTHelperImp>(services_.accountMgr);
   if (frameManager != nullptr && !qtHelper_->CreateWnd(frameManager))
     MainLog()(kLogFailure).Write("CZRAppImp::Init the quick-trade helper's window cannot be made");
+  // The market-if-touched engine; without it the program goes on and hands out no MIT host.
+  auto taskMgr = std::make_unique<CTaskMgr>();
+  if (taskMgr->Init(helper_.get(), tradeHelper_.get(), qtHelper_.get()) != 0)
+    taskMgr_ = std::move(taskMgr);
+  else
+    MainLog()(kLogFailure).Write("CZRAppImp::Init the market-if-touched engine did not start");
 }
+
+IMITHost* CZRAppImp::GetMITHost() { return taskMgr_.get(); }
 
 IZRHelper* CZRAppImp::GetHelper() { return helper_.get(); }
 IZRTradeHelper* CZRAppImp::GetTradeHelper() { return tradeHelper_.get(); }

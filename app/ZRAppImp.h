@@ -14,6 +14,7 @@ class CAccountMgr;
 class CZRHelperImp;
 class CZRTradeHelperImp;
 class CZRQTHelperImp;
+class CTaskMgr;
 
 struct ZRAppServices {
   std::function<CWnd*()> mainFrame;                 // the first main frame, null when none
@@ -63,7 +64,7 @@ class CZRAppImp : public IZRApp {
   IZRHelper* GetHelper() override;
   IZRTradeHelper* GetTradeHelper() override;
   IZRQTHelper* GetQTHelper() override;
-  IMITHost* GetMITHost() override { return nullptr; }
+  IMITHost* GetMITHost() override;
   void AddSymbolsToGroup(HWND parent, std::string symbols, int mode) override;
   void* GetInterface(int id) override;
   BOOL PostFrameFunction(int function, int mode) override;
@@ -98,4 +99,6 @@ class CZRAppImp : public IZRApp {
   std::unique_ptr<CZRHelperImp> helper_;
   std::unique_ptr<CZRTradeHelperImp> tradeHelper_;
   std::unique_ptr<CZRQTHelperImp> qtHelper_;
+  // The market-if-touched engine, the MIT host: made after the helpers it borrows, ended before them.
+  std::unique_ptr<CTaskMgr> taskMgr_;
 };
