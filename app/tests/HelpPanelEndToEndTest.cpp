@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +18,9 @@
 #include "data/DataConstants.h"
 #include "data/StockMgr.h"
 #include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/ListID.h"
+#include "web/ZRHelpTreeDataStockUser.h"
 #include "ext/ui/KVHtmlCtrl.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
@@ -164,6 +169,25 @@ TEST_F(HelpPanelEndToEndTest, TheHelpPaneCommandShowsTheListsTabWhoseSymbolGoesT
   ASSERT_NE(taken, nullptr);
   EXPECT_EQ(taken->GetType(), 2);
   EXPECT_EQ(taken->GetText(), group + "," + subs.front());
+
+  // The market adds a group and tells the type changed: the tab's groups of that type are made again, the
+  // new one after the others of its type.
+  lists->AddGroup(kGroupNormal, "熱門", "今日", {"2330.TW", "2317.TW"});
+  std::vector<char> notice(2 + 20, '\0');
+  const std::int16_t groupType = kGroupNormal;
+  std::memcpy(notice.data(), &groupType, sizeof(groupType));
+  std::memcpy(notice.data() + 2, "熱門", std::strlen("熱門"));
+  panel_->SendMessage(WM_HQ_DATA_NOTIFY, kHelpNotifyGroupType, reinterpret_cast<LPARAM>(notice.data()));
+  std::vector<std::string> roots;
+  for (HTREEITEM item = panel_->GetTree().GetRootItem(); item != nullptr;
+       item = panel_->GetTree().GetNextSiblingItem(item))
+    roots.push_back(panel_->GetTree().GetItemText(item));
+  ASSERT_FALSE(roots.empty());
+  EXPECT_EQ(roots.front(), "自選股") << "the lists folder stays first";
+  const auto hot = std::find(roots.begin(), roots.end(), "熱門");
+  ASSERT_NE(hot, roots.end());
+  EXPECT_EQ(std::count(roots.begin(), roots.end(), group), 1) << "the groups were made again, not added twice";
+  EXPECT_LT(std::find(roots.begin(), roots.end(), group) - roots.begin(), hot - roots.begin());
 
   // The arrow narrows the pane to a strip and widens it again.
   CArrowButton& arrow = panel_->GetArrow();
