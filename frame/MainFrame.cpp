@@ -146,6 +146,18 @@ std::unique_ptr<CKVToolBar> MakeSlotBar(int slot) {
   }
 }
 
+// A workspace became active: the help pane takes the layout of the page it shows, and a web page there hands
+// its menu to the panel again.
+void ShowWorkspaceHelp(CMainFrame& frame) {
+  CkvDoc* document = frame.GetActiveDocument();
+  CZRPaneManager* panes = frame.GetDockingPaneManager();
+  if (panes == nullptr || document == nullptr) return;
+  panes->ApplyPaneLayout(document->GetPageURL().GetText());
+  CkvView* view = frame.GetActiveView();
+  CWnd* content = view != nullptr ? view->GetContentWnd() : nullptr;
+  if (content != nullptr && content->GetSafeHwnd() != nullptr) content->SendMessage(WM_SHOW_HELP_MENU, 0, 0);
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame() = default;
@@ -525,6 +537,7 @@ BOOL CMainFrame::SwitchWorkspace(int key, BOOL redraw, BOOL /*freeze*/) {
   target->ActivateFrame(SW_SHOWMAXIMIZED);
   curWorkspace_ = key;
   if (statusBar_) statusBar_->SelectTabByKey(key);
+  ShowWorkspaceHelp(*this);
   ApplyWorkspaceColorSet(key);
   const int newKind = GetTabKind(key);
   if (newKind != oldKind)

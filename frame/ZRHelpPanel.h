@@ -18,6 +18,9 @@ inline constexpr const char* kZRHelpPanelClass = "CZRHelpDialog";
 // The panel's page-menu tab asks the frame to open a chosen entry: wParam the address of a std::string holding
 // the entry's address; the frame's active web page view runs it. 1 when a view took it.
 constexpr UINT WM_OPEN_HELP_URL = WM_USER + 456;
+// Sent by the frame to the active view's content when a workspace becomes active: a web page that handed over a
+// menu shows it in the help panel again. 1 when the view did.
+constexpr UINT WM_SHOW_HELP_MENU = WM_USER + 457;
 // The page-menu provider's number.
 constexpr int kZRHelpMenuProvider = 4;
 

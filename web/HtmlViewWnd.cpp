@@ -1064,6 +1064,12 @@ LRESULT CHtmlViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KVS_NOTIFY:
       OnLoginNotify(static_cast<int>(wParam), reinterpret_cast<const void*>(lParam));
       return 0;
+    case WM_SHOW_HELP_MENU:
+      // Only a page that handed over a menu has one to show again.
+      if (m_bMenuShown == 0) return 0;
+      ShowMenuXml();
+      ShowMenuSelection();
+      return 1;
     case WM_OPEN_HELP_URL:
       // An entry of the page's menu, chosen in the frame's help panel.
       if (wParam == 0) return 0;
