@@ -146,13 +146,8 @@ std::unique_ptr<CKVToolBar> MakeSlotBar(int slot) {
   }
 }
 
-// A workspace became active: the help pane takes the layout of the page it shows, and a web page there hands
-// its menu to the panel again.
+// A workspace became active: a web page there that handed over a menu shows it in the help panel again.
 void ShowWorkspaceHelp(CMainFrame& frame) {
-  CkvDoc* document = frame.GetActiveDocument();
-  CZRPaneManager* panes = frame.GetDockingPaneManager();
-  if (panes == nullptr || document == nullptr) return;
-  panes->ApplyPaneLayout(document->GetPageURL().GetText());
   CkvView* view = frame.GetActiveView();
   CWnd* content = view != nullptr ? view->GetContentWnd() : nullptr;
   if (content != nullptr && content->GetSafeHwnd() != nullptr) content->SendMessage(WM_SHOW_HELP_MENU, 0, 0);

@@ -1067,6 +1067,10 @@ LRESULT CHtmlViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SHOW_HELP_MENU:
       // Only a page that handed over a menu has one to show again.
       if (m_bMenuShown == 0) return 0;
+      // The panel may show another page's tabs meanwhile: this page's layout first.
+      if (CMainFrame* frame = GetOwnerFrame(); frame != nullptr && frame->GetDockingPaneManager() != nullptr &&
+                                               GetDocument() != nullptr)
+        frame->GetDockingPaneManager()->ApplyPaneLayout(GetDocument()->GetPageURL().GetText());
       ShowMenuXml();
       ShowMenuSelection();
       return 1;

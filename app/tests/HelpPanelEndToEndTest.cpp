@@ -295,14 +295,14 @@ TEST_F(HelpPanelEndToEndTest, TheBasePageOfTheDemoShowsItsSymbolsPagesInThePanel
   ASSERT_TRUE(PumpMessagesUntil([&] { return panel_->GetTree().GetSelectedItem() == FindItem("基本資料"); },
                                 kHelpPanelPageWaitMs))
       << "the page chose its own entry";
-  // Another workspace's ordinary page takes the pane's ordinary layout; back on this one, the page's menu shows
-  // again.
+  // On another workspace the user turns the panel to the lists; back on this one, the page's menu shows again.
   const int web = frame_->GetCurWorkspace();
   const int other = web == 0 ? 1 : 0;
   frame_->SendMessage(WM_COMMAND, kCmdActivateWorkspaceFirst + static_cast<UINT>(other), 0);
   ASSERT_EQ(frame_->GetCurWorkspace(), other);
-  EXPECT_FALSE(panes_->IsPaneShown(IDP_ZR_HELP_PANE));
-  EXPECT_EQ(TabTexts(), (std::vector<std::string>{"自選", "類股", "指標", "最愛"}));
+  ASSERT_TRUE(panel_->GetTabs().SelectAsUser(0));
+  ASSERT_EQ(panel_->GetCurrentProviderId(), kHelpProviderUserList);
+  ASSERT_EQ(FindItem("相關權證"), nullptr);
   frame_->SendMessage(WM_COMMAND, kCmdActivateWorkspaceFirst + static_cast<UINT>(web), 0);
   ASSERT_EQ(frame_->GetCurWorkspace(), web);
   EXPECT_TRUE(panes_->IsPaneShown(IDP_ZR_HELP_PANE));
