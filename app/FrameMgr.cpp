@@ -632,6 +632,7 @@ void CFrameMgr::LinkLoginService() {
     }
     SetReloginState(pending);
   };
+  links.actReportSettings = [this](const std::string& text) { ApplyActReportSettings(text); };
   services_.GetMgrKvs()->SetFrameLinks(std::move(links));
 }
 

@@ -89,6 +89,9 @@ class CFrameMgr : public CWnd {
   BOOL IsExitRequested() const { return exitRequested_; }
   BOOL IsClosing() const { return closing_ ? TRUE : FALSE; }
   int GetTradeBarState() const { return tradeBarState_; }
+  // A trade bar changes the state: a value other than the current one is stored, every main frame takes it
+  // and hears WM_TRADEBAR_STATE (kTradeBarLayout) to put back the bar layout of its key for that state.
+  void SetTradeBarState(int state);
   // The registry key (below the current user's root) of the settings of frame number n.
   std::string GetFrameSettingsKey(int frameNumber) const;
 
@@ -302,6 +305,16 @@ class CFrameMgr : public CWnd {
   // frame manager is undone there).
   void AddDestroyListener(std::function<void()> listener) { destroyListeners_.push_back(std::move(listener)); }
 
+  // ---- a trade account logged in or out (FrameMgrTradeLogin.cpp) ----
+  // Each main frame's trade-login notice: kind 2 logged in, 0 logged out (any other kind answers kind - 2 and
+  // does nothing); text is the notice's account text. The trade windows of the frame manager follow the change;
+  // the answer is the quick-trade first-use flag (set to 1 by a logout).
+  int OnTradeLoginChanged(int kind, const std::string& text);
+  int GetQuickTradeFirstUse() const { return quickTradeFirstUse_; }
+  // The login service's order-report settings (command 35): exactly two digits, the first the auto-show
+  // setting, the second the sound setting, both kept in the user's settings; any other text changes nothing.
+  void ApplyActReportSettings(const std::string& text);
+
   // ---- order and fill notices (FrameMgrActReport.cpp) ----
   // The notice of an order record: 1 without showing when the user's notice settings keep its kind quiet, 0
   // when the filter refuses it (a report never notified, a status the service does not show, notices
@@ -403,6 +416,8 @@ class CFrameMgr : public CWnd {
   bool closing_ = false;
   BOOL exitRequested_ = FALSE;
   int tradeBarState_ = 0;
+  // Program-wide: the quick-trade windows' first use after a trade logout.
+  int quickTradeFirstUse_ = 0;
   int connRequestFlag_ = 0;
   int reloginAfterLogout_ = 0;
   int lastConnState_ = 0;

@@ -301,6 +301,9 @@ FrameAddressServices AddressServices() {
 FrameTradeServices TradeServices(CFrameMgr& frameMgr) {
   FrameTradeServices trade;
   trade.tradeBarState = [&frameMgr] { return frameMgr.GetTradeBarState(); };
+  trade.tradeLoginChanged = [&frameMgr](CMainFrame*, int state, const std::string& text) {
+    frameMgr.OnTradeLoginChanged(state, text);
+  };
   trade.recordTradeConnState = [&frameMgr](int state, const std::string& text) {
     frameMgr.RecordTradeConnState(state, text);
   };

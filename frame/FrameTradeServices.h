@@ -46,8 +46,9 @@ struct FrameTradeServices {
   // unavailable) and keeping it as the user's "AutoTrade" setting.
   std::function<int()> autoTradeInfo;
   std::function<void(int value)> saveAutoTrade;
-  // Trade login (WM_KVS_NOTIFY type 8): the frame manager takes the state (2 logged in, else 0).
-  std::function<void(CMainFrame* frame, int state)> tradeLoginChanged;
+  // Trade login (WM_KVS_NOTIFY type 8): the frame manager takes the state (2 logged in, else 0) and the notice's
+  // account text (its trade-service id).
+  std::function<void(CMainFrame* frame, int state, const std::string& text)> tradeLoginChanged;
   // The program is a trade edition: the status bar shows the trade-message connections indicator.
   std::function<bool()> tradeEdition;
   // The message manager's trade-message connections, which the indicator lists; empty: none.

@@ -196,7 +196,7 @@ void CMainFrame::OnTradeLoginNotify(const BYTE* record) {
   const std::string tsid(notice.tsid, strnlen(notice.tsid, sizeof notice.tsid));
   const bool loggedIn = notice.loggedIn != 0;
   const FrameTradeServices& tradeServices = GetFrameTradeServices();
-  if (tradeServices.tradeLoginChanged) tradeServices.tradeLoginChanged(this, loggedIn ? kLoginStateLoggedIn : 0);
+  if (tradeServices.tradeLoginChanged) tradeServices.tradeLoginChanged(this, loggedIn ? kLoginStateLoggedIn : 0, tsid);
   // The fills report module comes with the trade login: the bar comes back when the frame's setting asks.
   if (loggedIn) RestoreMatchReportBar();
   CDealMgr* deal = DealMgr();

@@ -604,6 +604,12 @@ LRESULT CMgrKvs::OnCommandNotify(const BYTE* payload) {
     case 11:
     case 34: command = ID_KVS_CMD_PASSWORD; break;
     case 33: command = ID_KVS_CMD_NOTICE_SETTINGS; break;
+    case kKvsCommandActReportSettings:
+      if (links_.actReportSettings) {
+        const char* text = reinterpret_cast<const char*>(payload + KVS_NOTIFY_TEXT_OFFSET);
+        links_.actReportSettings(std::string(text, strnlen(text, KVS_NOTIFY_SIZE - KVS_NOTIFY_TEXT_OFFSET)));
+      }
+      break;
     default:
       // Events of the other codes (connection state, lists, colours ...) are for the windows the relay reaches.
       KVLogLine(KVLOG_MAIN, kLogNotify, "Kvs Notify: command %d relayed", code);

@@ -34,6 +34,8 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
     std::function<void()> loginFinished;
     // A login done again on the user's behalf is about to disconnect (the frames keep their state for it).
     std::function<void()> reloginStarted;
+    // The service's order-report settings text (command 35) for the frame manager.
+    std::function<void(const std::string& text)> actReportSettings;
   };
 
   CMgrKvs() : CMgrObj("MgrKvs") {}

@@ -40,6 +40,8 @@ constexpr UINT ID_KVS_CMD_COMM_STATUS = 1920;
 constexpr UINT ID_KVS_CMD_USER_INFO = 1921;
 constexpr UINT ID_KVS_CMD_PASSWORD = 1927;
 constexpr UINT ID_KVS_CMD_NOTICE_SETTINGS = 1911;
+// The command code that carries the order-report settings text for the frame manager.
+constexpr int kKvsCommandActReportSettings = 35;
 
 // Connection state while a login runs (the login dialog sets it).
 constexpr int kKvsConnLoggingIn = 1;

@@ -3,7 +3,7 @@
 // an order booked at the simulated broker and filled by the market reaches the notice window through the
 // trade-message channel as the broker's reports, and is flushed by the window's posted message: an order card
 // and then a fill card top the list, the tray lights, the holdings refresh of the securities is asked for and
-// one sound plays; a click on a card hands the main frame the order's command.
+// one sound plays; a click on a card hands the main frame the order's command; the trade logout empties the list.
 
 #include <gtest/gtest.h>
 
@@ -129,6 +129,13 @@ TEST(ActReportEndToEndTest, AnOrderAndItsFillBecomeCardsTheTrayLightAndOneSound)
     list->OnReportItemClick(0, CPoint(60, 60));
     const std::string tsid = KvcMgr().GetMgrHV2()->GetTSID(0);
     EXPECT_EQ(frameMgr->GetLastActReportCommand().rfind("Q:" + tsid + ":", 0), 0u) << frameMgr->GetLastActReportCommand();
+
+    // The trade logout reaches the frame manager through the main frames' notice: the list hides and its cards go.
+    ASSERT_EQ(frameMgr->GetQuickTradeFirstUse(), 0);
+    ASSERT_EQ(KvcMgr().GetMgrHV2()->Connect(0, FALSE, TRUE), 1);
+    EXPECT_TRUE(PumpMessagesUntil([&] { return list->GetCardCount() == 0; }, kDemoWaitMs));
+    EXPECT_FALSE(list->IsWindowVisible());
+    EXPECT_EQ(frameMgr->GetQuickTradeFirstUse(), 1);
   }();
   CActReportWnd::SetTickSourceForTest({});
   SetSoundObserver({});

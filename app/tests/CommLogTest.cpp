@@ -34,6 +34,7 @@
 #include "platform/ui/Monitors.h"
 #include "platform/ui/Wnd.h"
 #include "app/tests/FrameMgrTestSupport.h"
+#include "app/tests/MainLogCapture.h"
 #include "app/tests/TestProgramFolder.h"
 #include "testsupport/TempFolder.h"
 
@@ -211,18 +212,6 @@ TEST(CommLogTest, PopupMessagesReachTheFileAndTheWindowOfTheirKind) {
   EXPECT_EQ(bare.ShowPopupMessage(1, "kept", 0), 1);
   EXPECT_EQ(bare.Read(1, date).size(), 1u);
 }
-
-// Lines the main log received while it was open on a temporary folder.
-class MainLogCapture {
- public:
-  explicit MainLogCapture(const std::string& folder) { opened_ = OpenProgramLogs(folder, 511, false, 30); }
-  ~MainLogCapture() { KVLogFini(); }
-  bool Opened() const { return opened_; }
-  std::string Text() const { return ReadText(MainLog().GetFilePath()); }
-
- private:
-  bool opened_ = false;
-};
 
 TEST(CommLogTest, AFailedSaveKeepsTheOldFileAndIsLogged) {
   TempFolder folder("commlog");

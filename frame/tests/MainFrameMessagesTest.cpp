@@ -181,7 +181,10 @@ class MainFrameMessagesTest : public ::testing::Test {
     services.login.takePendingReloginSymbols = [this] { return std::exchange(pendingRelogin_, std::string()); };
     services.login.serverTime = [this] { return serverTime_; };
     services.trade.tradePaneTitle = [](const CMainFrame*) { return std::string("VELT"); };
-    services.trade.tradeLoginChanged = [this](CMainFrame*, int state) { tradeStates_.push_back(state); };
+    services.trade.tradeLoginChanged = [this](CMainFrame*, int state, const std::string& text) {
+      tradeStates_.push_back(state);
+      tradeTexts_.push_back(text);
+    };
     services.trade.tradeEdition = [] { return true; };
     services.trade.tradeMsgConnections = [this] { return msgConnections_; };
     services.trade.tradeLibraryState = [] { return 2; };
@@ -279,6 +282,7 @@ class MainFrameMessagesTest : public ::testing::Test {
   std::vector<std::pair<int, std::string>> popups_;
   std::vector<std::string> external_;
   std::vector<int> tradeStates_;
+  std::vector<std::string> tradeTexts_;
   std::vector<std::pair<int, std::string>> recorded_;
   std::vector<TradeMsgConnection> msgConnections_;
 };
@@ -584,6 +588,7 @@ TEST_F(MainFrameMessagesTest, MenuKindRebuildsOnlyWithAText) {
   std::memcpy(trade.data(), &notice, sizeof notice);
   frame->SendMessage(WM_KVS_NOTIFY, kKvsTypeTradeLogin, reinterpret_cast<LPARAM>(trade.data()));
   EXPECT_EQ(tradeStates_, (std::vector<int>{2, 0}));
+  EXPECT_EQ(tradeTexts_, (std::vector<std::string>{"VELT", "VELT"}));
   frame->DestroyWindow();
 }
 

@@ -124,6 +124,24 @@ TEST_F(MgrKvsNotifyTest, ServiceTypesReachTheStockManagersOnlyWhenMeantFor) {
   }
 }
 
+TEST_F(MgrKvsNotifyTest, TheOrderReportSettingsCommandHandsItsTextToTheFrameManager) {
+  std::vector<std::string> texts;
+  CMgrKvs::FrameLinks links;
+  links.actReportSettings = [&texts](const std::string& text) { texts.push_back(text); };
+  mgr.SetFrameLinks(std::move(links));
+  Start();
+  std::vector<BYTE> command(KVS_NOTIFY_SIZE, 0);
+  const int code = 35;
+  std::memcpy(command.data() + KVS_NOTIFY_COMMAND_OFFSET, &code, sizeof(code));
+  std::memcpy(command.data() + KVS_NOTIFY_TEXT_OFFSET, "10", 2);
+  ASSERT_TRUE(KVSTestRaiseNotify(KVS_NOTIFY_COMMAND, 0, command));
+  ASSERT_TRUE(Until([&] { return !texts.empty(); }));
+  EXPECT_EQ(texts, std::vector<std::string>{"10"});
+  // The text is no frame-manager command and still reaches the stock managers.
+  EXPECT_TRUE(parent.Of(WM_COMMAND).empty());
+  EXPECT_EQ(tradeStockMgr.Of(WM_KVS_NOTIFY).size(), 1u);
+}
+
 TEST_F(MgrKvsNotifyTest, PulledTypeThatDiffersIsDropped) {
   Start();
   // A failing pull is what a mismatched or unknown handle gives: nothing is relayed.
