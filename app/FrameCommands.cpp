@@ -61,6 +61,8 @@ FrameCommandRule GetStateRule(UINT id, const FrameCommandState& state) {
     case ID_CMD_CONNECT:
       return Rule(!connected);
     case ID_CMD_MULTI_ACCOUNT:
+    case ID_CMD_LOGIN_OTHER_ACCOUNT:
+    case ID_CMD_LOGIN_OTHER_FUTURES:
       return Rule(connected && state.tradeEdition);
     case ID_CMD_BROADCAST_9253:
       return FrameCommandRule::kUnchanged;

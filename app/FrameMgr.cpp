@@ -887,6 +887,15 @@ BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
       RunMultiAccount(nullptr);
       ClearModalMark();
       return TRUE;
+    case ID_CMD_LOGIN_OTHER_ACCOUNT:
+    case ID_CMD_LOGIN_OTHER_FUTURES:
+      if (CMgrHV2* bridge = services_.GetMgrHV2()) {
+        MarkModalCommand();
+        bridge->LoginOtherAccount(id == ID_CMD_LOGIN_OTHER_ACCOUNT ? CMgrHV2::OtherAccountForm::Securities
+                                                                   : CMgrHV2::OtherAccountForm::Futures);
+        ClearModalMark();
+      }
+      return TRUE;
     case ID_CMD_EXIT:
       RunExitCommand();
       return TRUE;

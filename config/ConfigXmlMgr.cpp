@@ -55,6 +55,8 @@ constexpr CommandName kCommandMap[] = {
     // The identities under one login: the identity manager (the main frames' 11075 and the maintenance 1937) and
     // the identity list of the frame manager (1935).
     {"sz_Map_MultiAccount", 11075}, {"sz_Map_MaintAccount", 1937}, {"sz_Map_AccountSetup", 1935},
+    // Logging in with another account of the trade service: a securities account, the login's futures account.
+    {"sz_Map_LoginOtherAccount", 6422}, {"sz_Map_LoginOtherFutures", 11069},
     // The trade-bar placement: the order pane at the top or the bottom, the trade report docked at a side or floating.
     {"sz_Map_TradeBarTop", 5085},   {"sz_Map_TradeBarBottom", 5086},
     {"sz_Map_TradeReportLeft", 5087}, {"sz_Map_TradeReportRight", 5088}, {"sz_Map_TradeReportTop", 5089},

@@ -48,3 +48,7 @@ constexpr UINT ID_CMD_LOG_SENDING = 12002;
 constexpr UINT ID_CMD_FORWARD_25178 = 25178;
 // The identity manager of the main frames' trade menu.
 constexpr UINT ID_CMD_MULTI_ACCOUNT = 11075;
+// Logging in with another account of the active trade service: a securities account (also the trade views'
+// request -15) and the futures account of the user's login.
+constexpr UINT ID_CMD_LOGIN_OTHER_ACCOUNT = 6422;
+constexpr UINT ID_CMD_LOGIN_OTHER_FUTURES = 11069;

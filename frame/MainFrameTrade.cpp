@@ -18,6 +18,7 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/TradeProxyConstants.h"
+#include "frame/FrameMgrCommandIds.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/FrameLoginServices.h"
@@ -426,7 +427,7 @@ LRESULT CMainFrame::OnTradeViewRequest(WPARAM wParam, LPARAM payload) {
       return 0;
     }
     case kReqTradeRelogin:
-      KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame: logging in with another trade account is not available");
+      ForwardToFrameManager(ID_CMD_LOGIN_OTHER_ACCOUNT, 0);
       break;
     case kReqReselectView:
     case kReqReselectViewToo:

@@ -201,6 +201,12 @@ class CMgrHV2 : public CMgrObj {
   // for the password dialog when an account must change its password, or removes the secondary identities that
   // must. 1 when it asked or found nothing to do for the given account, else 0.
   int CheckPasswordChange(int index, BOOL dialog, const AccInfo* account);
+  // Logging in with another account of the active trade service over the main frame: the securities form runs
+  // the re-login dialog, the futures form the futures account dialog; after a login the account is checked for
+  // a password change. TRUE when the dialog ran; FALSE when another single dialog is open or the service or its
+  // configuration is missing (the user is told).
+  enum class OtherAccountForm { Securities, Futures };
+  BOOL LoginOtherAccount(OtherAccountForm form);
   // ---- Broker web links -------------------------------------------------------------------------------------
   // The broker's web-login address of server 0: its configured "WebLoginPath" with the login id and the first
   // account's trade id appended, in the page-link scheme; 1 when built, 0 without the server, its configuration

@@ -66,6 +66,11 @@ BOOL CDemoBroker::Resolve(const std::string& programFolder, std::vector<TradeSer
       broker->LoginDesk().AddUser(identity);
       std::fill(identity.password.begin(), identity.password.end(), '\0');
     }
+    SimLoginUser other;
+    if (ReadDemoOtherAccount(programFolder + "/" + HVP_DEMO_SETTINGS_FILE, user.uid, &other)) {
+      broker->LoginDesk().AddUser(other);
+      std::fill(other.password.begin(), other.password.end(), '\0');
+    }
     // The user's password is the broker's now; the copy read from the settings goes.
     std::fill(user.password.begin(), user.password.end(), '\0');
     if (!broker->Start(true, cert, programFolder + "/" + HVP_DEMO_KEY_FILE)) {

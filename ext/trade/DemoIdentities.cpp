@@ -46,6 +46,20 @@ std::vector<SimLoginUser> ReadDemoIdentities(const std::string& settings) {
   return identities;
 }
 
+bool ReadDemoOtherAccount(const std::string& settings, const std::string& mainUid, SimLoginUser* user) {
+  auto value = [&](const char* key) {
+    return GetPrivateProfileStringA(HVP_DEMO_OTHER_ACCOUNT_SECTION, key, std::string(), settings);
+  };
+  const std::string branch = value("Branch");
+  const std::string account = value("Account");
+  user->password = value("Password");
+  if (branch.empty() || account.empty() || user->password.empty()) return false;
+  user->loginId = branch + account;
+  user->uid = mainUid;
+  user->accounts = ReadDemoAccounts(value("Accounts"));
+  return true;
+}
+
 void AllowDemoIdentities(SimLoginUser& main, size_t count) {
   if (count == 0) return;
   if (!main.tradeExtra.empty()) main.tradeExtra += ";";

@@ -17,6 +17,9 @@ class ITSConfig {
   virtual BOOL GetServerInfo(HVP_SERVERINFO* out) = 0;
   // Fills out->text with the text of kind out->kind; FALSE for a kind it does not know.
   virtual BOOL GetText(HVP_CONFIGTEXT* inout) = 0;
+  // The broker's branches, as records by index; FALSE for an index it has no record of.
+  virtual int GetBranchCount() = 0;
+  virtual BOOL GetBranch(int index, HVP_BRANCHINFO* out) = 0;
 
  protected:
   virtual ~ITSConfig() = default;

@@ -40,3 +40,13 @@ BOOL CTSConfig::GetText(HVP_CONFIGTEXT* inout) {
   CopyText(inout->text, sizeof(inout->text), text);
   return TRUE;
 }
+
+BOOL CTSConfig::GetBranch(int index, HVP_BRANCHINFO* out) {
+  if (out == nullptr || index < 0 || index >= GetBranchCount()) return FALSE;
+  std::memset(out, 0, sizeof(*out));
+  const TradeServerBranch& branch = config_.branches[static_cast<size_t>(index)];
+  CopyText(out->code, sizeof(out->code), branch.code);
+  CopyText(out->name, sizeof(out->name), branch.name);
+  CopyText(out->market, sizeof(out->market), branch.market);
+  return TRUE;
+}

@@ -15,6 +15,8 @@ class CTSConfig final : public ITSConfig {
   BOOL GetValue(const char* name, std::string* out) override;
   BOOL GetServerInfo(HVP_SERVERINFO* out) override;
   BOOL GetText(HVP_CONFIGTEXT* inout) override;
+  int GetBranchCount() override { return static_cast<int>(config_.branches.size()); }
+  BOOL GetBranch(int index, HVP_BRANCHINFO* out) override;
 
  private:
   ~CTSConfig() override = default;

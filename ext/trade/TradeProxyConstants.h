@@ -66,6 +66,7 @@ constexpr int HVP_NOTIFY_SIZE = 384;
 constexpr int HVP_TSINFO_SIZE = 288;
 constexpr int HVP_SERVERINFO_SIZE = 64;
 constexpr int HVP_CONFIGTEXT_SIZE = 2056;
+constexpr int HVP_BRANCHINFO_SIZE = 297;
 constexpr int HVP_USERINFO_SIZE = 512;
 constexpr int HVP_ACCINFO_SIZE = 4536;
 constexpr int HVP_CAINFO_SIZE = 2224;

@@ -32,6 +32,15 @@ struct HVP_CONFIGTEXT {
 };
 static_assert(sizeof(HVP_CONFIGTEXT) == HVP_CONFIGTEXT_SIZE);
 
+// A branch of the broker: its code (empty: an empty slot), its name and its market letter ("S" securities,
+// "F" futures).
+struct HVP_BRANCHINFO {
+  char code[32];
+  char name[256];
+  char market[9];
+};
+static_assert(sizeof(HVP_BRANCHINFO) == HVP_BRANCHINFO_SIZE);
+
 // The user record given to a trade-service object after a login.
 struct HVP_USERINFO {
   char uid[256];

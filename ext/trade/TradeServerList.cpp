@@ -48,6 +48,11 @@ BOOL CTradeServerList::Load(const std::string& path, std::string* error) {
     for (pugi::xml_node text : node.children("Text")) {
       config.texts[text.attribute("Kind").as_int(-1)] = text.text().as_string();
     }
+    for (pugi::xml_node branch : node.children("Branch")) {
+      config.branches.push_back({CutUtf8(branch.attribute("Code").as_string(), 31),
+                                 CutUtf8(branch.attribute("Name").as_string(), 255),
+                                 CutUtf8(branch.attribute("Market").as_string(), 8)});
+    }
     servers_.push_back(std::move(config));
   }
   return TRUE;

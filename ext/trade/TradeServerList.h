@@ -8,6 +8,7 @@
 //     <Value Name="StartMessage">HTML</Value>                    an HTML message of the broker by name, with
 //     <Value Name="StartMessage.Url">https://...</Value>         its page address and the size it is shown at
 //     <Value Name="StartMessage.Size">400,300</Value>            (CDealMgr::GetHtmlTextMessage)
+//     <Branch Code="9A95" Name="branch name" Market="S"/>       the broker's branches (S securities, F futures)
 //   </Server>
 // </TradeServers>
 //
@@ -20,6 +21,12 @@
 
 #include "platform/core/WinTypes.h"
 
+struct TradeServerBranch {
+  std::string code;    // at most 31 bytes
+  std::string name;    // at most 255 bytes
+  std::string market;  // at most 8 bytes
+};
+
 struct TradeServerConfig {
   std::string tsid;
   std::string name;
@@ -27,6 +34,7 @@ struct TradeServerConfig {
   std::string path;
   std::map<std::string, std::string> values;
   std::map<int, std::string> texts;
+  std::vector<TradeServerBranch> branches;
 };
 
 class CTradeServerList {

@@ -97,4 +97,50 @@ TEST_F(TradeTest, ConfigurationGivesValuesServerBlockAndTexts) {
   object->Release();
 }
 
+TEST_F(TradeTest, TheBranchesAreRecordsInTheListsOrderWithTheirLimits) {
+  const std::string longCode(40, 'C');
+  WriteServers("<TradeServers><Server TSID=\"VESKA\" Name=\"v\"><Branch Code=\"9A95\" Name=\"\xE5\x8F\xB0\xE5\x8C\x97\" "
+               "Market=\"S\"/><Branch Code=\"\" Name=\"empty slot\" Market=\"S\"/><Branch Code=\"" + longCode +
+               "\" Name=\"long\" Market=\"FUTURES-MARKET\"/></Server><Server TSID=\"B\"/></TradeServers>");
+  Start();
+  ITSObject* object = Object("VESKA");
+  ASSERT_NE(object, nullptr);
+  ITSConfig* config = nullptr;
+  ASSERT_TRUE(object->GetConfig(&config));
+  ASSERT_EQ(config->GetBranchCount(), 3);
+  struct Row {
+    int index;
+    bool ok;
+    std::string code;
+    const char* name;
+    const char* market;
+  };
+  const Row rows[] = {
+      {0, true, "9A95", "\xE5\x8F\xB0\xE5\x8C\x97", "S"},
+      {1, true, "", "empty slot", "S"},  // kept: the dialogs pass over an empty code
+      {2, true, std::string(31, 'C'), "long", "FUTURES-"},
+      {3, false, "", "", ""},
+      {-1, false, "", "", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.index);
+    HVP_BRANCHINFO branch;
+    std::memset(&branch, 'x', sizeof(branch));
+    ASSERT_EQ(config->GetBranch(row.index, &branch) != FALSE, row.ok);
+    if (!row.ok) continue;
+    EXPECT_EQ(std::string(branch.code), row.code);
+    EXPECT_STREQ(branch.name, row.name);
+    EXPECT_STREQ(branch.market, row.market);
+  }
+  EXPECT_FALSE(config->GetBranch(0, nullptr));
+  config->Release();
+  object->Release();
+  ITSObject* other = Object("B");
+  ASSERT_NE(other, nullptr);
+  ASSERT_TRUE(other->GetConfig(&config));
+  EXPECT_EQ(config->GetBranchCount(), 0);
+  config->Release();
+  other->Release();
+}
+
 }  // namespace
