@@ -362,6 +362,17 @@ BOOL CFrameMgr::InitTradeLibrary() {
   return TRUE;
 }
 
+std::string CFrameMgr::FuturesPasswordPage() const {
+  const CDealMgr* deal = DealMgr();
+  std::string url, text;
+  int width = 0;
+  int height = 0;
+  if (deal == nullptr || !deal->GetHtmlTextMessage(deal->GetActServiceTSID(), kFutPasswordMessageId,
+                                                   kFutPasswordMessageName, &url, &text, &width, &height))
+    return std::string();
+  return url;
+}
+
 BOOL CFrameMgr::ShowStartMessage(const std::string& tsid) {
   CDealMgr* deal = DealMgr();
   if (!startMessageDlg_ || deal == nullptr) return FALSE;
@@ -848,6 +859,7 @@ FrameCommandState CFrameMgr::GetCommandState() const {
   state.windows.passwordDialog = program_.IsTradeEdition();
   // The identity list needs a login that allows further identities.
   state.windows.accountSetup = CanOpenAccountSetup();
+  state.windows.futuresPassword = !FuturesPasswordPage().empty();
   state.tradeServerConnected = [&services = services_](int server) {
     const CTradeSvcKvc2* trade = services.GetMgrHV2()->GetServer(server);
     return trade != nullptr && trade->GetConnState() != 0;
@@ -886,6 +898,10 @@ BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
       MarkModalCommand();
       RunMultiAccount(nullptr);
       ClearModalMark();
+      return TRUE;
+    case ID_CMD_FUTURES_PASSWORD:
+      // A web address only: OpenExternalLink refuses anything else and logs it.
+      OpenExternalLink(FuturesPasswordPage());
       return TRUE;
     case ID_CMD_LOGIN_OTHER_ACCOUNT:
     case ID_CMD_LOGIN_OTHER_FUTURES:

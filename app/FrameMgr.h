@@ -147,6 +147,9 @@ class CFrameMgr : public CWnd {
   void SwitchTradeUID(const std::string& tsid, const std::string& uid, CWnd* parent);
   // The identity list of the active trade service (1935), when its login allows further identities.
   void OpenAccountSetup();
+  // The broker's futures password page of the active trade service (1936), in the desktop browser; empty when
+  // the service names none (the command is then greyed).
+  std::string FuturesPasswordPage() const;
   bool CanOpenAccountSetup() const;
   // The identity manager (11075, 1937) over parent (null: over the main frames).
   void RunMultiAccount(CWnd* parent);

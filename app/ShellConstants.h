@@ -32,6 +32,9 @@ constexpr UINT kDailyTimerMs = 180000;
 // The trade library's HTML message shown when a trade edition starts: its number and name.
 constexpr int kStartMessageId = 10001;
 inline constexpr const char* kStartMessageName = "StartMessage";
+// The broker's futures password page (command 1936): the HTML message of the active trade service that names it.
+constexpr int kFutPasswordMessageId = 10010;
+inline constexpr const char* kFutPasswordMessageName = "FutChgPwdUrl";
 
 // ---- Server clock and watchdog ---------------------------------------------------------------------------------
 // A clock older than this since its last re-read asks the data service again.

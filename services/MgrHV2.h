@@ -214,6 +214,10 @@ class CMgrHV2 : public CMgrObj {
   int BuildWebLoginURL(std::string& url);
   static std::string ComposeWebLoginURL(const std::string& configured, const std::string& loginId,
                                         const std::string& tradeId);
+  // The login service's extra value of a key as plain text (its own key's tags "<key>", "</key>", "<key/>"
+  // removed); 1 when the service has a non-empty value, else 0 and the text untouched.
+  static int GetExtraValueText(const std::string& key, std::string& text);
+  static std::string StripKeyTags(const std::string& value, const std::string& key);
   // The bridge's one web entry (the trade menu's 9980): the web-login address, when the server names a page.
   bool GetWebEntryLink(std::string& link);
   // The owner value of a flow the bridge's own message started: never a window.

@@ -8,6 +8,7 @@
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
+#include "ext/login/KvsProxy.h"
 #include "ext/trade/ITSObject.h"
 #include "platform/core/StrFormat.h"
 #include "services/MgrHV2.h"
@@ -28,11 +29,26 @@ inline constexpr const char* kHttpScheme = "http://";
 inline constexpr const char* kHttpsLink = "ohttps/cappac://";
 inline constexpr const char* kHttpLink = "ohttp/cappac://";
 
+constexpr int kExtraValueBufferSize = 1024;
+
 void RemoveAll(std::string& text, const std::string& piece) {
   for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at)) text.erase(at, piece.size());
 }
 
 }  // namespace
+
+std::string CMgrHV2::StripKeyTags(const std::string& value, const std::string& key) {
+  std::string text = value;
+  for (const std::string& tag : {"<" + key + ">", "</" + key + ">", "<" + key + "/>"}) RemoveAll(text, tag);
+  return text;
+}
+
+int CMgrHV2::GetExtraValueText(const std::string& key, std::string& text) {
+  char buffer[kExtraValueBufferSize] = {};
+  if (!KVSGetUserExtraValue("", key.c_str(), buffer, sizeof buffer) || buffer[0] == '\0') return 0;
+  text = StripKeyTags(buffer, key);
+  return 1;
+}
 
 std::string CMgrHV2::ComposeWebLoginURL(const std::string& configured, const std::string& loginId,
                                         const std::string& tradeId) {

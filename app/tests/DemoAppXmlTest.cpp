@@ -149,9 +149,10 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       ID_VIEW_PRINT_PREVIEW, ID_VIEW_PRINT,      kCmdFullScreenBare,
       kCmdPageLink,       kCmdPageUnlink,        kCmdPageShowLinks,  kCmdPageSyncSymbol,
       kCmdPageRotation,   ID_TAB_ROTATION,
-      // The trade menu: the trade password change, the identity manager (also as the maintenance command) and the
-      // identity list.
+      // The trade menu: the trade password change, the identity manager (also as the maintenance command), the
+      // identity list and the logins of another securities or futures account.
       ID_CMD_CHANGE_PASSWORD, ID_CMD_MULTI_ACCOUNT, ID_CMD_MAINT_ACCOUNT, ID_CMD_ACCOUNT_SETUP,
+      ID_CMD_LOGIN_OTHER_ACCOUNT, ID_CMD_LOGIN_OTHER_FUTURES,
       // The fills report bar of the frame and its settings dialog.
       kCmdFillsReportBar, kCmdFillsReportSettings};
   for (UINT scheme = kCmdColorSchemeFirst; scheme <= kCmdColorSchemeLast; ++scheme) expected.insert(scheme);

@@ -23,6 +23,8 @@
 #include "ext/trade/TradeProxyConstants.h"
 #include "frame/FrameMgrCommandIds.h"
 #include "platform/core/Profile.h"
+#include "platform/core/FileSystem.h"
+#include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
@@ -56,6 +58,7 @@ class OtherAccountEndToEndTest : public ::testing::Test {
     const std::string settings = (program_.Install() / HVP_DEMO_SETTINGS_FILE).string();
     password_ = GetPrivateProfileStringA(HVP_DEMO_OTHER_ACCOUNT_SECTION, "Password", std::string(), settings);
     ASSERT_FALSE(password_.empty());
+    BeforeStart();
     ASSERT_TRUE(program_.Start([this](const ModalRequest& request) { return Answer(request); }));
     ASSERT_TRUE(PumpMessagesUntil([] { return KVSIsLogin() != FALSE; }, kDemoWaitMs));
     bridge_ = KvcMgr().GetMgrHV2();
@@ -64,6 +67,9 @@ class OtherAccountEndToEndTest : public ::testing::Test {
     ASSERT_NE(frameMgr_, nullptr);
     ASSERT_TRUE(PumpMessagesUntil([&] { return bridge_->TradeConnState(0) == HVP_STATE_CONNECTED; }, kDemoWaitMs));
   }
+
+  // What a test changes in its copy of the installation before the program starts.
+  virtual void BeforeStart() {}
 
   int Answer(const ModalRequest& request) {
     if (request.kind == ModalRequest::Kind::MessageBox) {
@@ -98,6 +104,7 @@ class OtherAccountEndToEndTest : public ::testing::Test {
 
 TEST_F(OtherAccountEndToEndTest, AnAccountAtABranchLogsInBesideTheFirstLogin) {
   ASSERT_TRUE(frameMgr_->IsCommandEnabled(ID_CMD_LOGIN_OTHER_ACCOUNT));
+  EXPECT_FALSE(frameMgr_->IsCommandEnabled(ID_CMD_FUTURES_PASSWORD)) << "the demo broker names no futures password page";
   // What the user types, try by try, and what each try gives.
   struct Try {
     const char* name;
@@ -243,6 +250,33 @@ TEST_F(OtherAccountEndToEndTest, AFuturesAccountOfTheReLoginKeepsTheTypedPasswor
   EXPECT_EQ(trade.foid, "0000456");
   EXPECT_EQ(trade.futOptPass, "Fut0ption9");
   EXPECT_EQ(bridge_->TradeConnState(0), HVP_STATE_CONNECTED) << "the first login stays";
+}
+
+// A broker that names its futures password page: the tray's 1936 opens it in the desktop browser.
+class FuturesPasswordPageTest : public OtherAccountEndToEndTest {
+ protected:
+  void BeforeStart() override {
+    const std::string path = (program_.Install() / "System" / "TradeServers.xml").string();
+    std::string xml;
+    ASSERT_TRUE(ReadFileContent(path, &xml));
+    const std::string anchor = "<Text Kind=\"3\">";
+    const size_t at = xml.find(anchor);
+    ASSERT_NE(at, std::string::npos);
+    xml.insert(at, "<Value Name=\"FutChgPwdUrl.Url\">https://web.broker.example/futures/password</Value>\n    ");
+    ASSERT_TRUE(WriteFileAtomic(path, xml));
+  }
+};
+
+TEST_F(FuturesPasswordPageTest, TheFuturesPasswordCommandOpensTheBrokersPage) {
+  std::vector<std::string> opened;
+  const DesktopBrowserHandler previous = SetDesktopBrowserHandler([&opened](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  ASSERT_TRUE(frameMgr_->IsCommandEnabled(ID_CMD_FUTURES_PASSWORD));
+  frameMgr_->SendMessage(WM_COMMAND, ID_CMD_FUTURES_PASSWORD, 0);
+  SetDesktopBrowserHandler(previous);
+  EXPECT_EQ(opened, std::vector<std::string>{"https://web.broker.example/futures/password"});
 }
 
 }  // namespace

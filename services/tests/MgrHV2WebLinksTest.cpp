@@ -6,7 +6,9 @@
 
 #include "ext/base/RcFile.h"
 #include "platform/core/StrFormat.h"
+#include "ext/login/KvsProxy.h"
 #include "services/MgrHV2.h"
+#include "services/tests/MgrKvsTestFixture.h"
 
 namespace {
 
@@ -28,6 +30,45 @@ TEST(MgrHV2WebLinksTest, TheWebLoginAddressKeepsHostAndPathBehindThePageLinkSche
   };
   for (const Row& row : rows)
     EXPECT_EQ(CMgrHV2::ComposeWebLoginURL(row.configured, "A123456789", "9801234"), row.expected) << row.configured;
+}
+
+TEST(MgrHV2WebLinksTest, AnExtraValueLosesTheTagsOfItsOwnKeyOnly) {
+  struct Row {
+    const char* value;
+    const char* expected;
+  } rows[] = {
+      {"<Notice>open at nine</Notice>", "open at nine"},
+      {"<Notice/>plain", "plain"},
+      {"<Other>kept</Other>", "<Other>kept</Other>"},
+      {"<Notice>a</Notice><Notice>b</Notice>", "ab"},
+      {"no tags", "no tags"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(CMgrHV2::StripKeyTags(row.value, "Notice"), row.expected) << row.value;
+}
+
+class MgrHV2ExtraValueTest : public MgrKvsTest {
+ protected:
+  std::string ServiceXml() const override {
+    return R"(<KvsService><Account Name="demo"><Info Item="0">1,2</Info><Info Item="4">KEY1</Info>
+      <Extra Key="Notice">&lt;Notice&gt;open at nine&lt;/Notice&gt;</Extra><Extra Key="Empty"></Extra>
+      </Account></KvsService>)";
+  }
+};
+
+TEST_F(MgrHV2ExtraValueTest, TheLoginsExtraValueIsReadAsPlainText) {
+  Start();
+  ASSERT_TRUE(mgr.HandleConn("demo", "Demo-Pass-1", nullptr, ""));
+  ASSERT_TRUE(Until([] { return KVSIsLogin() != FALSE; }));
+  struct Row {
+    const char* key;
+    int found;
+    const char* text;
+  } rows[] = {{"Notice", 1, "open at nine"}, {"Empty", 0, "untouched"}, {"Missing", 0, "untouched"}};
+  for (const Row& row : rows) {
+    std::string text = "untouched";
+    EXPECT_EQ(CMgrHV2::GetExtraValueText(row.key, text), row.found) << row.key;
+    EXPECT_EQ(text, row.text) << row.key;
+  }
 }
 
 }  // namespace
