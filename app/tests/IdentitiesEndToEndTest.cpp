@@ -260,6 +260,22 @@ TEST_F(IdentitiesEndToEndTest, AnAddedIdentityLogsInAtTheNextLoginAndTheListMake
   for (const std::string& uid : held) EXPECT_EQ(uid, identity_);
 }
 
+TEST_F(IdentitiesEndToEndTest, MakingTheCurrentIdentityCurrentInAnotherCaseSendsNothing) {
+  Start();
+  // A switch logs its service (the demo logs every level) just before it tells the frames and switches.
+  const std::string switchLine = "CFrameMgr::SwitchTradeUID() " + bridge_->GetTSID(0);
+  ASSERT_EQ(program_.MainLogTail(100000).find(switchLine), std::string::npos);
+  std::string lower = Service()->GetUID();
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  ASSERT_NE(lower, Service()->GetUID()) << "the demo identity has letters";
+  for (const std::string& uid : {lower, Service()->GetUID()}) {
+    frameMgr_->SwitchTradeUID(bridge_->GetTSID(0), uid, nullptr);
+    PumpMessagesUntil([] { return false; }, 300);
+    EXPECT_EQ(program_.MainLogTail(100000).find(switchLine), std::string::npos) << uid;
+  }
+  EXPECT_EQ(Service()->GetUID(), Service()->GetMainUID());
+}
+
 TEST_F(IdentitiesEndToEndTest, TheAddDialogRefusesAStoredIdentityAndAWrongPasswordStoresNothing) {
   Start();
   CSimBroker* broker = CDemoBroker::Get();
