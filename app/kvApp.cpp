@@ -94,6 +94,7 @@
 #include "pages/PageNoList.h"
 #include "market/MarketClasses.h"
 #include "news/NewsPaneWnd.h"
+#include "web/KvNewsBar.h"
 #include "quote/QuotePaneWnd.h"
 #include "quote/option/OptionPaneWnd.h"
 #include "tick/PaneChildWnd.h"
@@ -706,8 +707,14 @@ void CkvApp::InstallModelHooks() {
   CZIVTradeView::RegisterStandIns();
   // The user pane takes mode 13's row: a web page of the user's choice in the pane's own HTML view.
   CUserPaneWnd::Register();
-  // The news pane takes mode 11's row: the news store's headlines as its settings filter them.
+  // The news pane takes mode 11's row: the news store's headlines as its settings filter them; a story opens in
+  // its main frame's news detail bar.
   CNewsPaneWnd::Register();
+  CMainFrame::SetNewsBarFactory([](CWnd* frame) -> std::unique_ptr<INewsDetailBar> {
+    auto bar = std::make_unique<CKvNewsBar>();
+    if (!bar->Create(frame)) return nullptr;
+    return bar;
+  });
   // The order-entry views, which the trade layouts name by class, and the trade bar's layout handler.
   RegisterOrderEntryViews();
   // The modes' settings sheets: the tick pane's command 6115 runs the tick sheet; the sheets read the frame

@@ -32,6 +32,7 @@
 #include "pages/document/PageFrameHost.h"
 #include "pages/document/kvDocTemplate.h"
 #include "pages/modules/ChildViewWnd.h"
+#include "pages/panes/NewsDetailBar.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/window/LinkMarksHost.h"
 #include "pages/window/PageViewWnd.h"
@@ -166,6 +167,10 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The inspector bar (MainFrameInsp.cpp): made hidden with the frame, filled and shown by the inspector tool.
   // HideInspector tells the active page pane (WM_PANE_CHILD_CMD 13 with the flag in the high word) and hides it.
   CInspector* GetInspector() const override { return inspector_.get(); }
+  // The news detail bar (MainFrameNewsBar.cpp): made at the first ask by the factory the application hands
+  // the frames at start-up; null without a factory or when it cannot be made.
+  INewsDetailBar* GetNewsBar() override;
+  static void SetNewsBarFactory(NewsDetailBarFactory factory);
   // The status bar's message pane shows the text and is repainted at once (a tool's text follows the cursor).
   void SetStatusText(const std::string& text) override;
   // WM_SETMESSAGESTRING: the message pane shows the string of the id (the idle text for AFX_IDS_IDLEMESSAGE).
@@ -776,6 +781,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   int tradeMsgState_ = 0;
   std::unique_ptr<CMDIClientWnd> mdiClient_;
   std::unique_ptr<CInspector> inspector_;
+  std::unique_ptr<INewsDetailBar> newsBar_;
   // The child frames the frame made (it destroys them) and the workspace children, each registered by its
   // frame while it lives.
   std::vector<std::unique_ptr<CChildFrame>> childFrames_;

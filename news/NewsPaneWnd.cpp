@@ -17,6 +17,7 @@
 #include "news/NewsModeData.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/ModeSettingsSheets.h"
+#include "pages/panes/NewsDetailBar.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
@@ -42,7 +43,7 @@ constexpr const char* kTitleProvider = "來源";
 constexpr const char* kTitleHeadline = "標題";
 constexpr const char* kTimeProbe = "00/00 00:00";
 constexpr const char* kProviderProbe = "模擬財經通訊社";
-constexpr UINT kVkUp = 0x26, kVkDown = 0x28, kVkPrior = 0x21, kVkNext = 0x22, kVkHome = 0x24, kVkEnd = 0x23;
+constexpr UINT kVkUp = 0x26, kVkDown = 0x28, kVkPrior = 0x21, kVkNext = 0x22, kVkHome = 0x24, kVkEnd = 0x23, kVkReturn = 0x0D;
 
 // The time of a headline of the newest day; the month, day and minute of an older one, so the days part.
 std::string TimeText(const CNewsItem& item, const std::string& newestDate) {
@@ -86,18 +87,21 @@ void CNewsPaneWnd::RebuildWatchList() {
 void CNewsPaneWnd::BuildCriteria(CNewsCriteria& criteria) {
   CNewsModeData* data = GetNewsModeData();
   if (g_pStockMgr != nullptr) g_pStockMgr->GetNewsCriteria(criteria);
+  m_providerNames.clear();
+  for (int i = 0; i < criteria.GetProviderCount(); ++i) {
+    char entry[kNewsProviderRecordSize];
+    if (criteria.GetProvider(i, entry)) m_providerNames[CNewsCriteria::ProviderCode(entry)] = CNewsCriteria::ProviderName(entry);
+  }
   if (data == nullptr) return;
   criteria.SetCategoryFilter(data->GetFilterCat());
   criteria.SetProviderFilter(data->GetFilterProvider());
   criteria.SetSymbolFilter(data->GetFilterSymbol());
   const std::vector<std::string> providers = data->GetProviders();
   bool any = false;
-  m_providerNames.clear();
   for (int i = 0; i < criteria.GetProviderCount(); ++i) {
     char entry[kNewsProviderRecordSize];
     criteria.GetProvider(i, entry);
     const std::string code = CNewsCriteria::ProviderCode(entry);
-    m_providerNames[code] = CNewsCriteria::ProviderName(entry);
     const bool chosen = std::find(providers.begin(), providers.end(), code) != providers.end();
     criteria.SetProviderSelected(i, chosen ? 1 : 0);
     any = any || chosen;
@@ -219,10 +223,33 @@ LRESULT CNewsPaneWnd::OnDataNotify(WPARAM type, LPARAM payload) {
       Invalidate();
       break;
     }
+    case HQ_NOTIFY_NEWS_DETAIL: {
+      // The story the bar shows arrived after its headline: the bar shows it again.
+      if (payload == 0 || m_shown.provider[0] == '\0') break;
+      const auto& key = *reinterpret_cast<const HQNewsKey*>(payload);
+      if (std::strncmp(key.provider, m_shown.provider, sizeof key.provider) != 0 ||
+          std::strncmp(key.date, m_shown.date, sizeof key.date) != 0 || key.first != m_shown.newsId)
+        break;
+      IPaneMainFrame* frame = GetPaneMainFrame(this);
+      INewsDetailBar* bar = frame != nullptr ? frame->GetNewsBar() : nullptr;
+      if (bar != nullptr) bar->ShowNewsItem(&m_shown);
+      break;
+    }
     default:
       break;
   }
   return 0;
+}
+
+BOOL CNewsPaneWnd::ShowInNewsBar() {
+  CNewsModeData* data = GetNewsModeData();
+  const int type = data != nullptr ? data->GetType() : CNewsModeData::kDefaultType;
+  if (type != 1 || !m_newsArray || m_selected < 0 || m_selected >= m_newsArray->GetCount()) return FALSE;
+  IPaneMainFrame* frame = GetPaneMainFrame(this);
+  INewsDetailBar* bar = frame != nullptr ? frame->GetNewsBar() : nullptr;
+  if (bar == nullptr) return FALSE;
+  m_shown = m_newsArray->GetItemPtr(m_selected)->Record;
+  return bar->ShowNewsItem(&m_shown);
 }
 
 CFontRef CNewsPaneWnd::ListFont() {
@@ -248,6 +275,15 @@ int CNewsPaneWnd::GetVisibleRows() const {
   auto* self = const_cast<CNewsPaneWnd*>(this);
   const int rows = (rect.Height() - self->TitleHeight()) / std::max(1, self->RowHeight());
   return std::max(rows, 1);
+}
+
+CRect CNewsPaneWnd::GetRowRect(int index) {
+  CRect client;
+  GetClientRect(&client);
+  const int row = index - m_top;
+  if (!m_newsArray || index >= m_newsArray->GetCount() || row < 0 || row >= GetVisibleRows()) return CRect();
+  const int top = TitleHeight() + row * RowHeight();
+  return CRect(0, top, client.right, top + RowHeight());
 }
 
 std::string CNewsPaneWnd::ProviderName(const std::string& code) const {
@@ -316,6 +352,7 @@ void CNewsPaneWnd::OnLButtonDown(UINT flags, CPoint point) {
   if (point.y >= TitleHeight() && m_newsArray && m_top + row < m_newsArray->GetCount()) {
     m_selected = m_top + row;
     Invalidate();
+    ShowInNewsBar();
   }
   CPaneWnd::OnLButtonDown(flags, point);
 }
@@ -337,6 +374,9 @@ void CNewsPaneWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
     case kVkNext: selected += page; break;
     case kVkHome: selected = 0; break;
     case kVkEnd: selected = count - 1; break;
+    case kVkReturn:
+      ShowInNewsBar();
+      return;
     default: return CPaneWnd::OnKeyDown(ch, repeat, flags);
   }
   m_selected = std::clamp(selected, 0, count - 1);

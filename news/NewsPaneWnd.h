@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/FontRef.h"
+#include "ext/marketdata/HQNewsRecords.h"
 #include "pages/panes/PaneWnd.h"
 
 class CNewsArray;
@@ -31,6 +32,8 @@ class CNewsPaneWnd : public CPaneWnd {
   int GetTopIndex() const { return m_top; }
   int GetSelectedIndex() const { return m_selected; }
   int GetVisibleRows() const;
+  // The rectangle of the row that shows item index; empty when it is not on the screen.
+  CRect GetRowRect(int index);
 
   void InitialUpdate() override;
   void OnDraw(CDC* dc) override;
@@ -43,6 +46,11 @@ class CNewsPaneWnd : public CPaneWnd {
   BOOL RebuildNewsArray(std::unique_ptr<CNewsArray>& target);
   BOOL RefreshNewsArray();
   void RebuildWatchList();
+  // Type 1 shows the selected headline's story in the main frame's news detail bar; FALSE without a bar, a
+  // selection or in another type.
+  BOOL ShowInNewsBar();
+  // The headline whose story the pane last handed the bar (all zero for none).
+  const HQNewsHeadline& GetShownRecord() const { return m_shown; }
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -66,6 +74,7 @@ class CNewsPaneWnd : public CPaneWnd {
   std::unique_ptr<CNewsArray> m_newsArray;
   CStockList* m_watchList = nullptr;
   std::map<std::string, std::string> m_providerNames;
+  HQNewsHeadline m_shown{};
   int m_top = 0;
   int m_selected = -1;
 };

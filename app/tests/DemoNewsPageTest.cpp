@@ -23,6 +23,7 @@
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
+#include "web/KvNewsBar.h"
 
 namespace fs = std::filesystem;
 
@@ -125,6 +126,17 @@ TEST(DemoNewsPageTest, ThePanesFollowTheMarketsHeadlinesAsTheClockRuns) {
   EXPECT_EQ(second->GetNewsArray()->GetCount(), cage->GetItemCount());
 
   all->SendMessage(WM_KEYDOWN, 0x24, 0);  // back to the newest
+  // A click on a headline of a type-1 pane shows its story in the frame's news detail bar.
+  const CRect row = all->GetRowRect(1);
+  ASSERT_FALSE(row.IsRectEmpty());
+  all->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(row.left + 20, row.CenterPoint().y));
+  EXPECT_EQ(all->GetSelectedIndex(), 1);
+  auto* bar = dynamic_cast<CKvNewsBar*>(frame->GetNewsBar());
+  ASSERT_NE(bar, nullptr) << "start-up hands the frames the news bar";
+  EXPECT_TRUE(bar->IsWindowVisible());
+  const CNewsItem* clicked = all->GetNewsArray()->GetItemPtr(1);
+  EXPECT_NE(bar->GetShownPage().find(clicked->Headline()), std::string::npos);
+  EXPECT_EQ(std::string(all->GetShownRecord().headline), clicked->Headline());
   frame->UpdateWindow();
   const fs::path png = PictureFolder() / "news-pane.png";
   ASSERT_TRUE(frame->WriteScreenshot(png.string()));

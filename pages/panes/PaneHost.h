@@ -37,6 +37,8 @@ struct SendPriceRecord {
   int32_t raw = 0;
 };
 
+class INewsDetailBar;
+
 class IPaneMainFrame {
  public:
   // Every main frame owns a drawing-tool manager; GetToolMgr answers it unless a frame says otherwise.
@@ -61,6 +63,8 @@ class IPaneMainFrame {
   virtual void SetStatusText(const std::string& /*text*/) {}
   // The frame's floating inspector bar, which the inspector tool fills; null when the frame has none.
   virtual CInspector* GetInspector() const { return nullptr; }
+  // The frame's news detail bar, made at the first ask; null when the frame has none.
+  virtual INewsDetailBar* GetNewsBar() { return nullptr; }
   // Hands a mode and a list id (or none) to the frame's report and quote windows.
   virtual void BroadcastListID(int /*mode*/, const CListID* /*listId*/) {}
   // The pending link text of the open-link commands.

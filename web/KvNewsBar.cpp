@@ -1,0 +1,197 @@
+#include "web/KvNewsBar.h"
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+#include "config/ColorIndex.h"
+#include "config/ColorSet.h"
+#include "data/NewsCage.h"
+#include "data/NewsCriteria.h"
+#include "data/StockMgr.h"
+#include "ext/base/KVLog.h"
+#include "ext/ui/KVHtmlCtrl.h"
+#include "pages/panes/PaneHost.h"
+#include "platform/core/TextCompare.h"
+#include "platform/core/XmlEscape.h"
+
+namespace {
+
+constexpr UINT kNewsBarId = 9085;
+constexpr UINT kNewsBarHtmlId = 9086;
+constexpr const char* kNewsBarCaption = "新聞內容";
+constexpr const char* kStoryNotReady = "內文尚未送達，稍後再試。";
+constexpr const char* kLinksTitle = "相關：";
+constexpr int kBarWidth = 560;
+constexpr int kBarHeight = 420;
+constexpr int kBarOffset = 80;
+
+std::string Css(COLORREF color) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(color), GetGValue(color), GetBValue(color));
+  return text;
+}
+
+std::string Field(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+
+std::string When(const std::string& date, const std::string& time) {
+  std::string when = date.size() == 8 ? date.substr(0, 4) + "/" + date.substr(4, 2) + "/" + date.substr(6, 2) : date;
+  if (time.size() >= 6) when += " " + time.substr(0, 2) + ":" + time.substr(2, 2) + ":" + time.substr(4, 2);
+  return when;
+}
+
+std::string ProviderName(const std::string& code) {
+  CNewsCriteria criteria;
+  if (g_pStockMgr != nullptr && g_pStockMgr->GetNewsCriteria(criteria))
+    for (int i = 0; i < criteria.GetProviderCount(); ++i) {
+      char entry[kNewsProviderRecordSize];
+      if (criteria.GetProvider(i, entry) && CNewsCriteria::ProviderCode(entry) == code)
+        return CNewsCriteria::ProviderName(entry);
+    }
+  return code;
+}
+
+}  // namespace
+
+CKvNewsBar::CKvNewsBar() = default;
+CKvNewsBar::~CKvNewsBar() = default;
+
+BOOL CKvNewsBar::Create(CWnd* frame) {
+  m_frame = frame;
+  if (!CreateEx(WS_EX_TOOLWINDOW, "NewsBar", kNewsBarCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
+                CRect(0, 0, kBarWidth, kBarHeight), frame, kNewsBarId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvNewsBar::Create() the bar window cannot be made");
+    return FALSE;
+  }
+  m_html = std::make_unique<CKVHtmlCtrl>();
+  CRect client;
+  GetClientRect(&client);
+  if (!m_html->Create(this, kNewsBarHtmlId, client)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvNewsBar::Create() the bar's page cannot be made");
+    m_html.reset();
+    DestroyWindow();
+    return FALSE;
+  }
+  return TRUE;
+}
+
+std::string CKvNewsBar::StoryText(const std::string& story) {
+  static const std::map<std::string, std::string> kEntities = {
+      {"&nbsp;", " "}, {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}};
+  std::string out;
+  for (size_t i = 0; i < story.size();) {
+    if (story[i] == '<') {
+      const size_t end = story.find('>', i);
+      if (end == std::string::npos) break;  // a tag left open swallows the rest, as a browser's would
+      std::string tag = Upper(story.substr(i + 1, end - i - 1));
+      const size_t space = tag.find_first_of(" \t\r\n");
+      if (space != std::string::npos) tag.resize(space);
+      if (tag == "P" || tag == "/P" || tag == "BR" || tag == "BR/" || tag == "DIV" || tag == "/DIV")
+        if (!out.empty() && out.back() != '\n') out += '\n';
+      i = end + 1;
+      continue;
+    }
+    if (story[i] == '&') {
+      bool read = false;
+      for (const auto& [entity, text] : kEntities)
+        if (story.compare(i, entity.size(), entity) == 0) {
+          out += text;
+          i += entity.size();
+          read = true;
+          break;
+        }
+      if (read) continue;
+    }
+    out += story[i++];
+  }
+  // Lines of nothing but blanks say nothing.
+  std::string lines, line;
+  for (size_t i = 0; i <= out.size(); ++i) {
+    if (i < out.size() && out[i] != '\n') {
+      line += out[i];
+      continue;
+    }
+    if (line.find_first_not_of(' ') != std::string::npos) lines += (lines.empty() ? "" : "\n") + line;
+    line.clear();
+  }
+  return lines;
+}
+
+std::string CKvNewsBar::BuildPage(const Story& story, COLORREF background, COLORREF text) {
+  std::string paragraphs;
+  const std::string body = StoryText(story.text);
+  size_t from = 0;
+  while (from <= body.size() && !body.empty()) {
+    const size_t end = body.find('\n', from);
+    paragraphs += "<p>" + EscapeXmlText(body.substr(from, end == std::string::npos ? std::string::npos : end - from)) +
+                  "</p>";
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  if (paragraphs.empty()) paragraphs = "<p>" + EscapeXmlText(kStoryNotReady) + "</p>";
+  std::string page = "<html><head><meta charset=\"utf-8\"><style>body{background:" + Css(background) +
+                     ";color:" + Css(text) +
+                     ";font-family:sans-serif;margin:10px}h3{margin:0 0 4px 0}.m{opacity:.7;font-size:90%}"
+                     "</style></head><body>";
+  page += "<h3>" + EscapeXmlText(story.headline) + "</h3>";
+  page += "<div class=\"m\">" + EscapeXmlText(story.when) + "　" + EscapeXmlText(story.provider) + "</div>";
+  page += paragraphs;
+  if (!story.links.empty()) page += "<p class=\"m\">" + EscapeXmlText(kLinksTitle + story.links) + "</p>";
+  page += "</body></html>";
+  return page;
+}
+
+BOOL CKvNewsBar::ShowNewsItem(const HQNewsHeadline* record) {
+  if (record == nullptr || GetSafeHwnd() == nullptr) return FALSE;
+  Story story;
+  story.headline = Field(record->headline, sizeof record->headline);
+  const std::string code = Field(record->provider, sizeof record->provider);
+  const std::string date = Field(record->date, sizeof record->date);
+  story.when = When(date, Field(record->time, sizeof record->time));
+  story.provider = ProviderName(code);
+  CNewsCage* cage = g_pStockMgr != nullptr ? g_pStockMgr->GetNewsCage() : nullptr;
+  if (cage != nullptr) {
+    char* text = nullptr;
+    int length = 0;
+    if (cage->GetNewsDetail(*record, &text, &length) && text != nullptr) story.text.assign(text, static_cast<size_t>(length));
+    delete[] text;
+    auto item = cage->FindNewsItem(code, date, record->newsId);
+    if (item != cage->GetItems().end()) {
+      story.links = item->second->Symbols;
+      if (!item->second->Categories.empty())
+        story.links += (story.links.empty() ? "" : ",") + item->second->Categories;
+    }
+  }
+  return Show(story);
+}
+
+BOOL CKvNewsBar::ShowStockNewsItem(const HQStockNewsHeadline* record) {
+  if (record == nullptr || GetSafeHwnd() == nullptr) return FALSE;
+  HQNewsHeadline headline{};
+  std::memcpy(headline.provider, record->provider, sizeof headline.provider);
+  std::memcpy(headline.date, record->date, sizeof headline.date);
+  std::memcpy(headline.time, record->time, sizeof headline.time - 1);
+  headline.newsId = record->newsId;
+  std::memcpy(headline.headline, record->headline, sizeof record->headline);
+  return ShowNewsItem(&headline);
+}
+
+BOOL CKvNewsBar::Show(const Story& story) {
+  CColorSet* colors = m_frame != nullptr ? GetWndColorSet(m_frame) : nullptr;
+  m_page = BuildPage(story, colors != nullptr ? colors->GetColor(CLR_BACKGROUND) : RGB(0, 0, 0),
+                     colors != nullptr ? colors->GetColor(CLR_TEXT) : RGB(255, 255, 255));
+  if (m_html) m_html->SetHtmlText(m_page);
+  if (!m_placed && m_frame != nullptr) {
+    CRect frame;
+    m_frame->GetWindowRect(&frame);
+    MoveWindow(frame.left + kBarOffset, frame.top + kBarOffset, kBarWidth, kBarHeight);
+    m_placed = true;
+  }
+  ShowWindow(SW_SHOWNOACTIVATE);
+  return TRUE;
+}
+
+void CKvNewsBar::OnSize(UINT type, int cx, int cy) {
+  CWnd::OnSize(type, cx, cy);
+  if (m_html && m_html->GetSafeHwnd() != nullptr) m_html->MoveWindow(0, 0, cx, cy);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// CKvNewsBar: a main frame's floating news detail bar. It fetches a headline's story through the news store and
+// shows headline, time, provider, story and the codes it concerns as a page of its HTML control. Every text
+// from the news service goes into the page as text: the story's paragraphs are kept, its markup is not, so no
+// script of a story ever runs.
+
+#include <memory>
+#include <string>
+
+#include "pages/panes/NewsDetailBar.h"
+#include "platform/ui/Wnd.h"
+
+class CKVHtmlCtrl;
+
+class CKvNewsBar : public CWnd, public INewsDetailBar {
+ public:
+  CKvNewsBar();
+  ~CKvNewsBar() override;
+
+  // The bar, hidden, as a floating window of the frame.
+  BOOL Create(CWnd* frame);
+
+  BOOL ShowNewsItem(const HQNewsHeadline* record) override;
+  BOOL ShowStockNewsItem(const HQStockNewsHeadline* record) override;
+  CWnd* GetBarWnd() override { return this; }
+  // The page last shown (empty before the first story).
+  const std::string& GetShownPage() const { return m_page; }
+  CKVHtmlCtrl* GetHtmlCtrl() const { return m_html.get(); }
+
+  struct Story {
+    std::string headline;
+    std::string when;      // date and time as the reader reads them
+    std::string provider;  // the provider's name
+    std::string text;      // the story as the service gave it
+    std::string links;     // the symbols and categories it concerns, comma-separated
+  };
+  // The page of a story: every text escaped, the story's markup turned into paragraphs of text; colours as
+  // CSS from the colour set's Windows values (red in the low byte).
+  static std::string BuildPage(const Story& story, COLORREF background, COLORREF text);
+  // A story's text without its markup: paragraph and line tags end a line, the other tags go, the common
+  // entities are read.
+  static std::string StoryText(const std::string& story);
+
+ protected:
+  void OnSize(UINT type, int cx, int cy) override;
+
+ private:
+  BOOL Show(const Story& story);
+
+  std::unique_ptr<CKVHtmlCtrl> m_html;
+  CWnd* m_frame = nullptr;
+  std::string m_page;
+  bool m_placed = false;
+};

@@ -1,0 +1,118 @@
+// The news detail bar: a story's page built from the news service's texts as text only (the story's markup
+// turned into paragraphs, nothing of it run), and a null record shown as nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/NewsArray.h"
+#include "data/NewsCage.h"
+#include "data/StockMgr.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/ui/KVHtmlCtrl.h"
+#include "ext/ui/tests/WebTestSettings.h"
+#include "platform/ui/Wait.h"
+#include "platform/ui/WinApp.h"
+#include "testsupport/ScopedGlobal.h"
+#include "web/KvNewsBar.h"
+
+namespace {
+
+const bool kNewsBarEngineSettings = PrepareUiWebTests();
+
+TEST(KvNewsBarTest, AStorysMarkupBecomesParagraphsOfText) {
+  struct Row {
+    const char* story;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"台積電 法說會。市場人士表示", "台積電 法說會。市場人士表示"},
+      {"<P>第一段。</P><P>第二段。</P>", "第一段。\n第二段。"},
+      {"<DIV id=z-sjn><P>標題。</P></DIV><P>內文</P>", "標題。\n內文"},
+      {"<P>&nbsp;</P>", ""},
+      {"a &lt;b&gt; &amp; c<br>d", "a <b> & c\nd"},
+      {"<script>document.title='ran'</script>後文", "document.title='ran'後文"},
+      {"未完<p", "未完"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(CKvNewsBar::StoryText(row.story), row.text) << row.story;
+}
+
+TEST(KvNewsBarTest, EveryTextOfThePageIsEscapedAndTheColoursAreCss) {
+  CKvNewsBar::Story story;
+  story.headline = "<b>快訊</b> & \"引號\"";
+  story.when = "2026/12/16 09:05:00";
+  story.provider = "模擬證券日報";
+  story.text = "<P>第一段<script>alert(1)</script></P><P>第二段 <img src=x onerror=alert(2)></P>";
+  story.links = "2330.TW,TW,TW01";
+  const std::string page = CKvNewsBar::BuildPage(story, RGB(0x10, 0x20, 0x30), RGB(0xF0, 0xE0, 0xD0));
+  EXPECT_NE(page.find("&lt;b&gt;快訊&lt;/b&gt; &amp; &quot;引號&quot;"), std::string::npos) << page;
+  EXPECT_EQ(page.find("<script"), std::string::npos);
+  EXPECT_EQ(page.find("<img"), std::string::npos);
+  EXPECT_NE(page.find("<p>第一段alert(1)</p><p>第二段 </p>"), std::string::npos) << page;
+  EXPECT_NE(page.find("2330.TW,TW,TW01"), std::string::npos);
+  EXPECT_NE(page.find("background:#102030"), std::string::npos) << "red first, as CSS writes it";
+  EXPECT_NE(page.find("color:#f0e0d0"), std::string::npos);
+  story.text = "<P>&nbsp;</P>";
+  EXPECT_NE(CKvNewsBar::BuildPage(story, 0, 0).find("內文尚未送達"), std::string::npos)
+      << "an empty story says the text has not come";
+}
+
+TEST(KvNewsBarTest, ANullRecordShowsNothing) {
+  EnsureApplicationInstance();
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateHidden("NewsBarFrame"));
+  CKvNewsBar bar;
+  ASSERT_TRUE(bar.Create(&frame));
+  EXPECT_FALSE(bar.ShowNewsItem(nullptr));
+  EXPECT_FALSE(bar.ShowStockNewsItem(nullptr));
+  EXPECT_TRUE(bar.GetShownPage().empty());
+  EXPECT_FALSE(bar.IsWindowVisible());
+  bar.DestroyWindow();
+  frame.DestroyWindow();
+}
+
+// A store headline's story in the real browser engine: the headline and the story's text show, and a story's
+// script never runs.
+TEST(KvNewsBarTest, AStoryShowsInTheBrowserEngineWithoutItsScript) {
+  EnsureApplicationInstance();
+  HQTestReset(13);
+  CStockMgr stockMgr;
+  stockMgr.StartNews();
+  ScopedGlobal<CStockMgr*> scope(g_pStockMgr, &stockMgr);
+  std::unique_ptr<CNewsArray> array(stockMgr.CopyNewsArray());
+  ASSERT_NE(array, nullptr);
+  ASSERT_TRUE(array->Fill(nullptr, {}, {}, "", "", 1));
+  const CNewsItem* item = array->GetItemPtr(0);
+  ASSERT_NE(item, nullptr);
+
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateHidden("NewsBarFrame"));
+  CKvNewsBar bar;
+  ASSERT_TRUE(bar.Create(&frame));
+  ASSERT_TRUE(bar.ShowNewsItem(&item->Record));
+  EXPECT_TRUE(bar.IsWindowVisible());
+  EXPECT_NE(bar.GetShownPage().find(item->Headline()), std::string::npos);
+  EXPECT_NE(bar.GetShownPage().find(item->Symbols), std::string::npos) << "the codes it concerns";
+  std::string body;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return bar.GetHtmlCtrl()->GetHtmlBody(body) && body.find(item->Headline()) != std::string::npos; },
+      kUiWebWaitMs));
+
+  CKvNewsBar::Story story;
+  story.headline = "腳本測試";
+  story.text = "<P>內文</P><script>document.title='ran'</script><img src=x onerror=\"document.title='ran'\">";
+  ASSERT_TRUE(bar.GetHtmlCtrl()->SetHtmlText(CKvNewsBar::BuildPage(story, 0, 0xFFFFFF)));
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return bar.GetHtmlCtrl()->GetHtmlBody(body) && body.find("腳本測試") != std::string::npos; },
+      kUiWebWaitMs));
+  std::string scripts = "?", title = "?";
+  bar.GetHtmlCtrl()->RunScript("String(document.scripts.length)", [&](const std::string& r) { scripts = r; });
+  bar.GetHtmlCtrl()->RunScript("document.title", [&](const std::string& r) { title = r; });
+  ASSERT_TRUE(PumpMessagesUntil([&] { return scripts != "?" && title != "?"; }, kUiWebWaitMs));
+  EXPECT_EQ(scripts, "0");
+  EXPECT_NE(title, "ran");
+  bar.DestroyWindow();
+  frame.DestroyWindow();
+  HQTestReset(1);
+}
+
+}  // namespace
