@@ -38,6 +38,9 @@ constexpr int kColumnGap = 8;
 constexpr int kWheelNotch = 120;
 constexpr int kWheelRows = 3;
 constexpr UINT kCmdShowTitle = 7502;
+constexpr UINT kCmdFontLarger = 6105;
+constexpr UINT kCmdFontSmaller = 6106;
+constexpr UINT kCmdFontDefault = 6107;
 constexpr const char* kTitleTime = "時間";
 constexpr const char* kTitleProvider = "來源";
 constexpr const char* kTitleHeadline = "標題";
@@ -390,6 +393,22 @@ BOOL CNewsPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_PANE_SETTINGS:
       EditModeSettings(GetModeSettingsSheet(PM_NEWS));
       return TRUE;
+    case kCmdFontLarger:
+    case kCmdFontSmaller:
+    case kCmdFontDefault: {
+      CNewsModeData* data = GetNewsModeData();
+      if (!IsReady() || data == nullptr) return TRUE;
+      const UINT command = LOWORD(wParam);
+      const BOOL changed = command == kCmdFontLarger    ? data->EnlargeFont()
+                           : command == kCmdFontSmaller ? data->ShrinkFont()
+                                                        : data->ResetFontSize();
+      if (changed) {
+        ScrollTo(m_top);
+        SetModified(2, TRUE, FALSE);
+        Invalidate();
+      }
+      return TRUE;
+    }
     case kCmdShowTitle:
       if (CNewsModeData* data = GetNewsModeData()) {
         data->SetShowTitle(data->GetShowTitle() ? 0 : 1);

@@ -126,6 +126,16 @@ TEST(DemoNewsPageTest, ThePanesFollowTheMarketsHeadlinesAsTheClockRuns) {
   EXPECT_EQ(second->GetNewsArray()->GetCount(), cage->GetItemCount());
 
   all->SendMessage(WM_KEYDOWN, 0x24, 0);  // back to the newest
+  // The font commands size the rows; 7502 takes the title line away and gives it back.
+  const int rowHeight = all->GetRowRect(0).Height();
+  all->SendMessage(WM_COMMAND, 6105, 0);
+  EXPECT_GT(all->GetRowRect(0).Height(), rowHeight);
+  all->SendMessage(WM_COMMAND, 6107, 0);
+  EXPECT_EQ(all->GetRowRect(0).Height(), rowHeight);
+  all->SendMessage(WM_COMMAND, 7502, 0);
+  EXPECT_EQ(all->GetRowRect(0).top, 0);
+  all->SendMessage(WM_COMMAND, 7502, 0);
+  EXPECT_EQ(all->GetRowRect(0).top, rowHeight);
   // A click on a headline of a type-1 pane shows its story in the frame's news detail bar.
   const CRect row = all->GetRowRect(1);
   ASSERT_FALSE(row.IsRectEmpty());
