@@ -24,6 +24,7 @@
 #include "pages/panes/PaneWndClass.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ToolTip.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ constexpr int kColumnGap = 8;
 constexpr int kWheelNotch = 120;
 constexpr int kWheelRows = 3;
 constexpr UINT kCmdShowTitle = 7502;
+constexpr size_t kTipMaxChars = 80;
 constexpr UINT kCmdFontLarger = 6105;
 constexpr UINT kCmdFontSmaller = 6106;
 constexpr UINT kCmdFontDefault = 6107;
@@ -62,6 +64,7 @@ std::string TimeText(const CNewsItem& item, const std::string& newestDate) {
 CNewsPaneWnd::CNewsPaneWnd() = default;
 
 CNewsPaneWnd::~CNewsPaneWnd() {
+  if (m_toolTip) m_toolTip->Destroy();
   if (m_watchList != nullptr) m_watchList->Release();
 }
 
@@ -74,6 +77,27 @@ void CNewsPaneWnd::InitialUpdate() {
   CNewsModeData* data = GetNewsModeData();
   if (data != nullptr && data->GetFilterSymbol()) RebuildWatchList();
   RefreshNewsArray();
+  if (!m_toolTip && GetSafeHwnd() != nullptr) {
+    auto tip = std::make_unique<CToolTipCtrl>();
+    if (tip->Create(this)) {
+      tip->SetHitTest([this](CPoint point, CRect* rect) {
+        for (int i = m_top; i < m_top + GetVisibleRows(); ++i) {
+          const CRect row = GetRowRect(i);
+          if (!row.PtInRect(point)) continue;
+          if (rect != nullptr) *rect = row;
+          return i;
+        }
+        return -1;
+      });
+      tip->SetNeedTextHandler(
+          [this](UINT id, CPoint) {
+            const CNewsItem* item = m_newsArray ? m_newsArray->GetItemPtr(static_cast<int>(id)) : nullptr;
+            return item != nullptr ? item->Headline() : std::string();
+          },
+          kTipMaxChars);
+      m_toolTip = std::move(tip);
+    }
+  }
   CPaneWnd::InitialUpdate();
 }
 

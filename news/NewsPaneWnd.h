@@ -17,6 +17,7 @@ class CNewsArray;
 class CNewsCriteria;
 class CNewsModeData;
 class CStockList;
+class CToolTipCtrl;
 
 class CNewsPaneWnd : public CPaneWnd {
   DECLARE_DYNCREATE(CNewsPaneWnd, CPaneWnd)
@@ -51,6 +52,8 @@ class CNewsPaneWnd : public CPaneWnd {
   BOOL ShowInNewsBar();
   // The headline whose story the pane last handed the bar (all zero for none).
   const HQNewsHeadline& GetShownRecord() const { return m_shown; }
+  // The headline tips: the row's headline, at most 80 characters.
+  CToolTipCtrl* GetToolTip() const { return m_toolTip.get(); }
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -75,6 +78,7 @@ class CNewsPaneWnd : public CPaneWnd {
   CStockList* m_watchList = nullptr;
   std::map<std::string, std::string> m_providerNames;
   HQNewsHeadline m_shown{};
+  std::unique_ptr<CToolTipCtrl> m_toolTip;
   int m_top = 0;
   int m_selected = -1;
 };

@@ -18,6 +18,7 @@
 #include "news/NewsPaneWnd.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
+#include "platform/ui/ToolTip.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoMarketClock.h"
@@ -126,6 +127,10 @@ TEST(DemoNewsPageTest, ThePanesFollowTheMarketsHeadlinesAsTheClockRuns) {
   EXPECT_EQ(second->GetNewsArray()->GetCount(), cage->GetItemCount());
 
   all->SendMessage(WM_KEYDOWN, 0x24, 0);  // back to the newest
+  // A row's tip is its headline; the title line has none.
+  ASSERT_NE(all->GetToolTip(), nullptr);
+  EXPECT_EQ(all->GetToolTip()->GetTipTextAt(all->GetRowRect(2).CenterPoint()), all->GetNewsArray()->GetItemPtr(2)->Headline());
+  EXPECT_EQ(all->GetToolTip()->GetTipTextAt(CPoint(10, 2)), "");
   // The font commands size the rows; 7502 takes the title line away and gives it back.
   const int rowHeight = all->GetRowRect(0).Height();
   all->SendMessage(WM_COMMAND, 6105, 0);
