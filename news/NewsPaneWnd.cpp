@@ -196,10 +196,7 @@ LRESULT CNewsPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (IsReady()) Invalidate();
       return 0;
     case WM_PANE_RELOAD:
-      if (IsReady()) {
-        RefreshNewsArray();
-        Invalidate();
-      }
+      Reload();
       return 0;
     default:
       return CPaneWnd::WindowProc(message, wParam, lParam);
@@ -266,6 +263,22 @@ LRESULT CNewsPaneWnd::OnDataNotify(WPARAM type, LPARAM payload) {
       break;
   }
   return 0;
+}
+
+// The store drops the headlines of the pane's providers (all without a provider filter) and asks the service
+// for them again; the list is empty until they are back.
+void CNewsPaneWnd::Reload() {
+  CNewsModeData* data = GetNewsModeData();
+  if (!IsReady() || data == nullptr || g_pStockMgr == nullptr) return;
+  const std::vector<std::string> providers = data->GetProviders();
+  if (!providers.empty())
+    for (const std::string& code : providers) g_pStockMgr->RemoveProviderNews(code);
+  else
+    g_pStockMgr->ClearNewsList();
+  if (m_newsArray) m_newsArray->RefreshNews(providers.empty() ? nullptr : &providers);
+  m_top = 0;
+  m_selected = -1;
+  Invalidate();
 }
 
 BOOL CNewsPaneWnd::ShowInNewsBar() {

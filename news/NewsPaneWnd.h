@@ -66,6 +66,7 @@ class CNewsPaneWnd : public CPaneWnd {
 
  private:
   LRESULT OnDataNotify(WPARAM type, LPARAM payload);
+  void Reload();
   // The news filter of the pane: criteria, watch symbols and category codes as the settings make them.
   void BuildFilter(CNewsCriteria& criteria, std::vector<std::string>& watch, std::vector<std::string>& categories);
   CFontRef ListFont();

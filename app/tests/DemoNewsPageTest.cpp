@@ -17,6 +17,7 @@
 #include "news/NewsModeData.h"
 #include "news/NewsPaneWnd.h"
 #include "pages/panes/PaneFrame.h"
+#include "pages/panes/PaneMessages.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/Wait.h"
@@ -125,6 +126,24 @@ TEST(DemoNewsPageTest, ThePanesFollowTheMarketsHeadlinesAsTheClockRuns) {
   EXPECT_EQ(data->GetFilterProvider(), 0);
   EXPECT_TRUE(data->GetProviders().empty());
   EXPECT_EQ(second->GetNewsArray()->GetCount(), cage->GetItemCount());
+
+  // The symbol filter keeps the headlines that name a symbol of the watch list (the demo list).
+  CNewsModeData* allData = all->GetNewsModeData();
+  ASSERT_NE(allData, nullptr);
+  allData->SetFilterSymbol(1);
+  all->ApplySettings();
+  const int watched = all->GetNewsArray()->GetCount();
+  EXPECT_GT(watched, 0);
+  EXPECT_LT(watched, cage->GetItemCount());
+  for (int i = 0; i < watched; ++i) EXPECT_NE(all->GetNewsArray()->GetItemPtr(i)->Symbols.find(".TW"), std::string::npos) << i;
+  allData->SetFilterSymbol(0);
+  all->ApplySettings();
+
+  // A reload empties the list and asks the service again; the headlines come back as it answers.
+  const int beforeReload = second->GetNewsArray()->GetCount();
+  second->SendMessage(WM_PANE_RELOAD, 0, 0);
+  EXPECT_EQ(second->GetNewsArray()->GetCount(), 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return second->GetNewsArray()->GetCount() == beforeReload; }, kDemoWaitMs));
 
   all->SendMessage(WM_KEYDOWN, 0x24, 0);  // back to the newest
   // A row's tip is its headline; the title line has none.
