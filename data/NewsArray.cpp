@@ -36,10 +36,14 @@ BOOL CNewsArray::SetCage(CNewsCage* cage, CStockMgr* stockMgr) {
 }
 
 // With the symbol filter on, an item's texts still list all of its codes: a reader of a filtered list sees every
-// symbol and category the headline concerns.
+// symbol and category the headline concerns. A code holding a "," cannot stand in a comma-joined text without
+// becoming two codes: it is left out of the texts.
 void CNewsArray::BuildCodeTexts(const std::vector<std::string>&, const CNewsCriteria*, CNewsItem& item) {
   if (!item.HasCodes()) return;
-  for (const std::string& code : item.Codes()) AppendCode(code.find('.') != std::string::npos ? item.Symbols : item.Categories, code);
+  for (const std::string& code : item.Codes()) {
+    if (code.find(',') != std::string::npos) continue;
+    AppendCode(code.find('.') != std::string::npos ? item.Symbols : item.Categories, code);
+  }
   DropTrailingComma(item.Symbols);
   DropTrailingComma(item.Categories);
 }

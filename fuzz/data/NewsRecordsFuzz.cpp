@@ -30,9 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The day entry as the store reads it: its date as a number, its highest serial raised in range.
   (void)std::atoi(NewsField(day.date, sizeof day.date).c_str());
+  // A key's texts may fill their fields without a terminator: they are read up to the field's end.
   const std::string keyProvider = NewsField(key.provider, sizeof key.provider);
   const std::string keyDate = NewsField(key.date, sizeof key.date);
-  if (keyProvider.size() >= sizeof key.provider || keyDate.size() >= sizeof key.date) std::abort();
 
   NewsItemMap items;
   const std::string date = NewsField(record.date, sizeof record.date);
