@@ -40,6 +40,7 @@ constexpr int kWheelNotch = 120;
 constexpr int kWheelRows = 3;
 constexpr UINT kCmdShowTitle = 7502;
 constexpr size_t kTipMaxChars = 80;
+constexpr int kListTypeNotWatched = 3;
 constexpr UINT kCmdFontLarger = 6105;
 constexpr UINT kCmdFontSmaller = 6106;
 constexpr UINT kCmdFontDefault = 6107;
@@ -198,6 +199,8 @@ LRESULT CNewsPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PANE_RELOAD:
       Reload();
       return 0;
+    case WM_PANE_LISTID:
+      return TakeListID(wParam, lParam);
     default:
       return CPaneWnd::WindowProc(message, wParam, lParam);
   }
@@ -263,6 +266,24 @@ LRESULT CNewsPaneWnd::OnDataNotify(WPARAM type, LPARAM payload) {
       break;
   }
   return 0;
+}
+
+// A list of the page's link group becomes the watch list while the symbol filter is on; a list of type 3 is
+// not a watch list.
+BOOL CNewsPaneWnd::TakeListID(WPARAM listId, LPARAM text) {
+  CNewsModeData* data = GetNewsModeData();
+  if (!IsReady() || data == nullptr || !data->GetFilterSymbol() || listId == 0) return FALSE;
+  CListID id = *reinterpret_cast<const CListID*>(listId);
+  if (text != 0) id.SetData(id.GetType(), reinterpret_cast<const char*>(text), 1);
+  if (id.GetType() == kListTypeNotWatched) return FALSE;
+  const CListID* current = data->GetListID(1);
+  if (current != nullptr && current->GetType() == id.GetType() && current->GetName() == id.GetName()) return FALSE;
+  data->SetListID(id);
+  RebuildWatchList();
+  RefreshNewsArray();
+  SetModified(1, TRUE, FALSE);
+  Invalidate();
+  return TRUE;
 }
 
 // The store drops the headlines of the pane's providers (all without a provider filter) and asks the service

@@ -67,6 +67,7 @@ class CNewsPaneWnd : public CPaneWnd {
  private:
   LRESULT OnDataNotify(WPARAM type, LPARAM payload);
   void Reload();
+  BOOL TakeListID(WPARAM listId, LPARAM text);
   // The news filter of the pane: criteria, watch symbols and category codes as the settings make them.
   void BuildFilter(CNewsCriteria& criteria, std::vector<std::string>& watch, std::vector<std::string>& categories);
   CFontRef ListFont();

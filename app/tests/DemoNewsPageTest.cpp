@@ -14,6 +14,7 @@
 #include "data/NewsCriteria.h"
 #include "data/StockMgr.h"
 #include "frame/MainFrame.h"
+#include "ext/symbols/ListID.h"
 #include "news/NewsModeData.h"
 #include "news/NewsPaneWnd.h"
 #include "pages/panes/PaneFrame.h"
@@ -136,8 +137,14 @@ TEST(DemoNewsPageTest, ThePanesFollowTheMarketsHeadlinesAsTheClockRuns) {
   EXPECT_GT(watched, 0);
   EXPECT_LT(watched, cage->GetItemCount());
   for (int i = 0; i < watched; ++i) EXPECT_NE(all->GetNewsArray()->GetItemPtr(i)->Symbols.find(".TW"), std::string::npos) << i;
+  // A list of type 3 handed by the link group is no watch list.
+  CListID notWatched;
+  notWatched.SetData(3, "x");
+  EXPECT_FALSE(all->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&notWatched), 0));
+  EXPECT_EQ(all->GetNewsArray()->GetCount(), watched);
   allData->SetFilterSymbol(0);
   all->ApplySettings();
+  EXPECT_FALSE(all->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&notWatched), 0)) << "nor without the filter";
 
   // A reload empties the list and asks the service again; the headlines come back as it answers.
   const int beforeReload = second->GetNewsArray()->GetCount();
