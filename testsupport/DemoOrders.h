@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ext/trade/DemoBroker.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "sim/broker/SimBroker.h"
 #include "testsupport/DemoProgram.h"
