@@ -50,6 +50,7 @@
 #include "ext/messaging/MsgSymbol.h"
 #include "ext/trade/DemoBroker.h"
 #include "ext/trade/ActReportConfig.h"
+#include "trade/buckets/BucketOrderMgr.h"
 #include "trade/notices/ActReportPopup.h"
 #include "trade/notices/ActReportWnd.h"
 #include "trade/notices/WinActReportDlg.h"
@@ -233,6 +234,9 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   };
   host.connectCommandService = [this] { ConnectCommandService(); };
   host.onTradeLogin = [this](const std::string& /*tsid*/, BOOL loggedIn) {
+    // The buckets are read before any window hears of the login, so the bucket windows rebuild from the file.
+    if (loggedIn && bucketOrderMgr_ != nullptr && !bucketOrderMgr_->Load(CConfig::GetUserDataPath()))
+      MainLog()(kLogInfo).Write("CFrameMgr the user has no order buckets yet");
     // The trade library reloaded its accounts and settings: the notices follow the active service.
     if (loggedIn && actReportWnd_ != nullptr) actReportWnd_->RefreshActiveConfig();
     if (zrApp_ != nullptr) zrApp_->FireTradeLoginChanged(loggedIn ? kZRTradeLoginCode : kZRTradeLogoutCode);
@@ -347,6 +351,8 @@ BOOL CFrameMgr::InitTradeLibrary() {
   if (bridge != nullptr && bridge->GetSafeHwnd() != nullptr) bridge->AddNotifyWnd(WM_TRADE_NOTIFY, window);
   // The trade-service plug-in asks the trade library for lot sizes.
   SetIHVLotSize(DealMgr()->GetLotSizeIF());
+  // The order buckets first, as the trade managers are made in that order; empty until a trade login reads them.
+  bucketOrderMgr_ = std::make_unique<CBucketOrderMgr>();
   // Of the trade managers, the account manager exists: it keeps the identities of the active trade service and
   // is the trade library's account interface.
   // Both managers keep the identities of the active trade service, found afresh at each use.
@@ -400,6 +406,10 @@ BOOL CFrameMgr::ShowStartMessage(const std::string& tsid) {
 }
 
 void CFrameMgr::EndTradeManagers() {
+  // The buckets are written to the file they were read from (none before a trade login read one).
+  if (bucketOrderMgr_ != nullptr && !bucketOrderMgr_->GetFilePath().empty() && !bucketOrderMgr_->Save(std::string()))
+    MainLog()(kLogFailure).Write("CFrameMgr::OnClose the order buckets are not saved");
+  bucketOrderMgr_.reset();
   if (!accountMgr_) return;
   // The account file is written only when an active service names it.
   if (!accountMgr_->GetFilePath().empty() && !accountMgr_->SaveFile(std::string()))

@@ -14,6 +14,7 @@
 #include "platform/ui/Wnd.h"
 
 class CAccountMgr;
+class CBucketOrderMgr;
 class CDialog;
 class CCAMgr;
 class CTradeSvcAccount;
@@ -135,6 +136,9 @@ class CFrameMgr : public CWnd {
   CAccountMgr* GetAccountMgr() const { return accountMgr_.get(); }
   // The certificate settings of the login ids; null before Init and after the close.
   CCAMgr* GetCAMgr() const { return caMgr_.get(); }
+  // The order buckets of the run: read at each trade login, saved at the close; null before Init and after
+  // the close.
+  CBucketOrderMgr* GetBucketOrderMgr() const { return bucketOrderMgr_.get(); }
 
   // The connection-request flag: set when a connect was asked for while a disconnect runs, so the switch
   // connects again afterwards.
@@ -475,6 +479,7 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CMainMenuInfo> symbolMenu_;
   // Long-lived, as the symbol boxes of every frame search through it.
   std::unique_ptr<ISymbolFinder> symbolFinder_;
+  std::unique_ptr<CBucketOrderMgr> bucketOrderMgr_;
   std::unique_ptr<CAccountMgr> accountMgr_;
   std::unique_ptr<CCAMgr> caMgr_;
   std::unique_ptr<CUnLoginAnnounceDlg> startMessageDlg_;

@@ -373,6 +373,10 @@ void WireTradeContainers() {
                                     : nullptr;
     return service != nullptr ? service->UpdateMainUID() : std::string();
   };
+  services.bucketOrderMgr = []() -> CBucketOrderMgr* {
+    CFrameMgr* frameMgr = GetFrameMgr();
+    return frameMgr != nullptr ? frameMgr->GetBucketOrderMgr() : nullptr;
+  };
   CKvtContainerFace::SetServices(std::move(services));
 }
 

@@ -140,3 +140,7 @@ void CKvtContainerFace::SignalTradeServer(const std::string& tsid, int action) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvtViewInterface::SignalTradeServer() no trade server %s for action %d",
               tsid.c_str(), action);
 }
+
+CBucketOrderMgr* CKvtContainerFace::GetBucketOrderMgr() {
+  return Services().bucketOrderMgr ? Services().bucketOrderMgr() : nullptr;
+}

@@ -22,6 +22,8 @@ struct KvtContainerServices {
   std::function<BOOL(const std::string& tsid, int action)> signalTradeServer;
   // The main user id of the active trade service's account list; empty without one.
   std::function<std::string()> mainUID;
+  // The order bucket store of the run; null without one.
+  std::function<CBucketOrderMgr*()> bucketOrderMgr;
 };
 class CMainFrame;
 class CWnd;
@@ -49,8 +51,8 @@ class CKvtContainerFace : public CKvtViewInterface {
   std::string GetUserDataPath() override;
   CWnd* GetOwnerMainFrame(CWnd* wnd) override;
   CFrameMgr* GetFrameMgr() override;
-  // The order-bucket store comes with the frame manager's bucket windows; until then there is none.
-  CBucketOrderMgr* GetBucketOrderMgr() override { return nullptr; }
+  // The frame manager's order bucket store; null without one.
+  CBucketOrderMgr* GetBucketOrderMgr() override;
   CKvtAppProp* GetTradeAppProp(CWnd* wnd) override;
   std::string GetActiveTSID(CWnd* wnd) override;
   std::string GetSourceName(const std::string& tsid, int listId, int sourceCode) override;

@@ -444,6 +444,16 @@ BOOL HQGetSymbolBenchmark(LPARAM symbol, HQBenchmark** items, int* count) {
   return HandOut(out, items, count);
 }
 
+BOOL HQGetTradeSymbolInfo2(const std::string& id, SymbolInfo* info) {
+  if (info == nullptr) return FALSE;
+  std::memset(info, 0, sizeof *info);
+  if (Fails(HQOp::GetSymbol)) return FALSE;
+  const SimSymbol* s = Lib().Universe().Find(TrimWhitespace(id));
+  if (s == nullptr || s->kind == SimKind::Index) return FALSE;
+  FillInfo(*info, *s);
+  return TRUE;
+}
+
 std::string HQGetTradeID(const std::string& id) {
   if (Fails(HQOp::GetSymbol)) return {};
   const SimSymbol* s = Lib().Universe().Find(TrimWhitespace(id));

@@ -80,6 +80,9 @@ BOOL HQGetSymbolRelation(LPARAM symbol, int kind, SymbolInfo** records, int* cou
 // The same as 19-byte blank-padded ids (count ids in one block of count * 19 bytes).
 BOOL HQGetSymbolRelationID(const std::string& id, int kind, char** ids, int* count);
 BOOL HQGetSymbolBenchmark(LPARAM symbol, HQBenchmark** items, int* count);
+// The record of a symbol the trade side can trade (any known symbol but an index), by its quote id; FALSE (the
+// record zeroed) for another id.
+BOOL HQGetTradeSymbolInfo2(const std::string& id, SymbolInfo* info);
 // The trade id of a symbol (the id the broker's order entry uses); empty for an unknown symbol.
 std::string HQGetTradeID(const std::string& id);
 // The other way: the id of the symbol whose trade id that is, among the futures and options (derivative) or the

@@ -25,6 +25,7 @@
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/testing/ResponderScope.h"
+#include "trade/buckets/BucketOrderMgr.h"
 #include "trade/tests/OneTradeService.h"
 
 namespace {
@@ -157,6 +158,7 @@ TEST_F(KvtContainerFaceTest, TheSignedInBlockIsMadeOnlyForAServiceWithAccountsAn
 TEST_F(KvtContainerFaceTest, TheProgramsServicesAnswerThroughTheContainerAndNoneWithoutThem) {
   EXPECT_EQ(container_.GetFrameMgr(), nullptr);
   EXPECT_EQ(container_.GetMainUID(), "");
+  EXPECT_EQ(container_.GetBucketOrderMgr(), nullptr);
   container_.SignalTradeServer(kFaceTsid, 3);  // not handed on, only logged
 
   std::vector<std::pair<std::string, int>> signalled;
@@ -168,6 +170,8 @@ TEST_F(KvtContainerFaceTest, TheProgramsServicesAnswerThroughTheContainerAndNone
     return tsid == kFaceTsid ? TRUE : FALSE;
   };
   services.mainUID = [] { return std::string("A123456789"); };
+  CBucketOrderMgr buckets;
+  services.bucketOrderMgr = [&buckets] { return &buckets; };
   CKvtContainerFace::SetServices(std::move(services));
   EXPECT_EQ(container_.GetFrameMgr(), frameMgr);
   EXPECT_EQ(container_.GetMainUID(), "A123456789");
@@ -175,7 +179,8 @@ TEST_F(KvtContainerFaceTest, TheProgramsServicesAnswerThroughTheContainerAndNone
   container_.SignalTradeServer("OTHER", 7);
   const std::vector<std::pair<std::string, int>> expected = {{kFaceTsid, 3}, {"OTHER", 7}};
   EXPECT_EQ(signalled, expected);
-  EXPECT_EQ(container_.GetBucketOrderMgr(), nullptr);
+  EXPECT_EQ(container_.GetBucketOrderMgr(), &buckets);
+  CKvtContainerFace::SetServices({});
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "platform/core/tests/FileSizeLimit.h"
 #include "testsupport/TempFolder.h"
 #include "trade/LoginInfo.h"
+#include "trade/buckets/BucketConstants.h"
+#include "trade/buckets/BucketOrderMgr.h"
 
 namespace {
 
@@ -101,6 +103,12 @@ const std::vector<SavedFile>& SavedFiles() {
          std::unique_ptr<CXTPPropExchangeXMLNode> group = document.FindGroupDoc(500, FALSE);
          std::string state = text;
          return group && PX_String(group.get(), "State", state) && document.SaveToFile(path);
+       },
+       false},
+      {"order buckets", kOrderBucketFile,
+       [](const std::string&, const std::string& path, const std::string& text) {
+         CBucketOrderMgr buckets;
+         return buckets.AddTab(nullptr, "X", 0, 0, text) != nullptr && buckets.Save(path) != FALSE;
        },
        false},
       {"login accounts", CKvsServiceFile::kFileName,
