@@ -118,6 +118,7 @@
 #include "trade/TradeFunctions.h"
 #include "trade/TradeSymbolHelper.h"
 #include "trade/views/VierEvoru.h"
+#include "trade/views/VierEvoruM.h"
 #include "util/RecentSymbolMgr.h"
 #include "util/Refresher.h"
 #include "util/ThreadPool.h"
@@ -717,6 +718,8 @@ void CkvApp::InstallModelHooks() {
   });
   // The order-entry views, which the trade layouts name by class, and the trade bar's layout handler.
   RegisterOrderEntryViews();
+  // The multi-order list, which the trade layouts name by class too.
+  RegisterMultiOrderViews();
   // The modes' settings sheets: the tick pane's command 6115 runs the tick sheet; the sheets read the frame
   // manager's trade-bar state and whether system pages may be edited.
   CTickPaneWnd::SetSettingsSheetFactory(&CModePS_Tick::Make);

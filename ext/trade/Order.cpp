@@ -76,6 +76,18 @@ int COrder::GetVolUnit(const CStockKey* key) const {
   return keyUnit != kMissingInt && keyUnit > 0 ? keyUnit : unit;
 }
 
+void COrder::ResetNewOrderResData() {
+  orderNo.clear();
+  oid.clear();
+  bookNo.clear();
+  message.clear();
+  stateText.clear();
+  errorCode.clear();
+  errorMessage.clear();
+  flag &= ~kOrderFlagAccepted;
+  status = kOrderStatusPending;
+}
+
 BOOL COrder::CheckVolValid(const CStockKey* key) const {
   if (quantity <= 0) return FALSE;
   const int unit = GetVolUnit(key);

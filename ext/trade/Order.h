@@ -176,6 +176,10 @@ class COrder {
   // Whether the symbol is one the market data knows (a quote id, not the broker's bare code).
   BOOL IsValidSymbol() const;
 
+  // Clears what the broker answered to the last send (order number, ids, book number, answer text and state,
+  // the accepted flag), so a listed order that was refused can be sent again as new.
+  void ResetNewOrderResData();
+
   // An order that still works: what was filled and cancelled does not add up to the order quantity.
   bool IsWorking() const { return filled + cancelled < quantity; }
 

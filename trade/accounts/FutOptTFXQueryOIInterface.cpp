@@ -1,5 +1,6 @@
 #include "trade/accounts/FutOptTFXQueryOIInterface.h"
 
+#include <cstring>
 #include <ctime>
 #include <string>
 

@@ -30,3 +30,6 @@ constexpr int kMaxBucketTabs = 10;
 constexpr const char* kOrderFolderInst = "X";
 // The store's file in the user's data folder.
 constexpr const char* kOrderBucketFile = "OrderBucket.xml";
+
+// WM_TRADE_VIEW_COMMAND code: a bucket window hands a store change (BucketSyncEvent*) to the list it hosts.
+constexpr WPARAM kTradeViewCmdBucketSync = static_cast<WPARAM>(-23);

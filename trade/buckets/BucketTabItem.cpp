@@ -9,6 +9,7 @@
 #include "ext/trade/DealHelper.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
+#include "ext/trade/TSRecordsView.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/XmlEscape.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 bool IsTwoLeg(int dealType) { return dealType == kDealTypeOptionPair || dealType == kDealTypeFuturesCombo; }
 
-std::string Field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
+
 
 std::string OuterXml(const pugi::xml_node& node) {
   std::ostringstream out;
@@ -36,10 +37,10 @@ BOOL IsStoredOrderAccountKnown(COrder* order) {
   if (service == nullptr || service->accounts.empty()) return FALSE;
   const int kind = CDealHelper::AccountKindOf(order->dealType);
   for (const AccInfo& account : service->accounts) {
-    if (account.kind != kind || Field(account.tradeId, sizeof account.tradeId) != order->account) continue;
+    if (account.kind != kind || tsrecords::Field(account.tradeId, sizeof account.tradeId) != order->account) continue;
     order->tsid = tsid;
-    order->accountName = Field(account.name, sizeof account.name);
-    order->account2 = Field(account.tradeKey, sizeof account.tradeKey);
+    order->accountName = tsrecords::Field(account.name, sizeof account.name);
+    order->account2 = tsrecords::Field(account.tradeKey, sizeof account.tradeKey);
     return TRUE;
   }
   return FALSE;

@@ -4,6 +4,7 @@
 // trade bar gives the view none.
 
 #include "trade/views/VierEvoru.h"
+#include "trade/views/VierEvoruM.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,12 @@
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
+#include "trade/buckets/BucketOrderMgr.h"
+#include "trade/buckets/BucketSyncEvent.h"
+#include "trade/buckets/BucketTabItem.h"
+#include "trade/KvtViewConstants.h"
+#include "trade/views/MultiOrderConstants.h"
+#include "trade/views/MultiOrderRec.h"
 
 namespace {
 
@@ -43,6 +50,7 @@ class VierEvoruTest : public BrokerTradeTest {
     BrokerTradeTest::SetUp();
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
     RegisterOrderEntryViews();
+    RegisterMultiOrderViews();
     SetModalResponder([this](const ModalRequest& request) {
       boxes.push_back(request);
       return (request.type & MB_YESNO) == MB_YESNO ? answer : IDOK;
@@ -383,4 +391,196 @@ TEST_F(VierEvoruTest, TheViewsBarTakesOrdersViewDataAndConnectionChanges) {
   EXPECT_EQ(futures->GetTradeBar()->GetTrade(), kDealTypeFutures);
   EXPECT_TRUE(futures->IsOrderEntryView());
   EXPECT_EQ(futures->GetListFlag(), 0);
+}
+
+// ---- the multi-order list ----
+
+namespace {
+
+COrder ListOrder(int dealType, char side, int quantity, double price, int tradeType = kOrderTradeRegular) {
+  COrder order;
+  order.dealType = dealType;
+  order.account = dealType == kDealTypeFutures ? "F001" : "A001";
+  order.symbolId = dealType == kDealTypeFutures ? "TXF00.TF" : "2330.TW";
+  order.side = side;
+  order.quantity = quantity;
+  order.price = price;
+  order.tradeType = tradeType;
+  return order;
+}
+
+}  // namespace
+
+TEST(MultiOrderCheckTest, TheFirstFailingCheckNamesTheMessageAndTheTag) {
+  struct Row {
+    const char* name;
+    COrder order;
+    int emergingUnit;
+    UINT message;
+    const char* tag;
+  };
+  COrder stopped = ListOrder(kDealTypeStock, kOrderSideBuy, 1000, 580);
+  stopped.flag = kOrderFlagStopped;
+  COrder market = ListOrder(kDealTypeFutures, kOrderSideSell, 1, 0);
+  market.priceKind = kOrderPriceMarket;
+  const Row rows[] = {
+      {"stopped", stopped, 0, 37021, "CHECK_STOP"},
+      {"no side", ListOrder(kDealTypeStock, kOrderSideNone, 1000, 580), 0, 37453, "CHECK_BS"},
+      {"fixed-price session without a price", ListOrder(kDealTypeStock, kOrderSideBuy, 1000, 0, kOrderTradeFixed), 0, 0, ""},
+      {"regular limit without a price", ListOrder(kDealTypeStock, kOrderSideBuy, 1000, 0), 0, 37452, "CHECK_PRICE"},
+      {"futures at market", market, 0, 0, ""},
+      {"futures limit without a price", ListOrder(kDealTypeFutures, kOrderSideBuy, 1, 0), 0, 37452, "CHECK_PRICE"},
+      {"no quantity", ListOrder(kDealTypeStock, kOrderSideBuy, 0, 580), 0, 37460, "CHECK_VOL"},
+      {"not whole lots", ListOrder(kDealTypeStock, kOrderSideBuy, 1500, 580), 0, 59590, "CHECK_VOL"},
+      {"emerging 1500 of 1000", ListOrder(kDealTypeEmerging, kOrderSideBuy, 1500, 50, kOrderTradeOdd), 1000, 59590, "CHECK_ZERO"},
+      {"emerging 500 of 1000", ListOrder(kDealTypeEmerging, kOrderSideBuy, 500, 50, kOrderTradeOdd), 1000, 0, ""},
+      {"emerging 2000 of 1000", ListOrder(kDealTypeEmerging, kOrderSideBuy, 2000, 50, kOrderTradeOdd), 1000, 0, ""},
+      {"emerging of an unknown unit", ListOrder(kDealTypeEmerging, kOrderSideBuy, 500, 50, kOrderTradeOdd), 0, 59590, "CHECK_ZERO"},
+      {"emerging without a price", ListOrder(kDealTypeEmerging, kOrderSideBuy, 500, 0, kOrderTradeOdd), 1000, 37452, "CHECK_PRICE"},
+  };
+  for (const Row& row : rows) {
+    const ListOrderCheck check = CheckListOrderForSend(row.order, nullptr, row.emergingUnit);
+    EXPECT_EQ(check.message, row.message) << row.name;
+    EXPECT_STREQ(check.tag, row.tag) << row.name;
+  }
+}
+
+class VierEvoruMTest : public VierEvoruTest {
+ public:
+  CVierEvoruM* MakeList() {
+    auto* list = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CVierEvoruM>()));
+    list->SendMessage(WM_INITIALUPDATE);
+    return list;
+  }
+  static LRESULT Command(CWnd* view, WPARAM code, const void* argument) {
+    return view->SendMessage(WM_TRADE_VIEW_COMMAND, code, reinterpret_cast<LPARAM>(argument));
+  }
+  int CountText(UINT id) const { return Count(LoadString(id).c_str()); }
+};
+
+TEST_F(VierEvoruMTest, AListTakesFiveHundredOrdersAndABatchThatWouldCrossTheLimitAddsNone) {
+  LogIn();
+  CVierEvoruM* list = MakeList();
+  std::vector<COrder> many(499, ListOrder(kDealTypeStock, kOrderSideBuy, 1000, 580));
+  std::vector<COrder*> batch;
+  for (COrder& order : many) batch.push_back(&order);
+  EXPECT_TRUE(Command(list, kTradeViewCmdAddOrders, &batch));
+  EXPECT_EQ(list->GetRowCount(), 499);
+  std::vector<COrder*> two = {batch[0], batch[1]};
+  EXPECT_FALSE(Command(list, kTradeViewCmdAddOrders, &two));
+  EXPECT_EQ(list->GetRowCount(), 499);
+  EXPECT_EQ(CountText(38875), 1);
+  COrder one = ListOrder(kDealTypeStock, kOrderSideSell, 2000, 590);
+  EXPECT_TRUE(Command(list, kTradeViewCmdToBucket, &one));
+  EXPECT_EQ(list->GetRowCount(), 500);
+  EXPECT_FALSE(Command(list, kTradeViewCmdToBucket, &one));
+  EXPECT_EQ(list->GetRowCount(), 500);
+  EXPECT_EQ(CountText(38875), 2);
+  // A listed row is checked, has the account of the service and shows its quantity in lots.
+  CMultiOrderRec* last = list->GetRow(499);
+  ASSERT_NE(last, nullptr);
+  EXPECT_TRUE(last->IsChecked());
+  EXPECT_EQ(last->GetOrder()->accountName, one.accountName);
+  EXPECT_EQ(list->GetGrid()->GetItemText(499, kMultiColQuantity), "2");
+  EXPECT_EQ(list->GetGrid()->GetItemText(499, kMultiColSide), LoadString(kTextSideSell));
+}
+
+TEST_F(VierEvoruMTest, ASendStopsAtTheFirstFailingRowWithTheFocusOnItAndSendsNothing) {
+  LogIn();
+  CVierEvoruM* list = MakeList();
+  COrder good = ListOrder(kDealTypeStock, kOrderSideBuy, 1000, 580);
+  COrder sideless = ListOrder(kDealTypeStock, kOrderSideNone, 1000, 580);
+  ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &good));
+  ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &sideless));
+  EXPECT_EQ(list->SendCheckedOrders(), 0);
+  EXPECT_EQ(CountText(37453), 1);
+  EXPECT_EQ(list->GetGrid()->GetFocusedRow(), 1);
+  EXPECT_TRUE(sim.StockOrders().empty());
+  // Nothing checked: the user is told so.
+  list->GetButton(kMultiOrderUncheckAllId)->Click();
+  EXPECT_EQ(list->SendCheckedOrders(), 0);
+  EXPECT_EQ(CountText(37462), 1);
+}
+
+TEST_F(VierEvoruMTest, AcceptedOrdersLeaveTheListUnlessItKeepsThem) {
+  LogIn();
+  for (const bool keep : {false, true}) {
+    CVierEvoruM* list = MakeList();
+    if (keep) list->GetKeepBox()->Click();
+    ASSERT_EQ(list->IsKeepOrders(), keep ? TRUE : FALSE);
+    const size_t booked = sim.StockOrders().size();
+    COrder first = ListOrder(kDealTypeStock, kOrderSideBuy, 1000, 580);
+    COrder second = ListOrder(kDealTypeStock, kOrderSideSell, 2000, 590);
+    COrder unchecked = ListOrder(kDealTypeStock, kOrderSideBuy, 3000, 570);
+    for (COrder* order : {&first, &second, &unchecked}) ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, order));
+    list->GetRow(2)->SetChecked(FALSE);
+    list->GetButton(kMultiOrderSendId)->Click();
+    ASSERT_EQ(sim.StockOrders().size(), booked + 2) << keep;
+    EXPECT_EQ(sim.StockOrders()[booked + 1].qty, 2);
+    if (keep) {
+      ASSERT_EQ(list->GetRowCount(), 3);
+      EXPECT_NE(list->GetRow(0)->GetOrder()->flag & kOrderFlagAccepted, 0);
+      EXPECT_EQ(list->GetRow(0)->GetOrder()->orderNo, sim.StockOrders()[booked].orderNo);
+    } else {
+      ASSERT_EQ(list->GetRowCount(), 1);
+      EXPECT_EQ(list->GetRow(0)->GetOrder()->quantity, 3000);
+    }
+  }
+}
+
+TEST_F(VierEvoruMTest, BucketEventsOfTheListsTabChangeItsRowsAndItsHostsOwnAreIgnored) {
+  LogIn();
+  CVierEvoruM* list = MakeList();
+  CBucketOrderMgr store;
+  CBucketTabItem* tab = store.AddTab(host.GetSafeHwnd(), "X", kBucketTypeStock, 0, "t");
+  list->SetBucketKey(tab->Key);
+  COrder order = ListOrder(kDealTypeStock, kOrderSideBuy, 1000, 580);
+  order.orderKey = "X_0_1";
+  CWnd other;
+  ASSERT_TRUE(other.CreateHidden("OtherBucketWindow"));
+  BucketSyncEvent event;
+  event.Kind = BUCKET_ORDER_ADDED;
+  event.SenderWnd = other.GetSafeHwnd();
+  event.TabItem = tab;
+  event.OrderItem = &order;
+  Command(list, kTradeViewCmdBucketSync, &event);
+  ASSERT_EQ(list->GetRowCount(), 1);
+  event.SenderWnd = host.GetSafeHwnd();  // the list's own host sent it: already shown
+  Command(list, kTradeViewCmdBucketSync, &event);
+  EXPECT_EQ(list->GetRowCount(), 1);
+
+  order.quantity = 5000;
+  event.Kind = BUCKET_ORDER_UPDATED;
+  event.SenderWnd = other.GetSafeHwnd();
+  Command(list, kTradeViewCmdBucketSync, &event);
+  EXPECT_EQ(list->GetRow(0)->GetOrder()->quantity, 5000);
+  EXPECT_EQ(list->GetGrid()->GetItemText(0, kMultiColQuantity), "5");
+  // An event of another tab leaves the list alone.
+  CBucketTabItem* another = store.AddTab(host.GetSafeHwnd(), "X", kBucketTypeStock, 1, "u");
+  event.TabItem = another;
+  event.Kind = BUCKET_ORDER_REMOVED;
+  Command(list, kTradeViewCmdBucketSync, &event);
+  EXPECT_EQ(list->GetRowCount(), 1);
+  event.TabItem = tab;
+  Command(list, kTradeViewCmdBucketSync, &event);
+  EXPECT_EQ(list->GetRowCount(), 0);
+  other.DestroyWindow();
+}
+
+TEST_F(VierEvoruMTest, CheckedRowsAreDeletedOnlyAfterTheUserSaysYes) {
+  LogIn();
+  CVierEvoruM* list = MakeList();
+  for (int i = 1; i <= 3; ++i) {
+    COrder order = ListOrder(kDealTypeStock, kOrderSideBuy, 1000 * i, 580);
+    ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &order));
+  }
+  list->GetRow(1)->SetChecked(FALSE);
+  answer = IDNO;
+  list->DeleteCheckedOrders();
+  EXPECT_EQ(list->GetRowCount(), 3);
+  answer = IDYES;
+  list->DeleteCheckedOrders();
+  ASSERT_EQ(list->GetRowCount(), 1);
+  EXPECT_EQ(list->GetRow(0)->GetOrder()->quantity, 2000);
+  EXPECT_EQ(CountText(37463), 2);
 }

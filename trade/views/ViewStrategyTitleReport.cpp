@@ -9,28 +9,7 @@
 #include "ext/ui/StockTradeRec.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/WindowPlacement.h"
-
-namespace {
-
-// One colour channel (shift 0, 8 or 16) part of the way from one colour to another.
-int ReportMixChannel(COLORREF from, COLORREF to, int shift, int step, int steps) {
-  const int a = static_cast<int>((from >> shift) & 0xFF);
-  const int b = static_cast<int>((to >> shift) & 0xFF);
-  return steps <= 1 ? a : a + (b - a) * step / (steps - 1);
-}
-
-// A vertical gradient over the rectangle, one line at a time.
-void ReportFillGradient(CDC& dc, const CRect& rect, COLORREF top, COLORREF bottom) {
-  const int lines = rect.Height();
-  for (int y = 0; y < lines; ++y) {
-    const COLORREF color = static_cast<COLORREF>(ReportMixChannel(top, bottom, 0, y, lines) |
-                                                 (ReportMixChannel(top, bottom, 8, y, lines) << 8) |
-                                                 (ReportMixChannel(top, bottom, 16, y, lines) << 16));
-    dc.FillSolidRect(rect.left, rect.top + y, rect.Width(), 1, color);
-  }
-}
-
-}  // namespace
+#include "trade/views/ViewGradient.h"
 
 CViewStrategyTitleReport::CViewStrategyTitleReport(UINT templateId)
     : CViewStrategyTitleBase(templateId), m_report(std::make_unique<CKvtReportCtrl>()) {}
@@ -89,7 +68,7 @@ void CViewStrategyTitleReport::OnPaintView(CDC& dc) {
     area.bottom = report.top;
   }
   if (!area.IsRectEmpty())
-    ReportFillGradient(dc, area, GetColor(kGradientTopColor), GetColor(kGradientBottomColor));
+    FillViewGradient(dc, area, GetColor(kGradientTopColor), GetColor(kGradientBottomColor));
 }
 
 void CViewStrategyTitleReport::ClearReport(CKvtReportCtrl* report) {

@@ -1,0 +1,65 @@
+#pragma once
+// Control ids, string ids and limits of the multi-order list views.
+
+#include "platform/core/WinTypes.h"
+
+constexpr UINT kMultiOrderTemplateId = 402;
+// A list holds at most this many orders.
+constexpr int kMultiOrderMaxRows = 500;
+
+// Controls.
+constexpr int kMultiOrderKeepBoxId = 730;
+constexpr int kMultiOrderCheckAllId = 750;
+constexpr int kMultiOrderUncheckAllId = 751;
+constexpr int kMultiOrderSpecialPriceId = 752;
+constexpr int kMultiOrderSendId = 753;
+constexpr int kMultiOrderDeleteId = 754;
+constexpr int kMultiOrderImportId = 758;
+constexpr int kMultiOrderExportId = 759;
+
+// The grid's columns.
+constexpr int kMultiColCheck = 0;
+constexpr int kMultiColDelete = 1;
+constexpr int kMultiColAccount = 2;
+constexpr int kMultiColTradeType = 3;
+constexpr int kMultiColOrderType = 4;
+constexpr int kMultiColSide = 5;
+constexpr int kMultiColCondition = 6;
+constexpr int kMultiColSymbol = 7;
+constexpr int kMultiColCurrentPrice = 8;
+constexpr int kMultiColQuantity = 9;
+constexpr int kMultiColPrice = 10;
+constexpr int kMultiColMessage = 11;
+constexpr int kMultiColHKOption = 12;
+constexpr int kMultiColSend = 13;
+constexpr int kMultiColCount = 14;
+
+// Messages.
+constexpr UINT kMsgListNoPrice = 37452;
+constexpr UINT kMsgListNoSide = 37453;
+constexpr UINT kMsgListNoQuantity = 37460;
+constexpr UINT kMsgListNoneChecked = 37462;
+constexpr UINT kMsgListDeleteAsk = 37463;
+constexpr UINT kMsgListFull = 38875;
+constexpr UINT kMsgListBadUnit = 59590;
+constexpr UINT kMsgListStopped = 37021;
+
+// Column titles: 37500 + the title's number in the column table (see CVierEvoruM::CreateColumns).
+constexpr UINT kMultiColumnTitles[kMultiColCount] = {37500, 37508, 37502, 37517, 37503, 37504, 37510,
+                                                     37505, 37519, 37506, 37520, 37511, 37516, 37518};
+// Button and box captions, the cell texts.
+constexpr UINT kTextCheckAll = 37521;
+constexpr UINT kTextUncheckAll = 37522;
+constexpr UINT kTextSpecialPrice = 37523;
+constexpr UINT kTextSendChecked = 37524;
+constexpr UINT kTextDeleteChecked = 37525;
+constexpr UINT kTextImport = 37526;
+constexpr UINT kTextExport = 37527;
+constexpr UINT kTextKeepOrders = 37528;
+constexpr UINT kTextTradeRegular = 37529;  // + 0 regular, + 1 odd-share, + 2 fixed-price session
+constexpr UINT kTextSideBuy = 37532;
+constexpr UINT kTextSideSell = 37533;
+constexpr UINT kTextSideNone = 37534;
+constexpr UINT kTextMarketPrice = 37535;
+constexpr UINT kTextRowDelete = 37536;
+constexpr UINT kTextRowSend = 37537;

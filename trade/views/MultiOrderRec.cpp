@@ -1,0 +1,83 @@
+#include "trade/views/MultiOrderRec.h"
+
+#include <string>
+#include <utility>
+
+#include "ext/base/RcFile.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/OrderUtil.h"
+#include "ext/ui/ReportItems.h"
+#include "platform/core/StrFormat.h"
+#include "trade/views/MultiOrderConstants.h"
+
+namespace {
+
+// The whole-unit trade types count their quantity in trading units of the symbol.
+int QuantityUnit(const COrder& order) {
+  return order.tradeType == kOrderTradeOdd ? 1 : COrderUtil::GetVolUnit(order.dealType, order.tradeType, order.symbolId);
+}
+
+std::string SideText(char side) {
+  if (side == kOrderSideBuy) return LoadString(kTextSideBuy);
+  if (side == kOrderSideSell) return LoadString(kTextSideSell);
+  return LoadString(kTextSideNone);
+}
+
+std::string TradeTypeText(const COrder& order) {
+  if (order.dealType != kDealTypeStock && order.dealType != kDealTypeEmerging) return std::string();
+  if (order.tradeType < kOrderTradeRegular || order.tradeType > kOrderTradeFixed) return std::string();
+  return LoadString(kTextTradeRegular + static_cast<UINT>(order.tradeType));
+}
+
+std::string ConditionText(char condition) {
+  switch (condition) {
+    case kOrderConditionIOC: return "IOC";
+    case kOrderConditionFOK: return "FOK";
+    default: return "ROD";
+  }
+}
+
+std::string PriceText(const COrder& order) {
+  if (order.priceKind == kOrderPriceMarket) return LoadString(kTextMarketPrice);
+  if (order.price == 0.0) return std::string();
+  return StrFormat(CStockTradeRec::GetFormat(order.decimals).c_str(), order.price);
+}
+
+}  // namespace
+
+CMultiOrderRec::CMultiOrderRec(std::unique_ptr<COrder> order) : CStockTradeRec(std::move(order)) {
+  AddItem(std::make_unique<CKvtRecordItemCheck>(GetOrder() != nullptr ? GetOrder()->checked : FALSE));
+  for (int column = 1; column < kMultiColCount; ++column) AddItem(std::make_unique<CReportRecordItemText>());
+  Refresh();
+}
+
+void CMultiOrderRec::SetChecked(BOOL checked) {
+  SetItemChecked(kMultiColCheck, checked);
+  if (COrder* order = GetOrder()) order->checked = checked != FALSE ? TRUE : FALSE;
+}
+
+void CMultiOrderRec::Refresh() {
+  const COrder* order = GetOrder();
+  if (order == nullptr) return;
+  SetItemChecked(kMultiColCheck, order->checked);
+  auto set = [this](int column, const std::string& text) {
+    if (auto* item = dynamic_cast<CReportRecordItemText*>(GetItem(column))) item->SetValue(text);
+  };
+  const int unit = QuantityUnit(*order);
+  set(kMultiColDelete, LoadString(kTextRowDelete));
+  set(kMultiColAccount, order->accountName.empty() ? order->account : order->account + " " + order->accountName);
+  set(kMultiColTradeType, TradeTypeText(*order));
+  set(kMultiColOrderType, order->orderType >= 0 && order->orderType != kOrderTypeNone ? std::to_string(order->orderType) : "");
+  set(kMultiColSide, SideText(order->side));
+  SetBSTextColor(GetItem(kMultiColSide), order, 0);
+  set(kMultiColCondition, ConditionText(order->condition));
+  set(kMultiColSymbol, order->FormatSymbolString());
+  set(kMultiColCurrentPrice, order->currentPrice != 0.0
+                                 ? StrFormat(GetFormat(order->decimals).c_str(), order->currentPrice)
+                                 : std::string());
+  set(kMultiColQuantity, unit > 1 && order->quantity % unit == 0 ? std::to_string(order->quantity / unit)
+                                                                  : std::to_string(order->quantity));
+  set(kMultiColPrice, PriceText(*order));
+  set(kMultiColMessage, order->message);
+  set(kMultiColSend, LoadString(kTextRowSend));
+}

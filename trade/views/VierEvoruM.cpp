@@ -1,0 +1,597 @@
+#include "trade/views/VierEvoruM.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "controls/ControlCreate.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
+#include "ext/marketdata/RUZiziz.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/IHVLotSize.h"
+#include "ext/trade/Order.h"
+#include "ext/trade/StockMgr2.h"
+#include "ext/trade/TradeColors.h"
+#include "ext/trade/TradeRecords.h"
+#include "ext/ui/KvtReportCol.h"
+#include "ext/ui/KvtViewInterface.h"
+#include "ext/ui/ViewConstants.h"
+#include "platform/ui/CommCtrl.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowPlacement.h"
+#include "trade/buckets/BucketConstants.h"
+#include "trade/buckets/BucketOrderMgr.h"
+#include "trade/buckets/BucketSyncEvent.h"
+#include "trade/buckets/BucketTabItem.h"
+#include "trade/KvtViewConstants.h"
+#include "trade/views/MultiOrderConstants.h"
+#include "trade/views/MultiOrderRec.h"
+#include "trade/views/ViewGradient.h"
+
+namespace {
+
+constexpr const char* kListLog = "Trade";
+constexpr const char* kViewName = "CVierEvoruM";
+constexpr DWORD kGridStyle = 0x50810115;
+// The buttons' row under the trade bar and the gap between them.
+constexpr int kButtonWidth = 96;
+constexpr int kButtonHeight = 24;
+constexpr int kButtonGap = 4;
+constexpr int kKeepBoxWidth = 150;
+// The gradient of the view's ground: trade colours 6 to 4.
+constexpr int kGroundTopColor = 6;
+constexpr int kGroundBottomColor = 4;
+
+// The column table: class (check box or plain), width, alignment and whether the column shows.
+struct ColumnRow {
+  bool check;
+  int width;
+  UINT alignment;
+};
+constexpr ColumnRow kColumns[kMultiColCount] = {
+    {true, 36, DT_CENTER},   {false, 38, DT_CENTER},  {false, 170, DT_CENTER}, {false, 80, DT_CENTER},
+    {false, 80, DT_CENTER},  {false, 100, DT_CENTER}, {false, 96, DT_CENTER},  {false, 180, DT_CENTER},
+    {false, 64, DT_RIGHT},   {false, 96, DT_RIGHT},   {false, 204, DT_RIGHT},  {false, 64, DT_CENTER},
+    {true, 80, DT_CENTER},   {false, 38, DT_CENTER}};
+
+struct ButtonRow {
+  int id;
+  UINT text;
+};
+constexpr ButtonRow kButtons[] = {{kMultiOrderCheckAllId, kTextCheckAll},       {kMultiOrderUncheckAllId, kTextUncheckAll},
+                                  {kMultiOrderSpecialPriceId, kTextSpecialPrice}, {kMultiOrderSendId, kTextSendChecked},
+                                  {kMultiOrderDeleteId, kTextDeleteChecked},    {kMultiOrderImportId, kTextImport},
+                                  {kMultiOrderExportId, kTextExport}};
+
+// The trading unit of an emerging stock as the trade library counts it.
+int EmergingUnit(const COrder& order) {
+  CDealMgr* deal = DealMgr();
+  if (deal == nullptr || deal->GetLotSizeIF() == nullptr) return 0;
+  const std::string tradeId = HQGetTradeID(order.symbolId);
+  return deal->GetLotSizeIF()->GetLotSize(tradeId.empty() ? order.symbolId.c_str() : tradeId.c_str());
+}
+
+}  // namespace
+
+CVierEvoruM::CVierEvoruM() : CVierEvoru(kMultiOrderTemplateId, 1) {}
+
+CVierEvoruM::~CVierEvoruM() {
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
+}
+
+int CVierEvoruM::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CVierEvoru::OnCreate(createStruct) == -1) return -1;
+  for (const ButtonRow& row : kButtons) {
+    auto button = std::make_unique<CButton>();
+    if (!CreateDlgControl(*button, this, row.id, LoadString(row.text), CRect(0, 0, kButtonWidth, kButtonHeight),
+                          WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON)) {
+      return -1;
+    }
+    m_buttons.push_back(std::move(button));
+  }
+  if (!CreateDlgControl(m_keepBox, this, kMultiOrderKeepBoxId, LoadString(kTextKeepOrders),
+                        CRect(0, 0, kKeepBoxWidth, kButtonHeight), WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX)) {
+    return -1;
+  }
+  if (!m_grid.Create(kGridStyle, CRect(0, 0, 0, 0), this, CKvtReportCtrl::kControlId)) return -1;
+  if (!CreateColumns()) return -1;
+  if (CStockMgr2* stocks = StockMgr()) stocks->AddNotifyWnd(GetSafeHwnd());
+  LayOut();
+  return 0;
+}
+
+BOOL CVierEvoruM::CreateColumns() {
+  for (int column = 0; column < kMultiColCount; ++column) {
+    const ColumnRow& row = kColumns[column];
+    const std::string title = LoadString(kMultiColumnTitles[column]);
+    std::unique_ptr<CKvtReportCol> made =
+        row.check ? std::make_unique<CKvtRepColCheck>(column, title, row.width, -1, FALSE, TRUE)
+                  : std::make_unique<CKvtReportCol>(column, title, row.width, -1, FALSE, TRUE);
+    made->SetAlignment(row.alignment);
+    if (m_grid.AddColumn(std::move(made)) == nullptr) return FALSE;
+  }
+  // Only Hong Kong orders have the condition, answer and price-option columns.
+  for (int column : {kMultiColCondition, kMultiColHKOption}) m_grid.GetColumn(column)->SetVisible(FALSE);
+  return TRUE;
+}
+
+void CVierEvoruM::OnDestroy() {
+  if (CStockMgr2* stocks = StockMgr()) stocks->RemoveNotifyWnd(GetSafeHwnd());
+  m_grid.RemoveAllRecords();
+  if (m_grid.GetSafeHwnd() != nullptr) m_grid.DestroyWindow();
+  CVierEvoru::OnDestroy();
+}
+
+void CVierEvoruM::OnSize(UINT type, int cx, int cy) {
+  CVierEvoru::OnSize(type, cx, cy);
+  LayOut();
+}
+
+void CVierEvoruM::LayOut() {
+  if (m_grid.GetSafeHwnd() == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  ExcludeFooter(&client);
+  int top = 0;
+  if (m_tradeBar.GetSafeHwnd() != nullptr) {
+    CRect bar;
+    m_tradeBar.GetWindowRect(&bar);
+    top = bar.Height();
+  }
+  int left = kButtonGap;
+  for (const auto& button : m_buttons) {
+    if (!button->IsWindowVisible()) continue;
+    button->MoveWindow(left, top + kButtonGap, kButtonWidth, kButtonHeight);
+    left += kButtonWidth + kButtonGap;
+  }
+  m_keepBox.MoveWindow(left + kButtonGap, top + kButtonGap, kKeepBoxWidth, kButtonHeight);
+  const int gridTop = top + kButtonHeight + 2 * kButtonGap;
+  m_grid.MoveWindow(0, gridTop, client.Width(), std::max(0, client.bottom - gridTop));
+}
+
+void CVierEvoruM::OnInitialUpdate() {
+  CVierEvoru::OnInitialUpdate();
+  LayOut();
+  SyncKeepBox();
+  OnAfterInitialUpdate();
+}
+
+void CVierEvoruM::OnPaintView(CDC& dc) {
+  CRect client;
+  GetClientRect(&client);
+  ExcludeFooter(&client);
+  FillViewGradient(dc, client, GetColor(kGroundTopColor), GetColor(kGroundBottomColor));
+}
+
+void CVierEvoruM::SetViewData(DWORD data) {
+  CVierEvoru::SetViewData(data);
+  if (m_grid.GetSafeHwnd() == nullptr || data == static_cast<DWORD>(-1)) return;
+  // View data 2 lists orders without their own prices: no price column and no special prices.
+  const BOOL withPrices = data != 2 ? TRUE : FALSE;
+  m_grid.GetColumn(kMultiColPrice)->SetVisible(withPrices);
+  if (CButton* special = GetButton(kMultiOrderSpecialPriceId)) {
+    special->ShowWindow(withPrices ? SW_SHOW : SW_HIDE);
+    special->EnableWindow(withPrices);
+  }
+  LayOut();
+}
+
+BOOL CVierEvoruM::IsAccountOfView(const AccInfo& account) {
+  return account.kind == 0 || account.kind == 1 || account.kind == 4 ? TRUE : FALSE;
+}
+
+void CVierEvoruM::EnableDeal(const std::string& tsid, int flag) {
+  for (int id : {kMultiOrderImportId, kMultiOrderExportId})
+    if (CButton* button = GetButton(id)) button->EnableWindow(flag != 0);
+  if (flag == 0 && m_grid.GetSafeHwnd() != nullptr) {
+    // Logged out: the rows go, the bucket keeps the orders for the next login.
+    m_grid.RemoveAllRecords();
+    m_accountKey.clear();
+    Repopulate();
+  }
+  int accounts = 0;
+  if (CDealMgr* deal = DealMgr()) {
+    if (const TradeServiceData* service = deal->GetTradeService(tsid))
+      accounts = static_cast<int>(std::count_if(service->accounts.begin(), service->accounts.end(),
+                                                [this](const AccInfo& a) { return IsAccountOfView(a) != FALSE; }));
+  }
+  if (m_grid.GetSafeHwnd() != nullptr) m_grid.GetColumn(kMultiColAccount)->SetVisible(accounts >= 2);
+  CVierEvoru::EnableDeal(tsid, flag);
+}
+
+CMultiOrderRec* CVierEvoruM::GetRow(int row) const { return dynamic_cast<CMultiOrderRec*>(m_grid.GetRecord(row)); }
+
+CButton* CVierEvoruM::GetButton(int id) {
+  for (const auto& button : m_buttons)
+    if (button->GetDlgCtrlID() == id) return button.get();
+  return nullptr;
+}
+
+BOOL CVierEvoruM::IsKeepOrders() const { return m_keepBox.GetSafeHwnd() != nullptr && m_keepBox.GetCheck() != 0; }
+
+// ---- the bucket ----
+
+CBucketOrderMgr* CVierEvoruM::Buckets() const {
+  CKvtViewInterface* face = GetKvtViewFace();
+  CBucketOrderMgr* store = face != nullptr ? face->GetBucketOrderMgr() : nullptr;
+  return store != nullptr && !m_bucketKey.empty() && store->FindTab(m_bucketKey) != nullptr ? store : nullptr;
+}
+
+HWND CVierEvoruM::HostWnd() const {
+  CWnd* parent = GetParent();
+  return parent != nullptr ? parent->GetSafeHwnd() : GetSafeHwnd();
+}
+
+void CVierEvoruM::StoreInBucket(COrder* order) {
+  if (CBucketOrderMgr* store = Buckets()) store->AddOrder(HostWnd(), m_bucketKey, order, &order->orderKey);
+}
+
+void CVierEvoruM::UpdateInBucket(const COrder* order) {
+  if (CBucketOrderMgr* store = Buckets()) store->UpdateOrder(HostWnd(), m_bucketKey, const_cast<COrder*>(order));
+}
+
+void CVierEvoruM::RemoveFromBucket(const COrder* order) {
+  if (CBucketOrderMgr* store = Buckets()) store->RemoveOrder(HostWnd(), m_bucketKey, const_cast<COrder*>(order));
+}
+
+void CVierEvoruM::SyncKeepBox() {
+  CKvtViewInterface* face = GetKvtViewFace();
+  CBucketOrderMgr* store = face != nullptr ? face->GetBucketOrderMgr() : nullptr;
+  const CBucketTabItem* tab = store != nullptr ? store->FindTab(m_bucketKey) : nullptr;
+  if (tab != nullptr && m_keepBox.GetSafeHwnd() != nullptr) m_keepBox.SetCheck(tab->KeepOrder != 0 ? 1 : 0);
+}
+
+// ---- rows ----
+
+BOOL CVierEvoruM::AddOrderRow(const COrder* order) {
+  if (order == nullptr || m_grid.GetSafeHwnd() == nullptr) return FALSE;
+  auto copy = std::make_unique<COrder>(*order);
+  if (copy->condition == ' ') copy->condition = kOrderConditionROD;
+  if (copy->symbolName.empty()) {
+    SymbolInfo info{};
+    // A symbol the quote service does not know makes no row.
+    if (!HQGetTradeSymbolInfo2(copy->symbolId, &info)) return FALSE;
+    copy->symbolName.assign(info.name, strnlen(info.name, sizeof info.name));
+  }
+  if (CStockMgr2* stocks = StockMgr()) {
+    if (stocks->AddPoolStockKey(copy->symbolId, 0) != nullptr) copy->currentPrice = stocks->GetPriceNow(copy->symbolId);
+  }
+  if (m_accountKey.empty()) m_accountKey = copy->account;
+  m_grid.AddRecord2(std::make_unique<CMultiOrderRec>(std::move(copy)), FALSE);
+  Repopulate();
+  return TRUE;
+}
+
+BOOL CVierEvoruM::AddOrders(const std::vector<COrder*>& orders) {
+  for (const COrder* order : orders) {
+    if (order == nullptr) return FALSE;
+    COrder copy = *order;
+    if (!FillOrderAccount(&copy, kFillAccountStock)) return FALSE;
+    copy.checked = TRUE;
+    if (!AddOrderRow(&copy)) return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CVierEvoruM::AddOneFromElsewhere(const COrder* order) {
+  if (order == nullptr) return FALSE;
+  if (GetRowCount() >= kMultiOrderMaxRows) {
+    ShowListMessage(kMsgListFull, MB_OK | MB_ICONEXCLAMATION);
+    return FALSE;
+  }
+  COrder copy = *order;
+  if (!PrepareOrderForList(&copy)) return FALSE;
+  copy.checked = TRUE;
+  StoreInBucket(&copy);
+  return AddOrderRow(&copy);
+}
+
+BOOL CVierEvoruM::AddManyFromElsewhere(const std::vector<COrder*>& orders) {
+  // Every order is tested first: one that cannot be listed adds none of them.
+  std::vector<COrder> copies;
+  for (const COrder* order : orders) {
+    if (order == nullptr) return FALSE;
+    if (GetRowCount() + static_cast<int>(copies.size()) >= kMultiOrderMaxRows) {
+      ShowListMessage(kMsgListFull, MB_OK | MB_ICONEXCLAMATION);
+      return FALSE;
+    }
+    COrder copy = *order;
+    if (!PrepareOrderForList(&copy)) return FALSE;
+    copy.checked = TRUE;
+    copies.push_back(std::move(copy));
+  }
+  for (COrder& copy : copies) {
+    StoreInBucket(&copy);
+    AddOrderRow(&copy);
+  }
+  return TRUE;
+}
+
+template <class Keep>
+void CVierEvoruM::KeepRows(Keep keep) {
+  // The control removes its records only all at once: the kept rows' orders are taken out and listed again.
+  std::vector<std::unique_ptr<COrder>> kept;
+  for (int row = 0; row < GetRowCount(); ++row) {
+    CMultiOrderRec* record = GetRow(row);
+    if (record != nullptr && keep(*record)) kept.push_back(record->DetachOrder());
+  }
+  m_grid.RemoveAllRecords();
+  for (auto& order : kept) m_grid.AddRecord2(std::make_unique<CMultiOrderRec>(std::move(order)), FALSE);
+  if (GetRowCount() == 0) m_accountKey.clear();
+  Repopulate();
+}
+
+void CVierEvoruM::Repopulate() {
+  if (m_grid.GetSafeHwnd() != nullptr) m_grid.Populate();
+}
+
+void CVierEvoruM::CheckAll(BOOL checked) {
+  for (int row = 0; row < GetRowCount(); ++row) {
+    CMultiOrderRec* record = GetRow(row);
+    if (record == nullptr) continue;
+    record->SetChecked(checked);
+    UpdateInBucket(record->GetOrder());
+  }
+  Repopulate();
+}
+
+void CVierEvoruM::DeleteRow(int row, BOOL ask) {
+  CMultiOrderRec* record = GetRow(row);
+  if (record == nullptr) return;
+  if (ask && ShowListMessage(kMsgListDeleteAsk, MB_YESNO | MB_ICONQUESTION | MB_TOPMOST) != IDYES) return;
+  RemoveFromBucket(record->GetOrder());
+  KeepRows([record](const CMultiOrderRec& r) { return &r != record; });
+}
+
+void CVierEvoruM::DeleteCheckedOrders() {
+  if (GetRowCount() == 0) return;
+  std::vector<const CMultiOrderRec*> checked;
+  for (int row = 0; row < GetRowCount(); ++row)
+    if (GetRow(row) != nullptr && GetRow(row)->IsChecked()) checked.push_back(GetRow(row));
+  if (checked.empty()) {
+    ShowListMessage(kMsgListNoneChecked, MB_OK | MB_TOPMOST);
+    return;
+  }
+  if (ShowListMessage(kMsgListDeleteAsk, MB_YESNO | MB_ICONQUESTION | MB_TOPMOST) != IDYES) return;
+  for (const CMultiOrderRec* record : checked) RemoveFromBucket(record->GetOrder());
+  KeepRows([](const CMultiOrderRec& r) { return !r.IsChecked(); });
+}
+
+// ---- sending ----
+
+int CVierEvoruM::ShowListMessage(UINT id, UINT type) {
+  return kvShowMessageStr(GetSafeHwnd(), LoadString(id), type);
+}
+
+void CVierEvoruM::LogCheck(const char* tag, const std::string& text) {
+  KVLogLine(kListLog, KVLOG_FAILURE, "%s %s %s", kViewName, tag, text.c_str());
+}
+
+LRESULT CVierEvoruM::SendCheckedOrders() {
+  std::vector<int> rows;
+  for (int row = 0; row < GetRowCount(); ++row)
+    if (GetRow(row) != nullptr && GetRow(row)->IsChecked()) rows.push_back(row);
+  if (rows.empty()) {
+    ShowListMessage(kMsgListNoneChecked, MB_OK | MB_TOPMOST);
+    LogCheck("CHECK_SEL", LoadString(kMsgListNoneChecked));
+    return 0;
+  }
+  CDealMgr* deal = DealMgr();
+  if (deal == nullptr) return 0;
+  for (int row : rows) {
+    COrder* order = GetRow(row)->GetOrder();
+    order->bookNo.clear();
+    deal->GetOrderTDate(order);
+    CStockKey* key = StockMgr() != nullptr ? StockMgr()->GetPoolStockKey(order->symbolId) : nullptr;
+    const ListOrderCheck check = CheckListOrderForSend(*order, key, EmergingUnit(*order));
+    if (check.Passed()) continue;
+    ShowListMessage(check.message, MB_OK | MB_ICONEXCLAMATION | MB_TOPMOST);
+    LogCheck(check.tag, LoadString(check.message));
+    m_grid.SetFocus();
+    m_grid.HandleFocusRow(row);
+    return 0;
+  }
+  std::vector<std::unique_ptr<COrder>> copies;
+  std::vector<COrder*> orders;
+  BOOL noConfirm = FALSE;
+  const CTradePriceSetting* setting = deal->GetTradeSetting();
+  for (int row : rows) {
+    copies.push_back(std::make_unique<COrder>(*GetRow(row)->GetOrder()));
+    orders.push_back(copies.back().get());
+    if (setting != nullptr && setting->SkipsConfirmation(orders.back()->dealType)) noConfirm = TRUE;
+  }
+  BOOL showOrders = FALSE;
+  const LRESULT result =
+      deal->SendOrder(orders, kOrderActionNew, &showOrders, GetSafeHwnd(), GetSafeHwnd(), noConfirm, 0);
+  // The answers go back into the rows' orders, and into the bucket, so every window shows them.
+  for (size_t i = 0; i < rows.size(); ++i) {
+    CMultiOrderRec* record = GetRow(rows[i]);
+    *record->GetOrder() = *orders[i];
+    record->Refresh();
+    UpdateInBucket(record->GetOrder());
+  }
+  if (result != 0 && showOrders != FALSE) {
+    if (CKvtViewInterface* face = GetKvtViewFace()) {
+      const TradeViewLocation query = face->GetViewLocation(kLocationQueryView);
+      if (!query.IsNone())
+        face->PostLocationRequest(MAKELONG(static_cast<WORD>(query.groupId - kTradeGroupIdBase),
+                                           static_cast<WORD>(query.viewIndex)),
+                                  0);
+    }
+  }
+  if (!IsKeepOrders()) RemoveAcceptedAfterSend(orders);
+  Repopulate();
+  return result;
+}
+
+void CVierEvoruM::RemoveAcceptedAfterSend(const std::vector<COrder*>& sent) {
+  for (const COrder* order : sent)
+    if ((order->flag & kOrderFlagAccepted) != 0) RemoveFromBucket(order);
+  // Checked rows the broker did not take stay, ready to be sent again.
+  KeepRows([this](CMultiOrderRec& r) {
+    if (!r.IsChecked()) return true;
+    if ((r.GetOrder()->flag & kOrderFlagAccepted) != 0) return false;
+    r.GetOrder()->ResetNewOrderResData();
+    r.Refresh();
+    UpdateInBucket(r.GetOrder());
+    return true;
+  });
+}
+
+BOOL CVierEvoruM::SendRow(int row) {
+  CMultiOrderRec* record = GetRow(row);
+  if (record == nullptr) return FALSE;
+  COrder* order = record->GetOrder();
+  UINT message = 0;
+  if (order->side == kOrderSideNone) message = kMsgListNoSide;
+  else if (order->quantity == 0) message = kMsgListNoQuantity;
+  else if (!order->CheckVolValid(StockMgr() != nullptr ? StockMgr()->GetPoolStockKey(order->symbolId) : nullptr))
+    message = kMsgListBadUnit;
+  else if (ListOrderLacksPrice(*order) && (order->dealType != kDealTypeOptionPair || order->priceKind == kOrderPriceLimit))
+    message = kMsgListNoPrice;
+  if (message != 0) {
+    ShowListMessage(message, MB_OK | MB_ICONEXCLAMATION | MB_TOPMOST);
+    return FALSE;
+  }
+  const LRESULT result = SendSingleOrder(order, &m_grid);
+  const bool accepted = (order->flag & kOrderFlagAccepted) != 0;
+  record->Refresh();
+  if (result != 0 && !IsKeepOrders() && accepted) {
+    RemoveFromBucket(order);
+    KeepRows([record](const CMultiOrderRec& r) { return &r != record; });
+    return TRUE;
+  }
+  UpdateInBucket(order);
+  Repopulate();
+  return result != 0 ? TRUE : FALSE;
+}
+
+// ---- messages ----
+
+void CVierEvoruM::OnBucketEvent(const BucketSyncEvent* event) {
+  if (event == nullptr || event->SenderWnd == HostWnd() || event->OrderItem == nullptr) return;
+  if (event->TabItem == nullptr || event->TabItem->Key != m_bucketKey) return;
+  const std::string key = event->OrderItem->orderKey;
+  switch (event->Kind) {
+    case BUCKET_ORDER_ADDED: {
+      COrder copy = *event->OrderItem;
+      if (CheckOrderBeforeAdd(&copy) == 0) return;
+      copy.checked = TRUE;
+      AddOrderRow(&copy);
+      return;
+    }
+    case BUCKET_ORDER_UPDATED:
+      for (int row = 0; row < GetRowCount(); ++row) {
+        CMultiOrderRec* record = GetRow(row);
+        if (record == nullptr || record->GetOrder()->orderKey != key) continue;
+        *record->GetOrder() = *event->OrderItem;
+        if (record->GetOrder()->condition == ' ') record->GetOrder()->condition = kOrderConditionROD;
+        record->Refresh();
+      }
+      Repopulate();
+      return;
+    case BUCKET_ORDER_REMOVED: {
+      bool removed = false;
+      KeepRows([&](const CMultiOrderRec& r) {
+        if (removed || r.GetOrder()->orderKey != key) return true;
+        removed = true;
+        return false;
+      });
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+LRESULT CVierEvoruM::OnListCommand(WPARAM code, LPARAM argument, bool* handled) {
+  *handled = true;
+  if (code == kTradeViewCmdToBucket) return AddOneFromElsewhere(reinterpret_cast<const COrder*>(argument));
+  if (code == kTradeViewCmdAddOrders) {
+    const auto* orders = reinterpret_cast<const std::vector<COrder*>*>(argument);
+    return orders != nullptr ? AddManyFromElsewhere(*orders) : FALSE;
+  }
+  if (code == kTradeViewCmdBucketSync) {
+    OnBucketEvent(reinterpret_cast<const BucketSyncEvent*>(argument));
+    return 0;
+  }
+  // The list's own trade bar lists the order it is handed instead of sending it.
+  if (code == kTradeViewCmdSendOrder && m_tradeBar.GetSafeHwnd() != nullptr) {
+    return AddOneFromElsewhere(reinterpret_cast<const COrder*>(argument));
+  }
+  *handled = false;
+  return 0;
+}
+
+LRESULT CVierEvoruM::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_TRADE_VIEW_COMMAND) {
+    bool handled = false;
+    const LRESULT result = OnListCommand(wParam, lParam, &handled);
+    if (handled) return result;
+  }
+  return CVierEvoru::WindowProc(message, wParam, lParam);
+}
+
+BOOL CVierEvoruM::OnCommand(WPARAM wParam, LPARAM lParam) {
+  switch (LOWORD(wParam)) {
+    case kMultiOrderCheckAllId: CheckAll(TRUE); return TRUE;
+    case kMultiOrderUncheckAllId: CheckAll(FALSE); return TRUE;
+    case kMultiOrderSendId: SendCheckedOrders(); return TRUE;
+    case kMultiOrderDeleteId: DeleteCheckedOrders(); return TRUE;
+    case kMultiOrderSpecialPriceId:
+      for (int row = 0; row < GetRowCount(); ++row) {
+        COrder* order = GetRow(row)->GetOrder();
+        if (order->tradeType == kOrderTradeFixed) continue;
+        order->priceKind = order->side == kOrderSideSell ? kOrderPriceLimitDown : kOrderPriceLimitUp;
+        order->price = 0;
+        GetRow(row)->Refresh();
+        UpdateInBucket(order);
+      }
+      Repopulate();
+      return TRUE;
+    case kMultiOrderKeepBoxId: {
+      CKvtViewInterface* face = GetKvtViewFace();
+      if (CBucketOrderMgr* store = face != nullptr ? face->GetBucketOrderMgr() : nullptr)
+        store->SetKeepOrder(m_bucketKey, IsKeepOrders() ? 1 : 0);
+      return TRUE;
+    }
+    default:
+      return CVierEvoru::OnCommand(wParam, lParam);
+  }
+}
+
+BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* nm = reinterpret_cast<const NMREPORTRECORDITEM*>(lParam);
+  if (nm == nullptr || nm->hdr.idFrom != CKvtReportCtrl::kControlId || nm->hdr.code != NM_CLICK)
+    return CVierEvoru::OnNotify(wParam, lParam, result);
+  if (nm->iRow < 0) {
+    ToggleCheckAllFromHeader(nm);
+    for (int row = 0; row < GetRowCount(); ++row) {
+      GetRow(row)->SetChecked(GetRow(row)->IsItemChecked(kMultiColCheck));
+      UpdateInBucket(GetRow(row)->GetOrder());
+    }
+    return TRUE;
+  }
+  CMultiOrderRec* record = dynamic_cast<CMultiOrderRec*>(nm->pRecord);
+  if (record == nullptr || nm->pColumn == nullptr) return TRUE;
+  int row = -1;
+  for (int i = 0; i < GetRowCount(); ++i)
+    if (GetRow(i) == record) row = i;
+  switch (nm->pColumn->GetItemIndex()) {
+    case kMultiColCheck:
+      record->SetChecked(record->IsChecked() ? FALSE : TRUE);
+      UpdateInBucket(record->GetOrder());
+      Repopulate();
+      break;
+    case kMultiColDelete: DeleteRow(row, TRUE); break;
+    case kMultiColSend: SendRow(row); break;
+    default: break;
+  }
+  return TRUE;
+}
+
+void RegisterMultiOrderViews() { REGISTER_RUNTIME_CLASS(CVierEvoruM); }

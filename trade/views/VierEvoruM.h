@@ -1,0 +1,99 @@
+#pragma once
+// CVierEvoruM: the order-entry view for many orders at once. Below the trade bar a grid lists prepared orders,
+// one row each, that the user checks and sends together or one by one. Orders come from the trade bar, from
+// other trade views (WM_TRADE_VIEW_COMMAND -2 and -14) and from the order bucket tab the list mirrors, so the
+// same orders show in every window of that tab; with keep-orders off the orders the broker accepted leave the
+// list and the bucket.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ext/ui/KvtReportCtrl.h"
+#include "platform/ui/DlgControls.h"
+#include "trade/views/MultiOrderCheck.h"
+#include "trade/views/VierEvoru.h"
+
+struct AccInfo;
+class CBucketOrderMgr;
+class CMultiOrderRec;
+struct BucketSyncEvent;
+
+class CVierEvoruM : public CVierEvoru {
+  DECLARE_DYNCREATE(CVierEvoruM, CVierEvoru)
+
+ public:
+  CVierEvoruM();
+  ~CVierEvoruM() override;
+
+  // ---- slots ----
+  void SetViewData(DWORD data) override;
+  void EnableDeal(const std::string& tsid, int flag) override;
+  void OnPaintView(CDC& dc) override;
+  int GetCheckColumn() override { return 0; }
+  // Lists copies of the orders, each with an account of the active service filled in; FALSE at the first that
+  // cannot be listed (those before it stay).
+  virtual BOOL AddOrders(const std::vector<COrder*>& orders);
+  // One row from a copy of the order (the copy is the row's); FALSE when no row was made.
+  virtual BOOL AddOrderRow(const COrder* order);
+  virtual void OnAfterInitialUpdate() {}
+  virtual BOOL IsAccountOfView(const AccInfo& account);
+  virtual BOOL CreateColumns();
+
+  // The bucket tab the list mirrors (empty: none; the list then keeps its rows alone).
+  void SetBucketKey(const std::string& key) { m_bucketKey = key; }
+  const std::string& GetBucketKey() const { return m_bucketKey; }
+
+  // Checks every checked row in row order and, when all pass, sends them together; the send's result, 0 when
+  // nothing was sent.
+  LRESULT SendCheckedOrders();
+  // Asks and then removes the checked rows (and their bucket orders).
+  void DeleteCheckedOrders();
+  void CheckAll(BOOL checked);
+  BOOL IsKeepOrders() const;
+
+  CKvtReportCtrl* GetGrid() { return &m_grid; }
+  int GetRowCount() const { return m_grid.GetRecordCount(); }
+  CMultiOrderRec* GetRow(int row) const;
+  CButton* GetButton(int id);
+  CButton* GetKeepBox() { return &m_keepBox; }
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnDestroy() override;
+  void OnInitialUpdate() override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  LRESULT OnListCommand(WPARAM code, LPARAM argument, bool* handled);
+  BOOL AddOneFromElsewhere(const COrder* order);
+  BOOL AddManyFromElsewhere(const std::vector<COrder*>& orders);
+  void OnBucketEvent(const BucketSyncEvent* event);
+  BOOL SendRow(int row);
+  void DeleteRow(int row, BOOL ask);
+  // Keeps the rows the predicate says to keep, in their order; the others' orders go.
+  template <class Keep>
+  void KeepRows(Keep keep);
+  void RemoveAcceptedAfterSend(const std::vector<COrder*>& sent);
+  void LayOut();
+  void Repopulate();
+  // The bucket store and the sender the list's changes go under (the host's window); null without either.
+  CBucketOrderMgr* Buckets() const;
+  HWND HostWnd() const;
+  void StoreInBucket(COrder* order);
+  void UpdateInBucket(const COrder* order);
+  void RemoveFromBucket(const COrder* order);
+  int ShowListMessage(UINT id, UINT type);
+  void LogCheck(const char* tag, const std::string& text);
+  void SyncKeepBox();
+
+  CKvtReportCtrl m_grid;
+  CButton m_keepBox;
+  std::vector<std::unique_ptr<CButton>> m_buttons;
+  std::string m_accountKey;
+  std::string m_bucketKey;
+};
+void RegisterMultiOrderViews();
