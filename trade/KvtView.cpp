@@ -121,8 +121,8 @@ void CKvtView::BuildTradeBar() {
     LogViewFailure("BuildTradeBar", "no trade bar for " + ActiveTSID());
     return;
   }
-  // The main frame sends the orders the bar hands on.
-  if (CMainFrame* frame = OwnerFrame()) bar->SetOwner(frame);
+  // The bar hands its orders to the workspace: an order list shown there lists them, else the main frame sends
+  // them (OnTradeViewCommand).
   bar->ShowWindow(SW_SHOW);
   bar->Invalidate();
   m_tradeBar = std::move(bar);
@@ -170,9 +170,20 @@ LRESULT CKvtView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TRADEVIEW_SELECT_TAB:
       SelectTabAndActivate(static_cast<int>(lParam));
       return 0;
+    case WM_TRADE_VIEW_COMMAND:
+      return OnTradeViewCommand(wParam, lParam);
     default:
       return CkvView::WindowProc(message, wParam, lParam);
   }
+}
+
+LRESULT CKvtView::OnTradeViewCommand(WPARAM code, LPARAM lParam) {
+  if (code == kTradeViewCmdSendOrder) {
+    auto* view = dynamic_cast<CVierEvoru*>(CWnd::FromHandle(GetActiveViewWnd()));
+    if (view != nullptr && view->GetListFlag() != 0) return view->SendMessage(WM_TRADE_VIEW_COMMAND, code, lParam);
+  }
+  CMainFrame* frame = OwnerFrame();
+  return frame != nullptr ? frame->SendMessage(WM_TRADE_VIEW_COMMAND, code, lParam) : 0;
 }
 
 BOOL CKvtView::PreTranslateMessage(MSG* msg) {

@@ -92,6 +92,8 @@ class CKvtView : public CkvView, public CKvtContainerFace, public ITradeGroupWin
   void OnPaint(CDC& dc) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // An order the shared trade bar hands on: listed by an order list shown here, else sent by the main frame.
+  LRESULT OnTradeViewCommand(WPARAM code, LPARAM lParam);
 
  private:
   CTradeGroupItem* FindGroupRecord(int groupId) const;

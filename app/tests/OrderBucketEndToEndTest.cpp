@@ -5,11 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/FrameMgr.h"
+#include "controls/tests/WindowPicture.h"
+#include "ext/trade/TradeBar.h"
+#include "ext/trade/TradeBarConstants.h"
+#include "ext/trade/TradeDlg.h"
+#include "ext/ui/KvtMainTab.h"
+#include "frame/KVStatusBar.h"
+#include "frame/MainFrameIds.h"
+#include "frame/tests/StatusBarClick.h"
+#include "platform/ui/DlgControls.h"
+#include "sim/broker/SimBroker.h"
+#include "trade/KvtView.h"
+#include "trade/views/MultiOrderConstants.h"
+#include "trade/views/MultiOrderRec.h"
+#include "trade/views/VierEvoruM.h"
 #include "config/Config.h"
+#include "ext/base/RcFile.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
 #include "platform/core/FileSystem.h"
@@ -67,6 +83,64 @@ TEST(OrderBucketEndToEndTest, ABucketKeptAtTheExitIsReadAtTheNextTradeLogin) {
   EXPECT_EQ(orders[0]->orderKey, orderKey);
   EXPECT_EQ(orders[0]->quantity, 2000);
   EXPECT_EQ(orders[0]->tsid, DealMgr()->GetActServiceTSID());
+}
+
+// The securities group's multi-order list in the trade workspace: three orders typed into the workspace's bar
+// become rows, the two checked ones are sent together, the broker books them and they leave the list (it keeps
+// no sent orders); the unchecked one stays. A picture of the list before the send is written for a look by eye.
+TEST(OrderBucketEndToEndTest, OrdersTypedIntoTheBarAreListedAndTheCheckedOnesSentTogether) {
+  DemoProgram program{"multi-order"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  CKVStatusBar* statusBar = frame->GetStatusBar();
+  ASSERT_NE(statusBar, nullptr);
+  ClickStatusBarTab(*statusBar, statusBar->FindTradeTabKey());
+  if (::testing::Test::HasFatalFailure()) return;
+  auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
+  ASSERT_NE(workspace, nullptr);
+  ASSERT_NE(workspace->GetMainTab(), nullptr);
+  workspace->GetMainTab()->SelectAsUser(1);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return dynamic_cast<CVierEvoruM*>(CWnd::FromHandle(workspace->GetActiveViewWnd())) != nullptr; },
+      kDemoWaitMs));
+  auto* list = dynamic_cast<CVierEvoruM*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
+  EXPECT_TRUE(list->IsWindowVisible());
+  CTradeBar* bar = workspace->GetTradeBar();
+  ASSERT_NE(bar, nullptr);
+  CTradeDlg* dlg = bar->GetActiveTradeDlgInterface();
+  ASSERT_NE(dlg, nullptr);
+  struct Typed {
+    int side;
+    const char* price;
+    const char* shares;
+  };
+  for (const Typed& typed : {Typed{0, "580", "1000"}, Typed{1, "600", "2000"}, Typed{0, "570", "3000"}}) {
+    dlg->GetDlgItemAs<CComboBox>(kTradeBarSideId)->SelectAsUser(typed.side);
+    dlg->GetDlgItemAs<CEdit>(kTradeBarSymbolId)->TypeText("2330");
+    dlg->GetDlgItemAs<CEdit>(kTradeBarPriceId)->TypeText(typed.price);
+    dlg->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText(typed.shares);
+    dlg->GetDlgItemAs<CButton>(kTradeBarSendId)->Click();
+  }
+  ASSERT_EQ(list->GetRowCount(), 3);
+  EXPECT_TRUE(broker->StockOrders().empty()) << "listing sends nothing";
+  EXPECT_DOUBLE_EQ(list->GetRow(1)->GetOrder()->price, 600);
+  EXPECT_EQ(list->GetGrid()->GetItemText(1, kMultiColPrice), "600.00") << list->GetRow(1)->GetOrder()->priceKind;
+  EXPECT_EQ(list->GetGrid()->GetItemText(1, kMultiColSide), LoadString(kTextSideSell));
+  list->GetRow(2)->SetChecked(FALSE);
+  list->GetGrid()->Populate();
+  WindowPicture picture(list);
+  EXPECT_TRUE(picture.ok);
+  EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "multi-order-list.png").string()));
+
+  list->GetButton(kMultiOrderSendId)->Click();
+  const std::vector<CSimStockBook::Order> book = broker->StockOrders();
+  ASSERT_EQ(book.size(), 2u);
+  EXPECT_EQ(book[0].qty, 1);
+  EXPECT_EQ(book[1].side, "S");
+  EXPECT_EQ(book[1].qty, 2);
+  ASSERT_EQ(list->GetRowCount(), 1);
+  EXPECT_EQ(list->GetRow(0)->GetOrder()->quantity, 3000);
 }
 
 }  // namespace

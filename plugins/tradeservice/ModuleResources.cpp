@@ -66,10 +66,11 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
   <GroupDocs CompactMode='1' InitDoc='500' ClassBarLayoutHandler='CTradeBarLayout' IconSize='16' ButtonSize='24'
              DisableIndicator='0' ColorBase='0' SupportTrade='23'>
     <TradeBar />
-    <GroupDoc ID='500' type='1' Description='證券' Tips='證券下單' InitView='0' ViewCount='1'
+    <GroupDoc ID='500' type='1' Description='證券' Tips='證券下單' InitView='0' ViewCount='2'
               OrderView='500,0' TrackView='-1,-1' QueryView='-1,-1' PreOrderView='-1,-1' MatchView='-1,-1'
-              OrderBucket='-1,-1' HtmlMode='0' PreCreate='0'>
+              OrderBucket='500,1' HtmlMode='0' PreCreate='0'>
       <View-0 Class='CVierEvoru' Description='證券下單' Footer='0' IconIndex='-1' NoTitle='0' ViewData='0' />
+      <View-1 Class='CVierEvoruM' Description='多筆下單' Footer='0' IconIndex='-1' NoTitle='0' ViewData='0' />
     </GroupDoc>
     <GroupDoc ID='501' type='6' Description='期貨選擇權' Tips='期貨選擇權下單' InitView='0' ViewCount='1'
               OrderView='501,0' TrackView='-1,-1' QueryView='-1,-1' PreOrderView='-1,-1' MatchView='-1,-1'
@@ -86,6 +87,7 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
   <TradeMenu2007>
     <MenuItem Text='下單' Tips='開啟下單畫面'>
       <MenuItem Text='證券下單' Tips='證券下單' Url='500,0' Param='' type='1' />
+      <MenuItem Text='證券多筆下單' Tips='證券多筆下單' Url='500,1' Param='' type='1' />
       <MenuItem Text='期貨選擇權下單' Tips='期貨選擇權下單' Url='501,0' Param='' type='6' />
       <MenuItem Text='海外下單' Tips='海外證券下單' Url='502,0' Param='' type='16' />
     </MenuItem>
@@ -94,6 +96,7 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
     <Trade Text='下單'>
       <PopupMenu Text='證券' type='1'>
         <MenuItem Text='證券下單' Url='500,0' type='1' />
+        <MenuItem Text='證券多筆下單' Url='500,1' type='1' />
       </PopupMenu>
       <PopupMenu Text='期貨選擇權' type='6'>
         <MenuItem Text='期貨選擇權下單' Url='501,0' type='6' />

@@ -195,7 +195,8 @@ TEST_F(TradeWorkspaceTest, TheTradeBarFollowsTheGroupAndGroupsTwoThreeAndEightHa
   CTradeBar* bar = TradeView()->GetTradeBar();
   ASSERT_NE(bar, nullptr) << "the layout has a TradeBar section";
   ASSERT_NE(bar->GetLayoutHandler(), nullptr) << "laid out by the class the layout names";
-  EXPECT_EQ(bar->GetOwnerHwnd(), frame_->GetSafeHwnd()) << "the frame sends its orders";
+  // The workspace takes the bar's orders: an order list shown there lists them, the frame sends the others.
+  EXPECT_EQ(bar->GetOwnerHwnd(), TradeView()->GetSafeHwnd());
   struct Row {
     int group;
     bool shown;

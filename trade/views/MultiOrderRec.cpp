@@ -69,7 +69,6 @@ void CMultiOrderRec::Refresh() {
   set(kMultiColTradeType, TradeTypeText(*order));
   set(kMultiColOrderType, order->orderType >= 0 && order->orderType != kOrderTypeNone ? std::to_string(order->orderType) : "");
   set(kMultiColSide, SideText(order->side));
-  SetBSTextColor(GetItem(kMultiColSide), order, 0);
   set(kMultiColCondition, ConditionText(order->condition));
   set(kMultiColSymbol, order->FormatSymbolString());
   set(kMultiColCurrentPrice, order->currentPrice != 0.0

@@ -38,10 +38,10 @@ constexpr const char* kListLog = "Trade";
 constexpr const char* kViewName = "CVierEvoruM";
 constexpr DWORD kGridStyle = 0x50810115;
 // The buttons' row under the trade bar and the gap between them.
-constexpr int kButtonWidth = 96;
+constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 24;
 constexpr int kButtonGap = 4;
-constexpr int kKeepBoxWidth = 150;
+constexpr int kKeepBoxWidth = 130;
 // The gradient of the view's ground: trade colours 6 to 4.
 constexpr int kGroundTopColor = 6;
 constexpr int kGroundBottomColor = 4;
@@ -52,10 +52,12 @@ struct ColumnRow {
   int width;
   UINT alignment;
 };
+// The widths are those of a list that shows its rows' usual texts whole in a trade workspace of a laptop's
+// width: the price and symbol columns keep room for their longest texts, the rest for their titles.
 constexpr ColumnRow kColumns[kMultiColCount] = {
-    {true, 36, DT_CENTER},   {false, 38, DT_CENTER},  {false, 170, DT_CENTER}, {false, 80, DT_CENTER},
-    {false, 80, DT_CENTER},  {false, 100, DT_CENTER}, {false, 96, DT_CENTER},  {false, 180, DT_CENTER},
-    {false, 64, DT_RIGHT},   {false, 96, DT_RIGHT},   {false, 204, DT_RIGHT},  {false, 64, DT_CENTER},
+    {true, 36, DT_CENTER},   {false, 38, DT_CENTER},  {false, 150, DT_CENTER}, {false, 60, DT_CENTER},
+    {false, 60, DT_CENTER},  {false, 50, DT_CENTER},  {false, 60, DT_CENTER},  {false, 130, DT_CENTER},
+    {false, 80, DT_RIGHT},   {false, 70, DT_RIGHT},   {false, 90, DT_RIGHT},   {false, 64, DT_CENTER},
     {true, 80, DT_CENTER},   {false, 38, DT_CENTER}};
 
 struct ButtonRow {
@@ -114,8 +116,8 @@ BOOL CVierEvoruM::CreateColumns() {
     made->SetAlignment(row.alignment);
     if (m_grid.AddColumn(std::move(made)) == nullptr) return FALSE;
   }
-  // Only Hong Kong orders have the condition, answer and price-option columns.
-  for (int column : {kMultiColCondition, kMultiColHKOption}) m_grid.GetColumn(column)->SetVisible(FALSE);
+  // Only Hong Kong orders show the condition, answer and price-option columns.
+  for (int column : {kMultiColCondition, kMultiColMessage, kMultiColHKOption}) m_grid.GetColumn(column)->SetVisible(FALSE);
   return TRUE;
 }
 
@@ -519,8 +521,9 @@ LRESULT CVierEvoruM::OnListCommand(WPARAM code, LPARAM argument, bool* handled) 
     OnBucketEvent(reinterpret_cast<const BucketSyncEvent*>(argument));
     return 0;
   }
-  // The list's own trade bar lists the order it is handed instead of sending it.
-  if (code == kTradeViewCmdSendOrder && m_tradeBar.GetSafeHwnd() != nullptr) {
+  // An order the trade bar hands a list (its own bar or the one its container shares) becomes a row; the
+  // list's send button sends it.
+  if (code == kTradeViewCmdSendOrder) {
     return AddOneFromElsewhere(reinterpret_cast<const COrder*>(argument));
   }
   *handled = false;
