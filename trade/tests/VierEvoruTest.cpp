@@ -24,6 +24,7 @@
 #include "ext/ui/ViewConstants.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/core/FileSystem.h"
 #include "platform/ui/Messages.h"
 #include "trade/buckets/BucketOrderMgr.h"
 #include "trade/buckets/BucketSyncEvent.h"
@@ -583,4 +584,64 @@ TEST_F(VierEvoruMTest, CheckedRowsAreDeletedOnlyAfterTheUserSaysYes) {
   ASSERT_EQ(list->GetRowCount(), 1);
   EXPECT_EQ(list->GetRow(0)->GetOrder()->quantity, 2000);
   EXPECT_EQ(CountText(37463), 2);
+}
+
+TEST_F(VierEvoruMTest, AnExportedFileImportsIntoAFuturesListOnlyFuturesOrdersOfKnownAccounts) {
+  LogIn();
+  auto* futures = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CVierEvoruMFutOpt>()));
+  CVierEvoruM* stocks = MakeList();
+  COrder near = ListOrder(kDealTypeFutures, kOrderSideBuy, 1, 17000);
+  COrder far = ListOrder(kDealTypeFutures, kOrderSideSell, 2, 17100);
+  COrder stock = ListOrder(kDealTypeStock, kOrderSideBuy, 1000, 580);
+  ASSERT_TRUE(Command(futures, kTradeViewCmdToBucket, &near));
+  ASSERT_TRUE(Command(futures, kTradeViewCmdToBucket, &far));
+  ASSERT_TRUE(Command(stocks, kTradeViewCmdToBucket, &stock));
+  const std::string futuresFile = dir / "futures.xml";
+  const std::string stockFile = dir / "stocks.xml";
+  ASSERT_TRUE(futures->ExportOrders(futuresFile));
+  ASSERT_TRUE(stocks->ExportOrders(stockFile));
+  std::string exported;
+  ASSERT_TRUE(ReadFileContent(futuresFile, &exported));
+  EXPECT_EQ(exported.rfind("<?xml version='1.0' encoding='big5' ?>\n<PlmOrdersFile>", 0), 0u) << exported;
+
+  // One file of both lists' orders and a futures order of an account the service does not have.
+  std::string stockText;
+  ASSERT_TRUE(ReadFileContent(stockFile, &stockText));
+  auto ordersOf = [](const std::string& text) {
+    const size_t from = text.find("<Order ");
+    return text.substr(from, text.find("</Orders>") - from);
+  };
+  std::string stranger = ordersOf(exported).substr(0, ordersOf(exported).find('\n'));
+  stranger.replace(stranger.find("<Order "), 7, "<Order AccountName=\"nobody\" ");
+  const std::string mixed = "<?xml version='1.0' encoding='big5' ?>\n<PlmOrdersFile><Orders>" + ordersOf(exported) +
+                            ordersOf(stockText) + stranger + "</Orders></PlmOrdersFile>";
+  dir.Write("mixed.xml", mixed);
+
+  auto* target = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CVierEvoruMFutOpt>()));
+  EXPECT_EQ(target->ImportOrders(dir / "mixed.xml"), 2);
+  ASSERT_EQ(target->GetRowCount(), 2);
+  EXPECT_EQ(target->GetRow(0)->GetOrder()->quantity, 1);
+  EXPECT_EQ(target->GetRow(1)->GetOrder()->side, kOrderSideSell);
+  EXPECT_EQ(target->GetRow(1)->GetOrder()->account, "F001");
+  EXPECT_EQ(target->GetRow(1)->GetOrder()->tsid, kBrokerTsid);
+  // A file of another root, or none, lists nothing; the checked rows went as the import began.
+  dir.Write("other.xml", "<Other><Orders>" + ordersOf(exported) + "</Orders></Other>");
+  EXPECT_EQ(target->ImportOrders(dir / "other.xml"), -1);
+  EXPECT_EQ(target->GetRowCount(), 0);
+  EXPECT_EQ(target->ImportOrders(dir / "missing.xml"), -1);
+}
+
+TEST_F(VierEvoruMTest, AHongKongListTakesAFiveHundredAndFirstOrder) {
+  LogInWithHongKong();
+  auto* list = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CVierEvoruMHK>()));
+  COrder order = ListOrder(kDealTypeHongKong, kOrderSideBuy, 100, 300);
+  order.account = "H001";
+  order.symbolId = "0700.HK";
+  order.symbolName = "騰訊";
+  std::vector<COrder> many(kMultiOrderMaxRows + 1, order);
+  std::vector<COrder*> batch;
+  for (COrder& each : many) batch.push_back(&each);
+  EXPECT_TRUE(Command(list, kTradeViewCmdAddOrders, &batch));
+  EXPECT_EQ(list->GetRowCount(), kMultiOrderMaxRows + 1);
+  EXPECT_EQ(CountText(38875), 0);
 }

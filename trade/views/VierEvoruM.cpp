@@ -1,9 +1,18 @@
 #include "trade/views/VierEvoruM.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
+#include <sstream>
+
+#include <pugixml.hpp>
+
 #include "controls/ControlCreate.h"
+#include "ext/base/XMLHelper.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/FileSystem.h"
+#include "platform/ui/FileDialog.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
@@ -75,6 +84,42 @@ int EmergingUnit(const COrder& order) {
   if (deal == nullptr || deal->GetLotSizeIF() == nullptr) return 0;
   const std::string tradeId = HQGetTradeID(order.symbolId);
   return deal->GetLotSizeIF()->GetLotSize(tradeId.empty() ? order.symbolId.c_str() : tradeId.c_str());
+}
+
+constexpr const char* kOrderFileRoot = "PlmOrdersFile";
+constexpr const char* kOrdersSection = "Orders";
+constexpr const char* kOrderFileFolder = "User\\OrderBucket\\";
+constexpr const char* kOrderFileExt = "*.xml";
+constexpr const char* kOrderFileFilter = "Orders Data(*.xml)|*.xml||";
+constexpr DWORD kOrderFileDialogFlags = 0x89002;
+
+bool IsFuturesDeal(int dealType) {
+  return dealType == kDealTypeFutures || dealType == kDealTypeOption || dealType == kDealTypeOptionPair ||
+         dealType == kDealTypeFuturesCombo;
+}
+
+// Whether an order of the deal type belongs in a list of that market, and the account kind it takes.
+bool FitsListMarket(int listDealType, int dealType, int* accountKind) {
+  switch (listDealType) {
+    case kDealTypeStock: *accountKind = 1; return dealType == kDealTypeStock;
+    case kDealTypeFutures: *accountKind = 2; return IsFuturesDeal(dealType);
+    case kDealTypeHongKong: *accountKind = 3; return dealType == kDealTypeHongKong;
+    case kDealTypeEmerging: *accountKind = 1; return dealType == kDealTypeEmerging;
+    default: return false;
+  }
+}
+
+// A futures or options leg named by the broker's trade id takes the quote id of the symbol it names.
+void ToQuoteId(std::string* id) {
+  if (id->empty()) return;
+  const std::string quote = HQGetZRID(kZRIDLookupDerivative, HQGetTradeID(*id).empty() ? *id : HQGetTradeID(*id));
+  if (!quote.empty()) *id = quote;
+}
+
+std::string OuterXml(const pugi::xml_node& node) {
+  std::ostringstream out;
+  node.print(out, "", pugi::format_raw, pugi::encoding_utf8);
+  return out.str();
 }
 
 }  // namespace
@@ -281,7 +326,7 @@ BOOL CVierEvoruM::AddOrders(const std::vector<COrder*>& orders) {
 
 BOOL CVierEvoruM::AddOneFromElsewhere(const COrder* order) {
   if (order == nullptr) return FALSE;
-  if (GetRowCount() >= kMultiOrderMaxRows) {
+  if (GetRowCount() >= MaxRows()) {
     ShowListMessage(kMsgListFull, MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
   }
@@ -297,7 +342,7 @@ BOOL CVierEvoruM::AddManyFromElsewhere(const std::vector<COrder*>& orders) {
   std::vector<COrder> copies;
   for (const COrder* order : orders) {
     if (order == nullptr) return FALSE;
-    if (GetRowCount() + static_cast<int>(copies.size()) >= kMultiOrderMaxRows) {
+    if (GetRowCount() + static_cast<int>(copies.size()) >= MaxRows()) {
       ShowListMessage(kMsgListFull, MB_OK | MB_ICONEXCLAMATION);
       return FALSE;
     }
@@ -472,6 +517,87 @@ BOOL CVierEvoruM::SendRow(int row) {
   return result != 0 ? TRUE : FALSE;
 }
 
+// ---- order files ----
+
+std::string CVierEvoruM::OrderFileFolder() {
+  const std::string folder = ResolveAppPath(kOrderFileFolder);
+  if (!FolderExists(folder) && !CreateFolderTree(folder)) {
+    KVLogLine(kListLog, KVLOG_FAILURE, "CVierEvoruM the order file folder %s cannot be made", folder.c_str());
+    return std::string();
+  }
+  return folder;
+}
+
+BOOL CVierEvoruM::ExportOrders(const std::string& path) {
+  std::string text = "<?xml version='1.0' encoding='big5' ?>\n<PlmOrdersFile>\n<Orders>\n";
+  for (int row = 0; row < GetRowCount(); ++row)
+    if (const CMultiOrderRec* record = GetRow(row)) text += record->GetOrder()->GetXML() + "\n";
+  text += "</Orders>\n</PlmOrdersFile>\n";
+  if (!WriteFileAtomic(path, FromUtf8(text, CodePage::Big5, Unmappable::XmlReference))) {
+    KVLogLine(kListLog, KVLOG_FAILURE, "CVierEvoruM the order file %s is not written", path.c_str());
+    return FALSE;
+  }
+  return TRUE;
+}
+
+int CVierEvoruM::ImportOrders(const std::string& path) {
+  // A new list starts: every bucket order of the rows goes, and so do the checked rows.
+  for (int row = 0; row < GetRowCount(); ++row) RemoveFromBucket(GetRow(row)->GetOrder());
+  KeepRows([](const CMultiOrderRec& r) { return !r.IsChecked(); });
+  pugi::xml_document doc;
+  if (!CXMLHelper::ParseXMLFile(path, doc) || std::string(doc.document_element().name()) != kOrderFileRoot) {
+    KVLogLine(kListLog, KVLOG_FAILURE, "CVierEvoruM the order file %s does not read", path.c_str());
+    return -1;
+  }
+  CDealMgr* deal = DealMgr();
+  const std::string tsid = deal != nullptr ? deal->GetActServiceTSID() : std::string();
+  const TradeServiceData* service = deal != nullptr ? deal->GetTradeService(tsid) : nullptr;
+  if (service == nullptr || service->accounts.empty()) return 0;
+  int taken = 0;
+  for (pugi::xml_node node : doc.document_element().child(kOrdersSection).children("Order")) {
+    COrder order;
+    int accountKind = 0;
+    if (!order.ReadXML(OuterXml(node)) || !FitsListMarket(ListDealType(), order.dealType, &accountKind)) continue;
+    if (IsFuturesDeal(order.dealType)) {
+      ToQuoteId(&order.symbolId);
+      ToQuoteId(&order.symbolId2);
+    }
+    if (!IsStoredOrderSymbolKnown(order)) continue;
+    const auto account = std::find_if(service->accounts.begin(), service->accounts.end(), [&](const AccInfo& a) {
+      return a.kind == accountKind && std::string(a.name, strnlen(a.name, sizeof a.name)) == order.accountName;
+    });
+    if (account == service->accounts.end()) continue;
+    order.tsid = tsid;
+    order.account.assign(account->tradeId, strnlen(account->tradeId, sizeof account->tradeId));
+    order.accountName.assign(account->name, strnlen(account->name, sizeof account->name));
+    order.account2.assign(account->tradeKey, strnlen(account->tradeKey, sizeof account->tradeKey));
+    if (order.dealType == kDealTypeOptionPair || order.dealType == kDealTypeFuturesCombo) order.side = order.side2;
+    order.orderKey.clear();
+    StoreInBucket(&order);
+    if (AddOrderRow(&order)) ++taken;
+  }
+  Repopulate();
+  return taken;
+}
+
+void CVierEvoruM::AskAndExport() {
+  const std::string folder = OrderFileFolder();
+  if (folder.empty()) return;
+  CFileDialog dialog(FALSE, kOrderFileExt, std::string(), kOrderFileDialogFlags, kOrderFileFilter, this);
+  dialog.SetInitialFolder(folder);
+  if (dialog.DoModal() != IDOK) return;
+  ExportOrders(dialog.GetPathName());
+}
+
+void CVierEvoruM::AskAndImport() {
+  const std::string folder = OrderFileFolder();
+  if (folder.empty()) return;
+  CFileDialog dialog(TRUE, kOrderFileExt, std::string(), kOrderFileDialogFlags, kOrderFileFilter, this);
+  dialog.SetInitialFolder(folder);
+  if (dialog.DoModal() != IDOK) return;
+  ImportOrders(dialog.GetPathName());
+}
+
 // ---- messages ----
 
 void CVierEvoruM::OnBucketEvent(const BucketSyncEvent* event) {
@@ -545,6 +671,8 @@ BOOL CVierEvoruM::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kMultiOrderUncheckAllId: CheckAll(FALSE); return TRUE;
     case kMultiOrderSendId: SendCheckedOrders(); return TRUE;
     case kMultiOrderDeleteId: DeleteCheckedOrders(); return TRUE;
+    case kMultiOrderExportId: AskAndExport(); return TRUE;
+    case kMultiOrderImportId: AskAndImport(); return TRUE;
     case kMultiOrderSpecialPriceId:
       for (int row = 0; row < GetRowCount(); ++row) {
         COrder* order = GetRow(row)->GetOrder();
@@ -597,4 +725,22 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   return TRUE;
 }
 
-void RegisterMultiOrderViews() { REGISTER_RUNTIME_CLASS(CVierEvoruM); }
+int CVierEvoruM::MaxRows() const { return kMultiOrderMaxRows; }
+
+CVierEvoruMFutOpt::CVierEvoruMFutOpt() { m_tradeBar.SetTrade(kDealTypeFutures); }
+
+BOOL CVierEvoruMFutOpt::IsAccountOfView(const AccInfo& account) {
+  return account.kind == 0 || account.kind == 2 ? TRUE : FALSE;
+}
+
+CVierEvoruMHK::CVierEvoruMHK() { m_tradeBar.SetTrade(kDealTypeHongKong); }
+
+int CVierEvoruMHK::MaxRows() const { return std::numeric_limits<int>::max(); }
+
+BOOL CVierEvoruMHK::IsAccountOfView(const AccInfo& account) { return account.kind == 3 ? TRUE : FALSE; }
+
+void RegisterMultiOrderViews() {
+  REGISTER_RUNTIME_CLASS(CVierEvoruM);
+  REGISTER_RUNTIME_CLASS(CVierEvoruMFutOpt);
+  REGISTER_RUNTIME_CLASS(CVierEvoruMHK);
+}

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/trade/DealConstants.h"
 #include "ext/ui/KvtReportCtrl.h"
 #include "platform/ui/DlgControls.h"
 #include "trade/views/MultiOrderCheck.h"
@@ -39,6 +40,21 @@ class CVierEvoruM : public CVierEvoru {
   virtual void OnAfterInitialUpdate() {}
   virtual BOOL IsAccountOfView(const AccInfo& account);
   virtual BOOL CreateColumns();
+
+  // The market of orders the list takes from files and settings (the deal type of its trade bar).
+  virtual int ListDealType() const { return kDealTypeStock; }
+  // How many rows the list holds at most.
+  virtual int MaxRows() const;
+
+  // Order files ("PlmOrdersFile", Big5): every row's order, written whole or not at all; FALSE when the file
+  // cannot be written.
+  BOOL ExportOrders(const std::string& path);
+  // The orders of a file that fit the list's market, name symbols the market data knows and belong to an
+  // account of the active service become rows (after the checked rows and every bucket order went, as a new
+  // list starts); how many were taken, -1 when the file does not read.
+  int ImportOrders(const std::string& path);
+  // The folder the order files are kept in (made when missing); empty when it cannot be made.
+  static std::string OrderFileFolder();
 
   // The bucket tab the list mirrors (empty: none; the list then keeps its rows alone).
   void SetBucketKey(const std::string& key) { m_bucketKey = key; }
@@ -89,6 +105,8 @@ class CVierEvoruM : public CVierEvoru {
   int ShowListMessage(UINT id, UINT type);
   void LogCheck(const char* tag, const std::string& text);
   void SyncKeepBox();
+  void AskAndExport();
+  void AskAndImport();
 
   CKvtReportCtrl m_grid;
   CButton m_keepBox;
@@ -96,4 +114,26 @@ class CVierEvoruM : public CVierEvoru {
   std::string m_accountKey;
   std::string m_bucketKey;
 };
+// The futures and options list: its trade bar and the orders it takes from files are of that market, and its
+// account column counts the futures accounts.
+class CVierEvoruMFutOpt : public CVierEvoruM {
+  DECLARE_DYNCREATE(CVierEvoruMFutOpt, CVierEvoruM)
+
+ public:
+  CVierEvoruMFutOpt();
+  int ListDealType() const override { return kDealTypeFutures; }
+  BOOL IsAccountOfView(const AccInfo& account) override;
+};
+
+// The Hong Kong list: Hong Kong orders and accounts, and no limit on its rows.
+class CVierEvoruMHK : public CVierEvoruM {
+  DECLARE_DYNCREATE(CVierEvoruMHK, CVierEvoruM)
+
+ public:
+  CVierEvoruMHK();
+  int ListDealType() const override { return kDealTypeHongKong; }
+  int MaxRows() const override;
+  BOOL IsAccountOfView(const AccInfo& account) override;
+};
+
 void RegisterMultiOrderViews();
