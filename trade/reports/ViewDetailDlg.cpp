@@ -15,6 +15,7 @@
 #include "ext/ui/ReportNotify.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportControl.h"
 #include "trade/reports/DetailRec.h"

@@ -4,12 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include <sstream>
-
-#include <pugixml.hpp>
-
 #include "controls/ControlCreate.h"
-#include "ext/base/XMLHelper.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/FileSystem.h"
 #include "platform/ui/FileDialog.h"
@@ -39,6 +34,7 @@
 #include "trade/KvtViewConstants.h"
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/views/MultiOrderRec.h"
+#include "trade/views/OrderFile.h"
 #include "trade/views/ViewGradient.h"
 
 namespace {
@@ -86,41 +82,10 @@ int EmergingUnit(const COrder& order) {
   return deal->GetLotSizeIF()->GetLotSize(tradeId.empty() ? order.symbolId.c_str() : tradeId.c_str());
 }
 
-constexpr const char* kOrderFileRoot = "PlmOrdersFile";
-constexpr const char* kOrdersSection = "Orders";
 constexpr const char* kOrderFileFolder = "User\\OrderBucket\\";
 constexpr const char* kOrderFileExt = "*.xml";
 constexpr const char* kOrderFileFilter = "Orders Data(*.xml)|*.xml||";
 constexpr DWORD kOrderFileDialogFlags = 0x89002;
-
-bool IsFuturesDeal(int dealType) {
-  return dealType == kDealTypeFutures || dealType == kDealTypeOption || dealType == kDealTypeOptionPair ||
-         dealType == kDealTypeFuturesCombo;
-}
-
-// Whether an order of the deal type belongs in a list of that market, and the account kind it takes.
-bool FitsListMarket(int listDealType, int dealType, int* accountKind) {
-  switch (listDealType) {
-    case kDealTypeStock: *accountKind = 1; return dealType == kDealTypeStock;
-    case kDealTypeFutures: *accountKind = 2; return IsFuturesDeal(dealType);
-    case kDealTypeHongKong: *accountKind = 3; return dealType == kDealTypeHongKong;
-    case kDealTypeEmerging: *accountKind = 1; return dealType == kDealTypeEmerging;
-    default: return false;
-  }
-}
-
-// A futures or options leg named by the broker's trade id takes the quote id of the symbol it names.
-void ToQuoteId(std::string* id) {
-  if (id->empty()) return;
-  const std::string quote = HQGetZRID(kZRIDLookupDerivative, HQGetTradeID(*id).empty() ? *id : HQGetTradeID(*id));
-  if (!quote.empty()) *id = quote;
-}
-
-std::string OuterXml(const pugi::xml_node& node) {
-  std::ostringstream out;
-  node.print(out, "", pugi::format_raw, pugi::encoding_utf8);
-  return out.str();
-}
 
 }  // namespace
 
@@ -529,11 +494,10 @@ std::string CVierEvoruM::OrderFileFolder() {
 }
 
 BOOL CVierEvoruM::ExportOrders(const std::string& path) {
-  std::string text = "<?xml version='1.0' encoding='big5' ?>\n<PlmOrdersFile>\n<Orders>\n";
+  std::vector<const COrder*> orders;
   for (int row = 0; row < GetRowCount(); ++row)
-    if (const CMultiOrderRec* record = GetRow(row)) text += record->GetOrder()->GetXML() + "\n";
-  text += "</Orders>\n</PlmOrdersFile>\n";
-  if (!WriteFileAtomic(path, FromUtf8(text, CodePage::Big5, Unmappable::XmlReference))) {
+    if (const CMultiOrderRec* record = GetRow(row)) orders.push_back(record->GetOrder());
+  if (!WriteFileAtomic(path, FromUtf8(FormatOrderFile(orders), CodePage::Big5, Unmappable::XmlReference))) {
     KVLogLine(kListLog, KVLOG_FAILURE, "CVierEvoruM the order file %s is not written", path.c_str());
     return FALSE;
   }
@@ -544,35 +508,13 @@ int CVierEvoruM::ImportOrders(const std::string& path) {
   // A new list starts: every bucket order of the rows goes, and so do the checked rows.
   for (int row = 0; row < GetRowCount(); ++row) RemoveFromBucket(GetRow(row)->GetOrder());
   KeepRows([](const CMultiOrderRec& r) { return !r.IsChecked(); });
-  pugi::xml_document doc;
-  if (!CXMLHelper::ParseXMLFile(path, doc) || std::string(doc.document_element().name()) != kOrderFileRoot) {
+  std::vector<COrder> orders;
+  if (!ReadOrderFile(path, ListDealType(), &orders)) {
     KVLogLine(kListLog, KVLOG_FAILURE, "CVierEvoruM the order file %s does not read", path.c_str());
     return -1;
   }
-  CDealMgr* deal = DealMgr();
-  const std::string tsid = deal != nullptr ? deal->GetActServiceTSID() : std::string();
-  const TradeServiceData* service = deal != nullptr ? deal->GetTradeService(tsid) : nullptr;
-  if (service == nullptr || service->accounts.empty()) return 0;
   int taken = 0;
-  for (pugi::xml_node node : doc.document_element().child(kOrdersSection).children("Order")) {
-    COrder order;
-    int accountKind = 0;
-    if (!order.ReadXML(OuterXml(node)) || !FitsListMarket(ListDealType(), order.dealType, &accountKind)) continue;
-    if (IsFuturesDeal(order.dealType)) {
-      ToQuoteId(&order.symbolId);
-      ToQuoteId(&order.symbolId2);
-    }
-    if (!IsStoredOrderSymbolKnown(order)) continue;
-    const auto account = std::find_if(service->accounts.begin(), service->accounts.end(), [&](const AccInfo& a) {
-      return a.kind == accountKind && std::string(a.name, strnlen(a.name, sizeof a.name)) == order.accountName;
-    });
-    if (account == service->accounts.end()) continue;
-    order.tsid = tsid;
-    order.account.assign(account->tradeId, strnlen(account->tradeId, sizeof account->tradeId));
-    order.accountName.assign(account->name, strnlen(account->name, sizeof account->name));
-    order.account2.assign(account->tradeKey, strnlen(account->tradeKey, sizeof account->tradeKey));
-    if (order.dealType == kDealTypeOptionPair || order.dealType == kDealTypeFuturesCombo) order.side = order.side2;
-    order.orderKey.clear();
+  for (COrder& order : orders) {
     StoreInBucket(&order);
     if (AddOrderRow(&order)) ++taken;
   }

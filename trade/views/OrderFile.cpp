@@ -1,0 +1,91 @@
+#include "trade/views/OrderFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "ext/base/XMLHelper.h"
+#include "ext/marketdata/RUZiziz.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/TSRecordsView.h"
+#include "trade/buckets/BucketTabItem.h"
+
+namespace {
+
+constexpr const char* kOrderFileRoot = "PlmOrdersFile";
+constexpr const char* kOrdersSection = "Orders";
+constexpr const char* kOrderElement = "Order";
+
+bool IsFuturesDeal(int dealType) {
+  return dealType == kDealTypeFutures || dealType == kDealTypeOption || dealType == kDealTypeOptionPair ||
+         dealType == kDealTypeFuturesCombo;
+}
+
+// Whether an order of the deal type belongs in a list of that market, and the account kind it takes.
+bool FitsListMarket(int listDealType, int dealType, int* accountKind) {
+  switch (listDealType) {
+    case kDealTypeStock: *accountKind = 1; return dealType == kDealTypeStock;
+    case kDealTypeFutures: *accountKind = 2; return IsFuturesDeal(dealType);
+    case kDealTypeHongKong: *accountKind = 3; return dealType == kDealTypeHongKong;
+    case kDealTypeEmerging: *accountKind = 1; return dealType == kDealTypeEmerging;
+    default: return false;
+  }
+}
+
+// A futures or options leg named by the broker's trade id takes the quote id of the symbol it names.
+void ToQuoteId(std::string* id) {
+  if (id->empty()) return;
+  const std::string tradeId = HQGetTradeID(*id);
+  const std::string quote = HQGetZRID(kZRIDLookupDerivative, tradeId.empty() ? *id : tradeId);
+  if (!quote.empty()) *id = quote;
+}
+
+std::string OuterXml(const pugi::xml_node& node) {
+  std::ostringstream out;
+  node.print(out, "", pugi::format_raw, pugi::encoding_utf8);
+  return out.str();
+}
+
+}  // namespace
+
+std::string FormatOrderFile(const std::vector<const COrder*>& orders) {
+  std::string text = "<?xml version='1.0' encoding='big5' ?>\n<PlmOrdersFile>\n<Orders>\n";
+  for (const COrder* order : orders) text += order->GetXML() + "\n";
+  text += "</Orders>\n</PlmOrdersFile>\n";
+  return text;
+}
+
+BOOL ReadOrderFile(const std::string& path, int listDealType, std::vector<COrder>* orders) {
+  if (orders == nullptr) return FALSE;
+  pugi::xml_document doc;
+  if (!CXMLHelper::ParseXMLFile(path, doc) || std::string(doc.document_element().name()) != kOrderFileRoot)
+    return FALSE;
+  CDealMgr* deal = DealMgr();
+  const std::string tsid = deal != nullptr ? deal->GetActServiceTSID() : std::string();
+  const TradeServiceData* service = deal != nullptr ? deal->GetTradeService(tsid) : nullptr;
+  for (pugi::xml_node node : doc.document_element().child(kOrdersSection).children(kOrderElement)) {
+    COrder order;
+    int accountKind = 0;
+    if (!order.ReadXML(OuterXml(node)) || !FitsListMarket(listDealType, order.dealType, &accountKind)) continue;
+    if (IsFuturesDeal(order.dealType)) {
+      ToQuoteId(&order.symbolId);
+      ToQuoteId(&order.symbolId2);
+    }
+    if (!IsStoredOrderSymbolKnown(order) || service == nullptr) continue;
+    const auto account = std::find_if(service->accounts.begin(), service->accounts.end(), [&](const AccInfo& a) {
+      return a.kind == accountKind && tsrecords::Field(a.name, sizeof a.name) == order.accountName;
+    });
+    if (account == service->accounts.end()) continue;
+    order.tsid = tsid;
+    order.account = tsrecords::Field(account->tradeId, sizeof account->tradeId);
+    order.accountName = tsrecords::Field(account->name, sizeof account->name);
+    order.account2 = tsrecords::Field(account->tradeKey, sizeof account->tradeKey);
+    if (order.dealType == kDealTypeOptionPair || order.dealType == kDealTypeFuturesCombo) order.side = order.side2;
+    order.orderKey.clear();
+    orders->push_back(std::move(order));
+  }
+  return TRUE;
+}

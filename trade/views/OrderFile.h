@@ -1,0 +1,16 @@
+#pragma once
+// The order files of the multi-order lists: an XML document with the root "PlmOrdersFile" whose "Orders"
+// element holds one "Order" element per order, in Big5. Reading keeps the orders a list of one market may take.
+
+#include <string>
+#include <vector>
+
+#include "ext/trade/Order.h"
+#include "platform/core/WinTypes.h"
+
+// The file's whole text (declaration, root, every order's own element).
+std::string FormatOrderFile(const std::vector<const COrder*>& orders);
+// The file's orders that fit a list of the deal type's market, name symbols the market data knows and belong to
+// an account of the active trade service (whose texts they take); FALSE when the file is missing, does not
+// parse or has another root.
+BOOL ReadOrderFile(const std::string& path, int listDealType, std::vector<COrder>* orders);
