@@ -27,6 +27,10 @@ std::string OuterXml(const pugi::xml_node& node) {
 
 }  // namespace
 
+BOOL ReadOrderElement(const pugi::xml_node& element, COrder* order) {
+  return order != nullptr && order->ReadXML(OuterXml(element)) ? TRUE : FALSE;
+}
+
 BOOL IsStoredOrderAccountKnown(COrder* order) {
   if (order == nullptr) return FALSE;
   if (!order->accountName.empty() && !order->account2.empty()) return TRUE;
@@ -71,7 +75,7 @@ BOOL CBucketTabItem::ReadXML(const pugi::xml_node& element) {
   for (pugi::xml_node child : element.children()) {
     if (child.type() != pugi::node_element) continue;
     auto order = std::make_unique<COrder>();
-    if (!order->ReadXML(OuterXml(child)) || !IsStoredOrderAccountKnown(order.get()) ||
+    if (!ReadOrderElement(child, order.get()) || !IsStoredOrderAccountKnown(order.get()) ||
         !IsStoredOrderSymbolKnown(*order)) {
       continue;
     }

@@ -61,3 +61,5 @@ class CBucketTabItem {
 // their orders with the same checks.
 BOOL IsStoredOrderAccountKnown(COrder* order);
 BOOL IsStoredOrderSymbolKnown(const COrder& order);
+// An order read from its own element of a stored file (COrder::ReadXML of the element's text).
+BOOL ReadOrderElement(const pugi::xml_node& element, COrder* order);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <sstream>
 
 #include <pugixml.hpp>
 
@@ -43,12 +42,6 @@ void ToQuoteId(std::string* id) {
   if (!quote.empty()) *id = quote;
 }
 
-std::string OuterXml(const pugi::xml_node& node) {
-  std::ostringstream out;
-  node.print(out, "", pugi::format_raw, pugi::encoding_utf8);
-  return out.str();
-}
-
 }  // namespace
 
 std::string FormatOrderFile(const std::vector<const COrder*>& orders) {
@@ -69,7 +62,7 @@ BOOL ReadOrderFile(const std::string& path, int listDealType, std::vector<COrder
   for (pugi::xml_node node : doc.document_element().child(kOrdersSection).children(kOrderElement)) {
     COrder order;
     int accountKind = 0;
-    if (!order.ReadXML(OuterXml(node)) || !FitsListMarket(listDealType, order.dealType, &accountKind)) continue;
+    if (!ReadOrderElement(node, &order) || !FitsListMarket(listDealType, order.dealType, &accountKind)) continue;
     if (IsFuturesDeal(order.dealType)) {
       ToQuoteId(&order.symbolId);
       ToQuoteId(&order.symbolId2);
