@@ -11,6 +11,7 @@
 
 #include "app/FrameMgr.h"
 #include "controls/tests/WindowPicture.h"
+#include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeBar.h"
 #include "ext/trade/TradeBarConstants.h"
 #include "ext/trade/TradeDlg.h"
@@ -133,6 +134,10 @@ TEST(OrderBucketEndToEndTest, OrdersTypedIntoTheBarAreListedAndTheCheckedOnesSen
   EXPECT_TRUE(picture.ok);
   EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "multi-order-list.png").string()));
 
+  // Each row holds its symbol's quote key in the trade library's pool while it is listed.
+  ASSERT_NE(StockMgr(), nullptr);
+  const int refs = StockMgr()->GetPoolRefCount("2330.TW");
+  EXPECT_GE(refs, 3);
   list->GetButton(kMultiOrderSendId)->Click();
   const std::vector<CSimStockBook::Order> book = broker->StockOrders();
   ASSERT_EQ(book.size(), 2u);
@@ -141,6 +146,7 @@ TEST(OrderBucketEndToEndTest, OrdersTypedIntoTheBarAreListedAndTheCheckedOnesSen
   EXPECT_EQ(book[1].qty, 2);
   ASSERT_EQ(list->GetRowCount(), 1);
   EXPECT_EQ(list->GetRow(0)->GetOrder()->quantity, 3000);
+  EXPECT_EQ(StockMgr()->GetPoolRefCount("2330.TW"), refs - 2) << "the rows that went gave their keys back";
 }
 
 }  // namespace

@@ -17,4 +17,10 @@ class CMultiOrderRec : public CStockTradeRec {
   BOOL IsChecked() const { return IsItemChecked(0); }
   // Ticks or clears the row's box and the order's checked flag together.
   void SetChecked(BOOL checked);
+  // Whether the row holds a reference to its symbol's key in the trade library's pool (given back when it goes).
+  bool HoldsPoolKey() const { return m_holdsKey; }
+  void SetHoldsPoolKey(bool holds) { m_holdsKey = holds; }
+
+ private:
+  bool m_holdsKey = false;
 };

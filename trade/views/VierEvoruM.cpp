@@ -131,9 +131,22 @@ BOOL CVierEvoruM::CreateColumns() {
   return TRUE;
 }
 
+void CVierEvoruM::ReleasePoolKey(CMultiOrderRec& row) {
+  if (!row.HoldsPoolKey()) return;
+  if (CStockMgr2* stocks = StockMgr()) stocks->DelPoolStockKey(row.GetOrder()->symbolId);
+  row.SetHoldsPoolKey(false);
+}
+
+void CVierEvoruM::RemoveAllRows() {
+  for (int row = 0; row < GetRowCount(); ++row)
+    if (CMultiOrderRec* record = GetRow(row)) ReleasePoolKey(*record);
+  m_grid.RemoveAllRecords();
+  m_accountKey.clear();
+}
+
 void CVierEvoruM::OnDestroy() {
   if (CStockMgr2* stocks = StockMgr()) stocks->RemoveNotifyWnd(GetSafeHwnd());
-  m_grid.RemoveAllRecords();
+  RemoveAllRows();
   if (m_grid.GetSafeHwnd() != nullptr) m_grid.DestroyWindow();
   CVierEvoru::OnDestroy();
 }
@@ -201,8 +214,7 @@ void CVierEvoruM::EnableDeal(const std::string& tsid, int flag) {
     if (CButton* button = GetButton(id)) button->EnableWindow(flag != 0);
   if (flag == 0 && m_grid.GetSafeHwnd() != nullptr) {
     // Logged out: the rows go, the bucket keeps the orders for the next login.
-    m_grid.RemoveAllRecords();
-    m_accountKey.clear();
+    RemoveAllRows();
     Repopulate();
   }
   int accounts = 0;
@@ -269,11 +281,15 @@ BOOL CVierEvoruM::AddOrderRow(const COrder* order) {
     if (!HQGetTradeSymbolInfo2(copy->symbolId, &info)) return FALSE;
     copy->symbolName.assign(info.name, strnlen(info.name, sizeof info.name));
   }
+  bool holdsKey = false;
   if (CStockMgr2* stocks = StockMgr()) {
-    if (stocks->AddPoolStockKey(copy->symbolId, 0) != nullptr) copy->currentPrice = stocks->GetPriceNow(copy->symbolId);
+    holdsKey = stocks->AddPoolStockKey(copy->symbolId, 0) != nullptr;
+    if (holdsKey) copy->currentPrice = stocks->GetPriceNow(copy->symbolId);
   }
   if (m_accountKey.empty()) m_accountKey = copy->account;
-  m_grid.AddRecord2(std::make_unique<CMultiOrderRec>(std::move(copy)), FALSE);
+  auto record = std::make_unique<CMultiOrderRec>(std::move(copy));
+  record->SetHoldsPoolKey(holdsKey);
+  m_grid.AddRecord2(std::move(record), FALSE);
   Repopulate();
   return TRUE;
 }
@@ -325,14 +341,25 @@ BOOL CVierEvoruM::AddManyFromElsewhere(const std::vector<COrder*>& orders) {
 
 template <class Keep>
 void CVierEvoruM::KeepRows(Keep keep) {
-  // The control removes its records only all at once: the kept rows' orders are taken out and listed again.
-  std::vector<std::unique_ptr<COrder>> kept;
+  // The control removes its records only all at once: the kept rows' orders are taken out and listed again; a
+  // row that goes gives its symbol's pool key back.
+  std::vector<std::pair<std::unique_ptr<COrder>, bool>> kept;
   for (int row = 0; row < GetRowCount(); ++row) {
     CMultiOrderRec* record = GetRow(row);
-    if (record != nullptr && keep(*record)) kept.push_back(record->DetachOrder());
+    if (record == nullptr) continue;
+    if (keep(*record)) {
+      const bool holds = record->HoldsPoolKey();
+      kept.emplace_back(record->DetachOrder(), holds);
+    } else {
+      ReleasePoolKey(*record);
+    }
   }
   m_grid.RemoveAllRecords();
-  for (auto& order : kept) m_grid.AddRecord2(std::make_unique<CMultiOrderRec>(std::move(order)), FALSE);
+  for (auto& [order, holds] : kept) {
+    auto record = std::make_unique<CMultiOrderRec>(std::move(order));
+    record->SetHoldsPoolKey(holds);
+    m_grid.AddRecord2(std::move(record), FALSE);
+  }
   if (GetRowCount() == 0) m_accountKey.clear();
   Repopulate();
 }

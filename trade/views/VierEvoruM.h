@@ -95,6 +95,8 @@ class CVierEvoruM : public CVierEvoru {
   void KeepRows(Keep keep);
   void RemoveAcceptedAfterSend(const std::vector<COrder*>& sent);
   void LayOut();
+  void ReleasePoolKey(CMultiOrderRec& row);
+  void RemoveAllRows();
   void Repopulate();
   // The bucket store and the sender the list's changes go under (the host's window); null without either.
   CBucketOrderMgr* Buckets() const;

@@ -91,7 +91,7 @@ TEST(LayoutBuilderTest, MenusKeepOnlyWhatTheBusinessMaskSupports) {
   EXPECT_EQ(CLayoutBuilder::FilterMenuXML("<YVConfig><TradeMenu>", 1), "");
 }
 
-const std::set<std::string> kViewClasses = {"CVierEvoru", "CVierEvoruFutOpt"};
+const std::set<std::string> kViewClasses = {"CVierEvoru", "CVierEvoruFutOpt", "CVierEvoruM"};
 const char* const kLocations[] = {"OrderView", "TrackView", "QueryView", "PreOrderView", "MatchView", "OrderBucket"};
 
 // A group as the containers read it: its views counted by ViewCount, each of a class that exists, every location
