@@ -29,6 +29,7 @@
 #include "trade/buckets/BucketOrderMgr.h"
 #include "trade/buckets/BucketSyncEvent.h"
 #include "trade/buckets/BucketTabItem.h"
+#include "trade/KvtPropExchangeXMLNode.h"
 #include "trade/KvtViewConstants.h"
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/views/MultiOrderRec.h"
@@ -644,4 +645,34 @@ TEST_F(VierEvoruMTest, AHongKongListTakesAFiveHundredAndFirstOrder) {
   EXPECT_TRUE(Command(list, kTradeViewCmdAddOrders, &batch));
   EXPECT_EQ(list->GetRowCount(), kMultiOrderMaxRows + 1);
   EXPECT_EQ(CountText(38875), 0);
+}
+
+TEST_F(VierEvoruMTest, TheListsSettingsKeepItsSwitchAndOrdersForItsNextShowing) {
+  LogIn();
+  CVierEvoruM* list = MakeList();
+  list->GetKeepBox()->Click();
+  for (int lots : {1, 2}) {
+    COrder order = ListOrder(kDealTypeStock, kOrderSideBuy, 1000 * lots, 580);
+    ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &order));
+  }
+  CXTPPropExchangeXMLNode group(FALSE, "GroupDoc");
+  ASSERT_TRUE(group.LoadFromString("<GroupDoc><View-1 Class='CVierEvoruM'/></GroupDoc>"));
+  for (int time = 0; time < 2; ++time) {  // stored twice: the second replaces the first
+    CKvtPropExchangeXMLNode view(FALSE, group, "View-1");
+    list->DoPropExchange(&view);
+  }
+  const std::string stored = group.GetXML();
+  EXPECT_NE(stored.find("<UserUI KeepOrder=\"1\""), std::string::npos) << stored;
+  size_t orders = 0;
+  for (size_t at = stored.find("<Order "); at != std::string::npos; at = stored.find("<Order ", at + 1)) ++orders;
+  EXPECT_EQ(orders, 2u) << stored;
+
+  CVierEvoruM* again = MakeList();
+  group.SetLoading(TRUE);
+  CKvtPropExchangeXMLNode view(TRUE, group, "View-1");
+  again->DoPropExchange(&view);
+  EXPECT_TRUE(again->IsKeepOrders());
+  ASSERT_EQ(again->GetRowCount(), 2);
+  EXPECT_EQ(again->GetRow(1)->GetOrder()->quantity, 2000);
+  EXPECT_EQ(again->GetRow(1)->GetOrder()->tsid, kBrokerTsid);
 }

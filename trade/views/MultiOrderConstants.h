@@ -7,6 +7,13 @@ constexpr UINT kMultiOrderTemplateId = 402;
 // A list holds at most this many orders.
 constexpr int kMultiOrderMaxRows = 500;
 
+// The order files' root, and the sections and elements of the lists' settings and order files.
+constexpr const char* kOrderFileRoot = "PlmOrdersFile";
+constexpr const char* kUserUISection = "UserUI";
+constexpr const char* kOrdersSection = "Orders";
+constexpr const char* kOrderElement = "Order";
+constexpr const char* kKeepOrderValue = "KeepOrder";
+
 // Controls.
 constexpr int kMultiOrderKeepBoxId = 730;
 constexpr int kMultiOrderCheckAllId = 750;

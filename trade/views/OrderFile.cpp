@@ -11,12 +11,10 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TSRecordsView.h"
 #include "trade/buckets/BucketTabItem.h"
+#include "trade/views/MultiOrderConstants.h"
 
 namespace {
 
-constexpr const char* kOrderFileRoot = "PlmOrdersFile";
-constexpr const char* kOrdersSection = "Orders";
-constexpr const char* kOrderElement = "Order";
 
 bool IsFuturesDeal(int dealType) {
   return dealType == kDealTypeFutures || dealType == kDealTypeOption || dealType == kDealTypeOptionPair ||
@@ -51,6 +49,28 @@ std::string FormatOrderFile(const std::vector<const COrder*>& orders) {
   return text;
 }
 
+BOOL AcceptListOrder(COrder* order, int listDealType, const TradeServiceData* service, const std::string& tsid) {
+  int accountKind = 0;
+  if (order == nullptr || service == nullptr || !FitsListMarket(listDealType, order->dealType, &accountKind))
+    return FALSE;
+  if (IsFuturesDeal(order->dealType)) {
+    ToQuoteId(&order->symbolId);
+    ToQuoteId(&order->symbolId2);
+  }
+  if (!IsStoredOrderSymbolKnown(*order)) return FALSE;
+  const auto account = std::find_if(service->accounts.begin(), service->accounts.end(), [&](const AccInfo& a) {
+    return a.kind == accountKind && tsrecords::Field(a.name, sizeof a.name) == order->accountName;
+  });
+  if (account == service->accounts.end()) return FALSE;
+  order->tsid = tsid;
+  order->account = tsrecords::Field(account->tradeId, sizeof account->tradeId);
+  order->accountName = tsrecords::Field(account->name, sizeof account->name);
+  order->account2 = tsrecords::Field(account->tradeKey, sizeof account->tradeKey);
+  if (order->dealType == kDealTypeOptionPair || order->dealType == kDealTypeFuturesCombo) order->side = order->side2;
+  order->orderKey.clear();
+  return TRUE;
+}
+
 BOOL ReadOrderFile(const std::string& path, int listDealType, std::vector<COrder>* orders) {
   if (orders == nullptr) return FALSE;
   pugi::xml_document doc;
@@ -61,24 +81,8 @@ BOOL ReadOrderFile(const std::string& path, int listDealType, std::vector<COrder
   const TradeServiceData* service = deal != nullptr ? deal->GetTradeService(tsid) : nullptr;
   for (pugi::xml_node node : doc.document_element().child(kOrdersSection).children(kOrderElement)) {
     COrder order;
-    int accountKind = 0;
-    if (!ReadOrderElement(node, &order) || !FitsListMarket(listDealType, order.dealType, &accountKind)) continue;
-    if (IsFuturesDeal(order.dealType)) {
-      ToQuoteId(&order.symbolId);
-      ToQuoteId(&order.symbolId2);
-    }
-    if (!IsStoredOrderSymbolKnown(order) || service == nullptr) continue;
-    const auto account = std::find_if(service->accounts.begin(), service->accounts.end(), [&](const AccInfo& a) {
-      return a.kind == accountKind && tsrecords::Field(a.name, sizeof a.name) == order.accountName;
-    });
-    if (account == service->accounts.end()) continue;
-    order.tsid = tsid;
-    order.account = tsrecords::Field(account->tradeId, sizeof account->tradeId);
-    order.accountName = tsrecords::Field(account->name, sizeof account->name);
-    order.account2 = tsrecords::Field(account->tradeKey, sizeof account->tradeKey);
-    if (order.dealType == kDealTypeOptionPair || order.dealType == kDealTypeFuturesCombo) order.side = order.side2;
-    order.orderKey.clear();
-    orders->push_back(std::move(order));
+    if (ReadOrderElement(node, &order) && AcceptListOrder(&order, listDealType, service, tsid))
+      orders->push_back(std::move(order));
   }
   return TRUE;
 }

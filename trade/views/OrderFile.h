@@ -10,6 +10,13 @@
 
 // The file's whole text (declaration, root, every order's own element).
 std::string FormatOrderFile(const std::vector<const COrder*>& orders);
+struct TradeServiceData;
+
+// Whether an order read from a file or the list's settings may become a row of a list of the deal type's market:
+// it fits the market, its legs (turned into quote ids) name symbols the market data knows and its account name is
+// that of an account of the service (from which its service id and account texts are taken).
+BOOL AcceptListOrder(COrder* order, int listDealType, const TradeServiceData* service, const std::string& tsid);
+
 // The file's orders that fit a list of the deal type's market, name symbols the market data knows and belong to
 // an account of the active trade service (whose texts they take); FALSE when the file is missing, does not
 // parse or has another root.

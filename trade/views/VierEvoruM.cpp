@@ -33,6 +33,7 @@
 #include "trade/buckets/BucketTabItem.h"
 #include "trade/KvtViewConstants.h"
 #include "trade/views/MultiOrderConstants.h"
+#include "trade/KvtPropExchangeXMLNode.h"
 #include "trade/views/MultiOrderRec.h"
 #include "trade/views/OrderFile.h"
 #include "trade/views/ViewGradient.h"
@@ -507,6 +508,52 @@ BOOL CVierEvoruM::SendRow(int row) {
   UpdateInBucket(order);
   Repopulate();
   return result != 0 ? TRUE : FALSE;
+}
+
+// ---- settings ----
+
+void CVierEvoruM::DoPropExchange(CKvtPropExchangeXMLNode* node) {
+  CVierEvoru::DoPropExchange(node);
+  if (node == nullptr || !node->OnBeforeExchange()) return;
+  if (!node->IsLoading()) {
+    // Stored afresh each time: what the sections held before goes.
+    for (const char* name : {kUserUISection, kOrdersSection})
+      if (auto old = node->GetSection(name); old != nullptr && old->OnBeforeExchange()) old->RemoveSelf();
+  }
+  if (auto userUI = node->GetSection(kUserUISection)) ExchangeUserUI(userUI.get());
+  if (auto orders = node->GetSection(kOrdersSection)) ExchangeOrders(orders.get());
+}
+
+void CVierEvoruM::ExchangeUserUI(CXTPPropExchangeXMLNode* node) {
+  if (m_keepBox.GetSafeHwnd() == nullptr || !node->OnBeforeExchange()) return;
+  int keep = IsKeepOrders() ? 1 : 0;
+  node->ExchangeInt(kKeepOrderValue, keep, 0);
+  if (node->IsLoading()) m_keepBox.SetCheck(keep != 0 ? 1 : 0);
+}
+
+void CVierEvoruM::ExchangeOrders(CXTPPropExchangeXMLNode* node) {
+  if (!node->OnBeforeExchange()) return;
+  if (!node->IsLoading()) {
+    for (int row = 0; row < GetRowCount(); ++row) {
+      CXTPPropExchangeXMLNode order(FALSE, kOrderElement);
+      if (order.LoadFromString(GetRow(row)->GetOrder()->GetXML())) node->PutSection(order);
+    }
+    return;
+  }
+  CDealMgr* deal = DealMgr();
+  const std::string tsid = deal != nullptr ? deal->GetActServiceTSID() : std::string();
+  const TradeServiceData* service = deal != nullptr ? deal->GetTradeService(tsid) : nullptr;
+  if (service == nullptr || service->accounts.empty()) return;
+  for (const auto& section : node->GetSections(kOrderElement)) {
+    COrder order;
+    if (!section->OnBeforeExchange() || !order.ReadXML(section->GetXML()) ||
+        !AcceptListOrder(&order, ListDealType(), service, tsid)) {
+      continue;
+    }
+    StoreInBucket(&order);
+    AddOrderRow(&order);
+  }
+  Repopulate();
 }
 
 // ---- order files ----

@@ -17,6 +17,8 @@
 
 struct AccInfo;
 class CBucketOrderMgr;
+class CKvtPropExchangeXMLNode;
+class CXTPPropExchangeXMLNode;
 class CMultiOrderRec;
 struct BucketSyncEvent;
 
@@ -29,6 +31,9 @@ class CVierEvoruM : public CVierEvoru {
 
   // ---- slots ----
   void SetViewData(DWORD data) override;
+  // Besides the trade bar's: the keep-orders switch ("UserUI") and the rows' orders ("Orders"), so the list is
+  // the same when its group shows again.
+  void DoPropExchange(CKvtPropExchangeXMLNode* node) override;
   void EnableDeal(const std::string& tsid, int flag) override;
   void OnPaintView(CDC& dc) override;
   int GetCheckColumn() override { return 0; }
@@ -107,6 +112,8 @@ class CVierEvoruM : public CVierEvoru {
   int ShowListMessage(UINT id, UINT type);
   void LogCheck(const char* tag, const std::string& text);
   void SyncKeepBox();
+  void ExchangeUserUI(CXTPPropExchangeXMLNode* node);
+  void ExchangeOrders(CXTPPropExchangeXMLNode* node);
   void AskAndExport();
   void AskAndImport();
 
