@@ -25,6 +25,7 @@
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/core/FileSystem.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "trade/buckets/BucketOrderMgr.h"
 #include "trade/buckets/BucketSyncEvent.h"
@@ -32,6 +33,7 @@
 #include "trade/KvtPropExchangeXMLNode.h"
 #include "trade/KvtViewConstants.h"
 #include "trade/views/MultiOrderConstants.h"
+#include "trade/views/MultiOrderEdit.h"
 #include "trade/views/MultiOrderRec.h"
 
 namespace {
@@ -675,4 +677,55 @@ TEST_F(VierEvoruMTest, TheListsSettingsKeepItsSwitchAndOrdersForItsNextShowing) 
   ASSERT_EQ(again->GetRowCount(), 2);
   EXPECT_EQ(again->GetRow(1)->GetOrder()->quantity, 2000);
   EXPECT_EQ(again->GetRow(1)->GetOrder()->tsid, kBrokerTsid);
+}
+
+TEST(MultiOrderEditTest, ATradeTypeChangeMovesTheQuantityToTheNewUnitAndClearsWhatTheTypeHasNot) {
+  struct Row {
+    const char* name;
+    int from, to, quantity, orderType, priceKind;
+    double price;
+    int quantityAfter, orderTypeAfter, priceKindAfter;
+    double priceAfter;
+  };
+  const Row rows[] = {
+      {"odd 700 to regular", kOrderTradeOdd, kOrderTradeRegular, 700, 0, kOrderPriceLimit, 580, 499000, 0, kOrderPriceLimit, 580},
+      {"odd 300 to the session", kOrderTradeOdd, kOrderTradeFixed, 300, 0, kOrderPriceLimit, 580, 300000, 0, kOrderPriceLimit, 0},
+      {"regular to odd", kOrderTradeRegular, kOrderTradeOdd, 2000, 3, kOrderPriceLimit, 580, 2, 0, kOrderPriceLimit, 580},
+      {"special price to the session", kOrderTradeRegular, kOrderTradeFixed, 1000, 2, kOrderPriceLimitUp, 0, 1000, 2, kOrderPriceLimit, 0},
+      {"special price stays without a price", kOrderTradeFixed, kOrderTradeRegular, 1000, 0, kOrderPriceLimitDown, 0, 1000, 0, kOrderPriceLimitDown, 0},
+      {"the same type changes nothing", kOrderTradeOdd, kOrderTradeOdd, 700, 4, kOrderPriceLimit, 580, 700, 4, kOrderPriceLimit, 580},
+  };
+  for (const Row& row : rows) {
+    COrder order = ListOrder(kDealTypeStock, kOrderSideBuy, row.quantity, row.price, row.from);
+    order.orderType = row.orderType;
+    order.priceKind = row.priceKind;
+    ChangeListTradeType(&order, row.to, nullptr);
+    EXPECT_EQ(order.tradeType, row.to) << row.name;
+    EXPECT_EQ(order.quantity, row.quantityAfter) << row.name;
+    EXPECT_EQ(order.orderType, row.orderTypeAfter) << row.name;
+    EXPECT_EQ(order.priceKind, row.priceKindAfter) << row.name;
+    EXPECT_DOUBLE_EQ(order.price, row.priceAfter) << row.name;
+  }
+}
+
+TEST_F(VierEvoruMTest, TheTradeTypeCellOffersItsListAndTheSideCellTurnsTheSide) {
+  LogIn();
+  CVierEvoruM* list = MakeList();
+  COrder odd = ListOrder(kDealTypeStock, kOrderSideBuy, 700, 580, kOrderTradeOdd);
+  ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &odd));
+  std::vector<std::string> offered;
+  CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuString(i, MF_BYPOSITION));
+    return menu.GetMenuItemID(0);  // the first entry: regular
+  });
+  CKvtReportCtrl* grid = list->GetGrid();
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColTradeType));
+  CMenu::SetTrackResponder(previous);
+  EXPECT_EQ(offered, (std::vector<std::string>{LoadString(kTextTradeRegular), LoadString(kTextTradeRegular + 2),
+                                               LoadString(kTextTradeRegular + 1)}));
+  EXPECT_EQ(list->GetRow(0)->GetOrder()->quantity, 499000);
+  EXPECT_EQ(grid->GetItemText(0, kMultiColQuantity), "499");
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColSide));
+  EXPECT_EQ(list->GetRow(0)->GetOrder()->side, kOrderSideSell);
+  EXPECT_EQ(grid->GetItemText(0, kMultiColSide), LoadString(kTextSideSell));
 }

@@ -24,6 +24,7 @@
 #include "ext/ui/ViewConstants.h"
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
@@ -34,6 +35,7 @@
 #include "trade/KvtViewConstants.h"
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/KvtPropExchangeXMLNode.h"
+#include "trade/views/MultiOrderEdit.h"
 #include "trade/views/MultiOrderRec.h"
 #include "trade/views/OrderFile.h"
 #include "trade/views/ViewGradient.h"
@@ -87,6 +89,8 @@ constexpr const char* kOrderFileFolder = "User\\OrderBucket\\";
 constexpr const char* kOrderFileExt = "*.xml";
 constexpr const char* kOrderFileFilter = "Orders Data(*.xml)|*.xml||";
 constexpr DWORD kOrderFileDialogFlags = 0x89002;
+// The trade-type pop-up's commands: the base plus the trade type.
+constexpr UINT kTradeTypeMenuBase = 0x7300;
 
 }  // namespace
 
@@ -614,6 +618,32 @@ void CVierEvoruM::AskAndImport() {
   ImportOrders(dialog.GetPathName());
 }
 
+// ---- cells ----
+
+void CVierEvoruM::PickTradeType(int row) {
+  CMultiOrderRec* record = GetRow(row);
+  if (record == nullptr) return;
+  COrder* order = record->GetOrder();
+  if (order->dealType != kDealTypeStock && order->dealType != kDealTypeEmerging) return;
+  // The list's entries in their order: regular, fixed-price session, odd-share.
+  CMenu menu;
+  menu.CreatePopupMenu();
+  for (int type : {kOrderTradeRegular, kOrderTradeFixed, kOrderTradeOdd})
+    menu.AppendMenu(MF_STRING | (type == order->tradeType ? MF_CHECKED : 0), kTradeTypeMenuBase + type,
+                    LoadString(kTextTradeRegular + static_cast<UINT>(type)));
+  CRect cell;
+  m_grid.GetCellRect(row, kMultiColTradeType, &cell);
+  CPoint at(cell.left, cell.bottom);
+  ::ClientToScreen(m_grid.GetSafeHwnd(), &at);
+  const UINT picked = menu.TrackPopupMenu(TPM_RETURNCMD, at.x, at.y, this);
+  if (picked < kTradeTypeMenuBase || picked > kTradeTypeMenuBase + kOrderTradeFixed) return;
+  CStockKey* key = StockMgr() != nullptr ? StockMgr()->GetPoolStockKey(order->symbolId) : nullptr;
+  ChangeListTradeType(order, static_cast<int>(picked - kTradeTypeMenuBase), key);
+  record->Refresh();
+  UpdateInBucket(order);
+  Repopulate();
+}
+
 // ---- messages ----
 
 void CVierEvoruM::OnBucketEvent(const BucketSyncEvent* event) {
@@ -734,6 +764,15 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
       UpdateInBucket(record->GetOrder());
       Repopulate();
       break;
+    case kMultiColTradeType: PickTradeType(row); break;
+    case kMultiColSide: {
+      COrder* order = record->GetOrder();
+      order->side = order->side == kOrderSideSell ? kOrderSideBuy : kOrderSideSell;
+      record->Refresh();
+      UpdateInBucket(order);
+      Repopulate();
+      break;
+    }
     case kMultiColDelete: DeleteRow(row, TRUE); break;
     case kMultiColSend: SendRow(row); break;
     default: break;

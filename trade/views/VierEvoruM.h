@@ -94,6 +94,8 @@ class CVierEvoruM : public CVierEvoru {
   BOOL AddManyFromElsewhere(const std::vector<COrder*>& orders);
   void OnBucketEvent(const BucketSyncEvent* event);
   BOOL SendRow(int row);
+  // The trade-type cell's list, shown under the cell; the row takes the type the user picks.
+  void PickTradeType(int row);
   void DeleteRow(int row, BOOL ask);
   // Keeps the rows the predicate says to keep, in their order; the others' orders go.
   template <class Keep>
