@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/panes/PaneMessages.h"
 #include "ext/base/RcFile.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/panes/PaneMessages.h"
 #include "ext/base/RcFile.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
