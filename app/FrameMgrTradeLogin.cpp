@@ -5,12 +5,15 @@
 #include "app/AppConstants.h"
 #include "app/AppLogs.h"
 #include "app/FrameMgr.h"
+#include "app/ZRAppImp.h"
 #include "config/UserSettings.h"
 #include "ext/base/RegConfig.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "trade/notices/ActReportConstants.h"
+#include "trade/buckets/BucketOrderMgr.h"
 #include "trade/notices/WinActReportDlg.h"
+#include "trade/strategy/MITHost.h"
 
 namespace {
 
@@ -32,6 +35,14 @@ int CFrameMgr::OnTradeLoginChanged(int kind, const std::string& text) {
     actReportList_->ShowWindow(SW_HIDE);
     actReportList_->ResetData(TRUE);
     actReportList_->RefreshList();
+  }
+  // The prepared orders are kept in their file at the logout, not only at the close: the next login reads them.
+  if (!login && bucketOrderMgr_ != nullptr && !bucketOrderMgr_->GetFilePath().empty() &&
+      !bucketOrderMgr_->Save(std::string()))
+    MainLog()(kLogFailure).Write("CFrameMgr::OnTradeLoginChanged() the order buckets were not saved");
+  // A market-if-touched task would send its order for an account no longer logged in: the tasks end with it.
+  if (!login && zrApp_ != nullptr) {
+    if (IMITHost* mit = zrApp_->GetMITHost()) mit->RemoveAllTasks();
   }
   if (!login) quickTradeFirstUse_ = 1;
   return quickTradeFirstUse_;

@@ -91,4 +91,23 @@ TEST(MITEndToEndTest, ATaskOnTheMITHostIsSentToTheBrokerWhenTheMarketTouchesItsP
       << orders.size() << " orders of the day";
 }
 
+// A trade logout ends every waiting task: none may send for an account that is no longer logged in.
+TEST(MITEndToEndTest, ATradeLogoutEndsTheWaitingTasks) {
+  MitDemo demo;
+  ASSERT_TRUE(demo.Start(kMitE2ESeed));
+  IMITHost* host = demo.App()->GetMITHost();
+  ASSERT_NE(host, nullptr);
+  MitListener listener(demo.App()->GetQTHelper());
+  HQQuoteRecord quote;
+  ASSERT_TRUE(HQGetQuoteRecord(kMitSymbol, &quote));
+  // Far above the market: only the logout can end it.
+  std::vector<CRefTask*> handles{MitHandle("LOGOUT-1", quote.last * 2, MIT_DIRECTION_FROM_BELOW)};
+  ASSERT_EQ(host->AddTasks(&handles), 1);
+  ASSERT_TRUE(listener.WaitNotices(1));
+  ASSERT_EQ(host->GetTaskCount(), 1);
+
+  demo.Program().FrameMgr()->OnTradeLoginChanged(0, kDemoStockAccount);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return host->GetTaskCount() == 0; }, kDemoWaitMs));
+}
+
 }  // namespace

@@ -86,6 +86,41 @@ TEST(OrderBucketEndToEndTest, ABucketKeptAtTheExitIsReadAtTheNextTradeLogin) {
   EXPECT_EQ(orders[0]->tsid, DealMgr()->GetActServiceTSID());
 }
 
+// A trade logout keeps the buckets in their file at once: a store reading the file then finds the order.
+TEST(OrderBucketEndToEndTest, ATradeLogoutKeepsTheBucketsInTheirFile) {
+  DemoProgram program{"order-bucket-logout"};
+  ASSERT_NE(StartTradeDemo(program), nullptr);
+  CBucketOrderMgr* store = program.FrameMgr()->GetBucketOrderMgr();
+  ASSERT_NE(store, nullptr);
+  const std::string account = DemoStockAccount();
+  ASSERT_FALSE(account.empty());
+  CBucketTabItem* tab =
+      store->AddTab(program.FrameMgr()->GetSafeHwnd(), kOrderFolderInst, kBucketTypeStock, 0, "logout");
+  ASSERT_NE(tab, nullptr);
+  const std::string key = tab->Key;
+  COrder order;
+  order.dealType = kDealTypeStock;
+  order.account = account;
+  order.symbolId = "2330.TW";
+  order.quantity = 1000;
+  order.price = 590;
+  std::string orderKey;
+  ASSERT_TRUE(store->AddOrder(program.FrameMgr()->GetSafeHwnd(), key, &order, &orderKey));
+  CBucketOrderMgr before;
+  EXPECT_TRUE(!before.Load(CConfig::GetUserDataPath()) || before.FindTab(key) == nullptr)
+      << "nothing is written before the logout";
+
+  program.FrameMgr()->OnTradeLoginChanged(0, account);
+  CBucketOrderMgr after;
+  ASSERT_TRUE(after.Load(CConfig::GetUserDataPath()));
+  CBucketTabItem* read = after.FindTab(key);
+  ASSERT_NE(read, nullptr);
+  std::vector<COrder*> orders;
+  read->GetOrders(&orders);
+  ASSERT_EQ(orders.size(), 1u);
+  EXPECT_EQ(orders[0]->orderKey, orderKey);
+}
+
 // The securities group's multi-order list in the trade workspace: three orders typed into the workspace's bar
 // become rows, the two checked ones are sent together, the broker books them and they leave the list (it keeps
 // no sent orders); the unchecked one stays. A picture of the list before the send is written for a look by eye.
