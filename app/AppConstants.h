@@ -20,6 +20,8 @@ constexpr UINT WM_EXIT_WAIT_ENDED = WM_USER + 902;
 constexpr UINT WM_TIMECHANGE = 30;
 constexpr UINT WM_ORDER_STATE_NOTIFY = WM_USER + 310;
 constexpr UINT WM_OPEN_ADDON_TRADE = WM_USER + 315;
+// The link the add-on trade offer opens in the first main frame.
+constexpr const char* kAddOnTradeLink = "command://sz_MAP_Plugin?RURURIDOVURE";
 constexpr UINT WM_SETUP_ALERT = WM_USER + 421;
 constexpr UINT WM_NETTEST_DONE = WM_USER + 422;
 constexpr UINT WM_FRAME_CLOSED = WM_USER + 437;

@@ -32,6 +32,8 @@
 #include "app/WebCookies.h"
 #include "app/WebLaunchOption.h"
 #include "app/ZRAppImp.h"
+#include "app/AddOnPlugins.h"
+#include "controls/AnnounceDlg.h"
 #include "app/ProgramFacts.h"
 #include "config/ColorRules.h"
 #include "config/Config.h"
@@ -240,6 +242,8 @@ BOOL CFrameMgr::Init(int addOnFrames) {
     // The trade library reloaded its accounts and settings: the notices follow the active service.
     if (loggedIn && actReportWnd_ != nullptr) actReportWnd_->RefreshActiveConfig();
     if (zrApp_ != nullptr) zrApp_->FireTradeLoginChanged(loggedIn ? kZRTradeLoginCode : kZRTradeLogoutCode);
+    if (addOnPlugins_ != nullptr)
+      addOnPlugins_->UIAction(loggedIn ? kZRPluginActionTradeLogin : kZRPluginActionTradeLogout, 0);
   };
   // The fills views' order-report channels are read through the first logged-in trade service that holds
   // the account (else through the first logged-in one).
@@ -583,6 +587,33 @@ void CFrameMgr::CreateShellParts() {
   services.accountMgr = [this] { return accountMgr_.get(); };
   zrApp_ = std::make_unique<CZRAppImp>(std::move(services));
   zrApp_->Init(this);
+  CreateAddOnPlugins();
+}
+
+void CFrameMgr::CreateAddOnPlugins() {
+  AddOnPluginHooks hooks;
+  hooks.permitted = [this] {
+    CMgrHV2* bridge = services_.GetMgrHV2();
+    return bridge != nullptr && bridge->HasExtTradePermission();
+  };
+  hooks.showMessage = [this](const char* name, int number, int width, int height) {
+    std::string url, text;
+    int w = 0, h = 0;
+    if (DealMgr() == nullptr ||
+        !DealMgr()->GetHtmlTextMessage(std::string(), number, name, &url, &text, &w, &h)) {
+      MainLog()(kLogInfo).Write("CFrameMgr the trade service has no message %s", name);
+      return;
+    }
+    CAnnounceDlg dialog(GetMainFrame(0) != nullptr ? static_cast<CWnd*>(GetMainFrame(0)) : this,
+                        width > 0 ? width : w, height > 0 ? height : h);
+    if (!url.empty()) dialog.SetHtmlUrl(url);
+    else dialog.SetHtmlText(text);
+    dialog.SetTitle(LoadString(IDS_APP_TITLE));
+    dialog.SetButtonMode(CAnnounceDlg::kModeOKOnly);
+    dialog.DoModal();
+  };
+  addOnPlugins_ = std::make_unique<CAddOnPlugins>(GetInstallFolder() + "/Plugin", zrApp_.get(), this,
+                                                  std::move(hooks));
 }
 
 void CFrameMgr::SetDailyOperation(std::function<bool()> operation) { dailyOperation_ = std::move(operation); }
@@ -1255,7 +1286,7 @@ LRESULT CFrameMgr::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       LogNotAvailable("quick trade", message);
       return 0;
     case WM_OPEN_ADDON_TRADE:
-      LogNotAvailable("add-on trade plug-in", message);
+      if (CMainFrame* frame = GetMainFrame(0)) frame->OpenPageURL(kAddOnTradeLink, 0);
       return 0;
     case WM_HOTKEY_PRESSED:
       LogNotAvailable("hot keys", message);
@@ -1538,6 +1569,7 @@ void CFrameMgr::OnClose() {
 void CFrameMgr::OnDestroy() {
   CTickMeter meter(MainLog(), "CFrameMgr::OnDestroy");
   DestroyRemainingFrames();
+  if (addOnPlugins_ != nullptr) addOnPlugins_->FinishAll();
   // The notice window stops listening while the message manager is still there.
   DestroyActReports();
   for (std::unique_ptr<CCommLogDlg>& window : commLogWindows_)

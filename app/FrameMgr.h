@@ -15,6 +15,7 @@
 
 class CAccountMgr;
 class CBucketOrderMgr;
+class CAddOnPlugins;
 class CDialog;
 class CCAMgr;
 class CTradeSvcAccount;
@@ -231,6 +232,9 @@ class CFrameMgr : public CWnd {
   CCommLogDlg* GetCommLogWindow(int kind) const;
   // The application interface the plug-in libraries reach the program through (built by Init).
   CZRAppImp* GetZRApp() const { return zrApp_.get(); }
+  // The add-on plug-ins of the program's Plugin folder, one registry for every frame (built by Init), and the
+  // event sink their windows get.
+  CAddOnPlugins* GetAddOnPlugins() const { return addOnPlugins_.get(); }
   // How often the tray asked for its menu, and the menu it opens (built on the first request).
   int GetPopupListRequests() const { return popupListRequests_; }
   CTrayMenu* GetTrayMenu() const { return trayMenu_.get(); }
@@ -409,6 +413,7 @@ class CFrameMgr : public CWnd {
   void ShowClockOnFrames(std::int64_t time);
   LRESULT OnTrayNotify(UINT mouseMessage);
   void CreateShellParts();
+  void CreateAddOnPlugins();
   class ActReportHost;
   void CreateActReportWnd();
   void CreateActReportList();
@@ -455,6 +460,7 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CCommLog> commLog_;
   std::unique_ptr<CCommLogDlg> commLogWindows_[2];
   std::unique_ptr<CZRAppImp> zrApp_;
+  std::unique_ptr<CAddOnPlugins> addOnPlugins_;  // after the application object: it goes first
   // Shared: the host's type is the notices' file's own.
   std::shared_ptr<IActReportHost> actReportHost_;
   std::unique_ptr<CActReportWnd> actReportWnd_;

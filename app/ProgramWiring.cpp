@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/AddOnPlugins.h"
 #include "app/AppConstants.h"
 #include "app/AppLogs.h"
 #include "app/FrameDataUtil.h"
@@ -142,6 +143,10 @@ FrameManagerServices ManagerServices(CFrameMgr& frameMgr) {
   // Posted: the report is counted after the close that sent it has run to its end.
   manager.frameClosed = [&frameMgr](CMainFrame* /*frame*/) { frameMgr.PostMessage(WM_FRAME_CLOSED); };
   manager.firstPainted = [&frameMgr](CMainFrame* frame) { frameMgr.OnFirstPainted(frame); };
+  manager.openAddOnPlugin = [&frameMgr](CMainFrame* frame, const std::string& query, BOOL show) {
+    CAddOnPlugins* plugins = frameMgr.GetAddOnPlugins();
+    return plugins != nullptr ? plugins->Open(query, frame, show) : (query.empty() ? 0 : 1);
+  };
   manager.createFrameAt = [&frameMgr](int mode, CMainFrame* at) { frameMgr.CreateMainFrames(mode, at); };
   manager.refreshData = [&frameMgr](CMainFrame* frame) {
     // The rule of the command holds whichever way it arrives.

@@ -44,6 +44,8 @@ struct FrameManagerServices {
   // After the colour dialogs: every frame reloads its field or symbol colour table.
   std::function<void()> reloadFieldColors;
   std::function<void()> reloadSymbolColors;
+  // The plug-in registry: opens the add-on plug-in a link's query names for the frame; 0 for an empty query.
+  std::function<int(CMainFrame* frame, const std::string& query, BOOL show)> openAddOnPlugin;
 };
 
 const FrameManagerServices& GetFrameManagerServices();

@@ -731,8 +731,17 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The command a "command://" link names in the configuration's command table (name: the name in the link);
   // FALSE for another link, a name the table lacks and a link with a query (an add-on's or a broker's command).
   BOOL CommandOfLink(const std::string& link, UINT* command, std::string* name = nullptr) const;
-  // Runs a "command://" link: TRUE when the link was taken (its command posted to this frame).
+  // Runs a "command://" link: a special command, an add-on plug-in named by its query, or a command of the
+  // configuration's command table (posted to this frame). TRUE when the link was taken.
   BOOL RunCommandLink(const std::string& link);
+  // The special commands of a link's text after "command://" (the trade page, the partner links, the
+  // certificate page); FALSE for any other text.
+  BOOL RunSpecialCommand(const std::string& text);
+  // The add-on plug-in a link's query ("?KEY") names, through the frame manager's plug-in registry; FALSE for an
+  // empty query.
+  BOOL OpenAddOnPlugin(const std::string& query, BOOL show);
+  // The broker link of a view-setting id of the active trade service (11101-11118, the partner links).
+  void OnBrokerLink(int id);
   BOOL OnMessageNotify(UINT controlId, LRESULT* result);
   LRESULT OnKvsNotify(WPARAM type, LPARAM lParam);
   // A trade service logged in or out (the login service's trade-login record): its trade pane, the report

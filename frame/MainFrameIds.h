@@ -121,6 +121,8 @@ constexpr ToolBarToggle kToolBarToggles[] = {{6211, 0}, {6212, 1}, {6213, 2}, {6
 constexpr int kListSelectorBarSlot = 0;
 constexpr UINT ID_APP_EXIT = 57665;
 constexpr UINT kCmdLastWorkspace = 6468;
+// Selects the trade workspace's tab (the trade-page links send it before choosing a group).
+constexpr UINT kCmdSelectTradeWorkspace = 6469;
 // The exit dialog of a frame among several: close this window only, or exit the program.
 constexpr UINT IDD_APP_EXIT = 228;
 constexpr int kExitCloseWindowOnly = 1178;

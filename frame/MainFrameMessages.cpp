@@ -323,15 +323,15 @@ BOOL CMainFrame::CommandOfLink(const std::string& link, UINT* command, std::stri
 }
 
 BOOL CMainFrame::RunCommandLink(const std::string& link) {
-  if (link.find(kCommandLinkScheme) == std::string::npos) return FALSE;
+  const size_t at = link.find(kCommandLinkScheme);
+  if (at == std::string::npos) return FALSE;
+  const std::string special = link.substr(at + std::char_traits<char>::length(kCommandLinkScheme));
+  if (RunSpecialCommand(special)) return TRUE;
+  const size_t question = special.find('?');
+  if (question != std::string::npos && OpenAddOnPlugin(special.substr(question), TRUE)) return TRUE;
   std::string name;
   UINT command = 0;
   if (!CommandOfLink(link, &command, &name)) {
-    const size_t question = link.find('?', link.find(kCommandLinkScheme));
-    if (question != std::string::npos && question + 1 < link.size()) {
-      KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::RunCommandLink %s is not available", name.c_str());
-      return TRUE;
-    }
     ReportUnknownCommandName(name);
     return FALSE;
   }
@@ -378,6 +378,10 @@ BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
   }
   if (InRange(id, kCmdActivateWorkspaceFirst, kCmdActivateWorkspaceLast)) {
     ActivateWorkspace(static_cast<int>(id - kCmdActivateWorkspaceFirst), TRUE, TRUE);
+    return TRUE;
+  }
+  if (id == kCmdSelectTradeWorkspace) {
+    SelectTabByKey(kTradeWorkspaceKey);
     return TRUE;
   }
   if (InRange(id, kCmdFirstWorkspace, kCmdLastWorkspace)) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ext/base/KVLog.h"
+#include "ext/trade/DealMgr.h"
 #include "platform/ui/DesktopBrowser.h"
 
 BOOL CMenuPurchaseHandler::Execute(const std::string& text, const std::string& tsid, const MenuHandlerRecord& record) {
@@ -34,4 +35,10 @@ BOOL RunMenuHandlerByClass(const std::string& className, const std::string& text
     return FALSE;
   }
   return handler->Execute(text, tsid, record);
+}
+
+BOOL OpenUrlByClass(const std::string& url, const std::string& className, int value) {
+  if (url.empty() || className.empty()) return FALSE;
+  const std::string tsid = DealMgr() != nullptr ? DealMgr()->GetActServiceTSID() : std::string();
+  return RunMenuHandlerByClass(className, url, tsid, MenuHandlerRecord{value, 0});
 }

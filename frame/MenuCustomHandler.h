@@ -35,3 +35,7 @@ class CMenuPurchaseHandler : public CMenuCustomHandler {
 // FALSE, as when the handler did not run.
 BOOL RunMenuHandlerByClass(const std::string& className, const std::string& text, const std::string& tsid,
                            const MenuHandlerRecord& record);
+
+// Opens an address through the handler class a broker's configuration names, for the active trade service,
+// with the caller's value (a view-setting id); FALSE, nothing run, when the address or the class name is empty.
+BOOL OpenUrlByClass(const std::string& url, const std::string& className, int value);

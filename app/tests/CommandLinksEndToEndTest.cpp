@@ -1,0 +1,72 @@
+// The command links of the main frame in the demo program after its trade login, as the menus and pages run
+// them: the trade page, the partner link without a view setting, the add-on trade plug-in that the demo does
+// not ship, and a name the command table does not hold.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/AddOnPlugins.h"
+#include "app/FrameMgr.h"
+#include "app/KvcMgr.h"
+#include "app/ShellConstants.h"
+#include "controls/AnnounceDlg.h"
+#include "ext/base/RcFile.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "platform/ui/DesktopBrowser.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Wait.h"
+#include "services/MgrHV2.h"
+#include "testsupport/DemoTradeStart.h"
+#include "trade/KvtView.h"
+
+namespace {
+
+TEST(CommandLinksEndToEndTest, TheDemosTradeLinksOpenTheirPagesAndTheAddOnLinkShowsItsNotice) {
+  DemoProgram program{"command-links"};
+  std::vector<std::string> announcements;
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  SetModalResponder([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::Dialog && dynamic_cast<CAnnounceDlg*>(request.dialog) != nullptr) {
+      announcements.push_back(request.dialog->GetWindowText());
+      return static_cast<int>(IDOK);
+    }
+    return AnswerDemoStart(request);
+  });
+
+  // The futures group of the trade workspace.
+  EXPECT_TRUE(frame->OpenPageURL("command://sz_OpenTradePage?1", kOpenPageNoMessage));
+  EXPECT_EQ(frame->GetCurWorkspace(), kTradeWorkspaceKey);
+  auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
+  ASSERT_NE(workspace, nullptr);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return workspace->GetGroupIndex() == 1; }, kDemoWaitMs))
+      << "group " << workspace->GetGroupIndex();
+
+  // The partner link without a view setting: the partner's page, its query naming source 5.
+  std::vector<std::string> opened;
+  DesktopBrowserHandler previous = SetDesktopBrowserHandler([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  EXPECT_TRUE(frame->OpenPageURL("command://sz_TrustLink?7017", kOpenPageNoMessage));
+  EXPECT_TRUE(frame->OpenPageURL("command://sz_TrustLink?7999", kOpenPageNoMessage)) << "taken, though no page is named";
+  SetDesktopBrowserHandler(previous);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].substr(opened[0].size() - 5), "SRC=5") << opened[0];
+  EXPECT_EQ(opened[0].rfind("https://", 0), 0u) << opened[0];
+
+  // The add-on trade plug-in is not shipped: its notice (without the permission the warning, with it the
+  // installation hint) under the program's title, and nothing is loaded.
+  EXPECT_TRUE(frame->OpenPageURL("command://sz_MAP_Plugin?RURURIDOVURE", kOpenPageNoMessage));
+  ASSERT_EQ(announcements.size(), 1u);
+  EXPECT_EQ(announcements[0], LoadString(IDS_SHELL_APP_TITLE));
+  ASSERT_NE(program.FrameMgr()->GetAddOnPlugins(), nullptr);
+  EXPECT_FALSE(program.FrameMgr()->GetAddOnPlugins()->IsLoaded("kvRururidOvure.dll"));
+
+  // A name outside the command table is no command: the frame treats it as a page link, which opens nothing.
+  EXPECT_FALSE(frame->OpenPageURL("command://sz_NoSuchCommand", kOpenPageNoMessage));
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// The main frame's special command links, its add-on plug-in links and the broker links of the active trade
+// service's view settings.
+
+#include <cstdlib>
+#include <string>
+
+#include "ext/base/KVLog.h"
+#include "ext/trade/ActReportConfig.h"
+#include "ext/trade/DealMgr.h"
+#include "frame/FrameAddressServices.h"
+#include "frame/FrameManagerServices.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "frame/MenuCustomHandler.h"
+#include "frame/TradeWorkspaceIds.h"
+
+namespace {
+
+constexpr const char* kTrustLink = "sz_TrustLink";
+constexpr const char* kOpenTradePage = "sz_OpenTradePage";
+constexpr const char* kInvokeCaWeb = "sz_InvokeCaWeb";
+// The trade page's group number a link names counts from this message base.
+constexpr int kTradeGroupBase = 500;
+// The numbered text fields of a view setting: its address and its handler class.
+constexpr int kViewFieldAddress = 2;
+constexpr int kViewFieldClass = 4;
+// The partner's trust-entrance page of the links that have no view setting: the page and its queries by id.
+constexpr const char* kPartnerTrustPage = "https://trust.veska-partner.com.tw/entrance.aspx?";
+constexpr const char* kPartnerHandlerClass = "CTrustIE";
+struct PartnerLink {
+  int id;
+  const char* query;
+};
+constexpr PartnerLink kPartnerLinks[] = {
+    {7015, "[MD5ENC]&[UIDENC]&SRC=1"}, {7016, "[MD5ENC]&[UIDENC]&SRC=2"}, {7017, "[MD5ENC]&[UIDENC]&SRC=5"},
+    {7018, "[MD5ENC]&[UIDENC]&SRC=4"}, {7019, "[MD5ENC]&[UIDENC]&SRC=3"},
+};
+
+bool StartsWith(const std::string& text, const char* prefix) {
+  return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
+}
+
+// The text after the first "?" (empty without one).
+std::string QueryOf(const std::string& text) {
+  const size_t question = text.find('?');
+  return question == std::string::npos ? std::string() : text.substr(question + 1);
+}
+
+std::string ViewSettingText(int id, int field) {
+  if (DealMgr() == nullptr) return std::string();
+  CActReportConfig* config = GetActReportConfig(DealMgr()->GetActServiceTSID());
+  std::string text;
+  if (config != nullptr) config->GetViewSettingText(&text, id, field);
+  return text;
+}
+
+}  // namespace
+
+BOOL CMainFrame::RunSpecialCommand(const std::string& text) {
+  if (StartsWith(text, kTrustLink)) {
+    OnBrokerLink(std::atoi(QueryOf(text).c_str()));
+    return TRUE;
+  }
+  if (StartsWith(text, kOpenTradePage)) {
+    const std::string query = QueryOf(text);
+    const size_t comma = query.find(',');
+    const int group = std::atoi(query.substr(0, comma).c_str());
+    const int view = comma == std::string::npos ? 0 : std::atoi(query.substr(comma + 1).c_str());
+    SendMessage(WM_COMMAND, kCmdSelectTradeWorkspace, 0);
+    SendMessage(WM_TRADE_SELECT_GROUP, static_cast<WPARAM>(group + kTradeGroupBase), static_cast<LPARAM>(view));
+    return TRUE;
+  }
+  if (StartsWith(text, kInvokeCaWeb)) {
+    // The broker's certificate page asks who the user is itself: no account goes into its address.
+    if (DealMgr() != nullptr) DealMgr()->InvokeCaWeb(std::string(), std::string(), std::atoi(QueryOf(text).c_str()));
+    return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL CMainFrame::OpenAddOnPlugin(const std::string& query, BOOL show) {
+  if (query.empty()) return FALSE;
+  const FrameManagerServices& manager = GetFrameManagerServices();
+  if (!manager.openAddOnPlugin) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::OpenAddOnPlugin %s: no plug-in registry", query.c_str());
+    return TRUE;
+  }
+  return manager.openAddOnPlugin(this, query, show) != 0 ? TRUE : FALSE;
+}
+
+void CMainFrame::OnBrokerLink(int id) {
+  std::string address = ViewSettingText(id, kViewFieldAddress);
+  std::string handler = ViewSettingText(id, kViewFieldClass);
+  if (address.empty()) {
+    for (const PartnerLink& link : kPartnerLinks) {
+      if (link.id != id) continue;
+      address = std::string(kPartnerTrustPage) + link.query;
+      handler = kPartnerHandlerClass;
+    }
+  }
+  if (address.empty()) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::OnBrokerLink %d: the trade service names no page", id);
+    return;
+  }
+  const FrameAddressServices& addresses = GetFrameAddressServices();
+  if (addresses.expandUrlMacros) address = addresses.expandUrlMacros(address, nullptr);
+  OpenUrlByClass(address, handler, id);
+}
