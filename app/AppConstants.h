@@ -20,6 +20,9 @@ constexpr UINT WM_EXIT_WAIT_ENDED = WM_USER + 902;
 constexpr UINT WM_TIMECHANGE = 30;
 constexpr UINT WM_ORDER_STATE_NOTIFY = WM_USER + 310;
 constexpr UINT WM_OPEN_ADDON_TRADE = WM_USER + 315;
+// The kv.ini value of the trade branch a broker's web login logs in at.
+constexpr const char* kWebLoginSection = "Web";
+constexpr const char* kWebLoginBranchKey = "WebLoginBranch";
 // The link the add-on trade offer opens in the first main frame.
 constexpr const char* kAddOnTradeLink = "command://sz_MAP_Plugin?RURURIDOVURE";
 constexpr UINT WM_SETUP_ALERT = WM_USER + 421;
@@ -135,6 +138,7 @@ inline constexpr const char* kUserInfoConnectResetValue = "0";
 constexpr int kConnRequestReconnect = 1;
 // Modes of SwitchConnection and Disconnect the frame manager uses.
 constexpr int kSwitchModeUser = 0;
+constexpr int kSwitchModeDisconnect = 1;  // the broker's web logout
 constexpr int kDisconnectAtClose = 1;
 // Both connections of the data service (real-time and database).
 constexpr int kHqConnectBoth = 3;

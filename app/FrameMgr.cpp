@@ -33,6 +33,7 @@
 #include "app/WebLaunchOption.h"
 #include "app/ZRAppImp.h"
 #include "app/AddOnPlugins.h"
+#include "app/BrokerWebLogin.h"
 #include "controls/AnnounceDlg.h"
 #include "app/ProgramFacts.h"
 #include "config/ColorRules.h"
@@ -87,6 +88,7 @@
 #include "pages/model/UserListStore.h"
 #include "frame/Monitor.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/Profile.h"
 #include "platform/core/Registry.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/Time.h"
@@ -588,6 +590,31 @@ void CFrameMgr::CreateShellParts() {
   zrApp_ = std::make_unique<CZRAppImp>(std::move(services));
   zrApp_->Init(this);
   CreateAddOnPlugins();
+  CreateWebLogin();
+}
+
+void CFrameMgr::CreateWebLogin() {
+  BrokerWebLoginHooks hooks;
+  hooks.connected = [] { return IsServiceConnected() != FALSE; };
+  hooks.settings = [] { return &GetUserSettings(); };
+  hooks.branchId = [this] {
+    return GetPrivateProfileStringA(kWebLoginSection, kWebLoginBranchKey, CBrokerWebLogin::kDefaultBranchId,
+                                    program_.GetIniPath());
+  };
+  // The program has no web login dialog of its own: the broker's page has nothing to fill.
+  hooks.webLoginDialog = []() -> CWnd* { return nullptr; };
+  hooks.markWebLaunch = [] {
+    CActReportConfig* config = DealMgr() != nullptr ? GetActReportConfig(DealMgr()->GetActServiceTSID()) : nullptr;
+    if (config == nullptr) return false;
+    config->SetWebLaunch(TRUE);
+    return true;
+  };
+  hooks.connect = [this] { PostMessage(WM_COMMAND, kTrayDefaultCommand, 0); };
+  hooks.disconnect = [] { SwitchConnection(kSwitchModeDisconnect); };
+  hooks.reload = [](WPARAM variant) {
+    if (StockMgr() != nullptr) StockMgr()->PostMessage(WM_TRADE_REQUERY, variant, 0);
+  };
+  webLogin_ = std::make_unique<CBrokerWebLogin>(std::move(hooks));
 }
 
 void CFrameMgr::CreateAddOnPlugins() {
@@ -1267,8 +1294,8 @@ LRESULT CFrameMgr::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       LogNotAvailable("alert history", message);
       return 0;
     case WM_BROKER_WEB_LOGIN:
-      LogNotAvailable("broker web login", message);
-      return 0;
+      if (webLogin_ == nullptr || lParam == 0) return 1;
+      return webLogin_->OnBrokerWebLogin(static_cast<int>(wParam), *reinterpret_cast<const std::string*>(lParam));
     case WM_STATUSBAR_CMD:
       LogNotAvailable("trade book window", message);
       return 1;

@@ -16,6 +16,7 @@
 class CAccountMgr;
 class CBucketOrderMgr;
 class CAddOnPlugins;
+class CBrokerWebLogin;
 class CDialog;
 class CCAMgr;
 class CTradeSvcAccount;
@@ -414,6 +415,7 @@ class CFrameMgr : public CWnd {
   LRESULT OnTrayNotify(UINT mouseMessage);
   void CreateShellParts();
   void CreateAddOnPlugins();
+  void CreateWebLogin();
   class ActReportHost;
   void CreateActReportWnd();
   void CreateActReportList();
@@ -461,6 +463,7 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CCommLogDlg> commLogWindows_[2];
   std::unique_ptr<CZRAppImp> zrApp_;
   std::unique_ptr<CAddOnPlugins> addOnPlugins_;  // after the application object: it goes first
+  std::unique_ptr<CBrokerWebLogin> webLogin_;
   // Shared: the host's type is the notices' file's own.
   std::shared_ptr<IActReportHost> actReportHost_;
   std::unique_ptr<CActReportWnd> actReportWnd_;

@@ -24,8 +24,9 @@ constexpr int kTradeGroupBase = 500;
 // The numbered text fields of a view setting: its address and its handler class.
 constexpr int kViewFieldAddress = 2;
 constexpr int kViewFieldClass = 4;
-// The partner's trust-entrance page of the links that have no view setting: the page and its queries by id.
-constexpr const char* kPartnerTrustPage = "https://trust.veska-partner.com.tw/entrance.aspx?";
+// The partner's trust-entrance page of the links that have no view setting, on the partner host of the settings
+// (the address macro), and its queries by id.
+constexpr const char* kPartnerTrustPage = "https://[LORN.HTMLSERVER]/TrustEntrance.aspx?";
 constexpr const char* kPartnerHandlerClass = "CTrustIE";
 struct PartnerLink {
   int id;

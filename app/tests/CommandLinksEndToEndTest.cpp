@@ -7,7 +7,13 @@
 #include <vector>
 
 #include "app/AddOnPlugins.h"
+#include "app/BrokerWebLogin.h"
 #include "app/FrameMgr.h"
+#include "app/KvcLogin.h"
+#include "app/AppConstants.h"
+#include "config/UserSettings.h"
+#include "ext/trade/StockMgr2.h"
+#include "platform/core/WebAddress.h"
 #include "app/KvcMgr.h"
 #include "app/ShellConstants.h"
 #include "controls/AnnounceDlg.h"
@@ -22,6 +28,21 @@
 #include "trade/KvtView.h"
 
 namespace {
+
+// A trade window of the program in miniature: the trade library's re-queries its stock manager relays.
+class RequeryWindow : public CWnd {
+ public:
+  std::vector<WPARAM> requeries;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_TRADE_REQUERY) {
+      requeries.push_back(wParam);
+      return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
 
 TEST(CommandLinksEndToEndTest, TheDemosTradeLinksOpenTheirPagesAndTheAddOnLinkShowsItsNotice) {
   DemoProgram program{"command-links"};
@@ -55,7 +76,7 @@ TEST(CommandLinksEndToEndTest, TheDemosTradeLinksOpenTheirPagesAndTheAddOnLinkSh
   SetDesktopBrowserHandler(previous);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].substr(opened[0].size() - 5), "SRC=5") << opened[0];
-  EXPECT_EQ(opened[0].rfind("https://", 0), 0u) << opened[0];
+  EXPECT_EQ(opened[0].rfind("https://partner.demo.invalid/", 0), 0u) << "the partner host of the settings: " << opened[0];
 
   // The add-on trade plug-in is not shipped: its notice (without the permission the warning, with it the
   // installation hint) under the program's title, and nothing is loaded.
@@ -67,6 +88,32 @@ TEST(CommandLinksEndToEndTest, TheDemosTradeLinksOpenTheirPagesAndTheAddOnLinkSh
 
   // A name outside the command table is no command: the frame treats it as a page link, which opens nothing.
   EXPECT_FALSE(frame->OpenPageURL("command://sz_NoSuchCommand", kOpenPageNoMessage));
+}
+
+TEST(CommandLinksEndToEndTest, TheBrokersWebLoginReloadsForANewTokenAndKeepsTheConnectionForAnotherUser) {
+  DemoProgram program{"web-login"};
+  ASSERT_NE(StartTradeDemo(program), nullptr);
+  ASSERT_TRUE(IsServiceConnected());
+  RequeryWindow window;
+  ASSERT_TRUE(window.CreateHidden("Requeries"));
+  ASSERT_NE(StockMgr(), nullptr);
+  StockMgr()->AddNotifyWnd(window.GetSafeHwnd());
+  const std::string user = GetUserSettings().LoginName();
+  ASSERT_FALSE(user.empty());
+  CFrameMgr* frameMgr = program.FrameMgr();
+
+  std::string other = "a=SOMEONEELSE";
+  EXPECT_EQ(frameMgr->SendMessage(WM_BROKER_WEB_LOGIN, kWebLoginLogout, reinterpret_cast<LPARAM>(&other)), 1);
+  PumpMessagesUntil([] { return false; }, 200);
+  EXPECT_TRUE(IsServiceConnected()) << "another user's logout keeps the connection";
+
+  std::string token = "a=" + UrlEncode(user) + "&c=NEWTOKEN";
+  EXPECT_EQ(frameMgr->SendMessage(WM_BROKER_WEB_LOGIN, kWebLoginRelogin, reinterpret_cast<LPARAM>(&token)), 1);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return !window.requeries.empty(); }, kDemoWaitMs));
+  EXPECT_EQ(window.requeries, std::vector<WPARAM>{0});
+  EXPECT_EQ(GetUserSettings().WebLoginC(), "NEWTOKEN");
+  StockMgr()->RemoveNotifyWnd(window.GetSafeHwnd());
+  window.DestroyWindow();
 }
 
 }  // namespace

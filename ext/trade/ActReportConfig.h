@@ -23,6 +23,9 @@ class CActReportConfig final : public IActReportConfig {
 
   explicit CActReportConfig(std::string tsid) : m_tsid(std::move(tsid)) {}
   const std::string& GetTSID() const { return m_tsid; }
+  // Set when the broker's web site started the trade login with a launch token.
+  void SetWebLaunch(BOOL on) { m_webLaunch = on; }
+  BOOL IsWebLaunch() const { return m_webLaunch; }
 
   // Reads every table afresh from the trade library; TRUE at once for an empty id. A table that fails leaves
   // the configuration empty and the answer FALSE.
@@ -66,6 +69,7 @@ class CActReportConfig final : public IActReportConfig {
   // The code an order's market is looked up by; FALSE when its symbol has no point.
   static BOOL LookUpCode(const COrder& order, std::string* code);
 
+  BOOL m_webLaunch = FALSE;
   std::string m_tsid;
   ActReportInfoMap m_info;
   MarketInfoList m_markets;

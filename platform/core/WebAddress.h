@@ -8,6 +8,8 @@
 
 // Percent-encodes every byte except letters, digits and "-_.~".
 std::string UrlEncode(const std::string& text);
+// The reverse: "%XX" becomes its byte and "+" a blank; a "%" without two hex digits stays as it is.
+std::string UrlDecode(const std::string& text);
 // Whether the text starts with "http://" or "https://" (letters in any case).
 bool IsWebAddress(const std::string& text);
 // Fills a configured address template: each "%s" in turn takes the next insert, URL-encoded (a "%s" without an
