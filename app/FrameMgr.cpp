@@ -34,6 +34,8 @@
 #include "app/ZRAppImp.h"
 #include "app/AddOnPlugins.h"
 #include "app/BrokerWebLogin.h"
+#include "config/ZRFontImp.h"
+#include "frame/ZRColorSetImp.h"
 #include "controls/AnnounceDlg.h"
 #include "app/ProgramFacts.h"
 #include "config/ColorRules.h"
@@ -587,6 +589,11 @@ void CFrameMgr::CreateShellParts() {
   services.cmdServiceInitResult = [this] { return cmdServiceInitResult_; };
   services.cmdServiceConnection = [this] { return cmdServiceConnection_; };
   services.accountMgr = [this] { return accountMgr_.get(); };
+  services.colorSet = [](CWnd* frame) -> IZRColorSet* {
+    auto* main = dynamic_cast<CMainFrame*>(frame);
+    return main != nullptr ? main->GetZRColorSet() : nullptr;
+  };
+  services.fontMgr = []() -> IZRFontMgr* { return GetZRFontMgr(); };
   zrApp_ = std::make_unique<CZRAppImp>(std::move(services));
   zrApp_->Init(this);
   CreateAddOnPlugins();

@@ -81,6 +81,7 @@ struct FrameMinMaxInfo {
   CPoint maxTrackSize;
 };
 
+class CZRColorSetImp;
 class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, public IPaneMainFrame,
                    public IModuleMainFrame, public CPageViewWnd::IRoutingFrame, public ILinkMarksHost {
  public:
@@ -215,6 +216,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The colour scheme of the workspace's tab kind goes into the frame's colour set.
   void ApplyWorkspaceColorSet(int key);
   CColorSet& GetColorSet() { return colorSet_; }
+  // The frame's colours as the add-on plug-ins see them (made when the frame is created).
+  CZRColorSetImp* GetZRColorSet() const { return zrColorSet_.get(); }
   // Rebuilds the caption from the frame's state and its services.
   void OnUpdateFrameTitle();
   std::string GetWindowTitle() const;
@@ -797,6 +800,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::vector<CChildFrame*> workspaceChildren_;
   CkvDocTemplate pageTemplate_{this};
   CColorSet colorSet_;
+  std::unique_ptr<CZRColorSetImp> zrColorSet_;
   std::map<int, std::string> rememberedPages_;
   int curWorkspace_ = -1;
   int prevWorkspace_ = -1;

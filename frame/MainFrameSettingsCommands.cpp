@@ -10,6 +10,7 @@
 #include "ext/base/SingleDBChecker.h"
 #include "frame/AcceleratorTables.h"
 #include "frame/MainFrame.h"
+#include "frame/ZRColorSetImp.h"
 #include "frame/MainFrameIds.h"
 #include "frame/FramePageServices.h"
 #include "frame/SysparamDlg.h"
@@ -20,6 +21,7 @@ void CMainFrame::ApplyColorScheme(int scheme) {
   colorSet_.LoadScheme(scheme);
   SendToDescendants(WM_PANE_COLORS_CHANGED, 0, 0);
   Invalidate();
+  if (zrColorSet_ != nullptr) zrColorSet_->FireColorSetChanged();
 }
 
 void CMainFrame::RunSysParamDialog() {

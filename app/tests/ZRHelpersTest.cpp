@@ -15,6 +15,7 @@
 #include "app/ZRHelperImp.h"
 #include "app/ZRQTHelperImp.h"
 #include "app/ZRTradeHelperImp.h"
+#include "config/ZRFontImp.h"
 #include "ext/base/KVLog.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
@@ -374,6 +375,40 @@ TEST(ZRAppHelpersTest, TheApplicationObjectMakesTheHelpersAtInitAndHandsThemOut)
     EXPECT_EQ(qt->GetDlgCtrlID(), static_cast<int>(CZRQTHelperImp::kWindowId));
   }
   frameMgr.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZRFontTest, StepsThroughTheSizeTableAndClampsAtItsEnds) {
+  IZRFontMgr* fonts = GetZRFontMgr();
+  const struct {
+    int size, steps, offset;
+  } offsets[] = {{12, 100, 32}, {12, -100, 10}, {17, 1, 0}, {0, 1, 0}, {16, 1, 18}, {16, -2, 14}};
+  for (const auto& r : offsets) EXPECT_EQ(fonts->GetOffsetSize(r.size, r.steps), r.offset) << r.size << " " << r.steps;
+  const struct {
+    int size;
+    BOOL larger;
+    int next;
+    bool canChange;
+  } nexts[] = {{16, TRUE, 18, true}, {32, TRUE, 0, false}, {10, FALSE, 0, false}, {13, TRUE, 14, true},
+               {17, TRUE, 0, false}};
+  for (const auto& r : nexts) {
+    EXPECT_EQ(fonts->GetNextSize(r.size, r.larger), r.next) << r.size;
+    EXPECT_EQ(fonts->CanChangeSize(r.size, r.larger), r.canChange) << r.size;
+  }
+  ZRFontRef font;
+  EXPECT_FALSE(fonts->GetFont("", 12, FALSE, &font));
+  EXPECT_FALSE(fonts->GetFont("Sans", 0, FALSE, &font));
+  EXPECT_FALSE(fonts->GetFont("Sans", 12, FALSE, nullptr));
+  int listener = 0;
+  EXPECT_TRUE(fonts->AddListener(&listener));
+  EXPECT_FALSE(fonts->AddListener(&listener));
+  EXPECT_FALSE(fonts->AddListener(nullptr));
+  EXPECT_TRUE(fonts->RemoveListener(&listener));
+  EXPECT_TRUE(fonts->RemoveListener(&listener)) << "absent: still true";
+  EXPECT_FALSE(fonts->RemoveListener(nullptr));
 }
 
 }  // namespace

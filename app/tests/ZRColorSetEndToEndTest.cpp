@@ -1,0 +1,58 @@
+// A main frame's colours as the plug-ins see them, in the demo program: the application interface hands out
+// the first frame's colour set, which reads the frame's table, and a switch of the frame's colour scheme tells
+// each of its listeners once.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/FrameMgr.h"
+#include "app/ZRAppImp.h"
+#include "config/ColorIndex.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "frame/ZRColorSetImp.h"
+#include "plugins/interface/ZRColorSet.h"
+#include "testsupport/DemoProgram.h"
+
+namespace {
+
+struct CountingSink : IZRColorSetSink {
+  int heard = 0;
+  void OnColorSetChanged() override { ++heard; }
+};
+
+TEST(ZRColorSetEndToEndTest, ASchemeSwitchTellsEachListenerOnceAndTheColoursFollowTheFrame) {
+  DemoProgram program{"zr-colors"};
+  // Logged in: the frame takes its commands only while the data service is connected.
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  IZRColorSet* colors = program.FrameMgr()->GetZRApp()->GetColorSet();
+  ASSERT_NE(colors, nullptr);
+  EXPECT_EQ(colors, frame->GetZRColorSet());
+  EXPECT_EQ(colors->GetAlpha(7), 255);
+  EXPECT_EQ(colors->GetAlpha(-3), 255);
+  EXPECT_EQ(colors->GetColorOfSymbol(""), 0u);
+  EXPECT_EQ(colors->GetSchemeColor(3, 7), 0u) << "no such scheme";
+
+  CountingSink first, second;
+  EXPECT_TRUE(colors->AddListener(&first));
+  EXPECT_TRUE(colors->AddListener(&second));
+  EXPECT_FALSE(colors->AddListener(&first));
+  EXPECT_FALSE(colors->AddListener(nullptr));
+  const int scheme = frame->GetColorSet().GetStyle() == 2 ? 3 : 2;
+  frame->SendMessage(WM_COMMAND, kCmdColorSchemeFirst + scheme, 0);
+  EXPECT_EQ(first.heard, 1);
+  EXPECT_EQ(second.heard, 1);
+  for (int index : {0, 1, 25, kColorCount - 1}) {
+    EXPECT_EQ(colors->GetColor(index), frame->GetColorSet().GetColor(index)) << index;
+    EXPECT_EQ(colors->GetSchemeColor(index, -1), frame->GetColorSet().GetColor(index)) << index;
+    EXPECT_EQ(colors->GetSchemeColor(index, scheme), frame->GetColorSet().GetSchemeColor(index, scheme)) << index;
+  }
+  EXPECT_TRUE(colors->RemoveListener(&first));
+  frame->SendMessage(WM_COMMAND, kCmdColorSchemeFirst, 0);
+  EXPECT_EQ(first.heard, 1) << "removed";
+  EXPECT_EQ(second.heard, 2);
+  EXPECT_TRUE(colors->RemoveListener(&second));
+}
+
+}  // namespace
