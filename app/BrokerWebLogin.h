@@ -5,9 +5,9 @@
 // launch token c and the value b go into no log line.
 
 #include <functional>
-#include <optional>
 #include <string>
 
+#include "app/WebLoginParams.h"
 #include "platform/core/WinTypes.h"
 
 class CUserSettings;
@@ -30,10 +30,6 @@ struct BrokerWebLoginHooks {
   std::function<void()> connect;            // the frame manager's connect command
   std::function<void()> disconnect;
   std::function<void(WPARAM variant)> reload;  // the trade library's reload, variant 0 or 1
-};
-
-struct WebLoginParams {
-  std::optional<std::string> a, b, c;
 };
 
 class CBrokerWebLogin {

@@ -7,6 +7,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/trade/ActReportConfig.h"
 #include "ext/trade/DealMgr.h"
+#include "frame/CommandLink.h"
 #include "frame/FrameAddressServices.h"
 #include "frame/FrameManagerServices.h"
 #include "frame/MainFrame.h"
@@ -41,12 +42,6 @@ bool StartsWith(const std::string& text, const char* prefix) {
   return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
 }
 
-// The text after the first "?" (empty without one).
-std::string QueryOf(const std::string& text) {
-  const size_t question = text.find('?');
-  return question == std::string::npos ? std::string() : text.substr(question + 1);
-}
-
 std::string ViewSettingText(int id, int field) {
   if (DealMgr() == nullptr) return std::string();
   CActReportConfig* config = GetActReportConfig(DealMgr()->GetActServiceTSID());
@@ -58,22 +53,22 @@ std::string ViewSettingText(int id, int field) {
 }  // namespace
 
 BOOL CMainFrame::RunSpecialCommand(const std::string& text) {
+  int first = 0, second = 0;
+  QueryNumbers(text, &first, &second);
   if (StartsWith(text, kTrustLink)) {
-    OnBrokerLink(std::atoi(QueryOf(text).c_str()));
+    OnBrokerLink(first);
     return TRUE;
   }
   if (StartsWith(text, kOpenTradePage)) {
-    const std::string query = QueryOf(text);
-    const size_t comma = query.find(',');
-    const int group = std::atoi(query.substr(0, comma).c_str());
-    const int view = comma == std::string::npos ? 0 : std::atoi(query.substr(comma + 1).c_str());
+    const int group = first;
+    const int view = second;
     SendMessage(WM_COMMAND, kCmdSelectTradeWorkspace, 0);
     SendMessage(WM_TRADE_SELECT_GROUP, static_cast<WPARAM>(group + kTradeGroupBase), static_cast<LPARAM>(view));
     return TRUE;
   }
   if (StartsWith(text, kInvokeCaWeb)) {
     // The broker's certificate page asks who the user is itself: no account goes into its address.
-    if (DealMgr() != nullptr) DealMgr()->InvokeCaWeb(std::string(), std::string(), std::atoi(QueryOf(text).c_str()));
+    if (DealMgr() != nullptr) DealMgr()->InvokeCaWeb(std::string(), std::string(), first);
     return TRUE;
   }
   return FALSE;

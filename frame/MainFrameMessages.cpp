@@ -23,6 +23,7 @@
 #include "frame/MainFrame.h"
 #include "frame/CommandWindowRules.h"
 #include "frame/TradeGroupWindow.h"
+#include "frame/CommandLink.h"
 #include "frame/TradeWorkspaceIds.h"
 #include "frame/TradePaneManager.h"
 #include "frame/TradeReportDlgFace.h"
@@ -52,8 +53,6 @@ namespace {
 
 // Tool-bar slots 0 to 6 may carry a symbol-list selector.
 constexpr int kListSelectorSlots = 7;
-// Links that run one of the program's commands: "command://" name, then optionally "?" and a query.
-constexpr char kCommandLinkScheme[] = "command://";
 
 bool InRange(UINT id, UINT first, UINT last) { return id >= first && id <= last; }
 
@@ -311,28 +310,23 @@ void CMainFrame::ForwardToFrameManager(UINT id, LPARAM lParam) {
 }
 
 BOOL CMainFrame::CommandOfLink(const std::string& link, UINT* command, std::string* name) const {
-  const size_t at = link.find(kCommandLinkScheme);
-  if (at == std::string::npos) return FALSE;
-  const std::string rest = link.substr(at + std::char_traits<char>::length(kCommandLinkScheme));
-  const size_t question = rest.find('?');
-  if (name != nullptr) *name = rest.substr(0, question);
-  // A link with a query names an add-on plug-in or a broker command, neither of which this frame runs yet.
-  if (question != std::string::npos && question + 1 < rest.size()) return FALSE;
+  const CommandLinkParts parts = SplitCommandLink(link);
+  if (!parts.isCommand) return FALSE;
+  if (name != nullptr) *name = parts.name;
+  // A link with a query names a special command or an add-on plug-in, not a command of the table.
+  if (parts.query.size() > 1) return FALSE;
   const FrameMenuServices& menuServices = GetFrameMenuServices();
-  return menuServices.commandByName && menuServices.commandByName(rest.substr(0, question), command) && *command != 0;
+  return menuServices.commandByName && menuServices.commandByName(parts.name, command) && *command != 0;
 }
 
 BOOL CMainFrame::RunCommandLink(const std::string& link) {
-  const size_t at = link.find(kCommandLinkScheme);
-  if (at == std::string::npos) return FALSE;
-  const std::string special = link.substr(at + std::char_traits<char>::length(kCommandLinkScheme));
-  if (RunSpecialCommand(special)) return TRUE;
-  const size_t question = special.find('?');
-  if (question != std::string::npos && OpenAddOnPlugin(special.substr(question), TRUE)) return TRUE;
-  std::string name;
+  const CommandLinkParts parts = SplitCommandLink(link);
+  if (!parts.isCommand) return FALSE;
+  if (RunSpecialCommand(parts.special)) return TRUE;
+  if (OpenAddOnPlugin(parts.query, TRUE)) return TRUE;
   UINT command = 0;
-  if (!CommandOfLink(link, &command, &name)) {
-    ReportUnknownCommandName(name);
+  if (!CommandOfLink(link, &command)) {
+    ReportUnknownCommandName(parts.name);
     return FALSE;
   }
   // Posted: the command runs after the menu or page that followed the link has finished with it.
