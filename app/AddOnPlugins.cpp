@@ -158,3 +158,22 @@ CWnd* CAddOnPlugins::FrameOf(const std::string& module) const {
   auto it = entries_.find(module);
   return it != entries_.end() ? it->second.frame : nullptr;
 }
+
+BOOL CAddOnPlugins::OfferAddOnTrade() {
+  HMODULE module = LoadLibraryFromFolder(folder_, kAddOnTradeModule);
+  if (module == nullptr) return FALSE;
+  auto command = Export<ZRPluginCmdFn>(module, kZRPluginCmd);
+  if (command == nullptr) {
+    FreeLibrary(module);
+    return FALSE;
+  }
+  const std::string loginId = hooks_.mainLoginId ? hooks_.mainLoginId() : std::string();
+  const int enabled = static_cast<int>(command(kZRPluginCmdEnabled, loginId.c_str()));
+  const double version = command(kZRPluginCmdVersion, nullptr);
+  FreeLibrary(module);
+  if (hooks_.storeVersion) hooks_.storeVersion(version);
+  if (enabled == 0 || !hooks_.addOnFlag || !hooks_.addOnFlag()) return TRUE;
+  if (hooks_.versionNotice && hooks_.versionNotice() != 0) return TRUE;
+  if (hooks_.askOpen && hooks_.askOpen() && hooks_.openAddOnTrade) hooks_.openAddOnTrade();
+  return TRUE;
+}

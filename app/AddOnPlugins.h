@@ -21,6 +21,15 @@ struct AddOnPluginHooks {
   // Shows the active trade service's HTML message of that name and number in an announcement dialog of that
   // size (0: the dialog's own).
   std::function<void(const char* name, int number, int width, int height)> showMessage;
+  // The add-on trade offer after a trade login: the active service's main login id, the account manager's
+  // add-on flag of the login, the version the add-on reports (kept by the helper), the helper's version notice
+  // (1: a forced update was just announced), the question whether to open the add-on, and the opening.
+  std::function<std::string()> mainLoginId;
+  std::function<bool()> addOnFlag;
+  std::function<void(double version)> storeVersion;
+  std::function<BOOL()> versionNotice;
+  std::function<bool()> askOpen;
+  std::function<void()> openAddOnTrade;
 };
 
 class CAddOnPlugins : public IPluginWindowOwner {
@@ -49,6 +58,9 @@ class CAddOnPlugins : public IPluginWindowOwner {
   // Tells every loaded plug-in; 0 when none is loaded.
   int UIAction(int action, int param);
   void ShowAll(BOOL show);
+  // Asks the add-on trade plug-in of the folder whether it is enabled for the login and its version (loaded for
+  // the question and unloaded again), and offers to open it. FALSE without the module or its command export.
+  BOOL OfferAddOnTrade();
 
   bool IsLoaded(const std::string& module) const { return entries_.count(module) != 0; }
   IExtUIWindow* WindowOf(const std::string& module) const;

@@ -23,6 +23,9 @@ constexpr UINT WM_OPEN_ADDON_TRADE = WM_USER + 315;
 // The kv.ini value of the trade branch a broker's web login logs in at.
 constexpr const char* kWebLoginSection = "Web";
 constexpr const char* kWebLoginBranchKey = "WebLoginBranch";
+// The account manager's flag that lets an account use the add-on trade plug-in, and the offer's question.
+constexpr int kAddOnTradeFlag = 3;
+constexpr UINT IDS_ADDON_TRADE_OPEN = 64144;
 // The link the add-on trade offer opens in the first main frame.
 constexpr const char* kAddOnTradeLink = "command://sz_MAP_Plugin?RURURIDOVURE";
 constexpr UINT WM_SETUP_ALERT = WM_USER + 421;

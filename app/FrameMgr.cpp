@@ -32,6 +32,9 @@
 #include "app/WebCookies.h"
 #include "app/WebLaunchOption.h"
 #include "app/ZRAppImp.h"
+#include "app/ZRHelperImp.h"
+#include "services/TradeSvcAccountVector.h"
+#include "services/UserAcc.h"
 #include "app/AddOnPlugins.h"
 #include "app/BrokerWebLogin.h"
 #include "config/ZRFontImp.h"
@@ -246,8 +249,10 @@ BOOL CFrameMgr::Init(int addOnFrames) {
     // The trade library reloaded its accounts and settings: the notices follow the active service.
     if (loggedIn && actReportWnd_ != nullptr) actReportWnd_->RefreshActiveConfig();
     if (zrApp_ != nullptr) zrApp_->FireTradeLoginChanged(loggedIn ? kZRTradeLoginCode : kZRTradeLogoutCode);
-    if (addOnPlugins_ != nullptr)
+    if (addOnPlugins_ != nullptr) {
       addOnPlugins_->UIAction(loggedIn ? kZRPluginActionTradeLogin : kZRPluginActionTradeLogout, 0);
+      if (loggedIn) addOnPlugins_->OfferAddOnTrade();
+    }
   };
   // The fills views' order-report channels are read through the first logged-in trade service that holds
   // the account (else through the first logged-in one).
@@ -646,6 +651,33 @@ void CFrameMgr::CreateAddOnPlugins() {
     dialog.SetButtonMode(CAnnounceDlg::kModeOKOnly);
     dialog.DoModal();
   };
+  hooks.mainLoginId = [] {
+    CTradeSvcAccount* service =
+        g_pTradeSvcAccounts != nullptr && DealMgr() != nullptr ? g_pTradeSvcAccounts->Find(DealMgr()->GetActServiceTSID())
+                                                               : nullptr;
+    return service != nullptr ? service->UpdateMainUID(std::string()) : std::string();
+  };
+  hooks.addOnFlag = [this] {
+    CTradeSvcAccount* service =
+        g_pTradeSvcAccounts != nullptr && DealMgr() != nullptr ? g_pTradeSvcAccounts->Find(DealMgr()->GetActServiceTSID())
+                                                               : nullptr;
+    CUserAcc* user = service != nullptr ? service->FindUserAcc(service->GetMainUID()) : nullptr;
+    for (int n = 0; user != nullptr && accountMgr_ != nullptr && n < user->GetAccountCount(); ++n) {
+      const AccInfo* account = user->GetAccount(n);
+      if (accountMgr_->GetAccountFlag(account->uid, account->uid, account->tradeId, account->kind, kAddOnTradeFlag) == 1)
+        return true;
+    }
+    return false;
+  };
+  hooks.storeVersion = [this](double version) {
+    if (zrApp_ != nullptr && zrApp_->GetHelperImp() != nullptr) zrApp_->GetHelperImp()->SetAddonVersion(version);
+  };
+  hooks.versionNotice = [this]() -> BOOL {
+    return zrApp_ != nullptr && zrApp_->GetHelperImp() != nullptr ? zrApp_->GetHelperImp()->CheckAddonVersion(GetSafeHwnd())
+                                                                   : FALSE;
+  };
+  hooks.askOpen = [this] { return ShowMessageID(this, IDS_ADDON_TRADE_OPEN, MB_YESNO) == IDYES; };
+  hooks.openAddOnTrade = [this] { PostMessage(WM_OPEN_ADDON_TRADE); };
   addOnPlugins_ = std::make_unique<CAddOnPlugins>(GetInstallFolder() + "/Plugin", zrApp_.get(), this,
                                                   std::move(hooks));
 }

@@ -62,6 +62,7 @@ class CZRAppImp : public IZRApp {
   int AddSink(IZRAppSink* sink) override;
   int RemoveSink(IZRAppSink* sink) override;
   IZRHelper* GetHelper() override;
+  CZRHelperImp* GetHelperImp() const { return helper_.get(); }
   IZRTradeHelper* GetTradeHelper() override;
   IZRQTHelper* GetQTHelper() override;
   IMITHost* GetMITHost() override;

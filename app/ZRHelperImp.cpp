@@ -9,6 +9,7 @@
 #include "app/ZRSymbleHelperImp.h"
 #include "controls/AnnounceDlg.h"
 #include "data/SymbolUtil.h"
+#include "ext/base/RcFile.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
@@ -57,6 +58,16 @@ class ThreadKey {
   std::string symbol_;
   CStockKey* key_ = nullptr;
 };
+
+// The add-on trade plug-in's product, and the values the trade service's entry gives of it: the version it asks
+// for, "Y" when the update is forced, and the footer text the notice shows.
+constexpr int kAddonProduct = 10123;
+constexpr const char* kAddonVersionValue = "ProductVersion%d";
+constexpr const char* kAddonForceValue = "ForceUpdate%d";
+constexpr const char* kAddonFooterValue = "FooterInfo%d";
+constexpr UINT IDS_ADDON_UPDATE_TITLE = 64143;
+constexpr UINT IDS_ADDON_UPDATE_FORCED_OK = 43704;
+constexpr UINT IDS_ADDON_UPDATE_OK = 43705;
 
 }  // namespace
 
@@ -219,3 +230,23 @@ BOOL CZRHelperImp::IsEqual(double a, double b) { return std::fabs(a - b) < kPric
 BOOL CZRHelperImp::IsGreaterOrEqual(double a, double b) { return a > b || IsEqual(a, b) ? TRUE : FALSE; }
 
 BOOL CZRHelperImp::IsLessOrEqual(double a, double b) { return a < b || IsEqual(a, b) ? TRUE : FALSE; }
+
+BOOL CZRHelperImp::CheckAddonVersion(HWND parent) {
+  if (addonVersion_ == 0 || DealMgr() == nullptr) return 0;
+  const std::string required = DealMgr()->GetConfigValue(std::string(), StrFormat(kAddonVersionValue, kAddonProduct).c_str());
+  if (std::atof(required.c_str()) <= addonVersion_) return 0;
+  const std::string force = DealMgr()->GetConfigValue(std::string(), StrFormat(kAddonForceValue, kAddonProduct).c_str());
+  const bool forced = force == "Y" || force == "y";
+  if (!forced && announced_ != 0) return 0;
+  announced_ = 1;
+  std::string footer = DealMgr()->GetConfigValue(std::string(), StrFormat(kAddonFooterValue, kAddonProduct).c_str());
+  for (size_t at = footer.find("]]>"); at != std::string::npos; at = footer.find("]]>")) footer.erase(at, 3);
+  CAnnounceDlg dialog(CWnd::FromHandle(parent), 0, 0);
+  dialog.SetTitle(LoadString(IDS_ADDON_UPDATE_TITLE));
+  dialog.SetHtmlText(footer);
+  dialog.SetButtonMode(CAnnounceDlg::kModeOKOnly);
+  dialog.SetOKTextID(forced ? IDS_ADDON_UPDATE_FORCED_OK : IDS_ADDON_UPDATE_OK);
+  dialog.SetBringToTop(TRUE);
+  dialog.DoModal();
+  return forced ? 1 : 0;
+}

@@ -21,6 +21,12 @@ class CZRHelperImp : public IZRHelper {
   // Makes the four sub-helpers (none is kept when one cannot be made); 1.
   int CreateSubHelpers();
   void DeleteSubHelpers();
+  // The version the add-on trade plug-in reports, and the check against the version the trade service asks
+  // for: a notice when the add-on is older (forced: every time, 1; optional: once a run, 0). 0 when no notice
+  // is due.
+  void SetAddonVersion(double version) { addonVersion_ = version; }
+  double GetAddonVersion() const { return addonVersion_; }
+  BOOL CheckAddonVersion(HWND parent);
 
   IZRSymbleHelper* GetSymbleHelper() override;
   IZRWTLogHelper* GetWTLogHelper() override;
@@ -51,4 +57,6 @@ class CZRHelperImp : public IZRHelper {
   std::unique_ptr<CZRWTLogImp> wtLog_;
   std::unique_ptr<CZRMITLogImp> mitLog_;
   std::unique_ptr<CZRStockPool> stockPool_;
+  double addonVersion_ = 0;
+  int announced_ = 0;  // the optional notice was shown this run
 };

@@ -135,3 +135,48 @@ TEST_F(AddOnPluginsTest, APluginThatRefusesKeepsNothingAndAMissingModuleShowsThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AddOnPluginsTest, TheAddOnTradeOfferStoresTheVersionAndAsksOnlyWhenTheAddOnIsEnabled) {
+  const struct {
+    double enabled;
+    bool flag;
+    BOOL notice;
+    bool yes;
+    std::vector<std::string> done;
+  } rows[] = {
+      {0, true, FALSE, true, {"version 2.5"}},                              // not enabled: nothing is asked
+      {1, false, FALSE, true, {"version 2.5"}},                             // the account may not use it
+      {1, true, TRUE, true, {"version 2.5", "notice"}},                     // a forced update was announced
+      {1, true, FALSE, false, {"version 2.5", "notice", "ask"}},
+      {1, true, FALSE, true, {"version 2.5", "notice", "ask", "open"}},
+  };
+  for (const auto& r : rows) {
+    record_->enabled = r.enabled;
+    std::vector<std::string> done;
+    AddOnPluginHooks hooks = hooks_;
+    hooks.mainLoginId = [] { return std::string("A123456789"); };
+    hooks.addOnFlag = [&] { return r.flag; };
+    hooks.storeVersion = [&](double version) { done.push_back("version " + std::to_string(version).substr(0, 3)); };
+    hooks.versionNotice = [&] {
+      done.push_back("notice");
+      return r.notice;
+    };
+    hooks.askOpen = [&] {
+      done.push_back("ask");
+      return r.yes;
+    };
+    hooks.openAddOnTrade = [&] { done.push_back("open"); };
+    CAddOnPlugins plugins(VK_TEST_PLUGIN_FOLDER, nullptr, &frame_, hooks);
+    EXPECT_TRUE(plugins.OfferAddOnTrade());
+    EXPECT_EQ(done, r.done) << r.enabled << " " << r.flag << " " << r.notice;
+    EXPECT_EQ(record_->lastCmdText, "(null)") << "the version is asked last, without a text";
+    EXPECT_FALSE(plugins.IsLoaded(CAddOnPlugins::kAddOnTradeModule)) << "loaded for the question only";
+  }
+  TempFolder empty("noaddon");
+  CAddOnPlugins without(empty.Path(), nullptr, &frame_, hooks_);
+  EXPECT_FALSE(without.OfferAddOnTrade());
+}
+
+}  // namespace
