@@ -22,9 +22,9 @@ constexpr const char* kOpenTradePage = "sz_OpenTradePage";
 constexpr const char* kInvokeCaWeb = "sz_InvokeCaWeb";
 // The trade page's group number a link names counts from this message base.
 constexpr int kTradeGroupBase = 500;
-// The numbered text fields of a view setting: its address and its handler class.
-constexpr int kViewFieldAddress = 2;
-constexpr int kViewFieldClass = 4;
+// The numbered texts of a view setting: its address and its handler class.
+constexpr int kViewSettingAddress = 2;
+constexpr int kViewSettingClass = 4;
 // The partner's trust-entrance page of the links that have no view setting, on the partner host of the settings
 // (the address macro), and its queries by id.
 constexpr const char* kPartnerTrustPage = "https://[LORN.HTMLSERVER]/TrustEntrance.aspx?";
@@ -85,8 +85,8 @@ BOOL CMainFrame::OpenAddOnPlugin(const std::string& query, BOOL show) {
 }
 
 void CMainFrame::OnBrokerLink(int id) {
-  std::string address = ViewSettingText(id, kViewFieldAddress);
-  std::string handler = ViewSettingText(id, kViewFieldClass);
+  std::string address = ViewSettingText(id, kViewSettingAddress);
+  std::string handler = ViewSettingText(id, kViewSettingClass);
   if (address.empty()) {
     for (const PartnerLink& link : kPartnerLinks) {
       if (link.id != id) continue;
