@@ -52,6 +52,11 @@ TEST_F(BrokerWebLoginTest, ReadsTheThreeAttributesURLDecodedAndLeavesMissingOnes
   EXPECT_EQ(all.a, "A 123");
   EXPECT_EQ(all.b, "x+y z");
   EXPECT_EQ(all.c, "tok&en");
+  // A "%" without two hex digits stays as written.
+  const WebLoginParams odd = CBrokerWebLogin::Parse("a=50%&b=%zz1&c=%4");
+  EXPECT_EQ(odd.a, "50%");
+  EXPECT_EQ(odd.b, "%zz1");
+  EXPECT_EQ(odd.c, "%4");
   const WebLoginParams some = CBrokerWebLogin::Parse("b=&junk&c");
   EXPECT_FALSE(some.a.has_value());
   EXPECT_EQ(some.b, "");
