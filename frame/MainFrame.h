@@ -216,8 +216,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The colour scheme of the workspace's tab kind goes into the frame's colour set.
   void ApplyWorkspaceColorSet(int key);
   CColorSet& GetColorSet() { return colorSet_; }
-  // The frame's colours as the add-on plug-ins see them (made when the frame is created).
-  CZRColorSetImp* GetZRColorSet() const { return zrColorSet_.get(); }
+  // The frame's colours as the add-on plug-ins see them (made on the first request, kept with the frame).
+  CZRColorSetImp* GetZRColorSet();
   // Rebuilds the caption from the frame's state and its services.
   void OnUpdateFrameTitle();
   std::string GetWindowTitle() const;
@@ -800,7 +800,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::vector<CChildFrame*> workspaceChildren_;
   CkvDocTemplate pageTemplate_{this};
   CColorSet colorSet_;
-  std::unique_ptr<CZRColorSetImp> zrColorSet_;
+  std::shared_ptr<CZRColorSetImp> zrColorSet_;  // shared: its owner's files need not know its type
   std::map<int, std::string> rememberedPages_;
   int curWorkspace_ = -1;
   int prevWorkspace_ = -1;

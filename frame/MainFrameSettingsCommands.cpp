@@ -24,6 +24,12 @@ void CMainFrame::ApplyColorScheme(int scheme) {
   if (zrColorSet_ != nullptr) zrColorSet_->FireColorSetChanged();
 }
 
+CZRColorSetImp* CMainFrame::GetZRColorSet() {
+  if (zrColorSet_ == nullptr)
+    zrColorSet_ = std::make_shared<CZRColorSetImp>([this]() -> const CColorSet* { return &colorSet_; });
+  return zrColorSet_.get();
+}
+
 void CMainFrame::RunSysParamDialog() {
   CSingleDBChecker guard;
   if (g_pSysParam == nullptr || !guard.Check(this)) return;
