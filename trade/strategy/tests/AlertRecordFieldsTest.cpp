@@ -65,7 +65,7 @@ TEST(AlertRecordFieldsTest, TheSymbolIdentifierIsTheTrimmedCodeAndTheExchangeSuf
 TEST(AlertRecordFieldsTest, FieldsComeFromTheirPartsAndAreMissingWhereAPartCannotHoldThem) {
   // Tick part empty: the price comes from a quote layout that carries it.
   const std::vector<BYTE> quoteOnly = Record(1, "TSE", 9, {{48, 2301500}, {52, 999}}, 0, {});
-  EXPECT_EQ(AsRecord(quoteOnly)->tickLength, 0);
+  EXPECT_EQ(static_cast<int>(AsRecord(quoteOnly)->tickLength), 0);  // a copy: the record is packed
   EXPECT_EQ(GetTickField(AsRecord(quoteOnly), 48), kAlertMissingInt);
   EXPECT_EQ(GetQuoteField(AsRecord(quoteOnly), 48), 2301500);
   CStockAttr index("TSE.TW", 1, 1);
@@ -78,7 +78,7 @@ TEST(AlertRecordFieldsTest, FieldsComeFromTheirPartsAndAreMissingWhereAPartCanno
   // Quote types outside the layouts, with a length, hold no field at all.
   for (const std::int32_t type : {0, 24, -1}) {
     std::vector<BYTE> bytes = Record(1, "2330", 3, {{3, 1}, {6, 500}, {52, 77}, {96, 1.5}}, 0, {});
-    ASSERT_GT(AsRecord(bytes)->quoteLength, 0);
+    ASSERT_GT(static_cast<int>(AsRecord(bytes)->quoteLength), 0);
     PatchQuoteType(bytes, type);
     for (const int field : {3, 5, 6, 52, 96}) EXPECT_EQ(GetQuoteField(AsRecord(bytes), field), kAlertMissingInt) << type;
     EXPECT_EQ(FormatTotalVolume(AsRecord(bytes), 52, text), kAlertMissingInt);
