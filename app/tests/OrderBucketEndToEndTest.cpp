@@ -46,6 +46,17 @@ std::string DemoStockAccount() {
   return {};
 }
 
+// A limit buy of 2330.TW for the account, as the order bar hands it to a bucket.
+COrder DemoStockOrder(const std::string& account, int quantity, double price) {
+  COrder order;
+  order.dealType = kDealTypeStock;
+  order.account = account;
+  order.symbolId = "2330.TW";
+  order.quantity = quantity;
+  order.price = price;
+  return order;
+}
+
 TEST(OrderBucketEndToEndTest, ABucketKeptAtTheExitIsReadAtTheNextTradeLogin) {
   DemoProgram program{"order-bucket"};
   ASSERT_NE(StartTradeDemo(program), nullptr);
@@ -61,12 +72,7 @@ TEST(OrderBucketEndToEndTest, ABucketKeptAtTheExitIsReadAtTheNextTradeLogin) {
                                       "週一 & 'open'");
   ASSERT_NE(tab, nullptr);
   const std::string key = tab->Key;
-  COrder order;
-  order.dealType = kDealTypeStock;
-  order.account = account;
-  order.symbolId = "2330.TW";
-  order.quantity = 2000;
-  order.price = 580;
+  COrder order = DemoStockOrder(account, 2000, 580);
   std::string orderKey;
   ASSERT_TRUE(store->AddOrder(program.FrameMgr()->GetSafeHwnd(), key, &order, &orderKey));
   program.Stop();
@@ -98,12 +104,7 @@ TEST(OrderBucketEndToEndTest, ATradeLogoutKeepsTheBucketsInTheirFile) {
       store->AddTab(program.FrameMgr()->GetSafeHwnd(), kOrderFolderInst, kBucketTypeStock, 0, "logout");
   ASSERT_NE(tab, nullptr);
   const std::string key = tab->Key;
-  COrder order;
-  order.dealType = kDealTypeStock;
-  order.account = account;
-  order.symbolId = "2330.TW";
-  order.quantity = 1000;
-  order.price = 590;
+  COrder order = DemoStockOrder(account, 1000, 590);
   std::string orderKey;
   ASSERT_TRUE(store->AddOrder(program.FrameMgr()->GetSafeHwnd(), key, &order, &orderKey));
   CBucketOrderMgr before;
