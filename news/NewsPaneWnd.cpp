@@ -6,6 +6,7 @@
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
+#include "config/FontSize.h"
 #include "data/NewsArray.h"
 #include "data/NewsCage.h"
 #include "data/NewsCriteria.h"
@@ -41,15 +42,12 @@ constexpr int kWheelRows = 3;
 constexpr UINT kCmdShowTitle = 7502;
 constexpr size_t kTipMaxChars = 80;
 constexpr int kListTypeNotWatched = 3;
-constexpr UINT kCmdFontLarger = 6105;
-constexpr UINT kCmdFontSmaller = 6106;
 constexpr UINT kCmdFontDefault = 6107;
 constexpr const char* kTitleTime = "時間";
 constexpr const char* kTitleProvider = "來源";
 constexpr const char* kTitleHeadline = "標題";
 constexpr const char* kTimeProbe = "00/00 00:00";
 constexpr const char* kProviderProbe = "模擬財經通訊社";
-constexpr UINT kVkUp = 0x26, kVkDown = 0x28, kVkPrior = 0x21, kVkNext = 0x22, kVkHome = 0x24, kVkEnd = 0x23, kVkReturn = 0x0D;
 
 // The time of a headline of the newest day; the month, day and minute of an older one, so the days part.
 std::string TimeText(const CNewsItem& item, const std::string& newestDate) {
@@ -429,13 +427,13 @@ void CNewsPaneWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
   const int page = GetVisibleRows();
   int selected = m_selected < 0 ? 0 : m_selected;
   switch (ch) {
-    case kVkUp: selected -= 1; break;
-    case kVkDown: selected += 1; break;
-    case kVkPrior: selected -= page; break;
-    case kVkNext: selected += page; break;
-    case kVkHome: selected = 0; break;
-    case kVkEnd: selected = count - 1; break;
-    case kVkReturn:
+    case VK_UP: selected -= 1; break;
+    case VK_DOWN: selected += 1; break;
+    case VK_PRIOR: selected -= page; break;
+    case VK_NEXT: selected += page; break;
+    case VK_HOME: selected = 0; break;
+    case VK_END: selected = count - 1; break;
+    case VK_RETURN:
       ShowInNewsBar();
       return;
     default: return CPaneWnd::OnKeyDown(ch, repeat, flags);
@@ -451,14 +449,14 @@ BOOL CNewsPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_PANE_SETTINGS:
       EditModeSettings(GetModeSettingsSheet(PM_NEWS));
       return TRUE;
-    case kCmdFontLarger:
-    case kCmdFontSmaller:
+    case ID_FONT_LARGER:
+    case ID_FONT_SMALLER:
     case kCmdFontDefault: {
       CNewsModeData* data = GetNewsModeData();
       if (!IsReady() || data == nullptr) return TRUE;
       const UINT command = LOWORD(wParam);
-      const BOOL changed = command == kCmdFontLarger    ? data->EnlargeFont()
-                           : command == kCmdFontSmaller ? data->ShrinkFont()
+      const BOOL changed = command == ID_FONT_LARGER    ? data->EnlargeFont()
+                           : command == ID_FONT_SMALLER ? data->ShrinkFont()
                                                         : data->ResetFontSize();
       if (changed) {
         ScrollTo(m_top);
