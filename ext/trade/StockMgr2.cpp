@@ -7,12 +7,16 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "ext/symbols/SymbolConstants.h"
+#include "ext/symbols/WarrantCalcEngine.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeProxyConstants.h"
 
 namespace {
 
 constexpr const char* kStockMgr2Class = "VESKATradeStockMgr";
+// The market quotes its option chain with no interest (the synthetic futures of every strike is the month's
+// futures), so the calculator values at that rate too.
+constexpr double kRisklessRate = 0.0;
 
 
 std::unique_ptr<CStockMgr2>& TheStockMgr2() {
@@ -45,8 +49,54 @@ BOOL CStockMgr2::Create(CWnd* parent, int) {
 BOOL CStockMgr2::Init(const std::string& editionCode, const std::string&, const std::string&, int) {
   if (GetSafeHwnd() == nullptr) return FALSE;
   editionCode_ = editionCode;
+  LoadContractTables();
   return TRUE;
 }
+
+CFutOptSymbolArray CStockMgr2::arrOption;
+CFutOptSymbolArray CStockMgr2::arrFutures;
+
+BOOL CStockMgr2::LoadContractTables() {
+  const BOOL options = arrOption.LoadOptionClasses();
+  const BOOL futures = arrFutures.LoadFuturesClasses(arrOption);
+  return options && futures ? TRUE : FALSE;
+}
+
+double CStockMgr2::Str2Dbl(const std::string& text) {
+  std::string digits;
+  for (char c : text)
+    if (c != ',' && c != ' ' && c != '\t') digits += c;
+  char* end = nullptr;
+  const double value = std::strtod(digits.c_str(), &end);
+  return end == digits.c_str() ? 0.0 : value;
+}
+
+double CStockMgr2::StkFieldDouble(const CStockKey* key, int field) {
+  if (key == nullptr || key->GetField(field) == kMissingInt) return 0.0;
+  std::string text;
+  key->GetFieldString(field, text, 0);
+  return Str2Dbl(text);
+}
+
+int CStockMgr2::RemainDay(const CStockKey* key) { return CWarrantCalcEngine::GetRemDay(key); }
+
+double CStockMgr2::GetOptionDPS(const std::string& classCode, int year, int month) {
+  const CStrikeMonth* options = arrOption.LookupFromTargetID(FutOptTargetID(classCode));
+  if (options == nullptr) return 0.0;
+  const double target = GetPriceNow(options->m_strTargetID);
+  for (int i = 0; i < arrFutures.GetCount() && target > 0; ++i) {
+    const CStrikeMonth* futures = arrFutures.GetAt(i);
+    if (futures->m_strUnderlying != options->m_strUnderlying) continue;
+    for (const CSymbolInfoFutOpt* contract : futures->Contracts())
+      if (contract->m_nYear == year && contract->m_nMonth == month) {
+        const double carried = GetPriceNow(contract->m_strSymbolID);
+        return carried > 0 ? std::max(0.0, target - carried) : 0.0;
+      }
+  }
+  return 0.0;
+}
+
+double CStockMgr2::GetRisklessRData() { return kRisklessRate; }
 
 void CStockMgr2::Fini() {
   windows_.clear();

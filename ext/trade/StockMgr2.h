@@ -13,6 +13,8 @@
 
 #include "platform/ui/Wnd.h"
 
+#include "ext/trade/FutOptSymbolArray.h"
+
 class CStockKey;
 class CStockkeyPoolMgr;
 
@@ -60,6 +62,24 @@ class CStockMgr2 : public CWnd {
   BOOL RemoveThreadUseStockkey(const std::string& symbol);
   // What turns a price into the key's integer price units: 10 to the power of its decimals (1 for none).
   static int GetDecimalBase(const CStockKey* key, int mode);
+
+  // ---- the contract tables and the strategy calculator's inputs ----
+  // The option and futures classes of the market (filled by LoadContractTables, which Init runs).
+  static CFutOptSymbolArray arrOption;
+  static CFutOptSymbolArray arrFutures;
+  static BOOL LoadContractTables();
+  // A number as the exchange writes it ("23,000", " 17500 "): blanks and thousands separators skipped; 0 when
+  // the text holds no number.
+  static double Str2Dbl(const std::string& text);
+  // A quote field of the key as a number (its text read by Str2Dbl); 0 without a key or a value.
+  static double StkFieldDouble(const CStockKey* key, int field);
+  // Calendar days from the key's quote date to its expiry; the smallest 32-bit integer without one.
+  static int RemainDay(const CStockKey* key);
+  // The dividend points an option class's underlying pays until the expiry of a contract month: the class's
+  // target less that month's futures (which carries the index to its expiry); 0 while either has no price.
+  double GetOptionDPS(const std::string& classCode, int year, int month);
+  // The riskless rate the calculator values at: annual, continuous, a fraction.
+  static double GetRisklessRData();
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
