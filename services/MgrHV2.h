@@ -16,6 +16,7 @@
 #include "services/ServiceConstants.h"
 #include "ext/base/RequestTracker.h"
 #include "ext/trade/TradeRecords.h"
+#include "services/PendingLogouts.h"
 #include "services/ProxyRef.h"
 #include "services/TradeSvcKvc2.h"
 
@@ -302,6 +303,8 @@ class CMgrHV2 : public CMgrObj {
   std::map<int, std::unique_ptr<AccInfo>> loginAccounts_;
   // Blocking trade requests are waited for on the main thread while its messages keep being handled.
   CRequestTracker tracker_;
+  // The logouts on their way to each service: the next login there waits for them.
+  CPendingLogouts pendingLogouts_;
   // The certificate message windows by "type-owner".
   std::map<std::string, std::unique_ptr<CMsgCADlg>> caWindows_;
 };

@@ -154,9 +154,9 @@ BOOL CMgrHV2::SendLogoutRequest(int index) {
     MainLog()(KVLOG_FAILURE).Write("CMgrHV::SendLogoutRequest() HVPRequest_Logout fail.");
     return FALSE;
   }
-  int started = request->CallNoWait();
+  int started = pendingLogouts_.Start(object, request.Get());
   if (started < 0) {
-    MainLog()(KVLOG_FAILURE).Write("CMgrHV::SendLogoutRequest() CallNoWait fail.%d", started);
+    MainLog()(KVLOG_FAILURE).Write("CMgrHV::SendLogoutRequest() Call fail.%d", started);
     return FALSE;
   }
   return TRUE;

@@ -126,9 +126,9 @@ BOOL CMgrHV2::HandleDisconnUID(const std::string& tsid, const std::string& uid, 
     MainLog()(KVLOG_FAILURE).Write("CMgrHV::HandleDisconnUID() HVPRequest_Logout fail.");
     return FALSE;
   }
-  int started = request->CallNoWait();
+  int started = pendingLogouts_.Start(object, request.Get());
   if (started < 0) {
-    MainLog()(KVLOG_FAILURE).Write("CMgrHV::HandleDisconnUID() CallNoWait fail.%d", started);
+    MainLog()(KVLOG_FAILURE).Write("CMgrHV::HandleDisconnUID() Call fail.%d", started);
     return FALSE;
   }
   if (CTradeSvcAccount* service = g_pTradeSvcAccounts->Find(tsid)) {

@@ -132,6 +132,11 @@ BOOL CMgrHV2::AbortRequest(int code) { return tracker_.Abort(code); }
 
 int CMgrHV2::SendLoginRequest(const char* unit, ITSObject* object, const HVP_LOGIN_INFO& record,
                               CProxyRef<ITSResultLogin>& login) {
+  // A logout still on its way would end the session this login opens.
+  if (!pendingLogouts_.Settle(object)) {
+    MainLog()(KVLOG_FAILURE).Write("%s the logout before the login had no answer in %u ms; it is cancelled", unit,
+                                   static_cast<unsigned>(CPendingLogouts::kSettleMs));
+  }
   CProxyRef<ITSRequest> request;
   if (!HVPRequest_Login(object, request.Out(), &record) || !request) {
     MainLog()(KVLOG_FAILURE).Write("%s HVPRequest_Login fail.", unit);

@@ -42,6 +42,8 @@
 #include "services/MgrHV2.h"
 #include "services/MgrHq.h"
 #include "services/MgrMsg.h"
+#include "services/PendingLogouts.h"
+#include "services/ProxyRef.h"
 #include "services/PwdDlgUID.h"
 #include "services/TradeLoginConstants.h"
 #include "services/TradeSvcAccountVector.h"
@@ -631,6 +633,66 @@ TEST_F(MgrHV2LoginTest, AReLoginForcesState2AndKeepsTheUID) {
   EXPECT_EQ(host_.states, (std::vector<std::pair<int, std::string>>{{2, "VESKA"}}));
   EXPECT_EQ(msg_.GetSubscribedUID("VESKA"), "U1");
   EXPECT_EQ(bridge_.ReLoginServer("NONE", 0, &parent_, 0), 0);
+}
+
+// The broker takes requests in parallel: a login sent while the logout before it is on its way could reach it
+// first and be ended by that logout. The login waits for the logout's answer.
+TEST_F(MgrHV2LoginTest, ALoginWaitsForTheAnswerOfTheLogoutSentBeforeIt) {
+  transport_.answer = [] { return Answer(0, LoginData("U1", {Account(1, "T1", "U1")})); };
+  ASSERT_EQ(bridge_.Connect(0, TRUE, TRUE), 1);
+  transport_.holdOtherRequests = true;  // the logout stays at the broker for now
+  ASSERT_EQ(bridge_.Connect(0, FALSE, TRUE), 1);
+  ASSERT_EQ(transport_.Count(TSRequestKind::Logout), 1);
+  std::atomic<bool> logoutAnswered{false};
+  std::atomic<bool> loginAfterLogout{false};
+  transport_.answer = [&] {
+    loginAfterLogout = logoutAnswered.load();
+    return Answer(0, LoginData("U1", {Account(1, "T1", "U1")}));
+  };
+  std::thread broker([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::lock_guard<std::mutex> lock(transport_.mutex);
+    logoutAnswered = true;
+    for (CTSRequest* request : transport_.pending) request->Complete(nullptr, "logged out");
+    transport_.DropPending();
+  });
+  EXPECT_EQ(bridge_.Connect(0, TRUE, TRUE), 1) << bridge_.GetLastError();
+  broker.join();
+  EXPECT_TRUE(loginAfterLogout) << "the login reached the broker before the logout's answer";
+  EXPECT_EQ(bridge_.TradeConnState(0), HVP_STATE_CONNECTED);
+}
+
+TEST_F(MgrHV2LoginTest, ALogoutWithoutAnAnswerHoldsTheLoginOnlyForItsBoundAndIsCancelled) {
+  HVP_LOGOUT_INFO record;
+  std::memset(&record, 0, sizeof record);
+  CPendingLogouts logouts;
+  {
+    // Answered at once: nothing to wait for.
+    CProxyRef<ITSRequest> answered;
+    ASSERT_TRUE(HVPRequest_Logout(Object(), answered.Out(), &record));
+    ASSERT_EQ(logouts.Start(Object(), answered.Get()), HVP_CALL_OK);
+    EXPECT_TRUE(logouts.Settle(Object(), 0));
+  }
+  transport_.holdOtherRequests = true;
+  CProxyRef<ITSRequest> held;
+  ASSERT_TRUE(HVPRequest_Logout(Object(), held.Out(), &record));
+  ASSERT_EQ(logouts.Start(Object(), held.Get()), HVP_CALL_OK);
+  EXPECT_EQ(logouts.Count(Object()), 1);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(logouts.Settle(Object(), 100));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+  EXPECT_EQ(transport_.cancels, 1);
+  EXPECT_EQ(logouts.Count(Object()), 0);
+  // The broker's late answer finds the request cancelled.
+  {
+    std::lock_guard<std::mutex> lock(transport_.mutex);
+    ASSERT_EQ(transport_.pending.size(), 1u);
+    transport_.pending[0]->Complete(nullptr, "logged out");
+    transport_.DropPending();
+  }
+  ITSResult* result = nullptr;
+  EXPECT_FALSE(held->GetResult(&result));
+  EXPECT_TRUE(logouts.Settle(Object(), 0)) << "nothing is left to wait for";
 }
 
 // ---- Secondary identities -------------------------------------------------------------------------------------
