@@ -11,6 +11,12 @@
 #include <vector>
 
 #include "app/AppConstants.h"
+#include "trade/buckets/OrderFolderDlg.h"
+#include "trade/quicktrade/MiniTradeDlg.h"
+#include "trade/quicktrade/QTModeData4.h"
+#include "trade/quicktrade/QuickTradeConstants.h"
+#include "trade/quicktrade/QuickTradeDlg4.h"
+#include "trade/quicktrade/TradeBookDlg.h"
 #include "app/AppLogs.h"
 #include "app/AppWindows.h"
 #include "app/CommLog.h"
@@ -366,6 +372,7 @@ BOOL CFrameMgr::InitTradeLibrary() {
   SetIHVLotSize(DealMgr()->GetLotSizeIF());
   // The order buckets first, as the trade managers are made in that order; empty until a trade login reads them.
   bucketOrderMgr_ = std::make_unique<CBucketOrderMgr>();
+  CreateQuickTradeSlots();
   // Of the trade managers, the account manager exists: it keeps the identities of the active trade service and
   // is the trade library's account interface.
   // Both managers keep the identities of the active trade service, found afresh at each use.
@@ -1336,10 +1343,10 @@ LRESULT CFrameMgr::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (webLogin_ == nullptr || lParam == 0) return 1;
       return webLogin_->OnBrokerWebLogin(static_cast<int>(wParam), *reinterpret_cast<const std::string*>(lParam));
     case WM_STATUSBAR_CMD:
-      LogNotAvailable("trade book window", message);
+      ToggleTradeBook();
       return 1;
     case WM_STATUSBAR_ACTIVATE:
-      LogNotAvailable("order folder window", message);
+      ToggleOrderFolder(nullptr, FALSE);
       return 1;
     case WM_ACTREPORT_NOTIFY:
       return OnActReportNotify(wParam, lParam);
@@ -1347,10 +1354,11 @@ LRESULT CFrameMgr::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       LogNotAvailable("order and fill notices", message);
       return 0;
     case WM_QUICKTRADE_SETTINGS_CHANGED:
+      return OnQuickTradeSettingsChanged(lParam);
     case WM_QUICKTRADE_CLOSED:
+      return OnQuickTradeClosed(wParam);
     case WM_QUICKTRADE_SLOT_CHANGED:
-      LogNotAvailable("quick trade", message);
-      return 0;
+      return OnQuickTradeSlotChanged(lParam);
     case WM_OPEN_ADDON_TRADE:
       if (CMainFrame* frame = GetMainFrame(0)) frame->OpenPageURL(kAddOnTradeLink, 0);
       return 0;
@@ -1625,6 +1633,7 @@ void CFrameMgr::OnClose() {
   // A dialog of the modal runner ends as if cancelled, so its nested loop unwinds before the window goes.
   if (CWnd* dialog = GetModalDialog()) dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
   if (trayNotices_ != nullptr) trayNotices_->HideIcons();
+  SaveQuickTradeSettings();
   EndTradeManagers();
   if (CKvIni(program_.GetIniPath()).SplashWanted()) services_.ShowSplash(TRUE);
   if (IsServiceConnected()) Disconnect(kDisconnectAtClose);
@@ -1635,6 +1644,7 @@ void CFrameMgr::OnClose() {
 void CFrameMgr::OnDestroy() {
   CTickMeter meter(MainLog(), "CFrameMgr::OnDestroy");
   DestroyRemainingFrames();
+  DestroyTradeWindows();
   if (addOnPlugins_ != nullptr) addOnPlugins_->FinishAll();
   // The notice window stops listening while the message manager is still there.
   DestroyActReports();

@@ -4,6 +4,7 @@
 // main frames, runs the dialogs other parts must find again, receives what a second instance hands over and
 // opens the tray menu.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,11 @@
 
 class CAccountMgr;
 class CBucketOrderMgr;
+class CMiniTradeDlg;
+class COrderFolderDlg;
+class CQTModeData4;
+class CQuickTradeDlg4;
+class CTradeBookDlg;
 class CAddOnPlugins;
 class CBrokerWebLogin;
 class CDialog;
@@ -132,6 +138,30 @@ class CFrameMgr : public CWnd {
   BOOL ShowStartMessage(const std::string& tsid);
   // The start-message window (its window exists once a start message was shown).
   CUnLoginAnnounceDlg* GetStartMessageDlg() const { return startMessageDlg_.get(); }
+
+  // ---- Trade tool windows above every main frame (FrameMgrTradeWindows.cpp) ----
+  // The next quick-trade window for its slot, over owner, after the risk warning; TRUE also when nothing opened
+  // because the service is not connected or the user refused the warning; FALSE with five windows shown or
+  // when the window cannot be made.
+  BOOL OpenQuickTradeWindow(CWnd* owner);
+  // The five slots to QTBarSetting.xml in the user's data folder, written whole or not at all.
+  void SaveQuickTradeSettings();
+  // The trade book: restored when minimised, else shown when hidden and hidden when shown.
+  BOOL ToggleTradeBook();
+  // The order folder: restored when minimised; shown when hidden or forced, else hidden. FALSE without a
+  // reference frame and without any main frame.
+  BOOL ToggleOrderFolder(CMainFrame* reference, BOOL forceShow);
+  // With open the folder shows first; the message goes to the folder when it exists. TRUE.
+  BOOL SendToOrderFolder(UINT message, WPARAM wParam, LPARAM lParam, CMainFrame* reference, BOOL open);
+  // The mini trade window over the frame (null: the first main frame), toggled; FALSE without a frame.
+  BOOL ToggleMiniTrade(CMainFrame* frame);
+  // The mini trade window shown with the order on its account's page; the window's answer.
+  BOOL OpenMiniTradeWithOrder(const COrder* order, CMainFrame* frame);
+  CQTModeData4* GetQuickTradeSlot(int index) const;
+  CQuickTradeDlg4* GetQuickTradeWindow(int index) const;
+  CTradeBookDlg* GetTradeBookDlg() const { return tradeBookDlg_.get(); }
+  COrderFolderDlg* GetOrderFolderDlg() const { return orderFolderDlg_.get(); }
+  CMiniTradeDlg* GetMiniTradeDlg() const { return miniTradeDlg_.get(); }
 
   // The login identity manager of the run (also the trade library's account interface); null before Init and
   // after the close.
@@ -388,6 +418,22 @@ class CFrameMgr : public CWnd {
   LRESULT OnShowPopupList();
   LRESULT OnServerTime(WPARAM date, LPARAM time);
   LRESULT OnExitWaitEnded();
+  // The quick-trade slots and windows, the trade book, the order folder and the mini trade window.
+  void CreateQuickTradeSlots();
+  void ReloadQuickTradeSlots();
+  // The first slot of the number (slot order), or null.
+  CQTModeData4* FindQuickTradeSlot(int slotNo) const;
+  LRESULT OnQuickTradeSettingsChanged(LPARAM settings);
+  LRESULT OnQuickTradeSlotChanged(LPARAM settings);
+  LRESULT OnQuickTradeClosed(WPARAM window);
+  void SpreadQuickTradeSettings(const CQTModeData4& from);
+  void TradeWindowsLoginChanged(BOOL login, const std::string& text);
+  void DestroyTradeWindows();
+  // The mini trade window made (created tells), placed for the frame (null: the first) and restored when
+  // minimised; null without a window or a frame.
+  CMiniTradeDlg* PrepareMiniTrade(CMainFrame* frame, bool* created);
+  // A new window's account pages: every account of the active service.
+  static void OpenMiniTradePages(CMiniTradeDlg& window, bool created);
   // A command or message whose window or library this program does not have: one log line, nothing else.
   void LogNotAvailable(const char* what, UINT id) const;
   // The trade service the trade library has active; null when none.
@@ -489,6 +535,13 @@ class CFrameMgr : public CWnd {
   // Long-lived, as the symbol boxes of every frame search through it.
   std::unique_ptr<ISymbolFinder> symbolFinder_;
   std::unique_ptr<CBucketOrderMgr> bucketOrderMgr_;
+  std::array<std::unique_ptr<CQTModeData4>, 5> quickTradeSlots_;
+  // Read at a trade login: only slots read from the user's file are written back.
+  bool quickTradeSlotsLoaded_ = false;
+  std::vector<std::unique_ptr<CQuickTradeDlg4>> quickTradeWnds_;
+  std::unique_ptr<CTradeBookDlg> tradeBookDlg_;
+  std::unique_ptr<COrderFolderDlg> orderFolderDlg_;
+  std::unique_ptr<CMiniTradeDlg> miniTradeDlg_;
   std::unique_ptr<CAccountMgr> accountMgr_;
   std::unique_ptr<CCAMgr> caMgr_;
   std::unique_ptr<CUnLoginAnnounceDlg> startMessageDlg_;

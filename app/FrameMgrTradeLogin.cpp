@@ -14,6 +14,7 @@
 #include "trade/buckets/BucketOrderMgr.h"
 #include "trade/notices/WinActReportDlg.h"
 #include "trade/strategy/MITHost.h"
+#include "trade/quicktrade/QuickTradeDlg4.h"
 
 namespace {
 
@@ -36,13 +37,26 @@ int CFrameMgr::OnTradeLoginChanged(int kind, const std::string& text) {
     actReportList_->ResetData(TRUE);
     actReportList_->RefreshList();
   }
+  // The trade windows above the frames hide and follow the new login.
+  TradeWindowsLoginChanged(login ? TRUE : FALSE, text);
   // The prepared orders are kept in their file at the logout, not only at the close: the next login reads them.
   if (!login && bucketOrderMgr_ != nullptr && !bucketOrderMgr_->GetFilePath().empty() &&
       !bucketOrderMgr_->Save(std::string()))
     MainLog()(kLogFailure).Write("CFrameMgr::OnTradeLoginChanged() the order buckets were not saved");
+  for (std::unique_ptr<CQuickTradeDlg4>& window : quickTradeWnds_) {
+    if (window == nullptr || window->GetSafeHwnd() == nullptr) continue;
+    window->ShowWindow(SW_HIDE);
+    window->OnTradeLoginChanged(text, login ? TRUE : FALSE);
+  }
   // A market-if-touched task would send its order for an account no longer logged in: the tasks end with it.
   if (!login && zrApp_ != nullptr) {
     if (IMITHost* mit = zrApp_->GetMITHost()) mit->RemoveAllTasks();
+  }
+  // The slots are the logged-in user's: read at the login, kept at the logout.
+  if (login) {
+    ReloadQuickTradeSlots();
+  } else {
+    SaveQuickTradeSettings();
   }
   if (!login) quickTradeFirstUse_ = 1;
   return quickTradeFirstUse_;

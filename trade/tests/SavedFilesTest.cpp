@@ -24,6 +24,8 @@
 #include "trade/LoginInfo.h"
 #include "trade/buckets/BucketConstants.h"
 #include "trade/buckets/BucketOrderMgr.h"
+#include "trade/quicktrade/QTModeData4.h"
+#include "trade/quicktrade/QuickTradeConstants.h"
 
 namespace {
 
@@ -109,6 +111,13 @@ const std::vector<SavedFile>& SavedFiles() {
        [](const std::string&, const std::string& path, const std::string& text) {
          CBucketOrderMgr buckets;
          return buckets.AddTab(nullptr, "X", 0, 0, text) != nullptr && buckets.Save(path) != FALSE;
+       },
+       false},
+      {"quick-trade settings", kQuickTradeSettingsFile,
+       [](const std::string&, const std::string& path, const std::string& text) {
+         CQTModeData4 slot(0);
+         slot.symbol = text;
+         return CQTModeData4::SaveSlots(path, {&slot}) != FALSE;
        },
        false},
       {"login accounts", CKvsServiceFile::kFileName,

@@ -1,0 +1,322 @@
+// The trade windows the frame manager keeps above its frames: the five quick-trade windows and their settings
+// slots (opening, reuse, the risk warning, changes spread between slots, closing, the settings file), the trade
+// book and order folder toggles, the mini trade window, and how a trade login reaches them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "app/FrameMgr.h"
+#include "app/KvcLogin.h"
+#include "app/kvApp.h"
+#include "config/Config.h"
+#include "ext/base/RcFile.h"
+#include "ext/login/KvsTestSwitch.h"
+#include "ext/trade/Order.h"
+#include "frame/MainFrame.h"
+#include "frame/Monitor.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/FileSystem.h"
+#include "platform/ui/DlgConstants.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Wait.h"
+#include "trade/buckets/OrderFolderDlg.h"
+#include "trade/quicktrade/MiniTradeDlg.h"
+#include "trade/quicktrade/QTModeData4.h"
+#include "trade/quicktrade/QuickTradeConstants.h"
+#include "trade/quicktrade/QuickTradeDlg4.h"
+#include "trade/quicktrade/TradeBookDlg.h"
+#include "app/tests/FrameMgrTestSupport.h"
+#include "app/tests/TestProgramFolder.h"
+#include "testsupport/ScopedBaseFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace trade_windows_test {
+
+constexpr int kLoggedIn = 2;
+constexpr int kLoggedOut = 0;
+
+class FrameMgrTradeWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    programFolder_.emplace("tradewindows");
+    ASSERT_TRUE(CConfig::SetBaseFolder(programFolder_->Path().string()));
+    KVSTestReset();
+    previousModal_ = SetModalResponder([this](const ModalRequest& request) {
+      asked_.push_back(request.text);
+      return answer_;
+    });
+    CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1600, 1000)}; });
+    ASSERT_TRUE(CMonitor::Init());
+    OpenFrameManager(frameMgr_, 1);
+  }
+  void TearDown() override {
+    SetServiceConnState(0);
+    CloseFrameManager(frameMgr_);
+    SetModalResponder(previousModal_);
+    CMonitor::SetSource({});
+    theApp.ForgetRun();
+    KVSTestReset();
+    programFolder_.reset();
+  }
+  std::string SettingsPath() const {
+    return ResolveWinPath(CConfig::GetUserDataPath(), kQuickTradeSettingsFile);
+  }
+  static std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  std::optional<TestProgramFolder> programFolder_;
+  ScopedBaseFolder base_;
+  CFrameMgr* frameMgr_ = nullptr;
+  ModalResponder previousModal_;
+  std::vector<std::string> asked_;
+  int answer_ = IDYES;
+};
+
+TEST_F(FrameMgrTradeWindowsTest, QuickTradeWindowsOpenPerFreeSlotAndAHiddenOneIsReused) {
+  ASSERT_NE(frameMgr_, nullptr);
+  // Not connected: the message and no window.
+  EXPECT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
+  ASSERT_EQ(asked_.size(), 1u);
+  EXPECT_EQ(asked_[0], LoadString(57602));
+  EXPECT_EQ(frameMgr_->GetQuickTradeWindow(0), nullptr);
+
+  ASSERT_TRUE(SetServiceConnState(3));
+  // The risk warning refused: nothing opens, and TRUE.
+  answer_ = IDNO;
+  asked_.clear();
+  EXPECT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
+  EXPECT_EQ(asked_.size(), 1u);
+  EXPECT_EQ(frameMgr_->GetQuickTradeWindow(0), nullptr);
+
+  answer_ = IDYES;
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
+  CQuickTradeDlg4* third = frameMgr_->GetQuickTradeWindow(2);
+  ASSERT_NE(third, nullptr);
+  third->ShowWindow(SW_HIDE);
+  ASSERT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
+  EXPECT_EQ(frameMgr_->GetQuickTradeWindow(2), third) << "the hidden entry 2 is shown again, not a new window";
+  EXPECT_TRUE(third->IsWindowVisible());
+  EXPECT_NE(third->GetWindowText().find('3'), std::string::npos) << third->GetWindowText();
+  EXPECT_EQ(third->GetWindowText().find("%d"), std::string::npos);
+  EXPECT_EQ(frameMgr_->GetQuickTradeWindow(3), nullptr);
+  EXPECT_EQ(frameMgr_->GetQuickTradeSlot(2)->open, 1);
+
+  // A slot that no longer asks opens without the warning; with all five shown there is no sixth.
+  frameMgr_->GetQuickTradeSlot(3)->riskWarnOption = 1;
+  asked_.clear();
+  ASSERT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
+  EXPECT_TRUE(asked_.empty());
+  ASSERT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
+  for (int i = 0; i < kQuickTradeSlots; ++i) ASSERT_NE(frameMgr_->GetQuickTradeWindow(i), nullptr) << i;
+  EXPECT_FALSE(frameMgr_->OpenQuickTradeWindow(nullptr));
+}
+
+TEST_F(FrameMgrTradeWindowsTest, ASavedSizePlacesTheWindowAndNoSizeKeepsTheTemplates) {
+  ASSERT_NE(frameMgr_, nullptr);
+  ASSERT_TRUE(SetServiceConnState(3));
+  CQTModeData4* second = frameMgr_->GetQuickTradeSlot(1);
+  second->x = 120;
+  second->y = 140;
+  second->width = 420;
+  second->height = 260;
+  ASSERT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
+  ASSERT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
+  CRect first, placed;
+  frameMgr_->GetQuickTradeWindow(0)->GetWindowRect(&first);
+  frameMgr_->GetQuickTradeWindow(1)->GetWindowRect(&placed);
+  EXPECT_EQ(placed, CRect(120, 140, 540, 400));
+  EXPECT_GT(first.Width(), 0);
+  EXPECT_NE(first.Size(), placed.Size()) << "0 x 0 saved: the template's size";
+}
+
+TEST_F(FrameMgrTradeWindowsTest, AChangeFromOneSlotReachesTheOthersWithTheSharedPartOnly) {
+  ASSERT_NE(frameMgr_, nullptr);
+  ASSERT_TRUE(SetServiceConnState(3));
+  ASSERT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
+  CQuickTradeDlg4* window0 = frameMgr_->GetQuickTradeWindow(0);
+  ASSERT_NE(window0, nullptr);
+
+  CQTModeData4 from(3);
+  from.defaultQty = 7;
+  from.confirmSend = 0;
+  from.riskWarnOption = 1;
+  from.x = 11;
+  from.width = 333;
+  from.symbol = "2330.TW";
+  struct Row {
+    UINT message;
+    const char* name;
+  };
+  for (const Row& row : {Row{WM_QUICKTRADE_SETTINGS_CHANGED, "settings"}, Row{WM_QUICKTRADE_SLOT_CHANGED, "slot"}}) {
+    SCOPED_TRACE(row.name);
+    for (int i = 0; i < kQuickTradeSlots; ++i) {
+      const int slot = i;
+      frameMgr_->GetQuickTradeSlot(i)->CopyFrom(CQTModeData4(slot));
+    }
+    EXPECT_EQ(frameMgr_->SendMessage(row.message, 0, reinterpret_cast<LPARAM>(&from)), 1);
+    for (int i = 0; i < kQuickTradeSlots; ++i) {
+      SCOPED_TRACE(i);
+      const CQTModeData4* slot = frameMgr_->GetQuickTradeSlot(i);
+      EXPECT_EQ(slot->GetSlotNo(), i);
+      EXPECT_EQ(slot->defaultQty, 7);
+      EXPECT_EQ(slot->confirmSend, 0);
+      EXPECT_EQ(slot->riskWarnOption, 1);
+      EXPECT_EQ(slot->x, i == 3 ? 11 : 0);
+      EXPECT_EQ(slot->width, i == 3 ? 333 : 0);
+      EXPECT_EQ(slot->symbol, i == 3 ? "2330.TW" : "");
+    }
+    // The open window shows the shared settings it was given.
+    EXPECT_EQ(window0->GetDlgItemText(CQuickTradeDlg4::kQtyEditId), "7");
+    EXPECT_EQ(window0->IsDlgButtonChecked(CQuickTradeDlg4::kConfirmBoxId), 0u);
+  }
+  // Null settings change nothing.
+  EXPECT_EQ(frameMgr_->SendMessage(WM_QUICKTRADE_SETTINGS_CHANGED, 0, 0), 1);
+  EXPECT_EQ(frameMgr_->GetQuickTradeSlot(0)->defaultQty, 7);
+
+  // The user types a quantity in window 0: every slot gets it.
+  window0->SetDlgItemText(CQuickTradeDlg4::kQtyEditId, "12");
+  window0->SendMessage(WM_COMMAND, MAKEWPARAM(CQuickTradeDlg4::kQtyEditId, EN_CHANGE), 0);
+  for (int i = 0; i < kQuickTradeSlots; ++i) EXPECT_EQ(frameMgr_->GetQuickTradeSlot(i)->defaultQty, 12) << i;
+  // "2.5" is no quantity: nothing changes.
+  window0->SetDlgItemText(CQuickTradeDlg4::kQtyEditId, "2.5");
+  window0->SendMessage(WM_COMMAND, MAKEWPARAM(CQuickTradeDlg4::kQtyEditId, EN_CHANGE), 0);
+  EXPECT_EQ(frameMgr_->GetQuickTradeSlot(4)->defaultQty, 12);
+}
+
+TEST_F(FrameMgrTradeWindowsTest, AClosedQuickTradeWindowLeavesItsPlaceInItsSlotAndIsFreed) {
+  ASSERT_NE(frameMgr_, nullptr);
+  ASSERT_TRUE(SetServiceConnState(3));
+  ASSERT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
+  CQuickTradeDlg4* window = frameMgr_->GetQuickTradeWindow(0);
+  ASSERT_NE(window, nullptr);
+  window->MoveWindow(CRect(200, 210, 530, 390));
+  window->SendMessage(WM_CLOSE, 0, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return frameMgr_->GetQuickTradeWindow(0) == nullptr; }, 3000));
+  const CQTModeData4* slot = frameMgr_->GetQuickTradeSlot(0);
+  EXPECT_EQ(slot->open, 0);
+  EXPECT_EQ(CRect(slot->x, slot->y, slot->x + slot->width, slot->y + slot->height), CRect(200, 210, 530, 390));
+  // A handle that is no window of the list changes nothing.
+  EXPECT_EQ(frameMgr_->SendMessage(WM_QUICKTRADE_CLOSED, 0, 0), 1);
+}
+
+TEST_F(FrameMgrTradeWindowsTest, TheSettingsFileHoldsOneResultWithFiveSlotsAndReadsBackAtTheNextLogin) {
+  ASSERT_NE(frameMgr_, nullptr);
+  const std::string path = SettingsPath();
+  // Before any login the slots hold defaults: nothing is written over the user's file.
+  fs::create_directories(fs::path(path).parent_path());
+  ASSERT_TRUE(WriteFileAtomic(path, FromUtf8("<?xml version='1.0' encoding='big5' ?>\n<Result>\n<QTMode No=\"2\" "
+                                             "Qty=\"9\" Symbol=\"O'Neil &amp; 台\" />\n</Result>",
+                                             CodePage::Big5)));
+  frameMgr_->SaveQuickTradeSettings();
+  EXPECT_NE(ReadAll(path).find("Qty=\"9\""), std::string::npos);
+
+  frameMgr_->OnTradeLoginChanged(kLoggedIn, "VELT");
+  EXPECT_EQ(frameMgr_->GetQuickTradeSlot(2)->defaultQty, 9);
+  EXPECT_EQ(frameMgr_->GetQuickTradeSlot(2)->symbol, "O'Neil & 台");
+  EXPECT_EQ(frameMgr_->GetQuickTradeSlot(1)->defaultQty, 1) << "a slot without an element keeps its defaults";
+  frameMgr_->GetQuickTradeSlot(4)->width = 480;
+  frameMgr_->OnTradeLoginChanged(kLoggedOut, "VELT");
+
+  const std::string bytes = ReadAll(path);
+  EXPECT_EQ(bytes.rfind("<?xml version='1.0' encoding='big5' ?>\n<Result>\n", 0), 0u);
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(ToUtf8(bytes, CodePage::Big5).c_str()));
+  int results = 0;
+  for (pugi::xml_node node : doc.children()) results += std::string(node.name()) == "Result" ? 1 : 0;
+  EXPECT_EQ(results, 1);
+  int slots = 0;
+  for (pugi::xml_node node : doc.child("Result").children("QTMode")) {
+    EXPECT_EQ(node.attribute("No").as_int(-1), slots);
+    ++slots;
+  }
+  EXPECT_EQ(slots, kQuickTradeSlots);
+
+  // Changed in the run, read again at the next login.
+  frameMgr_->GetQuickTradeSlot(4)->width = 0;
+  frameMgr_->OnTradeLoginChanged(kLoggedIn, "VELT");
+  EXPECT_EQ(frameMgr_->GetQuickTradeSlot(4)->width, 480);
+  EXPECT_EQ(frameMgr_->GetQuickTradeSlot(2)->symbol, "O'Neil & 台");
+}
+
+TEST_F(FrameMgrTradeWindowsTest, TheTradeBookTogglesAndAMinimisedOneIsRestored) {
+  ASSERT_NE(frameMgr_, nullptr);
+  EXPECT_EQ(frameMgr_->GetTradeBookDlg(), nullptr);
+  for (bool shown : {true, false, true}) {
+    ASSERT_TRUE(frameMgr_->ToggleTradeBook());
+    EXPECT_EQ(frameMgr_->GetTradeBookDlg()->IsWindowVisible() != FALSE, shown);
+  }
+  CRect rect;
+  frameMgr_->GetTradeBookDlg()->GetWindowRect(&rect);
+  EXPECT_EQ(rect.Width(), 1440) << "90 % of the desktop's width";
+  EXPECT_EQ(rect.Height(), 600) << "60 % of its height";
+  frameMgr_->GetTradeBookDlg()->ShowWindow(SW_MINIMIZE);
+  ASSERT_TRUE(frameMgr_->ToggleTradeBook());
+  EXPECT_FALSE(frameMgr_->GetTradeBookDlg()->IsIconic());
+  EXPECT_TRUE(frameMgr_->GetTradeBookDlg()->IsWindowVisible());
+  // The status bar's button reaches the same toggle.
+  frameMgr_->SendMessage(WM_STATUSBAR_CMD, 0, 0);
+  EXPECT_FALSE(frameMgr_->GetTradeBookDlg()->IsWindowVisible());
+}
+
+TEST_F(FrameMgrTradeWindowsTest, TheOrderFolderTogglesIsForcedOpenAndTakesTheViewsCommands) {
+  ASSERT_NE(frameMgr_, nullptr);
+  ASSERT_TRUE(frameMgr_->ToggleOrderFolder(nullptr, FALSE));
+  COrderFolderDlg* folder = frameMgr_->GetOrderFolderDlg();
+  ASSERT_NE(folder, nullptr);
+  EXPECT_TRUE(folder->IsWindowVisible());
+  ASSERT_TRUE(frameMgr_->ToggleOrderFolder(nullptr, TRUE));
+  EXPECT_TRUE(folder->IsWindowVisible()) << "forced: stays shown";
+  ASSERT_TRUE(frameMgr_->ToggleOrderFolder(nullptr, FALSE));
+  EXPECT_FALSE(folder->IsWindowVisible());
+  // Sent with open: shown first, then the folder gets the command.
+  EXPECT_TRUE(frameMgr_->SendToOrderFolder(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(-2), 0, nullptr, TRUE));
+  EXPECT_TRUE(folder->IsWindowVisible());
+  EXPECT_EQ(folder->GetCommandCount(), 1);
+  EXPECT_EQ(folder->GetLastCommand(), -2);
+  // Minimising hides it; Enter does nothing.
+  folder->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_FALSE(folder->IsWindowVisible());
+  EXPECT_FALSE(folder->IsIconic());
+  frameMgr_->SendMessage(WM_STATUSBAR_ACTIVATE, 0, 0);
+  EXPECT_TRUE(folder->IsWindowVisible());
+  folder->SendMessage(WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(folder->IsWindowVisible());
+}
+
+TEST_F(FrameMgrTradeWindowsTest, ALoginChangeHidesTheTradeWindowsAndTellsThem) {
+  ASSERT_NE(frameMgr_, nullptr);
+  ASSERT_TRUE(SetServiceConnState(3));
+  ASSERT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
+  ASSERT_TRUE(frameMgr_->ToggleTradeBook());
+  ASSERT_TRUE(frameMgr_->ToggleOrderFolder(nullptr, FALSE));
+  ASSERT_TRUE(frameMgr_->ToggleMiniTrade(nullptr));
+  EXPECT_TRUE(frameMgr_->GetMiniTradeDlg()->IsWindowVisible());
+  COrder order;
+  order.account = "no-such-account";
+  order.symbolId = "2330.TW";
+  EXPECT_FALSE(frameMgr_->OpenMiniTradeWithOrder(&order, nullptr)) << "no page for the order's account";
+  EXPECT_FALSE(frameMgr_->OpenMiniTradeWithOrder(nullptr, nullptr));
+
+  frameMgr_->OnTradeLoginChanged(kLoggedIn, "VELT");
+  EXPECT_FALSE(frameMgr_->GetQuickTradeWindow(0)->IsWindowVisible());
+  EXPECT_FALSE(frameMgr_->GetTradeBookDlg()->IsWindowVisible());
+  EXPECT_FALSE(frameMgr_->GetOrderFolderDlg()->IsWindowVisible());
+  EXPECT_FALSE(frameMgr_->GetMiniTradeDlg()->IsWindowVisible());
+  EXPECT_TRUE(frameMgr_->GetTradeBookDlg()->IsTradeLoggedIn());
+  frameMgr_->OnTradeLoginChanged(kLoggedOut, "VELT");
+  EXPECT_FALSE(frameMgr_->GetTradeBookDlg()->IsTradeLoggedIn());
+  EXPECT_EQ(frameMgr_->GetMiniTradeDlg()->GetAccountPageCount(), 0);
+}
+
+}  // namespace trade_windows_test

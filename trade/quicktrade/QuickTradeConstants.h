@@ -1,0 +1,20 @@
+#pragma once
+// What the quick-trade windows and the frame manager share: the messages the windows post to the frame manager,
+// the slot count, the settings file and the templates.
+
+#include "platform/core/WinTypes.h"
+
+// lParam: the sender's settings (CQTModeData4*), read while the message is handled.
+constexpr UINT WM_QUICKTRADE_SETTINGS_CHANGED = WM_USER + 470;
+// wParam: the window's handle; the frame manager frees the window.
+constexpr UINT WM_QUICKTRADE_CLOSED = WM_USER + 471;
+// lParam: the sender's settings (CQTModeData4*).
+constexpr UINT WM_QUICKTRADE_SLOT_CHANGED = WM_USER + 473;
+
+constexpr int kQuickTradeSlots = 5;
+constexpr const char* kQuickTradeSettingsFile = "QTBarSetting.xml";
+constexpr UINT IDD_QUICKTRADE = 244;
+constexpr UINT IDD_MINITRADE = 25170;
+constexpr UINT IDD_TRADEBOOK = 11080;
+// The trade book window inside the trade book dialog.
+constexpr int kTradeBookWndId = 9988;

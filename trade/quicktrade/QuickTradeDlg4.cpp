@@ -1,0 +1,153 @@
+#include "trade/quicktrade/QuickTradeDlg4.h"
+
+#include <cstdlib>
+
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
+#include "platform/ui/DlgConstants.h"
+#include "platform/ui/MessageBox.h"
+#include "trade/quicktrade/QuickTradeConstants.h"
+
+namespace {
+
+constexpr UINT IDS_QUICKTRADE_CAPTION = 37542;
+constexpr UINT IDS_QUICKTRADE_RISK = 37543;
+constexpr UINT IDS_QUICKTRADE_QTY = 37544;
+constexpr UINT IDS_QUICKTRADE_CONFIRM = 37545;
+constexpr UINT IDS_QUICKTRADE_LOGGED_IN = 37546;
+constexpr UINT IDS_QUICKTRADE_LOGGED_OUT = 37547;
+constexpr const char* kNumberPlaceholder = "%d";
+constexpr int kQuickTradeWidth = 300;
+constexpr int kQuickTradeHeight = 150;
+constexpr int kMargin = 10;
+constexpr int kRowHeight = 24;
+constexpr int kLabelWidth = 80;
+constexpr int kRiskWarnNotAsked = 1;
+
+}  // namespace
+
+CQuickTradeDlg4::CQuickTradeDlg4(CWnd* parent) : COwnerDrawCaptionDlg(IDD_QUICKTRADE, parent) {}
+
+BOOL CQuickTradeDlg4::ShowMsg(CWnd* owner, int riskWarnOption) {
+  if (riskWarnOption == kRiskWarnNotAsked) return TRUE;
+  const int answer = kvShowMessageStr(owner != nullptr ? owner->GetSafeHwnd() : nullptr, LoadString(IDS_QUICKTRADE_RISK),
+                                      MB_YESNO | MB_ICONQUESTION);
+  return answer == IDYES ? TRUE : FALSE;
+}
+
+void CQuickTradeDlg4::BuildTemplate(CDialogTemplate& tpl) {
+  m_captionTemplate = LoadString(IDS_QUICKTRADE_CAPTION);
+  tpl.Caption(m_captionTemplate).Style(kCaptionDlgStyle).Size(kQuickTradeWidth, kQuickTradeHeight);
+  const int top = kOwnerCaptionHeight + kMargin;
+  tpl.Static(kQtyLabelId, LoadString(IDS_QUICKTRADE_QTY), CRect(kMargin, top, kMargin + kLabelWidth, top + kRowHeight));
+  tpl.Edit(kQtyEditId, CRect(kMargin + kLabelWidth, top, kQuickTradeWidth - kMargin, top + kRowHeight));
+  tpl.CheckBox(kConfirmBoxId, LoadString(IDS_QUICKTRADE_CONFIRM),
+               CRect(kMargin, top + kRowHeight + 6, kQuickTradeWidth - kMargin, top + 2 * kRowHeight + 6));
+  tpl.Static(kStateTextId, std::string(),
+             CRect(kMargin, top + 2 * kRowHeight + 12, kQuickTradeWidth - kMargin, top + 3 * kRowHeight + 12));
+}
+
+BOOL CQuickTradeDlg4::OnInitDialog() {
+  COwnerDrawCaptionDlg::OnInitDialog();
+  ShowSlot();
+  return TRUE;
+}
+
+void CQuickTradeDlg4::FormatCaption(int number) {
+  std::string caption = m_captionTemplate.empty() ? LoadString(IDS_QUICKTRADE_CAPTION) : m_captionTemplate;
+  // The resource text is never a format: only its placeholder is replaced.
+  const std::size_t at = caption.find(kNumberPlaceholder);
+  if (at != std::string::npos) caption.replace(at, std::char_traits<char>::length(kNumberPlaceholder), std::to_string(number));
+  SetWindowText(caption);
+}
+
+void CQuickTradeDlg4::UpdateLayout() {
+  if (GetSafeHwnd() == nullptr) return;
+  const CRect body = GetBodyRect();
+  const int top = body.top + kMargin;
+  const int right = body.right - kMargin;
+  if (CWnd* label = GetDlgItem(kQtyLabelId)) label->MoveWindow(CRect(kMargin, top, kMargin + kLabelWidth, top + kRowHeight));
+  if (CWnd* edit = GetDlgItem(kQtyEditId)) edit->MoveWindow(CRect(kMargin + kLabelWidth, top, right, top + kRowHeight));
+  if (CWnd* box = GetDlgItem(kConfirmBoxId))
+    box->MoveWindow(CRect(kMargin, top + kRowHeight + 6, right, top + 2 * kRowHeight + 6));
+  if (CWnd* state = GetDlgItem(kStateTextId))
+    state->MoveWindow(CRect(kMargin, top + 2 * kRowHeight + 12, right, top + 3 * kRowHeight + 12));
+}
+
+void CQuickTradeDlg4::OnSize(UINT type, int cx, int cy) {
+  COwnerDrawCaptionDlg::OnSize(type, cx, cy);
+  if (type != SIZE_MINIMIZED && cx > 0 && cy > 0) UpdateLayout();
+}
+
+void CQuickTradeDlg4::Init(const CQTModeData4& slot, HWND notify) {
+  m_slot.CopyFrom(slot);
+  m_notify = notify;
+  ShowSlot();
+}
+
+void CQuickTradeDlg4::ApplySlot(const CQTModeData4& slot) {
+  m_slot.CopySharedFrom(slot);
+  ShowSlot();
+}
+
+void CQuickTradeDlg4::ShowSlot() {
+  if (GetSafeHwnd() == nullptr) return;
+  // The controls' own notifications while they are filled are no user change.
+  m_showing = true;
+  SetDlgItemText(kQtyEditId, std::to_string(m_slot.defaultQty));
+  CheckDlgButton(kConfirmBoxId, m_slot.confirmSend != 0 ? BST_CHECKED : BST_UNCHECKED);
+  m_showing = false;
+}
+
+void CQuickTradeDlg4::OnTradeLoginChanged(const std::string& tsid, BOOL login) {
+  if (GetSafeHwnd() == nullptr) return;
+  SetDlgItemText(kStateTextId, tsid + " " + LoadString(login ? IDS_QUICKTRADE_LOGGED_IN : IDS_QUICKTRADE_LOGGED_OUT));
+}
+
+BOOL CQuickTradeDlg4::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  const WORD code = HIWORD(wParam);
+  if (id == kQtyEditId && code == EN_CHANGE) {
+    if (m_showing) return TRUE;
+    const std::string text = GetDlgItemText(kQtyEditId);
+    char* end = nullptr;
+    const long qty = std::strtol(text.c_str(), &end, 10);
+    // Only a whole positive number is a quantity; anything else waits for the user to finish typing.
+    if (text.empty() || end == nullptr || *end != '\0' || qty <= 0) return TRUE;
+    m_slot.defaultQty = static_cast<int>(qty);
+    ReportSharedChange();
+    return TRUE;
+  }
+  if (id == kConfirmBoxId) {
+    if (m_showing) return TRUE;
+    m_slot.confirmSend = IsDlgButtonChecked(kConfirmBoxId) != 0 ? 1 : 0;
+    ReportSharedChange();
+    return TRUE;
+  }
+  return COwnerDrawCaptionDlg::OnCommand(wParam, lParam);
+}
+
+void CQuickTradeDlg4::ReportSharedChange() {
+  // Sent, not posted: the frame manager copies the settings while they are the ones the user just made.
+  if (m_notify != nullptr) ::SendMessage(m_notify, WM_QUICKTRADE_SETTINGS_CHANGED, 0, reinterpret_cast<LPARAM>(&m_slot));
+}
+
+void CQuickTradeDlg4::OnCancel() { OnClose(); }
+
+void CQuickTradeDlg4::OnClose() {
+  if (m_notify == nullptr) {
+    ShowWindow(SW_HIDE);
+    return;
+  }
+  // The slot keeps where the window stood and that it is closed; then the frame manager frees the window.
+  CRect rect;
+  GetWindowRect(&rect);
+  m_slot.x = rect.left;
+  m_slot.y = rect.top;
+  m_slot.width = rect.Width();
+  m_slot.height = rect.Height();
+  m_slot.open = 0;
+  ::SendMessage(m_notify, WM_QUICKTRADE_SLOT_CHANGED, 0, reinterpret_cast<LPARAM>(&m_slot));
+  ShowWindow(SW_HIDE);
+  ::PostMessage(m_notify, WM_QUICKTRADE_CLOSED, reinterpret_cast<WPARAM>(GetSafeHwnd()), 0);
+}
