@@ -292,13 +292,9 @@ void CTickPaneWnd::BuildAvailableKinds() {
 void CTickPaneWnd::ApplyTabColors() {
   CColorSet* colours = GetWndColorSet(this);
   if (m_tabCtrl == nullptr || colours == nullptr) return;
-  // Background 20 everywhere; the selected label in colour 42, the others in 43.
-  CMultiDocTabCtrl::Colors tabColours{};
-  tabColours.fill(colours->GetColor(CLR_BACKGROUND));
-  tabColours[CMultiDocTabCtrl::kColorText] = colours->GetColor(kTickTabColor);
-  tabColours[CMultiDocTabCtrl::kColorActiveText] = colours->GetColor(kTickTabSelectedColor);
-  m_tabCtrl->SetColorStyle(tabColours);
-  m_tabCtrl->SetLabelColors(colours->GetColor(kTickTabSelectedColor), colours->GetColor(kTickTabColor));
+  // The strip draws in the frame's colours 20, 42 and 43, on the pieces made for the scheme's style.
+  m_tabCtrl->SetColorSet(colours);
+  m_tabCtrl->SetTabBitmap(1, colours->GetActiveStyle());
 }
 
 void CTickPaneWnd::UpdateTabs() {
@@ -306,6 +302,9 @@ void CTickPaneWnd::UpdateTabs() {
   if (m_tabCtrl != nullptr) {
     m_tabCtrl->SetSelectionMark(TRUE);
     ApplyTabColors();
+    // The strip writes in the pane's font, at the strip's own height.
+    if (data != nullptr)
+      if (CFontRef font = data->GetFontRef(0)) m_tabCtrl->SetTabFont(&font->GetFont(), FALSE);
   }
   BuildAvailableKinds();
   if (m_tabCtrl != nullptr && m_tabCtrl->GetSafeHwnd() != nullptr) {

@@ -10,24 +10,6 @@ namespace {
 constexpr int kTickTabCountWithoutPane = 19;
 }  // namespace
 
-void CRoraraTabCtrl::SetSelectionMark(BOOL mark) {
-  if (m_selectionMark == mark) return;
-  m_selectionMark = mark;
-  if (GetSafeHwnd() != nullptr) Invalidate();
-}
-
-void CRoraraTabCtrl::SetLabelColors(COLORREF selected, COLORREF other) {
-  m_selectedLabel = selected;
-  m_otherLabel = other;
-  if (GetSafeHwnd() != nullptr) Invalidate();
-}
-
-CMultiDocTabCtrl::LabelColors CRoraraTabCtrl::GetLabelColors(int index, bool active) const {
-  LabelColors colors = CMultiDocTabCtrl::GetLabelColors(index, active);
-  colors.text = active && m_selectionMark ? m_selectedLabel : m_otherLabel;
-  return colors;
-}
-
 CTickModeData* CTickTabCtrl::GetModeData() const { return m_pane != nullptr ? m_pane->GetTickModeData() : nullptr; }
 
 int CTickTabCtrl::GetTabCount() const {
@@ -71,11 +53,11 @@ BOOL CTickTabCtrl::SelectTab(int /*layout*/, int kind) {
 }
 
 void CTickTabCtrl::RebuildTabs(int /*layout*/) {
-  DeleteAllItems();
+  RemoveAllTabs();
   const int count = GetTabCount();
   if (count > 1) {
     for (int i = 0; i < count; ++i)
-      InsertItem(i, LoadString(kTickKindNameBase + static_cast<UINT>(GetKindAtTab(i))));
+      InsertTab(i, LoadString(kTickKindNameBase + static_cast<UINT>(GetKindAtTab(i))));
   }
   RecalcLayout();
 }

@@ -1,29 +1,11 @@
 #pragma once
-// CRoraraTabCtrl: the program's horizontal tab strip with a selection mark: while the mark is set the selected
-// tab's label has a colour of its own, while it is clear (a child shows a caption instead of its content) every
-// label has the ordinary one.
 // CTickTabCtrl: the tab strip of a tick pane, one tab per kind the pane offers in its variable place. Every
 // question about kinds is answered by the pane, and every selection is carried out by the pane.
 
-#include "platform/ui/TabStrip.h"
+#include "controls/RoraraTabCtrl.h"
 
 class CTickModeData;
 class CTickPaneWnd;
-
-class CRoraraTabCtrl : public CMultiDocTabCtrl {
- public:
-  CRoraraTabCtrl() : CMultiDocTabCtrl(kHorizontal) {}
-  void SetSelectionMark(BOOL mark);
-  BOOL GetSelectionMark() const { return m_selectionMark; }
-  // The label colours of the selected tab (while the mark is set) and of the others.
-  void SetLabelColors(COLORREF selected, COLORREF other);
-  LabelColors GetLabelColors(int index, bool active) const override;
-
- private:
-  BOOL m_selectionMark = TRUE;
-  COLORREF m_selectedLabel = RGB(255, 255, 255);
-  COLORREF m_otherLabel = RGB(192, 192, 192);
-};
 
 class CTickTabCtrl : public CRoraraTabCtrl {
  public:

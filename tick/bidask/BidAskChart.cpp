@@ -13,7 +13,6 @@
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/TabStrip.h"
 #include "tick/bidask/BidAskModeData.h"
 #include "tick/bidask/BidAskPaneHost.h"
 #include "tick/bidask/BidAskTabCtrl.h"
@@ -283,10 +282,9 @@ void CBidAskChart::ApplyColors() {
   CColorSet* colors = host != nullptr ? host->GetBidAskColorSet() : nullptr;
   if (m_tabs && colors != nullptr) {
     const COLORREF back = colors->GetColor(kColorBackground);
-    m_tabs->SetColorStyle({colors->GetColor(kColorChartBorder), back, colors->GetColor(kColorText),
-                           colors->GetColor(kColorPlot), colors->GetColor(kColorSeries1)});
-    m_tabs->SetSysColorStyle(colors->GetActiveStyle());
-    m_tabs->Invalidate();
+    m_tabs->SetColorSet(colors);
+    m_tabs->SetBKColor(back);
+    m_tabs->SetTabBitmap(1, colors->GetActiveStyle());
   }
   m_redrawAll = true;
   if (GetSafeHwnd() != nullptr) Invalidate();
@@ -295,7 +293,7 @@ void CBidAskChart::ApplyColors() {
 void CBidAskChart::ApplyFonts() {
   CBidAskModeData* data = Data();
   if (m_tabs && data != nullptr) {
-    if (CFontRef font = data->GetFontRef(kTextFont)) m_tabs->SetTabFont(&font->GetFont());
+    if (CFontRef font = data->GetFontRef(kTextFont)) m_tabs->SetTabFont(&font->GetFont(), FALSE);
     m_tabs->RecalcLayout();
   }
   m_redrawAll = true;
@@ -650,6 +648,6 @@ void CBidAskChart::DrawTo(CDC* dc, int scale) {
   Draw(dc, true);
   if (data->GetShowTab() && data->GetShowChart() && m_tabs && m_tabs->IsWindowVisible()) {
     // The strip lies along the bottom (ShowTabStrip).
-    m_tabs->Printing(dc, std::max(scale, 1), 0, scale * (client.bottom - kChartTabHeight));
+    m_tabs->PrintTo(dc, std::max(scale, 1), 0, scale * (client.bottom - kChartTabHeight));
   }
 }

@@ -6,30 +6,24 @@
 #include "tick/bidask/BidAskModeData.h"
 
 void CBidAskTabCtrl::FillTabs(const CBidAskModeData& data) {
-  DeleteAllItems();
+  RemoveAllTabs();
   const std::vector<UINT>& ids = data.GetShownChartIDs();
   for (size_t i = 0; i < ids.size(); ++i) {
     UINT caption = bidask::kStrChartTypeFirst + ids[i];
     if (data.HasDataType() && ids[i] == 1) caption = bidask::kStrClassVolumeChange;
     if (data.HasDataType() && ids[i] == 2) caption = bidask::kStrClassCountChange;
-    InsertItem(static_cast<int>(i), LoadString(caption));
+    InsertTab(static_cast<int>(i), LoadString(caption));
   }
+  SetShowRotationBtn(TRUE);
   SelectCurrent(data);
 }
 
-void CBidAskTabCtrl::SetTabRotate(BOOL rotate) {
-  m_rotate = rotate ? TRUE : FALSE;
-  SetDeleteStr(LoadString(m_rotate ? bidask::kStrRotateOn : bidask::kStrRotateOff));
-  Invalidate();
+std::string CBidAskTabCtrl::GetToolTipText(int button) const {
+  if (button != kButtonRotation) return CRoraraTabCtrl::GetToolTipText(button);
+  return LoadString(GetTabRotate() ? bidask::kStrRotateOn : bidask::kStrRotateOff);
 }
 
-void CBidAskTabCtrl::OnLButtonDown(UINT flags, CPoint point) {
-  const CRect switchRect = GetDeleteStrRect();
-  if (switchRect.IsRectEmpty() || !switchRect.PtInRect(point)) {
-    CRoraraTabCtrl::OnLButtonDown(flags, point);
-    return;
-  }
-  // The owner decides: it keeps the setting and shows it back through SetTabRotate.
+void CBidAskTabCtrl::OnRotationButton() {
   if (CWnd* owner = GetOwner())
     owner->SendMessage(WM_COMMAND, static_cast<WPARAM>(MAKELONG(static_cast<WORD>(GetDlgCtrlID()), static_cast<WORD>(bidask::kTabRotateToggled))),
                        reinterpret_cast<LPARAM>(GetSafeHwnd()));

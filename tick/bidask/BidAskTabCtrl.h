@@ -1,9 +1,9 @@
 #pragma once
 // CBidAskTabCtrl: the bid/ask chart's strip of chart types along its bottom edge, one tab per chart id in use;
-// the chart hears the selection. At its right-hand end a switch shows whether the chart steps through the types
-// by itself; a click on it tells the owner with WM_COMMAND (the strip's id, code 7).
+// the chart hears the selection. The strip's rotation button shows whether the chart steps through the types by
+// itself (its tip names it on or off); a click on it tells the owner with WM_COMMAND (the strip's id, code 7).
 
-#include "tick/TickTabCtrl.h"
+#include "controls/RoraraTabCtrl.h"
 
 class CBidAskModeData;
 
@@ -14,13 +14,10 @@ class CBidAskTabCtrl : public CRoraraTabCtrl {
   void FillTabs(const CBidAskModeData& data);
   // Selects the tab of the chart id Type - 1, or the first tab when none has it.
   void SelectCurrent(const CBidAskModeData& data);
-  // The switch's state as it shows it (its caption names it on or off).
-  void SetTabRotate(BOOL rotate);
-  BOOL GetTabRotate() const { return m_rotate; }
+  // The rotation button's tip: the state it shows, on or off.
+  std::string GetToolTipText(int button) const override;
 
  protected:
-  void OnLButtonDown(UINT flags, CPoint point) override;
-
- private:
-  BOOL m_rotate = FALSE;
+  // The owner decides: it keeps the setting and shows it back through SetTabRotate.
+  void OnRotationButton() override;
 };

@@ -156,7 +156,7 @@ TEST_F(BidAskChartTest, RotationStepsThroughTheShownTypesAndWaitsForTheMenu) {
   EXPECT_EQ(host.data.GetType(), 7);
 }
 
-// The switch at the tab strip's right-hand end turns the rotation over and shows it; the timer then steps.
+// The tab strip's rotation button turns the rotation over and its tip shows it; the timer then steps.
 TEST_F(BidAskChartTest, TheTabStripsSwitchTurnsTheRotationOver) {
   host.data.SetChartIDs(std::vector<UINT>{2, 4, 6});
   host.data.SetType(3);
@@ -168,15 +168,16 @@ TEST_F(BidAskChartTest, TheTabStripsSwitchTurnsTheRotationOver) {
     int caption;
     int typeAfterTimer;
   } steps[] = {{1, 40256, 5}, {0, 40257, 5}, {1, 40256, 7}};
-  EXPECT_EQ(tabs->GetDeleteStr(), LoadString(40257));
+  EXPECT_EQ(tabs->GetToolTipText(CKVTabCtrl::kButtonRotation), LoadString(40257));
   for (const auto& step : steps) {
-    const CRect switchRect = tabs->GetDeleteStrRect();
+    ASSERT_TRUE(tabs->IsButtonShown(CKVTabCtrl::kButtonRotation));
+    const CRect switchRect = tabs->GetButtonRect(CKVTabCtrl::kButtonRotation);
     ASSERT_FALSE(switchRect.IsRectEmpty());
     const CPoint at = switchRect.CenterPoint();
     tabs->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
     EXPECT_EQ(host.data.GetRotate(), step.rotate);
     EXPECT_EQ(tabs->GetTabRotate(), step.rotate != 0);
-    EXPECT_EQ(tabs->GetDeleteStr(), LoadString(static_cast<UINT>(step.caption)));
+    EXPECT_EQ(tabs->GetToolTipText(CKVTabCtrl::kButtonRotation), LoadString(static_cast<UINT>(step.caption)));
     chart->SendMessage(WM_TIMER, bidask::kRotateTimer, 0);
     EXPECT_EQ(host.data.GetType(), step.typeAfterTimer) << step.rotate;
   }
