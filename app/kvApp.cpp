@@ -59,6 +59,7 @@
 #include "controls/Grid.h"
 #include "controls/MatchReportSymbols.h"
 #include "trade/matchreport/MatchReportBarWnd.h"
+#include "trade/matchreport/MatchReportMarqueeGrid.h"
 #include "trade/matchreport/MatchReportPaneWnd.h"
 #include "data/AppHooks.h"
 #include "data/MarketFeed.h"
@@ -706,6 +707,7 @@ void CkvApp::InstallModelHooks() {
   // real monitor grid, match grids and match marquee register.
   ZIVPaneWnd::Register();
   CZIVTradeView::RegisterStandIns();
+  CMatchReportMarqueeGrid::RegisterStandIn();
   // The user pane takes mode 13's row: a web page of the user's choice in the pane's own HTML view.
   CUserPaneWnd::Register();
   // The news pane takes mode 11's row: the news store's headlines as its settings filter them; a story opens in

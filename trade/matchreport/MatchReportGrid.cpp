@@ -84,6 +84,12 @@ void CMatchReportGrid::RemoveChangedLines(const CMsgSymbol* message) {
   AfterItemsChanged();
 }
 
+void CMatchReportGrid::TakeFirstItemsOf(const CMatchReportGrid& source, int n) {
+  m_items.Clear();
+  source.CopyFirstItems(n, m_items);
+  AfterItemsChanged();
+}
+
 void CMatchReportGrid::ClearItems() {
   m_items.Clear();
   AfterItemsChanged();

@@ -38,6 +38,8 @@ class CMatchReportGrid : public CGrid {
   void Print(CDC& dc, int factor);
   // The pane's marquee starts from the grid's newest items.
   void CopyFirstItems(int n, CMatchReportShowList& other) const { m_items.CopyFirst(n, other); }
+  // Shows the newest n items of another grid instead of its own.
+  void TakeFirstItemsOf(const CMatchReportGrid& source, int n);
 
   const CMatchReportShowList& GetItems() const { return m_items; }
   int GetTopRow() const { return m_topRow; }

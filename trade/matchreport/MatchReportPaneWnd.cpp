@@ -41,12 +41,16 @@
 #include "platform/ui/Messages.h"
 #include "trade/matchreport/MatchReportGrid.h"
 #include "trade/matchreport/MatchReportLinks.h"
+#include "trade/matchreport/MatchReportMarquee.h"
 #include "trade/matchreport/MatchReportViewConstants.h"
 
 
 namespace {
 
 constexpr UINT kPaneGridId = 9191;
+constexpr UINT kPaneMarqueeId = 9194;
+constexpr int kShowGrid = 0;
+constexpr int kShowMarquee = 1;
 constexpr int kWheelNotch = 120;
 constexpr UINT IDS_MATCH_PANE_TITLE = 50260;
 constexpr int kTitleInset = 2;
@@ -86,6 +90,14 @@ int CMatchReportPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMatchReportPaneWnd: the fills grid is not made");
     return -1;
   }
+  m_marqueeObject.reset(CRuntimeClass::CreateObject(kMatchReportMarqueeClass));
+  m_marquee = dynamic_cast<IMatchReportMarquee*>(m_marqueeObject.get());
+  if (m_marquee == nullptr || !m_marquee->CreateMarquee(this, kPaneMarqueeId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMatchReportPaneWnd: the fills marquee (%s) is not made", kMatchReportMarqueeClass);
+    m_marquee = nullptr;
+    m_marqueeObject.reset();
+    return -1;
+  }
   return 0;
 }
 
@@ -93,6 +105,22 @@ void CMatchReportPaneWnd::OnDestroy() {
   CPaneWnd::OnDestroy();
   Unsubscribe();
   if (m_grid->GetSafeHwnd() != nullptr) m_grid->DestroyWindow();
+  if (m_marquee != nullptr && m_marquee->GetMarqueeWnd()->GetSafeHwnd() != nullptr)
+    m_marquee->GetMarqueeWnd()->DestroyWindow();
+}
+
+void CMatchReportPaneWnd::OnSuspend(BOOL suspend) {
+  if (m_marquee == nullptr) return;
+  m_marquee->Freeze(suspend);
+  if (!suspend) m_marquee->GetMarqueeWnd()->Invalidate();
+}
+
+void CMatchReportPaneWnd::ShowChild() {
+  CMatchReportModeData* data = GetMatchReportModeData();
+  if (data == nullptr) return;
+  const int type = data->GetShowType();
+  if (m_marquee != nullptr) m_marquee->SetShown(type == kShowMarquee);
+  if (m_grid->GetSafeHwnd() != nullptr) m_grid->ShowWindow(type == kShowGrid ? SW_SHOW : SW_HIDE);
 }
 
 BOOL CMatchReportPaneWnd::CanEditSettings(BOOL hasModeData) const {
@@ -157,6 +185,7 @@ void CMatchReportPaneWnd::Reload() {
   });
   m_grid->ClearItems();
   m_grid->Invalidate();
+  if (m_marquee != nullptr) m_marquee->ReloadItems(*m_grid);
   Invalidate(FALSE);
   each([](const std::string& channel, const std::string& account) {
     if (!HQMsgUpdateData(channel.c_str(), account.c_str()))
@@ -184,8 +213,9 @@ void CMatchReportPaneWnd::InitialUpdate() {
   }
   if (data != nullptr) {
     m_grid->ApplyFonts();
+    if (m_marquee != nullptr) m_marquee->SetSpeed(data->Speed);
     Layout();
-    m_grid->ShowWindow(data->GetShowType() == 0 ? SW_SHOW : SW_HIDE);
+    ShowChild();
   }
 }
 
@@ -204,7 +234,10 @@ void CMatchReportPaneWnd::Layout() {
   CRect client;
   GetClientRect(&client);
   const int title = GetTitleHeight();
-  if (data->GetShowType() == 0) m_grid->MoveWindow(0, title, client.Width(), std::max(0, client.Height() - title));
+  if (data->GetShowType() == kShowGrid)
+    m_grid->MoveWindow(0, title, client.Width(), std::max(0, client.Height() - title));
+  if (data->GetShowType() == kShowMarquee && m_marquee != nullptr)
+    m_marquee->GetMarqueeWnd()->MoveWindow(0, 0, client.Width(), client.Height());
 }
 
 void CMatchReportPaneWnd::OnSize(UINT type, int cx, int cy) {
@@ -236,7 +269,11 @@ void CMatchReportPaneWnd::PrintContent(CDC* dc, int scale) {
   if (dc == nullptr) return;
   OnDraw(dc);
   CMatchReportModeData* data = GetMatchReportModeData();
-  if (data == nullptr || data->GetShowType() != 0) return;
+  if (data != nullptr && data->GetShowType() == kShowMarquee && m_marquee != nullptr) {
+    m_marquee->PrintMarquee(*dc, scale);
+    return;
+  }
+  if (data == nullptr || data->GetShowType() != kShowGrid) return;
   const int title = GetTitleHeight() * std::max(scale, 1);
   const CPoint origin = dc->GetViewportOrg();
   dc->SetViewportOrg(origin.x, origin.y + title);
@@ -247,6 +284,7 @@ void CMatchReportPaneWnd::PrintContent(CDC* dc, int scale) {
 void CMatchReportPaneWnd::ApplySettings() {
   Layout();
   m_grid->OnFontChanged();
+  if (m_marquee != nullptr) m_marquee->OnFontsChanged();
   Invalidate();
   if (IsReady()) SetModified(2, TRUE, FALSE);
 }
@@ -259,6 +297,10 @@ LRESULT CMatchReportPaneWnd::OnTradeMsg(WPARAM type, LPARAM lParam) {
     std::vector<std::string> accounts;
     return data != nullptr && data->GetAccounts(&accounts) && ShowsReportOf(m_channels, accounts, m);
   }, &added);
+  if (m_marquee != nullptr) {
+    if (added) m_marquee->AddRecord(message);
+    else if (taken && (type == HVM_NOTIFY_HEADER || type == HVM_NOTIFY_RELOAD)) m_marquee->ReloadItems(*m_grid);
+  }
   if (added) Invalidate(FALSE);
   return taken ? 1 : 0;
 }
@@ -293,6 +335,7 @@ BOOL CMatchReportPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
       if (changed) {
         Layout();
         m_grid->OnFontChanged();
+        if (m_marquee != nullptr) m_marquee->OnFontsChanged();
         Invalidate();
         SetModified(2, TRUE, FALSE);
       }
@@ -312,8 +355,8 @@ BOOL CMatchReportPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kCmdSpeedLast: {
       const int speed = static_cast<int>(command - kCmdSpeedFirst) + 1;
       if (speed == data->Speed) return TRUE;
-      // The marquee view takes the speed when it shows (a later view of the fills); the setting is kept.
       data->Speed = speed;
+      if (m_marquee != nullptr) m_marquee->SetSpeed(speed);
       SetModified(2, TRUE, FALSE);
       return TRUE;
     }
@@ -322,8 +365,8 @@ BOOL CMatchReportPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
       const int type = static_cast<int>(command - kCmdShowGrid);
       if (type == data->GetShowType()) return TRUE;
       data->SetShowType(type);
-      m_grid->ShowWindow(type == 0 ? SW_SHOW : SW_HIDE);
       Layout();
+      ShowChild();
       Invalidate();
       SetModified(2, TRUE, FALSE);
       return TRUE;
@@ -353,6 +396,7 @@ LRESULT CMatchReportPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
       if (IsReady() && wParam == 1) {
         m_grid->ClearItems();
         m_grid->Invalidate();
+        if (m_marquee != nullptr) m_marquee->ReloadItems(*m_grid);
       }
       return 0;
     case WM_PANE_RELOAD:
@@ -366,6 +410,7 @@ LRESULT CMatchReportPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
       if (IsReady()) {
         Invalidate();
         m_grid->OnColorsChanged();
+        if (m_marquee != nullptr) m_marquee->OnColorsChanged();
       }
       return 0;
     case WM_MATCHREPORT_LINK: {
@@ -430,7 +475,9 @@ void CMatchReportPaneWnd::OnPaneContextMenu(CPoint screen) {
   std::unique_ptr<CMenu> menu = BuildPaneMenu();
   if (!menu) return;
   menu->UpdateCommandUI([this](CCmdUI& cmdUI) { OnUpdateMatchReportCommand(cmdUI); });
+  const BOOL frozen = m_marquee != nullptr ? m_marquee->Freeze(TRUE) : FALSE;
   const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+  if (m_marquee != nullptr) m_marquee->Freeze(frozen);
   if (id == 0) return;
   // The main frame's command routing takes what the pane does not.
   if (!OnCommand(id, 0))
@@ -472,14 +519,16 @@ void CMatchReportPaneWnd::ApplySettingsCopy(const CMatchReportModeData& source) 
   old.Copy(*data);
   if (data != &source) data->Copy(source);
   if (old.GetShowType() != data->GetShowType() || old.Speed != data->Speed) {
-    m_grid->ShowWindow(data->GetShowType() == 0 ? SW_SHOW : SW_HIDE);
     Layout();
+    ShowChild();
+    if (m_marquee != nullptr && old.Speed != data->Speed) m_marquee->SetSpeed(data->Speed);
     Invalidate();
   }
   if (old.GetFontSize() != data->GetFontSize() || old.GetTextFontFace() != data->GetTextFontFace() ||
       old.GetDigitFontFace() != data->GetDigitFontFace()) {
     Layout();
     m_grid->OnFontChanged();
+    if (m_marquee != nullptr) m_marquee->OnFontsChanged();
   }
   if (old.GetShowTitle() != data->GetShowTitle()) {
     Layout();
@@ -502,6 +551,7 @@ void CMatchReportPaneWnd::ApplySettingsCopy(const CMatchReportModeData& source) 
   if (sameAccounts && oldTypes == sortedNew) return;
   m_grid->ClearItems();
   m_grid->Invalidate();
+  if (m_marquee != nullptr) m_marquee->ReloadItems(*m_grid);
   if (!IsModuleEnabled(kModuleMatchReport)) return;
   CMultiPageData* pageSet = GetPageSet();
   if (pageSet != nullptr && pageSet->GetSystem()) {

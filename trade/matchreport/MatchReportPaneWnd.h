@@ -2,7 +2,8 @@
 // CMatchReportPaneWnd: the pane of mode 14: the user's own orders and fills as the order-report service
 // reports them, in the fills grid under an optional title strip. It subscribes the accounts of its settings on
 // the channel of each display type through the stock manager, feeds the grid the report lines of those channels
-// and accounts, and lets the subscriptions go when it closes.
+// and accounts (and to the fills marquee that the settings can show instead of the grid), and lets the
+// subscriptions go when it closes.
 
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@
 
 class CMatchReportGrid;
 class CMatchReportModeData;
+class CObject;
+class IMatchReportMarquee;
 
 class CMatchReportPaneWnd : public CPaneWnd {
   DECLARE_DYNCREATE(CMatchReportPaneWnd, CPaneWnd)
@@ -25,6 +28,8 @@ class CMatchReportPaneWnd : public CPaneWnd {
 
   CMatchReportModeData* GetMatchReportModeData() const;
   CMatchReportGrid* GetGrid() const { return m_grid.get(); }
+  // The fills marquee (made by run-time class at creation; null before).
+  IMatchReportMarquee* GetMarquee() const { return m_marquee; }
   // The channel of each display type, in the settings' order (empty for a type without one).
   const std::vector<std::string>& GetChannels() const { return m_channels; }
   int GetTitleHeight();
@@ -34,6 +39,8 @@ class CMatchReportPaneWnd : public CPaneWnd {
   void PrintContent(CDC* dc, int scale) override;
   void ApplySettings() override;
   BOOL CanEditSettings(BOOL hasModeData) const override;
+  // While a splitter bar of the page is dragged the marquee stands still.
+  void OnSuspend(BOOL suspend) override;
 
   // The accounts of the settings the stock manager accepts.
   std::vector<std::string> AcceptedAccounts() const;
@@ -63,6 +70,8 @@ class CMatchReportPaneWnd : public CPaneWnd {
 
  private:
   void Layout();
+  // Shows the child of the settings' view type (0 the grid, 1 the marquee, others neither).
+  void ShowChild();
   LRESULT OnTradeMsg(WPARAM type, LPARAM lParam);
   LRESULT OnKvsNotify(WPARAM type, LPARAM lParam);
   // Opens an account's report page for a link of the grid; FALSE when nothing opens.
@@ -71,6 +80,8 @@ class CMatchReportPaneWnd : public CPaneWnd {
   void Release();
 
   std::unique_ptr<CMatchReportGrid> m_grid;
+  std::unique_ptr<CObject> m_marqueeObject;
+  IMatchReportMarquee* m_marquee = nullptr;
   std::string m_serviceName;
   std::vector<std::string> m_channels;
   // The subscriptions the pane holds: display type and accounts.

@@ -21,6 +21,8 @@
 #include "pages/tests/PageWindowFixture.h"
 #include "testsupport/TempFolder.h"
 #include "trade/matchreport/MatchReportGrid.h"
+#include "trade/matchreport/MatchReportMarquee.h"
+#include "trade/matchreport/MatchReportMarqueeGrid.h"
 #include "trade/matchreport/MatchReportPaneWnd.h"
 
 namespace {
@@ -60,6 +62,7 @@ class MatchReportPaneTest : public PageWindowTestBase {
     HVTestReset();
     ASSERT_TRUE(RegisterMatchReportModeDataClass());
     ASSERT_TRUE(CMatchReportPaneWnd::Register());
+    CMatchReportMarqueeGrid::RegisterStandIn();
     PageWindowTestBase::SetUp();
     ASSERT_TRUE(CFontMgr2::Init());
   }
@@ -268,6 +271,59 @@ TEST_F(MatchReportPaneTest, ReorderedAccountsKeepTheFeedAndAnAddedOneSubscribesA
     for (const char* account : {"1234567", "7654321"})
       EXPECT_EQ(stockMgr.GetReportSubscriptionCount(channel, account), 1) << channel << " " << account;
   EXPECT_EQ(pane->GetChannels(), (std::vector<std::string>{"RPT1", "RPT2"}));
+}
+
+// The marquee through its interface, as the pane uses it: whichever class is registered under its name.
+TEST_F(MatchReportPaneTest, TheMarqueeShowsTheAcceptedRecordsInsteadOfTheGridAndKeepsTheSpeed) {
+  OpenPanes({{"1234567"}}, 1);
+  CMatchReportPaneWnd* pane = Pane(0);
+  ASSERT_NE(pane, nullptr);
+  IMatchReportMarquee* marquee = pane->GetMarquee();
+  ASSERT_NE(marquee, nullptr);
+  CWnd* window = marquee->GetMarqueeWnd();
+  ASSERT_NE(window->GetSafeHwnd(), nullptr);
+  EXPECT_EQ(window->GetDlgCtrlID(), 9194);
+  EXPECT_TRUE(window->IsWindowVisible());
+  EXPECT_FALSE(pane->GetGrid()->IsWindowVisible());
+  CRect client, place;
+  pane->GetClientRect(&client);
+  window->GetClientRect(&place);
+  EXPECT_EQ(place.Width(), client.Width()) << "the marquee fills the pane";
+  EXPECT_EQ(place.Height(), client.Height());
+
+  const struct {
+    const char* account;
+    int serial;
+    int items;
+  } feeds[] = {{"1234567", 1, 1}, {"7654321", 2, 1}, {"1234567", 3, 2}};
+  for (const auto& feed : feeds) {
+    SCOPED_TRACE(feed.serial);
+    ReportMessage message("RPT1", feed.account);
+    StockLine line;
+    line.account = std::atoi(feed.account);
+    line.serial = feed.serial;
+    line.time = 90000 + feed.serial;
+    ASSERT_EQ(message.Feed(1, {line.Text()}), 1);
+    pane->SendMessage(WM_TRADE_MSG_NOTIFY, HVM_NOTIFY_RECORDS, reinterpret_cast<LPARAM>(message.Symbol()));
+    EXPECT_EQ(marquee->GetItemCount(), feed.items);
+  }
+  EXPECT_EQ(marquee->GetItemCount(), pane->GetGrid()->GetItems().GetSize());
+  // The topic read again: the marquee starts again from what the grid keeps.
+  ReportMessage header("RPT1", "1234567");
+  pane->SendMessage(WM_TRADE_MSG_NOTIFY, HVM_NOTIFY_HEADER, reinterpret_cast<LPARAM>(header.Symbol()));
+  EXPECT_EQ(marquee->GetItemCount(), 0);
+
+  for (UINT command : {9223u, 9221u}) {
+    pane->SendMessage(WM_COMMAND, command, 0);
+    EXPECT_EQ(marquee->GetSpeed(), static_cast<int>(command - 9220));
+  }
+  // A dragged splitter bar stops it; the drag's end lets it go on.
+  pane->OnSuspend(TRUE);
+  EXPECT_TRUE(marquee->Freeze(FALSE));
+  EXPECT_FALSE(marquee->Freeze(FALSE));
+  pane->SendMessage(WM_COMMAND, 9225, 0);
+  EXPECT_FALSE(window->IsWindowVisible());
+  EXPECT_TRUE(pane->GetGrid()->IsWindowVisible());
 }
 
 }  // namespace
