@@ -12,6 +12,7 @@
 #include "config/FontMgr2.h"
 #include "config/FontSize.h"
 #include "ext/base/ErrorSlot.h"
+#include "ext/trade/DemoBroker.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Profile.h"
 #include "platform/core/StrFormat.h"
@@ -96,12 +97,20 @@ long long CUrlMacros::CheckNumber(const std::string& text, long long multiplier,
   return value % modulus;
 }
 
+void CUrlMacros::ReplaceDemoBroker(std::string& text) const {
+  // Left standing while no demo broker runs: the address then opens nothing.
+  if (text.find(HVP_DEMO_BROKER_MARKER) == std::string::npos) return;
+  const std::string address = Ask(sources_.demoBroker);
+  if (!address.empty()) ReplaceAll(text, HVP_DEMO_BROKER_MARKER, address);
+}
+
 std::string CUrlMacros::ExpandUrlMacros(std::string text, const char* symbol) const {
   // Identity values go only to local texts and trusted hosts: judge the address with its server macros filled in.
   std::string preview = text;
   ReplaceAll(preview, "[VESKA.HTMLSERVER]", Ask(sources_.htmlServer));
   if (preview.find("[VESKA.KVS]") != std::string::npos) ReplaceAll(preview, "[VESKA.KVS]", Ask(sources_.loginServer));
   ReplaceAll(preview, "[LORN.HTMLSERVER]", settings_.partnerHost);
+  ReplaceDemoBroker(preview);
   const bool trusted = IsTrustedAddress(preview);
   auto identity = [trusted](const std::function<std::string()>& source) {
     return trusted ? Ask(source) : std::string();
@@ -133,6 +142,7 @@ std::string CUrlMacros::ExpandUrlMacros(std::string text, const char* symbol) co
   if (text.find("[KV.USERID]") != std::string::npos) ReplaceAll(text, "[KV.USERID]", identity(sources_.userId));
   if (text.find("[VESKA.KVS]") != std::string::npos) ReplaceAll(text, "[VESKA.KVS]", Ask(sources_.loginServer));
   ReplaceAll(text, "[LORN.HTMLSERVER]", settings_.partnerHost);
+  ReplaceDemoBroker(text);
 
   if (sources_.replaceAccountMacros && trusted) text = sources_.replaceAccountMacros(text);
 

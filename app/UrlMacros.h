@@ -49,6 +49,9 @@ struct UrlMacroSources {
   std::function<std::string()> ddeServerName;     // string 47300
   // String 47271 + index (index 0 to 5) of the default symbols.
   std::function<std::string(int)> defaultSymbolText;
+  // The demo broker's loopback "host:port" while it runs (empty otherwise): the demo's broker pages name it by
+  // its marker.
+  std::function<std::string()> demoBroker;
   // Replaces the trade account macros of a text with the current account (the trade library's rules).
   std::function<std::string(const std::string&)> replaceAccountMacros;
 };
@@ -94,6 +97,8 @@ class CUrlMacros {
  private:
   static std::string Ask(const std::function<std::string()>& source);
   std::string UserFolderText() const;
+  // The demo broker's marker replaced by its loopback address while it runs.
+  void ReplaceDemoBroker(std::string& text) const;
 
   UrlMacroSources sources_;
   UrlMacroSettings settings_;

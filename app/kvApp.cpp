@@ -17,6 +17,7 @@
 #include "app/KvcMgr.h"
 #include "app/ProcessInfo.h"
 #include "app/ProgramWiring.h"
+#include "ext/trade/DemoBroker.h"
 #include "ext/base/KvcUtil.h"
 #include "app/SecondInstance.h"
 #include "app/SymbolPageLink.h"
@@ -523,6 +524,11 @@ void CkvApp::CreateUrlServices() {
   sources.loginServer = [] {
     std::string server, path;
     return GetLoginServerText(server, path) ? server : std::string();
+  };
+  sources.demoBroker = [] {
+    std::string host;
+    int port = 0;
+    return CDemoBroker::GetAddress(&host, &port) ? StrFormat("%s:%d", host.c_str(), port) : std::string();
   };
   sources.appVersion = [this] { return run_.version.fullVersion; };
   sources.appLang = [this] { return run_.version.langText; };

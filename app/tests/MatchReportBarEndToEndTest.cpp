@@ -297,7 +297,7 @@ TEST_F(MatchReportBarEndToEndTest, TheBarWindowFollowsChannelsLoginStateSettings
   EXPECT_FALSE(window->SendMessage(WM_MATCHREPORT_BAR_LINK, reinterpret_cast<WPARAM>(&unknown), WM_MATCHREPORT_BAR_LINK));
   SetDesktopBrowserHandler(before);
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_NE(opened[0].find("/VESKAWeb/report.htm?f=1&a=9801234"), std::string::npos) << opened[0];
+  EXPECT_NE(opened[0].find("/report.htm?f=1&a=9801234"), std::string::npos) << opened[0];
 }
 
 TEST_F(MatchReportBarEndToEndTest, TheDialogNormalisesRefusesDuplicatesAndEscapeCancelsAVerification) {

@@ -34,6 +34,7 @@
 #include "testsupport/PictureFolder.h"
 #include "trade/matchreport/MatchReportGrid.h"
 #include "trade/matchreport/MatchReportPaneWnd.h"
+#include "trade/matchreport/MatchReportViewConstants.h"
 
 namespace {
 
@@ -113,6 +114,39 @@ TEST(MatchReportEndToEndTest, AnOrderFilledByTheMarketReachesTheFillsPaneAsItsOr
   grid->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(cell.left + 3, cell.top + 2));
   SetDesktopBrowserHandler(before);
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_NE(opened[0].find("/VESKAWeb/report.htm?a=9801234"), std::string::npos) << opened[0];
-  EXPECT_EQ(opened[0].rfind("http://", 0), 0u) << opened[0];
+  const std::string brokerBase = "https://127.0.0.1:" + std::to_string(broker->Port());
+  EXPECT_EQ(opened[0], brokerBase + "/report.htm?a=9801234");
+
+  // The page is the broker's account report: the order and its fill of the day. A kind-5 link opens the
+  // futures and options report (URL item 61); an account the broker does not know gets a page saying so.
+  BookAndFillDemoFutures(program, *broker);
+  SetDesktopBrowserHandler([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  MatchReportLink futures{kDemoFuturesAccount, 5};
+  EXPECT_TRUE(pane->SendMessage(WM_MATCHREPORT_LINK, reinterpret_cast<WPARAM>(&futures), 0));
+  SetDesktopBrowserHandler(before);
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[1], brokerBase + "/report.htm?f=1&a=" + kDemoFuturesAccount);
+  httplib::SSLClient client("127.0.0.1", broker->Port());
+  client.set_ca_cert_path((program.Install() / HVP_DEMO_CERT_FILE).string());
+  client.enable_server_certificate_verification(true);
+  const struct {
+    std::string path;
+    int status;
+    std::vector<std::string> shows;
+  } pages[] = {
+      {opened[0].substr(brokerBase.size()), 200, {"9801234", "2330", "590.00", "完全成交", "id=\"fills\""}},
+      {opened[1].substr(brokerBase.size()), 200, {kDemoFuturesAccount, kDemoFuturesContract, "23015.00"}},
+      {"/report.htm?a=%3Cb%3E0000000", 404, {"&lt;b&gt;0000000"}},
+  };
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.path);
+    httplib::Result res = client.Get(page.path);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, page.status);
+    EXPECT_NE(res->get_header_value("Content-Type").find("text/html"), std::string::npos);
+    for (const std::string& text : page.shows) EXPECT_NE(res->body.find(text), std::string::npos) << text << "\n" << res->body;
+  }
 }

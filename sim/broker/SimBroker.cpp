@@ -19,6 +19,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/XmlEscape.h"
 #include "sim/broker/SimPostFields.h"
+#include "sim/broker/SimReportPage.h"
 #include "sim/broker/SimXml.h"
 
 namespace {
@@ -26,6 +27,7 @@ namespace {
 using simxml::Split;
 
 constexpr const char* kContentType = "application/octet-stream";  // a type the HTTP library never compresses
+constexpr const char* kHtmlContentType = "text/html; charset=utf-8";
 constexpr int kStateOpen = 0;
 constexpr int kStateFilled = 30;
 constexpr int kStateCancelled = 50;
@@ -236,9 +238,19 @@ bool CSimBroker::Start(bool https, const std::string& certFile, const std::strin
     for (const auto& [name, value] : req.headers) rec.headers[name] = value;
     for (const auto& [name, value] : req.params) rec.form.emplace_back(name, value);
     std::string body;
+    const char* type = kContentType;
     if (CSimLoginDesk::IsDeskPage(rec.page)) {
       HoldWhileNoAnswer();
       body = FromUtf8(ResultOf(m_desk.Answer(rec.page, rec.form)), CodePage::Big5, Unmappable::XmlReference);
+    } else if (rec.page == CSimReportPage::kPage) {
+      // The account report page a person reads in the browser.
+      std::string account;
+      for (const auto& [name, value] : rec.form)
+        if (name == "a") account = value;
+      int status = 0;
+      body = CSimReportPage::Render(rec.form, m_desk.HasAccount(account), StockOrders(), FutureOrders(), status);
+      res.status = status;
+      type = kHtmlContentType;
     } else {
       res.status = 404;
       body = "not served";
@@ -247,7 +259,7 @@ bool CSimBroker::Start(bool https, const std::string& certFile, const std::strin
       std::lock_guard<std::mutex> guard(m_lock);
       m_requests.push_back(rec);
     }
-    res.set_content(body, kContentType);
+    res.set_content(body, type);
   });
   if (port > 0) {
     m_port = m_server->bind_to_port("127.0.0.1", port) ? port : 0;

@@ -1,0 +1,97 @@
+#include "sim/broker/SimReportPage.h"
+
+#include "platform/core/StrFormat.h"
+#include "platform/core/XmlEscape.h"
+
+namespace {
+
+constexpr int kStatusOk = 200;
+// The fill step of an order's actions.
+constexpr const char* kActionFilled = "5";
+
+std::string Field(const std::vector<std::pair<std::string, std::string>>& form, const std::string& name) {
+  for (const auto& [key, value] : form)
+    if (key == name) return value;
+  return std::string();
+}
+
+std::string StateText(int state) {
+  switch (state) {
+    case CSimStockBook::kStateNew: return "委託成功";
+    case CSimStockBook::kStatePartly: return "部分成交";
+    case CSimStockBook::kStateFilled: return "完全成交";
+    case CSimStockBook::kStateCancelled: return "已刪單";
+    case CSimStockBook::kStateRejected: return "委託失敗";
+    default: return StrFormat("%d", state);
+  }
+}
+
+std::string SideText(const std::string& side) { return side == "B" ? "買" : side == "S" ? "賣" : side; }
+
+std::string Cell(const std::string& text) { return "<td>" + EscapeXmlText(text) + "</td>"; }
+
+std::string Page(const std::string& title, const std::string& body) {
+  return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + EscapeXmlText(title) +
+         "</title></head><body><h1>" + EscapeXmlText(title) + "</h1>" + body + "</body></html>\n";
+}
+
+// The two tables of a book: its orders and their fills, with the book's words for the product and the quantity.
+struct BookTables {
+  std::string orders, fills;
+
+  void AddOrder(const std::string& orderNo, const std::string& time, const std::string& product,
+                const std::string& side, double price, int qty, int matched, int state) {
+    orders += "<tr>" + Cell(orderNo) + Cell(time) + Cell(product) + Cell(SideText(side)) +
+              Cell(StrFormat("%.2f", price)) + Cell(StrFormat("%d", qty)) + Cell(StrFormat("%d", matched)) +
+              Cell(StateText(state)) + "</tr>";
+  }
+  void AddFill(const std::string& orderNo, const std::string& time, const std::string& product,
+               const std::string& side, double price, int qty) {
+    fills += "<tr>" + Cell(orderNo) + Cell(time) + Cell(product) + Cell(SideText(side)) +
+             Cell(StrFormat("%.2f", price)) + Cell(StrFormat("%d", qty)) + "</tr>";
+  }
+  std::string Html(const std::string& product, const std::string& quantity) const {
+    const std::string head = "<th>委託書號</th><th>時間</th><th>" + product + "</th><th>買賣</th><th>價格</th><th>" +
+                             quantity + "</th>";
+    return "<h2>委託</h2><table id=\"orders\"><tr>" + head + "<th>成交</th><th>狀態</th></tr>" + orders +
+           "</table><h2>成交</h2><table id=\"fills\"><tr>" + head + "</tr>" + fills + "</table>";
+  }
+};
+
+std::string StockTables(const std::string& account, const std::vector<CSimStockBook::Order>& orders) {
+  BookTables tables;
+  for (const CSimStockBook::Order& o : orders) {
+    if (o.account != account) continue;
+    tables.AddOrder(o.orderNo, o.createTime, o.stock, o.side, o.price, o.qty, o.matched, o.state);
+    for (const CSimStockBook::Action& a : o.actions)
+      if (a.code == kActionFilled) tables.AddFill(o.orderNo, a.matchTime, o.stock, o.side, a.price, a.qmatched);
+  }
+  return tables.Html("商品", "數量");
+}
+
+std::string FutureTables(const std::string& account, const std::vector<CSimFutureBook::Order>& orders) {
+  BookTables tables;
+  for (const CSimFutureBook::Order& o : orders) {
+    if (o.account != account) continue;
+    tables.AddOrder(o.orderNo, o.createTime, o.comm, o.side, o.price, o.qty, o.matched, o.state);
+    for (const CSimFutureBook::Fill& f : o.fills)
+      if (f.action == kActionFilled) tables.AddFill(o.orderNo, f.matchTime, o.comm, o.side, f.price, f.qty);
+  }
+  return tables.Html("契約", "口數");
+}
+
+}  // namespace
+
+std::string CSimReportPage::Render(const std::vector<std::pair<std::string, std::string>>& form, bool known,
+                                   const std::vector<CSimStockBook::Order>& stocks,
+                                   const std::vector<CSimFutureBook::Order>& futures, int& status) {
+  const std::string account = Field(form, "a");
+  const bool futuresBook = Field(form, "f") == "1";
+  if (!known) {
+    status = kStatusNotFound;
+    return Page("帳務查詢", "<p id=\"error\">查無此帳號：" + EscapeXmlText(account) + "</p>");
+  }
+  status = kStatusOk;
+  const std::string title = (futuresBook ? "期貨與選擇權帳務：" : "證券帳務：") + account;
+  return Page(title, futuresBook ? FutureTables(account, futures) : StockTables(account, stocks));
+}

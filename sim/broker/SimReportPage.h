@@ -1,0 +1,22 @@
+#pragma once
+// The simulated broker's account report page (report.htm), which the fills pane opens in the desktop browser
+// from a fill's link: the day's orders and fills of one account, securities (a=ACCOUNT) or futures and options
+// (f=1&a=ACCOUNT), as an HTML page drawn from the order books.
+
+#include <string>
+#include <vector>
+
+#include "sim/broker/SimFutureBook.h"
+#include "sim/broker/SimStockBook.h"
+
+class CSimReportPage {
+ public:
+  static constexpr const char* kPage = "report.htm";
+  static constexpr int kStatusNotFound = 404;
+
+  // The page for the request's fields (a: the account, f=1: the futures book); status 200, or 404 with a page
+  // that says so when the account is not one of the broker's (known false).
+  static std::string Render(const std::vector<std::pair<std::string, std::string>>& form, bool known,
+                            const std::vector<CSimStockBook::Order>& stocks,
+                            const std::vector<CSimFutureBook::Order>& futures, int& status);
+};
