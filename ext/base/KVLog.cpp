@@ -1,6 +1,7 @@
 #include "ext/base/KVLog.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 
 #include "ext/base/KvcUtil.h"
 #include "ext/base/LogCipher.h"
+#include "platform/core/CrashHandler.h"
 #include "platform/core/StrFormat.h"
 
 namespace fs = std::filesystem;
@@ -62,9 +64,20 @@ std::time_t Now() {
   return source != nullptr ? source() : std::time(nullptr);
 }
 
+// The broken-down local time of the last second a thread asked for: a burst of lines in one second converts
+// the clock once.
+const std::tm& LocalTimeOf(std::time_t t) {
+  thread_local std::time_t second = -1;
+  thread_local std::tm tm{};
+  if (t != second) {
+    localtime_r(&t, &tm);
+    second = t;
+  }
+  return tm;
+}
+
 int DayNumber(std::time_t t) {
-  std::tm tm{};
-  localtime_r(&t, &tm);
+  const std::tm& tm = LocalTimeOf(t);
   return (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
 }
 
@@ -79,21 +92,62 @@ const char* LevelTag(DWORD level) {
   }
 }
 
+// Counts forks in the child, so a forked child's thread asks its own id again.
+std::atomic<unsigned> g_forks{0};
+
+// The thread's id as a line head shows it ("[id] "), asked of the kernel once per thread rather than per line.
+const std::string& ThreadTag() {
+  static std::once_flag watchForks;
+  std::call_once(watchForks, [] { ::pthread_atfork(nullptr, nullptr, [] { g_forks.fetch_add(1); }); });
+  thread_local unsigned forks = ~0u;
+  thread_local std::string tag;
+  if (forks != g_forks.load(std::memory_order_relaxed)) {
+    forks = g_forks.load(std::memory_order_relaxed);
+    tag = StrFormat("[%ld] ", static_cast<long>(::syscall(SYS_gettid)));
+  }
+  return tag;
+}
+
+// The date ("YYYY-MM-DD ") and the time to the second ("HH:MM:SS.") of the last second a thread wrote a line in:
+// a burst of lines formats the clock once a second.
+struct SecondTexts {
+  std::time_t second = -1;
+  std::string date, time;
+};
+
+const SecondTexts& TextsOf(std::time_t t) {
+  thread_local SecondTexts texts;
+  if (t != texts.second) {
+    const std::tm& tm = LocalTimeOf(t);
+    texts.date = StrFormat("%04d-%02d-%02d ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+    texts.time = StrFormat("%02d:%02d:%02d.", tm.tm_hour, tm.tm_min, tm.tm_sec);
+    texts.second = t;
+  }
+  return texts;
+}
+
 std::string LineHead(int options, DWORD level) {
   std::string head;
+  head.reserve(48);
   if (options & (KVLOG_OPT_DATE | KVLOG_OPT_TIME)) {
     auto now = std::chrono::system_clock::now();
     std::time_t t = g_timeSource.load() != nullptr ? Now() : std::chrono::system_clock::to_time_t(now);
     int ms = static_cast<int>(
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    if (options & KVLOG_OPT_DATE)
-      head += StrFormat("%04d-%02d-%02d ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
-    if (options & KVLOG_OPT_TIME) head += StrFormat("%02d:%02d:%02d.%03d ", tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
+    const SecondTexts& texts = TextsOf(t);
+    if (options & KVLOG_OPT_DATE) head += texts.date;
+    if (options & KVLOG_OPT_TIME) {
+      head += texts.time;
+      const char digits[] = {static_cast<char>('0' + ms / 100), static_cast<char>('0' + ms / 10 % 10),
+                             static_cast<char>('0' + ms % 10), ' '};
+      head.append(digits, sizeof digits);
+    }
   }
-  if (options & KVLOG_OPT_THREAD) head += StrFormat("[%ld] ", static_cast<long>(::syscall(SYS_gettid)));
-  if (options & KVLOG_OPT_LEVEL) head += StrFormat("%s ", LevelTag(level));
+  if (options & KVLOG_OPT_THREAD) head += ThreadTag();
+  if (options & KVLOG_OPT_LEVEL) {
+    head += LevelTag(level);
+    head += ' ';
+  }
   return head;
 }
 
@@ -161,9 +215,25 @@ void PurgeOldFiles(const std::string& folder, int periodDays) {
   }
 }
 
+// Batches open on this thread (CKVLogLineBatch), and the logs holding lines of them.
+thread_local int t_batchDepth = 0;
+thread_local std::vector<std::shared_ptr<CKVLog::Sink>> t_heldSinks;
+
+// Logs holding lines not yet written, for the crash handler: it may wait for no lock and
+// allocate nothing, so it reads this fixed table. A log that finds no free slot writes at once instead.
+constexpr int kCrashSlots = 64;
+std::atomic<CKVLog::Sink*> g_crashSlots[kCrashSlots];
+
+void WriteHeldLinesAtCrash();
+
+void InstallCrashWrite() {
+  static std::once_flag once;
+  std::call_once(once, [] { SetCrashWriteHook(WriteHeldLinesAtCrash); });
+}
+
 }  // namespace
 
-struct CKVLog::Sink {
+struct CKVLog::Sink : std::enable_shared_from_this<CKVLog::Sink> {
   std::string folder, name, prefix;
   bool daily = true;
   bool nameInFile = false;
@@ -174,16 +244,40 @@ struct CKVLog::Sink {
   bool encrypted = false;
   std::string openPath;
   std::string head;     // the encrypted file's head, bound into each record
-  std::string pending;  // lines not yet written when lines are not flushed one by one
+  std::string pending;  // lines not yet written: held by a batch, or lines not flushed one by one
+  std::time_t checkedSecond = -1;  // the second the open file was last found to be today's
+  int crashSlot = -1;              // where the crash handler finds this log while it holds lines
 
   ~Sink() { Close(); }
 
   void Close() {
-    if (fd >= 0 && !pending.empty()) WriteAll(fd, pending);
-    pending.clear();
+    WritePending();
     if (fd >= 0) ::close(fd);
     fd = -1;
     openPath.clear();
+    checkedSecond = -1;
+  }
+
+  // Caller holds the mutex.
+  void WritePending() {
+    if (fd >= 0 && !pending.empty()) WriteAll(fd, pending);
+    pending.clear();
+    if (crashSlot >= 0) g_crashSlots[crashSlot].store(nullptr);
+    crashSlot = -1;
+  }
+
+  // Caller holds the mutex. False when the crash handler could not find the held lines (every slot taken).
+  bool ShowToCrashHandler() {
+    if (crashSlot >= 0) return true;
+    InstallCrashWrite();
+    for (int i = 0; i < kCrashSlots; ++i) {
+      CKVLog::Sink* expected = nullptr;
+      if (g_crashSlots[i].compare_exchange_strong(expected, this)) {
+        crashSlot = i;
+        return true;
+      }
+    }
+    return false;
   }
 
   std::string PathFor(int dayNumber, bool enc) const {
@@ -195,10 +289,16 @@ struct CKVLog::Sink {
 
   // Opens (or keeps) today's file for the current settings. Caller holds the mutex.
   bool Ensure(const Settings& settings) {
-    int today = DayNumber(Now());
+    const std::time_t now = Now();
     bool enc = settings.encrypt;
+    // Within the second the open file was last found to be today's, it still is.
+    if (fd >= 0 && now == checkedSecond && enc == encrypted) return true;
+    int today = DayNumber(now);
     std::string path = PathFor(today, enc);
-    if (fd >= 0 && path == openPath) return true;
+    if (fd >= 0 && path == openPath) {
+      checkedSecond = now;
+      return true;
+    }
     Close();
     if (g_failOpen.load()) return false;
     fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
@@ -206,6 +306,7 @@ struct CKVLog::Sink {
     openPath = path;
     day = today;
     encrypted = enc;
+    checkedSecond = now;
     if (enc) {
       head = std::string(kEncMagic, kEncMagicSize) + settings.cipher->GetKeyId();
       off_t size = ::lseek(fd, 0, SEEK_END);
@@ -240,19 +341,67 @@ struct CKVLog::Sink {
   }
 
   // Each record goes out in one write, so a crash never leaves half of an earlier line in the file; the
-  // kernel keeps what was written even when the process dies.
+  // kernel keeps what was written even when the process dies. Lines a batch holds go out before any later
+  // line of another thread, so the file keeps the order they were written in. Caller holds the mutex.
   void Put(const Settings& settings, const std::string& record) {
-    if (settings.flush) {
-      WriteAll(fd, record);
+    const bool held = settings.flush && t_batchDepth > 0;
+    if (settings.flush && !held) {
+      if (pending.empty()) {
+        WriteAll(fd, record);
+      } else {
+        pending += record;
+        WritePending();
+      }
       return;
     }
     pending += record;
-    if (pending.size() >= kPendingLimit) {
-      WriteAll(fd, pending);
-      pending.clear();
+    if (pending.size() >= kPendingLimit || !ShowToCrashHandler()) {
+      WritePending();
+      return;
     }
+    if (held) Hold();
+  }
+
+  void Hold() {
+    for (const auto& sink : t_heldSinks)
+      if (sink.get() == this) return;
+    t_heldSinks.push_back(shared_from_this());
   }
 };
+
+namespace {
+
+// Runs inside the crash handler: writes the lines every log still holds. A log whose lock is taken (the
+// crashing thread was writing to it, or another thread is) is passed over rather than waited for.
+void WriteHeldLinesAtCrash() {
+  for (auto& slot : g_crashSlots) {
+    CKVLog::Sink* sink = slot.load();
+    if (sink == nullptr || !sink->mutex.try_lock()) continue;
+    // WriteAll only calls write(2): safe in the handler.
+    if (sink->fd >= 0 && !sink->pending.empty()) WriteAll(sink->fd, sink->pending);
+    sink->pending.clear();
+    sink->mutex.unlock();
+  }
+}
+
+void WriteHeldLines() {
+  std::vector<std::shared_ptr<CKVLog::Sink>> held;
+  held.swap(t_heldSinks);
+  for (const auto& sink : held) {
+    std::lock_guard lock(sink->mutex);
+    sink->WritePending();
+  }
+}
+
+}  // namespace
+
+CKVLogLineBatch::CKVLogLineBatch() { ++t_batchDepth; }
+
+CKVLogLineBatch::~CKVLogLineBatch() {
+  if (--t_batchDepth == 0) WriteHeldLines();
+}
+
+void CKVLogLineBatch::Flush() { WriteHeldLines(); }
 
 BOOL KVLogInit(const std::string& folder, int options, DWORD levelMask, BOOL encrypt, BOOL flushEachLine,
                int periodDays, const std::string& keyFolder) {

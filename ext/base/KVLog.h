@@ -63,6 +63,21 @@ class CKVLog {
   std::atomic<std::shared_ptr<Sink>> m_sink;  // rebound by storage() while other threads may write
 };
 
+// While it lives, the lines its thread writes to a log that flushes each line are held and go out together in
+// one write: when the batch ends, at Flush, when 8 KB are held, when another thread writes a line to the same
+// log (its line after them), or from the crash handler. A thread that writes many lines in a burst (a pass over
+// a thousand tasks) pays one write for the burst instead of one per line. Each file keeps the lines in the order
+// they were written. Batches nest; the outermost one writes.
+class CKVLogLineBatch {
+ public:
+  CKVLogLineBatch();
+  ~CKVLogLineBatch();
+  CKVLogLineBatch(const CKVLogLineBatch&) = delete;
+  CKVLogLineBatch& operator=(const CKVLogLineBatch&) = delete;
+  // Writes the lines held so far, before the thread lets anything else know of the work they tell of.
+  void Flush();
+};
+
 // Writes one line to the named log when it is bound, else to the defaults.
 void KVLogLine(const std::string& logName, DWORD level, const char* format, ...)
     __attribute__((format(printf, 3, 4)));

@@ -27,6 +27,7 @@ constexpr int kMaxFrames = 128;
 int g_fd = -1;
 long g_utcOffsetSeconds = 0;
 std::atomic<bool> g_handling{false};
+std::atomic<void (*)()> g_writeHook{nullptr};
 alignas(16) char g_altStack[1 << 16];
 std::mutex g_installMutex;
 std::string g_logPath;
@@ -64,6 +65,7 @@ void OnCrash(int sig, siginfo_t* info, void*) {
   // A second crash while the first is being written (another thread, or the writing itself) goes straight
   // to the default action.
   if (!g_handling.exchange(true) && g_fd >= 0) {
+    if (auto hook = g_writeHook.load()) hook();
     SignalSafeText line;
     AddTimestamp(line);
     line.Add(" *** Unhandled ");
@@ -103,6 +105,12 @@ void OnCrash(int sig, siginfo_t* info, void*) {
   signal(sig, SIG_DFL);
   raise(sig);
 }
+
+}  // namespace
+
+void SetCrashWriteHook(void (*hook)()) { g_writeHook.store(hook); }
+
+namespace {
 
 struct sigaction CrashAction() {
   struct sigaction action {};

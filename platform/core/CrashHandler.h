@@ -10,6 +10,9 @@
 // installs the handlers; an empty log is removed again at a normal exit. False when the log cannot be opened
 // (the handlers are then not installed). A second call moves the log to the new folder and prefix.
 bool InstallCrashHandler(const std::string& logFolder, const std::string& prefix);
+// A function the handler calls first, before its own lines, so a library can write what it still holds in
+// memory (log lines held for one write); it may only do async-signal-safe work. Null takes it away.
+void SetCrashWriteHook(void (*hook)());
 // The crash log's path (empty before a successful install).
 std::string GetCrashLogPath();
 // Puts the handlers back for every crash signal whose handler was replaced since the install (a library that

@@ -12,8 +12,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include "ext/base/KVLog.h"
+#include "platform/core/CrashHandler.h"
 #include "platform/core/StrFormat.h"
 #include "testsupport/DistFolder.h"
 #include "testsupport/TempFolder.h"
@@ -421,6 +424,85 @@ TEST_F(KVLogTest, ReaderToolPrintsTheLinesOfAnEncryptedLog) {
   out = RunCommand("'" + tool + "' --key-folder '" + other.Path() + "' '" + path + "' 2>/dev/null", status);
   EXPECT_NE(status, 0) << "no key: the tool fails";
   EXPECT_EQ(out, "");
+}
+
+// A batch holds its thread's lines and writes them together; a line another thread writes meanwhile goes after
+// them, and the file keeps the order the lines were written in, plain or sealed.
+TEST_F(KVLogTest, ABatchWritesItsLinesTogetherInTheOrderTheyWereWritten) {
+  for (BOOL encrypt : {FALSE, TRUE}) {
+    TempFolder temp;
+    ASSERT_TRUE(KVLogInit(temp / "Log", KVLOG_OPT_LEVEL, 255, encrypt, TRUE, 30, temp / "Config"));
+    CKVLog log;
+    ASSERT_TRUE(log.storage(temp / "Log", "KV", "Kv", TRUE, FALSE));
+    auto lines = [&] { return ReadLines(log.GetFilePath(), temp / "Config"); };
+    log(KVLOG_INFO).Write("before");
+    {
+      CKVLogLineBatch batch;
+      log(KVLOG_INFO).Write("held 1");
+      log(KVLOG_NOTICE).Write("held 2");
+      EXPECT_EQ(lines(), std::vector<std::string>({"I before"})) << "held lines wait for the batch: " << encrypt;
+      std::thread([&] { log(KVLOG_INFO).Write("other thread"); }).join();
+      EXPECT_EQ(lines(), std::vector<std::string>({"I before", "I held 1", "N held 2", "I other thread"}))
+          << "another thread's line goes after the held ones: " << encrypt;
+      log(KVLOG_INFO).Write("held 3");
+      {
+        CKVLogLineBatch inner;
+        log(KVLOG_INFO).Write("held 4");
+      }
+      EXPECT_EQ(lines().size(), 4u) << "an inner batch leaves the writing to the outer one: " << encrypt;
+      batch.Flush();
+      EXPECT_EQ(lines().size(), 6u) << encrypt;
+      log(KVLOG_INFO).Write("held 5");
+    }
+    log(KVLOG_INFO).Write("after");
+    EXPECT_EQ(lines(), std::vector<std::string>({"I before", "I held 1", "N held 2", "I other thread", "I held 3",
+                                                 "I held 4", "I held 5", "I after"}))
+        << encrypt;
+    KVLogFini();
+  }
+}
+
+// A batch never holds more than a bounded amount: a long burst reaches the file while it is still written.
+TEST_F(KVLogTest, ABatchWritesOnceItHoldsEightKilobytes) {
+  ASSERT_TRUE(KVLogInit(LogFolder(), KVLOG_OPT_LEVEL, 255, FALSE, TRUE, 30, KeyFolder()));
+  CKVLog log;
+  ASSERT_TRUE(log.storage(LogFolder(), "KV", "Kv", TRUE, FALSE));
+  const std::string text(99, 'x');  // 102 bytes a line with its head and end
+  CKVLogLineBatch batch;
+  size_t written = 0;
+  int line = 0;
+  for (; line < 200 && written == 0; ++line) {
+    log(KVLOG_INFO).Write("%s", text.c_str());
+    written = ReadWholeFile(log.GetFilePath()).size();
+  }
+  EXPECT_EQ(line, 81) << "the 81st line passes 8192 bytes";
+  EXPECT_EQ(written, 81u * 102u);
+}
+
+// Lines a batch holds when the program crashes are in the file afterwards: the crash handler writes them.
+TEST_F(KVLogTest, LinesHeldByABatchAreWrittenWhenTheProgramCrashes) {
+  const std::string folder = LogFolder();
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    if (!KVLogInit(folder, KVLOG_OPT_LEVEL, 255, FALSE, TRUE, 30)) _exit(2);
+    CKVLog log;
+    if (!log.storage(folder, "KV", "Kv", TRUE, FALSE)) _exit(2);
+    if (!InstallCrashHandler(folder + "/crash", "crash")) _exit(2);
+    CKVLogLineBatch batch;
+    log(KVLOG_INFO).Write("held 1");
+    log(KVLOG_INFO).Write("held 2");
+    if (fs::exists(log.GetFilePath()) && fs::file_size(log.GetFilePath()) != 0) _exit(4);  // not held
+    std::abort();
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  EXPECT_EQ(WTERMSIG(status), SIGABRT);
+  const std::string path = folder + "/Kv_" + DayText(std::time(nullptr)) + ".log";
+  EXPECT_EQ(ReadWholeFile(path), "I held 1\nI held 2\n");
 }
 
 }  // namespace
