@@ -13,7 +13,9 @@
 #include "app/ZRTradeHelperImp.h"
 #include "app/tests/MITTestSupport.h"
 #include "ext/trade/DemoBroker.h"
+#include "ext/trade/TradeFormatUtil.h"
 #include "sim/broker/SimBroker.h"
+#include "trade/strategy/AlertRecordFields.h"
 #include "trade/strategy/TaskMgr.h"
 
 namespace {
@@ -192,6 +194,43 @@ TEST_F(MITEngineTest, TwoHandlesOfOneKeyAreBothCheckedAndBothFire) {
   ASSERT_TRUE(listener_->WaitNotices(2));
   EXPECT_EQ(MitCodes(listener_->Notices()), (std::vector<int>{MIT_NOTIFY_TOUCHED, MIT_NOTIFY_TOUCHED}));
   ASSERT_TRUE(PumpMessagesUntil([&] { return mgr_.GetTaskCount() == 0; }, kMitWaitMs));
+}
+
+// A pass writes its tasks' lines together, but before anyone hears of a touch: while the listener holds the
+// worker in the notice of the touch, the log tells of the tasks checked up to it and of nothing after.
+TEST_F(MITEngineTest, APassesLinesAreInTheLogBeforeTheListenerHearsOfTheTouch) {
+  Add({MitHandle("LOGX", 101.0, MIT_DIRECTION_FROM_BELOW), MitHandle("LOGA", 100.5, MIT_DIRECTION_FROM_BELOW),
+       MitHandle("LOGY", 101.0, MIT_DIRECTION_FROM_BELOW)});
+  listener_->Clear();
+  listener_->ShutGate();
+  MitRaiseTrade(100.6);
+  ASSERT_TRUE(listener_->WaitHeld());  // in the notice of LOGA's touch
+  std::string text = MitLogText();
+  EXPECT_EQ(MitCount(text, "LOGX CMITTask::CheckTask - TickUpdate Acc:"), 1u) << text;
+  EXPECT_EQ(MitCount(text, "LOGA CMITTask::CheckTask - TickUpdate Acc:"), 1u) << text;
+  EXPECT_EQ(MitCount(text, "LOGA CMITTask::CheckTask - TickUpdate SendOrder"), 1u) << text;
+  EXPECT_EQ(MitCount(text, "LOGY CMITTask::CheckTask"), 0u) << "not checked yet";
+  EXPECT_LT(text.find("LOGX CMITTask::CheckTask"), text.find("LOGA CMITTask::CheckTask"));
+  // The tick line in full, as the printf form of it reads.
+  IZROrder* order = MitOrder(101.0);
+  const std::vector<BYTE> bytes = MitTradeRecord(100.6);
+  std::string volumeText;
+  const int totalVolume = FormatTotalVolume(reinterpret_cast<const AlertRecord*>(bytes.data()), kFieldTotalVolume,
+                                            volumeText);
+  const std::string tickLine =
+      StrFormat("I LOGX CMITTask::CheckTask - TickUpdate Acc:%s BS:B Vol:%d Offset:%s Cond:%s SymbolID:%s "
+                "TickType:%d, TotalVol = %d\n",
+                order->GetAccDeal().c_str(), order->GetVol(),
+                CTradeFormatUtil::GetOffserString(order->GetOffset()).c_str(),
+                CTradeFormatUtil::GetCondString(order->GetCond()).c_str(), kMitSymbol, 1, totalVolume);
+  order->Release();
+  EXPECT_EQ(MitCount(text, tickLine), 1u) << tickLine << text;
+  listener_->OpenGate();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return mgr_.GetTaskCount() == 2; }, kMitWaitMs));
+  // The pass's end writes the rest.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return MitCount(MitLogText(), "LOGY CMITTask::CheckTask") == 1; }, kMitWaitMs));
+  text = MitLogText();
+  EXPECT_LT(text.find("LOGA CMITTask::CheckTask - TickUpdate SendOrder"), text.find("LOGY CMITTask::CheckTask"));
 }
 
 TEST_F(MITEngineTest, AStopDuringAPassLeavesTheRestUnchecked) {

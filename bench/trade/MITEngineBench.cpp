@@ -1,7 +1,8 @@
 // The market-if-touched engine's hot path. First, alert records a second through the engine's worker with 1,000
 // tasks in its list, 10 of them on the records' symbol (each of those reads the record's price, volume and time
 // and writes its line to the "ZAZarav" log, as in the program; none is touched): the figure to reach is at least
-// 20,000 records a second on one core (records_per_s). Its anchor, measured in the same run, is the least a pass
+// 20,000 records a second on one core (records_per_s; records_per_cpu_s counts the process's CPU time instead of
+// the clock's, which is what one core gives when the machine is shared). Its anchor, measured in the same run, is the least a pass
 // must do: one comparison of each task's symbol with the record's. Second, the data service thread's share of a
 // record (the engine's alert callback: the check, one copy and one queue append): the figure to reach is under
 // 1 us a record (ns_per_record), beside an anchor of one allocation, copy and locked append.
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -117,6 +119,13 @@ class BenchHost : public IThreadHost {
   int touched_ = 0;
 };
 
+// The CPU time the whole process has used: the engine's worker, and the bench's thread while it queues.
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 std::unique_ptr<BYTE[]> Copy(const std::vector<BYTE>& record) {
   std::unique_ptr<BYTE[]> copy(new BYTE[record.size()]);
   std::memcpy(copy.get(), record.data(), record.size());
@@ -141,20 +150,23 @@ void BM_RecordsThroughTheEngine(benchmark::State& state) {
   const std::vector<BYTE> record = Trade("2330", 500.0);
   const std::vector<BYTE> sentinel = Trade("2317", 50.0);
   int rounds = 0;
-  double seconds = 0;
+  double seconds = 0, cpuSeconds = 0;
   long records = 0;
   for (auto _ : state) {
     // A task on another symbol that the round's last record touches: the round is done when it is told.
     std::vector<CRefTask*> marker{Handle("END", kSentinelSymbol, 1.0)};
     engine->AddTasks(&marker);
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuSeconds();
     for (int i = 0; i < kRecordsPerRound; ++i) engine->PushAlertRecord(Copy(record));
     engine->PushAlertRecord(Copy(sentinel));
     host.WaitTouched(++rounds);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpuSeconds += ProcessCpuSeconds() - cpuStart;
     records += kRecordsPerRound + 1;
   }
   state.counters["records_per_s"] = seconds > 0 ? records / seconds : 0;
+  state.counters["records_per_cpu_s"] = cpuSeconds > 0 ? records / cpuSeconds : 0;
   engine->Shutdown();
 }
 BENCHMARK(BM_RecordsThroughTheEngine)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -163,10 +175,11 @@ void BM_AnchorCompareEveryTasksSymbol(benchmark::State& state) {
   std::vector<std::string> symbols;
   for (int i = 0; i < kTasks; ++i) symbols.push_back(i < kOnSymbol ? std::string(kSymbol) : StrFormat("%04d.TW", 9000 + i));
   const std::vector<BYTE> record = Trade("2330", 500.0);
-  double seconds = 0;
+  double seconds = 0, cpuSeconds = 0;
   long records = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuSeconds();
     int matched = 0;
     for (int r = 0; r < kRecordsPerRound; ++r) {
       const std::unique_ptr<BYTE[]> copy = Copy(record);
@@ -175,9 +188,11 @@ void BM_AnchorCompareEveryTasksSymbol(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(matched);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpuSeconds += ProcessCpuSeconds() - cpuStart;
     records += kRecordsPerRound;
   }
   state.counters["records_per_s"] = seconds > 0 ? records / seconds : 0;
+  state.counters["records_per_cpu_s"] = cpuSeconds > 0 ? records / cpuSeconds : 0;
 }
 BENCHMARK(BM_AnchorCompareEveryTasksSymbol)->Unit(benchmark::kMillisecond);
 

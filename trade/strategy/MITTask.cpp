@@ -45,6 +45,11 @@ int CMITTask::Init(const std::string& id, IZROrder* order, int priceSteps, int d
   m_strSide = order->GetBS() == kSideBuy ? "B" : "S";
   m_strOffset = CTradeFormatUtil::GetOffserString(order->GetOffset());
   m_strCond = CTradeFormatUtil::GetCondString(order->GetCond());
+  // The line every record of the symbol writes is the same up to its last two numbers: formatted once here.
+  m_strTickLineHead = StrFormat("%s CMITTask::CheckTask - TickUpdate Acc:%s BS:%s Vol:%d Offset:%s Cond:%s "
+                                "SymbolID:%s TickType:",
+                                m_strID.c_str(), m_strAccount.c_str(), m_strSide.c_str(), order->GetVol(),
+                                m_strOffset.c_str(), m_strCond.c_str(), m_strProdID.c_str());
   m_hSymbol = HQGetSymbol(m_strProdID);
   HQSymbolAddTick(m_hSymbol, HQ_TICK_ALERT_REALTIME, kAlertRecordKindTick);
   return 1;
@@ -53,6 +58,16 @@ int CMITTask::Init(const std::string& id, IZROrder* order, int priceSteps, int d
 void CMITTask::Log(IZRHelper* helper, const std::string& line) const {
   IZRMITLogHelper* log = helper->GetMITLogHelper();
   if (log != nullptr) log->Write(MIT_LOG_INFO, line);
+}
+
+std::string CMITTask::TickLine(int tickType, int totalVolume) const {
+  std::string line;
+  line.reserve(m_strTickLineHead.size() + 40);
+  line += m_strTickLineHead;
+  line += std::to_string(tickType);
+  line += ", TotalVol = ";
+  line += std::to_string(totalVolume);
+  return line;
 }
 
 const CMITTask::SymbolFacts& CMITTask::FactsOf(const std::string& symbolId) {
@@ -102,10 +117,7 @@ int CMITTask::CheckTask(IZRHelper* helper, const AlertRecord* record, int* notif
   const char* offset = m_strOffset.c_str();
   const char* cond = m_strCond.c_str();
   const int volume = order.GetVol();
-  Log(helper, StrFormat("%s CMITTask::CheckTask - TickUpdate Acc:%s BS:%s Vol:%d Offset:%s Cond:%s SymbolID:%s "
-                        "TickType:%d, TotalVol = %d",
-                        m_strID.c_str(), account, side, volume, offset, cond, symbol.c_str(), record->tickType,
-                        totalVolume));
+  Log(helper, TickLine(record->tickType, totalVolume));
 
   const double touch = order.GetUserPrice();
   bool touched = false;

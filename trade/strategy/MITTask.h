@@ -51,10 +51,14 @@ class CMITTask : public ITradeTask {
   };
   const SymbolFacts& FactsOf(const std::string& symbolId);
   void Log(IZRHelper* helper, const std::string& line) const;
+  // The line a record of the task's symbol writes: "<id> CMITTask::CheckTask - TickUpdate ... TickType:<type>,
+  // TotalVol = <volume>".
+  std::string TickLine(int tickType, int totalVolume) const;
 
   std::string m_strID;
   std::string m_strProdID;  // the order's symbol, read once: every record is compared with it
   std::string m_strAccount, m_strSide, m_strOffset, m_strCond;
+  std::string m_strTickLineHead;  // the tick line up to its tick type, made by Init
   IZROrder* m_pOrder = nullptr;
   LPARAM m_hSymbol = 0;
   int m_nPriceSteps = 0;
