@@ -979,6 +979,18 @@ void CHtmlViewWnd::ApplyKeyboardFilter() {
     m_pHtmlCtrl->SetbFilterKeyboard(g_pSysParam != nullptr && g_pSysParam->GetKeyBoardType() == 1 ? TRUE : FALSE);
 }
 
+BOOL CHtmlViewWnd::PreTranslateMessage(MSG* msg) {
+  // The module window's own rules come first (it has no key hook): a key or a right click stops the frame's
+  // auto-play, and characters typed into the view open the symbol entry (the page's own characters stay with
+  // the page: the browser hands on its keys, not what they type).
+  StopAutoPlayOnInput(msg);
+  if (TranslateSymbolEntry(msg)) return TRUE;
+  // The rest only for a page being shown. The frame's accelerators have had every key of its window before any
+  // window hears it (the frame's table serves the whole window); then the function keys of keyboard type 1.
+  if (m_pHtmlCtrl == nullptr || m_pHtmlCtrl->GetSafeHwnd() == nullptr || m_strUrl.empty()) return FALSE;
+  return msg->message == WM_KEYDOWN && TranslateFunctionKey(msg) ? TRUE : FALSE;
+}
+
 // ---- window --------------------------------------------------------------------------------------------
 
 BOOL CHtmlViewWnd::HasSymbolArea(const std::string& symbol) const {

@@ -35,6 +35,9 @@ class CHtmlViewWnd : public CChildViewWnd, public CHtmlExternal, public IHtmlVie
   // A view shown again takes the workspace's control back from the view that borrowed it meanwhile and shows
   // its page again; a hidden one ends its live data.
   void OnViewShow(BOOL shown) override;
+  // The keys of the page, before the page gets them: the module window's rules, then, while a page is shown,
+  // the function keys of keyboard type 1 (the numeric pad's minus and plus, F7, F8 and the rest of the table).
+  BOOL PreTranslateMessage(MSG* msg) override;
 
   // ---- the view's own operations, in the order subclasses override them ----
   BOOL HasSymbolArea(const std::string& symbol) const override;

@@ -31,6 +31,8 @@
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/SymbolSearchDlg.h"
 #include "ext/base/SingleDBChecker.h"
+#include "config/SysParam.h"
+#include "platform/ui/Accelerator.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/Bitmap.h"
@@ -689,3 +691,71 @@ TEST_F(HtmlViewEndToEndTest, TheTickPanesProfileOnAHiddenTabLoadsNothing) {
 }
 
 }  // namespace
+
+namespace html_view_keys {
+
+// A key pressed in the profile's page, with the keyboard type of the system parameters: what the view and the
+// frame did with it and what the page saw of it.
+TEST_F(HtmlViewEndToEndTest, KeysOfAPageGoToTheFramesAcceleratorsAndTheFunctionKeysBeforeThePage) {
+  ASSERT_NE(g_pSysParam, nullptr);
+  const BOOL keyboardBefore = g_pSysParam->GetKeyBoardType();
+  ASSERT_TRUE(frame_->OpenPageURL("http-F10://[VESKA.HTMLSERVER]/VESKAWeb/profile.htm?@symbolid=2330.TW|1,DEMO1", 0));
+  auto* view = dynamic_cast<CF10ProfileView*>(frame_->GetActiveView()->GetContentWnd());
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitForScript(view, "document.querySelector('h2') ? document.querySelector('h2').textContent : ''",
+                            "台積電 公司資料"));
+  ASSERT_FALSE(view->GetViewUrl().empty());
+  // Listens to the keys of the page shown once it is the profile of the symbol. The page takes every key it gets
+  // (the engine hands back none), so a key reaches the view's rules only when they had it before the page.
+  const auto listen = [&](const std::string& symbol) {
+    EXPECT_TRUE(WaitForScript(view, "location.href.indexOf('symbolid=" + symbol + "') >= 0 && document.readyState",
+                              "complete"));
+    EXPECT_EQ(Eval(view, "window.vkKeys = []; if (!window.vkListens) { window.vkListens = true;"
+                         " document.addEventListener('keydown', function(e) {"
+                         "  vkKeys.push(e.key); e.preventDefault(); }, true); } 'ok'"),
+              "ok");
+    view->GetHtmlCtrl()->SetFocusToDocument();
+  };
+  const auto pageKeys = [&] { return Eval(view, "vkKeys.filter(function(k) { return k !== 'z'; }).join(',')"); };
+  struct KeyCase {
+    int keyboardType;
+    UINT vk;
+    const char* symbolAfter;  // the profile's symbol once the key was handled
+    const char* pageSaw;      // the page's keys (null: the key opened another page)
+  };
+  const KeyCase rows[] = {
+      {1, VK_ADD, "2454.TW", nullptr},       // numeric-pad plus: the next symbol of the list
+      {1, VK_SUBTRACT, "2330.TW", nullptr},  // minus: back
+      {0, VK_ADD, "2330.TW", "+"},           // another keyboard type: the page's own key
+      {1, 'A', "2330.TW", "a"},              // a letter without a command: the page's
+  };
+  std::string shown = "2330.TW";
+  for (const KeyCase& row : rows) {
+    SCOPED_TRACE(testing::Message() << "keyboard " << row.keyboardType << " key " << row.vk);
+    g_pSysParam->SetKeyBoardType(row.keyboardType);
+    listen(shown);
+    ASSERT_TRUE(SendKeyToWindow(view->GetHtmlCtrl(), row.vk, 0));
+    EXPECT_TRUE(PumpMessagesUntil([&] { return view->GetProfileSymbolID() == row.symbolAfter; }, 2000))
+        << view->GetProfileSymbolID();
+    shown = row.symbolAfter;
+    if (row.pageSaw == nullptr) continue;
+    // After the key a 'Z', which no rule takes: once the page saw it, the row's key was through.
+    ASSERT_TRUE(SendKeyToWindow(view->GetHtmlCtrl(), 'Z', 0));
+    EXPECT_TRUE(PumpMessagesUntil([&] { return Eval(view, "vkKeys.indexOf('z') >= 0 ? 'z' : ''") == "z"; },
+                                  kPageWaitMs));
+    EXPECT_EQ(pageKeys(), row.pageSaw);
+  }
+  // The frame's accelerators before everything: Ctrl+2 turns to the second workspace; the page never sees it.
+  g_pSysParam->SetKeyBoardType(0);
+  const int workspace = frame_->GetCurWorkspace();
+  ASSERT_NE(workspace, 1);
+  listen(shown);
+  ASSERT_TRUE(SendKeyToWindow(view->GetHtmlCtrl(), '2', FCONTROL));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return frame_->GetCurWorkspace() == 1; }, 5000)) << frame_->GetCurWorkspace();
+  ASSERT_TRUE(SendKeyToWindow(view->GetHtmlCtrl(), 'Z', 0));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return Eval(view, "vkKeys.indexOf('z') >= 0 ? 'z' : ''") == "z"; }, kPageWaitMs));
+  EXPECT_EQ(pageKeys(), "");
+  g_pSysParam->SetKeyBoardType(keyboardBefore);
+}
+
+}  // namespace html_view_keys

@@ -107,16 +107,22 @@ void CChildViewWnd::ShowAndMoveWindow(CWnd* wnd, int x, int y, int cx, int cy) {
 }
 
 BOOL CChildViewWnd::PreTranslateMessage(MSG* msg) {
-  const UINT message = msg->message;
-  const WPARAM wParam = msg->wParam;
-  IModuleMainFrame* frame = GetMainFrame();
-  if (message == WM_RBUTTONDOWN || message == WM_KEYDOWN) {
-    if (frame != nullptr && wParam != kModuleKeyKeepsAutoPlay) frame->StopAutoPlay();
-    // For the right button wParam holds the mouse-key state; it goes to HandleKey as it is.
-    const int keyboardType = g_pSysParam != nullptr ? g_pSysParam->GetKeyBoardType() : 0;
-    if (keyboardType == kModuleKeyBoardTypeFunctionKeys && HandleKey(static_cast<int>(wParam))) return TRUE;
-  }
+  StopAutoPlayOnInput(msg);
+  if (TranslateFunctionKey(msg)) return TRUE;
   return TranslateSymbolEntry(msg);
+}
+
+void CChildViewWnd::StopAutoPlayOnInput(const MSG* msg) {
+  if (msg->message != WM_RBUTTONDOWN && msg->message != WM_KEYDOWN) return;
+  IModuleMainFrame* frame = GetMainFrame();
+  if (frame != nullptr && msg->wParam != kModuleKeyKeepsAutoPlay) frame->StopAutoPlay();
+}
+
+BOOL CChildViewWnd::TranslateFunctionKey(MSG* msg) {
+  if (msg->message != WM_RBUTTONDOWN && msg->message != WM_KEYDOWN) return FALSE;
+  // For the right button wParam holds the mouse-key state; it goes to HandleKey as it is.
+  const int keyboardType = g_pSysParam != nullptr ? g_pSysParam->GetKeyBoardType() : 0;
+  return keyboardType == kModuleKeyBoardTypeFunctionKeys && HandleKey(static_cast<int>(msg->wParam)) ? TRUE : FALSE;
 }
 
 BOOL CChildViewWnd::TranslateSymbolEntry(MSG* msg) {

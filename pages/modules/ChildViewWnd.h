@@ -92,6 +92,11 @@ class CChildViewWnd : public CWnd {
   BOOL PreTranslateMessage(MSG* msg) override;
 
  protected:
+  // The steps of PreTranslateMessage, for windows that order them otherwise: a key-down or a right click stops
+  // the main frame's auto-play (F6 excepted); with keyboard type 1 a key-down or right click that the function
+  // keys map becomes its command (TRUE, consumed).
+  void StopAutoPlayOnInput(const MSG* msg);
+  BOOL TranslateFunctionKey(MSG* msg);
   // The rules for typed text alone (the last steps of PreTranslateMessage): from workspace 2 on a window that
   // refuses symbol entry keeps its input; a typed character opens the symbol entry. TRUE when consumed.
   BOOL TranslateSymbolEntry(MSG* msg);

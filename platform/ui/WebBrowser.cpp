@@ -1,12 +1,17 @@
 #include "platform/ui/WebBrowser.h"
 
+#include <algorithm>
 #include <cctype>
+#include <deque>
+#include <iterator>
 #include <cstdio>
 #include <memory>
 #include <random>
 #include <set>
 
+#include <QChildEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
@@ -142,6 +147,71 @@ class LinkPage : public QWebEnginePage {
   const CWebBrowser::LinkHandler* handler_;
 };
 
+// The engine takes the keyboard in a widget of its own (the view's focus proxy, made when the page's first
+// render widget appears and made again with a new one): each key pressed there is first offered, as the
+// control's key message, to the control and the windows around it, as the message loop offers its windows'
+// keys; a key one of them takes never reaches the page. Characters are the page's own (its fields type them).
+// A key the page leaves unhandled comes back from the engine to the control's window: it was offered already.
+class EngineKeyFilter : public QObject {
+ public:
+  EngineKeyFilter(CWebBrowser* owner, QWidget* view) : QObject(view), owner_(owner), view_(view) {
+    view->installEventFilter(this);
+    if (QWidget* window = view->parentWidget()) window->installEventFilter(this);
+    Watch();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    const QEvent::Type type = e->type();
+    if (watched == view_ && (type == QEvent::ChildAdded || type == QEvent::ChildPolished)) {
+      // The render widget comes (and goes) with the page; it is the view's focus proxy once polished.
+      Watch();
+      return false;
+    }
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+    const auto* key = static_cast<QKeyEvent*>(e);
+    if (watched == view_->parentWidget()) return TakeReturned(key);
+    if (watched != watchedInput_.data()) return false;
+    if (wndlayer::OfferForeignKey(owner_, key)) return true;
+    offered_.push_back(Fingerprint(key));
+    if (offered_.size() > kOfferedKept) offered_.pop_front();
+    return false;
+  }
+
+ private:
+  // Up to this many keys given to the page are remembered until the engine hands them back or a later one comes.
+  static constexpr size_t kOfferedKept = 64;
+  struct KeyPrint {
+    QEvent::Type type;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool operator==(const KeyPrint&) const = default;
+  };
+  static KeyPrint Fingerprint(const QKeyEvent* e) { return KeyPrint{e->type(), e->key(), e->modifiers()}; }
+
+  // A key the engine hands back after the page left it: taken here when it was one offered before (keys the page
+  // handled never come back, so those before it are forgotten).
+  bool TakeReturned(const QKeyEvent* e) {
+    const auto hit = std::find(offered_.begin(), offered_.end(), Fingerprint(e));
+    if (hit == offered_.end()) return false;
+    offered_.erase(offered_.begin(), std::next(hit));
+    return true;
+  }
+
+  void Watch() {
+    QWidget* input = view_->focusProxy();
+    if (input == nullptr || input == watchedInput_.data()) return;
+    if (watchedInput_) watchedInput_->removeEventFilter(this);
+    watchedInput_ = input;
+    input->installEventFilter(this);
+  }
+
+  CWebBrowser* owner_;
+  QWidget* view_;
+  QPointer<QWidget> watchedInput_;
+  std::deque<KeyPrint> offered_;
+};
+
 }  // namespace
 
 struct CWebBrowser::Impl {
@@ -256,6 +326,7 @@ BOOL CWebBrowser::CreateBrowser(CWnd* parent, UINT id, const CRect& rect) {
   m_impl->page = new LinkPage(&m_impl->onLink, m_impl->view);
   m_impl->view->setPage(m_impl->page);
   layout->addWidget(m_impl->view);
+  new EngineKeyFilter(this, m_impl->view);
   Impl* impl = m_impl.get();
   m_impl->page->onTopNavigation = [impl](const QUrl& url, QWebEnginePage::NavigationType type) {
     if (url.scheme() == QLatin1String("data") && impl->htmlPending) {

@@ -79,6 +79,9 @@ class CWebBrowser : public CWnd {
   using RequestHeaderSource = std::function<HttpHeaders(const std::string& url)>;
   void SetRequestHeaderSource(RequestHeaderSource source);
 
+  // Keys pressed in the page are first offered to this window and the windows around it (PreTranslateMessage,
+  // as the message loop offers its windows' keys): a key one of them takes never reaches the page.
+
   // The engine's own commands on the page, and the keyboard focus into it.
   enum class PageAction { Copy, Reload, Stop };
   BOOL TriggerAction(PageAction action);

@@ -407,6 +407,29 @@ void PostLayerEvent(QObject* receiver, QEvent* event, int priority) {
 
 void TakeOver(QEvent* event) { TsanAcquire(event); }
 
+MSG KeyMessageOf(HWND target, const QKeyEvent* e) {
+  const bool down = e->type() == QEvent::KeyPress;
+  const UINT vk = VirtualKeyOf(e->key(), e->modifiers());
+  NoteHeldModifiers(e->modifiers());
+  NoteKeyMessage(down ? WM_KEYDOWN : WM_KEYUP, vk);
+  if (vk == 0) return MSG{target, 0, 0, 0};
+  const bool system = IsSystemKey(e, vk);
+  // The key data as Windows gives it: a repeat count of 1, bit 30 the previous state, bit 31 a release.
+  LPARAM info = 1;
+  if (!down) info |= (LPARAM(1) << 30) | (LPARAM(1) << 31);
+  if (down && e->isAutoRepeat()) info |= LPARAM(1) << 30;
+  if (e->modifiers() & Qt::AltModifier) info |= kKeyAltContext;
+  const UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+  return MSG{target, message, vk, info};
+}
+
+bool OfferForeignKey(CWnd* target, const QKeyEvent* e) {
+  if (target == nullptr || target->GetSafeHwnd() == nullptr) return false;
+  if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+  MSG key = KeyMessageOf(target->GetSafeHwnd(), e);
+  return key.message != 0 && CWnd::WalkPreTranslateTree(&key) != FALSE;
+}
+
 void WakeWaiters() {
   {
     std::lock_guard<std::mutex> lock(g_wakeMu);
@@ -664,13 +687,12 @@ void WndWidget::NoteModifiers(const QKeyEvent* e, UINT vk, bool down) {
 }
 
 void WndWidget::keyPressEvent(QKeyEvent* e) {
-  const UINT vk = wndlayer::VirtualKeyOf(e->key(), e->modifiers());
-  NoteModifiers(e, vk, true);
-  const bool system = IsSystemKey(e, vk);
-  LPARAM info = 1 | (e->isAutoRepeat() ? (LPARAM(1) << 30) : 0);
-  if (e->modifiers() & Qt::AltModifier) info |= kKeyAltContext;
+  const MSG key = wndlayer::KeyMessageOf(nullptr, e);
+  const UINT vk = static_cast<UINT>(key.wParam);
+  const bool system = key.message == WM_SYSKEYDOWN;
+  const LPARAM info = key.lParam;
   // A key a window consumed before dispatch types nothing, as the message loop then never translates it.
-  if (vk && !Input(system ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, info)) return;
+  if (key.message != 0 && !Input(key.message, key.wParam, key.lParam)) return;
   if (!owner_ || system) return;
   // A key that types several characters at once (a composed sequence) gives one WM_CHAR each.
   const bool controlKey = vk == VK_RETURN || vk == VK_BACK || vk == VK_TAB || vk == VK_ESCAPE;
@@ -689,11 +711,8 @@ void WndWidget::inputMethodEvent(QInputMethodEvent* e) {
 }
 
 void WndWidget::keyReleaseEvent(QKeyEvent* e) {
-  const UINT vk = wndlayer::VirtualKeyOf(e->key(), e->modifiers());
-  NoteModifiers(e, vk, false);
-  LPARAM info = 1 | (LPARAM(1) << 30) | (LPARAM(1) << 31);
-  if (e->modifiers() & Qt::AltModifier) info |= kKeyAltContext;
-  if (vk) Input(IsSystemKey(e, vk) ? WM_SYSKEYUP : WM_KEYUP, vk, info);
+  const MSG key = wndlayer::KeyMessageOf(nullptr, e);
+  if (key.message != 0) Input(key.message, key.wParam, key.lParam);
 }
 
 void WndWidget::focusInEvent(QFocusEvent*) { Forward(WM_SETFOCUS, 0, 0); }

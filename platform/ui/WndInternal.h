@@ -42,6 +42,14 @@ void SetMouseWindow(HWND hwnd);
 UINT VirtualKey(int key);
 // The same with the numeric pad's keys, which have codes of their own as on Windows.
 UINT VirtualKeyOf(int key, Qt::KeyboardModifiers mods);
+// The key message of a Qt key press or release for a window (WM_KEYDOWN or WM_SYSKEYDOWN, the ups; the
+// virtual key; the key data as Windows gives it), noting the modifier keys' state as the user's key does;
+// message 0 for a key without a virtual key.
+MSG KeyMessageOf(HWND target, const QKeyEvent* e);
+// Offers a key of a widget that is none of the layer's windows (a browser engine's own input widget inside a
+// window) to that window and its parents before the widget gets it, as the message loop does for the keys of
+// its windows: true when one of them took it (the widget must then not get it).
+bool OfferForeignKey(CWnd* target, const QKeyEvent* e);
 
 // The message filter of the innermost running modal loop of this thread (a dialog's, see CDialog): every input
 // message (keys, mouse buttons and moves, from the user or the queue) is offered to it before the windows it is

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include <poppler/cpp/poppler-document.h>
 #include <poppler/cpp/poppler-page.h>
 
+#include "platform/ui/Accelerator.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/testing/BrowserScript.h"
 #include "platform/ui/WebBrowser.h"
@@ -160,6 +162,58 @@ TEST_F(WebBrowserTest, PageCodesPrintEachPagesNumberAndThePageCount) {
     EXPECT_NE(text.find("Page " + std::to_string(i + 1) + " / 3 && more"), std::string::npos) << text;
   }
   fs::remove_all(folder);
+}
+
+// A window around the browser that takes some keys before the page, as a view's key rules do.
+class KeyTakingHost : public CWnd {
+ public:
+  std::set<UINT> takes;  // virtual keys taken on key-down (and their key-up)
+  std::vector<MSG> offered;
+  BOOL PreTranslateMessage(MSG* msg) override {
+    if (msg->message != WM_KEYDOWN && msg->message != WM_KEYUP) return FALSE;
+    offered.push_back(*msg);
+    return takes.count(static_cast<UINT>(msg->wParam)) != 0 ? TRUE : FALSE;
+  }
+};
+
+TEST(WebBrowserKeysTest, KeysOfThePageAreOfferedToTheWindowsAroundItAndATakenKeyNeverReachesThePage) {
+  ASSERT_TRUE(kWebEngineTestSettings);
+  KeyTakingHost host;
+  CWebBrowser browser;
+  ASSERT_TRUE(host.Create("WebKeyHost", "keys", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
+  host.ShowWindow(SW_SHOW);
+  ASSERT_TRUE(browser.CreateBrowser(&host, 100, CRect(0, 0, 400, 300)));
+  bool loaded = false;
+  browser.SetLoadHandler([&](BOOL ok) { loaded = ok != FALSE; });
+  ASSERT_TRUE(browser.LoadHtml("<html><body><input id='f' autofocus><script>window.seen = [];"
+                               "document.addEventListener('keydown', function(e) { seen.push(e.key); });"
+                               "</script></body></html>"));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return loaded; }, kWebWaitMs));
+  browser.FocusPage();
+  host.takes = {VK_F5, 'M'};
+  struct KeyCase {
+    UINT vk;
+    bool taken;
+  };
+  const KeyCase keys[] = {{'A', false}, {VK_F5, true}, {'M', true}, {VK_F6, false}};
+  for (const KeyCase& k : keys) ASSERT_TRUE(SendKeyToWindow(&browser, k.vk, 0)) << k.vk;
+  // The page's keys arrive in order: once the last untaken one came, every earlier one has too.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ScriptResult(browser, "seen.join(',')").find("F6") != std::string::npos; },
+                                kWebWaitMs));
+  EXPECT_EQ(ScriptResult(browser, "seen.join(',')"), "a,F6") << "F5 and M were taken before the page";
+  EXPECT_EQ(ScriptResult(browser, "document.getElementById('f').value"), "a");
+  // Each key was offered down and up, as the control's own key messages.
+  std::vector<std::pair<UINT, UINT>> offered;
+  for (const MSG& m : host.offered) {
+    EXPECT_EQ(m.hwnd, browser.GetSafeHwnd());
+    offered.emplace_back(m.message, static_cast<UINT>(m.wParam));
+  }
+  const std::vector<std::pair<UINT, UINT>> expected = {
+      {WM_KEYDOWN, 'A'}, {WM_KEYUP, 'A'}, {WM_KEYDOWN, VK_F5}, {WM_KEYUP, VK_F5},
+      {WM_KEYDOWN, 'M'}, {WM_KEYUP, 'M'}, {WM_KEYDOWN, VK_F6}, {WM_KEYUP, VK_F6}};
+  EXPECT_EQ(offered, expected);
+  browser.DestroyWindow();
+  host.DestroyWindow();
 }
 
 }  // namespace
