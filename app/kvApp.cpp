@@ -88,6 +88,7 @@
 #include "ext/login/KvsProxy.h"
 #include "ext/trade/TradeProxy.h"
 #include "ext/trade/TradeUtility.h"
+#include "ext/trade/UrlReplace.h"
 #include "ext/ui/HtmlTrustGate.h"
 #include "ext/ui/KVHtmlCtrl.h"
 #include "frame/MenuCustomHandler.h"
@@ -536,6 +537,14 @@ void CkvApp::CreateUrlServices() {
   sources.userDataPath = [] { return CConfig::GetUserDataPath(); };
   sources.ddeServerName = [] { return LoadString(IDS_DDE_SERVER_NAME); };
   sources.defaultSymbolText = [](int index) { return LoadString(IDS_DEFAULT_SYMBOL_FIRST + static_cast<UINT>(index)); };
+  // The account macros take the active trade service's account of the logged-in user; without a service they
+  // stay as they are.
+  sources.replaceAccountMacros = [](const std::string& text) {
+    std::string out;
+    return CUrlReplace::ReplaceForService(std::string(), GetUserSettings().LoginName(), text, std::string(), out)
+               ? out
+               : text;
+  };
   run_.urlMacros = std::make_unique<CUrlMacros>(std::move(sources), ReadUrlMacroSettings(GetIniPath()));
   // The keys of the signed-in block of broker web pages come from the settings only (none built in).
   CTradeUtility::LoadKeys(GetIniPath());
@@ -696,6 +705,7 @@ void CkvApp::InstallModelHooks() {
   REGISTER_RUNTIME_CLASS(CKvtView);
   // The menu handler a broker's trade layout names for its web-page items.
   REGISTER_RUNTIME_CLASS(CMenuPurchaseHandler);
+  REGISTER_RUNTIME_CLASS(CMenuCustomHandler);
   // The quote table takes mode 4's row of the pane classes from the placeholder pane.
   CQuotePaneWnd::Register();
   // The tick pane takes mode 1's row; it reads the user's entitlements and features through the application.

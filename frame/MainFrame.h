@@ -745,6 +745,12 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL OpenAddOnPlugin(const std::string& query, BOOL show);
   // The broker link of a view-setting id of the active trade service (11101-11118, the partner links).
   void OnBrokerLink(int id);
+  // The custom menu pages (9615-9617) and the broker page (6499) of the active trade service's view settings,
+  // for its account of the logged-in user; FALSE for any other command. Such a command is enabled only while the
+  // service names its page.
+  BOOL OnBrokerPageCommand(UINT id);
+  static bool IsBrokerPageCommand(UINT id);
+  bool HasBrokerPage(UINT id) const;
   BOOL OnMessageNotify(UINT controlId, LRESULT* result);
   LRESULT OnKvsNotify(WPARAM type, LPARAM lParam);
   // A trade service logged in or out (the login service's trade-login record): its trade pane, the report

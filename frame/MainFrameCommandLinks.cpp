@@ -6,7 +6,9 @@
 
 #include "ext/base/KVLog.h"
 #include "ext/trade/ActReportConfig.h"
+#include "config/UserSettings.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/UrlReplace.h"
 #include "frame/CommandLink.h"
 #include "frame/FrameAddressServices.h"
 #include "frame/FrameManagerServices.h"
@@ -25,6 +27,18 @@ constexpr int kTradeGroupBase = 500;
 // The numbered texts of a view setting: its address and its handler class.
 constexpr int kViewSettingAddress = 2;
 constexpr int kViewSettingClass = 4;
+// The custom menu pages' replacement data stands where the broker links keep their handler class.
+constexpr int kViewSettingData = 4;
+// The custom menu pages by command and their view settings, opened through the plain handler; the broker page
+// (its view setting 6000) opens as a page of the frame.
+struct BrokerPage {
+  UINT command;
+  int view;
+};
+constexpr BrokerPage kCustomMenuPages[] = {{9615, 10019}, {9616, 10020}, {9617, 10021}};
+constexpr UINT kCmdBrokerPage = 6499;
+constexpr int kBrokerPageView = 6000;
+constexpr const char* kCustomPageHandler = "CMenuCustomHandler";
 // The partner's trust-entrance page of the links that have no view setting, on the partner host of the settings
 // (the address macro), and its queries by id.
 constexpr const char* kPartnerTrustPage = "https://[LORN.HTMLSERVER]/TrustEntrance.aspx?";
@@ -50,7 +64,40 @@ std::string ViewSettingText(int id, int field) {
   return text;
 }
 
+int BrokerPageView(UINT id) {
+  if (id == kCmdBrokerPage) return kBrokerPageView;
+  for (const BrokerPage& page : kCustomMenuPages)
+    if (page.command == id) return page.view;
+  return 0;
+}
+
 }  // namespace
+
+bool CMainFrame::IsBrokerPageCommand(UINT id) { return BrokerPageView(id) != 0; }
+
+bool CMainFrame::HasBrokerPage(UINT id) const {
+  const int view = BrokerPageView(id);
+  return view != 0 && !ViewSettingText(view, kViewSettingAddress).empty();
+}
+
+BOOL CMainFrame::OnBrokerPageCommand(UINT id) {
+  const int view = BrokerPageView(id);
+  if (view == 0) return FALSE;
+  const std::string address = ViewSettingText(view, kViewSettingAddress);
+  if (address.empty()) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::OnBrokerPageCommand(%u) the trade service names no page", id);
+    return TRUE;
+  }
+  const std::string data = id == kCmdBrokerPage ? std::string() : ViewSettingText(view, kViewSettingData);
+  std::string url;
+  CUrlReplace::ReplaceForService(std::string(), GetUserSettings().LoginName(), address, data, url);
+  if (id == kCmdBrokerPage) {
+    OpenPageURL(url, 0);
+    return TRUE;
+  }
+  OpenUrlByClass(url, kCustomPageHandler, view);
+  return TRUE;
+}
 
 BOOL CMainFrame::RunSpecialCommand(const std::string& text) {
   int first = 0, second = 0;

@@ -267,6 +267,7 @@ BOOL CMainFrame::OnTradeCommand(UINT id) {
     default:
       break;
   }
+  if (OnBrokerPageCommand(id)) return TRUE;
   if (id >= kCmdBarModeFirst && id <= kCmdReportFloat) {
     PlaceTradeBars(id);
     return TRUE;
@@ -373,6 +374,10 @@ bool CMainFrame::UpdateTradeCommand(CCmdUI& cmdUI) const {
   if (id == kCmdReportFloat) {
     cmdUI.SetCheck(tradeReportFloats_ ? 1 : 0);
     return false;
+  }
+  if (IsBrokerPageCommand(id)) {
+    cmdUI.Enable(HasBrokerPage(id) ? TRUE : FALSE);
+    return true;
   }
   if (id >= kCmdAccountSettlement && id <= kCmdAccountLast) {
     const FrameTradeServices& tradeServices = GetFrameTradeServices();

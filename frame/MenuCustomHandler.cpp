@@ -6,18 +6,29 @@
 #include "ext/trade/DealMgr.h"
 #include "platform/ui/DesktopBrowser.h"
 
-BOOL CMenuPurchaseHandler::Execute(const std::string& text, const std::string& tsid, const MenuHandlerRecord& record) {
+BOOL CMenuCustomHandler::OpenWebAddress(const char* handlerName, const std::string& text,
+                                        const MenuHandlerRecord& record) {
   const DesktopBrowserResult result = OpenInDesktopBrowser(text);
   if (result == DesktopBrowserResult::kRefused) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMenuPurchaseHandler::Execute(%d) not a web address: %s", record.value,
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "%s::Execute(%d) not a web address: %s", handlerName, record.value,
               text.c_str());
     return FALSE;
   }
   if (result != DesktopBrowserResult::kOpened) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMenuPurchaseHandler::Execute(%d) the desktop browser did not open %s",
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "%s::Execute(%d) the desktop browser did not open %s", handlerName,
               record.value, text.c_str());
     return FALSE;
   }
+  return TRUE;
+}
+
+BOOL CMenuCustomHandler::Execute(const std::string& text, const std::string& /*tsid*/,
+                                 const MenuHandlerRecord& record) {
+  return OpenWebAddress("CMenuCustomHandler", text, record);
+}
+
+BOOL CMenuPurchaseHandler::Execute(const std::string& text, const std::string& tsid, const MenuHandlerRecord& record) {
+  if (!OpenWebAddress("CMenuPurchaseHandler", text, record)) return FALSE;
   KVLogLine(KVLOG_MAIN, KVLOG_INFO,
             "CMenuPurchaseHandler::Execute(%d) opened for service %s without the time-and-password block",
             record.value, tsid.c_str());

@@ -15,11 +15,16 @@ struct MenuHandlerRecord {
   int extra = 0;
 };
 
+// The plain handler: opens the text as a web address in the desktop browser (http and https only).
 class CMenuCustomHandler : public CObject {
-  DECLARE_DYNAMIC(CMenuCustomHandler, CObject)
+  DECLARE_DYNCREATE(CMenuCustomHandler, CObject)
   // Runs the item: text (an address or a command text), the trade-service id it runs for, the caller's record.
   // TRUE when it ran.
-  virtual BOOL Execute(const std::string& text, const std::string& tsid, const MenuHandlerRecord& record) = 0;
+  virtual BOOL Execute(const std::string& text, const std::string& tsid, const MenuHandlerRecord& record);
+
+ protected:
+  // Hands the address to the desktop browser; the class name goes into the failure lines.
+  static BOOL OpenWebAddress(const char* handlerName, const std::string& text, const MenuHandlerRecord& record);
 };
 
 // Opens the text as a web address in the desktop browser (http and https only). The broker's pages would get

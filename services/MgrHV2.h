@@ -221,6 +221,10 @@ class CMgrHV2 : public CMgrObj {
   static std::string StripKeyTags(const std::string& value, const std::string& key);
   // The bridge's one web entry (the trade menu's 9980): the web-login address, when the server names a page.
   bool GetWebEntryLink(std::string& link);
+  // The trade service's configured web page of an account (view setting 10014 with the alternative flag, else
+  // 10003: address and replacement data, the account macros filled from the account), opened through the
+  // plain menu handler; nothing opens without an address. 1.
+  int OpenAccountWebPage(const AccInfo& account, BOOL alternative);
   // The owner value of a flow the bridge's own message started: never a window.
   static CWnd* PasswordFlowMarker() { return reinterpret_cast<CWnd*>(static_cast<std::uintptr_t>(1)); }
   void SetLastError(const std::string& text) { lastError_ = text; }

@@ -9,7 +9,11 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
+#include "ext/trade/ActReportConfig.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/trade/ITSObject.h"
+#include "ext/trade/UrlReplace.h"
+#include "frame/MenuCustomHandler.h"
 #include "platform/core/StrFormat.h"
 #include "services/MgrHV2.h"
 #include "services/ProxyRef.h"
@@ -30,6 +34,14 @@ inline constexpr const char* kHttpsLink = "ohttps/cappac://";
 inline constexpr const char* kHttpLink = "ohttp/cappac://";
 
 constexpr int kExtraValueBufferSize = 1024;
+
+// The view settings of an account's web page (the alternative one first) and their numbered texts: the address
+// and the replacement data. The page opens through the plain handler with the ordinary one's id.
+constexpr int kAccountPageAlternativeView = 10014;
+constexpr int kAccountPageView = 10003;
+constexpr int kViewSettingAddress = 2;
+constexpr int kViewSettingData = 4;
+constexpr const char* kAccountPageHandler = "CMenuCustomHandler";
 
 void RemoveAll(std::string& text, const std::string& piece) {
   for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at)) text.erase(at, piece.size());
@@ -89,4 +101,23 @@ bool CMgrHV2::GetWebEntryLink(std::string& link) {
   if (!BuildWebLoginURL(url)) return false;
   link = url;
   return true;
+}
+
+int CMgrHV2::OpenAccountWebPage(const AccInfo& account, BOOL alternative) {
+  const std::string tsid = DealMgr() != nullptr ? DealMgr()->GetActServiceTSID() : std::string();
+  CActReportConfig* config = GetActReportConfig(tsid);
+  const int view = alternative ? kAccountPageAlternativeView : kAccountPageView;
+  std::string address, data;
+  if (config != nullptr) {
+    config->GetViewSettingText(&address, view, kViewSettingAddress);
+    config->GetViewSettingText(&data, view, kViewSettingData);
+  }
+  std::string url;
+  CUrlReplace::UrlReplace(account, address, data, url);
+  if (url.empty()) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMgrHV2::OpenAccountWebPage(%d) service %s names no page", view, tsid.c_str());
+    return 1;
+  }
+  OpenUrlByClass(url, kAccountPageHandler, kAccountPageView);
+  return 1;
 }

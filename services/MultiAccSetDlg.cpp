@@ -13,6 +13,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/ITSObject.h"
+#include "ext/trade/UrlReplace.h"
 #include "ext/ui/KvtReportCtrl.h"
 #include "ext/ui/ReportNotify.h"
 #include "platform/core/StrFormat.h"
@@ -245,6 +246,11 @@ void CMultiAccSetDlg::OnAddAccount() {
     logged = shown;
     if (shown.find(kSetErrorNoIdentity) != std::string::npos) shown += "\r\n" + LoadString(IDS_MULTI_SET_SP000103);
     Show(shown);
+    // The broker's page for the id that failed: a record of no account type holding only the id.
+    AccInfo failed;
+    CUrlReplace::ClearAccount(failed);
+    std::strncpy(failed.tradeId, uid.c_str(), sizeof failed.tradeId - 1);
+    bridge_.OpenAccountWebPage(failed, TRUE);
     clearEdits();
   }
   WipeString(password);

@@ -31,6 +31,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/Profile.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ListBox.h"
@@ -277,6 +278,21 @@ TEST_F(IdentitiesEndToEndTest, MakingTheCurrentIdentityCurrentInAnotherCaseSends
 }
 
 TEST_F(IdentitiesEndToEndTest, TheAddDialogRefusesAStoredIdentityAndAWrongPasswordStoresNothing) {
+  // The service names the account page of a failed login (the alternative one) and the ordinary one.
+  const std::string servers = (program_.Install() / "System" / "TradeServers.xml").string();
+  std::string xml;
+  ASSERT_TRUE(ReadFileContent(servers, &xml));
+  const size_t anchor = xml.find("<Text Kind=\"3\">");
+  ASSERT_NE(anchor, std::string::npos);
+  xml.insert(anchor,
+             "<Value Name=\"ViewSettings\">10014|0|0|https://web.broker.example/open?id=[ACC.TRADEID]|0|"
+             "kind=[ACC.KIND]|0;10003|0|0|https://web.broker.example/ordinary|0||0</Value>\n    ");
+  ASSERT_TRUE(WriteFileAtomic(servers, xml));
+  std::vector<std::string> opened;
+  const DesktopBrowserHandler previous = SetDesktopBrowserHandler([&opened](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
   Start();
   CSimBroker* broker = CDemoBroker::Get();
   const std::string mainUid = Service()->GetMainUID();
@@ -285,12 +301,14 @@ TEST_F(IdentitiesEndToEndTest, TheAddDialogRefusesAStoredIdentityAndAWrongPasswo
     std::string password;
     std::string shown;  // a message holding this text is shown
     bool login;         // the broker had a login
-  } rows[] = {{mainUid, "whatever1", FormatResource(LoadString(IDS_MULTI_SET_STORED), {mainUid}), false},
-              {identity_, "Wrong123x", "密碼錯誤", true},
-              {"", identityPassword_, LoadString(IDS_MULTI_SET_UID_EMPTY), false},
-              {identity_, "", LoadString(IDS_MULTI_SET_PASSWORD_EMPTY), false}};
+    std::string page;   // the page opened for the failed id (empty: none)
+  } rows[] = {{mainUid, "whatever1", FormatResource(LoadString(IDS_MULTI_SET_STORED), {mainUid}), false, ""},
+              {identity_, "Wrong123x", "密碼錯誤", true, "https://web.broker.example/open?id=" + identity_ + "&kind="},
+              {"", identityPassword_, LoadString(IDS_MULTI_SET_UID_EMPTY), false, ""},
+              {identity_, "", LoadString(IDS_MULTI_SET_PASSWORD_EMPTY), false, ""}};
   for (const Row& row : rows) {
     run_.boxes.clear();
+    opened.clear();
     const int loginsBefore = broker->LoginDesk().LoginCount();
     run_.add = [&](CMultiAccSetDlg& add) {
       add.SetDlgItemText(IDC_MULTI_SET_UID, row.uid);
@@ -310,7 +328,9 @@ TEST_F(IdentitiesEndToEndTest, TheAddDialogRefusesAStoredIdentityAndAWrongPasswo
     EXPECT_TRUE(Shown(run_, row.shown)) << row.uid << " / " << row.shown;
     EXPECT_EQ(broker->LoginDesk().LoginCount() > loginsBefore, row.login) << row.uid;
     EXPECT_FALSE(frameMgr_->GetAccountMgr()->HasUID(identity_, 0));
+    EXPECT_EQ(opened, row.page.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.page}) << row.uid;
   }
+  SetDesktopBrowserHandler(previous);
 }
 
 TEST_F(IdentitiesEndToEndTest, CancellingTheManagerKeepsNeitherRemovalsNorSuggestedDefaults) {
