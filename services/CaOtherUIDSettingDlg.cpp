@@ -17,6 +17,11 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/KeyState.h"
+#include "platform/ui/SysColor.h"
+#include "platform/ui/WindowPlacement.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/MessageBox.h"
 #include "plugins/interface/ICAPlugin.h"
 #include "services/CAMgr.h"
@@ -43,6 +48,10 @@ constexpr UINT kCaUidIdsDownload = 38936;
 constexpr UINT kCaUidIdsInfoLabels[] = {38937, 38938, 38939};  // range, certificate, state
 constexpr UINT kCaUidIdsOK = 37148;
 constexpr UINT kCaUidIdsCancel = 37073;
+constexpr UINT kCaUidIdsCapsLock = 38981;
+// The Caps Lock tip lies below the password box: an eighth of the box's height under it, nine eighths tall.
+constexpr int kCapsTipGapEighths = 1;
+constexpr int kCapsTipBottomEighths = 10;
 
 constexpr const char* kPfxExtension = "*.pfx";
 constexpr const char* kPfxFilter = "PFX File(*.pfx)|*.pfx||";
@@ -62,12 +71,12 @@ const CRect kCaUidBrowseRect(346, 40, 420, 62);
 const CRect kCaUidPasswordLabelRect(10, 72, 110, 90);
 const CRect kCaUidPasswordRect(114, 70, 340, 92);
 const CRect kCaUidTestRect(346, 70, 420, 92);
-constexpr int kCaUidInfoTop = 104;
+constexpr int kCaUidInfoTop = 118;
 constexpr int kCaUidInfoStep = 28;
-const CRect kCaUidCertWebRect(10, 196, 140, 220);
-const CRect kCaUidDownloadRect(146, 196, 276, 220);
-const CRect kCaUidOKRect(282, 232, 348, 256);
-const CRect kCaUidCancelRect(354, 232, 420, 256);
+const CRect kCaUidCertWebRect(10, 210, 140, 234);
+const CRect kCaUidDownloadRect(146, 210, 276, 234);
+const CRect kCaUidOKRect(282, 246, 348, 270);
+const CRect kCaUidCancelRect(354, 246, 420, 270);
 
 }  // namespace
 
@@ -98,7 +107,7 @@ std::string CCaOtherUIDSettingDlg::DefaultFolder() {
 }
 
 void CCaOtherUIDSettingDlg::BuildTemplate(CDialogTemplate& tpl) {
-  tpl.Caption(LoadString(kCaUidIdsTitle)).Size(430, 266);
+  tpl.Caption(LoadString(kCaUidIdsTitle)).Size(430, 280);
   tpl.Static(0, LoadString(kCaUidIdsIdLabel), kCaUidIdLabelRect);
   tpl.Static(kUidLabelId, std::string(), kCaUidIdRect);
   tpl.Static(0, LoadString(kCaUidIdsFileLabel), kCaUidFileLabelRect);
@@ -125,6 +134,14 @@ BOOL CCaOtherUIDSettingDlg::OnInitDialog() {
   if (file_.empty()) file_ = StrFormat("%s%s.pfx", DefaultFolder().c_str(), uid_.c_str());
   SetDlgItemText(kFileEditId, file_);
   SetDlgItemText(kPasswordEditId, password_);
+  if (CWnd* box = GetDlgItem(kPasswordEditId)) {
+    CRect rect;
+    box->GetWindowRect(&rect);
+    ::ScreenToClient(GetSafeHwnd(), &rect);
+    const int eighth = rect.Height() / 8;
+    capsTipRect_ = CRect(rect.left, rect.bottom + kCapsTipGapEighths * eighth, rect.right,
+                         rect.bottom + kCapsTipBottomEighths * eighth);
+  }
   if (password_.empty()) GotoDlgCtrl(GetDlgItem(kPasswordEditId));
   ShowCertInfo();
   return FALSE;
@@ -220,7 +237,16 @@ void CCaOtherUIDSettingDlg::OpenCertWeb() {
 BOOL CCaOtherUIDSettingDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   const WORD code = HIWORD(wParam);
+  if (code == EN_SETFOCUS && id == kPasswordEditId) {
+    passwordFocus_ = true;
+    if (IsCapsLockOn()) ShowCapsTip(true);
+    return TRUE;
+  }
   if (code == EN_KILLFOCUS && (id == kFileEditId || id == kPasswordEditId)) {
+    if (id == kPasswordEditId) {
+      passwordFocus_ = false;
+      ShowCapsTip(false);
+    }
     ReadFields();
     return TRUE;
   }
@@ -234,6 +260,32 @@ BOOL CCaOtherUIDSettingDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     }
   }
   return CDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CCaOtherUIDSettingDlg::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_CAPITAL && passwordFocus_) ShowCapsTip(IsCapsLockOn() != FALSE);
+  return CDialog::PreTranslateMessage(msg);
+}
+
+void CCaOtherUIDSettingDlg::ShowCapsTip(bool show) {
+  capsTipShown_ = show;
+  InvalidateRect(&capsTipRect_, TRUE);
+}
+
+void CCaOtherUIDSettingDlg::OnPaint(CDC& dc) {
+  CDialog::OnPaint(dc);
+  if (!capsTipShown_ || capsTipRect_.IsRectEmpty()) return;
+  dc.FillSolidRect(capsTipRect_, GetSysColor(COLOR_INFOBK));
+  dc.SetTextColor(GetSysColor(COLOR_INFOTEXT));
+  dc.SetBkMode(TRANSPARENT);
+  CFont font;
+  LOGFONT lf{};
+  auto* browse = dynamic_cast<CDlgControl*>(GetDlgItem(kBrowseId));
+  CFont* previous = nullptr;
+  if (browse != nullptr && browse->GetFont(&lf) && font.CreateFontIndirect(&lf)) previous = dc.SelectObject(&font);
+  CRect text = capsTipRect_;
+  dc.DrawText(LoadString(kCaUidIdsCapsLock), text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  if (previous != nullptr) dc.SelectObject(previous);
 }
 
 void CCaOtherUIDSettingDlg::OnOK() {

@@ -7,6 +7,7 @@
 
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Rect.h"
 
 class CCAMgr;
 
@@ -33,12 +34,17 @@ class CCaOtherUIDSettingDlg : public CDialog {
   void GetData(std::string& file, std::string& password) const;
   // Where a certificate file is looked for first: the user's home folder, with a trailing slash.
   static std::string DefaultFolder();
+  // The Caps Lock tip under the password box: where it stands, and whether it shows.
+  const CRect& GetCapsTipRect() const { return capsTipRect_; }
+  bool IsCapsTipShown() const { return capsTipShown_; }
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnOK() override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+  void OnPaint(CDC& dc) override;
 
  private:
   void ReadFields();
@@ -48,10 +54,14 @@ class CCaOtherUIDSettingDlg : public CDialog {
   void OpenDownloadPage();
   void OpenCertWeb();
   void Tell(const std::string& text);
+  void ShowCapsTip(bool show);
 
   CCAMgr* caMgr_;
   std::string uid_;
   std::string file_;
   std::string password_;
   int useType_ = 1;
+  CRect capsTipRect_;
+  bool passwordFocus_ = false;
+  bool capsTipShown_ = false;
 };

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/ui/KeyState.h"
 #include "platform/ui/WndInternal.h"
 
 namespace {
@@ -66,6 +67,7 @@ QtKey QtKeyOf(UINT vk, BYTE fVirt) {
       {VK_UP, Qt::Key_Up, false, 0},              {VK_RIGHT, Qt::Key_Right, false, 0},
       {VK_DOWN, Qt::Key_Down, false, 0},          {VK_INSERT, Qt::Key_Insert, false, 0},
       {VK_DELETE, Qt::Key_Delete, false, 0},      {VK_MULTIPLY, Qt::Key_Asterisk, true, u'*'},
+      {VK_CAPITAL, Qt::Key_CapsLock, false, 0},
       {VK_ADD, Qt::Key_Plus, true, u'+'},         {VK_SUBTRACT, Qt::Key_Minus, true, u'-'},
       {VK_DECIMAL, Qt::Key_Period, true, u'.'},   {VK_DIVIDE, Qt::Key_Slash, true, u'/'},
       {VK_OEM_2, Qt::Key_Slash, false, u'/'},

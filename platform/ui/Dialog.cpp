@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include "platform/ui/KeyState.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalFilter.h"
 #include "platform/ui/WndInternal.h"
@@ -63,6 +64,7 @@ class DialogKeyFilter : public QObject {
     wndlayer::TakeOver(event);
     if (event->type() != QEvent::KeyPress || window_.isNull() || !watched->isWidgetType()) return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_CapsLock) return OfferCapsLock(static_cast<QWidget*>(watched));
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
     if (mods != Qt::NoModifier) return false;
     const bool escape = key->key() == Qt::Key_Escape;
@@ -93,6 +95,18 @@ class DialogKeyFilter : public QObject {
   }
 
  private:
+  // Caps Lock in a control of the template is offered to the windows around it (a password box's dialog warns
+  // of it) and taken here: the control has no use for the key, and the press counts once.
+  bool OfferCapsLock(QWidget* target) {
+    CWnd* focus = target == window_ ? dialog_ : nullptr;
+    if (focus == nullptr && window_->isAncestorOf(target)) focus = findTemplateControl_(target);
+    if (focus == nullptr) return false;
+    wndlayer::NoteCapsLockPress();
+    MSG msg{focus->GetSafeHwnd(), WM_KEYDOWN, VK_CAPITAL, 1};
+    CWnd::WalkPreTranslateTree(&msg);
+    return true;
+  }
+
   void RunCommand(int id) {
     CWnd* control = dialog_->GetDlgItem(id);
     dialog_->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),

@@ -163,6 +163,7 @@ void NoteKeyMessage(UINT message, WPARAM key) {
   if (key == VK_SHIFT) t_shiftDown = down;
   if (key == VK_CONTROL) t_controlDown = down;
   if (key == VK_MENU) t_altDown = down;
+  if (key == VK_CAPITAL && down) wndlayer::NoteCapsLockPress();
 }
 
 // Key and mouse events carry the modifiers held at that moment, even those pressed while another program had
@@ -372,6 +373,7 @@ UINT VirtualKey(int key) {
     case Qt::Key_End: return VK_END;
     case Qt::Key_Home: return VK_HOME;
     case Qt::Key_ScrollLock: return VK_SCROLL;
+    case Qt::Key_CapsLock: return VK_CAPITAL;
     case Qt::Key_Left: return VK_LEFT;
     case Qt::Key_Up: return VK_UP;
     case Qt::Key_Right: return VK_RIGHT;
@@ -998,6 +1000,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
 short GetKeyState(int virtualKey) {
+  if (virtualKey == static_cast<int>(VK_CAPITAL)) return IsCapsLockOn() ? 1 : 0;
   bool down = false;
   if (virtualKey == static_cast<int>(VK_SHIFT)) down = t_shiftDown;
   if (virtualKey == static_cast<int>(VK_CONTROL)) down = t_controlDown;

@@ -27,6 +27,10 @@ class WndWidget;
 
 namespace wndlayer {
 
+// A Caps Lock press a window took: where the window system cannot be asked, the Caps Lock state follows these
+// (CapsLock.cpp).
+void NoteCapsLockPress();
+
 // Event types of the layer (Qt's user range).
 inline const QEvent::Type kPumpEvent = static_cast<QEvent::Type>(QEvent::User + 101);
 inline const QEvent::Type kSentEvent = static_cast<QEvent::Type>(QEvent::User + 102);
