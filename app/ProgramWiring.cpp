@@ -13,6 +13,7 @@
 #include "app/KvcLogin.h"
 #include "app/KvcMgr.h"
 #include "app/ShellConstants.h"
+#include "app/ReportSite.h"
 #include "app/SymbolPageLink.h"
 #include "app/TradeViewLink.h"
 #include "app/WebCookies.h"
@@ -146,6 +147,10 @@ FrameManagerServices ManagerServices(CFrameMgr& frameMgr) {
   manager.openAddOnPlugin = [&frameMgr](CMainFrame* frame, const std::string& query, BOOL show) {
     CAddOnPlugins* plugins = frameMgr.GetAddOnPlugins();
     return plugins != nullptr ? plugins->Open(query, frame, show) : (query.empty() ? 0 : 1);
+  };
+  manager.hasReportSite = [] { return !ReportSiteAddress(theApp.GetIniPath()).empty(); };
+  manager.openReportSite = [] {
+    if (const CUrlMacros* macros = theApp.GetUrlMacros()) OpenReportSite(*macros, theApp.GetIniPath());
   };
   manager.createFrameAt = [&frameMgr](int mode, CMainFrame* at) { frameMgr.CreateMainFrames(mode, at); };
   manager.refreshData = [&frameMgr](CMainFrame* frame) {

@@ -25,6 +25,7 @@
 #include "app/TradeStartConfig.h"
 #include "services/TradeConfigUpdateDlg.h"
 #include "app/ShellConstants.h"
+#include "app/TrustIE.h"
 #include "app/UrlMacros.h"
 #include "app/WebCookies.h"
 #include "app/KvcLogin.h"
@@ -531,6 +532,8 @@ void CkvApp::CreateUrlServices() {
     int port = 0;
     return CDemoBroker::GetAddress(&host, &port) ? StrFormat("%s:%d", host.c_str(), port) : std::string();
   };
+  // The trade user of the broker's web pages ("[KV.UID]") is the login's user name.
+  sources.tradeUserId = [] { return GetUserSettings().LoginName(); };
   sources.appVersion = [this] { return run_.version.fullVersion; };
   sources.appLang = [this] { return run_.version.langText; };
   sources.userPath = [] { return CConfig::GetUserPath(TRUE); };
@@ -546,6 +549,8 @@ void CkvApp::CreateUrlServices() {
                : text;
   };
   run_.urlMacros = std::make_unique<CUrlMacros>(std::move(sources), ReadUrlMacroSettings(GetIniPath()));
+  // The partner pages' signed-in block goes to the configured trusted hosts alone.
+  CTrustIE::SetTrustedHosts(run_.urlMacros->Settings().trustedHosts);
   // The keys of the signed-in block of broker web pages come from the settings only (none built in).
   CTradeUtility::LoadKeys(GetIniPath());
   // The pass phrase of the enciphered certificate settings is the installation's, like the keys above.
@@ -706,6 +711,7 @@ void CkvApp::InstallModelHooks() {
   // The menu handler a broker's trade layout names for its web-page items.
   REGISTER_RUNTIME_CLASS(CMenuPurchaseHandler);
   REGISTER_RUNTIME_CLASS(CMenuCustomHandler);
+  REGISTER_RUNTIME_CLASS(CTrustIE);
   // The quote table takes mode 4's row of the pane classes from the placeholder pane.
   CQuotePaneWnd::Register();
   // The tick pane takes mode 1's row; it reads the user's entitlements and features through the application.

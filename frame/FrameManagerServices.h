@@ -46,6 +46,9 @@ struct FrameManagerServices {
   std::function<void()> reloadSymbolColors;
   // The plug-in registry: opens the add-on plug-in a link's query names for the frame; 0 for an empty query.
   std::function<int(CMainFrame* frame, const std::string& query, BOOL show)> openAddOnPlugin;
+  // The broker's report site (26095): whether the active trade service can open it, and opening it signed in.
+  std::function<bool()> hasReportSite;
+  std::function<void()> openReportSite;
 };
 
 const FrameManagerServices& GetFrameManagerServices();

@@ -746,8 +746,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The broker link of a view-setting id of the active trade service (11101-11118, the partner links).
   void OnBrokerLink(int id);
   // The custom menu pages (9615-9617) and the broker page (6499) of the active trade service's view settings,
-  // for its account of the logged-in user; FALSE for any other command. Such a command is enabled only while the
-  // service names its page.
+  // for its account of the logged-in user, and the broker's report site (26095, the frame manager's); FALSE for
+  // any other command. Such a command is enabled only while the service names its page.
   BOOL OnBrokerPageCommand(UINT id);
   static bool IsBrokerPageCommand(UINT id);
   bool HasBrokerPage(UINT id) const;

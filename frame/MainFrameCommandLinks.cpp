@@ -39,6 +39,7 @@ constexpr BrokerPage kCustomMenuPages[] = {{9615, 10019}, {9616, 10020}, {9617, 
 constexpr UINT kCmdBrokerPage = 6499;
 constexpr int kBrokerPageView = 6000;
 constexpr const char* kCustomPageHandler = "CMenuCustomHandler";
+constexpr UINT kCmdReportSite = 26095;
 // The partner's trust-entrance page of the links that have no view setting, on the partner host of the settings
 // (the address macro), and its queries by id.
 constexpr const char* kPartnerTrustPage = "https://[LORN.HTMLSERVER]/TrustEntrance.aspx?";
@@ -73,14 +74,23 @@ int BrokerPageView(UINT id) {
 
 }  // namespace
 
-bool CMainFrame::IsBrokerPageCommand(UINT id) { return BrokerPageView(id) != 0; }
+bool CMainFrame::IsBrokerPageCommand(UINT id) { return id == kCmdReportSite || BrokerPageView(id) != 0; }
 
 bool CMainFrame::HasBrokerPage(UINT id) const {
+  if (id == kCmdReportSite) {
+    const FrameManagerServices& manager = GetFrameManagerServices();
+    return manager.hasReportSite && manager.openReportSite && manager.hasReportSite();
+  }
   const int view = BrokerPageView(id);
   return view != 0 && !ViewSettingText(view, kViewSettingAddress).empty();
 }
 
 BOOL CMainFrame::OnBrokerPageCommand(UINT id) {
+  if (id == kCmdReportSite) {
+    const FrameManagerServices& manager = GetFrameManagerServices();
+    if (manager.openReportSite) manager.openReportSite();
+    return TRUE;
+  }
   const int view = BrokerPageView(id);
   if (view == 0) return FALSE;
   const std::string address = ViewSettingText(view, kViewSettingAddress);

@@ -3,8 +3,17 @@
 #include <memory>
 
 #include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/ui/IEBrowserWnd.h"
 #include "ext/trade/DealMgr.h"
 #include "platform/ui/DesktopBrowser.h"
+
+namespace {
+
+// The program's title, which the program's browser windows carry.
+constexpr UINT kProgramTitleId = 57344;
+
+}  // namespace
 
 BOOL CMenuCustomHandler::OpenWebAddress(const char* handlerName, const std::string& text,
                                         const MenuHandlerRecord& record) {
@@ -22,9 +31,18 @@ BOOL CMenuCustomHandler::OpenWebAddress(const char* handlerName, const std::stri
   return TRUE;
 }
 
+BOOL CMenuCustomHandler::OpenInProgramBrowser(const char* handlerName, const std::string& text,
+                                              const std::string& headers, const std::string& postData,
+                                              const MenuHandlerRecord& record) {
+  if (CIEBrowserWnd::Open(text, headers, LoadString(kProgramTitleId), postData) != nullptr) return TRUE;
+  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "%s::Execute(%d) the page did not open: %s", handlerName, record.value,
+            text.c_str());
+  return FALSE;
+}
+
 BOOL CMenuCustomHandler::Execute(const std::string& text, const std::string& /*tsid*/,
                                  const MenuHandlerRecord& record) {
-  return OpenWebAddress("CMenuCustomHandler", text, record);
+  return OpenInProgramBrowser("CMenuCustomHandler", text, std::string(), std::string(), record);
 }
 
 BOOL CMenuPurchaseHandler::Execute(const std::string& text, const std::string& tsid, const MenuHandlerRecord& record) {

@@ -15,7 +15,8 @@ struct MenuHandlerRecord {
   int extra = 0;
 };
 
-// The plain handler: opens the text as a web address in the desktop browser (http and https only).
+// The plain handler: opens the text as a web address in a new browser window of the program (http and https
+// only), titled with the program's title.
 class CMenuCustomHandler : public CObject {
   DECLARE_DYNCREATE(CMenuCustomHandler, CObject)
   // Runs the item: text (an address or a command text), the trade-service id it runs for, the caller's record.
@@ -25,6 +26,10 @@ class CMenuCustomHandler : public CObject {
  protected:
   // Hands the address to the desktop browser; the class name goes into the failure lines.
   static BOOL OpenWebAddress(const char* handlerName, const std::string& text, const MenuHandlerRecord& record);
+  // Opens the address in a new browser window of the program, with request headers and post data (both only to
+  // https addresses); FALSE (logged) when it does not open.
+  static BOOL OpenInProgramBrowser(const char* handlerName, const std::string& text, const std::string& headers,
+                                   const std::string& postData, const MenuHandlerRecord& record);
 };
 
 // Opens the text as a web address in the desktop browser (http and https only). The broker's pages would get

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "app/UrlMacros.h"
+#include "ext/trade/TradeUtility.h"
+#include "ext/ui/IEBrowserWnd.h"
 #include "frame/FrameAddressServices.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "pages/document/kvDoc.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Wait.h"
@@ -24,27 +28,53 @@ constexpr const char* kViewSettings =
     "10020|0|0|https://web.broker.example/menu/two/[ACC.TRADEID]|0||0;"
     "6000|0|0|http://web.broker.example/broker?id=[ACC.UID]|0|ignored=[ACC.ACNO]|0";
 
-bool NameTheBrokersPages(DemoProgram& program) {
+bool NameTheBrokersPages(DemoProgram& program, const std::string& viewSettings = kViewSettings) {
   const std::string path = (program.Install() / "System" / "TradeServers.xml").string();
   std::string xml;
   if (!ReadFileContent(path, &xml)) return false;
   const std::string anchor = "<Text Kind=\"3\">";
   const size_t at = xml.find(anchor);
   if (at == std::string::npos) return false;
-  xml.insert(at, std::string("<Value Name=\"ViewSettings\">") + kViewSettings + "</Value>\n    ");
+  xml.insert(at, "<Value Name=\"ViewSettings\">" + viewSettings + "</Value>\n    ");
   return WriteFileAtomic(path, xml);
 }
 
-// The addresses handed to the desktop browser while it lives.
+// The installation trusts the broker's report host and has the trade library's web keys (test-only keys).
+bool TrustTheReportHost(DemoProgram& program) {
+  const std::string path = (program.Install() / "kv.ini").string();
+  std::string ini;
+  if (!ReadFileContent(path, &ini)) return false;
+  const std::string trusted = "TrustedHosts=127.0.0.1,localhost";
+  const size_t at = ini.find(trusted);
+  if (at == std::string::npos) return false;
+  ini.replace(at, trusted.size(), trusted + ",reports.broker.example");
+  ini += "\n[TradeWeb]\nMessageKey=MDEyMzQ1Njc4OWFiY2RlZjAxMjM0NTY3ODlhYmNkZWY=\n"
+         "DataKey=ZmVkY2JhOTg3NjU0MzIxMGZlZGNiYTk4NzY1NDMyMTA=\n";
+  return WriteFileAtomic(path, ini);
+}
+
+// The addresses opened in the program's browser windows since the last call; those windows are closed. The
+// desktop's browser must get nothing.
 class OpenedPages {
  public:
   OpenedPages()
       : previous_(SetDesktopBrowserHandler([this](const std::string& url) {
-          urls.push_back(url);
+          desktop.push_back(url);
           return true;
         })) {}
-  ~OpenedPages() { SetDesktopBrowserHandler(previous_); }
-  std::vector<std::string> urls;
+  ~OpenedPages() {
+    SetDesktopBrowserHandler(previous_);
+    Take();
+  }
+  std::vector<std::string> Take() {
+    std::vector<std::string> urls;
+    for (CIEBrowserWnd* window : CIEBrowserWnd::OpenWindows()) {
+      urls.push_back(window->GetRequestedUrl());
+      window->DestroyWindow();
+    }
+    return urls;
+  }
+  std::vector<std::string> desktop;
 
  private:
   DesktopBrowserHandler previous_;
@@ -63,12 +93,11 @@ TEST(BrokerPagesEndToEndTest, TheNamedPagesOpenForTheUsersAccountAndAnUnnamedOne
   CMainFrame* frame = StartTradeDemo(program);
   ASSERT_NE(frame, nullptr);
   OpenedPages pages;
-  std::vector<std::string>& opened = pages.urls;
   // The demo user's first account is its securities account 9801234 (DemoLogin.ini).
   struct Row {
     UINT command;
     bool enabled;
-    const char* opened;  // in the desktop browser; null: nothing there
+    const char* opened;  // in a browser window of the program; null: nothing opens
   } rows[] = {
       {9615, true,
        "https://web.broker.example/menu/one?src=9615&ac=9801234&kind=1&name=%E7%8E%8B%E5%B0%8F%E6%98%8E"},
@@ -76,17 +105,17 @@ TEST(BrokerPagesEndToEndTest, TheNamedPagesOpenForTheUsersAccountAndAnUnnamedOne
       {9617, false, nullptr},
   };
   for (const Row& row : rows) {
-    opened.clear();
     EXPECT_EQ(Enabled(*frame, row.command), row.enabled) << row.command;
     frame->SendMessage(WM_COMMAND, row.command, 0);
+    const std::vector<std::string> opened = pages.Take();
     if (row.opened == nullptr) {
       EXPECT_TRUE(opened.empty()) << row.command;
     } else {
       EXPECT_EQ(opened, std::vector<std::string>{row.opened}) << row.command;
     }
   }
+  EXPECT_TRUE(pages.desktop.empty());
   // The broker page opens as a page of the frame, with the account's identity and no replacement data.
-  opened.clear();
   EXPECT_TRUE(Enabled(*frame, 6499));
   frame->SendMessage(WM_COMMAND, 6499, 0);
   std::string page;
@@ -111,12 +140,59 @@ TEST(BrokerPagesEndToEndTest, WithoutViewSettingsTheBrokersPagesAreGreyedAndOpen
   CMainFrame* frame = StartTradeDemo(program);
   ASSERT_NE(frame, nullptr);
   OpenedPages pages;
-  std::vector<std::string>& opened = pages.urls;
-  for (UINT id : {9615u, 9616u, 9617u, 6499u}) {
+  for (UINT id : {9615u, 9616u, 9617u, 6499u, 26095u}) {
     EXPECT_FALSE(Enabled(*frame, id)) << id;
     frame->SendMessage(WM_COMMAND, id, 0);
   }
-  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(pages.Take().empty());
+  EXPECT_TRUE(pages.desktop.empty());
+}
+
+TEST(BrokerPagesEndToEndTest, TheReportSiteGetsTheSealedSignInOnlyOnATrustedHost) {
+  struct Row {
+    const char* address;
+    bool opens;
+  } rows[] = {{"https://reports.broker.example/site", true},
+              {"https://reports.elsewhere.example/site", false},
+              {"http://reports.broker.example/site", false}};
+  for (const Row& row : rows) {
+    DemoProgram program{"report-site"};
+    ASSERT_TRUE(NameTheBrokersPages(program, std::string("26095|0|0|") + row.address +
+                                                 "|0||0;11101|0|0|https://reports.broker.example/trust|0|CTrustIE|0"));
+    ASSERT_TRUE(TrustTheReportHost(program));
+    CMainFrame* frame = StartTradeDemo(program);
+    ASSERT_NE(frame, nullptr);
+    OpenedPages pages;
+    EXPECT_TRUE(Enabled(*frame, 26095)) << row.address;
+    frame->SendMessage(WM_COMMAND, 26095, 0);
+    const std::vector<CIEBrowserWnd*> windows = CIEBrowserWnd::OpenWindows();
+    if (!row.opens) {
+      EXPECT_TRUE(windows.empty()) << row.address;
+      continue;
+    }
+    ASSERT_EQ(windows.size(), 1u) << row.address;
+    EXPECT_EQ(windows[0]->GetRequestedUrl(), row.address);
+    EXPECT_NE(windows[0]->GetRequestedHeaders().find(CTradeUtility::kSealedHeader), std::string::npos);
+    std::string plain;
+    ASSERT_TRUE(CTradeUtility::DecryptData(windows[0]->GetRequestedPostData(), plain));
+    // The demo's broker id and check-number contract (kv.ini [Web]) and its trade user.
+    const long long key = CUrlMacros::CheckNumber("9A00A123456789", 31, 7, 1000003);
+    EXPECT_EQ(plain, "Broker=9A00&User=A123456789&Key=" + std::to_string(key));
+    pages.Take();
+
+    // The partner handler a broker link names posts the user's sealed time and credential to a trusted host.
+    EXPECT_TRUE(frame->OpenPageURL("command://sz_TrustLink?11101", kOpenPageNoMessage));
+    const std::vector<CIEBrowserWnd*> trust = CIEBrowserWnd::OpenWindows();
+    ASSERT_EQ(trust.size(), 1u);
+    EXPECT_EQ(trust[0]->GetRequestedUrl(), "https://reports.broker.example/trust");
+    EXPECT_NE(trust[0]->GetRequestedHeaders().find(CTradeUtility::kSealedHeader), std::string::npos);
+    ASSERT_TRUE(CTradeUtility::DecryptData(trust[0]->GetRequestedPostData(), plain));
+    EXPECT_EQ(plain.rfind("time=", 0), 0u) << "the block is the time and the credential, never the password";
+    EXPECT_NE(plain.find("&pwd="), std::string::npos);
+    EXPECT_EQ(plain.find(GetPrivateProfileStringA("Trade", "Password", std::string(),
+                                                  (program.Install() / "DemoLogin.ini").string())),
+              std::string::npos);
+  }
 }
 
 }  // namespace broker_pages_test

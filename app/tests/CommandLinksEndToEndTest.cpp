@@ -13,6 +13,7 @@
 #include "app/AppConstants.h"
 #include "config/UserSettings.h"
 #include "ext/trade/StockMgr2.h"
+#include "ext/ui/IEBrowserWnd.h"
 #include "platform/core/WebAddress.h"
 #include "app/KvcMgr.h"
 #include "app/ShellConstants.h"
@@ -65,18 +66,26 @@ TEST(CommandLinksEndToEndTest, TheDemosTradeLinksOpenTheirPagesAndTheAddOnLinkSh
   EXPECT_TRUE(PumpMessagesUntil([&] { return workspace->GetGroupIndex() == 1; }, kDemoWaitMs))
       << "group " << workspace->GetGroupIndex();
 
-  // The partner link without a view setting: the partner's page, its query naming source 5.
-  std::vector<std::string> opened;
+  // The partner link without a view setting: the partner's page, its query naming source 5, in a browser
+  // window of the program (the partner handler's); the partner host is not among the demo's trusted hosts, so the
+  // page gets no signed-in block and no headers.
+  std::vector<std::string> desktop;
   DesktopBrowserHandler previous = SetDesktopBrowserHandler([&](const std::string& url) {
-    opened.push_back(url);
+    desktop.push_back(url);
     return true;
   });
   EXPECT_TRUE(frame->OpenPageURL("command://sz_TrustLink?7017", kOpenPageNoMessage));
   EXPECT_TRUE(frame->OpenPageURL("command://sz_TrustLink?7999", kOpenPageNoMessage)) << "taken, though no page is named";
   SetDesktopBrowserHandler(previous);
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0].substr(opened[0].size() - 5), "SRC=5") << opened[0];
-  EXPECT_EQ(opened[0].rfind("https://partner.demo.invalid/", 0), 0u) << "the partner host of the settings: " << opened[0];
+  EXPECT_TRUE(desktop.empty());
+  const std::vector<CIEBrowserWnd*> windows = CIEBrowserWnd::OpenWindows();
+  ASSERT_EQ(windows.size(), 1u);
+  const std::string opened = windows[0]->GetRequestedUrl();
+  EXPECT_EQ(opened.substr(opened.size() - 5), "SRC=5") << opened;
+  EXPECT_EQ(opened.rfind("https://partner.demo.invalid/", 0), 0u) << "the partner host of the settings: " << opened;
+  EXPECT_TRUE(windows[0]->GetRequestedPostData().empty());
+  EXPECT_TRUE(windows[0]->GetRequestedHeaders().empty());
+  windows[0]->DestroyWindow();
 
   // The add-on trade plug-in is not shipped: its notice (without the permission the warning, with it the
   // installation hint) under the program's title, and nothing is loaded.

@@ -26,12 +26,12 @@
 #include "ext/trade/DemoCertificate.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeProxyConstants.h"
+#include "ext/ui/IEBrowserWnd.h"
 #include "ext/ui/KvtReportCtrl.h"
 #include "frame/FrameMgrCommandIds.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Profile.h"
 #include "platform/core/StrFormat.h"
-#include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ListBox.h"
@@ -288,11 +288,15 @@ TEST_F(IdentitiesEndToEndTest, TheAddDialogRefusesAStoredIdentityAndAWrongPasswo
              "<Value Name=\"ViewSettings\">10014|0|0|https://web.broker.example/open?id=[ACC.TRADEID]|0|"
              "kind=[ACC.KIND]|0;10003|0|0|https://web.broker.example/ordinary|0||0</Value>\n    ");
   ASSERT_TRUE(WriteFileAtomic(servers, xml));
-  std::vector<std::string> opened;
-  const DesktopBrowserHandler previous = SetDesktopBrowserHandler([&opened](const std::string& url) {
-    opened.push_back(url);
-    return true;
-  });
+  // The pages the add dialog opened in the program's browser windows (closed once counted).
+  auto openedPages = [] {
+    std::vector<std::string> urls;
+    for (CIEBrowserWnd* window : CIEBrowserWnd::OpenWindows()) {
+      urls.push_back(window->GetRequestedUrl());
+      window->DestroyWindow();
+    }
+    return urls;
+  };
   Start();
   CSimBroker* broker = CDemoBroker::Get();
   const std::string mainUid = Service()->GetMainUID();
@@ -308,7 +312,6 @@ TEST_F(IdentitiesEndToEndTest, TheAddDialogRefusesAStoredIdentityAndAWrongPasswo
               {identity_, "", LoadString(IDS_MULTI_SET_PASSWORD_EMPTY), false, ""}};
   for (const Row& row : rows) {
     run_.boxes.clear();
-    opened.clear();
     const int loginsBefore = broker->LoginDesk().LoginCount();
     run_.add = [&](CMultiAccSetDlg& add) {
       add.SetDlgItemText(IDC_MULTI_SET_UID, row.uid);
@@ -328,9 +331,9 @@ TEST_F(IdentitiesEndToEndTest, TheAddDialogRefusesAStoredIdentityAndAWrongPasswo
     EXPECT_TRUE(Shown(run_, row.shown)) << row.uid << " / " << row.shown;
     EXPECT_EQ(broker->LoginDesk().LoginCount() > loginsBefore, row.login) << row.uid;
     EXPECT_FALSE(frameMgr_->GetAccountMgr()->HasUID(identity_, 0));
-    EXPECT_EQ(opened, row.page.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.page}) << row.uid;
+    EXPECT_EQ(openedPages(), row.page.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.page})
+        << row.uid;
   }
-  SetDesktopBrowserHandler(previous);
 }
 
 TEST_F(IdentitiesEndToEndTest, CancellingTheManagerKeepsNeitherRemovalsNorSuggestedDefaults) {
