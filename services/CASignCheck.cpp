@@ -8,6 +8,7 @@
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeRecords.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
 #include "services/MgrHV2.h"
@@ -15,6 +16,9 @@
 #include "services/TradeSvcKvc2.h"
 
 namespace {
+
+// The program's icon resource.
+constexpr UINT kProgramIconId = 2;
 
 constexpr UINT_PTR kSignDlgCheckTimer = 1;
 constexpr UINT kSignDlgCheckDelayMs = 1;
@@ -45,6 +49,9 @@ void CCASignCheck::BuildTemplate(CDialogTemplate& tpl) {
 
 BOOL CCASignCheck::OnInitDialog() {
   CDialog::OnInitDialog();
+  // The program's icon, big and small.
+  SetWindowIcon(this, LoadResIcon(kProgramIconId), TRUE);
+  SetWindowIcon(this, LoadResIcon(kProgramIconId), FALSE);
   GetWindowRect(&templateWindow_);
   if (!bar_.Create(this, kProgressId, kSignDlgBarRect)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CCASignCheck: the busy bar cannot be made");

@@ -9,6 +9,7 @@
 #include "ext/trade/TradeRecords.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextTrim.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/DlgControls.h"
@@ -22,6 +23,9 @@
 #include "services/UserAcc.h"
 
 namespace {
+
+// The program's icon resource.
+constexpr UINT kProgramIconId = 2;
 
 constexpr int kReLoginWidth = 330;
 constexpr int kReLoginHeight = 200;
@@ -71,6 +75,9 @@ void ZIVReLoginDlg::BuildTemplate(CDialogTemplate& tpl) {
 
 BOOL ZIVReLoginDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  // The program's icon, big and small.
+  SetWindowIcon(this, LoadResIcon(kProgramIconId), TRUE);
+  SetWindowIcon(this, LoadResIcon(kProgramIconId), FALSE);
   auto* kinds = GetDlgItemAs<CComboBox>(IDC_RELOGIN_KIND);
   if (kinds == nullptr) return TRUE;
   const int method = static_cast<int>(GetUserSettings().TradeLogin().method);

@@ -24,6 +24,7 @@
 #include "frame/FrameMgrCommandIds.h"
 #include "platform/core/Profile.h"
 #include "platform/core/FileSystem.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
@@ -125,6 +126,8 @@ TEST_F(OtherAccountEndToEndTest, AnAccountAtABranchLogsInBesideTheFirstLogin) {
   std::string shownAccount;
   int result = -1;
   run_.relogin = [&](ZIVReLoginDlg& dialog) {
+    EXPECT_NE(GetWindowIcon(&dialog, TRUE), nullptr) << "the program's icon, big";
+    EXPECT_EQ(GetWindowIcon(&dialog, FALSE), GetWindowIcon(&dialog, TRUE)) << "and small";
     auto* kinds = dialog.GetDlgItemAs<CComboBox>(IDC_RELOGIN_KIND);
     auto* branches = dialog.GetDlgItemAs<CComboBox>(IDC_RELOGIN_BRANCH);
     EXPECT_EQ(ComboTexts(kinds), (std::vector<std::string>{LoadString(IDS_RELOGIN_STOCK_KIND),

@@ -23,6 +23,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
 #include "services/CASignCheck.h"
@@ -63,6 +64,10 @@ TEST(SignCheckEndToEndTest, TheDemoSignerPassesAndEachFailureSaysWhy) {
     if (auto* check = dynamic_cast<CCASignCheck*>(request.dialog)) {
       PumpMessagesUntil([&] { return !check->IsModalRunning() || check->GetMessageCount() > 0; }, kDemoWaitMs);
       SignCheckRun run;
+      if (check->IsModalRunning()) {
+        EXPECT_NE(GetWindowIcon(check, TRUE), nullptr) << "the program's icon, big";
+        EXPECT_EQ(GetWindowIcon(check, FALSE), GetWindowIcon(check, TRUE)) << "and small";
+      }
       run.messages = check->GetMessageCount();
       run.text = check->GetMessageText();
       if (check->IsModalRunning()) {
