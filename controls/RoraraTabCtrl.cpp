@@ -96,14 +96,6 @@ CRoraraTabCtrl::LabelColors CRoraraTabCtrl::GetLabelColors(int /*index*/, bool s
           GetTabColor(m_highlight && selected ? kColorSelectedText : kColorText)};
 }
 
-int CRoraraTabCtrl::GetTabWidth(int /*index*/, BOOL /*selected*/, const std::string& text) {
-  CDC measure;
-  CFont* old = m_tabFont.IsCreated() ? measure.SelectObject(&m_tabFont) : nullptr;
-  const int width = text.empty() ? 0 : measure.GetTextExtent(text).cx;
-  if (old != nullptr) measure.SelectObject(old);
-  return width;
-}
-
 int CRoraraTabCtrl::GetButtonAreaWidth() {
   CRect client;
   GetClientRect(&client);

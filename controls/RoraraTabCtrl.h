@@ -60,7 +60,6 @@ class CRoraraTabCtrl : public CKVTabCtrl {
 
  protected:
   void LayoutTabs() override;
-  int GetTabWidth(int index, BOOL selected, const std::string& text) override;
   int GetButtonAreaWidth() override;
   void DrawTabList(CDC* dc, const CRect& list) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -207,11 +207,11 @@ std::string CKVToolBar::GetTipText() const {
 
 void CKVToolBar::RefreshGroups() {
   if (!m_listSelector) return;
-  CSymbolGroupComboCtrl& ctrl = m_listSelector->GetController();
-  ctrl.RefreshKind(kGroupNormal, TRUE);
-  ctrl.RefreshKind(kGroupSpecial, TRUE);
-  ctrl.ReloadLists(kListUser, TRUE);
-  ctrl.ReloadLists(kListTrade, TRUE);
+  CSymbolGroupCombo& ctrl = m_listSelector->GetController();
+  ctrl.LoadGroups(kGroupNormal, TRUE);
+  ctrl.LoadGroups(kGroupSpecial, TRUE);
+  ctrl.LoadUserLists(TRUE);
+  ctrl.LoadKind6Lists(TRUE);
   m_listSelector->FitWidths();
 }
 
@@ -243,7 +243,7 @@ LRESULT CKVToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     std::int16_t kind = 0;
     std::memcpy(&kind, reinterpret_cast<const void*>(lParam), sizeof(kind));
     if (kind == kGroupNormal || kind == kGroupSpecial) {
-      m_listSelector->GetController().RefreshKind(kind, TRUE);
+      m_listSelector->GetController().LoadGroups(kind, TRUE);
       m_listSelector->FitWidths();
     }
   }

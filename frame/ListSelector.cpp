@@ -40,7 +40,7 @@ CListSelector::~CListSelector() { Destroy(); }
 
 BOOL CListSelector::Create(CToolBar* bar, CKVSymbolListMgr* mgr, const std::function<std::string(UINT)>& loadString) {
   if (m_created || bar == nullptr || bar->GetSafeHwnd() == nullptr) return FALSE;
-  m_ctrl = CSymbolGroupComboCtrl(loadString);
+  m_ctrl = CSymbolGroupCombo([mgr] { return mgr; }, loadString);
   const int minWidth = kListComboMinChars * CDC().GetTextExtent(kWidthUnitText).cx;
   m_caption = MakeControl<CStatic>(DlgItemTemplate::Kind::Static, kListSelectorCaptionId,
                                    CaptionOf(loadString, kListSelectorCaptionId), kCaptionWidth, 0, bar);
@@ -49,7 +49,7 @@ BOOL CListSelector::Create(CToolBar* bar, CKVSymbolListMgr* mgr, const std::func
   m_listCombo = MakeControl<CComboBox>(DlgItemTemplate::Kind::ComboBox, kListComboId, std::string(), minWidth,
                                        CBS_DROPDOWNLIST, bar);
   // The controller takes the combos right after they exist; the group stands only when it could.
-  const BOOL attached = m_kindCombo && m_listCombo && m_ctrl.Attach(m_kindCombo.get(), m_listCombo.get(), mgr);
+  const BOOL attached = m_kindCombo && m_listCombo && mgr != nullptr && m_ctrl.Init(m_kindCombo.get(), m_listCombo.get());
   if (attached)
     m_apply = MakeControl<CButton>(DlgItemTemplate::Kind::Button, kListApplyButtonId,
                                    CaptionOf(loadString, kListApplyButtonId), kButtonWidth, 0, bar);
@@ -75,7 +75,7 @@ void CListSelector::Destroy() {
     for (UINT id : {kListSelectorCaptionId, kListCategoryComboId, kListComboId, kListApplyButtonId})
       m_bar->RemoveButton(id);
   m_ctrl.Clear();
-  m_ctrl = CSymbolGroupComboCtrl();
+  m_ctrl = CSymbolGroupCombo();
   for (CWnd* control : {static_cast<CWnd*>(m_caption.get()), static_cast<CWnd*>(m_kindCombo.get()),
                         static_cast<CWnd*>(m_listCombo.get()), static_cast<CWnd*>(m_apply.get())})
     if (control != nullptr && control->GetSafeHwnd() != nullptr) control->DestroyWindow();
@@ -96,32 +96,38 @@ BOOL CListSelector::HasControl(HWND hwnd) const {
 }
 
 BOOL CListSelector::SetCategoryIndex(int index) {
-  const BOOL ok = m_ctrl.SelectCategory(index);
+  const BOOL ok = m_ctrl.SetGroupSel(index);
   FitWidths();
   Repaint();
   return ok;
 }
 
 void CListSelector::RefreshListCombo() {
-  m_ctrl.RefillListCombo();
+  m_ctrl.OnGroupSelChange(m_kindCombo.get(), FALSE);
   FitWidths();
   Repaint();
 }
 
 BOOL CListSelector::SetListIndex(int index) {
-  const BOOL ok = m_ctrl.SelectList(index);
+  const BOOL ok = m_ctrl.SetListSel(index);
   Repaint();
   return ok;
 }
 
-BOOL CListSelector::SetListID(const CListID& id) {
-  const BOOL ok = m_ctrl.SelectListID(id);
+BOOL CListSelector::BuildListID(CListID* out) const {
+  if (out == nullptr || m_ctrl.GetListSel() < 0) return FALSE;
+  m_ctrl.GetListID(*out);
+  return TRUE;
+}
+
+void CListSelector::SetListID(int mode, const CListID* id) {
+  m_ctrl.SelectListID(mode, id);
+  FitWidths();
   Repaint();
-  return ok;
 }
 
 void CListSelector::Reset() {
-  m_ctrl.Reset();
+  m_ctrl.SelectListID(m_ctrl.GetMode(), nullptr);
   Repaint();
 }
 

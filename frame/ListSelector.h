@@ -1,6 +1,6 @@
 #pragma once
 // The symbol-list selector a tool bar carries (its group 5001): a caption, a category combo, a list combo and
-// an apply button, driven by a CSymbolGroupComboCtrl. The frame keeps the selectors of its bars in step
+// an apply button, driven by a CSymbolGroupCombo. The frame keeps the selectors of its bars in step
 // (CListSelectorSet) and sends the applied list id to the active view.
 
 #include <functional>
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ext/symbols/ListID.h"
-#include "frame/SymbolGroupComboCtrl.h"
+#include "controls/SymbolGroupCombo.h"
 #include "platform/core/WinTypes.h"
 
 class CButton;
@@ -37,21 +37,21 @@ class CListSelector {
   CComboBox* GetCategoryCombo() const { return m_kindCombo.get(); }
   CComboBox* GetListCombo() const { return m_listCombo.get(); }
   CButton* GetApplyButton() const { return m_apply.get(); }
-  CSymbolGroupComboCtrl& GetController() { return m_ctrl; }
-  const CSymbolGroupComboCtrl& GetController() const { return m_ctrl; }
+  CSymbolGroupCombo& GetController() { return m_ctrl; }
+  const CSymbolGroupCombo& GetController() const { return m_ctrl; }
 
-  int GetCategoryIndex() const { return m_ctrl.GetCategoryIndex(); }
-  // Another selector's category change: takes the same category (its list combo refilled, none chosen).
+  int GetCategoryIndex() const { return m_ctrl.GetGroupSel(); }
+  // Another selector's group change: takes the same entry (its list combo refilled, the first list chosen).
   BOOL SetCategoryIndex(int index);
-  // The user changed this selector's category: its list combo takes the lists of the new category.
+  // The user changed this selector's group: its list combo takes the lists of the new entry.
   void RefreshListCombo();
-  int GetListIndex() const { return m_ctrl.GetListIndex(); }
+  int GetListIndex() const { return m_ctrl.GetListSel(); }
   BOOL SetListIndex(int index);
-  // The list id of the chosen list; FALSE when none is chosen.
-  BOOL BuildListID(CListID* out) const { return m_ctrl.BuildListID(out); }
-  // Shows the list an id names and repaints.
-  BOOL SetListID(const CListID& id);
-  // Back to the first category with no list chosen.
+  // The list id of the chosen list; FALSE when no list is chosen (nothing to apply).
+  BOOL BuildListID(CListID* out) const;
+  // Fills the group combo for a pane mode and shows the list an id names (null: none chosen), then repaints.
+  void SetListID(int mode, const CListID* id);
+  // The group combo for the last mode again, nothing chosen.
   void Reset();
   // Refits the combos to their items (at least eight widths of "國").
   void FitWidths();
@@ -65,5 +65,5 @@ class CListSelector {
   std::unique_ptr<CComboBox> m_kindCombo;
   std::unique_ptr<CComboBox> m_listCombo;
   std::unique_ptr<CButton> m_apply;
-  CSymbolGroupComboCtrl m_ctrl;
+  CSymbolGroupCombo m_ctrl;
 };

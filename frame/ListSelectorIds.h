@@ -20,11 +20,6 @@ constexpr UINT kTipComboId = 25348;
 // The text of pane mode m is string kModeNameBaseId + m (modes 1 to 17).
 constexpr UINT kModeNameBaseId = 36001;
 
-// Names of the selector's categories that are not symbol groups.
-constexpr UINT IDS_LIST_CATEGORY_SPECIAL = 5006;
-constexpr UINT IDS_LIST_CATEGORY_USER = 5007;
-constexpr UINT IDS_LIST_CATEGORY_TRADE = 5008;
-
 // Minimum widths, in widths of this character: the selector's combos eight, the tip combo's list six.
 constexpr const char* kWidthUnitText = "國";
 constexpr int kListComboMinChars = 8;

@@ -54,8 +54,12 @@ bool CListSelectorSet::OnNotify(UINT controlId, HWND sender, CListID* applied) {
   }
 }
 
+void CListSelectorSet::SelectListID(int mode, const CListID* id) {
+  for (CListSelector* selector : Selectors()) selector->SetListID(mode, id);
+}
+
 void CListSelectorSet::BroadcastListID(int /*linkGroup*/, const CListID& id) {
-  for (CListSelector* selector : Selectors()) selector->SetListID(id);
+  for (CListSelector* selector : Selectors()) selector->SetListID(selector->GetController().GetMode(), &id);
 }
 
 void CListSelectorSet::Reset() {

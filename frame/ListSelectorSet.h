@@ -21,9 +21,11 @@ class CListSelectorSet {
   // handled. For 5005, `applied` receives the list id to send with WM_PANE_LISTID to the active view; then the
   // function returns true, and false when the sending selector has no list chosen (nothing to send).
   bool OnNotify(UINT controlId, HWND sender, CListID* applied);
-  // Every selector shows the list the id names and repaints. The selectors serve every link group alike.
+  // Every selector fills its group combo for the pane mode and shows the list the id names (null: none).
+  void SelectListID(int mode, const CListID* id);
+  // The same for the mode the selectors show now. The selectors serve every link group alike.
   void BroadcastListID(int linkGroup, const CListID& id);
-  // Every selector goes back to its first category with no list chosen.
+  // Every selector shows its groups for its mode again, nothing chosen.
   void Reset();
 
  private:

@@ -560,6 +560,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
 
   // IPaneMainFrame
   CColorSet* GetFrameColorSet() const override { return const_cast<CColorSet*>(&colorSet_); }
+  // A pane's list id and mode: the symbol-list selectors offer the groups of that mode and show the list.
+  void BroadcastListID(int mode, const CListID* listId) override;
   BOOL IsInActiveWorkspace(const CWnd* wnd) const override;
   BOOL IsBareFullScreen() const override { return fullScreenState_ == kFullScreenAll ? TRUE : FALSE; }
   // The active view shows its print preview.

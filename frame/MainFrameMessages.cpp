@@ -814,7 +814,7 @@ void CMainFrame::ReloadTradeLists() {
     CKVToolBar* bar = GetToolBar(slot);
     CListSelector* selector = bar != nullptr ? bar->GetListSelector() : nullptr;
     if (selector == nullptr) continue;
-    selector->GetController().ReloadLists(kListTrade, TRUE);
+    selector->GetController().LoadKind6Lists(TRUE);
     selector->FitWidths();
   }
 }
@@ -840,6 +840,8 @@ BOOL CMainFrame::OnListSelectorNotify(UINT controlId, HWND sender, LRESULT* resu
 }
 
 void CMainFrame::BroadcastListID(int linkGroup, const CListID& id) { listSelectors_.BroadcastListID(linkGroup, id); }
+
+void CMainFrame::BroadcastListID(int mode, const CListID* listId) { listSelectors_.SelectListID(mode, listId); }
 
 void CMainFrame::BroadcastActiveListID() {
   // The list id comes from the mode data of the active page's active pane; a workspace's blank document has no

@@ -270,9 +270,9 @@ TEST(TradeMsgEndToEndTest, AFillReachesTheStockManagersWindowsAndTheHoldingsRefr
     CComboBox* categories = selector->GetCategoryCombo();
     int trade = -1;
     for (int i = 0; i < categories->GetCount(); ++i)
-      if (categories->GetLBText(i) == LoadString(IDS_LIST_CATEGORY_TRADE)) trade = i;
+      if (categories->GetLBText(i) == LoadString(CSymbolGroupCombo::kStrKind6Lists)) trade = i;
     ASSERT_GE(trade, 0) << "the selector offers the trade lists";
-    ASSERT_TRUE(selector->GetController().SelectCategory(trade));
+    ASSERT_TRUE(selector->SetCategoryIndex(trade));
     CComboBox* names = selector->GetListCombo();
     int offered = -1;
     for (int i = 0; i < names->GetCount(); ++i)

@@ -98,6 +98,7 @@ class CKVTabCtrl : public CWnd {
   // Slots a subclass replaces.
   virtual void OnTabsChanged() {}
   virtual void LayoutTabs();
+  // The text's width in the tab font (the index and the selected flag are not used).
   virtual int GetTabWidth(int index, BOOL selected, const std::string& text);
   virtual int GetButtonAreaWidth();
   virtual int HitTestTab(CPoint point, CRect* hit);

@@ -78,7 +78,11 @@ TEST(KVToolBarTest, PlaceholdersAreRemovedOnlyForCreatedGroups) {
   EXPECT_EQ(withLists.GetCommandIds(), (std::vector<UINT>{5002, 5003, 5004, 5005, 6001}));
   EXPECT_EQ(withLists.GetCaptionMode(), 1);
   ASSERT_NE(withLists.GetListSelector(), nullptr);
-  EXPECT_EQ(withLists.GetListSelector()->GetCategoryCombo()->GetLBText(0), "上市");
+  CListSelector* selector = withLists.GetListSelector();
+  EXPECT_EQ(selector->GetCategoryCombo()->GetCount(), 0) << "made for mode 0, it offers nothing until a pane's mode";
+  selector->SetListID(4, nullptr);
+  ASSERT_EQ(selector->GetCategoryCombo()->GetCount(), 2);
+  EXPECT_EQ(selector->GetCategoryCombo()->GetLBText(1), "上市") << "the first group follows the user lists";
   withLists.RemoveGroups();
   EXPECT_EQ(withLists.GetListSelector(), nullptr);
   EXPECT_EQ(withLists.GetCommandIds(), (std::vector<UINT>{6001}));

@@ -24,8 +24,7 @@ constexpr int kSelectorCount = 7;
 std::string LoadText(UINT id) {
   static const std::map<UINT, std::string> texts = {
       {kListSelectorCaptionId, "清單"},          {kListApplyButtonId, "套用清單\n套用"},
-      {IDS_LIST_CATEGORY_SPECIAL, "特殊清單"}, {IDS_LIST_CATEGORY_USER, "自選股"},
-      {IDS_LIST_CATEGORY_TRADE, "庫存"}};
+      {CSymbolGroupCombo::kStrUserLists, "自選股"}, {CSymbolGroupCombo::kStrKind6Lists, "庫存"}};
   const auto it = texts.find(id);
   return it == texts.end() ? "T" + std::to_string(id) : it->second;
 }
@@ -60,7 +59,7 @@ class SelectorFrame : public CWnd {
 };
 
 // Seven bars carrying a selector, over a stock manager whose lists come from a list file in a temporary folder
-// and whose groups come as the feed gives them.
+// and whose groups come as the feed gives them; a quote pane (mode 4) has told the frame its mode.
 class ListSelectorTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -89,7 +88,10 @@ class ListSelectorTest : public ::testing::Test {
     }
     // Controls placed in a shown bar appear once the event loop ran, as in the running program.
     SpinFor(20);
+    for (int slot = 0; slot < kSelectorCount; ++slot) EXPECT_EQ(Selector(slot).GetCategoryCombo()->GetCount(), 0) << slot;
+    frame.set.SelectListID(kQuoteMode, nullptr);
   }
+  static constexpr int kQuoteMode = 4;
   void TearDown() override {
     for (auto& bar : frame.bars) bar->DestroyWindow();
     frame.DestroyWindow();
@@ -109,36 +111,36 @@ class ListSelectorTest : public ::testing::Test {
   SelectorFrame frame;
 };
 
-TEST_F(ListSelectorTest, TheCategoriesAreTheGroupsThenTheSpecialUserAndTradeLists) {
+TEST_F(ListSelectorTest, TheEntriesAreTheUserListsTheTradeListsThenTheGroupsWithSubGroups) {
   CComboBox* kinds = Selector(0).GetCategoryCombo();
   std::vector<std::string> names;
   for (int i = 0; i < kinds->GetCount(); ++i) names.push_back(kinds->GetLBText(i));
-  EXPECT_EQ(names, (std::vector<std::string>{"上市", "上櫃", "特殊清單", "自選股", "庫存"}));
-  EXPECT_EQ(Selector(0).GetCategoryIndex(), 0);
-  EXPECT_EQ(ListTexts(0), (std::vector<std::string>{"水泥", "食品"}));
+  // The special group 2330.TW has no sub-groups, so it cannot be chosen.
+  EXPECT_EQ(names, (std::vector<std::string>{"自選股", "庫存", "上市", "上櫃"}));
+  EXPECT_EQ(Selector(0).GetCategoryIndex(), -1);
   EXPECT_EQ(Selector(0).GetListIndex(), -1) << "no list is chosen at first";
   CListID none;
   EXPECT_FALSE(Selector(0).BuildListID(&none));
 }
 
 TEST_F(ListSelectorTest, ACategoryChangeInOneSelectorIsMirroredInTheSixOthers) {
-  Selector(3).GetCategoryCombo()->SelectAsUser(3);
+  Selector(3).GetCategoryCombo()->SelectAsUser(0);
   EXPECT_EQ(frame.notifies, 1) << "the mirrored changes are made from code and notify nobody";
   EXPECT_EQ(frame.refused, 0);
   for (int slot = 0; slot < kSelectorCount; ++slot) {
-    EXPECT_EQ(Selector(slot).GetCategoryIndex(), 3) << slot;
+    EXPECT_EQ(Selector(slot).GetCategoryIndex(), 0) << slot;
     EXPECT_EQ(ListTexts(slot), (std::vector<std::string>{"電子股", "金融股"})) << slot;
-    EXPECT_EQ(Selector(slot).GetListIndex(), -1) << slot;
+    EXPECT_EQ(Selector(slot).GetListIndex(), 0) << "the first list is chosen " << slot;
   }
   // A list chosen in another selector is chosen in all of them.
   Selector(5).GetListCombo()->SelectAsUser(1);
   for (int slot = 0; slot < kSelectorCount; ++slot) EXPECT_EQ(Selector(slot).GetListIndex(), 1) << slot;
-  // A later category change drops the chosen list everywhere.
-  Selector(0).GetCategoryCombo()->SelectAsUser(1);
+  // A later group change chooses that group's first sub-group everywhere.
+  Selector(0).GetCategoryCombo()->SelectAsUser(3);
   for (int slot = 0; slot < kSelectorCount; ++slot) {
-    EXPECT_EQ(Selector(slot).GetCategoryIndex(), 1) << slot;
+    EXPECT_EQ(Selector(slot).GetCategoryIndex(), 3) << slot;
     EXPECT_EQ(ListTexts(slot), (std::vector<std::string>{"電子"})) << slot;
-    EXPECT_EQ(Selector(slot).GetListIndex(), -1) << slot;
+    EXPECT_EQ(Selector(slot).GetListIndex(), 0) << slot;
   }
 }
 
@@ -150,11 +152,10 @@ TEST_F(ListSelectorTest, ApplyYieldsTheListIdOfTheChosenList) {
     std::string text;
     std::string name;
   };
-  const Row rows[] = {{0, 1, kListGroup, "上市,食品", "食品"},
-                      {1, 0, kListGroup, "上櫃,電子", "電子"},
-                      {2, 0, kListSpecial, "2330.TW", "2330.TW"},
-                      {3, 1, kListUser, "L2", "金融股"},
-                      {4, 0, kListTrade, "H1", "庫存一"}};
+  const Row rows[] = {{2, 1, kListGroup, "上市,食品", "食品"},
+                      {3, 0, kListGroup, "上櫃,電子", "電子"},
+                      {0, 1, kListUser, "L2", "金融股"},
+                      {1, 0, kListTrade, "H1", "庫存一"}};
   int slot = 0;
   for (const Row& row : rows) {
     slot = (slot + 2) % kSelectorCount;
@@ -171,7 +172,6 @@ TEST_F(ListSelectorTest, ApplyYieldsTheListIdOfTheChosenList) {
 }
 
 TEST_F(ListSelectorTest, ApplyWithoutAChosenListSendsNothing) {
-  Selector(2).GetCategoryCombo()->SelectAsUser(3);
   Selector(2).GetApplyButton()->Click();
   EXPECT_TRUE(frame.applied.empty());
   EXPECT_EQ(frame.refused, 1);
@@ -190,10 +190,11 @@ TEST_F(ListSelectorTest, BroadcastListIdAndReset) {
     int category;
     int list;
   };
-  const Row rows[] = {{CListID(kListGroup, "上櫃,電子"), 1, 0},
-                      {CListID(kListTrade, "H1"), 4, 0},
-                      {CListID(kListDefault, ""), 3, 1},  // the default list L2
-                      {CListID(kListSpecial, "2330.TW"), 2, 0}};
+  const Row rows[] = {{CListID(kListGroup, "上櫃,電子"), 3, 0},
+                      {CListID(kListTrade, "H1"), 1, 0},
+                      {CListID(kListDefault, ""), 0, 1},  // the default list L2
+                      {CListID(kListSpecial, "2330.TW"), -1, -1},  // a group without sub-groups is not offered
+                      {CListID(kListSymbols, "2330.TW"), -1, -1}};
   for (const Row& row : rows) {
     frame.set.BroadcastListID(0, row.id);
     for (int slot = 0; slot < kSelectorCount; ++slot) {
@@ -201,19 +202,17 @@ TEST_F(ListSelectorTest, BroadcastListIdAndReset) {
       EXPECT_EQ(Selector(slot).GetListIndex(), row.list) << row.id.GetText() << " " << slot;
     }
   }
-  // An id no category holds leaves the category and clears the chosen list.
-  frame.set.BroadcastListID(0, CListID(kListAll, ""));
-  for (int slot = 0; slot < kSelectorCount; ++slot) {
-    EXPECT_EQ(Selector(slot).GetCategoryIndex(), 2) << slot;
-    EXPECT_EQ(Selector(slot).GetListIndex(), -1) << slot;
-  }
   frame.set.BroadcastListID(0, CListID(kListUser, "L1"));
   frame.set.Reset();
   for (int slot = 0; slot < kSelectorCount; ++slot) {
-    EXPECT_EQ(Selector(slot).GetCategoryIndex(), 0) << slot;
-    EXPECT_EQ(ListTexts(slot), (std::vector<std::string>{"水泥", "食品"})) << slot;
+    EXPECT_EQ(Selector(slot).GetCategoryIndex(), -1) << slot;
+    EXPECT_EQ(ListTexts(slot), std::vector<std::string>{}) << slot;
     EXPECT_EQ(Selector(slot).GetListIndex(), -1) << slot;
+    EXPECT_EQ(Selector(slot).GetCategoryCombo()->GetCount(), 4) << "the mode's entries stay " << slot;
   }
+  // A pane of mode 0 leaves every group combo empty.
+  frame.set.SelectListID(0, nullptr);
+  for (int slot = 0; slot < kSelectorCount; ++slot) EXPECT_EQ(Selector(slot).GetCategoryCombo()->GetCount(), 0);
 }
 
 TEST_F(ListSelectorTest, ReloadingKeepsTheChosenListWhileItExists) {
@@ -227,20 +226,19 @@ TEST_F(ListSelectorTest, ReloadingKeepsTheChosenListWhileItExists) {
   CListID id;
   ASSERT_TRUE(Selector(0).BuildListID(&id));
   EXPECT_EQ(id, CListID(kListUser, "L2"));
-  // A new group of kind 1 comes before the user lists; the category stays the user lists.
+  // A new group of kind 1 joins the groups; the user lists stay the first entry.
   lists->AddGroup(kGroupNormal, "興櫃", "生技", {"6547.TWO"});
-  Selector(0).GetController().RefreshKind(kGroupNormal, TRUE);
+  Selector(0).GetController().LoadGroups(kGroupNormal, TRUE);
   ASSERT_TRUE(Selector(0).BuildListID(&id));
   EXPECT_EQ(id, CListID(kListUser, "L2"));
-  EXPECT_EQ(Selector(0).GetCategoryIndex(), 4);
-  // The chosen list is gone: back to the first category.
-  ASSERT_TRUE(lists->RemoveSymbolList("L2", kListUser));
-  Selector(0).GetController().ReloadLists(kListUser, TRUE);
-  EXPECT_EQ(Selector(0).GetCategoryIndex(), 4) << "the category is still there";
-  EXPECT_EQ(Selector(0).GetListIndex(), -1);
-  // Without keeping the selection the controller starts over.
-  Selector(0).GetController().ReloadLists(kListUser, FALSE);
   EXPECT_EQ(Selector(0).GetCategoryIndex(), 0);
+  EXPECT_EQ(Selector(0).GetCategoryCombo()->GetLBText(4), "興櫃");
+  // The chosen list is gone: the entry stays, no list is chosen.
+  ASSERT_TRUE(lists->RemoveSymbolList("L2", kListUser));
+  Selector(0).GetController().LoadUserLists(TRUE);
+  EXPECT_EQ(Selector(0).GetCategoryIndex(), 0) << "the entry is still there";
+  EXPECT_EQ(Selector(0).GetListIndex(), -1);
+  EXPECT_EQ(ListTexts(0), (std::vector<std::string>{"新清單", "電子股"}));
 }
 }  // namespace
 
@@ -248,26 +246,31 @@ namespace {
 TEST_F(ListSelectorTest, AGroupNotificationReloadsThatGroupKindKeepingTheChoice) {
   frame.set.BroadcastListID(0, CListID(kListGroup, "上櫃,電子"));
   CKVSymbolListMgr* lists = stockMgr.GetSymbolListMgr();
-  lists->AddGroup(kGroupNormal, "上櫃", "光電", {"3406.TWO"});
-  lists->AddGroup(kGroupSpecial, "2317.TW", "", {"2317.TW"});
+  lists->AddGroup(kGroupSpecial, "強勢", "漲停", {"2317.TW"});
   struct Row {
     WPARAM type;
     std::int16_t kind;
-    std::vector<std::string> lists;  // of the chosen category afterwards
+    std::vector<std::string> lists;  // of the chosen entry afterwards
   };
-  const Row rows[] = {{kHqNotifyGroupsChanged, 3, {"電子"}},       // another kind: this category is as it was
+  const Row rows[] = {{kHqNotifyGroupsChanged, 3, {"電子"}},       // another kind: this entry is as it was
                       {kHqNotifyGroupsChanged, 2, {"電子"}},       // no group kind
                       {kHqNotifyGroupsReloaded, 1, {"電子", "光電"}}};
   for (const Row& row : rows) {
+    // The feed grows a sub-group of the chosen group just before it announces kind 1.
+    if (row.kind == 1) lists->AddGroup(kGroupNormal, "上櫃", "光電", {"3406.TWO"});
     std::int16_t payload = row.kind;
     EXPECT_EQ(frame.bars[1]->SendMessage(WM_HQ_DATA_NOTIFY, row.type, reinterpret_cast<LPARAM>(&payload)), 0);
     EXPECT_EQ(ListTexts(1), row.lists) << row.kind;
-    EXPECT_EQ(Selector(1).GetCategoryIndex(), 1) << row.kind;
+    EXPECT_EQ(Selector(1).GetCategoryIndex(), 3) << row.kind;
     EXPECT_EQ(Selector(1).GetListIndex(), 0) << row.kind;
   }
   EXPECT_EQ(ListTexts(0), (std::vector<std::string>{"電子"})) << "only the notified bar reloads";
-  // The special groups were reloaded by the kind-3 notification.
-  Selector(1).GetCategoryCombo()->SelectAsUser(2);
-  EXPECT_EQ(ListTexts(1), (std::vector<std::string>{"2330.TW", "2317.TW"}));
+  // The kind-3 notification brought the new special group into the notified bar's entries.
+  CComboBox* entries = Selector(1).GetCategoryCombo();
+  ASSERT_EQ(entries->GetCount(), 5);
+  EXPECT_EQ(entries->GetLBText(4), "強勢");
+  EXPECT_EQ(Selector(0).GetCategoryCombo()->GetCount(), 4);
+  entries->SelectAsUser(4);
+  EXPECT_EQ(ListTexts(1), (std::vector<std::string>{"漲停"}));
 }
 }  // namespace
