@@ -127,6 +127,9 @@ void CListSelector::SetListID(int mode, const CListID* id) {
 }
 
 void CListSelector::Reset() {
+  // A reset follows a change of the user's lists: they are read again before the entries are shown.
+  m_ctrl.LoadUserLists(FALSE);
+  m_ctrl.LoadKind6Lists(FALSE);
   m_ctrl.SelectListID(m_ctrl.GetMode(), nullptr);
   Repaint();
 }

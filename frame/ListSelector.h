@@ -51,7 +51,7 @@ class CListSelector {
   BOOL BuildListID(CListID* out) const;
   // Fills the group combo for a pane mode and shows the list an id names (null: none chosen), then repaints.
   void SetListID(int mode, const CListID* id);
-  // The group combo for the last mode again, nothing chosen.
+  // The user's lists read again and the group combo for the last mode shown again, nothing chosen.
   void Reset();
   // Refits the combos to their items (at least eight widths of "國").
   void FitWidths();

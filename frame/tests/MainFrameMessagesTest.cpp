@@ -949,22 +949,31 @@ TEST_F(MainFrameMessagesTest, ListSelectorsOfTheBarsKeepInStepAndResetOnListChan
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
 
+  // Until a pane tells its mode the selectors offer nothing; a quote pane's mode (4) fills them.
+  EXPECT_EQ(first->GetCategoryCombo()->GetCount(), 0);
+  static_cast<IPaneMainFrame*>(frame)->BroadcastListID(4, nullptr);
+  ASSERT_EQ(second->GetCategoryCombo()->GetCount(), 2) << "the user lists, then the group with sub-groups";
+
   // The user's choices in one bar reach the frame and are taken by the other.
-  first->GetCategoryCombo()->SelectAsUser(2);
-  EXPECT_EQ(second->GetCategoryIndex(), 2);
+  first->GetCategoryCombo()->SelectAsUser(1);
+  EXPECT_EQ(second->GetCategoryIndex(), 1);
+  EXPECT_EQ(second->GetListIndex(), 0) << "the group's first sub-group";
+  first->GetCategoryCombo()->SelectAsUser(0);
   second->GetListCombo()->SelectAsUser(1);
   EXPECT_EQ(first->GetListIndex(), 1);
 
-  // A change of the user's lists resets every selector.
+  // A change of the user's lists reloads them and leaves every selector without a choice.
+  ASSERT_TRUE(stockMgr.GetSymbolListMgr()->AddSymbolList("L3", kListUser, "新清單", "1101.TW", 1));
   SendKvs(frame, kKvsKindListsChanged, "");
-  EXPECT_EQ(first->GetCategoryIndex(), 0);
+  EXPECT_EQ(first->GetCategoryIndex(), -1);
   EXPECT_EQ(second->GetListIndex(), -1);
 
   // A list id handed to the frame is shown by every selector.
-  CListID list(kListUser, "L2");
+  CListID list(kListUser, "L3");
   EXPECT_EQ(frame->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&list), 0), 1);
-  EXPECT_EQ(first->GetCategoryIndex(), 2);
-  EXPECT_EQ(second->GetCategoryIndex(), 2);
+  EXPECT_EQ(first->GetCategoryIndex(), 0);
+  EXPECT_EQ(second->GetCategoryIndex(), 0);
+  EXPECT_EQ(second->GetListIndex(), 2) << "the new list was loaded";
   frame->DestroyWindow();
   stockMgr.Fini();
 }
