@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include "config/FontSize.h"
 #include "ext/base/RcFile.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/StrFormat.h"
@@ -26,6 +27,10 @@ struct Faces {
   std::map<std::string, CFontRef> byKey;
   std::map<std::string, std::string> faceMap;
 };
+
+// A point is 1/72 inch.
+constexpr int kPointsPerInch = 72;
+constexpr int kTenPoints = 10;
 
 Faces& State() {
   static Faces faces;
@@ -149,6 +154,19 @@ void CFontMgr2::SetUserDefaultSize(int size) {
   std::lock_guard lock(State().mutex);
   State().userDefaultSize = GetFontSizeIndex(size) >= 0 ? size : 0;
 }
+
+CFontSize* CFontMgr2::GetDefaultSizeObject() {
+  static CFontSize sizeObject;
+  sizeObject.SetSize(GetUserDefaultSize());
+  return &sizeObject;
+}
+
+int CFontMgr2::TenPointHeightFor(int pixelsPerInch) {
+  const int height = MulDiv(kTenPoints, pixelsPerInch, kPointsPerInch);
+  return height < 0 ? -height : height;
+}
+
+int CFontMgr2::GetTenPointHeight() { return TenPointHeightFor(GetScreenLogPixelsY()); }
 
 int CFontMgr2::GetUserDefaultSize() {
   {

@@ -9,6 +9,8 @@
 #include "config/FontRef.h"
 #include "platform/core/WinTypes.h"
 
+class CFontSize;
+
 // Resource strings of the default faces.
 constexpr UINT IDS_DEFAULT_TEXT_FACE = 36021;
 constexpr UINT IDS_DEFAULT_DIGIT_FACE = 36022;
@@ -51,6 +53,11 @@ class CFontMgr2 {
   // The user's default size (the system parameter handed over at start-up); GetDefaultFontSize when unset.
   static void SetUserDefaultSize(int size);
   static int GetUserDefaultSize();
+  // The manager's own size object, its size first set to the user's default size (the system parameter).
+  static CFontSize* GetDefaultSizeObject();
+  // The pixel height of a 10-point font on the screen: 10 points at the screen's logical resolution, rounded.
+  static int GetTenPointHeight();
+  static int TenPointHeightFor(int pixelsPerInch);
 
   // Cached font by face, size and boldness: null for an empty face, a size of 0 or less, or a font that
   // cannot be made.

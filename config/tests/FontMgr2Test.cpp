@@ -208,3 +208,31 @@ TEST(FontMgr2FaceMap, HoldsTheScreensScalableFamiliesKeyedByThemselvesUntilRelea
 }
 
 }  // namespace
+
+namespace font_mgr_ten_point_test {
+
+// Ten points at the screen's resolution, rounded: a 96-dpi screen gives 13.
+TEST(FontMgrTenPointTest, TenPointsAtTheScreensResolution) {
+  const struct {
+    int dpi;
+    int height;
+  } cases[] = {{96, 13}, {72, 10}, {120, 17}, {144, 20}, {0, 0}};
+  for (const auto& c : cases) EXPECT_EQ(CFontMgr2::TenPointHeightFor(c.dpi), c.height) << c.dpi;
+  EXPECT_EQ(CFontMgr2::GetTenPointHeight(), CFontMgr2::TenPointHeightFor(GetScreenLogPixelsY()));
+  EXPECT_GT(CFontMgr2::GetTenPointHeight(), 0);
+}
+
+// The manager's size object takes the user's default size each time it is asked for.
+TEST(FontMgrTenPointTest, TheDefaultSizeObjectTakesTheUsersDefaultSize) {
+  for (int size : {20, 12, 0}) {
+    CFontMgr2::SetUserDefaultSize(size);
+    CFontSize* object = CFontMgr2::GetDefaultSizeObject();
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetSize(), size > 0 ? size : CFontMgr2::GetDefaultFontSize()) << size;
+    object->SetSize(30);
+    EXPECT_EQ(CFontMgr2::GetDefaultSizeObject(), object) << "one object";
+  }
+  EXPECT_EQ(CFontMgr2::GetDefaultSizeObject()->GetSize(), CFontMgr2::GetDefaultFontSize());
+}
+
+}  // namespace font_mgr_ten_point_test
