@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws res/bitmaps/25750.png: the slanted tab strip's pieces, six variants side by side (one per colour
+"""Draws res/bitmaps/30990.png: the slanted tab strip's pieces, six variants side by side (one per colour
 scheme style), each 450 x 18, grey 192 standing for "transparent". Run it again after changing a colour."""
 import struct
 import sys
@@ -97,7 +97,7 @@ def write_png(path, rows):
 
 
 def main():
-    path = sys.argv[1] if len(sys.argv) > 1 else "res/bitmaps/25750.png"
+    path = sys.argv[1] if len(sys.argv) > 1 else "res/bitmaps/30990.png"
     strips = [variant_rows(*v) for v in VARIANTS]
     rows = [sum((strip[y] for strip in strips), []) for y in range(H)]
     write_png(path, rows)

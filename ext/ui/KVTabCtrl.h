@@ -28,7 +28,7 @@ class CKVTabCtrl : public CWnd {
   static constexpr int kTagBitmapVariants = 6;
   static constexpr int kTagBitmapStyles = 1;
   // The resource picture holding the strips of style 1 side by side, each this wide, and its mask colour.
-  static constexpr UINT kTagBitmapId = 25750;
+  static constexpr UINT kTagBitmapId = 30990;
   static constexpr int kTagBitmapWidth = 450;
   static constexpr COLORREF kTagBitmapMask = RGB(192, 192, 192);
 
