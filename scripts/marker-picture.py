@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Draws res/bitmaps/25750.png: the chart's record markers, six 13 x 13 icons side by side (one per colour
 scheme style): a filled diamond with a dark edge, grey 192 standing for "transparent"."""
-import struct
 import sys
-import zlib
+
+from pngwrite import write_png
 
 SIZE = 13
 MASK = (192, 192, 192)
@@ -22,16 +22,6 @@ def icon(fill, edge):
             row.append(edge if d == c else fill if d < c else MASK)
         rows.append(row)
     return rows
-
-
-def write_png(path, rows):
-    raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in rows)
-    def chunk(tag, data):
-        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 2, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as out:
-        out.write(png)
 
 
 def main():

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Draws res/bitmaps/30990.png: the slanted tab strip's pieces, six variants side by side (one per colour
 scheme style), each 450 x 18, grey 192 standing for "transparent". Run it again after changing a colour."""
-import struct
 import sys
-import zlib
+
+from pngwrite import write_png
 
 W, H = 450, 18
 MASK = (192, 192, 192)
@@ -84,16 +84,6 @@ def variant_rows(sel, unsel, line):
                 edge = y == H - 1 or (top_line and y == 0)
                 rows[y][x0 + x] = line if edge else face
     return rows
-
-
-def write_png(path, rows):
-    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in rows)
-    def chunk(tag, data):
-        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 2, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as out:
-        out.write(png)
 
 
 def main():
