@@ -126,6 +126,16 @@ void CListSelector::SetListID(int mode, const CListID* id) {
   Repaint();
 }
 
+void CListSelector::ReloadTradeLists() {
+  CListID current;
+  const bool chosen = m_ctrl.GetListSel() >= 0;
+  if (chosen) m_ctrl.GetListID(current);
+  m_ctrl.LoadKind6Lists(TRUE);
+  m_ctrl.SelectListID(m_ctrl.GetMode(), chosen ? &current : nullptr);
+  FitWidths();
+  Repaint();
+}
+
 void CListSelector::Reset() {
   // A reset follows a change of the user's lists: they are read again before the entries are shown.
   m_ctrl.LoadUserLists(FALSE);

@@ -51,6 +51,9 @@ class CListSelector {
   BOOL BuildListID(CListID* out) const;
   // Fills the group combo for a pane mode and shows the list an id names (null: none chosen), then repaints.
   void SetListID(int mode, const CListID* id);
+  // The holdings lists read again; the group combo is shown again for its mode (the holdings entry comes and
+  // goes with them), keeping the chosen list while it is still there.
+  void ReloadTradeLists();
   // The user's lists read again and the group combo for the last mode shown again, nothing chosen.
   void Reset();
   // Refits the combos to their items (at least eight widths of "國").

@@ -814,8 +814,7 @@ void CMainFrame::ReloadTradeLists() {
     CKVToolBar* bar = GetToolBar(slot);
     CListSelector* selector = bar != nullptr ? bar->GetListSelector() : nullptr;
     if (selector == nullptr) continue;
-    selector->GetController().LoadKind6Lists(TRUE);
-    selector->FitWidths();
+    selector->ReloadTradeLists();
   }
 }
 

@@ -170,6 +170,8 @@ TEST_F(FrameMgrServicesTest, TheToolBarsListSelectorsWorkOnTheStockManagersLists
   ASSERT_NE(selector, nullptr);
   ASSERT_TRUE(selector->IsCreated());
   ASSERT_NE(selector->GetCategoryCombo(), nullptr);
+  // The entries follow the active pane's mode: a quote pane (mode 4) telling the frame its list fills them.
+  static_cast<IPaneMainFrame*>(frame)->BroadcastListID(4, nullptr);
   EXPECT_GT(selector->GetCategoryCombo()->GetCount(), 0);
 }
 
