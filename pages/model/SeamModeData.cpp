@@ -59,6 +59,19 @@ void ZIVModeData::SetColumnWidth(const std::vector<UINT>& widths) {
   SetKeptList(kAttrColumnWidth, texts);
 }
 
+std::vector<int> ZIVModeData::GetTriggerSource() const {
+  std::vector<int> kinds;
+  for (const std::string& piece : GetKeptList(kAttrTriggerSource))
+    if (!piece.empty()) kinds.push_back(std::atoi(piece.c_str()));
+  return kinds;
+}
+
+void ZIVModeData::SetTriggerSource(const std::vector<int>& kinds) {
+  std::vector<std::string> texts;
+  for (int kind : kinds) texts.push_back(std::to_string(kind));
+  SetKeptList(kAttrTriggerSource, texts);
+}
+
 const CModeDataClass& ZIVModeData::RuntimeClass() {
   static const CModeDataClass cls{"ZIVModeData", PM_TS, &CreateZIV};
   return cls;

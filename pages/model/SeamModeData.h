@@ -31,6 +31,7 @@ class ZIVModeData : public CKeptModeData {
   static constexpr const char* kAttrColumnWidth = "ColumnWidth";
   static constexpr const char* kAttrMarqueeData = "MarqueeData";
   static constexpr const char* kAttrLockSymbol = "LockSymbol";
+  static constexpr const char* kAttrTriggerSource = "TriggerSource";
   // The values of a Mode element without the attribute.
   static constexpr int kDefaultColumn = 1;
   static constexpr int kDefaultUIType = 1;
@@ -73,6 +74,9 @@ class ZIVModeData : public CKeptModeData {
   // Sized to count entries: the widths kept when there are exactly that many, count zeros otherwise.
   void SetColumnWidth(int count);
   void SetColumnWidth(const std::vector<UINT>& widths);
+  // The monitor grid's chosen trigger-source kinds (0, 1), in the order stored.
+  std::vector<int> GetTriggerSource() const;
+  void SetTriggerSource(const std::vector<int>& kinds);
   int GetMarqueeData() const { return GetKeptInt(kAttrMarqueeData, kDefaultMarqueeSpeed); }
   void SetMarqueeData(int speed) { SetKeptInt(kAttrMarqueeData, speed); }
   BOOL IsSymbolLocked() override { return GetKeptInt(kAttrLockSymbol, 0) != 0; }

@@ -49,6 +49,7 @@ constexpr UINT kZIVScrollBarId = 9291;
 constexpr UINT kZIVArrowLeftId = 8068;
 constexpr UINT kZIVArrowRightId = 8069;
 constexpr UINT kZIVGridFirstId = 9270;
+constexpr UINT kZIVMonitorGridId = 9037;
 
 // Data notifications the pane reads besides the quotes: the system status (its payload 100 connected, 101
 // lost), the symbol table, a symbol change (a symbol text at byte 4, a 16-bit change code at byte 196), a list
@@ -88,13 +89,21 @@ constexpr UINT kZIVCmdSpeedLast = 9010;
 constexpr UINT kZIVCmdSortArrival = 9292;
 constexpr UINT kZIVCmdSortByColumn = 9293;
 constexpr UINT kZIVCmdAddToGroup = 9294;
+constexpr UINT kZIVCmdGridTabs = 8426;
+// The monitor grid's column layout modes: from the first scrolling column on (1), ending at the last one (2).
+constexpr int kZIVLayoutFromFirst = 1;
+constexpr int kZIVLayoutToLast = 2;
 
 // Menus and texts.
 constexpr UINT kZIVMenuId = 9001;
 constexpr UINT kIdsZIVViewMatch = 64100;
 constexpr UINT kIdsZIVViewMonitor = 64101;
 constexpr UINT kIdsZIVAddToList = 40031;
-constexpr UINT kIdsZIVTitleButton = 47052;
+// The monitor grid's title button (its own text: 47052 is the print preview's "print setup"), its selection
+// dialog's caption and the message when nothing is chosen in it.
+constexpr UINT kIdsZIVTitleButton = 64128;
+constexpr UINT kIdsZIVSourceCaption = 64125;
+constexpr UINT kIdsZIVSourceEmpty = 64127;
 constexpr UINT kIdsZIVMenuColumns = 64111;
 constexpr UINT kIdsZIVMenuSpeed = 64114;
 constexpr UINT kIdsZIVTitleTrades = 64113;
@@ -112,6 +121,9 @@ constexpr int kZIVClrSelectBack = 54;
 // Geometry: the title strip's extra height over its font, the scroll bar's and arrows' column width.
 constexpr int kZIVTitlePad = 4;
 constexpr int kZIVScrollWidth = 16;
+constexpr int kZIVArrowCell = 16;
+// A header width notice counts the header cell's padding; the settings keep the width without it.
+constexpr int kZIVHeaderPadding = 6;
 // A wheel notch.
 constexpr int kZIVWheelDelta = 120;
 // A data notification's symbol id at byte 0: 19 bytes and its end.

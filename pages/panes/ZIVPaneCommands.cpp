@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "controls/Grid.h"
 #include "data/StockList.h"
 #include "data/StockMgr.h"
 #include "ext/base/KvMessage.h"
@@ -163,10 +164,24 @@ BOOL ZIVPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
       if (m_scroll) m_scroll->SetScrollPos(0, TRUE);
       rows->SetFirstRow(0);
       data->SetSortField(sort);
+      if (IZIVMonitorGrid* grid = GetMonitor()) grid->SortBy(sort);
       RecalcLayout();
       Invalidate(FALSE);
       return TRUE;
     }
+    case kZIVCmdGridColumns:
+    case kZIVCmdGridTabs:
+      if (IZIVMonitorGrid* grid = GetMonitor()) {
+        if (id == kZIVCmdGridColumns) grid->GetMonitorGrid()->SetLayoutMode(kZIVLayoutFromFirst);
+        grid->OnGridCommand(id);
+        RecalcLayout();
+        Invalidate(FALSE);
+      }
+      return TRUE;
+    case kZIVArrowLeftId:
+    case kZIVArrowRightId:
+      ScrollGridColumns(id);
+      return TRUE;
     case kZIVCmdAddToGroup: {
       std::string symbols;
       CKVSymbolListMgr* mgr = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
@@ -389,6 +404,7 @@ void ZIVPaneWnd::ApplySettingsCopy(const ZIVModeData& source) {
   if (sortChanged) {
     if (m_scroll) m_scroll->SetScrollPos(0, TRUE);
     if (auto* rows = dynamic_cast<IZIVMonitorRows*>(m_view.get())) rows->SetFirstRow(0);
+    if (IZIVMonitorGrid* grid = GetMonitor()) grid->SortBy(data->GetSortField());
   }
   if (fontsChanged && m_view) m_view->OnFontsChanged();
   if (speedChanged && m_view) m_view->SetMarqueeSpeed(data->GetMarqueeData());

@@ -23,7 +23,12 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/MouseTracking.h"
+#include "platform/ui/WindowPlacement.h"
+#include "controls/GridConstants.h"
+#include "controls/Grid.h"
 #include "platform/ui/Messages.h"
 
 namespace {
@@ -54,6 +59,10 @@ ZIVPaneWnd::~ZIVPaneWnd() { ReleaseList(); }
 bool ZIVPaneWnd::Register() { return RegisterPaneWndClass(PM_TS, RUNTIME_CLASS(ZIVPaneWnd)); }
 
 ZIVModeData* ZIVPaneWnd::GetZIVModeData() const { return dynamic_cast<ZIVModeData*>(GetModeData(PM_TS)); }
+
+IZIVMonitorGrid* ZIVPaneWnd::GetMonitor() const {
+  return IsMonitor() ? dynamic_cast<IZIVMonitorGrid*>(m_view.get()) : nullptr;
+}
 
 BOOL ZIVPaneWnd::IsMonitor() const {
   ZIVModeData* data = GetZIVModeData();
@@ -155,6 +164,12 @@ void ZIVPaneWnd::BuildView() {
     GetClientRect(&client);
     m_view->CreateView(this, GetViewRect(), m_titleRect, std::clamp(data->GetColumn(), kZIVMinColumns, kZIVMaxColumns));
     m_view->BindList(m_listId);
+    // The leading symbol columns stay; the others scroll from the first after them.
+    if (IZIVMonitorGrid* grid = GetMonitor()) {
+      const int leading = ZIVLeadingColumns(data);
+      grid->GetMonitorGrid()->SetFixedColumnCount(leading);
+      grid->GetMonitorGrid()->SetFirstScrollColumn(leading);
+    }
   }
   RecalcLayout();
   if (id != nullptr) data->AttachListID(*id);
@@ -187,6 +202,7 @@ void ZIVPaneWnd::RecalcLayout() {
   CRect client;
   GetClientRect(&client);
   m_titleRect = CRect();
+  m_titleButton = CRect();
   CFontRef font = GetTitleFont();
   if (data != nullptr && data->GetShowTitle() && font)
     m_titleRect = CRect(client.left, client.top, client.right, client.top + font->GetHeight() + kZIVTitlePad);
@@ -197,6 +213,10 @@ void ZIVPaneWnd::RecalcLayout() {
   CRect area = client;
   if (scroll) area.right = std::max(area.left, area.right - kZIVScrollWidth);
   m_view->MoveView(area, m_titleRect, kMoveRelayout);
+  if (IZIVMonitorGrid* grid = GetMonitor()) {
+    LayOutMonitor(*grid, area, view);
+    return;
+  }
   if (m_scroll) {
     if (scroll) {
       m_scroll->SetColorStyle(m_colors != nullptr ? m_colors->GetActiveStyle() : 0);
@@ -214,9 +234,153 @@ void ZIVPaneWnd::RecalcLayout() {
       if (rows != nullptr) rows->SetFirstRow(0);
     }
   }
-  // The stand-in monitor grid has no scrolling columns: its arrows stay hidden.
   if (m_left) m_left->ShowWindow(SW_HIDE);
   if (m_right) m_right->ShowWindow(SW_HIDE);
+}
+
+void ZIVPaneWnd::LayOutMonitor(IZIVMonitorGrid& grid, const CRect& area, const CRect& view) {
+  ZIVModeData* data = GetZIVModeData();
+  auto* rows = dynamic_cast<IZIVMonitorRows*>(m_view.get());
+  CGrid* cells = grid.GetMonitorGrid();
+  if (data == nullptr || rows == nullptr || cells == nullptr || !m_scroll || !m_left || !m_right) return;
+  CFontRef font = GetTitleFont();
+  if (!m_titleRect.IsRectEmpty() && font) {
+    CDC measure;
+    const int width = static_cast<int>(font->CalcTextSizeCached(&measure, LoadString(kIdsZIVTitleButton)).cx);
+    m_titleButton = CRect(std::max(m_titleRect.left, m_titleRect.right - width), m_titleRect.top, m_titleRect.right,
+                          m_titleRect.top + font->GetHeight() + kZIVTitlePad);
+  }
+  const BOOL arrows = grid.ColumnsOverflow();
+  const CRect header = grid.GetHeaderRect();
+  if (rows->NeedsVScroll(view.Height())) {
+    const int top = view.top + (arrows ? header.Height() : 0);
+    m_scroll->SetColorStyle(m_colors != nullptr ? m_colors->GetActiveStyle() : 0);
+    m_scroll->MoveWindow(area.right, top, kZIVScrollWidth, std::max(0, view.bottom - top), TRUE);
+    m_scroll->ShowWindow(SW_SHOW);
+    const int visible = rows->GetVisibleRows(view.Height());
+    const int last = rows->GetLastRow();
+    if (last + 1 <= visible) {
+      m_scroll->SetScrollRange(0, 0, FALSE);
+      m_scroll->SetScrollPos(0, TRUE);
+      rows->SetFirstRow(0);
+    } else {
+      // The position stays as far as the last page stays full.
+      const int position = std::clamp(rows->GetFirstRow(), 0, last + 1 - visible);
+      m_scroll->SetScrollRange(0, last, FALSE);
+      m_scroll->SetPageSize(visible, FALSE);
+      m_scroll->SetScrollPos(position, TRUE);
+      rows->SetFirstRow(position);
+    }
+  } else {
+    m_scroll->ShowWindow(SW_HIDE);
+    rows->SetFirstRow(0);
+  }
+  const int leading = ZIVLeadingColumns(data);
+  if (arrows) {
+    // A 16-pixel cell at the right end of the grid header: the left arrow above, the right one below.
+    const int right = area.right;
+    const int half = header.Height() / 2;
+    m_left->MoveWindow(right - kZIVArrowCell, view.top + header.top, kZIVArrowCell, half, TRUE);
+    m_right->MoveWindow(right - kZIVArrowCell, view.top + header.top + half, kZIVArrowCell, header.Height() - half,
+                        TRUE);
+    m_left->ShowWindow(SW_SHOW);
+    m_right->ShowWindow(SW_SHOW);
+    // The arrows lie over the grid's header, which was made after them.
+    RaiseChildWindow(m_left->GetSafeHwnd());
+    RaiseChildWindow(m_right->GetSafeHwnd());
+    m_left->EnableWindow(data->GetFirstCol() > 0 ? TRUE : FALSE);
+    UpdateArrows();
+  } else {
+    cells->SetFirstScrollColumn(leading);
+    m_left->ShowWindow(SW_HIDE);
+    m_right->ShowWindow(SW_HIDE);
+  }
+  grid.FinishLayout();
+}
+
+void ZIVPaneWnd::UpdateArrows() {
+  IZIVMonitorGrid* grid = GetMonitor();
+  if (grid == nullptr || !m_left || !m_right) return;
+  m_left->EnableWindow(FALSE);
+  m_right->EnableWindow(FALSE);
+  CGrid* cells = grid->GetMonitorGrid();
+  if (cells == nullptr || cells->GetFixedColumnCount() < 1) return;
+  const int first = cells->GetFirstScrollColumn();
+  CGridColumn info;
+  if (!cells->GetColumnInfo(first, &info)) return;
+  int right = info.rect.right;
+  for (int column = first + 1; column < cells->GetColumnCount(); ++column) {
+    CGridColumn next;
+    if (cells->IsColumnShown(column) && cells->GetColumnInfo(column, &next)) right += next.width;
+  }
+  CRect client;
+  cells->GetClientRect(&client);
+  if (right > client.Width() && first + 1 < cells->GetColumnCount()) m_right->EnableWindow(TRUE);
+  // Shown at its full width: its place on the grid is as wide as the column.
+  const bool whole = info.rect.Width() == info.width;
+  if (!(first == ZIVLeadingColumns(GetZIVModeData()) && whole)) m_left->EnableWindow(TRUE);
+  m_left->Invalidate(FALSE);
+  m_right->Invalidate(FALSE);
+}
+
+void ZIVPaneWnd::ScrollGridColumns(UINT id) {
+  ZIVModeData* data = GetZIVModeData();
+  IZIVMonitorGrid* grid = GetMonitor();
+  if (data == nullptr || grid == nullptr) return;
+  CGrid* cells = grid->GetMonitorGrid();
+  const bool left = id == kZIVArrowLeftId;
+  cells->SetLayoutMode(left ? kZIVLayoutFromFirst : kZIVLayoutToLast);
+  cells->ScrollColumns(left ? ID_GRID_SCROLL_LEFT : ID_GRID_SCROLL_RIGHT);
+  RecalcLayout();
+  data->SetFirstCol(cells->GetFirstScrollColumn());
+  UpdateArrows();
+  SetModified(2, TRUE, FALSE);
+  Invalidate(FALSE);
+}
+
+BOOL ZIVPaneWnd::OnGridNotify(WPARAM kind, const NMHDR* header) {
+  IZIVMonitorGrid* grid = GetMonitor();
+  if (grid == nullptr || header == nullptr || header->hwndFrom != grid->GetMonitorGrid()->GetSafeHwnd()) return FALSE;
+  if (kind != GRID_NOTIFY_RESIZE_STATE && kind != GRID_NOTIFY_COLUMN_WIDTH && kind != GRID_NOTIFY_BORDER_DBLCLK)
+    return FALSE;
+  // The column comes in the notice's code, the width in its identifier.
+  grid->OnHeaderNotify(static_cast<UINT>(kind), static_cast<int>(header->code), static_cast<int>(header->idFrom));
+  if (kind != GRID_NOTIFY_RESIZE_STATE) RecalcLayout();
+  return TRUE;
+}
+
+void ZIVPaneWnd::OnMouseMove(UINT flags, CPoint point) {
+  TRACKMOUSEEVENT track{};
+  track.cbSize = sizeof(track);
+  track.dwFlags = TME_LEAVE;
+  track.hwndTrack = GetSafeHwnd();
+  TrackMouseEvent(&track);
+  ZIVModeData* data = GetZIVModeData();
+  IZIVMonitorGrid* grid = GetMonitor();
+  if (grid != nullptr && data != nullptr && data->GetShowTitle() && !m_titleButton.IsRectEmpty()) {
+    const BOOL inside = m_titleButton.PtInRect(point);
+    ::SetCursor(::LoadCursor(nullptr, inside ? IDC_HAND : IDC_ARROW));
+    if (grid->SetTitleButtonHover(inside)) InvalidateRect(&m_titleButton, FALSE);
+  }
+  CPaneWnd::OnMouseMove(flags, point);
+}
+
+void ZIVPaneWnd::OnLButtonDown(UINT flags, CPoint point) {
+  ZIVModeData* data = GetZIVModeData();
+  IZIVMonitorGrid* grid = GetMonitor();
+  if (grid != nullptr && data != nullptr && data->GetShowTitle() && m_titleButton.PtInRect(point) &&
+      grid->OnTitleButtonClick() == 1) {
+    // The choice changes what the grid shows: it starts again from its first row.
+    if (auto* rows = dynamic_cast<IZIVMonitorRows*>(m_view.get())) rows->SetFirstRow(0);
+    SetModified(2, TRUE, FALSE);
+    RebuildOnDemand();
+    if (m_scroll) {
+      m_scroll->SetScrollRange(0, 0, FALSE);
+      m_scroll->SetScrollPos(0, TRUE);
+    }
+    Invalidate(FALSE);
+  }
+  CPaneWnd::OnLButtonDown(flags, point);
 }
 
 void ZIVPaneWnd::SetScrollRange(int maximum, int position, int page) {
@@ -236,6 +400,7 @@ void ZIVPaneWnd::OnDraw(CDC* dc) {
   CRect title = m_titleRect;
   title.left += 1;
   m_view->DrawTitle(dc, title, GetTitleFont());
+  if (IZIVMonitorGrid* grid = GetMonitor()) grid->DrawTitleButton(dc, GetTitleFont(), m_titleButton);
 }
 
 void ZIVPaneWnd::PrintContent(CDC* dc, int scale) {
@@ -248,7 +413,17 @@ void ZIVPaneWnd::PrintContent(CDC* dc, int scale) {
 void ZIVPaneWnd::OnSize(UINT type, int cx, int cy) {
   CPaneWnd::OnSize(type, cx, cy);
   if (type == SIZE_MINIMIZED || cx == 0 || cy == 0 || !m_view) return;
+  // The grid takes its new width first: whether its columns fit is a question of that width.
   RecalcLayout();
+  IZIVMonitorGrid* grid = GetMonitor();
+  if (grid != nullptr && !grid->ColumnsOverflow()) {
+    // Every column fits: the scrolling columns start right after the symbol columns again.
+    const int leading = ZIVLeadingColumns(GetZIVModeData());
+    grid->GetMonitorGrid()->SetLayoutMode(kZIVLayoutFromFirst);
+    grid->GetMonitorGrid()->SetFirstScrollColumn(leading);
+    GetZIVModeData()->SetFirstCol(leading);
+    RecalcLayout();
+  }
   Invalidate(FALSE);
 }
 
@@ -457,6 +632,9 @@ LRESULT ZIVPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_MOUSELEAVE:
       return 1;
+    case WM_NOTIFY:
+      OnGridNotify(wParam, reinterpret_cast<const NMHDR*>(lParam));
+      return CPaneWnd::WindowProc(message, wParam, lParam);
     default:
       return CPaneWnd::WindowProc(message, wParam, lParam);
   }

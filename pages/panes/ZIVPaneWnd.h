@@ -21,6 +21,7 @@ class CColorSet;
 class CFlatScrollbar;
 class CStockKey;
 class CStockList;
+class IZIVMonitorGrid;
 class IZRRTMonitortUI;
 class ZIVArrowButton;
 class ZIVModeData;
@@ -55,6 +56,11 @@ class ZIVPaneWnd : public CPaneWnd {
 
   // ---- State for the frame and tests ----
   IZRRTMonitortUI* GetView() const { return m_view.get(); }
+  // The monitor grid's own operations (null unless the view is a monitor grid).
+  IZIVMonitorGrid* GetMonitor() const;
+  const CRect& GetTitleButtonRect() const { return m_titleButton; }
+  ZIVArrowButton* GetArrow(BOOL right) const { return right ? m_right.get() : m_left.get(); }
+  CFlatScrollbar* GetScrollBar() const { return m_scroll.get(); }
   const std::string& GetPickedSymbol() const { return m_pickedSymbol; }
   const std::vector<std::string>& GetListSymbols() const { return m_listSymbols; }
   BOOL IsQuotesSubscribed() const { return m_subscribed; }
@@ -91,6 +97,8 @@ class ZIVPaneWnd : public CPaneWnd {
   void OnSize(UINT type, int cx, int cy) override;
   BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
 
  private:
   BOOL IsMonitor() const;
@@ -104,6 +112,13 @@ class ZIVPaneWnd : public CPaneWnd {
   LRESULT OnKvsNotify(WPARAM wParam, LPARAM lParam);
   LRESULT OnPaneListID(const CListID* id);
   void OnVScroll(int code, int position);
+  // The monitor grid's part of the layout: the title button, the scroll bar and the column arrows.
+  void LayOutMonitor(IZIVMonitorGrid& grid, const CRect& area, const CRect& view);
+  void UpdateArrows();
+  // Commands 8068 and 8069: the grid's columns one to the left or the right.
+  void ScrollGridColumns(UINT id);
+  // The header notices of the monitor grid; FALSE for any other notice.
+  BOOL OnGridNotify(WPARAM kind, const NMHDR* header);
   void EditSettings();
   void SetColumns(int columns);
   void SetSpeed(UINT command);
@@ -129,6 +144,7 @@ class ZIVPaneWnd : public CPaneWnd {
   std::map<int, std::string> m_changeTexts;
   BOOL m_closing = FALSE;
   CRect m_titleRect;
+  CRect m_titleButton;
   std::vector<std::string> m_listSymbols;
   CListID m_listId;
   int m_builds = 0;

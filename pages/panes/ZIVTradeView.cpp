@@ -14,6 +14,7 @@
 #include "pages/model/SeamModeData.h"
 #include "pages/panes/ZIVColumns.h"
 #include "pages/panes/ZIVConstants.h"
+#include "pages/panes/ZIVMonitorView.h"
 #include "pages/panes/ZIVPaneWnd.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
@@ -37,7 +38,7 @@ constexpr int kDigitFont = kFontKindDigit;
 
 // The stand-in under the three view names; a real class registered first keeps its name.
 const CRuntimeClass kStandIns[] = {
-    {kZIVViewMonitor, &CZIVTradeView::CreateNewObject, &CObject::GetThisClass},
+    {kZIVViewMonitor, &CZIVMonitorView::CreateNewObject, &CObject::GetThisClass},
     {kZIVViewMatchGrids, &CZIVTradeView::CreateNewObject, &CObject::GetThisClass},
     {kZIVViewMarquee, &CZIVTradeView::CreateNewObject, &CObject::GetThisClass},
 };
@@ -55,7 +56,9 @@ bool IsTextColumn(int code) { return code == kZIVCodeSymbolID || code == kZIVCod
 // ---- the grids ------------------------------------------------------------------------------------------------
 
 int CZIVTradeGrid::TradeOfRow(int row) {
-  const int trade = m_view->GetFirstRow() + m_index * m_view->RowsPerGrid() + row;
+  const int position = m_view->GetFirstRow() + m_index * m_view->RowsPerGrid() + row;
+  if (position < 0 || position >= m_view->GetRowCount()) return -1;
+  const int trade = m_view->TradeAt(position);
   return trade >= 0 && trade < static_cast<int>(m_view->GetTrades().size()) ? trade : -1;
 }
 
@@ -175,6 +178,7 @@ void CZIVTradeView::DestroyView() {
     if (grid->GetSafeHwnd() != nullptr) grid->DestroyWindow();
   m_grids.clear();
   m_trades.clear();
+  ++m_version;
   m_lastVolume.clear();
   m_selected = -1;
   m_firstRow = 0;
@@ -237,6 +241,7 @@ void CZIVTradeView::LayOut(const CRect& view) {
 
 void CZIVTradeView::BindList(const CListID&) {
   m_trades.clear();
+  ++m_version;
   m_lastVolume.clear();
   m_selected = -1;
   m_firstRow = 0;
@@ -291,6 +296,7 @@ BOOL CZIVTradeView::TakeTrade(const std::string& symbol, int entry, BOOL seed) {
   if (seen != m_lastVolume.end() && seen->second == volume) return FALSE;
   m_lastVolume[symbol] = volume;
   Trade trade = MakeTrade(symbol, entry, *key);
+  ++m_version;
   if (seed) {
     m_trades.push_back(std::move(trade));
   } else {
@@ -323,6 +329,13 @@ BOOL CZIVTradeView::NeedsVScroll(int height) { return GetVisibleRows(height) <= 
 
 int CZIVTradeView::GetVisibleRows(int height) {
   return m_grids.empty() ? 0 : m_grids.front()->GetVisibleRowCount(height);
+}
+
+std::string CZIVTradeView::GetRowSymbol(int row) {
+  if (row < 0 || row >= GetRowCount()) return std::string();
+  const int trade = TradeAt(row);
+  return trade >= 0 && trade < static_cast<int>(m_trades.size()) ? m_trades[static_cast<size_t>(trade)].symbol
+                                                                  : std::string();
 }
 
 void CZIVTradeView::SetFirstRow(int row) {

@@ -72,10 +72,15 @@ class CZIVTradeView : public CObject, public IZRRTMonitortUI, public IZIVMonitor
 
   // The rows against the pane's scroll bar (one grid: the monitor grid's; several: the first grid's).
   BOOL NeedsVScroll(int height) override;
-  int GetLastRow() override { return static_cast<int>(m_trades.size()) - 1; }
+  int GetLastRow() override { return GetRowCount() - 1; }
   int GetVisibleRows(int height) override;
   int GetFirstRow() override { return m_firstRow; }
   void SetFirstRow(int row) override;
+  std::string GetRowSymbol(int row) override;
+
+  // The rows in display order: how many, and the trade a row position shows (arrival order here).
+  virtual int GetRowCount() { return static_cast<int>(m_trades.size()); }
+  virtual int TradeAt(int position) { return position; }
 
   // ---- What the grids and tests read ----
   ZIVPaneWnd* GetPane() const { return m_pane; }
@@ -94,7 +99,10 @@ class CZIVTradeView : public CObject, public IZRRTMonitortUI, public IZIVMonitor
   // Repaints the grids (not while frozen); the pane's repaint of a busy frame comes here once.
   void Repaint();
 
- private:
+ protected:
+  // Counts every change of the trades, so a view that orders them knows when to order them again.
+  int GetTradesVersion() const { return m_version; }
+
   void BuildColumns();
   void LayOut(const CRect& view);
   // Takes a trade of a list symbol when its day volume changed; TRUE when it did.
@@ -111,4 +119,5 @@ class CZIVTradeView : public CObject, public IZRRTMonitortUI, public IZIVMonitor
   int m_firstRow = 0;
   int m_speed = 3;
   BOOL m_frozen = FALSE;
+  int m_version = 0;
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/Rect.h"
 
 class CDC;
+class CGrid;
 class CListID;
 class ZIVPaneWnd;
 
@@ -56,4 +57,35 @@ class IZIVMonitorRows {
   virtual int GetVisibleRows(int height) = 0;
   virtual int GetFirstRow() = 0;
   virtual void SetFirstRow(int row) = 0;
+  // The symbol row r shows (counted from the grid's first row of all, not its first visible one); empty past
+  // the last row.
+  virtual std::string GetRowSymbol(int row) = 0;
+};
+
+// What the pane asks of the monitor grid for its title button, its scrolling columns, its sort and its header
+// notices, besides its rows.
+class IZIVMonitorGrid {
+ public:
+  virtual ~IZIVMonitorGrid() = default;
+  // The grid window: the pane sets its layout mode, its fixed columns and its first scrolling column.
+  virtual CGrid* GetMonitorGrid() = 0;
+  // Whether the grid's columns need more than its width (the pane shows the column arrows).
+  virtual BOOL ColumnsOverflow() = 0;
+  // The header's rectangle in the grid's client coordinates.
+  virtual CRect GetHeaderRect() = 0;
+  // Shows the rows in the order of a sort field (0 arrival, 1 by symbol).
+  virtual void SortBy(int sortField) = 0;
+  // The grid's layout after the pane placed it, and its repaint.
+  virtual void FinishLayout() = 0;
+  // The title button: drawn in its hover state; a hover change (TRUE when it changed); a click, 1 when the
+  // grid took it (the user confirmed the grid's selection dialog).
+  virtual void DrawTitleButton(CDC* dc, const CFontRef& font, const CRect& rect) = 0;
+  virtual BOOL SetTitleButtonHover(BOOL hover) = 0;
+  virtual BOOL IsTitleButtonHover() const = 0;
+  virtual int OnTitleButtonClick() = 0;
+  // Commands the pane passes on: 8007 (the column widths fitted to their texts) and 8426 (the grid's tabs).
+  virtual void OnGridCommand(UINT id) = 0;
+  // The grid's header notices: a column resize begun (8064), a column's new width (8066), a column border
+  // double-clicked (8067).
+  virtual void OnHeaderNotify(UINT kind, int column, int width) = 0;
 };

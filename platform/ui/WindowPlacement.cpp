@@ -98,6 +98,13 @@ BOOL BringWindowToTop(HWND hwnd) {
   return TRUE;
 }
 
+BOOL RaiseChildWindow(HWND hwnd) {
+  QWidget* widget = ScreenWidget(hwnd);
+  if (widget == nullptr || widget->isWindow()) return FALSE;
+  widget->raise();
+  return TRUE;
+}
+
 std::vector<HWND> GetChildWindows(HWND hwnd) {
   std::vector<HWND> kids;
   CWnd* wnd = CWnd::FromHandle(hwnd);

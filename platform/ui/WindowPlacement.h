@@ -40,6 +40,9 @@ BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF key, BYTE alpha, DWORD flags
 BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* key, BYTE* alpha, DWORD* flags);
 // Raises a top-level window above its siblings; FALSE for a gone or message-only window.
 BOOL BringWindowToTop(HWND hwnd);
+// Puts a child window above its sibling windows (a control that lies over another child, such as a button over
+// a grid's header); FALSE for a top-level window or no window.
+BOOL RaiseChildWindow(HWND hwnd);
 
 // This program's windows of a window class (compared without regard to case), oldest first, as EnumWindows
 // and GetClassName would find them.

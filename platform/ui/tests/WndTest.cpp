@@ -14,6 +14,7 @@
 #include "platform/ui/Monitors.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/WndInternal.h"
 #include "platform/ui/testing/RecordingWnd.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
@@ -374,4 +375,24 @@ TEST(WndTest, InvalidatedRectanglesReachTheObserverNormalisedAndEmptyOnesDoNot) 
   EXPECT_EQ(seen[0].first, top.GetSafeHwnd());
   EXPECT_EQ(seen[0].second, CRect(10, 5, 30, 20));
   EXPECT_EQ(seen[1].second, client);
+}
+
+// A child made first lies under a later sibling that covers it, until it is raised; a top-level window is not a
+// child to raise.
+TEST(WndTest, ARaisedChildLiesAboveTheSiblingMadeAfterIt) {
+  CWnd parent;
+  ASSERT_TRUE(parent.Create("Parent", "", WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+  CWnd under;
+  CWnd over;
+  ASSERT_TRUE(under.Create("", "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 60, 40), &parent, 1));
+  ASSERT_TRUE(over.Create("", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &parent, 2));
+  QWidget* surface = wndlayer::WidgetOf(&parent);
+  ASSERT_NE(surface, nullptr);
+  const QPoint middle(30, 20);
+  EXPECT_EQ(surface->childAt(middle), wndlayer::WidgetOf(&over));
+  EXPECT_TRUE(RaiseChildWindow(under.GetSafeHwnd()));
+  EXPECT_EQ(surface->childAt(middle), wndlayer::WidgetOf(&under));
+  EXPECT_FALSE(RaiseChildWindow(parent.GetSafeHwnd()));
+  EXPECT_FALSE(RaiseChildWindow(nullptr));
+  parent.DestroyWindow();
 }

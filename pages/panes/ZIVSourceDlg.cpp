@@ -1,0 +1,63 @@
+#include "pages/panes/ZIVSourceDlg.h"
+
+#include <algorithm>
+
+#include "config/ZRTriggerAuth.h"
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
+#include "pages/panes/ZIVConstants.h"
+#include "platform/ui/DlgConstants.h"
+#include "platform/ui/DlgControls.h"
+
+namespace {
+
+constexpr UINT kSourceDialogId = 26080;
+constexpr UINT kIdsOk = 37148;
+constexpr UINT kIdsCancel = 37149;
+constexpr int kRowHeight = 28;
+constexpr int kDialogWidth = 260;
+
+bool Has(const std::vector<int>& kinds, int kind) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
+
+}  // namespace
+
+CZIVSourceDlg::CZIVSourceDlg(CWnd* parent, const std::vector<int>& allowed, const std::vector<int>& chosen)
+    : CDialog(kSourceDialogId, parent), m_allowed(allowed), m_chosen(chosen) {}
+
+void CZIVSourceDlg::BuildTemplate(CDialogTemplate& tpl) {
+  const int buttons = 12 + kKinds * kRowHeight + 8;
+  tpl.Caption(LoadString(kIdsZIVSourceCaption)).Size(kDialogWidth, buttons + 40);
+  for (int kind = 0; kind < kKinds; ++kind)
+    tpl.CheckBox(kFirstKindId + kind, CZRTriggerAuth::GetKindName(kind),
+                 CRect(12, 12 + kind * kRowHeight, kDialogWidth - 12, 12 + kind * kRowHeight + 24));
+  tpl.Button(IDOK, LoadString(kIdsOk), CRect(kDialogWidth - 188, buttons, kDialogWidth - 104, buttons + 26),
+             BS_DEFPUSHBUTTON);
+  tpl.Button(IDCANCEL, LoadString(kIdsCancel), CRect(kDialogWidth - 96, buttons, kDialogWidth - 12, buttons + 26));
+}
+
+BOOL CZIVSourceDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  for (int kind = 0; kind < kKinds; ++kind) {
+    auto* box = GetDlgItemAs<CButton>(kFirstKindId + kind);
+    if (box == nullptr) continue;
+    const bool allowed = Has(m_allowed, kind);
+    box->EnableWindow(allowed ? TRUE : FALSE);
+    box->SetCheck(allowed && Has(m_chosen, kind) ? 1 : 0);
+  }
+  return TRUE;
+}
+
+void CZIVSourceDlg::OnOK() {
+  std::vector<int> chosen;
+  for (int kind = 0; kind < kKinds; ++kind) {
+    auto* box = GetDlgItemAs<CButton>(kFirstKindId + kind);
+    if (box != nullptr && box->GetCheck() != 0 && Has(m_allowed, kind)) chosen.push_back(kind);
+  }
+  if (chosen.empty()) {
+    // Nothing ticked: the user is told and the dialog stays.
+    kvShowMessageStr(GetSafeHwnd(), LoadString(kIdsZIVSourceEmpty), MB_OK);
+    return;
+  }
+  m_chosen = chosen;
+  CDialog::OnOK();
+}
