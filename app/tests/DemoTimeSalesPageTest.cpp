@@ -11,7 +11,11 @@
 #include "pages/model/SeamModeData.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/ZIVPaneWnd.h"
+#include "pages/panes/ZIVArrowButton.h"
+#include "pages/panes/ZIVConstants.h"
 #include "pages/panes/ZIVTradeView.h"
+#include "pages/panes/ZIVViewInterface.h"
+#include "controls/Grid.h"
 #include "platform/ui/Screenshot.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/PictureFolder.h"
@@ -65,4 +69,27 @@ TEST(DemoTimeSalesPageTest, Page511ShowsTheDemoListsTradesAsTheyArrive) {
   EXPECT_GT(symbols.size(), 2u);
   page->UpdateWindow();
   EXPECT_TRUE(RenderToPng(page, (PictureFolder() / "ts-pane.png").string()));
+
+  // The settings sheet's OK with the monitor grid and more fields than the frame is wide: the symbol columns
+  // stay, the others scroll under the column arrows; the title strip ends in the title button.
+  ZIVModeData monitor;
+  monitor.Copy(*data);
+  monitor.SetUIType(1);
+  monitor.SetAlertCheckField({"2", "3", "4", "5", "6", "7", "8", "9", "10", "11"});
+  pane->ApplySettingsCopy(monitor);
+  IZIVMonitorGrid* grid = pane->GetMonitor();
+  ASSERT_NE(grid, nullptr) << "the view under the monitor grid's name";
+  auto* rows = dynamic_cast<IZIVMonitorRows*>(pane->GetView());
+  ASSERT_NE(rows, nullptr);
+  market.Run(kTradeSteps / 4, kTradeStepMs);
+  EXPECT_GE(rows->GetLastRow(), 5) << "the monitor grid lists the trades that came";
+  EXPECT_TRUE(grid->ColumnsOverflow());
+  EXPECT_TRUE(pane->GetArrow(TRUE)->IsWindowVisible());
+  EXPECT_TRUE(pane->GetArrow(TRUE)->IsWindowEnabled());
+  EXPECT_FALSE(pane->GetTitleButtonRect().IsRectEmpty());
+  pane->SendMessage(WM_COMMAND, kZIVArrowRightId, 0);
+  EXPECT_GT(grid->GetMonitorGrid()->GetFirstScrollColumn(), 2);
+  EXPECT_TRUE(pane->GetArrow(FALSE)->IsWindowEnabled());
+  page->UpdateWindow();
+  EXPECT_TRUE(RenderToPng(page, (PictureFolder() / "ts-monitor.png").string()));
 }

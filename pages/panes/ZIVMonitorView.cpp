@@ -170,7 +170,7 @@ void CZIVMonitorView::DrawTitleButton(CDC* dc, const CFontRef& font, const CRect
   if (dc == nullptr || !font || colors == nullptr || rect.IsRectEmpty()) return;
   CFont* old = dc->SelectObject(&font->GetFont());
   dc->SetBkMode(TRANSPARENT);
-  const COLORREF colour = colors->GetColor(m_hover ? kZIVClrUp : kZIVClrHeaderText);
+  const COLORREF colour = colors->GetColor(m_hover ? kZIVClrUp : kZIVClrText);
   dc->SetTextColor(colour);
   CRect text = rect;
   dc->DrawText(LoadString(kIdsZIVTitleButton), text, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);

@@ -217,23 +217,8 @@ void ZIVPaneWnd::RecalcLayout() {
     LayOutMonitor(*grid, area, view);
     return;
   }
-  if (m_scroll) {
-    if (scroll) {
-      m_scroll->SetColorStyle(m_colors != nullptr ? m_colors->GetActiveStyle() : 0);
-      m_scroll->MoveWindow(area.right, view.top, kZIVScrollWidth, view.Height(), TRUE);
-      m_scroll->ShowWindow(SW_SHOW);
-      const int visible = rows->GetVisibleRows(view.Height());
-      const int last = rows->GetLastRow();
-      const int position = std::clamp(rows->GetFirstRow(), 0, std::max(0, last + 1 - visible));
-      m_scroll->SetScrollRange(0, last, FALSE);
-      m_scroll->SetPageSize(visible, FALSE);
-      m_scroll->SetScrollPos(position, TRUE);
-      rows->SetFirstRow(position);
-    } else {
-      m_scroll->ShowWindow(SW_HIDE);
-      if (rows != nullptr) rows->SetFirstRow(0);
-    }
-  }
+  // The other views page themselves: no scroll bar, no column arrows.
+  if (m_scroll) m_scroll->ShowWindow(SW_HIDE);
   if (m_left) m_left->ShowWindow(SW_HIDE);
   if (m_right) m_right->ShowWindow(SW_HIDE);
 }
