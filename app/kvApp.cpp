@@ -62,6 +62,7 @@
 #include "controls/MatchReportSymbols.h"
 #include "trade/matchreport/MatchReportBarWnd.h"
 #include "trade/matchreport/MatchReportMarqueeGrid.h"
+#include "pages/model/MatchReportAccounts.h"
 #include "trade/matchreport/MatchReportPaneWnd.h"
 #include "data/AppHooks.h"
 #include "data/MarketFeed.h"
@@ -685,6 +686,8 @@ void CkvApp::InstallModelHooks() {
   SetMatchReportSymbolHooks(std::move(matchSymbols));
   // The match-report pane (mode 14) takes its row; it is offered while the login has an order-return service.
   CMatchReportPaneWnd::Register();
+  // MatchReport.xml keeps the fills pane's accounts of a system page set.
+  InstallMatchReportFile();
   // The main frames' fills report bars make their window by this class.
   REGISTER_RUNTIME_CLASS(CMatchReportBarWnd);
   SetTradeLoginStateSource([] {

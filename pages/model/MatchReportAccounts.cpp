@@ -1,7 +1,11 @@
 #include "pages/model/MatchReportAccounts.h"
 
+#include <pugixml.hpp>
+
+#include "config/Config.h"
 #include "data/StockMgr.h"
 #include "ext/base/AttrSetHelper.h"
+#include "ext/base/XmlAttrSet.h"
 
 namespace {
 constexpr const char* kAccountsAttrBid = "BID";
@@ -67,6 +71,23 @@ void SaveBidAccounts(const std::vector<std::string>& list, CAttrSetHelper& helpe
   if (!AddBidPrefix(bid, copy)) bid.clear();
   helper.SetAttr(kAccountsAttrBid, bid);
   helper.SetAttr(kAccountsAttrAccounts, copy);
+}
+
+void InstallMatchReportFile() {
+  CConfig::MatchReportHandler handler;
+  handler.read = [](const pugi::xml_node& root, std::string& bid, std::vector<std::string>& accounts) {
+    AttrSetPtr set = CXmlAttrSet::CreatePtr(root, false);
+    const CAttrSetHelper helper(set.get());
+    LoadBidAccounts(bid, accounts, helper, nullptr);
+    return true;
+  };
+  handler.write = [](pugi::xml_node& root, const std::vector<std::string>& accounts) {
+    AttrSetPtr set = CXmlAttrSet::CreatePtr(root, false);
+    CAttrSetHelper helper(set.get());
+    SaveBidAccounts(accounts, helper);
+    return true;
+  };
+  CConfig::SetMatchReportHandler(std::move(handler));
 }
 
 BOOL GetAccountsForBid(const std::string& storedBid, const std::vector<std::string>& accounts,

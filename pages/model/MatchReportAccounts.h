@@ -34,5 +34,8 @@ void SaveBidAccounts(const std::vector<std::string>& list, CAttrSetHelper& helpe
 // The accounts to show: the list when the current BID cannot be read or is the stored one, else none.
 BOOL GetAccountsForBid(const std::string& storedBid, const std::vector<std::string>& accounts,
                        std::vector<std::string>& out);
+// Start-up: MatchReport.xml of the user data folder keeps "BID" and "Accounts" on its root as the settings do
+// (CConfig::LoadMatchReport and SaveMatchReport read and write it through these functions).
+void InstallMatchReportFile();
 // The display types to subscribe: an empty list becomes {1, 2} (the stored list changes).
 void FillDefaultDisTypes(std::vector<UINT>& types);

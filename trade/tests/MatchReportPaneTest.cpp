@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,9 @@
 #include "trade/matchreport/MatchReportMarquee.h"
 #include "trade/matchreport/MatchReportMarqueeGrid.h"
 #include "trade/matchreport/MatchReportPaneWnd.h"
+#include "config/Config.h"
+#include "pages/model/MatchReportAccounts.h"
+#include "testsupport/ScopedBaseFolder.h"
 
 namespace {
 
@@ -76,9 +82,10 @@ class MatchReportPaneTest : public PageWindowTestBase {
   }
 
   // A page of one frame per account list, each a match-report pane.
-  void OpenPanes(const std::vector<std::vector<std::string>>& accounts, int showType = 0) {
+  void OpenPanes(const std::vector<std::vector<std::string>>& accounts, int showType = 0, bool system = false) {
     std::vector<std::vector<int>> frames(accounts.size(), std::vector<int>{PM_MATCHREPORT});
-    Open(frames, [&](CMultiPageData&, CPageData& pageData) {
+    Open(frames, [&](CMultiPageData& pageSet, CPageData& pageData) {
+      pageSet.SetSystem(system ? TRUE : FALSE);
       for (std::size_t i = 0; i < accounts.size(); ++i) {
         auto* data = dynamic_cast<CMatchReportModeData*>(
             pageData.GetFrame(static_cast<int>(i))->GetPanes()[0]->GetModeData(PM_MATCHREPORT));
@@ -324,6 +331,51 @@ TEST_F(MatchReportPaneTest, TheMarqueeShowsTheAcceptedRecordsInsteadOfTheGridAnd
   pane->SendMessage(WM_COMMAND, 9225, 0);
   EXPECT_FALSE(window->IsWindowVisible());
   EXPECT_TRUE(pane->GetGrid()->IsWindowVisible());
+}
+
+// A system page set keeps its fills pane's accounts in MatchReport.xml: read at the start (a file that does not
+// read leaves the page's own), written when the settings change the accounts.
+TEST_F(MatchReportPaneTest, ASystemPageSetReadsAndWritesItsAccountsInMatchReportXml) {
+  ScopedBaseFolder base;
+  TempFolder install{"matchreport-file"};
+  ASSERT_TRUE(CConfig::SetBaseFolder(install.Path()));
+  InstallMatchReportFile();
+  const std::string path = CConfig::GetMatchReportPath();
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  const struct {
+    const char* file;
+    std::vector<std::string> accounts;
+  } rows[] = {
+      {"<?xml version=\"1.0\"?><Page BID=\"VK01\" Accounts=\"VK011111111,VK012222222\"/>", {"1111111", "2222222"}},
+      {"<Page BID=", {"1234567"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.file);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << row.file;
+    OpenPanes({{"1234567"}}, 0, true);
+    CMatchReportPaneWnd* pane = Pane(0);
+    ASSERT_NE(pane, nullptr);
+    std::vector<std::string> accounts;
+    ASSERT_TRUE(pane->GetMatchReportModeData()->GetAccounts(&accounts));
+    EXPECT_EQ(accounts, row.accounts);
+    EXPECT_EQ(stockMgr.GetReportSubscriptionCount("RPT1", row.accounts[0]), 1);
+    page->DestroyWindow();
+  }
+  OpenPanes({{"1234567"}}, 0, true);
+  CMatchReportModeData changed;
+  changed.Copy(*Pane(0)->GetMatchReportModeData());
+  std::vector<std::string> two = {"1234567", "7654321"};
+  changed.SetAccounts(&two);
+  Pane(0)->ApplySettingsCopy(changed);
+  std::string broker;
+  std::vector<std::string> stored;
+  ASSERT_TRUE(CConfig::LoadMatchReport(broker, stored));
+  EXPECT_EQ(broker, "VK01");
+  EXPECT_EQ(stored, two);
+  std::ifstream in(path);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("VK011234567,VK017654321"), std::string::npos) << text;
+  CConfig::SetMatchReportHandler({});
 }
 
 }  // namespace
