@@ -33,6 +33,7 @@
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
 #include "trade/matchreport/MatchReportGrid.h"
+#include "trade/matchreport/MatchReportMarquee.h"
 #include "trade/matchreport/MatchReportPaneWnd.h"
 #include "trade/matchreport/MatchReportViewConstants.h"
 
@@ -101,6 +102,18 @@ TEST(MatchReportEndToEndTest, AnOrderFilledByTheMarketReachesTheFillsPaneAsItsOr
   ASSERT_TRUE(PumpMessagesUntil([&] { return grid->GetItems().GetSize() == lines; }, kDemoWaitMs))
       << "the records again, " << grid->GetItems().GetSize() << " of " << lines;
   EXPECT_TRUE(sawKinds());
+
+  // The marquee view (9226) shows the same records over the whole pane; 9225 brings the grid back.
+  IMatchReportMarquee* marquee = pane->GetMarquee();
+  ASSERT_NE(marquee, nullptr);
+  pane->SendMessage(WM_COMMAND, 9226, 0);
+  EXPECT_TRUE(marquee->GetMarqueeWnd()->IsWindowVisible());
+  EXPECT_FALSE(grid->IsWindowVisible());
+  EXPECT_EQ(marquee->GetItemCount(), grid->GetItems().GetSize());
+  pane->UpdateWindow();
+  EXPECT_TRUE(RenderToPng(program.MainFrame(0), (PictureFolder() / "fills-marquee.png").string()));
+  pane->SendMessage(WM_COMMAND, 9225, 0);
+  ASSERT_TRUE(grid->IsWindowVisible());
 
   // A double click on the top row's link opens the account's report page: URL item 60 with the account in
   // place of its "%s", in the desktop browser.

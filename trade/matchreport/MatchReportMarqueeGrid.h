@@ -23,7 +23,8 @@ class CMatchReportMarqueeGrid : public CMatchReportGrid, public IMatchReportMarq
   int GetSpeed() const override { return m_speed; }
   BOOL Freeze(BOOL freeze) override;
   void SetShown(BOOL shown) override;
-  void OnFontsChanged() override { OnFontChanged(); }
+  // The columns measured again in the pane's fonts (the settings are not there yet when the window is made).
+  void OnFontsChanged() override { ApplyFonts(); }
   void OnColorsChanged() override { CMatchReportGrid::OnColorsChanged(); }
   void PrintMarquee(CDC& dc, int scale) override { Print(dc, scale); }
 

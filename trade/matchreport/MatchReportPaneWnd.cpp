@@ -213,7 +213,10 @@ void CMatchReportPaneWnd::InitialUpdate() {
   }
   if (data != nullptr) {
     m_grid->ApplyFonts();
-    if (m_marquee != nullptr) m_marquee->SetSpeed(data->Speed);
+    if (m_marquee != nullptr) {
+      m_marquee->OnFontsChanged();
+      m_marquee->SetSpeed(data->Speed);
+    }
     Layout();
     ShowChild();
   }
