@@ -32,19 +32,21 @@ const SimAlertPair* PairOf(const SimSymbol& symbol) {
 CSimAlerts::CSimAlerts(const CSimMarket& market, ISimMarketListener* next) : market_(market), next_(next) {}
 
 const std::vector<std::string>& CSimAlerts::AlertIds() {
-  static const std::vector<std::string> ids = [] {
+  // Never destroyed: the market's catch-up thread may still read it while the statics go at exit.
+  static const auto& ids = *new const std::vector<std::string>([] {
     std::vector<std::string> all;
     for (const SimAlertPair& pair : kSimAlertPairs) {
       all.push_back(pair.rise);
       all.push_back(pair.largeTrade);
     }
     return all;
-  }();
+  }());
   return ids;
 }
 
 const std::vector<SimAlertTick>& CSimAlerts::Ticks(const std::string& alertId, int series) const {
-  static const std::vector<SimAlertTick> none;
+  // Never destroyed: the market's catch-up thread may still read it while the statics go at exit.
+  static const auto& none = *new const std::vector<SimAlertTick>();
   auto it = ticks_.find({alertId, series});
   return it != ticks_.end() ? it->second : none;
 }

@@ -25,7 +25,8 @@ std::uint64_t HeadlineKey(int provider, int date, int serial) {
 }  // namespace
 
 const std::vector<const char*>& CSimNewsDesk::Templates() {
-  static const std::vector<const char*> patterns = {
+  // Never destroyed: the market's catch-up thread may still read it while the statics go at exit.
+  static const auto& patterns = *new const std::vector<const char*>{
       "%s 法說會釋出樂觀展望，外資調升目標價",
       "%s 公布上月營收，年增幅優於市場預期",
       "%s 董事會通過配息案，殖利率受矚目",
@@ -79,7 +80,8 @@ std::vector<SimNewsDay> CSimNewsDesk::Days(int provider, const std::vector<SimNe
 }
 
 const std::vector<SimNews>& CSimNewsDesk::ArchiveDay(int provider, int date) {
-  static const std::vector<SimNews> none;
+  // Never destroyed: the market's catch-up thread may still read it while the statics go at exit.
+  static const auto& none = *new const std::vector<SimNews>();
   if (provider < 1 || provider > kProviderCount || !InArchive(date) || stocks_.empty()) return none;
   auto found = archive_.find({provider, date});
   if (found != archive_.end()) return found->second;

@@ -41,7 +41,8 @@ struct ProductRow {
 };
 
 const std::vector<ProductRow>& Rows() {
-  static const std::vector<ProductRow> rows = [] {
+  // Never destroyed: the market's catch-up thread may still read it while the statics go at exit.
+  static const auto& rows = *new const std::vector<ProductRow>([] {
     auto row = [](const char* category, const char* name, const char* symbol, bool hidden, const char* code,
                   const char* spot, const char* root, const char* further, int months, int week, int centre,
                   int step, double yield, int weight, const char* contractName, const char* futuresName,
@@ -89,7 +90,7 @@ const std::vector<ProductRow>& Rows() {
         // A product the exchange keeps off the lists: no contracts are listed on it.
         row("指數選擇權", "電子選擇權", "TEO.TF", true, "TEO", "", "", "", 0, 0, 0, 0, 0, 0, "", "", "50", ""),
     };
-  }();
+  }());
   return rows;
 }
 
@@ -191,11 +192,12 @@ std::string CommaList(const std::vector<std::string>& items) {
 }  // namespace
 
 const std::vector<SimOptionProduct>& SimOptionProducts() {
-  static const std::vector<SimOptionProduct> products = [] {
+  // Never destroyed: the market's catch-up thread may still read it while the statics go at exit.
+  static const auto& products = *new const std::vector<SimOptionProduct>([] {
     std::vector<SimOptionProduct> out;
     for (const ProductRow& row : Rows()) out.push_back(row.product);
     return out;
-  }();
+  }());
   return products;
 }
 

@@ -17,7 +17,8 @@ struct SeriesTypeRow {
 
 // The server data types and the values of their records.
 const std::map<int, SeriesTypeRow>& SeriesTypes() {
-  static const std::map<int, SeriesTypeRow> table = [] {
+  // Never destroyed: the market's catch-up thread may still read it while the statics go at exit.
+  static const auto& table = *new const std::map<int, SeriesTypeRow>([] {
     using G = SimSeriesGroup;
     const SeriesTypeRow rows[] = {
         {1, G::Stock, 4},       {2, G::Stock, 3},       {3, G::Stock, 3},       {4, G::Stock, 3},
@@ -40,7 +41,7 @@ const std::map<int, SeriesTypeRow>& SeriesTypes() {
     // The option figures from time value to the put/call ratio of open interest: one value each.
     for (int type = 28; type <= 40; ++type) m[type] = {type, G::Derivative, 1};
     return m;
-  }();
+  }());
   return table;
 }
 
