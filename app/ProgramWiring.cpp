@@ -383,6 +383,10 @@ void WireTradeContainers() {
                                     : nullptr;
     return service != nullptr ? service->UpdateMainUID() : std::string();
   };
+  services.firstMainFrame = []() -> CMainFrame* {
+    CFrameMgr* frameMgr = GetFrameMgr();
+    return frameMgr != nullptr ? frameMgr->GetMainFrame(0) : nullptr;
+  };
   services.bucketOrderMgr = []() -> CBucketOrderMgr* {
     CFrameMgr* frameMgr = GetFrameMgr();
     return frameMgr != nullptr ? frameMgr->GetBucketOrderMgr() : nullptr;

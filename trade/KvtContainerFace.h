@@ -10,6 +10,7 @@
 #include "ext/ui/KvtViewInterface.h"
 
 class CKvtViewTabs;
+class CMainFrame;
 
 // What the containers reach of the program above the trade library, installed once at start-up. An empty
 // function means the service is not there: the container answers none (no frame manager, the action not handed
@@ -24,8 +25,9 @@ struct KvtContainerServices {
   std::function<std::string()> mainUID;
   // The order bucket store of the run; null without one.
   std::function<CBucketOrderMgr*()> bucketOrderMgr;
+  // The frame manager's first main frame (the one a window outside every frame serves); null without one.
+  std::function<CMainFrame*()> firstMainFrame;
 };
-class CMainFrame;
 class CWnd;
 
 class CKvtContainerFace : public CKvtViewInterface {

@@ -18,6 +18,7 @@ namespace {
 constexpr int kLayoutTextIndex = 0;
 constexpr int kHomeTextIndex = 2;
 constexpr int kViewSetTextIndex = 3;
+constexpr int kTradeBookTextIndex = 4;
 constexpr const char* kLayoutLogName = "TS";
 
 std::string ServicePluginName(const std::string& tsid) {
@@ -85,6 +86,10 @@ std::string CLayoutBuilder::GetTradeViewSetXML(const std::string& tsid) {
 }
 
 std::string CLayoutBuilder::GetHomeXML(const std::string& tsid) { return PluginLayoutText(tsid, kHomeTextIndex); }
+
+std::string CLayoutBuilder::GetTradeBookXML(const std::string& tsid) {
+  return PluginLayoutText(tsid, kTradeBookTextIndex);
+}
 
 std::string CLayoutBuilder::GetMenuXML(int mask, const std::string& tsid) {
   return FilterMenuXML(GetLayoutXML(tsid), mask);

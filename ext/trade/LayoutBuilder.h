@@ -11,6 +11,8 @@ class CLayoutBuilder {
   static std::string GetLayoutXML(const std::string& tsid);
   // The trade view sets (root "YVConfig", "TradeViewSet" sections).
   static std::string GetTradeViewSetXML(const std::string& tsid);
+  // The trade book's group (513) below a "YVConfig" root.
+  static std::string GetTradeBookXML(const std::string& tsid);
   // The broker's home group: one "GroupDoc" element as the root.
   static std::string GetHomeXML(const std::string& tsid);
   // The menu sections of the layout ("TradeMenu2007", "TradeMenu" below a "YVConfig" root) for a business mask.

@@ -133,6 +133,19 @@ const char* const kTradeViewSet = R"(<?xml version='1.0' encoding='big5' ?>
 </YVConfig>
 )";
 
+// The trade book: the multi-order lists of the securities and the futures and options markets, beside each
+// other as tabs, their orders kept in the book's own order bucket (its first view).
+const char* const kTradeBook = R"(<?xml version='1.0' encoding='big5' ?>
+<YVConfig>
+  <GroupDoc ID='513' type='7' Description='交易簿' InitView='0' ViewCount='2' OrderView='-1,-1' TrackView='-1,-1'
+            QueryView='-1,-1' PreOrderView='-1,-1' MatchView='-1,-1' OrderBucket='513,0' HtmlMode='0' PreCreate='0'>
+    <View-0 Class='CVierEvoruM' Description='證券多筆下單' Footer='0' IconIndex='-1' NoTitle='0' ViewData='0' />
+    <View-1 Class='CVierEvoruMFutOpt' Description='期貨選擇權多筆下單' Footer='0' IconIndex='-1' NoTitle='0'
+            ViewData='0' />
+  </GroupDoc>
+</YVConfig>
+)";
+
 constexpr int kLogoWidth = 96;
 constexpr int kLogoHeight = 32;
 }  // namespace
@@ -144,6 +157,7 @@ std::string ConfigTextResource(int id) {
     case ts::kTextLayout: text = kLayout; break;
     case ts::kTextHomeGroup: text = kHomeGroup; break;
     case ts::kTextTradeViewSet: text = kTradeViewSet; break;
+    case ts::kTextTradeBook: text = kTradeBook; break;
     default: return std::string();
   }
   return FromUtf8(text, CodePage::Big5, Unmappable::XmlReference);

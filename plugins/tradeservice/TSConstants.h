@@ -21,11 +21,13 @@ constexpr int kStrGzip = 4006;           // E007
 constexpr int kStrDecrypt = 4007;        // E008
 constexpr int kStrUndefined = 4008;      // E009
 
-// Configuration text resources (index 0 to 3 of GetConfigText) and the logo picture.
+// Configuration text resources (index 0 to 4 of GetConfigText) and the logo picture.
 constexpr int kTextLayout = 3001;
 constexpr int kTextColorSet = 3000;
 constexpr int kTextHomeGroup = 3002;  // the broker's home group of trade views
 constexpr int kTextTradeViewSet = 3003;
+constexpr int kTextTradeBook = 3004;  // the trade book's group of trade views
+constexpr int kConfigTextCount = 5;
 constexpr int kBitmapLogo = 2500;
 
 // The folder of the plug-in's two logs, beside the program or beside the folder that holds the module.

@@ -108,8 +108,9 @@ void ZIVObj::SetRequestLists(const TSTextList* first, const TSTextList* second, 
 }
 
 int ZIVObj::LoadConfigTexts() {
-  const int ids[4] = {ts::kTextLayout, ts::kTextColorSet, ts::kTextHomeGroup, ts::kTextTradeViewSet};
-  for (int i = 0; i < 4; ++i) {
+  const int ids[ts::kConfigTextCount] = {ts::kTextLayout, ts::kTextColorSet, ts::kTextHomeGroup,
+                                         ts::kTextTradeViewSet, ts::kTextTradeBook};
+  for (int i = 0; i < ts::kConfigTextCount; ++i) {
     std::string text = ConfigTextResource(ids[i]);
     m_configTexts[i] = text.empty() ? nullptr : std::make_unique<std::string>(std::move(text));
   }
@@ -117,7 +118,7 @@ int ZIVObj::LoadConfigTexts() {
 }
 
 const char* ZIVObj::GetConfigText(int index) {
-  if (index < 0 || index > 3 || !m_configTexts[index]) return nullptr;
+  if (index < 0 || index >= ts::kConfigTextCount || !m_configTexts[index]) return nullptr;
   return m_configTexts[index]->c_str();
 }
 

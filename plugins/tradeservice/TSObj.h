@@ -120,7 +120,7 @@ class ZIVObj : public ITSObj {
   std::unique_ptr<CReqMgr> m_reqMgr;
   int m_socketOrder = 0, m_stockExpire = 30, m_futureExpire = 30, m_kvsEncrypt = 1;
   std::string m_kvsEncryptMethod;
-  std::unique_ptr<std::string> m_configTexts[4];
+  std::unique_ptr<std::string> m_configTexts[ts::kConfigTextCount];
   int m_serviceMask = 0;
   std::string m_reservedText;
   std::string m_requestTag;

@@ -1,13 +1,14 @@
 #include "trade/quicktrade/TradeBookDlg.h"
 
+#include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
+#include "platform/ui/Messages.h"
+#include "trade/TradeBookWnd.h"
 #include "trade/quicktrade/QuickTradeConstants.h"
 
 namespace {
 
 constexpr UINT IDS_TRADEBOOK_CAPTION = 37551;
-constexpr UINT IDS_TRADEBOOK_LOGGED_IN = 37546;
-constexpr UINT IDS_TRADEBOOK_LOGGED_OUT = 37547;
 constexpr int kTradeBookWidth = 600;
 constexpr int kTradeBookHeight = 300;
 
@@ -15,14 +16,46 @@ constexpr int kTradeBookHeight = 300;
 
 CTradeBookDlg::CTradeBookDlg(CWnd* parent) : COwnerDrawCaptionDlg(IDD_TRADEBOOK, parent) {}
 
+CTradeBookDlg::~CTradeBookDlg() = default;
+
 void CTradeBookDlg::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Caption(LoadString(IDS_TRADEBOOK_CAPTION)).Style(kCaptionDlgStyle).Size(kTradeBookWidth, kTradeBookHeight);
-  tpl.Static(kStateTextId, LoadString(IDS_TRADEBOOK_LOGGED_OUT),
-             CRect(10, kOwnerCaptionHeight + 10, kTradeBookWidth - 10, kOwnerCaptionHeight + 34));
+}
+
+BOOL CTradeBookDlg::OnInitDialog() {
+  COwnerDrawCaptionDlg::OnInitDialog();
+  auto book = std::make_unique<CTradeBookWnd>();
+  if (!book->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, CRect(), this, kTradeBookWndId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeBookDlg: the trade book window cannot be made");
+    return TRUE;
+  }
+  m_book = std::move(book);
+  PlaceBook();
+  return TRUE;
+}
+
+void CTradeBookDlg::PlaceBook() {
+  if (m_book != nullptr && m_book->GetSafeHwnd() != nullptr) m_book->MoveWindow(GetBodyRect());
+}
+
+void CTradeBookDlg::OnSize(UINT type, int cx, int cy) {
+  COwnerDrawCaptionDlg::OnSize(type, cx, cy);
+  if (type != SIZE_MINIMIZED && cx > 0 && cy > 0) PlaceBook();
+}
+
+void CTradeBookDlg::OnDestroy() {
+  if (m_book != nullptr && m_book->GetSafeHwnd() != nullptr) m_book->DestroyWindow();
+  m_book.reset();
+  COwnerDrawCaptionDlg::OnDestroy();
+}
+
+LRESULT CTradeBookDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Shown for a login whose book is not built yet: it is built from that login's trade-book text.
+  if (message == WM_SHOWWINDOW && wParam != FALSE && m_book != nullptr && !m_book->IsLoaded()) m_book->LoadTradeBook();
+  return COwnerDrawCaptionDlg::WindowProc(message, wParam, lParam);
 }
 
 void CTradeBookDlg::NotifyTradeLogin(BOOL loggedIn, const std::string& tsid) {
   m_loggedIn = loggedIn != FALSE;
-  if (GetSafeHwnd() != nullptr)
-    SetDlgItemText(kStateTextId, tsid + " " + LoadString(m_loggedIn ? IDS_TRADEBOOK_LOGGED_IN : IDS_TRADEBOOK_LOGGED_OUT));
+  if (m_book != nullptr) m_book->NotifyTradeLogin(loggedIn, tsid);
 }

@@ -91,7 +91,7 @@ TEST(LayoutBuilderTest, MenusKeepOnlyWhatTheBusinessMaskSupports) {
   EXPECT_EQ(CLayoutBuilder::FilterMenuXML("<YVConfig><TradeMenu>", 1), "");
 }
 
-const std::set<std::string> kViewClasses = {"CVierEvoru", "CVierEvoruFutOpt", "CVierEvoruM"};
+const std::set<std::string> kViewClasses = {"CVierEvoru", "CVierEvoruFutOpt", "CVierEvoruM", "CVierEvoruMFutOpt"};
 const char* const kLocations[] = {"OrderView", "TrackView", "QueryView", "PreOrderView", "MatchView", "OrderBucket"};
 
 // A group as the containers read it: its views counted by ViewCount, each of a class that exists, every location
@@ -175,6 +175,15 @@ TEST_F(PluginLayoutTest, TheLayoutNamesOnlyViewsThatExist) {
     ExpectReadableGroup(set.child("GroupDoc"));
   }
   EXPECT_EQ(setCount, 1);
+
+  // The trade book: its own group, of views that exist.
+  pugi::xml_document book;
+  ASSERT_TRUE(book.load_string(CLayoutBuilder::GetTradeBookXML("VESKA").c_str()));
+  pugi::xml_node bookGroup = book.child("YVConfig").child("GroupDoc");
+  ASSERT_TRUE(bookGroup);
+  EXPECT_EQ(bookGroup.attribute("ID").as_int(), 513);
+  ExpectReadableGroup(bookGroup);
+  EXPECT_EQ(CLayoutBuilder::GetTradeBookXML("BARE"), "") << "a service without a plug-in has no book";
 }
 
 TEST_F(PluginLayoutTest, MenusAndDocumentsFollowTheServiceMask) {

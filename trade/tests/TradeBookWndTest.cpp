@@ -1,0 +1,111 @@
+// The trade book on the offscreen platform against the trade-service plug-in: the book's group from the plug-in's
+// trade-book text as tabs, the first view made and shown, where its views lie before and after the first load,
+// and a logout followed by a show that builds exactly the tabs of the book again; the trade book dialog builds
+// its book when shown.
+
+#include "trade/TradeBookWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "config/ConfigXmlMgr.h"
+#include "config/TradeLayoutMgr.h"
+#include "ext/trade/tests/BrokerTestFixture.h"
+#include "ext/ui/ViewBase.h"
+#include "trade/KvtViewConstants.h"
+#include "trade/quicktrade/QuickTradeConstants.h"
+#include "trade/quicktrade/TradeBookDlg.h"
+#include "trade/views/VierEvoruM.h"
+
+namespace trade_book_test {
+
+class TradeBookWndTest : public BrokerTradeTest {
+ protected:
+  void SetUp() override {
+    BrokerTradeTest::SetUp();
+    RegisterMultiOrderViews();
+    LogIn();
+    ASSERT_TRUE(host_.Create("Frame", "book", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 500), nullptr, 0));
+    ASSERT_TRUE(book_.Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 500), &host_,
+                             kTradeBookWndId));
+  }
+  void TearDown() override {
+    book_.DestroyWindow();
+    host_.DestroyWindow();
+    ConfigXmlMgr().GetTradeLayoutMgr().Clear();
+    BrokerTradeTest::TearDown();
+  }
+
+  CWnd host_;
+  CTradeBookWnd book_;
+};
+
+TEST_F(TradeBookWndTest, BeforeTheFirstLoadOnlyTheBucketHasAPlace) {
+  EXPECT_EQ(book_.GetContainerKind(), 3);
+  EXPECT_FALSE(book_.IsLoaded());
+  for (int kind = 0; kind < kLocationKinds; ++kind) {
+    SCOPED_TRACE(kind);
+    const TradeViewLocation at = book_.GetViewLocation(kind);
+    EXPECT_EQ(at.groupId, kind == kLocationOrderBucket ? 0 : -1);
+    EXPECT_EQ(at.viewIndex, kind == kLocationOrderBucket ? 0 : -1);
+  }
+  EXPECT_EQ(book_.GetGroupIndex(), kTradeGroupNone) << "no tab selected";
+  EXPECT_EQ(book_.GetTradeBar(), nullptr);
+}
+
+TEST_F(TradeBookWndTest, ALoadShowsTheBooksTabsAndALogoutBuildsExactlyThemAgain) {
+  book_.LoadTradeBook();
+  ASSERT_TRUE(book_.IsLoaded());
+  ASSERT_EQ(book_.GetTabCount(), 2);
+  EXPECT_EQ(book_.GetTabCaption(0), "證券多筆下單");
+  EXPECT_EQ(book_.GetTabCaption(1), "期貨選擇權多筆下單");
+  CViewBase* first = book_.GetView(0);
+  ASSERT_NE(first, nullptr) << "the first tab's view is made when the book is built";
+  EXPECT_NE(dynamic_cast<CVierEvoruM*>(first), nullptr);
+  EXPECT_EQ(first->GetKvtViewFace(), &book_);
+  EXPECT_EQ(book_.GetView(1), nullptr) << "the second waits for its first show";
+  EXPECT_EQ(book_.GetGroupIndex(), 0);
+  const TradeViewLocation bucket = book_.GetViewLocation(kLocationOrderBucket);
+  EXPECT_EQ(bucket.groupId, CTradeBookWnd::kTradeBookGroupId);
+  EXPECT_EQ(bucket.viewIndex, 0);
+  EXPECT_TRUE(book_.GetViewLocation(kLocationQueryView).IsNone());
+
+  // A second tab selected: its view is made; the group index follows the tab.
+  ASSERT_TRUE(book_.SendToLocatedView(kLocationOrderBucket, 0));
+  book_.GetMainTab()->SetCurSel(1);
+  book_.SendMessage(WM_TRADEVIEW_ACTIVATE, 0, 0);
+  EXPECT_NE(book_.GetView(1), nullptr);
+  EXPECT_EQ(book_.GetGroupIndex(), 1);
+
+  book_.NotifyTradeLogin(FALSE, kBrokerTsid);
+  EXPECT_FALSE(book_.IsLoaded());
+  book_.LoadTradeBook();
+  EXPECT_TRUE(book_.IsLoaded());
+  EXPECT_EQ(book_.GetTabCount(), 2) << "an earlier load's tabs are gone";
+  EXPECT_EQ(book_.GetMainTab()->GetCurSel(), 0);
+}
+
+TEST_F(TradeBookWndTest, TheDialogBuildsItsBookWhenShown) {
+  CTradeBookDlg dialog;
+  ASSERT_TRUE(dialog.Create(IDD_TRADEBOOK, nullptr));
+  ASSERT_NE(dialog.GetBookWnd(), nullptr);
+  EXPECT_FALSE(dialog.GetBookWnd()->IsLoaded()) << "made hidden: nothing built yet";
+  dialog.ShowWindow(SW_SHOW);
+  EXPECT_TRUE(dialog.GetBookWnd()->IsLoaded());
+  EXPECT_EQ(dialog.GetBookWnd()->GetTabCount(), 2);
+  CRect body = dialog.GetBodyRect();
+  CRect placed;
+  dialog.GetBookWnd()->GetClientRect(&placed);
+  EXPECT_EQ(placed.Size(), body.Size());
+  dialog.ShowWindow(SW_HIDE);
+  dialog.NotifyTradeLogin(FALSE, kBrokerTsid);
+  EXPECT_FALSE(dialog.GetBookWnd()->IsLoaded());
+  dialog.ShowWindow(SW_SHOW);
+  EXPECT_TRUE(dialog.GetBookWnd()->IsLoaded());
+  EXPECT_EQ(dialog.GetBookWnd()->GetTabCount(), 2);
+  dialog.DestroyWindow();
+}
+
+}  // namespace trade_book_test
