@@ -25,6 +25,8 @@
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/views/MultiOrderRec.h"
 #include "trade/views/VierEvoruM.h"
+#include "trade/TradeBookWnd.h"
+#include "trade/quicktrade/TradeBookDlg.h"
 #include "config/Config.h"
 #include "ext/base/RcFile.h"
 #include "ext/trade/DealMgr.h"
@@ -183,6 +185,38 @@ TEST(OrderBucketEndToEndTest, OrdersTypedIntoTheBarAreListedAndTheCheckedOnesSen
   ASSERT_EQ(list->GetRowCount(), 1);
   EXPECT_EQ(list->GetRow(0)->GetOrder()->quantity, 3000);
   EXPECT_EQ(StockMgr()->GetPoolRefCount("2330.TW"), refs - 2) << "the rows that went gave their keys back";
+}
+
+// The status bar's trade book button after the demo's trade login: the trade book shows the demo service's book
+// (its multi-order lists as tabs, the first one shown), and a second click hides it. A picture of the book is
+// written for a look by eye.
+TEST(OrderBucketEndToEndTest, TheStatusBarsTradeBookButtonTogglesTheDemoServicesBook) {
+  DemoProgram program{"trade-book"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CKVStatusBar* statusBar = frame->GetStatusBar();
+  ASSERT_NE(statusBar, nullptr);
+  ASSERT_NE(statusBar->GetTradeBookButton(), nullptr);
+  ASSERT_TRUE(statusBar->GetTradeBookButton()->ClickAsUser());
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        CTradeBookDlg* book = program.FrameMgr()->GetTradeBookDlg();
+        return book != nullptr && book->IsWindowVisible();
+      },
+      kDemoWaitMs));
+  CTradeBookDlg* book = program.FrameMgr()->GetTradeBookDlg();
+  ASSERT_NE(book->GetBookWnd(), nullptr);
+  EXPECT_TRUE(book->GetBookWnd()->IsLoaded());
+  ASSERT_EQ(book->GetBookWnd()->GetTabCount(), 2);
+  auto* list = dynamic_cast<CVierEvoruM*>(book->GetBookWnd()->GetView(0));
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->IsWindowVisible());
+  WindowPicture picture(book);
+  EXPECT_TRUE(picture.ok);
+  EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "trade-book.png").string()));
+
+  ASSERT_TRUE(statusBar->GetTradeBookButton()->ClickAsUser());
+  EXPECT_TRUE(PumpMessagesUntil([&] { return !book->IsWindowVisible(); }, kDemoWaitMs));
 }
 
 }  // namespace

@@ -41,6 +41,8 @@
 #include "trade/views/ViewGradient.h"
 
 namespace {
+// View data 2: the list shows no prices of its own.
+constexpr DWORD kViewDataWithoutPrices = 2;
 
 constexpr const char* kListLog = "Trade";
 constexpr const char* kViewName = "CVierEvoruM";
@@ -173,8 +175,10 @@ void CVierEvoruM::LayOut() {
     top = bar.Height();
   }
   int left = kButtonGap;
+  // Placed by the view data, not by what shows now: a list made inside a hidden window lays out its buttons too.
+  const bool withPrices = GetViewData() != kViewDataWithoutPrices;
   for (const auto& button : m_buttons) {
-    if (!button->IsWindowVisible()) continue;
+    if (button->GetDlgCtrlID() == kMultiOrderSpecialPriceId && !withPrices) continue;
     button->MoveWindow(left, top + kButtonGap, kButtonWidth, kButtonHeight);
     left += kButtonWidth + kButtonGap;
   }
@@ -201,7 +205,7 @@ void CVierEvoruM::SetViewData(DWORD data) {
   CVierEvoru::SetViewData(data);
   if (m_grid.GetSafeHwnd() == nullptr || data == static_cast<DWORD>(-1)) return;
   // View data 2 lists orders without their own prices: no price column and no special prices.
-  const BOOL withPrices = data != 2 ? TRUE : FALSE;
+  const BOOL withPrices = data != kViewDataWithoutPrices ? TRUE : FALSE;
   m_grid.GetColumn(kMultiColPrice)->SetVisible(withPrices);
   if (CButton* special = GetButton(kMultiOrderSpecialPriceId)) {
     special->ShowWindow(withPrices ? SW_SHOW : SW_HIDE);
