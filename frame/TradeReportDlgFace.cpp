@@ -25,13 +25,6 @@ constexpr int kReportDlgStatusId = 1001;
 constexpr int kReportDlgWidth = 420;
 constexpr int kReportDlgHeight = 160;
 constexpr int kStatusHeight = 22;
-// The tip id of the caption button (the caption's own buttons use lower ones).
-constexpr UINT kPinTipId = 16;
-// The pin's colours: its outline, the face under the pointer, the head while the switch is on.
-constexpr COLORREF kPinInk = RGB(240, 240, 240);
-constexpr COLORREF kPinHotFace = RGB(80, 100, 140);
-constexpr COLORREF kPinOnHead = RGB(250, 200, 60);
-
 // The desktop's work area: the primary monitor's.
 CRect DesktopWorkArea() {
   CRect work;
@@ -42,7 +35,7 @@ CRect DesktopWorkArea() {
 
 }  // namespace
 
-CTradeReportDlgFace::CTradeReportDlgFace() : COwnerDrawCaptionDlg(IDD_TRADE_REPORT_DLG) {}
+CTradeReportDlgFace::CTradeReportDlgFace() : CCaptionPinDlg(IDD_TRADE_REPORT_DLG) {}
 
 CTradeReportDlgFace::~CTradeReportDlgFace() = default;
 
@@ -65,13 +58,7 @@ void CTradeReportDlgFace::BuildTemplate(CDialogTemplate& tpl) {
 }
 
 BOOL CTradeReportDlgFace::OnInitDialog() {
-  COwnerDrawCaptionDlg::OnInitDialog();
-  ApplyTopmost();
-  CMenu* menu = GetSystemMenu(FALSE);
-  menu->AppendMenu(MF_SEPARATOR);
-  menu->AppendMenu(MF_STRING | (m_topmost ? MF_CHECKED : 0), kReportDlgTopmostCommand,
-                   LoadString(IDS_REPORT_DLG_TOPMOST_ITEM));
-  return TRUE;
+  return CCaptionPinDlg::OnInitDialog();
 }
 
 std::string CTradeReportDlgFace::GetStatusText() const {
@@ -141,7 +128,7 @@ void CTradeReportDlgFace::MoveStatusLine() {
 }
 
 void CTradeReportDlgFace::OnSize(UINT type, int cx, int cy) {
-  COwnerDrawCaptionDlg::OnSize(type, cx, cy);
+  CCaptionPinDlg::OnSize(type, cx, cy);
   if (type != SIZE_MINIMIZED && cx > 0 && cy > 0) MoveStatusLine();
 }
 
@@ -151,70 +138,10 @@ void CTradeReportDlgFace::OnCancel() {
   m_frame->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(kTradeCmdHidePane), CTradePaneManager::kReportPaneId);
 }
 
-void CTradeReportDlgFace::ApplyTopmost() {
-  if (GetSafeHwnd() == nullptr) return;
-  // Off removes the state only from a window that has it.
-  if (m_topmost || IsWindowTopMost(GetSafeHwnd())) SetWindowTopMost(GetSafeHwnd(), m_topmost ? TRUE : FALSE);
-  GetSystemMenu(FALSE)->CheckMenuItem(kReportDlgTopmostCommand, m_topmost ? MF_CHECKED : MF_UNCHECKED);
-  m_pinCell = m_topmost ? kReportDlgPinCellOn : kReportDlgPinCellOff;
-}
-
-void CTradeReportDlgFace::SetTopmost() {
-  m_topmost = !m_topmost;
-  ApplyTopmost();
-  SetToolTips();
-  RedrawCaption();
-}
-
-CRect CTradeReportDlgFace::GetPinRect() const {
-  const CRect rect = GetTitleBarDetailRect();
-  const int top = rect.Height() < kReportDlgPinSize ? rect.top : rect.top + (rect.Height() - kReportDlgPinSize) / 2;
-  const int right = rect.right - kReportDlgPinRightGap;
-  return CRect(right - kReportDlgPinSize, top, right, top + kReportDlgPinSize);
-}
-
-void CTradeReportDlgFace::DrawTitleBarDetail(CDC& dc, const CRect&) { DrawPin(dc, m_pinCell); }
-
-void CTradeReportDlgFace::DrawPin(CDC& dc, int cell) const {
-  // The strip's three cells drawn in place: a pin, lying while off, standing with a lit head while on; the hot
-  // cell has a raised face.
-  const CRect r = GetPinRect();
-  if (cell == kReportDlgPinCellHot) dc.FillSolidRect(r, kPinHotFace);
-  CPen pen(PS_SOLID, 1, kPinInk);
-  CPen* old = dc.SelectObject(&pen);
-  if (cell == kReportDlgPinCellOn) {
-    const CRect head(r.left + 4, r.top + 2, r.right - 4, r.top + 8);
-    dc.FillSolidRect(head, kPinOnHead);
-    dc.Draw3dRect(head, kPinInk, kPinInk);
-    dc.MoveTo(r.left + 2, r.top + 8);
-    dc.LineTo(r.right - 2, r.top + 8);
-    dc.MoveTo(r.left + r.Width() / 2, r.top + 8);
-    dc.LineTo(r.left + r.Width() / 2, r.bottom - 1);
-  } else {
-    const CRect head(r.left + 8, r.top + 4, r.right - 2, r.bottom - 4);
-    dc.Draw3dRect(head, kPinInk, kPinInk);
-    dc.MoveTo(r.left + 8, r.top + 2);
-    dc.LineTo(r.left + 8, r.bottom - 2);
-    dc.MoveTo(r.left + 1, r.top + r.Height() / 2);
-    dc.LineTo(r.left + 8, r.top + r.Height() / 2);
-  }
-  dc.SelectObject(old);
-}
-
-void CTradeReportDlgFace::SetToolTips() {
-  COwnerDrawCaptionDlg::SetToolTips();
-  AddCaptionTip(kPinTipId, GetPinRect(),
-                LoadString(m_topmost ? IDS_REPORT_DLG_TOPMOST_ON_TIP : IDS_REPORT_DLG_TOPMOST_OFF_TIP));
-}
-
 LRESULT CTradeReportDlgFace::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SYSCOMMAND: {
       const UINT command = static_cast<UINT>(wParam);
-      if (command >= kReportDlgTopmostCommand && command <= kReportDlgTopmostCommandLast) {
-        SetTopmost();
-        break;  // then the default handling
-      }
       if ((command & 0xFFF0) == SC_CLOSE) {
         // The caption's close only hides the window; it lives as long as its frame.
         ShowWindow(SW_HIDE);
@@ -222,26 +149,8 @@ LRESULT CTradeReportDlgFace::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
       }
       break;
     }
-    case WM_NCLBUTTONDOWN: {
-      CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-      if (ScreenToClient(GetSafeHwnd(), &point) && GetPinRect().PtInRect(point)) {
-        SetTopmost();
-        return 0;
-      }
-      break;
-    }
-    case WM_NCMOUSEMOVE: {
-      CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-      const bool inside = ScreenToClient(GetSafeHwnd(), &point) && GetPinRect().PtInRect(point);
-      const int cell = m_topmost ? kReportDlgPinCellOn : inside ? kReportDlgPinCellHot : kReportDlgPinCellOff;
-      if (cell != m_pinCell) {
-        m_pinCell = cell;
-        RedrawCaption();
-      }
-      break;
-    }
     default:
       break;
   }
-  return COwnerDrawCaptionDlg::WindowProc(message, wParam, lParam);
+  return CCaptionPinDlg::WindowProc(message, wParam, lParam);
 }

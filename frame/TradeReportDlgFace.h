@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "ext/ui/OwnerDrawCaptionDlg.h"
+#include "ext/ui/CaptionPinDlg.h"
 #include "frame/TradeReportDlgSizes.h"
 #include "platform/core/WinTypes.h"
 
@@ -18,22 +18,13 @@ class CMainFrame;
 
 constexpr UINT IDD_TRADE_REPORT_DLG = 350;
 constexpr UINT IDS_TRADE_REPORT_DLG_CAPTION = 37173;
-// The stay-on-top switch: its system menu item (16; the commands 16 to 31 toggle it), the item's text and the
-// caption button's tips while the switch is off and on.
-constexpr UINT kReportDlgTopmostCommand = 16;
-constexpr UINT kReportDlgTopmostCommandLast = 31;
-constexpr UINT IDS_REPORT_DLG_TOPMOST_ITEM = 63515;
-constexpr UINT IDS_REPORT_DLG_TOPMOST_OFF_TIP = 62721;
-constexpr UINT IDS_REPORT_DLG_TOPMOST_ON_TIP = 62722;
-// The caption button: 16 x 16, its right edge 3 pixels in from the caption's part left to the window, and its
-// three looks as cells of a strip: off, off under the pointer, on.
-constexpr int kReportDlgPinSize = 16;
-constexpr int kReportDlgPinRightGap = 3;
-constexpr int kReportDlgPinCellOff = 0;
-constexpr int kReportDlgPinCellHot = 16;
-constexpr int kReportDlgPinCellOn = 32;
+// The stay-on-top switch of the caption (CCaptionPinDlg), by the names the frame's tests know.
+constexpr UINT kReportDlgTopmostCommand = kCaptionPinCommand;
+constexpr int kReportDlgPinCellOff = kCaptionPinCellOff;
+constexpr int kReportDlgPinCellHot = kCaptionPinCellHot;
+constexpr int kReportDlgPinCellOn = kCaptionPinCellOn;
 
-class CTradeReportDlgFace : public COwnerDrawCaptionDlg {
+class CTradeReportDlgFace : public CCaptionPinDlg {
  public:
   CTradeReportDlgFace();
   ~CTradeReportDlgFace() override;
@@ -62,13 +53,6 @@ class CTradeReportDlgFace : public COwnerDrawCaptionDlg {
   void RememberSize(int layout);
   const CTradeReportDlgSizes& GetSizes() const { return m_sizes; }
 
-  // ---- the stay-on-top switch (on at first) ----
-  bool IsTopmost() const { return m_topmost; }
-  // Flips the switch and applies it: the window hint, the system menu's check, the caption button.
-  void SetTopmost();
-  // The caption button's place (window coordinates) and the cell of the strip it shows now.
-  CRect GetPinRect() const;
-  int GetPinCell() const { return m_pinCell; }
   CMainFrame* GetMainFrame() const { return m_frame; }
 
  protected:
@@ -80,17 +64,13 @@ class CTradeReportDlgFace : public COwnerDrawCaptionDlg {
   void OnOK() override {}
   void OnSize(UINT type, int cx, int cy) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-  void DrawTitleBarDetail(CDC& dc, const CRect& rect) override;
-  void SetToolTips() override;
   // After the window was placed: the content laid out again for the layout; the face moves its status line.
   virtual void RelayoutContent();
   // The frame's layout of the report (combined without a frame).
   int FrameLayout() const;
 
  private:
-  void ApplyTopmost();
   void MoveStatusLine();
-  void DrawPin(CDC& dc, int cell) const;
 
   CMainFrame* m_frame = nullptr;
   std::string m_caption;
@@ -99,6 +79,4 @@ class CTradeReportDlgFace : public COwnerDrawCaptionDlg {
   bool m_floating = false;
   CTradeReportDlgSizes m_sizes;
   bool m_sizesLoaded = false;
-  bool m_topmost = true;
-  int m_pinCell = kReportDlgPinCellOn;
 };

@@ -23,9 +23,9 @@ bool InGroup(const CBucketTabItem& tab, const std::string& inst, int type) {
   return tab.Type == type && tab.Inst == inst;
 }
 
-bool IsSimplifiedChinese() { return kvRCFileGetLang() == "CN"; }
-
 }  // namespace
+
+CodePage CBucketOrderMgr::FileCodePage() { return kvRCFileGetLang() == "CN" ? CodePage::Gbk : CodePage::Big5; }
 
 CBucketOrderMgr::CBucketOrderMgr() = default;
 
@@ -67,7 +67,7 @@ BOOL CBucketOrderMgr::Load(const std::string& userDataFolder) {
 BOOL CBucketOrderMgr::Save(const std::string& path) {
   const std::string target = path.empty() ? m_filePath : path;
   if (target.empty()) return FALSE;
-  const bool simplified = IsSimplifiedChinese();
+  const bool simplified = CBucketOrderMgr::FileCodePage() == CodePage::Gbk;
   std::string text = simplified ? "<?xml version='1.0' encoding='gb2312' ?>\n" : "<?xml version='1.0' encoding='big5' ?>\n";
   text += "<BucketTabs>\n";
   for (const auto& tab : m_tabs) tab->WriteXML(&text);

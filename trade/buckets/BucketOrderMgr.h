@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/CodePage.h"
 #include "platform/core/WinTypes.h"
 
 class CBucketTabItem;
@@ -16,6 +17,8 @@ struct GUID;
 
 class CBucketOrderMgr {
  public:
+  // The code page of the bucket files and names: GBK in the simplified Chinese edition, else Big5.
+  static CodePage FileCodePage();
   CBucketOrderMgr();
   virtual ~CBucketOrderMgr();
   CBucketOrderMgr(const CBucketOrderMgr&) = delete;

@@ -17,7 +17,7 @@ constexpr int kOrderFolderHeight = 300;
 
 }  // namespace
 
-COrderFolderDlg::COrderFolderDlg(CWnd* parent) : COwnerDrawCaptionDlg(IDD_ORDER_FOLDER, parent) {}
+COrderFolderDlg::COrderFolderDlg(CWnd* parent) : CCaptionPinDlg(IDD_ORDER_FOLDER, parent) {}
 
 void COrderFolderDlg::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Caption(LoadString(IDS_ORDER_FOLDER_CAPTION)).Style(kCaptionDlgStyle).Size(kOrderFolderWidth, kOrderFolderHeight);
@@ -55,5 +55,5 @@ LRESULT COrderFolderDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     default:
       break;
   }
-  return COwnerDrawCaptionDlg::WindowProc(message, wParam, lParam);
+  return CCaptionPinDlg::WindowProc(message, wParam, lParam);
 }

@@ -14,8 +14,8 @@ constexpr UINT IDS_MINITRADE_BUY = 37549;
 constexpr UINT IDS_MINITRADE_SELL = 37550;
 constexpr int kMiniTradeWidth = 320;
 constexpr int kMiniTradeHeight = 130;
-constexpr int kMargin = 10;
-constexpr int kRowHeight = 24;
+constexpr int kMiniMargin = 10;
+constexpr int kMiniRowHeight = 24;
 
 }  // namespace
 
@@ -23,10 +23,10 @@ CMiniTradeDlg::CMiniTradeDlg(CWnd* parent) : COwnerDrawCaptionDlg(IDD_MINITRADE,
 
 void CMiniTradeDlg::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Caption(LoadString(IDS_MINITRADE_CAPTION)).Style(kCaptionDlgStyle).Size(kMiniTradeWidth, kMiniTradeHeight);
-  const int top = kOwnerCaptionHeight + kMargin;
-  tpl.ComboBox(kAccountBoxId, CRect(kMargin, top, kMiniTradeWidth - kMargin, top + kRowHeight));
+  const int top = kOwnerCaptionHeight + kMiniMargin;
+  tpl.ComboBox(kAccountBoxId, CRect(kMiniMargin, top, kMiniTradeWidth - kMiniMargin, top + kMiniRowHeight));
   tpl.Static(kOrderTextId, std::string(),
-             CRect(kMargin, top + kRowHeight + 8, kMiniTradeWidth - kMargin, top + 3 * kRowHeight + 8));
+             CRect(kMiniMargin, top + kMiniRowHeight + 8, kMiniTradeWidth - kMiniMargin, top + 3 * kMiniRowHeight + 8));
 }
 
 void CMiniTradeDlg::ClearAccountPages() {

@@ -2,6 +2,7 @@
 // What the quick-trade windows and the frame manager share: the messages the windows post to the frame manager,
 // the slot count, the settings file and the templates.
 
+#include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
 // lParam: the sender's settings (CQTModeData4*), read while the message is handled.

@@ -19,9 +19,9 @@ constexpr UINT IDS_QUICKTRADE_LOGGED_OUT = 37547;
 constexpr const char* kNumberPlaceholder = "%d";
 constexpr int kQuickTradeWidth = 300;
 constexpr int kQuickTradeHeight = 150;
-constexpr int kMargin = 10;
-constexpr int kRowHeight = 24;
-constexpr int kLabelWidth = 80;
+constexpr int kQuickMargin = 10;
+constexpr int kQuickRowHeight = 24;
+constexpr int kQuickLabelWidth = 80;
 constexpr int kRiskWarnNotAsked = 1;
 
 }  // namespace
@@ -38,13 +38,13 @@ BOOL CQuickTradeDlg4::ShowMsg(CWnd* owner, int riskWarnOption) {
 void CQuickTradeDlg4::BuildTemplate(CDialogTemplate& tpl) {
   m_captionTemplate = LoadString(IDS_QUICKTRADE_CAPTION);
   tpl.Caption(m_captionTemplate).Style(kCaptionDlgStyle).Size(kQuickTradeWidth, kQuickTradeHeight);
-  const int top = kOwnerCaptionHeight + kMargin;
-  tpl.Static(kQtyLabelId, LoadString(IDS_QUICKTRADE_QTY), CRect(kMargin, top, kMargin + kLabelWidth, top + kRowHeight));
-  tpl.Edit(kQtyEditId, CRect(kMargin + kLabelWidth, top, kQuickTradeWidth - kMargin, top + kRowHeight));
+  const int top = kOwnerCaptionHeight + kQuickMargin;
+  tpl.Static(kQtyLabelId, LoadString(IDS_QUICKTRADE_QTY), CRect(kQuickMargin, top, kQuickMargin + kQuickLabelWidth, top + kQuickRowHeight));
+  tpl.Edit(kQtyEditId, CRect(kQuickMargin + kQuickLabelWidth, top, kQuickTradeWidth - kQuickMargin, top + kQuickRowHeight));
   tpl.CheckBox(kConfirmBoxId, LoadString(IDS_QUICKTRADE_CONFIRM),
-               CRect(kMargin, top + kRowHeight + 6, kQuickTradeWidth - kMargin, top + 2 * kRowHeight + 6));
+               CRect(kQuickMargin, top + kQuickRowHeight + 6, kQuickTradeWidth - kQuickMargin, top + 2 * kQuickRowHeight + 6));
   tpl.Static(kStateTextId, std::string(),
-             CRect(kMargin, top + 2 * kRowHeight + 12, kQuickTradeWidth - kMargin, top + 3 * kRowHeight + 12));
+             CRect(kQuickMargin, top + 2 * kQuickRowHeight + 12, kQuickTradeWidth - kQuickMargin, top + 3 * kQuickRowHeight + 12));
 }
 
 BOOL CQuickTradeDlg4::OnInitDialog() {
@@ -64,14 +64,14 @@ void CQuickTradeDlg4::FormatCaption(int number) {
 void CQuickTradeDlg4::UpdateLayout() {
   if (GetSafeHwnd() == nullptr) return;
   const CRect body = GetBodyRect();
-  const int top = body.top + kMargin;
-  const int right = body.right - kMargin;
-  if (CWnd* label = GetDlgItem(kQtyLabelId)) label->MoveWindow(CRect(kMargin, top, kMargin + kLabelWidth, top + kRowHeight));
-  if (CWnd* edit = GetDlgItem(kQtyEditId)) edit->MoveWindow(CRect(kMargin + kLabelWidth, top, right, top + kRowHeight));
+  const int top = body.top + kQuickMargin;
+  const int right = body.right - kQuickMargin;
+  if (CWnd* label = GetDlgItem(kQtyLabelId)) label->MoveWindow(CRect(kQuickMargin, top, kQuickMargin + kQuickLabelWidth, top + kQuickRowHeight));
+  if (CWnd* edit = GetDlgItem(kQtyEditId)) edit->MoveWindow(CRect(kQuickMargin + kQuickLabelWidth, top, right, top + kQuickRowHeight));
   if (CWnd* box = GetDlgItem(kConfirmBoxId))
-    box->MoveWindow(CRect(kMargin, top + kRowHeight + 6, right, top + 2 * kRowHeight + 6));
+    box->MoveWindow(CRect(kQuickMargin, top + kQuickRowHeight + 6, right, top + 2 * kQuickRowHeight + 6));
   if (CWnd* state = GetDlgItem(kStateTextId))
-    state->MoveWindow(CRect(kMargin, top + 2 * kRowHeight + 12, right, top + 3 * kRowHeight + 12));
+    state->MoveWindow(CRect(kQuickMargin, top + 2 * kQuickRowHeight + 12, right, top + 3 * kQuickRowHeight + 12));
 }
 
 void CQuickTradeDlg4::OnSize(UINT type, int cx, int cy) {
