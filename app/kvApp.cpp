@@ -124,6 +124,7 @@
 #include "trade/TradeSymbolHelper.h"
 #include "trade/views/VierEvoru.h"
 #include "trade/views/VierEvoruM.h"
+#include "trade/views/ViewTabContainer.h"
 #include "util/RecentSymbolMgr.h"
 #include "util/Refresher.h"
 #include "util/ThreadPool.h"
@@ -747,6 +748,7 @@ void CkvApp::InstallModelHooks() {
   RegisterOrderEntryViews();
   // The multi-order list, which the trade layouts name by class too.
   RegisterMultiOrderViews();
+  RegisterViewTabContainer();
   // The modes' settings sheets: the tick pane's command 6115 runs the tick sheet; the sheets read the frame
   // manager's trade-bar state and whether system pages may be edited.
   CTickPaneWnd::SetSettingsSheetFactory(&CModePS_Tick::Make);

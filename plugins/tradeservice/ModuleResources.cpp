@@ -133,15 +133,19 @@ const char* const kTradeViewSet = R"(<?xml version='1.0' encoding='big5' ?>
 </YVConfig>
 )";
 
-// The trade book: the multi-order lists of the securities and the futures and options markets, beside each
-// other as tabs, their orders kept in the book's own order bucket (its first view).
+// The trade book: the multi-order lists of the securities market, and of the futures and options and the Hong
+// Kong markets as the inner tabs of a tab container, their orders kept in the book's own order bucket (its first
+// view).
 const char* const kTradeBook = R"(<?xml version='1.0' encoding='big5' ?>
 <YVConfig>
   <GroupDoc ID='513' type='7' Description='交易簿' InitView='0' ViewCount='2' OrderView='-1,-1' TrackView='-1,-1'
             QueryView='-1,-1' PreOrderView='-1,-1' MatchView='-1,-1' OrderBucket='513,0' HtmlMode='0' PreCreate='0'>
     <View-0 Class='CVierEvoruM' Description='證券多筆下單' Footer='0' IconIndex='-1' NoTitle='0' ViewData='0' />
-    <View-1 Class='CVierEvoruMFutOpt' Description='期貨選擇權多筆下單' Footer='0' IconIndex='-1' NoTitle='0'
-            ViewData='0' />
+    <View-1 Class='CViewTabContainer' Description='期貨選擇權及港股多筆下單' Footer='0' IconIndex='-1' NoTitle='0'
+            ViewData='2' InitView='0'>
+      <View-0 Class='CVierEvoruMFutOpt' Description='期貨選擇權' Footer='0' IconIndex='-1' ViewData='0' />
+      <View-1 Class='CVierEvoruMHK' Description='港股' Footer='0' IconIndex='-1' ViewData='0' />
+    </View-1>
   </GroupDoc>
 </YVConfig>
 )";

@@ -2,6 +2,7 @@
 
 #include "ext/base/KVLog.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/WindowPlacement.h"
 
 bool TakePlaceholder(CDialog* dialog, int id, CRect* rect, std::string* caption) {
   CWnd* placeholder = dialog != nullptr && dialog->GetSafeHwnd() != nullptr ? dialog->GetDlgItem(id) : nullptr;

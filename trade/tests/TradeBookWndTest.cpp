@@ -18,6 +18,7 @@
 #include "trade/quicktrade/QuickTradeConstants.h"
 #include "trade/quicktrade/TradeBookDlg.h"
 #include "trade/views/VierEvoruM.h"
+#include "trade/views/ViewTabContainer.h"
 
 namespace trade_book_test {
 
@@ -26,6 +27,7 @@ class TradeBookWndTest : public BrokerTradeTest {
   void SetUp() override {
     BrokerTradeTest::SetUp();
     RegisterMultiOrderViews();
+    RegisterViewTabContainer();
     LogIn();
     ASSERT_TRUE(host_.Create("Frame", "book", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 500), nullptr, 0));
     ASSERT_TRUE(book_.Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 500), &host_,
@@ -60,7 +62,7 @@ TEST_F(TradeBookWndTest, ALoadShowsTheBooksTabsAndALogoutBuildsExactlyThemAgain)
   ASSERT_TRUE(book_.IsLoaded());
   ASSERT_EQ(book_.GetTabCount(), 2);
   EXPECT_EQ(book_.GetTabCaption(0), "證券多筆下單");
-  EXPECT_EQ(book_.GetTabCaption(1), "期貨選擇權多筆下單");
+  EXPECT_EQ(book_.GetTabCaption(1), "期貨選擇權及港股多筆下單");
   CViewBase* first = book_.GetView(0);
   ASSERT_NE(first, nullptr) << "the first tab's view is made when the book is built";
   EXPECT_NE(dynamic_cast<CVierEvoruM*>(first), nullptr);
@@ -76,7 +78,12 @@ TEST_F(TradeBookWndTest, ALoadShowsTheBooksTabsAndALogoutBuildsExactlyThemAgain)
   ASSERT_TRUE(book_.SendToLocatedView(kLocationOrderBucket, 0));
   book_.GetMainTab()->SetCurSel(1);
   book_.SendMessage(WM_TRADEVIEW_ACTIVATE, 0, 0);
-  EXPECT_NE(book_.GetView(1), nullptr);
+  auto* inner = dynamic_cast<CViewTabContainer*>(book_.GetView(1));
+  ASSERT_NE(inner, nullptr) << "the second tab holds the tab container";
+  EXPECT_EQ(inner->GetTabCount(), 2);
+  EXPECT_NE(dynamic_cast<CVierEvoruMFutOpt*>(inner->GetSubView(0)), nullptr);
+  EXPECT_NE(dynamic_cast<CVierEvoruMHK*>(inner->GetSubView(1)), nullptr);
+  EXPECT_EQ(inner->GetSubView(1)->GetKvtViewFace(), &book_) << "the sub-views ask the book";
   EXPECT_EQ(book_.GetGroupIndex(), 1);
 
   book_.NotifyTradeLogin(FALSE, kBrokerTsid);

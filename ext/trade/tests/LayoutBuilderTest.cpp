@@ -91,7 +91,8 @@ TEST(LayoutBuilderTest, MenusKeepOnlyWhatTheBusinessMaskSupports) {
   EXPECT_EQ(CLayoutBuilder::FilterMenuXML("<YVConfig><TradeMenu>", 1), "");
 }
 
-const std::set<std::string> kViewClasses = {"CVierEvoru", "CVierEvoruFutOpt", "CVierEvoruM", "CVierEvoruMFutOpt"};
+const std::set<std::string> kViewClasses = {"CVierEvoru", "CVierEvoruFutOpt", "CVierEvoruM", "CVierEvoruMFutOpt",
+                                             "CViewTabContainer"};
 const char* const kLocations[] = {"OrderView", "TrackView", "QueryView", "PreOrderView", "MatchView", "OrderBucket"};
 
 // A group as the containers read it: its views counted by ViewCount, each of a class that exists, every location
