@@ -177,7 +177,9 @@ TEST_F(TSObjTest, GettersSettersAndResources) {
   ASSERT_NE(m_obj->GetConfigText(1), nullptr);
   EXPECT_NE(std::string(m_obj->GetConfigText(1)).find("<color ID='45' Name='PickerBackNow'"), std::string::npos);
   EXPECT_NE(std::string(m_obj->GetConfigText(0)).find("<YVConfig>"), std::string::npos);
-  EXPECT_EQ(m_obj->GetConfigText(4), nullptr);
+  ASSERT_NE(m_obj->GetConfigText(4), nullptr) << "the trade book";
+  EXPECT_NE(std::string(m_obj->GetConfigText(4)).find("<GroupDoc ID='513'"), std::string::npos);
+  EXPECT_EQ(m_obj->GetConfigText(5), nullptr);
   m_obj->SetServiceMask(0x13);
   int mask = 0;
   EXPECT_EQ(m_obj->GetServiceMask(&mask), &mask);
