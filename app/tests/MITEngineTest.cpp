@@ -197,15 +197,18 @@ TEST_F(MITEngineTest, TwoHandlesOfOneKeyAreBothCheckedAndBothFire) {
 }
 
 // A pass writes its tasks' lines together, but before anyone hears of a touch: while the listener holds the
-// worker in the notice of the touch, the log tells of the tasks checked up to it and of nothing after.
+// worker in the notice of the touch, the log tells of the tasks checked up to it and of nothing after, and
+// holds the line the listener wrote.
 TEST_F(MITEngineTest, APassesLinesAreInTheLogBeforeTheListenerHearsOfTheTouch) {
   Add({MitHandle("LOGX", 101.0, MIT_DIRECTION_FROM_BELOW), MitHandle("LOGA", 100.5, MIT_DIRECTION_FROM_BELOW),
        MitHandle("LOGY", 101.0, MIT_DIRECTION_FROM_BELOW)});
   listener_->Clear();
+  listener_->LogOnNotice("LOGLISTENER heard a notice");
   listener_->ShutGate();
   MitRaiseTrade(100.6);
   ASSERT_TRUE(listener_->WaitHeld());  // in the notice of LOGA's touch
   std::string text = MitLogText();
+  EXPECT_EQ(MitCount(text, "LOGLISTENER heard a notice"), 1u) << "what the listener writes goes out at once";
   EXPECT_EQ(MitCount(text, "LOGX CMITTask::CheckTask - TickUpdate Acc:"), 1u) << text;
   EXPECT_EQ(MitCount(text, "LOGA CMITTask::CheckTask - TickUpdate Acc:"), 1u) << text;
   EXPECT_EQ(MitCount(text, "LOGA CMITTask::CheckTask - TickUpdate SendOrder"), 1u) << text;

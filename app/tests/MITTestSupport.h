@@ -125,6 +125,7 @@ class MitListener : public IZRQTEvent {
       notice.rows.push_back(row);
     }
     std::unique_lock<std::mutex> lock(mutex_);
+    if (!noticeLine_.empty()) MitLog()(KVLOG_INFO).Write("%s", noticeLine_.c_str());
     notices_.push_back(std::move(notice));
     changed_.notify_all();
     if (gateShut_) {
@@ -137,6 +138,11 @@ class MitListener : public IZRQTEvent {
     changed_.notify_all();
   }
 
+  // From now on every notice writes this line to the "ZAZarav" log on the worker, as a listener may.
+  void LogOnNotice(const std::string& line) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    noticeLine_ = line;
+  }
   void ShutGate() {
     std::lock_guard<std::mutex> lock(mutex_);
     gateShut_ = true;
@@ -180,6 +186,7 @@ class MitListener : public IZRQTEvent {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<MitNotice> notices_;
+  std::string noticeLine_;
   bool gateShut_ = false;
   bool held_ = false;
   int finished_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 #include "ext/base/KVLog.h"
 #include "ext/marketdata/AlertRecord.h"
@@ -293,16 +294,18 @@ void CTaskAlgm1::ProcessAlertRecord(Core& core) {
   std::lock_guard<std::recursive_mutex> lock(core.taskLock);
   if (core.host == nullptr) return;
   IZRHelper* helper = core.host->GetHelper();
-  // Every task on the record's symbol writes a line per record: the pass writes them in one go, and before a
-  // listener or the order send hears of a touch, so the log still reads in the order things happened.
-  CKVLogLineBatch lines;
+  // Every task on the record's symbol writes a line per record: the checks write them in one go. The batch
+  // ends before a listener or the order send hears of a touch, so the log reads in the order things happened
+  // and what the listener or the send writes (the send may wait for the user) goes out at once.
+  std::optional<CKVLogLineBatch> lines(std::in_place);
   for (CRefTask* handle : core.tasks) {
     if (core.stop != 0) break;
     CMITTask* task = handle->GetTask();
     if (task == nullptr) continue;
     int notify = 0, send = 0;
+    if (!lines) lines.emplace();
     if (task->CheckTask(helper, record, &notify, &send) == 0) continue;
-    if (notify != 0 || send != 0) lines.Flush();
+    if (notify != 0 || send != 0) lines.reset();
     if (notify != 0) {
       std::vector<CMITTask*> touched{task};
       NotifyTaskRows(core, MIT_NOTIFY_TOUCHED, touched, std::string(), std::string());
