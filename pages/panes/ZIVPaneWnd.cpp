@@ -393,6 +393,26 @@ void ZIVPaneWnd::PrintContent(CDC* dc, int scale) {
   if (dc == nullptr || data == nullptr) return;
   if (data->GetType() != kZIVTypeMarquee) OnDraw(dc);
   if (m_view) m_view->Print(dc, scale);
+  IZIVMonitorGrid* grid = GetMonitor();
+  if (grid == nullptr || !m_scroll || !m_left || !m_right) return;
+  // The monitor grid's arrows (when its columns overflow) and scroll bar (when shown) where they stand.
+  const int factor = std::max(1, scale);
+  auto place = [this](CWnd& child) {
+    CRect rect;
+    child.GetWindowRect(&rect);
+    ScreenToClient(GetSafeHwnd(), &rect);
+    return rect;
+  };
+  if (grid->ColumnsOverflow()) {
+    for (ZIVArrowButton* arrow : {m_left.get(), m_right.get()}) {
+      const CRect rect = place(*arrow);
+      arrow->Printing(dc, factor, rect.left * factor, rect.top * factor);
+    }
+  }
+  if (m_scroll->IsWindowVisible()) {
+    const CRect rect = place(*m_scroll);
+    m_scroll->Printing(dc, factor, rect.left * factor, rect.top * factor);
+  }
 }
 
 void ZIVPaneWnd::OnSize(UINT type, int cx, int cy) {

@@ -27,7 +27,11 @@
 #include "pages/panes/ZIVArrowButton.h"
 #include "pages/panes/ZIVSourceDlg.h"
 #include "pages/panes/ZIVViewInterface.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/testing/ResponderScope.h"
 #include "pages/tests/PageWindowFixture.h"
@@ -541,4 +545,34 @@ TEST_F(ZIVPaneTest, TheTitleButtonHoversAndItsSelectionRebuildsTheMonitorGrid) {
   EXPECT_TRUE(pane->GetTitleButtonRect().IsRectEmpty());
   pane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inside.x, inside.y));
   EXPECT_EQ(dialogs, 2);
+}
+
+TEST_F(ZIVPaneTest, APrintedMonitorGridCarriesItsScrollBarWhereItStands) {
+  ZIVPaneWnd* pane = OpenPane({{"UIType", "1"}});
+  ASSERT_NE(pane, nullptr);
+  for (int i = 1; i <= 80; ++i) {
+    Trade(kSymbols[i % 3], 200 + i);
+    Notify(pane, kHqsTick, Payload(kSymbols[i % 3], 0, 0, 300));
+  }
+  pane->RecalcLayout();
+  CFlatScrollbar* bar = pane->GetScrollBar();
+  ASSERT_TRUE(bar->IsWindowVisible());
+  CRect place;
+  bar->GetWindowRect(&place);
+  ScreenToClient(pane->GetSafeHwnd(), &place);
+  CRect client;
+  pane->GetClientRect(&client);
+  const COLORREF track = CFlatScrollbar::StyleColors(bar->GetColorStyle()).track;
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(nullptr, client.Width() * scale, client.Height() * scale);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+    dc.FillSolidRect(CRect(0, 0, client.Width() * scale, client.Height() * scale), RGB(255, 0, 255));
+    pane->PrintContent(&dc, scale);
+    // Low in the bar, below the thumb of the first page and above its down arrow: the track.
+    EXPECT_EQ(dc.GetPixel((place.left + 8) * scale, (place.bottom - 24) * scale), track);
+  }
 }
