@@ -576,3 +576,18 @@ TEST_F(ZIVPaneTest, APrintedMonitorGridCarriesItsScrollBarWhereItStands) {
     EXPECT_EQ(dc.GetPixel((place.left + 8) * scale, (place.bottom - 24) * scale), track);
   }
 }
+
+TEST_F(ZIVPaneTest, TheColumnSettingIsClampedToOneToFiveMatchGrids) {
+  const struct {
+    const char* column;
+    int grids;
+  } rows[] = {{"0", 1}, {"-2", 1}, {"1", 1}, {"3", 3}, {"5", 5}, {"9", 5}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.column);
+    ZIVPaneWnd* pane = OpenPane({{"UIType", "0"}, {"Type", "1"}, {"Column", row.column}});
+    ASSERT_NE(pane, nullptr);
+    ASSERT_NE(View(pane), nullptr);
+    EXPECT_EQ(View(pane)->GetGridCount(), row.grids);
+    page->DestroyWindow();
+  }
+}
