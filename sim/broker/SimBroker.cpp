@@ -239,6 +239,15 @@ bool CSimBroker::Start(bool https, const std::string& certFile, const std::strin
     for (const auto& [name, value] : req.params) rec.form.emplace_back(name, value);
     std::string body;
     const char* type = kContentType;
+    if (CSimWebReports::IsPage(rec.page)) {
+      // A web page in UTF-8, not one of the trade pages' Big5 answers.
+      const std::vector<std::string> accounts = m_desk.SessionAccountsOf(simxml::Get(rec.form, "a"));
+      std::lock_guard<std::mutex> guard(m_lock);
+      res.status = m_webReports.Answer(rec.page, rec.form, accounts, m_stock, m_future, std::time(nullptr), body);
+      m_requests.push_back(rec);
+      res.set_content(body, kHtmlContentType);
+      return;
+    }
     if (CSimLoginDesk::IsDeskPage(rec.page)) {
       HoldWhileNoAnswer();
       body = FromUtf8(ResultOf(m_desk.Answer(rec.page, rec.form)), CodePage::Big5, Unmappable::XmlReference);

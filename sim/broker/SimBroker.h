@@ -27,6 +27,7 @@
 #include "sim/broker/SimNebVerify.h"
 #include "sim/broker/SimOrderDesk.h"
 #include "sim/broker/SimStockBook.h"
+#include "sim/broker/SimWebReports.h"
 
 namespace httplib {
 class Server;
@@ -118,6 +119,8 @@ class CSimBroker {
   CSimMsgDesk& MsgDesk() { return m_messages; }
   // The order-report service's account verification page and its switches.
   CSimNebVerify& NebVerify() { return m_verify; }
+  // The signed order and match web pages and the logout page, with their key and what they answered.
+  CSimWebReports& WebReports() { return m_webReports; }
   // Requests of the desk, of the holdings pages and of the day's order and fill lists held unanswered while the desk's NoAnswer switch is on (a
   // stop or the switch going off lets them go on).
   int HeldCount() const;
@@ -177,6 +180,7 @@ class CSimBroker {
   CSimOrderDesk m_events;
   CSimMsgDesk m_messages{m_desk};
   CSimNebVerify m_verify{m_desk};
+  CSimWebReports m_webReports;
   std::condition_variable m_held;
   int m_heldCount = 0;
   bool m_stopping = false;

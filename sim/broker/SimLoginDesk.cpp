@@ -298,6 +298,16 @@ bool CSimLoginDesk::InSession(const std::string& account) const {
   return false;
 }
 
+std::vector<std::string> CSimLoginDesk::SessionAccountsOf(const std::string& loginName) const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  const SimLoginUser* user = FindUser(loginName);
+  const std::string uid = user != nullptr ? user->uid : loginName;
+  std::vector<std::string> accounts;
+  for (const auto& [held, account] : m_sessions)
+    if (held == uid) accounts.push_back(account);
+  return accounts;
+}
+
 bool CSimLoginDesk::HasAccount(const std::string& account) const {
   std::lock_guard<std::mutex> guard(m_lock);
   for (const SimLoginUser& user : m_users)

@@ -122,6 +122,8 @@ class CSimLoginDesk {
   bool InSession(const std::string& account) const;
   // Whether the account (its trade id) belongs to one of the desk's login users, logged in or not.
   bool HasAccount(const std::string& account) const;
+  // The accounts of the login in session of a user named by its UID or its login id; empty when it has none.
+  std::vector<std::string> SessionAccountsOf(const std::string& loginName) const;
   std::vector<Logout> Logouts() const;
   // The message id and key of the account's trade-message channel; FALSE when no login user's account has one.
   bool MessageChannelOf(const std::string& account, std::string* msgId, std::string* msgKey) const;
