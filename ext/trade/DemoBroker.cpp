@@ -1,5 +1,6 @@
 #include "ext/trade/DemoBroker.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -7,6 +8,8 @@
 #include "ext/trade/DemoIdentities.h"
 #include "ext/trade/DemoMarketFeed.h"
 #include "ext/trade/TradeProxyConstants.h"
+#include "ext/trade/TradeUtility.h"
+#include "ext/base/KvcUtil.h"
 #include "platform/core/Profile.h"
 #include "platform/core/StrFormat.h"
 #include "sim/broker/SimBroker.h"
@@ -39,6 +42,25 @@ bool DemoUser(const std::string& settings, SimLoginUser* user) {
   user->uid = value("UID").empty() ? user->loginId : value("UID");
   user->accounts = ReadDemoAccounts(value("Accounts"));
   return !user->loginId.empty() && !user->password.empty();
+}
+
+// The program's web message key ([TradeWeb] of kv.ini beside it): the demo broker checks its signed web pages
+// with the same key the program signs them with. Without one the broker opens none of them.
+void ShareWebKey(const std::string& programFolder, CSimBroker& broker) {
+  std::string key;
+  const std::string text = GetPrivateProfileStringA(CTradeUtility::kKeySection, CTradeUtility::kMessageKeyName,
+                                                    std::string(), programFolder + "/" + HVP_DEMO_PROGRAM_SETTINGS);
+  if (!text.empty()) CKvcUtil::Base64Dec(text, key);
+  broker.WebReports().SetMessageKey(key);
+  std::fill(key.begin(), key.end(), '\0');
+}
+
+// The entry's own values may name the broker's pages by the marker address too.
+void PlaceAddress(const std::string& address, TradeServerConfig& server) {
+  const std::string marker = HVP_DEMO_BROKER_MARKER;
+  for (auto& [name, value] : server.values)
+    for (std::size_t at = value.find(marker); at != std::string::npos; at = value.find(marker, at + address.size()))
+      value.replace(at, marker.size(), address);
 }
 
 }  // namespace
@@ -77,12 +99,14 @@ BOOL CDemoBroker::Resolve(const std::string& programFolder, std::vector<TradeSer
       if (error) *error = "the demo broker cannot start (certificate " + cert + ")";
       return FALSE;
     }
+    ShareWebKey(programFolder, *broker);
     state.broker = std::move(broker);
     state.feed = std::make_unique<CDemoMarketFeed>(state.broker.get());
   }
   for (TradeServerConfig& server : *servers) {
     if (server.server != HVP_DEMO_BROKER_MARKER) continue;
     server.server = StrFormat("%s:%d", kDemoBrokerHost, state.broker->Port());
+    PlaceAddress(server.server, server);
     server.values[HVP_CONFIG_CA_FILE] = cert;
   }
   return TRUE;

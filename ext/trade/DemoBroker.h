@@ -17,6 +17,8 @@ inline constexpr const char* HVP_DEMO_BROKER_MARKER = "[SimBroker]";
 // Beside the program: the demo settings and the certificate and key the build made for the demo broker.
 inline constexpr const char* HVP_DEMO_SETTINGS_FILE = "DemoLogin.ini";
 inline constexpr const char* HVP_DEMO_SETTINGS_SECTION = "Trade";
+// The program's own settings beside it, whose web message key the demo broker shares.
+inline constexpr const char* HVP_DEMO_PROGRAM_SETTINGS = "kv.ini";
 inline constexpr const char* HVP_DEMO_CERT_FILE = "System/DemoBroker.crt";
 inline constexpr const char* HVP_DEMO_KEY_FILE = "System/DemoBroker.key";
 // The demo entry's trade-service plug-in signs its queries with the secrets beside it; the demo broker checks

@@ -9,6 +9,8 @@
 #include "ext/base/RequestTracker.h"
 #include "ext/trade/DemoBroker.h"
 #include "ext/trade/TSResult.h"
+#include "ext/trade/TradeUtility.h"
+#include "ext/base/KvcUtil.h"
 #include "ext/trade/tests/TradeTestFixture.h"
 #include "platform/core/Profile.h"
 #include "platform/core/TextCompare.h"
@@ -121,6 +123,51 @@ TEST_F(DemoBrokerTest, TheDemoAccountsHaveTheMessageChannelsTheSettingsName) {
     EXPECT_EQ(msgId, c.msgId);
     EXPECT_EQ(msgKey, c.msgKey);
   }
+}
+
+// The entry's page addresses name the broker by the marker too, and the broker checks its signed pages with the
+// web key of the program's settings: what the program signs, the broker opens.
+TEST_F(DemoBrokerTest, TheEntrysPagesAreTheBrokersAndItChecksThemWithTheProgramsWebKey) {
+  LayOut("[Trade]\nLoginID=D100\nPassword=demo-pw\nAccounts=1:9801234:王小明\n");
+  WriteServers(R"(<TradeServers><Server TSID="DEMO" Name="demo" Server="[SimBroker]" Path="trade">
+      <Value Name="QueryOrder">https://[SimBroker]/report/orders</Value>
+      <Value Name="Logout">https://[SimBroker]/report/logout?[SimBroker]</Value></Server>
+    <Server TSID="REAL" Name="real" Server="broker.example:443" Path="t">
+      <Value Name="QueryOrder">https://[SimBroker]/report/orders</Value></Server></TradeServers>)");
+  const std::string settings = dir.Path() + "/" + HVP_DEMO_PROGRAM_SETTINGS;
+  dir.Write(HVP_DEMO_PROGRAM_SETTINGS, "[TradeWeb]\nMessageKey=" + CKvcUtil::Base64Enc(std::string(32, 'w')) +
+                                           "\nDataKey=" + CKvcUtil::Base64Enc(std::string(32, 'd')) + "\n");
+  Start();
+  ASSERT_NE(CDemoBroker::Get(), nullptr);
+  const std::string address = "127.0.0.1:" + std::to_string(CDemoBroker::Get()->Port());
+  const auto value = [](const char* tsid, const char* name) {
+    ITSObject* object = Object(tsid);
+    ITSConfig* config = nullptr;
+    std::string text;
+    if (object && object->GetConfig(&config)) {
+      config->GetValue(name, &text);
+      config->Release();
+    }
+    if (object) object->Release();
+    return text;
+  };
+  EXPECT_EQ(value("DEMO", "QueryOrder"), "https://" + address + "/report/orders");
+  EXPECT_EQ(value("DEMO", "Logout"), "https://" + address + "/report/logout?" + address);
+  EXPECT_EQ(value("REAL", "QueryOrder"), "https://[SimBroker]/report/orders") << "another entry keeps its values";
+
+  ASSERT_TRUE(CTradeUtility::LoadKeys(settings));
+  std::string first, second, third;
+  ASSERT_TRUE(CTradeUtility::EncryptWebMessage("D100", "", "", first, second, third));
+  const SimForm values = {{"a", "D100"}, {"b", ""}, {"c", third}, {"d", first}, {"e", second}, {"item", "1"}};
+  EXPECT_EQ(CDemoBroker::Get()->WebReports().Check(CSimWebReports::kOrdersPage, values, std::time(nullptr)),
+            CSimWebReports::Verdict::Shown);
+  // Signed under another key, the same values are refused.
+  ASSERT_TRUE(CTradeUtility::SetKeys(std::string(32, 'x'), std::string(32, 'd')));
+  ASSERT_TRUE(CTradeUtility::EncryptWebMessage("D100", "", "", first, second, third));
+  const SimForm forged = {{"a", "D100"}, {"b", ""}, {"c", third}, {"d", first}, {"e", second}, {"item", "1"}};
+  EXPECT_EQ(CDemoBroker::Get()->WebReports().Check(CSimWebReports::kOrdersPage, forged, std::time(nullptr)),
+            CSimWebReports::Verdict::BadSignature);
+  CTradeUtility::ClearKeys();
 }
 
 TEST_F(DemoBrokerTest, WithoutADemoUserTheEntryReachesNothing) {
