@@ -88,6 +88,7 @@
 #include "ext/base/RegConfig.h"
 #include "ext/base/FileVersion.h"
 #include "ext/login/KvsProxy.h"
+#include "ext/trade/DemoBroker.h"
 #include "ext/trade/TradeProxy.h"
 #include "ext/trade/TradeUtility.h"
 #include "ext/trade/UrlReplace.h"
@@ -116,6 +117,7 @@
 #include "platform/ui/InstanceLock.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/ToolkitTranslations.h"
+#include "platform/ui/WebBrowser.h"
 #include "platform/ui/WinApp.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/multichart/MultiChartPaneWnd.h"
@@ -555,6 +557,11 @@ void CkvApp::CreateUrlServices() {
   CTrustIE::SetTrustedHosts(run_.urlMacros->Settings().trustedHosts);
   // The keys of the signed-in block of broker web pages come from the settings only (none built in).
   CTradeUtility::LoadKeys(GetIniPath());
+  // The demo broker's web pages are served under the certificate the build made beside the program, which no
+  // authority signed: that certificate, and no other, lets them load in the program's web windows.
+  const std::string demoBrokerCert = ResolveWinPath(CKvcUtil::GetModulePath(nullptr), HVP_DEMO_CERT_FILE);
+  if (PathExists(demoBrokerCert) && !CWebBrowser::TrustServerCertificate(demoBrokerCert))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CkvApp::InitInstance() no certificate in %s", demoBrokerCert.c_str());
   // The pass phrase of the enciphered certificate settings is the installation's, like the keys above.
   LoadTextPassPhrase(GetIniPath());
 

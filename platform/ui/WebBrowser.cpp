@@ -12,6 +12,9 @@
 #include <QChildEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSslCertificate>
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
@@ -23,6 +26,7 @@
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEnginePage>
+#include <QWebEngineCertificateError>
 #include <QWebEngineScript>
 #include <QWebEngineHttpRequest>
 #include <QWebEngineNewWindowRequest>
@@ -115,6 +119,25 @@ QString NewToken() {
   return token;
 }
 
+// The server certificates the program trusts beyond the engine's authorities (TrustServerCertificate).
+struct TrustedCertificates {
+  QMutex lock;
+  QList<QSslCertificate> certificates;
+};
+
+TrustedCertificates& Trusted() {
+  static TrustedCertificates trusted;
+  return trusted;
+}
+
+// Only a fault the engine lets be overridden, and only for the very certificate the program trusts.
+bool IsTrustedCertificate(const QWebEngineCertificateError& error) {
+  const QList<QSslCertificate> chain = error.certificateChain();
+  if (!error.isOverridable() || chain.isEmpty()) return false;
+  QMutexLocker guard(&Trusted().lock);
+  return Trusted().certificates.contains(chain.first());
+}
+
 // The view's page: while the control has a link handler, a followed link goes to it instead of loading.
 class LinkPage : public QWebEnginePage {
  public:
@@ -122,6 +145,11 @@ class LinkPage : public QWebEnginePage {
     // A link meant for a new window or tab (target=_blank, window.open) reaches the handler too.
     QObject::connect(this, &QWebEnginePage::newWindowRequested, [this](QWebEngineNewWindowRequest& request) {
       if (*handler_) (*handler_)(request.requestedUrl().toString(QUrl::FullyEncoded).toStdString());
+    });
+    QObject::connect(this, &QWebEnginePage::certificateError, [](const QWebEngineCertificateError& error) {
+      QWebEngineCertificateError answer = error;
+      if (IsTrustedCertificate(error)) answer.acceptCertificate();
+      else answer.rejectCertificate();
     });
   }
 
@@ -572,3 +600,17 @@ BOOL CWebBrowser::Printing(CDC* dc, int scale, int dx, int dy) {
 }
 
 #include "WebBrowser.moc"
+
+BOOL CWebBrowser::TrustServerCertificate(const std::string& pemFile) {
+  const QList<QSslCertificate> read = QSslCertificate::fromPath(QString::fromStdString(pemFile), QSsl::Pem);
+  if (read.isEmpty()) return FALSE;
+  QMutexLocker guard(&Trusted().lock);
+  for (const QSslCertificate& certificate : read)
+    if (!Trusted().certificates.contains(certificate)) Trusted().certificates.append(certificate);
+  return TRUE;
+}
+
+void CWebBrowser::ForgetTrustedCertificates() {
+  QMutexLocker guard(&Trusted().lock);
+  Trusted().certificates.clear();
+}

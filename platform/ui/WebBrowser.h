@@ -87,6 +87,12 @@ class CWebBrowser : public CWnd {
   BOOL TriggerAction(PageAction action);
   void FocusPage();
 
+  // A server certificate (a PEM file) the program trusts although no authority signed it, as a broker's own
+  // loopback service: a page whose server presents exactly this certificate loads; any other certificate the
+  // engine finds fault with is refused as before. FALSE when the file holds no certificate.
+  static BOOL TrustServerCertificate(const std::string& pemFile);
+  static void ForgetTrustedCertificates();
+
   // A text as a script's string literal (JSON quoting), so no outside text ever becomes script code.
   static std::string ScriptText(const std::string& text);
 

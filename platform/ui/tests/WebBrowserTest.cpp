@@ -5,15 +5,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <QCoreApplication>
+
+#include <httplib.h>
 
 #include <poppler/cpp/poppler-document.h>
 #include <poppler/cpp/poppler-page.h>
@@ -214,6 +218,53 @@ TEST(WebBrowserKeysTest, KeysOfThePageAreOfferedToTheWindowsAroundItAndATakenKey
   EXPECT_EQ(offered, expected);
   browser.DestroyWindow();
   host.DestroyWindow();
+}
+
+// A server's own certificate, trusted by the program, lets its https page load; the same name under another
+// certificate, or no trust at all, refuses the page.
+TEST_F(WebBrowserTest, AnHttpsPageLoadsOnlyUnderTheVeryCertificateTheProgramTrusts) {
+  httplib::SSLServer server(VK_TEST_SERVER_CERT, VK_TEST_SERVER_KEY);
+  ASSERT_TRUE(server.is_valid());
+  server.Get("/page", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("<html><head><title>pinned</title></head><body>ok</body></html>", "text/html");
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  ASSERT_GT(port, 0);
+  std::thread serving([&] { server.listen_after_bind(); });
+  TempFolder folder("vk-web-cert");
+  const std::string other = folder / "other.crt";
+  const std::string made = std::string(VK_OPENSSL_TOOL) +
+                           " req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1"
+                           " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+                           (folder / "other.key") + "' -out '" + other + "' 2>/dev/null";
+  ASSERT_EQ(std::system(made.c_str()), 0);
+  std::ofstream(folder / "empty.pem") << "no certificate\n";
+  EXPECT_FALSE(CWebBrowser::TrustServerCertificate(folder / "empty.pem"));
+  EXPECT_FALSE(CWebBrowser::TrustServerCertificate(folder / "missing.pem"));
+
+  const std::string url = "https://127.0.0.1:" + std::to_string(port) + "/page";
+  const struct {
+    const char* name;
+    std::string trusted;  // empty: none
+    bool loads;
+  } cases[] = {
+      {"no certificate trusted", "", false},
+      {"another certificate of the same name", other, false},
+      {"the server's own", VK_TEST_SERVER_CERT, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CWebBrowser::ForgetTrustedCertificates();
+    if (!c.trusted.empty()) ASSERT_TRUE(CWebBrowser::TrustServerCertificate(c.trusted));
+    const int before = loads_;
+    ASSERT_TRUE(browser_.Navigate(url));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return loads_ > before; }, kWebWaitMs));
+    EXPECT_EQ(loaded_, c.loads);
+    EXPECT_EQ(browser_.GetTitle() == "pinned", c.loads) << browser_.GetTitle();
+  }
+  CWebBrowser::ForgetTrustedCertificates();
+  server.stop();
+  serving.join();
 }
 
 }  // namespace
