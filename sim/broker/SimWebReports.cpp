@@ -62,6 +62,12 @@ std::string StateText(int state) {
   }
 }
 
+// A fill's time as a person reads it: its first six digits are the time of day (HHMMSS).
+std::string ClockText(const std::string& matchTime) {
+  if (matchTime.size() < 6) return matchTime;
+  return matchTime.substr(0, 2) + ":" + matchTime.substr(2, 2) + ":" + matchTime.substr(4, 2);
+}
+
 bool Listed(const std::vector<std::string>& accounts, const std::string& account) {
   return std::find(accounts.begin(), accounts.end(), account) != accounts.end();
 }
@@ -112,7 +118,7 @@ std::string MatchesPage(const std::vector<std::string>& accounts, const CSimStoc
     for (const CSimStockBook::Action& step : o.actions) {
       if (step.code != kFillStep) continue;
       rows += "<tr>" + Cell(o.account) + Cell(o.orderNo) + Cell(o.stock) + Cell(SideText(o.side)) +
-              Cell(simxml::P(step.price)) + Cell(simxml::D(step.qmatched)) + Cell(step.matchTime) + "</tr>";
+              Cell(simxml::P(step.price)) + Cell(simxml::D(step.qmatched)) + Cell(ClockText(step.matchTime)) + "</tr>";
       ++count;
     }
   }
@@ -121,7 +127,7 @@ std::string MatchesPage(const std::vector<std::string>& accounts, const CSimStoc
     for (const CSimFutureBook::Fill& fill : o.fills) {
       if (fill.action != kFillStep) continue;
       rows += "<tr>" + Cell(o.account) + Cell(o.orderNo) + Cell(o.comm) + Cell(SideText(o.side)) +
-              Cell(simxml::P(fill.price)) + Cell(simxml::D(fill.qty)) + Cell(fill.matchTime) + "</tr>";
+              Cell(simxml::P(fill.price)) + Cell(simxml::D(fill.qty)) + Cell(ClockText(fill.matchTime)) + "</tr>";
       ++count;
     }
   }

@@ -9,9 +9,11 @@
 #include <openssl/hmac.h>
 
 #include <ctime>
+#include <regex>
 #include <string>
 
 #include "platform/core/StrFormat.h"
+#include "platform/core/WebAddress.h"
 #include "sim/broker/SimBroker.h"
 
 namespace simwebreports_test {
@@ -36,15 +38,6 @@ std::string Moment(std::time_t at) {
   return text;
 }
 
-std::string Encoded(const std::string& text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') out += static_cast<char>(c);
-    else out += StrFormat("%%%02X", c);
-  }
-  return out;
-}
-
 // What a terminal signs: its login name, the web-login values it holds, the moment and the key.
 struct Signing {
   std::string a = "A123456789", b, c, key = kWebKey;
@@ -53,7 +46,7 @@ struct Signing {
   bool withE = true;
   std::string Query() const {
     const std::string d = Moment(at);
-    std::string q = "a=" + Encoded(a) + "&b=" + Encoded(b) + "&c=" + Hmac(key, a + "\n" + d + "\n" + c) +
+    std::string q = "a=" + UrlEncode(a) + "&b=" + UrlEncode(b) + "&c=" + Hmac(key, a + "\n" + d + "\n" + c) +
                     "&d=" + d;
     if (withE) q += "&e=" + Hmac(key, a + "\n" + d + "\n" + b);
     return q + "&item=" + item;
@@ -151,7 +144,9 @@ TEST_F(SimWebReportsTest, ThePagesListTheLoginsOrdersAndFillsAndTheLogoutPageNee
   matches.item = "2";
   res = Get(CSimWebReports::kMatchesPage, matches.Query());
   ASSERT_TRUE(res);
-  EXPECT_NE(res->body.find("<td>2330</td><td>買</td><td>598.00</td><td>2</td>"), std::string::npos) << res->body;
+  EXPECT_TRUE(std::regex_search(res->body, std::regex("<td>2330</td><td>買</td><td>598\\.00</td><td>2</td>"
+                                                      "<td>[0-2][0-9]:[0-5][0-9]:[0-5][0-9]</td>")))
+      << res->body;
   // The other user's page lists its own order and, without fills, says so.
   Signing other;
   other.a = "B223456789";
