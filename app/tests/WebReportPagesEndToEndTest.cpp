@@ -23,6 +23,7 @@
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "frame/MainFrameIds.h"
+#include "platform/core/TextCompare.h"
 #include "platform/ui/Wait.h"
 #include "services/MgrHV2.h"
 #include "sim/broker/SimBroker.h"
@@ -92,8 +93,6 @@ struct HostedView {
     EXPECT_TRUE(picture.bitmap.SaveToFile(png.string()));
   }
 };
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::string Address(CSimBroker& broker) { return "https://127.0.0.1:" + std::to_string(broker.Port()); }
 
