@@ -16,6 +16,7 @@
 #include "ext/marketdata/HQNewsRecords.h"
 #include "ext/symbols/ListID.h"
 #include "news/NewsModeData.h"
+#include "news/NewsPaneConstants.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/ModeSettingsSheets.h"
 #include "pages/panes/NewsDetailBar.h"
@@ -39,10 +40,8 @@ constexpr int kRowPadding = 6;
 constexpr int kColumnGap = 8;
 constexpr int kWheelNotch = 120;
 constexpr int kWheelRows = 3;
-constexpr UINT kCmdShowTitle = 7502;
 constexpr size_t kTipMaxChars = 80;
 constexpr int kListTypeNotWatched = 3;
-constexpr UINT kCmdFontDefault = 6107;
 constexpr const char* kTitleTime = "時間";
 constexpr const char* kTitleProvider = "來源";
 constexpr const char* kTitleHeadline = "標題";
@@ -451,7 +450,7 @@ BOOL CNewsPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case ID_FONT_LARGER:
     case ID_FONT_SMALLER:
-    case kCmdFontDefault: {
+    case kNewsCmdFontDefault: {
       CNewsModeData* data = GetNewsModeData();
       if (!IsReady() || data == nullptr) return TRUE;
       const UINT command = LOWORD(wParam);
@@ -465,11 +464,26 @@ BOOL CNewsPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
       }
       return TRUE;
     }
-    case kCmdShowTitle:
+    case kNewsCmdShowTitle:
       if (CNewsModeData* data = GetNewsModeData()) {
         data->SetShowTitle(data->GetShowTitle() ? 0 : 1);
         SetModified(2, TRUE, FALSE);
         Invalidate();
+      }
+      return TRUE;
+    case kNewsCmdReloadPage:
+      if (CWnd* main = dynamic_cast<CWnd*>(GetPaneMainFrame(this))) main->PostMessage(WM_COMMAND, kNewsCmdReloadPageFrame, 0);
+      return TRUE;
+    case kNewsCmdSpeedFirst:
+    case kNewsCmdSpeedFirst + 1:
+    case kNewsCmdSpeedLast:
+      // The marquee's speed; the menu offers these only as the marquee's state, a command may still set one.
+      if (CNewsModeData* data = GetNewsModeData()) {
+        const int speed = static_cast<int>(LOWORD(wParam) - kNewsMenu);
+        if (speed != data->GetSpeed()) {
+          data->SetSpeed(speed);
+          SetModified(2, TRUE, FALSE);
+        }
       }
       return TRUE;
     default:

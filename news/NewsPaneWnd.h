@@ -57,7 +57,18 @@ class CNewsPaneWnd : public CPaneWnd {
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+  // The pane's context menu (NewsPaneMenu.cpp): the title switch, the font sizes, the page reload, the
+  // marquee's speeds and the settings, then the page's and the pane set's items.
+  std::unique_ptr<CMenu> BuildNewsMenu() const;
+  // The menu commands' states: the title switch is checked while the title shows, and off and unavailable in
+  // the marquee; the speeds are never chosen here and only the marquee's speed is checked. FALSE for a
+  // command of the pane base.
+  BOOL OnUpdateNewsCommand(CCmdUI& cmdUI);
+
  protected:
+  void OnPaneContextMenu(CPoint screen) override;
+  // A right click in the pane opens the pane's own menu, as the context-menu key does.
+  void OnRButtonUp(UINT flags, CPoint point) override;
   void OnPaint(CDC& dc) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
   BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
