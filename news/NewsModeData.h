@@ -58,13 +58,25 @@ class CNewsModeData : public CKeptModeData {
   int GetDownSize() const { return GetKeptInt(kAttrDownSize, kDefaultSize); }
   void SetDownSize(int size) { SetKeptInt(kAttrDownSize, size); }
 
+  // A pane parameter: its text before ";" and "|" either names every provider (text 43696), which switches the
+  // three filters off and empties both lists, or is the code of one of the store's providers, which the
+  // provider filter then takes alone. Any other text changes nothing.
+  void SetParam(const std::string& text, BOOL flag) override;
+
   // The chosen provider codes and category ids, stored joined with "," (empty pieces are dropped); a setter
   // replaces the whole list by a copy.
   std::vector<std::string> GetProviders() const;
   void SetProviders(const std::vector<std::string>& codes);
   std::vector<std::string> GetCategories() const;
   void SetCategories(const std::vector<std::string>& codes);
+
+ protected:
+  // A settings object that was never initialised writes no watch list (its fonts follow the same rule).
+  bool IsKeptAttrSaved(const std::string& name) const override;
 };
+
+// The pane parameter text that names every provider.
+constexpr UINT IDS_NEWS_ALL_PROVIDERS = 43696;
 
 // Start-up: the class takes the row of mode 11.
 bool RegisterNewsModeDataClass();

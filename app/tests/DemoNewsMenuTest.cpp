@@ -133,4 +133,28 @@ TEST(DemoNewsMenuTest, TheNewsPanesMenuOffersItsCommandsInTheStatesOfItsPresenta
   EXPECT_EQ(data->GetSpeed(), 2);
 }
 
+// A pane parameter that is the code of one of the store's providers makes the pane's provider filter take it
+// alone; the demo user's store has providers 1 and 2, so provider 3's code changes nothing.
+TEST(DemoNewsMenuTest, AParameterNamingAProviderOfTheStoreFiltersThePaneByIt) {
+  DemoProgram program{"news-param"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  CPageViewWnd* page = OpenDemoPage(frame, "518");
+  ASSERT_NE(page, nullptr);
+  auto* pane = dynamic_cast<CNewsPaneWnd*>(page->GetPaneFrame(0) != nullptr ? page->GetPaneFrame(0)->GetCurPane()
+                                                                             : nullptr);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return pane->IsReady(); }, kDemoWaitMs));
+  CNewsModeData* data = pane->GetNewsModeData();
+  ASSERT_NE(data, nullptr);
+  data->SetFilterProvider(0);
+  data->SetProviders({});
+  data->SetParam("3;2330", TRUE);
+  EXPECT_EQ(data->GetFilterProvider(), 0);
+  EXPECT_TRUE(data->GetProviders().empty());
+  data->SetParam("2|x;2330", TRUE);
+  EXPECT_EQ(data->GetFilterProvider(), 1);
+  EXPECT_EQ(data->GetProviders(), std::vector<std::string>{"2"});
+}
+
 }  // namespace demonewsmenu_test

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ext/base/RcFile.h"
 #include "ext/base/XmlAttrSet.h"
 #include "news/NewsModeData.h"
 #include "pages/model/ModeDataClass.h"
@@ -81,3 +82,62 @@ TEST(NewsModeData, TakesModeElevenInTheClassTable) {
 }
 
 }  // namespace
+
+namespace newsmodedata_param_test {
+
+// A pane parameter naming every provider switches the three filters off; a text that is no provider of the
+// store changes nothing (without a running store no code is one).
+TEST(NewsModeDataParam, TheAllProvidersTextClearsTheFiltersAndAnyOtherTextChangesNothing) {
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  const std::string all = LoadString(IDS_NEWS_ALL_PROVIDERS);
+  ASSERT_FALSE(all.empty());
+  const struct {
+    std::string param;
+    bool cleared;
+  } cases[] = {
+      {all, true},
+      {all + ";2330", true},
+      {all + "|x;y", true},
+      {"9", false},
+      {"", false},
+      {";" + all, false},
+      {all + "x", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.param);
+    CNewsModeData data;
+    data.SetFilterProvider(1);
+    data.SetFilterCat(1);
+    data.SetFilterSymbol(1);
+    data.SetProviders({"1", "2"});
+    data.SetCategories({"TW01"});
+    data.SetParam(c.param, TRUE);
+    EXPECT_EQ(data.GetFilterProvider() + data.GetFilterCat() + data.GetFilterSymbol(), c.cleared ? 0 : 3);
+    EXPECT_EQ(data.GetProviders().empty(), c.cleared);
+    EXPECT_EQ(data.GetCategories().empty(), c.cleared);
+  }
+  kvRCFileFini();
+}
+
+// Only an initialised settings object writes its fonts and its watch list.
+TEST(NewsModeDataParam, ANeverInitialisedObjectWritesNoFontAndNoWatchList) {
+  for (int init : {0, 1}) {
+    SCOPED_TRACE(init);
+    CNewsModeData data;
+    data.SetInit(init);
+    data.SetFontSize(15);
+    data.SetTextFontFace("A");
+    data.GetListID(1)->SetData(kListTrade, "Holdings");
+    data.SetType(2);
+    XmlDoc out(init != 0 ? "<Mode Index=\"11\" Init=\"1\"/>" : "<Mode Index=\"11\" Init=\"0\"/>");
+    AttrSetPtr writer = CXmlAttrSet::CreatePtr(out.doc.document_element(), true);
+    ASSERT_TRUE(data.Save(writer.get(), kPageVersionNewest));
+    const std::string text = out.Text();
+    EXPECT_EQ(text.find("WatchListID") != std::string::npos, init != 0) << text;
+    EXPECT_EQ(text.find("FontSize") != std::string::npos, init != 0) << text;
+    EXPECT_EQ(text.find("TextFontFace") != std::string::npos, init != 0) << text;
+    EXPECT_NE(text.find("Type=\"2\""), std::string::npos) << text;
+  }
+}
+
+}  // namespace newsmodedata_param_test
