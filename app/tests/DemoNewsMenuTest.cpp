@@ -38,19 +38,25 @@ Shown StateOf(const CMenu& menu, UINT id) {
   return {true, (state & MF_CHECKED) != 0, (state & (MF_GRAYED | MF_DISABLED)) == 0};
 }
 
+// The first news pane of the demo's news page once it is ready; null (with the failure added) otherwise.
+CNewsPaneWnd* ReadyNewsPane(DemoProgram& program) {
+  CMainFrame* frame = program.StartLoggedIn();
+  CPageViewWnd* page = frame != nullptr ? OpenDemoPage(frame, "518") : nullptr;
+  CPaneFrame* paneFrame = page != nullptr ? page->GetPaneFrame(0) : nullptr;
+  auto* pane = paneFrame != nullptr ? dynamic_cast<CNewsPaneWnd*>(paneFrame->GetCurPane()) : nullptr;
+  if (pane == nullptr || !PumpMessagesUntil([&] { return pane->IsReady(); }, kDemoWaitMs) ||
+      pane->GetNewsModeData() == nullptr) {
+    ADD_FAILURE() << "no ready news pane on page 518";
+    return nullptr;
+  }
+  return pane;
+}
+
 TEST(DemoNewsMenuTest, TheNewsPanesMenuOffersItsCommandsInTheStatesOfItsPresentation) {
   DemoProgram program{"news-menu"};
-  CMainFrame* frame = program.StartLoggedIn();
-  ASSERT_NE(frame, nullptr);
-  CPageViewWnd* page = OpenDemoPage(frame, "518");
-  ASSERT_NE(page, nullptr);
-  CPaneFrame* paneFrame = page->GetPaneFrame(0);
-  ASSERT_NE(paneFrame, nullptr);
-  auto* pane = dynamic_cast<CNewsPaneWnd*>(paneFrame->GetCurPane());
+  CNewsPaneWnd* pane = ReadyNewsPane(program);
   ASSERT_NE(pane, nullptr);
-  ASSERT_TRUE(PumpMessagesUntil([&] { return pane->IsReady(); }, kDemoWaitMs));
   CNewsModeData* data = pane->GetNewsModeData();
-  ASSERT_NE(data, nullptr);
 
   // Opens the menu with a right click in the pane's list and chooses the command (0: none).
   std::vector<UINT> items;
@@ -137,16 +143,9 @@ TEST(DemoNewsMenuTest, TheNewsPanesMenuOffersItsCommandsInTheStatesOfItsPresenta
 // alone; the demo user's store has providers 1 and 2, so provider 3's code changes nothing.
 TEST(DemoNewsMenuTest, AParameterNamingAProviderOfTheStoreFiltersThePaneByIt) {
   DemoProgram program{"news-param"};
-  CMainFrame* frame = program.StartLoggedIn();
-  ASSERT_NE(frame, nullptr);
-  CPageViewWnd* page = OpenDemoPage(frame, "518");
-  ASSERT_NE(page, nullptr);
-  auto* pane = dynamic_cast<CNewsPaneWnd*>(page->GetPaneFrame(0) != nullptr ? page->GetPaneFrame(0)->GetCurPane()
-                                                                             : nullptr);
+  CNewsPaneWnd* pane = ReadyNewsPane(program);
   ASSERT_NE(pane, nullptr);
-  ASSERT_TRUE(PumpMessagesUntil([&] { return pane->IsReady(); }, kDemoWaitMs));
   CNewsModeData* data = pane->GetNewsModeData();
-  ASSERT_NE(data, nullptr);
   data->SetFilterProvider(0);
   data->SetProviders({});
   data->SetParam("3;2330", TRUE);
