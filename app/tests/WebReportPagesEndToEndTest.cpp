@@ -130,7 +130,7 @@ TEST(WebReportPagesEndToEndTest, TheServicesOrderAndMatchPagesOpenSignedInAndIts
   EXPECT_TRUE(Contains(ordersText, "委託查詢")) << ordersText;
   EXPECT_TRUE(Contains(ordersText, kDemoStockAccount)) << ordersText;
   EXPECT_TRUE(Contains(ordersText, "2330")) << ordersText;
-  EXPECT_TRUE(Contains(ordersText, "全部成交")) << ordersText;
+  EXPECT_TRUE(Contains(ordersText, "完全成交")) << ordersText;
   orders.Save("web-report-orders-e2e.png");
 
   const std::string matchesText = matches.TextAfter([&] { matches.Refresh(); });

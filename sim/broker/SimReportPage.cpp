@@ -30,11 +30,6 @@ std::string SideText(const std::string& side) { return side == "B" ? "買" : sid
 
 std::string Cell(const std::string& text) { return "<td>" + EscapeXmlText(text) + "</td>"; }
 
-std::string Page(const std::string& title, const std::string& body) {
-  return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + EscapeXmlText(title) +
-         "</title></head><body><h1>" + EscapeXmlText(title) + "</h1>" + body + "</body></html>\n";
-}
-
 // The two tables of a book: its orders and their fills, with the book's words for the product and the quantity.
 struct BookTables {
   std::string orders, fills;
@@ -50,15 +45,27 @@ struct BookTables {
     fills += "<tr>" + Cell(orderNo) + Cell(time) + Cell(product) + Cell(SideText(side)) +
              Cell(StrFormat("%.2f", price)) + Cell(StrFormat("%d", qty)) + "</tr>";
   }
+  static std::string Head(const std::string& product, const std::string& quantity) {
+    return "<th>委託書號</th><th>時間</th><th>" + product + "</th><th>買賣</th><th>價格</th><th>" + quantity + "</th>";
+  }
+  std::string OrdersTable(const std::string& product, const std::string& quantity) const {
+    return "<table id=\"orders\"><tr>" + Head(product, quantity) + "<th>成交</th><th>狀態</th></tr>" + orders +
+           "</table>";
+  }
+  std::string FillsTable(const std::string& product, const std::string& quantity) const {
+    return "<table id=\"fills\"><tr>" + Head(product, quantity) + "</tr>" + fills + "</table>";
+  }
   std::string Html(const std::string& product, const std::string& quantity) const {
-    const std::string head = "<th>委託書號</th><th>時間</th><th>" + product + "</th><th>買賣</th><th>價格</th><th>" +
-                             quantity + "</th>";
-    return "<h2>委託</h2><table id=\"orders\"><tr>" + head + "<th>成交</th><th>狀態</th></tr>" + orders +
-           "</table><h2>成交</h2><table id=\"fills\"><tr>" + head + "</tr>" + fills + "</table>";
+    return "<h2>委託</h2>" + OrdersTable(product, quantity) + "<h2>成交</h2>" + FillsTable(product, quantity);
   }
 };
 
-std::string StockTables(const std::string& account, const std::vector<CSimStockBook::Order>& orders) {
+constexpr const char* kStockProduct = "商品";
+constexpr const char* kStockQuantity = "數量";
+constexpr const char* kFutureProduct = "契約";
+constexpr const char* kFutureQuantity = "口數";
+
+BookTables StockTables(const std::string& account, const std::vector<CSimStockBook::Order>& orders) {
   BookTables tables;
   for (const CSimStockBook::Order& o : orders) {
     if (o.account != account) continue;
@@ -66,10 +73,10 @@ std::string StockTables(const std::string& account, const std::vector<CSimStockB
     for (const CSimStockBook::Action& a : o.actions)
       if (a.code == kActionFilled) tables.AddFill(o.orderNo, a.matchTime, o.stock, o.side, a.price, a.qmatched);
   }
-  return tables.Html("商品", "數量");
+  return tables;
 }
 
-std::string FutureTables(const std::string& account, const std::vector<CSimFutureBook::Order>& orders) {
+BookTables FutureTables(const std::string& account, const std::vector<CSimFutureBook::Order>& orders) {
   BookTables tables;
   for (const CSimFutureBook::Order& o : orders) {
     if (o.account != account) continue;
@@ -77,7 +84,7 @@ std::string FutureTables(const std::string& account, const std::vector<CSimFutur
     for (const CSimFutureBook::Fill& f : o.fills)
       if (f.action == kActionFilled) tables.AddFill(o.orderNo, f.matchTime, o.comm, o.side, f.price, f.qty);
   }
-  return tables.Html("契約", "口數");
+  return tables;
 }
 
 }  // namespace
@@ -93,5 +100,29 @@ std::string CSimReportPage::Render(const std::vector<std::pair<std::string, std:
   }
   status = kStatusOk;
   const std::string title = (futuresBook ? "期貨與選擇權帳務：" : "證券帳務：") + account;
-  return Page(title, futuresBook ? FutureTables(account, futures) : StockTables(account, stocks));
+  return Page(title, futuresBook ? FutureTables(account, futures).Html(kFutureProduct, kFutureQuantity)
+                                 : StockTables(account, stocks).Html(kStockProduct, kStockQuantity));
+}
+
+std::string CSimReportPage::AccountSections(const std::vector<std::string>& accounts, Part part,
+                                            const std::vector<CSimStockBook::Order>& stocks,
+                                            const std::vector<CSimFutureBook::Order>& futures) {
+  std::string body;
+  const auto add = [&](const std::string& account, const BookTables& tables, const char* product,
+                       const char* quantity) {
+    const std::string& rows = part == Part::Orders ? tables.orders : tables.fills;
+    if (rows.empty()) return;
+    body += "<h2>帳號 " + EscapeXmlText(account) + "</h2>" +
+            (part == Part::Orders ? tables.OrdersTable(product, quantity) : tables.FillsTable(product, quantity));
+  };
+  for (const std::string& account : accounts) {
+    add(account, StockTables(account, stocks), kStockProduct, kStockQuantity);
+    add(account, FutureTables(account, futures), kFutureProduct, kFutureQuantity);
+  }
+  return body.empty() ? "<p id=\"empty\">查無資料</p>" : body;
+}
+
+std::string CSimReportPage::Page(const std::string& title, const std::string& body) {
+  return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + EscapeXmlText(title) +
+         "</title></head><body><h1>" + EscapeXmlText(title) + "</h1>" + body + "</body></html>\n";
 }

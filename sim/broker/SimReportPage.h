@@ -19,4 +19,13 @@ class CSimReportPage {
   static std::string Render(const std::vector<std::pair<std::string, std::string>>& form, bool known,
                             const std::vector<CSimStockBook::Order>& stocks,
                             const std::vector<CSimFutureBook::Order>& futures, int& status);
+
+  // The day's orders or fills of several accounts, a heading and a table per account and book that has any, in
+  // the tables' own form; "查無資料" without any (the signed order and match web pages, SimWebReports.h).
+  enum class Part { Orders, Fills };
+  static std::string AccountSections(const std::vector<std::string>& accounts, Part part,
+                                     const std::vector<CSimStockBook::Order>& stocks,
+                                     const std::vector<CSimFutureBook::Order>& futures);
+  // A whole HTML page (UTF-8) whose heading is its title.
+  static std::string Page(const std::string& title, const std::string& body);
 };

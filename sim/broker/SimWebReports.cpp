@@ -8,7 +8,7 @@
 #include <openssl/hmac.h>
 
 #include "platform/core/StrFormat.h"
-#include "platform/core/XmlEscape.h"
+#include "sim/broker/SimReportPage.h"
 #include "sim/broker/SimXml.h"
 
 namespace {
@@ -19,8 +19,6 @@ constexpr std::size_t kMomentLength = 14;
 // The item value each signed page carries.
 constexpr const char* kOrdersItem = "1";
 constexpr const char* kMatchesItem = "2";
-// The fill step of an order's steps.
-constexpr const char* kFillStep = "5";
 
 bool Has(const SimForm& values, const std::string& name) {
   return std::any_of(values.begin(), values.end(), [&](const auto& field) { return field.first == name; });
@@ -46,92 +44,6 @@ std::time_t MomentOf(const std::string& text) {
 
 bool SameText(const std::string& a, const std::string& b) {
   return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
-}
-
-std::string Cell(const std::string& text) { return "<td>" + EscapeXmlText(text) + "</td>"; }
-
-std::string SideText(const std::string& side) { return simxml::Sign(side) > 0 ? "買" : "賣"; }
-
-std::string StateText(int state) {
-  switch (state) {
-    case CSimStockBook::kStateNew: return "委託成功";
-    case CSimStockBook::kStatePartly: return "部分成交";
-    case CSimStockBook::kStateFilled: return "全部成交";
-    case CSimStockBook::kStateCancelled: return "已刪單";
-    default: return "委託失敗";
-  }
-}
-
-// A fill's time as a person reads it: its first six digits are the time of day (HHMMSS).
-std::string ClockText(const std::string& matchTime) {
-  if (matchTime.size() < 6) return matchTime;
-  return matchTime.substr(0, 2) + ":" + matchTime.substr(2, 2) + ":" + matchTime.substr(4, 2);
-}
-
-bool Listed(const std::vector<std::string>& accounts, const std::string& account) {
-  return std::find(accounts.begin(), accounts.end(), account) != accounts.end();
-}
-
-std::string Page(const std::string& title, const std::string& body) {
-  return "<!DOCTYPE html><html><head><meta charset='utf-8'><title>" + EscapeXmlText(title) +
-         "</title><style>body{font-family:sans-serif;font-size:13px;margin:8px}table{border-collapse:collapse}"
-         "th,td{border:1px solid #999;padding:2px 6px}th{background:#dde}</style></head><body><h3>" +
-         EscapeXmlText(title) + "</h3>" + body + "</body></html>";
-}
-
-std::string Table(const std::vector<const char*>& heads, const std::string& rows, std::size_t count) {
-  std::string out = "<table id='report'><tr>";
-  for (const char* head : heads) out += std::string("<th>") + head + "</th>";
-  out += "</tr>" + rows + "</table>";
-  if (count == 0) out += "<p id='empty'>查無資料</p>";
-  return out;
-}
-
-std::string OrdersPage(const std::vector<std::string>& accounts, const CSimStockBook& stocks,
-                       const CSimFutureBook& futures) {
-  std::string rows;
-  std::size_t count = 0;
-  for (const CSimStockBook::Order& o : stocks.Orders()) {
-    if (!Listed(accounts, o.account)) continue;
-    rows += "<tr>" + Cell(o.account) + Cell(o.orderNo) + Cell(o.stock) + Cell(SideText(o.side)) +
-            Cell(simxml::P(o.price)) + Cell(simxml::D(o.current)) + Cell(simxml::D(o.matched)) +
-            Cell(StateText(o.state)) + "</tr>";
-    ++count;
-  }
-  for (const CSimFutureBook::Order& o : futures.Orders()) {
-    if (!Listed(accounts, o.account)) continue;
-    rows += "<tr>" + Cell(o.account) + Cell(o.orderNo) + Cell(o.comm) + Cell(SideText(o.side)) +
-            Cell(simxml::P(o.price)) + Cell(simxml::D(o.current)) + Cell(simxml::D(o.matched)) +
-            Cell(StateText(o.state)) + "</tr>";
-    ++count;
-  }
-  return Page("委託查詢",
-              Table({"帳號", "委託書號", "商品", "買賣", "價格", "委託量", "成交量", "狀態"}, rows, count));
-}
-
-std::string MatchesPage(const std::vector<std::string>& accounts, const CSimStockBook& stocks,
-                        const CSimFutureBook& futures) {
-  std::string rows;
-  std::size_t count = 0;
-  for (const CSimStockBook::Order& o : stocks.Orders()) {
-    if (!Listed(accounts, o.account)) continue;
-    for (const CSimStockBook::Action& step : o.actions) {
-      if (step.code != kFillStep) continue;
-      rows += "<tr>" + Cell(o.account) + Cell(o.orderNo) + Cell(o.stock) + Cell(SideText(o.side)) +
-              Cell(simxml::P(step.price)) + Cell(simxml::D(step.qmatched)) + Cell(ClockText(step.matchTime)) + "</tr>";
-      ++count;
-    }
-  }
-  for (const CSimFutureBook::Order& o : futures.Orders()) {
-    if (!Listed(accounts, o.account)) continue;
-    for (const CSimFutureBook::Fill& fill : o.fills) {
-      if (fill.action != kFillStep) continue;
-      rows += "<tr>" + Cell(o.account) + Cell(o.orderNo) + Cell(o.comm) + Cell(SideText(o.side)) +
-              Cell(simxml::P(fill.price)) + Cell(simxml::D(fill.qty)) + Cell(ClockText(fill.matchTime)) + "</tr>";
-      ++count;
-    }
-  }
-  return Page("成交查詢", Table({"帳號", "委託書號", "商品", "買賣", "成交價", "成交量", "成交時間"}, rows, count));
 }
 
 }  // namespace
@@ -200,16 +112,21 @@ int CSimWebReports::Answer(const std::string& page, const SimForm& values, const
   }
   switch (verdict) {
     case Verdict::LoggedOutPage:
-      html = Page("已登出", "<p id='logout'>您已登出交易，請重新登入後再查詢委託與成交。</p>");
+      html = CSimReportPage::Page("已登出", "<p id=\"logout\">您已登出交易，請重新登入後再查詢委託與成交。</p>");
       return kStatusOk;
-    case Verdict::Shown:
-      html = page == kMatchesPage ? MatchesPage(accounts, stocks, futures) : OrdersPage(accounts, stocks, futures);
+    case Verdict::Shown: {
+      const bool matches = page == kMatchesPage;
+      html = CSimReportPage::Page(matches ? "成交查詢" : "委託查詢",
+                                  CSimReportPage::AccountSections(
+                                      accounts, matches ? CSimReportPage::Part::Fills : CSimReportPage::Part::Orders,
+                                      stocks.Orders(), futures.Orders()));
       return kStatusOk;
+    }
     case Verdict::NotInSession:
-      html = Page("尚未登入", "<p id='refused'>交易尚未登入，請登入後再查詢。</p>");
+      html = CSimReportPage::Page("尚未登入", "<p id=\"refused\">交易尚未登入，請登入後再查詢。</p>");
       return kStatusRefused;
     default:
-      html = Page("驗證失敗", "<p id='refused'>身分驗證失敗，請重新登入後再查詢。</p>");
+      html = CSimReportPage::Page("驗證失敗", "<p id=\"refused\">身分驗證失敗，請重新登入後再查詢。</p>");
       return kStatusRefused;
   }
 }

@@ -9,7 +9,6 @@
 #include <openssl/hmac.h>
 
 #include <ctime>
-#include <regex>
 #include <string>
 
 #include "platform/core/StrFormat.h"
@@ -136,7 +135,7 @@ TEST_F(SimWebReportsTest, ThePagesListTheLoginsOrdersAndFillsAndTheLogoutPageNee
   Signing orders;
   auto res = Get(CSimWebReports::kOrdersPage, orders.Query());
   ASSERT_TRUE(res);
-  EXPECT_NE(res->body.find("<td>A001</td>"), std::string::npos);
+  EXPECT_NE(res->body.find("<h2>帳號 A001</h2>"), std::string::npos);
   EXPECT_NE(res->body.find("<td>2330</td><td>買</td><td>600.00</td><td>3</td><td>2</td><td>部分成交</td>"),
             std::string::npos)
       << res->body;
@@ -144,8 +143,7 @@ TEST_F(SimWebReportsTest, ThePagesListTheLoginsOrdersAndFillsAndTheLogoutPageNee
   matches.item = "2";
   res = Get(CSimWebReports::kMatchesPage, matches.Query());
   ASSERT_TRUE(res);
-  EXPECT_TRUE(std::regex_search(res->body, std::regex("<td>2330</td><td>買</td><td>598\\.00</td><td>2</td>"
-                                                      "<td>[0-2][0-9]:[0-5][0-9]:[0-5][0-9]</td>")))
+  EXPECT_NE(res->body.find("<td>2330</td><td>買</td><td>598.00</td><td>2</td></tr>"), std::string::npos)
       << res->body;
   // The other user's page lists its own order and, without fills, says so.
   Signing other;
@@ -153,7 +151,7 @@ TEST_F(SimWebReportsTest, ThePagesListTheLoginsOrdersAndFillsAndTheLogoutPageNee
   other.item = "2";
   res = Get(CSimWebReports::kMatchesPage, other.Query());
   ASSERT_TRUE(res);
-  EXPECT_NE(res->body.find("id='empty'"), std::string::npos);
+  EXPECT_NE(res->body.find("id=\"empty\""), std::string::npos);
   EXPECT_EQ(res->body.find("2330"), std::string::npos);
 
   // Web-login values the broker gave the user sign the page; what needs encoding in them arrives whole.
@@ -176,7 +174,7 @@ TEST_F(SimWebReportsTest, ThePagesListTheLoginsOrdersAndFillsAndTheLogoutPageNee
   res = m_client->Get((std::string("/") + CSimWebReports::kLogoutPage).c_str());
   ASSERT_TRUE(res);
   EXPECT_EQ(res->status, 200);
-  EXPECT_NE(res->body.find("id='logout'"), std::string::npos);
+  EXPECT_NE(res->body.find("id=\"logout\""), std::string::npos);
   EXPECT_EQ(res->body.find("A001"), std::string::npos);
 
   // Without a key of the right size the broker opens no signed page.
