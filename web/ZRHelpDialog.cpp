@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "config/FontMgr2.h"
 #include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
 #include "ext/login/KvsConstants.h"
@@ -33,6 +34,9 @@ constexpr int kContentTop = 5;
 constexpr int kContentLeft = 2;
 constexpr int kTreeGap = 5;
 constexpr int kDefaultTabHeight = 30;
+// Fonts: the tree's rows are this much higher than its own, the tabs use the text face at this size.
+constexpr int kTreeRowExtra = 5;
+constexpr int kTabFontSize = 15;
 // The arrow's directions.
 constexpr int kArrowLeft = 2;
 constexpr int kArrowRight = 3;
@@ -53,6 +57,7 @@ BOOL CZRHelpDialog::CreatePanel(CWnd* parent, CWnd* owner) {
     return TRUE;
   }
   registered_ = true;
+  UpdateFonts();
   RebuildTabs();
   BuildImageLists();
   return TRUE;
@@ -90,8 +95,34 @@ void CZRHelpDialog::BuildImageLists() {
     return;
   }
   tree_.SetImageList(&treeImages_);
-  if (!tabImages_.Create(GetResBitmapPath(kTabBitmap), kTabImageWidth, kImageMask))
+  if (!tabImages_.Create(GetResBitmapPath(kTabBitmap), kTabImageWidth, kImageMask)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CZRHelpDialog::BuildImageLists() no picture %u", kTabBitmap);
+    return;
+  }
+  tabs_.SetImageList(&tabImages_);
+  // The tab row grew with its pictures: the tree goes below it again.
+  RecalcLayout();
+}
+
+void CZRHelpDialog::UpdateFonts() {
+  // The panel is no dialog made from a template, so the program's text face at its default size stands for the
+  // dialog's own font.
+  CFontRef panelFont;
+  if (CFontMgr2::GetTextFontRef(0, &panelFont) && panelFont) {
+    panelFont_ = panelFont;
+    tree_.SetFont(&panelFont_->GetFont());
+    // From the tree's own row height each time, so applying the fonts again does not grow the rows.
+    if (treeRowHeight_ == 0) treeRowHeight_ = tree_.GetItemHeight();
+    tree_.SetItemHeight(treeRowHeight_ + kTreeRowExtra);
+  }
+  CFontRef tabFont;
+  if (CFontMgr2::GetTextFontRef(kTabFontSize, &tabFont) && tabFont) {
+    tabFont_ = tabFont;
+  } else {
+    tabFont_ = panelFont_;
+  }
+  if (tabFont_) tabs_.SetFont(&tabFont_->GetFont());
+  RecalcLayout();
 }
 
 void CZRHelpDialog::SetPaneManager(CZRPaneManager* panes) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "config/FontRef.h"
 #include "controls/ArrowButton.h"
 #include "frame/ZRHelpPanel.h"
 #include "platform/ui/ImageList.h"
@@ -51,6 +52,8 @@ class CZRHelpDialog : public CWnd, public IZRHelpPanel {
   BOOL IsCollapsed() const override { return collapsed_ ? TRUE : FALSE; }
 
   void ShowArrowButton(BOOL show);
+  // Gives the tree the panel's font (its rows 5 pixels higher) and the tabs the text face at size 15.
+  void UpdateFonts();
   // The tab position the notifications go to: the selected tab; with the tabs hidden the position of the
   // page-menu provider in the tab order (0 when it has none).
   int GetCurrentTab() const;
@@ -59,6 +62,9 @@ class CZRHelpDialog : public CWnd, public IZRHelpPanel {
   CZRHelpTreeCtrl& GetTree() { return tree_; }
   CTabCtrl& GetTabs() { return tabs_; }
   CArrowButton& GetArrow() { return arrow_; }
+  CToolTipCtrl& GetTabTips() { return tips_; }
+  const CFontRef& GetTreeFont() const { return panelFont_; }
+  const CFontRef& GetTabFont() const { return tabFont_; }
   CZRHelpTreeDataBase* GetProvider(int provider) const;
   // The provider at a tab position (none beyond the order or the providers).
   CZRHelpTreeDataBase* ProviderAtTab(int position, int* provider = nullptr) const;
@@ -93,6 +99,9 @@ class CZRHelpDialog : public CWnd, public IZRHelpPanel {
   CImageList treeImages_;
   CImageList tabImages_;
   CToolTipCtrl tips_;
+  CFontRef panelFont_;
+  CFontRef tabFont_;
+  int treeRowHeight_ = 0;  // the tree's own row height, before the fonts
   CArrowButton arrow_;
   bool collapsed_ = false;
   CZRPaneManager* panes_ = nullptr;

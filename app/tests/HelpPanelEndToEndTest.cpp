@@ -16,7 +16,9 @@
 
 #include "app/tests/HtmlPageScript.h"
 #include "data/DataConstants.h"
+#include "config/FontMgr2.h"
 #include "data/StockMgr.h"
+#include "ext/login/KvsConstants.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/ListID.h"
@@ -32,11 +34,14 @@
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryStore.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ToolTip.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
 #include "web/HtmlViewWnd.h"
+#include "web/WebConstants.h"
 #include "web/ZRHelpDialog.h"
 
 namespace {
@@ -317,3 +322,131 @@ TEST_F(HelpPanelEndToEndTest, TheBasePageOfTheDemoShowsItsSymbolsPagesInThePanel
 }
 
 }  // namespace
+
+namespace help_panel_faces {
+
+std::vector<std::string> RootTexts(CZRHelpTreeCtrl& tree) {
+  std::vector<std::string> roots;
+  for (HTREEITEM item = tree.GetRootItem(); item != nullptr; item = tree.GetNextSiblingItem(item))
+    roots.push_back(tree.GetItemText(item));
+  return roots;
+}
+
+// The panel as the user sees it: the tabs with their pictures, their tips and the text face at size 15, the
+// tree in the panel's font with rows 5 pixels higher than its own.
+TEST_F(HelpPanelEndToEndTest, TheTabsShowTheirPicturesAndTipsAndTheTreeTakesThePanelsFont) {
+  frame_->SendMessage(WM_COMMAND, kCmdShowHelpPane, 0);
+  ASSERT_TRUE(panes_->IsPaneShown(IDP_ZR_HELP_PANE));
+  CTabCtrl& tabs = panel_->GetTabs();
+  const CImageList* pictures = tabs.GetImageList();
+  ASSERT_NE(pictures, nullptr) << "the tab pictures are the tabs' image list";
+  EXPECT_EQ(pictures->GetImageSize().cx, 32);
+  ASSERT_EQ(tabs.GetItemCount(), 4);
+  for (int tab = 0; tab < tabs.GetItemCount(); ++tab) {
+    SCOPED_TRACE(tab);
+    EXPECT_GE(tabs.GetItemImage(tab), 0);
+    EXPECT_LT(tabs.GetItemImage(tab), pictures->GetImageCount());
+    // The tab's tip, where the pointer rests on it: the provider's tip text.
+    CRect rect;
+    ASSERT_TRUE(tabs.GetItemRect(tab, &rect));
+    const CPoint centre(rect.left + rect.Width() / 2, rect.top + rect.Height() / 2);
+    EXPECT_EQ(panel_->GetTabTips().GetTipTextAt(centre), tabs.GetItemText(tab));
+    ASSERT_TRUE(panel_->GetTabTips().ShowTipAt(centre));
+    EXPECT_EQ(CToolTipCtrl::GetShownTipText(), tabs.GetItemText(tab));
+    CToolTipCtrl::HideTip();
+  }
+  CFontRef tabFace;
+  ASSERT_TRUE(CFontMgr2::GetTextFontRef(15, &tabFace));
+  EXPECT_EQ(panel_->GetTabFont(), tabFace);
+  CFontRef panelFace;
+  ASSERT_TRUE(CFontMgr2::GetTextFontRef(0, &panelFace));
+  EXPECT_EQ(panel_->GetTreeFont(), panelFace);
+  const int rowHeight = panel_->GetTree().GetItemHeight();
+  EXPECT_EQ(rowHeight, 18 + 5);
+  panel_->UpdateFonts();
+  EXPECT_EQ(panel_->GetTree().GetItemHeight(), rowHeight) << "applied again, the rows do not grow";
+  // The tree sits below the tab row, whatever height the pictures gave it.
+  CRect tabRow;
+  ASSERT_TRUE(tabs.GetItemRect(0, &tabRow));
+  CRect tree;
+  CRect panel;
+  panel_->GetTree().GetWindowRect(&tree);
+  panel_->GetWindowRect(&panel);
+  EXPECT_EQ(tree.top - panel.top, 5 + tabRow.Height() + 5);
+}
+
+// The login service's notices to the lists tab: the profile data notice "2" fills the tree again, another
+// number leaves it; the holdings notices (types 8 and 9) make the named-lists folder again; and the market's
+// notice of one changed group (14) makes that type's groups again on the groups tab.
+TEST_F(HelpPanelEndToEndTest, LoginAndGroupNoticesRebuildWhatTheyName) {
+  frame_->SendMessage(WM_COMMAND, kCmdShowHelpPane, 0);
+  ASSERT_TRUE(panes_->IsPaneShown(IDP_ZR_HELP_PANE));
+  CZRHelpTreeCtrl& tree = panel_->GetTree();
+  ASSERT_EQ(panel_->GetCurrentProviderId(), kHelpProviderUserList);
+  HTREEITEM folder = tree.GetRootItem();
+  ASSERT_NE(folder, nullptr);
+  Press(folder);
+  const auto folderOpen = [&] {
+    HTREEITEM first = tree.GetRootItem();
+    HTREEITEM child = first != nullptr ? tree.GetChildItem(first) : nullptr;
+    return child != nullptr && tree.GetItemText(child) == "自選股";
+  };
+  ASSERT_TRUE(folderOpen());
+  struct ProfileNotice {
+    std::int32_t command;
+    const char* text;
+    bool refills;  // the tree filled again: the folder closed
+  };
+  const ProfileNotice notices[] = {
+      {kKvsCommandProfileData, "3", false},
+      {kKvsCommandProfileData, "x", false},
+      {kKvsCommandProfileData + 1, "2", false},
+      {kKvsCommandProfileData, "2", true},
+  };
+  for (const ProfileNotice& notice : notices) {
+    SCOPED_TRACE(testing::Message() << notice.command << " " << notice.text);
+    std::vector<char> record(KVS_NOTIFY_SIZE, '\0');
+    std::memcpy(record.data() + KVS_NOTIFY_COMMAND_OFFSET, &notice.command, sizeof notice.command);
+    std::memcpy(record.data() + KVS_NOTIFY_TEXT_OFFSET, notice.text, std::strlen(notice.text));
+    panel_->SendMessage(WM_KVS_NOTIFY, KVS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record.data()));
+    EXPECT_EQ(folderOpen(), !notice.refills);
+    EXPECT_EQ(RootTexts(tree).front(), "自選股");
+  }
+
+  // The holdings become a named list: each holdings notice makes the folder of named lists again.
+  CKVSymbolListMgr* lists = g_pStockMgr->GetSymbolListMgr();
+  ASSERT_NE(lists, nullptr);
+  const std::vector<std::string> before = RootTexts(tree);
+  EXPECT_EQ(std::count(before.begin(), before.end(), "庫存股"), 0) << "the demo user has no named list yet";
+  ASSERT_TRUE(lists->AddSymbolList("HOLD1", 6, "庫存", "2330.TW,2454.TW", 0));
+  for (const int type : {8, 9}) {
+    SCOPED_TRACE(type);
+    panel_->SendMessage(WM_KVS_NOTIFY, type, 0);
+    const std::vector<std::string> roots = RootTexts(tree);
+    ASSERT_GE(roots.size(), 2u);
+    EXPECT_EQ(roots[0], "自選股");
+    EXPECT_EQ(roots[1], "庫存股") << "after the lists folder";
+    EXPECT_EQ(std::count(roots.begin(), roots.end(), "庫存股"), 1);
+  }
+  HTREEITEM named = tree.GetNextSiblingItem(tree.GetRootItem());
+  Press(named);
+  HTREEITEM holding = tree.GetChildItem(named);
+  ASSERT_NE(holding, nullptr);
+  EXPECT_EQ(tree.GetItemText(holding), "庫存");
+
+  // One group of the market changed.
+  ASSERT_TRUE(panel_->GetTabs().SelectAsUser(1));
+  ASSERT_EQ(panel_->GetCurrentProviderId(), kHelpProviderUserGroup);
+  lists->AddGroup(kGroupNormal, "權值", "前十", {"2330.TW", "2317.TW"});
+  EXPECT_EQ(FindItem("權值"), nullptr);
+  std::vector<char> notice(2 + 20, '\0');
+  const std::int16_t groupType = kGroupNormal;
+  std::memcpy(notice.data(), &groupType, sizeof(groupType));
+  std::memcpy(notice.data() + 2, "權值", std::strlen("權值"));
+  panel_->SendMessage(WM_HQ_DATA_NOTIFY, kHelpNotifyGroup, reinterpret_cast<LPARAM>(notice.data()));
+  const std::vector<std::string> roots = RootTexts(tree);
+  EXPECT_EQ(std::count(roots.begin(), roots.end(), "權值"), 1);
+  EXPECT_EQ(roots.back(), "權值") << "after the other groups of its type";
+}
+
+}  // namespace help_panel_faces

@@ -4,11 +4,17 @@
 #include <vector>
 
 #include <QEvent>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTabBar>
 
+#include "platform/ui/DCInternal.h"
+#include "platform/ui/FontCache.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/QtText.h"
 
@@ -35,6 +41,31 @@ struct CTabCtrl::Impl {
 
   bool Valid(int item) const { return item >= 0 && item < static_cast<int>(tabs.size()); }
   int fixedRowHeight = 0;
+  const CImageList* images = nullptr;
+
+  // The tab's picture from the image list, drawn as the list draws it (its mask colour left out).
+  QIcon IconOf(int image) const {
+    if (images == nullptr || image < 0 || image >= images->GetImageCount()) return QIcon();
+    const CSize size = images->GetImageSize();
+    QImage picture(size.cx, size.cy, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+      QPainter painter(&picture);
+      auto impl = std::make_unique<DCImpl>();
+      impl->painter = &painter;
+      CDC dc(std::move(impl));
+      images->Draw(&dc, image, CPoint(0, 0));
+    }
+    return QIcon(QPixmap::fromImage(picture));
+  }
+  void ApplyIcons() {
+    if (!bar) return;
+    if (images != nullptr) {
+      const CSize size = images->GetImageSize();
+      bar->setIconSize(QSize(size.cx, size.cy));
+    }
+    for (int i = 0; i < static_cast<int>(tabs.size()) && i < bar->count(); ++i) bar->setTabIcon(i, IconOf(tabs[i].image));
+  }
 
   int RowHeight() const {
     if (fixedRowHeight > 0) return fixedRowHeight;
@@ -83,6 +114,7 @@ BOOL CTabCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
   m_impl->input = std::make_unique<TabInput>(this, bar);
   bar->installEventFilter(m_impl->input.get());
   for (const Impl::Tab& tab : m_impl->tabs) bar->addTab(Q(tab.text));
+  m_impl->ApplyIcons();
   bar->show();
   ShowPages();
   return TRUE;
@@ -96,6 +128,7 @@ int CTabCtrl::InsertItem(int item, const std::string& text, int image) {
   if (m_impl->bar) {
     const QSignalBlocker block(m_impl->bar);
     m_impl->bar->insertTab(item, Q(text));
+    m_impl->bar->setTabIcon(item, m_impl->IconOf(image));
   }
   // The first tab becomes the current one; a tab inserted before the current one moves it along.
   if (m_impl->current < 0) m_impl->current = 0;
@@ -132,6 +165,22 @@ BOOL CTabCtrl::DeleteItem(int item) {
 BOOL CTabCtrl::DeleteAllItems() {
   while (GetItemCount() > 0) DeleteItem(GetItemCount() - 1);
   return TRUE;
+}
+
+void CTabCtrl::SetImageList(const CImageList* images) {
+  m_impl->images = images;
+  m_impl->ApplyIcons();
+  ShowPages();
+}
+
+const CImageList* CTabCtrl::GetImageList() const { return m_impl->images; }
+
+int CTabCtrl::GetItemImage(int item) const { return m_impl->Valid(item) ? m_impl->tabs[item].image : -1; }
+
+void CTabCtrl::SetFont(const CFont* font) {
+  if (font == nullptr || !m_impl->bar) return;
+  m_impl->bar->setFont(ToQFont(font, m_impl->bar->font()));
+  ShowPages();
 }
 
 int CTabCtrl::GetItemCount() const { return static_cast<int>(m_impl->tabs.size()); }

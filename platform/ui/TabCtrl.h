@@ -13,6 +13,9 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
+class CFont;
+class CImageList;
+
 class CTabCtrl : public CWnd {
  public:
   CTabCtrl();
@@ -35,6 +38,14 @@ class CTabCtrl : public CWnd {
   // Gives an existing tab its page (a child window of this control; null: none); FALSE for an index outside or
   // a window that is not a child of this control.
   BOOL SetPage(int item, CWnd* page);
+
+  // The pictures of the tabs (TCM_SETIMAGELIST; not owned, null: none): a tab shows the image of its index
+  // before its text.
+  void SetImageList(const CImageList* images);
+  const CImageList* GetImageList() const;
+  int GetItemImage(int item) const;
+  // The tabs' text in the font (WM_SETFONT; the description is copied); the tab row's height follows it.
+  void SetFont(const CFont* font);
 
   // -1 when there are no tabs.
   int GetCurSel() const;

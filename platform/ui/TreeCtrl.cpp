@@ -37,6 +37,8 @@ struct CTreeCtrl::Impl {
   HTREEITEM editing = nullptr;
   std::unique_ptr<CEdit> edit;
   int topRow = 0;
+  int rowHeight = kKVTreeRowHeight;
+  const CFont* font = nullptr;  // null: the DC's own
 
   std::vector<std::unique_ptr<TreeItemNode>>& SiblingsOf(HTREEITEM item) { return item->parent->children; }
 };
@@ -50,6 +52,19 @@ CTreeCtrl::~CTreeCtrl() {
 BOOL CTreeCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
   return CWnd::Create("SysTreeView32", "", style, rect, parent, id);
 }
+
+void CTreeCtrl::SetFont(const CFont* font) {
+  m_d->font = font;
+  Invalidate();
+}
+
+void CTreeCtrl::SetItemHeight(int height) {
+  if (height <= 0) return;
+  m_d->rowHeight = height;
+  Invalidate();
+}
+
+int CTreeCtrl::GetItemHeight() const { return m_d->rowHeight; }
 
 void CTreeCtrl::SetImageList(const CImageList* images) {
   m_d->images = images;
@@ -261,7 +276,7 @@ BOOL CTreeCtrl::EnsureVisible(HTREEITEM item) {
   const int row = static_cast<int>(std::find(shown.begin(), shown.end(), item) - shown.begin());
   CRect client;
   GetClientRect(&client);
-  const int rows = std::max(1, client.Height() / kKVTreeRowHeight);
+  const int rows = std::max(1, client.Height() / m_d->rowHeight);
   if (row < m_d->topRow) m_d->topRow = row;
   else if (row >= m_d->topRow + rows) m_d->topRow = row - rows + 1;
   Invalidate();
@@ -296,17 +311,18 @@ BOOL CTreeCtrl::GetItemRect(HTREEITEM item, CRect* rect, BOOL textOnly) const {
   CRect client;
   GetClientRect(&client);
   const int row = static_cast<int>(at - shown.begin()) - m_d->topRow;
-  const int top = row * kKVTreeRowHeight;
+  const int top = row * m_d->rowHeight;
   if (!textOnly) {
-    *rect = CRect(client.left, top, client.right, top + kKVTreeRowHeight);
+    *rect = CRect(client.left, top, client.right, top + m_d->rowHeight);
     return TRUE;
   }
   int left = (Depth(item) + 1) * kKVTreeIndent;
   if (m_d->images != nullptr) left += kKVTreeImageWidth + 2;
   CDC measure;
   measure.CreateCompatibleDC(nullptr);
+  if (m_d->font != nullptr) measure.SelectObject(const_cast<CFont*>(m_d->font));
   const int width = measure.GetTextExtent(item->text).cx + 2 * kKVTreeLabelPadding;
-  *rect = CRect(left, top, left + width, top + kKVTreeRowHeight);
+  *rect = CRect(left, top, left + width, top + m_d->rowHeight);
   return TRUE;
 }
 
@@ -314,7 +330,7 @@ HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const {
   if (flags != nullptr) *flags = TVHT_NOWHERE;
   if (point.y < 0) return nullptr;
   const std::vector<HTREEITEM> shown = ShownItems();
-  const int row = point.y / kKVTreeRowHeight + m_d->topRow;
+  const int row = point.y / m_d->rowHeight + m_d->topRow;
   if (row < 0 || row >= static_cast<int>(shown.size())) return nullptr;
   HTREEITEM item = shown[row];
   CRect label;
@@ -394,16 +410,17 @@ void CTreeCtrl::OnPaint(CDC& dc) {
   GetClientRect(&client);
   dc.FillSolidRect(client, GetSysColor(COLOR_WINDOW));
   dc.SetBkMode(TRANSPARENT);
+  if (m_d->font != nullptr) dc.SelectObject(const_cast<CFont*>(m_d->font));
   const std::vector<HTREEITEM> shown = ShownItems();
   for (int row = m_d->topRow; row < static_cast<int>(shown.size()); ++row) {
     HTREEITEM item = shown[row];
-    const int top = (row - m_d->topRow) * kKVTreeRowHeight;
+    const int top = (row - m_d->topRow) * m_d->rowHeight;
     if (top >= client.bottom) break;
     const int indent = Depth(item) * kKVTreeIndent;
     if (!item->children.empty() && DrawsExpandButtons()) {
       // The expand button: a small box with a minus, and a plus while collapsed.
       const int cx = indent + kKVTreeIndent / 2;
-      const int cy = top + kKVTreeRowHeight / 2;
+      const int cy = top + m_d->rowHeight / 2;
       const COLORREF edge = GetSysColor(COLOR_BTNSHADOW);
       dc.FillSolidRect(cx - 4, cy - 4, 9, 1, edge);
       dc.FillSolidRect(cx - 4, cy + 4, 9, 1, edge);
@@ -415,7 +432,7 @@ void CTreeCtrl::OnPaint(CDC& dc) {
     int x = indent + kKVTreeIndent;
     if (m_d->images != nullptr) {
       const int image = item == m_d->selected && item->selectedImage >= 0 ? item->selectedImage : item->image;
-      m_d->images->Draw(&dc, image, CPoint(x, top + (kKVTreeRowHeight - m_d->images->GetImageSize().cy) / 2));
+      m_d->images->Draw(&dc, image, CPoint(x, top + (m_d->rowHeight - m_d->images->GetImageSize().cy) / 2));
       x += kKVTreeImageWidth + 2;
     }
     CRect label;

@@ -19,6 +19,7 @@
 
 class CDC;
 class CEdit;
+class CFont;
 class CImageList;
 struct TreeItemNode;
 // An item of a CTreeCtrl: valid until the item is deleted.
@@ -88,6 +89,11 @@ class CTreeCtrl : public CWnd {
   using CWnd::Create;
   BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
 
+  // The items' text in the font (not owned; null: the default), each row height pixels high (18 unless set;
+  // a height of 0 or less is ignored).
+  void SetFont(const CFont* font);
+  void SetItemHeight(int height);
+  int GetItemHeight() const;
   // The images of the items (not owned; null: text only).
   void SetImageList(const CImageList* images);
   HTREEITEM InsertItem(const std::string& text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);

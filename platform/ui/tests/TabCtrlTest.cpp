@@ -5,10 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QDir>
+#include <QImage>
 #include <QTabBar>
+#include <unistd.h>
+
+#include <string>
 #include <QTest>
 
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/WndInternal.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
 namespace {
@@ -176,6 +185,80 @@ TEST(TabCtrlTest, DialogUnitsFollowTheDialogsFont) {
     // The tab control made in code is found by its id like a template control.
     EXPECT_EQ(d.GetDlgItem(kIdTabs), &static_cast<TabHostDlg&>(d).tabs);
   });
+}
+
+// A strip of two 32-pixel images, red and blue, on the grey mask colour a 4-pixel frame of each cell keeps.
+std::string WriteTabStrip(const std::string& folder) {
+  QImage strip(64, 16, QImage::Format_RGB32);
+  strip.fill(QColor(192, 192, 192));
+  for (int y = 4; y < 12; ++y)
+    for (int x = 4; x < 28; ++x) {
+      strip.setPixelColor(x, y, QColor(255, 0, 0));
+      strip.setPixelColor(32 + x, y, QColor(0, 0, 255));
+    }
+  const std::string path = folder + "/tab-strip.bmp";
+  EXPECT_TRUE(strip.save(QString::fromStdString(path), "BMP"));
+  return path;
+}
+
+// How many pixels of the tab's rectangle in the tab row's picture have the colour.
+int PixelsOfColour(QTabBar* bar, int tab, QColor colour) {
+  const QImage picture = bar->grab().toImage();
+  const QRect r = bar->tabRect(tab);
+  int count = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (picture.pixelColor(x, y) == colour) ++count;
+  return count;
+}
+
+TEST(TabCtrlTest, TabsShowTheirImagesAndTheirTextInTheFont) {
+  const std::string folder = QDir::tempPath().toStdString() + "/vk-tab-images-" + std::to_string(::getpid());
+  QDir().mkpath(QString::fromStdString(folder));
+  CImageList images;
+  ASSERT_TRUE(images.Create(WriteTabStrip(folder), 32, RGB(192, 192, 192)));
+  CWnd host;
+  ASSERT_TRUE(host.Create(std::string(), "tabs", WS_VISIBLE, CRect(0, 0, 400, 200), nullptr, 0));
+  CTabCtrl tabs;
+  ASSERT_TRUE(tabs.Create(0, CRect(0, 0, 400, 200), &host, kIdTabs));
+  // Images given before and after the list: the list draws them whenever it comes.
+  tabs.InsertItem(0, "自選", 1);
+  tabs.SetImageList(&images);
+  tabs.InsertItem(1, "類股", 0);
+  tabs.InsertItem(2, "最愛");
+  auto* bar = wndlayer::WidgetOf(&tabs)->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  struct ImageCase {
+    int tab;
+    int blue;  // pixels of the blue image (image 1) in the tab at least / exactly 0
+    int red;
+  };
+  const ImageCase rows[] = {{0, 8 * 24, 0}, {1, 0, 8 * 24}, {2, 0, 0}};
+  for (const ImageCase& row : rows) {
+    SCOPED_TRACE(row.tab);
+    EXPECT_EQ(PixelsOfColour(bar, row.tab, QColor(0, 0, 255)) >= row.blue, true);
+    if (row.blue == 0) EXPECT_EQ(PixelsOfColour(bar, row.tab, QColor(0, 0, 255)), 0);
+    EXPECT_EQ(PixelsOfColour(bar, row.tab, QColor(255, 0, 0)) >= row.red, true);
+    if (row.red == 0) EXPECT_EQ(PixelsOfColour(bar, row.tab, QColor(255, 0, 0)), 0);
+    // The mask's grey around the picture (320 pixels a cell) is left out; the style may draw a few of its own.
+    EXPECT_LT(PixelsOfColour(bar, row.tab, QColor(192, 192, 192)), 40);
+  }
+  EXPECT_EQ(tabs.GetItemImage(0), 1);
+  EXPECT_EQ(tabs.GetItemImage(2), -1);
+  // A larger font widens the tab and makes the row higher.
+  const int width = bar->tabRect(2).width();
+  CRect row;
+  ASSERT_TRUE(tabs.GetItemRect(2, &row));
+  CFont large;
+  ASSERT_TRUE(large.CreatePointFont(280, std::string()));
+  tabs.SetFont(&large);
+  EXPECT_GT(bar->tabRect(2).width(), width);
+  CRect taller;
+  ASSERT_TRUE(tabs.GetItemRect(2, &taller));
+  EXPECT_GT(taller.Height(), row.Height());
+  tabs.DestroyWindow();
+  host.DestroyWindow();
+  QDir(QString::fromStdString(folder)).removeRecursively();
 }
 
 }  // namespace

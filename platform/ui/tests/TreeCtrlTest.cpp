@@ -15,6 +15,7 @@
 #include "platform/ui/CoolBtn.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/KVSpinBox.h"
@@ -442,6 +443,39 @@ TEST(ImageListTest, CutsTheStripIntoImagesAndDrawsWithoutTheMaskColour) {
   EXPECT_GT(background, 0);
   EXPECT_GT(drawn, 0);
   EXPECT_EQ(dc.GetPixel(20, 10), RGB(1, 2, 3)) << "one image wide only";
+}
+
+TEST_F(TreeCtrlTest, RowsFollowTheItemHeightAndLabelsTheFont) {
+  HTREEITEM first = tree.InsertItem("自選股");
+  HTREEITEM second = tree.InsertItem("類股");
+  struct HeightCase {
+    int set;
+    int height;  // the rows' height afterwards
+  };
+  const HeightCase heights[] = {{0, 18}, {30, 30}, {-4, 30}, {12, 12}};
+  for (const HeightCase& c : heights) {
+    SCOPED_TRACE(c.set);
+    tree.SetItemHeight(c.set);
+    EXPECT_EQ(tree.GetItemHeight(), c.height);
+    CRect row;
+    ASSERT_TRUE(tree.GetItemRect(second, &row, FALSE));
+    EXPECT_EQ(row.top, c.height);
+    EXPECT_EQ(row.Height(), c.height);
+    EXPECT_EQ(tree.HitTest(CPoint(60, c.height + c.height / 2)), second);
+    EXPECT_EQ(tree.HitTest(CPoint(60, c.height / 2)), first);
+  }
+  // A larger font makes the label (where a press selects) wider.
+  CRect plain;
+  ASSERT_TRUE(tree.GetItemRect(first, &plain, TRUE));
+  CFont large;
+  ASSERT_TRUE(large.CreatePointFont(240, std::string()));
+  tree.SetFont(&large);
+  CRect wide;
+  ASSERT_TRUE(tree.GetItemRect(first, &wide, TRUE));
+  EXPECT_GT(wide.Width(), plain.Width() + 10);
+  tree.SetFont(nullptr);
+  ASSERT_TRUE(tree.GetItemRect(first, &wide, TRUE));
+  EXPECT_EQ(wide.Width(), plain.Width());
 }
 
 }  // namespace
