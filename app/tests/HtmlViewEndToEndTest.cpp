@@ -759,3 +759,38 @@ TEST_F(HtmlViewEndToEndTest, KeysOfAPageGoToTheFramesAcceleratorsAndTheFunctionK
 }
 
 }  // namespace html_view_keys
+
+namespace html_view_css {
+
+// The program's style sheet reaches a page only once the page declared it uses it (EnableCss (0, 1)): before,
+// "CSSTYPE" leaves the answer as it was, for the page and for the program's own callers.
+TEST_F(HtmlViewEndToEndTest, CssTypeIsLeftUnchangedUntilThePageEnablesTheCss) {
+  // A page of the trusted server that runs no script of its own (the server answers no such page).
+  CHtmlViewWnd* view = Open("http://[VESKA.HTMLSERVER]/VESKAWeb/no-such-page.htm");
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitForScript(view, "typeof (window.external && window.external.GetAppValue)", "function"))
+      << "a trusted page has the bridge";
+  ASSERT_FALSE(view->IsCssEnabled());
+  ASSERT_FALSE(view->GetCss().empty());
+  struct CssCase {
+    const char* enable;  // the page's call before asking, or null
+    bool answered;       // the view's style sheet is the answer
+  };
+  const CssCase rows[] = {
+      {nullptr, false},
+      {"window.external.EnableCss(1, 1)", false},
+      {"window.external.EnableCss(0, 0)", false},
+      {"window.external.EnableCss(0, 1)", true},
+      {"window.external.EnableCss(1, 0)", true},  // once enabled, never taken back
+  };
+  for (const CssCase& row : rows) {
+    SCOPED_TRACE(row.enable != nullptr ? row.enable : "(none)");
+    if (row.enable != nullptr) Ask(view, row.enable);
+    EXPECT_EQ(Ask(view, "window.external.GetAppValue('CSSTYPE', '', '')"), row.answered ? view->GetCss() : "");
+    std::string out = "kept";
+    view->GetAppValue("CSSTYPE", std::string(), std::string(), out);
+    EXPECT_EQ(out, row.answered ? view->GetCss() : "kept");
+  }
+}
+
+}  // namespace html_view_css
