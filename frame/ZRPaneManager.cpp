@@ -49,11 +49,45 @@ BOOL CZRPaneManager::InstallHelpPanel(CWnd* frame) {
   return TRUE;
 }
 
-void CZRPaneManager::ResizeHelpPane(int id, BOOL expanded, int /*width*/) {
+void CZRPaneManager::ResizeHelpPane(int id, BOOL expanded, int width) {
   CZRPane* help = id == IDP_ZR_HELP_PANE ? GetHelpPane() : nullptr;
-  if (help == nullptr) return;
-  help->SetDockSize(expanded ? help->GetDefaultWidth() : kZRHelpPaneCollapsedWidth);
+  // Only a pane docked in the frame has a width to change.
+  if (help == nullptr || !help->IsShown()) return;
+  const int current = help->GetDockSize();
+  if (!expanded) {
+    // The panel's arrow passes its own width, the pane's less its sizing edge: collapsing to that would leave the
+    // pane as wide as it was, so a width above the remembered collapsed width stands for that one, as -1 does.
+    if (width < 0 || width > collapsedWidth_) width = collapsedWidth_;
+    if (width >= current) return;
+    savedWidth_ = current;
+    collapsedWidth_ = width;
+    help->SetTitleThreshold(width);
+  } else {
+    collapsedWidth_ = kZRHelpPaneRestoredCollapsedWidth;
+    width = savedWidth_ > 0 ? savedWidth_ : help->GetDefaultWidth();
+  }
+  help->SetDockSize(width);
   RecalcFrameLayout();
+}
+
+void CZRPaneManager::RestoreHelpPaneWidth(int id) {
+  CZRPane* help = id == IDP_ZR_HELP_PANE ? GetHelpPane() : nullptr;
+  if (help == nullptr || help->GetDockSize() > help->GetDefaultWidth()) return;
+  help->SetDockSize(help->GetDefaultWidth());
+  RecalcFrameLayout();
+}
+
+void CZRPaneManager::SetHelpTabs(int id, int kind) {
+  if (id != IDP_ZR_HELP_PANE || GetHelpPane() == nullptr) return;
+  const std::vector<UINT> order = HelpTabOrder(kind);
+  helpTabList_.assign(order.begin(), order.end());
+  if (helpPanel_ != nullptr) helpPanel_->SetTabOrder(order);
+}
+
+void CZRPaneManager::HideHelpPane() {
+  // A collapsed panel stays collapsed while its pane is away.
+  if (helpPanel_ != nullptr && helpPanel_->IsCollapsed()) helpPanel_->SetCollapsed(TRUE);
+  HidePane(IDP_ZR_HELP_PANE);
 }
 
 BOOL CZRPaneManager::Create(CWnd* frame, UINT id) {
@@ -114,7 +148,11 @@ BOOL CZRPaneManager::ShowHelpPane(int id, BOOL show) {
   CWnd* content = pane->GetChild();
   if (content != nullptr) content->ShowWindow(SW_HIDE);
   if (pane->IsShown()) {
-    HidePane(id);
+    if (id == IDP_ZR_HELP_PANE) {
+      HideHelpPane();
+    } else {
+      HidePane(id);
+    }
   } else if (!show) {
     RecalcFrameLayout();
   } else {
@@ -124,10 +162,13 @@ BOOL CZRPaneManager::ShowHelpPane(int id, BOOL show) {
   return TRUE;
 }
 
-BOOL CZRPaneManager::RouteHelpCommand(int type, const std::string& text) {
+BOOL CZRPaneManager::RouteHelpCommand(int type, const std::string& text) { return ShowHelpContent(type, text); }
+
+BOOL CZRPaneManager::ShowHelpContent(int type, const std::string& text) {
+  if (GetHelpPane() == nullptr) return FALSE;
   if (helpPanel_ == nullptr) {
-    if (IsPaneShown(IDP_ZR_HELP_PANE)) HidePane(IDP_ZR_HELP_PANE);
-    KVLogLine(KVLOG_MAIN, KVLOG_TRACE, "CZRPaneManager::RouteHelpCommand(%d): no help panel takes a page's menu", type);
+    if (IsPaneShown(IDP_ZR_HELP_PANE)) HideHelpPane();
+    KVLogLine(KVLOG_MAIN, KVLOG_TRACE, "CZRPaneManager::ShowHelpContent(%d): no help panel takes a page's menu", type);
     return FALSE;
   }
   if (helpPanel_->GetCurrentProviderId() != kZRHelpMenuProvider) {
@@ -142,7 +183,7 @@ BOOL CZRPaneManager::RouteHelpCommand(int type, const std::string& text) {
     if (CWnd* content = help->GetChild()) content->ShowWindow(SW_SHOW);
     ShowPane(IDP_ZR_HELP_PANE);
   } else if (!taken && IsPaneShown(IDP_ZR_HELP_PANE)) {
-    HidePane(IDP_ZR_HELP_PANE);
+    HideHelpPane();
   }
   return taken;
 }
@@ -173,7 +214,7 @@ void CZRPaneManager::ApplyPaneLayout(const std::string& link) {
     if (marker) {
       if (!help->IsShown()) ShowPane(IDP_ZR_HELP_PANE);
     } else if (help->IsShown()) {
-      HidePane(IDP_ZR_HELP_PANE);
+      HideHelpPane();
     }
     return;
   }
@@ -199,7 +240,7 @@ void CZRPaneManager::ApplyPaneLayout(const std::string& link) {
   // Not wanted: hidden unless it already is (a closed pane stays closed once the kind was decided).
   if (help->IsHidden()) return;
   if (hasFlagEntry && help->IsClosed()) return;
-  HidePane(IDP_ZR_HELP_PANE);
+  HideHelpPane();
 }
 
 void CZRPaneManager::ApplyHelpTabs() {

@@ -23,6 +23,9 @@ constexpr UINT IDS_ZR_HELP_PANE_TITLE = 62909;
 constexpr int IDP_ZR_HELP_PANE = 6704;
 constexpr int kZRHelpPaneDefaultWidth = 200;
 constexpr int kZRHelpPaneTitleThreshold = 10;
+// The pane's width while the panel is collapsed to its arrow, at first and after a restore.
+constexpr int kZRHelpPaneCollapsedWidth = 12;
+constexpr int kZRHelpPaneRestoredCollapsedWidth = 22;
 // The help pane is created this much lower than the frame.
 constexpr int kZRHelpPaneHeightMargin = 96;
 // The command the help panel takes as "the frame closed the help pane".
@@ -94,9 +97,16 @@ class CZRPaneManager : public CDockingPaneManager {
   // The panel tells which provider the user chose for the page kind shown.
   void SetProviderForDocKind(int provider) { SetHelpTabForKind(provider); }
   int GetDocKind() const { return pageKind_; }
-  // The panel's arrow collapsed (expanded FALSE) or expanded the panel: the pane narrows to the arrow's strip
-  // or takes its default width again. Only for the help pane.
+  // The panel's arrow collapsed (expanded FALSE) or expanded the panel, with the panel's width: collapsing
+  // narrows a docked help pane to the remembered collapsed width (12 at first, 22 after a restore; a smaller
+  // width given becomes it; -1 or a larger one, such as the panel's own, takes it) keeping the width it had, and
+  // makes the title threshold that width; restoring
+  // gives back the kept width (the default width when none was kept). Only for the help pane.
   void ResizeHelpPane(int id, BOOL expanded, int width);
+  // A help pane not wider than its default width takes the default width.
+  void RestoreHelpPaneWidth(int id);
+  // The panel's tabs for a page kind: 0 and 4 for web pages, 0 to 3 otherwise. Only for the help pane.
+  void SetHelpTabs(int id, int kind);
 
   // The frame's help-pane command (show 0: hide, 1: show): FALSE without the pane. The content is put away;
   // a shown pane is hidden; otherwise show 1 docks it again (content shown) and show 0 only re-lays out.
@@ -124,6 +134,8 @@ class CZRPaneManager : public CDockingPaneManager {
   // the panel took it. A panel showing another tab takes it only on a web page, switching to the page-menu tab
   // (every tab reset first). The pane is docked when the panel took it and hidden when it did not (also
   // without a panel).
+  BOOL ShowHelpContent(int type, const std::string& text);
+  // The same, by the name the web pages' view calls it.
   BOOL RouteHelpCommand(int type, const std::string& text);
   // Whether the user, not a page, last chose what the help pane shows.
   void SetUserActivated(BOOL flag) { userActivated_ = flag; }
@@ -143,6 +155,8 @@ class CZRPaneManager : public CDockingPaneManager {
   std::string LoadText(UINT id) const;
   // Hands the panel the tab order and the tab of the page kind just applied.
   void ApplyHelpTabs();
+  // Hides the help pane; a collapsed panel is told it stays collapsed.
+  void HideHelpPane();
 
   UINT controlId_ = 0;
   std::map<int, BOOL> shownFlags_;
@@ -155,7 +169,7 @@ class CZRPaneManager : public CDockingPaneManager {
   std::function<std::string(UINT)> loadString_;
   std::unique_ptr<CObject> helpPanelObject_;
   IZRHelpPanel* helpPanel_ = nullptr;
+  int collapsedWidth_ = kZRHelpPaneCollapsedWidth;
+  int savedWidth_ = 0;  // the help pane's width before its last collapse; 0 while none was kept
 };
 
-// The pane's width while the panel is collapsed to its arrow.
-constexpr int kZRHelpPaneCollapsedWidth = 12;

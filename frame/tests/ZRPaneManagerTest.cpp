@@ -258,7 +258,71 @@ TEST_F(ZRPaneManagerTest, WithoutAHelpPaneEveryHelpOperationDoesNothing) {
   EXPECT_TRUE(bare.GetHelpTabList().empty());
   bare.SetSelfHide(0);
   bare.OnHelpPaneClosed();
+  bare.ResizeHelpPane(IDP_ZR_HELP_PANE, FALSE, -1);
+  bare.RestoreHelpPaneWidth(IDP_ZR_HELP_PANE);
+  bare.SetHelpTabs(IDP_ZR_HELP_PANE, kZRPageKindWeb);
+  EXPECT_TRUE(bare.GetHelpTabList().empty());
+  EXPECT_FALSE(bare.ShowHelpContent(0, "<Menu/>"));
   EXPECT_FALSE(bare.InstallHelpPane(nullptr, IDS_ZR_HELP_PANE_TITLE)) << "no frame to install on";
+}
+
+// The help pane's width through collapses and restores, as the panel's arrow asks them (with the panel's own
+// width) or another caller does (-1, a width of its own): each row acts on the pane as the rows before left it.
+TEST_F(ZRPaneManagerTest, CollapsingKeepsTheWidthThatRestoringGivesBack) {
+  CZRPane* help = Panes().GetHelpPane();
+  ASSERT_NE(help, nullptr);
+  Panes().ResizeHelpPane(IDP_ZR_HELP_PANE, FALSE, -1);
+  EXPECT_EQ(help->GetDockSize(), kZRHelpPaneDefaultWidth) << "a hidden pane keeps its width";
+  ASSERT_TRUE(Panes().ShowHelpPane(IDP_ZR_HELP_PANE, TRUE));
+  struct ResizeRow {
+    int id;
+    BOOL expanded;
+    int width;
+    int dragTo;     // the user drags the pane to this width first (0: no drag)
+    int widthAfter;
+    int threshold;  // the title threshold afterwards
+  };
+  constexpr int kPanelWidth = kZRHelpPaneDefaultWidth - CDockingPaneManager::kSizerWidth;
+  const ResizeRow rows[] = {
+      // A restore without a collapse gives the default width (and the collapsed width of a restore).
+      {IDP_ZR_HELP_PANE, TRUE, 0, 0, kZRHelpPaneDefaultWidth, kZRHelpPaneTitleThreshold},
+      {IDP_ZR_HELP_PANE, FALSE, kPanelWidth, 0, kZRHelpPaneRestoredCollapsedWidth, kZRHelpPaneRestoredCollapsedWidth},
+      {IDP_ZR_HELP_PANE, FALSE, kPanelWidth, 0, kZRHelpPaneRestoredCollapsedWidth,
+       kZRHelpPaneRestoredCollapsedWidth},  // already narrow
+      {IDP_ZR_HELP_PANE, TRUE, 12, 0, kZRHelpPaneDefaultWidth, kZRHelpPaneRestoredCollapsedWidth},
+      {IDP_ZR_HELP_PANE, FALSE, -1, 260, kZRHelpPaneRestoredCollapsedWidth, kZRHelpPaneRestoredCollapsedWidth},
+      {6703, TRUE, 300, 0, kZRHelpPaneRestoredCollapsedWidth, kZRHelpPaneRestoredCollapsedWidth},  // another pane
+      {IDP_ZR_HELP_PANE, TRUE, 12, 0, 260, kZRHelpPaneRestoredCollapsedWidth},  // the width it had
+      {IDP_ZR_HELP_PANE, FALSE, 16, 0, 16, 16},  // a width smaller than the remembered one becomes it
+      {IDP_ZR_HELP_PANE, TRUE, 16, 0, 260, 16},
+  };
+  for (const ResizeRow& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.id << (row.expanded ? " restore " : " collapse ") << row.width);
+    if (row.dragTo > 0) Panes().OnPaneDragSized(IDP_ZR_HELP_PANE, row.dragTo);
+    Panes().ResizeHelpPane(row.id, row.expanded, row.width);
+    EXPECT_EQ(help->GetDockSize(), row.widthAfter);
+    EXPECT_EQ(help->GetTitleThreshold(), row.threshold);
+    EXPECT_EQ(frame.workspace.left, help->GetPaneRect().right) << "the frame was laid out again";
+  }
+
+  // A pane narrower than its default width takes the default width again; a wider one stays.
+  Panes().ResizeHelpPane(IDP_ZR_HELP_PANE, FALSE, -1);
+  ASSERT_LT(help->GetDockSize(), kZRHelpPaneDefaultWidth);
+  Panes().RestoreHelpPaneWidth(6703);
+  EXPECT_LT(help->GetDockSize(), kZRHelpPaneDefaultWidth);
+  Panes().RestoreHelpPaneWidth(IDP_ZR_HELP_PANE);
+  EXPECT_EQ(help->GetDockSize(), kZRHelpPaneDefaultWidth);
+  Panes().OnPaneDragSized(IDP_ZR_HELP_PANE, 320);
+  Panes().RestoreHelpPaneWidth(IDP_ZR_HELP_PANE);
+  EXPECT_EQ(help->GetDockSize(), 320);
+
+  // The tabs of a page kind.
+  Panes().SetHelpTabs(IDP_ZR_HELP_PANE, kZRPageKindWeb);
+  EXPECT_EQ(Panes().GetHelpTabList(), (std::vector<int>{0, kZRHelpWebTab}));
+  Panes().SetHelpTabs(IDP_ZR_HELP_PANE, kZRPageKindOrdinary);
+  EXPECT_EQ(Panes().GetHelpTabList(), (std::vector<int>{0, 1, 2, 3}));
+  Panes().SetHelpTabs(6703, kZRPageKindWeb);
+  EXPECT_EQ(Panes().GetHelpTabList(), (std::vector<int>{0, 1, 2, 3}));
 }
 
 }  // namespace
