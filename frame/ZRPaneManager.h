@@ -45,9 +45,10 @@ class CZRPane : public CDockingPane {
  public:
   int GetDefaultWidth() const { return defaultWidth_; }
   void SetDefaultWidth(int width) { defaultWidth_ = width; }
-  // The container shows the title only when it is wider than this.
+  // The caption shows the title only when the pane is wider than this.
   int GetTitleThreshold() const { return titleThreshold_; }
   void SetTitleThreshold(int threshold) { titleThreshold_ = threshold; }
+  BOOL ShowsTitle(int width) const override { return titleThreshold_ < width ? TRUE : FALSE; }
   // Nonzero: the frame ignores the pane's docking actions.
   int GetIgnore() const { return ignore_; }
   void SetIgnore(int ignore) { ignore_ = ignore; }

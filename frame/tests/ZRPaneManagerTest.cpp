@@ -303,6 +303,8 @@ TEST_F(ZRPaneManagerTest, CollapsingKeepsTheWidthThatRestoringGivesBack) {
     EXPECT_EQ(help->GetDockSize(), row.widthAfter);
     EXPECT_EQ(help->GetTitleThreshold(), row.threshold);
     EXPECT_EQ(frame.workspace.left, help->GetPaneRect().right) << "the frame was laid out again";
+    // The caption's title shows only while the pane is wider than the threshold: not on the collapsed strip.
+    EXPECT_EQ(help->ShowsTitle(help->GetPaneRect().Width()) != FALSE, row.widthAfter > row.threshold);
   }
 
   // A pane narrower than its default width takes the default width again; a wider one stays.

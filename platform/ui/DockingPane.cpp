@@ -128,7 +128,8 @@ class PaneWnd : public CWnd {
     CRect text = caption;
     text.left += 4;
     text.right = HideButtonRect().left - 2;
-    dc.DrawText(pane_->GetTitle(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    if (pane_->ShowsTitle(client.Width()))
+      dc.DrawText(pane_->GetTitle(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     if (!(pane_->GetOptions() & xtpPaneNoHideable)) {
       CRect hide = HideButtonRect();
       dc.DrawText("-", &hide, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

@@ -85,6 +85,8 @@ class CDockingPane {
   // the part of it the content fills (below the caption, short of the sizing edge).
   const CRect& GetPaneRect() const { return paneRect_; }
   const CRect& GetContentRect() const { return contentRect_; }
+  // Whether the caption shows the title while the pane is this wide (always, unless a program's pane decides).
+  virtual BOOL ShowsTitle(int /*width*/) const { return TRUE; }
 
  protected:
   // The manager told the pane that it was sized by a layout (the content has already moved).

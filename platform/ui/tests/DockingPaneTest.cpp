@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
+#include <QImage>
+
 #include "platform/ui/ControlBar.h"
+#include "platform/ui/WndInternal.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
 namespace {
@@ -440,6 +444,52 @@ TEST_F(DockingPaneTest, AFrameDestroyedFirstLeavesTheManagerHarmless) {
   EXPECT_TRUE(m->ShowPane(1));
   EXPECT_NE(m->SaveState(), state) << "the pane's own state is still kept";
   m.reset();
+}
+
+// A pane that shows its title only when wider than a threshold, as a program's pane may.
+class ThresholdPane : public CDockingPane {
+ public:
+  BOOL ShowsTitle(int width) const override { return width > 100 ? TRUE : FALSE; }
+};
+
+class ThresholdManager : public CDockingPaneManager {
+ protected:
+  std::unique_ptr<CDockingPane> OnCreatePane() override { return std::make_unique<ThresholdPane>(); }
+};
+
+// Dark pixels in the caption left of its buttons: the title's text.
+int CaptionTextPixels(CDockingPane* pane) {
+  const QImage picture = wndlayer::WidgetOf(pane->GetPaneWnd())->grab().toImage();
+  int dark = 0;
+  for (int y = 2; y < CDockingPaneManager::kCaptionHeight - 2; ++y)
+    for (int x = 2; x < picture.width() - 40; ++x)
+      if (qGray(picture.pixel(x, y)) < 100) ++dark;
+  return dark;
+}
+
+TEST(DockingPaneTitleTest, TheCaptionShowsTheTitleOnlyWhereThePaneLetsIt) {
+  DockFrame frame;
+  ASSERT_TRUE(frame.Create("DockFrame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0));
+  ThresholdManager manager;
+  ASSERT_TRUE(manager.InstallDockingPanes(&frame));
+  frame.manager = &manager;
+  CDockingPane* pane = manager.CreatePane(6704, CRect(0, 0, 200, 400), dockLeft);
+  ASSERT_NE(pane, nullptr);
+  pane->SetTitle("輔助說明 MMMM");
+  for (const int width : {200, 80, 150}) {
+    SCOPED_TRACE(width);
+    pane->SetDockSize(width);
+    manager.RecalcFrameLayout();
+    ASSERT_EQ(pane->GetPaneRect().Width(), width);
+    if (width > 100) {
+      EXPECT_GT(CaptionTextPixels(pane), 20);
+    } else {
+      EXPECT_EQ(CaptionTextPixels(pane), 0);
+    }
+  }
+  frame.manager = nullptr;
+  manager.DestroyAll();
+  frame.DestroyWindow();
 }
 
 }  // namespace
