@@ -49,6 +49,8 @@ class CZRPane : public CDockingPane {
   int GetTitleThreshold() const { return titleThreshold_; }
   void SetTitleThreshold(int threshold) { titleThreshold_ = threshold; }
   BOOL ShowsTitle(int width) const override { return titleThreshold_ < width ? TRUE : FALSE; }
+  // The hide button only for a pane that hides itself: otherwise closing is the frame's and the panel's.
+  BOOL ShowsHideButton() const override { return CDockingPane::ShowsHideButton() && selfHide_ == 1 ? TRUE : FALSE; }
   // Nonzero: the frame ignores the pane's docking actions.
   int GetIgnore() const { return ignore_; }
   void SetIgnore(int ignore) { ignore_ = ignore; }

@@ -203,6 +203,24 @@ TEST_F(ZRPaneManagerTest, TheCloseButtonHidesASelfHidingPaneAndTellsTheFrame) {
   EXPECT_TRUE(Panes().IsPaneShown(IDP_ZR_HELP_PANE));
   Panes().OnHelpPaneClosed();
   EXPECT_EQ(content.commands, (std::vector<UINT>{kZRHelpPaneClosedCommand}));
+
+  // The hide button belongs to a self-hiding pane only: with self-hide 0 the caption offers none, and a click
+  // where it would be does nothing.
+  struct HideRow {
+    BYTE selfHide;
+    bool hides;
+  };
+  for (const HideRow& row : {HideRow{0, false}, HideRow{1, true}}) {
+    SCOPED_TRACE(static_cast<int>(row.selfHide));
+    Panes().SetSelfHide(row.selfHide);
+    Panes().ShowPane(IDP_ZR_HELP_PANE);
+    frame.actions.clear();
+    EXPECT_EQ(Panes().GetHelpPane()->ShowsHideButton() != FALSE, row.hides);
+    Panes().OnHideClicked(IDP_ZR_HELP_PANE);
+    EXPECT_EQ(Panes().GetHelpPane()->IsHidden() != FALSE, row.hides);
+    EXPECT_EQ(frame.actions, row.hides ? (std::vector<int>{xtpPaneActionCollapsing, xtpPaneActionCollapsed})
+                                       : std::vector<int>{});
+  }
 }
 
 TEST_F(ZRPaneManagerTest, ThePaneStateRoundTripsThroughTheFramesRegistryKey) {

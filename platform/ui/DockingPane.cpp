@@ -130,7 +130,7 @@ class PaneWnd : public CWnd {
     text.right = HideButtonRect().left - 2;
     if (pane_->ShowsTitle(client.Width()))
       dc.DrawText(pane_->GetTitle(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-    if (!(pane_->GetOptions() & xtpPaneNoHideable)) {
+    if (pane_->ShowsHideButton()) {
       CRect hide = HideButtonRect();
       dc.DrawText("-", &hide, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
@@ -641,7 +641,7 @@ void CDockingPaneManager::OnCloseClicked(int id) {
 
 void CDockingPaneManager::OnHideClicked(int id) {
   CDockingPane* pane = FindPane(id);
-  if (pane == nullptr || (pane->GetOptions() & xtpPaneNoHideable)) return;
+  if (pane == nullptr || !pane->ShowsHideButton()) return;
   if (!NotifyAction(pane, xtpPaneActionCollapsing) || FindPane(id) == nullptr) return;
   HidePane(id);
   if (CDockingPane* again = FindPane(id)) NotifyAction(again, xtpPaneActionCollapsed);

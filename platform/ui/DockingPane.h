@@ -87,6 +87,8 @@ class CDockingPane {
   const CRect& GetContentRect() const { return contentRect_; }
   // Whether the caption shows the title while the pane is this wide (always, unless a program's pane decides).
   virtual BOOL ShowsTitle(int /*width*/) const { return TRUE; }
+  // Whether the caption offers the hide button (a pane that may be hidden does, unless a program's pane decides).
+  virtual BOOL ShowsHideButton() const { return (options_ & xtpPaneNoHideable) == 0 ? TRUE : FALSE; }
 
  protected:
   // The manager told the pane that it was sized by a layout (the content has already moved).
