@@ -42,6 +42,7 @@ constexpr int kFieldUnderlying = 208;      // a warrant's underlying symbol ID
 constexpr int kFieldExerciseRatio = 209;
 constexpr int kFieldStrike = 210;          // text, the strike price
 constexpr int kFieldExpiry = 211;          // yyyymmdd
+constexpr int kFieldDaysToExpiry = 254;    // calendar days a contract has left
 constexpr int kTickFieldVolumeFraction = 229;  // the fraction of a tick's volume below one unit
 constexpr int kTickFieldTradingDate = 535;     // yyyymmdd, the trading day a tick belongs to
 constexpr int kFieldExchAuth = 714;        // the exchange's state behind the trading-state rules

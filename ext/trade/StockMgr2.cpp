@@ -78,7 +78,12 @@ double CStockMgr2::StkFieldDouble(const CStockKey* key, int field) {
   return Str2Dbl(text);
 }
 
-int CStockMgr2::RemainDay(const CStockKey* key) { return CWarrantCalcEngine::GetRemDay(key); }
+int CStockMgr2::RemainDay(const CStockKey* key) {
+  if (key == nullptr) return kMissingInt;
+  // The exchange's own count when the quote carries it; else the days to the expiry date.
+  const int days = key->GetField(kFieldDaysToExpiry);
+  return days != kMissingInt && days >= 0 ? days : CWarrantCalcEngine::GetRemDay(key);
+}
 
 double CStockMgr2::GetOptionDPS(const std::string& classCode, int year, int month) {
   const CStrikeMonth* options = arrOption.LookupFromTargetID(FutOptTargetID(classCode));

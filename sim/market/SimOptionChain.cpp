@@ -131,6 +131,7 @@ const Index& Lookup() {
           for (int position = 1; position <= product.months; ++position)
             out.futures[Upper(SimMonthAliasID(product, position, root))] = {p, 0, position, root};
         }
+        if (product.months > 0) out.futures[Upper(SimOptionTargetID(product))] = {p, 0, 0, kSimTargetRoot};
       }
     }
     return out;
@@ -224,6 +225,20 @@ std::string SimNearFuturesID(const SimOptionProduct& product, int startDate) {
   return SimMonthAliasID(product, 1);
 }
 
+std::string SimOptionTargetID(const SimOptionProduct& product) {
+  return product.spot.empty() || product.months == 0 ? std::string() : product.code + "00.TF";
+}
+
+int SimChainDaysToExpiry(const SimSymbol& symbol, int tradeDate, int startDate) {
+  int expiry = 0;
+  if (const SimChainContract* c = SimChainContractOf(symbol.id)) expiry = SimChainContractExpiry(*c, startDate);
+  const SimMonthFutures* f = SimMonthFuturesOf(symbol.id);
+  if (f != nullptr && f->root != kSimTargetRoot) expiry = SimMonthFuturesExpiry(*f, startDate);
+  if (expiry == 0) return -1;
+  const std::int64_t days = CSimClock::DayNumber(expiry) - CSimClock::DayNumber(tradeDate);
+  return days < 0 ? 0 : static_cast<int>(days);
+}
+
 int SimMonthFuturesExpiry(const SimMonthFutures& futures, int startDate) {
   const SimOptionProduct& p = SimOptionProducts()[static_cast<size_t>(futures.product)];
   if (futures.position > 0) return ExpiryOf(SimChainLifeDays(futures.position - 1, 0), startDate);
@@ -298,6 +313,15 @@ SimChainPrice SimChainPriceOf(std::uint64_t seed, const SimSymbol& symbol, std::
   const double s = SimPriceToDouble(spot);
   if (const SimMonthFutures* futures = SimMonthFuturesOf(symbol.id)) {
     const SimOptionProduct& p = SimOptionProducts()[static_cast<size_t>(futures->product)];
+    if (futures->root == kSimTargetRoot) {
+      // The target is the spot under another name, on the futures grid.
+      const double value = s * kSimPriceScale;
+      const std::int64_t tick = CSimUniverse::TickSize(SimTickRule::TwFutures, static_cast<std::int64_t>(value));
+      out.value = std::llround(value);
+      out.bid = Floor(value, tick);
+      out.ask = out.bid + tick;
+      return out;
+    }
     const double years = SimChainYears(SimMonthFuturesExpiry(*futures, startDate), tradeDate);
     const double value = s * std::exp(-p.dividendYield * years) * kSimPriceScale;
     const std::int64_t tick = CSimUniverse::TickSize(SimTickRule::TwFutures, static_cast<std::int64_t>(value));
@@ -434,6 +458,17 @@ std::vector<SimSymbol> SimOptionChainSymbols(const CSimUniverse& listed) {
     for (int position = 1; position <= p.months; ++position)
       futures(SimMonthAliasID(p, position, kSimMiniRoot),
               std::string(row.miniName) + (position == 1 ? "近月" : MonthWord(position - 1)));
+  }
+  // The option targets come last of all, so that every other symbol keeps its place.
+  for (const ProductRow& row : rows) {
+    const SimOptionProduct& p = row.product;
+    const SimSymbol* spot = p.spot.empty() ? nullptr : listed.Find(p.spot);
+    if (spot == nullptr || p.week != 0 || p.months == 0) continue;
+    const std::string id = SimOptionTargetID(p);
+    if (listed.Find(id) != nullptr) continue;
+    SimSymbol target =
+        MonthFuturesSymbol(id, std::string(row.product.name) + "標的", *spot, spot->kind == SimKind::Index ? kIndexSessions : kStockSessions);
+    out.push_back(std::move(target));
   }
   return out;
 }

@@ -45,6 +45,9 @@
 // |                             | underlyings (the near month's alias, then the spot)                        |
 // | read and spot ids           | the records of the chain's symbols name the spot (TSE.TW, 2330.TW) and the |
 // |                             | month futures and aliases their read ids                                   |
+// | option targets              | <code>00.TF (TXO00.TF, CDO00.TF) of each monthly product: quoted at the    |
+// |                             | spot's value on the futures grid, never traded                              |
+// | days to expiry (field 254)  | contracts and month futures: calendar days from the trade date to expiry   |
 // | information table 21        | a row per product with contracts: the product symbol, then its reference   |
 // |                             | underlyings (the aliases of the listed months, those of the mini futures,  |
 // |                             | then the spot), as one comma-separated text                                 |
@@ -109,6 +112,9 @@ struct SimMonthFutures {
 };
 constexpr int kSimFuturesRoot = 0;
 constexpr int kSimMiniRoot = 1;
+// A monthly product's option target <code>00.TF (TXO00.TF): the spot itself, under the name the strategy rules
+// price strikes against; it quotes only and never expires.
+constexpr int kSimTargetRoot = 2;
 
 // A contract's or a month futures' value and its bid and ask (1/10000; bid 0 when there is none).
 struct SimChainPrice {
@@ -146,6 +152,11 @@ std::string SimMonthFuturesReadID(const SimMonthFutures& futures, int startDate)
 // The read id and the spot of a symbol as its record reports them; empty outside the chain.
 std::string SimChainReadID(const SimSymbol& symbol, int startDate);
 std::string SimChainSpotID(const SimSymbol& symbol);
+
+// The option target of a monthly product ("TXO00.TF"); empty for a product without contracts or months.
+std::string SimOptionTargetID(const SimOptionProduct& product);
+// Calendar days from a trade date to the expiry of a contract or a month futures; -1 for any other symbol.
+int SimChainDaysToExpiry(const SimSymbol& symbol, int tradeDate, int startDate);
 
 // The volatility a contract is priced at: per product, series and month a seeded level (14 % to 22 %) with a smile
 // in the strike's distance from the spot's reference.

@@ -38,6 +38,7 @@ constexpr int kSimFieldBestBidVolume = 101;
 constexpr int kSimFieldBestAskVolume = 102;
 constexpr int kSimFieldBidTotal = 106;
 constexpr int kSimFieldAskTotal = 107;
+constexpr int kSimFieldDaysToExpiry = 254;  // the chain's contracts and month futures
 constexpr int kSimFieldDerivedBid = 193;
 constexpr int kSimFieldDerivedBidQty = 194;
 constexpr int kSimFieldDerivedAsk = 195;
@@ -355,6 +356,9 @@ SimFieldValues SimQuoteFields(CSimMarket& market, const SimSymbol& symbol) {
     f[kSimFieldPriceToBook] = Valuation(symbol, price, kSimBookBase + position * kSimBookStride % kSimBookSteps * kSimBookStep);
   }
   f[kSimFieldExchAuth] = symbol.exchange;
+  const int days =
+      SimChainDaysToExpiry(symbol, CSimUniverse::TradeDateOf(symbol, market.Clock().NowMs()), market.StartDate());
+  if (days >= 0) f[kSimFieldDaysToExpiry] = days;
   // Futures carry the derived orders of their spreads: a tick outside the best bid and ask, a third of their
   // volume (at least one).
   if (symbol.kind == SimKind::Futures && q.best5.bid[0] > 0 && q.best5.ask[0] > 0) {

@@ -318,3 +318,38 @@ TEST(SimOptionChainTest, AnOptionsTradesCarryTheCalculatorsValuesAtEachTrade) {
 }
 
 }  // namespace
+
+namespace sim_chain_target_test {
+
+// The option target quotes the spot itself, never trades, and the chain's quotes count their days to expiry.
+TEST(SimOptionChainTargetTest, TheTargetQuotesTheSpotAndContractsCountTheirDays) {
+  CSimMarket market(5, kThursdayMorning);
+  market.SetRate(100);
+  Recorder recorder;
+  market.Advance(15 * 60 * 1000, &recorder);
+  const CSimUniverse& u = market.Universe();
+  ASSERT_NE(u.Find("TXO00.TF"), nullptr);
+  ASSERT_NE(u.Find("CDO00.TF"), nullptr);
+  EXPECT_EQ(u.Find("TX100.TF"), nullptr);  // a weekly product has no target of its own
+  const double spot = SimPriceToDouble(market.Quote(*u.Find("TSE.TW")).last);
+  const SimQuote target = market.Quote(*u.Find("TXO00.TF"));
+  EXPECT_LE(SimPriceToDouble(target.best5.bid[0]), spot);
+  EXPECT_GT(SimPriceToDouble(target.best5.ask[0]), spot);
+  for (const std::string& trade : recorder.trades) EXPECT_NE(trade.rfind("TXO00.TF@", 0), 0u) << trade;
+
+  struct Row {
+    const char* id;
+    int days;  // from the first day, 20261217
+  } rows[] = {{"TXO23000C.TF", 30}, {"TXO23000C2.TF", 65}, {"TX123000P.TF", 9}, {"FITXN*1.TF", 30}, {"FITXN*2.TF", 65},
+              {"TSE.TW", -1},       {"TXO00.TF", -1}};
+  for (const Row& r : rows) {
+    SimFieldValues f = SimQuoteFields(market, *u.Find(r.id));
+    if (r.days < 0) {
+      EXPECT_EQ(f.count(254), 0u) << r.id;
+    } else {
+      EXPECT_EQ(f[254], r.days) << r.id;
+    }
+  }
+}
+
+}  // namespace sim_chain_target_test
