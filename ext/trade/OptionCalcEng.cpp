@@ -63,15 +63,11 @@ double COptionCalcEng::LegProfit(const Item& leg, double underlying, double vola
 
 double COptionCalcEng::LegGreek(const Item& leg, int greek, double underlying, double volatility, double daysLeft) {
   if (leg.kind == kKindFutures) return greek == kGreekDelta ? Sign(leg) : 0.0;
+  if (greek < 0 || greek >= kGreekCount) return 0.0;
   const BSResult r = OptionValue(leg, underlying, volatility, daysLeft);
-  switch (greek) {
-    case kGreekDelta: return Sign(leg) * r.delta;
-    case kGreekGamma: return Sign(leg) * r.gamma;
-    case kGreekVega: return Sign(leg) * r.vega / kPercentPoint;
-    case kGreekTheta: return Sign(leg) * r.theta / kDaysPerYear;
-    case kGreekRho: return Sign(leg) * r.rho / kPercentPoint;
-    default: return 0.0;
-  }
+  const double parts[kGreekCount] = {r.delta, r.gamma, r.vega / kPercentPoint, r.theta / kDaysPerYear,
+                                     r.rho / kPercentPoint};
+  return Sign(leg) * parts[greek];
 }
 
 StatData* COptionCalcEng::CalcStrategyStat(int count, const Item* legs, double price, double vol1, double vol2,
@@ -156,45 +152,47 @@ StatData* COptionCalcEng::CalcStrategyStat(int count, const Item* legs, double p
     std::copy(evens.begin(), evens.end(), stat->breakEvens);
   }
 
-  if (profits != nullptr) {
-    auto* series = new CurveSeries();
-    series->count = points;
-    series->curves = count + 1;
-    series->values = new double[static_cast<size_t>(points) * static_cast<size_t>(count + 1)]();
-    for (int p = 0; p < points; ++p) {
-      const double u = from + p * step;
-      double sum = 0;
-      for (int i = 0; i < count; ++i) {
-        const double v = LegProfit(legs[i], u, vol1, daysLeft(legs[i], aged));
-        series->values[static_cast<size_t>(i) * points + p] = v;
-        sum += v;
-      }
-      series->values[static_cast<size_t>(count) * points + p] = sum;
-    }
-    *profits = series;
-  }
+  CurveSeries* series = nullptr;
+  GreekSeries* set = nullptr;
+  auto curves = [&](CurveSeries& c) {
+    c.count = points;
+    c.curves = count + 1;
+    c.values = new double[static_cast<size_t>(points) * static_cast<size_t>(count + 1)]();
+  };
+  if (profits != nullptr) curves(*(series = new CurveSeries()));
   if (greeks != nullptr && withGreeks) {
-    auto* set = new GreekSeries();
-    for (int g = 0; g < kGreekCount; ++g) {
-      CurveSeries& series = set->greeks[g];
-      series.count = points;
-      series.curves = count + 1;
-      series.values = new double[static_cast<size_t>(points) * static_cast<size_t>(count + 1)]();
-    }
-    for (int p = 0; p < points; ++p) {
-      const double u = from + p * step;
-      for (int i = 0; i < count; ++i) {
-        const double left = daysLeft(legs[i], aged);
-        for (int g = 0; g < kGreekCount; ++g) {
-          const double v = LegGreek(legs[i], g, u, vol1, left);
-          set->greeks[g].values[static_cast<size_t>(i) * points + p] = v;
-          // The strategy's greeks are money, as its profit is: each leg's per contract x quantity x multiplier.
-          set->greeks[g].values[static_cast<size_t>(count) * points + p] += v * legs[i].quantity * legs[i].multiplier;
-        }
+    set = new GreekSeries();
+    for (CurveSeries& c : set->greeks) curves(c);
+  }
+  // One valuation per leg and point gives its profit and its five greeks alike.
+  for (int p = 0; p < points && (series != nullptr || set != nullptr); ++p) {
+    const double u = from + p * step;
+    for (int i = 0; i < count; ++i) {
+      const Item& leg = legs[i];
+      double greek[kGreekCount] = {Sign(leg), 0, 0, 0, 0};
+      double profit = (u - leg.price) * Scale(leg);
+      if (leg.kind == kKindOption) {
+        const BSResult r = OptionValue(leg, u, vol1, daysLeft(leg, aged));
+        profit = (r.price - leg.price) * Scale(leg);
+        const double parts[kGreekCount] = {r.delta, r.gamma, r.vega / kPercentPoint, r.theta / kDaysPerYear,
+                                           r.rho / kPercentPoint};
+        for (int g = 0; g < kGreekCount; ++g) greek[g] = Sign(leg) * parts[g];
+      }
+      const size_t legAt = static_cast<size_t>(i) * points + p;
+      const size_t strategyAt = static_cast<size_t>(count) * points + p;
+      if (series != nullptr) {
+        series->values[legAt] = profit;
+        series->values[strategyAt] += profit;
+      }
+      for (int g = 0; set != nullptr && g < kGreekCount; ++g) {
+        set->greeks[g].values[legAt] = greek[g];
+        // The strategy's greeks are money, as its profit is: each leg's per contract x quantity x multiplier.
+        set->greeks[g].values[strategyAt] += greek[g] * leg.quantity * leg.multiplier;
       }
     }
-    *greeks = set;
   }
+  if (profits != nullptr) *profits = series;
+  if (greeks != nullptr) *greeks = set;
   return stat;
 }
 
