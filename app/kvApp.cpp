@@ -64,6 +64,7 @@
 #include "trade/matchreport/MatchReportMarqueeGrid.h"
 #include "pages/model/MatchReportAccounts.h"
 #include "trade/matchreport/MatchReportPaneWnd.h"
+#include "trade/strategy/ViewStrategy.h"
 #include "data/AppHooks.h"
 #include "data/MarketFeed.h"
 #include "data/SymbolUtil.h"
@@ -756,6 +757,8 @@ void CkvApp::InstallModelHooks() {
   // The multi-order list, which the trade layouts name by class too.
   RegisterMultiOrderViews();
   RegisterViewTabContainer();
+  // The option strategy pages and the strategy templates their cards name.
+  RegisterStrategyViews();
   // The modes' settings sheets: the tick pane's command 6115 runs the tick sheet; the sheets read the frame
   // manager's trade-bar state and whether system pages may be edited.
   CTickPaneWnd::SetSettingsSheetFactory(&CModePS_Tick::Make);

@@ -59,7 +59,8 @@ const char* const kColorSet = R"(<?xml version='1.0' encoding='big5' ?>
 )";
 
 // The trade layout of the edition: the trade bar, one group of trade views per business (securities, futures
-// and options, overseas) and the trade menus. Group ids 500 to 512; a location is "group id,view index", and
+// and options, overseas, option strategies: one page of template cards per market view) and the trade menus.
+// Group ids 500 to 512; a location is "group id,view index", and
 // "-1,-1" says the group has no such view.
 const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
 <YVConfig>
@@ -83,6 +84,51 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
               OrderBucket='-1,-1' HtmlMode='0' PreCreate='0'>
       <View-0 Class='CVierEvoru' Description='海外下單' Footer='0' IconIndex='-1' NoTitle='0' ViewData='0' />
     </GroupDoc>
+    <GroupDoc ID='503' type='6' Description='選擇權策略' Tips='選擇權策略' InitView='0' ViewCount='4'
+              OrderView='-1,-1' TrackView='-1,-1' QueryView='-1,-1' PreOrderView='-1,-1' MatchView='-1,-1'
+              OrderBucket='-1,-1' HtmlMode='0' PreCreate='0'>
+      <View-0 Class='CViewStrategy' Description='看多策略' Footer='0' IconIndex='-1' NoTitle='1' ViewData='0'>
+        <Strategy Name='買進買權' Description='預期短期大漲' IconIndex='0' Type='0' ClassRule='CRule00' />
+        <Strategy Name='賣出賣權' Description='預期緩漲或不跌' IconIndex='1' Type='0' ClassRule='CRule01' />
+        <Strategy Name='買權多頭價差' Description='預期緩漲' IconIndex='2' Type='0' ClassRule='CRule02' />
+        <Strategy Name='賣權多頭價差' Description='預期緩漲或盤整' IconIndex='3' Type='0' ClassRule='CRule03' />
+        <Strategy Name='逆轉組合' Description='預期上漲' IconIndex='4' Type='0' ClassRule='CRule04' />
+        <Strategy Name='買權逆比率價差' Description='預期上漲同時降低持有成本' IconIndex='5' Type='0' ClassRule='CRule05' />
+        <Strategy Name='對角買權多頭價差' Description='預期緩漲同時降低下檔風險' IconIndex='6' Type='0' ClassRule='CRule06' />
+        <Strategy Name='對角買權空頭價差' Description='預期先盤後漲同時降低遠月持有成本' IconIndex='7' Type='0' ClassRule='CRule07' />
+        <Strategy Name='對角買權逆比率價差' Description='預期上漲同時降低遠月持有成本' IconIndex='8' Type='0' ClassRule='CRule08' />
+        <Strategy Name='偏多時間價差' Description='預期先盤後漲同時降低遠月持有成本' IconIndex='9' Type='0' ClassRule='CRule09' />
+        <Strategy Name='買進期貨賣出買權' Description='預期緩漲或不跌' IconIndex='10' Type='0' ClassRule='CRule010' />
+      </View-0>
+      <View-1 Class='CViewStrategy' Description='看空策略' Footer='0' IconIndex='-1' NoTitle='1' ViewData='0'>
+        <Strategy Name='買進賣權' Description='預期短期大跌' IconIndex='0' Type='0' ClassRule='CRule10' />
+        <Strategy Name='賣出買權' Description='預期緩跌或不漲' IconIndex='1' Type='0' ClassRule='CRule11' />
+        <Strategy Name='賣權空頭價差' Description='預期緩跌' IconIndex='2' Type='0' ClassRule='CRule12' />
+        <Strategy Name='買權空頭價差' Description='預期緩跌或盤整' IconIndex='3' Type='0' ClassRule='CRule13' />
+        <Strategy Name='轉換組合' Description='預期下跌' IconIndex='4' Type='0' ClassRule='CRule14' />
+        <Strategy Name='賣權逆比率價差' Description='預期下跌同時降低持有成本' IconIndex='5' Type='0' ClassRule='CRule15' />
+        <Strategy Name='對角賣權空頭價差' Description='預期緩跌同時降低上檔風險' IconIndex='6' Type='0' ClassRule='CRule16' />
+        <Strategy Name='對角賣權多頭價差' Description='預期先盤後跌同時降低遠月持有成本' IconIndex='7' Type='0' ClassRule='CRule17' />
+        <Strategy Name='對角賣權逆比率價差' Description='預期下跌同時降低遠月持有成本' IconIndex='8' Type='0' ClassRule='CRule18' />
+        <Strategy Name='偏空時間價差' Description='預期先盤後跌同時降低遠月持有成本' IconIndex='9' Type='0' ClassRule='CRule19' />
+        <Strategy Name='賣出期貨賣出賣權' Description='預期緩跌或不漲' IconIndex='10' Type='0' ClassRule='CRule110' />
+      </View-1>
+      <View-2 Class='CViewStrategy' Description='盤整策略' Footer='0' IconIndex='-1' NoTitle='1' ViewData='0'>
+        <Strategy Name='賣出跨式' Description='預期狹幅整理' IconIndex='0' Type='0' ClassRule='CRule20' />
+        <Strategy Name='賣出勒式' Description='預期區間整理' IconIndex='1' Type='0' ClassRule='CRule21' />
+        <Strategy Name='買進買權時間價差' Description='預期狹幅整理' IconIndex='2' Type='0' ClassRule='CRule22' />
+        <Strategy Name='買進賣權時間價差' Description='預期狹幅整理' IconIndex='3' Type='0' ClassRule='CRule23' />
+        <Strategy Name='蝶式價差' Description='預期狹幅整理同時控制上、下檔風險' IconIndex='4' Type='0' ClassRule='CRule24' />
+        <Strategy Name='禿鷹式價差' Description='預期區間整理同時控制上、下檔風險' IconIndex='5' Type='0' ClassRule='CRule25' />
+        <Strategy Name='買權比率價差' Description='預期狹幅整理且上檔有壓' IconIndex='6' Type='0' ClassRule='CRule26' />
+        <Strategy Name='賣權比率價差' Description='預期狹幅整理且下檔有撐' IconIndex='7' Type='0' ClassRule='CRule27' />
+      </View-2>
+      <View-3 Class='CViewStrategy' Description='突破盤局' Footer='0' IconIndex='-1' NoTitle='1' ViewData='0'>
+        <Strategy Name='買進跨式' Description='預期將有噴出行情' IconIndex='0' Type='0' ClassRule='CRule30' />
+        <Strategy Name='買進勒式' Description='預期即將突破盤整區間' IconIndex='1' Type='0' ClassRule='CRule31' />
+        <Strategy Name='時間混合式' Description='預期先盤後突破，同時降低遠月成本' IconIndex='2' Type='0' ClassRule='CRule32' />
+      </View-3>
+    </GroupDoc>
   </GroupDocs>
   <TradeMenu2007>
     <MenuItem Text='下單' Tips='開啟下單畫面'>
@@ -90,6 +136,7 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
       <MenuItem Text='證券多筆下單' Tips='證券多筆下單' Url='500,1' Param='' type='1' />
       <MenuItem Text='期貨選擇權下單' Tips='期貨選擇權下單' Url='501,0' Param='' type='6' />
       <MenuItem Text='海外下單' Tips='海外證券下單' Url='502,0' Param='' type='16' />
+      <MenuItem Text='選擇權策略' Tips='選擇權策略' Url='503,0' Param='' type='6' />
     </MenuItem>
   </TradeMenu2007>
   <TradeMenu>
@@ -100,6 +147,7 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
       </PopupMenu>
       <PopupMenu Text='期貨選擇權' type='6'>
         <MenuItem Text='期貨選擇權下單' Url='501,0' type='6' />
+        <MenuItem Text='選擇權策略' Url='503,0' type='6' />
       </PopupMenu>
       <PopupMenu Text='海外' type='16'>
         <MenuItem Text='海外下單' Url='502,0' type='16' />

@@ -1,0 +1,133 @@
+#include "trade/strategy/ViewStrategy.h"
+
+#include <algorithm>
+
+#include "ext/base/KVLog.h"
+#include "ext/trade/StrategyPackVector.h"
+#include "ext/ui/KvtMainTab.h"
+#include "ext/ui/KvtViewInterface.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DlgConstants.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/SysColor.h"
+#include "trade/KvtPropExchangeXMLNode.h"
+#include "trade/strategy/RuleTemplates.h"
+#include "trade/strategy/StrategyConstants.h"
+
+namespace {
+
+constexpr const char* kViewLog = "Trade";
+constexpr const char* kStrategySection = "Strategy";
+constexpr int kMaxPanes = static_cast<int>((kStrategyLastCommand - kStrategyFirstCommand + 1) / 2);
+
+}  // namespace
+
+CViewStrategy::~CViewStrategy() = default;
+
+CStrategyPane* CViewStrategy::GetPane(int index) const {
+  return index >= 0 && index < GetPaneCount() ? m_panes[static_cast<size_t>(index)].get() : nullptr;
+}
+
+void CViewStrategy::DoPropExchange(CKvtPropExchangeXMLNode* node) {
+  if (node == nullptr || !node->IsLoading() || !node->OnBeforeExchange()) return;
+  m_panes.clear();
+  for (const auto& entry : node->GetSections(kStrategySection)) {
+    auto pane = std::make_unique<CStrategyPane>();
+    std::string ruleClass;
+    PX_String(entry.get(), "Name", pane->m_strName, std::string());
+    PX_String(entry.get(), "Description", pane->m_strDescription, std::string());
+    PX_Int(entry.get(), "IconIndex", pane->m_nIconIndex, -1);
+    PX_Int(entry.get(), "Type", pane->m_nType, 0);
+    PX_String(entry.get(), "ClassRule", ruleClass, std::string());
+    // Only a strategy template makes a card.
+    if (!pane->CreateRule(CRuntimeClass::FromName(ruleClass), kStrategyTarget, kStrategyNearRef, kStrategyNextRef)) {
+      KVLogLine(kViewLog, KVLOG_FAILURE, "CViewStrategy: %s is no strategy template; no card for %s", ruleClass.c_str(),
+                pane->m_strName.c_str());
+      continue;
+    }
+    const int index = GetPaneCount();
+    if (index >= kMaxPanes) {
+      KVLogLine(kViewLog, KVLOG_FAILURE, "CViewStrategy: more than %d strategies; %s is left out", kMaxPanes,
+                pane->m_strName.c_str());
+      break;
+    }
+    if (pane->m_nType == 0 && GetSafeHwnd() != nullptr) {
+      const UINT first = kStrategyFirstCommand + 2 * static_cast<UINT>(index);
+      if (pane->CreateButtons(this, first, first + 1))
+        // The candidates' list is not offered yet: its button stays greyed.
+        pane->GetButton(1)->EnableWindow(FALSE);
+    }
+    m_panes.push_back(std::move(pane));
+  }
+  LayoutCards();
+  Invalidate();
+}
+
+BOOL CViewStrategy::LayoutCards() {
+  CRect client;
+  if (GetSafeHwnd() != nullptr) GetClientRect(&client);
+  const int columns = std::max(1, client.Width() / kStrategyCardWidth);
+  BOOL moved = FALSE;
+  for (int i = 0; i < GetPaneCount(); ++i) {
+    const int x = i % columns * kStrategyCardWidth, y = i / columns * kStrategyCardHeight;
+    if (m_panes[static_cast<size_t>(i)]->SetCardRect(CRect(x, y, x + kStrategyCardWidth, y + kStrategyCardHeight), 0))
+      moved = TRUE;
+  }
+  return moved;
+}
+
+void CViewStrategy::OnSize(UINT type, int cx, int cy) {
+  CViewBase::OnSize(type, cx, cy);
+  if (LayoutCards()) Invalidate();
+}
+
+void CViewStrategy::OnPaint(CDC& dc) {
+  CRect client;
+  GetClientRect(&client);
+  dc.FillSolidRect(client, GetSysColor(COLOR_WINDOW));
+  for (const auto& pane : m_panes) pane->DrawCard(dc, 0, 0);
+}
+
+BOOL CViewStrategy::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT id = LOWORD(wParam);
+  if (HIWORD(wParam) == BN_CLICKED && id >= kStrategyFirstCommand && id <= kStrategyLastCommand) {
+    const int pane = static_cast<int>(id - kStrategyFirstCommand) / 2;
+    if ((id - kStrategyFirstCommand) % 2 == 0) PostBuiltPack(pane);
+    return TRUE;
+  }
+  return CViewBase::OnCommand(wParam, lParam);
+}
+
+void CViewStrategy::PostBuiltPack(int index) {
+  CStrategyPane* pane = GetPane(index);
+  CRuleBase* rule = pane == nullptr ? nullptr : pane->GetRule();
+  if (rule == nullptr) return;
+  if (!rule->BuildPack(kSeriesNear))
+    KVLogLine(kViewLog, KVLOG_INFO, "CViewStrategy: %s builds no whole strategy now", pane->m_strName.c_str());
+  auto packs = std::make_unique<CStrategyPackVector>();
+  auto* pack = new CStrategyPack(rule->m_pack);
+  pack->m_bSuggested = rule->m_pack.m_bSuggested;
+  packs->Add(pack);
+  HandOver(std::move(packs));
+}
+
+void CViewStrategy::HandOver(std::unique_ptr<CStrategyPackVector> packs) {
+  CKvtViewInterface* face = GetKvtViewFace();
+  const TradeViewLocation order = face == nullptr ? TradeViewLocation() : face->GetViewLocation(kLocationOrderView);
+  // The owner is the view's container: past the container's tab control when the view sits in one.
+  CWnd* owner = GetParent();
+  if (owner != nullptr && static_cast<UINT>(owner->GetDlgCtrlID()) == CKvtMainTab::kControlId) owner = owner->GetParent();
+  if (order.IsNone() || owner == nullptr) {
+    // No strategy order view to take them: the packs go with the vector.
+    KVLogLine(kViewLog, KVLOG_INFO, "CViewStrategy: no strategy order view; the strategy is not handed on");
+    return;
+  }
+  CStrategyPackVector* raw = packs.release();
+  ::PostMessage(owner->GetSafeHwnd(), WM_STRATEGY_PACKS, static_cast<WPARAM>(order.viewIndex),
+                reinterpret_cast<LPARAM>(raw), [raw] { delete raw; });
+}
+
+void RegisterStrategyViews() {
+  REGISTER_RUNTIME_CLASS(CViewStrategy);
+  RegisterStrategyRuleClasses();
+}
