@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kViewLog = "Trade";
 constexpr const char* kStrategySection = "Strategy";
+constexpr short kWheelDelta = 120;
 constexpr int kMaxPanes = static_cast<int>((kStrategyLastCommand - kStrategyFirstCommand + 1) / 2);
 
 }  // namespace
@@ -70,14 +71,34 @@ BOOL CViewStrategy::LayoutCards() {
   BOOL moved = FALSE;
   for (int i = 0; i < GetPaneCount(); ++i) {
     const int x = i % columns * kStrategyCardWidth, y = i / columns * kStrategyCardHeight;
-    if (m_panes[static_cast<size_t>(i)]->SetCardRect(CRect(x, y, x + kStrategyCardWidth, y + kStrategyCardHeight), 0))
+    if (m_panes[static_cast<size_t>(i)]->SetCardRect(CRect(x, y, x + kStrategyCardWidth, y + kStrategyCardHeight),
+                                                     m_scrollY))
       moved = TRUE;
   }
   return moved;
 }
 
+int CViewStrategy::GetMaxScroll() const {
+  CRect client;
+  if (GetSafeHwnd() != nullptr) GetClientRect(&client);
+  const int columns = std::max(1, client.Width() / kStrategyCardWidth);
+  const int rows = (GetPaneCount() + columns - 1) / columns;
+  return std::max(0, rows * kStrategyCardHeight - client.Height());
+}
+
+BOOL CViewStrategy::OnMouseWheel(UINT, short delta, CPoint) {
+  // A notch of the wheel scrolls a third of a card; the cards never leave a gap below the last row.
+  const int scroll = std::clamp(m_scrollY - delta / kWheelDelta * (kStrategyCardHeight / 3), 0, GetMaxScroll());
+  if (scroll == m_scrollY) return TRUE;
+  m_scrollY = scroll;
+  LayoutCards();
+  Invalidate();
+  return TRUE;
+}
+
 void CViewStrategy::OnSize(UINT type, int cx, int cy) {
   CViewBase::OnSize(type, cx, cy);
+  m_scrollY = std::min(m_scrollY, GetMaxScroll());
   if (LayoutCards()) Invalidate();
 }
 
@@ -85,7 +106,7 @@ void CViewStrategy::OnPaint(CDC& dc) {
   CRect client;
   GetClientRect(&client);
   dc.FillSolidRect(client, GetSysColor(COLOR_WINDOW));
-  for (const auto& pane : m_panes) pane->DrawCard(dc, 0, 0);
+  for (const auto& pane : m_panes) pane->DrawCard(dc, 0, -m_scrollY);
 }
 
 BOOL CViewStrategy::OnCommand(WPARAM wParam, LPARAM lParam) {

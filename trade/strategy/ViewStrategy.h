@@ -29,11 +29,15 @@ class CViewStrategy : public CViewBase {
   CStrategyPane* GetPane(int index) const;
   // Lays the cards out for the window's width; TRUE when a button moved.
   BOOL LayoutCards();
+  // How far the cards are scrolled up, in pixels, and the most they can be.
+  int GetScrollY() const { return m_scrollY; }
+  int GetMaxScroll() const;
 
  protected:
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnPaint(CDC& dc) override;
   void OnSize(UINT type, int cx, int cy) override;
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
 
  private:
   // Builds pane i's strategy and hands it on.
@@ -41,6 +45,7 @@ class CViewStrategy : public CViewBase {
   void HandOver(std::unique_ptr<CStrategyPackVector> packs);
 
   std::vector<std::unique_ptr<CStrategyPane>> m_panes;
+  int m_scrollY = 0;
 };
 
 // Registers the strategy page's view and the strategy templates for the trade layouts.

@@ -65,6 +65,22 @@ TEST_F(ViewStrategyTest, EveryTemplateEntryMakesACardAndTypeZeroCardsHaveButtons
   EXPECT_EQ(button.Width(), kStrategyButtonWidth);
   EXPECT_EQ(button.Height(), kStrategyButtonHeight);
   EXPECT_TRUE(RenderToPng(&view_, (PictureFolder() / "strategy-tiles.png").string()));
+
+  // Two rows in a window of 300 pixels: the wheel scrolls them, the buttons with them, never past the last row.
+  view_.MoveWindow(CRect(0, 0, 480, 300));
+  SpinFor(20);
+  EXPECT_EQ(view_.GetMaxScroll(), 2 * kStrategyCardHeight - 300);
+  CRect before;
+  view_.GetPane(0)->GetButton(0)->GetWindowRect(&before);
+  view_.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);
+  EXPECT_EQ(view_.GetScrollY(), kStrategyCardHeight / 3);
+  CRect after;
+  view_.GetPane(0)->GetButton(0)->GetWindowRect(&after);
+  EXPECT_EQ(after.top, before.top - kStrategyCardHeight / 3);
+  for (int i = 0; i < 5; ++i) view_.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);
+  EXPECT_EQ(view_.GetScrollY(), view_.GetMaxScroll());
+  for (int i = 0; i < 9; ++i) view_.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
+  EXPECT_EQ(view_.GetScrollY(), 0);
 }
 
 TEST_F(ViewStrategyTest, TheFirstButtonBuildsThePanesStrategy) {

@@ -1,0 +1,64 @@
+// The option strategy group of the demo's trade layout through the program's own start-up: its bullish page
+// shows one card per template, and the bull call spread's first button builds its pack from the contracts the
+// simulated market lists around the index. A picture of the page is written for a look by eye.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "controls/tests/WindowPicture.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/StockMgr2.h"
+#include "ext/trade/SymbolInfoFutOpt.h"
+#include "frame/KVStatusBar.h"
+#include "frame/tests/StatusBarClick.h"
+#include "testsupport/DemoTradeStart.h"
+#include "trade/KvtView.h"
+#include "trade/strategy/StrategyConstants.h"
+#include "trade/strategy/ViewStrategy.h"
+
+namespace strategy_page_e2e {
+
+TEST(StrategyPageEndToEndTest, TheBullishPageShowsItsTemplatesAndBuildsTheBullCallSpread) {
+  DemoProgram program{"strategy-page"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CKVStatusBar* statusBar = frame->GetStatusBar();
+  ASSERT_NE(statusBar, nullptr);
+  ClickStatusBarTab(*statusBar, statusBar->FindTradeTabKey());
+  if (::testing::Test::HasFatalFailure()) return;
+  frame->ExecTradeCommand("M:" + DealMgr()->GetActServiceTSID() + ":503,0");
+  auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
+  ASSERT_NE(workspace, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return dynamic_cast<CViewStrategy*>(CWnd::FromHandle(workspace->GetActiveViewWnd())) != nullptr; },
+      kDemoWaitMs));
+  auto* page = dynamic_cast<CViewStrategy*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
+  ASSERT_EQ(page->GetPaneCount(), 11) << "the bullish page's templates";
+  EXPECT_EQ(page->GetPane(2)->m_strName, "買權多頭價差");
+  ASSERT_TRUE(page->GetPane(2)->HasButtons());
+
+  // The market's option classes are the trading model's, and the target is quoted.
+  ASSERT_NE(CStockMgr2::arrOption.LookupFromTargetID(kStrategyTarget), nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([] { return StockMgr()->GetPriceNow(kStrategyTarget) > 0; }, kDemoWaitMs));
+  const double u = StockMgr()->GetPriceNow(kStrategyTarget);
+  page->GetPane(2)->GetButton(0)->Click();
+  const CStrategyPack& pack = page->GetPane(2)->GetRule()->m_pack;
+  ASSERT_EQ(pack.GetCount(), 2);
+  // Sold the first call above the index, bought the last at or below it, both of the near month.
+  const CSymbolInfoFutOpt* sold = pack.m_arrLegs[0];
+  const CSymbolInfoFutOpt* bought = pack.m_arrLegs[1];
+  EXPECT_EQ(pack.m_arrSides, (std::vector<int>{kPackSideSell, kPackSideBuy}));
+  EXPECT_GT(CStockMgr2::Str2Dbl(sold->m_strStrike), u);
+  EXPECT_LE(CStockMgr2::Str2Dbl(bought->m_strStrike), u);
+  EXPECT_EQ(CStockMgr2::Str2Dbl(sold->m_strStrike) - CStockMgr2::Str2Dbl(bought->m_strStrike), 100);
+  EXPECT_EQ(sold->m_strSymbolID.rfind("TXO", 0), 0u);
+  EXPECT_NE(sold->m_nCall, 0);
+
+  WindowPicture picture(page);
+  EXPECT_TRUE(picture.ok);
+  EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "strategy-page.png").string()));
+}
+
+}  // namespace strategy_page_e2e
