@@ -65,6 +65,7 @@
 #include "ext/trade/DemoBroker.h"
 #include "ext/trade/ActReportConfig.h"
 #include "trade/buckets/BucketOrderMgr.h"
+#include "trade/strategy/StrategyMgr.h"
 #include "trade/notices/ActReportPopup.h"
 #include "trade/notices/ActReportWnd.h"
 #include "trade/notices/WinActReportDlg.h"
@@ -196,6 +197,9 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   if (!services_.InitPos(this)) return FALSE;
   // The notice window listens to the message manager from here on.
   CreateActReportWnd();
+  // The kept option strategies, written in the user interface's code page; empty until a login reads them.
+  strategyMgr_ = std::make_unique<CStrategyMgr>();
+  strategyMgr_->SetTraditionalChinese(kvRCFileGetLang() != "CN");
   LinkLoginService();
   LinkHistoryAndRefresh();
   // The program's stock manager receives the relayed data notifications in its own child window.
@@ -252,6 +256,8 @@ BOOL CFrameMgr::Init(int addOnFrames) {
     // The buckets are read before any window hears of the login, so the bucket windows rebuild from the file.
     if (loggedIn && bucketOrderMgr_ != nullptr && !bucketOrderMgr_->Load(CConfig::GetUserDataPath()))
       MainLog()(kLogInfo).Write("CFrameMgr the user has no order buckets yet");
+    if (loggedIn && strategyMgr_ != nullptr && !strategyMgr_->Load(CConfig::GetUserDataPath()))
+      MainLog()(kLogInfo).Write("CFrameMgr the user has no kept strategies yet");
     // The trade library reloaded its accounts and settings: the notices follow the active service.
     if (loggedIn && actReportWnd_ != nullptr) actReportWnd_->RefreshActiveConfig();
     if (zrApp_ != nullptr) zrApp_->FireTradeLoginChanged(loggedIn ? kZRTradeLoginCode : kZRTradeLogoutCode);
@@ -430,6 +436,10 @@ void CFrameMgr::EndTradeManagers() {
   if (bucketOrderMgr_ != nullptr && !bucketOrderMgr_->GetFilePath().empty() && !bucketOrderMgr_->Save(std::string()))
     MainLog()(kLogFailure).Write("CFrameMgr::OnClose the order buckets are not saved");
   bucketOrderMgr_.reset();
+  // The kept strategies go to the file they were read from (none before a login read one).
+  if (strategyMgr_ != nullptr && !strategyMgr_->GetPath().empty() && !strategyMgr_->Save(std::string()))
+    MainLog()(kLogFailure).Write("CFrameMgr::OnClose the kept strategies are not saved");
+  strategyMgr_.reset();
   if (!accountMgr_) return;
   // The account file is written only when an active service names it.
   if (!accountMgr_->GetFilePath().empty() && !accountMgr_->SaveFile(std::string()))

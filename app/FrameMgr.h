@@ -21,6 +21,7 @@ class COrderFolderDlg;
 class CQTModeData4;
 class CQuickTradeDlg4;
 class CTradeBookDlg;
+class CStrategyMgr;
 class CAddOnPlugins;
 class CBrokerWebLogin;
 class CDialog;
@@ -171,6 +172,8 @@ class CFrameMgr : public CWnd {
   // The order buckets of the run: read at each trade login, saved at the close; null before Init and after
   // the close.
   CBucketOrderMgr* GetBucketOrderMgr() const { return bucketOrderMgr_.get(); }
+  // The kept option strategies: made at Init, read at each login, written at the close.
+  CStrategyMgr* GetStrategyMgr() const { return strategyMgr_.get(); }
 
   // The connection-request flag: set when a connect was asked for while a disconnect runs, so the switch
   // connects again afterwards.
@@ -542,6 +545,7 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CTradeBookDlg> tradeBookDlg_;
   std::unique_ptr<COrderFolderDlg> orderFolderDlg_;
   std::unique_ptr<CMiniTradeDlg> miniTradeDlg_;
+  std::unique_ptr<CStrategyMgr> strategyMgr_;
   std::unique_ptr<CAccountMgr> accountMgr_;
   std::unique_ptr<CCAMgr> caMgr_;
   std::unique_ptr<CUnLoginAnnounceDlg> startMessageDlg_;

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/FrameMgr.h"
+#include "config/Config.h"
 #include "controls/tests/WindowPicture.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/StockMgr2.h"
@@ -15,7 +17,9 @@
 #include "frame/tests/StatusBarClick.h"
 #include "testsupport/DemoTradeStart.h"
 #include "trade/KvtView.h"
+#include "platform/core/FileSystem.h"
 #include "trade/strategy/StrategyConstants.h"
+#include "trade/strategy/StrategyMgr.h"
 #include "trade/strategy/ViewStrategy.h"
 
 namespace strategy_page_e2e {
@@ -59,6 +63,33 @@ TEST(StrategyPageEndToEndTest, TheBullishPageShowsItsTemplatesAndBuildsTheBullCa
   WindowPicture picture(page);
   EXPECT_TRUE(picture.ok);
   EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "strategy-page.png").string()));
+}
+
+// The kept strategies are read at the trade login from the user's data folder, written at the exit, and read
+// back at the next start.
+TEST(StrategyPageEndToEndTest, AKeptStrategyIsWrittenAtTheExitAndReadAtTheNextLogin) {
+  DemoProgram program{"strategy-store"};
+  ASSERT_NE(StartTradeDemo(program), nullptr);
+  CStrategyMgr* store = program.FrameMgr()->GetStrategyMgr();
+  ASSERT_NE(store, nullptr);
+  const std::string file = CConfig::GetUserDataPath() + "/" + kStrategyHistoryFile;
+  EXPECT_EQ(store->GetPath(), file);
+  EXPECT_EQ(store->GetCount(), 0);
+  auto* strategy = new CStrategyRecord(20261220, 2500, 1000);
+  strategy->AddUnit("TXO23100C.TF", -1, 120);
+  strategy->AddUnit("TXO23000C.TF", 1, 170);
+  const std::string key = store->AddStrategy(strategy);
+  program.Stop();
+  ASSERT_TRUE(PathExists(file));
+
+  ASSERT_NE(StartTradeDemo(program), nullptr);
+  store = program.FrameMgr()->GetStrategyMgr();
+  ASSERT_NE(store, nullptr);
+  const CStrategyRecord* read = store->FindByKey(key);
+  ASSERT_NE(read, nullptr);
+  ASSERT_EQ(read->GetUnitCount(), 2);
+  EXPECT_EQ(read->GetUnit(0)->m_nVol, -1);
+  EXPECT_DOUBLE_EQ(read->GetProfitLoss().first, 2500);
 }
 
 }  // namespace strategy_page_e2e
