@@ -133,9 +133,9 @@ double CRuleBase::GetAtmStrike(int series) const {
   double mid = kMissingPrice;
   if (Present(key, bid) && Present(key, ask))
     mid = (std::atof(bidText.c_str()) + std::atof(askText.c_str())) * 0.5;
-  else if (Present(key, bid) && bid == key->GetField(kRuleFieldLimitUp))
+  else if (Present(key, bid) && bid == key->GetField(kFieldLimitUp))
     mid = std::atof(bidText.c_str());
-  else if (Present(key, ask) && ask == key->GetField(kRuleFieldLimitDown))
+  else if (Present(key, ask) && ask == key->GetField(kFieldLimitDown))
     mid = std::atof(askText.c_str());
   else
     return kMissingPrice;
@@ -165,14 +165,14 @@ double CRuleBase::GetUnderlyingPrice() const {
   const CStockKey* key = TargetKey();
   if (key == nullptr) return kMissingPrice;
   std::string text;
-  const int last = FieldOf(key, kRuleFieldLast, text);
+  const int last = FieldOf(key, kFieldLast, text);
   return Present(key, last) ? std::atof(text.c_str()) : kMissingPrice;
 }
 
 int CRuleBase::GetRemainDays(int series) const {
   const CStockKey* key = GetReferenceKey(series);
   if (key == nullptr) return kMissingDays;
-  const int days = key->GetField(kRuleFieldDaysToExpiry);
+  const int days = key->GetField(kFieldDaysToExpiry);
   return days == kMissingDays || days < 0 ? kMissingDays : days;
 }
 

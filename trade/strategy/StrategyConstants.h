@@ -2,6 +2,8 @@
 // The numbers and names of strategy trading: the symbols the rules watch, the contract series, the quote fields
 // and information table they read, and the missing values they answer with.
 
+#include "ext/symbols/FieldNumbers.h"
+
 // The TAIEX option target, the near and next month's futures, the mini futures class.
 constexpr const char* kStrategyTarget = "TXO00.TF";
 constexpr const char* kStrategyNearRef = "FITXN*1.TF";
@@ -17,13 +19,10 @@ constexpr int kSeriesNear = 0;
 constexpr int kSeriesNext = 1;
 constexpr int kSeriesWeekly = 2;
 
-// Quote fields of the quote library.
-constexpr int kRuleFieldLimitUp = 10;
-constexpr int kRuleFieldLimitDown = 11;
+// The book's first levels of the quote library, which the at-the-money strike is reckoned from (the limits, the
+// last price and the days to expiry are ext/symbols/FieldNumbers.h's).
 constexpr int kRuleFieldBestBid = 17;
 constexpr int kRuleFieldBestAsk = 27;
-constexpr int kRuleFieldLast = 48;
-constexpr int kRuleFieldDaysToExpiry = 254;
 // The information table of the suggested volatility view and the extended-attribute kind of the week code.
 constexpr int kRuleInfoVolView = 28;
 constexpr int kRuleExtAttrWeek = 3;

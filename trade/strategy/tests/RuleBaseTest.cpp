@@ -72,8 +72,8 @@ TEST_F(RuleBaseTest, TheAtTheMoneyStrikeIsTheNearestToTheMidPrice) {
     CQuoteStore::Clear();
     Quote(kStrategyNearRef, kRuleFieldBestBid, r.bid, r.bid == kMissingDays ? "" : std::to_string(r.bid / 100));
     Quote(kStrategyNearRef, kRuleFieldBestAsk, r.ask, r.ask == kMissingDays ? "" : std::to_string(r.ask / 100));
-    Quote(kStrategyNearRef, kRuleFieldLimitUp, r.limitUp, std::to_string(r.limitUp / 100));
-    Quote(kStrategyNearRef, kRuleFieldLimitDown, r.limitDown, std::to_string(r.limitDown / 100));
+    Quote(kStrategyNearRef, kFieldLimitUp, r.limitUp, std::to_string(r.limitUp / 100));
+    Quote(kStrategyNearRef, kFieldLimitDown, r.limitDown, std::to_string(r.limitDown / 100));
     auto rule = Make("CRuleBase");
     EXPECT_DOUBLE_EQ(rule->GetAtmStrike(kSeriesNear), r.strike) << r.what;
   }
