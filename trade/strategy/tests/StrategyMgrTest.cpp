@@ -115,6 +115,25 @@ TEST(StrategyMgrTest, ProductsThatNeedEscapingRoundTrip) {
   EXPECT_NE(Read(dir / kStrategyHistoryFile).find("&#128512;"), std::string::npos);
 }
 
+// A file declared in no code page the store knows is read as it stands: bytes that make no UTF-8 character read
+// as '?', and what is written of it reads back the same (found by the fuzz target).
+TEST(StrategyMgrTest, BytesOfAnUnknownCodePageReadAsQuestionMarksAndRoundTrip) {
+  TempFolder dir("vk-strategy");
+  Write(dir / kStrategyHistoryFile, "<?xml version='1.0' encoding='big0' ?>\n<V3Strategys>\n"
+                                    "<V3Strategy Key='6F$\xd1\xff-\xb8\xcb-96\xe2" "F' CreateDate='1' Profit='0' Loss='0' >"
+                                    "<Unit ProdID='T\xa4X' Vol='1' Price='2'/></V3Strategy>\n</V3Strategys>");
+  CStrategyMgr store;
+  ASSERT_EQ(store.Load(dir.Path()), 1);
+  ASSERT_EQ(store.GetCount(), 1);
+  EXPECT_EQ(store.GetAt(0)->GetKey(), "6F$??-??-96?F");
+  EXPECT_EQ(store.GetAt(0)->GetUnit(0)->m_strProdID, "T?X");
+  const std::string written = store.Compose();
+  ASSERT_EQ(store.Save(""), 1);
+  CStrategyMgr again;
+  ASSERT_EQ(again.Load(dir.Path()), 1);
+  EXPECT_EQ(again.Compose(), written);
+}
+
 // A file that is there but does not read is kept under another name before the store can write over it, and
 // the store then saves beside it.
 TEST(StrategyMgrTest, ACorruptFileSurvivesALoadAndASave) {
