@@ -92,7 +92,7 @@ TEST(LayoutBuilderTest, MenusKeepOnlyWhatTheBusinessMaskSupports) {
 }
 
 const std::set<std::string> kViewClasses = {"CVierEvoru", "CVierEvoruFutOpt", "CVierEvoruM", "CVierEvoruMFutOpt",
-                                             "CViewTabContainer"};
+                                             "CViewTabContainer", "CViewStrategy"};
 const char* const kLocations[] = {"OrderView", "TrackView", "QueryView", "PreOrderView", "MatchView", "OrderBucket"};
 
 // A group as the containers read it: its views counted by ViewCount, each of a class that exists, every location
