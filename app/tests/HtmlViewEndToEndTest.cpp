@@ -715,8 +715,18 @@ TEST_F(HtmlViewEndToEndTest, KeysOfAPageGoToTheFramesAcceleratorsAndTheFunctionK
                          "  vkKeys.push(e.key); e.preventDefault(); }, true); } 'ok'"),
               "ok");
     view->GetHtmlCtrl()->SetFocusToDocument();
+    // A page that was just loaded takes keys only once the engine's input widget of its document has the focus:
+    // a 'Q', which no rule takes, is sent until the page saw one.
+    EXPECT_TRUE(PumpMessagesUntil(
+        [&] {
+          SendKeyToWindow(view->GetHtmlCtrl(), 'Q', 0);
+          return Eval(view, "vkKeys.indexOf('q') >= 0 ? 'q' : ''") == "q";
+        },
+        kPageWaitMs));
   };
-  const auto pageKeys = [&] { return Eval(view, "vkKeys.filter(function(k) { return k !== 'z'; }).join(',')"); };
+  const auto pageKeys = [&] {
+    return Eval(view, "vkKeys.filter(function(k) { return k !== 'z' && k !== 'q'; }).join(',')");
+  };
   struct KeyCase {
     int keyboardType;
     UINT vk;
