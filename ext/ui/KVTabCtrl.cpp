@@ -244,11 +244,12 @@ void CKVTabCtrl::DrawButton(CDC* dc, int button) const {
     const CPoint tri[3] = {CPoint(c.x - r, c.y - r / 2), CPoint(c.x + r, c.y - r / 2), CPoint(c.x, c.y + r)};
     dc->Polygon(tri, 3);
   } else {
+    // The ring is drawn with the device's own brush.
     dc->SelectObject(oldBrush);
     dc->Ellipse(CRect(c.x - r, c.y - r, c.x + r + 1, c.y + r + 1));
-    oldBrush = nullptr;
   }
-  if (oldBrush != nullptr) dc->SelectObject(oldBrush);
+  // The old brush comes back even when it was none: the device must not keep this function's brush.
+  dc->SelectObject(oldBrush);
   dc->SelectObject(oldPen);
 }
 

@@ -165,9 +165,11 @@ TEST_F(ContractTablesTest, PacksCompareLegsAndSidesAndTheirVectorFreesThem) {
   ASSERT_EQ(packs.GetCount(), 2);
   EXPECT_TRUE(*packs.GetAt(0) == one);
   EXPECT_EQ(packs.GetAt(2), nullptr);
+  CStrategyPack* first = packs.GetAt(0);
   CStrategyPack* kept = packs.GetAt(1);
   packs.RemoveAll();  // a new owner holds them
   EXPECT_EQ(packs.GetCount(), 0);
+  delete first;
   delete kept;
   delete new CStrategyPack(one);
 }
