@@ -194,6 +194,16 @@ TEST(WebBrowserKeysTest, KeysOfThePageAreOfferedToTheWindowsAroundItAndATakenKey
                                "</script></body></html>"));
   ASSERT_TRUE(PumpMessagesUntil([&] { return loaded; }, kWebWaitMs));
   browser.FocusPage();
+  // A page just loaded takes keys only once the engine's input widget has the focus: a 'Q' is sent until the page
+  // saw one (a late one is left out of what the page saw below).
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        SendKeyToWindow(&browser, 'Q', 0);
+        return ScriptResult(browser, "seen.indexOf('q') >= 0 ? 'q' : ''") == "q";
+      },
+      kWebWaitMs));
+  ScriptResult(browser, "seen = []; document.getElementById('f').value = ''; 'ok'");
+  host.offered.clear();
   host.takes = {VK_F5, 'M'};
   struct KeyCase {
     UINT vk;
@@ -202,10 +212,11 @@ TEST(WebBrowserKeysTest, KeysOfThePageAreOfferedToTheWindowsAroundItAndATakenKey
   const KeyCase keys[] = {{'A', false}, {VK_F5, true}, {'M', true}, {VK_F6, false}};
   for (const KeyCase& k : keys) ASSERT_TRUE(SendKeyToWindow(&browser, k.vk, 0)) << k.vk;
   // The page's keys arrive in order: once the last untaken one came, every earlier one has too.
-  ASSERT_TRUE(PumpMessagesUntil([&] { return ScriptResult(browser, "seen.join(',')").find("F6") != std::string::npos; },
+  const std::string seen = "seen.filter(function(k) { return k !== 'q'; }).join(',')";
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ScriptResult(browser, seen).find("F6") != std::string::npos; },
                                 kWebWaitMs));
-  EXPECT_EQ(ScriptResult(browser, "seen.join(',')"), "a,F6") << "F5 and M were taken before the page";
-  EXPECT_EQ(ScriptResult(browser, "document.getElementById('f').value"), "a");
+  EXPECT_EQ(ScriptResult(browser, seen), "a,F6") << "F5 and M were taken before the page";
+  EXPECT_EQ(ScriptResult(browser, "document.getElementById('f').value.replace(/q/g, '')"), "a");
   // Each key was offered down and up, as the control's own key messages.
   std::vector<std::pair<UINT, UINT>> offered;
   for (const MSG& m : host.offered) {
