@@ -16,13 +16,13 @@ SimDemoDay SimDemoDayAt(std::int64_t wallUtcMs) {
   const int time = CSimClock::TimeOf(wallUtcMs);
   std::int64_t day = CSimClock::DayNumber(CSimClock::DateOf(wallUtcMs));
   SimDemoDay out;
-  if (IsWeekday(day) && time >= kSimDemoOpenTime && time < kSimDemoCloseTime) {
+  if (IsWeekday(day) && time >= kSimDemoLiveFromTime && time < kSimDemoLiveUntilTime) {
     out.openMs = CSimClock::FromLocal(CSimClock::DateOf(wallUtcMs), kSimDemoOpenTime);
     out.readyMs = wallUtcMs;
     return out;
   }
-  // Before the open the last session is the previous weekday's; after the close it is today's when today trades.
-  if (time < kSimDemoOpenTime) --day;
+  // Before the live hours the last session is the previous weekday's; after them it is today's when today trades.
+  if (time < kSimDemoLiveFromTime) --day;
   while (!IsWeekday(day)) --day;
   const int date = CSimClock::DateOfDay(day);
   out.openMs = CSimClock::FromLocal(date, kSimDemoOpenTime);
