@@ -15,8 +15,10 @@
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQNewsRecords.h"
 #include "ext/symbols/ListID.h"
+#include "news/NewsGrid.h"
 #include "news/NewsModeData.h"
 #include "news/NewsPaneConstants.h"
+#include "news/NewsTitleWnd.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/ModeSettingsSheets.h"
 #include "pages/panes/NewsDetailBar.h"
@@ -27,6 +29,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ToolTip.h"
+#include "platform/ui/WindowPlacement.h"
 
 namespace {
 
@@ -34,35 +37,14 @@ constexpr int kNotifySymbolTable = 1;
 constexpr int kNotifyDirectoryChange = 12;
 constexpr int kNotifyGroupType = 13;
 constexpr int kNotifyGroup = 14;
-constexpr int kClrStripeFirst = 58;
-constexpr int kClrStripeSecond = 59;
-constexpr int kRowPadding = 6;
-constexpr int kColumnGap = 8;
-constexpr int kWheelNotch = 120;
-constexpr int kWheelRows = 3;
-constexpr size_t kTipMaxChars = 80;
 constexpr int kListTypeNotWatched = 3;
-constexpr const char* kTitleTime = "時間";
-constexpr const char* kTitleProvider = "來源";
-constexpr const char* kTitleHeadline = "標題";
-constexpr const char* kTimeProbe = "00/00 00:00";
-constexpr const char* kProviderProbe = "模擬財經通訊社";
-
-// The time of a headline of the newest day; the month, day and minute of an older one, so the days part.
-std::string TimeText(const CNewsItem& item, const std::string& newestDate) {
-  const std::string t = item.TimeText();
-  const std::string d = item.Date();
-  if (t.size() != 6 || d.size() != 8) return t;
-  if (d != newestDate) return d.substr(4, 2) + "/" + d.substr(6, 2) + " " + t.substr(0, 2) + ":" + t.substr(2, 2);
-  return t.substr(0, 2) + ":" + t.substr(2, 2) + ":" + t.substr(4, 2);
-}
+constexpr UINT kListId = 1;
 
 }  // namespace
 
 CNewsPaneWnd::CNewsPaneWnd() = default;
 
 CNewsPaneWnd::~CNewsPaneWnd() {
-  if (m_toolTip) m_toolTip->Destroy();
   if (m_watchList != nullptr) m_watchList->Release();
 }
 
@@ -75,28 +57,32 @@ void CNewsPaneWnd::InitialUpdate() {
   CNewsModeData* data = GetNewsModeData();
   if (data != nullptr && data->GetFilterSymbol()) RebuildWatchList();
   RefreshNewsArray();
-  if (!m_toolTip && GetSafeHwnd() != nullptr) {
-    auto tip = std::make_unique<CToolTipCtrl>();
-    if (tip->Create(this)) {
-      tip->SetHitTest([this](CPoint point, CRect* rect) {
-        for (int i = m_top; i < m_top + GetVisibleRows(); ++i) {
-          const CRect row = GetRowRect(i);
-          if (!row.PtInRect(point)) continue;
-          if (rect != nullptr) *rect = row;
-          return i;
-        }
-        return -1;
-      });
-      tip->SetNeedTextHandler(
-          [this](UINT id, CPoint) {
-            const CNewsItem* item = m_newsArray ? m_newsArray->GetItemPtr(static_cast<int>(id)) : nullptr;
-            return item != nullptr ? item->Headline() : std::string();
-          },
-          kTipMaxChars);
-      m_toolTip = std::move(tip);
-    }
-  }
+  CreateList();
   CPaneWnd::InitialUpdate();
+}
+
+void CNewsPaneWnd::CreateList() {
+  if (m_list || GetSafeHwnd() == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  auto list = std::make_unique<CNewsTitleWnd>();
+  if (!list->Create(this, client, kListId)) return;
+  m_list = std::move(list);
+  m_list->InitChild();
+  m_list->ResetChild();
+}
+
+CNewsGrid* CNewsPaneWnd::GetGrid() const { return m_list ? m_list->GetGrid() : nullptr; }
+
+int CNewsPaneWnd::GetTopIndex() const { return GetGrid() != nullptr ? GetGrid()->GetTopIndex() : 0; }
+
+int CNewsPaneWnd::GetSelectedIndex() const { return GetGrid() != nullptr ? GetGrid()->GetSelectedIndex() : 0; }
+
+CToolTipCtrl* CNewsPaneWnd::GetToolTip() const { return GetGrid() != nullptr ? GetGrid()->GetToolTip() : nullptr; }
+
+void CNewsPaneWnd::OnSize(UINT type, int cx, int cy) {
+  CPaneWnd::OnSize(type, cx, cy);
+  if (m_list && type != SIZE_MINIMIZED && cx > 0 && cy > 0) m_list->MoveWindow(0, 0, cx, cy, TRUE);
 }
 
 void CNewsPaneWnd::RebuildWatchList() {
@@ -112,11 +98,6 @@ void CNewsPaneWnd::RebuildWatchList() {
 void CNewsPaneWnd::BuildCriteria(CNewsCriteria& criteria) {
   CNewsModeData* data = GetNewsModeData();
   if (g_pStockMgr != nullptr) g_pStockMgr->GetNewsCriteria(criteria);
-  m_providerNames.clear();
-  for (int i = 0; i < criteria.GetProviderCount(); ++i) {
-    char entry[kNewsProviderRecordSize];
-    if (criteria.GetProvider(i, entry)) m_providerNames[CNewsCriteria::ProviderCode(entry)] = CNewsCriteria::ProviderName(entry);
-  }
   if (data == nullptr) return;
   criteria.SetCategoryFilter(data->GetFilterCat());
   criteria.SetProviderFilter(data->GetFilterProvider());
@@ -171,10 +152,13 @@ BOOL CNewsPaneWnd::RebuildNewsArray(std::unique_ptr<CNewsArray>& target) {
   return TRUE;
 }
 
+// A new array from the settings; the list starts again at the newest headline.
 BOOL CNewsPaneWnd::RefreshNewsArray() {
   if (!RebuildNewsArray(m_newsArray)) return FALSE;
-  m_top = 0;
-  m_selected = m_newsArray->GetCount() > 0 ? 0 : -1;
+  if (m_list) {
+    m_list->ResetChild();
+    m_list->RefreshLayout();
+  }
   return TRUE;
 }
 
@@ -185,6 +169,10 @@ void CNewsPaneWnd::ApplySettings() {
   Invalidate();
 }
 
+void CNewsPaneWnd::ListArrayChanged(BOOL visibleChanged) {
+  if (m_list) m_list->OnNewsArrayChanged(visibleChanged);
+}
+
 LRESULT CNewsPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_HQ_DATA_NOTIFY:
@@ -192,6 +180,7 @@ LRESULT CNewsPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return CPaneWnd::WindowProc(message, wParam, lParam);
     case WM_PANE_COLORS_CHANGED:
       if (IsReady()) Invalidate();
+      if (m_list) m_list->OnColorsChanged();
       return 0;
     case WM_PANE_RELOAD:
       Reload();
@@ -224,10 +213,9 @@ LRESULT CNewsPaneWnd::OnDataNotify(WPARAM type, LPARAM payload) {
       const int before = m_newsArray ? m_newsArray->GetCount() : 0;
       // The same number of filtered headlines: nothing the list shows changed.
       if (fresh->GetCount() == before) break;
+      const BOOL visibleChanged = VisibleItemsDiffer(*fresh);
       m_newsArray = std::move(fresh);
-      m_top = std::min(m_top, std::max(0, m_newsArray->GetCount() - 1));
-      if (m_selected >= m_newsArray->GetCount()) m_selected = m_newsArray->GetCount() - 1;
-      Invalidate();
+      ListArrayChanged(visibleChanged);
       break;
     }
     case HQ_NOTIFY_NEWS_TICK: {
@@ -237,14 +225,15 @@ LRESULT CNewsPaneWnd::OnDataNotify(WPARAM type, LPARAM payload) {
       BuildFilter(criteria, watch, categories);
       const auto& key = *reinterpret_cast<const HQNewsKey*>(payload);
       if (m_newsArray->Insert(key, &criteria, watch, categories, std::string(), std::string(), -1) == 0) break;
-      // A reader who scrolled down keeps the rows he looks at; the selection stays on its headline.
-      const bool atNewest = m_top == 0;
       int at = 0;
       while (at < m_newsArray->GetCount() && !m_newsArray->IsItem(at, key)) ++at;
-      if (!atNewest && at <= m_top) ++m_top;
-      if (m_selected >= at && m_selected >= 0) ++m_selected;
-      if (m_selected < 0) m_selected = 0;
-      Invalidate();
+      // The newest headline joins the head of the list; one that arrives late takes its place further down,
+      // and the list finds its rows again by their records.
+      if (at == 0) {
+        if (m_list) m_list->OnNewItems(m_newsArray.get());
+      } else {
+        ListArrayChanged(TRUE);
+      }
       break;
     }
     case HQ_NOTIFY_NEWS_DETAIL: {
@@ -294,59 +283,68 @@ void CNewsPaneWnd::Reload() {
   else
     g_pStockMgr->ClearNewsList();
   if (m_newsArray) m_newsArray->RefreshNews(providers.empty() ? nullptr : &providers);
-  m_top = 0;
-  m_selected = -1;
+  if (m_list) m_list->ReloadList();
   Invalidate();
 }
 
 BOOL CNewsPaneWnd::ShowInNewsBar() {
   CNewsModeData* data = GetNewsModeData();
   const int type = data != nullptr ? data->GetType() : CNewsModeData::kDefaultType;
-  if (type != 1 || !m_newsArray || m_selected < 0 || m_selected >= m_newsArray->GetCount()) return FALSE;
+  CNewsGrid* grid = GetGrid();
+  if (type != 1 || grid == nullptr) return FALSE;
+  return grid->ShowInNewsBar(grid->GetSelectedIndex());
+}
+
+BOOL CNewsPaneWnd::ShowRecordInNewsBar(const HQNewsHeadline& record) {
   IPaneMainFrame* frame = GetPaneMainFrame(this);
   INewsDetailBar* bar = frame != nullptr ? frame->GetNewsBar() : nullptr;
   if (bar == nullptr) return FALSE;
-  m_shown = m_newsArray->GetItemPtr(m_selected)->Record;
+  m_shown = record;
   return bar->ShowNewsItem(&m_shown);
 }
 
-CFontRef CNewsPaneWnd::ListFont() {
+BOOL CNewsPaneWnd::ShowStory(int, BOOL) { return FALSE; }
+
+void CNewsPaneWnd::SetShowDetailWnd(int show) {
   CNewsModeData* data = GetNewsModeData();
-  return data != nullptr ? data->GetFontRef(0) : CFontRef();
+  if (data == nullptr || data->GetShowDetailWnd() == show) return;
+  data->SetShowDetailWnd(show);
+  if (m_list) m_list->RefreshLayout();
 }
 
-int CNewsPaneWnd::RowHeight() {
-  CFontRef font = ListFont();
-  CDC dc;
-  const int height = font ? static_cast<int>(font->CalcTextSize(&dc, "國").cy) : 0;
-  return (height > 0 ? height : dc.GetTextExtent("國").cy) + kRowPadding;
-}
+void CNewsPaneWnd::RepaintStoryViewTitle() {}
 
-int CNewsPaneWnd::TitleHeight() {
-  CNewsModeData* data = GetNewsModeData();
-  return data == nullptr || data->GetShowTitle() ? RowHeight() : 0;
+BOOL CNewsPaneWnd::FocusChild(int) { return FALSE; }
+
+// Whether the rows on screen would show other items in the fresh array.
+BOOL CNewsPaneWnd::VisibleItemsDiffer(const CNewsArray& fresh) const {
+  const int top = GetTopIndex();
+  const int rows = GetVisibleRows();
+  for (int i = top; i < top + rows; ++i) {
+    const CNewsItem* old = m_newsArray && i < m_newsArray->GetCount() ? m_newsArray->GetItemPtr(i) : nullptr;
+    const CNewsItem* now = i < fresh.GetCount() ? fresh.GetItemPtr(i) : nullptr;
+    if ((old == nullptr) != (now == nullptr)) return TRUE;
+    if (old != nullptr && old->Key != now->Key) return TRUE;
+  }
+  return FALSE;
 }
 
 int CNewsPaneWnd::GetVisibleRows() const {
-  CRect rect;
-  GetClientRect(&rect);
-  auto* self = const_cast<CNewsPaneWnd*>(this);
-  const int rows = (rect.Height() - self->TitleHeight()) / std::max(1, self->RowHeight());
-  return std::max(rows, 1);
+  CNewsGrid* grid = GetGrid();
+  return grid != nullptr ? std::max(grid->GetPageSize(), 1) : 1;
 }
 
 CRect CNewsPaneWnd::GetRowRect(int index) {
-  CRect client;
-  GetClientRect(&client);
-  const int row = index - m_top;
-  if (!m_newsArray || index >= m_newsArray->GetCount() || row < 0 || row >= GetVisibleRows()) return CRect();
-  const int top = TitleHeight() + row * RowHeight();
-  return CRect(0, top, client.right, top + RowHeight());
-}
-
-std::string CNewsPaneWnd::ProviderName(const std::string& code) const {
-  auto found = m_providerNames.find(code);
-  return found != m_providerNames.end() ? found->second : code;
+  CNewsGrid* grid = GetGrid();
+  const int row = index - GetTopIndex();
+  CRect rect;
+  if (grid == nullptr || !m_newsArray || index >= m_newsArray->GetCount() || !grid->GetRowRect(row, &rect)) return CRect();
+  // The grid lies below the list's title line.
+  CRect gridRect;
+  grid->GetWindowRect(&gridRect);
+  ::ScreenToClient(GetSafeHwnd(), &gridRect);
+  rect.OffsetRect(gridRect.left, gridRect.top);
+  return rect;
 }
 
 void CNewsPaneWnd::OnPaint(CDC& dc) { DrawBuffered(&dc); }
@@ -355,92 +353,30 @@ void CNewsPaneWnd::OnDraw(CDC* dc) {
   CRect rect;
   GetClientRect(&rect);
   CColorSet* colors = GetWndColorSet(this);
-  auto color = [&](int index, COLORREF fallback) { return colors != nullptr ? colors->GetColor(index) : fallback; };
-  dc->FillSolidRect(rect, color(CLR_BACKGROUND, RGB(0, 0, 0)));
-  dc->SetBkMode(TRANSPARENT);
-  CFontRef font = ListFont();
-  CFont* oldFont = font ? dc->SelectObject(&font->GetFont()) : nullptr;
-  const int rowHeight = RowHeight();
-  const int timeWidth = dc->GetTextExtent(kTimeProbe).cx + kColumnGap;
-  const int providerWidth = dc->GetTextExtent(kProviderProbe).cx + kColumnGap;
-  int y = 0;
-  if (TitleHeight() > 0) {
-    dc->FillSolidRect(CRect(0, 0, rect.right, rowHeight), color(CLR_GRID_HEADER_BACK, RGB(40, 40, 40)));
-    dc->SetTextColor(color(CLR_GRID_HEADER_TEXT, RGB(255, 255, 255)));
-    CRect cell(kColumnGap / 2, 0, timeWidth, rowHeight);
-    dc->DrawText(kTitleTime, cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    cell = CRect(timeWidth, 0, timeWidth + providerWidth, rowHeight);
-    dc->DrawText(kTitleProvider, cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    cell = CRect(timeWidth + providerWidth, 0, rect.right, rowHeight);
-    dc->DrawText(kTitleHeadline, cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    y = rowHeight;
-  }
-  const std::string newestDate =
-      m_newsArray && m_newsArray->GetCount() > 0 ? m_newsArray->GetItemPtr(0)->Date() : std::string();
-  const int count = m_newsArray ? m_newsArray->GetCount() : 0;
-  for (int i = m_top; i < count && y < rect.bottom; ++i, y += rowHeight) {
-    const CNewsItem* item = m_newsArray->GetItemPtr(i);
-    const CRect row(0, y, rect.right, y + rowHeight);
-    COLORREF back = color(item->Stripe ? kClrStripeFirst : kClrStripeSecond, RGB(0, 0, 0));
-    if (i == m_selected) back = color(CLR_GRID_SELECT_BACK, RGB(0, 0, 128));
-    dc->FillSolidRect(row, back);
-    dc->SetTextColor(color(CLR_TEXT, RGB(255, 255, 255)));
-    CRect cell(kColumnGap / 2, y, timeWidth, y + rowHeight);
-    dc->DrawText(TimeText(*item, newestDate), cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    cell = CRect(timeWidth, y, timeWidth + providerWidth, y + rowHeight);
-    dc->DrawText(ProviderName(item->ProviderCode()), cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-    cell = CRect(timeWidth + providerWidth, y, rect.right, y + rowHeight);
-    dc->DrawText(item->Headline(), cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-  }
-  if (oldFont != nullptr) dc->SelectObject(oldFont);
+  dc->FillSolidRect(rect, colors != nullptr ? colors->GetColor(CLR_BACKGROUND) : RGB(0, 0, 0));
 }
 
-void CNewsPaneWnd::ScrollTo(int top) {
-  const int count = m_newsArray ? m_newsArray->GetCount() : 0;
-  const int last = std::max(0, count - GetVisibleRows());
-  top = std::clamp(top, 0, last);
-  if (top == m_top) return;
-  m_top = top;
-  Invalidate();
+void CNewsPaneWnd::PrintContent(CDC* dc, int scale) {
+  OnDraw(dc);
+  CNewsGrid* grid = GetGrid();
+  if (grid == nullptr || grid->GetSafeHwnd() == nullptr) return;
+  CRect gridRect;
+  grid->GetWindowRect(&gridRect);
+  ::ScreenToClient(GetSafeHwnd(), &gridRect);
+  const CPoint origin = dc->OffsetViewportOrg(gridRect.left * std::max(scale, 1), gridRect.top * std::max(scale, 1));
+  grid->Paint(*dc);
+  dc->SetViewportOrg(origin.x, origin.y);
 }
 
-void CNewsPaneWnd::OnLButtonDown(UINT flags, CPoint point) {
-  SetFocus();
-  const int row = (point.y - TitleHeight()) / std::max(1, RowHeight());
-  if (point.y >= TitleHeight() && m_newsArray && m_top + row < m_newsArray->GetCount()) {
-    m_selected = m_top + row;
-    Invalidate();
-    ShowInNewsBar();
-  }
-  CPaneWnd::OnLButtonDown(flags, point);
-}
-
-BOOL CNewsPaneWnd::OnMouseWheel(UINT, short delta, CPoint) {
-  ScrollTo(m_top - delta / kWheelNotch * kWheelRows);
+BOOL CNewsPaneWnd::OnMouseWheel(UINT flags, short delta, CPoint point) {
+  if (m_list) m_list->SendMessage(WM_MOUSEWHEEL, static_cast<WPARAM>(MAKELPARAM(flags, static_cast<WORD>(delta))), MAKELPARAM(point.x, point.y));
   return TRUE;
 }
 
+// Keys that reach the pane go to its headline list.
 void CNewsPaneWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
-  const int count = m_newsArray ? m_newsArray->GetCount() : 0;
-  if (count == 0) return CPaneWnd::OnKeyDown(ch, repeat, flags);
-  const int page = GetVisibleRows();
-  int selected = m_selected < 0 ? 0 : m_selected;
-  switch (ch) {
-    case VK_UP: selected -= 1; break;
-    case VK_DOWN: selected += 1; break;
-    case VK_PRIOR: selected -= page; break;
-    case VK_NEXT: selected += page; break;
-    case VK_HOME: selected = 0; break;
-    case VK_END: selected = count - 1; break;
-    case VK_RETURN:
-      ShowInNewsBar();
-      return;
-    default: return CPaneWnd::OnKeyDown(ch, repeat, flags);
-  }
-  m_selected = std::clamp(selected, 0, count - 1);
-  if (m_selected < m_top) ScrollTo(m_selected);
-  else if (m_selected >= m_top + page) ScrollTo(m_selected - page + 1);
-  Invalidate();
+  if (!m_list) return CPaneWnd::OnKeyDown(ch, repeat, flags);
+  m_list->SendMessage(WM_KEYDOWN, ch, 0);
 }
 
 BOOL CNewsPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -458,7 +394,7 @@ BOOL CNewsPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
                            : command == ID_FONT_SMALLER ? data->ShrinkFont()
                                                         : data->ResetFontSize();
       if (changed) {
-        ScrollTo(m_top);
+        if (m_list) m_list->RefreshLayout();
         SetModified(2, TRUE, FALSE);
         Invalidate();
       }
@@ -467,6 +403,7 @@ BOOL CNewsPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kNewsCmdShowTitle:
       if (CNewsModeData* data = GetNewsModeData()) {
         data->SetShowTitle(data->GetShowTitle() ? 0 : 1);
+        if (m_list) m_list->RefreshLayout();
         SetModified(2, TRUE, FALSE);
         Invalidate();
       }

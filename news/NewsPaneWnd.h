@@ -1,10 +1,9 @@
 #pragma once
 // CNewsPaneWnd: the pane of mode 11. It keeps one news array over the news store, filtered by its settings
 // (providers, categories, the symbols of a watch list), refreshed when the store changes and extended as each
-// headline arrives, and lists it newest first: a title line, then one row per headline with its time, its
-// provider and its text, shaded in turn; the wheel and the keys move through the list.
+// headline arrives, and lists it newest first in its headline list (CNewsTitleWnd with its CNewsGrid), to which
+// it hands its keys and wheel.
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +14,9 @@
 
 class CNewsArray;
 class CNewsCriteria;
+class CNewsGrid;
 class CNewsModeData;
+class CNewsTitleWnd;
 class CStockList;
 class CToolTipCtrl;
 
@@ -29,15 +30,19 @@ class CNewsPaneWnd : public CPaneWnd {
 
   CNewsModeData* GetNewsModeData() const;
   CNewsArray* GetNewsArray() const { return m_newsArray.get(); }
-  // The first row shown and the selected row (-1: none), as indexes of the news array.
-  int GetTopIndex() const { return m_top; }
-  int GetSelectedIndex() const { return m_selected; }
+  CNewsTitleWnd* GetTitleWnd() const { return m_list.get(); }
+  CNewsGrid* GetGrid() const;
+  // The first row shown and the selected row, as indexes of the news array (the headline grid's).
+  int GetTopIndex() const;
+  int GetSelectedIndex() const;
   int GetVisibleRows() const;
-  // The rectangle of the row that shows item index; empty when it is not on the screen.
+  // The rectangle (pane coordinates) of the row that shows item index; empty when it is not on the screen.
   CRect GetRowRect(int index);
 
   void InitialUpdate() override;
   void OnDraw(CDC* dc) override;
+  // The printed pane: the headline list as it shows.
+  void PrintContent(CDC* dc, int scale) override;
   void ApplySettings() override;
 
   // The criteria of the pane's settings over the store's tables; a provider filter naming no provider of the
@@ -50,10 +55,23 @@ class CNewsPaneWnd : public CPaneWnd {
   // Type 1 shows the selected headline's story in the main frame's news detail bar; FALSE without a bar, a
   // selection or in another type.
   BOOL ShowInNewsBar();
+  // Hands a headline to the main frame's news detail bar, which fetches and shows its story; FALSE without a bar.
+  BOOL ShowRecordInNewsBar(const HQNewsHeadline& record);
+  // The story of an item in the pane's own story view (type 2); force replaces a pinned story. FALSE while the
+  // pane has no story view.
+  BOOL ShowStory(int index, BOOL force);
+  // Shows or hides the story view of type 2 (the setting is kept in the mode data).
+  void SetShowDetailWnd(int show);
+  // The focus mark of the story view's title bar.
+  void SetStoryViewFocusMark(int mark) { m_storyFocusMark = mark; }
+  int GetStoryViewFocusMark() const { return m_storyFocusMark; }
+  void RepaintStoryViewTitle();
+  // Gives the focus to one of the pane's children (4: the story view); FALSE when it has no such child.
+  BOOL FocusChild(int child);
   // The headline whose story the pane last handed the bar (all zero for none).
   const HQNewsHeadline& GetShownRecord() const { return m_shown; }
-  // The headline tips: the row's headline, at most 80 characters.
-  CToolTipCtrl* GetToolTip() const { return m_toolTip.get(); }
+  // The headline tips: the row's date, time and headline, at most 80 characters.
+  CToolTipCtrl* GetToolTip() const;
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -70,7 +88,7 @@ class CNewsPaneWnd : public CPaneWnd {
   // A right click in the pane opens the pane's own menu, as the context-menu key does.
   void OnRButtonUp(UINT flags, CPoint point) override;
   void OnPaint(CDC& dc) override;
-  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnSize(UINT type, int cx, int cy) override;
   BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -81,17 +99,14 @@ class CNewsPaneWnd : public CPaneWnd {
   BOOL TakeListID(WPARAM listId, LPARAM text);
   // The news filter of the pane: criteria, watch symbols and category codes as the settings make them.
   void BuildFilter(CNewsCriteria& criteria, std::vector<std::string>& watch, std::vector<std::string>& categories);
-  CFontRef ListFont();
-  int RowHeight();
-  int TitleHeight();
-  void ScrollTo(int top);
-  std::string ProviderName(const std::string& code) const;
+  // The list follows a replaced array; visibleChanged when the rows on screen show other items.
+  void ListArrayChanged(BOOL visibleChanged);
+  BOOL VisibleItemsDiffer(const CNewsArray& fresh) const;
+  void CreateList();
 
   std::unique_ptr<CNewsArray> m_newsArray;
   CStockList* m_watchList = nullptr;
-  std::map<std::string, std::string> m_providerNames;
   HQNewsHeadline m_shown{};
-  std::unique_ptr<CToolTipCtrl> m_toolTip;
-  int m_top = 0;
-  int m_selected = -1;
+  std::unique_ptr<CNewsTitleWnd> m_list;
+  int m_storyFocusMark = 0;
 };

@@ -15,8 +15,10 @@
 #include "data/StockMgr.h"
 #include "frame/MainFrame.h"
 #include "ext/symbols/ListID.h"
+#include "news/NewsGrid.h"
 #include "news/NewsModeData.h"
 #include "news/NewsPaneWnd.h"
+#include "news/NewsTitleWnd.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/window/PageViewWnd.h"
@@ -152,13 +154,27 @@ TEST(DemoNewsPageTest, ThePanesFollowTheMarketsHeadlinesAsTheClockRuns) {
   EXPECT_EQ(second->GetNewsArray()->GetCount(), 0);
   ASSERT_TRUE(PumpMessagesUntil([&] { return second->GetNewsArray()->GetCount() == beforeReload; }, kDemoWaitMs));
 
-  all->SendMessage(WM_KEYDOWN, 0x24, 0);  // back to the newest
-  // A row's tip is its headline; the title line has none.
+  // The list's newest-headline command takes it back to the head.
+  ASSERT_NE(all->GetTitleWnd(), nullptr);
+  all->GetTitleWnd()->SendMessage(WM_COMMAND, CNewsTitleWnd::kNewestButtonId, 0);
+  EXPECT_EQ(all->GetTopIndex(), 0);
+  EXPECT_EQ(all->GetSelectedIndex(), 0);
+  CNewsGrid* grid = all->GetGrid();
+  ASSERT_NE(grid, nullptr);
+  grid->UpdateWindow();
+  // A row's tip is its date, time and headline; the marker column takes no tip.
   ASSERT_NE(all->GetToolTip(), nullptr);
-  EXPECT_EQ(all->GetToolTip()->GetTipTextAt(all->GetRowRect(2).CenterPoint()), all->GetNewsArray()->GetItemPtr(2)->Headline());
+  const CNewsItem* third = all->GetNewsArray()->GetItemPtr(2);
+  CRect tipRow;
+  ASSERT_TRUE(grid->GetRowRect(2, &tipRow));
+  EXPECT_EQ(all->GetToolTip()->GetTipTextAt(grid->GetCellEntry(CNewsGrid::kColTime, 2).CenterPoint()),
+            CNewsGrid::TimeTemplate(third->Record) + " " + third->Headline());
   EXPECT_EQ(all->GetToolTip()->GetTipTextAt(CPoint(10, 2)), "");
   // The font commands size the rows; 7502 takes the title line away and gives it back.
   const int rowHeight = all->GetRowRect(0).Height();
+  const int titleHeight = all->GetTitleWnd()->GetTitleHeight();
+  EXPECT_GT(titleHeight, 0);
+  EXPECT_EQ(all->GetRowRect(0).top, titleHeight);
   all->SendMessage(WM_COMMAND, 6105, 0);
   EXPECT_GT(all->GetRowRect(0).Height(), rowHeight);
   all->SendMessage(WM_COMMAND, 6107, 0);
@@ -166,11 +182,11 @@ TEST(DemoNewsPageTest, ThePanesFollowTheMarketsHeadlinesAsTheClockRuns) {
   all->SendMessage(WM_COMMAND, 7502, 0);
   EXPECT_EQ(all->GetRowRect(0).top, 0);
   all->SendMessage(WM_COMMAND, 7502, 0);
-  EXPECT_EQ(all->GetRowRect(0).top, rowHeight);
+  EXPECT_EQ(all->GetRowRect(0).top, titleHeight);
   // A click on a headline of a type-1 pane shows its story in the frame's news detail bar.
-  const CRect row = all->GetRowRect(1);
-  ASSERT_FALSE(row.IsRectEmpty());
-  all->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(row.left + 20, row.CenterPoint().y));
+  CRect row;
+  ASSERT_TRUE(grid->GetRowRect(1, &row));
+  grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(row.left + 20, row.CenterPoint().y));
   EXPECT_EQ(all->GetSelectedIndex(), 1);
   auto* bar = dynamic_cast<CKvNewsBar*>(frame->GetNewsBar());
   ASSERT_NE(bar, nullptr) << "start-up hands the frames the news bar";

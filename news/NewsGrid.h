@@ -1,0 +1,133 @@
+#pragma once
+// CNewsGrid: the owner-drawn headline list of a news pane: a marker, a date-and-time and a headline column, one
+// row per item of the pane's news array in its order. It keeps no items of its own: every drawing and command
+// reads the pane's array afresh, and copies of the selected and the first visible headline records let it find
+// its place again after the pane rebuilt the array.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/Grid.h"
+#include "ext/marketdata/HQNewsRecords.h"
+
+class CNewsArray;
+class CNewsModeData;
+class CNewsPaneWnd;
+class CToolTipCtrl;
+
+class CNewsGrid : public CGrid {
+ public:
+  // The owner's navigation commands.
+  enum NavCommand {
+    NavUp = 1,
+    NavDown = 2,
+    NavPageUp = 3,
+    NavPageDown = 4,
+    NavSelectPageUp = 5,
+    NavSelectPageDown = 6,
+    NavScrollLineUp = 7,
+    NavScrollLineDown = 8,
+    NavScrollTo = 9,
+    NavItemInserted = 10,
+    NavHome = 11,
+    NavEnd = 12,
+  };
+  // The hover mark ends this often (ms) after the mouse left the grid.
+  static constexpr UINT kHoverTimerId = 9083;
+  static constexpr UINT kHoverTimerMs = 300;
+  // Tips carry at most this many characters.
+  static constexpr size_t kTipMaxChars = 80;
+  static constexpr int kColMarker = 0;
+  static constexpr int kColTime = 1;
+  static constexpr int kColHeadline = 2;
+  static constexpr int kColumns = 3;
+
+  CNewsGrid();
+  ~CNewsGrid() override;
+
+  // A grid without header row over an empty rectangle; -1 on failure, else 0.
+  int Create(CWnd* parent, UINT id);
+
+  // ---- drawing and geometry of the grid ----
+  void DrawBackground(CDC& dc, const CRect& rect) override;
+  int GetFontHeight() override;
+  void DrawRow(int row, const CRect& rect, CDC& dc) override;
+  void DrawCell(int row, int column, const CRect& rect, CDC& dc) override;
+  int GetRowHeight() override;
+
+  // The news settings of the pane above (null without one).
+  virtual CNewsModeData* GetNewsModeData();
+
+  // The text height of the rows: the height of "國" in the mode's text font (0 without one).
+  void MeasureRowHeight();
+  CNewsPaneWnd* GetPaneWnd() const;
+  CNewsArray* GetNewsArray() const;
+  int GetSelectedIndex() const { return m_selectedIndex; }
+  int GetTopIndex() const { return m_topIndex; }
+  int GetHoverRow() const { return m_hoverRow; }
+  int GetShowSelection() const { return m_showSelection; }
+  const HQNewsHeadline& GetSelectedRecord() const { return m_selectedRecord; }
+  const HQNewsHeadline& GetTopRecord() const { return m_topRecord; }
+  // The page: the whole rows that fit.
+  int GetPageSize() { return GetVisibleRowCount(0); }
+  void SetTopIndex(int index);
+  BOOL Navigate(int command, int position = 0);
+  void Activate(int index);
+  // Type 1: the item's story in the main frame's news detail bar; FALSE without a bar or such an item.
+  BOOL ShowInNewsBar(int index);
+  void RestoreAfterChange();
+  void OnNewItems(CNewsArray* array);
+  void KeepSelectionVisible(int cx, int cy);
+  void Reset();
+  void ClearSavedRecords();
+  void ResizeCellRects();
+  void ApplyColumnWidths(const std::vector<UINT>& widths);
+  void SetShowSelection(int show);
+  int FindSelectedIndex() const;
+  void AppendRowsHtml(std::string& html);
+  BOOL ShowStoryOf(int index, BOOL force);
+
+  // The item under a point whose cell takes hover (-1: none), and the visible row under a point (-1: none).
+  int HitCell(CPoint point) const;
+  int HitRow(CPoint point);
+  // The screen areas of the visible rows' cells as last drawn (client coordinates).
+  CRect GetCellEntry(int column, int row) const;
+  // The tip text of an item: its date and time, then the headline, at most 80 characters.
+  std::string TipTextOf(int index) const;
+  CToolTipCtrl* GetToolTip() const { return m_toolTip.get(); }
+  void PopToolTip();
+
+  // "--/-- --:--" filled with the record's month, day, hour and minute.
+  static std::string TimeTemplate(const HQNewsHeadline& record);
+  // The related-symbol links of an item for the news detail bar: each known symbol as a link of its display
+  // name, escaped; empty when none is known.
+  static std::string RelatedLinks(const std::string& symbolCodes);
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnDestroy() override;
+  void OnTimer(UINT_PTR id) override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnLButtonDblClk(UINT flags, CPoint point) override;
+
+ private:
+  void TrackHover(CPoint point);
+  void CopyRecord(int index, HQNewsHeadline& target) const;
+  void ScrollHome();
+  void Update();
+  void SetSelection(int index);
+  BOOL IsBareFullScreen() const;
+
+  int m_selectedIndex = 0;
+  int m_topIndex = 0;
+  int m_hoverRow = -1;
+  HQNewsHeadline m_selectedRecord{};
+  HQNewsHeadline m_topRecord{};
+  int m_showSelection = 1;
+  std::vector<CRect> m_cellRects[kColumns];
+  std::unique_ptr<CToolTipCtrl> m_toolTip;
+};
