@@ -305,6 +305,7 @@ TEST_F(LinkGridTest, AShortWindowScrollsByRowsWithItsBar) {
 // The picture a person can look at: caption box, links and one highlighted, written as link-grid.png. The caption
 // is framed in its border colour and written in its text colour.
 TEST_F(LinkGridTest, PictureOfTheGridWithItsCaption) {
+  EXPECT_EQ(links.GetCaption(), "類股連結") << "the caption of the language's texts until the owner gives one";
   links.SetCaption("Semiconductors");
   Fill(14, 4);
   Resize(600, 400);
