@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QPalette>
+#include <QValidator>
 #include <tuple>
 
 #include "platform/ui/Font.h"
@@ -50,6 +51,17 @@ void Embed(CWnd* wnd, QWidget* control) {
   // shows (WS_VISIBLE into a visible parent) showed nothing, on the screen and in print.
   if (frame->isVisible()) control->show();
 }
+
+// Refuses, as it is typed, a text the edit does not take (the edit's own rule).
+class EditTextValidator : public QValidator {
+ public:
+  EditTextValidator(QObject* parent, std::function<bool(const QString&)> accepts)
+      : QValidator(parent), accepts_(std::move(accepts)) {}
+  State validate(QString& input, int&) const override { return accepts_(input) ? Acceptable : Invalid; }
+
+ private:
+  std::function<bool(const QString&)> accepts_;
+};
 
 // Tells an edit's parent of the focus its Qt control gains or loses as the focus moves between controls.
 // Nothing is told while the control is hidden or its dialog is destroyed: the parent may be half gone by then.
@@ -281,9 +293,10 @@ void CEdit::BuildControl(const DlgItemTemplate& item) {
   auto* edit = new QLineEdit;
   if (item.style & ES_PASSWORD) edit->setEchoMode(QLineEdit::Password);
   edit->setReadOnly((item.style & ES_READONLY) != 0);
+  edit->setValidator(new EditTextValidator(edit, [this](const QString& text) { return IsTextAcceptable(S(text)) != FALSE; }));
   m_ctl->line = edit;
   Embed(this, edit);
-  QObject::connect(edit, &QLineEdit::textEdited, [this] { NotifyParent(EN_CHANGE); });
+  QObject::connect(edit, &QLineEdit::textEdited, [this] { OnUserEdit(); });
   WatchFocus(edit);
 }
 
@@ -309,9 +322,11 @@ void CEdit::SetLimitText(int chars) {
   if (m_ctl->line) m_ctl->line->setMaxLength(chars > 0 ? chars : 32767);
 }
 
-void CEdit::TypeText(const std::string& text) {
+BOOL CEdit::TypeText(const std::string& text) {
+  if (m_ctl->line && !IsTextAcceptable(text)) return FALSE;
   SetText(text);
-  NotifyParent(EN_CHANGE);
+  OnUserEdit();
+  return TRUE;
 }
 
 // ---- CComboBox -------------------------------------------------------------------------------------------------

@@ -76,8 +76,9 @@ class CEdit : public CDlgControl {
   BOOL IsReadOnly() const;
   // Selects characters from start to end (-1: to the end).
   void SetSel(int start, int end);
-  // Acts as the user's typing: replaces the text and the parent hears EN_CHANGE.
-  void TypeText(const std::string& text);
+  // Acts as the user's typing: replaces the text and the parent hears EN_CHANGE. A text the edit refuses
+  // (IsTextAcceptable) changes nothing and tells nothing: FALSE.
+  BOOL TypeText(const std::string& text);
   // At most this many characters, typed or set (EM_LIMITTEXT); 0: no limit.
   void SetLimitText(int chars);
 
@@ -86,6 +87,11 @@ class CEdit : public CDlgControl {
   // The edit gained (TRUE) or lost the keyboard focus; called just before the parent hears EN_SETFOCUS or
   // EN_KILLFOCUS. The default does nothing.
   virtual void OnEditFocus(BOOL /*gained*/) {}
+  // Whether the user may leave this text in a single-line edit; a keystroke or paste that would make another
+  // text is refused as it is typed. Text set by the program is not checked. The default takes any text.
+  virtual BOOL IsTextAcceptable(const std::string& /*text*/) const { return TRUE; }
+  // The user changed the text; the default tells the parent EN_CHANGE.
+  virtual void OnUserEdit() { NotifyParent(EN_CHANGE); }
 
  private:
   // The parent hears EN_SETFOCUS and EN_KILLFOCUS of the Qt control.

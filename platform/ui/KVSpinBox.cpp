@@ -8,7 +8,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/SysColor.h"
+#include "platform/ui/SpinArrows.h"
 
 
 namespace {
@@ -159,16 +159,7 @@ void CKVSpinBox::TypeAsUser(const std::string& text) {
 void CKVSpinBox::OnPaint(CDC& dc) {
   CRect client;
   GetClientRect(&client);
-  const CRect arrows(client.right - kArrowWidth, client.top, client.right, client.bottom);
-  dc.FillSolidRect(arrows, GetSysColor(COLOR_BTNFACE));
-  const int mid = arrows.top + arrows.Height() / 2;
-  dc.FillSolidRect(arrows.left, mid, arrows.Width(), 1, GetSysColor(COLOR_BTNSHADOW));
-  const COLORREF glyph = GetSysColor(IsWindowEnabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
-  const int cx = arrows.left + arrows.Width() / 2;
-  for (int row = 0; row < 3; ++row) {
-    dc.FillSolidRect(cx - row, arrows.top + (mid - arrows.top) / 2 - 1 + row, 2 * row + 1, 1, glyph);
-    dc.FillSolidRect(cx - row, mid + (arrows.bottom - mid) / 2 + 1 - row, 2 * row + 1, 1, glyph);
-  }
+  DrawSpinArrows(dc, CRect(client.right - kArrowWidth, client.top, client.right, client.bottom), IsWindowEnabled());
 }
 
 void CKVSpinBox::OnSize(UINT, int cx, int cy) {
@@ -180,7 +171,7 @@ void CKVSpinBox::OnLButtonDown(UINT, CPoint point) {
   CRect client;
   GetClientRect(&client);
   if (point.x < client.right - kArrowWidth) return;
-  StepAsUser(point.y < client.top + client.Height() / 2 ? 1 : -1);
+  StepAsUser(SpinArrowStep(client, point));
 }
 
 BOOL CKVSpinBox::OnMouseWheel(UINT, short delta, CPoint) {

@@ -78,6 +78,7 @@ struct CListCtrl::Impl {
   int editing = -1;        // the row whose label is being edited
   QPointer<QTableWidget> table;
   std::unique_ptr<QObject> input;
+  const CListCtrl* owner = nullptr;  // asked for the cells' colours
 
   bool ValidItem(int item) const { return item >= 0 && item < static_cast<int>(rows.size()); }
   bool ValidColumn(int column) const { return column >= 0 && column < static_cast<int>(columns.size()); }
@@ -143,6 +144,14 @@ struct CListCtrl::Impl {
     }
     cell->setText(column < static_cast<int>(row.texts.size()) ? Q(row.texts[column]) : QString());
     cell->setTextAlignment(AlignmentOf(columns[column].format));
+    COLORREF text = 0, back = 0;
+    if (owner != nullptr && owner->GetItemColors(item, column, &text, &back)) {
+      cell->setForeground(QColor(GetRValue(text), GetGValue(text), GetBValue(text)));
+      cell->setBackground(QColor(GetRValue(back), GetGValue(back), GetBValue(back)));
+    } else {
+      cell->setData(Qt::ForegroundRole, QVariant());
+      cell->setData(Qt::BackgroundRole, QVariant());
+    }
     if (column == 0 && (exStyle & LVS_EX_CHECKBOXES))
       cell->setCheckState((row.state & LVIS_STATEIMAGEMASK) == kChecked ? Qt::Checked : Qt::Unchecked);
     else if (column == 0)
@@ -311,7 +320,7 @@ struct ListCtrlView : QObject {
   QObject* viewport_;
 };
 
-CListCtrl::CListCtrl() : m_impl(std::make_unique<Impl>()) {}
+CListCtrl::CListCtrl() : m_impl(std::make_unique<Impl>()) { m_impl->owner = this; }
 
 CListCtrl::~CListCtrl() {
   if (GetSafeHwnd() != nullptr) DestroyWindow();
@@ -702,6 +711,14 @@ BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR sortData) {
     return compare(static_cast<LPARAM>(a.data), static_cast<LPARAM>(b.data), static_cast<LPARAM>(sortData)) < 0;
   });
   m_impl->ShowAllRows();
+  return TRUE;
+}
+
+BOOL CListCtrl::RedrawItems(int first, int last) {
+  if (!m_impl->ValidItem(first) || last < first) return FALSE;
+  last = std::min(last, GetItemCount() - 1);
+  for (int item = first; item <= last; ++item)
+    for (int c = 0; c < GetColumnCount(); ++c) m_impl->ShowCell(item, c);
   return TRUE;
 }
 

@@ -114,6 +114,8 @@ class CListCtrl : public CWnd {
   BOOL EndLabelEditAsUser(const std::string* text);
 
   BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR sortData);
+  // Draws the rows first to last again, asking for their colours anew (a derived list's GetItemColors).
+  BOOL RedrawItems(int first, int last);
   BOOL SortItemsEx(PFNLVCOMPARE compare, DWORD_PTR sortData);
 
   // A user's actions, by the same path as the mouse and the keys: a left click on a cell (-1: below the rows),
@@ -126,6 +128,11 @@ class CListCtrl : public CWnd {
   BOOL ClickHeaderAsUser(int column);
 
  protected:
+  // A derived list's colours of a cell (0x00BBGGRR), asked whenever the cell is drawn anew: TRUE with both set;
+  // FALSE, the default, for the list's own.
+  virtual BOOL GetItemColors(int /*item*/, int /*subItem*/, COLORREF* /*text*/, COLORREF* /*back*/) const {
+    return FALSE;
+  }
   // The header's clicks that the list left unhandled become LVN_COLUMNCLICK for the parent.
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // Sends a notification to the parent (code, the row, the column, the point of a click); returns its answer.

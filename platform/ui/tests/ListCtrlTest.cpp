@@ -21,6 +21,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgressCtrl.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/WndInternal.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
 namespace {
@@ -558,3 +559,72 @@ TEST(ListCtrlTest, TheListViewShowsTheFirstColumnAloneWithoutAHeaderAndDetailsBr
 }
 
 }  // namespace
+
+namespace list_colour_test {
+
+// A list that paints the rows whose item data is 1 red on yellow and the others by the parity of their place.
+class MarkedRowsList : public CListCtrl {
+ protected:
+  BOOL GetItemColors(int item, int, COLORREF* text, COLORREF* back) const override {
+    const bool marked = GetItemData(item) == 1;
+    *text = marked ? RGB(255, 0, 0) : RGB(0, 0, 0);
+    *back = marked ? RGB(255, 225, 96) : (item % 2 == 0 ? RGB(255, 255, 255) : RGB(225, 244, 253));
+    return TRUE;
+  }
+};
+
+class MarkedRowsDlg : public CDialog {
+ public:
+  MarkedRowsDlg() : CDialog(902) {}
+  MarkedRowsList list;
+
+ protected:
+  void BuildTemplate(CDialogTemplate& tpl) override { tpl.Caption("Marked rows").Size(220, 120); }
+  BOOL OnInitDialog() override {
+    list.Create(LVS_REPORT, CRect(0, 0, 200, 100), this, 1225);
+    return TRUE;
+  }
+};
+
+int ByTextDescending(LPARAM first, LPARAM second, LPARAM list) {
+  const auto* l = reinterpret_cast<const CListCtrl*>(list);
+  return l->GetItemText(static_cast<int>(second), 0).compare(l->GetItemText(static_cast<int>(first), 0));
+}
+
+TEST(ListCtrlTest, ADerivedListsRowColoursAreAskedAgainWhenRowsAreRedrawnOrSorted) {
+  MarkedRowsDlg dlg;
+  bool ran = false;
+  SetModalResponder([&](const ModalRequest&) {
+    ran = true;
+    MarkedRowsList& list = dlg.list;
+    auto* table = wndlayer::WidgetOf(&list)->findChild<QTableWidget*>();
+    EXPECT_NE(table, nullptr);
+    if (table == nullptr) return IDCANCEL;
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 80);
+    list.InsertColumn(1, "Value", LVCFMT_RIGHT, 80);
+    for (const char* name : {"a", "b", "c"}) list.SetItemText(list.InsertItem(list.GetItemCount(), name), 1, "1");
+    auto colours = [&](int row, int column) {
+      return std::make_pair(table->item(row, column)->foreground().color(),
+                            table->item(row, column)->background().color());
+    };
+    EXPECT_EQ(colours(1, 1), std::make_pair(QColor(0, 0, 0), QColor(225, 244, 253)));
+    // Item data set after the insert shows once the row is drawn again.
+    list.SetItemData(0, 1);
+    EXPECT_TRUE(list.RedrawItems(0, list.GetItemCount() - 1));
+    EXPECT_EQ(colours(0, 0), std::make_pair(QColor(255, 0, 0), QColor(255, 225, 96)));
+    EXPECT_EQ(colours(0, 1), colours(0, 0));
+    // Sorted, the marked row moves last and the others take the colours of their new places.
+    list.SortItemsEx(ByTextDescending, reinterpret_cast<DWORD_PTR>(&list));
+    EXPECT_EQ(list.GetItemText(2, 0), "a");
+    EXPECT_EQ(colours(2, 0), std::make_pair(QColor(255, 0, 0), QColor(255, 225, 96)));
+    EXPECT_EQ(colours(0, 0).second, QColor(255, 255, 255));
+    EXPECT_EQ(colours(1, 0).second, QColor(225, 244, 253));
+    EXPECT_FALSE(list.RedrawItems(5, 6));
+    return IDCANCEL;
+  });
+  dlg.DoModal();
+  SetModalResponder(nullptr);
+  EXPECT_TRUE(ran);
+}
+
+}  // namespace list_colour_test
