@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ext/base/KVLog.h"
+#include "ext/base/KvMessage.h"
 #include "ext/trade/StrategyPackVector.h"
 #include "ext/ui/KvtMainTab.h"
 #include "ext/ui/KvtViewInterface.h"
@@ -13,6 +14,7 @@
 #include "trade/KvtPropExchangeXMLNode.h"
 #include "trade/strategy/RuleTemplates.h"
 #include "trade/strategy/StrategyConstants.h"
+#include "trade/strategy/StrategyLookDlg.h"
 
 namespace {
 
@@ -54,9 +56,7 @@ void CViewStrategy::DoPropExchange(CKvtPropExchangeXMLNode* node) {
     }
     if (pane->m_nType == 0 && GetSafeHwnd() != nullptr) {
       const UINT first = kStrategyFirstCommand + 2 * static_cast<UINT>(index);
-      if (pane->CreateButtons(this, first, first + 1))
-        // The candidates' list is not offered yet: its button stays greyed.
-        pane->GetButton(1)->EnableWindow(FALSE);
+      pane->CreateButtons(this, first, first + 1);
     }
     m_panes.push_back(std::move(pane));
   }
@@ -113,7 +113,10 @@ BOOL CViewStrategy::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
   if (HIWORD(wParam) == BN_CLICKED && id >= kStrategyFirstCommand && id <= kStrategyLastCommand) {
     const int pane = static_cast<int>(id - kStrategyFirstCommand) / 2;
-    if ((id - kStrategyFirstCommand) % 2 == 0) PostBuiltPack(pane);
+    if ((id - kStrategyFirstCommand) % 2 == 0)
+      PostBuiltPack(pane);
+    else
+      PostChosenPacks(pane);
     return TRUE;
   }
   return CViewBase::OnCommand(wParam, lParam);
@@ -130,6 +133,17 @@ void CViewStrategy::PostBuiltPack(int index) {
   pack->m_bSuggested = rule->m_pack.m_bSuggested;
   packs->Add(pack);
   HandOver(std::move(packs));
+}
+
+void CViewStrategy::PostChosenPacks(int index) {
+  CStrategyPane* pane = GetPane(index);
+  if (pane == nullptr || pane->GetRule() == nullptr) return;
+  CStrategyPackVector* chosen = nullptr;
+  CStrategyLookDlg dialog(pane, this);
+  dialog.SetResultHolder(&chosen);
+  const INT_PTR result = kvDoModal(&dialog);
+  std::unique_ptr<CStrategyPackVector> packs(chosen);
+  if (result == IDOK && packs) HandOver(std::move(packs));
 }
 
 void CViewStrategy::HandOver(std::unique_ptr<CStrategyPackVector> packs) {

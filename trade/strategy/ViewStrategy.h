@@ -42,6 +42,8 @@ class CViewStrategy : public CViewBase {
  private:
   // Builds pane i's strategy and hands it on.
   void PostBuiltPack(int pane);
+  // Lists pane i's candidates in the statistics dialog and hands on those the user chose.
+  void PostChosenPacks(int pane);
   void HandOver(std::unique_ptr<CStrategyPackVector> packs);
 
   std::vector<std::unique_ptr<CStrategyPane>> m_panes;

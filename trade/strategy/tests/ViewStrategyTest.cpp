@@ -53,7 +53,7 @@ TEST_F(ViewStrategyTest, EveryTemplateEntryMakesACardAndTypeZeroCardsHaveButtons
   EXPECT_FALSE(view_.GetPane(2)->HasButtons()) << "a type other than 0 has no buttons";
   EXPECT_EQ(view_.GetPane(1)->GetButton(0)->GetDlgCtrlID(), 742);
   EXPECT_EQ(view_.GetPane(1)->GetButton(1)->GetDlgCtrlID(), 743);
-  EXPECT_FALSE(view_.GetPane(0)->GetButton(1)->IsWindowEnabled()) << "the candidates' list is not offered yet";
+  EXPECT_TRUE(view_.GetPane(0)->GetButton(1)->IsWindowEnabled()) << "the candidates' list is offered";
   // Three cards of 232 x 243 in a row of 720 pixels: the third starts the row after none.
   EXPECT_EQ(view_.GetPane(1)->GetCardRect(), CRect(232, 0, 464, 243));
   EXPECT_EQ(view_.GetPane(2)->GetCardRect(), CRect(464, 0, 696, 243));
