@@ -1,11 +1,9 @@
 #include "frame/HtmlPaneWnd.h"
 
-#include <cctype>
-
 #include "ext/base/KVLog.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/ui/HtmlMessageWnd.h"
-#include "platform/core/StrFormat.h"
+#include "platform/core/WebAddress.h"
 #include "platform/ui/DC.h"
 
 namespace {
@@ -15,15 +13,6 @@ constexpr UINT kHtmlPaneBrowserId = 1;
 constexpr const char* kLoggedOutText = "交易帳號尚未登入";
 constexpr COLORREF kLoggedOutColor = 0x00000000;
 constexpr int kLoggedOutMargin = 8;
-
-std::string PercentEncode(const std::string& text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') out += static_cast<char>(c);
-    else out += StrFormat("%%%02X", c);
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -91,7 +80,7 @@ std::string CHtmlPaneWnd::OrderAddress(const std::string& page, const std::strin
   const size_t hash = page.find('#');
   const std::string base = page.substr(0, hash);
   const std::string fragment = hash == std::string::npos ? std::string() : page.substr(hash);
-  return base + (base.find('?') == std::string::npos ? "?" : "&") + "symbol=" + PercentEncode(symbol) + fragment;
+  return base + (base.find('?') == std::string::npos ? "?" : "&") + "symbol=" + UrlEncode(symbol) + fragment;
 }
 
 BOOL CHtmlPaneWnd::OpenOrder(const COrder& order) {
