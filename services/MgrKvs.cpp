@@ -14,6 +14,7 @@
 #include "ext/base/LoginNameMask.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
+#include "ext/login/KvsRecords.h"
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "platform/core/FileSystem.h"
@@ -583,8 +584,7 @@ LRESULT CMgrKvs::OnNotify(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CMgrKvs::OnCommandNotify(const BYTE* payload) {
-  int code = 0;
-  std::memcpy(&code, payload + KVS_NOTIFY_COMMAND_OFFSET, sizeof(code));
+  const int code = KvsNoticeCommand(payload);
   UINT command = 0;
   switch (code) {
     case 1:
@@ -605,10 +605,7 @@ LRESULT CMgrKvs::OnCommandNotify(const BYTE* payload) {
     case 34: command = ID_KVS_CMD_PASSWORD; break;
     case 33: command = ID_KVS_CMD_NOTICE_SETTINGS; break;
     case kKvsCommandActReportSettings:
-      if (links_.actReportSettings) {
-        const char* text = reinterpret_cast<const char*>(payload + KVS_NOTIFY_TEXT_OFFSET);
-        links_.actReportSettings(std::string(text, strnlen(text, KVS_NOTIFY_SIZE - KVS_NOTIFY_TEXT_OFFSET)));
-      }
+      if (links_.actReportSettings) links_.actReportSettings(KvsNoticeText(payload));
       break;
     default:
       // Events of the other codes (connection state, lists, colours ...) are for the windows the relay reaches.

@@ -18,6 +18,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/login/KvsConstants.h"
+#include "ext/login/KvsRecords.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -421,11 +422,8 @@ BOOL CF10ProfileView::OpenInPageDocument(const std::string& url, BOOL /*swapSche
 
 BOOL CF10ProfileView::OnProfileLoginNotify(int type, const void* record) {
   if (type != KVS_NOTIFY_COMMAND || record == nullptr) return FALSE;
-  const char* bytes = static_cast<const char*>(record);
-  std::int32_t command = 0;
-  std::memcpy(&command, bytes + KVS_NOTIFY_COMMAND_OFFSET, sizeof command);
-  const std::string text(bytes + KVS_NOTIFY_TEXT_OFFSET,
-                         strnlen(bytes + KVS_NOTIFY_TEXT_OFFSET, KVS_NOTIFY_SIZE - KVS_NOTIFY_TEXT_OFFSET));
+  const std::int32_t command = KvsNoticeCommand(record);
+  const std::string text = KvsNoticeText(record);
   int kind = 0;
   if (command != kKvsCommandProfileData || text.empty() || std::sscanf(text.c_str(), "%d", &kind) != 1) return FALSE;
   if (kind < kProfileReloadFirst || kind > kProfileReloadLast) return FALSE;

@@ -7,6 +7,7 @@
 #include "data/StockList.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
+#include "ext/login/KvsRecords.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/ListID.h"
 #include "frame/MainFrame.h"
@@ -29,10 +30,6 @@ constexpr int kNamedListType = 6;
 constexpr int kGroupListKindNormal = 2;
 constexpr int kGroupListKindSpecial = 3;
 constexpr int kGroupListKindSecond = 7;
-// The login notice's kind and text.
-constexpr std::size_t kNoticeKindOffset = 72;
-constexpr std::size_t kNoticeTextOffset = 76;
-constexpr std::size_t kNoticeTextChars = 256;
 // The profile notice that asks for the tree again.
 constexpr int kNoticeProfileRefill = 2;
 
@@ -367,12 +364,11 @@ BOOL CZRHelpTreeDataStockUserImpl::LoginNotify(HelpTreeEvent& event, int type, L
   if (event.tree == nullptr) return TRUE;
   const auto* bytes = reinterpret_cast<const char*>(record);
   if (type == kHelpNoticeConfig && bytes != nullptr) {
-    std::int32_t kind = 0;
-    std::memcpy(&kind, bytes + kNoticeKindOffset, sizeof(kind));
+    const std::int32_t kind = KvsNoticeCommand(bytes);
     if (kind == kHelpNoticeListsReloaded) {
       RefreshListsFolder(event.tree);
     } else if (kind == kHelpNoticeProfile) {
-      const std::string text(bytes + kNoticeTextOffset, strnlen(bytes + kNoticeTextOffset, kNoticeTextChars));
+      const std::string text = KvsNoticeText(bytes);
       int number = 0;
       if (text.empty() || std::sscanf(text.c_str(), "%d", &number) != 1) return FALSE;
       if (number == kNoticeProfileRefill) {

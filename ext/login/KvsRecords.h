@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 #include "ext/login/KvsConstants.h"
 #include "platform/core/WinTypes.h"
@@ -133,3 +135,15 @@ struct KVS_NEBINFO {
     accounts = nullptr;
   }
 };
+
+// A command notice (KVS_NOTIFY_COMMAND, KVS_NOTIFY_SIZE bytes): its command code and its text (up to the first
+// zero, never past the record).
+inline std::int32_t KvsNoticeCommand(const void* notice) {
+  std::int32_t code = 0;
+  std::memcpy(&code, static_cast<const char*>(notice) + KVS_NOTIFY_COMMAND_OFFSET, sizeof code);
+  return code;
+}
+inline std::string KvsNoticeText(const void* notice) {
+  const char* text = static_cast<const char*>(notice) + KVS_NOTIFY_TEXT_OFFSET;
+  return std::string(text, strnlen(text, KVS_NOTIFY_SIZE - KVS_NOTIFY_TEXT_OFFSET));
+}

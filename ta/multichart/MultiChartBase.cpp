@@ -16,6 +16,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsConstants.h"
+#include "ext/login/KvsRecords.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/ListID.h"
@@ -830,8 +831,7 @@ void CMultiChartBase::UpdateMark(int type, std::vector<CRect>& region, BOOL& who
 
 void CMultiChartBase::OnServiceNotify(int kind, const void* payload) {
   if (kind != KVS_NOTIFY_COMMAND || payload == nullptr) return;
-  std::int32_t code = 0;
-  std::memcpy(&code, static_cast<const char*>(payload) + KVS_NOTIFY_COMMAND_OFFSET, sizeof code);
+  const std::int32_t code = KvsNoticeCommand(payload);
   if (code == kKvsRepaint) {
     m_redrawAll = true;
     Invalidate(FALSE);

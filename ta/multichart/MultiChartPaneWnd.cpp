@@ -11,6 +11,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/base/SingleDBChecker.h"
 #include "ext/login/KvsConstants.h"
+#include "ext/login/KvsRecords.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/ListID.h"
@@ -176,9 +177,7 @@ LRESULT CMultiChartPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
       if (!IsReady()) return 0;
       const void* payload = reinterpret_cast<const void*>(lParam);
       if (static_cast<int>(wParam) == KVS_NOTIFY_COMMAND && payload != nullptr) {
-        std::int32_t code = 0;
-        std::memcpy(&code, static_cast<const char*>(payload) + KVS_NOTIFY_COMMAND_OFFSET, sizeof code);
-        if (code == kKvsRepaintGrid) m_grid.Invalidate(FALSE);
+        if (KvsNoticeCommand(payload) == kKvsRepaintGrid) m_grid.Invalidate(FALSE);
       }
       m_grid.OnServiceNotify(static_cast<int>(wParam), payload);
       return 0;
