@@ -61,8 +61,3 @@ void CNewsPaneWnd::OnPaneContextMenu(CPoint screen) {
   if (RouteCommand(id, 0)) return;
   OnPopupCommand(id, nullptr);
 }
-
-void CNewsPaneWnd::OnRButtonUp(UINT /*flags*/, CPoint point) {
-  ClientToScreen(GetSafeHwnd(), &point);
-  OnPaneContextMenu(point);
-}

@@ -85,8 +85,6 @@ class CNewsPaneWnd : public CPaneWnd {
 
  protected:
   void OnPaneContextMenu(CPoint screen) override;
-  // A right click in the pane opens the pane's own menu, as the context-menu key does.
-  void OnRButtonUp(UINT flags, CPoint point) override;
   void OnPaint(CDC& dc) override;
   void OnSize(UINT type, int cx, int cy) override;
   BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;

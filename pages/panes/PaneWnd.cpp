@@ -628,6 +628,7 @@ void CPaneWnd::OnLButtonDblClk(UINT /*flags*/, CPoint /*point*/) {
 }
 
 void CPaneWnd::OnRButtonUp(UINT /*flags*/, CPoint point) {
+  // A release of the right button is the context-menu request: the pane kind's own menu, as the menu key gives.
   ClientToScreen(GetSafeHwnd(), &point);
-  ShowContextMenu(point);
+  OnPaneContextMenu(point);
 }
