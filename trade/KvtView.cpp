@@ -283,20 +283,8 @@ void CKvtView::GivePendingOrders(CViewBase* view) {
 }
 
 void CKvtView::ActivateSelectedView() {
-  HWND active = GetActiveViewWnd();
-  CViewBase* view = nullptr;
-  if (active == nullptr) {
-    const int tab = m_tabs.Tab().GetCurSel();
-    if (tab < 0) return;
-    const CTradeGroupItem* group = FindGroupRecord(m_groupId);
-    view = group != nullptr ? m_tabs.AddView(*group, tab) : nullptr;
-    // A view that cannot be made leaves its tab empty; the next activation tries again.
-    if (view == nullptr) return;
-    // Selecting the tab again shows the window just attached to it.
-    m_tabs.Tab().SetCurSel(tab);
-  } else {
-    view = dynamic_cast<CViewBase*>(CWnd::FromHandle(active));
-  }
+  CViewBase* view = m_tabs.ActiveOrNewView(FindGroupRecord(m_groupId));
+  if (view == nullptr && GetActiveViewWnd() == nullptr) return;
   if (view != nullptr && view->GetSafeHwnd() != nullptr) {
     view->SendMessage(WM_INITIALUPDATE, 0, 0);
     GivePendingOrders(view);

@@ -164,6 +164,16 @@ CViewBase* CKvtViewTabs::GetView(int tab) const {
   return tab >= 0 && tab < GetTabCount() ? dynamic_cast<CViewBase*>(m_tab.GetItemWnd(tab)) : nullptr;
 }
 
+CViewBase* CKvtViewTabs::ActiveOrNewView(const CTradeGroupItem* group) {
+  if (HWND active = GetActiveViewWnd()) return dynamic_cast<CViewBase*>(CWnd::FromHandle(active));
+  const int tab = GetSelectedTab();
+  if (tab < 0 || group == nullptr) return nullptr;
+  CViewBase* view = AddView(*group, tab);
+  // Selecting the tab again shows the window just attached to it.
+  if (view != nullptr) m_tab.SetCurSel(tab);
+  return view;
+}
+
 TradeViewLocation CKvtViewTabs::GetLocation(int kind) const {
   if (kind < 0 || kind >= kLocationKinds) return TradeViewLocation{};
   return m_locations[static_cast<size_t>(kind)];

@@ -48,6 +48,9 @@ class CKvtViewTabs {
   std::string GetTabCaption(int tab) const;
   // The tab's window as a trade view; null out of range, without a window or of another class.
   CViewBase* GetView(int tab) const;
+  // The active view, the selected tab's view made from the group when the tab has none yet; null when there is
+  // no tab, no group or the view cannot be made (the tab stays empty until the next activation tries again).
+  CViewBase* ActiveOrNewView(const CTradeGroupItem* group);
   TradeViewLocation GetLocation(int kind) const;
   // The tab's view reads (loading) or writes its state in the group's "View-<tab>" section.
   void ExchangeViewState(CXTPPropExchangeXMLNode& group, int tab, BOOL loading) const;

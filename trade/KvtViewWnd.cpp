@@ -205,15 +205,8 @@ void CKvtViewWnd::NotifyTradeLogin(const std::string& tsid, BOOL loggedIn, int f
 }
 
 void CKvtViewWnd::ActivateSelectedView() {
-  CViewBase* view = dynamic_cast<CViewBase*>(CWnd::FromHandle(GetActiveViewWnd()));
-  if (view == nullptr) {
-    const int tab = m_tabs.GetSelectedTab();
-    const CTradeGroupItem* group = CurrentGroup();
-    if (tab < 0 || group == nullptr) return;
-    view = m_tabs.AddView(*group, tab);
-    if (view == nullptr) return;
-    m_tabs.Tab().SetCurSel(tab);
-  }
+  CViewBase* view = m_tabs.ActiveOrNewView(CurrentGroup());
+  if (view == nullptr) return;
   view->SendMessage(WM_INITIALUPDATE, 0, 0);
   view->Invalidate();
 }

@@ -101,15 +101,8 @@ void CTradeBookWnd::NotifyTradeLogin(BOOL loggedIn, const std::string& tsid) {
 }
 
 void CTradeBookWnd::Activate() {
-  CViewBase* view = m_tabs.GetView(m_tabs.GetSelectedTab());
-  if (view == nullptr) {
-    const int tab = m_tabs.GetSelectedTab();
-    const CTradeGroupItem* group = BookGroup();
-    if (tab < 0 || group == nullptr) return;
-    view = m_tabs.AddView(*group, tab);
-    if (view == nullptr) return;
-    m_tabs.Tab().SetCurSel(tab);
-  }
+  CViewBase* view = m_tabs.ActiveOrNewView(BookGroup());
+  if (view == nullptr) return;
   view->SendMessage(WM_INITIALUPDATE, 0, 0);
   view->Invalidate();
 }
