@@ -3,11 +3,8 @@
 // character, always NUL-terminated) and read back up to its NUL.
 
 #include <cstddef>
-#include <cstring>
 #include <string>
 
-void PutRecordField(char* field, std::size_t size, const std::string& text);
+#include "platform/core/TextCompare.h"
 
-inline std::string RecordFieldText(const char* field, std::size_t size) {
-  return std::string(field, strnlen(field, size));
-}
+void PutRecordField(char* field, std::size_t size, const std::string& text);

@@ -25,9 +25,7 @@ std::vector<std::string> SplitTitleText(const std::string& text, char separator)
 
 // A field of a group record: at most the field's bytes, up to the first zero.
 std::string ReadGroupField(const char* record, int offset, int end) {
-  const char* field = record + offset;
-  const size_t size = static_cast<size_t>(end - offset);
-  return std::string(field, strnlen(field, size));
+  return RecordFieldText(record + offset, static_cast<size_t>(end - offset));
 }
 
 // The ordered children of a parent in the sub-group order list (empty when it names none).

@@ -11,6 +11,7 @@
 
 #include "ext/trade/TradeCenter.h"
 #include "ext/trade/TradeRecords.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ constexpr int kStatusRefresh = 300;
 // Where a type-1 notification's code and a type-6 notification's sub-state lie.
 constexpr std::size_t kCodeOffset = 72;
 
-std::string Text(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
 
 }  // namespace
 
@@ -83,8 +83,8 @@ int IsNotifyWanted(const INotifySettings* settings, int marketKind, const std::s
 int TradeNotifyFilter(int type, const HVP_NOTIFY* payload, int mask, const std::string& tsid,
                       const std::string& account, int accountKind, const INotifySettings* settings) {
   if (payload == nullptr) return 1;
-  if (account.empty() || accountKind == -1 || Text(payload->tsid, sizeof(payload->tsid)) != tsid) return 0;
-  const std::string payloadAccount = Text(payload->account, sizeof(payload->account));
+  if (account.empty() || accountKind == -1 || RecordFieldText(payload->tsid, sizeof(payload->tsid)) != tsid) return 0;
+  const std::string payloadAccount = RecordFieldText(payload->account, sizeof(payload->account));
   const bool mine = payloadAccount == account && payload->market == accountKind;
   switch (type) {
     case HVP_NOTIFY_STATUS:

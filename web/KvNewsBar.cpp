@@ -32,7 +32,6 @@ std::string Css(COLORREF color) {
   return text;
 }
 
-std::string Field(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
 std::string When(const std::string& date, const std::string& time) {
   std::string when = date.size() == 8 ? date.substr(0, 4) + "/" + date.substr(4, 2) + "/" + date.substr(6, 2) : date;
@@ -144,10 +143,10 @@ std::string CKvNewsBar::BuildPage(const Story& story, COLORREF background, COLOR
 BOOL CKvNewsBar::ShowNewsItem(const HQNewsHeadline* record) {
   if (record == nullptr || GetSafeHwnd() == nullptr) return FALSE;
   Story story;
-  story.headline = Field(record->headline, sizeof record->headline);
-  const std::string code = Field(record->provider, sizeof record->provider);
-  const std::string date = Field(record->date, sizeof record->date);
-  story.when = When(date, Field(record->time, sizeof record->time));
+  story.headline = RecordFieldText(record->headline, sizeof record->headline);
+  const std::string code = RecordFieldText(record->provider, sizeof record->provider);
+  const std::string date = RecordFieldText(record->date, sizeof record->date);
+  story.when = When(date, RecordFieldText(record->time, sizeof record->time));
   story.provider = ProviderName(code);
   CNewsCage* cage = g_pStockMgr != nullptr ? g_pStockMgr->GetNewsCage() : nullptr;
   if (cage != nullptr) {

@@ -6,6 +6,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsRecords.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ TradeSide& T() {
 
 std::string TradeStr(const char* text) { return text ? std::string(text) : std::string(); }
 
-std::string FieldStr(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
 
 // The value of a key in a "Key=Value;Key=Value" text; false when the key has no entry.
 bool ExtraValue(const std::string& text, const std::string& key, std::string& value) {
@@ -66,9 +66,9 @@ BOOL KVSAddTSAccount(const char* tsid, const KVS_ACCOUNTINFO* info) {
   std::lock_guard<std::mutex> lock(T().mutex);
   KVSTradeServiceState* service = Service(tsid);
   if (service == nullptr) return FALSE;
-  std::string tradeId = FieldStr(info->tradeId, sizeof info->tradeId);
+  std::string tradeId = RecordFieldText(info->tradeId, sizeof info->tradeId);
   for (KVS_ACCOUNTINFO& account : service->accounts) {
-    if (account.kind == info->kind && FieldStr(account.tradeId, sizeof account.tradeId) == tradeId) {
+    if (account.kind == info->kind && RecordFieldText(account.tradeId, sizeof account.tradeId) == tradeId) {
       account = *info;
       return TRUE;
     }

@@ -10,6 +10,7 @@
 #include "ext/base/ServerRegistration.h"
 #include "ext/messaging/NEBProxy.h"
 #include "ext/messaging/NEBVerify.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ NebService& Neb() {
   return service;
 }
 
-std::string NebField(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
 
 }  // namespace
 
@@ -113,7 +113,7 @@ BOOL NEBDisConnect() {
 
 BOOL NEBUniqueAID(const NEB_UNIQUE_AID* record) {
   if (record == nullptr) return FALSE;
-  const std::string id = NebField(record->aid, NEB_AID_CHARS);
+  const std::string id = RecordFieldText(record->aid, NEB_AID_CHARS);
   if (id.empty()) return FALSE;
   std::lock_guard<std::mutex> lock(Neb().mutex);
   if (!Neb().state.started) return FALSE;
@@ -132,8 +132,8 @@ NEBSalesAuth* NEBGetSalesAuth(const NEB_SALES_REQUEST* request) {
     if (!Neb().state.started) return nullptr;
     folder = Neb().state.folder;
   }
-  const std::string server = NebField(request->server, NEB_SALES_FIELD);
-  const std::string text = NebField(request->text, NEB_SALES_FIELD);
+  const std::string server = RecordFieldText(request->server, NEB_SALES_FIELD);
+  const std::string text = RecordFieldText(request->text, NEB_SALES_FIELD);
   const std::string path = (folder.empty() ? std::string(".") : folder) + "/" + kNebSalesFile;
   pugi::xml_document doc;
   if (!doc.load_file(path.c_str())) {
@@ -157,7 +157,7 @@ BOOL NEBAsyncTDFReady(const NEB_TDF_READY* record) {
   {
     std::lock_guard<std::mutex> lock(Neb().mutex);
     if (!Neb().state.connected) return FALSE;
-    Neb().state.readyIds.push_back(NebField(record->id, NEB_TDF_ID_CHARS));
+    Neb().state.readyIds.push_back(RecordFieldText(record->id, NEB_TDF_ID_CHARS));
     count = static_cast<LPARAM>(Neb().state.readyIds.size());
   }
   NEBProxyPost(NEB_NOTIFY_READY, count);

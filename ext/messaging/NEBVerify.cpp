@@ -21,6 +21,7 @@
 #include "ext/trade/TSWebChannel.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
@@ -46,7 +47,6 @@ VerifyService& Service() {
   return service;
 }
 
-std::string Field(const char* text, std::size_t size) { return std::string(text, strnlen(text, size)); }
 
 size_t Collect(char* data, size_t size, size_t count, void* out) {
   static_cast<std::string*>(out)->append(data, size * count);
@@ -78,11 +78,11 @@ WPARAM Ask(const NEBParamVerify& record, int* result) {
   const std::string url = PageAddress(state, &caFile);
   if (url.empty()) return NEB_VERIFY_NOT_CONNECTED;
   const std::string form =
-      "Server=" + CTSLongPoll::FormEscape(Field(record.service, sizeof record.service)) +
-      "&BID=" + CTSLongPoll::FormEscape(Field(record.bid, sizeof record.bid)) +
-      "&Account=" + CTSLongPoll::FormEscape(Field(record.account, sizeof record.account)) +
-      "&Login=" + CTSLongPoll::FormEscape(Field(record.login, sizeof record.login)) +
-      "&Text=" + CTSLongPoll::FormEscape(Field(record.text, sizeof record.text));
+      "Server=" + CTSLongPoll::FormEscape(RecordFieldText(record.service, sizeof record.service)) +
+      "&BID=" + CTSLongPoll::FormEscape(RecordFieldText(record.bid, sizeof record.bid)) +
+      "&Account=" + CTSLongPoll::FormEscape(RecordFieldText(record.account, sizeof record.account)) +
+      "&Login=" + CTSLongPoll::FormEscape(RecordFieldText(record.login, sizeof record.login)) +
+      "&Text=" + CTSLongPoll::FormEscape(RecordFieldText(record.text, sizeof record.text));
   CURL* curl = curl_easy_init();
   if (curl == nullptr) return NEB_VERIFY_NO_ANSWER;
   std::string body;

@@ -16,10 +16,10 @@
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/SymbolSearchDlg.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
-std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
 void PutText(char* field, size_t size, const std::string& text) {
   std::memset(field, 0, size);
@@ -49,8 +49,8 @@ std::string JoinRows(const std::vector<std::string>& rows) {
 
 }  // namespace
 
-std::string SymbolListInfo::GetID() const { return FieldText(id, sizeof(id)); }
-std::string SymbolListInfo::GetName() const { return FieldText(name, sizeof(name)); }
+std::string SymbolListInfo::GetID() const { return RecordFieldText(id, sizeof(id)); }
+std::string SymbolListInfo::GetName() const { return RecordFieldText(name, sizeof(name)); }
 
 // ---- the list file ----
 

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/core/TextCompare.h"
+
 #pragma pack(push, 1)
 struct SymbolRecord {
   std::int16_t exchId = 0;  // byte 0
@@ -39,7 +41,7 @@ struct SymbolRecord {
   }
 
  private:
-  static std::string Text(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+  static std::string Text(const char* field, size_t size) { return RecordFieldText(field, size); }
   static void Put(char* field, size_t size, const std::string& text, size_t limit) {
     std::memset(field, 0, size);
     std::memcpy(field, text.data(), std::min(text.size(), limit));

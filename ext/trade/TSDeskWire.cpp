@@ -18,7 +18,6 @@ namespace {
 using Fields = std::initializer_list<std::pair<const char*, std::string>>;
 
 // A record's text field, which may fill its array without a terminating NUL.
-std::string FieldText(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
 
 std::string Form(Fields fields) {
   std::string out;
@@ -182,12 +181,12 @@ bool CTSDeskWire::BuildForm(TSRequestKind kind, const std::string& record, std::
     if (!AsRecord(record, &r)) return false;
     *form = Form({{"Flag", StrFormat("%d", r.flag)},
                   {"Kind", StrFormat("%d", r.kind)},
-                  {"BranchID", FieldText(r.branchId, sizeof(r.branchId))},
-                  {"LoginID", FieldText(r.loginId, sizeof(r.loginId))},
+                  {"BranchID", RecordFieldText(r.branchId, sizeof(r.branchId))},
+                  {"LoginID", RecordFieldText(r.loginId, sizeof(r.loginId))},
                   {"MultiMarket", StrFormat("%d", r.multiMarket)},
                   {"Simulation", StrFormat("%d", r.simulation)}});
     // The password goes last, and every copy made on the way is wiped.
-    std::string password = FieldText(r.password, sizeof(r.password));
+    std::string password = RecordFieldText(r.password, sizeof(r.password));
     std::string wire = FromUtf8(password, CodePage::Big5, Unmappable::XmlReference);
     std::string encoded = UrlEncode(wire);
     *form += "&Password=" + encoded;
@@ -200,20 +199,20 @@ bool CTSDeskWire::BuildForm(TSRequestKind kind, const std::string& record, std::
     if (!AsRecord(record, &r)) return false;
     *form = Form({{"Flag", StrFormat("%d", r.flag)},
                   {"Kind", StrFormat("%d", r.kind)},
-                  {"BranchID", FieldText(r.branchId, sizeof(r.branchId))},
-                  {"LoginID", FieldText(r.loginId, sizeof(r.loginId))},
-                  {"UID", FieldText(r.third, sizeof(r.third))}});
+                  {"BranchID", RecordFieldText(r.branchId, sizeof(r.branchId))},
+                  {"LoginID", RecordFieldText(r.loginId, sizeof(r.loginId))},
+                  {"UID", RecordFieldText(r.third, sizeof(r.third))}});
     return true;
   }
   if (kind == TSRequestKind::ChangePwd) {
     HVP_CHANGEPWD_INFO r{};
     if (!AsRecord(record, &r)) return false;
     *form = Form({{"Kind", StrFormat("%d", r.kind)},
-                  {"BranchID", FieldText(r.branchId, sizeof(r.branchId))},
-                  {"UID", FieldText(r.uid, sizeof(r.uid))}});
+                  {"BranchID", RecordFieldText(r.branchId, sizeof(r.branchId))},
+                  {"UID", RecordFieldText(r.uid, sizeof(r.uid))}});
     // Both passwords go last, as the login's does, and every copy made on the way is wiped.
     auto appendSecret = [form](const char* name, const char* field, std::size_t size) {
-      std::string password = FieldText(field, size);
+      std::string password = RecordFieldText(field, size);
       std::string wire = FromUtf8(password, CodePage::Big5, Unmappable::XmlReference);
       std::string encoded = UrlEncode(wire);
       *form += std::string("&") + name + "=" + encoded;

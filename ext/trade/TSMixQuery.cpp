@@ -11,6 +11,7 @@
 #include "ext/trade/TSTradeQuery.h"
 #include "platform/core/CodePage.h"
 #include "plugins/interface/ITSObj.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ constexpr int kMixStockMask = 0x1;
 constexpr int kMixFuturesMask = 0x2;
 constexpr int kPluginAnswered = 1;
 
-std::string FieldText(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
 
 }  // namespace
 
@@ -42,14 +42,14 @@ std::string CTSMixQuery::InfoOf(const std::string& document) {
 }
 
 CTSResult* CTSMixQuery::Run(ITSObject* service, const HVP_ACCOUNT_INFO& account, const HVP_MIXQUERY_INFO& query) {
-  const std::string key = FieldText(query.key, sizeof(query.key));
+  const std::string key = RecordFieldText(query.key, sizeof(query.key));
   const int mask = key.rfind("ef", 0) == 0 ? kMixFuturesMask : kMixStockMask;
   CTSPluginCall call(service, mask, "mixed query");
   if (call.Plugin() == nullptr) return call.TakeFailure();
   const TSAccountList accounts = CTSTradeQuery::AccountList(account);
   TSTextList values;
   const int count = query.count < 0 ? 0 : std::min(query.count, kMixQueryParams);
-  for (int i = 0; i < count; ++i) values.push_back(FieldText(query.params[i], sizeof(query.params[i])));
+  for (int i = 0; i < count; ++i) values.push_back(RecordFieldText(query.params[i], sizeof(query.params[i])));
   const TSParamSets sets = {values};
   std::string document;
   TSResultData data;

@@ -9,10 +9,9 @@
 
 namespace {
 
-std::string Field(const char* text, std::size_t size) { return std::string(text, strnlen(text, size)); }
 
 bool SameAccount(const AccInfo& a, const AccInfo& b) {
-  return a.kind == b.kind && Field(a.tradeId, sizeof(a.tradeId)) == Field(b.tradeId, sizeof(b.tradeId));
+  return a.kind == b.kind && RecordFieldText(a.tradeId, sizeof(a.tradeId)) == RecordFieldText(b.tradeId, sizeof(b.tradeId));
 }
 
 }  // namespace
@@ -80,8 +79,8 @@ BOOL CTSObject::SetUserInfo(const HVP_USERINFO* user) {
   if (user == nullptr) return FALSE;
   std::lock_guard<std::mutex> lock(mutex_);
   std::memset(&user_, 0, sizeof(user_));
-  CopyText(user_.uid, sizeof(user_.uid), Field(user->uid, sizeof(user->uid)));
-  CopyText(user_.password, sizeof(user_.password), Field(user->password, sizeof(user->password)));
+  CopyText(user_.uid, sizeof(user_.uid), RecordFieldText(user->uid, sizeof(user->uid)));
+  CopyText(user_.password, sizeof(user_.password), RecordFieldText(user->password, sizeof(user->password)));
   return TRUE;
 }
 

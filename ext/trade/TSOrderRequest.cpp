@@ -12,6 +12,7 @@
 #include "ext/trade/TSResult.h"
 #include "platform/core/CodePage.h"
 #include "plugins/interface/ITSObj.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
@@ -27,7 +28,6 @@ constexpr const char* kAnswerBooked = "F5";
 constexpr const char* kAnswerCode = "F6";
 constexpr const char* kAnswerText = "F7";
 
-std::string RecordText(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
 
 // The broker's side codes: 1 buy, 2 sell; empty for none.
 std::string SideCode(char side) {
@@ -57,20 +57,20 @@ std::string PriceTypeLetter(int priceType) {
 // The account's trade password: the record's, else the one the service's account list keeps for it, else the
 // user record's.
 std::string TradePassword(ITSObject* service, const HVP_ACCOUNT_INFO& account) {
-  const std::string id = RecordText(account.tradeId, sizeof(account.tradeId));
-  std::string password = RecordText(account.password, sizeof(account.password));
+  const std::string id = RecordFieldText(account.tradeId, sizeof(account.tradeId));
+  std::string password = RecordFieldText(account.password, sizeof(account.password));
   const int count = service->GetAccountCount();
   for (int i = 0; i < count && password.empty(); ++i) {
     AccInfo info{};
-    if (service->GetAccount(i, &info) && RecordText(info.tradeId, sizeof(info.tradeId)) == id) {
-      password = RecordText(info.password, sizeof(info.password));
+    if (service->GetAccount(i, &info) && RecordFieldText(info.tradeId, sizeof(info.tradeId)) == id) {
+      password = RecordFieldText(info.password, sizeof(info.password));
     }
     OPENSSL_cleanse(info.password, sizeof(info.password));
   }
   if (password.empty()) {
     if (auto* object = dynamic_cast<CTSObject*>(service)) {
       HVP_USERINFO user = object->GetUserInfo();
-      password = RecordText(user.password, sizeof(user.password));
+      password = RecordFieldText(user.password, sizeof(user.password));
       OPENSSL_cleanse(&user, sizeof(user));
     }
   }
@@ -78,15 +78,15 @@ std::string TradePassword(ITSObject* service, const HVP_ACCOUNT_INFO& account) {
 }
 
 TSTextList OrderSet(bool futures, const HVP_ORDER_INFO& order) {
-  const std::string account = RecordText(order.account.tradeId, sizeof(order.account.tradeId));
-  const std::string symbol = RecordText(order.symbol, sizeof(order.symbol));
-  const std::string price = RecordText(order.price, sizeof(order.price));
+  const std::string account = RecordFieldText(order.account.tradeId, sizeof(order.account.tradeId));
+  const std::string symbol = RecordFieldText(order.symbol, sizeof(order.symbol));
+  const std::string price = RecordFieldText(order.price, sizeof(order.price));
   const std::string quantity = std::to_string(order.quantity);
-  const std::string clientId = RecordText(order.clientId, sizeof(order.clientId));
+  const std::string clientId = RecordFieldText(order.clientId, sizeof(order.clientId));
   if (futures) {
     return {account, std::to_string(order.tradeType), symbol, SideCode(order.side), PriceTypeLetter(order.priceType),
             price, quantity, std::to_string(order.orderType), ConditionCode(order.condition),
-            RecordText(order.symbol2, sizeof(order.symbol2)), SideCode(order.side2), "", clientId};
+            RecordFieldText(order.symbol2, sizeof(order.symbol2)), SideCode(order.side2), "", clientId};
   }
   return {account, std::to_string(order.tradeType), std::to_string(order.orderType < 0 ? 0 : order.orderType),
           SideCode(order.side), symbol, quantity, PriceTypeLetter(order.priceType), price, "", clientId, "", "",
@@ -171,12 +171,12 @@ std::string FuturesChangeKind(int kind) {
 // The parameter set of a change: securities, futures and options, Hong Kong (new quantity and price; a new
 // quantity of 0 cancels), the Hong Kong deletion of an order booked ahead.
 TSTextList ChangeSet(TSRequestKind kind, const HVP_MODIFY_INFO& change) {
-  const std::string account = RecordText(change.account.tradeId, sizeof(change.account.tradeId));
-  const std::string oid = RecordText(change.oid, sizeof(change.oid));
-  const std::string orderNo = RecordText(change.orderNo, sizeof(change.orderNo));
-  const std::string tdate = RecordText(change.tdate, sizeof(change.tdate));
-  const std::string symbol = RecordText(change.symbol, sizeof(change.symbol));
-  const std::string price = RecordText(change.price, sizeof(change.price));
+  const std::string account = RecordFieldText(change.account.tradeId, sizeof(change.account.tradeId));
+  const std::string oid = RecordFieldText(change.oid, sizeof(change.oid));
+  const std::string orderNo = RecordFieldText(change.orderNo, sizeof(change.orderNo));
+  const std::string tdate = RecordFieldText(change.tdate, sizeof(change.tdate));
+  const std::string symbol = RecordFieldText(change.symbol, sizeof(change.symbol));
+  const std::string price = RecordFieldText(change.price, sizeof(change.price));
   const std::string quantity = std::to_string(change.quantity);
   const std::string cut = std::to_string(change.cut);
   if (kind == TSRequestKind::TfxModifyOrder) {
@@ -207,8 +207,8 @@ CTSResult* Answered(const CTSPluginCall& call, int outcome, const TSResultData& 
 TSAccountList AccountRecord(ITSObject* service, const HVP_ACCOUNT_INFO& account) {
   std::string password = TradePassword(service, account);
   const std::string code = account.cid != '\0' ? std::string(1, account.cid) : std::string();
-  TSAccountList accounts = {{"", RecordText(account.tradeId, sizeof(account.tradeId)), "", password,
-                             RecordText(account.tradeKey, sizeof(account.tradeKey)), "", code, ""}};
+  TSAccountList accounts = {{"", RecordFieldText(account.tradeId, sizeof(account.tradeId)), "", password,
+                             RecordFieldText(account.tradeKey, sizeof(account.tradeKey)), "", code, ""}};
   OPENSSL_cleanse(password.data(), password.size());
   return accounts;
 }

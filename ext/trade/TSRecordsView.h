@@ -12,10 +12,11 @@
 #include "ext/trade/ITSResult.h"
 #include "ext/trade/TSResult.h"
 #include "ext/trade/TradeProxyConstants.h"
+#include "platform/core/TextCompare.h"
 
 namespace tsrecords {
 
-inline std::string Field(const char* text, std::size_t size) { return std::string(text, strnlen(text, size)); }
+inline std::string Field(const char* text, std::size_t size) { return RecordFieldText(text, size); }
 
 // What names one order (its number and trading date) and one fill (the broker's fill id, else the order with
 // the fill's time): a refreshed record of the same name replaces the old one.

@@ -11,12 +11,12 @@
 #include "ext/trade/TradeRecords.h"
 #include "platform/core/StrFormat.h"
 #include "plugins/interface/ITSObj.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 constexpr int kSignCheckAnswered = 1;
 constexpr int kSignCheckTexts = 7;
 
-std::string SignCheckField(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
 }  // namespace
 
 bool CTSSignCheck::ReadAnswer(const std::string& document, bool* flag, std::string* text) {
@@ -42,7 +42,7 @@ CTSResult* CTSSignCheck::Run(CTSRequest& request) {
   if (call.Plugin() == nullptr) return call.TakeFailure();
   TSTextList certificate(kSignCheckTexts);
   certificate[kSerialText] = request.GetSerialNo();
-  certificate[kSignerText] = SignCheckField(record.signer, sizeof record.signer);
+  certificate[kSignerText] = RecordFieldText(record.signer, sizeof record.signer);
   certificate[kSignStringText] = request.GetSignString();
   certificate[kSignatureText] = signature;
   certificate[kArgumentText] = request.GetSignArgument();

@@ -7,20 +7,20 @@
 #include "ext/trade/TSResult.h"
 #include "platform/core/StrFormat.h"
 #include "plugins/interface/ITSObj.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
 // The plug-in answers 1 when the query was answered.
 constexpr int kPluginAnswered = 1;
 
-std::string FieldText(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
 
 }  // namespace
 
 TSAccountList CTSTradeQuery::AccountList(const HVP_ACCOUNT_INFO& account) {
   const std::string code = account.cid != '\0' ? std::string(1, account.cid) : std::string();
-  return {{"", FieldText(account.tradeId, sizeof(account.tradeId)), "", "",
-           FieldText(account.tradeKey, sizeof(account.tradeKey)), "", code, ""}};
+  return {{"", RecordFieldText(account.tradeId, sizeof(account.tradeId)), "", "",
+           RecordFieldText(account.tradeKey, sizeof(account.tradeKey)), "", code, ""}};
 }
 
 bool CTSTradeQuery::Serves(TSRequestKind kind) {

@@ -18,6 +18,7 @@
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/Time.h"
 #include "plugins/interface/ITSObj.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
@@ -154,7 +155,6 @@ std::optional<COrder> FillOf(const CResultCache& row, const RowLayout& at, bool 
   return r;
 }
 
-std::string AccountText(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
 
 }  // namespace
 
@@ -250,8 +250,8 @@ void CTradeDayQuery::AskServer(int index) {
       AccInfo account;
       std::memset(&account, 0, sizeof account);
       if (!service->GetAccount(i, &account)) continue;
-      const std::string tradeId = AccountText(account.tradeId, sizeof account.tradeId);
-      const std::string tradeKey = AccountText(account.tradeKey, sizeof account.tradeKey);
+      const std::string tradeId = RecordFieldText(account.tradeId, sizeof account.tradeId);
+      const std::string tradeKey = RecordFieldText(account.tradeKey, sizeof account.tradeKey);
       const int kind = account.kind;
       std::memset(&account, 0, sizeof account);
       // The day's query serves securities and futures accounts; the others have no trade query.

@@ -8,10 +8,10 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/ITSObject.h"
 #include "platform/core/WebAddress.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
-std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
 void ReplaceEvery(std::string& text, const std::string& macro, const std::string& value) {
   for (size_t at = text.find(macro); at != std::string::npos; at = text.find(macro, at + value.size()))
@@ -20,7 +20,7 @@ void ReplaceEvery(std::string& text, const std::string& macro, const std::string
 
 std::string ReplaceMacros(const AccInfo& account, const std::string& text) {
   if (text.find("[ACC.") == std::string::npos) return text;
-  const std::string tradeId = FieldText(account.tradeId, sizeof account.tradeId);
+  const std::string tradeId = RecordFieldText(account.tradeId, sizeof account.tradeId);
   const size_t dash = tradeId.find('-');
   const std::string branch = dash == std::string::npos ? std::string() : tradeId.substr(0, dash);
   const std::string number = dash == std::string::npos ? tradeId : tradeId.substr(dash + 1);
@@ -29,8 +29,8 @@ std::string ReplaceMacros(const AccInfo& account, const std::string& text) {
   ReplaceEvery(out, CUrlReplace::kTradeIdMacro, UrlEncode(tradeId));
   ReplaceEvery(out, CUrlReplace::kBranchMacro, UrlEncode(branch));
   ReplaceEvery(out, CUrlReplace::kAccountMacro, UrlEncode(number));
-  ReplaceEvery(out, CUrlReplace::kUidMacro, UrlEncode(FieldText(account.uid, sizeof account.uid)));
-  ReplaceEvery(out, CUrlReplace::kNameMacro, UrlEncode(FieldText(account.name, sizeof account.name)));
+  ReplaceEvery(out, CUrlReplace::kUidMacro, UrlEncode(RecordFieldText(account.uid, sizeof account.uid)));
+  ReplaceEvery(out, CUrlReplace::kNameMacro, UrlEncode(RecordFieldText(account.name, sizeof account.name)));
   ReplaceEvery(out, CUrlReplace::kKindMacro, account.kind < 0 ? std::string() : std::to_string(account.kind));
   return out;
 }
@@ -76,7 +76,7 @@ BOOL CUrlReplace::LookUpAccount(ITSObject* object, const std::string& loginName,
     std::memcpy(&out, &account, sizeof out);
     WipeAccount(account);
     any = true;
-    if (!loginName.empty() && strcasecmp(FieldText(out.uid, sizeof out.uid).c_str(), loginName.c_str()) == 0)
+    if (!loginName.empty() && strcasecmp(RecordFieldText(out.uid, sizeof out.uid).c_str(), loginName.c_str()) == 0)
       return TRUE;
   }
   if (!any) ClearAccount(out);

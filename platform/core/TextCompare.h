@@ -56,5 +56,10 @@ inline void CopyText(char* dest, std::size_t size, const std::string& text) {
   dest[n] = '\0';
 }
 
+// The text of a field of `size` bytes: up to its first zero, never past the field.
+inline std::string RecordFieldText(const char* field, std::size_t size) {
+  return std::string(field, strnlen(field, size));
+}
+
 // True when part occurs in text.
 inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

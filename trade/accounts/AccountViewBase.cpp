@@ -37,9 +37,7 @@ BOOL CAccountViewBase::Create(CWnd* parent, int followColours) {
   return CDialog::Create(m_templateId, parent);
 }
 
-std::string CAccountViewBase::FieldText(const char* field, std::size_t size) {
-  return std::string(field, strnlen(field, size));
-}
+std::string CAccountViewBase::FieldText(const char* field, std::size_t size) { return RecordFieldText(field, size); }
 
 std::string CAccountViewBase::ActiveTsid() {
   const CDealMgr* deal = DealMgr();

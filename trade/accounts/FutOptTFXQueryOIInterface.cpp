@@ -19,6 +19,7 @@
 #include "trade/accounts/ModeViewFutOptTFXQueryOI.h"
 #include "trade/accounts/OIPositionMerge.h"
 #include "trade/reports/ReportConstants.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ constexpr const char* kOILog = "AccountView";
 // What the trade server's worker is woken for after the user's query: the futures positions.
 constexpr int kOISignalAction = 2;
 
-std::string Field(const char* text, std::size_t size) { return std::string(text, strnlen(text, size)); }
 
 std::string ActiveTsid() {
   const CDealMgr* deal = DealMgr();
@@ -123,9 +123,9 @@ bool CFutOptTFXQueryOIInterface::BuildRecords() {
     HVP_TFX_QUERYOI_RECORD record{};
     if (!m_parsed->GetRecord(i, &record)) continue;
     COrder order;
-    order.account = Field(m_account->tradeId, sizeof(m_account->tradeId));
+    order.account = RecordFieldText(m_account->tradeId, sizeof(m_account->tradeId));
     order.accountName = GetAccountDisplayText(*m_account);
-    order.account2 = Field(m_account->tradeKey, sizeof(m_account->tradeKey));
+    order.account2 = RecordFieldText(m_account->tradeKey, sizeof(m_account->tradeKey));
     if (order.tsid.empty()) order.tsid = tsid;
     if (!order.ImportFutOptQueryOIData(record)) continue;
     if (config != nullptr) config->SetOrderCurrencyName(&order);

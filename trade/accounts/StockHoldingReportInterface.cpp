@@ -21,6 +21,7 @@
 #include "trade/accounts/AccountReportConstants.h"
 #include "trade/accounts/HoldingOrderAction.h"
 #include "trade/accounts/ModeViewStockHolding.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ constexpr const char* kHoldingLog = "AccountView";
 // The heading's height the holding reports keep.
 constexpr int kHoldingHeaderHeight = 19;
 
-std::string Field(const char* text, std::size_t size) { return std::string(text, strnlen(text, size)); }
 
 std::string ActiveTsid() {
   const CDealMgr* deal = DealMgr();
@@ -140,8 +140,8 @@ bool CStockHoldingReportInterface::Populate() {
     HVP_HOLDING record{};
     if (!m_result->GetRecord(i, &record)) continue;
     auto order = std::make_shared<COrder>();
-    order->account = Field(m_account->tradeId, sizeof(m_account->tradeId));
-    order->account2 = Field(m_account->tradeKey, sizeof(m_account->tradeKey));
+    order->account = RecordFieldText(m_account->tradeId, sizeof(m_account->tradeId));
+    order->account2 = RecordFieldText(m_account->tradeKey, sizeof(m_account->tradeKey));
     if (order->tsid.empty()) order->tsid = tsid;
     if (IsHK()) {
       if (!order->ImportHKHoldingRec(record)) continue;

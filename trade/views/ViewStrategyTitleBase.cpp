@@ -48,7 +48,6 @@ constexpr int kNoMonthLimit = -1;
 constexpr char kTitleRequestAccountCode = '5';
 constexpr int kTitleAnyAccountType = -1;
 
-std::string FieldText(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
 
 // The local midnight `months` calendar months before today (the day kept, or the month's last day); FALSE for
 // a negative count.
@@ -119,7 +118,7 @@ BOOL CViewStrategyTitleBase::SelectComboItem(int index, BOOL showName) {
     return FALSE;
   }
   if (showName && account != nullptr) {
-    SetLabelText(m_accountLabel, FieldText(account->name, sizeof(account->name)));
+    SetLabelText(m_accountLabel, RecordFieldText(account->name, sizeof(account->name)));
     SetLabelText(m_messageLabel, std::string());
   }
   return TRUE;
@@ -129,7 +128,7 @@ BOOL CViewStrategyTitleBase::SelectAccountByTradeID(const std::string& accountId
   if (m_accountCombo.GetSafeHwnd() == nullptr || accountId.empty()) return FALSE;
   for (int i = 0; i < m_accountCombo.GetCount(); ++i) {
     const auto* account = reinterpret_cast<const AccInfo*>(m_accountCombo.GetItemData(i));
-    if (account == nullptr || !EqualsNoCase(FieldText(account->tradeId, sizeof(account->tradeId)), accountId))
+    if (account == nullptr || !EqualsNoCase(RecordFieldText(account->tradeId, sizeof(account->tradeId)), accountId))
       continue;
     m_accountCombo.SetCurSel(i);
     return SelectComboItem(i, showName);
@@ -167,7 +166,7 @@ void CViewStrategyTitleBase::FillAccounts(const std::string& tsid) {
   // The all-accounts item leads the list when there is more than one account to choose from.
   if (HasAllAccountsItem() && m_accounts.size() >= 2) m_accountCombo.SetItemData(m_accountCombo.AddString(LoadString(kStrAllAccounts)), 0);
   for (const auto& account : m_accounts) {
-    const int item = m_accountCombo.AddString(FieldText(account->name, sizeof(account->name)));
+    const int item = m_accountCombo.AddString(RecordFieldText(account->name, sizeof(account->name)));
     m_accountCombo.SetItemData(item, reinterpret_cast<DWORD_PTR>(account.get()));
   }
 }
@@ -221,7 +220,7 @@ BOOL CViewStrategyTitleBase::SetQueryData(const COrder* order) {
 BOOL CViewStrategyTitleBase::MatchAccount(const std::string& accountId, int kind) const {
   if (m_accountCombo.GetSafeHwnd() == nullptr) return TRUE;
   const auto matches = [&](const AccInfo* account) {
-    return account != nullptr && FieldText(account->tradeId, sizeof(account->tradeId)) == accountId &&
+    return account != nullptr && RecordFieldText(account->tradeId, sizeof(account->tradeId)) == accountId &&
            account->kind == kind;
   };
   if (const AccInfo* selected = GetSelectedAccount()) return matches(selected) ? TRUE : FALSE;
@@ -350,8 +349,8 @@ BOOL CViewStrategyTitleBase::CheckRequest() {
 BOOL CViewStrategyTitleBase::BuildAccountInfo(ITSObject* service, HVP_ACCOUNT_INFO* account) const {
   const AccInfo* selected = GetSelectedAccount();
   if (selected == nullptr) return FALSE;
-  return CDealMgr::BuildRequestAccInfo(service, account, FieldText(selected->tradeId, sizeof(selected->tradeId)).c_str(),
-                                       FieldText(selected->tradeKey, sizeof(selected->tradeKey)).c_str(),
+  return CDealMgr::BuildRequestAccInfo(service, account, RecordFieldText(selected->tradeId, sizeof(selected->tradeId)).c_str(),
+                                       RecordFieldText(selected->tradeKey, sizeof(selected->tradeKey)).c_str(),
                                        kTitleRequestAccountCode, kTitleAnyAccountType);
 }
 
@@ -491,16 +490,16 @@ void CViewStrategyTitleBase::WriteRequestDiagnostics(ITSRequest* request) {
     if (!request->GetAccount(i, &account)) continue;
     // Every field but the password: a trade password never reaches a log.
     CKvLogMgr::WriteLog(kTitleCheckCategory, accountKey, StrFormat("CountIndex=%d\n", i));
-    CKvLogMgr::WriteLog(kTitleCheckCategory, accountKey, "UID=" + FieldText(account.uid, sizeof(account.uid)) + "\n");
+    CKvLogMgr::WriteLog(kTitleCheckCategory, accountKey, "UID=" + RecordFieldText(account.uid, sizeof(account.uid)) + "\n");
     CKvLogMgr::WriteLog(kTitleCheckCategory, accountKey,
-                        "TradeID=" + FieldText(account.tradeId, sizeof(account.tradeId)) + "\n");
+                        "TradeID=" + RecordFieldText(account.tradeId, sizeof(account.tradeId)) + "\n");
     CKvLogMgr::WriteLog(kTitleCheckCategory, accountKey,
-                        "TradeKey=" + FieldText(account.tradeKey, sizeof(account.tradeKey)) + "\n");
+                        "TradeKey=" + RecordFieldText(account.tradeKey, sizeof(account.tradeKey)) + "\n");
     CKvLogMgr::WriteLog(kTitleCheckCategory, accountKey,
-                        "Creater=" + FieldText(account.creator, sizeof(account.creator)) + "\n");
+                        "Creater=" + RecordFieldText(account.creator, sizeof(account.creator)) + "\n");
     CKvLogMgr::WriteLog(kTitleCheckCategory, accountKey, StrFormat("Typed=%d\n", account.type));
     CKvLogMgr::WriteLog(kTitleCheckCategory, accountKey, StrFormat("CID=%c\n", account.cid != '\0' ? account.cid : ' '));
-    CKvLogMgr::WriteLog(kTitleCheckCategory, accountKey, "SSID=" + FieldText(account.ssid, sizeof(account.ssid)) + "\n");
+    CKvLogMgr::WriteLog(kTitleCheckCategory, accountKey, "SSID=" + RecordFieldText(account.ssid, sizeof(account.ssid)) + "\n");
     std::memset(&account, 0, sizeof(account));
   }
   ITSParam* param = nullptr;
@@ -535,8 +534,8 @@ int CViewStrategyTitleBase::FilterTradeNotify(int type, const HVP_NOTIFY* notify
   if (notify == nullptr) return 1;
   if (m_accountCombo.GetSafeHwnd() != nullptr && m_accountCombo.GetCount() == 0) return 0;
   CDealMgr* deal = DealMgr();
-  if (deal == nullptr || FieldText(notify->tsid, sizeof(notify->tsid)) != deal->GetActServiceTSID()) return 0;
-  const std::string account = FieldText(notify->account, sizeof(notify->account));
+  if (deal == nullptr || RecordFieldText(notify->tsid, sizeof(notify->tsid)) != deal->GetActServiceTSID()) return 0;
+  const std::string account = RecordFieldText(notify->account, sizeof(notify->account));
   switch (type) {
     case HVP_NOTIFY_STATUS:
       return notify->status.code == kTitleStatusRefresh ||
