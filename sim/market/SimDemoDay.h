@@ -1,9 +1,10 @@
 #pragma once
 // Where the demo's market starts when a person starts the demo at a wall-clock time: a trading day already
-// traded from its open up to a point, so that every chart shows a day's course at any hour. Well inside Taiwan's
-// stock hours that point is now (the market then runs on live with the clock); otherwise it is the last weekday's
-// session traded up to late morning. Near the stocks' open there would be no stock course to show yet, and near
-// their close the market would stop trading minutes after the start, so those edges count as outside.
+// traded from its open up to a point, so that every chart shows a day's course at any hour. From late morning to
+// the last hour of Taiwan's stock session that point is now (the market then runs on live with the clock);
+// otherwise it is the last weekday's session traded up to late morning. Earlier in the morning the stocks would
+// show only minutes of their course (none before their open), and in the last hour the market would stop trading
+// minutes after the start, so those hours count as outside.
 
 #include <cstdint>
 #include <optional>
@@ -15,10 +16,10 @@ struct SimDemoDay {
 };
 
 // Market-local times of the demo's trading day (HHMMSS).
-constexpr int kSimDemoOpenTime = 84500;       // Taiwan futures open; stocks follow at 09:00
-constexpr int kSimDemoLiveFromTime = 91500;   // live from here: the stocks have traded a quarter of an hour
-constexpr int kSimDemoLiveUntilTime = 123000; // live up to here: an hour of trading is left before the close
-constexpr int kSimDemoReadyTime = 110000;     // outside the live hours the session is shown traded up to here
+constexpr int kSimDemoOpenTime = 84500;        // Taiwan futures open; stocks follow at 09:00
+constexpr int kSimDemoReadyTime = 110000;      // outside the live hours the session is shown traded up to here
+constexpr int kSimDemoLiveFromTime = 110000;   // live from here: the stocks have traded the same morning
+constexpr int kSimDemoLiveUntilTime = 123000;  // live up to here: an hour of trading is left before the close
 
 SimDemoDay SimDemoDayAt(std::int64_t wallUtcMs);
 
