@@ -1,5 +1,7 @@
 #include "controls/MatchReportShowItem.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <tuple>
 #include <utility>
@@ -119,6 +121,12 @@ int LegPrice(const std::string& text) {
   const std::string trimmed = TrimSpaces(text);
   const std::size_t first = trimmed.find_first_not_of('0');
   return first == std::string::npos ? 0 : std::atoi(trimmed.c_str() + first);
+}
+
+// A leg's price text read as a whole number, as atoi reads it, held to int's range: a spread of two legs is then
+// always representable, whatever the report line holds.
+long long LegWhole(const std::string& text) {
+  return std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT_MIN, INT_MAX);
 }
 
 auto Tied(const CMatchReportShowItem& i) {
@@ -287,11 +295,11 @@ BOOL CMatchReportShowItem::ParseFutureSpread(const std::string& line, int lineIn
   SideText = FutureSideText(side, line);
   MarketIndex = market->index;
   MarketText = ::MarketText(MarketIndex);
-  const int first = std::atoi(legPrice[0].c_str());
-  const int secondPrice = std::atoi(legPrice[1].c_str());
-  int number = first;
+  const long long first = LegWhole(legPrice[0]);
+  const long long secondPrice = LegWhole(legPrice[1]);
+  long long number = first;
   if (marketCode == kMatchMarket88) number = At(line, 31) == At(line, 52) ? secondPrice + first : secondPrice - first;
-  if (PriceText.empty()) PriceText = StrFormat("%d", number);
+  if (PriceText.empty()) PriceText = StrFormat("%lld", number);
   Quantity = Number(line, 63, 4);
   QuantityText = ::QuantityText(Quantity, false);
   Note.clear();
