@@ -50,7 +50,8 @@ struct StartRow {
 TEST_F(DemoMarketTest, AStartAtAnyHourHoldsTheDaysTradesUpToItsStartPoint) {
   const StartRow rows[] = {
       {"Saturday night", 20261219, 230000, 20261218, 105900, 110000},
-      {"Wednesday mid-morning", 20261216, 103000, 20261216, 102900, 103000},
+      {"Wednesday late morning", 20261216, 113000, 20261216, 112900, 113000},
+      {"Wednesday mid-morning", 20261216, 103000, 20261215, 105900, 110000},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.when);
@@ -102,8 +103,8 @@ TEST_F(DemoMarketTest, ATestResetStartsAtTheOpenWithoutTradesEvenWhileADemoDayIs
 }
 
 // The start-up hands the service the program folder, whose demo settings set the market's rate: the morning the
-// first connection trades is traded at it. Half an hour of the stocks' morning is enough trades to tell the rates
-// apart, and keeps the ten-fold rate's catch-up short under the thread checker.
+// first connection trades is traded at it. A start before the live hours makes the shortest day the demo shows
+// (the last session up to late morning), which keeps the ten-fold rate's catch-up short under the thread checker.
 TEST_F(DemoMarketTest, TheRateOfTheProgramFoldersDemoSettingsTradesTheDay) {
   struct RateRow {
     const char* settings;
