@@ -103,13 +103,13 @@ TEST_F(DemoMarketTest, ATestResetStartsAtTheOpenWithoutTradesEvenWhileADemoDayIs
 }
 
 // The start-up hands the service the program folder, whose demo settings set the market's rate: the morning the
-// first connection trades is traded at it. A start before the live hours makes the shortest day the demo shows
-// (the last session up to late morning), which keeps the ten-fold rate's catch-up short under the thread checker.
+// first connection trades is traded at it. The shortest day the demo shows is the last session up to late morning;
+// low rates keep the ten-fold rate's catch-up of it short under the thread checker and still tell the rates apart.
 TEST_F(DemoMarketTest, TheRateOfTheProgramFoldersDemoSettingsTradesTheDay) {
   struct RateRow {
     const char* settings;
     size_t ticks = 0;
-  } rows[] = {{"[Market]\nRate=20\n"}, {"[Market]\nRate=200\n"}};
+  } rows[] = {{"[Market]\nRate=2\n"}, {"[Market]\nRate=20\n"}};
   for (RateRow& row : rows) {
     SCOPED_TRACE(row.settings);
     TempFolder program;
