@@ -111,8 +111,10 @@ TEST(DemoNewsPageTest, ThePanesFollowTheMarketsHeadlinesAsTheClockRuns) {
   const int top = all->GetTopIndex();
   ASSERT_GT(top, 0);
   const std::string topKey = all->GetNewsArray()->GetItemPtr(top)->Key;
+  const std::string selectedKey = all->GetNewsArray()->GetItemPtr(all->GetSelectedIndex())->Key;
   market.Run(10, kNewsStepMs);
   EXPECT_EQ(all->GetNewsArray()->GetItemPtr(all->GetTopIndex())->Key, topKey);
+  EXPECT_EQ(all->GetNewsArray()->GetItemPtr(all->GetSelectedIndex())->Key, selectedKey) << "the selection stays on its headline";
   EXPECT_EQ(all->GetTopIndex(), top + 1) << "09:35 brings provider 2's headline, 09:40 provider 3's";
 
   // A provider filter given in the settings applies at once.
