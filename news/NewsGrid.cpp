@@ -8,6 +8,8 @@
 #include "config/FontRef.h"
 #include "data/NewsArray.h"
 #include "data/NewsItem.h"
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
 #include "news/NewsModeData.h"
 #include "news/NewsPaneWnd.h"
 #include "pages/panes/PaneHost.h"
@@ -44,7 +46,10 @@ CNewsGrid::~CNewsGrid() {
 }
 
 int CNewsGrid::Create(CWnd* parent, UINT id) {
-  if (!CGrid::Create(parent, CRect(), id)) return -1;
+  if (!CGrid::Create(parent, CRect(), id)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CNewsGrid: the grid window cannot be made");
+    return -1;
+  }
   ShowHeader(FALSE);
   return 0;
 }
@@ -53,7 +58,10 @@ int CNewsGrid::OnCreate(LPCREATESTRUCT createStruct) {
   SetTimer(kHoverTimerId, kHoverTimerMs);
   if (CGrid::OnCreate(createStruct) == -1) return -1;
   auto tip = std::make_unique<CToolTipCtrl>();
-  if (!tip->Create(this)) return -1;
+  if (!tip->Create(this)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CNewsGrid: the tool tip cannot be made");
+    return -1;
+  }
   tip->SetHitTest([this](CPoint point, CRect* rect) {
     const int index = HitCell(point);
     CNewsArray* array = GetNewsArray();
@@ -682,4 +690,22 @@ void CNewsGrid::OnLButtonDblClk(UINT flags, CPoint point) {
   }
   if (GetParent() != nullptr) GetParent()->SetFocus();
   CGrid::OnLButtonUp(flags, point);
+}
+
+void CNewsGrid::OnRButtonUp(UINT flags, CPoint point) { PassRightButtonUp(this, flags, point); }
+
+BOOL CNewsGrid::OnMouseWheel(UINT flags, short delta, CPoint point) {
+  CWnd* parent = GetParent();
+  if (parent == nullptr) return FALSE;
+  parent->SendMessage(WM_MOUSEWHEEL, static_cast<WPARAM>(MAKELPARAM(flags, static_cast<WORD>(delta))),
+                      MAKELPARAM(point.x, point.y));
+  return TRUE;
+}
+
+void PassRightButtonUp(CWnd* child, UINT flags, CPoint point) {
+  CWnd* parent = child->GetParent();
+  if (parent == nullptr) return;
+  ::ClientToScreen(child->GetSafeHwnd(), &point);
+  ::ScreenToClient(parent->GetSafeHwnd(), &point);
+  parent->SendMessage(WM_RBUTTONUP, flags, MAKELPARAM(point.x, point.y));
 }

@@ -113,6 +113,9 @@ class CNewsGrid : public CGrid {
   void OnMouseMove(UINT flags, CPoint point) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnLButtonDblClk(UINT flags, CPoint point) override;
+  // The right button and the wheel go on to the headline list, as a Windows child hands them to its parent.
+  void OnRButtonUp(UINT flags, CPoint point) override;
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
 
  private:
   void TrackHover(CPoint point);
@@ -131,3 +134,6 @@ class CNewsGrid : public CGrid {
   std::vector<CRect> m_cellRects[kColumns];
   std::unique_ptr<CToolTipCtrl> m_toolTip;
 };
+
+// Hands a right-button release to the child's parent in the parent's coordinates (the pane opens its menu).
+void PassRightButtonUp(CWnd* child, UINT flags, CPoint point);

@@ -12,6 +12,8 @@
 #include "data/NewsCriteria.h"
 #include "data/StockList.h"
 #include "data/StockMgr.h"
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQNewsRecords.h"
 #include "ext/symbols/ListID.h"
@@ -66,7 +68,10 @@ void CNewsPaneWnd::CreateList() {
   CRect client;
   GetClientRect(&client);
   auto list = std::make_unique<CNewsTitleWnd>();
-  if (!list->Create(this, client, kListId)) return;
+  if (!list->Create(this, client, kListId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CNewsPaneWnd: the headline list cannot be made");
+    return;
+  }
   m_list = std::move(list);
   m_list->InitChild();
   m_list->ResetChild();

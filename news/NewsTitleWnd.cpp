@@ -9,6 +9,8 @@
 #include "data/NewsArray.h"
 #include "data/NewsCriteria.h"
 #include "data/StockMgr.h"
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "news/NewsGrid.h"
 #include "news/NewsModeData.h"
@@ -16,6 +18,9 @@
 #include "pages/panes/PaneHost.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/IconButton.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/ToolTip.h"
 #include "platform/ui/Messages.h"
 #include "platform/core/XmlEscape.h"
 
@@ -67,15 +72,43 @@ CNewsArray* CNewsTitleWnd::GetNewsArray() const {
 int CNewsTitleWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CWnd::OnCreate(createStruct) == -1) return -1;
   m_scrollBar = std::make_unique<CFlatScrollbar>();
-  if (!m_scrollBar->Create(WS_CHILD | WS_VISIBLE, CRect(), this, kScrollBarId)) return -1;
+  if (!m_scrollBar->Create(WS_CHILD | WS_VISIBLE, CRect(), this, kScrollBarId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CNewsTitleWnd: the scroll bar cannot be made");
+    return -1;
+  }
   if (CColorSet* colors = GetWndColorSet(this)) m_scrollBar->SetColorStyle(colors->GetActiveStyle());
   m_grid = std::make_unique<CNewsGrid>();
-  if (m_grid->Create(this, kGridId) == -1) return -1;
+  if (m_grid->Create(this, kGridId) == -1) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CNewsTitleWnd: the headline grid cannot be made");
+    return -1;
+  }
+  m_newestButton = std::make_unique<CKVIconButton>();
+  if (!m_newestButton->Create(std::string(), WS_CHILD | WS_VISIBLE, CRect(), this, kNewestButtonId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CNewsTitleWnd: the newest-headline button cannot be made");
+    return -1;
+  }
+  m_newestImages = std::make_unique<CImageList>();
+  if (m_newestImages->Create(GetResBitmapPath(kNewestBitmap), kSideWidth, kNewestMask) &&
+      m_newestImages->GetImageCount() > kNewestImage)
+    m_newestButton->SetIcon(m_newestImages.get(), kNewestImage);
+  else
+    // The button still works without its picture.
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CNewsTitleWnd: bitmap %u cannot be read from %s", kNewestBitmap,
+              GetResBitmapPath(kNewestBitmap).c_str());
+  m_newestButton->SetBtnStyle(2, 1);
+  m_toolTip = std::make_unique<CToolTipCtrl>();
+  if (!m_toolTip->Create(this)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CNewsTitleWnd: the button's tip cannot be made");
+    return -1;
+  }
+  m_toolTip->AddTool(m_newestButton.get(), LoadString(IDS_NEWEST_TIP));
   m_grid->MeasureRowHeight();
   return 0;
 }
 
 void CNewsTitleWnd::OnDestroy() {
+  if (m_toolTip) m_toolTip->Destroy();
+  if (m_newestButton && m_newestButton->GetSafeHwnd() != nullptr) m_newestButton->DestroyWindow();
   if (m_scrollBar && m_scrollBar->GetSafeHwnd() != nullptr) m_scrollBar->DestroyWindow();
   if (m_grid && m_grid->GetSafeHwnd() != nullptr) m_grid->DestroyWindow();
   CWnd::OnDestroy();
@@ -142,11 +175,14 @@ void CNewsTitleWnd::Layout(int cx, int cy) {
     IPaneMainFrame* frame = GetPaneMainFrame(this);
     const int w = frame != nullptr && frame->IsBareFullScreen() ? cx : cx - kSideWidth;
     m_grid->MoveWindow(0, t, w, h, TRUE);
-    // The newest-headline button stands above the bar; until it is drawn the bar takes its place too.
-    m_scrollBar->MoveWindow(w, t, kSideWidth, h, TRUE);
+    m_newestButton->MoveWindow(w, t, kSideWidth, kSideWidth, TRUE);
+    m_scrollBar->MoveWindow(w, t + kSideWidth, kSideWidth, h - kSideWidth, TRUE);
     m_scrollBar->ShowWindow(SW_SHOW);
+    m_newestButton->ShowWindow(SW_SHOW);
   } else {
     m_grid->MoveWindow(0, t, cx, h, TRUE);
+    m_newestButton->MoveWindow(CRect(), TRUE);
+    m_newestButton->ShowWindow(SW_HIDE);
     m_scrollBar->MoveWindow(CRect(), TRUE);
     m_scrollBar->ShowWindow(SW_HIDE);
   }
@@ -176,6 +212,8 @@ void CNewsTitleWnd::UpdateScroll() {
 void CNewsTitleWnd::SizeLayout(int cx, int cy) {
   if (!m_grid) return;
   if (cy - GetTitleHeight() < GetMinHeight()) {
+    m_newestButton->MoveWindow(CRect(), TRUE);
+    m_newestButton->ShowWindow(SW_HIDE);
     m_scrollBar->MoveWindow(CRect(), TRUE);
     m_scrollBar->ShowWindow(SW_HIDE);
     m_grid->MoveWindow(CRect(), TRUE);
@@ -432,6 +470,8 @@ BOOL CNewsTitleWnd::OnMouseWheel(UINT, short delta, CPoint) {
   for (int i = 0; i < std::abs(notches); ++i) SendMessage(WM_VSCROLL, notches > 0 ? SB_LINEUP : SB_LINEDOWN, 0);
   return TRUE;
 }
+
+void CNewsTitleWnd::OnRButtonUp(UINT flags, CPoint point) { PassRightButtonUp(this, flags, point); }
 
 BOOL CNewsTitleWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) == kNewestButtonId) {

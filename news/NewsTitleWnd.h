@@ -10,10 +10,13 @@
 #include "platform/ui/Wnd.h"
 
 class CFlatScrollbar;
+class CImageList;
+class CKVIconButton;
 class CNewsArray;
 class CNewsGrid;
 class CNewsModeData;
 class CNewsPaneWnd;
+class CToolTipCtrl;
 
 class CNewsTitleWnd : public CWnd {
  public:
@@ -22,6 +25,10 @@ class CNewsTitleWnd : public CWnd {
   static constexpr UINT kGridId = 9075;
   static constexpr int kSideWidth = 16;
   static constexpr UINT IDS_NEWEST_TIP = 43690;
+  // The newest-headline button's picture: image 9 of the 16-pixel strip 57 on its grey mask.
+  static constexpr UINT kNewestBitmap = 57;
+  static constexpr int kNewestImage = 9;
+  static constexpr COLORREF kNewestMask = RGB(192, 192, 192);
   static constexpr UINT IDS_ALL_PROVIDERS = 43692;
   static constexpr UINT IDS_SYMBOL_FILTER_MARK = 43694;
   static constexpr UINT IDS_CATEGORY_FILTER_MARK = 43695;
@@ -32,6 +39,8 @@ class CNewsTitleWnd : public CWnd {
   BOOL Create(CWnd* pane, const CRect& rect, UINT id);
   CNewsGrid* GetGrid() const { return m_grid.get(); }
   CFlatScrollbar* GetScrollBar() const { return m_scrollBar.get(); }
+  CKVIconButton* GetNewestButton() const { return m_newestButton.get(); }
+  CToolTipCtrl* GetButtonTip() const { return m_toolTip.get(); }
 
   // The child-window operations the pane drives.
   void InitChild();
@@ -71,6 +80,7 @@ class CNewsTitleWnd : public CWnd {
   void OnSize(UINT type, int cx, int cy) override;
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
   BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+  void OnRButtonUp(UINT flags, CPoint point) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnSetFocus(CWnd* oldWnd) override;
   void OnKillFocus(CWnd* newWnd) override;
@@ -84,6 +94,9 @@ class CNewsTitleWnd : public CWnd {
   void InvalidateTitle();
   BOOL NeedsScrollBar(int height);
 
+  std::unique_ptr<CKVIconButton> m_newestButton;
+  std::unique_ptr<CImageList> m_newestImages;
+  std::unique_ptr<CToolTipCtrl> m_toolTip;
   std::unique_ptr<CFlatScrollbar> m_scrollBar;
   std::unique_ptr<CNewsGrid> m_grid;
   int m_lastOpened = -1;

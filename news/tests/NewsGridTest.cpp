@@ -3,6 +3,7 @@
 // page's pane and mode-data classes are registered here as start-up registers them (a unit test of the pane).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "config/SysParam.h"
 #include "data/NewsArray.h"
 #include "data/NewsCage.h"
+#include "data/NewsCriteria.h"
+#include "ext/base/RcFile.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "news/NewsGrid.h"
 #include "news/NewsModeData.h"
@@ -21,7 +24,11 @@
 #include "pages/tests/PageWindowFixture.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/IconButton.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/ToolTip.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/testing/Spin.h"
 
 namespace newsgridtest {
@@ -229,6 +236,114 @@ TEST_F(NewsGridTest, TheSelectedRowShowsItsMarkerExceptInBareFullScreenWhereTheM
   grid->AppendRowsHtml(html);
   EXPECT_EQ(html.rfind("<tr><td>&gt;&gt;</td>", 0), 0u);
   EXPECT_EQ(html.find("&gt;&gt;", html.find("</tr>")), std::string::npos) << "only the selected row";
+}
+
+TEST_F(NewsGridTest, TheWheelAndTheRightButtonOverTheGridReachTheListAndThePane) {
+  constexpr UINT kShowTitleCommand = 7502;
+  constexpr int kNotch = 120;
+  grid->SendMessage(WM_MOUSEWHEEL, static_cast<WPARAM>(MAKELPARAM(0, static_cast<WORD>(-2 * kNotch))), 0);
+  EXPECT_EQ(grid->GetTopIndex(), 2) << "two notches down scroll two lines";
+  grid->SendMessage(WM_MOUSEWHEEL, static_cast<WPARAM>(MAKELPARAM(0, static_cast<WORD>(kNotch))), 0);
+  EXPECT_EQ(grid->GetTopIndex(), 1);
+  std::vector<UINT> offered;
+  CMenu::SetTrackResponder([&](const CMenu& menu) {
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuItemID(i));
+    return 0u;
+  });
+  CRect cell;
+  ASSERT_TRUE(grid->GetCellRect(1, CNewsGrid::kColHeadline, &cell));
+  grid->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y));
+  CMenu::SetTrackResponder(nullptr);
+  EXPECT_NE(std::find(offered.begin(), offered.end(), kShowTitleCommand), offered.end()) << "the news pane's own menu";
+  // The menu opens where the click was.
+  CPoint screen = cell.CenterPoint();
+  ASSERT_TRUE(::ClientToScreen(grid->GetSafeHwnd(), &screen));
+  EXPECT_EQ(CMenu::GetLastTrackPoint(), screen);
+}
+
+CRect ChildRect(CWnd* parent, CWnd* child) {
+  CRect rect;
+  child->GetWindowRect(&rect);
+  ::ScreenToClient(parent->GetSafeHwnd(), &rect);
+  return rect;
+}
+
+TEST_F(NewsGridTest, TheListLaysOutItsTitleButtonAndScrollBarAndItsButtonGoesToTheNewest) {
+  CNewsTitleWnd* list = pane->GetTitleWnd();
+  ASSERT_NE(list, nullptr);
+  CRect client;
+  list->GetClientRect(&client);
+  const int title = list->GetTitleHeight();
+  ASSERT_GT(title, 0);
+  // More headlines than fit: the button over the scroll bar at the right, the grid beside them.
+  ASSERT_TRUE(list->GetNewestButton()->IsWindowVisible());
+  ASSERT_TRUE(list->GetScrollBar()->IsWindowVisible());
+  EXPECT_EQ(ChildRect(list, grid), CRect(0, title, client.right - 16, client.bottom));
+  EXPECT_EQ(ChildRect(list, list->GetNewestButton()), CRect(client.right - 16, title, client.right, title + 16));
+  EXPECT_EQ(ChildRect(list, list->GetScrollBar()), CRect(client.right - 16, title + 16, client.right, client.bottom));
+  EXPECT_EQ(list->GetButtonTip()->GetTipTextAt(CPoint(client.right - 8, title + 8)), LoadString(43690));
+  // The scroll bar follows the first row; the button brings the newest headline back.
+  Select(30);
+  grid->SetTopIndex(25);
+  list->UpdateScroll();
+  EXPECT_EQ(list->GetScrollBar()->GetScrollPos(), 25);
+  ASSERT_TRUE(list->GetNewestButton()->ClickAsUser());
+  EXPECT_EQ(grid->GetTopIndex(), 0);
+  EXPECT_EQ(grid->GetSelectedIndex(), 0);
+  EXPECT_EQ(list->GetScrollBar()->GetScrollPos(), 0);
+  // Without the title line the grid starts at the top.
+  CNewsModeData* data = pane->GetNewsModeData();
+  data->SetShowTitle(0);
+  list->RefreshLayout();
+  EXPECT_EQ(ChildRect(list, grid).top, 0);
+  data->SetShowTitle(1);
+  // Headlines that all fit: neither button nor scroll bar, the grid takes the whole width.
+  pane->SendMessage(WM_PANE_RELOAD, 0, 0);
+  ASSERT_EQ(Count(), 0);
+  list->RefreshLayout();
+  EXPECT_FALSE(list->GetNewestButton()->IsWindowVisible());
+  EXPECT_FALSE(list->GetScrollBar()->IsWindowVisible());
+  EXPECT_EQ(ChildRect(list, grid), CRect(0, title, client.right, client.bottom));
+}
+
+TEST_F(NewsGridTest, TheTitleLineNamesTheChosenProvidersInTheStoresOrderAndTheFilterMarks) {
+  CNewsTitleWnd* list = pane->GetTitleWnd();
+  CNewsModeData* data = pane->GetNewsModeData();
+  CNewsCriteria criteria;
+  ASSERT_TRUE(stockMgr.GetNewsCriteria(criteria));
+  ASSERT_GE(criteria.GetProviderCount(), 2);
+  char first[kNewsProviderRecordSize];
+  char second[kNewsProviderRecordSize];
+  ASSERT_TRUE(criteria.GetProvider(0, first));
+  ASSERT_TRUE(criteria.GetProvider(1, second));
+  const std::string all = LoadString(43692);
+  const std::string cat = LoadString(43695);
+  const std::string watch = LoadString(43694);
+  struct Case {
+    std::vector<std::string> providers;
+    int filterCat, filterSymbol;
+    std::string want;
+  };
+  const Case cases[] = {
+      {{}, 0, 0, all + " \n"},
+      {{}, 1, 1, all + cat + watch + " \n"},
+      {{"9"}, 0, 1, all + watch + " \n"},
+      {{CNewsCriteria::ProviderCode(second), CNewsCriteria::ProviderCode(first)}, 1, 0,
+       CNewsCriteria::ProviderName(first) + "  " + CNewsCriteria::ProviderName(second) + "  " + cat + " \n"},
+  };
+  for (const Case& c : cases) {
+    data->SetProviders(c.providers);
+    data->SetFilterCat(c.filterCat);
+    data->SetFilterSymbol(c.filterSymbol);
+    EXPECT_EQ(list->BuildTitleText(), c.want);
+  }
+  std::string html;
+  list->AppendTitleHtml(html);
+  EXPECT_EQ(html, "<tr><td>" + cases[3].want + "</td></tr>");
+  data->SetShowTitle(0);
+  html.clear();
+  list->AppendTitleHtml(html);
+  EXPECT_EQ(html, "");
 }
 
 }  // namespace newsgridtest
