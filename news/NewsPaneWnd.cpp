@@ -77,6 +77,11 @@ void CNewsPaneWnd::CreateList() {
   m_list->ResetChild();
 }
 
+void CNewsPaneWnd::OnSetFocus(CWnd* oldWnd) {
+  CPaneWnd::OnSetFocus(oldWnd);
+  if (m_list && m_list->GetSafeHwnd() != nullptr) m_list->SetFocus();
+}
+
 CNewsGrid* CNewsPaneWnd::GetGrid() const { return m_list ? m_list->GetGrid() : nullptr; }
 
 int CNewsPaneWnd::GetTopIndex() const { return GetGrid() != nullptr ? GetGrid()->GetTopIndex() : 0; }

@@ -87,6 +87,8 @@ class CNewsPaneWnd : public CPaneWnd {
   void OnPaneContextMenu(CPoint screen) override;
   void OnPaint(CDC& dc) override;
   void OnSize(UINT type, int cx, int cy) override;
+  // The focus goes on to the headline list, which takes the keys.
+  void OnSetFocus(CWnd* oldWnd) override;
   BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -24,6 +24,7 @@
 #include "pages/tests/PageWindowFixture.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/DlgControls.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/Menu.h"
@@ -344,6 +345,29 @@ TEST_F(NewsGridTest, TheTitleLineNamesTheChosenProvidersInTheStoresOrderAndTheFi
   html.clear();
   list->AppendTitleHtml(html);
   EXPECT_EQ(html, "");
+}
+
+TEST_F(NewsGridTest, ThePanesFocusGoesToTheListWhoseKeysMoveTheSelectionAndWhoseFocusShowsIt) {
+  CNewsTitleWnd* list = pane->GetTitleWnd();
+  pane->SetFocus();
+  ASSERT_TRUE(SpinUntil([&] { return GetFocusWnd() == list; }));
+  EXPECT_EQ(grid->GetShowSelection(), 1);
+  struct Case {
+    UINT key;
+    int wantSel;
+  };
+  const int p = grid->GetPageSize();
+  // From the newest: down twice, page down, up, page up, and the keys the list leaves alone.
+  const Case cases[] = {{VK_DOWN, 1}, {VK_DOWN, 2}, {VK_NEXT, 2 + p}, {VK_UP, 1 + p}, {VK_PRIOR, 1}, {VK_HOME, 1}};
+  for (const Case& c : cases) {
+    list->SendMessage(WM_KEYDOWN, c.key, 0);
+    EXPECT_EQ(grid->GetSelectedIndex(), c.wantSel) << c.key;
+  }
+  EXPECT_EQ(list->GetScrollBar()->GetScrollPos(), grid->GetTopIndex());
+  // Another window takes the focus: the list no longer fills its selection.
+  page->SetFocus();
+  ASSERT_TRUE(SpinUntil([&] { return GetFocusWnd() != list; }));
+  EXPECT_EQ(grid->GetShowSelection(), 0);
 }
 
 }  // namespace newsgridtest
