@@ -13,6 +13,7 @@
 #include "data/NewsCage.h"
 #include "data/NewsCriteria.h"
 #include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "news/NewsGrid.h"
 #include "news/NewsModeData.h"
@@ -368,6 +369,74 @@ TEST_F(NewsGridTest, ThePanesFocusGoesToTheListWhoseKeysMoveTheSelectionAndWhose
   page->SetFocus();
   ASSERT_TRUE(SpinUntil([&] { return GetFocusWnd() != list; }));
   EXPECT_EQ(grid->GetShowSelection(), 0);
+}
+
+TEST_F(NewsGridTest, ARebuiltArrayKeepsASelectionAtTheHeadOnTheNewestAndOneFurtherDownOnItsHeadline) {
+  CNewsModeData* data = pane->GetNewsModeData();
+  const CNewsArray* before = pane->GetNewsArray();
+  // An item of provider 1 further down, selected, with the first row above it.
+  int chosen = -1;
+  for (int i = 20; i < before->GetCount() && chosen < 0; ++i)
+    if (before->GetItemPtr(i)->ProviderCode() == "1") chosen = i;
+  ASSERT_GE(chosen, 0);
+  const std::string chosenKey = before->GetItemPtr(chosen)->Key;
+  const int countBefore = before->GetCount();
+  Select(chosen);
+  grid->SetTopIndex(chosen - 2);
+  const HQNewsHeadline topBefore = grid->GetTopRecord();
+  // The settings now filter by provider 1, and the symbol tables change: the pane rebuilds its array.
+  data->SetProviders({"1"});
+  data->SetFilterProvider(1);
+  constexpr WPARAM kDirectoryChange = 12;
+  pane->SendMessage(WM_HQ_DATA_NOTIFY, kDirectoryChange, 0);
+  const CNewsArray* after = pane->GetNewsArray();
+  ASSERT_LT(after->GetCount(), countBefore) << "the array was rebuilt under the filter";
+  ASSERT_LT(grid->GetSelectedIndex(), after->GetCount());
+  EXPECT_EQ(after->GetItemPtr(grid->GetSelectedIndex())->Key, chosenKey) << "the selection follows its headline";
+  const int topAt = after->FindItem(&topBefore);
+  EXPECT_EQ(grid->GetTopIndex(), std::max(topAt, 0)) << "the first row is found again by its record, else the head";
+  // At the head, the selection stays on the newest item of the rebuilt array (here the newest of every provider).
+  grid->Navigate(CNewsGrid::NavHome);
+  const std::string newestOfOne = pane->GetNewsArray()->GetItemPtr(0)->Key;
+  data->SetProviders({});
+  data->SetFilterProvider(0);
+  pane->SendMessage(WM_HQ_DATA_NOTIFY, kDirectoryChange, 0);
+  const CNewsArray* second = pane->GetNewsArray();
+  ASSERT_EQ(second->GetCount(), countBefore);
+  ASSERT_NE(second->GetItemPtr(0)->Key, newestOfOne) << "the newest headline is another provider's";
+  EXPECT_EQ(grid->GetSelectedIndex(), 0);
+  EXPECT_EQ(grid->GetTopIndex(), 0);
+  EXPECT_EQ(std::string(grid->GetSelectedRecord().headline), second->GetItemPtr(0)->Headline());
+}
+
+TEST_F(NewsGridTest, WithTheStoryViewLayoutEnterOpensThenClosesAndADoubleClickOnTheSelectionCloses) {
+  CNewsModeData* data = pane->GetNewsModeData();
+  CNewsTitleWnd* list = pane->GetTitleWnd();
+  data->SetType(2);
+  data->SetShowDetailWnd(0);
+  list->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(data->GetShowDetailWnd(), 1) << "Enter shows the story view";
+  list->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(data->GetShowDetailWnd(), 0) << "Enter again on the same headline hides it";
+  list->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(data->GetShowDetailWnd(), 1);
+  list->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_EQ(data->GetShowDetailWnd(), 0) << "Escape hides it";
+  // A click shows it; a double click (its first press selects the headline) hides it again.
+  CRect cell;
+  ASSERT_TRUE(grid->GetCellRect(1, CNewsGrid::kColTime, &cell));
+  const LPARAM at = MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y);
+  grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+  EXPECT_EQ(grid->GetSelectedIndex(), 1);
+  EXPECT_EQ(data->GetShowDetailWnd(), 1);
+  grid->SendMessage(WM_LBUTTONUP, 0, at);
+  grid->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+  EXPECT_EQ(data->GetShowDetailWnd(), 0);
+  // In the list-only layout Enter and Escape leave the setting alone.
+  data->SetType(1);
+  list->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+  list->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_EQ(data->GetShowDetailWnd(), 0);
 }
 
 }  // namespace newsgridtest
