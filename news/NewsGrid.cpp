@@ -1,7 +1,6 @@
 #include "news/NewsGrid.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
@@ -13,6 +12,7 @@
 #include "news/NewsModeData.h"
 #include "news/NewsPaneWnd.h"
 #include "pages/panes/PaneHost.h"
+#include "platform/core/TextCompare.h"
 #include "platform/core/TextTrim.h"
 #include "platform/core/XmlEscape.h"
 #include "platform/ui/Cursor.h"
@@ -34,8 +34,6 @@ constexpr int kExtraRowHeight = 2;
 constexpr int kPaneDepth = 3;
 constexpr const char* kMarker = ">>";
 constexpr const char* kHeightProbe = "國";
-
-std::string Field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
 }  // namespace
 
@@ -141,8 +139,8 @@ void CNewsGrid::DrawRow(int row, const CRect& rect, CDC& dc) {
 
 std::string CNewsGrid::TimeTemplate(const HQNewsHeadline& record) {
   std::string text = "--/-- --:--";
-  const std::string date = Field(record.date, sizeof record.date);
-  const std::string time = Field(record.time, sizeof record.time);
+  const std::string date = RecordFieldText(record.date, sizeof record.date);
+  const std::string time = RecordFieldText(record.time, sizeof record.time);
   if (date.size() >= 8) text.replace(0, 2, date.substr(4, 2)).replace(3, 2, date.substr(6, 2));
   if (time.size() >= 4) text.replace(6, 2, time.substr(0, 2)).replace(9, 2, time.substr(2, 2));
   return text;
