@@ -22,6 +22,11 @@ constexpr int kHQRatioFields[] = {79, 80, 81};
 // The price-to-book and price-earnings ratios, and a contract's average orders (SimFuturesStats.h).
 constexpr int kHQHundredthsFields[] = {206, 225, 117, 118, 120};
 constexpr double kHQHundredths = 100;
+// An option target's historical volatility, a fraction a year in 1/10000 (its implied one, in % a year, is in
+// hundredths).
+constexpr int kHQHistVolatility = 219;
+constexpr int kHQImpliedVolatility = 185;
+constexpr double kHQTenThousandths = 10000;
 
 template <size_t N>
 bool Among(const int (&table)[N], int field) {
@@ -50,7 +55,10 @@ BOOL HQGetSymbolFields(const std::string& id, std::vector<HQFieldValue>* fields)
     v.value = v.missing ? 0 : v.price ? SimPriceToDouble(raw) : static_cast<double>(raw);
     // The last trade's time is seconds of the day: as a time of 1 January 1970 UTC it reads as the clock shows it.
     if (!v.missing && field == kTickFieldTime) v.text = CTime(static_cast<std::time_t>(raw)).FormatGmt("%H:%M:%S");
-    if (!v.missing && Among(kHQHundredthsFields, field)) v.text = StrFormat("%.2f", static_cast<double>(raw) / kHQHundredths);
+    if (!v.missing && (Among(kHQHundredthsFields, field) || field == kHQImpliedVolatility))
+      v.text = StrFormat("%.2f", static_cast<double>(raw) / kHQHundredths);
+    if (!v.missing && field == kHQHistVolatility)
+      v.text = StrFormat("%.4f", static_cast<double>(raw) / kHQTenThousandths);
     fields->push_back(v);
   }
   return TRUE;

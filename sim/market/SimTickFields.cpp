@@ -39,6 +39,10 @@ constexpr int kSimFieldBestAskVolume = 102;
 constexpr int kSimFieldBidTotal = 106;
 constexpr int kSimFieldAskTotal = 107;
 constexpr int kSimFieldDaysToExpiry = 254;  // the chain's contracts and month futures
+// An option target's volatilities: historical in 1/10000 (a fraction a year), implied in 1/100 of a per cent.
+constexpr int kSimFieldHistVolatility = 219;
+constexpr int kSimFieldImpliedVolatility = 185;
+constexpr double kSimVolatilityUnit = 10000;
 constexpr int kSimFieldDerivedBid = 193;
 constexpr int kSimFieldDerivedBidQty = 194;
 constexpr int kSimFieldDerivedAsk = 195;
@@ -359,6 +363,16 @@ SimFieldValues SimQuoteFields(CSimMarket& market, const SimSymbol& symbol) {
   const int days =
       SimChainDaysToExpiry(symbol, CSimUniverse::TradeDateOf(symbol, market.Clock().NowMs()), market.StartDate());
   if (days >= 0) f[kSimFieldDaysToExpiry] = days;
+  // An option target carries the volatility its near month is priced at about the centre strike, as both its
+  // historical and its implied volatility, so the strategy calculator values the chain as the market prices it.
+  if (const SimMonthFutures* target = SimMonthFuturesOf(symbol.id); target != nullptr && target->root == kSimTargetRoot) {
+    SimChainContract centre;
+    centre.product = target->product;
+    centre.strike = SimOptionProducts()[static_cast<size_t>(target->product)].centre;
+    const std::int64_t volatility = std::llround(SimChainVolatility(market.Seed(), centre) * kSimVolatilityUnit);
+    f[kSimFieldHistVolatility] = volatility;
+    f[kSimFieldImpliedVolatility] = volatility;
+  }
   // Futures carry the derived orders of their spreads: a tick outside the best bid and ask, a third of their
   // volume (at least one).
   if (symbol.kind == SimKind::Futures && q.best5.bid[0] > 0 && q.best5.ask[0] > 0) {

@@ -352,4 +352,25 @@ TEST(SimOptionChainTargetTest, TheTargetQuotesTheSpotAndContractsCountTheirDays)
   }
 }
 
+// The target carries the volatility its near month is priced at about the centre: the options' own level, as
+// the historical volatility in 1/10000 and the implied one in 1/100 of a per cent; nothing else carries them.
+TEST(SimOptionChainTargetTest, TheTargetCarriesItsNearMonthsVolatility) {
+  CSimMarket market(5, kThursdayMorning);
+  const CSimUniverse& u = market.Universe();
+  const SimChainContract* atm = SimChainContractOf("TXO23000C.TF");
+  ASSERT_NE(atm, nullptr);
+  SimChainContract centre = *atm;
+  centre.strike = SimOptionProducts()[static_cast<size_t>(atm->product)].centre;
+  const double level = SimChainVolatility(5, centre);
+  EXPECT_GT(level, 0.1);
+  EXPECT_LT(level, 0.3);
+  SimFieldValues f = SimQuoteFields(market, *u.Find("TXO00.TF"));
+  EXPECT_EQ(f[219], std::llround(level * 10000));
+  EXPECT_EQ(f[185], std::llround(level * 10000));
+  for (const char* id : {"TXO23000C.TF", "FITXN*1.TF", "TSE.TW"}) {
+    SimFieldValues other = SimQuoteFields(market, *u.Find(id));
+    EXPECT_EQ(other.count(219) + other.count(185), 0u) << id;
+  }
+}
+
 }  // namespace sim_chain_target_test
