@@ -5,20 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "app/FrameMgr.h"
 #include "config/Config.h"
 #include "controls/tests/WindowPicture.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/base/RcFile.h"
 #include "ext/trade/StockMgr2.h"
+#include "ext/trade/StrategyPack.h"
 #include "ext/trade/SymbolInfoFutOpt.h"
 #include "frame/KVStatusBar.h"
 #include "frame/tests/StatusBarClick.h"
 #include "testsupport/DemoTradeStart.h"
 #include "trade/KvtView.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/MessageBox.h"
 #include "trade/strategy/StrategyConstants.h"
+#include "trade/strategy/StrategyLookDlg.h"
 #include "trade/strategy/StrategyMgr.h"
 #include "trade/strategy/ViewStrategy.h"
 
@@ -90,6 +97,79 @@ TEST(StrategyPageEndToEndTest, AKeptStrategyIsWrittenAtTheExitAndReadAtTheNextLo
   ASSERT_EQ(read->GetUnitCount(), 2);
   EXPECT_EQ(read->GetUnit(0)->m_nVol, -1);
   EXPECT_DOUBLE_EQ(read->GetProfitLoss().first, 2500);
+}
+
+// The bull call spread's second button lists its candidates over the near month with the calculator's figures;
+// OK hands the suggested one on, and the dialog gives back every pool key it took. A picture is written.
+TEST(StrategyPageEndToEndTest, TheSecondButtonListsTheCandidatesWithTheirFigures) {
+  DemoProgram program{"strategy-look"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CKVStatusBar* statusBar = frame->GetStatusBar();
+  ASSERT_NE(statusBar, nullptr);
+  ClickStatusBarTab(*statusBar, statusBar->FindTradeTabKey());
+  if (::testing::Test::HasFatalFailure()) return;
+  frame->ExecTradeCommand("M:" + DealMgr()->GetActServiceTSID() + ":503,0");
+  auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
+  ASSERT_NE(workspace, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return dynamic_cast<CViewStrategy*>(CWnd::FromHandle(workspace->GetActiveViewWnd())) != nullptr; },
+      kDemoWaitMs));
+  auto* page = dynamic_cast<CViewStrategy*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
+  CStrategyPane* spread = page->GetPane(2);
+  ASSERT_EQ(spread->m_strName, "買權多頭價差");
+  ASSERT_TRUE(spread->GetButton(1)->IsWindowEnabled());
+  ASSERT_TRUE(PumpMessagesUntil([] { return StockMgr()->GetPriceNow(kStrategyTarget) > 0; }, kDemoWaitMs));
+  // The pool references of the target and of every contract of its class, before the dialog.
+  auto poolRefs = [] {
+    std::map<std::string, int> refs{{kStrategyTarget, StockMgr()->GetPoolRefCount(kStrategyTarget)}};
+    for (const CSymbolInfoFutOpt* c : CStockMgr2::arrOption.LookupFromTargetID(kStrategyTarget)->Contracts())
+      refs[c->m_strSymbolID] = StockMgr()->GetPoolRefCount(c->m_strSymbolID);
+    return refs;
+  };
+  const std::map<std::string, int> before = poolRefs();
+
+  bool shown = false;
+  std::vector<std::string> legs;
+  SetModalResponder([&](const ModalRequest& request) {
+    if (request.kind != ModalRequest::Kind::Dialog) {
+      ADD_FAILURE() << "no message expected: " << request.text;
+      return IDOK;
+    }
+    auto* dlg = dynamic_cast<CStrategyLookDlg*>(request.dialog);
+    if (dlg == nullptr) return IDCANCEL;
+    shown = true;
+    EXPECT_EQ(dlg->GetWindowText(), LoadString(IDS_LOOK_CAPTION) + " 買權多頭價差");
+    auto* list = dlg->GetDlgItemAs<CListCtrl>(IDC_LOOK_LIST);
+    EXPECT_GT(list->GetItemCount(), 5);
+    const int suggested = list->GetNextItem(-1, LVNI_SELECTED);
+    EXPECT_GE(suggested, 0);
+    if (suggested < 0) return IDCANCEL;
+    // Every candidate over the near month is valued: premium, expectation, chance, most profit and loss, ratio.
+    for (int row = 0; row < list->GetItemCount(); ++row)
+      for (int column = 1; column <= 6; ++column)
+        EXPECT_FALSE(list->GetItemText(row, column).empty()) << row << "/" << column;
+    // The suggested spread's net premium is what its legs cost now, in money.
+    const auto* pack = reinterpret_cast<const CStrategyPack*>(list->GetItemData(suggested));
+    EXPECT_NE(pack, nullptr);
+    if (pack == nullptr || pack->GetCount() != 2) return IDCANCEL;
+    const double premium = (StockMgr()->GetPriceNow(pack->m_arrLegs[1]->m_strSymbolID) -
+                            StockMgr()->GetPriceNow(pack->m_arrLegs[0]->m_strSymbolID)) *
+                           CStockMgr2::arrOption.GetStrikeMonth(pack->m_arrLegs[0])->m_nMultiplier;
+    EXPECT_EQ(list->GetItemText(suggested, 1), StrFormat("%.2f", premium));
+    EXPECT_EQ(list->GetItemText(suggested, 0).rfind("S ", 0), 0u);
+    for (const CSymbolInfoFutOpt* leg : pack->m_arrLegs) legs.push_back(leg->m_strSymbolID);
+    WindowPicture picture(dlg);
+    EXPECT_TRUE(picture.ok);
+    EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "strategy-look.png").string()));
+    dlg->GetDlgItemAs<CButton>(IDC_LOOK_OK)->Click();
+    return dlg->IsModalRunning() ? IDCANCEL : dlg->GetEndResult();
+  });
+  spread->GetButton(1)->Click();
+  SetModalResponder(nullptr);
+  EXPECT_TRUE(shown);
+  ASSERT_EQ(legs.size(), 2u);
+  EXPECT_EQ(poolRefs(), before) << "every key the rows and the handed-over spread held is given back";
 }
 
 }  // namespace strategy_page_e2e

@@ -154,11 +154,12 @@ CStockKey* CStockMgr2::AddPoolStockKey(const std::string& symbol, int) {
     ++it->second.refs;
     return Pool().FindPoolStockKey(symbol);
   }
-  CStockKey* key = Pool().GetPoolStockKey(symbol);
+  // The key's own subscription brings the symbol's quote at once: a symbol that seldom or never trades (an
+  // option class's target, a far strike) would otherwise show none of its quote fields until its next trade.
+  CStockKey* key = Pool().AddPoolStockKey(symbol, 0, 0, 0, 0);
   if (key == nullptr) return nullptr;
   PoolEntry entry;
   entry.refs = 1;
-  entry.list = Pool().AddQuoteListWithData(symbol, 0, 0, 0);
   poolEntries_[symbol] = entry;
   return key;
 }
@@ -172,7 +173,6 @@ BOOL CStockMgr2::DelPoolStockKey(const std::string& symbol) {
   auto it = poolEntries_.find(symbol);
   if (it == poolEntries_.end()) return FALSE;
   if (--it->second.refs > 0) return TRUE;
-  if (it->second.list != 0) Pool().RemoveQuoteListWithData(it->second.list);
   poolEntries_.erase(it);
   Pool().RemovePoolStockKey(symbol);
   return TRUE;

@@ -87,7 +87,6 @@ class CStockMgr2 : public CWnd {
  private:
   struct PoolEntry {
     int refs = 0;
-    int list = 0;  // the key's quote list in the pool
   };
   CStockkeyPoolMgr& Pool();
   // Sends the message to every registered window that still exists.

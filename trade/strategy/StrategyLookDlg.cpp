@@ -39,7 +39,7 @@ constexpr const char* kLegSeparator = "／";
 constexpr const char* kCallWord = "CALL";
 constexpr const char* kPutWord = "PUT";
 
-constexpr int kDialogWidth = 760;
+constexpr int kDialogWidth = 940;
 constexpr int kDialogHeight = 440;
 const CRect kGapLabelRect(10, 14, 84, 34);
 const CRect kGapRect(86, 10, 156, 34);
@@ -48,9 +48,9 @@ const CRect kSeriesRect(212, 10, 312, 34);
 const CRect kFactorLabelRect(326, 14, 394, 34);
 const CRect kFactorRect(396, 10, 450, 34);
 const CRect kSpinRect(450, 10, 466, 34);
-const CRect kCalcRect(600, 8, 672, 34);
-const CRect kOkRect(678, 8, 750, 34);
-const CRect kListRect(10, 44, 750, 430);
+const CRect kCalcRect(780, 8, 852, 34);
+const CRect kOkRect(858, 8, 930, 34);
+const CRect kListRect(10, 44, 930, 430);
 
 double g_lastFactor = kLookFactorStart;
 
