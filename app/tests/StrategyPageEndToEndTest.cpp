@@ -31,8 +31,10 @@
 
 namespace strategy_page_e2e {
 
-TEST(StrategyPageEndToEndTest, TheBullishPageShowsItsTemplatesAndBuildsTheBullCallSpread) {
-  DemoProgram program{"strategy-page"};
+// Starts the demo with the trade login and opens the option strategy group's first page: the page's view, or
+// null (with the failure recorded).
+void OpenStrategyPage(DemoProgram& program, CViewStrategy** page) {
+  *page = nullptr;
   CMainFrame* frame = StartTradeDemo(program);
   ASSERT_NE(frame, nullptr);
   CKVStatusBar* statusBar = frame->GetStatusBar();
@@ -45,7 +47,14 @@ TEST(StrategyPageEndToEndTest, TheBullishPageShowsItsTemplatesAndBuildsTheBullCa
   ASSERT_TRUE(PumpMessagesUntil(
       [&] { return dynamic_cast<CViewStrategy*>(CWnd::FromHandle(workspace->GetActiveViewWnd())) != nullptr; },
       kDemoWaitMs));
-  auto* page = dynamic_cast<CViewStrategy*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
+  *page = dynamic_cast<CViewStrategy*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
+}
+
+TEST(StrategyPageEndToEndTest, TheBullishPageShowsItsTemplatesAndBuildsTheBullCallSpread) {
+  DemoProgram program{"strategy-page"};
+  CViewStrategy* page = nullptr;
+  OpenStrategyPage(program, &page);
+  if (page == nullptr) return;
   ASSERT_EQ(page->GetPaneCount(), 11) << "the bullish page's templates";
   EXPECT_EQ(page->GetPane(2)->m_strName, "買權多頭價差");
   ASSERT_TRUE(page->GetPane(2)->HasButtons());
@@ -103,19 +112,9 @@ TEST(StrategyPageEndToEndTest, AKeptStrategyIsWrittenAtTheExitAndReadAtTheNextLo
 // OK hands the suggested one on, and the dialog gives back every pool key it took. A picture is written.
 TEST(StrategyPageEndToEndTest, TheSecondButtonListsTheCandidatesWithTheirFigures) {
   DemoProgram program{"strategy-look"};
-  CMainFrame* frame = StartTradeDemo(program);
-  ASSERT_NE(frame, nullptr);
-  CKVStatusBar* statusBar = frame->GetStatusBar();
-  ASSERT_NE(statusBar, nullptr);
-  ClickStatusBarTab(*statusBar, statusBar->FindTradeTabKey());
-  if (::testing::Test::HasFatalFailure()) return;
-  frame->ExecTradeCommand("M:" + DealMgr()->GetActServiceTSID() + ":503,0");
-  auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
-  ASSERT_NE(workspace, nullptr);
-  ASSERT_TRUE(PumpMessagesUntil(
-      [&] { return dynamic_cast<CViewStrategy*>(CWnd::FromHandle(workspace->GetActiveViewWnd())) != nullptr; },
-      kDemoWaitMs));
-  auto* page = dynamic_cast<CViewStrategy*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
+  CViewStrategy* page = nullptr;
+  OpenStrategyPage(program, &page);
+  if (page == nullptr) return;
   CStrategyPane* spread = page->GetPane(2);
   ASSERT_EQ(spread->m_strName, "買權多頭價差");
   ASSERT_TRUE(spread->GetButton(1)->IsWindowEnabled());
