@@ -12,6 +12,7 @@
 #include "sim/market/SimHKFunds.h"
 #include "sim/market/SimConstants.h"
 #include "sim/market/SimOptionChain.h"
+#include "sim/market/SimCurrencies.h"
 #include "sim/market/SimQuotedRates.h"
 
 namespace {
@@ -251,6 +252,8 @@ CSimUniverse::CSimUniverse() {
   for (SimSymbol& symbol : SimBrokerQuoteSymbols()) Add(std::move(symbol));
   // The Hong Kong funds without a broker queue, each on a stream of its own, after every older symbol.
   for (SimSymbol& symbol : SimHKFundSymbols()) Add(std::move(symbol));
+  // The currencies of the cross-rate table, dealer rates on streams of their own, after every older symbol.
+  for (SimSymbol& symbol : SimCurrencySymbols()) Add(std::move(symbol));
 }
 
 void CSimUniverse::Add(SimSymbol symbol) {
@@ -396,6 +399,10 @@ long long CSimUniverse::TickSize(SimTickRule rule, long long price) {
       return 10 * s;
     case SimTickRule::Rate:
       return s / 1000;
+    case SimTickRule::Currency:
+      if (price < 10 * s) return s / 10000;
+      if (price < 100 * s) return s / 1000;
+      return s / 100;
   }
   return s / 100;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sim/market/SimConstants.h"
+#include "sim/market/SimCurrencies.h"
 #include "sim/market/SimMarket.h"
 #include "sim/market/SimQuotedRates.h"
 #include "sim/market/SimTickFields.h"
@@ -70,7 +71,10 @@ TEST(SimQuotedRatesTest, ARateIsQuotedInItsSessionOnItsGridAndNeverTraded) {
   EXPECT_EQ(q.best5.bid[1], 0);
   EXPECT_EQ(q.volume, 0);
   // The listener is told every quote, as a trade without volume.
-  EXPECT_EQ(l.quoted, (std::set<std::string>{"CNYTWD.TW", kRate}));
+  // The currencies of the cross-rate table are dealer rates too.
+  std::set<std::string> rates = {"CNYTWD.TW", kRate};
+  for (const SimCurrency& currency : SimCurrencies()) rates.insert(currency.id);
+  EXPECT_EQ(l.quoted, rates);
   EXPECT_EQ(std::count_if(l.quotes.begin(), l.quotes.end(),
                           [](const std::string& q) { return q.rfind(std::string(kRate) + "@", 0) == 0; }),
             static_cast<std::ptrdiff_t>(ticks.size()));
