@@ -13,6 +13,7 @@
 #include "app/AppLogs.h"
 #include "app/CmdParser.h"
 #include "app/FrameMgr.h"
+#include "frame/KVMap.h"
 #include "app/TrayNotices.h"
 #include "app/KvcMgr.h"
 #include "app/ProcessInfo.h"
@@ -43,6 +44,7 @@
 #include "modes/ModePS_User.h"
 #include "modes/ModeSheetFactory.h"
 #include "modes/ModeSheetHooks.h"
+#include "pages/modules/FXTableViewWnd.h"
 #include "pages/modules/NullViewWnd.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/ModeSettingsSheets.h"
@@ -707,6 +709,19 @@ void CkvApp::InstallModelHooks() {
   REGISTER_RUNTIME_CLASS(CSplitPageView);
   REGISTER_RUNTIME_CLASS(CNullViewWnd);
   REGISTER_RUNTIME_CLASS(CHtmlViewWnd);
+  // A cross-rate page (module 6) shows in the FX table's module window; the table's symbols and their
+  // direction flags are the names and addresses of a module map of the menu configuration.
+  REGISTER_RUNTIME_CLASS(CFXTableViewWnd);
+  CFXTableWnd::SetMapSource([](int mapId, std::vector<std::string>& ids, std::vector<std::string>& flags) -> BOOL {
+    CFrameMgr* frameMgr = ::GetFrameMgr();
+    CKVMap map;
+    if (frameMgr == nullptr || !frameMgr->GetModuleMap(mapId, map)) return FALSE;
+    for (const CNode& node : map.Nodes()) {
+      ids.push_back(node.name);
+      flags.push_back(node.link);
+    }
+    return TRUE;
+  });
   // A company profile document ("http-F10") shows in the profile view.
   REGISTER_RUNTIME_CLASS(CF10ProfileView);
   // The tick pane's profile window makes its view by this class.
