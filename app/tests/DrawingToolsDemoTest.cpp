@@ -59,6 +59,7 @@
 #include "tick/TickConstants.h"
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoPageFixture.h"
+#include "testsupport/MenuBarCommand.h"
 #include "testsupport/PictureFolder.h"
 
 namespace {
@@ -107,21 +108,10 @@ class DrawingToolsDemoTest : public DemoPageFixture {
     chart->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
     chart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
   }
-  // The command of the menu-bar item with that text, anywhere in the bar's menus; 0 when none has it.
-  static UINT MenuCommand(CMenu* menu, const std::string& text) {
-    for (int i = 0; menu != nullptr && i < menu->GetMenuItemCount(); ++i) {
-      if (CMenu* sub = menu->GetSubMenu(i)) {
-        if (const UINT id = MenuCommand(sub, text)) return id;
-      } else if (menu->GetMenuString(static_cast<UINT>(i), MF_BYPOSITION) == text) {
-        return menu->GetMenuItemID(i);
-      }
-    }
-    return 0;
-  }
   // Picks a drawing tool from the frame's drawing-tools menu, as a user does; the item's command link runs the
   // tool command once the frame has the message it posts. FALSE when the tool did not become current.
   bool PickFromMenu(const std::string& text, int type) {
-    const UINT id = MenuCommand(frame_->GetMenuBarMenu(), text);
+    const UINT id = MenuBarCommand(frame_->GetMenuBarMenu(), text);
     if (id == 0) return false;
     frame_->SendMessage(WM_COMMAND, id, 0);
     CToolMgr* tools = frame_->GetToolMgr();

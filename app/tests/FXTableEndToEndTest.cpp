@@ -24,6 +24,7 @@
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
+#include "testsupport/MenuBarCommand.h"
 #include "testsupport/PictureFolder.h"
 
 namespace fxtableendtoend_test {
@@ -31,18 +32,6 @@ namespace fxtableendtoend_test {
 constexpr std::uint64_t kFXMarketSeed = 67;
 constexpr int kFXMarketRate = 20;
 constexpr const char* kFXMenuText = "外匯交叉匯率";
-
-// The command of the menu-bar item with that text, in any of the bar's menus; 0 when none has it.
-UINT MenuCommand(CMenu* menu, const std::string& text) {
-  for (int i = 0; menu != nullptr && i < menu->GetMenuItemCount(); ++i) {
-    if (CMenu* sub = menu->GetSubMenu(i)) {
-      if (const UINT id = MenuCommand(sub, text)) return id;
-    } else if (menu->GetMenuString(static_cast<UINT>(i), MF_BYPOSITION) == text) {
-      return menu->GetMenuItemID(i);
-    }
-  }
-  return 0;
-}
 
 CFXTableWnd* ShownTable(CMainFrame* frame) {
   CkvView* view = frame->GetActiveView();
@@ -83,7 +72,7 @@ TEST(FXTableEndToEndTest, TheToolsMenusItemAndPage516ShowTheDemosCrossRatesAsThe
   frame->MoveWindow(20, 20, 1100, 760);
 
   // The person chooses the item of the Tools menu.
-  const UINT command = MenuCommand(frame->GetMenuBarMenu(), kFXMenuText);
+  const UINT command = MenuBarCommand(frame->GetMenuBarMenu(), kFXMenuText);
   ASSERT_NE(command, 0u) << "the Tools menu offers the cross rates";
   frame->SendMessage(WM_COMMAND, command, 0);
   ASSERT_TRUE(PumpMessagesUntil([&] { return ShownTable(frame) != nullptr; }, kDemoWaitMs));

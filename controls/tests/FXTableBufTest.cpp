@@ -131,8 +131,8 @@ TEST(FXTableBufTest, ATickChangesOnlyItsRowAndColumnAndTheMarkEndsAtTheChangeTim
     for (int c = 0; c <= 3; ++c) before.push_back(Text(buf, r, c));
 
   constexpr std::int64_t kNow = 1000;
-  keys[1]->SetField(kFieldBid, 1510000, "151.0000");
-  keys[1]->SetField(kFieldAsk, 1510000, "151.0000");
+  keys[1]->SetField(kFieldBid, 1200000, "120.0000");
+  keys[1]->SetField(kFieldAsk, 1200000, "120.0000");
   const std::vector<CFXTableBuf::Cell> changed = buf.UpdateSymbol(2, kNow);
   // Column 2 from row 0 down, then row 2 (its diagonal stays "1").
   const std::vector<CFXTableBuf::Cell> expected = {{0, 2}, {1, 2}, {3, 2}, {2, 0}, {2, 1}, {2, 3}};
@@ -143,9 +143,11 @@ TEST(FXTableBufTest, ATickChangesOnlyItsRowAndColumnAndTheMarkEndsAtTheChangeTim
       const bool inCross = (r == 2 || c == 2) && r != c;
       EXPECT_EQ(cell->changed, inCross) << r << "," << c;
       EXPECT_EQ(cell->text != before[static_cast<size_t>(r * 4 + c)], inCross) << r << "," << c;
-      if (inCross) EXPECT_EQ(cell->stamp, kNow + 1);
+      if (inCross) {
+        EXPECT_EQ(cell->stamp, kNow + 1);
+      }
     }
-  EXPECT_EQ(Text(buf, 0, 2), "151.0000");
+  EXPECT_EQ(Text(buf, 0, 2), "120.0000");
   // The same quote again changes nothing.
   EXPECT_TRUE(buf.UpdateSymbol(2, kNow + 1).empty());
 

@@ -158,9 +158,10 @@ void CFXTableWnd::LoadSymbols() {
   // Each symbol keeps its place and its flag: one whose key cannot be made leaves its row and column empty.
   std::vector<const CStockKey*> keys;
   for (const std::string& id : m_ids) {
+    // A symbol listed twice shares its key.
+    CStockKey* key = m_keys.FindPoolStockKey(id);
     CStockKey* made = nullptr;
-    CStockKey* key = nullptr;
-    if (g_pStockMgr != nullptr && g_pStockMgr->CreateStockKey(id, &made, 0) && made != nullptr) {
+    if (key == nullptr && g_pStockMgr != nullptr && g_pStockMgr->CreateStockKey(id, &made, 0) && made != nullptr) {
       m_keys.AddPoolStockKey(id, std::unique_ptr<CStockKey>(made));
       key = m_keys.FindPoolStockKey(id);
     }
@@ -584,8 +585,10 @@ BOOL CFXTableWnd::PrintTable(CDC* dc, int printStyle, int page, int pageCount) {
   CRect area(0, 0, w - CFXTableLayout::kScrollBarSize, h - CFXTableLayout::kScrollBarSize);
   if (memory != nullptr) {
     Draw(*memory, area);
-    StretchDCBitmap(dc, memory, dx, dy, dx + area.Width() * scale, dy + area.Height() * scale, 0, 0, area.Width(),
-                    area.Height());
+    // The copy counts the picture's rows from the bottom of the shared bitmap, which may be larger than the table.
+    const int bitmapHeight = static_cast<int>(CZRMemDC::ForClass<CFXTableWnd>().GetBitmapSize().cy);
+    StretchDCBitmap(dc, memory, dx, dy, dx + area.Width() * scale, dy + area.Height() * scale, 0,
+                    bitmapHeight - area.Height(), area.Width(), bitmapHeight);
   } else {
     Draw(*dc, area);
   }

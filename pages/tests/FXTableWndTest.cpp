@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/ColorSet.h"
+#include "config/FontMgr2.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -54,6 +55,7 @@ class FXTableWndTest : public PageWindowTestBase {
  protected:
   void SetUp() override {
     PageWindowTestBase::SetUp();
+    ASSERT_TRUE(CFontMgr2::Init());
     REGISTER_RUNTIME_CLASS(CFXTableViewWnd);
     CQuoteStore::Clear();
     for (const Currency& c : kCurrencies) {
@@ -90,14 +92,16 @@ class FXTableWndTest : public PageWindowTestBase {
     if (!doc.OnOpenDocument(address)) return nullptr;
     view = std::make_unique<CkvView>();
     if (!view->Create(&doc, CRect(0, 0, width, height), &main, 2)) return nullptr;
+    view->ShowWindow(SW_SHOW);
     view->OnInitialUpdate();
-    auto* module = dynamic_cast<CFXTableViewWnd*>(view->GetContentWnd());
+    module = dynamic_cast<CFXTableViewWnd*>(view->GetContentWnd());
     if (module == nullptr) return nullptr;
     CFXTableWnd& table = module->GetTable();
     table.SetClock([this] { return now; });
     return &table;
   }
-  void Resize(int width, int height) { view->MoveWindow(0, 0, width, height); }
+  // The module window at a new size, as the view gives it its client area.
+  void Resize(int width, int height) { module->MoveWindow(0, 0, width, height); }
   std::string Text(CFXTableWnd& table, int row, int column) {
     const CFXTableBufItem* cell = table.GetBuffer().GetCell(row, column);
     return cell != nullptr ? cell->text : "(none)";
@@ -106,6 +110,7 @@ class FXTableWndTest : public PageWindowTestBase {
   std::map<int, std::vector<std::pair<std::string, std::string>>> maps;
   CkvDoc doc;
   std::unique_ptr<CkvView> view;
+  CFXTableViewWnd* module = nullptr;
   std::int64_t now = 50000;
 };
 
@@ -174,6 +179,9 @@ TEST_F(FXTableWndTest, AQuoteRepaintsOnlyItsRowAndColumnAndItsChangesStayMarkedF
   });
   // The pound (matrix index 4) moves.
   constexpr int kPound = 4;
+  std::vector<std::string> before;
+  for (int r = 0; r <= 5; ++r)
+    for (int c = 0; c <= 5; ++c) before.push_back(Text(*table, r, c));
   SetMid("GBPUSD.TW", 1.2701);
   static const char kPoundId[] = "GBPUSD.TW";
   table->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(kPoundId));
@@ -186,20 +194,24 @@ TEST_F(FXTableWndTest, AQuoteRepaintsOnlyItsRowAndColumnAndItsChangesStayMarkedF
                      table->GetCellRect(0, kPound).right + 1, table->GetTableRect().bottom);
   for (const CRect& rect : repainted) {
     CRect inRow, inColumn;
-    EXPECT_TRUE(inRow.IntersectRect(rect, row) && inRow == rect || inColumn.IntersectRect(rect, column) && inColumn == rect)
+    EXPECT_TRUE((inRow.IntersectRect(rect, row) && inRow == rect) ||
+                (inColumn.IntersectRect(rect, column) && inColumn == rect))
         << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom;
   }
+  // Marked: exactly the cells whose four decimals changed, all in the pound's row and column (a yen in pounds,
+  // 0.0053, reads the same).
   int marked = 0;
   for (int r = 0; r <= 5; ++r)
     for (int c = 0; c <= 5; ++c) {
       const CFXTableBufItem* cell = table->GetBuffer().GetCell(r, c);
+      EXPECT_EQ(cell->changed, cell->text != before[static_cast<size_t>(r * 6 + c)]) << r << "," << c;
       if (cell->changed) {
         ++marked;
         EXPECT_TRUE(r == kPound || c == kPound) << r << "," << c;
       }
     }
-  // The pound's row and column less its diagonal and the unknown symbol's cells.
-  EXPECT_EQ(marked, 2 * (5 - 1));
+  EXPECT_GE(marked, 6);
+  EXPECT_EQ(repainted.size(), static_cast<size_t>(marked)) << "each changed cell repainted once";
   // A quote of another window's symbol, or the same quote again, changes nothing.
   repainted.clear();
   static const char kOther[] = "2330.TW";

@@ -1,6 +1,6 @@
 #include "sim/market/SimCurrencies.h"
 
-#include "sim/market/SimConstants.h"
+#include "sim/market/SimQuotedRates.h"
 
 namespace {
 
@@ -19,6 +19,7 @@ const CurrencyRow kCurrencyRows[] = {
 // Quoted while the Taiwan exchange trades, as the dealers' other rates.
 const std::vector<SimSession> kCurrencySessions = {{9 * 60, 13 * 60 + 30}};
 
+// The id a dealer rate takes (SimDealerRateSymbol).
 std::string IdOf(const CurrencyRow& row) { return std::string(row.code) + ".TW"; }
 
 }  // namespace
@@ -34,23 +35,8 @@ const std::vector<SimCurrency>& SimCurrencies() {
 
 std::vector<SimSymbol> SimCurrencySymbols() {
   std::vector<SimSymbol> out;
-  for (const CurrencyRow& row : kCurrencyRows) {
-    SimSymbol s;
-    s.code = row.code;
-    s.id = IdOf(row);
-    // Not traded at the broker: no order names it.
-    s.name = row.name;
-    s.kind = SimKind::QuotedRate;
-    s.exchange = kSimExchTW;
-    s.type = kSimTypeQuotedRate;
-    s.subType = kSimSubPlain;
-    s.decimals = kSimCurrencyDecimals;
-    s.lot = 1;
-    s.basePrice = static_cast<std::int64_t>(row.rate * kSimPriceScale + 0.5);
-    s.rule = SimTickRule::Currency;
-    s.weight = 0;
-    s.sessions = kCurrencySessions;
-    out.push_back(std::move(s));
-  }
+  for (const CurrencyRow& row : kCurrencyRows)
+    out.push_back(SimDealerRateSymbol(row.code, row.name, row.rate, kSimCurrencyDecimals, SimTickRule::Currency,
+                                      kCurrencySessions));
   return out;
 }

@@ -36,26 +36,30 @@ const char* const kDealers[kSimRateDealers] = {"臺灣銀行", "兆豐銀行", "
 
 }  // namespace
 
+SimSymbol SimDealerRateSymbol(const std::string& code, const std::string& name, double rate, int decimals,
+                              SimTickRule rule, const std::vector<SimSession>& sessions) {
+  SimSymbol s;
+  s.code = code;
+  s.id = s.code + ".TW";
+  // Not traded at the broker: no order names it.
+  s.name = name;
+  s.kind = SimKind::QuotedRate;
+  s.exchange = kSimExchTW;
+  s.type = kSimTypeQuotedRate;
+  s.subType = kSimSubPlain;
+  s.decimals = decimals;
+  s.lot = 1;
+  s.basePrice = static_cast<std::int64_t>(rate * kSimPriceScale + 0.5);
+  s.rule = rule;
+  s.weight = 0;
+  s.sessions = sessions;
+  return s;
+}
+
 std::vector<SimSymbol> SimQuotedRateSymbols() {
   std::vector<SimSymbol> out;
-  for (const RateRow& row : kRates) {
-    SimSymbol s;
-    s.code = row.code;
-    s.id = s.code + ".TW";
-    // Not traded at the broker: no order names it.
-    s.name = row.name;
-    s.kind = SimKind::QuotedRate;
-    s.exchange = kSimExchTW;
-    s.type = kSimTypeQuotedRate;
-    s.subType = kSimSubPlain;
-    s.decimals = 3;
-    s.lot = 1;
-    s.basePrice = static_cast<std::int64_t>(row.rate * kSimPriceScale + 0.5);
-    s.rule = SimTickRule::Rate;
-    s.weight = 0;
-    s.sessions = kRateSessions;
-    out.push_back(std::move(s));
-  }
+  for (const RateRow& row : kRates)
+    out.push_back(SimDealerRateSymbol(row.code, row.name, row.rate, 3, SimTickRule::Rate, kRateSessions));
   return out;
 }
 

@@ -36,6 +36,9 @@ constexpr int kSimRateNoRemark = 0;
 
 // The rates the universe lists after every other symbol (their index and price grid are the universe's to set).
 std::vector<SimSymbol> SimQuotedRateSymbols();
+// A dealers' rate of the Taiwan market: never traded, quoted in the sessions given, its first reference the rate.
+SimSymbol SimDealerRateSymbol(const std::string& code, const std::string& name, double rate, int decimals,
+                              SimTickRule rule, const std::vector<SimSession>& sessions);
 
 // The dealer code of a rate's quote at a market time: part of the rate's own stream, so the same quote always
 // names the same dealer.
