@@ -1,7 +1,7 @@
 // The cross-rate page of the demo, from its installation through start-up: the Tools menu's item and page
 // number 516 open module 6 with the demo's currencies, their names and their rates as the quote store holds
-// them; while the simulated market quotes, the rates follow it and a quote repaints only its currency's row and
-// column.
+// them; while the simulated market quotes, the rates follow it and only changed cells (and ended marks) are
+// repainted, one cell at a time.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -47,19 +47,23 @@ double StoredSide(const std::string& id, int field) {
   return CQuoteStore::GetQuoteField(id, kFieldReference, value) ? std::atof(value.text.c_str()) : 0;
 }
 
-// Each currency's rate in dollars, as the store's quotes give it.
-std::vector<std::string> ExpectedInDollars() {
+// Each currency's rate in dollars and the dollar's in the currency, as the store's quotes give them.
+std::vector<std::string> ExpectedRates() {
   std::vector<std::string> out;
   for (const SimCurrency& currency : SimCurrencies()) {
     const double mid = (StoredSide(currency.id, kFieldBid) + StoredSide(currency.id, kFieldAsk)) / 2;
     out.push_back(StrFormat("%.4f", currency.dollarFirst ? 1 / mid : mid));
+    out.push_back(StrFormat("%.4f", currency.dollarFirst ? mid : 1 / mid));
   }
   return out;
 }
 
-std::vector<std::string> ShownInDollars(CFXTableWnd& table) {
+std::vector<std::string> ShownRates(CFXTableWnd& table) {
   std::vector<std::string> out;
-  for (int k = 1; k <= table.GetBuffer().GetSymbolCount(); ++k) out.push_back(table.GetBuffer().GetCell(k, 0)->text);
+  for (int k = 1; k <= table.GetBuffer().GetSymbolCount(); ++k) {
+    out.push_back(table.GetBuffer().GetCell(k, 0)->text);
+    out.push_back(table.GetBuffer().GetCell(0, k)->text);
+  }
   return out;
 }
 
@@ -92,37 +96,37 @@ TEST(FXTableEndToEndTest, TheToolsMenusItemAndPage516ShowTheDemosCrossRatesAsThe
   ASSERT_TRUE(PumpMessagesUntil([&] { return ShownTable(frame) != nullptr; }, kDemoWaitMs));
   table = ShownTable(frame);
   ASSERT_EQ(table->GetBuffer().GetSymbolCount(), static_cast<int>(SimCurrencies().size()));
-  EXPECT_EQ(ShownInDollars(*table), ExpectedInDollars());
+  EXPECT_EQ(ShownRates(*table), ExpectedRates());
 
-  // A simulated minute of dealers' quotes: the rates follow, and each repaint lies in the row or the column of
-  // a currency whose rates changed.
-  const std::vector<std::string> before = ShownInDollars(*table);
+  // Two simulated minutes of dealers' quotes: the rates follow, and what is repainted is the changed cells.
+  const std::vector<std::string> before = ShownRates(*table);
   std::vector<CRect> repainted;
   CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect& rect) {
     if (hwnd == table->GetSafeHwnd()) repainted.push_back(rect);
   });
-  market.Run(30, 2000);
+  market.Run(60, 2000);
   CWnd::SetInvalidateObserver(nullptr);
-  const std::vector<std::string> after = ShownInDollars(*table);
-  EXPECT_EQ(after, ExpectedInDollars());
+  const std::vector<std::string> after = ShownRates(*table);
+  EXPECT_EQ(after, ExpectedRates());
   std::set<int> moved;
   for (size_t i = 0; i < after.size(); ++i)
-    if (after[i] != before[i]) moved.insert(static_cast<int>(i) + 1);
-  ASSERT_GE(moved.size(), 3u) << "most currencies were quoted in a minute";
-  ASSERT_FALSE(repainted.empty());
-  const CRect& frameRect = table->GetTableRect();
+    if (after[i] != before[i]) moved.insert(static_cast<int>(i / 2) + 1);
+  ASSERT_GE(moved.size(), 3u) << "most currencies were quoted in two minutes";
+  // Every repaint is one cell off the diagonal (a quote's changed cell or a mark that ended), never the table.
+  const int n = table->GetBuffer().GetSymbolCount();
+  std::set<int> touched;
   for (const CRect& rect : repainted) {
-    bool inCross = false;
-    for (int k : moved) {
-      const CRect cell = table->GetCellRect(k, k);
-      const CRect row(frameRect.left, cell.top - 1, frameRect.right, cell.bottom + 1);
-      const CRect column(cell.left - 1, frameRect.top, cell.right + 1, frameRect.bottom);
-      CRect part;
-      inCross = inCross || (part.IntersectRect(rect, row) && part == rect) ||
-                (part.IntersectRect(rect, column) && part == rect);
-    }
-    EXPECT_TRUE(inCross) << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom;
+    bool oneCell = false;
+    for (int r = 0; r <= n && !oneCell; ++r)
+      for (int c = 0; c <= n && !oneCell; ++c)
+        if (r != c && table->GetCellRect(r, c) == rect) {
+          oneCell = true;
+          touched.insert(r);
+          touched.insert(c);
+        }
+    EXPECT_TRUE(oneCell) << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom;
   }
+  for (int k : moved) EXPECT_EQ(touched.count(k), 1u) << "the cells of currency " << k << " were repainted";
   EXPECT_TRUE(RenderToPng(table, (PictureFolder() / "fx-table-demo.png").string()));
 }
 
