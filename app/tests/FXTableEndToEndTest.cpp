@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,9 +14,11 @@
 #include "controls/NUXSymbolComboBox.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
+#include "app/kvApp.h"
 #include "frame/MainFrame.h"
 #include "pages/document/kvView.h"
 #include "pages/modules/FXTableViewWnd.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
@@ -128,6 +132,27 @@ TEST(FXTableEndToEndTest, TheToolsMenusItemAndPage516ShowTheDemosCrossRatesAsThe
   }
   for (int k : moved) EXPECT_EQ(touched.count(k), 1u) << "the cells of currency " << k << " were repainted";
   EXPECT_TRUE(RenderToPng(table, (PictureFolder() / "fx-table-demo.png").string()));
+}
+
+// Started in Simplified Chinese, page number 516 opens the same table with the texts of that language.
+TEST(FXTableEndToEndTest, Page516OpensInSimplifiedChinese) {
+  DemoProgram program{"fx-table-cn"};
+  const std::filesystem::path ini = program.Install() / "kv.ini";
+  std::string text = ReadWholeFile(ini);
+  const size_t lang = text.find("Lang=0");
+  ASSERT_NE(lang, std::string::npos);
+  text.replace(lang, 6, "Lang=2");
+  std::ofstream(ini, std::ios::binary | std::ios::trunc) << text;
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_EQ(theApp.GetLang(), "CN");
+  frame->GetSymbolBox()->SetEditText("516");
+  frame->GetSymbolBox()->PressKey(VK_RETURN);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ShownTable(frame) != nullptr; }, kDemoWaitMs));
+  CFXTableWnd* table = ShownTable(frame);
+  EXPECT_EQ(table->GetBuffer().GetSymbolCount(), static_cast<int>(SimCurrencies().size()));
+  EXPECT_EQ(table->GetHeaderText(0), "美元");
+  EXPECT_NE(MenuBarCommand(frame->GetMenuBarMenu(), "外汇交叉汇率"), 0u);
 }
 
 }  // namespace fxtableendtoend_test
