@@ -132,6 +132,11 @@ TEST(FXTableEndToEndTest, TheToolsMenusItemAndPage516ShowTheDemosCrossRatesAsThe
   }
   for (int k : moved) EXPECT_EQ(touched.count(k), 1u) << "the cells of currency " << k << " were repainted";
   EXPECT_TRUE(RenderToPng(table, (PictureFolder() / "fx-table-demo.png").string()));
+
+  // The frame's larger-font command reaches the table through the view.
+  const int width = table->GetColumnWidth();
+  frame->SendMessage(WM_COMMAND, CFXTableWnd::kCmdFontLarger, 0);
+  EXPECT_GT(table->GetColumnWidth(), width);
 }
 
 // Started in Simplified Chinese, page number 516 opens the same table with the texts of that language.

@@ -2,6 +2,7 @@
 
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "pages/panes/PaneMessages.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PrintDialog.h"
 
@@ -18,6 +19,24 @@ void CFXTableViewWnd::OnSize(UINT type, int cx, int cy) {
   CChildViewWnd::OnSize(type, cx, cy);
   if (cx <= 0 || cy <= 0 || m_table.GetSafeHwnd() == nullptr) return;
   m_table.MoveWindow(0, 0, cx, cy);
+}
+
+BOOL CFXTableViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (m_table.GetSafeHwnd() != nullptr) {
+    switch (LOWORD(wParam)) {
+      case CFXTableWnd::kCmdFontLarger:
+      case CFXTableWnd::kCmdFontSmaller:
+      case CFXTableWnd::kCmdFontDefault:
+        m_table.SendMessage(WM_COMMAND, wParam, lParam);
+        return TRUE;
+      case kCmdReload:
+        m_table.SendMessage(WM_PANE_RELOAD, 0, 0);
+        return TRUE;
+      default:
+        break;
+    }
+  }
+  return CChildViewWnd::OnCommand(wParam, lParam);
 }
 
 void CFXTableViewWnd::PrintView(CDC* dc, int printRange, int /*orientation*/, CPrintInfo* info) {

@@ -10,6 +10,8 @@ class CFXTableViewWnd : public CChildViewWnd {
   CFXTableViewWnd() = default;
 
   static constexpr UINT kTableId = 5000;
+  // The reload command (F5 of the function keys).
+  static constexpr UINT kCmdReload = 6203;
 
   CFXTableWnd& GetTable() { return m_table; }
   // Prints the table with the current page and the print dialog's highest page, or page and count 0 without
@@ -19,6 +21,8 @@ class CFXTableViewWnd : public CChildViewWnd {
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnSize(UINT type, int cx, int cy) override;
+  // The font commands go to the table; the reload command reloads it.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
   CFXTableWnd m_table;

@@ -160,6 +160,14 @@ TEST_F(FXTableWndTest, APageOfModuleSixShowsTheMapsCurrenciesWithTheirRates) {
   EXPECT_EQ(dc.GetPixel(odd.left - table->GetColumnWidth() + 2, odd.top + 1),
             colors->GetColor(CFXTableWnd::kColorHeaderBack));
 
+  // F5 reloads the table from the map as it stands now: every symbol keeps its own flag.
+  maps[kMapId].erase(maps[kMapId].begin() + 1);
+  module->SendMessage(WM_COMMAND, CFXTableViewWnd::kCmdReload, 0);
+  ASSERT_EQ(table->GetSymbolIds().size(), 4u);
+  EXPECT_EQ(table->GetHeaderText(2), "日圓");
+  EXPECT_EQ(Text(*table, 0, 2), "149.3500");
+  EXPECT_FALSE(table->GetBuffer().GetCell(0, 2)->changed) << "a reload marks nothing";
+
   // Without such a map: the base alone.
   view->DestroyWindow();
   view.reset();
@@ -289,7 +297,8 @@ TEST_F(FXTableWndTest, FontCommandsResizeTheCellsAndPrintingDrawsTheTableWithThe
   ASSERT_NE(table, nullptr);
   const int width = table->GetColumnWidth();
   const int height = table->GetRowHeight();
-  table->SendMessage(WM_COMMAND, CFXTableWnd::kCmdFontLarger, 0);
+  // The view's commands reach the table through its module window.
+  module->SendMessage(WM_COMMAND, CFXTableWnd::kCmdFontLarger, 0);
   EXPECT_GT(table->GetColumnWidth(), width);
   EXPECT_GT(table->GetRowHeight(), height);
   table->SendMessage(WM_COMMAND, CFXTableWnd::kCmdFontDefault, 0);
