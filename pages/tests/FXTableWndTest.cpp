@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PrintDC.h"
+#include "platform/ui/PrintDialog.h"
 #include "platform/ui/testing/PaintNow.h"
 #include "testsupport/PictureFolder.h"
 
@@ -330,6 +333,22 @@ TEST_F(FXTableWndTest, FontCommandsResizeTheCellsAndPrintingDrawsTheTableWithThe
   const CRect diagonal = table->GetCellRect(1, 1);
   EXPECT_EQ(paper.GetPixel(2 * diagonal.left + 3, 2 * diagonal.top + 3), colors->GetColor(CFXTableWnd::kColorDiagonal));
   ASSERT_TRUE(sheet.SaveToFile((PictureFolder() / "fx-table-printed.png").string()));
+
+  // Through the print dialog's printer, to a PDF file, with the page header and footer.
+  const std::string pdf = testing::TempDir() + "fx-table.pdf";
+  std::filesystem::remove(pdf);
+  PrinterDefaults defaults;
+  defaults.outputFile = pdf;
+  CPrintDC printer;
+  ASSERT_TRUE(printer.CreatePrinterDC(defaults));
+  ASSERT_GT(printer.StartDoc("fx"), 0);
+  ASSERT_GT(printer.StartPage(), 0);
+  CPrintInfo info;
+  module->PrintView(&printer, 1, 0, &info);
+  printer.EndPage();
+  printer.EndDoc();
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
 }
 
 }  // namespace fxtablewndtest
