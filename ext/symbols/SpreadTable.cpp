@@ -16,7 +16,7 @@ std::int64_t PowerOfTen(int n) {
 }  // namespace
 
 int SpreadTableTickSize(int table, int price, int decimals) {
-  if (table <= kSpreadTableNone || table > kSpreadTableRate || price < 0 || decimals < 0) return 1;
+  if (table <= kSpreadTableNone || table > kSpreadTableCurrency || price < 0 || decimals < 0) return 1;
   const auto rule = static_cast<SimTickRule>(table - kSpreadTableTwStock);
   // The tables speak in 1/10000; the symbol's own prices carry `decimals` decimals.
   const int scaleDigits = 4 - decimals;

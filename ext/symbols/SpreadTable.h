@@ -11,6 +11,8 @@ constexpr int kSpreadTableIndex = 4;
 constexpr int kSpreadTableTwFutures = 5;
 constexpr int kSpreadTableTwOption = 6;
 constexpr int kSpreadTableRate = 7;  // the quoted foreign-exchange rates: steps of 0.001
+// The currencies of the cross-rate table: 0.0001 below 10, 0.001 below 100, 0.01 from 100.
+constexpr int kSpreadTableCurrency = 8;
 
 // The tick size of a table at a price, both integers with `decimals` decimals; at least 1 (one smallest unit).
 // An unknown table or a price below 0 steps by 1.

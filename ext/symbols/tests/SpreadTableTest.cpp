@@ -31,6 +31,9 @@ TEST(SpreadTableTest, TickSizesAndNextPricesFollowTheTablesBands) {
       // Hong Kong in thousandths: 0.01 below 10, 0.02 from 10.
       {kSpreadTableHkStock, 3, 10000, 20, 10020, 9990},
       {kSpreadTableHkStock, 3, 249, 1, 250, 248},
+      // The cross-rate currencies in 1/10000: 0.0001 below 10, 0.01 from 100.
+      {kSpreadTableCurrency, 4, 10842, 1, 10843, 10841},
+      {kSpreadTableCurrency, 4, 1493500, 100, 1493600, 1493400},
       // No table: one smallest unit.
       {kSpreadTableNone, 2, 1234, 1, 1235, 1233},
       {kSpreadTableTwStock, 2, 0, 1, 1, 0},
