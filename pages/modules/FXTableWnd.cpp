@@ -342,8 +342,14 @@ BOOL CFXTableWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CFXTableWnd::OnDataNotify(int type, const void* payload) {
   if (!m_buf.IsBuilt()) return;
   bool reloaded = false;
+  // The key a quote was for: a symbol listed twice shares it, and each of its places is computed again.
+  const CStockKey* quoted = nullptr;
   for (int index = 1; index <= m_buf.GetSymbolCount(); ++index) {
     auto* key = const_cast<CStockKey*>(m_buf.GetKey(index));
+    if (quoted != nullptr) {
+      if (key == quoted) InvalidateCells(m_buf.UpdateSymbol(index, Now()));
+      continue;
+    }
     if (key == nullptr || key->OnHQSDataNotify(type, payload) == 0) continue;
     if (type == kHqsSymbolTable || type == static_cast<int>(kHqsSymbolChange)) {
       // One reload serves every key the notice concerns: they all are made again from the configuration.
@@ -361,7 +367,7 @@ void CFXTableWnd::OnDataNotify(int type, const void* payload) {
     if (!key->IsTickUpdated(kTradeTicks) && !key->IsQuoteUpdated()) continue;
     InvalidateCells(m_buf.UpdateSymbol(index, Now()));
     // The notice was this key's: the later keys have nothing to take from it.
-    return;
+    quoted = key;
   }
 }
 

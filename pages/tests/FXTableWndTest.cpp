@@ -181,7 +181,7 @@ TEST_F(FXTableWndTest, APageOfModuleSixShowsTheMapsCurrenciesWithTheirRates) {
   EXPECT_EQ(Text(*empty, 0, 0), "1");
 }
 
-TEST_F(FXTableWndTest, AQuoteRepaintsOnlyItsRowAndColumnAndItsChangesStayMarkedForThreeSeconds) {
+TEST_F(FXTableWndTest, AQuoteRepaintsOnlyItsRowAndColumnAndMarksWhatChanged) {
   CFXTableWnd* table = Open("module://6?6100", 900, 400);
   ASSERT_NE(table, nullptr);
   std::vector<CRect> repainted;
@@ -241,6 +241,33 @@ TEST_F(FXTableWndTest, AQuoteRepaintsOnlyItsRowAndColumnAndItsChangesStayMarkedF
   const CRect changed = table->GetCellRect(kPound, 0);
   EXPECT_EQ(dc.GetPixel(changed.left + 1, changed.top + 1), colors->GetColor(CFXTableWnd::kColorChanged));
 
+  // A currency listed twice shows the quote in both of its places.
+  CWnd::SetInvalidateObserver(nullptr);
+  view->DestroyWindow();
+  view.reset();
+  maps[kMapId + 1] = {{"GBPUSD.TW", "f"}, {"EURUSD.TW", "f"}, {"GBPUSD.TW", "f"}};
+  CFXTableWnd* twice = Open("module://6?6101");
+  ASSERT_NE(twice, nullptr);
+  SetMid("GBPUSD.TW", 1.2750);
+  twice->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(kPoundId));
+  EXPECT_EQ(Text(*twice, 1, 0), "1.2750");
+  EXPECT_EQ(Text(*twice, 3, 0), "1.2750");
+  EXPECT_EQ(Text(*twice, 3, 1), "1.0000") << "a pound in pounds, between its two places";
+}
+
+TEST_F(FXTableWndTest, TheChangeMarksEndAtTheChangeTimePlusThree) {
+  CFXTableWnd* table = Open("module://6?6100", 900, 400);
+  ASSERT_NE(table, nullptr);
+  std::vector<CRect> repainted;
+  CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect& rect) {
+    if (hwnd == table->GetSafeHwnd()) repainted.push_back(rect);
+  });
+  constexpr int kPound = 4;
+  static const char kPoundId[] = "GBPUSD.TW";
+  SetMid(kPoundId, 1.2701);
+  table->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(kPoundId));
+  const size_t marked = repainted.size();
+  ASSERT_GT(marked, 0u);
   // The mark timer: two seconds on the cells stay marked, at the change time + 3 they are repainted unmarked.
   now += 2;
   table->SendMessage(WM_TIMER, CFXTableWnd::kMarkTimer, 0);
