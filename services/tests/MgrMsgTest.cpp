@@ -417,25 +417,30 @@ TEST_F(MgrMsgChannelTest, AfterTermPosANotificationIsIgnoredWithoutAskingTheChan
 TEST_F(MgrMsgChannelTest, SymbolsComeAndGoWhileRecordsArrive) {
   DataListener listener;
   mgr_.AddTradeDataListener(&listener);
+  // The feeder starts once the first symbol is made, so that its records always meet symbols coming and going
+  // (on a loaded machine it could otherwise be done before the main thread's first round).
+  std::atomic<bool> started{false};
   std::atomic<bool> done{false};
   std::thread feeder([&] {
-    for (int i = 1; i <= 200 && !done.load(); ++i) {
+    while (!started.load()) std::this_thread::yield();
+    for (int i = 1; i <= 200; ++i) {
       HVTestTakeMsgAnswer("M09", MsgRowsAnswer("M09", "K09", i, 1, HVM_RECORD_FILL), false);
     }
     done.store(true);
   });
-  int rounds = 0;
-  while (!done.load()) {
-    ASSERT_TRUE(mgr_.AddMsgRef("M09", "K09", 0));
+  bool added = true;
+  do {
+    added = mgr_.AddMsgRef("M09", "K09", 0);
+    started.store(true);
+    if (!added) break;
     PumpMessagesUntil([] { return false; }, 2);
     mgr_.RemoveMsgRef("M09", "K09");
     PumpMessagesUntil([] { return false; }, 1);
-    ++rounds;
-  }
+  } while (!done.load());
   feeder.join();
+  ASSERT_TRUE(added);
   PumpMessagesUntil([] { return false; }, 100);
   mgr_.RemoveTradeDataListener(&listener);
-  EXPECT_GT(rounds, 0);
   EXPECT_FALSE(listener.offMainThread);
   EXPECT_EQ(mgr_.FindMsgSymbol("M09", "K09"), nullptr);
 }
