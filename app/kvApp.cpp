@@ -45,6 +45,7 @@
 #include "modes/ModeSheetFactory.h"
 #include "modes/ModeSheetHooks.h"
 #include "pages/modules/FXTableViewWnd.h"
+#include "pages/modules/LinkViewWnd.h"
 #include "pages/modules/NullViewWnd.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/ModeSettingsSheets.h"
@@ -722,6 +723,8 @@ void CkvApp::InstallModelHooks() {
     }
     return TRUE;
   });
+  // A link page (module 4) shows the members of a symbol group as links.
+  REGISTER_RUNTIME_CLASS(CLinkViewWnd);
   // A company profile document ("http-F10") shows in the profile view.
   REGISTER_RUNTIME_CLASS(CF10ProfileView);
   // The tick pane's profile window makes its view by this class.

@@ -818,8 +818,8 @@ void CMainFrame::UpdateCommand(CCmdUI& cmdUI) const {
     // As commands run, an item the frame does not rule is ruled by the page window of the active view.
     if (!UpdateFrameCommand(cmdUI)) {
       CkvView* view = GetActiveView();
-      if (auto* page = view != nullptr ? dynamic_cast<CPageViewWnd*>(view->GetContentWnd()) : nullptr)
-        page->UpdateCommand(cmdUI);
+      if (auto* content = view != nullptr ? dynamic_cast<CChildViewWnd*>(view->GetContentWnd()) : nullptr)
+        content->UpdateCommand(cmdUI);
     }
   } else {
     UpdateFrameCommand(cmdUI);

@@ -288,6 +288,13 @@ def scheme_colours(number):
     put([213], s['back'])
     put([466], a['hover'])
 
+    # The link page: caption text and frame, link texts and the link under the mouse.
+    put([336], a['caption'])
+    put([337, 330], s['border'])
+    put([335], s['text'])
+    put([331], s['back'])
+    put([334], a['link'])
+
     # Two-state buttons of the alert views: faces, border (above), texts.
     put([480], s['raised'])
     put([481], s['select'])

@@ -12,6 +12,7 @@
 
 #include "platform/ui/Wnd.h"
 
+class CCmdUI;
 class CDC;
 class CkvDoc;
 struct CPrintInfo;
@@ -65,6 +66,8 @@ class CChildViewWnd : public CWnd {
   virtual BOOL AcceptsSymbolEntry() { return TRUE; }
   // The document deletes its contents (closing or reloading); FALSE keeps them.
   virtual BOOL PrepareClose() { return TRUE; }
+  // The state of a command item of the main frame the window rules (enabled, checked); TRUE when it ruled it.
+  virtual BOOL UpdateCommand(CCmdUI& /*cmdUI*/) { return FALSE; }
   // A command of the main frame's pane-command ranges.
   virtual BOOL ExecPaneCommand(int /*command*/) { return FALSE; }
   // A virtual key with the function keys taken; the base asks the function-key table.

@@ -109,7 +109,7 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   BOOL PostFrameCommand(WPARAM command);
   // The state of a command item the page window gives; FALSE when the item is not the page window's. A page
   // window of its own kind (the split page) answers for its own items first.
-  virtual BOOL UpdateCommand(CCmdUI& cmdUI);
+  BOOL UpdateCommand(CCmdUI& cmdUI) override;
 
   // ---- Reload and system fonts (PageViewWndReload.cpp) ------------------------------------------------------
   // 6122: the shipped file of the page address is read again, the document is unmodified, and the main frame

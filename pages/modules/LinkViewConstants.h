@@ -1,0 +1,49 @@
+#pragma once
+// Numbers of the group link view: its grid's id, the parameter text's marks and defaults, the group types whose
+// links keep their type, the colour-set entries it draws with and its print layout.
+
+#include "platform/core/WinTypes.h"
+
+constexpr UINT kLinkViewGridId = 9570;
+// The parameter text: "type,name?target[,columns][;suffix]".
+constexpr char kLinkViewTargetMark = '?';
+constexpr char kLinkViewFieldMark = ',';
+constexpr char kLinkViewSuffixMark = ';';
+constexpr int kLinkViewDefaultColumns = 4;
+// The state the grid gets: loaded, or its group not found.
+constexpr int kLinkViewStateLoaded = 0;
+constexpr int kLinkViewStateMissing = -1;
+// Groups of these types name their links by their own type; the others by the next one.
+constexpr int kLinkViewKeptTypeA = 3;
+constexpr int kLinkViewKeptTypeB = 5;
+// The window's own font commands and the commands it greys.
+constexpr UINT kCmdLinkViewFontLarger = 6105;
+constexpr UINT kCmdLinkViewFontSmaller = 6106;
+constexpr UINT kCmdLinkViewFontDefault = 6107;
+constexpr UINT kCmdLinkViewRefresh = 6203;
+constexpr UINT kCmdLinkViewComboFirst = 5022;
+constexpr UINT kCmdLinkViewComboLast = 5023;
+// Colour-set entries: window background, caption text and border, the grid's text, cell fill, cell border, two
+// spare values and the highlighted link; the spare value that stands between them is 255.
+constexpr int kLinkViewColorBack = 20;
+constexpr int kLinkViewColorCaption = 336;
+constexpr int kLinkViewColorCaptionBorder = 337;
+constexpr int kLinkViewColorText = 335;
+constexpr COLORREF kLinkViewSpareValue = 255;
+constexpr int kLinkViewColorCellFill = 331;
+constexpr int kLinkViewColorCellBorder = 330;
+constexpr int kLinkViewColorSpareA = 333;
+constexpr int kLinkViewColorSpareB = 332;
+constexpr int kLinkViewColorSelected = 334;
+constexpr int kLinkViewColorPrintHeader = 46;
+// Printing: what is kept free of the device's height and width when the grid is fitted, the drop of print modes
+// 1 and 2, the header's band (in the doubled mapping) and its page-number text.
+constexpr int kLinkViewPrintSpareHeight = 400;
+constexpr int kLinkViewPrintSpareWidth = 300;
+constexpr int kLinkViewPrintDrop = 200;
+constexpr int kLinkViewPrintModeDropFirst = 1;
+constexpr int kLinkViewPrintModeDropLast = 2;
+constexpr int kLinkViewPrintHeaderLeft = 20;
+constexpr int kLinkViewPrintHeaderTop = 20;
+constexpr int kLinkViewPrintHeaderLine = 40;
+constexpr UINT IDS_LINK_VIEW_PRINT_PAGE = 47021;
