@@ -23,6 +23,7 @@
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/ToolBarPaint.h"
 #include "platform/ui/Wait.h"
 #include "quote/QuotePaneWnd.h"
@@ -133,6 +134,19 @@ TEST_F(DemoLinkPageTest, TheMenuOpensTheLinkPageAndAMissingGroupShowsNothing) {
   auto* view = dynamic_cast<CLinkViewWnd*>(frame->GetActiveView()->GetContentWnd());
   ASSERT_NE(view, nullptr);
   EXPECT_GT(view->GetGrid().GetItemCount(), 0);
+  // The page window's commands and the window's own font and refresh commands are greyed over the link page;
+  // the frame's own commands stay.
+  const struct {
+    UINT id;
+    BOOL enabled;
+  } commands[] = {{6206, FALSE}, {6109, FALSE}, {6140, FALSE}, {6103, FALSE}, {6105, FALSE},
+                  {6107, FALSE}, {6203, FALSE}, {5023, FALSE}, {6201, TRUE}};
+  for (const auto& c : commands) {
+    CCmdUI ui;
+    ui.m_nID = c.id;
+    frame->UpdateCommand(ui);
+    EXPECT_EQ(ui.m_enabled, c.enabled) << c.id;
+  }
   frame->OpenPageURL("module://4?1,NOSUCHGROUP?12,3");
   view = dynamic_cast<CLinkViewWnd*>(frame->GetActiveView()->GetContentWnd());
   ASSERT_NE(view, nullptr);

@@ -2,6 +2,8 @@
 // Numbers of the group link view: its grid's id, the parameter text's marks and defaults, the group types whose
 // links keep their type, the colour-set entries it draws with and its print layout.
 
+#include "pages/panes/PaneConstants.h"
+#include "pages/window/PageWindowConstants.h"
 #include "platform/core/WinTypes.h"
 
 constexpr UINT kLinkViewGridId = 9570;
@@ -47,3 +49,11 @@ constexpr int kLinkViewPrintHeaderLeft = 20;
 constexpr int kLinkViewPrintHeaderTop = 20;
 constexpr int kLinkViewPrintHeaderLine = 40;
 constexpr UINT IDS_LINK_VIEW_PRINT_PAGE = 47021;
+// The page window's commands on its frames, tabs, pages and link groups: a link page has none of them, so its
+// window greys them (a menu item over a link page never does nothing).
+constexpr UINT kLinkViewPageCommands[] = {
+    kCmdPageUndoDrag, kCmdPageLink,  kCmdPageUnlink, kCmdPageMerge,  ID_PANE_COPY,   kCmdPagePaste, kCmdPageLock,
+    ID_TAB_ADD,       ID_TAB_REORDER, ID_TAB_CLOSE,  ID_TAB_RENAME,  ID_PANE_SET,    kCmdPagePasteChoice,
+    ID_TAB_STRIP,     ID_TAB_ROTATION, kCmdPageNew,  kCmdPageInsert, kCmdPageOrder,  kCmdPageDelete,
+    kCmdPageRename,   kCmdPageTabs,  kCmdPageSyncSymbol, kCmdPageNext, kCmdPageRotation, kCmdPageZoom,
+    kCmdPageShowLinks};

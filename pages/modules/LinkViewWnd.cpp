@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "config/ColorSet.h"
@@ -205,7 +206,10 @@ BOOL CLinkViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 BOOL CLinkViewWnd::UpdateCommand(CCmdUI& cmdUI) {
   const UINT id = cmdUI.m_nID;
   const bool ruled = (id >= kCmdLinkViewFontLarger && id <= kCmdLinkViewFontDefault) || id == kCmdLinkViewRefresh ||
-                     (id >= kCmdLinkViewComboFirst && id <= kCmdLinkViewComboLast);
+                     (id >= kCmdLinkViewComboFirst && id <= kCmdLinkViewComboLast) ||
+                     (id >= kCmdPageSplitFirst && id <= kCmdPageSplitLast) ||
+                     std::find(std::begin(kLinkViewPageCommands), std::end(kLinkViewPageCommands), id) !=
+                         std::end(kLinkViewPageCommands);
   if (!ruled) return FALSE;
   cmdUI.Enable(FALSE);
   return TRUE;
