@@ -12,6 +12,7 @@
 #include "data/DataConstants.h"
 #include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQSymbolFields.h"
 #include "ext/marketdata/RUZiziz.h"
@@ -27,6 +28,8 @@ namespace {
 
 // The extended attributes a symbol's keys read by number: the quote boards' levels (8), bar row (7) and quote
 // column (15), a stock's warrant group (16) and an option product's underlying (17) and further products (19).
+// The title of the warrants' group: the stocks that have warrants.
+constexpr UINT IDS_FEED_WARRANT_GROUP_TITLE = 47289;
 constexpr int kFeedBoardExtAttrs[] = {7, 8, 15, kExtAttrWarrantGroup, kExtAttrOptionUnderlying, kExtAttrFurtherProducts};
 
 std::map<std::string, int>& Decimals() {
@@ -170,7 +173,15 @@ void AddWarrantGroups(CKVSymbolListMgr& lists, const std::vector<std::string>& i
       KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "AddWarrantGroups: %s names no sub-group (%s)", stock.c_str(), group.c_str());
       continue;
     }
-    lists.AddGroup(kGroupNormal, group.substr(0, dot), group.substr(dot + 1), warrantsOf[stock]);
+    const std::string top = group.substr(0, dot);
+    const std::string sub = group.substr(dot + 1);
+    lists.AddGroup(kGroupNormal, top, sub, warrantsOf[stock]);
+    // A person reads the stock behind a warrant group by its code and name.
+    SymbolRecord record;
+    if (lists.GetSymbolInfo(stock, record) && !record.GetName().empty())
+      lists.SetSubGroupTitle(kGroupNormal, top, sub, sub + " " + record.GetName());
+    const std::string title = LoadString(IDS_FEED_WARRANT_GROUP_TITLE);
+    if (!title.empty()) lists.SetGroupTitle(kGroupNormal, top, title);
   }
 }
 

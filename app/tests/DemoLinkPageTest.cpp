@@ -69,8 +69,20 @@ TEST_F(DemoLinkPageTest, Page517ShowsTheWarrantStocksAndAClickOpensTheirWarrants
   CKVSymbolListMgr* lists = g_pStockMgr->GetSymbolListMgr();
   const std::vector<std::string> members = lists->GetSubGroups(1, kWarrantGroup);
   ASSERT_FALSE(members.empty()) << "the market has stocks with warrants";
-  EXPECT_EQ(Texts(grid), members);
-  EXPECT_EQ(grid.GetCaption(), kWarrantGroup);
+  // Each member shows its code and the stock's name, and opens by its code.
+  std::vector<std::string> titles;
+  for (const std::string& member : members) {
+    SymbolRecord stock;
+    ASSERT_TRUE(lists->GetSymbolInfo(member + ".TW", stock)) << member;
+    titles.push_back(member + " " + stock.GetName());
+  }
+  EXPECT_EQ(Texts(grid), titles);
+  for (int i = 0; i < grid.GetItemCount(); ++i) {
+    std::string text, key;
+    ASSERT_TRUE(grid.GetItem(i, text, key));
+    EXPECT_EQ(key, members[static_cast<size_t>(i)]);
+  }
+  EXPECT_EQ(grid.GetCaption(), LoadString(47289)) << "the title of the warrants' group";
   EXPECT_EQ(grid.GetGrid().GetColumnCount(), 4);
   EXPECT_TRUE(grid.IsWindowVisible());
   CRect client, gridRect;
@@ -93,12 +105,12 @@ TEST_F(DemoLinkPageTest, Page517ShowsTheWarrantStocksAndAClickOpensTheirWarrants
 
   // Same members again: nothing changes, the highlight stays.
   view->SendMessage(WM_HQ_DATA_NOTIFY, kHqsGroup, 0);
-  EXPECT_EQ(Texts(grid), members);
+  EXPECT_EQ(Texts(grid), titles);
   EXPECT_EQ(grid.GetSelection(), index);
   // A member added to the group shows once the group change is told.
   lists->AddGroup(1, kWarrantGroup, "9999", {"2330.TW"});
   view->SendMessage(WM_HQ_DATA_NOTIFY, kHqsGroupType, 0);
-  std::vector<std::string> grown = members;
+  std::vector<std::string> grown = titles;
   grown.push_back("9999");
   EXPECT_EQ(Texts(grid), grown);
   view->SendMessage(WM_HQ_DATA_NOTIFY, HQ_NOTIFY_QUOTE, 0);

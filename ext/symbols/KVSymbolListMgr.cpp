@@ -249,7 +249,28 @@ void CKVSymbolListMgr::AddGroup(int groupType, const std::string& name, const st
       return;
     }
   }
-  m_groups.push_back(Group{groupType, name, sub, ids});
+  m_groups.push_back(Group{groupType, name, sub, ids, std::string()});
+}
+
+void CKVSymbolListMgr::SetGroupTitle(int groupType, const std::string& name, const std::string& title) {
+  m_groupTitles[{groupType, name}] = title;
+}
+
+std::string CKVSymbolListMgr::GetGroupTitle(int groupType, const std::string& name) const {
+  auto it = m_groupTitles.find({groupType, name});
+  return it != m_groupTitles.end() && !it->second.empty() ? it->second : name;
+}
+
+void CKVSymbolListMgr::SetSubGroupTitle(int groupType, const std::string& name, const std::string& sub,
+                                        const std::string& title) {
+  for (Group& group : m_groups)
+    if (group.type == groupType && group.name == name && group.sub == sub) group.title = title;
+}
+
+std::string CKVSymbolListMgr::GetSubGroupTitle(int groupType, const std::string& name, const std::string& sub) const {
+  for (const Group& group : m_groups)
+    if (group.type == groupType && group.name == name && group.sub == sub && !group.title.empty()) return group.title;
+  return sub;
 }
 
 int CKVSymbolListMgr::GetGroupCount(int groupType) const {

@@ -94,12 +94,21 @@ class CKVSymbolListMgr {
   // The feed's side: a group "name" with a sub-group "sub" (empty for the one-level groups of types 3 and
   // 101) holding the symbols.
   void AddGroup(int groupType, const std::string& name, const std::string& sub, const std::vector<std::string>& ids);
-  void ClearGroups() { m_groups.clear(); }
+  void ClearGroups() {
+    m_groups.clear();
+    m_groupTitles.clear();
+  }
   // Top-level groups of a type, in the order added.
   int GetGroupCount(int groupType) const;
   BOOL GetGroupInfo(int groupType, int index, std::string& name) const;
   // The sub-groups of a group, in order.
   std::vector<std::string> GetSubGroups(int groupType, const std::string& name) const;
+  // The names a person reads for a group and for one of its sub-groups (the feed gives them where it has them);
+  // without one, the group's or the sub-group's own name.
+  void SetGroupTitle(int groupType, const std::string& name, const std::string& title);
+  std::string GetGroupTitle(int groupType, const std::string& name) const;
+  void SetSubGroupTitle(int groupType, const std::string& name, const std::string& sub, const std::string& title);
+  std::string GetSubGroupTitle(int groupType, const std::string& name, const std::string& sub) const;
   // The handle of a group: "name,sub" (or "name" for one-level groups). FALSE when there is none.
   BOOL GetGroupHandle(int groupType, const std::string& name, int& handle, int flag) const;
   BOOL GetGroupName(int groupType, const std::string& name, int flag) const;
@@ -174,6 +183,7 @@ class CKVSymbolListMgr {
     std::string name;
     std::string sub;
     std::vector<std::string> ids;
+    std::string title;
   };
   List* FindUserList(const std::string& id);
   SymbolRecord RecordOf(const std::string& id) const;
@@ -181,6 +191,7 @@ class CKVSymbolListMgr {
   CSymbolTableMgr m_table;  // first member: the symbol table of the library
   std::map<int, std::vector<List>> m_lists;  // type -> lists in order
   std::vector<Group> m_groups;
+  std::map<std::pair<int, std::string>, std::string> m_groupTitles;
   std::string m_defaultId;
   std::string m_file;
   int m_defaultExch = 0;

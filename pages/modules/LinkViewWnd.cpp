@@ -88,17 +88,19 @@ void CLinkViewWnd::LoadGroup() {
     m_suffix = param.suffix;
     columns = param.columns;
     CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
-    // The group's members are its sub-groups; each is its own id and display name.
+    // The group's members are its sub-groups: each one's name is its id, its title what the grid shows.
     const std::vector<std::string> members =
         lists != nullptr ? lists->GetSubGroups(m_type, m_name) : std::vector<std::string>();
+    std::vector<std::string> titles;
+    for (const std::string& member : members) titles.push_back(lists->GetSubGroupTitle(m_type, m_name, member));
     if (!members.empty()) {
-      if (!GridHolds(members)) {
+      if (!GridHolds(titles)) {
         m_grid.ClearTexts();
         m_grid.ClearKeys();
-        m_grid.SetCaption(m_name);
-        for (const std::string& member : members) {
-          m_grid.AddText(member);
-          m_grid.AddKey(member);
+        m_grid.SetCaption(lists->GetGroupTitle(m_type, m_name));
+        for (size_t i = 0; i < members.size(); ++i) {
+          m_grid.AddText(titles[i]);
+          m_grid.AddKey(members[i]);
         }
       }
     } else {

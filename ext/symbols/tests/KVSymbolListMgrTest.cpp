@@ -123,6 +123,34 @@ TEST_F(SymbolListMgrTest, GroupsGiveHandlesAndRecords) {
   EXPECT_EQ(mgr.GetSymbolInfos(7, -1).size(), 1u);
 }
 
+// Titles are what a person reads for a group and its sub-groups; without one the names stand in, a title of
+// another type or group is not taken, and clearing the groups clears their titles.
+TEST_F(SymbolListMgrTest, GroupsAndSubGroupsReadByTheirTitles) {
+  mgr.AddGroup(kGroupNormal, "WRT", "2330", {"031201.TW"});
+  mgr.AddGroup(kGroupNormal, "WRT", "2317", {});
+  mgr.SetGroupTitle(kGroupNormal, "WRT", "Warrant stocks");
+  mgr.SetSubGroupTitle(kGroupNormal, "WRT", "2330", "2330 TSMC");
+  mgr.SetSubGroupTitle(kGroupNormal, "WRT", "9999", "no such sub-group");
+  const struct {
+    int type;
+    const char* name;
+    const char* sub;
+    const char* title;
+  } cases[] = {{kGroupNormal, "WRT", "", "Warrant stocks"}, {kGroupSpecial, "WRT", "", "WRT"},
+               {kGroupNormal, "TSE", "", "TSE"},           {kGroupNormal, "WRT", "2330", "2330 TSMC"},
+               {kGroupNormal, "WRT", "2317", "2317"},      {kGroupNormal, "WRT", "9999", "9999"},
+               {kGroupSpecial, "WRT", "2330", "2330"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.type << " " << c.name << " " << c.sub);
+    if (*c.sub == '\0')
+      EXPECT_EQ(mgr.GetGroupTitle(c.type, c.name), c.title);
+    else
+      EXPECT_EQ(mgr.GetSubGroupTitle(c.type, c.name, c.sub), c.title);
+  }
+  mgr.ClearGroups();
+  EXPECT_EQ(mgr.GetGroupTitle(kGroupNormal, "WRT"), "WRT");
+}
+
 TEST(SymbolTableMgrDefaultExchTest, DefaultExchangeSymbolsLoseTheirSuffix) {
   CSymbolTableMgr table;
   table.SetDefaultExchange("TW");
