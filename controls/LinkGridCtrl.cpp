@@ -59,15 +59,22 @@ CKVLinkGridCtrl::CKVLinkGridCtrl()
       m_visibleColumns(kLinkGridDefaultColumns),
       m_margin(kLinkGridMinMargin) {}
 
+CKVLinkGridCtrl::~CKVLinkGridCtrl() = default;
+
 // ---- Entries -----------------------------------------------------------------------------------------------
 
 BOOL CKVLinkGridCtrl::AddText(const std::string& text) {
   if (text.empty()) return FALSE;
   m_texts.push_back(text);
+  OnEntriesAdded();
   return TRUE;
 }
 
-BOOL CKVLinkGridCtrl::AppendTexts(const std::vector<std::string>* texts) { return AppendAll(m_texts, texts); }
+BOOL CKVLinkGridCtrl::AppendTexts(const std::vector<std::string>* texts) {
+  if (!AppendAll(m_texts, texts)) return FALSE;
+  OnEntriesAdded();
+  return TRUE;
+}
 BOOL CKVLinkGridCtrl::RemoveText(const std::string& text) { return RemoveFirst(m_texts, text); }
 
 BOOL CKVLinkGridCtrl::AddKey(const std::string& key) {
@@ -220,7 +227,48 @@ BOOL CKVLinkGridCtrl::NeedsVScroll(int height) const {
   return m_rows >= 1 && GetVisibleRows(height) < m_rows ? TRUE : FALSE;
 }
 
+int CKVLinkGridCtrl::GetScrollRow() const { return m_columns > 0 ? m_firstIndex / m_columns : 0; }
+void CKVLinkGridCtrl::SetScrollRow(int row) { m_firstIndex = row * m_columns; }
+
+int CKVLinkGridCtrl::GetVisibleRowsAtClient() const {
+  CRect client;
+  GetClientRect(&client);
+  return GetVisibleRows(client.Height());
+}
+
 // ---- Painting ------------------------------------------------------------------------------------------------
+
+std::vector<CKVLinkGridCtrl::VisibleCell> CKVLinkGridCtrl::VisibleCells() const {
+  std::vector<VisibleCell> cells;
+  CRect client;
+  GetClientRect(&client);
+  const int columns = m_visibleColumns;
+  const int n = GetTextCount();
+  const int cellWidth = GetCellWidth();
+  if (columns <= 0 || m_columns <= 0 || m_rowHeight <= 0) return cells;
+  int entry = m_firstIndex;
+  int top = client.top + kLinkGridEdgeGap;
+  while (entry < n) {
+    const int bottom = top + m_rowHeight;
+    if (bottom > client.bottom - kLinkGridEdgeGap) break;
+    bool drew = false;
+    for (int i = 0; i < columns; ++i) {
+      const int position = i + m_firstColumn;
+      if (position >= m_columns) break;
+      // The next entry from here on that stands at this position of its row.
+      const int next = entry + ((position - entry % m_columns) + m_columns) % m_columns;
+      if (next >= n) return cells;
+      cells.push_back({next, CRect(m_margin + i * cellWidth, top, m_margin + (i + 1) * cellWidth, bottom)});
+      entry = next + 1;
+      drew = true;
+    }
+    if (!drew) break;
+    top = bottom;
+  }
+  return cells;
+}
+
+UINT CKVLinkGridCtrl::TextFormat() const { return DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS; }
 
 void CKVLinkGridCtrl::Draw(CDC* dc) {
   if (dc == nullptr) return;
@@ -232,39 +280,14 @@ void CKVLinkGridCtrl::Draw(CDC* dc) {
   dc->FillSolidRect(client, m_back);
   dc->SetBkColor(m_back);
   const COLORREF oldText = dc->SetTextColor(m_text);
-  const int columns = m_visibleColumns;
-  const int n = GetTextCount();
-  const int cellWidth = GetCellWidth();
-  if (columns > 0 && m_columns > 0 && m_rowHeight > 0) {
-    int entry = m_firstIndex;
-    int top = client.top + kLinkGridEdgeGap;
-    bool full = false;
-    while (entry < n && !full) {
-      const int bottom = top + m_rowHeight;
-      if (bottom > client.bottom - kLinkGridEdgeGap) break;
-      bool drew = false;
-      for (int i = 0; i < columns; ++i) {
-        const int position = i + m_firstColumn;
-        if (position >= m_columns) break;
-        // The next entry from here on that stands at this position of its row.
-        const int next = entry + ((position - entry % m_columns) + m_columns) % m_columns;
-        if (next >= n) {
-          full = true;
-          break;
-        }
-        CRect cell(m_margin + i * cellWidth, top, m_margin + (i + 1) * cellWidth, bottom);
-        CRect text = cell;
-        text.DeflateRect(kLinkGridTextInset, kLinkGridTextInset);
-        const bool selected = next == m_selected;
-        if (selected) m_selectedCell = cell;
-        dc->SetTextColor(selected ? m_selectedText : m_text);
-        dc->DrawText(m_texts[static_cast<size_t>(next)], &text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
-        entry = next + 1;
-        drew = true;
-      }
-      if (!drew) break;
-      top = bottom;
-    }
+  const UINT format = TextFormat();
+  for (const VisibleCell& visible : VisibleCells()) {
+    CRect text = visible.cell;
+    text.DeflateRect(kLinkGridTextInset, kLinkGridTextInset);
+    const bool selected = visible.index == m_selected;
+    if (selected) m_selectedCell = visible.cell;
+    dc->SetTextColor(selected ? m_selectedText : m_text);
+    dc->DrawText(m_texts[static_cast<size_t>(visible.index)], &text, format);
   }
   dc->SetTextColor(oldText);
   dc->SetBkColor(oldBack);
@@ -332,9 +355,7 @@ int CKVLinkGridCtrl::TargetOfKey(UINT key) const {
   const int c = m_columns;
   const int s = m_selected;
   const bool selected = s >= 0 && s < n;
-  CRect client;
-  GetClientRect(&client);
-  const int p = GetVisibleRows(client.Height());
+  const int p = GetVisibleRowsAtClient();
   // The last entry of the column an entry stands in.
   auto lastOfColumn = [n, c](int entry) { return entry % c + (n - 1 - entry % c) / c * c; };
   switch (key) {

@@ -18,6 +18,7 @@ class CDC;
 class CKVLinkGridCtrl : public CWnd {
   DECLARE_DYNCREATE(CKVLinkGridCtrl, CWnd)
   CKVLinkGridCtrl();
+  ~CKVLinkGridCtrl() override;
 
   // Entries: a display text (never empty) and a key per entry, filled in parallel by the owner.
   BOOL AddText(const std::string& text);
@@ -57,16 +58,19 @@ class CKVLinkGridCtrl : public CWnd {
   // Steps the font down until the columns fit the width, then up while a larger one still fits.
   void AutoFitFont();
 
-  BOOL GetCellRect(int index, CRect* rect) const;
+  virtual BOOL GetCellRect(int index, CRect* rect) const;
   // The entry at a client point (-1 for none), its cell in rect when given.
-  int HitTest(int x, int y, CRect* rect) const;
-  int GetVisibleRows(int height) const;
-  BOOL NeedsVScroll(int height) const;
+  virtual int HitTest(int x, int y, CRect* rect) const;
+  virtual int GetVisibleRows(int height) const;
+  virtual BOOL NeedsVScroll(int height) const;
+  // The vertical scroll position in rows: the row of the first index here.
+  virtual int GetScrollRow() const;
+  virtual void SetScrollRow(int row);
   // The width of one cell at the current client width (1 without visible columns).
   int GetCellWidth() const;
 
   // Moves the highlight by a virtual key (Enter sends the notification).
-  void OnKey(UINT key);
+  virtual void OnKey(UINT key);
   // Paints the whole grid into any device context (the window's own, a picture or a printer).
   void Draw(CDC* dc);
 
@@ -89,14 +93,26 @@ class CKVLinkGridCtrl : public CWnd {
   void OnMouseMove(UINT flags, CPoint point) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
 
+  // The cells painted, in order: each entry with its cell.
+  struct VisibleCell {
+    int index;
+    CRect cell;
+  };
+  virtual std::vector<VisibleCell> VisibleCells() const;
+  // The DT_* format of a cell's text.
+  virtual UINT TextFormat() const;
+  // The entry the key moves the highlight to; -1 when the key moves nothing.
+  virtual int TargetOfKey(UINT key) const;
+  // Entries were added (not called for keys).
+  virtual void OnEntriesAdded() {}
+  int GetVisibleRowsAtClient() const;
+
  private:
   // The widest text in the font plus the padding, and the margin for a client width.
   int MeasureColumnWidth(const CFontRef& font) const;
   int MarginFor(int width) const;
   int ClientWidth() const;
   CFontRef CurrentFont();
-  // The entry the key moves the highlight to; -1 when the key moves nothing.
-  int TargetOfKey(UINT key) const;
   void SendChoice();
   void RepaintCell(int index);
 

@@ -18,17 +18,22 @@ SCROLLINFO EmptyScrollState() {
 
 }  // namespace
 
-CKVLinkGridWnd::CKVLinkGridWnd()
-    : m_vState(EmptyScrollState()),
+CKVLinkGridWnd::CKVLinkGridWnd() : CKVLinkGridWnd(std::make_unique<CKVLinkGridCtrl>()) {}
+
+CKVLinkGridWnd::CKVLinkGridWnd(std::unique_ptr<CKVLinkGridCtrl> grid)
+    : m_grid(std::move(grid)),
+      m_vState(EmptyScrollState()),
       m_hState(EmptyScrollState()),
       m_captionText(kLinkGridWhite),
       m_captionBorder(kLinkGridWhite) {
-  m_grid.SetEnsureVisible([this](int index) { EnsureVisible(index); });
+  m_grid->SetEnsureVisible([this](int index) { EnsureVisible(index); });
 }
+
+CKVLinkGridWnd::~CKVLinkGridWnd() = default;
 
 int CKVLinkGridWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CWnd::OnCreate(createStruct) == -1) return -1;
-  if (!m_grid.Create("VkLinkGrid", "", WS_CHILD | WS_VISIBLE, CRect(), this, kLinkGridCtrlId)) return -1;
+  if (!m_grid->Create("VkLinkGrid", "", WS_CHILD | WS_VISIBLE, CRect(), this, kLinkGridCtrlId)) return -1;
   const DWORD barStyle = WS_CHILD | WS_VISIBLE | kLinkGridScrollBits;
   if (!m_vBar.Create(barStyle, CRect(), this, kLinkGridVScrollId)) return -1;
   if (!m_hBar.Create(barStyle, CRect(), this, kLinkGridHScrollId)) return -1;
@@ -48,7 +53,7 @@ void CKVLinkGridWnd::SetColors(int style, COLORREF back, COLORREF captionText, C
   m_back = back;
   m_captionText = captionText;
   m_captionBorder = captionBorder;
-  m_grid.SetColors(style, back, text, spare1, cellFill, cellBorder, spare2, spare3, selectedText);
+  m_grid->SetColors(style, back, text, spare1, cellFill, cellBorder, spare2, spare3, selectedText);
   m_vBar.SetColorStyle(style);
   m_hBar.SetColorStyle(style);
   Invalidate();
@@ -56,12 +61,12 @@ void CKVLinkGridWnd::SetColors(int style, COLORREF back, COLORREF captionText, C
 
 void CKVLinkGridWnd::SetFontSizes(int gridSize, int captionSize) {
   m_captionFont.SetSize(captionSize);
-  m_grid.ApplyFontSize(gridSize);
+  m_grid->ApplyFontSize(gridSize);
   CRect client;
   GetClientRect(&client);
   if (!client.IsRectEmpty()) RecalcLayout(client.Width(), client.Height());
   Invalidate();
-  m_grid.Invalidate();
+  m_grid->Invalidate();
 }
 
 void CKVLinkGridWnd::SetCaption(const std::string& caption) {
@@ -70,9 +75,9 @@ void CKVLinkGridWnd::SetCaption(const std::string& caption) {
 }
 
 BOOL CKVLinkGridWnd::GetItem(int index, std::string& text, std::string& key) const {
-  if (index < 0 || index >= m_grid.GetTextCount()) return FALSE;
-  m_grid.GetText(index, text);
-  m_grid.GetKey(index, key);
+  if (index < 0 || index >= m_grid->GetTextCount()) return FALSE;
+  m_grid->GetText(index, text);
+  m_grid->GetKey(index, key);
   return TRUE;
 }
 
@@ -92,25 +97,23 @@ int CKVLinkGridWnd::MeasureCaptionHeight() {
 void CKVLinkGridWnd::RecalcLayout(int width, int height) {
   m_captionHeight = MeasureCaptionHeight();
   const int top = m_captionHeight + kLinkGridBelowCaption;
-  if (m_grid.GetColumnCount() == 0) return;
+  if (m_grid->GetColumnCount() == 0) return;
   const int gridHeight = std::max(0, height - top);
-  m_grid.MoveWindow(0, top, width, gridHeight);
-  m_grid.ShowWindow(SW_SHOW);
+  m_grid->MoveWindow(0, top, width, gridHeight);
+  m_grid->ShowWindow(SW_SHOW);
   const bool barShown = m_vBarShown;
-  if (m_grid.NeedsVScroll(gridHeight)) {
-    if (!barShown) m_grid.SetFirstIndex(0);
-    m_grid.MoveWindow(0, top, width - kLinkGridScrollWidth, gridHeight);
-    if (m_grid.NeedsVScroll(gridHeight)) {
+  if (m_grid->NeedsVScroll(gridHeight)) {
+    if (!barShown) m_grid->SetScrollRow(0);
+    m_grid->MoveWindow(0, top, width - kLinkGridScrollWidth, gridHeight);
+    if (m_grid->NeedsVScroll(gridHeight)) {
       m_vBar.MoveWindow(width - kLinkGridScrollWidth, top, kLinkGridScrollWidth, gridHeight);
       m_vBar.ShowWindow(SW_SHOW);
       m_vBarShown = true;
-      const int columns = std::max(1, m_grid.GetColumnCount());
-      ApplyScrollState(true, m_grid.GetRowCount() - 1, m_grid.GetVisibleRows(gridHeight),
-                       m_grid.GetFirstIndex() / columns);
+      ApplyScrollState(true, m_grid->GetRowCount() - 1, m_grid->GetVisibleRows(gridHeight), m_grid->GetScrollRow());
       return;
     }
   }
-  if (barShown) m_grid.SetFirstIndex(0);
+  if (barShown) m_grid->SetScrollRow(0);
   m_vBar.ShowWindow(SW_HIDE);
   m_vBarShown = false;
 }
@@ -120,7 +123,7 @@ void CKVLinkGridWnd::Relayout() {
   GetClientRect(&client);
   RecalcLayout(client.Width(), client.Height());
   Invalidate();
-  m_grid.Invalidate();
+  m_grid->Invalidate();
 }
 
 void CKVLinkGridWnd::OnSize(UINT type, int cx, int cy) {
@@ -139,9 +142,9 @@ void CKVLinkGridWnd::ApplyScrollState(bool vertical, int max, int page, int pos)
   if (max >= page && max + 1 < pos + page) {
     pos = max - page + 1;
     if (vertical)
-      m_grid.SetFirstIndex(pos * m_grid.GetColumnCount());
+      m_grid->SetScrollRow(pos);
     else
-      m_grid.SetFirstColumn(pos);
+      m_grid->SetFirstColumn(pos);
   }
   state.nPos = pos;
   state.nTrackPos = pos;
@@ -179,20 +182,20 @@ void CKVLinkGridWnd::Scroll(bool vertical, UINT code, int thumb) {
   (vertical ? m_vBar : m_hBar).SetScrollInfo(&state, TRUE);
   if (pos == old) return;
   if (vertical)
-    m_grid.SetFirstIndex(pos * m_grid.GetColumnCount());
+    m_grid->SetScrollRow(pos);
   else
-    m_grid.SetFirstColumn(pos);
+    m_grid->SetFirstColumn(pos);
   Invalidate();
-  m_grid.Invalidate();
+  m_grid->Invalidate();
 }
 
 void CKVLinkGridWnd::EnsureVisible(int index) {
-  const int c = m_grid.GetColumnCount();
+  const int c = m_grid->GetColumnCount();
   if (c <= 0 || index < 0) return;
-  const int f = m_grid.GetFirstIndex();
+  const int f = m_grid->GetFirstIndex();
   CRect gridRect;
-  m_grid.GetClientRect(&gridRect);
-  const int p = m_grid.GetVisibleRows(gridRect.Height());
+  m_grid->GetClientRect(&gridRect);
+  const int p = m_grid->GetVisibleRows(gridRect.Height());
   const int last = p * c + f - 1;
   if (index < f) {
     for (int lines = f / c - index / c; lines > 0; --lines) SendMessage(WM_VSCROLL, SB_LINEUP, 0);
@@ -202,8 +205,8 @@ void CKVLinkGridWnd::EnsureVisible(int index) {
   // The column: the horizontal bar is never shown, so these steps change nothing while the font fitting keeps
   // every column in view.
   const int column = index % c;
-  const int firstColumn = m_grid.GetFirstColumn();
-  const int lastColumn = firstColumn + m_grid.GetVisibleColumns() - 1;
+  const int firstColumn = m_grid->GetFirstColumn();
+  const int lastColumn = firstColumn + m_grid->GetVisibleColumns() - 1;
   for (int steps = firstColumn - column; steps > 0; --steps) SendMessage(WM_HSCROLL, SB_LINELEFT, 0);
   for (int steps = column - lastColumn; steps > 0; --steps) SendMessage(WM_HSCROLL, SB_LINERIGHT, 0);
 }
@@ -211,7 +214,7 @@ void CKVLinkGridWnd::EnsureVisible(int index) {
 void CKVLinkGridWnd::OnKey(UINT key) {
   if (key == VK_PRIOR) SendMessage(WM_VSCROLL, SB_PAGEUP, 0);
   if (key == VK_NEXT) SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
-  m_grid.OnKey(key);
+  m_grid->OnKey(key);
 }
 
 LRESULT CKVLinkGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -250,7 +253,7 @@ void CKVLinkGridWnd::DrawFrame(CDC* dc) {
   CFontRef font = m_captionFont.GetSize() > 0 ? m_captionFont.GetCurFontRef(kFontKindText, FALSE) : nullptr;
   CFont* old = font ? dc->SelectObject(&font->GetFont()) : nullptr;
   const int textWidth = dc->GetTextExtent(m_caption).cx;
-  const int inset = client.Width() < textWidth + 2 * kLinkGridNarrowInset ? kLinkGridNarrowInset : m_grid.GetMargin();
+  const int inset = client.Width() < textWidth + 2 * kLinkGridNarrowInset ? kLinkGridNarrowInset : m_grid->GetMargin();
   const int height = m_captionHeight > 0 ? m_captionHeight : MeasureCaptionHeight();
   const CRect box(client.left + inset, kLinkGridCaptionTop, client.right - inset, kLinkGridCaptionTop + height);
   CDrawFunc::DrawChartBorder(dc, box, m_captionBorder);
@@ -273,11 +276,11 @@ void CKVLinkGridWnd::Print(CDC* dc, int scale) {
   const CSize oldViewportExt = dc->SetViewportExt(scale, scale);
   DrawFrame(dc);
   CRect gridRect;
-  m_grid.GetWindowRect(&gridRect);
+  m_grid->GetWindowRect(&gridRect);
   CRect self;
   GetWindowRect(&self);
   dc->SetViewportOrg(origin.x + (gridRect.left - self.left) * scale, origin.y + (gridRect.top - self.top) * scale);
-  m_grid.Draw(dc);
+  m_grid->Draw(dc);
   dc->SetViewportOrg(origin.x, origin.y);
   dc->SetViewportExt(oldViewportExt.cx, oldViewportExt.cy);
   dc->SetWindowExt(oldWindowExt.cx, oldWindowExt.cy);

@@ -3,6 +3,7 @@
 // flat scroll bars, lays the grid out below the caption, scrolls it by rows and hands the grid's choice on to
 // its own parent as a WM_NOTIFY of its own id. Owners fill it through the forwarding operations.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class CDC;
 class CKVLinkGridWnd : public CWnd {
   DECLARE_DYNCREATE(CKVLinkGridWnd, CWnd)
   CKVLinkGridWnd();
+  ~CKVLinkGridWnd() override;
 
   // The colour style, the window background (also the grid's), caption text and caption border, then the grid's
   // text, a spare value, cell fill, cell border, two spare values and selected text. Repaints.
@@ -32,7 +34,7 @@ class CKVLinkGridWnd : public CWnd {
   // Page Up and Page Down scroll a page first; then the grid moves its highlight.
   void OnKey(UINT key);
   // Scrolls so that the entry's row is in view.
-  void EnsureVisible(int index);
+  virtual void EnsureVisible(int index);
   // Background, caption, grid and (when shown) the vertical bar, every pixel scale times larger, at the DC's
   // viewport origin.
   void Print(CDC* dc, int scale);
@@ -45,22 +47,22 @@ class CKVLinkGridWnd : public CWnd {
   int GetState() const { return m_state; }
 
   // Forwarders to the grid.
-  int GetItemCount() const { return m_grid.GetTextCount(); }
-  void UpdateRowCount() { m_grid.UpdateRowCount(); }
-  BOOL SetSelection(int index) { return m_grid.SetSelection(index); }
-  int GetSelection() const { return m_grid.GetSelection(); }
-  void SetColumnCount(int columns) { m_grid.SetColumnCount(columns); }
-  BOOL AddText(const std::string& text) { return m_grid.AddText(text); }
-  BOOL AppendTexts(const std::vector<std::string>* texts) { return m_grid.AppendTexts(texts); }
-  BOOL RemoveText(const std::string& text) { return m_grid.RemoveText(text); }
-  void ClearTexts() { m_grid.ClearTexts(); }
-  BOOL AddKey(const std::string& key) { return m_grid.AddKey(key); }
-  BOOL AppendKeys(const std::vector<std::string>* keys) { return m_grid.AppendKeys(keys); }
-  BOOL RemoveKey(const std::string& key) { return m_grid.RemoveKey(key); }
-  void ClearKeys() { m_grid.ClearKeys(); }
+  int GetItemCount() const { return m_grid->GetTextCount(); }
+  void UpdateRowCount() { m_grid->UpdateRowCount(); }
+  BOOL SetSelection(int index) { return m_grid->SetSelection(index); }
+  int GetSelection() const { return m_grid->GetSelection(); }
+  void SetColumnCount(int columns) { m_grid->SetColumnCount(columns); }
+  BOOL AddText(const std::string& text) { return m_grid->AddText(text); }
+  BOOL AppendTexts(const std::vector<std::string>* texts) { return m_grid->AppendTexts(texts); }
+  BOOL RemoveText(const std::string& text) { return m_grid->RemoveText(text); }
+  void ClearTexts() { m_grid->ClearTexts(); }
+  BOOL AddKey(const std::string& key) { return m_grid->AddKey(key); }
+  BOOL AppendKeys(const std::vector<std::string>* keys) { return m_grid->AppendKeys(keys); }
+  BOOL RemoveKey(const std::string& key) { return m_grid->RemoveKey(key); }
+  void ClearKeys() { m_grid->ClearKeys(); }
 
-  CKVLinkGridCtrl& GetGrid() { return m_grid; }
-  const CKVLinkGridCtrl& GetGrid() const { return m_grid; }
+  CKVLinkGridCtrl& GetGrid() { return *m_grid; }
+  const CKVLinkGridCtrl& GetGrid() const { return *m_grid; }
   const CFlatScrollbar& GetVScrollBar() const { return m_vBar; }
   BOOL IsVScrollShown() const { return m_vBarShown ? TRUE : FALSE; }
   const SCROLLINFO& GetVScrollState() const { return m_vState; }
@@ -70,6 +72,8 @@ class CKVLinkGridWnd : public CWnd {
   COLORREF GetCaptionBorderColor() const { return m_captionBorder; }
 
  protected:
+  // A host of another kind of grid (the navigation grid).
+  explicit CKVLinkGridWnd(std::unique_ptr<CKVLinkGridCtrl> grid);
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnSize(UINT type, int cx, int cy) override;
   void OnPaint(CDC& dc) override;
@@ -84,7 +88,7 @@ class CKVLinkGridWnd : public CWnd {
   void ApplyScrollState(bool vertical, int max, int page, int pos);
   int MeasureCaptionHeight();
 
-  CKVLinkGridCtrl m_grid;
+  std::unique_ptr<CKVLinkGridCtrl> m_grid;
   CFlatScrollbar m_vBar;
   CFlatScrollbar m_hBar;
   SCROLLINFO m_vState;
