@@ -101,10 +101,14 @@ void CKVLinkGridWnd::RecalcLayout(int width, int height) {
   const int gridHeight = std::max(0, height - top);
   m_grid->MoveWindow(0, top, width, gridHeight);
   m_grid->ShowWindow(SW_SHOW);
+  // A grid placed at the size it had gets no size message: its font is fitted here, so new entries or a new
+  // font size never leave columns wider than the window.
+  m_grid->AutoFitFont();
   const bool barShown = m_vBarShown;
   if (m_grid->NeedsVScroll(gridHeight)) {
     if (!barShown) m_grid->SetScrollRow(0);
     m_grid->MoveWindow(0, top, width - kLinkGridScrollWidth, gridHeight);
+    m_grid->AutoFitFont();
     if (m_grid->NeedsVScroll(gridHeight)) {
       m_vBar.MoveWindow(width - kLinkGridScrollWidth, top, kLinkGridScrollWidth, gridHeight);
       m_vBar.ShowWindow(SW_SHOW);
