@@ -13,6 +13,8 @@ constexpr UINT kLinkGridVScrollId = 9572;
 constexpr UINT kLinkGridHScrollId = 9573;
 // The caption of the host window, also the title of a link page whose group cannot be found.
 constexpr UINT IDS_LINK_GRID_CAPTION = 47288;
+// The message a navigation grid shows when it is given none.
+constexpr UINT IDS_NAVIGATE_GRID_NO_ENTRIES = 47290;
 
 // The grid's defaults: entries per row, and the colour values it starts with.
 constexpr int kLinkGridDefaultColumns = 4;

@@ -7,6 +7,7 @@
 #include "config/FontSize.h"
 #include "controls/LinkGridConstants.h"
 #include "controls/LinkGridWnd.h"
+#include "controls/tests/LinkGridOwner.h"
 #include "controls/tests/WindowPicture.h"
 #include "ext/base/RcFile.h"
 #include "platform/ui/Bitmap.h"
@@ -22,25 +23,7 @@ constexpr COLORREF kCaptionText = RGB(0, 0, 160);
 constexpr COLORREF kCaptionBorder = RGB(0, 160, 0);
 constexpr UINT kHostId = 9570;
 
-// The window holding the grid: it keeps every choice the grid window reports.
-class ChoiceOwner : public CWnd {
- public:
-  struct Choice {
-    HWND from;
-    UINT_PTR id;
-    UINT code;
-    int index;
-  };
-  std::vector<Choice> choices;
-
- protected:
-  BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
-    const auto* record = reinterpret_cast<const LinkGridNotify*>(lParam);
-    choices.push_back({record->hdr.hwndFrom, record->hdr.idFrom, record->hdr.code, record->index});
-    *result = 1;
-    return TRUE;
-  }
-};
+using link_grid_support::ChoiceOwner;
 
 class LinkGridTest : public ::testing::Test {
  protected:
@@ -79,13 +62,8 @@ class LinkGridTest : public ::testing::Test {
   }
   void MouseTo(CPoint at) { Grid().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y)); }
   void Click(CPoint at) { Grid().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y)); }
-  // Pixels of a colour inside a rectangle of the grid's picture.
   static int Count(const WindowPicture& picture, const CRect& box, COLORREF colour) {
-    int n = 0;
-    for (int x = box.left; x < box.right; ++x)
-      for (int y = box.top; y < box.bottom; ++y)
-        if (picture.At(x, y) == colour) ++n;
-    return n;
+    return link_grid_support::CountPixels(picture, box, colour);
   }
 
   ChoiceOwner owner;
@@ -234,6 +212,9 @@ TEST_F(LinkGridTest, TheFontFollowsTheWidthSoEveryColumnFits) {
   }
   Resize(200, 400);
   const int narrow = Grid().GetFontSize();
+  // Filled again at the largest size in a window of the same size: the font is fitted all the same.
+  Fill(10, 4, CFontMgr2::GetMaxFontSize());
+  EXPECT_EQ(Grid().GetFontSize(), narrow);
   Resize(900, 400);
   EXPECT_GT(Grid().GetFontSize(), narrow);
 }
