@@ -308,17 +308,21 @@ void CKVLinkGridCtrl::RepaintCell(int index) {
   if (GetCellRect(index, &cell)) InvalidateRect(&cell, FALSE);
 }
 
+void CKVLinkGridCtrl::Highlight(int index, const CRect& cell) {
+  const int old = m_selected;
+  m_selected = index;
+  m_selectedCell = cell;
+  RepaintCell(old);
+  RepaintCell(index);
+}
+
 void CKVLinkGridCtrl::OnMouseMove(UINT flags, CPoint point) {
   if (point != m_lastMouse) {
     m_lastMouse = point;
     CRect cell;
     const int hit = HitTest(point.x, point.y, &cell);
     if (hit >= 0 && hit != m_selected) {
-      const int old = m_selected;
-      m_selected = hit;
-      m_selectedCell = cell;
-      RepaintCell(old);
-      RepaintCell(hit);
+      Highlight(hit, cell);
       UpdateWindow();
     }
   }
@@ -329,11 +333,7 @@ void CKVLinkGridCtrl::OnLButtonDown(UINT flags, CPoint point) {
   CRect cell;
   const int hit = HitTest(point.x, point.y, &cell);
   if (hit >= 0) {
-    const int old = m_selected;
-    m_selected = hit;
-    m_selectedCell = cell;
-    RepaintCell(old);
-    RepaintCell(hit);
+    Highlight(hit, cell);
     SendChoice();
   }
   CWnd::OnLButtonDown(flags, point);

@@ -115,6 +115,8 @@ class CKVLinkGridCtrl : public CWnd {
   CFontRef CurrentFont();
   void SendChoice();
   void RepaintCell(int index);
+  // The entry under the mouse becomes the highlighted one, drawn in its cell.
+  void Highlight(int index, const CRect& cell);
 
   std::vector<std::string> m_texts;
   std::vector<std::string> m_keys;

@@ -16,58 +16,22 @@
 
 namespace link_grid_test {
 
-constexpr COLORREF kBack = RGB(255, 255, 255);
-constexpr COLORREF kText = RGB(0, 0, 0);
-constexpr COLORREF kSelected = RGB(220, 0, 0);
-constexpr COLORREF kCaptionText = RGB(0, 0, 160);
-constexpr COLORREF kCaptionBorder = RGB(0, 160, 0);
+using link_grid_support::kBack;
+using link_grid_support::kCaptionBorder;
+using link_grid_support::kCaptionText;
+using link_grid_support::kSelected;
+using link_grid_support::kText;
 constexpr UINT kHostId = 9570;
 
-using link_grid_support::ChoiceOwner;
-
-class LinkGridTest : public ::testing::Test {
+class LinkGridTest : public link_grid_support::GridFixture<CKVLinkGridWnd> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
-    CFontMgr2::Init();
-    ASSERT_TRUE(owner.CreateEx(0, "LinkGridOwner", "links", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                               CRect(0, 0, 700, 500), nullptr, 0));
-    ASSERT_TRUE(links.Create("VkLinkGridWnd", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), &owner, kHostId));
-    links.SetColors(0, kBack, kCaptionText, kCaptionBorder, kText, 255, kBack, RGB(192, 192, 192), kBack,
-                    RGB(192, 192, 192), kSelected);
-  }
-  void TearDown() override {
-    links.DestroyWindow();
-    owner.DestroyWindow();
-    kvRCFileFini();
-  }
-  // Entries "Link 0" .. in the given columns, laid out for the window's size at the font given.
-  void Fill(int count, int columns = 4, int fontSize = 16) {
-    links.ClearTexts();
-    links.ClearKeys();
-    for (int i = 0; i < count; ++i) {
-      links.AddText("Link " + std::to_string(i));
-      links.AddKey("key" + std::to_string(i));
-    }
-    links.SetColumnCount(columns);
-    links.UpdateRowCount();
-    links.SetFontSizes(fontSize, fontSize);
-  }
+  LinkGridTest() : GridFixture("Link", kHostId) {}
   void Resize(int width, int height) { links.MoveWindow(CRect(0, 0, width, height)); }
   CKVLinkGridCtrl& Grid() { return links.GetGrid(); }
-  CPoint CellCentre(int index) {
-    CRect cell;
-    EXPECT_TRUE(Grid().GetCellRect(index, &cell));
-    return cell.CenterPoint();
-  }
-  void MouseTo(CPoint at) { Grid().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y)); }
-  void Click(CPoint at) { Grid().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y)); }
   static int Count(const WindowPicture& picture, const CRect& box, COLORREF colour) {
     return link_grid_support::CountPixels(picture, box, colour);
   }
-
-  ChoiceOwner owner;
-  CKVLinkGridWnd links;
+  CKVLinkGridWnd& links = host;
 };
 
 // Ten entries in four columns make three rows; each entry's cell is where its row and column put it, a point in

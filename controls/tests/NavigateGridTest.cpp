@@ -14,48 +14,15 @@
 
 namespace navigate_grid_test {
 
-constexpr COLORREF kBack = RGB(255, 255, 255);
-constexpr COLORREF kText = RGB(0, 0, 0);
-constexpr COLORREF kSelected = RGB(220, 0, 0);
+using link_grid_support::kSelected;
+using link_grid_support::kText;
 constexpr UINT kHostId = 9580;
 
-class NavigateGridTest : public ::testing::Test {
+class NavigateGridTest : public link_grid_support::GridFixture<CKVNavigateGridWnd> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
-    CFontMgr2::Init();
-    ASSERT_TRUE(owner.CreateEx(0, "NavigateGridOwner", "navigation", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                               CRect(0, 0, 700, 500), nullptr, 0));
-    ASSERT_TRUE(nav.Create("VkNavigateGridWnd", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), &owner, kHostId));
-    nav.SetColors(0, kBack, RGB(0, 0, 160), RGB(0, 160, 0), kText, 255, kBack, RGB(192, 192, 192), kBack,
-                  RGB(192, 192, 192), kSelected);
-  }
-  void TearDown() override {
-    nav.DestroyWindow();
-    owner.DestroyWindow();
-    kvRCFileFini();
-  }
-  void Fill(int count, int columns = 4) {
-    nav.ClearTexts();
-    nav.ClearKeys();
-    for (int i = 0; i < count; ++i) {
-      nav.AddText("Page " + std::to_string(i));
-      nav.AddKey("key" + std::to_string(i));
-    }
-    nav.SetColumnCount(columns);
-    nav.UpdateRowCount();
-    nav.SetFontSizes(16, 16);
-  }
+  NavigateGridTest() : GridFixture("Page", kHostId) {}
   CKVNavigateGridCtrl& Grid() { return nav.Navigate(); }
-  CPoint CellCentre(int index) {
-    CRect cell;
-    EXPECT_TRUE(Grid().GetCellRect(index, &cell));
-    return cell.CenterPoint();
-  }
-  void Click(CPoint at) { Grid().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y)); }
-
-  link_grid_support::ChoiceOwner owner;
-  CKVNavigateGridWnd nav;
+  CKVNavigateGridWnd& nav = host;
 };
 
 // Ten entries in four columns make three rows and run down the columns: column 0 holds entries 0 to 2, column 3
