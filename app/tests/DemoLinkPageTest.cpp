@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/PrintDC.h"
+#include "platform/ui/PrintDialog.h"
 #include "platform/ui/ToolBarPaint.h"
 #include "platform/ui/Wait.h"
 #include "quote/QuotePaneWnd.h"
@@ -102,6 +105,38 @@ TEST_F(DemoLinkPageTest, Page517ShowsTheWarrantStocksAndAClickOpensTheirWarrants
   CBitmap picture;
   ASSERT_TRUE(RenderWindowToBitmap(view, &picture));
   ASSERT_TRUE(picture.SaveToFile((PictureFolder() / "link-page.png").string()));
+
+  // Printed (print mode 1) on a sheet: a header band on the paper, then the grid as large as whole steps allow,
+  // 200 units down and centred across, in the page's own colours.
+  {
+    constexpr int kSheetWidth = 2400;
+    constexpr int kSheetHeight = 3200;
+    constexpr COLORREF kPaper = RGB(255, 255, 255);
+    CDC sheet;
+    sheet.CreateCompatibleDC(nullptr);
+    CBitmap paper;
+    ASSERT_TRUE(paper.CreateCompatibleBitmap(&sheet, kSheetWidth, kSheetHeight));
+    sheet.SelectObject(&paper);
+    sheet.FillSolidRect(CRect(0, 0, kSheetWidth, kSheetHeight), kPaper);
+    CPrintInfo info;
+    view->PrintView(&sheet, 1, DMORIENT_PORTRAIT, &info);
+    CRect area;
+    grid.GetClientRect(&area);
+    const bool tall = kSheetHeight / area.Height() < kSheetWidth / area.Width();
+    const int scale = std::max(1, tall ? (kSheetHeight - 400) / area.Height() : (kSheetWidth - 300) / area.Width());
+    const int left = (kSheetWidth - area.Width() * scale) / 2;
+    const COLORREF back = sheet.GetPixel(left + 2, 202);
+    EXPECT_NE(back, kPaper) << "the page's background from 200 units down";
+    EXPECT_EQ(sheet.GetPixel(left - 3, 202), kPaper) << "centred: paper beside it";
+    EXPECT_EQ(sheet.GetPixel(left + area.Width() * scale + 2, 202), kPaper);
+    EXPECT_EQ(sheet.GetPixel(left + area.Width() * scale - 3, 202), back);
+    int header = 0;
+    for (int x = 0; x < kSheetWidth; x += 2)
+      for (int y = 0; y < 198; ++y)
+        if (sheet.GetPixel(x, y) != kPaper) ++header;
+    EXPECT_GT(header, 0) << "the frame's title, the page number and the time above the grid";
+    ASSERT_TRUE(paper.SaveToFile((PictureFolder() / "link-page-printed.png").string()));
+  }
 
   // Same members again: nothing changes, the highlight stays.
   view->SendMessage(WM_HQ_DATA_NOTIFY, kHqsGroup, 0);
