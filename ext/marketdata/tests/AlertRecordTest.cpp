@@ -39,6 +39,8 @@ std::map<int, double> ValuesOf(const AlertPartLayout& layout) {
   return values;
 }
 
+// The header is packed: the tests compare its fields as values (+h.field), never binding a reference to a field
+// at its unaligned place.
 AlertRecord HeaderOf(const std::vector<BYTE>& bytes) {
   AlertRecord header;
   std::memcpy(&header, bytes.data(), sizeof header);
@@ -65,14 +67,14 @@ TEST(AlertRecordLayoutTest, EveryQuoteAndTickLayoutReadsBackWhatWasWritten) {
       const std::vector<BYTE> bytes = BuildAlertRecord(v);
       const AlertRecord h = HeaderOf(bytes);
       ASSERT_EQ(bytes.size(), static_cast<size_t>(kAlertHeaderSize + quote->length + tick->length));
-      EXPECT_EQ(h.kind, kAlertRecordKindTick);
-      EXPECT_EQ(h.exchange, 7);
+      EXPECT_EQ(+h.kind, kAlertRecordKindTick);
+      EXPECT_EQ(+h.exchange, 7);
       EXPECT_STREQ(h.code, "0700");
-      EXPECT_EQ(h.time, 101530);
-      EXPECT_EQ(h.quoteType, quoteType);
-      EXPECT_EQ(h.quoteLength, quote->length);
-      EXPECT_EQ(h.tickType, tickType);
-      EXPECT_EQ(h.tickLength, tick->length);
+      EXPECT_EQ(+h.time, 101530);
+      EXPECT_EQ(+h.quoteType, quoteType);
+      EXPECT_EQ(+h.quoteLength, quote->length);
+      EXPECT_EQ(+h.tickType, tickType);
+      EXPECT_EQ(+h.tickLength, tick->length);
       const BYTE* quotePart = bytes.data() + kAlertHeaderSize;
       const BYTE* tickPart = quotePart + h.quoteLength;
       for (const auto& [field, value] : v.quote)
@@ -247,12 +249,12 @@ TEST_F(AlertRecordDeliveryTest, EveryTradeOfASubscribedSymbolReachesTheCallbacks
     const HQTickRecord& t = after[before.size() + i];
     EXPECT_EQ(Heard().kinds[i], kAlertRecordKindTick);
     EXPECT_EQ(Heard().threads[i], std::this_thread::get_id());
-    EXPECT_EQ(h.kind, kAlertRecordKindTick);
-    EXPECT_EQ(h.exchange, 1);
+    EXPECT_EQ(+h.kind, kAlertRecordKindTick);
+    EXPECT_EQ(+h.exchange, 1);
     EXPECT_STREQ(h.code, "2330");
-    EXPECT_EQ(h.time, t.time);
-    ASSERT_EQ(h.quoteType, 3);
-    ASSERT_EQ(h.tickType, 1);
+    EXPECT_EQ(+h.time, t.time);
+    ASSERT_EQ(+h.quoteType, 3);
+    ASSERT_EQ(+h.tickType, 1);
     ASSERT_EQ(r.size(), static_cast<size_t>(kAlertHeaderSize + h.quoteLength + h.tickLength));
     const BYTE* tickPart = r.data() + kAlertHeaderSize + h.quoteLength;
     // Prices in the symbol's integer units: two decimals for a Taiwan stock.
@@ -325,8 +327,8 @@ TEST_F(AlertRecordDeliveryTest, EachKindOfTradedSymbolGetsTheLayoutsThatCarryIts
       const std::string id = std::string(h.code) + "." + std::string(AlertExchangeSuffix(h.exchange));
       if (id != r.id) continue;
       seen = true;
-      EXPECT_EQ(h.quoteType, r.quoteType) << r.id;
-      EXPECT_EQ(h.tickType, r.tickType) << r.id;
+      EXPECT_EQ(+h.quoteType, r.quoteType) << r.id;
+      EXPECT_EQ(+h.tickType, r.tickType) << r.id;
       const double price = ReadAlertField(*AlertTickLayout(h.tickType),
                                           bytes.data() + kAlertHeaderSize + h.quoteLength, h.tickLength, 48);
       EXPECT_GT(price, 0) << r.id;
