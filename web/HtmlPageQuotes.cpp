@@ -45,7 +45,13 @@ bool ParseJson(const std::string& text, Json::Value& value) {
   builder["stackLimit"] = kWebJsonDepthLimit;
   std::string errors;
   std::istringstream in(text);
-  return Json::parseFromStream(builder, in, &value, &errors);
+  // The reader throws, rather than failing, on a request nested deeper than the limit: a page's script must not
+  // end the program, so that is a refused request like any other.
+  try {
+    return Json::parseFromStream(builder, in, &value, &errors);
+  } catch (const Json::Exception&) {
+    return false;
+  }
 }
 
 void LogQuoteRequest(const std::string& json) {

@@ -155,4 +155,18 @@ TEST_F(HtmlPageQuotesTest, TickReadsAnswerTheRangeTheKeyHolds) {
   EXPECT_TRUE(quotes_.SubscribeTick("2330.TW", "1")) << "once left, the symbol may come again";
 }
 
+// A page's request nested deeper than the reader's limit is refused like any malformed one: the program goes on.
+TEST_F(HtmlPageQuotesTest, ARequestNestedBeyondTheLimitIsRefused) {
+  const std::string deep = std::string(200, '[') + "1" + std::string(200, ']');
+  const std::string deepObject = R"({"IDS":"2330.TW","X":)" + deep + "}";
+  for (const std::string& json : {deep, deepObject}) {
+    EXPECT_FALSE(quotes_.SubscribeQuotesJson(json));
+    EXPECT_FALSE(quotes_.SubscribeTickJson(json));
+    std::string answer;
+    quotes_.ReadQuoteJson(json, answer);
+    quotes_.ReadTickJson(json, answer);
+  }
+  EXPECT_TRUE(quotes_.SubscribeQuotesJson(R"({"IDS":"2330.TW"})")) << "a plain request still goes through";
+}
+
 }  // namespace
