@@ -34,6 +34,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kWarrantPageWaitMs = 10000;
+// The base's next trade comes from the live demo market at its own pace: on a loaded machine it may take longer.
+constexpr int kWarrantBaseQuoteWaitMs = 30000;
 // The warrant layout's calculated columns (the demo's column set DEMOW).
 constexpr int kFieldImpliedVol = 142;
 constexpr int kFieldTheoretical = 143;
@@ -88,7 +90,7 @@ TEST_F(DemoWarrantPageTest, Page505ListsTheWarrantsOf2330WithTheAnalysisViews) {
     }
     return true;
   };
-  ASSERT_TRUE(PumpMessagesUntil(curvesDrawn, kWarrantPageWaitMs)) << "no curves from the base's quotes";
+  ASSERT_TRUE(PumpMessagesUntil(curvesDrawn, kWarrantBaseQuoteWaitMs)) << "no curves from the base's quotes";
   const double base = pane->GetAnalysisInputs().GetBasePrice();
   ASSERT_GT(base, 0);
   EXPECT_EQ(panel->GetInputTexts()[0], pane->GetQuoteModeData()->GetBasePrice()) << "the panel shows the price used";
