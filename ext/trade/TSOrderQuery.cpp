@@ -85,9 +85,8 @@ constexpr std::size_t kQueryTimeLength = 6;
 
 // A text of a typed row or of one of its steps (both count their texts from 1); empty past the row's end.
 template <class Row>
-const std::string& QText(const Row& row, int n) {
-  static const std::string kNone;
-  return n >= 1 && n <= row.TextCount() ? row.Text(n) : kNone;
+CResultText QText(const Row& row, int n) {
+  return n >= 1 && n <= row.TextCount() ? row.Text(n) : CResultText("", 0);
 }
 
 template <std::size_t N, class Row>
@@ -120,7 +119,7 @@ char QCondition(const std::string& code) {
 
 template <std::size_t N>
 void QPutTime(char (&field)[N], const CResultCache& row, int n) {
-  const std::string& t = QText(row, n);
+  const CResultText t = QText(row, n);
   CopyText(field, N, t.substr(0, kQueryTimeLength));
 }
 

@@ -27,15 +27,15 @@ class CResultCache : public CResultPoolObject {
 
   // Text n, counted from 1 across the base texts and the row's own; out-of-range numbers are a caller error
   // and throw std::out_of_range.
-  std::string& Text(int n) { return m_texts.at(static_cast<size_t>(n - 1)); }
-  const std::string& Text(int n) const { return m_texts.at(static_cast<size_t>(n - 1)); }
-  int TextCount() const { return static_cast<int>(m_texts.size()); }
+  CResultTextRef Text(int n) { return CResultTextRef(m_texts, ResultTextIndex(n, m_texts.Count())); }
+  CResultText Text(int n) const { return m_texts.Get(ResultTextIndex(n, m_texts.Count())); }
+  int TextCount() const { return static_cast<int>(m_texts.Count()); }
   // Bytes the row holds (with its details), to keep the typed rows an answer makes in proportion to the answer.
-  virtual size_t Footprint() const { return sizeof(*this) + TextsFootprint(m_texts); }
+  virtual size_t Footprint() const { return sizeof(*this) - sizeof(m_texts) + m_texts.Footprint(); }
 
  protected:
   int TextAsInt(int n) const { return std::atoi(Text(n).c_str()); }
 
  private:
-  ResultTexts m_texts;
+  CResultTexts m_texts;
 };

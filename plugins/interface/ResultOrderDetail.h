@@ -8,18 +8,8 @@
 #include <vector>
 
 #include "plugins/interface/ResultPool.h"
+#include "plugins/interface/ResultTexts.h"
 
-// A row's texts, their memory from the pool of the rows.
-using ResultTexts = std::vector<std::string, CResultPoolAllocator<std::string>>;
-
-// Bytes a list of texts holds: the strings themselves and whatever of their text lies outside them.
-inline size_t TextsFootprint(const ResultTexts& texts) {
-  size_t bytes = texts.capacity() * sizeof(std::string);
-  for (const std::string& t : texts) {
-    if (t.capacity() > sizeof(std::string) / 2) bytes += t.capacity() + 1;
-  }
-  return bytes;
-}
 
 class CResultOrderDetail : public CResultPoolObject {
  public:
@@ -29,14 +19,14 @@ class CResultOrderDetail : public CResultPoolObject {
   virtual ~CResultOrderDetail() = default;
 
   // Text n, counted from 1; out-of-range numbers are a caller error and throw std::out_of_range.
-  std::string& Text(int n) { return m_texts.at(static_cast<size_t>(n - 1)); }
-  const std::string& Text(int n) const { return m_texts.at(static_cast<size_t>(n - 1)); }
-  int TextCount() const { return static_cast<int>(m_texts.size()); }
+  CResultTextRef Text(int n) { return CResultTextRef(m_texts, ResultTextIndex(n, m_texts.Count())); }
+  CResultText Text(int n) const { return m_texts.Get(ResultTextIndex(n, m_texts.Count())); }
+  int TextCount() const { return static_cast<int>(m_texts.Count()); }
   // Bytes the detail holds, to keep the typed rows an answer makes in proportion to the answer.
-  size_t Footprint() const { return sizeof(*this) + TextsFootprint(m_texts); }
+  size_t Footprint() const { return sizeof(*this) - sizeof(m_texts) + m_texts.Footprint(); }
 
  private:
-  ResultTexts m_texts;
+  CResultTexts m_texts;
 };
 
 // The details an order entry owns, the list's memory from the pool of the rows as well.

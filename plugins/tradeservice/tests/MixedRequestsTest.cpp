@@ -172,7 +172,7 @@ TEST_F(MixedRequestsTest, PreparedOnTheCallersChannelAndFinished) {
     EXPECT_NE(DocText(result).find("<OrderBlock id='G1' mk='S'>"), std::string::npos);
     ASSERT_EQ(data.blocks.size(), 2u);
     EXPECT_EQ(data.blocks[0].id, "G1");
-    EXPECT_TRUE(std::regex_match(data.blocks[0].rows[0]->Text(13), std::regex("M[0-9]{4}")));  // the order number
+    EXPECT_TRUE(std::regex_match(data.blocks[0].rows[0]->Text(13).str(), std::regex("M[0-9]{4}")));  // the order number
   }
 }
 

@@ -72,13 +72,13 @@ std::unique_ptr<CResultOrder> OrderWithActions(const std::string& tag, int actio
 }
 
 TEST(ResultPoolTest, ARowMadeFromKeptMemoryStartsEmpty) {
-  const size_t textsBytes = CResultOrder::kTexts * sizeof(std::string);
-  const size_t detailBytes = CResultStockOrderDetail::kTexts * sizeof(std::string);
   auto order = OrderWithActions("long enough to live outside the string ", 3);
+  // Every block the row counts (itself, its texts, its details and their list) is the pool's.
+  const size_t rowBytes = order->Footprint();
   const size_t before = g_resultPool.KeptBytes();
   order.reset();
   const size_t kept = g_resultPool.KeptBytes();
-  EXPECT_GE(kept, before + textsBytes + 3 * detailBytes) << "the row's texts go back to the pool";
+  EXPECT_GE(kept, before + rowBytes) << "the row's texts go back to the pool";
 
   auto again = std::make_unique<CResultOrder>();
   EXPECT_LT(g_resultPool.KeptBytes(), kept) << "the new row takes kept memory";
