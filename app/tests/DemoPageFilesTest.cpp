@@ -212,6 +212,8 @@ TEST(DemoPageFilesTest, EveryShippedPageIsWhatThePageWriterWritesForItsSettings)
       {"BATables.kvp", [](CMultiPageData&) {}},
       // The time-and-sales page keeps its panes: the demo list's trades in two grids beside the user's page.
       {"TimeSales.kvp", [](CMultiPageData&) {}},
+      // The book and brokers page keeps its four panes' symbols and tabs.
+      {"BookAndBrokers.kvp", [](CMultiPageData&) {}},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.file);
@@ -293,7 +295,7 @@ TEST(DemoPageFilesTest, EveryDemoPageOpensInSimplifiedChinese) {
     int pages;
   };
   const Row kRows[] = {{"500", 2}, {"501", 1}, {"502", 5}, {"503", 1}, {"504", 1},
-                       {"506", 1}, {"511", 1}, {"513", 1}, {"514", 1}, {"518", 1}};
+                       {"506", 1}, {"511", 1}, {"513", 1}, {"514", 1}, {"518", 1}, {"519", 1}};
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.number);
     CPageViewWnd* page = OpenPage(program, row.number);
