@@ -1,8 +1,9 @@
 #pragma once
 // The settings of a news pane (pane mode 11): which news display it shows and how fast headlines scroll, the
-// title switch, and the filters by the symbols of a watch list, by provider and by category. Every attribute is
-// kept in its Mode element as the kept mode data keeps it, so settings this class does not name yet survive a
-// load and a save; the news settings sheet edits a copy.
+// title switch, the heights of the headline list and the story view, and the filters by the symbols of a watch
+// list, by provider and by category. Every attribute is kept in its Mode element as the kept mode data keeps it,
+// so settings this class does not name survive a load and a save; the news settings sheet edits a copy.
+// An element must hold the presentation, split and filter attributes: one without them is not a news pane's.
 
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ class CNewsModeData : public CKeptModeData {
   static constexpr int kDefaultSpeed = 2;
   static constexpr int kDefaultShowTitle = 1;
   static constexpr int kDefaultSize = 1;
+  // A new pane starts without its story view; an element that does not say shows it.
+  static constexpr int kDefaultShowDetailWnd = 0;
+  static constexpr int kLoadedShowDetailWnd = 1;
 
   CNewsModeData();
   CNewsModeData(const CNewsModeData& other);
@@ -45,7 +49,7 @@ class CNewsModeData : public CKeptModeData {
   void SetSpeed(int speed) { SetKeptInt(kAttrSpeed, speed); }
   int GetShowTitle() const { return GetKeptInt(kAttrShowTitle, kDefaultShowTitle); }
   void SetShowTitle(int show) { SetKeptInt(kAttrShowTitle, show); }
-  int GetShowDetailWnd() const { return GetKeptInt(kAttrShowDetailWnd, 0); }
+  int GetShowDetailWnd() const { return GetKeptInt(kAttrShowDetailWnd, kDefaultShowDetailWnd); }
   void SetShowDetailWnd(int show) { SetKeptInt(kAttrShowDetailWnd, show); }
   int GetFilterSymbol() const { return GetKeptInt(kAttrFilterSymbol, 0); }
   void SetFilterSymbol(int on) { SetKeptInt(kAttrFilterSymbol, on); }
@@ -57,6 +61,22 @@ class CNewsModeData : public CKeptModeData {
   void SetTopSize(int size) { SetKeptInt(kAttrTopSize, size); }
   int GetDownSize() const { return GetKeptInt(kAttrDownSize, kDefaultSize); }
   void SetDownSize(int size) { SetKeptInt(kAttrDownSize, size); }
+  // The two height shares; shares that add up to nothing mean one to one.
+  void GetSplitSizes(int& top, int& down) const;
+  void SetSplitSizes(int top, int down);
+
+  // Reads the element; FALSE (the attributes read before the fault kept) when one of the required attributes
+  // is missing or not a number.
+  BOOL Load(IAttrSet* element, int version) override;
+  // Writes the presentation, split and filter attributes always, and the watch list once initialised.
+  BOOL Save(IAttrSet* element, int version) override;
+  // The system's fonts and the default watch list.
+  void SetDefault() override;
+  // What follows the page: the fonts unless the pane keeps its own, the watch list unless it keeps its own.
+  void ApplyPageSettings() override;
+  // The fonts as every mode checks them; the watch list is made known to the stock manager and checked.
+  void Validate() override;
+  BOOL HasListID() override { return TRUE; }
 
   // A pane parameter: its text before ";" and "|" either names every provider (text 43696), which switches the
   // three filters off and empties both lists, or is the code of one of the store's providers, which the
@@ -73,10 +93,15 @@ class CNewsModeData : public CKeptModeData {
  protected:
   // A settings object that was never initialised writes no watch list (its fonts follow the same rule).
   bool IsKeptAttrSaved(const std::string& name) const override;
+
+ private:
+  bool HoldsAttr(const std::string& name) const;
 };
 
 // The pane parameter text that names every provider.
 constexpr UINT IDS_NEWS_ALL_PROVIDERS = 43696;
+// The watch list a pane starts from and falls back to: the user's list with no name.
+constexpr int kNewsDefaultWatchListType = 1;
 
 // Start-up: the class takes the row of mode 11.
 bool RegisterNewsModeDataClass();
