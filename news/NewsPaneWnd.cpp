@@ -20,6 +20,8 @@
 #include "news/NewsGrid.h"
 #include "news/NewsModeData.h"
 #include "news/NewsPaneConstants.h"
+#include "news/NewsPaneLayout.h"
+#include "news/NewsSplitWnd.h"
 #include "news/NewsTitleWnd.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/ModeSettingsSheets.h"
@@ -40,11 +42,16 @@ constexpr int kNotifyDirectoryChange = 12;
 constexpr int kNotifyGroupType = 13;
 constexpr int kNotifyGroup = 14;
 constexpr int kListTypeNotWatched = 3;
-constexpr UINT kListId = 1;
+constexpr int kTypeListAndStory = 2;
+// The children FocusChild can give the focus to.
+constexpr int kFocusHeadlineList = 1;
+constexpr int kFocusStoryView = 4;
+// The story view's class, which the pane finds by name once it is registered.
+constexpr const char* kStoryViewClass = "CNewsDetailWnd";
 
 }  // namespace
 
-CNewsPaneWnd::CNewsPaneWnd() = default;
+CNewsPaneWnd::CNewsPaneWnd() { m_childClasses[0] = RUNTIME_CLASS(CNewsTitleWnd); }
 
 CNewsPaneWnd::~CNewsPaneWnd() {
   if (m_watchList != nullptr) m_watchList->Release();
@@ -54,35 +61,88 @@ bool CNewsPaneWnd::Register() { return RegisterPaneWndClass(PM_NEWS, RUNTIME_CLA
 
 CNewsModeData* CNewsPaneWnd::GetNewsModeData() const { return dynamic_cast<CNewsModeData*>(GetModeData(PM_NEWS)); }
 
+const CRuntimeClass* CNewsPaneWnd::GetChildClass(int index) const {
+  if (index < 0 || index > 1) return nullptr;
+  if (index == 1 && m_childClasses[1] == nullptr) return CRuntimeClass::FromName(kStoryViewClass);
+  return m_childClasses[index];
+}
+
+void CNewsPaneWnd::SetChildClass(int index, const CRuntimeClass* cls) {
+  if (index >= 0 && index <= 1) m_childClasses[index] = cls;
+}
+
+CNewsTitleWnd* CNewsPaneWnd::GetTitleWnd() const { return m_split ? m_split->GetHeadlineList() : nullptr; }
+
+int CNewsPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CPaneWnd::OnCreate(createStruct) == -1) return -1;
+  auto split = std::make_unique<CNewsSplitWnd>();
+  if (!split->Create(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(), this, CNewsSplitWnd::kId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CNewsPaneWnd: the split window cannot be made");
+    return -1;
+  }
+  m_split = std::move(split);
+  return 0;
+}
+
+void CNewsPaneWnd::OnDestroy() {
+  CPaneWnd::OnDestroy();
+  if (m_split && m_split->GetSafeHwnd() != nullptr) m_split->DestroyWindow();
+}
+
 void CNewsPaneWnd::InitialUpdate() {
-  if (IsReady()) return;
+  if (IsReady() || !CreateLayout()) return;
   CNewsModeData* data = GetNewsModeData();
   if (data != nullptr && data->GetFilterSymbol()) RebuildWatchList();
   RefreshNewsArray();
-  CreateList();
+  m_split->InitChildren();
+  ApplyType();
   CPaneWnd::InitialUpdate();
 }
 
-void CNewsPaneWnd::CreateList() {
-  if (m_list || GetSafeHwnd() == nullptr) return;
+BOOL CNewsPaneWnd::CreateLayout() {
+  CNewsModeData* data = GetNewsModeData();
+  if (!m_split || data == nullptr) return FALSE;
   CRect client;
   GetClientRect(&client);
-  auto list = std::make_unique<CNewsTitleWnd>();
-  if (!list->Create(this, client, kListId)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CNewsPaneWnd: the headline list cannot be made");
-    return;
-  }
-  m_list = std::move(list);
-  m_list->InitChild();
-  m_list->ResetChild();
+  CNewsPaneLayout layout;
+  layout.SetSize(CSize(std::max(client.Width(), 1), std::max(client.Height(), 1)));
+  int top = CNewsModeData::kDefaultSize, down = CNewsModeData::kDefaultSize;
+  data->GetSplitSizes(top, down);
+  // Without a story view class the pane starts with the headline list alone.
+  const BOOL two = data->GetType() == kTypeListAndStory && GetChildClass(1) != nullptr;
+  layout.Arrange(TRUE, two, top, down);
+  CArea area;
+  layout.ToArea(area);
+  if (!m_split->CreateChildren(area, data, {GetChildClass(0), GetChildClass(1)})) return FALSE;
+  m_split->MoveWindow(client, TRUE);
+  return TRUE;
+}
+
+void CNewsPaneWnd::ApplyType() {
+  CNewsModeData* data = GetNewsModeData();
+  if (!m_split || data == nullptr) return;
+  const int type = data->GetType();
+  if (type != CNewsModeData::kDefaultType && type != kTypeListAndStory) return;
+  const BOOL story = type == kTypeListAndStory && data->GetShowDetailWnd();
+  m_split->ShowWindow(SW_SHOW);
+  m_split->ShowDetail(CNewsSplitWnd::kDetailStory, story);
+  CRect client;
+  GetClientRect(&client);
+  if (!client.IsRectEmpty()) m_split->MoveWindow(client, TRUE);
+  if (!story || m_split->GetPaneCount() < 2) return;
+  CNewsTitleWnd* list = GetTitleWnd();
+  const int selected = list != nullptr ? list->FindSelectedIndex() : -1;
+  const int index = selected >= 0 ? selected : (m_newsArray && m_newsArray->GetCount() > 0 ? 0 : -1);
+  if (index >= 0) ShowStory(index, TRUE);
+  if (list != nullptr) list->SetFocus();
 }
 
 void CNewsPaneWnd::OnSetFocus(CWnd* oldWnd) {
   CPaneWnd::OnSetFocus(oldWnd);
-  if (m_list && m_list->GetSafeHwnd() != nullptr) m_list->SetFocus();
+  if (m_split && m_split->GetSafeHwnd() != nullptr) m_split->SetFocus();
 }
 
-CNewsGrid* CNewsPaneWnd::GetGrid() const { return m_list ? m_list->GetGrid() : nullptr; }
+CNewsGrid* CNewsPaneWnd::GetGrid() const { return GetTitleWnd() != nullptr ? GetTitleWnd()->GetGrid() : nullptr; }
 
 int CNewsPaneWnd::GetTopIndex() const { return GetGrid() != nullptr ? GetGrid()->GetTopIndex() : 0; }
 
@@ -92,7 +152,7 @@ CToolTipCtrl* CNewsPaneWnd::GetToolTip() const { return GetGrid() != nullptr ? G
 
 void CNewsPaneWnd::OnSize(UINT type, int cx, int cy) {
   CPaneWnd::OnSize(type, cx, cy);
-  if (m_list && type != SIZE_MINIMIZED && cx > 0 && cy > 0) m_list->MoveWindow(0, 0, cx, cy, TRUE);
+  if (m_split && IsReady() && type != SIZE_MINIMIZED && cx > 0 && cy > 0) m_split->MoveWindow(0, 0, cx, cy, TRUE);
 }
 
 void CNewsPaneWnd::RebuildWatchList() {
@@ -165,9 +225,9 @@ BOOL CNewsPaneWnd::RebuildNewsArray(std::unique_ptr<CNewsArray>& target) {
 // A new array from the settings; the list starts again at the newest headline.
 BOOL CNewsPaneWnd::RefreshNewsArray() {
   if (!RebuildNewsArray(m_newsArray)) return FALSE;
-  if (m_list) {
-    m_list->ResetChild();
-    m_list->RefreshLayout();
+  if (m_split) {
+    m_split->ResetAll();
+    m_split->RefreshLayoutAll();
   }
   return TRUE;
 }
@@ -180,7 +240,7 @@ void CNewsPaneWnd::ApplySettings() {
 }
 
 void CNewsPaneWnd::ListArrayChanged(BOOL visibleChanged) {
-  if (m_list) m_list->OnNewsArrayChanged(visibleChanged);
+  if (m_split) m_split->NewsArrayChanged(visibleChanged);
 }
 
 LRESULT CNewsPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -190,7 +250,7 @@ LRESULT CNewsPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return CPaneWnd::WindowProc(message, wParam, lParam);
     case WM_PANE_COLORS_CHANGED:
       if (IsReady()) Invalidate();
-      if (m_list) m_list->OnColorsChanged();
+      if (m_split) m_split->RedrawChildren();
       return 0;
     case WM_PANE_RELOAD:
       Reload();
@@ -240,7 +300,7 @@ LRESULT CNewsPaneWnd::OnDataNotify(WPARAM type, LPARAM payload) {
       // The newest headline joins the head of the list; one that arrives late takes its place further down,
       // and the list finds its rows again by their records.
       if (at == 0) {
-        if (m_list) m_list->OnNewItems(m_newsArray.get());
+        if (CNewsTitleWnd* list = GetTitleWnd()) list->OnNewItems(m_newsArray.get());
       } else {
         ListArrayChanged(TRUE);
       }
@@ -293,7 +353,7 @@ void CNewsPaneWnd::Reload() {
   else
     g_pStockMgr->ClearNewsList();
   if (m_newsArray) m_newsArray->RefreshNews(providers.empty() ? nullptr : &providers);
-  if (m_list) m_list->ReloadList();
+  if (m_split) m_split->ReloadChildren();
   Invalidate();
 }
 
@@ -313,18 +373,46 @@ BOOL CNewsPaneWnd::ShowRecordInNewsBar(const HQNewsHeadline& record) {
   return bar->ShowNewsItem(&m_shown);
 }
 
-BOOL CNewsPaneWnd::ShowStory(int, BOOL) { return FALSE; }
-
-void CNewsPaneWnd::SetShowDetailWnd(int show) {
-  CNewsModeData* data = GetNewsModeData();
-  if (data == nullptr || data->GetShowDetailWnd() == show) return;
-  data->SetShowDetailWnd(show);
-  if (m_list) m_list->RefreshLayout();
+// The story view shows stories once it comes; with the headline list alone the story view is asked for.
+BOOL CNewsPaneWnd::ShowStory(int, BOOL) {
+  if (!m_split || m_split->GetPaneCount() >= 2) return FALSE;
+  SetShowDetailWnd(1);
+  return FALSE;
 }
 
-void CNewsPaneWnd::RepaintStoryViewTitle() {}
+BOOL CNewsPaneWnd::SetShowDetailWnd(int show) {
+  CNewsModeData* data = GetNewsModeData();
+  if (data == nullptr) return FALSE;
+  data->SetShowDetailWnd(show);
+  ApplyType();
+  return TRUE;
+}
 
-BOOL CNewsPaneWnd::FocusChild(int) { return FALSE; }
+void CNewsPaneWnd::RepaintStoryViewTitle() {
+  if (m_split) m_split->RepaintDetailTitles();
+}
+
+BOOL CNewsPaneWnd::FocusChild(int child) {
+  if (!m_split) return FALSE;
+  const bool two = m_split->GetPaneCount() == 2;
+  if (child == kFocusHeadlineList) {
+    BOOL done = FALSE;
+    if (CNewsTitleWnd* list = GetTitleWnd()) {
+      list->SetFocus();
+      done = TRUE;
+    }
+    if (two) {
+      m_split->GetPane(1)->Invalidate(FALSE);
+      done = TRUE;
+    }
+    return done;
+  }
+  if (child == kFocusStoryView && two && CNewsSplitWnd::IsStoryView(m_split->GetPane(1))) {
+    m_split->GetPane(1)->SetFocus();
+    return TRUE;
+  }
+  return FALSE;
+}
 
 // Whether the rows on screen would show other items in the fresh array.
 BOOL CNewsPaneWnd::VisibleItemsDiffer(const CNewsArray& fresh) const {
@@ -379,14 +467,15 @@ void CNewsPaneWnd::PrintContent(CDC* dc, int scale) {
 }
 
 BOOL CNewsPaneWnd::OnMouseWheel(UINT flags, short delta, CPoint point) {
-  if (m_list) m_list->SendMessage(WM_MOUSEWHEEL, static_cast<WPARAM>(MAKELPARAM(flags, static_cast<WORD>(delta))), MAKELPARAM(point.x, point.y));
+  if (CNewsTitleWnd* list = GetTitleWnd()) list->SendMessage(WM_MOUSEWHEEL, static_cast<WPARAM>(MAKELPARAM(flags, static_cast<WORD>(delta))), MAKELPARAM(point.x, point.y));
   return TRUE;
 }
 
 // Keys that reach the pane go to its headline list.
 void CNewsPaneWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
-  if (!m_list) return CPaneWnd::OnKeyDown(ch, repeat, flags);
-  m_list->SendMessage(WM_KEYDOWN, ch, 0);
+  CNewsTitleWnd* list = GetTitleWnd();
+  if (list == nullptr) return CPaneWnd::OnKeyDown(ch, repeat, flags);
+  list->SendMessage(WM_KEYDOWN, ch, 0);
 }
 
 BOOL CNewsPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -404,7 +493,7 @@ BOOL CNewsPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
                            : command == ID_FONT_SMALLER ? data->ShrinkFont()
                                                         : data->ResetFontSize();
       if (changed) {
-        if (m_list) m_list->RefreshLayout();
+        if (m_split) m_split->RefreshLayoutAll();
         SetModified(2, TRUE, FALSE);
         Invalidate();
       }
@@ -413,7 +502,7 @@ BOOL CNewsPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kNewsCmdShowTitle:
       if (CNewsModeData* data = GetNewsModeData()) {
         data->SetShowTitle(data->GetShowTitle() ? 0 : 1);
-        if (m_list) m_list->RefreshLayout();
+        if (m_split) m_split->RefreshLayoutAll();
         SetModified(2, TRUE, FALSE);
         Invalidate();
       }

@@ -2,7 +2,7 @@
 // CNewsPaneWnd: the pane of mode 11. It keeps one news array over the news store, filtered by its settings
 // (providers, categories, the symbols of a watch list), refreshed when the store changes and extended as each
 // headline arrives, and lists it newest first in its headline list (CNewsTitleWnd with its CNewsGrid), to which
-// it hands its keys and wheel.
+// it hands its keys and wheel. The headline list and the story view below it live in the pane's split window.
 
 #include <memory>
 #include <string>
@@ -16,7 +16,9 @@ class CNewsArray;
 class CNewsCriteria;
 class CNewsGrid;
 class CNewsModeData;
+class CNewsSplitWnd;
 class CNewsTitleWnd;
+struct CRuntimeClass;
 class CStockList;
 class CToolTipCtrl;
 
@@ -30,7 +32,13 @@ class CNewsPaneWnd : public CPaneWnd {
 
   CNewsModeData* GetNewsModeData() const;
   CNewsArray* GetNewsArray() const { return m_newsArray.get(); }
-  CNewsTitleWnd* GetTitleWnd() const { return m_list.get(); }
+  CNewsSplitWnd* GetSplitWnd() const { return m_split.get(); }
+  // The headline list, the split window's first pane (null before the pane is built).
+  CNewsTitleWnd* GetTitleWnd() const;
+  // The classes of the split window's panes: 0 the headline list, 1 the story view (null until a story view
+  // class is registered under its name). A pane's classes may be given before it is built.
+  const CRuntimeClass* GetChildClass(int index) const;
+  void SetChildClass(int index, const CRuntimeClass* cls);
   CNewsGrid* GetGrid() const;
   // The first row shown and the selected row, as indexes of the news array (the headline grid's).
   int GetTopIndex() const;
@@ -60,8 +68,10 @@ class CNewsPaneWnd : public CPaneWnd {
   // The story of an item in the pane's own story view (type 2); force replaces a pinned story. FALSE while the
   // pane has no story view.
   BOOL ShowStory(int index, BOOL force);
-  // Shows or hides the story view of type 2 (the setting is kept in the mode data).
-  void SetShowDetailWnd(int show);
+  // Shows or hides the story view of type 2 (the setting is kept in the mode data); FALSE without settings.
+  BOOL SetShowDetailWnd(int show);
+  // The presentation of the settings: the headline list alone, or with the story view below it.
+  void ApplyType();
   // The focus mark of the story view's title bar.
   void SetStoryViewFocusMark(int mark) { m_storyFocusMark = mark; }
   int GetStoryViewFocusMark() const { return m_storyFocusMark; }
@@ -84,6 +94,8 @@ class CNewsPaneWnd : public CPaneWnd {
   BOOL OnUpdateNewsCommand(CCmdUI& cmdUI);
 
  protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnDestroy() override;
   void OnPaneContextMenu(CPoint screen) override;
   void OnPaint(CDC& dc) override;
   void OnSize(UINT type, int cx, int cy) override;
@@ -102,11 +114,13 @@ class CNewsPaneWnd : public CPaneWnd {
   // The list follows a replaced array; visibleChanged when the rows on screen show other items.
   void ListArrayChanged(BOOL visibleChanged);
   BOOL VisibleItemsDiffer(const CNewsArray& fresh) const;
-  void CreateList();
+  // The split window's panes as the settings arrange them; FALSE leaves the pane unbuilt.
+  BOOL CreateLayout();
 
   std::unique_ptr<CNewsArray> m_newsArray;
   CStockList* m_watchList = nullptr;
   HQNewsHeadline m_shown{};
-  std::unique_ptr<CNewsTitleWnd> m_list;
+  const CRuntimeClass* m_childClasses[2] = {nullptr, nullptr};
+  std::unique_ptr<CNewsSplitWnd> m_split;
   int m_storyFocusMark = 0;
 };

@@ -48,10 +48,6 @@ CNewsTitleWnd::CNewsTitleWnd() = default;
 
 CNewsTitleWnd::~CNewsTitleWnd() = default;
 
-BOOL CNewsTitleWnd::Create(CWnd* pane, const CRect& rect, UINT id) {
-  return CWnd::Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, pane, id);
-}
-
 CNewsPaneWnd* CNewsTitleWnd::GetPaneWnd() const {
   CWnd* wnd = GetParent();
   for (int depth = 0; wnd != nullptr && depth < 2; ++depth, wnd = wnd->GetParent())
@@ -70,7 +66,7 @@ CNewsArray* CNewsTitleWnd::GetNewsArray() const {
 }
 
 int CNewsTitleWnd::OnCreate(LPCREATESTRUCT createStruct) {
-  if (CWnd::OnCreate(createStruct) == -1) return -1;
+  if (CNewsChildWnd::OnCreate(createStruct) == -1) return -1;
   m_scrollBar = std::make_unique<CFlatScrollbar>();
   if (!m_scrollBar->Create(WS_CHILD | WS_VISIBLE, CRect(), this, kScrollBarId)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CNewsTitleWnd: the scroll bar cannot be made");
@@ -111,7 +107,7 @@ void CNewsTitleWnd::OnDestroy() {
   if (m_newestButton && m_newestButton->GetSafeHwnd() != nullptr) m_newestButton->DestroyWindow();
   if (m_scrollBar && m_scrollBar->GetSafeHwnd() != nullptr) m_scrollBar->DestroyWindow();
   if (m_grid && m_grid->GetSafeHwnd() != nullptr) m_grid->DestroyWindow();
-  CWnd::OnDestroy();
+  CNewsChildWnd::OnDestroy();
 }
 
 // ---- columns and layout --------------------------------------------------------------------------------------
@@ -411,7 +407,7 @@ void CNewsTitleWnd::ActivateSelected() {
 }
 
 void CNewsTitleWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
-  if (!m_grid) return CWnd::OnKeyDown(ch, repeat, flags);
+  if (!m_grid) return CNewsChildWnd::OnKeyDown(ch, repeat, flags);
   const int top = m_grid->GetTopIndex();
   CNewsModeData* data = GetNewsModeData();
   CNewsPaneWnd* pane = GetPaneWnd();
@@ -442,7 +438,7 @@ void CNewsTitleWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
   }
   if (m_grid->GetTopIndex() != top) InvalidateTitle();
   if (GetNewsArray() != nullptr) UpdateScroll();
-  CWnd::OnKeyDown(ch, repeat, flags);
+  CNewsChildWnd::OnKeyDown(ch, repeat, flags);
 }
 
 void CNewsTitleWnd::OnVScroll(UINT code, int position) {
@@ -478,11 +474,11 @@ BOOL CNewsTitleWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     ShowNewest();
     return TRUE;
   }
-  return CWnd::OnCommand(wParam, lParam);
+  return CNewsChildWnd::OnCommand(wParam, lParam);
 }
 
 void CNewsTitleWnd::OnSetFocus(CWnd* oldWnd) {
-  CWnd::OnSetFocus(oldWnd);
+  CNewsChildWnd::OnSetFocus(oldWnd);
   CNewsModeData* data = GetNewsModeData();
   if (!m_grid || data == nullptr) return;
   m_grid->SetShowSelection(1);
@@ -490,7 +486,7 @@ void CNewsTitleWnd::OnSetFocus(CWnd* oldWnd) {
 }
 
 void CNewsTitleWnd::OnKillFocus(CWnd* newWnd) {
-  CWnd::OnKillFocus(newWnd);
+  CNewsChildWnd::OnKillFocus(newWnd);
   CNewsModeData* data = GetNewsModeData();
   if (!m_grid || data == nullptr) return;
   m_grid->SetShowSelection(0);
@@ -502,5 +498,5 @@ LRESULT CNewsTitleWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
     return 0;
   }
-  return CWnd::WindowProc(message, wParam, lParam);
+  return CNewsChildWnd::WindowProc(message, wParam, lParam);
 }

@@ -1,13 +1,13 @@
 #pragma once
 // CNewsTitleWnd: the headline list of a news pane. It hosts the headline grid and gives it its columns, its keys,
 // its scroll bar and the reactions to the pane's news array changing; above the grid it can show a title line
-// naming the pane's chosen providers and filter marks.
+// naming the pane's chosen providers and filter marks. It is the upper pane of the news pane's split window.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/ui/Wnd.h"
+#include "news/NewsChildWnd.h"
 
 class CFlatScrollbar;
 class CImageList;
@@ -18,8 +18,8 @@ class CNewsModeData;
 class CNewsPaneWnd;
 class CToolTipCtrl;
 
-class CNewsTitleWnd : public CWnd {
- public:
+class CNewsTitleWnd : public CNewsChildWnd {
+  DECLARE_DYNCREATE(CNewsTitleWnd, CNewsChildWnd)
   static constexpr UINT kNewestButtonId = 9073;
   static constexpr UINT kScrollBarId = 9074;
   static constexpr UINT kGridId = 9075;
@@ -36,19 +36,19 @@ class CNewsTitleWnd : public CWnd {
   CNewsTitleWnd();
   ~CNewsTitleWnd() override;
 
-  BOOL Create(CWnd* pane, const CRect& rect, UINT id);
   CNewsGrid* GetGrid() const { return m_grid.get(); }
   CFlatScrollbar* GetScrollBar() const { return m_scrollBar.get(); }
   CKVIconButton* GetNewestButton() const { return m_newestButton.get(); }
   CToolTipCtrl* GetButtonTip() const { return m_toolTip.get(); }
 
-  // The child-window operations the pane drives.
-  void InitChild();
-  void RefreshLayout();
-  int GetMinHeight();
-  void OnNewsArrayChanged(BOOL visibleChanged);
-  void ResetChild();
-  void OnColorsChanged();
+  // The child-window operations the pane and the split window drive.
+  void InitChild() override;
+  void RefreshLayout() override;
+  // One headline row.
+  int GetMinHeight() override;
+  void OnNewsArrayChanged(BOOL visibleChanged) override;
+  void ResetChild() override;
+  void OnColorsChanged() override;
   void OnNewItems(CNewsArray* array);
   void ReloadList();
   void SetSelectionMark(int show);

@@ -19,6 +19,7 @@
 #include "news/NewsModeData.h"
 #include "news/NewsPaneWnd.h"
 #include "news/NewsTitleWnd.h"
+#include "news/tests/NewsPaneFixture.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
@@ -35,43 +36,20 @@
 
 namespace newsgridtest {
 
-constexpr std::uint64_t kSeed = 11;
-
 size_t Utf8Chars(const std::string& text) {
   size_t n = 0;
   for (unsigned char c : text) n += (c & 0xC0) != 0x80 ? 1 : 0;
   return n;
 }
 
-class NewsGridTest : public PageWindowTestBase {
+class NewsGridTest : public NewsPaneTestBase {
  protected:
   void SetUp() override {
-    PageWindowTestBase::SetUp();
-    HQTestReset(kSeed);
-    stockMgr.StartNews();
-    ASSERT_TRUE(CNewsPaneWnd::Register());
-    ASSERT_TRUE(RegisterNewsModeDataClass());
-    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
-    CFontMgr2::SetUserDefaultSize(16);
-    Open({{PM_NEWS}}, [](CMultiPageData&, CPageData& pageData) {
-      auto* data = dynamic_cast<CNewsModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_NEWS));
-      ASSERT_NE(data, nullptr);
-      data->SetTextFontFace("DejaVu Sans");
-      data->SetDigitFontFace("DejaVu Sans");
-    });
-    pane = dynamic_cast<CNewsPaneWnd*>(page->Frame(0)->GetCurPane());
-    ASSERT_NE(pane, nullptr);
-    ASSERT_TRUE(SpinUntil([&] { return pane->IsReady(); }));
+    NewsPaneTestBase::SetUp();
+    if (HasFatalFailure()) return;
     grid = pane->GetGrid();
     ASSERT_NE(grid, nullptr);
-    ASSERT_NE(pane->GetNewsArray(), nullptr);
     grid->UpdateWindow();
-  }
-  void TearDown() override {
-    PageWindowTestBase::TearDown();
-    RegisterPaneWndClass(PM_NEWS, RUNTIME_CLASS(CPlaceholderPaneWnd));
-    CFontMgr2::SetUserDefaultSize(0);
-    HQTestReset(1);
   }
   // Selects an item as a person does: brings it to the first row and clicks its time cell.
   void Select(int index) {
@@ -83,7 +61,6 @@ class NewsGridTest : public PageWindowTestBase {
   }
   int Count() const { return pane->GetNewsArray()->GetCount(); }
 
-  CNewsPaneWnd* pane = nullptr;
   CNewsGrid* grid = nullptr;
 };
 

@@ -93,12 +93,16 @@ BOOL CKVSplitWnd::CheckCanSplit(const CWnd* pane, int type) const {
 }
 
 BOOL CKVSplitWnd::Split(CWnd* pane, int type, const std::vector<void*>& params) {
+  return pane != nullptr && Split(pane, type, params, pane->GetRuntimeClass());
+}
+
+BOOL CKVSplitWnd::Split(CWnd* pane, int type, const std::vector<void*>& params, const CRuntimeClass* newClass) {
   const int i = GetPaneIndex(pane);
   if (i < 0) return FALSE;
   const CRect whole = m_d->area.GetAreaRect(i);
   const int before = GetPaneCount();
   if (!m_d->area.Split(i, type)) return FALSE;
-  const CRuntimeClass* cls = pane->GetRuntimeClass();
+  const CRuntimeClass* cls = newClass;
   for (int k = before; k < m_d->area.GetAreaCount(); ++k) {
     const size_t p = static_cast<size_t>(k - before);
     CWnd* made = MakePane(cls, p < params.size() ? params[p] : nullptr, m_d->area.GetAreaRect(k));

@@ -55,6 +55,8 @@ class CKVSplitWnd : public CWnd {
   // get params in order (null when the list is short).
   BOOL CheckCanSplit(const CWnd* pane, int type) const;
   BOOL Split(CWnd* pane, int type, const std::vector<void*>& params);
+  // The same with the new panes of another class (a pane that adds a different part below itself).
+  BOOL Split(CWnd* pane, int type, const std::vector<void*>& params, const CRuntimeClass* newClass);
   // Merges a pane away: its neighbours on a side (CArea merge sides) take its room; the pane is destroyed.
   BOOL CanMergedBy(const CWnd* pane, int side) const;
   BOOL MergedBy(CWnd* pane, int side);

@@ -159,8 +159,7 @@ inline constexpr int kStrInspLineCounts = 43759;
 inline constexpr int kColorInspSeries1 = 76;
 inline constexpr int kColorInspSeries2 = 77;
 
-// The split window: the width of the line along a part's right edge, and the size below which no bar is dragged.
-inline constexpr int kSplitBorderWidth = 3;
+// The split window: the size below which no bar is dragged.
 inline constexpr int kSplitMinDragSize = 4;
 
 }  // namespace bidask

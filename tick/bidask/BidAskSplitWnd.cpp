@@ -244,22 +244,7 @@ void CBidAskSplitWnd::DrawBackground(CDC* dc) {
 void CBidAskSplitWnd::OnDrawPaneBorder(CDC* dc, const CRect& paneRect) {
   IBidAskPaneHost* host = Host();
   CColorSet* colors = host != nullptr ? host->GetBidAskColorSet() : nullptr;
-  if (dc == nullptr || colors == nullptr || paneRect.IsRectEmpty()) return;
-  const COLORREF back = colors->GetColor(bidask::kColorBackground);
-  CRect frame = paneRect;
-  frame.InflateRect(1, 1);
-  dc->Draw3dRect(frame, back, GetSysColor(COLOR_BTNHIGHLIGHT));
-  CPen pen(PS_SOLID, kSplitBorderWidth, back);
-  CPen* old = dc->SelectObject(&pen);
-  dc->MoveTo(CPoint(frame.right, frame.top));
-  dc->LineTo(CPoint(frame.right, frame.bottom));
-  CRect client;
-  GetClientRect(&client);
-  if (frame.bottom >= client.bottom) {
-    dc->MoveTo(CPoint(frame.left, frame.bottom));
-    dc->LineTo(CPoint(frame.right, frame.bottom));
-  }
-  dc->SelectObject(old);
+  if (colors != nullptr) DrawPartFrame(dc, paneRect, colors->GetColor(bidask::kColorBackground));
 }
 
 void CBidAskSplitWnd::OnPaint(CDC& dc) {
