@@ -176,15 +176,21 @@ TEST(DemoNewsPageTest, ThePanesFollowTheMarketsHeadlinesAsTheClockRuns) {
   const int rowHeight = all->GetRowRect(0).Height();
   const int titleHeight = all->GetTitleWnd()->GetTitleHeight();
   EXPECT_GT(titleHeight, 0);
-  EXPECT_EQ(all->GetRowRect(0).top, titleHeight);
+  // The list lies inside the split window's frame.
+  CRect listRect;
+  all->GetTitleWnd()->GetWindowRect(&listRect);
+  ::ScreenToClient(all->GetSafeHwnd(), &listRect);
+  const int listTop = listRect.top;
+  EXPECT_EQ(listTop, 1);
+  EXPECT_EQ(all->GetRowRect(0).top, listTop + titleHeight);
   all->SendMessage(WM_COMMAND, 6105, 0);
   EXPECT_GT(all->GetRowRect(0).Height(), rowHeight);
   all->SendMessage(WM_COMMAND, 6107, 0);
   EXPECT_EQ(all->GetRowRect(0).Height(), rowHeight);
   all->SendMessage(WM_COMMAND, 7502, 0);
-  EXPECT_EQ(all->GetRowRect(0).top, 0);
+  EXPECT_EQ(all->GetRowRect(0).top, listTop);
   all->SendMessage(WM_COMMAND, 7502, 0);
-  EXPECT_EQ(all->GetRowRect(0).top, titleHeight);
+  EXPECT_EQ(all->GetRowRect(0).top, listTop + titleHeight);
   // A click on a headline of a type-1 pane shows its story in the frame's news detail bar.
   CRect row;
   ASSERT_TRUE(grid->GetRowRect(1, &row));
