@@ -151,6 +151,12 @@ TEST(NewsModeDataParam, ANeverInitialisedObjectWritesNoFontAndNoWatchList) {
     EXPECT_EQ(text.find("TextFontFace") != std::string::npos, init != 0) << text;
     EXPECT_NE(text.find("Type=\"2\""), std::string::npos) << text;
   }
+  CNewsModeData fresh;
+  fresh.SetInit(1);
+  XmlDoc out("<Mode Index=\"11\" Init=\"1\"/>");
+  AttrSetPtr writer = CXmlAttrSet::CreatePtr(out.doc.document_element(), true);
+  ASSERT_TRUE(fresh.Save(writer.get(), kPageVersionNewest));
+  EXPECT_NE(out.Text().find("WatchListID=\"1,\""), std::string::npos) << "an initialised pane names even the default list";
 }
 
 }  // namespace newsmodedata_param_test
@@ -292,7 +298,7 @@ TEST(NewsModeDataPageFile, TheDemoNewsPageKeepsItsPanesSettingsThroughASaveAndAL
   const std::string path = folder / "News.kvp";
   ASSERT_TRUE(out.doc.save_file(path.c_str(), "", pugi::format_raw));
   const std::string text = ReadBytes(path);
-  EXPECT_NE(text.find("WatchListID=\"1,\""), std::string::npos) << "an initialised pane names its watch list";
+  EXPECT_NE(text.find("WatchListID=\"1,DEMO1\""), std::string::npos) << "the watch list stays as the file names it";
 
   CMultiPageData reread;
   ASSERT_TRUE(LoadSet(text, reread));
