@@ -6,6 +6,7 @@
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
 #include "data/NewsArray.h"
+#include "data/NewsSymbolLinks.h"
 #include "data/NewsItem.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
@@ -554,7 +555,8 @@ BOOL CNewsGrid::ShowInNewsBar(int index) {
   if (array == nullptr || index < 0 || index >= array->GetCount()) return FALSE;
   CopyRecord(index, m_selectedRecord);
   CNewsPaneWnd* pane = GetPaneWnd();
-  return pane != nullptr ? pane->ShowRecordInNewsBar(m_selectedRecord) : FALSE;
+  const std::string links = BuildNewsSymbolLinks(array->GetItemPtr(index)->Symbols);
+  return pane != nullptr ? pane->ShowRecordInNewsBar(m_selectedRecord, links) : FALSE;
 }
 
 void CNewsGrid::Activate(int index) {

@@ -315,7 +315,7 @@ LRESULT CNewsPaneWnd::OnDataNotify(WPARAM type, LPARAM payload) {
         break;
       IPaneMainFrame* frame = GetPaneMainFrame(this);
       INewsDetailBar* bar = frame != nullptr ? frame->GetNewsBar() : nullptr;
-      if (bar != nullptr) bar->ShowNewsItem(&m_shown);
+      if (bar != nullptr) bar->ShowNewsItem(&m_shown, m_shownLinks);
       break;
     }
     default:
@@ -365,12 +365,13 @@ BOOL CNewsPaneWnd::ShowInNewsBar() {
   return grid->ShowInNewsBar(grid->GetSelectedIndex());
 }
 
-BOOL CNewsPaneWnd::ShowRecordInNewsBar(const HQNewsHeadline& record) {
+BOOL CNewsPaneWnd::ShowRecordInNewsBar(const HQNewsHeadline& record, const std::string& symbolLinks) {
   IPaneMainFrame* frame = GetPaneMainFrame(this);
   INewsDetailBar* bar = frame != nullptr ? frame->GetNewsBar() : nullptr;
   if (bar == nullptr) return FALSE;
   m_shown = record;
-  return bar->ShowNewsItem(&m_shown);
+  m_shownLinks = symbolLinks;
+  return bar->ShowNewsItem(&m_shown, m_shownLinks);
 }
 
 // The story view shows stories once it comes; with the headline list alone the story view is asked for.

@@ -63,8 +63,9 @@ class CNewsPaneWnd : public CPaneWnd {
   // Type 1 shows the selected headline's story in the main frame's news detail bar; FALSE without a bar, a
   // selection or in another type.
   BOOL ShowInNewsBar();
-  // Hands a headline to the main frame's news detail bar, which fetches and shows its story; FALSE without a bar.
-  BOOL ShowRecordInNewsBar(const HQNewsHeadline& record);
+  // Hands a headline and the links of its symbols to the main frame's news detail bar, which fetches and shows
+  // its story; FALSE without a bar.
+  BOOL ShowRecordInNewsBar(const HQNewsHeadline& record, const std::string& symbolLinks);
   // The story of an item in the pane's own story view (type 2); force replaces a pinned story. FALSE while the
   // pane has no story view.
   BOOL ShowStory(int index, BOOL force);
@@ -120,6 +121,7 @@ class CNewsPaneWnd : public CPaneWnd {
   std::unique_ptr<CNewsArray> m_newsArray;
   CStockList* m_watchList = nullptr;
   HQNewsHeadline m_shown{};
+  std::string m_shownLinks;
   const CRuntimeClass* m_childClasses[2] = {nullptr, nullptr};
   std::unique_ptr<CNewsSplitWnd> m_split;
   int m_storyFocusMark = 0;

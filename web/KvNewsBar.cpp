@@ -50,6 +50,16 @@ std::string ProviderName(const std::string& code) {
   return code;
 }
 
+// A symbol link names no page: left as it is, following it would replace the story with the engine's page of
+// a blocked address. Pointing it at a place in the page keeps the story where it is.
+std::string InPageLinks(const std::string& links) {
+  static const std::string kSymbolLink = "href=ZREvent";
+  std::string out = links;
+  for (size_t at = out.find(kSymbolLink); at != std::string::npos; at = out.find(kSymbolLink, at + 1))
+    out.insert(at + 5, "#");
+  return out;
+}
+
 }  // namespace
 
 CKvNewsBar::CKvNewsBar() = default;
@@ -135,14 +145,18 @@ std::string CKvNewsBar::BuildPage(const Story& story, COLORREF background, COLOR
   page += "<h3>" + EscapeXmlText(story.headline) + "</h3>";
   page += "<div class=\"m\">" + EscapeXmlText(story.when) + "　" + EscapeXmlText(story.provider) + "</div>";
   page += paragraphs;
-  if (!story.links.empty()) page += "<p class=\"m\">" + EscapeXmlText(kLinksTitle + story.links) + "</p>";
+  if (!story.symbolLinks.empty())
+    page += "<p class=\"m\">" + InPageLinks(story.symbolLinks) + "</p>";
+  else if (!story.links.empty())
+    page += "<p class=\"m\">" + EscapeXmlText(kLinksTitle + story.links) + "</p>";
   page += "</body></html>";
   return page;
 }
 
-BOOL CKvNewsBar::ShowNewsItem(const HQNewsHeadline* record) {
+BOOL CKvNewsBar::ShowNewsItem(const HQNewsHeadline* record, const std::string& symbolLinks) {
   if (record == nullptr || GetSafeHwnd() == nullptr) return FALSE;
   Story story;
+  story.symbolLinks = symbolLinks;
   story.headline = RecordFieldText(record->headline, sizeof record->headline);
   const std::string code = RecordFieldText(record->provider, sizeof record->provider);
   const std::string date = RecordFieldText(record->date, sizeof record->date);
@@ -172,7 +186,7 @@ BOOL CKvNewsBar::ShowStockNewsItem(const HQStockNewsHeadline* record) {
   std::memcpy(headline.time, record->time, sizeof headline.time - 1);
   headline.newsId = record->newsId;
   std::memcpy(headline.headline, record->headline, sizeof record->headline);
-  return ShowNewsItem(&headline);
+  return ShowNewsItem(&headline, std::string());
 }
 
 BOOL CKvNewsBar::Show(const Story& story) {

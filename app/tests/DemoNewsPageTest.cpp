@@ -12,6 +12,9 @@
 #include "data/NewsArray.h"
 #include "data/NewsCage.h"
 #include "data/NewsCriteria.h"
+#include "data/DataConstants.h"
+#include "data/NewsSymbolLinks.h"
+#include "ext/base/RcFile.h"
 #include "data/StockMgr.h"
 #include "frame/MainFrame.h"
 #include "ext/symbols/ListID.h"
@@ -202,6 +205,14 @@ TEST(DemoNewsPageTest, ThePanesFollowTheMarketsHeadlinesAsTheClockRuns) {
   const CNewsItem* clicked = all->GetNewsArray()->GetItemPtr(1);
   EXPECT_NE(bar->GetShownPage().find(clicked->Headline()), std::string::npos);
   EXPECT_EQ(std::string(all->GetShownRecord().headline), clicked->Headline());
+  // The symbols of the headline that the demo's symbol table knows come as links by name and code.
+  const std::string first = clicked->Symbols.substr(0, clicked->Symbols.find(','));
+  std::string known;
+  ASSERT_TRUE(first.find('.') != std::string::npos && g_pStockMgr->LookUpSymbolGetString(kLookupName, first, "", known))
+      << "the demo's headlines concern listed symbols: " << clicked->Symbols;
+  EXPECT_NE(bar->GetShownPage().find(LoadString(IDS_NEWS_RELATED_SYMBOLS) + "<a href=#ZREvent>" + known + "("),
+            std::string::npos)
+      << bar->GetShownPage();
   frame->UpdateWindow();
   const fs::path png = PictureFolder() / "news-pane.png";
   ASSERT_TRUE(frame->WriteScreenshot(png.string()));

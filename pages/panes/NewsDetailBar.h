@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "ext/marketdata/HQNewsRecords.h"
 #include "platform/core/WinTypes.h"
@@ -14,8 +15,9 @@ class CWnd;
 class INewsDetailBar {
  public:
   virtual ~INewsDetailBar() = default;
-  // Shows the story of a headline of the news store; nothing for a null record. FALSE when nothing was shown.
-  virtual BOOL ShowNewsItem(const HQNewsHeadline* record) = 0;
+  // Shows the story of a headline of the news store with the links of the symbols it concerns (markup, its
+  // texts escaped; empty for none); nothing for a null record. FALSE when nothing was shown.
+  virtual BOOL ShowNewsItem(const HQNewsHeadline* record, const std::string& symbolLinks) = 0;
   // Shows a headline of a symbol's query (its story is the query's); nothing for a null record.
   virtual BOOL ShowStockNewsItem(const HQStockNewsHeadline* record) = 0;
   // The window of the bar (null before it was made).

@@ -54,6 +54,11 @@ TEST(KvNewsBarTest, EveryTextOfThePageIsEscapedAndTheColoursAreCss) {
   story.text = "<P>&nbsp;</P>";
   EXPECT_NE(CKvNewsBar::BuildPage(story, 0, 0).find("內文尚未送達"), std::string::npos)
       << "an empty story says the text has not come";
+  // The caller's symbol links are markup and stand in place of the codes.
+  story.symbolLinks = "相關商品：<a href=ZREvent>台積電(2330)</a> ";
+  const std::string linked = CKvNewsBar::BuildPage(story, 0, 0);
+  EXPECT_NE(linked.find("<p class=\"m\">相關商品：<a href=#ZREvent>台積電(2330)</a> </p>"), std::string::npos) << linked;
+  EXPECT_EQ(linked.find("2330.TW,TW,TW01"), std::string::npos);
 }
 
 TEST(KvNewsBarTest, ANullRecordShowsNothing) {
@@ -62,7 +67,7 @@ TEST(KvNewsBarTest, ANullRecordShowsNothing) {
   ASSERT_TRUE(frame.CreateHidden("NewsBarFrame"));
   CKvNewsBar bar;
   ASSERT_TRUE(bar.Create(&frame));
-  EXPECT_FALSE(bar.ShowNewsItem(nullptr));
+  EXPECT_FALSE(bar.ShowNewsItem(nullptr, "<a href=ZREvent>x</a>"));
   EXPECT_FALSE(bar.ShowStockNewsItem(nullptr));
   EXPECT_TRUE(bar.GetShownPage().empty());
   EXPECT_FALSE(bar.IsWindowVisible());
@@ -88,7 +93,7 @@ TEST(KvNewsBarTest, AStoryShowsInTheBrowserEngineWithoutItsScript) {
   ASSERT_TRUE(frame.CreateHidden("NewsBarFrame"));
   CKvNewsBar bar;
   ASSERT_TRUE(bar.Create(&frame));
-  ASSERT_TRUE(bar.ShowNewsItem(&item->Record));
+  ASSERT_TRUE(bar.ShowNewsItem(&item->Record, std::string()));
   EXPECT_TRUE(bar.IsWindowVisible());
   EXPECT_NE(bar.GetShownPage().find(item->Headline()), std::string::npos);
   EXPECT_NE(bar.GetShownPage().find(item->Symbols), std::string::npos) << "the codes it concerns";
@@ -96,6 +101,25 @@ TEST(KvNewsBarTest, AStoryShowsInTheBrowserEngineWithoutItsScript) {
   ASSERT_TRUE(PumpMessagesUntil(
       [&] { return bar.GetHtmlCtrl()->GetHtmlBody(body) && body.find(item->Headline()) != std::string::npos; },
       kUiWebWaitMs));
+
+  // With the symbols' links: one link a symbol, and a click on it leaves the story where it is.
+  ASSERT_TRUE(bar.ShowNewsItem(&item->Record, "相關商品：<a href=ZREvent>台積電(2330)</a> "));
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return bar.GetHtmlCtrl()->GetHtmlBody(body) && body.find("台積電(2330)") != std::string::npos; },
+      kUiWebWaitMs));
+  std::string links = "?";
+  bar.GetHtmlCtrl()->RunScript("String(document.links.length)", [&](const std::string& r) { links = r; });
+  ASSERT_TRUE(PumpMessagesUntil([&] { return links != "?"; }, kUiWebWaitMs));
+  EXPECT_EQ(links, "1");
+  bool clicked = false;
+  bar.GetHtmlCtrl()->RunScript("document.links[0].click(); 'done'", [&](const std::string&) { clicked = true; });
+  ASSERT_TRUE(PumpMessagesUntil([&] { return clicked; }, kUiWebWaitMs));
+  PumpMessagesUntil([] { return false; }, 300);
+  EXPECT_EQ(bar.GetHtmlCtrl()->GetUrl().find("blocked"), std::string::npos) << bar.GetHtmlCtrl()->GetUrl();
+  std::string headline = "?";
+  bar.GetHtmlCtrl()->RunScript("document.body ? document.body.innerText : ''", [&](const std::string& r) { headline = r; });
+  ASSERT_TRUE(PumpMessagesUntil([&] { return headline != "?"; }, kUiWebWaitMs));
+  EXPECT_NE(headline.find(item->Headline()), std::string::npos) << "the story still shows";
 
   CKvNewsBar::Story story;
   story.headline = "腳本測試";
