@@ -3,6 +3,7 @@
 
 #include "ext/symbols/FieldNumbers.h"
 #include "platform/core/WinTypes.h"
+#include "platform/ui/PropertySheet.h"
 
 // Control ids: a pane window is 100 + its mode; the frame's tab strip and zoom button.
 constexpr UINT kPaneFirstId = 100;
@@ -58,8 +59,7 @@ constexpr UINT IDS_SWITCH_MODE = 8475;
 constexpr UINT IDS_MODE_WIZARD = 8438;
 // Asked when the wizard's mode is the tab's current one: start that mode afresh?
 constexpr UINT IDS_WIZARD_SAME_MODE = 43511;
-// The wizard ends with Finish.
-constexpr INT_PTR ID_WIZFINISH = 12325;
+// The wizard ends with Finish (ID_WIZFINISH, the property sheets' Finish button).
 
 // Geometry of a pane frame: the border inside the client area, the tab strip's height, the zoom button's
 // square, the gap between the strip and the panes; the tab font size.

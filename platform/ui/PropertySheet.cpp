@@ -52,6 +52,12 @@ BOOL CPropertyPage::OnApply() {
   return TRUE;
 }
 
+LRESULT CPropertyPage::OnWizardBack() { return 0; }
+
+LRESULT CPropertyPage::OnWizardNext() { return 0; }
+
+BOOL CPropertyPage::OnWizardFinish() { return TRUE; }
+
 BOOL CPropertyPage::UpdateData(BOOL saveAndValidate) {
   if (GetSafeHwnd() == nullptr) return FALSE;
   CDataExchange dx(this, saveAndValidate);
@@ -124,6 +130,7 @@ void CPropertySheet::SetTitle(const std::string& caption) {
 
 CRect CPropertySheet::GetPageRect() const {
   if (m_tab.GetSafeHwnd() == nullptr) return CRect();
+  if (IsWizardMode()) return m_wizardPageRect;
   // The tab control's display area, moved from its own client coordinates into the sheet's.
   CRect tabRect;
   m_tab.GetWindowRect(&tabRect);
@@ -143,6 +150,10 @@ void CPropertySheet::BuildTemplate(CDialogTemplate& tpl) {
     page->BuildTemplate(pageTemplate);
     pageWidth = std::max(pageWidth, pageTemplate.GetWidth());
     pageHeight = std::max(pageHeight, pageTemplate.GetHeight());
+  }
+  if (IsWizardMode()) {
+    BuildWizardTemplate(tpl, pageWidth, pageHeight);
+    return;
   }
   // The tab control wraps the page area with its tab row and frame.
   CRect tabRect(0, 0, pageWidth, pageHeight);
@@ -167,6 +178,23 @@ void CPropertySheet::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Static(AFX_IDC_TAB_CONTROL, std::string(), tabRect);
 }
 
+void CPropertySheet::BuildWizardTemplate(CDialogTemplate& tpl, int pageWidth, int pageHeight) {
+  // The page at the top, and under it from the right: Cancel, then Next with Finish in its place, then Back
+  // against Next, as a wizard's buttons stand.
+  const int buttonsWidth = 3 * kSheetButtonWidth + 2 * kSheetButtonGap;
+  CRect pageRect(kSheetMargin, kSheetMargin, kSheetMargin + std::max(pageWidth, buttonsWidth), kSheetMargin + pageHeight);
+  const int buttonTop = pageRect.bottom + kSheetMargin;
+  tpl.Caption(m_caption).Size(pageRect.right + kSheetMargin, buttonTop + kSheetButtonHeight + kSheetMargin);
+  auto at = [buttonTop](int right) { return CRect(right - kSheetButtonWidth, buttonTop, right, buttonTop + kSheetButtonHeight); };
+  const int cancelRight = pageRect.right;
+  const int nextRight = cancelRight - kSheetButtonWidth - kSheetButtonGap;
+  tpl.Button(ID_WIZBACK, "< 上一步(&B)", at(nextRight - kSheetButtonWidth));
+  tpl.Button(ID_WIZNEXT, "下一步(&N) >", at(nextRight), BS_DEFPUSHBUTTON);
+  tpl.Button(ID_WIZFINISH, "完成", at(nextRight));
+  tpl.Button(IDCANCEL, "取消", at(cancelRight));
+  tpl.Static(AFX_IDC_TAB_CONTROL, std::string(), pageRect);
+}
+
 BOOL CPropertySheet::OnInitDialog() {
   CDialog::OnInitDialog();
   // The template's place holder gives the tab control its rectangle.
@@ -178,8 +206,14 @@ BOOL CPropertySheet::OnInitDialog() {
       if (item.id == AFX_IDC_TAB_CONTROL) tabRect = item.rect;
     holder->DestroyWindow();
   }
-  if (!m_tab.Create(WS_CHILD | WS_VISIBLE, tabRect, this, AFX_IDC_TAB_CONTROL)) return TRUE;
+  // A wizard keeps its pages' order in a tab control nobody sees.
+  m_wizardPageRect = tabRect;
+  if (!m_tab.Create(IsWizardMode() ? WS_CHILD : WS_CHILD | WS_VISIBLE, tabRect, this, AFX_IDC_TAB_CONTROL)) return TRUE;
   m_tab.SetItemSize(CSize(0, SheetTabRowHeight()));
+  if (IsWizardMode()) {
+    m_tab.ShowWindow(SW_HIDE);
+    ShowWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
+  }
   for (int i = 0; i < GetPageCount(); ++i) m_tab.InsertItem(i, m_pages[static_cast<size_t>(i)]->GetPageCaption());
   if (GetPageCount() > 0) {
     const int start = GetPage(static_cast<int>(m_startPage)) != nullptr ? static_cast<int>(m_startPage) : 0;
@@ -222,7 +256,67 @@ BOOL CPropertySheet::SetActivePage(int index) {
   return TRUE;
 }
 
+void CPropertySheet::SetWizardButtons(DWORD flags) {
+  if (GetSafeHwnd() != nullptr) SendMessage(PSM_SETWIZBUTTONS, 0, static_cast<LPARAM>(flags));
+}
+
+void CPropertySheet::ShowWizardButtons(DWORD flags) {
+  CWnd* back = GetDlgItem(ID_WIZBACK);
+  CWnd* next = GetDlgItem(ID_WIZNEXT);
+  CWnd* finish = GetDlgItem(ID_WIZFINISH);
+  if (back != nullptr) back->EnableWindow((flags & PSWIZB_BACK) != 0);
+  const bool finishing = (flags & (PSWIZB_FINISH | PSWIZB_DISABLEDFINISH)) != 0;
+  if (next != nullptr) {
+    next->ShowWindow(finishing ? SW_HIDE : SW_SHOW);
+    next->EnableWindow((flags & PSWIZB_NEXT) != 0);
+  }
+  if (finish != nullptr) {
+    finish->ShowWindow(finishing ? SW_SHOW : SW_HIDE);
+    finish->EnableWindow((flags & PSWIZB_FINISH) != 0);
+  }
+}
+
+LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == PSM_SETWIZBUTTONS) {
+    ShowWizardButtons(static_cast<DWORD>(lParam));
+    return 0;
+  }
+  return CDialog::WindowProc(message, wParam, lParam);
+}
+
+void CPropertySheet::StepWizard(int direction) {
+  CPropertyPage* page = GetActivePage();
+  if (page == nullptr || page->GetSafeHwnd() == nullptr) return;
+  const LRESULT answer = direction < 0 ? page->OnWizardBack() : page->OnWizardNext();
+  if (answer == -1) return;
+  int target = GetActiveIndex() + direction;
+  if (answer != 0) {
+    // The page named the dialog template of the one to go to.
+    target = -1;
+    for (int i = 0; i < GetPageCount(); ++i)
+      if (static_cast<LRESULT>(m_pages[static_cast<size_t>(i)]->GetTemplateId()) == answer) target = i;
+  }
+  SetActivePage(target);
+}
+
 BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (IsWizardMode() && HIWORD(wParam) == BN_CLICKED) {
+    switch (LOWORD(wParam)) {
+      case ID_WIZBACK:
+        StepWizard(-1);
+        return TRUE;
+      case ID_WIZNEXT:
+        StepWizard(1);
+        return TRUE;
+      case ID_WIZFINISH: {
+        CPropertyPage* page = GetActivePage();
+        if (page == nullptr || page->OnWizardFinish()) EndDialog(ID_WIZFINISH);
+        return TRUE;
+      }
+      default:
+        break;
+    }
+  }
   switch (LOWORD(wParam)) {
     case ID_APPLY_NOW:
       ApplyPages();
@@ -261,6 +355,16 @@ BOOL CPropertySheet::ApplyPages() {
 }
 
 void CPropertySheet::OnOK() {
+  if (IsWizardMode()) {
+    // Enter in a wizard presses whichever of Next and Finish is offered.
+    for (int id : {ID_WIZNEXT, ID_WIZFINISH}) {
+      CWnd* button = GetDlgItem(id);
+      if (button == nullptr || !button->IsWindowVisible() || !button->IsWindowEnabled()) continue;
+      SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), reinterpret_cast<LPARAM>(button->GetSafeHwnd()));
+      break;
+    }
+    return;
+  }
   if (ApplyPages()) CDialog::OnOK();
 }
 

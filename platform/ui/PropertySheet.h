@@ -7,6 +7,9 @@
 // window exists apply, in page order: one that refuses keeps the sheet open. OK ends the sheet with IDOK,
 // Cancel with IDCANCEL. Alt with a button's mnemonic letter presses that button of the sheet, also a button of
 // no size (the sheets' page selectors). The pages belong to the caller and outlive the sheet's window.
+// In wizard mode (PSH_WIZARD) the sheet has no tabs: the pages follow one another through Back and Next, as
+// each page's OnWizardBack/OnWizardNext decides, and Finish ends the sheet with ID_WIZFINISH; the pages say which
+// of the three buttons are offered (SetWizardButtons, the message PSM_SETWIZBUTTONS).
 
 #include <string>
 #include <vector>
@@ -20,6 +23,18 @@
 constexpr int ID_APPLY_NOW = 0x3021;
 constexpr int ID_SHEET_HELP = 9;
 constexpr int AFX_IDC_TAB_CONTROL = 0x3020;
+
+// The wizard form: its flag, its buttons, the message that sets them and the message's flags (Finish takes
+// Next's place whenever either Finish flag is given).
+constexpr DWORD PSH_WIZARD = 0x00000020;
+constexpr int ID_WIZBACK = 12323;
+constexpr int ID_WIZNEXT = 12324;
+constexpr int ID_WIZFINISH = 12325;
+constexpr UINT PSM_SETWIZBUTTONS = WM_USER + 112;
+constexpr DWORD PSWIZB_BACK = 0x1;
+constexpr DWORD PSWIZB_NEXT = 0x2;
+constexpr DWORD PSWIZB_FINISH = 0x4;
+constexpr DWORD PSWIZB_DISABLEDFINISH = 0x8;
 
 // The sheet's layout in pixels: the margin round the tab control and under the buttons, the buttons' size and
 // the gap between two buttons.
@@ -47,6 +62,12 @@ class CPropertyPage : public CDialog {
   virtual BOOL OnKillActive();
   // OK or Apply, after the current page let go: the default runs OnOK and accepts; FALSE keeps the sheet open.
   virtual BOOL OnApply();
+  // Wizard mode's Back and Next: 0 goes to the page before (after), -1 stays, any other value goes to the page
+  // of that dialog template id.
+  virtual LRESULT OnWizardBack();
+  virtual LRESULT OnWizardNext();
+  // Wizard mode's Finish: TRUE lets the sheet end with ID_WIZFINISH.
+  virtual BOOL OnWizardFinish();
   // Fills the controls from the members (FALSE) or checks and stores them into the members (TRUE); FALSE when a
   // check failed (its message was shown and the focus is in its control).
   BOOL UpdateData(BOOL saveAndValidate = TRUE);
@@ -88,12 +109,18 @@ class CPropertySheet : public CDialog {
   BOOL SetActivePage(int index);
   BOOL SetActivePage(CPropertyPage* page) { return SetActivePage(GetPageIndex(page)); }
   CTabCtrl& GetTabControl() { return m_tab; }
+  // The wizard form, before the sheet runs.
+  void SetWizardMode() { m_flags |= PSH_WIZARD; }
+  bool IsWizardMode() const { return (m_flags & PSH_WIZARD) != 0; }
+  // The wizard buttons the current page offers (PSWIZB_ flags), through PSM_SETWIZBUTTONS.
+  void SetWizardButtons(DWORD flags);
   // The caption (before or while the sheet shows).
   void SetTitle(const std::string& caption);
   const std::string& GetTitle() const { return m_caption; }
   // The page area: where a page's window lies, in the sheet's client coordinates.
   CRect GetPageRect() const;
   BOOL PreTranslateMessage(MSG* msg) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override;
@@ -112,9 +139,15 @@ class CPropertySheet : public CDialog {
   BOOL ShowPage(int index);
   // Presses the sheet's button whose caption has the mnemonic letter; FALSE when there is none.
   BOOL PressMnemonic(UINT key);
+  void BuildWizardTemplate(CDialogTemplate& tpl, int pageWidth, int pageHeight);
+  // Back (-1) or Next (+1) as the current page answers.
+  void StepWizard(int direction);
+  void ShowWizardButtons(DWORD flags);
 
   std::string m_caption;
   UINT m_startPage;
   std::vector<CPropertyPage*> m_pages;
   CTabCtrl m_tab;
+  DWORD m_flags = 0;
+  CRect m_wizardPageRect;
 };

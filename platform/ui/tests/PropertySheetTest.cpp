@@ -116,4 +116,83 @@ TEST(PropertySheetTest, CancelEndsWithoutApplying) {
   EXPECT_EQ(page.applies, 0);
 }
 
+// A wizard page that offers the buttons it is given on activation and answers Back and Next as it is told.
+class StepPage : public CPropertyPage {
+ public:
+  StepPage(UINT templateId, DWORD buttons) : CPropertyPage(templateId), m_buttons(buttons) {}
+  BOOL OnSetActive() override {
+    GetSheet()->SetWizardButtons(m_buttons);
+    return TRUE;
+  }
+  LRESULT OnWizardBack() override { return back; }
+  LRESULT OnWizardNext() override { return next; }
+  BOOL OnWizardFinish() override { return finish; }
+  LRESULT back = 0;
+  LRESULT next = 0;
+  BOOL finish = TRUE;
+
+ protected:
+  void BuildPage(CDialogTemplate& tpl) override { tpl.Caption("Step").Size(260, 140); }
+
+ private:
+  DWORD m_buttons;
+};
+
+// What a wizard's buttons show: whether each is visible and enabled.
+std::string WizardButtons(CPropertySheet& sheet) {
+  std::string state;
+  for (int id : {ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH}) {
+    CWnd* button = sheet.GetDlgItem(id);
+    state += button == nullptr || !button->IsWindowVisible() ? '-' : button->IsWindowEnabled() ? 'E' : 'd';
+  }
+  return state;
+}
+
+TEST(PropertySheetTest, AWizardStepsThroughItsPagesAsTheyAnswerAndEndsWithFinish) {
+  EnsureApplicationInstance();
+  StepPage first(601, PSWIZB_NEXT);
+  StepPage second(602, PSWIZB_BACK | PSWIZB_NEXT);
+  StepPage third(603, PSWIZB_BACK | PSWIZB_DISABLEDFINISH);
+  CPropertySheet sheet("");
+  for (StepPage* page : {&first, &second, &third}) sheet.AddPage(page);
+  sheet.SetWizardMode();
+  ResponderScope answer([&](const ModalRequest&) {
+    EXPECT_FALSE(sheet.GetTabControl().IsWindowVisible()) << "a wizard shows no tabs";
+    EXPECT_EQ(sheet.GetDlgItem(IDOK), nullptr);
+    EXPECT_EQ(sheet.GetActivePage(), &first);
+    EXPECT_EQ(WizardButtons(sheet), "dE-") << "Back disabled, Next offered";
+    PressSheetButton(sheet, ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActivePage(), &second);
+    EXPECT_EQ(WizardButtons(sheet), "EE-");
+    EXPECT_TRUE(second.IsWindowVisible());
+    EXPECT_FALSE(first.IsWindowVisible());
+    second.next = -1;
+    PressSheetButton(sheet, ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActivePage(), &second) << "-1 stays";
+    second.next = 0;
+    PressSheetButton(sheet, ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActivePage(), &third);
+    EXPECT_EQ(WizardButtons(sheet), "E-d") << "a disabled Finish in Next's place";
+    sheet.SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+    EXPECT_EQ(WizardButtons(sheet), "E-E");
+    third.back = 601;
+    PressSheetButton(sheet, ID_WIZBACK);
+    EXPECT_EQ(sheet.GetActivePage(), &first) << "Back to the page of the template named";
+    first.next = 603;
+    // Enter presses Next, which jumps straight to the last page; it does not press Finish there too.
+    PressSheetButton(first, IDOK);
+    EXPECT_EQ(sheet.GetActivePage(), &third);
+    EXPECT_TRUE(sheet.IsModalRunning());
+    sheet.SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+    third.finish = FALSE;
+    PressSheetButton(sheet, ID_WIZFINISH);
+    EXPECT_TRUE(sheet.IsModalRunning()) << "a page that refuses Finish keeps the wizard open";
+    third.finish = TRUE;
+    PressSheetButton(sheet, ID_WIZFINISH);
+    EXPECT_FALSE(sheet.IsModalRunning());
+    return IDCANCEL;
+  });
+  EXPECT_EQ(sheet.DoModal(), ID_WIZFINISH);
+}
+
 }  // namespace
