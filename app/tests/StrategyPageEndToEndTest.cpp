@@ -27,13 +27,15 @@
 #include "trade/strategy/StrategyConstants.h"
 #include "trade/strategy/StrategyLookDlg.h"
 #include "trade/strategy/StrategyMgr.h"
+#include "trade/strategy/StrategySettingPage.h"
 #include "trade/strategy/ViewStrategy.h"
+#include "trade/strategy/WizardRules.h"
 
 namespace strategy_page_e2e {
 
-// Starts the demo with the trade login and opens the option strategy group's first page: the page's view, or
-// null (with the failure recorded).
-void OpenStrategyPage(DemoProgram& program, CViewStrategy** page) {
+// Starts the demo with the trade login and opens a page of the option strategy group (the first by default):
+// the page's view, or null (with the failure recorded).
+void OpenStrategyPage(DemoProgram& program, CViewStrategy** page, int view = 0) {
   *page = nullptr;
   CMainFrame* frame = StartTradeDemo(program);
   ASSERT_NE(frame, nullptr);
@@ -41,7 +43,7 @@ void OpenStrategyPage(DemoProgram& program, CViewStrategy** page) {
   ASSERT_NE(statusBar, nullptr);
   ClickStatusBarTab(*statusBar, statusBar->FindTradeTabKey());
   if (::testing::Test::HasFatalFailure()) return;
-  frame->ExecTradeCommand("M:" + DealMgr()->GetActServiceTSID() + ":503,0");
+  frame->ExecTradeCommand("M:" + DealMgr()->GetActServiceTSID() + ":503," + std::to_string(view));
   auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
   ASSERT_NE(workspace, nullptr);
   ASSERT_TRUE(PumpMessagesUntil(
@@ -169,6 +171,65 @@ TEST(StrategyPageEndToEndTest, TheSecondButtonListsTheCandidatesWithTheirFigures
   EXPECT_TRUE(shown);
   ASSERT_EQ(legs.size(), 2u);
   EXPECT_EQ(poolRefs(), before) << "every key the rows and the handed-over spread held is given back";
+}
+
+// The custom page's quick wizard card: a click on the card opens the wizard, whose choice of a direction and a
+// volatility view proposes a strategy from the simulated market's near month; Finish leaves it in the template.
+// A picture of the wizard with its proposal is written.
+TEST(StrategyPageEndToEndTest, TheQuickWizardCardRunsTheWizardToFinish) {
+  DemoProgram program{"strategy-wizard"};
+  CViewStrategy* page = nullptr;
+  OpenStrategyPage(program, &page, 4);
+  if (page == nullptr) return;
+  ASSERT_GE(page->GetPaneCount(), 1);
+  CStrategyPane* quick = nullptr;
+  for (int i = 0; i < page->GetPaneCount(); ++i)
+    if (dynamic_cast<CRule34*>(page->GetPane(i)->GetRule()) != nullptr) quick = page->GetPane(i);
+  ASSERT_NE(quick, nullptr);
+  EXPECT_FALSE(quick->HasButtons()) << "a wizard card is a button itself";
+  ASSERT_TRUE(PumpMessagesUntil([] { return StockMgr()->GetPriceNow(kStrategyTarget) > 0; }, kDemoWaitMs));
+  WindowPicture cards(page);
+  EXPECT_TRUE(cards.ok);
+  EXPECT_TRUE(cards.bitmap.SaveToFile((std::filesystem::current_path() / "strategy-custom.png").string()));
+
+  bool shown = false;
+  std::string leg;
+  SetModalResponder([&](const ModalRequest& request) {
+    if (request.kind != ModalRequest::Kind::Dialog) {
+      ADD_FAILURE() << "no message expected: " << request.text;
+      return IDOK;
+    }
+    auto* sheet = dynamic_cast<CPropertySheet*>(request.dialog);
+    auto* setting = sheet == nullptr ? nullptr : dynamic_cast<C3VStrategySetting*>(sheet->GetActivePage());
+    if (setting == nullptr) return IDCANCEL;
+    shown = true;
+    CWnd* finish = sheet->GetDlgItem(ID_WIZFINISH);
+    EXPECT_FALSE(finish->IsWindowEnabled()) << "no direction chosen yet";
+    setting->GetDlgItemAs<CButton>(IDC_WIZ_FIRST_RADIO + 1)->Click();
+    setting->GetDlgItemAs<CButton>(IDC_SETTING_FIRST_VOL)->Click();
+    EXPECT_TRUE(finish->IsWindowEnabled()) << setting->GetDlgItemText(IDC_WIZ_NAME_TEXT);
+    auto* list = setting->GetDlgItemAs<CListCtrl>(IDC_WIZ_LIST);
+    EXPECT_EQ(list->GetItemCount(), 2) << "a bull call spread";
+    if (list->GetItemCount() > 0) leg = list->GetItemText(0, 0);
+    WindowPicture picture(sheet);
+    EXPECT_TRUE(picture.ok);
+    EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "strategy-wizard.png").string()));
+    sheet->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_WIZFINISH), BN_CLICKED), 0);
+    return sheet->IsModalRunning() ? IDCANCEL : sheet->GetEndResult();
+  });
+  const CRect card = quick->GetCardRect();
+  page->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(card.left + 20, card.top + 20));
+  SetModalResponder(nullptr);
+  EXPECT_TRUE(shown);
+  auto* rule = dynamic_cast<CRule34*>(quick->GetRule());
+  EXPECT_TRUE(rule->m_bFinished);
+  const CStrategyPack& pack = rule->m_pack;
+  ASSERT_EQ(pack.GetCount(), 2);
+  EXPECT_EQ(pack.m_arrSides, (std::vector<int>{kPackSideBuy, kPackSideSell}));
+  EXPECT_NE(pack.m_arrLegs[0]->m_nCall, 0);
+  EXPECT_LT(CStockMgr2::Str2Dbl(pack.m_arrLegs[0]->m_strStrike), CStockMgr2::Str2Dbl(pack.m_arrLegs[1]->m_strStrike));
+  EXPECT_EQ(pack.m_arrLegs[0]->m_strSymbolID.rfind("TXO", 0), 0u);
+  EXPECT_FALSE(leg.empty());
 }
 
 }  // namespace strategy_page_e2e

@@ -233,6 +233,8 @@ BOOL CPropertySheet::ShowPage(int index) {
     if (page->GetSafeHwnd() == nullptr || GetSafeHwnd() == nullptr) return FALSE;
   }
   page->MoveWindow(area);
+  // A wizard without a caption of its own is titled by its current page.
+  if (IsWizardMode() && m_caption.empty()) SetWindowText(page->GetPageCaption());
   for (CPropertyPage* other : m_pages)
     if (other != page && other->GetSafeHwnd() != nullptr) other->ShowWindow(SW_HIDE);
   page->ShowWindow(SW_SHOW);

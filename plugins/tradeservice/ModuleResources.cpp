@@ -84,7 +84,7 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
               OrderBucket='-1,-1' HtmlMode='0' PreCreate='0'>
       <View-0 Class='CVierEvoru' Description='海外下單' Footer='0' IconIndex='-1' NoTitle='0' ViewData='0' />
     </GroupDoc>
-    <GroupDoc ID='503' type='6' Description='選擇權策略' Tips='選擇權策略' InitView='0' ViewCount='4'
+    <GroupDoc ID='503' type='6' Description='選擇權策略' Tips='選擇權策略' InitView='0' ViewCount='5'
               OrderView='-1,-1' TrackView='-1,-1' QueryView='-1,-1' PreOrderView='-1,-1' MatchView='-1,-1'
               OrderBucket='-1,-1' HtmlMode='0' PreCreate='0'>
       <View-0 Class='CViewStrategy' Description='看多策略' Footer='0' IconIndex='-1' NoTitle='1' ViewData='0'>
@@ -128,6 +128,10 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
         <Strategy Name='買進勒式' Description='預期即將突破盤整區間' IconIndex='1' Type='0' ClassRule='CRule31' />
         <Strategy Name='時間混合式' Description='預期先盤後突破，同時降低遠月成本' IconIndex='2' Type='0' ClassRule='CRule32' />
       </View-3>
+      <View-4 Class='CViewStrategy' Description='自訂策略' Footer='0' IconIndex='-1' NoTitle='1' ViewData='0'>
+        <Strategy Name='多面向策略精靈' Description='多面向策略精靈' IconIndex='0' Type='1' ClassRule='CRule33' />
+        <Strategy Name='多面向策略快選' Description='多面向策略快選' IconIndex='1' Type='1' ClassRule='CRule34' />
+      </View-4>
     </GroupDoc>
   </GroupDocs>
   <TradeMenu2007>

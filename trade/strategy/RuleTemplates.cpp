@@ -1,4 +1,5 @@
 #include "trade/strategy/RuleTemplates.h"
+#include "trade/strategy/WizardRules.h"
 
 #include <limits>
 #include <memory>
@@ -546,4 +547,5 @@ void RegisterStrategyRuleClasses() {
         RUNTIME_CLASS(CRule26), RUNTIME_CLASS(CRule27), RUNTIME_CLASS(CRule30), RUNTIME_CLASS(CRule31),
         RUNTIME_CLASS(CRule32)})
     CRuntimeClass::Register(cls);
+  RegisterWizardRuleClasses();
 }

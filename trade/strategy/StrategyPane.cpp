@@ -8,6 +8,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
@@ -26,6 +27,7 @@ constexpr int kNameHeight = 16;
 constexpr int kRegularHeight = 12;
 constexpr int kNameWeight = 600;
 constexpr int kFrameLeft = 4, kFrameTop = 44, kFrameRight = 4, kFrameBottom = 26;
+constexpr int kIconInset = 2;
 // Trade colours of the card: the gradient's top and bottom and the text.
 constexpr int kColorCardTop = 4;
 constexpr int kColorCardBottom = 6;
@@ -94,7 +96,7 @@ BOOL CStrategyPane::SetCardRect(const CRect& rect, int scrollY) {
   return moved;
 }
 
-void CStrategyPane::DrawCard(CDC& dc, int offsetX, int offsetY) const {
+void CStrategyPane::DrawCard(CDC& dc, const StrategyIcon& icon, int offsetX, int offsetY) const {
   CRect card = m_card;
   card.OffsetRect(offsetX, offsetY);
   card.DeflateRect(kCardMargin, kCardMargin);
@@ -114,6 +116,8 @@ void CStrategyPane::DrawCard(CDC& dc, int offsetX, int offsetY) const {
   dc.SelectObject(old != nullptr ? old : &Fonts().regular);
   const CRect frame(text.left + kFrameLeft, text.top + kFrameTop, text.right - kFrameRight, text.bottom - kFrameBottom);
   dc.Draw3dRect(frame, kFrameColor, kFrameColor);
+  // The pictures are made to the frame's inner size.
+  if (icon) icon.images->Draw(&dc, icon.index, CPoint(frame.left + kIconInset, frame.top + kIconInset));
   dc.SetTextColor(color);
   dc.SetBkMode(mode);
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Rect.h"
 #include "trade/strategy/RuleBase.h"
+#include "trade/strategy/StrategyProposal.h"
 
 class CDC;
 struct CRuntimeClass;
@@ -34,7 +35,8 @@ class CStrategyPane {
   BOOL CreateButtons(CWnd* parent, UINT firstId, UINT secondId);
   // Stores the card and moves the buttons to its bottom right; TRUE when a button moved.
   BOOL SetCardRect(const CRect& rect, int scrollY);
-  void DrawCard(CDC& dc, int offsetX, int offsetY) const;
+  // Paints the card moved by the offsets, with the picture in its frame when one is given.
+  void DrawCard(CDC& dc, const StrategyIcon& icon, int offsetX, int offsetY) const;
 
   CRuleBase* GetRule() const { return m_rule.get(); }
   const CRect& GetCardRect() const { return m_card; }

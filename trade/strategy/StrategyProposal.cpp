@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
+#include <memory>
 
 #include "ext/trade/OptSymbolList.h"
 #include "ext/trade/StrategyPack.h"
+#include "platform/ui/ImageList.h"
 #include "trade/strategy/RuleBase.h"
 #include "trade/strategy/StrategyConstants.h"
 
@@ -20,6 +23,7 @@ constexpr UINT kPictureRising = 64;
 constexpr UINT kPictureFalling = 65;
 constexpr UINT kPictureWings = 66;
 constexpr UINT kPictureBreakout = 67;
+constexpr UINT kPictureCustom = kFirstStrategyPictures + kStrategyPicturePages - 1;
 
 struct ProposalRow {
   UINT name;
@@ -227,6 +231,12 @@ std::vector<WizardChoice> GetCaseCatalogue(int direction) {
   return cases;
 }
 
+const WizardChoice* FindWizardChoice(const std::vector<WizardChoice>& choices, int id) {
+  for (const WizardChoice& choice : choices)
+    if (choice.id == id) return &choice;
+  return nullptr;
+}
+
 std::vector<int> GetCaseParameters(int direction, int caseId) {
   const std::vector<int> none;
   const std::vector<int> daysAndRange = {kParamDays, kParamRange};
@@ -245,4 +255,29 @@ std::vector<int> GetCaseParameters(int direction, int caseId) {
     case 41: return {kParamTargetNotBelow};
     default: return none;
   }
+}
+
+StrategyIcon GetStrategyIcon(UINT bitmap, int index) {
+  struct Strip {
+    UINT first, last;
+    int width;
+  };
+  // The strips and their pictures' widths: directions, the cases of each direction, the refresh button, the quick
+  // wizard's directions and the strategy pictures (the custom page's strip beside the four of the proposals).
+  static constexpr Strip kStrips[] = {{26020, 26020, 96}, {26021, 26025, 32}, {26026, 26026, 24},
+                                      {26027, 26027, 48}, {kFirstStrategyPictures, kPictureCustom, 204}};
+  constexpr COLORREF kStripMask = RGB(192, 192, 192);
+  static std::map<UINT, std::unique_ptr<CImageList>> cache;
+  int width = 0;
+  for (const Strip& strip : kStrips)
+    if (bitmap >= strip.first && bitmap <= strip.last) width = strip.width;
+  if (width == 0) return {};
+  std::unique_ptr<CImageList>& images = cache[bitmap];
+  if (!images) {
+    auto loaded = std::make_unique<CImageList>();
+    if (!loaded->Create(GetResBitmapPath(bitmap), width, kStripMask)) return {};
+    images = std::move(loaded);
+  }
+  if (index < 0 || index >= images->GetImageCount()) return {};
+  return {images.get(), index};
 }

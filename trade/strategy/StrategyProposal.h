@@ -10,6 +10,7 @@
 
 #include "platform/core/WinTypes.h"
 
+class CImageList;
 class CRuleBase;
 class CStrategyPack;
 class CSymbolInfoFutOpt;
@@ -47,6 +48,9 @@ constexpr UINT IDS_VOL_SUGGESTED = 63590;
 constexpr UINT kDirectionBitmap = 26020;
 constexpr UINT kRefreshBitmap = 26026;
 constexpr UINT kQuickDirectionBitmap = 26027;
+// The strategy pictures: one strip per page of the strategy group, the wizard's proposals among them.
+constexpr UINT kFirstStrategyPictures = 64;
+constexpr int kStrategyPicturePages = 5;
 
 // The numbers a case asks for.
 constexpr int kParamTarget = 0;
@@ -72,3 +76,15 @@ int ClassifyDetailedView(const CRuleBase* rule, int series, int direction, int c
 std::vector<WizardChoice> GetDirectionCatalogue();
 std::vector<WizardChoice> GetCaseCatalogue(int direction);
 std::vector<int> GetCaseParameters(int direction, int caseId);
+// The choice of that id in a catalogue; null when it has none.
+const WizardChoice* FindWizardChoice(const std::vector<WizardChoice>& choices, int id);
+
+// One picture of a resource strip: the strip (kept for the run) and the picture's index in it.
+struct StrategyIcon {
+  const CImageList* images = nullptr;
+  int index = 0;
+  explicit operator bool() const { return images != nullptr; }
+};
+// The picture `index` of the strip of a bitmap id the wizard shows; none for another id, an index outside the
+// strip or a strip that cannot be read (tried again at the next call).
+StrategyIcon GetStrategyIcon(UINT bitmap, int index);

@@ -1,6 +1,8 @@
 #include "trade/strategy/ViewStrategy.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
@@ -23,6 +25,14 @@ constexpr const char* kStrategySection = "Strategy";
 constexpr short kWheelDelta = 120;
 constexpr int kMaxPanes = static_cast<int>((kStrategyLastCommand - kStrategyFirstCommand + 1) / 2);
 
+// The cards' pictures: one strip per page of the group, by the page's place in it ("View-2": the third strip).
+UINT PicturesOfSection(const std::string& section) {
+  constexpr const char* kViewPrefix = "View-";
+  if (section.rfind(kViewPrefix, 0) != 0) return 0;
+  const int place = std::atoi(section.c_str() + std::char_traits<char>::length(kViewPrefix));
+  return place >= 0 && place < kStrategyPicturePages ? kFirstStrategyPictures + static_cast<UINT>(place) : 0;
+}
+
 }  // namespace
 
 CViewStrategy::~CViewStrategy() = default;
@@ -34,6 +44,7 @@ CStrategyPane* CViewStrategy::GetPane(int index) const {
 void CViewStrategy::DoPropExchange(CKvtPropExchangeXMLNode* node) {
   if (node == nullptr || !node->IsLoading() || !node->OnBeforeExchange()) return;
   m_panes.clear();
+  m_pictures = PicturesOfSection(node->GetSectionName());
   for (const auto& entry : node->GetSections(kStrategySection)) {
     auto pane = std::make_unique<CStrategyPane>();
     std::string ruleClass;
@@ -106,7 +117,7 @@ void CViewStrategy::OnPaint(CDC& dc) {
   CRect client;
   GetClientRect(&client);
   dc.FillSolidRect(client, GetSysColor(COLOR_WINDOW));
-  for (const auto& pane : m_panes) pane->DrawCard(dc, 0, -m_scrollY);
+  for (const auto& pane : m_panes) pane->DrawCard(dc, GetStrategyIcon(m_pictures, pane->m_nIconIndex), 0, -m_scrollY);
 }
 
 BOOL CViewStrategy::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -122,12 +133,44 @@ BOOL CViewStrategy::OnCommand(WPARAM wParam, LPARAM lParam) {
   return CViewBase::OnCommand(wParam, lParam);
 }
 
+CWnd* CViewStrategy::FrameWindow() const {
+  CWnd* frame = const_cast<CViewStrategy*>(this);
+  while (frame->GetParent() != nullptr) frame = frame->GetParent();
+  return frame;
+}
+
+void CViewStrategy::OnLButtonDown(UINT flags, CPoint point) {
+  // A card without buttons (a wizard's) is a button itself: a click anywhere on it starts it.
+  for (int i = 0; i < GetPaneCount(); ++i) {
+    const CStrategyPane& pane = *m_panes[static_cast<size_t>(i)];
+    CRect card = pane.GetCardRect();
+    card.OffsetRect(0, -m_scrollY);
+    if (pane.m_nType == kStrategyWizardType && card.PtInRect(point)) {
+      const UINT id = kStrategyFirstCommand + 2 * static_cast<UINT>(i);
+      SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), 0);
+      return;
+    }
+  }
+  CViewBase::OnLButtonDown(flags, point);
+}
+
 void CViewStrategy::PostBuiltPack(int index) {
   CStrategyPane* pane = GetPane(index);
   CRuleBase* rule = pane == nullptr ? nullptr : pane->GetRule();
   if (rule == nullptr) return;
-  if (!rule->BuildPack(kSeriesNear))
+  if (pane->m_nType == kStrategyWizardType) {
+    CKvtViewInterface* face = GetKvtViewFace();
+    const TradeViewLocation order = face == nullptr ? TradeViewLocation() : face->GetViewLocation(kLocationOrderView);
+    // The wizard is told the strategy order view's tab; a layout without one still runs it (its strategy then
+    // goes where every card's goes), tab 0 standing in. A wizard the user cancelled hands nothing on.
+    const int tab = order.IsNone() ? 0 : order.viewIndex;
+    if (!rule->RunSetup(this, FrameWindow(), tab) || !rule->BuildPack(kSeriesNear)) {
+      KVLogLine(kViewLog, KVLOG_INFO, "CViewStrategy: the wizard of %s ended without a strategy", pane->m_strName.c_str());
+      return;
+    }
+  } else if (!rule->BuildPack(kSeriesNear)) {
     KVLogLine(kViewLog, KVLOG_INFO, "CViewStrategy: %s builds no whole strategy now", pane->m_strName.c_str());
+  }
   auto packs = std::make_unique<CStrategyPackVector>();
   auto* pack = new CStrategyPack(rule->m_pack);
   pack->m_bSuggested = rule->m_pack.m_bSuggested;

@@ -16,6 +16,8 @@ constexpr UINT WM_STRATEGY_PACKS = WM_USER + 352;
 // The cards' button commands: pane i has 740 + 2i (build) and 741 + 2i (candidates).
 constexpr UINT kStrategyFirstCommand = 740;
 constexpr UINT kStrategyLastCommand = 789;
+// A card of this type has no buttons: it runs its template's wizard when clicked.
+constexpr int kStrategyWizardType = 1;
 
 class CViewStrategy : public CViewBase {
  public:
@@ -38,6 +40,7 @@ class CViewStrategy : public CViewBase {
   void OnPaint(CDC& dc) override;
   void OnSize(UINT type, int cx, int cy) override;
   BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
 
  private:
   // Builds pane i's strategy and hands it on.
@@ -45,9 +48,12 @@ class CViewStrategy : public CViewBase {
   // Lists pane i's candidates in the statistics dialog and hands on those the user chose.
   void PostChosenPacks(int pane);
   void HandOver(std::unique_ptr<CStrategyPackVector> packs);
+  // The top-level window the view lies in.
+  CWnd* FrameWindow() const;
 
   std::vector<std::unique_ptr<CStrategyPane>> m_panes;
   int m_scrollY = 0;
+  UINT m_pictures = 0;  // the strip of the cards' pictures; 0 for none
 };
 
 // Registers the strategy page's view and the strategy templates for the trade layouts.

@@ -132,7 +132,7 @@ class StepPage : public CPropertyPage {
   BOOL finish = TRUE;
 
  protected:
-  void BuildPage(CDialogTemplate& tpl) override { tpl.Caption("Step").Size(260, 140); }
+  void BuildPage(CDialogTemplate& tpl) override { tpl.Caption("Step " + std::to_string(GetTemplateId())).Size(260, 140); }
 
  private:
   DWORD m_buttons;
@@ -164,6 +164,7 @@ TEST(PropertySheetTest, AWizardStepsThroughItsPagesAsTheyAnswerAndEndsWithFinish
     PressSheetButton(sheet, ID_WIZNEXT);
     EXPECT_EQ(sheet.GetActivePage(), &second);
     EXPECT_EQ(WizardButtons(sheet), "EE-");
+    EXPECT_EQ(sheet.GetWindowText(), "Step 602") << "a wizard without a caption takes its page's";
     EXPECT_TRUE(second.IsWindowVisible());
     EXPECT_FALSE(first.IsWindowVisible());
     second.next = -1;

@@ -11,6 +11,7 @@
 #include "ext/trade/StrategyPack.h"
 #include "ext/trade/SymbolInfoFutOpt.h"
 #include "platform/core/Object.h"
+#include "platform/ui/ImageList.h"
 #include "trade/strategy/RuleTemplates.h"
 #include "trade/strategy/StrategyProposal.h"
 #include "trade/strategy/tests/StrategyRuleFixture.h"
@@ -269,6 +270,26 @@ TEST(StrategyCatalogue, DirectionsCasesAndTheNumbersEachCaseAsksFor) {
                 {3, 1, {1, 2}}, {3, 2, {}}, {4, 0, {3}}, {4, 1, {4}}, {4, 2, {}}, {4, 4, {}},
                 {2, 1, {}}, {1, 10, {}}};
   for (const Params& p : params) EXPECT_EQ(GetCaseParameters(p.direction, p.caseId), p.kinds) << p.direction << "/" << p.caseId;
+}
+
+TEST(StrategyCatalogue, EveryPictureTheWizardAndTheCardsShowIsInItsStrip) {
+  SetResBitmapFolder(VK_SOURCE_DIR "/res/bitmaps");
+  struct Strip {
+    UINT bitmap;
+    int pictures, width, height;
+  } strips[] = {{64, 11, 204, 153}, {65, 11, 204, 153}, {66, 8, 204, 153}, {67, 3, 204, 153}, {68, 2, 204, 153},
+                {26020, 5, 96, 75},  {26021, 6, 32, 32},   {26022, 6, 32, 32}, {26023, 1, 32, 32}, {26024, 3, 32, 32},
+                {26025, 5, 32, 32},  {26026, 1, 24, 24},   {26027, 5, 48, 48}};
+  for (const Strip& s : strips) {
+    const StrategyIcon last = GetStrategyIcon(s.bitmap, s.pictures - 1);
+    ASSERT_TRUE(last) << s.bitmap;
+    EXPECT_EQ(last.images->GetImageCount(), s.pictures) << s.bitmap;
+    EXPECT_EQ(last.images->GetImageSize(), CSize(s.width, s.height)) << s.bitmap;
+    EXPECT_FALSE(GetStrategyIcon(s.bitmap, s.pictures)) << s.bitmap;
+  }
+  EXPECT_FALSE(GetStrategyIcon(63, 0)) << "not a strip of the strategy pictures";
+  EXPECT_FALSE(GetStrategyIcon(0, 0));
+  SetResBitmapFolder(std::string());
 }
 
 }  // namespace strategy_proposal_test

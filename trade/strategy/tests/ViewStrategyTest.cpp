@@ -4,12 +4,18 @@
 
 #include <string>
 
+#include "ext/base/RcFile.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/PropertySheet.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/testing/Spin.h"
 #include "testsupport/PictureFolder.h"
 #include "trade/KvtPropExchangeXMLNode.h"
+#include "trade/strategy/StrategySettingPage.h"
 #include "trade/strategy/ViewStrategy.h"
+#include "trade/strategy/WizardRules.h"
 #include "trade/strategy/tests/StrategyRuleFixture.h"
 
 namespace strategy_rule_test {
@@ -19,13 +25,15 @@ const char* const kStrategyViewLayout = R"(<Holder><View-0 Class='CViewStrategy'
   <Strategy Name='買權多頭價差' Description='預期緩漲，這段說明寫得很長很長，長到卡片放不下而以省略號結束' IconIndex='2' ClassRule='CRule02' />
   <Strategy Name='不是範本' Description='' ClassRule='CKvtView' />
   <Strategy Name='沒有類別' Description='' ClassRule='CRuleNone' />
-  <Strategy Name='多面向策略精靈' Description='多面向策略精靈' IconIndex='0' Type='1' ClassRule='CRule11' />
+  <Strategy Name='多面向策略快選' Description='多面向策略快選' IconIndex='1' Type='1' ClassRule='CRule34' />
 </View-0></Holder>)";
 
 class ViewStrategyTest : public StrategyRuleFixture {
  protected:
   void SetUp() override {
     StrategyRuleFixture::SetUp();
+    ASSERT_TRUE(kvRCFileInitFromFolder(VK_SOURCE_DIR "/res", "TW"));
+    SetResBitmapFolder(VK_SOURCE_DIR "/res/bitmaps");
     EnsureApplicationInstance();
     RegisterStrategyViews();
     AddClass("TXO", kStrategyTarget, "TX", {{2027, 1, ""}}, 17000, 18000, 100);
@@ -38,6 +46,9 @@ class ViewStrategyTest : public StrategyRuleFixture {
   }
   void TearDown() override {
     view_.DestroyWindow();
+    SetModalResponder(nullptr);
+    SetResBitmapFolder(std::string());
+    kvRCFileFini();
     StrategyRuleFixture::TearDown();
   }
   CViewStrategy view_;
@@ -93,6 +104,31 @@ TEST_F(ViewStrategyTest, TheFirstButtonBuildsThePanesStrategy) {
   EXPECT_EQ(rule->m_pack.m_arrLegs[0]->m_strSymbolID, "TXO17600C.TF");
   EXPECT_EQ(rule->m_pack.m_arrLegs[1]->m_strSymbolID, "TXO17500C.TF");
   EXPECT_EQ(StockMgr()->GetPoolRefCount(kStrategyTarget), 3) << "each card's rule holds the target";
+}
+
+TEST_F(ViewStrategyTest, AWizardCardRunsItsWizardWhenClickedAndACancelledOneHandsNothingOn) {
+  std::vector<std::string> shown;
+  SetModalResponder([&](const ModalRequest& request) {
+    auto* sheet = dynamic_cast<CPropertySheet*>(request.dialog);
+    shown.push_back(sheet != nullptr && dynamic_cast<C3VStrategySetting*>(sheet->GetActivePage()) != nullptr
+                        ? "quick wizard"
+                        : request.text);
+    return IDCANCEL;
+  });
+  auto clickCard = [&](int pane) {
+    const CRect card = view_.GetPane(pane)->GetCardRect();
+    view_.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(card.left + 30, card.top + 30));
+  };
+  clickCard(0);
+  EXPECT_TRUE(shown.empty()) << "a card with buttons is not a button itself";
+  clickCard(2);
+  EXPECT_EQ(shown, std::vector<std::string>{"quick wizard"});
+  auto* rule = dynamic_cast<CRule34*>(view_.GetPane(2)->GetRule());
+  ASSERT_NE(rule, nullptr);
+  EXPECT_FALSE(rule->m_bFinished);
+  EXPECT_EQ(rule->m_pack.GetCount(), 0) << "no proposal was made";
+  // The first page's cards show the bullish strip's pictures.
+  EXPECT_TRUE(GetStrategyIcon(kFirstStrategyPictures, view_.GetPane(1)->m_nIconIndex));
 }
 
 }  // namespace strategy_rule_test
