@@ -507,6 +507,26 @@ CkvView* CMainFrame::GetActiveView() const {
   return child != nullptr ? child->GetActiveView() : nullptr;
 }
 
+void CMainFrame::ReloadActiveView() {
+  CkvView* view = GetActiveView();
+  if (view == nullptr) return;
+  // Reading the page again puts a new page window (and maybe a new view) in place of the old one: everything
+  // is looked up again after it.
+  if (auto* page = dynamic_cast<CPageViewWnd*>(view->GetContentWnd())) {
+    page->ReloadPage();
+    view = GetActiveView();
+    if (view == nullptr) return;
+  }
+  CWnd* content = view->GetContentWnd();
+  // The Hong Kong module view reloads its own children; every other view's windows each reload their data.
+  if (content != nullptr && content->GetSafeHwnd() != nullptr && content->IsKindOf(kHKModuleViewClass)) {
+    content->SendMessage(WM_PANE_RELOAD, 0, 0);
+    return;
+  }
+  if (CChildFrame* child = GetWorkspaceWindow(curWorkspace_))
+    SendMessageToDescendants(child->GetSafeHwnd(), WM_PANE_RELOAD, 0, 0);
+}
+
 CPaneWnd* CMainFrame::GetActivePagePane() const {
   CkvView* view = GetActiveView();
   auto* page = view != nullptr ? dynamic_cast<CPageViewWnd*>(view->GetContentWnd()) : nullptr;
@@ -864,7 +884,7 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   if (id == kCmdToggleInspectorTool) return OnToggleInspectorTool(wParam, lParam);
   if (id == kCmdReload) {
-    if (CWnd* view = GetActiveView()) view->SendMessage(WM_PANE_RELOAD, 0, 0);
+    ReloadActiveView();
     return TRUE;
   }
   if (id == kCmdCustomizeBars) {

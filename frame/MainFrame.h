@@ -650,6 +650,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL LoadAccelerators();
   // Command 6231: the active pane's inspector tool on or off; TRUE when the command was used.
   BOOL OnToggleInspectorTool(WPARAM wParam, LPARAM lParam);
+  // The reload command: the active view's page read again, then its windows' data fetched again.
+  void ReloadActiveView();
   // A quote's price to the current trade pane and the command's order form; no price: the field's own.
   BOOL HandPriceToOrderPane(CStockKey* key, int field, std::optional<double> price, BOOL checkOnly, UINT command,
                             int mode);

@@ -3,6 +3,7 @@
 
 #include "ext/symbols/FieldNumbers.h"
 #include "platform/core/MessageBase.h"
+#include "pages/modules/ModuleConstants.h"
 #include "platform/core/WinTypes.h"
 
 // Settings: the first document version that stores the indicator switch and the best bid/ask quantity kind.
@@ -272,7 +273,7 @@ constexpr int kTickTabFrameSideWidth = 2;
 constexpr int kTickTabFrameTopWidth = 1;
 // The windows a click steps over on its way to the outer tick pane: the Hong Kong page's module view and the
 // Hong Kong page itself.
-constexpr const char* kTickHKModuleViewClass = "CHKModuleViewWnd";
+constexpr const char* kTickHKModuleViewClass = kHKModuleViewClass;
 constexpr const char* kTickHKPageClass = "CTickHKWnd";
 
 // ---- The tick grid (the multi-symbol grid of the derived-instrument, comparison and related windows) ------------

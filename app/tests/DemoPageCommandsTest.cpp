@@ -166,6 +166,24 @@ TEST_F(DemoPageCommandsTest, OpenSaveAsAndNewRunThePageDialogs) {
   EXPECT_EQ(boxes_, std::vector<std::string>{});
 }
 
+// The reload command reads the shown page file again: a file changed on disk since it was opened shows as it
+// now is, in the same workspace.
+TEST_F(DemoPageCommandsTest, TheReloadCommandReadsTheShownPageFileAgain) {
+  const fs::path shown = fs::path(PagesFolder()) / "Reloaded.kvp";
+  fs::copy_file(fs::path(PagesFolder()) / "Demo.kvp", shown, fs::copy_options::overwrite_existing);
+  ASSERT_TRUE(frame_->OpenPageURL(shown.string(), 0));
+  ASSERT_EQ(PageCount(), 2);
+  CkvDoc* document = Active();
+  fs::copy_file(fs::path(PagesFolder()) / "News.kvp", shown, fs::copy_options::overwrite_existing);
+  frame_->SendMessage(WM_COMMAND, kCmdReload, 0);
+  ASSERT_NE(Active(), nullptr);
+  EXPECT_EQ(Active(), document) << "the same document";
+  EXPECT_EQ(fs::path(Active()->GetPageURL().GetTarget()), shown);
+  EXPECT_EQ(PageCount(), 1) << "the file as it is now";
+  EXPECT_NE(dynamic_cast<CPageViewWnd*>(frame_->GetActiveView()->GetContentWnd()), nullptr);
+  EXPECT_EQ(boxes_, std::vector<std::string>{});
+}
+
 TEST_F(DemoPageCommandsTest, APlayListOfTwoPagesOpensThemInTurnAsThePlayTimerTicks) {
   const std::string first = (fs::path(PagesFolder()) / "Demo.kvp").string();
   const std::string second = (fs::path(PagesFolder()) / "Second.kvp").string();

@@ -16,6 +16,7 @@
 #include "ext/symbols/QuoteStore.h"
 #include "app/kvApp.h"
 #include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
 #include "pages/document/kvView.h"
 #include "pages/modules/FXTableViewWnd.h"
 #include "platform/core/FileSystem.h"
@@ -137,6 +138,32 @@ TEST(FXTableEndToEndTest, TheToolsMenusItemAndPage516ShowTheDemosCrossRatesAsThe
   const int width = table->GetColumnWidth();
   frame->SendMessage(WM_COMMAND, CFXTableWnd::kCmdFontLarger, 0);
   EXPECT_GT(table->GetColumnWidth(), width);
+
+  // The font commands are enabled while the size can still change that way; reload always is.
+  const auto enabled = [&](UINT id) {
+    CCmdUI ui;
+    ui.m_nID = id;
+    frame->UpdateCommand(ui);
+    return ui.m_enabled;
+  };
+  EXPECT_TRUE(enabled(CFXTableWnd::kCmdFontSmaller));
+  EXPECT_TRUE(enabled(CFXTableViewWnd::kCmdReload));
+  for (int step = 0; step < 20; ++step) frame->SendMessage(WM_COMMAND, CFXTableWnd::kCmdFontLarger, 0);
+  EXPECT_FALSE(enabled(CFXTableWnd::kCmdFontLarger)) << "the largest size";
+  EXPECT_TRUE(enabled(CFXTableWnd::kCmdFontSmaller));
+
+  // The reload command (F5) reaches the table through the frame: the rates are read again and the whole table
+  // repainted.
+  bool wholeTable = false;
+  CRect client;
+  table->GetClientRect(&client);
+  CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect& rect) {
+    if (hwnd == table->GetSafeHwnd() && rect == client) wholeTable = true;
+  });
+  frame->SendMessage(WM_COMMAND, kCmdReload, 0);
+  CWnd::SetInvalidateObserver(nullptr);
+  EXPECT_TRUE(wholeTable) << "the reload repaints the table";
+  EXPECT_EQ(ShownRates(*table), ExpectedRates());
 }
 
 // Started in Simplified Chinese, page number 516 opens the same table with the texts of that language.

@@ -39,6 +39,17 @@ BOOL CFXTableViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   return CChildViewWnd::OnCommand(wParam, lParam);
 }
 
+BOOL CFXTableViewWnd::UpdateCommand(CCmdUI& cmdUI) {
+  if (cmdUI.m_nID == kCmdReload) {
+    cmdUI.Enable(TRUE);
+    return TRUE;
+  }
+  BOOL enabled = FALSE;
+  if (m_table.GetSafeHwnd() == nullptr || !m_table.IsFontCmdEnabled(cmdUI.m_nID, &enabled)) return FALSE;
+  cmdUI.Enable(enabled);
+  return TRUE;
+}
+
 void CFXTableViewWnd::PrintView(CDC* dc, int printRange, int /*orientation*/, CPrintInfo* info) {
   if (info != nullptr)
     m_table.PrintTable(dc, printRange, info->m_nCurPage, info->GetMaxPage());

@@ -23,6 +23,8 @@ class CFXTableViewWnd : public CChildViewWnd {
   void OnSize(UINT type, int cx, int cy) override;
   // The font commands go to the table; the reload command reloads it.
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // The larger and smaller font commands follow the table's font size; reload is always enabled.
+  BOOL UpdateCommand(CCmdUI& cmdUI) override;
 
  private:
   CFXTableWnd m_table;

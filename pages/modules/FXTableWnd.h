@@ -77,6 +77,8 @@ class CFXTableWnd : public CWnd {
   int GetRowHeight() const { return m_rowHeight; }
   const CRect& GetTableRect() const { return m_table; }
   int GetFontSize() const { return m_fontSize.GetSize(); }
+  // The enabled state of the larger (6105) and smaller (6106) font commands; FALSE for any other command.
+  BOOL IsFontCmdEnabled(UINT command, BOOL* enabled) const { return m_fontSize.IsSizeCmdEnabled(command, enabled); }
   // Where matrix cell (row, column) shows (shrunk by 1 on each side), empty when it is scrolled out of view.
   CRect GetCellRect(int row, int column) const;
   CFlatScrollbar& GetScrollBar(BOOL vertical) { return vertical ? m_vScroll : m_hScroll; }

@@ -20,6 +20,9 @@ constexpr UINT kCmdModuleF12 = 6484;         // F12
 // Mapped commands that belong to the main frame rather than the module window.
 constexpr UINT kCmdModuleFrameCommands[] = {6201, 6203, 6251, 6271, 6483, 6484};
 
+// The run-time class of the Hong Kong page's module view, which reloads its own children.
+constexpr const char* kHKModuleViewClass = "CHKModuleViewWnd";
+
 // From this workspace on, a module window that refuses symbol entry gets its messages untouched.
 constexpr int kModuleSymbolEntryFirstPlainWorkspace = 2;
 // The system parameter KeyBoardType with which module windows take the function keys.

@@ -113,3 +113,12 @@ std::vector<HWND> GetChildWindows(HWND hwnd) {
     if (child->GetSafeHwnd() != nullptr) kids.push_back(child->GetSafeHwnd());
   return kids;
 }
+
+void SendMessageToDescendants(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  // The children are taken before any of them is sent to: a message may make or destroy windows.
+  for (HWND child : GetChildWindows(hwnd)) {
+    if (!IsWindow(child)) continue;
+    ::SendMessage(child, message, wParam, lParam);
+    SendMessageToDescendants(child, message, wParam, lParam);
+  }
+}

@@ -51,3 +51,6 @@ std::vector<HWND> FindWindowsOfClass(const std::string& className);
 // The direct child windows of a window, in the order they were created or moved under it (GW_CHILD, then
 // GW_HWNDNEXT); empty for a gone window.
 std::vector<HWND> GetChildWindows(HWND hwnd);
+// Sends a message to every descendant of a window, each parent before its children; a window that a message
+// destroys is skipped with its children.
+void SendMessageToDescendants(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -213,6 +213,32 @@ TEST(WndTest, ChildrenOfMessageOnlyParentAreMessageOnlyAndDieWithIt) {
   EXPECT_FALSE(orphan.Create("", "", WS_CHILD, CRect(), &parent, 3));
 }
 
+// A message to all descendants reaches each parent before its children and skips a child (with its own
+// children) that an earlier sibling's handling destroyed; the window itself is not sent to.
+TEST(WndTest, AMessageToDescendantsGoesParentsFirstAndSkipsWhatIsDestroyedOnTheWay) {
+  RecordingWnd top;
+  ASSERT_TRUE(top.CreateHidden("VESKADescendantsTEST", "top"));
+  RecordingWnd a, a1, a2, b, b1, c;
+  ASSERT_TRUE(a.Create("", "", WS_CHILD, CRect(), &top, 1));
+  ASSERT_TRUE(a1.Create("", "", WS_CHILD, CRect(), &a, 2));
+  ASSERT_TRUE(a2.Create("", "", WS_CHILD, CRect(), &a, 3));
+  ASSERT_TRUE(b.Create("", "", WS_CHILD, CRect(), &top, 4));
+  ASSERT_TRUE(b1.Create("", "", WS_CHILD, CRect(), &b, 5));
+  ASSERT_TRUE(c.Create("", "", WS_CHILD, CRect(), &top, 6));
+  std::vector<int> order;
+  for (RecordingWnd* w : {&a, &a1, &a2, &b, &b1, &c}) {
+    const int id = w->GetDlgCtrlID();
+    w->onMessage = [&order, id, &b](UINT, WPARAM, LPARAM) {
+      order.push_back(id);
+      if (id == 3) b.DestroyWindow();
+    };
+  }
+  SendMessageToDescendants(top.GetSafeHwnd(), WM_USER + 7, 0, 0);
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 6}));
+  EXPECT_TRUE(top.Messages().empty());
+  top.DestroyWindow();
+}
+
 TEST(WndTest, VisibleWindowForwardsQtEventsAsMessages) {
   HandlerWnd wnd;
   ASSERT_TRUE(wnd.Create("Visible", "visible window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 240, 120),
