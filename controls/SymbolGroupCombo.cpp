@@ -98,6 +98,8 @@ void CSymbolGroupCombo::Clear() {
 void CSymbolGroupCombo::EmptyBox(CComboBox* box) {
   if (box == nullptr || box->GetSafeHwnd() == nullptr) return;
   m_filling = TRUE;
+  // An open list would go on showing the entries just dropped.
+  box->ShowDropDown(FALSE);
   box->ResetContent();
   m_filling = FALSE;
 }
@@ -166,9 +168,7 @@ BOOL CSymbolGroupCombo::OnGroupSelChange(CComboBox* box, BOOL force) {
   if (box != m_groupBox || m_groupBox == nullptr || m_listBox == nullptr) return TRUE;
   const int group = GetGroupSel();
   if (group == m_lastGroup && !force && m_listBox->GetCount() > 0) return TRUE;
-  m_filling = TRUE;
-  m_listBox->ResetContent();
-  m_filling = FALSE;
+  EmptyBox(m_listBox);
   const GroupEntry* entry = EntryAt(group);
   if (entry != nullptr) {
     std::vector<std::string> captions;

@@ -155,8 +155,22 @@ TEST_F(SymbolGroupComboTest, ReloadsKeepTheChoiceWhileItExists) {
   const CListID food(kListGroup, "TSE,Food");
   combo.SelectListID(4, &food);
   mgr.AddGroup(kGroupNormal, "AAA", "New", {"6547.TWO"});
+  // Lists left open over a reload would show entries that are gone: both close.
+  groupBox.ShowDropDown(TRUE);
+  listBox.ShowDropDown(TRUE);
+  ASSERT_TRUE(groupBox.GetDroppedState());
+  ASSERT_TRUE(listBox.GetDroppedState());
   ASSERT_TRUE(combo.LoadGroups(kGroupNormal, TRUE));
+  EXPECT_FALSE(groupBox.GetDroppedState());
+  EXPECT_FALSE(listBox.GetDroppedState());
   EXPECT_EQ(combo.GetGroupSel(), 1);
+  EXPECT_EQ(Chosen(), food);
+  // Another group closes an open list box as it refills it.
+  listBox.ShowDropDown(TRUE);
+  ASSERT_TRUE(combo.SetGroupSel(2));
+  EXPECT_FALSE(listBox.GetDroppedState());
+  ASSERT_TRUE(combo.SetGroupSel(1));
+  ASSERT_TRUE(combo.SetListSel(1));
   EXPECT_EQ(Chosen(), food);
   mgr.AddGroup(kGroupNormal, "TSE", "Plastics", {"1301.TW"});
   ASSERT_TRUE(combo.LoadSubGroups(kGroupNormal, "TSE", TRUE));

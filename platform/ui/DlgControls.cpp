@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -350,6 +351,16 @@ int CComboBox::AddString(const std::string& text) {
 
 void CComboBox::ResetContent() {
   if (m_ctl->combo) m_ctl->combo->clear();
+}
+
+void CComboBox::ShowDropDown(BOOL show) {
+  if (!m_ctl->combo) return;
+  if (show) m_ctl->combo->showPopup();
+  else m_ctl->combo->hidePopup();
+}
+
+BOOL CComboBox::GetDroppedState() const {
+  return m_ctl->combo && m_ctl->combo->view() != nullptr && m_ctl->combo->view()->isVisible();
 }
 
 int CComboBox::GetCount() const { return m_ctl->combo ? m_ctl->combo->count() : 0; }

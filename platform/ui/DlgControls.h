@@ -113,6 +113,9 @@ class CComboBox : public CDlgControl {
   std::string GetLBText(int index) const;
   // Acts as the user's choice of an item: selects it and the parent hears CBN_SELCHANGE.
   void SelectAsUser(int index);
+  // Opens or closes the list below the box; TRUE while it is open.
+  void ShowDropDown(BOOL show = TRUE);
+  BOOL GetDroppedState() const;
 
  protected:
   void BuildControl(const DlgItemTemplate& item) override;
