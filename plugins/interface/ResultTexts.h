@@ -150,8 +150,9 @@ class CResultTexts {
     std::swap(m_used, other.m_used);
     std::swap(m_room, other.m_room);
   }
-  // A larger block with the live texts packed and text i set to text (read before the old block is freed).
-  void Grow(size_t i, std::string_view text) {
+  // A larger block with the live texts packed and text i set to text (read before the old block is freed). Kept
+  // out of line: a row grows a few times at most, and Set stays small enough to be inlined where rows are made.
+  __attribute__((noinline)) void Grow(size_t i, std::string_view text) {
     size_t live = 1 + text.size() + 1;
     for (size_t k = 0; k < m_count; ++k) {
       if (k != i && Spans()[k].size != 0) live += Spans()[k].size + 1;
