@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,16 @@ class CResultOrderDetail : public CResultPoolObject {
 // The details an order entry owns, the list's memory from the pool of the rows as well.
 using ResultDetails =
     std::vector<std::unique_ptr<CResultOrderDetail>, CResultPoolAllocator<std::unique_ptr<CResultOrderDetail>>>;
+
+// Details an order's list makes room for at its first: an order has a few actions (new, change, fills), and a list
+// grown one by one took three blocks of the pool for three actions.
+constexpr size_t kDetailsFirstRoom = 4;
+
+// Hangs a detail into an order's list.
+inline void AddDetail(ResultDetails& details, std::unique_ptr<CResultOrderDetail> detail) {
+  if (details.capacity() == 0) details.reserve(kDetailsFirstRoom);
+  details.push_back(std::move(detail));
+}
 
 inline size_t DetailsFootprint(const ResultDetails& details) {
   size_t bytes = details.capacity() * sizeof(details[0]);

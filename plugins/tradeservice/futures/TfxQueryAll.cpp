@@ -109,7 +109,7 @@ int CXMLParser_TfxQueryAll::OnDetailEnd(pugi::xml_node, int, int rowIndex, int, 
   const int fromColumn[][2] = {{12, 5},  {13, 6},  {18, 7},  {19, 8},  {24, 9},  {27, 10}, {28, 11}, {29, 12},
                                {30, 13}, {31, 14}, {32, 15}, {33, 16}, {34, 17}, {35, 19}, {36, 20}};
   for (const auto& [field, column] : fromColumn) d->Text(field) = col(column);
-  order->Details().push_back(std::move(d));
+  AddDetail(order->Details(), std::move(d));
   return 1;
 }
 

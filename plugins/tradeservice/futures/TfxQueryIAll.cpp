@@ -81,7 +81,7 @@ int CXMLParser_TfxQueryIAll::OnDetailEnd(pugi::xml_node, int, int rowIndex, int,
   if (!order) return 1;
   auto d = std::make_unique<CResultTfxIOrderDetail>();
   for (int i = 0; i < kDetailColumns; ++i) d->Text(4 + i) = engine->GetDetailField(i);
-  order->Details().push_back(std::move(d));
+  AddDetail(order->Details(), std::move(d));
   return 1;
 }
 

@@ -190,7 +190,7 @@ int CXMLParser_TfxQueryTrade::OnDetailEnd(pugi::xml_node, int, int, int, IParser
   d->Text(29) = confirmed.ok ? confirmed.date : std::string();
   d->Text(30) = confirmed.ok ? confirmed.time : std::string();
   d->Text(36) = SessionCode(h(dSession));
-  m_order->Details().push_back(std::move(d));
+  AddDetail(m_order->Details(), std::move(d));
   return 1;
 }
 

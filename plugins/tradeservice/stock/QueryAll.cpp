@@ -144,7 +144,7 @@ int CXMLParser_QueryAll::OnDetailEnd(pugi::xml_node, int, int rowIndex, int, IPa
   d->Text(24) = std::move(created.fraction);
   d->Text(25) = std::move(confirmed.fraction);
   d->Text(26) = std::move(fillMs);
-  m_entry->Details().push_back(std::move(d));
+  AddDetail(m_entry->Details(), std::move(d));
   return 1;
 }
 

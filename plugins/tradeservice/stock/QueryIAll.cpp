@@ -77,7 +77,7 @@ int CXMLParser_QueryIAll::OnDetailEnd(pugi::xml_node, int, int rowIndex, int, IP
   if (!m_entry || m_entryRow != rowIndex) return 1;
   auto d = std::make_unique<CResultIOrderDetail>();
   for (int f = 0; f <= 25; ++f) d->Text(4 + f) = engine->GetDetailField(f);
-  m_entry->Details().push_back(std::move(d));
+  AddDetail(m_entry->Details(), std::move(d));
   return 1;
 }
 

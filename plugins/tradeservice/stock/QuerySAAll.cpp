@@ -101,7 +101,7 @@ int CXMLParser_QuerySAAll::OnDetailEnd(pugi::xml_node, int, int rowIndex, int, I
   d->Text(21) = engine->GetDetailField(8);
   d->Text(26) = Raw(engine, 2);
   d->Text(30) = engine->GetDetailField(5);
-  m_entry->Details().push_back(std::move(d));
+  AddDetail(m_entry->Details(), std::move(d));
   return 1;
 }
 

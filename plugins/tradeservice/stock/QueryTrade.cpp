@@ -226,6 +226,6 @@ int CXMLParser_QueryTrade::OnDetailEnd(pugi::xml_node, int, int rowIndex, int, I
   TimeParts k = SplitShort(DetailRaw(engine, 18));
   d->Text(22) = k.date;
   d->Text(23) = k.time;
-  m_entry->Details().push_back(std::move(d));
+  AddDetail(m_entry->Details(), std::move(d));
   return 1;
 }
