@@ -135,9 +135,9 @@ int CXMLParser_QueryAll::OnDetailEnd(pugi::xml_node, int, int rowIndex, int, IPa
   if (!m_entry || m_entryRow != rowIndex) return 1;
   auto d = std::make_unique<CResultStockOrderDetail>();
   d->Text(1) = std::move(action);
-  TimeParts shortCreated = SplitShort(raw(1));
-  d->Text(2) = std::move(shortCreated.date);
-  d->Text(3) = std::move(shortCreated.time);
+  // The split without fraction has the same date and time as the one above (both refuse the same texts).
+  d->Text(2) = std::move(created.date);
+  d->Text(3) = std::move(created.time);
   for (int t = 4; t <= 21; ++t) d->Text(t) = raw(t - 2);
   d->Text(22) = std::move(confirmed.date);
   d->Text(23) = std::move(confirmed.time);
