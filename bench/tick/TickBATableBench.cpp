@@ -1,6 +1,7 @@
 // The bid/ask detail table in a tick pane of a page window: a stock's whole book of 5,000 levels rebuilt from its
 // tick series, and an index's statistics taking one new record of its market through the pane's notification
-// with the table's repaint; beside them one fill of the table's surface, measured in the same run.
+// with the table's repaint; beside them one fill of the table's surface and the forty new figures such a repaint
+// draws, measured in the same run.
 
 #include <memory>
 #include <string>
@@ -154,7 +155,37 @@ void BM_TableSurfaceFillAnchor(benchmark::State& state) {
   for (auto _ : state) w.surfaceDC.FillSolidRect(CRect(0, 0, kBenchTableWidth, kBenchTableHeight), RGB(0, 0, 0));
 }
 
+// The second anchor: the texts alone that a repaint of the index table must draw new, forty figures in the
+// table's digit font that differ at every paint (as a new record's do), right-aligned in the cells of a table of
+// four columns and ten rows through the same text drawing. With the fill it is the least the index road can cost.
+void BM_TableFiguresAnchor(benchmark::State& state) {
+  TableBenchWorld& w = World();
+  CTickModeData* data = w.pane != nullptr ? w.pane->GetTickModeData() : nullptr;
+  CFontRef font = data != nullptr ? data->GetFontRef(1) : nullptr;
+  if (w.table == nullptr || font == nullptr) {
+    state.SkipWithError("the tick pane with its bid/ask table could not be made");
+    return;
+  }
+  constexpr int kColumns = 4;
+  constexpr int kRows = 10;
+  const int cellWidth = kBenchTableWidth / kColumns;
+  const int cellHeight = kBenchTableHeight / kRows;
+  CFont* old = w.surfaceDC.SelectObject(&font->GetFont());
+  w.surfaceDC.SetBkMode(TRANSPARENT);
+  w.surfaceDC.SetTextColor(RGB(255, 255, 255));
+  int figure = 100000;
+  for (auto _ : state) {
+    for (int cell = 0; cell < kColumns * kRows; ++cell) {
+      CRect rect((cell % kColumns) * cellWidth, (cell / kColumns) * cellHeight, (cell % kColumns + 1) * cellWidth,
+                 (cell / kColumns + 1) * cellHeight);
+      w.surfaceDC.DrawText(std::to_string(figure++), &rect, DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    }
+  }
+  w.surfaceDC.SelectObject(old);
+}
+
 BENCHMARK(BM_TableSurfaceFillAnchor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableFiguresAnchor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StockBookRebuiltFrom5000Levels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexRecordNotificationWithRepaint)->Unit(benchmark::kMicrosecond);
 
