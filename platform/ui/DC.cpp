@@ -14,6 +14,7 @@
 #include "platform/ui/DCInternal.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/FontCache.h"
+#include "platform/ui/GlyphPictures.h"
 #include "platform/ui/TextPictures.h"
 
 namespace {
@@ -254,12 +255,15 @@ int CDC::DrawText(const std::string& text, CRect* rect, UINT format) {
   const QPointF origin(area.x() + drawOff, area.y() + yoff);
   TextPictureAttempt picture;
   if (TryDrawTextPicture(p, *line, origin, clip ? &r : nullptr, picture)) return bound.height();
-  if (clip) {
-    p->save();
-    p->setClipRect(area, Qt::IntersectClip);
+  // A text met for the first time (a new figure) from its glyphs' pictures where they are known to be exact.
+  if (!TryDrawGlyphPictures(p, *line, origin, clip ? &r : nullptr)) {
+    if (clip) {
+      p->save();
+      p->setClipRect(area, Qt::IntersectClip);
+    }
+    for (const QGlyphRun& run : line->runs) p->drawGlyphRun(origin, run);
+    if (clip) p->restore();
   }
-  for (const QGlyphRun& run : line->runs) p->drawGlyphRun(origin, run);
-  if (clip) p->restore();
   KeepTextPicture(picture);
   return bound.height();
 }

@@ -1,8 +1,10 @@
 #include "platform/ui/TextPictures.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -18,10 +20,6 @@
 
 namespace {
 
-// Pixels beyond a glyph's outline its antialiasing (and a sub-pixel filter) may still reach.
-constexpr int kGlyphReach = 3;
-// Fractions of a pixel the origin is told apart by: glyph positions are multiples of 1/64, centring halves them.
-constexpr double kPhaseSteps = 4096.0;
 // Pictures a thread keeps before it lets all of them go, and the pixels they may hold together (about 16 MB).
 constexpr size_t kMaxPictures = 4096;
 constexpr long long kMaxPixels = 4'000'000;
@@ -64,12 +62,6 @@ Store& ThreadStore() {
   return store;
 }
 
-// The fraction in steps, or -1 when it is not a whole number of them.
-int Phase(double value, double& whole) {
-  whole = std::floor(value);
-  const double steps = (value - whole) * kPhaseSteps;
-  return steps == std::floor(steps) ? static_cast<int>(steps) : -1;
-}
 
 // Where the line's glyphs can reach from a whole-pixel origin at that fraction.
 QRect Reach(const CachedLine& line, const QPointF& fraction) {
@@ -85,21 +77,34 @@ QRect Reach(const CachedLine& line, const QPointF& fraction) {
   return reach.toAlignedRect().adjusted(-kGlyphReach, -kGlyphReach, kGlyphReach, kGlyphReach);
 }
 
-// Whether the picture is one opaque colour in the box, and which.
+}  // namespace
+
+int PictureTextPhase(double value, double& whole) {
+  whole = std::floor(value);
+  const double steps = (value - whole) * kPhaseSteps;
+  return steps == std::floor(steps) ? static_cast<int>(steps) : -1;
+}
+
 bool PlainIn(const QImage& image, const QRect& box, std::uint32_t& colour) {
   const auto* first = reinterpret_cast<const QRgb*>(image.constScanLine(box.top())) + box.left();
   if (qAlpha(*first) != 255) return false;
   const QRgb plain = *first;
+  // Each row compared whole with a row of the colour: the library's comparison reads many pixels at a time.
+  thread_local std::vector<QRgb> plainRow;
+  if (plainRow.size() < static_cast<size_t>(box.width())) plainRow.resize(static_cast<size_t>(box.width()));
+  std::fill(plainRow.begin(), plainRow.begin() + box.width(), plain);
+  const uchar* bits = image.constBits();
+  const qsizetype stride = image.bytesPerLine();
+  const size_t rowBytes = static_cast<size_t>(box.width()) * sizeof(QRgb);
   for (int y = box.top(); y <= box.bottom(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + box.left();
-    for (int x = 0; x < box.width(); ++x)
-      if (row[x] != plain) return false;
+    const auto* row = reinterpret_cast<const QRgb*>(bits + y * stride) + box.left();
+    if (std::memcmp(row, plainRow.data(), rowBytes) != 0) return false;
   }
   colour = plain;
   return true;
 }
 
-}  // namespace
+bool TextPicturesEnabled() { return g_enabled.load(std::memory_order_relaxed); }
 
 bool SetTextPicturesEnabled(bool enabled) { return g_enabled.exchange(enabled); }
 
@@ -126,7 +131,7 @@ bool TryDrawTextPicture(QPainter* painter, const CachedLine& line, const QPointF
     return false;
   const QPoint shift(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
   double wholeX = 0, wholeY = 0;
-  const Place place{line.id, Phase(origin.x() + shift.x(), wholeX), Phase(origin.y() + shift.y(), wholeY)};
+  const Place place{line.id, PictureTextPhase(origin.x() + shift.x(), wholeX), PictureTextPhase(origin.y() + shift.y(), wholeY)};
   if (place.phaseX < 0 || place.phaseY < 0) return false;
   const QPoint whole(static_cast<int>(wholeX), static_cast<int>(wholeY));
 

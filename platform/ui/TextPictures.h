@@ -38,5 +38,15 @@ bool TryDrawTextPicture(QPainter* painter, const CachedLine& line, const QPointF
 void KeepTextPicture(const TextPictureAttempt& attempt);
 // Whether pictures are used (on unless switched off); the previous state.
 bool SetTextPicturesEnabled(bool enabled);
+bool TextPicturesEnabled();
+
+// Pixels beyond a glyph's outline its antialiasing (and a sub-pixel filter) may still reach.
+constexpr int kGlyphReach = 3;
+// Fractions of a pixel a place is told apart by: glyph positions are multiples of 1/64, centring halves them.
+constexpr double kPhaseSteps = 4096.0;
+// A coordinate's whole pixel (out) and its fraction in steps, or -1 when it is not a whole number of them.
+int PictureTextPhase(double value, double& whole);
+// Whether the picture is one opaque colour in the box (inside the picture), and which.
+bool PlainIn(const QImage& image, const QRect& box, std::uint32_t& colour);
 // The pictures the calling thread keeps (each drawing thread keeps its own).
 int TextPictureCount();
