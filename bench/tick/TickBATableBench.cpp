@@ -155,9 +155,9 @@ void BM_TableSurfaceFillAnchor(benchmark::State& state) {
   for (auto _ : state) w.surfaceDC.FillSolidRect(CRect(0, 0, kBenchTableWidth, kBenchTableHeight), RGB(0, 0, 0));
 }
 
-// The second anchor: the texts alone that a repaint of the index table must draw new, forty figures in the
-// table's digit font that differ at every paint (as a new record's do), right-aligned in the cells of a table of
-// four columns and ten rows through the same text drawing. With the fill it is the least the index road can cost.
+// The second anchor: the surface filled and forty figures in the table's digit font that differ at every paint (as
+// a new record's do), right-aligned in the cells of a table of four columns and ten rows through the same text
+// drawing: what the figures of a table cost to lay out and draw on this machine now.
 void BM_TableFiguresAnchor(benchmark::State& state) {
   TableBenchWorld& w = World();
   CTickModeData* data = w.pane != nullptr ? w.pane->GetTickModeData() : nullptr;
@@ -175,6 +175,7 @@ void BM_TableFiguresAnchor(benchmark::State& state) {
   w.surfaceDC.SetTextColor(RGB(255, 255, 255));
   int figure = 100000;
   for (auto _ : state) {
+    w.surfaceDC.FillSolidRect(CRect(0, 0, kBenchTableWidth, kBenchTableHeight), RGB(0, 0, 0));
     for (int cell = 0; cell < kColumns * kRows; ++cell) {
       CRect rect((cell % kColumns) * cellWidth, (cell / kColumns) * cellHeight, (cell % kColumns + 1) * cellWidth,
                  (cell / kColumns + 1) * cellHeight);
