@@ -67,6 +67,7 @@
 #include "trade/matchreport/MatchReportMarqueeGrid.h"
 #include "pages/model/MatchReportAccounts.h"
 #include "trade/matchreport/MatchReportPaneWnd.h"
+#include "trade/quickreport/QuickReportPaneWnd.h"
 #include "trade/strategy/ViewStrategy.h"
 #include "data/AppHooks.h"
 #include "data/MarketFeed.h"
@@ -698,6 +699,8 @@ void CkvApp::InstallModelHooks() {
   SetMatchReportSymbolHooks(std::move(matchSymbols));
   // The match-report pane (mode 14) takes its row; it is offered while the login has an order-return service.
   CMatchReportPaneWnd::Register();
+  // The quick report pane (mode 15) takes its row; its settings fit their Layout to the active trade service.
+  CQuickReportPaneWnd::Register([this] { return IsEditSystemPage() != FALSE; });
   // MatchReport.xml keeps the fills pane's accounts of a system page set.
   InstallMatchReportFile();
   // The main frames' fills report bars make their window by this class.

@@ -214,6 +214,8 @@ TEST(DemoPageFilesTest, EveryShippedPageIsWhatThePageWriterWritesForItsSettings)
       {"TimeSales.kvp", [](CMultiPageData&) {}},
       // The book and brokers page keeps its four panes' symbols and tabs.
       {"BookAndBrokers.kvp", [](CMultiPageData&) {}},
+      // The quick report page keeps its K chart and its orders, fills and holdings panes.
+      {"QuickReport.kvp", [](CMultiPageData&) {}},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.file);

@@ -15,6 +15,7 @@
 
 #include "app/KvcMgr.h"
 #include "app/tests/ReportColumnIndex.h"
+#include "app/tests/ReportRowClicks.h"
 #include "controls/tests/WindowPicture.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
@@ -67,34 +68,6 @@ constexpr const char* kActionPrice = "960";
 constexpr double kChangedPrice = 955;
 constexpr int kActionShares = 2000;
 
-
-// The row that shows an order number; -1 for none.
-int RowOf(CTradeAuthMatchReportInterface* report, CKvtReportCtrl& control, const std::string& orderNo) {
-  for (int r = 0; r < control.GetRowCount(); ++r) {
-    const ReportRowOrderPtr row = report->GetRowOrder(r);
-    if (row != nullptr && row->line == 0 && row->order.orderNo == orderNo) return r;
-  }
-  return -1;
-}
-
-// The user clicks the row's button of a command where the button is drawn; false when the row shows none.
-bool ClickRowButton(CKvtReportCtrl& report, int row, UINT command) {
-  const CReportColumn* column = report.GetColumn(ColumnOf(report, CQuickStockAuthQuery::kButtons));
-  ReportItemMetrics metrics;
-  report.GetItemMetrics(row, column, &metrics);
-  const auto* cell = dynamic_cast<const CRecordItemVirtualButton*>(report.GetCellItem(row, column));
-  CRect rect;
-  if (cell == nullptr || cell->GetActions() == nullptr ||
-      !report.GetCellRect(row, ColumnOf(report, CQuickStockAuthQuery::kButtons), &rect))
-    return false;
-  for (int i = 0; i < cell->GetActions()->GetCount(); ++i) {
-    const CArgs* button = cell->GetActions()->GetAt(i);
-    if (button->GetCommandId() != command || !button->IsEnabled()) continue;
-    const CPoint point(rect.left + (button->GetExtentLeft() + button->GetExtentRight()) / 2, rect.CenterPoint().y);
-    return report.ClickRowAsUser(row, column, point) != FALSE;
-  }
-  return false;
-}
 
 TEST(TradeReportActionEndToEndTest, TickedOrdersAreCancelledAndARowsPriceIsChangedThroughItsDialog) {
   HQTestReset(7);
@@ -158,7 +131,7 @@ TEST(TradeReportActionEndToEndTest, TickedOrdersAreCancelledAndARowsPriceIsChang
     dlg->GetDlgItemAs<CButton>(kTradeBarSendId)->Click();
     ASSERT_EQ(helper->GetLastResult(), 1) << "order " << i;
     numbers.push_back(helper->GetLastSent().orderNo);
-    ASSERT_TRUE(PumpMessagesUntil([&] { return RowOf(report, orders, numbers.back()) >= 0; }, kDemoWaitMs))
+    ASSERT_TRUE(PumpMessagesUntil([&] { return RowOfOrder(report, orders, numbers.back()) >= 0; }, kDemoWaitMs))
         << "order " << numbers.back() << " reached the report";
   }
   const int questionsBefore = static_cast<int>(questions.size());
@@ -166,7 +139,7 @@ TEST(TradeReportActionEndToEndTest, TickedOrdersAreCancelledAndARowsPriceIsChang
   // The user ticks the first two by their check boxes and presses the cancel button.
   const CReportColumn* check = orders.GetColumn(ColumnOf(orders, CQuickStockAuthQuery::kCheck));
   for (int i = 0; i < 2; ++i) {
-    const int row = RowOf(report, orders, numbers[static_cast<size_t>(i)]);
+    const int row = RowOfOrder(report, orders, numbers[static_cast<size_t>(i)]);
     ASSERT_TRUE(orders.ClickRowAsUser(row, check));
     EXPECT_TRUE(report->IsRowChecked(row)) << "ticked " << numbers[static_cast<size_t>(i)];
   }
@@ -190,18 +163,18 @@ TEST(TradeReportActionEndToEndTest, TickedOrdersAreCancelledAndARowsPriceIsChang
   // and no buttons left.
   const int cancelledColumn = ColumnOf(orders, CQuickStockAuthQuery::kCancelled);
   const auto shownCancelled = [&](const std::string& orderNo) {
-    const int row = RowOf(report, orders, orderNo);
+    const int row = RowOfOrder(report, orders, orderNo);
     const ReportRowOrderPtr order = row >= 0 ? report->GetRowOrder(row) : nullptr;
     return order != nullptr && order->order.cancelled == kActionShares && !report->IsRowChecked(row);
   };
   ASSERT_TRUE(PumpMessagesUntil([&] { return shownCancelled(numbers[0]) && shownCancelled(numbers[1]); },
                                 kDemoWaitMs));
-  EXPECT_NE(orders.GetItemText(RowOf(report, orders, numbers[0]), cancelledColumn), "0");
-  EXPECT_FALSE(ClickRowButton(orders, RowOf(report, orders, numbers[0]), kReportCmdCancel))
+  EXPECT_NE(orders.GetItemText(RowOfOrder(report, orders, numbers[0]), cancelledColumn), "0");
+  EXPECT_FALSE(ClickRowButton(orders, RowOfOrder(report, orders, numbers[0]), kReportCmdCancel))
       << "a cancelled order has no cancel button";
 
   // The third order's change-price button: the dialog takes the new price and the broker moves the order.
-  const int third = RowOf(report, orders, numbers[2]);
+  const int third = RowOfOrder(report, orders, numbers[2]);
   ASSERT_TRUE(ClickRowButton(orders, third, kReportCmdChangePrice)) << "the row offers the price change";
   EXPECT_EQ(changeDialogs, 1);
   double booked = 0;
@@ -211,14 +184,14 @@ TEST(TradeReportActionEndToEndTest, TickedOrdersAreCancelledAndARowsPriceIsChang
   const int priceColumn = ColumnOf(orders, CQuickStockAuthQuery::kPrice);
   ASSERT_TRUE(PumpMessagesUntil(
       [&] {
-        const int row = RowOf(report, orders, numbers[2]);
+        const int row = RowOfOrder(report, orders, numbers[2]);
         const ReportRowOrderPtr order = row >= 0 ? report->GetRowOrder(row) : nullptr;
         return order != nullptr && order->order.price == kChangedPrice;
       },
       kDemoWaitMs))
       << "the row shows the new price";
-  EXPECT_NE(orders.GetItemText(RowOf(report, orders, numbers[2]), priceColumn).find("955"), std::string::npos)
-      << orders.GetItemText(RowOf(report, orders, numbers[2]), priceColumn);
+  EXPECT_NE(orders.GetItemText(RowOfOrder(report, orders, numbers[2]), priceColumn).find("955"), std::string::npos)
+      << orders.GetItemText(RowOfOrder(report, orders, numbers[2]), priceColumn);
 
   WindowPicture picture(reportPane);
   ASSERT_TRUE(picture.ok);
@@ -227,7 +200,7 @@ TEST(TradeReportActionEndToEndTest, TickedOrdersAreCancelledAndARowsPriceIsChang
 
   // On the pane's layouts the detail column is hidden: a double click on the third order's row opens its
   // detail view, as its button does.
-  ASSERT_TRUE(orders.DoubleClickRowAsUser(RowOf(report, orders, numbers[2]), orders.GetColumn(priceColumn)));
+  ASSERT_TRUE(orders.DoubleClickRowAsUser(RowOfOrder(report, orders, numbers[2]), orders.GetColumn(priceColumn)));
   ASSERT_NE(impl->GetDetailView(), nullptr) << "the double click opened the detail view";
   EXPECT_EQ(impl->GetDetailView()->GetViewOrder().orderNo, numbers[2]);
 
@@ -237,10 +210,10 @@ TEST(TradeReportActionEndToEndTest, TickedOrdersAreCancelledAndARowsPriceIsChang
   const int detailColumn = ColumnOf(orders, CQuickStockAuthQuery::kDetail);
   ASSERT_GE(detailColumn, 0);
   orders.GetColumn(detailColumn)->SetVisible(TRUE);
-  orders.EnsureVisible(RowOf(report, orders, numbers[2]));
+  orders.EnsureVisible(RowOfOrder(report, orders, numbers[2]));
   CRect detailCell;
-  ASSERT_TRUE(orders.GetCellRect(RowOf(report, orders, numbers[2]), detailColumn, &detailCell));
-  ASSERT_TRUE(orders.ClickRowAsUser(RowOf(report, orders, numbers[2]), orders.GetColumn(detailColumn),
+  ASSERT_TRUE(orders.GetCellRect(RowOfOrder(report, orders, numbers[2]), detailColumn, &detailCell));
+  ASSERT_TRUE(orders.ClickRowAsUser(RowOfOrder(report, orders, numbers[2]), orders.GetColumn(detailColumn),
                                     detailCell.CenterPoint()));
   CViewDetailDlg* detail = impl->GetDetailView();
   ASSERT_NE(detail, nullptr) << "the detail button opened the view";
@@ -272,20 +245,20 @@ TEST(TradeReportActionEndToEndTest, TickedOrdersAreCancelledAndARowsPriceIsChang
         CTradeAuthMatchReportInterface* shown = body->GetOrderReport();
         if (shown == nullptr || !floatingOrders.IsVirtualMode()) return false;
         for (const std::string& number : numbers)
-          if (RowOf(shown, floatingOrders, number) < 0) return false;
+          if (RowOfOrder(shown, floatingOrders, number) < 0) return false;
         return true;
       },
       kDemoWaitMs))
       << "the window's own report lists the three orders";
   CTradeAuthMatchReportInterface* shown = body->GetOrderReport();
-  const ReportRowOrderPtr changed = shown->GetRowOrder(RowOf(shown, floatingOrders, numbers[2]));
+  const ReportRowOrderPtr changed = shown->GetRowOrder(RowOfOrder(shown, floatingOrders, numbers[2]));
   ASSERT_NE(changed, nullptr);
   EXPECT_DOUBLE_EQ(changed->order.price, kChangedPrice);
-  const int changedRow = RowOf(shown, floatingOrders, numbers[2]);
+  const int changedRow = RowOfOrder(shown, floatingOrders, numbers[2]);
   EXPECT_NE(floatingOrders.GetItemText(changedRow, ColumnOf(floatingOrders, CQuickStockAuthQuery::kPrice)).find("955"),
             std::string::npos)
       << "the window's row shows the new price";
-  const ReportRowOrderPtr cancelled = shown->GetRowOrder(RowOf(shown, floatingOrders, numbers[0]));
+  const ReportRowOrderPtr cancelled = shown->GetRowOrder(RowOfOrder(shown, floatingOrders, numbers[0]));
   ASSERT_NE(cancelled, nullptr);
   EXPECT_EQ(cancelled->order.cancelled, kActionShares);
   // The reports lie below the window's own caption.

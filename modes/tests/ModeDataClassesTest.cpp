@@ -7,6 +7,7 @@
 #include "news/NewsModeData.h"
 #include "pages/model/ModeDataClass.h"
 #include "pages/model/PageModelConstants.h"
+#include "pages/model/QuickReportModeData.h"
 #include "pages/model/SeamModeData.h"
 #include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartModeData.h"

@@ -5,12 +5,12 @@
 
 #include "pages/model/ModeDataClass.h"
 #include "pages/model/PageModelConstants.h"
+#include "pages/model/QuickReportModeData.h"
 #include "util/TextSplit.h"
 
 namespace {
 
 CModeData* CreateZIV(int) { return new ZIVModeData(); }
-CModeData* CreateQuickReport(int) { return new CQuickReportModeData(); }
 
 }  // namespace
 
@@ -77,29 +77,8 @@ const CModeDataClass& ZIVModeData::RuntimeClass() {
   return cls;
 }
 
-CQuickReportModeData::CQuickReportModeData() : CKeptModeData(PM_QUICKREPORT) {}
-
-int CQuickReportModeData::GetLayout() const { return GetKeptInt(kAttrLayout, 0); }
-
-void CQuickReportModeData::SetLayout(int layout) {
-  if (layout < 0 || layout > kMaxLayout) return;
-  SetKeptAttr(kAttrLayout, std::to_string(layout));
-}
-
-int CQuickReportModeData::GetMiniTradeDealType() const { return GetKeptInt(kAttrMiniTradeDealType, 0); }
-
-void CQuickReportModeData::SetMiniTradeDealType(int type) {
-  if (type < 0 || type > kMaxMiniTradeDealType) return;
-  SetKeptAttr(kAttrMiniTradeDealType, std::to_string(type));
-}
-
-const CModeDataClass& CQuickReportModeData::RuntimeClass() {
-  static const CModeDataClass cls{"CQuickReportModeData", PM_QUICKREPORT, &CreateQuickReport};
-  return cls;
-}
-
 bool RegisterSeamModeDataClasses() {
   const bool ts = RegisterModeDataClass(PM_TS, &ZIVModeData::RuntimeClass());
-  const bool report = RegisterModeDataClass(PM_QUICKREPORT, &CQuickReportModeData::RuntimeClass());
+  const bool report = RegisterQuickReportModeDataClass();
   return ts && report;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Settings classes of modes whose panes come later, holding only the settings other parts already set or read:
-// the time-and-sales pane's ZIVModeData (mode 5: its view, list, columns and marquee speed) and the quick-report pane's CQuickReportModeData (mode
-// 15: Layout and MiniTradeDealType beside the shared SyncTradeBar). Every other attribute and child element of
-// their Mode element is kept as it stood, as the kept mode data does, so a page loses nothing.
+// the time-and-sales pane's ZIVModeData (mode 5: its view, list, columns and marquee speed). Every other
+// attribute and child element of its Mode element is kept as it stood, as the kept mode data does, so a page
+// loses nothing.
 
 #include <string>
 #include <vector>
@@ -83,23 +83,6 @@ class ZIVModeData : public CKeptModeData {
   static const CModeDataClass& RuntimeClass();
 };
 
-class CQuickReportModeData : public CKeptModeData {
- public:
-  static constexpr const char* kAttrLayout = "Layout";
-  static constexpr const char* kAttrMiniTradeDealType = "MiniTradeDealType";
-  static constexpr int kMaxLayout = 26;
-  static constexpr int kMaxMiniTradeDealType = 6;
 
-  CQuickReportModeData();
-  const char* GetClassName() const override { return "CQuickReportModeData"; }
-  int GetLayout() const;
-  // A value outside 0..26 is ignored.
-  void SetLayout(int layout);
-  int GetMiniTradeDealType() const;
-  // A value outside 0..6 is ignored.
-  void SetMiniTradeDealType(int type);
-  static const CModeDataClass& RuntimeClass();
-};
-
-// Start-up: the two classes take the rows of modes 5 and 15.
+// Start-up: the time-and-sales settings take mode 5's row and the quick report's settings mode 15's.
 bool RegisterSeamModeDataClasses();

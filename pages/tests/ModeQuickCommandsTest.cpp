@@ -24,6 +24,7 @@
 #include "pages/dialogs/QuoteTitleDlg.h"
 #include "pages/model/KeptModeData.h"
 #include "pages/model/QuoteModeData.h"
+#include "pages/model/QuickReportModeData.h"
 #include "pages/model/SeamModeData.h"
 #include "pages/panes/ModeQuickCommands.h"
 #include "pages/panes/ModeSettingsSheet.h"
@@ -278,7 +279,9 @@ std::string SavedSeamText(CModeData& data) {
   return doc.RawText();
 }
 
-TEST(SeamModeDataTest, OwnSettingsAndEveryOtherAttributeSurviveLoadCopyAndSave) {
+// The quick report's settings read a page the seam wrote (its Layout, deal type and SyncTradeBar) and write
+// their own attributes; the time-and-sales settings keep every attribute they do not know.
+TEST(SeamModeDataTest, QuickReportReadsTheSeamsPageAndTimeSalesKeepsEveryOtherAttribute) {
   XmlDoc in(R"(<Mode Layout="8" Extra="x" MiniTradeDealType="2" SyncTradeBar="1"><Grid A="1"/></Mode>)");
   ASSERT_TRUE(in.ok);
   CQuickReportModeData report;
@@ -303,8 +306,8 @@ TEST(SeamModeDataTest, OwnSettingsAndEveryOtherAttributeSurviveLoadCopyAndSave) 
   copy.Copy(report);
   EXPECT_EQ(copy.GetLayout(), 9);
   EXPECT_EQ(SavedSeamText(copy),
-            R"(<Mode Layout="9" Extra="x" MiniTradeDealType="0" SyncTradeBar="1"><Grid A="1"/></Mode>)")
-      << "its own settings in place, everything else verbatim";
+            R"(<Mode PaneRatio="0.000000,0.000000" Layout="9" MiniTradeDealType="0" MiniSyncType="0" SyncTradeBar="1"/>)")
+      << "its own settings; a SyncTradeBar without MiniSyncType follows sync type 0";
 
   ZIVModeData ts;
   EXPECT_EQ(ts.GetColumn(), ZIVModeData::kDefaultColumn);

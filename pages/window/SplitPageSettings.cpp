@@ -12,6 +12,7 @@
 #include "pages/model/PaneData.h"
 #include "pages/model/ModeData.h"
 #include "pages/model/PageModelConstants.h"
+#include "pages/model/QuickReportModeData.h"
 #include "pages/model/SeamModeData.h"
 #include "pages/model/SplitTickSettings.h"
 

@@ -12,6 +12,7 @@
 #include "pages/model/PageData.h"
 #include "pages/model/PaneData.h"
 #include "pages/model/QuoteModeData.h"
+#include "pages/model/QuickReportModeData.h"
 #include "pages/model/SeamModeData.h"
 #include "pages/window/SplitPageSettings.h"
 #include "tick/TickModeData.h"

@@ -1,7 +1,8 @@
 #pragma once
 // The key and click routing of the account report views (and of the panes that host such children): the host
 // hears the user's keys and clicks, F5 reloads it, Alt+F10 reaches its command 6206, and a right click's
-// release is the host's alone. One routine under the two names the views and the panes call it by.
+// release is the host's alone. One routine under the names the views, the panes and the quick report panel call
+// it by.
 
 #include <string>
 
@@ -20,6 +21,7 @@ constexpr UINT kKeyRouteHostCommand = 6206;
 // nothing: the dialog's own handling follows.
 int RouteKeyToParent(CWnd* parent, const MSG& msg);
 inline int ForwardKeysToParent(CWnd* parent, const MSG& msg) { return RouteKeyToParent(parent, msg); }
+inline int ForwardViewMessageToParent(CWnd* parent, const MSG& msg) { return RouteKeyToParent(parent, msg); }
 
 // The text an account shows in the account boxes: its display name, else its id.
 std::string GetAccountDisplayText(const AccInfo& account);

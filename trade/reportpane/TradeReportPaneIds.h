@@ -121,3 +121,5 @@ constexpr UINT IDS_TRADE_REPORT_QUERY = 51046;
 constexpr UINT IDS_TRADE_REPORT_SELECT = 51047;
 constexpr UINT IDS_TRADE_REPORT_CANCEL = 51048;
 constexpr UINT IDS_TRADE_REPORT_LAYOUT = 51049;
+// The quick report panel's list switch (745): an order or fill list to its second variant and back.
+constexpr UINT IDS_QUICK_REPORT_SWITCH = 51050;

@@ -352,7 +352,7 @@ void CTradeReportPaneImpl::UpdateGroupButtons() {
   const int presentCount = present[0] + present[1] + present[2];
   for (int group = 0; group < 3; ++group) {
     const bool enabled = present[group];
-    const bool visible = present[group] && presentCount > 1;
+    const bool visible = present[group] && presentCount > 1 && !m_groupButtonsHidden;
     CCtrlRowItem item = m_rows.FindItem(kGroups[group].button);
     if (item.GetID() == kGroups[group].button) {
       item.SetVisible(visible ? TRUE : FALSE);
@@ -466,10 +466,11 @@ void CTradeReportPaneImpl::Query(bool force) {
   if (CDealMgr::bDelayQuery == 1) return;
   SetForcedQuery(force ? TRUE : FALSE);
   SetButtonsEnabled(false);
-  bool busy = m_orderReport != nullptr && m_orderReport->RequestQuery(force ? TRUE : FALSE);
-  if (IsSplit()) {
+  const bool orders = ShowsOrderReport();
+  bool busy = orders && m_orderReport != nullptr && m_orderReport->RequestQuery(force ? TRUE : FALSE);
+  if (ShowsMatchReport()) {
     const bool matchBusy = m_matchReport != nullptr && m_matchReport->RequestQuery(force ? TRUE : FALSE);
-    busy = busy && matchBusy;
+    busy = orders ? busy && matchBusy : matchBusy;
   }
   if (!busy) SetButtonsEnabled(true);
 }
@@ -621,7 +622,7 @@ void CTradeReportPaneImpl::OnTradeNotify(int type, const HVP_NOTIFY* record) {
     }
   } else if (notice.target == kNoticeTargetSingle || notice.target == kNoticeTargetMulti) {
     if ((notice.flags & kNoticeFlagBoth) != 0)
-      RefreshReports(true, IsSplit(), notice.target, record);
+      RefreshReports(ShowsOrderReport(), ShowsMatchReport(), notice.target, record);
     else if (orders)
       RefreshReports(true, false, notice.target, record);
   }
@@ -757,8 +758,8 @@ void CTradeReportPaneImpl::GetRowColors(const KvtReportMetricsNotify* notify) {
 }
 
 int CTradeReportPaneImpl::GetCellTip(const CPoint& point, KvtReportTip* tip) {
-  const int orders = m_orderReport != nullptr ? m_orderReport->GetCellTip(point, tip) : -1;
-  if (orders != -1 || !IsSplit()) return orders;
+  const int orders = ShowsOrderReport() && m_orderReport != nullptr ? m_orderReport->GetCellTip(point, tip) : -1;
+  if (orders != -1 || !ShowsMatchReport()) return orders;
   return m_matchReport != nullptr ? m_matchReport->GetCellTip(point, tip) : -1;
 }
 

@@ -58,7 +58,11 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
 
   // The style of the mode data's layout (combined for any other value or without mode data); never null once
   // the body is made.
-  std::shared_ptr<CTradeReportLayoutStyle> GetLayoutStyle() const;
+  virtual std::shared_ptr<CTradeReportLayoutStyle> GetLayoutStyle() const;
+  // Which reports the layout shows, and so queries and refreshes: the order report always, the fills report in
+  // a split layout. A body that shows one list at a time answers for its list.
+  virtual bool ShowsOrderReport() const { return true; }
+  virtual bool ShowsMatchReport() const { return IsSplit(); }
   CTradeAuthMatchReportInterface* GetOrderReport() const { return m_orderReport.get(); }
   CTradeAuthMatchReportInterface* GetMatchReport() const { return m_matchReport.get(); }
 
@@ -97,7 +101,7 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
 
   // ---- queries and notifications ----
   // Loads the accounts of the service and queries.
-  void Reload(const std::string& tsid, bool active);
+  virtual void Reload(const std::string& tsid, bool active);
   void Query(bool force);
   void RequeryAll();
   void CancelRequests();
@@ -215,7 +219,8 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
 
   // ---- the window's messages (TradeReportPaneMessages.cpp), shared by the pane and the floating dialog ----
   // The controls of the view's template (the pane's close cross only with withClose).
-  static void BuildWindowTemplate(CDialogTemplate& tpl, int width, int height, bool withClose);
+  // quick: the quick report panel's bar, with its list switch (745) in place of the layout button.
+  static void BuildWindowTemplate(CDialogTemplate& tpl, int width, int height, bool withClose, bool quick = false);
   // The start of the window: registered for the login and trade notices, the selection and picture buttons
   // made; then (StartLayout) the style's rows, the menu, the group checks and the 200 ms tick.
   void StartWindow();
@@ -286,6 +291,12 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
   CKVIconButton m_groupButtons[3];
   CKVIconButton m_switchIcon;
   bool m_allChecked = false;
+
+ protected:
+  // The group buttons stay hidden whatever the accounts (the quick report panel's market follows its account).
+  bool m_groupButtonsHidden = false;
+
+ private:
   std::shared_ptr<CTradeAuthMatchReportInterface> m_orderReport;
   std::shared_ptr<CTradeAuthMatchReportInterface> m_matchReport;
   // The order detail view the detail button opened last (it replaces the one before).

@@ -26,7 +26,7 @@ constexpr int kReportBarHeight = 26;
 
 }  // namespace
 
-void CTradeReportPaneImpl::BuildWindowTemplate(CDialogTemplate& tpl, int width, int height, bool withClose) {
+void CTradeReportPaneImpl::BuildWindowTemplate(CDialogTemplate& tpl, int width, int height, bool withClose, bool quick) {
   const int w = width;
   tpl.Size(w, height);
   tpl.Static(IDC_TRADE_REPORT_QUERY_AREA, "", CRect(0, 0, w, 2 * kReportBarHeight));
@@ -43,7 +43,10 @@ void CTradeReportPaneImpl::BuildWindowTemplate(CDialogTemplate& tpl, int width, 
   tpl.Button(IDC_TRADE_REPORT_SELECT, LoadString(IDS_TRADE_REPORT_SELECT), CRect(0, 0, 60, 22));
   tpl.Button(IDC_TRADE_REPORT_CANCEL, LoadString(IDS_TRADE_REPORT_CANCEL), CRect(0, 0, 60, 22));
   tpl.Static(IDC_TRADE_REPORT_SWITCH_ICON, "", CRect(0, 0, 16, 16));
-  tpl.Button(IDC_TRADE_REPORT_LAYOUT, LoadString(IDS_TRADE_REPORT_LAYOUT), CRect(0, 0, 48, 22));
+  if (quick)
+    tpl.Button(IDC_QUICK_REPORT_BUTTON, LoadString(IDS_QUICK_REPORT_SWITCH), CRect(0, 0, 48, 22));
+  else
+    tpl.Button(IDC_TRADE_REPORT_LAYOUT, LoadString(IDS_TRADE_REPORT_LAYOUT), CRect(0, 0, 48, 22));
   if (withClose) tpl.Button(IDC_TRADE_REPORT_CLOSE, "x", CRect(0, 0, 14, 14));
   tpl.Static(IDC_TRADE_REPORT_ORDERS, "", CRect(0, kReportBarHeight, w / 2, 120));
   tpl.Static(IDC_TRADE_REPORT_MATCHES, "", CRect(w / 2, kReportBarHeight, w, 120));
