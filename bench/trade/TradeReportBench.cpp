@@ -1,6 +1,6 @@
 // The stock order report of 10,000 orders in virtual mode, its rows queried from the simulated broker over
 // https on loopback through the trade-service plug-in: a repaint of the report's visible rows (the figure to
-// reach: under 8 ms), a sort by price (under 100 ms) and one notified order merged (under 1 ms). Each is timed
+// reach: under 8 ms), a sort by price and one by the symbol's text (each under 100 ms) and one notified order merged (under 1 ms). Each is timed
 // in alternation with an anchor in the same run: the same repaint and sort of a report of 100 orders (a virtual
 // report draws and sorts only what it must, so the repaint's ratio should be about 1), and, for the merge, the
 // proxy's refresh of that order alone (it asks the broker for the account's day, so it costs what 10,000 orders
@@ -172,16 +172,18 @@ void BM_OrderReportRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_OrderReportRepaint)->Unit(benchmark::kMillisecond);
 
-double SortByPrice(ReportHostWindow& host) {
+double SortByColumn(ReportHostWindow& host, int item) {
   CKvtReportCtrl& report = host.orders;
-  const CReportColumn* price = nullptr;
+  const CReportColumn* column = nullptr;
   for (int c = 0; c < report.GetColumnCount(); ++c)
-    if (report.GetColumn(c)->GetItemIndex() == CQuickStockAuthQuery::kPrice) price = report.GetColumn(c);
+    if (report.GetColumn(c)->GetItemIndex() == item) column = report.GetColumn(c);
   const auto start = std::chrono::steady_clock::now();
   // The heading's click: the model takes the column, the heading's sort notice sorts the rows.
-  report.ClickHeaderAsUser(price);
+  report.ClickHeaderAsUser(column);
   return Ms(std::chrono::steady_clock::now() - start);
 }
+
+double SortByPrice(ReportHostWindow& host) { return SortByColumn(host, CQuickStockAuthQuery::kPrice); }
 
 void BM_OrderReportSortByPrice(benchmark::State& state) {
   if (!RoadReady(state)) return;
@@ -196,6 +198,22 @@ void BM_OrderReportSortByPrice(benchmark::State& state) {
   state.counters["anchor_ms"] = anchorMs / n;
 }
 BENCHMARK(BM_OrderReportSortByPrice)->Unit(benchmark::kMillisecond);
+
+// A text column's sort, the symbol's (the figure to reach: under 100 ms): every record imported once for its
+// key, the keys compared as bytes.
+void BM_OrderReportSortBySymbol(benchmark::State& state) {
+  if (!RoadReady(state)) return;
+  ReportRoad& road = *Road(nullptr);
+  double subjectMs = 0, anchorMs = 0;
+  for (auto _ : state) {
+    subjectMs += SortByColumn(road.subject, CQuickStockAuthQuery::kSymbol);
+    anchorMs += SortByColumn(road.anchor, CQuickStockAuthQuery::kSymbol);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["report_ms"] = subjectMs / n;
+  state.counters["anchor_ms"] = anchorMs / n;
+}
+BENCHMARK(BM_OrderReportSortBySymbol)->Unit(benchmark::kMillisecond);
 
 void BM_OrderReportMergeOne(benchmark::State& state) {
   if (!RoadReady(state)) return;

@@ -110,6 +110,13 @@ void CQuickReportPaneImpl::Reload(const std::string& tsid, bool active) {
   Query(true);
 }
 
+bool CQuickReportPaneImpl::ShowsOrderRow(int quantity, int matched, int cancelled, bool failed) const {
+  const int layout = GetLayoutValue();
+  const bool working = layout == QRL_STOCK_WORKING_ORDERS || layout == QRL_OVERSEAS_WORKING_ORDERS ||
+                       layout == QRL_FUTOPT_WORKING_ORDERS;
+  return !working || IsWorkingOrder(quantity, matched, cancelled, failed);
+}
+
 void CQuickReportPaneImpl::RefreshAccounts() {
   const CDealMgr* deal = DealMgr();
   const std::string tsid = deal != nullptr ? deal->GetActServiceTSID() : std::string();

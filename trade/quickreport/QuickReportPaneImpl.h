@@ -45,6 +45,8 @@ class CQuickReportPaneImpl : public CTradeReportPaneImpl {
   void BuildGroupReports(int group) override;
   // The accounts again: the Layout's market chosen first, and that market's account selected.
   void Reload(const std::string& tsid, bool active) override;
+  // The working-order layouts (20, 21, 22) list only the orders still working; the others every order.
+  bool ShowsOrderRow(int quantity, int matched, int cancelled, bool failed) const override;
 
   // The hosting window made the panel: the active trade service's accounts, as logged in when it is connected
   // at all, then a forced query.

@@ -70,6 +70,10 @@ class CFutOptRowMap : public Base {
     RebuildLines();
   }
   void OnRowsCleared() override { m_lines.clear(); }
+  void OnRecordRemoved() override {
+    RebuildLines();
+    this->ShowRows();
+  }
   // The map is rebuilt and the rows shown afresh after the merges.
   void ShowMergedRecord(int, bool) override {}
 

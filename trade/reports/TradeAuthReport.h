@@ -4,7 +4,7 @@
 // enabled when the family's GetButtonState says it applies; a click hits the last button whose stretch holds
 // it), the cells a row sets up before it is drawn or clicked (check box, buttons, detail icon, state link),
 // the order's error opened from its state link, and the merge of a refreshed order (a known one keeps its place and loses its tick once it can no
-// longer be cancelled).
+// longer be cancelled; one its host no longer lists goes).
 
 #include <string>
 
@@ -198,8 +198,25 @@ class CTradeAuthReport : public CTradeReportModel<Record> {
     bool isNew = false;
     const int index = this->MergeRecord(record, &isNew);
     if (index < 0) return FALSE;
+    // An order the host no longer lists (a working-orders list's order that was filled or cancelled) goes.
+    if (!KeepsRecord(record)) {
+      this->RemoveRecordRow(index);
+      return TRUE;
+    }
     if (!isNew && !Cancellable(record)) this->m_rows[static_cast<std::size_t>(index)].checked = 0;
     return TRUE;
+  }
+
+  bool KeepsRecord(const Record& record) const override {
+    if (this->m_host == nullptr) return true;
+    // The overseas record wraps the securities one.
+    const auto& order = [&]() -> const auto& {
+      if constexpr (requires { record.order.quantity; })
+        return record.order;
+      else
+        return record;
+    }();
+    return this->m_host->ShowsOrderRow(order.quantity, order.matched, order.cancelled, order.failed != 0);
   }
 
   void Repaint() {

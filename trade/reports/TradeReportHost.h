@@ -72,6 +72,13 @@ class CTradeReportHost {
   virtual void BroadcastRequery(int family);
   // Empties a report control: no virtual rows, the heading's sort reset, the control repopulated.
   virtual void ClearReport(CKvtReportCtrl* control);
+  // Whether the order reports show an order of these quantities: every order, unless the host lists only the
+  // working ones (IsWorkingOrder).
+  virtual bool ShowsOrderRow(int /*quantity*/, int /*matched*/, int /*cancelled*/, bool /*failed*/) const { return true; }
+  // An order still working at the broker: more ordered than filled and cancelled, and not failed.
+  static bool IsWorkingOrder(int quantity, int matched, int cancelled, bool failed) {
+    return !failed && quantity > matched + cancelled;
+  }
 
   // An imported order completed: an empty service becomes the active one; its market and currency names from
   // the service's report configuration; the selected account's texts when the order is of that account.

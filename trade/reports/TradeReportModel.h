@@ -177,6 +177,8 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
   virtual void AfterSort() { ShowRows(); }
   // A merged record that is new went in at the front of the array.
   virtual void OnRecordInserted() {}
+  // Whether a record of the view has a row: every one, unless the family's host filters its rows.
+  virtual bool KeepsRecord(const Record&) const { return true; }
   // The records and the sort order were emptied.
   virtual void OnRowsCleared() {}
   // Rows: the number the control shows, and the array element behind a row (line: which line of it).
@@ -247,7 +249,7 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
     m_rows.reserve(static_cast<std::size_t>(count));
     Record record{};
     for (int i = 0; i < count; ++i) {
-      if (m_view->GetRecord(i, &record)) m_rows.push_back(RowRecord{0, i, NextReportRowStamp()});
+      if (m_view->GetRecord(i, &record) && KeepsRecord(record)) m_rows.push_back(RowRecord{0, i, NextReportRowStamp()});
     }
     BuildDisplayOrder();
     ShowRows();
@@ -257,6 +259,20 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
     if (m_control == nullptr) return;
     m_control->SetVirtualMode(MakeRowRecord(), RowCount());
   }
+
+  // The row of an array element goes (a refreshed record its host no longer shows): the sort order keeps
+  // pointing at the others, and the control shows the rows again.
+  void RemoveRecordRow(int index) {
+    if (!ValidRecord(index)) return;
+    m_rows.erase(m_rows.begin() + index);
+    std::erase_if(m_sort, [index](const ReportSortEntry& entry) { return entry.record == index; });
+    for (ReportSortEntry& entry : m_sort)
+      if (entry.record > index) --entry.record;
+    m_rowOrders.clear();
+    OnRecordRemoved();
+  }
+  // A row went: the families of one row per record show the rows again; others rebuild theirs.
+  virtual void OnRecordRemoved() { ShowRows(); }
 
   bool ValidRecord(int index) const { return index >= 0 && index < static_cast<int>(m_rows.size()); }
   bool RecordAt(int index, Record* out) const {

@@ -46,6 +46,11 @@ class ReportHostWindow : public CWnd, public CTradeReportHost, public IReportRow
     SetPendingRequest(1, nullptr);
     DestroyWindow();
   }
+  // A host that lists only the working orders, as a working-orders layout does.
+  bool workingOnly = false;
+  bool ShowsOrderRow(int quantity, int matched, int cancelled, bool failed) const override {
+    return !workingOnly || IsWorkingOrder(quantity, matched, cancelled, failed);
+  }
   IReportRowOrders* GetOrderRows() override { return orderModel.get(); }
   IReportRowOrders* GetMatchRows() override { return matchModel.get(); }
 
