@@ -40,6 +40,7 @@
 #include "modes/ModePS_K.h"
 #include "pages/panes/ModeQuickCommands.h"
 #include "modes/ModePS_MatchReport.h"
+#include "modes/ModePS_TradeReport.h"
 #include "modes/ModePS_TS.h"
 #include "modes/ModePS_User.h"
 #include "modes/ModeSheetFactory.h"
@@ -790,6 +791,7 @@ void CkvApp::InstallModelHooks() {
   // The time-and-sales pane runs its sheet itself and applies the copy old against new.
   SetModeSettingsSheet(PM_TS, &MakeModeSheet<CModePS_TS>);
   SetModeSettingsSheet(PM_MATCHREPORT, &MakeModeSheet<CModePS_MatchReport>);
+  SetModeSettingsSheet(PM_QUICKREPORT, &MakeModeSheet<CModePS_TradeReport>);
   // The quote table runs its sheet itself and applies the copy with its own comparison of old and new settings.
   SetModeSettingsSheet(PM_QUOTE, &MakeModeSheet<CModePS_Quote>);
   // The K-chart pane opens its sheet on a set of pages (every page from its menu, the indicator pages from its

@@ -31,6 +31,7 @@
 #include "frame/KVStatusBar.h"
 #include "frame/MainFrame.h"
 #include "frame/tests/StatusBarClick.h"
+#include "modes/ModePS_TradeReport.h"
 #include "pages/model/QuickReportModeData.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneMessages.h"
@@ -283,6 +284,61 @@ TEST(QuickReportEndToEndTest, OrdersOfTheDayLiveCancelChangeFillAndHoldingsOnThe
       << "the holdings list the bought stock";
   SavePicture(holdingsPane, "quick-report-holdings.png");
   SavePicture(frame, "quick-report-page.png");
+}
+
+// The pane's settings command (6115) opens the trade report sheet on the pane; a layout chosen there builds the
+// pane's views again (the fill list, then the holdings view), and the sync commands set the pane's sync type.
+TEST(QuickReportEndToEndTest, TheSettingsSheetChangesThePanesViewAndTheSyncCommandsItsSyncType) {
+  DemoProgram program{"quick-report-settings-e2e"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CPageViewWnd* page = OpenDemoPage(frame, "523");
+  ASSERT_NE(page, nullptr);
+  CQuickReportPaneWnd* pane = QuickPaneAt(page, 1);
+  ASSERT_NE(pane, nullptr);
+  CQuickReportModeData* mode = pane->GetQuickReportModeData();
+  ASSERT_NE(mode, nullptr);
+
+  struct SyncRow {
+    UINT command;
+    BOOL syncTradeBar;
+    int effective;
+  };
+  for (const SyncRow& row : {SyncRow{25524, TRUE, 0}, SyncRow{25523, FALSE, -1}, SyncRow{25526, TRUE, 2},
+                             SyncRow{25525, TRUE, 1}, SyncRow{25523, FALSE, -1}}) {
+    pane->SendMessage(WM_COMMAND, row.command, 0);
+    EXPECT_EQ(mode->GetSyncTradeBar(), row.syncTradeBar) << row.command;
+    EXPECT_EQ(mode->GetEffectiveSyncType(), row.effective) << row.command;
+  }
+
+  struct SheetRow {
+    int radio;
+    int layout;
+    int view;
+    const char* title;
+  };
+  for (const SheetRow& row : {SheetRow{IDC_TRADE_REPORT_RADIO_FILLS, QRL_STOCK_FILLS, CQuickReportPaneWnd::kViewPanel, "成交回報"},
+                              SheetRow{IDC_TRADE_REPORT_RADIO_HOLDINGS, QRL_STOCK_HOLDINGS, CQuickReportPaneWnd::kViewHolding, "庫存"}}) {
+    int sheets = 0;
+    ResponderScope scope([&](const ModalRequest& request) {
+      auto* sheet = dynamic_cast<CModePS_TradeReport*>(request.dialog);
+      if (sheet == nullptr) return IDCANCEL;
+      ++sheets;
+      sheet->GetActivePage()->GetDlgItemAs<CButton>(row.radio)->Click();
+      sheet->SendMessage(WM_COMMAND, IDOK, 0);
+      return IDCANCEL;
+    });
+    pane->SendMessage(WM_COMMAND, 6115, 0);
+    EXPECT_EQ(sheets, 1) << row.layout;
+    EXPECT_EQ(mode->GetLayout(), row.layout);
+    EXPECT_EQ(pane->GetActiveViewKind(), row.view) << row.layout;
+    EXPECT_EQ(pane->GetTitle(TRUE), row.title);
+    ASSERT_NE(pane->GetActiveView(), nullptr);
+    EXPECT_TRUE(pane->GetActiveView()->IsWindowVisible()) << row.layout;
+  }
+  CQuickReportPane* panel = pane->GetPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->GetSafeHwnd(), nullptr) << "only the active view has a window";
 }
 
 }  // namespace quick_report_e2e

@@ -36,6 +36,11 @@ UINT GetQuickReportLayoutTitle(int layout) {
 
 QuickReportModeHooks SetQuickReportModeHooks(QuickReportModeHooks hooks) { return std::exchange(QuickReportHooks(), std::move(hooks)); }
 
+int GetQuickReportAccountSupport() {
+  const QuickReportModeHooks& hooks = QuickReportHooks();
+  return hooks.activeAccountSupport ? hooks.activeAccountSupport() : 0;
+}
+
 CQuickReportModeData::CQuickReportModeData() : CModeData(PM_QUICKREPORT) {}
 
 CQuickReportModeData::CQuickReportModeData(const CQuickReportModeData& other)
@@ -88,7 +93,7 @@ void CQuickReportModeData::Copy(const CModeData& source) {
 void CQuickReportModeData::AdjustToTradeService() {
   const QuickReportModeHooks& hooks = QuickReportHooks();
   if (hooks.isEditSystemPage && hooks.isEditSystemPage()) return;
-  const int support = hooks.activeAccountSupport ? hooks.activeAccountSupport() : 0;
+  const int support = GetQuickReportAccountSupport();
   const bool stock = (support & kSupportStock) != 0;
   const bool futopt = (support & kSupportFutOpt) != 0;
   const bool overseas = (support & kSupportOverseas) != 0;

@@ -53,6 +53,8 @@ struct QuickReportModeHooks {
 };
 // Replaces the hooks; returns the ones before.
 QuickReportModeHooks SetQuickReportModeHooks(QuickReportModeHooks hooks);
+// The markets the active trade service's account trades, as the hook answers (0 without one).
+int GetQuickReportAccountSupport();
 
 class CQuickReportModeData : public CModeData {
  public:

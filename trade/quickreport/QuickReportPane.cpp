@@ -2,9 +2,13 @@
 
 #include <cstring>
 
+#include "config/ColorIndex.h"
+#include "config/ColorSet.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeProxyConstants.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneMessages.h"
 #include "platform/ui/DialogTemplate.h"
 #include "trade/accounts/AccountKeyRoute.h"
 #include "trade/quickreport/QuickReportConstants.h"
@@ -37,7 +41,20 @@ BOOL CQuickReportPane::OnInitDialog() {
   CQuickReportPaneFace::OnInitDialog();
   m_impl->StartWindow();
   m_impl->StartLayout();
+  ApplyColorSet();
   return TRUE;
+}
+
+void CQuickReportPane::ApplyColorSet() {
+  const CColorSet* colors = GetWndColorSet(this);
+  if (colors == nullptr) return;
+  const CKvtReportCtrl::Colors table{colors->GetColor(CLR_BACKGROUND), colors->GetColor(CLR_TEXT)};
+  for (CKvtReportCtrl* report : {&m_impl->GetOrderReportCtrl(), &m_impl->GetMatchReportCtrl()}) {
+    if (report->GetSafeHwnd() == nullptr) continue;
+    report->SetFollowColors(TRUE);
+    report->SetColorSet(&table);
+    report->Populate();
+  }
 }
 
 void CQuickReportPane::OnDestroy() {
@@ -73,6 +90,10 @@ void CQuickReportPane::OnPaint(CDC& dc) {
 }
 
 LRESULT CQuickReportPane::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PANE_COLORS_CHANGED) {
+    ApplyColorSet();
+    return 0;
+  }
   if (message == WM_TRADE_NOTIFY && !IsWindowVisible()) {
     m_deferredRefresh = true;
     return 0;

@@ -26,6 +26,9 @@ class CQuickReportPane : public CTradeReportWindow<CQuickReportPaneFace> {
   CQuickReportPaneImpl* GetQuickImpl() const { return static_cast<CQuickReportPaneImpl*>(GetImpl()); }
   // The active trade service's accounts and a forced query.
   void RefreshAccounts() { GetQuickImpl()->RefreshAccounts(); }
+  // Both lists in the colours of the window's colour set (its background and text), redrawn; nothing without
+  // a colour set.
+  void ApplyColorSet();
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override;
