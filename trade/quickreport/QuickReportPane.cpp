@@ -16,9 +16,11 @@
 
 namespace {
 
-// The template's size: the layout style moves the controls at every resize.
-constexpr int kQuickPanelWidth = 640;
-constexpr int kQuickPanelHeight = 220;
+// The template's size, which is also the least the panel can be made (its resize anchors are measured from
+// it): small, since a page's pane or a mini-trade tab may be narrow; the layout style moves the controls at
+// every resize.
+constexpr int kQuickPanelWidth = 300;
+constexpr int kQuickPanelHeight = 100;
 
 }  // namespace
 

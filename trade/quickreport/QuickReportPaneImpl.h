@@ -11,6 +11,7 @@
 #include <string>
 
 #include "trade/reportpane/TradeReportPaneImpl.h"
+#include "trade/reports/ReportConstants.h"
 
 class CQuickReportCombineStyle;
 class CQuickReportModeData;
@@ -45,6 +46,8 @@ class CQuickReportPaneImpl : public CTradeReportPaneImpl {
   void BuildGroupReports(int group) override;
   // The accounts again: the Layout's market chosen first, and that market's account selected.
   void Reload(const std::string& tsid, bool active) override;
+  // The quick report's rows: banded, in the window's colours.
+  int GetRowViewFlag() const override { return kReportViewQuick; }
   // The working-order layouts (20, 21, 22) list only the orders still working; the others every order.
   bool ShowsOrderRow(int quantity, int matched, int cancelled, bool failed) const override;
 

@@ -12,6 +12,7 @@
 
 #include "ext/ui/StockTradeRec.h"
 #include "platform/core/WinTypes.h"
+#include "platform/ui/ReportPaintManager.h"
 #include "trade/reports/ReportRowOrder.h"
 
 class CQuickQueryRec : public CStockTradeRec {
@@ -72,7 +73,8 @@ class CQuickQueryRec : public CStockTradeRec {
   HWND m_host;
   int m_viewFlag;
   bool m_fills;
-  COLORREF m_stateColor = 0;
+  // A quick report's state cell: the control's text colour (its window's colour set) unless rejected.
+  COLORREF m_stateColor = kReportColorDefault;
 
  private:
   mutable ReportRowOrderPtr m_drawn;

@@ -70,7 +70,7 @@ int CTradeAuthFutOptReport::ImportRecord(COrder& order, const HVP_TFX_QUERYORDER
 
 std::unique_ptr<CStockTradeRec> CTradeAuthFutOptReport::MakeRowRecord() {
   return std::make_unique<CQuickFutOptAuthQuery>(std::make_unique<COrder>(),
-                                                 m_host != nullptr ? m_host->GetHostHwnd() : nullptr, kReportViewTrade);
+                                                 m_host != nullptr ? m_host->GetHostHwnd() : nullptr, m_host != nullptr ? m_host->GetRowViewFlag() : kReportViewTrade);
 }
 
 bool CTradeAuthFutOptReport::ButtonApplies(int index, const COrder& o, UINT* command, int* image) const {

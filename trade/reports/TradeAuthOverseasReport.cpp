@@ -67,7 +67,7 @@ int CTradeAuthOverseasReport::ImportRecord(COrder& order, const HVP_QUERYORDER_R
 std::unique_ptr<CStockTradeRec> CTradeAuthOverseasReport::MakeRowRecord() {
   return std::make_unique<CQuickOverseasAuthQuery>(std::make_unique<COrder>(),
                                                    m_host != nullptr ? m_host->GetHostHwnd() : nullptr,
-                                                   kReportViewTrade);
+                                                   m_host != nullptr ? m_host->GetRowViewFlag() : kReportViewTrade);
 }
 
 bool CTradeAuthOverseasReport::ButtonApplies(int index, const COrder& o, UINT* command, int* image) const {

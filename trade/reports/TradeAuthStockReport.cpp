@@ -72,7 +72,7 @@ int CTradeAuthStockReport::ImportRecord(COrder& order, const HVP_QUERYORDER_RECO
 
 std::unique_ptr<CStockTradeRec> CTradeAuthStockReport::MakeRowRecord() {
   return std::make_unique<CQuickStockAuthQuery>(std::make_unique<COrder>(), m_host != nullptr ? m_host->GetHostHwnd() : nullptr,
-                                                kReportViewTrade);
+                                                m_host != nullptr ? m_host->GetRowViewFlag() : kReportViewTrade);
 }
 
 bool CTradeAuthStockReport::ButtonApplies(int index, const COrder& o, UINT* command, int* image) const {

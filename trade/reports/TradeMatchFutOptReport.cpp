@@ -59,7 +59,7 @@ int CTradeMatchFutOptReport::ImportRecord(COrder& order, const HVP_TFX_QUERYMATC
 
 std::unique_ptr<CStockTradeRec> CTradeMatchFutOptReport::MakeRowRecord() {
   return std::make_unique<CQuickFutOptMatchQuery>(std::make_unique<COrder>(),
-                                                  m_host != nullptr ? m_host->GetHostHwnd() : nullptr, kReportViewTrade);
+                                                  m_host != nullptr ? m_host->GetHostHwnd() : nullptr, m_host != nullptr ? m_host->GetRowViewFlag() : kReportViewTrade);
 }
 
 bool CTradeMatchFutOptReport::IsTwoLine(const HVP_TFX_QUERYMATCH_RECORD& record) const {

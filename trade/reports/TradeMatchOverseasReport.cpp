@@ -50,7 +50,7 @@ int CTradeMatchOverseasReport::ImportRecord(COrder& order, const HVP_QUERYMATCH_
 std::unique_ptr<CStockTradeRec> CTradeMatchOverseasReport::MakeRowRecord() {
   return std::make_unique<CQuickOverseasMatchQuery>(std::make_unique<COrder>(),
                                                     m_host != nullptr ? m_host->GetHostHwnd() : nullptr,
-                                                    kReportViewTrade);
+                                                    m_host != nullptr ? m_host->GetRowViewFlag() : kReportViewTrade);
 }
 
 ReportSortKey CTradeMatchOverseasReport::FirstKey(const COrder& order) {

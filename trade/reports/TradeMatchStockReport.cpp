@@ -51,7 +51,7 @@ int CTradeMatchStockReport::ImportRecord(COrder& order, const HVP_QUERYMATCH_REC
 
 std::unique_ptr<CStockTradeRec> CTradeMatchStockReport::MakeRowRecord() {
   return std::make_unique<CQuickStockMatchQuery>(std::make_unique<COrder>(),
-                                                 m_host != nullptr ? m_host->GetHostHwnd() : nullptr, kReportViewTrade);
+                                                 m_host != nullptr ? m_host->GetHostHwnd() : nullptr, m_host != nullptr ? m_host->GetRowViewFlag() : kReportViewTrade);
 }
 
 ReportSortKey CTradeMatchStockReport::FirstKey(const COrder& order) {

@@ -72,6 +72,9 @@ class CTradeReportHost {
   virtual void BroadcastRequery(int family);
   // Empties a report control: no virtual rows, the heading's sort reset, the control repopulated.
   virtual void ClearReport(CKvtReportCtrl* control);
+  // How the reports' row records draw: kReportViewTrade (the trade report's look) unless the host is the quick
+  // report's (kReportViewQuick: banded rows in the colours of the window).
+  virtual int GetRowViewFlag() const { return kReportViewTrade; }
   // Whether the order reports show an order of these quantities: every order, unless the host lists only the
   // working ones (IsWorkingOrder).
   virtual bool ShowsOrderRow(int /*quantity*/, int /*matched*/, int /*cancelled*/, bool /*failed*/) const { return true; }

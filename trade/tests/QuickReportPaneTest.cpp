@@ -1,17 +1,22 @@
 // The quick report pane's tables and its panel's working-order list: which view a Layout shows, the same list
 // of another market, the second variants, which lists a Layout queries; and, on real report controls with the
 // rows queried from the simulated broker, a working-orders host that lists only the orders still working and
-// drops one a notice reports filled.
+// drops one a notice reports filled; the mini-trade tab factory's quick report windows.
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ext/trade/tests/BrokerTestFixture.h"
 #include "pages/model/QuickReportModeData.h"
+#include "platform/ui/Wait.h"
+#include "trade/quickreport/QuickReportPane.h"
 #include "trade/quickreport/QuickReportPaneImpl.h"
+#include "trade/quickreport/QuickReportWnd.h"
+#include "trade/quicktrade/MiniTradeTabQuoteBase.h"
 #include "trade/quickreport/QuickReportPaneWnd.h"
 #include "trade/reportpane/TradeReportPaneIds.h"
 #include "trade/reports/ReportConstants.h"
@@ -145,6 +150,46 @@ TEST_F(QuickWorkingOrdersTest, OnlyWorkingOrdersAreListedAndOneFilledByANoticeGo
   host.workingOnly = false;
   Query(host.orderModel.get(), kReportTagOrders);
   EXPECT_EQ(host.orders.GetRowCount(), 5);
+}
+
+// The mini-trade dialog's tab factory: kinds 4 and 5 are quick report windows of their ids, on the securities
+// order list and the securities fill list, each panel with settings of its own; other kinds have no window here.
+TEST(QuickReportTabTest, TabKindsFourAndFiveAreQuickReportWindowsOnTheSecuritiesOrdersAndFills) {
+  CWnd parent;
+  ASSERT_TRUE(parent.Create("Frame", "mini trade", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 400), nullptr, 0));
+  struct Row {
+    int kind;
+    UINT id;
+    int layout;
+    bool orders;
+  };
+  for (const Row& row : {Row{kMiniTradeTabOrders, kMiniTradeTabOrdersId, QRL_STOCK_ORDERS, true},
+                         Row{kMiniTradeTabFills, kMiniTradeTabFillsId, QRL_STOCK_FILLS, false}}) {
+    std::unique_ptr<CMiniTradeBaseWnd> tab = CMiniTradeTabQuoteBase::CreateTabWindow(row.kind, &parent);
+    auto* window = dynamic_cast<CQuickReportWnd*>(tab.get());
+    ASSERT_NE(window, nullptr) << row.kind;
+    EXPECT_EQ(window->GetDlgCtrlID(), static_cast<int>(row.id));
+    ASSERT_NE(window->GetQuickReportModeData(), nullptr);
+    EXPECT_EQ(window->GetQuickReportModeData()->GetLayout(), row.layout);
+    CQuickReportPane* panel = window->GetPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(panel->GetQuickImpl()->ShowsOrderReport(), row.orders) << row.kind;
+    EXPECT_EQ(panel->GetQuickImpl()->ShowsMatchReport(), !row.orders) << row.kind;
+    window->MoveWindow(CRect(0, 0, 600, 300), TRUE);
+    CRect rect;
+    EXPECT_TRUE(PumpMessagesUntil(
+        [&] {
+          panel->GetWindowRect(&rect);
+          return rect.Width() == 600 && rect.Height() == 300;
+        },
+        5000))
+        << "the panel fills the tab: " << rect.Width() << " x " << rect.Height();
+    window->DestroyWindow();
+    EXPECT_EQ(window->GetPanel(), nullptr) << "the panel goes with its window";
+  }
+  for (int kind : {0, 3, 6}) EXPECT_EQ(CMiniTradeTabQuoteBase::CreateTabWindow(kind, &parent), nullptr) << kind;
+  parent.DestroyWindow();
 }
 
 }  // namespace quick_report_pane_test
