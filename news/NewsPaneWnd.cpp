@@ -456,15 +456,23 @@ void CNewsPaneWnd::OnDraw(CDC* dc) {
 }
 
 void CNewsPaneWnd::PrintContent(CDC* dc, int scale) {
+  CNewsModeData* data = GetNewsModeData();
+  if (dc == nullptr || data == nullptr || !m_split) return;
+  const int type = data->GetType();
+  if (type != CNewsModeData::kDefaultType && type != kTypeListAndStory) return;
   OnDraw(dc);
-  CNewsGrid* grid = GetGrid();
-  if (grid == nullptr || grid->GetSafeHwnd() == nullptr) return;
-  CRect gridRect;
-  grid->GetWindowRect(&gridRect);
-  ::ScreenToClient(GetSafeHwnd(), &gridRect);
-  const CPoint origin = dc->OffsetViewportOrg(gridRect.left * std::max(scale, 1), gridRect.top * std::max(scale, 1));
-  grid->Paint(*dc);
-  dc->SetViewportOrg(origin.x, origin.y);
+  scale = std::max(scale, 1);
+  // Each split pane at its place in the news pane; the story view prints itself once it comes.
+  for (int i = 0; i < m_split->GetPaneCount(); ++i) {
+    auto* list = dynamic_cast<CNewsTitleWnd*>(m_split->GetPane(i));
+    if (list == nullptr) continue;
+    CRect rect;
+    list->GetWindowRect(&rect);
+    ::ScreenToClient(GetSafeHwnd(), &rect);
+    const CPoint origin = dc->OffsetViewportOrg(rect.left * scale, rect.top * scale);
+    list->Print(dc, scale);
+    dc->SetViewportOrg(origin.x, origin.y);
+  }
 }
 
 BOOL CNewsPaneWnd::OnMouseWheel(UINT flags, short delta, CPoint point) {

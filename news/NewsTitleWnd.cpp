@@ -356,14 +356,16 @@ void CNewsTitleWnd::InvalidateTitle() {
   InvalidateRect(&band, FALSE);
 }
 
-void CNewsTitleWnd::OnPaint(CDC& dc) {
+void CNewsTitleWnd::OnPaint(CDC& dc) { PaintTitle(dc); }
+
+void CNewsTitleWnd::PaintTitle(CDC& dc) {
   CRect client;
   GetClientRect(&client);
-  CColorSet* colors = GetWndColorSet(this);
-  dc.FillSolidRect(client, colors != nullptr ? colors->GetColor(CLR_BACKGROUND) : RGB(0, 0, 0));
+  DrawBackground(&dc, client);
   const int height = GetTitleHeight();
   CNewsModeData* data = GetNewsModeData();
   if (height <= 0 || data == nullptr) return;
+  CColorSet* colors = GetWndColorSet(this);
   CFontRef font = data->GetLargerFontRef(0);
   CFont* old = font ? dc.SelectObject(&font->GetFont()) : nullptr;
   const int mode = dc.SetBkMode(TRANSPARENT);
@@ -372,6 +374,34 @@ void CNewsTitleWnd::OnPaint(CDC& dc) {
   dc.DrawText(BuildTitleText(), line, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   dc.SetBkMode(mode);
   if (old != nullptr) dc.SelectObject(old);
+}
+
+void CNewsTitleWnd::Print(CDC* dc, int scale) {
+  if (dc == nullptr || !m_grid) return;
+  scale = std::max(scale, 1);
+  PaintTitle(*dc);
+  // Each child where it shows, the origin moved to it at the printing scale.
+  auto at = [&](CWnd* child) {
+    CRect rect;
+    child->GetWindowRect(&rect);
+    ::ScreenToClient(GetSafeHwnd(), &rect);
+    return dc->OffsetViewportOrg(rect.left * scale, rect.top * scale);
+  };
+  if (m_grid->IsWindowVisible()) {
+    const CPoint origin = at(m_grid.get());
+    m_grid->Paint(*dc);
+    dc->SetViewportOrg(origin.x, origin.y);
+  }
+  if (m_newestButton->IsWindowVisible()) {
+    const CPoint origin = at(m_newestButton.get());
+    m_newestButton->Printing(dc, scale, 0, 0);
+    dc->SetViewportOrg(origin.x, origin.y);
+  }
+  if (m_scrollBar->IsWindowVisible()) {
+    const CPoint origin = at(m_scrollBar.get());
+    m_scrollBar->Printing(dc, scale, 0, 0);
+    dc->SetViewportOrg(origin.x, origin.y);
+  }
 }
 
 void CNewsTitleWnd::AppendTitleHtml(std::string& html) {

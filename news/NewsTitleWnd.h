@@ -12,6 +12,7 @@
 class CFlatScrollbar;
 class CImageList;
 class CKVIconButton;
+class CDC;
 class CNewsArray;
 class CNewsGrid;
 class CNewsModeData;
@@ -55,6 +56,9 @@ class CNewsTitleWnd : public CNewsChildWnd {
   int GetFirstVisible() const;
   int GetVisibleRowCount() const;
   int FindSelectedIndex() const;
+  // The list as it shows, into a printer's or a picture's context: background and title line, then the grid,
+  // the newest button and the scroll bar at their places, each at the scale.
+  void Print(CDC* dc, int scale);
   void AppendTitleHtml(std::string& html);
   void AppendRowsHtml(std::string& html);
   int GetTitleHeight();
@@ -88,6 +92,7 @@ class CNewsTitleWnd : public CNewsChildWnd {
 
  private:
   void OnVScroll(UINT code, int position);
+  void PaintTitle(CDC& dc);
   void SetupColumns();
   void ApplyWidths(int width);
   void SizeLayout(int cx, int cy);

@@ -268,3 +268,48 @@ TEST_F(NewsSplitWndTest, ThePanesAreFramedInThePanesBackgroundAndTheButtonHighli
 }
 
 }  // namespace newssplittest
+
+namespace newssplittest {
+
+// The pixels of a band that differ from a colour.
+int InkIn(CDC& dc, const CRect& band, COLORREF fill) {
+  int ink = 0;
+  for (int y = band.top; y < band.bottom; ++y)
+    for (int x = band.left; x < band.right; ++x) ink += dc.GetPixel(x, y) != fill ? 1 : 0;
+  return ink;
+}
+
+// The printed pane draws the headline list as it shows: its title line, its rows, the newest button over the
+// scroll bar, at their places inside the split's frame.
+TEST_F(NewsSplitWndTest, ThePrintedPaneDrawsTheListsTitleRowsButtonAndBarWhereTheyShow) {
+  CNewsTitleWnd* list = split->GetHeadlineList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->GetScrollBar()->IsWindowVisible()) << "more headlines than rows";
+  CRect client, bar, grid;
+  pane->GetClientRect(&client);
+  auto placeOf = [&](CWnd* child, CRect& rect) {
+    child->GetWindowRect(&rect);
+    ::ScreenToClient(pane->GetSafeHwnd(), &rect);
+  };
+  placeOf(list->GetScrollBar(), bar);
+  placeOf(list->GetGrid(), grid);
+  const int title = list->GetTitleHeight();
+  ASSERT_GT(title, 0);
+  CDC screen;
+  CDC dc;
+  CBitmap bitmap;
+  ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, client.Width(), client.Height()));
+  CBitmap* old = dc.SelectObject(&bitmap);
+  const COLORREF back = GetWndColorSet(pane)->GetColor(CLR_BACKGROUND);
+  dc.FillSolidRect(client, RGB(1, 2, 3));
+  pane->PrintContent(&dc, 1);
+  EXPECT_EQ(InkIn(dc, client, RGB(1, 2, 3)), client.Width() * client.Height()) << "the whole pane is drawn";
+  EXPECT_GT(InkIn(dc, CRect(grid.left, grid.top - title, grid.right, grid.top), back), 20) << "the title line";
+  EXPECT_GT(InkIn(dc, CRect(grid.left, grid.top, grid.right, grid.top + list->GetMinHeight()), back), 20)
+      << "the first row";
+  EXPECT_GT(InkIn(dc, bar, back), 20) << "the scroll bar";
+  dc.SelectObject(old);
+}
+
+}  // namespace newssplittest
