@@ -217,6 +217,22 @@ TEST_F(NewsSplitWndTest, AResizeKeepsTheMinimumsAndGrowingBackKeepsTheUsersPropo
   EXPECT_EQ(split->GetPaneRect(1), before);
 }
 
+// A picture to paint into, of a window's size.
+struct Picture {
+  Picture(int width, int height) {
+    ok = dc.CreateCompatibleDC(&screen) && bitmap.CreateCompatibleBitmap(&screen, width, height);
+    if (ok) old = dc.SelectObject(&bitmap);
+  }
+  ~Picture() {
+    if (old != nullptr) dc.SelectObject(old);
+  }
+  CDC screen;
+  CDC dc;
+  CBitmap bitmap;
+  CBitmap* old = nullptr;
+  bool ok = false;
+};
+
 MSG Click(CWnd* target) {
   MSG msg{};
   msg.hwnd = target->GetSafeHwnd();
@@ -247,12 +263,9 @@ TEST_F(NewsSplitWndTest, ThePanesAreFramedInThePanesBackgroundAndTheButtonHighli
   ShowStory(1, 1);
   CRect client;
   split->GetClientRect(&client);
-  CDC screen;
-  CDC dc;
-  CBitmap bitmap;
-  ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
-  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, client.Width(), client.Height()));
-  CBitmap* old = dc.SelectObject(&bitmap);
+  Picture picture(client.Width(), client.Height());
+  ASSERT_TRUE(picture.ok);
+  CDC& dc = picture.dc;
   split->Paint(dc);
   CColorSet* colors = GetWndColorSet(split);
   ASSERT_NE(colors, nullptr);
@@ -264,7 +277,6 @@ TEST_F(NewsSplitWndTest, ThePanesAreFramedInThePanesBackgroundAndTheButtonHighli
   EXPECT_EQ(dc.GetPixel(upper.left + 5, upper.top - 1), back) << "top side";
   EXPECT_EQ(dc.GetPixel(upper.left + 5, upper.bottom), light) << "the upper pane's bottom side";
   EXPECT_EQ(dc.GetPixel(lower.left + 5, lower.bottom), back) << "the line along the split's bottom";
-  dc.SelectObject(old);
 }
 
 }  // namespace newssplittest
@@ -295,12 +307,9 @@ TEST_F(NewsSplitWndTest, ThePrintedPaneDrawsTheListsTitleRowsButtonAndBarWhereTh
   placeOf(list->GetGrid(), grid);
   const int title = list->GetTitleHeight();
   ASSERT_GT(title, 0);
-  CDC screen;
-  CDC dc;
-  CBitmap bitmap;
-  ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
-  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, client.Width(), client.Height()));
-  CBitmap* old = dc.SelectObject(&bitmap);
+  Picture picture(client.Width(), client.Height());
+  ASSERT_TRUE(picture.ok);
+  CDC& dc = picture.dc;
   const COLORREF back = GetWndColorSet(pane)->GetColor(CLR_BACKGROUND);
   dc.FillSolidRect(client, RGB(1, 2, 3));
   pane->PrintContent(&dc, 1);
@@ -309,7 +318,6 @@ TEST_F(NewsSplitWndTest, ThePrintedPaneDrawsTheListsTitleRowsButtonAndBarWhereTh
   EXPECT_GT(InkIn(dc, CRect(grid.left, grid.top, grid.right, grid.top + list->GetMinHeight()), back), 20)
       << "the first row";
   EXPECT_GT(InkIn(dc, bar, back), 20) << "the scroll bar";
-  dc.SelectObject(old);
 }
 
 }  // namespace newssplittest
