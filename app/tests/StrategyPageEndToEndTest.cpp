@@ -27,7 +27,9 @@
 #include "trade/strategy/StrategyConstants.h"
 #include "trade/strategy/StrategyLookDlg.h"
 #include "trade/strategy/StrategyMgr.h"
+#include "trade/strategy/ResultPropertyPage.h"
 #include "trade/strategy/StrategySettingPage.h"
+#include "trade/strategy/TDetailPropertyPage.h"
 #include "trade/strategy/ViewStrategy.h"
 #include "trade/strategy/WizardRules.h"
 
@@ -205,6 +207,8 @@ TEST(StrategyPageEndToEndTest, TheQuickWizardCardRunsTheWizardToFinish) {
     shown = true;
     CWnd* finish = sheet->GetDlgItem(ID_WIZFINISH);
     EXPECT_FALSE(finish->IsWindowEnabled()) << "no direction chosen yet";
+    // The market's view of volatility (its information table 28) is checked for the user.
+    EXPECT_NE(setting->IsDlgButtonChecked(IDC_SETTING_FIRST_VOL), setting->IsDlgButtonChecked(IDC_SETTING_FIRST_VOL + 1));
     setting->GetDlgItemAs<CButton>(IDC_WIZ_FIRST_RADIO + 1)->Click();
     setting->GetDlgItemAs<CButton>(IDC_SETTING_FIRST_VOL)->Click();
     EXPECT_TRUE(finish->IsWindowEnabled()) << setting->GetDlgItemText(IDC_WIZ_NAME_TEXT);
@@ -230,6 +234,58 @@ TEST(StrategyPageEndToEndTest, TheQuickWizardCardRunsTheWizardToFinish) {
   EXPECT_LT(CStockMgr2::Str2Dbl(pack.m_arrLegs[0]->m_strStrike), CStockMgr2::Str2Dbl(pack.m_arrLegs[1]->m_strStrike));
   EXPECT_EQ(pack.m_arrLegs[0]->m_strSymbolID.rfind("TXO", 0), 0u);
   EXPECT_FALSE(leg.empty());
+}
+
+// The custom page's detailed wizard card: rising, a target at the underlying's price, then the near month with
+// rising volatility proposes a bull call spread; Finish leaves it in the template. A picture of the last page.
+TEST(StrategyPageEndToEndTest, TheDetailedWizardCardWalksItsThreePagesToFinish) {
+  DemoProgram program{"strategy-detailed"};
+  CViewStrategy* page = nullptr;
+  OpenStrategyPage(program, &page, 4);
+  if (page == nullptr) return;
+  CStrategyPane* detailed = nullptr;
+  for (int i = 0; i < page->GetPaneCount(); ++i)
+    if (dynamic_cast<CRule33*>(page->GetPane(i)->GetRule()) != nullptr) detailed = page->GetPane(i);
+  ASSERT_NE(detailed, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([] { return StockMgr()->GetPriceNow(kStrategyTarget) > 0; }, kDemoWaitMs));
+  bool finished = false;
+  SetModalResponder([&](const ModalRequest& request) {
+    if (request.kind != ModalRequest::Kind::Dialog) {
+      ADD_FAILURE() << "no message expected: " << request.text;
+      return IDOK;
+    }
+    auto* sheet = dynamic_cast<CPropertySheet*>(request.dialog);
+    if (sheet == nullptr) return IDCANCEL;
+    auto press = [sheet](int id) { sheet->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), 0); };
+    press(ID_WIZNEXT);  // rising, checked at the start
+    auto* detail = dynamic_cast<CTDetailPropertyPage*>(sheet->GetActivePage());
+    EXPECT_NE(detail, nullptr);
+    if (detail == nullptr) return IDCANCEL;
+    EXPECT_EQ(detail->GetNumber(0), static_cast<int>(detailed->GetRule()->GetUnderlyingPrice()))
+        << "the target starts at the underlying's price";
+    press(ID_WIZNEXT);
+    auto* result = dynamic_cast<C3VResultPropertyPage*>(sheet->GetActivePage());
+    EXPECT_NE(result, nullptr);
+    if (result == nullptr) return IDCANCEL;
+    result->GetDlgItemAs<CButton>(IDC_RESULT_FIRST_VOL)->Click();
+    CWnd* finish = sheet->GetDlgItem(ID_WIZFINISH);
+    EXPECT_TRUE(finish->IsWindowEnabled()) << result->GetDlgItemText(IDC_RESULT_PROPOSAL_NAME);
+    EXPECT_EQ(result->GetDlgItemText(IDC_RESULT_PROPOSAL_NAME), "買權多頭價差");
+    WindowPicture picture(sheet);
+    EXPECT_TRUE(picture.ok);
+    EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "strategy-detailed.png").string()));
+    press(ID_WIZFINISH);
+    finished = !sheet->IsModalRunning();
+    return sheet->IsModalRunning() ? IDCANCEL : sheet->GetEndResult();
+  });
+  const CRect card = detailed->GetCardRect();
+  page->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(card.left + 20, card.top + 20));
+  SetModalResponder(nullptr);
+  EXPECT_TRUE(finished);
+  auto* rule = dynamic_cast<CRule33*>(detailed->GetRule());
+  EXPECT_TRUE(rule->m_bFinished);
+  ASSERT_EQ(rule->m_pack.GetCount(), 2);
+  EXPECT_EQ(rule->m_pack.m_arrSides, (std::vector<int>{kPackSideBuy, kPackSideSell}));
 }
 
 }  // namespace strategy_page_e2e

@@ -136,5 +136,6 @@ constexpr int HQ_INFO_PRICE_LEVELS = 2;  // the level names: rows of name and de
 constexpr int HQ_INFO_MULTIPLIERS = 12;  // the contracts' points values: rows of code, multiplier, name
 constexpr int HQ_INFO_OPTION_PRODUCTS = 17;  // the option products: market code, group, category, name, symbol,
                                              // hidden flag (sim/market/SimOptionChain.h)
+constexpr int HQ_INFO_VOLATILITY_VIEWS = 28;  // per monthly option product: its symbol, volatility, view 0/1
 constexpr int HQ_INFO_REFERENCE_UNDERLYINGS = 21;  // per option product: its symbol, then its reference
                                                    // underlyings as one comma-separated text

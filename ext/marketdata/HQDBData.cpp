@@ -38,6 +38,10 @@ BOOL HQGetInfoData(int kind, HQTextRows* rows) {
     *rows = SimMultiplierRows();
     return TRUE;
   }
+  if (kind == HQ_INFO_VOLATILITY_VIEWS) {
+    *rows = SimVolatilityViewRows(Lib().WithMarket([](CSimMarket& m) { return m.Seed(); }));
+    return TRUE;
+  }
   if (kind == HQ_INFO_REFERENCE_UNDERLYINGS) {
     // The month futures the products refer to follow the market's first day.
     *rows = SimReferenceUnderlyingRows(Lib().WithMarket([](CSimMarket& m) { return m.StartDate(); }));

@@ -492,6 +492,23 @@ std::vector<std::vector<std::string>> SimMultiplierRows() {
   return rows;
 }
 
+std::vector<std::vector<std::string>> SimVolatilityViewRows(std::uint64_t seed) {
+  // A volatility high in its range is expected to come back down: view 1; a low one to rise: view 0.
+  constexpr double kViewMiddle = kVolatilityLow + kVolatilityRange / 2;
+  std::vector<std::vector<std::string>> rows;
+  const auto& products = SimOptionProducts();
+  for (size_t i = 0; i < products.size(); ++i) {
+    const SimOptionProduct& p = products[i];
+    if (p.week != 0 || p.months == 0) continue;
+    SimChainContract centre;
+    centre.product = static_cast<int>(i);
+    centre.strike = p.centre;
+    const double volatility = SimChainVolatility(seed, centre);
+    rows.push_back({p.symbol, StrFormat("%.2f", volatility * 100), volatility > kViewMiddle ? "1" : "0"});
+  }
+  return rows;
+}
+
 std::string SimChainAttr(const SimSymbol& symbol, int number, int startDate) {
   if (number == kSimExtAttrContract) {
     const SimChainContract* c = SimChainContractOf(symbol.id);

@@ -48,6 +48,10 @@
 // | option targets              | <code>00.TF (TXO00.TF, CDO00.TF) of each monthly product: quoted at the    |
 // |                             | spot's value on the futures grid, never traded                              |
 // | days to expiry (field 254)  | contracts and month futures: calendar days from the trade date to expiry   |
+// | information table 28        | a row per monthly product: the product symbol, its near month's volatility  |
+// |                             | about the centre strike (in %, two decimals), and the volatility view: "1"  |
+// |                             | (expected to fall) when that volatility is above the middle of the seeded  |
+// |                             | range, else "0" (expected to rise)                                          |
 // | information table 21        | a row per product with contracts: the product symbol, then its reference   |
 // |                             | underlyings (the aliases of the listed months, those of the mini futures,  |
 // |                             | then the spot), as one comma-separated text                                 |
@@ -173,6 +177,7 @@ SimChainPrice SimChainPriceOf(std::uint64_t seed, const SimSymbol& symbol, std::
 // related symbols of kinds 3 and 4 (ids; none for a symbol that is no product).
 std::vector<std::vector<std::string>> SimOptionProductRows();
 std::vector<std::vector<std::string>> SimMultiplierRows();
+std::vector<std::vector<std::string>> SimVolatilityViewRows(std::uint64_t seed);
 std::string SimChainAttr(const SimSymbol& symbol, int number, int startDate);
 std::vector<std::vector<std::string>> SimReferenceUnderlyingRows(int startDate);
 std::vector<std::string> SimProductRelated(const CSimUniverse& universe, const std::string& productId, int kind,

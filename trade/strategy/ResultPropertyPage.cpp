@@ -81,7 +81,8 @@ BOOL C3VResultPropertyPage::OnSetActive() {
 }
 
 void C3VResultPropertyPage::ShowSummary() {
-  if (const WizardChoice* direction = FindWizardChoice(GetDirectionCatalogue(), m_data->direction)) {
+  const auto directions = GetDirectionCatalogue();
+  if (const WizardChoice* direction = FindWizardChoice(directions, m_data->direction)) {
     const std::string name = LoadString(direction->name);
     m_direction.SetWindowText(name);
     m_tips.AddTool(&m_direction, name);

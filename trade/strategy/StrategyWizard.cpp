@@ -3,6 +3,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/StockKey.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/StrategyPack.h"
 #include "platform/ui/DC.h"
@@ -77,6 +78,8 @@ void CStrategyWizardPage::CheckRadio(int first, int last, int id) {
 }
 
 int CStrategyWizardPage::MarkSuggestedVolView(int first) {
+  // The market's view of volatility is asked for afresh; the rule reads what the data service answered.
+  CStockKey::AddInfoData(kRuleInfoVolView);
   const int suggested = m_rule == nullptr ? kVolViewNone : m_rule->GetSuggestedVolView();
   if (suggested != 0 && suggested != 1) return kVolViewNone;
   const std::string mark = LoadString(IDS_VOL_SUGGESTED);

@@ -82,7 +82,8 @@ BOOL CTDetailPropertyPage::OnInitDialog() {
 }
 
 void CTDetailPropertyPage::ShowDirection() {
-  const WizardChoice* direction = FindWizardChoice(GetDirectionCatalogue(), m_data->direction);
+  const auto directions = GetDirectionCatalogue();
+  const WizardChoice* direction = FindWizardChoice(directions, m_data->direction);
   const std::string name = direction == nullptr ? std::string() : LoadString(direction->name);
   m_picture.SetWindowText(name);
   m_tips.AddTool(&m_picture, name);

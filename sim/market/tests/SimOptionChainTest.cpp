@@ -10,6 +10,7 @@
 #include "platform/core/BlackScholes.h"
 #include "sim/market/SimClock.h"
 #include "sim/market/SimMarket.h"
+#include "platform/core/StrFormat.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimTickFields.h"
 #include "sim/market/SimUniverse.h"
@@ -371,6 +372,31 @@ TEST(SimOptionChainTargetTest, TheTargetCarriesItsNearMonthsVolatility) {
     SimFieldValues other = SimQuoteFields(market, *u.Find(id));
     EXPECT_EQ(other.count(219) + other.count(185), 0u) << id;
   }
+}
+
+// Information table 28: each monthly product's near-month volatility about its centre strike, and the view it
+// gives (1 for a volatility above the middle of the seeded range, expected to fall). Seeds give both views.
+TEST(SimOptionChainTargetTest, TheVolatilityViewTableFollowsEachProductsSeededVolatility) {
+  std::set<std::string> views;
+  for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+    const auto rows = SimVolatilityViewRows(seed);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0][0], "TXO.TF") << "the index options come first";
+    for (const auto& row : rows) {
+      ASSERT_EQ(row.size(), 3u);
+      const int product = SimOptionProductOf(row[0]);
+      ASSERT_GE(product, 0) << row[0];
+      EXPECT_EQ(SimOptionProducts()[static_cast<size_t>(product)].week, 0) << "monthly products only";
+      SimChainContract centre;
+      centre.product = product;
+      centre.strike = SimOptionProducts()[static_cast<size_t>(product)].centre;
+      const double level = SimChainVolatility(seed, centre);
+      EXPECT_EQ(row[1], StrFormat("%.2f", level * 100)) << row[0];
+      EXPECT_EQ(row[2], level > 0.18 ? "1" : "0") << row[0] << " " << level;
+      views.insert(row[2]);
+    }
+  }
+  EXPECT_EQ(views.size(), 2u) << "some seed gives each view";
 }
 
 }  // namespace sim_chain_target_test

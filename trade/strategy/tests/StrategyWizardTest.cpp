@@ -10,6 +10,7 @@
 
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/StockKey.h"
 #include "ext/trade/StrategyPack.h"
 #include "ext/trade/SymbolInfoFutOpt.h"
 #include "platform/core/Object.h"
@@ -223,6 +224,43 @@ TEST_F(StrategyWizardTest, QuoteNotificationsRefreshTheSymbolsWithoutRecomputing
   EXPECT_FALSE(RefreshesWizardQuotes(HQ_NOTIFY_SYMBOL_CHANGE));
 }
 
+TEST_F(StrategyWizardTest, TheMarketsVolatilityViewIsCheckedAndMarkedOnBothPagesThatOfferIt) {
+  auto quick = Make<CRule34>("CRule34");
+  auto detailed = Make<CRule33>("CRule33");
+  const std::string mark = LoadString(IDS_VOL_SUGGESTED);
+  struct Row {
+    CInfoArray table;
+    int suggested;  // 2: none
+  } rows[] = {{{{"TXO.TF", "20.50", "1"}}, 1}, {{{"TXO.TF", "15.10", "0"}}, 0}, {{{"TXO.TF", "15.10"}}, 2}, {{}, 2}};
+  for (const Row& r : rows) {
+    CStockKey::SetInfoArray(kRuleInfoVolView, r.table);
+    EXPECT_EQ(quick->GetSuggestedVolView(), r.suggested);
+    auto check = [&](CDialog& page, int first, const char* which) {
+      for (int i = 0; i < 2; ++i) {
+        const std::string caption = page.GetDlgItemText(first + i);
+        const bool marked = caption.size() >= mark.size() && caption.compare(caption.size() - mark.size(), mark.size(), mark) == 0;
+        EXPECT_EQ(marked, i == r.suggested) << which << " " << i << " " << caption;
+        EXPECT_EQ(page.IsDlgButtonChecked(first + i) == BST_CHECKED, i == r.suggested) << which << " " << i;
+        EXPECT_EQ(caption.find(mark), caption.rfind(mark)) << "marked once: " << caption;
+      }
+    };
+    Run(*quick, [&](CPropertySheet& sheet) {
+      CPropertyPage* page = sheet.GetActivePage();
+      check(*page, IDC_SETTING_FIRST_VOL, "quick");
+      Click(*page, IDC_WIZ_REFRESH);  // marking again leaves one mark
+      check(*page, IDC_SETTING_FIRST_VOL, "quick, refreshed");
+      return IDCANCEL;
+    });
+    Run(*detailed, [&](CPropertySheet& sheet) {
+      Click(*sheet.GetActivePage(), IDC_WIZ_FIRST_RADIO + 2);
+      sheet.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_WIZNEXT), BN_CLICKED), 0);
+      check(*sheet.GetActivePage(), IDC_RESULT_FIRST_VOL, "result");
+      return IDCANCEL;
+    });
+  }
+  CStockKey::SetInfoArray(kRuleInfoVolView, {});
+}
+
 // The detailed wizard's three pages, as a user walks them: each page's buttons, the checks of the numbers with
 // their messages, the skip of the detail page for a range, and Finish with the proposal in the template.
 class DetailedWizardTest : public StrategyWizardTest {
@@ -273,6 +311,13 @@ TEST_F(DetailedWizardTest, ATargetOnTheWrongSideIsRefusedAndFinishHandsThePropos
     EXPECT_EQ(Buttons(sheet), "E-d") << "no volatility view yet";
     EXPECT_EQ(sheet.GetDlgItem(ID_WIZFINISH)->GetWindowText(), LoadString(IDS_WIZARD_FINISH_RESULT));
     EXPECT_EQ(result->GetDlgItemText(IDC_RESULT_CASE_NAME), "守住下方支撐");
+    auto* direction = dynamic_cast<CStrategyPicture*>(result->GetDlgItem(IDC_WIZ_PICTURE));
+    EXPECT_NE(direction, nullptr);
+    if (direction != nullptr) {
+      EXPECT_EQ(direction->GetWindowText(), "支撐壓力");
+      EXPECT_EQ(direction->GetBitmap(), kDirectionBitmap);
+      EXPECT_EQ(direction->GetIndex(), 2) << "direction 4's picture is the strip's third";
+    }
     EXPECT_EQ(result->GetDlgItemText(IDC_RESULT_FIRST_SUMMARY), "支撐價：9500");
     EXPECT_EQ(result->GetDlgItemText(IDC_RESULT_PROPOSAL_NAME), LoadString(IDS_PROPOSAL_NONE));
     // Support at the price itself is a range (class 2); with rising volatility, a straddle at the money.
