@@ -75,6 +75,8 @@ constexpr UINT LVIS_FOCUSED = 0x0001;
 constexpr UINT LVIS_SELECTED = 0x0002;
 constexpr UINT LVIS_STATEIMAGEMASK = 0xF000;
 constexpr UINT LVIF_STATE = 0x0008;
+// The image list of a list's rows (LVM_SETIMAGELIST): its small pictures.
+constexpr int LVSIL_SMALL = 1;
 constexpr UINT LVNI_ALL = 0x0000;
 constexpr UINT LVNI_FOCUSED = 0x0001;
 constexpr UINT LVNI_SELECTED = 0x0002;

@@ -27,6 +27,9 @@ class CImageList {
   CSize GetImageSize() const;
   // Draws image index with its top-left corner at pt; FALSE for an index outside the list.
   BOOL Draw(CDC* dc, int index, CPoint pt) const;
+  // The strip the images are cut from (null before Create) and its mask colour.
+  const CBitmap* GetStrip() const { return m_strip.get(); }
+  COLORREF GetMaskColor() const { return m_mask; }
 
  private:
   std::unique_ptr<CBitmap> m_strip;

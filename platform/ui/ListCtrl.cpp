@@ -18,9 +18,15 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QIcon>
+#include <QPixmap>
+#include <QImage>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/ui/DCInternal.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/QtText.h"
 
@@ -49,6 +55,7 @@ struct CListCtrl::Impl {
     DWORD_PTR data = 0;
     UINT state = 0;
     int uid = 0;  // follows the row through inserts, deletes and sorts
+    int image = -1;
   };
   struct Column {
     std::string heading;
@@ -79,6 +86,7 @@ struct CListCtrl::Impl {
   QPointer<QTableWidget> table;
   std::unique_ptr<QObject> input;
   const CListCtrl* owner = nullptr;  // asked for the cells' colours
+  const CImageList* smallImages = nullptr;
 
   bool ValidItem(int item) const { return item >= 0 && item < static_cast<int>(rows.size()); }
   bool ValidColumn(int column) const { return column >= 0 && column < static_cast<int>(columns.size()); }
@@ -89,6 +97,21 @@ struct CListCtrl::Impl {
   }
 
   // ---- the face --------------------------------------------------------------------------------------------
+
+  // Picture `image` of the small image list, its mask colour left out; none without one.
+  QIcon IconOf(int image) const {
+    if (smallImages == nullptr || image < 0 || image >= smallImages->GetImageCount()) return QIcon();
+    const CBitmap* strip = smallImages->GetStrip();
+    if (strip == nullptr || strip->Impl() == nullptr) return QIcon();
+    const CSize size = smallImages->GetImageSize();
+    QImage picture = strip->Impl()->image.copy(image * size.cx, 0, size.cx, size.cy).convertToFormat(QImage::Format_ARGB32);
+    const COLORREF mask = smallImages->GetMaskColor();
+    const QRgb masked = qRgb(GetRValue(mask), GetGValue(mask), GetBValue(mask));
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        if ((picture.pixel(x, y) & 0xFFFFFF) == (masked & 0xFFFFFF)) picture.setPixel(x, y, 0);
+    return QIcon(QPixmap::fromImage(picture));
+  }
 
   void ShowHeader() {
     if (!table) return;
@@ -152,6 +175,7 @@ struct CListCtrl::Impl {
       cell->setData(Qt::ForegroundRole, QVariant());
       cell->setData(Qt::BackgroundRole, QVariant());
     }
+    if (column == 0) cell->setIcon(IconOf(row.image));
     if (column == 0 && (exStyle & LVS_EX_CHECKBOXES))
       cell->setCheckState((row.state & LVIS_STATEIMAGEMASK) == kChecked ? Qt::Checked : Qt::Unchecked);
     else if (column == 0)
@@ -505,6 +529,37 @@ int CListCtrl::InsertItem(int item, const std::string& text) {
   }
   NotifyParent(LVN_INSERTITEM, item, 0);
   return item;
+}
+
+int CListCtrl::InsertItem(int item, const std::string& text, int image) {
+  const int inserted = InsertItem(item, text);
+  if (inserted < 0) return inserted;
+  m_impl->rows[static_cast<size_t>(inserted)].image = image;
+  m_impl->ShowCell(inserted, 0);
+  return inserted;
+}
+
+const CImageList* CListCtrl::SetImageList(const CImageList* images, int which) {
+  if (which != LVSIL_SMALL) return nullptr;
+  const CImageList* before = m_impl->smallImages;
+  m_impl->smallImages = images;
+  if (QTableWidget* table = m_impl->table) {
+    const CSize size = images == nullptr ? CSize() : images->GetImageSize();
+    table->setIconSize(QSize(size.cx, size.cy));
+    const int textRow = table->fontMetrics().height() + kRowPadding;
+    table->verticalHeader()->setDefaultSectionSize(std::max(textRow, size.cy + kRowPadding));
+    for (int r = 0; r < GetItemCount(); ++r) {
+      table->setRowHeight(r, table->verticalHeader()->defaultSectionSize());
+      m_impl->ShowCell(r, 0);
+    }
+  }
+  return before;
+}
+
+const CImageList* CListCtrl::GetImageList(int which) const { return which == LVSIL_SMALL ? m_impl->smallImages : nullptr; }
+
+int CListCtrl::GetItemImage(int item) const {
+  return m_impl->ValidItem(item) ? m_impl->rows[static_cast<size_t>(item)].image : -1;
 }
 
 int CListCtrl::GetItemCount() const { return static_cast<int>(m_impl->rows.size()); }

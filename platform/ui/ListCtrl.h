@@ -22,6 +22,8 @@
 // when the first comes first.
 using PFNLVCOMPARE = int (*)(LPARAM first, LPARAM second, LPARAM sortData);
 
+class CImageList;
+
 class CListCtrl : public CWnd {
  public:
   CListCtrl();
@@ -67,6 +69,13 @@ class CListCtrl : public CWnd {
 
   // Rows. InsertItem returns the new row's index (an index past the end appends), -1 on failure.
   int InsertItem(int item, const std::string& text);
+  // A row whose first cell shows picture `image` of the small image list before its text.
+  int InsertItem(int item, const std::string& text, int image);
+  // The rows' small pictures (LVSIL_SMALL; the caller keeps the list, null takes it away); the rows grow to the
+  // pictures' height. Returns the list set before.
+  const CImageList* SetImageList(const CImageList* images, int which);
+  const CImageList* GetImageList(int which) const;
+  int GetItemImage(int item) const;
   int GetItemCount() const;
   BOOL DeleteItem(int item);
   BOOL DeleteAllItems();

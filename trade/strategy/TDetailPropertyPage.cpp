@@ -102,9 +102,12 @@ BOOL CTDetailPropertyPage::FillCases() {
     KVLogLine(kDetailLog, KVLOG_FAILURE, "CTDetailPropertyPage: direction %d has no cases", m_data->direction);
     return FALSE;
   }
+  // The cases' icons: the direction's own strip, a picture per case in catalogue order.
+  const StrategyIcon icons = GetStrategyIcon(cases.front().bitmap, 0);
+  m_list.SetImageList(icons.images, LVSIL_SMALL);
   if (m_list.GetColumnCount() == 0) m_list.InsertColumn(0, std::string(), LVCFMT_LEFT, kDetailListColumnWidth);
   for (const WizardChoice& c : cases) {
-    const int row = m_list.InsertItem(m_list.GetItemCount(), LoadString(c.name));
+    const int row = m_list.InsertItem(m_list.GetItemCount(), LoadString(c.name), c.picture);
     m_list.SetItemData(row, static_cast<DWORD_PTR>(c.id));
   }
   m_list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);

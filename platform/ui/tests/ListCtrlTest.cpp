@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +19,9 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgressCtrl.h"
@@ -628,3 +633,55 @@ TEST(ListCtrlTest, ADerivedListsRowColoursAreAskedAgainWhenRowsAreRedrawnOrSorte
 }
 
 }  // namespace list_colour_test
+
+// Rows with pictures of a small image list: the first cell shows its row's picture with the strip's mask colour
+// left out, a row without one shows none, and the rows grow to the pictures' height.
+namespace list_image_test {
+
+TEST(ListCtrlTest, RowsShowThePicturesOfTheirSmallImageList) {
+  // A strip of two 20 x 20 pictures, red then blue, each on a mask-grey border.
+  const std::string path = (std::filesystem::temp_directory_path() / "list-ctrl-strip.png").string();
+  {
+    CBitmap strip;
+    ASSERT_TRUE(strip.CreateScreenBitmap(40, 20));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&strip);
+    dc.FillSolidRect(CRect(0, 0, 40, 20), RGB(192, 192, 192));
+    dc.FillSolidRect(CRect(4, 4, 16, 16), RGB(255, 0, 0));
+    dc.FillSolidRect(CRect(24, 4, 36, 16), RGB(0, 0, 255));
+    dc.SelectObject(static_cast<CBitmap*>(nullptr));
+    ASSERT_TRUE(strip.SaveToFile(path));
+  }
+  CImageList images;
+  ASSERT_TRUE(images.Create(path, 20, RGB(192, 192, 192)));
+  ListHostDlg dlg;
+  dlg.onInit = [](ListHostDlg& d) { d.list.InsertColumn(0, "Name", LVCFMT_LEFT, 160); };
+  auto drive = [&](CDialog& d) {
+    auto* list = d.GetDlgItemAs<CListCtrl>(kIdList);
+    QTableWidget* table = TableOf("Lists");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(list->SetImageList(&images, LVSIL_SMALL), nullptr);
+    EXPECT_EQ(list->GetImageList(LVSIL_SMALL), &images);
+    list->InsertItem(0, "Blue", 1);
+    list->InsertItem(1, "Plain");
+    EXPECT_EQ(list->GetItemImage(0), 1);
+    EXPECT_EQ(list->GetItemImage(1), -1);
+    EXPECT_GE(table->rowHeight(0), 20) << "a row is as high as its picture";
+    auto colours = [&](int row) {
+      std::set<QRgb> seen;
+      const QImage shot = table->viewport()->grab(table->visualItemRect(table->item(row, 0))).toImage();
+      for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) seen.insert(shot.pixel(x, y) & 0xFFFFFF);
+      return seen;
+    };
+    const std::set<QRgb> first = colours(0);
+    EXPECT_EQ(first.count(0x0000FF), 1u) << "the blue picture";
+    EXPECT_EQ(first.count(0xFF0000), 0u) << "not its neighbour";
+    EXPECT_EQ(first.count(0xC0C0C0), 0u) << "the mask colour is left out";
+    EXPECT_EQ(colours(1).count(0x0000FF), 0u) << "a row without a picture shows none";
+  };
+  EXPECT_EQ(RunDriven(dlg, drive), IDOK);
+}
+
+}  // namespace list_image_test

@@ -14,6 +14,7 @@
 #include "ext/trade/StrategyPack.h"
 #include "ext/trade/SymbolInfoFutOpt.h"
 #include "platform/core/Object.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WinApp.h"
@@ -68,10 +69,12 @@ class StrategyWizardTest : public StrategyRuleFixture {
     Days(kStrategyNextRef, 35);
     Price(kStrategyTarget, 9790);
     ASSERT_TRUE(frame_.CreateHidden("StrategyWizardTestFrame"));
+    SetResBitmapFolder(VK_SOURCE_DIR "/res/bitmaps");
   }
   void TearDown() override {
     frame_.DestroyWindow();
     SetModalResponder(nullptr);
+    SetResBitmapFolder(std::string());
     kvRCFileFini();
     StrategyRuleFixture::TearDown();
   }
@@ -294,7 +297,10 @@ TEST_F(DetailedWizardTest, ATargetOnTheWrongSideIsRefusedAndFinishHandsThePropos
     Press(sheet, ID_WIZNEXT);
     EXPECT_NE(dynamic_cast<CTDetailPropertyPage*>(sheet.GetActivePage()), nullptr);
     EXPECT_EQ(Buttons(sheet), "EE-");
-    EXPECT_EQ(sheet.GetActivePage()->GetDlgItemAs<CListCtrl>(IDC_WIZ_LIST)->GetItemCount(), 5);
+    auto* cases = sheet.GetActivePage()->GetDlgItemAs<CListCtrl>(IDC_WIZ_LIST);
+    EXPECT_EQ(cases->GetItemCount(), 5);
+    EXPECT_EQ(cases->GetItemImage(3), 3) << "each case shows its own picture";
+    EXPECT_EQ(cases->GetImageList(LVSIL_SMALL), GetStrategyIcon(26025, 0).images) << "direction 4's case strip";
     // Case 0 asks for a target price, starting from the underlying's.
     EXPECT_TRUE(Shown(sheet, IDC_DETAIL_FIRST_SPIN));
     EXPECT_FALSE(Shown(sheet, IDC_DETAIL_FIRST_SPIN + 1));
