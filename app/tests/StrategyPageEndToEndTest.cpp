@@ -175,6 +175,19 @@ TEST(StrategyPageEndToEndTest, TheSecondButtonListsTheCandidatesWithTheirFigures
   EXPECT_EQ(poolRefs(), before) << "every key the rows and the handed-over spread held is given back";
 }
 
+// A click on a card of the page, as a user makes it inside the card.
+void ClickCard(CViewStrategy& page, const CStrategyPane& pane) {
+  const CRect card = pane.GetCardRect();
+  page.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(card.left + 20, card.top + 20));
+}
+
+// Writes the window's picture for a look by eye.
+void SavePicture(CWnd* wnd, const char* name) {
+  WindowPicture picture(wnd);
+  EXPECT_TRUE(picture.ok);
+  EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / name).string()));
+}
+
 // The custom page's quick wizard card: a click on the card opens the wizard, whose choice of a direction and a
 // volatility view proposes a strategy from the simulated market's near month; Finish leaves it in the template.
 // A picture of the wizard with its proposal is written.
@@ -190,9 +203,7 @@ TEST(StrategyPageEndToEndTest, TheQuickWizardCardRunsTheWizardToFinish) {
   ASSERT_NE(quick, nullptr);
   EXPECT_FALSE(quick->HasButtons()) << "a wizard card is a button itself";
   ASSERT_TRUE(PumpMessagesUntil([] { return StockMgr()->GetPriceNow(kStrategyTarget) > 0; }, kDemoWaitMs));
-  WindowPicture cards(page);
-  EXPECT_TRUE(cards.ok);
-  EXPECT_TRUE(cards.bitmap.SaveToFile((std::filesystem::current_path() / "strategy-custom.png").string()));
+  SavePicture(page, "strategy-custom.png");
 
   bool shown = false;
   std::string leg;
@@ -215,14 +226,11 @@ TEST(StrategyPageEndToEndTest, TheQuickWizardCardRunsTheWizardToFinish) {
     auto* list = setting->GetDlgItemAs<CListCtrl>(IDC_WIZ_LIST);
     EXPECT_EQ(list->GetItemCount(), 2) << "a bull call spread";
     if (list->GetItemCount() > 0) leg = list->GetItemText(0, 0);
-    WindowPicture picture(sheet);
-    EXPECT_TRUE(picture.ok);
-    EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "strategy-wizard.png").string()));
+    SavePicture(sheet, "strategy-wizard.png");
     sheet->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_WIZFINISH), BN_CLICKED), 0);
     return sheet->IsModalRunning() ? IDCANCEL : sheet->GetEndResult();
   });
-  const CRect card = quick->GetCardRect();
-  page->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(card.left + 20, card.top + 20));
+  ClickCard(*page, *quick);
   SetModalResponder(nullptr);
   EXPECT_TRUE(shown);
   auto* rule = dynamic_cast<CRule34*>(quick->GetRule());
@@ -271,15 +279,12 @@ TEST(StrategyPageEndToEndTest, TheDetailedWizardCardWalksItsThreePagesToFinish) 
     CWnd* finish = sheet->GetDlgItem(ID_WIZFINISH);
     EXPECT_TRUE(finish->IsWindowEnabled()) << result->GetDlgItemText(IDC_RESULT_PROPOSAL_NAME);
     EXPECT_EQ(result->GetDlgItemText(IDC_RESULT_PROPOSAL_NAME), "買權多頭價差");
-    WindowPicture picture(sheet);
-    EXPECT_TRUE(picture.ok);
-    EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "strategy-detailed.png").string()));
+    SavePicture(sheet, "strategy-detailed.png");
     press(ID_WIZFINISH);
     finished = !sheet->IsModalRunning();
     return sheet->IsModalRunning() ? IDCANCEL : sheet->GetEndResult();
   });
-  const CRect card = detailed->GetCardRect();
-  page->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(card.left + 20, card.top + 20));
+  ClickCard(*page, *detailed);
   SetModalResponder(nullptr);
   EXPECT_TRUE(finished);
   auto* rule = dynamic_cast<CRule33*>(detailed->GetRule());
