@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@
 #include "testsupport/DemoTradeStart.h"
 #include "testsupport/PictureFolder.h"
 #include "trade/accounts/ModeViewStockHolding.h"
+#include "trade/quickreport/QuickReportConstants.h"
 #include "trade/quickreport/QuickReportPane.h"
 #include "trade/quickreport/QuickReportPaneWnd.h"
 #include "trade/reportpane/TradeReportPaneIds.h"
@@ -287,7 +289,8 @@ TEST(QuickReportEndToEndTest, OrdersOfTheDayLiveCancelChangeFillAndHoldingsOnThe
 }
 
 // The pane's settings command (6115) opens the trade report sheet on the pane; a layout chosen there builds the
-// pane's views again (the fill list, then the holdings view), and the sync commands set the pane's sync type.
+// pane's views again (the fill list, then the holdings view); the sync commands set the pane's sync type, which
+// decides whether an order chosen in the view reaches the main frame.
 TEST(QuickReportEndToEndTest, TheSettingsSheetChangesThePanesViewAndTheSyncCommandsItsSyncType) {
   DemoProgram program{"quick-report-settings-e2e"};
   CMainFrame* frame = StartTradeDemo(program);
@@ -309,6 +312,22 @@ TEST(QuickReportEndToEndTest, TheSettingsSheetChangesThePanesViewAndTheSyncComma
     pane->SendMessage(WM_COMMAND, row.command, 0);
     EXPECT_EQ(mode->GetSyncTradeBar(), row.syncTradeBar) << row.command;
     EXPECT_EQ(mode->GetEffectiveSyncType(), row.effective) << row.command;
+  }
+
+  // An order chosen in a view goes on to the main frame only while the pane sends orders there (sync types 0
+  // and 1): the frame shows its symbol in the symbol box. Otherwise the pane frees it and the box keeps its text.
+  struct OrderRow {
+    UINT command;
+    bool reaches;
+  };
+  for (const OrderRow& row : {OrderRow{25523, false}, OrderRow{25526, false}, OrderRow{25525, true}}) {
+    pane->SendMessage(WM_COMMAND, row.command, 0);
+    frame->GetSymbolBox()->SetEditText("523");
+    auto order = std::make_unique<COrder>();
+    order->symbolId = "2317.TW";
+    pane->SendMessage(WM_TRADE_PANE_CMD, static_cast<WPARAM>(TPC_ORDER_SELECTED), reinterpret_cast<LPARAM>(order.release()));
+    EXPECT_EQ(pane->GetSymbolBoxText().find("2317") != std::string::npos, row.reaches)
+        << row.command << ": " << pane->GetSymbolBoxText();
   }
 
   struct SheetRow {
