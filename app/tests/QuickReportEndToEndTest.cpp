@@ -10,6 +10,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,8 @@
 
 #include "app/tests/ReportColumnIndex.h"
 #include "app/tests/ReportRowClicks.h"
+#include "config/ColorIndex.h"
+#include "config/ColorSet.h"
 #include "controls/tests/WindowPicture.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/trade/DealConstants.h"
@@ -35,8 +38,11 @@
 #include "modes/ModePS_TradeReport.h"
 #include "pages/model/QuickReportModeData.h"
 #include "pages/panes/PaneFrame.h"
+#include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/window/PageViewWnd.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
@@ -290,7 +296,7 @@ TEST(QuickReportEndToEndTest, OrdersOfTheDayLiveCancelChangeFillAndHoldingsOnThe
 
 // The pane's settings command (6115) opens the trade report sheet on the pane; a layout chosen there builds the
 // pane's views again (the fill list, then the holdings view); the sync commands set the pane's sync type, which
-// decides whether an order chosen in the view reaches the main frame.
+// decides whether an order chosen in the view reaches the main frame; printed, the pane is its centred text.
 TEST(QuickReportEndToEndTest, TheSettingsSheetChangesThePanesViewAndTheSyncCommandsItsSyncType) {
   DemoProgram program{"quick-report-settings-e2e"};
   CMainFrame* frame = StartTradeDemo(program);
@@ -358,6 +364,40 @@ TEST(QuickReportEndToEndTest, TheSettingsSheetChangesThePanesViewAndTheSyncComma
   CQuickReportPane* panel = pane->GetPanel();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->GetSafeHwnd(), nullptr) << "only the active view has a window";
+
+  // Printed, the pane is its background with text 59499 in the middle: what differs from the background lies in
+  // one centred band.
+  CRect client;
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        pane->GetClientRect(&client);
+        return client.Width() > 0 && client.Height() > 0;
+      },
+      kDemoWaitMs))
+      << "the pane is laid out";
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, client.Width(), client.Height()));
+  CBitmap* old = dc.SelectObject(&bitmap);
+  pane->PrintContent(&dc, 1);
+  const CColorSet* colours = GetWndColorSet(pane);
+  ASSERT_NE(colours, nullptr);
+  const COLORREF back = colours->GetColor(CLR_BACKGROUND);
+  CRect drawn(client.right, client.bottom, client.left, client.top);
+  for (int y = 0; y < client.Height(); ++y)
+    for (int x = 0; x < client.Width(); ++x)
+      if (dc.GetPixel(x, y) != back) {
+        drawn.left = std::min<int>(drawn.left, x);
+        drawn.top = std::min<int>(drawn.top, y);
+        drawn.right = std::max<int>(drawn.right, x + 1);
+        drawn.bottom = std::max<int>(drawn.bottom, y + 1);
+      }
+  dc.SelectObject(old);
+  ASSERT_FALSE(drawn.IsRectEmpty()) << "the text is drawn";
+  EXPECT_LT(drawn.Height(), client.Height() / 2) << "one line";
+  EXPECT_NEAR(drawn.CenterPoint().x, client.CenterPoint().x, client.Width() / 20 + 2);
+  EXPECT_NEAR(drawn.CenterPoint().y, client.CenterPoint().y, client.Height() / 20 + 2);
 }
 
 }  // namespace quick_report_e2e
