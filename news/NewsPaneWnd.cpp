@@ -511,7 +511,9 @@ BOOL CNewsPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kNewsCmdShowTitle:
       if (CNewsModeData* data = GetNewsModeData()) {
         data->SetShowTitle(data->GetShowTitle() ? 0 : 1);
-        if (m_split) m_split->RefreshLayoutAll();
+        // Each child lays itself out again from the start, and the type puts the story view back as it was.
+        if (m_split) m_split->ResetAll();
+        ApplyType();
         SetModified(2, TRUE, FALSE);
         Invalidate();
       }
