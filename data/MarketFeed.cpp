@@ -14,6 +14,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQFixPages.h"
 #include "ext/marketdata/HQSymbolFields.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/symbols/FieldNumbers.h"
@@ -30,7 +31,8 @@ namespace {
 // column (15), a stock's warrant group (16) and an option product's underlying (17) and further products (19).
 // The title of the warrants' group: the stocks that have warrants.
 constexpr UINT IDS_FEED_WARRANT_GROUP_TITLE = 47289;
-constexpr int kFeedBoardExtAttrs[] = {7, 8, 15, kExtAttrWarrantGroup, kExtAttrOptionUnderlying, kExtAttrFurtherProducts};
+constexpr int kFeedBoardExtAttrs[] = {7, 8, 15, kExtAttrWarrantGroup, kExtAttrOptionUnderlying, kExtAttrFurtherProducts,
+                                       kHqExtAttrFixPage};
 
 std::map<std::string, int>& Decimals() {
   static std::map<std::string, int> decimals;

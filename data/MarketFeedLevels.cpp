@@ -1,4 +1,4 @@
-// The feed's answers to the keys' requests for database items and information tables: the data service's rows
+// The feed's answers to the keys' requests for database items, information tables and fixed pages: the data service's rows
 // written where the keys read them.
 
 #include <string>
@@ -6,6 +6,7 @@
 
 #include "data/MarketFeed.h"
 #include "ext/marketdata/HQDBData.h"
+#include "ext/marketdata/HQFixPages.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 
@@ -18,6 +19,11 @@ QuoteDataService MarketDataService() {
   service.infoData = [](int kind) {
     HQTextRows rows;
     if (HQGetInfoData(kind, &rows)) CStockKey::SetInfoArray(kind, CInfoArray(rows.begin(), rows.end()));
+  };
+  service.fixPage = [](int pageId, bool add) { return (add ? HQAddFixPage(pageId) : HQRemoveFixPage(pageId)) != FALSE; };
+  service.fixPageAttr = [](int pageId, int* kind, int* length) { return HQGetFixPageAttr(pageId, kind, length) != FALSE; };
+  service.readFixPage = [](int pageId, int position, int length, char* out) {
+    return HQReadFixPage(pageId, position, length, out);
   };
   return service;
 }

@@ -196,6 +196,7 @@ void CHQLibrary::ResetTo(std::uint64_t seed, std::int64_t startUtcMs, bool live)
     newsSubscriptions_.clear();
     pendingStories_.clear();
     htmlItems_.RemoveAll();
+    fixPages_.clear();
     msgEvents_.clear();
     alertEvents_.clear();
     tickAlerts_.clear();
@@ -541,6 +542,7 @@ void CHQLibrary::OnTrade(const SimSymbol& symbol, const SimTick& tick) {
     if (exchanges_.count(symbol.exchange) == 0) return;
   }
   PostHtmlItems(symbol);
+  PostFixPages(symbol);
   int kinds = 0;
   {
     std::lock_guard<std::mutex> lock(stateMutex_);

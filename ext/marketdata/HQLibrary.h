@@ -103,6 +103,10 @@ class CHQLibrary : public ISimMarketListener {
   bool HtmlDataText(const HQHtmlItemName& name, std::string* text);
   int HtmlDataSubscribers(const HQHtmlItemName& name);
 
+  // Fixed text pages (HQFixPages.cpp): adds counted per page id.
+  bool AddFixPage(int pageId);
+  bool RemoveFixPage(int pageId);
+
   // News subscriptions, counted per provider code, and the stories that are not ready yet.
   void AddNews(const std::string& provider);
   bool RemoveNews(const std::string& provider);
@@ -171,6 +175,9 @@ class CHQLibrary : public ISimMarketListener {
   // Posts a type-39 notification for every subscribed HTML data item of the symbol whose text the trade
   // changed. Called under the market lock.
   void PostHtmlItems(const SimSymbol& symbol);
+  // Posts a fixed-page notification of the symbol's page, when it is added and a trade changed its fields.
+  // Called under the market lock.
+  void PostFixPages(const SimSymbol& symbol);
   void StepBackProcs(int milliseconds);
   // Queues the alert record of a trade of a tick-subscribed symbol. Called under the market lock.
   void QueueTickAlert(const SimSymbol& symbol, const SimTick& tick);
@@ -217,6 +224,11 @@ class CHQLibrary : public ISimMarketListener {
   };
   std::vector<PendingStory> pendingStories_;
   CHQHtmlItems htmlItems_;
+  struct FixPage {
+    int adds = 0;
+    std::string told;  // the page as its last notification left it
+  };
+  std::map<int, FixPage> fixPages_;  // page id -> its adds and text
   std::vector<HQMsgEventProc> msgEvents_, alertEvents_;
   std::unordered_map<int, int> tickAlerts_;  // symbol index -> subscriptions of its tick alert records
   std::vector<std::pair<HQTimerEventProc, void*>> timers_;

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "ext/marketdata/AlertRecord.h"
+#include "ext/marketdata/HQFixPages.h"
 #include "ext/marketdata/HQLibrary.h"
 #include "platform/core/FrequencyTable.h"
 #include "platform/core/TextCompare.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Wnd.h"
 #include "sim/market/KLineBuilder.h"
 #include "sim/market/SimExtendAttrs.h"
+#include "sim/market/SimTextPages.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimRelated.h"
 
@@ -346,6 +348,8 @@ BOOL HQGetExtendAttr(const std::string& ids, int kind, HQExtAttr** records, int*
         text = SimExtendAttr(*s, kind);
       } else if (IsChainAttr(*s, kind)) {
         text = SimChainAttr(*s, kind, Lib().WithMarket([](CSimMarket& m) { return m.StartDate(); }));
+      } else if (kind == kHqExtAttrFixPage) {
+        text = SimTextPageAttr(*s);
       } else if (kind == kSimExtAttrWarrantGroup) {
         text = SimWarrantGroupAttr(*s, !Lib().Universe().WarrantsOn(s->id).empty());
       } else if (!s->underlying.empty() && s->strike > 0) {

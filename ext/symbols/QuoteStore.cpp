@@ -409,6 +409,15 @@ BOOL CQuoteStore::GetDBItems(const std::string& id, int kind, const std::string&
   return TRUE;
 }
 
+namespace {
+// A copy of the service taken under the store's lock, so that the service runs without it.
+QuoteDataService DataServiceCopy() {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  return s.dataService;
+}
+}  // namespace
+
 void CQuoteStore::SetDataService(QuoteDataService service) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
@@ -426,6 +435,21 @@ BOOL CQuoteStore::RequestDBData(const std::string& id, int kind, const std::stri
   if (!ask) return FALSE;
   ask(id, kind, filter);
   return TRUE;
+}
+
+BOOL CQuoteStore::RequestFixPage(int pageId, bool add) {
+  const QuoteDataService service = DataServiceCopy();
+  return service.fixPage && service.fixPage(pageId, add) ? TRUE : FALSE;
+}
+
+BOOL CQuoteStore::GetFixPageAttr(int pageId, int* kind, int* length) {
+  const QuoteDataService service = DataServiceCopy();
+  return service.fixPageAttr && service.fixPageAttr(pageId, kind, length) ? TRUE : FALSE;
+}
+
+int CQuoteStore::ReadFixPage(int pageId, int position, int length, char* out) {
+  const QuoteDataService service = DataServiceCopy();
+  return service.readFixPage ? service.readFixPage(pageId, position, length, out) : -1;
 }
 
 BOOL CQuoteStore::RequestInfoData(int kind) {

@@ -35,6 +35,11 @@ struct QuoteSymbol {
 struct QuoteDataService {
   std::function<void(const std::string& id, int kind, const std::string& filter)> dbData;
   std::function<void(int kind)> infoData;
+  // Fixed text pages by page id: start (add) or end the notifications of a page's changes; its kind and length
+  // in bytes; a read of its bytes from a position (the number copied into out, -1 for an unknown page).
+  std::function<bool(int pageId, bool add)> fixPage;
+  std::function<bool(int pageId, int* kind, int* length)> fixPageAttr;
+  std::function<int(int pageId, int position, int length, char* out)> readFixPage;
 };
 
 // What a reader lacks of one tick series. A series only grows until it is cleared, replaced or cut at its bound;
@@ -108,6 +113,10 @@ class CQuoteStore {
   // without a service for the request.
   static BOOL RequestDBData(const std::string& id, int kind, const std::string& filter);
   static BOOL RequestInfoData(int kind);
+  // The fixed pages of the service (QuoteDataService); FALSE (or -1) without a service for them.
+  static BOOL RequestFixPage(int pageId, bool add);
+  static BOOL GetFixPageAttr(int pageId, int* kind, int* length);
+  static int ReadFixPage(int pageId, int position, int length, char* out);
 
   // ---- quote subscriptions: one handle per subscriber, holding a comma-separated ID text ----
   // The store keeps the ticks of the symbols in use: a symbol whose last subscription goes lets its ticks go

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <iterator>
 #include <mutex>
@@ -242,8 +243,18 @@ int CStockKey::GetInnerValueTickField(int index, int field) const {
 }
 
 int CStockKey::OnHQSDataNotify(int type, const void* payload) const {
+  m_fixPageUpdated = 0;
   if (payload == nullptr) return 0;
   switch (type) {
+    case kHqsFixPage: {
+      const std::string& id = m_symbolId.empty() ? m_attr.GetID() : m_symbolId;
+      const char* text = static_cast<const char*>(payload);
+      if (id.empty() || id != std::string(text, strnlen(text, kHqsFixPageIdOffset))) return 0;
+      std::uint16_t page = 0;
+      std::memcpy(&page, text + kHqsFixPageIdOffset, sizeof page);
+      m_fixPageUpdated = page;
+      return 1;
+    }
     case kHqsSymbolTable:
       return *static_cast<const std::int16_t*>(payload) == m_attr.GetExchID() ? 1 : 0;
     case kHqsQuote:
@@ -524,6 +535,27 @@ const std::vector<std::string>* CStockKey::GetDBItemStringArrayAt(int kind, int 
 }
 
 BOOL CStockKey::AddInfoData(int kind) { return CQuoteStore::RequestInfoData(kind); }
+
+BOOL CStockKey::AddFixPage(int pageId) { return CQuoteStore::RequestFixPage(pageId, true); }
+
+BOOL CStockKey::RemoveFixPage(int pageId) { return CQuoteStore::RequestFixPage(pageId, false); }
+
+BOOL CStockKey::GetFixPageAttr(int pageId, FixPageAttr& attr) const {
+  attr = FixPageAttr();
+  return CQuoteStore::GetFixPageAttr(pageId, &attr.kind, &attr.length);
+}
+
+int CStockKey::ReadFixPageField(int pageId, int position, int length, std::string& out) const {
+  out.clear();
+  FixPageAttr attr;
+  if (!GetFixPageAttr(pageId, attr) || position < 0 || length <= 0 || position >= attr.length) return 0;
+  // A field reaching past the page is read up to its end only.
+  const int wanted = std::min(length, attr.length - position);
+  out.assign(static_cast<size_t>(wanted), '\0');
+  const int read = CQuoteStore::ReadFixPage(pageId, position, wanted, out.data());
+  out.resize(static_cast<size_t>(std::clamp(read, 0, wanted)));
+  return static_cast<int>(out.size());
+}
 
 BOOL CStockKey::GetInfoStringArray(int kind, const std::string& name, std::vector<std::string>& out) const {
   out.clear();

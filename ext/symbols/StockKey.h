@@ -260,6 +260,22 @@ class CStockKey {
   // The information record of a kind whose first text is the name; FALSE (out emptied) when there is none.
   BOOL GetInfoStringArray(int kind, const std::string& name, std::vector<std::string>& out) const;
 
+  // ---- fixed text pages (by the page id the symbol's extended attribute names) ----
+  // A page's attributes: its kind (0 a page in HTML, otherwise text) and its length in bytes.
+  struct FixPageAttr {
+    int kind = 0;
+    int length = 0;
+  };
+  // Asks the service to tell the page's changes (fixed-page notifications) or to stop; FALSE when it refuses.
+  BOOL AddFixPage(int pageId);
+  BOOL RemoveFixPage(int pageId);
+  BOOL GetFixPageAttr(int pageId, FixPageAttr& attr) const;
+  // The page's bytes from a position, at most length of them and never past the page's length (out emptied
+  // first): the number read, 0 outside the page or for an unknown one.
+  int ReadFixPageField(int pageId, int position, int length, std::string& out) const;
+  // Whether the last notification the key took (OnHQSDataNotify) was a change of that page of its symbol.
+  BOOL IsFixPageUpdated(int pageId) const { return m_fixPageUpdated != 0 && m_fixPageUpdated == pageId; }
+
  private:
   struct Value {
     int number = kMissingInt;
@@ -292,5 +308,6 @@ class CStockKey {
   double m_stockValue = 0;
   std::string m_extAttr;
   std::map<int, std::string> m_extendAttrs;  // extended attribute number -> its text
+  mutable int m_fixPageUpdated = 0;  // the page id of the last fixed-page notification taken; 0 none
   std::map<std::pair<int, std::string>, std::vector<std::vector<std::string>>> m_dbItems;
 };

@@ -29,6 +29,11 @@ constexpr int kHqsQuote = 3;
 constexpr int kHqsQuoteOrTick = 4;
 constexpr int kHqsTick = 5;
 constexpr int kHqsListQuote = 6;
+// A fixed page changed: the page symbol at 0, its 16-bit page id at kHqsFixPageIdOffset, the changed fields'
+// "position,length" pairs from kHqsFixPageFieldsOffset.
+constexpr int kHqsFixPage = 24;
+constexpr int kHqsFixPageIdOffset = 20;
+constexpr int kHqsFixPageFieldsOffset = 22;
 
 // Calculated fields of the warrant and option calculator.
 constexpr int kCalcDelta = 137;             // per underlying unit, times the exercise ratio
