@@ -106,6 +106,7 @@
 #include "pages/PageNoList.h"
 #include "market/MarketClasses.h"
 #include "news/NewsPaneWnd.h"
+#include "web/TeleViewWnd.h"
 #include "web/KvNewsBar.h"
 #include "quote/QuotePaneWnd.h"
 #include "quote/option/OptionPaneWnd.h"
@@ -717,6 +718,8 @@ void CkvApp::InstallModelHooks() {
   // A cross-rate page (module 6) shows in the FX table's module window; the table's symbols and their
   // direction flags are the names and addresses of a module map of the menu configuration.
   REGISTER_RUNTIME_CLASS(CFXTableViewWnd);
+  // The exchange's text pages (module 3).
+  REGISTER_RUNTIME_CLASS(CTeleViewWnd);
   CFXTableWnd::SetMapSource([](int mapId, std::vector<std::string>& ids, std::vector<std::string>& flags) -> BOOL {
     CFrameMgr* frameMgr = ::GetFrameMgr();
     CKVMap map;

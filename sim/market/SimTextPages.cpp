@@ -95,9 +95,13 @@ void WriteLabels(PageWriter& page, const SimSymbol& symbol) {
   const char* labels[] = {"成交價", "漲跌", "漲跌幅", "開盤", "最高", "最低", "昨收", "成交量", "成交額"};
   for (size_t i = 0; i < std::size(labels); ++i)
     page.Label(kSimQuotePlaces[i].row, kSimQuotePlaces[i].column - 10, labels[i]);
-  page.Label(kSimBestFirstRow - 1, kSimBestColumns[0], "    買價      買量                    賣價      賣量");
+  // Column headings stand over the right end of their values.
+  const char* bestHeads[] = {"買價", "買量", "賣價", "賣量"};
+  for (int i = 0; i < 4; ++i) page.Put(kSimBestFirstRow - 1, kSimBestColumns[i], bestHeads[i], kSimTextPriceWidth, true);
   page.Rule(kSimTradeFirstRow - 2);
-  page.Label(kSimTradeFirstRow - 1, kSimTradeColumns[0], "    時間      成交價          單量");
+  const char* tradeHeads[] = {"時間", "成交價", "單量"};
+  const int tradeWidths[] = {kSimTextPriceWidth, kSimTextPriceWidth, kSimTextVolumeWidth};
+  for (int i = 0; i < 3; ++i) page.Put(kSimTradeFirstRow - 1, kSimTradeColumns[i], tradeHeads[i], tradeWidths[i], true);
   page.Rule(kSimTextPageRows - 2);
   page.Label(kSimTextPageRows - 1, 1, "模擬交易所文字頁  輸入頁碼後按 Enter 換頁");
 }
