@@ -32,6 +32,7 @@
 #include "tick/TickNoToolChildWnd.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneTitle.h"
+#include "tick/TickRSInfoWnd.h"
 #include "tick/TickTabCtrl.h"
 #include "tick/TickMatchStatisticsWnd.h"
 #include "tick/TickTSWnd.h"
@@ -155,6 +156,10 @@ bool CTickPaneWnd::Register() {
   // The Hong Kong module's chart has no kind of its own: the Hong Kong page makes it by name.
   REGISTER_RUNTIME_CLASS(CTickChartHKModuleWnd);
   RegisterChildClass(tickk::kTickKindKChart, RUNTIME_CLASS(CTickKWnd));
+  // The price levels (kind 6) and their Hong Kong page variant, which that page makes by name.
+  REGISTER_RUNTIME_CLASS(CTickRSInfoWnd);
+  REGISTER_RUNTIME_CLASS(CTickRSInfoHKModuleWnd);
+  RegisterChildClass(CTickRSInfoWnd::kKind, RUNTIME_CLASS(CTickRSInfoWnd));
   return RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CTickPaneWnd));
 }
 
