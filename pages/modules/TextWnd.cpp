@@ -57,6 +57,8 @@ BOOL CTextWnd::SetTextFont(const std::string& face) {
   // A monospaced face: every half-width cell is as wide as a digit, a double-byte character two cells.
   m_charWidth = std::max(1, static_cast<int>(dc.GetTextExtent("0").cx));
   m_lineHeight = std::max(1, static_cast<int>(dc.GetTextExtent("國").cy));
+  // Where a double-byte character is exactly two cells wide, a row draws as one text.
+  m_evenWidths = dc.GetTextExtent("國").cx == 2 * m_charWidth && dc.GetTextExtent("0000000000").cx == 10 * m_charWidth;
   m_font = std::move(font);
   return TRUE;
 }
@@ -112,8 +114,15 @@ BOOL CTextWnd::SetText(int row, int column, std::string_view bytes, BOOL repaint
   std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count), text.begin() + column);
   // A lead byte the text's own end left without its trail shows as a blank.
   if (count < std::min(room, bytes.size()) && end < text.size()) text[end] = ' ';
-  if (repaint && GetSafeHwnd() != nullptr) Invalidate(FALSE);
+  if (repaint) InvalidateRow(row);
   return TRUE;
+}
+
+void CTextWnd::InvalidateRow(int row) {
+  if (GetSafeHwnd() == nullptr) return;
+  // The smallest part known to have changed: the row.
+  const CRect rect(0, row * m_lineHeight, m_columns * m_charWidth, (row + 1) * m_lineHeight);
+  InvalidateRect(&rect, FALSE);
 }
 
 BOOL CTextWnd::SetColoredText(int row, int column, std::string_view bytes, int textColor, int backColor) {
@@ -125,7 +134,7 @@ BOOL CTextWnd::SetColoredText(int row, int column, std::string_view bytes, int t
   if (it == spans.end()) it = spans.insert(spans.end(), CCharSpec{column, length, kColorText, kColorBack});
   it->textColor = textColor;
   it->backColor = backColor;
-  if (GetSafeHwnd() != nullptr) Invalidate(FALSE);
+  InvalidateRow(row);
   return TRUE;
 }
 
@@ -159,6 +168,12 @@ void CTextWnd::DrawRowBytes(CDC* dc, const std::string& text, int column, int le
   // Runs of single-byte and of double-byte characters, each drawn at its own column, so that the grid stays
   // aligned whatever the face does with the widths of the two.
   const int end = std::min(static_cast<int>(text.size()), column + length);
+  if (m_evenWidths) {
+    dc->TextOut(column * m_charWidth, 0, ToUtf8(std::string_view(text).substr(static_cast<size_t>(column),
+                                                                              static_cast<size_t>(end - column)),
+                                                CodePage::Big5));
+    return;
+  }
   int at = column;
   while (at < end) {
     const bool wide = IsBig5Lead(static_cast<unsigned char>(text[static_cast<size_t>(at)]));
@@ -172,15 +187,23 @@ void CTextWnd::DrawRowBytes(CDC* dc, const std::string& text, int column, int le
 }
 
 void CTextWnd::DrawGrid(CDC* dc) {
+  CRect client;
+  GetClientRect(&client);
+  DrawGrid(dc, client);
+}
+
+void CTextWnd::DrawGrid(CDC* dc, const CRect& update) {
   CColorSet* colors = GetWndColorSet(this);
   if (dc == nullptr || colors == nullptr) return;
   CRect client;
   GetClientRect(&client);
-  dc->FillSolidRect(client, colors->GetColor(kColorBack));
+  dc->FillSolidRect(update, colors->GetColor(kColorBack));
   CFont* oldFont = m_font != nullptr ? dc->SelectObject(m_font.get()) : nullptr;
   dc->SetBkMode(OPAQUE);
   const CPoint origin = dc->GetViewportOrg();
   for (size_t r = 0; r < m_rowSpecs.size(); ++r) {
+    const int top = static_cast<int>(r) * m_lineHeight;
+    if (top >= update.bottom || top + m_lineHeight <= update.top) continue;
     const CRowSpec& row = *m_rowSpecs[r];
     dc->SetViewportOrg(origin.x, origin.y + static_cast<int>(r) * m_lineHeight);
     if (row.ruleWidth != 0) {
@@ -206,13 +229,15 @@ void CTextWnd::DrawGrid(CDC* dc) {
 void CTextWnd::OnPaint(CDC& dc) {
   CRect client;
   GetClientRect(&client);
+  CRect update;
+  if (dc.GetClipBox(&update) == 1 || update.IsRectEmpty()) update = client;
   CDC* memory = COffscreenDC::Shared().GetDC(client.Size(), true);
   if (memory == nullptr) {
-    DrawGrid(&dc);
+    DrawGrid(&dc, update);
     return;
   }
-  DrawGrid(memory);
-  dc.BitBlt(0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
+  DrawGrid(memory, update);
+  dc.BitBlt(update.left, update.top, update.Width(), update.Height(), memory, update.left, update.top, SRCCOPY);
 }
 
 LRESULT CTextWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -71,8 +71,9 @@ class CTextWnd : public CWnd {
   const CRowSpec* GetRow(int row) const;
   // The row's text as UTF-8 (empty outside the grid).
   std::string GetRowText(int row) const;
-  // Draws the grid into a DC at (0, 0), as the window paints it.
+  // Draws the grid into a DC at (0, 0), as the window paints it: all of it, or the rows that meet an area.
   void DrawGrid(CDC* dc);
+  void DrawGrid(CDC* dc, const CRect& update);
 
  protected:
   void OnPaint(CDC& dc) override;
@@ -80,10 +81,12 @@ class CTextWnd : public CWnd {
 
  private:
   void DrawRowBytes(CDC* dc, const std::string& text, int column, int length) const;
+  void InvalidateRow(int row);
 
   std::unique_ptr<CFont> m_font;
   int m_charWidth = 0;
   int m_lineHeight = 0;
+  bool m_evenWidths = false;  // a double-byte character is two cells wide in the font
   int m_rows = 0;
   int m_columns = 0;
   std::vector<std::unique_ptr<CRowSpec>> m_rowSpecs;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "config/ColorSet.h"
 #include "pages/modules/TextWnd.h"
@@ -93,6 +94,15 @@ TEST_F(TextWndTest, WritesKeepToTheRowAndToWholeCharacters) {
   }
   for (const auto& [row, column] : {std::pair{-1, 0}, {23, 0}, {0, -1}, {0, 80}})
     EXPECT_FALSE(grid.SetText(row, column, "x", FALSE)) << row << "," << column;
+  // A write that repaints marks its row only.
+  std::vector<CRect> marked;
+  CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect& rect) {
+    if (hwnd == grid.GetSafeHwnd()) marked.push_back(rect);
+  });
+  ASSERT_TRUE(grid.SetText(3, 10, "x", TRUE));
+  CWnd::SetInvalidateObserver(nullptr);
+  const int h = grid.GetLineHeight();
+  EXPECT_EQ(marked, (std::vector<CRect>{CRect(0, 3 * h, 80 * grid.GetCharWidth(), 4 * h)}));
 }
 
 TEST_F(TextWndTest, SpansAndRulesDrawOnlyWhatTheySay) {
