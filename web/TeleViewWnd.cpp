@@ -32,9 +32,11 @@ constexpr int kExtraHeight = 12;
 constexpr int kPageDigits = 4;
 constexpr int kGroupNotifyExchange = 0;  // the 16-bit exchange id at the start of a group notification
 
-std::string RecordText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+std::string RecordText(const char* field, size_t size) { return TeleGroup::FieldText(field, size); }
 
 }  // namespace
+
+std::string TeleGroup::FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
 bool TeleGroup::FindSymbol(const std::string& symbol) const {
   for (int i = 0; i < symbolCount; ++i)
@@ -250,20 +252,12 @@ BOOL CTeleViewWnd::FillPage(const std::string& bytes, int length, int flag) {
 }
 
 BOOL CTeleViewWnd::WritePageText(int position, const char* bytes, int length) {
-  if (bytes == nullptr || length <= 0 || m_grid == nullptr) return FALSE;
-  const int columns = m_grid->GetColumnCount();
-  const int rows = m_grid->GetRowCount();
-  if (columns <= 0 || position < 0) return FALSE;
-  int done = 0;
-  while (done < length) {
-    const int at = position + done;
-    const int row = at / columns;
-    const int column = at % columns;
-    if (row >= rows) break;  // a run beyond the last row stops there
-    const int piece = std::min(length - done, columns - column);
-    m_grid->SetText(row, column, std::string_view(bytes + done, static_cast<size_t>(piece)), TRUE);
-    done += piece;
-  }
+  if (bytes == nullptr || length <= 0 || m_grid == nullptr || m_grid->GetColumnCount() <= 0 || position < 0)
+    return FALSE;
+  for (const CTextWnd::RunPiece& piece :
+       CTextWnd::SplitPageRun(position, length, m_grid->GetRowCount(), m_grid->GetColumnCount()))
+    m_grid->SetText(piece.row, piece.column, std::string_view(bytes + piece.offset, static_cast<size_t>(piece.count)),
+                    TRUE);
   return TRUE;
 }
 

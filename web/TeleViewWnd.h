@@ -26,6 +26,8 @@ struct TeleGroup {
 
   // Depth first: the group's own symbols in order, then each child's.
   bool FindSymbol(const std::string& symbol) const;
+  // A fixed record's text field: its bytes up to the first zero, never past the field.
+  static std::string FieldText(const char* field, size_t size);
 };
 
 // The page-number box: Enter asks the view to go to the typed page.

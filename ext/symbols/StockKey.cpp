@@ -548,13 +548,19 @@ BOOL CStockKey::GetFixPageAttr(int pageId, FixPageAttr& attr) const {
 int CStockKey::ReadFixPageField(int pageId, int position, int length, std::string& out) const {
   out.clear();
   FixPageAttr attr;
-  if (!GetFixPageAttr(pageId, attr) || position < 0 || length <= 0 || position >= attr.length) return 0;
+  if (!GetFixPageAttr(pageId, attr)) return 0;
   // A field reaching past the page is read up to its end only.
-  const int wanted = std::min(length, attr.length - position);
+  const int wanted = CutFieldToPage(position, length, attr.length);
+  if (wanted <= 0) return 0;
   out.assign(static_cast<size_t>(wanted), '\0');
   const int read = CQuoteStore::ReadFixPage(pageId, position, wanted, out.data());
   out.resize(static_cast<size_t>(std::clamp(read, 0, wanted)));
   return static_cast<int>(out.size());
+}
+
+int CStockKey::CutFieldToPage(int position, int length, int pageLength) {
+  if (position < 0 || length <= 0 || position >= pageLength) return 0;
+  return std::min(length, pageLength - position);
 }
 
 BOOL CStockKey::GetInfoStringArray(int kind, const std::string& name, std::vector<std::string>& out) const {

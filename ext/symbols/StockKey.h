@@ -273,6 +273,9 @@ class CStockKey {
   // The page's bytes from a position, at most length of them and never past the page's length (out emptied
   // first): the number read, 0 outside the page or for an unknown one.
   int ReadFixPageField(int pageId, int position, int length, std::string& out) const;
+  // How much of a field from a position a page of that length holds: the length cut at the page's end, 0 for a
+  // field outside it.
+  static int CutFieldToPage(int position, int length, int pageLength);
   // Whether the last notification the key took (OnHQSDataNotify) was a change of that page of its symbol.
   BOOL IsFixPageUpdated(int pageId) const { return m_fixPageUpdated != 0 && m_fixPageUpdated == pageId; }
 

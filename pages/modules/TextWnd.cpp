@@ -100,20 +100,41 @@ std::string CTextWnd::GetRowText(int row) const {
   return spec != nullptr ? ToUtf8(spec->text, CodePage::Big5) : std::string();
 }
 
-BOOL CTextWnd::SetText(int row, int column, std::string_view bytes, BOOL repaint) {
-  if (!IsValidCell(row, column) || row >= static_cast<int>(m_rowSpecs.size())) return FALSE;
-  std::string& text = m_rowSpecs[static_cast<size_t>(row)]->text;
-  const size_t room = static_cast<size_t>(m_columns - column);
+int CTextWnd::WriteRowBytes(std::string& text, int column, std::string_view bytes) {
+  if (column < 0 || column >= static_cast<int>(text.size())) return 0;
+  const size_t room = text.size() - static_cast<size_t>(column);
   const size_t count = WholeCharPrefix(bytes, std::min(room, bytes.size()));
   const std::vector<bool> starts = CharStarts(text);
   const size_t begin = static_cast<size_t>(column);
   const size_t end = begin + count;
   // A character the write cuts in two keeps neither half.
-  if (begin < text.size() && !starts[begin] && begin > 0) text[begin - 1] = ' ';
+  if (begin > 0 && !starts[begin]) text[begin - 1] = ' ';
   if (end < text.size() && !starts[end]) text[end] = ' ';
   std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count), text.begin() + column);
   // A lead byte the text's own end left without its trail shows as a blank.
   if (count < std::min(room, bytes.size()) && end < text.size()) text[end] = ' ';
+  return static_cast<int>(count);
+}
+
+std::vector<CTextWnd::RunPiece> CTextWnd::SplitPageRun(int position, int length, int rows, int columns) {
+  std::vector<RunPiece> pieces;
+  if (position < 0 || length <= 0 || rows <= 0 || columns <= 0) return pieces;
+  long long done = 0;
+  while (done < length) {
+    const long long at = position + done;
+    const long long row = at / columns;
+    if (row >= rows) break;  // a run beyond the last row stops there
+    const int column = static_cast<int>(at % columns);
+    const int count = static_cast<int>(std::min<long long>(length - done, columns - column));
+    pieces.push_back({static_cast<int>(row), column, static_cast<int>(done), count});
+    done += count;
+  }
+  return pieces;
+}
+
+BOOL CTextWnd::SetText(int row, int column, std::string_view bytes, BOOL repaint) {
+  if (!IsValidCell(row, column) || row >= static_cast<int>(m_rowSpecs.size())) return FALSE;
+  WriteRowBytes(m_rowSpecs[static_cast<size_t>(row)]->text, column, bytes);
   if (repaint) InvalidateRow(row);
   return TRUE;
 }

@@ -61,6 +61,18 @@ class CTextWnd : public CWnd {
   BOOL ClearSpan(int row, int column, int length);
   // The row becomes a rule of the colour and width, without spans.
   BOOL SetRowLine(int row, int color, int width);
+  // The row write of SetText on a row's bytes: at most the row's remaining width from the column, never half a
+  // character, a character it cuts in two blanked; the number of bytes written.
+  static int WriteRowBytes(std::string& row, int column, std::string_view bytes);
+  // A run of page bytes from a page position in reading order, as pieces per row: each piece's row, column,
+  // offset into the run and byte count; the run stops after the last row.
+  struct RunPiece {
+    int row = 0;
+    int column = 0;
+    int offset = 0;
+    int count = 0;
+  };
+  static std::vector<RunPiece> SplitPageRun(int position, int length, int rows, int columns);
   BOOL IsValidCell(int row, int column) const { return row >= 0 && row < m_rows && column >= 0 && column < m_columns; }
 
   int GetRowCount() const { return m_rows; }
