@@ -37,7 +37,10 @@ BOOL CF10QuickWatchWnd::EnsureProfileView() {
 }
 
 void CF10QuickWatchWnd::OnActivateChild(int flag) {
-  if (flag == 0) return;
+  if (flag == 0) {
+    if (ITickProfileView* profile = Profile()) profile->ReleaseProfileFocus();
+    return;
+  }
   const bool made = m_profile == nullptr;
   if (!EnsureProfileView()) return;
   // A view made just now loaded the pane's symbol in its creation.

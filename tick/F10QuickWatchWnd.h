@@ -19,6 +19,8 @@ class ITickProfileView {
   // The pane's font size and faces changed.
   virtual void ApplyPaneFonts() = 0;
   virtual void DrawProfile(CDC* dc, int scale) = 0;
+  // The pane took the window away: the page gives up the keyboard focus and takes none.
+  virtual void ReleaseProfileFocus() = 0;
 };
 
 class CF10QuickWatchWnd : public CTickChildWnd {

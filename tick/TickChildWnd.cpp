@@ -18,6 +18,13 @@
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
 
+BOOL CTickChildWnd::ForwardCharToPane(UINT key) {
+  CTickPaneWnd* pane = FindOwnerPane();
+  if (pane == nullptr || pane->GetSafeHwnd() == nullptr) return FALSE;
+  pane->SendMessage(WM_KEYDOWN, key, 0);
+  return TRUE;
+}
+
 BOOL CTickChildWnd::IsPaneActive() {
   auto* pane = dynamic_cast<CPaneWnd*>(GetOwnerPane());
   return pane != nullptr && pane->IsReady();

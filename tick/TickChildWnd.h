@@ -67,6 +67,9 @@ class CTickChildWnd : public CToolPaneBase {
   virtual CTickModeData* GetModeData() const;
   // The first tick pane from the owner up; null at the top.
   CTickPaneWnd* FindOwnerPane() const;
+  // Hands a key pressed in a window inside this one (a web page) to the owner tick pane as its own key press;
+  // FALSE without a pane.
+  BOOL ForwardCharToPane(UINT key);
 
   // Tick windows take the inspector and the shapes of a single-symbol window.
   unsigned GetToolFlags() const override;

@@ -5,6 +5,8 @@
 #include "config/FontSize.h"
 #include "ext/ui/KVHtmlCtrl.h"
 #include "tick/TickModeData.h"
+#include "platform/ui/Messages.h"
+#include "tick/TickChildWnd.h"
 #include "tick/TickPaneWnd.h"
 
 int CTickF10ProfileView::OnCreate(LPCREATESTRUCT createStruct) {
@@ -46,3 +48,24 @@ BOOL CTickF10ProfileView::GetPaneFonts(CFontSize& fonts) const {
 }
 
 CWnd* CTickF10ProfileView::GetFocusOwner() const { return GetTickPane(); }
+
+BOOL CTickF10ProfileView::IsPaneKey(UINT key) { return key == VK_BACK || key == VK_SPACE || key == VK_UP ? TRUE : FALSE; }
+
+BOOL CTickF10ProfileView::PreTranslateMessage(MSG* msg) {
+  if (msg != nullptr && msg->message == WM_KEYDOWN && IsPaneKey(static_cast<UINT>(msg->wParam))) {
+    if (auto* host = dynamic_cast<CTickChildWnd*>(GetParent()))
+      return host->ForwardCharToPane(static_cast<UINT>(msg->wParam));
+  }
+  return CF10ProfileView::PreTranslateMessage(msg);
+}
+
+void CTickF10ProfileView::LoadPaneProfile() {
+  if (CKVHtmlCtrl* ctrl = GetHtmlCtrl()) ctrl->SetTakeFocus(TRUE);
+  LoadProfile();
+}
+
+void CTickF10ProfileView::ReleaseProfileFocus() {
+  CKVHtmlCtrl* ctrl = GetHtmlCtrl();
+  if (ctrl == nullptr) return;
+  ctrl->SetTakeFocus(FALSE);
+}

@@ -15,9 +15,16 @@ class CTickF10ProfileView : public CF10ProfileView, public ITickProfileView {
   CTickF10ProfileView() = default;
 
   // ---- ITickProfileView ----
-  void LoadPaneProfile() override { LoadProfile(); }
+  // Shown again, the page takes the focus again.
+  void LoadPaneProfile() override;
   void ApplyPaneFonts() override { CF10ProfileView::ApplyPaneFonts(); }
   void DrawProfile(CDC* dc, int scale) override { DrawToDC(dc, scale); }
+  void ReleaseProfileFocus() override;
+
+  // Backspace, Space and Up pressed in the page are the tick pane's keys (tab steps, layout); every other key
+  // stays with the page.
+  BOOL PreTranslateMessage(MSG* msg) override;
+  static BOOL IsPaneKey(UINT key);
 
   // The tick pane the view shows the profile of; null outside one.
   CTickPaneWnd* GetTickPane() const;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "config/SysParam.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
@@ -17,8 +18,13 @@
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
 #include "tick/TickConstants.h"
+#include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
+#include "tick/F10QuickWatchWnd.h"
 #include "tick/TickRSInfoWnd.h"
+#include "ext/ui/KVHtmlCtrl.h"
+#include "platform/ui/Messages.h"
+#include "web/TickF10ProfileView.h"
 #include "app/tests/TickPageOpen.h"
 
 namespace tickpricelevelslive_test {
@@ -63,3 +69,58 @@ TEST(TickPriceLevelsLiveTest, ThePriceLevelsOfTheTickPageFollowTheLastPrice) {
 }
 
 }  // namespace tickpricelevelslive_test
+
+namespace tickprofilekeys_test {
+
+// The kind the pane shows in its variable place.
+int ShownKind(CTickPaneWnd* pane) {
+  return pane->GetPlaceKind(pane->GetVariablePlace(pane->GetTickModeData()->GetLayout()));
+}
+
+TEST(TickProfileKeysLiveTest, ThePaneKeysPressedInTheProfilePageReachTheTickPane) {
+  DemoProgram program{"tick-profile-keys"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  frame->MoveWindow(20, 20, 1100, 760);
+  CTickPaneWnd* pane = OpenTickPage(frame);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(pane->SelectKind(kTickKindQuickWatch));
+  auto* host = dynamic_cast<CF10QuickWatchWnd*>(pane->GetChild(kTickKindQuickWatch));
+  ASSERT_NE(host, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return host->GetProfileWnd() != nullptr; }, kDemoWaitMs));
+  auto* profile = dynamic_cast<CTickF10ProfileView*>(host->GetProfileWnd());
+  ASSERT_NE(profile, nullptr);
+  CKVHtmlCtrl* page = profile->GetHtmlCtrl();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->GetTakeFocus());
+  PumpMessagesUntil([] { return false; }, 1500);
+  EXPECT_TRUE(RenderToPng(pane, (PictureFolder() / "tick-html-views.png").string()));
+
+  // Keys the page does not give the pane stay with it: nothing moves.
+  for (UINT key : {static_cast<UINT>('A'), VK_RETURN, VK_DOWN}) {
+    MSG msg{page->GetSafeHwnd(), WM_KEYDOWN, key, 0};
+    EXPECT_FALSE(profile->PreTranslateMessage(&msg)) << key;
+    EXPECT_EQ(ShownKind(pane), kTickKindQuickWatch) << key;
+  }
+  // With the keyboard of setting 0, Space steps the pane's tabs on, Backspace back; Up is the pane's too.
+  const BOOL keyboard = g_pSysParam->GetKeyBoardType();
+  g_pSysParam->SetKeyBoardType(0);
+  const int tab = pane->FindKindTab(kTickKindQuickWatch);
+  ASSERT_GE(tab, 0);
+  MSG space{page->GetSafeHwnd(), WM_KEYDOWN, VK_SPACE, 0};
+  ASSERT_TRUE(profile->PreTranslateMessage(&space));
+  const int count = static_cast<int>(pane->GetAvailableKinds().size());
+  EXPECT_EQ(ShownKind(pane), pane->GetAvailableKind((tab + 1) % count));
+  // The pane took the profile away: its page gives up the focus.
+  EXPECT_FALSE(page->GetTakeFocus());
+  MSG back{page->GetSafeHwnd(), WM_KEYDOWN, VK_BACK, 0};
+  ASSERT_TRUE(profile->PreTranslateMessage(&back));
+  EXPECT_EQ(ShownKind(pane), kTickKindQuickWatch);
+  EXPECT_TRUE(page->GetTakeFocus()) << "shown again, the page takes the focus again";
+  MSG up{page->GetSafeHwnd(), WM_KEYDOWN, VK_UP, 0};
+  EXPECT_TRUE(profile->PreTranslateMessage(&up));
+  g_pSysParam->SetKeyBoardType(keyboard);
+}
+
+}  // namespace tickprofilekeys_test

@@ -213,6 +213,12 @@ void CKVHtmlCtrl::SetFocusToDocument() {
   if (m_browser) m_browser->FocusPage();
 }
 
+void CKVHtmlCtrl::SetTakeFocus(BOOL take) {
+  if (m_browser) m_browser->SetTakesFocus(take);
+}
+
+BOOL CKVHtmlCtrl::GetTakeFocus() const { return m_browser ? m_browser->TakesFocus() : FALSE; }
+
 std::string CKVHtmlCtrl::GetUrl() const { return m_browser ? m_browser->GetUrl() : std::string(); }
 
 BOOL CKVHtmlCtrl::RunScript(const std::string& script, std::function<void(const std::string&)> done) {

@@ -72,6 +72,9 @@ class CKVHtmlCtrl : public CWnd {
   std::string GetTitle() const { return m_title; }
 
   void SetFocusToDocument();
+  // Whether the page takes the keyboard focus; a control set to take none gives the focus up at once.
+  void SetTakeFocus(BOOL take);
+  BOOL GetTakeFocus() const;
   BOOL Copy();
   // Draws the page as it shows into a DC at a scale (printing, pictures); FALSE without a page picture.
   BOOL Printing(CDC* dc, int scale, int dx, int dy);

@@ -454,8 +454,22 @@ BOOL CWebBrowser::TriggerAction(PageAction action) {
 }
 
 void CWebBrowser::FocusPage() {
-  if (m_impl->view) m_impl->view->setFocus();
+  if (m_impl->view && m_takesFocus) m_impl->view->setFocus();
 }
+
+void CWebBrowser::SetTakesFocus(BOOL takes) {
+  QWebEngineView* view = m_impl->view;
+  if (view == nullptr) return;
+  m_takesFocus = takes != FALSE;
+  const Qt::FocusPolicy policy = takes ? Qt::StrongFocus : Qt::NoFocus;
+  view->setFocusPolicy(policy);
+  // The engine's own widget under the view is the one the focus lands on.
+  if (QWidget* proxy = view->focusProxy()) proxy->setFocusPolicy(policy);
+  if (!takes && (view->hasFocus() || (view->focusProxy() != nullptr && view->focusProxy()->hasFocus())))
+    view->clearFocus();
+}
+
+BOOL CWebBrowser::TakesFocus() const { return m_impl->view != nullptr && m_takesFocus ? TRUE : FALSE; }
 
 std::string CWebBrowser::ScriptText(const std::string& text) { return ScriptString(text).toStdString(); }
 

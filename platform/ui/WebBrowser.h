@@ -86,6 +86,9 @@ class CWebBrowser : public CWnd {
   enum class PageAction { Copy, Reload, Stop };
   BOOL TriggerAction(PageAction action);
   void FocusPage();
+  // Whether the page may take the keyboard focus (a click or a tab into it); a page that may not gives it up.
+  void SetTakesFocus(BOOL takes);
+  BOOL TakesFocus() const;
 
   // A server certificate (a PEM file) the program trusts although no authority signed it, as a broker's own
   // loopback service: a page whose server presents exactly this certificate loads; any other certificate the
@@ -107,4 +110,5 @@ class CWebBrowser : public CWnd {
  private:
   struct Impl;
   std::unique_ptr<Impl> m_impl;
+  bool m_takesFocus = true;
 };
