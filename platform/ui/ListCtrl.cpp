@@ -143,7 +143,7 @@ struct CListCtrl::Impl {
   void ShowView() {
     if (!table) return;
     const bool list = view == LV_VIEW_LIST;
-    table->horizontalHeader()->setVisible(!list);
+    table->horizontalHeader()->setVisible(!list && (style & LVS_NOCOLUMNHEADER) == 0);
     if (list && !columns.empty()) {
       const QSignalBlocker block(table->horizontalHeader());
       table->setColumnWidth(0, std::max(columns[0].width, table->viewport()->width()));
@@ -1003,6 +1003,7 @@ BOOL CListCtrl::SetView(DWORD view) {
 }
 
 BOOL CListCtrl::IsHeaderShown() const {
-  if (!m_impl->table) return m_impl->view == LV_VIEW_DETAILS ? TRUE : FALSE;
+  if (!m_impl->table)
+    return m_impl->view == LV_VIEW_DETAILS && (m_impl->style & LVS_NOCOLUMNHEADER) == 0 ? TRUE : FALSE;
   return m_impl->table->horizontalHeader()->isVisibleTo(m_impl->table) ? TRUE : FALSE;
 }

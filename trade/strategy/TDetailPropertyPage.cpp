@@ -70,7 +70,7 @@ BOOL CTDetailPropertyPage::OnInitDialog() {
     m_spins[i].SetRange(kDetailNumberLow, kDetailNumberHigh);
     m_spins[i].SetPos(m_numbers[i]);
   }
-  if (!m_list.Create(LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER, kDetailListRect, this,
+  if (!m_list.Create(LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER | WS_BORDER, kDetailListRect, this,
                      IDC_WIZ_LIST)) {
     KVLogLine(kDetailLog, KVLOG_FAILURE, "CTDetailPropertyPage: the case list cannot be made");
     return FALSE;

@@ -684,4 +684,17 @@ TEST(ListCtrlTest, RowsShowThePicturesOfTheirSmallImageList) {
   EXPECT_EQ(RunDriven(dlg, drive), IDOK);
 }
 
+TEST(ListCtrlTest, ADetailsViewWithoutColumnHeaderShowsNone) {
+  ListHostDlg dlg(LVS_REPORT | LVS_NOCOLUMNHEADER);
+  dlg.onInit = [](ListHostDlg& d) { d.list.InsertColumn(0, "Name", LVCFMT_LEFT, 160); };
+  auto drive = [&](CDialog& d) {
+    auto* list = d.GetDlgItemAs<CListCtrl>(kIdList);
+    EXPECT_FALSE(list->IsHeaderShown());
+    QTableWidget* table = TableOf("Lists");
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(table->horizontalHeader()->isVisibleTo(table));
+  };
+  EXPECT_EQ(RunDriven(dlg, drive), IDOK);
+}
+
 }  // namespace list_image_test
