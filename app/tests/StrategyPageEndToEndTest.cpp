@@ -271,6 +271,7 @@ TEST(StrategyPageEndToEndTest, TheDetailedWizardCardWalksItsThreePagesToFinish) 
     if (detail == nullptr) return IDCANCEL;
     EXPECT_EQ(detail->GetNumber(0), static_cast<int>(detailed->GetRule()->GetUnderlyingPrice()))
         << "the target starts at the underlying's price";
+    SavePicture(sheet, "strategy-detail-cases.png");
     press(ID_WIZNEXT);
     auto* result = dynamic_cast<C3VResultPropertyPage*>(sheet->GetActivePage());
     EXPECT_NE(result, nullptr);
