@@ -59,6 +59,7 @@ int CFrameMgr::OnTradeLoginChanged(int kind, const std::string& text) {
     SaveQuickTradeSettings();
   }
   if (!login) quickTradeFirstUse_ = 1;
+  CQuickTradeDlg4::ResetRiskWarning(login ? 1 : 0);
   return quickTradeFirstUse_;
 }
 

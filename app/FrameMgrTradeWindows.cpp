@@ -103,7 +103,7 @@ BOOL CFrameMgr::OpenQuickTradeWindow(CWnd* owner) {
     MainLog()(kLogInfo).Write("CFrameMgr::OpenQuickTradeWindow() no free quick-trade window");
     return FALSE;
   }
-  if (!CQuickTradeDlg4::ShowMsg(owner, slot->riskWarnOption)) return TRUE;
+  if (!CQuickTradeDlg4::ShowMsg(owner, slot->GetKeyEnable())) return TRUE;
   std::unique_ptr<CQuickTradeDlg4>& entry = quickTradeWnds_[index];
   if (entry == nullptr) {
     auto window = std::make_unique<CQuickTradeDlg4>(this);
@@ -117,23 +117,25 @@ BOOL CFrameMgr::OpenQuickTradeWindow(CWnd* owner) {
     entry = std::move(window);
   }
   entry->ShowWindow(SW_SHOW);
-  slot->open = 1;
+  slot->SetDlgShow(1);
   entry->Init(*slot, GetSafeHwnd());
-  if (slot->width > 0 && slot->height > 0)
-    entry->MoveWindow(CRect(slot->x, slot->y, slot->x + slot->width, slot->y + slot->height));
+  int x = 0, y = 0, cx = 0, cy = 0;
+  slot->GetDlgPos(&x, &y);
+  slot->GetDlgSize(&cx, &cy);
+  if (cx > 0 && cy > 0) entry->MoveWindow(CRect(x, y, x + cx, y + cy));
   return TRUE;
 }
 
 CQTModeData4* CFrameMgr::FindQuickTradeSlot(int slotNo) const {
   for (const std::unique_ptr<CQTModeData4>& slot : quickTradeSlots_)
-    if (slot != nullptr && slot->GetSlotNo() == slotNo) return slot.get();
+    if (slot != nullptr && slot->GetIndex() == slotNo) return slot.get();
   return nullptr;
 }
 
 LRESULT CFrameMgr::OnQuickTradeSettingsChanged(LPARAM settings) {
   const auto* from = reinterpret_cast<const CQTModeData4*>(settings);
   if (from == nullptr) return 1;
-  if (CQTModeData4* slot = FindQuickTradeSlot(from->GetSlotNo())) slot->CopyFrom(*from);
+  if (CQTModeData4* slot = FindQuickTradeSlot(from->GetIndex())) slot->Copy(*from);
   SpreadQuickTradeSettings(*from);
   return 1;
 }
@@ -141,8 +143,8 @@ LRESULT CFrameMgr::OnQuickTradeSettingsChanged(LPARAM settings) {
 LRESULT CFrameMgr::OnQuickTradeSlotChanged(LPARAM settings) {
   const auto* from = reinterpret_cast<const CQTModeData4*>(settings);
   if (from == nullptr) return 1;
-  if (CQTModeData4* slot = FindQuickTradeSlot(from->GetSlotNo())) {
-    slot->CopyFrom(*from);
+  if (CQTModeData4* slot = FindQuickTradeSlot(from->GetIndex())) {
+    slot->Copy(*from);
     SpreadQuickTradeSettings(*slot);
   }
   return 1;
@@ -151,8 +153,8 @@ LRESULT CFrameMgr::OnQuickTradeSlotChanged(LPARAM settings) {
 void CFrameMgr::SpreadQuickTradeSettings(const CQTModeData4& from) {
   for (int i = 0; i < kQuickTradeSlots; ++i) {
     CQTModeData4* slot = quickTradeSlots_[i].get();
-    if (slot == nullptr || slot->GetSlotNo() == from.GetSlotNo()) continue;
-    slot->CopySharedFrom(from);
+    if (slot == nullptr || slot->GetIndex() == from.GetIndex()) continue;
+    slot->CopyGeneral(from);
     if (CQuickTradeDlg4* window = GetQuickTradeWindow(i)) window->ApplySlot(*slot);
   }
 }
@@ -170,8 +172,8 @@ LRESULT CFrameMgr::OnQuickTradeClosed(WPARAM window) {
 
 void CFrameMgr::ReloadQuickTradeSlots() {
   CreateQuickTradeSlots();
-  const std::string folder = CConfig::GetUserDataPath();
-  for (int i = 0; i < kQuickTradeSlots; ++i) quickTradeSlots_[i]->Reload(i, folder);
+  // Read over the values the run holds: a slot the file lacks keeps them.
+  for (int i = 0; i < kQuickTradeSlots; ++i) quickTradeSlots_[i]->Load(i);
   quickTradeSlotsLoaded_ = true;
 }
 

@@ -14,6 +14,7 @@
 #include "app/FrameMgr.h"
 #include "app/KvcLogin.h"
 #include "app/kvApp.h"
+#include "controls/AnnounceDlg.h"
 #include "config/Config.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsTestSwitch.h"
@@ -41,6 +42,7 @@ namespace trade_windows_test {
 
 constexpr int kLoggedIn = 2;
 constexpr int kLoggedOut = 0;
+constexpr const char* kRiskWarningAsked = "risk warning";
 
 class FrameMgrTradeWindowsTest : public ::testing::Test {
  protected:
@@ -48,8 +50,11 @@ class FrameMgrTradeWindowsTest : public ::testing::Test {
     programFolder_.emplace("tradewindows");
     ASSERT_TRUE(CConfig::SetBaseFolder(programFolder_->Path().string()));
     KVSTestReset();
+    // The risk warning is asked once per run and again after a logout: each test starts as a new run does.
+    CQuickTradeDlg4::ResetRiskWarning(0);
     previousModal_ = SetModalResponder([this](const ModalRequest& request) {
-      asked_.push_back(request.text);
+      const bool warning = request.kind == ModalRequest::Kind::Dialog && dynamic_cast<CAnnounceDlg*>(request.dialog) != nullptr;
+      asked_.push_back(warning ? kRiskWarningAsked : request.text);
       return answer_;
     });
     CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1600, 1000)}; });
@@ -80,7 +85,7 @@ class FrameMgrTradeWindowsTest : public ::testing::Test {
   CFrameMgr* frameMgr_ = nullptr;
   ModalResponder previousModal_;
   std::vector<std::string> asked_;
-  int answer_ = IDYES;
+  int answer_ = IDOK;
 };
 
 TEST_F(FrameMgrTradeWindowsTest, QuickTradeWindowsOpenPerFreeSlotAndAHiddenOneIsReused) {
@@ -93,14 +98,18 @@ TEST_F(FrameMgrTradeWindowsTest, QuickTradeWindowsOpenPerFreeSlotAndAHiddenOneIs
 
   ASSERT_TRUE(SetServiceConnState(3));
   // The risk warning refused: nothing opens, and TRUE.
-  answer_ = IDNO;
+  answer_ = IDCANCEL;
   asked_.clear();
   EXPECT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
-  EXPECT_EQ(asked_.size(), 1u);
+  ASSERT_EQ(asked_.size(), 1u);
+  EXPECT_EQ(asked_[0], kRiskWarningAsked);
   EXPECT_EQ(frameMgr_->GetQuickTradeWindow(0), nullptr);
 
-  answer_ = IDYES;
+  // Accepted at the first opening: the next ones open without it.
+  answer_ = IDOK;
+  asked_.clear();
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
+  EXPECT_EQ(asked_.size(), 1u);
   CQuickTradeDlg4* third = frameMgr_->GetQuickTradeWindow(2);
   ASSERT_NE(third, nullptr);
   third->ShowWindow(SW_HIDE);
@@ -110,14 +119,16 @@ TEST_F(FrameMgrTradeWindowsTest, QuickTradeWindowsOpenPerFreeSlotAndAHiddenOneIs
   EXPECT_NE(third->GetWindowText().find('3'), std::string::npos) << third->GetWindowText();
   EXPECT_EQ(third->GetWindowText().find("%d"), std::string::npos);
   EXPECT_EQ(frameMgr_->GetQuickTradeWindow(3), nullptr);
-  EXPECT_EQ(frameMgr_->GetQuickTradeSlot(2)->open, 1);
+  EXPECT_EQ(frameMgr_->GetQuickTradeSlot(2)->GetDlgShow(), 1);
 
-  // A slot that no longer asks opens without the warning; with all five shown there is no sixth.
-  frameMgr_->GetQuickTradeSlot(3)->riskWarnOption = 1;
+  // A trade logout asks the warning again at the next opening; with all five shown there is no sixth.
+  EXPECT_EQ(CQuickTradeDlg4::ResetRiskWarning(kLoggedIn), 0);
+  EXPECT_EQ(CQuickTradeDlg4::ResetRiskWarning(kLoggedOut), 1);
   asked_.clear();
   ASSERT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
-  EXPECT_TRUE(asked_.empty());
+  EXPECT_EQ(asked_.size(), 1u);
   ASSERT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
+  EXPECT_EQ(asked_.size(), 1u);
   for (int i = 0; i < kQuickTradeSlots; ++i) ASSERT_NE(frameMgr_->GetQuickTradeWindow(i), nullptr) << i;
   EXPECT_FALSE(frameMgr_->OpenQuickTradeWindow(nullptr));
 }
@@ -126,10 +137,8 @@ TEST_F(FrameMgrTradeWindowsTest, ASavedSizePlacesTheWindowAndNoSizeKeepsTheTempl
   ASSERT_NE(frameMgr_, nullptr);
   ASSERT_TRUE(SetServiceConnState(3));
   CQTModeData4* second = frameMgr_->GetQuickTradeSlot(1);
-  second->x = 120;
-  second->y = 140;
-  second->width = 420;
-  second->height = 260;
+  second->SetDlgPos(120, 140);
+  second->SetDlgSize(420, 260);
   ASSERT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
   ASSERT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
   CRect first, placed;
@@ -148,12 +157,13 @@ TEST_F(FrameMgrTradeWindowsTest, AChangeFromOneSlotReachesTheOthersWithTheShared
   ASSERT_NE(window0, nullptr);
 
   CQTModeData4 from(3);
-  from.defaultQty = 7;
-  from.confirmSend = 0;
-  from.riskWarnOption = 1;
-  from.x = 11;
-  from.width = 333;
-  from.symbol = "2330.TW";
+  from.SetLastOrder(7, 4, 32, 0, 0);
+  from.SetShowCom(1);
+  from.SetDblClk(0);
+  from.SetSpreadNum(4);
+  from.SetDlgPos(11, 0);
+  from.SetDlgSize(333, 0);
+  from.SetLastStock("2330.TW", 0);
   struct Row {
     UINT message;
     const char* name;
@@ -162,36 +172,52 @@ TEST_F(FrameMgrTradeWindowsTest, AChangeFromOneSlotReachesTheOthersWithTheShared
     SCOPED_TRACE(row.name);
     for (int i = 0; i < kQuickTradeSlots; ++i) {
       const int slot = i;
-      frameMgr_->GetQuickTradeSlot(i)->CopyFrom(CQTModeData4(slot));
+      frameMgr_->GetQuickTradeSlot(i)->Copy(CQTModeData4(slot));
     }
     EXPECT_EQ(frameMgr_->SendMessage(row.message, 0, reinterpret_cast<LPARAM>(&from)), 1);
     for (int i = 0; i < kQuickTradeSlots; ++i) {
       SCOPED_TRACE(i);
       const CQTModeData4* slot = frameMgr_->GetQuickTradeSlot(i);
-      EXPECT_EQ(slot->GetSlotNo(), i);
-      EXPECT_EQ(slot->defaultQty, 7);
-      EXPECT_EQ(slot->confirmSend, 0);
-      EXPECT_EQ(slot->riskWarnOption, 1);
-      EXPECT_EQ(slot->x, i == 3 ? 11 : 0);
-      EXPECT_EQ(slot->width, i == 3 ? 333 : 0);
-      EXPECT_EQ(slot->symbol, i == 3 ? "2330.TW" : "");
+      EXPECT_EQ(slot->GetIndex(), i);
+      EXPECT_EQ(slot->GetShowCom(), 1);
+      EXPECT_EQ(slot->GetDblClk(), 0);
+      EXPECT_EQ(slot->GetSpreadNum(), 4);
+      int vol = 0, x = 0, y = 0, cx = 0, cy = 0, deal = 0;
+      std::string product;
+      slot->GetLastOrder(&vol, nullptr, nullptr, nullptr, nullptr);
+      slot->GetDlgPos(&x, &y);
+      slot->GetDlgSize(&cx, &cy);
+      slot->GetLastStock(&product, &deal);
+      EXPECT_EQ(vol, i == 3 ? 7 : 0);
+      EXPECT_EQ(x, i == 3 ? 11 : 0);
+      EXPECT_EQ(cx, i == 3 ? 333 : 0);
+      EXPECT_EQ(product, i == 3 ? "2330.TW" : "");
     }
-    // The open window shows the shared settings it was given.
-    EXPECT_EQ(window0->GetDlgItemText(CQuickTradeDlg4::kQtyEditId), "7");
+    // The open window shows the shared settings it was given and keeps its own last quantity.
+    EXPECT_EQ(window0->GetDlgItemText(CQuickTradeDlg4::kQtyEditId), "0");
     EXPECT_EQ(window0->IsDlgButtonChecked(CQuickTradeDlg4::kConfirmBoxId), 0u);
   }
   // Null settings change nothing.
   EXPECT_EQ(frameMgr_->SendMessage(WM_QUICKTRADE_SETTINGS_CHANGED, 0, 0), 1);
-  EXPECT_EQ(frameMgr_->GetQuickTradeSlot(0)->defaultQty, 7);
+  EXPECT_EQ(frameMgr_->GetQuickTradeSlot(0)->GetShowCom(), 1);
 
-  // The user types a quantity in window 0: every slot gets it.
+  // The user types a quantity in window 0: its slot takes it, the others keep their own.
+  const auto lastVol = [](const CQTModeData4* slot) {
+    int vol = 0;
+    slot->GetLastOrder(&vol, nullptr, nullptr, nullptr, nullptr);
+    return vol;
+  };
   window0->SetDlgItemText(CQuickTradeDlg4::kQtyEditId, "12");
   window0->SendMessage(WM_COMMAND, MAKEWPARAM(CQuickTradeDlg4::kQtyEditId, EN_CHANGE), 0);
-  for (int i = 0; i < kQuickTradeSlots; ++i) EXPECT_EQ(frameMgr_->GetQuickTradeSlot(i)->defaultQty, 12) << i;
+  for (int i = 0; i < kQuickTradeSlots; ++i) EXPECT_EQ(lastVol(frameMgr_->GetQuickTradeSlot(i)), i == 0 ? 12 : (i == 3 ? 7 : 0)) << i;
   // "2.5" is no quantity: nothing changes.
   window0->SetDlgItemText(CQuickTradeDlg4::kQtyEditId, "2.5");
   window0->SendMessage(WM_COMMAND, MAKEWPARAM(CQuickTradeDlg4::kQtyEditId, EN_CHANGE), 0);
-  EXPECT_EQ(frameMgr_->GetQuickTradeSlot(4)->defaultQty, 12);
+  EXPECT_EQ(lastVol(frameMgr_->GetQuickTradeSlot(0)), 12);
+  // The confirmation box is shared: every slot takes it.
+  window0->CheckDlgButton(CQuickTradeDlg4::kConfirmBoxId, BST_CHECKED);
+  window0->SendMessage(WM_COMMAND, MAKEWPARAM(CQuickTradeDlg4::kConfirmBoxId, BN_CLICKED), 0);
+  for (int i = 0; i < kQuickTradeSlots; ++i) EXPECT_EQ(frameMgr_->GetQuickTradeSlot(i)->GetShowCom(), 0) << i;
 }
 
 TEST_F(FrameMgrTradeWindowsTest, AClosedQuickTradeWindowLeavesItsPlaceInItsSlotAndIsFreed) {
@@ -204,8 +230,11 @@ TEST_F(FrameMgrTradeWindowsTest, AClosedQuickTradeWindowLeavesItsPlaceInItsSlotA
   window->SendMessage(WM_CLOSE, 0, 0);
   ASSERT_TRUE(PumpMessagesUntil([&] { return frameMgr_->GetQuickTradeWindow(0) == nullptr; }, 3000));
   const CQTModeData4* slot = frameMgr_->GetQuickTradeSlot(0);
-  EXPECT_EQ(slot->open, 0);
-  EXPECT_EQ(CRect(slot->x, slot->y, slot->x + slot->width, slot->y + slot->height), CRect(200, 210, 530, 390));
+  EXPECT_EQ(slot->GetDlgShow(), 0);
+  int x = 0, y = 0, cx = 0, cy = 0;
+  slot->GetDlgPos(&x, &y);
+  slot->GetDlgSize(&cx, &cy);
+  EXPECT_EQ(CRect(x, y, x + cx, y + cy), CRect(200, 210, 530, 390));
   // A handle that is no window of the list changes nothing.
   EXPECT_EQ(frameMgr_->SendMessage(WM_QUICKTRADE_CLOSED, 0, 0), 1);
 }
@@ -215,17 +244,31 @@ TEST_F(FrameMgrTradeWindowsTest, TheSettingsFileHoldsOneResultWithFiveSlotsAndRe
   const std::string path = SettingsPath();
   // Before any login the slots hold defaults: nothing is written over the user's file.
   fs::create_directories(fs::path(path).parent_path());
-  ASSERT_TRUE(WriteFileAtomic(path, FromUtf8("<?xml version='1.0' encoding='big5' ?>\n<Result>\n<QTMode No=\"2\" "
-                                             "Qty=\"9\" Symbol=\"O'Neil &amp; 台\" />\n</Result>",
+  ASSERT_TRUE(WriteFileAtomic(path, FromUtf8("<?xml version='1.0' encoding='big5' ?>\n<Result>\n<QTModeData Index='2'>"
+                                             "<LastStock LastVol=\"9\" LastProdID=\"O'Neil &amp; 台\" />"
+                                             "</QTModeData>\n</Result>",
                                              CodePage::Big5)));
   frameMgr_->SaveQuickTradeSettings();
-  EXPECT_NE(ReadAll(path).find("Qty=\"9\""), std::string::npos);
+  EXPECT_NE(ReadAll(path).find("LastVol=\"9\""), std::string::npos);
 
+  const auto lastStock = [this](int slot, int* vol) {
+    std::string product;
+    frameMgr_->GetQuickTradeSlot(slot)->GetLastStock(&product, nullptr);
+    frameMgr_->GetQuickTradeSlot(slot)->GetLastOrder(vol, nullptr, nullptr, nullptr, nullptr);
+    return product;
+  };
+  const auto width = [this](int slot) {
+    int cx = 0;
+    frameMgr_->GetQuickTradeSlot(slot)->GetDlgSize(&cx, nullptr);
+    return cx;
+  };
   frameMgr_->OnTradeLoginChanged(kLoggedIn, "VELT");
-  EXPECT_EQ(frameMgr_->GetQuickTradeSlot(2)->defaultQty, 9);
-  EXPECT_EQ(frameMgr_->GetQuickTradeSlot(2)->symbol, "O'Neil & 台");
-  EXPECT_EQ(frameMgr_->GetQuickTradeSlot(1)->defaultQty, 1) << "a slot without an element keeps its defaults";
-  frameMgr_->GetQuickTradeSlot(4)->width = 480;
+  int vol = 0;
+  EXPECT_EQ(lastStock(2, &vol), "O'Neil & 台");
+  EXPECT_EQ(vol, 9);
+  EXPECT_EQ(lastStock(1, &vol), "");
+  EXPECT_EQ(vol, 0) << "a slot without an element keeps its defaults";
+  frameMgr_->GetQuickTradeSlot(4)->SetDlgSize(480, 0);
   frameMgr_->OnTradeLoginChanged(kLoggedOut, "VELT");
 
   const std::string bytes = ReadAll(path);
@@ -236,17 +279,17 @@ TEST_F(FrameMgrTradeWindowsTest, TheSettingsFileHoldsOneResultWithFiveSlotsAndRe
   for (pugi::xml_node node : doc.children()) results += std::string(node.name()) == "Result" ? 1 : 0;
   EXPECT_EQ(results, 1);
   int slots = 0;
-  for (pugi::xml_node node : doc.child("Result").children("QTMode")) {
-    EXPECT_EQ(node.attribute("No").as_int(-1), slots);
+  for (pugi::xml_node node : doc.child("Result").children("QTModeData")) {
+    EXPECT_EQ(node.attribute("Index").as_int(-1), slots);
     ++slots;
   }
   EXPECT_EQ(slots, kQuickTradeSlots);
 
   // Changed in the run, read again at the next login.
-  frameMgr_->GetQuickTradeSlot(4)->width = 0;
+  frameMgr_->GetQuickTradeSlot(4)->SetDlgSize(0, 0);
   frameMgr_->OnTradeLoginChanged(kLoggedIn, "VELT");
-  EXPECT_EQ(frameMgr_->GetQuickTradeSlot(4)->width, 480);
-  EXPECT_EQ(frameMgr_->GetQuickTradeSlot(2)->symbol, "O'Neil & 台");
+  EXPECT_EQ(width(4), 480);
+  EXPECT_EQ(lastStock(2, &vol), "O'Neil & 台");
 }
 
 TEST_F(FrameMgrTradeWindowsTest, TheTradeBookTogglesAndAMinimisedOneIsRestored) {

@@ -7,6 +7,8 @@
 #include <pugixml.hpp>
 
 #include "ext/trade/DealConstants.h"
+#include "ext/trade/OrderUtil.h"
+#include "platform/core/TextTrim.h"
 #include "ext/trade/TradeProxy.h"
 
 namespace {
@@ -171,4 +173,8 @@ BOOL CDealMgr::BuildRequestAccInfo(ITSObject* service, HVP_ACCOUNT_INFO* out, co
   out->cid = code;
   out->type = accountType;
   return TRUE;
+}
+
+std::string CDealMgr::GetTfxNID(const std::string& productId) {
+  return COrderUtil::ConvertSymbol(TrimWhitespace(productId), kDealTypeFutures);
 }

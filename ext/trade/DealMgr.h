@@ -138,6 +138,9 @@ class CDealMgr {
   BOOL IsTradeSimType(int type) const {
     return (type == 0 ? m_setting.simType != 0 : m_setting.simType == type) ? TRUE : FALSE;
   }
+  // A futures or options product id as the quote id the market data knows it by ("TXF00" is "TXF00.TF"); a
+  // quote id, or an id the market data does not know, comes back trimmed.
+  static std::string GetTfxNID(const std::string& productId);
   // The simulated trade type the trade login chose (0 none).
   void SetTradeSimType(int type) { m_setting.simType = type; }
   int GetTradeBarType() const { return m_setting.tradeBarType; }

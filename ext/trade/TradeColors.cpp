@@ -20,6 +20,14 @@ constexpr COLORREF kTradeColors[kTradeColorCount] = {
     Rgb(139, 0, 0),     Rgb(0, 100, 0),     Rgb(0, 0, 139),     Rgb(184, 134, 11),   // 36-39: dark marks
     Rgb(47, 79, 79),    Rgb(200, 30, 30),   Rgb(34, 139, 34),   Rgb(30, 30, 200),    // 40-43: messages
     Rgb(255, 165, 0),   Rgb(128, 0, 128),   Rgb(0, 128, 128),   Rgb(112, 128, 144),  // 44-47: extras
+    // 48-66: the quick-trade price ladder. 50 to 54 its totals row (buys, bids, spare, asks, sells), 55 to 59
+    // its columns (buy orders, bids, prices, asks, sell orders), 60 to 62 the cells' second colours (buy side,
+    // sell side, middle), 63 and 64 the last price after a rise or a fall, 65 and 66 the keyboard cursors.
+    Rgb(250, 250, 250), Rgb(250, 250, 250), Rgb(255, 226, 226), Rgb(238, 238, 238),  // 48-51
+    Rgb(250, 250, 250), Rgb(226, 244, 226), Rgb(214, 240, 214), Rgb(255, 236, 236),  // 52-55
+    Rgb(255, 244, 228), Rgb(255, 255, 255), Rgb(234, 248, 234), Rgb(226, 244, 226),  // 56-59
+    Rgb(200, 0, 0),     Rgb(0, 128, 0),     Rgb(0, 0, 0),       Rgb(255, 196, 196),  // 60-63
+    Rgb(190, 236, 190), Rgb(255, 186, 120), Rgb(140, 200, 255),                      // 64-66
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "platform/core/WinTypes.h"
 
 // The number of trade colours.
-constexpr int kTradeColorCount = 48;
+constexpr int kTradeColorCount = 67;
 
 // The trade colour of an index (0x00BBGGRR); black for an index outside the table.
 COLORREF GetColor(int index);

@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 
+#include "controls/AnnounceDlg.h"
+#include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/base/RcFile.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/MessageBox.h"
@@ -22,17 +25,51 @@ constexpr int kQuickTradeHeight = 150;
 constexpr int kQuickMargin = 10;
 constexpr int kQuickRowHeight = 24;
 constexpr int kQuickLabelWidth = 80;
-constexpr int kRiskWarnNotAsked = 1;
+// The broker's quick-trade warning: its name in the service's messages and its numbers with and without
+// keyboard trading.
+constexpr const char* kRiskMsgName = "QuickTradeMsg";
+constexpr int kRiskMsgKeyboard = 10004;
+constexpr int kRiskMsgMouse = 10011;
+
+// Asked once per run and again after every trade logout; kept nowhere.
+int& RiskWarningPending() {
+  static int pending = 1;
+  return pending;
+}
 
 }  // namespace
 
 CQuickTradeDlg4::CQuickTradeDlg4(CWnd* parent) : COwnerDrawCaptionDlg(IDD_QUICKTRADE, parent) {}
 
-BOOL CQuickTradeDlg4::ShowMsg(CWnd* owner, int riskWarnOption) {
-  if (riskWarnOption == kRiskWarnNotAsked) return TRUE;
-  const int answer = kvShowMessageStr(owner != nullptr ? owner->GetSafeHwnd() : nullptr, LoadString(IDS_QUICKTRADE_RISK),
-                                      MB_YESNO | MB_ICONQUESTION);
-  return answer == IDYES ? TRUE : FALSE;
+BOOL CQuickTradeDlg4::ShowMsg(CWnd* owner, int keyEnable) {
+  if (RiskWarningPending() == 0) return TRUE;
+  std::string url, text;
+  int width = 0, height = 0;
+  CDealMgr* deal = DealMgr();
+  if (deal == nullptr || !deal->GetHtmlTextMessage(std::string(), keyEnable != 0 ? kRiskMsgKeyboard : kRiskMsgMouse,
+                                                   kRiskMsgName, &url, &text, &width, &height)) {
+    // A service without its own warning still has the user accept ours: orders leave on one click.
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CQuickTradeDlg4::ShowMsg() the trade service has no %s", kRiskMsgName);
+    text = LoadString(IDS_QUICKTRADE_RISK);
+  }
+  CAnnounceDlg dialog(owner, width, height);
+  if (!url.empty() && text.empty()) {
+    dialog.SetHtmlUrl(url);
+  } else {
+    dialog.SetHtmlText(text);
+  }
+  if (kvDoModal(&dialog) != IDOK) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CQuickTradeDlg3::ShowMsg()--User unAccept The Risk Warning");
+    return FALSE;
+  }
+  KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CQuickTradeDlg3::ShowMsg()--User Accept The Risk Warning");
+  RiskWarningPending() = 0;
+  return TRUE;
+}
+
+int CQuickTradeDlg4::ResetRiskWarning(int state) {
+  if (state == 0) RiskWarningPending() = 1;
+  return RiskWarningPending();
 }
 
 void CQuickTradeDlg4::BuildTemplate(CDialogTemplate& tpl) {
@@ -80,13 +117,13 @@ void CQuickTradeDlg4::OnSize(UINT type, int cx, int cy) {
 }
 
 void CQuickTradeDlg4::Init(const CQTModeData4& slot, HWND notify) {
-  m_slot.CopyFrom(slot);
+  m_slot.Copy(slot);
   m_notify = notify;
   ShowSlot();
 }
 
 void CQuickTradeDlg4::ApplySlot(const CQTModeData4& slot) {
-  m_slot.CopySharedFrom(slot);
+  m_slot.CopyGeneral(slot);
   ShowSlot();
 }
 
@@ -94,8 +131,11 @@ void CQuickTradeDlg4::ShowSlot() {
   if (GetSafeHwnd() == nullptr) return;
   // The controls' own notifications while they are filled are no user change.
   m_showing = true;
-  SetDlgItemText(kQtyEditId, std::to_string(m_slot.defaultQty));
-  CheckDlgButton(kConfirmBoxId, m_slot.confirmSend != 0 ? BST_CHECKED : BST_UNCHECKED);
+  int vol = 0;
+  m_slot.GetLastOrder(&vol, nullptr, nullptr, nullptr, nullptr);
+  SetDlgItemText(kQtyEditId, std::to_string(vol));
+  // ShowCom is the no-confirmation flag: the box says that a send is confirmed first.
+  CheckDlgButton(kConfirmBoxId, m_slot.GetShowCom() == 0 ? BST_CHECKED : BST_UNCHECKED);
   m_showing = false;
 }
 
@@ -114,13 +154,15 @@ BOOL CQuickTradeDlg4::OnCommand(WPARAM wParam, LPARAM lParam) {
     const long qty = std::strtol(text.c_str(), &end, 10);
     // Only a whole positive number is a quantity; anything else waits for the user to finish typing.
     if (text.empty() || end == nullptr || *end != '\0' || qty <= 0) return TRUE;
-    m_slot.defaultQty = static_cast<int>(qty);
+    int vol = 0, offset = 0, cond = 0, tradeType = 0, orderType = 0;
+    m_slot.GetLastOrder(&vol, &offset, &cond, &tradeType, &orderType);
+    m_slot.SetLastOrder(static_cast<int>(qty), offset, cond, tradeType, orderType);
     ReportSharedChange();
     return TRUE;
   }
   if (id == kConfirmBoxId) {
     if (m_showing) return TRUE;
-    m_slot.confirmSend = IsDlgButtonChecked(kConfirmBoxId) != 0 ? 1 : 0;
+    m_slot.SetShowCom(IsDlgButtonChecked(kConfirmBoxId) != 0 ? 0 : 1);
     ReportSharedChange();
     return TRUE;
   }
@@ -142,11 +184,9 @@ void CQuickTradeDlg4::OnClose() {
   // The slot keeps where the window stood and that it is closed; then the frame manager frees the window.
   CRect rect;
   GetWindowRect(&rect);
-  m_slot.x = rect.left;
-  m_slot.y = rect.top;
-  m_slot.width = rect.Width();
-  m_slot.height = rect.Height();
-  m_slot.open = 0;
+  m_slot.SetDlgPos(rect.left, rect.top);
+  m_slot.SetDlgSize(rect.Width(), rect.Height());
+  m_slot.SetDlgShow(0);
   ::SendMessage(m_notify, WM_QUICKTRADE_SLOT_CHANGED, 0, reinterpret_cast<LPARAM>(&m_slot));
   ShowWindow(SW_HIDE);
   ::PostMessage(m_notify, WM_QUICKTRADE_CLOSED, reinterpret_cast<WPARAM>(GetSafeHwnd()), 0);

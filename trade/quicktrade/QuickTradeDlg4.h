@@ -19,8 +19,11 @@ class CQuickTradeDlg4 : public COwnerDrawCaptionDlg {
 
   explicit CQuickTradeDlg4(CWnd* parent = nullptr);
 
-  // The risk warning before a window opens: asked unless the option says it no longer is; TRUE when accepted.
-  static BOOL ShowMsg(CWnd* owner, int riskWarnOption);
+  // The broker's risk warning before a quick-trade window opens, asked once after the program starts and again
+  // after every trade logout; keyEnable picks the keyboard-trading text. TRUE when quick trade may open.
+  static BOOL ShowMsg(CWnd* owner, int keyEnable);
+  // Called at every trade login change: a logout (state 0) asks the warning again. Returns whether it is asked.
+  static int ResetRiskWarning(int state);
   // The caption's number placeholder filled with the window's number.
   void FormatCaption(int number);
   // The controls placed for the window's size.

@@ -116,7 +116,7 @@ const std::vector<SavedFile>& SavedFiles() {
       {"quick-trade settings", kQuickTradeSettingsFile,
        [](const std::string&, const std::string& path, const std::string& text) {
          CQTModeData4 slot(0);
-         slot.symbol = text;
+         slot.SetLastStock(text, 0);
          return CQTModeData4::SaveSlots(path, {&slot}) != FALSE;
        },
        false},
