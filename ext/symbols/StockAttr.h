@@ -52,6 +52,13 @@ class CStockAttr {
   // side); the missing value stays missing, and the lower price never goes below 0.
   int FindUpperPrice(int price) const;
   int FindLowerPrice(int price) const;
+  // One tick from a price on the grid, with the tick of the band the step goes through: above, the price plus
+  // the tick at it; below, the price less the tick just under it (never below 0). The price ladder steps its
+  // rows with these; the missing value stays missing.
+  int FindUpperPrice1(int price) const;
+  int FindLowerPrice1(int price) const;
+  // The grid price at or above a price: the price itself when it lies on a tick (how a typed price is checked).
+  int CheckUpperPrice(int price) const;
   const std::string& GetCurrency() const { return m_currency; }
   void SetCurrency(const std::string& text) { m_currency = text; }
   // The underlying (spot) symbol of a derivative; with convert its code alone.

@@ -83,6 +83,25 @@ int CStockAttr::FindLowerPrice(int price) const {
   return below;
 }
 
+int CStockAttr::FindUpperPrice1(int price) const {
+  if (price == kMissingInt) return price;
+  const long long above = static_cast<long long>(price) + FindSpread(price);
+  return above > 0x7FFFFFFF ? price : static_cast<int>(above);
+}
+
+int CStockAttr::FindLowerPrice1(int price) const {
+  if (price == kMissingInt) return price;
+  if (price <= 0) return 0;
+  const int below = price - FindSpread(price - 1);
+  return below < 0 ? 0 : below;
+}
+
+int CStockAttr::CheckUpperPrice(int price) const {
+  if (price == kMissingInt || price <= 0) return price;
+  // The grid price above the one just below: the price itself when it is on the grid.
+  return FindUpperPrice(price - 1);
+}
+
 BOOL CStockAttr::IsIndexType(int symbolType) {
   return (symbolType >= kSymbolTypeIndexFirst && symbolType <= kSymbolTypeIndexLast) ||
          symbolType == kSymbolTypeOtherIndex;

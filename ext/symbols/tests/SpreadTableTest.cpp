@@ -49,6 +49,40 @@ TEST(SpreadTableTest, TickSizesAndNextPricesFollowTheTablesBands) {
   }
 }
 
+TEST(SpreadTableTest, OneTickStepsAndTheGridCheckOfTheQuickTradeLadder) {
+  const struct {
+    int table;
+    int price;
+    int upper1;
+    int lower1;
+    bool onTick;
+  } cases[] = {
+      {kSpreadTableTwStock, 999, 1000, 998, true},   // the band below 10: 0.01
+      {kSpreadTableTwStock, 1000, 1005, 999, true},  // a band's first price steps down by the band under it
+      {kSpreadTableTwStock, 1003, 1008, 998, false},
+      {kSpreadTableTwStock, 100000, 100500, 99900, true},
+      {kSpreadTableTwStock, 100100, 100600, 99600, false},
+      {kSpreadTableTwStock, 1, 2, 0, true},
+      {kSpreadTableTwStock, 0, 1, 0, false},
+      {kSpreadTableNone, 1234, 1235, 1233, true},
+  };
+  for (const auto& c : cases) {
+    CStockAttr attr("X", 1, 1);
+    attr.SetDecimalPt(2);
+    attr.SetSpreadTable(c.table);
+    SCOPED_TRACE(std::to_string(c.table) + " at " + std::to_string(c.price));
+    EXPECT_EQ(attr.FindUpperPrice1(c.price), c.upper1);
+    EXPECT_EQ(attr.FindLowerPrice1(c.price), c.lower1);
+    EXPECT_EQ(attr.CheckUpperPrice(c.price) == c.price && c.price > 0, c.onTick);
+  }
+  CStockAttr attr("X", 1, 1);
+  for (int missing : {kMissingInt}) {
+    EXPECT_EQ(attr.FindUpperPrice1(missing), missing);
+    EXPECT_EQ(attr.FindLowerPrice1(missing), missing);
+    EXPECT_EQ(attr.CheckUpperPrice(missing), missing);
+  }
+}
+
 TEST(SpreadTableTest, EverySymbolsStepMatchesTheSimulatedMarketAtItsOwnDecimals) {
   const CSimUniverse universe;
   for (const SimSymbol& s : universe.Symbols()) {
