@@ -1,6 +1,7 @@
 #include "trade/quicktrade/QTLadderRows.h"
 
 #include "ext/base/KVLog.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
 

@@ -15,12 +15,6 @@ class CQTLadderRows {
   static constexpr int kMarketPrice = 999999999;
   // Rows either side of the last price in the centred layout.
   static constexpr int kCenterHalf = 50;
-  // The quote fields the rows are built from.
-  static constexpr int kFieldLast = 48;
-  static constexpr int kFieldReference = 6;
-  static constexpr int kFieldLimitUp = 10;
-  static constexpr int kFieldLimitDown = 11;
-
   // Builds the rows for the key's quote; centreMode rebuilds the centred layout around the current last price
   // (off, an existing centred list stays as it is). TRUE when the number of rows changed.
   bool Build(const CStockKey& key, bool marketRows, bool centreMode);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ext/symbols/SpreadTable.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
 #include "trade/quicktrade/QTLadderRows.h"
@@ -18,9 +19,9 @@ CStockKey TwStock(int last, int up, int down) {
   attr.SetDecimalPt(2);
   attr.SetSpreadTable(kSpreadTableTwStock);
   CStockKey key(attr);
-  if (last != kMissingInt) key.SetField(CQTLadderRows::kFieldLast, last);
-  if (up != kMissingInt) key.SetField(CQTLadderRows::kFieldLimitUp, up);
-  if (down != kMissingInt) key.SetField(CQTLadderRows::kFieldLimitDown, down);
+  if (last != kMissingInt) key.SetField(kFieldLast, last);
+  if (up != kMissingInt) key.SetField(kFieldLimitUp, up);
+  if (down != kMissingInt) key.SetField(kFieldLimitDown, down);
   return key;
 }
 
@@ -76,7 +77,7 @@ TEST(QTLadderRowsTest, TheFirstBuildIsCentredAndTheNextFollowsTheLimits) {
 TEST(QTLadderRowsTest, TheReferencePriceStandsInAndNoPriceGivesEmptyRows) {
   CQTLadderRows rows;
   CStockKey key = TwStock(kMissingInt, kMissingInt, kMissingInt);
-  key.SetField(CQTLadderRows::kFieldReference, 1500);
+  key.SetField(kFieldReference, 1500);
   rows.Build(key, false, true);
   EXPECT_EQ(rows.GetPrice(50), 1500);
 
