@@ -1005,6 +1005,9 @@ BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   switch (id) {
+    case ID_CMD_QUICK_TRADE:
+      OpenQuickTradeWindow(this);
+      return TRUE;
     case ID_CMD_CONNECT:
     case ID_CMD_DISCONNECT:
       if (id == ID_CMD_DISCONNECT && reloginAfterLogout_ == 1)

@@ -113,12 +113,11 @@ BOOL CFrameMgr::OpenQuickTradeWindow(CWnd* owner) {
     }
     window->ShowWindow(SW_HIDE);
     window->FormatCaption(index + 1);
-    window->UpdateLayout();
     entry = std::move(window);
   }
   entry->ShowWindow(SW_SHOW);
   slot->SetDlgShow(1);
-  entry->Init(*slot, GetSafeHwnd());
+  entry->Init(*slot, GetSafeHwnd(), zrApp_ != nullptr ? zrApp_->GetMITHost() : nullptr);
   int x = 0, y = 0, cx = 0, cy = 0;
   slot->GetDlgPos(&x, &y);
   slot->GetDlgSize(&cx, &cy);

@@ -52,3 +52,5 @@ constexpr UINT ID_CMD_MULTI_ACCOUNT = 11075;
 // request -15) and the futures account of the user's login.
 constexpr UINT ID_CMD_LOGIN_OTHER_ACCOUNT = 6422;
 constexpr UINT ID_CMD_LOGIN_OTHER_FUTURES = 11069;
+// A frame's request for a quick-trade window.
+constexpr UINT ID_CMD_QUICK_TRADE = 26101;

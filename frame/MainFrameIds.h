@@ -550,3 +550,7 @@ constexpr UINT kCmdFullScreenBare = 6251;
 constexpr UINT kCmdFullScreenMinimize = 6445;
 constexpr UINT kCmdFullScreenLeave = 6446;
 constexpr UINT kCmdFullScreenClose = 6447;
+
+// The trade menus' quick-trade item (a "CMD" item of the trade-service plug-in's menus): the frame runs request -9,
+// which opens a quick-trade window.
+constexpr UINT kCmdQuickTrade = 26100;

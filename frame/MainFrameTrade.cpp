@@ -252,6 +252,9 @@ BOOL CMainFrame::OnTradeCommand(UINT id) {
     case kCmdTradeSell:
       if (tradePanes_) tradePanes_->OpenOrderInTradeBar(id, nullptr, -1);
       return TRUE;
+    case kCmdQuickTrade:
+      OnTradeViewRequest(static_cast<WPARAM>(kReqQuickTrade), 0);
+      return TRUE;
     case kCmdExportIndustryMacro:
       DDEMacroIndustry(LoadText(IDS_EXPORT_TITLE), LoadText(IDS_EXPORT_CAPTION));
       return TRUE;
@@ -449,8 +452,8 @@ LRESULT CMainFrame::OnTradeViewRequest(WPARAM wParam, LPARAM payload) {
       return 0;
     }
     case kReqQuickTrade:
-      KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame: the quick-trade window is not available");
-      return 0;
+      ForwardToFrameManager(ID_CMD_QUICK_TRADE, 0);
+      return 1;
     case kTradeCmdHidePane:
       if (payload == CTradePaneManager::kReportPaneId && tradeReportFloats_ && tradeReportDlg_) {
         tradeReportDlg_->RememberSize(TradeReportLayout());

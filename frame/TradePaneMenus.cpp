@@ -94,7 +94,12 @@ BOOL CTradePaneManager::GetFooterParam(int footer, std::string* param) const {
 BOOL CTradePaneManager::RunCmdItem(UINT id, const std::string& parameter) {
   const CTradePane* pane = FindPane(-1);
   int command = 0;
-  if (pane == nullptr || !pane->GetMenuMaps().GetCmdItemCommand(id, parameter, &command)) return FALSE;
+  if (pane == nullptr) return FALSE;
+  // A classic menu's item carries no parameter: the one its build read stands.
+  std::string text = parameter;
+  const TradeMenuHandler* handler = pane->GetMenuMaps().FindHandler(id);
+  if (text.empty() && handler != nullptr) pane->GetMenuMaps().GetFooterParam(handler->footer, &text);
+  if (!pane->GetMenuMaps().GetCmdItemCommand(id, text, &command)) return FALSE;
   HWND frame = m_hooks.frameWindow ? m_hooks.frameWindow() : nullptr;
   if (frame != nullptr) ::PostMessage(frame, WM_COMMAND, static_cast<WPARAM>(command), 0);
   return TRUE;

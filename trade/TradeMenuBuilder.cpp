@@ -29,6 +29,16 @@ pugi::xml_node OpenMenuSection(pugi::xml_document& doc, const std::string& xml, 
   return found;
 }
 
+// The handler record of an item without a location: its footer (a frame command or a handler's value), its
+// class and its parameter.
+void RecordHandler(const pugi::xml_node& item, UINT id, CTradeMenuMaps* maps) {
+  TradeMenuHandler handler;
+  handler.footer = item.attribute("Footer").as_int(-1);
+  handler.className = item.attribute("Class").value();
+  maps->m_handlers[id] = handler;
+  maps->m_footerParams[handler.footer] = item.attribute("Param").value();
+}
+
 void AddCommandBarChildren(const pugi::xml_node& parent, int depth, UINT* nextId,
                            std::vector<TradeMenuControl>* controls, CTradeMenuMaps* maps) {
   for (pugi::xml_node child : parent.children("MenuItem")) {
@@ -42,13 +52,7 @@ void AddCommandBarChildren(const pugi::xml_node& parent, int depth, UINT* nextId
       control.parameter = child.attribute("Param").value();
       control.tag = ReadUrlTag(child);
       control.id = static_cast<int>((*nextId)++);
-      if (control.tag == 0) {
-        TradeMenuHandler handler;
-        handler.footer = child.attribute("Footer").as_int(-1);
-        handler.className = child.attribute("Class").value();
-        maps->m_handlers[static_cast<UINT>(control.id)] = handler;
-        maps->m_footerParams[handler.footer] = control.parameter;
-      }
+      if (control.tag == 0) RecordHandler(child, static_cast<UINT>(control.id), maps);
     }
     controls->push_back(std::move(control));
   }
@@ -73,6 +77,8 @@ void AddStringItems(const pugi::xml_node& popupMenu, UINT* nextId, TradeMenuEntr
     entry.text = item.attribute("Text").value();
     entry.id = (*nextId)++;
     maps->m_locations[entry.id] = ReadUrlTag(item);
+    // An item without a location runs its footer (a frame command or a handler), as in the command bar.
+    if (maps->m_locations[entry.id] == 0 && item.attribute("Footer")) RecordHandler(item, entry.id, maps);
     popup->entries.push_back(std::move(entry));
   }
 }

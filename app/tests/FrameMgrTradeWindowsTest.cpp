@@ -31,6 +31,7 @@
 #include "trade/quicktrade/QTModeData4.h"
 #include "trade/quicktrade/QuickTradeConstants.h"
 #include "trade/quicktrade/QuickTradeDlg4.h"
+#include "trade/quicktrade/QuickTradeWnd4.h"
 #include "trade/quicktrade/TradeBookDlg.h"
 #include "app/tests/FrameMgrTestSupport.h"
 #include "app/tests/TestProgramFolder.h"
@@ -193,31 +194,35 @@ TEST_F(FrameMgrTradeWindowsTest, AChangeFromOneSlotReachesTheOthersWithTheShared
       EXPECT_EQ(cx, i == 3 ? 333 : 0);
       EXPECT_EQ(product, i == 3 ? "2330.TW" : "");
     }
-    // The open window shows the shared settings it was given and keeps its own last quantity.
-    EXPECT_EQ(window0->GetDlgItemText(CQuickTradeDlg4::kQtyEditId), "0");
-    EXPECT_EQ(window0->IsDlgButtonChecked(CQuickTradeDlg4::kConfirmBoxId), 0u);
+    // The open window takes the shared settings it was given and keeps its own last quantity.
+    int vol = -1;
+    window0->GetSlot().GetLastOrder(&vol, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(vol, 0);
+    EXPECT_EQ(window0->GetSlot().GetShowCom(), 1);
+    EXPECT_EQ(window0->GetSlot().GetSpreadNum(), 4);
   }
   // Null settings change nothing.
   EXPECT_EQ(frameMgr_->SendMessage(WM_QUICKTRADE_SETTINGS_CHANGED, 0, 0), 1);
   EXPECT_EQ(frameMgr_->GetQuickTradeSlot(0)->GetShowCom(), 1);
 
-  // The user types a quantity in window 0: its slot takes it, the others keep their own.
+  // Window 0's settings change (as its settings sheet ends with OK): its slot takes them whole, every other
+  // slot the shared part.
+  CQuickTradeWnd4* quick = window0->GetQuickTradeWnd();
+  ASSERT_NE(quick, nullptr);
+  CQTModeData4 edited;
+  edited.Copy(*quick->GetSettings());
+  edited.SetShowCom(0);
+  edited.SetLastOrder(12, 4, 32, 0, 0);
+  EXPECT_EQ(quick->SetSettings(&edited, 1), 1);
   const auto lastVol = [](const CQTModeData4* slot) {
-    int vol = 0;
-    slot->GetLastOrder(&vol, nullptr, nullptr, nullptr, nullptr);
-    return vol;
+    int v = 0;
+    slot->GetLastOrder(&v, nullptr, nullptr, nullptr, nullptr);
+    return v;
   };
-  window0->SetDlgItemText(CQuickTradeDlg4::kQtyEditId, "12");
-  window0->SendMessage(WM_COMMAND, MAKEWPARAM(CQuickTradeDlg4::kQtyEditId, EN_CHANGE), 0);
-  for (int i = 0; i < kQuickTradeSlots; ++i) EXPECT_EQ(lastVol(frameMgr_->GetQuickTradeSlot(i)), i == 0 ? 12 : (i == 3 ? 7 : 0)) << i;
-  // "2.5" is no quantity: nothing changes.
-  window0->SetDlgItemText(CQuickTradeDlg4::kQtyEditId, "2.5");
-  window0->SendMessage(WM_COMMAND, MAKEWPARAM(CQuickTradeDlg4::kQtyEditId, EN_CHANGE), 0);
-  EXPECT_EQ(lastVol(frameMgr_->GetQuickTradeSlot(0)), 12);
-  // The confirmation box is shared: every slot takes it.
-  window0->CheckDlgButton(CQuickTradeDlg4::kConfirmBoxId, BST_CHECKED);
-  window0->SendMessage(WM_COMMAND, MAKEWPARAM(CQuickTradeDlg4::kConfirmBoxId, BN_CLICKED), 0);
-  for (int i = 0; i < kQuickTradeSlots; ++i) EXPECT_EQ(frameMgr_->GetQuickTradeSlot(i)->GetShowCom(), 0) << i;
+  for (int i = 0; i < kQuickTradeSlots; ++i) {
+    EXPECT_EQ(frameMgr_->GetQuickTradeSlot(i)->GetShowCom(), 0) << i;
+    EXPECT_EQ(lastVol(frameMgr_->GetQuickTradeSlot(i)), i == 0 ? 12 : (i == 3 ? 7 : 0)) << i;
+  }
 }
 
 TEST_F(FrameMgrTradeWindowsTest, AClosedQuickTradeWindowLeavesItsPlaceInItsSlotAndIsFreed) {

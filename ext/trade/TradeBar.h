@@ -79,6 +79,8 @@ class CTradeBar : public CWnd {
 
   // Hands an order to the owner (WM_TRADE_VIEW_COMMAND, -1); the owner's result, 0 without an owner.
   LRESULT HandOrder(COrder* order);
+  // The form follows another symbol (typed, or put into it); a bar that tells its host overrides it.
+  virtual void OnSymbolFollowed(const std::string& symbol) { (void)symbol; }
 
  protected:
   void OnSize(UINT type, int cx, int cy) override;

@@ -220,6 +220,7 @@ void CTradeDlg::FollowSymbol(const std::string& symbol) {
   }
   m_filledPrice.clear();
   m_quoteSymbol = symbol;
+  if (m_bar != nullptr) m_bar->OnSymbolFollowed(symbol);
   CStockMgr2* stocks = StockMgr();
   if (!symbol.empty() && stocks != nullptr) m_quoteHeld = stocks->AddPoolStockKey(symbol, 0) != nullptr;
   if (m_quoteHeld && GetSafeHwnd() != nullptr) SetTimer(kTradeBarQuoteTimer, kTradeBarQuoteMs);
@@ -347,6 +348,29 @@ BOOL CTradeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   return CDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CTradeDlg::CompleteOrder(COrder* order) {
+  if (order == nullptr) return FALSE;
+  if (GetSafeHwnd() != nullptr) ReadFields();
+  const COrder& entry = m_helper.GetOrder();
+  if (!m_helper.IsDealEnabled() || entry.account.empty() || entry.symbolId.empty() || entry.quantity <= 0) {
+    KVLogLine(kTradeDlgLog, KVLOG_FAILURE, "CTradeDlg::CompleteOrder no account, symbol or quantity entered");
+    return FALSE;
+  }
+  order->account = entry.account;
+  order->accountName = entry.accountName;
+  order->account2 = entry.account2;
+  order->tsid = entry.tsid.empty() ? m_helper.GetTSID() : entry.tsid;
+  order->dealType = entry.dealType;
+  order->symbolId = entry.symbolId;
+  order->symbolName = entry.symbolName;
+  order->quantity = entry.quantity;
+  order->condition = entry.condition;
+  order->openClose = entry.openClose;
+  order->tradeType = entry.tradeType;
+  order->orderType = entry.orderType;
+  return TRUE;
 }
 
 void CTradeDlg::OnOK() { SendEnteredOrder(); }

@@ -41,6 +41,11 @@ class CTradeDlg : public CDialog {
   // As the user's click on send: the fields are read, the order checked and handed to the bar's owner; the
   // answer shows in the form. Returns the owner's result (0 when the order did not go).
   LRESULT SendEnteredOrder();
+  // Completes an order of another sender from the form's entry: the account, the service, the market, the
+  // symbol, the quantity, the condition, open/close and the trade and order types; the order's side, price type
+  // and price stay its own. FALSE, the order untouched, while dealing is off or the form has no account, no
+  // symbol or no whole quantity.
+  BOOL CompleteOrder(COrder* order);
   // The text the form shows as the answer to the last send.
   std::string GetAnswerText() const;
 

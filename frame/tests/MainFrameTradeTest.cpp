@@ -376,7 +376,9 @@ TEST_F(MainFrameTradeTest, CommandsWhoseWindowsComeLaterAreGreyedAndDoNothing) {
   }
   EXPECT_TRUE(Enabled(5087));
   // Requests for windows that do not exist answer 0; the order handed over is the frame's to free.
-  for (int code : {-9, -24}) EXPECT_EQ(frame_->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(code), 0), 0);
+  EXPECT_EQ(frame_->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(-24), 0), 0);
+  // The quick-trade window is the frame manager's: the request goes on to it.
+  EXPECT_EQ(frame_->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(-9), 0), 1);
   auto* order = new COrder();
   order->symbolId = "2330.TW";
   EXPECT_EQ(frame_->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(-22), reinterpret_cast<LPARAM>(order)), 0);

@@ -141,6 +141,7 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
       <MenuItem Text='期貨選擇權下單' Tips='期貨選擇權下單' Url='501,0' Param='' type='6' />
       <MenuItem Text='海外下單' Tips='海外證券下單' Url='502,0' Param='' type='16' />
       <MenuItem Text='選擇權策略' Tips='選擇權策略' Url='503,0' Param='' type='6' />
+      <MenuItem Text='閃電下單' Tips='以價格階梯一鍵下單' Url='0,0' Param='CMD' Footer='26100' type='7' />
     </MenuItem>
   </TradeMenu2007>
   <TradeMenu>
@@ -155,6 +156,9 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
       </PopupMenu>
       <PopupMenu Text='海外' type='16'>
         <MenuItem Text='海外下單' Url='502,0' type='16' />
+      </PopupMenu>
+      <PopupMenu Text='閃電下單' type='7'>
+        <MenuItem Text='閃電下單' Url='0,0' Param='CMD' Footer='26100' type='7' />
       </PopupMenu>
     </Trade>
     <Query Text='查詢' />

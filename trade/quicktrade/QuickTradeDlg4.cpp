@@ -1,11 +1,15 @@
 #include "trade/quicktrade/QuickTradeDlg4.h"
 
 #include <cstdlib>
+#include <iterator>
+#include <memory>
 
 #include "controls/AnnounceDlg.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/trade/DealMgr.h"
+#include "trade/quicktrade/QTPriceWnd4.h"
+#include "trade/quicktrade/QuickTradeWnd4.h"
 #include "ext/base/RcFile.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/MessageBox.h"
@@ -15,16 +19,10 @@ namespace {
 
 constexpr UINT IDS_QUICKTRADE_CAPTION = 37542;
 constexpr UINT IDS_QUICKTRADE_RISK = 37543;
-constexpr UINT IDS_QUICKTRADE_QTY = 37544;
-constexpr UINT IDS_QUICKTRADE_CONFIRM = 37545;
-constexpr UINT IDS_QUICKTRADE_LOGGED_IN = 37546;
-constexpr UINT IDS_QUICKTRADE_LOGGED_OUT = 37547;
 constexpr const char* kNumberPlaceholder = "%d";
-constexpr int kQuickTradeWidth = 300;
-constexpr int kQuickTradeHeight = 150;
-constexpr int kQuickMargin = 10;
-constexpr int kQuickRowHeight = 24;
-constexpr int kQuickLabelWidth = 80;
+// The dialog's size by the font size of its settings.
+constexpr int kTableSizes[][2] = {{541, 750}, {449, 650}, {365, 600}, {285, 600}};
+constexpr int kDefaultFontSize = 1;
 // The broker's quick-trade warning: its name in the service's messages and its numbers with and without
 // keyboard trading.
 constexpr const char* kRiskMsgName = "QuickTradeMsg";
@@ -40,6 +38,8 @@ int& RiskWarningPending() {
 }  // namespace
 
 CQuickTradeDlg4::CQuickTradeDlg4(CWnd* parent) : COwnerDrawCaptionDlg(IDD_QUICKTRADE, parent) {}
+
+CQuickTradeDlg4::~CQuickTradeDlg4() = default;
 
 BOOL CQuickTradeDlg4::ShowMsg(CWnd* owner, int keyEnable) {
   if (RiskWarningPending() == 0) return TRUE;
@@ -72,21 +72,28 @@ int CQuickTradeDlg4::ResetRiskWarning(int state) {
   return RiskWarningPending();
 }
 
+BOOL CQuickTradeDlg4::TableSize(int fontSize, int* width, int* height) {
+  if (fontSize < 0 || fontSize >= static_cast<int>(std::size(kTableSizes))) return FALSE;
+  if (width != nullptr) *width = kTableSizes[fontSize][0];
+  if (height != nullptr) *height = kTableSizes[fontSize][1];
+  return TRUE;
+}
+
 void CQuickTradeDlg4::BuildTemplate(CDialogTemplate& tpl) {
   m_captionTemplate = LoadString(IDS_QUICKTRADE_CAPTION);
-  tpl.Caption(m_captionTemplate).Style(kCaptionDlgStyle).Size(kQuickTradeWidth, kQuickTradeHeight);
-  const int top = kOwnerCaptionHeight + kQuickMargin;
-  tpl.Static(kQtyLabelId, LoadString(IDS_QUICKTRADE_QTY), CRect(kQuickMargin, top, kQuickMargin + kQuickLabelWidth, top + kQuickRowHeight));
-  tpl.Edit(kQtyEditId, CRect(kQuickMargin + kQuickLabelWidth, top, kQuickTradeWidth - kQuickMargin, top + kQuickRowHeight));
-  tpl.CheckBox(kConfirmBoxId, LoadString(IDS_QUICKTRADE_CONFIRM),
-               CRect(kQuickMargin, top + kQuickRowHeight + 6, kQuickTradeWidth - kQuickMargin, top + 2 * kQuickRowHeight + 6));
-  tpl.Static(kStateTextId, std::string(),
-             CRect(kQuickMargin, top + 2 * kQuickRowHeight + 12, kQuickTradeWidth - kQuickMargin, top + 3 * kQuickRowHeight + 12));
+  tpl.Caption(m_captionTemplate).Style(kCaptionDlgStyle).Size(kTableSizes[kDefaultFontSize][0], kTableSizes[kDefaultFontSize][1]);
 }
 
 BOOL CQuickTradeDlg4::OnInitDialog() {
   COwnerDrawCaptionDlg::OnInitDialog();
-  ShowSlot();
+  auto window = std::make_unique<CQuickTradeWnd4>();
+  // A window that cannot be made leaves the dialog empty; it still opens.
+  if (window->Create(this)) {
+    m_window = std::move(window);
+    m_window->MoveWindow(GetBodyRect());
+  } else {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuickTradeDlg4::OnInitDialog the quick-trade window cannot be made");
+  }
   return TRUE;
 }
 
@@ -98,96 +105,67 @@ void CQuickTradeDlg4::FormatCaption(int number) {
   SetWindowText(caption);
 }
 
-void CQuickTradeDlg4::UpdateLayout() {
-  if (GetSafeHwnd() == nullptr) return;
-  const CRect body = GetBodyRect();
-  const int top = body.top + kQuickMargin;
-  const int right = body.right - kQuickMargin;
-  if (CWnd* label = GetDlgItem(kQtyLabelId)) label->MoveWindow(CRect(kQuickMargin, top, kQuickMargin + kQuickLabelWidth, top + kQuickRowHeight));
-  if (CWnd* edit = GetDlgItem(kQtyEditId)) edit->MoveWindow(CRect(kQuickMargin + kQuickLabelWidth, top, right, top + kQuickRowHeight));
-  if (CWnd* box = GetDlgItem(kConfirmBoxId))
-    box->MoveWindow(CRect(kQuickMargin, top + kQuickRowHeight + 6, right, top + 2 * kQuickRowHeight + 6));
-  if (CWnd* state = GetDlgItem(kStateTextId))
-    state->MoveWindow(CRect(kQuickMargin, top + 2 * kQuickRowHeight + 12, right, top + 3 * kQuickRowHeight + 12));
-}
-
 void CQuickTradeDlg4::OnSize(UINT type, int cx, int cy) {
   COwnerDrawCaptionDlg::OnSize(type, cx, cy);
-  if (type != SIZE_MINIMIZED && cx > 0 && cy > 0) UpdateLayout();
+  if (type != SIZE_MINIMIZED && cx > 0 && cy > 0 && m_window != nullptr && m_window->GetSafeHwnd() != nullptr)
+    m_window->MoveWindow(GetBodyRect());
 }
 
-void CQuickTradeDlg4::Init(const CQTModeData4& slot, HWND notify) {
-  m_slot.Copy(slot);
+const CQTModeData4& CQuickTradeDlg4::GetSlot() const {
+  return m_window != nullptr ? *m_window->GetSettings() : m_fallback;
+}
+
+void CQuickTradeDlg4::Init(const CQTModeData4& slot, HWND notify, IMITHost* mit) {
   m_notify = notify;
-  ShowSlot();
+  m_fallback.Copy(slot);
+  if (m_window == nullptr) return;
+  m_window->SetNotifyWindow(notify);
+  m_window->SetOwner(slot, mit);
+  FitToSettings(TRUE);
+  if (CQTPriceWnd4* ladder = m_window->GetLadder()) ladder->CenterLastPrice();
+}
+
+void CQuickTradeDlg4::FitToSettings(BOOL useTableHeight) {
+  if (GetSafeHwnd() == nullptr) return;
+  const int fontSize = m_window != nullptr ? m_window->GetSettings()->GetFontSize() : kDefaultFontSize;
+  int width = 0, height = 0;
+  if (!TableSize(fontSize, &width, &height)) return;
+  CRect rect;
+  GetWindowRect(&rect);
+  if (!useTableHeight) height = rect.Height();
+  MoveWindow(CRect(rect.left, rect.top, rect.left + width, rect.top + height));
 }
 
 void CQuickTradeDlg4::ApplySlot(const CQTModeData4& slot) {
-  m_slot.CopyGeneral(slot);
-  ShowSlot();
-}
-
-void CQuickTradeDlg4::ShowSlot() {
-  if (GetSafeHwnd() == nullptr) return;
-  // The controls' own notifications while they are filled are no user change.
-  m_showing = true;
-  int vol = 0;
-  m_slot.GetLastOrder(&vol, nullptr, nullptr, nullptr, nullptr);
-  SetDlgItemText(kQtyEditId, std::to_string(vol));
-  // ShowCom is the no-confirmation flag: the box says that a send is confirmed first.
-  CheckDlgButton(kConfirmBoxId, m_slot.GetShowCom() == 0 ? BST_CHECKED : BST_UNCHECKED);
-  m_showing = false;
+  if (m_window == nullptr) return;
+  m_window->SaveLastEntry();
+  m_window->ApplySettings(slot);
 }
 
 void CQuickTradeDlg4::OnTradeLoginChanged(const std::string& tsid, BOOL login) {
-  if (GetSafeHwnd() == nullptr) return;
-  SetDlgItemText(kStateTextId, tsid + " " + LoadString(login ? IDS_QUICKTRADE_LOGGED_IN : IDS_QUICKTRADE_LOGGED_OUT));
+  if (!login) ResetRiskWarning(0);
+  if (m_window != nullptr) m_window->OnTradeLogin(tsid, login ? 1 : 0);
 }
-
-BOOL CQuickTradeDlg4::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const int id = LOWORD(wParam);
-  const WORD code = HIWORD(wParam);
-  if (id == kQtyEditId && code == EN_CHANGE) {
-    if (m_showing) return TRUE;
-    const std::string text = GetDlgItemText(kQtyEditId);
-    char* end = nullptr;
-    const long qty = std::strtol(text.c_str(), &end, 10);
-    // Only a whole positive number is a quantity; anything else waits for the user to finish typing.
-    if (text.empty() || end == nullptr || *end != '\0' || qty <= 0) return TRUE;
-    int vol = 0, offset = 0, cond = 0, tradeType = 0, orderType = 0;
-    m_slot.GetLastOrder(&vol, &offset, &cond, &tradeType, &orderType);
-    m_slot.SetLastOrder(static_cast<int>(qty), offset, cond, tradeType, orderType);
-    ReportSharedChange();
-    return TRUE;
-  }
-  if (id == kConfirmBoxId) {
-    if (m_showing) return TRUE;
-    m_slot.SetShowCom(IsDlgButtonChecked(kConfirmBoxId) != 0 ? 0 : 1);
-    ReportSharedChange();
-    return TRUE;
-  }
-  return COwnerDrawCaptionDlg::OnCommand(wParam, lParam);
-}
-
-void CQuickTradeDlg4::ReportSharedChange() {
-  // Sent, not posted: the frame manager copies the settings while they are the ones the user just made.
-  if (m_notify != nullptr) ::SendMessage(m_notify, WM_QUICKTRADE_SETTINGS_CHANGED, 0, reinterpret_cast<LPARAM>(&m_slot));
-}
-
-void CQuickTradeDlg4::OnCancel() { OnClose(); }
 
 void CQuickTradeDlg4::OnClose() {
   if (m_notify == nullptr) {
     ShowWindow(SW_HIDE);
     return;
   }
-  // The slot keeps where the window stood and that it is closed; then the frame manager frees the window.
+  // The slot keeps the last entry, where the window stood and that it is closed; then the frame manager frees
+  // the window. A minimised window keeps no place: the next one opens where the default puts it.
+  CQTModeData4 slot;
+  slot.Copy(GetSlot());
+  if (m_window != nullptr) {
+    m_window->SaveLastEntry();
+    slot.Copy(*m_window->GetSettings());
+  }
   CRect rect;
-  GetWindowRect(&rect);
-  m_slot.SetDlgPos(rect.left, rect.top);
-  m_slot.SetDlgSize(rect.Width(), rect.Height());
-  m_slot.SetDlgShow(0);
-  ::SendMessage(m_notify, WM_QUICKTRADE_SLOT_CHANGED, 0, reinterpret_cast<LPARAM>(&m_slot));
+  if (!IsIconic()) GetWindowRect(&rect);
+  slot.SetDlgPos(rect.left, rect.top);
+  slot.SetDlgSize(rect.Width(), rect.Height());
+  slot.SetDlgShow(0);
+  ::SendMessage(m_notify, WM_QUICKTRADE_SLOT_CHANGED, 0, reinterpret_cast<LPARAM>(&slot));
   ShowWindow(SW_HIDE);
   ::PostMessage(m_notify, WM_QUICKTRADE_CLOSED, reinterpret_cast<WPARAM>(GetSafeHwnd()), 0);
 }

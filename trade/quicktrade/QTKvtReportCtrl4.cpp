@@ -1,0 +1,88 @@
+#include "trade/quicktrade/QTKvtReportCtrl4.h"
+
+#include <memory>
+
+#include "ext/base/RcFile.h"
+#include "ext/ui/KvtReportCol.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DlgConstants.h"
+#include "trade/quicktrade/QTKvtRepPaintMgr4.h"
+
+BOOL CQTKvtReportCtrl4::CreateLadder(CWnd* parent) {
+  if (!Create(WS_TABSTOP, CRect(), parent, kControlId)) return FALSE;
+  auto paint = std::make_unique<CQTKvtRepPaintMgr4>();
+  m_paint = paint.get();
+  SetPaintManager(std::move(paint));
+  for (int column = 0; column < kColumns; ++column) {
+    auto descriptor = std::make_unique<CKvtReportCol>(column, LoadString(kTitleIds[column]), kDefaultWidths[column],
+                                                      -1, FALSE, TRUE);
+    descriptor->SetResizable(FALSE);
+    descriptor->SetAllowDrag(FALSE);
+    descriptor->SetAlignment(column == 5 ? DT_CENTER : DT_RIGHT);
+    AddColumn(std::move(descriptor));
+  }
+  return TRUE;
+}
+
+std::vector<int> CQTKvtReportCtrl4::FitWidths(const std::vector<int>& defaults, int priceIndex, int width) {
+  std::vector<int> widths = defaults;
+  const int visible = static_cast<int>(defaults.size());
+  int sum = 0;
+  for (int w : defaults) sum += w;
+  if (visible == 0 || sum == width) return widths;
+  int share = 0;
+  int rest = 0;
+  if (sum < width) {
+    share = (width - sum) / visible;
+    rest = (width - sum) % visible;
+  } else {
+    // Narrower than the defaults: every column gives up the same, the price column what is left over.
+    share = (width - visible - sum + 1) / visible;
+    rest = width - share * visible - sum;
+  }
+  for (int& w : widths) w += share;
+  if (priceIndex >= 0 && priceIndex < visible) widths[static_cast<std::size_t>(priceIndex)] += rest;
+  return widths;
+}
+
+int CQTKvtReportCtrl4::RowsThatFit(int height, int lineHeight) {
+  if (lineHeight <= 0) return 1;
+  const int rows = height / lineHeight;
+  return rows > 0 ? rows : 1;
+}
+
+void CQTKvtReportCtrl4::StretchRows() {
+  if (m_paint == nullptr || GetSafeHwnd() == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  const int body = client.Height() - GetHeaderHeight();
+  m_visibleRows = RowsThatFit(body, kLineHeight);
+  // The height the whole rows leave unused is spread over them: the rows always fill the body.
+  m_paint->SetRowHeight(body > 0 ? body / m_visibleRows : kLineHeight);
+}
+
+void CQTKvtReportCtrl4::FitColumns() {
+  if (GetSafeHwnd() == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  std::vector<CReportColumn*> shown;
+  std::vector<int> defaults;
+  int priceIndex = -1;
+  for (int c = 0; c < GetColumnCount(); ++c) {
+    CReportColumn* column = GetColumn(c);
+    if (column == nullptr || !column->IsVisible()) continue;
+    if (column->GetItemIndex() == 5) priceIndex = static_cast<int>(shown.size());
+    shown.push_back(column);
+    const int item = column->GetItemIndex();
+    defaults.push_back(item >= 0 && item < kColumns ? kDefaultWidths[item] : column->GetWidth());
+  }
+  const std::vector<int> widths = FitWidths(defaults, priceIndex, client.Width());
+  for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->SetWidth(widths[i]);
+}
+
+void CQTKvtReportCtrl4::OnSize(UINT type, int cx, int cy) {
+  CKvtReportCtrl::OnSize(type, cx, cy);
+  StretchRows();
+  FitColumns();
+  RedrawControl();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// CQTKvtReportCtrl4: the report control of the quick-trade price ladder: the header of the ladder's eleven
+// columns, the rows stretched to the control's height, and the columns fitted to its width (every visible
+// column its default width and an equal share of the difference, the price column the remainder too).
+
+#include <vector>
+
+#include "ext/ui/KvtReportCtrl.h"
+
+class CQTKvtRepPaintMgr4;
+
+class CQTKvtReportCtrl4 : public CKvtReportCtrl {
+ public:
+  static constexpr UINT kControlId = 6950;
+  static constexpr int kLineHeight = 22;
+  static constexpr int kColumns = 11;
+  // The ladder's columns: default widths and title strings.
+  static constexpr int kDefaultWidths[kColumns] = {38, 52, 38, 52, 52, 61, 52, 52, 38, 52, 38};
+  static constexpr unsigned kTitleIds[kColumns] = {60500, 60509, 60500, 60501, 60507, 60503,
+                                                   60508, 60505, 60506, 60509, 60506};
+
+  // Creates the control with the ladder's columns and paint manager.
+  BOOL CreateLadder(CWnd* parent);
+  // The widths of the visible columns for a client width: each its default and an equal share of the
+  // difference, the price column also the rest of the division.
+  static std::vector<int> FitWidths(const std::vector<int>& defaults, int priceIndex, int width);
+  // The rows shown in a height of the rows area, at least one.
+  static int RowsThatFit(int height, int lineHeight);
+  // The row height that fills the rows area with the rows that fit.
+  void StretchRows();
+  void FitColumns();
+  int GetVisibleRowCount() const { return m_visibleRows; }
+  CQTKvtRepPaintMgr4* GetLadderPaint() const { return m_paint; }
+
+ protected:
+  void OnSize(UINT type, int cx, int cy) override;
+
+ private:
+  CQTKvtRepPaintMgr4* m_paint = nullptr;
+  int m_visibleRows = 1;
+};

@@ -1,0 +1,495 @@
+#include "trade/quicktrade/QTPriceWnd4.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "ext/base/KVLog.h"
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockAttr.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/StockMgr2.h"
+#include "ext/trade/TradeColors.h"
+#include "platform/core/StrFormat.h"
+#include "platform/core/TextTrim.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/MessageBox.h"
+#include "trade/quicktrade/QTKvtRepPaintMgr4.h"
+#include "trade/quicktrade/QTKvtReportCtrl4.h"
+#include "trade/quicktrade/QTModeData4.h"
+#include "trade/quicktrade/QuickTradeInterface4.h"
+#include "trade/quicktrade/QuickTradeRec3.h"
+
+namespace {
+
+constexpr UINT IDS_MARKET_ROW = 64900;
+constexpr UINT IDS_CENTRE = 59687;
+constexpr UINT IDS_CANCEL_BUYS = 60510;
+constexpr UINT IDS_CANCEL_SELLS = 60513;
+constexpr UINT IDS_BUY_AT = 60516;
+constexpr UINT IDS_SELL_AT = 60517;
+constexpr UINT IDS_BAD_PRICE = 60518;
+constexpr UINT IDS_ASK_PRICE = 60519;
+constexpr UINT IDS_BUY_MARKET = 60525;
+constexpr UINT IDS_SELL_MARKET = 60526;
+constexpr UINT IDS_BUY_LIMIT_UP = 60531;
+constexpr UINT IDS_SELL_LIMIT_DOWN = 60532;
+constexpr int kFooterLine = 24;
+constexpr int kFooterLines = 2;
+constexpr int kInset = 4;
+constexpr int kBidPriceField = 17;
+constexpr int kBidVolField = 22;
+constexpr int kAskPriceField = 27;
+constexpr int kAskVolField = 32;
+constexpr int kLevels = 5;
+// The last price's text after a rise, a fall and without a tick direction (every cell is drawn on the
+// report's ground, so the row is marked by its text).
+constexpr COLORREF kUpTickText = 0x0000D0;
+constexpr COLORREF kDownTickText = 0x008000;
+constexpr COLORREF kLastPriceText = 0x800000;
+constexpr int kColorFrame = 4;
+constexpr COLORREF kLimitUpText = 0x0000FF;
+constexpr COLORREF kLimitDownText = 0x008000;
+constexpr double kMarketKey = 999999999.0;
+
+bool IsStockKind(int dealKind) { return dealKind == kDealTypeStock || dealKind == 5; }
+
+std::string VolumeAt(const CStockKey& key, int priceField, int volField, int price) {
+  for (int level = 0; level < kLevels; ++level) {
+    if (key.GetField(priceField + level) != price) continue;
+    const int vol = key.GetField(volField + level);
+    if (vol != kMissingInt && vol > 0) return StrFormat("%d", vol);
+  }
+  return " ";
+}
+
+long long SumVolumes(const CStockKey& key, int volField) {
+  long long sum = 0;
+  for (int level = 0; level < kLevels; ++level) {
+    const int vol = key.GetField(volField + level);
+    if (vol != kMissingInt && vol > 0) sum += vol;
+  }
+  return sum;
+}
+
+}  // namespace
+
+CQTPriceWnd4::CQTPriceWnd4() : m_control(std::make_unique<CQTKvtReportCtrl4>()) {}
+CQTPriceWnd4::~CQTPriceWnd4() = default;
+
+BOOL CQTPriceWnd4::Create(CWnd* parent) {
+  return CreateEx(0, "QTPriceWnd4", std::string(), WS_CHILD | WS_VISIBLE, CRect(), parent, kWndId);
+}
+
+CButton* CQTPriceWnd4::Button(UINT id) const {
+  for (const std::unique_ptr<CButton>& button : m_buttons)
+    if (button->GetDlgCtrlID() == static_cast<int>(id)) return button.get();
+  return nullptr;
+}
+
+std::unique_ptr<CButton> CQTPriceWnd4::MakeButton(UINT id, UINT textId) {
+  DlgItemTemplate item;
+  item.kind = DlgItemTemplate::Kind::Button;
+  item.id = static_cast<int>(id);
+  item.text = LoadString(textId);
+  auto button = std::make_unique<CButton>();
+  if (!button->CreateFromTemplate(item, this)) return nullptr;
+  return button;
+}
+
+int CQTPriceWnd4::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CWnd::OnCreate(createStruct) == -1) return -1;
+  if (!m_control->CreateLadder(this)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQTPriceWnd4::OnCreate the ladder control cannot be made");
+    return -1;
+  }
+  const struct {
+    UINT id;
+    UINT text;
+  } buttons[] = {{kCmdCancelBuys, IDS_CANCEL_BUYS}, {kCmdBuyMarket, IDS_BUY_MARKET}, {kCmdCentre, IDS_CENTRE},
+                 {kCmdSellMarket, IDS_SELL_MARKET}, {kCmdCancelSells, IDS_CANCEL_SELLS},
+                 {kCmdBuyAtEdit, IDS_BUY_AT},       {kCmdSellAtEdit, IDS_SELL_AT}};
+  for (const auto& b : buttons) {
+    std::unique_ptr<CButton> button = MakeButton(b.id, b.text);
+    if (button == nullptr) return -1;
+    m_buttons.push_back(std::move(button));
+  }
+  DlgItemTemplate edit;
+  edit.kind = DlgItemTemplate::Kind::Edit;
+  edit.id = static_cast<int>(kEditId);
+  m_edit = std::make_unique<CEdit>();
+  if (!m_edit->CreateFromTemplate(edit, this)) return -1;
+  UpdateRecords();
+  return 0;
+}
+
+void CQTPriceWnd4::OnDestroy() {
+  m_buttons.clear();
+  m_edit.reset();
+  if (m_control->GetSafeHwnd() != nullptr) m_control->DestroyWindow();
+  CWnd::OnDestroy();
+}
+
+void CQTPriceWnd4::OnSize(UINT type, int cx, int cy) {
+  CWnd::OnSize(type, cx, cy);
+  if (cx <= 0 || cy <= 0) return;
+  const CRect inner(kInset, kInset, cx - kInset, cy - kInset);
+  const int footerTop = inner.bottom - kFooterLine * kFooterLines;
+  m_control->MoveWindow(CRect(inner.left, inner.top, inner.right, footerTop > inner.top ? footerTop : inner.top));
+  LayoutFooter(CRect(inner.left, footerTop, inner.right, inner.bottom));
+  if (m_centre != 0) CenterLastPrice();
+  PostMessage(WM_QTLADDER_REFRESH, 0, 0);
+}
+
+void CQTPriceWnd4::LayoutFooter(const CRect& footer) {
+  if (m_buttons.size() < 7 || m_edit == nullptr) return;
+  // First line: the cancel, market and centre buttons; second line: buy, the price box and sell.
+  const int first = footer.top;
+  const int width = footer.Width();
+  const int fifth = width / 5;
+  for (int i = 0; i < 5; ++i) {
+    const int left = footer.left + i * fifth;
+    const int right = i == 4 ? footer.right : left + fifth;
+    m_buttons[static_cast<std::size_t>(i)]->MoveWindow(CRect(left, first, right, first + kFooterLine));
+  }
+  const int second = first + kFooterLine;
+  const int third = width / 3;
+  m_buttons[5]->MoveWindow(CRect(footer.left, second, footer.left + third, second + kFooterLine));
+  m_edit->MoveWindow(CRect(footer.left + third, second, footer.right - third, second + kFooterLine));
+  m_buttons[6]->MoveWindow(CRect(footer.right - third, second, footer.right, second + kFooterLine));
+}
+
+void CQTPriceWnd4::OnPaint(CDC& dc) {
+  CRect client;
+  GetClientRect(&client);
+  dc.FillSolidRect(client, GetColor(kColorFrame));
+}
+
+bool CQTPriceWnd4::HasMarketRows() const {
+  CDealMgr* deal = DealMgr();
+  return deal == nullptr || deal->IsTradeSimType(0) == FALSE;
+}
+
+CStockKey* CQTPriceWnd4::Key() const {
+  CStockMgr2* stocks = StockMgr();
+  return stocks != nullptr && !m_symbol.empty() ? stocks->GetPoolStockKey(m_symbol) : nullptr;
+}
+
+double CQTPriceWnd4::RowPrice(int row) const {
+  const int price = m_rows.GetPrice(row);
+  if (price == CQTLadderRows::kMarketPrice) return kMarketKey;
+  const int base = CStockMgr2::GetDecimalBase(Key(), 0);
+  return base > 0 ? static_cast<double>(price) / base : price;
+}
+
+int CQTPriceWnd4::SetSymbol(const std::string& symbol, int dealKind) {
+  if (symbol.empty()) return 0;
+  m_symbol = symbol;
+  m_dealKind = dealKind;
+  m_rows.Clear(false);
+  Refresh();
+  CenterLastPrice();
+  MarketCaptions();
+  return 1;
+}
+
+int CQTPriceWnd4::ClearSymbol(int flag) {
+  if (flag != 0) return 0;
+  m_symbol.clear();
+  m_dealKind = 0;
+  m_rows.Clear(false);
+  if (m_control->GetSafeHwnd() != nullptr) {
+    m_control->RemoveAllRecords();
+    m_control->Populate();
+  }
+  MarketCaptions();
+  return 1;
+}
+
+void CQTPriceWnd4::MarketCaptions() {
+  // In simulated trading a stock's market buttons buy at limit-up and sell at limit-down.
+  CDealMgr* deal = DealMgr();
+  const bool limits = deal != nullptr && deal->IsTradeSimType(0) != FALSE && IsStockKind(m_dealKind);
+  if (CWnd* buy = Button(kCmdBuyMarket)) buy->SetWindowText(LoadString(limits ? IDS_BUY_LIMIT_UP : IDS_BUY_MARKET));
+  if (CWnd* sell = Button(kCmdSellMarket))
+    sell->SetWindowText(LoadString(limits ? IDS_SELL_LIMIT_DOWN : IDS_SELL_MARKET));
+}
+
+int CQTPriceWnd4::ApplySettings(const CQTModeData4* settings) {
+  if (settings == nullptr) return 0;
+  m_dblClk = settings->GetDblClk();
+  m_rBtnDel = settings->GetRBtnDel();
+  m_spreadNum = settings->GetSpreadNum();
+  m_spreadPt = settings->GetSpreadPt();
+  m_spreadOrder = settings->GetSpreadOrder();
+  m_keyEnable = settings->GetKeyEnable();
+  // The MIT columns show only while MIT orders are available; the cancel marks while the right button does not
+  // cancel.
+  const bool mit = settings->IsMITEnabled();
+  for (int c = 0; c < m_control->GetColumnCount(); ++c) {
+    CReportColumn* column = m_control->GetColumn(c);
+    const int item = column->GetItemIndex();
+    bool visible = true;
+    if (item == 0 || item == 10) visible = mit && m_rBtnDel == 0;
+    if (item == 1 || item == 9) visible = mit;
+    if (item == 2 || item == 8) visible = m_rBtnDel == 0;
+    column->SetVisible(visible ? TRUE : FALSE);
+  }
+  m_control->FitColumns();
+  if (settings->GetFiveCenter() != m_centre) {
+    m_centre = settings->GetFiveCenter();
+    if (CButton* centre = Button(kCmdCentre)) centre->SetCheck(m_centre != 0 ? 1 : 0);
+    m_rows.Clear(false);
+    Refresh();
+    CenterLastPrice();
+  }
+  return 1;
+}
+
+void CQTPriceWnd4::UpdateRecords() {
+  if (m_control->GetSafeHwnd() == nullptr) return;
+  if (m_control->GetRecordCount() == m_rows.GetCount()) return;
+  m_control->RemoveAllRecords();
+  for (int row = 0; row < m_rows.GetCount(); ++row) m_control->AddRecord(std::make_unique<CQuickTradeRec3>());
+  m_control->Populate();
+  CenterLastPrice();
+}
+
+int CQTPriceWnd4::Refresh() {
+  CStockKey* key = Key();
+  if (key == nullptr || m_control->GetSafeHwnd() == nullptr) return 0;
+  key->UpdateQuote();
+  const int lastBefore = m_rows.GetLastRow();
+  m_rows.Build(*key, HasMarketRows(), m_centre != 0);
+  UpdateRecords();
+  if (m_centre != 0 && m_rows.GetLastRow() != lastBefore) CenterLastPrice();
+  for (int row = 0; row < m_rows.GetCount() - 1; ++row) FillRow(row, *key);
+  FillTotals(*key);
+  m_control->RedrawControl();
+  return 1;
+}
+
+void CQTPriceWnd4::FillRow(int row, const CStockKey& key) {
+  auto* record = dynamic_cast<CQuickTradeRec3*>(m_control->GetRecord(row));
+  if (record == nullptr) return;
+  const int price = m_rows.GetPrice(row);
+  const bool market = price == CQTLadderRows::kMarketPrice;
+  const CStockAttr& attr = key.GetAttr();
+  for (int column = 0; column < CQuickTradeRec3::kColumns; ++column) record->GetCell(column)->SetValue(" ");
+  CReportRecordItemText* priceCell = record->GetCell(CQuickTradeRec3::kPriceColumn);
+  if (price == 0) return;
+  priceCell->SetValue(market ? LoadString(IDS_MARKET_ROW) : attr.GetPriceString(price));
+  if (market) return;
+  record->GetCell(kBidVolume)->SetValue(VolumeAt(key, kBidPriceField, kBidVolField, price));
+  record->GetCell(kAskVolume)->SetValue(VolumeAt(key, kAskPriceField, kAskVolField, price));
+  COLORREF text = 0;
+  if (row == m_rows.GetFirstPriceRow()) text = kLimitUpText;
+  if (row == m_rows.GetLastPriceRow()) text = kLimitDownText;
+  if (row == m_rows.GetLastRow()) {
+    const int direction = key.GetField(kTickFieldSide);
+    text = direction == '1' ? kUpTickText : direction == '2' ? kDownTickText : kLastPriceText;
+  }
+  priceCell->SetTextColor(text);
+}
+
+void CQTPriceWnd4::FillTotals(const CStockKey& key) {
+  auto* record = dynamic_cast<CQuickTradeRec3*>(m_control->GetRecord(m_rows.GetTotalsRow()));
+  if (record == nullptr) return;
+  for (int column = 0; column < CQuickTradeRec3::kColumns; ++column) record->GetCell(column)->SetValue(" ");
+  const long long bids = SumVolumes(key, kBidVolField);
+  const long long asks = SumVolumes(key, kAskVolField);
+  if (bids > 0) record->GetCell(kBidVolume)->SetValue(StrFormat("%lld", bids));
+  if (asks > 0) record->GetCell(kAskVolume)->SetValue(StrFormat("%lld", asks));
+  std::string text;
+  key.GetFieldString(kTickFieldTime, text, 0);
+  record->GetCell(CQuickTradeRec3::kPriceColumn)->SetValue(text.empty() ? " " : text);
+}
+
+std::string CQTPriceWnd4::GetCellText(int row, int column) const {
+  auto* record = dynamic_cast<CQuickTradeRec3*>(m_control->GetRecord(row));
+  CReportRecordItemText* cell = record != nullptr ? record->GetCell(column) : nullptr;
+  return cell != nullptr ? cell->GetValue() : std::string();
+}
+
+int CQTPriceWnd4::CenterLastPrice() {
+  if (m_control->GetSafeHwnd() == nullptr || m_rows.GetCount() == 0) return 0;
+  const int visible = m_control->GetVisibleRowCount();
+  int top = m_rows.GetLastRow() - visible / 2 + 1;
+  const int highest = m_rows.GetCount() - visible;
+  if (top > highest) top = highest;
+  if (top < 0) top = 0;
+  m_control->SetTopRow(top);
+  return 1;
+}
+
+void CQTPriceWnd4::FocusControl() {
+  if (m_control->GetSafeHwnd() != nullptr) m_control->SetFocus();
+}
+
+void CQTPriceWnd4::ToggleCenterMode() { RunCommand(kCmdCentre); }
+
+void CQTPriceWnd4::SpreadOrder(char side, int row) {
+  // Buys spread towards lower prices (down the ladder), sells towards higher ones.
+  const int step = side == kOrderSideBuy ? m_spreadPt : -m_spreadPt;
+  std::vector<double> prices;
+  for (int i = 0, r = row; i < m_spreadNum && r >= 0 && r < m_rows.GetCount(); ++i, r += step) {
+    const int price = m_rows.GetPrice(r);
+    if (price != 0 && price != CQTLadderRows::kMarketPrice) prices.push_back(RowPrice(r));
+  }
+  if (m_owner != nullptr && !prices.empty()) m_owner->PlaceOrders(side, kOrderPriceLimit, prices);
+}
+
+void CQTPriceWnd4::DoAction(int row, int column, bool cancel, bool order) {
+  if (m_owner == nullptr || row < 0 || row >= m_rows.GetCount() || column < 0 || column > 10) return;
+  if (row == m_rows.GetTotalsRow() || m_rows.GetPrice(row) == 0) return;
+  const double price = RowPrice(row);
+  const bool market = m_rows.IsMarketRow(row);
+  const bool buy = column == kBuyOrders || column == kBidVolume;
+  const bool sell = column == kAskVolume || column == kSellOrders;
+  if (!buy && !sell) return;
+  const char side = buy ? kOrderSideBuy : kOrderSideSell;
+  // Without the order flag a click cancels; the ladder keeps no working orders of its own, the window does.
+  if (cancel) return;
+  if (!order) {
+    m_owner->CancelAtPrice(price, side);
+    return;
+  }
+  if (market) return;
+  if (m_spreadOrder != 0) {
+    SpreadOrder(side, row);
+  } else {
+    m_owner->PlaceOrder(side, kOrderPriceLimit, price);
+  }
+}
+
+BOOL CQTPriceWnd4::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+  if (header == nullptr || header->idFrom != CQTKvtReportCtrl4::kControlId) return CWnd::OnNotify(wParam, lParam, result);
+  const auto* nm = reinterpret_cast<const NMREPORTRECORDITEM*>(lParam);
+  if (nm->pColumn == nullptr || Key() == nullptr) return TRUE;
+  const int column = nm->pColumn->GetItemIndex();
+  const bool click = header->code == NM_CLICK && m_dblClk == 0;
+  const bool dblClick = header->code == NM_DBLCLK && m_dblClk != 0;
+  if (click || dblClick) DoAction(nm->iRow, column, false, true);
+  const bool rClick = header->code == NM_RCLICK && m_rBtnDel != 0;
+  if (rClick) DoAction(nm->iRow, column, false, false);
+  return TRUE;
+}
+
+BOOL CQTPriceWnd4::ParsePrice(const std::string& text, double* value) {
+  const std::string trimmed = TrimWhitespace(text);
+  if (trimmed.empty()) return FALSE;
+  int points = 0;
+  for (char c : trimmed) {
+    if (c == '.') {
+      ++points;
+    } else if (c < '0' || c > '9') {
+      return FALSE;
+    }
+  }
+  if (points > 1 || trimmed == ".") return FALSE;
+  if (value != nullptr) *value = std::strtod(trimmed.c_str(), nullptr);
+  return TRUE;
+}
+
+BOOL CQTPriceWnd4::IsValidPrice(double price) const {
+  CStockKey* key = Key();
+  if (key == nullptr) return FALSE;
+  const int up = key->GetField(kFieldLimitUp);
+  const int down = key->GetField(kFieldLimitDown);
+  if (IsMissingOrZero(up) || IsMissingOrZero(down)) return TRUE;
+  if (up < down) return FALSE;
+  const int base = CStockMgr2::GetDecimalBase(key, 0);
+  const double scaled = price * base;
+  if (scaled > up || scaled < down) return FALSE;
+  const int integer = static_cast<int>(std::lround(scaled));
+  return integer == key->GetAttr().CheckUpperPrice(integer) ? TRUE : FALSE;
+}
+
+void CQTPriceWnd4::PlaceAtPrice(int side, double price) {
+  if (m_owner == nullptr) return;
+  if (!IsValidPrice(price) &&
+      kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_ASK_PRICE), MB_YESNO) != IDYES)
+    return;
+  m_owner->PlaceOrder(side == 0 ? kOrderSideBuy : kOrderSideSell, kOrderPriceLimit, price);
+}
+
+void CQTPriceWnd4::RunCommand(UINT id) {
+  if (m_owner == nullptr) return;
+  const bool stock = IsStockKind(m_dealKind);
+  switch (id) {
+    case kCmdCancelBuys:
+      m_owner->CancelSide(kOrderSideBuy);
+      break;
+    case kCmdCancelSells:
+      m_owner->CancelSide(kOrderSideSell);
+      break;
+    case kCmdBuyMarket:
+    case kCmdSellMarket: {
+      if (Key() == nullptr) break;
+      const bool buy = id == kCmdBuyMarket;
+      // In simulated trading a stock has no market order: it buys at limit-up and sells at limit-down.
+      int type = kOrderPriceMarket;
+      if (!HasMarketRows() && stock) type = buy ? kOrderPriceLimitUp : kOrderPriceLimitDown;
+      m_owner->PlaceOrder(buy ? kOrderSideBuy : kOrderSideSell, type, 0);
+      break;
+    }
+    case kCmdCentre: {
+      CQTModeData4* settings = m_owner->GetSettings();
+      if (settings == nullptr) break;
+      settings->SetFiveCenter(settings->GetFiveCenter() != 0 ? 0 : 1);
+      ApplySettings(settings);
+      CenterLastPrice();
+      Refresh();
+      break;
+    }
+    case kCmdBuyAtEdit:
+    case kCmdSellAtEdit: {
+      double price = 0;
+      if (!ParsePrice(m_edit != nullptr ? m_edit->GetText() : std::string(), &price)) {
+        kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_BAD_PRICE), MB_OK);
+        break;
+      }
+      auto* request = new QTLadderOrderRequest{id == kCmdBuyAtEdit ? 0 : 1, price};
+      PostMessage(WM_QTLADDER_PLACE_ORDER, reinterpret_cast<WPARAM>(request), 0);
+      break;
+    }
+    default:
+      return;
+  }
+  FocusControl();
+}
+
+BOOL CQTPriceWnd4::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT id = LOWORD(wParam);
+  if (HIWORD(wParam) == BN_CLICKED && (id == kCmdCancelBuys || id == kCmdBuyMarket || id == kCmdSellMarket ||
+                                      id == kCmdCancelSells || id == kCmdBuyAtEdit || id == kCmdSellAtEdit ||
+                                      id == kCmdCentre)) {
+    RunCommand(id);
+    return TRUE;
+  }
+  return CWnd::OnCommand(wParam, lParam);
+}
+
+LRESULT CQTPriceWnd4::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_QTLADDER_COMMAND:
+      RunCommand(static_cast<UINT>(wParam));
+      return 1;
+    case WM_QTLADDER_REFRESH:
+      Refresh();
+      return 1;
+    case WM_QTLADDER_PLACE_ORDER: {
+      std::unique_ptr<QTLadderOrderRequest> request(reinterpret_cast<QTLadderOrderRequest*>(wParam));
+      if (request != nullptr) PlaceAtPrice(request->side, request->price);
+      return 1;
+    }
+    default:
+      return CWnd::WindowProc(message, wParam, lParam);
+  }
+}

@@ -1,0 +1,119 @@
+#pragma once
+// CQTPriceWnd4: the price ladder of a quick-trade window: a row per tick of the traded symbol with the best five
+// bid and ask volumes beside the prices, and a footer that buys or sells at market or at a typed price. A click
+// (a double click in double-click mode) on a buy or sell cell places a limit order at that row's price; the
+// ladder never sends an order itself but asks its owner, the quick-trade window.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/MessageBase.h"
+#include "platform/ui/Wnd.h"
+#include "trade/quicktrade/QTLadderRows.h"
+
+class CButton;
+class CEdit;
+class CQTKvtReportCtrl4;
+class CQTModeData4;
+class CQuickTradeInterface4;
+class CStockKey;
+
+// From the control to the ladder: a footer command (wParam its id), a refresh, an order at a price (wParam a
+// heap record the ladder frees).
+constexpr UINT WM_QTLADDER_COMMAND = WM_USER + 661;
+constexpr UINT WM_QTLADDER_REFRESH = WM_USER + 662;
+constexpr UINT WM_QTLADDER_PLACE_ORDER = WM_USER + 663;
+
+struct QTLadderOrderRequest {
+  int side = 0;  // 0 buy, 1 sell
+  double price = 0;
+};
+
+class CQTPriceWnd4 : public CWnd {
+ public:
+  static constexpr int kWndId = 6632;
+  // The footer's commands.
+  static constexpr UINT kCmdCancelBuys = 25100;
+  static constexpr UINT kCmdBuyMarket = 25101;
+  static constexpr UINT kCmdSellMarket = 25104;
+  static constexpr UINT kCmdCancelSells = 25105;
+  static constexpr UINT kCmdBuyAtEdit = 25106;
+  static constexpr UINT kCmdSellAtEdit = 25107;
+  static constexpr UINT kEditId = 25108;
+  static constexpr UINT kCmdCentre = 25109;
+  // The columns a click places orders from: own orders and volumes of each side, and the price.
+  static constexpr int kBuyOrders = 3;
+  static constexpr int kBidVolume = 4;
+  static constexpr int kAskVolume = 6;
+  static constexpr int kSellOrders = 7;
+
+  CQTPriceWnd4();
+  ~CQTPriceWnd4() override;
+
+  BOOL Create(CWnd* parent);
+  void SetQuickTrade(CQuickTradeInterface4* owner) { m_owner = owner; }
+  int SetSymbol(const std::string& symbol, int dealKind);
+  int ClearSymbol(int flag);
+  int ApplySettings(const CQTModeData4* settings);
+  int Refresh();
+  int CenterLastPrice();
+  void FocusControl();
+  void ToggleCenterMode();
+
+  // What a click on a cell does: with the cancel flag a cancel, with the order flag an order at the row.
+  void DoAction(int row, int column, bool cancel, bool order);
+  // The footer's and keys' commands.
+  void RunCommand(UINT id);
+  // An order at a typed or quoted price: asked again when the price is off the limits or the tick grid.
+  void PlaceAtPrice(int side, double price);
+  // A typed price: blanks around it, digits and one point; FALSE for anything else.
+  static BOOL ParsePrice(const std::string& text, double* value);
+  // Whether the price lies within the limits and on the tick grid (no limits: any price).
+  BOOL IsValidPrice(double price) const;
+
+  const CQTLadderRows& GetRows() const { return m_rows; }
+  CQTKvtReportCtrl4* GetControl() const { return m_control.get(); }
+  const std::string& GetSymbol() const { return m_symbol; }
+  int GetDealKind() const { return m_dealKind; }
+  // A row's price as the orders carry it: the integer price over the decimal base; a market row 999999999.
+  double RowPrice(int row) const;
+  bool HasMarketRows() const;
+  // The cell text the ladder shows (for a look from outside).
+  std::string GetCellText(int row, int column) const;
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnDestroy() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnPaint(CDC& dc) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  CStockKey* Key() const;
+  void UpdateRecords();
+  void FillRow(int row, const CStockKey& key);
+  void FillTotals(const CStockKey& key);
+  void MarketCaptions();
+  void LayoutFooter(const CRect& footer);
+  void SpreadOrder(char side, int row);
+  std::unique_ptr<CButton> MakeButton(UINT id, UINT textId);
+  CButton* Button(UINT id) const;
+
+  std::unique_ptr<CQTKvtReportCtrl4> m_control;
+  std::vector<std::unique_ptr<CButton>> m_buttons;
+  std::unique_ptr<CEdit> m_edit;
+  CQuickTradeInterface4* m_owner = nullptr;
+  CQTLadderRows m_rows;
+  std::string m_symbol;
+  int m_dealKind = 99;
+  int m_dblClk = 1;
+  int m_rBtnDel = 0;
+  int m_centre = 0;
+  int m_spreadPt = 1;
+  int m_spreadNum = 1;
+  int m_spreadOrder = 0;
+  int m_keyEnable = 0;
+};

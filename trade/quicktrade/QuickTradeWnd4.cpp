@@ -1,0 +1,327 @@
+#include "trade/quicktrade/QuickTradeWnd4.h"
+
+#include <memory>
+
+#include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/Order.h"
+#include "ext/trade/StockMgr2.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Messages.h"
+#include "trade/quicktrade/QTPriceWnd4.h"
+#include "trade/quicktrade/QuickBarWnd4.h"
+#include "trade/quicktrade/QuickTradeConstants.h"
+
+namespace {
+
+constexpr UINT_PTR kRefreshTimer = 1;
+constexpr int kToolBarHeightLarge = 75;
+constexpr int kToolBarHeight = 70;
+constexpr int kToolBarHeightSmall = 65;
+constexpr UINT IDS_KEYBOARD_TRADING = 62720;
+
+bool IsFutOpt(int dealKind) { return dealKind == kDealTypeFutures || dealKind == kDealTypeOption; }
+
+}  // namespace
+
+CQuickTradeWnd4::CQuickTradeWnd4()
+    : m_ladder(std::make_unique<CQTPriceWnd4>()), m_toolBar(std::make_unique<CQuickBarWnd4>()) {}
+
+CQuickTradeWnd4::~CQuickTradeWnd4() = default;
+
+BOOL CQuickTradeWnd4::Create(CWnd* parent) {
+  return CreateEx(0, "QuickTradeWnd4", std::string(), WS_CHILD | WS_VISIBLE, CRect(), parent, kWndId);
+}
+
+int CQuickTradeWnd4::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CWnd::OnCreate(createStruct) == -1) return -1;
+  if (CStockMgr2* stocks = StockMgr()) stocks->AddNotifyWnd(GetSafeHwnd());
+  if (!m_ladder->Create(this) || !m_toolBar->Create(this)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuickTradeWnd4::OnCreate a child window cannot be made");
+    if (m_ladder->GetSafeHwnd() != nullptr) m_ladder->DestroyWindow();
+    if (m_toolBar->GetSafeHwnd() != nullptr) m_toolBar->DestroyWindow();
+    return -1;
+  }
+  m_ladder->SetQuickTrade(this);
+  m_toolBar->SetOwner(this, &m_settings);
+  SetTimer(kRefreshTimer, kRefreshMs);
+  return 0;
+}
+
+void CQuickTradeWnd4::OnDestroy() {
+  KillTimer(kRefreshTimer);
+  m_mit = nullptr;
+  if (CStockMgr2* stocks = StockMgr()) stocks->RemoveNotifyWnd(GetSafeHwnd());
+  if (m_ladder->GetSafeHwnd() != nullptr) m_ladder->DestroyWindow();
+  ReleaseKey();
+  if (m_toolBar->GetSafeHwnd() != nullptr) m_toolBar->DestroyWindow();
+  CWnd::OnDestroy();
+}
+
+void CQuickTradeWnd4::ReleaseKey() {
+  CStockMgr2* stocks = StockMgr();
+  if (!m_heldKey.empty() && stocks != nullptr) stocks->DelPoolStockKey(m_heldKey);
+  m_heldKey.clear();
+}
+
+int CQuickTradeWnd4::ToolBarHeight(const CQTModeData4* settings) {
+  if (settings == nullptr) return kToolBarHeight;
+  switch (settings->GetFontSize()) {
+    case 0:
+      return kToolBarHeightLarge;
+    case 2:
+    case 3:
+      return kToolBarHeightSmall;
+    default:
+      return kToolBarHeight;
+  }
+}
+
+void CQuickTradeWnd4::OnSize(UINT type, int cx, int cy) {
+  CWnd::OnSize(type, cx, cy);
+  Layout();
+}
+
+void CQuickTradeWnd4::Layout() {
+  CRect client;
+  GetClientRect(&client);
+  const int width = client.Width();
+  const int height = client.Height();
+  if (width <= 0 || height <= 0) return;
+  const int bar = ToolBarHeight(&m_settings);
+  m_toolBar->MoveWindow(CRect(0, 0, width, bar));
+  m_toolBar->Rearrange();
+  // No room under the tool bar: the ladder goes.
+  if (bar >= height) {
+    m_ladder->MoveWindow(CRect());
+    return;
+  }
+  m_ladder->MoveWindow(CRect(0, bar, width, height));
+}
+
+void CQuickTradeWnd4::OnPaint(CDC& dc) { (void)dc; }
+
+void CQuickTradeWnd4::OnTimer(UINT_PTR id) {
+  if (id == kRefreshTimer && !m_symbol.empty()) m_ladder->Refresh();
+}
+
+LRESULT CQuickTradeWnd4::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_HQ_DATA_NOTIFY) {
+    if (m_symbol.empty()) return 0;
+    m_ladder->Refresh();
+    return 1;
+  }
+  if (message == WM_COMMAND && LOWORD(wParam) == kCmdSettings) {
+    // The settings sheet is the next window's: the settings stay as they are.
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CQuickTradeWnd4::OnBtFuncSet()--User Click Cancel");
+    return 0;
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CQuickTradeWnd4::UpdateCaption() {
+  CWnd* dialog = GetParent();
+  if (dialog == nullptr) return;
+  std::string caption = dialog->GetWindowText();
+  const std::size_t open = caption.find('(');
+  if (open != std::string::npos && open > 0) caption.erase(open);
+  if (m_settings.GetKeyEnable() != 0) caption += "(" + LoadString(IDS_KEYBOARD_TRADING) + ")";
+  dialog->SetWindowText(caption);
+}
+
+void CQuickTradeWnd4::SetOwner(const CQTModeData4& settings, IMITHost* mit) {
+  m_mit = mit;
+  SetSettings(&settings, 0);
+  UpdateCaption();
+  m_toolBar->Rearrange();
+  std::string product;
+  int deal = CQTModeData4::kNoDeal;
+  m_settings.GetLastStock(&product, &deal);
+  if (!product.empty() && deal != CQTModeData4::kNoDeal) SetSymbol(product, IsFutOpt(deal) ? 1 : 0, 0);
+  m_toolBar->RestoreLastEntry();
+  ActivateKeys();
+  Layout();
+}
+
+void CQuickTradeWnd4::ApplySettings(const CQTModeData4& settings) {
+  // Only the trading settings come from another window: the place, the product and the colours stay.
+  m_settings.CopyGeneral(settings);
+  m_ladder->ApplySettings(&m_settings);
+  m_toolBar->SetQuantities(m_settings.GetVolList());
+  UpdateCaption();
+  ActivateKeys();
+}
+
+int CQuickTradeWnd4::SetSettings(const CQTModeData4* settings, int notify) {
+  if (settings == nullptr) return 0;
+  m_settings.Copy(*settings);
+  m_ladder->ApplySettings(&m_settings);
+  m_toolBar->SetQuantities(m_settings.GetVolList());
+  // Sent, not posted: the frame manager copies the settings while they are the ones just made.
+  if (notify != 0 && m_notify != nullptr)
+    ::SendMessage(m_notify, WM_QUICKTRADE_SETTINGS_CHANGED,
+                  reinterpret_cast<WPARAM>(GetParent() != nullptr ? GetParent()->GetSafeHwnd() : nullptr),
+                  reinterpret_cast<LPARAM>(&m_settings));
+  return 1;
+}
+
+void CQuickTradeWnd4::SaveLastEntry() { m_toolBar->SaveLastEntry(); }
+
+void CQuickTradeWnd4::OnTradeLogin(const std::string& tsid, int state) {
+  m_toolBar->OnTradeLogin(tsid, state);
+  if (state != 0) return;
+  m_symbol.clear();
+  ReleaseKey();
+  m_ladder->ClearSymbol(0);
+  m_toolBar->ResetBar();
+}
+
+int CQuickTradeWnd4::SetSymbol(const std::string& symbol, int marketKind, int clear) {
+  if (symbol.empty() && clear != 0) {
+    ClearSymbol(marketKind);
+    return 1;
+  }
+  CStockMgr2* stocks = StockMgr();
+  if (symbol.empty() || stocks == nullptr) return 0;
+  if (symbol == m_symbol) return 1;
+  // The new symbol's key first: a symbol the quote store does not know leaves the traded one as it was.
+  if (stocks->AddPoolStockKey(symbol, 0) == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuickTradeWnd4::SetSymbol(%s) no quote for the symbol", symbol.c_str());
+    return 0;
+  }
+  ReleaseKey();
+  m_heldKey = symbol;
+  m_symbol = symbol;
+  m_marketKind = marketKind;
+  const int deal = marketKind == 0 ? kDealTypeStock : marketKind == 2 ? kDealTypeOption : kDealTypeFutures;
+  m_ladder->SetSymbol(symbol, deal);
+  m_ladder->SetQuickTrade(this);
+  m_toolBar->SelectForKind(marketKind, symbol);
+  m_settings.SetLastStock(symbol, deal);
+  Layout();
+  m_ladder->CenterLastPrice();
+  return 1;
+}
+
+int CQuickTradeWnd4::ClearSymbol(int flag) {
+  if (flag != 0 || m_symbol.empty()) return flag == 0 ? 1 : 0;
+  ReleaseKey();
+  m_symbol.clear();
+  m_marketKind = 0;
+  m_ladder->ClearSymbol(0);
+  m_toolBar->SelectForKind(0, std::string());
+  return 1;
+}
+
+int CQuickTradeWnd4::DoTrade(std::vector<COrder*>& orders, int authorisation) {
+  CDealMgr* deal = DealMgr();
+  if (orders.empty() || deal == nullptr || m_toolBar->GetSafeHwnd() == nullptr) return 0;
+  for (COrder* order : orders) {
+    // An order is never sent half completed: the first that cannot be completed stops them all.
+    if (order == nullptr || !m_toolBar->FillOrder(order)) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuickTradeWnd4::DoTrade() the order bar cannot complete the order");
+      return 0;
+    }
+    // A futures or options market order cannot wait for the day: it is filled or cancelled at once.
+    if (IsFutOpt(order->dealType) && order->priceKind == kOrderPriceMarket && order->condition == kOrderConditionROD)
+      order->condition = kOrderConditionIOC;
+    deal->GetOrderTDate(order);
+  }
+  const BOOL noConfirm = m_settings.GetShowCom() != 0 ? TRUE : FALSE;
+  KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CQuickTradeWnd4::DoTrade()--QuickTrade SendOrder, bNoConfirm = %d", noConfirm);
+  BOOL shown = FALSE;
+  // What the send gave is what the caller learns: a refused order is no success.
+  m_lastSend = deal->SendOrder(orders, kOrderActionNew, &shown, GetSafeHwnd(), m_notify, noConfirm, 1);
+  return m_lastSend;
+}
+
+int CQuickTradeWnd4::PlaceOrder(char side, int priceType, double price) {
+  COrder order;
+  order.side = side;
+  order.priceKind = priceType;
+  order.price = price;
+  std::vector<COrder*> orders{&order};
+  return DoTrade(orders, 0);
+}
+
+int CQuickTradeWnd4::PlaceOrders(char side, int priceType, const std::vector<double>& prices) {
+  std::vector<std::unique_ptr<COrder>> owned;
+  std::vector<COrder*> orders;
+  for (double price : prices) {
+    auto order = std::make_unique<COrder>();
+    order->side = side;
+    order->priceKind = priceType;
+    order->price = price;
+    orders.push_back(order.get());
+    owned.push_back(std::move(order));
+  }
+  return DoTrade(orders, 0);
+}
+
+int CQuickTradeWnd4::CancelSide(char side) {
+  (void)side;
+  // The working orders of the symbol are not kept on the ladder yet: nothing to cancel from here.
+  return 0;
+}
+
+int CQuickTradeWnd4::CancelAtPrice(double price, char side) {
+  (void)price;
+  (void)side;
+  return 0;
+}
+
+int CQuickTradeWnd4::OnEntryChanged(int) { return 1; }
+int CQuickTradeWnd4::HideFinishedOrders() { return 1; }
+int CQuickTradeWnd4::ReloadAll() { return 1; }
+int CQuickTradeWnd4::ReloadPositions() { return 1; }
+
+int CQuickTradeWnd4::ToggleSideBar(int, CWnd*) { return 0; }
+
+int CQuickTradeWnd4::SendDigit(int number) { return m_toolBar->SendDigit(number); }
+int CQuickTradeWnd4::SendTradeKind(int number) { return m_toolBar->SendTradeKind(number); }
+
+int CQuickTradeWnd4::ActivateKeys() { return m_settings.GetKeyEnable() != 0 ? FocusLadder(1) : 0; }
+
+int CQuickTradeWnd4::FocusLadder(int flag) {
+  if (flag == 1 && m_ladder->GetSafeHwnd() != nullptr) m_ladder->FocusControl();
+  return 1;
+}
+
+int CQuickTradeWnd4::OnHotKey(unsigned key) {
+  switch (key) {
+    case VK_ESCAPE:
+      if (CWnd* dialog = GetParent()) dialog->PostMessage(WM_CLOSE, 0, 0);
+      return 1;
+    case VK_HOME:
+      m_ladder->ToggleCenterMode();
+      return 1;
+    case VK_INSERT:
+      return ReloadAll();
+    default:
+      return 0;
+  }
+}
+
+int CQuickTradeWnd4::DoTradeMIT(char, int, double, double, const CQTModeData4* settings) {
+  if (settings == nullptr || m_mit == nullptr) return 0;
+  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuickTradeWnd4::DoTradeMIT market-if-touched orders are not on the ladder");
+  return 0;
+}
+
+int CQuickTradeWnd4::CancelMIT(const std::vector<std::string>& taskIds) {
+  (void)taskIds;
+  return 0;
+}
+
+int CQuickTradeWnd4::GetTSSymbolLists(std::string* lists) {
+  if (lists != nullptr) lists->clear();
+  return 0;
+}
+
+int CQuickTradeWnd4::GetSymbolIDList(const std::string&, std::vector<std::string>* ids) {
+  if (ids != nullptr) ids->clear();
+  return 0;
+}

@@ -1,0 +1,103 @@
+#pragma once
+// CQuickTradeWnd4: the click-to-trade window of a quick-trade dialog: the order-entry tool bar across the top and
+// the price ladder under it. Its children never send an order: they call it, and it completes each order from the
+// tool bar's visible order bar, turns a futures or options market order for the day into one that is filled or
+// cancelled at once, stamps its trading date and hands it to the trade library.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Wnd.h"
+#include "trade/quicktrade/QTModeData4.h"
+#include "trade/quicktrade/QuickTradeInterface4.h"
+
+class COrder;
+class CQTPriceWnd4;
+class CQuickBarWnd4;
+class IMITHost;
+
+class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
+ public:
+  static constexpr int kWndId = 6631;
+  // The settings dialog's command.
+  static constexpr UINT kCmdSettings = 1101;
+  // The quote is read again this often while a symbol is traded (the relayed quotes come too).
+  static constexpr UINT kRefreshMs = 1000;
+
+  CQuickTradeWnd4();
+  ~CQuickTradeWnd4() override;
+
+  BOOL Create(CWnd* parent);
+  // The first binding of the dialog's settings and MIT host, and later changes of the settings.
+  void SetOwner(const CQTModeData4& settings, IMITHost* mit);
+  // The frame manager's window: it hears of changed settings and is the trade library's main window.
+  void SetNotifyWindow(HWND notify) { m_notify = notify; }
+  void ApplySettings(const CQTModeData4& settings);
+  // A trade login (state non-zero) or logout.
+  void OnTradeLogin(const std::string& tsid, int state);
+  // The tool bar's height for the font size: 75, 70 or 65.
+  static int ToolBarHeight(const CQTModeData4* settings);
+  // The last order entry kept in the settings (the dialog closes).
+  void SaveLastEntry();
+  virtual int ClearSymbol(int flag);
+
+  // Sends new orders, each completed from the visible order bar first; what the trade library's send returns,
+  // 0 when an order cannot be completed (nothing is sent then).
+  int DoTrade(std::vector<COrder*>& orders, int authorisation);
+
+  // ---- CQuickTradeInterface4 ----
+  int CancelSide(char side) override;
+  int CancelAtPrice(double price, char side) override;
+  int PlaceOrders(char side, int priceType, const std::vector<double>& prices) override;
+  int PlaceOrder(char side, int priceType, double price) override;
+  int OnEntryChanged(int ignored) override;
+  CQTModeData4* GetSettings() override { return &m_settings; }
+  int SetSettings(const CQTModeData4* settings, int notify) override;
+  int GetOwnerValue() override { return 0; }
+  int SetSymbol(const std::string& symbol, int marketKind, int clear) override;
+  int HideFinishedOrders() override;
+  int ReloadAll() override;
+  int ReloadPositions() override;
+  int ToggleSideBar(int ignored, CWnd* orderBar) override;
+  int SendDigit(int number) override;
+  int ActivateKeys() override;
+  int SendTradeKind(int number) override;
+  int FocusLadder(int flag) override;
+  int OnHotKey(unsigned key) override;
+  int DoTradeMIT(char side, int priceType, double touchPrice, double referencePrice,
+                 const CQTModeData4* settings) override;
+  int CancelMIT(const std::vector<std::string>& taskIds) override;
+  int GetTSSymbolLists(std::string* lists) override;
+  int GetSymbolIDList(const std::string& listName, std::vector<std::string>* ids) override;
+
+  CQTPriceWnd4* GetLadder() const { return m_ladder.get(); }
+  CQuickBarWnd4* GetToolBar() const { return m_toolBar.get(); }
+  const std::string& GetSymbol() const { return m_symbol; }
+  int GetMarketKind() const { return m_marketKind; }
+  // The result of the last send, as the trade library gave it.
+  int GetLastSendResult() const { return m_lastSend; }
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnDestroy() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnPaint(CDC& dc) override;
+  void OnTimer(UINT_PTR id) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void Layout();
+  void UpdateCaption();
+  void ReleaseKey();
+
+  std::unique_ptr<CQTPriceWnd4> m_ladder;
+  std::unique_ptr<CQuickBarWnd4> m_toolBar;
+  IMITHost* m_mit = nullptr;
+  std::string m_symbol;
+  std::string m_heldKey;
+  int m_marketKind = 1;
+  CQTModeData4 m_settings;
+  int m_lastSend = 0;
+  HWND m_notify = nullptr;
+};
