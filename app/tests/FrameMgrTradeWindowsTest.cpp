@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -31,6 +32,7 @@
 #include "trade/quicktrade/QTModeData4.h"
 #include "trade/quicktrade/QuickTradeConstants.h"
 #include "trade/quicktrade/QuickTradeDlg4.h"
+#include "trade/quicktrade/QTPriceWnd4.h"
 #include "trade/quicktrade/QuickTradeWnd4.h"
 #include "trade/quicktrade/TradeBookDlg.h"
 #include "app/tests/FrameMgrTestSupport.h"
@@ -223,6 +225,48 @@ TEST_F(FrameMgrTradeWindowsTest, AChangeFromOneSlotReachesTheOthersWithTheShared
     EXPECT_EQ(frameMgr_->GetQuickTradeSlot(i)->GetShowCom(), 0) << i;
     EXPECT_EQ(lastVol(frameMgr_->GetQuickTradeSlot(i)), i == 0 ? 12 : (i == 3 ? 7 : 0)) << i;
   }
+}
+
+TEST_F(FrameMgrTradeWindowsTest, TheFontSizeSizesTheDialogAndAMinimisedOneKeepsNoPlace) {
+  ASSERT_NE(frameMgr_, nullptr);
+  ASSERT_TRUE(SetServiceConnState(3));
+  const struct {
+    int fontSize;
+    CSize size;
+    int toolBar;
+  } sizes[] = {{0, CSize(541, 750), 75}, {1, CSize(449, 650), 70}, {2, CSize(365, 600), 65}, {3, CSize(285, 600), 65}};
+  for (int i = 0; i < static_cast<int>(std::size(sizes)); ++i) {
+    SCOPED_TRACE(sizes[i].fontSize);
+    frameMgr_->GetQuickTradeSlot(i)->SetFontSize(sizes[i].fontSize);
+    ASSERT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
+    CQuickTradeDlg4* window = frameMgr_->GetQuickTradeWindow(i);
+    ASSERT_NE(window, nullptr);
+    CRect rect;
+    window->GetWindowRect(&rect);
+    EXPECT_EQ(rect.Size(), sizes[i].size);
+    EXPECT_EQ(CQuickTradeWnd4::ToolBarHeight(window->GetQuickTradeWnd()->GetSettings()), sizes[i].toolBar);
+  }
+  // A window no higher than its tool bar shows no ladder; a higher one the ladder under the bar.
+  CQuickTradeWnd4* quick = frameMgr_->GetQuickTradeWindow(0)->GetQuickTradeWnd();
+  const auto ladderHeight = [quick] {
+    CRect rect;
+    quick->GetLadder()->GetClientRect(&rect);
+    return rect.Height();
+  };
+  quick->MoveWindow(CRect(0, 0, 300, 75));
+  EXPECT_EQ(ladderHeight(), 0);
+  quick->MoveWindow(CRect(0, 0, 300, 200));
+  EXPECT_EQ(ladderHeight(), 125);
+
+  // Closed while minimised: no place is kept, so the next one opens where the default puts it.
+  CQuickTradeDlg4* window = frameMgr_->GetQuickTradeWindow(1);
+  window->ShowWindow(SW_MINIMIZE);
+  window->SendMessage(WM_CLOSE, 0, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return frameMgr_->GetQuickTradeWindow(1) == nullptr; }, 3000));
+  int cx = -1, cy = -1;
+  frameMgr_->GetQuickTradeSlot(1)->GetDlgSize(&cx, &cy);
+  EXPECT_EQ(cx, 0);
+  EXPECT_EQ(cy, 0);
 }
 
 TEST_F(FrameMgrTradeWindowsTest, AClosedQuickTradeWindowLeavesItsPlaceInItsSlotAndIsFreed) {

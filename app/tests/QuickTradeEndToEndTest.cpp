@@ -12,6 +12,7 @@
 #include "app/FrameMgr.h"
 #include "controls/AnnounceDlg.h"
 #include "controls/tests/WindowPicture.h"
+#include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/QuickBarBase4.h"
@@ -28,6 +29,8 @@
 #include "testsupport/DemoTradeStart.h"
 #include "trade/quicktrade/QTKvtReportCtrl4.h"
 #include "trade/quicktrade/QTPriceWnd4.h"
+#include "trade/quicktrade/QuickTradeRec3.h"
+#include "ext/trade/TradeColors.h"
 #include "trade/quicktrade/QuickBarWnd4.h"
 #include "trade/quicktrade/QuickTradeDlg4.h"
 #include "trade/quicktrade/QuickTradeWnd4.h"
@@ -108,11 +111,28 @@ TEST(QuickTradeEndToEndTest, TheLadderPlacesALimitOrderAtTheClickedRowAndTheFoot
   EXPECT_EQ(rows.GetPrice(rows.GetLastPriceRow()), down);
   EXPECT_EQ(ladder->GetCellText(rows.GetFirstPriceRow(), 5), key->GetAttr().GetPriceString(up));
 
+  CQTKvtReportCtrl4* control = ladder->GetControl();
+  // Every row has eleven cells, each drawn on the reports' default ground whatever its item asks; a selected row
+  // shows the cell's text colour on light green.
+  for (int r : {rows.GetFirstPriceRow(), rows.GetLastRow(), rows.GetTotalsRow()}) {
+    auto* record = dynamic_cast<CQuickTradeRec3*>(control->GetRecord(r));
+    ASSERT_NE(record, nullptr) << r;
+    EXPECT_EQ(record->GetItemCount(), CQuickTradeRec3::kColumns);
+    for (int c = 0; c < CQuickTradeRec3::kColumns; ++c) {
+      record->GetCell(c)->SetBackgroundColor(0x123456);
+      ReportItemMetrics metrics;
+      control->GetItemMetrics(r, control->FindColumn(c), &metrics);
+      EXPECT_EQ(metrics.background, GetColor(CQuickTradeRec3::kGroundColorIndex)) << r << "," << c;
+      EXPECT_EQ(control->GetPaintManager()->GetHighlightColor(), CQuickTradeRec3::kSelectedGround);
+      EXPECT_EQ(control->GetPaintManager()->GetHighlightTextColor(), metrics.foreground);
+    }
+  }
+  ladder->Refresh();
+
   // A double click on the buy cell of the row three ticks below the last price: a limit buy of the bar's
   // quantity at that price, which the broker books.
   const int row = rows.GetLastRow() + 3;
   const double price = ladder->RowPrice(row);
-  CQTKvtReportCtrl4* control = ladder->GetControl();
   ASSERT_TRUE(control->DoubleClickRowAsUser(row, control->FindColumn(CQTPriceWnd4::kBuyOrders)));
   ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() == booked + 1; }, kDemoWaitMs));
   EXPECT_NE(window->GetLastSendResult(), 0);
@@ -126,11 +146,24 @@ TEST(QuickTradeEndToEndTest, TheLadderPlacesALimitOrderAtTheClickedRowAndTheFoot
   PumpMessagesUntil([] { return false; }, 300);
   EXPECT_EQ(broker->FutureOrders().size(), booked + 1);
 
+  // An order the broker refuses: the window answers what the send answered, not success.
+  broker->SetFailure("trade/efOrder.aspx", CSimBroker::Failure::ErrorElement);
+  EXPECT_EQ(window->PlaceOrder(kOrderSideBuy, kOrderPriceLimit, price), 0);
+  EXPECT_EQ(window->GetLastSendResult(), 0);
+  broker->SetFailure("trade/efOrder.aspx", CSimBroker::Failure::None);
+  // Without a quantity in the order bar nothing is sent.
+  ASSERT_TRUE(form->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText(""));
+  EXPECT_EQ(window->PlaceOrder(kOrderSideBuy, kOrderPriceLimit, price), 0);
+  PumpMessagesUntil([] { return false; }, 200);
+  EXPECT_EQ(broker->FutureOrders().size(), booked + 1);
+  ASSERT_TRUE(form->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText("2"));
+
   // The footer's market buy: a futures market order goes as IOC.
   ladder->SendMessage(WM_QTLADDER_COMMAND, CQTPriceWnd4::kCmdBuyMarket, 0);
   ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() == booked + 2; }, kDemoWaitMs));
   const auto market = broker->FutureOrders().back();
   EXPECT_EQ(market.side, "B");
+  EXPECT_EQ(market.qty, 2) << "the quantity typed into the order bar";
   EXPECT_NE(market.cond.find('I'), std::string::npos) << market.cond;
 
   WindowPicture picture(dialog);
@@ -141,6 +174,134 @@ TEST(QuickTradeEndToEndTest, TheLadderPlacesALimitOrderAtTheClickedRowAndTheFoot
   frame->SendMessage(WM_COMMAND, item, 0);
   ASSERT_TRUE(PumpMessagesUntil([&] { return manager->GetQuickTradeWindow(1) != nullptr; }, kDemoWaitMs));
   EXPECT_EQ(warnings, 1);
+}
+
+// The dialog opened from the menu with TXF00.TF picked in its futures order bar; null (with the failure added)
+// when a step failed.
+CQuickTradeWnd4* OpenFuturesLadder(CMainFrame* frame, CFrameMgr* manager) {
+  const UINT item = MenuItemId(*frame->GetMenuBarMenu(), kOrderMenuCaption, kQuickTradeCaption);
+  frame->SendMessage(WM_COMMAND, item, 0);
+  if (!PumpMessagesUntil([&] { return manager->GetQuickTradeWindow(0) != nullptr; }, kDemoWaitMs)) {
+    ADD_FAILURE() << "no quick-trade dialog";
+    return nullptr;
+  }
+  CQuickTradeWnd4* window = manager->GetQuickTradeWindow(0)->GetQuickTradeWnd();
+  CQuickBarWnd4* bar = window->GetToolBar();
+  bar->SelectSlot(CQuickBarWnd4::kCmdFirstSlot + 1);
+  CTradeDlg* form = bar->GetActiveBar() != nullptr ? bar->GetActiveBar()->GetActiveTradeDlgInterface() : nullptr;
+  if (form == nullptr || !form->GetDlgItemAs<CEdit>(kTradeBarSymbolId)->TypeText(kFutures) ||
+      !PumpMessagesUntil([&] { return window->GetSymbol() == kFutures; }, kDemoWaitMs)) {
+    ADD_FAILURE() << "TXF00.TF was not taken";
+    return nullptr;
+  }
+  window->GetLadder()->Refresh();
+  return window;
+}
+
+TEST(QuickTradeEndToEndTest, SpreadOrdersTheOrderBarsSlotsAndTypedPrices) {
+  DemoProgram program{"quick-trade-spread"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  std::vector<std::string> messages;
+  int yesNo = IDNO;
+  SetModalResponder([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::Dialog && dynamic_cast<CAnnounceDlg*>(request.dialog) != nullptr)
+      return static_cast<int>(IDOK);
+    if (request.kind == ModalRequest::Kind::MessageBox && (request.type & MB_YESNO) == MB_YESNO &&
+        request.text == LoadString(60519)) {
+      messages.push_back(request.text);
+      return yesNo;
+    }
+    if (request.kind == ModalRequest::Kind::MessageBox && request.text == LoadString(60518)) {
+      messages.push_back(request.text);
+      return static_cast<int>(IDOK);
+    }
+    return AnswerDemoStart(request);
+  });
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  CQuickTradeWnd4* window = OpenFuturesLadder(frame, program.FrameMgr());
+  ASSERT_NE(window, nullptr);
+  CQTPriceWnd4* ladder = window->GetLadder();
+  const CQTLadderRows& rows = ladder->GetRows();
+  CQTKvtReportCtrl4* control = ladder->GetControl();
+
+  // The options slot's bar is made once; the empty slot shows none and keeps the current one.
+  CQuickBarWnd4* bar = window->GetToolBar();
+  ASSERT_TRUE(bar->SelectSlot(CQuickBarWnd4::kCmdFirstSlot + 2));
+  CQuickBarBase4* options = bar->GetBar(2);
+  ASSERT_NE(options, nullptr);
+  ASSERT_TRUE(bar->SelectSlot(CQuickBarWnd4::kCmdFirstSlot + 1));
+  ASSERT_TRUE(bar->SelectSlot(CQuickBarWnd4::kCmdFirstSlot + 2));
+  EXPECT_EQ(bar->GetBar(2), options);
+  EXPECT_FALSE(bar->SelectSlot(CQuickBarWnd4::kCmdFirstSlot + 3));
+  EXPECT_FALSE(options->IsWindowVisible());
+  EXPECT_EQ(bar->GetCurrentCommand(), CQuickBarWnd4::kCmdFirstSlot + 2);
+  ASSERT_TRUE(bar->SelectSlot(CQuickBarWnd4::kCmdFirstSlot + 1));
+
+  // Spread orders of three prices two rows apart: a buy spreads down the ladder, a sell up it.
+  CQTModeData4 spread;
+  spread.Copy(*window->GetSettings());
+  spread.SetSpreadOrder(1);
+  spread.SetSpreadNum(3);
+  spread.SetSpreadPt(2);
+  ASSERT_EQ(window->SetSettings(&spread, 0), 1);
+  struct Case {
+    int column;
+    int row;
+    int step;
+    const char* side;
+  };
+  const Case cases[] = {{CQTPriceWnd4::kBuyOrders, rows.GetLastRow() + 2, 2, "B"},
+                        {CQTPriceWnd4::kSellOrders, rows.GetLastRow() - 2, -2, "S"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.side);
+    const std::size_t before = broker->FutureOrders().size();
+    ASSERT_TRUE(control->DoubleClickRowAsUser(c.row, control->FindColumn(c.column)));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() == before + 3; }, kDemoWaitMs));
+    const auto orders = broker->FutureOrders();
+    for (int i = 0; i < 3; ++i) {
+      const auto& order = orders[before + static_cast<std::size_t>(i)];
+      EXPECT_EQ(order.side, c.side);
+      EXPECT_DOUBLE_EQ(order.price, ladder->RowPrice(c.row + i * c.step)) << i;
+    }
+  }
+
+  // A typed price: blanks around it are taken; two points or a letter are no price; an off-tick price is asked
+  // about and only Yes sends it.
+  spread.SetSpreadOrder(0);
+  window->SetSettings(&spread, 0);
+  CEdit* edit = ladder->GetPriceEdit();
+  ASSERT_NE(edit, nullptr);
+  const double onTick = ladder->RowPrice(rows.GetLastRow() + 5);
+  struct Typed {
+    std::string text;
+    int answer;
+    bool sent;
+    const char* message;  // the string the user is shown, or none
+  };
+  const Typed typed[] = {{" " + std::to_string(static_cast<int>(onTick)) + " ", IDNO, true, nullptr},
+                         {"1.2.3", IDNO, false, "60518"},
+                         {"12a", IDNO, false, "60518"},
+                         {std::to_string(static_cast<int>(onTick)) + ".5", IDNO, false, "60519"},
+                         {std::to_string(static_cast<int>(onTick)) + ".5", IDYES, true, "60519"}};
+  for (const Typed& t : typed) {
+    SCOPED_TRACE(t.text);
+    messages.clear();
+    yesNo = t.answer;
+    const std::size_t before = broker->FutureOrders().size();
+    edit->SetText(t.text);
+    ladder->SendMessage(WM_COMMAND, MAKEWPARAM(CQTPriceWnd4::kCmdBuyAtEdit, BN_CLICKED), 0);
+    if (t.sent) {
+      ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() == before + 1; }, kDemoWaitMs));
+      EXPECT_DOUBLE_EQ(broker->FutureOrders().back().price, std::stod(t.text));
+    } else {
+      PumpMessagesUntil([] { return false; }, 300);
+      EXPECT_EQ(broker->FutureOrders().size(), before);
+    }
+    ASSERT_EQ(messages.size(), t.message != nullptr ? 1u : 0u);
+    if (t.message != nullptr) EXPECT_EQ(messages[0], LoadString(static_cast<UINT>(std::stoi(t.message))));
+  }
 }
 
 }  // namespace quick_trade_e2e

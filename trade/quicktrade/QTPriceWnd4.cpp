@@ -56,6 +56,7 @@ constexpr int kColorFrame = 4;
 constexpr COLORREF kLimitUpText = 0x0000FF;
 constexpr COLORREF kLimitDownText = 0x008000;
 constexpr double kMarketKey = 999999999.0;
+constexpr double kPriceUnitEpsilon = 1e-6;
 
 bool IsStockKind(int dealKind) { return dealKind == kDealTypeStock || dealKind == 5; }
 
@@ -407,7 +408,9 @@ BOOL CQTPriceWnd4::IsValidPrice(double price) const {
   const int base = CStockMgr2::GetDecimalBase(key, 0);
   const double scaled = price * base;
   if (scaled > up || scaled < down) return FALSE;
+  // A price finer than the symbol's price unit lies on no tick, whatever it rounds to.
   const int integer = static_cast<int>(std::lround(scaled));
+  if (std::fabs(scaled - integer) > kPriceUnitEpsilon) return FALSE;
   return integer == key->GetAttr().CheckUpperPrice(integer) ? TRUE : FALSE;
 }
 
