@@ -33,6 +33,7 @@
 #include "trade/quicktrade/QuickTradeConstants.h"
 #include "trade/quicktrade/QuickTradeDlg4.h"
 #include "trade/quicktrade/QTPriceWnd4.h"
+#include "trade/quicktrade/QTSettingDlg4.h"
 #include "trade/quicktrade/QuickTradeWnd4.h"
 #include "trade/quicktrade/TradeBookDlg.h"
 #include "app/tests/FrameMgrTestSupport.h"
@@ -267,6 +268,33 @@ TEST_F(FrameMgrTradeWindowsTest, TheFontSizeSizesTheDialogAndAMinimisedOneKeepsN
   frameMgr_->GetQuickTradeSlot(1)->GetDlgSize(&cx, &cy);
   EXPECT_EQ(cx, 0);
   EXPECT_EQ(cy, 0);
+}
+
+TEST_F(FrameMgrTradeWindowsTest, TheSettingsDialogsOKSharesTheEditedSettingsAndCancelKeepsThem) {
+  ASSERT_NE(frameMgr_, nullptr);
+  ASSERT_TRUE(SetServiceConnState(3));
+  ASSERT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
+  CQuickTradeWnd4* quick = frameMgr_->GetQuickTradeWindow(0)->GetQuickTradeWnd();
+  for (int answer : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(answer);
+    int dialogs = 0;
+    const ModalResponder before = SetModalResponder([&](const ModalRequest& request) {
+      auto* sheet = dynamic_cast<CQTSettingDlg4*>(request.dialog);
+      if (request.kind != ModalRequest::Kind::Dialog || sheet == nullptr) return static_cast<int>(IDCANCEL);
+      ++dialogs;
+      EXPECT_EQ(sheet->GetWindowText(), LoadString(59700));
+      sheet->GetSettings().SetSpreadNum(6);
+      sheet->GetSettings().SetFontSize(3);
+      return answer;
+    });
+    quick->SendMessage(WM_COMMAND, CQuickTradeWnd4::kCmdSettings, 0);
+    SetModalResponder(before);
+    EXPECT_EQ(dialogs, 1);
+    for (int i = 0; i < kQuickTradeSlots; ++i)
+      EXPECT_EQ(frameMgr_->GetQuickTradeSlot(i)->GetSpreadNum(), answer == IDOK ? 6 : 1) << i;
+    EXPECT_EQ(frameMgr_->GetQuickTradeSlot(0)->GetFontSize(), answer == IDOK ? 3 : 1);
+    EXPECT_EQ(frameMgr_->GetQuickTradeSlot(1)->GetFontSize(), 1) << "the font size stays the slot's own";
+  }
 }
 
 TEST_F(FrameMgrTradeWindowsTest, AClosedQuickTradeWindowLeavesItsPlaceInItsSlotAndIsFreed) {

@@ -226,6 +226,14 @@ TEST(QuickTradeEndToEndTest, SpreadOrdersTheOrderBarsSlotsAndTypedPrices) {
   const CQTLadderRows& rows = ladder->GetRows();
   CQTKvtReportCtrl4* control = ladder->GetControl();
 
+  // A symbol the quote store does not know leaves the traded one and its quote key as they were.
+  const int held = StockMgr()->GetPoolRefCount(kFutures);
+  EXPECT_EQ(window->SetSymbol("NOSUCH.TF", 1, 0), 0);
+  EXPECT_EQ(window->GetSymbol(), kFutures);
+  EXPECT_EQ(StockMgr()->GetPoolRefCount(kFutures), held);
+  EXPECT_EQ(StockMgr()->GetPoolStockKey("NOSUCH.TF"), nullptr);
+  EXPECT_EQ(window->SetSymbol(kFutures, 1, 0), 1) << "the symbol traded already";
+
   // The options slot's bar is made once; the empty slot shows none and keeps the current one.
   CQuickBarWnd4* bar = window->GetToolBar();
   ASSERT_TRUE(bar->SelectSlot(CQuickBarWnd4::kCmdFirstSlot + 2));

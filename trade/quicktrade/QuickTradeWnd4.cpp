@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ext/base/KVLog.h"
+#include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/trade/DealConstants.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "trade/quicktrade/QTPriceWnd4.h"
+#include "trade/quicktrade/QTSettingDlg4.h"
 #include "trade/quicktrade/QuickBarWnd4.h"
 #include "trade/quicktrade/QuickTradeConstants.h"
 
@@ -22,6 +24,7 @@ constexpr int kToolBarHeightLarge = 75;
 constexpr int kToolBarHeight = 70;
 constexpr int kToolBarHeightSmall = 65;
 constexpr UINT IDS_KEYBOARD_TRADING = 62720;
+constexpr UINT IDS_SETTINGS_TITLE = 59700;
 
 bool IsFutOpt(int dealKind) { return dealKind == kDealTypeFutures || dealKind == kDealTypeOption; }
 
@@ -115,11 +118,31 @@ LRESULT CQuickTradeWnd4::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     return 1;
   }
   if (message == WM_COMMAND && LOWORD(wParam) == kCmdSettings) {
-    // The settings sheet is the next window's: the settings stay as they are.
-    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CQuickTradeWnd4::OnBtFuncSet()--User Click Cancel");
+    OnBtFuncSet();
     return 0;
   }
   return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CQuickTradeWnd4::OnBtFuncSet() {
+  // One settings dialog at a time: a second request while it is open does nothing.
+  if (m_settingsOpen) return;
+  m_settingsOpen = true;
+  CQTSettingDlg4 dialog(this, LoadString(IDS_SETTINGS_TITLE), m_settings);
+  const INT_PTR result = kvDoModal(&dialog);
+  m_settingsOpen = false;
+  if (GetSafeHwnd() == nullptr) return;
+  if (result == IDOK) {
+    SetSettings(&dialog.GetSettings(), 1);
+    UpdateCaption();
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CQuickTradeWnd4::OnBtFuncSet()--User Save the Mit Setting : %s",
+              m_settings.IsMITEnabled() ? "USE" : "CLOSE");
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CQuickTradeWnd4::OnBtFuncSet()--User Save the ConfirmCheck Setting : %s",
+              m_settings.GetShowCom() != 0 ? "TRUE" : "FALSE");
+  } else {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CQuickTradeWnd4::OnBtFuncSet()--User Click Cancel");
+  }
+  if (result == IDOK || result == IDCANCEL) ActivateKeys();
 }
 
 void CQuickTradeWnd4::UpdateCaption() {

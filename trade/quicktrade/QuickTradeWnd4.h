@@ -89,6 +89,8 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
  private:
   void Layout();
   void UpdateCaption();
+  // The settings dialog (command 1101) over a copy of the settings; OK takes the copy and tells the frame manager.
+  void OnBtFuncSet();
   void ReleaseKey();
 
   std::unique_ptr<CQTPriceWnd4> m_ladder;
@@ -100,4 +102,5 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
   CQTModeData4 m_settings;
   int m_lastSend = 0;
   HWND m_notify = nullptr;
+  bool m_settingsOpen = false;
 };
