@@ -310,6 +310,37 @@ TEST(QuickTradeEndToEndTest, SpreadOrdersTheOrderBarsSlotsAndTypedPrices) {
     ASSERT_EQ(messages.size(), t.message != nullptr ? 1u : 0u);
     if (t.message != nullptr) EXPECT_EQ(messages[0], LoadString(static_cast<UINT>(std::stoi(t.message))));
   }
+
+  // Keyboard trading: Up moves the buy cursor up and the sell cursor down, one row each side of the last price;
+  // Left buys at the buy cursor's price, Shift+Left at market.
+  CQTModeData4 keys;
+  keys.Copy(*window->GetSettings());
+  keys.SetKeyEnable(1);
+  ASSERT_EQ(window->SetSettings(&keys, 0), 1);
+  const int last = rows.GetLastRow();
+  ladder->OnLadderKey(VK_UP, false);
+  ladder->OnLadderKey(VK_UP, false);
+  EXPECT_EQ(ladder->GetBuyCursor(), last - 2);
+  EXPECT_EQ(ladder->GetSellCursor(), last + 2);
+  ladder->OnLadderKey(VK_DOWN, false);
+  EXPECT_EQ(ladder->GetBuyCursor(), last - 1);
+  EXPECT_EQ(ladder->GetSellCursor(), last + 1);
+  std::size_t before = broker->FutureOrders().size();
+  ladder->OnLadderKey(VK_LEFT, false);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() == before + 1; }, kDemoWaitMs));
+  EXPECT_DOUBLE_EQ(broker->FutureOrders().back().price, ladder->RowPrice(last - 1));
+  ladder->OnLadderKey(VK_LEFT, true);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() == before + 2; }, kDemoWaitMs));
+  EXPECT_NE(broker->FutureOrders().back().cond.find('I'), std::string::npos);
+  // A cursor on a market row sends nothing.
+  if (rows.HasMarketRows()) {
+    for (int i = 0; i < rows.GetCount() && ladder->GetBuyCursor() != 0; ++i) ladder->OnLadderKey(VK_UP, false);
+    ASSERT_EQ(ladder->GetBuyCursor(), 0);
+    before = broker->FutureOrders().size();
+    ladder->OnLadderKey(VK_LEFT, false);
+    PumpMessagesUntil([] { return false; }, 300);
+    EXPECT_EQ(broker->FutureOrders().size(), before);
+  }
 }
 
 }  // namespace quick_trade_e2e

@@ -86,3 +86,11 @@ void CQTKvtReportCtrl4::OnSize(UINT type, int cx, int cy) {
   FitColumns();
   RedrawControl();
 }
+
+void CQTKvtReportCtrl4::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
+  if (CWnd* parent = GetParent()) {
+    parent->SendMessage(WM_KEYDOWN, ch, 0);
+    return;
+  }
+  CKvtReportCtrl::OnKeyDown(ch, repeat, flags);
+}

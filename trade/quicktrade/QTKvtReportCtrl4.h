@@ -34,6 +34,8 @@ class CQTKvtReportCtrl4 : public CKvtReportCtrl {
 
  protected:
   void OnSize(UINT type, int cx, int cy) override;
+  // Keys go to the ladder window, which trades on them in keyboard mode.
+  void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
 
  private:
   CQTKvtRepPaintMgr4* m_paint = nullptr;

@@ -1,5 +1,6 @@
 #include "trade/quicktrade/QTPriceWnd4.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,7 +18,9 @@
 #include "platform/core/TextTrim.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Accelerator.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/MessageBox.h"
 #include "trade/quicktrade/QTKvtRepPaintMgr4.h"
 #include "trade/quicktrade/QTKvtReportCtrl4.h"
@@ -57,6 +60,24 @@ constexpr COLORREF kLimitUpText = 0x0000FF;
 constexpr COLORREF kLimitDownText = 0x008000;
 constexpr double kMarketKey = 999999999.0;
 constexpr double kPriceUnitEpsilon = 1e-6;
+
+// The keys keyboard trading may enable, by key number: Left, Right, Up, Down, Space, the slash key, 8, 5
+// (Shift+Left), 7 (Shift+Right) and Home; the number pad's / and * follow the slash key and 8.
+constexpr UINT kKeyCodes[] = {0x25, 0x27, 0x26, 0x28, 0x20, 0xBF, 0x38, 0x35, 0x37, 0x24};
+constexpr int kKeyLeft = 0;
+constexpr int kKeyRight = 1;
+constexpr int kKeyUp = 2;
+constexpr int kKeyDown = 3;
+constexpr int kKeyCancelAll = 4;
+constexpr int kKeyCancelBuys = 5;
+constexpr int kKeyCancelSells = 6;
+constexpr int kKeyBuyMarket = 7;
+constexpr int kKeySellMarket = 8;
+constexpr int kKeyCentre = 9;
+constexpr int kKeyPadDivide = 10;
+constexpr int kKeyPadMultiply = 11;
+constexpr UINT kKeyPadFirstDigit = 0x60;
+constexpr UINT kKeyPadLastDigit = 0x69;
 
 bool IsStockKind(int dealKind) { return dealKind == kDealTypeStock || dealKind == 5; }
 
@@ -228,7 +249,19 @@ int CQTPriceWnd4::ApplySettings(const CQTModeData4* settings) {
   m_spreadNum = settings->GetSpreadNum();
   m_spreadPt = settings->GetSpreadPt();
   m_spreadOrder = settings->GetSpreadOrder();
+  if ((settings->GetKeyEnable() != 0) != (m_keyEnable != 0)) {
+    m_buyCursor = -1;
+    m_sellCursor = -1;
+  }
   m_keyEnable = settings->GetKeyEnable();
+  // The key map: the enabled key numbers 0 to 9 by their keys; 5 and 6 also answer the number pad's / and *.
+  m_keys.clear();
+  for (unsigned number : settings->GetKeyList()) {
+    if (number >= std::size(kKeyCodes)) continue;
+    m_keys.emplace_back(kKeyCodes[number], static_cast<int>(number));
+    if (number == kKeyCancelBuys) m_keys.emplace_back(VK_DIVIDE, kKeyPadDivide);
+    if (number == kKeyCancelSells) m_keys.emplace_back(VK_MULTIPLY, kKeyPadMultiply);
+  }
   // The MIT columns show only while MIT orders are available; the cancel marks while the right button does not
   // cancel.
   const bool mit = settings->IsMITEnabled();
@@ -468,6 +501,111 @@ void CQTPriceWnd4::RunCommand(UINT id) {
   FocusControl();
 }
 
+bool CQTPriceWnd4::KeyEnabled(int number) const {
+  for (const auto& key : m_keys)
+    if (key.second == number) return true;
+  return false;
+}
+
+int CQTPriceWnd4::FindKey(UINT key) const {
+  for (const auto& entry : m_keys)
+    if (entry.first == key) return entry.second;
+  return -1;
+}
+
+void CQTPriceWnd4::MoveCursors(int buyStep, int sellStep) {
+  const int last = m_rows.GetLastRow();
+  if (last == 0) return;
+  const int oldBuy = m_buyCursor;
+  const int oldSell = m_sellCursor;
+  // An unset cursor starts beside the last price, on the side its step leaves.
+  m_buyCursor = m_buyCursor < 0 ? last + (buyStep < 0 ? -1 : 1) : m_buyCursor + buyStep;
+  m_sellCursor = m_sellCursor < 0 ? last + (sellStep < 0 ? -1 : 1) : m_sellCursor + sellStep;
+  // The two stay equally far from the last price: the nearer one's step is undone.
+  const int buyDistance = std::abs(m_buyCursor - last);
+  const int sellDistance = std::abs(m_sellCursor - last);
+  if (buyDistance != sellDistance && oldBuy >= 0 && oldSell >= 0) {
+    if (buyDistance < sellDistance) m_buyCursor = oldBuy;
+    else m_sellCursor = oldSell;
+  }
+  const int highest = m_rows.GetCount() - (m_rows.HasMarketRows() ? 3 : 2);
+  m_buyCursor = std::clamp(m_buyCursor, 0, std::max(0, highest));
+  m_sellCursor = std::clamp(m_sellCursor, 0, std::max(0, highest));
+  Refresh();
+}
+
+void CQTPriceWnd4::KeyOrder(char side, bool shift, int cursor) {
+  const bool stock = IsStockKind(m_dealKind);
+  if (shift) {
+    if (!KeyEnabled(side == kOrderSideBuy ? kKeyBuyMarket : kKeySellMarket)) return;
+    // A stock buys at limit-up and sells at limit-down from the keys; futures and options at market.
+    const int type = stock ? (side == kOrderSideBuy ? kOrderPriceLimitUp : kOrderPriceLimitDown) : kOrderPriceMarket;
+    m_owner->PlaceOrder(side, type, 0);
+    return;
+  }
+  if (!KeyEnabled(side == kOrderSideBuy ? kKeyLeft : kKeyRight) || cursor < 0) return;
+  // A cursor on a market row or the totals row carries no price: nothing is sent (never a limit order at the
+  // market row's marker price).
+  const int price = m_rows.GetPrice(cursor);
+  if (price == 0 || price == CQTLadderRows::kMarketPrice) return;
+  m_owner->PlaceOrder(side, kOrderPriceLimit, RowPrice(cursor));
+}
+
+void CQTPriceWnd4::OnLadderKey(UINT key, bool shift) {
+  if (m_owner == nullptr) return;
+  if (key == VK_ESCAPE || key == VK_HOME || key == VK_INSERT) {
+    if (m_owner->OnHotKey(key) != 0 && key != VK_HOME) return;
+  }
+  if (m_keyEnable == 0 || Key() == nullptr) return;
+  if (key >= kKeyPadFirstDigit && key <= kKeyPadLastDigit) {
+    m_owner->SendDigit(static_cast<int>(key - kKeyPadFirstDigit));
+    return;
+  }
+  // Shift+Left and Shift+Right come as the 5 and 7 keys' numbers when typed so.
+  int number = FindKey(key);
+  if (key == 0x25 || key == 0x27) number = key == 0x25 ? kKeyLeft : kKeyRight;
+  if (number < 0) return;
+  switch (number) {
+    case kKeyCancelAll:
+      m_owner->CancelSide(kOrderSideNone);
+      break;
+    case kKeyCancelBuys:
+    case kKeyPadDivide:
+      m_owner->CancelSide(kOrderSideBuy);
+      break;
+    case kKeyCancelSells:
+    case kKeyPadMultiply:
+      m_owner->CancelSide(kOrderSideSell);
+      break;
+    case kKeyCentre:
+      if (m_centre == 0) {
+        CenterLastPrice();
+        Refresh();
+      }
+      break;
+    case kKeyLeft:
+      KeyOrder(kOrderSideBuy, shift, m_buyCursor);
+      break;
+    case kKeyRight:
+      KeyOrder(kOrderSideSell, shift, m_sellCursor);
+      break;
+    case kKeyBuyMarket:
+      KeyOrder(kOrderSideBuy, true, -1);
+      break;
+    case kKeySellMarket:
+      KeyOrder(kOrderSideSell, true, -1);
+      break;
+    case kKeyUp:
+      MoveCursors(-1, 1);
+      break;
+    case kKeyDown:
+      MoveCursors(1, -1);
+      break;
+    default:
+      break;
+  }
+}
+
 BOOL CQTPriceWnd4::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
   if (HIWORD(wParam) == BN_CLICKED && (id == kCmdCancelBuys || id == kCmdBuyMarket || id == kCmdSellMarket ||
@@ -487,6 +625,9 @@ LRESULT CQTPriceWnd4::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_QTLADDER_REFRESH:
       Refresh();
       return 1;
+    case WM_KEYDOWN:
+      OnLadderKey(static_cast<UINT>(wParam), GetAsyncKeyState(static_cast<int>(VK_SHIFT)) < 0);
+      return 0;
     case WM_QTLADDER_PLACE_ORDER: {
       std::unique_ptr<QTLadderOrderRequest> request(reinterpret_cast<QTLadderOrderRequest*>(wParam));
       if (request != nullptr) PlaceAtPrice(request->side, request->price);

@@ -65,6 +65,11 @@ class CQTPriceWnd4 : public CWnd {
   void DoAction(int row, int column, bool cancel, bool order);
   // The footer's and keys' commands.
   void RunCommand(UINT id);
+  // A key in keyboard mode (Esc, Home and Insert always go to the owner first); shift as held.
+  void OnLadderKey(UINT key, bool shift);
+  // The keyboard cursors' rows (-1 unset).
+  int GetBuyCursor() const { return m_buyCursor; }
+  int GetSellCursor() const { return m_sellCursor; }
   // An order at a typed or quoted price: asked again when the price is off the limits or the tick grid.
   void PlaceAtPrice(int side, double price);
   // A typed price: blanks around it, digits and one point; FALSE for anything else.
@@ -117,4 +122,13 @@ class CQTPriceWnd4 : public CWnd {
   int m_spreadNum = 1;
   int m_spreadOrder = 0;
   int m_keyEnable = 0;
+  // The enabled keys: the settings' key list as virtual-key codes to key numbers.
+  std::vector<std::pair<UINT, int>> m_keys;
+  int m_buyCursor = -1;
+  int m_sellCursor = -1;
+
+  bool KeyEnabled(int number) const;
+  int FindKey(UINT key) const;
+  void MoveCursors(int buyStep, int sellStep);
+  void KeyOrder(char side, bool shift, int cursor);
 };
