@@ -297,6 +297,31 @@ TEST_F(FrameMgrTradeWindowsTest, TheSettingsDialogsOKSharesTheEditedSettingsAndC
   }
 }
 
+TEST_F(FrameMgrTradeWindowsTest, TheSystemMenuPinsTheWindowShowsTheHelpAndOpensTheSettings) {
+  ASSERT_NE(frameMgr_, nullptr);
+  ASSERT_TRUE(SetServiceConnState(3));
+  frameMgr_->GetQuickTradeSlot(1)->SetTopMost(0);
+  ASSERT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
+  ASSERT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
+  CQuickTradeDlg4* pinned = frameMgr_->GetQuickTradeWindow(0);
+  EXPECT_TRUE(pinned->IsTopmost());
+  EXPECT_FALSE(frameMgr_->GetQuickTradeWindow(1)->IsTopmost()) << "its slot keeps it below";
+  // The stay-on-top item flips the switch and the slot keeps it.
+  pinned->SendMessage(WM_SYSCOMMAND, kCaptionPinCommand, 0);
+  EXPECT_FALSE(pinned->IsTopmost());
+  EXPECT_EQ(frameMgr_->GetQuickTradeSlot(0)->GetTopMost(), 0);
+  // Without a trade service there is no help page to show: nothing is asked and the warning stays pending.
+  CQuickTradeDlg4::ResetRiskWarning(kLoggedOut);
+  asked_.clear();
+  pinned->SendMessage(WM_SYSCOMMAND, CQuickTradeDlg4::kSysHelp, 0);
+  EXPECT_TRUE(asked_.empty());
+  EXPECT_EQ(CQuickTradeDlg4::ResetRiskWarning(kLoggedIn), 1);
+  // The settings item opens the settings dialog.
+  asked_.clear();
+  pinned->SendMessage(WM_SYSCOMMAND, CQuickTradeDlg4::kSysSettings, 0);
+  EXPECT_EQ(asked_.size(), 1u);
+}
+
 TEST_F(FrameMgrTradeWindowsTest, AClosedQuickTradeWindowLeavesItsPlaceInItsSlotAndIsFreed) {
   ASSERT_NE(frameMgr_, nullptr);
   ASSERT_TRUE(SetServiceConnState(3));

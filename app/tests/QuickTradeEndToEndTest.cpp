@@ -170,10 +170,16 @@ TEST(QuickTradeEndToEndTest, TheLadderPlacesALimitOrderAtTheClickedRowAndTheFoot
   EXPECT_TRUE(picture.ok);
   EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "quick-trade.png").string()));
 
+  // The help page (the broker's QTHelpMsg) accepted after a logout stands for the risk warning.
+  CQuickTradeDlg4::ResetRiskWarning(0);
+  dialog->SendMessage(WM_SYSCOMMAND, CQuickTradeDlg4::kSysHelp, 0);
+  EXPECT_EQ(warnings, 2);
+  EXPECT_EQ(CQuickTradeDlg4::ResetRiskWarning(1), 0);
+
   // A second window opens without the warning.
   frame->SendMessage(WM_COMMAND, item, 0);
   ASSERT_TRUE(PumpMessagesUntil([&] { return manager->GetQuickTradeWindow(1) != nullptr; }, kDemoWaitMs));
-  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(warnings, 2);
 }
 
 // The dialog opened from the menu with TXF00.TF picked in its futures order bar; null (with the failure added)

@@ -19,6 +19,12 @@ namespace {
 
 constexpr UINT IDS_QUICKTRADE_CAPTION = 37542;
 constexpr UINT IDS_QUICKTRADE_RISK = 37543;
+constexpr UINT IDS_QUICKTRADE_HELP_ITEM = 63516;
+constexpr UINT IDS_QUICKTRADE_SETTINGS_ITEM = 63517;
+constexpr UINT IDS_QUICKTRADE_HELP_TITLE = 59694;
+// The broker's help page: its name and number in the service's messages.
+constexpr const char* kHelpMsgName = "QTHelpMsg";
+constexpr int kHelpMsgId = 10007;
 constexpr const char* kNumberPlaceholder = "%d";
 // The dialog's size by the font size of its settings.
 constexpr int kTableSizes[][2] = {{541, 750}, {449, 650}, {365, 600}, {285, 600}};
@@ -37,7 +43,7 @@ int& RiskWarningPending() {
 
 }  // namespace
 
-CQuickTradeDlg4::CQuickTradeDlg4(CWnd* parent) : COwnerDrawCaptionDlg(IDD_QUICKTRADE, parent) {}
+CQuickTradeDlg4::CQuickTradeDlg4(CWnd* parent) : CCaptionPinDlg(IDD_QUICKTRADE, parent) {}
 
 CQuickTradeDlg4::~CQuickTradeDlg4() = default;
 
@@ -85,7 +91,10 @@ void CQuickTradeDlg4::BuildTemplate(CDialogTemplate& tpl) {
 }
 
 BOOL CQuickTradeDlg4::OnInitDialog() {
-  COwnerDrawCaptionDlg::OnInitDialog();
+  CCaptionPinDlg::OnInitDialog();
+  CMenu* menu = GetSystemMenu(FALSE);
+  menu->AppendMenu(MF_STRING, kSysHelp, LoadString(IDS_QUICKTRADE_HELP_ITEM));
+  menu->AppendMenu(MF_STRING, kSysSettings, LoadString(IDS_QUICKTRADE_SETTINGS_ITEM));
   auto window = std::make_unique<CQuickTradeWnd4>();
   // A window that cannot be made leaves the dialog empty; it still opens.
   if (window->Create(this)) {
@@ -106,7 +115,7 @@ void CQuickTradeDlg4::FormatCaption(int number) {
 }
 
 void CQuickTradeDlg4::OnSize(UINT type, int cx, int cy) {
-  COwnerDrawCaptionDlg::OnSize(type, cx, cy);
+  CCaptionPinDlg::OnSize(type, cx, cy);
   if (type != SIZE_MINIMIZED && cx > 0 && cy > 0 && m_window != nullptr && m_window->GetSafeHwnd() != nullptr)
     m_window->MoveWindow(GetBodyRect());
 }
@@ -121,6 +130,8 @@ void CQuickTradeDlg4::Init(const CQTModeData4& slot, HWND notify, IMITHost* mit)
   if (m_window == nullptr) return;
   m_window->SetNotifyWindow(notify);
   m_window->SetOwner(slot, mit);
+  // The switch starts on; the slot says whether it stays so.
+  if ((slot.GetTopMost() != 0) != IsTopmost()) SetTopmost();
   FitToSettings(TRUE);
   if (CQTPriceWnd4* ladder = m_window->GetLadder()) ladder->CenterLastPrice();
 }
@@ -168,4 +179,54 @@ void CQuickTradeDlg4::OnClose() {
   ::SendMessage(m_notify, WM_QUICKTRADE_SLOT_CHANGED, 0, reinterpret_cast<LPARAM>(&slot));
   ShowWindow(SW_HIDE);
   ::PostMessage(m_notify, WM_QUICKTRADE_CLOSED, reinterpret_cast<WPARAM>(GetSafeHwnd()), 0);
+}
+
+BOOL CQuickTradeDlg4::ShowHelp() {
+  std::string url, text;
+  int width = 0, height = 0;
+  CDealMgr* deal = DealMgr();
+  if (deal == nullptr ||
+      !deal->GetHtmlTextMessage(std::string(), kHelpMsgId, kHelpMsgName, &url, &text, &width, &height)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CQuickTradeDlg4::ShowHelp() the trade service has no %s", kHelpMsgName);
+    return FALSE;
+  }
+  CAnnounceDlg dialog(this, width, height);
+  if (!url.empty() && text.empty()) {
+    dialog.SetHtmlUrl(url);
+  } else {
+    dialog.SetHtmlText(text);
+  }
+  dialog.SetTitle(LoadString(IDS_QUICKTRADE_HELP_TITLE));
+  dialog.SetButtonMode(CAnnounceDlg::kModeOKOnly);
+  if (kvDoModal(&dialog) != IDOK) return FALSE;
+  RiskWarningPending() = 0;
+  return TRUE;
+}
+
+void CQuickTradeDlg4::KeepTopmostSetting() {
+  if (m_window == nullptr) return;
+  CQTModeData4* settings = m_window->GetSettings();
+  const int topMost = IsTopmost() ? 1 : 0;
+  if (settings->GetTopMost() == topMost) return;
+  CQTModeData4 changed;
+  changed.Copy(*settings);
+  changed.SetTopMost(topMost);
+  m_window->SetSettings(&changed, 1);
+}
+
+LRESULT CQuickTradeDlg4::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SYSCOMMAND) {
+    const UINT command = static_cast<UINT>(wParam);
+    if (command == kSysHelp) {
+      ShowHelp();
+      return 0;
+    }
+    if (command == kSysSettings) {
+      if (m_window != nullptr) m_window->SendMessage(WM_COMMAND, CQuickTradeWnd4::kCmdSettings, 0);
+      return 0;
+    }
+  }
+  const LRESULT result = CCaptionPinDlg::WindowProc(message, wParam, lParam);
+  if (message == WM_SYSCOMMAND || message == WM_NCLBUTTONDOWN) KeepTopmostSetting();
+  return result;
 }

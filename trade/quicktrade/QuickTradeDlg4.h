@@ -8,14 +8,18 @@
 #include <memory>
 #include <string>
 
-#include "ext/ui/OwnerDrawCaptionDlg.h"
+#include "ext/ui/CaptionPinDlg.h"
 #include "trade/quicktrade/QTModeData4.h"
 
 class CQuickTradeWnd4;
 class IMITHost;
 
-class CQuickTradeDlg4 : public COwnerDrawCaptionDlg {
+class CQuickTradeDlg4 : public CCaptionPinDlg {
  public:
+  // The system menu's help and settings items (the stay-on-top item is the pin's, 16).
+  static constexpr UINT kSysHelp = 32;
+  static constexpr UINT kSysSettings = 48;
+
   explicit CQuickTradeDlg4(CWnd* parent = nullptr);
   ~CQuickTradeDlg4() override;
 
@@ -39,6 +43,8 @@ class CQuickTradeDlg4 : public COwnerDrawCaptionDlg {
   // The size from the settings' font size; with useTableHeight the table's height, else the current one.
   void FitToSettings(BOOL useTableHeight);
   CQuickTradeWnd4* GetQuickTradeWnd() const { return m_window.get(); }
+  // The broker's quick-trade help page; accepting it counts as accepting the risk warning. TRUE on OK.
+  BOOL ShowHelp();
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override;
@@ -47,8 +53,12 @@ class CQuickTradeDlg4 : public COwnerDrawCaptionDlg {
   void OnCancel() override {}
   void OnClose() override;
   void OnSize(UINT type, int cx, int cy) override;
+  // The system menu's help and settings items; the stay-on-top switch kept in the settings (TopMost).
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  void KeepTopmostSetting();
+
   std::unique_ptr<CQuickTradeWnd4> m_window;
   CQTModeData4 m_fallback;
   HWND m_notify = nullptr;
