@@ -14,6 +14,8 @@
 #include "controls/tests/WindowPicture.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockAttr.h"
+#include "ext/symbols/StockKey.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/QuickBarBase4.h"
 #include "ext/trade/StockMgr2.h"
