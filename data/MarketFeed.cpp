@@ -245,6 +245,7 @@ BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange) {
   LoadMarketAlertSymbols(onlyExchange);
   CQuoteStore::SetDataService(MarketDataService());
   CHistStore::SetService(MarketHistService());
+  CHistDailyStore::SetService(MarketHistDailyService());
   return TRUE;
 }
 

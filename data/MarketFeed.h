@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "ext/symbols/HistDailyStore.h"
 #include "ext/symbols/HistStore.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
@@ -44,3 +45,6 @@ QuoteDataService MarketDataService();
 // The data service as the keys' history calls reach it: bars of every history frequency (prices at the symbol's
 // decimals), analysis series, adjusted data, the served frequencies and the trading date.
 HistDataService MarketHistService();
+// The data service as the keys' past-day requests reach it: one past trading day's fields and its trades and
+// minutes (prices at the symbol's decimals).
+CHistDailyStore::Service MarketHistDailyService();

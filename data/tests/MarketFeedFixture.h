@@ -9,6 +9,7 @@
 #include "data/MarketFeed.h"
 #include "data/StockMgr.h"
 #include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/HistDailyStore.h"
 #include "ext/symbols/HistStore.h"
 #include "ext/symbols/QuoteStore.h"
 
@@ -26,6 +27,7 @@ class MarketFeedFixture : public testing::Test {
     mgr.Fini();
     CQuoteStore::SetDataService({});
     CHistStore::SetService({});
+    CHistDailyStore::SetService({});
     CQuoteStore::Clear();
     HQTestReset(Seed);
   }

@@ -1,6 +1,7 @@
 #include "ext/marketdata/HQDBData.h"
 
 #include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQHistDaily.h"
 #include "ext/marketdata/HQLibrary.h"
 #include "sim/market/SimBrokerQuotes.h"
 #include "sim/market/SimOptionChain.h"
@@ -10,6 +11,7 @@
 using namespace hqlib;
 
 BOOL HQGetDBItems(const std::string& id, int kind, const std::string& /*filter*/, HQTextRows* rows) {
+  if (kind == HQ_DB_TRADING_DATES) return HQGetTradingDateRows(id, rows);
   if (rows == nullptr || Fails(HQOp::GetDBData) || (kind != HQ_DB_PRICE_LEVELS && kind != HQ_DB_K_SIGNALS))
     return FALSE;
   const SimSymbol* s = Lib().Universe().Find(id);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "ext/symbols/HistDailyStore.h"
 #include "platform/core/TextTrim.h"
 
 namespace {
@@ -146,6 +147,7 @@ void CQuoteStore::ClearTicks(const std::string& id, int frequency) {
 }
 
 void CQuoteStore::Clear() {
+  CHistDailyStore::Clear();  // the past days belong to the symbols cleared here
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
   s.symbols.clear();

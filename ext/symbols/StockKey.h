@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ext/symbols/HistDailyStore.h"
 #include "ext/symbols/HistStore.h"
 #include "ext/symbols/KBarRecord.h"
 #include "ext/symbols/QuoteStore.h"
@@ -259,6 +260,26 @@ class CStockKey {
   static BOOL AddInfoData(int kind);
   // The information record of a kind whose first text is the name; FALSE (out emptied) when there is none.
   BOOL GetInfoStringArray(int kind, const std::string& name, std::vector<std::string>& out) const;
+  // Drops what the key holds of a database item kind (every filter), so the next UpdateDBData asks again.
+  void RemoveDBDataType(int kind);
+
+  // ---- a past trading day (StockKeyHistDaily.cpp) ----
+  // Notes a request for a past day's series (1: its trades) of a date YYYYMMDD; UpdateHistDailyData sends it.
+  BOOL AddHistDailyDataRequest(int series, int date);
+  // Asks the data service for the requested day and takes the record the store holds of it; FALSE when the key
+  // holds no day afterwards.
+  BOOL UpdateHistDailyData();
+  // Forgets the day held and the requests.
+  void ClearHistDailyData();
+  // The date of the day the key holds; 0 when none.
+  int GetHistDailyDate() const;
+  // A field of the day and its text ("--" and kMissingInt when the day lacks it); flag 1 gives a change a sign.
+  int GetHistDailyField(int field) const;
+  int GetHistDailyFieldString(int field, std::string& text, int flag = 0) const;
+  // The number of ticks of a series of the day; -1 when the key holds no day.
+  int GetHistDailyTickCurrentIndex(int series) const;
+  int GetHistDailyTickField(int series, int index, int field) const;
+  int GetHistDailyTickFieldString(int series, int index, int field, std::string& text) const;
 
   // ---- fixed text pages (by the page id the symbol's extended attribute names) ----
   // A page's attributes: its kind (0 a page in HTML, otherwise text) and its length in bytes.
@@ -313,4 +334,6 @@ class CStockKey {
   std::map<int, std::string> m_extendAttrs;  // extended attribute number -> its text
   mutable int m_fixPageUpdated = 0;  // the page id of the last fixed-page notification taken; 0 none
   std::map<std::pair<int, std::string>, std::vector<std::vector<std::string>>> m_dbItems;
+  std::vector<std::pair<int, int>> m_histDailyRequests;  // (series, date)
+  std::shared_ptr<const QuoteHistDaily> m_histDaily;     // the day taken; null when none
 };

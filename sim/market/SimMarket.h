@@ -95,6 +95,10 @@ class CSimMarket {
   std::int64_t TradeCount() const { return tradeCount_; }
   // The highest (up) or lowest price the symbol may trade at today.
   std::int64_t PriceLimit(const SimSymbol& symbol, bool up) const { return Limit(symbol, Quote(symbol).prevClose, up); }
+  // The same limit of a day that closed at prevClose the day before (a past day's limits).
+  std::int64_t PriceLimitFrom(const SimSymbol& symbol, std::int64_t prevClose, bool up) const {
+    return Limit(symbol, prevClose, up);
+  }
   // The expiry date (YYYYMMDD) of an option or a warrant: its life counted from the market's first day; 0 for
   // symbols that do not expire.
   // The market-local date of the market's first day.

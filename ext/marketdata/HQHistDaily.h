@@ -1,0 +1,40 @@
+#pragma once
+// The data service's past trading days of a symbol: the list of its trading dates (database item 47, one row per
+// month, newest first, the dates of the month joined by commas) and one past day's record on request: the day's
+// quote fields and its ticks. Each answer is announced as the service announces data that arrived: item 47 with
+// notification 8 (symbol id at 0, 16-bit item at 20), a day with notification 42 (symbol id at 0, 16-bit item 1 at
+// 20, 32-bit date at 24).
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/WinTypes.h"
+
+constexpr int HQ_DB_TRADING_DATES = 47;
+constexpr int HQ_NOTIFY_DB_ITEM = 8;
+constexpr int HQ_NOTIFY_HIST_DAILY = 42;
+constexpr int HQ_OFS_NOTIFY_ITEM = 20;
+constexpr int HQ_OFS_NOTIFY_DATE = 24;
+constexpr int HQ_HIST_DAILY_TICKS = 1;  // the item (and tick series) of a past day's trades
+constexpr int HQ_HIST_DAILY_MONTHS = 12;
+
+// One value of a past day: the integer in the symbol's price units (prices) or as it stands, and its text.
+struct HQHistValue {
+  int value = 0;
+  std::string text;
+};
+using HQHistFields = std::map<int, HQHistValue>;
+
+struct HQHistDaily {
+  int date = 0;
+  HQHistFields fields;                // 6, 7, 8, 9, 77, 10, 11, 47, 48, 52, 78, 79, 13
+  std::vector<HQHistFields> ticks;    // series 1: 47 time (seconds of the day), 48 price, 51 volume, 52 total
+  std::vector<HQHistFields> minutes;  // series 50: 47 minute end, 511-515 open, high, low, close, volume, 517
+};
+
+// The rows of item 47 for the symbol; FALSE for an unknown id or while the call is switched to fail.
+BOOL HQGetTradingDateRows(const std::string& id, std::vector<std::vector<std::string>>* rows);
+// The past day of the symbol at date; FALSE for an unknown id, a date it did not trade on, or while switched to
+// fail.
+BOOL HQGetHistDaily(const std::string& id, int date, HQHistDaily* out);

@@ -1,0 +1,58 @@
+#include "ext/symbols/HistDailyStore.h"
+
+#include <mutex>
+#include <utility>
+
+namespace {
+
+// A symbol's days as asked for in a run; the days of a symbol are few (the user picks them one by one).
+struct DailyState {
+  std::mutex mutex;
+  CHistDailyStore::Service service;
+  std::map<std::pair<std::string, int>, QuoteHistDaily> days;
+};
+
+DailyState& State() {
+  static DailyState state;
+  return state;
+}
+
+}  // namespace
+
+void CHistDailyStore::SetService(Service service) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  State().service = std::move(service);
+}
+
+BOOL CHistDailyStore::Request(const std::string& id, int date) {
+  Service service;
+  {
+    std::lock_guard<std::mutex> lock(State().mutex);
+    if (State().days.count({id, date}) != 0) return TRUE;
+    service = State().service;
+  }
+  QuoteHistDaily record;
+  // The service runs outside the lock: it announces the day, and the announcement's readers come back here.
+  if (!service || !service(id, date, record)) return FALSE;
+  record.date = date;
+  Set(id, record);
+  return TRUE;
+}
+
+BOOL CHistDailyStore::Find(const std::string& id, int date, QuoteHistDaily& out) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  auto it = State().days.find({id, date});
+  if (it == State().days.end()) return FALSE;
+  out = it->second;
+  return TRUE;
+}
+
+void CHistDailyStore::Set(const std::string& id, const QuoteHistDaily& record) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  State().days[{id, record.date}] = record;
+}
+
+void CHistDailyStore::Clear() {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  State().days.clear();
+}

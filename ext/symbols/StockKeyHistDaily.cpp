@@ -1,0 +1,100 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "ext/symbols/HistDailyStore.h"
+#include "ext/symbols/StockKey.h"
+
+namespace {
+
+constexpr int kDailyFieldChange = 78;
+
+const QuoteValue* FindValue(const QuoteFields& fields, int field) {
+  auto it = fields.find(field);
+  return it == fields.end() ? nullptr : &it->second;
+}
+
+int ValueText(const QuoteValue* value, std::string& text) {
+  if (value == nullptr || value->number == kMissingInt) {
+    text = "--";
+    return kMissingInt;
+  }
+  text = value->hasText ? value->text : std::to_string(value->number);
+  return value->number;
+}
+
+}  // namespace
+
+void CStockKey::RemoveDBDataType(int kind) {
+  for (auto it = m_dbItems.begin(); it != m_dbItems.end();) {
+    if (it->first.first == kind)
+      it = m_dbItems.erase(it);
+    else
+      ++it;
+  }
+}
+
+BOOL CStockKey::AddHistDailyDataRequest(int series, int date) {
+  if (date <= 0) return FALSE;
+  const std::pair<int, int> request{series, date};
+  if (std::find(m_histDailyRequests.begin(), m_histDailyRequests.end(), request) == m_histDailyRequests.end())
+    m_histDailyRequests.push_back(request);
+  return TRUE;
+}
+
+BOOL CStockKey::UpdateHistDailyData() {
+  if (m_symbolId.empty()) return m_histDaily != nullptr ? TRUE : FALSE;
+  // The newest request names the day the key holds; the store answers at once when the service has the day.
+  if (!m_histDailyRequests.empty()) {
+    const int date = m_histDailyRequests.back().second;
+    if (m_histDaily == nullptr || m_histDaily->date != date) {
+      QuoteHistDaily record;
+      m_histDaily.reset();
+      if (CHistDailyStore::Request(m_symbolId, date) && CHistDailyStore::Find(m_symbolId, date, record))
+        m_histDaily = std::make_shared<const QuoteHistDaily>(std::move(record));
+    }
+  }
+  return m_histDaily != nullptr ? TRUE : FALSE;
+}
+
+void CStockKey::ClearHistDailyData() {
+  m_histDailyRequests.clear();
+  m_histDaily.reset();
+}
+
+int CStockKey::GetHistDailyDate() const { return m_histDaily != nullptr ? m_histDaily->date : 0; }
+
+int CStockKey::GetHistDailyField(int field) const {
+  if (m_histDaily == nullptr) return kMissingInt;
+  const QuoteValue* value = FindValue(m_histDaily->fields, field);
+  return value != nullptr ? value->number : kMissingInt;
+}
+
+int CStockKey::GetHistDailyFieldString(int field, std::string& text, int flag) const {
+  const int value = ValueText(m_histDaily != nullptr ? FindValue(m_histDaily->fields, field) : nullptr, text);
+  // A rise shows its sign only when asked (the change of the title); a fall always carries it.
+  if (flag == 1 && field == kDailyFieldChange && value != kMissingInt && value > 0 && !text.empty() && text[0] != '+')
+    text = "+" + text;
+  return value;
+}
+
+int CStockKey::GetHistDailyTickCurrentIndex(int series) const {
+  if (m_histDaily == nullptr) return -1;
+  auto it = m_histDaily->series.find(series);
+  return it == m_histDaily->series.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+int CStockKey::GetHistDailyTickField(int series, int index, int field) const {
+  std::string text;
+  return GetHistDailyTickFieldString(series, index, field, text);
+}
+
+int CStockKey::GetHistDailyTickFieldString(int series, int index, int field, std::string& text) const {
+  const QuoteValue* value = nullptr;
+  if (m_histDaily != nullptr) {
+    auto it = m_histDaily->series.find(series);
+    if (it != m_histDaily->series.end() && index >= 0 && index < static_cast<int>(it->second.size()))
+      value = FindValue(it->second[static_cast<size_t>(index)], field);
+  }
+  return ValueText(value, text);
+}
