@@ -38,6 +38,8 @@
 #include "tick/TickTSWnd.h"
 #include "tick/hkchart/TickChartHKModuleWnd.h"
 #include "tick/kwnd/TickKWnd.h"
+#include "tick/HistDayConstants.h"
+#include "tick/HistTickChartWnd.h"
 
 namespace {
 
@@ -160,6 +162,8 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickRSInfoWnd);
   REGISTER_RUNTIME_CLASS(CTickRSInfoHKModuleWnd);
   RegisterChildClass(CTickRSInfoWnd::kKind, RUNTIME_CLASS(CTickRSInfoWnd));
+  REGISTER_RUNTIME_CLASS(CHistTickChartWnd);
+  RegisterChildClass(kTickKindHistChart, RUNTIME_CLASS(CHistTickChartWnd));
   return RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CTickPaneWnd));
 }
 

@@ -209,7 +209,11 @@ INT_PTR CDialog::DoModal() {
   CDialogTemplate tpl;
   BuildTemplate(tpl);
   CWnd* parent = parentWnd_ != nullptr && parentWnd_->m_hWnd != nullptr ? parentWnd_ : nullptr;
-  if (!CreateDialogWindow(parent, WS_POPUP | WS_CAPTION | WS_SYSMENU | (tpl.GetStyle() & WS_THICKFRAME), tpl)) {
+  // A bare WS_POPUP template (no caption, system menu or frame) is a popup that shows only its contents (a
+  // calendar dropped under a button); every other one gets the dialog's caption.
+  const bool bare = (tpl.GetStyle() & WS_POPUP) != 0 && (tpl.GetStyle() & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)) == 0;
+  const DWORD frame = bare ? 0 : WS_CAPTION | WS_SYSMENU | (tpl.GetStyle() & WS_THICKFRAME);
+  if (!CreateDialogWindow(parent, WS_POPUP | frame, tpl)) {
     return -1;
   }
   if (QWidget* w = wndlayer::WidgetOf(this)) w->setWindowModality(Qt::ApplicationModal);

@@ -48,7 +48,7 @@ TEST_F(DBDataTest, PriceLevelsAndTheirDescriptionsComeAsRowsOfText) {
 
   HQTextRows none{{"x"}};
   EXPECT_FALSE(HQGetDBItems("NOPE.TW", HQ_DB_PRICE_LEVELS, "", &none));
-  EXPECT_FALSE(HQGetDBItems("2330.TW", 47, "", &none));
+  EXPECT_FALSE(HQGetDBItems("2330.TW", 45, "", &none));  // a kind the service keeps none of
   EXPECT_FALSE(HQGetInfoData(7, &none));
   HQTestSetFail(HQOp::GetDBData, true);
   EXPECT_FALSE(HQGetDBItems("2330.TW", HQ_DB_PRICE_LEVELS, "", &levels));
