@@ -32,7 +32,7 @@ namespace {
 // The title of the warrants' group: the stocks that have warrants.
 constexpr UINT IDS_FEED_WARRANT_GROUP_TITLE = 47289;
 constexpr int kFeedBoardExtAttrs[] = {7, 8, 15, kExtAttrWarrantGroup, kExtAttrOptionUnderlying, kExtAttrFurtherProducts,
-                                       kHqExtAttrFixPage};
+                                       kHqExtAttrFixPage, kExtAttrPreMarketPeriods};
 
 std::map<std::string, int>& Decimals() {
   static std::map<std::string, int> decimals;

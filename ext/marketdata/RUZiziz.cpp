@@ -16,6 +16,7 @@
 #include "sim/market/KLineBuilder.h"
 #include "sim/market/SimExtendAttrs.h"
 #include "sim/market/SimTextPages.h"
+#include "sim/market/SimPreMarket.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimRelated.h"
 
@@ -350,6 +351,8 @@ BOOL HQGetExtendAttr(const std::string& ids, int kind, HQExtAttr** records, int*
         text = SimChainAttr(*s, kind, Lib().WithMarket([](CSimMarket& m) { return m.StartDate(); }));
       } else if (kind == kHqExtAttrFixPage) {
         text = SimTextPageAttr(*s);
+      } else if (kind == kSimExtAttrPreMarket) {
+        text = SimPreMarketAttr(*s);
       } else if (kind == kSimExtAttrWarrantGroup) {
         text = SimWarrantGroupAttr(*s, !Lib().Universe().WarrantsOn(s->id).empty());
       } else if (!s->underlying.empty() && s->strike > 0) {

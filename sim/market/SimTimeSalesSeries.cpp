@@ -2,6 +2,7 @@
 
 #include "sim/market/SimConstants.h"
 #include "sim/market/SimMarket.h"
+#include "sim/market/SimPreMarket.h"
 #include "sim/market/SimRandom.h"
 #include "sim/market/SimUniverse.h"
 
@@ -37,12 +38,16 @@ std::vector<SimFieldValues> PreMarket(const CSimMarket& market, const SimSymbol&
   if (reference <= 0) return out;
   CSimRandom random(market.Seed() ^ kPreMarketStream ^ (static_cast<std::uint64_t>(s.index) << 20) ^
                     static_cast<std::uint64_t>(market.TodayOf(s)));
+  // The futures exchange matches more often, over both of its periods.
+  const bool futures = HasSimPreMarketPeriods(s);
+  const int matches = futures ? kSimPreMarketTFMatches : kPreMarketMatches;
+  const int step = futures ? kSimPreMarketTFStep : kPreMarketStep;
   std::int64_t price = reference;
-  for (int k = 0; k < kPreMarketMatches; ++k) {
+  for (int k = 0; k < matches; ++k) {
     const std::int64_t tick = CSimUniverse::TickSize(s.rule, price);
     price += tick * random.Range(-2, 2);
     if (price <= tick) price = reference;
-    out.push_back({{kTsFieldTime, kPreMarketFirstSecond + k * kPreMarketStep},
+    out.push_back({{kTsFieldTime, kPreMarketFirstSecond + k * step},
                    {kTsFieldPrice, price},
                    {kTsFieldBid, price - tick},
                    {kTsFieldAsk, price + tick},
@@ -95,7 +100,8 @@ bool IsSimTimeSalesSeries(int series) { return series == kSimSeriesPreMarket || 
 
 std::vector<SimFieldValues> SimTimeSalesSeries(const CSimMarket& market, const SimSymbol& symbol, int series,
                                                size_t from) {
-  if (series == kSimSeriesPreMarket && IsSimStock(symbol)) return PreMarket(market, symbol);
+  if (series == kSimSeriesPreMarket && (IsSimStock(symbol) || HasSimPreMarketPeriods(symbol)))
+    return PreMarket(market, symbol);
   if (series == kSimSeriesSimulated && IsSimStock(symbol)) return Simulated(market, symbol, from);
   if (series == 28 && HasSimNotes(symbol)) return Notes(market, symbol);
   return {};

@@ -4,7 +4,8 @@
 //
 // | series | symbols                       | entries                                                              |
 // |--------|-------------------------------|----------------------------------------------------------------------|
-// | 48     | stocks (type 1)               | the pre-market simulation: 12 matches from 08:30:00 every 150 s      |
+// | 48     | stocks (type 1), futures and  | the pre-market simulation: 12 matches from 08:30:00 every 150 s (60  |
+// |        | options of exchange 3         | every 30 s for exchange 3, SimPreMarket.h)                           |
 // |        |                               | around the reference price (47 time, 48 price, 49 bid, 50 ask, 51    |
 // |        |                               | volume), the same all day                                            |
 // | 49     | stocks (type 1)               | the simulated matching: one entry per five trades of the day, at the |
