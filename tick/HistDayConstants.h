@@ -9,6 +9,7 @@
 constexpr UINT WM_HIST_DATE_SELECTED = WM_USER + 1600;
 
 constexpr int kTickKindHistChart = 43;
+constexpr int kTickKindPreMarketSim = 47;
 constexpr UINT kHistDateButtonId = 1101;
 constexpr UINT kHistCalendarTemplate = 26070;
 constexpr int kHistCalendarWidth = 280;

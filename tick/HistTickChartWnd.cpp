@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "config/SysParam.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/ImageList.h"
 #include "tick/DateTimeBtn.h"
+#include "tick/PaneFontCopy.h"
 #include "tick/HistDayConstants.h"
 #include "tick/TickChartConstants.h"
 #include "tick/TickModeData.h"
@@ -42,22 +42,7 @@ LRESULT CHistTickChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
 
 CTickModeData* CHistTickChartWnd::GetModeData() const { return m_modeData.get(); }
 
-void CHistTickChartWnd::CopyPaneFonts() {
-  CTickPaneWnd* pane = dynamic_cast<CTickPaneWnd*>(GetOwnerPane());
-  const CTickModeData* paneData = pane != nullptr ? pane->GetTickModeData() : nullptr;
-  if (paneData != nullptr) {
-    m_modeData->SetFontSize(paneData->GetFontSize());
-    m_modeData->SetTextFontFace(paneData->GetTextFontFace());
-    m_modeData->SetDigitFontFace(paneData->GetDigitFontFace());
-    return;
-  }
-  std::string textFace;
-  std::string digitFace;
-  CSysParam::GetDefaultFontFaces(textFace, digitFace);
-  m_modeData->SetFontSize(CSysParam::GetScreenDefaultFontSize());
-  m_modeData->SetTextFontFace(textFace);
-  m_modeData->SetDigitFontFace(digitFace);
-}
+void CHistTickChartWnd::CopyPaneFonts() { CopyTickPaneFonts(dynamic_cast<CTickPaneWnd*>(GetOwnerPane()), *m_modeData); }
 
 void CHistTickChartWnd::PrepareModeData() {
   if (const CStockKey* key = GetStockKey()) m_modeData->SetSymbolID(key->GetSymbolID(), TRUE, 0);

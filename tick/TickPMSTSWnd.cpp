@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "config/SysParam.h"
 #include "config/ValueTests.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/StockKey.h"
+#include "tick/PaneFontCopy.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
 
@@ -40,16 +40,7 @@ void CTickPMSTSWnd::SetupModeData() {
   if (const CStockKey* key = GetStockKey()) m_ownData->SetSymbolID(key->GetSymbolID(), TRUE, 0);
   m_ownData->SetSubchart(kTSPreMarketSubchart);
   m_ownData->SetLatestAtTop(0);
-  CTickPaneWnd* pane = FindOwnerPane();
-  if (pane != nullptr && pane->GetTickModeData() != nullptr) {
-    SyncFonts();
-    return;
-  }
-  std::string text, digit;
-  CSysParam::GetDefaultFontFaces(text, digit);
-  m_ownData->SetFontSize(CSysParam::GetScreenDefaultFontSize());
-  m_ownData->SetTextFontFace(text);
-  m_ownData->SetDigitFontFace(digit);
+  CopyTickPaneFonts(FindOwnerPane(), *m_ownData);
 }
 
 int CTickPMSTSWnd::OnCreate(LPCREATESTRUCT createStruct) {

@@ -40,6 +40,8 @@
 #include "tick/kwnd/TickKWnd.h"
 #include "tick/HistDayConstants.h"
 #include "tick/HistTickChartWnd.h"
+#include "tick/TickPMSChartWnd.h"
+#include "tick/TickPreMarketSimWnd.h"
 
 namespace {
 
@@ -164,6 +166,9 @@ bool CTickPaneWnd::Register() {
   RegisterChildClass(CTickRSInfoWnd::kKind, RUNTIME_CLASS(CTickRSInfoWnd));
   REGISTER_RUNTIME_CLASS(CHistTickChartWnd);
   RegisterChildClass(kTickKindHistChart, RUNTIME_CLASS(CHistTickChartWnd));
+  REGISTER_RUNTIME_CLASS(CTickPMSChartWnd);
+  REGISTER_RUNTIME_CLASS(CTickPreMarketSimWnd);
+  RegisterChildClass(kTickKindPreMarketSim, RUNTIME_CLASS(CTickPreMarketSimWnd));
   return RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CTickPaneWnd));
 }
 
