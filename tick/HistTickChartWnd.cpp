@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "config/ColorSet.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/tools/ToolMgr.h"
@@ -61,9 +62,16 @@ void CHistTickChartWnd::OnSettingsChanged() {
   CTickChartWnd::OnSettingsChanged();
 }
 
+int CHistTickChartWnd::ButtonImageOfStyle() const {
+  const CColorSet* colours = GetColorSet();
+  const int style = colours != nullptr ? colours->GetActiveStyle() : 0;
+  return std::clamp(style, 0, kButtonStyles - 1);
+}
+
 void CHistTickChartWnd::OnPaneRefresh() {
   if (GetSafeHwnd() != nullptr) Invalidate();
-  if (m_dateButton != nullptr) m_dateButton->SetIcon(&m_buttonImages, 0);
+  if (m_dateButton != nullptr && m_buttonImages.GetImageCount() >= kButtonStyles)
+    m_dateButton->SetIcon(&m_buttonImages, ButtonImageOfStyle());
 }
 
 void CHistTickChartWnd::UpdateShowInd() { m_bShowInd = FALSE; }
@@ -78,7 +86,7 @@ int CHistTickChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (!m_dateButton->Create(std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(), this,
                             kHistDateButtonId))
     return -1;
-  if (m_buttonImages.GetImageCount() >= kButtonStyles) m_dateButton->SetIcon(&m_buttonImages, 0);
+  if (m_buttonImages.GetImageCount() >= kButtonStyles) m_dateButton->SetIcon(&m_buttonImages, ButtonImageOfStyle());
   m_dateButton->SetBtnStyle(kButtonStyle, kButtonStyleFlags);
   return 0;
 }

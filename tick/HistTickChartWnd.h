@@ -91,6 +91,8 @@ class CHistTickChartWnd : public CTickChartWnd {
  private:
   void PrepareModeData();
   void CopyPaneFonts();
+  // The date button's image of the colour style in force (one image per style, 0 to 2).
+  int ButtonImageOfStyle() const;
   // The intraday chart's reload over the day the key holds now.
   void ReloadDay();
   BOOL DrawNoDataCaption(CDC* dc);
