@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kPmsLastStyle = 3;       // styles of 6 and more draw as style 3
 constexpr int kPmsStyleCount = 6;
-constexpr int kPmsFieldClose = 714;    // the field the closed-market test reads
 constexpr const char* kPmsListClass = "CTickPMSTSWnd";
 constexpr DWORD kPmsChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 
@@ -197,7 +196,7 @@ BOOL CTickPreMarketSimWnd::DrawMarketStateCaption(CDC* dc) {
       m_chart == nullptr || dynamic_cast<CTickPaneWnd*>(GetOwnerPane()) == nullptr)
     return FALSE;
   const int exchange = key->GetAttr().GetExchID();
-  if (CExchAuthUtil::IsTWClose(exchange, key->GetField(kPmsFieldClose)) &&
+  if (CExchAuthUtil::IsTWClose(exchange, key->GetField(kFieldExchAuth)) &&
       CExchAuthUtil::IsInTradingTime(key->GetField(kFieldStatus))) {
     HideAll();
     DrawCaption(dc, StrFormat("%s%s", LoadString(kTickKindNameBase + static_cast<UINT>(kPmsKind)).c_str(),

@@ -2,12 +2,11 @@
 #include <memory>
 #include <string>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/HistDailyStore.h"
 #include "ext/symbols/StockKey.h"
 
 namespace {
-
-constexpr int kDailyFieldChange = 78;
 
 const QuoteValue* FindValue(const QuoteFields& fields, int field) {
   auto it = fields.find(field);
@@ -73,7 +72,7 @@ int CStockKey::GetHistDailyField(int field) const {
 int CStockKey::GetHistDailyFieldString(int field, std::string& text, int flag) const {
   const int value = ValueText(m_histDaily != nullptr ? FindValue(m_histDaily->fields, field) : nullptr, text);
   // A rise shows its sign only when asked (the change of the title); a fall always carries it.
-  if (flag == 1 && field == kDailyFieldChange && value != kMissingInt && value > 0 && !text.empty() && text[0] != '+')
+  if (flag == 1 && field == kFieldChange && value != kMissingInt && value > 0 && !text.empty() && text[0] != '+')
     text = "+" + text;
   return value;
 }
