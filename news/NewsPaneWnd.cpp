@@ -152,7 +152,17 @@ CToolTipCtrl* CNewsPaneWnd::GetToolTip() const { return GetGrid() != nullptr ? G
 
 void CNewsPaneWnd::OnSize(UINT type, int cx, int cy) {
   CPaneWnd::OnSize(type, cx, cy);
-  if (m_split && IsReady() && type != SIZE_MINIMIZED && cx > 0 && cy > 0) m_split->MoveWindow(0, 0, cx, cy, TRUE);
+  if (!m_split || !IsReady() || type == SIZE_MINIMIZED || cx <= 0 || cy <= 0) return;
+  // The headline list and story view belong to types 1 and 2; the marquee (type 3) takes the pane without
+  // them, and another type shows neither.
+  const CNewsModeData* data = GetNewsModeData();
+  const int paneType = data != nullptr ? data->GetType() : CNewsModeData::kDefaultType;
+  if (paneType != CNewsModeData::kDefaultType && paneType != kTypeListAndStory) {
+    m_split->ShowWindow(SW_HIDE);
+    return;
+  }
+  m_split->MoveWindow(0, 0, cx, cy, TRUE);
+  m_split->ShowWindow(SW_SHOW);
 }
 
 void CNewsPaneWnd::RebuildWatchList() {

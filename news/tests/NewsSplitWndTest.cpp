@@ -127,6 +127,25 @@ TEST_F(NewsSplitWndTest, TheStoryViewComesBelowTheListInTheSettingsSharesAndGoes
   EXPECT_EQ(split->GetPaneCount(), 1);
 }
 
+// A resize shows the split window over the whole pane for types 1 and 2 and hides it for any other type (the
+// marquee's type 3 among them).
+TEST_F(NewsSplitWndTest, AResizeShowsTheSplitWindowOnlyForTheListTypes) {
+  const struct {
+    int type;
+    bool shown;
+  } cases[] = {{1, true}, {3, false}, {4, false}, {0, false}, {2, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    data->SetType(c.type);
+    pane->MoveWindow(0, 0, 300 + c.type, 200);
+    EXPECT_EQ(split->IsWindowVisible() != FALSE, c.shown);
+    if (!c.shown) continue;
+    CRect rect;
+    split->GetWindowRect(&rect);
+    EXPECT_EQ(rect.Size(), CSize(300 + c.type, 200));
+  }
+}
+
 TEST_F(NewsSplitWndTest, ALoneStoryViewGetsTheListAboveItAgain) {
   CArea area;
   area.SetSize(200, 300);
