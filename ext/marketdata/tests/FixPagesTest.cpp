@@ -12,6 +12,7 @@
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "ext/marketdata/tests/ConnectedServiceFixture.h"
 #include "platform/core/CodePage.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
@@ -45,24 +46,9 @@ class FixPagePullWnd : public CWnd {
 
 class FixPagesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    HQTestReset(1);
-    HQServerOK();
-    ASSERT_TRUE(wnd.CreateHidden("HQFixPagesTest"));
-    ASSERT_TRUE(HQSInit(wnd.GetSafeHwnd(), 1, "TEST", "identity", 3));
-    HQRTConnectInfo info;
-    info.pushServer = "rt.demo.local";
-    info.port = 443;
-    ASSERT_TRUE(HQRTConnect(info));
-    ASSERT_TRUE(HQAddExchange(HQ_EXCH_HK));
-    Drain();
-  }
-  void TearDown() override {
-    HQSFini();
-    if (wnd.GetSafeHwnd()) wnd.DestroyWindow();
-    HQTestReset(1);
-  }
-  void Drain() { PumpMessagesUntil([] { return HQTestPendingNotifies().empty(); }, 5000); }
+  void SetUp() override { StartConnectedService(wnd, "HQFixPagesTest", HQ_EXCH_HK); }
+  void TearDown() override { StopConnectedService(wnd); }
+  void Drain() { DrainServiceNotifies(); }
   static int PageIdOf(const std::string& id) {
     HQExtAttr* ext = nullptr;
     int count = 0;

@@ -14,6 +14,7 @@
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "ext/marketdata/tests/ConnectedServiceFixture.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
 #include "sim/market/SimHtmlData.h"
@@ -41,24 +42,9 @@ class HtmlPullWnd : public CWnd {
 
 class HtmlDataTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    HQTestReset(1);
-    HQServerOK();
-    ASSERT_TRUE(wnd.CreateHidden("HQHtmlTest"));
-    ASSERT_TRUE(HQSInit(wnd.GetSafeHwnd(), 1, "TEST", "identity", 3));
-    HQRTConnectInfo info;
-    info.pushServer = "rt.demo.local";
-    info.port = 443;
-    ASSERT_TRUE(HQRTConnect(info));
-    ASSERT_TRUE(HQAddExchange(HQ_EXCH_TW));
-    Drain();
-  }
-  void TearDown() override {
-    HQSFini();
-    if (wnd.GetSafeHwnd()) wnd.DestroyWindow();
-    HQTestReset(1);
-  }
-  void Drain() { PumpMessagesUntil([] { return HQTestPendingNotifies().empty(); }, 5000); }
+  void SetUp() override { StartConnectedService(wnd, "HQHtmlTest", HQ_EXCH_TW); }
+  void TearDown() override { StopConnectedService(wnd); }
+  void Drain() { DrainServiceNotifies(); }
   int WaitingHtmlNotifies() const {
     int n = 0;
     for (const HQPendingNotify& p : HQTestPendingNotifies()) n += p.type == HQ_NOTIFY_HTML_DATA ? 1 : 0;
