@@ -29,6 +29,7 @@
 #include "platform/ui/Wait.h"
 #include "sim/broker/SimBroker.h"
 #include "testsupport/DemoTradeStart.h"
+#include "trade/quicktrade/QTBarInterface4.h"
 #include "trade/quicktrade/QTKvtReportCtrl4.h"
 #include "trade/quicktrade/QTPriceWnd4.h"
 #include "trade/quicktrade/QuickTradeRec3.h"
@@ -349,6 +350,23 @@ TEST(QuickTradeEndToEndTest, SpreadOrdersTheOrderBarsSlotsAndTypedPrices) {
     PumpMessagesUntil([] { return false; }, 300);
     EXPECT_EQ(broker->FutureOrders().size(), before);
   }
+
+  // The side bar of the traded market is the active one and holds the symbol (a second hand-over of the same
+  // symbol is refused by the bar); a stock makes the stock bar active, dropping the symbol leaves it empty.
+  struct Market {
+    const char* symbol;
+    int kind;
+  };
+  for (const Market& m : {Market{kFutures, 1}, Market{"2330.TW", 0}}) {
+    SCOPED_TRACE(m.symbol);
+    ASSERT_EQ(window->SetSymbol(m.symbol, m.kind, 0), 1);
+    ASSERT_EQ(window->GetActiveBar(), window->GetSideBar(m.kind));
+    EXPECT_FALSE(window->GetActiveBar()->SetSymbol(m.symbol, m.kind, 0));
+    EXPECT_FALSE(window->GetActiveBar()->SetSymbol("", 0, 0)) << "an empty symbol needs the force flag";
+  }
+  ASSERT_EQ(window->SetSymbol("", 0, 1), 1);
+  EXPECT_EQ(window->GetActiveBar(), window->GetSideBar(0));
+  EXPECT_TRUE(window->GetActiveBar()->SetSymbol("2330.TW", 0, 0)) << "the stock bar was emptied";
 }
 
 }  // namespace quick_trade_e2e

@@ -12,6 +12,7 @@
 #include "ext/trade/StockMgr2.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
+#include "trade/quicktrade/QTBarInterface4.h"
 #include "trade/quicktrade/QTPriceWnd4.h"
 #include "trade/quicktrade/QTSettingDlg4.h"
 #include "trade/quicktrade/QuickBarWnd4.h"
@@ -25,6 +26,10 @@ constexpr int kToolBarHeight = 70;
 constexpr int kToolBarHeightSmall = 65;
 constexpr UINT IDS_KEYBOARD_TRADING = 62720;
 constexpr UINT IDS_SETTINGS_TITLE = 59700;
+constexpr UINT kStockBarId = 1;
+constexpr UINT kFutOptBarId = 2;
+constexpr double kSideBarRatio = 0.3;
+constexpr double kSideBarRatioMIT = 0.25;
 
 bool IsFutOpt(int dealKind) { return dealKind == kDealTypeFutures || dealKind == kDealTypeOption; }
 
@@ -48,6 +53,19 @@ int CQuickTradeWnd4::OnCreate(LPCREATESTRUCT createStruct) {
     if (m_toolBar->GetSafeHwnd() != nullptr) m_toolBar->DestroyWindow();
     return -1;
   }
+  m_bars[0] = MakeQTSideBar4(0, this, kStockBarId);
+  m_bars[1] = MakeQTSideBar4(1, this, kFutOptBarId);
+  if (m_bars[0] == nullptr || m_bars[1] == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuickTradeWnd4::OnCreate a side bar cannot be made");
+    for (auto& sideBar : m_bars) {
+      if (sideBar != nullptr && sideBar->GetWnd() != nullptr) sideBar->GetWnd()->DestroyWindow();
+      sideBar.reset();
+    }
+    m_ladder->DestroyWindow();
+    m_toolBar->DestroyWindow();
+    return -1;
+  }
+  m_activeBar = GetSideBar(m_marketKind);
   m_ladder->SetQuickTrade(this);
   m_toolBar->SetOwner(this, &m_settings);
   SetTimer(kRefreshTimer, kRefreshMs);
@@ -60,6 +78,12 @@ void CQuickTradeWnd4::OnDestroy() {
   if (CStockMgr2* stocks = StockMgr()) stocks->RemoveNotifyWnd(GetSafeHwnd());
   if (m_ladder->GetSafeHwnd() != nullptr) m_ladder->DestroyWindow();
   ReleaseKey();
+  m_activeBar = nullptr;
+  for (auto& sideBar : m_bars) {
+    if (sideBar != nullptr && sideBar->GetWnd() != nullptr && sideBar->GetSafeHwnd() != nullptr)
+      sideBar->GetWnd()->DestroyWindow();
+    sideBar.reset();
+  }
   if (m_toolBar->GetSafeHwnd() != nullptr) m_toolBar->DestroyWindow();
   CWnd::OnDestroy();
 }
@@ -97,12 +121,52 @@ void CQuickTradeWnd4::Layout() {
   const int bar = ToolBarHeight(&m_settings);
   m_toolBar->MoveWindow(CRect(0, 0, width, bar));
   m_toolBar->Rearrange();
-  // No room under the tool bar: the ladder goes.
+  // No room under the tool bar: the ladder and the side bars go.
   if (bar >= height) {
     m_ladder->MoveWindow(CRect());
+    for (auto& sideBar : m_bars)
+      if (sideBar != nullptr && sideBar->GetWnd() != nullptr) sideBar->GetWnd()->MoveWindow(CRect());
+    return;
+  }
+  CWnd* active = m_activeBar != nullptr ? m_activeBar->GetWnd() : nullptr;
+  if (active != nullptr && m_settings.GetSideBar() != 0) {
+    const int side = static_cast<int>(width * SideBarRatio());
+    m_ladder->MoveWindow(CRect(0, bar, width - side, height));
+    for (auto& sideBar : m_bars)
+      if (sideBar->GetWnd() != nullptr) sideBar->GetWnd()->MoveWindow(CRect(width - side, bar, width, height));
     return;
   }
   m_ladder->MoveWindow(CRect(0, bar, width, height));
+}
+
+double CQuickTradeWnd4::SideBarRatio() const {
+  return m_settings.IsMITEnabled() ? kSideBarRatioMIT : kSideBarRatio;
+}
+
+void CQuickTradeWnd4::SelectSideBar(int marketKind) {
+  m_activeBar = GetSideBar(marketKind);
+  for (auto& sideBar : m_bars) {
+    CWnd* wnd = sideBar != nullptr ? sideBar->GetWnd() : nullptr;
+    if (wnd == nullptr) continue;
+    const bool show = sideBar.get() == m_activeBar && m_settings.GetSideBar() != 0;
+    wnd->ShowWindow(show ? SW_SHOW : SW_HIDE);
+  }
+}
+
+void CQuickTradeWnd4::ClearActiveBar() {
+  if (m_activeBar == nullptr) return;
+  const std::vector<COrder*> none;
+  m_activeBar->ClearPositions();
+  m_activeBar->UpdateOrders(&none);
+}
+
+void CQuickTradeWnd4::BindSideBars() {
+  for (auto& sideBar : m_bars) {
+    if (sideBar == nullptr) continue;
+    sideBar->SetOwner(this);
+    sideBar->LoadProdList();
+  }
+  SelectSideBar(m_marketKind);
 }
 
 void CQuickTradeWnd4::OnPaint(CDC& dc) { (void)dc; }
@@ -159,6 +223,7 @@ void CQuickTradeWnd4::SetOwner(const CQTModeData4& settings, IMITHost* mit) {
   m_mit = mit;
   SetSettings(&settings, 0);
   UpdateCaption();
+  BindSideBars();
   m_toolBar->Rearrange();
   std::string product;
   int deal = CQTModeData4::kNoDeal;
@@ -175,6 +240,14 @@ void CQuickTradeWnd4::ApplySettings(const CQTModeData4& settings) {
   m_ladder->ApplySettings(&m_settings);
   m_toolBar->SetQuantities(m_settings.GetVolList());
   UpdateCaption();
+  BindSideBars();
+  // Without a last product the bar offers the trade service's lists to pick one from.
+  std::string product;
+  int deal = CQTModeData4::kNoDeal;
+  m_settings.GetLastStock(&product, &deal);
+  if ((product.empty() || deal == CQTModeData4::kNoDeal) && m_activeBar != nullptr &&
+      m_activeBar->GetSafeHwnd() != nullptr)
+    ::SendMessage(m_activeBar->GetSafeHwnd(), WM_COMMAND, CQTBarInterface4::kCmdTradeLists, 0);
   ActivateKeys();
 }
 
@@ -199,6 +272,13 @@ void CQuickTradeWnd4::OnTradeLogin(const std::string& tsid, int state) {
   m_symbol.clear();
   ReleaseKey();
   m_ladder->ClearSymbol(0);
+  const std::vector<COrder*> none;
+  for (auto& sideBar : m_bars) {
+    if (sideBar == nullptr) continue;
+    sideBar->ClearPositions();
+    sideBar->UpdateOrders(&none);
+    sideBar->LoadProdList();
+  }
   m_toolBar->ResetBar();
 }
 
@@ -218,7 +298,10 @@ int CQuickTradeWnd4::SetSymbol(const std::string& symbol, int marketKind, int cl
   ReleaseKey();
   m_heldKey = symbol;
   m_symbol = symbol;
+  ClearActiveBar();
   m_marketKind = marketKind;
+  SelectSideBar(marketKind);
+  if (m_activeBar != nullptr) m_activeBar->SetSymbol(symbol, marketKind, 0);
   const int deal = marketKind == 0 ? kDealTypeStock : marketKind == 2 ? kDealTypeOption : kDealTypeFutures;
   m_ladder->SetSymbol(symbol, deal);
   m_ladder->SetQuickTrade(this);
@@ -233,7 +316,10 @@ int CQuickTradeWnd4::ClearSymbol(int flag) {
   if (flag != 0 || m_symbol.empty()) return flag == 0 ? 1 : 0;
   ReleaseKey();
   m_symbol.clear();
+  ClearActiveBar();
   m_marketKind = 0;
+  SelectSideBar(0);
+  if (m_activeBar != nullptr) m_activeBar->SetSymbol(std::string(), 0, 1);
   m_ladder->ClearSymbol(0);
   m_toolBar->SelectForKind(0, std::string());
   return 1;
@@ -257,7 +343,7 @@ int CQuickTradeWnd4::DoTrade(std::vector<COrder*>& orders, int authorisation) {
   KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CQuickTradeWnd4::DoTrade()--QuickTrade SendOrder, bNoConfirm = %d", noConfirm);
   BOOL shown = FALSE;
   // What the send gave is what the caller learns: a refused order is no success.
-  m_lastSend = deal->SendOrder(orders, kOrderActionNew, &shown, GetSafeHwnd(), m_notify, noConfirm, 1);
+  m_lastSend = deal->SendOrder(orders, authorisation, &shown, GetSafeHwnd(), m_notify, noConfirm, 1);
   return m_lastSend;
 }
 
@@ -301,7 +387,31 @@ int CQuickTradeWnd4::HideFinishedOrders() { return 1; }
 int CQuickTradeWnd4::ReloadAll() { return 1; }
 int CQuickTradeWnd4::ReloadPositions() { return 1; }
 
-int CQuickTradeWnd4::ToggleSideBar(int, CWnd*) { return 0; }
+// The order bars of the trade library have no control of their own to hide here: the bar window is not used.
+int CQuickTradeWnd4::ToggleSideBar(int, CWnd*) {
+  CWnd* dialog = GetParent();
+  CWnd* active = m_activeBar != nullptr ? m_activeBar->GetWnd() : nullptr;
+  if (dialog == nullptr || active == nullptr) return 0;
+  const double ratio = SideBarRatio();
+  CRect place;
+  dialog->GetWindowRect(&place);
+  const int width = place.Width();
+  int newWidth = width;
+  if (active->IsWindowVisible()) {
+    m_settings.SetSideBar(0);
+    active->ShowWindow(SW_HIDE);
+    newWidth = width - static_cast<int>(ratio * width);
+  } else {
+    m_settings.SetSideBar(1);
+    active->ShowWindow(SW_SHOW);
+    newWidth = width + static_cast<int>(ratio * width / (1.0 - ratio));
+    m_toolBar->Rearrange();
+  }
+  // Only the width changes; the new size lays the children out again.
+  dialog->MoveWindow(CRect(place.left, place.top, place.left + newWidth, place.bottom));
+  Layout();
+  return 1;
+}
 
 int CQuickTradeWnd4::SendDigit(int number) { return m_toolBar->SendDigit(number); }
 int CQuickTradeWnd4::SendTradeKind(int number) { return m_toolBar->SendTradeKind(number); }

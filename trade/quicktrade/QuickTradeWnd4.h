@@ -13,6 +13,7 @@
 #include "trade/quicktrade/QuickTradeInterface4.h"
 
 class COrder;
+class CQTBarInterface4;
 class CQTPriceWnd4;
 class CQuickBarWnd4;
 class IMITHost;
@@ -73,6 +74,11 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
 
   CQTPriceWnd4* GetLadder() const { return m_ladder.get(); }
   CQuickBarWnd4* GetToolBar() const { return m_toolBar.get(); }
+  // The side bar of the traded market (stocks 0, else futures and options) and a bar by market.
+  CQTBarInterface4* GetActiveBar() const { return m_activeBar; }
+  CQTBarInterface4* GetSideBar(int marketKind) const { return m_bars[marketKind == 0 ? 0 : 1].get(); }
+  // The share of the width a shown side bar takes: less when market-if-touched columns widen the ladder.
+  double SideBarRatio() const;
   const std::string& GetSymbol() const { return m_symbol; }
   int GetMarketKind() const { return m_marketKind; }
   // The result of the last send, as the trade library gave it.
@@ -92,9 +98,17 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
   // The settings dialog (command 1101) over a copy of the settings; OK takes the copy and tells the frame manager.
   void OnBtFuncSet();
   void ReleaseKey();
+  // Makes the bar of the market kind the active one; the other is hidden, the active shown when SideBar is on.
+  void SelectSideBar(int marketKind);
+  // The active bar forgets the positions and is given an empty order list.
+  void ClearActiveBar();
+  void BindSideBars();
 
   std::unique_ptr<CQTPriceWnd4> m_ladder;
   std::unique_ptr<CQuickBarWnd4> m_toolBar;
+  // [0] the stock bar, [1] the futures and options bar.
+  std::unique_ptr<CQTBarInterface4> m_bars[2];
+  CQTBarInterface4* m_activeBar = nullptr;
   IMITHost* m_mit = nullptr;
   std::string m_symbol;
   std::string m_heldKey;
