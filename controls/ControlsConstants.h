@@ -1,6 +1,7 @@
 #pragma once
 // Numbers of the controls: resource strings of unit labels, grid notifications and layout limits.
 
+#include "ext/ui/UiConstants.h"
 #include "platform/core/WinTypes.h"
 
 // Unit labels of symbol kinds and amounts.
@@ -30,4 +31,4 @@ constexpr int kModeToolBarButtonCount = 5;
 constexpr WORD kColorPickerSelChange = 10028;
 constexpr UINT kColorPickerDropDown = 10053;
 constexpr DWORD kColorPickerStyleDefaultRow = 64;
-constexpr UINT IDS_COLOR_PICKER_DEFAULT = 25186;
+constexpr UINT IDS_COLOR_PICKER_DEFAULT = IDS_COLOR_POPUP_DEFAULT;

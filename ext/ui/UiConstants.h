@@ -1,6 +1,7 @@
 #pragma once
 // Class names and child ids of the user-interface library's windows.
 
+#include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
 inline constexpr const char* kHtmlMessageWndClass = "HtmlMessageWnd";
@@ -40,3 +41,10 @@ constexpr DWORD kNavNoHistory = 2;
 // Scroll types of SetCustomScrollType: the page's own scroll bars, or none drawn (the page scrolls itself).
 constexpr int kHtmlScrollTypeOwn = 0;
 constexpr int kHtmlScrollTypeNone = 3;
+
+// The colour pop-up of the colour lists tells its owner window of the user's choice: the chosen colour in
+// wParam, or a cancel.
+constexpr UINT WM_XTCOLORPOPUP_SELENDOK = 10028;
+constexpr UINT WM_XTCOLORPOPUP_SELENDCANCEL = 10029;
+// The words of a colour pop-up's default row.
+constexpr UINT IDS_COLOR_POPUP_DEFAULT = 25186;

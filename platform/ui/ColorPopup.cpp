@@ -1,7 +1,9 @@
 #include "platform/ui/ColorPopup.h"
 
 #include <algorithm>
+#include <utility>
 
+#include <QEvent>
 #include <QWidget>
 
 #include "platform/ui/DC.h"
@@ -17,8 +19,25 @@ constexpr int kMarkFrame = 2;
 constexpr int kTextGap = 6;
 }  // namespace
 
+// Tells the pop-up when its window hides, however it closes (a key, a choice or a click outside).
+class ColorPopupCloseWatch : public QObject {
+ public:
+  ColorPopupCloseWatch(CColorPopup* popup, QObject* parent) : QObject(parent), popup_(popup) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide) popup_->Closed();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  CColorPopup* popup_;
+};
+
 CColorPopup::CColorPopup() = default;
-CColorPopup::~CColorPopup() = default;
+CColorPopup::~CColorPopup() {
+  // Gone with its owner, the pop-up was not cancelled by the user: nobody is told.
+  m_open = false;
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
+}
 
 CSize CColorPopup::SizeFor(int colors) {
   const int count = std::clamp(colors, 0, kMaxColors);
@@ -45,9 +64,13 @@ BOOL CColorPopup::Create(const CRect& below, CWnd* parent, const std::vector<COL
                 CRect(below.left, below.bottom, below.left + size.cx, below.bottom + size.cy), parent, 0))
     return FALSE;
   // A pop-up as menus are: a click outside closes it and the keys come to it while it is open.
-  if (QWidget* widget = wndlayer::WidgetOf(this)) widget->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+  if (QWidget* widget = wndlayer::WidgetOf(this)) {
+    widget->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    widget->installEventFilter(new ColorPopupCloseWatch(this, widget));
+  }
   MoveWindow(below.left, below.bottom, size.cx, size.cy, FALSE);
   ShowWindow(SW_SHOW);
+  m_open = true;
   SetFocus();
   return TRUE;
 }
@@ -148,9 +171,15 @@ void CColorPopup::Mark(int cell) {
   Invalidate(FALSE);
 }
 
+void CColorPopup::Closed() {
+  if (!std::exchange(m_open, false)) return;
+  if (m_cancel) m_cancel();
+}
+
 void CColorPopup::Choose(int cell) {
   const COLORREF color = GetCellColor(cell);
   // The handler may close the owner; the pop-up hides first so nothing of it stays on screen.
+  m_open = false;
   ShowWindow(SW_HIDE);
   if (m_handler) m_handler(color);
 }

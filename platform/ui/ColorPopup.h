@@ -1,7 +1,8 @@
 #pragma once
 // CColorPopup: the colour choice a colour button opens: a borderless window below the button with a row for the
 // button's default colour and a grid of up to 64 colours. A click on a cell, or Enter on the marked cell, chooses
-// it and closes the window; Esc or a click elsewhere closes it without a choice. The arrow keys move the mark.
+// it and closes the window; Esc or a click elsewhere closes it without a choice, which a cancel handler hears.
+// The arrow keys move the mark.
 
 #include <functional>
 #include <memory>
@@ -29,6 +30,7 @@ class CColorPopup : public CWnd {
   static constexpr int kDefaultCell = -2;
 
   using ChooseHandler = std::function<void(COLORREF color)>;
+  using CancelHandler = std::function<void()>;
 
   CColorPopup();
   ~CColorPopup() override;
@@ -39,6 +41,8 @@ class CColorPopup : public CWnd {
   BOOL Create(const CRect& below, CWnd* parent, const std::vector<COLORREF>& colors, COLORREF current,
               COLORREF defaultColor, const std::string& defaultText, ChooseHandler handler);
   using CWnd::Create;
+  // Heard when the pop-up closes without a choice (Esc, a click elsewhere); set before Create.
+  void SetCancelHandler(CancelHandler handler) { m_cancel = std::move(handler); }
 
   int GetCellCount() const { return static_cast<int>(m_colors.size()); }
   COLORREF GetCellColor(int index) const;
@@ -60,12 +64,17 @@ class CColorPopup : public CWnd {
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
 
  private:
+  friend class ColorPopupCloseWatch;
   void Choose(int cell);
   void Mark(int cell);
+  // The window closed: without a choice the cancel handler hears it, once.
+  void Closed();
 
   std::vector<COLORREF> m_colors;
   COLORREF m_default = 0;
   std::string m_defaultText;
   int m_marked = kNoCell;
   ChooseHandler m_handler;
+  CancelHandler m_cancel;
+  bool m_open = false;
 };

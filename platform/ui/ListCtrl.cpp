@@ -16,7 +16,9 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QPainter>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QStyleOptionViewItem>
 #include <QIcon>
 #include <QPixmap>
@@ -26,6 +28,8 @@
 
 #include "platform/ui/DCInternal.h"
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DCInternal.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/QtText.h"
@@ -322,10 +326,9 @@ struct ListCtrlView : QObject {
     const int item = index.isValid() ? index.row() : -1;
     const int subItem = index.isValid() ? index.column() : 0;
     if (mouse->button() == Qt::LeftButton) {
-      if (item >= 0 && subItem == 0 && (d.exStyle & LVS_EX_CHECKBOXES) && d.CheckBoxRect(item).contains(at))
-        list_->ClickCheckBoxAsUser(item);
-      else
-        list_->ClickAsUser(item, subItem);
+      // As on Windows the press is the list's own message first; its default processing clicks.
+      const QPoint client = d.ToClient(list_, at);
+      list_->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.x(), client.y()));
     } else if (mouse->button() == Qt::RightButton) {
       list_->RightClickAsUser(item, subItem);
     }
@@ -342,6 +345,28 @@ struct ListCtrlView : QObject {
   CListCtrl* list_;
   QObject* table_;
   QObject* viewport_;
+};
+
+// Paints an owner-drawn list's cells through the list's DrawItem: each cell asks for its whole row, clipped to
+// the cell, so a repaint of any part of a row shows what DrawItem draws there.
+class ListCtrlRowPainter : public QStyledItemDelegate {
+ public:
+  ListCtrlRowPainter(CListCtrl* list, QObject* parent) : QStyledItemDelegate(parent), list_(list) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    CListCtrl::Impl& d = *list_->m_impl;
+    QWidget* frame = wndlayer::WidgetOf(list_);
+    if (!d.table || frame == nullptr || !d.ValidItem(index.row())) return;
+    // DrawItem draws in the list's client coordinates; the painter stands on the rows' viewport.
+    const QPoint origin = d.table->viewport()->mapTo(frame, QPoint(0, 0));
+    painter->save();
+    painter->setClipRect(option.rect, Qt::IntersectClip);
+    painter->translate(-origin);
+    PaintOwnerDrawn(*painter, [&](CDC& dc) { list_->DrawRowAt(dc, index.row()); });
+    painter->restore();
+  }
+
+ private:
+  CListCtrl* list_;
 };
 
 CListCtrl::CListCtrl() : m_impl(std::make_unique<Impl>()) { m_impl->owner = this; }
@@ -398,9 +423,56 @@ BOOL CListCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
   QObject::connect(header, &QHeaderView::sectionMoved, [this] { m_impl->PlaceWindows(); });
   QObject::connect(table->verticalScrollBar(), &QScrollBar::valueChanged, [this] { m_impl->PlaceWindows(); });
   QObject::connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, [this] { m_impl->PlaceWindows(); });
+  if (style & LVS_OWNERDRAWFIXED) {
+    table->setItemDelegate(new ListCtrlRowPainter(this, table));
+    MeasureRows();
+  }
   m_impl->ShowColumns();
   m_impl->ShowAllRows();
   return TRUE;
+}
+
+void CListCtrl::MeasureRows() {
+  QTableWidget* table = m_impl->table;
+  if (!table) return;
+  MEASUREITEMSTRUCT measure;
+  measure.CtlType = ODT_LISTVIEW;
+  measure.CtlID = static_cast<UINT>(GetDlgCtrlID());
+  measure.itemHeight = static_cast<UINT>(table->fontMetrics().height() + kRowPadding);
+  MeasureItem(&measure);
+  if (measure.itemHeight > 0) table->verticalHeader()->setDefaultSectionSize(static_cast<int>(measure.itemHeight));
+  m_impl->PlaceWindows();
+}
+
+void CListCtrl::DrawRowAt(CDC& dc, int item) {
+  if (!m_impl->ValidItem(item)) return;
+  const Impl::Row& row = m_impl->rows[static_cast<size_t>(item)];
+  DRAWITEMSTRUCT draw;
+  draw.CtlType = ODT_LISTVIEW;
+  draw.CtlID = static_cast<UINT>(GetDlgCtrlID());
+  draw.itemID = static_cast<UINT>(item);
+  if (row.state & LVIS_SELECTED) draw.itemState |= ODS_SELECTED;
+  if (row.state & LVIS_FOCUSED) draw.itemState |= ODS_FOCUS;
+  if (!IsWindowEnabled()) draw.itemState |= ODS_DISABLED;
+  draw.hwndItem = GetSafeHwnd();
+  draw.pDC = &dc;
+  draw.itemData = row.data;
+  GetItemRect(item, &draw.rcItem, LVIR_BOUNDS);
+  DrawItem(&draw);
+}
+
+void CListCtrl::OnLButtonDown(UINT /*flags*/, CPoint point) {
+  QTableWidget* table = m_impl->table;
+  QWidget* frame = wndlayer::WidgetOf(this);
+  if (!table || frame == nullptr) return;
+  const QPoint at = table->viewport()->mapFrom(frame, QPoint(point.x, point.y));
+  const QModelIndex index = table->viewport()->rect().contains(at) ? table->indexAt(at) : QModelIndex();
+  const int item = index.isValid() ? index.row() : -1;
+  const int subItem = index.isValid() ? index.column() : 0;
+  if (item >= 0 && subItem == 0 && (m_impl->exStyle & LVS_EX_CHECKBOXES) && m_impl->CheckBoxRect(item).contains(at))
+    ClickCheckBoxAsUser(item);
+  else
+    ClickAsUser(item, subItem);
 }
 
 DWORD CListCtrl::GetExtendedStyle() const { return m_impl->exStyle; }
@@ -774,6 +846,8 @@ BOOL CListCtrl::RedrawItems(int first, int last) {
   last = std::min(last, GetItemCount() - 1);
   for (int item = first; item <= last; ++item)
     for (int c = 0; c < GetColumnCount(); ++c) m_impl->ShowCell(item, c);
+  // An owner-drawn row may look different with the same texts: it is painted again.
+  if ((m_impl->style & LVS_OWNERDRAWFIXED) && m_impl->table) m_impl->table->viewport()->update();
   return TRUE;
 }
 
@@ -911,6 +985,10 @@ void CListCtrl::ColumnWidthChanged(int column, int width) {
 }
 
 LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_WINDOWPOSCHANGED && (m_impl->style & LVS_OWNERDRAWFIXED)) {
+    MeasureRows();
+    return 0;
+  }
   if (message == WM_NOTIFY && lParam != 0) {
     auto* nm = reinterpret_cast<NMHEADER*>(lParam);
     if (nm->hdr.hwndFrom == m_hWnd && (nm->hdr.code == HDN_ITEMCLICKW || nm->hdr.code == HDN_ITEMCLICKA)) {

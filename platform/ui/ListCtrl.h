@@ -8,6 +8,9 @@
 // list itself as HDN_ITEMCHANGED, so a derived list can follow its columns. The header shows a sort arrow where the program puts it; columns can be hidden;
 // a child window of the list can be placed over a cell and follows it as the list scrolls or its columns are
 // resized. The rows are kept here as well, so a list without a face (a message-only parent) behaves the same.
+// A list created with LVS_OWNERDRAWFIXED draws nothing of its rows itself: DrawItem draws each row, as high as
+// MeasureItem answered when the list was made (asked again on WM_WINDOWPOSCHANGED). A left press reaches the
+// list as WM_LBUTTONDOWN, whose default processing selects and clicks; a derived list may add to it.
 
 #include <memory>
 #include <string>
@@ -15,6 +18,7 @@
 #include "platform/core/WinTypes.h"
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/DlgConstants.h"
+#include "platform/ui/OwnerDraw.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
@@ -142,7 +146,16 @@ class CListCtrl : public CWnd {
   virtual BOOL GetItemColors(int /*item*/, int /*subItem*/, COLORREF* /*text*/, COLORREF* /*back*/) const {
     return FALSE;
   }
-  // The header's clicks that the list left unhandled become LVN_COLUMNCLICK for the parent.
+  // An owner-drawn list's row: rcItem is the whole row (LVIR_BOUNDS) in client coordinates, itemState holds
+  // ODS_SELECTED, ODS_FOCUS and ODS_DISABLED. The default draws nothing.
+  virtual void DrawItem(LPDRAWITEMSTRUCT /*draw*/) {}
+  // An owner-drawn list's row height, proposed as the height a plain row of the list's font has. The default
+  // keeps it.
+  virtual void MeasureItem(LPMEASUREITEMSTRUCT /*measure*/) {}
+  // The press's default processing: the check box or the cell under the point is clicked (ClickAsUser).
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  // The header's clicks that the list left unhandled become LVN_COLUMNCLICK for the parent; an owner-drawn list
+  // measures its rows again on WM_WINDOWPOSCHANGED.
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // Sends a notification to the parent (code, the row, the column, the point of a click); returns its answer.
   LRESULT NotifyParent(UINT code, int item, int subItem, UINT newState = 0, UINT oldState = 0, UINT changed = 0,
@@ -150,6 +163,7 @@ class CListCtrl : public CWnd {
 
  private:
   friend struct ListCtrlView;
+  friend class ListCtrlRowPainter;
   struct Impl;
   std::unique_ptr<Impl> m_impl;
   // Changes one row's state through LVN_ITEMCHANGING/LVN_ITEMCHANGED; false when refused.
@@ -158,6 +172,10 @@ class CListCtrl : public CWnd {
   void HeaderClicked(int column, int button);
   // Tells the list itself of a column's new width (HDN_ITEMCHANGED).
   void ColumnWidthChanged(int column, int width);
+  // Asks the owner-drawn list's MeasureItem and gives every row that height.
+  void MeasureRows();
+  // Draws an owner-drawn row through DrawItem into the DC (client coordinates).
+  void DrawRowAt(CDC& dc, int item);
   // Ends the label edit: tells the parent and keeps the text it accepts.
   BOOL FinishLabelEdit(const std::string* text);
 };

@@ -7,42 +7,10 @@
 
 #include "platform/core/WinTypes.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/OwnerDraw.h"
 #include "platform/ui/Rect.h"
 
 class CDC;
-
-// Owner-drawn control types, actions and item states of a DRAWITEMSTRUCT.
-constexpr UINT ODT_COMBOBOX = 3;
-constexpr UINT ODA_DRAWENTIRE = 0x0001;
-constexpr UINT ODS_SELECTED = 0x0001;
-constexpr UINT ODS_DISABLED = 0x0004;
-constexpr UINT ODS_FOCUS = 0x0010;
-constexpr UINT ODS_COMBOBOXEDIT = 0x1000;
-
-// What the owner is asked to draw: the item (itemID, (UINT)-1 for an empty selection field) in rcItem of pDC.
-struct DRAWITEMSTRUCT {
-  UINT CtlType = ODT_COMBOBOX;
-  UINT CtlID = 0;
-  UINT itemID = 0;
-  UINT itemAction = ODA_DRAWENTIRE;
-  UINT itemState = 0;
-  HWND hwndItem = nullptr;
-  CDC* pDC = nullptr;
-  CRect rcItem;
-  DWORD_PTR itemData = 0;
-};
-using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
-
-// The owner's answer for an item's height (itemHeight, pixels).
-struct MEASUREITEMSTRUCT {
-  UINT CtlType = ODT_COMBOBOX;
-  UINT CtlID = 0;
-  UINT itemID = 0;
-  UINT itemWidth = 0;
-  UINT itemHeight = 0;
-  DWORD_PTR itemData = 0;
-};
-using LPMEASUREITEMSTRUCT = MEASUREITEMSTRUCT*;
 
 class COwnerDrawComboBox : public CComboBox {
  public:

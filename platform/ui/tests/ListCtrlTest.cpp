@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <functional>
@@ -698,3 +699,118 @@ TEST(ListCtrlTest, ADetailsViewWithoutColumnHeaderShowsNone) {
 }
 
 }  // namespace list_image_test
+
+// An owner-drawn list: the owner's MeasureItem makes every row's height (asked again on WM_WINDOWPOSCHANGED),
+// DrawItem draws each whole row in client coordinates with its state, and a derived press handler runs after
+// the list's own click.
+namespace list_owner_draw_test {
+
+constexpr int kIdOwnerList = 6642;
+constexpr COLORREF kRowColours[] = {RGB(255, 0, 0), RGB(0, 0, 255)};
+constexpr COLORREF kSelectedColour = RGB(0, 160, 0);
+
+class RowPaintingList : public CListCtrl {
+ public:
+  int height = 26;
+  std::vector<DRAWITEMSTRUCT> drawn;
+  int pressedAt = -1;
+  bool selectedWhenPressed = false;
+
+ protected:
+  void MeasureItem(LPMEASUREITEMSTRUCT measure) override {
+    EXPECT_EQ(measure->CtlType, ODT_LISTVIEW);
+    EXPECT_GT(measure->itemHeight, 0u) << "the plain row's height is proposed";
+    measure->itemHeight = static_cast<UINT>(height);
+  }
+  void DrawItem(LPDRAWITEMSTRUCT draw) override {
+    drawn.push_back(*draw);
+    const COLORREF colour = (draw->itemState & ODS_SELECTED) ? kSelectedColour : kRowColours[draw->itemID % 2];
+    draw->pDC->FillSolidRect(draw->rcItem, colour);
+  }
+  void OnLButtonDown(UINT flags, CPoint point) override {
+    CListCtrl::OnLButtonDown(flags, point);
+    int subItem = -1;
+    pressedAt = SubItemHitTest(point, &subItem);
+    selectedWhenPressed = pressedAt >= 0 && (GetItemState(pressedAt, LVIS_SELECTED) & LVIS_SELECTED) != 0;
+  }
+};
+
+class OwnerListDlg : public CDialog {
+ public:
+  OwnerListDlg() : CDialog(901) {}
+  RowPaintingList list;
+  std::vector<UINT> heard;
+
+ protected:
+  void BuildTemplate(CDialogTemplate& tpl) override {
+    tpl.Caption("Owner lists").Size(420, 260);
+    tpl.Button(IDOK, "OK", CRect(330, 220, 410, 250));
+  }
+  BOOL OnInitDialog() override {
+    list.Create(LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED, CRect(10, 10, 410, 210), this, kIdOwnerList);
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 100);
+    list.InsertColumn(1, "Colour", LVCFMT_LEFT, 100);
+    for (const char* name : {"first", "second"}) list.SetItemText(list.InsertItem(list.GetItemCount(), name), 1, "x");
+    return TRUE;
+  }
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+    if (static_cast<int>(wParam) != kIdOwnerList) return FALSE;
+    heard.push_back(reinterpret_cast<NMHDR*>(lParam)->code);
+    *result = 0;
+    return TRUE;
+  }
+};
+
+QRgb CentreOf(QTableWidget* table, int row, int column) {
+  const QRect cell = table->visualItemRect(table->item(row, column));
+  const QImage shot = table->viewport()->grab(cell).toImage();
+  return shot.pixel(shot.width() / 2, shot.height() / 2) & 0xFFFFFF;
+}
+
+TEST(ListCtrlTest, AnOwnerDrawnListDrawsItsRowsThroughTheOwnerAtTheOwnersHeight) {
+  OwnerListDlg dlg;
+  auto drive = [&](CDialog&) {
+    RowPaintingList& list = dlg.list;
+    QTableWidget* table = TableOf("Owner lists");
+    ASSERT_NE(table, nullptr);
+    CRect bounds;
+    ASSERT_TRUE(list.GetItemRect(1, &bounds, LVIR_BOUNDS));
+    EXPECT_EQ(bounds.Height(), 26);
+    EXPECT_EQ(table->rowHeight(0), 26);
+
+    // Every cell shows its row as DrawItem drew it, whatever the cell's text.
+    EXPECT_EQ(CentreOf(table, 0, 0), 0xFF0000u);
+    EXPECT_EQ(CentreOf(table, 1, 1), 0x0000FFu);
+    ASSERT_FALSE(list.drawn.empty());
+    const DRAWITEMSTRUCT& last = list.drawn.back();
+    EXPECT_EQ(last.CtlType, ODT_LISTVIEW);
+    EXPECT_EQ(last.CtlID, static_cast<UINT>(kIdOwnerList));
+    EXPECT_EQ(last.itemID, 1u);
+    EXPECT_EQ(last.rcItem, bounds) << "the whole row in client coordinates";
+    EXPECT_EQ(last.itemState & ODS_SELECTED, 0u);
+
+    // The press is the list's message: its default click selects and tells the parent, then the derived
+    // handler runs; the row drawn again shows its new state.
+    CRect cell;
+    ASSERT_TRUE(list.GetSubItemRect(1, 1, LVIR_LABEL, cell));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table->visualItemRect(table->item(1, 1)).center());
+    EXPECT_EQ(list.pressedAt, 1);
+    EXPECT_TRUE(list.selectedWhenPressed);
+    EXPECT_NE(std::find(dlg.heard.begin(), dlg.heard.end(), NM_CLICK), dlg.heard.end());
+    EXPECT_EQ(CentreOf(table, 1, 0), 0x00A000u);
+    EXPECT_NE(list.drawn.back().itemState & ODS_SELECTED, 0u);
+
+    // WM_WINDOWPOSCHANGED asks for the height again.
+    list.height = 40;
+    WINDOWPOS place;
+    place.hwnd = list.GetSafeHwnd();
+    place.flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+    list.SendMessage(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&place));
+    ASSERT_TRUE(list.GetItemRect(1, &bounds, LVIR_BOUNDS));
+    EXPECT_EQ(bounds.Height(), 40);
+  };
+  EXPECT_EQ(RunDriven(dlg, drive), IDOK);
+}
+
+}  // namespace list_owner_draw_test
