@@ -20,6 +20,9 @@
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsTestSwitch.h"
 #include "ext/trade/Order.h"
+#include "ext/trade/QuickBarBase4.h"
+#include "ext/trade/TradeBarConstants.h"
+#include "ext/trade/TradeDlg.h"
 #include "frame/MainFrame.h"
 #include "frame/Monitor.h"
 #include "platform/core/CodePage.h"
@@ -31,6 +34,7 @@
 #include "trade/quicktrade/MiniTradeDlg.h"
 #include "trade/quicktrade/QTModeData4.h"
 #include "trade/quicktrade/QuickTradeConstants.h"
+#include "trade/quicktrade/QuickBarWnd4.h"
 #include "trade/quicktrade/QuickTradeDlg4.h"
 #include "trade/quicktrade/QTPriceWnd4.h"
 #include "trade/quicktrade/QTSettingDlg4.h"
@@ -244,7 +248,21 @@ TEST_F(FrameMgrTradeWindowsTest, TheFontSizeSizesTheDialogAndAMinimisedOneKeepsN
     ASSERT_NE(window, nullptr);
     CRect rect;
     window->GetWindowRect(&rect);
-    EXPECT_EQ(rect.Size(), sizes[i].size);
+    int width = 0, height = 0;
+    ASSERT_TRUE(CQuickTradeDlg4::TableSize(sizes[i].fontSize, &width, &height));
+    EXPECT_EQ(CSize(width, height), sizes[i].size);
+    EXPECT_EQ(rect.Height(), sizes[i].size.cy);
+    // The order bar keeps its fonts: its fields and send button set the width, whatever the font size.
+    CQuickBarWnd4* toolBar = window->GetQuickTradeWnd()->GetToolBar();
+    ASSERT_GT(toolBar->GetReportWidth(), sizes[0].size.cx);
+    CRect body;
+    window->GetQuickTradeWnd()->GetClientRect(&body);
+    EXPECT_EQ(body.Width(), toolBar->GetReportWidth());
+    CTradeDlg* form = toolBar->GetActiveBar() != nullptr ? toolBar->GetActiveBar()->GetActiveTradeDlgInterface() : nullptr;
+    ASSERT_NE(form, nullptr);
+    CRect send;
+    form->GetDlgItem(kTradeBarSendId)->GetWindowRect(&send);
+    EXPECT_LE(send.right, rect.right) << "the send button shows";
     EXPECT_EQ(CQuickTradeWnd4::ToolBarHeight(window->GetQuickTradeWnd()->GetSettings()), sizes[i].toolBar);
   }
   // A window no higher than its tool bar shows no ladder; a higher one the ladder under the bar.

@@ -87,7 +87,10 @@ TEST(QuickTradeEndToEndTest, TheLadderPlacesALimitOrderAtTheClickedRowAndTheFoot
   ASSERT_NE(window, nullptr);
   CRect placed;
   dialog->GetWindowRect(&placed);
-  EXPECT_EQ(placed.Size(), CSize(449, 650)) << "the default font size's table size";
+  EXPECT_EQ(placed.Height(), 650) << "the default font size's table height";
+  CRect body;
+  window->GetClientRect(&body);
+  EXPECT_EQ(body.Width(), window->GetToolBar()->GetReportWidth()) << "the order bar's fields set the width";
 
   // TXF00.TF typed into the futures order bar.
   CQuickBarWnd4* bar = window->GetToolBar();

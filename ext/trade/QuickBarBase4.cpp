@@ -99,9 +99,11 @@ void CQuickBarBase4::ChangeFontAndShowHide(int sideBar, int fontSize, int mitInU
 }
 
 int CQuickBarBase4::GetShowReportWidth(int fontSize, int mitInUse) const {
+  // The form keeps its own fonts at every font size, so its fields need the same width whatever the ladder's
+  // font; a narrower dialog would cut the fields and the send button at the right.
   (void)fontSize;
   (void)mitInUse;
-  return 0;
+  return GetEntryWidth();
 }
 
 void CQuickBarBase4::GetLastEntry(int* vol, int* offset, int* cond, int* tradeType, int* orderType) const {

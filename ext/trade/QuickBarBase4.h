@@ -48,7 +48,7 @@ class CQuickBarBase4 : public CTradeBar {
   const std::vector<unsigned>& GetVolArray() const { return m_presets; }
   // The window's side bar, font size and MIT use: the bar sizes itself to the host's width.
   void ChangeFontAndShowHide(int sideBar, int fontSize, int mitInUse);
-  // The width the bar asks of the dialog (0: the dialog's own width suits it).
+  // The width the bar asks of the dialog: the form's width, so that every field shows.
   int GetShowReportWidth(int fontSize, int mitInUse) const;
   // The last entry: quantity, open/close, condition, trade type and order type (the presets stay where the
   // entry has nothing to give).

@@ -106,10 +106,14 @@ BOOL CTradeBar::ChangeTrade(int dealType, const std::string& tsid) {
   return TRUE;
 }
 
-CSize CTradeBar::GetMinMaxSize() const {
+const CTradeBarLayout& CTradeBar::Layout() const {
   static const CTradeBarLayout kDefaultLayout;
-  return (m_layout != nullptr ? m_layout.get() : &kDefaultLayout)->GetBarSize();
+  return m_layout != nullptr ? *m_layout : kDefaultLayout;
 }
+
+CSize CTradeBar::GetMinMaxSize() const { return Layout().GetBarSize(); }
+
+int CTradeBar::GetEntryWidth() const { return Layout().GetEntryWidth(); }
 
 HWND CTradeBar::GetOwnerHwnd() const {
   if (m_owner != nullptr && ::IsWindow(m_owner)) return m_owner;

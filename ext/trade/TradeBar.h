@@ -65,6 +65,8 @@ class CTradeBar : public CWnd {
   BOOL ChangeTrade(UINT command);
   // The size the bar needs: its minimum and its maximum.
   CSize GetMinMaxSize() const;
+  // The width that shows every field of an order and the send button.
+  int GetEntryWidth() const;
 
   // The window the bar hands its orders to: the one given, else its parent.
   void SetOwner(CWnd* owner) { m_owner = owner != nullptr ? owner->GetSafeHwnd() : nullptr; }
@@ -88,6 +90,9 @@ class CTradeBar : public CWnd {
   void OnDestroy() override;
 
  private:
+  // The broker's layout, else the library's own.
+  const CTradeBarLayout& Layout() const;
+
   std::unique_ptr<CTradeBarLayout> m_layout;
   std::unique_ptr<CTradeDlg> m_dlg;
   CDealMgr* m_deal = nullptr;

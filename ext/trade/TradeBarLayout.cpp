@@ -33,11 +33,14 @@ constexpr BarField kBarFields[] = {
 };
 constexpr int kBarSendWidth = 56;
 
-int FieldsWidth() {
+// From the left edge to the send button's right edge.
+int EntryFieldsWidth() {
   int width = kBarMargin + kBarMarketWidth + kBarGap;
   for (const BarField& field : kBarFields) width += field.width + kBarGap;
-  return width + kBarSendWidth + kBarGap + kBarAnswerWidth + kBarMargin;
+  return width + kBarSendWidth;
 }
+
+int FieldsWidth() { return EntryFieldsWidth() + kBarGap + kBarAnswerWidth + kBarMargin; }
 
 }  // namespace
 
@@ -83,5 +86,7 @@ CSize CTradeBarLayout::GetBarSize() const {
   const int width = FieldsWidth();
   return CSize(width < kTradeBarMinWidth ? kTradeBarMinWidth : width, kTradeBarHeight);
 }
+
+int CTradeBarLayout::GetEntryWidth() const { return EntryFieldsWidth() + kBarMargin; }
 
 void RegisterTradeBarClasses() { REGISTER_RUNTIME_CLASS(CTradeBarLayout); }

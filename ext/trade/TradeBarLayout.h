@@ -19,6 +19,8 @@ class CTradeBarLayout : public CObject {
   virtual void BuildTemplate(CDialogTemplate& tpl, int dealType) const;
   // The bar's size with this layout: the smallest the dialog fits in, which is also the largest it needs.
   virtual CSize GetBarSize() const;
+  // The width that shows every field of an order and the send button (the answer beside it may be cut).
+  virtual int GetEntryWidth() const;
 
   // The caption of a deal type's market.
   static const char* MarketText(int dealType);

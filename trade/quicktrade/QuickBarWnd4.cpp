@@ -1,6 +1,7 @@
 #include "trade/quicktrade/QuickBarWnd4.h"
 
 #include "platform/ui/Messages.h"
+#include "platform/ui/WinApp.h"
 #include "ext/base/KVLog.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
@@ -212,6 +213,18 @@ LRESULT CQuickBarWnd4::OnBarNotify(WPARAM code, LPARAM clear) {
   return 1;
 }
 
+LRESULT CQuickBarWnd4::ForwardToMainFrame(WPARAM code, LPARAM payload) {
+  // The order bars' own requests (their send button's order) are the main frame's, as from any order bar; the
+  // bar learns what the frame answered, so a refused order is not shown as sent.
+  CWnd* frame = AfxGetMainWnd();
+  if (frame == nullptr || frame->GetSafeHwnd() == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuickBarWnd4 no main frame for the order bar's request %d",
+              static_cast<int>(static_cast<INT_PTR>(code)));
+    return 0;
+  }
+  return ::SendMessage(frame->GetSafeHwnd(), WM_TRADE_VIEW_COMMAND, code, payload);
+}
+
 LRESULT CQuickBarWnd4::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_QTBAR_NOTIFY:
@@ -225,6 +238,8 @@ LRESULT CQuickBarWnd4::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_QTBAR_ACTIVATE:
       if (m_owner != nullptr) m_owner->ActivateKeys();
       return 1;
+    case WM_TRADE_VIEW_COMMAND:
+      return ForwardToMainFrame(wParam, lParam);
     default:
       return CWnd::WindowProc(message, wParam, lParam);
   }

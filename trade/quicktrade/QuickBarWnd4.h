@@ -68,6 +68,7 @@ class CQuickBarWnd4 : public CWnd {
  private:
   BOOL MakeBar(QTBarCtx4& ctx);
   LRESULT OnBarNotify(WPARAM code, LPARAM clear);
+  LRESULT ForwardToMainFrame(WPARAM code, LPARAM payload);
 
   std::array<std::unique_ptr<QTBarCtx4>, kSlots> m_bars;
   std::vector<unsigned> m_presets;

@@ -9,6 +9,7 @@
 #include "ext/base/KvMessage.h"
 #include "ext/trade/DealMgr.h"
 #include "trade/quicktrade/QTPriceWnd4.h"
+#include "trade/quicktrade/QuickBarWnd4.h"
 #include "trade/quicktrade/QuickTradeWnd4.h"
 #include "ext/base/RcFile.h"
 #include "platform/ui/DlgConstants.h"
@@ -143,6 +144,16 @@ void CQuickTradeDlg4::FitToSettings(BOOL useTableHeight) {
   if (!TableSize(fontSize, &width, &height)) return;
   CRect rect;
   GetWindowRect(&rect);
+  if (m_window != nullptr) {
+    // The order bar's fields must all show: its width, with the dialog's edges, is the least the dialog takes.
+    const int report = m_window->GetToolBar()->GetReportWidth();
+    if (report > 0) width = report + rect.Width() - GetBodyRect().Width();
+    // A shown side bar takes its share beside the ladder, which keeps its width.
+    if (m_window->HasSideBarShown()) {
+      const double ratio = m_window->SideBarRatio();
+      width += static_cast<int>(width * ratio / (1.0 - ratio));
+    }
+  }
   if (!useTableHeight) height = rect.Height();
   MoveWindow(CRect(rect.left, rect.top, rect.left + width, rect.top + height));
 }

@@ -15,6 +15,7 @@
 #include "trade/quicktrade/QTBarInterface4.h"
 #include "trade/quicktrade/QTPriceWnd4.h"
 #include "trade/quicktrade/QTSettingDlg4.h"
+#include "trade/quicktrade/QuickTradeDlg4.h"
 #include "trade/quicktrade/QuickBarWnd4.h"
 #include "trade/quicktrade/QuickTradeConstants.h"
 
@@ -143,6 +144,10 @@ double CQuickTradeWnd4::SideBarRatio() const {
   return m_settings.IsMITEnabled() ? kSideBarRatioMIT : kSideBarRatio;
 }
 
+bool CQuickTradeWnd4::HasSideBarShown() const {
+  return m_settings.GetSideBar() != 0 && m_activeBar != nullptr && m_activeBar->GetWnd() != nullptr;
+}
+
 void CQuickTradeWnd4::SelectSideBar(int marketKind) {
   m_activeBar = GetSideBar(marketKind);
   for (auto& sideBar : m_bars) {
@@ -193,11 +198,26 @@ void CQuickTradeWnd4::OnBtFuncSet() {
   if (m_settingsOpen) return;
   m_settingsOpen = true;
   CQTSettingDlg4 dialog(this, LoadString(IDS_SETTINGS_TITLE), m_settings);
+  const int fontSize = m_settings.GetFontSize();
+  const bool mit = m_settings.IsMITEnabled();
+  const int keys = m_settings.GetKeyEnable();
+  const int rightCancel = m_settings.GetRBtnDel();
   const INT_PTR result = kvDoModal(&dialog);
   m_settingsOpen = false;
   if (GetSafeHwnd() == nullptr) return;
   if (result == IDOK) {
     SetSettings(&dialog.GetSettings(), 1);
+    // A new font size gives the dialog its table size again; the MIT columns change the side bar's share.
+    if (fontSize != m_settings.GetFontSize() || mit != m_settings.IsMITEnabled()) {
+      if (auto* owner = dynamic_cast<CQuickTradeDlg4*>(GetParent()))
+        owner->FitToSettings(fontSize != m_settings.GetFontSize() ? TRUE : FALSE);
+      m_toolBar->Rearrange();
+    }
+    if (mit != m_settings.IsMITEnabled() || keys != m_settings.GetKeyEnable() ||
+        rightCancel != m_settings.GetRBtnDel()) {
+      m_ladder->Refresh();
+      m_ladder->Invalidate();
+    }
     UpdateCaption();
     KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CQuickTradeWnd4::OnBtFuncSet()--User Save the Mit Setting : %s",
               m_settings.IsMITEnabled() ? "USE" : "CLOSE");

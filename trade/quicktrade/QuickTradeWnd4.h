@@ -79,6 +79,8 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
   CQTBarInterface4* GetSideBar(int marketKind) const { return m_bars[marketKind == 0 ? 0 : 1].get(); }
   // The share of the width a shown side bar takes: less when market-if-touched columns widen the ladder.
   double SideBarRatio() const;
+  // The settings want the side bar and the active bar has a window to show.
+  bool HasSideBarShown() const;
   const std::string& GetSymbol() const { return m_symbol; }
   int GetMarketKind() const { return m_marketKind; }
   // The result of the last send, as the trade library gave it.
