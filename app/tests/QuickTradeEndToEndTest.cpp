@@ -172,6 +172,16 @@ TEST(QuickTradeEndToEndTest, TheLadderPlacesALimitOrderAtTheClickedRowAndTheFoot
   EXPECT_EQ(market.qty, 2) << "the quantity typed into the order bar";
   EXPECT_NE(market.cond.find('I'), std::string::npos) << market.cond;
 
+  // The order bar's own send button: its order goes through the main frame to the broker.
+  const double typedPrice = ladder->RowPrice(rows.GetLastRow() + 4);
+  form->GetDlgItemAs<CComboBox>(kTradeBarSideId)->SelectAsUser(0);
+  ASSERT_TRUE(form->GetDlgItemAs<CEdit>(kTradeBarPriceId)->TypeText(std::to_string(static_cast<int>(typedPrice))));
+  form->GetDlgItemAs<CButton>(kTradeBarSendId)->Click();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() == booked + 3; }, kDemoWaitMs))
+      << form->GetAnswerText();
+  EXPECT_EQ(form->GetDealHelper()->GetLastResult(), 1) << form->GetAnswerText();
+  EXPECT_DOUBLE_EQ(broker->FutureOrders().back().price, typedPrice);
+
   WindowPicture picture(dialog);
   EXPECT_TRUE(picture.ok);
   EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "quick-trade.png").string()));

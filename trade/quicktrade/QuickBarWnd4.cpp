@@ -1,13 +1,14 @@
 #include "trade/quicktrade/QuickBarWnd4.h"
 
 #include "platform/ui/Messages.h"
-#include "platform/ui/WinApp.h"
 #include "ext/base/KVLog.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/QuickBarBase4.h"
 #include "ext/trade/TradeDlg.h"
+#include "frame/MainFrame.h"
+#include "trade/KvtContainerFace.h"
 #include "trade/quicktrade/QTModeData4.h"
 #include "trade/quicktrade/QuickTradeInterface4.h"
 
@@ -216,7 +217,8 @@ LRESULT CQuickBarWnd4::OnBarNotify(WPARAM code, LPARAM clear) {
 LRESULT CQuickBarWnd4::ForwardToMainFrame(WPARAM code, LPARAM payload) {
   // The order bars' own requests (their send button's order) are the main frame's, as from any order bar; the
   // bar learns what the frame answered, so a refused order is not shown as sent.
-  CWnd* frame = AfxGetMainWnd();
+  const KvtContainerServices& services = CKvtContainerFace::Services();
+  CMainFrame* frame = services.firstMainFrame ? services.firstMainFrame() : nullptr;
   if (frame == nullptr || frame->GetSafeHwnd() == nullptr) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuickBarWnd4 no main frame for the order bar's request %d",
               static_cast<int>(static_cast<INT_PTR>(code)));
