@@ -134,6 +134,8 @@ void CTickBATableWnd::RequestSeries() {
   }
   if (IsBrokerQuoteType(key->GetAttr().GetSymbolType())) {
     key->UpdateNotsequenceTick(kBATableFreqBrokerQuotes);
+    // The quote line's ratio bar reads the last minutes' trades.
+    if (const int frequency = GetInOutTickFreq(key)) key->UpdateTick(frequency, 0, 0);
     return;
   }
   for (int frequency : TableSeries(key->GetAttr().GetSymbolType())) key->UpdateTick(frequency, 0, 0);

@@ -86,11 +86,29 @@ class CTickChildWnd : public CToolPaneBase {
   // first); -1 without a key, without the attribute or its text, or without a non-empty "V1" item.
   static int GetExtendAttrV1(int number, const CStockKey* key, std::string& text);
 
-  // The inner and outer volumes of the key's symbol (fields 15 and 14), emptied first; none without them.
-  static void CollectInOutVolumes(const CStockKey* key, std::vector<long>* figures);
+  // Inner and outer volume, as the ratio bar and the broker quote line read them.
+  struct InOutPair {
+    long outer = 0;
+    long inner = 0;
+  };
+  // Whether the key's symbol type keeps inner and outer volumes (types 1 to 4, 6, 9, 11 to 13, 15, 16).
+  static BOOL HasInnerOuterVolume(const CStockKey* key);
+  // The tick frequency they are read from: 1 (trade by trade) for the traded types, 5 for the index-like ones,
+  // 0 for any other type or without a key.
+  static int GetInOutTickFreq(const CStockKey* key);
+  // The day's pair: quote fields 14 and 15 for the traded types, tick fields 14 and 15 of the last tick of
+  // frequency 5 for the index-like ones; (0, 0) otherwise or when either is missing.
+  static InOutPair GetInOutTotals(const CStockKey* key);
+  // The pair of the last minutes up to the newest tick of the key's in/out frequency: the traded types sum their
+  // ticks' volumes by side, the index-like ones take the difference of the running totals; (0, 0) without ticks.
+  static InOutPair GetInOutLastMinutes(const CStockKey* key, int minutes);
+  // Empties the list, then for a symbol that keeps them appends the day's pair and the last 15 minutes' pair
+  // (outer, inner, outer, inner); FALSE without a key or list or for a type without them.
+  static BOOL CollectInOutVolumes(const CStockKey* key, std::vector<long>* figures);
   // The inner share (textA, 100 less the outer) and the outer share (textB, field 80) as "%.2f%%", both "0.00%"
-  // without figures or field 80; with a rectangle (and a DC) also the bar of the two shares, inner green at the
-  // left, outer red at the right.
+  // without figures or field 80; with a rectangle (and a DC) also the ratio bar: the day's shares in the lower
+  // row, the last 15 minutes' in a row above them when there were sided trades then, inner green at the left,
+  // outer red at the right.
   static void DrawInOutRatio(CDC* dc, const CColorSet* colours, const CRect& rect, const CStockKey* key,
                              std::string& textA, std::string& textB, const std::vector<long>& figures);
   // Creates the window (visible, empty rectangle, control id index + 1) under the parent; TRUE when it exists.

@@ -677,6 +677,18 @@ constexpr int kBATableFieldOuterVolume = 14;
 constexpr int kBATableFieldInnerVolume = 15;
 constexpr int kBATableFieldOuterShare = 80;
 constexpr const char* kBATableNoRatio = "0.00%";
+// The inner and outer volumes of the tick windows: the frequency the index-like types keep them in (running
+// totals in tick fields 14 and 15), the minutes of the recent pair, the trade sides of a tick (field 53), and
+// the ratio bar's colours (frame, empty bar, inner part, outer part) and its upper row's least height.
+constexpr int kInOutTotalsFreq = 5;
+constexpr int kInOutRecentMinutes = 15;
+constexpr int kInOutSideOuter = 1;
+constexpr int kInOutSideInner = 2;
+constexpr int kInOutBarFrameColor = 301;
+constexpr int kInOutBarEmptyColor = 302;
+constexpr int kInOutBarInnerColor = 33;
+constexpr int kInOutBarOuterColor = 28;
+constexpr int kInOutBarLeastRecentRow = 4;
 constexpr int kBATableTotalsScrollRoom = 21;
 constexpr int kBATableTotalsInset = 4;
 // The Hong Kong broker queue: the type, the sub types whose table is the queue (the others show their best N),

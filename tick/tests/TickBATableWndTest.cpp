@@ -382,7 +382,8 @@ TEST_F(TickBABrokersTest, AnEmergingStocksBrokersQuoteSideBySideWithTheirInforma
     EXPECT_EQ(a, r.inner);
     EXPECT_EQ(b, r.outer);
   }
-  EXPECT_EQ(table->GetInOutFigures(), (std::vector<long>{40, 60}));
+  // The day's pair (outer first), and no trades in the last 15 minutes.
+  EXPECT_EQ(table->GetInOutFigures(), (std::vector<long>{60, 40, 0, 0}));
   Paint();
   EXPECT_EQ(table->GetBrokerRowsDrawn(), 2);
   EXPECT_TRUE(RenderToPng(table, testing::TempDir() + "ba-table-emerging.png"));
