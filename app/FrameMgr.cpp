@@ -12,7 +12,7 @@
 
 #include "app/AppConstants.h"
 #include "trade/buckets/OrderFolderDlg.h"
-#include "trade/quicktrade/MiniTradeDlg.h"
+#include "trade/minitrade/MiniTradeDlg.h"
 #include "trade/quicktrade/QTModeData4.h"
 #include "trade/quicktrade/QuickTradeConstants.h"
 #include "trade/quicktrade/QuickTradeDlg4.h"

@@ -11,12 +11,15 @@
 #include "app/KvcLogin.h"
 #include "config/Config.h"
 #include "ext/base/RcFile.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
+#include "ext/trade/TradeUtility.h"
 #include "frame/MainFrame.h"
 #include "frame/Monitor.h"
 #include "platform/core/FileSystem.h"
 #include "trade/buckets/OrderFolderDlg.h"
-#include "trade/quicktrade/MiniTradeDlg.h"
+#include "trade/minitrade/MiniTradeDlg.h"
 #include "trade/quicktrade/QTModeData4.h"
 #include "trade/quicktrade/QuickTradeConstants.h"
 #include "trade/quicktrade/QuickTradeDlg4.h"
@@ -25,6 +28,8 @@
 namespace {
 
 constexpr UINT IDS_QUICKTRADE_NOT_CONNECTED = 57602;
+// The mini trade window shows the panes of every deal kind.
+constexpr int kMiniTradeAllPanes = -1;
 // Parts of the desktop the trade book and the order folder take when first made (per cent of width, height).
 constexpr int kTradeBookWidthPercent = 90;
 constexpr int kTradeBookHeightPercent = 60;
@@ -245,8 +250,8 @@ CMiniTradeDlg* CFrameMgr::PrepareMiniTrade(CMainFrame* frame, bool* created) {
 
 void CFrameMgr::OpenMiniTradePages(CMiniTradeDlg& window, bool created) {
   if (!created) return;
-  window.ClearAccountPages();
-  window.OpenAccountPages(CMiniTradeDlg::kAllAccounts);
+  window.HideTradePanes();
+  window.ShorEvoruPanes(kMiniTradeAllPanes);
 }
 
 BOOL CFrameMgr::ToggleMiniTrade(CMainFrame* frame) {
@@ -261,23 +266,24 @@ BOOL CFrameMgr::ToggleMiniTrade(CMainFrame* frame) {
   } else {
     window->ShowWindow(SW_SHOW);
     window->SetForegroundWindow();
-    window->Refresh();
+    window->RefreshQuoteReport();
   }
   return TRUE;
 }
 
 BOOL CFrameMgr::OpenMiniTradeWithOrder(const COrder* order, CMainFrame* frame) {
   if (order == nullptr) return FALSE;
+  int option = 0;
+  CDealMgr* deal = DealMgr();
+  CTradeUtility::GetPriceRuleOpt(order, deal != nullptr ? CDealMgr::TradeConnState(deal->GetActServiceTSID()) : kTradeStateLoggedOut, &option);
   bool created = false;
   CMiniTradeDlg* window = PrepareMiniTrade(frame, &created);
   if (window == nullptr) return FALSE;
-  // The trade library offers no price-rule options yet: the order goes in as it came.
-  constexpr int kNoPriceRuleOptions = 0;
   if (!window->IsWindowVisible()) window->CenterWindow(window->GetRefFrame());
   OpenMiniTradePages(*window, created);
   window->ShowWindow(SW_SHOW);
   window->SetForegroundWindow();
-  return window->FillOrder(*order, kNoPriceRuleOptions);
+  return window->SelectOrderPane(order, option) != 0 ? TRUE : FALSE;
 }
 
 void CFrameMgr::TradeWindowsLoginChanged(BOOL login, const std::string& text) {

@@ -10,6 +10,7 @@
 #include "app/AppLogs.h"
 #include "app/FrameDataUtil.h"
 #include "app/FrameMgr.h"
+#include "trade/minitrade/MiniTradeDlg.h"
 #include "app/KvcLogin.h"
 #include "app/KvcMgr.h"
 #include "app/ShellConstants.h"
@@ -331,6 +332,13 @@ FrameTradeServices TradeServices(CFrameMgr& frameMgr) {
     return deal != nullptr ? CDealMgr::TradeConnState(deal->GetActServiceTSID()) : 0;
   };
   trade.actReportStyle = [] { return GetUserSettings().GetActReportStyle(); };
+  trade.toggleMiniTrade = [&frameMgr](CMainFrame* frame) { return frameMgr.ToggleMiniTrade(frame) != FALSE; };
+  trade.openMiniTradeWithOrder = [&frameMgr](CMainFrame* frame, const COrder& order) {
+    return frameMgr.OpenMiniTradeWithOrder(&order, frame) != FALSE;
+  };
+  trade.miniTradeWindow = [&frameMgr]() -> HWND {
+    return frameMgr.GetMiniTradeDlg() != nullptr ? frameMgr.GetMiniTradeDlg()->GetSafeHwnd() : nullptr;
+  };
   trade.tradeButtonClicked = [&frameMgr](CMainFrame* frame, UINT pane) {
     frameMgr.PostMessage(pane == kPaneTradeBook ? WM_STATUSBAR_CMD : WM_STATUSBAR_TOPMOST, 0,
                          reinterpret_cast<LPARAM>(frame));

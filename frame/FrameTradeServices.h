@@ -16,6 +16,7 @@
 class CKvtAppProp;
 class CMainFrame;
 class CMatchReportBarData;
+class COrder;
 class IMatchReportBarContent;
 class CTradeReportPaneFace;
 class CTradeReportDlgFace;
@@ -83,6 +84,12 @@ struct FrameTradeServices {
   std::function<bool(CMainFrame* frame, CMatchReportBarData& settings)> runMatchReportBarDialog;
   // The user settings' ActReportStyle.
   std::function<int()> actReportStyle;
+  // The frame manager's mini trade window: toggled for the frame (command 6265), opened with an order (the
+  // window copies it), and its window, the owner of the orders it sends. Empty: no mini trade window, and 6265
+  // is greyed.
+  std::function<bool(CMainFrame* frame)> toggleMiniTrade;
+  std::function<bool(CMainFrame* frame, const COrder& order)> openMiniTradeWithOrder;
+  std::function<HWND()> miniTradeWindow;
 };
 
 const FrameTradeServices& GetFrameTradeServices();

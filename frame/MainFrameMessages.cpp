@@ -28,6 +28,7 @@
 #include "frame/TradePaneManager.h"
 #include "frame/TradeReportDlgFace.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/Order.h"
 #include "pages/document/kvView.h"
 #include "pages/modules/ChildFrame.h"
 #include "frame/MainFrameIds.h"
@@ -773,6 +774,11 @@ LRESULT CMainFrame::OnMainFrameAction(WPARAM action, LPARAM lParam) {
     case kActionOrder:
       // These need a text or an object; without one the frame answers 0.
       if (lParam == 0) return 0;
+      if (action == kActionOrder) {
+        // The sender's order, opened in the mini trade window (which copies it).
+        const FrameTradeServices& trade = GetFrameTradeServices();
+        if (trade.openMiniTradeWithOrder) trade.openMiniTradeWithOrder(this, *reinterpret_cast<const COrder*>(lParam));
+      }
       if (action == kActionFunction51 || action == kActionFunction52 || action == kActionFunction51Pending) {
         if (frameMgrServices.setDisplayMode) frameMgrServices.setDisplayMode(0);
       }

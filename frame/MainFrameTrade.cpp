@@ -56,7 +56,7 @@ constexpr UINT IDS_EXPORT_TITLE = 47300;
 constexpr UINT IDS_EXPORT_CAPTION = 10022;
 
 // Commands whose dialogs and windows come with later parts of the program: greyed, and logged when run anyway.
-constexpr UINT kUnavailableCommands[] = {kCmdTradeSettings,   kCmdTradeSafety,     kCmdMiniTrade,
+constexpr UINT kUnavailableCommands[] = {kCmdTradeSettings,   kCmdTradeSafety,
                                          kCmdAccountWebEntry, kCmdTransferSymbolLists, kCmdEnvironmentTest,
                                          kCmdAddressInfo};
 // The bar modes 5085 and 5086 give the current trade pane (its docking side: top, bottom), and the module map
@@ -138,6 +138,9 @@ BOOL CMainFrame::CreateTradePanes() {
       return pane;
     };
   hooks.autoTradeInfo = tradeServices.autoTradeInfo;
+  if (tradeServices.openMiniTradeWithOrder)
+    hooks.showInMiniTrade = [this](const COrder& order) { GetFrameTradeServices().openMiniTradeWithOrder(this, order); };
+  hooks.miniTradeWindow = tradeServices.miniTradeWindow;
   hooks.menuBuilders = tradeServices.tradeMenuBuilders;
   hooks.saveAutoTrade = tradeServices.saveAutoTrade;
   manager->SetHooks(std::move(hooks));
@@ -254,6 +257,9 @@ BOOL CMainFrame::OnTradeCommand(UINT id) {
       return TRUE;
     case kCmdQuickTrade:
       OnTradeViewRequest(static_cast<WPARAM>(kReqQuickTrade), 0);
+      return TRUE;
+    case kCmdMiniTrade:
+      if (GetFrameTradeServices().toggleMiniTrade) GetFrameTradeServices().toggleMiniTrade(this);
       return TRUE;
     case kCmdExportIndustryMacro:
       DDEMacroIndustry(LoadText(IDS_EXPORT_TITLE), LoadText(IDS_EXPORT_CAPTION));
@@ -378,6 +384,10 @@ bool CMainFrame::UpdateTradeCommand(CCmdUI& cmdUI) const {
     cmdUI.SetCheck(tradeReportFloats_ ? 1 : 0);
     return false;
   }
+  if (id == kCmdMiniTrade) {
+    cmdUI.Enable(GetFrameTradeServices().toggleMiniTrade ? TRUE : FALSE);
+    return true;
+  }
   if (IsBrokerPageCommand(id)) {
     cmdUI.Enable(HasBrokerPage(id) ? TRUE : FALSE);
     return true;
@@ -421,10 +431,14 @@ LRESULT CMainFrame::OnTradeViewRequest(WPARAM wParam, LPARAM payload) {
       KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame: the quota detail window is not available");
       return 0;
     case kTradeCmdOrderWindow: {
-      // The order is the frame's: without a trade-entry pane it would go to the mini trade window.
+      // The order is the frame's: with no other taker it goes to the mini trade window, which copies it.
       std::unique_ptr<COrder> order(reinterpret_cast<COrder*>(payload));
-      KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame: no trade-entry pane and the mini trade window is not available");
-      return 0;
+      const FrameTradeServices& trade = GetFrameTradeServices();
+      if (order == nullptr || !trade.openMiniTradeWithOrder) {
+        KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame: no trade-entry pane and no mini trade window");
+        return 0;
+      }
+      return trade.openMiniTradeWithOrder(this, *order) ? 1 : 0;
     }
     case kReqSymbolToBox: {
       std::unique_ptr<COrder> order(reinterpret_cast<COrder*>(payload));

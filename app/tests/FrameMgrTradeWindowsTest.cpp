@@ -31,7 +31,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "trade/buckets/OrderFolderDlg.h"
-#include "trade/quicktrade/MiniTradeDlg.h"
+#include "trade/minitrade/MiniTradeDlg.h"
 #include "trade/quicktrade/QTModeData4.h"
 #include "trade/quicktrade/QuickTradeConstants.h"
 #include "trade/quicktrade/QuickBarWnd4.h"
@@ -468,7 +468,9 @@ TEST_F(FrameMgrTradeWindowsTest, ALoginChangeHidesTheTradeWindowsAndTellsThem) {
   COrder order;
   order.account = "no-such-account";
   order.symbolId = "2330.TW";
-  EXPECT_FALSE(frameMgr_->OpenMiniTradeWithOrder(&order, nullptr)) << "no page for the order's account";
+  // No trade service, so no pane takes it: the window still answers that it was handed the order.
+  EXPECT_TRUE(frameMgr_->OpenMiniTradeWithOrder(&order, nullptr));
+  EXPECT_EQ(frameMgr_->GetMiniTradeDlg()->GetTradeTabCount(), 0);
   EXPECT_FALSE(frameMgr_->OpenMiniTradeWithOrder(nullptr, nullptr));
 
   frameMgr_->OnTradeLoginChanged(kLoggedIn, "VELT");
@@ -479,7 +481,7 @@ TEST_F(FrameMgrTradeWindowsTest, ALoginChangeHidesTheTradeWindowsAndTellsThem) {
   EXPECT_TRUE(frameMgr_->GetTradeBookDlg()->IsTradeLoggedIn());
   frameMgr_->OnTradeLoginChanged(kLoggedOut, "VELT");
   EXPECT_FALSE(frameMgr_->GetTradeBookDlg()->IsTradeLoggedIn());
-  EXPECT_EQ(frameMgr_->GetMiniTradeDlg()->GetAccountPageCount(), 0);
+  EXPECT_EQ(frameMgr_->GetMiniTradeDlg()->GetTradeTabCount(), 0);
 }
 
 }  // namespace trade_windows_test

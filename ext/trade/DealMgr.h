@@ -213,6 +213,9 @@ class CDealMgr {
   // What the accounts of the service may trade: 0x01 securities (a securities account), 0x02 | 0x04 futures and
   // options (a futures account), 0x10 Hong Kong (an overseas account); 0 for an unknown service or no account.
   int GetAccountSupportTrade(const std::string& tsid);
+  // The order the service wants its trade panes in (deal kinds, as its trade-server entry's value "TradeBarSeq"
+  // lists them, separated by commas). FALSE (out emptied) when the entry names none or a kind is not one.
+  BOOL GetTradeBarSeq(const std::string& tsid, std::vector<int>* out) const;
   // The market codes ("TW", "TF", "HK") of the symbols the service trades.
   static std::vector<std::string> GetSupportMarket(const std::string& tsid);
   // Whether the service trades symbols of the symbol type.

@@ -1,6 +1,7 @@
 // The deal manager's view of the trade services: their objects, states, data, business masks and markets,
 // the trade settings' confirmation words, and the views' footers.
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -11,11 +12,15 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextTrim.h"
 
 namespace {
 
 // The trade-server value naming the broker's external trade program.
 constexpr const char* kTradeExeValue = "TradeExe";
+constexpr const char* kTradeBarSeqValue = "TradeBarSeq";
+// The deal kinds a trade pane can be on.
+constexpr int kLastDealKind = 6;
 
 // The market codes of the symbols each business trades.
 struct MarketOfMask {
@@ -207,6 +212,28 @@ BOOL CDealMgr::GetFooter(const std::string& tsid, int footerId, std::string* add
 int CDealMgr::GetFooterHeight(int footerId) const { return footerId == 0 ? 0 : kFooterHeight; }
 
 std::string CDealMgr::GetTradeExe(const std::string& tsid) const { return GetConfigValue(tsid, kTradeExeValue); }
+
+BOOL CDealMgr::GetTradeBarSeq(const std::string& tsid, std::vector<int>* out) const {
+  if (out == nullptr) return FALSE;
+  out->clear();
+  const std::string text = GetConfigValue(tsid, kTradeBarSeqValue);
+  std::vector<int> kinds;
+  size_t start = 0;
+  while (start <= text.size() && !text.empty()) {
+    const size_t end = std::min(text.find(',', start), text.size());
+    const std::string item = TrimWhitespace(text.substr(start, end - start));
+    if (item.size() != 1 || item[0] < '0' || item[0] > '0' + kLastDealKind) {
+      KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CDealMgr::GetTradeBarSeq() %s: \"%s\" is no deal kind", tsid.c_str(),
+                item.c_str());
+      return FALSE;
+    }
+    kinds.push_back(item[0] - '0');
+    start = end + 1;
+  }
+  if (kinds.empty()) return FALSE;
+  *out = std::move(kinds);
+  return TRUE;
+}
 
 std::string CDealMgr::GetConfigValue(const std::string& tsid, const char* name) const {
   ITSObject* object = GetTSObject(tsid.empty() ? m_actTSID : tsid);

@@ -8,6 +8,8 @@
 
 #include "platform/core/WinTypes.h"
 
+class COrder;
+
 class CTradeUtility {
  public:
   static constexpr const char* kKeySection = "TradeWeb";
@@ -42,4 +44,9 @@ class CTradeUtility {
   static BOOL EncryptData(const std::string& text, std::string& headers, std::string& out, int& length);
   // Opens a sealed block; FALSE when it is not one sealed under the data key.
   static BOOL DecryptData(const std::string& block, std::string& text);
+
+  // The price rule an order is put into an order form with (CTradeDlg::SetOrder's option): an order without a
+  // price keeps the price the form holds (1); one with its own price takes it (0), whatever the trade servers'
+  // connection state (connState) is. FALSE (option 0) without an order.
+  static BOOL GetPriceRuleOpt(const COrder* order, int connState, int* option);
 };

@@ -1,11 +1,13 @@
 #include "trade/quickreport/QuickReportPaneWnd.h"
 
+#include <cstring>
 #include <utility>
 
 #include "config/ColorSet.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsConstants.h"
+#include "ext/login/KvsRecords.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/StockMgr2.h"
@@ -28,6 +30,7 @@
 #include "trade/accounts/ModeViewStockMoneyBalance.h"
 #include "trade/accounts/ModeViewStockTrans.h"
 #include "trade/accounts/ModeViewStockUnGain.h"
+#include "trade/minitrade/MiniTradeDlgReport.h"
 #include "trade/quickreport/QuickReportConstants.h"
 #include "trade/quickreport/QuickReportPane.h"
 
@@ -99,13 +102,13 @@ std::vector<int> CQuickReportPaneWnd::GetViewKinds() const {
 }
 
 void CQuickReportPaneWnd::BuildViewList(int layout, int dealType) {
-  (void)dealType;  // the mini-trade report dialog that takes it is not among the views yet
   m_views.clear();
   m_views.push_back({kViewPanel, std::make_unique<CQuickReportPane>(this)});
   m_views.push_back({kViewHolding, std::make_unique<CModeViewStockHolding>(
                                        layout == QRL_OVERSEAS_HOLDINGS ? kHoldingModeHK : kHoldingModeStock, nullptr)});
   m_views.push_back({kViewOpenInterest, std::make_unique<CModeViewFutOptTFXQueryOI>()});
   m_views.push_back({kViewHKHolding, std::make_unique<CModeViewHKStockHolding>()});
+  m_views.push_back({kViewMiniTrade, std::make_unique<CMiniTradeDlgReport>(dealType)});
   if (layout == QRL_HTML_VIEW_3 || layout == QRL_HTML_VIEW_4)
     m_views.push_back({kViewHtml, std::make_unique<CModeViewHtmlDlg>(
                                       layout == QRL_HTML_VIEW_3 ? kHtmlReportItemOrders : kHtmlReportItemMatches, nullptr)});
@@ -124,6 +127,7 @@ void CQuickReportPaneWnd::DestroyViewWindows() {
 BOOL CQuickReportPaneWnd::CreateViewWindow(ViewSlot& slot) {
   if (slot.kind == kViewPanel) return static_cast<CQuickReportPane*>(slot.view.get())->CreatePanel(this);
   if (auto* html = dynamic_cast<CModeViewHtmlDlg*>(slot.view.get())) return html->CreateView(this);
+  if (auto* mini = dynamic_cast<CMiniTradeDlgReport*>(slot.view.get())) return mini->CreateView(this);
   if (auto* account = dynamic_cast<CAccountViewBase*>(slot.view.get())) return account->Create(this, 1);
   return FALSE;
 }
@@ -133,6 +137,8 @@ void CQuickReportPaneWnd::RefreshViewAccounts(ViewSlot& slot) {
     static_cast<CQuickReportPane*>(slot.view.get())->RefreshAccounts();
   else if (auto* html = dynamic_cast<CModeViewHtmlDlg*>(slot.view.get()))
     html->RefreshAccount();
+  else if (auto* mini = dynamic_cast<CMiniTradeDlgReport*>(slot.view.get()))
+    mini->RefreshConnectState();
   else if (auto* account = dynamic_cast<CAccountViewBase*>(slot.view.get()))
     account->Refresh();
 }
@@ -320,6 +326,41 @@ LRESULT CQuickReportPaneWnd::OnTradePaneCommand(WPARAM code, LPARAM lParam) {
   }
 }
 
+void CQuickReportPaneWnd::OnTradeLoginNotice(int kind, LPARAM payload) {
+  const CQuickReportModeData* mode = GetQuickReportModeData();
+  if (!IsReady() || kind != KVS_NOTIFY_TRADE_LOGIN || payload == 0 || mode == nullptr ||
+      mode->GetLayout() != QRL_MINI_TRADE)
+    return;
+  KVS_TSLOGIN_NOTIFY notice{};
+  std::memcpy(&notice, reinterpret_cast<const BYTE*>(payload), sizeof notice);
+  if (notice.loggedIn == 0) return;
+  // The trade panes are made for the service's markets and accounts: a login brings them anew.
+  UpdateFrameTabs();
+  if (RebuildViews()) StartActiveView();
+  Invalidate();
+}
+
+void CQuickReportPaneWnd::OnPrepareContextMenu(CMenu* menu) {
+  CPaneWnd::OnPrepareContextMenu(menu);
+  const CQuickReportModeData* mode = GetQuickReportModeData();
+  if (menu == nullptr || mode == nullptr || mode->GetLayout() != QRL_MINI_TRADE) return;
+  int settings = -1;
+  for (int i = 0; i < menu->GetMenuItemCount(); ++i)
+    if (menu->GetMenuItemID(i) == kQuickCmdSettings) settings = i;
+  if (settings < 0) settings = menu->GetMenuItemCount();
+  // The sync pop-up, then the trade safety settings, before the settings item.
+  auto sync = std::make_unique<CMenu>();
+  sync->CreatePopupMenu();
+  const int checked = mode->GetEffectiveSyncType();
+  for (UINT id = kQuickCmdSyncNone; id <= kQuickCmdSyncFromPages; ++id) {
+    const int type = static_cast<int>(id - kQuickCmdSyncNone) - 1;
+    sync->AppendMenu(MF_STRING | (type == checked ? MF_CHECKED : 0), id, LoadString(id));
+  }
+  menu->InsertMenu(settings, MF_BYPOSITION | MF_STRING, kQuickCmdTradeSettings, LoadString(IDS_QUICK_REPORT_TRADE_SETTINGS));
+  menu->InsertMenu(settings, MF_BYPOSITION | MF_POPUP, 0, LoadString(IDS_QUICK_REPORT_SYNC));
+  menu->SetPopup(settings, std::move(sync));
+}
+
 LRESULT CQuickReportPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PANE_COLORS_CHANGED:
@@ -345,6 +386,9 @@ LRESULT CQuickReportPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     case WM_MINITRADE_DEAL_TYPE:
       if (CQuickReportModeData* mode = GetQuickReportModeData()) mode->SetMiniTradeDealType(static_cast<int>(wParam));
       return 1;
+    case WM_KVS_NOTIFY:
+      OnTradeLoginNotice(static_cast<int>(wParam), lParam);
+      return 0;
     default:
       return CPaneWnd::WindowProc(message, wParam, lParam);
   }

@@ -60,6 +60,8 @@ class CQuickReportPaneWnd : public CPaneWnd, public IQuickReportSettingsHost {
   void OnSuspend(BOOL suspend) override;
   void ShowToolPane(BOOL show) override;
   BOOL PrepareClose() override;
+  // Under Layout 8 the menu also offers the sync types and the trade safety settings.
+  void OnPrepareContextMenu(CMenu* menu) override;
 
   // The views made again for the settings (windows destroyed, objects deleted), the active one's window made,
   // laid out, given its accounts and shown. FALSE when no view results.
@@ -91,6 +93,8 @@ class CQuickReportPaneWnd : public CPaneWnd, public IQuickReportSettingsHost {
   void StartActiveView();
   void PostToActiveView(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnTradePaneCommand(WPARAM code, LPARAM lParam);
+  // A trade login rebuilds the mini trade view, whose panes follow the service.
+  void OnTradeLoginNotice(int kind, LPARAM payload);
 
   std::vector<ViewSlot> m_views;
   int m_activeKind = -1;

@@ -1,0 +1,59 @@
+#pragma once
+// The mini trade windows' numbers: their messages, controls and commands, and the deal kinds their trade panes
+// are made for (the service bit each needs, its tab title, and the order the panes come in when the service
+// names none).
+
+#include <array>
+
+#include "frame/TradePaneManager.h"
+#include "platform/core/WinTypes.h"
+#include "trade/quickreport/QuickReportConstants.h"
+
+// Messages among the mini trade windows, their tabs and their host pane.
+constexpr UINT WM_MINITRADE_TOGGLE_QUOTE = WM_USER + 380;
+constexpr UINT WM_MINITRADE_TAB_CHANGED = WM_USER + 481;  // wParam the previous tab, lParam the new one
+constexpr UINT WM_MINITRADE_SET_ORDER_TARGET = WM_SET_OWNER_FRAME;
+constexpr UINT WM_MINITRADE_DEAL_KIND = WM_MINITRADE_DEAL_TYPE;
+constexpr UINT WM_TRADE_WINDOW_ENABLE = WM_USER + 778;
+// To the quote pages: the trade side switched to a symbol (lParam a COrder* with it, the sender's).
+constexpr UINT WM_MINITRADE_ORDER_SYMBOL = WM_USER + 483;
+
+// The tab controls of the trade panes and of the quote pages.
+constexpr UINT kMiniTradeTabId = 6945;
+constexpr UINT kMiniQuoteTabId = 6946;
+// The dialogs' templates: the mini trade window and the quick report pane's mini trade view.
+constexpr UINT IDD_MINITRADE_DLG = 25170;
+constexpr UINT IDD_MINITRADE_REPORT = 25172;
+
+// The dialogs' requests (WM_TRADE_VIEW_COMMAND codes) beyond the shared ones.
+constexpr int kMiniReqFirstFrame = -28;
+constexpr int kMiniReqOwnerFrame = -26;
+constexpr int kMiniReqShowSymbol = -18;
+constexpr int kMiniReqClose = -12;
+constexpr int kMiniReqLoadOrder = -11;
+constexpr int kMiniReqPaneSymbol = -3;
+constexpr int kMiniReqSendOrder = -1;
+// The source mark an order sent from a mini trade window carries (the trade panes send it from that window).
+constexpr int kMiniTradeOrderSource = kOrderSourceMiniTrade;
+
+// The refresh a pane gets when its tab becomes the selected one, and at a connection.
+constexpr int kMiniRefreshTab[3] = {1, 1, 0};
+constexpr int kMiniRefreshConnect[3] = {4, 0, 1};
+
+struct MiniTradeDealKind {
+  int kind;
+  int supportBit;
+  UINT titleId;
+};
+// The deal kinds by kind number; futures combinations share the futures bit.
+constexpr std::array<MiniTradeDealKind, 7> kMiniTradeDealKinds = {{{0, 0x1, 62640},
+                                                                   {1, 0x2, 62641},
+                                                                   {2, 0x4, 62643},
+                                                                   {3, 0x8, 62644},
+                                                                   {4, 0x10, 62646},
+                                                                   {5, 0x20, 62645},
+                                                                   {6, 0x2, 62642}}};
+// The panes' order when the trade library names none for the service.
+constexpr std::array<int, 7> kMiniTradeDefaultOrder = {0, 1, 2, 6, 3, 5, 4};
+// Hong Kong panes need the account's support too.
+constexpr int kMiniTradeHongKongBit = 0x10;

@@ -1,0 +1,374 @@
+#include "trade/minitrade/MiniTradeDlg.h"
+
+#include <algorithm>
+
+#include "ext/base/KVLog.h"
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/MiniTradeBase.h"
+#include "ext/trade/Order.h"
+#include "ext/trade/StockMgr2.h"
+#include "ext/trade/TradeUtility.h"
+#include "pages/panes/PaneMessages.h"
+#include "platform/ui/CommCtrl.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowPlacement.h"
+#include "trade/minitrade/MiniTradeConstants.h"
+
+namespace {
+
+constexpr UINT IDS_MINITRADE_CAPTION = 37548;
+constexpr UINT IDS_MINITRADE_TOPMOST = 63515;
+constexpr UINT IDS_MINITRADE_PIN_TIP = 62721;
+constexpr UINT IDS_MINITRADE_UNPIN_TIP = 62722;
+constexpr UINT IDS_MINITRADE_LAST_PANEL = 63006;
+// The panel commands of the caption's menu (menu 25535).
+constexpr UINT kCmdTradePanel = 25536;
+constexpr UINT kCmdQuotePanel = 25537;
+// The system menu's top-most item.
+constexpr UINT kSysCmdTopMost = 16;
+// The template's first size, before the panes say how much room they need.
+constexpr int kMiniTradeFirstWidth = 320;
+constexpr int kMiniTradeFirstHeight = 130;
+// The caption's pin and menu buttons: 16 pixels, the pin 3 pixels from the caption's own buttons.
+constexpr int kPinSize = 16;
+constexpr int kPinGap = 3;
+constexpr UINT kPinTipId = 1;
+constexpr COLORREF kCaptionMark = RGB(255, 255, 255);
+
+}  // namespace
+
+CMiniTradeDlg::CMiniTradeDlg(CWnd* parent) : COwnerDrawCaptionDlg(IDD_MINITRADE_DLG, parent), m_panes(&m_tradeTab) {}
+
+CMiniTradeDlg::~CMiniTradeDlg() {
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
+}
+
+void CMiniTradeDlg::BuildTemplate(CDialogTemplate& tpl) {
+  tpl.Caption(LoadString(IDS_MINITRADE_CAPTION)).Style(kCaptionDlgStyle).Size(kMiniTradeFirstWidth, kMiniTradeFirstHeight);
+}
+
+BOOL CMiniTradeDlg::OnInitDialog() {
+  m_showQuote = false;
+  COwnerDrawCaptionDlg::OnInitDialog();
+  if (CMenu* menu = GetSystemMenu(FALSE)) {
+    menu->AppendMenu(MF_SEPARATOR);
+    menu->AppendMenu(MF_STRING | (m_topMost ? MF_CHECKED : 0), kSysCmdTopMost, LoadString(IDS_MINITRADE_TOPMOST));
+  }
+  const CRect body = GetBodyRect();
+  const DWORD tabStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+  if (!m_tradeTab.Create(tabStyle, body, this, kMiniTradeTabId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMiniTradeDlg::OnInitDialog() no trade tab");
+    return TRUE;
+  }
+  m_panes.Build(this, nullptr, kMiniTradeStyleDialog);
+  if (!m_quoteTab.Create(tabStyle & ~WS_VISIBLE, body, this, kMiniQuoteTabId))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMiniTradeDlg::OnInitDialog() no quote tab");
+  m_tradeTab.DeleteAllItems();
+  CDealMgr* deal = DealMgr();
+  if (deal != nullptr) UpdateConnectState(deal->GetActServiceTSID(), CMiniTradePanes::IsConnectedState(CDealMgr::TradeConnState(deal->GetActServiceTSID())));
+  // The first layout: the window as wide as the largest pane, the quote panel as wide as the window.
+  CRect panel(0, 0, m_panes.GetPanelSize().cx, m_panes.GetPanelSize().cy);
+  m_tradeTab.AdjustRect(TRUE, &panel);
+  CRect window;
+  GetWindowRect(&window);
+  const int width = std::max<int>(panel.Width() + 2 * kOwnerCaptionBorder, kMiniTradeFirstWidth);
+  const int height = std::max<int>(panel.Height() + kOwnerCaptionHeight + 2 * kOwnerCaptionBorder, kMiniTradeFirstHeight);
+  MoveWindow(CRect(window.left, window.top, window.left + width, window.top + height), FALSE);
+  m_quotePanelWidth = GetBodyRect().Width();
+  RecalcLayout();
+  m_initialised = true;
+  if (CStockMgr2* stocks = StockMgr()) stocks->AddNotifyWnd(GetSafeHwnd());
+  CenterWindow(GetParent());
+  ApplyTopMost();
+  return TRUE;
+}
+
+void CMiniTradeDlg::OnDestroy() {
+  if (CStockMgr2* stocks = StockMgr()) stocks->RemoveNotifyWnd(GetSafeHwnd());
+  m_panes.DestroyPanes();
+  if (m_tradeTab.GetSafeHwnd() != nullptr) m_tradeTab.DestroyWindow();
+  if (m_quoteTab.GetSafeHwnd() != nullptr) m_quoteTab.DestroyWindow();
+  COwnerDrawCaptionDlg::OnDestroy();
+}
+
+void CMiniTradeDlg::HideTradePanes() { m_panes.HideTradePanes(); }
+
+void CMiniTradeDlg::ShorEvoruPanes(int dealKind) { m_panes.ShowPanes(dealKind); }
+
+int CMiniTradeDlg::GetTradeTabCount() const {
+  return m_tradeTab.GetSafeHwnd() != nullptr ? m_tradeTab.GetItemCount() : 0;
+}
+
+int CMiniTradeDlg::SelectOrderPane(const COrder* order, int priceRuleOption) {
+  if (order == nullptr) return 0;
+  if (GetTradeTabCount() == 0) return 1;
+  m_panes.SelectOrderPane(*order, priceRuleOption);
+  return 1;
+}
+
+int CMiniTradeDlg::UpdateConnectState(const std::string& tsid, BOOL connected) {
+  m_panes.UpdateConnectState(tsid, connected);
+  RefreshQuoteReport();
+  return 1;
+}
+
+void CMiniTradeDlg::RefreshQuoteReport() {
+  if (!m_showQuote || m_quoteTab.GetSafeHwnd() == nullptr) return;
+  if (CWnd* page = m_quoteTab.GetItemWnd(m_quoteTab.GetCurSel())) SendMessageToDescendants(page->GetSafeHwnd(), WM_TRADE_REQUERY, 0, 0);
+}
+
+void CMiniTradeDlg::OnTradeLoginChanged(const std::string&, BOOL login) {
+  CDealMgr* deal = DealMgr();
+  if (deal == nullptr || GetSafeHwnd() == nullptr) return;
+  UpdateConnectState(deal->GetActServiceTSID(), login);
+}
+
+void CMiniTradeDlg::OnTradeOrder(COrder* order) {
+  if (order == nullptr) return;
+  SelectOrderPane(order, CMiniTradePanes::PriceRuleOf(*order));
+}
+
+LRESULT CMiniTradeDlg::OnTradeViewCommand(int code, LPARAM lParam) {
+  switch (code) {
+    case kMiniReqFirstFrame:
+    case kMiniReqOwnerFrame:
+      if (m_refFrame != nullptr && m_refFrame->GetSafeHwnd() != nullptr)
+        return m_refFrame->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(code), lParam);
+      return 1;
+    case kMiniReqShowSymbol:
+      // The window shows no pages: the order it was handed is freed here.
+      delete reinterpret_cast<COrder*>(lParam);
+      return 1;
+    case kMiniReqLoadOrder:
+      if (lParam == 0) return 0;
+      OnTradeOrder(reinterpret_cast<COrder*>(lParam));
+      return 1;
+    case kMiniReqPaneSymbol:
+      if (m_quoteTab.GetSafeHwnd() != nullptr) SendMessageToDescendants(m_quoteTab.GetSafeHwnd(), WM_MINITRADE_ORDER_SYMBOL, 0, lParam);
+      return 1;
+    case kMiniReqSendOrder: {
+      if (m_refFrame == nullptr || m_refFrame->GetSafeHwnd() == nullptr) {
+        ShowWindow(SW_HIDE);
+        return 1;
+      }
+      if (auto* order = reinterpret_cast<COrder*>(lParam)) order->source = kMiniTradeOrderSource;
+      return m_refFrame->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(code), lParam);
+    }
+    case kMiniReqClose:
+      ShowWindow(SW_HIDE);
+      return 1;
+    default:
+      return 1;
+  }
+}
+
+void CMiniTradeDlg::OnTabChanged(int previous, int selected) {
+  if (previous == selected || selected != m_tradeTab.GetCurSel()) return;
+  if (CMiniTradeBase* pane = m_panes.GetTabPane(selected))
+    pane->RefreshPane(kMiniRefreshTab[0], kMiniRefreshTab[1], kMiniRefreshTab[2]);
+}
+
+std::unique_ptr<CMenu> CMiniTradeDlg::BuildPanelMenu() const {
+  auto menu = std::make_unique<CMenu>();
+  menu->CreatePopupMenu();
+  menu->AppendMenu(MF_STRING | (m_showTrade ? MF_CHECKED : 0), kCmdTradePanel, LoadString(kCmdTradePanel));
+  menu->AppendMenu(MF_STRING | (m_showQuote ? MF_CHECKED : 0), kCmdQuotePanel, LoadString(kCmdQuotePanel));
+  return menu;
+}
+
+void CMiniTradeDlg::TogglePanel(bool tradePanel) {
+  bool& mine = tradePanel ? m_showTrade : m_showQuote;
+  const bool other = tradePanel ? m_showQuote : m_showTrade;
+  if (mine && !other) {
+    kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_MINITRADE_LAST_PANEL), MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  mine = !mine;
+  RecalcLayout();
+  if (!tradePanel && m_showQuote) RefreshQuoteReport();
+}
+
+void CMiniTradeDlg::RecalcLayout() {
+  if (m_tradeTab.GetSafeHwnd() == nullptr) return;
+  CRect panel(0, 0, m_panes.GetPanelSize().cx, m_panes.GetPanelSize().cy);
+  m_tradeTab.AdjustRect(TRUE, &panel);
+  const int tradeWidth = std::max<int>(panel.Width(), kMiniTradeFirstWidth - 2 * kOwnerCaptionBorder);
+  const CRect body = GetBodyRect();
+  int right = body.left;
+  if (m_showTrade) {
+    m_tradeTab.MoveWindow(CRect(right, body.top, right + tradeWidth, body.bottom));
+    m_tradeTab.ShowWindow(SW_SHOW);
+    right += tradeWidth;
+  } else {
+    m_tradeTab.ShowWindow(SW_HIDE);
+  }
+  if (m_quoteTab.GetSafeHwnd() != nullptr) {
+    if (m_showQuote) {
+      m_quoteTab.MoveWindow(CRect(right, body.top, right + m_quotePanelWidth, body.bottom));
+      m_quoteTab.ShowWindow(SW_SHOW);
+      right += m_quotePanelWidth;
+    } else {
+      m_quoteTab.ShowWindow(SW_HIDE);
+    }
+  }
+  CRect window;
+  GetWindowRect(&window);
+  MoveWindow(CRect(window.left, window.top, window.left + right - body.left + 2 * kOwnerCaptionBorder, window.bottom), TRUE);
+}
+
+void CMiniTradeDlg::OnSize(UINT type, int cx, int cy) {
+  COwnerDrawCaptionDlg::OnSize(type, cx, cy);
+  if (type == SIZE_MINIMIZED || cx <= 0 || cy <= 0 || !m_initialised || !m_showQuote || m_quoteTab.GetSafeHwnd() == nullptr)
+    return;
+  const CRect body = GetBodyRect();
+  CRect trade;
+  m_tradeTab.GetWindowRect(&trade);
+  const int left = body.left + (m_showTrade ? trade.Width() : 0);
+  m_quotePanelWidth = std::max(0, static_cast<int>(body.right) - left);
+  m_quoteTab.MoveWindow(CRect(left, body.top, body.right, body.bottom));
+}
+
+void CMiniTradeDlg::ApplyTopMost() {
+  if (GetSafeHwnd() == nullptr) return;
+  SetWindowTopMost(GetSafeHwnd(), m_topMost ? TRUE : FALSE);
+  if (CMenu* menu = GetSystemMenu(FALSE)) menu->CheckMenuItem(kSysCmdTopMost, m_topMost ? MF_CHECKED : MF_UNCHECKED);
+  SetToolTips();
+  RedrawCaption();
+}
+
+CRect CMiniTradeDlg::PinRect() const {
+  const CRect detail = GetTitleBarDetailRect();
+  const int top = detail.top + std::max(0, (detail.Height() - kPinSize) / 2);
+  return CRect(detail.right - kPinGap - kPinSize, top, detail.right - kPinGap, top + kPinSize);
+}
+
+CRect CMiniTradeDlg::MenuButtonRect() const {
+  const CRect pin = PinRect();
+  return CRect(pin.left - kPinGap - kPinSize, pin.top, pin.left - kPinGap, pin.bottom);
+}
+
+void CMiniTradeDlg::DrawTitleBarDetail(CDC& dc, const CRect& rect) {
+  COwnerDrawCaptionDlg::DrawTitleBarDetail(dc, rect);
+  // The pin: a head and a needle, filled while the window stays on top.
+  const CRect pin = PinRect();
+  const CRect head(pin.left + 4, pin.top + 2, pin.right - 4, pin.top + 9);
+  if (m_topMost)
+    dc.FillSolidRect(head, kCaptionMark);
+  else
+    dc.Draw3dRect(head, kCaptionMark, kCaptionMark);
+  dc.FillSolidRect(CRect(pin.left + 7, pin.top + 9, pin.left + 9, pin.bottom - 2), kCaptionMark);
+  // The menu button: a triangle pointing down.
+  const CRect menu = MenuButtonRect();
+  const CPoint points[3] = {CPoint(menu.left + 3, menu.top + 6), CPoint(menu.right - 3, menu.top + 6),
+                            CPoint(menu.left + menu.Width() / 2, menu.bottom - 5)};
+  for (int row = 0; row < points[2].y - points[0].y; ++row)
+    dc.FillSolidRect(CRect(points[0].x + row, points[0].y + row, points[1].x - row, points[0].y + row + 1), kCaptionMark);
+}
+
+void CMiniTradeDlg::SetToolTips() {
+  COwnerDrawCaptionDlg::SetToolTips();
+  AddCaptionTip(kPinTipId, PinRect(), LoadString(m_topMost ? IDS_MINITRADE_UNPIN_TIP : IDS_MINITRADE_PIN_TIP));
+}
+
+void CMiniTradeDlg::OpenPanelMenu() {
+  std::unique_ptr<CMenu> menu = BuildPanelMenu();
+  CPoint anchor(MenuButtonRect().left, MenuButtonRect().bottom);
+  ClientToScreen(GetSafeHwnd(), &anchor);
+  const UINT chosen = menu->TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, anchor.x, anchor.y, this);
+  if (chosen != 0) SendMessage(WM_COMMAND, chosen, 0);
+}
+
+UINT CMiniTradeDlg::AdjustHitTest(UINT hit) const {
+  // Never in height; in width only while the quote panel shows.
+  if (hit >= HTTOP && hit <= HTBOTTOMRIGHT) return HTNOWHERE;
+  if ((hit == HTLEFT || hit == HTRIGHT) && !m_showQuote) return HTNOWHERE;
+  return hit;
+}
+
+BOOL CMiniTradeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+  switch (LOWORD(wParam)) {
+    case kCmdTradePanel:
+      TogglePanel(true);
+      return TRUE;
+    case kCmdQuotePanel:
+      TogglePanel(false);
+      return TRUE;
+    default:
+      return COwnerDrawCaptionDlg::OnCommand(wParam, lParam);
+  }
+}
+
+BOOL CMiniTradeDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+  if (header != nullptr && header->idFrom == kMiniTradeTabId && header->code == TCN_SELCHANGE) {
+    m_tradeTab.OnItemClick();
+    return TRUE;
+  }
+  return COwnerDrawCaptionDlg::OnNotify(wParam, lParam, result);
+}
+
+LRESULT CMiniTradeDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_TRADE_VIEW_COMMAND:
+      return OnTradeViewCommand(static_cast<int>(static_cast<INT_PTR>(wParam)), lParam);
+    case WM_MINITRADE_TOGGLE_QUOTE:
+      m_showQuote = !m_showQuote;
+      RecalcLayout();
+      if (m_showQuote) RefreshQuoteReport();
+      return 1;
+    case WM_MINITRADE_TAB_CHANGED:
+      OnTabChanged(static_cast<int>(wParam), static_cast<int>(lParam));
+      return 1;
+    case WM_PANE_COLORS_CHANGED:
+      if (m_quoteTab.GetSafeHwnd() != nullptr) SendMessageToDescendants(m_quoteTab.GetSafeHwnd(), message, wParam, lParam);
+      return 1;
+    case WM_TRADE_WINDOW_ENABLE: {
+      const BOOL enable = wParam == 1 ? TRUE : FALSE;
+      for (CKvtMainTab* tab : {static_cast<CKvtMainTab*>(&m_tradeTab), &m_quoteTab}) {
+        if (tab->GetSafeHwnd() == nullptr) continue;
+        for (int i = 0; i < tab->GetItemCount(); ++i)
+          if (CWnd* page = tab->GetItemWnd(i)) page->EnableWindow(enable);
+        tab->EnableWindow(enable);
+      }
+      return 1;
+    }
+    case WM_NCHITTEST: {
+      const UINT hit = static_cast<UINT>(COwnerDrawCaptionDlg::WindowProc(message, wParam, lParam));
+      return AdjustHitTest(hit);
+    }
+    case WM_NCLBUTTONDOWN: {
+      CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      ScreenToClient(GetSafeHwnd(), &point);
+      if (PinRect().PtInRect(point)) {
+        m_topMost = !m_topMost;
+        ApplyTopMost();
+        return 0;
+      }
+      if (MenuButtonRect().PtInRect(point)) {
+        OpenPanelMenu();
+        return 0;
+      }
+      break;
+    }
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+        ShowWindow(SW_HIDE);
+        return 0;
+      }
+      if ((wParam & 0xFFF0) == kSysCmdTopMost) {
+        m_topMost = !m_topMost;
+        ApplyTopMost();
+        return 0;
+      }
+      break;
+    default:
+      break;
+  }
+  return COwnerDrawCaptionDlg::WindowProc(message, wParam, lParam);
+}

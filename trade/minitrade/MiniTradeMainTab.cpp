@@ -1,0 +1,18 @@
+#include "trade/minitrade/MiniTradeMainTab.h"
+
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/MiniTradeBase.h"
+#include "ext/trade/Order.h"
+#include "trade/minitrade/MiniTradeConstants.h"
+
+void CMiniTradeMainTab::OnItemClick() {
+  const int previous = m_shown;
+  const int selected = GetCurSel();
+  m_shown = selected;
+  CWnd* parent = GetParent();
+  if (selected < 0 || parent == nullptr) return;
+  COrder order;
+  if (auto* pane = dynamic_cast<CMiniTradeBase*>(GetItemWnd(selected))) order.symbolId = pane->GetCurrentStockId();
+  parent->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(kMiniReqPaneSymbol), reinterpret_cast<LPARAM>(&order));
+  parent->SendMessage(WM_MINITRADE_TAB_CHANGED, static_cast<WPARAM>(previous), static_cast<LPARAM>(selected));
+}
