@@ -8,9 +8,9 @@
 #include "platform/core/WinTypes.h"
 #include "frame/TradeWorkspaceIds.h"  // WM_STATUSBAR_CMD, which main frames post
 #include "services/MgrKvsConstants.h"  // WM_OFFLINE_LOGOUT, which the login-service manager posts
+#include "services/TradeLoginConstants.h"  // WM_BROKER_WEB_LOGIN, which the web login dialog takes too
 
 // Messages of the frame manager.
-constexpr UINT WM_BROKER_WEB_LOGIN = WM_USER + 438;
 constexpr UINT WM_SHELL_COMMAND = WM_USER + 443;
 constexpr UINT WM_OPEN_MAIN_FRAME = WM_USER + 900;
 // Posted once the first main frame has painted (and again at login) when a screenshot was asked for.
@@ -18,11 +18,13 @@ constexpr UINT WM_WRITE_SCREENSHOT = WM_USER + 901;
 // Posted by the login-service manager's exit waiter when it ends: the exit request is over.
 constexpr UINT WM_EXIT_WAIT_ENDED = WM_USER + 902;
 constexpr UINT WM_TIMECHANGE = 30;
-constexpr UINT WM_ORDER_STATE_NOTIFY = WM_USER + 310;
 constexpr UINT WM_OPEN_ADDON_TRADE = WM_USER + 315;
 // The kv.ini value of the trade branch a broker's web login logs in at.
 constexpr const char* kWebLoginSection = "Web";
 constexpr const char* kWebLoginBranchKey = "WebLoginBranch";
+// The kv.ini value of the broker's social page (broker link 11103 when the trade service names none).
+constexpr const char* kSocialPageSection = "Web";
+constexpr const char* kSocialPageKey = "SocialPage";
 // The account manager's flag that lets an account use the add-on trade plug-in, and the offer's question.
 constexpr int kAddOnTradeFlag = 3;
 constexpr UINT IDS_ADDON_TRADE_OPEN = 64144;

@@ -9,13 +9,14 @@
 
 #include "app/WebLoginParams.h"
 #include "platform/core/WinTypes.h"
+#include "services/TradeLoginConstants.h"
 
 class CUserSettings;
 class CWnd;
 
 // The codes of WM_BROKER_WEB_LOGIN's wParam.
 constexpr int kWebLoginLaunch = 0;
-constexpr int kWebLoginFillDialog = 1;
+constexpr int kWebLoginFillDialog = static_cast<int>(kWebLoginFillDialogCode);
 constexpr int kWebLoginLogout = 2;
 constexpr int kWebLoginReload = 3;
 constexpr int kWebLoginReload2 = 4;

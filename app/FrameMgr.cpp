@@ -43,6 +43,7 @@
 #include "services/UserAcc.h"
 #include "app/AddOnPlugins.h"
 #include "app/BrokerWebLogin.h"
+#include "services/LoginTradeWebDlg.h"
 #include "config/ZRFontImp.h"
 #include "frame/ZRColorSetImp.h"
 #include "controls/AnnounceDlg.h"
@@ -630,8 +631,8 @@ void CFrameMgr::CreateWebLogin() {
     return GetPrivateProfileStringA(kWebLoginSection, kWebLoginBranchKey, CBrokerWebLogin::kDefaultBranchId,
                                     program_.GetIniPath());
   };
-  // The program has no web login dialog of its own: the broker's page has nothing to fill.
-  hooks.webLoginDialog = []() -> CWnd* { return nullptr; };
+  // The web login dialog while the modal runner shows one: the identity the broker's page hands over fills it.
+  hooks.webLoginDialog = [this]() -> CWnd* { return dynamic_cast<CLoginTradeWebDlg*>(GetModalDialog()); };
   hooks.markWebLaunch = [] {
     CActReportConfig* config = DealMgr() != nullptr ? GetActReportConfig(DealMgr()->GetActServiceTSID()) : nullptr;
     if (config == nullptr) return false;

@@ -47,6 +47,7 @@
 #include "pages/document/NavMgr.h"
 #include "pages/modules/KeyBoardMap.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/Profile.h"
 #include "platform/core/TextTrim.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Messages.h"
@@ -306,6 +307,9 @@ FrameAddressServices AddressServices() {
     return ConfigXmlMgr().GetUrlItem(n, url) ? url : std::string();
   };
   addresses.portalAddress = [] { return theApp.GetPortalAddress(); };
+  addresses.socialPageAddress = [] {
+    return TrimWhitespace(GetPrivateProfileStringA(kSocialPageSection, kSocialPageKey, std::string(), theApp.GetIniPath()));
+  };
   return addresses;
 }
 

@@ -15,6 +15,8 @@ struct FrameAddressServices {
   std::function<std::string(int n)> urlItem;
   // Opens a link in the outside (desktop) browser; false when it cannot.
   std::function<bool(const std::string& link)> openExternalLink;
+  // The broker's social page (a setting); empty when none is set.
+  std::function<std::string()> socialPageAddress;
   // The configuration's URL item for the symbol's type; empty when none.
   std::function<std::string(const std::string& symbol)> symbolUrlItem;
 };

@@ -968,6 +968,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnTradeSelectGroup(wParam, lParam);
     case WM_TRADE_MSG_NOTIFY:
       return OnTradeMsgNotify(wParam, lParam);
+    case WM_ORDER_STATE_NOTIFY:
+      return OnOrderStateNotify(wParam, lParam);
     case WM_TRADEBAR_STATE:
       return OnTradeBarState(wParam);
     case WM_SET_TRADE_ACCOUNT:

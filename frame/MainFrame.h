@@ -749,6 +749,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL OpenAddOnPlugin(const std::string& query, BOOL show);
   // The broker link of a view-setting id of the active trade service (11101-11118, the partner links).
   void OnBrokerLink(int id);
+  // The trade library's state report to this frame: code 6 is the answer of a web-menu query (lParam a
+  // WebMenuReply), whose page opens in the program's browser window; other codes and a bad answer do nothing.
+  LRESULT OnOrderStateNotify(WPARAM code, LPARAM payload);
   // The custom menu pages (9615-9617) and the broker page (6499) of the active trade service's view settings,
   // for its account of the logged-in user, and the broker's report site (26095, the frame manager's); FALSE for
   // any other command. Such a command is enabled only while the service names its page.

@@ -16,6 +16,8 @@
 #include "frame/MainFrameIds.h"
 #include "frame/MenuCustomHandler.h"
 #include "frame/TradeWorkspaceIds.h"
+#include "frame/WebMenuAnswer.h"
+#include "ext/ui/IEBrowserWnd.h"
 
 namespace {
 
@@ -44,6 +46,9 @@ constexpr UINT kCmdReportSite = 26095;
 // (the address macro), and its queries by id.
 constexpr const char* kPartnerTrustPage = "https://[LORN.HTMLSERVER]/TrustEntrance.aspx?";
 constexpr const char* kPartnerHandlerClass = "CTrustIE";
+// The broker link that opens the broker's social page (a setting) when the service names no page for it.
+constexpr int kSocialLink = 11103;
+constexpr const char* kSocialPageHandler = "CMenuPurchaseHandler";
 struct PartnerLink {
   int id;
   const char* query;
@@ -151,11 +156,37 @@ void CMainFrame::OnBrokerLink(int id) {
       handler = kPartnerHandlerClass;
     }
   }
+  const FrameAddressServices& addresses = GetFrameAddressServices();
+  if (address.empty() && id == kSocialLink) {
+    const std::string social = addresses.socialPageAddress ? addresses.socialPageAddress() : std::string();
+    if (!social.empty()) {
+      OpenUrlByClass(social, kSocialPageHandler, id);
+      return;
+    }
+  }
   if (address.empty()) {
+    // The LINE partner's QR-code dialog (11102 without an address) is not part of this program.
     KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::OnBrokerLink %d: the trade service names no page", id);
     return;
   }
-  const FrameAddressServices& addresses = GetFrameAddressServices();
   if (addresses.expandUrlMacros) address = addresses.expandUrlMacros(address, nullptr);
   OpenUrlByClass(address, handler, id);
+}
+
+LRESULT CMainFrame::OnOrderStateNotify(WPARAM code, LPARAM payload) {
+  if (code != kOrderStateWebMenu) return 0;
+  const auto* reply = reinterpret_cast<const WebMenuReply*>(payload);
+  if (reply == nullptr) return 0;
+  const std::string address = WebMenuAnswerAddress(reply->answer);
+  if (address.empty()) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::OnOrderStateNotify the answer of %s names no page",
+              reply->apiName.c_str());
+    return 0;
+  }
+  // Every answer's page opens alike, the broker's password change and certificate centre too: the program's
+  // browser window has one form.
+  if (CIEBrowserWnd::Open(address, std::string(), std::string(), std::string()) == nullptr)
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::OnOrderStateNotify the page of %s did not open",
+              reply->apiName.c_str());
+  return 1;
 }

@@ -2,7 +2,13 @@
 // Numbers of the trade login of the trade-server bridge: login methods and kinds, string ids, menu command
 // ranges and the steps its general failure text tells apart.
 
+#include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
+
+// The broker's web login, to the frame manager (wParam its code, lParam the parameter text) and, code 1, to the
+// web login dialog, which then reads the identity the frame manager stored.
+constexpr UINT WM_BROKER_WEB_LOGIN = WM_USER + 438;
+constexpr WPARAM kWebLoginFillDialogCode = 1;
 
 // Trade login methods of the user's settings ("TradeMethod").
 constexpr int kTradeMethodPID = 1;

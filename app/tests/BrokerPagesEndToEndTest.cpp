@@ -7,18 +7,23 @@
 #include <vector>
 
 #include "app/UrlMacros.h"
+#include "ext/trade/DemoBroker.h"
 #include "ext/trade/TradeUtility.h"
 #include "ext/ui/IEBrowserWnd.h"
 #include "frame/FrameAddressServices.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
+#include "frame/TradeWorkspaceIds.h"
+#include "frame/WebMenuAnswer.h"
 #include "pages/document/kvDoc.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Wait.h"
+#include "sim/broker/SimBroker.h"
 #include "testsupport/DemoTradeStart.h"
+#include "testsupport/MenuBarCommand.h"
 
 namespace broker_pages_test {
 
@@ -32,10 +37,12 @@ bool NameTheBrokersPages(DemoProgram& program, const std::string& viewSettings =
   const std::string path = (program.Install() / "System" / "TradeServers.xml").string();
   std::string xml;
   if (!ReadFileContent(path, &xml)) return false;
-  const std::string anchor = "<Text Kind=\"3\">";
-  const size_t at = xml.find(anchor);
-  if (at == std::string::npos) return false;
-  xml.insert(at, "<Value Name=\"ViewSettings\">" + viewSettings + "</Value>\n    ");
+  // The test's view settings stand in place of those the demo ships.
+  const std::string open = "<Value Name=\"ViewSettings\">", close = "</Value>";
+  const size_t at = xml.find(open);
+  const size_t end = at == std::string::npos ? std::string::npos : xml.find(close, at);
+  if (end == std::string::npos) return false;
+  xml.replace(at + open.size(), end - at - open.size(), viewSettings);
   return WriteFileAtomic(path, xml);
 }
 
@@ -137,6 +144,7 @@ TEST(BrokerPagesEndToEndTest, TheNamedPagesOpenForTheUsersAccountAndAnUnnamedOne
 
 TEST(BrokerPagesEndToEndTest, WithoutViewSettingsTheBrokersPagesAreGreyedAndOpenNothing) {
   DemoProgram program{"broker-pages-none"};
+  ASSERT_TRUE(NameTheBrokersPages(program, std::string()));
   CMainFrame* frame = StartTradeDemo(program);
   ASSERT_NE(frame, nullptr);
   OpenedPages pages;
@@ -193,6 +201,92 @@ TEST(BrokerPagesEndToEndTest, TheReportSiteGetsTheSealedSignInOnlyOnATrustedHost
                                                   (program.Install() / "DemoLogin.ini").string())),
               std::string::npos);
   }
+}
+
+// The demo as shipped: its trade menu's broker pages open the simulated broker's loopback pages in the program's
+// browser window, each for the logged-in user's account, the report site gets the sealed sign-in, and the page
+// a web-menu answer names opens the same way.
+TEST(BrokerPagesEndToEndTest, TheDemosBrokerPagesAndWebMenuAnswersOpenTheSimulatedBrokersPages) {
+  DemoProgram program{"broker-pages-demo"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  const std::string host = "https://127.0.0.1:" + std::to_string(broker->Port());
+  OpenedPages pages;
+  struct Row {
+    const char* item;
+    UINT command;
+    const char* page;
+    std::vector<std::pair<std::string, std::string>> query;  // what the broker's page got
+  } rows[] = {
+      {"券商專區：帳務服務", 9615, CSimBrokerPages::kMenuPage1, {{"ac", "9801234"}, {"name", "王小明"}}},
+      {"券商專區：理財資訊", 9616, CSimBrokerPages::kMenuPage2, {{"ac", "9801234"}, {"kind", "1"}}},
+      {"券商專區：客戶服務", 9617, CSimBrokerPages::kMenuPage3, {}},
+  };
+  for (const Row& row : rows) {
+    const UINT command = MenuBarCommand(frame->GetMenuBarMenu(), row.item);
+    ASSERT_NE(command, 0u) << row.item;
+    EXPECT_TRUE(Enabled(*frame, command)) << row.item;
+    const size_t before = broker->BrokerPages().Visits().size();
+    frame->SendMessage(WM_COMMAND, command, 0);
+    // A menu item's link runs its command by a posted message.
+    PumpMessagesUntil([] { return !CIEBrowserWnd::OpenWindows().empty(); }, kDemoWaitMs);
+    const std::vector<CIEBrowserWnd*> windows = CIEBrowserWnd::OpenWindows();
+    ASSERT_EQ(windows.size(), 1u) << row.item;
+    EXPECT_EQ(windows[0]->GetRequestedUrl().rfind(host + "/" + row.page, 0), 0u) << windows[0]->GetRequestedUrl();
+    ASSERT_TRUE(PumpMessagesUntil([&] { return broker->BrokerPages().Visits().size() > before; }, kDemoWaitMs))
+        << row.item << ": the page never reached the broker";
+    const CSimBrokerPages::Visit visit = broker->BrokerPages().Visits().back();
+    EXPECT_EQ(visit.page, row.page);
+    EXPECT_EQ(visit.query, row.query) << row.item;
+    pages.Take();
+  }
+
+  const UINT reportSite = MenuBarCommand(frame->GetMenuBarMenu(), "券商報表網站");
+  ASSERT_NE(reportSite, 0u);
+  EXPECT_TRUE(Enabled(*frame, reportSite));
+  frame->SendMessage(WM_COMMAND, reportSite, 0);
+  PumpMessagesUntil([] { return !CIEBrowserWnd::OpenWindows().empty(); }, kDemoWaitMs);
+  ASSERT_EQ(CIEBrowserWnd::OpenWindows().size(), 1u);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        const auto visits = broker->BrokerPages().Visits();
+        return !visits.empty() && visits.back().page == CSimBrokerPages::kReportSite;
+      },
+      kDemoWaitMs));
+  const CSimBrokerPages::Visit signIn = broker->BrokerPages().Visits().back();
+  EXPECT_TRUE(signIn.sealed) << "the sealed block's header reached the broker";
+  EXPECT_GT(signIn.postSize, 0u);
+  pages.Take();
+
+  // The trade library's answer to a web-menu query opens the page it names; an answer that names none, a report
+  // without its record and another report code open nothing.
+  const std::string page = host + "/" + CSimBrokerPages::kMenuPage3;
+  struct Answer {
+    const char* name;
+    WPARAM code;
+    bool withReply;
+    std::string xml;
+    bool opens;
+  } answers[] = {
+      {"an answer naming the page", kOrderStateWebMenu, true, "<Info><Data><Url>" + page + "</Url></Data></Info>", true},
+      {"an answer without /Info/Data", kOrderStateWebMenu, true, "<Info><Url>" + page + "</Url></Info>", false},
+      {"an answer that is not XML", kOrderStateWebMenu, true, page, false},
+      {"no record", kOrderStateWebMenu, false, std::string(), false},
+      {"another report", 5, true, "<Info><Data><Url>" + page + "</Url></Data></Info>", false},
+  };
+  for (const Answer& answer : answers) {
+    WebMenuReply reply{"VELTSIM", "1", "eMenuTrust", answer.xml};
+    const size_t before = broker->BrokerPages().Visits().size();
+    frame->SendMessage(WM_ORDER_STATE_NOTIFY, answer.code, answer.withReply ? reinterpret_cast<LPARAM>(&reply) : 0);
+    if (answer.opens)
+      EXPECT_TRUE(PumpMessagesUntil([&] { return broker->BrokerPages().Visits().size() > before; }, kDemoWaitMs))
+          << answer.name << ": the page never reached the broker";
+    const std::vector<std::string> opened = pages.Take();
+    EXPECT_EQ(opened, answer.opens ? std::vector<std::string>{page} : std::vector<std::string>{}) << answer.name;
+  }
+  EXPECT_TRUE(pages.desktop.empty());
 }
 
 }  // namespace broker_pages_test

@@ -14,6 +14,7 @@
 #include "config/UserSettings.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/ui/IEBrowserWnd.h"
+#include "platform/core/Profile.h"
 #include "platform/core/WebAddress.h"
 #include "app/KvcMgr.h"
 #include "app/ShellConstants.h"
@@ -48,6 +49,9 @@ class RequeryWindow : public CWnd {
 TEST(CommandLinksEndToEndTest, TheDemosTradeLinksOpenTheirPagesAndTheAddOnLinkShowsItsNotice) {
   DemoProgram program{"command-links"};
   std::vector<std::string> announcements;
+  // The broker's social page is a setting; the demo sets none.
+  ASSERT_TRUE(WritePrivateProfileStringA("Web", "SocialPage", "https://social.broker.example/veska",
+                                         (program.Install() / "kv.ini").string()));
   CMainFrame* frame = StartTradeDemo(program);
   ASSERT_NE(frame, nullptr);
   SetModalResponder([&](const ModalRequest& request) {
@@ -76,8 +80,11 @@ TEST(CommandLinksEndToEndTest, TheDemosTradeLinksOpenTheirPagesAndTheAddOnLinkSh
   });
   EXPECT_TRUE(frame->OpenPageURL("command://sz_TrustLink?7017", kOpenPageNoMessage));
   EXPECT_TRUE(frame->OpenPageURL("command://sz_TrustLink?7999", kOpenPageNoMessage)) << "taken, though no page is named";
-  SetDesktopBrowserHandler(previous);
   EXPECT_TRUE(desktop.empty());
+  // The social link without a view setting opens the social page of the settings in the desktop's browser.
+  EXPECT_TRUE(frame->OpenPageURL("command://sz_TrustLink?11103", kOpenPageNoMessage));
+  SetDesktopBrowserHandler(previous);
+  EXPECT_EQ(desktop, std::vector<std::string>{"https://social.broker.example/veska"});
   const std::vector<CIEBrowserWnd*> windows = CIEBrowserWnd::OpenWindows();
   ASSERT_EQ(windows.size(), 1u);
   const std::string opened = windows[0]->GetRequestedUrl();

@@ -213,6 +213,7 @@ bool CSimBroker::Start(bool https, const std::string& certFile, const std::strin
   m_server->set_keep_alive_timeout(kKeepAliveSeconds);
   m_server->new_task_queue = [this] { return new CountingThreadPool(kServerThreads, m_accepted); };
   auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+    if (AnswerBrokerPage(req, res)) return;
     Recorded rec;
     rec.page = req.path.size() > 1 ? req.path.substr(1) : std::string();
     for (const auto& [name, value] : req.headers) rec.headers[name] = value;
@@ -233,6 +234,7 @@ bool CSimBroker::Start(bool https, const std::string& certFile, const std::strin
   m_server->Post(R"(/.*)", handler);
   // The permission query is a GET with its identities in the address.
   m_server->Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+    if (AnswerBrokerPage(req, res)) return;
     Recorded rec;
     rec.page = req.path.size() > 1 ? req.path.substr(1) : std::string();
     for (const auto& [name, value] : req.headers) rec.headers[name] = value;
@@ -448,6 +450,18 @@ std::string CSimBroker::ResultOf(const std::string& dataXml) const {
   std::string tdate, stamp;
   Today(d, k, tdate, stamp);
   return "<?xml version='1.0' encoding='big5' ?><Result ServerTime='" + stamp + "'>" + dataXml + "</Result>";
+}
+
+bool CSimBroker::AnswerBrokerPage(const httplib::Request& req, httplib::Response& res) {
+  const std::string page = req.path.size() > 1 ? req.path.substr(1) : std::string();
+  if (!CSimBrokerPages::IsPage(page)) return false;
+  CSimBrokerPages::Fields query, headers;
+  for (const auto& [name, value] : req.params) query.emplace_back(name, value);
+  for (const auto& [name, value] : req.headers) headers.emplace_back(name, value);
+  std::string html;
+  res.status = m_brokerPages.Answer(page, query, headers, req.body, html);
+  res.set_content(html, kHtmlContentType);
+  return true;
 }
 
 std::string CSimBroker::Handle(Recorded& rec, int& status, std::vector<std::pair<std::string, std::string>>& headers,

@@ -27,10 +27,13 @@
 #include "sim/broker/SimNebVerify.h"
 #include "sim/broker/SimOrderDesk.h"
 #include "sim/broker/SimStockBook.h"
+#include "sim/broker/SimBrokerPages.h"
 #include "sim/broker/SimWebReports.h"
 
 namespace httplib {
 class Server;
+struct Request;
+struct Response;
 }
 
 using SimAttrs = std::vector<std::pair<std::string, std::string>>;  // one Row's attributes, in order
@@ -121,6 +124,7 @@ class CSimBroker {
   CSimNebVerify& NebVerify() { return m_verify; }
   // The signed order and match web pages and the logout page, with their key and what they answered.
   CSimWebReports& WebReports() { return m_webReports; }
+  CSimBrokerPages& BrokerPages() { return m_brokerPages; }
   // Requests of the desk, of the holdings pages and of the day's order and fill lists held unanswered while the desk's NoAnswer switch is on (a
   // stop or the switch going off lets them go on).
   int HeldCount() const;
@@ -129,6 +133,8 @@ class CSimBroker {
 
   // One post as the server takes it: rec holds the page (the path without its leading "/"), the headers and the
   // body as received; the answer's status, extra headers and body come back. The request is recorded.
+  // The broker's own web pages (SimBrokerPages.h); false for any other page.
+  bool AnswerBrokerPage(const httplib::Request& req, httplib::Response& res);
   std::string Handle(Recorded& rec, int& status, std::vector<std::pair<std::string, std::string>>& headers,
                      std::string& body);
 
@@ -181,6 +187,7 @@ class CSimBroker {
   CSimMsgDesk m_messages{m_desk};
   CSimNebVerify m_verify{m_desk};
   CSimWebReports m_webReports;
+  CSimBrokerPages m_brokerPages;
   std::condition_variable m_held;
   int m_heldCount = 0;
   bool m_stopping = false;

@@ -1,0 +1,44 @@
+#pragma once
+// The broker's own web pages the terminal's menus open for the logged-in user: three custom menu pages that get
+// the user's account in their address, the broker's home page, and the report site, which takes the sealed
+// sign-in block the terminal posts. The pages show what they were given, so a person sees the account they
+// opened for; the sealed block is only measured, never opened or shown.
+
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CSimBrokerPages {
+ public:
+  // The pages' paths (without the leading "/").
+  static constexpr const char* kMenuPage1 = "broker/menu/1";
+  static constexpr const char* kMenuPage2 = "broker/menu/2";
+  static constexpr const char* kMenuPage3 = "broker/menu/3";
+  static constexpr const char* kHomePage = "broker/home";
+  static constexpr const char* kReportSite = "broker/reportsite";
+  static constexpr int kStatusOk = 200;
+  static constexpr int kStatusBadRequest = 400;
+
+  using Fields = std::vector<std::pair<std::string, std::string>>;
+
+  struct Visit {
+    std::string page;
+    Fields query;
+    std::size_t postSize = 0;
+    bool sealed = false;  // the post named the sealed block's header
+  };
+
+  static bool IsPage(const std::string& page);
+
+  // The page's HTML (UTF-8) and its status for a request of the address's fields, its headers and its body
+  // (empty for a GET). The report site asks for a sealed sign-in: without one it answers 400.
+  int Answer(const std::string& page, const Fields& query, const Fields& headers, const std::string& body,
+             std::string& html);
+
+  std::vector<Visit> Visits() const;
+
+ private:
+  mutable std::mutex m_lock;
+  std::vector<Visit> m_visits;
+};
