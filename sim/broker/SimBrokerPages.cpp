@@ -1,9 +1,7 @@
 #include "sim/broker/SimBrokerPages.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 #include "platform/core/XmlEscape.h"
 #include "sim/broker/SimReportPage.h"
 
@@ -30,14 +28,9 @@ const char* TitleOf(const std::string& page) {
   return nullptr;
 }
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
-
 bool HasSealedHeader(const CSimBrokerPages::Fields& headers) {
   for (const auto& [name, value] : headers)
-    if (Lower(name) == kSealedHeaderName && !value.empty()) return true;
+    if (LowerAscii(name) == kSealedHeaderName && !value.empty()) return true;
   return false;
 }
 
