@@ -178,6 +178,26 @@ void CPropertySheet::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Static(AFX_IDC_TAB_CONTROL, std::string(), tabRect);
 }
 
+void CPropertySheet::RemoveApplyAndHelp() {
+  CWnd* ok = GetDlgItem(IDOK);
+  CWnd* cancel = GetDlgItem(IDCANCEL);
+  CWnd* help = GetDlgItem(ID_SHEET_HELP);
+  CWnd* apply = GetDlgItem(ID_APPLY_NOW);
+  if (ok == nullptr || cancel == nullptr || help == nullptr || apply == nullptr) return;
+  const auto rectOf = [this](CWnd* child) {
+    CRect rect;
+    child->GetWindowRect(&rect);
+    ScreenToClient(GetSafeHwnd(), &rect);
+    return rect;
+  };
+  const CRect helpRect = rectOf(help);
+  const CRect applyRect = rectOf(apply);
+  help->DestroyWindow();
+  apply->DestroyWindow();
+  cancel->MoveWindow(helpRect);
+  ok->MoveWindow(applyRect);
+}
+
 void CPropertySheet::BuildWizardTemplate(CDialogTemplate& tpl, int pageWidth, int pageHeight) {
   // The page at the top, and under it from the right: Cancel, then Next with Finish in its place, then Back
   // against Next, as a wizard's buttons stand.

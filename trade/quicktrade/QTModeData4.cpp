@@ -111,9 +111,11 @@ CQTModeData4::CQTModeData4(int index)
 
 void CQTModeData4::SetMITGrantSource(std::function<bool()> source) { MITGrantSource() = std::move(source); }
 
-bool CQTModeData4::IsMITEnabled() const {
+bool CQTModeData4::IsMITEnabled() const { return m_mitEnable != 0 && IsMITGranted(); }
+
+bool CQTModeData4::IsMITGranted() {
   const std::function<bool()>& granted = MITGrantSource();
-  return m_mitEnable != 0 && granted && granted();
+  return granted && granted();
 }
 
 void CQTModeData4::CopyGeneral(const CQTModeData4& other) {
@@ -165,6 +167,13 @@ void CQTModeData4::SetItemColor(COLORREF color, int item, int which) {
     return;
   }
 }
+
+COLORREF CQTModeData4::GetDefaultItemColor(int item, int which) {
+  if (which != kColorBackground) return 0;
+  return item >= 0 && item < kColorItems ? GetColor(kDefaultColorIndex[item]) : kNotFoundBackground;
+}
+
+void CQTModeData4::ResetColorSet() { m_colorSet = DefaultColorSet(); }
 
 std::string CQTModeData4::GetProdText(int kind) const {
   return JoinProducts(kind == kFiveProd ? m_fiveProd : m_prodList);

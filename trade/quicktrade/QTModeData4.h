@@ -87,6 +87,8 @@ class CQTModeData4 {
   int GetMITEnable() const { return m_mitEnable; }
   // MIT orders are on and the trade login grants them.
   bool IsMITEnabled() const;
+  // Whether the trade login grants MIT orders at all.
+  static bool IsMITGranted();
   // buy 1: BuyPrice, 0: SellPrice. The setter keeps only -2 to 10.
   int GetMITPrice(int buy) const { return buy != 0 ? m_mitBuyPrice : m_mitSellPrice; }
   void SetMITPrice(int buy, int value);
@@ -110,6 +112,10 @@ class CQTModeData4 {
   BOOL GetItemColor(int item, int which, COLORREF* color) const;
   // Replaces the background or text of the item's first triple; nothing when the list has no such triple.
   void SetItemColor(COLORREF color, int item, int which);
+  // The colour an item starts with: its trade colour as the background, black as the text.
+  static COLORREF GetDefaultItemColor(int item, int which);
+  // The 14 items with their starting colours.
+  void ResetColorSet();
 
   // ---- products ----
   const std::vector<std::string>& GetFiveProd() const { return m_fiveProd; }

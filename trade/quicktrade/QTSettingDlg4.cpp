@@ -1,29 +1,22 @@
 #include "trade/quicktrade/QTSettingDlg4.h"
 
-#include "ext/base/RcFile.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/DlgConstants.h"
-
-namespace {
-
-constexpr UINT IDS_SETTING_OK = 37540;
-constexpr UINT IDS_SETTING_CANCEL = 37541;
-
-}  // namespace
 
 CQTSettingDlg4::CQTSettingDlg4(CWnd* parent, const std::string& title, const CQTModeData4& settings)
-    : CDialog(kTemplateId, parent), m_title(title) {
+    : CPropertySheet(title, parent) {
   m_settings.Copy(settings);
-}
-
-void CQTSettingDlg4::BuildTemplate(CDialogTemplate& tpl) {
-  tpl.Size(300, 90);
-  tpl.Button(IDOK, LoadString(IDS_SETTING_OK), CRect(118, 46, 198, 72));
-  tpl.Button(IDCANCEL, LoadString(IDS_SETTING_CANCEL), CRect(208, 46, 288, 72));
+  AddPage(&m_general);
+  AddPage(&m_keys);
+  AddPage(&m_colors);
 }
 
 BOOL CQTSettingDlg4::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(m_title);
-  return TRUE;
+  const BOOL result = CPropertySheet::OnInitDialog();
+  // The settings take effect on OK only: the sheet offers no Apply.
+  RemoveApplyAndHelp();
+  return result;
+}
+
+CQTModeData4* CQTSettingDlg4::DataOf(const CPropertyPage* page) {
+  auto* sheet = page != nullptr ? dynamic_cast<CQTSettingDlg4*>(page->GetSheet()) : nullptr;
+  return sheet != nullptr ? sheet->GetData() : nullptr;
 }

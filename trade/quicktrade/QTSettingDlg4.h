@@ -1,26 +1,35 @@
 #pragma once
-// CQTSettingDlg4: the quick-trade settings dialog over a copy of a window's settings; OK hands the copy back to
-// the window, Cancel drops it. Its pages of fields come with the settings sheet; until then it offers OK and
-// Cancel over the settings as they are.
+// CQTSettingDlg4: the quick-trade settings sheet over a copy of a window's settings, in three pages (general,
+// keys, colours and font size) and without Apply; OK hands the copy back to the window, Cancel drops it.
 
 #include <string>
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/PropertySheet.h"
 #include "trade/quicktrade/QTModeData4.h"
+#include "trade/quicktrade/QTModePP4_1.h"
+#include "trade/quicktrade/QTModePP4_2.h"
+#include "trade/quicktrade/QTModePP4_3.h"
 
-class CQTSettingDlg4 : public CDialog {
+class CQTSettingDlg4 : public CPropertySheet {
  public:
-  static constexpr UINT kTemplateId = 25200;
-
   CQTSettingDlg4(CWnd* parent, const std::string& title, const CQTModeData4& settings);
-  // The settings as the dialog leaves them.
+  // The settings as the sheet leaves them.
   CQTModeData4& GetSettings() { return m_settings; }
+  // What the pages edit: the copy.
+  CQTModeData4* GetData() { return &m_settings; }
+  // The copy a page of the sheet edits; null for a page outside one.
+  static CQTModeData4* DataOf(const CPropertyPage* page);
+
+  CQTModePP4_1& GetGeneralPage() { return m_general; }
+  CQTModePP4_2& GetKeysPage() { return m_keys; }
+  CQTModePP4_3& GetColorsPage() { return m_colors; }
 
  protected:
-  void BuildTemplate(CDialogTemplate& tpl) override;
   BOOL OnInitDialog() override;
 
  private:
-  std::string m_title;
   CQTModeData4 m_settings;
+  CQTModePP4_1 m_general;
+  CQTModePP4_2 m_keys;
+  CQTModePP4_3 m_colors;
 };
