@@ -206,7 +206,7 @@ int CDC::DrawText(const std::string& text, CRect* rect, UINT format) {
   TextEntry& entry = cache.Text(text);
   // Qt's ellipsis leaves a text that fits as it is; only a text that may not fit is handed to it.
   const bool elide = (format & DT_END_ELLIPSIS) && !wraps &&
-                     (cache.ExactAdvance(entry) > rect->Width() || entry.lengthVariants);
+                     (entry.lengthVariants || cache.WiderThan(entry, rect->Width()));
   const bool mnemonic = (flags & Qt::TextShowMnemonic) && entry.ampersand;
   const QRect r(rect->left, rect->top, rect->Width(), rect->Height());
   // Right-to-left lines are placed by widths Qt keeps to itself: they, like multi-line, elided, mnemonic and

@@ -3,10 +3,14 @@
 // text, as its parent's brush would; the picture is scaled through the DC's own mapping, so a printer's units
 // take it as they take everything else.
 #include <cstring>
+#include <optional>
 #include <typeinfo>
 
 #include <QAbstractButton>
-#include <QByteArray>
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStyle>
 #include <QIcon>
 #include <QImage>
 #include <QLayout>
@@ -26,37 +30,61 @@ QPainter* DCPainter(DCImpl* d);
 namespace {
 
 // The control's picture, kept with what it was rendered from: a table repaints its radio pair at every paint.
-constexpr const char* kPrintSignature = "vkPrintSignature";
+constexpr const char* kPrintLook = "vkPrintLook";
 constexpr const char* kPrintPicture = "vkPrintPicture";
 
-// Everything a plain button's picture is drawn from (its window and the Qt button in it), or empty when the tree
-// holds a widget whose look it cannot tell (an edit, a list: their contents are not here); such a control is
-// rendered at every print.
-QByteArray PrintSignature(QWidget* widget) {
-  QByteArray signature;
+// Everything one widget of a plain button's tree draws its part of the picture from. Compared as values: the
+// look of a pair of radio buttons is read at every paint of the table that holds them, and writing it out as
+// text took longer than drawing the kept picture.
+struct WidgetLook {
+  QRect place;
+  unsigned states = 0;  // visible, enabled, focus, under the mouse, active window, background filled
+  qint64 palette = 0;
+  const QStyle* style = nullptr;
+  int direction = 0;
+  QFont font;
+  QString styleSheet;
+  bool button = false;
+  bool checked = false;
+  bool down = false;
+  qint64 icon = 0;
+  QString text;
+  bool operator==(const WidgetLook&) const = default;
+};
+using PrintLook = QList<WidgetLook>;
+
+// The look of a plain button's window and the Qt button in it, or none when the tree holds a widget whose look it
+// cannot tell (an edit, a list: their contents are not here); such a control is rendered at every print.
+std::optional<PrintLook> LookOf(QWidget* widget) {
   QList<QWidget*> widgets = widget->findChildren<QWidget*>();
   widgets.prepend(widget);
-  const auto add = [&signature](qint64 value) { signature += QByteArray::number(value) + ','; };
+  PrintLook look;
+  look.reserve(widgets.size());
   for (QWidget* w : widgets) {
     auto* button = qobject_cast<QAbstractButton*>(w);
     if (w != widget && button == nullptr && std::strcmp(w->metaObject()->className(), "QWidget") != 0)
-      return QByteArray();
-    const QRect place = w->geometry();
-    for (const int value : {place.x(), place.y(), place.width(), place.height()}) add(value);
+      return std::nullopt;
+    WidgetLook& l = look.emplace_back();
+    l.place = w->geometry();
+    unsigned bit = 1;
     for (const bool flag : {w->isVisible(), w->isEnabled(), w->hasFocus(), w->underMouse(), w->isActiveWindow(),
-                            w->autoFillBackground()})
-      add(flag ? 1 : 0);
-    add(static_cast<qint64>(w->palette().cacheKey()));
-    add(static_cast<qint64>(reinterpret_cast<quintptr>(w->style())));
-    add(static_cast<int>(w->layoutDirection()));
-    signature += w->font().key().toUtf8() + '|' + w->styleSheet().toUtf8() + '|';
+                            w->autoFillBackground()}) {
+      if (flag) l.states |= bit;
+      bit <<= 1;
+    }
+    l.palette = static_cast<qint64>(w->palette().cacheKey());
+    l.style = w->style();
+    l.direction = static_cast<int>(w->layoutDirection());
+    l.font = w->font();
+    l.styleSheet = w->styleSheet();
     if (button == nullptr) continue;
-    add(button->isChecked() ? 1 : 0);
-    add(button->isDown() ? 1 : 0);
-    add(static_cast<qint64>(button->icon().cacheKey()));
-    signature += button->text().toUtf8() + ';';
+    l.button = true;
+    l.checked = button->isChecked();
+    l.down = button->isDown();
+    l.icon = static_cast<qint64>(button->icon().cacheKey());
+    l.text = button->text();
   }
-  return signature;
+  return look;
 }
 
 }  // namespace
@@ -71,16 +99,19 @@ BOOL CDlgControl::Printing(CDC* dc, int scale, int dx, int dy) {
   // would print an empty picture.
   if (widget->layout() != nullptr) widget->layout()->activate();
   // A class derived from the button may paint its window itself: only the plain button keeps its picture.
-  const QByteArray signature = typeid(*this) == typeid(CButton) ? PrintSignature(widget) : QByteArray();
+  const std::optional<PrintLook> look = typeid(*this) == typeid(CButton) ? LookOf(widget) : std::nullopt;
   QImage picture;
-  if (!signature.isEmpty() && widget->property(kPrintSignature).toByteArray() == signature)
-    picture = widget->property(kPrintPicture).value<QImage>();
+  if (look) {
+    const QVariant kept = widget->property(kPrintLook);
+    if (kept.canConvert<PrintLook>() && kept.value<PrintLook>() == *look)
+      picture = widget->property(kPrintPicture).value<QImage>();
+  }
   if (picture.size() != QSize(client.Width(), client.Height())) {
     picture = QImage(client.Width(), client.Height(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     widget->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-    if (!signature.isEmpty()) {
-      widget->setProperty(kPrintSignature, signature);
+    if (look) {
+      widget->setProperty(kPrintLook, QVariant::fromValue(*look));
       widget->setProperty(kPrintPicture, picture);
     }
   }

@@ -128,6 +128,11 @@ qreal FontCache::ExactAdvance(TextEntry& entry) {
   return entry.exactAdvance;
 }
 
+bool FontCache::WiderThan(TextEntry& entry, int width) {
+  if (entry.exactAdvance < 0 && entry.extent >= 0 && entry.extent != width) return entry.extent > width;
+  return ExactAdvance(entry) > width;
+}
+
 QSize FontCache::Box(int flags, TextEntry& entry) {
   for (const TextEntry::Box& box : entry.boxes)
     if (box.flags == flags) return box.size;

@@ -131,6 +131,9 @@ class FontCache {
   TextEntry& Text(const std::string& text);
   int Extent(TextEntry& entry);
   qreal ExactAdvance(TextEntry& entry);
+  // Whether the unrounded advance is wider than the width. The whole-pixel extent is that advance rounded to
+  // the nearest pixel, so once it is known only a text whose extent equals the width needs the exact figure.
+  bool WiderThan(TextEntry& entry, int width);
   // The size DT_CALCRECT reports for a text that does not wrap, by its Qt flags.
   QSize Box(int flags, TextEntry& entry);
   // The text's line in the font the painter draws with, in the painter's layout direction, or null when the text

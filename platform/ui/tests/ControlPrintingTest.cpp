@@ -11,6 +11,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/PrintDC.h"
 #include "platform/ui/SysColor.h"
@@ -163,6 +164,11 @@ TEST_F(ControlPrintingTest, ARadioButtonPrintedAgainShowsWhatChangedSinceItsLast
       {"another text", [](CButton& b) { b.SetWindowText("MM"); }},
       {"disabled", [](CButton& b) { b.EnableWindow(FALSE); }},
       {"other colours", [](CButton& b) { b.SetTextColors(RGB(255, 0, 0), RGB(0, 0, 0), RGB(255, 0, 0), 0, FALSE); }},
+      {"a larger font", [](CButton& b) {
+         static CFont larger;
+         if (!larger.IsCreated()) larger.CreatePointFont(160, std::string());
+         b.SetFont(&larger);
+       }},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.change);
