@@ -271,8 +271,8 @@ void CTickBATableWnd::ColumnLefts(const CRect& table, BOOL wide, int uniform, in
 
 void CTickBATableWnd::DrawCellText(CDC* dc, std::string text, const CRect& cell, const CRect& table, int kind,
                                    int textColor, int backColor, BOOL alignRight) {
-  CTickModeData* data = GetModeData();
-  CColorSet* colours = GetColorSet();
+  CTickModeData* data = m_paintData != nullptr ? m_paintData : GetModeData();
+  CColorSet* colours = m_paintColours != nullptr ? m_paintColours : GetColorSet();
   if (data == nullptr || colours == nullptr || text.empty() || cell.left >= table.right) return;
   CFontRef font = data->GetFontRef(kind);
   if (font == nullptr) return;
@@ -549,6 +549,15 @@ void CTickBATableWnd::DrawBackground(CDC* dc, int scale) {
   inner.DeflateRect(1, 1);
   const CStockKey* key = GetStockKey();
   if (IsPaneActive() && key != nullptr) {
+    // A table paints a few dozen cells: each takes the settings and colours found here.
+    struct PaintLookups {
+      CTickBATableWnd& wnd;
+      PaintLookups(CTickBATableWnd& w, CColorSet* colours) : wnd(w) {
+        wnd.m_paintData = wnd.GetModeData();
+        wnd.m_paintColours = colours;
+      }
+      ~PaintLookups() { wnd.m_paintData = nullptr, wnd.m_paintColours = nullptr; }
+    } lookups(*this, colours);
     const int type = key->GetAttr().GetSymbolType();
     const bool backgroundOnly = std::find(std::begin(kBATableBackgroundPrintTypes),
                                           std::end(kBATableBackgroundPrintTypes), type) !=

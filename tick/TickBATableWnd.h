@@ -297,6 +297,9 @@ class CTickBATableWnd : public CTickChildWnd {
   int m_brokerRowCount[2] = {0, 0};
   int m_totalWidths[6] = {};
   std::vector<long> m_inOut;
+  // The settings and colours a paint draws its cells with, looked up once for the paint (null outside one).
+  CTickModeData* m_paintData = nullptr;
+  CColorSet* m_paintColours = nullptr;
   CTickHKBrokerData m_queue;
   std::vector<int> m_queueCounts[2];
   std::vector<int> m_queueLines;
