@@ -131,11 +131,13 @@ CTickChildWnd::InOutPair CTickChildWnd::GetInOutLastMinutes(const CStockKey* key
     return {static_cast<long>(values[0]) - values[2], static_cast<long>(values[1]) - values[3]};
   }
   InOutPair sum;
+  std::string side;
   for (int i = start; i <= last; ++i) {
     if (!ValidTime(key->GetTickField(frequency, i, kTickFieldTime))) continue;
     const int volume = key->GetTickField(frequency, i, kTickFieldVolume);
     if (volume == kMissingInt) continue;
-    const int side = key->GetTickField(frequency, i, kTickFieldSide);
+    // The side is read as its text: a feed may give the character where another gives the number.
+    key->GetTickFieldString(frequency, i, kTickFieldSide, side);
     if (side == kInOutSideOuter) sum.outer += volume;
     if (side == kInOutSideInner) sum.inner += volume;
   }

@@ -682,8 +682,8 @@ constexpr const char* kBATableNoRatio = "0.00%";
 // the ratio bar's colours (frame, empty bar, inner part, outer part) and its upper row's least height.
 constexpr int kInOutTotalsFreq = 5;
 constexpr int kInOutRecentMinutes = 15;
-constexpr int kInOutSideOuter = 1;
-constexpr int kInOutSideInner = 2;
+constexpr const char* kInOutSideOuter = "1";
+constexpr const char* kInOutSideInner = "2";
 constexpr int kInOutBarFrameColor = 301;
 constexpr int kInOutBarEmptyColor = 302;
 constexpr int kInOutBarInnerColor = 33;

@@ -28,7 +28,7 @@ constexpr int kOpen = 9 * 3600;
 struct HandTick {
   int time;    // seconds of the day; 0 for a tick without a time
   int volume;  // kMissingInt for none
-  int side;    // field 53
+  int side;    // field 53; 49 and 50 come as the characters "1" and "2" with their codes as numbers
 };
 
 QuoteFields TickOf(const HandTick& t) {
@@ -36,6 +36,10 @@ QuoteFields TickOf(const HandTick& t) {
   f[kTickFieldTime].number = t.time;
   f[kTickFieldVolume].number = t.volume;
   f[kTickFieldSide].number = t.side;
+  if (t.side == '1' || t.side == '2') {
+    f[kTickFieldSide].text = std::string(1, static_cast<char>(t.side));
+    f[kTickFieldSide].hasText = true;
+  }
   return f;
 }
 
@@ -96,6 +100,8 @@ TEST(TickInOutVolumes, ATradedSymbolsRecentPairSumsItsTicksBySide) {
        {{kOpen, 4, 1}, {kOpen + 100, kMissingInt, 2}, {kOpen + 200, 6, 2}, {0, 50, 1}, {0, 60, 2}}, 15, 4, 6},
       // Nothing 15 minutes back: from the earliest tick with a time; sides other than 1 and 2 count nowhere.
       {"short day", {{0, 9, 1}, {kOpen + 10, 2, 1}, {kOpen + 20, 3, 2}, {kOpen + 30, 4, 3}}, 15, 2, 3},
+      // The side read as its text: the characters count as the numbers do.
+      {"sides as characters", {{kOpen, 5, '1'}, {kOpen + 10, 7, '2'}, {kOpen + 20, 1, 1}}, 15, 6, 7},
       {"no time at all", {{0, 9, 1}, {0, 3, 2}}, 15, 0, 0},
       {"no ticks", {}, 15, 0, 0},
       {"no minutes", minutely, 0, 0, 0},
