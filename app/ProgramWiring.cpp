@@ -15,6 +15,7 @@
 #include "app/KvcMgr.h"
 #include "app/ShellConstants.h"
 #include "app/ReportSite.h"
+#include "services/TradeSettingDlg.h"
 #include "app/SymbolPageLink.h"
 #include "app/TradeViewLink.h"
 #include "app/WebCookies.h"
@@ -323,6 +324,7 @@ FrameTradeServices TradeServices(CFrameMgr& frameMgr) {
     frameMgr.RecordTradeConnState(state, text);
   };
   trade.tradeEdition = [] { return theApp.IsTradeEdition() != FALSE; };
+  trade.editTradeSettings = [](CMainFrame* frame) { return CTradeSettingDlg::EditTradeSetting(frame) != FALSE; };
   trade.tradeMsgConnections = [] {
     std::vector<TradeMsgConnection> connections;
     CMgrMsg* msg = KvcMgr().GetMgrMsg();

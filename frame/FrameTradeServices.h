@@ -90,6 +90,8 @@ struct FrameTradeServices {
   std::function<bool(CMainFrame* frame)> toggleMiniTrade;
   std::function<bool(CMainFrame* frame, const COrder& order)> openMiniTradeWithOrder;
   std::function<HWND()> miniTradeWindow;
+  // The trade settings sheet over the frame, modal; true after OK (the settings were committed and saved).
+  std::function<bool(CMainFrame* frame)> editTradeSettings;
 };
 
 const FrameTradeServices& GetFrameTradeServices();

@@ -56,7 +56,7 @@ constexpr UINT IDS_EXPORT_TITLE = 47300;
 constexpr UINT IDS_EXPORT_CAPTION = 10022;
 
 // Commands whose dialogs and windows come with later parts of the program: greyed, and logged when run anyway.
-constexpr UINT kUnavailableCommands[] = {kCmdTradeSettings,   kCmdTradeSafety,
+constexpr UINT kUnavailableCommands[] = {kCmdTradeSafety,
                                          kCmdAccountWebEntry, kCmdTransferSymbolLists, kCmdEnvironmentTest,
                                          kCmdAddressInfo};
 // The bar modes 5085 and 5086 give the current trade pane (its docking side: top, bottom), and the module map
@@ -251,6 +251,11 @@ BOOL CMainFrame::OnTradeCommand(UINT id) {
     return TRUE;
   }
   switch (id) {
+    case kCmdTradeSettings: {
+      const FrameTradeServices& tradeServices = GetFrameTradeServices();
+      if (tradeServices.editTradeSettings) tradeServices.editTradeSettings(this);
+      return TRUE;
+    }
     case kCmdTradeBuy:
     case kCmdTradeSell:
       if (tradePanes_) tradePanes_->OpenOrderInTradeBar(id, nullptr, -1);
@@ -386,6 +391,11 @@ bool CMainFrame::UpdateTradeCommand(CCmdUI& cmdUI) const {
   }
   if (id == kCmdMiniTrade) {
     cmdUI.Enable(GetFrameTradeServices().toggleMiniTrade ? TRUE : FALSE);
+    return true;
+  }
+  if (id == kCmdTradeSettings) {
+    // The settings are the trade library's: nothing to edit before it runs.
+    cmdUI.Enable(GetFrameTradeServices().editTradeSettings && DealMgr() != nullptr ? TRUE : FALSE);
     return true;
   }
   if (IsBrokerPageCommand(id)) {

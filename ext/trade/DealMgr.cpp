@@ -70,34 +70,6 @@ BOOL CDealMgr::XferErrorCode(const std::string&, std::string* text) {
 }
 
 
-BOOL CDealMgr::LoadSetting(const std::string& dataFolder) {
-  m_setting = CTradePriceSetting();
-  m_hasSetting = FALSE;
-  pugi::xml_document doc;
-  if (dataFolder.empty() || !doc.load_file((dataFolder + "/" + kSettingFile).c_str())) return FALSE;
-  pugi::xml_node root = doc.child("TradeSetting");
-  if (!root) return FALSE;
-  m_setting.loginNotice = root.attribute("LoginNotice").as_int(m_setting.loginNotice);
-  m_setting.tradeBarType = root.attribute("TradeBarType").as_int(m_setting.tradeBarType);
-  m_setting.simType = root.attribute("SimType").as_int(m_setting.simType);
-  m_setting.openOrderMode = root.attribute("OpenOrderMode").as_int(m_setting.openOrderMode);
-  m_setting.tradeBarPaneType = root.attribute("TradeBarPaneType").as_int(m_setting.tradeBarPaneType);
-  m_setting.openCloseFlags = root.attribute("OpenCloseFlags").as_int(m_setting.openCloseFlags);
-  m_setting.openCloseOption = root.attribute("OpenCloseOption").as_int(m_setting.openCloseOption);
-  m_setting.priceToOrder = root.attribute("PriceToOrder").as_int(m_setting.priceToOrder);
-  m_setting.viewSyncAccID = root.attribute("ViewSyncAccID").as_int(m_setting.viewSyncAccID);
-  static const char* const kConfirmNames[CTradePriceSetting::kConfirmGroups] = {"StockConfirm", "FuturesConfirm",
-                                                                                 "OptionsConfirm", "HKConfirm"};
-  static const char* const kClickNames[CTradePriceSetting::kConfirmGroups] = {"StockClickSide", "FuturesClickSide",
-                                                                               "OptionsClickSide", "HKClickSide"};
-  for (int group = 0; group < CTradePriceSetting::kConfirmGroups; ++group) {
-    m_setting.confirm[group] = root.attribute(kConfirmNames[group]).as_int(m_setting.confirm[group]);
-    m_setting.clickSide[group] = root.attribute(kClickNames[group]).as_int(m_setting.clickSide[group]);
-  }
-  m_hasSetting = TRUE;
-  return TRUE;
-}
-
 std::string CDealMgr::Index2TSID(int index) {
   if (index < 0 || index >= HVPGetTSCount()) return std::string();
   HVP_TSINFO info;

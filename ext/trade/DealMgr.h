@@ -55,10 +55,41 @@ class CActReportConfig;
 // list does not have.
 CActReportConfig* GetActReportConfig(const std::string& tsid);
 
+// How the prices of one deal kind are taken: the real-time buy/sell price type, the trade bar's price type and
+// whether the trade bar shows the real-time price. The values' meanings are the order windows'.
+class CTPSettingType {
+ public:
+  int GetRTBSType() const { return rtbsType_; }
+  void SetRTBSType(int value) { rtbsType_ = value; }
+  int GetBarPriceType() const { return barPriceType_; }
+  void SetBarPriceType(int value) { barPriceType_ = value; }
+  int GetShowBarRTPrice() const { return showBarRTPrice_; }
+  void SetShowBarRTPrice(int value) { showBarRTPrice_ = value; }
+  bool operator==(const CTPSettingType&) const = default;
+
+ private:
+  int rtbsType_ = 0;
+  int barPriceType_ = 0;
+  int showBarRTPrice_ = 0;
+};
+
 // The user's trade settings the trade library keeps (file TradeSetting.xml of the user's data folder); the
 // defaults stand when the user has none. Callers that edit them work on a copy and assign it back.
 class CTradePriceSetting {
  public:
+  // The deal kinds that have a price setting: 0 to 6.
+  static constexpr int kPriceDealKinds = 7;
+  // Every setting back to the library's defaults.
+  void Init() { *this = CTradePriceSetting(); }
+  // The price setting of a deal kind; null for a deal kind without one.
+  CTPSettingType* GetTPSettingType(int dealKind) {
+    return dealKind >= 0 && dealKind < kPriceDealKinds ? &priceTypes[dealKind] : nullptr;
+  }
+  const CTPSettingType* GetTPSettingType(int dealKind) const {
+    return dealKind >= 0 && dealKind < kPriceDealKinds ? &priceTypes[dealKind] : nullptr;
+  }
+  CTPSettingType priceTypes[kPriceDealKinds];
+
   // The market groups of the confirmation words: securities (deal types 0 and 5), futures (1 and 6), options
   // (2 and 3), Hong Kong (4).
   enum ConfirmGroup { kConfirmStock = 0, kConfirmFutures = 1, kConfirmOptions = 2, kConfirmHongKong = 3, kConfirmGroups };
@@ -90,6 +121,7 @@ class CTradePriceSetting {
   // The account the trade views follow when another view picks one (0: none; value "ViewSyncAccID").
   int viewSyncAccID = 0;
   int GetViewSyncAccID() const { return viewSyncAccID; }
+  void SetViewSyncAccID(int value) { viewSyncAccID = value; }
   void SetPriceToOrder(int value) { priceToOrder = value; }
 
   // The confirmation group of a deal type; -1 for a deal type that has none.
@@ -129,6 +161,9 @@ class CDealMgr {
   // Reads the user's trade settings from the data folder; the defaults when the file is missing or unreadable.
   // TRUE when the user's file was read.
   BOOL LoadSetting(const std::string& dataFolder);
+  // Writes the settings to the data folder the last LoadSetting read (whole or not at all); FALSE, logged, when
+  // none was read or the file cannot be written.
+  BOOL SaveTradeSetting();
   // Whether the settings came from the user's file.
   BOOL HasTradeSetting() const { return m_hasSetting; }
   // The user's settings, the defaults when the user has none; never null.
@@ -329,6 +364,7 @@ class CDealMgr {
   std::vector<PendingOrder> m_pending;
   int m_nextClientId = 1;
   BOOL m_hasSetting = FALSE;
+  std::string m_settingFolder;
   std::string m_actTSID;
   IAccountMgr* m_accountMgr = nullptr;
   CDealLotSize m_lotSize;

@@ -88,6 +88,46 @@ TEST_F(DealServicesTest, TheTradeSettingsAndTheirConfirmationWords) {
   EXPECT_TRUE(deal->GetTradeSetting()->SkipsConfirmation(kDealTypeEmerging));
 }
 
+TEST_F(DealServicesTest, SavedTradeSettingsReadBackAndAnUnreadableFileKeepsTheDefaults) {
+  EXPECT_FALSE(deal->SaveTradeSetting()) << "no data folder was read yet";
+  EXPECT_FALSE(deal->LoadSetting(dir.Path()));
+  CTradePriceSetting edited = *deal->GetTradeSetting();
+  edited.confirm[CTradePriceSetting::kConfirmFutures] = 0x481;
+  edited.loginNotice = 0;
+  edited.tradeBarPaneType = 2;
+  edited.SetViewSyncAccID(1);
+  edited.GetTPSettingType(kDealTypeHongKong)->SetRTBSType(2);
+  edited.GetTPSettingType(kDealTypeFuturesCombo)->SetBarPriceType(1);
+  edited.GetTPSettingType(kDealTypeStock)->SetShowBarRTPrice(1);
+  deal->SetTradeSetting(edited);
+  ASSERT_TRUE(deal->SaveTradeSetting());
+
+  ASSERT_TRUE(deal->LoadSetting(dir.Path()));
+  const CTradePriceSetting& read = *deal->GetTradeSetting();
+  EXPECT_EQ(read.confirm[CTradePriceSetting::kConfirmFutures], 0x481);
+  EXPECT_EQ(read.loginNotice, 0);
+  EXPECT_EQ(read.tradeBarPaneType, 2);
+  EXPECT_EQ(read.GetViewSyncAccID(), 1);
+  for (int kind = 0; kind < CTradePriceSetting::kPriceDealKinds; ++kind)
+    EXPECT_TRUE(*read.GetTPSettingType(kind) == *edited.GetTPSettingType(kind)) << kind;
+  EXPECT_EQ(read.GetTPSettingType(CTradePriceSetting::kPriceDealKinds), nullptr);
+  EXPECT_EQ(read.GetTPSettingType(-1), nullptr);
+
+  // Init gives the defaults back.
+  CTradePriceSetting reset = read;
+  reset.Init();
+  EXPECT_EQ(reset.loginNotice, 1);
+  EXPECT_EQ(reset.GetTPSettingType(kDealTypeHongKong)->GetRTBSType(), 0);
+
+  // A file that is not the settings' keeps the defaults.
+  for (const char* text : {"<TradeSetting LoginNotice='0'", "<Other LoginNotice='0'/>", ""}) {
+    dir.Write(CDealMgr::kSettingFile, text);
+    EXPECT_FALSE(deal->LoadSetting(dir.Path())) << text;
+    EXPECT_EQ(deal->GetTradeSetting()->loginNotice, 1) << text;
+    EXPECT_FALSE(deal->HasTradeSetting()) << text;
+  }
+}
+
 TEST_F(DealServicesTest, EachServiceHasItsBrokerNameAndEachDealTypeItsDateKind) {
   const struct {
     const char* tsid;

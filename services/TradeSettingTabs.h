@@ -1,0 +1,158 @@
+#pragma once
+// The pages of the trade settings sheet (CTradeSettingDlg): each edits a part of the sheet's copy of the user's
+// trade settings and finds that copy through its sheet. A page fills its controls when its window is made and
+// again when the sheet restores the defaults; it writes them into the copy when the sheet is closed with OK.
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "ext/trade/DealMgr.h"
+#include "platform/ui/PropertySheet.h"
+
+// The pages' templates and controls.
+constexpr UINT IDD_TRADE_SETTING_OTHER = 25163;
+constexpr UINT IDD_TRADE_SETTING_BAR_SYNC = 25164;
+constexpr UINT IDD_TRADE_SETTING_PRICE = 25165;
+constexpr UINT IDD_TRADE_SETTING_BAR_PRICE = 25166;
+constexpr UINT IDD_TRADE_SETTING_PANE = 25167;
+constexpr UINT IDD_TRADE_SETTING_AFTER = 25168;
+constexpr int IDC_TRADE_SETTING_MARKET = 1275;
+constexpr int IDC_TRADE_SETTING_RADIO_FIRST = 1178;  // 1178 + value, values 0 to 2
+constexpr int IDC_TRADE_SETTING_RADIO_LAST = 1180;
+constexpr int IDC_TRADE_SETTING_CHECK = 1198;
+constexpr int IDC_TRADE_SETTING_CHECK_2 = 1199;
+constexpr int IDC_TRADE_SETTING_CHECK_3 = 1200;
+constexpr int IDC_TRADE_SETTING_CHECK_4 = 1201;
+constexpr int IDC_TRADE_SETTING_CHECK_5 = 1204;
+constexpr int IDC_TRADE_SETTING_CHECK_6 = 1205;
+constexpr int IDC_TRADE_SETTING_BAR_LABEL = 651;
+
+// A market of the pages' market lists: its id (a deal kind) and its caption's string id.
+using TradeSettingMarket = std::pair<int, UINT>;
+
+class CTradeSettingTabBase : public CPropertyPage {
+ public:
+  explicit CTradeSettingTabBase(UINT templateId) : CPropertyPage(templateId) {}
+  // Fills the controls from the sheet's setting.
+  virtual void LoadFromSetting() {}
+  bool IsCreated() const { return created_; }
+
+ protected:
+  BOOL OnInitDialog() override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The copy under edit; null outside a trade settings sheet.
+  CTradePriceSetting* Setting() const;
+  // The markets the active service's accounts trade (and, with serviceToo, the service itself), in the table's
+  // order, put into the market box; the first is selected.
+  std::vector<TradeSettingMarket> ListMarkets(bool serviceToo);
+  // The market selected in the market box; -1 when none.
+  int SelectedMarket() const;
+  // The radio of a value (0 to 2) checked, the others not; a value outside checks none.
+  void CheckValueRadio(int value);
+
+ private:
+  bool created_ = false;
+};
+
+// The price pages' common part: the markets listed and a copy of each one's price setting.
+class CTradeSettingPriceTabBase : public CTradeSettingTabBase {
+ public:
+  explicit CTradeSettingPriceTabBase(UINT templateId) : CTradeSettingTabBase(templateId) {}
+
+ protected:
+  // Lists the markets and copies the setting's price setting of each that has one.
+  void LoadPriceTypes();
+  // The copy of the selected market's price setting; null when it has none.
+  CTPSettingType* SelectedType();
+  std::vector<TradeSettingMarket> markets_;
+  std::map<int, CTPSettingType> types_;
+};
+
+// Page 0: how the real-time buy and sell prices are taken, per market.
+class CTradeSettingTab : public CTradeSettingPriceTabBase {
+ public:
+  CTradeSettingTab() : CTradeSettingPriceTabBase(IDD_TRADE_SETTING_PRICE) {}
+  void LoadFromSetting() override;
+  BOOL OnApply() override;
+
+ protected:
+  void BuildPage(CDialogTemplate& tpl) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void ShowMarket();
+};
+
+// Page 1: the trade bar's price, per market (the main frame does not show it).
+class CTradeBarSettingTab : public CTradeSettingPriceTabBase {
+ public:
+  CTradeBarSettingTab() : CTradeSettingPriceTabBase(IDD_TRADE_SETTING_BAR_PRICE) {}
+  void LoadFromSetting() override;
+  BOOL OnApply() override;
+
+ protected:
+  void BuildPage(CDialogTemplate& tpl) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void ShowMarket();
+};
+
+// Page 2: which trade pane the trade bar shows.
+class CTradeToBarSettingTab : public CTradeSettingTabBase {
+ public:
+  CTradeToBarSettingTab() : CTradeSettingTabBase(IDD_TRADE_SETTING_PANE) {}
+  void LoadFromSetting() override;
+  BOOL OnApply() override;
+
+ protected:
+  void BuildPage(CDialogTemplate& tpl) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  int paneType_ = 0;
+};
+
+// Page 3: what happens around sending an order, per market group (the flag words).
+class CTradeAfterSettingTab : public CTradeSettingTabBase {
+ public:
+  CTradeAfterSettingTab();
+  void LoadFromSetting() override;
+  BOOL OnApply() override;
+  // The bits of a market's word this page owns (cleared before the checked ones are set); 0 for another market.
+  static int OwnedBits(int market);
+
+ protected:
+  void BuildPage(CDialogTemplate& tpl) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void ShowMarket();
+  void StoreChecks();
+  std::vector<TradeSettingMarket> markets_;
+  std::map<int, int> words_;
+};
+
+// Page 4: whether the symbol picked in a quote window goes to the trade pane.
+class CTradeBarSyncSettingTab : public CTradeSettingTabBase {
+ public:
+  CTradeBarSyncSettingTab() : CTradeSettingTabBase(IDD_TRADE_SETTING_BAR_SYNC) {}
+  void LoadFromSetting() override;
+  BOOL OnApply() override;
+
+ protected:
+  void BuildPage(CDialogTemplate& tpl) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+};
+
+// Page 5: the login notices and the views that follow the selected account.
+class CTradeOtherSettingTab : public CTradeSettingTabBase {
+ public:
+  CTradeOtherSettingTab() : CTradeSettingTabBase(IDD_TRADE_SETTING_OTHER) {}
+  void LoadFromSetting() override;
+  BOOL OnApply() override;
+
+ protected:
+  void BuildPage(CDialogTemplate& tpl) override;
+};
