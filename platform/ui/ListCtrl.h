@@ -152,6 +152,8 @@ class CListCtrl : public CWnd {
   // An owner-drawn list's row height, proposed as the height a plain row of the list's font has. The default
   // keeps it.
   virtual void MeasureItem(LPMEASUREITEMSTRUCT /*measure*/) {}
+  // Asks the owner-drawn list's MeasureItem and gives every row that height (what WM_WINDOWPOSCHANGED does).
+  void MeasureRows();
   // The press's default processing: the check box or the cell under the point is clicked (ClickAsUser).
   void OnLButtonDown(UINT flags, CPoint point) override;
   // The header's clicks that the list left unhandled become LVN_COLUMNCLICK for the parent; an owner-drawn list
@@ -172,8 +174,6 @@ class CListCtrl : public CWnd {
   void HeaderClicked(int column, int button);
   // Tells the list itself of a column's new width (HDN_ITEMCHANGED).
   void ColumnWidthChanged(int column, int width);
-  // Asks the owner-drawn list's MeasureItem and gives every row that height.
-  void MeasureRows();
   // Draws an owner-drawn row through DrawItem into the DC (client coordinates).
   void DrawRowAt(CDC& dc, int item);
   // Ends the label edit: tells the parent and keeps the text it accepts.
