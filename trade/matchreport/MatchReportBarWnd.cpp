@@ -7,6 +7,7 @@
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
+#include "ext/login/KvsConstants.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/messaging/MsgSymbol.h"
 #include "ext/trade/TradeProxyConstants.h"
