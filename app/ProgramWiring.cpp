@@ -15,6 +15,7 @@
 #include "app/KvcMgr.h"
 #include "app/ShellConstants.h"
 #include "app/ReportSite.h"
+#include "services/TradeSafeSettingDlg.h"
 #include "services/TradeSettingDlg.h"
 #include "app/SymbolPageLink.h"
 #include "app/TradeViewLink.h"
@@ -325,6 +326,7 @@ FrameTradeServices TradeServices(CFrameMgr& frameMgr) {
   };
   trade.tradeEdition = [] { return theApp.IsTradeEdition() != FALSE; };
   trade.editTradeSettings = [](CMainFrame* frame) { return CTradeSettingDlg::EditTradeSetting(frame) != FALSE; };
+  trade.editTradeSafety = [](CMainFrame* frame) { return CTradeSafeSettingDlg::EditTradeSafeSetting(frame) != FALSE; };
   trade.tradeMsgConnections = [] {
     std::vector<TradeMsgConnection> connections;
     CMgrMsg* msg = KvcMgr().GetMgrMsg();

@@ -52,8 +52,8 @@ constexpr CommandName kCommandMap[] = {
     {"sz_Map_TradeWorkspace", 6463},
     // The trade password change of a trade edition (the frame manager's 1927).
     {"sz_Map_TradePassword", 1927},
-    // The user's trade settings sheet of a main frame.
-    {"sz_Map_TradeSetting", 6423},
+    // The user's trade settings and trade safety sheets of a main frame.
+    {"sz_Map_TradeSetting", 6423}, {"sz_Map_TradeSafety", 6424},
     // The identities under one login: the identity manager (the main frames' 11075 and the maintenance 1937) and
     // the identity list of the frame manager (1935).
     {"sz_Map_MultiAccount", 11075}, {"sz_Map_MaintAccount", 1937}, {"sz_Map_AccountSetup", 1935},

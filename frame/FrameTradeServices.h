@@ -92,6 +92,8 @@ struct FrameTradeServices {
   std::function<HWND()> miniTradeWindow;
   // The trade settings sheet over the frame, modal; true after OK (the settings were committed and saved).
   std::function<bool(CMainFrame* frame)> editTradeSettings;
+  // The trade safety sheet over the frame, modal; true after OK (the limits were committed and saved).
+  std::function<bool(CMainFrame* frame)> editTradeSafety;
 };
 
 const FrameTradeServices& GetFrameTradeServices();

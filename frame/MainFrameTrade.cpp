@@ -56,8 +56,7 @@ constexpr UINT IDS_EXPORT_TITLE = 47300;
 constexpr UINT IDS_EXPORT_CAPTION = 10022;
 
 // Commands whose dialogs and windows come with later parts of the program: greyed, and logged when run anyway.
-constexpr UINT kUnavailableCommands[] = {kCmdTradeSafety,
-                                         kCmdAccountWebEntry, kCmdTransferSymbolLists, kCmdEnvironmentTest,
+constexpr UINT kUnavailableCommands[] = {kCmdAccountWebEntry, kCmdTransferSymbolLists, kCmdEnvironmentTest,
                                          kCmdAddressInfo};
 // The bar modes 5085 and 5086 give the current trade pane (its docking side: top, bottom), and the module map
 // whose document keeps the trade bar where it is.
@@ -256,6 +255,11 @@ BOOL CMainFrame::OnTradeCommand(UINT id) {
       if (tradeServices.editTradeSettings) tradeServices.editTradeSettings(this);
       return TRUE;
     }
+    case kCmdTradeSafety: {
+      const FrameTradeServices& tradeServices = GetFrameTradeServices();
+      if (tradeServices.editTradeSafety) tradeServices.editTradeSafety(this);
+      return TRUE;
+    }
     case kCmdTradeBuy:
     case kCmdTradeSell:
       if (tradePanes_) tradePanes_->OpenOrderInTradeBar(id, nullptr, -1);
@@ -393,9 +397,12 @@ bool CMainFrame::UpdateTradeCommand(CCmdUI& cmdUI) const {
     cmdUI.Enable(GetFrameTradeServices().toggleMiniTrade ? TRUE : FALSE);
     return true;
   }
-  if (id == kCmdTradeSettings) {
+  if (id == kCmdTradeSettings || id == kCmdTradeSafety) {
     // The settings are the trade library's: nothing to edit before it runs.
-    cmdUI.Enable(GetFrameTradeServices().editTradeSettings && DealMgr() != nullptr ? TRUE : FALSE);
+    const FrameTradeServices& tradeServices = GetFrameTradeServices();
+    const bool sheet = id == kCmdTradeSettings ? static_cast<bool>(tradeServices.editTradeSettings)
+                                               : static_cast<bool>(tradeServices.editTradeSafety);
+    cmdUI.Enable(sheet && DealMgr() != nullptr ? TRUE : FALSE);
     return true;
   }
   if (IsBrokerPageCommand(id)) {

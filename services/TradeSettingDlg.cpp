@@ -16,13 +16,6 @@ constexpr const char* kTradeSheetShortcutCaptions[CTradeSettingDlg::kPageCount] 
 // The room round the Restore caption.
 constexpr int kTradeSheetRestorePadding = 10;
 
-CRect TradeSheetChildRect(const CWnd* parent, const CWnd* child) {
-  CRect rect;
-  child->GetWindowRect(&rect);
-  ::ScreenToClient(parent->GetSafeHwnd(), &rect);
-  return rect;
-}
-
 }  // namespace
 
 CTradeSettingDlg::CTradeSettingDlg(const std::string& caption, CWnd* parent, int mask, UINT firstPage)
@@ -116,7 +109,12 @@ void CTradeSettingDlg::Restore() {
   const std::string ask = StrFormat(LoadString(IDS_TRADE_SETTING_RUN_ASK).c_str(),
                                     LoadString(IDS_TRADE_SETTING_RESTORE_NAME).c_str());
   if (kvShowMessageStr(GetSafeHwnd(), ask, MB_YESNO | MB_ICONEXCLAMATION) == IDNO) return;
-  if (setting_ != nullptr) setting_->Init();
+  if (setting_ != nullptr) {
+    // The safety limits are the safety sheet's: the preferences' defaults leave them.
+    const CTradeSafeSetting kept = setting_->safe;
+    setting_->Init();
+    setting_->safe = kept;
+  }
   for (int i = 0; i < kPageCount; ++i) {
     CTradeSettingTabBase* page = GetSettingPage(i);
     if (IsPagePresent(i) && page->IsCreated()) page->LoadFromSetting();

@@ -6,6 +6,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/WindowPlacement.h"
 #include "services/TradeSettingDlg.h"
 
 namespace {
@@ -88,16 +89,23 @@ void EnableItem(CDialog* page, int id, bool enable) {
 
 // --- the base ---
 
-BOOL CTradeSettingTabBase::OnInitDialog() {
+BOOL CTradeSheetPage::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   created_ = true;
   LoadFromSetting();
   return TRUE;
 }
 
-LRESULT CTradeSettingTabBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CTradeSheetPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY) created_ = false;
   return CPropertyPage::WindowProc(message, wParam, lParam);
+}
+
+CRect TradeSheetChildRect(const CWnd* parent, const CWnd* child) {
+  CRect rect;
+  child->GetWindowRect(&rect);
+  ::ScreenToClient(parent->GetSafeHwnd(), &rect);
+  return rect;
 }
 
 CTradePriceSetting* CTradeSettingTabBase::Setting() const {

@@ -31,9 +31,11 @@ constexpr int IDC_TRADE_SETTING_BAR_LABEL = 651;
 // A market of the pages' market lists: its id (a deal kind) and its caption's string id.
 using TradeSettingMarket = std::pair<int, UINT>;
 
-class CTradeSettingTabBase : public CPropertyPage {
+// A page of the trade settings and trade safety sheets: it fills its controls from the sheet's copy when its
+// window is made and whenever the sheet reloads the made pages.
+class CTradeSheetPage : public CPropertyPage {
  public:
-  explicit CTradeSettingTabBase(UINT templateId) : CPropertyPage(templateId) {}
+  explicit CTradeSheetPage(UINT templateId) : CPropertyPage(templateId) {}
   // Fills the controls from the sheet's setting.
   virtual void LoadFromSetting() {}
   bool IsCreated() const { return created_; }
@@ -41,6 +43,19 @@ class CTradeSettingTabBase : public CPropertyPage {
  protected:
   BOOL OnInitDialog() override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  bool created_ = false;
+};
+
+// A child's rectangle in its parent's client coordinates (the sheets lay their buttons out by the tabs).
+CRect TradeSheetChildRect(const CWnd* parent, const CWnd* child);
+
+class CTradeSettingTabBase : public CTradeSheetPage {
+ public:
+  explicit CTradeSettingTabBase(UINT templateId) : CTradeSheetPage(templateId) {}
+
+ protected:
   // The copy under edit; null outside a trade settings sheet.
   CTradePriceSetting* Setting() const;
   // The markets the active service's accounts trade (and, with serviceToo, the service itself), in the table's
@@ -50,9 +65,6 @@ class CTradeSettingTabBase : public CPropertyPage {
   int SelectedMarket() const;
   // The radio of a value (0 to 2) checked, the others not; a value outside checks none.
   void CheckValueRadio(int value);
-
- private:
-  bool created_ = false;
 };
 
 // The price pages' common part: the markets listed and a copy of each one's price setting.

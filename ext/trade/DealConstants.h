@@ -149,6 +149,11 @@ constexpr int kOrderCheckNoLeg2 = -9;
 constexpr int kOrderCheckBadVolume = -10;  // the quantity is no whole number of the symbol's trading units
 // The program's text of a quantity that is no whole number of trading units (the language resource module's).
 constexpr UINT IDS_ORDER_BAD_VOLUME = 59590;
+// The program's texts of an order the trade safety limits refuse: its lots above the limit (lots, limit), a
+// product not allowed and a product outside the allowed ones (the product).
+constexpr UINT IDS_SAFE_LOT_LIMIT = 37922;
+constexpr UINT IDS_SAFE_PRODUCT_REFUSED = 37923;
+constexpr UINT IDS_SAFE_PRODUCT_NOT_ALLOWED = 37924;
 // Shares in one trading unit of a listed security the market data does not know.
 constexpr int kStockLotDefault = 1000;
 // How an order is priced: at its price, at the limit-up, the limit-down or the reference price.

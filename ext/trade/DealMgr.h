@@ -73,6 +73,44 @@ class CTPSettingType {
   int showBarRTPrice_ = 0;
 };
 
+// The user's trade safety limits: per market switches with their limits, the products an order may not be for
+// and the only ones it may be for. The library refuses an order that breaks a switched-on limit before it is
+// sent.
+class CTradeSafeSetting {
+ public:
+  // The switches of the securities and futures limits the library applies.
+  static constexpr int kStockLotLimit = 0x01;     // stock limit 1: the most lots of one order
+  static constexpr int kStockNoProducts = 0x10;   // the products not allowed
+  static constexpr int kStockUseProducts = 0x20;  // only the products allowed
+  static constexpr int kFuturesLotLimit = 0x01;   // the futures limit: the most lots of one order
+
+  int stockChecks = 0;
+  int futuresChecks = 0;
+  int hkChecks = 0;
+  int stockOrderChecks = 0;
+  int stockLimit1 = 0;
+  int futuresLimit = 0;
+  int stockLimit2 = 0;
+  int hkChoice = 0;
+  int stockOrderLimit1 = 0;
+  int stockOrderLimit2 = 0;
+  int stockOptions = 0;
+  int futuresOptions = 0;
+
+  const std::vector<std::string>& GetArNoProd() const { return noProducts_; }
+  void SetArNoProd(const std::vector<std::string>& products) { noProducts_ = products; }
+  const std::vector<std::string>& GetArUseProd() const { return useProducts_; }
+  void SetArUseProd(const std::vector<std::string>& products) { useProducts_ = products; }
+  // Every securities, futures and stock-order value back to 0 and both lists emptied; the Hong Kong values stay.
+  void Reset();
+  // Whether an order of the deal type for the product and lots breaks a switched-on limit; why goes to `why`.
+  bool Refuses(int dealType, const std::string& product, int lots, std::string* why) const;
+
+ private:
+  std::vector<std::string> noProducts_;
+  std::vector<std::string> useProducts_;
+};
+
 // The user's trade settings the trade library keeps (file TradeSetting.xml of the user's data folder); the
 // defaults stand when the user has none. Callers that edit them work on a copy and assign it back.
 class CTradePriceSetting {
@@ -89,6 +127,8 @@ class CTradePriceSetting {
     return dealKind >= 0 && dealKind < kPriceDealKinds ? &priceTypes[dealKind] : nullptr;
   }
   CTPSettingType priceTypes[kPriceDealKinds];
+  // The safety limits (the safety sheet's; the preferences' defaults keep them).
+  CTradeSafeSetting safe;
 
   // The market groups of the confirmation words: securities (deal types 0 and 5), futures (1 and 6), options
   // (2 and 3), Hong Kong (4).

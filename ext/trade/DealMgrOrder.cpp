@@ -202,6 +202,17 @@ int CDealMgr::SendOrder(std::vector<COrder*>& orders, int action, BOOL* showOrde
     kvShowMessageStr(owner, order->message, MB_OK | MB_ICONEXCLAMATION);
     return 0;
   }
+  // The user's safety limits refuse an order before anything is asked or sent.
+  for (COrder* order : toSend) {
+    const int lots = IsStockDeal(order->dealType) ? WholeLots(*order) : order->quantity;
+    std::string refusal;
+    if (!m_setting.safe.Refuses(order->dealType, order->symbolId, lots, &refusal)) continue;
+    order->message = refusal;
+    KVLogLine(kDealLog, KVLOG_FAILURE, "SendOrder SAFE %s %s: %s", order->account.c_str(), order->symbolId.c_str(),
+              refusal.c_str());
+    kvShowMessageStr(owner, refusal, MB_OK | MB_ICONEXCLAMATION);
+    return 0;
+  }
   if (!noConfirm && !Confirm(toSend, owner)) return 0;
   return SendEach(toSend, showOrders, owner,
                   [&](COrder* order, std::string* report) { return SendOneOrder(order, owner, report); });

@@ -1,6 +1,7 @@
 // The user's trade settings file (TradeSetting.xml of the user's data folder): one element whose attributes are
 // the settings, read over the defaults and written whole.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include <pugixml.hpp>
 
 #include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
@@ -53,6 +56,23 @@ const std::vector<SettingValue>& SettingValues() {
       v.push_back({kClickNames[group], [group](const CTradePriceSetting& s) { return s.clickSide[group]; },
                    [group](CTradePriceSetting& s, int x) { s.clickSide[group] = x; }});
     }
+    const std::pair<const char*, int CTradeSafeSetting::*> safeValues[] = {
+        {"SafeStockChecks", &CTradeSafeSetting::stockChecks},
+        {"SafeFuturesChecks", &CTradeSafeSetting::futuresChecks},
+        {"SafeHKChecks", &CTradeSafeSetting::hkChecks},
+        {"SafeStockOrderChecks", &CTradeSafeSetting::stockOrderChecks},
+        {"SafeStockLimit1", &CTradeSafeSetting::stockLimit1},
+        {"SafeFuturesLimit", &CTradeSafeSetting::futuresLimit},
+        {"SafeStockLimit2", &CTradeSafeSetting::stockLimit2},
+        {"SafeHKChoice", &CTradeSafeSetting::hkChoice},
+        {"SafeStockOrderLimit1", &CTradeSafeSetting::stockOrderLimit1},
+        {"SafeStockOrderLimit2", &CTradeSafeSetting::stockOrderLimit2},
+        {"SafeStockOptions", &CTradeSafeSetting::stockOptions},
+        {"SafeFuturesOptions", &CTradeSafeSetting::futuresOptions},
+    };
+    for (const auto& [name, member] : safeValues)
+      v.push_back({name, [member](const CTradePriceSetting& s) { return s.safe.*member; },
+                   [member](CTradePriceSetting& s, int x) { s.safe.*member = x; }});
     for (int kind = 0; kind < CTradePriceSetting::kPriceDealKinds; ++kind) {
       v.push_back({StrFormat("RTBSType%d", kind),
                    [kind](const CTradePriceSetting& s) { return s.GetTPSettingType(kind)->GetRTBSType(); },
@@ -69,7 +89,51 @@ const std::vector<SettingValue>& SettingValues() {
   return values;
 }
 
+// The safety lists' elements: one per product code.
+constexpr const char* kNoProductElement = "NoProd";
+constexpr const char* kUseProductElement = "UseProd";
+
+std::vector<std::string> ProductList(const pugi::xml_node& root, const char* element) {
+  std::vector<std::string> products;
+  for (const pugi::xml_node& item : root.children(element))
+    if (*item.child_value() != '\0') products.emplace_back(item.child_value());
+  return products;
+}
+
+void WriteProductList(pugi::xml_node& root, const char* element, const std::vector<std::string>& products) {
+  for (const std::string& product : products) root.append_child(element).text().set(product.c_str());
+}
+
 }  // namespace
+
+void CTradeSafeSetting::Reset() {
+  const int hkChecksKept = hkChecks, hkChoiceKept = hkChoice;
+  *this = CTradeSafeSetting();
+  hkChecks = hkChecksKept;
+  hkChoice = hkChoiceKept;
+}
+
+bool CTradeSafeSetting::Refuses(int dealType, const std::string& product, int lots, std::string* why) const {
+  const bool stock = dealType == kDealTypeStock || dealType == kDealTypeEmerging;
+  const bool futures = dealType == kDealTypeFutures || dealType == kDealTypeOption || dealType == kDealTypeOptionPair ||
+                       dealType == kDealTypeFuturesCombo;
+  std::string text;
+  if (stock && (stockChecks & kStockLotLimit) != 0 && lots > stockLimit1) {
+    text = StrFormat(LoadString(IDS_SAFE_LOT_LIMIT).c_str(), lots, stockLimit1);
+  } else if (futures && (futuresChecks & kFuturesLotLimit) != 0 && lots > futuresLimit) {
+    text = StrFormat(LoadString(IDS_SAFE_LOT_LIMIT).c_str(), lots, futuresLimit);
+  } else if (stock && (stockChecks & kStockNoProducts) != 0 &&
+             std::find(noProducts_.begin(), noProducts_.end(), product) != noProducts_.end()) {
+    text = StrFormat(LoadString(IDS_SAFE_PRODUCT_REFUSED).c_str(), product.c_str());
+  } else if (stock && (stockChecks & kStockUseProducts) != 0 &&
+             std::find(useProducts_.begin(), useProducts_.end(), product) == useProducts_.end()) {
+    text = StrFormat(LoadString(IDS_SAFE_PRODUCT_NOT_ALLOWED).c_str(), product.c_str());
+  } else {
+    return false;
+  }
+  if (why != nullptr) *why = text;
+  return true;
+}
 
 BOOL CDealMgr::LoadSetting(const std::string& dataFolder) {
   m_setting = CTradePriceSetting();
@@ -88,6 +152,8 @@ BOOL CDealMgr::LoadSetting(const std::string& dataFolder) {
   }
   for (const SettingValue& value : SettingValues())
     value.set(m_setting, root.attribute(value.name.c_str()).as_int(value.get(m_setting)));
+  m_setting.safe.SetArNoProd(ProductList(root, kNoProductElement));
+  m_setting.safe.SetArUseProd(ProductList(root, kUseProductElement));
   m_hasSetting = TRUE;
   return TRUE;
 }
@@ -101,6 +167,8 @@ BOOL CDealMgr::SaveTradeSetting() {
   pugi::xml_node root = doc.append_child(kRootName);
   for (const SettingValue& value : SettingValues())
     root.append_attribute(value.name.c_str()).set_value(value.get(m_setting));
+  WriteProductList(root, kNoProductElement, m_setting.safe.GetArNoProd());
+  WriteProductList(root, kUseProductElement, m_setting.safe.GetArUseProd());
   struct Text : pugi::xml_writer {
     std::string text;
     void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }

@@ -128,6 +128,55 @@ TEST_F(DealServicesTest, SavedTradeSettingsReadBackAndAnUnreadableFileKeepsTheDe
   }
 }
 
+TEST_F(DealServicesTest, TheSafetyLimitsRefuseOnlyWhatTheySwitchOnAndAreSavedWithTheSettings) {
+  CTradeSafeSetting safe;
+  safe.stockChecks = CTradeSafeSetting::kStockLotLimit | CTradeSafeSetting::kStockNoProducts;
+  safe.stockLimit1 = 10;
+  safe.futuresLimit = 3;  // its switch is off
+  safe.hkChecks = 1;
+  safe.hkChoice = 1;
+  safe.SetArNoProd({"2317.TW"});
+  const struct {
+    int dealType;
+    const char* product;
+    int lots;
+    bool refused;
+  } orders[] = {{kDealTypeStock, "2330.TW", 10, false}, {kDealTypeStock, "2330.TW", 11, true},
+                {kDealTypeEmerging, "6999.TW", 11, true}, {kDealTypeFutures, "TXF", 50, false},
+                {kDealTypeStock, "2317.TW", 1, true},     {kDealTypeHongKong, "00700.HK", 99, false}};
+  for (const auto& o : orders)
+    EXPECT_EQ(safe.Refuses(o.dealType, o.product, o.lots, nullptr), o.refused) << o.dealType << " " << o.lots;
+  safe.futuresChecks = CTradeSafeSetting::kFuturesLotLimit;
+  EXPECT_TRUE(safe.Refuses(kDealTypeOption, "TXO", 4, nullptr));
+  EXPECT_FALSE(safe.Refuses(kDealTypeOption, "TXO", 3, nullptr));
+  safe.stockChecks = CTradeSafeSetting::kStockUseProducts;
+  safe.SetArUseProd({"2330.TW"});
+  EXPECT_FALSE(safe.Refuses(kDealTypeStock, "2330.TW", 100, nullptr));
+  EXPECT_TRUE(safe.Refuses(kDealTypeStock, "2317.TW", 1, nullptr));
+
+  EXPECT_FALSE(deal->LoadSetting(dir.Path()));
+  CTradePriceSetting edited = *deal->GetTradeSetting();
+  edited.safe = safe;
+  deal->SetTradeSetting(edited);
+  ASSERT_TRUE(deal->SaveTradeSetting());
+  ASSERT_TRUE(deal->LoadSetting(dir.Path()));
+  const CTradeSafeSetting& read = deal->GetTradeSetting()->safe;
+  EXPECT_EQ(read.stockChecks, CTradeSafeSetting::kStockUseProducts);
+  EXPECT_EQ(read.stockLimit1, 10);
+  EXPECT_EQ(read.futuresChecks, CTradeSafeSetting::kFuturesLotLimit);
+  EXPECT_EQ(read.GetArNoProd(), std::vector<std::string>{"2317.TW"});
+  EXPECT_EQ(read.GetArUseProd(), std::vector<std::string>{"2330.TW"});
+
+  // The reset keeps the Hong Kong values only.
+  CTradeSafeSetting reset = read;
+  reset.Reset();
+  EXPECT_EQ(reset.stockChecks, 0);
+  EXPECT_EQ(reset.stockLimit1, 0);
+  EXPECT_TRUE(reset.GetArNoProd().empty());
+  EXPECT_EQ(reset.hkChecks, 1);
+  EXPECT_EQ(reset.hkChoice, 1);
+}
+
 TEST_F(DealServicesTest, EachServiceHasItsBrokerNameAndEachDealTypeItsDateKind) {
   const struct {
     const char* tsid;
