@@ -26,11 +26,14 @@ inline int RowOfOrder(CTradeAuthMatchReportInterface* report, CKvtReportCtrl& co
 inline bool ClickRowButton(CKvtReportCtrl& report, int row, UINT command) {
   const int buttons = ColumnOf(report, CQuickStockAuthQuery::kButtons);
   const CReportColumn* column = report.GetColumn(buttons);
+  // A virtual report shares one cell among its rows and sets it up for the row it is asked of: measuring the
+  // cell's place may ask of other rows, so the row's own set-up (its metrics) comes last, right before reading.
+  CRect rect;
+  if (!report.GetCellRect(row, buttons, &rect)) return false;
   ReportItemMetrics metrics;
   report.GetItemMetrics(row, column, &metrics);
   const auto* cell = dynamic_cast<const CRecordItemVirtualButton*>(report.GetCellItem(row, column));
-  CRect rect;
-  if (cell == nullptr || cell->GetActions() == nullptr || !report.GetCellRect(row, buttons, &rect)) return false;
+  if (cell == nullptr || cell->GetActions() == nullptr) return false;
   for (int i = 0; i < cell->GetActions()->GetCount(); ++i) {
     const CArgs* button = cell->GetActions()->GetAt(i);
     if (button->GetCommandId() != command || !button->IsEnabled()) continue;

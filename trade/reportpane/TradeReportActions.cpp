@@ -217,10 +217,16 @@ void CTradeReportPaneImpl::AfterAction(const std::vector<COrder>& orders, BOOL r
 }
 
 void CTradeReportPaneImpl::RunRowAction(const NMREPORTRECORDITEM* notify, UINT command) {
+  std::vector<COrder> orders;
+  const bool collected = CollectClickedRow(notify, &orders);
+  RunCollectedAction(command, collected ? &orders : nullptr);
+}
+
+void CTradeReportPaneImpl::RunCollectedAction(UINT command, std::vector<COrder>* clicked) {
   const std::string process = CTradeFormatUtil::GetProcessString(static_cast<int>(command));
   CKvLogMgr::WriteProcStart(process);
-  std::vector<COrder> orders;
-  if (CollectClickedRow(notify, &orders) && IsOrderCommand(command) && ValidateAction(command, orders) &&
+  std::vector<COrder> orders = clicked != nullptr ? *clicked : std::vector<COrder>();
+  if (clicked != nullptr && IsOrderCommand(command) && ValidateAction(command, orders) &&
       PrepareAction(command, &orders)) {
     BOOL result = FALSE;
     SendAction(command, orders, &result);
@@ -234,18 +240,23 @@ void CTradeReportPaneImpl::OnReportButton(NMREPORTRECORDITEM* notify, BOOL* hand
   if (m_orderCtrl.IsVirtualMode()) {
     // The check box toggles inside the report; a button hit comes back with its command.
     CArgs* button = m_orderReport->OnItemClick(notify);
+    const bool runs = button != nullptr && button->IsEnabled() != FALSE && button->GetCommandId() >= kReportCmdCancel;
+    // The clicked row's order is read before Populate re-sorts the list: after it another order may stand in
+    // that row, and the user's click is on the order the row showed.
+    std::vector<COrder> orders;
+    const bool collected = runs && CollectClickedRow(notify, &orders);
     m_orderCtrl.Populate();
-    if (button == nullptr || button->IsEnabled() == FALSE || button->GetCommandId() < kReportCmdCancel) return;
+    if (!runs) return;
     const UINT command = button->GetCommandId();
     switch (command) {
       case kReportCmdCancel:
       case kReportCmdChangeQty:
       case kReportCmdChangePrice:
       case kReportCmdAltCancel:
-        RunRowAction(notify, command);
+        RunCollectedAction(command, collected ? &orders : nullptr);
         return;
       case kReportCmdDetail:
-        OpenOrderDetail(notify);
+        OpenCollectedDetail(notify->iRow, collected ? &orders : nullptr);
         return;
       default:
         return;
@@ -275,12 +286,16 @@ void CTradeReportPaneImpl::OnReportButton(NMREPORTRECORDITEM* notify, BOOL* hand
 }
 
 void CTradeReportPaneImpl::OpenOrderDetail(const NMREPORTRECORDITEM* notify) {
+  std::vector<COrder> orders;
+  const bool collected = CollectClickedRow(notify, &orders);
+  OpenCollectedDetail(notify != nullptr ? notify->iRow : -1, collected ? &orders : nullptr);
+}
+
+void CTradeReportPaneImpl::OpenCollectedDetail(int row, const std::vector<COrder>* orders) {
   // Overseas orders have no detail.
   if (m_selectedGroup != kReportGroupStock && m_selectedGroup != kReportGroupFutOpt) return;
-  std::vector<COrder> orders;
-  if (!CollectClickedRow(notify, &orders)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneImpl::OpenOrderDetail() row %d has no order",
-              notify != nullptr ? notify->iRow : -1);
+  if (orders == nullptr || orders->empty()) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneImpl::OpenOrderDetail() row %d has no order", row);
     return;
   }
   const CDealMgr* deal = DealMgr();
@@ -288,8 +303,7 @@ void CTradeReportPaneImpl::OpenOrderDetail(const NMREPORTRECORDITEM* notify) {
   const int queryType = m_selectedGroup == kReportGroupStock ? kDetailQueryStock : kDetailQueryFutOpt;
   // The view owns its copy of the order.
   m_detailView.reset();
-  m_detailView = riRarovOravOpenDetail(queryType, tsid, std::make_unique<COrder>(orders.front()), m_owner);
+  m_detailView = riRarovOravOpenDetail(queryType, tsid, std::make_unique<COrder>(orders->front()), m_owner);
   if (m_detailView == nullptr)
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneImpl::OpenOrderDetail() row %d: no detail view",
-              notify->iRow);
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneImpl::OpenOrderDetail() row %d: no detail view", row);
 }

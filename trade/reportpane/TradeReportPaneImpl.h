@@ -187,6 +187,8 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
   void OnReportButton(NMREPORTRECORDITEM* notify, BOOL* handled);
   // The pipeline for one row's order: collect, validate, prepare (the change dialogs), send, finish.
   void RunRowAction(const NMREPORTRECORDITEM* notify, UINT command);
+  // The same pipeline for an order already collected (null: the row had none).
+  void RunCollectedAction(UINT command, std::vector<COrder>* orders);
   bool CollectCheckedRows(int checkColumn, std::vector<COrder>* orders);
   bool CollectClickedRow(const NMREPORTRECORDITEM* notify, std::vector<COrder>* orders);
   // An action that needs orders and has none tells the user (37462); false ends the action.
@@ -260,6 +262,7 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
   // The dialog's main window, else the main frame among the pane's parents; null without one.
   CMainFrame* FindMainFrame() const;
   void OpenOrderDetail(const NMREPORTRECORDITEM* notify);
+  void OpenCollectedDetail(int row, const std::vector<COrder>* orders);
 
  public:
   // The order detail view the detail button opened last; null before one.
