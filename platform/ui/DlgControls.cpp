@@ -1,6 +1,8 @@
 #include "platform/ui/DlgControls.h"
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,6 +35,7 @@ struct DlgControlImpl {
   QPointer<QPlainTextEdit> text;
   QPointer<QComboBox> combo;
   QPointer<QLabel> label;
+  std::unique_ptr<QObject> keys;  // an editable combo box's key watcher
   std::string pendingText;  // the text while there is no Qt control (message-only windows in a worker)
   bool hasFont = false;
   LOGFONT font;  // the font given with SetFont
@@ -332,12 +336,106 @@ BOOL CEdit::TypeText(const std::string& text) {
 
 // ---- CComboBox -------------------------------------------------------------------------------------------------
 
+namespace {
+
+// Passes the keys of an editable combo box's edit part to the box before the edit handles them.
+class ComboKeys : public QObject {
+ public:
+  explicit ComboKeys(std::function<void(UINT)> key) : key_(std::move(key)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      const UINT vk = wndlayer::VirtualKeyOf(key->key(), key->modifiers());
+      if (vk != 0) key_(vk);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void(UINT)> key_;
+};
+
+}  // namespace
+
 void CComboBox::BuildControl(const DlgItemTemplate& item) {
   auto* combo = new QComboBox;
   combo->setEditable((item.style & 0x03) == CBS_DROPDOWN);
   m_ctl->combo = combo;
   Embed(this, combo);
   QObject::connect(combo, &QComboBox::activated, [this](int) { NotifyParent(CBN_SELCHANGE); });
+  if (QLineEdit* edit = combo->lineEdit()) {
+    QObject::connect(edit, &QLineEdit::textEdited, [this](const QString&) { OnEditUpdate(); });
+    m_ctl->keys = std::make_unique<ComboKeys>([this](UINT vk) { OnEditKeyDown(vk); });
+    edit->installEventFilter(m_ctl->keys.get());
+  }
+}
+
+BOOL CComboBox::GetEditSel(int* start, int* end) const {
+  QLineEdit* edit = m_ctl->combo ? m_ctl->combo->lineEdit() : nullptr;
+  if (edit == nullptr) return FALSE;
+  int from = edit->cursorPosition();
+  int to = from;
+  if (edit->hasSelectedText()) {
+    from = edit->selectionStart();
+    to = from + static_cast<int>(edit->selectedText().size());
+  }
+  if (start != nullptr) *start = from;
+  if (end != nullptr) *end = to;
+  return TRUE;
+}
+
+BOOL CComboBox::SetEditSel(int start, int end) {
+  QLineEdit* edit = m_ctl->combo ? m_ctl->combo->lineEdit() : nullptr;
+  if (edit == nullptr) return FALSE;
+  const int length = static_cast<int>(edit->text().size());
+  const int from = std::clamp(start, 0, length);
+  const int to = end < 0 ? length : std::clamp(end, from, length);
+  // The caret ends at the selection's end, as a selection dragged from start to end leaves it.
+  edit->setSelection(from, to - from);
+  if (to == from) edit->setCursorPosition(from);
+  return TRUE;
+}
+
+int CComboBox::SelectString(int after, const std::string& text) {
+  if (!m_ctl->combo) return CB_ERR;
+  const QString prefix = Q(text);
+  const int count = m_ctl->combo->count();
+  for (int step = 1; step <= count; ++step) {
+    const int index = ((after < 0 ? -1 : after) + step) % count;
+    if (!m_ctl->combo->itemText(index).startsWith(prefix, Qt::CaseInsensitive)) continue;
+    m_ctl->combo->setCurrentIndex(index);
+    return index;
+  }
+  return CB_ERR;
+}
+
+void CComboBox::SetEditText(const std::string& text) {
+  if (m_ctl->combo && m_ctl->combo->lineEdit() != nullptr) m_ctl->combo->lineEdit()->setText(Q(text));
+}
+
+int CComboBox::GetListHighlight() const {
+  if (!GetDroppedState()) return -1;
+  return m_ctl->combo->view()->currentIndex().row();
+}
+
+void CComboBox::SetListHighlight(int index) {
+  if (!m_ctl->combo || m_ctl->combo->view() == nullptr) return;
+  QAbstractItemView* list = m_ctl->combo->view();
+  list->setCurrentIndex(list->model()->index(index, m_ctl->combo->modelColumn()));
+}
+
+void CComboBox::TurnOffBuiltInCompletion() {
+  if (m_ctl->combo && m_ctl->combo->isEditable()) m_ctl->combo->setCompleter(nullptr);
+}
+
+void CComboBox::PressKey(UINT vk) { OnEditKeyDown(vk); }
+
+void CComboBox::TypeText(const std::string& text) {
+  QLineEdit* edit = m_ctl->combo ? m_ctl->combo->lineEdit() : nullptr;
+  if (edit == nullptr) return;
+  edit->setText(Q(text));
+  edit->end(false);
+  OnEditUpdate();
 }
 
 int CComboBox::AddString(const std::string& text) {

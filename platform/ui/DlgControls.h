@@ -117,8 +117,33 @@ class CComboBox : public CDlgControl {
   void ShowDropDown(BOOL show = TRUE);
   BOOL GetDroppedState() const;
 
+  // The editable box's selection (CB_GETEDITSEL, CB_SETEDITSEL): characters start to end; -1 as end selects to
+  // the end of the text. FALSE for a box without an edit part.
+  BOOL GetEditSel(int* start, int* end) const;
+  BOOL SetEditSel(int start, int end);
+  // Selects the first item after `after` (-1: from the top, wrapping round) whose text begins with the text,
+  // ignoring case, and shows it in the box (CB_SELECTSTRING); CB_ERR, the selection kept, when none does.
+  int SelectString(int after, const std::string& text);
+  // Sets the edit part's text without counting as typing.
+  void SetEditText(const std::string& text);
+  // The row the open list highlights; -1 when none or the list is closed.
+  int GetListHighlight() const;
+  void SetListHighlight(int index);
+  // An editable box completes typed text by itself at first; a box that completes in its own way turns that off.
+  void TurnOffBuiltInCompletion();
+
+  // What a user does, for keyboard automation and tests: a key goes through OnEditKeyDown before the edit part
+  // handles it; typing replaces the edit text, puts the caret at its end and counts as an edit update.
+  void PressKey(UINT vk);
+  void TypeText(const std::string& text);
+
  protected:
   void BuildControl(const DlgItemTemplate& item) override;
+  // A key pressed in the edit part, before the edit handles it. The default does nothing.
+  virtual void OnEditKeyDown(UINT /*vk*/) {}
+  // The user changed the edit text, before the box shows it elsewhere; the default tells the parent
+  // CBN_EDITUPDATE.
+  virtual void OnEditUpdate() { NotifyParent(CBN_EDITUPDATE); }
 };
 
 class CStatic : public CDlgControl {

@@ -1,6 +1,7 @@
 #include "platform/ui/TabCtrl.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include <QEvent>
@@ -33,6 +34,7 @@ struct CTabCtrl::Impl {
     int image = -1;
     CWnd* page = nullptr;
     HWND pageHwnd = nullptr;
+    DWORD_PTR data = 0;
   };
   std::vector<Tab> tabs;
   int current = -1;
@@ -41,6 +43,7 @@ struct CTabCtrl::Impl {
 
   bool Valid(int item) const { return item >= 0 && item < static_cast<int>(tabs.size()); }
   int fixedRowHeight = 0;
+  int headerMargin = 0;
   const CImageList* images = nullptr;
 
   // The tab's picture from the image list, drawn as the list draws it (its mask colour left out).
@@ -82,11 +85,12 @@ class TabInput : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton) return true;
-    const int index = bar_->tabAt(mouse->position().toPoint());
-    if (index >= 0) tabs_->SelectAsUser(index);
+    if (mouse->button() != Qt::LeftButton && mouse->button() != Qt::RightButton) return true;
+    const QPoint at = bar_->mapToParent(mouse->position().toPoint());
+    press_(CPoint(at.x(), at.y()), mouse->button() == Qt::RightButton);
     return true;
   }
+  std::function<void(CPoint, bool)> press_;
 
  private:
   CTabCtrl* tabs_;
@@ -112,6 +116,9 @@ BOOL CTabCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
   bar->setFocusPolicy(Qt::NoFocus);
   m_impl->bar = bar;
   m_impl->input = std::make_unique<TabInput>(this, bar);
+  static_cast<TabInput*>(m_impl->input.get())->press_ = [this](CPoint point, bool right) {
+    OnTabRowButtonDown(point, right ? TRUE : FALSE);
+  };
   bar->installEventFilter(m_impl->input.get());
   for (const Impl::Tab& tab : m_impl->tabs) bar->addTab(Q(tab.text));
   m_impl->ApplyIcons();
@@ -124,7 +131,7 @@ int CTabCtrl::InsertItem(int item, const std::string& text, int image) {
   auto& tabs = m_impl->tabs;
   if (item < 0) return -1;
   item = std::min(item, static_cast<int>(tabs.size()));
-  tabs.insert(tabs.begin() + item, Impl::Tab{text, image, nullptr, nullptr});
+  tabs.insert(tabs.begin() + item, Impl::Tab{text, image, nullptr, nullptr, 0});
   if (m_impl->bar) {
     const QSignalBlocker block(m_impl->bar);
     m_impl->bar->insertTab(item, Q(text));
@@ -250,11 +257,44 @@ BOOL CTabCtrl::GetItemRect(int item, CRect* rect) const {
   const int height = m_impl->RowHeight();
   if (m_impl->bar) {
     const QRect r = m_impl->bar->tabRect(item);
-    *rect = CRect(r.left(), 0, r.left() + r.width(), height);
+    const int left = m_impl->headerMargin + r.left();
+    *rect = CRect(left, 0, left + r.width(), height);
   } else {
-    *rect = CRect(0, 0, 0, height);
+    *rect = CRect(m_impl->headerMargin, 0, m_impl->headerMargin, height);
   }
   return TRUE;
+}
+
+void CTabCtrl::SetHeaderMargin(int left) {
+  m_impl->headerMargin = std::max(0, left);
+  ShowPages();
+}
+
+int CTabCtrl::GetHeaderMargin() const { return m_impl->headerMargin; }
+
+int CTabCtrl::GetTabRowHeight() const { return m_impl->RowHeight(); }
+
+BOOL CTabCtrl::SetItemData(int item, DWORD_PTR data) {
+  if (!m_impl->Valid(item)) return FALSE;
+  m_impl->tabs[item].data = data;
+  return TRUE;
+}
+
+DWORD_PTR CTabCtrl::GetItemData(int item) const { return m_impl->Valid(item) ? m_impl->tabs[item].data : 0; }
+
+int CTabCtrl::TabAt(CPoint point) const {
+  if (point.y < 0 || point.y >= m_impl->RowHeight()) return -1;
+  for (int i = 0; i < GetItemCount(); ++i) {
+    CRect rect;
+    if (GetItemRect(i, &rect) && rect.Width() > 0 && rect.PtInRect(point)) return i;
+  }
+  return -1;
+}
+
+void CTabCtrl::OnTabRowButtonDown(CPoint point, BOOL rightButton) {
+  if (rightButton) return;
+  const int index = TabAt(point);
+  if (index >= 0) SelectAsUser(index);
 }
 
 void CTabCtrl::SetItemSize(const CSize& size) {
@@ -281,7 +321,8 @@ void CTabCtrl::ShowPages() {
     const QSignalBlocker block(m_impl->bar);
     CRect client;
     GetClientRect(&client);
-    m_impl->bar->setGeometry(0, 0, client.Width(), m_impl->RowHeight());
+    const int margin = std::min(m_impl->headerMargin, client.Width());
+    m_impl->bar->setGeometry(margin, 0, client.Width() - margin, m_impl->RowHeight());
     m_impl->bar->setCurrentIndex(m_impl->current);
   }
   for (int i = 0; i < GetItemCount(); ++i) {

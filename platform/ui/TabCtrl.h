@@ -10,6 +10,7 @@
 
 #include "platform/core/WinTypes.h"
 #include "platform/ui/CommCtrl.h"
+#include "platform/ui/DlgConstants.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
@@ -61,9 +62,23 @@ class CTabCtrl : public CWnd {
   BOOL GetItemRect(int item, CRect* rect) const;
   // The tabs' height from now on (TCM_SETITEMSIZE: the width is the text's); the display area follows.
   void SetItemSize(const CSize& size);
+  // Room kept free at the left end of the tab row for the owner's own parts (buttons, a box); the tabs start
+  // after it. 0 at first.
+  void SetHeaderMargin(int left);
+  int GetHeaderMargin() const;
+  // The height of the tab row.
+  int GetTabRowHeight() const;
+  // A value the owner keeps with a tab (TCM_SETITEM's lParam); 0 at first and for an index outside.
+  BOOL SetItemData(int item, DWORD_PTR data);
+  DWORD_PTR GetItemData(int item) const;
 
  protected:
   void OnSize(UINT type, int cx, int cy) override;
+  // A mouse button pressed over the tab row, at a point in client coordinates. The default selects the tab
+  // under a left press as the user's choice and ignores the right button.
+  virtual void OnTabRowButtonDown(CPoint point, BOOL rightButton);
+  // The tab under a point in client coordinates; -1 when none.
+  int TabAt(CPoint point) const;
 
  private:
   struct Impl;
