@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "ext/ui/HtmlScriptMethods.h"
 #include "ext/ui/HtmlTrustGate.h"
 #include "ext/ui/UiConstants.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/WebBrowser.h"
 
 namespace {
@@ -178,6 +180,7 @@ void CKVHtmlCtrl::ReturnHandler() { m_host = nullptr; }
 BOOL CKVHtmlCtrl::Navigate(const std::string& url, DWORD /*flags*/, const std::string& /*target*/,
                            const std::string& headers, const std::string& postData, DWORD postLength) {
   if (!m_browser || url.empty()) return FALSE;
+  ShowPageScripts(TRUE);
   const std::string post = postData.substr(0, std::min<size_t>(postData.size(), postLength));
   CWebBrowser::HttpHeaders requestHeaders;
   // The headers identify the user: they go with the request only to a trusted host.
@@ -193,8 +196,21 @@ BOOL CKVHtmlCtrl::Navigate2(const std::string& url) { return Navigate(url, 0, st
 
 BOOL CKVHtmlCtrl::SetHtmlText(const std::string& html, const std::string& baseUrl) {
   if (!m_browser) return FALSE;
+  ShowPageScripts(TRUE);
   m_markup = html;
   return m_browser->LoadHtml(html, baseUrl);
+}
+
+BOOL CKVHtmlCtrl::SetStaticHtml(const std::string& html) {
+  if (!m_browser) return FALSE;
+  // Off before the text goes in: the engine never starts one of its scripts.
+  ShowPageScripts(FALSE);
+  m_markup = html;
+  return m_browser->LoadHtml(html, std::string());
+}
+
+void CKVHtmlCtrl::ShowPageScripts(BOOL run) {
+  if (m_browser && m_browser->GetPageScripts() != run) m_browser->SetPageScripts(run);
 }
 
 BOOL CKVHtmlCtrl::Refresh() { return m_browser ? m_browser->TriggerAction(CWebBrowser::PageAction::Reload) : FALSE; }
@@ -246,17 +262,95 @@ BOOL CKVHtmlCtrl::MoveScrollBar(int position, BOOL vertical) {
                               nullptr);
 }
 
+BOOL CKVHtmlCtrl::KeyScrollCode(UINT key, UINT* code) {
+  UINT scroll = 0;
+  switch (key) {
+    case VK_PRIOR: scroll = SB_PAGEUP; break;
+    case VK_NEXT: scroll = SB_PAGEDOWN; break;
+    case VK_UP: scroll = SB_LINEUP; break;
+    case VK_DOWN: scroll = SB_LINEDOWN; break;
+    default: return FALSE;
+  }
+  if (code != nullptr) *code = scroll;
+  return TRUE;
+}
+
+BOOL CKVHtmlCtrl::ScrollPage(UINT code) {
+  if (!m_browser) return FALSE;
+  const std::string line = std::to_string(kHtmlScrollLinePixels);
+  const std::string page = "Math.max(" + line + ", window.innerHeight - " + line + ")";
+  std::string script;
+  switch (code) {
+    case SB_LINEUP: script = "window.scrollBy(0, -" + line + ");"; break;
+    case SB_LINEDOWN: script = "window.scrollBy(0, " + line + ");"; break;
+    case SB_PAGEUP: script = "window.scrollBy(0, -" + page + ");"; break;
+    case SB_PAGEDOWN: script = "window.scrollBy(0, " + page + ");"; break;
+    case SB_TOP: script = "window.scrollTo(window.scrollX, 0);"; break;
+    case SB_BOTTOM:
+      script = "window.scrollTo(window.scrollX, document.documentElement ? document.documentElement.scrollHeight : 0);";
+      break;
+    default: return FALSE;
+  }
+  return m_browser->RunScript(script, nullptr);
+}
+
+CKVHtmlCtrl::ScrollBarColors CKVHtmlCtrl::GetScrollBarColors(int style) {
+  // One pair per colour scheme: a dim thumb on a dark track for the dark schemes (0 and 3), a grey one on a pale
+  // track for the light ones, so the bars sit in the page's own background.
+  static constexpr ScrollBarColors kColors[] = {{"#5a5a5a", "#141414"}, {"#b4b4b4", "#f0f0f0"},
+                                                {"#b8b8a8", "#ecece2"}, {"#4a4a80", "#00002a"},
+                                                {"#bcbcbc", "#f2f2f2"}, {"#a6b6ca", "#e2eaf4"}};
+  if (style < 0 || style >= static_cast<int>(std::size(kColors))) style = 0;
+  return kColors[style];
+}
+
+void CKVHtmlCtrl::SetScrollBarColor(int style) {
+  m_scrollColor = style;
+  Relayout();
+}
+
+void CKVHtmlCtrl::SetMustHaveScroll(BOOL vertical, BOOL horizontal) {
+  m_mustScrollV = vertical;
+  m_mustScrollH = horizontal;
+  Relayout();
+}
+
+BOOL CKVHtmlCtrl::PreTranslateMessage(MSG* msg) {
+  const bool key = msg != nullptr && (msg->message == WM_KEYDOWN || msg->message == WM_KEYUP ||
+                                      msg->message == WM_CHAR || msg->message == WM_SYSKEYDOWN);
+  if (m_noKeyDown && key) {
+    // The page takes no keys: the window holding the control gets them instead (its own scrolling, its pane).
+    if (CWnd* parent = GetParent()) parent->SendMessage(msg->message, msg->wParam, msg->lParam);
+    return TRUE;
+  }
+  return CWnd::PreTranslateMessage(msg);
+}
+
 void CKVHtmlCtrl::ClearScrollInfo() {
   if (m_browser) m_browser->RunScript("window.scrollTo(0, 0);", nullptr);
 }
 
 void CKVHtmlCtrl::Relayout() {
   if (!m_browser) return;
-  // Without scroll bars (or with the page scrolling itself) the document's overflow is hidden.
+  // Without scroll bars (or with the page scrolling itself) the document's overflow is hidden; bars that must
+  // stay are always shown, and a colour style draws them in its colours.
   const bool hidden = !m_scroll || m_scrollType == kHtmlScrollTypeNone;
-  m_browser->RunScript(std::string("if (document.documentElement) document.documentElement.style.overflow = ") +
-                           (hidden ? "'hidden';" : "'';"),
-                       nullptr);
+  std::string css;
+  if (!hidden && m_scrollColor >= 0) {
+    const ScrollBarColors colors = GetScrollBarColors(m_scrollColor);
+    const std::string width = std::to_string(kHtmlScrollBarPixels);
+    css = std::string("::-webkit-scrollbar{width:") + width + "px;height:" + width + "px;background:" + colors.track +
+          "}::-webkit-scrollbar-thumb{background:" + colors.thumb + ";border:2px solid " + colors.track +
+          "}::-webkit-scrollbar-corner{background:" + colors.track + "}";
+  }
+  std::string script = "(function() { const d = document.documentElement; if (!d) return;\n";
+  script += std::string("d.style.overflow = ") + (hidden ? "'hidden';" : "'';") + "\n";
+  if (!hidden && m_mustScrollV) script += "d.style.overflowY = 'scroll';\n";
+  if (!hidden && m_mustScrollH) script += "d.style.overflowX = 'scroll';\n";
+  script += "let s = document.getElementById('vk-scrollbars');\n"
+            "if (!s) { s = document.createElement('style'); s.id = 'vk-scrollbars'; (document.head || d).appendChild(s); }\n"
+            "s.textContent = " + CWebBrowser::ScriptText(css) + "; })();";
+  m_browser->RunScript(script, nullptr);
 }
 
 void CKVHtmlCtrl::TakeSnapshot() {
@@ -316,6 +410,10 @@ BOOL CKVHtmlCtrl::GetHtmlBody(std::string& text) const { return GetHtmltagConten
 LRESULT CKVHtmlCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_HTMLCTRL_RELAYOUT) {
     Relayout();
+    return 0;
+  }
+  if (message == WM_VSCROLL) {
+    ScrollPage(LOWORD(wParam));
     return 0;
   }
   return CWnd::WindowProc(message, wParam, lParam);

@@ -38,6 +38,10 @@ class CKVHtmlCtrl : public CWnd {
   BOOL Navigate2(const std::string& url);
   // Shows HTML text; with a base, relative addresses resolve against it and the base decides its trust.
   BOOL SetHtmlText(const std::string& html, const std::string& baseUrl = std::string());
+  // Shows HTML text that others delivered (a data service's block) read-only: none of its scripts runs, not now
+  // and not in a page it leads to, and it has no base, so no trust and no channel to the host. The control's
+  // pages stay without scripts until SetHtmlText or a navigation of the program's shows another.
+  BOOL SetStaticHtml(const std::string& html);
   BOOL Refresh();
   BOOL Stop();
 
@@ -54,12 +58,25 @@ class CKVHtmlCtrl : public CWnd {
   // re-layout (WM_HTMLCTRL_RELAYOUT) and after every load.
   void SetScroll(BOOL scroll) { m_scroll = scroll; }
   void SetCustomScrollType(int type) { m_scrollType = type; }
-  void SetScrollBarColor(int style) { m_scrollColor = style; }
+  void SetScrollBarColor(int style);
+  // Scroll bars shown even when the page fits (vertical, horizontal), as read-only panels keep their width.
+  void SetMustHaveScroll(BOOL vertical, BOOL horizontal);
+  // The scroll bars' colours of a colour style (0 to 5; another style takes 0's): the thumb and the track.
+  struct ScrollBarColors {
+    const char* thumb;
+    const char* track;
+  };
+  static ScrollBarColors GetScrollBarColors(int style);
   BOOL GetScroll() const { return m_scroll; }
   int GetCustomScrollType() const { return m_scrollType; }
   void SetbFilterKeyboard(BOOL filter) { m_filterKeyboard = filter; }
   BOOL GetbFilterKeyboard() const { return m_filterKeyboard; }
   BOOL MoveScrollBar(int position, BOOL vertical);
+  // Scrolls the page as a vertical scroll bar's code asks (SB_LINEUP to SB_BOTTOM); WM_VSCROLL does the same.
+  // FALSE for another code or without a page.
+  BOOL ScrollPage(UINT code);
+  // The scroll code of a scrolling key (Page Up, Page Down, Up, Down); FALSE for any other key.
+  static BOOL KeyScrollCode(UINT key, UINT* code);
   void ClearScrollInfo();
 
   // Calls the page's script function of that name with the texts as string arguments, when the page defines
@@ -75,6 +92,12 @@ class CKVHtmlCtrl : public CWnd {
   // Whether the page takes the keyboard focus; a control set to take none gives the focus up at once.
   void SetTakeFocus(BOOL take);
   BOOL GetTakeFocus() const;
+  void SetNoFocus(BOOL noFocus) { SetTakeFocus(noFocus ? FALSE : TRUE); }
+  // A control that takes no keys: a key pressed while its page has the focus never reaches the page (the windows
+  // around it are offered the key first, as always).
+  void SetNoKeyDown(BOOL noKeys) { m_noKeyDown = noKeys; }
+  BOOL GetNoKeyDown() const { return m_noKeyDown; }
+  BOOL PreTranslateMessage(MSG* msg) override;
   BOOL Copy();
   // Draws the page as it shows into a DC at a scale (printing, pictures); FALSE without a page picture.
   BOOL Printing(CDC* dc, int scale, int dx, int dy);
@@ -89,6 +112,7 @@ class CKVHtmlCtrl : public CWnd {
  private:
   std::string Call(const std::string& method, const std::string& argumentsJson);
   void Relayout();
+  void ShowPageScripts(BOOL run);
   void TakeSnapshot();
 
   std::unique_ptr<CWebBrowser> m_browser;
@@ -98,7 +122,10 @@ class CKVHtmlCtrl : public CWnd {
   int m_border = 0;
   BOOL m_scroll = TRUE;
   int m_scrollType = 0;
-  int m_scrollColor = 0;
+  int m_scrollColor = -1;  // no colour style: the engine's own bars
+  BOOL m_mustScrollV = FALSE;
+  BOOL m_mustScrollH = FALSE;
+  BOOL m_noKeyDown = FALSE;
   BOOL m_filterKeyboard = FALSE;
   std::string m_title;
   std::string m_markup;  // the page's markup at its last load

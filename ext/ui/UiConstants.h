@@ -34,6 +34,8 @@ constexpr int kKvtRepHeaderPadding = 3;
 inline constexpr const char* kKVHtmlCtrlClass = "KVHtmlCtrl";
 constexpr UINT kKVHtmlCtrlViewId = 1;
 constexpr UINT WM_HTMLCTRL_RELAYOUT = WM_USER + 301;
+// What the control tells its parent when its page takes the keyboard focus (a click into it).
+constexpr UINT WM_HTMLCTRL_SETFOCUS = WM_USER + 302;
 // The name of the control's object on the page's channel.
 inline constexpr const char* kHtmlBridgeObjectName = "vkExternal";
 // Navigate flags the HTML views pass (the navigation is kept out of the history list).
@@ -41,6 +43,10 @@ constexpr DWORD kNavNoHistory = 2;
 // Scroll types of SetCustomScrollType: the page's own scroll bars, or none drawn (the page scrolls itself).
 constexpr int kHtmlScrollTypeOwn = 0;
 constexpr int kHtmlScrollTypeNone = 3;
+// A scroll bar's line step in a page, and the width of the coloured scroll bars, in pixels; a page step keeps one
+// line of the last page in sight.
+constexpr int kHtmlScrollLinePixels = 40;
+constexpr int kHtmlScrollBarPixels = 14;
 
 // The colour pop-up of the colour lists tells its owner window of the user's choice: the chosen colour in
 // wParam, or a cancel.

@@ -31,6 +31,7 @@
 #include <QWebEngineHttpRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
@@ -353,6 +354,7 @@ BOOL CWebBrowser::CreateBrowser(CWnd* parent, UINT id, const CRect& rect) {
   m_impl->view = new QWebEngineView(widget);
   m_impl->page = new LinkPage(&m_impl->onLink, m_impl->view);
   m_impl->view->setPage(m_impl->page);
+  if (!m_pageScripts) SetPageScripts(FALSE);
   layout->addWidget(m_impl->view);
   new EngineKeyFilter(this, m_impl->view);
   Impl* impl = m_impl.get();
@@ -526,9 +528,16 @@ BOOL CWebBrowser::SetBridge(const std::string& name, BridgeHandler handler) {
   return TRUE;
 }
 
+void CWebBrowser::SetPageScripts(BOOL run) {
+  m_pageScripts = run != FALSE;
+  if (m_impl->view) m_impl->view->page()->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, m_pageScripts);
+}
+
 BOOL CWebBrowser::RunScript(const std::string& script, std::function<void(const std::string&)> done) {
   if (!m_impl->view) return FALSE;
-  m_impl->view->page()->runJavaScript(Q(script), [done](const QVariant& result) {
+  // The engine's switch stops scripts of the page's own world only: the program's run beside them.
+  const quint32 world = m_pageScripts ? QWebEngineScript::MainWorld : QWebEngineScript::ApplicationWorld;
+  m_impl->view->page()->runJavaScript(Q(script), world, [done](const QVariant& result) {
     if (done) done(result.toString().toStdString());
   });
   return TRUE;

@@ -46,6 +46,11 @@ class CWebBrowser : public CWnd {
   using LinkHandler = std::function<void(const std::string& url)>;
   void SetLinkHandler(LinkHandler handler);
 
+  // Whether the page's own scripts run (its script elements, handlers and script addresses); on at first. Off,
+  // RunScript still runs the program's scripts, in a world of their own over the page's document.
+  void SetPageScripts(BOOL run);
+  BOOL GetPageScripts() const { return m_pageScripts ? TRUE : FALSE; }
+
   // Runs a script in the page; done receives its result as text (empty for none).
   BOOL RunScript(const std::string& script, std::function<void(const std::string& result)> done);
 
@@ -111,4 +116,5 @@ class CWebBrowser : public CWnd {
   struct Impl;
   std::unique_ptr<Impl> m_impl;
   bool m_takesFocus = true;
+  bool m_pageScripts = true;
 };

@@ -20,6 +20,7 @@
 #include "ext/ui/UiConstants.h"
 #include "ext/ui/tests/WebTestSettings.h"
 #include "platform/core/WebAddress.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/WebBrowser.h"
 #include "platform/ui/Wait.h"
 
@@ -260,6 +261,120 @@ TEST_F(KVHtmlCtrlTest, HtmlTextIsTrustedOnlyWithATrustedBaseAndEventsReachThePag
   EXPECT_TRUE(ctrl_.GetHtmlBody(text));
   EXPECT_NE(text.find("<p id=\"b\">body text</p>"), std::string::npos);
   EXPECT_FALSE(ctrl_.GetHtmltagContent("table", text));
+}
+
+// A block delivered from outside: a script element, an event handler and a script address, each of which would
+// retitle the page if it ran.
+constexpr const char* kScriptedBlock = R"(<html><head><title>static</title></head><body>
+<script>document.title = 'script ran';</script>
+<img src="missing.png" onerror="document.title = 'handler ran'">
+<iframe src="javascript:parent.document.title = 'address ran'"></iframe>
+<p id='b'>block text</p></body></html>)";
+
+TEST_F(KVHtmlCtrlTest, StaticTextRunsNoneOfItsScriptsAndTheNextTextRunsItsOwn) {
+  size_t before = pageHost_.events.size();
+  ASSERT_TRUE(ctrl_.SetStaticHtml(kScriptedBlock));
+  ASSERT_TRUE(Complete(std::string(), before));
+  // Give a handler that would run late its chance.
+  PumpMessagesUntil([] { return false; }, 300);
+  EXPECT_EQ(Script("document.title"), "static");
+  EXPECT_EQ(Script("document.getElementById('b').textContent"), "block text") << "the program still reads the page";
+  std::string text;
+  PumpMessagesUntil([&] { return ctrl_.GetHtmltagContent("title", text) && text == "static"; }, kUiWebWaitMs);
+  EXPECT_EQ(text, "static");
+  // Ordinary text afterwards is a page of the program's again: its scripts run (the bridge stays the trusted
+  // base's alone).
+  before = pageHost_.events.size();
+  ASSERT_TRUE(ctrl_.SetHtmlText(kPage, std::string()));
+  ASSERT_TRUE(Complete(std::string(), before));
+  EXPECT_EQ(RoundTrip("t"), "no bridge");
+}
+
+TEST_F(KVHtmlCtrlTest, ScrollCodesAndKeysMoveThePageAndBarsTakeTheStylesColours) {
+  std::string rows;
+  for (int i = 0; i < 200; ++i) rows += "<p style='margin:0;height:20px'>row " + std::to_string(i) + "</p>";
+  ctrl_.SetMustHaveScroll(TRUE, FALSE);
+  ctrl_.SetScrollBarColor(3);
+  const size_t before = pageHost_.events.size();
+  ASSERT_TRUE(ctrl_.SetStaticHtml("<html><body style='margin:0'>" + rows + "</body></html>"));
+  ASSERT_TRUE(Complete(std::string(), before));
+  const int page = std::stoi(Script("window.innerHeight")) - kHtmlScrollLinePixels;
+  const int bottom = std::stoi(Script("document.documentElement.scrollHeight - window.innerHeight"));
+  struct Step {
+    UINT code;
+    int y;
+  };
+  const int line = kHtmlScrollLinePixels;
+  for (const Step& step : {Step{SB_LINEDOWN, line}, Step{SB_LINEDOWN, 2 * line}, Step{SB_LINEUP, line},
+                           Step{SB_PAGEDOWN, line + page}, Step{SB_PAGEUP, line}, Step{SB_BOTTOM, bottom},
+                           Step{SB_TOP, 0}, Step{SB_LINEUP, 0}}) {
+    SCOPED_TRACE(step.code);
+    ctrl_.SendMessage(WM_VSCROLL, step.code, 0);
+    EXPECT_EQ(Script("String(window.scrollY)"), std::to_string(step.y));
+  }
+  EXPECT_FALSE(ctrl_.ScrollPage(SB_THUMBTRACK));
+  struct Key {
+    UINT key;
+    BOOL scrolls;
+    UINT code;
+  };
+  for (const Key& k : {Key{VK_PRIOR, TRUE, SB_PAGEUP}, Key{VK_NEXT, TRUE, SB_PAGEDOWN}, Key{VK_UP, TRUE, SB_LINEUP},
+                       Key{VK_DOWN, TRUE, SB_LINEDOWN}, Key{VK_LEFT, FALSE, 0}, Key{VK_RIGHT, FALSE, 0},
+                       Key{VK_HOME, FALSE, 0}, Key{VK_END, FALSE, 0}}) {
+    UINT code = 99;
+    EXPECT_EQ(CKVHtmlCtrl::KeyScrollCode(k.key, &code), k.scrolls) << k.key;
+    if (k.scrolls) EXPECT_EQ(code, k.code) << k.key;
+  }
+  // The bars are the style's: their width, and the colours of style 3 in the page's rules.
+  EXPECT_EQ(Script("String(window.innerWidth - document.documentElement.clientWidth)"),
+            std::to_string(kHtmlScrollBarPixels));
+  const std::string rules = Script("document.getElementById('vk-scrollbars').textContent");
+  EXPECT_NE(rules.find(CKVHtmlCtrl::GetScrollBarColors(3).thumb), std::string::npos) << rules;
+  EXPECT_NE(rules.find(CKVHtmlCtrl::GetScrollBarColors(3).track), std::string::npos) << rules;
+  EXPECT_STREQ(CKVHtmlCtrl::GetScrollBarColors(99).thumb, CKVHtmlCtrl::GetScrollBarColors(0).thumb);
+}
+
+TEST_F(KVHtmlCtrlTest, AShortPageKeepsItsBarWhenItMust) {
+  ctrl_.SetMustHaveScroll(TRUE, FALSE);
+  const size_t before = pageHost_.events.size();
+  ASSERT_TRUE(ctrl_.SetStaticHtml("<html><body><p>short</p></body></html>"));
+  ASSERT_TRUE(Complete(std::string(), before));
+  EXPECT_EQ(Script("getComputedStyle(document.documentElement).overflowY"), "scroll");
+  EXPECT_NE(Script("String(window.innerWidth - document.documentElement.clientWidth)"), "0");
+}
+
+// A window that keeps the keys it is sent.
+class KeyKeeper : public CWnd {
+ public:
+  std::vector<UINT> keys;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_KEYDOWN) keys.push_back(static_cast<UINT>(wParam));
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+TEST(KVHtmlCtrlKeysTest, AControlThatTakesNoKeysHandsThemToItsWindow) {
+  ASSERT_TRUE(kCtrlEngineSettings);
+  KeyKeeper holder;
+  ASSERT_TRUE(holder.Create("KeyKeeper", "holder", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 200), nullptr, 0));
+  CKVHtmlCtrl ctrl;
+  ASSERT_TRUE(ctrl.Create(&holder, 1, CRect(0, 0, 200, 200)));
+  MSG down{ctrl.GetSafeHwnd(), WM_KEYDOWN, VK_NEXT, 0};
+  EXPECT_FALSE(ctrl.PreTranslateMessage(&down)) << "keys reach the page";
+  EXPECT_TRUE(holder.keys.empty());
+  ctrl.SetNoKeyDown(TRUE);
+  EXPECT_TRUE(ctrl.PreTranslateMessage(&down)) << "the page never sees it";
+  EXPECT_EQ(holder.keys, (std::vector<UINT>{VK_NEXT}));
+  MSG move{ctrl.GetSafeHwnd(), WM_MOUSEMOVE, 0, 0};
+  EXPECT_FALSE(ctrl.PreTranslateMessage(&move));
+  ctrl.SetNoFocus(TRUE);
+  EXPECT_FALSE(ctrl.GetTakeFocus());
+  ctrl.SetNoFocus(FALSE);
+  EXPECT_TRUE(ctrl.GetTakeFocus());
+  ctrl.DestroyWindow();
+  holder.DestroyWindow();
 }
 
 }  // namespace
