@@ -3,6 +3,7 @@
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQHistDaily.h"
 #include "ext/marketdata/HQLibrary.h"
+#include "sim/market/SimBasicAttr.h"
 #include "sim/market/SimBrokerQuotes.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimPriceLevels.h"
@@ -12,10 +13,15 @@ using namespace hqlib;
 
 BOOL HQGetDBItems(const std::string& id, int kind, const std::string& /*filter*/, HQTextRows* rows) {
   if (kind == HQ_DB_TRADING_DATES) return HQGetTradingDateRows(id, rows);
-  if (rows == nullptr || Fails(HQOp::GetDBData) || (kind != HQ_DB_PRICE_LEVELS && kind != HQ_DB_K_SIGNALS))
+  if (rows == nullptr || Fails(HQOp::GetDBData) ||
+      (kind != HQ_DB_PRICE_LEVELS && kind != HQ_DB_K_SIGNALS && kind != HQ_DB_BASIC_ATTR))
     return FALSE;
   const SimSymbol* s = Lib().Universe().Find(id);
   if (s == nullptr) return FALSE;
+  if (kind == HQ_DB_BASIC_ATTR) {
+    *rows = {{SimBasicAttrBlock(Lib().Universe(), *s)}};
+    return TRUE;
+  }
   if (kind == HQ_DB_K_SIGNALS) {
     *rows = Lib().WithMarket([&](CSimMarket& m) { return m.KSignalRows(*s); });
     return TRUE;

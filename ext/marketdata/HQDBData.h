@@ -2,7 +2,8 @@
 // The data service's database items of a symbol and its information tables, as rows of texts. Of kind 2
 // (HQ_DB_PRICE_LEVELS) a symbol's named price levels for its current trading day, the CDP levels among them
 // (rows of the level's name and its price as decimal text); of information kind 2 (HQ_INFO_PRICE_LEVELS) the
-// description of each level name (rows of the name and its description); of kind 46 (HQ_DB_K_SIGNALS) the K
+// description of each level name (rows of the name and its description); of kind 15 (HQ_DB_BASIC_ATTR) the symbol's
+// basic attributes as one HTML body block (one row of one text); of kind 46 (HQ_DB_K_SIGNALS) the K
 // signals of the past trading days; of information kinds 8, 10, 11 and 24 the entries that key the text-keyed
 // analysis series (rows of prefix, unit, code, name); of information kinds 12, 17 and 21 the contract multipliers,
 // the option products and their reference underlyings (HQConstants.h). The service keeps no other kinds.

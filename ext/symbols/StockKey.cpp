@@ -553,6 +553,17 @@ const std::vector<std::string>* CStockKey::GetDBItemStringArrayAt(int kind, int 
   return &it->second[static_cast<size_t>(row)];
 }
 
+BOOL CStockKey::GetDBBlockData(int kind, std::string& text, const std::string& filter) const {
+  text.clear();
+  auto it = m_dbItems.find({kind, filter});
+  if (it == m_dbItems.end()) return FALSE;
+  for (const std::vector<std::string>& row : it->second)
+    if (!row.empty()) text += row.front();
+  return TRUE;
+}
+
+void CStockKey::ReleaseDBData(int kind, const std::string& filter) { m_dbItems.erase({kind, filter}); }
+
 BOOL CStockKey::AddInfoData(int kind) { return CQuoteStore::RequestInfoData(kind); }
 
 BOOL CStockKey::AddFixPage(int pageId) { return CQuoteStore::RequestFixPage(pageId, true); }

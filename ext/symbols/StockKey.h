@@ -262,6 +262,11 @@ class CStockKey {
   BOOL GetInfoStringArray(int kind, const std::string& name, std::vector<std::string>& out) const;
   // Drops what the key holds of a database item kind (every filter), so the next UpdateDBData asks again.
   void RemoveDBDataType(int kind);
+  // A kind the service delivers as one text block (a page body): the rows' first texts joined in order. FALSE
+  // (text emptied) when the key holds none of that kind and filter.
+  BOOL GetDBBlockData(int kind, std::string& text, const std::string& filter = std::string()) const;
+  // Frees what the key holds of a kind for one filter.
+  void ReleaseDBData(int kind, const std::string& filter = std::string());
 
   // ---- a past trading day (StockKeyHistDaily.cpp) ----
   // Notes a request for a past day's series (1: its trades) of a date YYYYMMDD; UpdateHistDailyData sends it.

@@ -5,6 +5,7 @@
 
 #include "platform/core/StrFormat.h"
 #include "platform/core/XmlEscape.h"
+#include "sim/market/SimBasicAttr.h"
 #include "sim/market/SimConstants.h"
 #include "sim/market/SimHtmlData.h"
 
@@ -108,12 +109,28 @@ bool CSimPages::Answer(const std::string& path, const Params& params, std::strin
     *body = ProfilePage(symbol);
   } else if (path == kSimTemplatePagePath) {
     *body = TemplatePage(Param(params, "t"));
+  } else if (path == kSimTickSubPagePath) {
+    // The server has the basic-information page only; the other page numbers are not found.
+    const SimSymbol* symbol = m_universe.Find(Param(params, "s"));
+    if (symbol == nullptr || Param(params, "p") != std::to_string(kSimTickSubBasicInfo)) return false;
+    *body = BasicInfoPage(*symbol);
   } else if (path == kSimOldPagePath) {
     *body = OldPage(params);
   } else {
     return false;
   }
   return true;
+}
+
+std::string CSimPages::BasicInfoPage(const SimSymbol& s) const {
+  std::string table = SimBasicAttrBlock(m_universe, s);
+  // The block's table without its body element.
+  const std::string open = "<body>", close = "</body>";
+  if (table.rfind(open, 0) == 0) table.erase(0, open.size());
+  if (table.size() >= close.size() && table.compare(table.size() - close.size(), close.size(), close) == 0)
+    table.erase(table.size() - close.size());
+  return PageHead(s.name + " 基本資料") + "<h2>" + EscapeXmlText(s.name) + " (" + EscapeXmlText(s.code) +
+         ") 基本資料</h2>" + table + kPageTail;
 }
 
 std::string CSimPages::PageMap() const {

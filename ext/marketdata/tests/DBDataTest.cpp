@@ -109,3 +109,18 @@ TEST_F(DBDataTest, AFuturesContractListsItsNightSessionFirst) {
 }
 
 }  // namespace
+
+namespace dbdata_attr_test {
+
+TEST(DBDataBasicAttrTest, TheBasicAttributesComeAsOneBodyBlock) {
+  HQTestReset(5);
+  HQTextRows rows;
+  ASSERT_TRUE(HQGetDBItems("2330.TW", HQ_DB_BASIC_ATTR, "", &rows));
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_EQ(rows[0].size(), 1u);
+  EXPECT_EQ(rows[0][0].rfind("<body>", 0), 0u);
+  EXPECT_NE(rows[0][0].find("2330"), std::string::npos);
+  EXPECT_FALSE(HQGetDBItems("NOPE.TW", HQ_DB_BASIC_ATTR, "", &rows));
+}
+
+}  // namespace dbdata_attr_test

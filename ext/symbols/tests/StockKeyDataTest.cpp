@@ -123,6 +123,16 @@ TEST_F(StockKeyDataTest, DatabaseItemsAndInformationRecordsAreAskedOfTheService)
   EXPECT_EQ(key.GetDBItemStringArrayAt(2, 2), nullptr);
   EXPECT_EQ(key.GetDBItemStringArrayAt(2, -1), nullptr);
   EXPECT_EQ(key.GetDBItemStringArrayAt(2, 0, "other filter"), nullptr);
+  // A kind read as one block: the rows' first texts in order; released, the key holds none until asked again.
+  std::string block = "stale";
+  ASSERT_TRUE(key.GetDBBlockData(2, block));
+  EXPECT_EQ(block, "AHAL");
+  EXPECT_FALSE(key.GetDBBlockData(47, block, "202612"));
+  EXPECT_TRUE(block.empty());
+  key.ReleaseDBData(2);
+  EXPECT_FALSE(key.GetDBBlockData(2, block));
+  ASSERT_TRUE(key.UpdateDBData(2, ""));
+  EXPECT_TRUE(key.GetDBBlockData(2, block));
 
   std::vector<std::string> record = {"stale"};
   ASSERT_TRUE(key.GetInfoStringArray(2, "AL", record));
