@@ -142,6 +142,7 @@
 #include "web/HtmlViewWnd.h"
 #include "web/ZRHelpDialog.h"
 #include "web/UserPaneWnd.h"
+#include "web/TickBaseAttrHtmlWnd.h"
 #include "web/TickF10ProfileView.h"
 #include "web/CookieJar.h"
 #include "web/LinkCommand.h"
@@ -736,6 +737,9 @@ void CkvApp::InstallModelHooks() {
   REGISTER_RUNTIME_CLASS(CF10ProfileView);
   // The tick pane's profile window makes its view by this class.
   REGISTER_RUNTIME_CLASS(CTickF10ProfileView);
+  // The tick pane's basic-attribute window makes its page by this class.
+  REGISTER_RUNTIME_CLASS(CBaseAttrHtmlWnd);
+  REGISTER_RUNTIME_CLASS(CTickBaseAttrHtmlWnd);
   // The frames' help pane holds the help panel, made by this class.
   REGISTER_RUNTIME_CLASS(CZRHelpDialog);
   REGISTER_RUNTIME_CLASS(CUnassignedPaneWnd_UnUsed);

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "ext/base/KVLog.h"
+#include "pages/panes/PaneMessages.h"
 #include "platform/core/Object.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Rect.h"
 
 BOOL CF10QuickWatchWnd::IsAvailable() { return CRuntimeClass::FromName(kProfileViewClass) != nullptr ? TRUE : FALSE; }
@@ -61,6 +63,22 @@ void CF10QuickWatchWnd::DrawBackground(CDC* dc, int scale) {
     return;
   }
   CTickChildWnd::DrawBackground(dc, scale);
+}
+
+void CF10QuickWatchWnd::OnPaneRefresh() {
+  if (m_profile != nullptr && m_profile->GetSafeHwnd() != nullptr) m_profile->PostMessage(WM_PANE_COLORS_CHANGED, 0, 0);
+}
+
+void CF10QuickWatchWnd::RedrawNow() {
+  if (m_profile != nullptr && m_profile->GetSafeHwnd() != nullptr) m_profile->PostMessage(WM_PANE_RELOAD, 0, 0);
+}
+
+LRESULT CF10QuickWatchWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_VSCROLL && m_profile != nullptr && m_profile->GetSafeHwnd() != nullptr) {
+    m_profile->SendMessage(WM_VSCROLL, LOWORD(wParam), 0);
+    return 0;
+  }
+  return CTickChildWnd::WindowProc(message, wParam, lParam);
 }
 
 void CF10QuickWatchWnd::OnSize(UINT type, int cx, int cy) {

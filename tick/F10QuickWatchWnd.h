@@ -37,6 +37,10 @@ class CF10QuickWatchWnd : public CTickChildWnd {
   void OnSettingsChanged() override;
   void OnActivateChild(int flag) override;
   void DrawBackground(CDC* dc, int scale) override;
+  // The pane's colours changed: the profile view takes them when it next runs its messages.
+  void OnPaneRefresh() override;
+  // The profile view loads its page again, posted as the pane's reload.
+  void RedrawNow() override;
 
   // The profile view, once made; null before the pane first showed the window.
   CWnd* GetProfileWnd() const { return m_profile; }
@@ -44,6 +48,8 @@ class CF10QuickWatchWnd : public CTickChildWnd {
  protected:
   void OnSize(UINT type, int cx, int cy) override;
   void OnDestroy() override;
+  // A scroll bar's code goes on to the profile view.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   // Makes the profile view once; FALSE when the program offers none.

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <string_view>
 
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
 #include "config/ConfigXmlMgr.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/ExchAuthUtil.h"
+#include "ext/base/KVLog.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "pages/model/PageModelConstants.h"
@@ -28,6 +30,10 @@
 #include "tick/TickStockSimulate.h"
 #include "tick/TickChartWnd.h"
 #include "tick/F10QuickWatchWnd.h"
+#include "tick/QuickWatchWnd.h"
+#include "tick/TickBasicInfoWnd.h"
+#include "tick/TickHtmlSinkBaseWnd.h"
+#include "ext/ui/KVHtmlCtrl.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickNoToolChildWnd.h"
 #include "tick/TickModeData.h"
@@ -156,6 +162,15 @@ bool CTickPaneWnd::Register() {
   RegisterChildClass(kTickKindTimeSalesList, RUNTIME_CLASS(CTickTSWnd));
   // The profile window makes the program's profile view by name when the pane first shows it.
   RegisterChildClass(kTickKindQuickWatch, RUNTIME_CLASS(CF10QuickWatchWnd));
+  // The basic-attribute window has no kind of its own: it is made by name and makes the program's page.
+  REGISTER_RUNTIME_CLASS(CQuickWatchWnd);
+  // The web-page kinds borrow the pane's shared HTML control; of them, the basic information has its page.
+  REGISTER_RUNTIME_CLASS(CTickHtmlSinkBaseWnd);
+  REGISTER_RUNTIME_CLASS(CTickBasicInfoWnd);
+  for (int kind = kTickKindFirst; kind <= kTickKindLast; ++kind)
+    if (std::string_view(kTickKindClassNames[static_cast<size_t>(kind - 1)]) == "CTickHtmlSinkBaseWnd")
+      RegisterChildClass(kind, RUNTIME_CLASS(CTickHtmlSinkBaseWnd));
+  RegisterChildClass(CTickBasicInfoWnd::kKind, RUNTIME_CLASS(CTickBasicInfoWnd));
   REGISTER_RUNTIME_CLASS(CTickKWnd);
   // The Hong Kong module's chart has no kind of its own: the Hong Kong page makes it by name.
   REGISTER_RUNTIME_CLASS(CTickChartHKModuleWnd);
@@ -184,6 +199,21 @@ bool CTickPaneWnd::RegisterChildClass(int kind, const CRuntimeClass* cls) {
 const char* CTickPaneWnd::GetKindClassName(int kind) {
   if (kind < kTickKindFirst || kind > kTickKindLast) return "";
   return kTickKindClassNames[static_cast<size_t>(kind - 1)];
+}
+
+CKVHtmlCtrl* CTickPaneWnd::GetHtmlSink() {
+  if (m_htmlSink != nullptr) return m_htmlSink.get();
+  if (GetSafeHwnd() == nullptr) return nullptr;
+  auto sink = std::make_unique<CKVHtmlCtrl>();
+  if (!sink->Create(this, kTickHtmlSinkId, CRect(0, 0, 0, 0))) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickPaneWnd: the shared HTML control cannot be created");
+    return nullptr;
+  }
+  sink->ShowWindow(SW_HIDE);
+  sink->Set3DBorder(0);
+  sink->SetNoFocus(TRUE);
+  m_htmlSink = std::move(sink);
+  return m_htmlSink.get();
 }
 
 CTickModeData* CTickPaneWnd::GetTickModeData() const { return dynamic_cast<CTickModeData*>(GetModeData(PM_TICK)); }
@@ -575,9 +605,6 @@ int CTickPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CPaneWnd::OnCreate(createStruct) == -1) return -1;
   m_tabCtrl = std::make_unique<CTickTabCtrl>(this);
   if (!m_tabCtrl->Create(WS_CHILD | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this, kTickTabCtrlId)) return -1;
-  // The shared HTML sink stays a plain hidden child until the HTML windows come.
-  m_htmlSink = std::make_unique<CWnd>();
-  if (!m_htmlSink->Create(std::string(), std::string(), WS_CHILD, CRect(0, 0, 0, 0), this, kTickHtmlSinkId)) return -1;
   if (!CreateChildren()) return -1;
   return 0;
 }

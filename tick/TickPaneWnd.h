@@ -13,6 +13,7 @@
 #include "pages/panes/PaneWnd.h"
 #include "tick/TickConstants.h"
 
+class CKVHtmlCtrl;
 class CKVSymbolEditToolBar;
 class CKeyBoardMap;
 class CListID;
@@ -89,6 +90,10 @@ class CTickPaneWnd : public CPaneWnd {
   BOOL SetSymbol(const std::string& symbol, BOOL force, BOOL sameAllowed);
   BOOL BindStockKey(BOOL atLatest);
   CStockKey* GetStockKey() const { return m_key; }
+  // The pane's one HTML control, which its web-page windows borrow in turn (child 7544, hidden while none holds
+  // it). Made when a window first asks, so a pane that never shows a web page never starts a browser; null when
+  // it cannot be made.
+  CKVHtmlCtrl* GetHtmlSink();
   CStockkeyPoolMgr* GetKeyPool() const { return m_pool.get(); }
   // The variable place shows what entitlement allows for the bound symbol.
   void EnforceEntitlement();
@@ -412,7 +417,7 @@ class CTickPaneWnd : public CPaneWnd {
   std::vector<UINT> m_rotateCopy;
   BOOL m_noAvailable = FALSE;
   std::unique_ptr<CTickTabCtrl> m_tabCtrl;
-  std::unique_ptr<CWnd> m_htmlSink;
+  std::unique_ptr<CKVHtmlCtrl> m_htmlSink;
   std::unique_ptr<CStockkeyPoolMgr> m_pool;
   CStockKey* m_key = nullptr;
   std::string m_boundSymbol;

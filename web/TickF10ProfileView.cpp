@@ -4,6 +4,7 @@
 
 #include "config/FontSize.h"
 #include "ext/ui/KVHtmlCtrl.h"
+#include "ext/ui/UiConstants.h"
 #include "tick/TickModeData.h"
 #include "platform/ui/Messages.h"
 #include "tick/TickChildWnd.h"
@@ -57,6 +58,18 @@ BOOL CTickF10ProfileView::PreTranslateMessage(MSG* msg) {
       return host->ForwardCharToPane(static_cast<UINT>(msg->wParam));
   }
   return CF10ProfileView::PreTranslateMessage(msg);
+}
+
+LRESULT CTickF10ProfileView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_VSCROLL) {
+    if (CKVHtmlCtrl* ctrl = GetHtmlCtrl()) ctrl->SendMessage(WM_VSCROLL, LOWORD(wParam), 0);
+    return 0;
+  }
+  if (message == WM_HTMLCTRL_SETFOCUS) {
+    if (CTickPaneWnd* pane = GetTickPane()) pane->ActivateFrame();
+    return 1;
+  }
+  return CF10ProfileView::WindowProc(message, wParam, lParam);
 }
 
 void CTickF10ProfileView::LoadPaneProfile() {

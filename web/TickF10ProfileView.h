@@ -35,4 +35,7 @@ class CTickF10ProfileView : public CF10ProfileView, public ITickProfileView {
   BOOL IsPaneShown() const override;
   BOOL GetPaneFonts(CFontSize& fonts) const override;
   CWnd* GetFocusOwner() const override;
+  // A scroll bar's code scrolls the page; the page taking the focus makes the tick pane's frame the page's
+  // active one.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };

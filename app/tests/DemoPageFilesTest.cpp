@@ -297,7 +297,8 @@ TEST(DemoPageFilesTest, EveryDemoPageOpensInSimplifiedChinese) {
     int pages;
   };
   const Row kRows[] = {{"500", 2}, {"501", 1}, {"502", 5}, {"503", 1}, {"504", 1},
-                       {"506", 1}, {"511", 1}, {"513", 1}, {"514", 1}, {"518", 1}, {"519", 1}, {"521", 1}};
+                       {"506", 1}, {"511", 1}, {"513", 1}, {"514", 1}, {"518", 1}, {"519", 1}, {"521", 1},
+                       {"522", 1}};
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.number);
     CPageViewWnd* page = OpenPage(program, row.number);

@@ -1,0 +1,154 @@
+// The tick pane's web pages from the demo installation over the simulated market: page 522 shows 2330.TW's basic
+// information (kind 22) from the broker's server in the pane's shared HTML control and 2317.TW's company profile
+// (kind 27); the basic-attribute window shows the data service's attribute block of the pane's symbol and the
+// no-data paragraph for a symbol without that page; a block's scripts never run (tick-html-views.png).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ext/base/RcFile.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockAttr.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/ui/KVHtmlCtrl.h"
+#include "frame/MainFrame.h"
+#include "pages/panes/PaneFrame.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Wait.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoMarketClock.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/PictureFolder.h"
+#include "tick/F10QuickWatchWnd.h"
+#include "tick/QuickWatchWnd.h"
+#include "tick/TickBasicInfoWnd.h"
+#include "tick/TickConstants.h"
+#include "tick/TickPaneWnd.h"
+#include "web/BaseAttrHtmlWnd.h"
+#include "web/TickBaseAttrHtmlWnd.h"
+
+namespace tickattrpageslive_test {
+
+constexpr const char* kAttrPageNumber = "522";
+constexpr UINT kNoDataString = 42068;
+
+// Runs a script in a control's page and waits for its answer.
+std::string PageScript(CKVHtmlCtrl& ctrl, const std::string& script) {
+  std::string result = "(no answer)";
+  bool answered = false;
+  if (!ctrl.RunScript(script, [&](const std::string& value) {
+        result = value;
+        answered = true;
+      }))
+    return "(not run)";
+  PumpMessagesUntil([&] { return answered; }, kDemoWaitMs);
+  return result;
+}
+
+// Waits until the control's page body holds a text.
+bool BodyHolds(CKVHtmlCtrl& ctrl, const std::string& text) {
+  return PumpMessagesUntil(
+      [&] { return PageScript(ctrl, "document.body ? document.body.innerHTML : ''").find(text) != std::string::npos; },
+      kDemoWaitMs);
+}
+
+CTickPaneWnd* PaneOf(CPageViewWnd* page, int index) {
+  CPaneFrame* frame = page != nullptr ? page->GetPaneFrame(index) : nullptr;
+  return frame != nullptr ? dynamic_cast<CTickPaneWnd*>(frame->GetCurPane()) : nullptr;
+}
+
+TEST(TickAttrPagesLiveTest, TheTickPanesShowTheServersPagesAndTheAttributeBlock) {
+  DemoProgram program{"tick-attr-pages"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  frame->MoveWindow(20, 20, 1100, 760);
+  CPageViewWnd* page = OpenDemoPage(frame, kAttrPageNumber);
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->GetPaneFrameCount(), 2);
+  CTickPaneWnd* info = PaneOf(page, 0);
+  CTickPaneWnd* profile = PaneOf(page, 1);
+  ASSERT_NE(info, nullptr);
+  ASSERT_NE(profile, nullptr);
+
+  // Kind 22 borrows the pane's sink and loads page 11 of the server for 2330.TW (a stock: type 1, sub type 0).
+  auto* basic = dynamic_cast<CTickBasicInfoWnd*>(info->GetChild(CTickBasicInfoWnd::kKind));
+  ASSERT_NE(basic, nullptr);
+  EXPECT_NE(info->FindKindTab(CTickBasicInfoWnd::kKind), -1) << "the pane offers the basic information";
+  ASSERT_TRUE(PumpMessagesUntil([&] { return basic->HoldsSink(); }, kDemoWaitMs));
+  CKVHtmlCtrl* sink = info->GetHtmlSink();
+  ASSERT_NE(sink, nullptr);
+  EXPECT_EQ(sink->GetDlgCtrlID(), kTickHtmlSinkId);
+  EXPECT_NE(basic->GetLoadedPage().find("/VESKAWeb/ticksub.htm?p=11&t=1&st=0&s=2330.TW"), std::string::npos)
+      << basic->GetLoadedPage();
+  EXPECT_TRUE(BodyHolds(*sink, "台積電 (2330) 基本資料"));
+  // The second pane's company profile (kind 27) shows its page too.
+  auto* f10 = dynamic_cast<CF10QuickWatchWnd*>(profile->GetChild(kTickKindQuickWatch));
+  ASSERT_NE(f10, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return f10->GetProfileWnd() != nullptr; }, kDemoWaitMs));
+  PumpMessagesUntil([] { return false; }, 1500);
+  EXPECT_TRUE(RenderToPng(page, (PictureFolder() / "tick-html-views.png").string()));
+
+  // Taken away, the window gives the sink back to the pane, hidden.
+  basic->OnActivateChild(0);
+  EXPECT_FALSE(basic->HoldsSink());
+  EXPECT_EQ(sink->GetParent(), info);
+  EXPECT_FALSE(sink->IsWindowVisible());
+  basic->OnActivateChild(1);
+  EXPECT_TRUE(basic->HoldsSink());
+
+  // The basic-attribute window in the same pane: the service's block of 2330.TW, read-only.
+  auto* watch = new CQuickWatchWnd;
+  watch->SetOwnerPane(info);
+  ASSERT_TRUE(watch->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), info, 7600));
+  auto* attr = dynamic_cast<CTickBaseAttrHtmlWnd*>(watch->GetAttrWnd());
+  ASSERT_NE(attr, nullptr);
+  EXPECT_EQ(attr->GetDlgCtrlID(), static_cast<int>(CQuickWatchWnd::kAttrViewId));
+  watch->OnSymbolChanged();
+  EXPECT_NE(attr->GetPageText().find("<td class=\"t\">2330</td>"), std::string::npos) << attr->GetPageText();
+  EXPECT_NE(attr->GetPageText().find("<style>"), std::string::npos) << "the scheme's style text heads the page";
+  EXPECT_FALSE(attr->GetHtmlCtrl().GetTakeFocus()) << "the page takes no focus";
+  EXPECT_TRUE(attr->GetHtmlCtrl().GetNoKeyDown()) << "and no keys";
+  EXPECT_TRUE(BodyHolds(attr->GetHtmlCtrl(), "台積電"));
+  // The futures have no basic-attribute page: the no-data paragraph of class t10.
+  ASSERT_TRUE(info->SetSymbol("TXF00.TF", TRUE, TRUE));
+  watch->OnSymbolChanged();
+  const std::string refusal = std::string("<body><P class=\"t10\">") + LoadString(kNoDataString) + "</P></body>";
+  EXPECT_NE(attr->GetPageText().find(refusal), std::string::npos) << attr->GetPageText();
+  EXPECT_TRUE(BodyHolds(attr->GetHtmlCtrl(), "<p class=\"t10\">" + LoadString(kNoDataString)));
+  watch->DestroyWindow();
+  delete watch;
+}
+
+// A holder of the attribute window whose key is one the test plants a block for, as the data service would.
+class PlantedAttrWnd : public CBaseAttrHtmlWnd {
+ public:
+  CStockKey* GetStockKey() override { return &key; }
+  CStockKey key;
+};
+
+TEST(TickAttrPagesLiveTest, AScriptInsideAnAttributeBlockDoesNotRun) {
+  DemoProgram program{"tick-attr-script"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  const std::string id = "EVIL.TW";
+  CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, "EVIL", id), CStockAttr(id, 1, 1, 0));
+  CQuoteStore::SetDBItems(id, CBaseAttrHtmlWnd::kAttrBlockKind, "",
+                          {{"<body><p id=\"x\">plain</p><script>document.getElementById('x').textContent = 'ran';"
+                            "</script><img src=\"nope.png\" onerror=\"document.getElementById('x').textContent = "
+                            "'ran';\"></body>"}});
+  auto* wnd = new PlantedAttrWnd;
+  ASSERT_TRUE(wnd->key.Setup(id, 0, nullptr, "", 0, 0));
+  ASSERT_TRUE(wnd->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300),
+                          frame, 7601));
+  ASSERT_TRUE(wnd->Reload());
+  EXPECT_NE(wnd->GetPageText().find("<p id=\"x\">plain</p><script>"), std::string::npos) << wnd->GetPageText();
+  ASSERT_TRUE(BodyHolds(wnd->GetHtmlCtrl(), "nope.png"));
+  PumpMessagesUntil([] { return false; }, 500);
+  EXPECT_EQ(PageScript(wnd->GetHtmlCtrl(), "document.getElementById('x').textContent"), "plain");
+  EXPECT_EQ(wnd->GetHtmlCtrl().GetUrl(), "") << "no base: the page is trusted with nothing";
+  wnd->DestroyWindow();  // deletes itself
+}
+
+}  // namespace tickattrpageslive_test

@@ -1,0 +1,177 @@
+#include "tick/TickHtmlSinkBaseWnd.h"
+
+#include <string>
+
+#include "config/ColorSet.h"
+#include "config/ConfigXmlMgr.h"
+#include "controls/TextHelpers.h"
+#include "ext/base/ExchAuthUtil.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/ui/KVHtmlCtrl.h"
+#include "ext/ui/UiConstants.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/core/WebAddress.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Rect.h"
+#include "tick/TickPaneWnd.h"
+
+namespace {
+
+// The refusal page's text: the symbol has no such page.
+constexpr UINT kStrSinkNoPage = 42068;
+
+struct SubModePage {
+  int kind;
+  int page;
+};
+constexpr SubModePage kSubModePages[] = {{10, 3},  {11, 4},  {14, 41}, {15, 5},  {16, 7},  {17, 8},  {20, 10},
+                                         {22, 11}, {23, 12}, {24, 13}, {25, 14}, {29, 39}, {32, 19}, {33, 20},
+                                         {34, 18}, {35, 21}, {36, 40}, {41, 45}, {44, 46}, {48, 55}};
+
+// The template's integer conversions filled in order (encoded as the address's other inserts are).
+std::string FillIntegers(std::string pattern, std::initializer_list<int> values) {
+  size_t at = 0;
+  while ((at = pattern.find("%d", at)) != std::string::npos) pattern.replace(at, 2, "%s");
+  auto text = [&](size_t i) { return i < values.size() ? std::to_string(*(values.begin() + i)) : std::string(); };
+  return FillWebAddress(pattern, {text(0), text(1), text(2)});
+}
+
+}  // namespace
+
+int CTickHtmlSinkBaseWnd::GetTickSubMode(int kind) {
+  for (const SubModePage& entry : kSubModePages)
+    if (entry.kind == kind) return entry.page;
+  return 0;
+}
+
+CKVHtmlCtrl* CTickHtmlSinkBaseWnd::GetSharedHtmlView() {
+  if (m_sink == nullptr)
+    if (CTickPaneWnd* pane = FindOwnerPane()) m_sink = pane->GetHtmlSink();
+  return m_sink;
+}
+
+BOOL CTickHtmlSinkBaseWnd::HoldsSink() const {
+  return m_sink != nullptr && m_sink->GetSafeHwnd() != nullptr && GetSafeHwnd() != nullptr &&
+                 m_sink->GetParent() == this
+             ? TRUE
+             : FALSE;
+}
+
+BOOL CTickHtmlSinkBaseWnd::BuildPageUrl(std::string& url) {
+  url.clear();
+  CTickPaneWnd* pane = FindOwnerPane();
+  const CStockKey* key = GetStockKey();
+  // Only a symbol whose exchange the user may see gets the server's page.
+  if (pane == nullptr || key == nullptr || key->GetSymbolID().empty() ||
+      !CExchAuthUtil::IsExchAuthorised(key->GetAttr().GetExchID()))
+    return FALSE;
+  std::string pattern;
+  if (!ConfigXmlMgr().GetUrlItem(kPageUrlItem, pattern) || pattern.empty()) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickHtmlSinkBaseWnd: the menu configuration has no URL item %d",
+              kPageUrlItem);
+    return FALSE;
+  }
+  std::string address = FillIntegers(pattern, {GetTickSubMode(GetKind()), key->GetAttr().GetSymbolType(),
+                                               key->GetAttr().GetSubType()});
+  if (CPageViewWnd::IRoutingFrame* frame = CPageViewWnd::GetRoutingFrame(this))
+    address = frame->ExpandUrlMacros(address, key->GetSymbolID());
+  // The macros come from the configuration; what they make must still be a web address.
+  if (address.empty() || !IsWebAddress(address)) return FALSE;
+  url = address;
+  return TRUE;
+}
+
+void CTickHtmlSinkBaseWnd::ShowRefusal() {
+  std::string page;
+  MakeHtmlPage(std::string(), std::string("<body><P class=\"t10\">") + LoadString(kStrSinkNoPage) + "</P></body>", page);
+  m_sink->SetStaticHtml(page);
+  m_loaded = page;
+}
+
+void CTickHtmlSinkBaseWnd::LoadPage() {
+  if (!HoldsSink()) return;
+  std::string url;
+  if (!BuildPageUrl(url)) {
+    ShowRefusal();
+    return;
+  }
+  if (!m_sink->Navigate2(url)) {
+    ShowRefusal();
+    return;
+  }
+  m_loaded = url;
+}
+
+void CTickHtmlSinkBaseWnd::OnActivateChild(int flag) {
+  if (flag == 0) {
+    if (!HoldsSink()) return;
+    // Back to the pane, hidden, with the focus rule it had.
+    m_sink->SetNoFocus(m_savedNoFocus);
+    m_sink->ShowWindow(SW_HIDE);
+    m_sink->SetParent(FindOwnerPane());
+    return;
+  }
+  CKVHtmlCtrl* sink = GetSharedHtmlView();
+  if (sink == nullptr || sink->GetSafeHwnd() == nullptr || GetSafeHwnd() == nullptr) return;
+  sink->SetParent(this);
+  m_savedNoFocus = sink->GetTakeFocus() ? FALSE : TRUE;
+  CRect client;
+  GetClientRect(&client);
+  sink->MoveWindow(0, 0, client.Width(), client.Height());
+  sink->ShowWindow(SW_SHOW);
+  LoadPage();
+}
+
+void CTickHtmlSinkBaseWnd::OnSymbolChanged() { LoadPage(); }
+
+void CTickHtmlSinkBaseWnd::OnSettingsChanged() {
+  if (!HoldsSink()) return;
+  m_sink->SendMessage(WM_HTMLCTRL_RELAYOUT, 0, 0);
+  m_sink->Invalidate();
+}
+
+void CTickHtmlSinkBaseWnd::OnPaneRefresh() {
+  if (!HoldsSink()) return;
+  if (const CColorSet* colours = GetColorSet()) m_sink->SetScrollBarColor(colours->GetActiveStyle());
+  m_sink->Invalidate();
+}
+
+void CTickHtmlSinkBaseWnd::RedrawNow() {
+  if (HoldsSink()) m_sink->Refresh();
+}
+
+void CTickHtmlSinkBaseWnd::DrawBackground(CDC* dc, int scale) {
+  if (dc != nullptr && HoldsSink() && m_sink->Printing(dc, scale, 0, 0)) return;
+  CTickKindPlaceholderWnd::DrawBackground(dc, scale);
+}
+
+void CTickHtmlSinkBaseWnd::OnSize(UINT type, int cx, int cy) {
+  CTickKindPlaceholderWnd::OnSize(type, cx, cy);
+  if (type == SIZE_MINIMIZED || cx == 0 || cy == 0 || !HoldsSink()) return;
+  m_sink->MoveWindow(0, 0, cx, cy);
+}
+
+void CTickHtmlSinkBaseWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
+  UINT code = 0;
+  if (HoldsSink() && CKVHtmlCtrl::KeyScrollCode(ch, &code)) {
+    m_sink->ScrollPage(code);
+    return;
+  }
+  CTickKindPlaceholderWnd::OnKeyDown(ch, repeat, flags);
+}
+
+LRESULT CTickHtmlSinkBaseWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_VSCROLL && HoldsSink()) {
+    m_sink->SendMessage(WM_VSCROLL, LOWORD(wParam), 0);
+    return 0;
+  }
+  if (message == WM_HTMLCTRL_SETFOCUS) {
+    // The page took the focus: its pane becomes the page's active one.
+    if (CTickPaneWnd* pane = FindOwnerPane()) pane->ActivateFrame();
+    return TRUE;
+  }
+  return CTickKindPlaceholderWnd::WindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// CTickHtmlSinkBaseWnd: a tick window that shows a page of the broker's HTML server for the pane's symbol in the
+// pane's one shared HTML control (the sink). The window that is shown borrows the sink: it becomes the sink's
+// parent and loads the page of its kind (URL item 7 of the menu configuration, with the kind's page number and
+// the symbol's type and sub type). Until their pages exist, the kinds of this class offer themselves for no
+// symbol and show their name, as a placeholder does; a kind whose page exists says so in IsAvailable.
+
+#include <string>
+
+#include "tick/TickChildWnd.h"
+
+class CKVHtmlCtrl;
+
+class CTickHtmlSinkBaseWnd : public CTickKindPlaceholderWnd {
+  DECLARE_DYNCREATE(CTickHtmlSinkBaseWnd, CTickKindPlaceholderWnd)
+  CTickHtmlSinkBaseWnd() = default;
+
+  // The server's page number of a kind; 0 for a kind without one.
+  static int GetTickSubMode(int kind);
+  static constexpr int kPageUrlItem = 7;
+
+  // The pane's sink (not owned); the pane hands it over when it has made it.
+  void SetSharedHtmlView(CKVHtmlCtrl* sink) { m_sink = sink; }
+  // The sink, asked of the owner pane when none was handed over; null without a pane.
+  CKVHtmlCtrl* GetSharedHtmlView();
+
+  void OnSymbolChanged() override;
+  void OnSettingsChanged() override;
+  void OnPaneRefresh() override;
+  void OnActivateChild(int flag) override;
+  void RedrawNow() override;
+  void DrawBackground(CDC* dc, int scale) override;
+
+  // The address of the kind's page for the pane's symbol; FALSE (empty) without a pane, a key, an authorised
+  // exchange, the URL item or a web address after the macros.
+  BOOL BuildPageUrl(std::string& url);
+  // Whether the sink is this window's now.
+  BOOL HoldsSink() const;
+  // The page last asked for: its address, or the refusal page's text.
+  const std::string& GetLoadedPage() const { return m_loaded; }
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+
+ private:
+  // Loads the kind's page into the sink this window holds, or the refusal page.
+  void LoadPage();
+  void ShowRefusal();
+
+  CKVHtmlCtrl* m_sink = nullptr;
+  BOOL m_savedNoFocus = TRUE;
+  std::string m_loaded;
+};
