@@ -392,6 +392,9 @@ int CTickRSInfoWnd::OnCreate(LPCREATESTRUCT createStruct) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickRSInfoWnd: bitmap %u cannot be read", kLocateBitmap);
   m_button->SetBtnStyle(2, 1);
   m_button->SetCheck(1);
+  // The button's tip says what it does; without it the button still works.
+  if (!m_button->SetToolTipText(LoadString(kStrLocateTip)))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickRSInfoWnd: the locate button's tip cannot be made");
   if (!m_scrollBar->Create(WS_CHILD | WS_VISIBLE, CRect(), this, kScrollBarId)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickRSInfoWnd: the scroll bar cannot be made");
     return -1;

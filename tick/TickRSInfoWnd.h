@@ -39,6 +39,8 @@ class CTickRSInfoWnd : public CTickChildWnd {
   static constexpr UINT kStrNameHeader = 39056;
   static constexpr UINT kStrLastPrice = 39286;
   static constexpr UINT kStrReference = 40008;
+  // The locate button's tip.
+  static constexpr UINT kStrLocateTip = 43670;
   static constexpr int kNameGap = 14;
   static constexpr int kButtonColumn = 20;
   // Reasons of UpdateScroll.

@@ -5,10 +5,36 @@
 #include "platform/ui/Gdi.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/SysColor.h"
+#include "platform/ui/ToolTip.h"
 
 
 CKVIconButton::CKVIconButton() = default;
 CKVIconButton::~CKVIconButton() = default;
+
+BOOL CKVIconButton::SetToolTipText(const std::string& text) {
+  m_tipText = text;
+  if (GetSafeHwnd() == nullptr) return FALSE;
+  if (m_tip == nullptr) {
+    auto tip = std::make_unique<CToolTipCtrl>();
+    if (!tip->Create(this)) return FALSE;
+    m_tip = std::move(tip);
+  }
+  if (text.empty()) {
+    m_tip->DelTool(this);
+    return TRUE;
+  }
+  return m_tip->AddTool(this, text);
+}
+
+std::string CKVIconButton::GetTipTextAt(CPoint point) const {
+  return m_tip != nullptr ? m_tip->GetTipTextAt(point) : std::string();
+}
+
+void CKVIconButton::OnDestroy() {
+  if (m_tip != nullptr) m_tip->Destroy();
+  m_tip.reset();
+  CWnd::OnDestroy();
+}
 
 BOOL CKVIconButton::Create(const std::string& caption, DWORD style, const CRect& rect, CWnd* parent, UINT id) {
   return CWnd::Create("KVIconButton", caption, style, rect, parent, id);

@@ -4,6 +4,7 @@
 // pressed or checked. A click tells the parent with WM_COMMAND (BN_CLICKED, the button's id); a disabled
 // button draws its picture greyed and ignores clicks. Without a picture the caption is drawn instead.
 
+#include <memory>
 #include <string>
 
 #include "platform/core/WinTypes.h"
@@ -13,6 +14,7 @@
 
 class CDC;
 class CImageList;
+class CToolTipCtrl;
 
 class CKVIconButton : public CWnd {
   DECLARE_DYNCREATE(CKVIconButton, CWnd)
@@ -34,12 +36,19 @@ class CKVIconButton : public CWnd {
   // Draws the button as it shows now into a printer or picture DC at (dx, dy), every pixel scale times larger.
   // FALSE without a DC, for a scale below 1, or when the button has no size.
   BOOL Printing(CDC* dc, int scale, int dx, int dy);
+  // The tip the button shows while the pointer rests on it (empty: none); FALSE before the button exists or when
+  // the tip cannot be attached.
+  BOOL SetToolTipText(const std::string& text);
+  const std::string& GetToolTipText() const { return m_tipText; }
+  // The text a tip would show now at a point of the button (client coordinates); empty for none.
+  std::string GetTipTextAt(CPoint point) const;
 
  protected:
   void OnPaint(CDC& dc) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnLButtonUp(UINT flags, CPoint point) override;
   void OnMouseMove(UINT flags, CPoint point) override;
+  void OnDestroy() override;
   // The face and the picture; derived buttons draw over it.
   virtual void DrawButton(CDC& dc, const CRect& client);
   void Clicked();
@@ -52,4 +61,6 @@ class CKVIconButton : public CWnd {
   bool m_checked = false;
   bool m_pressed = false;
   bool m_hot = false;
+  std::unique_ptr<CToolTipCtrl> m_tip;
+  std::string m_tipText;
 };

@@ -114,6 +114,12 @@ TEST_F(TickRSInfoWndTest, ScrollingByHandReleasesTheLocateButtonUntilTheNextQuot
   ASSERT_NE(wnd, nullptr);
   ASSERT_TRUE(wnd->IsFollowing());
   ASSERT_EQ(wnd->GetLocateButton()->GetCheck(), 1);
+  // The button's tip says what it does.
+  CKVIconButton* button = wnd->GetLocateButton();
+  CRect face;
+  button->GetClientRect(&face);
+  EXPECT_EQ(button->GetTipTextAt(face.CenterPoint()), LoadString(CTickRSInfoWnd::kStrLocateTip));
+  EXPECT_FALSE(LoadString(CTickRSInfoWnd::kStrLocateTip).empty());
   const int followed = wnd->GetScrollPos();
   EXPECT_GT(followed, 0) << "the reference row in the middle";
   wnd->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
