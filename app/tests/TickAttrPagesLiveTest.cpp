@@ -88,7 +88,6 @@ TEST(TickAttrPagesLiveTest, TheTickPanesShowTheServersPagesAndTheAttributeBlock)
   ASSERT_TRUE(PumpMessagesUntil([&] { return f10->GetProfileWnd() != nullptr; }, kDemoWaitMs));
   PumpMessagesUntil([] { return false; }, 1500);
   EXPECT_TRUE(RenderToPng(page, (PictureFolder() / "tick-html-views.png").string()));
-
   // Taken away, the window gives the sink back to the pane, hidden.
   basic->OnActivateChild(0);
   EXPECT_FALSE(basic->HoldsSink());

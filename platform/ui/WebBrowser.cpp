@@ -183,7 +183,8 @@ class LinkPage : public QWebEnginePage {
 // A key the page leaves unhandled comes back from the engine to the control's window: it was offered already.
 class EngineKeyFilter : public QObject {
  public:
-  EngineKeyFilter(CWebBrowser* owner, QWidget* view) : QObject(view), owner_(owner), view_(view) {
+  EngineKeyFilter(CWebBrowser* owner, QWidget* view, std::function<void()> focusIn)
+      : QObject(view), owner_(owner), view_(view), focusIn_(std::move(focusIn)) {
     view->installEventFilter(this);
     if (QWidget* window = view->parentWidget()) window->installEventFilter(this);
     Watch();
@@ -195,6 +196,10 @@ class EngineKeyFilter : public QObject {
     if (watched == view_ && (type == QEvent::ChildAdded || type == QEvent::ChildPolished)) {
       // The render widget comes (and goes) with the page; it is the view's focus proxy once polished.
       Watch();
+      return false;
+    }
+    if (type == QEvent::FocusIn && watched == watchedInput_.data()) {
+      if (focusIn_) focusIn_();
       return false;
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
@@ -237,6 +242,7 @@ class EngineKeyFilter : public QObject {
 
   CWebBrowser* owner_;
   QWidget* view_;
+  std::function<void()> focusIn_;
   QPointer<QWidget> watchedInput_;
   std::deque<KeyPrint> offered_;
 };
@@ -356,8 +362,10 @@ BOOL CWebBrowser::CreateBrowser(CWnd* parent, UINT id, const CRect& rect) {
   m_impl->view->setPage(m_impl->page);
   if (!m_pageScripts) SetPageScripts(FALSE);
   layout->addWidget(m_impl->view);
-  new EngineKeyFilter(this, m_impl->view);
   Impl* impl = m_impl.get();
+  new EngineKeyFilter(this, m_impl->view, [impl] {
+    if (impl->events.focusTaken) impl->events.focusTaken();
+  });
   m_impl->page->onTopNavigation = [impl](const QUrl& url, QWebEnginePage::NavigationType type) {
     if (url.scheme() == QLatin1String("data") && impl->htmlPending) {
       impl->htmlPending = false;

@@ -55,12 +55,14 @@ class CWebBrowser : public CWnd {
   BOOL RunScript(const std::string& script, std::function<void(const std::string& result)> done);
 
   // Engine events of the top-level page only (a frame inside it reports nothing): the title, the load's progress,
-  // a navigation about to start and the end of a load, each with the page's address.
+  // a navigation about to start and the end of a load, each with the page's address; and the page taking the
+  // keyboard focus (a click or a tab into it, or FocusPage).
   struct PageEvents {
     std::function<void(const std::string& url, const std::string& title)> titleChanged;
     std::function<void(int progress, int progressMax)> progressChanged;
     std::function<void(const std::string& url)> beforeNavigate;
     std::function<void(const std::string& url)> documentComplete;
+    std::function<void()> focusTaken;
   };
   void SetPageEvents(PageEvents events);
   // The top-level page's address; for HTML text, the base it was given (empty without one).

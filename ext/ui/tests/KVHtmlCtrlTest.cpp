@@ -343,13 +343,15 @@ TEST_F(KVHtmlCtrlTest, AShortPageKeepsItsBarWhenItMust) {
   EXPECT_NE(Script("String(window.innerWidth - document.documentElement.clientWidth)"), "0");
 }
 
-// A window that keeps the keys it is sent.
+// A window that keeps the keys it is sent and counts the control's focus notices.
 class KeyKeeper : public CWnd {
  public:
   std::vector<UINT> keys;
+  int focusNotices = 0;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_HTMLCTRL_SETFOCUS) ++focusNotices;
     if (message == WM_KEYDOWN) keys.push_back(static_cast<UINT>(wParam));
     return CWnd::WindowProc(message, wParam, lParam);
   }
@@ -373,6 +375,13 @@ TEST(KVHtmlCtrlKeysTest, AControlThatTakesNoKeysHandsThemToItsWindow) {
   EXPECT_FALSE(ctrl.GetTakeFocus());
   ctrl.SetNoFocus(FALSE);
   EXPECT_TRUE(ctrl.GetTakeFocus());
+  // The page taking the focus tells the window holding the control.
+  holder.ShowWindow(SW_SHOW);
+  ASSERT_TRUE(ctrl.SetHtmlText("<html><body><p>page</p></body></html>"));
+  PumpMessagesUntil([] { return false; }, 300);
+  EXPECT_EQ(holder.focusNotices, 0);
+  ctrl.SetFocusToDocument();
+  EXPECT_TRUE(PumpMessagesUntil([&] { return holder.focusNotices > 0; }, kUiWebWaitMs));
   ctrl.DestroyWindow();
   holder.DestroyWindow();
 }
