@@ -4,6 +4,7 @@
 
 #include "config/ColorSet.h"
 #include "config/ConfigXmlMgr.h"
+#include "config/FontMgr2.h"
 #include "controls/TextHelpers.h"
 #include "ext/base/ExchAuthUtil.h"
 #include "ext/base/KVLog.h"
@@ -16,10 +17,14 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/WebBrowser.h"
+#include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
 
 namespace {
 
+// The font size of the pages' style sheet without the pane's settings.
+constexpr int kSinkDefaultFontSize = 14;
 // The refusal page's text: the symbol has no such page.
 constexpr UINT kStrSinkNoPage = 42068;
 
@@ -48,8 +53,8 @@ int CTickHtmlSinkBaseWnd::GetTickSubMode(int kind) {
 }
 
 CKVHtmlCtrl* CTickHtmlSinkBaseWnd::GetSharedHtmlView() {
-  if (m_sink == nullptr)
-    if (CTickPaneWnd* pane = FindOwnerPane()) m_sink = pane->GetHtmlSink();
+  // Asked each time: the pane makes its sink again should it ever be gone.
+  if (CTickPaneWnd* pane = FindOwnerPane()) m_sink = pane->GetHtmlSink();
   return m_sink;
 }
 
@@ -105,18 +110,57 @@ void CTickHtmlSinkBaseWnd::LoadPage() {
   m_loaded = url;
 }
 
+std::string CTickHtmlSinkBaseWnd::BuildCss() const {
+  const CColorSet* colours = GetColorSet();
+  if (colours == nullptr) return std::string();
+  std::string css;
+  colours->GetStyleText(css);
+  const CTickModeData* data = GetModeData();
+  const int size = data != nullptr ? data->GetFontSize() : kSinkDefaultFontSize;
+  const struct {
+    const char* macro;
+    int steps;
+  } macros[] = {{"[FONTSIZE_LARGE]", 1},   {"[FONTSIZE_NORMAL]", 0},   {"[FONTSIZE_SMALL]", -1},
+                {"[FONTSIZE_XSMALL]", -2}, {"[FONTSIZE_XXSMALL]", -3}, {"[FONTSIZE_XXXSMALL]", -4}};
+  for (const auto& m : macros)
+    ReplaceText(css, m.macro, std::to_string(m.steps == 0 ? size : CFontMgr2::GetOffsetSize(size, m.steps)));
+  return css;
+}
+
+std::string CTickHtmlSinkBaseWnd::OnScriptCall(int /*slot*/, const std::string& method,
+                                               const std::vector<std::string>& args) {
+  if (method == "EnableCss" && args.size() >= 2 && args[0] == "0" && args[1] == "1") {
+    m_cssEnabled = TRUE;
+    return "null";
+  }
+  if (method == "GetAppValue" && !args.empty() && args[0] == "CSSTYPE")
+    return CWebBrowser::ScriptText(m_cssEnabled ? BuildCss() : std::string());
+  return "null";
+}
+
+void CTickHtmlSinkBaseWnd::ReturnSink() {
+  if (!HoldsSink()) return;
+  // Back to the pane, hidden, with the focus rule it had, and no longer this window's host.
+  m_sink->SetHtmlExternal(nullptr);
+  m_sink->SetNoFocus(m_savedNoFocus);
+  m_sink->ShowWindow(SW_HIDE);
+  m_sink->SetParent(FindOwnerPane());
+}
+
+void CTickHtmlSinkBaseWnd::OnDestroy() {
+  ReturnSink();
+  CTickKindPlaceholderWnd::OnDestroy();
+}
+
 void CTickHtmlSinkBaseWnd::OnActivateChild(int flag) {
   if (flag == 0) {
-    if (!HoldsSink()) return;
-    // Back to the pane, hidden, with the focus rule it had.
-    m_sink->SetNoFocus(m_savedNoFocus);
-    m_sink->ShowWindow(SW_HIDE);
-    m_sink->SetParent(FindOwnerPane());
+    ReturnSink();
     return;
   }
   CKVHtmlCtrl* sink = GetSharedHtmlView();
   if (sink == nullptr || sink->GetSafeHwnd() == nullptr || GetSafeHwnd() == nullptr) return;
   sink->SetParent(this);
+  sink->SetHtmlExternal(this);
   m_savedNoFocus = sink->GetTakeFocus() ? FALSE : TRUE;
   CRect client;
   GetClientRect(&client);

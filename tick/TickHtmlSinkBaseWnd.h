@@ -6,12 +6,17 @@
 // symbol and show their name, as a placeholder does; a kind whose page exists says so in IsAvailable.
 
 #include <string>
+#include <vector>
 
+#include "ext/ui/HtmlCtrlHost.h"
 #include "tick/TickChildWnd.h"
 
 class CKVHtmlCtrl;
 
-class CTickHtmlSinkBaseWnd : public CTickKindPlaceholderWnd {
+// While it holds the sink the window is the control's host: a page that asks for the program's style sheet
+// (EnableCss, then GetAppValue "CSSTYPE") gets the colour scheme's style text in the pane's font sizes; every
+// other call of the page answers null.
+class CTickHtmlSinkBaseWnd : public CTickKindPlaceholderWnd, public IHtmlCtrlHost {
   DECLARE_DYNCREATE(CTickHtmlSinkBaseWnd, CTickKindPlaceholderWnd)
   CTickHtmlSinkBaseWnd() = default;
 
@@ -21,7 +26,7 @@ class CTickHtmlSinkBaseWnd : public CTickKindPlaceholderWnd {
 
   // The pane's sink (not owned); the pane hands it over when it has made it.
   void SetSharedHtmlView(CKVHtmlCtrl* sink) { m_sink = sink; }
-  // The sink, asked of the owner pane when none was handed over; null without a pane.
+  // The owner pane's sink (the one handed over without a pane); null without either.
   CKVHtmlCtrl* GetSharedHtmlView();
 
   void OnSymbolChanged() override;
@@ -38,18 +43,31 @@ class CTickHtmlSinkBaseWnd : public CTickKindPlaceholderWnd {
   BOOL HoldsSink() const;
   // The page last asked for: its address, or the refusal page's text.
   const std::string& GetLoadedPage() const { return m_loaded; }
+  // The style sheet the pages get: the scheme's style text, its font macros in the pane's sizes.
+  std::string BuildCss() const;
+
+  // ---- IHtmlCtrlHost ----
+  void OnTitleChange(const std::string& /*url*/, const std::string& /*title*/) override {}
+  void OnProgressChange(int /*progress*/, int /*progressMax*/) override {}
+  void OnDocumentComplete(const std::string& /*url*/) override {}
+  void OnBeforeNavigate(const std::string& /*url*/) override { m_cssEnabled = FALSE; }
+  std::string OnScriptCall(int slot, const std::string& method, const std::vector<std::string>& args) override;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnSize(UINT type, int cx, int cy) override;
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+  // The sink is the pane's: it goes back to the pane rather than down with this window.
+  void OnDestroy() override;
 
  private:
   // Loads the kind's page into the sink this window holds, or the refusal page.
   void LoadPage();
   void ShowRefusal();
+  void ReturnSink();
 
   CKVHtmlCtrl* m_sink = nullptr;
   BOOL m_savedNoFocus = TRUE;
+  BOOL m_cssEnabled = FALSE;
   std::string m_loaded;
 };

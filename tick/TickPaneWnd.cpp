@@ -202,7 +202,7 @@ const char* CTickPaneWnd::GetKindClassName(int kind) {
 }
 
 CKVHtmlCtrl* CTickPaneWnd::GetHtmlSink() {
-  if (m_htmlSink != nullptr) return m_htmlSink.get();
+  if (m_htmlSink != nullptr && m_htmlSink->GetSafeHwnd() != nullptr) return m_htmlSink.get();
   if (GetSafeHwnd() == nullptr) return nullptr;
   auto sink = std::make_unique<CKVHtmlCtrl>();
   if (!sink->Create(this, kTickHtmlSinkId, CRect(0, 0, 0, 0))) {

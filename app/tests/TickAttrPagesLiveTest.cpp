@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "config/ColorIndex.h"
+#include "config/ColorSet.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockAttr.h"
@@ -82,6 +84,15 @@ TEST(TickAttrPagesLiveTest, TheTickPanesShowTheServersPagesAndTheAttributeBlock)
   EXPECT_NE(basic->GetLoadedPage().find("/VESKAWeb/ticksub.htm?p=11&t=1&st=0&s=2330.TW"), std::string::npos)
       << basic->GetLoadedPage();
   EXPECT_TRUE(BodyHolds(*sink, "台積電 (2330) 基本資料"));
+  // The page asked for the program's style sheet: the scheme's background, as the pane's own.
+  const CColorSet* colours = basic->GetColorSet();
+  ASSERT_NE(colours, nullptr);
+  const COLORREF back = colours->GetColor(CLR_BACKGROUND);
+  const std::string rgb = "rgb(" + std::to_string(GetRValue(back)) + ", " + std::to_string(GetGValue(back)) + ", " +
+                          std::to_string(GetBValue(back)) + ")";
+  EXPECT_TRUE(PumpMessagesUntil(
+      [&] { return PageScript(*sink, "getComputedStyle(document.body).backgroundColor") == rgb; }, kDemoWaitMs))
+      << PageScript(*sink, "getComputedStyle(document.body).backgroundColor") << " " << rgb;
   // The second pane's company profile (kind 27) shows its page too.
   auto* f10 = dynamic_cast<CF10QuickWatchWnd*>(profile->GetChild(kTickKindQuickWatch));
   ASSERT_NE(f10, nullptr);

@@ -130,7 +130,7 @@ std::string CSimPages::BasicInfoPage(const SimSymbol& s) const {
   if (table.size() >= close.size() && table.compare(table.size() - close.size(), close.size(), close) == 0)
     table.erase(table.size() - close.size());
   return PageHead(s.name + " 基本資料") + "<h2>" + EscapeXmlText(s.name) + " (" + EscapeXmlText(s.code) +
-         ") 基本資料</h2>" + table + kPageTail;
+         ") 基本資料</h2>" + table + "<script>window.addEventListener(\"load\", vkStartPage);</script>" + kPageTail;
 }
 
 std::string CSimPages::PageMap() const {
