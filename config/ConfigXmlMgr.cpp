@@ -80,6 +80,8 @@ constexpr CommandName kCommandMap[] = {
     {"sz_Map_LockPage", 6116},      {"sz_Map_HelpPane", 6256},    {"sz_Map_ShowPopup", 1910},
     // The fills report bar of the frame and its settings dialog.
     {"sz_Map_FillsReportBar", 6262}, {"sz_Map_FillsReportSettings", 6263},
+    // The mini trade window of the frame manager.
+    {"sz_Map_MiniTrade", 6265},
     // The page dialogs (new, open), the play lists and the system parameters.
     {"sz_Map_PageNew", 6001},       {"sz_Map_PageOpen", 6002},    {"sz_Map_AutoPlay", 6017},
     {"sz_Map_SysParam", 6418},

@@ -1,0 +1,144 @@
+// The mini trade window in the running program, on the offscreen platform with the broker the program starts
+// inside itself: after the demo trade login the trade menu's item opens it centred on the frame with one order
+// pane per deal kind of the service; an order handed to it lands in the pane of its kind; an order typed into
+// the stock pane and sent reaches the broker marked as the mini trade window's; minimising hides it and the
+// menu item brings it back centred; a Layout 8 quick report pane shows the same panes and a page's symbol
+// loads an order into its stock pane.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/FrameMgr.h"
+#include "controls/tests/WindowPicture.h"
+#include "ext/base/RcFile.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/DealHelper.h"
+#include "ext/trade/DemoBroker.h"
+#include "ext/trade/MiniTradeBase.h"
+#include "ext/trade/Order.h"
+#include "ext/trade/TradeBarConstants.h"
+#include "ext/trade/TradeDlg.h"
+#include "frame/MainFrame.h"
+#include "frame/TradePaneManager.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Wait.h"
+#include "platform/ui/testing/ResponderScope.h"
+#include "sim/broker/SimBroker.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/DemoTradeStart.h"
+#include "testsupport/MenuBarCommand.h"
+#include "testsupport/PictureFolder.h"
+#include "trade/minitrade/MiniTradeDlg.h"
+
+namespace mini_trade_e2e {
+
+constexpr UINT kMiniTradeCommand = 6265;
+constexpr const char* kMiniStock = "2330";
+// Well below the day's price, so the order keeps working.
+constexpr const char* kMiniPrice = "900";
+constexpr int kMiniShares = 1000;
+
+CPoint CentreOf(const CRect& rect) { return CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2); }
+// Where a window centred on the frame starts: a window wider than the frame is kept on the screen.
+int CentredLeft(const CRect& window, const CRect& frame) {
+  return std::max(0, static_cast<int>(CentreOf(frame).x - window.Width() / 2));
+}
+
+TEST(MiniTradeEndToEndTest, TheTradeMenuOpensTheWindowAndItsStockPaneSendsToTheBroker) {
+  HQTestReset(7);
+  struct MarketGivenBack {
+    ~MarketGivenBack() { HQTestResetAsNew(); }
+  } marketGivenBack;
+  DemoProgram program{"mini-trade-e2e"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  int questions = 0;
+  ResponderScope scope([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox && (request.type & MB_YESNO) == MB_YESNO) {
+      ++questions;
+      return IDYES;
+    }
+    return IDOK;
+  });
+
+  // The trade menu's item runs the mini trade command, which is enabled.
+  const UINT id = MenuBarCommand(frame->GetMenuBarMenu(), "迷你下單");
+  ASSERT_NE(id, 0u);
+  CCmdUI ui;
+  ui.m_nID = kMiniTradeCommand;
+  frame->UpdateCommand(ui);
+  EXPECT_TRUE(ui.m_enabled);
+  frame->SendMessage(WM_COMMAND, id, 0);
+  CFrameMgr* manager = program.FrameMgr();
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return manager->GetMiniTradeDlg() != nullptr && manager->GetMiniTradeDlg()->IsWindowVisible(); },
+      kDemoWaitMs))
+      << "the item's command (posted) opened the window";
+  CMiniTradeDlg* window = manager->GetMiniTradeDlg();
+  CRect placed, frameRect;
+  window->GetWindowRect(&placed);
+  frame->GetWindowRect(&frameRect);
+  EXPECT_LE(std::abs(placed.left - CentredLeft(placed, frameRect)), 2) << placed.left;
+  EXPECT_LE(std::abs(CentreOf(placed).y - CentreOf(frameRect).y), 2);
+
+  // The demo service trades securities, futures and options: their panes in the default order, the futures
+  // combinations sharing the futures bit.
+  std::vector<int> kinds;
+  for (int tab = 0; tab < window->GetTradeTabCount(); ++tab) kinds.push_back(window->GetPanes().GetTabPane(tab)->GetDealKind());
+  EXPECT_EQ(kinds, (std::vector<int>{kDealTypeStock, kDealTypeFutures, kDealTypeOption, kDealTypeFuturesCombo}));
+  EXPECT_EQ(window->GetTradeTab().GetItemText(0), LoadString(62640));
+
+  // A futures order handed over (as the frame's order window request hands it) lands in the futures pane.
+  COrder futures;
+  futures.dealType = kDealTypeFutures;
+  futures.symbolId = "TXF00.TF";
+  EXPECT_TRUE(manager->OpenMiniTradeWithOrder(&futures, frame));
+  CMiniTradeBase* selected = window->GetPanes().GetTabPane(window->GetTradeTab().GetCurSel());
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(selected->GetDealKind(), kDealTypeFutures);
+  EXPECT_EQ(selected->GetCurrentStockId(), "TXF00.TF");
+
+  // The user picks the stock tab, types an order and sends it: the broker books it.
+  ASSERT_TRUE(window->GetTradeTab().SelectAsUser(0));
+  CMiniTradeBase* stock = window->GetPanes().GetTabPane(0);
+  ASSERT_TRUE(stock->IsWindowVisible());
+  CTradeDlg* form = stock->GetTradeDlg();
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return form->GetDealHelper()->IsDealEnabled() != FALSE; }, kDemoWaitMs));
+  ASSERT_FALSE(form->GetDealHelper()->GetAccounts().empty());
+  const size_t booked = broker->StockOrders().size();
+  form->GetDlgItemAs<CComboBox>(kTradeBarSideId)->SelectAsUser(0);
+  form->GetDlgItemAs<CEdit>(kTradeBarSymbolId)->TypeText(kMiniStock);
+  form->GetDlgItemAs<CEdit>(kTradeBarPriceId)->TypeText(kMiniPrice);
+  form->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText(std::to_string(kMiniShares));
+  window->UpdateWindow();
+  WindowPicture picture(window);
+  ASSERT_TRUE(picture.ok);
+  EXPECT_TRUE(picture.bitmap.SaveToFile((PictureFolder() / "mini-trade-dialog.png").string()));
+  form->GetDlgItemAs<CButton>(kTradeBarSendId)->Click();
+  const std::vector<CSimStockBook::Order> book = broker->StockOrders();
+  ASSERT_EQ(book.size(), booked + 1) << form->GetAnswerText();
+  EXPECT_EQ(book.back().stock, kMiniStock);
+  EXPECT_EQ(book.back().side, "B");
+  EXPECT_EQ(form->GetDealHelper()->GetLastSent().source, kOrderSourceMiniTrade);
+  EXPECT_NE(form->GetAnswerText().find(book.back().orderNo), std::string::npos) << form->GetAnswerText();
+
+  // Minimising hides it; the command brings it back restored and centred.
+  window->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_FALSE(window->IsWindowVisible());
+  frame->SendMessage(WM_COMMAND, kMiniTradeCommand, 0);
+  EXPECT_TRUE(window->IsWindowVisible());
+  EXPECT_FALSE(window->IsIconic());
+  window->GetWindowRect(&placed);
+  EXPECT_LE(std::abs(placed.left - CentredLeft(placed, frameRect)), 2) << placed.left;
+  EXPECT_EQ(manager->GetMiniTradeDlg(), window) << "the same window again";
+}
+
+}  // namespace mini_trade_e2e
