@@ -216,6 +216,8 @@ TEST(DemoPageFilesTest, EveryShippedPageIsWhatThePageWriterWritesForItsSettings)
       {"BookAndBrokers.kvp", [](CMultiPageData&) {}},
       // The quick report page keeps its K chart and its orders, fills and holdings panes.
       {"QuickReport.kvp", [](CMultiPageData&) {}},
+      // The mini trade page keeps its mini trade view, its K chart and its working orders and open interest panes.
+      {"MiniTrade.kvp", [](CMultiPageData&) {}},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.file);

@@ -33,7 +33,13 @@
 #include "testsupport/DemoTradeStart.h"
 #include "testsupport/MenuBarCommand.h"
 #include "testsupport/PictureFolder.h"
+#include "pages/model/QuickReportModeData.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageViewWnd.h"
+#include "testsupport/DemoMarketClock.h"
 #include "trade/minitrade/MiniTradeDlg.h"
+#include "trade/minitrade/MiniTradeDlgReport.h"
+#include "trade/quickreport/QuickReportPaneWnd.h"
 
 namespace mini_trade_e2e {
 
@@ -139,6 +145,84 @@ TEST(MiniTradeEndToEndTest, TheTradeMenuOpensTheWindowAndItsStockPaneSendsToTheB
   window->GetWindowRect(&placed);
   EXPECT_LE(std::abs(placed.left - CentredLeft(placed, frameRect)), 2) << placed.left;
   EXPECT_EQ(manager->GetMiniTradeDlg(), window) << "the same window again";
+}
+
+// The page's quick report pane of that Layout; null when it has none.
+CQuickReportPaneWnd* QuickPaneOfLayout(CPageViewWnd* page, int layout) {
+  for (int f = 0; page != nullptr && f < page->GetPaneFrameCount(); ++f) {
+    auto* pane = page->GetPaneFrame(f) != nullptr ? dynamic_cast<CQuickReportPaneWnd*>(page->GetPaneFrame(f)->GetCurPane()) : nullptr;
+    if (pane != nullptr && pane->GetQuickReportModeData() != nullptr && pane->GetQuickReportModeData()->GetLayout() == layout)
+      return pane;
+  }
+  return nullptr;
+}
+
+TEST(MiniTradeEndToEndTest, TheMiniTradePageLoadsABroadcastSymbolIntoItsStockPaneAndSendsFromIt) {
+  HQTestReset(7);
+  struct MarketGivenBack {
+    ~MarketGivenBack() { HQTestResetAsNew(); }
+  } marketGivenBack;
+  DemoProgram program{"mini-trade-page-e2e"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  ResponderScope scope([](const ModalRequest&) { return IDYES; });
+  CPageViewWnd* page = OpenDemoPage(frame, "520");
+  ASSERT_NE(page, nullptr);
+  CQuickReportPaneWnd* pane = QuickPaneOfLayout(page, QRL_MINI_TRADE);
+  ASSERT_NE(pane, nullptr);
+  EXPECT_NE(QuickPaneOfLayout(page, QRL_STOCK_WORKING_ORDERS), nullptr);
+  EXPECT_NE(QuickPaneOfLayout(page, QRL_FUTOPT_POSITIONS), nullptr);
+  ASSERT_EQ(pane->GetActiveViewKind(), CQuickReportPaneWnd::kViewMiniTrade);
+  auto* view = dynamic_cast<CMiniTradeDlgReport*>(pane->GetActiveView());
+  ASSERT_NE(view, nullptr);
+  std::vector<int> kinds;
+  for (int tab = 0; tab < view->GetTradeTab().GetItemCount(); ++tab) kinds.push_back(view->GetPanes().GetTabPane(tab)->GetDealKind());
+  EXPECT_EQ(kinds, (std::vector<int>{kDealTypeStock, kDealTypeFutures, kDealTypeOption, kDealTypeFuturesCombo}));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return view->GetOrderTarget() == frame->GetSafeHwnd(); }, kDemoWaitMs))
+      << "the pane handed its main frame to the view";
+
+  // The pane's menu under Layout 8: the sync pop-up with the current type checked, the trade safety settings,
+  // then the settings item.
+  std::unique_ptr<CMenu> menu = pane->BuildContextMenu();
+  ASSERT_NE(menu, nullptr);
+  int settings = -1;
+  for (int i = 0; i < menu->GetMenuItemCount(); ++i)
+    if (menu->GetMenuItemID(i) == 6115) settings = i;
+  ASSERT_GE(settings, 2);
+  EXPECT_EQ(menu->GetMenuItemID(settings - 1), 25521u);
+  CMenu* sync = menu->GetSubMenu(settings - 2);
+  ASSERT_NE(sync, nullptr);
+  EXPECT_EQ(sync->GetMenuItemCount(), 4);
+  EXPECT_EQ(sync->GetMenuState(25524, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED) << "sync type 0";
+  EXPECT_EQ(sync->GetMenuState(25523, MF_BYCOMMAND) & MF_CHECKED, 0u);
+
+  // A symbol the page broadcasts (sync type 0) loads a ready order into the stock pane; the choice of kind goes
+  // into the pane's settings.
+  view->GetTradeTab().SelectAsUser(1);
+  EXPECT_EQ(pane->GetQuickReportModeData()->GetMiniTradeDealType(), kDealTypeFutures);
+  frame->SendPageBroadcastSymbol("2330.TW");
+  CMiniTradeBase* stock = view->GetPanes().GetTabPane(view->GetTradeTab().GetCurSel());
+  ASSERT_NE(stock, nullptr);
+  EXPECT_EQ(stock->GetDealKind(), kDealTypeStock);
+  EXPECT_EQ(stock->GetCurrentStockId(), "2330.TW");
+  EXPECT_EQ(pane->GetQuickReportModeData()->GetMiniTradeDealType(), kDealTypeStock);
+
+  // Price and quantity typed, sent: the main frame sends it to the broker.
+  CTradeDlg* form = stock->GetTradeDlg();
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return form->GetDealHelper()->IsDealEnabled() != FALSE; }, kDemoWaitMs));
+  const size_t booked = broker->StockOrders().size();
+  form->GetDlgItemAs<CEdit>(kTradeBarPriceId)->TypeText(kMiniPrice);
+  form->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText(std::to_string(kMiniShares));
+  form->GetDlgItemAs<CButton>(kTradeBarSendId)->Click();
+  const std::vector<CSimStockBook::Order> book = broker->StockOrders();
+  ASSERT_EQ(book.size(), booked + 1) << form->GetAnswerText();
+  EXPECT_EQ(book.back().stock, kMiniStock);
+  page->UpdateWindow();
+  WindowPicture picture(page);
+  ASSERT_TRUE(picture.ok);
+  EXPECT_TRUE(picture.bitmap.SaveToFile((PictureFolder() / "mini-trade-page.png").string()));
 }
 
 }  // namespace mini_trade_e2e
