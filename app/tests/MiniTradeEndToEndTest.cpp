@@ -12,6 +12,14 @@
 #include <vector>
 
 #include "app/FrameMgr.h"
+#include "app/tests/ReportColumnIndex.h"
+#include "app/tests/ReportRowClicks.h"
+#include "config/ColorIndex.h"
+#include "config/ColorSet.h"
+#include "ext/ui/KvtReportCtrl.h"
+#include "pages/panes/PaneHost.h"
+#include "trade/quickreport/QuickReportPane.h"
+#include "trade/reports/QuickStockAuthQuery.h"
 #include "controls/tests/WindowPicture.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQTestSwitch.h"
@@ -22,7 +30,9 @@
 #include "ext/trade/Order.h"
 #include "ext/trade/TradeBarConstants.h"
 #include "ext/trade/TradeDlg.h"
+#include "frame/KVStatusBar.h"
 #include "frame/MainFrame.h"
+#include "frame/tests/StatusBarClick.h"
 #include "frame/TradePaneManager.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
@@ -213,12 +223,33 @@ TEST(MiniTradeEndToEndTest, TheMiniTradePageLoadsABroadcastSymbolIntoItsStockPan
   ASSERT_NE(form, nullptr);
   ASSERT_TRUE(PumpMessagesUntil([&] { return form->GetDealHelper()->IsDealEnabled() != FALSE; }, kDemoWaitMs));
   const size_t booked = broker->StockOrders().size();
+  CKVStatusBar* statusBar = frame->GetStatusBar();
+  const int pageTab = statusBar->GetCurTabKey();
   form->GetDlgItemAs<CEdit>(kTradeBarPriceId)->TypeText(kMiniPrice);
   form->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText(std::to_string(kMiniShares));
   form->GetDlgItemAs<CButton>(kTradeBarSendId)->Click();
   const std::vector<CSimStockBook::Order> book = broker->StockOrders();
   ASSERT_EQ(book.size(), booked + 1) << form->GetAnswerText();
   EXPECT_EQ(book.back().stock, kMiniStock);
+
+  // After a send the frame shows the service's trade window; back on the page, the working-orders pane lists
+  // the order, its side in the rise colour of the pane's colours (a buy), readable on the dark background.
+  ClickStatusBarTab(*statusBar, pageTab);
+  if (HasFatalFailure()) return;
+  CQuickReportPaneWnd* working = QuickPaneOfLayout(page, QRL_STOCK_WORKING_ORDERS);
+  ASSERT_NE(working, nullptr);
+  CQuickReportPaneImpl* impl = working->GetPanel()->GetQuickImpl();
+  CKvtReportCtrl& orders = impl->GetOrderReportCtrl();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return RowOfOrder(impl->GetOrderReport(), orders, book.back().orderNo) >= 0; },
+                                kDemoWaitMs))
+      << "the working orders list the order";
+  const CColorSet* colors = GetWndColorSet(working);
+  ASSERT_NE(colors, nullptr);
+  ReportItemMetrics side;
+  orders.GetItemMetrics(RowOfOrder(impl->GetOrderReport(), orders, book.back().orderNo),
+                        orders.GetColumn(ColumnOf(orders, CQuickStockAuthQuery::kSide)), &side);
+  EXPECT_EQ(side.foreground, colors->GetColor(CLR_UP));
+  EXPECT_NE(side.foreground, colors->GetColor(CLR_BACKGROUND));
   page->UpdateWindow();
   WindowPicture picture(page);
   ASSERT_TRUE(picture.ok);

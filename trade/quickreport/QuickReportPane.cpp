@@ -59,6 +59,14 @@ void CQuickReportPane::ApplyColorSet() {
   }
 }
 
+BOOL CQuickReportPane::GetSideColors(COLORREF* buy, COLORREF* sell) const {
+  const CColorSet* colors = GetWndColorSet(this);
+  if (colors == nullptr || buy == nullptr || sell == nullptr) return FALSE;
+  *buy = colors->GetColor(CLR_UP);
+  *sell = colors->GetColor(CLR_DOWN);
+  return TRUE;
+}
+
 void CQuickReportPane::OnDestroy() {
   m_impl->StopWindow();
   CQuickReportPaneFace::OnDestroy();

@@ -29,6 +29,8 @@ class CQuickReportPane : public CTradeReportWindow<CQuickReportPaneFace> {
   // Both lists in the colours of the window's colour set (its background and text), redrawn; nothing without
   // a colour set.
   void ApplyColorSet();
+  // Buys and sells in the rise and fall colours of the window's colour set; FALSE without one.
+  BOOL GetSideColors(COLORREF* buy, COLORREF* sell) const override;
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override;

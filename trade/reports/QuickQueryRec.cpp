@@ -22,6 +22,7 @@ std::string CQuickQueryRec::GetItemString(CWnd* host, int row, int itemIndex) co
   m_drawn.reset();
   auto* owner = dynamic_cast<IReportRowOwner*>(host);
   if (owner == nullptr || row < 0) return std::string();
+  m_hostSideColors = m_viewFlag != kReportViewTrade && owner->GetSideColors(&m_buyColor, &m_sellColor) != FALSE;
   IReportRowOrders* rows = m_fills ? owner->GetMatchRows() : owner->GetOrderRows();
   if (rows == nullptr) return std::string();
   const ReportRowOrderPtr rowOrder = rows->GetRowOrder(row);
@@ -53,7 +54,14 @@ void CQuickQueryRec::SetStateColor(int column, bool rejected) {
 }
 
 void CQuickQueryRec::SetSideColor(int column, const COrder* order, int line) {
-  SetBSTextColor(GetItem(column), order, line);
+  CReportRecordItem* item = GetItem(column);
+  const char side = order == nullptr ? ' ' : line == 1 ? order->side2 : order->side;
+  // On the window's own colours a buy reads as a rise and a sell as a fall; neither keeps the control's text.
+  if (item != nullptr && m_hostSideColors) {
+    item->SetTextColor(side == kOrderSideBuy ? m_buyColor : side == kOrderSideSell ? m_sellColor : kReportColorDefault);
+    return;
+  }
+  SetBSTextColor(item, order, line);
 }
 
 void CQuickQueryRec::SetTip(int column, const std::string& tip) {

@@ -75,6 +75,10 @@ class CQuickQueryRec : public CStockTradeRec {
   bool m_fills;
   // A quick report's state cell: the control's text colour (its window's colour set) unless rejected.
   COLORREF m_stateColor = kReportColorDefault;
+  // A quick report's side cells: the host window's buy and sell colours, while it has them.
+  mutable bool m_hostSideColors = false;
+  mutable COLORREF m_buyColor = kReportColorDefault;
+  mutable COLORREF m_sellColor = kReportColorDefault;
 
  private:
   mutable ReportRowOrderPtr m_drawn;

@@ -32,6 +32,12 @@ class IReportRowOwner {
  public:
   virtual IReportRowOrders* GetOrderRows() = 0;
   virtual IReportRowOrders* GetMatchRows() = 0;
+  // The colours a window's own colour set gives buys and sells (rises and falls); FALSE: the trade library's.
+  virtual BOOL GetSideColors(COLORREF* buy, COLORREF* sell) const {
+    (void)buy;
+    (void)sell;
+    return FALSE;
+  }
 
  protected:
   ~IReportRowOwner() = default;
