@@ -1,5 +1,7 @@
 #include "pages/panes/ModeWizardSheet.h"
 
+#include <map>
+
 #include "ext/base/RcFile.h"
 #include "pages/ModeNames.h"
 #include "pages/model/DefaultModeSet.h"
@@ -11,9 +13,23 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/PropertySheet.h"
 
 namespace {
 constexpr UINT IDS_FINISH = 47262;
+// The sheet: the mode list across the top, the step title and text under it, a step page below them.
+constexpr int kWizardWidth = 300;
+constexpr int kWizardHeight = 110;
+constexpr int kWizardStepWidth = 460;
+constexpr int kWizardStepHeight = 380;
+constexpr int kWizardMargin = 10;
+constexpr int kWizardPageTop = 70;
+constexpr int kWizardButtonsHeight = 40;
+
+std::map<int, WizardPagesFactory>& WizardPageFactories() {
+  static std::map<int, WizardPagesFactory> factories;
+  return factories;
+}
 
 // A copy of settings made from the mode's class (null for a mode without one).
 std::unique_ptr<CModeData> CopyOf(int mode, const CModeData* source) {
@@ -25,10 +41,20 @@ std::unique_ptr<CModeData> CopyOf(int mode, const CModeData* source) {
 }
 }  // namespace
 
+void SetWizardModePages(int mode, WizardPagesFactory factory) {
+  if (factory)
+    WizardPageFactories()[mode] = std::move(factory);
+  else
+    WizardPageFactories().erase(mode);
+}
+
 CWizardPropertySheet::CWizardPropertySheet(const std::string& caption, CWnd* parent)
     : CDialog(IDS_MODE_WIZARD, parent), m_caption(caption) {}
 
-CWizardPropertySheet::~CWizardPropertySheet() = default;
+CWizardPropertySheet::~CWizardPropertySheet() {
+  for (const std::unique_ptr<CPropertyPage>& page : m_pages)
+    if (page->GetSafeHwnd() != nullptr) page->DestroyWindow();
+}
 
 void CWizardPropertySheet::SetTarget(CPaneWnd* pane) {
   m_target = pane;
@@ -58,11 +84,18 @@ BOOL CWizardPropertySheet::ApplyModeData(int mode) {
 }
 
 void CWizardPropertySheet::BuildTemplate(CDialogTemplate& tpl) {
+  MakeModePages(m_mode);
+  const bool steps = !m_pages.empty();
+  const int width = steps ? kWizardStepWidth : kWizardWidth;
+  const int height = steps ? kWizardStepHeight : kWizardHeight;
+  const int buttons = height - kWizardButtonsHeight;
   tpl.Caption(m_caption)
-      .Size(300, 110)
-      .ComboBox(IDC_WIZARD_MODE, CRect(10, 10, 290, 34))
-      .Button(static_cast<int>(ID_WIZFINISH), LoadString(IDS_FINISH), CRect(120, 70, 200, 96))
-      .Button(IDCANCEL, LoadString(IDS_CANCEL), CRect(210, 70, 290, 96));
+      .Size(width, height)
+      .ComboBox(IDC_WIZARD_MODE, CRect(kWizardMargin, kWizardMargin, width - kWizardMargin, 34))
+      .Static(IDC_WIZARD_STEP_TITLE, std::string(), CRect(kWizardMargin, 40, width / 2, 60))
+      .Static(IDC_WIZARD_STEP_TEXT, std::string(), CRect(width / 2, 40, width - kWizardMargin, 60))
+      .Button(static_cast<int>(ID_WIZFINISH), LoadString(IDS_FINISH), CRect(width - 180, buttons, width - 100, buttons + 26))
+      .Button(IDCANCEL, LoadString(IDS_CANCEL), CRect(width - 90, buttons, width - 10, buttons + 26));
 }
 
 BOOL CWizardPropertySheet::OnInitDialog() {
@@ -76,15 +109,106 @@ BOOL CWizardPropertySheet::OnInitDialog() {
     if (mode == m_mode) list->SetCurSel(index);
   }
   if (list->GetCurSel() < 0) list->SetCurSel(0);
+  // A mode with steps opens on its first one.
+  if (!m_pages.empty()) SetActivePage(1);
+  return TRUE;
+}
+
+void CWizardPropertySheet::MakeModePages(int mode) {
+  for (const std::unique_ptr<CPropertyPage>& page : m_pages)
+    if (page->GetSafeHwnd() != nullptr) page->DestroyWindow();
+  m_pages.clear();
+  m_active = 0;
+  m_pagesMode = mode;
+  const auto found = WizardPageFactories().find(mode);
+  if (found != WizardPageFactories().end()) m_pages = found->second();
+}
+
+CPropertyPage* CWizardPropertySheet::GetPage(int index) const {
+  return index >= 1 && index < GetPageCount() ? m_pages[static_cast<size_t>(index - 1)].get() : nullptr;
+}
+
+int CWizardPropertySheet::GetPageIndex(const CPropertyPage* page) const {
+  for (size_t i = 0; i < m_pages.size(); ++i)
+    if (m_pages[i].get() == page) return static_cast<int>(i) + 1;
+  return -1;
+}
+
+CRect CWizardPropertySheet::GetPageRect() const {
+  CRect client;
+  GetClientRect(&client);
+  return CRect(kWizardMargin, kWizardPageTop, client.right - kWizardMargin, client.bottom - kWizardButtonsHeight - 4);
+}
+
+BOOL CWizardPropertySheet::SetActivePage(int index) {
+  if (index < 0 || index >= GetPageCount() || GetSafeHwnd() == nullptr) return FALSE;
+  if (index == m_active && (index == 0 || GetPage(index)->GetSafeHwnd() != nullptr)) return TRUE;
+  if (CPropertyPage* shown = GetPage(m_active); shown != nullptr && shown->GetSafeHwnd() != nullptr) {
+    if (!shown->OnKillActive()) return FALSE;
+    shown->ShowWindow(SW_HIDE);
+  }
+  m_active = index;
+  CPropertyPage* page = GetPage(index);
+  if (page == nullptr) return TRUE;
+  if (page->GetSafeHwnd() == nullptr && !page->Create(page->GetTemplateId(), this)) return FALSE;
+  page->MoveWindow(GetPageRect());
+  page->ShowWindow(SW_SHOW);
+  page->OnSetActive();
+  return TRUE;
+}
+
+BOOL CWizardPropertySheet::ApplyPage(CPropertyPage* page) {
+  auto* steps = dynamic_cast<IWizardModePage*>(page);
+  CModeData* data = GetModeData(m_mode);
+  if (steps == nullptr || data == nullptr) return FALSE;
+  steps->WriteModeData(data);
+  return TRUE;
+}
+
+BOOL CWizardPropertySheet::FinishSteps() {
+  if (CPropertyPage* shown = GetPage(m_active)) return shown->OnWizardFinish();
+  return ValidateAndApplySteps();
+}
+
+BOOL CWizardPropertySheet::ValidateAndApplySteps() {
+  for (const std::unique_ptr<CPropertyPage>& page : m_pages) {
+    auto* steps = dynamic_cast<IWizardModePage*>(page.get());
+    if (steps == nullptr || !steps->IsPageReady()) continue;
+    if (!steps->ValidatePage()) {
+      SetActivePage(page.get());
+      return FALSE;
+    }
+    ApplyPage(page.get());
+  }
   return TRUE;
 }
 
 BOOL CWizardPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) == IDC_WIZARD_MODE && HIWORD(wParam) == CBN_SELCHANGE) {
+    // Another mode: its own steps (none when it has none).
+    auto* list = GetDlgItemAs<CComboBox>(IDC_WIZARD_MODE);
+    const int index = list != nullptr ? list->GetCurSel() : -1;
+    if (index >= 0) {
+      m_mode = static_cast<int>(list->GetItemData(index));
+      MakeModePages(m_mode);
+      if (!m_pages.empty()) SetActivePage(1);
+    }
+    return TRUE;
+  }
   if (LOWORD(wParam) != static_cast<int>(ID_WIZFINISH)) return CDialog::OnCommand(wParam, lParam);
   auto* list = GetDlgItemAs<CComboBox>(IDC_WIZARD_MODE);
   const int index = list != nullptr ? list->GetCurSel() : -1;
   if (index < 0) return TRUE;
   m_mode = static_cast<int>(list->GetItemData(index));
+  if (m_pagesMode == m_mode && !FinishSteps()) return TRUE;
   EndDialog(static_cast<int>(ID_WIZFINISH));
   return TRUE;
+}
+
+LRESULT CWizardPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_WIZARD_PAGE_ACTIVE) {
+    m_activatedKind = static_cast<int>(lParam);
+    return 1;
+  }
+  return CDialog::WindowProc(message, wParam, lParam);
 }
