@@ -41,6 +41,7 @@
 #include "pages/panes/ModeQuickCommands.h"
 #include "modes/ModePS_MatchReport.h"
 #include "modes/ModePS_TradeReport.h"
+#include "modes/wizard/WizardPP_TradeReport_1.h"
 #include "modes/ModePS_TS.h"
 #include "modes/ModePS_User.h"
 #include "modes/ModeSheetFactory.h"
@@ -799,6 +800,12 @@ void CkvApp::InstallModelHooks() {
   SetModeSettingsSheet(PM_TS, &MakeModeSheet<CModePS_TS>);
   SetModeSettingsSheet(PM_MATCHREPORT, &MakeModeSheet<CModePS_MatchReport>);
   SetModeSettingsSheet(PM_QUICKREPORT, &MakeModeSheet<CModePS_TradeReport>);
+  // A new quick report pane's wizard step.
+  SetWizardModePages(PM_QUICKREPORT, [] {
+    std::vector<std::unique_ptr<CPropertyPage>> pages;
+    pages.push_back(std::make_unique<CWizardPP_TradeReport_1>());
+    return pages;
+  });
   // The quote table runs its sheet itself and applies the copy with its own comparison of old and new settings.
   SetModeSettingsSheet(PM_QUOTE, &MakeModeSheet<CModePS_Quote>);
   // The K-chart pane opens its sheet on a set of pages (every page from its menu, the indicator pages from its

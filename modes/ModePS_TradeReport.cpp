@@ -65,12 +65,6 @@ constexpr int kRowTop = 12;
 constexpr int kRowHeight = 22;
 constexpr int kRowGap = 6;
 
-int ComboOfRadio(int radio) {
-  for (const RadioRow& row : kRadioRows)
-    if (row.radio == radio) return row.combo;
-  return 0;
-}
-
 // Selects the row whose item data is the value, else the first row.
 void SelectData(CComboBox* combo, int value) {
   if (combo == nullptr) return;
@@ -92,6 +86,15 @@ void AddRow(CComboBox* combo, const std::string& text, int value) {
 
 CModePP_TradeReport_1::CModePP_TradeReport_1() : CModePropertyPage(IDD_MODE_TRADE_REPORT_1) {}
 
+CModePP_TradeReport_1::CModePP_TradeReport_1(UINT templateId, int holdingsCombo, bool workingFollowsOrders)
+    : CModePropertyPage(templateId), m_holdingsCombo(holdingsCombo), m_workingFollowsOrders(workingFollowsOrders) {}
+
+int CModePP_TradeReport_1::ComboOfRadio(int radio) const {
+  for (const RadioRow& row : kRadioRows)
+    if (row.radio == radio) return row.combo == IDC_TRADE_REPORT_COMBO_HOLDINGS ? m_holdingsCombo : row.combo;
+  return 0;
+}
+
 CQuickReportModeData* CModePP_TradeReport_1::Data() const {
   auto* sheet = dynamic_cast<CModePS_TradeReport*>(GetSheet());
   return sheet != nullptr ? sheet->GetQuickReportData() : nullptr;
@@ -111,14 +114,19 @@ int CModePP_TradeReport_1::RadioOfLayout(int layout) {
 
 void CModePP_TradeReport_1::BuildPage(CDialogTemplate& tpl) {
   tpl.Caption(kTextTradeReportPage).Size(424, 320);
+  BuildControls(tpl, true);
+}
+
+void CModePP_TradeReport_1::BuildControls(CDialogTemplate& tpl, bool withNote) {
   int top = kRowTop;
   for (const RadioRow& row : kRadioRows) {
     const std::string text = row.text != 0 ? LoadString(row.text) : std::string(kTextTradeReportViews);
     tpl.Button(row.radio, text, CRect(kRadioLeft, top, kRadioRight, top + kRowHeight), BS_AUTORADIOBUTTON);
-    if (row.combo != 0) tpl.ComboBox(row.combo, CRect(kComboLeft, top, kComboRight, top + kRowHeight + 120));
+    if (row.combo != 0) tpl.ComboBox(ComboOfRadio(row.radio), CRect(kComboLeft, top, kComboRight, top + kRowHeight + 120));
     top += kRowHeight + kRowGap;
   }
-  tpl.Static(IDC_TRADE_REPORT_PAGE_NOTE, kTextTradeReportSync, CRect(kRadioLeft, top + 4, kRadioRight, top + 4 + kRowHeight));
+  if (withNote)
+    tpl.Static(IDC_TRADE_REPORT_PAGE_NOTE, kTextTradeReportSync, CRect(kRadioLeft, top + 4, kRadioRight, top + 4 + kRowHeight));
   tpl.ComboBox(IDC_TRADE_REPORT_COMBO_SYNC, CRect(kComboLeft, top, kComboRight, top + kRowHeight + 120));
 }
 
@@ -133,7 +141,7 @@ BOOL CModePP_TradeReport_1::OnInitDialog() {
 void CModePP_TradeReport_1::LayoutControls() {
   const bool editSystem = IsModeSheetEditSystemPage();
   for (int combo : {IDC_TRADE_REPORT_COMBO_ORDERS, IDC_TRADE_REPORT_COMBO_WORKING, IDC_TRADE_REPORT_COMBO_FILLS,
-                    IDC_TRADE_REPORT_COMBO_HOLDINGS})
+                    m_holdingsCombo})
     if (CWnd* control = GetDlgItem(combo)) {
       control->ShowWindow(editSystem ? SW_SHOW : SW_HIDE);
       control->EnableWindow(editSystem ? TRUE : FALSE);
@@ -148,7 +156,7 @@ void CModePP_TradeReport_1::LayoutControls() {
   int top = kRowTop;
   for (const RadioRow& row : kRadioRows) {
     CWnd* radio = GetDlgItem(row.radio);
-    CWnd* combo = row.combo != 0 ? GetDlgItem(row.combo) : nullptr;
+    CWnd* combo = row.combo != 0 ? GetDlgItem(ComboOfRadio(row.radio)) : nullptr;
     if (radio == nullptr) continue;
     if (hidden(row.radio)) {
       radio->ShowWindow(SW_HIDE);
@@ -187,7 +195,7 @@ void CModePP_TradeReport_1::FillCombos() {
   auto* orders = GetDlgItemAs<CComboBox>(IDC_TRADE_REPORT_COMBO_ORDERS);
   auto* working = GetDlgItemAs<CComboBox>(IDC_TRADE_REPORT_COMBO_WORKING);
   auto* fills = GetDlgItemAs<CComboBox>(IDC_TRADE_REPORT_COMBO_FILLS);
-  auto* holdings = GetDlgItemAs<CComboBox>(IDC_TRADE_REPORT_COMBO_HOLDINGS);
+  auto* holdings = GetDlgItemAs<CComboBox>(m_holdingsCombo);
   for (CComboBox* combo : {orders, working, fills, holdings})
     if (combo != nullptr) combo->ResetContent();
   for (const MarketRow& row : kMarketRows) {
@@ -199,6 +207,8 @@ void CModePP_TradeReport_1::FillCombos() {
     if (row.holdings >= 0) AddRow(holdings, text, row.holdings);
   }
   for (CComboBox* combo : {orders, working, fills, holdings}) SelectData(combo, m_layout);
+  // The wizard's working orders stand on the orders' market row.
+  if (m_workingFollowsOrders && orders != nullptr && working != nullptr) working->SetCurSel(orders->GetCurSel());
   if (auto* views = GetDlgItemAs<CComboBox>(IDC_TRADE_REPORT_COMBO_VIEWS)) {
     views->ResetContent();
     for (int layout : kViewLayouts) AddRow(views, LoadString(GetQuickReportLayoutTitle(layout)), layout);
@@ -214,7 +224,8 @@ void CModePP_TradeReport_1::FillCombos() {
 
 void CModePP_TradeReport_1::SelectRadio() {
   for (int combo : kCombosOfRadios)
-    if (CWnd* control = GetDlgItem(combo)) control->EnableWindow(FALSE);
+    if (CWnd* control = GetDlgItem(combo == IDC_TRADE_REPORT_COMBO_HOLDINGS ? m_holdingsCombo : combo))
+      control->EnableWindow(FALSE);
   const int radio = RadioOfLayout(m_layout);
   for (const RadioRow& row : kRadioRows) CheckDlgButton(row.radio, row.radio == radio ? BST_CHECKED : BST_UNCHECKED);
   if (CWnd* combo = GetDlgItem(ComboOfRadio(radio))) combo->EnableWindow(TRUE);
@@ -238,8 +249,10 @@ void CModePP_TradeReport_1::RecomputeLayout(int radio) {
   } else {
     m_layout = radio - IDC_TRADE_REPORT_RADIO_ORDERS;
   }
-  for (int combo : kCombosOfRadios)
-    if (CWnd* control = GetDlgItem(combo)) control->EnableWindow(combo == comboId ? TRUE : FALSE);
+  for (int combo : kCombosOfRadios) {
+    const int id = combo == IDC_TRADE_REPORT_COMBO_HOLDINGS ? m_holdingsCombo : combo;
+    if (CWnd* control = GetDlgItem(id)) control->EnableWindow(id == comboId ? TRUE : FALSE);
+  }
   if (CWnd* sync = GetDlgItem(IDC_TRADE_REPORT_COMBO_SYNC)) sync->EnableWindow(m_layout == QRL_MINI_TRADE ? TRUE : FALSE);
 }
 
@@ -252,7 +265,7 @@ BOOL CModePP_TradeReport_1::OnCommand(WPARAM wParam, LPARAM lParam) {
       RecomputeLayout(id);
       return TRUE;
     }
-    if (id == row.combo && row.combo != 0 && code == CBN_SELCHANGE) {
+    if (row.combo != 0 && id == ComboOfRadio(row.radio) && code == CBN_SELCHANGE) {
       for (const RadioRow& checked : kRadioRows)
         if (IsDlgButtonChecked(checked.radio) == BST_CHECKED) RecomputeLayout(checked.radio);
       return TRUE;

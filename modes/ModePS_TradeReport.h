@@ -49,14 +49,21 @@ class CModePP_TradeReport_1 : public CModePropertyPage {
   static int RadioOfLayout(int layout);
 
  protected:
+  // The wizard's twin of the page: its template, the combo of the holdings radio, and whether the working
+  // orders' combo takes the row of the orders' combo.
+  CModePP_TradeReport_1(UINT templateId, int holdingsCombo, bool workingFollowsOrders);
   void BuildPage(CDialogTemplate& tpl) override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnApply() override { return SaveData(); }
   void OnOK() override {}
+  // The settings the page edits: its sheet's copy.
+  virtual CQuickReportModeData* Data() const;
+  // The radios, their combos and the sync combo (the settings page also gives the sync combo its note).
+  void BuildControls(CDialogTemplate& tpl, bool withNote);
 
  private:
-  CQuickReportModeData* Data() const;
+  int ComboOfRadio(int radio) const;
   // Market combos shown only while system pages may be edited; the radios of markets the accounts do not
   // trade hidden, the others one below the other.
   void LayoutControls();
@@ -66,6 +73,8 @@ class CModePP_TradeReport_1 : public CModePropertyPage {
   // The layout of the checked radio (its combo's row for a radio of market rows).
   void RecomputeLayout(int radio);
 
+  int m_holdingsCombo = IDC_TRADE_REPORT_COMBO_HOLDINGS;
+  bool m_workingFollowsOrders = false;
   int m_layout = 0;
   BOOL m_syncTradeBar = FALSE;
   int m_syncType = -1;

@@ -166,7 +166,11 @@ BOOL CWizardPropertySheet::ApplyPage(CPropertyPage* page) {
 }
 
 BOOL CWizardPropertySheet::FinishSteps() {
-  if (CPropertyPage* shown = GetPage(m_active)) return shown->OnWizardFinish();
+  if (CPropertyPage* shown = GetPage(m_active)) {
+    if (!shown->OnWizardFinish()) return FALSE;
+    const auto* steps = dynamic_cast<const IWizardModePage*>(shown);
+    if (steps != nullptr && steps->FinishesSteps()) return TRUE;
+  }
   return ValidateAndApplySteps();
 }
 

@@ -32,6 +32,8 @@ class IWizardModePage {
   virtual BOOL IsPageReady() const = 0;
   virtual BOOL ValidatePage() = 0;
   virtual void WriteModeData(CModeData* data) = 0;
+  // Whether the page's own finish checks and writes every step (else the wizard does it after the page).
+  virtual BOOL FinishesSteps() const { return FALSE; }
 
  protected:
   ~IWizardModePage() = default;
@@ -91,7 +93,8 @@ class CWizardPropertySheet : public CDialog {
  private:
   // The step pages of the mode again (the shown one's window destroyed first).
   void MakeModePages(int mode);
-  // Finish: the shown step page decides (its OnWizardFinish); without one the steps are checked and written.
+  // Finish: the shown step page decides first (its OnWizardFinish); unless it finished the steps itself, they
+  // are checked and written.
   BOOL FinishSteps();
 
   std::string m_caption;
