@@ -17,6 +17,8 @@ constexpr UINT WM_MINITRADE_DEAL_KIND = WM_MINITRADE_DEAL_TYPE;
 constexpr UINT WM_TRADE_WINDOW_ENABLE = WM_USER + 778;
 // To the quote pages: the trade side switched to a symbol (lParam a COrder* with it, the sender's).
 constexpr UINT WM_MINITRADE_ORDER_SYMBOL = WM_USER + 483;
+// To the quote tab and its pages: the quote windows' font size (lParam).
+constexpr UINT WM_MINITRADE_FONT_SIZE = WM_USER + 484;
 
 // The tab controls of the trade panes and of the quote pages.
 constexpr UINT kMiniTradeTabId = 6945;

@@ -330,7 +330,7 @@ LRESULT CMiniTradeDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 1;
     case WM_TRADE_WINDOW_ENABLE: {
       const BOOL enable = wParam == 1 ? TRUE : FALSE;
-      for (CKvtMainTab* tab : {static_cast<CKvtMainTab*>(&m_tradeTab), &m_quoteTab}) {
+      for (CKvtMainTab* tab : {static_cast<CKvtMainTab*>(&m_tradeTab), static_cast<CKvtMainTab*>(&m_quoteTab)}) {
         if (tab->GetSafeHwnd() == nullptr) continue;
         for (int i = 0; i < tab->GetItemCount(); ++i)
           if (CWnd* page = tab->GetItemWnd(i)) page->EnableWindow(enable);

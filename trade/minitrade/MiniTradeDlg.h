@@ -13,6 +13,7 @@
 #include "trade/TradePaneBase.h"
 #include "trade/minitrade/MiniTradeMainTab.h"
 #include "trade/minitrade/MiniTradePanes.h"
+#include "trade/minitrade/MiniTradeQuoteTab.h"
 
 class COrder;
 
@@ -46,7 +47,7 @@ class CMiniTradeDlg : public COwnerDrawCaptionDlg, public CTradePaneBase {
   BOOL IsQuotePanelShown() const { return m_showQuote ? TRUE : FALSE; }
   BOOL IsTopMost() const { return m_topMost ? TRUE : FALSE; }
   CMiniTradeMainTab& GetTradeTab() { return m_tradeTab; }
-  CKvtMainTab& GetQuoteTab() { return m_quoteTab; }
+  CMiniTradeQuoteTab& GetQuoteTab() { return m_quoteTab; }
   const CMiniTradePanes& GetPanes() const { return m_panes; }
   // The menu of the caption's menu button (25535): the two panels, checked while shown.
   std::unique_ptr<CMenu> BuildPanelMenu() const;
@@ -82,7 +83,7 @@ class CMiniTradeDlg : public COwnerDrawCaptionDlg, public CTradePaneBase {
   UINT AdjustHitTest(UINT hit) const;
 
   CMiniTradeMainTab m_tradeTab;
-  CKvtMainTab m_quoteTab;
+  CMiniTradeQuoteTab m_quoteTab;
   CMiniTradePanes m_panes;
   CWnd* m_refFrame = nullptr;
   HWND m_ownerWindow = nullptr;

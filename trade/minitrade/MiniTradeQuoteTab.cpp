@@ -1,0 +1,57 @@
+#include "trade/minitrade/MiniTradeQuoteTab.h"
+
+#include "config/FontMgr2.h"
+#include "ext/base/KVLog.h"
+#include "platform/ui/WindowPlacement.h"
+#include "trade/minitrade/MiniTradeConstants.h"
+#include "trade/minitrade/MiniTradeQuoteXml.h"
+
+namespace {
+constexpr int kSyncOn = 1;
+}  // namespace
+
+CMiniTradeQuoteTab::CMiniTradeQuoteTab() : m_fontSize(CFontMgr2::GetDefaultFontSize()) {
+  m_loaded = MiniTradeQuoteXml::Read(m_document, m_root) != FALSE;
+  if (!m_loaded && MiniTradeQuoteXml::WriteDefault()) m_loaded = MiniTradeQuoteXml::Read(m_document, m_root) != FALSE;
+  if (!m_loaded) {
+    // The tab works on the defaults and saves nothing.
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMiniTradeQuoteTab: no quote settings file, the defaults hold");
+    m_document.reset();
+    m_root = pugi::xml_node();
+    return;
+  }
+  m_fontSize = MiniTradeQuoteXml::GetIntAttr(m_root, MiniTradeQuoteXml::kFontSizeAttr, CFontMgr2::GetDefaultFontSize());
+}
+
+void CMiniTradeQuoteTab::SetFontSize(int size) {
+  m_fontSize = size;
+  if (m_loaded && MiniTradeQuoteXml::SetIntAttr(m_root, MiniTradeQuoteXml::kFontSizeAttr, size))
+    MiniTradeQuoteXml::Save(m_document);
+  if (GetSafeHwnd() != nullptr) SendMessageToDescendants(GetSafeHwnd(), WM_MINITRADE_FONT_SIZE, 0, size);
+}
+
+BOOL CMiniTradeQuoteTab::GetSyncSetting() const {
+  const pugi::xml_node tick = MiniTradeQuoteXml::FindChild(m_root, MiniTradeQuoteXml::kTickQuoteElement);
+  return MiniTradeQuoteXml::GetIntAttr(tick, MiniTradeQuoteXml::kSyncAttr, kSyncOn) != 0 ? TRUE : FALSE;
+}
+
+void CMiniTradeQuoteTab::SetSyncSetting(BOOL sync) {
+  pugi::xml_node tick = MiniTradeQuoteXml::FindChild(m_root, MiniTradeQuoteXml::kTickQuoteElement);
+  // Without the element there is nothing to write: the file stays as it is.
+  if (m_loaded && MiniTradeQuoteXml::SetIntAttr(tick, MiniTradeQuoteXml::kSyncAttr, sync ? 1 : 0))
+    MiniTradeQuoteXml::Save(m_document);
+}
+
+LRESULT CMiniTradeQuoteTab::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_MINITRADE_FONT_SIZE:
+      SetFontSize(static_cast<int>(lParam));
+      return 1;
+    case WM_MINITRADE_ORDER_SYMBOL:
+      // The trade side's symbol goes to every page window; those that follow it take it.
+      if (GetSafeHwnd() != nullptr) SendMessageToDescendants(GetSafeHwnd(), message, wParam, lParam);
+      return 1;
+    default:
+      return CKvtMainTab::WindowProc(message, wParam, lParam);
+  }
+}
