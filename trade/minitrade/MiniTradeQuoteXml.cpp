@@ -80,10 +80,11 @@ BOOL MiniTradeQuoteXml::WriteDefault() {
   return TRUE;
 }
 
-BOOL MiniTradeQuoteXml::Save(const pugi::xml_document& document) {
+BOOL MiniTradeQuoteXml::Save(const pugi::xml_document& document) { return SaveTo(GetPath(), document); }
+
+BOOL MiniTradeQuoteXml::SaveTo(const std::string& path, const pugi::xml_document& document) {
   std::ostringstream text;
   document.document_element().print(text, "", pugi::format_raw);
-  const std::string path = GetPath();
   if (!WriteFileAtomic(path, CConfig::GetXmlDeclaration() + text.str())) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "MiniTradeQuoteXml: %s cannot be saved", path.c_str());
     return FALSE;

@@ -31,6 +31,7 @@ class MiniTradeQuoteXml {
   static std::string DefaultElement();
   // The document saved whole to the file, after the version text; FALSE when it cannot be.
   static BOOL Save(const pugi::xml_document& document);
+  static BOOL SaveTo(const std::string& path, const pugi::xml_document& document);
 
   // The first child element of that name, the name compared without regard to case; empty when none.
   static pugi::xml_node FindChild(const pugi::xml_node& element, const char* name);

@@ -26,6 +26,7 @@
 #include "trade/buckets/BucketOrderMgr.h"
 #include "trade/quicktrade/QTModeData4.h"
 #include "trade/quicktrade/QuickTradeConstants.h"
+#include "trade/minitrade/MiniTradeQuoteXml.h"
 
 namespace {
 
@@ -118,6 +119,13 @@ const std::vector<SavedFile>& SavedFiles() {
          CQTModeData4 slot(0);
          slot.SetLastStock(text, 0);
          return CQTModeData4::SaveSlots(path, {&slot}) != FALSE;
+       },
+       false},
+      {"mini trade quote settings", MiniTradeQuoteXml::kFileName,
+       [](const std::string&, const std::string& path, const std::string& text) {
+         pugi::xml_document document;
+         document.append_child("Mode").append_attribute("Note").set_value(text.c_str());
+         return MiniTradeQuoteXml::SaveTo(path, document) != FALSE;
        },
        false},
       {"login accounts", CKvsServiceFile::kFileName,
