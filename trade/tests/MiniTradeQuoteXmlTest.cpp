@@ -29,8 +29,12 @@ class MiniTradeQuoteXmlTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(CConfig::SetBaseFolder(folder_.Path()));
+    previousData_ = GetDataFolder();
+    SetDataFolder(folder_.Path());
     ASSERT_TRUE(CreateFolderTree(CConfig::GetUserDataPath()));
+    ASSERT_EQ(MiniTradeQuoteXml::GetPath().rfind(folder_.Path(), 0), 0u) << MiniTradeQuoteXml::GetPath();
   }
+  void TearDown() override { SetDataFolder(previousData_); }
   void Write(const std::string& text) {
     std::ofstream out(MiniTradeQuoteXml::GetPath(), std::ios::binary);
     out << text;
@@ -45,6 +49,7 @@ class MiniTradeQuoteXmlTest : public ::testing::Test {
 
   ScopedBaseFolder base_;
   TempFolder folder_{"minitradequote"};
+  std::string previousData_;
 };
 
 TEST_F(MiniTradeQuoteXmlTest, AMissingTooOldOrBrokenFileIsReplacedByTheDefault) {
