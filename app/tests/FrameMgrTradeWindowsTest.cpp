@@ -28,6 +28,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/FileSystem.h"
 #include "platform/ui/DlgConstants.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "trade/buckets/OrderFolderDlg.h"
@@ -42,6 +43,7 @@
 #include "trade/quicktrade/TradeBookDlg.h"
 #include "app/tests/FrameMgrTestSupport.h"
 #include "app/tests/TestProgramFolder.h"
+#include "controls/tests/WindowPicture.h"
 #include "testsupport/ScopedBaseFolder.h"
 
 namespace fs = std::filesystem;
@@ -317,6 +319,11 @@ TEST_F(FrameMgrTradeWindowsTest, TheSettingsDialogsOKSharesTheEditedSettingsAndC
 
 TEST_F(FrameMgrTradeWindowsTest, TheSystemMenuPinsTheWindowShowsTheHelpAndOpensTheSettings) {
   ASSERT_NE(frameMgr_, nullptr);
+  // The caption buttons' pictures as the program ships them.
+  SetResBitmapFolder(std::string(VK_SOURCE_DIR) + "/res/bitmaps");
+  struct PicturesBack {
+    ~PicturesBack() { SetResBitmapFolder(std::string()); }
+  } picturesBack;
   ASSERT_TRUE(SetServiceConnState(3));
   frameMgr_->GetQuickTradeSlot(1)->SetTopMost(0);
   ASSERT_TRUE(frameMgr_->OpenQuickTradeWindow(nullptr));
@@ -338,6 +345,34 @@ TEST_F(FrameMgrTradeWindowsTest, TheSystemMenuPinsTheWindowShowsTheHelpAndOpensT
   asked_.clear();
   pinned->SendMessage(WM_SYSCOMMAND, CQuickTradeDlg4::kSysSettings, 0);
   EXPECT_EQ(asked_.size(), 1u);
+
+  // The caption's settings and help buttons, left of the pin, drawn from their pictures; under the pointer a
+  // button shows its second picture, and a press on the settings button opens the settings dialog.
+  const CRect pin = pinned->GetPinRect();
+  const CRect settings = pinned->GetSettingsButtonRect();
+  const CRect help = pinned->GetHelpButtonRect();
+  EXPECT_LT(help.right, pin.left);
+  EXPECT_LT(settings.right, help.left);
+  EXPECT_EQ(settings.Height(), pin.Height());
+  const auto screenPoint = [&](const CRect& rect) {
+    CRect place;
+    pinned->GetWindowRect(&place);
+    return MAKELPARAM(place.left + rect.CenterPoint().x, place.top + rect.CenterPoint().y);
+  };
+  pinned->SendMessage(WM_NCMOUSEMOVE, HTCAPTION, screenPoint(settings));
+  EXPECT_EQ(pinned->GetButtonCell(true), 16);
+  EXPECT_EQ(pinned->GetButtonCell(false), 0);
+  {
+    WindowPicture picture(pinned);
+    ASSERT_TRUE(picture.ok);
+    int ink = 0;
+    for (int x = settings.left; x < settings.right; ++x)
+      for (int y = settings.top; y < settings.bottom; ++y) ink += picture.At(x, y) == RGB(240, 240, 240) ? 1 : 0;
+    EXPECT_GT(ink, 20) << "the settings picture is drawn";
+  }
+  asked_.clear();
+  pinned->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, screenPoint(settings));
+  EXPECT_EQ(asked_.size(), 1u) << "the settings dialog";
 }
 
 TEST_F(FrameMgrTradeWindowsTest, AClosedQuickTradeWindowLeavesItsPlaceInItsSlotAndIsFreed) {

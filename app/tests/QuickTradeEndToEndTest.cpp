@@ -37,6 +37,8 @@
 #include "trade/quicktrade/QuickBarWnd4.h"
 #include "trade/quicktrade/QuickTradeDlg4.h"
 #include "trade/quicktrade/QuickTradeWnd4.h"
+#include "ext/trade/DemoBroker.h"
+#include "testsupport/DemoMarketClock.h"
 
 namespace quick_trade_e2e {
 
@@ -364,6 +366,34 @@ TEST(QuickTradeEndToEndTest, SpreadOrdersTheOrderBarsSlotsAndTypedPrices) {
     EXPECT_EQ(broker->FutureOrders().size(), before);
   }
 
+  // The colour set's 14 items give the cells their text colours (own buys, bid volume, the totals' buys);
+  // a set of another length changes nothing.
+  const auto foreground = [&](int row, int column) {
+    ReportItemMetrics metrics;
+    control->GetItemMetrics(row, control->FindColumn(column), &metrics);
+    return metrics.foreground;
+  };
+  std::string colors;
+  for (int item = 0; item < 14; ++item)
+    colors += (item == 0 ? "" : ",") + std::to_string(0xFFFFFF) + "," + std::to_string(0x102030 + item) + "," +
+              std::to_string(item);
+  const struct {
+    std::string text;
+    bool applied;
+  } colorSets[] = {{colors.substr(0, colors.rfind(',')), false}, {colors, true}};
+  const int plainRow = rows.GetLastRow() + 2;
+  for (const auto& set : colorSets) {
+    SCOPED_TRACE(set.applied ? "42 values" : "41 values");
+    CQTModeData4 colored;
+    colored.Copy(*window->GetSettings());
+    colored.SetColorSetText(set.text);
+    ASSERT_EQ(window->SetSettings(&colored, 0), 1);
+    ladder->Refresh();
+    EXPECT_EQ(foreground(plainRow, CQTPriceWnd4::kBuyOrders) == 0x102030, set.applied);
+    EXPECT_EQ(foreground(plainRow, CQTPriceWnd4::kBidVolume) == 0x102031, set.applied);
+    EXPECT_EQ(foreground(rows.GetTotalsRow(), CQTPriceWnd4::kBuyOrders) == 0x102039, set.applied);
+  }
+
   // The side bar of the traded market is the active one and holds the symbol (a second hand-over of the same
   // symbol is refused by the bar); a stock makes the stock bar active, dropping the symbol leaves it empty.
   struct Market {
@@ -383,3 +413,218 @@ TEST(QuickTradeEndToEndTest, SpreadOrdersTheOrderBarsSlotsAndTypedPrices) {
 }
 
 }  // namespace quick_trade_e2e
+
+// The working orders on the quick-trade ladder, on the demo against the broker the program runs inside itself:
+// a buy below the market shows in its row as "quantity(filled)" with its cancel mark, read alone when the broker's
+// notice names it; a buy the market trades through leaves the ladder when it fills and the open interest is read
+// again; the footer's cancel of the buys cancels the working one and its notice clears its row.
+namespace quick_trade_orders_e2e {
+
+constexpr const char* kOrderMenu = "下單";
+constexpr const char* kQuickTradeItem = "閃電下單";
+constexpr const char* kFutures = "TXF00.TF";
+constexpr const char* kStock = "2330.TW";
+constexpr int kMarketSeed = 7;
+constexpr int kMarketRate = 1;
+constexpr int kMarketStepMs = 200;
+constexpr const char* kCancelMark = "\xC3\x97";
+
+UINT QuickTradeItem(const CMenu& bar) {
+  for (int i = 0; i < bar.GetMenuItemCount(); ++i) {
+    const CMenu::Item* item = bar.GetItem(i);
+    if (item == nullptr || item->text != kOrderMenu || !item->popup) continue;
+    for (int j = 0; j < item->popup->GetMenuItemCount(); ++j)
+      if (item->popup->GetItem(j) != nullptr && item->popup->GetItem(j)->text == kQuickTradeItem)
+        return item->popup->GetItem(j)->id;
+  }
+  return 0;
+}
+
+// The row of the ladder at a price; -1 when none shows it.
+int RowAt(const CQTPriceWnd4& ladder, double price) {
+  for (int r = 0; r < ladder.GetRows().GetCount() - 1; ++r)
+    if (ladder.RowPrice(r) == price) return r;
+  return -1;
+}
+
+// The quick-trade dialog opened from the trade menu with the symbol typed into the order bar of the slot, its
+// first queries answered; null (with the failure added) when a step failed.
+CQuickTradeWnd4* OpenLadderOn(CMainFrame* frame, CFrameMgr* manager, int slot, const char* symbol) {
+  SetModalResponder([](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::Dialog && dynamic_cast<CAnnounceDlg*>(request.dialog) != nullptr)
+      return static_cast<int>(IDOK);
+    return AnswerDemoStart(request);
+  });
+  frame->SendMessage(WM_COMMAND, QuickTradeItem(*frame->GetMenuBarMenu()), 0);
+  if (!PumpMessagesUntil([&] { return manager->GetQuickTradeWindow(0) != nullptr; }, kDemoWaitMs)) {
+    ADD_FAILURE() << "no quick-trade dialog";
+    return nullptr;
+  }
+  CQuickTradeWnd4* window = manager->GetQuickTradeWindow(0)->GetQuickTradeWnd();
+  CQuickBarWnd4* bar = window->GetToolBar();
+  CTradeDlg* form = bar->SelectSlot(CQuickBarWnd4::kCmdFirstSlot + static_cast<UINT>(slot)) && bar->GetActiveBar() != nullptr
+                        ? bar->GetActiveBar()->GetActiveTradeDlgInterface()
+                        : nullptr;
+  if (form == nullptr || !form->GetDlgItemAs<CEdit>(kTradeBarSymbolId)->TypeText(symbol) ||
+      !PumpMessagesUntil([&] { return window->GetSymbol() == symbol; }, kDemoWaitMs)) {
+    ADD_FAILURE() << symbol << " was not taken";
+    return nullptr;
+  }
+  window->GetLadder()->Refresh();
+  // The symbol's first queries: the day's orders and the positions.
+  if (!PumpMessagesUntil(
+          [&] { return window->GetOrderQueryCount() > 0 && !window->IsQueryPending(0) && !window->IsQueryPending(1); },
+          kDemoWaitMs)) {
+    ADD_FAILURE() << "the first queries were not answered";
+    return nullptr;
+  }
+  return window;
+}
+
+TEST(QuickTradeOrdersEndToEndTest, AWorkingBuyShowsInItsRowAFillLeavesItAndTheFootersCancelClearsIt) {
+  DemoMarketClock clock(kMarketSeed, kMarketRate);
+  DemoProgram program{"quick-trade-orders"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  CFrameMgr* manager = program.FrameMgr();
+  CQuickTradeWnd4* window = OpenLadderOn(frame, manager, 1, kFutures);
+  ASSERT_NE(window, nullptr);
+  CQTPriceWnd4* ladder = window->GetLadder();
+  const int fullQueries = window->GetOrderQueryCount();
+  const CQTLadderRows& rows = ladder->GetRows();
+
+  // A buy ten ticks below the last price: its notice is read alone and the row shows "1(0)" and the mark.
+  const double resting = ladder->RowPrice(rows.GetLastRow() + 10);
+  ASSERT_NE(window->PlaceOrder(kOrderSideBuy, kOrderPriceLimit, resting), 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ladder->FindPriceOrder(resting, kOrderSideBuy) != nullptr; },
+                                kDemoWaitMs));
+  const int restingRow = RowAt(*ladder, resting);
+  ASSERT_GE(restingRow, 0);
+  EXPECT_EQ(ladder->GetCellText(restingRow, CQTPriceWnd4::kBuyOrders), "1(0)");
+  EXPECT_EQ(ladder->GetCellText(restingRow, CQTPriceWnd4::kBuyCancel), kCancelMark);
+  EXPECT_EQ(window->GetOrderQueryCount(), fullQueries) << "the notice's order was read alone, not the whole day";
+  EXPECT_GT(window->GetOrderReadCount(), 0);
+  EXPECT_EQ(window->GetOrderBook().CollectCancels(kOrderSideBuy, &resting).size(), 1u);
+
+  // A buy above the last price: the market trades through it, the fill takes it off the ladder at once and the
+  // open interest is read again: the window holds the position.
+  const double through = ladder->RowPrice(rows.GetLastRow() - 5);
+  const std::size_t positionsBefore = window->GetPositions().size();
+  ASSERT_NE(window->PlaceOrder(kOrderSideBuy, kOrderPriceLimit, through), 0);
+  const std::string throughNo = broker->FutureOrders().back().orderNo;
+  const bool filled = PumpMessagesUntil(
+      [&] {
+        if (broker->FutureOrders().back().matched == 0) HQTestAdvance(kMarketStepMs);
+        return broker->FutureOrders().back().matched > 0 && ladder->FindPriceOrder(through, kOrderSideBuy) == nullptr &&
+               !window->GetPositions().empty();
+      },
+      kDemoWaitMs);
+  ASSERT_TRUE(filled) << "matched " << broker->FutureOrders().back().matched << ", positions "
+                      << window->GetPositions().size();
+  EXPECT_EQ(broker->FutureOrders().back().orderNo, throughNo);
+  EXPECT_GE(window->GetPositions().size(), positionsBefore);
+  const int throughRow = RowAt(*ladder, through);
+  if (throughRow >= 0) EXPECT_EQ(ladder->GetCellText(throughRow, CQTPriceWnd4::kBuyOrders), " ");
+  EXPECT_EQ(ladder->GetCellText(RowAt(*ladder, resting), CQTPriceWnd4::kBuyOrders), "1(0)") << "the resting buy stays";
+
+  WindowPicture picture(manager->GetQuickTradeWindow(0));
+  EXPECT_TRUE(picture.ok);
+  EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "quick-trade-orders.png").string()));
+
+  // The footer's cancel of the buys: one cancel to the broker, whose notice clears the row.
+  ladder->SendMessage(WM_QTLADDER_COMMAND, CQTPriceWnd4::kCmdCancelBuys, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ladder->FindPriceOrder(resting, kOrderSideBuy) == nullptr; },
+                                kDemoWaitMs));
+  EXPECT_EQ(ladder->GetCellText(RowAt(*ladder, resting), CQTPriceWnd4::kBuyOrders), " ");
+  EXPECT_EQ(ladder->GetCellText(RowAt(*ladder, resting), CQTPriceWnd4::kBuyCancel), " ");
+  bool cancelled = false;
+  for (const auto& order : broker->FutureOrders())
+    if (order.price == resting && order.current == 0) cancelled = true;
+  EXPECT_TRUE(cancelled) << "the broker cancelled the resting buy";
+
+  // A second position query while one runs replaces it; the replaced one's answer leaves the newer running.
+  ASSERT_TRUE(window->QueryPositions());
+  ASSERT_TRUE(window->QueryPositions());
+  EXPECT_TRUE(window->IsQueryPending(1));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !window->IsQueryPending(1); }, kDemoWaitMs));
+  EXPECT_FALSE(window->GetPositions().empty()) << "the newer query's answer was taken";
+
+  // The broker cannot answer the day's orders: the notice's read fails and one full query follows, whose error
+  // answer changes nothing; once the broker answers again a reload shows the order.
+  broker->SetFailure("trade/efQueryAll.aspx", CSimBroker::Failure::ErrorElement);
+  const int queries = window->GetOrderQueryCount();
+  const int reads = window->GetOrderReadCount();
+  const double unseen = ladder->RowPrice(rows.GetLastRow() + 12);
+  ASSERT_NE(window->PlaceOrder(kOrderSideBuy, kOrderPriceLimit, unseen), 0);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return window->GetOrderReadCount() > reads && window->GetOrderQueryCount() > queries && !window->IsQueryPending(0); },
+      kDemoWaitMs));
+  PumpMessagesUntil([] { return false; }, 500);
+  EXPECT_EQ(window->GetOrderQueryCount(), queries + 1) << "one full query, not a loop of them";
+  EXPECT_EQ(ladder->FindPriceOrder(unseen, kOrderSideBuy), nullptr);
+  broker->SetFailure("trade/efQueryAll.aspx", CSimBroker::Failure::None);
+  window->ReloadAll();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ladder->FindPriceOrder(unseen, kOrderSideBuy) != nullptr; }, kDemoWaitMs));
+
+  // With the time-out shortened to 1 ms a query runs out of time before the broker answers: it is dropped
+  // without a word and its late answer is not taken. (A try whose answer beats the timer is tried again.)
+  CQuickTradeWnd4::SetQueryTimeoutForTest(1);
+  bool timedOut = false;
+  for (int attempt = 0; attempt < 5 && !timedOut; ++attempt) {
+    const int timeouts = window->GetTimeoutCount();
+    const int results = window->GetOrderResultCount();
+    ASSERT_TRUE(window->QueryOrders());
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !window->IsQueryPending(0); }, kDemoWaitMs));
+    if (window->GetTimeoutCount() == timeouts) continue;
+    timedOut = true;
+    PumpMessagesUntil([] { return false; }, 500);
+    EXPECT_EQ(window->GetOrderResultCount(), results) << "the late answer changed nothing";
+  }
+  CQuickTradeWnd4::SetQueryTimeoutForTest(0);
+  EXPECT_TRUE(timedOut);
+  EXPECT_NE(ladder->FindPriceOrder(unseen, kOrderSideBuy), nullptr) << "what the window showed stays";
+}
+
+// A stock: the working buy shows in trading units, and a stock fill reads no holdings at once (the next query
+// does).
+TEST(QuickTradeOrdersEndToEndTest, AStockBuyShowsInLotsAndItsFillLeavesTheRow) {
+  DemoMarketClock clock(kMarketSeed, kMarketRate);
+  DemoProgram program{"quick-trade-stock-orders"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  CQuickTradeWnd4* window = OpenLadderOn(frame, program.FrameMgr(), 0, kStock);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->GetActiveBar(), window->GetSideBar(0));
+  // The stock form takes shares: one lot.
+  CTradeDlg* form = window->GetToolBar()->GetActiveBar()->GetActiveTradeDlgInterface();
+  ASSERT_TRUE(form->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText("1000"));
+  CQTPriceWnd4* ladder = window->GetLadder();
+  const CQTLadderRows& rows = ladder->GetRows();
+
+  const double resting = ladder->RowPrice(rows.GetLastRow() + 10);
+  ASSERT_NE(window->PlaceOrder(kOrderSideBuy, kOrderPriceLimit, resting), 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ladder->FindPriceOrder(resting, kOrderSideBuy) != nullptr; },
+                                kDemoWaitMs));
+  const int lots = ladder->FindPriceOrder(resting, kOrderSideBuy)->quantity;
+  EXPECT_EQ(lots, 1) << "1000 shares shown in trading units";
+  EXPECT_EQ(ladder->GetCellText(RowAt(*ladder, resting), CQTPriceWnd4::kBuyOrders), "1(0)");
+
+  const double through = ladder->RowPrice(rows.GetLastRow() - 5);
+  ASSERT_NE(window->PlaceOrder(kOrderSideBuy, kOrderPriceLimit, through), 0);
+  const int queries = window->GetOrderQueryCount();
+  const bool filled = PumpMessagesUntil(
+      [&] {
+        if (broker->StockOrders().back().matched == 0) HQTestAdvance(kMarketStepMs);
+        return broker->StockOrders().back().matched > 0 && ladder->FindPriceOrder(through, kOrderSideBuy) == nullptr;
+      },
+      kDemoWaitMs);
+  ASSERT_TRUE(filled) << "matched " << broker->StockOrders().back().matched;
+  EXPECT_EQ(window->GetOrderQueryCount(), queries) << "the fill was read alone";
+  EXPECT_NE(ladder->FindPriceOrder(resting, kOrderSideBuy), nullptr) << "the resting buy stays";
+}
+
+}  // namespace quick_trade_orders_e2e

@@ -2,10 +2,12 @@
 
 #include "ext/base/KVLog.h"
 #include "ext/trade/DealConstants.h"
+#include "ext/trade/DealHelper.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeBarConstants.h"
 #include "ext/trade/TradeDlg.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
@@ -56,6 +58,21 @@ BOOL CQuickBarBase4::GetAccount(std::string* accountId) const {
   if (dlg == nullptr || dlg->GetCurrentOrder()->account.empty()) return FALSE;
   if (accountId != nullptr) *accountId = dlg->GetCurrentOrder()->account;
   return TRUE;
+}
+
+BOOL CQuickBarBase4::GetAccount(AccInfo* account) const {
+  std::string id;
+  CDealMgr* deal = DealMgr();
+  if (account == nullptr || deal == nullptr || !GetAccount(&id)) return FALSE;
+  const TradeServiceData* service = deal->GetTradeService(deal->GetActServiceTSID());
+  if (service == nullptr) return FALSE;
+  const int family = CDealHelper::AccountKindOf(m_dealKind);
+  for (const AccInfo& listed : service->accounts) {
+    if (listed.kind != family || RecordFieldText(listed.tradeId, sizeof(listed.tradeId)) != id) continue;
+    *account = listed;
+    return TRUE;
+  }
+  return FALSE;
 }
 
 std::string CQuickBarBase4::GetSymbol() const {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "ext/trade/TradeRecords.h"
+
 #include "ext/trade/TradeBar.h"
 #include "platform/core/MessageBase.h"
 
@@ -39,6 +41,9 @@ class CQuickBarBase4 : public CTradeBar {
   BOOL FillOrder(COrder* order);
   // The account chosen; FALSE when none is.
   BOOL GetAccount(std::string* accountId) const;
+  // The chosen account's record as the active trade service lists it; FALSE when none is chosen or the service
+  // does not list it.
+  BOOL GetAccount(AccInfo* account) const;
   // The symbol entered; empty when none.
   std::string GetSymbol() const;
   // Puts the traded symbol into the entry.

@@ -24,6 +24,11 @@ BOOL CQTKvtReportCtrl4::CreateLadder(CWnd* parent) {
   return TRUE;
 }
 
+void CQTKvtReportCtrl4::GetItemMetrics(int row, const CReportColumn* column, ReportItemMetrics* metrics) const {
+  if (m_filler) m_filler(row);
+  CKvtReportCtrl::GetItemMetrics(row, column, metrics);
+}
+
 std::vector<int> CQTKvtReportCtrl4::FitWidths(const std::vector<int>& defaults, int priceIndex, int width) {
   std::vector<int> widths = defaults;
   const int visible = static_cast<int>(defaults.size());

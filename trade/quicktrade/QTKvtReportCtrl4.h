@@ -3,6 +3,7 @@
 // columns, the rows stretched to the control's height, and the columns fitted to its width (every visible
 // column its default width and an equal share of the difference, the price column the remainder too).
 
+#include <functional>
 #include <vector>
 
 #include "ext/ui/KvtReportCtrl.h"
@@ -31,6 +32,9 @@ class CQTKvtReportCtrl4 : public CKvtReportCtrl {
   void FitColumns();
   int GetVisibleRowCount() const { return m_visibleRows; }
   CQTKvtRepPaintMgr4* GetLadderPaint() const { return m_paint; }
+  // Asked before a row's cell is drawn or read: the ladder fills a row it left out of its last refresh.
+  void SetRowFiller(std::function<void(int row)> filler) { m_filler = std::move(filler); }
+  void GetItemMetrics(int row, const CReportColumn* column, ReportItemMetrics* metrics) const override;
 
  protected:
   void OnSize(UINT type, int cx, int cy) override;
@@ -40,4 +44,5 @@ class CQTKvtReportCtrl4 : public CKvtReportCtrl {
  private:
   CQTKvtRepPaintMgr4* m_paint = nullptr;
   int m_visibleRows = 1;
+  std::function<void(int row)> m_filler;
 };

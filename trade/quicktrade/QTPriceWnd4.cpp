@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
@@ -12,6 +13,7 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/Order.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeColors.h"
 #include "platform/core/StrFormat.h"
@@ -31,6 +33,8 @@
 namespace {
 
 constexpr UINT IDS_MARKET_ROW = 64900;
+// The mark of a price with working orders the user may cancel with a click.
+constexpr const char* kCancelMark = "\xC3\x97";
 constexpr UINT IDS_CENTRE = 59687;
 constexpr UINT IDS_CANCEL_BUYS = 60510;
 constexpr UINT IDS_CANCEL_SELLS = 60513;
@@ -58,6 +62,21 @@ constexpr COLORREF kLastPriceText = 0x800000;
 constexpr int kColorFrame = 4;
 constexpr COLORREF kLimitUpText = 0x0000FF;
 constexpr COLORREF kLimitDownText = 0x008000;
+// The colour indexes of the ladder's cells in the order of the settings' colour items: own buys, bid volume,
+// price, ask volume, own sells, last price up, last price down, buy cursor, sell cursor, the totals' buys, bids,
+// time, sells and asks.
+constexpr int kSlotIndexes[14] = {55, 56, 57, 58, 59, 63, 64, 65, 66, 50, 51, 41, 54, 53};
+constexpr int kColorTriple = 3;
+// The cells of a price row and of the totals row with their colour indexes.
+constexpr std::pair<int, int> kRowCellColors[] = {{CQTPriceWnd4::kBuyOrders, 55},
+                                                   {CQTPriceWnd4::kBidVolume, 56},
+                                                   {CQTPriceWnd4::kAskVolume, 58},
+                                                   {CQTPriceWnd4::kSellOrders, 59}};
+constexpr std::pair<int, int> kTotalsCellColors[] = {{CQTPriceWnd4::kBuyOrders, 50},
+                                                     {CQTPriceWnd4::kBidVolume, 51},
+                                                     {CQuickTradeRec3::kPriceColumn, 41},
+                                                     {CQTPriceWnd4::kAskVolume, 53},
+                                                     {CQTPriceWnd4::kSellOrders, 54}};
 constexpr double kMarketKey = 999999999.0;
 constexpr double kPriceUnitEpsilon = 1e-6;
 
@@ -130,6 +149,7 @@ int CQTPriceWnd4::OnCreate(LPCREATESTRUCT createStruct) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQTPriceWnd4::OnCreate the ladder control cannot be made");
     return -1;
   }
+  m_control->SetRowFiller([this](int row) { FillStaleRow(row); });
   const struct {
     UINT id;
     UINT text;
@@ -153,6 +173,7 @@ int CQTPriceWnd4::OnCreate(LPCREATESTRUCT createStruct) {
 void CQTPriceWnd4::OnDestroy() {
   m_buttons.clear();
   m_edit.reset();
+  m_control->SetRowFiller(nullptr);
   if (m_control->GetSafeHwnd() != nullptr) m_control->DestroyWindow();
   CWnd::OnDestroy();
 }
@@ -246,6 +267,7 @@ int CQTPriceWnd4::ApplySettings(const CQTModeData4* settings) {
   if (settings == nullptr) return 0;
   m_dblClk = settings->GetDblClk();
   m_rBtnDel = settings->GetRBtnDel();
+  m_keepFilled = settings->GetAllMatchKeep();
   m_spreadNum = settings->GetSpreadNum();
   m_spreadPt = settings->GetSpreadPt();
   m_spreadOrder = settings->GetSpreadOrder();
@@ -254,6 +276,8 @@ int CQTPriceWnd4::ApplySettings(const CQTModeData4* settings) {
     m_sellCursor = -1;
   }
   m_keyEnable = settings->GetKeyEnable();
+  // A colour set of another length leaves the colours as they were.
+  if (ParseColorSlots(settings->GetColorSetText(), &m_slotText)) m_slotsSet = true;
   // The key map: the enabled key numbers 0 to 9 by their keys; 5 and 6 also answer the number pad's / and *.
   m_keys.clear();
   for (unsigned number : settings->GetKeyList()) {
@@ -302,8 +326,14 @@ int CQTPriceWnd4::Refresh() {
   m_rows.Build(*key, HasMarketRows(), m_centre != 0);
   UpdateRecords();
   if (m_centre != 0 && m_rows.GetLastRow() != lastBefore) CenterLastPrice();
-  for (int row = 0; row < m_rows.GetCount() - 1; ++row) FillRow(row, *key);
+  // A range layout has thousands of rows and a few dozen in view: the others are filled when they are drawn or
+  // read (the control asks each row before it draws it).
+  m_stale.assign(static_cast<std::size_t>(m_rows.GetCount()), 1);
+  const int top = m_control->GetTopRowIndex() > 0 ? m_control->GetTopRowIndex() : 0;
+  const int last = std::min(m_rows.GetCount() - 1, top + m_control->GetVisibleRowCount() + 1);
+  for (int row = top; row < last; ++row) FillStaleRow(row);
   FillTotals(*key);
+  if (!m_stale.empty()) m_stale.back() = 0;
   m_control->RedrawControl();
   return 1;
 }
@@ -318,15 +348,23 @@ void CQTPriceWnd4::FillRow(int row, const CStockKey& key) {
   CReportRecordItemText* priceCell = record->GetCell(CQuickTradeRec3::kPriceColumn);
   if (price == 0) return;
   priceCell->SetValue(market ? LoadString(IDS_MARKET_ROW) : attr.GetPriceString(price));
-  if (market) return;
+  if (market) {
+    FillOrderCells(row, RowPrice(row));
+    return;
+  }
   record->GetCell(kBidVolume)->SetValue(VolumeAt(key, kBidPriceField, kBidVolField, price));
   record->GetCell(kAskVolume)->SetValue(VolumeAt(key, kAskPriceField, kAskVolField, price));
+  FillOrderCells(row, RowPrice(row));
+  for (const auto& [column, index] : kRowCellColors)
+    record->GetCell(column)->SetTextColor(SlotText(index, CQuickTradeRec3::DefaultTextColor(column)));
   COLORREF text = 0;
   if (row == m_rows.GetFirstPriceRow()) text = kLimitUpText;
   if (row == m_rows.GetLastPriceRow()) text = kLimitDownText;
   if (row == m_rows.GetLastRow()) {
     const int direction = key.GetField(kTickFieldSide);
-    text = direction == '1' ? kUpTickText : direction == '2' ? kDownTickText : kLastPriceText;
+    text = direction == '1' ? SlotText(63, kUpTickText) : direction == '2' ? SlotText(64, kDownTickText) : kLastPriceText;
+  } else if (text == 0) {
+    text = SlotText(57, 0);
   }
   priceCell->SetTextColor(text);
 }
@@ -337,6 +375,20 @@ void CQTPriceWnd4::FillTotals(const CStockKey& key) {
   for (int column = 0; column < CQuickTradeRec3::kColumns; ++column) record->GetCell(column)->SetValue(" ");
   const long long bids = SumVolumes(key, kBidVolField);
   const long long asks = SumVolumes(key, kAskVolField);
+  // The sums of each side's working orders, while some quantity is open (or filled orders are kept).
+  const auto sum = [this](const std::map<double, QTPriceOrder>& side, CReportRecordItemText* cell) {
+    QTPriceOrder total;
+    for (const auto& entry : side) {
+      total.quantity += entry.second.quantity;
+      total.filled += entry.second.filled;
+    }
+    if (total.quantity >= 1 && (total.filled < total.quantity || m_keepFilled != 0))
+      cell->SetValue(StrFormat("%d(%d)", total.quantity, total.filled));
+  };
+  sum(m_buyOrders, record->GetCell(kBuyOrders));
+  sum(m_sellOrders, record->GetCell(kSellOrders));
+  for (const auto& [column, index] : kTotalsCellColors)
+    record->GetCell(column)->SetTextColor(SlotText(index, CQuickTradeRec3::DefaultTextColor(column)));
   if (bids > 0) record->GetCell(kBidVolume)->SetValue(StrFormat("%lld", bids));
   if (asks > 0) record->GetCell(kAskVolume)->SetValue(StrFormat("%lld", asks));
   std::string text;
@@ -344,7 +396,106 @@ void CQTPriceWnd4::FillTotals(const CStockKey& key) {
   record->GetCell(CQuickTradeRec3::kPriceColumn)->SetValue(text.empty() ? " " : text);
 }
 
+BOOL CQTPriceWnd4::ParseColorSlots(const std::string& text, std::array<COLORREF, 14>* out) {
+  const std::vector<unsigned> values = CQTModeData4::TextToList(text);
+  if (out == nullptr || values.size() != std::size(kSlotIndexes) * kColorTriple) return FALSE;
+  for (std::size_t slot = 0; slot < std::size(kSlotIndexes); ++slot) (*out)[slot] = values[slot * kColorTriple + 1];
+  return TRUE;
+}
+
+COLORREF CQTPriceWnd4::SlotText(int colorIndex, COLORREF fallback) const {
+  if (!m_slotsSet) return fallback;
+  // The cells lie on the reports' one ground, not the items' backgrounds: an item's default black text (0)
+  // keeps the cell's own side colour, so buys and sells stay told apart.
+  for (std::size_t slot = 0; slot < std::size(kSlotIndexes); ++slot)
+    if (kSlotIndexes[slot] == colorIndex) return m_slotText[slot] != 0 ? m_slotText[slot] : fallback;
+  return fallback;
+}
+
+void CQTPriceWnd4::FillStaleRow(int row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= m_stale.size() || m_stale[static_cast<std::size_t>(row)] == 0) return;
+  m_stale[static_cast<std::size_t>(row)] = 0;
+  if (CStockKey* key = Key()) FillRow(row, *key);
+}
+
+void CQTPriceWnd4::FillOrderCells(int row, double price) {
+  auto* record = dynamic_cast<CQuickTradeRec3*>(m_control->GetRecord(row));
+  if (record == nullptr) return;
+  // The market rows: the first is the buy-at-market row, the second the sell-at-market one; each shows only
+  // its own side's market orders.
+  const bool market = m_rows.IsMarketRow(row);
+  const bool buyRow = !market || row == 0;
+  const bool sellRow = !market || row != 0;
+  const struct {
+    const std::map<double, QTPriceOrder>* orders;
+    bool shown;
+    int cancelColumn;
+    int ordersColumn;
+  } sides[] = {{&m_buyOrders, buyRow, kBuyCancel, kBuyOrders}, {&m_sellOrders, sellRow, kSellCancel, kSellOrders}};
+  for (const auto& side : sides) {
+    auto found = side.orders->find(price);
+    if (!side.shown || found == side.orders->end()) continue;
+    const QTPriceOrder& aggregate = found->second;
+    record->GetCell(side.ordersColumn)->SetValue(StrFormat("%d(%d)", aggregate.quantity, aggregate.filled));
+    if (aggregate.filled < aggregate.quantity && m_rBtnDel == 0)
+      record->GetCell(side.cancelColumn)->SetValue(kCancelMark);
+  }
+}
+
+int CQTPriceWnd4::SetOrders(const std::vector<COrder*>* orders) {
+  if (orders == nullptr) return 0;
+  m_buyOrders.clear();
+  m_sellOrders.clear();
+  for (const COrder* order : *orders)
+    if (order != nullptr) AddOrder(*order);
+  Refresh();
+  return 1;
+}
+
+int CQTPriceWnd4::UpdatePriceOrders(double price, char side, const QTOrderSet* orders) {
+  if (side != kOrderSideBuy && side != kOrderSideSell) return 0;
+  (side == kOrderSideBuy ? m_buyOrders : m_sellOrders).erase(price);
+  if (orders != nullptr)
+    for (const auto& entry : *orders) AddOrder(*entry.second);
+  CStockKey* key = Key();
+  if (key == nullptr || m_control->GetSafeHwnd() == nullptr) return 1;
+  // Only the rows that show the price (both market rows for the market price), then the sums.
+  for (int row = 0; row < m_rows.GetCount() - 1; ++row)
+    if (RowPrice(row) == price) {
+      FillRow(row, *key);
+      if (static_cast<std::size_t>(row) < m_stale.size()) m_stale[static_cast<std::size_t>(row)] = 0;
+    }
+  FillTotals(*key);
+  m_control->RedrawControl();
+  return 1;
+}
+
+void CQTPriceWnd4::AddOrder(const COrder& order) {
+  if (order.quantity == 0) return;
+  // Kept filled orders stay while they were not cancelled whole; otherwise only working orders show.
+  const bool taken = m_keepFilled != 0 ? order.status == kOrderStatusWorking && order.quantity != order.cancelled
+                                       : order.IsWorking();
+  if (!taken || (order.side != kOrderSideBuy && order.side != kOrderSideSell)) return;
+  const double price = order.priceKind == kOrderPriceMarket && HasMarketRows() ? CQTOrderBook::kMarketPrice : order.price;
+  const int unit = m_dealKind == kDealTypeStock && order.GetVolUnit() > 0 ? order.GetVolUnit() : 1;
+  QTPriceOrder& aggregate = (order.side == kOrderSideBuy ? m_buyOrders : m_sellOrders)[price];
+  aggregate.quantity += (order.quantity - order.cancelled) / unit;
+  aggregate.filled += order.filled / unit;
+}
+
+const QTPriceOrder* CQTPriceWnd4::FindPriceOrder(double price, char side) const {
+  const auto& orders = side == kOrderSideBuy ? m_buyOrders : m_sellOrders;
+  auto found = orders.find(price);
+  return found != orders.end() ? &found->second : nullptr;
+}
+
+void CQTPriceWnd4::CancelOrdersAt(double price, char side) {
+  if (m_owner != nullptr && FindPriceOrder(price, side) != nullptr) m_owner->CancelAtPrice(price, side);
+}
+
 std::string CQTPriceWnd4::GetCellText(int row, int column) const {
+  // A row left out of the last refresh is filled before it is read, as before it is drawn.
+  const_cast<CQTPriceWnd4*>(this)->FillStaleRow(row);
   auto* record = dynamic_cast<CQuickTradeRec3*>(m_control->GetRecord(row));
   CReportRecordItemText* cell = record != nullptr ? record->GetCell(column) : nullptr;
   return cell != nullptr ? cell->GetValue() : std::string();
@@ -383,14 +534,18 @@ void CQTPriceWnd4::DoAction(int row, int column, bool cancel, bool order) {
   if (row == m_rows.GetTotalsRow() || m_rows.GetPrice(row) == 0) return;
   const double price = RowPrice(row);
   const bool market = m_rows.IsMarketRow(row);
+  if (cancel && (column == kBuyCancel || column == kSellCancel)) {
+    CancelOrdersAt(price, column == kBuyCancel ? kOrderSideBuy : kOrderSideSell);
+    return;
+  }
   const bool buy = column == kBuyOrders || column == kBidVolume;
   const bool sell = column == kAskVolume || column == kSellOrders;
   if (!buy && !sell) return;
   const char side = buy ? kOrderSideBuy : kOrderSideSell;
-  // Without the order flag a click cancels; the ladder keeps no working orders of its own, the window does.
   if (cancel) return;
+  // Without the order flag (a right click) the click cancels the side's orders at the price.
   if (!order) {
-    m_owner->CancelAtPrice(price, side);
+    CancelOrdersAt(price, side);
     return;
   }
   if (market) return;
@@ -409,8 +564,15 @@ BOOL CQTPriceWnd4::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const int column = nm->pColumn->GetItemIndex();
   const bool click = header->code == NM_CLICK && m_dblClk == 0;
   const bool dblClick = header->code == NM_DBLCLK && m_dblClk != 0;
+  // A click on a cancel mark cancels, whatever the double-click mode.
+  const bool markColumn = column == kBuyCancel || column == kSellCancel;
+  if (header->code == NM_CLICK && markColumn) {
+    DoAction(nm->iRow, column, true, false);
+    return TRUE;
+  }
   if (click || dblClick) DoAction(nm->iRow, column, false, true);
-  const bool rClick = header->code == NM_RCLICK && m_rBtnDel != 0;
+  // The window layer reports no right double click: a right click cancels in either click mode.
+  const bool rClick = m_rBtnDel != 0 && (header->code == NM_RCLICK || header->code == NM_RDBLCLK);
   if (rClick) DoAction(nm->iRow, column, false, false);
   return TRUE;
 }

@@ -4,6 +4,8 @@
 // (a double click in double-click mode) on a buy or sell cell places a limit order at that row's price; the
 // ladder never sends an order itself but asks its owner, the quick-trade window.
 
+#include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +13,10 @@
 #include "platform/core/MessageBase.h"
 #include "platform/ui/Wnd.h"
 #include "trade/quicktrade/QTLadderRows.h"
+#include "trade/quicktrade/QTOrderBook.h"
 
 class CButton;
+class COrder;
 class CEdit;
 class CQTKvtReportCtrl4;
 class CQTModeData4;
@@ -24,6 +28,13 @@ class CStockKey;
 constexpr UINT WM_QTLADDER_COMMAND = WM_USER + 661;
 constexpr UINT WM_QTLADDER_REFRESH = WM_USER + 662;
 constexpr UINT WM_QTLADDER_PLACE_ORDER = WM_USER + 663;
+
+// The user's working orders of one side at one price: ordered less cancelled, and filled (trading units for a
+// stock).
+struct QTPriceOrder {
+  int quantity = 0;
+  int filled = 0;
+};
 
 struct QTLadderOrderRequest {
   int side = 0;  // 0 buy, 1 sell
@@ -47,6 +58,9 @@ class CQTPriceWnd4 : public CWnd {
   static constexpr int kBidVolume = 4;
   static constexpr int kAskVolume = 6;
   static constexpr int kSellOrders = 7;
+  // The cancel marks of each side's working orders.
+  static constexpr int kBuyCancel = 2;
+  static constexpr int kSellCancel = 8;
 
   CQTPriceWnd4();
   ~CQTPriceWnd4() override;
@@ -60,6 +74,19 @@ class CQTPriceWnd4 : public CWnd {
   int CenterLastPrice();
   void FocusControl();
   void ToggleCenterMode();
+  // The working orders the window found: the buy and sell aggregates are built again from them.
+  int SetOrders(const std::vector<COrder*>* orders);
+  // The orders of one side at one price changed: that price's aggregate is built again from the set (null:
+  // none left) and its row redrawn. 0 for a side other than 'B' or 'S'.
+  int UpdatePriceOrders(double price, char side, const QTOrderSet* orders);
+  // The text colours of the ladder's 14 colour items from a settings colour set: exactly 14 triples (background,
+  // text, item) in order; FALSE (out untouched) for any other count.
+  static BOOL ParseColorSlots(const std::string& text, std::array<COLORREF, 14>* out);
+  // The text colour of a colour index of the ladder (55 own buys ... 41 the totals' time); the fallback while the
+  // settings give no colour set, for an item's black (default) text, or for another index.
+  COLORREF SlotText(int colorIndex, COLORREF fallback) const;
+  // The aggregate at a price of a side; null when there is none.
+  const QTPriceOrder* FindPriceOrder(double price, char side) const;
 
   // What a click on a cell does: with the cancel flag a cancel, with the order flag an order at the row.
   void DoAction(int row, int column, bool cancel, bool order);
@@ -102,6 +129,20 @@ class CQTPriceWnd4 : public CWnd {
   void UpdateRecords();
   void FillRow(int row, const CStockKey& key);
   void FillTotals(const CStockKey& key);
+  void FillOrderCells(int row, double price);
+  void AddOrder(const COrder& order);
+  // Cancels the side's orders at the price when the ladder shows any there.
+  void CancelOrdersAt(double price, char side);
+  // The row of a price (the first market row for the market price); -1 when none.
+  int FindRow(double price) const;
+  std::map<double, QTPriceOrder> m_buyOrders;
+  std::map<double, QTPriceOrder> m_sellOrders;
+  int m_keepFilled = 0;
+  std::array<COLORREF, 14> m_slotText{};
+  bool m_slotsSet = false;
+  // Rows whose cells wait for the next time they are drawn or read: a refresh fills the rows in view at once.
+  std::vector<char> m_stale;
+  void FillStaleRow(int row);
   void MarketCaptions();
   void LayoutFooter(const CRect& footer);
   void SpreadOrder(char side, int row);

@@ -102,6 +102,11 @@ BOOL CQuickBarWnd4::GetAccount(std::string* accountId) const {
   return bar != nullptr ? bar->GetAccount(accountId) : FALSE;
 }
 
+BOOL CQuickBarWnd4::GetAccount(AccInfo* account) const {
+  CQuickBarBase4* bar = GetActiveBar();
+  return bar != nullptr ? bar->GetAccount(account) : FALSE;
+}
+
 BOOL CQuickBarWnd4::ResolveSymbol(const std::string& symbol, int* kind) const {
   // The market data names the symbol's market: a derivative's id ends in its exchange's ".TF".
   if (symbol.empty()) return FALSE;

@@ -12,6 +12,7 @@
 #include "platform/ui/Wnd.h"
 
 class COrder;
+struct AccInfo;
 class CQTModeData4;
 class CQuickBarBase4;
 class CQuickTradeInterface4;
@@ -35,6 +36,7 @@ class CQuickBarWnd4 : public CWnd {
 
   BOOL FillOrder(COrder* order);
   BOOL GetAccount(std::string* accountId) const;
+  BOOL GetAccount(AccInfo* account) const;
   // The visible bar checks a symbol: its market kind (0 securities, 1 futures, 2 options) when it knows it.
   BOOL ResolveSymbol(const std::string& symbol, int* kind) const;
   // Shows the bar of the market kind and gives it the symbol.

@@ -13,7 +13,10 @@
 #include "trade/quicktrade/QuickTradeWnd4.h"
 #include "ext/base/RcFile.h"
 #include "platform/ui/DlgConstants.h"
+#include "platform/ui/Gdi.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowPlacement.h"
 #include "trade/quicktrade/QuickTradeConstants.h"
 
 namespace {
@@ -23,6 +26,14 @@ constexpr UINT IDS_QUICKTRADE_RISK = 37543;
 constexpr UINT IDS_QUICKTRADE_HELP_ITEM = 63516;
 constexpr UINT IDS_QUICKTRADE_SETTINGS_ITEM = 63517;
 constexpr UINT IDS_QUICKTRADE_HELP_TITLE = 59694;
+constexpr UINT IDS_QUICKTRADE_HELP_TIP = 62723;
+constexpr UINT IDS_QUICKTRADE_SETTINGS_TIP = 62724;
+// The caption buttons' tip ids (the pin's is 16) and their pictures' mask colour; each button stands this far
+// left of the one to its right.
+constexpr UINT kSettingsTipId = 17;
+constexpr UINT kHelpTipId = 18;
+constexpr COLORREF kCaptionImageMask = RGB(192, 192, 192);
+constexpr int kCaptionButtonStep = kCaptionPinSize + kCaptionPinRightGap;
 // The broker's help page: its name and number in the service's messages.
 constexpr const char* kHelpMsgName = "QTHelpMsg";
 constexpr int kHelpMsgId = 10007;
@@ -96,6 +107,10 @@ BOOL CQuickTradeDlg4::OnInitDialog() {
   CMenu* menu = GetSystemMenu(FALSE);
   menu->AppendMenu(MF_STRING, kSysHelp, LoadString(IDS_QUICKTRADE_HELP_ITEM));
   menu->AppendMenu(MF_STRING, kSysSettings, LoadString(IDS_QUICKTRADE_SETTINGS_ITEM));
+  if (!m_settingsImages.Create(GetResBitmapPath(kSettingsBitmap), kCaptionPinSize, kCaptionImageMask) ||
+      !m_helpImages.Create(GetResBitmapPath(kHelpBitmap), kCaptionPinSize, kCaptionImageMask))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuickTradeDlg4::OnInitDialog the caption buttons' pictures are missing");
+  SetToolTips();
   auto window = std::make_unique<CQuickTradeWnd4>();
   // A window that cannot be made leaves the dialog empty; it still opens.
   if (window->Create(this)) {
@@ -225,7 +240,58 @@ void CQuickTradeDlg4::KeepTopmostSetting() {
   m_window->SetSettings(&changed, 1);
 }
 
+CRect CQuickTradeDlg4::GetHelpButtonRect() const {
+  CRect rect = GetPinRect();
+  rect.OffsetRect(-kCaptionButtonStep, 0);
+  return rect;
+}
+
+CRect CQuickTradeDlg4::GetSettingsButtonRect() const {
+  CRect rect = GetPinRect();
+  rect.OffsetRect(-2 * kCaptionButtonStep, 0);
+  return rect;
+}
+
+void CQuickTradeDlg4::DrawTitleBarDetail(CDC& dc, const CRect& rect) {
+  CCaptionPinDlg::DrawTitleBarDetail(dc, rect);
+  m_settingsImages.Draw(&dc, GetButtonCell(true) / kCaptionPinSize, GetSettingsButtonRect().TopLeft());
+  m_helpImages.Draw(&dc, GetButtonCell(false) / kCaptionPinSize, GetHelpButtonRect().TopLeft());
+}
+
+void CQuickTradeDlg4::SetToolTips() {
+  CCaptionPinDlg::SetToolTips();
+  AddCaptionTip(kSettingsTipId, GetSettingsButtonRect(), LoadString(IDS_QUICKTRADE_SETTINGS_TIP));
+  AddCaptionTip(kHelpTipId, GetHelpButtonRect(), LoadString(IDS_QUICKTRADE_HELP_TIP));
+}
+
+BOOL CQuickTradeDlg4::OnCaptionButton(CPoint screen) {
+  CPoint point = screen;
+  if (!ScreenToClient(GetSafeHwnd(), &point)) return FALSE;
+  if (GetSettingsButtonRect().PtInRect(point)) {
+    if (m_window != nullptr) m_window->SendMessage(WM_COMMAND, CQuickTradeWnd4::kCmdSettings, 0);
+    return TRUE;
+  }
+  if (GetHelpButtonRect().PtInRect(point)) {
+    ShowHelp();
+    return TRUE;
+  }
+  return FALSE;
+}
+
+void CQuickTradeDlg4::TrackCaptionButtons(CPoint screen) {
+  CPoint point = screen;
+  const bool inside = ScreenToClient(GetSafeHwnd(), &point);
+  const bool settings = inside && GetSettingsButtonRect().PtInRect(point);
+  const bool help = inside && GetHelpButtonRect().PtInRect(point);
+  if (settings == m_settingsHot && help == m_helpHot) return;
+  m_settingsHot = settings;
+  m_helpHot = help;
+  RedrawCaption();
+}
+
 LRESULT CQuickTradeDlg4::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCLBUTTONDOWN && OnCaptionButton(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)))) return 0;
+  if (message == WM_NCMOUSEMOVE) TrackCaptionButtons(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
   if (message == WM_SYSCOMMAND) {
     const UINT command = static_cast<UINT>(wParam);
     if (command == kSysHelp) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ext/ui/CaptionPinDlg.h"
+#include "platform/ui/ImageList.h"
 #include "trade/quicktrade/QTModeData4.h"
 
 class CQuickTradeWnd4;
@@ -45,6 +46,13 @@ class CQuickTradeDlg4 : public CCaptionPinDlg {
   CQuickTradeWnd4* GetQuickTradeWnd() const { return m_window.get(); }
   // The broker's quick-trade help page; accepting it counts as accepting the risk warning. TRUE on OK.
   BOOL ShowHelp();
+  // The caption's settings and help buttons, left of the pin (window coordinates), and the picture cell each
+  // shows (0 normal, 16 under the pointer).
+  static constexpr UINT kSettingsBitmap = 25145;
+  static constexpr UINT kHelpBitmap = 25146;
+  CRect GetSettingsButtonRect() const;
+  CRect GetHelpButtonRect() const;
+  int GetButtonCell(bool settings) const { return (settings ? m_settingsHot : m_helpHot) ? 16 : 0; }
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override;
@@ -55,12 +63,22 @@ class CQuickTradeDlg4 : public CCaptionPinDlg {
   void OnSize(UINT type, int cx, int cy) override;
   // The system menu's help and settings items; the stay-on-top switch kept in the settings (TopMost).
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void DrawTitleBarDetail(CDC& dc, const CRect& rect) override;
+  void SetToolTips() override;
 
  private:
+  // A press on the settings or help button: TRUE when it was on one.
+  BOOL OnCaptionButton(CPoint screen);
+  void TrackCaptionButtons(CPoint screen);
+
   void KeepTopmostSetting();
 
   std::unique_ptr<CQuickTradeWnd4> m_window;
   CQTModeData4 m_fallback;
   HWND m_notify = nullptr;
   std::string m_captionTemplate;
+  CImageList m_settingsImages;
+  CImageList m_helpImages;
+  bool m_settingsHot = false;
+  bool m_helpHot = false;
 };

@@ -15,9 +15,13 @@ constexpr int kCellColorIndex[CQuickTradeRec3::kColumns] = {60, 60, 60, 60, 60, 
 CQuickTradeRec3::CQuickTradeRec3() {
   for (int column = 0; column < kColumns; ++column) {
     auto item = std::make_unique<CReportRecordItemText>(" ");
-    item->SetTextColor(GetColor(kCellColorIndex[column]));
+    item->SetTextColor(DefaultTextColor(column));
     AddItem(std::move(item));
   }
+}
+
+COLORREF CQuickTradeRec3::DefaultTextColor(int column) {
+  return column >= 0 && column < kColumns ? GetColor(kCellColorIndex[column]) : 0;
 }
 
 CReportRecordItemText* CQuickTradeRec3::GetCell(int column) const {

@@ -20,6 +20,8 @@ class CQuickTradeRec3 : public CStockTradeRec {
 
   // The text and colours of the cell as its item gives them, then on the ladder's ground.
   void GetItemMetrics(const KvtReportDrawArgs& args, ReportItemMetrics* metrics) override;
+  // The text colour a cell of the column starts with: the buy side's left of the price, the sell side's right.
+  static COLORREF DefaultTextColor(int column);
   // The cell's text item (every cell is one); null outside the row.
   CReportRecordItemText* GetCell(int column) const;
 };

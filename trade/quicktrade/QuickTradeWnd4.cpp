@@ -10,6 +10,8 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/StockMgr2.h"
+#include "ext/trade/TradeProxyConstants.h"
+#include "ext/trade/TradeRecords.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "trade/quicktrade/QTBarInterface4.h"
@@ -21,7 +23,8 @@
 
 namespace {
 
-constexpr UINT_PTR kRefreshTimer = 1;
+// The quote refresh; 1 to 4 are the queries' timers.
+constexpr UINT_PTR kRefreshTimer = 5;
 constexpr int kToolBarHeightLarge = 75;
 constexpr int kToolBarHeight = 70;
 constexpr int kToolBarHeightSmall = 65;
@@ -75,10 +78,14 @@ int CQuickTradeWnd4::OnCreate(LPCREATESTRUCT createStruct) {
 
 void CQuickTradeWnd4::OnDestroy() {
   KillTimer(kRefreshTimer);
+  for (UINT_PTR timer = kTimerOrderTimeout; timer <= kTimerQueryPositions; ++timer) KillTimer(timer);
+  CancelQuery(0);
+  CancelQuery(1);
   m_mit = nullptr;
   if (CStockMgr2* stocks = StockMgr()) stocks->RemoveNotifyWnd(GetSafeHwnd());
   if (m_ladder->GetSafeHwnd() != nullptr) m_ladder->DestroyWindow();
   ReleaseKey();
+  ClearOrdersAndPositions();
   m_activeBar = nullptr;
   for (auto& sideBar : m_bars) {
     if (sideBar != nullptr && sideBar->GetWnd() != nullptr && sideBar->GetSafeHwnd() != nullptr)
@@ -159,8 +166,11 @@ void CQuickTradeWnd4::SelectSideBar(int marketKind) {
 }
 
 void CQuickTradeWnd4::ClearActiveBar() {
-  if (m_activeBar == nullptr) return;
+  // The orders and positions were the old symbol's.
+  ClearOrdersAndPositions();
   const std::vector<COrder*> none;
+  m_ladder->SetOrders(&none);
+  if (m_activeBar == nullptr) return;
   m_activeBar->ClearPositions();
   m_activeBar->UpdateOrders(&none);
 }
@@ -177,7 +187,26 @@ void CQuickTradeWnd4::BindSideBars() {
 void CQuickTradeWnd4::OnPaint(CDC& dc) { (void)dc; }
 
 void CQuickTradeWnd4::OnTimer(UINT_PTR id) {
-  if (id == kRefreshTimer && !m_symbol.empty()) m_ladder->Refresh();
+  switch (id) {
+    case kTimerOrderTimeout:
+    case kTimerPositionTimeout:
+      // No answer in time: the query is dropped without a word; the next trigger asks afresh.
+      KillTimer(id);
+      if (IsQueryPending(id == kTimerOrderTimeout ? 0 : 1)) ++m_timeouts;
+      CancelQuery(id == kTimerOrderTimeout ? 0 : 1);
+      return;
+    case kTimerQueryOrders:
+      KillTimer(id);
+      QueryOrders();
+      return;
+    case kTimerQueryPositions:
+      KillTimer(id);
+      QueryPositions();
+      return;
+    default:
+      if (id == kRefreshTimer && !m_symbol.empty()) m_ladder->Refresh();
+      return;
+  }
 }
 
 LRESULT CQuickTradeWnd4::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -185,6 +214,16 @@ LRESULT CQuickTradeWnd4::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     if (m_symbol.empty()) return 0;
     m_ladder->Refresh();
     return 1;
+  }
+  switch (message) {
+    case WM_TRADE_REQUEST_DONE:
+      return OnRequestDone(static_cast<int>(lParam));
+    case WM_TRADE_RESULT:
+      return OnResult(static_cast<int>(lParam));
+    case WM_TRADE_NOTIFY:
+      return OnTradeNotify(static_cast<int>(wParam), reinterpret_cast<const HVP_NOTIFY*>(lParam));
+    default:
+      break;
   }
   if (message == WM_COMMAND && LOWORD(wParam) == kCmdSettings) {
     OnBtFuncSet();
@@ -291,8 +330,12 @@ void CQuickTradeWnd4::OnTradeLogin(const std::string& tsid, int state) {
   if (state != 0) return;
   m_symbol.clear();
   ReleaseKey();
+  CancelQuery(0);
+  CancelQuery(1);
+  ClearOrdersAndPositions();
   m_ladder->ClearSymbol(0);
   const std::vector<COrder*> none;
+  m_ladder->SetOrders(&none);
   for (auto& sideBar : m_bars) {
     if (sideBar == nullptr) continue;
     sideBar->ClearPositions();
@@ -327,6 +370,7 @@ int CQuickTradeWnd4::SetSymbol(const std::string& symbol, int marketKind, int cl
   m_ladder->SetQuickTrade(this);
   m_toolBar->SelectForKind(marketKind, symbol);
   m_settings.SetLastStock(symbol, deal);
+  Requery();
   Layout();
   m_ladder->CenterLastPrice();
   return 1;
@@ -342,6 +386,7 @@ int CQuickTradeWnd4::ClearSymbol(int flag) {
   if (m_activeBar != nullptr) m_activeBar->SetSymbol(std::string(), 0, 1);
   m_ladder->ClearSymbol(0);
   m_toolBar->SelectForKind(0, std::string());
+  Requery();
   return 1;
 }
 
@@ -390,22 +435,31 @@ int CQuickTradeWnd4::PlaceOrders(char side, int priceType, const std::vector<dou
   return DoTrade(orders, 0);
 }
 
-int CQuickTradeWnd4::CancelSide(char side) {
-  (void)side;
-  // The working orders of the symbol are not kept on the ladder yet: nothing to cancel from here.
-  return 0;
+int CQuickTradeWnd4::OnEntryChanged(int) {
+  Requery();
+  return 1;
 }
 
-int CQuickTradeWnd4::CancelAtPrice(double price, char side) {
-  (void)price;
-  (void)side;
-  return 0;
+int CQuickTradeWnd4::HideFinishedOrders() {
+  m_watermarkArmed = true;
+  Requery();
+  return 1;
 }
 
-int CQuickTradeWnd4::OnEntryChanged(int) { return 1; }
-int CQuickTradeWnd4::HideFinishedOrders() { return 1; }
-int CQuickTradeWnd4::ReloadAll() { return 1; }
-int CQuickTradeWnd4::ReloadPositions() { return 1; }
+int CQuickTradeWnd4::ReloadAll() {
+  m_watermark = 0;
+  m_watermarkArmed = false;
+  m_orderQueryFlag = 0;
+  m_positionQueryFlag = 0;
+  Requery();
+  return 1;
+}
+
+int CQuickTradeWnd4::ReloadPositions() {
+  m_positionQueryFlag = 0;
+  if (GetSafeHwnd() != nullptr) SetTimer(kTimerQueryPositions, 1);
+  return 1;
+}
 
 // The order bars of the trade library have no control of their own to hide here: the bar window is not used.
 int CQuickTradeWnd4::ToggleSideBar(int, CWnd*) {

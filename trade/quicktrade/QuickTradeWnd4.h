@@ -4,16 +4,28 @@
 // tool bar's visible order bar, turns a futures or options market order for the day into one that is filled or
 // cancelled at once, stamps its trading date and hands it to the trade library.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/ui/Wnd.h"
 #include "trade/quicktrade/QTModeData4.h"
+#include "trade/quicktrade/QTOrderBook.h"
 #include "trade/quicktrade/QuickTradeInterface4.h"
 
 class COrder;
 class CQTBarInterface4;
+class ITSObject;
+class ITSRequest;
+class ITSResult;
+struct AccInfo;
+struct HVP_TFX_QUERYOI_RECORD;
+template <class Record>
+class ITSResultRecords;
+using ITSResultTFXQueryOI = ITSResultRecords<HVP_TFX_QUERYOI_RECORD>;
+struct HVP_ACCOUNT_INFO;
+struct HVP_NOTIFY;
 class CQTPriceWnd4;
 class CQuickBarWnd4;
 class IMITHost;
@@ -86,6 +98,34 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
   // The result of the last send, as the trade library gave it.
   int GetLastSendResult() const { return m_lastSend; }
 
+  // ---- the working orders and positions of the traded symbol ----
+  // The request tags: the day's stock and futures orders, open interest, stock holdings.
+  static constexpr int kTagStockOrders = 0;
+  static constexpr int kTagFutOptOrders = 1;
+  static constexpr int kTagOpenInterest = 2;
+  static constexpr int kTagHoldings = 3;
+  // Timers: the order and the position query's time-out, and the one-shot starts of both queries.
+  static constexpr UINT_PTR kTimerOrderTimeout = 1;
+  static constexpr UINT_PTR kTimerPositionTimeout = 2;
+  static constexpr UINT_PTR kTimerQueryOrders = 3;
+  static constexpr UINT_PTR kTimerQueryPositions = 4;
+  static constexpr UINT kQueryTimeoutMs = 60000;
+  // Tests shorten the time-out; 0 restores it.
+  static void SetQueryTimeoutForTest(UINT ms);
+  const CQTOrderBook& GetOrderBook() const { return m_book; }
+  const std::vector<std::unique_ptr<COrder>>& GetPositions() const { return m_positions; }
+  // Whether a query of the group (0 orders, 1 positions) is waiting for its answer.
+  bool IsQueryPending(int group) const { return m_request[group] != nullptr; }
+  // How many full order queries were started, and how many single orders were read (for a look from outside).
+  int GetOrderQueryCount() const { return m_orderQueries; }
+  int GetOrderReadCount() const { return m_orderReads; }
+  // How many order results were taken, and how many queries ran out of time (for a look from outside).
+  int GetOrderResultCount() const { return m_orderResults; }
+  int GetTimeoutCount() const { return m_timeouts; }
+  BOOL QueryOrders();
+  BOOL QueryPositions();
+  // Reads the open interest of the traded symbol at once; FALSE when the read fails.
+  BOOL RefreshFutOptPositions();
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnDestroy() override;
@@ -105,6 +145,40 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
   // The active bar forgets the positions and is given an empty order list.
   void ClearActiveBar();
   void BindSideBars();
+  // Both queries again, through their one-shot timers.
+  void Requery();
+  void ClearOrdersAndPositions();
+  BOOL GetActiveAccount(AccInfo* account) const;
+  // The account record of a request for the active account; FALSE when it cannot be made.
+  BOOL BuildAccount(ITSObject* service, const AccInfo& account, HVP_ACCOUNT_INFO* out) const;
+  BOOL StartQuery(int tag);
+  void CancelQuery(int group);
+  LRESULT OnRequestDone(int tag);
+  LRESULT OnResult(int tag);
+  void TakeOrders(int tag, ITSResult* result);
+  void TakePositions(int tag, ITSResult* result);
+  void FileOrderList(std::vector<std::unique_ptr<COrder>> orders);
+  void GiveBarPositions();
+  // Replaces the positions by the rows (released here) and hands them to the bar.
+  void TakeOpenInterest(ITSResultTFXQueryOI* rows, const AccInfo& account);
+  // An order or fill notice: what the account filter makes of it.
+  LRESULT OnTradeNotify(int type, const HVP_NOTIFY* notice);
+  // The reads a notice asks for, with the active service and the account's request record.
+  void QueryMulti(const HVP_NOTIFY& notice, bool stock, ITSObject* service, const HVP_ACCOUNT_INFO& record,
+                  const AccInfo& account);
+  void QueryOne(const HVP_NOTIFY& notice, bool stock, ITSObject* service, const HVP_ACCOUNT_INFO& record,
+                const AccInfo& account);
+  // After the reads of a notice: a failure re-queries the whole list, a futures fill or failure the positions.
+  void AfterReads(bool stock, bool matched, bool failed);
+  // Files one refreshed order (action 6: it was changed and leaves its old row first); FALSE when it cannot be
+  // read. *matched: it has a filled quantity.
+  BOOL UpdateOne(std::unique_ptr<COrder> order, int action, bool stock, bool* matched);
+  // The orders go to the broker as cancels; the flag words saved when they were collected come back when the
+  // send fails.
+  int DoCancel(const std::vector<COrder*>& orders);
+  bool IsSimulated() const;
+  // The trade service's id and the account's texts every imported order carries.
+  void StampOrder(COrder* order, const AccInfo& account) const;
 
   std::unique_ptr<CQTPriceWnd4> m_ladder;
   std::unique_ptr<CQuickBarWnd4> m_toolBar;
@@ -119,4 +193,16 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
   int m_lastSend = 0;
   HWND m_notify = nullptr;
   bool m_settingsOpen = false;
+  CQTOrderBook m_book;
+  std::vector<std::unique_ptr<COrder>> m_positions;
+  // [0] the pending order query, [1] the pending position query (one reference each).
+  ITSRequest* m_request[2] = {nullptr, nullptr};
+  int m_orderQueryFlag = 1;
+  int m_positionQueryFlag = 1;
+  bool m_watermarkArmed = false;
+  std::int64_t m_watermark = 0;
+  int m_orderQueries = 0;
+  int m_orderReads = 0;
+  int m_orderResults = 0;
+  int m_timeouts = 0;
 };

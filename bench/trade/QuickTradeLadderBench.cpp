@@ -1,0 +1,129 @@
+// The quick-trade price ladder at the default size (449 x 650, the ladder under a 70-pixel tool bar) with the
+// user's working orders at 20 prices: one quote change (a bid volume) taken by the ladder's Refresh and the
+// ladder painted off screen (the figure to reach: under 4 ms), beside an anchor in the same run that paints the
+// same ladder without the change and the Refresh. The ratio is what reading the quote and refilling the rows
+// add to a paint.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockAttr.h"
+#include "ext/symbols/SymbolRecord.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/Order.h"
+#include "ext/trade/StockMgr2.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/ToolBarPaint.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/Wnd.h"
+#include "trade/quicktrade/QTModeData4.h"
+#include "trade/quicktrade/QTPriceWnd4.h"
+
+namespace {
+
+constexpr const char* kSymbol = "TXF00.TF";
+constexpr int kExchange = 3;
+constexpr int kSymbolType = 6;
+constexpr int kLast = 23500;
+constexpr int kLimitSpan = 2000;
+constexpr int kWidth = 449;
+constexpr int kLadderHeight = 650 - 70;
+constexpr int kOrderPrices = 20;
+// The five best bid and ask levels: price fields, then volume fields.
+constexpr int kBidPriceField = 17;
+constexpr int kBidVolField = 22;
+constexpr int kAskPriceField = 27;
+constexpr int kAskVolField = 32;
+
+class CBenchHost : public CWnd {};
+
+// The symbol's quote, the stock manager, a host window and the ladder on it with the working orders.
+struct LadderSetUp {
+  CBenchHost host;
+  CQTPriceWnd4 ladder;
+  CQTModeData4 settings;
+  std::vector<std::unique_ptr<COrder>> orders;
+  bool ok = false;
+
+  LadderSetUp() {
+    EnsureApplicationInstance();
+    kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW");
+    CQuoteStore::AddSymbol(SymbolRecord::Make(kExchange, kSymbol, "TXF00", kSymbol, kSymbolType),
+                           CStockAttr(kSymbol, kExchange, kSymbolType));
+    CQuoteStore::SetField(kSymbol, kFieldLast, kLast);
+    CQuoteStore::SetField(kSymbol, kFieldLimitUp, kLast + kLimitSpan);
+    CQuoteStore::SetField(kSymbol, kFieldLimitDown, kLast - kLimitSpan);
+    for (int level = 0; level < 5; ++level) {
+      CQuoteStore::SetField(kSymbol, kBidPriceField + level, kLast - 1 - level);
+      CQuoteStore::SetField(kSymbol, kBidVolField + level, 10 + level);
+      CQuoteStore::SetField(kSymbol, kAskPriceField + level, kLast + level);
+      CQuoteStore::SetField(kSymbol, kAskVolField + level, 20 + level);
+    }
+    CStockMgr2* stocks = StartStockMgr2();
+    if (stocks == nullptr || stocks->AddPoolStockKey(kSymbol, 0) == nullptr) return;
+    if (!host.CreateEx(0, "QuickTradeBenchHost", std::string(), WS_VISIBLE, CRect(0, 0, kWidth, kLadderHeight),
+                       nullptr, 0) ||
+        !ladder.Create(&host))
+      return;
+    ladder.MoveWindow(CRect(0, 0, kWidth, kLadderHeight));
+    settings.SetFiveCenter(0);
+    ladder.ApplySettings(&settings);
+    if (ladder.SetSymbol(kSymbol, kDealTypeFutures) == 0 || ladder.Refresh() == 0) return;
+    // Buys below the last price, sells above it, each working with nothing filled.
+    std::vector<COrder*> shown;
+    for (int i = 0; i < kOrderPrices; ++i) {
+      auto order = std::make_unique<COrder>();
+      const bool buy = i % 2 == 0;
+      order->side = buy ? kOrderSideBuy : kOrderSideSell;
+      order->price = ladder.RowPrice(ladder.GetRows().GetLastRow() + (buy ? 1 + i / 2 : -1 - i / 2));
+      order->quantity = 2;
+      order->status = kOrderStatusWorking;
+      shown.push_back(order.get());
+      orders.push_back(std::move(order));
+    }
+    ok = ladder.SetOrders(&shown) != 0;
+  }
+};
+
+LadderSetUp& SetUp() {
+  static LadderSetUp setUp;
+  return setUp;
+}
+
+void BM_QuoteChangeToPaintedLadder(benchmark::State& state) {
+  LadderSetUp& s = SetUp();
+  if (!s.ok) {
+    state.SkipWithError("the ladder could not be set up");
+    return;
+  }
+  int volume = 0;
+  for (auto _ : state) {
+    CQuoteStore::SetField(kSymbol, kBidVolField, 10 + (++volume % 50));
+    s.ladder.Refresh();
+    CBitmap picture;
+    benchmark::DoNotOptimize(RenderWindowToBitmap(&s.ladder, &picture));
+  }
+  state.counters["rows"] = s.ladder.GetRows().GetCount();
+}
+BENCHMARK(BM_QuoteChangeToPaintedLadder)->Unit(benchmark::kMillisecond);
+
+void BM_AnchorPaintTheLadderOnly(benchmark::State& state) {
+  LadderSetUp& s = SetUp();
+  if (!s.ok) {
+    state.SkipWithError("the ladder could not be set up");
+    return;
+  }
+  for (auto _ : state) {
+    CBitmap picture;
+    benchmark::DoNotOptimize(RenderWindowToBitmap(&s.ladder, &picture));
+  }
+}
+BENCHMARK(BM_AnchorPaintTheLadderOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace
