@@ -4,6 +4,8 @@
 // libraries' (WM_HQ_DATA_NOTIFY, WM_KVS_NOTIFY), and so are the trade-message channel's (WM_TRADE_MSG_NOTIFY),
 // the message service's (WM_MSG_SERVICE_NOTIFY) and the order-return service's (WM_NEB_NOTIFY).
 
+#include <cstddef>
+
 #include "ext/login/KvsConstants.h"       // WM_KVS_NOTIFY
 #include "ext/marketdata/HQConstants.h"   // WM_HQ_DATA_NOTIFY
 #include "ext/messaging/MessagingConstants.h"  // WM_MSG_SERVICE_NOTIFY
@@ -120,6 +122,11 @@ constexpr int kFeedOrderTotalSeries = 2;
 constexpr int kFeedStatisticsGroupType = 4;
 constexpr const char* kFeedStatisticsGroupName = "STAT";
 constexpr const char* kFeedStatisticsMarkets[] = {"TSE.TW", "OTC.TW", "WNEI.TE"};
+// The texts of an option product's row of the information table that make its group (type 5): category,
+// display name and the product's symbol.
+constexpr size_t kFeedProductCategory = 2;
+constexpr size_t kFeedProductName = 3;
+constexpr size_t kFeedProductSymbol = 4;
 constexpr int kFeedMinuteSeries = 50;
 constexpr int kFeedPriceLevelKind = 2;
 // The series of a trading day, started again when the symbol's trading date changes.

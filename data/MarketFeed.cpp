@@ -14,6 +14,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQDBData.h"
 #include "ext/marketdata/HQFixPages.h"
 #include "ext/marketdata/HQSymbolFields.h"
 #include "ext/marketdata/RUZiziz.h"
@@ -210,6 +211,25 @@ void AddStatisticsGroups(CKVSymbolListMgr& lists) {
   }
 }
 
+// The option products by category (type 5): one sub-group per product, named and listing by its symbol, read
+// by its display name. Hidden products are kept: the windows that list products leave them out by the table.
+void AddOptionProductGroups(CKVSymbolListMgr& lists) {
+  HQTextRows rows;
+  if (!HQGetInfoData(kInfoOptionProducts, &rows)) return;
+  for (const std::vector<std::string>& row : rows) {
+    if (row.size() <= kFeedProductSymbol || row[kFeedProductCategory].empty() || row[kFeedProductSymbol].empty()) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "AddOptionProductGroups: a product row of %zu texts is left out",
+                row.size());
+      continue;
+    }
+    const std::string& category = row[kFeedProductCategory];
+    const std::string& symbol = row[kFeedProductSymbol];
+    lists.AddGroup(kGroupOptionProduct, category, symbol, {symbol});
+    if (!row[kFeedProductName].empty())
+      lists.SetSubGroupTitle(kGroupOptionProduct, category, symbol, row[kFeedProductName]);
+  }
+}
+
 }  // namespace
 
 BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange) {
@@ -241,7 +261,10 @@ BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange) {
     }
   }
   delete[] exchanges;
-  if (lists != nullptr) AddStatisticsGroups(*lists);
+  if (lists != nullptr) {
+    AddStatisticsGroups(*lists);
+    AddOptionProductGroups(*lists);
+  }
   LoadMarketAlertSymbols(onlyExchange);
   CQuoteStore::SetDataService(MarketDataService());
   CHistStore::SetService(MarketHistService());

@@ -204,4 +204,37 @@ TEST_F(DemoLinkPageTest, TheMenuOpensTheLinkPageAndAMissingGroupShowsNothing) {
   EXPECT_EQ(view->GetGrid().GetGrid().GetColumnCount(), 3);
 }
 
+// A link page of the option products' group (type 5) lists the market's products of a category by their names,
+// without the one the product table hides; a link keeps the group's type.
+TEST_F(DemoLinkPageTest, AnOptionProductsLinkPageLeavesTheHiddenProductOut) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  frame->OpenPageURL("module://4?5,指數選擇權?12,3");
+  auto* view = dynamic_cast<CLinkViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetState(), 0);
+  CKVLinkGridWnd& grid = view->GetGrid();
+  EXPECT_EQ(Texts(grid), (std::vector<std::string>{"臺指選擇權", "臺指週選擇權W1", "臺指週選擇權W2"}))
+      << "電子選擇權 (TEO.TF) is hidden by the product table";
+  std::vector<std::string> keys;
+  for (int i = 0; i < grid.GetItemCount(); ++i) {
+    std::string text, key;
+    grid.GetItem(i, text, key);
+    keys.push_back(key);
+  }
+  EXPECT_EQ(keys, (std::vector<std::string>{"TXO.TF", "TX1.TF", "TX2.TF"}));
+  EXPECT_EQ(CLinkViewWnd::LinkText(view->GetGroupType(), view->GetGroupName(), keys[0], view->GetSuffix()),
+            "5,指數選擇權,TXO.TF");
+  // The hidden product's group is there: only the link page leaves it out.
+  int handle = 0;
+  std::string ids;
+  CKVSymbolListMgr* lists = g_pStockMgr->GetSymbolListMgr();
+  ASSERT_TRUE(lists->GetGroupHandle(5, "指數選擇權,TEO.TF", handle, 0));
+  ASSERT_TRUE(lists->GetGroupListIDs(handle, ids));
+  EXPECT_EQ(ids, "TEO.TF");
+  CBitmap picture;
+  ASSERT_TRUE(RenderWindowToBitmap(view, &picture));
+  ASSERT_TRUE(picture.SaveToFile((PictureFolder() / "link-page-options.png").string()));
+}
+
 }  // namespace demo_link_page_test

@@ -322,6 +322,13 @@ int CKVSymbolListMgr::GetGroupSymbolCount(int handle) const {
   return static_cast<int>(m_groups[handle - 1].ids.size());
 }
 
+BOOL CKVSymbolListMgr::GetGroupListIDs(int handle, std::string& ids) const {
+  ids.clear();
+  if (handle < 1 || handle > static_cast<int>(m_groups.size())) return FALSE;
+  for (const std::string& id : m_groups[handle - 1].ids) ids += (ids.empty() ? "" : ",") + id;
+  return TRUE;
+}
+
 BOOL CKVSymbolListMgr::GetGroupSymbolInfo(int handle, int index, SymbolRecord& out) const {
   if (index < 0 || index >= GetGroupSymbolCount(handle)) return FALSE;
   out = RecordOf(m_groups[handle - 1].ids[index]);

@@ -28,6 +28,8 @@ static_assert(sizeof(SymbolListInfo) == 102, "the list-information record is 102
 // Group types of GetGroupCount and GetGroupHandle.
 constexpr int kGroupNormal = 1;   // list type 2
 constexpr int kGroupSpecial = 3;  // list type 3
+// The option products by category: a sub-group per product whose one id is the product's symbol.
+constexpr int kGroupOptionProduct = 5;
 constexpr int kGroupSecond = 101; // list type 7
 
 class CKVSymbolListMgr {
@@ -113,6 +115,8 @@ class CKVSymbolListMgr {
   BOOL GetGroupHandle(int groupType, const std::string& name, int& handle, int flag) const;
   BOOL GetGroupName(int groupType, const std::string& name, int flag) const;
   int GetGroupSymbolCount(int handle) const;
+  // The ids the group of a handle lists, comma-separated; FALSE for a handle that names no group.
+  BOOL GetGroupListIDs(int handle, std::string& ids) const;
   BOOL GetGroupSymbolInfo(int handle, int index, SymbolRecord& out) const;
 
   // ---- symbols ----

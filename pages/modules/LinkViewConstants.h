@@ -2,6 +2,8 @@
 // Numbers of the group link view: its grid's id, the parameter text's marks and defaults, the group types whose
 // links keep their type, the colour-set entries it draws with and its print layout.
 
+#include <cstddef>
+
 #include "pages/panes/PaneConstants.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/core/WinTypes.h"
@@ -18,6 +20,12 @@ constexpr int kLinkViewStateMissing = -1;
 // Groups of these types name their links by their own type; the others by the next one.
 constexpr int kLinkViewKeptTypeA = 3;
 constexpr int kLinkViewKeptTypeB = 5;
+// Groups of the option products' type leave out the members whose products the product table hides: a row of
+// more than five texts whose product id (text 4) the member lists and whose sixth text reads 1.
+constexpr int kLinkViewProductGroupType = 5;
+constexpr size_t kLinkViewProductIdText = 4;
+constexpr size_t kLinkViewProductHiddenText = 5;
+constexpr int kLinkViewProductHidden = 1;
 // The window's own font commands and the commands it greys.
 constexpr UINT kCmdLinkViewFontLarger = 6105;
 constexpr UINT kCmdLinkViewFontSmaller = 6106;

@@ -19,6 +19,7 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/PrintDialog.h"
@@ -63,6 +64,14 @@ std::string CLinkViewWnd::PrintedTimeText(const std::tm& local) {
                    local.tm_min, local.tm_sec);
 }
 
+bool CLinkViewWnd::IsHiddenProduct(const std::string& listIds, const CInfoArray& products) {
+  return std::any_of(products.begin(), products.end(), [&listIds](const CInfoEntry& row) {
+    return row.size() > kLinkViewProductHiddenText &&
+           std::atoi(row[kLinkViewProductHiddenText].c_str()) == kLinkViewProductHidden &&
+           EqualsNoCase(row[kLinkViewProductIdText], listIds);
+  });
+}
+
 bool CLinkViewWnd::GridHolds(const std::vector<std::string>& names) const {
   const int count = m_grid.GetItemCount();
   if (count != static_cast<int>(names.size())) return false;
@@ -89,8 +98,19 @@ void CLinkViewWnd::LoadGroup() {
     columns = param.columns;
     CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
     // The group's members are its sub-groups: each one's name is its id, its title what the grid shows.
-    const std::vector<std::string> members =
+    std::vector<std::string> members =
         lists != nullptr ? lists->GetSubGroups(m_type, m_name) : std::vector<std::string>();
+    if (m_type == kLinkViewProductGroupType) {
+      // The product table is the service's: asked for once, when no window has asked for it yet.
+      if (CStockKey().GetInfoArray(kInfoOptionProducts).empty()) CStockKey::AddInfoData(kInfoOptionProducts);
+      const CInfoArray products = CStockKey().GetInfoArray(kInfoOptionProducts);
+      std::erase_if(members, [&](const std::string& member) {
+        int handle = 0;
+        std::string ids;
+        return lists->GetGroupHandle(m_type, m_name + kLinkViewFieldMark + member, handle, 0) &&
+               lists->GetGroupListIDs(handle, ids) && IsHiddenProduct(ids, products);
+      });
+    }
     std::vector<std::string> titles;
     for (const std::string& member : members) titles.push_back(lists->GetSubGroupTitle(m_type, m_name, member));
     if (!members.empty()) {

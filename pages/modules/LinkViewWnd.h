@@ -9,6 +9,7 @@
 
 #include "config/FontSize.h"
 #include "controls/LinkGridWnd.h"
+#include "ext/symbols/StockKey.h"
 #include "pages/modules/ChildViewWnd.h"
 
 class CCmdUI;
@@ -31,6 +32,9 @@ class CLinkViewWnd : public CChildViewWnd {
   // The text a chosen member opens: "type,name,id" (the type raised by one except for types 3 and 5) and the
   // suffix.
   static std::string LinkText(int type, const std::string& name, const std::string& id, const std::string& suffix);
+  // Whether a member of an option products' group is left out: its list ids name, in any case, a product the
+  // product table (information list 17) marks hidden.
+  static bool IsHiddenProduct(const std::string& listIds, const CInfoArray& products);
   // The printed date line: year/month/day and the time on the 24-hour clock.
   static std::string PrintedTimeText(const std::tm& local);
 

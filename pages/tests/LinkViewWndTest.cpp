@@ -59,6 +59,25 @@ TEST(LinkViewParamTest, ALinkNamesTheMembersListByTheGroupsType) {
   for (const auto& c : cases) EXPECT_EQ(CLinkViewWnd::LinkText(c.type, "WRT", "2330", c.suffix), c.text) << c.type;
 }
 
+// A member of an option products' group is left out when its list ids name, in any case, a product whose row of
+// more than five texts reads 1 in its sixth; short rows, other flags and other products leave it in.
+TEST(LinkViewParamTest, AHiddenProductLeavesItsMemberOut) {
+  const CInfoArray products = {
+      {"TF", "期交所", "指數選擇權", "臺指選擇權", "TXO.TF", "0"},
+      {"TF", "期交所", "指數選擇權", "電子選擇權", "TEO.TF", "1"},
+      {"TF", "期交所", "指數選擇權", "金融選擇權", "TFO.TF", " 1"},
+      {"TF", "期交所", "股票選擇權", "短列", "CDO.TF"},
+      {"TF", "期交所", "股票選擇權", "旗標非數", "XYO.TF", "yes"},
+  };
+  const struct {
+    const char* ids;
+    bool hidden;
+  } cases[] = {{"TEO.TF", true},  {"teo.tf", true},  {"TFO.TF", true},  {"TXO.TF", false},
+               {"CDO.TF", false}, {"XYO.TF", false}, {"", false},       {"TEO.TF,TXO.TF", false}};
+  for (const auto& c : cases) EXPECT_EQ(CLinkViewWnd::IsHiddenProduct(c.ids, products), c.hidden) << c.ids;
+  EXPECT_FALSE(CLinkViewWnd::IsHiddenProduct("TEO.TF", {})) << "no table hides nothing";
+}
+
 // The printed time is on the 24-hour clock: 13:05:09 prints its hour as 13.
 TEST(LinkViewParamTest, ThePrintedTimeKeepsTheHourOfTheDay) {
   const struct {

@@ -117,6 +117,14 @@ TEST_F(SymbolListMgrTest, GroupsGiveHandlesAndRecords) {
   SymbolRecord info;
   ASSERT_TRUE(mgr.GetGroupSymbolInfo(handle, 0, info));
   EXPECT_EQ(info.GetName(), "Tencent");
+  std::string ids;
+  ASSERT_TRUE(mgr.GetGroupListIDs(handle, ids));
+  EXPECT_EQ(ids, "0700.HK,2330.TW") << "the group's ids in order, comma-separated";
+  ASSERT_TRUE(mgr.GetGroupHandle(kGroupNormal, "TSE,Empty", handle, 0));
+  ASSERT_TRUE(mgr.GetGroupListIDs(handle, ids));
+  EXPECT_EQ(ids, "");
+  EXPECT_FALSE(mgr.GetGroupListIDs(0, ids));
+  EXPECT_FALSE(mgr.GetGroupListIDs(99, ids));
   EXPECT_FALSE(mgr.GetGroupHandle(kGroupNormal, "HK,Other", handle, 0));
   EXPECT_TRUE(mgr.GetGroupName(kGroupSpecial, "RANK.TW", 1));
   EXPECT_EQ(mgr.GetSymbolInfos(-1, -1).size(), 3u);
