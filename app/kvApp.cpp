@@ -101,6 +101,9 @@
 #include "ext/trade/UrlReplace.h"
 #include "ext/ui/HtmlTrustGate.h"
 #include "ext/ui/KVHtmlCtrl.h"
+#include "ext/ui/VeskaReportRecordItemVariant.h"
+#include "ext/ui/VeskaVariantReportCtrl.h"
+#include "ext/ui/VeskaVariantReportRow.h"
 #include "frame/MenuCustomHandler.h"
 #include "frame/Monitor.h"
 #include "pages/ModeNames.h"
@@ -734,6 +737,10 @@ void CkvApp::InstallModelHooks() {
   });
   // A link page (module 4) shows the members of a symbol group as links.
   REGISTER_RUNTIME_CLASS(CLinkViewWnd);
+  // Reports with stacked cells: the control, its rows and its cells are named by the report configuration.
+  REGISTER_RUNTIME_CLASS(CVeskaVariantReportCtrl);
+  REGISTER_RUNTIME_CLASS(CVeskaVariantReportRow);
+  REGISTER_RUNTIME_CLASS(CVeskaReportRecordItemVariant);
   // A company profile document ("http-F10") shows in the profile view.
   REGISTER_RUNTIME_CLASS(CF10ProfileView);
   // The tick pane's profile window makes its view by this class.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -127,6 +128,10 @@ class ReportModel : public QAbstractItemModel {
   bool DrawItem(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
   // The paint manager's row height (0: the text's).
   int RowHeight() const;
+  // With rows of varying height: the row's own height, measured on the first shown column's cell only (the
+  // view takes the tallest of a row's cells, so one answer a row is enough); the standard height otherwise.
+  int OwnRowHeight(const QModelIndex& index, int standard) const;
+  bool RowsVary() const;
 
   // The control's rows and columns afresh.
   void Reset() {
@@ -238,7 +243,18 @@ class ReportDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const ReportModel::CellScope scope(*model_);
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    if (const int height = model_->RowHeight(); height > 0) size.setHeight(height);
+    if (const int height = model_->RowHeight(); height > 0) {
+      size.setHeight(height);
+    } else if (model_->RowsVary()) {
+      // A caption of several lines leaves its height to the row: the standard height is one line's.
+      QStyleOptionViewItem line = option;
+      initStyleOption(&line, index);
+      line.text = QStringLiteral("0");
+      const QWidget* widget = option.widget;
+      const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+      size.setHeight(style->sizeFromContents(QStyle::CT_ItemViewItem, &line, QSize(), widget).height());
+    }
+    size.setHeight(model_->OwnRowHeight(index, size.height()));
     return size;
   }
 
@@ -338,6 +354,7 @@ struct CReportControl::Impl {
   bool multiple = false;
   bool toolTips = false;
   bool fitting = false;
+  bool varyRows = false;  // rows answer their own heights (GetRowHeight)
   int pendingEnsure = -1;  // a row to bring into view once the rows have their real size
   QPointer<QTreeView> tree;
   QPointer<ReportModel> model;
@@ -482,6 +499,18 @@ int ReportModel::RowHeight() const {
   return paint != nullptr ? paint->GetRowHeight() : 0;
 }
 
+bool ReportModel::RowsVary() const { return report_->m_impl->varyRows; }
+
+int ReportModel::OwnRowHeight(const QModelIndex& index, int standard) const {
+  const CReportControl::Impl& d = *report_->m_impl;
+  if (!d.varyRows || !index.isValid() || !d.ValidRow(index.row()) || index.column() != d.ShownColumn()) return standard;
+  const int width = d.tree ? d.tree->viewport()->width() : 0;
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  const int own = report_->GetRowHeight(dc, index.row(), width, standard);
+  return own > 0 ? own : standard;
+}
+
 // The user's mouse on the rows: every press goes through the control's own clicks, so the parent hears each.
 struct ReportView : QObject {
   explicit ReportView(CReportControl* report) : report_(report) {}
@@ -550,7 +579,7 @@ BOOL CReportControl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT i
   layout->addWidget(tree);
   tree->setRootIsDecorated(false);
   tree->setItemsExpandable(false);
-  tree->setUniformRowHeights(true);
+  tree->setUniformRowHeights(!m_impl->varyRows);
   tree->setAllColumnsShowFocus(true);
   tree->setSelectionMode(QAbstractItemView::NoSelection);
   tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -590,6 +619,20 @@ void CReportControl::SetPaintManager(std::unique_ptr<CReportPaintManager> manage
 CReportPaintManager* CReportControl::GetPaintManager() const { return m_impl->paint.get(); }
 
 void CReportControl::RedrawControl() { ApplyPaintManager(); }
+
+void CReportControl::SetRowHeightsVary(BOOL vary) {
+  m_impl->varyRows = vary != FALSE;
+  if (QTreeView* tree = m_impl->tree) {
+    tree->setUniformRowHeights(!m_impl->varyRows);
+    static_cast<ReportRowsView*>(tree)->MeasureRowsAgain();
+  }
+}
+
+BOOL CReportControl::GetRowHeightsVary() const { return m_impl->varyRows ? TRUE : FALSE; }
+
+int CReportControl::GetRowHeight(CDC& /*dc*/, int /*row*/, int /*width*/, int standardHeight) const {
+  return standardHeight;
+}
 
 void CReportControl::ApplyPaintManager() {
   QTreeView* tree = m_impl->tree;

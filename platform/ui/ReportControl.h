@@ -280,6 +280,14 @@ class CReportControl : public CWnd {
   void SetPaintManager(std::unique_ptr<CReportPaintManager> manager);
   CReportPaintManager* GetPaintManager() const;
   void RedrawControl();
+  // Rows of varying height: each row is measured by GetRowHeight (the rows are measured again at once). Off
+  // (the default) every row has the one standard height, and a long report measures none of them.
+  void SetRowHeightsVary(BOOL vary);
+  BOOL GetRowHeightsVary() const;
+  // With rows of varying height: a row's height in pixels for rows of the given width, measured on the DC; the
+  // standard height is the paint manager's or the text line's. The default answers the standard height; 0 or
+  // less counts as it too.
+  virtual int GetRowHeight(CDC& dc, int row, int width, int standardHeight) const;
   // Scrolls so that the row is the first in view, as far as the rows below it allow; FALSE for a row outside.
   BOOL SetTopRow(int row);
   void EnableToolTips(BOOL enable);
