@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/ZRHelpPanel.h"
+#include "frame/ZRPaneTabbedContainer.h"
 #include "platform/core/Object.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
@@ -54,17 +55,19 @@ void CZRPaneManager::ResizeHelpPane(int id, BOOL expanded, int width) {
   // Only a pane docked in the frame has a width to change.
   if (help == nullptr || !help->IsShown()) return;
   const int current = help->GetDockSize();
+  auto* container = dynamic_cast<CZRPaneTabbedContainer*>(help->GetPaneWnd());
   if (!expanded) {
     // The panel's arrow passes its own width, the pane's less its sizing edge: collapsing to that would leave the
     // pane as wide as it was, so a width above the remembered collapsed width stands for that one, as -1 does.
     if (width < 0 || width > collapsedWidth_) width = collapsedWidth_;
     if (width >= current) return;
-    savedWidth_ = current;
+    if (container != nullptr) container->SetSavedRect(help->GetPaneRect());
     collapsedWidth_ = width;
     help->SetTitleThreshold(width);
   } else {
     collapsedWidth_ = kZRHelpPaneRestoredCollapsedWidth;
-    width = savedWidth_ > 0 ? savedWidth_ : help->GetDefaultWidth();
+    const int saved = container != nullptr ? container->GetSavedRect().Width() : 0;
+    width = saved > 0 ? saved : help->GetDefaultWidth();
   }
   help->SetDockSize(width);
   RecalcFrameLayout();
@@ -111,6 +114,14 @@ void CZRPaneManager::SetInitialState() {
 std::string CZRPaneManager::LoadText(UINT id) const { return loadString_ ? loadString_(id) : LoadString(id); }
 
 std::unique_ptr<CDockingPane> CZRPaneManager::OnCreatePane() { return std::make_unique<CZRPane>(); }
+
+std::unique_ptr<CDockingPaneTabbedContainer> CZRPaneManager::OnCreateTabbedContainer(CDockingPane* pane) {
+  return std::make_unique<CZRPaneTabbedContainer>(this, pane, [this](UINT id) { return LoadText(id); });
+}
+
+std::unique_ptr<CDockingPaneAutoHidePanel> CZRPaneManager::OnCreateAutoHidePanel(DockingPaneDirection side) {
+  return std::make_unique<CZRPaneAutoHidePanel>(this, side);
+}
 
 BOOL CZRPaneManager::InstallHelpPane(CWnd* frame, UINT titleId) {
   if (GetSite() == nullptr && !Create(frame)) return FALSE;

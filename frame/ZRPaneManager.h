@@ -103,8 +103,8 @@ class CZRPaneManager : public CDockingPaneManager {
   // The panel's arrow collapsed (expanded FALSE) or expanded the panel, with the panel's width: collapsing
   // narrows a docked help pane to the remembered collapsed width (12 at first, 22 after a restore; a smaller
   // width given becomes it; -1 or a larger one, such as the panel's own, takes it) keeping the width it had, and
-  // makes the title threshold that width; restoring
-  // gives back the kept width (the default width when none was kept). Only for the help pane.
+  // makes the title threshold that width; restoring gives back the kept width (the default width when none was
+  // kept). The width is kept as the pane container's saved rectangle. Only for the help pane.
   void ResizeHelpPane(int id, BOOL expanded, int width);
   // A help pane not wider than its default width takes the default width.
   void RestoreHelpPaneWidth(int id);
@@ -151,6 +151,10 @@ class CZRPaneManager : public CDockingPaneManager {
 
  protected:
   std::unique_ptr<CDockingPane> OnCreatePane() override;
+  std::unique_ptr<CDockingPaneTabbedContainer> OnCreateTabbedContainer(CDockingPane* pane) override;
+  std::unique_ptr<CDockingPaneAutoHidePanel> OnCreateAutoHidePanel(DockingPaneDirection side) override;
+  // A pane the manager shows takes the focus while focus-on-select is on (the help panel switches it).
+  BOOL FocusesOnSelect() const override { return focusOnSelect_; }
   // The help pane's close button: with self-hide 1 the pane hides itself; the frame is told it is closing.
   void OnCaptionClose(CDockingPane* pane) override;
 
@@ -173,6 +177,5 @@ class CZRPaneManager : public CDockingPaneManager {
   std::unique_ptr<CObject> helpPanelObject_;
   IZRHelpPanel* helpPanel_ = nullptr;
   int collapsedWidth_ = kZRHelpPaneCollapsedWidth;
-  int savedWidth_ = 0;  // the help pane's width before its last collapse; 0 while none was kept
 };
 

@@ -1,9 +1,12 @@
 #include "frame/ZRPaneManager.h"
+#include "frame/ZRPaneTabbedContainer.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/core/RegistryStore.h"
 #include "platform/ui/ControlBar.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/testing/Spin.h"
 #include "testsupport/TempFolder.h"
 
 namespace {
@@ -346,3 +349,60 @@ TEST_F(ZRPaneManagerTest, CollapsingKeepsTheWidthThatRestoringGivesBack) {
 }
 
 }  // namespace
+
+namespace zr_pane_objects_test {
+
+// The help pane's container names its close button by strings 62918 and 62919; a pane a page's layout docks
+// leaves the focus where it is, one the user brings back takes it once the panel switched focus-on-select on; the
+// side's auto-hide strip exists only while the side has a hidden pane.
+TEST_F(ZRPaneManagerTest, TheHelpPanesContainerTipsFocusAndStrip) {
+  Panes().SetStringLoader([](UINT id) {
+    switch (id) {
+      case IDS_ZR_PANE_CLOSE_TIP: return std::string("關閉說明");
+      case IDS_ZR_PANE_CLOSE_TIP_HIDDEN: return std::string("顯示說明");
+      default: return std::string();
+    }
+  });
+  frame.SetForegroundWindow();
+  HelpContent content, elsewhere;
+  ASSERT_TRUE(content.Create("HelpPanel", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &frame, 337));
+  ASSERT_TRUE(elsewhere.Create("Workspace", "", WS_CHILD | WS_VISIBLE, CRect(500, 300, 510, 310), &frame, 338));
+  Panes().AttachHelpContent(&content);
+  elsewhere.SetFocus();
+  ASSERT_TRUE(SpinUntil([&] { return GetFocusWnd() == &elsewhere; }));
+
+  Panes().ApplyPaneLayout("http://broker.example/help;ZRHELP");
+  ASSERT_TRUE(Panes().IsPaneShown(IDP_ZR_HELP_PANE));
+  SpinFor(50);
+  EXPECT_EQ(GetFocusWnd(), &elsewhere) << "a page's layout docks the pane without the focus";
+  auto* container = dynamic_cast<CZRPaneTabbedContainer*>(Panes().GetHelpPane()->GetPaneWnd());
+  ASSERT_NE(container, nullptr);
+  const CPoint close = container->GetCaptionButtonRect(kPaneButtonClose).CenterPoint();
+  EXPECT_EQ(container->GetTipTextAt(close), "關閉說明");
+  EXPECT_EQ(container->GetCaptionButtonTip(kPaneButtonHide), "自動隱藏") << "the other buttons keep their own";
+  container->ShowWindow(SW_HIDE);
+  EXPECT_EQ(container->GetCaptionButtonTip(kPaneButtonClose), "顯示說明");
+  container->ShowWindow(SW_SHOW);
+
+  // Hidden: its side's strip is made; the user's click on the tab docks it with the focus once asked for.
+  Panes().HidePane(IDP_ZR_HELP_PANE);
+  CWnd* strip = Panes().GetAutoHideWnd(dockLeft);
+  ASSERT_NE(strip, nullptr);
+  ASSERT_NE(strip->GetSafeHwnd(), nullptr);
+  Panes().SetFocusOnSelect(TRUE);
+  Panes().OnTabClicked(IDP_ZR_HELP_PANE);
+  ASSERT_TRUE(Panes().IsPaneShown(IDP_ZR_HELP_PANE));
+  EXPECT_TRUE(SpinUntil([&] { return GetFocusWnd() == &content; })) << "selected with the focus";
+  ASSERT_NE(Panes().GetAutoHideWnd(dockLeft), nullptr);
+  EXPECT_EQ(Panes().GetAutoHideWnd(dockLeft)->GetSafeHwnd(), nullptr) << "no hidden pane: no strip window";
+  EXPECT_EQ(frame.workspace.left, kZRHelpPaneDefaultWidth);
+
+  // Collapsing keeps the container's window rectangle; restoring gives its width back.
+  Panes().ResizeHelpPane(IDP_ZR_HELP_PANE, FALSE, -1);
+  EXPECT_EQ(container->GetSavedRect().Width(), kZRHelpPaneDefaultWidth);
+  EXPECT_EQ(Panes().GetHelpPane()->GetDockSize(), kZRHelpPaneCollapsedWidth);
+  Panes().ResizeHelpPane(IDP_ZR_HELP_PANE, TRUE, 0);
+  EXPECT_EQ(Panes().GetHelpPane()->GetDockSize(), kZRHelpPaneDefaultWidth);
+}
+
+}  // namespace zr_pane_objects_test

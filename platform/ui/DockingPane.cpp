@@ -7,6 +7,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/ControlBar.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/ToolTip.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ constexpr COLORREF kSizerColor = 0x00C0B0A0;
 constexpr int kTabCharHeight = 14;
 constexpr int kTabMinLength = 40;
 constexpr int kTabGap = 4;
+// The platform's own tips of the caption buttons.
+constexpr char kCloseTip[] = "關閉";
+constexpr char kHideTip[] = "自動隱藏";
 
 bool IsVertical(DockingPaneDirection d) { return d == dockLeft || d == dockRight; }
 
@@ -100,98 +104,6 @@ bool UnescapeToken(const std::string& token, std::string* out) {
   return true;
 }
 
-// The window of a pane: the caption strip (title, hide and close buttons) over the content area.
-class PaneWnd : public CWnd {
- public:
-  PaneWnd(CDockingPaneManager* manager, CDockingPane* pane) : manager_(manager), pane_(pane) {}
-
-  CRect CloseButtonRect() const {
-    CRect client;
-    GetClientRect(&client);
-    const int top = (CDockingPaneManager::kCaptionHeight - kButtonSize) / 2;
-    return CRect(client.right - kButtonSize - 2, top, client.right - 2, top + kButtonSize);
-  }
-  CRect HideButtonRect() const {
-    CRect close = CloseButtonRect();
-    close.OffsetRect(-(kButtonSize + 2), 0);
-    return close;
-  }
-
- protected:
-  void OnPaint(CDC& dc) override {
-    CRect client;
-    GetClientRect(&client);
-    CRect caption(client.left, client.top, client.right, client.top + CDockingPaneManager::kCaptionHeight);
-    dc.FillSolidRect(caption, kCaptionColor);
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(kCaptionTextColor);
-    CRect text = caption;
-    text.left += 4;
-    text.right = HideButtonRect().left - 2;
-    if (pane_->ShowsTitle(client.Width()))
-      dc.DrawText(pane_->GetTitle(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-    if (pane_->ShowsHideButton()) {
-      CRect hide = HideButtonRect();
-      dc.DrawText("-", &hide, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    }
-    if (!(pane_->GetOptions() & xtpPaneNoCloseable)) {
-      CRect close = CloseButtonRect();
-      dc.DrawText("x", &close, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    }
-    dc.FillSolidRect(SizerRect(), kSizerColor);
-  }
-  void OnLButtonDown(UINT, CPoint point) override {
-    const int id = pane_->GetID();
-    if (SizerRect().PtInRect(point)) {
-      SetCapture();
-      sizing_ = true;
-    } else if (CloseButtonRect().PtInRect(point)) {
-      manager_->OnCloseClicked(id);
-    } else if (HideButtonRect().PtInRect(point)) {
-      manager_->OnHideClicked(id);
-    }
-  }
-  void OnMouseMove(UINT, CPoint point) override {
-    if (!sizing_) return;
-    // The point is in this window's coordinates, which the relayout moves for panes docked right or bottom, so
-    // the size is taken afresh from the current geometry at every move.
-    CRect client;
-    GetClientRect(&client);
-    int size = 0;
-    switch (pane_->GetDirection()) {
-      case dockLeft: size = point.x + CDockingPaneManager::kSizerWidth / 2; break;
-      case dockRight: size = client.Width() - point.x + CDockingPaneManager::kSizerWidth / 2; break;
-      case dockTop: size = point.y + CDockingPaneManager::kSizerWidth / 2; break;
-      case dockBottom: size = client.Height() - point.y + CDockingPaneManager::kSizerWidth / 2; break;
-    }
-    manager_->OnPaneDragSized(pane_->GetID(), size);
-  }
-  void OnLButtonUp(UINT, CPoint) override {
-    if (!sizing_) return;
-    sizing_ = false;
-    ReleaseCapture();
-  }
-
- private:
-  // The strip along the side that faces the workspace.
-  CRect SizerRect() const {
-    CRect client;
-    GetClientRect(&client);
-    const int w = CDockingPaneManager::kSizerWidth;
-    switch (pane_->GetDirection()) {
-      case dockLeft: client.left = client.right - w; break;
-      case dockRight: client.right = client.left + w; break;
-      case dockTop: client.top = client.bottom - w; break;
-      case dockBottom: client.bottom = client.top + w; break;
-    }
-    return client;
-  }
-
-  CDockingPaneManager* manager_;
-  CDockingPane* pane_;
-  bool sizing_ = false;
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -237,80 +149,220 @@ void CDockingPane::OnPaneSized(const CRect&) {}
 
 // ---------------------------------------------------------------------------------------------------------------
 
-namespace {
+// ---- a pane's container ----------------------------------------------------------------------------------------
 
-// The strip along one side of the frame that holds a tab per hidden pane; a click on a tab docks the pane again.
-class AutoHidePanel : public CWnd {
- public:
-  AutoHidePanel(CDockingPaneManager* manager, DockingPaneDirection side) : manager_(manager), side_(side) {}
+CDockingPaneTabbedContainer::CDockingPaneTabbedContainer(CDockingPaneManager* manager, CDockingPane* pane)
+    : manager_(manager), pane_(pane) {}
 
-  void SetTabs(std::vector<std::pair<int, std::string>> tabs) {
-    tabs_ = std::move(tabs);
-    Invalidate();
+CDockingPaneTabbedContainer::~CDockingPaneTabbedContainer() = default;
+
+int CDockingPaneTabbedContainer::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CWnd::OnCreate(createStruct) == -1) return -1;
+  tips_ = std::make_unique<CToolTipCtrl>();
+  if (tips_->Create(this)) {
+    tips_->SetHitTest([this](CPoint point, CRect* toolRect) {
+      const int button = HitTestCaptionButton(point);
+      if (button >= 0 && toolRect != nullptr) *toolRect = GetCaptionButtonRect(button);
+      return button;
+    });
+    tips_->SetNeedTextHandler([this](UINT id, CPoint) { return GetCaptionButtonTip(static_cast<int>(id)); });
   }
-  // Tabs follow one another along the strip; their length grows with the title.
-  std::vector<CRect> TabRects() const {
-    std::vector<CRect> rects;
-    int pos = 2;
-    for (const auto& tab : tabs_) {
-      const int chars = static_cast<int>(CodePoints(tab.second).size());
-      const int length = std::max(kTabMinLength, kTabCharHeight * chars + 10);
-      if (IsVertical(side_))
-        rects.emplace_back(1, pos, CDockingPaneManager::kAutoHideStrip - 1, pos + length);
-      else
-        rects.emplace_back(pos, 1, pos + length, CDockingPaneManager::kAutoHideStrip - 1);
-      pos += length + kTabGap;
-    }
-    return rects;
-  }
+  return 0;
+}
 
- protected:
-  void OnPaint(CDC& dc) override {
-    CRect client;
-    GetClientRect(&client);
-    dc.FillSolidRect(client, kStripColor);
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(kCaptionTextColor);
-    const std::vector<CRect> rects = TabRects();
-    for (size_t i = 0; i < rects.size(); ++i) {
-      dc.FillSolidRect(rects[i], kTabColor);
-      if (IsVertical(side_)) {
-        // Side strips stack the title's characters, as Chinese is read top to bottom.
-        int y = rects[i].top + 5;
-        for (const std::string& cp : CodePoints(tabs_[i].second)) {
-          CRect cell(rects[i].left, y, rects[i].right, y + kTabCharHeight);
-          dc.DrawText(cp, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-          y += kTabCharHeight;
-        }
-      } else {
-        CRect cell = rects[i];
-        dc.DrawText(tabs_[i].second, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+BOOL CDockingPaneTabbedContainer::IsCaptionButtonVisible(int button) const {
+  switch (button) {
+    case kPaneButtonClose: return (pane_->GetOptions() & xtpPaneNoCloseable) == 0 ? TRUE : FALSE;
+    case kPaneButtonHide: return pane_->ShowsHideButton();
+    default: return FALSE;
+  }
+}
+
+std::string CDockingPaneTabbedContainer::GetCaptionButtonTip(int button) const {
+  switch (button) {
+    case kPaneButtonClose: return kCloseTip;
+    case kPaneButtonHide: return kHideTip;
+    default: return std::string();
+  }
+}
+
+void CDockingPaneTabbedContainer::OnCaptionButtonClick(int button) {
+  if (button == kPaneButtonClose) manager_->OnCloseClicked(pane_->GetID());
+  if (button == kPaneButtonHide) manager_->OnHideClicked(pane_->GetID());
+}
+
+void CDockingPaneTabbedContainer::SelectPane(BOOL focus) {
+  if (!focus || !pane_->IsShown()) return;
+  if (CWnd* content = pane_->GetChild(); content != nullptr && content->IsWindowVisible()) content->SetFocus();
+}
+
+CRect CDockingPaneTabbedContainer::GetCaptionButtonRect(int button) const {
+  if (!IsCaptionButtonVisible(button)) return CRect();
+  CRect client;
+  GetClientRect(&client);
+  const int top = (CDockingPaneManager::kCaptionHeight - kButtonSize) / 2;
+  CRect close(client.right - kButtonSize - 2, top, client.right - 2, top + kButtonSize);
+  if (button == kPaneButtonClose) return close;
+  // The hide button stands left of the close button's place, shown or not.
+  if (button == kPaneButtonHide) close.OffsetRect(-(kButtonSize + 2), 0);
+  return button == kPaneButtonHide ? close : CRect();
+}
+
+int CDockingPaneTabbedContainer::HitTestCaptionButton(CPoint point) const {
+  for (int button : {kPaneButtonClose, kPaneButtonHide})
+    if (GetCaptionButtonRect(button).PtInRect(point)) return button;
+  return -1;
+}
+
+std::string CDockingPaneTabbedContainer::GetTipTextAt(CPoint point) const {
+  return tips_ ? tips_->GetTipTextAt(point) : std::string();
+}
+
+void CDockingPaneTabbedContainer::OnPaint(CDC& dc) {
+  CRect client;
+  GetClientRect(&client);
+  CRect caption(client.left, client.top, client.right, client.top + CDockingPaneManager::kCaptionHeight);
+  dc.FillSolidRect(caption, kCaptionColor);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(kCaptionTextColor);
+  CRect text = caption;
+  text.left += 4;
+  text.right = client.right - 2 * (kButtonSize + 2) - 2;
+  if (pane_->ShowsTitle(client.Width()))
+    dc.DrawText(pane_->GetTitle(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+  if (CRect hide = GetCaptionButtonRect(kPaneButtonHide); !hide.IsRectEmpty())
+    dc.DrawText("-", &hide, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  if (CRect close = GetCaptionButtonRect(kPaneButtonClose); !close.IsRectEmpty())
+    dc.DrawText("x", &close, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  dc.FillSolidRect(SizerRect(), kSizerColor);
+}
+
+void CDockingPaneTabbedContainer::OnLButtonDown(UINT, CPoint point) {
+  if (SizerRect().PtInRect(point)) {
+    SetCapture();
+    sizing_ = true;
+    return;
+  }
+  if (const int button = HitTestCaptionButton(point); button >= 0) OnCaptionButtonClick(button);
+}
+
+void CDockingPaneTabbedContainer::OnMouseMove(UINT, CPoint point) {
+  if (!sizing_) return;
+  // The point is in this window's coordinates, which the relayout moves for panes docked right or bottom, so
+  // the size is taken afresh from the current geometry at every move.
+  CRect client;
+  GetClientRect(&client);
+  int size = 0;
+  switch (pane_->GetDirection()) {
+    case dockLeft: size = point.x + CDockingPaneManager::kSizerWidth / 2; break;
+    case dockRight: size = client.Width() - point.x + CDockingPaneManager::kSizerWidth / 2; break;
+    case dockTop: size = point.y + CDockingPaneManager::kSizerWidth / 2; break;
+    case dockBottom: size = client.Height() - point.y + CDockingPaneManager::kSizerWidth / 2; break;
+  }
+  manager_->OnPaneDragSized(pane_->GetID(), size);
+}
+
+void CDockingPaneTabbedContainer::OnLButtonUp(UINT, CPoint) {
+  if (!sizing_) return;
+  sizing_ = false;
+  ReleaseCapture();
+}
+
+CRect CDockingPaneTabbedContainer::SizerRect() const {
+  // The strip along the side that faces the workspace.
+  CRect client;
+  GetClientRect(&client);
+  const int w = CDockingPaneManager::kSizerWidth;
+  switch (pane_->GetDirection()) {
+    case dockLeft: client.left = client.right - w; break;
+    case dockRight: client.right = client.left + w; break;
+    case dockTop: client.top = client.bottom - w; break;
+    case dockBottom: client.bottom = client.top + w; break;
+  }
+  return client;
+}
+
+// ---- a side's auto-hide strip ---------------------------------------------------------------------------------
+
+CDockingPaneAutoHidePanel::CDockingPaneAutoHidePanel(CDockingPaneManager* manager, DockingPaneDirection side)
+    : manager_(manager), side_(side) {}
+
+CDockingPaneAutoHidePanel::~CDockingPaneAutoHidePanel() {
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
+}
+
+BOOL CDockingPaneAutoHidePanel::EnsureWindow(CWnd* site) {
+  if (GetSafeHwnd() != nullptr) return TRUE;
+  return site != nullptr && Create("DockingAutoHide", std::string(), WS_CHILD, CRect(0, 0, 0, 0), site, 0);
+}
+
+void CDockingPaneAutoHidePanel::LayoutPanes(CWnd* site, std::vector<std::pair<int, std::string>> tabs,
+                                            const CRect& rect) {
+  tabs_ = std::move(tabs);
+  if (tabs_.empty()) {
+    if (GetSafeHwnd() != nullptr) ShowWindow(SW_HIDE);
+    return;
+  }
+  if (!EnsureWindow(site)) return;
+  MoveWindow(rect);
+  Invalidate();
+  ShowWindow(SW_SHOW);
+}
+
+std::vector<CRect> CDockingPaneAutoHidePanel::TabRects() const {
+  std::vector<CRect> rects;
+  int pos = 2;
+  for (const auto& tab : tabs_) {
+    const int chars = static_cast<int>(CodePoints(tab.second).size());
+    const int length = std::max(kTabMinLength, kTabCharHeight * chars + 10);
+    if (IsVertical(side_))
+      rects.emplace_back(1, pos, CDockingPaneManager::kAutoHideStrip - 1, pos + length);
+    else
+      rects.emplace_back(pos, 1, pos + length, CDockingPaneManager::kAutoHideStrip - 1);
+    pos += length + kTabGap;
+  }
+  return rects;
+}
+
+void CDockingPaneAutoHidePanel::OnPaint(CDC& dc) {
+  CRect client;
+  GetClientRect(&client);
+  dc.FillSolidRect(client, kStripColor);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(kCaptionTextColor);
+  const std::vector<CRect> rects = TabRects();
+  for (size_t i = 0; i < rects.size(); ++i) {
+    dc.FillSolidRect(rects[i], kTabColor);
+    if (IsVertical(side_)) {
+      // Side strips stack the title's characters, as Chinese is read top to bottom.
+      int y = rects[i].top + 5;
+      for (const std::string& cp : CodePoints(tabs_[i].second)) {
+        CRect cell(rects[i].left, y, rects[i].right, y + kTabCharHeight);
+        dc.DrawText(cp, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        y += kTabCharHeight;
       }
+    } else {
+      CRect cell = rects[i];
+      dc.DrawText(tabs_[i].second, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
   }
-  void OnLButtonDown(UINT, CPoint point) override {
-    const std::vector<CRect> rects = TabRects();
-    for (size_t i = 0; i < rects.size(); ++i) {
-      if (rects[i].PtInRect(point)) {
-        manager_->OnTabClicked(tabs_[i].first);
-        return;
-      }
+}
+
+void CDockingPaneAutoHidePanel::OnLButtonDown(UINT, CPoint point) {
+  const std::vector<CRect> rects = TabRects();
+  for (size_t i = 0; i < rects.size(); ++i) {
+    if (rects[i].PtInRect(point)) {
+      manager_->OnTabClicked(tabs_[i].first);
+      return;
     }
   }
-
- private:
-  CDockingPaneManager* manager_;
-  DockingPaneDirection side_;
-  std::vector<std::pair<int, std::string>> tabs_;
-};
-
-}  // namespace
+}
 
 struct CDockingPaneManager::Impl {
   HWND site = nullptr;
   std::vector<std::unique_ptr<CDockingPane>> panes;
   std::vector<HWND> bars;  // docking order
-  std::array<std::unique_ptr<AutoHidePanel>, 4> strips;
+  std::array<std::unique_ptr<CDockingPaneAutoHidePanel>, 4> strips;
   std::array<CRect, 4> stripRects;
   std::function<void()> recalc;
 
@@ -331,16 +383,21 @@ CWnd* CDockingPaneManager::GetSite() const { return m_impl->Site(); }
 
 void CDockingPaneManager::DestroyAll() {
   m_impl->panes.clear();  // each pane destroys its window
-  for (auto& strip : m_impl->strips) {
-    if (strip && strip->GetSafeHwnd()) strip->DestroyWindow();
-    strip.reset();
-  }
+  for (auto& strip : m_impl->strips) strip.reset();  // each strip destroys its window
   m_impl->stripRects = {};
   m_impl->bars.clear();
   m_impl->site = nullptr;
 }
 
 std::unique_ptr<CDockingPane> CDockingPaneManager::OnCreatePane() { return std::make_unique<CDockingPane>(); }
+
+std::unique_ptr<CDockingPaneTabbedContainer> CDockingPaneManager::OnCreateTabbedContainer(CDockingPane* pane) {
+  return std::make_unique<CDockingPaneTabbedContainer>(this, pane);
+}
+
+std::unique_ptr<CDockingPaneAutoHidePanel> CDockingPaneManager::OnCreateAutoHidePanel(DockingPaneDirection side) {
+  return std::make_unique<CDockingPaneAutoHidePanel>(this, side);
+}
 
 CDockingPane* CDockingPaneManager::CreatePane(int id, const CRect& rect, DockingPaneDirection direction) {
   CWnd* site = m_impl->Site();
@@ -351,8 +408,8 @@ CDockingPane* CDockingPaneManager::CreatePane(int id, const CRect& rect, Docking
   pane->direction_ = direction;
   pane->SetDockSize(IsVertical(direction) ? rect.Width() : rect.Height());
   pane->state_ = CDockingPane::stateShown;
-  auto wnd = std::make_unique<PaneWnd>(this, pane.get());
-  if (!wnd->Create("DockingPane", pane->title_, WS_CHILD, CRect(0, 0, 0, 0), site, static_cast<UINT>(id)))
+  std::unique_ptr<CDockingPaneTabbedContainer> wnd = OnCreateTabbedContainer(pane.get());
+  if (!wnd || !wnd->Create("DockingPane", pane->title_, WS_CHILD, CRect(0, 0, 0, 0), site, static_cast<UINT>(id)))
     return nullptr;
   pane->wnd_ = std::move(wnd);
   m_impl->panes.push_back(std::move(pane));
@@ -387,7 +444,16 @@ BOOL CDockingPaneManager::ShowPane(int id) {
   if (pane == nullptr) return FALSE;
   pane->state_ = CDockingPane::stateShown;
   RecalcFrameLayout();
+  SelectShownPane(id);
   return TRUE;
+}
+
+void CDockingPaneManager::SelectShownPane(int id) {
+  // The frame's layout may have dropped the pane: looked up again.
+  CDockingPane* pane = FindPane(id);
+  if (pane == nullptr || !pane->IsShown()) return;
+  if (auto* container = dynamic_cast<CDockingPaneTabbedContainer*>(pane->GetPaneWnd()))
+    container->SelectPane(FocusesOnSelect());
 }
 
 BOOL CDockingPaneManager::HidePane(int id) {
@@ -414,6 +480,7 @@ BOOL CDockingPaneManager::DockPane(int id, DockingPaneDirection direction) {
   pane->direction_ = direction;
   pane->state_ = CDockingPane::stateShown;
   RecalcFrameLayout();
+  SelectShownPane(id);
   return TRUE;
 }
 
@@ -491,22 +558,14 @@ CRect CDockingPaneManager::Layout(const CRect& client) {
     auto& strip = m_impl->strips[static_cast<size_t>(s)];
     if (tabs.empty()) {
       m_impl->stripRects[static_cast<size_t>(s)] = CRect();
-      if (strip && strip->GetSafeHwnd()) strip->ShowWindow(SW_HIDE);
+      if (strip) strip->LayoutPanes(site, {}, CRect());
       continue;
     }
     const CRect rect = take(side, kAutoHideStrip);
     m_impl->stripRects[static_cast<size_t>(s)] = rect;
     if (site == nullptr) continue;
-    if (!strip || strip->GetSafeHwnd() == nullptr) {
-      strip = std::make_unique<AutoHidePanel>(this, side);
-      if (!strip->Create("DockingAutoHide", std::string(), WS_CHILD, CRect(0, 0, 0, 0), site, 0)) {
-        strip.reset();
-        continue;
-      }
-    }
-    strip->SetTabs(std::move(tabs));
-    strip->MoveWindow(rect);
-    strip->ShowWindow(SW_SHOW);
+    if (!strip) strip = OnCreateAutoHidePanel(side);
+    if (strip) strip->LayoutPanes(site, std::move(tabs), rect);
   }
 
   // The shown panes, the first created outermost.

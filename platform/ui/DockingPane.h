@@ -16,6 +16,7 @@
 
 class CControlBar;
 class CDockingPaneManager;
+class CToolTipCtrl;
 
 // The side of the frame a pane or bar is docked at; the numbers are those of the saved state.
 enum DockingPaneDirection { dockLeft = 0, dockRight = 1, dockTop = 2, dockBottom = 3 };
@@ -44,6 +45,10 @@ enum DockingPaneActionCode {
   xtpPaneActionCollapsing = 10,
   xtpPaneActionCollapsed = 11,
 };
+
+// The caption buttons of a pane's container: hide into the auto-hide strip, and close.
+constexpr int kPaneButtonHide = 9900;
+constexpr int kPaneButtonClose = 9901;
 
 class CDockingPane;
 struct DockingPaneAction {
@@ -106,6 +111,78 @@ class CDockingPane {
   std::unique_ptr<CWnd> wnd_;
   CRect paneRect_;
   CRect contentRect_;
+};
+
+// The window of a docked pane: a caption strip (the title, the hide and close buttons, each with its tip) over
+// the content area, with a sizing edge towards the workspace. A program may make its own kind (the manager's
+// OnCreateTabbedContainer) to decide its buttons, their tips, clicks and what selecting the pane does.
+class CDockingPaneTabbedContainer : public CWnd {
+ public:
+  CDockingPaneTabbedContainer(CDockingPaneManager* manager, CDockingPane* pane);
+  ~CDockingPaneTabbedContainer() override;
+
+  CDockingPane* GetSelected() const { return pane_; }
+  CDockingPaneManager* GetManager() const { return manager_; }
+  // Whether a caption button shows: close unless the pane may not be closed, hide as the pane says.
+  virtual BOOL IsCaptionButtonVisible(int button) const;
+  // A caption button's tip.
+  virtual std::string GetCaptionButtonTip(int button) const;
+  // A click on a caption button: close and hide go to the manager's handling of the user's clicks.
+  virtual void OnCaptionButtonClick(int button);
+  // The pane was selected (shown by the manager); with focus its content takes the keyboard focus.
+  virtual void SelectPane(BOOL focus);
+  // A caption button's place in client coordinates (empty for a button not shown), and the button under a
+  // point (-1 for none).
+  CRect GetCaptionButtonRect(int button) const;
+  int HitTestCaptionButton(CPoint point) const;
+  // The tip that would show over a client point now; empty for none.
+  std::string GetTipTextAt(CPoint point) const;
+  // A window rectangle the program keeps here (empty at first).
+  const CRect& GetSavedRect() const { return savedRect_; }
+  void SetSavedRect(const CRect& rect) { savedRect_ = rect; }
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnPaint(CDC& dc) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  void OnLButtonUp(UINT flags, CPoint point) override;
+
+ private:
+  CRect SizerRect() const;
+
+  CDockingPaneManager* manager_;
+  CDockingPane* pane_;
+  bool sizing_ = false;
+  CRect savedRect_;
+  std::unique_ptr<CToolTipCtrl> tips_;
+};
+
+// The strip along one side of the frame holding a tab per hidden pane; a click on a tab docks the pane again. A
+// program may make its own kind (the manager's OnCreateAutoHidePanel).
+class CDockingPaneAutoHidePanel : public CWnd {
+ public:
+  CDockingPaneAutoHidePanel(CDockingPaneManager* manager, DockingPaneDirection side);
+  ~CDockingPaneAutoHidePanel() override;
+
+  DockingPaneDirection GetSide() const { return side_; }
+  // The layout's call: the tabs (pane id, title) of the side's hidden panes in the strip's rectangle of the
+  // site; with none the strip goes out of sight (the window stays for the next use).
+  virtual void LayoutPanes(CWnd* site, std::vector<std::pair<int, std::string>> tabs, const CRect& rect);
+  // Tabs follow one another along the strip; their length grows with the title.
+  std::vector<CRect> TabRects() const;
+  const std::vector<std::pair<int, std::string>>& GetTabs() const { return tabs_; }
+
+ protected:
+  void OnPaint(CDC& dc) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  // Makes the strip's window on the site when it has none; FALSE when it cannot be made.
+  BOOL EnsureWindow(CWnd* site);
+
+ private:
+  CDockingPaneManager* manager_;
+  DockingPaneDirection side_;
+  std::vector<std::pair<int, std::string>> tabs_;
 };
 
 class CDockingPaneManager {
@@ -184,10 +261,19 @@ class CDockingPaneManager {
  protected:
   // Makes the object of a new pane; a program subclass returns its own pane type.
   virtual std::unique_ptr<CDockingPane> OnCreatePane();
+  // Makes a new pane's container and a side's auto-hide strip; a program subclass returns its own kinds.
+  virtual std::unique_ptr<CDockingPaneTabbedContainer> OnCreateTabbedContainer(CDockingPane* pane);
+  virtual std::unique_ptr<CDockingPaneAutoHidePanel> OnCreateAutoHidePanel(DockingPaneDirection side);
+  // Whether a pane the manager shows (ShowPane, DockPane, a click on its auto-hide tab) also takes the keyboard
+  // focus: not by default, the focus stays where the user has it.
+  virtual BOOL FocusesOnSelect() const { return FALSE; }
   // The close button of a pane's caption: by default the pane closes (after the frame let it).
   virtual void OnCaptionClose(CDockingPane* pane);
 
  private:
+  // A pane the manager just showed is selected in its container (with the focus when FocusesOnSelect says).
+  void SelectShownPane(int id);
+
   struct Impl;
   std::unique_ptr<Impl> m_impl;
   DWORD dockAlign_ = 0;

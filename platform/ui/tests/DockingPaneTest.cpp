@@ -8,6 +8,8 @@
 #include <QImage>
 
 #include "platform/ui/ControlBar.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/testing/Spin.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
@@ -465,6 +467,82 @@ int CaptionTextPixels(CDockingPane* pane) {
     for (int x = 2; x < picture.width() - 40; ++x)
       if (qGray(picture.pixel(x, y)) < 100) ++dark;
   return dark;
+}
+
+// A program's containers and strips come from the manager's factories; the caption buttons name their tips; a
+// pane the manager shows takes the focus only from a manager that wants it so.
+class FocusingDockManager : public CDockingPaneManager {
+ public:
+  BOOL focus = FALSE;
+  int containers = 0;
+  int strips = 0;
+
+ protected:
+  std::unique_ptr<CDockingPaneTabbedContainer> OnCreateTabbedContainer(CDockingPane* pane) override {
+    ++containers;
+    return CDockingPaneManager::OnCreateTabbedContainer(pane);
+  }
+  std::unique_ptr<CDockingPaneAutoHidePanel> OnCreateAutoHidePanel(DockingPaneDirection side) override {
+    ++strips;
+    return CDockingPaneManager::OnCreateAutoHidePanel(side);
+  }
+  BOOL FocusesOnSelect() const override { return focus; }
+};
+
+
+TEST(DockingPaneObjectsTest, ContainersTipsAndFocusOnSelect) {
+  DockFrame frame;
+  ASSERT_TRUE(frame.Create("DockFrame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0));
+  FocusingDockManager manager;
+  ASSERT_TRUE(manager.InstallDockingPanes(&frame));
+  frame.manager = &manager;
+  CDockingPane* pane = manager.CreatePane(6704, CRect(0, 0, 200, 0), dockLeft);
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(manager.containers, 1);
+  frame.SetForegroundWindow();
+  CWnd content, elsewhere;
+  ASSERT_TRUE(content.Create("Probe", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &frame, 7));
+  ASSERT_TRUE(elsewhere.Create("Probe", "", WS_CHILD | WS_VISIBLE, CRect(300, 300, 310, 310), &frame, 8));
+  pane->Attach(&content);
+  manager.RecalcFrameLayout();
+  auto* container = dynamic_cast<CDockingPaneTabbedContainer*>(pane->GetPaneWnd());
+  ASSERT_NE(container, nullptr);
+  EXPECT_EQ(container->GetSelected(), pane);
+
+  // The buttons' places and tips; a pane that may not be hidden shows no hide button and names no tip there.
+  const CRect close = container->GetCaptionButtonRect(kPaneButtonClose);
+  const CRect hide = container->GetCaptionButtonRect(kPaneButtonHide);
+  ASSERT_FALSE(close.IsRectEmpty());
+  ASSERT_FALSE(hide.IsRectEmpty());
+  EXPECT_LT(hide.right, close.left);
+  EXPECT_EQ(container->HitTestCaptionButton(close.CenterPoint()), kPaneButtonClose);
+  EXPECT_EQ(container->HitTestCaptionButton(hide.CenterPoint()), kPaneButtonHide);
+  EXPECT_EQ(container->HitTestCaptionButton(CPoint(4, 10)), -1) << "the title";
+  EXPECT_EQ(container->GetTipTextAt(close.CenterPoint()), "關閉");
+  EXPECT_EQ(container->GetTipTextAt(hide.CenterPoint()), "自動隱藏");
+  EXPECT_EQ(container->GetTipTextAt(CPoint(4, 10)), "");
+  pane->SetOptions(xtpPaneNoHideable);
+  EXPECT_TRUE(container->GetCaptionButtonRect(kPaneButtonHide).IsRectEmpty());
+  EXPECT_EQ(container->GetTipTextAt(hide.CenterPoint()), "");
+  pane->SetOptions(0);
+
+  // Hidden into the strip (made once, by the factory), docked again by its tab: no focus by default.
+  manager.HidePane(6704);
+  EXPECT_EQ(manager.strips, 1);
+  ASSERT_NE(manager.GetAutoHideWnd(dockLeft), nullptr);
+  elsewhere.SetFocus();
+  ASSERT_TRUE(SpinUntil([&] { return GetFocusWnd() == &elsewhere; }));
+  manager.GetAutoHideWnd(dockLeft)->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(10, 10));
+  EXPECT_TRUE(pane->IsShown());
+  SpinFor(50);
+  EXPECT_EQ(GetFocusWnd(), &elsewhere) << "the focus stays where it was";
+  manager.focus = TRUE;
+  manager.HidePane(6704);
+  manager.GetAutoHideWnd(dockLeft)->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(10, 10));
+  EXPECT_TRUE(pane->IsShown());
+  EXPECT_TRUE(SpinUntil([&] { return GetFocusWnd() == &content; })) << "selected with the focus";
+  EXPECT_EQ(manager.strips, 1) << "the strip's window is kept for the next use";
+  manager.DestroyAll();
 }
 
 TEST(DockingPaneTitleTest, TheCaptionShowsTheTitleOnlyWhereThePaneLetsIt) {
