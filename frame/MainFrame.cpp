@@ -387,6 +387,7 @@ BOOL CMainFrame::CreateToolBars() {
     auto bar = MakeSlotBar(slot);
     if (!bar->CreateToolBar(this, kToolBarSlotIds[slot], WS_CHILD)) return FALSE;
     bar->SetTipTextHandler([this](UINT id) { return GetCommandTip(id); });
+    bar->SetContextMenuHandler([this](CPoint screen) { ShowBarsContextMenu(screen); });
     if (slot == kQuickBarSlot) {
       bar->LoadButtons(kQuickBarIds, context);
       bar->SetUpdateHandler([this](CCmdUI& cmdUI) { UpdateCommand(cmdUI); });
@@ -1124,6 +1125,7 @@ void CMainFrame::RunCustomizeSheet() {
       bar.reset();
       continue;
     }
+    bar->SetContextMenuHandler([this](CPoint screen) { ShowBarsContextMenu(screen); });
     ToolBarLoadContext context;
     context.loadString = [this](UINT id) { return LoadText(id); };
     context.notifyOwner = this;

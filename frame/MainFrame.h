@@ -372,6 +372,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // without a layout); a rebuilt bar keeps the old one's visibility, a first one starts hidden. Then the buttons
   // are fitted to the service.
   BOOL BuildGroupViewBar();
+  // A right-click on one of the frame's tool bars: the bars' context menu at the screen point, its commands to
+  // this frame (MainFrameBarsMenu.cpp). FALSE when none shows.
+  BOOL ShowBarsContextMenu(CPoint screen);
   // Shows only the buttons of the groups the active trade service (Hong Kong only with an account for it) may
   // trade, and moves the group window off a group that is no longer offered. Nothing while not connected.
   BOOL UpdateGroupViewButtons();

@@ -51,6 +51,7 @@ BOOL CMainFrame::BuildGroupViewBar() {
     return FALSE;
   }
   bar->SetUpdateHandler([this](CCmdUI& cmdUI) { UpdateCommand(cmdUI); });
+  bar->SetContextMenuHandler([this](CPoint screen) { ShowBarsContextMenu(screen); });
   groupViewBar_ = std::move(bar);
   if (CKvtAppProp* layout = GetTradeLayoutDocument()) {
     if (std::unique_ptr<CXTPPropExchangeXMLNode> groups = layout->GetGroupDocs()) {

@@ -12,6 +12,7 @@
 
 #include "platform/ui/IconThemeInternal.h"
 #include "platform/ui/ToolTip.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/QtText.h"
 
@@ -43,6 +44,7 @@ struct CToolBar::Impl {
   CmdUIHandler update;
   TipTextHandler tipText;
   std::unique_ptr<CToolTipCtrl> tips;
+  ContextMenuHandler contextMenu;
 
   Item* Find(UINT id) {
     for (Item& it : items)
@@ -84,6 +86,11 @@ BOOL CToolBar::CreateToolBar(CWnd* owner, UINT id, DWORD style) {
   m_impl->layout->setContentsMargins(2, 1, 2, 1);
   m_impl->layout->setSpacing(2);
   m_impl->layout->addStretch(1);
+  // A right-click on a button is the bar's: the buttons leave the request to their parent.
+  widget->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(widget, &QWidget::customContextMenuRequested, [this](const QPoint& pos) {
+    ContextMenuAsUser(CPoint(pos.x(), pos.y()));
+  });
   // The buttons carry no tips of their own: the bar answers for them, so the owner can supply the text.
   m_impl->tips = std::make_unique<CToolTipCtrl>();
   if (m_impl->tips->Create(this)) {
@@ -571,3 +578,15 @@ std::string CStatusBar::GetTipTextAt(CPoint point) const {
 }
 
 CToolTipCtrl* CStatusBar::GetToolTips() const { return m_impl->toolTips.get(); }
+
+void CToolBar::SetContextMenuHandler(ContextMenuHandler handler) { m_impl->contextMenu = std::move(handler); }
+
+BOOL CToolBar::ContextMenuAsUser(CPoint point) {
+  if (!m_impl->contextMenu || GetSafeHwnd() == nullptr) return FALSE;
+  CPoint screen = point;
+  ::ClientToScreen(GetSafeHwnd(), &screen);
+  // The handler may destroy the bar (a menu command that rebuilds the bars): it is called from a copy.
+  const ContextMenuHandler handler = m_impl->contextMenu;
+  handler(screen);
+  return TRUE;
+}

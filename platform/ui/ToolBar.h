@@ -82,6 +82,13 @@ class CToolBar : public CWnd {
   // The bar's tips (null for a bar without a widget).
   CToolTipCtrl* GetToolTips() const;
 
+  // A right-click on the bar or one of its buttons asks the handler for the bar's context menu, at the screen
+  // point clicked. Without a handler the bar shows none.
+  using ContextMenuHandler = std::function<void(CPoint screen)>;
+  void SetContextMenuHandler(ContextMenuHandler handler);
+  // A user's right-click at a point of the bar's client area; FALSE when no handler took it.
+  BOOL ContextMenuAsUser(CPoint point);
+
  private:
   struct Impl;
   std::unique_ptr<Impl> m_impl;

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QWidget>
+
 #include "platform/ui/ToolTip.h"
+#include "platform/ui/WindowPlacement.h"
+#include "platform/ui/WndInternal.h"
 
 #include "platform/ui/tests/UiTestSupport.h"
 
@@ -241,4 +247,39 @@ TEST(ToolBarTest, AnEmbeddedControlKeepsTheWidthItWasGiven) {
   box.DestroyWindow();
   bar.DestroyWindow();
   frame.DestroyWindow();
+}
+
+// A right-click on a button or on the bar's empty part asks the bar's handler, at the screen point clicked; a bar
+// without a handler takes none.
+TEST(ToolBarTest, ARightClickAsksTheBarsContextMenuHandler) {
+  FrameWnd frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
+  CToolBar bar;
+  ASSERT_TRUE(bar.CreateToolBar(&frame, 7010));
+  bar.MoveWindow(0, 0, 400, 30);
+  ASSERT_TRUE(bar.AddButton(6001, "Quote"));
+  SpinFor(30);
+  EXPECT_FALSE(bar.ContextMenuAsUser(CPoint(5, 5)));
+  std::vector<CPoint> asked;
+  bar.SetContextMenuHandler([&asked](CPoint screen) { asked.push_back(screen); });
+  CRect button;
+  ASSERT_TRUE(bar.GetItemRect(0, &button));
+  // The user's right-click on the button, as the window system delivers it to the button's own widget.
+  QWidget* face = wndlayer::WidgetOf(&bar);
+  ASSERT_NE(face, nullptr);
+  QWidget* under = face->childAt(button.CenterPoint().x, button.CenterPoint().y);
+  ASSERT_NE(under, nullptr);
+  ASSERT_NE(under, face) << "the button's own widget";
+  const QPoint local = under->mapFrom(face, QPoint(button.CenterPoint().x, button.CenterPoint().y));
+  QContextMenuEvent event(QContextMenuEvent::Mouse, local, under->mapToGlobal(local));
+  QApplication::sendEvent(under, &event);
+  ASSERT_EQ(asked.size(), 1u);
+  CPoint expected = button.CenterPoint();
+  ::ClientToScreen(bar.GetSafeHwnd(), &expected);
+  EXPECT_EQ(asked[0], expected);
+  EXPECT_TRUE(bar.ContextMenuAsUser(CPoint(390, 5)));
+  ASSERT_EQ(asked.size(), 2u);
+  CPoint empty(390, 5);
+  ::ClientToScreen(bar.GetSafeHwnd(), &empty);
+  EXPECT_EQ(asked[1], empty);
 }
