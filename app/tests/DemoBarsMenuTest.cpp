@@ -1,0 +1,58 @@
+// The demo's main frame: a right-click on its quick bar shows the tool bars' context menu with the frame's own
+// command states, and a chosen item runs on the frame (the status bar goes and comes back).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "data/SymbolUtil.h"
+#include "frame/KVToolBar.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "platform/ui/Menu.h"
+#include "testsupport/DemoPageFixture.h"
+
+namespace demo_bars_menu_test {
+
+class DemoBarsMenuTest : public DemoPageFixture {};
+
+TEST_F(DemoBarsMenuTest, ARightClickOnTheQuickBarOffersTheBarsMenuAndRunsTheChosenCommand) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CKVToolBar* bar = frame->GetToolBar(kQuickBarSlot);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(frame->IsStatusBarShown());
+  std::vector<UINT> items;
+  std::vector<std::pair<UINT, bool>> greyed;
+  UINT choose = 59393;
+  auto previous = CMenu::SetTrackResponder([&](const CMenu& menu) {
+    items.clear();
+    greyed.clear();
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+      const UINT id = menu.GetMenuItemID(i);
+      items.push_back(id);
+      if (id != 0) greyed.emplace_back(id, (menu.GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) != 0);
+    }
+    return choose;
+  });
+  ASSERT_TRUE(bar->ContextMenuAsUser(CPoint(3, 3)));
+  const auto has = [&items](UINT id) { return std::find(items.begin(), items.end(), id) != items.end(); };
+  EXPECT_TRUE(has(59393) && has(6256) && has(6220)) << "the frame's bars and panes";
+  EXPECT_EQ(has(6262) && has(6263), IsModuleEnabled(14) != FALSE) << "the fills report bar with its module";
+  for (const auto& [id, grey] : greyed) {
+    CCmdUI ui;
+    ui.m_nID = id;
+    frame->UpdateCommand(ui);
+    EXPECT_EQ(grey, !ui.m_enabled) << id << " as the frame's command is";
+  }
+  EXPECT_FALSE(frame->IsStatusBarShown()) << "59393 chosen: the status bar goes";
+  ASSERT_TRUE(bar->ContextMenuAsUser(CPoint(3, 3)));
+  EXPECT_TRUE(frame->IsStatusBarShown()) << "and comes back";
+  choose = 0;
+  ASSERT_TRUE(bar->ContextMenuAsUser(CPoint(3, 3)));
+  EXPECT_TRUE(frame->IsStatusBarShown()) << "nothing chosen, nothing done";
+  CMenu::SetTrackResponder(previous);
+}
+
+}  // namespace demo_bars_menu_test
