@@ -79,6 +79,7 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Sound.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/ToolBarPaint.h"
 #include "platform/ui/Wait.h"
 #include "pages/model/TradeReportModeData.h"
 #include "pages/document/DocumentConstants.h"

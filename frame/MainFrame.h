@@ -60,6 +60,7 @@ class CKVSymbolListMgr;
 class CKVToolBar;
 class CKvtAppProp;
 class CToolBar;
+class CToolBarPaintHook;
 class CXTPPropExchangeXMLNode;
 class ITradeGroupWindow;
 class COrder;
@@ -372,6 +373,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // without a layout); a rebuilt bar keeps the old one's visibility, a first one starts hidden. Then the buttons
   // are fitted to the service.
   BOOL BuildGroupViewBar();
+  // The bar's look by its stored "BmpBar": the tab look for 2, the striped gradient otherwise.
+  void ApplyGroupViewBarLook(int bmpBar);
+  const CToolBarPaintHook* GetGroupViewBarLook() const { return groupViewBarPaint_.get(); }
   // A right-click on one of the frame's tool bars: the bars' context menu at the screen point, its commands to
   // this frame (MainFrameBarsMenu.cpp). FALSE when none shows.
   BOOL ShowBarsContextMenu(CPoint screen);
@@ -841,6 +845,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The location and parameter of each trade menu item of the menu bar, by command id.
   std::map<UINT, TradeMenuControlRecord> tradeMenuControls_;
   std::unique_ptr<CToolBar> groupViewBar_;
+  // The group-view bar's look (after the bar: it goes first).
+  std::unique_ptr<CToolBarPaintHook> groupViewBarPaint_;
   std::unique_ptr<CTradeReportDlgFace> tradeReportDlg_;
   // The account report windows made so far, by command; they live until the trade panes go.
   std::map<UINT, std::unique_ptr<CWnd>> accountReports_;

@@ -13,9 +13,11 @@
 #include "frame/BarStateStore.h"
 #include "frame/MainFrame.h"
 #include "frame/FrameTradeServices.h"
+#include "frame/GroupDocBarTheme.h"
 #include "frame/TradeGroupWindow.h"
 #include "frame/TradeWorkspaceIds.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/ToolBarPaint.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ constexpr int kBmpBarPictures = 1;
 constexpr int kButtonStyleIcon = 1;
 constexpr int kButtonStyleCaption = 2;
 constexpr int kButtonStyleIconAndCaption = 3;
+// The bar type of a tool bar, for the look's borders.
+constexpr int kGroupDocToolBarType = 1;
 
 int GroupOfButton(UINT id) { return static_cast<int>(id) - static_cast<int>(kCmdGroupDocFirst); }
 
@@ -44,6 +48,7 @@ BOOL CMainFrame::BuildGroupViewBar() {
   auto bar = std::make_unique<CToolBar>();
   // A rebuilt bar keeps the old one's visibility; a first bar waits hidden for the trade workspace.
   const bool shown = groupViewBar_ && groupViewBar_->GetSafeHwnd() != nullptr && groupViewBar_->IsWindowVisible();
+  groupViewBarPaint_.reset();
   if (groupViewBar_ && groupViewBar_->GetSafeHwnd() != nullptr) groupViewBar_->DestroyWindow();
   groupViewBar_.reset();
   if (!bar->CreateToolBar(this, kGroupViewBarId, WS_CHILD)) {
@@ -53,14 +58,15 @@ BOOL CMainFrame::BuildGroupViewBar() {
   bar->SetUpdateHandler([this](CCmdUI& cmdUI) { UpdateCommand(cmdUI); });
   bar->SetContextMenuHandler([this](CPoint screen) { ShowBarsContextMenu(screen); });
   groupViewBar_ = std::move(bar);
+  int bmpBar = 0;
   if (CKvtAppProp* layout = GetTradeLayoutDocument()) {
     if (std::unique_ptr<CXTPPropExchangeXMLNode> groups = layout->GetGroupDocs()) {
       groups->SetLoading(TRUE);
-      int bmpBar = 0;
       PX_Int(groups.get(), kGroupBarBmpBar, bmpBar, 0);
       for (const auto& section : groups->GetSections(CKvtAppProp::kGroupDocSection)) AddGroupButton(*section, bmpBar);
     }
   }
+  ApplyGroupViewBarLook(bmpBar);
   groupViewBar_->ShowWindow(shown ? SW_SHOW : SW_HIDE);
   UpdateGroupViewButtons();
   RecalcLayout();
@@ -82,6 +88,24 @@ void CMainFrame::AddGroupButton(CXTPPropExchangeXMLNode& section, int bmpBar) {
                     : bmpBar == kBmpBarPictures ? kButtonStyleIcon
                                                 : kButtonStyleCaption;
   groupViewBar_->AddButton(command, description, style, tips);
+}
+
+void CMainFrame::ApplyGroupViewBarLook(int bmpBar) {
+  auto paint = std::make_unique<CToolBarPaintHook>();
+  const bool tabs = bmpBar == kGroupDocBarTabLook;
+  const BOOL installed = paint->Install(groupViewBar_.get(), [tabs](CDC& dc, const ToolBarPaintBar& state) {
+    if (tabs)
+      CGroupDocBarTabTheme::FillCommandBar(dc, state.client);
+    else
+      CGroupDocBarTheme::FillCommandBar(dc, state.client);
+  });
+  if (!installed) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::BuildGroupViewBar() the bar's look cannot be installed");
+    return;
+  }
+  paint->SetBarBorder(tabs ? CGroupDocBarTabTheme::GetCommandBarBorders()
+                           : CGroupDocBarTheme::GetCommandBarBorders(kGroupDocToolBarType));
+  groupViewBarPaint_ = std::move(paint);
 }
 
 BOOL CMainFrame::ShowGroupButtons(int marketMask) {
