@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "platform/ui/IconThemeInternal.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WndInternal.h"
@@ -35,6 +36,7 @@ struct CToolBar::Impl {
     bool enabled = true;
     bool checked = false;
     bool visible = true;
+    bool overflow = false;  // hidden for lack of space: offered by the overflow button
     QPointer<QWidget> widget;
     CWnd* control = nullptr;
   };
@@ -45,6 +47,39 @@ struct CToolBar::Impl {
   TipTextHandler tipText;
   std::unique_ptr<CToolTipCtrl> tips;
   ContextMenuHandler contextMenu;
+  QPointer<QToolButton> chevron;
+  QWidget* face = nullptr;
+  bool fitting = false;
+
+  // Shows what the user asked to see and what fits: walking the items in order, the first that does not fit
+  // and every one after it are hidden for lack of space, and the overflow button offers them.
+  void Fit() {
+    if (face == nullptr || layout == nullptr || fitting) return;
+    fitting = true;
+    const QMargins margins = layout->contentsMargins();
+    const int spacing = layout->spacing();
+    const int chevronWidth = chevron ? chevron->sizeHint().width() + spacing : 0;
+    int needed = margins.left() + margins.right();
+    for (const Item& it : items)
+      if (it.visible && it.widget) needed += it.widget->sizeHint().width() + spacing;
+    const bool overflows = needed - spacing > face->width() && face->width() > 0;
+    const int room = face->width() - margins.left() - margins.right() - (overflows ? chevronWidth : 0);
+    int used = 0;
+    bool full = false;
+    for (Item& it : items) {
+      it.overflow = false;
+      if (!it.visible || !it.widget) continue;
+      const int width = it.widget->sizeHint().width();
+      if (overflows && (full || used + width > room)) {
+        full = true;
+        it.overflow = true;
+      }
+      used += width + spacing;
+      it.widget->setVisible(!it.overflow);
+    }
+    if (chevron) chevron->setVisible(overflows);
+    fitting = false;
+  }
 
   Item* Find(UINT id) {
     for (Item& it : items)
@@ -68,6 +103,8 @@ struct CToolBar::Impl {
     for (Item& it : items)
       if (it.widget) layout->addWidget(it.widget);
     layout->addStretch(1);
+    if (chevron) layout->addWidget(chevron);
+    Fit();
   }
 };
 
@@ -86,6 +123,19 @@ BOOL CToolBar::CreateToolBar(CWnd* owner, UINT id, DWORD style) {
   m_impl->layout->setContentsMargins(2, 1, 2, 1);
   m_impl->layout->setSpacing(2);
   m_impl->layout->addStretch(1);
+  m_impl->face = widget;
+  // The overflow button at the bar's end, shown while buttons are hidden for lack of space.
+  auto* chevron = new QToolButton(widget);
+  chevron->setText(QStringLiteral("»"));
+  chevron->setAutoRaise(true);
+  chevron->hide();
+  QObject::connect(chevron, &QToolButton::clicked, [this, chevron] {
+    CPoint at(chevron->geometry().left(), chevron->geometry().bottom() + 1);
+    ::ClientToScreen(GetSafeHwnd(), &at);
+    ShowOverflowMenu(at);
+  });
+  m_impl->chevron = chevron;
+  m_impl->layout->addWidget(chevron);
   // A right-click on a button is the bar's: the buttons leave the request to their parent.
   widget->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(widget, &QWidget::customContextMenuRequested, [this](const QPoint& pos) {
@@ -239,6 +289,7 @@ BOOL CToolBar::SetButtonVisible(UINT id, BOOL visible) {
   if (it == nullptr) return FALSE;
   it->visible = visible != FALSE;
   if (it->widget) it->widget->setVisible(it->visible);
+  m_impl->Fit();
   return TRUE;
 }
 
@@ -588,5 +639,42 @@ BOOL CToolBar::ContextMenuAsUser(CPoint point) {
   // The handler may destroy the bar (a menu command that rebuilds the bars): it is called from a copy.
   const ContextMenuHandler handler = m_impl->contextMenu;
   handler(screen);
+  return TRUE;
+}
+
+void CToolBar::OnSize(UINT type, int cx, int cy) {
+  CWnd::OnSize(type, cx, cy);
+  m_impl->Fit();
+}
+
+std::vector<UINT> CToolBar::GetOverflowIds() const {
+  std::vector<UINT> ids;
+  for (const Impl::Item& it : m_impl->items)
+    if (it.overflow && !it.separator) ids.push_back(it.id);
+  return ids;
+}
+
+BOOL CToolBar::IsOverflowShown() const { return m_impl->chevron && !m_impl->chevron->isHidden() ? TRUE : FALSE; }
+
+BOOL CToolBar::FillOverflowMenu(CMenu& menu) const {
+  // Copies of the buttons hidden for lack of space, in their states; their separators are left out, and so are
+  // embedded controls, which a menu cannot hold.
+  if (!menu.IsCreated()) menu.CreatePopupMenu();
+  int added = 0;
+  for (const Impl::Item& it : m_impl->items) {
+    if (!it.overflow || it.separator || it.control != nullptr) continue;
+    menu.AppendMenu(MF_STRING | (it.enabled ? 0 : MF_GRAYED) | (it.checked ? MF_CHECKED : 0), it.id, it.text);
+    ++added;
+  }
+  return added > 0 ? TRUE : FALSE;
+}
+
+BOOL CToolBar::ShowOverflowMenu(CPoint screen) {
+  UpdateCommandUI();
+  CMenu menu;
+  if (!FillOverflowMenu(menu)) return FALSE;
+  // The chosen command goes to the owner, as the button's click would.
+  const UINT chosen = menu.TrackPopupMenu(TPM_RETURNCMD, screen.x, screen.y, this);
+  if (chosen != 0) ClickButton(chosen);
   return TRUE;
 }

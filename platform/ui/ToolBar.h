@@ -82,12 +82,25 @@ class CToolBar : public CWnd {
   // The bar's tips (null for a bar without a widget).
   CToolTipCtrl* GetToolTips() const;
 
+  // Buttons the bar is too narrow for: walking in order, the first item that does not fit and every one after
+  // it are hidden for lack of space (not by the user: IsButtonVisible stays TRUE) and an overflow button at
+  // the bar's end offers the buttons among them in a pop-up. Their ids, whether the overflow button shows, the
+  // pop-up's items (copies of those buttons in their states; FALSE when there are none), and the pop-up at a
+  // screen point, whose chosen command is clicked.
+  std::vector<UINT> GetOverflowIds() const;
+  BOOL IsOverflowShown() const;
+  BOOL FillOverflowMenu(CMenu& menu) const;
+  BOOL ShowOverflowMenu(CPoint screen);
+
   // A right-click on the bar or one of its buttons asks the handler for the bar's context menu, at the screen
   // point clicked. Without a handler the bar shows none.
   using ContextMenuHandler = std::function<void(CPoint screen)>;
   void SetContextMenuHandler(ContextMenuHandler handler);
   // A user's right-click at a point of the bar's client area; FALSE when no handler took it.
   BOOL ContextMenuAsUser(CPoint point);
+
+ protected:
+  void OnSize(UINT type, int cx, int cy) override;
 
  private:
   struct Impl;

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QWidget>
 
+#include "platform/ui/Menu.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WndInternal.h"
@@ -282,4 +286,51 @@ TEST(ToolBarTest, ARightClickAsksTheBarsContextMenuHandler) {
   CPoint empty(390, 5);
   ::ClientToScreen(bar.GetSafeHwnd(), &empty);
   EXPECT_EQ(asked[1], empty);
+}
+
+// A bar too narrow for its buttons hides the last ones for lack of space and offers them, in their states, behind
+// its overflow button; the chosen one sends its command. Wide enough again, all show and the button goes.
+TEST(ToolBarTest, ButtonsThatDoNotFitMoveToTheOverflowPopUp) {
+  FrameWnd frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
+  CToolBar bar;
+  ASSERT_TRUE(bar.CreateToolBar(&frame, 7010));
+  bar.MoveWindow(0, 0, 580, 30);
+  for (UINT id = 6001; id <= 6006; ++id) ASSERT_TRUE(bar.AddButton(id, "Button " + std::to_string(id)));
+  bar.EnableButton(6006, FALSE);
+  SpinFor(30);
+  EXPECT_TRUE(bar.GetOverflowIds().empty());
+  EXPECT_FALSE(bar.IsOverflowShown());
+
+  CRect second;
+  ASSERT_TRUE(bar.GetItemRect(1, &second));
+  bar.MoveWindow(0, 0, second.right + 40, 30);  // room for two buttons and the overflow button
+  SpinFor(30);
+  EXPECT_EQ(bar.GetOverflowIds(), (std::vector<UINT>{6003, 6004, 6005, 6006}));
+  EXPECT_TRUE(bar.IsOverflowShown());
+  EXPECT_TRUE(bar.IsButtonVisible(6004)) << "hidden by the bar, not by the user";
+  CRect rect;
+  EXPECT_FALSE(bar.GetItemRect(3, &rect)) << "no place on the bar";
+  CMenu menu;
+  ASSERT_TRUE(bar.FillOverflowMenu(menu));
+  ASSERT_EQ(menu.GetMenuItemCount(), 4);
+  EXPECT_EQ(menu.GetMenuString(6003, MF_BYCOMMAND), "Button 6003");
+  EXPECT_NE(menu.GetMenuState(6006, MF_BYCOMMAND) & MF_GRAYED, 0u) << "in its state";
+  EXPECT_EQ(menu.GetMenuState(6004, MF_BYCOMMAND) & MF_GRAYED, 0u);
+  // A button the user hides leaves the pop-up too.
+  bar.SetButtonVisible(6005, FALSE);
+  EXPECT_EQ(bar.GetOverflowIds(), (std::vector<UINT>{6003, 6004, 6006}));
+
+  auto previous = CMenu::SetTrackResponder([](const CMenu&) { return 6004u; });
+  frame.commands.clear();
+  EXPECT_TRUE(bar.ShowOverflowMenu(CPoint(10, 10)));
+  EXPECT_EQ(frame.commands, (std::vector<UINT>{6004}));
+  CMenu::SetTrackResponder(previous);
+
+  bar.MoveWindow(0, 0, 580, 30);
+  SpinFor(30);
+  EXPECT_TRUE(bar.GetOverflowIds().empty());
+  EXPECT_FALSE(bar.IsOverflowShown());
+  EXPECT_TRUE(bar.GetItemRect(3, &rect));
+  EXPECT_FALSE(bar.GetItemRect(4, &rect)) << "the user's hidden button stays hidden";
 }
