@@ -181,6 +181,9 @@ function(vk_tests name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 60)
   endif()
+  math(EXPR A_TIMEOUT "${A_TIMEOUT} * ${VK_TEST_TIME_SCALE}")
+  # Listing a big test program's tests takes seconds on a loaded machine; the default 5 s failed whole programs.
+  math(EXPR discovery_timeout "30 * ${VK_TEST_TIME_SCALE}")
   add_executable(${name} ${A_SOURCES})
   # Test code is not hot, and its macro-heavy files take twice as long to compile at -O2: the tests themselves
   # are compiled at -O1 (the code under test keeps its libraries' level).
@@ -195,8 +198,10 @@ function(vk_tests name)
   target_compile_definitions(${name} PRIVATE VK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VK_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT ${discovery_timeout}
     PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS ${name})
   if(A_ONE_PROCESS)
+    math(EXPR A_ONE_PROCESS "${A_ONE_PROCESS} * ${VK_TEST_TIME_SCALE}")
     add_test(NAME ${name}.OneProcess COMMAND ${name})
     set_tests_properties(${name}.OneProcess PROPERTIES
       TIMEOUT ${A_ONE_PROCESS} ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS ${name})

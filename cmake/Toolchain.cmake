@@ -38,9 +38,13 @@ if(VK_FUZZ)
   set(VK_SANITIZE "address,undefined")
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+# Sanitized code runs several times slower: every test's time-out (and the listing of a test program's tests)
+# grows by VK_TEST_TIME_SCALE, as a per-test time-out is not one that ctest --timeout can raise.
+set(VK_TEST_TIME_SCALE 1)
 if(VK_SANITIZE)
   add_compile_options(-fsanitize=${VK_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${VK_SANITIZE})
+  set(VK_TEST_TIME_SCALE 5)
 endif()
 
 # The ready-to-run tree: the program, the plug-ins, kv.ini and the shipped System/ files.
