@@ -161,7 +161,9 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       // The trade settings and trade safety sheets.
       6423, 6424,
       // The fills report bar of the frame and its settings dialog.
-      kCmdFillsReportBar, kCmdFillsReportSettings};
+      kCmdFillsReportBar, kCmdFillsReportSettings,
+      // The mini trade window.
+      6265};
   for (UINT scheme = kCmdColorSchemeFirst; scheme <= kCmdColorSchemeLast; ++scheme) expected.insert(scheme);
   for (UINT place = kCmdBarModeFirst; place <= kCmdReportFloat; ++place) expected.insert(place);
   // The trade menu's account report windows.
