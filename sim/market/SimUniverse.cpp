@@ -13,6 +13,7 @@
 #include "sim/market/SimConstants.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimCurrencies.h"
+#include "sim/market/SimTermRates.h"
 #include "sim/market/SimQuotedRates.h"
 
 namespace {
@@ -254,6 +255,8 @@ CSimUniverse::CSimUniverse() {
   for (SimSymbol& symbol : SimHKFundSymbols()) Add(std::move(symbol));
   // The currencies of the cross-rate table, dealer rates on streams of their own, after every older symbol.
   for (SimSymbol& symbol : SimCurrencySymbols()) Add(std::move(symbol));
+  // The bills market's term rates, each on a stream of its own, after every older symbol.
+  for (SimSymbol& symbol : SimTermRateSymbols()) Add(std::move(symbol));
 }
 
 void CSimUniverse::Add(SimSymbol symbol) {
