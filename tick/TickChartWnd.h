@@ -300,8 +300,9 @@ class CTickChartWnd : public CTickChildWnd {
   void FormatFieldValue(const CStockKey* key, int value, std::string& text, BOOL oneMoreDigit) const;
   // The text of a price-scale level, one text for its label and for the strip's width, so no label is cut: the
   // change to the reference on the percent scale (empty without a reference: no label), listed stocks by the
-  // chart's price text, others by their decimals; "--" for a missing price.
-  std::string PriceLabelText(const CStockKey* key, int price) const;
+  // chart's price text, others by their decimals; "--" for a missing price. The rate charts label their scale
+  // as rates.
+  virtual std::string PriceLabelText(const CStockKey* key, int price) const;
   // A volume-scale value as the symbol shows a trade's volume: the key counts in trade units (lots), the text in
   // shares or contracts. shown receives the figure the text shows, back in the key's units.
   std::string VolumeLabelText(const CStockKey* key, double value, double* shown = nullptr) const;

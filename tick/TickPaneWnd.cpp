@@ -46,6 +46,7 @@
 #include "tick/kwnd/TickKWnd.h"
 #include "tick/HistDayConstants.h"
 #include "tick/HistTickChartWnd.h"
+#include "tick/TickChartBaseModuleWnd.h"
 #include "tick/TickPMSChartWnd.h"
 #include "tick/TickPreMarketSimWnd.h"
 
@@ -184,6 +185,8 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickPMSChartWnd);
   REGISTER_RUNTIME_CLASS(CTickPreMarketSimWnd);
   RegisterChildClass(kTickKindPreMarketSim, RUNTIME_CLASS(CTickPreMarketSimWnd));
+  // The chart module pages' windows, made by name from their documents' view kinds.
+  CTickChartBaseModuleWnd::Register();
   return RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CTickPaneWnd));
 }
 

@@ -47,8 +47,9 @@ class CTickPaneWnd : public CPaneWnd {
 
   // ---- Children and kinds ----------------------------------------------------------------------------------
   CTickModeData* GetTickModeData() const;
-  // The run-time class that makes a kind's window (the placeholder for a kind whose class is not in yet).
-  const CRuntimeClass* GetChildClass(int kind) const;
+  // The run-time class that makes a kind's window (the placeholder for a kind whose class is not in yet); a pane
+  // that shows other windows for its kinds replaces it.
+  virtual const CRuntimeClass* GetChildClass(int kind) const;
   // Makes the fifty children; FALSE (and the previous ones kept) when one cannot be made.
   BOOL CreateChildren();
   CTickChildWnd* GetChild(int kind) const;

@@ -1,0 +1,130 @@
+#include "tick/TickChartBaseModuleWnd.h"
+
+#include "data/StockMgr.h"
+#include "ext/base/KVLog.h"
+#include "pages/panes/PaneMessages.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/Messages.h"
+#include "tick/TickChartChequeAccRateBaseModuleWnd.h"
+#include "tick/TickChartChequeSymbolRateBaseModuleWnd.h"
+#include "tick/TickChartModuleWnd.h"
+#include "tick/TickChartTermRateWnd.h"
+#include "tick/TickModeData.h"
+#include "tick/TickModuleConstants.h"
+
+CTickChartBaseModuleWnd::CTickChartBaseModuleWnd() = default;
+CTickChartBaseModuleWnd::~CTickChartBaseModuleWnd() = default;
+
+void CTickChartBaseModuleWnd::Register() {
+  REGISTER_RUNTIME_CLASS(CTickChartBaseModuleWnd);
+  REGISTER_RUNTIME_CLASS(CTickChartPaneModuleWnd);
+  REGISTER_RUNTIME_CLASS(CTickChartModuleWnd);
+  REGISTER_RUNTIME_CLASS(CTickChartChequeSymbolRateBaseModuleWnd);
+  REGISTER_RUNTIME_CLASS(CTickChartChequeSymbolRateModuleWnd);
+  REGISTER_RUNTIME_CLASS(CTickChartChequeAccRateBaseModuleWnd);
+  REGISTER_RUNTIME_CLASS(CTickChartChequeAccRateModuleWnd);
+}
+
+int CTickChartBaseModuleWnd::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CChildViewWnd::OnCreate(createStruct) == -1) return -1;
+  if (g_pStockMgr == nullptr || !g_pStockMgr->AddNotifyWnd(GetSafeHwnd())) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickChartBaseModuleWnd::OnCreate(): AddNotifyWnd fails");
+    return -1;
+  }
+  m_registered = TRUE;
+  // The pane needs its kind while it is made: its settings and its chart follow the kind.
+  m_pane.SetModuleKind(m_kind);
+  if (!m_pane.Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this,
+                     kTickModulePaneId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickChartBaseModuleWnd::OnCreate(): the pane cannot be made");
+    return -1;
+  }
+  return 0;
+}
+
+void CTickChartBaseModuleWnd::OnDestroy() {
+  if (m_pane.GetSafeHwnd() != nullptr) m_pane.DestroyWindow();
+  if (m_registered && g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
+  m_registered = FALSE;
+  CChildViewWnd::OnDestroy();
+}
+
+void CTickChartBaseModuleWnd::InitialUpdate() {
+  if (m_pane.GetSafeHwnd() == nullptr) return;
+  m_pane.SetModuleKind(m_kind);
+  m_pane.InitialUpdate();
+  LayoutChildren();
+}
+
+void CTickChartBaseModuleWnd::OnSize(UINT type, int cx, int cy) {
+  CChildViewWnd::OnSize(type, cx, cy);
+  if (type == SIZE_MINIMIZED || cx == 0 || cy == 0) return;
+  LayoutChildren();
+}
+
+void CTickChartBaseModuleWnd::LayoutChildren() {
+  if (m_pane.GetSafeHwnd() == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  m_pane.MoveWindow(0, 0, client.Width(), client.Height());
+}
+
+CTickModeData* CTickChartBaseModuleWnd::GetModeData() const {
+  return m_pane.GetSafeHwnd() != nullptr ? m_pane.GetTickModeData() : nullptr;
+}
+
+BOOL CTickChartBaseModuleWnd::GetModuleSymbol(std::string& symbol) const {
+  symbol.clear();
+  CTickModeData* data = GetModeData();
+  if (data == nullptr) return FALSE;
+  symbol = data->GetSymbol();
+  return !symbol.empty();
+}
+
+BOOL CTickChartBaseModuleWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT id = LOWORD(wParam);
+  if (id >= kTickModuleCmdFontLarger && id <= kTickModuleCmdFontDefault) {
+    if (m_pane.GetSafeHwnd() != nullptr) m_pane.SendMessage(WM_COMMAND, id, 0);
+    LayoutChildren();
+    return TRUE;
+  }
+  return CChildViewWnd::OnCommand(wParam, lParam);
+}
+
+BOOL CTickChartBaseModuleWnd::UpdateCommand(CCmdUI& cmdUI) {
+  if (cmdUI.m_nID < kTickModuleCmdFontLarger || cmdUI.m_nID > kTickModuleCmdFontDefault) return FALSE;
+  CTickModeData* data = GetModeData();
+  BOOL enabled = FALSE;
+  if (data == nullptr || !data->OnUpdateFontSize(cmdUI.m_nID, &enabled)) return FALSE;
+  cmdUI.Enable(enabled);
+  return TRUE;
+}
+
+LRESULT CTickChartBaseModuleWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const bool pane = m_pane.GetSafeHwnd() != nullptr;
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+      if (pane) m_pane.SendMessage(message, wParam, 0);
+      return 0;
+    case WM_MOUSEWHEEL:
+      if (pane) m_pane.SendMessage(message, wParam, lParam);
+      return TRUE;
+    case WM_PANE_COLORS_CHANGED:
+    case WM_PANE_RELOAD:
+      if (pane) m_pane.SendMessage(message, 0, 0);
+      return TRUE;
+    case WM_PANE_CHILD_CMD:
+      return TRUE;
+    default:
+      return CChildViewWnd::WindowProc(message, wParam, lParam);
+  }
+}
+
+void CTickChartBaseModuleWnd::PrintView(CDC* dc, int printRange, int /*orientation*/, CPrintInfo* /*info*/) {
+  PrintToDC(dc, printRange);
+}
+
+void CTickChartBaseModuleWnd::PrintToDC(CDC* dc, int printKind) {
+  m_pane.PrintPaneScaled(dc, printKind, kTickModulePrintVertReserve, kTickModulePrintHorzReserve, kTickModulePrintTop);
+}

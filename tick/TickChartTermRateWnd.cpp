@@ -1,0 +1,65 @@
+#include "tick/TickChartTermRateWnd.h"
+
+#include <cmath>
+
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
+#include "platform/core/Time.h"
+#include "tick/TickChartChequeAccRateBaseModuleWnd.h"
+#include "tick/TickChartTypes.h"
+#include "tick/TickModuleConstants.h"
+#include "tick/TickModuleRules.h"
+
+CTickChartTermRateWnd::CTickChartTermRateWnd() = default;
+CTickChartTermRateWnd::~CTickChartTermRateWnd() = default;
+
+CWnd* CTickChartTermRateWnd::GetModuleWindow() const {
+  CWnd* pane = GetOwnerPane();
+  return pane != nullptr ? pane->GetParent() : nullptr;
+}
+
+std::string CTickChartTermRateWnd::GetDateText() const {
+  CStockKey* key = GetStockKey();
+  const int date = key != nullptr ? GetKeyField(key, kFieldQuoteTime) : kChartMissing;
+  if (date == kChartMissing || date <= 0) return kTermRateNoDate;
+  return CTime(static_cast<std::time_t>(date)).Format(kTermRateDateFormat);
+}
+
+void CTickChartTermRateWnd::OnDataNotify(int type, const void* payload, int concerned) {
+  CTickChartModuleWnd::OnDataNotify(type, payload, concerned);
+  ReportDateText(GetDateText());
+}
+
+std::string CTickChartTermRateWnd::PriceLabelText(const CStockKey* key, int price) const {
+  if (key == nullptr) return "--";
+  return CTickModuleRules::RateAxisText(price, key->GetAttr().GetDecimalPt());
+}
+
+void CTickChartTermRateWnd::FormatPrice(const CStockKey* key, double price, std::string& text) const {
+  if (key == nullptr || price == kChartMissing) {
+    text = "--";
+    return;
+  }
+  text = CTickModuleRules::RateText(static_cast<int>(std::lround(price)), key->GetAttr().GetDecimalPt());
+}
+
+// ---- The two term-rate charts ----------------------------------------------------------------------------------
+
+CTickChartChequeSymbolRateModuleWnd::CTickChartChequeSymbolRateModuleWnd() = default;
+CTickChartChequeSymbolRateModuleWnd::~CTickChartChequeSymbolRateModuleWnd() = default;
+
+void CTickChartChequeSymbolRateModuleWnd::ReportDateText(const std::string& text) {
+  // The bar repaints only for a new date.
+  if (text == m_lastDate) return;
+  CWnd* module = GetModuleWindow();
+  if (module == nullptr || module->GetSafeHwnd() == nullptr) return;
+  m_lastDate = text;
+  module->SendMessage(WM_TICKCHART_DATE_TEXT, 0, reinterpret_cast<LPARAM>(m_lastDate.c_str()));
+}
+
+CTickChartChequeAccRateModuleWnd::CTickChartChequeAccRateModuleWnd() = default;
+CTickChartChequeAccRateModuleWnd::~CTickChartChequeAccRateModuleWnd() = default;
+
+void CTickChartChequeAccRateModuleWnd::ReportDateText(const std::string& text) {
+  if (auto* module = dynamic_cast<CTickChartChequeAccRateBaseModuleWnd*>(GetModuleWindow())) module->ShowDate(text);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// CTickChartTermRateWnd: the intraday chart of one term-rate symbol in a term-rate module: its prices read as
+// rates (the field value times 100 over 10 to the symbol's decimals), three decimals on the price scale and four
+// everywhere else, and after each data notification the trade date's text for its module window's bar. The two
+// term-rate charts differ only in how that text reaches their bar.
+
+#include <string>
+
+#include "tick/TickChartModuleWnd.h"
+
+class CTickChartTermRateWnd : public CTickChartModuleWnd {
+  DECLARE_DYNAMIC(CTickChartTermRateWnd, CTickChartModuleWnd)
+  ~CTickChartTermRateWnd() override;
+
+  void OnDataNotify(int type, const void* payload, int concerned) override;
+  std::string PriceLabelText(const CStockKey* key, int price) const override;
+  void FormatPrice(const CStockKey* key, double price, std::string& text) const override;
+  // The trade date of the shown symbol as "%Y/%m/%d"; "--/--/--" without a key or a valid date.
+  std::string GetDateText() const;
+
+ protected:
+  CTickChartTermRateWnd();
+  // The date text after a notification goes to the module window's bar.
+  virtual void ReportDateText(const std::string& text) = 0;
+  // The module window the chart's pane sits in (null outside one).
+  CWnd* GetModuleWindow() const;
+};
+
+// The chart of the first term-rate module: it sends the date text to its module window when it changed.
+class CTickChartChequeSymbolRateModuleWnd : public CTickChartTermRateWnd {
+  DECLARE_DYNCREATE(CTickChartChequeSymbolRateModuleWnd, CTickChartTermRateWnd)
+  CTickChartChequeSymbolRateModuleWnd();
+  ~CTickChartChequeSymbolRateModuleWnd() override;
+
+ protected:
+  void ReportDateText(const std::string& text) override;
+
+ private:
+  std::string m_lastDate;
+};
+
+// The chart of the second term-rate module: it writes the date text into its module window's button bar.
+class CTickChartChequeAccRateModuleWnd : public CTickChartTermRateWnd {
+  DECLARE_DYNCREATE(CTickChartChequeAccRateModuleWnd, CTickChartTermRateWnd)
+  CTickChartChequeAccRateModuleWnd();
+  ~CTickChartChequeAccRateModuleWnd() override;
+
+ protected:
+  void ReportDateText(const std::string& text) override;
+};

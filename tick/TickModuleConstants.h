@@ -1,0 +1,54 @@
+#pragma once
+// Numbers of the tick chart module windows: the module kinds and their default symbols, the control ids, the
+// messages between the rate charts and their module windows, the commands they take and the print measures.
+
+#include "pages/panes/PaneMessages.h"
+#include "platform/core/WinTypes.h"
+
+// The module kinds: a plain intraday chart, the bills rate and the two term-rate charts.
+constexpr int kTickModulePlain = 0;
+constexpr int kTickModuleBillsRate = 1;
+constexpr int kTickModuleSymbolRate = 2;
+constexpr int kTickModuleAccRate = 3;
+// The symbol a rate module opens on when its page link has no query.
+constexpr const char* kTickModuleBillsSymbol = "SIRQ.TW";
+constexpr const char* kTickModuleSymbolRateSymbol = "rit01.TW";
+constexpr const char* kTickModuleAccRateSymbol = "ri01.TW";
+// The module window's pane and the second term-rate module's button bar.
+constexpr UINT kTickModulePaneId = 9285;
+constexpr UINT kTickModuleBtnBarId = 10009;
+// The only chart a module pane makes.
+constexpr int kTickModuleChartNumber = 1;
+constexpr int kTickModuleLastChildNumber = 51;
+
+// The first term-rate chart tells its module window the trade date's text (lParam: the text).
+constexpr UINT WM_TICKCHART_DATE_TEXT = WM_USER + 500;
+
+// Font-size commands the module window hands to its pane.
+constexpr UINT kTickModuleCmdFontLarger = 6105;
+constexpr UINT kTickModuleCmdFontDefault = 6107;
+// Pane commands handed on to the main frame.
+constexpr UINT kTickModuleCmdFrameFirst = 3501;
+constexpr UINT kTickModuleCmdFrameLast = 4000;
+constexpr UINT kTickModuleCmdFrameExtraFirst = 6621;
+constexpr UINT kTickModuleCmdFrameExtraLast = 6622;
+
+// Printing: the device reserves (vertical, horizontal) taken off before the scale factor, and the top margin, for
+// print kinds 1 and 2.
+constexpr int kTickModulePrintVertReserve = 400;
+constexpr int kTickModulePrintHorzReserve = 300;
+constexpr int kTickModulePrintTop = 200;
+// The first term-rate module's own reserves and top margin (its bar prints above the pane).
+constexpr int kTickModuleSymbolPrintVertReserve = 300;
+constexpr int kTickModuleSymbolPrintHorzReserve = 400;
+constexpr int kTickModuleSymbolPrintTop = 150;
+
+// Colours of the window's colour set the term-rate modules use.
+constexpr int kTickModuleColorBack = 20;
+constexpr int kTickModuleColorText = 22;
+
+// The term-rate charts' texts: three decimals on the axis, four elsewhere; the trade date's form.
+constexpr int kTermRateAxisDecimals = 3;
+constexpr int kTermRateDecimals = 4;
+constexpr const char* kTermRateDateFormat = "%Y/%m/%d";
+constexpr const char* kTermRateNoDate = "--/--/--";

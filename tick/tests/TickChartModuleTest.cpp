@@ -1,0 +1,249 @@
+// The tick chart module pages: the rules they go by (symbols from page links, the one chart class, the print
+// factor, the terms and the rate texts), and the two term-rate module windows on real windows, offscreen, opened
+// from module documents in a view: the symbol each opens on, the bar's term, choosing another term, the trade date
+// in the bar, and printing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockKey.h"
+#include "pages/document/kvDoc.h"
+#include "pages/document/kvView.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DlgControls.h"
+#include "tick/TickChartChequeAccRateBaseModuleWnd.h"
+#include "tick/TickChartChequeSymbolRateBaseModuleWnd.h"
+#include "tick/TickChartModuleWnd.h"
+#include "tick/TickChartTermRateWnd.h"
+#include "tick/TickChartTypes.h"
+#include "tick/TickModuleRules.h"
+#include "tick/tests/TickPageTestBase.h"
+#include "util/PageURL.h"
+
+namespace tickchartmoduletest {
+
+TEST(TickModuleRules, AModuleTakesTheLinksQueryOrItsKindsDefault) {
+  struct Case {
+    int kind;
+    const char* query;
+    const char* symbol;
+  };
+  const Case cases[] = {{1, "", "SIRQ.TW"},       {2, "", "rit01.TW"},        {3, "", "ri01.TW"},
+                        {2, "   ", "rit01.TW"},   {3, " \t", "ri01.TW"},     {3, " ri06.TW ", "ri06.TW"},
+                        {2, "RIT12.TW", "RIT12.TW"}, {0, "2330.TW", ""},      {7, "", ""}};
+  for (const Case& c : cases) EXPECT_EQ(CTickModuleRules::ModuleSymbol(c.kind, c.query), c.symbol) << c.kind << c.query;
+}
+
+TEST(TickModuleRules, OnlyTheFirstChildHasAClassAndItFollowsTheKind) {
+  EXPECT_STREQ(CTickModuleRules::ChildClassName(0, 1), "CTickChartModuleWnd");
+  EXPECT_STREQ(CTickModuleRules::ChildClassName(1, 1), "CTickChartChequeRateModuleWnd");
+  EXPECT_STREQ(CTickModuleRules::ChildClassName(2, 1), "CTickChartChequeSymbolRateModuleWnd");
+  EXPECT_STREQ(CTickModuleRules::ChildClassName(3, 1), "CTickChartChequeAccRateModuleWnd");
+  EXPECT_STREQ(CTickModuleRules::ChildClassName(9, 1), "CTickChartModuleWnd");
+  for (int number : {0, 2, 3, 50, 51, 52}) EXPECT_EQ(CTickModuleRules::ChildClassName(2, number), nullptr) << number;
+}
+
+TEST(TickModuleRules, ThePrintFactorFollowsTheNarrowerSideAndIsNeverBelowOne) {
+  struct Case {
+    int vert, horz, width, height, factor;
+  };
+  const Case cases[] = {
+      {4800, 6600, 600, 400, (6600 - 300) / 600},  // V/h = 12 is not below H/w = 11: by the width
+      {3000, 6600, 600, 400, (3000 - 400) / 400},  // V/h = 7.5 below H/w = 11: by the height
+      {300, 200, 600, 400, 1},                     // a device smaller than the pane
+      {5000, 5000, 0, 400, 1},                     // no pane
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CTickModuleRules::PrintFactor(c.vert, c.horz, c.width, c.height, 400, 300), c.factor) << c.vert;
+}
+
+TEST(TickModuleRules, TermsAreFoundWhateverTheirCase) {
+  EXPECT_EQ(CTickModuleRules::TermIndex(CTickModuleRules::SymbolRateTerms(), "RIT06.TW"), 2);
+  EXPECT_EQ(CTickModuleRules::TermIndex(CTickModuleRules::AccRateTerms(), "ri12.tw"), 4);
+  EXPECT_EQ(CTickModuleRules::TermIndex(CTickModuleRules::AccRateTerms(), "rit01.TW"), -1);
+  EXPECT_EQ(CTickChartChequeSymbolRateBaseModuleWnd::CommandOfSymbol("RIT06.TW"), 3205u);
+  EXPECT_EQ(CTickChartChequeSymbolRateBaseModuleWnd::CommandOfSymbol("2330.TW"), 3203u);
+}
+
+TEST(TickModuleRules, RatesShowTheFieldTimesAHundredOverTheDecimals) {
+  struct Case {
+    int value, decimals;
+    const char* rate;
+    const char* change;
+    const char* axis;
+  };
+  const Case cases[] = {
+      {145, 4, "1.4500", "+1.4500", "1.450"},  {0, 4, "0.0000", "0.0000", "0.000"},
+      {-5, 4, "--", "-0.0500", "--"},          {145, 1, "1450.0000", "+1450.0000", "145.000"},
+      {kChartMissing, 4, "--", "--", "--"},   {1, 2, "1.0000", "+1.0000", "1.000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(CTickModuleRules::RateText(c.value, c.decimals), c.rate);
+    EXPECT_EQ(CTickModuleRules::RateChangeText(c.value, c.decimals), c.change);
+    EXPECT_EQ(CTickModuleRules::RateAxisText(c.value, c.decimals), c.axis);
+  }
+}
+
+// ---- The module windows in a view ----------------------------------------------------------------------------
+
+constexpr int kRateDecimals = 4;
+
+class TickChartModuleTest : public TickPageTestBase {
+ protected:
+  void SetUp() override {
+    TickPageTestBase::SetUp();
+    CTickChartBaseModuleWnd::Register();
+    for (const auto* terms : {&CTickModuleRules::SymbolRateTerms(), &CTickModuleRules::AccRateTerms()})
+      for (const char* term : *terms) {
+        const std::string id = term;
+        CStockAttr attr(id, 1, 1);
+        attr.SetDecimalPt(kRateDecimals);
+        CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id.substr(0, id.find('.')), id), attr);
+        CQuoteStore::SetField(id, kFieldQuoteTime, static_cast<int>(CTime(2026, 12, 21, 9, 30, 0).GetTime()));
+      }
+  }
+  void TearDown() override {
+    if (view && view->GetSafeHwnd() != nullptr) view->DestroyWindow();
+    view.reset();
+    TickPageTestBase::TearDown();
+  }
+  template <class Module>
+  Module* Open(int kind, const std::string& query) {
+    if (!doc.OnOpenDocument(CPageURL::Format(kSchemeModule, std::to_string(kind), query))) return nullptr;
+    view = std::make_unique<CkvView>();
+    if (!view->Create(&doc, CRect(0, 0, kWidth, kHeight), &main, 2)) return nullptr;
+    view->ShowWindow(SW_SHOW);
+    view->OnInitialUpdate();
+    return dynamic_cast<Module*>(view->GetContentWnd());
+  }
+  static std::string BoundSymbol(CTickChartBaseModuleWnd& module) {
+    CStockKey* key = module.GetPane().GetStockKey();
+    return key != nullptr ? key->GetSymbolID() : std::string();
+  }
+  CkvDoc doc;
+  std::unique_ptr<CkvView> view;
+};
+
+TEST_F(TickChartModuleTest, EachTermRatePageOpensOnItsSymbolWithOneChart) {
+  struct Case {
+    int kind;
+    const char* query;
+    const char* symbol;
+  };
+  for (const Case& c : {Case{20, "", "rit01.TW"}, Case{21, "", "ri01.TW"}, Case{21, "ri06.TW", "ri06.TW"}}) {
+    SCOPED_TRACE(c.kind);
+    auto* module = Open<CTickChartBaseModuleWnd>(c.kind, c.query);
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->GetModuleKind(), c.kind - 18);
+    std::string symbol;
+    ASSERT_TRUE(module->GetModuleSymbol(symbol));
+    EXPECT_EQ(symbol, c.symbol);
+    EXPECT_TRUE(EqualsNoCase(BoundSymbol(*module), c.symbol)) << BoundSymbol(*module);
+    std::string query;
+    EXPECT_TRUE(module->GetNavParamText(query));
+    EXPECT_EQ(query, c.symbol);
+    // One chart of the kind's class, in the pane's only place; no other kind is a chart.
+    CTickChildWnd* chart = module->GetPane().GetPlaceChild(0);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->IsKindOf(c.kind == 20 ? "CTickChartChequeSymbolRateModuleWnd" : "CTickChartChequeAccRateModuleWnd"));
+    EXPECT_TRUE(chart->IsWindowVisible());
+    for (int kind = 2; kind <= kTickKindLast; ++kind)
+      EXPECT_EQ(dynamic_cast<CTickChartWnd*>(module->GetPane().GetChild(kind)), nullptr) << kind;
+    EXPECT_EQ(module->GetPane().GetPlaceChild(1), nullptr);
+    // The module never takes a symbol typed into the frame.
+    EXPECT_FALSE(CTickChartBaseModuleWnd::AcceptsSymbol("2330.TW", TRUE));
+    view->DestroyWindow();
+    view.reset();
+  }
+}
+
+TEST_F(TickChartModuleTest, TheFirstModuleChecksTheLinkedTermAndSwitchesTerms) {
+  auto* module = Open<CTickChartChequeSymbolRateBaseModuleWnd>(20, "RIT06.TW");
+  ASSERT_NE(module, nullptr);
+  // A capitalised six-month query selects the third button.
+  EXPECT_EQ(module->GetBar().GetSelected(), 2);
+  EXPECT_EQ(module->GetBar().GetButton(2)->GetCheck(), static_cast<UINT>(BST_CHECKED));
+  EXPECT_TRUE(EqualsNoCase(BoundSymbol(*module), "rit06.TW")) << BoundSymbol(*module);
+  // The bar lies above the pane, as high as its rows need.
+  CRect bar, pane;
+  module->GetBar().GetWindowRect(&bar);
+  module->GetPane().GetWindowRect(&pane);
+  EXPECT_EQ(bar.bottom, pane.top);
+  EXPECT_EQ(bar.Height(), module->GetBar().GetNeededRect().bottom);
+  module->GetBar().GetButton(4)->Click();
+  EXPECT_TRUE(EqualsNoCase(BoundSymbol(*module), "rit12.TW")) << BoundSymbol(*module);
+  std::string query;
+  module->GetNavParamText(query);
+  EXPECT_TRUE(EqualsNoCase(query, "rit12.tw"));
+  // The chart tells the bar the trade date after a notification, once per new date.
+  CTickChildWnd* chart = module->GetPane().GetPlaceChild(0);
+  ASSERT_NE(chart, nullptr);
+  chart->OnDataNotify(0, nullptr, 1);
+  EXPECT_EQ(module->GetBar().GetDateText(), LoadString(kStrCtrlBarDate) + "2026/12/21");
+}
+
+TEST_F(TickChartModuleTest, TheSecondModulesButtonsSwitchTermsAndTheChartWritesTheDate) {
+  auto* module = Open<CTickChartChequeAccRateBaseModuleWnd>(21, "");
+  ASSERT_NE(module, nullptr);
+  EXPECT_EQ(module->GetBar().GetSelectedButton(), 0);
+  EXPECT_EQ(module->GetBar().GetDlgCtrlID(), 10009);
+  CRect bar, pane;
+  module->GetBar().GetWindowRect(&bar);
+  module->GetPane().GetWindowRect(&pane);
+  EXPECT_EQ(bar.bottom, pane.top);
+  EXPECT_GT(bar.Height(), 0);
+  module->GetBar().GetButton(3)->Click();
+  EXPECT_TRUE(EqualsNoCase(BoundSymbol(*module), "ri09.TW")) << BoundSymbol(*module);
+  EXPECT_EQ(module->GetBar().GetControl(kBtnBarDateId)->GetText(), LoadString(kStrBtnBarDate) + "2026/12/21");
+  // A symbol none of the five leaves every button unchecked.
+  view->DestroyWindow();
+  view.reset();
+  module = Open<CTickChartChequeAccRateBaseModuleWnd>(21, "2330.TW");
+  ASSERT_NE(module, nullptr);
+  for (int i = 0; i < kModuleBarButtonCount; ++i)
+    EXPECT_EQ(module->GetBar().GetButton(i)->GetCheck(), static_cast<UINT>(BST_UNCHECKED)) << i;
+}
+
+TEST_F(TickChartModuleTest, TheChartLabelsItsScaleAsRates) {
+  auto* module = Open<CTickChartBaseModuleWnd>(21, "");
+  ASSERT_NE(module, nullptr);
+  auto* chart = dynamic_cast<CTickChartTermRateWnd*>(module->GetPane().GetPlaceChild(0));
+  ASSERT_NE(chart, nullptr);
+  CStockKey* key = module->GetPane().GetStockKey();
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(chart->PriceLabelText(key, 145), "1.450");
+  std::string text;
+  chart->FormatPrice(key, 145, text);
+  EXPECT_EQ(text, "1.4500");
+  EXPECT_EQ(chart->GetDateText(), "2026/12/21");
+}
+
+TEST_F(TickChartModuleTest, ASmallPrinterPrintsAtFactorOneAndALargeOneScalesUp) {
+  auto* module = Open<CTickChartBaseModuleWnd>(21, "");
+  ASSERT_NE(module, nullptr);
+  struct Case {
+    int width, height;
+    bool scaled;
+  };
+  for (const Case& c : {Case{200, 150, false}, Case{3000, 2400, true}}) {
+    SCOPED_TRACE(c.width);
+    CDC screen;
+    screen.CreateCompatibleDC(nullptr);
+    CDC dc;
+    CBitmap page;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    ASSERT_TRUE(page.CreateCompatibleBitmap(&screen, c.width, c.height));
+    CBitmap* old = dc.SelectObject(&page);
+    module->PrintView(&dc, 1, 0, nullptr);
+    EXPECT_EQ(module->GetPane().GetLastPrintFactor() > 1, c.scaled) << module->GetPane().GetLastPrintFactor();
+    dc.SelectObject(old);
+  }
+}
+
+}  // namespace tickchartmoduletest
