@@ -2,7 +2,11 @@
 
 #include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
+#include "pages/tools/ToolMgr.h"
+#include "pages/tools/ToolPaneBase.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "tick/TickChartChequeAccRateBaseModuleWnd.h"
@@ -88,10 +92,24 @@ BOOL CTickChartBaseModuleWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     LayoutChildren();
     return TRUE;
   }
+  // A tool chosen again is put down; the pane's chart is the tool host.
+  if (id >= kTickModuleCmdToolFirst && id <= kTickModuleCmdToolLast) {
+    if (m_pane.GetSafeHwnd() != nullptr) CPaneFrame::SelectPaneDrawingTool(this, &m_pane, id);
+    return TRUE;
+  }
   return CChildViewWnd::OnCommand(wParam, lParam);
 }
 
 BOOL CTickChartBaseModuleWnd::UpdateCommand(CCmdUI& cmdUI) {
+  if (cmdUI.m_nID >= kTickModuleCmdToolFirst && cmdUI.m_nID <= kTickModuleCmdToolLast) {
+    IPaneMainFrame* main = GetPaneMainFrame(this);
+    CToolMgr* tools = main != nullptr ? main->GetToolMgr() : nullptr;
+    const int type = static_cast<int>(cmdUI.m_nID - kTickModuleCmdToolFirst);
+    CToolPaneBase* host = m_pane.GetSafeHwnd() != nullptr ? m_pane.GetToolPane() : nullptr;
+    cmdUI.SetCheck(tools != nullptr && tools->GetCurToolType() == type ? 1 : 0);
+    cmdUI.Enable(host != nullptr && (type == 0 || host->IsToolUsable(type)));
+    return TRUE;
+  }
   if (cmdUI.m_nID < kTickModuleCmdFontLarger || cmdUI.m_nID > kTickModuleCmdFontDefault) return FALSE;
   CTickModeData* data = GetModeData();
   BOOL enabled = FALSE;

@@ -10,6 +10,10 @@ class CTickChartModuleWnd : public CTickChartWnd {
   ~CTickChartModuleWnd() override;
 
   BOOL IsToolDragEnabled() const override { return TRUE; }
+  // The chart takes the frame's drawing tools while it lies in a module window of the frame's shown workspace: a
+  // module page has no active pane for the page's test.
+  BOOL IsActiveDocPane() const override { return IsInActiveDocument(); }
+  BOOL IsInActiveDocument() const;
 
  protected:
   void OnLButtonDown(UINT flags, CPoint point) override;

@@ -27,6 +27,9 @@ constexpr UINT WM_TICKCHART_DATE_TEXT = WM_USER + 500;
 // Font-size commands the module window hands to its pane.
 constexpr UINT kTickModuleCmdFontLarger = 6105;
 constexpr UINT kTickModuleCmdFontDefault = 6107;
+// The drawing tools a module window offers (the tool type is the command less the first).
+constexpr UINT kTickModuleCmdToolFirst = 7150;
+constexpr UINT kTickModuleCmdToolLast = 7164;
 // Pane commands handed on to the main frame.
 constexpr UINT kTickModuleCmdFrameFirst = 3501;
 constexpr UINT kTickModuleCmdFrameLast = 4000;

@@ -153,6 +153,9 @@ class CPaneFrame : public CWnd {
   BOOL ToggleMultiSync();
   // 7150..7172: picks the drawing tool id - 7150; a second click on the current tool turns it off.
   BOOL SelectDrawingTool(UINT id);
+  // The same choice for a pane outside a pane frame (a module window's own pane): the host's main frame's tool
+  // manager and colour set, the pane's tool host and settings.
+  static BOOL SelectPaneDrawingTool(CWnd* host, CPaneWnd* pane, UINT id);
   // The tab commands and drawing tools; FALSE for other commands.
   BOOL OnTabCommand(UINT id);
   // The state of the tab command items; FALSE for other items.

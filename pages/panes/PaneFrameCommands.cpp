@@ -178,9 +178,10 @@ BOOL CPaneFrame::ToggleTabStrip() {
   return TRUE;
 }
 
-BOOL CPaneFrame::SelectDrawingTool(UINT id) {
-  CPaneWnd* pane = GetCurPane();
-  IPaneMainFrame* main = GetPaneMainFrame(this);
+BOOL CPaneFrame::SelectDrawingTool(UINT id) { return SelectPaneDrawingTool(this, GetCurPane(), id); }
+
+BOOL CPaneFrame::SelectPaneDrawingTool(CWnd* host, CPaneWnd* pane, UINT id) {
+  IPaneMainFrame* main = GetPaneMainFrame(host);
   CToolMgr* tools = main != nullptr ? main->GetToolMgr() : nullptr;
   if (pane == nullptr || tools == nullptr) return FALSE;
   const int type = static_cast<int>(id - ID_DRAW_TOOL_FIRST);
@@ -195,8 +196,8 @@ BOOL CPaneFrame::SelectDrawingTool(UINT id) {
   CToolPaneBase* tool = pane->GetToolPane();
   if (id != ID_DRAW_TOOL_FIRST && (tool == nullptr || !tool->IsToolUsable(type))) return FALSE;
   tools->SetCurToolType(type);
-  if (CPaneData* data = GetCurPaneData()) data->SetActiveToolCommand(static_cast<int>(id));
-  CColorSet* colors = GetWndColorSet(this);
+  if (CPaneData* data = pane->GetPaneData()) data->SetActiveToolCommand(static_cast<int>(id));
+  CColorSet* colors = GetWndColorSet(host);
   HCURSOR cursor = id == ID_DRAW_TOOL_FIRST || colors == nullptr
                        ? arrow
                        : LoadCursorResource(colors->GetCursorBaseID() + static_cast<int>(id) - 7151);

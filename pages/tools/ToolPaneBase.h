@@ -160,8 +160,9 @@ class CToolPaneBase : public CWnd {
   void ReleaseToolCapture();
   // The area the current tool lies in here; else the first area with information; -1 without a manager.
   int HitTestToolPane() const;
-  // Whether this window's parent is the active pane of the active page of its page window.
-  BOOL IsActiveDocPane() const;
+  // Whether this window's parent is the active pane of the active page of its page window. A window outside a
+  // page (a module window's chart) answers by its own rule.
+  virtual BOOL IsActiveDocPane() const;
   // Applies a tool manager's answer: 2 takes the capture (once), 3 releases it, 1 and 2 and 3 answer TRUE.
   BOOL OnToolMouseResult(int result);
   // A key message for the current tool when it belongs to this window; TRUE when taken.

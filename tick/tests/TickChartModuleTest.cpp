@@ -23,6 +23,9 @@
 #include "tick/TickChartTypes.h"
 #include "tick/TickModuleRules.h"
 #include "tick/tests/TickPageTestBase.h"
+#include "pages/tests/TypedTool.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolMgr.h"
 #include "util/PageURL.h"
 
 namespace tickchartmoduletest {
@@ -244,6 +247,37 @@ TEST_F(TickChartModuleTest, ASmallPrinterPrintsAtFactorOneAndALargeOneScalesUp) 
     EXPECT_EQ(module->GetPane().GetLastPrintFactor() > 1, c.scaled) << module->GetPane().GetLastPrintFactor();
     dc.SelectObject(old);
   }
+}
+
+TEST_F(TickChartModuleTest, ChoosingTheCurrentDrawingToolAgainPutsItDown) {
+  auto* module = Open<CTickChartBaseModuleWnd>(21, "");
+  ASSERT_NE(module, nullptr);
+  CToolMgr* tools = main.GetToolMgr();
+  ASSERT_NE(tools, nullptr);
+  // A drawing tool of the kinds the intraday chart takes.
+  struct ChartTool : TypedTool {
+    ChartTool() : TypedTool(3) {}
+    int GetKindFlags() const override { return static_cast<int>(kToolFlagsIntradayChart); }
+  };
+  tools->RegisterTool(3, std::make_shared<ChartTool>());
+  constexpr UINT kLine = 7153;
+  CCmdUI state;
+  state.m_nID = kLine;
+  ASSERT_TRUE(module->UpdateCommand(state));
+  EXPECT_TRUE(state.m_enabled) << "the module's chart takes the line";
+  module->SendMessage(WM_COMMAND, kLine, 0);
+  EXPECT_EQ(tools->GetCurToolType(), 3);
+  state = CCmdUI();
+  state.m_nID = kLine;
+  module->UpdateCommand(state);
+  EXPECT_TRUE(state.m_checked);
+  module->SendMessage(WM_COMMAND, kLine, 0);
+  EXPECT_EQ(tools->GetCurToolType(), kToolTypeNone);
+  EXPECT_FALSE(main.inspectorHidden.empty());
+  // A tool the manager does not have is refused.
+  module->SendMessage(WM_COMMAND, 7155, 0);
+  EXPECT_EQ(tools->GetCurToolType(), kToolTypeNone);
+  tools->SetCurToolType(kToolTypeNone);
 }
 
 }  // namespace tickchartmoduletest
