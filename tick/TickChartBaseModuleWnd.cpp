@@ -2,6 +2,7 @@
 
 #include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
+#include "pages/modules/LinkViewConstants.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
@@ -101,6 +102,11 @@ BOOL CTickChartBaseModuleWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CTickChartBaseModuleWnd::UpdateCommand(CCmdUI& cmdUI) {
+  // A module page has no frames, tabs or pages: the page window's commands are greyed over it.
+  if (IsPageWindowCommand(cmdUI.m_nID)) {
+    cmdUI.Enable(FALSE);
+    return TRUE;
+  }
   if (cmdUI.m_nID >= kTickModuleCmdToolFirst && cmdUI.m_nID <= kTickModuleCmdToolLast) {
     IPaneMainFrame* main = GetPaneMainFrame(this);
     CToolMgr* tools = main != nullptr ? main->GetToolMgr() : nullptr;

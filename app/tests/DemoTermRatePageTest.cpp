@@ -60,8 +60,15 @@ TEST(DemoTermRatePageTest, TheViewMenusTermRatePagesShowTheTermsChosenInTheirBar
                                 kDemoWaitMs));
   auto* acc = ShownModule<CTickChartChequeAccRateBaseModuleWnd>(frame);
   EXPECT_EQ(acc->GetBar().GetSelectedButton(), 0);
-  ASSERT_TRUE(PumpMessagesUntil([&] { return ShowsTrades(*acc, "ri01.TW"); }, kDemoWaitMs));
+  // Five minutes of the market's morning.
+  market.Run(60, 5000);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ShowsTrades(*acc, "ri01.TW"); }, kDemoWaitMs))
+      << (acc->GetPane().GetStockKey() != nullptr ? acc->GetPane().GetStockKey()->GetSymbolID() + " " +
+                                                       std::to_string(acc->GetPane().GetStockKey()->GetTickCurrentIndex(kTickFreqTrade)) + " last " +
+                                                       std::to_string(acc->GetPane().GetStockKey()->GetField(48))
+                                                 : std::string("no key"));
   acc->GetBar().GetButton(2)->Click();
+  market.Run(12, 5000);
   ASSERT_TRUE(PumpMessagesUntil([&] { return ShowsTrades(*acc, "ri06.TW"); }, kDemoWaitMs));
   EXPECT_EQ(acc->GetBar().GetSelectedButton(), 2);
   const std::string date = acc->GetBar().GetControl(kBtnBarDateId)->GetText();
@@ -87,8 +94,10 @@ TEST(DemoTermRatePageTest, TheViewMenusTermRatePagesShowTheTermsChosenInTheirBar
   ASSERT_TRUE(PumpMessagesUntil([&] { return ShownModule<CTickChartChequeSymbolRateBaseModuleWnd>(frame) != nullptr; },
                                 kDemoWaitMs));
   auto* symbolRate = ShownModule<CTickChartChequeSymbolRateBaseModuleWnd>(frame);
+  market.Run(12, 5000);
   ASSERT_TRUE(PumpMessagesUntil([&] { return ShowsTrades(*symbolRate, "rit01.TW"); }, kDemoWaitMs));
   symbolRate->GetBar().GetButton(4)->Click();
+  market.Run(12, 5000);
   ASSERT_TRUE(PumpMessagesUntil([&] { return ShowsTrades(*symbolRate, "rit12.TW"); }, kDemoWaitMs));
   ASSERT_TRUE(PumpMessagesUntil(
       [&] { return symbolRate->GetBar().GetDateText().find("--/--/--") == std::string::npos; }, kDemoWaitMs));

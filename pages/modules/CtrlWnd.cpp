@@ -119,7 +119,10 @@ void CCtrlWnd::LayoutBar() {
   const CSize title = MeasureIn(m_titleFont, m_title->GetText());
   m_title->MoveWindow((width - title.cx) / 2, kCtrlBarTitleTop, title.cx, title.cy);
   const CSize date = MeasureIn(m_bodyFont, LoadString(kStrCtrlBarDate) + kModuleBarDateSample);
-  m_date->MoveWindow(width - date.cx - kCtrlBarMargin, title.cy + kCtrlBarDateGap, std::min<int>(date.cx, width), date.cy);
+  // The line keeps half its right margin as slack: a label that measures a pixel wider than the DC wraps its date
+  // onto a line of its own, out of sight.
+  m_date->MoveWindow(width - date.cx - kCtrlBarMargin, title.cy + kCtrlBarDateGap,
+                     std::min<int>(date.cx + kCtrlBarMargin / 2, width), date.cy);
   ShowDateText();
   int x = kCtrlBarMargin;
   int y = title.cy + kCtrlBarRowGap + date.cy;

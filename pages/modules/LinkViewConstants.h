@@ -65,3 +65,12 @@ constexpr UINT kLinkViewPageCommands[] = {
     ID_TAB_STRIP,     ID_TAB_ROTATION, kCmdPageNew,  kCmdPageInsert, kCmdPageOrder,  kCmdPageDelete,
     kCmdPageRename,   kCmdPageTabs,  kCmdPageSyncSymbol, kCmdPageNext, kCmdPageRotation, kCmdPageZoom,
     kCmdPageShowLinks};
+
+// Whether a command is one of the page window's (its splits and the commands above), which a module window
+// without pages greys.
+inline bool IsPageWindowCommand(UINT id) {
+  if (id >= kCmdPageSplitFirst && id <= kCmdPageSplitLast) return true;
+  for (UINT command : kLinkViewPageCommands)
+    if (command == id) return true;
+  return false;
+}

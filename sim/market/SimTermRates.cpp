@@ -29,7 +29,6 @@ std::vector<SimSymbol> SimTermRateSymbols() {
     SimSymbol s = CSimUniverse::OwnStreamStock(row.code, ".TW", row.name, kSimExchTW, kSimTypeStock, kSimSubPlain,
                                                row.rate, 1, SimTickRule::Currency, kTermRateSessions);
     s.decimals = kSimTermRateDecimals;
-    s.weight = 0;
     out.push_back(std::move(s));
   }
   return out;

@@ -9,7 +9,7 @@
 // | prices      | the rate as a fraction with four decimals (0.0145 is a rate of 1.45 per cent), on a grid  |
 // |             | of 0.0001; the longer the term the higher the first reference                             |
 // | sessions    | the Taiwan exchange's (09:00 to 13:30)                                                    |
-// | lot, weight | 1; no index counts them                                                                   |
+// | lot         | 1                                                                                        |
 
 #include <vector>
 

@@ -159,6 +159,13 @@ TEST_F(TickChartModuleTest, EachTermRatePageOpensOnItsSymbolWithOneChart) {
     for (int kind = 2; kind <= kTickKindLast; ++kind)
       EXPECT_EQ(dynamic_cast<CTickChartWnd*>(module->GetPane().GetChild(kind)), nullptr) << kind;
     EXPECT_EQ(module->GetPane().GetPlaceChild(1), nullptr);
+    // The page window's commands have nothing to act on: greyed.
+    for (UINT command : {6109u, 6206u}) {
+      CCmdUI state;
+      state.m_nID = command;
+      EXPECT_TRUE(module->UpdateCommand(state)) << command;
+      EXPECT_FALSE(state.m_enabled) << command;
+    }
     // The module never takes a symbol typed into the frame.
     EXPECT_FALSE(CTickChartBaseModuleWnd::AcceptsSymbol("2330.TW", TRUE));
     view->DestroyWindow();

@@ -30,12 +30,11 @@ TEST(SimTermRatesTest, TheTermRatesTradeAsRatesOfFourDecimals) {
       EXPECT_EQ(symbol->exchange, kSimExchTW);
       EXPECT_EQ(symbol->decimals, kSimTermRateDecimals);
       EXPECT_TRUE(symbol->ownStream);
-      EXPECT_EQ(symbol->weight, 0);
       EXPECT_GT(symbol->index, older->index) << "after every older symbol";
       EXPECT_GT(symbol->basePrice, shorter) << "a longer term's rate is higher";
       shorter = symbol->basePrice;
       const SimQuote quote = market.Quote(*symbol);
-      ASSERT_GT(quote.last, 0) << "the rate trades";
+      ASSERT_GT(quote.volume, 0) << "the rate trades";
       // A rate between 0.5 and 5 per cent: a fraction below 0.05 of the price scale.
       EXPECT_LT(quote.last, kSimPriceScale / 20);
       EXPECT_GT(quote.last, kSimPriceScale / 200);
