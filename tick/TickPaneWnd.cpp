@@ -657,6 +657,15 @@ BOOL CTickPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   return CPaneWnd::OnCommand(wParam, lParam);
 }
 
+std::string CTickPaneWnd::GetCurrentTabName() const {
+  CTickModeData* data = GetTickModeData();
+  if (data == nullptr) return std::string();
+  int kind = m_tabCtrl != nullptr ? m_tabCtrl->GetCurrentKind() : 0;
+  if (kind < kTickKindFirst || kind > kTickKindLast) kind = data->GetSubchart();
+  if (kind < kTickKindFirst || kind > kTickKindLast) return std::string();
+  return LoadString(kTickKindNameBase + static_cast<UINT>(kind));
+}
+
 std::string CTickPaneWnd::GetTitle(BOOL full) {
   std::string title = CPaneWnd::GetTitle(full);
   if (full && m_key != nullptr) title += " " + m_key->GetSymbolID();

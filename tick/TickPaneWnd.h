@@ -79,6 +79,9 @@ class CTickPaneWnd : public CPaneWnd {
   // Layout 5's lower row of width w between the quote board (wanting a) and the variable place (wanting b): the
   // quote board's width; the variable place takes the rest.
   static int SplitRow(int w, int a, int b);
+  // The name of the current tab's kind (string 39050 + the kind; the settings' Subchart when no tab is current);
+  // empty without settings or a kind.
+  std::string GetCurrentTabName() const;
   // The title's height (0 without ShowTitle).
   int GetTitleHeight() const;
   CTickTabCtrl* GetTabCtrl() const { return m_tabCtrl.get(); }

@@ -199,8 +199,8 @@ BOOL CTickPreMarketSimWnd::DrawMarketStateCaption(CDC* dc) {
   if (CExchAuthUtil::IsTWClose(exchange, key->GetField(kFieldExchAuth)) &&
       CExchAuthUtil::IsInTradingTime(key->GetField(kFieldStatus))) {
     HideAll();
-    DrawCaption(dc, StrFormat("%s%s", LoadString(kTickKindNameBase + static_cast<UINT>(kPmsKind)).c_str(),
-                              LoadString(kPmsStrClosed).c_str()));
+    const auto* pane = dynamic_cast<CTickPaneWnd*>(GetOwnerPane());
+    DrawCaption(dc, StrFormat("%s%s", pane->GetCurrentTabName().c_str(), LoadString(kPmsStrClosed).c_str()));
     return TRUE;
   }
   return FALSE;

@@ -345,9 +345,11 @@ TEST_F(TickPaneTest, TabsAndKindCommandsSelectTheVariablePlace) {
   EXPECT_EQ(pane->GetPlaceKind(1), 6);
   EXPECT_EQ(pane->GetTickModeData()->GetSubchart(), 6);
   EXPECT_EQ(pane->GetTabCtrl()->GetCurSel(), 2);
+  EXPECT_EQ(pane->GetCurrentTabName(), LoadString(kTickKindNameBase + 6)) << "the current tab names its kind";
   pane->SendMessage(WM_PANEFRAME_SELECT_TAB, 1, 2);  // the strip's selection moved to kind 5
   EXPECT_EQ(pane->GetPlaceKind(1), 5);
   EXPECT_EQ(pane->GetPlaceKind(0), 1);
+  EXPECT_EQ(pane->GetCurrentTabName(), LoadString(kTickKindNameBase + 5));
 }
 
 TEST_F(TickPaneTest, FollowsThePageSymbolAndHandsEveryNotificationToItsChildren) {
