@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/Time.h"
@@ -41,6 +42,28 @@ void CTickChartTermRateWnd::FormatPrice(const CStockKey* key, double price, std:
     return;
   }
   text = CTickModuleRules::RateText(static_cast<int>(std::lround(price)), key->GetAttr().GetDecimalPt());
+}
+
+int CTickChartTermRateWnd::FillPriceInspectorRows(int bar, const CStockKey* key, std::vector<InspectorRow>& rows,
+                                                  BOOL withValueRow, double value, BOOL valueIsPrice,
+                                                  BOOL volumeArea) {
+  const size_t first = rows.size();
+  const int count =
+      CTickChartModuleWnd::FillPriceInspectorRows(bar, key, rows, withValueRow, value, valueIsPrice, volumeArea);
+  if (key == nullptr) return count;
+  const int decimals = key->GetAttr().GetDecimalPt();
+  const std::string price = LoadString(kTermRateRowPrice), change = LoadString(kTermRateRowChange),
+                    cursor = LoadString(kTermRateRowCursor);
+  for (size_t i = first; i < rows.size(); ++i) {
+    InspectorRow& row = rows[i];
+    if (bar >= 0 && row.label == price)
+      row.value = CTickModuleRules::RateText(GetTickField(key, GetTickFreq(), bar, kFieldLast), decimals);
+    else if (bar >= 0 && row.label == change)
+      row.value = CTickModuleRules::RateChangeText(GetTickField(key, GetTickFreq(), bar, kFieldChange), decimals);
+    else if (withValueRow && valueIsPrice && row.label == cursor)
+      row.value = CTickModuleRules::RateText(static_cast<int>(std::lround(value)), decimals);
+  }
+  return count;
 }
 
 // ---- The two term-rate charts ----------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // term-rate charts differ only in how that text reaches their bar.
 
 #include <string>
+#include <vector>
 
 #include "tick/TickChartModuleWnd.h"
 
@@ -15,6 +16,10 @@ class CTickChartTermRateWnd : public CTickChartModuleWnd {
   void OnDataNotify(int type, const void* payload, int concerned) override;
   std::string PriceLabelText(const CStockKey* key, int price) const override;
   void FormatPrice(const CStockKey* key, double price, std::string& text) const override;
+  // The intraday chart's rows with the price, the change and a price at the cursor written as rates of four
+  // decimals.
+  int FillPriceInspectorRows(int bar, const CStockKey* key, std::vector<InspectorRow>& rows, BOOL withValueRow,
+                             double value, BOOL valueIsPrice, BOOL volumeArea) override;
   // The trade date of the shown symbol as "%Y/%m/%d"; "--/--/--" without a key or a valid date.
   std::string GetDateText() const;
 

@@ -55,3 +55,7 @@ constexpr int kTermRateAxisDecimals = 3;
 constexpr int kTermRateDecimals = 4;
 constexpr const char* kTermRateDateFormat = "%Y/%m/%d";
 constexpr const char* kTermRateNoDate = "--/--/--";
+// The information rows the term-rate charts write as rates: the price, the change and the value at the cursor.
+constexpr UINT kTermRateRowPrice = 39001;
+constexpr UINT kTermRateRowChange = 40001;
+constexpr UINT kTermRateRowCursor = 39018;

@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/QuoteFields.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/document/kvDoc.h"
@@ -232,6 +234,23 @@ TEST_F(TickChartModuleTest, TheChartLabelsItsScaleAsRates) {
   chart->FormatPrice(key, 145, text);
   EXPECT_EQ(text, "1.4500");
   EXPECT_EQ(chart->GetDateText(), "2026/12/21");
+  // The information rows: a trade's rate and change, and a price at the cursor, as rates of four decimals.
+  QuoteFields tick;
+  tick[kTickFieldTime].number = 9 * 3600;
+  tick[kFieldLast].number = 0;
+  tick[kFieldChange].number = 5;
+  tick[kTickFieldVolume].number = 3;
+  key->AddTick(kTickFreqTrade, tick);
+  std::vector<InspectorRow> rows;
+  chart->FillPriceInspectorRows(key->GetTickCurrentIndex(kTickFreqTrade) - 1, key, rows, TRUE, 146, TRUE, FALSE);
+  auto valueOf = [&rows](UINT label) {
+    for (const InspectorRow& row : rows)
+      if (row.label == LoadString(label)) return row.value;
+    return std::string("(none)");
+  };
+  EXPECT_EQ(valueOf(kTermRateRowPrice), "0.0000") << "a rate of 0 shows four decimals";
+  EXPECT_EQ(valueOf(kTermRateRowChange), "+0.0500");
+  EXPECT_EQ(valueOf(kTermRateRowCursor), "1.4600");
 }
 
 TEST_F(TickChartModuleTest, ASmallPrinterPrintsAtFactorOneAndALargeOneScalesUp) {
