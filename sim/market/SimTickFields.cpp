@@ -8,6 +8,7 @@
 #include "sim/market/SimMarket.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimQuotedRates.h"
+#include "sim/market/SimTermRates.h"
 #include "sim/market/SimUniverse.h"
 
 namespace {
@@ -413,6 +414,9 @@ std::vector<SimFieldValues> SimTickSeries(const CSimMarket& market, const SimSym
     if (underlying != nullptr) v[kSimTickFieldBasis] = ValueAt(market, *underlying, t.timeMs) - t.price;
     if (night) v[kSimTickFieldTradingDate] = CSimUniverse::TradeDateOf(symbol, t.timeMs);
     if (symbol.kind == SimKind::QuotedRate) v[kSimTickFieldRemark] = SimRateRemark(market.Seed(), symbol, t.timeMs);
+    if (IsSimBillsSymbol(symbol))
+      for (const auto& [field, value] : SimBillsDealFields(market.Seed(), static_cast<std::int64_t>(index - 1)))
+        v[field] = value;
     if (series == kSimSeriesSidedTrades) {
       v[kSimFieldOuterVolume] = outer;
       v[kSimFieldInnerVolume] = inner;

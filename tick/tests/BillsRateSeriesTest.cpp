@@ -3,7 +3,13 @@
 // morning session shown to noon until a deal at noon or later.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
+
+#include "ext/symbols/QuoteFields.h"
+#include "ext/symbols/StockAttr.h"
+#include "ext/symbols/StockKey.h"
+#include "tick/TickConstants.h"
 
 #include "tick/BillsRateSeries.h"
 #include "tick/TickChartTypes.h"
@@ -147,6 +153,26 @@ TEST(BillsRateSeries, AMorningSessionEndingAfterNoonShowsToNoonUntilADealThereTh
   EXPECT_EQ(two[0].end, 12 * 3600);
   EXPECT_EQ(two[1].start, 13 * 3600 + 30 * 60);
   EXPECT_EQ(two[1].end, 16 * 3600 + 35 * 60);
+}
+
+TEST(BillsRateSeries, TheDealsAreReadFromTheKeysTradeSeries) {
+  CStockKey key(CStockAttr("SIRQ.TW", 1, 1));
+  const int fields[] = {47, 48, 51, 220, 221, 222, 223, 224};
+  const int values[] = {kNine + 5, 1350, 12, 7, 3, 2, 90, 1};
+  QuoteFields tick;
+  for (size_t f = 0; f < std::size(fields); ++f) tick[fields[f]].number = values[f];
+  key.AddTick(kTickFreqTrade, tick);
+  const std::vector<BillsDeal> deals = CBillsRateSeries::ReadDeals(&key);
+  ASSERT_EQ(deals.size(), 1u);
+  EXPECT_EQ(deals[0].time, kNine + 5);
+  EXPECT_EQ(deals[0].rate, 1350);
+  EXPECT_EQ(deals[0].volume, 12);
+  EXPECT_EQ(deals[0].id, 7);
+  EXPECT_EQ(deals[0].kind, 3);
+  EXPECT_EQ(deals[0].cls, 2);
+  EXPECT_EQ(deals[0].term, 90);
+  EXPECT_EQ(deals[0].record, 1);
+  EXPECT_TRUE(CBillsRateSeries::ReadDeals(nullptr).empty());
 }
 
 }  // namespace billsrateseriestest

@@ -8,6 +8,7 @@
 #include "sim/market/SimConstants.h"
 #include "sim/market/SimMarket.h"
 #include "sim/market/SimTermRates.h"
+#include "sim/market/SimTickFields.h"
 
 namespace {
 
@@ -40,6 +41,43 @@ TEST(SimTermRatesTest, TheTermRatesTradeAsRatesOfFourDecimals) {
       EXPECT_GT(quote.last, kSimPriceScale / 200);
     }
   }
+}
+
+TEST(SimTermRatesTest, TheBillsRatesTradesAreDealsWithCorrectionsAndCancellations) {
+  CSimMarket market(7, kTaipeiMorning);
+  market.SetRate(400);
+  market.Advance(40 * 60 * 1000, nullptr);
+  const SimSymbol* bills = market.Universe().Find(kSimBillsSymbol);
+  ASSERT_NE(bills, nullptr);
+  EXPECT_EQ(bills->decimals, kSimTermRateDecimals);
+  const std::vector<SimFieldValues> rows = SimTickSeries(market, *bills, kSimSeriesTrades, 0);
+  ASSERT_GE(rows.size(), 50u) << "enough deals for both kinds of record";
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    const SimFieldValues& row = rows[i];
+    const std::int64_t kind = row.at(kSimBillsFieldKind), cls = row.at(kSimBillsFieldClass);
+    EXPECT_TRUE(kind >= 1 && kind <= 5);
+    EXPECT_TRUE(cls >= 1 && cls <= 2);
+    EXPECT_GT(row.at(kSimBillsFieldTerm), 0);
+    const std::int64_t record = row.at(kSimBillsFieldRecord);
+    if (i % 25 == 24) {
+      EXPECT_EQ(record, 1) << "a correction";
+      EXPECT_EQ(row.at(kSimBillsFieldId), rows[i - 1].at(kSimBillsFieldId)) << "of the deal before";
+      EXPECT_EQ(kind, rows[i - 1].at(kSimBillsFieldKind));
+      EXPECT_EQ(row.at(kSimBillsFieldTerm), rows[i - 1].at(kSimBillsFieldTerm));
+    } else if (i % 40 == 39) {
+      EXPECT_EQ(record, 2) << "a cancellation";
+      EXPECT_EQ(row.at(kSimBillsFieldId), rows[i - 10].at(kSimBillsFieldId));
+    } else {
+      EXPECT_EQ(record, 0);
+      EXPECT_EQ(row.at(kSimBillsFieldId), static_cast<std::int64_t>(i) + 1);
+    }
+  }
+  // The same trades carry the same deals in another market of the same seed.
+  CSimMarket again(7, kTaipeiMorning);
+  again.SetRate(400);
+  again.Advance(40 * 60 * 1000, nullptr);
+  EXPECT_EQ(SimTickSeries(again, *again.Universe().Find(kSimBillsSymbol), kSimSeriesTrades, 0)[30], rows[30]);
 }
 
 }  // namespace
