@@ -193,6 +193,14 @@ TEST_F(TickChartModuleTest, TheFirstModuleChecksTheLinkedTermAndSwitchesTerms) {
   std::string query;
   module->GetNavParamText(query);
   EXPECT_TRUE(EqualsNoCase(query, "rit12.tw"));
+  // The font commands enlarge the bar's own size too; the bar grows and the pane moves down with it.
+  const int before = CModuleBarWnd::MeasureIn(module->GetBar().GetBodyFont(), "X").cy;
+  module->SendMessage(WM_COMMAND, 6105, 0);
+  EXPECT_GT(CModuleBarWnd::MeasureIn(module->GetBar().GetBodyFont(), "X").cy, before);
+  module->GetBar().GetWindowRect(&bar);
+  module->GetPane().GetWindowRect(&pane);
+  EXPECT_EQ(bar.bottom, pane.top);
+  EXPECT_EQ(bar.Height(), module->GetBar().GetNeededRect().bottom);
   // The chart tells the bar the trade date after a notification, once per new date.
   CTickChildWnd* chart = module->GetPane().GetPlaceChild(0);
   ASSERT_NE(chart, nullptr);
