@@ -6,7 +6,10 @@
 #include "config/ColorSet.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
+#include "ta/objects/InspBar.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/ImageList.h"
 #include "tick/DateTimeBtn.h"
@@ -289,9 +292,29 @@ int CHistTickChartWnd::OnHistDataNotify(int type, const void* payload, CRect& ou
     if (date != m_chosenDate) return 1;
     key->UpdateHistDailyData();
     ReloadDay();
+    UpdateInspectorBar();
     out = client;
   }
   return 1;
+}
+
+void CHistTickChartWnd::ShowInspectorBar(BOOL show) {
+  IPaneMainFrame* main = GetPaneMainFrame(this);
+  CToolMgr* tools = main != nullptr ? main->GetToolMgr() : nullptr;
+  CInspector* inspector = main != nullptr ? main->GetInspector() : nullptr;
+  if (tools == nullptr || inspector == nullptr || inspector->GetSafeHwnd() == nullptr) return;
+  if (tools->GetCurToolType() != kToolTypeInspector || !tools->CurToolBelongsTo(this)) return;
+  inspector->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void CHistTickChartWnd::UpdateInspectorBar() {
+  CStockKey* key = GetStockKey();
+  const BOOL show = key != nullptr && IsDateAllowed(m_chosenDate) && IsKeySupported() &&
+                    GetTickCount(key, kHistDayTicksItem) > 0;
+  ShowInspectorBar(show);
+  IPaneMainFrame* main = GetPaneMainFrame(this);
+  CToolMgr* tools = main != nullptr ? main->GetToolMgr() : nullptr;
+  if (tools != nullptr && tools->CurToolBelongsTo(this)) NotifyLatestTick(FALSE);
 }
 
 LRESULT CHistTickChartWnd::OnDateSelected(const CTime* time) {
@@ -310,6 +333,7 @@ LRESULT CHistTickChartWnd::OnDateSelected(const CTime* time) {
   } else {
     // A day the list lacks shows that it has no trades; the key keeps nothing of the day shown before.
     key->ClearHistDailyData();
+    ShowInspectorBar(FALSE);
     ReloadDay();
   }
   if (GetSafeHwnd() != nullptr) Invalidate();

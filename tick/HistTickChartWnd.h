@@ -54,6 +54,12 @@ class CHistTickChartWnd : public CTickChartWnd {
   BOOL IsKeySupported() const;
   BOOL IsDateAllowed(int date) const { return CHistDayRules::IsDateAllowed(date, m_tradingDates) ? TRUE : FALSE; }
   void LoadTradingDates();
+  // Shows or hides the main frame's inspector bar, only while the frame's current tool is the inspector and
+  // belongs to this chart.
+  void ShowInspectorBar(BOOL show);
+  // The bar shows while the chosen day is allowed, the symbol's type has past days and the day has trades; the
+  // tools then take the newest point when the current one belongs here.
+  void UpdateInspectorBar();
   std::string GetMonthRange() const { return CHistDayRules::GetMonthRange(CTime::GetCurrentTime()); }
   int GetDefaultDate() const;
   void SetDateRange();

@@ -56,6 +56,9 @@ class TestMainFrame : public CWnd, public IPaneMainFrame, public IModuleMainFram
   void SetLinkMarks(BOOL show) override { showSync = show; }
   BOOL showSync = TRUE;
   void HideInspector(BOOL flag) override { inspectorHidden.push_back(flag); }
+  // The frame's inspector bar, when a test gives it one.
+  CInspector* GetInspector() const override { return inspector; }
+  CInspector* inspector = nullptr;
   void HideTradeDockPane() override { ++tradePaneHides; }
   int tradePaneHides = 0;
   CToolMgr* GetToolMgr() const override { return withoutToolMgr ? nullptr : IPaneMainFrame::GetToolMgr(); }

@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "pages/tests/TypedTool.h"
+#include "pages/tools/ToolMgr.h"
+#include "ta/objects/InspBar.h"
+
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
 #include "controls/tests/WindowPicture.h"
@@ -215,6 +221,45 @@ TEST_F(HistTickChartTest, ADayTheListLacksShowsNoTradesAndClearsTheDay) {
   // The same day again changes nothing; no time, nothing.
   EXPECT_EQ(Chart()->SendMessage(WM_HIST_DATE_SELECTED, 0, reinterpret_cast<LPARAM>(&pick)), 1);
   EXPECT_EQ(Chart()->SendMessage(WM_HIST_DATE_SELECTED, 0, 0), 0);
+}
+
+// The tool types of the inspector and of no tool (a neighbour in the combined build has names of its own for them).
+constexpr int kHistInspectorToolType = 13;
+constexpr int kHistNoToolType = 0;
+
+TEST_F(HistTickChartTest, TheInspectorBarFollowsTheChosenDayWhileTheInspectorIsTheChartsTool) {
+  OpenHist(kHostListed);
+  CInspector bar;
+  ASSERT_TRUE(bar.Create(&main, "inspector", 0, 12, &main.colors));
+  main.inspector = &bar;
+  CToolMgr* tools = main.GetToolMgr();
+  tools->RegisterTool(kHistInspectorToolType, std::make_shared<TypedTool>(kHistInspectorToolType));
+  tools->SetCurToolType(kHistInspectorToolType);
+  tools->SetCurPane(Chart());
+  bar.ShowWindow(SW_SHOW);
+  // A day the list lacks hides the bar.
+  CTime pick = CHistDayRules::MidnightOf(unlisted);
+  Chart()->SendMessage(WM_HIST_DATE_SELECTED, 0, reinterpret_cast<LPARAM>(&pick));
+  EXPECT_FALSE(bar.IsWindowVisible());
+  // A listed day's trades arriving show it again.
+  CHistDailyStore::Set(kHostListed, MakeDay(listed[0], 50000));
+  pick = CHistDayRules::MidnightOf(listed[0]);
+  Chart()->SendMessage(WM_HIST_DATE_SELECTED, 0, reinterpret_cast<LPARAM>(&pick));
+  char payload[32] = {};
+  std::string(kHostListed).copy(payload, 19);
+  const std::uint16_t item = kHistDayTicksItem;
+  std::memcpy(payload + kHistNotifyItemOffset, &item, sizeof item);
+  std::memcpy(payload + kHistNotifyDateOffset, &listed[0], sizeof listed[0]);
+  Chart()->OnDataNotify(kHistNotifyDayData, payload, 0);
+  EXPECT_TRUE(bar.IsWindowVisible());
+  // With another tool current the bar is left as it is.
+  tools->SetCurToolType(kHistNoToolType);
+  pick = CHistDayRules::MidnightOf(unlisted);
+  Chart()->SendMessage(WM_HIST_DATE_SELECTED, 0, reinterpret_cast<LPARAM>(&pick));
+  EXPECT_TRUE(bar.IsWindowVisible());
+  main.inspector = nullptr;
+  tools->SetCurPane(nullptr);
+  bar.DestroyWindow();
 }
 
 TEST_F(HistTickChartTest, TheDayArrivingLaterIsTakenFromItsNotification) {
