@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "tick/TickChartTypes.h"
 #include "tick/TickConstants.h"
 
 namespace {
 
-// The tick fields of a bills deal.
-constexpr int kDealFieldTime = 47;
-constexpr int kDealFieldRate = 48;
-constexpr int kDealFieldVolume = 51;
+// The tick fields of a bills deal beyond a trade's time, rate (price) and volume.
 constexpr int kDealFieldId = 220;
 constexpr int kDealFieldKind = 221;
 constexpr int kDealFieldClass = 222;
@@ -110,9 +108,9 @@ std::vector<BillsDeal> CBillsRateSeries::ReadDeals(const CStockKey* key) {
   deals.reserve(static_cast<size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
     BillsDeal deal;
-    deal.time = key->GetTickField(kTickFreqTrade, i, kDealFieldTime);
-    deal.rate = key->GetTickField(kTickFreqTrade, i, kDealFieldRate);
-    deal.volume = key->GetTickField(kTickFreqTrade, i, kDealFieldVolume);
+    deal.time = key->GetTickField(kTickFreqTrade, i, kTickFieldTime);
+    deal.rate = key->GetTickField(kTickFreqTrade, i, kFieldLast);
+    deal.volume = key->GetTickField(kTickFreqTrade, i, kTickFieldVolume);
     deal.id = key->GetTickField(kTickFreqTrade, i, kDealFieldId);
     deal.kind = key->GetTickField(kTickFreqTrade, i, kDealFieldKind);
     deal.cls = key->GetTickField(kTickFreqTrade, i, kDealFieldClass);
