@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,12 @@
 #include "trade/reports/QuickStockAuthQuery.h"
 #include "controls/tests/WindowPicture.h"
 #include "ext/base/RcFile.h"
+#include "ext/login/KvsConstants.h"
+#include "ext/login/KvsRecords.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealHelper.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/trade/DemoBroker.h"
 #include "ext/trade/MiniTradeBase.h"
 #include "ext/trade/Order.h"
@@ -254,6 +258,28 @@ TEST(MiniTradeEndToEndTest, TheMiniTradePageLoadsABroadcastSymbolIntoItsStockPan
   WindowPicture picture(page);
   ASSERT_TRUE(picture.ok);
   EXPECT_TRUE(picture.bitmap.SaveToFile((PictureFolder() / "mini-trade-page.png").string()));
+
+  // A trade login notice makes the Layout 8 pane's trade panes anew, for the service's markets and accounts; a
+  // pane of another layout and a logout notice rebuild nothing.
+  KVS_TSLOGIN_NOTIFY notice{};
+  std::snprintf(notice.tsid, sizeof notice.tsid, "%s", DealMgr()->GetActServiceTSID().c_str());
+  notice.loggedIn = 0;
+  const auto sendNotice = [&](CQuickReportPaneWnd* to) {
+    to->SendMessage(WM_KVS_NOTIFY, KVS_NOTIFY_TRADE_LOGIN, reinterpret_cast<LPARAM>(&notice));
+  };
+  CWnd* const miniView = pane->GetActiveView();
+  CWnd* const workingView = working->GetActiveView();
+  sendNotice(pane);
+  EXPECT_EQ(pane->GetActiveView(), miniView) << "a logout rebuilds nothing";
+  notice.loggedIn = 1;
+  sendNotice(working);
+  EXPECT_EQ(working->GetActiveView(), workingView) << "another layout rebuilds nothing";
+  sendNotice(pane);
+  auto* rebuilt = dynamic_cast<CMiniTradeDlgReport*>(pane->GetActiveView());
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_NE(static_cast<CWnd*>(rebuilt), miniView) << "the login made the trade panes anew";
+  EXPECT_EQ(rebuilt->GetTradeTab().GetItemCount(), static_cast<int>(kinds.size()));
+  EXPECT_TRUE(rebuilt->IsWindowVisible());
 }
 
 }  // namespace mini_trade_e2e
