@@ -70,9 +70,13 @@ const std::vector<SettingValue>& SettingValues() {
         {"SafeStockOptions", &CTradeSafeSetting::stockOptions},
         {"SafeFuturesOptions", &CTradeSafeSetting::futuresOptions},
     };
-    for (const auto& [name, member] : safeValues)
-      v.push_back({name, [member](const CTradePriceSetting& s) { return s.safe.*member; },
+    // The member pointer is copied out of the pair: a structured binding cannot be captured by every compiler
+    // the checked builds use.
+    for (const auto& value : safeValues) {
+      int CTradeSafeSetting::*const member = value.second;
+      v.push_back({value.first, [member](const CTradePriceSetting& s) { return s.safe.*member; },
                    [member](CTradePriceSetting& s, int x) { s.safe.*member = x; }});
+    }
     for (int kind = 0; kind < CTradePriceSetting::kPriceDealKinds; ++kind) {
       v.push_back({StrFormat("RTBSType%d", kind),
                    [kind](const CTradePriceSetting& s) { return s.GetTPSettingType(kind)->GetRTBSType(); },
