@@ -18,6 +18,7 @@
 #include "app/FrameMgr.h"
 #include "app/ShellConstants.h"
 #include "app/tests/DemoCommandWalk.h"
+#include "ext/ui/IEBrowserWnd.h"
 #include "frame/KVToolBar.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
@@ -150,6 +151,13 @@ TEST_F(DemoCommandsWalkTest, NoEnabledCommandOfTheMenusToolBarsAndTrayIsOnlyLogg
     if (request.kind == ModalRequest::Kind::Dialog) return IDCANCEL;
     return (request.type & 0xF) == MB_YESNO || (request.type & 0xF) == MB_YESNOCANCEL ? IDNO : IDOK;
   });
+  // The broker's pages the walk opens live in the program's own browser windows, which outlive the frame: a
+  // later test in the same process would find them among its own.
+  struct BrowserWindowsClosed {
+    ~BrowserWindowsClosed() {
+      for (CIEBrowserWnd* window : CIEBrowserWnd::OpenWindows()) window->DestroyWindow();
+    }
+  } browserWindowsClosed;
   PostedMarkWnd marks;
   ASSERT_TRUE(marks.CreateHidden("DemoCommandsWalkMarks"));
   const HWND frameWnd = frame->GetSafeHwnd();
