@@ -568,22 +568,20 @@ TEST(QuickTradeOrdersEndToEndTest, AWorkingBuyShowsInItsRowAFillLeavesItAndTheFo
   window->ReloadAll();
   ASSERT_TRUE(PumpMessagesUntil([&] { return ladder->FindPriceOrder(unseen, kOrderSideBuy) != nullptr; }, kDemoWaitMs));
 
-  // With the time-out shortened to 1 ms a query runs out of time before the broker answers: it is dropped
-  // without a word and its late answer is not taken. (A try whose answer beats the timer is tried again.)
+  // With the time-out shortened to 1 ms and the broker holding the order list unanswered, the query runs out of
+  // time: it is dropped without a word, and its answer, let go only after that, is not taken.
   CQuickTradeWnd4::SetQueryTimeoutForTest(1);
-  bool timedOut = false;
-  for (int attempt = 0; attempt < 5 && !timedOut; ++attempt) {
-    const int timeouts = window->GetTimeoutCount();
-    const int results = window->GetOrderResultCount();
-    ASSERT_TRUE(window->QueryOrders());
-    ASSERT_TRUE(PumpMessagesUntil([&] { return !window->IsQueryPending(0); }, kDemoWaitMs));
-    if (window->GetTimeoutCount() == timeouts) continue;
-    timedOut = true;
-    PumpMessagesUntil([] { return false; }, 500);
-    EXPECT_EQ(window->GetOrderResultCount(), results) << "the late answer changed nothing";
-  }
+  const int timeouts = window->GetTimeoutCount();
+  const int results = window->GetOrderResultCount();
+  broker->LoginDesk().SetSwitch(SimLoginSwitch::NoAnswer, true);
+  ASSERT_TRUE(window->QueryOrders());
+  const bool dropped = PumpMessagesUntil([&] { return !window->IsQueryPending(0); }, kDemoWaitMs) != FALSE;
+  EXPECT_GT(window->GetTimeoutCount(), timeouts) << "the query ran out of time";
+  broker->ReleaseHeld();
+  PumpMessagesUntil([] { return false; }, 500);
   CQuickTradeWnd4::SetQueryTimeoutForTest(0);
-  EXPECT_TRUE(timedOut);
+  EXPECT_TRUE(dropped);
+  EXPECT_EQ(window->GetOrderResultCount(), results) << "the late answer changed nothing";
   EXPECT_NE(ladder->FindPriceOrder(unseen, kOrderSideBuy), nullptr) << "what the window showed stays";
 }
 
