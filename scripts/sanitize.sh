@@ -53,11 +53,11 @@ else
   # The browser engine's own library frees some objects through a base of another size, which the address
   # checker reports inside the engine: the tests that load the engine (the browser control's, the page-number
   # list's, the HTML message window's and the notice dialogs', the program's, whose menu walk opens that
-  # list, the trade views' that show the broker's pages in the HTML message window, and the news bar's, whose
-  # story view is the engine) run with that one check off,
+  # list, the trade views' that show the broker's pages in the HTML message window, and the web views', among
+  # them the news bar's story view) run with that one check off,
   # every other test with all checks.
   engine='^vk_platform_web_tests$|^vk_pages_web_tests$|^vk_ext_ui_tests$|^vk_controls_notice_tests$|^vk_app_tests$'
-  engine+='|^vk_trade_tests$|^vk_news_tests$'
+  engine+='|^vk_trade_tests$|^vk_web_tests$'
   ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -LE "$engine|^installed$"
   ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0" \
     ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -L "$engine"
