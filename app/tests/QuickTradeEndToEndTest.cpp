@@ -223,6 +223,9 @@ CQuickTradeWnd4* OpenFuturesLadder(CMainFrame* frame, CFrameMgr* manager) {
 }
 
 TEST(QuickTradeEndToEndTest, SpreadOrdersTheOrderBarsSlotsAndTypedPrices) {
+  // The market moves only when the test moves it: the keyboard cursors are counted in rows from the last price,
+  // which a live session's trade would move under them.
+  DemoMarketClock clock(7, 1);
   DemoProgram program{"quick-trade-spread"};
   CMainFrame* frame = StartTradeDemo(program);
   ASSERT_NE(frame, nullptr);
