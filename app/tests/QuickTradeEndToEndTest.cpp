@@ -45,6 +45,10 @@ namespace quick_trade_e2e {
 constexpr const char* kOrderMenuCaption = "下單";
 constexpr const char* kQuickTradeCaption = "閃電下單";
 constexpr const char* kFutures = "TXF00.TF";
+// The market moves only when a test moves it: the ladder's rows and cursors are counted from the last price, which a
+// live session's trades would move under them.
+constexpr int kMarketSeed = 7;
+constexpr int kMarketRate = 1;
 
 // The id of the menu bar's item with that caption under the popup; 0 without it.
 UINT MenuItemId(const CMenu& bar, const std::string& popup, const std::string& caption) {
@@ -60,6 +64,7 @@ UINT MenuItemId(const CMenu& bar, const std::string& popup, const std::string& c
 }
 
 TEST(QuickTradeEndToEndTest, TheLadderPlacesALimitOrderAtTheClickedRowAndTheFooterAMarketOne) {
+  DemoMarketClock clock(kMarketSeed, kMarketRate);
   DemoProgram program{"quick-trade"};
   CMainFrame* frame = StartTradeDemo(program);
   ASSERT_NE(frame, nullptr);
@@ -223,9 +228,7 @@ CQuickTradeWnd4* OpenFuturesLadder(CMainFrame* frame, CFrameMgr* manager) {
 }
 
 TEST(QuickTradeEndToEndTest, SpreadOrdersTheOrderBarsSlotsAndTypedPrices) {
-  // The market moves only when the test moves it: the keyboard cursors are counted in rows from the last price,
-  // which a live session's trade would move under them.
-  DemoMarketClock clock(7, 1);
+  DemoMarketClock clock(kMarketSeed, kMarketRate);
   DemoProgram program{"quick-trade-spread"};
   CMainFrame* frame = StartTradeDemo(program);
   ASSERT_NE(frame, nullptr);
