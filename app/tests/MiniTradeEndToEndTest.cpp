@@ -260,7 +260,7 @@ TEST(MiniTradeEndToEndTest, TheMiniTradePageLoadsABroadcastSymbolIntoItsStockPan
   EXPECT_TRUE(picture.bitmap.SaveToFile((PictureFolder() / "mini-trade-page.png").string()));
 
   // A trade login notice makes the Layout 8 pane's trade panes anew, for the service's markets and accounts; a
-  // pane of another layout and a logout notice rebuild nothing.
+  // pane of another layout and a logout notice rebuild nothing, the logout leaving the view's panes unconnected.
   KVS_TSLOGIN_NOTIFY notice{};
   std::snprintf(notice.tsid, sizeof notice.tsid, "%s", DealMgr()->GetActServiceTSID().c_str());
   notice.loggedIn = 0;
@@ -269,8 +269,19 @@ TEST(MiniTradeEndToEndTest, TheMiniTradePageLoadsABroadcastSymbolIntoItsStockPan
   };
   CWnd* const miniView = pane->GetActiveView();
   CWnd* const workingView = working->GetActiveView();
+  auto* const miniDlg = dynamic_cast<CMiniTradeDlgReport*>(miniView);
+  ASSERT_NE(miniDlg, nullptr);
+  const CMiniTradePanes& miniPanes = miniDlg->GetPanes();
+  const auto connectedPanes = [&] {
+    int connected = 0;
+    for (int i = 0; i < miniPanes.GetPaneCount(); ++i) connected += miniPanes.GetPane(i)->IsConnected() ? 1 : 0;
+    return connected;
+  };
+  ASSERT_GT(miniPanes.GetPaneCount(), 0);
+  ASSERT_EQ(connectedPanes(), miniPanes.GetPaneCount()) << "the panes are connected before the logout";
   sendNotice(pane);
   EXPECT_EQ(pane->GetActiveView(), miniView) << "a logout rebuilds nothing";
+  EXPECT_EQ(connectedPanes(), 0) << "the logout reached the view's panes";
   notice.loggedIn = 1;
   sendNotice(working);
   EXPECT_EQ(working->GetActiveView(), workingView) << "another layout rebuilds nothing";

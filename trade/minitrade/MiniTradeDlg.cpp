@@ -9,7 +9,6 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/MiniTradeBase.h"
 #include "ext/trade/Order.h"
-#include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeUtility.h"
 #include "pages/panes/PaneMessages.h"
 #include "platform/ui/CommCtrl.h"
@@ -83,14 +82,12 @@ BOOL CMiniTradeDlg::OnInitDialog() {
   m_quotePanelWidth = GetBodyRect().Width();
   RecalcLayout();
   m_initialised = true;
-  if (CStockMgr2* stocks = StockMgr()) stocks->AddNotifyWnd(GetSafeHwnd());
   CenterWindow(GetParent());
   ApplyTopMost();
   return TRUE;
 }
 
 void CMiniTradeDlg::OnDestroy() {
-  if (CStockMgr2* stocks = StockMgr()) stocks->RemoveNotifyWnd(GetSafeHwnd());
   m_panes.DestroyPanes();
   if (m_tradeTab.GetSafeHwnd() != nullptr) m_tradeTab.DestroyWindow();
   if (m_quoteTab.GetSafeHwnd() != nullptr) m_quoteTab.DestroyWindow();

@@ -74,7 +74,6 @@ BOOL CMiniTradeDlgReport::OnInitDialog() {
   }
   ShowWindow(SW_SHOW);
   RefreshConnectState();
-  if (CStockMgr2* stocks = StockMgr()) stocks->AddNotifyWnd(GetSafeHwnd());
   return TRUE;
 }
 
@@ -85,7 +84,6 @@ void CMiniTradeDlgReport::OnSize(UINT type, int cx, int cy) {
 }
 
 void CMiniTradeDlgReport::OnDestroy() {
-  if (CStockMgr2* stocks = StockMgr()) stocks->RemoveNotifyWnd(GetSafeHwnd());
   m_panes.DestroyPanes();
   if (m_tab.GetSafeHwnd() != nullptr) m_tab.DestroyWindow();
   CResizeDialog::OnDestroy();

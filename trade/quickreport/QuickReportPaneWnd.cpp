@@ -333,7 +333,11 @@ void CQuickReportPaneWnd::OnTradeLoginNotice(int kind, LPARAM payload) {
     return;
   KVS_TSLOGIN_NOTIFY notice{};
   std::memcpy(&notice, reinterpret_cast<const BYTE*>(payload), sizeof notice);
-  if (notice.loggedIn == 0) return;
+  if (notice.loggedIn == 0) {
+    // The view is not signed up for the notice itself: the logout reaches its panes only through the pane.
+    if (CResizeDialog* view = GetActiveView()) view->SendMessage(WM_KVS_NOTIFY, static_cast<WPARAM>(kind), payload);
+    return;
+  }
   // The trade panes are made for the service's markets and accounts: a login brings them anew.
   UpdateFrameTabs();
   if (RebuildViews()) StartActiveView();

@@ -93,7 +93,8 @@ class CQuickReportPaneWnd : public CPaneWnd, public IQuickReportSettingsHost {
   void StartActiveView();
   void PostToActiveView(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnTradePaneCommand(WPARAM code, LPARAM lParam);
-  // A trade login rebuilds the mini trade view, whose panes follow the service.
+  // Under Layout 8: a trade login rebuilds the mini trade view, whose panes follow the service; a logout goes on
+  // to the view, which leaves its panes unconnected.
   void OnTradeLoginNotice(int kind, LPARAM payload);
 
   std::vector<ViewSlot> m_views;
