@@ -137,8 +137,6 @@ void CQuickReportPaneWnd::RefreshViewAccounts(ViewSlot& slot) {
     static_cast<CQuickReportPane*>(slot.view.get())->RefreshAccounts();
   else if (auto* html = dynamic_cast<CModeViewHtmlDlg*>(slot.view.get()))
     html->RefreshAccount();
-  else if (auto* mini = dynamic_cast<CMiniTradeDlgReport*>(slot.view.get()))
-    mini->RefreshConnectState();
   else if (auto* account = dynamic_cast<CAccountViewBase*>(slot.view.get()))
     account->Refresh();
 }
