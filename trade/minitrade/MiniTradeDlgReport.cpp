@@ -7,15 +7,13 @@
 #include "ext/base/KVLog.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/login/KvsRecords.h"
-#include "ext/marketdata/RUZiziz.h"
 #include "ext/trade/ActReportConfig.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/MiniTradeBase.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/OrderUtil.h"
-#include "ext/symbols/StockKey.h"
-#include "ext/trade/StockMgr2.h"
+#include "ext/symbols/QuoteStore.h"
 #include "ext/trade/TradeUtility.h"
 #include "pages/panes/PaneMessages.h"
 #include "platform/ui/CommCtrl.h"
@@ -119,13 +117,12 @@ int CMiniTradeDlgReport::LoadOrderIfSupported(const COrder* order, int priceRule
 }
 
 BOOL CMiniTradeDlgReport::TradeSymbol(const std::string& symbol) {
-  CStockMgr2* pool = StockMgr();
   CDealMgr* deal = DealMgr();
-  if (pool == nullptr || deal == nullptr || !IsKnownSymbol(g_pStockMgr, symbol)) return FALSE;
-  CStockKey* key = pool->AddPoolStockKey(symbol, 0);
-  if (key == nullptr || pool->GetPoolStockKey(symbol) == nullptr) return FALSE;
-  const int dealKind = GetTradeSymbolType(key->GetAttr().GetSymbolType(), key->GetAttr().GetSubType());
-  pool->DelPoolStockKey(symbol);
+  if (deal == nullptr || !IsKnownSymbol(g_pStockMgr, symbol)) return FALSE;
+  // The attributes alone: a pooled key would subscribe the symbol's quote just to read its type.
+  CStockAttr attr;
+  if (!CQuoteStore::GetAttr(symbol, attr)) return FALSE;
+  const int dealKind = GetTradeSymbolType(attr.GetSymbolType(), attr.GetSubType());
   if (dealKind == kDealTypeNone) return FALSE;
   COrder order;
   order.symbolId = symbol;
@@ -136,8 +133,7 @@ BOOL CMiniTradeDlgReport::TradeSymbol(const std::string& symbol) {
   if (dealKind == kDealTypeFuturesCombo) {
     std::string leg1, leg2;
     // A spread is ordered by its two legs; one the broker gives no trade id for cannot be.
-    if (!COrderUtil::FutureMID2TwoID(symbol, &leg1, &leg2) || HQGetTradeID(leg1).empty() || HQGetTradeID(leg2).empty())
-      return FALSE;
+    if (!COrderUtil::TradedComboLegs(symbol, &leg1, &leg2)) return FALSE;
     order.symbolId = leg1;
     order.symbolId2 = leg2;
   }
