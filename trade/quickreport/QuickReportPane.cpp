@@ -49,7 +49,9 @@ BOOL CQuickReportPane::OnInitDialog() {
 
 void CQuickReportPane::ApplyColorSet() {
   const CColorSet* colors = GetWndColorSet(this);
+  m_hasSideColors = false;
   if (colors == nullptr) return;
+  KeepSideColors(*colors);
   const CKvtReportCtrl::Colors table{colors->GetColor(CLR_BACKGROUND), colors->GetColor(CLR_TEXT)};
   for (CKvtReportCtrl* report : {&m_impl->GetOrderReportCtrl(), &m_impl->GetMatchReportCtrl()}) {
     if (report->GetSafeHwnd() == nullptr) continue;
@@ -59,11 +61,22 @@ void CQuickReportPane::ApplyColorSet() {
   }
 }
 
+void CQuickReportPane::KeepSideColors(const CColorSet& colors) const {
+  m_buyColor = colors.GetColor(CLR_UP);
+  m_sellColor = colors.GetColor(CLR_DOWN);
+  m_hasSideColors = true;
+}
+
 BOOL CQuickReportPane::GetSideColors(COLORREF* buy, COLORREF* sell) const {
-  const CColorSet* colors = GetWndColorSet(this);
-  if (colors == nullptr || buy == nullptr || sell == nullptr) return FALSE;
-  *buy = colors->GetColor(CLR_UP);
-  *sell = colors->GetColor(CLR_DOWN);
+  if (buy == nullptr || sell == nullptr) return FALSE;
+  // Every cell asks: the colours kept at the last colour change serve, looked up only while none are kept.
+  if (!m_hasSideColors) {
+    const CColorSet* colors = GetWndColorSet(this);
+    if (colors == nullptr) return FALSE;
+    KeepSideColors(*colors);
+  }
+  *buy = m_buyColor;
+  *sell = m_sellColor;
   return TRUE;
 }
 

@@ -9,6 +9,8 @@
 #include "trade/quickreport/QuickReportPaneImpl.h"
 #include "trade/reportpane/TradeReportWindow.h"
 
+class CColorSet;
+
 // The dialog the trade report window's message forwarding wraps.
 class CQuickReportPaneFace : public CResizeDialog {
  public:
@@ -29,7 +31,8 @@ class CQuickReportPane : public CTradeReportWindow<CQuickReportPaneFace> {
   // Both lists in the colours of the window's colour set (its background and text), redrawn; nothing without
   // a colour set.
   void ApplyColorSet();
-  // Buys and sells in the rise and fall colours of the window's colour set; FALSE without one.
+  // Buys and sells in the rise and fall colours of the window's colour set (kept from the last colour change);
+  // FALSE without one.
   BOOL GetSideColors(COLORREF* buy, COLORREF* sell) const override;
 
  protected:
@@ -45,5 +48,10 @@ class CQuickReportPane : public CTradeReportWindow<CQuickReportPaneFace> {
   void OnPaint(CDC& dc) override;
 
  private:
+  void KeepSideColors(const CColorSet& colors) const;
+
   bool m_deferredRefresh = false;
+  mutable bool m_hasSideColors = false;
+  mutable COLORREF m_buyColor = 0;
+  mutable COLORREF m_sellColor = 0;
 };
