@@ -20,27 +20,19 @@ constexpr UINT WM_MINITRADE_ORDER_SYMBOL = WM_USER + 483;
 // To the quote tab and its pages: the quote windows' font size (lParam).
 constexpr UINT WM_MINITRADE_FONT_SIZE = WM_USER + 484;
 
-// The tab controls of the trade panes and of the quote pages.
-constexpr UINT kMiniTradeTabId = 6945;
+// The tab control of the quote pages (the trade panes' is the main tab's own id).
 constexpr UINT kMiniQuoteTabId = 6946;
 // The dialogs' templates: the mini trade window and the quick report pane's mini trade view.
 constexpr UINT IDD_MINITRADE_DLG = 25170;
 constexpr UINT IDD_MINITRADE_REPORT = 25172;
 
-// The dialogs' requests (WM_TRADE_VIEW_COMMAND codes) beyond the shared ones.
+// The dialogs' requests (WM_TRADE_VIEW_COMMAND codes) beyond the shared ones (kTradeViewCmd*).
 constexpr int kMiniReqFirstFrame = -28;
 constexpr int kMiniReqOwnerFrame = -26;
 constexpr int kMiniReqShowSymbol = -18;
 constexpr int kMiniReqClose = -12;
-constexpr int kMiniReqLoadOrder = -11;
-constexpr int kMiniReqPaneSymbol = -3;
-constexpr int kMiniReqSendOrder = -1;
 // The source mark an order sent from a mini trade window carries (the trade panes send it from that window).
 constexpr int kMiniTradeOrderSource = kOrderSourceMiniTrade;
-
-// The refresh a pane gets when its tab becomes the selected one, and at a connection.
-constexpr int kMiniRefreshTab[3] = {1, 1, 0};
-constexpr int kMiniRefreshConnect[3] = {4, 0, 1};
 
 struct MiniTradeDealKind {
   int kind;

@@ -61,7 +61,7 @@ BOOL CMiniTradeDlg::OnInitDialog() {
   }
   const CRect body = GetBodyRect();
   const DWORD tabStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-  if (!m_tradeTab.Create(tabStyle, body, this, kMiniTradeTabId)) {
+  if (!m_tradeTab.Create(tabStyle, body, this, CKvtMainTab::kControlId)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMiniTradeDlg::OnInitDialog() no trade tab");
     return TRUE;
   }
@@ -142,14 +142,14 @@ LRESULT CMiniTradeDlg::OnTradeViewCommand(int code, LPARAM lParam) {
       // The window shows no pages: the order it was handed is freed here.
       delete reinterpret_cast<COrder*>(lParam);
       return 1;
-    case kMiniReqLoadOrder:
+    case static_cast<int>(kTradeViewCmdOrderEntry):
       if (lParam == 0) return 0;
       OnTradeOrder(reinterpret_cast<COrder*>(lParam));
       return 1;
-    case kMiniReqPaneSymbol:
+    case static_cast<int>(kTradeViewCmdPaneSymbol):
       if (m_quoteTab.GetSafeHwnd() != nullptr) SendMessageToDescendants(m_quoteTab.GetSafeHwnd(), WM_MINITRADE_ORDER_SYMBOL, 0, lParam);
       return 1;
-    case kMiniReqSendOrder: {
+    case static_cast<int>(kTradeViewCmdSendOrder): {
       if (m_refFrame == nullptr || m_refFrame->GetSafeHwnd() == nullptr) {
         ShowWindow(SW_HIDE);
         return 1;
@@ -168,7 +168,7 @@ LRESULT CMiniTradeDlg::OnTradeViewCommand(int code, LPARAM lParam) {
 void CMiniTradeDlg::OnTabChanged(int previous, int selected) {
   if (previous == selected || selected != m_tradeTab.GetCurSel()) return;
   if (CMiniTradeBase* pane = m_panes.GetTabPane(selected))
-    pane->RefreshPane(kMiniRefreshTab[0], kMiniRefreshTab[1], kMiniRefreshTab[2]);
+    pane->RefreshPane(0, 0, 0);
 }
 
 std::unique_ptr<CMenu> CMiniTradeDlg::BuildPanelMenu() const {
@@ -303,7 +303,7 @@ BOOL CMiniTradeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 BOOL CMiniTradeDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-  if (header != nullptr && header->idFrom == kMiniTradeTabId && header->code == TCN_SELCHANGE) {
+  if (header != nullptr && header->idFrom == CKvtMainTab::kControlId && header->code == TCN_SELCHANGE) {
     m_tradeTab.OnItemClick();
     return TRUE;
   }

@@ -54,7 +54,7 @@ BOOL CMiniTradeDlgReport::OnInitDialog() {
   CResizeDialog::OnInitDialog();
   CRect client;
   GetClientRect(&client);
-  if (!m_tab.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client, this, kMiniTradeTabId)) {
+  if (!m_tab.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client, this, CKvtMainTab::kControlId)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMiniTradeDlgReport::OnInitDialog() no trade tab");
     return TRUE;
   }
@@ -150,13 +150,13 @@ LRESULT CMiniTradeDlgReport::OnTradeViewCommand(int code, LPARAM lParam) {
       if (CWnd* parent = GetParent()) return parent->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(code), lParam);
       delete reinterpret_cast<COrder*>(lParam);
       return 1;
-    case kMiniReqLoadOrder: {
+    case static_cast<int>(kTradeViewCmdOrderEntry): {
       const auto* order = reinterpret_cast<const COrder*>(lParam);
       if (order == nullptr) return 0;
       SelectOrderPane(order, CMiniTradePanes::PriceRuleOf(*order));
       return 1;
     }
-    case kMiniReqSendOrder: {
+    case static_cast<int>(kTradeViewCmdSendOrder): {
       auto* order = reinterpret_cast<COrder*>(lParam);
       if (m_orderTarget == nullptr || !::IsWindow(m_orderTarget)) {
         KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CMiniTradeDlgReport: no main frame to send the order to");
@@ -179,7 +179,7 @@ void CMiniTradeDlgReport::OnTabChanged(int previous, int selected) {
 
 BOOL CMiniTradeDlgReport::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-  if (header != nullptr && header->idFrom == kMiniTradeTabId && header->code == TCN_SELCHANGE) {
+  if (header != nullptr && header->idFrom == CKvtMainTab::kControlId && header->code == TCN_SELCHANGE) {
     m_tab.OnItemClick();
     return TRUE;
   }

@@ -13,6 +13,6 @@ void CMiniTradeMainTab::OnItemClick() {
   if (selected < 0 || parent == nullptr) return;
   COrder order;
   if (auto* pane = dynamic_cast<CMiniTradeBase*>(GetItemWnd(selected))) order.symbolId = pane->GetCurrentStockId();
-  parent->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(kMiniReqPaneSymbol), reinterpret_cast<LPARAM>(&order));
+  parent->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdPaneSymbol, reinterpret_cast<LPARAM>(&order));
   parent->SendMessage(WM_MINITRADE_TAB_CHANGED, static_cast<WPARAM>(previous), static_cast<LPARAM>(selected));
 }

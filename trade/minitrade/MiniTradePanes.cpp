@@ -105,7 +105,7 @@ void CMiniTradePanes::UpdateConnectState(const std::string& tsid, BOOL connected
   for (const std::unique_ptr<CMiniTradeBase>& pane : m_panes) {
     pane->SetTradeService(tsid, connected);
     pane->SetTradeState(connected ? kDealResetLoggedIn : kDealResetLoggedOut, connected);
-    if (connected) pane->RefreshPane(kMiniRefreshConnect[0], kMiniRefreshConnect[1], kMiniRefreshConnect[2]);
+    if (connected) pane->RefreshPane(0, 0, 0);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "ext/login/KvsConstants.h"
 #include "ext/login/KvsRecords.h"
 #include "ext/symbols/QuoteStore.h"
+#include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/MiniTradeBase.h"
@@ -96,7 +97,7 @@ class MiniOrderTarget : public CWnd {
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_TRADE_VIEW_COMMAND && static_cast<int>(static_cast<INT_PTR>(wParam)) == kMiniReqSendOrder) {
+    if (message == WM_TRADE_VIEW_COMMAND && static_cast<int>(static_cast<INT_PTR>(wParam)) == static_cast<int>(kTradeViewCmdSendOrder)) {
       const auto* order = reinterpret_cast<const COrder*>(lParam);
       if (order == nullptr) return 0;
       orders.push_back(*order);
@@ -244,22 +245,22 @@ TEST_F(MiniTradeReportTest, ItsRequestsGoToThePaneAndItsOrdersToTheMainFrame) {
   EXPECT_EQ(parent_.shownSymbols, (std::vector<std::string>{"2330.TW"}));
 
   // An order for the entry: none answers 0; one loads into its pane.
-  EXPECT_EQ(view.SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(kMiniReqLoadOrder), 0), 0);
+  EXPECT_EQ(view.SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdOrderEntry, 0), 0);
   COrder futures;
   futures.dealType = 1;
   futures.symbolId = "TXF00.TF";
   futures.price = 17000;
-  EXPECT_EQ(view.SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(kMiniReqLoadOrder), reinterpret_cast<LPARAM>(&futures)), 1);
+  EXPECT_EQ(view.SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdOrderEntry, reinterpret_cast<LPARAM>(&futures)), 1);
   EXPECT_EQ(SelectedKind(view), 1);
   EXPECT_DOUBLE_EQ(view.GetPanes().GetTabPane(1)->GetTradeDlg()->GetCurrentOrder()->price, 17000);
 
   // The pane's send: nowhere before the owner frame is known, then to it.
   COrder order;
   order.symbolId = "2330.TW";
-  EXPECT_EQ(view.SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(kMiniReqSendOrder), reinterpret_cast<LPARAM>(&order)), 0);
+  EXPECT_EQ(view.SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdSendOrder, reinterpret_cast<LPARAM>(&order)), 0);
   view.SendMessage(WM_MINITRADE_SET_ORDER_TARGET, 0, reinterpret_cast<LPARAM>(&target_));
   EXPECT_EQ(view.GetOrderTarget(), target_.GetSafeHwnd());
-  EXPECT_EQ(view.SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(kMiniReqSendOrder), reinterpret_cast<LPARAM>(&order)), 1);
+  EXPECT_EQ(view.SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdSendOrder, reinterpret_cast<LPARAM>(&order)), 1);
   ASSERT_EQ(target_.orders.size(), 1u);
   EXPECT_EQ(target_.orders[0].symbolId, "2330.TW");
 
