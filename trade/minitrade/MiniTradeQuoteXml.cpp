@@ -1,12 +1,12 @@
 #include "trade/minitrade/MiniTradeQuoteXml.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <sstream>
 
 #include "config/Config.h"
 #include "config/FontMgr2.h"
+#include "ext/base/AttrSetHelper.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/XMLHelper.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
@@ -24,17 +24,6 @@ constexpr const char* kTreasuryName = "Default";
 constexpr int kTreasuryCycle = 10;
 constexpr const char* kTreasuryFields = "1,2,47,49,50,48,78,79,51,52,101,102,8,9,6,77,80,13,103";
 
-// The attribute's whole number; false for text that is not one.
-bool ParseWhole(const char* text, int* value) {
-  if (text == nullptr || *text == '\0') return false;
-  char* end = nullptr;
-  errno = 0;
-  const long parsed = std::strtol(text, &end, 10);
-  if (errno != 0 || end == text || *end != '\0') return false;
-  *value = static_cast<int>(parsed);
-  return true;
-}
-
 }  // namespace
 
 std::string MiniTradeQuoteXml::GetPath() { return ResolveWinPath(CConfig::GetUserDataPath(), kFileName); }
@@ -46,10 +35,9 @@ BOOL MiniTradeQuoteXml::Read(pugi::xml_document& document, pugi::xml_node& root)
   root = pugi::xml_node();
   const std::string path = GetPath();
   if (!PathExists(path)) return FALSE;
-  const pugi::xml_parse_result parsed = document.load_file(path.c_str());
-  if (!parsed) {
-    KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "MiniTradeQuoteXml: %s does not parse (%s)", path.c_str(), parsed.description());
-    document.reset();
+  // Through the program's reader: a Big5- or GBK-declared file reaches the document as UTF-8.
+  if (!CXMLHelper::ParseXMLFile(path, document)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "MiniTradeQuoteXml: %s does not parse", path.c_str());
     return FALSE;
   }
   root = document.select_node(kRootPath).node();
@@ -58,7 +46,7 @@ BOOL MiniTradeQuoteXml::Read(pugi::xml_document& document, pugi::xml_node& root)
     return FALSE;
   }
   int version = 0;
-  if (!ParseWhole(root.attribute(kVersionAttr).value(), &version) || static_cast<short>(version) < kOldestVersion) {
+  if (!CAttrSetHelper::ParseInt(root.attribute(kVersionAttr).value(), version) || static_cast<short>(version) < kOldestVersion) {
     KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "MiniTradeQuoteXml: %s has version \"%s\", too old", path.c_str(),
               root.attribute(kVersionAttr).value());
     return FALSE;
@@ -100,7 +88,7 @@ pugi::xml_node MiniTradeQuoteXml::FindChild(const pugi::xml_node& element, const
 
 int MiniTradeQuoteXml::GetIntAttr(const pugi::xml_node& element, const char* name, int defaultValue) {
   int value = defaultValue;
-  if (!element || !ParseWhole(element.attribute(name).value(), &value)) return defaultValue;
+  if (!element || !CAttrSetHelper::ParseInt(element.attribute(name).value(), value)) return defaultValue;
   return value;
 }
 
