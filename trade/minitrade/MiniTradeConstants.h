@@ -47,6 +47,12 @@ constexpr std::array<MiniTradeDealKind, 7> kMiniTradeDealKinds = {{{0, 0x1, 6264
                                                                    {4, 0x10, 62646},
                                                                    {5, 0x20, 62645},
                                                                    {6, 0x2, 62642}}};
+// The table's entry of a deal kind; null for a kind outside it.
+constexpr const MiniTradeDealKind* FindMiniTradeDealKind(int kind) {
+  for (const MiniTradeDealKind& entry : kMiniTradeDealKinds)
+    if (entry.kind == kind) return &entry;
+  return nullptr;
+}
 // The panes' order when the trade library names none for the service.
 constexpr std::array<int, 7> kMiniTradeDefaultOrder = {0, 1, 2, 6, 3, 5, 4};
 // Hong Kong panes need the account's support too.

@@ -68,9 +68,8 @@ BOOL CMiniTradeDlg::OnInitDialog() {
   m_panes.Build(this, nullptr, kMiniTradeStyleDialog);
   if (!m_quoteTab.Create(tabStyle & ~WS_VISIBLE, body, this, kMiniQuoteTabId))
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMiniTradeDlg::OnInitDialog() no quote tab");
-  m_tradeTab.DeleteAllItems();
-  CDealMgr* deal = DealMgr();
-  if (deal != nullptr) UpdateConnectState(deal->GetActServiceTSID(), CMiniTradePanes::IsConnectedState(CDealMgr::TradeConnState(deal->GetActServiceTSID())));
+  // The quote panel is hidden at start-up: the panes alone follow the connection.
+  m_panes.RefreshConnectState();
   // The first layout: the window as wide as the largest pane, the quote panel as wide as the window.
   CRect panel(0, 0, m_panes.GetPanelSize().cx, m_panes.GetPanelSize().cy);
   m_tradeTab.AdjustRect(TRUE, &panel);

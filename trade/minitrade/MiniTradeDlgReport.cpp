@@ -26,14 +26,6 @@ namespace {
 
 constexpr int kMiniReportViewWidth = 400;
 constexpr int kMiniReportViewHeight = 160;
-constexpr int kMiniReportLastDealKind = 6;
-
-// The support bit a deal kind needs; 0 for a kind outside the table.
-int MiniReportSupportBitOf(int dealKind) {
-  for (const MiniTradeDealKind& entry : kMiniTradeDealKinds)
-    if (entry.kind == dealKind) return entry.supportBit;
-  return 0;
-}
 
 }  // namespace
 
@@ -59,17 +51,8 @@ BOOL CMiniTradeDlgReport::OnInitDialog() {
     return TRUE;
   }
   m_panes.Build(this, GetParent(), kMiniTradeStyleReport);
-  m_tab.DeleteAllItems();
   m_panes.ShowPanes(-1);
-  if (m_dealKind >= 0 && m_dealKind <= kMiniReportLastDealKind) {
-    for (int tab = 0; tab < m_tab.GetItemCount(); ++tab) {
-      CMiniTradeBase* pane = m_panes.GetTabPane(tab);
-      if (pane == nullptr || pane->GetDealKind() != m_dealKind) continue;
-      m_tab.SetCurSel(tab);
-      m_tab.SyncShownTab();
-      break;
-    }
-  }
+  m_panes.SelectKindTab(m_dealKind);
   ShowWindow(SW_SHOW);
   RefreshConnectState();
   return TRUE;
@@ -87,12 +70,7 @@ void CMiniTradeDlgReport::OnDestroy() {
   CResizeDialog::OnDestroy();
 }
 
-void CMiniTradeDlgReport::RefreshConnectState() {
-  CDealMgr* deal = DealMgr();
-  if (deal == nullptr) return;
-  const std::string tsid = deal->GetActServiceTSID();
-  UpdateConnectState(tsid, CMiniTradePanes::IsConnectedState(CDealMgr::TradeConnState(tsid)) ? TRUE : FALSE);
-}
+void CMiniTradeDlgReport::RefreshConnectState() { m_panes.RefreshConnectState(); }
 
 void CMiniTradeDlgReport::UpdateConnectState(const std::string& tsid, BOOL connected) {
   m_panes.UpdateConnectState(tsid, connected);
@@ -111,7 +89,8 @@ int CMiniTradeDlgReport::LoadOrderIfSupported(const COrder* order, int priceRule
   if (order == nullptr) return 0;
   CDealMgr* deal = DealMgr();
   const int accountMask = deal != nullptr ? deal->GetAccountSupportTrade(deal->GetActServiceTSID()) : 0;
-  if ((accountMask & MiniReportSupportBitOf(order->dealType)) == 0) return 0;
+  const MiniTradeDealKind* entry = FindMiniTradeDealKind(order->dealType);
+  if (entry == nullptr || (accountMask & entry->supportBit) == 0) return 0;
   SelectOrderPane(order, priceRuleOption);
   return 1;
 }

@@ -17,12 +17,6 @@ namespace {
 // The trade library's flag for the mini trade windows' panes.
 constexpr int kMiniPaneFlag = 1;
 
-const MiniTradeDealKind* DealKindEntry(int kind) {
-  for (const MiniTradeDealKind& entry : kMiniTradeDealKinds)
-    if (entry.kind == kind) return &entry;
-  return nullptr;
-}
-
 }  // namespace
 
 CMiniTradePanes::~CMiniTradePanes() { DestroyPanes(); }
@@ -34,7 +28,7 @@ std::vector<int> CMiniTradePanes::PaneKinds(const std::vector<int>* serviceOrder
   if ((accountMask & kMiniTradeHongKongBit) == 0) serviceMask &= ~kMiniTradeHongKongBit;
   std::vector<int> kinds;
   for (int kind : order) {
-    const MiniTradeDealKind* entry = DealKindEntry(kind);
+    const MiniTradeDealKind* entry = FindMiniTradeDealKind(kind);
     if (entry == nullptr || (serviceMask & entry->supportBit) == 0) continue;
     if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
   }
@@ -72,8 +66,8 @@ void CMiniTradePanes::ShowPanes(int dealKind) {
   if (m_tab == nullptr || m_tab->GetSafeHwnd() == nullptr) return;
   for (const std::unique_ptr<CMiniTradeBase>& pane : m_panes) {
     if (dealKind != -1 && pane->GetDealKind() != dealKind) continue;
-    const MiniTradeDealKind* entry = DealKindEntry(pane->GetDealKind());
-    pane->ShowWindow(SW_SHOW);
+    const MiniTradeDealKind* entry = FindMiniTradeDealKind(pane->GetDealKind());
+    // The tab control shows its current page alone.
     m_tab->InsertView(m_tab->GetItemCount(), entry != nullptr ? LoadString(entry->titleId) : std::string(), pane.get());
   }
   if (m_tab->GetItemCount() > 0 && m_tab->GetCurSel() < 0) m_tab->SetCurSel(0);
@@ -88,17 +82,23 @@ void CMiniTradePanes::HideTradePanes() {
   m_tab->SyncShownTab();
 }
 
-BOOL CMiniTradePanes::SelectOrderPane(const COrder& order, int priceRuleOption) {
-  if (m_tab == nullptr) return FALSE;
+CMiniTradeBase* CMiniTradePanes::SelectKindTab(int dealKind) {
+  if (m_tab == nullptr) return nullptr;
   for (int tab = 0; tab < m_tab->GetItemCount(); ++tab) {
     CMiniTradeBase* pane = GetTabPane(tab);
-    if (pane == nullptr || pane->GetDealKind() != order.dealType) continue;
+    if (pane == nullptr || pane->GetDealKind() != dealKind) continue;
     m_tab->SetCurSel(tab);
     m_tab->SyncShownTab();
-    pane->LoadOrder(&order, priceRuleOption);
-    return TRUE;
+    return pane;
   }
-  return FALSE;
+  return nullptr;
+}
+
+BOOL CMiniTradePanes::SelectOrderPane(const COrder& order, int priceRuleOption) {
+  CMiniTradeBase* pane = SelectKindTab(order.dealType);
+  if (pane == nullptr) return FALSE;
+  pane->LoadOrder(&order, priceRuleOption);
+  return TRUE;
 }
 
 void CMiniTradePanes::UpdateConnectState(const std::string& tsid, BOOL connected) {
@@ -107,6 +107,13 @@ void CMiniTradePanes::UpdateConnectState(const std::string& tsid, BOOL connected
     pane->SetTradeState(connected ? kDealResetLoggedIn : kDealResetLoggedOut, connected);
     if (connected) pane->RefreshPane(0, 0, 0);
   }
+}
+
+void CMiniTradePanes::RefreshConnectState() {
+  CDealMgr* deal = DealMgr();
+  if (deal == nullptr) return;
+  const std::string tsid = deal->GetActServiceTSID();
+  UpdateConnectState(tsid, IsConnectedState(CDealMgr::TradeConnState(tsid)) ? TRUE : FALSE);
 }
 
 void CMiniTradePanes::DestroyPanes() {

@@ -31,11 +31,15 @@ class CMiniTradePanes {
   void ShowPanes(int dealKind);
   // Every pane hidden, every tab removed; the panes stay.
   void HideTradePanes();
+  // The tab of the deal kind selected; its pane, null (nothing selected) when no tab has that kind.
+  CMiniTradeBase* SelectKindTab(int dealKind);
   // The tab of the order's deal kind selected and the order loaded into its pane; FALSE when no tab has that
   // kind (nothing loaded).
   BOOL SelectOrderPane(const COrder& order, int priceRuleOption);
   // Every pane told of the trade service's connection.
   void UpdateConnectState(const std::string& tsid, BOOL connected);
+  // The active trade service's connection as it stands now (logged in or connected count as connected).
+  void RefreshConnectState();
   void DestroyPanes();
 
   // Whether a trade service's connection state lets the panes deal (logged in or connected).
