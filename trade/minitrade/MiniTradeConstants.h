@@ -10,14 +10,12 @@
 #include "trade/quickreport/QuickReportConstants.h"
 
 // Messages among the mini trade windows, their tabs and their host pane.
-constexpr UINT WM_MINITRADE_TOGGLE_QUOTE = WM_USER + 380;
 constexpr UINT WM_MINITRADE_TAB_CHANGED = WM_USER + 481;  // wParam the previous tab, lParam the new one
 constexpr UINT WM_MINITRADE_SET_ORDER_TARGET = WM_SET_OWNER_FRAME;
 constexpr UINT WM_MINITRADE_DEAL_KIND = WM_MINITRADE_DEAL_TYPE;
-constexpr UINT WM_TRADE_WINDOW_ENABLE = WM_USER + 778;
 // To the quote pages: the trade side switched to a symbol (lParam a COrder* with it, the sender's).
 constexpr UINT WM_MINITRADE_ORDER_SYMBOL = WM_USER + 483;
-// To the quote tab and its pages: the quote windows' font size (lParam).
+// To the quote pages: the quote windows' font size (lParam).
 constexpr UINT WM_MINITRADE_FONT_SIZE = WM_USER + 484;
 
 // The tab control of the quote pages (the trade panes' is the main tab's own id).

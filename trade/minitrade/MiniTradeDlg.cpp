@@ -313,27 +313,12 @@ LRESULT CMiniTradeDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_TRADE_VIEW_COMMAND:
       return OnTradeViewCommand(static_cast<int>(static_cast<INT_PTR>(wParam)), lParam);
-    case WM_MINITRADE_TOGGLE_QUOTE:
-      m_showQuote = !m_showQuote;
-      RecalcLayout();
-      if (m_showQuote) RefreshQuoteReport();
-      return 1;
     case WM_MINITRADE_TAB_CHANGED:
       OnTabChanged(static_cast<int>(wParam), static_cast<int>(lParam));
       return 1;
     case WM_PANE_COLORS_CHANGED:
       if (m_quoteTab.GetSafeHwnd() != nullptr) SendMessageToDescendants(m_quoteTab.GetSafeHwnd(), message, wParam, lParam);
       return 1;
-    case WM_TRADE_WINDOW_ENABLE: {
-      const BOOL enable = wParam == 1 ? TRUE : FALSE;
-      for (CKvtMainTab* tab : {static_cast<CKvtMainTab*>(&m_tradeTab), static_cast<CKvtMainTab*>(&m_quoteTab)}) {
-        if (tab->GetSafeHwnd() == nullptr) continue;
-        for (int i = 0; i < tab->GetItemCount(); ++i)
-          if (CWnd* page = tab->GetItemWnd(i)) page->EnableWindow(enable);
-        tab->EnableWindow(enable);
-      }
-      return 1;
-    }
     case WM_NCHITTEST: {
       const UINT hit = static_cast<UINT>(COwnerDrawCaptionDlg::WindowProc(message, wParam, lParam));
       return AdjustHitTest(hit);

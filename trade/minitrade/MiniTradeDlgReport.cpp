@@ -187,8 +187,6 @@ LRESULT CMiniTradeDlgReport::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     case WM_MINITRADE_TAB_CHANGED:
       OnTabChanged(static_cast<int>(wParam), static_cast<int>(lParam));
       return 1;
-    case WM_MINITRADE_TOGGLE_QUOTE:
-      return 1;
     case WM_KVS_NOTIFY: {
       if (static_cast<int>(wParam) != KVS_NOTIFY_TRADE_LOGIN || lParam == 0) return 0;
       KVS_TSLOGIN_NOTIFY notice{};

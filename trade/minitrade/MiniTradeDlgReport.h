@@ -36,7 +36,6 @@ class CMiniTradeDlgReport : public CResizeDialog {
   CMiniTradeMainTab& GetTradeTab() { return m_tab; }
   const CMiniTradePanes& GetPanes() const { return m_panes; }
   HWND GetOrderTarget() const { return m_orderTarget; }
-  int GetInitialDealKind() const { return m_dealKind; }
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override;

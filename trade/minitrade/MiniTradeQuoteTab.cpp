@@ -10,7 +10,11 @@ namespace {
 constexpr int kSyncOn = 1;
 }  // namespace
 
-CMiniTradeQuoteTab::CMiniTradeQuoteTab() : m_fontSize(CFontMgr2::GetDefaultFontSize()) {
+CMiniTradeQuoteTab::CMiniTradeQuoteTab() : m_fontSize(CFontMgr2::GetDefaultFontSize()) {}
+
+void CMiniTradeQuoteTab::LoadOnce() const {
+  if (m_tried) return;
+  m_tried = true;
   m_loaded = MiniTradeQuoteXml::Read(m_document, m_root) != FALSE;
   if (!m_loaded && MiniTradeQuoteXml::WriteDefault()) m_loaded = MiniTradeQuoteXml::Read(m_document, m_root) != FALSE;
   if (!m_loaded) {
@@ -23,7 +27,18 @@ CMiniTradeQuoteTab::CMiniTradeQuoteTab() : m_fontSize(CFontMgr2::GetDefaultFontS
   m_fontSize = MiniTradeQuoteXml::GetIntAttr(m_root, MiniTradeQuoteXml::kFontSizeAttr, CFontMgr2::GetDefaultFontSize());
 }
 
+BOOL CMiniTradeQuoteTab::IsDocumentLoaded() const {
+  LoadOnce();
+  return m_loaded ? TRUE : FALSE;
+}
+
+int CMiniTradeQuoteTab::GetFontSize() const {
+  LoadOnce();
+  return m_fontSize;
+}
+
 void CMiniTradeQuoteTab::SetFontSize(int size) {
+  LoadOnce();
   m_fontSize = size;
   if (m_loaded && MiniTradeQuoteXml::SetIntAttr(m_root, MiniTradeQuoteXml::kFontSizeAttr, size))
     MiniTradeQuoteXml::Save(m_document);
@@ -31,27 +46,15 @@ void CMiniTradeQuoteTab::SetFontSize(int size) {
 }
 
 BOOL CMiniTradeQuoteTab::GetSyncSetting() const {
+  LoadOnce();
   const pugi::xml_node tick = MiniTradeQuoteXml::FindChild(m_root, MiniTradeQuoteXml::kTickQuoteElement);
   return MiniTradeQuoteXml::GetIntAttr(tick, MiniTradeQuoteXml::kSyncAttr, kSyncOn) != 0 ? TRUE : FALSE;
 }
 
 void CMiniTradeQuoteTab::SetSyncSetting(BOOL sync) {
+  LoadOnce();
   pugi::xml_node tick = MiniTradeQuoteXml::FindChild(m_root, MiniTradeQuoteXml::kTickQuoteElement);
   // Without the element there is nothing to write: the file stays as it is.
   if (m_loaded && MiniTradeQuoteXml::SetIntAttr(tick, MiniTradeQuoteXml::kSyncAttr, sync ? 1 : 0))
     MiniTradeQuoteXml::Save(m_document);
-}
-
-LRESULT CMiniTradeQuoteTab::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_MINITRADE_FONT_SIZE:
-      SetFontSize(static_cast<int>(lParam));
-      return 1;
-    case WM_MINITRADE_ORDER_SYMBOL:
-      // The trade side's symbol goes to every page window; those that follow it take it.
-      if (GetSafeHwnd() != nullptr) SendMessageToDescendants(GetSafeHwnd(), message, wParam, lParam);
-      return 1;
-    default:
-      return CKvtMainTab::WindowProc(message, wParam, lParam);
-  }
 }
