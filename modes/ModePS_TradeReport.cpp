@@ -36,7 +36,8 @@ constexpr int kViewLayouts[] = {QRL_STOCK_UNREALIZED, QRL_STOCK_TRANSACTIONS, QR
 constexpr UINT kSyncTextFirst = 62963;
 constexpr int kSyncTypes[] = {-1, 0, 1, 2};
 
-// The radios in their order on the page, and the combo each takes its layout from (0: none).
+// The radios in their order on the page, and the combo each takes its layout from (0: none; the holdings
+// combo stands for the page's own, see ComboOfRadio).
 struct RadioRow {
   int radio;
   int combo;
@@ -52,9 +53,6 @@ constexpr RadioRow kRadioRows[] = {
     {IDC_TRADE_REPORT_RADIO_EQUITY, 0, 51070},
     {IDC_TRADE_REPORT_RADIO_VIEWS, IDC_TRADE_REPORT_COMBO_VIEWS, 0},
 };
-constexpr int kCombosOfRadios[] = {IDC_TRADE_REPORT_COMBO_ORDERS, IDC_TRADE_REPORT_COMBO_WORKING,
-                                   IDC_TRADE_REPORT_COMBO_FILLS, IDC_TRADE_REPORT_COMBO_HOLDINGS,
-                                   IDC_TRADE_REPORT_COMBO_VIEWS};
 
 // The page's geometry: radios at the left one below the other, their combos beside them.
 constexpr int kRadioLeft = 12;
@@ -223,9 +221,8 @@ void CModePP_TradeReport_1::FillCombos() {
 }
 
 void CModePP_TradeReport_1::SelectRadio() {
-  for (int combo : kCombosOfRadios)
-    if (CWnd* control = GetDlgItem(combo == IDC_TRADE_REPORT_COMBO_HOLDINGS ? m_holdingsCombo : combo))
-      control->EnableWindow(FALSE);
+  for (const RadioRow& row : kRadioRows)
+    if (CWnd* control = row.combo != 0 ? GetDlgItem(ComboOfRadio(row.radio)) : nullptr) control->EnableWindow(FALSE);
   const int radio = RadioOfLayout(m_layout);
   for (const RadioRow& row : kRadioRows) CheckDlgButton(row.radio, row.radio == radio ? BST_CHECKED : BST_UNCHECKED);
   if (CWnd* combo = GetDlgItem(ComboOfRadio(radio))) combo->EnableWindow(TRUE);
@@ -249,9 +246,9 @@ void CModePP_TradeReport_1::RecomputeLayout(int radio) {
   } else {
     m_layout = radio - IDC_TRADE_REPORT_RADIO_ORDERS;
   }
-  for (int combo : kCombosOfRadios) {
-    const int id = combo == IDC_TRADE_REPORT_COMBO_HOLDINGS ? m_holdingsCombo : combo;
-    if (CWnd* control = GetDlgItem(id)) control->EnableWindow(id == comboId ? TRUE : FALSE);
+  for (const RadioRow& row : kRadioRows) {
+    const int id = row.combo != 0 ? ComboOfRadio(row.radio) : 0;
+    if (CWnd* control = id != 0 ? GetDlgItem(id) : nullptr) control->EnableWindow(id == comboId ? TRUE : FALSE);
   }
   if (CWnd* sync = GetDlgItem(IDC_TRADE_REPORT_COMBO_SYNC)) sync->EnableWindow(m_layout == QRL_MINI_TRADE ? TRUE : FALSE);
 }
