@@ -264,6 +264,10 @@ void CQuickReportPaneWnd::EditSettings() {
   const int before = mode->GetLayout();
   if (!EditModeSettings(GetModeSettingsSheet(PM_QUICKREPORT))) return;
   if (mode->GetLayout() == before) return;
+  RebuildAndStart();
+}
+
+void CQuickReportPaneWnd::RebuildAndStart() {
   Invalidate();
   UpdateFrameTabs();
   if (RebuildViews()) StartActiveView();
@@ -337,9 +341,7 @@ void CQuickReportPaneWnd::OnTradeLoginNotice(int kind, LPARAM payload) {
     return;
   }
   // The trade panes are made for the service's markets and accounts: a login brings them anew.
-  UpdateFrameTabs();
-  if (RebuildViews()) StartActiveView();
-  Invalidate();
+  RebuildAndStart();
 }
 
 void CQuickReportPaneWnd::OnPrepareContextMenu(CMenu* menu) {

@@ -91,6 +91,8 @@ class CQuickReportPaneWnd : public CPaneWnd, public IQuickReportSettingsHost {
   void RefreshViewAccounts(ViewSlot& slot);
   // After a rebuild: the view sized to the pane and asked to query.
   void StartActiveView();
+  // The pane redrawn, its frame's tabs retitled and its views built again and started.
+  void RebuildAndStart();
   void PostToActiveView(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnTradePaneCommand(WPARAM code, LPARAM lParam);
   // Under Layout 8: a trade login rebuilds the mini trade view, whose panes follow the service; a logout goes on

@@ -225,12 +225,12 @@ void CTradeReportPaneImpl::RunRowAction(const NMREPORTRECORDITEM* notify, UINT c
 void CTradeReportPaneImpl::RunCollectedAction(UINT command, std::vector<COrder>* clicked) {
   const std::string process = CTradeFormatUtil::GetProcessString(static_cast<int>(command));
   CKvLogMgr::WriteProcStart(process);
-  std::vector<COrder> orders = clicked != nullptr ? *clicked : std::vector<COrder>();
-  if (clicked != nullptr && IsOrderCommand(command) && ValidateAction(command, orders) &&
-      PrepareAction(command, &orders)) {
+  // Without a row's order there is nothing to validate: not even the message that nothing is chosen.
+  if (clicked != nullptr && IsOrderCommand(command) && ValidateAction(command, *clicked) &&
+      PrepareAction(command, clicked)) {
     BOOL result = FALSE;
-    SendAction(command, orders, &result);
-    AfterAction(orders, result);
+    SendAction(command, *clicked, &result);
+    AfterAction(*clicked, result);
   }
   CKvLogMgr::WriteProcEnd(process);
 }

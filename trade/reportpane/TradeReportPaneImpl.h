@@ -187,7 +187,7 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
   void OnReportButton(NMREPORTRECORDITEM* notify, BOOL* handled);
   // The pipeline for one row's order: collect, validate, prepare (the change dialogs), send, finish.
   void RunRowAction(const NMREPORTRECORDITEM* notify, UINT command);
-  // The same pipeline for an order already collected (null: the row had none).
+  // The same pipeline for an order already collected (null: the row had none), prepared in place.
   void RunCollectedAction(UINT command, std::vector<COrder>* orders);
   bool CollectCheckedRows(int checkColumn, std::vector<COrder>* orders);
   bool CollectClickedRow(const NMREPORTRECORDITEM* notify, std::vector<COrder>* orders);
