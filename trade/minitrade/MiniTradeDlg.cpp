@@ -22,27 +22,19 @@
 namespace {
 
 constexpr UINT IDS_MINITRADE_CAPTION = 37548;
-constexpr UINT IDS_MINITRADE_TOPMOST = 63515;
-constexpr UINT IDS_MINITRADE_PIN_TIP = 62721;
-constexpr UINT IDS_MINITRADE_UNPIN_TIP = 62722;
 constexpr UINT IDS_MINITRADE_LAST_PANEL = 63006;
 // The panel commands of the caption's menu (menu 25535).
 constexpr UINT kCmdTradePanel = 25536;
 constexpr UINT kCmdQuotePanel = 25537;
-// The system menu's top-most item.
-constexpr UINT kSysCmdTopMost = 16;
 // The template's first size, before the panes say how much room they need.
 constexpr int kMiniTradeFirstWidth = 320;
 constexpr int kMiniTradeFirstHeight = 130;
-// The caption's pin and menu buttons: 16 pixels, the pin 3 pixels from the caption's own buttons.
-constexpr int kPinSize = 16;
-constexpr int kPinGap = 3;
-constexpr UINT kPinTipId = 1;
+// The mark of the caption's menu button (as large as the pin, at its left with the pin's gap).
 constexpr COLORREF kCaptionMark = RGB(255, 255, 255);
 
 }  // namespace
 
-CMiniTradeDlg::CMiniTradeDlg(CWnd* parent) : COwnerDrawCaptionDlg(IDD_MINITRADE_DLG, parent), m_panes(&m_tradeTab) {}
+CMiniTradeDlg::CMiniTradeDlg(CWnd* parent) : CCaptionPinDlg(IDD_MINITRADE_DLG, parent), m_panes(&m_tradeTab) {}
 
 CMiniTradeDlg::~CMiniTradeDlg() {
   if (GetSafeHwnd() != nullptr) DestroyWindow();
@@ -54,11 +46,7 @@ void CMiniTradeDlg::BuildTemplate(CDialogTemplate& tpl) {
 
 BOOL CMiniTradeDlg::OnInitDialog() {
   m_showQuote = false;
-  COwnerDrawCaptionDlg::OnInitDialog();
-  if (CMenu* menu = GetSystemMenu(FALSE)) {
-    menu->AppendMenu(MF_SEPARATOR);
-    menu->AppendMenu(MF_STRING | (m_topMost ? MF_CHECKED : 0), kSysCmdTopMost, LoadString(IDS_MINITRADE_TOPMOST));
-  }
+  CCaptionPinDlg::OnInitDialog();
   const CRect body = GetBodyRect();
   const DWORD tabStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
   if (!m_tradeTab.Create(tabStyle, body, this, CKvtMainTab::kControlId)) {
@@ -82,7 +70,6 @@ BOOL CMiniTradeDlg::OnInitDialog() {
   RecalcLayout();
   m_initialised = true;
   CenterWindow(GetParent());
-  ApplyTopMost();
   return TRUE;
 }
 
@@ -90,7 +77,7 @@ void CMiniTradeDlg::OnDestroy() {
   m_panes.DestroyPanes();
   if (m_tradeTab.GetSafeHwnd() != nullptr) m_tradeTab.DestroyWindow();
   if (m_quoteTab.GetSafeHwnd() != nullptr) m_quoteTab.DestroyWindow();
-  COwnerDrawCaptionDlg::OnDestroy();
+  CCaptionPinDlg::OnDestroy();
 }
 
 void CMiniTradeDlg::HideTradePanes() { m_panes.HideTradePanes(); }
@@ -219,7 +206,7 @@ void CMiniTradeDlg::RecalcLayout() {
 }
 
 void CMiniTradeDlg::OnSize(UINT type, int cx, int cy) {
-  COwnerDrawCaptionDlg::OnSize(type, cx, cy);
+  CCaptionPinDlg::OnSize(type, cx, cy);
   if (type == SIZE_MINIMIZED || cx <= 0 || cy <= 0 || !m_initialised || !m_showQuote || m_quoteTab.GetSafeHwnd() == nullptr)
     return;
   const CRect body = GetBodyRect();
@@ -230,46 +217,19 @@ void CMiniTradeDlg::OnSize(UINT type, int cx, int cy) {
   m_quoteTab.MoveWindow(CRect(left, body.top, body.right, body.bottom));
 }
 
-void CMiniTradeDlg::ApplyTopMost() {
-  if (GetSafeHwnd() == nullptr) return;
-  SetWindowTopMost(GetSafeHwnd(), m_topMost ? TRUE : FALSE);
-  if (CMenu* menu = GetSystemMenu(FALSE)) menu->CheckMenuItem(kSysCmdTopMost, m_topMost ? MF_CHECKED : MF_UNCHECKED);
-  SetToolTips();
-  RedrawCaption();
-}
-
-CRect CMiniTradeDlg::PinRect() const {
-  const CRect detail = GetTitleBarDetailRect();
-  const int top = detail.top + std::max(0, (detail.Height() - kPinSize) / 2);
-  return CRect(detail.right - kPinGap - kPinSize, top, detail.right - kPinGap, top + kPinSize);
-}
-
 CRect CMiniTradeDlg::MenuButtonRect() const {
-  const CRect pin = PinRect();
-  return CRect(pin.left - kPinGap - kPinSize, pin.top, pin.left - kPinGap, pin.bottom);
+  const CRect pin = GetPinRect();
+  return CRect(pin.left - kCaptionPinRightGap - kCaptionPinSize, pin.top, pin.left - kCaptionPinRightGap, pin.bottom);
 }
 
 void CMiniTradeDlg::DrawTitleBarDetail(CDC& dc, const CRect& rect) {
-  COwnerDrawCaptionDlg::DrawTitleBarDetail(dc, rect);
-  // The pin: a head and a needle, filled while the window stays on top.
-  const CRect pin = PinRect();
-  const CRect head(pin.left + 4, pin.top + 2, pin.right - 4, pin.top + 9);
-  if (m_topMost)
-    dc.FillSolidRect(head, kCaptionMark);
-  else
-    dc.Draw3dRect(head, kCaptionMark, kCaptionMark);
-  dc.FillSolidRect(CRect(pin.left + 7, pin.top + 9, pin.left + 9, pin.bottom - 2), kCaptionMark);
+  CCaptionPinDlg::DrawTitleBarDetail(dc, rect);
   // The menu button: a triangle pointing down.
   const CRect menu = MenuButtonRect();
   const CPoint points[3] = {CPoint(menu.left + 3, menu.top + 6), CPoint(menu.right - 3, menu.top + 6),
                             CPoint(menu.left + menu.Width() / 2, menu.bottom - 5)};
   for (int row = 0; row < points[2].y - points[0].y; ++row)
     dc.FillSolidRect(CRect(points[0].x + row, points[0].y + row, points[1].x - row, points[0].y + row + 1), kCaptionMark);
-}
-
-void CMiniTradeDlg::SetToolTips() {
-  COwnerDrawCaptionDlg::SetToolTips();
-  AddCaptionTip(kPinTipId, PinRect(), LoadString(m_topMost ? IDS_MINITRADE_UNPIN_TIP : IDS_MINITRADE_PIN_TIP));
 }
 
 void CMiniTradeDlg::OpenPanelMenu() {
@@ -296,7 +256,7 @@ BOOL CMiniTradeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
       TogglePanel(false);
       return TRUE;
     default:
-      return COwnerDrawCaptionDlg::OnCommand(wParam, lParam);
+      return CCaptionPinDlg::OnCommand(wParam, lParam);
   }
 }
 
@@ -306,7 +266,7 @@ BOOL CMiniTradeDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     m_tradeTab.OnItemClick();
     return TRUE;
   }
-  return COwnerDrawCaptionDlg::OnNotify(wParam, lParam, result);
+  return CCaptionPinDlg::OnNotify(wParam, lParam, result);
 }
 
 LRESULT CMiniTradeDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -320,17 +280,12 @@ LRESULT CMiniTradeDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (m_quoteTab.GetSafeHwnd() != nullptr) SendMessageToDescendants(m_quoteTab.GetSafeHwnd(), message, wParam, lParam);
       return 1;
     case WM_NCHITTEST: {
-      const UINT hit = static_cast<UINT>(COwnerDrawCaptionDlg::WindowProc(message, wParam, lParam));
+      const UINT hit = static_cast<UINT>(CCaptionPinDlg::WindowProc(message, wParam, lParam));
       return AdjustHitTest(hit);
     }
     case WM_NCLBUTTONDOWN: {
       CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       ScreenToClient(GetSafeHwnd(), &point);
-      if (PinRect().PtInRect(point)) {
-        m_topMost = !m_topMost;
-        ApplyTopMost();
-        return 0;
-      }
       if (MenuButtonRect().PtInRect(point)) {
         OpenPanelMenu();
         return 0;
@@ -342,14 +297,9 @@ LRESULT CMiniTradeDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         ShowWindow(SW_HIDE);
         return 0;
       }
-      if ((wParam & 0xFFF0) == kSysCmdTopMost) {
-        m_topMost = !m_topMost;
-        ApplyTopMost();
-        return 0;
-      }
       break;
     default:
       break;
   }
-  return COwnerDrawCaptionDlg::WindowProc(message, wParam, lParam);
+  return CCaptionPinDlg::WindowProc(message, wParam, lParam);
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ext/ui/KvtMainTab.h"
-#include "ext/ui/OwnerDrawCaptionDlg.h"
+#include "ext/ui/CaptionPinDlg.h"
 #include "trade/TradePaneBase.h"
 #include "trade/minitrade/MiniTradeMainTab.h"
 #include "trade/minitrade/MiniTradePanes.h"
@@ -17,7 +17,7 @@
 
 class COrder;
 
-class CMiniTradeDlg : public COwnerDrawCaptionDlg, public CTradePaneBase {
+class CMiniTradeDlg : public CCaptionPinDlg, public CTradePaneBase {
  public:
   explicit CMiniTradeDlg(CWnd* parent = nullptr);
   ~CMiniTradeDlg() override;
@@ -45,7 +45,6 @@ class CMiniTradeDlg : public COwnerDrawCaptionDlg, public CTradePaneBase {
   // The panels: TRUE while shown.
   BOOL IsTradePanelShown() const { return m_showTrade ? TRUE : FALSE; }
   BOOL IsQuotePanelShown() const { return m_showQuote ? TRUE : FALSE; }
-  BOOL IsTopMost() const { return m_topMost ? TRUE : FALSE; }
   CMiniTradeMainTab& GetTradeTab() { return m_tradeTab; }
   CMiniTradeQuoteTab& GetQuoteTab() { return m_quoteTab; }
   const CMiniTradePanes& GetPanes() const { return m_panes; }
@@ -66,7 +65,6 @@ class CMiniTradeDlg : public COwnerDrawCaptionDlg, public CTradePaneBase {
   void OnSize(UINT type, int cx, int cy) override;
   void OnDestroy() override;
   void DrawTitleBarDetail(CDC& dc, const CRect& rect) override;
-  void SetToolTips() override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
@@ -76,8 +74,6 @@ class CMiniTradeDlg : public COwnerDrawCaptionDlg, public CTradePaneBase {
   void TogglePanel(bool tradePanel);
   // The panels placed side by side and the window's width fitted to them.
   void RecalcLayout();
-  void ApplyTopMost();
-  CRect PinRect() const;
   CRect MenuButtonRect() const;
   void OpenPanelMenu();
   UINT AdjustHitTest(UINT hit) const;
@@ -90,6 +86,5 @@ class CMiniTradeDlg : public COwnerDrawCaptionDlg, public CTradePaneBase {
   int m_quotePanelWidth = 0;
   bool m_showTrade = true;
   bool m_showQuote = false;
-  bool m_topMost = true;
   bool m_initialised = false;
 };

@@ -1,6 +1,7 @@
 // The mini trade window's panels and frame: the panel menu's two commands (the last shown panel is never
 // hidden: the message says so), the menu's checks, and the borders it may be sized by: never in height, in
-// width only while the quote panel shows; minimising hides it.
+// width only while the quote panel shows; minimising hides it; the caption's pin and the system menu's item
+// flip its stay-on-top switch.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -117,6 +118,27 @@ TEST_F(MiniTradeDlgTest, NeverSizedInHeightInWidthOnlyWithTheQuotePanelAndMinimi
   window_->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
   EXPECT_FALSE(window_->IsWindowVisible());
   EXPECT_FALSE(window_->IsIconic());
+}
+
+TEST_F(MiniTradeDlgTest, ThePinAndTheSystemMenuItemFlipStayingOnTop) {
+  const auto onTop = [this] { return IsWindowTopMost(window_->GetSafeHwnd()) != FALSE; };
+  const auto menuChecked = [this] { return Checked(*window_->GetSystemMenu(FALSE), kCaptionPinCommand); };
+  ASSERT_TRUE(window_->IsTopmost());
+  EXPECT_TRUE(onTop());
+  EXPECT_TRUE(menuChecked());
+
+  CPoint pin = window_->GetPinRect().CenterPoint();
+  ClientToScreen(window_->GetSafeHwnd(), &pin);
+  window_->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(pin.x, pin.y));
+  EXPECT_FALSE(window_->IsTopmost()) << "a click on the pin";
+  EXPECT_FALSE(onTop());
+  EXPECT_FALSE(menuChecked());
+  EXPECT_TRUE(window_->IsWindowVisible()) << "the pin is not the menu button";
+
+  window_->SendMessage(WM_SYSCOMMAND, kCaptionPinCommand, 0);
+  EXPECT_TRUE(window_->IsTopmost()) << "the system menu's item";
+  EXPECT_TRUE(onTop());
+  EXPECT_TRUE(menuChecked());
 }
 
 }  // namespace mini_trade_dlg_test
