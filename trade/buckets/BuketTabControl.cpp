@@ -8,13 +8,7 @@
 #include "platform/ui/SysColor.h"
 #include "platform/ui/WindowPlacement.h"
 #include "trade/buckets/BuketTabComboInterface.h"
-
-namespace {
-
-// One channel of a colour a fraction step / steps of the way from one colour to the other.
-int Blend(int from, int to, int step, int steps) { return from + (to - from) * step / std::max(1, steps); }
-
-}  // namespace
+#include "trade/views/ViewGradient.h"
 
 CBuketTabControl::CBuketTabControl() = default;
 
@@ -104,12 +98,7 @@ void CBuketTabControl::DrawMenuButton(CDC& dc) {
   const int height = GetTabRowHeight();
   const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
-  for (int y = 0; y < height; ++y) {
-    const COLORREF c = RGB(Blend(GetRValue(light), GetRValue(face), y, height - 1),
-                           Blend(GetGValue(light), GetGValue(face), y, height - 1),
-                           Blend(GetBValue(light), GetBValue(face), y, height - 1));
-    dc.FillSolidRect(0, y, kMenuButtonWidth, 1, c);
-  }
+  FillViewGradient(dc, CRect(0, 0, kMenuButtonWidth, height), light, face);
   const COLORREF frame = GetSysColor(COLOR_BTNSHADOW);
   dc.Draw3dRect(GetMenuZone(), frame, frame);
   // A downward triangle, 9 pixels wide at its top, centred a little below the middle.
