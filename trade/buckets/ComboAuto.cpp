@@ -53,16 +53,8 @@ void CComboAuto::OnEditUpdate() {
   } else {
     SetEditSel(start, end);
   }
-  PostMessage(WM_COMBOAUTO_HOVER, static_cast<WPARAM>(found), 0);
-}
-
-LRESULT CComboAuto::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMBOAUTO_HOVER) {
-    m_pendingHover = static_cast<int>(wParam);
-    SetTimer(kHoverTimer, kHoverDelayMs);
-    return 0;
-  }
-  return CComboBox::WindowProc(message, wParam, lParam);
+  m_pendingHover = found;
+  SetTimer(kHoverTimer, kHoverDelayMs);
 }
 
 void CComboAuto::OnTimer(UINT_PTR id) {

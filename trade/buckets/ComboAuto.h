@@ -7,9 +7,6 @@
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/Rect.h"
 
-// Posted to itself after a completion: wParam the completed entry's index (-1 none).
-constexpr UINT WM_COMBOAUTO_HOVER = 9999;
-
 class CComboAuto : public CComboBox {
  public:
   // The timer that moves the list's highlight a moment after the completion, once the list is shown.
@@ -23,7 +20,6 @@ class CComboAuto : public CComboBox {
  protected:
   void OnEditKeyDown(UINT vk) override;
   void OnEditUpdate() override;
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnTimer(UINT_PTR id) override;
 
  private:
