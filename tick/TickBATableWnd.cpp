@@ -356,8 +356,18 @@ void CTickBATableWnd::OnKeyDown(UINT ch, UINT /*repeat*/, UINT /*flags*/) {
 
 // ---- Notifications and life cycle --------------------------------------------------------------------------------
 
+// Only the broker-quote line draws the inner/outer figures; collecting them walks the last minutes' trades, too
+// dear to do at every trade of a symbol that never shows them.
+void CTickBATableWnd::UpdateInOutFigures(const CStockKey* key) {
+  if (key != nullptr && IsBrokerQuoteType(key->GetAttr().GetSymbolType())) {
+    CollectInOutVolumes(key, &m_inOut);
+  } else {
+    m_inOut.clear();
+  }
+}
+
 void CTickBATableWnd::RepaintTable() {
-  CollectInOutVolumes(GetStockKey(), &m_inOut);
+  UpdateInOutFigures(GetStockKey());
   RepaintOrDefer();
 }
 
@@ -468,7 +478,7 @@ void CTickBATableWnd::OnSymbolChanged() {
   RequestSeries();
   if (m_variant == kBATableVariantDetail) LayoutControls();
   RebuildByType();
-  CollectInOutVolumes(key, &m_inOut);
+  UpdateInOutFigures(key);
   if (GetSafeHwnd() != nullptr) Invalidate();
 }
 

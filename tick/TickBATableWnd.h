@@ -218,6 +218,7 @@ class CTickBATableWnd : public CTickChildWnd {
   // order totals).
   void RequestSeries();
   void RepaintTable();
+  void UpdateInOutFigures(const CStockKey* key);
   BOOL HasNewTableTicks() const;
   void DrawContent(CDC* dc, const CRect& area);
   void DrawStockTable(CDC* dc, const CRect& area, BOOL quote);

@@ -519,6 +519,8 @@ TEST_F(TickBATableTest, TheIndexTableRepaintsForNewLimitsAndAnotherMarketOnly) {
   CQuoteStore::SetField("IDX.TW", kFieldLimitDown, 20000, "200.00");
   Host("IDX.TW");
   table->OnSymbolChanged();
+  // An index has inner and outer volumes, but its table has no broker-quote line to show them.
+  EXPECT_TRUE(table->GetInOutFigures().empty());
   int repaints = 0;
   const HWND self = table->GetSafeHwnd();
   CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect&) { repaints += hwnd == self ? 1 : 0; });
