@@ -492,6 +492,15 @@ void CTickBATableWnd::DrawContent(CDC* dc, const CRect& area) {
   const CStockKey* key = GetStockKey();
   CTickModeData* data = GetModeData();
   if (key == nullptr || data == nullptr) return;
+  // A table paints a few dozen cells, on screen at every record: each takes the settings and colours found here.
+  struct PaintLookups {
+    CTickBATableWnd& wnd;
+    PaintLookups(CTickBATableWnd& w, CTickModeData* data) : wnd(w) {
+      wnd.m_paintData = data;
+      wnd.m_paintColours = wnd.GetColorSet();
+    }
+    ~PaintLookups() { wnd.m_paintData = nullptr, wnd.m_paintColours = nullptr; }
+  } lookups(*this, data);
   if (key->GetAttr().GetSymbolType() == kBATableStockType) {
     const int layout = data->GetLayout();
     DrawStockTable(dc, area, layout >= 1 && layout <= 3 ? TRUE : FALSE);
@@ -549,15 +558,6 @@ void CTickBATableWnd::DrawBackground(CDC* dc, int scale) {
   inner.DeflateRect(1, 1);
   const CStockKey* key = GetStockKey();
   if (IsPaneActive() && key != nullptr) {
-    // A table paints a few dozen cells: each takes the settings and colours found here.
-    struct PaintLookups {
-      CTickBATableWnd& wnd;
-      PaintLookups(CTickBATableWnd& w, CColorSet* colours) : wnd(w) {
-        wnd.m_paintData = wnd.GetModeData();
-        wnd.m_paintColours = colours;
-      }
-      ~PaintLookups() { wnd.m_paintData = nullptr, wnd.m_paintColours = nullptr; }
-    } lookups(*this, colours);
     const int type = key->GetAttr().GetSymbolType();
     const bool backgroundOnly = std::find(std::begin(kBATableBackgroundPrintTypes),
                                           std::end(kBATableBackgroundPrintTypes), type) !=
