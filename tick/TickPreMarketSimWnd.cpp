@@ -244,7 +244,9 @@ void CTickPreMarketSimWnd::OnSymbolChanged() {
 
 void CTickPreMarketSimWnd::OnDataNotify(int type, const void* payload, int concerned) {
   if (!HasSimulation() || GetStockKey() == nullptr) return;
-  if (GetSafeHwnd() != nullptr) Invalidate();
+  // The pane passes on every symbol's notification; the board draws only its own symbol's state. The list and the
+  // chart still hear each one, as they sort out for themselves what concerns them.
+  if (concerned != 0 && GetSafeHwnd() != nullptr) Invalidate();
   if (m_list != nullptr) m_list->OnDataNotify(type, payload, concerned);
   if (m_chart != nullptr) m_chart->OnDataNotify(type, payload, concerned);
 }

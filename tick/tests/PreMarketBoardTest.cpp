@@ -1,6 +1,7 @@
 // The tick pane's pre-market board (kind 47) and its chart on a real page (offscreen): the periods from extended
 // attribute 23, the five-minute labels, where the price line starts, the volume a minute, the two view buttons and
-// the view kept in the pane's settings, and the caption of a symbol without a simulation.
+// the view kept in the pane's settings, the notifications that repaint it, and the caption of a symbol without a
+// simulation.
 #include <algorithm>
 #include <string>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
 #include "tick/PreMarketConstants.h"
 #include "tick/PreMarketRules.h"
 #include "tick/TickPMSChartWnd.h"
@@ -173,6 +175,24 @@ TEST_F(PreMarketBoardTest, TheChartDrawsFromTheFirstMatchInsideAPeriod) {
   // One volume line a minute: 08:20, 08:31, 08:35, 08:40, 08:46 (one for both), 08:55.
   EXPECT_EQ(chart->GetDrawnVolumeLines().size(), 6u);
   EXPECT_EQ(chart->GetVolumeMax(), 15);
+}
+
+TEST_F(PreMarketBoardTest, TheBoardRepaintsForItsOwnSymbolsNotificationsOnly) {
+  OpenBoard(kFutures);
+  CTickPreMarketSimWnd* board = Board();
+  int repaints = 0;
+  const HWND self = board->GetSafeHwnd();
+  CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect&) { repaints += hwnd == self ? 1 : 0; });
+  const struct {
+    int concerned;
+    bool repaints;
+  } rows[] = {{0, false}, {1, true}};
+  for (const auto& row : rows) {
+    repaints = 0;
+    board->OnDataNotify(kHqsQuoteOrTick, kFutures, row.concerned);
+    EXPECT_EQ(repaints > 0, row.repaints) << row.concerned;
+  }
+  CWnd::SetInvalidateObserver(nullptr);
 }
 
 TEST_F(PreMarketBoardTest, ASpreadHasNoSimulationAndShowsTheCaption) {
