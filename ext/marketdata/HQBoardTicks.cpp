@@ -34,11 +34,6 @@ bool IsDayPriceField(int series, int field) {
          (field == kFieldLast || field == kFieldBid || field == kFieldAsk || field == kTickFieldBasis);
 }
 
-// A simulated price (1/10000) as an integer of the symbol's decimals.
-int ScaledPrice(std::int64_t raw, int decimals) {
-  return static_cast<int>(std::llround(SimPriceToDouble(raw) * std::pow(10.0, decimals)));
-}
-
 }  // namespace
 
 BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQTickEntry>* entries) {
@@ -76,7 +71,7 @@ BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQ
       if (queue && i >= 2 && static_cast<std::int64_t>(i) < 2 + 3 * (bidLevels + askLevels))
         price = (i - 2) % 3 == 0;
       const bool remark = trades && field == kSimTickFieldRemark;
-      entry.push_back({field, price ? ScaledPrice(raw, s->decimals) : static_cast<int>(raw),
+      entry.push_back({field, price ? hqlib::ScaledPrice(raw, s->decimals) : static_cast<int>(raw),
                        remark ? SimRateRemarkText(static_cast<int>(raw)) : std::string()});
     }
     entries->push_back(std::move(entry));

@@ -15,15 +15,11 @@
 namespace {
 
 using hqlib::Fails;
+using hqlib::FindTrimmedSymbol;
 using hqlib::Lib;
+using hqlib::ScaledPrice;
 
 constexpr int kFieldAverage = 77;  // the day's average price
-
-const SimSymbol* FindDaySymbol(const std::string& id) {
-  const size_t b = id.find_first_not_of(" \t");
-  const size_t e = id.find_last_not_of(" \t");
-  return b == std::string::npos ? nullptr : Lib().Universe().Find(id.substr(b, e - b + 1));
-}
 
 void PostDayNotify(int type, const SimSymbol& s, int item, int date) {
   char payload[HQ_NOTIFY_SIZE] = {};
@@ -36,9 +32,7 @@ void PostDayNotify(int type, const SimSymbol& s, int item, int date) {
 
 struct PriceWriter {
   int decimals = 2;
-  int Scaled(std::int64_t raw) const {
-    return static_cast<int>(std::llround(SimPriceToDouble(raw) * std::pow(10.0, decimals)));
-  }
+  int Scaled(std::int64_t raw) const { return ScaledPrice(raw, decimals); }
   HQHistValue Price(std::int64_t raw) const {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", decimals, SimPriceToDouble(raw));
@@ -116,7 +110,7 @@ HQHistDaily MakeDay(const CSimMarket& market, const SimSymbol& s, const SimHistD
 }  // namespace
 
 BOOL HQGetTradingDateRows(const std::string& id, std::vector<std::vector<std::string>>* rows) {
-  const SimSymbol* s = FindDaySymbol(id);
+  const SimSymbol* s = FindTrimmedSymbol(id);
   if (s == nullptr || rows == nullptr || Fails(HQOp::GetDBData)) return FALSE;
   const std::vector<int> dates =
       Lib().WithMarket([&](CSimMarket& m) { return SimTradingDates(m, *s, HQ_HIST_DAILY_MONTHS); });
@@ -132,7 +126,7 @@ BOOL HQGetTradingDateRows(const std::string& id, std::vector<std::vector<std::st
 }
 
 BOOL HQGetHistDaily(const std::string& id, int date, HQHistDaily* out) {
-  const SimSymbol* s = FindDaySymbol(id);
+  const SimSymbol* s = FindTrimmedSymbol(id);
   if (s == nullptr || out == nullptr || Fails(HQOp::GetHistory)) return FALSE;
   const bool found = Lib().WithMarket([&](CSimMarket& m) {
     SimHistDay day;

@@ -132,12 +132,6 @@ void PostArrival(int type, const SimSymbol& s, int first, int second, const std:
   Lib().Post(type, payload, size);
 }
 
-const SimSymbol* FindHistSymbol(const std::string& id) {
-  const size_t b = id.find_first_not_of(" \t");
-  const size_t e = id.find_last_not_of(" \t");
-  return b == std::string::npos ? nullptr : Lib().Universe().Find(id.substr(b, e - b + 1));
-}
-
 // Held bars of a symbol and code, fetched (and announced) on the first request; null for a code without history.
 const std::vector<HQHistBar>* HeldBars(const SimSymbol& s, int code, bool* fetched) {
   Held& held = HeldNow();
@@ -170,7 +164,7 @@ void HQSetHistoryYears(int years) {
 }
 
 BOOL HQGetHistBars(const std::string& id, int frequency, std::vector<HQHistBar>* bars) {
-  const SimSymbol* s = FindHistSymbol(id);
+  const SimSymbol* s = hqlib::FindTrimmedSymbol(id);
   if (s == nullptr || bars == nullptr || !HQIsHistFreq(frequency) || Fails(HQOp::GetHistory)) return FALSE;
   bool fetched = false;
   {
@@ -182,13 +176,13 @@ BOOL HQGetHistBars(const std::string& id, int frequency, std::vector<HQHistBar>*
 }
 
 BOOL HQIsAdjustDataAvailable(const std::string& id) {
-  const SimSymbol* s = FindHistSymbol(id);
+  const SimSymbol* s = hqlib::FindTrimmedSymbol(id);
   if (s == nullptr) return FALSE;
   return Lib().WithMarket([&](CSimMarket& m) { return m.ExRightsOf(*s).date != 0; }) ? TRUE : FALSE;
 }
 
 BOOL HQIsTASupported(const std::string& id, int type, int frequency, int* values) {
-  const SimSymbol* s = FindHistSymbol(id);
+  const SimSymbol* s = hqlib::FindTrimmedSymbol(id);
   DayCode day;
   if (values) *values = 0;
   if (s == nullptr || !DayCodeOf(frequency, &day) || !CSimSeries::Serves(type, *s)) return FALSE;
@@ -199,7 +193,7 @@ BOOL HQIsTASupported(const std::string& id, int type, int frequency, int* values
 BOOL HQGetTASeries(const std::string& id, int type, int frequency, const std::string& text,
                    std::vector<HQTARecord>* records, int* values) {
   if (records == nullptr || !HQIsTASupported(id, type, frequency, values) || Fails(HQOp::GetHistory)) return FALSE;
-  const SimSymbol* s = FindHistSymbol(id);
+  const SimSymbol* s = hqlib::FindTrimmedSymbol(id);
   DayCode day;
   DayCodeOf(frequency, &day);
   bool fetched = false;
@@ -230,7 +224,7 @@ BOOL HQGetTASeries(const std::string& id, int type, int frequency, const std::st
 }
 
 int HQGetTradingDate(const std::string& id) {
-  const SimSymbol* s = FindHistSymbol(id);
+  const SimSymbol* s = hqlib::FindTrimmedSymbol(id);
   return s == nullptr ? 0 : Lib().WithMarket([&](CSimMarket& m) { return m.TodayOf(*s); });
 }
 

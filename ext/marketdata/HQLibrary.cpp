@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 #include "ext/marketdata/AlertRecord.h"
@@ -10,6 +11,7 @@
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQNewsRecords.h"
 #include "platform/core/TextCompare.h"
+#include "platform/core/TextTrim.h"
 #include "platform/ui/Wnd.h"
 #include "sim/market/SimDemoDay.h"
 #include "sim/market/SimOptionChain.h"
@@ -728,3 +730,16 @@ void CHQLibrary::PumpLoop() {
     Advance(elapsed);
   }
 }
+
+namespace hqlib {
+
+const SimSymbol* FindTrimmedSymbol(const std::string& id) {
+  const std::string trimmed = TrimBlanksTabs(id);
+  return trimmed.empty() ? nullptr : Lib().Universe().Find(trimmed);
+}
+
+int ScaledPrice(std::int64_t raw, int decimals) {
+  return static_cast<int>(std::llround(SimPriceToDouble(raw) * std::pow(10.0, decimals)));
+}
+
+}  // namespace hqlib

@@ -291,4 +291,8 @@ class CHQLibrary : public ISimMarketListener {
 namespace hqlib {
 inline CHQLibrary& Lib() { return CHQLibrary::Get(); }
 inline bool Fails(HQOp op) { return Lib().Fails(op); }
+// The symbol of an id as a caller passes it, blanks and tabs around it allowed; null for an unknown one.
+const SimSymbol* FindTrimmedSymbol(const std::string& id);
+// A simulated price (1/10000) as an integer of the symbol's decimals.
+int ScaledPrice(std::int64_t raw, int decimals);
 }  // namespace hqlib
