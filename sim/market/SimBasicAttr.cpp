@@ -28,8 +28,12 @@ void Row(std::string& html, const char* label, const std::string& value) {
 }  // namespace
 
 std::string SimBasicAttrBlock(const CSimUniverse& universe, const SimSymbol& s) {
+  return "<body>" + SimBasicAttrTable(universe, s) + "</body>";
+}
+
+std::string SimBasicAttrTable(const CSimUniverse& universe, const SimSymbol& s) {
   const SimExchange* exchange = universe.FindExchange(s.exchange);
-  std::string html = "<body><table class=\"attr\">";
+  std::string html = "<table class=\"attr\">";
   Row(html, "名稱", s.name);
   Row(html, "代碼", s.code);
   Row(html, "市場", exchange != nullptr ? exchange->name : std::string());
@@ -45,5 +49,5 @@ std::string SimBasicAttrBlock(const CSimUniverse& universe, const SimSymbol& s) 
   if (s.strike != 0) Row(html, "履約價", std::to_string(s.strike));
   if (s.side == 'C' || s.side == 'P') Row(html, "買賣權", s.side == 'C' ? "買權" : "賣權");
   if (s.lifeDays > 0) Row(html, "距到期日數", std::to_string(s.lifeDays));
-  return html + "</table></body>";
+  return html + "</table>";
 }

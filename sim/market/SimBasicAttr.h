@@ -11,3 +11,5 @@
 class CSimUniverse;
 
 std::string SimBasicAttrBlock(const CSimUniverse& universe, const SimSymbol& symbol);
+// The block's table alone, without its body element (a page that has a body of its own).
+std::string SimBasicAttrTable(const CSimUniverse& universe, const SimSymbol& symbol);

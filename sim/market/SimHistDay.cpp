@@ -1,8 +1,6 @@
 #include "sim/market/SimHistDay.h"
 
-#include "sim/market/SimHistory.h"
 #include "sim/market/SimMarket.h"
-#include "sim/market/SimRandom.h"
 
 std::vector<int> SimTradingDates(CSimMarket& market, const SimSymbol& symbol, int months) {
   std::vector<int> dates;
@@ -27,10 +25,8 @@ bool SimHistDayOf(CSimMarket& market, const SimSymbol& symbol, int date, SimHist
     if (days[i].date != date) continue;
     out->day = days[i];
     out->prevClose = i > 0 ? days[i - 1].close : days[i].open;
-    // The stream PastMinuteBars draws the day from, so both give the same minutes.
-    const std::uint64_t stream = CSimRandom::Derive(
-        market.Seed(), (static_cast<std::uint64_t>(symbol.index) << 32) ^ static_cast<std::uint64_t>(date));
-    out->minutes = CSimHistory::MinuteBarsOfDay(days[i], symbol.sessions, symbol.rule, stream);
+    // As the minute history has them, so both give the same minutes.
+    out->minutes = market.PastMinuteBarsOfDay(symbol, days[i]);
     return true;
   }
   return false;

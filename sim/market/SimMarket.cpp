@@ -522,13 +522,17 @@ std::vector<SimBar> CSimMarket::PastMinuteBars(const SimSymbol& symbol) {
   const size_t first = days.size() > static_cast<size_t>(kMinuteHistoryDays) ? days.size() - kMinuteHistoryDays : 0;
   std::vector<SimBar> out;
   for (size_t i = first; i < days.size(); ++i) {
-    // Each day has its own stream, so a day's minutes do not depend on which days were asked for before.
-    const std::uint64_t stream = CSimRandom::Derive(
-        seed_, (static_cast<std::uint64_t>(symbol.index) << 32) ^ static_cast<std::uint64_t>(days[i].date));
-    std::vector<SimBar> minutes = CSimHistory::MinuteBarsOfDay(days[i], symbol.sessions, symbol.rule, stream);
+    std::vector<SimBar> minutes = PastMinuteBarsOfDay(symbol, days[i]);
     out.insert(out.end(), minutes.begin(), minutes.end());
   }
   return out;
+}
+
+std::vector<SimBar> CSimMarket::PastMinuteBarsOfDay(const SimSymbol& symbol, const SimBar& day) const {
+  // Each day has its own stream, so a day's minutes do not depend on which days were asked for before.
+  const std::uint64_t stream = CSimRandom::Derive(
+      seed_, (static_cast<std::uint64_t>(symbol.index) << 32) ^ static_cast<std::uint64_t>(day.date));
+  return CSimHistory::MinuteBarsOfDay(day, symbol.sessions, symbol.rule, stream);
 }
 
 bool CSimMarket::HasKSignals(const SimSymbol& symbol) const {

@@ -78,6 +78,8 @@ class CSimMarket {
   std::vector<SimBar> PastPeriodBars(const SimSymbol& symbol, SimPeriod period, bool adjusted);
   // One-minute bars of the kMinuteHistoryDays trading days before today, each day agreeing with its day bar.
   std::vector<SimBar> PastMinuteBars(const SimSymbol& symbol);
+  // The one-minute bars of one past day, as PastMinuteBars gives them: each day draws from a stream of its own.
+  std::vector<SimBar> PastMinuteBarsOfDay(const SimSymbol& symbol, const SimBar& day) const;
   // Whether the broker's signal feed covers the symbol (a few stocks), and its signal rows of the past days:
   // date, MAS code, KD code, MAS price, KD price (codes 1, -1, 999, -999; prices as decimal texts).
   bool HasKSignals(const SimSymbol& symbol) const;
@@ -94,7 +96,9 @@ class CSimMarket {
   // Total trades since the start.
   std::int64_t TradeCount() const { return tradeCount_; }
   // The highest (up) or lowest price the symbol may trade at today.
-  std::int64_t PriceLimit(const SimSymbol& symbol, bool up) const { return Limit(symbol, Quote(symbol).prevClose, up); }
+  std::int64_t PriceLimit(const SimSymbol& symbol, bool up) const {
+    return PriceLimitFrom(symbol, Quote(symbol).prevClose, up);
+  }
   // The same limit of a day that closed at prevClose the day before (a past day's limits).
   std::int64_t PriceLimitFrom(const SimSymbol& symbol, std::int64_t prevClose, bool up) const {
     return Limit(symbol, prevClose, up);

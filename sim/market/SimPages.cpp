@@ -123,12 +123,7 @@ bool CSimPages::Answer(const std::string& path, const Params& params, std::strin
 }
 
 std::string CSimPages::BasicInfoPage(const SimSymbol& s) const {
-  std::string table = SimBasicAttrBlock(m_universe, s);
-  // The block's table without its body element.
-  const std::string open = "<body>", close = "</body>";
-  if (table.rfind(open, 0) == 0) table.erase(0, open.size());
-  if (table.size() >= close.size() && table.compare(table.size() - close.size(), close.size(), close) == 0)
-    table.erase(table.size() - close.size());
+  const std::string table = SimBasicAttrTable(m_universe, s);
   return PageHead(s.name + " 基本資料") + "<h2>" + EscapeXmlText(s.name) + " (" + EscapeXmlText(s.code) +
          ") 基本資料</h2>" + table + "<script>window.addEventListener(\"load\", vkStartPage);</script>" + kPageTail;
 }
