@@ -5,6 +5,7 @@
 
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
+#include "platform/core/TextTrim.h"
 #include "tick/TickChartTypes.h"
 #include "tick/TickConstants.h"
 
@@ -28,28 +29,12 @@ bool IsPresent(int value) { return value != kChartMissing; }
 BOOL ParseNumbers(const std::string& part, std::vector<int>& numbers) {
   numbers.clear();
   if (part.find_first_not_of("0123456789,") != std::string::npos) return FALSE;
-  size_t start = 0;
-  while (start <= part.size()) {
-    size_t end = part.find(',', start);
-    if (end == std::string::npos) end = part.size();
-    // An empty number between two commas counts as none; a very long one would overflow: not a filter.
-    const std::string number = part.substr(start, end - start);
+  // An empty number between two commas counts as none; a very long one would overflow: not a filter.
+  for (const std::string& number : SplitSkipEmpty(part, ',')) {
     if (number.size() > 9) return FALSE;
-    if (!number.empty()) numbers.push_back(std::atoi(number.c_str()));
-    start = end + 1;
+    numbers.push_back(std::atoi(number.c_str()));
   }
   return TRUE;
-}
-
-std::vector<std::string> SplitAt(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return parts;
-    start = end + 1;
-  }
 }
 
 }  // namespace
@@ -70,7 +55,7 @@ void CBillsRateFilter::Reset() {
 
 BOOL CBillsRateFilter::Apply(const std::string& text) {
   if (text.empty()) return FALSE;
-  const std::vector<std::string> parts = SplitAt(text, '-');
+  const std::vector<std::string> parts = SplitAll(text, '-');
   if (parts.size() != 3) return FALSE;
   std::vector<int> terms, kinds, classes;
   // Anything but digits and commas is no filter of the page's: it changes nothing.
@@ -153,20 +138,18 @@ BOOL CBillsRateSeries::IsDealShown(const std::vector<BillsDeal>& deals, int i, c
   return filter->IsTermShown(deal.term) && filter->IsKindShown(deal.kind) && filter->IsClassShown(deal.cls);
 }
 
-void CBillsRateSeries::Accumulate(const std::vector<BillsDeal>& deals, const CBillsRateFilter* filter,
-                                  std::vector<Minute>& minutes, double& total, int& first, int& high, int& low) const {
-  minutes.clear();
-  total = 0;
-  first = high = low = 0;
+int CBillsRateSeries::BuildMinuteSeries(const std::vector<BillsDeal>& deals, const CBillsRateFilter* filter) {
+  Reset();
+  if (deals.empty()) return 0;
   Sums sums;
   for (int i = 0; i < static_cast<int>(deals.size()); ++i) {
     if (!IsDealShown(deals, i, filter)) continue;
     int d = i;
-    int correction = -1;
+    int correction = 0;
     // A corrected deal counts once, at its own place, with its correction's rate and volume; the correction
     // record itself adds nothing.
     if (FindCorrection(deals[static_cast<size_t>(i)].id, correction)) {
-      if (correction == i || correction == -1) continue;
+      if (correction == i) continue;
       d = correction;
     }
     const int t = deals[static_cast<size_t>(i)].time;
@@ -175,44 +158,30 @@ void CBillsRateSeries::Accumulate(const std::vector<BillsDeal>& deals, const CBi
     const int v = deals[static_cast<size_t>(d)].volume;
     const int r = deals[static_cast<size_t>(d)].rate;
     if (!IsPresent(v) || v <= 0 || !IsPresent(r) || r <= 0) continue;
-    if (first == 0) first = r;
-    high = high == 0 ? r : std::max(high, r);
-    low = low == 0 ? r : std::min(low, r);
-    total += v;
+    if (m_first == 0) m_first = r;
+    m_high = m_high == 0 ? r : std::max(m_high, r);
+    m_low = m_low == 0 ? r : std::min(m_low, r);
+    m_total += v;
     const double rateVolume = static_cast<double>(static_cast<std::int64_t>(r) * v);
-    if (!minutes.empty() && minutes.back().time == minute) {
-      Minute& m = minutes.back();
+    if (!m_minutes.empty() && m_minutes.back().time == minute) {
+      Minute& m = m_minutes.back();
       m.volume += v;
       sums.rateVolume += rateVolume;
       sums.volume += v;
       m.average = static_cast<int>(sums.rateVolume / sums.volume);
-      m.cumulative = total;
+      m.cumulative = m_total;
     } else {
-      if (minutes.size() == minutes.capacity()) minutes.reserve(minutes.size() + 100);
-      minutes.push_back({i, minute, static_cast<double>(v), r, total});
+      m_minutes.push_back({i, minute, static_cast<double>(v), r, m_total});
       sums = {rateVolume, static_cast<double>(v)};
     }
   }
-}
-
-int CBillsRateSeries::BuildMinuteSeries(const std::vector<BillsDeal>& deals, const CBillsRateFilter* filter) {
-  Reset();
-  if (deals.empty()) return 0;
-  m_minutes.reserve(100);
-  Accumulate(deals, filter, m_minutes, m_total, m_first, m_high, m_low);
   return 1;
 }
 
-BOOL CBillsRateSeries::CalcRateRange(const std::vector<BillsDeal>& deals, const CBillsRateFilter* filter, int& high,
-                                     int& low, int& middle) const {
+BOOL CBillsRateSeries::CalcRateRange(int& high, int& low, int& middle) const {
   high = low = 0;
   middle = kChartMissing;
-  if (deals.empty()) return FALSE;
-  std::vector<Minute> minutes;
-  double total = 0;
-  int first = 0, highRate = 0, lowRate = 0;
-  Accumulate(deals, filter, minutes, total, first, highRate, lowRate);
-  for (const Minute& m : minutes) {
+  for (const Minute& m : m_minutes) {
     if (m.average <= 0) continue;
     high = high == 0 ? m.average : std::max(high, m.average);
     low = low == 0 ? m.average : std::min(low, m.average);

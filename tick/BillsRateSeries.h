@@ -70,9 +70,8 @@ class CBillsRateSeries {
   BOOL IsDealShown(const std::vector<BillsDeal>& deals, int i, const CBillsRateFilter* filter) const;
   // The minute series from the deals shown (after RebuildCancelSet); 0 and empty series without deals.
   int BuildMinuteSeries(const std::vector<BillsDeal>& deals, const CBillsRateFilter* filter);
-  // The highest and lowest minute average of the deals shown and their middle; FALSE when there is none.
-  BOOL CalcRateRange(const std::vector<BillsDeal>& deals, const CBillsRateFilter* filter, int& high, int& low,
-                     int& middle) const;
+  // The highest and lowest minute average of the series last built and their middle; FALSE when there is none.
+  BOOL CalcRateRange(int& high, int& low, int& middle) const;
   void Reset();
 
   struct Minute {
@@ -105,9 +104,6 @@ class CBillsRateSeries {
     double rateVolume = 0;
     double volume = 0;
   };
-  // Steps 1 to 5 of the build into the given series.
-  void Accumulate(const std::vector<BillsDeal>& deals, const CBillsRateFilter* filter, std::vector<Minute>& minutes,
-                  double& total, int& first, int& high, int& low) const;
 
   std::map<int, int> m_corrections;
   std::set<int> m_cancelled;

@@ -79,15 +79,16 @@ TEST(BillsRateSeries, EveryMinuteAveragesItsDealsByVolumeAndSkipsWhatIsMissing) 
   EXPECT_EQ(built.minutes[1].firstTick, 7);
   CBillsRateSeries series;
   series.RebuildCancelSet(deals);
+  series.BuildMinuteSeries(deals, nullptr);
   int high = 0, low = 0, middle = 0;
-  ASSERT_TRUE(series.CalcRateRange(deals, nullptr, high, low, middle));
+  ASSERT_TRUE(series.CalcRateRange(high, low, middle));
   EXPECT_EQ(high, 1750);
   EXPECT_EQ(low, 1201);
   EXPECT_EQ(middle, (1750 + 1201) / 2);
   // A day without deals: no series, no range.
   EXPECT_EQ(series.BuildMinuteSeries({}, nullptr), 0);
   EXPECT_TRUE(series.GetMinutes().empty());
-  EXPECT_FALSE(series.CalcRateRange({}, nullptr, high, low, middle));
+  EXPECT_FALSE(series.CalcRateRange(high, low, middle));
   EXPECT_EQ(middle, kChartMissing);
 }
 
