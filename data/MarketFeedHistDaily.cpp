@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "data/DataConstants.h"
 #include "data/MarketFeed.h"
 #include "ext/marketdata/HQHistDaily.h"
 #include "ext/symbols/FieldNumbers.h"
 
 namespace {
 
-constexpr int kDailyMinuteSeries = 50;
 
 QuoteFields ToQuoteFields(const HQHistFields& fields) {
   QuoteFields out;
@@ -27,7 +27,7 @@ CHistDailyStore::Service MarketHistDailyService() {
     out.fields = ToQuoteFields(day.fields);
     out.series.clear();
     for (const HQHistFields& tick : day.ticks) out.series[HQ_HIST_DAILY_TICKS].push_back(ToQuoteFields(tick));
-    for (const HQHistFields& minute : day.minutes) out.series[kDailyMinuteSeries].push_back(ToQuoteFields(minute));
+    for (const HQHistFields& minute : day.minutes) out.series[kFeedMinuteSeries].push_back(ToQuoteFields(minute));
     return TRUE;
   };
 }

@@ -9,7 +9,6 @@
 constexpr UINT WM_HIST_DATE_SELECTED = WM_USER + 1600;
 
 constexpr int kTickKindHistChart = 43;
-constexpr int kTickKindPreMarketSim = 47;
 constexpr UINT kHistDateButtonId = 1101;
 constexpr UINT kHistCalendarTemplate = 26070;
 constexpr int kHistCalendarWidth = 280;
@@ -18,17 +17,8 @@ constexpr int kHistCalendarHeight = 160;
 // tells it from the focus changes of its own frame.
 constexpr LPARAM kHistCalendarFocusLeft = 1;
 
-constexpr int kHistDatesItem = 47;   // the data item of the trading dates
-constexpr int kHistDayTicksItem = 1;  // the item (and tick series) of the day's trades
-constexpr int kHistDayMonths = 12;
 constexpr int kHistOldestMonth = 201100;  // a month at or before it is left out of the month range
-constexpr int kHistNotifyDataItem = 8;
-constexpr int kHistNotifyDayData = 42;
-constexpr int kHistNotifyQuote = 3;
-constexpr int kHistNotifyItemOffset = 20;
-constexpr int kHistNotifyDateOffset = 24;
 constexpr int kHistNotifyIdBytes = 20;
-constexpr int kHistUnsetDateFill = -858993460;  // what an unset date holds where a date is kept as a number
 
 constexpr int kHistDateButtonSize = 16;
 constexpr int kHistTitleTextInset = 20;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ext/marketdata/HQConstants.h"
 #include "tick/HistDayConstants.h"
 
 namespace {
@@ -25,7 +26,7 @@ int MonthBefore(int yyyymm, int months) {
 
 std::string CHistDayRules::GetMonthRange(const CTime& now) {
   const int current = now.GetYear() * 100 + now.GetMonth();
-  const int oldest = MonthBefore(current, kHistDayMonths - 1);
+  const int oldest = MonthBefore(current, HQ_HIST_DAILY_MONTHS - 1);
   // From the current month back; a month at or before the oldest kept ends the list.
   std::string range;
   if (current <= kHistOldestMonth) return range;

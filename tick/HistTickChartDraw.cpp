@@ -12,6 +12,7 @@
 #include "config/ValueTests.h"
 #include "controls/StockValueFormat.h"
 #include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/tools/ToolMgr.h"
@@ -231,8 +232,8 @@ int CHistTickChartWnd::DrawTitleField(CDC* dc, int field, int x, const CRect& ba
       key->GetHistDailyFieldString(kTickFieldTime, text, 0);
       break;
     case kFieldLast: {
-      const int last = std::max(GetTickCount(key, kHistDayTicksItem) - 1, 0);
-      const int price = key->GetHistDailyTickFieldString(kHistDayTicksItem, last, kFieldLast, text);
+      const int last = std::max(GetTickCount(key, HQ_HIST_DAILY_TICKS) - 1, 0);
+      const int price = key->GetHistDailyTickFieldString(HQ_HIST_DAILY_TICKS, last, kFieldLast, text);
       if (!IsPresent(price)) {
         text = "--";
         break;

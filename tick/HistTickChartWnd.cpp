@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "config/ColorSet.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
@@ -145,10 +147,10 @@ void CHistTickChartWnd::LoadTradingDates() {
   CStockKey* key = GetStockKey();
   const std::string range = GetMonthRange();
   if (key == nullptr || range.empty()) return;
-  key->UpdateDBData(kHistDatesItem, range);
+  key->UpdateDBData(HQ_DB_TRADING_DATES, range);
   std::vector<std::vector<std::string>> rows;
-  for (int row = 0; row < key->GetDBItemCount(kHistDatesItem, range); ++row) {
-    const std::vector<std::string>* texts = key->GetDBItemStringArrayAt(kHistDatesItem, row, range);
+  for (int row = 0; row < key->GetDBItemCount(HQ_DB_TRADING_DATES, range); ++row) {
+    const std::vector<std::string>* texts = key->GetDBItemStringArrayAt(HQ_DB_TRADING_DATES, row, range);
     if (texts != nullptr) rows.push_back(*texts);
   }
   m_tradingDates = CHistDayRules::ParseDateRows(rows);
@@ -182,7 +184,7 @@ void CHistTickChartWnd::ChooseDefaultDate() {
 void CHistTickChartWnd::RequestChosenDate() {
   CStockKey* key = GetStockKey();
   if (key == nullptr || m_chosenDate <= 0) return;
-  key->AddHistDailyDataRequest(kHistDayTicksItem, m_chosenDate);
+  key->AddHistDailyDataRequest(HQ_HIST_DAILY_TICKS, m_chosenDate);
   key->UpdateHistDailyData();
 }
 
@@ -229,7 +231,7 @@ void CHistTickChartWnd::OnActivateChild(int flag) {
 void CHistTickChartWnd::RedrawNow() {
   if (CStockKey* key = GetStockKey(); key != nullptr && IsKeySupported()) {
     key->ClearHistDailyData();
-    key->RemoveDBDataType(kHistDatesItem);
+    key->RemoveDBDataType(HQ_DB_TRADING_DATES);
     // The day is asked for again before the chart rebuilds, so a refresh never leaves the chart empty.
     LoadTradingDates();
     RequestChosenDate();
@@ -254,7 +256,7 @@ BOOL CHistTickChartWnd::IsMatchingPayload(const void* payload, int item) const {
   const char* bytes = static_cast<const char*>(payload);
   const std::string id(bytes, strnlen(bytes, kHistNotifyIdBytes));
   std::uint16_t got = 0;
-  std::memcpy(&got, bytes + kHistNotifyItemOffset, sizeof got);
+  std::memcpy(&got, bytes + HQ_OFS_NOTIFY_ITEM, sizeof got);
   return EqualsNoCase(id, key->GetSymbolID()) && got == item ? TRUE : FALSE;
 }
 
@@ -264,7 +266,7 @@ int CHistTickChartWnd::OnHistDataNotify(int type, const void* payload, CRect& ou
   if (key == nullptr) return 1;
   CRect client;
   if (GetSafeHwnd() != nullptr) GetClientRect(&client);
-  if (type == kHistNotifyQuote) {
+  if (type == kHqsQuote) {
     if (m_loaded) return 1;
     m_loaded = TRUE;
     LoadTradingDates();
@@ -274,7 +276,7 @@ int CHistTickChartWnd::OnHistDataNotify(int type, const void* payload, CRect& ou
     out = client;
     return 1;
   }
-  if (type == kHistNotifyDataItem && IsMatchingPayload(payload, kHistDatesItem)) {
+  if (type == HQ_NOTIFY_DB_ITEM && IsMatchingPayload(payload, HQ_DB_TRADING_DATES)) {
     LoadTradingDates();
     if (m_chosenDate > 0 && m_chosenDate <= GetDefaultDate())
       SetDateRange();
@@ -286,9 +288,9 @@ int CHistTickChartWnd::OnHistDataNotify(int type, const void* payload, CRect& ou
     out = client;
     return 1;
   }
-  if (type == kHistNotifyDayData && IsMatchingPayload(payload, kHistDayTicksItem)) {
+  if (type == HQ_NOTIFY_HIST_DAILY && IsMatchingPayload(payload, HQ_HIST_DAILY_TICKS)) {
     int date = 0;
-    std::memcpy(&date, static_cast<const char*>(payload) + kHistNotifyDateOffset, sizeof date);
+    std::memcpy(&date, static_cast<const char*>(payload) + HQ_OFS_NOTIFY_DATE, sizeof date);
     if (date != m_chosenDate) return 1;
     key->UpdateHistDailyData();
     ReloadDay();
@@ -310,7 +312,7 @@ void CHistTickChartWnd::ShowInspectorBar(BOOL show) {
 void CHistTickChartWnd::UpdateInspectorBar() {
   CStockKey* key = GetStockKey();
   const BOOL show = key != nullptr && IsDateAllowed(m_chosenDate) && IsKeySupported() &&
-                    GetTickCount(key, kHistDayTicksItem) > 0;
+                    GetTickCount(key, HQ_HIST_DAILY_TICKS) > 0;
   ShowInspectorBar(show);
   IPaneMainFrame* main = GetPaneMainFrame(this);
   CToolMgr* tools = main != nullptr ? main->GetToolMgr() : nullptr;
@@ -380,9 +382,9 @@ int CHistTickChartWnd::GetRefPrice(const CStockKey* key, BOOL* found) const {
   int price = key->GetHistDailyField(kFieldReference);
   if (!valid(price)) {
     price = kChartMissing;
-    const int count = GetTickCount(key, kHistDayTicksItem);
+    const int count = GetTickCount(key, HQ_HIST_DAILY_TICKS);
     for (int i = 0; i < count && price == kChartMissing; ++i) {
-      const int tick = key->GetHistDailyTickField(kHistDayTicksItem, i, kFieldLast);
+      const int tick = key->GetHistDailyTickField(HQ_HIST_DAILY_TICKS, i, kFieldLast);
       if (valid(tick)) price = tick;
     }
   }

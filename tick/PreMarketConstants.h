@@ -5,7 +5,6 @@
 
 constexpr int kPmsSeries = 48;  // the simulated matches' tick series
 constexpr int kPmsKind = 47;
-constexpr int kPmsPeriodsAttr = 23;  // the extended attribute of the periods ("V1", "V2")
 constexpr int kPmsExchange = 3;
 constexpr int kPmsTypeOption = 9;
 constexpr int kPmsTypeFutures = 6;

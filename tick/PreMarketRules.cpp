@@ -4,10 +4,11 @@
 #include <cctype>
 #include <cstdio>
 
+#include "tick/PreMarketConstants.h"
+
 namespace {
 
 constexpr int kPmsLabelStep = 300;
-constexpr int kPmsExtensionMinutes = 2;
 constexpr int kPmsDaySeconds = 86400;
 
 // HHMMhhmm as (start, end) minutes of the day; false for a text that is not eight digits of valid times.
@@ -42,7 +43,7 @@ void CPreMarketRules::BuildPeriods(const std::string& v1, const std::string& v2,
   }
   if (ParsePeriod(v2, start, end)) {
     starts.push_back(static_cast<unsigned>(start * 60));
-    ends.push_back(static_cast<unsigned>((end + kPmsExtensionMinutes) * 60));
+    ends.push_back(static_cast<unsigned>((end + kPmsCloseExtension) * 60));
   }
 }
 

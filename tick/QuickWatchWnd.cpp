@@ -14,9 +14,8 @@ namespace {
 
 // The notifications after which the page is built again: the symbol table, a symbol's attributes, and the
 // database data the page comes from.
-constexpr int kAttrDBDataNotify = 8;
 bool RebuildsAttrPage(int type) {
-  return type == HQ_NOTIFY_SYMBOL_TABLE || type == HQ_NOTIFY_SYMBOL_CHANGE || type == kAttrDBDataNotify;
+  return type == HQ_NOTIFY_SYMBOL_TABLE || type == HQ_NOTIFY_SYMBOL_CHANGE || type == HQ_NOTIFY_DB_ITEM;
 }
 
 }  // namespace

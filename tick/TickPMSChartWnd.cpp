@@ -7,6 +7,7 @@
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
 #include "config/ValueTests.h"
+#include "data/DataConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/DC.h"
@@ -106,8 +107,9 @@ BOOL CTickPMSChartWnd::BuildSessions(const CStockKey* key, const CTickModeData* 
   m_arSessionEnd.clear();
   m_nSessionCount = 0;
   if (key == nullptr || data == nullptr) return FALSE;
-  CPreMarketRules::BuildPeriods(key->GetExtAttrField(kPmsPeriodsAttr, "V1"), key->GetExtAttrField(kPmsPeriodsAttr, "V2"),
-                                m_arSessionStart, m_arSessionEnd);
+  CPreMarketRules::BuildPeriods(key->GetExtAttrField(kExtAttrPreMarketPeriods, "V1"),
+                                key->GetExtAttrField(kExtAttrPreMarketPeriods, "V2"), m_arSessionStart,
+                                m_arSessionEnd);
   m_nSessionCount = static_cast<int>(m_arSessionStart.size());
   return TRUE;
 }

@@ -21,6 +21,7 @@
 #include "platform/ui/ToolTip.h"
 #include "tick/BrokerTableWnd.h"
 #include "tick/OddLotBoard.h"
+#include "tick/PreMarketConstants.h"
 #include "tick/QuoteBoardWnd.h"
 #include "tick/TickBestBuySellWnd.h"
 #include "tick/TickBidAskWnd.h"
@@ -184,7 +185,7 @@ bool CTickPaneWnd::Register() {
   RegisterChildClass(kTickKindHistChart, RUNTIME_CLASS(CHistTickChartWnd));
   REGISTER_RUNTIME_CLASS(CTickPMSChartWnd);
   REGISTER_RUNTIME_CLASS(CTickPreMarketSimWnd);
-  RegisterChildClass(kTickKindPreMarketSim, RUNTIME_CLASS(CTickPreMarketSimWnd));
+  RegisterChildClass(kPmsKind, RUNTIME_CLASS(CTickPreMarketSimWnd));
   // The chart module pages' windows, made by name from their documents' view kinds.
   CTickChartBaseModuleWnd::Register();
   return RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CTickPaneWnd));

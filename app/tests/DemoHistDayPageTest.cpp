@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+#include "data/DataConstants.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "frame/MainFrame.h"
@@ -50,7 +52,9 @@ TEST(DemoHistDayPageTest, Page521ShowsAPastDayAndTheDayPickedInItsCalendar) {
   auto* chart = dynamic_cast<CHistTickChartWnd*>(pane->GetChild(kTickKindHistChart));
   ASSERT_NE(chart, nullptr) << "start-up registers the past-day chart for kind 43";
   ASSERT_TRUE(PumpMessagesUntil(
-      [&] { return pane->GetStockKey() != nullptr && chart->GetTickCount(pane->GetStockKey(), kHistDayTicksItem) > 0; },
+      [&] {
+        return pane->GetStockKey() != nullptr && chart->GetTickCount(pane->GetStockKey(), HQ_HIST_DAILY_TICKS) > 0;
+      },
       kDemoWaitMs));
   CStockKey* key = pane->GetStockKey();
   const std::vector<int>& dates = chart->GetTradingDates();
@@ -74,12 +78,12 @@ TEST(DemoHistDayPageTest, Page521ShowsAPastDayAndTheDayPickedInItsCalendar) {
   SetModalResponder({});
   EXPECT_EQ(chart->GetChosenDate(), picked);
   ASSERT_TRUE(PumpMessagesUntil([&] { return key->GetHistDailyDate() == picked; }, kDemoWaitMs));
-  const int ticks = chart->GetTickCount(key, kHistDayTicksItem);
+  const int ticks = chart->GetTickCount(key, HQ_HIST_DAILY_TICKS);
   EXPECT_GT(ticks, 200) << "a minute's trade over the day's sessions";
   std::string close;
   key->GetHistDailyFieldString(kFieldLast, close, 0);
   std::string last;
-  key->GetHistDailyTickFieldString(kHistDayTicksItem, ticks - 1, kFieldLast, last);
+  key->GetHistDailyTickFieldString(HQ_HIST_DAILY_TICKS, ticks - 1, kFieldLast, last);
   EXPECT_EQ(last, close) << "the day's last trade is its close";
 
   chart->UpdateWindow();
@@ -107,7 +111,7 @@ TEST(DemoHistDayPageTest, Page521sPreMarketBoardShowsTheMatchesAsAListAndAsAChar
       kDemoWaitMs));
   EXPECT_EQ(pane->GetStockKey()->GetSymbolID(), "TXF00.TF");
   EXPECT_TRUE(board->HasSimulation());
-  EXPECT_EQ(pane->GetStockKey()->GetExtAttrField(kPmsPeriodsAttr, "V1"), "08300845");
+  EXPECT_EQ(pane->GetStockKey()->GetExtAttrField(kExtAttrPreMarketPeriods, "V1"), "08300845");
   EXPECT_EQ(board->GetViewMode(), 1);
   EXPECT_TRUE(board->GetList()->IsWindowVisible());
   board->UpdateWindow();

@@ -99,6 +99,7 @@ constexpr int HQ_NOTIFY_QUOTE = 3;          // symbol id at 0
 constexpr int HQ_NOTIFY_QUOTE_OR_TICK = 4;
 constexpr int HQ_NOTIFY_TICK = 5;           // symbol id at 0
 constexpr int HQ_NOTIFY_LIST_QUOTE = 6;     // symbol id at 0
+constexpr int HQ_NOTIFY_DB_ITEM = 8;        // a database item arrived: symbol id at 0, 16-bit item at 20
 constexpr int HQ_NOTIFY_TA_DATA = 9;        // analysis series arrived: symbol id at 0, 32-bit data type at 20,
                                             // 32-bit frequency at 24, parameter text at 28
 constexpr int HQ_NOTIFY_HIST_DATA = 10;     // history arrived: symbol id at 0, 32-bit frequency at 20
@@ -111,8 +112,12 @@ constexpr int HQ_NOTIFY_STOCK_NEWS = 21;    // headlines of a symbol's query cha
 constexpr int HQ_NOTIFY_BACK_PROC = 26;      // four 32-bit values: total, done, process id, finished flag
 constexpr int HQ_NOTIFY_SERVER_TIME = 38;
 constexpr int HQ_NOTIFY_HTML_DATA = 39;     // an HTML data item changed: service at 0, key at 20, parameter at 37
+constexpr int HQ_NOTIFY_HIST_DAILY = 42;    // a past day arrived: symbol id at 0, 16-bit item at 20, 32-bit
+                                            // date at 24
 constexpr int HQ_NOTIFY_INVALID = 48;
 constexpr int HQ_OFS_HIST_FREQ = 20;
+constexpr int HQ_OFS_NOTIFY_ITEM = 20;
+constexpr int HQ_OFS_NOTIFY_DATE = 24;
 constexpr int HQ_OFS_TA_TYPE = 20;
 constexpr int HQ_OFS_TA_FREQ = 24;
 constexpr int HQ_OFS_TA_TEXT = 28;
@@ -133,6 +138,9 @@ constexpr int HQ_DB_PRICE_LEVELS = 2;    // a symbol's named price levels: rows 
 constexpr int HQ_DB_BASIC_ATTR = 15;     // a symbol's basic attributes: one row holding an HTML body block
 constexpr int HQ_DB_K_SIGNALS = 46;      // the signal feed's K signals: rows of date, MAS code, KD code, MAS
                                          // price, KD price (a few stocks, about one trading day in thirty)
+constexpr int HQ_DB_TRADING_DATES = 47;  // a symbol's trading dates: one row a month, newest first
+constexpr int HQ_HIST_DAILY_MONTHS = 12;  // the months of trading dates the service keeps
+constexpr int HQ_HIST_DAILY_TICKS = 1;   // the item (and tick series) of a past day's trades
 constexpr int HQ_INFO_PRICE_LEVELS = 2;  // the level names: rows of name and description
 constexpr int HQ_INFO_MULTIPLIERS = 12;  // the contracts' points values: rows of code, multiplier, name
 constexpr int HQ_INFO_OPTION_PRODUCTS = 17;  // the option products: market code, group, category, name, symbol,

@@ -9,15 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ext/marketdata/HQConstants.h"
 #include "platform/core/WinTypes.h"
-
-constexpr int HQ_DB_TRADING_DATES = 47;
-constexpr int HQ_NOTIFY_DB_ITEM = 8;
-constexpr int HQ_NOTIFY_HIST_DAILY = 42;
-constexpr int HQ_OFS_NOTIFY_ITEM = 20;
-constexpr int HQ_OFS_NOTIFY_DATE = 24;
-constexpr int HQ_HIST_DAILY_TICKS = 1;  // the item (and tick series) of a past day's trades
-constexpr int HQ_HIST_DAILY_MONTHS = 12;
 
 // One value of a past day: the integer in the symbol's price units (prices) or as it stands, and its text.
 struct HQHistValue {

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "ext/marketdata/HQConstants.h"
 #include "pages/tests/TypedTool.h"
 #include "pages/tools/ToolMgr.h"
 #include "ta/objects/InspBar.h"
@@ -53,7 +54,7 @@ QuoteHistDaily MakeDay(int date, int reference) {
     tick[kTickFieldTime].number = seconds;
     tick[kFieldLast].number = reference + (minute % 10) * 50 + minute * 3;
     tick[kTickFieldVolume].number = 10 + minute;
-    day.series[kHistDayTicksItem].push_back(tick);
+    day.series[HQ_HIST_DAILY_TICKS].push_back(tick);
     QuoteFields bar = tick;
     for (int field : {511, 512, 513, 514}) bar[field].number = tick[kFieldLast].number;
     bar[515].number = 10 + minute;
@@ -73,7 +74,7 @@ class HistTickChartTest : public TickHostTest {
     // The list as item 47 gives it, newest first; the key asks for it with the month range of the clock.
     std::string joined;
     for (int date : listed) joined += (joined.empty() ? "" : ",") + std::to_string(date);
-    CQuoteStore::SetDBItems(kHostListed, kHistDatesItem, CHistDayRules::GetMonthRange(now), {{joined}});
+    CQuoteStore::SetDBItems(kHostListed, HQ_DB_TRADING_DATES, CHistDayRules::GetMonthRange(now), {{joined}});
     CQuoteStore::SetTradeTimes(kHostListed, {9001330});
     CQuoteStore::SetField(kHostListed, kFieldQuoteTime, static_cast<int>(now.GetTime()));
     CQuoteStore::SetField(kHostListed, kFieldTradeUnit, 1000);
@@ -131,7 +132,7 @@ TEST_F(HistTickChartTest, ItShowsTheFirstListedDayBeforeTodayAndDrawsItsTrades) 
   EXPECT_EQ(Chart()->GetTradingDates(), listed);
   EXPECT_EQ(Chart()->GetChosenDate(), listed[0]);
   EXPECT_EQ(Key()->GetHistDailyDate(), listed[0]);
-  EXPECT_EQ(Chart()->GetTickCount(Key(), kHistDayTicksItem), 120);
+  EXPECT_EQ(Chart()->GetTickCount(Key(), HQ_HIST_DAILY_TICKS), 120);
   // The button holds the day, limited from the first day of the month range to the default day.
   CDateTimeBtn* button = Chart()->GetDateButton();
   ASSERT_NE(button, nullptr);
@@ -211,7 +212,7 @@ TEST_F(HistTickChartTest, ADayTheListLacksShowsNoTradesAndClearsTheDay) {
   EXPECT_EQ(Chart()->GetChosenDate(), unlisted);
   EXPECT_FALSE(Chart()->IsDateAllowed(unlisted));
   EXPECT_EQ(Key()->GetHistDailyDate(), 0);
-  EXPECT_EQ(Chart()->GetTickCount(Key(), kHistDayTicksItem), 0);
+  EXPECT_EQ(Chart()->GetTickCount(Key(), HQ_HIST_DAILY_TICKS), 0);
   // The picture is the background with the message: no chart band.
   WindowPicture picture(Chart());
   ASSERT_TRUE(picture.ok);
@@ -247,10 +248,10 @@ TEST_F(HistTickChartTest, TheInspectorBarFollowsTheChosenDayWhileTheInspectorIsT
   Chart()->SendMessage(WM_HIST_DATE_SELECTED, 0, reinterpret_cast<LPARAM>(&pick));
   char payload[32] = {};
   std::string(kHostListed).copy(payload, 19);
-  const std::uint16_t item = kHistDayTicksItem;
-  std::memcpy(payload + kHistNotifyItemOffset, &item, sizeof item);
-  std::memcpy(payload + kHistNotifyDateOffset, &listed[0], sizeof listed[0]);
-  Chart()->OnDataNotify(kHistNotifyDayData, payload, 0);
+  const std::uint16_t item = HQ_HIST_DAILY_TICKS;
+  std::memcpy(payload + HQ_OFS_NOTIFY_ITEM, &item, sizeof item);
+  std::memcpy(payload + HQ_OFS_NOTIFY_DATE, &listed[0], sizeof listed[0]);
+  Chart()->OnDataNotify(HQ_NOTIFY_HIST_DAILY, payload, 0);
   EXPECT_TRUE(bar.IsWindowVisible());
   // With another tool current the bar is left as it is.
   tools->SetCurToolType(kHistNoToolType);
@@ -271,16 +272,16 @@ TEST_F(HistTickChartTest, TheDayArrivingLaterIsTakenFromItsNotification) {
   CHistDailyStore::Set(kHostListed, MakeDay(listed[0], 50000));
   char payload[32] = {};
   std::string(kHostListed).copy(payload, 19);
-  const std::uint16_t item = kHistDayTicksItem;
-  std::memcpy(payload + kHistNotifyItemOffset, &item, sizeof item);
+  const std::uint16_t item = HQ_HIST_DAILY_TICKS;
+  std::memcpy(payload + HQ_OFS_NOTIFY_ITEM, &item, sizeof item);
   int other = listed[1];
-  std::memcpy(payload + kHistNotifyDateOffset, &other, sizeof other);
-  Chart()->OnDataNotify(kHistNotifyDayData, payload, 0);
+  std::memcpy(payload + HQ_OFS_NOTIFY_DATE, &other, sizeof other);
+  Chart()->OnDataNotify(HQ_NOTIFY_HIST_DAILY, payload, 0);
   EXPECT_EQ(Key()->GetHistDailyDate(), 0) << "another day's notification is not this chart's";
-  std::memcpy(payload + kHistNotifyDateOffset, &listed[0], sizeof listed[0]);
-  Chart()->OnDataNotify(kHistNotifyDayData, payload, 0);
+  std::memcpy(payload + HQ_OFS_NOTIFY_DATE, &listed[0], sizeof listed[0]);
+  Chart()->OnDataNotify(HQ_NOTIFY_HIST_DAILY, payload, 0);
   EXPECT_EQ(Key()->GetHistDailyDate(), listed[0]);
-  EXPECT_EQ(Chart()->GetTickCount(Key(), kHistDayTicksItem), 120);
+  EXPECT_EQ(Chart()->GetTickCount(Key(), HQ_HIST_DAILY_TICKS), 120);
 }
 
 TEST_F(HistTickChartTest, ASymbolTypeWithoutPastDaysShowsTheCaptionAndNoButton) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/tests/WindowPicture.h"
+#include "data/DataConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
@@ -71,7 +72,7 @@ class PreMarketBoardTest : public TickHostTest {
       const CStockAttr attr(id, kPmsExchange, option ? kPmsTypeOption : kPmsTypeFutures,
                             std::string(id) == kSpread ? kPmsSubTypeSpread : 0);
       CQuoteStore::AddSymbol(SymbolRecord::Make(kPmsExchange, id, std::string(id).substr(0, 5), id), attr);
-      CQuoteStore::SetExtendAttr(id, kPmsPeriodsAttr, "V1=08300845;V2=08450859");
+      CQuoteStore::SetExtendAttr(id, kExtAttrPreMarketPeriods, "V1=08300845;V2=08450859");
       CQuoteStore::SetField(id, kFieldReference, 23000);
     }
     // Matches at 08:20 (before the periods), then over both periods, two in one minute at 08:46.
