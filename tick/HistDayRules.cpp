@@ -5,6 +5,7 @@
 
 #include "ext/marketdata/HQConstants.h"
 #include "tick/HistDayConstants.h"
+#include "util/TextSplit.h"
 
 namespace {
 
@@ -45,16 +46,10 @@ bool CHistDayRules::GetRangeStart(const std::string& range, CTime& out) {
 std::vector<int> CHistDayRules::ParseDateRows(const std::vector<std::vector<std::string>>& rows) {
   std::vector<int> dates;
   for (const std::vector<std::string>& row : rows) {
-    if (row.empty() || row[0].empty()) continue;
-    const std::string& text = row[0];
-    size_t start = 0;
-    while (start <= text.size()) {
-      size_t end = text.find(',', start);
-      if (end == std::string::npos) end = text.size();
-      const std::string item = text.substr(start, end - start);
-      if (!item.empty()) dates.push_back(static_cast<int>(std::strtoul(item.c_str(), nullptr, 10)));
-      start = end + 1;
-    }
+    if (row.empty()) continue;
+    std::vector<unsigned> items;
+    SplitToUIntArray(row[0], items, ',', TRUE);
+    dates.insert(dates.end(), items.begin(), items.end());
   }
   return dates;
 }
