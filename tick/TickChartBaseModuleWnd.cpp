@@ -11,6 +11,8 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "tick/TickChartChequeAccRateBaseModuleWnd.h"
+#include "tick/TickChartChequeRateBaseModuleWnd.h"
+#include "tick/TickChartChequeRateModuleWnd.h"
 #include "tick/TickChartChequeSymbolRateBaseModuleWnd.h"
 #include "tick/TickChartModuleWnd.h"
 #include "tick/TickChartTermRateWnd.h"
@@ -28,6 +30,8 @@ void CTickChartBaseModuleWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickChartChequeSymbolRateModuleWnd);
   REGISTER_RUNTIME_CLASS(CTickChartChequeAccRateBaseModuleWnd);
   REGISTER_RUNTIME_CLASS(CTickChartChequeAccRateModuleWnd);
+  REGISTER_RUNTIME_CLASS(CTickChartChequeRateBaseModuleWnd);
+  REGISTER_RUNTIME_CLASS(CTickChartChequeRateModuleWnd);
 }
 
 int CTickChartBaseModuleWnd::OnCreate(LPCREATESTRUCT createStruct) {

@@ -23,6 +23,12 @@ constexpr int kTickModuleLastChildNumber = 51;
 
 // The first term-rate chart tells its module window the trade date's text (lParam: the text).
 constexpr UINT WM_TICKCHART_DATE_TEXT = WM_USER + 500;
+// The bills-rate filter: to the module window with the filter text (lParam), to its chart (no parameters) to
+// build its series again with the module's filters.
+constexpr UINT WM_TICKCHART_FILTER = WM_USER + 768;
+// The bills-rate module's filter window: the run-time class the module makes it by, and its control id.
+constexpr const char* kTickModuleFilterClass = "CTickChartChequeRateHtmlWnd";
+constexpr UINT kTickModuleFilterId = 9286;
 
 // Font-size commands the module window hands to its pane.
 constexpr UINT kTickModuleCmdFontLarger = 6105;
@@ -59,3 +65,16 @@ constexpr const char* kTermRateNoDate = "--/--/--";
 constexpr UINT kTermRateRowPrice = 39001;
 constexpr UINT kTermRateRowChange = 40001;
 constexpr UINT kTermRateRowCursor = 39018;
+
+// The bills-rate chart: its header's title and date label, and the information box's rows.
+constexpr UINT kBillsStrTitle = 60300;
+constexpr UINT kBillsStrDate = 60307;
+constexpr UINT kBillsRowSymbol = 39016;
+constexpr UINT kBillsRowTime = 39132;
+constexpr UINT kBillsRowMinuteVolume = 39136;
+constexpr UINT kBillsRowVolume = 39006;
+constexpr UINT kBillsRowRatio = 40002;
+constexpr UINT kBillsNoValue = 39129;
+// The header's colours: ground and text.
+constexpr int kBillsColorHeaderBack = 20;
+constexpr int kBillsColorHeaderText = 21;
