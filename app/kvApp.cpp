@@ -147,6 +147,7 @@
 #include "web/ZRHelpDialog.h"
 #include "web/UserPaneWnd.h"
 #include "web/TickBaseAttrHtmlWnd.h"
+#include "web/TickChartChequeRateHtmlWnd.h"
 #include "web/TickF10ProfileView.h"
 #include "web/CookieJar.h"
 #include "web/LinkCommand.h"
@@ -748,6 +749,8 @@ void CkvApp::InstallModelHooks() {
   // The tick pane's basic-attribute window makes its page by this class.
   REGISTER_RUNTIME_CLASS(CBaseAttrHtmlWnd);
   REGISTER_RUNTIME_CLASS(CTickBaseAttrHtmlWnd);
+  // The bills-rate module makes its filter page by this class.
+  REGISTER_RUNTIME_CLASS(CTickChartChequeRateHtmlWnd);
   // The frames' help pane holds the help panel, made by this class.
   REGISTER_RUNTIME_CLASS(CZRHelpDialog);
   REGISTER_RUNTIME_CLASS(CUnassignedPaneWnd_UnUsed);

@@ -1,0 +1,150 @@
+// The bills-rate page of the demo's View menu in the program's own main frame, over the simulated market: the
+// module opens on "SIRQ.TW" with its filter page over the chart; the page sends its filter through its script
+// bridge when it loads and whenever the person applies another one, and the chart builds its minutes from the
+// deals the filter shows. The page's link keeps the filter. A picture for a person to look at (bills-rate.png).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ext/base/RcFile.h"
+#include "ext/symbols/StockKey.h"
+#include "frame/MainFrame.h"
+#include "pages/document/kvDoc.h"
+#include "pages/document/kvView.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Wait.h"
+#include "testsupport/DemoMarketClock.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/MenuBarCommand.h"
+#include "testsupport/PictureFolder.h"
+#include "tick/TickChartChequeRateBaseModuleWnd.h"
+#include "tick/TickChartChequeRateModuleWnd.h"
+#include "tick/TickConstants.h"
+#include "tick/TickModuleConstants.h"
+#include "app/tests/HtmlPageScript.h"
+#include "web/TickChartChequeRateHtmlWnd.h"
+
+namespace fs = std::filesystem;
+
+namespace demobillsrate_test {
+
+const bool kBillsPageEngine = SetTestBrowserEngine();
+constexpr std::uint64_t kBillsMarketSeed = 59;
+constexpr int kBillsMarketRate = 20;
+
+CTickChartChequeRateBaseModuleWnd* ShownBillsModule(CMainFrame* frame) {
+  CkvView* view = frame->GetActiveView();
+  return view != nullptr ? dynamic_cast<CTickChartChequeRateBaseModuleWnd*>(view->GetContentWnd()) : nullptr;
+}
+
+TEST(DemoBillsRatePageTest, TheViewMenusBillsRatePageFiltersItsDealsThroughItsPage) {
+  ASSERT_TRUE(kBillsPageEngine);
+  DemoMarketClock market(kBillsMarketSeed, kBillsMarketRate);
+  DemoProgram program{"bills-rate-page"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  frame->MoveWindow(20, 20, 1100, 760);
+
+  const UINT command = MenuBarCommand(frame->GetMenuBarMenu(), "票券成交利率");
+  ASSERT_NE(command, 0u) << "the View menu offers the bills-rate page";
+  frame->SendMessage(WM_COMMAND, command, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ShownBillsModule(frame) != nullptr; }, kDemoWaitMs));
+  CTickChartChequeRateBaseModuleWnd* module = ShownBillsModule(frame);
+  auto* page = dynamic_cast<CTickChartChequeRateHtmlWnd*>(module->GetFilterWnd());
+  ASSERT_NE(page, nullptr) << "the program makes the module's filter page";
+  EXPECT_NE(page->GetPageAddress().find("/System/ChequeRate.htm"), std::string::npos) << page->GetPageAddress();
+  // The filter page takes the top third, the chart's pane the rest.
+  CRect filter, pane, client;
+  page->GetWindowRect(&filter);
+  module->GetPane().GetWindowRect(&pane);
+  module->GetClientRect(&client);
+  EXPECT_EQ(filter.bottom, pane.top);
+  EXPECT_EQ(filter.Height(), client.Height() / 3);
+  // The page's own filter reached the module when it loaded: terms of 1 to 30 days, kinds 1 to 4, both classes.
+  EXPECT_EQ(module->GetFilter().GetTermLow(), 1);
+  EXPECT_EQ(module->GetFilter().GetTermHigh(), 30);
+  EXPECT_FALSE(module->GetFilter().IsKindShown(5));
+
+  auto* chart = dynamic_cast<CTickChartChequeRateModuleWnd*>(module->GetPane().GetPlaceChild(0));
+  ASSERT_NE(chart, nullptr);
+  // Forty minutes of the market's morning.
+  market.Run(480, 5000);
+  CStockKey* key = module->GetPane().GetStockKey();
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->GetSymbolID(), "SIRQ.TW");
+  ASSERT_TRUE(PumpMessagesUntil([&] { return chart->GetSeries().GetMinutes().size() >= 10; }, kDemoWaitMs))
+      << chart->GetSeries().GetMinutes().size() << " minutes of " << key->GetTickCurrentIndex(kTickFreqTrade);
+  double before = 0;
+  for (const auto& minute : chart->GetSeries().GetMinutes()) before += minute.volume;
+
+  // The person narrows the deals on the page: terms of 5 days and more, the first kind, the second class.
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return HtmlPageEval(page, "typeof applyFilter", kDemoWaitMs) == "function"; }, kDemoWaitMs));
+  HtmlPageEval(page,
+               "document.getElementById('low').value = '5'; document.getElementById('high').value = '';"
+               "checkOnly('kind', '1'); checkOnly('cls', '2'); document.getElementById('apply').click(); 'ok'",
+               kDemoWaitMs);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return module->GetFilter().GetTermLow() == 5; }, kDemoWaitMs))
+      << "the page's bridge sends the filter";
+  EXPECT_EQ(module->GetFilter().GetTermHigh(), CBillsRateFilter::kOpenTerm);
+  EXPECT_TRUE(module->GetFilter().IsKindShown(1));
+  EXPECT_FALSE(module->GetFilter().IsKindShown(2));
+  EXPECT_FALSE(module->GetFilter().IsClassShown(1));
+  EXPECT_TRUE(module->GetFilter().IsClassShown(2));
+  std::string state;
+  ASSERT_TRUE(module->GetNavStateText(state));
+  EXPECT_EQ(state, "0,5-1-2") << "the page's link keeps the filter";
+  EXPECT_EQ(HtmlPageAsk(page, "window.external.HostCallB('', '', '')", kDemoWaitMs), "0,5-1-2");
+  // What the page could send that is no filter: its message, and the module keeps its filter.
+  struct Refused {
+    const char* call;
+    UINT message;
+  };
+  for (const Refused& r : {Refused{"window.external.HostCallA('0,a', '1', '2')", 60311},
+                           Refused{"window.external.HostCallA('', '1', '2')", 60311},
+                           Refused{"window.external.HostCallA('0,7', '', '2')", 60309},
+                           Refused{"window.external.HostCallA('0,7', '1', '')", 60310}}) {
+    SCOPED_TRACE(r.call);
+    std::string shown;
+    SetModalResponder([&shown](const ModalRequest& request) {
+      shown = request.text;
+      return IDOK;
+    });
+    HtmlPageAsk(page, r.call, kDemoWaitMs);
+    SetModalResponder({});
+    EXPECT_EQ(shown, LoadString(r.message));
+    EXPECT_EQ(module->GetFilter().GetTermLow(), 5);
+  }
+  // The chart now holds only the deals of that kind and class.
+  double after = 0;
+  for (const auto& minute : chart->GetSeries().GetMinutes()) after += minute.volume;
+  EXPECT_LT(after, before);
+  const std::vector<BillsDeal> deals = CBillsRateSeries::ReadDeals(key);
+  for (const auto& minute : chart->GetSeries().GetMinutes()) {
+    ASSERT_LT(minute.firstTick, static_cast<int>(deals.size()));
+    const BillsDeal& first = deals[static_cast<size_t>(minute.firstTick)];
+    EXPECT_TRUE(first.kind == 1 && first.cls == 2 && first.term >= 5)
+        << minute.time << ": kind " << first.kind << " class " << first.cls << " term " << first.term;
+  }
+  // A filter the page would refuse never reaches the chart: the module keeps its filter.
+  const std::string bad = "0,5-1";
+  module->SendMessage(WM_TICKCHART_FILTER, 0, reinterpret_cast<LPARAM>(bad.c_str()));
+  EXPECT_EQ(module->GetFilter().GetTermLow(), 5);
+
+  // Back to the page's first filter for the picture.
+  HtmlPageEval(page,
+               "document.getElementById('low').value = '1'; document.getElementById('high').value = '365';"
+               "checkOnly('kind', '1,2,3,4,5'); checkOnly('cls', '1,2'); document.getElementById('apply').click(); 'ok'",
+               kDemoWaitMs);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return module->GetFilter().GetTermHigh() == 365; }, kDemoWaitMs));
+  PumpMessagesUntil([] { return false; }, 1500);
+  module->UpdateWindow();
+  const fs::path png = PictureFolder() / "bills-rate.png";
+  ASSERT_TRUE(frame->WriteScreenshot(png.string()));
+  EXPECT_GT(fs::file_size(png), 0u);
+}
+
+}  // namespace demobillsrate_test

@@ -1,0 +1,120 @@
+#include "web/TickChartChequeRateHtmlWnd.h"
+
+#include <vector>
+
+#include "config/Config.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
+#include "ext/ui/KVHtmlCtrl.h"
+#include "ext/ui/UiConstants.h"
+#include "pages/document/kvDoc.h"
+#include "pages/modules/ChildViewWnd.h"
+#include "platform/core/TextTrim.h"
+#include "tick/TickModuleConstants.h"
+#include "util/PageURL.h"
+
+namespace {
+
+// The filter before the page or its link sets one: terms of 1 to 30 days, four kinds, both classes.
+constexpr const char* kDefaultTerms = "10,1,30";
+constexpr const char* kDefaultKinds = "1,2,3,4";
+constexpr const char* kDefaultClasses = "1,2";
+// The page's messages: a term part that is not digits and commas, no kind, no class.
+constexpr UINT kStrBadTerms = 60311;
+constexpr UINT kStrNoKinds = 60309;
+constexpr UINT kStrNoClasses = 60310;
+constexpr int kFilterParts = 3;
+
+}  // namespace
+
+CTickChartChequeRateHtmlWnd::CTickChartChequeRateHtmlWnd()
+    : m_terms(kDefaultTerms), m_kinds(kDefaultKinds), m_classes(kDefaultClasses) {}
+
+CTickChartChequeRateHtmlWnd::~CTickChartChequeRateHtmlWnd() = default;
+
+void CTickChartChequeRateHtmlWnd::SetSettings(const std::string& terms, const std::string& kinds,
+                                              const std::string& classes) {
+  m_terms = terms;
+  m_kinds = kinds;
+  m_classes = classes;
+}
+
+std::string CTickChartChequeRateHtmlWnd::GetJoinedText() const {
+  if (m_terms.empty() || m_kinds.empty() || m_classes.empty()) return std::string();
+  return m_terms + "-" + m_kinds + "-" + m_classes;
+}
+
+BOOL CTickChartChequeRateHtmlWnd::GetFilterText(std::string& text) {
+  text = GetJoinedText();
+  return text.empty() ? FALSE : TRUE;
+}
+
+void CTickChartChequeRateHtmlWnd::SendFilterToModule() const {
+  CWnd* parent = GetParent();
+  const std::string text = GetJoinedText();
+  if (parent == nullptr || text.empty()) return;
+  parent->SendMessage(WM_TICKCHART_FILTER, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+BOOL CTickChartChequeRateHtmlWnd::LoadLinkSettings() {
+  auto* module = dynamic_cast<CChildViewWnd*>(GetParent());
+  CkvDoc* document = module != nullptr ? module->GetDocument() : nullptr;
+  if (document == nullptr) return FALSE;
+  BOOL taken = FALSE;
+  const std::string extra = document->GetPageURL().GetExtra();
+  if (!extra.empty()) {
+    const std::vector<std::string> parts = SplitSkipEmpty(extra, '-');
+    if (parts.size() == static_cast<size_t>(kFilterParts)) {
+      SetSettings(parts[0], parts[1], parts[2]);
+      taken = TRUE;
+    } else {
+      KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CTickChartChequeRateHtmlWnd: link filter [%s] is not three parts",
+                extra.c_str());
+    }
+  }
+  // The module takes it again even when nothing changed: its filters follow the page from the start.
+  SendFilterToModule();
+  return taken;
+}
+
+void CTickChartChequeRateHtmlWnd::InitialUpdate() {
+  if (GetHtmlCtrl() == nullptr) return;
+  const std::string folder = CConfig::GetSystemPath();
+  m_pageAddress = "file://" + folder + (folder.empty() || folder.back() == '/' ? "" : "/") + kPageFile;
+  RebuildCss();
+  ApplyKeyboardFilter();
+  LoadLinkSettings();
+  NavigateUser(m_pageAddress);
+}
+
+BOOL CTickChartChequeRateHtmlWnd::ApplyPageFilter(const std::string& terms, const std::string& kinds,
+                                                  const std::string& classes) {
+  if (GetParent() == nullptr) return FALSE;
+  UINT message = 0;
+  if (terms.empty() || terms.find_first_not_of("0123456789,") != std::string::npos) message = kStrBadTerms;
+  else if (kinds.empty()) message = kStrNoKinds;
+  else if (classes.empty()) message = kStrNoClasses;
+  if (message != 0) {
+    KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CTickChartChequeRateHtmlWnd: filter [%s-%s-%s] refused", terms.c_str(),
+              kinds.c_str(), classes.c_str());
+    kvShowMessageStr(GetSafeHwnd(), LoadString(message), MB_OK | MB_ICONEXCLAMATION);
+    return FALSE;
+  }
+  SetSettings(terms, kinds, classes);
+  SendFilterToModule();
+  return TRUE;
+}
+
+void CTickChartChequeRateHtmlWnd::HostCallA(const std::string& terms, const std::string& kinds,
+                                            const std::string& classes) {
+  ApplyPageFilter(terms, kinds, classes);
+}
+
+void CTickChartChequeRateHtmlWnd::HostCallB(const std::string& /*a*/, const std::string& /*b*/,
+                                            const std::string& /*c*/, std::string& out) {
+  const std::string joined = GetJoinedText();
+  if (!joined.empty()) out = joined;
+  if (CKVHtmlCtrl* ctrl = GetHtmlCtrl(); ctrl != nullptr && ctrl->GetSafeHwnd() != nullptr)
+    ctrl->PostMessage(WM_HTMLCTRL_RELAYOUT);
+}

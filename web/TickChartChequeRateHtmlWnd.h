@@ -1,0 +1,52 @@
+#pragma once
+// CTickChartChequeRateHtmlWnd: the filter page of the bills-rate module, a page of the installation's System/
+// folder in an HTML control of the window's own. The page picks deal kinds, classes and a term range and hands
+// them over as three texts (terms, kinds, classes) through its script bridge; the window checks them, keeps them
+// and sends the module window the filter text "terms-kinds-classes". A filter kept in the page's link is sent the
+// same way when the page loads. The bridge answers only pages the trust gate lets through (the System/ folder),
+// and this page navigates nowhere else.
+
+#include <string>
+
+#include "tick/TickChequeRateFilterView.h"
+#include "web/UserHtmlSink.h"
+
+class CTickChartChequeRateHtmlWnd : public CUserHtmlSink, public ITickChequeRateFilterView {
+  DECLARE_DYNCREATE(CTickChartChequeRateHtmlWnd, CUserHtmlSink)
+  CTickChartChequeRateHtmlWnd();
+  ~CTickChartChequeRateHtmlWnd() override;
+
+  // The page's file in the System/ folder.
+  static constexpr const char* kPageFile = "ChequeRate.htm";
+
+  // Loads the page after sending the module the filter the page's link keeps.
+  void InitialUpdate() override;
+  // The three texts, each kept as the page sent it.
+  void SetSettings(const std::string& terms, const std::string& kinds, const std::string& classes);
+  // The page's filter: terms must be digits and commas and neither kinds nor classes empty, else the page's
+  // message (60311, 60309, 60310) and nothing changes; a passing filter goes to the module and is kept.
+  BOOL ApplyPageFilter(const std::string& terms, const std::string& kinds, const std::string& classes);
+  // "terms-kinds-classes"; empty while any of the three is empty.
+  std::string GetJoinedText() const;
+  // The filter of a page link's extra text: its non-empty pieces between "-", exactly three of them; FALSE (and
+  // nothing kept) otherwise. The module is sent the kept filter either way.
+  BOOL LoadLinkSettings();
+  const std::string& GetPageAddress() const { return m_pageAddress; }
+
+  // ---- ITickChequeRateFilterView ----
+  void InitialUpdateFilter() override { InitialUpdate(); }
+  BOOL GetFilterText(std::string& text) override;
+  void PrintFilter(CDC* dc, int scale) override { PrintInto(dc, scale); }
+
+  // ---- the page's bridge ----
+  void HostCallA(const std::string& terms, const std::string& kinds, const std::string& classes) override;
+  void HostCallB(const std::string& a, const std::string& b, const std::string& c, std::string& out) override;
+
+ private:
+  void SendFilterToModule() const;
+
+  std::string m_terms;
+  std::string m_kinds;
+  std::string m_classes;
+  std::string m_pageAddress;
+};
