@@ -23,6 +23,7 @@
 #include "tick/TickChartChequeRateModuleWnd.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModuleConstants.h"
+#include "util/PageURL.h"
 #include "app/tests/HtmlPageScript.h"
 #include "web/TickChartChequeRateHtmlWnd.h"
 
@@ -133,6 +134,27 @@ TEST(DemoBillsRatePageTest, TheViewMenusBillsRatePageFiltersItsDealsThroughItsPa
   const std::string bad = "0,5-1";
   module->SendMessage(WM_TICKCHART_FILTER, 0, reinterpret_cast<LPARAM>(bad.c_str()));
   EXPECT_EQ(module->GetFilter().GetTermLow(), 5);
+
+  // A filter the page's link keeps is sent to the module when the page loads; a link text of other than three
+  // pieces is no filter and the page's own goes again.
+  CkvDoc* document = module->GetDocument();
+  ASSERT_NE(document, nullptr);
+  struct Linked {
+    const char* extra;
+    BOOL taken;
+    int termLow;
+  };
+  for (const Linked& l : {Linked{"0,9-3-1", TRUE, 9}, Linked{"0,2-3", FALSE, 9}, Linked{"0,3--1-2", TRUE, 3}}) {
+    SCOPED_TRACE(l.extra);
+    CPageURL address = document->GetPageURL();
+    address.SetExtra(l.extra);
+    document->SetPageURL(address);
+    EXPECT_EQ(page->LoadLinkSettings(), l.taken);
+    EXPECT_EQ(module->GetFilter().GetTermLow(), l.termLow);
+  }
+  // Empty pieces of the link's text count as none: "0,3", "1" and "2".
+  EXPECT_TRUE(module->GetFilter().IsKindShown(1) && !module->GetFilter().IsKindShown(3));
+  EXPECT_TRUE(module->GetFilter().IsClassShown(2) && !module->GetFilter().IsClassShown(1));
 
   // Back to the page's first filter for the picture.
   HtmlPageEval(page,
