@@ -203,23 +203,12 @@ std::string CUrlMacros::GetAppInfo(const std::string& name) const {
   return std::string();
 }
 
-void CUrlMacros::ReplaceFontSizeMacros(std::string& text, int currentSize) {
-  static const std::pair<const char*, int> kMacros[] = {
-      {"[FONTSIZE_LARGE]", 1},   {"[FONTSIZE_NORMAL]", 0},   {"[FONTSIZE_SMALL]", -1},
-      {"[FONTSIZE_XSMALL]", -2}, {"[FONTSIZE_XXSMALL]", -3}, {"[FONTSIZE_XXXSMALL]", -4}};
-  for (const auto& [macro, steps] : kMacros) {
-    if (text.find(macro) == std::string::npos) continue;
-    int size = steps == 0 ? currentSize : CFontMgr2::GetOffsetSize(currentSize, steps);
-    ReplaceAll(text, macro, std::to_string(size));
-  }
-}
-
 BOOL CUrlMacros::ExpandStyleMacros(std::string& out, const CFontSize* paneFont, const CColorSet* colours,
                                    int currentSize) {
   if (colours == nullptr) return FALSE;
   std::string text;
   colours->GetStyleText(text);
-  ReplaceFontSizeMacros(text, paneFont != nullptr ? paneFont->GetSize() : currentSize);
+  CFontMgr2::ReplaceFontSizeMacros(text, paneFont != nullptr ? paneFont->GetSize() : currentSize);
   out = std::move(text);
   return TRUE;
 }

@@ -68,9 +68,6 @@ class CUrlMacros {
   std::string CollapseUrlMacros(std::string text) const;
   // For a text that starts with "[VESKA.RCFILE]", the text without "[VESKA.RCFILE]\"; empty for any other.
   static std::string StripRcFileMacro(const std::string& text);
-  // The font-size macros around a current size, in steps of the font size table: "[FONTSIZE_LARGE]" one step
-  // up, "[FONTSIZE_NORMAL]" the size, "[FONTSIZE_SMALL]" one step down to "[FONTSIZE_XXXSMALL]" four down.
-  static void ReplaceFontSizeMacros(std::string& text, int currentSize);
   // The style sheet HTML pages take from a colour set: the colour set's style text with the font-size macros
   // filled in around the pane's size when a pane font is given, else around currentSize (the program's current
   // size). FALSE, and out untouched, without a colour set.

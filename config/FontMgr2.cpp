@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "config/FontSize.h"
 #include "ext/base/RcFile.h"
@@ -135,6 +136,19 @@ int CFontMgr2::GetOffsetSize(int size, int steps) {
   if (i < 0) return 0;
   int target = std::clamp(i + steps, 0, static_cast<int>(kSizes.size()) - 1);
   return kSizes[static_cast<size_t>(target)];
+}
+
+void CFontMgr2::ReplaceFontSizeMacros(std::string& text, int currentSize) {
+  static const std::pair<const char*, int> kMacros[] = {
+      {"[FONTSIZE_LARGE]", 1},   {"[FONTSIZE_NORMAL]", 0},   {"[FONTSIZE_SMALL]", -1},
+      {"[FONTSIZE_XSMALL]", -2}, {"[FONTSIZE_XXSMALL]", -3}, {"[FONTSIZE_XXXSMALL]", -4}};
+  for (const auto& [macro, steps] : kMacros) {
+    const std::string name = macro;
+    std::string::size_type at = text.find(name);
+    if (at == std::string::npos) continue;
+    const std::string size = std::to_string(steps == 0 ? currentSize : GetOffsetSize(currentSize, steps));
+    for (; at != std::string::npos; at = text.find(name, at + size.size())) text.replace(at, name.size(), size);
+  }
 }
 
 BOOL CFontMgr2::CanChangeSize(int size, BOOL larger) { return GetNextSize(size, larger) != 0 ? TRUE : FALSE; }

@@ -41,6 +41,9 @@ class CFontMgr2 {
   static int GetNextSize(int size, BOOL larger);
   // The size `steps` away in the table, clamped to its ends; 0 for a size not in the table.
   static int GetOffsetSize(int size, int steps);
+  // The font-size macros of a style text around a current size, in steps of the size table: "[FONTSIZE_LARGE]"
+  // one step up, "[FONTSIZE_NORMAL]" the size, "[FONTSIZE_SMALL]" one step down to "[FONTSIZE_XXXSMALL]" four down.
+  static void ReplaceFontSizeMacros(std::string& text, int currentSize);
   static BOOL CanChangeSize(int size, BOOL larger);
 
   static int GetFontSizeIndex(int size);

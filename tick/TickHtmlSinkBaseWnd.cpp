@@ -117,13 +117,7 @@ std::string CTickHtmlSinkBaseWnd::BuildCss() const {
   colours->GetStyleText(css);
   const CTickModeData* data = GetModeData();
   const int size = data != nullptr ? data->GetFontSize() : kSinkDefaultFontSize;
-  const struct {
-    const char* macro;
-    int steps;
-  } macros[] = {{"[FONTSIZE_LARGE]", 1},   {"[FONTSIZE_NORMAL]", 0},   {"[FONTSIZE_SMALL]", -1},
-                {"[FONTSIZE_XSMALL]", -2}, {"[FONTSIZE_XXSMALL]", -3}, {"[FONTSIZE_XXXSMALL]", -4}};
-  for (const auto& m : macros)
-    ReplaceText(css, m.macro, std::to_string(m.steps == 0 ? size : CFontMgr2::GetOffsetSize(size, m.steps)));
+  CFontMgr2::ReplaceFontSizeMacros(css, size);
   return css;
 }
 

@@ -58,9 +58,7 @@ void CBaseAttrHtmlWnd::BuildHead(std::string& out) {
   const int size = GetFontSize();
   std::string style;
   colours->GetStyleText(style);
-  ReplaceText(style, "[FONTSIZE_SMALL]", std::to_string(CFontMgr2::GetOffsetSize(size, -1)));
-  ReplaceText(style, "[FONTSIZE_NORMAL]", std::to_string(size));
-  ReplaceText(style, "[FONTSIZE_LARGE]", std::to_string(CFontMgr2::GetOffsetSize(size, 1)));
+  CFontMgr2::ReplaceFontSizeMacros(style, size);
   out = "<style>" + style + "</style>";
 }
 

@@ -36,7 +36,7 @@ class CBaseAttrHtmlWnd : public CWnd {
   virtual int GetFontSize();
   // Shows the page: the head with an empty body, then, with a key, the page of its block.
   virtual void Render();
-  // The style text of the colour scheme in force, the small, normal and large sizes put into it, in a style
+  // The style text of the colour scheme in force, its font sizes put into it, in a style
   // element; empty without a colour set.
   virtual void BuildHead(std::string& out);
   // The page body for the key: FALSE without a key; for a symbol without the page, the no-data paragraph and

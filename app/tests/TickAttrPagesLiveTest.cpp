@@ -117,6 +117,7 @@ TEST(TickAttrPagesLiveTest, TheTickPanesShowTheServersPagesAndTheAttributeBlock)
   watch->OnSymbolChanged();
   EXPECT_NE(attr->GetPageText().find("<td class=\"t\">2330</td>"), std::string::npos) << attr->GetPageText();
   EXPECT_NE(attr->GetPageText().find("<style>"), std::string::npos) << "the scheme's style text heads the page";
+  EXPECT_EQ(attr->GetPageText().find("[FONTSIZE_"), std::string::npos) << "every font size of the style is filled in";
   EXPECT_FALSE(attr->GetHtmlCtrl().GetTakeFocus()) << "the page takes no focus";
   EXPECT_TRUE(attr->GetHtmlCtrl().GetNoKeyDown()) << "and no keys";
   EXPECT_TRUE(BodyHolds(attr->GetHtmlCtrl(), "台積電"));

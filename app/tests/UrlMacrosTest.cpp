@@ -231,21 +231,6 @@ TEST(UrlMacros, SettingsComeFromKvIni) {
 
 namespace {
 
-TEST(UrlMacros, FontSizeMacrosStepThroughTheSizeTable) {
-  struct Row {
-    int size;
-    std::string expected;
-  };
-  const std::string text = "[FONTSIZE_LARGE]/[FONTSIZE_NORMAL]/[FONTSIZE_SMALL]/[FONTSIZE_XSMALL]/"
-                           "[FONTSIZE_XXSMALL]/[FONTSIZE_XXXSMALL]";
-  const std::vector<Row> rows = {{16, "18/16/15/14/13/12"}, {20, "22/20/18/16/15/14"}};
-  for (const Row& r : rows) {
-    std::string out = text;
-    CUrlMacros::ReplaceFontSizeMacros(out, r.size);
-    EXPECT_EQ(out, r.expected) << r.size;
-  }
-}
-
 TEST(UrlMacros, PageFilesGiveTheirLinks) {
   World w;
   CUrlMacros macros(SourcesOf(w), Settings());

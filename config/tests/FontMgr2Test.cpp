@@ -236,3 +236,22 @@ TEST(FontMgrTenPointTest, TheDefaultSizeObjectTakesTheUsersDefaultSize) {
 }
 
 }  // namespace font_mgr_ten_point_test
+
+namespace font_mgr_size_macros_test {
+
+TEST(FontMgrSizeMacrosTest, FontSizeMacrosStepThroughTheSizeTable) {
+  struct Row {
+    int size;
+    std::string expected;
+  };
+  const std::string text = "[FONTSIZE_LARGE]/[FONTSIZE_NORMAL]/[FONTSIZE_SMALL]/[FONTSIZE_XSMALL]/"
+                           "[FONTSIZE_XXSMALL]/[FONTSIZE_XXXSMALL]";
+  const std::vector<Row> rows = {{16, "18/16/15/14/13/12"}, {20, "22/20/18/16/15/14"}};
+  for (const Row& r : rows) {
+    std::string out = text;
+    CFontMgr2::ReplaceFontSizeMacros(out, r.size);
+    EXPECT_EQ(out, r.expected) << r.size;
+  }
+}
+
+}  // namespace font_mgr_size_macros_test
