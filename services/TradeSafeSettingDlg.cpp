@@ -168,8 +168,8 @@ CTradeSafeSettingDlg::CTradeSafeSettingDlg(const std::string& caption, CWnd* par
 
 BOOL CTradeSafeSettingDlg::OnInitDialog() {
   CPropertySheet::OnInitDialog();
-  for (int id : {ID_APPLY_NOW, ID_SHEET_HELP})
-    if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
+  // No Apply: the limits change only with OK.
+  RemoveApplyAndHelp();
   for (size_t i = 0; i < shortcuts_.size(); ++i) {
     DlgItemTemplate shortcut;
     shortcut.kind = DlgItemTemplate::Kind::Button;

@@ -34,22 +34,12 @@ CTradeSettingTabBase* CTradeSettingDlg::GetSettingPage(int index) {
 
 BOOL CTradeSettingDlg::OnInitDialog() {
   CPropertySheet::OnInitDialog();
-  // No Apply: the settings change only with OK. OK and Cancel close up to the tabs' right edge.
-  for (int id : {ID_APPLY_NOW, ID_SHEET_HELP})
-    if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
+  // No Apply: the settings change only with OK.
+  RemoveApplyAndHelp();
   CWnd* ok = GetDlgItem(IDOK);
   CWnd* cancel = GetDlgItem(IDCANCEL);
   if (GetTabControl().GetSafeHwnd() == nullptr) return TRUE;
   CRect tab = TradeSheetChildRect(this, &GetTabControl());
-  if (ok != nullptr && cancel != nullptr) {
-    CRect okRect = TradeSheetChildRect(this, ok);
-    CRect cancelRect = TradeSheetChildRect(this, cancel);
-    const int gap = cancelRect.left - okRect.right;
-    cancelRect.OffsetRect(tab.right - cancelRect.right, 0);
-    okRect.OffsetRect(cancelRect.left - gap - okRect.right, 0);
-    cancel->MoveWindow(cancelRect);
-    ok->MoveWindow(okRect);
-  }
   // Buttons of no size whose only use is their Alt key.
   for (int i = 0; i < kPageCount; ++i) {
     DlgItemTemplate shortcut;
