@@ -1,13 +1,15 @@
 #include "services/TradeSettingTabs.h"
 
 #include "ext/base/KVLog.h"
+#include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "ext/trade/DealConstants.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/WindowPlacement.h"
-#include "services/TradeSettingDlg.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ constexpr int kLeft = 12;
 constexpr int kRight = 458;
 constexpr int kRowHeight = 22;
 constexpr int kRowPitch = 28;
+// The room round the corner button's caption.
+constexpr int kCornerButtonPadding = 10;
 
 CRect Row(int index, int left = kLeft) { return CRect(left, 12 + index * kRowPitch, kRight, 12 + index * kRowPitch + kRowHeight); }
 
@@ -108,9 +112,80 @@ CRect TradeSheetChildRect(const CWnd* parent, const CWnd* child) {
   return rect;
 }
 
-CTradePriceSetting* CTradeSettingTabBase::Setting() const {
-  auto* sheet = dynamic_cast<CTradeSettingDlg*>(GetSheet());
+CTradePriceSetting* CTradeSheetPage::Setting() const {
+  auto* sheet = dynamic_cast<CTradeSheet*>(GetSheet());
   return sheet != nullptr ? sheet->GetSetting() : nullptr;
+}
+
+// --- the sheets' base ---
+
+void CTradeSheet::MakeShortcuts(const std::vector<const char*>& captions) {
+  shortcutCount_ = 0;
+  for (const char* caption : captions) {
+    if (shortcutCount_ == kMaxShortcuts) break;
+    DlgItemTemplate shortcut;
+    shortcut.kind = DlgItemTemplate::Kind::Button;
+    shortcut.id = IDC_TRADE_SETTING_SHORTCUT_FIRST + shortcutCount_;
+    shortcut.text = caption;
+    shortcuts_[static_cast<size_t>(shortcutCount_++)].CreateFromTemplate(shortcut, this);
+  }
+}
+
+int CTradeSheet::MakeCornerButton(const std::string& caption) {
+  if (GetTabControl().GetSafeHwnd() == nullptr) return 0;
+  const CRect tab = TradeSheetChildRect(this, &GetTabControl());
+  CDC measure;
+  const CSize text = measure.GetTextExtent(caption);
+  const int w = text.cx + kCornerButtonPadding, h = text.cy + kCornerButtonPadding;
+  DlgItemTemplate corner;
+  corner.kind = DlgItemTemplate::Kind::Button;
+  corner.id = IDC_TRADE_SETTING_RESTORE;
+  corner.text = caption;
+  corner.rect = CRect(tab.right - w, tab.top, tab.right, tab.top + h);
+  if (!corner_.CreateFromTemplate(corner, this)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSheet the button beside the tabs was not made");
+    return 0;
+  }
+  return h;
+}
+
+void CTradeSheet::ReloadMadePages() {
+  for (int i = 0; i < GetPageCount(); ++i)
+    if (auto* page = dynamic_cast<CTradeSheetPage*>(GetPage(i)); page != nullptr && page->IsCreated())
+      page->LoadFromSetting();
+}
+
+void CTradeSheet::ResetAfterAsk() {
+  const std::string ask = StrFormat(LoadString(IDS_TRADE_SETTING_RUN_ASK).c_str(),
+                                    LoadString(IDS_TRADE_SETTING_RESTORE_NAME).c_str());
+  if (kvShowMessageStr(GetSafeHwnd(), ask, MB_YESNO | MB_ICONEXCLAMATION) == IDNO) return;
+  if (setting_ != nullptr) ResetSetting(*setting_);
+  ReloadMadePages();
+}
+
+BOOL CTradeSheet::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  if (HIWORD(wParam) == BN_CLICKED && id >= IDC_TRADE_SETTING_SHORTCUT_FIRST &&
+      id < IDC_TRADE_SETTING_SHORTCUT_FIRST + shortcutCount_) {
+    if (CPropertyPage* page = ShortcutPage(id - IDC_TRADE_SETTING_SHORTCUT_FIRST)) SetActivePage(page);
+    return TRUE;
+  }
+  if (HIWORD(wParam) == BN_CLICKED && id == IDC_TRADE_SETTING_RESTORE) {
+    ResetAfterAsk();
+    return TRUE;
+  }
+  return CPropertySheet::OnCommand(wParam, lParam);
+}
+
+BOOL CTradeSheet::EditCopy(CDealMgr* deal, CTradeSheet& sheet) {
+  CTradePriceSetting copy = *deal->GetTradeSetting();
+  sheet.SetSetting(&copy);
+  const bool ok = kvDoModal(&sheet) == IDOK;
+  sheet.SetSetting(nullptr);
+  if (!ok) return FALSE;
+  deal->SetTradeSetting(copy);
+  deal->SaveTradeSetting();
+  return TRUE;
 }
 
 std::vector<TradeSettingMarket> CTradeSettingTabBase::ListMarkets(bool serviceToo) {

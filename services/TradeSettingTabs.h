@@ -3,11 +3,14 @@
 // trade settings and finds that copy through its sheet. A page fills its controls when its window is made and
 // again when the sheet restores the defaults; it writes them into the copy when the sheet is closed with OK.
 
+#include <array>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "ext/trade/DealMgr.h"
+#include "platform/ui/DlgControls.h"
 #include "platform/ui/PropertySheet.h"
 
 // The pages' templates and controls.
@@ -27,6 +30,12 @@ constexpr int IDC_TRADE_SETTING_CHECK_4 = 1201;
 constexpr int IDC_TRADE_SETTING_CHECK_5 = 1204;
 constexpr int IDC_TRADE_SETTING_CHECK_6 = 1205;
 constexpr int IDC_TRADE_SETTING_BAR_LABEL = 651;
+// The sheets' own buttons: the pages' Alt keys (one per page from 1115) and the one beside the tabs that puts the
+// defaults back.
+constexpr int IDC_TRADE_SETTING_SHORTCUT_FIRST = 1115;
+constexpr int IDC_TRADE_SETTING_RESTORE = 5052;
+constexpr UINT IDS_TRADE_SETTING_RESTORE_NAME = 62892;
+constexpr UINT IDS_TRADE_SETTING_RUN_ASK = 36044;
 
 // A market of the pages' market lists: its id (a deal kind) and its caption's string id.
 using TradeSettingMarket = std::pair<int, UINT>;
@@ -41,11 +50,49 @@ class CTradeSheetPage : public CPropertyPage {
   bool IsCreated() const { return created_; }
 
  protected:
+  // The copy under edit; null outside a trade sheet.
+  CTradePriceSetting* Setting() const;
   BOOL OnInitDialog() override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   bool created_ = false;
+};
+
+// The trade settings and trade safety sheets' common part: the copy under edit, invisible buttons that give pages
+// an Alt key, and the button at the tabs' top right that puts the copy's defaults back after the user's yes.
+class CTradeSheet : public CPropertySheet {
+ public:
+  static constexpr int kMaxShortcuts = 6;
+
+  CTradeSheet(const std::string& caption, CWnd* parent, UINT firstPage) : CPropertySheet(caption, parent, firstPage) {}
+
+  void SetSetting(CTradePriceSetting* setting) { setting_ = setting; }
+  CTradePriceSetting* GetSetting() const { return setting_; }
+  // Asks the user; after yes the copy takes its defaults (ResetSetting) and the made pages show them.
+  void ResetAfterAsk();
+
+ protected:
+  // The page the Alt key of an index selects; null (or a page not added) selects nothing.
+  virtual CPropertyPage* ShortcutPage(int index) = 0;
+  // What the corner button puts back in the copy.
+  virtual void ResetSetting(CTradePriceSetting& setting) = 0;
+  // Buttons of no size whose only use is their Alt key, one per caption from IDC_TRADE_SETTING_SHORTCUT_FIRST.
+  void MakeShortcuts(const std::vector<const char*>& captions);
+  // The corner button (IDC_TRADE_SETTING_RESTORE) at the tab control's top right, as large as its caption; its
+  // height, 0 when it was not made.
+  int MakeCornerButton(const std::string& caption);
+  void ReloadMadePages();
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // Runs the sheet over a copy of the deal manager's settings; after OK the copy becomes the settings and is
+  // saved. TRUE after OK.
+  static BOOL EditCopy(CDealMgr* deal, CTradeSheet& sheet);
+
+ private:
+  CTradePriceSetting* setting_ = nullptr;
+  std::array<CButton, kMaxShortcuts> shortcuts_;
+  int shortcutCount_ = 0;
+  CButton corner_;
 };
 
 // A child's rectangle in its parent's client coordinates (the sheets lay their buttons out by the tabs).
@@ -56,8 +103,6 @@ class CTradeSettingTabBase : public CTradeSheetPage {
   explicit CTradeSettingTabBase(UINT templateId) : CTradeSheetPage(templateId) {}
 
  protected:
-  // The copy under edit; null outside a trade settings sheet.
-  CTradePriceSetting* Setting() const;
   // The markets the active service's accounts trade (and, with serviceToo, the service itself), in the table's
   // order, put into the market box; the first is selected.
   std::vector<TradeSettingMarket> ListMarkets(bool serviceToo);
