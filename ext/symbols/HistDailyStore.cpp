@@ -9,7 +9,7 @@ namespace {
 struct DailyState {
   std::mutex mutex;
   CHistDailyStore::Service service;
-  std::map<std::pair<std::string, int>, QuoteHistDaily> days;
+  std::map<std::pair<std::string, int>, std::shared_ptr<const QuoteHistDaily>> days;
 };
 
 DailyState& State() {
@@ -39,17 +39,15 @@ BOOL CHistDailyStore::Request(const std::string& id, int date) {
   return TRUE;
 }
 
-BOOL CHistDailyStore::Find(const std::string& id, int date, QuoteHistDaily& out) {
+std::shared_ptr<const QuoteHistDaily> CHistDailyStore::Find(const std::string& id, int date) {
   std::lock_guard<std::mutex> lock(State().mutex);
   auto it = State().days.find({id, date});
-  if (it == State().days.end()) return FALSE;
-  out = it->second;
-  return TRUE;
+  return it == State().days.end() ? nullptr : it->second;
 }
 
 void CHistDailyStore::Set(const std::string& id, const QuoteHistDaily& record) {
   std::lock_guard<std::mutex> lock(State().mutex);
-  State().days[{id, record.date}] = record;
+  State().days[{id, record.date}] = std::make_shared<const QuoteHistDaily>(record);
 }
 
 void CHistDailyStore::Clear() {

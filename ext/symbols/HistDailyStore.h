@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,8 @@ class CHistDailyStore {
   static void SetService(Service service);
   // Asks the service for the day unless the store holds it; FALSE when neither has it.
   static BOOL Request(const std::string& id, int date);
-  // The record of the symbol's day; FALSE when the store has none.
-  static BOOL Find(const std::string& id, int date, QuoteHistDaily& out);
+  // The record of the symbol's day, shared with the store so a key taking it copies no ticks; null when none.
+  static std::shared_ptr<const QuoteHistDaily> Find(const std::string& id, int date);
   static void Set(const std::string& id, const QuoteHistDaily& record);
   static void Clear();
 };

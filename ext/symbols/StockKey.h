@@ -270,11 +270,12 @@ class CStockKey {
 
   // ---- a past trading day (StockKeyHistDaily.cpp) ----
   // Notes a request for a past day's series (1: its trades) of a date YYYYMMDD; UpdateHistDailyData sends it.
+  // The key holds one day with all its series: the newest request names it.
   BOOL AddHistDailyDataRequest(int series, int date);
   // Asks the data service for the requested day and takes the record the store holds of it; FALSE when the key
   // holds no day afterwards.
   BOOL UpdateHistDailyData();
-  // Forgets the day held and the requests.
+  // Forgets the day held and the one asked for.
   void ClearHistDailyData();
   // The date of the day the key holds; 0 when none.
   int GetHistDailyDate() const;
@@ -339,6 +340,6 @@ class CStockKey {
   std::map<int, std::string> m_extendAttrs;  // extended attribute number -> its text
   mutable int m_fixPageUpdated = 0;  // the page id of the last fixed-page notification taken; 0 none
   std::map<std::pair<int, std::string>, std::vector<std::vector<std::string>>> m_dbItems;
-  std::vector<std::pair<int, int>> m_histDailyRequests;  // (series, date)
-  std::shared_ptr<const QuoteHistDaily> m_histDaily;     // the day taken; null when none
+  int m_histDailyDate = 0;                             // the past day last asked for (YYYYMMDD); 0 none
+  std::shared_ptr<const QuoteHistDaily> m_histDaily;  // the day taken, shared with the store; null when none
 };

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -33,31 +32,27 @@ void CStockKey::RemoveDBDataType(int kind) {
   }
 }
 
-BOOL CStockKey::AddHistDailyDataRequest(int series, int date) {
+BOOL CStockKey::AddHistDailyDataRequest(int /*series*/, int date) {
+  // The key holds one past day with all its series, so a request names only the day: the newest one asked wins,
+  // also when the user goes back to a day asked before.
   if (date <= 0) return FALSE;
-  const std::pair<int, int> request{series, date};
-  if (std::find(m_histDailyRequests.begin(), m_histDailyRequests.end(), request) == m_histDailyRequests.end())
-    m_histDailyRequests.push_back(request);
+  m_histDailyDate = date;
   return TRUE;
 }
 
 BOOL CStockKey::UpdateHistDailyData() {
   if (m_symbolId.empty()) return m_histDaily != nullptr ? TRUE : FALSE;
-  // The newest request names the day the key holds; the store answers at once when the service has the day.
-  if (!m_histDailyRequests.empty()) {
-    const int date = m_histDailyRequests.back().second;
-    if (m_histDaily == nullptr || m_histDaily->date != date) {
-      QuoteHistDaily record;
-      m_histDaily.reset();
-      if (CHistDailyStore::Request(m_symbolId, date) && CHistDailyStore::Find(m_symbolId, date, record))
-        m_histDaily = std::make_shared<const QuoteHistDaily>(std::move(record));
-    }
+  // The store answers at once when the service has the day.
+  if (m_histDailyDate > 0 && (m_histDaily == nullptr || m_histDaily->date != m_histDailyDate)) {
+    m_histDaily.reset();
+    if (CHistDailyStore::Request(m_symbolId, m_histDailyDate))
+      m_histDaily = CHistDailyStore::Find(m_symbolId, m_histDailyDate);
   }
   return m_histDaily != nullptr ? TRUE : FALSE;
 }
 
 void CStockKey::ClearHistDailyData() {
-  m_histDailyRequests.clear();
+  m_histDailyDate = 0;
   m_histDaily.reset();
 }
 

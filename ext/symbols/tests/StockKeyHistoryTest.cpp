@@ -1,12 +1,14 @@
 // The key's history calls over the data service's bars and series: windows by index, by date and from the
 // newest, arrays handed to the caller, letting go and asking again, the analysis records' layout, the day's
-// ticks and minutes the key holds, and the spread digits of a price.
+// ticks and minutes the key holds, the past day it holds after the user picks days back and forth, and the spread
+// digits of a price.
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ext/symbols/HistDailyStore.h"
 #include "ext/symbols/HistStore.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/SpreadTable.h"
@@ -212,6 +214,31 @@ TEST_F(StockKeyHistoryTest, TheDaysTicksAndMinutesComeFromTheKey) {
   EXPECT_EQ(ticks, nullptr);
   ASSERT_EQ(key.GetNewTickData(1, 3, ticks), 2);
   EXPECT_EQ(ticks[0].price, 501);
+}
+
+TEST_F(StockKeyHistoryTest, APastDayAskedAgainAfterAnotherIsTheOneTheKeyHolds) {
+  // Three days the store holds, each with a different count of trades, so the day held shows in what it holds.
+  const struct {
+    int date;
+    int trades;
+  } days[] = {{20261201, 3}, {20261202, 5}, {20261203, 7}};
+  for (const auto& d : days) {
+    QuoteHistDaily record;
+    record.date = d.date;
+    record.series[1].resize(static_cast<size_t>(d.trades));
+    CHistDailyStore::Set(kHistKeyId, record);
+  }
+  // The user picks A, then B, then A again, then C, then B again.
+  const int picks[] = {0, 1, 0, 2, 1};
+  for (int pick : picks) {
+    ASSERT_TRUE(key.AddHistDailyDataRequest(1, days[pick].date));
+    ASSERT_TRUE(key.UpdateHistDailyData());
+    EXPECT_EQ(key.GetHistDailyDate(), days[pick].date) << pick;
+    EXPECT_EQ(key.GetHistDailyTickCurrentIndex(1), days[pick].trades) << pick;
+  }
+  key.ClearHistDailyData();
+  EXPECT_EQ(key.GetHistDailyDate(), 0);
+  CHistDailyStore::Clear();
 }
 
 TEST(StockAttrSpreadTest, SpreadDigitsAreTheDecimalsTheTickNeeds) {
