@@ -2,16 +2,11 @@
 
 #include <pugixml.hpp>
 
+#include "platform/core/TextTrim.h"
+
 namespace {
 
 constexpr const char* kAddressNode = "/Info/Data";
-constexpr const char* kSpace = " \t\r\n";
-
-std::string Trimmed(const std::string& text) {
-  const size_t first = text.find_first_not_of(kSpace);
-  if (first == std::string::npos) return std::string();
-  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
 
 }  // namespace
 
@@ -28,5 +23,5 @@ std::string WebMenuAnswerAddress(const std::string& xml) {
   if (!first) return std::string();
   // The first child is the address itself, or an element that holds it.
   const bool text = first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata;
-  return Trimmed(text ? first.value() : first.child_value());
+  return TrimWhitespace(text ? first.value() : first.child_value());
 }
