@@ -36,3 +36,10 @@ const TradeMenuHandler* CTradeMenuMaps::FindHandler(UINT id) const {
   auto it = m_handlers.find(id);
   return it == m_handlers.end() ? nullptr : &it->second;
 }
+
+std::string CTradeMenuMaps::ParameterOf(UINT id, const std::string& given) const {
+  std::string text = given;
+  const TradeMenuHandler* handler = text.empty() ? FindHandler(id) : nullptr;
+  if (handler != nullptr) GetFooterParam(handler->footer, &text);
+  return text;
+}

@@ -58,6 +58,9 @@ class CTradeMenuMaps {
   BOOL GetCmdItemCommand(UINT id, const std::string& parameter, int* command) const;
   // The handler record of an id, or null.
   const TradeMenuHandler* FindHandler(UINT id) const;
+  // The parameter an item runs with: the one its menu carries, else (a classic or popup menu carries none) the one
+  // the build read for its handler's footer.
+  std::string ParameterOf(UINT id, const std::string& given) const;
   void ClearLocations() { m_locations.clear(); }
   void ClearMenuHandlers() {
     m_handlers.clear();

@@ -95,11 +95,8 @@ BOOL CTradePaneManager::RunCmdItem(UINT id, const std::string& parameter) {
   const CTradePane* pane = FindPane(-1);
   int command = 0;
   if (pane == nullptr) return FALSE;
-  // A classic menu's item carries no parameter: the one its build read stands.
-  std::string text = parameter;
-  const TradeMenuHandler* handler = pane->GetMenuMaps().FindHandler(id);
-  if (text.empty() && handler != nullptr) pane->GetMenuMaps().GetFooterParam(handler->footer, &text);
-  if (!pane->GetMenuMaps().GetCmdItemCommand(id, text, &command)) return FALSE;
+  if (!pane->GetMenuMaps().GetCmdItemCommand(id, pane->GetMenuMaps().ParameterOf(id, parameter), &command))
+    return FALSE;
   HWND frame = m_hooks.frameWindow ? m_hooks.frameWindow() : nullptr;
   if (frame != nullptr) ::PostMessage(frame, WM_COMMAND, static_cast<WPARAM>(command), 0);
   return TRUE;
@@ -115,12 +112,9 @@ BOOL CTradePaneManager::RunHandlerItem(UINT id, const std::string& parameter) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradePaneManager::RunHandlerItem(%u) no handler class", id);
     return FALSE;
   }
-  // A menu that does not carry the item's parameter (a classic or popup menu) runs with the one the build read.
-  std::string text = parameter;
-  if (text.empty()) pane->GetMenuMaps().GetFooterParam(handler->footer, &text);
   MenuHandlerRecord record;
   record.value = handler->footer;
-  RunMenuHandlerByClass(handler->className, text, pane->GetTSID(), record);
+  RunMenuHandlerByClass(handler->className, pane->GetMenuMaps().ParameterOf(id, parameter), pane->GetTSID(), record);
   return TRUE;
 }
 
