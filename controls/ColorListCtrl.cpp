@@ -96,14 +96,7 @@ void CColorListCtrl::ResetSel() {
 
 void CColorListCtrl::RemeasureItems() {
   if (GetSafeHwnd() == nullptr) return;
-  CRect window;
-  GetWindowRect(&window);
-  WINDOWPOS place;
-  place.hwnd = GetSafeHwnd();
-  place.cx = window.Width();
-  place.cy = window.Height();
-  place.flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
-  SendMessage(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&place));
+  MeasureRows();
 }
 
 BOOL CColorListCtrl::SetCellColor(int row, int column, COLORREF color) {

@@ -985,10 +985,6 @@ void CListCtrl::ColumnWidthChanged(int column, int width) {
 }
 
 LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_WINDOWPOSCHANGED && (m_impl->style & LVS_OWNERDRAWFIXED)) {
-    MeasureRows();
-    return 0;
-  }
   if (message == WM_NOTIFY && lParam != 0) {
     auto* nm = reinterpret_cast<NMHEADER*>(lParam);
     if (nm->hdr.hwndFrom == m_hWnd && (nm->hdr.code == HDN_ITEMCLICKW || nm->hdr.code == HDN_ITEMCLICKA)) {

@@ -9,7 +9,7 @@
 // a child window of the list can be placed over a cell and follows it as the list scrolls or its columns are
 // resized. The rows are kept here as well, so a list without a face (a message-only parent) behaves the same.
 // A list created with LVS_OWNERDRAWFIXED draws nothing of its rows itself: DrawItem draws each row, as high as
-// MeasureItem answered when the list was made (asked again on WM_WINDOWPOSCHANGED). A left press reaches the
+// MeasureItem answered when the list was made (asked again by MeasureRows). A left press reaches the
 // list as WM_LBUTTONDOWN, whose default processing selects and clicks; a derived list may add to it.
 
 #include <memory>
@@ -152,12 +152,12 @@ class CListCtrl : public CWnd {
   // An owner-drawn list's row height, proposed as the height a plain row of the list's font has. The default
   // keeps it.
   virtual void MeasureItem(LPMEASUREITEMSTRUCT /*measure*/) {}
-  // Asks the owner-drawn list's MeasureItem and gives every row that height (what WM_WINDOWPOSCHANGED does).
+  // Asks the owner-drawn list's MeasureItem and gives every row that height: a derived list calls it when its
+  // rows must grow (after a font change).
   void MeasureRows();
   // The press's default processing: the check box or the cell under the point is clicked (ClickAsUser).
   void OnLButtonDown(UINT flags, CPoint point) override;
-  // The header's clicks that the list left unhandled become LVN_COLUMNCLICK for the parent; an owner-drawn list
-  // measures its rows again on WM_WINDOWPOSCHANGED.
+  // The header's clicks that the list left unhandled become LVN_COLUMNCLICK for the parent.
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // Sends a notification to the parent (code, the row, the column, the point of a click); returns its answer.
   LRESULT NotifyParent(UINT code, int item, int subItem, UINT newState = 0, UINT oldState = 0, UINT changed = 0,

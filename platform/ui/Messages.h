@@ -69,24 +69,6 @@ constexpr UINT WM_SETMESSAGESTRING = 0x0362;
 // The string id of the frame's idle text ("ready"), which WM_SETMESSAGESTRING puts back.
 constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001;
 
-// A window's new place and size after a move (lParam: a WINDOWPOS). An owner-drawn list asks for its item
-// height again when it gets one, so the owner can make its rows taller after a font change.
-constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
-constexpr UINT SWP_NOSIZE = 0x0001;
-constexpr UINT SWP_NOMOVE = 0x0002;
-constexpr UINT SWP_NOZORDER = 0x0004;
-constexpr UINT SWP_NOACTIVATE = 0x0010;
-constexpr UINT SWP_NOOWNERZORDER = 0x0200;
-struct WINDOWPOS {
-  HWND hwnd = nullptr;
-  HWND hwndInsertAfter = nullptr;
-  int x = 0;
-  int y = 0;
-  int cx = 0;
-  int cy = 0;
-  UINT flags = 0;
-};
-
 // WM_SIZE types.
 constexpr UINT SIZE_RESTORED = 0;
 constexpr UINT SIZE_MINIMIZED = 1;

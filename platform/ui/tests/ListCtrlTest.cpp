@@ -700,7 +700,7 @@ TEST(ListCtrlTest, ADetailsViewWithoutColumnHeaderShowsNone) {
 
 }  // namespace list_image_test
 
-// An owner-drawn list: the owner's MeasureItem makes every row's height (asked again on WM_WINDOWPOSCHANGED),
+// An owner-drawn list: the owner's MeasureItem makes every row's height (asked again when the list measures anew),
 // DrawItem draws each whole row in client coordinates with its state, and a derived press handler runs after
 // the list's own click.
 namespace list_owner_draw_test {
@@ -715,6 +715,7 @@ class RowPaintingList : public CListCtrl {
   std::vector<DRAWITEMSTRUCT> drawn;
   int pressedAt = -1;
   bool selectedWhenPressed = false;
+  void Remeasure() { MeasureRows(); }
 
  protected:
   void MeasureItem(LPMEASUREITEMSTRUCT measure) override {
@@ -801,12 +802,9 @@ TEST(ListCtrlTest, AnOwnerDrawnListDrawsItsRowsThroughTheOwnerAtTheOwnersHeight)
     EXPECT_EQ(CentreOf(table, 1, 0), 0x00A000u);
     EXPECT_NE(list.drawn.back().itemState & ODS_SELECTED, 0u);
 
-    // WM_WINDOWPOSCHANGED asks for the height again.
+    // Measuring the rows again asks for the height again.
     list.height = 40;
-    WINDOWPOS place;
-    place.hwnd = list.GetSafeHwnd();
-    place.flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
-    list.SendMessage(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&place));
+    list.Remeasure();
     ASSERT_TRUE(list.GetItemRect(1, &bounds, LVIR_BOUNDS));
     EXPECT_EQ(bounds.Height(), 40);
   };
