@@ -7,6 +7,7 @@
 #include "ext/ui/MyXTColorPopup.h"
 #include "ext/ui/UiConstants.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/DrawFunc.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SysColor.h"
@@ -192,16 +193,9 @@ void CColorListCtrl::DrawColorCell(CDC& dc, CRect rect, COLORREF color, bool dis
   // The arrow area at the right, a small filled triangle in its middle.
   const CRect arrow(rect.right - kArrowWidth, rect.top, rect.right, rect.bottom);
   const CPoint centre = arrow.CenterPoint();
-  const CPoint points[] = {CPoint(centre.x - 4, centre.y - 2), CPoint(centre.x + 4, centre.y - 2),
-                           CPoint(centre.x, centre.y + 2)};
-  const COLORREF arrowColour = GetSysColor(disabled ? COLOR_BTNSHADOW : COLOR_BTNTEXT);
-  CPen pen(PS_SOLID, 1, arrowColour);
-  CBrush brush(arrowColour);
-  CPen* oldPen = dc.SelectObject(&pen);
-  CBrush* oldBrush = dc.SelectObject(&brush);
-  dc.Polygon(points, 3);
-  dc.SelectObject(oldPen);
-  dc.SelectObject(oldBrush);
+  // Nine pixels wide and five high, its tip under the centre; the cached picture keeps the paint of many cells cheap.
+  CDrawFunc::DrawTriangle(&dc, CRect(centre.x - 4, centre.y - 2, centre.x + 5, centre.y + 3), FALSE,
+                          GetSysColor(disabled ? COLOR_BTNSHADOW : COLOR_BTNTEXT));
   CRect swatch(rect.left, rect.top, arrow.left, rect.bottom);
   swatch.DeflateRect(2, 2);
   if (swatch.IsRectEmpty()) return;
