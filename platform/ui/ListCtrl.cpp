@@ -29,7 +29,6 @@
 #include "platform/ui/DCInternal.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
-#include "platform/ui/DCInternal.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/QtText.h"
@@ -465,11 +464,11 @@ void CListCtrl::OnLButtonDown(UINT /*flags*/, CPoint point) {
   QTableWidget* table = m_impl->table;
   QWidget* frame = wndlayer::WidgetOf(this);
   if (!table || frame == nullptr) return;
-  const QPoint at = table->viewport()->mapFrom(frame, QPoint(point.x, point.y));
-  const QModelIndex index = table->viewport()->rect().contains(at) ? table->indexAt(at) : QModelIndex();
-  const int item = index.isValid() ? index.row() : -1;
-  const int subItem = index.isValid() ? index.column() : 0;
-  if (item >= 0 && subItem == 0 && (m_impl->exStyle & LVS_EX_CHECKBOXES) && m_impl->CheckBoxRect(item).contains(at))
+  int subItem = 0;
+  const int item = SubItemHitTest(point, &subItem);
+  // The check box lies inside the first cell: only it needs the point on the rows' own area.
+  if (item >= 0 && subItem == 0 && (m_impl->exStyle & LVS_EX_CHECKBOXES) &&
+      m_impl->CheckBoxRect(item).contains(table->viewport()->mapFrom(frame, QPoint(point.x, point.y))))
     ClickCheckBoxAsUser(item);
   else
     ClickAsUser(item, subItem);
