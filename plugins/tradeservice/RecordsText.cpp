@@ -1,8 +1,25 @@
 #include "plugins/tradeservice/RecordsText.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <utility>
+
+// The piece writer reads a value a block at a time, up to a block past its end within the same page (as the C
+// library's own string functions do). The address checker counts such a read as an overflow, so its builds use
+// the byte loop alone.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VK_PIECE_BYTES_ONLY 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VK_PIECE_BYTES_ONLY 1
+#endif
+#if defined(__SSE2__) && !defined(VK_PIECE_BYTES_ONLY)
+#define VK_PIECE_BLOCKS 1
+#include <emmintrin.h>
+#endif
 
 #include "plugins/tradeservice/XmlDoc.h"
 
@@ -57,6 +74,24 @@ __attribute__((noinline)) char* PutEntity(char* out, unsigned char c) {
 }
 }  // namespace
 
+namespace {
+#if defined(VK_PIECE_BLOCKS)
+constexpr size_t kBlock = 16;  // bytes of the value looked at and copied at once
+constexpr size_t kPage = 4096;
+
+// The bytes of a block that end the plain run: the end of the text or a reserved character, as bits.
+unsigned StopBits(__m128i block) {
+  const __m128i end = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_setzero_si128()),
+                                   _mm_cmpeq_epi8(block, _mm_set1_epi8('&')));
+  const __m128i tags = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('<')),
+                                    _mm_cmpeq_epi8(block, _mm_set1_epi8('>')));
+  const __m128i quotes = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\'')),
+                                      _mm_cmpeq_epi8(block, _mm_set1_epi8('"')));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(end, _mm_or_si128(tags, quotes))));
+}
+#endif
+}  // namespace
+
 size_t CRecordsText::AppendPiece(int n, const char* value) {
   char* out = Room(kPieceRoom);
   // Checked after every byte or entity: past this the window has no room for one more and the piece's end.
@@ -76,6 +111,27 @@ size_t CRecordsText::AppendPiece(int n, const char* value) {
   out[1] = '\'';
   out += 2;
   const char* p = value;
+#if defined(VK_PIECE_BLOCKS)
+  // Plain runs are copied a block at a time while a block neither crosses into the next page (which the value
+  // may end before) nor past the window's room; the rest goes byte by byte below.
+  char* const blockStop = stop - kBlock;
+  for (;;) {
+    if (out > blockStop || (reinterpret_cast<uintptr_t>(p) & (kPage - 1)) > kPage - kBlock) break;
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned bits = StopBits(block);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), block);
+    if (bits == 0) {
+      p += kBlock;
+      out += kBlock;
+      continue;
+    }
+    const unsigned plain = static_cast<unsigned>(__builtin_ctz(bits));
+    p += plain;
+    out += plain;
+    if (*p == '\0') break;
+    out = PutEntity(out, static_cast<unsigned char>(*p++));
+  }
+#endif
   for (;; ++p) {
     const unsigned char c = static_cast<unsigned char>(*p);
     if (!kPieceStops.stop[c]) {
