@@ -230,6 +230,15 @@ int GetLoginInfoIntByKey(const std::string& key, int* value) {
   return number;
 }
 
+BOOL IsExchangeLoginCode(int exchange) {
+  constexpr int kTenLevelExchangeA = 8, kTenLevelCodeA = 68;
+  constexpr int kTenLevelExchangeB = 9, kTenLevelCodeB = 69;
+  if (exchange != kTenLevelExchangeA && exchange != kTenLevelExchangeB) return FALSE;
+  int value = 0;
+  GetLoginInfoIntByKey(StrFormat("%d", exchange), &value);
+  return value == (exchange == kTenLevelExchangeA ? kTenLevelCodeA : kTenLevelCodeB) ? TRUE : FALSE;
+}
+
 void LoadExchAuthSet() {
   std::set<int> exchanges;
   const DataAppHooks* hooks = GetDataAppHooks();

@@ -51,6 +51,9 @@ BOOL LoadExchAuthMap(std::map<std::string, std::string>& map);
 // The login's item 28 of a key, as a number (0 for an empty key or a failed call).
 int GetLoginInfoIntByKey(const std::string& key, int* value);
 BOOL IsExchAuthMatched(int exchange);
+// Whether the login's item 28 for the exchange opens its ten-level book: 68 for exchange 8, 69 for exchange 9;
+// FALSE for any other exchange or when the item cannot be read.
+BOOL IsExchangeLoginCode(int exchange);
 
 // ---- edition tests ----
 // FALSE only for module 14 in editions 0 and 4.

@@ -24,13 +24,21 @@
 
 namespace {
 
+// Levels 1-5 of both sides, the deeper levels 6-10 and the summaries of a ten-level book share the looks and
+// texts of prices and of volumes.
 bool IsBoardPrice(int field) {
   return (field >= kBoardFieldBidPrice && field < kBoardFieldBidPrice + kBoardLevels) ||
-         (field >= kBoardFieldAskPrice && field < kBoardFieldAskPrice + kBoardLevels);
+         (field >= kBoardFieldAskPrice && field < kBoardFieldAskPrice + kBoardLevels) ||
+         (field >= kBoardFieldBidPrice6 && field < kBoardFieldBidPrice6 + kBoardLevels) ||
+         (field >= kBoardFieldAskPrice6 && field < kBoardFieldAskPrice6 + kBoardLevels) ||
+         field == kBoardFieldBidSummary || field == kBoardFieldAskSummary;
 }
 bool IsBoardVolume(int field) {
   return (field >= kBoardFieldBidVolume && field < kBoardFieldBidVolume + kBoardLevels) ||
-         (field >= kBoardFieldAskVolume && field < kBoardFieldAskVolume + kBoardLevels);
+         (field >= kBoardFieldAskVolume && field < kBoardFieldAskVolume + kBoardLevels) ||
+         (field >= kBoardFieldBidPrice6 + kBoardLevels && field < kBoardFieldBidPrice6 + 2 * kBoardLevels) ||
+         (field >= kBoardFieldAskPrice6 + kBoardLevels && field < kBoardFieldAskPrice6 + 2 * kBoardLevels) ||
+         field == kBoardFieldBidSummaryVolume || field == kBoardFieldAskSummaryVolume;
 }
 bool IsBoardSummary(int field) { return field == kBoardFieldBidTotal || field == kBoardFieldAskTotal; }
 // The symbol types whose header and best level are measured.
@@ -311,11 +319,8 @@ void CTickBestBuySellWnd::OnDataNotify(int type, const void* payload, int concer
   }
   const int frequency = GetTickFrequency();
   // What the board shows of the quote, to tell whether the notification changed it.
-  std::vector<int> quote = {key->GetField(kFieldReference), key->GetField(kBoardFieldStatus),
-                            key->GetField(kBoardFieldBidTotal), key->GetField(kBoardFieldAskTotal)};
-  for (int k = 0; k < kBoardLevels; ++k)
-    for (int base : {kBoardFieldBidPrice, kBoardFieldBidVolume, kBoardFieldAskPrice, kBoardFieldAskVolume})
-      quote.push_back(key->GetField(base + k));
+  std::vector<int> quote;
+  CollectShownQuote(key, quote);
   const bool quoteChanged = quote != m_seenQuote;
   m_seenQuote = quote;
   const int trades = key->GetTickCurrentIndex(kTickFreqTrade);
@@ -358,6 +363,14 @@ void CTickBestBuySellWnd::OnDataNotify(int type, const void* payload, int concer
     default:
       return;
   }
+}
+
+void CTickBestBuySellWnd::CollectShownQuote(const CStockKey* key, std::vector<int>& quote) {
+  for (int field : {kFieldReference, kBoardFieldStatus, kBoardFieldBidTotal, kBoardFieldAskTotal})
+    quote.push_back(key->GetField(field));
+  for (int k = 0; k < kBoardLevels; ++k)
+    for (int base : {kBoardFieldBidPrice, kBoardFieldBidVolume, kBoardFieldAskPrice, kBoardFieldAskVolume})
+      quote.push_back(key->GetField(base + k));
 }
 
 void CTickBestBuySellWnd::OnSymbolChanged() {

@@ -16,6 +16,15 @@
 class CDC;
 class CStockKey;
 
+// The deeper book of a ten-level board: levels 6-10 of each side, each level's volume field five after its price
+// field, and the two sides' summaries.
+constexpr int kBoardFieldBidPrice6 = 231;  // bid level k (6-10): 225 + k, its volume 230 + k
+constexpr int kBoardFieldAskPrice6 = 241;  // ask level k (6-10): 235 + k, its volume 240 + k
+constexpr int kBoardFieldBidSummary = 251;
+constexpr int kBoardFieldAskSummary = 252;
+constexpr int kBoardFieldBidSummaryVolume = 259;
+constexpr int kBoardFieldAskSummaryVolume = 260;
+
 class CTickBestBuySellWnd : public CTickChildWnd {
   DECLARE_DYNCREATE(CTickBestBuySellWnd, CTickChildWnd)
   CTickBestBuySellWnd();
@@ -73,7 +82,8 @@ class CTickBestBuySellWnd : public CTickChildWnd {
     // A limit price of mode 2 stands at the right edge of its cell, drawn from the left.
     BOOL atRight = FALSE;
   };
-  CellLook GetFieldLook(int field, int mode);
+  // Derived boards give their own fields their own looks.
+  virtual CellLook GetFieldLook(int field, int mode);
   // The cells a double click or the cursor can pick, as the last paint drew them.
   const std::vector<std::pair<CRect, int>>& GetClickableCells() const { return m_clickable; }
   // The field of the clickable cell under a point; 0 when none.
@@ -88,6 +98,8 @@ class CTickBestBuySellWnd : public CTickChildWnd {
 
  protected:
   void OnDraw(CDC* dc) override;
+  // Appends the quote fields the board shows, whose change repaints it (a deeper board shows more).
+  virtual void CollectShownQuote(const CStockKey* key, std::vector<int>& quote);
   void DrawWithBars(CDC* dc, const CRect& rect, int gap, int rows);
   void DrawWithoutBars(CDC* dc, const CRect& rect, int gap, int rows);
   // The header's totals and titles, and a level's volumes and prices, in the four cells of bid volume, bid price,

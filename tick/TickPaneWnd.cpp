@@ -24,6 +24,7 @@
 #include "tick/PreMarketConstants.h"
 #include "tick/QuoteBoardWnd.h"
 #include "tick/TickBestBuySellWnd.h"
+#include "tick/TickBestBuySellExWnd2.h"
 #include "tick/TickBidAskWnd.h"
 #include "tick/TickBATableWnd.h"
 #include "tick/TickDerivedOrdersWnd.h"
@@ -151,6 +152,10 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickTSWnd);
   // The board has no kind of its own: the quick-trade ladders derive from it and make it by name.
   REGISTER_RUNTIME_CLASS(CTickBestBuySellWnd);
+  // The ten-level board has no kind of its own either; the five-level bar board is kind 30.
+  REGISTER_RUNTIME_CLASS(CTickBestBuySellExWnd);
+  REGISTER_RUNTIME_CLASS(CTickBestBuySellExWnd2);
+  RegisterChildClass(kTickKindBestBuySellBars, RUNTIME_CLASS(CTickBestBuySellExWnd2));
   REGISTER_RUNTIME_CLASS(CTickStockSimulate);
   RegisterChildClass(kTickKindSimulatedList, RUNTIME_CLASS(CTickStockSimulate));
   REGISTER_RUNTIME_CLASS(CTickDerivedOrdersWnd);

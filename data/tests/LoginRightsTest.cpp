@@ -176,4 +176,15 @@ TEST_F(LoginRightsTest, SalesAuthorisationOfTheOrderReturnServerDecidesTheAccoun
   NEBFini();
 }
 
+// Only exchanges 8 and 9 open their ten-level book, each by its own value: 68 opens 8 (and 12, whose value is
+// the same, stays shut), 9 holds 70 and stays shut; a read that fails opens nothing.
+TEST_F(LoginRightsTest, TheLoginValueOpensTheTenLevelBookOfExchangesEightAndNine) {
+  const std::pair<int, BOOL> rows[] = {{8, TRUE}, {9, FALSE}, {12, FALSE}, {3, FALSE}, {1, FALSE}};
+  for (const auto& [exchange, opened] : rows) EXPECT_EQ(IsExchangeLoginCode(exchange), opened) << exchange;
+  KVSTestSetFail(KvsOp::GetLoginInfo, true);
+  EXPECT_FALSE(IsExchangeLoginCode(8));
+  KVSTestSetFail(KvsOp::GetLoginInfo, false);
+  EXPECT_TRUE(IsExchangeLoginCode(8));
+}
+
 }  // namespace
