@@ -2,7 +2,7 @@
 // user's working orders at 20 prices: one quote change (a bid volume) taken by the ladder's Refresh and the
 // ladder painted off screen (the figure to reach: under 4 ms), beside an anchor in the same run that paints the
 // same ladder without the change and the Refresh. The ratio is what reading the quote and refilling the rows
-// add to a paint.
+// add to a paint. A second case moves the last price instead, the change every trade brings.
 
 #include <benchmark/benchmark.h>
 
@@ -96,22 +96,37 @@ LadderSetUp& SetUp() {
   return setUp;
 }
 
-void BM_QuoteChangeToPaintedLadder(benchmark::State& state) {
+// Each round one quote change (round is its count from 1), the ladder's Refresh and its paint.
+template <typename Change>
+void ChangeRefreshPaint(benchmark::State& state, Change change) {
   LadderSetUp& s = SetUp();
   if (!s.ok) {
     state.SkipWithError("the ladder could not be set up");
     return;
   }
-  int volume = 0;
+  int round = 0;
   for (auto _ : state) {
-    CQuoteStore::SetField(kSymbol, kBidVolField, 10 + (++volume % 50));
+    change(++round);
     s.ladder.Refresh();
     CBitmap picture;
     benchmark::DoNotOptimize(RenderWindowToBitmap(&s.ladder, &picture));
   }
   state.counters["rows"] = s.ladder.GetRows().GetCount();
 }
+
+void BM_QuoteChangeToPaintedLadder(benchmark::State& state) {
+  ChangeRefreshPaint(state, [](int round) { CQuoteStore::SetField(kSymbol, kBidVolField, 10 + round % 50); });
+}
 BENCHMARK(BM_QuoteChangeToPaintedLadder)->Unit(benchmark::kMillisecond);
+
+// A trade that moves the last price one tick and back: the ladder keeps its limit-up to limit-down rows and only
+// its last-price row follows.
+void BM_LastPriceMoveToPaintedLadder(benchmark::State& state) {
+  ChangeRefreshPaint(state, [](int round) { CQuoteStore::SetField(kSymbol, kFieldLast, kLast + round % 2); });
+  CQuoteStore::SetField(kSymbol, kFieldLast, kLast);
+  SetUp().ladder.Refresh();
+}
+BENCHMARK(BM_LastPriceMoveToPaintedLadder)->Unit(benchmark::kMillisecond);
 
 void BM_AnchorPaintTheLadderOnly(benchmark::State& state) {
   LadderSetUp& s = SetUp();

@@ -41,10 +41,14 @@ bool CQTLadderRows::Build(const CStockKey& key, bool marketRows, bool centreMode
 }
 
 bool CQTLadderRows::BuildRange(const CStockKey& key, int up, int down, int last) {
+  // The rows hang only on the limits, the market rows and the tick table: a moved last price only moves the
+  // last row, so the walk from limit-up to limit-down runs again only when a limit changes.
   const bool unchanged = !m_prices.empty() && GetCount() > (m_marketRows ? 3 : 2) &&
-                         m_prices[GetFirstPriceRow()] == up && m_prices[GetLastPriceRow()] == down &&
-                         GetPrice(m_lastRow) == last;
-  if (unchanged) return false;
+                         m_prices[GetFirstPriceRow()] == up && m_prices[GetLastPriceRow()] == down;
+  if (unchanged) {
+    FindLastRow(last);
+    return false;
+  }
   const int before = GetCount();
   const CStockAttr& attr = key.GetAttr();
   m_prices.clear();
