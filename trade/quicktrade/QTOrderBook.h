@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "trade/quicktrade/QTLadderRows.h"
+
 class COrder;
 
 // The orders at one price and side, by order key.
@@ -18,7 +20,7 @@ using QTOrderSet = std::map<std::string, std::unique_ptr<COrder>>;
 class CQTOrderBook {
  public:
   // The price a market order is filed at outside simulated trading: the ladder's market row.
-  static constexpr double kMarketPrice = 999999999.0;
+  static constexpr double kMarketPrice = CQTLadderRows::kMarketPrice;
 
   CQTOrderBook();
   ~CQTOrderBook();

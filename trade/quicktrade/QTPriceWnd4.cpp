@@ -77,7 +77,6 @@ constexpr std::pair<int, int> kTotalsCellColors[] = {{CQTPriceWnd4::kBuyOrders, 
                                                      {CQuickTradeRec3::kPriceColumn, 41},
                                                      {CQTPriceWnd4::kAskVolume, 53},
                                                      {CQTPriceWnd4::kSellOrders, 54}};
-constexpr double kMarketKey = 999999999.0;
 constexpr double kPriceUnitEpsilon = 1e-6;
 
 // The keys keyboard trading may enable, by key number: Left, Right, Up, Down, Space, the slash key, 8, 5
@@ -223,11 +222,28 @@ CStockKey* CQTPriceWnd4::Key() const {
   return stocks != nullptr && !m_symbol.empty() ? stocks->GetPoolStockKey(m_symbol) : nullptr;
 }
 
-double CQTPriceWnd4::RowPrice(int row) const {
-  const int price = m_rows.GetPrice(row);
-  if (price == CQTLadderRows::kMarketPrice) return kMarketKey;
-  const int base = CStockMgr2::GetDecimalBase(Key(), 0);
+double CQTPriceWnd4::RowPrice(int row) const { return PriceOf(m_rows.GetPrice(row), CStockMgr2::GetDecimalBase(Key(), 0)); }
+
+double CQTPriceWnd4::PriceOf(int price, int base) {
+  if (price == CQTLadderRows::kMarketPrice) return CQTOrderBook::kMarketPrice;
   return base > 0 ? static_cast<double>(price) / base : price;
+}
+
+int CQTPriceWnd4::FindRow(double price) const {
+  if (price == CQTOrderBook::kMarketPrice) return m_rows.IsMarketRow(0) ? 0 : -1;
+  if (price <= 0 || m_rows.GetCount() == 0) return -1;
+  const int base = CStockMgr2::GetDecimalBase(Key(), 0);
+  const long scaled = std::lround(base > 0 ? price * base : price);
+  // The price rows run from the highest price down, between the market rows.
+  const std::vector<int>& prices = m_rows.GetPrices();
+  const auto first = prices.begin() + m_rows.GetFirstPriceRow();
+  const auto end = prices.begin() + m_rows.GetLastPriceRow() + 1;
+  if (first >= end) return -1;
+  const auto found = std::lower_bound(first, end, scaled, [](int row, long wanted) { return row > wanted; });
+  if (found == end || *found != scaled) return -1;
+  const int row = static_cast<int>(found - prices.begin());
+  // Only a price the row shows exactly: one off the tick grid has no row.
+  return PriceOf(*found, base) == price ? row : -1;
 }
 
 int CQTPriceWnd4::SetSymbol(const std::string& symbol, int dealKind) {
@@ -348,13 +364,10 @@ void CQTPriceWnd4::FillRow(int row, const CStockKey& key) {
   CReportRecordItemText* priceCell = record->GetCell(CQuickTradeRec3::kPriceColumn);
   if (price == 0) return;
   priceCell->SetValue(market ? LoadString(IDS_MARKET_ROW) : attr.GetPriceString(price));
-  if (market) {
-    FillOrderCells(row, RowPrice(row));
-    return;
-  }
+  FillOrderCells(row, PriceOf(price, CStockMgr2::GetDecimalBase(&key, 0)));
+  if (market) return;
   record->GetCell(kBidVolume)->SetValue(VolumeAt(key, kBidPriceField, kBidVolField, price));
   record->GetCell(kAskVolume)->SetValue(VolumeAt(key, kAskPriceField, kAskVolField, price));
-  FillOrderCells(row, RowPrice(row));
   for (const auto& [column, index] : kRowCellColors)
     record->GetCell(column)->SetTextColor(SlotText(index, CQuickTradeRec3::DefaultTextColor(column)));
   COLORREF text = 0;
@@ -460,11 +473,14 @@ int CQTPriceWnd4::UpdatePriceOrders(double price, char side, const QTOrderSet* o
   CStockKey* key = Key();
   if (key == nullptr || m_control->GetSafeHwnd() == nullptr) return 1;
   // Only the rows that show the price (both market rows for the market price), then the sums.
-  for (int row = 0; row < m_rows.GetCount() - 1; ++row)
-    if (RowPrice(row) == price) {
-      FillRow(row, *key);
-      if (static_cast<std::size_t>(row) < m_stale.size()) m_stale[static_cast<std::size_t>(row)] = 0;
-    }
+  const int row = FindRow(price);
+  std::vector<int> rows;
+  if (row >= 0) rows.push_back(row);
+  if (row == 0 && m_rows.IsMarketRow(m_rows.GetTotalsRow() - 1)) rows.push_back(m_rows.GetTotalsRow() - 1);
+  for (int shown : rows) {
+    FillRow(shown, *key);
+    if (static_cast<std::size_t>(shown) < m_stale.size()) m_stale[static_cast<std::size_t>(shown)] = 0;
+  }
   FillTotals(*key);
   m_control->RedrawControl();
   return 1;
@@ -476,7 +492,7 @@ void CQTPriceWnd4::AddOrder(const COrder& order) {
   const bool taken = m_keepFilled != 0 ? order.status == kOrderStatusWorking && order.quantity != order.cancelled
                                        : order.IsWorking();
   if (!taken || (order.side != kOrderSideBuy && order.side != kOrderSideSell)) return;
-  const double price = order.priceKind == kOrderPriceMarket && HasMarketRows() ? CQTOrderBook::kMarketPrice : order.price;
+  const double price = CQTOrderBook::DisplayPrice(order, !HasMarketRows());
   const int unit = m_dealKind == kDealTypeStock && order.GetVolUnit() > 0 ? order.GetVolUnit() : 1;
   QTPriceOrder& aggregate = (order.side == kOrderSideBuy ? m_buyOrders : m_sellOrders)[price];
   aggregate.quantity += (order.quantity - order.cancelled) / unit;

@@ -135,6 +135,8 @@ class CQTPriceWnd4 : public CWnd {
   void CancelOrdersAt(double price, char side);
   // The row of a price (the first market row for the market price); -1 when none.
   int FindRow(double price) const;
+  // A row's integer price as the orders carry it, over the symbol's decimal base.
+  static double PriceOf(int price, int base);
   std::map<double, QTPriceOrder> m_buyOrders;
   std::map<double, QTPriceOrder> m_sellOrders;
   int m_keepFilled = 0;
