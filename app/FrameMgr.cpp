@@ -17,6 +17,7 @@
 #include "trade/quicktrade/QuickTradeConstants.h"
 #include "trade/quicktrade/QuickTradeDlg4.h"
 #include "trade/quicktrade/TradeBookDlg.h"
+#include "trade/BrokerAnnounce.h"
 #include "app/AppLogs.h"
 #include "app/AppWindows.h"
 #include "app/CommLog.h"
@@ -654,20 +655,14 @@ void CFrameMgr::CreateAddOnPlugins() {
     return bridge != nullptr && bridge->HasExtTradePermission();
   };
   hooks.showMessage = [this](const char* name, int number, int width, int height) {
-    std::string url, text;
-    int w = 0, h = 0;
-    if (DealMgr() == nullptr ||
-        !DealMgr()->GetHtmlTextMessage(std::string(), number, name, &url, &text, &w, &h)) {
-      MainLog()(kLogInfo).Write("CFrameMgr the trade service has no message %s", name);
-      return;
-    }
-    CAnnounceDlg dialog(GetMainFrame(0) != nullptr ? static_cast<CWnd*>(GetMainFrame(0)) : this,
-                        width > 0 ? width : w, height > 0 ? height : h);
-    if (!url.empty()) dialog.SetHtmlUrl(url);
-    else dialog.SetHtmlText(text);
-    dialog.SetTitle(LoadString(IDS_APP_TITLE));
-    dialog.SetButtonMode(CAnnounceDlg::kModeOKOnly);
-    dialog.DoModal();
+    BrokerAnnounce message;
+    message.number = number;
+    message.name = name;
+    message.title = LoadString(IDS_APP_TITLE);
+    message.buttonMode = CAnnounceDlg::kModeOKOnly;
+    message.width = width;
+    message.height = height;
+    ShowBrokerAnnounce(GetMainFrame(0) != nullptr ? static_cast<CWnd*>(GetMainFrame(0)) : this, message);
   };
   hooks.mainLoginId = [] {
     CTradeSvcAccount* service =

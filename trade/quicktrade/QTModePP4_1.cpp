@@ -8,6 +8,7 @@
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "ext/trade/DealMgr.h"
+#include "trade/BrokerAnnounce.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
@@ -255,19 +256,13 @@ void CQTModePP4_1::OnMITCheck() {
 void CQTModePP4_1::ShowMITWarning() {
   const CDealMgr* deals = DealMgr();
   if (deals == nullptr) return;
-  std::string url, text;
-  int width = 0, height = 0;
-  if (!deals->GetHtmlTextMessage(deals->GetActServiceTSID(), kQT4MITWarningMessage, kQT4MITWarningKey, &url, &text,
-                                 &width, &height)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CQTModePP_1::OnCheckMIT()--no MIT authorisation warning of the trade service");
-    return;
-  }
-  CAnnounceDlg warning(this, width, height);
-  if (!url.empty()) warning.SetHtmlUrl(url);
-  else warning.SetHtmlText(text);
-  warning.SetButtonMode(CAnnounceDlg::kModeOKOnly);
-  warning.SetTitle(kvGetCaption());
-  kvDoModal(&warning);
+  BrokerAnnounce warning;
+  warning.tsid = deals->GetActServiceTSID();
+  warning.number = kQT4MITWarningMessage;
+  warning.name = kQT4MITWarningKey;
+  warning.title = kvGetCaption();
+  warning.buttonMode = CAnnounceDlg::kModeOKOnly;
+  ShowBrokerAnnounce(this, warning);
 }
 
 BOOL CQTModePP4_1::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -8,6 +8,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/trade/DealMgr.h"
+#include "trade/BrokerAnnounce.h"
 #include "trade/quicktrade/QTPriceWnd4.h"
 #include "trade/quicktrade/QuickBarWnd4.h"
 #include "trade/quicktrade/QuickTradeWnd4.h"
@@ -61,22 +62,12 @@ CQuickTradeDlg4::~CQuickTradeDlg4() = default;
 
 BOOL CQuickTradeDlg4::ShowMsg(CWnd* owner, int keyEnable) {
   if (RiskWarningPending() == 0) return TRUE;
-  std::string url, text;
-  int width = 0, height = 0;
-  CDealMgr* deal = DealMgr();
-  if (deal == nullptr || !deal->GetHtmlTextMessage(std::string(), keyEnable != 0 ? kRiskMsgKeyboard : kRiskMsgMouse,
-                                                   kRiskMsgName, &url, &text, &width, &height)) {
-    // A service without its own warning still has the user accept ours: orders leave on one click.
-    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CQuickTradeDlg4::ShowMsg() the trade service has no %s", kRiskMsgName);
-    text = LoadString(IDS_QUICKTRADE_RISK);
-  }
-  CAnnounceDlg dialog(owner, width, height);
-  if (!url.empty() && text.empty()) {
-    dialog.SetHtmlUrl(url);
-  } else {
-    dialog.SetHtmlText(text);
-  }
-  if (kvDoModal(&dialog) != IDOK) {
+  BrokerAnnounce warning;
+  warning.number = keyEnable != 0 ? kRiskMsgKeyboard : kRiskMsgMouse;
+  warning.name = kRiskMsgName;
+  // A service without its own warning still has the user accept ours: orders leave on one click.
+  warning.fallbackText = LoadString(IDS_QUICKTRADE_RISK);
+  if (ShowBrokerAnnounce(owner, warning) != IDOK) {
     KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CQuickTradeDlg3::ShowMsg()--User unAccept The Risk Warning");
     return FALSE;
   }
@@ -208,23 +199,12 @@ void CQuickTradeDlg4::OnClose() {
 }
 
 BOOL CQuickTradeDlg4::ShowHelp() {
-  std::string url, text;
-  int width = 0, height = 0;
-  CDealMgr* deal = DealMgr();
-  if (deal == nullptr ||
-      !deal->GetHtmlTextMessage(std::string(), kHelpMsgId, kHelpMsgName, &url, &text, &width, &height)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CQuickTradeDlg4::ShowHelp() the trade service has no %s", kHelpMsgName);
-    return FALSE;
-  }
-  CAnnounceDlg dialog(this, width, height);
-  if (!url.empty() && text.empty()) {
-    dialog.SetHtmlUrl(url);
-  } else {
-    dialog.SetHtmlText(text);
-  }
-  dialog.SetTitle(LoadString(IDS_QUICKTRADE_HELP_TITLE));
-  dialog.SetButtonMode(CAnnounceDlg::kModeOKOnly);
-  if (kvDoModal(&dialog) != IDOK) return FALSE;
+  BrokerAnnounce help;
+  help.number = kHelpMsgId;
+  help.name = kHelpMsgName;
+  help.title = LoadString(IDS_QUICKTRADE_HELP_TITLE);
+  help.buttonMode = CAnnounceDlg::kModeOKOnly;
+  if (ShowBrokerAnnounce(this, help) != IDOK) return FALSE;
   RiskWarningPending() = 0;
   return TRUE;
 }
