@@ -372,32 +372,43 @@ TEST(QuickTradeEndToEndTest, SpreadOrdersTheOrderBarsSlotsAndTypedPrices) {
     EXPECT_EQ(broker->FutureOrders().size(), before);
   }
 
-  // The colour set's 14 items give the cells their text colours (own buys, bid volume, the totals' buys);
-  // a set of another length changes nothing.
+  // The colour set's 14 items give the cells their text colours (own buys, bid volume, the totals' buys) by
+  // their item numbers, in whatever order the set lists them; a set of another length changes nothing.
   const auto foreground = [&](int row, int column) {
     ReportItemMetrics metrics;
     control->GetItemMetrics(row, control->FindColumn(column), &metrics);
     return metrics.foreground;
   };
-  std::string colors;
-  for (int item = 0; item < 14; ++item)
-    colors += (item == 0 ? "" : ",") + std::to_string(0xFFFFFF) + "," + std::to_string(0x102030 + item) + "," +
-              std::to_string(item);
-  const struct {
+  // Each set's own colours (base + item number), so a set that were ignored would show the one before it.
+  const auto colorSet = [](COLORREF base, bool lastToFirst, bool dropLast) {
     std::string text;
+    for (int n = 0; n < 14; ++n) {
+      const int item = lastToFirst ? 13 - n : n;
+      text += (n == 0 ? "" : ",") + std::to_string(0xFFFFFF) + "," + std::to_string(base + item) + "," +
+              std::to_string(item);
+    }
+    return dropLast ? text.substr(0, text.rfind(',')) : text;
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    COLORREF base;
     bool applied;
-  } colorSets[] = {{colors.substr(0, colors.rfind(',')), false}, {colors, true}};
+  } colorSets[] = {{"41 values", colorSet(0x102030, false, true), 0x102030, false},
+                   {"42 values", colorSet(0x102030, false, false), 0x102030, true},
+                   {"42 values, the items last to first", colorSet(0x405060, true, false), 0x405060, true}};
   const int plainRow = rows.GetLastRow() + 2;
   for (const auto& set : colorSets) {
-    SCOPED_TRACE(set.applied ? "42 values" : "41 values");
+    SCOPED_TRACE(set.name);
     CQTModeData4 colored;
     colored.Copy(*window->GetSettings());
     colored.SetColorSetText(set.text);
     ASSERT_EQ(window->SetSettings(&colored, 0), 1);
     ladder->Refresh();
-    EXPECT_EQ(foreground(plainRow, CQTPriceWnd4::kBuyOrders) == 0x102030, set.applied);
-    EXPECT_EQ(foreground(plainRow, CQTPriceWnd4::kBidVolume) == 0x102031, set.applied);
-    EXPECT_EQ(foreground(rows.GetTotalsRow(), CQTPriceWnd4::kBuyOrders) == 0x102039, set.applied);
+    EXPECT_EQ(foreground(plainRow, CQTPriceWnd4::kBuyOrders) == set.base + 0, set.applied);
+    EXPECT_EQ(foreground(plainRow, CQTPriceWnd4::kBidVolume) == set.base + 1, set.applied);
+    EXPECT_EQ(foreground(rows.GetTotalsRow(), CQTPriceWnd4::kBuyOrders) == set.base + 9, set.applied);
+    EXPECT_EQ(foreground(rows.GetTotalsRow(), CQTPriceWnd4::kSellOrders) == set.base + 12, set.applied);
   }
 
   // The side bar of the traded market is the active one and holds the symbol (a second hand-over of the same

@@ -62,21 +62,34 @@ constexpr COLORREF kLastPriceText = 0x800000;
 constexpr int kColorFrame = 4;
 constexpr COLORREF kLimitUpText = 0x0000FF;
 constexpr COLORREF kLimitDownText = 0x008000;
-// The colour indexes of the ladder's cells in the order of the settings' colour items: own buys, bid volume,
-// price, ask volume, own sells, last price up, last price down, buy cursor, sell cursor, the totals' buys, bids,
-// time, sells and asks.
-constexpr int kSlotIndexes[14] = {55, 56, 57, 58, 59, 63, 64, 65, 66, 50, 51, 41, 54, 53};
-constexpr int kColorTriple = 3;
-// The cells of a price row and of the totals row with their colour indexes.
-constexpr std::pair<int, int> kRowCellColors[] = {{CQTPriceWnd4::kBuyOrders, 55},
-                                                   {CQTPriceWnd4::kBidVolume, 56},
-                                                   {CQTPriceWnd4::kAskVolume, 58},
-                                                   {CQTPriceWnd4::kSellOrders, 59}};
-constexpr std::pair<int, int> kTotalsCellColors[] = {{CQTPriceWnd4::kBuyOrders, 50},
-                                                     {CQTPriceWnd4::kBidVolume, 51},
-                                                     {CQuickTradeRec3::kPriceColumn, 41},
-                                                     {CQTPriceWnd4::kAskVolume, 53},
-                                                     {CQTPriceWnd4::kSellOrders, 54}};
+// The settings' colour items the ladder's cells take their text colours from, by item number.
+enum LadderColorItem {
+  kItemBuyOrders = 0,
+  kItemBidVolume = 1,
+  kItemPrice = 2,
+  kItemAskVolume = 3,
+  kItemSellOrders = 4,
+  kItemUpTick = 5,
+  kItemDownTick = 6,
+  kItemBuyCursor = 7,
+  kItemSellCursor = 8,
+  kItemTotalBuys = 9,
+  kItemTotalBids = 10,
+  kItemTime = 11,
+  kItemTotalSells = 12,
+  kItemTotalAsks = 13,
+};
+constexpr std::size_t kColorSetValues = static_cast<std::size_t>(CQTModeData4::kColorItems) * 3;
+// The cells of a price row and of the totals row with their colour items.
+constexpr std::pair<int, int> kRowCellColors[] = {{CQTPriceWnd4::kBuyOrders, kItemBuyOrders},
+                                                   {CQTPriceWnd4::kBidVolume, kItemBidVolume},
+                                                   {CQTPriceWnd4::kAskVolume, kItemAskVolume},
+                                                   {CQTPriceWnd4::kSellOrders, kItemSellOrders}};
+constexpr std::pair<int, int> kTotalsCellColors[] = {{CQTPriceWnd4::kBuyOrders, kItemTotalBuys},
+                                                     {CQTPriceWnd4::kBidVolume, kItemTotalBids},
+                                                     {CQuickTradeRec3::kPriceColumn, kItemTime},
+                                                     {CQTPriceWnd4::kAskVolume, kItemTotalAsks},
+                                                     {CQTPriceWnd4::kSellOrders, kItemTotalSells}};
 constexpr double kPriceUnitEpsilon = 1e-6;
 
 // The keys keyboard trading may enable, by key number: Left, Right, Up, Down, Space, the slash key, 8, 5
@@ -293,7 +306,7 @@ int CQTPriceWnd4::ApplySettings(const CQTModeData4* settings) {
   }
   m_keyEnable = settings->GetKeyEnable();
   // A colour set of another length leaves the colours as they were.
-  if (ParseColorSlots(settings->GetColorSetText(), &m_slotText)) m_slotsSet = true;
+  if (ReadItemColors(*settings, &m_itemText)) m_itemsSet = true;
   // The key map: the enabled key numbers 0 to 9 by their keys; 5 and 6 also answer the number pad's / and *.
   m_keys.clear();
   for (unsigned number : settings->GetKeyList()) {
@@ -368,16 +381,16 @@ void CQTPriceWnd4::FillRow(int row, const CStockKey& key) {
   if (market) return;
   record->GetCell(kBidVolume)->SetValue(VolumeAt(key, kBidPriceField, kBidVolField, price));
   record->GetCell(kAskVolume)->SetValue(VolumeAt(key, kAskPriceField, kAskVolField, price));
-  for (const auto& [column, index] : kRowCellColors)
-    record->GetCell(column)->SetTextColor(SlotText(index, CQuickTradeRec3::DefaultTextColor(column)));
+  for (const auto& [column, item] : kRowCellColors)
+    record->GetCell(column)->SetTextColor(ItemText(item, CQuickTradeRec3::DefaultTextColor(column)));
   COLORREF text = 0;
   if (row == m_rows.GetFirstPriceRow()) text = kLimitUpText;
   if (row == m_rows.GetLastPriceRow()) text = kLimitDownText;
   if (row == m_rows.GetLastRow()) {
     const int direction = key.GetField(kTickFieldSide);
-    text = direction == '1' ? SlotText(63, kUpTickText) : direction == '2' ? SlotText(64, kDownTickText) : kLastPriceText;
+    text = direction == '1' ? ItemText(kItemUpTick, kUpTickText) : direction == '2' ? ItemText(kItemDownTick, kDownTickText) : kLastPriceText;
   } else if (text == 0) {
-    text = SlotText(57, 0);
+    text = ItemText(kItemPrice, 0);
   }
   priceCell->SetTextColor(text);
 }
@@ -400,8 +413,8 @@ void CQTPriceWnd4::FillTotals(const CStockKey& key) {
   };
   sum(m_buyOrders, record->GetCell(kBuyOrders));
   sum(m_sellOrders, record->GetCell(kSellOrders));
-  for (const auto& [column, index] : kTotalsCellColors)
-    record->GetCell(column)->SetTextColor(SlotText(index, CQuickTradeRec3::DefaultTextColor(column)));
+  for (const auto& [column, item] : kTotalsCellColors)
+    record->GetCell(column)->SetTextColor(ItemText(item, CQuickTradeRec3::DefaultTextColor(column)));
   if (bids > 0) record->GetCell(kBidVolume)->SetValue(StrFormat("%lld", bids));
   if (asks > 0) record->GetCell(kAskVolume)->SetValue(StrFormat("%lld", asks));
   std::string text;
@@ -409,20 +422,23 @@ void CQTPriceWnd4::FillTotals(const CStockKey& key) {
   record->GetCell(CQuickTradeRec3::kPriceColumn)->SetValue(text.empty() ? " " : text);
 }
 
-BOOL CQTPriceWnd4::ParseColorSlots(const std::string& text, std::array<COLORREF, 14>* out) {
-  const std::vector<unsigned> values = CQTModeData4::TextToList(text);
-  if (out == nullptr || values.size() != std::size(kSlotIndexes) * kColorTriple) return FALSE;
-  for (std::size_t slot = 0; slot < std::size(kSlotIndexes); ++slot) (*out)[slot] = values[slot * kColorTriple + 1];
+BOOL CQTPriceWnd4::ReadItemColors(const CQTModeData4& settings, std::array<COLORREF, kColorItemCount>* out) {
+  if (out == nullptr || CQTModeData4::TextToList(settings.GetColorSetText()).size() != kColorSetValues) return FALSE;
+  // By item number, not by place: a set read from a file keeps the file's order of items.
+  for (int item = 0; item < kColorItemCount; ++item) {
+    COLORREF color = 0;
+    (*out)[static_cast<std::size_t>(item)] =
+        settings.GetItemColor(item, CQTModeData4::kColorText, &color) ? color : 0;
+  }
   return TRUE;
 }
 
-COLORREF CQTPriceWnd4::SlotText(int colorIndex, COLORREF fallback) const {
-  if (!m_slotsSet) return fallback;
+COLORREF CQTPriceWnd4::ItemText(int item, COLORREF fallback) const {
+  if (!m_itemsSet || item < 0 || item >= kColorItemCount) return fallback;
   // The cells lie on the reports' one ground, not the items' backgrounds: an item's default black text (0)
   // keeps the cell's own side colour, so buys and sells stay told apart.
-  for (std::size_t slot = 0; slot < std::size(kSlotIndexes); ++slot)
-    if (kSlotIndexes[slot] == colorIndex) return m_slotText[slot] != 0 ? m_slotText[slot] : fallback;
-  return fallback;
+  const COLORREF color = m_itemText[static_cast<std::size_t>(item)];
+  return color != 0 ? color : fallback;
 }
 
 void CQTPriceWnd4::FillStaleRow(int row) {

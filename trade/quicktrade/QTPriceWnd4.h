@@ -13,13 +13,13 @@
 #include "platform/core/MessageBase.h"
 #include "platform/ui/Wnd.h"
 #include "trade/quicktrade/QTLadderRows.h"
+#include "trade/quicktrade/QTModeData4.h"
 #include "trade/quicktrade/QTOrderBook.h"
 
 class CButton;
 class COrder;
 class CEdit;
 class CQTKvtReportCtrl4;
-class CQTModeData4;
 class CQuickTradeInterface4;
 class CStockKey;
 
@@ -79,12 +79,14 @@ class CQTPriceWnd4 : public CWnd {
   // The orders of one side at one price changed: that price's aggregate is built again from the set (null:
   // none left) and its row redrawn. 0 for a side other than 'B' or 'S'.
   int UpdatePriceOrders(double price, char side, const QTOrderSet* orders);
-  // The text colours of the ladder's 14 colour items from a settings colour set: exactly 14 triples (background,
-  // text, item) in order; FALSE (out untouched) for any other count.
-  static BOOL ParseColorSlots(const std::string& text, std::array<COLORREF, 14>* out);
-  // The text colour of a colour index of the ladder (55 own buys ... 41 the totals' time); the fallback while the
-  // settings give no colour set, for an item's black (default) text, or for another index.
-  COLORREF SlotText(int colorIndex, COLORREF fallback) const;
+  static constexpr int kColorItemCount = CQTModeData4::kColorItems;
+  // The text colours of the ladder's colour items by item number from a settings colour set of exactly 14
+  // triples (background, text, item), in any order; an item the set lacks gets 0. FALSE (out untouched) for a
+  // set of another length.
+  static BOOL ReadItemColors(const CQTModeData4& settings, std::array<COLORREF, kColorItemCount>* out);
+  // The text colour of a colour item (0 own buys ... 13 the totals' asks); the fallback while the settings give
+  // no colour set, for an item's black (default) text, or for another item.
+  COLORREF ItemText(int item, COLORREF fallback) const;
   // The aggregate at a price of a side; null when there is none.
   const QTPriceOrder* FindPriceOrder(double price, char side) const;
 
@@ -140,8 +142,8 @@ class CQTPriceWnd4 : public CWnd {
   std::map<double, QTPriceOrder> m_buyOrders;
   std::map<double, QTPriceOrder> m_sellOrders;
   int m_keepFilled = 0;
-  std::array<COLORREF, 14> m_slotText{};
-  bool m_slotsSet = false;
+  std::array<COLORREF, kColorItemCount> m_itemText{};
+  bool m_itemsSet = false;
   // Rows whose cells wait for the next time they are drawn or read: a refresh fills the rows in view at once.
   std::vector<char> m_stale;
   void FillStaleRow(int row);
