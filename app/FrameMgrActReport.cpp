@@ -42,11 +42,6 @@ int ReportMarketOfDeal(int dealType) {
   }
 }
 
-bool IsFuturesDeal(int dealType) {
-  return dealType == kDealTypeFutures || dealType == kDealTypeOption || dealType == kDealTypeOptionPair ||
-         dealType == kDealTypeFuturesCombo;
-}
-
 // What the user's settings want told: FALSE for a record whose kind they keep quiet.
 bool WantedBySettings(const COrder& order) {
   const CUserSettings& s = GetUserSettings();

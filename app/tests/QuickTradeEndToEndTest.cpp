@@ -427,6 +427,27 @@ TEST(QuickTradeEndToEndTest, SpreadOrdersTheOrderBarsSlotsAndTypedPrices) {
   ASSERT_EQ(window->SetSymbol("", 0, 1), 1);
   EXPECT_EQ(window->GetActiveBar(), window->GetSideBar(0));
   EXPECT_TRUE(window->GetActiveBar()->SetSymbol("2330.TW", 0, 0)) << "the stock bar was emptied";
+
+  // The product last traded comes back in its own market: every futures and options kind (two-leg options and
+  // futures combinations too) in the futures bar, stocks and emerging stocks in the stock bar.
+  const struct {
+    int deal;
+    const char* symbol;
+    int kind;
+  } lastDeals[] = {{kDealTypeFutures, kFutures, 1},         {kDealTypeOptionPair, kFutures, 1},
+                   {kDealTypeFuturesCombo, kFutures, 1},    {kDealTypeStock, "2330.TW", 0},
+                   {kDealTypeEmerging, "2330.TW", 0}};
+  for (const auto& last : lastDeals) {
+    SCOPED_TRACE(last.deal);
+    ASSERT_EQ(window->SetSymbol("", 0, 1), 1);
+    CQTModeData4 reopened;
+    reopened.Copy(*window->GetSettings());
+    reopened.SetLastStock(last.symbol, last.deal);
+    window->SetOwner(reopened, nullptr);
+    EXPECT_EQ(window->GetSymbol(), last.symbol);
+    EXPECT_EQ(window->GetMarketKind(), last.kind);
+    EXPECT_EQ(window->GetActiveBar(), window->GetSideBar(last.kind));
+  }
 }
 
 }  // namespace quick_trade_e2e

@@ -76,6 +76,12 @@ constexpr int kDealTypeHongKong = 4;
 constexpr int kDealTypeEmerging = 5;
 constexpr int kDealTypeFuturesCombo = 6;
 constexpr int kDealTypeNone = 99;
+// The deal types that go to the futures and options market, and those that go to the stock market.
+constexpr bool IsFuturesDeal(int dealType) {
+  return dealType == kDealTypeFutures || dealType == kDealTypeOption || dealType == kDealTypeOptionPair ||
+         dealType == kDealTypeFuturesCombo;
+}
+constexpr bool IsStockDeal(int dealType) { return dealType == kDealTypeStock || dealType == kDealTypeEmerging; }
 // The symbol types the deal types come from.
 constexpr int kDealSymbolTypeStock = 1;
 constexpr int kDealSymbolTypeFutures = 6;

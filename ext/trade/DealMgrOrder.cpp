@@ -20,13 +20,6 @@ namespace {
 
 constexpr const char* kDealLog = "Trade";
 
-bool IsFuturesDeal(int dealType) {
-  return dealType == kDealTypeFutures || dealType == kDealTypeOption || dealType == 3 ||
-         dealType == kDealTypeFuturesCombo;
-}
-
-bool IsStockDeal(int dealType) { return dealType == kDealTypeStock || dealType == kDealTypeEmerging; }
-
 // The trading units a securities order in whole units goes to the broker as; 0 for an order counted in shares
 // (odd shares, an emerging-market order below one unit) or contracts.
 int WholeLots(const COrder& order) {

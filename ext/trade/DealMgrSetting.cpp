@@ -118,9 +118,8 @@ void CTradeSafeSetting::Reset() {
 }
 
 bool CTradeSafeSetting::Refuses(int dealType, const std::string& product, int lots, std::string* why) const {
-  const bool stock = dealType == kDealTypeStock || dealType == kDealTypeEmerging;
-  const bool futures = dealType == kDealTypeFutures || dealType == kDealTypeOption || dealType == kDealTypeOptionPair ||
-                       dealType == kDealTypeFuturesCombo;
+  const bool stock = IsStockDeal(dealType);
+  const bool futures = IsFuturesDeal(dealType);
   std::string text;
   if (stock && (stockChecks & kStockLotLimit) != 0 && lots > stockLimit1) {
     text = StrFormat(LoadString(IDS_SAFE_LOT_LIMIT).c_str(), lots, stockLimit1);

@@ -10,6 +10,7 @@
 #include "config/Config.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/XMLHelper.h"
+#include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeColors.h"
 #include "platform/core/CodePage.h"
@@ -98,8 +99,6 @@ std::string JoinProducts(const std::vector<std::string>& list) {
 
 // Attribute values are escaped: a product id holding a quote or "<" would end the attribute or break the file.
 std::string Esc(const std::string& text) { return EscapeXmlText(text); }
-
-bool IsFutOptDeal(int deal) { return deal == 1 || deal == 2 || deal == 3 || deal == 6; }
 
 }  // namespace
 
@@ -343,7 +342,7 @@ void CQTModeData4::ReadLastStock(const pugi::xml_node& node) {
   ReadShort(node, "LastCond", &m_lastCond);
   ReadShort(node, "LastTT", &m_lastTT);
   ReadShort(node, "LastOT", &m_lastOT);
-  if (IsFutOptDeal(m_lastDeal)) m_lastProdId = CDealMgr::GetTfxNID(m_lastProdId);
+  if (IsFuturesDeal(m_lastDeal)) m_lastProdId = CDealMgr::GetTfxNID(m_lastProdId);
 }
 
 void CQTModeData4::ReadColorSet(const pugi::xml_node& node) {

@@ -110,8 +110,6 @@ constexpr int kKeyPadMultiply = 11;
 constexpr UINT kKeyPadFirstDigit = 0x60;
 constexpr UINT kKeyPadLastDigit = 0x69;
 
-bool IsStockKind(int dealKind) { return dealKind == kDealTypeStock || dealKind == 5; }
-
 std::string VolumeAt(const CStockKey& key, int priceField, int volField, int price) {
   for (int level = 0; level < kLevels; ++level) {
     if (key.GetField(priceField + level) != price) continue;
@@ -286,7 +284,7 @@ int CQTPriceWnd4::ClearSymbol(int flag) {
 void CQTPriceWnd4::MarketCaptions() {
   // In simulated trading a stock's market buttons buy at limit-up and sell at limit-down.
   CDealMgr* deal = DealMgr();
-  const bool limits = deal != nullptr && deal->IsTradeSimType(0) != FALSE && IsStockKind(m_dealKind);
+  const bool limits = deal != nullptr && deal->IsTradeSimType(0) != FALSE && IsStockDeal(m_dealKind);
   if (CWnd* buy = Button(kCmdBuyMarket)) buy->SetWindowText(LoadString(limits ? IDS_BUY_LIMIT_UP : IDS_BUY_MARKET));
   if (CWnd* sell = Button(kCmdSellMarket))
     sell->SetWindowText(LoadString(limits ? IDS_SELL_LIMIT_DOWN : IDS_SELL_MARKET));
@@ -509,7 +507,7 @@ void CQTPriceWnd4::AddOrder(const COrder& order) {
                                        : order.IsWorking();
   if (!taken || (order.side != kOrderSideBuy && order.side != kOrderSideSell)) return;
   const double price = CQTOrderBook::DisplayPrice(order, !HasMarketRows());
-  const int unit = m_dealKind == kDealTypeStock && order.GetVolUnit() > 0 ? order.GetVolUnit() : 1;
+  const int unit = IsStockDeal(m_dealKind) && order.GetVolUnit() > 0 ? order.GetVolUnit() : 1;
   QTPriceOrder& aggregate = (order.side == kOrderSideBuy ? m_buyOrders : m_sellOrders)[price];
   aggregate.quantity += (order.quantity - order.cancelled) / unit;
   aggregate.filled += order.filled / unit;
@@ -651,7 +649,7 @@ void CQTPriceWnd4::PlaceAtPrice(int side, double price) {
 
 void CQTPriceWnd4::RunCommand(UINT id) {
   if (m_owner == nullptr) return;
-  const bool stock = IsStockKind(m_dealKind);
+  const bool stock = IsStockDeal(m_dealKind);
   switch (id) {
     case kCmdCancelBuys:
       m_owner->CancelSide(kOrderSideBuy);
@@ -729,7 +727,7 @@ void CQTPriceWnd4::MoveCursors(int buyStep, int sellStep) {
 }
 
 void CQTPriceWnd4::KeyOrder(char side, bool shift, int cursor) {
-  const bool stock = IsStockKind(m_dealKind);
+  const bool stock = IsStockDeal(m_dealKind);
   if (shift) {
     if (!KeyEnabled(side == kOrderSideBuy ? kKeyBuyMarket : kKeySellMarket)) return;
     // A stock buys at limit-up and sells at limit-down from the keys; futures and options at market.

@@ -35,8 +35,6 @@ constexpr UINT kFutOptBarId = 2;
 constexpr double kSideBarRatio = 0.3;
 constexpr double kSideBarRatioMIT = 0.25;
 
-bool IsFutOpt(int dealKind) { return dealKind == kDealTypeFutures || dealKind == kDealTypeOption; }
-
 }  // namespace
 
 CQuickTradeWnd4::CQuickTradeWnd4()
@@ -287,7 +285,7 @@ void CQuickTradeWnd4::SetOwner(const CQTModeData4& settings, IMITHost* mit) {
   std::string product;
   int deal = CQTModeData4::kNoDeal;
   m_settings.GetLastStock(&product, &deal);
-  if (!product.empty() && deal != CQTModeData4::kNoDeal) SetSymbol(product, IsFutOpt(deal) ? 1 : 0, 0);
+  if (!product.empty() && deal != CQTModeData4::kNoDeal) SetSymbol(product, IsFuturesDeal(deal) ? 1 : 0, 0);
   m_toolBar->RestoreLastEntry();
   ActivateKeys();
   Layout();
@@ -400,7 +398,8 @@ int CQuickTradeWnd4::DoTrade(std::vector<COrder*>& orders, int authorisation) {
       return 0;
     }
     // A futures or options market order cannot wait for the day: it is filled or cancelled at once.
-    if (IsFutOpt(order->dealType) && order->priceKind == kOrderPriceMarket && order->condition == kOrderConditionROD)
+    if (IsFuturesDeal(order->dealType) && order->priceKind == kOrderPriceMarket &&
+        order->condition == kOrderConditionROD)
       order->condition = kOrderConditionIOC;
     deal->GetOrderTDate(order);
   }

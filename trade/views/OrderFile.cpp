@@ -16,11 +16,6 @@
 namespace {
 
 
-bool IsFuturesDeal(int dealType) {
-  return dealType == kDealTypeFutures || dealType == kDealTypeOption || dealType == kDealTypeOptionPair ||
-         dealType == kDealTypeFuturesCombo;
-}
-
 // Whether an order of the deal type belongs in a list of that market, and the account kind it takes.
 bool FitsListMarket(int listDealType, int dealType, int* accountKind) {
   switch (listDealType) {
