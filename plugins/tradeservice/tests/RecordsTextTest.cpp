@@ -4,15 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "plugins/tradeservice/RecordsText.h"
 #include "plugins/tradeservice/XmlDoc.h"
+#include "plugins/tradeservice/tests/TestSupport.h"
 
 namespace records_text_test {
 namespace {
@@ -70,17 +68,13 @@ TEST(RecordsTextTest, EachPieceIsItsValueEscapedWholeWhereverTheWindowEnds) {
 
 // A value whose end is the last byte before memory that cannot be read: the writer reads nothing past it.
 TEST(RecordsTextTest, AValueEndingAtTheLastReadableByteIsReadNoFurther) {
-  const long page = sysconf(_SC_PAGESIZE);
-  ASSERT_GT(page, 0);
-  void* area = mmap(nullptr, 2 * static_cast<size_t>(page), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  ASSERT_NE(area, MAP_FAILED);
-  char* first = static_cast<char*>(area);
-  ASSERT_EQ(mprotect(first + page, static_cast<size_t>(page), PROT_NONE), 0);
+  PageEdge edge;
+  ASSERT_TRUE(edge.Ready());
   CRecordsText text;
   std::string expected;
   for (size_t length = 0; length <= 40; ++length) {
     for (const bool withEntity : {false, true}) {
-      char* value = first + page - static_cast<long>(length) - 1;
+      char* value = edge.End() - length - 1;
       for (size_t i = 0; i < length; ++i) value[i] = static_cast<char>('A' + i % 26);
       if (withEntity && length > 0) value[length / 2] = '&';
       value[length] = '\0';
@@ -89,7 +83,6 @@ TEST(RecordsTextTest, AValueEndingAtTheLastReadableByteIsReadNoFurther) {
     }
   }
   EXPECT_EQ(text.Take(), expected);
-  munmap(area, 2 * static_cast<size_t>(page));
 }
 
 }  // namespace

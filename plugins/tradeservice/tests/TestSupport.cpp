@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <glob.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,4 +77,21 @@ std::string DocText(const std::string& big5) { return ToUtf8(big5, CodePage::Big
 
 TSAccountList OneAccount(const std::string& id, const std::string& password) {
   return {{"", id, "BR01", password, "N01", "", "", "X7"}};
+}
+
+PageEdge::PageEdge() {
+  const long page = sysconf(_SC_PAGESIZE);
+  if (page <= 0) return;
+  m_page = static_cast<size_t>(page);
+  void* area = mmap(nullptr, 2 * m_page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (area == MAP_FAILED) return;
+  if (mprotect(static_cast<char*>(area) + m_page, m_page, PROT_NONE) != 0) {
+    munmap(area, 2 * m_page);
+    return;
+  }
+  m_area = static_cast<char*>(area);
+}
+
+PageEdge::~PageEdge() {
+  if (m_area) munmap(m_area, 2 * m_page);
 }

@@ -32,6 +32,23 @@ class PluginLoader {
   ITSObj* m_obj = nullptr;
 };
 
+// Two pages of memory, the second unreadable: a text placed to end at End() shows that a reader reads nothing
+// past it (a read past it faults).
+class PageEdge {
+ public:
+  PageEdge();
+  ~PageEdge();
+  PageEdge(const PageEdge&) = delete;
+  PageEdge& operator=(const PageEdge&) = delete;
+  bool Ready() const { return m_area != nullptr; }
+  // The first byte that cannot be read; the page before it is writable.
+  char* End() const { return m_area + m_page; }
+
+ private:
+  size_t m_page = 0;
+  char* m_area = nullptr;
+};
+
 // TSInitData text with the broker as stock and Hong Kong server, plus extra key elements.
 std::string InitText(const std::string& server, const std::map<std::string, std::string>& extra = {});
 
