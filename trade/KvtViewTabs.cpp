@@ -38,15 +38,22 @@ std::array<TradeViewLocation, kLocationKinds> LocationsOf(const CTradeGroupItem&
 
 }  // namespace
 
-CKvtViewTabs::CKvtViewTabs(CWnd* container, CKvtViewInterface* face, const char* logSource)
-    : m_container(container), m_face(face), m_logSource(logSource) {}
+CKvtViewTabs::CKvtViewTabs(CWnd* container, CKvtViewInterface* face, const char* logSource, CKvtMainTab* strip)
+    : m_container(container),
+      m_face(face),
+      m_logSource(logSource),
+      m_tab(strip != nullptr ? strip : &m_ownTab),
+      m_ownsTab(strip == nullptr ? TRUE : FALSE) {}
 
 CKvtViewTabs::~CKvtViewTabs() {
   m_views.clear();
   m_single.reset();
 }
 
-BOOL CKvtViewTabs::Create() { return m_tab.Create(kTabStyle, CRect(), m_container, CKvtMainTab::kControlId); }
+BOOL CKvtViewTabs::Create() {
+  if (!m_ownsTab) return m_tab->GetSafeHwnd() != nullptr ? TRUE : FALSE;
+  return m_tab->Create(kTabStyle, CRect(), m_container, CKvtMainTab::kControlId);
+}
 
 void CKvtViewTabs::LogFailure(const char* action, const std::string& text) const {
   if (m_logSource != nullptr) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "%s::%s() %s", m_logSource, action, text.c_str());
@@ -54,31 +61,40 @@ void CKvtViewTabs::LogFailure(const char* action, const std::string& text) const
 
 void CKvtViewTabs::LoadGroup(const CTradeGroupItem& group, BOOL htmlAllowed) {
   m_htmlMode = htmlAllowed && group.htmlMode ? TRUE : FALSE;
-  m_locations = LocationsOf(group);
+  SetLocations(group);
   m_views.clear();
-  m_views.resize(static_cast<size_t>(std::max(group.viewCount, 0)));
   if (m_htmlMode) {
     if (group.viewCount > 0) {
-      m_tab.InsertView(0, group.GetViewDescription(0), nullptr, -1);
+      m_tab->InsertView(0, group.GetViewDescription(0), nullptr, -1);
       AddView(group, 0);
     }
     return;
   }
-  for (int i = 0; i < group.viewCount; ++i) m_tab.InsertView(i, group.GetViewDescription(i), nullptr, -1);
+  for (int i = 0; i < group.viewCount; ++i) m_tab->InsertView(i, group.GetViewDescription(i), nullptr, -1);
   if (group.preCreate) {
     for (int i = 0; i < group.viewCount; ++i) AddView(group, i);
   }
 }
 
-CViewBase* CKvtViewTabs::AddView(const CTradeGroupItem& group, int index) {
-  const std::string xml = group.GetViewDocument(index);
+void CKvtViewTabs::SetLocations(const CTradeGroupItem& group) { m_locations = LocationsOf(group); }
+
+void CKvtViewTabs::DestroyTabView(int tab) {
+  CWnd* page = tab >= 0 && tab < GetTabCount() ? m_tab->GetItemWnd(tab) : nullptr;
+  if (page == nullptr) return;
+  m_tab->SetHandle(tab, nullptr);
+  const auto owned = std::find_if(m_views.begin(), m_views.end(), [page](const auto& v) { return v.get() == page; });
+  if (owned != m_views.end()) m_views.erase(owned);
+}
+
+CViewBase* CKvtViewTabs::AddSectionView(const CTradeGroupItem& group, int section, int index) {
+  const std::string xml = group.GetViewDocument(section);
   if (xml.empty()) return nullptr;
   CXTPPropExchangeXMLNode holder(TRUE, kViewHolder);
   if (!holder.LoadFromString(StrFormat("<%s>%s</%s>", kViewHolder, xml.c_str(), kViewHolder))) {
     LogFailure("AddView", "Exception! ErrMsg: the view's layout does not parse.");
     return nullptr;
   }
-  CKvtPropExchangeXMLNode node(TRUE, holder, ViewSectionName(index));
+  CKvtPropExchangeXMLNode node(TRUE, holder, ViewSectionName(section));
   std::string className, description;
   int footer = 0, icon = -1, noTitle = 0, viewData = 0;
   PX_String(&node, "Class", className);
@@ -118,13 +134,15 @@ CViewBase* CKvtViewTabs::DoAddView(std::unique_ptr<CViewBase> view, int index, D
                                    BOOL noTitle) {
   view->SetFooterID(footer);
   view->EnableIndicator(noTitle ? FALSE : TRUE);
-  CWnd* parent = m_htmlMode ? m_container : static_cast<CWnd*>(&m_tab);
+  // Known while its window is made: a view asks its container whether it shares the container's trade bar.
+  view->SetKvtViewFace(m_face);
+  CWnd* parent = m_htmlMode ? m_container : static_cast<CWnd*>(m_tab);
   if (!view->CreateView(parent, CRect(), kTradeViewFirstControlId + static_cast<UINT>(index))) {
     LogFailure("DoAddView", "Exception! ErrMsg:couldn't create client tab for view.");
     return nullptr;
   }
   view->SetViewData(viewData);
-  if (!m_htmlMode && !m_tab.SetHandle(index, view.get())) {
+  if (!m_htmlMode && !m_tab->SetHandle(index, view.get())) {
     LogFailure("DoAddView", "Exception! ErrMsg:m_wndTabControl GetItem failed.");
     return nullptr;
   }
@@ -132,36 +150,35 @@ CViewBase* CKvtViewTabs::DoAddView(std::unique_ptr<CViewBase> view, int index, D
   if (m_htmlMode) {
     m_single = std::move(view);
   } else {
-    if (static_cast<size_t>(index) >= m_views.size()) m_views.resize(static_cast<size_t>(index) + 1);
-    m_views[static_cast<size_t>(index)] = std::move(view);
+    m_views.push_back(std::move(view));
   }
   return made;
 }
 
 void CKvtViewTabs::DestroyViews() {
   // The tabs go before their views, so no tab is left holding a window that is gone.
-  if (m_tab.GetSafeHwnd() != nullptr) m_tab.DeleteAllItems();
+  if (m_tab->GetSafeHwnd() != nullptr) m_tab->DeleteAllItems();
   m_views.clear();
   m_single.reset();
 }
 
-int CKvtViewTabs::GetTabCount() const { return m_tab.GetSafeHwnd() != nullptr ? m_tab.GetItemCount() : 0; }
+int CKvtViewTabs::GetTabCount() const { return m_tab->GetSafeHwnd() != nullptr ? m_tab->GetItemCount() : 0; }
 
-int CKvtViewTabs::GetSelectedTab() const { return m_tab.GetSafeHwnd() != nullptr ? m_tab.GetCurSel() : -1; }
+int CKvtViewTabs::GetSelectedTab() const { return m_tab->GetSafeHwnd() != nullptr ? m_tab->GetCurSel() : -1; }
 
 HWND CKvtViewTabs::GetActiveViewWnd() const {
   if (m_htmlMode) return m_single ? m_single->GetSafeHwnd() : nullptr;
   const int tab = GetSelectedTab();
-  CWnd* page = tab >= 0 ? m_tab.GetItemWnd(tab) : nullptr;
+  CWnd* page = tab >= 0 ? m_tab->GetItemWnd(tab) : nullptr;
   return page != nullptr ? page->GetSafeHwnd() : nullptr;
 }
 
 std::string CKvtViewTabs::GetTabCaption(int tab) const {
-  return tab >= 0 && tab < GetTabCount() ? m_tab.GetItemText(tab) : std::string();
+  return tab >= 0 && tab < GetTabCount() ? m_tab->GetItemText(tab) : std::string();
 }
 
 CViewBase* CKvtViewTabs::GetView(int tab) const {
-  return tab >= 0 && tab < GetTabCount() ? dynamic_cast<CViewBase*>(m_tab.GetItemWnd(tab)) : nullptr;
+  return tab >= 0 && tab < GetTabCount() ? dynamic_cast<CViewBase*>(m_tab->GetItemWnd(tab)) : nullptr;
 }
 
 CViewBase* CKvtViewTabs::ActiveOrNewView(const CTradeGroupItem* group) {
@@ -170,7 +187,7 @@ CViewBase* CKvtViewTabs::ActiveOrNewView(const CTradeGroupItem* group) {
   if (tab < 0 || group == nullptr) return nullptr;
   CViewBase* view = AddView(*group, tab);
   // Selecting the tab again shows the window just attached to it.
-  if (view != nullptr) m_tab.SetCurSel(tab);
+  if (view != nullptr) m_tab->SetCurSel(tab);
   return view;
 }
 
@@ -200,23 +217,23 @@ void CKvtViewTabs::EnableDeal(const std::string& tsid, BOOL loggedIn) const {
 BOOL CKvtViewTabs::TakeSelChange(LPARAM notification) {
   const auto* header = reinterpret_cast<const NMHDR*>(notification);
   if (header == nullptr || header->idFrom != CKvtMainTab::kControlId || header->code != TCN_SELCHANGE) return FALSE;
-  m_tab.Invalidate();
+  m_tab->Invalidate();
   if (CDealMgr* deals = DealMgr()) deals->CancelRequest();
   return TRUE;
 }
 
 BOOL CKvtViewTabs::SelectTab(int tab) {
   if (tab < 0 || tab >= GetTabCount()) return FALSE;
-  m_tab.SetCurSel(tab);
-  m_tab.Invalidate();
+  m_tab->SetCurSel(tab);
+  m_tab->Invalidate();
   if (CDealMgr* deals = DealMgr()) deals->CancelRequest();
   return TRUE;
 }
 
 void CKvtViewTabs::Place(const CRect& area) {
-  if (m_tab.GetSafeHwnd() != nullptr) {
-    m_tab.MoveWindow(area);
-    m_tab.ShowWindow(m_htmlMode ? SW_HIDE : SW_SHOW);
+  if (m_tab->GetSafeHwnd() != nullptr) {
+    m_tab->MoveWindow(area);
+    m_tab->ShowWindow(m_htmlMode ? SW_HIDE : SW_SHOW);
   }
   if (m_single && m_single->GetSafeHwnd() != nullptr) {
     m_single->MoveWindow(area);

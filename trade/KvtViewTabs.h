@@ -22,20 +22,28 @@ class CWnd;
 
 class CKvtViewTabs {
  public:
-  // face: the container the views ask; logSource: the name failures are logged under (null: not logged).
-  CKvtViewTabs(CWnd* container, CKvtViewInterface* face, const char* logSource);
+  // face: the container the views ask; logSource: the name failures are logged under (null: not logged);
+  // strip: a tab control of the container's own (its creation the container's), else one of this object's.
+  CKvtViewTabs(CWnd* container, CKvtViewInterface* face, const char* logSource, CKvtMainTab* strip = nullptr);
   ~CKvtViewTabs();
 
   // The tab control, as a child of the container (control 6945).
   BOOL Create();
-  CKvtMainTab& Tab() { return m_tab; }
+  CKvtMainTab& Tab() { return *m_tab; }
+  const CKvtMainTab& Tab() const { return *m_tab; }
 
   // Takes the group's HTML mode and locations and puts in its tabs (with htmlAllowed FALSE a group is always
   // shown as tabs); views of a PreCreate group (and an HTML mode group's one view) are made at once.
   void LoadGroup(const CTradeGroupItem& group, BOOL htmlAllowed);
   // Makes view `index` of the group from its View element; null (logged) when its class is no registered trade
   // view or its window cannot be made, so that the tab stays empty until its next activation.
-  CViewBase* AddView(const CTradeGroupItem& group, int index);
+  CViewBase* AddView(const CTradeGroupItem& group, int index) { return AddSectionView(group, index, index); }
+  // The same with the View element of another index than the tab's: the window takes the tab's control id.
+  CViewBase* AddSectionView(const CTradeGroupItem& group, int section, int tab);
+  // Takes the group's six view locations without touching the tabs.
+  void SetLocations(const CTradeGroupItem& group);
+  // The tab's view window goes (the tab stays, without a window).
+  void DestroyTabView(int tab);
   // The views' windows go and the tabs are removed.
   void DestroyViews();
 
@@ -71,13 +79,16 @@ class CKvtViewTabs {
   void ClearCache() { m_cache.Clear(); }
 
  private:
-  CViewBase* DoAddView(std::unique_ptr<CViewBase> view, int index, DWORD viewData, DWORD footer, BOOL noTitle);
+  CViewBase* DoAddView(std::unique_ptr<CViewBase> view, int tab, DWORD viewData, DWORD footer, BOOL noTitle);
   void LogFailure(const char* action, const std::string& text) const;
 
   CWnd* m_container;
   CKvtViewInterface* m_face;
   const char* m_logSource;
-  CKvtMainTab m_tab;
+  CKvtMainTab m_ownTab;
+  CKvtMainTab* m_tab;
+  BOOL m_ownsTab;
+  // The tabs' views, in no particular order: the tabs say which view is where.
   std::vector<std::unique_ptr<CViewBase>> m_views;
   std::unique_ptr<CViewBase> m_single;
   std::array<TradeViewLocation, kLocationKinds> m_locations;

@@ -131,7 +131,7 @@ LRESULT CKvtViewWnd::OnTradeViewCommand(WPARAM code, LPARAM lParam) {
 
 // ---- view sets ----
 
-const CTradeViewSetItem* CKvtViewWnd::FindViewSet(int id) const {
+const CTradeViewSetItem* CKvtViewWnd::FindTradeViewSet(int id) {
   CTradeViewSetMgr& sets = ConfigXmlMgr().GetTradeViewSetMgr();
   if (!sets.IsLoaded()) {
     const std::string tsid = DealMgr() != nullptr ? DealMgr()->GetActServiceTSID() : std::string();
@@ -140,13 +140,13 @@ const CTradeViewSetItem* CKvtViewWnd::FindViewSet(int id) const {
   return sets.Find(id);
 }
 
-const CTradeGroupItem* CKvtViewWnd::CurrentGroup() const {
-  const CTradeViewSetItem* set = m_viewSet >= 0 ? ConfigXmlMgr().GetTradeViewSetMgr().Find(m_viewSet) : nullptr;
+const CTradeGroupItem* CKvtViewWnd::GroupOfViewSet(int id) {
+  const CTradeViewSetItem* set = id >= 0 ? ConfigXmlMgr().GetTradeViewSetMgr().Find(id) : nullptr;
   return set != nullptr ? set->group.get() : nullptr;
 }
 
 void CKvtViewWnd::LoadViewSet(int id) {
-  const CTradeViewSetItem* set = FindViewSet(id);
+  const CTradeViewSetItem* set = FindTradeViewSet(id);
   m_viewSet = id;
   if (set == nullptr || !set->group) return;
   SaveAndDestroyViews();

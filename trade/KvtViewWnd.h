@@ -30,6 +30,10 @@ class CKvtViewWnd : public CWnd, public CKvtContainerFace {
   // The group of a deal kind: 0 stock, 1, 2, 3 and 6 futures and options (1), 4 Hong Kong (9), 5 emerging (11);
   // 13 for another kind.
   static int GroupOfDealKind(int dealKind);
+  // The trade view set of that id of the active trade service (the sets read from its layout first when they
+  // are not yet), and its group; null when there is none.
+  static const CTradeViewSetItem* FindTradeViewSet(int id);
+  static const CTradeGroupItem* GroupOfViewSet(int id);
 
   // Shows view set id (the trade view sets loaded first when they are not yet); a set that does not exist
   // leaves the window as it is.
@@ -60,8 +64,7 @@ class CKvtViewWnd : public CWnd, public CKvtContainerFace {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  const CTradeViewSetItem* FindViewSet(int id) const;
-  const CTradeGroupItem* CurrentGroup() const;
+  const CTradeGroupItem* CurrentGroup() const { return GroupOfViewSet(m_viewSet); }
   void SaveAndDestroyViews();
   void ActivateSelectedView();
   void SelectTabAndActivate(int tab);

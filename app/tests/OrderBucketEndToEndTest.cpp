@@ -36,6 +36,8 @@
 #include "trade/buckets/BucketConstants.h"
 #include "trade/buckets/BucketOrderMgr.h"
 #include "trade/buckets/BucketTabItem.h"
+#include "trade/buckets/KvtBucketWnd.h"
+#include "trade/buckets/OrderFolderDlg.h"
 
 namespace {
 
@@ -217,6 +219,74 @@ TEST(OrderBucketEndToEndTest, TheStatusBarsTradeBookButtonTogglesTheDemoServices
 
   ASSERT_TRUE(statusBar->GetTradeBookButton()->ClickAsUser());
   EXPECT_TRUE(PumpMessagesUntil([&] { return !book->IsWindowVisible(); }, kDemoWaitMs));
+}
+
+// The order folder from the demo's trade login: the frame manager's folder shows the securities buckets (three
+// first tabs) under the market's trade bar; a prepared order handed to it, as a trade view without a bucket view
+// hands its orders, is kept in the selected bucket and listed on that tab of the strip; the list's send reaches the
+// broker, and with keep-orders off the sent order leaves the list and the bucket. A picture of the folder with the
+// kept order is written for a look by eye.
+TEST(OrderBucketEndToEndTest, AnOrderKeptInTheFolderShowsOnItsTabAndIsSentToTheBroker) {
+  DemoProgram program{"order-folder"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  const size_t booked = broker->StockOrders().size();
+  const std::string account = DemoStockAccount();
+  ASSERT_FALSE(account.empty());
+
+  COrder order = DemoStockOrder(account, 2000, 585);
+  ASSERT_TRUE(program.FrameMgr()->SendToOrderFolder(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(-2),
+                                                    reinterpret_cast<LPARAM>(&order), frame, TRUE));
+  COrderFolderDlg* folder = program.FrameMgr()->GetOrderFolderDlg();
+  ASSERT_NE(folder, nullptr);
+  EXPECT_TRUE(folder->IsWindowVisible()) << "handing an order opens the folder";
+  CKvtBucketWnd* buckets = folder->GetBucketWnd();
+  ASSERT_NE(buckets, nullptr);
+  EXPECT_EQ(buckets->Inst, kOrderFolderInst);
+  EXPECT_EQ(buckets->GetViewSetId(), CKvtBucketWnd::kStockSet);
+  ASSERT_EQ(buckets->GetTabCount(), 3);
+  EXPECT_EQ(buckets->GetTabStrip().GetItemText(0), "證券清單1");
+  EXPECT_NE(buckets->GetTradeBar(), nullptr) << "the folder shows its market's trade bar";
+  EXPECT_TRUE(buckets->GetMarketButton(CKvtBucketWnd::kStockButtonId)->IsWindowVisible());
+
+  const int tab = buckets->GetTabStrip().GetCurSel();
+  CBucketTabItem* bucket = buckets->GetTabItem(tab);
+  ASSERT_NE(bucket, nullptr);
+  EXPECT_EQ(bucket, program.FrameMgr()->GetBucketOrderMgr()->FindTab(bucket->Key)) << "a bucket of the run's store";
+  ASSERT_EQ(bucket->GetOrderCount(), 1);
+  EXPECT_EQ(bucket->FindOrder(order.orderKey)->quantity, 2000);
+  CVierEvoruM* list = buckets->GetTabList(tab);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetRowCount(), 1);
+  EXPECT_TRUE(list->IsWindowVisible());
+  EXPECT_EQ(list->GetGrid()->GetItemText(0, kMultiColQuantity), "2");
+  EXPECT_EQ(list->GetGrid()->GetItemText(0, kMultiColPrice), "585.00");
+  EXPECT_EQ(broker->StockOrders().size(), booked) << "keeping an order sends nothing";
+  EXPECT_EQ(list->GetTradeBar()->GetSafeHwnd(), nullptr) << "the list shares the folder's trade bar";
+  // The folder was sized to the desktop when it opened: its buckets follow once the resize is handled.
+  EXPECT_TRUE(PumpMessagesUntil(
+      [&] {
+        CRect outer, strip;
+        buckets->GetClientRect(&outer);
+        buckets->GetTabStrip().GetClientRect(&strip);
+        return strip.Width() == outer.Width() && outer.Width() > 0;
+      },
+      kDemoWaitMs));
+  WindowPicture picture(folder);
+  EXPECT_TRUE(picture.ok);
+  EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "order-folder.png").string()));
+
+  ASSERT_FALSE(list->IsKeepOrders());
+  list->GetButton(kMultiOrderSendId)->Click();
+  const std::vector<CSimStockBook::Order> book = broker->StockOrders();
+  ASSERT_EQ(book.size(), booked + 1);
+  EXPECT_EQ(book.back().qty, 2);
+  EXPECT_EQ(book.back().side, "B");
+  EXPECT_DOUBLE_EQ(book.back().price, 585);
+  EXPECT_EQ(list->GetRowCount(), 0) << "a sent order leaves the list";
+  EXPECT_EQ(bucket->GetOrderCount(), 0) << "and its bucket";
 }
 
 }  // namespace

@@ -178,12 +178,29 @@ const char* const kHomeGroup = R"(<?xml version='1.0' encoding='big5' ?>
 </GroupDoc>
 )";
 
-// The trade view sets: a quote window's own trade bar with its group of views.
+// The trade view sets: a quote window's own trade bar with its group of views, and the order buckets' markets
+// (21 securities, 22 futures and options, 24 overseas), each a multi-order list per bucket under the market's bar.
 const char* const kTradeViewSet = R"(<?xml version='1.0' encoding='big5' ?>
 <YVConfig>
   <TradeViewSet ID='0' TradeBar='1' TradeBarType='0' TradeBarLayout='CTradeBarLayout'>
     <GroupDoc ID='520' type='1' Description='快速下單' InitView='0' ViewCount='1' OrderView='520,0'>
       <View-0 Class='CVierEvoru' Description='快速下單' Footer='0' IconIndex='-1' NoTitle='1' ViewData='0' />
+    </GroupDoc>
+  </TradeViewSet>
+  <TradeViewSet ID='21' TradeBar='1' TradeBarType='2' TradeBarLayout='CTradeBarLayout'>
+    <GroupDoc ID='500' type='1' Description='證券' InitView='0' ViewCount='1' OrderView='-1,-1'>
+      <View-0 Class='CVierEvoruM' Description='證券清單' Footer='0' IconIndex='-1' NoTitle='1' ViewData='0' />
+    </GroupDoc>
+  </TradeViewSet>
+  <TradeViewSet ID='22' TradeBar='1' TradeBarType='3' TradeBarLayout='CTradeBarLayout'>
+    <GroupDoc ID='501' type='6' Description='期貨選擇權' InitView='0' ViewCount='1' OrderView='-1,-1'>
+      <View-0 Class='CVierEvoruMFutOpt' Description='期權清單' Footer='0' IconIndex='-1' NoTitle='1'
+              ViewData='0' />
+    </GroupDoc>
+  </TradeViewSet>
+  <TradeViewSet ID='24' TradeBar='1' TradeBarType='5' TradeBarLayout='CTradeBarLayout'>
+    <GroupDoc ID='509' type='16' Description='海外' InitView='0' ViewCount='1' OrderView='-1,-1'>
+      <View-0 Class='CVierEvoruMHK' Description='港股清單' Footer='0' IconIndex='-1' NoTitle='1' ViewData='0' />
     </GroupDoc>
   </TradeViewSet>
 </YVConfig>

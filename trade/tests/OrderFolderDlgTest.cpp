@@ -20,6 +20,7 @@
 #include "trade/buckets/BucketTabItem.h"
 #include "trade/buckets/CaptionDlg.h"
 #include "trade/buckets/ChangeTabOrderDlg.h"
+#include "trade/buckets/KvtBucketWnd.h"
 
 namespace order_folder_test {
 
@@ -75,8 +76,10 @@ TEST_F(OrderFolderDlgTest, EnterDoesNothingMinimisingHidesAndThePinAndMenuShowOn
     EXPECT_EQ(folder.GetCaptionTipAt(pin.CenterPoint()), step.tip);
   }
 
-  // The views' commands reach the folder; without a bucket window they answer 1.
-  EXPECT_EQ(folder.SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(-14), 0), 1);
+  // The views' commands reach the folder's bucket window: a request without orders stores nothing.
+  ASSERT_NE(folder.GetBucketWnd(), nullptr);
+  EXPECT_EQ(folder.GetBucketWnd()->GetDlgCtrlID(), COrderFolderDlg::kBucketWndId);
+  EXPECT_EQ(folder.SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(-14), 0), 0);
   EXPECT_EQ(folder.GetLastCommand(), -14);
   folder.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
   EXPECT_FALSE(folder.IsWindowVisible());

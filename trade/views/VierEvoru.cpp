@@ -43,7 +43,7 @@ constexpr const char* kTradeBarSection = "TradeBar";
 constexpr const char* kBarLayoutAttribute = "ClassBarLayoutHandler";
 constexpr const char* kDefaultBarLayout = "CTradeBarLayout";
 // The symbol argument the failed-check text takes.
-constexpr int kCheckTextReserved = 999;
+constexpr int kCheckTextReserved = CVierEvoru::kAnyTradeType;
 
 CVierEvoru::TradePaneSource& PaneSource() {
   static CVierEvoru::TradePaneSource source;
@@ -101,11 +101,9 @@ CVierEvoru::TradePaneInfo CVierEvoru::CurrentTradePane() {
   if (CKvtViewInterface* face = GetKvtViewFace()) {
     pane.tsid = face->GetActiveTSID(this);
     pane.layout = face->GetTradeAppProp(this);
-    return pane;
-  }
-  // A container hands a view its interface only once the view's window is made, so while the window is being
-  // made the main frame holding it answers: its current trade pane's layout decides whether the view has a bar.
-  if (CMainFrame* frame = CKvtContainerFace::FrameOf(this)) {
+  } else if (CMainFrame* frame = CKvtContainerFace::FrameOf(this)) {
+    // A view made outside a container: the main frame holding it answers, its current trade pane's layout
+    // decides whether the view has a bar.
     pane.layout = frame->GetTradeLayoutDocument();
     if (pane.layout != nullptr) pane.tsid = pane.layout->GetTSID();
   }
@@ -127,6 +125,9 @@ int CVierEvoru::OnCreate(LPCREATESTRUCT createStruct) {
 }
 
 BOOL CVierEvoru::CreateTradeBar() {
+  // A container that shows a trade bar of its own (an order bucket window) serves its views with it.
+  CKvtViewInterface* face = GetKvtViewFace();
+  if (face != nullptr && face->GetTradeBar() != nullptr) return FALSE;
   const TradePaneInfo pane = CurrentTradePane();
   std::string layoutClass = kDefaultBarLayout;
   if (pane.layout != nullptr) {
@@ -309,14 +310,16 @@ BOOL CVierEvoru::PrepareOrderForList(COrder* order) {
   return TRUE;
 }
 
-int CVierEvoru::AskAboutFailedCheck(int result, const std::string& symbol) {
+int CVierEvoru::AskToTakeFailedOrder(HWND owner, int result, const std::string& symbol, int tradeType) {
   const std::string text =
-      COrderUtil::OrderCheckErrorString(result, symbol, kCheckTextReserved) + "\n\n" + LoadString(kMsgAddAnyway);
+      COrderUtil::OrderCheckErrorString(result, symbol, tradeType) + "\n\n" + LoadString(kMsgAddAnyway);
+  return kvShowMessageStr(owner, text, MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
+}
+
+int CVierEvoru::AskAboutFailedCheck(int result, const std::string& symbol) {
   CWnd* parent = GetParent();
-  return kvShowMessageStr(parent != nullptr ? parent->GetSafeHwnd() : GetSafeHwnd(), text,
-                          MB_YESNO | MB_ICONQUESTION) == IDYES
-             ? 1
-             : 0;
+  return AskToTakeFailedOrder(parent != nullptr ? parent->GetSafeHwnd() : GetSafeHwnd(), result, symbol,
+                              kCheckTextReserved);
 }
 
 int CVierEvoru::CheckOrderBeforeAdd(COrder* order) {

@@ -53,7 +53,12 @@ class CVierEvoru : public CViewStrategyBaseFooter {
   LRESULT SendSingleOrder(COrder* order, CKvtReportCtrl* grid);
   // Fills an empty account of an order with the active service's first account of the kind; TRUE when the
   // order has an account afterwards.
-  BOOL FillOrderAccount(COrder* order, int accountKind);
+  static BOOL FillOrderAccount(COrder* order, int accountKind);
+  // The question whether an order that failed its check goes on anyway (the check's text and string 37464,
+  // Yes/No): 1 for Yes. tradeType is what the check's text names the order's trade type by.
+  static int AskToTakeFailedOrder(HWND owner, int result, const std::string& symbol, int tradeType);
+  // The trade type the check's text is asked with when the order's own does not matter.
+  static constexpr int kAnyTradeType = 999;
   // Readies an order that is to become a row of a multi-order list; FALSE when it cannot be.
   BOOL PrepareOrderForList(COrder* order);
   // Readies and checks an order from elsewhere before a list takes it: 1 when the list may add it, 0 when not

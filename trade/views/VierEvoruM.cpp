@@ -260,7 +260,12 @@ HWND CVierEvoruM::HostWnd() const {
 }
 
 void CVierEvoruM::StoreInBucket(COrder* order) {
-  if (CBucketOrderMgr* store = Buckets()) store->AddOrder(HostWnd(), m_bucketKey, order, &order->orderKey);
+  CBucketOrderMgr* store = Buckets();
+  if (store == nullptr) return;
+  // A bucket window stores the orders it hands on first and gives them their keys: each is kept once.
+  const CBucketTabItem* tab = store->FindTab(m_bucketKey);
+  if (!order->orderKey.empty() && tab != nullptr && tab->FindOrder(order->orderKey) != nullptr) return;
+  store->AddOrder(HostWnd(), m_bucketKey, order, &order->orderKey);
 }
 
 void CVierEvoruM::UpdateInBucket(const COrder* order) {

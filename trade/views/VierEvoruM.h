@@ -72,6 +72,8 @@ class CVierEvoruM : public CVierEvoru {
   void DeleteCheckedOrders();
   void CheckAll(BOOL checked);
   BOOL IsKeepOrders() const;
+  // Every row goes (their pool keys given back); the bucket keeps its orders.
+  void RemoveAllRows();
 
   CKvtReportCtrl* GetGrid() { return &m_grid; }
   int GetRowCount() const { return m_grid.GetRecordCount(); }
@@ -103,7 +105,6 @@ class CVierEvoruM : public CVierEvoru {
   void RemoveAcceptedAfterSend(const std::vector<COrder*>& sent);
   void LayOut();
   void ReleasePoolKey(CMultiOrderRec& row);
-  void RemoveAllRows();
   void Repopulate();
   // The bucket store and the sender the list's changes go under (the host's window); null without either.
   CBucketOrderMgr* Buckets() const;

@@ -91,8 +91,9 @@ TEST(LayoutBuilderTest, MenusKeepOnlyWhatTheBusinessMaskSupports) {
   EXPECT_EQ(CLayoutBuilder::FilterMenuXML("<YVConfig><TradeMenu>", 1), "");
 }
 
-const std::set<std::string> kViewClasses = {"CVierEvoru", "CVierEvoruFutOpt", "CVierEvoruM", "CVierEvoruMFutOpt",
-                                             "CViewTabContainer", "CViewStrategy"};
+const std::set<std::string> kViewClasses = {"CVierEvoru",        "CVierEvoruFutOpt", "CVierEvoruM",
+                                             "CVierEvoruMFutOpt", "CVierEvoruMHK",    "CViewTabContainer",
+                                             "CViewStrategy"};
 const char* const kLocations[] = {"OrderView", "TrackView", "QueryView", "PreOrderView", "MatchView", "OrderBucket"};
 
 // A group as the containers read it: its views counted by ViewCount, each of a class that exists, every location
@@ -169,13 +170,14 @@ TEST_F(PluginLayoutTest, TheLayoutNamesOnlyViewsThatExist) {
 
   pugi::xml_document sets;
   ASSERT_TRUE(sets.load_string(CLayoutBuilder::GetTradeViewSetXML("VESKA").c_str()));
-  int setCount = 0;
+  std::vector<int> setIds;
   for (pugi::xml_node set : sets.child("YVConfig").children("TradeViewSet")) {
-    ++setCount;
+    setIds.push_back(set.attribute("ID").as_int());
     EXPECT_EQ(std::string(set.attribute("TradeBarLayout").value()), "CTradeBarLayout");
     ExpectReadableGroup(set.child("GroupDoc"));
   }
-  EXPECT_EQ(setCount, 1);
+  // A quote window's set and the order buckets' markets: securities, futures and options, overseas.
+  EXPECT_EQ(setIds, (std::vector<int>{0, 21, 22, 24}));
 
   // The trade book: its own group, of views that exist.
   pugi::xml_document book;
