@@ -9,6 +9,7 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/tools/ToolMgr.h"
+#include "platform/core/StrFormat.h"
 #include "platform/core/Time.h"
 #include "platform/ui/DC.h"
 #include "tick/TickChartChequeRateBaseModuleWnd.h"
@@ -186,11 +187,32 @@ int CTickChartChequeRateModuleWnd::GetTickFieldText(const CStockKey* key, int fr
       break;
     case kFieldChangeRatio:
       break;
+    case kTickFieldTime:
+      // A minute's start, as the information box and the tool text show it.
+      text = StrFormat("%02d:%02d", value / 3600, value / 60 % 60);
+      break;
     default:
       text = std::to_string(value);
       break;
   }
   return value;
+}
+
+int CTickChartChequeRateModuleWnd::GetKeyFieldText(const CStockKey* key, int field, std::string& text,
+                                                   int flag) const {
+  int rate = 0;
+  switch (field) {
+    case kFieldOpen: rate = m_series.GetFirstRate(); break;
+    case kFieldHigh: rate = m_series.GetHighRate(); break;
+    case kFieldLow: rate = m_series.GetLowRate(); break;
+    case kFieldReference:
+      text.clear();
+      return kChartMissing;
+    default:
+      return CTickChartModuleWnd::GetKeyFieldText(key, field, text, flag);
+  }
+  text = key != nullptr && rate > 0 ? CTickModuleRules::RateText(rate, Decimals(key)) : "--";
+  return rate > 0 ? rate : kChartMissing;
 }
 
 // ---- Scales and texts -------------------------------------------------------------------------------------------

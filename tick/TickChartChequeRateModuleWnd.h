@@ -45,6 +45,9 @@ class CTickChartChequeRateModuleWnd : public CTickChartModuleWnd {
   int GetTickField(const CStockKey* key, int frequency, int index, int field) const override;
   int GetTickFieldText(const CStockKey* key, int frequency, int index, int field, std::string& text,
                        int flag) const override;
+  // The day's first, highest and lowest rate of the shown deals as the open, high and low texts, and no
+  // reference text: what the tool text shows beside a minute.
+  int GetKeyFieldText(const CStockKey* key, int field, std::string& text, int flag) const override;
   // The cancel set and the series, built again when the key's deals changed.
   void RebuildExcludedTicks() override;
   int FillPriceInspectorRows(int bar, const CStockKey* key, std::vector<InspectorRow>& rows, BOOL withValueRow,

@@ -46,6 +46,8 @@ class BillsRateModuleTest : public TickPageTestBase {
     CQuoteStore::AddSymbol(SymbolRecord::Make(1, kBills, "SIRQ", kBills), attr);
     CQuoteStore::SetField(kBills, kFieldQuoteTime, static_cast<int>(CTime(2026, 12, 21, 9, 30, 0).GetTime()));
     CQuoteStore::SetTradeTimes(kBills, {kMorningToHalfPastTwelve});
+    // Deals are counted one by one: a lot of 1.
+    CQuoteStore::SetField(kBills, kFieldTradeUnit, 1);
   }
   void TearDown() override {
     if (view && view->GetSafeHwnd() != nullptr) view->DestroyWindow();
@@ -173,6 +175,13 @@ TEST_F(BillsRateModuleTest, MinutesAverageTheShownDealsACorrectionCountsAtItsDea
   ASSERT_EQ(Served(chart, key).size(), 2u);
   EXPECT_EQ(chart->GetRefPrice(key, &found), ((1500 * 10 + 1700 * 40) / 50 + 1200) / 2);
   EXPECT_EQ(chart->GetTickField(key, kTickFreqTrade, 1, kFieldTotalVolume), 70) << "the day's volume to the minute";
+  // A drawing tool's text at the second minute: its time and rate, the day's first, highest and lowest rate of
+  // the shown deals, no reference, the day's volume to the minute.
+  TickToolPoint point;
+  point.absIndex = 1;
+  std::string tool;
+  chart->GetToolPointText(0, point, tool);
+  for (const char* part : {"09:31", "12.0000", "15.0000", "17.0000", ":70"}) EXPECT_NE(tool.find(part), std::string::npos) << part << " in " << tool;
 }
 
 TEST_F(BillsRateModuleTest, AMorningSessionPastNoonShowsToNoonUntilADealAtNoonArrives) {
