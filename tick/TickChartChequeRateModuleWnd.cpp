@@ -261,19 +261,36 @@ int CTickChartChequeRateModuleWnd::FillPriceInspectorRows(int bar, const CStockK
                                                           std::vector<InspectorRow>& rows, BOOL withValueRow,
                                                           double value, BOOL valueIsPrice, BOOL volumeArea) {
   const size_t first = rows.size();
-  const int count =
-      CTickChartModuleWnd::FillPriceInspectorRows(bar, key, rows, withValueRow, value, valueIsPrice, volumeArea);
-  if (key == nullptr) return count;
-  const bool hasMinute = MinuteAt(GetTickFreq(), bar) != nullptr;
-  const std::string none = LoadString(kBillsNoValue), cursor = LoadString(kTermRateRowCursor);
+  CTickChartModuleWnd::FillPriceInspectorRows(bar, key, rows, withValueRow, value, valueIsPrice, volumeArea);
+  if (key == nullptr) return static_cast<int>(rows.size() - first);
+  const CBillsRateSeries::Minute* minute = MinuteAt(GetTickFreq(), bar);
+  const std::string none = LoadString(kBillsNoValue);
+  // A minute's rows: its time, its average, change and ratio against the middle of the range, its volume and the
+  // day's to it. The trade rows of the intraday chart that a minute has no use for go.
+  const std::string time = LoadString(kBillsRowTime), ratio = LoadString(kBillsRowRatio),
+                    tickVolume = LoadString(kBillsRowTickVolume), minuteTime = LoadString(kBillsRowMinuteTime),
+                    cursor = LoadString(kTermRateRowCursor), name = LoadString(kBillsRowSymbol);
+  BOOL found = FALSE;
+  const int reference = GetRefPrice(key, &found);
+  std::vector<InspectorRow> kept(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(first));
   for (size_t i = first; i < rows.size(); ++i) {
-    InspectorRow& row = rows[i];
-    // Without a minute every value but the name is the no-value text.
-    if (!hasMinute && row.label != LoadString(kBillsRowSymbol)) row.value = none;
-    else if (withValueRow && valueIsPrice && row.label == cursor)
+    InspectorRow row = rows[i];
+    if (row.label == tickVolume || row.label == minuteTime) continue;
+    if (minute == nullptr && row.label != name && !(withValueRow && row.label == cursor)) {
+      row.value = none;
+    } else if (minute != nullptr && row.label == time) {
+      row.value = StrFormat("%02d:%02d", minute->time / 3600, minute->time / 60 % 60);
+    } else if (minute != nullptr && row.label == ratio) {
+      row.value = found && reference > 0 && minute->average > 0
+                      ? StrFormat("%.2f%%", (minute->average - reference) * 100.0 / reference)
+                      : "--";
+    } else if (withValueRow && valueIsPrice && row.label == cursor) {
       row.value = CTickModuleRules::RateText(static_cast<int>(std::lround(value)), Decimals(key));
+    }
+    kept.push_back(std::move(row));
   }
-  return count;
+  rows = std::move(kept);
+  return static_cast<int>(rows.size() - first);
 }
 
 // ---- Header and drawing ------------------------------------------------------------------------------------------

@@ -74,6 +74,9 @@ constexpr UINT kBillsRowTime = 39132;
 constexpr UINT kBillsRowMinuteVolume = 39136;
 constexpr UINT kBillsRowVolume = 39006;
 constexpr UINT kBillsRowRatio = 40002;
+// The intraday chart's rows of a trade that the bills chart's minutes leave out: the trade's volume and minute.
+constexpr UINT kBillsRowTickVolume = 39005;
+constexpr UINT kBillsRowMinuteTime = 39135;
 constexpr UINT kBillsNoValue = 39129;
 // The header's colours: ground and text.
 constexpr int kBillsColorHeaderBack = 20;

@@ -17,6 +17,7 @@
 #include "ext/symbols/SymbolConstants.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
+#include "platform/core/StrFormat.h"
 #include "platform/core/Time.h"
 #include "tick/TickChartChequeRateBaseModuleWnd.h"
 #include "tick/TickChartChequeRateModuleWnd.h"
@@ -242,9 +243,20 @@ TEST_F(BillsRateModuleTest, TheChartDrawsItsHeaderAndLineAndADayWithoutDealsShow
   ASSERT_EQ(chart->GetTickCount(key, kTickFreqTrade), 90);
   rows.clear();
   chart->FillPriceInspectorRows(89, key, rows, FALSE, 0, FALSE, FALSE);
-  bool rate = false;
-  for (const InspectorRow& row : rows) rate = rate || row.value == "16.5600";
-  EXPECT_TRUE(rate) << "the last minute's average as a rate of four decimals";
+  // The last minute's rows: its time, its average as a rate, its ratio to the middle of the range (1300 to 1656),
+  // its volume and the day's; no trade rows.
+  auto valueOf = [&rows](UINT label) {
+    for (const InspectorRow& row : rows)
+      if (row.label == LoadString(label)) return row.value;
+    return std::string("(none)");
+  };
+  EXPECT_EQ(valueOf(kBillsRowTime), "10:59");
+  EXPECT_EQ(valueOf(39001), "16.5600");
+  EXPECT_EQ(valueOf(kBillsRowRatio), StrFormat("%.2f%%", (1656 - 1478) * 100.0 / 1478));
+  EXPECT_EQ(valueOf(kBillsRowTickVolume), "(none)");
+  EXPECT_EQ(valueOf(kBillsRowMinuteTime), "(none)");
+  EXPECT_NE(valueOf(kBillsRowVolume).find(std::to_string(90 * 10 + 89 * 90 / 2)), std::string::npos)
+      << valueOf(kBillsRowVolume);
   chart->UpdateWindow();
   WindowPicture drawn(chart);
   ASSERT_TRUE(drawn.ok);
