@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "controls/tests/WindowPicture.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteFields.h"
@@ -267,6 +269,40 @@ TEST_F(BillsRateModuleTest, TheChartDrawsItsHeaderAndLineAndADayWithoutDealsShow
     for (int x = layout.price.left; x < layout.price.right; x += 3)
       if (drawn.At(x, y) != empty.At(x, y)) ++differing;
   EXPECT_GT(differing, 30) << "the minute line stands in the price area";
+}
+
+TEST_F(BillsRateModuleTest, PrintingScalesTheModuleAndDrawsTheChartWithItsHeader) {
+  AddDeals({{k0930, 1500, 10, 1, 1, 1, 10, 0}, {k0931, 1520, 10, 2, 1, 1, 10, 0}});
+  auto* module = Open();
+  ASSERT_NE(module, nullptr);
+  Notify(module);
+  struct Case {
+    int width, height;
+    bool scaled;
+  };
+  for (const Case& c : {Case{200, 150, false}, Case{2600, 2200, true}}) {
+    SCOPED_TRACE(c.width);
+    CDC screen;
+    screen.CreateCompatibleDC(nullptr);
+    CDC dc;
+    CBitmap page;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    ASSERT_TRUE(page.CreateCompatibleBitmap(&screen, c.width, c.height));
+    CBitmap* old = dc.SelectObject(&page);
+    dc.FillSolidRect(CRect(0, 0, c.width, c.height), RGB(255, 255, 255));
+    module->PrintView(&dc, 1, 0, nullptr);
+    EXPECT_EQ(module->GetPane().GetLastPrintFactor() > 1, c.scaled) << module->GetPane().GetLastPrintFactor();
+    if (c.scaled) {
+      // The module's top (the header's ground) lands below the top margin, scaled: the page is no longer blank.
+      int printed = 0;
+      for (int y = 200; y < c.height; y += 7)
+        for (int x = 0; x < c.width; x += 7)
+          if (dc.GetPixel(x, y) != RGB(255, 255, 255)) ++printed;
+      EXPECT_GT(printed, 1000);
+      EXPECT_EQ(dc.GetPixel(c.width / 2, 100), RGB(255, 255, 255)) << "nothing above the top margin";
+    }
+    dc.SelectObject(old);
+  }
 }
 
 }  // namespace billsratemoduletest
