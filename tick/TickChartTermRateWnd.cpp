@@ -44,6 +44,21 @@ void CTickChartTermRateWnd::FormatPrice(const CStockKey* key, double price, std:
   text = CTickModuleRules::RateText(static_cast<int>(std::lround(price)), key->GetAttr().GetDecimalPt());
 }
 
+int CTickChartTermRateWnd::GetKeyFieldText(const CStockKey* key, int field, std::string& text, int flag) const {
+  const int value = CTickChartModuleWnd::GetKeyFieldText(key, field, text, flag);
+  if (key != nullptr &&
+      (field == kFieldOpen || field == kFieldHigh || field == kFieldLow || field == kFieldReference))
+    text = CTickModuleRules::RateText(value, key->GetAttr().GetDecimalPt());
+  return value;
+}
+
+int CTickChartTermRateWnd::GetTickFieldText(const CStockKey* key, int frequency, int index, int field,
+                                            std::string& text, int flag) const {
+  const int value = CTickChartModuleWnd::GetTickFieldText(key, frequency, index, field, text, flag);
+  if (key != nullptr && field == kFieldLast) text = CTickModuleRules::RateText(value, key->GetAttr().GetDecimalPt());
+  return value;
+}
+
 int CTickChartTermRateWnd::FillPriceInspectorRows(int bar, const CStockKey* key, std::vector<InspectorRow>& rows,
                                                   BOOL withValueRow, double value, BOOL valueIsPrice,
                                                   BOOL volumeArea) {

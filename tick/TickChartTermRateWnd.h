@@ -20,6 +20,11 @@ class CTickChartTermRateWnd : public CTickChartModuleWnd {
   // decimals.
   int FillPriceInspectorRows(int bar, const CStockKey* key, std::vector<InspectorRow>& rows, BOOL withValueRow,
                              double value, BOOL valueIsPrice, BOOL volumeArea) override;
+  // The day's open, high, low and reference and a trade's rate as rates of four decimals: what the drawing tools'
+  // text shows beside a trade.
+  int GetKeyFieldText(const CStockKey* key, int field, std::string& text, int flag) const override;
+  int GetTickFieldText(const CStockKey* key, int frequency, int index, int field, std::string& text,
+                       int flag) const override;
   // The trade date of the shown symbol as "%Y/%m/%d"; "--/--/--" without a key or a valid date.
   std::string GetDateText() const;
 

@@ -259,6 +259,21 @@ TEST_F(TickChartModuleTest, TheChartLabelsItsScaleAsRates) {
   EXPECT_EQ(valueOf(kTermRateRowPrice), "0.0000") << "a rate of 0 shows four decimals";
   EXPECT_EQ(valueOf(kTermRateRowChange), "+0.0500");
   EXPECT_EQ(valueOf(kTermRateRowCursor), "1.4600");
+  // The drawing tools' text of a trade: its rate and the day's open, high, low and reference as rates.
+  CQuoteStore::SetField(key->GetSymbolID(), kFieldOpen, 141);
+  CQuoteStore::SetField(key->GetSymbolID(), kFieldHigh, 152);
+  CQuoteStore::SetField(key->GetSymbolID(), kFieldLow, 139);
+  CQuoteStore::SetField(key->GetSymbolID(), kFieldReference, 140);
+  key->UpdateQuote();
+  QuoteFields rated = tick;
+  rated[kFieldLast].number = 147;
+  key->AddTick(kTickFreqTrade, rated);
+  TickToolPoint point;
+  point.absIndex = key->GetTickCurrentIndex(kTickFreqTrade) - 1;
+  std::string tool;
+  chart->GetToolPointText(0, point, tool);
+  for (const char* rate : {"1.4700", "1.4100", "1.5200", "1.3900", "1.4000"})
+    EXPECT_NE(tool.find(rate), std::string::npos) << rate << " in " << tool;
 }
 
 TEST_F(TickChartModuleTest, ASmallPrinterPrintsAtFactorOneAndALargeOneScalesUp) {
