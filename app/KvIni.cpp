@@ -60,4 +60,5 @@ void CKvIni::ReadRealTimeValues(KvIniValues& v) const {
 
 void CKvIni::ReadWebValues(KvIniValues& v) const {
   v.portalAddress = TrimWhitespace(GetPrivateProfileStringA(kWeb, "PortalAddress", "", path_.c_str()));
+  v.lineQRAddress = TrimWhitespace(GetPrivateProfileStringA(kWeb, "LineQRAddress", "", path_.c_str()));
 }

@@ -33,6 +33,8 @@ struct KvIniValues {
   bool supportHkDelayRt = false;
   // [Web] the portal's rich-page address: links containing it open in the portal workspace. Empty: no portal.
   std::string portalAddress;
+  // [Web] the broker's LINE official account, which the LINE partner entry shows as a QR symbol. Empty: none.
+  std::string lineQRAddress;
 };
 
 // Add-on main frames allowed beyond one per monitor.
@@ -58,7 +60,7 @@ class CKvIni {
   }
   // "Echo" to "SupportHKDelayRT".
   void ReadRealTimeValues(KvIniValues& v) const;
-  // [Web] "PortalAddress", trimmed.
+  // [Web] "PortalAddress" and "LineQRAddress", trimmed.
   void ReadWebValues(KvIniValues& v) const;
 
   // True when [App] "ShowSplash" is exactly 1.

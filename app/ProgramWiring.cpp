@@ -15,6 +15,7 @@
 #include "app/KvcMgr.h"
 #include "app/ShellConstants.h"
 #include "app/ReportSite.h"
+#include "services/LineQRDlgDlg.h"
 #include "services/TradeSafeSettingDlg.h"
 #include "services/TradeSettingDlg.h"
 #include "app/SymbolPageLink.h"
@@ -155,6 +156,10 @@ FrameManagerServices ManagerServices(CFrameMgr& frameMgr) {
   manager.hasReportSite = [] { return !ReportSiteAddress(theApp.GetIniPath()).empty(); };
   manager.openReportSite = [] {
     if (const CUrlMacros* macros = theApp.GetUrlMacros()) OpenReportSite(*macros, theApp.GetIniPath());
+  };
+  manager.showLineQR = [](CMainFrame* frame) {
+    CLineQRDlgDlg dialog(frame, theApp.GetLineQRAddress());
+    kvDoModal(&dialog);
   };
   manager.createFrameAt = [&frameMgr](int mode, CMainFrame* at) { frameMgr.CreateMainFrames(mode, at); };
   manager.refreshData = [&frameMgr](CMainFrame* frame) {

@@ -110,6 +110,7 @@ class CkvApp : public CWinApp, public IProgramFacts {
   BOOL ExpandStyleMacros(std::string& out, const CFontSize* paneFont, const CColorSet* colours) const;
   // kv.ini [Web] PortalAddress (empty: no portal).
   const std::string& GetPortalAddress() const { return run_.ini.portalAddress; }
+  const std::string& GetLineQRAddress() const { return run_.ini.lineQRAddress; }
   // The order-return account type of the login (0 none, else 4, 2 or 1), set at each login.
   int GetOrderReturnAccountType() const { return run_.orderReturnAccountType; }
   void SetOrderReturnAccountType(int type) override { run_.orderReturnAccountType = type; }

@@ -14,6 +14,8 @@ pkg_check_modules(JSONCPP REQUIRED IMPORTED_TARGET jsoncpp)
 # the printed text back (poppler's C++ interface).
 pkg_check_modules(QPDF REQUIRED IMPORTED_TARGET libqpdf)
 pkg_check_modules(POPPLER_CPP REQUIRED IMPORTED_TARGET poppler-cpp)
+# The QR symbols the LINE partner dialog draws (libqrencode, a general QR encoder).
+pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
 add_library(vk_httplib INTERFACE)
 target_include_directories(vk_httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})

@@ -49,6 +49,8 @@ struct FrameManagerServices {
   // The broker's report site (26095): whether the active trade service can open it, and opening it signed in.
   std::function<bool()> hasReportSite;
   std::function<void()> openReportSite;
+  // The LINE partner entry's QR dialog over the frame (broker link 11102 when the trade service names no page).
+  std::function<void(CMainFrame* frame)> showLineQR;
 };
 
 const FrameManagerServices& GetFrameManagerServices();

@@ -46,6 +46,8 @@ constexpr UINT kCmdReportSite = 26095;
 // (the address macro), and its queries by id.
 constexpr const char* kPartnerTrustPage = "https://[LORN.HTMLSERVER]/TrustEntrance.aspx?";
 constexpr const char* kPartnerHandlerClass = "CTrustIE";
+// The broker link that shows the LINE partner's QR dialog when the service names no page for it.
+constexpr int kLineQRLink = 11102;
 // The broker link that opens the broker's social page (a setting) when the service names no page for it.
 constexpr int kSocialLink = 11103;
 constexpr const char* kSocialPageHandler = "CMenuPurchaseHandler";
@@ -164,8 +166,14 @@ void CMainFrame::OnBrokerLink(int id) {
       return;
     }
   }
+  if (address.empty() && id == kLineQRLink) {
+    const FrameManagerServices& manager = GetFrameManagerServices();
+    if (manager.showLineQR) {
+      manager.showLineQR(this);
+      return;
+    }
+  }
   if (address.empty()) {
-    // The LINE partner's QR-code dialog (11102 without an address) is not part of this program.
     KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::OnBrokerLink %d: the trade service names no page", id);
     return;
   }

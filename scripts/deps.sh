@@ -17,6 +17,8 @@ packages=(
   qt6-multimedia-dev
   # Numbered headers and footers laid over printed pages (libqpdf), read back by the browser's test (poppler).
   libqpdf-dev libpoppler-cpp-dev
+  # The QR symbol of the LINE partner dialog.
+  libqrencode-dev
   # Qt's own texts (message-box buttons, standard dialogs) in the program's language.
   qt6-translations-l10n
   # The tests of the installed program as a process: a virtual X server, a small window manager that gives

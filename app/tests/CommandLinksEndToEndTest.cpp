@@ -1,5 +1,5 @@
 // The command links of the main frame in the demo program after its trade login, as the menus and pages run
-// them: the trade page, the partner link without a view setting, the add-on trade plug-in that the demo does
+// them: the trade page, the partner, social and LINE links without a view setting, the add-on trade plug-in that the demo does
 // not ship, and a name the command table does not hold.
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@
 #include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
+#include "services/LineQRDlgDlg.h"
 #include "services/MgrHV2.h"
 #include "testsupport/DemoTradeStart.h"
 #include "trade/KvtView.h"
@@ -49,6 +50,7 @@ class RequeryWindow : public CWnd {
 TEST(CommandLinksEndToEndTest, TheDemosTradeLinksOpenTheirPagesAndTheAddOnLinkShowsItsNotice) {
   DemoProgram program{"command-links"};
   std::vector<std::string> announcements;
+  std::vector<QrSymbol> lineSymbols;
   // The broker's social page is a setting; the demo sets none.
   ASSERT_TRUE(WritePrivateProfileStringA("Web", "SocialPage", "https://social.broker.example/veska",
                                          (program.Install() / "kv.ini").string()));
@@ -58,6 +60,10 @@ TEST(CommandLinksEndToEndTest, TheDemosTradeLinksOpenTheirPagesAndTheAddOnLinkSh
     if (request.kind == ModalRequest::Kind::Dialog && dynamic_cast<CAnnounceDlg*>(request.dialog) != nullptr) {
       announcements.push_back(request.dialog->GetWindowText());
       return static_cast<int>(IDOK);
+    }
+    if (auto* line = dynamic_cast<CLineQRDlgDlg*>(request.dialog)) {
+      lineSymbols.push_back(line->GetSymbol());
+      return static_cast<int>(IDCANCEL);
     }
     return AnswerDemoStart(request);
   });
@@ -85,6 +91,15 @@ TEST(CommandLinksEndToEndTest, TheDemosTradeLinksOpenTheirPagesAndTheAddOnLinkSh
   EXPECT_TRUE(frame->OpenPageURL("command://sz_TrustLink?11103", kOpenPageNoMessage));
   SetDesktopBrowserHandler(previous);
   EXPECT_EQ(desktop, std::vector<std::string>{"https://social.broker.example/veska"});
+  // The LINE entry of the trade menu without a view setting: the QR dialog, its symbol made from the LINE address
+  // the installation sets.
+  const std::string lineAddress =
+      GetPrivateProfileStringA("Web", "LineQRAddress", std::string(), (program.Install() / "kv.ini").string());
+  ASSERT_FALSE(lineAddress.empty()) << "the demo installation sets one";
+  EXPECT_TRUE(frame->OpenPageURL("command://sz_TrustLink?11102", kOpenPageNoMessage));
+  ASSERT_EQ(lineSymbols.size(), 1u);
+  EXPECT_FALSE(lineSymbols[0].Empty());
+  EXPECT_EQ(lineSymbols[0].dark, QrSymbol::Encode(lineAddress).dark);
   const std::vector<CIEBrowserWnd*> windows = CIEBrowserWnd::OpenWindows();
   ASSERT_EQ(windows.size(), 1u);
   const std::string opened = windows[0]->GetRequestedUrl();

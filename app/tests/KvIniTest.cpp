@@ -95,23 +95,28 @@ TEST_F(KvIniTest, ExecOrderIsHandedOnBeforeTheLaterKeysAreRead) {
   EXPECT_EQ(v.echo, 0);
 }
 
-TEST_F(KvIniTest, PortalAddressIsReadTrimmedFromTheWebSection) {
+TEST_F(KvIniTest, TheWebAddressesAreReadTrimmedFromTheWebSection) {
   struct Row {
     const char* lines;
     const char* portal;
+    const char* line;
   };
   const Row rows[] = {
-      {"", ""},
-      {"[Web]\nPortalAddress=\n", ""},
-      {"[Web]\nPortalAddress=  portal.example.com/rich  \n", "portal.example.com/rich"},
-      {"[App]\nPortalAddress=portal.example.com\n", ""},  // only the web section counts
+      {"", "", ""},
+      {"[Web]\nPortalAddress=\n", "", ""},
+      {"[Web]\nPortalAddress=  portal.example.com/rich  \n", "portal.example.com/rich", ""},
+      {"[App]\nPortalAddress=portal.example.com\n", "", ""},  // only the web section counts
+      {"[Web]\nLineQRAddress= https://line.example/@broker \n", "", "https://line.example/@broker"},
+      {"[App]\nLineQRAddress=https://line.example/@broker\n", "", ""},
   };
   for (const Row& row : rows) {
     Write(row.lines);
     KvIniValues v;
     v.portalAddress = "left over";
+    v.lineQRAddress = "left over";
     Ini().ReadWebValues(v);
     EXPECT_EQ(v.portalAddress, row.portal) << row.lines;
+    EXPECT_EQ(v.lineQRAddress, row.line) << row.lines;
   }
 }
 
