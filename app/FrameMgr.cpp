@@ -36,6 +36,8 @@
 #include "app/TrayMenu.h"
 #include "app/TrayNotices.h"
 #include "app/UrlMacros.h"
+#include "app/StrategyStoreSetup.h"
+#include "config/IStrategyStoreURLMgr.h"
 #include "app/WebCookies.h"
 #include "app/WebLaunchOption.h"
 #include "app/ZRAppImp.h"
@@ -1548,6 +1550,7 @@ BOOL CFrameMgr::InitSymbolAlertData() {
   data->SetActReportConfig(deal != nullptr ? GetActReportConfig(deal->GetActServiceTSID()) : nullptr);
   data->SetInitData(record, program_.GetUserValue(kUserValueExchAuth));
   data->Enable(1);
+  strategyStore_ = MakeProgramStrategyStore(program_.GetIniPath());
   return TRUE;
 }
 
@@ -1556,6 +1559,7 @@ void CFrameMgr::EndSymbolAlertData() {
   services_.GetMgrAlert()->RemoveAlertHistDlg(zrApp_.get());
   FiniZRSymbolAlertMgr();
   FinitZRSymbolAlertData();
+  strategyStore_.reset();
 }
 
 void CFrameMgr::ConnectCommandService() {

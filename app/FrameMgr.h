@@ -24,6 +24,7 @@ class CTradeBookDlg;
 class CStrategyMgr;
 class CAddOnPlugins;
 class CBrokerWebLogin;
+class IStrategyStoreURLMgr;
 class CDialog;
 class CCAMgr;
 class CTradeSvcAccount;
@@ -269,6 +270,8 @@ class CFrameMgr : public CWnd {
   // The add-on plug-ins of the program's Plugin folder, one registry for every frame (built by Init), and the
   // event sink their windows get.
   CAddOnPlugins* GetAddOnPlugins() const { return addOnPlugins_.get(); }
+  // The strategy store's address manager (made with the symbol-alert data; null before or without it).
+  IStrategyStoreURLMgr* GetStrategyStore() const { return strategyStore_.get(); }
   // How often the tray asked for its menu, and the menu it opens (built on the first request).
   int GetPopupListRequests() const { return popupListRequests_; }
   CTrayMenu* GetTrayMenu() const { return trayMenu_.get(); }
@@ -513,6 +516,7 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CZRAppImp> zrApp_;
   std::unique_ptr<CAddOnPlugins> addOnPlugins_;  // after the application object: it goes first
   std::unique_ptr<CBrokerWebLogin> webLogin_;
+  std::shared_ptr<IStrategyStoreURLMgr> strategyStore_;
   // Shared: the host's type is the notices' file's own.
   std::shared_ptr<IActReportHost> actReportHost_;
   std::unique_ptr<CActReportWnd> actReportWnd_;

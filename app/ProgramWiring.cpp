@@ -15,6 +15,7 @@
 #include "app/KvcMgr.h"
 #include "app/ShellConstants.h"
 #include "app/ReportSite.h"
+#include "config/IStrategyStoreURLMgr.h"
 #include "services/LineQRDlgDlg.h"
 #include "services/TradeSafeSettingDlg.h"
 #include "services/TradeSettingDlg.h"
@@ -156,6 +157,11 @@ FrameManagerServices ManagerServices(CFrameMgr& frameMgr) {
   manager.hasReportSite = [] { return !ReportSiteAddress(theApp.GetIniPath()).empty(); };
   manager.openReportSite = [] {
     if (const CUrlMacros* macros = theApp.GetUrlMacros()) OpenReportSite(*macros, theApp.GetIniPath());
+  };
+  manager.strategyStore = [&frameMgr] { return frameMgr.GetStrategyStore(); };
+  manager.strategyStoreEnabled = [&frameMgr] {
+    const IStrategyStoreURLMgr* store = frameMgr.GetStrategyStore();
+    return store != nullptr && store->IsReady();
   };
   manager.showLineQR = [](CMainFrame* frame) {
     CLineQRDlgDlg dialog(frame, theApp.GetLineQRAddress());

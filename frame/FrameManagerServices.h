@@ -9,6 +9,8 @@
 
 #include "platform/core/WinTypes.h"
 
+class IStrategyStoreURLMgr;
+
 class CMainFrame;
 
 struct FrameManagerServices {
@@ -51,6 +53,8 @@ struct FrameManagerServices {
   std::function<void()> openReportSite;
   // The LINE partner entry's QR dialog over the frame (broker link 11102 when the trade service names no page).
   std::function<void(CMainFrame* frame)> showLineQR;
+  // The strategy store's address manager; null without one.
+  std::function<IStrategyStoreURLMgr*()> strategyStore;
 };
 
 const FrameManagerServices& GetFrameManagerServices();

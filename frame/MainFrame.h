@@ -751,6 +751,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The special commands of a link's text after "command://" (the trade page, the partner links, the
   // certificate page); FALSE for any other text.
   BOOL RunSpecialCommand(const std::string& text);
+  // The strategy store's home page for the logged-in user, with a fresh token: in the desktop's browser, else
+  // in the program's browser window. FALSE without the store, without a usable template, or when it is off.
+  BOOL OpenStrategyStore();
   // The add-on plug-in a link's query ("?KEY") names, through the frame manager's plug-in registry; FALSE for an
   // empty query.
   BOOL OpenAddOnPlugin(const std::string& query, BOOL show);

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "config/IStrategyStoreURLMgr.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/KvMessage.h"
 #include "ext/trade/ActReportConfig.h"
 #include "config/UserSettings.h"
 #include "ext/trade/DealMgr.h"
@@ -21,6 +23,11 @@
 
 namespace {
 
+constexpr const char* kStrategyStoreLink = "sz_StrategyStore";
+// The question before the strategy store opens, and the title of its page in the program's browser window.
+constexpr UINT IDS_STRATEGY_STORE_ASK = 6627;
+constexpr UINT IDS_STRATEGY_STORE_TITLE = 37093;
+constexpr const char* kStrategyStoreMacro = "[VESKA.STRATEGYSTORE]";
 constexpr const char* kTrustLink = "sz_TrustLink";
 constexpr const char* kOpenTradePage = "sz_OpenTradePage";
 constexpr const char* kInvokeCaWeb = "sz_InvokeCaWeb";
@@ -117,6 +124,10 @@ BOOL CMainFrame::OnBrokerPageCommand(UINT id) {
 }
 
 BOOL CMainFrame::RunSpecialCommand(const std::string& text) {
+  if (text.find(kStrategyStoreLink) != std::string::npos) {
+    if (kvShowMessageStr(GetSafeHwnd(), LoadText(IDS_STRATEGY_STORE_ASK), MB_YESNO) == IDYES) OpenStrategyStore();
+    return TRUE;
+  }
   int first = 0, second = 0;
   QueryNumbers(text, &first, &second);
   if (StartsWith(text, kTrustLink)) {
@@ -136,6 +147,34 @@ BOOL CMainFrame::RunSpecialCommand(const std::string& text) {
     return TRUE;
   }
   return FALSE;
+}
+
+BOOL CMainFrame::OpenStrategyStore() {
+  const FrameManagerServices& manager = GetFrameManagerServices();
+  IStrategyStoreURLMgr* store = manager.strategyStore ? manager.strategyStore() : nullptr;
+  if (store == nullptr || !store->IsReady()) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::OpenStrategyStore the strategy store is not available");
+    return FALSE;
+  }
+  // A fresh token for the user: the home page's address carries it.
+  store->ParseTemplates();
+  store->RequestToken();
+  std::string address = store->GetHomeURL();
+  const size_t macro = address.find(kStrategyStoreMacro);
+  if (macro == std::string::npos) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::OpenStrategyStore the home page names no store");
+    return FALSE;
+  }
+  KVLogLine(KVLOG_MAIN, KVLOG_INFO, "DoStrategyStore OK");
+  address.replace(macro, std::char_traits<char>::length(kStrategyStoreMacro), store->GetStoreAddress());
+  // The store's address may name a server by its macro (the demo's broker among them).
+  const FrameAddressServices& addresses = GetFrameAddressServices();
+  if (addresses.expandUrlMacros) address = addresses.expandUrlMacros(address, nullptr);
+  // The desktop's browser gets the address as one argument of its own; without one, the program's window.
+  if (addresses.openExternalLink && addresses.openExternalLink(address)) return TRUE;
+  if (CIEBrowserWnd::Open(address, std::string(), LoadText(IDS_STRATEGY_STORE_TITLE), std::string()) == nullptr)
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::OpenStrategyStore the store's page did not open");
+  return TRUE;
 }
 
 BOOL CMainFrame::OpenAddOnPlugin(const std::string& query, BOOL show) {

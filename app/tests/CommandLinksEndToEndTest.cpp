@@ -17,10 +17,17 @@
 #include "platform/core/Profile.h"
 #include "platform/core/WebAddress.h"
 #include "app/KvcMgr.h"
+#include "app/StrategyStoreSetup.h"
+#include "data/StockMgr.h"
+#include "ext/base/EncryptEngine.h"
+#include "ext/trade/DemoBroker.h"
+#include "platform/core/StrFormat.h"
+#include "sim/broker/SimBroker.h"
 #include "app/ShellConstants.h"
 #include "controls/AnnounceDlg.h"
 #include "ext/base/RcFile.h"
 #include "frame/MainFrame.h"
+#include "frame/FrameManagerServices.h"
 #include "frame/MainFrameIds.h"
 #include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/MessageBox.h"
@@ -145,6 +152,77 @@ TEST(CommandLinksEndToEndTest, TheBrokersWebLoginReloadsForANewTokenAndKeepsTheC
   EXPECT_EQ(GetUserSettings().WebLoginC(), "NEWTOKEN");
   StockMgr()->RemoveNotifyWnd(window.GetSafeHwnd());
   window.DestroyWindow();
+}
+
+// The strategy store of the demo's trade menu: after the user's yes the store issues a token for the logged-in
+// user, whose id went to it enciphered with the installation's key, and its home page opens in the desktop's
+// browser with that token; after no nothing is asked; a store that fails keeps the former token.
+TEST(CommandLinksEndToEndTest, TheStrategyStoreOpensItsHomePageWithATokenTheStoreIssuedForTheUser) {
+  DemoProgram program{"strategy-store"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  int asked = 0;
+  int reply = IDNO;
+  SetModalResponder([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox && request.text == LoadString(6627)) {
+      ++asked;
+      return reply;
+    }
+    return AnswerDemoStart(request);
+  });
+  std::vector<std::string> desktop;
+  DesktopBrowserHandler previous = SetDesktopBrowserHandler([&](const std::string& url) {
+    desktop.push_back(url);
+    return true;
+  });
+  ASSERT_NE(CDemoBroker::Get(), nullptr);
+  CSimStrategyStore& store = CDemoBroker::Get()->StrategyStore();
+  ASSERT_TRUE(GetFrameManagerServices().strategyStoreEnabled());
+
+  EXPECT_TRUE(frame->OpenPageURL("command://sz_StrategyStore", kOpenPageNoMessage));
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(store.TokenRequests().empty()) << "no: the store is not asked";
+  EXPECT_TRUE(desktop.empty());
+
+  reply = IDYES;
+  EXPECT_TRUE(frame->OpenPageURL("command://sz_StrategyStore", kOpenPageNoMessage));
+  EXPECT_EQ(asked, 2);
+  ASSERT_EQ(store.Tokens().size(), 1u);
+  std::string host;
+  int port = 0;
+  ASSERT_TRUE(CDemoBroker::GetAddress(&host, &port));
+  ASSERT_EQ(desktop.size(), 1u);
+  EXPECT_EQ(desktop[0], StrFormat("https://%s:%d/strategystore/home?token=%s", host.c_str(), port,
+                                  store.Tokens()[0].c_str()));
+  const std::vector<CSimStrategyStore::Fields> requests = store.TokenRequests();
+  ASSERT_EQ(requests.size(), 1u);
+  std::string uid, app;
+  for (const auto& [name, value] : requests[0]) {
+    if (name == CSimStrategyStore::kUserField) uid = value;
+    if (name == CSimStrategyStore::kAppField) app = value;
+  }
+  const std::string prefix = CSimStrategyStore::kUserPrefix;
+  ASSERT_EQ(uid.compare(0, prefix.size(), prefix), 0) << uid;
+  CEncryptEngine engine;
+  ASSERT_EQ(engine.Init(), kEncryptEngineOk);
+  ASSERT_EQ(engine.GenSeed(GetPrivateProfileStringA(kStrategyStoreSection, kStrategyStoreTokenKey, std::string(),
+                                                    (program.Install() / "kv.ini").string())),
+            kEncryptEngineOk);
+  std::string user;
+  ASSERT_EQ(engine.DecryptMessage(uid.substr(prefix.size()), user), kEncryptEngineOk);
+  ASSERT_NE(g_pStockMgr, nullptr);
+  EXPECT_EQ(user, g_pStockMgr->GetUserID());
+  EXPECT_FALSE(app.empty());
+  EXPECT_EQ(app.find('['), std::string::npos) << "the edition macro is filled in: " << app;
+
+  // A store that answers no token: the page opens with the one issued before.
+  store.SetTokenAnswer(std::string(R"({"Success":false,"Result":{}})"));
+  EXPECT_TRUE(frame->OpenPageURL("command://sz_StrategyStore", kOpenPageNoMessage));
+  store.SetTokenAnswer(std::nullopt);
+  EXPECT_EQ(store.TokenRequests().size(), 2u);
+  ASSERT_EQ(desktop.size(), 2u);
+  EXPECT_EQ(desktop[1], desktop[0]);
+  SetDesktopBrowserHandler(previous);
 }
 
 }  // namespace

@@ -83,9 +83,9 @@ void CollectCommands(const CBaseXMLInfo& menu, std::vector<MenuCommand>& out) {
     }
     const std::string url = child->GetUrl();
     if (url.rfind(kLinkScheme, 0) != 0) continue;
-    // A link with a query is one of the frame's special commands or an add-on plug-in's, run before the table
-    // (CommandLinksEndToEndTest runs the demo's).
-    if (url.find('?') != std::string::npos) continue;
+    // A link with a query is one of the frame's special commands or an add-on plug-in's, run before the table,
+    // and so is the strategy store's, which needs none (CommandLinksEndToEndTest runs the demo's).
+    if (url.find('?') != std::string::npos || url.find("sz_StrategyStore") != std::string::npos) continue;
     UINT id = 0;
     EXPECT_TRUE(ConfigXmlMgr().FindCommandByMapName(url.substr(std::string(kLinkScheme).size()), &id)) << url;
     out.push_back({id, child->GetText()});

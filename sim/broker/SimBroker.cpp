@@ -454,6 +454,14 @@ std::string CSimBroker::ResultOf(const std::string& dataXml) const {
 
 bool CSimBroker::AnswerBrokerPage(const httplib::Request& req, httplib::Response& res) {
   const std::string page = req.path.size() > 1 ? req.path.substr(1) : std::string();
+  if (CSimStrategyStore::IsPage(page)) {
+    CSimStrategyStore::Fields query;
+    for (const auto& [name, value] : req.params) query.emplace_back(name, value);
+    std::string body, type;
+    res.status = m_strategyStore.Answer(page, query, body, type);
+    res.set_content(body, type);
+    return true;
+  }
   if (!CSimBrokerPages::IsPage(page)) return false;
   CSimBrokerPages::Fields query, headers;
   for (const auto& [name, value] : req.params) query.emplace_back(name, value);

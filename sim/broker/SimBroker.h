@@ -28,6 +28,7 @@
 #include "sim/broker/SimOrderDesk.h"
 #include "sim/broker/SimStockBook.h"
 #include "sim/broker/SimBrokerPages.h"
+#include "sim/broker/SimStrategyStore.h"
 #include "sim/broker/SimWebReports.h"
 
 namespace httplib {
@@ -125,6 +126,7 @@ class CSimBroker {
   // The signed order and match web pages and the logout page, with their key and what they answered.
   CSimWebReports& WebReports() { return m_webReports; }
   CSimBrokerPages& BrokerPages() { return m_brokerPages; }
+  CSimStrategyStore& StrategyStore() { return m_strategyStore; }
   // Requests of the desk, of the holdings pages and of the day's order and fill lists held unanswered while the desk's NoAnswer switch is on (a
   // stop or the switch going off lets them go on).
   int HeldCount() const;
@@ -188,6 +190,7 @@ class CSimBroker {
   CSimNebVerify m_verify{m_desk};
   CSimWebReports m_webReports;
   CSimBrokerPages m_brokerPages;
+  CSimStrategyStore m_strategyStore;
   std::condition_variable m_held;
   int m_heldCount = 0;
   bool m_stopping = false;
