@@ -14,12 +14,20 @@ constexpr UINT WM_MINITRADE_TAB_CHANGED = WM_USER + 481;  // wParam the previous
 constexpr UINT WM_MINITRADE_SET_ORDER_TARGET = WM_SET_OWNER_FRAME;
 constexpr UINT WM_MINITRADE_DEAL_KIND = WM_MINITRADE_DEAL_TYPE;
 // To the quote pages: the trade side switched to a symbol (lParam a COrder* with it, the sender's).
-constexpr UINT WM_MINITRADE_ORDER_SYMBOL = WM_USER + 483;
+constexpr UINT WM_MINITRADE_ORDER_SYMBOL = WM_USER + 600;
 // To the quote pages: the quote windows' font size (lParam).
-constexpr UINT WM_MINITRADE_FONT_SIZE = WM_USER + 484;
+constexpr UINT WM_MINITRADE_FONT_SIZE = WM_USER + 483;
+// From a quote page's tool bar to its detail window: a symbol text typed or picked (wParam a const char*, the
+// sender's), the search dialog on a text, the synchronisation switch, a font step (wParam the command).
+constexpr UINT WM_MINIQUOTE_SET_SYMBOL = WM_USER + 601;
+constexpr UINT WM_MINIQUOTE_SEARCH_SYMBOL = WM_USER + 602;
+constexpr UINT WM_MINIQUOTE_TOGGLE_SYNC = WM_USER + 603;
+constexpr UINT WM_MINIQUOTE_FONT_CMD = WM_USER + 604;
 
 // The tab control of the quote pages (the trade panes' is the main tab's own id).
 constexpr UINT kMiniQuoteTabId = 6946;
+// The quote pages' tab titles: this base plus the page's kind.
+constexpr UINT IDS_MINIQUOTE_PAGE_BASE = 63000;
 // The dialogs' templates: the mini trade window and the quick report pane's mini trade view.
 constexpr UINT IDD_MINITRADE_DLG = 25170;
 constexpr UINT IDD_MINITRADE_REPORT = 25172;

@@ -18,6 +18,8 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
 #include "trade/minitrade/MiniTradeConstants.h"
+#include "trade/minitrade/MiniTradeTabQuoteBase.h"
+#include "trade/quickreport/QuickReportWnd.h"
 
 namespace {
 
@@ -54,7 +56,9 @@ BOOL CMiniTradeDlg::OnInitDialog() {
     return TRUE;
   }
   m_panes.Build(this, nullptr, kMiniTradeStyleDialog);
-  if (!m_quoteTab.Create(tabStyle & ~WS_VISIBLE, body, this, kMiniQuoteTabId))
+  if (m_quoteTab.Create(tabStyle & ~WS_VISIBLE, body, this, kMiniQuoteTabId))
+    BuildQuoteTabs();
+  else
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMiniTradeDlg::OnInitDialog() no quote tab");
   // The quote panel is hidden at start-up: the panes alone follow the connection.
   m_panes.RefreshConnectState();
@@ -73,9 +77,39 @@ BOOL CMiniTradeDlg::OnInitDialog() {
   return TRUE;
 }
 
+void CMiniTradeDlg::BuildQuoteTabs() {
+  m_quoteTab.DeleteAllItems();
+  m_quotePages.clear();
+  for (int kind = kMiniQuotePageFirst; kind <= kMiniQuotePageLast; ++kind) {
+    std::unique_ptr<CMiniTradeTabQuoteBase> page = CMiniTradeQuoteTab::CreatePage(&m_quoteTab, kind);
+    // A page that cannot be made is left out.
+    if (page == nullptr) continue;
+    m_quoteTab.InsertView(m_quoteTab.GetItemCount(), LoadString(IDS_MINIQUOTE_PAGE_BASE + kind), page.get());
+    page->SetOwnerWindow(this);
+    m_quotePages.push_back(std::move(page));
+  }
+  SendMessageToDescendants(m_quoteTab.GetSafeHwnd(), WM_MINITRADE_FONT_SIZE, 0, m_quoteTab.GetFontSize());
+  if (m_quoteTab.GetItemCount() > 0 && m_quoteTab.GetCurSel() < 0) m_quoteTab.SetCurSel(0);
+}
+
+CMiniTradeTabQuoteBase* CMiniTradeDlg::GetQuotePage(int kind) const {
+  for (const auto& page : m_quotePages)
+    if (page->GetKind() == kind) return page.get();
+  return nullptr;
+}
+
+void CMiniTradeDlg::RefreshReportAccounts() {
+  for (int kind : {kMiniTradeTabOrders, kMiniTradeTabFills}) {
+    CMiniTradeTabQuoteBase* page = GetQuotePage(kind);
+    if (auto* report = page != nullptr ? dynamic_cast<CQuickReportWnd*>(page->GetQuoteWnd()) : nullptr)
+      report->RefreshAccounts();
+  }
+}
+
 void CMiniTradeDlg::OnDestroy() {
   m_panes.DestroyPanes();
   if (m_tradeTab.GetSafeHwnd() != nullptr) m_tradeTab.DestroyWindow();
+  m_quotePages.clear();
   if (m_quoteTab.GetSafeHwnd() != nullptr) m_quoteTab.DestroyWindow();
   CCaptionPinDlg::OnDestroy();
 }
@@ -97,6 +131,8 @@ int CMiniTradeDlg::SelectOrderPane(const COrder* order, int priceRuleOption) {
 
 int CMiniTradeDlg::UpdateConnectState(const std::string& tsid, BOOL connected) {
   m_panes.UpdateConnectState(tsid, connected);
+  // The report pages list the accounts of the service now connected (or none after a logout).
+  RefreshReportAccounts();
   RefreshQuoteReport();
   return 1;
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ext/ui/KvtMainTab.h"
 #include "ext/ui/CaptionPinDlg.h"
@@ -16,6 +17,7 @@
 #include "trade/minitrade/MiniTradeQuoteTab.h"
 
 class COrder;
+class CMiniTradeTabQuoteBase;
 
 class CMiniTradeDlg : public CCaptionPinDlg, public CTradePaneBase {
  public:
@@ -48,6 +50,8 @@ class CMiniTradeDlg : public CCaptionPinDlg, public CTradePaneBase {
   CMiniTradeMainTab& GetTradeTab() { return m_tradeTab; }
   CMiniTradeQuoteTab& GetQuoteTab() { return m_quoteTab; }
   const CMiniTradePanes& GetPanes() const { return m_panes; }
+  // The quote page of a kind; null when it was not made.
+  CMiniTradeTabQuoteBase* GetQuotePage(int kind) const;
   // The menu of the caption's menu button (25535): the two panels, checked while shown.
   std::unique_ptr<CMenu> BuildPanelMenu() const;
 
@@ -70,6 +74,10 @@ class CMiniTradeDlg : public CCaptionPinDlg, public CTradePaneBase {
  private:
   LRESULT OnTradeViewCommand(int code, LPARAM lParam);
   void OnTabChanged(int previous, int selected);
+  // The quote pages of kinds 1 to 5, each a tab titled by its kind; the font size handed to their windows.
+  void BuildQuoteTabs();
+  // The report pages' windows take the accounts of the active trade service.
+  void RefreshReportAccounts();
   // Commands 25536 and 25537: one panel shown or hidden; the last shown one is never hidden.
   void TogglePanel(bool tradePanel);
   // The panels placed side by side and the window's width fitted to them.
@@ -81,6 +89,7 @@ class CMiniTradeDlg : public CCaptionPinDlg, public CTradePaneBase {
   CMiniTradeMainTab m_tradeTab;
   CMiniTradeQuoteTab m_quoteTab;
   CMiniTradePanes m_panes;
+  std::vector<std::unique_ptr<CMiniTradeTabQuoteBase>> m_quotePages;
   CWnd* m_refFrame = nullptr;
   HWND m_ownerWindow = nullptr;
   int m_quotePanelWidth = 0;

@@ -4,13 +4,43 @@
 #include "ext/base/KVLog.h"
 #include "platform/ui/WindowPlacement.h"
 #include "trade/minitrade/MiniTradeConstants.h"
+#include "trade/minitrade/MiniTradeQuoteDlg.h"
 #include "trade/minitrade/MiniTradeQuoteXml.h"
+#include "trade/minitrade/MiniTradeTabQuoteBase.h"
 
 namespace {
 constexpr int kSyncOn = 1;
 }  // namespace
 
 CMiniTradeQuoteTab::CMiniTradeQuoteTab() : m_fontSize(CFontMgr2::GetDefaultFontSize()) {}
+
+std::unique_ptr<CMiniTradeTabQuoteBase> CMiniTradeQuoteTab::CreatePage(CWnd* parent, int kind) {
+  std::unique_ptr<CMiniTradeTabQuoteBase> page;
+  switch (kind) {
+    case kMiniQuotePageDetail:
+      page = std::make_unique<CMiniTradeQuoteDlg>();
+      break;
+    case kMiniQuotePageSystemList:
+      page = std::make_unique<CMiniTradeUDQuoteDlg>();
+      break;
+    case kMiniQuotePageOwnList:
+      page = std::make_unique<CMiniTradeTSQuoteDlg>();
+      break;
+    case kMiniTradeTabOrders:
+      page = std::make_unique<CMiniTradeQuickReportDlg>(IDD_MINIQUOTE_ORDERS, kind);
+      break;
+    case kMiniTradeTabFills:
+      page = std::make_unique<CMiniTradeQuickReportDlg>(IDD_MINIQUOTE_FILLS, kind);
+      break;
+    default:
+      return nullptr;
+  }
+  if (!page->Create(page->GetTemplateId(), parent) || page->GetQuoteWnd() == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMiniTradeQuoteTab::CreatePage() page %d not made", kind);
+    return nullptr;
+  }
+  return page;
+}
 
 void CMiniTradeQuoteTab::LoadOnce() const {
   if (m_tried) return;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "trade/quickreport/QuickReportPaneImpl.h"
-#include "trade/quicktrade/MiniTradeBaseWnd.h"
+#include "trade/minitrade/MiniTradeBaseWnd.h"
 
 class CQuickReportModeData;
 class CQuickReportPane;

@@ -16,7 +16,7 @@
 #include "trade/quickreport/QuickReportPane.h"
 #include "trade/quickreport/QuickReportPaneImpl.h"
 #include "trade/quickreport/QuickReportWnd.h"
-#include "trade/quicktrade/MiniTradeTabQuoteBase.h"
+#include "trade/minitrade/MiniTradeTabQuoteBase.h"
 #include "trade/quickreport/QuickReportPaneWnd.h"
 #include "trade/reportpane/TradeReportPaneIds.h"
 #include "trade/reports/ReportConstants.h"

@@ -1,0 +1,57 @@
+#pragma once
+// CMQTabContainerWnd: the tab container of the mini trade dialog's detail quote window: six views of the shown
+// symbol, one per tab (intraday chart, quote board, time and sales, K-line chart and two information views).
+// The views are the tick pane's own windows, placed here outside any tick pane: they take the symbol, the
+// settings and the drawing context from the detail window above them. The time-and-sales view comes and goes
+// with the symbol's real-time right.
+
+#include <memory>
+#include <vector>
+
+#include "ext/ui/KvtMainTab.h"
+
+class CTickChildWnd;
+
+// The container's control id in the detail window and the views' title strings.
+constexpr UINT kMiniQuoteTabContainerId = 1001;
+constexpr UINT IDS_MQ_TICK_CHART = 39051;
+constexpr UINT IDS_MQ_TICK_QUOTE = 39052;
+constexpr UINT IDS_MQ_TICK_TS = 39053;
+constexpr UINT IDS_MQ_TICK_K = 39058;
+constexpr UINT IDS_MQ_INFO = 39089;
+constexpr UINT IDS_MQ_INFO_TWO = 39090;
+
+class CMQTabContainerWnd : public CKvtMainTab {
+ public:
+  CMQTabContainerWnd();
+  ~CMQTabContainerWnd() override;
+
+  // The tab control and its six views; FALSE when the control cannot be made (a view that cannot be is left
+  // out and logged).
+  BOOL CreateContainer(CWnd* parent, UINT id);
+  // The time-and-sales view present (at its place, the third) or removed.
+  void SetTimeSalesShown(BOOL shown);
+  BOOL IsTimeSalesShown() const;
+  // The views told of a new symbol, of a data notification (concerned: it was the shown symbol's), of changed
+  // settings and of a refresh.
+  void OnSymbolChanged();
+  void OnDataNotify(int type, const void* payload, int concerned);
+  void OnSettingsChanged();
+  void OnPaneRefresh();
+  // The view under a title string id; null when it is not in the container.
+  CTickChildWnd* FindView(UINT titleId) const;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  struct View {
+    UINT titleId;
+    std::unique_ptr<CTickChildWnd> window;
+    bool inTabs = false;
+  };
+  int TabOf(const CTickChildWnd* window) const;
+  void ForEachView(void (CTickChildWnd::*call)());
+
+  std::vector<View> m_views;
+};

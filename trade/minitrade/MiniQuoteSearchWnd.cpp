@@ -1,0 +1,315 @@
+#include "trade/minitrade/MiniQuoteSearchWnd.h"
+
+#include <algorithm>
+
+#include "config/ColorIndex.h"
+#include "config/ColorSet.h"
+#include "data/SymbolUtil.h"
+#include "ext/symbols/StockKey.h"
+#include "platform/core/TextTrim.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/DlgConstants.h"
+#include "tick/PaneChildWnd.h"
+#include "tick/TickModeData.h"
+#include "trade/views/ViewGradient.h"
+
+namespace {
+
+// The row's geometry: a 2-pixel margin, the edit line 80 pixels wide, a field's gaps.
+constexpr int kTitleMargin = 2;
+constexpr int kTitleEditWidth = 80;
+constexpr int kMqFieldPad = 2;
+constexpr int kMqFieldGap = 8;
+// The fields the row reads.
+constexpr UINT kMqFieldName = 2;
+constexpr UINT kMqFieldLast = 48;
+constexpr UINT kMqFieldChange = 78;
+constexpr UINT kMqFieldChangePct = 79;
+constexpr UINT kMqFieldVolume = 52;
+constexpr int kMqFieldCode = 1;
+constexpr int kMqFieldState = 5;
+constexpr int kMqFieldReference = 6;
+constexpr int kMqFieldLimitUp = 10;
+constexpr int kMqFieldLimitDown = 11;
+constexpr int kMqFieldBid = 49;
+constexpr int kMqFieldLastCompare = 82;
+// Symbol type 17 shows its bid as its last price.
+constexpr int kSymbolTypeBidAsLast = 17;
+// The trading states the mark names.
+constexpr int kMqStateSuspended = 49;
+constexpr int kMqStateWarning = 50;
+constexpr int kMqStateAuction = 51;
+constexpr int kMqStateTrial = 52;
+constexpr int kMqStateNoCompare = 53;
+// The colour set's indices the row draws with.
+constexpr int kClrTitleText = 91;
+constexpr int kClrEven = 27;
+constexpr int kClrDown = 29;
+constexpr int kClrLimitUpBack = 31;
+constexpr int kClrLimitUpText = 347;
+constexpr int kClrLimitDownBack = 33;
+constexpr int kClrLimitDownText = 348;
+constexpr int kClrWarnMark = 470;
+constexpr int kClrTrialMark = 474;
+constexpr int kClrAuctionBack = 471;
+constexpr int kClrWarnBack = 468;
+constexpr int kClrGradientTop = 435;
+constexpr int kClrGradientBottom = 436;
+// The settings' layout that draws the header on a plain ground.
+constexpr int kPlainLayout = 1;
+constexpr const char* kMissingText = "--";
+
+// The detail window above the header answers for its key, settings and colours.
+IMiniTradeQuoteHost* HostOf(const CWnd* wnd) {
+  return wnd->GetSafeHwnd() != nullptr ? dynamic_cast<IMiniTradeQuoteHost*>(wnd->GetParent()) : nullptr;
+}
+
+// Selects a settings' font for as long as it lives.
+class TitleFontScope {
+ public:
+  TitleFontScope(CDC& dc, CTickModeData* data, int kind) : m_dc(dc) {
+    if (data != nullptr) m_ref = data->GetFontRef(kind);
+    if (m_ref != nullptr) m_old = dc.SelectObject(&m_ref->GetFont());
+  }
+  ~TitleFontScope() {
+    if (m_ref != nullptr) m_dc.SelectObject(m_old);
+  }
+  TitleFontScope(const TitleFontScope&) = delete;
+  TitleFontScope& operator=(const TitleFontScope&) = delete;
+
+ private:
+  CDC& m_dc;
+  CFontRef m_ref;
+  CFont* m_old = nullptr;
+};
+
+}  // namespace
+
+BOOL CMiniQuoteSearchWnd::CreateTitle(CWnd* parent, UINT id) {
+  if (!Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(), parent, id)) return FALSE;
+  DlgItemTemplate item;
+  item.kind = DlgItemTemplate::Kind::Edit;
+  item.id = static_cast<int>(kMiniQuoteSearchEditId);
+  item.rect = CRect(0, 0, kTitleEditWidth, 16);
+  return m_edit.CreateFromTemplate(item, this);
+}
+
+CTickModeData* CMiniQuoteSearchWnd::GetModeData() const {
+  IMiniTradeQuoteHost* host = HostOf(this);
+  return host != nullptr ? host->GetModeData() : nullptr;
+}
+
+CStockKey* CMiniQuoteSearchWnd::GetStockKey() const {
+  IMiniTradeQuoteHost* host = HostOf(this);
+  return host != nullptr ? host->GetStockKey() : nullptr;
+}
+
+CColorSet* CMiniQuoteSearchWnd::GetColorSet() const {
+  IMiniTradeQuoteHost* host = HostOf(this);
+  return host != nullptr ? host->GetColorSet() : nullptr;
+}
+
+void CMiniQuoteSearchWnd::OnQuoteNotify(int kind, int concerned) {
+  if (concerned != 0 && kind >= 1 && kind <= 6 && GetSafeHwnd() != nullptr && IsWindowVisible()) Invalidate();
+}
+
+int CMiniQuoteSearchWnd::GetFieldText(UINT field, std::string& text) const {
+  text.clear();
+  const CStockKey* key = GetStockKey();
+  if (key == nullptr) return kMissingInt;
+  switch (field) {
+    case kMqFieldName:
+      text = GetSymbolDisplayName(key->GetSymbolID(), std::string(), FALSE, FALSE);
+      if (text.empty() || text == key->GetSymbolID()) {
+        std::string code;
+        key->GetFieldString(kMqFieldCode, code, 0);
+        if (!code.empty()) text = code;
+      }
+      return kMissingInt;
+    case kMqFieldLast: {
+      const int source = key->GetAttr().GetSymbolType() == kSymbolTypeBidAsLast ? kMqFieldBid : kMqFieldLast;
+      const int value = key->GetFieldString(source, text, 0);
+      if (IsMissingOrZero(value)) text = kMissingText;
+      return value;
+    }
+    case kMqFieldChange:
+    case kMqFieldChangePct:
+    case kMqFieldVolume: {
+      const int value = key->GetFieldString(static_cast<int>(field), text, 0);
+      if (value == kMissingInt) text = kMissingText;
+      return value;
+    }
+    default:
+      return kMissingInt;
+  }
+}
+
+void CMiniQuoteSearchWnd::SetSearchText(const std::string& text) {
+  if (!m_editing && m_edit.GetSafeHwnd() != nullptr) {
+    m_setting = true;
+    m_edit.SetWindowText(text);
+    m_setting = false;
+  }
+  if (GetSafeHwnd() != nullptr) Invalidate();
+}
+
+std::string CMiniQuoteSearchWnd::GetSearchText() const {
+  return m_edit.GetSafeHwnd() != nullptr ? m_edit.GetWindowText() : std::string();
+}
+
+BOOL CMiniQuoteSearchWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) == kMiniQuoteSearchEditId) {
+    switch (HIWORD(wParam)) {
+      case EN_CHANGE:
+        // The user's typing stays the user's: the parent's symbol does not overwrite it meanwhile. The text
+        // changes no symbol.
+        if (!m_setting) m_editing = !TrimWhitespace(m_edit.GetWindowText()).empty();
+        return TRUE;
+      case EN_KILLFOCUS:
+        m_editing = false;
+        return TRUE;
+      default:
+        break;
+    }
+  }
+  return CWnd::OnCommand(wParam, lParam);
+}
+
+void CMiniQuoteSearchWnd::OnSize(UINT type, int cx, int cy) {
+  CWnd::OnSize(type, cx, cy);
+  if (cx > 0 && cy > 0) Layout(cx, cy);
+}
+
+void CMiniQuoteSearchWnd::Layout(int cx, int cy) {
+  m_drawRect = CRect(kTitleMargin, kTitleMargin, cx - kTitleMargin, cy - kTitleMargin);
+  if (m_edit.GetSafeHwnd() == nullptr) return;
+  const int right = cx - 1;
+  m_edit.MoveWindow(CRect(right - kTitleEditWidth, m_drawRect.top + 1, right, std::max(m_drawRect.top + 2, cy - 4 - 1)), TRUE);
+  m_drawRect.right = std::max<int>(m_drawRect.left, right - kTitleEditWidth - kTitleMargin);
+}
+
+BOOL CMiniQuoteSearchWnd::IsHidden(UINT field) const {
+  return std::find(m_hidden.begin(), m_hidden.end(), field) != m_hidden.end() ? TRUE : FALSE;
+}
+
+void CMiniQuoteSearchWnd::OnPaint(CDC& dc) {
+  m_drawn.clear();
+  m_mark.clear();
+  m_limitBox = 0;
+  CColorSet* colours = GetColorSet();
+  if (colours == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  CTickModeData* data = GetModeData();
+  if (data != nullptr && data->GetLayout() != kPlainLayout) {
+    FillViewGradient(dc, client, colours->GetColor(kClrGradientTop), colours->GetColor(kClrGradientBottom));
+  } else {
+    dc.FillSolidRect(client, colours->GetColor(CLR_BACKGROUND));
+  }
+  dc.SetBkMode(TRANSPARENT);
+  DrawRow(dc, *colours);
+}
+
+void CMiniQuoteSearchWnd::DrawRow(CDC& dc, const CColorSet& colours) {
+  CTickModeData* data = GetModeData();
+  if (data == nullptr || data->GetFontRef(0) == nullptr || data->GetFontRef(1) == nullptr || GetStockKey() == nullptr)
+    return;
+  int x = m_drawRect.left;
+  for (UINT field : kRowFields) {
+    if (IsHidden(field)) continue;
+    x += DrawField(dc, colours, field, x);
+  }
+}
+
+int CMiniQuoteSearchWnd::DrawField(CDC& dc, const CColorSet& colours, UINT field, int x) {
+  const CStockKey& key = *GetStockKey();
+  std::string text;
+  const int value = GetFieldText(field, text);
+  COLORREF color = colours.GetColor(kClrTitleText);
+  COLORREF box = 0;
+  COLORREF back = 0;
+  switch (field) {
+    case kMqFieldLast: {
+      color = colours.GetColor(kClrEven);
+      const int reference = key.GetField(kMqFieldReference);
+      if (IsMissingOrZero(value)) break;
+      if (value == key.GetField(kMqFieldLimitUp)) {
+        box = colours.GetColor(kClrLimitUpBack);
+        color = colours.GetColor(kClrLimitUpText);
+      } else if (value == key.GetField(kMqFieldLimitDown)) {
+        box = colours.GetColor(kClrLimitDownBack);
+        color = colours.GetColor(kClrLimitDownText);
+      } else if (!IsMissingOrZero(reference)) {
+        color = colours.GetColor(value > reference ? CLR_UP : value < reference ? kClrDown : kClrEven);
+      }
+      break;
+    }
+    case kMqFieldChange:
+    case kMqFieldChangePct: {
+      const int change = key.GetField(kMqFieldChange);
+      color = colours.GetColor(IsMissingOrZero(change) ? kClrEven : change > 0 ? CLR_UP : kClrDown);
+      break;
+    }
+    case kMqFieldName: {
+      const int state = key.GetField(kMqFieldState);
+      if (state == kMqStateAuction) back = colours.GetColor(kClrAuctionBack);
+      if (state == kMqStateWarning) back = colours.GetColor(kClrWarnBack);
+      break;
+    }
+    default:
+      break;
+  }
+  TitleFontScope font(dc, GetModeData(), field == kMqFieldName ? 0 : 1);
+  const int width = text.empty() ? 0 : dc.GetTextExtent(text).cx;
+  const int used = width + kMqFieldPad + (text.empty() ? 0 : kMqFieldGap);
+  // A value that does not fit in what is left of the row is not drawn.
+  if (text.empty() || x + width + kMqFieldPad > m_drawRect.right) return 0;
+  CRect cell(x, m_drawRect.top, x + width + kMqFieldPad, m_drawRect.bottom);
+  if (box != 0) {
+    dc.FillSolidRect(cell, box);
+    m_limitBox = box;
+  } else if (back != 0) {
+    dc.FillSolidRect(cell, back);
+  }
+  dc.SetTextColor(color);
+  dc.DrawText(text, &cell, DT_SINGLELINE | DT_VCENTER);
+  m_drawn.push_back({field, text, cell, color});
+  int markWidth = 0;
+  if (field == kMqFieldLast && !IsMissingOrZero(value)) markWidth = DrawPriceMark(dc, colours, key, cell.right + kMqFieldPad);
+  return used + markWidth;
+}
+
+int CMiniQuoteSearchWnd::DrawPriceMark(CDC& dc, const CColorSet& colours, const CStockKey& key, int x) {
+  const int state = key.GetField(kMqFieldState);
+  std::string mark;
+  int color = kClrEven;
+  if (state == kMqStateSuspended) {
+    mark = "s";
+  } else if (state == kMqStateWarning) {
+    mark = "!";
+    color = kClrWarnMark;
+  } else if (state == kMqStateTrial) {
+    mark = "*";
+    color = kClrTrialMark;
+  } else if (state != kMqStateNoCompare) {
+    // The arrow against the price before the last one: up when the last rose, down when it fell.
+    const int before = key.GetField(kMqFieldLastCompare);
+    const int last = key.GetField(kMqFieldLast);
+    if (!IsMissingOrZero(before)) {
+      mark = before < last ? "\u25b2" : before > last ? "\u25bc" : "-";
+      color = before < last ? CLR_UP : before > last ? kClrDown : kClrEven;
+    }
+  } else {
+    mark = "#";
+    color = kClrTrialMark;
+  }
+  if (mark.empty()) return 0;
+  const int width = dc.GetTextExtent(mark).cx;
+  if (x + width > m_drawRect.right) return 0;
+  CRect cell(x, m_drawRect.top, x + width, m_drawRect.bottom);
+  dc.SetTextColor(colours.GetColor(color));
+  dc.DrawText(mark, &cell, DT_SINGLELINE | DT_VCENTER);
+  m_mark = mark;
+  return width + kMqFieldPad;
+}

@@ -1,0 +1,378 @@
+// The mini trade dialog's quote pages and their detail window, on a quote tab inside a frame with the program's
+// colours: the page made for each kind (nothing outside 1 to 5), the window filling the page below its tool bar
+// and hidden with it, Enter that closes nothing; the detail window's symbol from the page's box (an empty text
+// changes nothing), skip-next after a typed symbol and its clearing by the synchronisation switch, the buy order
+// at the last price for the trade pane of the symbol's kind, the spread ordered only by two traded legs, the
+// time-and-sales view by the real-time rights, and the header's row: marks, the limit box, hidden and cut fields.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/ColorIndex.h"
+#include "config/ColorSet.h"
+#include "config/Config.h"
+#include "config/FontSize.h"
+#include "config/SysParam.h"
+#include "controls/NUXSymbolComboBox.h"
+#include "data/AppHooks.h"
+#include "data/StockMgr.h"
+#include "data/SymbolUtil.h"
+#include "ext/base/RcFile.h"
+#include "ext/marketdata/HQLibrary.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/Order.h"
+#include "pages/panes/PaneHost.h"
+#include "platform/core/FileSystem.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/ToolBarPaint.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Messages.h"
+#include "testsupport/TempFolder.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/ITSObject.h"
+#include "ext/trade/TradeProxyConstants.h"
+#include "trade/minitrade/MiniQuoteSearchWnd.h"
+#include "trade/minitrade/MiniTradeDlg.h"
+#include "trade/minitrade/MiniTradeConstants.h"
+#include "trade/minitrade/MiniTradeQuoteDlg.h"
+#include "trade/minitrade/MiniTradeQuoteTab.h"
+#include "trade/minitrade/MiniTradeQuoteWnd.h"
+#include "trade/minitrade/MiniTradeTabQuoteBase.h"
+#include "trade/quickreport/QuickReportPane.h"
+#include "trade/quickreport/QuickReportWnd.h"
+#include "trade/tests/OneTradeService.h"
+
+namespace mini_quote_pages_test {
+
+constexpr UINT kPagesStockMgrId = 7011;
+constexpr int kColourResource = 141;
+constexpr const char* kPagesTsid = "MQ1";
+
+// The top window: a main frame with the program's colours; it keeps the trade requests the pages pass on.
+class PagesFrame : public CWnd, public IPaneMainFrame {
+ public:
+  CColorSet* GetFrameColorSet() const override { return const_cast<CColorSet*>(&colors); }
+  CColorSet colors;
+  std::vector<COrder> orders;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_TRADE_VIEW_COMMAND && static_cast<int>(static_cast<INT_PTR>(wParam)) ==
+                                                static_cast<int>(kTradeViewCmdOrderEntry)) {
+      if (const auto* order = reinterpret_cast<const COrder*>(lParam)) orders.push_back(*order);
+      return 1;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+class MiniQuotePagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousData_ = GetDataFolder();
+    ASSERT_TRUE(CConfig::SetBaseFolder(folder_.Path()));
+    SetDataFolder(folder_.Path());
+    ASSERT_TRUE(CreateFolderTree(CConfig::GetUserDataPath()));
+    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    // The settings' fonts take the system parameters' faces, as start-up sets them from the string table.
+    g_pSysParam->GetDefaultFontFacesOf(previousTextFace_, previousDigitFace_);
+    g_pSysParam->SetDefaultFontFaces(LoadString(IDS_DEFAULT_TEXT_FACE), LoadString(IDS_DEFAULT_DIGIT_FACE));
+    SetModalResponder([](const ModalRequest&) { return IDCANCEL; });
+    CQuoteStore::Clear();
+    AddSymbol(1, "2330.TW", "2330", "TSMC", CStockAttr("2330.TW", 1, 1));
+    AddSymbol(2, "TXF00.TF", "TXF00", "TXF", CStockAttr("TXF00.TF", 2, 6));
+    AddSymbol(2, "TXF00/TXF01.TF", "TXF00/TXF01", "TXF spread", CStockAttr("TXF00/TXF01.TF", 2, 6, 1));
+    AddSymbol(2, "TXF00/NOPE.TF", "TXF00/NOPE", "TXF bad spread", CStockAttr("TXF00/NOPE.TF", 2, 6, 1));
+    AddSymbol(7, "0700.HK", "0700", "Tencent", CStockAttr("0700.HK", 7, 16));
+    CQuoteStore::SetField("2330.TW", 48, 58500, "585.00");
+    CQuoteStore::SetField("2330.TW", 6, 58000, "580.00");
+    userValues_ = {{"EXCHAUTH", "1,2,7"}, {"REALTIMEEXCHAUTH", ""}};
+    SetDataAppHooks({[this](const std::string& name) { return userValues_[name]; }, nullptr});
+    LoadExchAuthSet();
+    CreateStockMgr();
+    ASSERT_TRUE(g_pStockMgr->Create(nullptr, kPagesStockMgrId));
+    ASSERT_TRUE(g_pStockMgr->Init());
+    for (const char* id : {"2330.TW", "TXF00.TF", "TXF00/TXF01.TF", "TXF00/NOPE.TF", "0700.HK"})
+      g_pStockMgr->GetSymbolTableMgr()->AddSymbol(id, id);
+    CHQLibrary::Get().SetRTConnected(true);
+    ASSERT_TRUE(service_.Start(kPagesTsid, 0x7));
+    CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
+    ASSERT_TRUE(CColorSet::LoadFromResource(kColourResource));
+    ASSERT_TRUE(frame_.colors.LoadScheme(0));
+    ASSERT_TRUE(frame_.Create(std::string(), "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 500), nullptr, 0));
+    ASSERT_TRUE(tab_.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 680, 480), &frame_, kMiniQuoteTabId));
+  }
+  void TearDown() override {
+    pages_.clear();
+    if (tab_.GetSafeHwnd() != nullptr) tab_.DestroyWindow();
+    if (frame_.GetSafeHwnd() != nullptr) frame_.DestroyWindow();
+    CHQLibrary::Get().SetRTConnected(false);
+    DestroyStockMgr();
+    ClearDataAppHooks();
+    LoadExchAuthSet();
+    CQuoteStore::Clear();
+    SetModalResponder(nullptr);
+    g_pSysParam->SetDefaultFontFaces(previousTextFace_, previousDigitFace_);
+    kvRCFileFini();
+    SetDataFolder(previousData_);
+  }
+  static void AddSymbol(int exch, const char* id, const char* code, const char* name, const CStockAttr& attr) {
+    CQuoteStore::AddSymbol(SymbolRecord::Make(exch, id, code, name), attr);
+  }
+  // A page of the kind on the tab, its trade requests going to the frame.
+  CMiniTradeTabQuoteBase* MakePage(int kind) {
+    std::unique_ptr<CMiniTradeTabQuoteBase> page = CMiniTradeQuoteTab::CreatePage(&tab_, kind);
+    if (page == nullptr) return nullptr;
+    tab_.InsertView(tab_.GetItemCount(), "page", page.get());
+    tab_.SetCurSel(tab_.GetItemCount() - 1);
+    page->SetOwnerWindow(&frame_);
+    pages_.push_back(std::move(page));
+    return pages_.back().get();
+  }
+  // The detail page and its window.
+  void MakeDetail() {
+    page_ = dynamic_cast<CMiniTradeQuoteDlg*>(MakePage(kMiniQuotePageDetail));
+    ASSERT_NE(page_, nullptr);
+    detail_ = dynamic_cast<CMiniTradeQuoteWnd*>(page_->GetQuoteWnd());
+    ASSERT_NE(detail_, nullptr);
+  }
+  // The trade side switching to a symbol.
+  LRESULT HandOver(const std::string& symbol, int dealType = kDealTypeStock) {
+    COrder order;
+    order.symbolId = symbol;
+    order.dealType = dealType;
+    return detail_->SendMessage(WM_MINITRADE_ORDER_SYMBOL, 0, reinterpret_cast<LPARAM>(&order));
+  }
+  void Type(const std::string& text) {
+    detail_->SendMessage(WM_MINIQUOTE_SET_SYMBOL, reinterpret_cast<WPARAM>(text.c_str()), 0);
+  }
+  std::string Shown() const {
+    return detail_->GetStockKey() != nullptr ? detail_->GetStockKey()->GetSymbolID() : std::string();
+  }
+
+  TempFolder folder_{"miniquotepages"};
+  std::string previousData_;
+  std::string previousTextFace_;
+  std::string previousDigitFace_;
+  std::map<std::string, std::string> userValues_;
+  OneTradeService service_;
+  PagesFrame frame_;
+  CMiniTradeQuoteTab tab_;
+  std::vector<std::unique_ptr<CMiniTradeTabQuoteBase>> pages_;
+  CMiniTradeQuoteDlg* page_ = nullptr;
+  CMiniTradeQuoteWnd* detail_ = nullptr;
+};
+
+TEST_F(MiniQuotePagesTest, EachKindMakesItsPageWithItsWindowFillingThePageBelowItsToolBar) {
+  struct Row {
+    int kind;
+    UINT windowId;
+    bool toolBar;
+  };
+  for (const Row& row : {Row{kMiniQuotePageDetail, kMiniQuoteDetailWndId, true},
+                         Row{kMiniTradeTabOrders, kMiniTradeTabOrdersId, false},
+                         Row{kMiniTradeTabFills, kMiniTradeTabFillsId, false}}) {
+    CMiniTradeTabQuoteBase* page = MakePage(row.kind);
+    ASSERT_NE(page, nullptr) << row.kind;
+    EXPECT_EQ(page->GetKind(), row.kind);
+    CMiniTradeBaseWnd* window = page->GetQuoteWnd();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetDlgCtrlID(), static_cast<int>(row.windowId));
+    EXPECT_EQ(page->GetHostDialog(), nullptr) << "the tab's parent here is a frame, no dialog";
+    page->MoveWindow(CRect(0, 0, 400, 300), TRUE);
+    CRect placed;
+    window->GetWindowRect(&placed);
+    CRect pageRect;
+    page->GetWindowRect(&pageRect);
+    EXPECT_EQ(placed.Width(), 400);
+    EXPECT_EQ(placed.bottom, pageRect.bottom);
+    if (row.toolBar)
+      EXPECT_GT(placed.top, pageRect.top) << "below the tool bar";
+    else
+      EXPECT_EQ(placed.top, pageRect.top);
+
+    page->ShowWindow(SW_HIDE);
+    EXPECT_FALSE(window->IsWindowVisible()) << "a hidden page's window does not paint";
+    page->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(window->IsWindowVisible());
+    page->SendMessage(WM_COMMAND, IDOK, 0);
+    page->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    EXPECT_NE(page->GetSafeHwnd(), nullptr);
+    EXPECT_TRUE(page->IsWindowVisible()) << "Enter and Escape close no page";
+  }
+  for (int kind : {0, -1, 6}) EXPECT_EQ(CMiniTradeQuoteTab::CreatePage(&tab_, kind), nullptr) << kind;
+}
+
+TEST_F(MiniQuotePagesTest, AnEmptyBoxTextChangesNoSymbolAndATypedSymbolIsShownAndOrderedAtItsLastPrice) {
+  MakeDetail();
+  CNUXSymbolComboBox* box = page_->GetSymbolBox();
+  ASSERT_NE(box, nullptr);
+  box->SetEditText("   ");
+  box->Execute();
+  EXPECT_EQ(box->GetEditText(), "");
+  EXPECT_EQ(Shown(), "");
+  EXPECT_FALSE(detail_->GetSkipNext()) << "nothing went to the window";
+
+  ASSERT_TRUE(detail_->GetSync());
+  box->SetEditText(" 2330.TW ");
+  box->Execute();
+  EXPECT_EQ(Shown(), "2330.TW");
+  EXPECT_EQ(box->GetEditText(), "2330.TW");
+  EXPECT_EQ(detail_->GetTitle().GetSearchText(), "2330.TW");
+  ASSERT_EQ(frame_.orders.size(), 1u) << "with synchronisation on the symbol is ordered";
+  EXPECT_EQ(frame_.orders[0].symbolId, "2330.TW");
+  EXPECT_EQ(frame_.orders[0].dealType, kDealTypeStock);
+  EXPECT_EQ(frame_.orders[0].side, kOrderSideBuy);
+  EXPECT_DOUBLE_EQ(frame_.orders[0].price, 585.0) << "quote field 48";
+  EXPECT_TRUE(detail_->GetSkipNext());
+}
+
+TEST_F(MiniQuotePagesTest, SkipNextIgnoresOneHandOverAndTheSyncSwitchClearsIt) {
+  MakeDetail();
+  Type("NOSUCH");
+  EXPECT_EQ(Shown(), "") << "a text that does not resolve changes no symbol";
+  EXPECT_TRUE(detail_->GetSkipNext());
+  EXPECT_EQ(HandOver("2330.TW"), 1);
+  EXPECT_EQ(Shown(), "") << "the first hand-over is ignored";
+  EXPECT_FALSE(detail_->GetSkipNext());
+  EXPECT_EQ(HandOver("2330.TW"), 1);
+  EXPECT_EQ(Shown(), "2330.TW");
+  EXPECT_EQ(page_->GetSymbolBox()->GetEditText(), "2330.TW");
+  EXPECT_TRUE(frame_.orders.empty()) << "a hand-over orders nothing";
+  EXPECT_EQ(HandOver("NOPE.TW"), 0) << "an unknown symbol";
+
+  detail_->SendMessage(WM_MINIQUOTE_TOGGLE_SYNC, 0, 0);
+  EXPECT_FALSE(detail_->GetSync());
+  EXPECT_FALSE(tab_.GetSyncSetting()) << "the switch is kept in the settings file";
+  EXPECT_FALSE(page_->GetToolBar().IsButtonChecked(kMiniQuoteCmdSync));
+  EXPECT_EQ(HandOver("TXF00.TF", kDealTypeFutures), 0) << "without synchronisation";
+  EXPECT_EQ(Shown(), "2330.TW");
+  Type("NOSUCH");
+  ASSERT_TRUE(detail_->GetSkipNext());
+  detail_->SendMessage(WM_MINIQUOTE_TOGGLE_SYNC, 0, 0);
+  EXPECT_TRUE(detail_->GetSync());
+  EXPECT_FALSE(detail_->GetSkipNext()) << "switching on clears a pending skip";
+  EXPECT_EQ(HandOver("TXF00.TF", kDealTypeFutures), 1);
+  EXPECT_EQ(Shown(), "TXF00.TF");
+}
+
+TEST_F(MiniQuotePagesTest, ASpreadIsOrderedByItsLegsOnlyWhenBothAreTraded) {
+  MakeDetail();
+  struct Row {
+    const char* symbol;
+    bool ordered;
+  };
+  for (const Row& row : {Row{"TXF00/TXF01.TF", true}, Row{"TXF00/NOPE.TF", false}}) {
+    frame_.orders.clear();
+    ASSERT_EQ(detail_->ApplySymbol(row.symbol), 1) << row.symbol;
+    EXPECT_EQ(Shown(), row.symbol);
+    ASSERT_EQ(frame_.orders.size(), row.ordered ? 1u : 0u) << row.symbol;
+    if (!row.ordered) continue;
+    EXPECT_EQ(frame_.orders[0].dealType, kDealTypeFuturesCombo);
+    EXPECT_EQ(frame_.orders[0].symbolId, "TXF00.TF");
+    EXPECT_EQ(frame_.orders[0].symbolId2, "TXF01.TF");
+  }
+  CHQLibrary::Get().SetRTConnected(false);
+  frame_.orders.clear();
+  EXPECT_EQ(detail_->ApplySymbol("2330.TW"), 1);
+  EXPECT_TRUE(frame_.orders.empty()) << "nothing is ordered while the market data is not connected";
+}
+
+TEST_F(MiniQuotePagesTest, TheTimeAndSalesViewFollowsTheRealTimeRightsAndHongKongNeedsItsOwn) {
+  MakeDetail();
+  struct Row {
+    const char* symbol;
+    const char* realTime;
+    bool shown;
+  };
+  for (const Row& row : {Row{"2330.TW", "", true}, Row{"0700.HK", "", false}, Row{"0700.HK", "1,17", false},
+                         Row{"2330.TW", "", true}, Row{"0700.HK", "1,7", true}}) {
+    userValues_["REALTIMEEXCHAUTH"] = row.realTime;
+    ASSERT_EQ(detail_->ApplySymbol(row.symbol), 1);
+    EXPECT_EQ(detail_->GetTabContainer().IsTimeSalesShown() != FALSE, row.shown) << row.symbol << " " << row.realTime;
+  }
+  EXPECT_EQ(detail_->GetTabContainer().GetItemText(2), LoadString(IDS_MQ_TICK_TS)) << "back at its place";
+}
+
+TEST_F(MiniQuotePagesTest, TheHeaderRowMarksTheStateBoxesALimitPriceAndLeavesOutWhatDoesNotFit) {
+  MakeDetail();
+  ASSERT_EQ(detail_->ApplySymbol("2330.TW"), 1);
+  CMiniQuoteSearchWnd& title = detail_->GetTitle();
+  const auto paint = [&] {
+    CBitmap bitmap;
+    ASSERT_TRUE(RenderWindowToBitmap(&title, &bitmap));
+  };
+  title.MoveWindow(CRect(0, 0, 600, 24), TRUE);
+  struct Row {
+    int state;
+    const char* mark;
+  };
+  for (const Row& row : {Row{49, "s"}, Row{50, "!"}, Row{52, "*"}}) {
+    CQuoteStore::SetField("2330.TW", 5, row.state);
+    detail_->GetStockKey()->UpdateQuote();
+    paint();
+    EXPECT_EQ(title.GetDrawnMark(), row.mark) << row.state;
+  }
+  ASSERT_GE(title.GetDrawnFields().size(), 2u);
+  EXPECT_EQ(title.GetDrawnFields()[0].field, 2u) << "the name first";
+  EXPECT_EQ(title.GetLimitBoxColor(), 0u);
+
+  CQuoteStore::SetField("2330.TW", 10, 58500, "585.00");
+  detail_->GetStockKey()->UpdateQuote();
+  paint();
+  EXPECT_EQ(title.GetLimitBoxColor(), frame_.colors.GetColor(31)) << "a limit-up price sits on its box";
+  EXPECT_EQ(title.GetDrawnMark(), "*") << "and keeps its mark";
+
+  title.SetHiddenFields({2});
+  paint();
+  ASSERT_FALSE(title.GetDrawnFields().empty());
+  EXPECT_EQ(title.GetDrawnFields()[0].field, 48u) << "with the name hidden the row starts with the price";
+
+  title.SetHiddenFields({});
+  title.MoveWindow(CRect(0, 0, 130, 24), TRUE);
+  paint();
+  for (const auto& drawn : title.GetDrawnFields())
+    EXPECT_LE(drawn.rect.right, title.GetDrawRect().right) << drawn.field << " drawn past the row's end";
+  EXPECT_LT(title.GetDrawnFields().size(), 5u) << "what does not fit is not drawn";
+}
+
+// The dialog makes its quote pages; a trade login or logout gives the two report pages the accounts the service
+// has then (the securities account), or none.
+TEST_F(MiniQuotePagesTest, TheDialogsReportPagesFollowTheTradeLoginsAccounts) {
+  CMiniTradeDlg dialog(&frame_);
+  ASSERT_TRUE(dialog.Create(IDD_MINITRADE_DLG, &frame_));
+  EXPECT_EQ(dialog.GetQuoteTab().GetItemText(0), LoadString(IDS_MINIQUOTE_PAGE_BASE + kMiniQuotePageDetail));
+  const auto accountsOf = [&](int kind) {
+    CMiniTradeTabQuoteBase* page = dialog.GetQuotePage(kind);
+    auto* report = page != nullptr ? dynamic_cast<CQuickReportWnd*>(page->GetQuoteWnd()) : nullptr;
+    std::vector<std::string> ids;
+    if (report == nullptr || report->GetPanel() == nullptr) return std::vector<std::string>{"no report"};
+    for (const AccInfo& account : report->GetPanel()->GetQuickImpl()->GetAccounts()) ids.emplace_back(account.tradeId);
+    return ids;
+  };
+  for (int kind : {kMiniTradeTabOrders, kMiniTradeTabFills}) EXPECT_TRUE(accountsOf(kind).empty()) << kind;
+
+  ITSObject* object = CDealMgr::GetTSObject(kPagesTsid);
+  ASSERT_NE(object, nullptr);
+  AccInfo account{};
+  account.kind = 1;
+  std::snprintf(account.tradeId, sizeof account.tradeId, "%s", "A001");
+  ASSERT_TRUE(object->AddAccount(&account));
+  ASSERT_TRUE(object->SetState(HVP_STATE_CONNECTED));
+  dialog.OnTradeLoginChanged(kPagesTsid, TRUE);
+  for (int kind : {kMiniTradeTabOrders, kMiniTradeTabFills})
+    EXPECT_EQ(accountsOf(kind), (std::vector<std::string>{"A001"})) << "after the login, page " << kind;
+
+  ASSERT_TRUE(object->SetState(HVP_STATE_DISCONNECTED));
+  dialog.OnTradeLoginChanged(kPagesTsid, FALSE);
+  for (int kind : {kMiniTradeTabOrders, kMiniTradeTabFills}) EXPECT_TRUE(accountsOf(kind).empty()) << "after the logout, page " << kind;
+  object->Release();
+  dialog.DestroyWindow();
+}
+
+}  // namespace mini_quote_pages_test
