@@ -53,6 +53,12 @@
 #include "testsupport/DemoMarketClock.h"
 #include "trade/minitrade/MiniTradeDlg.h"
 #include "trade/minitrade/MiniTradeDlgReport.h"
+#include "trade/minitrade/MiniTradeConstants.h"
+#include "trade/minitrade/MiniTradeQuoteDlg.h"
+#include "trade/minitrade/MiniTradeQuoteWnd.h"
+#include "trade/minitrade/MiniTradeTabQuoteBase.h"
+#include "controls/NUXSymbolComboBox.h"
+#include "ext/symbols/StockKey.h"
 #include "trade/quickreport/QuickReportPaneWnd.h"
 
 namespace mini_trade_e2e {
@@ -291,6 +297,85 @@ TEST(MiniTradeEndToEndTest, TheMiniTradePageLoadsABroadcastSymbolIntoItsStockPan
   EXPECT_NE(static_cast<CWnd*>(rebuilt), miniView) << "the login made the trade panes anew";
   EXPECT_EQ(rebuilt->GetTradeTab().GetItemCount(), static_cast<int>(kinds.size()));
   EXPECT_TRUE(rebuilt->IsWindowVisible());
+}
+
+// The quote panel of the mini trade window: its pages titled by their kinds; "2330.TW" typed into the detail
+// page's box with synchronisation on shows the symbol's quote in the detail window and loads a buy order at its
+// last price into the stock pane; the stock pane's own switch back to the symbol is then ignored once.
+TEST(MiniTradeEndToEndTest, ASymbolTypedOnTheDetailPageShowsItsQuoteAndLoadsABuyOrderIntoTheStockPane) {
+  HQTestReset(7);
+  struct MarketGivenBack {
+    ~MarketGivenBack() { HQTestResetAsNew(); }
+  } marketGivenBack;
+  DemoProgram program{"mini-trade-quote-e2e"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  ResponderScope scope([](const ModalRequest&) { return IDOK; });
+  frame->SendMessage(WM_COMMAND, kMiniTradeCommand, 0);
+  CFrameMgr* manager = program.FrameMgr();
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return manager->GetMiniTradeDlg() != nullptr && manager->GetMiniTradeDlg()->IsWindowVisible(); },
+      kDemoWaitMs));
+  CMiniTradeDlg* window = manager->GetMiniTradeDlg();
+  window->SendMessage(WM_COMMAND, 25537, 0);
+  ASSERT_TRUE(window->IsQuotePanelShown());
+  ASSERT_TRUE(window->GetQuoteTab().IsWindowVisible());
+  std::vector<std::string> titles;
+  for (int tab = 0; tab < window->GetQuoteTab().GetItemCount(); ++tab) titles.push_back(window->GetQuoteTab().GetItemText(tab));
+  ASSERT_FALSE(titles.empty());
+  EXPECT_EQ(titles.front(), LoadString(IDS_MINIQUOTE_PAGE_BASE + kMiniQuotePageDetail));
+  for (int kind : {kMiniTradeTabOrders, kMiniTradeTabFills})
+    EXPECT_NE(std::find(titles.begin(), titles.end(), LoadString(IDS_MINIQUOTE_PAGE_BASE + kind)), titles.end()) << kind;
+
+  auto* page = dynamic_cast<CMiniTradeQuoteDlg*>(window->GetQuotePage(kMiniQuotePageDetail));
+  ASSERT_NE(page, nullptr);
+  auto* detail = dynamic_cast<CMiniTradeQuoteWnd*>(page->GetQuoteWnd());
+  ASSERT_NE(detail, nullptr);
+  ASSERT_TRUE(detail->GetSync()) << "synchronisation is on by default";
+  CNUXSymbolComboBox* box = page->GetSymbolBox();
+  ASSERT_NE(box, nullptr);
+  box->SetEditText("2330.TW");
+  box->Execute();
+  CStockKey* key = detail->GetStockKey();
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->GetSymbolID(), "2330.TW");
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !IsMissingOrZero(key->GetField(48)); }, kDemoWaitMs)) << "its quote came";
+  std::string lastText;
+  const double last = key->GetDoubleFieldString(48, lastText);
+
+  CMiniTradeBase* stock = window->GetPanes().GetTabPane(window->GetTradeTab().GetCurSel());
+  ASSERT_NE(stock, nullptr);
+  EXPECT_EQ(stock->GetDealKind(), kDealTypeStock) << "the pane of the symbol's kind took the order";
+  EXPECT_EQ(stock->GetCurrentStockId(), "2330.TW");
+  CTradeDlg* form = stock->GetTradeDlg();
+  ASSERT_NE(form, nullptr);
+  const std::string price = form->GetDlgItemAs<CEdit>(kTradeBarPriceId)->GetWindowText();
+  ASSERT_FALSE(price.empty());
+  EXPECT_NEAR(std::stod(price), last, 1e-9) << "the order's price is the last price " << lastText;
+  EXPECT_EQ(form->GetDlgItemAs<CComboBox>(kTradeBarSideId)->GetCurSel(), 0) << "a buy order";
+  // A trade pane's symbol switch reaching the quote pages (request -3) is ignored once after the typed symbol.
+  COrder futures;
+  futures.dealType = kDealTypeFutures;
+  futures.symbolId = "TXF00.TF";
+  window->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(kTradeViewCmdPaneSymbol), reinterpret_cast<LPARAM>(&futures));
+  EXPECT_EQ(detail->GetStockKey()->GetSymbolID(), "2330.TW") << "skipped once";
+  window->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(kTradeViewCmdPaneSymbol), reinterpret_cast<LPARAM>(&futures));
+  ASSERT_NE(detail->GetStockKey(), nullptr);
+  EXPECT_EQ(detail->GetStockKey()->GetSymbolID(), "TXF00.TF") << "the next one is shown";
+  EXPECT_EQ(page->GetSymbolBox()->GetEditText(), "TXF00.TF");
+  box->SetEditText("2330.TW");
+  box->Execute();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !IsMissingOrZero(detail->GetStockKey()->GetField(48)); }, kDemoWaitMs));
+
+  ASSERT_NE(detail->GetColorSet(), nullptr) << "the views draw in the opening frame's colours";
+  window->UpdateWindow();
+  WindowPicture picture(window);
+  ASSERT_TRUE(picture.ok);
+  EXPECT_TRUE(picture.bitmap.SaveToFile((PictureFolder() / "mini-trade-quote-panel.png").string()));
+  const std::vector<CMiniQuoteSearchWnd::DrawnField>& row = detail->GetTitle().GetDrawnFields();
+  ASSERT_GE(row.size(), 2u) << "the header shows the name and the last price";
+  EXPECT_EQ(row[1].field, 48u);
+  EXPECT_EQ(row[1].text, lastText);
 }
 
 }  // namespace mini_trade_e2e

@@ -10,6 +10,7 @@
 #include "ext/trade/MiniTradeBase.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/TradeUtility.h"
+#include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/DC.h"
@@ -31,6 +32,9 @@ constexpr UINT kCmdQuotePanel = 25537;
 // The template's first size, before the panes say how much room they need.
 constexpr int kMiniTradeFirstWidth = 320;
 constexpr int kMiniTradeFirstHeight = 130;
+// The quote pages' detail window needs room for its header, tool bar and a view of the symbol: with quote pages
+// the window is never lower than this.
+constexpr int kMiniQuotePanelMinHeight = 340;
 // The mark of the caption's menu button (as large as the pin, at its left with the pin's gap).
 constexpr COLORREF kCaptionMark = RGB(255, 255, 255);
 
@@ -68,7 +72,8 @@ BOOL CMiniTradeDlg::OnInitDialog() {
   CRect window;
   GetWindowRect(&window);
   const int width = std::max<int>(panel.Width() + 2 * kOwnerCaptionBorder, kMiniTradeFirstWidth);
-  const int height = std::max<int>(panel.Height() + kOwnerCaptionHeight + 2 * kOwnerCaptionBorder, kMiniTradeFirstHeight);
+  const int least = m_quotePages.empty() ? kMiniTradeFirstHeight : kMiniQuotePanelMinHeight;
+  const int height = std::max<int>(panel.Height() + kOwnerCaptionHeight + 2 * kOwnerCaptionBorder, least);
   MoveWindow(CRect(window.left, window.top, window.left + width, window.top + height), FALSE);
   m_quotePanelWidth = GetBodyRect().Width();
   RecalcLayout();
@@ -112,6 +117,10 @@ void CMiniTradeDlg::OnDestroy() {
   m_quotePages.clear();
   if (m_quoteTab.GetSafeHwnd() != nullptr) m_quoteTab.DestroyWindow();
   CCaptionPinDlg::OnDestroy();
+}
+
+CColorSet* CMiniTradeDlg::GetFrameColorSet() const {
+  return m_refFrame != nullptr && m_refFrame->GetSafeHwnd() != nullptr ? GetWndColorSet(m_refFrame) : nullptr;
 }
 
 void CMiniTradeDlg::HideTradePanes() { m_panes.HideTradePanes(); }

@@ -18,6 +18,7 @@
 
 class COrder;
 class CMiniTradeTabQuoteBase;
+class CColorSet;
 
 class CMiniTradeDlg : public CCaptionPinDlg, public CTradePaneBase {
  public:
@@ -54,6 +55,10 @@ class CMiniTradeDlg : public CCaptionPinDlg, public CTradePaneBase {
   CMiniTradeTabQuoteBase* GetQuotePage(int kind) const;
   // The menu of the caption's menu button (25535): the two panels, checked while shown.
   std::unique_ptr<CMenu> BuildPanelMenu() const;
+
+  // The colours of the main frame the window was opened from (null before one opened it): the window is owned
+  // by the frame manager, not by a main frame.
+  CColorSet* GetFrameColorSet() const;
 
   // CTradePaneBase: an order built for the window goes into the pane of its deal kind.
   void OnTradeOrder(COrder* order) override;

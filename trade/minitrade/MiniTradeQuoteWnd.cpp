@@ -169,7 +169,9 @@ int CMiniTradeQuoteWnd::SetSymbol(const std::string& symbol) {
 
 void CMiniTradeQuoteWnd::ApplyTimeSalesRule() {
   const CStockAttr& attr = m_key->GetAttr();
-  BOOL shown = IsExchAuthorized(attr.GetExchID());
+  // The real-time right as the tick pane applies it: every exchange the login's symbol table gives, except that
+  // Hong Kong symbols of type 16 need the user's own real-time right of exchange 7 as well.
+  BOOL shown = TRUE;
   if (attr.GetSymbolType() == kSymbolTypeHongKongRight && attr.GetExchID() == kHongKongExchange)
     shown = shown && HasRealtimeExchRight7();
   m_tabs.SetTimeSalesShown(shown);

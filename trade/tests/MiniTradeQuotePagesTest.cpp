@@ -91,9 +91,8 @@ class MiniQuotePagesTest : public ::testing::Test {
     AddSymbol(7, "0700.HK", "0700", "Tencent", CStockAttr("0700.HK", 7, 16));
     CQuoteStore::SetField("2330.TW", 48, 58500, "585.00");
     CQuoteStore::SetField("2330.TW", 6, 58000, "580.00");
-    userValues_ = {{"EXCHAUTH", "1,2,7"}, {"REALTIMEEXCHAUTH", ""}};
+    userValues_ = {{"REALTIMEEXCHAUTH", ""}};
     SetDataAppHooks({[this](const std::string& name) { return userValues_[name]; }, nullptr});
-    LoadExchAuthSet();
     CreateStockMgr();
     ASSERT_TRUE(g_pStockMgr->Create(nullptr, kPagesStockMgrId));
     ASSERT_TRUE(g_pStockMgr->Init());
@@ -114,7 +113,6 @@ class MiniQuotePagesTest : public ::testing::Test {
     CHQLibrary::Get().SetRTConnected(false);
     DestroyStockMgr();
     ClearDataAppHooks();
-    LoadExchAuthSet();
     CQuoteStore::Clear();
     SetModalResponder(nullptr);
     g_pSysParam->SetDefaultFontFaces(previousTextFace_, previousDigitFace_);
@@ -291,7 +289,7 @@ TEST_F(MiniQuotePagesTest, TheTimeAndSalesViewFollowsTheRealTimeRightsAndHongKon
     bool shown;
   };
   for (const Row& row : {Row{"2330.TW", "", true}, Row{"0700.HK", "", false}, Row{"0700.HK", "1,17", false},
-                         Row{"2330.TW", "", true}, Row{"0700.HK", "1,7", true}}) {
+                         Row{"2330.TW", "", true}, Row{"0700.HK", "1,7", true}, Row{"TXF00.TF", "", true}}) {
     userValues_["REALTIMEEXCHAUTH"] = row.realTime;
     ASSERT_EQ(detail_->ApplySymbol(row.symbol), 1);
     EXPECT_EQ(detail_->GetTabContainer().IsTimeSalesShown() != FALSE, row.shown) << row.symbol << " " << row.realTime;
