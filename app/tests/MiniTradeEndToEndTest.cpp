@@ -367,6 +367,22 @@ TEST(MiniTradeEndToEndTest, ASymbolTypedOnTheDetailPageShowsItsQuoteAndLoadsABuy
   box->Execute();
   ASSERT_TRUE(PumpMessagesUntil([&] { return !IsMissingOrZero(detail->GetStockKey()->GetField(48)); }, kDemoWaitMs));
 
+  // Switching the trade tab hands the newly chosen pane's symbol to the quote pages (the first switch after the
+  // typed symbol is the one skipped).
+  EXPECT_TRUE(manager->OpenMiniTradeWithOrder(&futures, frame));
+  int futuresTab = -1;
+  for (int tab = 0; tab < window->GetTradeTabCount(); ++tab)
+    if (window->GetPanes().GetTabPane(tab)->GetDealKind() == kDealTypeFutures) futuresTab = tab;
+  ASSERT_GE(futuresTab, 0);
+  ASSERT_EQ(window->GetPanes().GetTabPane(futuresTab)->GetCurrentStockId(), "TXF00.TF");
+  ASSERT_TRUE(window->GetTradeTab().SelectAsUser(0));
+  EXPECT_EQ(detail->GetStockKey()->GetSymbolID(), "2330.TW");
+  ASSERT_TRUE(window->GetTradeTab().SelectAsUser(futuresTab));
+  ASSERT_NE(detail->GetStockKey(), nullptr);
+  EXPECT_EQ(detail->GetStockKey()->GetSymbolID(), "TXF00.TF") << "the futures pane's symbol";
+  box->SetEditText("2330.TW");
+  box->Execute();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !IsMissingOrZero(detail->GetStockKey()->GetField(48)); }, kDemoWaitMs));
   ASSERT_NE(detail->GetColorSet(), nullptr) << "the views draw in the opening frame's colours";
   window->UpdateWindow();
   WindowPicture picture(window);
