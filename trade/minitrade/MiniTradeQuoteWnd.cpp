@@ -325,8 +325,8 @@ void CMiniTradeQuoteWnd::ApplyFontSize(int size) {
 
 void CMiniTradeQuoteWnd::StepFont(UINT command) {
   const BOOL changed = command == kMiniQuoteCmdFontUp ? m_mode.EnlargeFont() : m_mode.ShrinkFont();
-  // The tab keeps the size and tells every window of the quote pages, this one included.
-  if (CMiniTradeQuoteTab* tab = FindQuoteTab()) tab->SendMessage(WM_MINITRADE_FONT_SIZE, 0, m_mode.GetFontSize());
+  // The tab keeps the size in its settings file and tells every window of the quote pages, this one included.
+  if (CMiniTradeQuoteTab* tab = FindQuoteTab()) tab->SetFontSize(m_mode.GetFontSize());
   if (!changed) return;
   RecalcLayout();
   m_title.Invalidate();

@@ -14,6 +14,7 @@
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
 #include "config/Config.h"
+#include "config/FontMgr2.h"
 #include "config/FontSize.h"
 #include "config/SysParam.h"
 #include "controls/NUXSymbolComboBox.h"
@@ -257,6 +258,24 @@ TEST_F(MiniQuotePagesTest, SkipNextIgnoresOneHandOverAndTheSyncSwitchClearsIt) {
   EXPECT_FALSE(detail_->GetSkipNext()) << "switching on clears a pending skip";
   EXPECT_EQ(HandOver("TXF00.TF", kDealTypeFutures), 1);
   EXPECT_EQ(Shown(), "TXF00.TF");
+}
+
+// The font buttons step the detail window's size; the quote tab keeps it in the settings file and hands it to
+// the other pages' windows.
+TEST_F(MiniQuotePagesTest, TheFontButtonsStepTheSizeAndTheTabKeepsIt) {
+  MakeDetail();
+  const int start = detail_->GetModeData()->GetFontSize();
+  ASSERT_TRUE(page_->GetToolBar().ClickButton(kMiniQuoteCmdFontUp));
+  const int larger = detail_->GetModeData()->GetFontSize();
+  EXPECT_EQ(larger, CFontMgr2::GetOffsetSize(start, 1));
+  EXPECT_GT(larger, start);
+  EXPECT_EQ(tab_.GetFontSize(), larger);
+  CMiniTradeQuoteTab reread;
+  EXPECT_EQ(reread.GetFontSize(), larger) << "saved in the settings file";
+  ASSERT_TRUE(page_->GetToolBar().ClickButton(kMiniQuoteCmdFontDown));
+  ASSERT_TRUE(page_->GetToolBar().ClickButton(kMiniQuoteCmdFontDown));
+  EXPECT_EQ(detail_->GetModeData()->GetFontSize(), CFontMgr2::GetOffsetSize(start, -1));
+  EXPECT_EQ(tab_.GetFontSize(), detail_->GetModeData()->GetFontSize());
 }
 
 TEST_F(MiniQuotePagesTest, ASpreadIsOrderedByItsLegsOnlyWhenBothAreTraded) {
