@@ -254,7 +254,10 @@ BOOL CMiniTradeQuoteWnd::SendOrder(UINT command, double price) {
 std::string CMiniTradeQuoteWnd::RelatedSymbol(const std::string& symbol) const {
   if (g_pStockMgr == nullptr) return std::string();
   std::vector<std::string> related;
-  if (g_pStockMgr->GetRelatedIDs(symbol, kRelationDerivative, related) && !related.empty()) return related.front();
+  // The first related symbol the symbol tables know (a relation may name one the market does not list).
+  if (g_pStockMgr->GetRelatedIDs(symbol, kRelationDerivative, related))
+    for (const std::string& id : related)
+      if (IsKnownSymbol(g_pStockMgr, id)) return id;
   CStockKey key;
   if (!key.Setup(symbol, 0, nullptr, std::string(), 1, 0)) return std::string();
   key.UpdateQuote();

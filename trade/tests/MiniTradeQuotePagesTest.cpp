@@ -90,6 +90,9 @@ class MiniQuotePagesTest : public ::testing::Test {
     AddSymbol(2, "TXF00/TXF01.TF", "TXF00/TXF01", "TXF spread", CStockAttr("TXF00/TXF01.TF", 2, 6, 1));
     AddSymbol(2, "TXF00/NOPE.TF", "TXF00/NOPE", "TXF bad spread", CStockAttr("TXF00/NOPE.TF", 2, 6, 1));
     AddSymbol(7, "0700.HK", "0700", "Tencent", CStockAttr("0700.HK", 7, 16));
+    AddSymbol(1, "9999.TW", "9999", "Related", CStockAttr("9999.TW", 1, 1));
+    AddSymbol(1, "0050.TW", "0050", "ETF", CStockAttr("0050.TW", 1, 3));
+    CQuoteStore::SetField("9999.TW", 184, 50, "0050");
     CQuoteStore::SetField("2330.TW", 48, 58500, "585.00");
     CQuoteStore::SetField("2330.TW", 6, 58000, "580.00");
     userValues_ = {{"REALTIMEEXCHAUTH", ""}};
@@ -97,7 +100,7 @@ class MiniQuotePagesTest : public ::testing::Test {
     CreateStockMgr();
     ASSERT_TRUE(g_pStockMgr->Create(nullptr, kPagesStockMgrId));
     ASSERT_TRUE(g_pStockMgr->Init());
-    for (const char* id : {"2330.TW", "TXF00.TF", "TXF00/TXF01.TF", "TXF00/NOPE.TF", "0700.HK"})
+    for (const char* id : {"2330.TW", "TXF00.TF", "TXF00/TXF01.TF", "TXF00/NOPE.TF", "0700.HK", "9999.TW", "0050.TW"})
       g_pStockMgr->GetSymbolTableMgr()->AddSymbol(id, id);
     CHQLibrary::Get().SetRTConnected(true);
     ASSERT_TRUE(service_.Start(kPagesTsid, 0x7));
@@ -258,6 +261,15 @@ TEST_F(MiniQuotePagesTest, SkipNextIgnoresOneHandOverAndTheSyncSwitchClearsIt) {
   EXPECT_FALSE(detail_->GetSkipNext()) << "switching on clears a pending skip";
   EXPECT_EQ(HandOver("TXF00.TF", kDealTypeFutures), 1);
   EXPECT_EQ(Shown(), "TXF00.TF");
+
+  // A hand-over of deal kind 3 shows the related symbol: here the code of text field 184 in the symbol's market;
+  // without a related one, the symbol itself.
+  EXPECT_EQ(HandOver("9999.TW", 3), 1);
+  EXPECT_EQ(Shown(), "0050.TW");
+  EXPECT_EQ(page_->GetSymbolBox()->GetEditText(), "0050.TW");
+  EXPECT_EQ(HandOver("2330.TW"), 1);
+  EXPECT_EQ(HandOver("0050.TW", 3), 1);
+  EXPECT_EQ(Shown(), "0050.TW");
 }
 
 // The font buttons step the detail window's size; the quote tab keeps it in the settings file and hands it to
