@@ -4,6 +4,11 @@
 
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
+#include "config/QuoteStatusCaption.h"
+#include "controls/StockValueFormat.h"
+#include "ext/base/ExchAuthUtil.h"
+#include "platform/ui/DrawFunc.h"
+#include "platform/ui/ToolTip.h"
 #include "data/SymbolUtil.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/TextTrim.h"
@@ -34,6 +39,17 @@ constexpr int kMqFieldLimitUp = 10;
 constexpr int kMqFieldLimitDown = 11;
 constexpr int kMqFieldBid = 49;
 constexpr int kMqFieldLastCompare = 82;
+constexpr int kMqFieldState2 = 12;
+constexpr int kMqFieldMarketStatus = 714;
+constexpr int kClrEndOfDayMark = 546;
+constexpr int kClrDelayMark = 545;
+constexpr int kClrClosedMark = 547;
+// The trading-state icon: square, 4 pixels into its field, the text 8 pixels after it.
+constexpr int kStateIconInset = 4;
+constexpr int kStateIconGap = 8;
+// The icon's tip: tool 1, wrapped at 500 pixels.
+constexpr UINT kStateTipTool = 1;
+constexpr int kStateTipWidth = 500;
 // Symbol type 17 shows its bid as its last price.
 constexpr int kSymbolTypeBidAsLast = 17;
 // The trading states the mark names.
@@ -86,8 +102,28 @@ class TitleFontScope {
 
 }  // namespace
 
+CMiniQuoteSearchWnd::CMiniQuoteSearchWnd() = default;
+
+CMiniQuoteSearchWnd::~CMiniQuoteSearchWnd() {
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
+}
+
 BOOL CMiniQuoteSearchWnd::CreateTitle(CWnd* parent, UINT id) {
   if (!Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(), parent, id)) return FALSE;
+  m_tips = std::make_unique<CToolTipCtrl>();
+  if (m_tips->Create(this)) {
+    m_tips->SetMaxTipWidth(kStateTipWidth);
+    m_tips->ModifyStyle(0, TTS_NOPREFIX);
+    // Only the icon has a tip: its caption of the state fields.
+    m_tips->SetHitTest([this](CPoint point, CRect* toolRect) {
+      if (m_iconRect.IsRectEmpty() || !m_iconRect.PtInRect(point)) return -1;
+      if (toolRect != nullptr) *toolRect = m_iconRect;
+      return static_cast<int>(kStateTipTool);
+    });
+    m_tips->SetNeedTextHandler([this](UINT, CPoint) { return GetStateTipText(); }, kStateTipLimit);
+  } else {
+    m_tips.reset();
+  }
   DlgItemTemplate item;
   item.kind = DlgItemTemplate::Kind::Edit;
   item.id = static_cast<int>(kMiniQuoteSearchEditId);
@@ -176,6 +212,12 @@ BOOL CMiniQuoteSearchWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   return CWnd::OnCommand(wParam, lParam);
 }
 
+void CMiniQuoteSearchWnd::OnDestroy() {
+  if (m_tips != nullptr) m_tips->Destroy();
+  m_tips.reset();
+  CWnd::OnDestroy();
+}
+
 void CMiniQuoteSearchWnd::OnSize(UINT type, int cx, int cy) {
   CWnd::OnSize(type, cx, cy);
   if (cx > 0 && cy > 0) Layout(cx, cy);
@@ -260,11 +302,14 @@ int CMiniQuoteSearchWnd::DrawField(CDC& dc, const CColorSet& colours, UINT field
     default:
       break;
   }
+  int iconWidth = 0;
+  if (field == kMqFieldName) iconWidth = DrawStateIcon(dc, colours, key, x);
+  x += iconWidth;
   TitleFontScope font(dc, GetModeData(), field == kMqFieldName ? 0 : 1);
   const int width = text.empty() ? 0 : dc.GetTextExtent(text).cx;
-  const int used = width + kMqFieldPad + (text.empty() ? 0 : kMqFieldGap);
+  const int used = iconWidth + width + kMqFieldPad + (text.empty() ? 0 : kMqFieldGap);
   // A value that does not fit in what is left of the row is not drawn.
-  if (text.empty() || x + width + kMqFieldPad > m_drawRect.right) return 0;
+  if (text.empty() || x + width + kMqFieldPad > m_drawRect.right) return iconWidth;
   CRect cell(x, m_drawRect.top, x + width + kMqFieldPad, m_drawRect.bottom);
   if (box != 0) {
     dc.FillSolidRect(cell, box);
@@ -277,14 +322,65 @@ int CMiniQuoteSearchWnd::DrawField(CDC& dc, const CColorSet& colours, UINT field
   m_drawn.push_back({field, text, cell, color});
   int markWidth = 0;
   if (field == kMqFieldLast && !IsMissingOrZero(value)) markWidth = DrawPriceMark(dc, colours, key, cell.right + kMqFieldPad);
+  if (field == kMqFieldVolume) markWidth = DrawVolumeLabel(dc, key, cell.right);
   return used + markWidth;
+}
+
+int CMiniQuoteSearchWnd::DrawStateIcon(CDC& dc, const CColorSet& colours, const CStockKey& key, int x) {
+  m_iconRect.SetRectEmpty();
+  std::string caption;
+  COLORREF text = 0;
+  COLORREF fill = 0;
+  const char state = static_cast<char>(key.GetField(kMqFieldState));
+  const char state2 = static_cast<char>(key.GetField(kMqFieldState2));
+  if (!GetQuoteStatusCaptionColors(state, state2, caption, text, fill, &colours)) return 0;
+  const int size = std::max(0, m_drawRect.Height() - 2);
+  const int top = m_drawRect.top + (m_drawRect.Height() - size) / 2;
+  const CRect icon(x + kStateIconInset, top, x + kStateIconInset + size, top + size);
+  if (size <= 0 || icon.right > m_drawRect.right) return 0;
+  CDrawFunc::DrawContinuousTradeICON(&dc, icon, caption, text, fill);
+  m_iconRect = icon;
+  return kStateIconInset + size + kStateIconGap;
+}
+
+std::string CMiniQuoteSearchWnd::GetStateTipText() const {
+  const CStockKey* key = GetStockKey();
+  std::string text;
+  if (key == nullptr || m_iconRect.IsRectEmpty()) return text;
+  GetQuoteStatusCaption(static_cast<char>(key->GetField(kMqFieldState)), static_cast<char>(key->GetField(kMqFieldState2)),
+                        text);
+  return CToolTipCtrl::CutToChars(text, kStateTipLimit);
+}
+
+int CMiniQuoteSearchWnd::DrawVolumeLabel(CDC& dc, const CStockKey& key, int x) {
+  std::string label;
+  GetSymbolTypeLabel(&key.GetAttr(), label);
+  if (label.empty()) return 0;
+  TitleFontScope font(dc, GetModeData(), 0);
+  const int width = dc.GetTextExtent(label).cx;
+  if (x + width > m_drawRect.right) return 0;
+  CRect cell(x, m_drawRect.top, x + width, m_drawRect.bottom);
+  dc.DrawText(label, &cell, DT_SINGLELINE | DT_VCENTER);
+  return width;
 }
 
 int CMiniQuoteSearchWnd::DrawPriceMark(CDC& dc, const CColorSet& colours, const CStockKey& key, int x) {
   const int state = key.GetField(kMqFieldState);
   std::string mark;
   int color = kClrEven;
-  if (state == kMqStateSuspended) {
+  const int exchange = key.GetAttr().GetExchID();
+  const BOOL trading = CExchAuthUtil::IsInTradingTime(key.GetTradeTime(0));
+  const int status = key.GetField(kMqFieldMarketStatus);
+  if (trading && CExchAuthUtil::IsEOD(exchange, status)) {
+    mark = "e";
+    color = kClrEndOfDayMark;
+  } else if (trading && CExchAuthUtil::IsDelay(exchange)) {
+    mark = "d";
+    color = kClrDelayMark;
+  } else if (trading && CExchAuthUtil::IsTWClose(exchange, status)) {
+    mark = "c";
+    color = kClrClosedMark;
+  } else if (state == kMqStateSuspended) {
     mark = "s";
   } else if (state == kMqStateWarning) {
     mark = "!";

@@ -4,6 +4,7 @@
 // and a symbol edit line at its right end. Everything it shows it reads from its parent: the key, the colour
 // set and the settings with their fonts.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 class CColorSet;
 class CStockKey;
 class CTickModeData;
+class CToolTipCtrl;
 
 // The header's control id in the detail window and its edit line's.
 constexpr UINT kMiniQuoteTitleId = 1002;
@@ -23,7 +25,12 @@ class CMiniQuoteSearchWnd : public CWnd {
   // The fields of the row, in their order.
   static constexpr UINT kRowFields[] = {2, 48, 78, 79, 52};
 
+  CMiniQuoteSearchWnd();
+  ~CMiniQuoteSearchWnd() override;
+
   BOOL CreateTitle(CWnd* parent, UINT id);
+  // The tips over the trading-state icon (null before the window is made).
+  CToolTipCtrl* GetToolTips() const { return m_tips.get(); }
   // The parent's settings, key and colours (null when the parent is no detail window or has none).
   virtual CTickModeData* GetModeData() const;
   CStockKey* GetStockKey() const;
@@ -51,9 +58,15 @@ class CMiniQuoteSearchWnd : public CWnd {
   // The last price's box colours when it sat at a limit (0, 0 otherwise).
   COLORREF GetLimitBoxColor() const { return m_limitBox; }
   CRect GetDrawRect() const { return m_drawRect; }
+  // The trading-state icon's place in the last paint (empty when none was drawn) and its tip: the state's
+  // caption, at most 80 characters.
+  CRect GetStateIconRect() const { return m_iconRect; }
+  std::string GetStateTipText() const;
+  static constexpr size_t kStateTipLimit = 80;
 
  protected:
   void OnSize(UINT type, int cx, int cy) override;
+  void OnDestroy() override;
   void OnPaint(CDC& dc) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
@@ -63,10 +76,16 @@ class CMiniQuoteSearchWnd : public CWnd {
   // One field from x on; the width it used (0 when it was not drawn).
   int DrawField(CDC& dc, const CColorSet& colours, UINT field, int x);
   int DrawPriceMark(CDC& dc, const CColorSet& colours, const CStockKey& key, int x);
+  // The trading-state icon before the name; the width it takes (0 without a state caption or room).
+  int DrawStateIcon(CDC& dc, const CColorSet& colours, const CStockKey& key, int x);
+  // The market-kind label after the volume; its width.
+  int DrawVolumeLabel(CDC& dc, const CStockKey& key, int x);
   BOOL IsHidden(UINT field) const;
 
   CEdit m_edit;
   CRect m_drawRect;
+  CRect m_iconRect;
+  std::unique_ptr<CToolTipCtrl> m_tips;
   bool m_editing = false;
   bool m_setting = false;
   std::vector<UINT> m_hidden;

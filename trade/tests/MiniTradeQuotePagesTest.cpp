@@ -31,6 +31,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/ToolBarPaint.h"
+#include "platform/ui/ToolTip.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "testsupport/TempFolder.h"
@@ -337,15 +338,24 @@ TEST_F(MiniQuotePagesTest, TheHeaderRowMarksTheStateBoxesALimitPriceAndLeavesOut
     ASSERT_TRUE(RenderWindowToBitmap(&title, &bitmap));
   };
   title.MoveWindow(CRect(0, 0, 600, 24), TRUE);
+  // States 49, 50 and 52 mark the price; state 50 (code '2') also has a trading-state icon with its tip.
   struct Row {
     int state;
     const char* mark;
+    bool icon;
   };
-  for (const Row& row : {Row{49, "s"}, Row{50, "!"}, Row{52, "*"}}) {
+  for (const Row& row : {Row{49, "s", false}, Row{50, "!", true}, Row{52, "*", false}}) {
     CQuoteStore::SetField("2330.TW", 5, row.state);
     detail_->GetStockKey()->UpdateQuote();
     paint();
     EXPECT_EQ(title.GetDrawnMark(), row.mark) << row.state;
+    EXPECT_EQ(!title.GetStateIconRect().IsRectEmpty(), row.icon) << row.state;
+    EXPECT_EQ(!title.GetStateTipText().empty(), row.icon) << row.state;
+    ASSERT_NE(title.GetToolTips(), nullptr);
+    const CPoint inIcon = row.icon ? title.GetStateIconRect().CenterPoint() : CPoint(1, 1);
+    EXPECT_EQ(title.GetToolTips()->GetTipTextAt(inIcon), title.GetStateTipText()) << "the icon's tip";
+    if (row.icon && !title.GetDrawnFields().empty())
+      EXPECT_GE(title.GetDrawnFields()[0].rect.left, title.GetStateIconRect().right) << "the name follows the icon";
   }
   ASSERT_GE(title.GetDrawnFields().size(), 2u);
   EXPECT_EQ(title.GetDrawnFields()[0].field, 2u) << "the name first";
