@@ -367,6 +367,19 @@ TEST_F(MiniQuotePagesTest, TheHeaderRowMarksTheStateBoxesALimitPriceAndLeavesOut
   EXPECT_EQ(title.GetLimitBoxColor(), frame_.colors.GetColor(31)) << "a limit-up price sits on its box";
   EXPECT_EQ(title.GetDrawnMark(), "*") << "and keeps its mark";
 
+  // Between the limits the price takes the colour of its move from the reference, the even colour without one.
+  CQuoteStore::SetField("2330.TW", 10, 64000, "640.00");
+  struct Colour {
+    int reference;
+    int index;
+  };
+  for (const Colour& row : {Colour{58000, CLR_UP}, Colour{59000, 29}, Colour{58500, 27}, Colour{0, 27}}) {
+    CQuoteStore::SetField("2330.TW", 6, row.reference);
+    detail_->GetStockKey()->UpdateQuote();
+    paint();
+    ASSERT_GE(title.GetDrawnFields().size(), 2u);
+    EXPECT_EQ(title.GetDrawnFields()[1].color, frame_.colors.GetColor(row.index)) << row.reference;
+  }
   title.SetHiddenFields({2});
   paint();
   ASSERT_FALSE(title.GetDrawnFields().empty());
