@@ -47,6 +47,8 @@ constexpr int kClrClosedMark = 547;
 // The trading-state icon: square, 4 pixels into its field, the text 8 pixels after it.
 constexpr int kStateIconInset = 4;
 constexpr int kStateIconGap = 8;
+// The change's triangle is as wide as the font size plus 2; 20 without settings.
+constexpr int kChangeTriangleDefaultWidth = 20;
 // The icon's tip: tool 1, wrapped at 500 pixels.
 constexpr UINT kStateTipTool = 1;
 constexpr int kStateTipWidth = 500;
@@ -238,6 +240,7 @@ BOOL CMiniQuoteSearchWnd::IsHidden(UINT field) const {
 void CMiniQuoteSearchWnd::OnPaint(CDC& dc) {
   m_drawn.clear();
   m_mark.clear();
+  m_triangle = 0;
   m_limitBox = 0;
   CColorSet* colours = GetColorSet();
   if (colours == nullptr) return;
@@ -304,6 +307,7 @@ int CMiniQuoteSearchWnd::DrawField(CDC& dc, const CColorSet& colours, UINT field
   }
   int iconWidth = 0;
   if (field == kMqFieldName) iconWidth = DrawStateIcon(dc, colours, key, x);
+  if (field == kMqFieldChange && !IsMissingOrZero(value)) iconWidth = DrawChangeTriangle(dc, color, value > 0, x);
   x += iconWidth;
   TitleFontScope font(dc, GetModeData(), field == kMqFieldName ? 0 : 1);
   const int width = text.empty() ? 0 : dc.GetTextExtent(text).cx;
@@ -341,6 +345,21 @@ int CMiniQuoteSearchWnd::DrawStateIcon(CDC& dc, const CColorSet& colours, const 
   CDrawFunc::DrawContinuousTradeICON(&dc, icon, caption, text, fill);
   m_iconRect = icon;
   return kStateIconInset + size + kStateIconGap;
+}
+
+int CMiniQuoteSearchWnd::DrawChangeTriangle(CDC& dc, COLORREF color, bool up, int x) {
+  CTickModeData* data = GetModeData();
+  const int width = data != nullptr ? data->GetFontSize() + kMqFieldPad : kChangeTriangleDefaultWidth;
+  const int rows = std::max(1, width / 2);
+  if (x + width > m_drawRect.right) return 0;
+  const int top = m_drawRect.top + (m_drawRect.Height() - rows) / 2;
+  // Row by row from the apex: an upward triangle widens downwards, a downward one narrows.
+  for (int row = 0; row < rows; ++row) {
+    const int inset = up ? rows - 1 - row : row;
+    dc.FillSolidRect(x + inset, top + row, std::max(1, width - 2 * inset), 1, color);
+  }
+  m_triangle = up ? 1 : -1;
+  return width + kMqFieldPad;
 }
 
 std::string CMiniQuoteSearchWnd::GetStateTipText() const {

@@ -58,6 +58,8 @@ class CMiniQuoteSearchWnd : public CWnd {
   // The last price's box colours when it sat at a limit (0, 0 otherwise).
   COLORREF GetLimitBoxColor() const { return m_limitBox; }
   CRect GetDrawRect() const { return m_drawRect; }
+  // The change's triangle in the last paint: 1 upward, -1 downward, 0 none.
+  int GetDrawnTriangle() const { return m_triangle; }
   // The trading-state icon's place in the last paint (empty when none was drawn) and its tip: the state's
   // caption, at most 80 characters.
   CRect GetStateIconRect() const { return m_iconRect; }
@@ -78,6 +80,8 @@ class CMiniQuoteSearchWnd : public CWnd {
   int DrawPriceMark(CDC& dc, const CColorSet& colours, const CStockKey& key, int x);
   // The trading-state icon before the name; the width it takes (0 without a state caption or room).
   int DrawStateIcon(CDC& dc, const CColorSet& colours, const CStockKey& key, int x);
+  // The triangle before a non-zero change, in the change's colour; the width it takes.
+  int DrawChangeTriangle(CDC& dc, COLORREF color, bool up, int x);
   // The market-kind label after the volume; its width.
   int DrawVolumeLabel(CDC& dc, const CStockKey& key, int x);
   BOOL IsHidden(UINT field) const;
@@ -85,6 +89,7 @@ class CMiniQuoteSearchWnd : public CWnd {
   CEdit m_edit;
   CRect m_drawRect;
   CRect m_iconRect;
+  int m_triangle = 0;
   std::unique_ptr<CToolTipCtrl> m_tips;
   bool m_editing = false;
   bool m_setting = false;

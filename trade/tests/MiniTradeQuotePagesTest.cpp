@@ -380,6 +380,13 @@ TEST_F(MiniQuotePagesTest, TheHeaderRowMarksTheStateBoxesALimitPriceAndLeavesOut
     ASSERT_GE(title.GetDrawnFields().size(), 2u);
     EXPECT_EQ(title.GetDrawnFields()[1].color, frame_.colors.GetColor(row.index)) << row.reference;
   }
+  // A non-zero change has its triangle: up for a rise, down for a fall, none without a change.
+  for (const std::pair<int, int>& change : {std::pair<int, int>{500, 1}, {-500, -1}, {0, 0}}) {
+    CQuoteStore::SetField("2330.TW", 78, change.first);
+    detail_->GetStockKey()->UpdateQuote();
+    paint();
+    EXPECT_EQ(title.GetDrawnTriangle(), change.second) << change.first;
+  }
   title.SetHiddenFields({2});
   paint();
   ASSERT_FALSE(title.GetDrawnFields().empty());
