@@ -24,23 +24,23 @@ namespace {
 // The row's geometry: a 2-pixel margin, the edit line 80 pixels wide, a field's gaps.
 constexpr int kTitleMargin = 2;
 constexpr int kTitleEditWidth = 80;
-constexpr int kMqFieldPad = 2;
-constexpr int kMqFieldGap = 8;
+constexpr int kTitleFieldPad = 2;
+constexpr int kTitleFieldGap = 8;
 // The fields the row reads.
-constexpr UINT kMqFieldName = 2;
-constexpr UINT kMqFieldLast = 48;
-constexpr UINT kMqFieldChange = 78;
-constexpr UINT kMqFieldChangePct = 79;
-constexpr UINT kMqFieldVolume = 52;
-constexpr int kMqFieldCode = 1;
-constexpr int kMqFieldState = 5;
-constexpr int kMqFieldReference = 6;
-constexpr int kMqFieldLimitUp = 10;
-constexpr int kMqFieldLimitDown = 11;
-constexpr int kMqFieldBid = 49;
-constexpr int kMqFieldLastCompare = 82;
-constexpr int kMqFieldState2 = 12;
-constexpr int kMqFieldMarketStatus = 714;
+constexpr UINT kTitleFieldName = 2;
+constexpr UINT kTitleFieldLast = 48;
+constexpr UINT kTitleFieldChange = 78;
+constexpr UINT kTitleFieldChangePct = 79;
+constexpr UINT kTitleFieldVolume = 52;
+constexpr int kTitleFieldCode = 1;
+constexpr int kTitleFieldState = 5;
+constexpr int kTitleFieldReference = 6;
+constexpr int kTitleFieldLimitUp = 10;
+constexpr int kTitleFieldLimitDown = 11;
+constexpr int kTitleFieldBid = 49;
+constexpr int kTitleFieldLastCompare = 82;
+constexpr int kTitleFieldState2 = 12;
+constexpr int kTitleFieldMarketStatus = 714;
 constexpr int kClrEndOfDayMark = 546;
 constexpr int kClrDelayMark = 545;
 constexpr int kClrClosedMark = 547;
@@ -79,22 +79,22 @@ constexpr int kPlainLayout = 1;
 constexpr const char* kMissingText = "--";
 
 // The detail window above the header answers for its key, settings and colours.
-IMiniTradeQuoteHost* HostOf(const CWnd* wnd) {
+IMiniTradeQuoteHost* SearchWndHost(const CWnd* wnd) {
   return wnd->GetSafeHwnd() != nullptr ? dynamic_cast<IMiniTradeQuoteHost*>(wnd->GetParent()) : nullptr;
 }
 
 // Selects a settings' font for as long as it lives.
-class TitleFontScope {
+class SearchTitleFontScope {
  public:
-  TitleFontScope(CDC& dc, CTickModeData* data, int kind) : m_dc(dc) {
+  SearchTitleFontScope(CDC& dc, CTickModeData* data, int kind) : m_dc(dc) {
     if (data != nullptr) m_ref = data->GetFontRef(kind);
     if (m_ref != nullptr) m_old = dc.SelectObject(&m_ref->GetFont());
   }
-  ~TitleFontScope() {
+  ~SearchTitleFontScope() {
     if (m_ref != nullptr) m_dc.SelectObject(m_old);
   }
-  TitleFontScope(const TitleFontScope&) = delete;
-  TitleFontScope& operator=(const TitleFontScope&) = delete;
+  SearchTitleFontScope(const SearchTitleFontScope&) = delete;
+  SearchTitleFontScope& operator=(const SearchTitleFontScope&) = delete;
 
  private:
   CDC& m_dc;
@@ -134,17 +134,17 @@ BOOL CMiniQuoteSearchWnd::CreateTitle(CWnd* parent, UINT id) {
 }
 
 CTickModeData* CMiniQuoteSearchWnd::GetModeData() const {
-  IMiniTradeQuoteHost* host = HostOf(this);
+  IMiniTradeQuoteHost* host = SearchWndHost(this);
   return host != nullptr ? host->GetModeData() : nullptr;
 }
 
 CStockKey* CMiniQuoteSearchWnd::GetStockKey() const {
-  IMiniTradeQuoteHost* host = HostOf(this);
+  IMiniTradeQuoteHost* host = SearchWndHost(this);
   return host != nullptr ? host->GetStockKey() : nullptr;
 }
 
 CColorSet* CMiniQuoteSearchWnd::GetColorSet() const {
-  IMiniTradeQuoteHost* host = HostOf(this);
+  IMiniTradeQuoteHost* host = SearchWndHost(this);
   return host != nullptr ? host->GetColorSet() : nullptr;
 }
 
@@ -157,23 +157,23 @@ int CMiniQuoteSearchWnd::GetFieldText(UINT field, std::string& text) const {
   const CStockKey* key = GetStockKey();
   if (key == nullptr) return kMissingInt;
   switch (field) {
-    case kMqFieldName:
+    case kTitleFieldName:
       text = GetSymbolDisplayName(key->GetSymbolID(), std::string(), FALSE, FALSE);
       if (text.empty() || text == key->GetSymbolID()) {
         std::string code;
-        key->GetFieldString(kMqFieldCode, code, 0);
+        key->GetFieldString(kTitleFieldCode, code, 0);
         if (!code.empty()) text = code;
       }
       return kMissingInt;
-    case kMqFieldLast: {
-      const int source = key->GetAttr().GetSymbolType() == kSymbolTypeBidAsLast ? kMqFieldBid : kMqFieldLast;
+    case kTitleFieldLast: {
+      const int source = key->GetAttr().GetSymbolType() == kSymbolTypeBidAsLast ? kTitleFieldBid : kTitleFieldLast;
       const int value = key->GetFieldString(source, text, 0);
       if (IsMissingOrZero(value)) text = kMissingText;
       return value;
     }
-    case kMqFieldChange:
-    case kMqFieldChangePct:
-    case kMqFieldVolume: {
+    case kTitleFieldChange:
+    case kTitleFieldChangePct:
+    case kTitleFieldVolume: {
       const int value = key->GetFieldString(static_cast<int>(field), text, 0);
       if (value == kMissingInt) text = kMissingText;
       return value;
@@ -275,14 +275,14 @@ int CMiniQuoteSearchWnd::DrawField(CDC& dc, const CColorSet& colours, UINT field
   COLORREF box = 0;
   COLORREF back = 0;
   switch (field) {
-    case kMqFieldLast: {
+    case kTitleFieldLast: {
       color = colours.GetColor(kClrEven);
-      const int reference = key.GetField(kMqFieldReference);
+      const int reference = key.GetField(kTitleFieldReference);
       if (IsMissingOrZero(value)) break;
-      if (value == key.GetField(kMqFieldLimitUp)) {
+      if (value == key.GetField(kTitleFieldLimitUp)) {
         box = colours.GetColor(kClrLimitUpBack);
         color = colours.GetColor(kClrLimitUpText);
-      } else if (value == key.GetField(kMqFieldLimitDown)) {
+      } else if (value == key.GetField(kTitleFieldLimitDown)) {
         box = colours.GetColor(kClrLimitDownBack);
         color = colours.GetColor(kClrLimitDownText);
       } else if (!IsMissingOrZero(reference)) {
@@ -290,14 +290,14 @@ int CMiniQuoteSearchWnd::DrawField(CDC& dc, const CColorSet& colours, UINT field
       }
       break;
     }
-    case kMqFieldChange:
-    case kMqFieldChangePct: {
-      const int change = key.GetField(kMqFieldChange);
+    case kTitleFieldChange:
+    case kTitleFieldChangePct: {
+      const int change = key.GetField(kTitleFieldChange);
       color = colours.GetColor(IsMissingOrZero(change) ? kClrEven : change > 0 ? CLR_UP : kClrDown);
       break;
     }
-    case kMqFieldName: {
-      const int state = key.GetField(kMqFieldState);
+    case kTitleFieldName: {
+      const int state = key.GetField(kTitleFieldState);
       if (state == kMqStateAuction) back = colours.GetColor(kClrAuctionBack);
       if (state == kMqStateWarning) back = colours.GetColor(kClrWarnBack);
       break;
@@ -306,15 +306,15 @@ int CMiniQuoteSearchWnd::DrawField(CDC& dc, const CColorSet& colours, UINT field
       break;
   }
   int iconWidth = 0;
-  if (field == kMqFieldName) iconWidth = DrawStateIcon(dc, colours, key, x);
-  if (field == kMqFieldChange && !IsMissingOrZero(value)) iconWidth = DrawChangeTriangle(dc, color, value > 0, x);
+  if (field == kTitleFieldName) iconWidth = DrawStateIcon(dc, colours, key, x);
+  if (field == kTitleFieldChange && !IsMissingOrZero(value)) iconWidth = DrawChangeTriangle(dc, color, value > 0, x);
   x += iconWidth;
-  TitleFontScope font(dc, GetModeData(), field == kMqFieldName ? 0 : 1);
+  SearchTitleFontScope font(dc, GetModeData(), field == kTitleFieldName ? 0 : 1);
   const int width = text.empty() ? 0 : dc.GetTextExtent(text).cx;
-  const int used = iconWidth + width + kMqFieldPad + (text.empty() ? 0 : kMqFieldGap);
+  const int used = iconWidth + width + kTitleFieldPad + (text.empty() ? 0 : kTitleFieldGap);
   // A value that does not fit in what is left of the row is not drawn.
-  if (text.empty() || x + width + kMqFieldPad > m_drawRect.right) return iconWidth;
-  CRect cell(x, m_drawRect.top, x + width + kMqFieldPad, m_drawRect.bottom);
+  if (text.empty() || x + width + kTitleFieldPad > m_drawRect.right) return iconWidth;
+  CRect cell(x, m_drawRect.top, x + width + kTitleFieldPad, m_drawRect.bottom);
   if (box != 0) {
     dc.FillSolidRect(cell, box);
     m_limitBox = box;
@@ -325,8 +325,8 @@ int CMiniQuoteSearchWnd::DrawField(CDC& dc, const CColorSet& colours, UINT field
   dc.DrawText(text, &cell, DT_SINGLELINE | DT_VCENTER);
   m_drawn.push_back({field, text, cell, color});
   int markWidth = 0;
-  if (field == kMqFieldLast && !IsMissingOrZero(value)) markWidth = DrawPriceMark(dc, colours, key, cell.right + kMqFieldPad);
-  if (field == kMqFieldVolume) markWidth = DrawVolumeLabel(dc, key, cell.right);
+  if (field == kTitleFieldLast && !IsMissingOrZero(value)) markWidth = DrawPriceMark(dc, colours, key, cell.right + kTitleFieldPad);
+  if (field == kTitleFieldVolume) markWidth = DrawVolumeLabel(dc, key, cell.right);
   return used + markWidth;
 }
 
@@ -335,8 +335,8 @@ int CMiniQuoteSearchWnd::DrawStateIcon(CDC& dc, const CColorSet& colours, const 
   std::string caption;
   COLORREF text = 0;
   COLORREF fill = 0;
-  const char state = static_cast<char>(key.GetField(kMqFieldState));
-  const char state2 = static_cast<char>(key.GetField(kMqFieldState2));
+  const char state = static_cast<char>(key.GetField(kTitleFieldState));
+  const char state2 = static_cast<char>(key.GetField(kTitleFieldState2));
   if (!GetQuoteStatusCaptionColors(state, state2, caption, text, fill, &colours)) return 0;
   const int size = std::max(0, m_drawRect.Height() - 2);
   const int top = m_drawRect.top + (m_drawRect.Height() - size) / 2;
@@ -349,7 +349,7 @@ int CMiniQuoteSearchWnd::DrawStateIcon(CDC& dc, const CColorSet& colours, const 
 
 int CMiniQuoteSearchWnd::DrawChangeTriangle(CDC& dc, COLORREF color, bool up, int x) {
   CTickModeData* data = GetModeData();
-  const int width = data != nullptr ? data->GetFontSize() + kMqFieldPad : kChangeTriangleDefaultWidth;
+  const int width = data != nullptr ? data->GetFontSize() + kTitleFieldPad : kChangeTriangleDefaultWidth;
   const int rows = std::max(1, width / 2);
   if (x + width > m_drawRect.right) return 0;
   const int top = m_drawRect.top + (m_drawRect.Height() - rows) / 2;
@@ -359,14 +359,14 @@ int CMiniQuoteSearchWnd::DrawChangeTriangle(CDC& dc, COLORREF color, bool up, in
     dc.FillSolidRect(x + inset, top + row, std::max(1, width - 2 * inset), 1, color);
   }
   m_triangle = up ? 1 : -1;
-  return width + kMqFieldPad;
+  return width + kTitleFieldPad;
 }
 
 std::string CMiniQuoteSearchWnd::GetStateTipText() const {
   const CStockKey* key = GetStockKey();
   std::string text;
   if (key == nullptr || m_iconRect.IsRectEmpty()) return text;
-  GetQuoteStatusCaption(static_cast<char>(key->GetField(kMqFieldState)), static_cast<char>(key->GetField(kMqFieldState2)),
+  GetQuoteStatusCaption(static_cast<char>(key->GetField(kTitleFieldState)), static_cast<char>(key->GetField(kTitleFieldState2)),
                         text);
   return CToolTipCtrl::CutToChars(text, kStateTipLimit);
 }
@@ -375,7 +375,7 @@ int CMiniQuoteSearchWnd::DrawVolumeLabel(CDC& dc, const CStockKey& key, int x) {
   std::string label;
   GetSymbolTypeLabel(&key.GetAttr(), label);
   if (label.empty()) return 0;
-  TitleFontScope font(dc, GetModeData(), 0);
+  SearchTitleFontScope font(dc, GetModeData(), 0);
   const int width = dc.GetTextExtent(label).cx;
   if (x + width > m_drawRect.right) return 0;
   CRect cell(x, m_drawRect.top, x + width, m_drawRect.bottom);
@@ -384,12 +384,12 @@ int CMiniQuoteSearchWnd::DrawVolumeLabel(CDC& dc, const CStockKey& key, int x) {
 }
 
 int CMiniQuoteSearchWnd::DrawPriceMark(CDC& dc, const CColorSet& colours, const CStockKey& key, int x) {
-  const int state = key.GetField(kMqFieldState);
+  const int state = key.GetField(kTitleFieldState);
   std::string mark;
   int color = kClrEven;
   const int exchange = key.GetAttr().GetExchID();
   const BOOL trading = CExchAuthUtil::IsInTradingTime(key.GetTradeTime(0));
-  const int status = key.GetField(kMqFieldMarketStatus);
+  const int status = key.GetField(kTitleFieldMarketStatus);
   if (trading && CExchAuthUtil::IsEOD(exchange, status)) {
     mark = "e";
     color = kClrEndOfDayMark;
@@ -409,8 +409,8 @@ int CMiniQuoteSearchWnd::DrawPriceMark(CDC& dc, const CColorSet& colours, const 
     color = kClrTrialMark;
   } else if (state != kMqStateNoCompare) {
     // The arrow against the price before the last one: up when the last rose, down when it fell.
-    const int before = key.GetField(kMqFieldLastCompare);
-    const int last = key.GetField(kMqFieldLast);
+    const int before = key.GetField(kTitleFieldLastCompare);
+    const int last = key.GetField(kTitleFieldLast);
     if (!IsMissingOrZero(before)) {
       mark = before < last ? "\u25b2" : before > last ? "\u25bc" : "-";
       color = before < last ? CLR_UP : before > last ? kClrDown : kClrEven;
@@ -426,5 +426,5 @@ int CMiniQuoteSearchWnd::DrawPriceMark(CDC& dc, const CColorSet& colours, const 
   dc.SetTextColor(colours.GetColor(color));
   dc.DrawText(mark, &cell, DT_SINGLELINE | DT_VCENTER);
   m_mark = mark;
-  return width + kMqFieldPad;
+  return width + kTitleFieldPad;
 }

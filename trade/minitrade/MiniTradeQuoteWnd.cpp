@@ -45,10 +45,10 @@ constexpr int kDetailLayout = 1;
 constexpr int kTitleMinHeight = 16;
 constexpr int kTitlePad = 4;
 // The quote fields an order takes its price from.
-constexpr int kMqFieldLast = 48;
-constexpr int kMqFieldReference = 6;
-constexpr int kMqFieldRelatedCode = 184;
-constexpr double kMissingPrice = -2147483648.0;
+constexpr int kDetailFieldLast = 48;
+constexpr int kDetailFieldReference = 6;
+constexpr int kDetailFieldRelatedCode = 184;
+constexpr double kDetailMissingPrice = -2147483648.0;
 // The relation kind of a stock's derivatives.
 constexpr int kRelationDerivative = 3;
 // The time-and-sales rule's exception: Hong Kong symbols of type 16 need the user's real-time right too.
@@ -57,7 +57,7 @@ constexpr int kSymbolTypeHongKongRight = 16;
 constexpr int kDealKindRelated = 3;
 
 // The market part of a symbol id, from its last dot; empty without one.
-std::string MarketSuffix(const std::string& id) {
+std::string DetailMarketSuffix(const std::string& id) {
   const size_t dot = id.rfind('.');
   return dot == std::string::npos ? std::string() : id.substr(dot + 1);
 }
@@ -205,10 +205,10 @@ BOOL CMiniTradeQuoteWnd::OrderShownSymbol() {
   const std::string& read = m_key->GetAttr().GetReadID();
   if ((read.empty() ? m_key->GetSymbolID() : read).empty()) return FALSE;
   std::string text;
-  double price = m_key->GetDoubleFieldString(kMqFieldLast, text);
-  if (text == "--") price = m_key->GetDoubleFieldString(kMqFieldReference, text);
-  if (text == "--") price = kMissingPrice;
-  return SendOrder(SideCommandOfField(kMqFieldLast), price);
+  double price = m_key->GetDoubleFieldString(kDetailFieldLast, text);
+  if (text == "--") price = m_key->GetDoubleFieldString(kDetailFieldReference, text);
+  if (text == "--") price = kDetailMissingPrice;
+  return SendOrder(SideCommandOfField(kDetailFieldLast), price);
 }
 
 BOOL CMiniTradeQuoteWnd::SendToOrderEntry(CStockKey* key, int field, BOOL queryOnly) {
@@ -218,7 +218,7 @@ BOOL CMiniTradeQuoteWnd::SendToOrderEntry(CStockKey* key, int field, BOOL queryO
   if (queryOnly) return TRUE;
   std::string text;
   const double price = key->GetDoubleFieldString(field, text);
-  return SendOrder(command, text == "--" ? kMissingPrice : price);
+  return SendOrder(command, text == "--" ? kDetailMissingPrice : price);
 }
 
 BOOL CMiniTradeQuoteWnd::SendOrder(UINT command, double price) {
@@ -227,7 +227,7 @@ BOOL CMiniTradeQuoteWnd::SendOrder(UINT command, double price) {
   const std::string tsid = deal != nullptr ? deal->GetActServiceTSID() : std::string();
   if (deal != nullptr) {
     const std::vector<std::string> markets = CDealMgr::GetSupportMarket(tsid);
-    if (std::find(markets.begin(), markets.end(), MarketSuffix(symbol)) == markets.end()) return FALSE;
+    if (std::find(markets.begin(), markets.end(), DetailMarketSuffix(symbol)) == markets.end()) return FALSE;
   }
   std::string leg1 = symbol;
   std::string leg2;
@@ -262,9 +262,9 @@ std::string CMiniTradeQuoteWnd::RelatedSymbol(const std::string& symbol) const {
   if (!key.Setup(symbol, 0, nullptr, std::string(), 1, 0)) return std::string();
   key.UpdateQuote();
   std::string code;
-  key.GetFieldString(kMqFieldRelatedCode, code, 0);
+  key.GetFieldString(kDetailFieldRelatedCode, code, 0);
   if (!code.empty()) {
-    const std::string suffix = MarketSuffix(symbol);
+    const std::string suffix = DetailMarketSuffix(symbol);
     const std::string candidate = suffix.empty() ? code : code + "." + suffix;
     if (IsKnownSymbol(g_pStockMgr, candidate)) return candidate;
   }
