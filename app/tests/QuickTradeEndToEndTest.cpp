@@ -355,6 +355,16 @@ TEST(QuickTradeEndToEndTest, SpreadOrdersTheOrderBarsSlotsAndTypedPrices) {
   ladder->OnLadderKey(VK_DOWN, false);
   EXPECT_EQ(ladder->GetBuyCursor(), last - 1);
   EXPECT_EQ(ladder->GetSellCursor(), last + 1);
+  // The cursors' rows show their prices on the cursors' own grounds (the colour set's buy and sell cursor items);
+  // the last price's row between them keeps the ladder's ground.
+  const auto priceGround = [&](int row) {
+    ReportItemMetrics metrics;
+    control->GetItemMetrics(row, control->FindColumn(CQuickTradeRec3::kPriceColumn), &metrics);
+    return metrics.background;
+  };
+  EXPECT_EQ(priceGround(last - 1), GetColor(65));
+  EXPECT_EQ(priceGround(last + 1), GetColor(66));
+  EXPECT_EQ(priceGround(last), GetColor(CQuickTradeRec3::kGroundColorIndex));
   std::size_t before = broker->FutureOrders().size();
   ladder->OnLadderKey(VK_LEFT, false);
   ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() == before + 1; }, kDemoWaitMs));

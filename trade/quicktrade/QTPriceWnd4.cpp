@@ -304,7 +304,9 @@ int CQTPriceWnd4::ApplySettings(const CQTModeData4* settings) {
   }
   m_keyEnable = settings->GetKeyEnable();
   // A colour set of another length leaves the colours as they were.
-  if (ReadItemColors(*settings, &m_itemText)) m_itemsSet = true;
+  if (ReadItemColors(*settings, CQTModeData4::kColorText, &m_itemText) &&
+      ReadItemColors(*settings, CQTModeData4::kColorBackground, &m_itemBack))
+    m_itemsSet = true;
   // The key map: the enabled key numbers 0 to 9 by their keys; 5 and 6 also answer the number pad's / and *.
   m_keys.clear();
   for (unsigned number : settings->GetKeyList()) {
@@ -365,12 +367,22 @@ int CQTPriceWnd4::Refresh() {
   return 1;
 }
 
+COLORREF CQTPriceWnd4::CursorGround(int row) const {
+  const bool buy = m_keyEnable != 0 && row == m_buyCursor;
+  const bool sell = m_keyEnable != 0 && row == m_sellCursor;
+  // The limit rows keep their own colours; a row under both cursors is an ordinary row.
+  if (buy == sell || row == m_rows.GetFirstPriceRow() || row == m_rows.GetLastPriceRow())
+    return CQuickTradeRec3::kNoGround;
+  return ItemBack(buy ? kItemBuyCursor : kItemSellCursor);
+}
+
 void CQTPriceWnd4::FillRow(int row, const CStockKey& key) {
   auto* record = dynamic_cast<CQuickTradeRec3*>(m_control->GetRecord(row));
   if (record == nullptr) return;
   const int price = m_rows.GetPrice(row);
   const bool market = price == CQTLadderRows::kMarketPrice;
   const CStockAttr& attr = key.GetAttr();
+  record->SetPriceGround(CursorGround(row));
   for (int column = 0; column < CQuickTradeRec3::kColumns; ++column) record->GetCell(column)->SetValue(" ");
   CReportRecordItemText* priceCell = record->GetCell(CQuickTradeRec3::kPriceColumn);
   if (price == 0) return;
@@ -420,15 +432,23 @@ void CQTPriceWnd4::FillTotals(const CStockKey& key) {
   record->GetCell(CQuickTradeRec3::kPriceColumn)->SetValue(text.empty() ? " " : text);
 }
 
-BOOL CQTPriceWnd4::ReadItemColors(const CQTModeData4& settings, std::array<COLORREF, kColorItemCount>* out) {
+BOOL CQTPriceWnd4::ReadItemColors(const CQTModeData4& settings, int which,
+                                  std::array<COLORREF, kColorItemCount>* out) {
   if (out == nullptr || CQTModeData4::TextToList(settings.GetColorSetText()).size() != kColorSetValues) return FALSE;
   // By item number, not by place: a set read from a file keeps the file's order of items.
   for (int item = 0; item < kColorItemCount; ++item) {
     COLORREF color = 0;
-    (*out)[static_cast<std::size_t>(item)] =
-        settings.GetItemColor(item, CQTModeData4::kColorText, &color) ? color : 0;
+    (*out)[static_cast<std::size_t>(item)] = settings.GetItemColor(item, which, &color)
+                                                 ? color
+                                                 : CQTModeData4::GetDefaultItemColor(item, which);
   }
   return TRUE;
+}
+
+COLORREF CQTPriceWnd4::ItemBack(int item) const {
+  if (item < 0 || item >= kColorItemCount) return CQuickTradeRec3::kNoGround;
+  if (!m_itemsSet) return CQTModeData4::GetDefaultItemColor(item, CQTModeData4::kColorBackground);
+  return m_itemBack[static_cast<std::size_t>(item)];
 }
 
 COLORREF CQTPriceWnd4::ItemText(int item, COLORREF fallback) const {

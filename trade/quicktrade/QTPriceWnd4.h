@@ -80,10 +80,15 @@ class CQTPriceWnd4 : public CWnd {
   // none left) and its row redrawn. 0 for a side other than 'B' or 'S'.
   int UpdatePriceOrders(double price, char side, const QTOrderSet* orders);
   static constexpr int kColorItemCount = CQTModeData4::kColorItems;
-  // The text colours of the ladder's colour items by item number from a settings colour set of exactly 14
-  // triples (background, text, item), in any order; an item the set lacks gets 0. FALSE (out untouched) for a
-  // set of another length.
-  static BOOL ReadItemColors(const CQTModeData4& settings, std::array<COLORREF, kColorItemCount>* out);
+  // The text or background colours (CQTModeData4::kColorText / kColorBackground) of the ladder's colour items by
+  // item number from a settings colour set of exactly 14 triples (background, text, item), in any order; an item
+  // the set lacks gets its default. FALSE (out untouched) for a set of another length.
+  static BOOL ReadItemColors(const CQTModeData4& settings, int which, std::array<COLORREF, kColorItemCount>* out);
+  // The background of a colour item: the settings' or, before any, the item's default.
+  COLORREF ItemBack(int item) const;
+  // The price cell's ground of a row: in keyboard mode the buy or sell cursor's item background on that cursor's
+  // row; kNoGround elsewhere.
+  COLORREF CursorGround(int row) const;
   // The text colour of a colour item (0 own buys ... 13 the totals' asks); the fallback while the settings give
   // no colour set, for an item's black (default) text, or for another item.
   COLORREF ItemText(int item, COLORREF fallback) const;
@@ -143,6 +148,7 @@ class CQTPriceWnd4 : public CWnd {
   std::map<double, QTPriceOrder> m_sellOrders;
   int m_keepFilled = 0;
   std::array<COLORREF, kColorItemCount> m_itemText{};
+  std::array<COLORREF, kColorItemCount> m_itemBack{};
   bool m_itemsSet = false;
   // Rows whose cells wait for the next time they are drawn or read: a refresh fills the rows in view at once.
   std::vector<char> m_stale;

@@ -37,5 +37,6 @@ void CQuickTradeRec3::GetItemMetrics(const KvtReportDrawArgs& args, ReportItemMe
       paint->SetHighlightColors(kSelectedGround, metrics->foreground);
     }
   }
-  metrics->background = GetColor(kGroundColorIndex);
+  const bool price = args.column != nullptr && args.column->GetItemIndex() == kPriceColumn;
+  metrics->background = price && m_priceGround != kNoGround ? m_priceGround : GetColor(kGroundColorIndex);
 }
