@@ -242,7 +242,8 @@ TEST(QuickTradeEndToEndTest, SpreadOrdersTheOrderBarsSlotsAndTypedPrices) {
       messages.push_back(request.text);
       return yesNo;
     }
-    if (request.kind == ModalRequest::Kind::MessageBox && request.text == LoadString(60518)) {
+    if (request.kind == ModalRequest::Kind::MessageBox &&
+        (request.text == LoadString(60518) || request.text == LoadString(60533) || request.text == LoadString(60534))) {
       messages.push_back(request.text);
       return static_cast<int>(IDOK);
     }
@@ -339,6 +340,44 @@ TEST(QuickTradeEndToEndTest, SpreadOrdersTheOrderBarsSlotsAndTypedPrices) {
     }
     ASSERT_EQ(messages.size(), t.message != nullptr ? 1u : 0u);
     if (t.message != nullptr) EXPECT_EQ(messages[0], LoadString(static_cast<UINT>(std::stoi(t.message))));
+  }
+
+  // The quote buttons buy or sell at the best bid's or the best ask's price of the moment; while the quote has no
+  // such price they say which one is missing and send nothing.
+  CStockKey* quote = StockMgr()->GetPoolStockKey(kFutures);
+  ASSERT_NE(quote, nullptr);
+  const int base = CStockMgr2::GetDecimalBase(quote, 0);
+  const struct {
+    UINT id;
+    int field;
+    const char* side;
+    UINT missing;  // the string shown without the price
+  } quoted[] = {{CQTPriceWnd4::kCmdBuyAtBid, kFieldBid, "B", 60533},
+                {CQTPriceWnd4::kCmdBuyAtAsk, kFieldAsk, "B", 60534},
+                {CQTPriceWnd4::kCmdSellAtBid, kFieldBid, "S", 60533},
+                {CQTPriceWnd4::kCmdSellAtAsk, kFieldAsk, "S", 60534}};
+  for (const auto& q : quoted) {
+    SCOPED_TRACE(q.id);
+    // The driven clock has traded nothing yet: the quote's best prices come as the feed sets them, a tick on
+    // either side of the last price.
+    const int kept = quote->GetField(q.field);
+    const int value = rows.GetPrice(rows.GetLastRow() + (q.field == kFieldBid ? 1 : -1));
+    quote->SetField(q.field, value);
+    messages.clear();
+    std::size_t before = broker->FutureOrders().size();
+    ladder->SendMessage(WM_COMMAND, MAKEWPARAM(q.id, BN_CLICKED), 0);
+    ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() == before + 1; }, kDemoWaitMs));
+    EXPECT_EQ(broker->FutureOrders().back().side, q.side);
+    EXPECT_DOUBLE_EQ(broker->FutureOrders().back().price, static_cast<double>(value) / base);
+    EXPECT_TRUE(messages.empty());
+    quote->ClearField(q.field);
+    before = broker->FutureOrders().size();
+    ladder->SendMessage(WM_COMMAND, MAKEWPARAM(q.id, BN_CLICKED), 0);
+    PumpMessagesUntil([] { return false; }, 300);
+    EXPECT_EQ(broker->FutureOrders().size(), before);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], LoadString(q.missing));
+    quote->SetField(q.field, kept);
   }
 
   // Keyboard trading: Up moves the buy cursor up and the sell cursor down, one row each side of the last price;

@@ -40,6 +40,12 @@ constexpr UINT IDS_CANCEL_BUYS = 60510;
 constexpr UINT IDS_CANCEL_SELLS = 60513;
 constexpr UINT IDS_BUY_AT = 60516;
 constexpr UINT IDS_SELL_AT = 60517;
+constexpr UINT IDS_BUY_AT_BID = 60527;
+constexpr UINT IDS_BUY_AT_ASK = 60528;
+constexpr UINT IDS_SELL_AT_BID = 60529;
+constexpr UINT IDS_SELL_AT_ASK = 60530;
+constexpr UINT IDS_NO_BID = 60533;
+constexpr UINT IDS_NO_ASK = 60534;
 constexpr UINT IDS_BAD_PRICE = 60518;
 constexpr UINT IDS_ASK_PRICE = 60519;
 constexpr UINT IDS_BUY_MARKET = 60525;
@@ -165,7 +171,9 @@ int CQTPriceWnd4::OnCreate(LPCREATESTRUCT createStruct) {
     UINT text;
   } buttons[] = {{kCmdCancelBuys, IDS_CANCEL_BUYS}, {kCmdBuyMarket, IDS_BUY_MARKET}, {kCmdCentre, IDS_CENTRE},
                  {kCmdSellMarket, IDS_SELL_MARKET}, {kCmdCancelSells, IDS_CANCEL_SELLS},
-                 {kCmdBuyAtEdit, IDS_BUY_AT},       {kCmdSellAtEdit, IDS_SELL_AT}};
+                 {kCmdBuyAtEdit, IDS_BUY_AT},       {kCmdSellAtEdit, IDS_SELL_AT},
+                 {kCmdBuyAtBid, IDS_BUY_AT_BID},    {kCmdBuyAtAsk, IDS_BUY_AT_ASK},
+                 {kCmdSellAtBid, IDS_SELL_AT_BID},  {kCmdSellAtAsk, IDS_SELL_AT_ASK}};
   for (const auto& b : buttons) {
     std::unique_ptr<CButton> button = MakeButton(b.id, b.text);
     if (button == nullptr) return -1;
@@ -200,8 +208,10 @@ void CQTPriceWnd4::OnSize(UINT type, int cx, int cy) {
 }
 
 void CQTPriceWnd4::LayoutFooter(const CRect& footer) {
-  if (m_buttons.size() < 7 || m_edit == nullptr) return;
-  // First line: the cancel, market and centre buttons; second line: buy, the price box and sell.
+  if (m_buttons.size() < 11 || m_edit == nullptr) return;
+  // First line: the cancel, market and centre buttons; second line: buy at the bid, at the ask and at the typed
+  // price, the price box, sell at the typed price, at the ask and at the bid, in seven equal parts (the box also
+  // takes what the division leaves).
   const int first = footer.top;
   const int width = footer.Width();
   const int fifth = width / 5;
@@ -211,10 +221,47 @@ void CQTPriceWnd4::LayoutFooter(const CRect& footer) {
     m_buttons[static_cast<std::size_t>(i)]->MoveWindow(CRect(left, first, right, first + kFooterLine));
   }
   const int second = first + kFooterLine;
-  const int third = width / 3;
-  m_buttons[5]->MoveWindow(CRect(footer.left, second, footer.left + third, second + kFooterLine));
-  m_edit->MoveWindow(CRect(footer.left + third, second, footer.right - third, second + kFooterLine));
-  m_buttons[6]->MoveWindow(CRect(footer.right - third, second, footer.right, second + kFooterLine));
+  constexpr int kParts = 7;
+  constexpr int kEditPart = 3;
+  const UINT parts[kParts] = {kCmdBuyAtBid, kCmdBuyAtAsk, kCmdBuyAtEdit, kEditId, kCmdSellAtEdit, kCmdSellAtAsk,
+                              kCmdSellAtBid};
+  const int part = width / kParts;
+  const int rest = width % kParts;
+  int left = footer.left;
+  for (int i = 0; i < kParts; ++i) {
+    const int right = left + part + (i == kEditPart ? rest : 0);
+    CWnd* control = i == kEditPart ? static_cast<CWnd*>(m_edit.get()) : Button(parts[i]);
+    if (control != nullptr) control->MoveWindow(CRect(left, second, right, second + kFooterLine));
+    left = right;
+  }
+}
+
+BOOL CQTPriceWnd4::QuotedPrice(int field, double* price) const {
+  CStockKey* key = Key();
+  if (key == nullptr) return FALSE;
+  const int value = key->GetField(field);
+  if (IsMissingOrZero(value) || value < 0) return FALSE;
+  if (price != nullptr) *price = PriceOf(value, CStockMgr2::GetDecimalBase(key, 0));
+  return TRUE;
+}
+
+bool CQTPriceWnd4::IsFooterCommand(UINT id) {
+  switch (id) {
+    case kCmdCancelBuys:
+    case kCmdBuyMarket:
+    case kCmdSellMarket:
+    case kCmdCancelSells:
+    case kCmdBuyAtEdit:
+    case kCmdSellAtEdit:
+    case kCmdCentre:
+    case kCmdBuyAtBid:
+    case kCmdBuyAtAsk:
+    case kCmdSellAtBid:
+    case kCmdSellAtAsk:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void CQTPriceWnd4::OnPaint(CDC& dc) {
@@ -707,6 +754,20 @@ void CQTPriceWnd4::RunCommand(UINT id) {
       PostMessage(WM_QTLADDER_PLACE_ORDER, reinterpret_cast<WPARAM>(request), 0);
       break;
     }
+    case kCmdBuyAtBid:
+    case kCmdBuyAtAsk:
+    case kCmdSellAtBid:
+    case kCmdSellAtAsk: {
+      const bool bid = id == kCmdBuyAtBid || id == kCmdSellAtBid;
+      double price = 0;
+      if (!QuotedPrice(bid ? kFieldBid : kFieldAsk, &price)) {
+        kvShowMessageStr(GetSafeHwnd(), LoadString(bid ? IDS_NO_BID : IDS_NO_ASK), MB_OK);
+        break;
+      }
+      const bool buy = id == kCmdBuyAtBid || id == kCmdBuyAtAsk;
+      PostMessage(WM_QTLADDER_PLACE_ORDER, reinterpret_cast<WPARAM>(new QTLadderOrderRequest{buy ? 0 : 1, price}), 0);
+      break;
+    }
     default:
       return;
   }
@@ -820,9 +881,7 @@ void CQTPriceWnd4::OnLadderKey(UINT key, bool shift) {
 
 BOOL CQTPriceWnd4::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
-  if (HIWORD(wParam) == BN_CLICKED && (id == kCmdCancelBuys || id == kCmdBuyMarket || id == kCmdSellMarket ||
-                                      id == kCmdCancelSells || id == kCmdBuyAtEdit || id == kCmdSellAtEdit ||
-                                      id == kCmdCentre)) {
+  if (HIWORD(wParam) == BN_CLICKED && IsFooterCommand(id)) {
     RunCommand(id);
     return TRUE;
   }

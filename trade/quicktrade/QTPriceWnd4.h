@@ -53,6 +53,11 @@ class CQTPriceWnd4 : public CWnd {
   static constexpr UINT kCmdSellAtEdit = 25107;
   static constexpr UINT kEditId = 25108;
   static constexpr UINT kCmdCentre = 25109;
+  // Buy or sell at the best bid's or the best ask's price of the moment.
+  static constexpr UINT kCmdBuyAtBid = 25110;
+  static constexpr UINT kCmdBuyAtAsk = 25111;
+  static constexpr UINT kCmdSellAtBid = 25112;
+  static constexpr UINT kCmdSellAtAsk = 25113;
   // The columns a click places orders from: own orders and volumes of each side, and the price.
   static constexpr int kBuyOrders = 3;
   static constexpr int kBidVolume = 4;
@@ -155,6 +160,9 @@ class CQTPriceWnd4 : public CWnd {
   void FillStaleRow(int row);
   void MarketCaptions();
   void LayoutFooter(const CRect& footer);
+  // The price of a quote field (the best bid or ask) over the symbol's decimal base; FALSE without one.
+  BOOL QuotedPrice(int field, double* price) const;
+  static bool IsFooterCommand(UINT id);
   void SpreadOrder(char side, int row);
   std::unique_ptr<CButton> MakeButton(UINT id, UINT textId);
   CButton* Button(UINT id) const;
