@@ -193,6 +193,48 @@ TEST(QuickTradeEndToEndTest, TheLadderPlacesALimitOrderAtTheClickedRowAndTheFoot
   EXPECT_TRUE(picture.ok);
   EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "quick-trade.png").string()));
 
+  // The user sizes only the height: a drag of the bottom or top edge moves that edge, one that would leave less
+  // than the caption and the order bar does nothing, and the side edges and corners size nothing.
+  const auto drag = [&](UINT hit, int dx, int dy) {
+    CRect rect;
+    dialog->GetWindowRect(&rect);
+    const CPoint from(hit == HTLEFT ? rect.left : rect.CenterPoint().x, hit == HTTOP ? rect.top : rect.bottom - 1);
+    dialog->SendMessage(WM_NCLBUTTONDOWN, hit, MAKELPARAM(from.x, from.y));
+    CPoint to(from.x + dx, from.y + dy);
+    ScreenToClient(dialog->GetSafeHwnd(), &to);
+    dialog->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(to.x, to.y));
+    dialog->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    EXPECT_FALSE(dialog->IsResizing());
+    CRect after;
+    dialog->GetWindowRect(&after);
+    return after;
+  };
+  const int least = dialog->GetMinTrackHeight();
+  EXPECT_GT(least, CQuickTradeWnd4::ToolBarHeight(window->GetSettings())) << "the caption counts too";
+  const struct {
+    const char* name;
+    UINT hit;
+    int dx;
+    int dy;
+    int top;     // how far the top edge moves
+    int bottom;  // how far the bottom edge moves
+  } drags[] = {{"the bottom edge down", HTBOTTOM, 0, 40, 0, 40},
+               {"the top edge down", HTTOP, 0, 30, 30, 0},
+               {"the bottom edge above the least height", HTBOTTOM, 0, -2000, 0, 0},
+               {"the left edge", HTLEFT, -50, 0, 0, 0},
+               {"a corner", HTBOTTOMRIGHT, 50, 50, 0, 0}};
+  for (const auto& d : drags) {
+    SCOPED_TRACE(d.name);
+    CRect before;
+    dialog->GetWindowRect(&before);
+    const CRect after = drag(d.hit, d.dx, d.dy);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.right, before.right);
+    EXPECT_EQ(after.top, before.top + d.top);
+    EXPECT_EQ(after.bottom, before.bottom + d.bottom);
+    EXPECT_GE(after.Height(), least);
+  }
+
   // The help page (the broker's QTHelpMsg) accepted after a logout stands for the risk warning.
   CQuickTradeDlg4::ResetRiskWarning(0);
   dialog->SendMessage(WM_SYSCOMMAND, CQuickTradeDlg4::kSysHelp, 0);

@@ -269,7 +269,63 @@ void CQuickTradeDlg4::TrackCaptionButtons(CPoint screen) {
   RedrawCaption();
 }
 
+int CQuickTradeDlg4::GetMinTrackHeight() const {
+  CRect window;
+  GetWindowRect(&window);
+  const int frame = window.Height() - GetBodyRect().Height();
+  return frame + CQuickTradeWnd4::ToolBarHeight(m_window != nullptr ? m_window->GetSettings() : nullptr);
+}
+
+bool CQuickTradeDlg4::OnEdgeMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_NCLBUTTONDOWN:
+      switch (wParam) {
+        case HTTOP:
+        case HTBOTTOM: {
+          m_resizing = true;
+          m_resizeTop = wParam == HTTOP;
+          // The edge keeps its distance from the pointer: a press a pixel inside it does not make it jump.
+          CRect rect;
+          GetWindowRect(&rect);
+          m_resizeOffset = (m_resizeTop ? rect.top : rect.bottom) - GET_Y_LPARAM(lParam);
+          SetCapture();
+          return true;
+        }
+        case HTLEFT:
+        case HTRIGHT:
+        case HTTOPLEFT:
+        case HTTOPRIGHT:
+        case HTBOTTOMLEFT:
+        case HTBOTTOMRIGHT:
+          return true;
+        default:
+          return false;
+      }
+    case WM_MOUSEMOVE: {
+      if (!m_resizing) return false;
+      CPoint cursor(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      ClientToScreen(GetSafeHwnd(), &cursor);
+      CRect rect;
+      GetWindowRect(&rect);
+      (m_resizeTop ? rect.top : rect.bottom) = cursor.y + m_resizeOffset;
+      // Below the least height the edge stays where it was.
+      if (rect.Height() >= GetMinTrackHeight()) MoveWindow(rect);
+      return true;
+    }
+    case WM_LBUTTONUP:
+      if (!m_resizing) return false;
+      m_resizing = false;
+      if (CWnd::GetCapture() == this) ReleaseCapture();
+      return true;
+    default:
+      return false;
+  }
+}
+
 LRESULT CQuickTradeDlg4::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (OnEdgeMessage(message, wParam, lParam)) return 0;
+  // The side edges size nothing: no sizing pointer over them.
+  if (message == WM_NCMOUSEMOVE && (wParam == HTLEFT || wParam == HTRIGHT)) wParam = HTNOWHERE;
   if (message == WM_NCLBUTTONDOWN && OnCaptionButton(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)))) return 0;
   if (message == WM_NCMOUSEMOVE) TrackCaptionButtons(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
   if (message == WM_SYSCOMMAND) {

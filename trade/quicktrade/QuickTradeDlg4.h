@@ -53,6 +53,9 @@ class CQuickTradeDlg4 : public CCaptionPinDlg {
   CRect GetSettingsButtonRect() const;
   CRect GetHelpButtonRect() const;
   int GetButtonCell(bool settings) const { return (settings ? m_settingsHot : m_helpHot) ? 16 : 0; }
+  // The least height a drag of the top or bottom edge leaves: the caption, the edges and the order bar.
+  int GetMinTrackHeight() const;
+  bool IsResizing() const { return m_resizing; }
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override;
@@ -72,6 +75,9 @@ class CQuickTradeDlg4 : public CCaptionPinDlg {
   void TrackCaptionButtons(CPoint screen);
 
   void KeepTopmostSetting();
+  // Only the height is the user's: a press on the top or bottom edge drags that edge, the side edges and the
+  // corners do nothing. TRUE when the message was the drag's.
+  bool OnEdgeMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
   std::unique_ptr<CQuickTradeWnd4> m_window;
   CQTModeData4 m_fallback;
@@ -81,4 +87,7 @@ class CQuickTradeDlg4 : public CCaptionPinDlg {
   CImageList m_helpImages;
   bool m_settingsHot = false;
   bool m_helpHot = false;
+  bool m_resizing = false;
+  bool m_resizeTop = false;
+  int m_resizeOffset = 0;
 };
