@@ -114,6 +114,8 @@ class CDC {
   BOOL Polygon(const CPoint* points, int count);
   BOOL Rectangle(const CRect& rect);
   BOOL Ellipse(const CRect& rect);
+  // A rectangle with rounded corners, each corner a quarter of an ellipse corner.x wide and corner.y high.
+  BOOL RoundRect(const CRect& rect, CPoint corner);
   void FillRect(const CRect& rect, CBrush* brush);
   // The rectangle (x, y, width, height) with the selected brush (white without one) by PATCOPY, PATINVERT or
   // DSTINVERT. PATINVERT and DSTINVERT done twice leave what was there; on the screen DC (CScreenDC) they invert

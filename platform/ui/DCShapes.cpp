@@ -156,6 +156,14 @@ BOOL CDC::Ellipse(const CRect& rect) {
   return TRUE;
 }
 
+BOOL CDC::RoundRect(const CRect& rect, CPoint corner) {
+  QPainter* p = Prepare(m_impl.get(), true);
+  if (!p || rect.IsRectEmpty()) return FALSE;
+  p->drawRoundedRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1), corner.x / 2.0, corner.y / 2.0);
+  Restore(p);
+  return TRUE;
+}
+
 BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop) {
   DCImpl* d = Impl();
   if (rop != PATCOPY && rop != PATINVERT && rop != DSTINVERT) return FALSE;

@@ -7,18 +7,18 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/ControlBar.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/DockingPanePaint.h"
 #include "platform/ui/ToolTip.h"
 
 namespace {
 
 constexpr char kStateHeader[] = "DockingPaneState 1";
-constexpr int kButtonSize = 16;
+// Caption buttons keep this gap to the caption's right edge and to each other.
+constexpr int kButtonGap = 2;
 constexpr int kMaxSavedSize = 100000;
-constexpr COLORREF kCaptionColor = 0x00E8D8C8;
 constexpr COLORREF kCaptionTextColor = 0x00000000;
 constexpr COLORREF kStripColor = 0x00F0E8E0;
 constexpr COLORREF kTabColor = 0x00D8C8B8;
-constexpr COLORREF kSizerColor = 0x00C0B0A0;
 // Auto-hide tabs: the height of one stacked character, the shortest tab and the gap between tabs.
 constexpr int kTabCharHeight = 14;
 constexpr int kTabMinLength = 40;
@@ -200,11 +200,12 @@ CRect CDockingPaneTabbedContainer::GetCaptionButtonRect(int button) const {
   if (!IsCaptionButtonVisible(button)) return CRect();
   CRect client;
   GetClientRect(&client);
-  const int top = (CDockingPaneManager::kCaptionHeight - kButtonSize) / 2;
-  CRect close(client.right - kButtonSize - 2, top, client.right - 2, top + kButtonSize);
+  const int size = std::min(manager_->GetPaintManager()->GetCaptionButtonSize(), CDockingPaneManager::kCaptionHeight);
+  const int top = (CDockingPaneManager::kCaptionHeight - size) / 2;
+  CRect close(client.right - size - kButtonGap, top, client.right - kButtonGap, top + size);
   if (button == kPaneButtonClose) return close;
   // The hide button stands left of the close button's place, shown or not.
-  if (button == kPaneButtonHide) close.OffsetRect(-(kButtonSize + 2), 0);
+  if (button == kPaneButtonHide) close.OffsetRect(-(size + kButtonGap), 0);
   return button == kPaneButtonHide ? close : CRect();
 }
 
@@ -219,22 +220,21 @@ std::string CDockingPaneTabbedContainer::GetTipTextAt(CPoint point) const {
 }
 
 void CDockingPaneTabbedContainer::OnPaint(CDC& dc) {
+  CDockingPanePaintManager* paint = manager_->GetPaintManager();
   CRect client;
   GetClientRect(&client);
-  CRect caption(client.left, client.top, client.right, client.top + CDockingPaneManager::kCaptionHeight);
-  dc.FillSolidRect(caption, kCaptionColor);
-  dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(kCaptionTextColor);
-  CRect text = caption;
-  text.left += 4;
-  text.right = client.right - 2 * (kButtonSize + 2) - 2;
-  if (pane_->ShowsTitle(client.Width()))
-    dc.DrawText(pane_->GetTitle(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-  if (CRect hide = GetCaptionButtonRect(kPaneButtonHide); !hide.IsRectEmpty())
-    dc.DrawText("-", &hide, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  if (CRect close = GetCaptionButtonRect(kPaneButtonClose); !close.IsRectEmpty())
-    dc.DrawText("x", &close, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  dc.FillSolidRect(SizerRect(), kSizerColor);
+  const CRect caption(client.left, client.top, client.right, client.top + CDockingPaneManager::kCaptionHeight);
+  const int buttons = 2 * (paint->GetCaptionButtonSize() + kButtonGap);
+  const CRect title(caption.left + 4, caption.top, client.right - buttons - kButtonGap, caption.bottom);
+  paint->DrawCaption(dc, caption, title, pane_->GetTitle(), pane_->ShowsTitle(client.Width()));
+  for (int id : {kPaneButtonHide, kPaneButtonClose}) {
+    DockingCaptionButton button;
+    button.id = id;
+    button.rect = GetCaptionButtonRect(id);
+    button.selected = hotButton_ == id ? TRUE : FALSE;
+    paint->DrawCaptionButton(dc, button);
+  }
+  paint->DrawSplitter(dc, SizerRect());
 }
 
 void CDockingPaneTabbedContainer::OnLButtonDown(UINT, CPoint point) {
@@ -246,8 +246,17 @@ void CDockingPaneTabbedContainer::OnLButtonDown(UINT, CPoint point) {
   if (const int button = HitTestCaptionButton(point); button >= 0) OnCaptionButtonClick(button);
 }
 
+void CDockingPaneTabbedContainer::SetHotButton(int button) {
+  if (button == hotButton_) return;
+  hotButton_ = button;
+  Invalidate();
+}
+
 void CDockingPaneTabbedContainer::OnMouseMove(UINT, CPoint point) {
-  if (!sizing_) return;
+  if (!sizing_) {
+    SetHotButton(HitTestCaptionButton(point));
+    return;
+  }
   // The point is in this window's coordinates, which the relayout moves for panes docked right or bottom, so
   // the size is taken afresh from the current geometry at every move.
   CRect client;
@@ -330,6 +339,9 @@ void CDockingPaneAutoHidePanel::OnPaint(CDC& dc) {
   dc.FillSolidRect(client, kStripColor);
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(kCaptionTextColor);
+  CFont* oldFont = nullptr;
+  CFont* font = manager_->GetPaintManager()->GetTabFont();
+  if (font != nullptr) oldFont = dc.SelectObject(font);
   const std::vector<CRect> rects = TabRects();
   for (size_t i = 0; i < rects.size(); ++i) {
     dc.FillSolidRect(rects[i], kTabColor);
@@ -346,6 +358,7 @@ void CDockingPaneAutoHidePanel::OnPaint(CDC& dc) {
       dc.DrawText(tabs_[i].second, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
   }
+  if (oldFont != nullptr) dc.SelectObject(oldFont);
 }
 
 void CDockingPaneAutoHidePanel::OnLButtonDown(UINT, CPoint point) {
@@ -365,11 +378,23 @@ struct CDockingPaneManager::Impl {
   std::array<std::unique_ptr<CDockingPaneAutoHidePanel>, 4> strips;
   std::array<CRect, 4> stripRects;
   std::function<void()> recalc;
+  std::unique_ptr<CDockingPanePaintManager> paint = std::make_unique<CDockingPanePaintManager>();
 
   CWnd* Site() const { return CWnd::FromHandle(site); }
 };
 
 CDockingPaneManager::CDockingPaneManager() : m_impl(std::make_unique<Impl>()) {}
+
+void CDockingPaneManager::SetCustomTheme(std::unique_ptr<CDockingPanePaintManager> theme) {
+  m_impl->paint = theme ? std::move(theme) : std::make_unique<CDockingPanePaintManager>();
+  m_impl->paint->RefreshMetrics();
+  for (const auto& pane : m_impl->panes)
+    if (CWnd* wnd = pane->GetPaneWnd(); wnd != nullptr && wnd->GetSafeHwnd() != nullptr) wnd->Invalidate();
+  for (const auto& strip : m_impl->strips)
+    if (strip && strip->GetSafeHwnd() != nullptr) strip->Invalidate();
+}
+
+CDockingPanePaintManager* CDockingPaneManager::GetPaintManager() const { return m_impl->paint.get(); }
 
 CDockingPaneManager::~CDockingPaneManager() { DestroyAll(); }
 

@@ -16,6 +16,7 @@
 
 class CControlBar;
 class CDockingPaneManager;
+class CDockingPanePaintManager;
 class CToolTipCtrl;
 
 // The side of the frame a pane or bar is docked at; the numbers are those of the saved state.
@@ -150,10 +151,13 @@ class CDockingPaneTabbedContainer : public CWnd {
 
  private:
   CRect SizerRect() const;
+  // The caption button under the mouse changed: the caption is painted again.
+  void SetHotButton(int button);
 
   CDockingPaneManager* manager_;
   CDockingPane* pane_;
   bool sizing_ = false;
+  int hotButton_ = -1;
   CRect savedRect_;
   std::unique_ptr<CToolTipCtrl> tips_;
 };
@@ -254,6 +258,11 @@ class CDockingPaneManager {
   void OnCloseClicked(int id);
   void OnHideClicked(int id);
   void OnTabClicked(int id);
+  // What draws the panes' captions, buttons, sizing edges and auto-hide tabs: the platform's own look unless the
+  // program handed its own (null puts the platform's back). Every pane is painted again.
+  void SetCustomTheme(std::unique_ptr<CDockingPanePaintManager> theme);
+  CDockingPanePaintManager* GetPaintManager() const;
+
   // The user dragged a pane's sizing edge: the pane takes the new size (at least one caption high) and the
   // frame is laid out again.
   void OnPaneDragSized(int id, int size);

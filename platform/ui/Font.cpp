@@ -68,6 +68,22 @@ std::vector<std::string> GetScalableFontFamilies() {
   return families;
 }
 
+LOGFONT GetSystemIconTitleFont() {
+  constexpr int kFallbackHeight = 12;
+  constexpr double kPointsPerInch = 72.0;
+  LOGFONT lf;
+  lf.lfHeight = -kFallbackHeight;
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return lf;
+  const QFont font = QGuiApplication::font();
+  lf.lfFaceName = font.family().toStdString();
+  const int pixels = font.pixelSize() > 0
+                         ? font.pixelSize()
+                         : static_cast<int>(font.pointSizeF() * GetScreenLogPixelsY() / kPointsPerInch + 0.5);
+  if (pixels > 0) lf.lfHeight = -pixels;
+  lf.lfWeight = font.bold() ? FW_BOLD : FW_NORMAL;
+  return lf;
+}
+
 int GetScreenLogPixelsY() {
   constexpr int kDefaultLogPixels = 96;
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return kDefaultLogPixels;

@@ -69,6 +69,10 @@ constexpr int MulDiv(int number, int numerator, int denominator) {
 // without a screen.
 int GetScreenLogPixelsY();
 
+// The font the system shows icon titles and small captions in (the desktop's general font): its face, its
+// character height in pixels (negative) and weight. Without a GUI application, a 12-pixel font of no face.
+LOGFONT GetSystemIconTitleFont();
+
 // The font families the screen offers for drawing at any size (Windows' TrueType families), in the font
 // system's order; empty without a GUI application.
 std::vector<std::string> GetScalableFontFamilies();

@@ -8,7 +8,9 @@
 #include <QImage>
 
 #include "platform/ui/ControlBar.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/DockingPanePaint.h"
 #include "platform/ui/testing/Spin.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/tests/UiTestSupport.h"
@@ -565,6 +567,70 @@ TEST(DockingPaneTitleTest, TheCaptionShowsTheTitleOnlyWhereThePaneLetsIt) {
       EXPECT_EQ(CaptionTextPixels(pane), 0);
     }
   }
+  frame.manager = nullptr;
+  manager.DestroyAll();
+  frame.DestroyWindow();
+}
+
+// A program's look: bigger caption buttons and a sizing edge of its own colour.
+class WideButtonTheme : public CDockingPanePaintManager {
+ public:
+  static constexpr COLORREF kEdge = RGB(200, 0, 0);
+  void RefreshMetrics() override {
+    CDockingPanePaintManager::RefreshMetrics();
+    captionButtonSize_ = 18;
+  }
+  void DrawSplitter(CDC& dc, const CRect& rect) override { dc.FillSolidRect(rect, kEdge); }
+};
+
+COLORREF PanePixel(CDockingPane* pane, CPoint point) {
+  const QImage picture = wndlayer::WidgetOf(pane->GetPaneWnd())->grab().toImage();
+  const QRgb rgb = picture.pixel(point.x, point.y);
+  return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+TEST(DockingPanePaintTest, CaptionButtonsAreDrawnByTheManagersLookAndLightUpUnderTheMouse) {
+  DockFrame frame;
+  ASSERT_TRUE(frame.Create("DockFrame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0));
+  CDockingPaneManager manager;
+  ASSERT_TRUE(manager.InstallDockingPanes(&frame));
+  frame.manager = &manager;
+  CDockingPane* pane = manager.CreatePane(6704, CRect(0, 0, 200, 400), dockLeft);
+  ASSERT_NE(pane, nullptr);
+  manager.RecalcFrameLayout();
+  auto* container = dynamic_cast<CDockingPaneTabbedContainer*>(pane->GetPaneWnd());
+  ASSERT_NE(container, nullptr);
+  CDockingPanePaintManager* look = manager.GetPaintManager();
+  ASSERT_NE(look, nullptr);
+
+  // The platform's look: 16-pixel buttons, a cross in the close button, no face until the mouse is over it.
+  CRect close = container->GetCaptionButtonRect(kPaneButtonClose);
+  EXPECT_EQ(close.Width(), CDockingPanePaintManager::kDefaultCaptionButtonSize);
+  const CPoint corner(close.left + 1, close.top + 1);
+  const COLORREF ground = PanePixel(pane, corner);
+  EXPECT_NE(ground, look->GetSelectedColor());
+  int marked = 0;
+  for (int y = close.top; y < close.bottom; ++y)
+    for (int x = close.left; x < close.right; ++x) marked += PanePixel(pane, CPoint(x, y)) == look->GetButtonColor();
+  EXPECT_GT(marked, 10) << "the cross";
+  container->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(close.CenterPoint().x, close.CenterPoint().y));
+  SpinFor(30);
+  EXPECT_EQ(PanePixel(pane, corner), look->GetSelectedColor()) << "lit under the mouse";
+  container->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(4, 10));
+  SpinFor(30);
+  EXPECT_EQ(PanePixel(pane, corner), ground) << "off again over the title";
+
+  // A program's look widens the buttons and draws the sizing edge; null puts the platform's back.
+  manager.SetCustomTheme(std::make_unique<WideButtonTheme>());
+  SpinFor(30);
+  close = container->GetCaptionButtonRect(kPaneButtonClose);
+  EXPECT_EQ(close.Width(), 18);
+  EXPECT_EQ(container->GetCaptionButtonRect(kPaneButtonHide).right, close.left - 2);
+  EXPECT_EQ(PanePixel(pane, CPoint(pane->GetPaneRect().Width() - 1, 100)), WideButtonTheme::kEdge);
+  manager.SetCustomTheme(nullptr);
+  SpinFor(30);
+  EXPECT_EQ(container->GetCaptionButtonRect(kPaneButtonClose).Width(), CDockingPanePaintManager::kDefaultCaptionButtonSize);
+  EXPECT_NE(PanePixel(pane, CPoint(pane->GetPaneRect().Width() - 1, 100)), WideButtonTheme::kEdge);
   frame.manager = nullptr;
   manager.DestroyAll();
   frame.DestroyWindow();

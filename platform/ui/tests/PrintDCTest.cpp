@@ -12,6 +12,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/PrintDC.h"
+#include "platform/ui/testing/MemoryCanvas.h"
 
 namespace {
 
@@ -19,16 +20,6 @@ constexpr COLORREF kPrintRed = RGB(200, 0, 0);
 constexpr COLORREF kPrintBlue = RGB(0, 0, 200);
 constexpr COLORREF kPrintWhite = RGB(255, 255, 255);
 
-struct MemoryCanvas {
-  CBitmap bitmap;
-  CDC dc;
-  MemoryCanvas(int w, int h) {
-    dc.CreateCompatibleDC(nullptr);
-    bitmap.CreateCompatibleBitmap(&dc, w, h);
-    dc.SelectObject(&bitmap);
-    dc.FillSolidRect(0, 0, w, h, kPrintWhite);
-  }
-};
 
 int PdfPageCount(const std::string& path) {
   QFile file(QString::fromStdString(path));

@@ -1,0 +1,61 @@
+#pragma once
+// How docking panes look: the caption strip of a pane's container, its caption buttons, the sizing edge and the
+// tabs of the auto-hide strips are drawn by the paint manager of the pane manager, so a program can give its
+// panes a look of their own (a subclass handed to CDockingPaneManager::SetCustomTheme) while the panes keep
+// their layout, clicks and tips.
+
+#include <string>
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Rect.h"
+
+class CDC;
+
+// A caption button as its container paints it: the button id (kPaneButtonHide, kPaneButtonClose or a
+// program's own), its place in the container's client coordinates and its state.
+struct DockingCaptionButton {
+  int id = 0;
+  CRect rect;
+  BOOL selected = FALSE;  // the mouse is over it
+  BOOL pressed = FALSE;   // the mouse button is held down on it
+};
+
+class CDockingPanePaintManager {
+ public:
+  // The caption buttons' side at first, in pixels; the caption strip is CDockingPaneManager::kCaptionHeight.
+  static constexpr int kDefaultCaptionButtonSize = 16;
+
+  CDockingPanePaintManager();
+  virtual ~CDockingPanePaintManager();
+  CDockingPanePaintManager(const CDockingPanePaintManager&) = delete;
+  CDockingPanePaintManager& operator=(const CDockingPanePaintManager&) = delete;
+
+  // Takes the sizes and fonts afresh (at installation and when the system's look changes).
+  virtual void RefreshMetrics();
+  // The side of a square caption button.
+  int GetCaptionButtonSize() const { return captionButtonSize_; }
+  // The caption strip: its background, and the title in the rectangle left of the buttons when showTitle.
+  virtual void DrawCaption(CDC& dc, const CRect& caption, const CRect& titleRect, const std::string& title,
+                           BOOL showTitle);
+  // One caption button: a face while selected or pressed, and its mark (a pin for hide, a cross for close).
+  virtual void DrawCaptionButton(CDC& dc, const DockingCaptionButton& button);
+  // The sizing edge between a pane and the workspace.
+  virtual void DrawSplitter(CDC& dc, const CRect& rect);
+  // The font of the auto-hide strips' tabs; null draws them in the window's font.
+  virtual CFont* GetTabFont() { return nullptr; }
+
+  // The colours a button is drawn in: its face while the mouse is over it, while pressed, the face's frame, and
+  // the mark.
+  COLORREF GetSelectedColor() const { return selectedColor_; }
+  COLORREF GetPressedColor() const { return pressedColor_; }
+  COLORREF GetButtonFrameColor() const { return frameColor_; }
+  COLORREF GetButtonColor() const { return buttonColor_; }
+
+ protected:
+  int captionButtonSize_ = kDefaultCaptionButtonSize;
+  COLORREF selectedColor_ = 0;
+  COLORREF pressedColor_ = 0;
+  COLORREF frameColor_ = 0;
+  COLORREF buttonColor_ = 0;
+};
