@@ -15,6 +15,7 @@
 #include "ext/trade/TradeDlg.h"
 #include "ext/trade/TradeProxy.h"
 #include "frame/HtmlPaneWnd.h"
+#include "frame/TradePanePaintManager.h"
 #include "frame/TradeReportPane.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DesktopBrowser.h"
@@ -68,6 +69,7 @@ BOOL CTradePaneManager::InstallPanes(CWnd* frame) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradePaneManager::InstallPanes() no frame window");
     return FALSE;
   }
+  SetCustomTheme(std::make_unique<CTradePanePaintManager>());
   CDealMgr* deal = DealMgr();
   if (deal == nullptr) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradePaneManager::InstallPanes() no deal manager");

@@ -16,6 +16,7 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeProxy.h"
 #include "frame/TradePaneManager.h"
+#include "frame/TradePanePaintManager.h"
 #include "frame/tests/TradeServiceSupport.h"
 #include "frame/TradeReportPane.h"
 #include "frame/HtmlPaneWnd.h"
@@ -490,4 +491,19 @@ TEST_F(TradePaneManagerTest, SendingOrdersKeepsTheAutomaticTradeFlag) {
   order.flag = kOrderFlagStopped;
   manager_.SendOrders(&orders);
   EXPECT_EQ(kept, std::vector<int>{7}) << "a stopped array sends nothing and keeps nothing";
+}
+
+// The trade panes are drawn in the trade look: its caption buttons are 18 pixels square.
+TEST_F(TradePaneManagerTest, TheTradePanesTakeTheTradeLooksCaptionButtons) {
+  ASSERT_TRUE(manager_.InstallPanes(&frame_));
+  EXPECT_NE(dynamic_cast<CTradePanePaintManager*>(manager_.GetPaintManager()), nullptr);
+  CTradePane* pane = manager_.FindPane(6600);
+  ASSERT_NE(pane, nullptr);
+  auto* container = dynamic_cast<CDockingPaneTabbedContainer*>(pane->GetPaneWnd());
+  ASSERT_NE(container, nullptr);
+  container->MoveWindow(0, 0, 300, 120);
+  const CRect close = container->GetCaptionButtonRect(kPaneButtonClose);
+  EXPECT_EQ(close.Width(), CTradePanePaintManager::kCaptionButtonSize);
+  EXPECT_EQ(close.Height(), CTradePanePaintManager::kCaptionButtonSize);
+  EXPECT_EQ(close.right, 300 - 2);
 }
