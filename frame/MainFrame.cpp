@@ -40,6 +40,7 @@
 #include "frame/FrameServiceIds.h"
 #include "frame/ZRHelpPanel.h"
 #include "frame/FrameTitle.h"
+#include "frame/KVTheme.h"
 #include "frame/KVToolBar.h"
 #include "frame/TradePaneManager.h"
 #include "frame/TradeReportDlgFace.h"
@@ -350,6 +351,8 @@ BOOL CMainFrame::BuildMenuBar() {
   ApplyMenuVisibilityRules(menuBarMenu_);
 
   if (!menuBar_) {
+    // The menus of every frame show in the program's menu font.
+    CKVTheme::Install(LoadText(IDS_DEFAULT_TEXT_FACE));
     menuBar_ = std::make_unique<CMenuBar>();
     menuBar_->SetUpdateHandler([this](CCmdUI& cmdUI) { UpdateCommand(cmdUI); });
     // An item shows its command's picture; a configured item that runs a command shows that command's.

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVBoxLayout>
 
+#include "platform/ui/FontCache.h"
 #include "platform/ui/IconThemeInternal.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wnd.h"
@@ -24,10 +25,30 @@ std::mutex g_responderMutex;
 CMenu::TrackResponder g_responder;
 CPoint g_lastTrackPoint;
 
+MenuLook g_menuLook;  // the user-interface thread's
+
+bool HasFont(const MenuLook& look) { return !look.font.lfFaceName.empty(); }
+
+QString ColourName(COLORREF colour) {
+  return QString::asprintf("#%02x%02x%02x", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+// A pop-up takes the look's font, fill and frame; a chosen item keeps the system's highlight.
+void ApplyLook(QMenu* qmenu) {
+  if (HasFont(g_menuLook)) qmenu->setFont(ToQFont(g_menuLook.font, 0, qmenu->font()));
+  if (g_menuLook.popupFill == CLR_INVALID_MENU && g_menuLook.popupFrame == CLR_INVALID_MENU) return;
+  QString sheet = "QMenu {";
+  if (g_menuLook.popupFill != CLR_INVALID_MENU) sheet += " background-color: " + ColourName(g_menuLook.popupFill) + ";";
+  if (g_menuLook.popupFrame != CLR_INVALID_MENU) sheet += " border: 1px solid " + ColourName(g_menuLook.popupFrame) + ";";
+  sheet += " } QMenu::item:selected { background-color: palette(highlight); color: palette(highlighted-text); }";
+  qmenu->setStyleSheet(sheet);
+}
+
 // Fills a Qt menu from a CMenu; the chosen command is reported through onChoose.
 // icons: the icon theme's name of a command's picture (empty: none); null for a menu without pictures.
 void Fill(QMenu* qmenu, const CMenu& menu, const std::function<void(UINT)>& onChoose,
           const CMenuBar::IconNameSource* icons = nullptr) {
+  ApplyLook(qmenu);
   for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
     const CMenu::Item* item = menu.GetItem(i);
     if ((item->flags & MF_SEPARATOR) != 0) {
@@ -296,6 +317,10 @@ UINT CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner) {
   return chosen != 0 ? TRUE : FALSE;
 }
 
+void SetMenuLook(const MenuLook& look) { g_menuLook = look; }
+
+MenuLook GetMenuLook() { return g_menuLook; }
+
 struct CMenuBar::Impl {
   CWnd* frame = nullptr;
   CMenu* menu = nullptr;
@@ -309,6 +334,7 @@ struct CMenuBar::Impl {
     // The pop-ups of the previous build are children of the bar; clear() alone would leave them alive.
     for (QMenu* old : bar->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) delete old;
     bar->clear();
+    if (HasFont(g_menuLook)) bar->setFont(ToQFont(g_menuLook.font, 0, bar->font()));
     if (menu == nullptr) return;
     const HWND target = frame ? frame->GetSafeHwnd() : nullptr;
     auto choose = [target](UINT id) { ::SendMessage(target, WM_COMMAND, id, 0); };

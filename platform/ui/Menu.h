@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Point.h"
 
 class CWnd;
@@ -118,6 +119,18 @@ class CMenu {
   bool m_popup = false;
   std::vector<Item> m_items;
 };
+
+// How the program's menus look (the command bars' theme): the font of the menu bars and pop-ups (an empty face
+// keeps the system's), and the fill and one-pixel frame of the pop-ups (CLR_INVALID_MENU keeps the system's).
+// Menus made after the change take it.
+constexpr COLORREF CLR_INVALID_MENU = 0xFFFFFFFF;
+struct MenuLook {
+  LOGFONT font;
+  COLORREF popupFill = CLR_INVALID_MENU;
+  COLORREF popupFrame = CLR_INVALID_MENU;
+};
+void SetMenuLook(const MenuLook& look);
+MenuLook GetMenuLook();
 
 // The menu bar of a top-level window: shows a CMenu, sends the chosen command to the window as WM_COMMAND and
 // runs the update handler before a pop-up opens. Refresh shows changes made to the menu.

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QMenu>
 #include <QMenuBar>
 
 #include "platform/ui/Wnd.h"
+#include "platform/ui/WndInternal.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
 namespace {
@@ -112,5 +115,50 @@ TEST(MenuTest, TheMenuBarSendsWmCommandAndAsksTheUpdateHandlerFirst) {
   menuBar.SetVisible(FALSE);
   EXPECT_FALSE(menuBar.IsVisible());
   menuBar.Detach();
+  frame.DestroyWindow();
+}
+
+// The menus' look reaches the bar and its pop-ups: the font everywhere, the fill and frame on the pop-ups; the
+// system's look comes back when the look is emptied.
+TEST(MenuTest, TheMenuLookGivesTheBarAndItsPopupsTheirFontFillAndFrame) {
+  constexpr COLORREF kFill = RGB(250, 240, 200);
+  constexpr COLORREF kFrame = RGB(0, 0, 200);
+  MenuLook look;
+  look.font.lfFaceName = "DejaVu Serif";
+  look.font.lfHeight = -13;
+  look.popupFill = kFill;
+  look.popupFrame = kFrame;
+  SetMenuLook(look);
+  CommandWnd frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
+  CMenu bar;
+  bar.CreateMenu();
+  bar.AppendPopup(BuildFileMenu(), "File");
+  CMenuBar menuBar;
+  ASSERT_TRUE(menuBar.Attach(&frame, &bar));
+  QMenuBar* qbar = wndlayer::WidgetOf(&frame)->window()->findChild<QMenuBar*>();
+  ASSERT_NE(qbar, nullptr);
+  EXPECT_EQ(qbar->font().family().toStdString(), "DejaVu Serif");
+  const QList<QMenu*> popups = qbar->findChildren<QMenu*>();
+  ASSERT_FALSE(popups.isEmpty());
+  for (QMenu* popup : popups) {
+    EXPECT_EQ(popup->font().family().toStdString(), "DejaVu Serif");
+    EXPECT_EQ(popup->font().pixelSize(), 13);
+    popup->ensurePolished();
+    const QImage picture = popup->grab().toImage();
+    ASSERT_GT(picture.height(), 4);
+    const QRgb edge = picture.pixel(0, picture.height() / 2);
+    const QRgb inside = picture.pixel(1, picture.height() - 2);
+    EXPECT_EQ(RGB(qRed(edge), qGreen(edge), qBlue(edge)), kFrame);
+    EXPECT_EQ(RGB(qRed(inside), qGreen(inside), qBlue(inside)), kFill);
+  }
+  menuBar.Detach();
+  SetMenuLook(MenuLook());
+  CMenuBar plainBar;
+  ASSERT_TRUE(plainBar.Attach(&frame, &bar));
+  qbar = wndlayer::WidgetOf(&frame)->window()->findChild<QMenuBar*>();
+  ASSERT_NE(qbar, nullptr);
+  for (QMenu* popup : qbar->findChildren<QMenu*>()) EXPECT_TRUE(popup->styleSheet().isEmpty());
+  plainBar.Detach();
   frame.DestroyWindow();
 }
