@@ -46,10 +46,15 @@ void CTickBestBuySellExWnd::DrawBoard(CDC* dc, const CRect& rect, const CRect& c
   CRect area = m_table;
   area.right -= kTSBarWidth;
   if (area.Width() <= 0 || area.Height() <= 0) return;
+  // The table's lines are drawn in the line colour.
+  CColorSet* colours = GetColorSet();
+  CPen pen(PS_SOLID, 1, colours != nullptr ? colours->GetColor(kExColorLine) : RGB(0, 0, 0));
+  CPen* old = dc->SelectObject(&pen);
   if (kind == kExViewSingle)
     DrawSingleColumn(dc, area);
   else
     DrawTwoColumns(dc, area);
+  dc->SelectObject(old);
 }
 
 void CTickBestBuySellExWnd::MeasureColumnWidths(CDC* dc) {
@@ -71,16 +76,13 @@ void CTickBestBuySellExWnd::MeasureColumnWidths(CDC* dc) {
 }
 
 void CTickBestBuySellExWnd::DrawLine(CDC* dc, CPoint from, CPoint to) {
-  CColorSet* colours = GetColorSet();
-  CPen pen(PS_SOLID, 1, colours != nullptr ? colours->GetColor(kExColorLine) : RGB(0, 0, 0));
-  CPen* old = dc->SelectObject(&pen);
   dc->MoveTo(from);
   dc->LineTo(to);
-  dc->SelectObject(old);
 }
 
 void CTickBestBuySellExWnd::DrawSingleColumn(CDC* dc, const CRect& rect) {
   MeasureColumnWidths(dc);
+  ReadSummaries();
   const int h = RowHeight(dc);
   if (h <= 0) return;
   const bool summary = IsSummaryShown() != FALSE;
@@ -107,6 +109,7 @@ void CTickBestBuySellExWnd::DrawSingleColumn(CDC* dc, const CRect& rect) {
 
 void CTickBestBuySellExWnd::DrawTwoColumns(CDC* dc, const CRect& rect) {
   MeasureColumnWidths(dc);
+  ReadSummaries();
   const int h = RowHeight(dc);
   if (h <= 0) return;
   const bool summary = IsSummaryShown() != FALSE;
@@ -149,50 +152,58 @@ void CTickBestBuySellExWnd::DrawLevelRow(CDC* dc, const CRect& row, int priceFie
   if (!IsSummary(priceField)) DrawPriceMarks(dc, row, priceField, price.right);
 }
 
+void CTickBestBuySellExWnd::ReadSummaries() {
+  m_bidSummary.value = GetFieldText(kBoardFieldBidSummary, m_bidSummary.text);
+  m_askSummary.value = GetFieldText(kBoardFieldAskSummary, m_askSummary.text);
+}
+
 void CTickBestBuySellExWnd::DrawPriceMarks(CDC* dc, const CRect& row, int priceField, int priceRight) {
   const CStockKey* key = GetStockKey();
   if (key == nullptr || key->GetAttr().GetExchID() == kExExchangeNoSummary) return;
   const bool bid = (priceField >= kBoardFieldBidPrice && priceField < kBoardFieldBidPrice + kBoardLevels) ||
                    (priceField >= kBoardFieldBidPrice6 && priceField < kBoardFieldBidPrice6 + kBoardLevels);
-  const int summaryField = bid ? kBoardFieldBidSummary : kBoardFieldAskSummary;
-  std::string priceText, summaryText;
+  const SummarySeen& summary = bid ? m_bidSummary : m_askSummary;
+  if (summary.value == 0 || summary.value == kMissingInt) return;
+  std::string priceText;
   const int price = GetFieldText(priceField, priceText);
-  const int summary = GetFieldText(summaryField, summaryText);
-  if (summary == 0 || summary == kMissingInt) return;
+  const bool diamond = priceText == summary.text;
+  // Beyond the tenth level: an arrow at the last row, two when the summary lies more than ten ticks further.
+  bool beyond = false, far = false;
+  if (priceField == LevelPriceField(bid, kExBoardLevels) && price != kMissingInt && price > 0) {
+    int farPrice = price;
+    for (int k = 0; k < kExMarkFarTicks; ++k)
+      farPrice += (bid ? -1 : 1) * std::max(key->GetAttr().FindSpread(farPrice), 1);
+    beyond = bid ? summary.value < price : summary.value > price;
+    far = bid ? summary.value < farPrice : summary.value > farPrice;
+  }
+  if (!diamond && !beyond) return;
   const int inset = (row.Height() + 1) / 4;
-  const CRect box(priceRight + 1, row.top + inset, priceRight + 1 + std::min(kExMarkWidth, std::max(row.right - priceRight - 1, 0)),
-                  row.bottom - inset);
+  const CRect box(priceRight + 1, row.top + inset,
+                  priceRight + 1 + std::min(kExMarkWidth, std::max(row.right - priceRight - 1, 0)), row.bottom - inset);
   if (box.Width() <= 0 || box.Height() <= 0) return;
   const COLORREF colour = bid ? kExBidMarkColor : kExAskMarkColor;
   CPen pen(PS_SOLID, 1, colour);
   CBrush brush(colour);
   CPen* oldPen = dc->SelectObject(&pen);
   CBrush* oldBrush = dc->SelectObject(&brush);
-  const int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
-  if (priceText == summaryText) {
-    const CPoint diamond[4] = {{cx, box.top}, {box.right - 1, cy}, {cx, box.bottom - 1}, {box.left, cy}};
-    dc->Polygon(diamond, 4);
+  if (diamond) {
+    const int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
+    const CPoint points[4] = {{cx, box.top}, {box.right - 1, cy}, {cx, box.bottom - 1}, {box.left, cy}};
+    dc->Polygon(points, 4);
     m_marks.push_back({priceField, bid ? MarkKind::kBidDiamond : MarkKind::kAskDiamond, box});
   }
-  // Beyond the tenth level: an arrow at the last row, two when the summary lies more than ten ticks further.
-  if (priceField == LevelPriceField(bid, kExBoardLevels) && price != kMissingInt && price > 0) {
-    int far = price;
-    for (int k = 0; k < kExMarkFarTicks; ++k) far += (bid ? -1 : 1) * std::max(key->GetAttr().FindSpread(far), 1);
-    const bool beyond = bid ? summary < price : summary > price;
-    const bool double_ = bid ? summary < far : summary > far;
-    if (beyond) {
-      const int arrows = double_ ? 2 : 1;
-      const int w = box.Width() / arrows;
-      for (int a = 0; a < arrows; ++a) {
-        const int l = box.left + a * w, r = l + w - 1, m = (l + r) / 2;
-        const CPoint down[3] = {{l, box.top}, {r, box.top}, {m, box.bottom - 1}};
-        const CPoint up[3] = {{l, box.bottom - 1}, {r, box.bottom - 1}, {m, box.top}};
-        dc->Polygon(bid ? down : up, 3);
-      }
-      const MarkKind kind = bid ? (double_ ? MarkKind::kDoubleDownArrow : MarkKind::kDownArrow)
-                                : (double_ ? MarkKind::kDoubleUpArrow : MarkKind::kUpArrow);
-      m_marks.push_back({priceField, kind, box});
+  if (beyond) {
+    const int arrows = far ? 2 : 1;
+    const int w = box.Width() / arrows;
+    for (int a = 0; a < arrows; ++a) {
+      const int l = box.left + a * w, r = l + w - 1, m = (l + r) / 2;
+      const CPoint down[3] = {{l, box.top}, {r, box.top}, {m, box.bottom - 1}};
+      const CPoint up[3] = {{l, box.bottom - 1}, {r, box.bottom - 1}, {m, box.top}};
+      dc->Polygon(bid ? down : up, 3);
     }
+    const MarkKind kind = bid ? (far ? MarkKind::kDoubleDownArrow : MarkKind::kDownArrow)
+                              : (far ? MarkKind::kDoubleUpArrow : MarkKind::kUpArrow);
+    m_marks.push_back({priceField, kind, box});
   }
   dc->SelectObject(oldBrush);
   dc->SelectObject(oldPen);

@@ -125,6 +125,9 @@ class CTickBestBuySellExWnd : public CTickBestBuySellWnd {
   // Draws one ten-level row (price field; a summary row by its summary field) with its cells from the top.
   void DrawLevelRow(CDC* dc, const CRect& row, int priceField);
   void DrawPriceMarks(CDC* dc, const CRect& row, int priceField, int priceRight);
+  // Reads the summaries for the marks of the rows about to be drawn.
+  void ReadSummaries();
+  // A line in the pen the table selected.
   void DrawLine(CDC* dc, CPoint from, CPoint to);
   // Draws the button and the scroll bar into a picture at their places (views 3 and 4).
   void PrintControls(CDC* dc, int scale);
@@ -138,4 +141,11 @@ class CTickBestBuySellExWnd : public CTickBestBuySellWnd {
   std::unique_ptr<CKVTwoStateBtn> m_viewButton;
   std::vector<DrawnMark> m_marks;
   std::vector<int> m_rows;
+  // The two summaries as this paint shows them, read once for every row's marks.
+  struct SummarySeen {
+    int value = 0;
+    std::string text;
+  };
+  SummarySeen m_bidSummary;
+  SummarySeen m_askSummary;
 };
