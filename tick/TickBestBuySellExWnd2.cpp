@@ -24,6 +24,7 @@ namespace {
 constexpr UINT kEx2HeadFlags = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX;
 // The symbol type whose volumes are measured for the single column too (emerging stocks).
 constexpr int kEx2EmergingType = 12;
+constexpr int kEx2PriceSlack = 1;
 
 bool HasBarTable(int type) { return type == 1 || type == 6 || type == 9 || type == 12 || type == kTickHongKongSymbolType; }
 
@@ -63,8 +64,10 @@ void CTickBestBuySellExWnd2::MeasureBarWidths(CDC* dc) {
     GetFieldText(kBoardFieldAskPrice + k, text);
     ask = std::max(ask, DigitWidth(dc, text));
   }
-  m_columns[2] = bid;
-  m_columns[3] = ask;
+  // A measured width is rounded to the pixel, and a text a fraction wider than its cell is drawn cut: the price
+  // columns, which fit their texts exactly, take one pixel more.
+  m_columns[2] = bid + kEx2PriceSlack;
+  m_columns[3] = ask + kEx2PriceSlack;
   m_columns[1] = m_columns[4] = std::max(2 * std::max(bid, ask), kEx2MinBar);
   if (m_view != kExViewDouble) {
     const int price = std::max({m_columns[2], m_columns[3], FaceWidth(dc, LoadString(kExStrPriceHead))});
