@@ -137,6 +137,7 @@
 #include "trade/TradeSymbolHelper.h"
 #include "trade/views/VierEvoru.h"
 #include "trade/views/VierEvoruM.h"
+#include "trade/buckets/VierEvoruFolder.h"
 #include "trade/views/ViewTabContainer.h"
 #include "util/RecentSymbolMgr.h"
 #include "util/Refresher.h"
@@ -797,6 +798,8 @@ void CkvApp::InstallModelHooks() {
   // The multi-order list, which the trade layouts name by class too.
   RegisterMultiOrderViews();
   RegisterViewTabContainer();
+  // The frame's order folder, one view of each market group.
+  RegisterOrderFolderView();
   // The option strategy pages and the strategy templates their cards name.
   RegisterStrategyViews();
   // The modes' settings sheets: the tick pane's command 6115 runs the tick sheet; the sheets read the frame

@@ -38,6 +38,7 @@
 #include "trade/buckets/BucketTabItem.h"
 #include "trade/buckets/KvtBucketWnd.h"
 #include "trade/buckets/OrderFolderDlg.h"
+#include "trade/buckets/VierEvoruFolder.h"
 
 namespace {
 
@@ -287,6 +288,58 @@ TEST(OrderBucketEndToEndTest, AnOrderKeptInTheFolderShowsOnItsTabAndIsSentToTheB
   EXPECT_DOUBLE_EQ(book.back().price, 585);
   EXPECT_EQ(list->GetRowCount(), 0) << "a sent order leaves the list";
   EXPECT_EQ(bucket->GetOrderCount(), 0) << "and its bucket";
+}
+
+// The securities group of the demo's trade workspace ends with the frame's order folder: its buckets in folder
+// mode (no bar of their own, the workspace's bar above), named after the frame; an order handed to the folder view
+// is kept in the selected bucket and listed there, and the list sends it to the broker. A picture of the
+// workspace's folder with the order is written for a look by eye.
+TEST(OrderBucketEndToEndTest, TheWorkspacesOrderFolderKeepsAnOrderAndSendsIt) {
+  DemoProgram program{"order-folder-view"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  const size_t booked = broker->StockOrders().size();
+  CKVStatusBar* statusBar = frame->GetStatusBar();
+  ASSERT_NE(statusBar, nullptr);
+  ClickStatusBarTab(*statusBar, statusBar->FindTradeTabKey());
+  if (::testing::Test::HasFatalFailure()) return;
+  auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
+  ASSERT_NE(workspace, nullptr);
+  ASSERT_EQ(workspace->GetMainTab()->GetItemCount(), 3);
+  EXPECT_EQ(workspace->GetMainTab()->GetItemText(2), "委託資料夾");
+  workspace->GetMainTab()->SelectAsUser(2);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return dynamic_cast<CVierEvoruFolder*>(CWnd::FromHandle(workspace->GetActiveViewWnd())) != nullptr; },
+      kDemoWaitMs));
+  auto* folder = dynamic_cast<CVierEvoruFolder*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
+  CKvtBucketWnd& buckets = folder->GetBucketWnd();
+  EXPECT_EQ(buckets.Inst, std::to_string(frame->GetFrameNumber()));
+  EXPECT_TRUE(buckets.IsFolderMode());
+  EXPECT_EQ(buckets.GetViewSetId(), CKvtBucketWnd::kStockSet);
+  ASSERT_EQ(buckets.GetTabCount(), 3);
+  EXPECT_TRUE(buckets.GetTabStrip().IsWindowVisible());
+  EXPECT_EQ(buckets.GetTradeBar(), nullptr);
+
+  COrder order = DemoStockOrder(DemoStockAccount(), 3000, 575);
+  ASSERT_NE(folder->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(-2), reinterpret_cast<LPARAM>(&order)), 0);
+  const int tab = buckets.GetTabStrip().GetCurSel();
+  ASSERT_NE(buckets.GetTabItem(tab), nullptr);
+  EXPECT_NE(buckets.GetTabItem(tab)->FindOrder(order.orderKey), nullptr);
+  CVierEvoruM* list = buckets.GetTabList(tab);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetRowCount(), 1);
+  EXPECT_TRUE(list->IsWindowVisible());
+  EXPECT_EQ(list->GetGrid()->GetItemText(0, kMultiColQuantity), "3");
+  WindowPicture picture(workspace);
+  EXPECT_TRUE(picture.ok);
+  EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "order-folder-view.png").string()));
+
+  list->GetButton(kMultiOrderSendId)->Click();
+  ASSERT_EQ(broker->StockOrders().size(), booked + 1);
+  EXPECT_EQ(broker->StockOrders().back().qty, 3);
+  EXPECT_DOUBLE_EQ(broker->StockOrders().back().price, 575);
+  EXPECT_EQ(list->GetRowCount(), 0);
 }
 
 }  // namespace

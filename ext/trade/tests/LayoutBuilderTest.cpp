@@ -93,7 +93,7 @@ TEST(LayoutBuilderTest, MenusKeepOnlyWhatTheBusinessMaskSupports) {
 
 const std::set<std::string> kViewClasses = {"CVierEvoru",        "CVierEvoruFutOpt", "CVierEvoruM",
                                              "CVierEvoruMFutOpt", "CVierEvoruMHK",    "CViewTabContainer",
-                                             "CViewStrategy"};
+                                             "CViewStrategy",     "CVierEvoruFolder"};
 const char* const kLocations[] = {"OrderView", "TrackView", "QueryView", "PreOrderView", "MatchView", "OrderBucket"};
 
 // A group as the containers read it: its views counted by ViewCount, each of a class that exists, every location
