@@ -62,6 +62,27 @@ COrder DemoStockOrder(const std::string& account, int quantity, double price) {
   return order;
 }
 
+// The frame's trade workspace, entered through the status bar's trade tab as the user does; null (a failure
+// recorded) when it does not open.
+CKvtView* OpenTradeWorkspace(CMainFrame* frame) {
+  CKVStatusBar* statusBar = frame->GetStatusBar();
+  EXPECT_NE(statusBar, nullptr);
+  if (statusBar == nullptr) return nullptr;
+  ClickStatusBarTab(*statusBar, statusBar->FindTradeTabKey());
+  auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
+  EXPECT_NE(workspace, nullptr);
+  return workspace != nullptr && workspace->GetMainTab() != nullptr ? workspace : nullptr;
+}
+
+// The workspace's view of the tab, once the tab was picked as the user picks it; null when it is not a View.
+template <class View>
+View* PickWorkspaceView(CKvtView* workspace, int tab) {
+  workspace->GetMainTab()->SelectAsUser(tab);
+  PumpMessagesUntil([&] { return dynamic_cast<View*>(CWnd::FromHandle(workspace->GetActiveViewWnd())) != nullptr; },
+                    kDemoWaitMs);
+  return dynamic_cast<View*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
+}
+
 TEST(OrderBucketEndToEndTest, ABucketKeptAtTheExitIsReadAtTheNextTradeLogin) {
   DemoProgram program{"order-bucket"};
   ASSERT_NE(StartTradeDemo(program), nullptr);
@@ -135,18 +156,10 @@ TEST(OrderBucketEndToEndTest, OrdersTypedIntoTheBarAreListedAndTheCheckedOnesSen
   CMainFrame* frame = StartTradeDemo(program);
   ASSERT_NE(frame, nullptr);
   CSimBroker* broker = CDemoBroker::Get();
-  CKVStatusBar* statusBar = frame->GetStatusBar();
-  ASSERT_NE(statusBar, nullptr);
-  ClickStatusBarTab(*statusBar, statusBar->FindTradeTabKey());
-  if (::testing::Test::HasFatalFailure()) return;
-  auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
+  CKvtView* workspace = OpenTradeWorkspace(frame);
   ASSERT_NE(workspace, nullptr);
-  ASSERT_NE(workspace->GetMainTab(), nullptr);
-  workspace->GetMainTab()->SelectAsUser(1);
-  ASSERT_TRUE(PumpMessagesUntil(
-      [&] { return dynamic_cast<CVierEvoruM*>(CWnd::FromHandle(workspace->GetActiveViewWnd())) != nullptr; },
-      kDemoWaitMs));
-  auto* list = dynamic_cast<CVierEvoruM*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
+  auto* list = PickWorkspaceView<CVierEvoruM>(workspace, 1);
+  ASSERT_NE(list, nullptr);
   EXPECT_TRUE(list->IsWindowVisible());
   CTradeBar* bar = workspace->GetTradeBar();
   ASSERT_NE(bar, nullptr);
@@ -300,19 +313,12 @@ TEST(OrderBucketEndToEndTest, TheWorkspacesOrderFolderKeepsAnOrderAndSendsIt) {
   ASSERT_NE(frame, nullptr);
   CSimBroker* broker = CDemoBroker::Get();
   const size_t booked = broker->StockOrders().size();
-  CKVStatusBar* statusBar = frame->GetStatusBar();
-  ASSERT_NE(statusBar, nullptr);
-  ClickStatusBarTab(*statusBar, statusBar->FindTradeTabKey());
-  if (::testing::Test::HasFatalFailure()) return;
-  auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
+  CKvtView* workspace = OpenTradeWorkspace(frame);
   ASSERT_NE(workspace, nullptr);
   ASSERT_EQ(workspace->GetMainTab()->GetItemCount(), 3);
   EXPECT_EQ(workspace->GetMainTab()->GetItemText(2), "委託資料夾");
-  workspace->GetMainTab()->SelectAsUser(2);
-  ASSERT_TRUE(PumpMessagesUntil(
-      [&] { return dynamic_cast<CVierEvoruFolder*>(CWnd::FromHandle(workspace->GetActiveViewWnd())) != nullptr; },
-      kDemoWaitMs));
-  auto* folder = dynamic_cast<CVierEvoruFolder*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
+  auto* folder = PickWorkspaceView<CVierEvoruFolder>(workspace, 2);
+  ASSERT_NE(folder, nullptr);
   CKvtBucketWnd& buckets = folder->GetBucketWnd();
   EXPECT_EQ(buckets.Inst, std::to_string(frame->GetFrameNumber()));
   EXPECT_TRUE(buckets.IsFolderMode());
