@@ -428,6 +428,17 @@ void CComboBox::TurnOffBuiltInCompletion() {
   if (m_ctl->combo && m_ctl->combo->isEditable()) m_ctl->combo->setCompleter(nullptr);
 }
 
+int CComboBox::SetDroppedWidth(int width) {
+  if (!m_ctl->combo || m_ctl->combo->view() == nullptr) return CB_ERR;
+  m_ctl->combo->view()->setMinimumWidth(std::max(0, width));
+  return GetDroppedWidth();
+}
+
+int CComboBox::GetDroppedWidth() const {
+  if (!m_ctl->combo || m_ctl->combo->view() == nullptr) return CB_ERR;
+  return std::max(m_ctl->combo->width(), m_ctl->combo->view()->minimumWidth());
+}
+
 void CComboBox::PressKey(UINT vk) { OnEditKeyDown(vk); }
 
 void CComboBox::TypeText(const std::string& text) {

@@ -131,6 +131,10 @@ class CComboBox : public CDlgControl {
   void SetListHighlight(int index);
   // An editable box completes typed text by itself at first; a box that completes in its own way turns that off.
   void TurnOffBuiltInCompletion();
+  // The open list's least width in pixels (CB_SETDROPPEDWIDTH, CB_GETDROPPEDWIDTH): never narrower than the box.
+  // Set returns the width the list takes, CB_ERR without a box.
+  int SetDroppedWidth(int width);
+  int GetDroppedWidth() const;
 
   // What a user does, for keyboard automation and tests: a key goes through OnEditKeyDown before the edit part
   // handles it; typing replaces the edit text, puts the caret at its end and counts as an edit update.

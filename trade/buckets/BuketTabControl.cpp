@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "ext/base/LayoutUIUtil.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/SysColor.h"
@@ -20,6 +22,11 @@ BOOL CBuketTabControl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT
   if (!CKvtMainTab::Create(style, rect, parent, id)) return FALSE;
   const CRect box(kComboLeft, kComboTop, kComboRight, kComboListBottom);
   if (!m_combo.CreateAuto(box, this, kComboId)) return FALSE;
+  // The box is small: it writes in the small caption font, as the kit's captions of small windows do.
+  LOGFONT caption{};
+  caption.lfHeight = -kCaptionFontHeight;
+  CFont font;
+  if (font.CreateFontIndirect(&caption)) m_combo.SetFont(&font, FALSE);
   // The box sits in the tab row: as high as the row leaves room for, its list opening below it.
   const int rowHeight = GetTabRowHeight();
   m_combo.MoveWindow(CRect(kComboLeft, kComboTop, kComboRight, std::max(kComboTop + 1, rowHeight - kComboTop)));
@@ -36,6 +43,7 @@ void CBuketTabControl::ShowMenuButton(BOOL show) {
 
 void CBuketTabControl::RefreshCombo() {
   if (m_comboInterface != nullptr) m_comboInterface->FillCombo(&m_combo);
+  LayoutUIUtil::CalcFitComboBoxWidth(&m_combo);
 }
 
 CRect CBuketTabControl::GetMenuZone() const {

@@ -25,6 +25,8 @@ class CBuketTabControl : public CKvtMainTab {
   static constexpr int kComboListBottom = 100;
   // The room the menu button and the box take before the first tab.
   static constexpr int kHeaderRoom = 114;
+  // The box's text: the small caption font, this many pixels high.
+  static constexpr int kCaptionFontHeight = 12;
 
   CBuketTabControl();
   ~CBuketTabControl() override;
@@ -37,7 +39,8 @@ class CBuketTabControl : public CKvtMainTab {
   void SetTabMenu(CMenu* menu) { m_tabMenu = menu; }
   void SetMenuOwner(CWnd* owner) { m_menuOwner = owner; }
   void SetComboInterface(CBuketTabComboInterface* combo) { m_comboInterface = combo; }
-  // Refills the tab-list box from the owner after a change of the tabs and fits its list to the entries.
+  // Refills the tab-list box from the owner after a change of the tabs and fits its list to the entries (as
+  // wide as the widest caption needs, never narrower than the box).
   void RefreshCombo();
   CComboAuto* GetCombo() { return &m_combo; }
 

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "ext/base/LayoutUIUtil.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgConstants.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SysColor.h"
@@ -271,6 +274,34 @@ TEST_F(BuketTabControlTest, ChoosingInTheBoxSelectsThatTabAndTheBoxFollowsTheTab
   CBuketTabComboInterface alone;
   alone.FillCombo(box);
   EXPECT_EQ(box->GetCount(), 4);
+}
+
+TEST_F(BuketTabControlTest, TheBoxWritesSmallAndItsListFitsTheWidestCaption) {
+  CComboBox* box = strip.GetCombo();
+  LOGFONT font{};
+  ASSERT_TRUE(box->GetFont(&font));
+  EXPECT_EQ(font.lfHeight, -CBuketTabControl::kCaptionFontHeight);
+  CRect rect;
+  box->GetClientRect(&rect);
+  EXPECT_EQ(box->GetDroppedWidth(), rect.Width()) << "short captions: the list is as wide as the box";
+
+  // A caption far wider than the box: the list widens for it, and narrows again when it is gone.
+  const std::string longCaption = "一個名字很長很長的委託清單頁籤";
+  strip.InsertView(4, longCaption, nullptr);
+  strip.SetItemData(4, 104);
+  strip.RefreshCombo();
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CFont small;
+  ASSERT_TRUE(small.CreateFontIndirect(&font));
+  dc.SelectObject(&small);
+  const int text = dc.GetTextExtent(longCaption).cx;
+  ASSERT_GT(text, rect.Width());
+  EXPECT_EQ(box->GetDroppedWidth(),
+            text + LayoutUIUtil::kListScrollBarRoom + LayoutUIUtil::kListRowMargins);
+  strip.DeleteItem(4);
+  strip.RefreshCombo();
+  EXPECT_EQ(box->GetDroppedWidth(), rect.Width());
 }
 
 }  // namespace buket_tab_strip_test
