@@ -418,6 +418,10 @@ void WireTradeContainers() {
     CFrameMgr* frameMgr = GetFrameMgr();
     return frameMgr != nullptr ? frameMgr->GetBucketOrderMgr() : nullptr;
   };
+  services.sendToOrderFolder = [](UINT message, WPARAM wParam, LPARAM lParam, CMainFrame* owner, BOOL open) {
+    CFrameMgr* frameMgr = GetFrameMgr();
+    return frameMgr != nullptr ? frameMgr->SendToOrderFolder(message, wParam, lParam, owner, open) : FALSE;
+  };
   CKvtContainerFace::SetServices(std::move(services));
 }
 

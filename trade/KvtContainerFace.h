@@ -27,6 +27,9 @@ struct KvtContainerServices {
   std::function<CBucketOrderMgr*()> bucketOrderMgr;
   // The frame manager's first main frame (the one a window outside every frame serves); null without one.
   std::function<CMainFrame*()> firstMainFrame;
+  // Hands a trade-view command to the frame manager's order folder for the owner frame (null: the first), the
+  // folder shown first when open is set; FALSE without a frame manager.
+  std::function<BOOL(UINT message, WPARAM wParam, LPARAM lParam, CMainFrame* owner, BOOL open)> sendToOrderFolder;
 };
 class CWnd;
 

@@ -120,8 +120,10 @@ LRESULT CKvtViewWnd::OnTradeViewCommand(WPARAM code, LPARAM lParam) {
   }
   const TradeViewLocation bucket = GetViewLocation(kLocationOrderBucket);
   if (bucket.IsNone()) {
-    // The order buckets of the frame would take them; the frame has none yet.
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvtViewWnd: no order bucket for the orders");
+    // A page without a bucket view: the frame manager's order folder takes the orders, shown for them.
+    if (Services().sendToOrderFolder)
+      return Services().sendToOrderFolder(WM_TRADE_VIEW_COMMAND, code, lParam, OwnerFrame(), TRUE);
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvtViewWnd: no order folder for the orders");
     return 0;
   }
   SelectTabAndActivate(bucket.viewIndex);

@@ -22,6 +22,7 @@
 #include "platform/ui/DlgControls.h"
 #include "sim/broker/SimBroker.h"
 #include "trade/KvtView.h"
+#include "trade/KvtViewWnd.h"
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/views/MultiOrderRec.h"
 #include "trade/views/VierEvoruM.h"
@@ -346,6 +347,33 @@ TEST(OrderBucketEndToEndTest, TheWorkspacesOrderFolderKeepsAnOrderAndSendsIt) {
   EXPECT_EQ(broker->StockOrders().back().qty, 3);
   EXPECT_DOUBLE_EQ(broker->StockOrders().back().price, 575);
   EXPECT_EQ(list->GetRowCount(), 0);
+}
+
+// A page's trade view window whose set has no bucket view (the quote windows' set 0) hands the orders it is given
+// to the frame manager's order folder, which opens and keeps them in its selected bucket.
+TEST(OrderBucketEndToEndTest, AViewSetWithoutABucketViewHandsItsOrdersToTheOrderFolder) {
+  DemoProgram program{"order-folder-forward"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CKvtViewWnd sets;
+  ASSERT_TRUE(sets.Create("KvtViewWnd", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 300), frame, 1));
+  sets.LoadViewSet(0);
+  ASSERT_EQ(sets.GetViewSetId(), 0);
+  ASSERT_TRUE(sets.GetViewLocation(kLocationOrderBucket).IsNone());
+  COrder first = DemoStockOrder(DemoStockAccount(), 1000, 590);
+  COrder second = DemoStockOrder(DemoStockAccount(), 4000, 595);
+  std::vector<COrder*> batch = {&first, &second};
+  EXPECT_NE(sets.SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(-14), reinterpret_cast<LPARAM>(&batch)), 0);
+  COrderFolderDlg* folder = program.FrameMgr()->GetOrderFolderDlg();
+  ASSERT_NE(folder, nullptr);
+  EXPECT_TRUE(folder->IsWindowVisible());
+  CKvtBucketWnd* buckets = folder->GetBucketWnd();
+  const int tab = buckets->GetTabStrip().GetCurSel();
+  ASSERT_NE(buckets->GetTabItem(tab), nullptr);
+  EXPECT_EQ(buckets->GetTabItem(tab)->GetOrderCount(), 2);
+  ASSERT_NE(buckets->GetTabList(tab), nullptr);
+  EXPECT_EQ(buckets->GetTabList(tab)->GetRowCount(), 2);
+  sets.DestroyWindow();
 }
 
 }  // namespace
