@@ -10,6 +10,7 @@
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/ToolTip.h"
 #include "data/SymbolUtil.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/TextTrim.h"
 #include "platform/ui/DC.h"
@@ -24,23 +25,10 @@ namespace {
 // The row's geometry: a 2-pixel margin, the edit line 80 pixels wide, a field's gaps.
 constexpr int kTitleMargin = 2;
 constexpr int kTitleEditWidth = 80;
-constexpr int kTitleFieldPad = 2;
-constexpr int kTitleFieldGap = 8;
+constexpr int kTitlePad = 2;
+constexpr int kTitleGap = 8;
 // The fields the row reads.
-constexpr UINT kTitleFieldName = 2;
-constexpr UINT kTitleFieldLast = 48;
-constexpr UINT kTitleFieldChange = 78;
-constexpr UINT kTitleFieldChangePct = 79;
-constexpr UINT kTitleFieldVolume = 52;
-constexpr int kTitleFieldCode = 1;
-constexpr int kTitleFieldState = 5;
-constexpr int kTitleFieldReference = 6;
-constexpr int kTitleFieldLimitUp = 10;
-constexpr int kTitleFieldLimitDown = 11;
-constexpr int kTitleFieldBid = 49;
 constexpr int kTitleFieldLastCompare = 82;
-constexpr int kTitleFieldState2 = 12;
-constexpr int kTitleFieldMarketStatus = 714;
 constexpr int kClrEndOfDayMark = 546;
 constexpr int kClrDelayMark = 545;
 constexpr int kClrClosedMark = 547;
@@ -157,23 +145,23 @@ int CMiniQuoteSearchWnd::GetFieldText(UINT field, std::string& text) const {
   const CStockKey* key = GetStockKey();
   if (key == nullptr) return kMissingInt;
   switch (field) {
-    case kTitleFieldName:
+    case kFieldName:
       text = GetSymbolDisplayName(key->GetSymbolID(), std::string(), FALSE, FALSE);
       if (text.empty() || text == key->GetSymbolID()) {
         std::string code;
-        key->GetFieldString(kTitleFieldCode, code, 0);
+        key->GetFieldString(kFieldSymbolID, code, 0);
         if (!code.empty()) text = code;
       }
       return kMissingInt;
-    case kTitleFieldLast: {
-      const int source = key->GetAttr().GetSymbolType() == kSymbolTypeBidAsLast ? kTitleFieldBid : kTitleFieldLast;
+    case kFieldLast: {
+      const int source = key->GetAttr().GetSymbolType() == kSymbolTypeBidAsLast ? kFieldBid : kFieldLast;
       const int value = key->GetFieldString(source, text, 0);
       if (IsMissingOrZero(value)) text = kMissingText;
       return value;
     }
-    case kTitleFieldChange:
-    case kTitleFieldChangePct:
-    case kTitleFieldVolume: {
+    case kFieldChange:
+    case kFieldChangeRatio:
+    case kFieldTotalVolume: {
       const int value = key->GetFieldString(static_cast<int>(field), text, 0);
       if (value == kMissingInt) text = kMissingText;
       return value;
@@ -275,14 +263,14 @@ int CMiniQuoteSearchWnd::DrawField(CDC& dc, const CColorSet& colours, UINT field
   COLORREF box = 0;
   COLORREF back = 0;
   switch (field) {
-    case kTitleFieldLast: {
+    case kFieldLast: {
       color = colours.GetColor(kClrEven);
-      const int reference = key.GetField(kTitleFieldReference);
+      const int reference = key.GetField(kFieldReference);
       if (IsMissingOrZero(value)) break;
-      if (value == key.GetField(kTitleFieldLimitUp)) {
+      if (value == key.GetField(kFieldLimitUp)) {
         box = colours.GetColor(kClrLimitUpBack);
         color = colours.GetColor(kClrLimitUpText);
-      } else if (value == key.GetField(kTitleFieldLimitDown)) {
+      } else if (value == key.GetField(kFieldLimitDown)) {
         box = colours.GetColor(kClrLimitDownBack);
         color = colours.GetColor(kClrLimitDownText);
       } else if (!IsMissingOrZero(reference)) {
@@ -290,14 +278,14 @@ int CMiniQuoteSearchWnd::DrawField(CDC& dc, const CColorSet& colours, UINT field
       }
       break;
     }
-    case kTitleFieldChange:
-    case kTitleFieldChangePct: {
-      const int change = key.GetField(kTitleFieldChange);
+    case kFieldChange:
+    case kFieldChangeRatio: {
+      const int change = key.GetField(kFieldChange);
       color = colours.GetColor(IsMissingOrZero(change) ? kClrEven : change > 0 ? CLR_UP : kClrDown);
       break;
     }
-    case kTitleFieldName: {
-      const int state = key.GetField(kTitleFieldState);
+    case kFieldName: {
+      const int state = key.GetField(kFieldStatus);
       if (state == kMqStateAuction) back = colours.GetColor(kClrAuctionBack);
       if (state == kMqStateWarning) back = colours.GetColor(kClrWarnBack);
       break;
@@ -306,15 +294,15 @@ int CMiniQuoteSearchWnd::DrawField(CDC& dc, const CColorSet& colours, UINT field
       break;
   }
   int iconWidth = 0;
-  if (field == kTitleFieldName) iconWidth = DrawStateIcon(dc, colours, key, x);
-  if (field == kTitleFieldChange && !IsMissingOrZero(value)) iconWidth = DrawChangeTriangle(dc, color, value > 0, x);
+  if (field == kFieldName) iconWidth = DrawStateIcon(dc, colours, key, x);
+  if (field == kFieldChange && !IsMissingOrZero(value)) iconWidth = DrawChangeTriangle(dc, color, value > 0, x);
   x += iconWidth;
-  SearchTitleFontScope font(dc, GetModeData(), field == kTitleFieldName ? 0 : 1);
+  SearchTitleFontScope font(dc, GetModeData(), field == kFieldName ? 0 : 1);
   const int width = text.empty() ? 0 : dc.GetTextExtent(text).cx;
-  const int used = iconWidth + width + kTitleFieldPad + (text.empty() ? 0 : kTitleFieldGap);
+  const int used = iconWidth + width + kTitlePad + (text.empty() ? 0 : kTitleGap);
   // A value that does not fit in what is left of the row is not drawn.
-  if (text.empty() || x + width + kTitleFieldPad > m_drawRect.right) return iconWidth;
-  CRect cell(x, m_drawRect.top, x + width + kTitleFieldPad, m_drawRect.bottom);
+  if (text.empty() || x + width + kTitlePad > m_drawRect.right) return iconWidth;
+  CRect cell(x, m_drawRect.top, x + width + kTitlePad, m_drawRect.bottom);
   if (box != 0) {
     dc.FillSolidRect(cell, box);
     m_limitBox = box;
@@ -325,8 +313,8 @@ int CMiniQuoteSearchWnd::DrawField(CDC& dc, const CColorSet& colours, UINT field
   dc.DrawText(text, &cell, DT_SINGLELINE | DT_VCENTER);
   m_drawn.push_back({field, text, cell, color});
   int markWidth = 0;
-  if (field == kTitleFieldLast && !IsMissingOrZero(value)) markWidth = DrawPriceMark(dc, colours, key, cell.right + kTitleFieldPad);
-  if (field == kTitleFieldVolume) markWidth = DrawVolumeLabel(dc, key, cell.right);
+  if (field == kFieldLast && !IsMissingOrZero(value)) markWidth = DrawPriceMark(dc, colours, key, cell.right + kTitlePad);
+  if (field == kFieldTotalVolume) markWidth = DrawVolumeLabel(dc, key, cell.right);
   return used + markWidth;
 }
 
@@ -335,8 +323,8 @@ int CMiniQuoteSearchWnd::DrawStateIcon(CDC& dc, const CColorSet& colours, const 
   std::string caption;
   COLORREF text = 0;
   COLORREF fill = 0;
-  const char state = static_cast<char>(key.GetField(kTitleFieldState));
-  const char state2 = static_cast<char>(key.GetField(kTitleFieldState2));
+  const char state = static_cast<char>(key.GetField(kFieldStatus));
+  const char state2 = static_cast<char>(key.GetField(kFieldPhase));
   if (!GetQuoteStatusCaptionColors(state, state2, caption, text, fill, &colours)) return 0;
   const int size = std::max(0, m_drawRect.Height() - 2);
   const int top = m_drawRect.top + (m_drawRect.Height() - size) / 2;
@@ -349,7 +337,7 @@ int CMiniQuoteSearchWnd::DrawStateIcon(CDC& dc, const CColorSet& colours, const 
 
 int CMiniQuoteSearchWnd::DrawChangeTriangle(CDC& dc, COLORREF color, bool up, int x) {
   CTickModeData* data = GetModeData();
-  const int width = data != nullptr ? data->GetFontSize() + kTitleFieldPad : kChangeTriangleDefaultWidth;
+  const int width = data != nullptr ? data->GetFontSize() + kTitlePad : kChangeTriangleDefaultWidth;
   const int rows = std::max(1, width / 2);
   if (x + width > m_drawRect.right) return 0;
   const int top = m_drawRect.top + (m_drawRect.Height() - rows) / 2;
@@ -359,14 +347,14 @@ int CMiniQuoteSearchWnd::DrawChangeTriangle(CDC& dc, COLORREF color, bool up, in
     dc.FillSolidRect(x + inset, top + row, std::max(1, width - 2 * inset), 1, color);
   }
   m_triangle = up ? 1 : -1;
-  return width + kTitleFieldPad;
+  return width + kTitlePad;
 }
 
 std::string CMiniQuoteSearchWnd::GetStateTipText() const {
   const CStockKey* key = GetStockKey();
   std::string text;
   if (key == nullptr || m_iconRect.IsRectEmpty()) return text;
-  GetQuoteStatusCaption(static_cast<char>(key->GetField(kTitleFieldState)), static_cast<char>(key->GetField(kTitleFieldState2)),
+  GetQuoteStatusCaption(static_cast<char>(key->GetField(kFieldStatus)), static_cast<char>(key->GetField(kFieldPhase)),
                         text);
   return CToolTipCtrl::CutToChars(text, kStateTipLimit);
 }
@@ -384,12 +372,12 @@ int CMiniQuoteSearchWnd::DrawVolumeLabel(CDC& dc, const CStockKey& key, int x) {
 }
 
 int CMiniQuoteSearchWnd::DrawPriceMark(CDC& dc, const CColorSet& colours, const CStockKey& key, int x) {
-  const int state = key.GetField(kTitleFieldState);
+  const int state = key.GetField(kFieldStatus);
   std::string mark;
   int color = kClrEven;
   const int exchange = key.GetAttr().GetExchID();
   const BOOL trading = CExchAuthUtil::IsInTradingTime(key.GetTradeTime(0));
-  const int status = key.GetField(kTitleFieldMarketStatus);
+  const int status = key.GetField(kFieldExchAuth);
   if (trading && CExchAuthUtil::IsEOD(exchange, status)) {
     mark = "e";
     color = kClrEndOfDayMark;
@@ -410,7 +398,7 @@ int CMiniQuoteSearchWnd::DrawPriceMark(CDC& dc, const CColorSet& colours, const 
   } else if (state != kMqStateNoCompare) {
     // The arrow against the price before the last one: up when the last rose, down when it fell.
     const int before = key.GetField(kTitleFieldLastCompare);
-    const int last = key.GetField(kTitleFieldLast);
+    const int last = key.GetField(kFieldLast);
     if (!IsMissingOrZero(before)) {
       mark = before < last ? "\u25b2" : before > last ? "\u25bc" : "-";
       color = before < last ? CLR_UP : before > last ? kClrDown : kClrEven;
@@ -426,5 +414,5 @@ int CMiniQuoteSearchWnd::DrawPriceMark(CDC& dc, const CColorSet& colours, const 
   dc.SetTextColor(colours.GetColor(color));
   dc.DrawText(mark, &cell, DT_SINGLELINE | DT_VCENTER);
   m_mark = mark;
-  return width + kTitleFieldPad;
+  return width + kTitlePad;
 }

@@ -15,6 +15,7 @@
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQLibrary.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/trade/ActReportConfig.h"
@@ -45,8 +46,6 @@ constexpr int kDetailLayout = 1;
 constexpr int kTitleMinHeight = 16;
 constexpr int kTitlePad = 4;
 // The quote fields an order takes its price from.
-constexpr int kDetailFieldLast = 48;
-constexpr int kDetailFieldReference = 6;
 constexpr int kDetailFieldRelatedCode = 184;
 constexpr double kDetailMissingPrice = -2147483648.0;
 // The relation kind of a stock's derivatives.
@@ -205,10 +204,10 @@ BOOL CMiniTradeQuoteWnd::OrderShownSymbol() {
   const std::string& read = m_key->GetAttr().GetReadID();
   if ((read.empty() ? m_key->GetSymbolID() : read).empty()) return FALSE;
   std::string text;
-  double price = m_key->GetDoubleFieldString(kDetailFieldLast, text);
-  if (text == "--") price = m_key->GetDoubleFieldString(kDetailFieldReference, text);
+  double price = m_key->GetDoubleFieldString(kFieldLast, text);
+  if (text == "--") price = m_key->GetDoubleFieldString(kFieldReference, text);
   if (text == "--") price = kDetailMissingPrice;
-  return SendOrder(SideCommandOfField(kDetailFieldLast), price);
+  return SendOrder(SideCommandOfField(kFieldLast), price);
 }
 
 BOOL CMiniTradeQuoteWnd::SendToOrderEntry(CStockKey* key, int field, BOOL queryOnly) {
