@@ -84,12 +84,8 @@ int BarKindOfSet(int tradeBarType) {
 
 // The account kind a taken order's empty account is filled from.
 int AccountKindOfDeal(int dealKind) {
-  switch (dealKind) {
-    case kDealTypeFutures: case kDealTypeOption: case kDealTypeOptionPair: case kDealTypeFuturesCombo:
-      return kAccountKindFutures;
-    case kDealTypeHongKong: return kAccountKindOverseas;
-    default: return kAccountKindStock;
-  }
+  if (IsFuturesDeal(dealKind)) return kAccountKindFutures;
+  return dealKind == kDealTypeHongKong ? kAccountKindOverseas : kAccountKindStock;
 }
 
 // A symbol's quote key, held in the trade library's pool while the order is checked.
@@ -130,10 +126,9 @@ const std::vector<CKvtBucketWnd::MarketButton>& CKvtBucketWnd::MarketButtons() {
 }
 
 int CKvtBucketWnd::ViewSetOfDealKind(int dealKind) {
+  if (IsFuturesDeal(dealKind)) return kFutOptSet;
   switch (dealKind) {
     case kDealTypeStock: return kStockSet;
-    case kDealTypeFutures: case kDealTypeOption: case kDealTypeOptionPair: case kDealTypeFuturesCombo:
-      return kFutOptSet;
     case kDealTypeHongKong: return kOverseasSet;
     case kDealTypeEmerging: return kEmergingSet;
     default: return -1;

@@ -374,4 +374,17 @@ TEST_F(KvtBucketWndTest, TogglingTheTradeBarTwiceRestoresTheHostsRectangle) {
   EXPECT_EQ(stripAfter.top, strip.top) << "the buckets keep their place on the screen";
 }
 
+TEST(KvtBucketWndTablesTest, DealKindsGoToTheirMarketsAndMarketsToTheirTypesAndGroups) {
+  const int sets[][2] = {{kDealTypeStock, 21},       {kDealTypeFutures, 22},    {kDealTypeOption, 22},
+                         {kDealTypeOptionPair, 22},  {kDealTypeFuturesCombo, 22}, {kDealTypeHongKong, 24},
+                         {kDealTypeEmerging, 23},    {kDealTypeNone, -1}};
+  for (const auto& row : sets) EXPECT_EQ(CKvtBucketWnd::ViewSetOfDealKind(row[0]), row[1]) << row[0];
+  // view set, tab type, group index
+  const int markets[][3] = {{21, 0, 0}, {22, 1, 1}, {23, 2, 11}, {24, 3, 9}, {0, 0, 13}, {-1, 0, 13}};
+  for (const auto& row : markets) {
+    EXPECT_EQ(CKvtBucketWnd::TabTypeOfSet(row[0]), row[1]) << row[0];
+    EXPECT_EQ(CKvtBucketWnd::GroupOfSet(row[0]), row[2]) << row[0];
+  }
+}
+
 }  // namespace bucket_wnd_test
