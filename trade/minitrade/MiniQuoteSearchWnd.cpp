@@ -25,8 +25,8 @@ namespace {
 // The row's geometry: a 2-pixel margin, the edit line 80 pixels wide, a field's gaps.
 constexpr int kTitleMargin = 2;
 constexpr int kTitleEditWidth = 80;
-constexpr int kTitlePad = 2;
-constexpr int kTitleGap = 8;
+constexpr int kSearchRowPad = 2;
+constexpr int kSearchRowGap = 8;
 // The fields the row reads.
 constexpr int kTitleFieldLastCompare = 82;
 constexpr int kClrEndOfDayMark = 546;
@@ -299,10 +299,10 @@ int CMiniQuoteSearchWnd::DrawField(CDC& dc, const CColorSet& colours, UINT field
   x += iconWidth;
   SearchTitleFontScope font(dc, GetModeData(), field == kFieldName ? 0 : 1);
   const int width = text.empty() ? 0 : dc.GetTextExtent(text).cx;
-  const int used = iconWidth + width + kTitlePad + (text.empty() ? 0 : kTitleGap);
+  const int used = iconWidth + width + kSearchRowPad + (text.empty() ? 0 : kSearchRowGap);
   // A value that does not fit in what is left of the row is not drawn.
-  if (text.empty() || x + width + kTitlePad > m_drawRect.right) return iconWidth;
-  CRect cell(x, m_drawRect.top, x + width + kTitlePad, m_drawRect.bottom);
+  if (text.empty() || x + width + kSearchRowPad > m_drawRect.right) return iconWidth;
+  CRect cell(x, m_drawRect.top, x + width + kSearchRowPad, m_drawRect.bottom);
   if (box != 0) {
     dc.FillSolidRect(cell, box);
     m_limitBox = box;
@@ -313,7 +313,7 @@ int CMiniQuoteSearchWnd::DrawField(CDC& dc, const CColorSet& colours, UINT field
   dc.DrawText(text, &cell, DT_SINGLELINE | DT_VCENTER);
   m_drawn.push_back({field, text, cell, color});
   int markWidth = 0;
-  if (field == kFieldLast && !IsMissingOrZero(value)) markWidth = DrawPriceMark(dc, colours, key, cell.right + kTitlePad);
+  if (field == kFieldLast && !IsMissingOrZero(value)) markWidth = DrawPriceMark(dc, colours, key, cell.right + kSearchRowPad);
   if (field == kFieldTotalVolume) markWidth = DrawVolumeLabel(dc, key, cell.right);
   return used + markWidth;
 }
@@ -337,7 +337,7 @@ int CMiniQuoteSearchWnd::DrawStateIcon(CDC& dc, const CColorSet& colours, const 
 
 int CMiniQuoteSearchWnd::DrawChangeTriangle(CDC& dc, COLORREF color, bool up, int x) {
   CTickModeData* data = GetModeData();
-  const int width = data != nullptr ? data->GetFontSize() + kTitlePad : kChangeTriangleDefaultWidth;
+  const int width = data != nullptr ? data->GetFontSize() + kSearchRowPad : kChangeTriangleDefaultWidth;
   const int rows = std::max(1, width / 2);
   if (x + width > m_drawRect.right) return 0;
   const int top = m_drawRect.top + (m_drawRect.Height() - rows) / 2;
@@ -347,7 +347,7 @@ int CMiniQuoteSearchWnd::DrawChangeTriangle(CDC& dc, COLORREF color, bool up, in
     dc.FillSolidRect(x + inset, top + row, std::max(1, width - 2 * inset), 1, color);
   }
   m_triangle = up ? 1 : -1;
-  return width + kTitlePad;
+  return width + kSearchRowPad;
 }
 
 std::string CMiniQuoteSearchWnd::GetStateTipText() const {
@@ -414,5 +414,5 @@ int CMiniQuoteSearchWnd::DrawPriceMark(CDC& dc, const CColorSet& colours, const 
   dc.SetTextColor(colours.GetColor(color));
   dc.DrawText(mark, &cell, DT_SINGLELINE | DT_VCENTER);
   m_mark = mark;
-  return width + kTitlePad;
+  return width + kSearchRowPad;
 }
