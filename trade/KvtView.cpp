@@ -22,6 +22,7 @@
 #include "trade/ContainerTradeBar.h"
 #include "trade/KvtViewConstants.h"
 #include "trade/views/VierEvoru.h"
+#include "trade/views/ViewTabContainer.h"
 
 namespace {
 
@@ -404,5 +405,8 @@ void CKvtView::NotifyTradeLogin(const std::string& tsid, BOOL loggedIn, int flag
 
 std::string CKvtView::GetActiveTabTitle() {
   if (m_tabs.IsHtmlMode()) return GetTabCaption(0);
+  // A tab of sub-views is named by the sub-view it shows.
+  if (auto* container = dynamic_cast<CViewTabContainer*>(GetView(GetSelectedTab())))
+    return container->GetSelectedCaption();
   return GetTabCaption(GetSelectedTab());
 }

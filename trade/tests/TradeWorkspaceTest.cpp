@@ -36,6 +36,8 @@
 #include "trade/tests/OneTradeService.h"
 #include "trade/tests/TradeFrameServices.h"
 #include "trade/views/VierEvoru.h"
+#include "trade/views/ViewTabContainer.h"
+#include "pages/document/kvDoc.h"
 
 namespace {
 
@@ -54,7 +56,12 @@ const char* const kLayout = R"(<YVConfig><GroupDocs InitDoc='500' ClassBarLayout
     <View-1 Class='CKeepingTradeView' Description='期貨委託'/>
     <View-2 Class='CKeepingTradeView' Description='期貨成交'/>
   </GroupDoc>
-  <GroupDoc ID='502' type='1' ViewCount='1'><View-0 Class='CKeepingTradeView'/></GroupDoc>
+  <GroupDoc ID='502' type='1' ViewCount='1'>
+    <View-0 Class='CViewTabContainer' Description='帳務' ViewData='2' InitView='0'>
+      <View-0 Class='CKeepingTradeView' Description='庫存'/>
+      <View-1 Class='CKeepingTradeView' Description='損益'/>
+    </View-0>
+  </GroupDoc>
   <GroupDoc ID='503' type='1' ViewCount='1'><View-0 Class='CKeepingTradeView'/></GroupDoc>
   <GroupDoc ID='508' type='1' ViewCount='1'><View-0 Class='CKeepingTradeView'/></GroupDoc>
   <GroupDoc ID='512' type='1' ViewCount='1'><View-0 Class='CKeepingTradeView'/></GroupDoc>
@@ -68,6 +75,7 @@ class TradeWorkspaceTest : public ::testing::Test {
     REGISTER_RUNTIME_CLASS(CKeepingTradeView);
     REGISTER_RUNTIME_CLASS(CTradeBarLayout);
     RegisterOrderEntryViews();
+    RegisterViewTabContainer();
     ASSERT_TRUE(service_.Start(kTSID, 1 | 2 | 4));
     ASSERT_TRUE(layout_.InitAppDataFromText(1 | 2 | 4, kTSID, kLayout));
     SetMainFrameServices(TradeFrameServices(&layout_));
@@ -134,6 +142,30 @@ TEST_F(TradeWorkspaceTest, CommandStringsSelectTheGroupAndTabTheyName) {
     EXPECT_EQ(Place(), row.place) << row.command;
     EXPECT_FALSE(TradeView()->IsBusy()) << row.command;
   }
+}
+
+TEST_F(TradeWorkspaceTest, ATabOfSubViewsNamesTheFrameTitleByTheSubViewItShowsUnlessItIsNested) {
+  frame_->ExecTradeCommand("M:VESKA:502,0");
+  ASSERT_EQ(Place(), std::make_pair(2, 0));
+  auto* container = dynamic_cast<CViewTabContainer*>(TradeView()->GetView(0));
+  ASSERT_NE(container, nullptr);
+  ASSERT_EQ(container->GetTabCount(), 2);
+  EXPECT_EQ(TradeView()->GetActiveTabTitle(), "庫存") << "the shown sub-view's caption, not the tab's";
+  CkvDoc* document = TradeView()->GetDocument();
+  ASSERT_NE(document, nullptr);
+
+  document->SetTitle("舊標題");
+  ASSERT_TRUE(container->SelectTab(1));
+  EXPECT_EQ(document->GetTitle(), "") << "the page document's title gives way to the sub-view's";
+  EXPECT_NE(frame_->GetWindowText().find("[損益]"), std::string::npos) << frame_->GetWindowText();
+
+  // A container inside another tabbed host leaves the document and the frame's title to that host.
+  container->SetNested(1);
+  document->SetTitle("舊標題");
+  const std::string before = frame_->GetWindowText();
+  ASSERT_TRUE(container->SelectTab(0));
+  EXPECT_EQ(document->GetTitle(), "舊標題");
+  EXPECT_EQ(frame_->GetWindowText(), before);
 }
 
 TEST_F(TradeWorkspaceTest, AnOrderGoesToTheViewItNamesAndAnOrderForAMissingGroupChangesNothing) {

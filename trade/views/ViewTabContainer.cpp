@@ -7,6 +7,10 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/Messages.h"
+#include "frame/MainFrame.h"
+#include "pages/document/kvDoc.h"
+#include "pages/document/kvView.h"
+#include "trade/KvtContainerFace.h"
 #include "trade/KvtPropExchangeXMLNode.h"
 #include "trade/KvtViewConstants.h"
 
@@ -158,6 +162,16 @@ void CViewTabContainer::ActivateSelected() {
   view->SendMessage(WM_INITIALUPDATE, 0, 0);
   view->UpdateWindow();
   m_active = view;
+  // Inside another tabbed host the outer host names the shown view; here the frame's title names this tab.
+  if (m_nested != 0) return;
+  if (CkvDoc* document = PageDocument()) document->SetTitle(std::string());
+  if (CMainFrame* frame = CKvtContainerFace::FrameOf(this)) frame->OnUpdateFrameTitle();
+}
+
+CkvDoc* CViewTabContainer::PageDocument() {
+  for (CWnd* at = GetParent(); at != nullptr; at = at->GetParent())
+    if (auto* page = dynamic_cast<CkvView*>(at)) return page->GetDocument();
+  return nullptr;
 }
 
 void RegisterViewTabContainer() { REGISTER_RUNTIME_CLASS(CViewTabContainer); }

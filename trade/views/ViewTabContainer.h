@@ -11,6 +11,8 @@
 #include "ext/ui/KvtMainTab.h"
 #include "ext/ui/ViewBase.h"
 
+class CkvDoc;
+
 class CViewTabContainer : public CViewBase {
   DECLARE_DYNCREATE(CViewTabContainer, CViewBase)
   CViewTabContainer();
@@ -48,6 +50,8 @@ class CViewTabContainer : public CViewBase {
   // Sub-view index of the settings' View-<index> child; FALSE (logged) when it cannot be made.
   BOOL AddSubView(CKvtPropExchangeXMLNode& parent, int index);
   void ActivateSelected();
+  // The page document of the page view the container sits in; null outside one.
+  CkvDoc* PageDocument();
 
   CKvtMainTab m_tab;
   CViewBase* m_active = nullptr;
