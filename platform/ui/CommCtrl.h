@@ -125,6 +125,13 @@ struct NMLVDISPINFO {
   } item;
 };
 
+// NM_KEYDOWN: a key pressed in a control.
+struct NMKEY {
+  NMHDR hdr;
+  UINT nVKey = 0;
+  UINT uFlags = 0;
+};
+
 struct NMLVKEYDOWN {
   NMHDR hdr;
   WORD wVKey = 0;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -512,9 +513,15 @@ int ReportModel::OwnRowHeight(const QModelIndex& index, int standard) const {
 }
 
 // The user's mouse on the rows: every press goes through the control's own clicks, so the parent hears each.
+// Keys on the rows go to the parent first, as NM_KEYDOWN.
 struct ReportView : QObject {
   explicit ReportView(CReportControl* report) : report_(report) {}
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      return report_->PressKeyAsUser(wndlayer::VirtualKeyOf(key->key(), key->modifiers())) != FALSE;
+    }
+    if (watched == report_->m_impl->tree.data()) return false;
     // Only the events below reach the rows: the view may be half gone while others (its destruction's) pass.
     const QEvent::Type type = event->type();
     if (type != QEvent::Resize && type != QEvent::Show && type != QEvent::MouseButtonRelease &&
@@ -597,6 +604,7 @@ BOOL CReportControl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT i
   m_impl->baseHeaderFont = header->font();
   m_impl->input = std::make_unique<ReportView>(this);
   tree->viewport()->installEventFilter(m_impl->input.get());
+  tree->installEventFilter(m_impl->input.get());
   QObject::connect(header, &QHeaderView::sectionClicked, [this](int column) {
     if (column >= 0 && column < GetColumnCount()) ClickHeaderAsUser(GetColumn(column));
   });
@@ -1122,6 +1130,13 @@ BOOL CReportControl::RightClickRowAsUser(int row, const CReportColumn* column) {
   if (row >= 0 && !IsRowSelected(row)) SetFocusedRow(row);
   RowClicked(NM_RCLICK, row, column, CellCenter(row, column));
   return TRUE;
+}
+
+BOOL CReportControl::PressKeyAsUser(UINT vk) {
+  if (vk == 0 || GetSafeHwnd() == nullptr || !IsWindowEnabled()) return FALSE;
+  NMKEY nm;
+  nm.nVKey = vk;
+  return SendNotifyToParent(this, NM_KEYDOWN, &nm.hdr) != 0 ? TRUE : FALSE;
 }
 
 void CReportControl::RowClicked(UINT code, int row, const CReportColumn* column, const CPoint& point) {

@@ -317,6 +317,9 @@ class CReportControl : public CWnd {
   BOOL ClickRowAsUser(int row, const CReportColumn* column, const CPoint& point);
   BOOL DoubleClickRowAsUser(int row, const CReportColumn* column);
   BOOL RightClickRowAsUser(int row, const CReportColumn* column);
+  // A key the user pressed in the rows: the parent hears it as NM_KEYDOWN (an NMKEY) first; TRUE when the
+  // parent took it (answered non-zero), so the rows do not move for it.
+  BOOL PressKeyAsUser(UINT vk);
 
  protected:
   // Virtual rows: count rows, all standing for record (the caller keeps it; null ends virtual rows, with no

@@ -44,6 +44,8 @@ class ViewerDlg : public CDialog {
   CReportControl report;
   std::vector<std::pair<UINT, int>> heard;  // (code, row)
   std::vector<CReportRecord*> clickedRecords;
+  std::vector<UINT> keys;  // NM_KEYDOWN's keys
+  UINT takenKey = 0;       // the key the dialog takes from the rows
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override {
@@ -65,8 +67,14 @@ class ViewerDlg : public CDialog {
     report.EnsureVisible(report.GetRowCount() - 1);
     return TRUE;
   }
-  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT*) override {
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
     if (static_cast<int>(wParam) != kIdReport) return FALSE;
+    if (reinterpret_cast<const NMHDR*>(lParam)->code == NM_KEYDOWN) {
+      const UINT vk = reinterpret_cast<const NMKEY*>(lParam)->nVKey;
+      keys.push_back(vk);
+      *result = vk == takenKey ? 1 : 0;
+      return TRUE;
+    }
     auto* nm = reinterpret_cast<NMREPORTRECORDITEM*>(lParam);
     heard.emplace_back(nm->hdr.code, nm->iRow);
     clickedRecords.push_back(nm->pRecord);
@@ -113,6 +121,26 @@ TEST(ReportControlTest, ALogShowsItsEntriesOldestFirstWithTheLastInView) {
     // The fixed column keeps its width; the shown auto-size column takes what is left.
     EXPECT_EQ(tree->columnWidth(0), 140);
     EXPECT_EQ(tree->columnWidth(2), tree->viewport()->width() - 140);
+  });
+}
+
+TEST(ReportControlTest, KeysOnTheRowsGoToTheParentFirstAndATakenOneDoesNotMoveTheFocus) {
+  ViewerDlg dlg(5);
+  dlg.takenKey = VK_SPACE;
+  RunDriven(dlg, [&](CDialog& d) {
+    auto* report = d.GetDlgItemAs<CReportControl>(kIdReport);
+    ASSERT_NE(report, nullptr);
+    QTreeView* tree = Rows();
+    ASSERT_NE(tree, nullptr);
+    report->SetFocusedRow(1);
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Space);
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(dlg.keys, (std::vector<UINT>{VK_SPACE, VK_DOWN}));
+    EXPECT_EQ(tree->currentIndex().row(), 2) << "the key the parent left to the rows moved the focus";
+    dlg.takenKey = VK_DOWN;
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(tree->currentIndex().row(), 2) << "a taken key";
   });
 }
 
