@@ -27,6 +27,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
+#include "frame/TradeWorkspaceIds.h"
 #include "trade/buckets/BucketOrderMgr.h"
 #include "trade/buckets/BucketSyncEvent.h"
 #include "trade/buckets/BucketTabItem.h"
@@ -728,4 +729,216 @@ TEST_F(VierEvoruMTest, TheTradeTypeCellOffersItsListAndTheSideCellTurnsTheSide) 
   grid->ClickRowAsUser(0, grid->FindColumn(kMultiColSide));
   EXPECT_EQ(list->GetRow(0)->GetOrder()->side, kOrderSideSell);
   EXPECT_EQ(grid->GetItemText(0, kMultiColSide), LoadString(kTextSideSell));
+}
+
+TEST(MultiOrderEditTest, ATypedQuantityCountsUnitsOfTheRowsMarketAndOnlyWholeNumbers) {
+  struct Row {
+    const char* typed;
+    int dealType, tradeType;
+    int result, quantity;
+  };
+  const Row rows[] = {
+      {"2", kDealTypeStock, kOrderTradeRegular, kOrderValid, 2000},
+      {" 3 ", kDealTypeStock, kOrderTradeRegular, kOrderValid, 3000},
+      {"2.5", kDealTypeStock, kOrderTradeRegular, kOrderCheckBadVolume, -1},
+      {"0", kDealTypeStock, kOrderTradeRegular, kOrderCheckNoQuantity, -1},
+      {"", kDealTypeStock, kOrderTradeRegular, kOrderCheckNoQuantity, -1},
+      {"-1", kDealTypeStock, kOrderTradeRegular, kOrderCheckBadVolume, -1},
+      {"9999999", kDealTypeStock, kOrderTradeRegular, kOrderCheckBadVolume, -1},  // beyond what a quantity holds
+      {"700", kDealTypeStock, kOrderTradeOdd, kOrderValid, 700},
+      {"300", kDealTypeHongKong, kOrderTradeRegular, kOrderValid, 300},
+      {"5", kDealTypeFutures, kOrderTradeRegular, kOrderValid, 5},
+      {"1.0", kDealTypeFutures, kOrderTradeRegular, kOrderCheckBadVolume, -1},
+  };
+  for (const Row& row : rows) {
+    COrder order = ListOrder(row.dealType, kOrderSideBuy, 1, 1, row.tradeType);
+    order.symbolId = "NOSUCH.TW";  // a symbol the market data does not know trades in units of 1000
+    int quantity = -1;
+    EXPECT_EQ(ReadListQuantity(order, row.typed, &quantity), row.result) << row.typed;
+    EXPECT_EQ(quantity, row.quantity) << row.typed;
+  }
+  double price = -1;
+  EXPECT_TRUE(ReadListPrice(" 581.5", &price));
+  EXPECT_DOUBLE_EQ(price, 581.5);
+  for (const char* refused : {"", "abc", "5x", "-1", "nan"}) EXPECT_FALSE(ReadListPrice(refused, &price)) << refused;
+}
+
+TEST(MultiOrderEditTest, AMarketRowCannotRestInTheBookAndALimitRowGoesBackToROD) {
+  struct Row {
+    bool market;
+    int priceKind;
+    char condition;
+    int priceKindAfter;
+    char conditionAfter;
+    double priceAfter;
+  };
+  const Row rows[] = {
+      {true, kOrderPriceLimit, kOrderConditionROD, kOrderPriceMarket, kOrderConditionIOC, 0},
+      {true, kOrderPriceLimit, kOrderConditionFOK, kOrderPriceMarket, kOrderConditionFOK, 0},
+      {false, kOrderPriceMarket, kOrderConditionIOC, kOrderPriceLimit, kOrderConditionROD, 17000},
+      {false, kOrderPriceMarket, kOrderConditionFOK, kOrderPriceLimit, kOrderConditionFOK, 17000},
+  };
+  for (const Row& row : rows) {
+    COrder order = ListOrder(kDealTypeFutures, kOrderSideBuy, 1, 17000);
+    order.priceKind = row.priceKind;
+    order.condition = row.condition;
+    SetListMarketPrice(&order, row.market, nullptr);
+    EXPECT_EQ(order.priceKind, row.priceKindAfter) << row.market << row.condition;
+    EXPECT_EQ(order.condition, row.conditionAfter) << row.market << row.condition;
+    EXPECT_DOUBLE_EQ(order.price, row.priceAfter) << "without a key a limit keeps its price";
+  }
+  COrder session = ListOrder(kDealTypeStock, kOrderSideBuy, 1000, 0, kOrderTradeFixed);
+  EXPECT_FALSE(ListPriceEditable(session));
+  session.dealType = kDealTypeOptionPair;
+  session.tradeType = kOrderTradeRegular;
+  EXPECT_FALSE(ListPriceEditable(session));
+  EXPECT_TRUE(ListPriceEditable(ListOrder(kDealTypeStock, kOrderSideBuy, 1000, 580)));
+}
+
+TEST_F(VierEvoruMTest, TheQuantityAndPriceCellsAreTypedInPlaceAndANumberThatIsNotWholeIsRefused) {
+  LogIn();
+  CVierEvoruM* list = MakeList();
+  COrder order = ListOrder(kDealTypeStock, kOrderSideBuy, 2000, 580);
+  ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &order));
+  CKvtReportCtrl* grid = list->GetGrid();
+  const std::string lot = std::to_string(ListQuantityUnit(*list->GetRow(0)->GetOrder()));
+
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColQuantity));
+  ASSERT_NE(list->GetCellEditor(), nullptr);
+  EXPECT_EQ(list->GetCellEditor()->GetText(), "2") << "the cell's text, in lots";
+  list->GetCellEditor()->SetText("2.5");
+  list->SendMessage(WM_INPLACE_EDIT_END, TRUE, 0);
+  EXPECT_EQ(list->GetCellEditor(), nullptr);
+  EXPECT_EQ(Count(COrderUtil::OrderCheckErrorString(kOrderCheckBadVolume, "", 0).c_str()), 1);
+  EXPECT_EQ(list->GetRow(0)->GetOrder()->quantity, 2000);
+  EXPECT_EQ(grid->GetItemText(0, kMultiColQuantity), "2") << "the cell shows the row's quantity again";
+
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColQuantity));
+  ASSERT_NE(list->GetCellEditor(), nullptr);
+  list->GetCellEditor()->SetText("3");
+  list->SendMessage(WM_INPLACE_EDIT_END, TRUE, 0);
+  EXPECT_EQ(list->GetRow(0)->GetOrder()->quantity, 3 * std::stoi(lot));
+  EXPECT_EQ(grid->GetItemText(0, kMultiColQuantity), "3");
+
+  // Escape drops what was typed.
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColPrice));
+  ASSERT_NE(list->GetCellEditor(), nullptr);
+  list->GetCellEditor()->SetText("600");
+  list->EndCellEdit(FALSE);
+  EXPECT_DOUBLE_EQ(list->GetRow(0)->GetOrder()->price, 580);
+  // A special price gives way to a typed limit price.
+  list->GetButton(kMultiOrderSpecialPriceId)->Click();
+  ASSERT_EQ(list->GetRow(0)->GetOrder()->priceKind, kOrderPriceLimitUp);
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColPrice));
+  ASSERT_NE(list->GetCellEditor(), nullptr);
+  list->GetCellEditor()->SetText("581.5");
+  list->EndCellEdit(TRUE);
+  EXPECT_DOUBLE_EQ(list->GetRow(0)->GetOrder()->price, 581.5);
+  EXPECT_EQ(list->GetRow(0)->GetOrder()->priceKind, kOrderPriceLimit);
+
+  // The fixed-price session has no price of its own to type.
+  COrder session = ListOrder(kDealTypeStock, kOrderSideBuy, 1000, 0, kOrderTradeFixed);
+  ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &session));
+  grid->ClickRowAsUser(1, grid->FindColumn(kMultiColPrice));
+  EXPECT_EQ(list->GetCellEditor(), nullptr);
+}
+
+TEST_F(VierEvoruMTest, SpaceTicksTheFocusedRowAndDeleteTakesItOutOfTheListOnly) {
+  LogIn();
+  CVierEvoruM* list = MakeList();
+  for (int lots = 1; lots <= 2; ++lots) {
+    COrder order = ListOrder(kDealTypeStock, kOrderSideBuy, 1000 * lots, 580);
+    ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &order));
+  }
+  CKvtReportCtrl* grid = list->GetGrid();
+  grid->SetFocusedRow(1);
+  EXPECT_TRUE(grid->PressKeyAsUser(VK_SPACE));
+  EXPECT_FALSE(list->GetRow(1)->IsChecked());
+  EXPECT_FALSE(list->GetRow(1)->GetOrder()->checked);
+  EXPECT_TRUE(list->GetRow(0)->IsChecked());
+  EXPECT_FALSE(grid->PressKeyAsUser(VK_DOWN)) << "the rows keep the keys the list does not use";
+  grid->SetFocusedRow(0);
+  EXPECT_TRUE(grid->PressKeyAsUser(VK_DELETE));
+  ASSERT_EQ(list->GetRowCount(), 1);
+  EXPECT_EQ(list->GetRow(0)->GetOrder()->quantity, 2000);
+  EXPECT_TRUE(boxes.empty()) << "the key asks nothing";
+}
+
+TEST_F(VierEvoruMTest, AnOrderStateReportOfAListedOrderTakesTheCheckedRowsOutUnlessTheListKeepsThem) {
+  LogIn();
+  CVierEvoruM* list = MakeList();
+  CBucketOrderMgr store;
+  CBucketTabItem* tab = store.AddTab(host.GetSafeHwnd(), "X", kBucketTypeStock, 0, "t");
+  list->SetBucketKey(tab->Key);
+  CWnd other;
+  ASSERT_TRUE(other.CreateHidden("OtherBucketWindow"));
+  std::vector<COrder> listed;
+  for (int i = 1; i <= 3; ++i) {
+    COrder order = ListOrder(kDealTypeStock, kOrderSideBuy, 1000 * i, 580);
+    order.orderKey = "X_0_" + std::to_string(i);
+    BucketSyncEvent event;
+    event.Kind = BUCKET_ORDER_ADDED;
+    event.SenderWnd = other.GetSafeHwnd();
+    event.TabItem = tab;
+    event.OrderItem = &order;
+    Command(list, kTradeViewCmdBucketSync, &event);
+    listed.push_back(order);
+  }
+  ASSERT_EQ(list->GetRowCount(), 3);
+  list->GetRow(2)->SetChecked(FALSE);
+  COrder elsewhere = ListOrder(kDealTypeStock, kOrderSideBuy, 1000, 580);
+  elsewhere.orderKey = "Y_0_1";
+  COrder warned = listed[0];
+  warned.flag |= kOrderFlagWarn;
+  struct Row {
+    const char* name;
+    WPARAM state;
+    COrder* order;
+    bool keep;
+    int rowsAfter;
+  };
+  const Row rows[] = {
+      {"another state", 100, &listed[0], false, 3},
+      {"an order of no row", 101, &elsewhere, false, 3},
+      {"an order still warned of", 101, &warned, false, 3},
+      {"the list keeps its orders", 102, &listed[0], true, 3},
+      {"a listed order", 102, &listed[0], false, 1},
+  };
+  for (const Row& row : rows) {
+    if (list->IsKeepOrders() != (row.keep ? TRUE : FALSE)) list->GetKeepBox()->Click();
+    std::vector<COrder*> orders{row.order};
+    list->SendMessage(WM_ORDER_STATE_NOTIFY, row.state, reinterpret_cast<LPARAM>(&orders));
+    EXPECT_EQ(list->GetRowCount(), row.rowsAfter) << row.name;
+  }
+  EXPECT_EQ(list->GetRow(0)->GetOrder()->orderKey, "X_0_3") << "the row left unchecked stays";
+  other.DestroyWindow();
+}
+
+TEST_F(VierEvoruMTest, TheFuturesListsSpecialPriceButtonSetsEveryRowAtMarketWithAConditionThatFits) {
+  LogIn();
+  auto* futures = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CVierEvoruMFutOpt>()));
+  futures->SendMessage(WM_INITIALUPDATE);
+  COrder rod = ListOrder(kDealTypeFutures, kOrderSideBuy, 1, 17000);
+  COrder fok = ListOrder(kDealTypeFutures, kOrderSideSell, 2, 17100);
+  fok.condition = kOrderConditionFOK;
+  ASSERT_TRUE(Command(futures, kTradeViewCmdToBucket, &rod));
+  ASSERT_TRUE(Command(futures, kTradeViewCmdToBucket, &fok));
+  CKvtReportCtrl* grid = futures->GetGrid();
+  EXPECT_TRUE(grid->GetColumn(kMultiColCondition)->IsVisible()) << "futures rows show their condition";
+  futures->GetButton(kMultiOrderSpecialPriceId)->Click();
+  for (int row = 0; row < 2; ++row) {
+    EXPECT_EQ(futures->GetRow(row)->GetOrder()->priceKind, kOrderPriceMarket) << row;
+    EXPECT_DOUBLE_EQ(futures->GetRow(row)->GetOrder()->price, 0) << row;
+  }
+  EXPECT_EQ(futures->GetRow(0)->GetOrder()->condition, kOrderConditionIOC);
+  EXPECT_EQ(grid->GetItemText(0, kMultiColCondition), "IOC");
+  EXPECT_EQ(futures->GetRow(1)->GetOrder()->condition, kOrderConditionFOK);
+  // A price typed into the market row makes it a limit order again, resting as ROD.
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColPrice));
+  ASSERT_NE(futures->GetCellEditor(), nullptr);
+  futures->GetCellEditor()->SetText("17010");
+  futures->EndCellEdit(TRUE);
+  EXPECT_EQ(futures->GetRow(0)->GetOrder()->priceKind, kOrderPriceLimit);
+  EXPECT_EQ(futures->GetRow(0)->GetOrder()->condition, kOrderConditionROD);
+  EXPECT_EQ(grid->GetItemText(0, kMultiColCondition), "ROD");
 }

@@ -23,6 +23,12 @@ constexpr int kMultiOrderSendId = 753;
 constexpr int kMultiOrderDeleteId = 754;
 constexpr int kMultiOrderImportId = 758;
 constexpr int kMultiOrderExportId = 759;
+// The box a quantity or price cell is edited in.
+constexpr int kMultiOrderCellEditId = 760;
+// The trade library's order-state reports a list follows (wParam of WM_ORDER_STATE_NOTIFY, lParam a
+// std::vector<COrder*>).
+constexpr WPARAM kOrderStateListFirst = 101;
+constexpr WPARAM kOrderStateListLast = 102;
 
 // The grid's columns.
 constexpr int kMultiColCheck = 0;

@@ -1,5 +1,12 @@
 #include "trade/views/MultiOrderEdit.h"
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "ext/trade/OrderUtil.h"
+#include "platform/core/TextTrim.h"
+
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/OrderUtil.h"
@@ -9,6 +16,8 @@ namespace {
 constexpr int kSharesPerLot = 1000;
 // The most lots an odd-share quantity turns into.
 constexpr int kMaxLotsFromOdd = 499;
+// The most shares a row's quantity holds: what an order's quantity field can count.
+constexpr long long kMaxListQuantity = 2147483647LL;
 
 }  // namespace
 
@@ -30,4 +39,57 @@ void ChangeListTradeType(COrder* order, int tradeType, CStockKey* key) {
   } else if (key != nullptr) {
     order->price = COrderUtil::GetFitPrice(key, order->side);
   }
+}
+
+int ListQuantityUnit(const COrder& order) {
+  if (order.tradeType == kOrderTradeOdd || order.dealType == kDealTypeHongKong) return 1;
+  return COrderUtil::GetVolUnit(order.dealType, order.tradeType, order.symbolId);
+}
+
+int ReadListQuantity(const COrder& order, const std::string& text, int* quantity) {
+  const std::string typed = TrimWhitespace(text);
+  if (typed.empty()) return kOrderCheckNoQuantity;
+  for (char c : typed)
+    if (c < '0' || c > '9') return kOrderCheckBadVolume;
+  errno = 0;
+  const long long value = std::strtoll(typed.c_str(), nullptr, 10);
+  if (value == 0) return kOrderCheckNoQuantity;
+  const long long shares = value * ListQuantityUnit(order);
+  if (errno != 0 || shares > kMaxListQuantity) return kOrderCheckBadVolume;
+  *quantity = static_cast<int>(shares);
+  return kOrderValid;
+}
+
+bool ReadListPrice(const std::string& text, double* price) {
+  const std::string typed = TrimWhitespace(text);
+  if (typed.empty()) return false;
+  char* end = nullptr;
+  const double value = std::strtod(typed.c_str(), &end);
+  if (end == nullptr || *end != '\0' || !std::isfinite(value) || value < 0) return false;
+  *price = value;
+  return true;
+}
+
+bool ListPriceEditable(const COrder& order) {
+  return order.dealType != kDealTypeOptionPair && order.tradeType != kOrderTradeFixed;
+}
+
+void SetListMarketPrice(COrder* order, bool market, CStockKey* key) {
+  if (order == nullptr) return;
+  if (market) {
+    order->priceKind = kOrderPriceMarket;
+    order->price = 0;
+  } else {
+    order->priceKind = kOrderPriceLimit;
+    if (key != nullptr) order->price = COrderUtil::GetFitPrice(key, order->side);
+  }
+  FitListCondition(order);
+}
+
+void FitListCondition(COrder* order) {
+  if (order == nullptr) return;
+  if (order->priceKind == kOrderPriceMarket && order->condition == kOrderConditionROD)
+    order->condition = kOrderConditionIOC;
+  else if (order->priceKind == kOrderPriceLimit && order->condition == kOrderConditionIOC)
+    order->condition = kOrderConditionROD;
 }

@@ -9,3 +9,23 @@ class CStockKey;
 // the price type 0 in the fixed-price session (which has no price of its own), and the price is the fitting
 // price of the row's side from the symbol's key (kept without a key) unless the price type leaves it at 0.
 void ChangeListTradeType(COrder* order, int tradeType, CStockKey* key);
+
+#include <string>
+
+// The shares (contracts) one unit of a row's quantity cell stands for: 1 for odd-share, Hong Kong, futures and
+// options orders, else the symbol's trading unit.
+int ListQuantityUnit(const COrder& order);
+// Reads a typed quantity cell: kOrderValid with *quantity = unit × the typed number, or the check result that
+// tells the user why the text is refused (kOrderCheckNoQuantity for none or 0, kOrderCheckBadVolume for a
+// number that is not whole, such as "2.5"); *quantity is left alone then.
+int ReadListQuantity(const COrder& order, const std::string& text, int* quantity);
+// Reads a typed price cell: FALSE for a text that is no price of 0 or more.
+bool ReadListPrice(const std::string& text, double* price);
+// Whether the row's price cell takes a typed price: not for two-leg option orders, which are priced from their
+// legs, nor in the fixed-price session, which has no price of its own.
+bool ListPriceEditable(const COrder& order);
+// A futures or options row at market or back at a limit: market has no price; a limit takes the fitting price
+// of the row's side from the symbol's key (kept without a key). The condition then fits the price type.
+void SetListMarketPrice(COrder* order, bool market, CStockKey* key);
+// A market order cannot rest in the book: ROD at market becomes IOC, and IOC back at a limit becomes ROD.
+void FitListCondition(COrder* order);

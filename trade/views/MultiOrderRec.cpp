@@ -5,17 +5,12 @@
 
 #include "ext/base/RcFile.h"
 #include "ext/trade/DealConstants.h"
-#include "ext/trade/OrderUtil.h"
 #include "ext/ui/ReportItems.h"
 #include "platform/core/StrFormat.h"
 #include "trade/views/MultiOrderConstants.h"
+#include "trade/views/MultiOrderEdit.h"
 
 namespace {
-
-// The whole-unit trade types count their quantity in trading units of the symbol.
-int QuantityUnit(const COrder& order) {
-  return order.tradeType == kOrderTradeOdd ? 1 : COrderUtil::GetVolUnit(order.dealType, order.tradeType, order.symbolId);
-}
 
 std::string SideText(char side) {
   if (side == kOrderSideBuy) return LoadString(kTextSideBuy);
@@ -63,7 +58,7 @@ void CMultiOrderRec::Refresh() {
   auto set = [this](int column, const std::string& text) {
     if (auto* item = dynamic_cast<CReportRecordItemText*>(GetItem(column))) item->SetValue(text);
   };
-  const int unit = QuantityUnit(*order);
+  const int unit = ListQuantityUnit(*order);
   set(kMultiColDelete, LoadString(kTextRowDelete));
   set(kMultiColAccount, order->accountName.empty() ? order->account : order->account + " " + order->accountName);
   set(kMultiColTradeType, TradeTypeText(*order));

@@ -14,6 +14,7 @@
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/OrderUtil.h"
 #include "ext/trade/IHVLotSize.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/StockMgr2.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
+#include "frame/TradeWorkspaceIds.h"
 #include "trade/buckets/BucketConstants.h"
 #include "trade/buckets/BucketOrderMgr.h"
 #include "trade/buckets/BucketSyncEvent.h"
@@ -145,6 +147,7 @@ void CVierEvoruM::ReleasePoolKey(CMultiOrderRec& row) {
 }
 
 void CVierEvoruM::RemoveAllRows() {
+  EndCellEdit(FALSE);
   for (int row = 0; row < GetRowCount(); ++row)
     if (CMultiOrderRec* record = GetRow(row)) ReleasePoolKey(*record);
   m_grid.RemoveAllRecords();
@@ -152,6 +155,7 @@ void CVierEvoruM::RemoveAllRows() {
 }
 
 void CVierEvoruM::OnDestroy() {
+  EndCellEdit(FALSE);
   if (CStockMgr2* stocks = StockMgr()) stocks->RemoveNotifyWnd(GetSafeHwnd());
   RemoveAllRows();
   if (m_grid.GetSafeHwnd() != nullptr) m_grid.DestroyWindow();
@@ -358,6 +362,8 @@ void CVierEvoruM::KeepRows(Keep keep) {
   // The control removes its records only all at once: the kept rows' orders are taken out and listed again; a
   // row that goes gives its symbol's pool key back.
   std::vector<std::pair<std::unique_ptr<COrder>, bool>> kept;
+  // The rows are made again: a cell being edited loses its row.
+  EndCellEdit(FALSE);
   for (int row = 0; row < GetRowCount(); ++row) {
     CMultiOrderRec* record = GetRow(row);
     if (record == nullptr) continue;
@@ -629,6 +635,124 @@ void CVierEvoruM::AskAndImport() {
 
 // ---- cells ----
 
+int CVierEvoruM::RowOf(const CMultiOrderRec* record) const {
+  for (int row = 0; row < GetRowCount(); ++row)
+    if (GetRow(row) == record) return row;
+  return -1;
+}
+
+void CVierEvoruM::RowChanged(CMultiOrderRec& record) {
+  record.Refresh();
+  UpdateInBucket(record.GetOrder());
+  Repopulate();
+}
+
+void CVierEvoruM::OpenCellEditor(int row, int column) {
+  CMultiOrderRec* record = GetRow(row);
+  if (record == nullptr) return;
+  if (column == kMultiColPrice && !ListPriceEditable(*record->GetOrder())) return;
+  EndCellEdit(FALSE);
+  CRect cell;
+  if (!m_grid.GetCellRect(row, column, &cell)) return;
+  // The box is the view's, over the cell: its end comes to the view.
+  CPoint topLeft(cell.left, cell.top);
+  CPoint bottomRight(cell.right, cell.bottom);
+  ::ClientToScreen(m_grid.GetSafeHwnd(), &topLeft);
+  ::ClientToScreen(m_grid.GetSafeHwnd(), &bottomRight);
+  ::ScreenToClient(GetSafeHwnd(), &topLeft);
+  ::ScreenToClient(GetSafeHwnd(), &bottomRight);
+  m_cellEdit = CInPlaceEdit::Open(this, kMultiOrderCellEditId, CRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y),
+                                  m_grid.GetItemText(row, column));
+  if (!m_cellEdit) {
+    KVLogLine(kListLog, KVLOG_FAILURE, "%s the editor of cell %d of row %d cannot be made", kViewName, column, row);
+    return;
+  }
+  m_editRecord = record;
+  m_editColumn = column;
+}
+
+void CVierEvoruM::EndCellEdit(BOOL commit) {
+  if (!m_cellEdit) return;
+  const std::string text = m_cellEdit->GetText();
+  const CMultiOrderRec* edited = m_editRecord;
+  const int column = m_editColumn;
+  // The box goes first: what the commit shows (a message, a new grid) never meets it.
+  std::unique_ptr<CInPlaceEdit> edit = std::move(m_cellEdit);
+  m_editRecord = nullptr;
+  m_editColumn = -1;
+  if (edit->GetSafeHwnd() != nullptr) edit->DestroyWindow();
+  edit.reset();
+  const int row = RowOf(edited);
+  if (commit && row >= 0) CommitCell(*GetRow(row), column, text);
+  if (m_grid.GetSafeHwnd() != nullptr) m_grid.SetFocus();
+}
+
+void CVierEvoruM::CommitCell(CMultiOrderRec& record, int column, const std::string& text) {
+  COrder* order = record.GetOrder();
+  if (column == kMultiColQuantity) {
+    int quantity = 0;
+    const int check = ReadListQuantity(*order, text, &quantity);
+    if (check != kOrderValid) {
+      // Refused: the cell shows the row's quantity again.
+      const std::string message = COrderUtil::OrderCheckErrorString(check, order->symbolId, 0);
+      LogCheck("CHECK_VOL", message);
+      kvShowMessageStr(GetSafeHwnd(), message, MB_OK | MB_ICONEXCLAMATION | MB_TOPMOST);
+      record.Refresh();
+      Repopulate();
+      return;
+    }
+    order->quantity = quantity;
+  } else if (column == kMultiColPrice) {
+    double price = 0;
+    if (!ReadListPrice(text, &price)) {
+      KVLogLine(kListLog, KVLOG_FAILURE, "%s the typed price '%s' is no price", kViewName, text.c_str());
+      record.Refresh();
+      Repopulate();
+      return;
+    }
+    // A typed price is a limit price; a market order that had none goes back to the limit's condition.
+    const bool wasLimit = order->priceKind == kOrderPriceLimit;
+    order->price = price;
+    order->priceKind = kOrderPriceLimit;
+    if (!wasLimit) FitListCondition(order);
+  } else {
+    return;
+  }
+  RowChanged(record);
+}
+
+bool CVierEvoruM::OnGridKey(UINT vk) {
+  if (vk != VK_SPACE && vk != VK_DELETE) return false;
+  CMultiOrderRec* record = GetRow(m_grid.GetFocusedRow());
+  if (record == nullptr) return false;
+  if (vk == VK_SPACE) {
+    record->SetChecked(record->IsChecked() ? FALSE : TRUE);
+    RowChanged(*record);
+  } else {
+    // The key takes the row out of this list only; the bucket keeps its order.
+    KeepRows([record](const CMultiOrderRec& r) { return &r != record; });
+  }
+  return true;
+}
+
+LRESULT CVierEvoruM::OnOrderState(WPARAM state, LPARAM lParam) {
+  const auto* orders = reinterpret_cast<const std::vector<COrder*>*>(lParam);
+  if (state < kOrderStateListFirst || state > kOrderStateListLast || orders == nullptr || IsKeepOrders()) return 0;
+  bool any = false;
+  for (const COrder* order : *orders) {
+    // An order the library still warns of stays until the user saw the warning.
+    if (order == nullptr || (order->flag & kOrderFlagWarn) != 0) continue;
+    for (int row = 0; row < GetRowCount(); ++row) {
+      const COrder* listed = GetRow(row)->GetOrder();
+      if (listed->orderKey.empty() || listed->orderKey != order->orderKey) continue;
+      RemoveFromBucket(listed);
+      any = true;
+    }
+  }
+  if (any) KeepRows([](const CMultiOrderRec& r) { return !r.IsChecked(); });
+  return 0;
+}
+
 void CVierEvoruM::PickTradeType(int row) {
   CMultiOrderRec* record = GetRow(row);
   if (record == nullptr) return;
@@ -712,6 +836,11 @@ LRESULT CVierEvoruM::OnListCommand(WPARAM code, LPARAM argument, bool* handled) 
 }
 
 LRESULT CVierEvoruM::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INPLACE_EDIT_END) {
+    EndCellEdit(wParam != 0 ? TRUE : FALSE);
+    return 0;
+  }
+  if (message == WM_ORDER_STATE_NOTIFY) return OnOrderState(wParam, lParam);
   if (message == WM_TRADE_VIEW_COMMAND) {
     bool handled = false;
     const LRESULT result = OnListCommand(wParam, lParam, &handled);
@@ -751,6 +880,11 @@ BOOL CVierEvoruM::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+  if (header != nullptr && header->idFrom == CKvtReportCtrl::kControlId && header->code == NM_KEYDOWN) {
+    *result = OnGridKey(reinterpret_cast<const NMKEY*>(lParam)->nVKey) ? 1 : 0;
+    return TRUE;
+  }
   const auto* nm = reinterpret_cast<const NMREPORTRECORDITEM*>(lParam);
   if (nm == nullptr || nm->hdr.idFrom != CKvtReportCtrl::kControlId || nm->hdr.code != NM_CLICK)
     return CVierEvoru::OnNotify(wParam, lParam, result);
@@ -782,6 +916,8 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
       Repopulate();
       break;
     }
+    case kMultiColQuantity:
+    case kMultiColPrice: OpenCellEditor(row, nm->pColumn->GetItemIndex()); break;
     case kMultiColDelete: DeleteRow(row, TRUE); break;
     case kMultiColSend: SendRow(row); break;
     default: break;
@@ -795,6 +931,26 @@ CVierEvoruMFutOpt::CVierEvoruMFutOpt() { m_tradeBar.SetTrade(kDealTypeFutures); 
 
 BOOL CVierEvoruMFutOpt::IsAccountOfView(const AccInfo& account) {
   return account.kind == 0 || account.kind == 2 ? TRUE : FALSE;
+}
+
+BOOL CVierEvoruMFutOpt::CreateColumns() {
+  if (!CVierEvoruM::CreateColumns()) return FALSE;
+  // Futures and options rows show their condition: it follows the price type.
+  GetGrid()->GetColumn(kMultiColCondition)->SetVisible(TRUE);
+  return TRUE;
+}
+
+BOOL CVierEvoruMFutOpt::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) != kMultiOrderSpecialPriceId) return CVierEvoruM::OnCommand(wParam, lParam);
+  for (int row = 0; row < GetRowCount(); ++row) {
+    CMultiOrderRec* record = GetRow(row);
+    if (record == nullptr) continue;
+    SetListMarketPrice(record->GetOrder(), true, nullptr);
+    record->Refresh();
+    UpdateInBucket(record->GetOrder());
+  }
+  GetGrid()->Populate();
+  return TRUE;
 }
 
 CVierEvoruMHK::CVierEvoruMHK() { m_tradeBar.SetTrade(kDealTypeHongKong); }

@@ -12,6 +12,7 @@
 #include "ext/trade/DealConstants.h"
 #include "ext/ui/KvtReportCtrl.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/InPlaceEdit.h"
 #include "trade/views/MultiOrderCheck.h"
 #include "trade/views/VierEvoru.h"
 
@@ -80,8 +81,14 @@ class CVierEvoruM : public CVierEvoru {
   CMultiOrderRec* GetRow(int row) const;
   CButton* GetButton(int id);
   CButton* GetKeepBox() { return &m_keepBox; }
+  // The box a click on a quantity or price cell opens over it (null while none is open), and its end: Enter
+  // commits what was typed to the row's order, Escape drops it.
+  CEdit* GetCellEditor() const { return m_cellEdit.get(); }
+  void EndCellEdit(BOOL commit);
 
  protected:
+  // Every window of the bucket tab shows the order's change.
+  void UpdateInBucket(const COrder* order);
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnSize(UINT type, int cx, int cy) override;
   void OnDestroy() override;
@@ -98,6 +105,16 @@ class CVierEvoruM : public CVierEvoru {
   BOOL SendRow(int row);
   // The trade-type cell's list, shown under the cell; the row takes the type the user picks.
   void PickTradeType(int row);
+  void OpenCellEditor(int row, int column);
+  void CommitCell(CMultiOrderRec& record, int column, const std::string& text);
+  // A row's order changed: its cells, the bucket and the grid follow.
+  void RowChanged(CMultiOrderRec& record);
+  int RowOf(const CMultiOrderRec* record) const;
+  // Space ticks or clears the focused row, Delete takes it out of the list; FALSE for the keys the rows keep.
+  bool OnGridKey(UINT vk);
+  // The trade library's report of orders it took or refused: with keep-orders off, the listed orders leave
+  // the bucket and the checked rows the list.
+  LRESULT OnOrderState(WPARAM state, LPARAM orders);
   void DeleteRow(int row, BOOL ask);
   // Keeps the rows the predicate says to keep, in their order; the others' orders go.
   template <class Keep>
@@ -110,7 +127,6 @@ class CVierEvoruM : public CVierEvoru {
   CBucketOrderMgr* Buckets() const;
   HWND HostWnd() const;
   void StoreInBucket(COrder* order);
-  void UpdateInBucket(const COrder* order);
   void RemoveFromBucket(const COrder* order);
   int ShowListMessage(UINT id, UINT type);
   void LogCheck(const char* tag, const std::string& text);
@@ -122,6 +138,9 @@ class CVierEvoruM : public CVierEvoru {
 
   CKvtReportCtrl m_grid;
   CButton m_keepBox;
+  std::unique_ptr<CInPlaceEdit> m_cellEdit;
+  const CMultiOrderRec* m_editRecord = nullptr;
+  int m_editColumn = -1;
   std::vector<std::unique_ptr<CButton>> m_buttons;
   std::string m_accountKey;
   std::string m_bucketKey;
@@ -135,6 +154,11 @@ class CVierEvoruMFutOpt : public CVierEvoruM {
   CVierEvoruMFutOpt();
   int ListDealType() const override { return kDealTypeFutures; }
   BOOL IsAccountOfView(const AccInfo& account) override;
+  BOOL CreateColumns() override;
+
+ protected:
+  // The special-price button sets every row at market.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 };
 
 // The Hong Kong list: Hong Kong orders and accounts, and no limit on its rows.
