@@ -598,18 +598,21 @@ bool CTickChartWnd::CalcPriceScale(CDC* dc) {
       levels = CalcClass0Levels(key, area, th);
       break;
   }
-  if (m_nVolumeMode == kVolumeModeOverlay) {
-    if (m_nPriceScaleClass == 2 && levels == 2 && m_nPriceBottom != 0 && m_arPriceLabels[0] != m_nPriceBottom) {
-      PriceScaleParams scale;
-      scale.upper = area;
-      scale.maximum = m_nPriceTop;
-      scale.minimum = m_nPriceBottom;
-      m_nVolumeSplitY = PriceToY(m_arPriceLabels[0], scale);
-    } else {
-      m_nVolumeSplitY = area.bottom - area.Height() / 3;
-    }
-  }
+  PlaceVolumeSplit(area, levels);
   return levels > 0;
+}
+
+void CTickChartWnd::PlaceVolumeSplit(const CRect& area, int levels) {
+  if (m_nVolumeMode != kVolumeModeOverlay) return;
+  if (m_nPriceScaleClass == 2 && levels == 2 && m_nPriceBottom != 0 && m_arPriceLabels[0] != m_nPriceBottom) {
+    PriceScaleParams scale;
+    scale.upper = area;
+    scale.maximum = m_nPriceTop;
+    scale.minimum = m_nPriceBottom;
+    m_nVolumeSplitY = PriceToY(m_arPriceLabels[0], scale);
+  } else {
+    m_nVolumeSplitY = area.bottom - area.Height() / 3;
+  }
 }
 
 bool CTickChartWnd::CalcPriceStepByTick(const CRect& priceArea, int rowHeight, int& step, int& count) {

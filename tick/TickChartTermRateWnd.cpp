@@ -2,12 +2,17 @@
 
 #include <cmath>
 
+#include "config/ColorSet.h"
+#include "config/ValueTests.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/Time.h"
+#include "platform/ui/DrawFunc.h"
 #include "tick/TickChartChequeAccRateBaseModuleWnd.h"
+#include "tick/TickChartConstants.h"
 #include "tick/TickChartTypes.h"
+#include "tick/TickModeData.h"
 #include "tick/TickModuleConstants.h"
 #include "tick/TickModuleRules.h"
 
@@ -79,6 +84,102 @@ int CTickChartTermRateWnd::FillPriceInspectorRows(int bar, const CStockKey* key,
       row.value = CTickModuleRules::RateText(static_cast<int>(std::lround(value)), decimals);
   }
   return count;
+}
+
+// ---- The rate scale ------------------------------------------------------------------------------------------------
+
+namespace {
+
+// The scale's kinds: the reference in the middle of the range, strictly inside it, or anything else.
+constexpr int kRateScaleMiddle = 1;
+constexpr int kRateScaleInside = 2;
+// The label table's places, and the last place kept for the high.
+constexpr int kRateLabelPlaces = 10;
+// A y below any window: the first stepped label is always far enough from "the one before".
+constexpr int kRateFirstLabelY = 3000;
+// A label this close to the price area's top keeps its text but draws no grid line.
+constexpr int kRateGridTopGap = 3;
+
+}  // namespace
+
+int CTickChartTermRateWnd::PlaceRateLabels(const CStockKey* key, const CRect& area, int th) {
+  int step = 0, count = 0;
+  if (!CalcPriceStepByTick(area, th, step, count) || step <= 0) return 0;
+  // The labels stand where the line's points do: on the scale the line is drawn with, or over the whole area
+  // when that scale has no reference to split at.
+  PriceScaleParams scale;
+  if (!GetPriceScaleParams(key, area, scale)) {
+    scale = PriceScaleParams();
+    scale.upper = area;
+    scale.maximum = m_nPriceTop;
+    scale.minimum = m_nPriceBottom;
+  }
+  const int highY = PriceToY(m_nPriceTop, scale);
+  int n = 0;
+  int lastY = kRateFirstLabelY;
+  for (int64_t k = 0; k <= count + 1 && n < kRateLabelPlaces - 1; ++k) {
+    const int64_t value = static_cast<int64_t>(m_nPriceBottom) + k * step;
+    if (value >= m_nPriceTop) break;
+    const int y = PriceToY(static_cast<int>(value), scale);
+    if (lastY - y > th + 1 && y - highY > th + 1) {
+      m_arPriceLabels[static_cast<size_t>(n++)] = static_cast<int>(value);
+      lastY = y;
+    }
+  }
+  m_arPriceLabels[static_cast<size_t>(n++)] = m_nPriceTop;
+  return n;
+}
+
+bool CTickChartTermRateWnd::CalcPriceScale(CDC* dc) {
+  m_arPriceLabels.fill(kChartMissing);
+  m_nVolumeSplitY = -1;
+  if ((m_nPriceTop == 0 && m_nPriceBottom == 0) || m_nPriceTop == kChartMissing || m_nPriceBottom == kChartEmptyMin)
+    return false;
+  const CStockKey* key = GetStockKey();
+  if (key == nullptr || GetModeData() == nullptr) return false;
+  const CStockAttr& attr = key->GetAttr();
+  if (m_nPriceTop == m_nPriceBottom) {
+    if (!IsValidFieldValue(m_nPriceTop, attr.GetSymbolType(), attr.GetSubType())) return false;
+    m_arPriceLabels[0] = m_nPriceTop;
+    return true;
+  }
+  CRect area;
+  if (!GetPriceAreaRect(dc, area) || area.IsRectEmpty()) return false;
+  const int th = RowHeight();
+  m_nPriceScaleClass = PriceScaleClass(key);
+  int kind = 0;
+  GetPriceScaleKind(key, &kind, nullptr);
+  int levels = 0;
+  if (kind == kRateScaleMiddle || kind == kRateScaleInside) {
+    if (m_nPriceScaleClass == 0) levels = CalcClass0Levels(key, area, th);
+    if (m_nPriceScaleClass == 1) levels = CalcClass1Levels(key, area, th);
+  } else {
+    if (m_nPriceScaleClass == 0) levels = PlaceRateLabels(key, area, th);
+    if (m_nPriceScaleClass == 2) levels = CalcClass2Levels(key, area, th);
+  }
+  PlaceVolumeSplit(area, levels);
+  return levels > 0;
+}
+
+void CTickChartTermRateWnd::DrawPriceScale(CDC* dc, const CRect& strip, const CRect& priceArea) {
+  CStockKey* key = GetStockKey();
+  PriceScaleParams scale;
+  if (dc == nullptr || key == nullptr || GetChartFont(dc) == nullptr || (m_nPriceTop == 0 && m_nPriceBottom == 0) ||
+      !GetPriceScaleParams(key, priceArea, scale))
+    return;
+  const CRect area(scale.upper.left, scale.upper.top, scale.upper.right,
+                   scale.onePart || scale.lower.IsRectEmpty() ? scale.upper.bottom : scale.lower.bottom);
+  DrawRefLine(dc, area, scale);
+  const CColorSet* colours = GetColorSet();
+  const COLORREF grid = colours != nullptr ? colours->GetColor(kChartColorGrid) : 0;
+  const COLORREF back = colours != nullptr ? colours->GetColor(kChartColorLabelBack) : 0;
+  for (int level : m_arPriceLabels) {
+    if (level == kChartMissing || level > scale.maximum || level < scale.minimum) continue;
+    const int y = PriceToY(level, scale);
+    DrawPriceLabel(dc, key, strip, y, level, scale);
+    if (y - area.top <= kRateGridTopGap) continue;
+    CDrawFunc::DrawArtLine(dc, CPoint(area.left + 1, y), CPoint(area.right, y), kArtPatternDot, grid, back);
+  }
 }
 
 // ---- The two term-rate charts ----------------------------------------------------------------------------------

@@ -27,6 +27,14 @@ class CTickChartTermRateWnd : public CTickChartModuleWnd {
                        int flag) const override;
   // The trade date of the shown symbol as "%Y/%m/%d"; "--/--/--" without a key or a valid date.
   std::string GetDateText() const;
+  // The rate scale's labels by the scale's kind (1: the reference in the middle of the range, 2: inside it, 3:
+  // at an end, outside or missing) and the symbol's scale class: kinds 1 and 2 take the intraday chart's
+  // placements of classes 0 and 1, kind 3 the rate chart's own for class 0 and the intraday one for class 2; a
+  // flat range has one label, its high. FALSE when no label was placed.
+  bool CalcPriceScale(CDC* dc) override;
+  // The reference line, then every label inside the range with a dotted grid line, also at the reference, except
+  // a label at the top edge of the price area, whose line would lie on the frame.
+  void DrawPriceScale(CDC* dc, const CRect& strip, const CRect& priceArea) override;
 
  protected:
   CTickChartTermRateWnd();
@@ -34,6 +42,10 @@ class CTickChartTermRateWnd : public CTickChartModuleWnd {
   virtual void ReportDateText(const std::string& text) = 0;
   // The module window the chart's pane sits in (null outside one).
   CWnd* GetModuleWindow() const;
+  // The labels of a range that does not hold the reference inside (scale kind 3) on the plain scale class: from
+  // the low upwards by the intraday chart's tick step, each more than a label height above the one below and
+  // below the high, then the high itself. Answers the number of labels.
+  virtual int PlaceRateLabels(const CStockKey* key, const CRect& priceArea, int rowHeight);
 };
 
 // The chart of the first term-rate module: it sends the date text to its module window when it changed.

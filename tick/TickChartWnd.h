@@ -228,7 +228,8 @@ class CTickChartWnd : public CTickChildWnd {
 
   // ---- Drawing order and label recalculation (TickChartDraw.cpp) ------------------------------------------------
   void DrawStateCaption(CDC* dc, const CRect& rect);
-  void DrawPriceScale(CDC* dc, const CRect& strip, const CRect& priceArea);
+  // The price area's scale: the reference line, the labels and their dotted grid lines.
+  virtual void DrawPriceScale(CDC* dc, const CRect& strip, const CRect& priceArea);
   void DrawVolumeScale(CDC* dc, const CRect& volumeArea, const CRect& strip, const CRect& mark);
   void DrawChartSeries(CDC* dc, const CRect& priceArea, const CRect& volumeArea, const CRect& chart);
   void DrawVolume(CDC* dc, const CRect& volumeArea);
@@ -515,6 +516,15 @@ class CTickChartWnd : public CTickChildWnd {
   // The first session start (time of the day's first minute, 0 when none) the time mapping needs.
   int GetFirstMinuteTime() const;
 
+  // The price scale's labels (TickChartPriceScale.cpp): the symbol's scale class (0 plain, 1 rounded to powers
+  // of ten, 2 aligned steps) and the three placements by class, each filling the label table from its start and
+  // answering how many it placed; the split of the volume drawn over the price area once the labels stand.
+  int PriceScaleClass(const CStockKey* key) const;
+  int CalcClass0Levels(const CStockKey* key, const CRect& area, int rowHeight);
+  int CalcClass1Levels(const CStockKey* key, const CRect& area, int rowHeight);
+  int CalcClass2Levels(const CStockKey* key, const CRect& area, int rowHeight);
+  void PlaceVolumeSplit(const CRect& priceArea, int levels);
+
   // ---- Members, in declaration order ------------------------------------------------------------------------
   // Benchmark lists 0 and 1; only the list of the benchmark index in use is filled. A slot may hold null.
   std::array<std::vector<std::unique_ptr<CStockKey>>, 2> m_arBenchmarkKeys;
@@ -637,7 +647,6 @@ class CTickChartWnd : public CTickChildWnd {
   static int GetPowerOfTenUnit(int value);
 
   // TickChartPriceScale.cpp
-  int PriceScaleClass(const CStockKey* key) const;
   // The first bar the price range looks at: the tick-index chart's start, else the first minute.
   int FirstRangeBar() const;
   void WidenByCdpLevels(const CStockKey* key, int& maximum, int& minimum) const;
@@ -645,9 +654,6 @@ class CTickChartWnd : public CTickChildWnd {
   BOOL GetValidLimits(const CStockKey* key, int& limitUp, int& limitDown) const;
   void CapByLimits(const CStockKey* key, int& maximum, int& minimum) const;
   void BoundByYScaleLimits(const CStockKey* key, int& maximum, int& minimum) const;
-  int CalcClass0Levels(const CStockKey* key, const CRect& area, int rowHeight);
-  int CalcClass1Levels(const CStockKey* key, const CRect& area, int rowHeight);
-  int CalcClass2Levels(const CStockKey* key, const CRect& area, int rowHeight);
   int BandStep(int distance, int grain, int rows) const;
 
   // TickChartVolumeScale.cpp

@@ -7,11 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "config/ColorSet.h"
+#include "config/FontRef.h"
+#include "controls/tests/WindowPicture.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteFields.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
 #include "platform/core/Time.h"
@@ -22,6 +26,7 @@
 #include "tick/TickChartChequeSymbolRateBaseModuleWnd.h"
 #include "tick/TickChartModuleWnd.h"
 #include "tick/TickChartTermRateWnd.h"
+#include "tick/TickChartConstants.h"
 #include "tick/TickChartTypes.h"
 #include "tick/TickModuleRules.h"
 #include "tick/tests/TickPageTestBase.h"
@@ -274,6 +279,110 @@ TEST_F(TickChartModuleTest, TheChartLabelsItsScaleAsRates) {
   chart->GetToolPointText(0, point, tool);
   for (const char* rate : {"1.4700", "1.4100", "1.5200", "1.3900", "1.4000"})
     EXPECT_NE(tool.find(rate), std::string::npos) << rate << " in " << tool;
+}
+
+// A day of one-minute trades of a term rate from 09:00, its reference and its rates as field values.
+static CTickChartTermRateWnd* RateDay(CTickChartBaseModuleWnd* module, int reference, const std::vector<int>& rates) {
+  CStockKey* key = module->GetPane().GetStockKey();
+  auto* chart = dynamic_cast<CTickChartTermRateWnd*>(module->GetPane().GetPlaceChild(0));
+  if (key == nullptr || chart == nullptr) return nullptr;
+  const std::string id = key->GetSymbolID();
+  CQuoteStore::SetField(id, kFieldReference, reference);
+  for (size_t i = 0; i < rates.size(); ++i) {
+    QuoteFields tick;
+    tick[kTickFieldTime].number = 9 * 3600 + static_cast<int>(i) * 60;
+    tick[kFieldLast].number = rates[i];
+    tick[kTickFieldVolume].number = 5;
+    CQuoteStore::AddTick(id, kTickFreqTrade, tick);
+    // The minute of the trade, as the feed gives the time chart its minutes.
+    QuoteFields minute;
+    minute[kTickFieldTime].number = tick[kTickFieldTime].number + 60;
+    for (int field : {kMinuteFieldOpen, kMinuteFieldHigh, kMinuteFieldLow, kMinuteFieldClose})
+      minute[field].number = rates[i];
+    minute[kMinuteFieldVolume].number = 5;
+    CQuoteStore::AddTick(id, kTickFreqMinute, minute);
+  }
+  key->UpdateQuote();
+  key->UpdateTick(kTickFreqTrade, 0, 0);
+  key->UpdateTick(kTickFreqMinute, 0, 0);
+  chart->ReloadChartSetup();
+  chart->RecalcScales(nullptr, key, FALSE);
+  return chart;
+}
+
+TEST_F(TickChartModuleTest, TheRateScaleStepsUpFromItsLowWhenTheReferenceDoesNotSplitIt) {
+  struct Case {
+    const char* symbol;
+    bool limits;   // the range is the day's limits (one band, whatever the reference)
+    bool fromLow;  // the rate chart's own labels from the low, else the intraday chart's around the reference
+  };
+  // The same day's rates, 14.00 rising to 16.00, reference 15.00, limits 13.00 and 17.00.
+  const Case cases[] = {{"ri01.TW", true, true}, {"ri03.TW", false, false}};
+  constexpr int kReference = 1500, kLimitDown = 1300, kLimitUp = 1700;
+  std::vector<int> rates;
+  for (int m = 0; m <= 200; m += 2) rates.push_back(1400 + m);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.symbol);
+    CQuoteStore::SetTradeTimes(c.symbol, {9001330});
+    CQuoteStore::SetField(c.symbol, kFieldLimitUp, kLimitUp);
+    CQuoteStore::SetField(c.symbol, kFieldLimitDown, kLimitDown);
+    auto* module = Open<CTickChartBaseModuleWnd>(21, c.symbol);
+    ASSERT_NE(module, nullptr);
+    // The scale setting of the day's limits.
+    if (c.limits) module->GetModeData()->SetYScale(2);
+    CTickChartTermRateWnd* chart = RateDay(module, kReference, rates);
+    ASSERT_NE(chart, nullptr);
+    CStockKey* key = module->GetPane().GetStockKey();
+    const int high = chart->GetPriceTop(), low = chart->GetPriceBottom();
+    ASSERT_LE(low, 1400);
+    ASSERT_GE(high, 1600);
+    if (c.limits) {
+      EXPECT_EQ(low, kLimitDown);
+      EXPECT_EQ(high, kLimitUp);
+    }
+    std::vector<int> labels;
+    for (int level : chart->GetPriceLabels())
+      if (level != kChartMissing) labels.push_back(level);
+    ASSERT_GE(labels.size(), 3u);
+    TickChartLayout layout;
+    ASSERT_TRUE(chart->CalcInsetLayout(nullptr, layout));
+    PriceScaleParams scale;
+    ASSERT_TRUE(chart->GetPriceScaleParams(key, layout.price, scale));
+    if (c.fromLow) {
+      // From the low by the tick step, each label more than a label height above the one below, the high last.
+      EXPECT_EQ(labels.front(), low);
+      EXPECT_EQ(labels.back(), high);
+      int step = 0, count = 0;
+      ASSERT_TRUE(chart->CalcPriceStepByTick(layout.price, chart->RowHeight(), step, count));
+      for (size_t i = 1; i < labels.size(); ++i) {
+        EXPECT_GT(labels[i], labels[i - 1]);
+        EXPECT_GT(chart->PriceToY(labels[i - 1], scale) - chart->PriceToY(labels[i], scale), chart->RowHeight() + 1);
+        if (i + 1 < labels.size()) EXPECT_EQ((labels[i] - low) % step, 0) << labels[i];
+      }
+    } else {
+      EXPECT_EQ(labels.front(), kReference) << "the intraday chart's labels start at the reference";
+    }
+    // Every label below the top has its dotted grid line, the one at the reference too.
+    chart->UpdateWindow();
+    WindowPicture picture(chart);
+    ASSERT_TRUE(picture.ok);
+    const COLORREF grid = chart->GetColorSet()->GetColor(kChartColorGrid);
+    int gridded = 0, inside = 0;
+    for (int level : labels) {
+      const int y = chart->PriceToY(level, scale);
+      if (y - layout.price.top <= 3 || y >= layout.price.bottom - 1) continue;
+      ++inside;
+      int dots = 0;
+      for (int x = layout.price.left + 1; x < layout.price.right; ++x)
+        if (picture.At(x, y) == grid) ++dots;
+      if (dots > layout.price.Width() / 4) ++gridded;
+      else ADD_FAILURE() << "no grid line at " << level << " (y " << y << ", " << dots << " dots)";
+    }
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(gridded, inside);
+    view->DestroyWindow();
+    view.reset();
+  }
 }
 
 TEST_F(TickChartModuleTest, ASmallPrinterPrintsAtFactorOneAndALargeOneScalesUp) {
