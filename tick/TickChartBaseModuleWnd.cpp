@@ -149,10 +149,10 @@ LRESULT CTickChartBaseModuleWnd::WindowProc(UINT message, WPARAM wParam, LPARAM 
   }
 }
 
-void CTickChartBaseModuleWnd::PrintView(CDC* dc, int printRange, int /*orientation*/, CPrintInfo* /*info*/) {
-  PrintToDC(dc, printRange);
+void CTickChartBaseModuleWnd::PrintView(CDC* dc, int printRange, int /*orientation*/, CPrintInfo* info) {
+  PrintToDC(dc, printRange, info);
 }
 
-void CTickChartBaseModuleWnd::PrintToDC(CDC* dc, int printKind) {
+void CTickChartBaseModuleWnd::PrintToDC(CDC* dc, int printKind, const CPrintInfo* /*info*/) {
   m_pane.PrintPaneScaled(dc, printKind, kTickModulePrintVertReserve, kTickModulePrintHorzReserve, kTickModulePrintTop);
 }

@@ -46,8 +46,9 @@ class CTickChartBaseModuleWnd : public CChildViewWnd, public INavStateSource {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   // Places the children over the client area: the pane fills it.
   virtual void LayoutChildren();
-  // Prints the module onto a printer or preview DC; print kinds 1 and 2 centre it below a top margin.
-  virtual void PrintToDC(CDC* dc, int printKind);
+  // Prints the module onto a printer or preview DC; print kinds 1 and 2 centre it below a top margin. info: the
+  // print loop's page (null for a picture of the window).
+  virtual void PrintToDC(CDC* dc, int printKind, const CPrintInfo* info);
 
   CTickChartPaneModuleWnd m_pane;
 

@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "config/ColorSet.h"
+#include "config/FontRef.h"
+#include "ext/base/RcFile.h"
 #include "ext/base/KVLog.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/ui/DC.h"
+#include "platform/core/StrFormat.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PrintDialog.h"
 #include "tick/TickChartTermRateWnd.h"
 #include "tick/TickModeData.h"
 #include "tick/TickModuleRules.h"
@@ -76,12 +81,46 @@ LRESULT CTickChartChequeAccRateBaseModuleWnd::WindowProc(UINT message, WPARAM wP
   return result;
 }
 
-void CTickChartChequeAccRateBaseModuleWnd::PrintToDC(CDC* dc, int printKind) {
+void CTickChartChequeAccRateBaseModuleWnd::PrintTitleLines(CDC* dc, const CPrintInfo& info, int lineHeight) {
+  CColorSet* colors = GetWndColorSet(this);
+  CTickModeData* data = GetModeData();
+  CFontRef font = data != nullptr ? data->GetLargerFontRef(kTickModulePrintFontKind) : CFontRef();
+  CRect client;
+  GetClientRect(&client);
+  CFont* old = font ? dc->SelectObject(&font->GetFont()) : nullptr;
+  dc->FillSolidRect(CRect(0, 0, client.Width(), 2 * lineHeight), RGB(255, 255, 255));
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextColor(colors != nullptr ? colors->GetColor(kTickModuleColorPrintText) : 0);
+  CRect title(0, 0, client.Width(), lineHeight);
+  if (CWnd* frame = GetMainFrameWnd())
+    dc->DrawText(frame->GetWindowText(), &title, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  dc->DrawText(FormatResource(LoadString(kTickModuleStrPrintedPage),
+                              {std::to_string(info.m_nCurPage), std::to_string(info.GetMaxPage())}),
+               &title, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  CRect time(0, lineHeight, client.Width(), 2 * lineHeight);
+  dc->DrawText(FormatPrintTime(CTime::GetCurrentTime()), &time, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  if (old != nullptr) dc->SelectObject(old);
+}
+
+void CTickChartChequeAccRateBaseModuleWnd::PrintToDC(CDC* dc, int printKind, const CPrintInfo* info) {
+  if (dc == nullptr) return;
   const int barHeight = m_bar.GetSafeHwnd() != nullptr ? [this] {
     CRect client;
     m_bar.GetClientRect(&client);
     return client.Height();
   }() : 0;
+  // A page of the print loop has its title and time lines; a picture of the window has none.
+  int lineHeight = 0;
+  if (CTickModeData* data = GetModeData(); info != nullptr && data != nullptr) {
+    if (CFontRef font = data->GetLargerFontRef(kTickModulePrintFontKind))
+      lineHeight = font->GetHeight() + kTickModulePrintLineGap;
+  }
   m_pane.PrintPaneScaled(dc, printKind, kTickModulePrintVertReserve, kTickModulePrintHorzReserve, kTickModulePrintTop,
-                         barHeight, [this](CDC* target) { m_bar.PrintTo(target); });
+                         2 * lineHeight + barHeight, [this, info, lineHeight](CDC* target) {
+                           if (lineHeight > 0) PrintTitleLines(target, *info, lineHeight);
+                           const int offset = 2 * lineHeight * m_pane.GetLastPrintFactor();
+                           target->OffsetViewportOrg(0, offset);
+                           m_bar.PrintTo(target);
+                           target->OffsetViewportOrg(0, -offset);
+                         });
 }

@@ -30,8 +30,13 @@ class CTickChartChequeAccRateBaseModuleWnd : public CTickChartBaseModuleWnd, pub
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnDestroy() override;
   void LayoutChildren() override;
-  void PrintToDC(CDC* dc, int printKind) override;
+  // A printed page (info given) carries a title line and the print time above the bar and the pane.
+  void PrintToDC(CDC* dc, int printKind, const CPrintInfo* info) override;
 
  private:
+  // The title line (the main frame's title on the left, the page of the pages on the right) and the time line
+  // below it, in the given height from the top of the DC's logical space.
+  void PrintTitleLines(CDC* dc, const CPrintInfo& info, int lineHeight);
+
   CbtnWnd m_bar;
 };

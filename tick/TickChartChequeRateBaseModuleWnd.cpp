@@ -131,7 +131,7 @@ BOOL CTickChartChequeRateBaseModuleWnd::GetNavStateText(std::string& text) {
   return view != nullptr && view->GetFilterText(text) && !text.empty() ? TRUE : FALSE;
 }
 
-void CTickChartChequeRateBaseModuleWnd::PrintToDC(CDC* dc, int printKind) {
+void CTickChartChequeRateBaseModuleWnd::PrintToDC(CDC* dc, int printKind, const CPrintInfo* /*info*/) {
   CRect filter;
   if (m_filterWnd != nullptr && m_filterWnd->GetSafeHwnd() != nullptr) m_filterWnd->GetClientRect(&filter);
   ITickChequeRateFilterView* view = FilterView();

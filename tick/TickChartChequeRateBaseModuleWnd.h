@@ -35,7 +35,7 @@ class CTickChartChequeRateBaseModuleWnd : public CTickChartBaseModuleWnd {
   // The filter window over the top third of the client, the pane below it.
   void LayoutChildren() override;
   // The filter window prints above the pane, both at the module's scale.
-  void PrintToDC(CDC* dc, int printKind) override;
+  void PrintToDC(CDC* dc, int printKind, const CPrintInfo* info) override;
 
  private:
   ITickChequeRateFilterView* FilterView() const;

@@ -110,7 +110,7 @@ LRESULT CTickChartChequeSymbolRateBaseModuleWnd::WindowProc(UINT message, WPARAM
   return result;
 }
 
-void CTickChartChequeSymbolRateBaseModuleWnd::PrintToDC(CDC* dc, int printKind) {
+void CTickChartChequeSymbolRateBaseModuleWnd::PrintToDC(CDC* dc, int printKind, const CPrintInfo* /*info*/) {
   const int barHeight = m_bar.GetSafeHwnd() != nullptr ? m_bar.GetNeededRect().Height() : 0;
   m_pane.PrintPaneScaled(dc, printKind, kTickModuleSymbolPrintVertReserve, kTickModuleSymbolPrintHorzReserve,
                          kTickModuleSymbolPrintTop, barHeight, [this](CDC* target) { m_bar.PrintTo(target); });

@@ -25,7 +25,7 @@ class CTickChartChequeSymbolRateBaseModuleWnd : public CTickChartBaseModuleWnd {
   void OnDestroy() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void LayoutChildren() override;
-  void PrintToDC(CDC* dc, int printKind) override;
+  void PrintToDC(CDC* dc, int printKind, const CPrintInfo* info) override;
 
  private:
   void ApplyBarColors();

@@ -52,6 +52,13 @@ constexpr int kTickModuleSymbolPrintVertReserve = 300;
 constexpr int kTickModuleSymbolPrintHorzReserve = 400;
 constexpr int kTickModuleSymbolPrintTop = 150;
 
+// The second term-rate module prints a page's title line (the frame's title, "page n of m") and the time above
+// its bar, in this colour on white.
+constexpr UINT kTickModuleStrPrintedPage = 47021;
+constexpr int kTickModuleColorPrintText = 46;
+constexpr int kTickModulePrintLineGap = 4;  // pixels between the title line and the time line
+constexpr int kTickModulePrintFontKind = 0; // their font: the pane's text face one size up
+
 // Colours of the window's colour set the term-rate modules use.
 constexpr int kTickModuleColorBack = 20;
 constexpr int kTickModuleColorText = 22;

@@ -6,6 +6,8 @@
 #include "config/SysParam.h"
 #include "pages/modules/ModuleConstants.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/StrFormat.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Accelerator.h"
 
 namespace {
@@ -141,3 +143,8 @@ BOOL CChildViewWnd::TranslateSymbolEntry(MSG* msg) {
 }
 
 void CChildViewWnd::PostNcDestroy() { delete this; }
+
+std::string CChildViewWnd::FormatPrintTime(const CTime& time) {
+  return StrFormat("%d/%d/%d %02d:%02d:%02d", time.GetYear(), time.GetMonth(), time.GetDay(), time.GetHour(),
+                   time.GetMinute(), time.GetSecond());
+}

@@ -15,6 +15,7 @@
 class CCmdUI;
 class CDC;
 class CkvDoc;
+class CTime;
 struct CPrintInfo;
 
 // What a module window needs of the view that holds it.
@@ -52,6 +53,9 @@ class CChildViewWnd : public CWnd {
   virtual void PrintView(CDC* /*dc*/, int /*printRange*/, int /*orientation*/, CPrintInfo* /*info*/) {}
   virtual void OnBeginPrinting(CDC* /*dc*/, CPrintInfo* /*info*/) {}
   virtual void OnEndPrinting() {}
+  // The time a printed module page shows: year/month/day and the time with the hour 0 to 23 (on a twelve-hour
+  // dial without a mark an afternoon would read as the morning).
+  static std::string FormatPrintTime(const CTime& time);
   // The main frame's cancel command, with the Escape key code.
   virtual BOOL CancelTool(int /*key*/) { return FALSE; }
   virtual BOOL NotifyPanes(int /*value*/) { return FALSE; }

@@ -536,12 +536,6 @@ void CFXTableWnd::DrawCells(CDC& dc, const CColorSet& colors, const CRect& clip)
 
 // ---- Printing --------------------------------------------------------------------------------------------------
 
-std::string CFXTableWnd::FormatPrintTime(const CTime& time) {
-  // The hour runs 0 to 23: a time after noon would otherwise read as the morning's.
-  return StrFormat("%d/%d/%d %02d:%02d:%02d", time.GetYear(), time.GetMonth(), time.GetDay(), time.GetHour(),
-                   time.GetMinute(), time.GetSecond());
-}
-
 void CFXTableWnd::DrawPrintBands(CDC& dc, int page, int pageCount, int horzRes, int vertRes) {
   CColorSet* colors = Colors();
   // The bands' units are those of the client size mapped onto twice its size.
@@ -561,7 +555,7 @@ void CFXTableWnd::DrawPrintBands(CDC& dc, int page, int pageCount, int horzRes, 
   dc.DrawText(pages, &header, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   CRect footer(left, (vertRes - 100) / 2 * kBandScale, right, vertRes / 2 * kBandScale);
   dc.FillSolidRect(footer, RGB(255, 255, 255));
-  dc.DrawText(FormatPrintTime(CTime::GetCurrentTime()), &footer, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  dc.DrawText(CChildViewWnd::FormatPrintTime(CTime::GetCurrentTime()), &footer, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   if (old != nullptr) dc.SelectObject(old);
 }
 

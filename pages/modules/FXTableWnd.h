@@ -58,8 +58,6 @@ class CFXTableWnd : public CWnd {
   // The clock the change marks go by (seconds); the system clock by default.
   void SetClock(std::function<std::int64_t()> now) { m_now = std::move(now); }
 
-  // The print time as the footer shows it: year/month/day and the time with the hour 0 to 23.
-  static std::string FormatPrintTime(const CTime& time);
   // Prints the table onto a printer or picture DC at its scale, with a page header and footer when pageCount
   // is not 0; print style 1 or 2 centres it. FALSE without a DC or a size.
   BOOL PrintTable(CDC* dc, int printStyle, int page, int pageCount);

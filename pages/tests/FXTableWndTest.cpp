@@ -343,7 +343,7 @@ TEST_F(FXTableWndTest, FontCommandsResizeTheCellsAndPrintingDrawsTheTableWithThe
   } const kTimes[] = {{CTime(2026, 12, 21, 13, 5, 9), "2026/12/21 13:05:09"},
                       {CTime(2026, 1, 2, 0, 0, 1), "2026/1/2 00:00:01"},
                       {CTime(2026, 6, 30, 23, 59, 59), "2026/6/30 23:59:59"}};
-  for (const TimeRow& row : kTimes) EXPECT_EQ(CFXTableWnd::FormatPrintTime(row.time), row.text);
+  for (const TimeRow& row : kTimes) EXPECT_EQ(CChildViewWnd::FormatPrintTime(row.time), row.text);
 
   // A page twice the table's size: the table at scale 2 with its cells' colours.
   CDC paper;

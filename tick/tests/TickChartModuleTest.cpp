@@ -22,6 +22,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/PrintDialog.h"
 #include "tick/TickChartChequeAccRateBaseModuleWnd.h"
 #include "tick/TickChartChequeSymbolRateBaseModuleWnd.h"
 #include "tick/TickChartModuleWnd.h"
@@ -405,6 +406,58 @@ TEST_F(TickChartModuleTest, ASmallPrinterPrintsAtFactorOneAndALargeOneScalesUp) 
     EXPECT_EQ(module->GetPane().GetLastPrintFactor() > 1, c.scaled) << module->GetPane().GetLastPrintFactor();
     dc.SelectObject(old);
   }
+}
+
+TEST_F(TickChartModuleTest, APrintedPageOfTheSecondModuleHasItsTitleAndTimeAboveTheBar) {
+  auto* module = Open<CTickChartChequeAccRateBaseModuleWnd>(21, "");
+  ASSERT_NE(module, nullptr);
+  // A page wide enough for a factor of 2 by its width: (2000 - 300) / 640, centred 360 in, 200 from the top.
+  constexpr int kPageWidth = 2000, kPageHeight = 3000, kLeft = 360, kTop = 200, kFactor = 2;
+  struct Page {
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* old = nullptr;
+  };
+  CDC screen;
+  screen.CreateCompatibleDC(nullptr);
+  auto print = [&](Page& page, CPrintInfo* info) {
+    ASSERT_TRUE(page.dc.CreateCompatibleDC(&screen));
+    ASSERT_TRUE(page.bitmap.CreateCompatibleBitmap(&screen, kPageWidth, kPageHeight));
+    page.old = page.dc.SelectObject(&page.bitmap);
+    page.dc.FillSolidRect(CRect(0, 0, kPageWidth, kPageHeight), RGB(255, 255, 255));
+    module->PrintView(&page.dc, 1, 0, info);
+    EXPECT_EQ(module->GetPane().GetLastPrintFactor(), kFactor);
+  };
+  Page picture, printed;
+  print(picture, nullptr);
+  CPrintInfo info;
+  info.m_nCurPage = 1;
+  print(printed, &info);
+  CFontRef font = module->GetModeData()->GetLargerFontRef(0);
+  ASSERT_TRUE(font);
+  const int band = 2 * (font->GetHeight() + 4) * kFactor;
+  CRect bar;
+  module->GetBar().GetClientRect(&bar);
+  ASSERT_GT(bar.Height(), 0);
+  // The two lines stand on white with their texts; a picture of the window starts with the bar there instead.
+  int white = 0, inked = 0, total = 0;
+  for (int y = kTop; y < kTop + band; y += 2)
+    for (int x = kLeft; x < kLeft + kWidth * kFactor; x += 3) {
+      ++total;
+      (printed.dc.GetPixel(x, y) == RGB(255, 255, 255) ? white : inked)++;
+    }
+  EXPECT_GT(white, total / 2);
+  EXPECT_GT(inked, 20) << "the title and the time are written";
+  // Below them the bar is printed as the picture prints it at the top.
+  int same = 0, compared = 0;
+  for (int y = 0; y < bar.Height() * kFactor; y += 3)
+    for (int x = kLeft; x < kLeft + kWidth * kFactor; x += 7) {
+      ++compared;
+      if (printed.dc.GetPixel(x, kTop + band + y) == picture.dc.GetPixel(x, kTop + y)) ++same;
+    }
+  EXPECT_EQ(same, compared);
+  picture.dc.SelectObject(picture.old);
+  printed.dc.SelectObject(printed.old);
 }
 
 TEST_F(TickChartModuleTest, ChoosingTheCurrentDrawingToolAgainPutsItDown) {
