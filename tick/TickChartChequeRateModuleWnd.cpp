@@ -269,13 +269,21 @@ int CTickChartChequeRateModuleWnd::FillPriceInspectorRows(int bar, const CStockK
   // day's to it. The trade rows of the intraday chart that a minute has no use for go.
   const std::string time = LoadString(kBillsRowTime), ratio = LoadString(kBillsRowRatio),
                     tickVolume = LoadString(kBillsRowTickVolume), minuteTime = LoadString(kBillsRowMinuteTime),
+                    minuteVolume = LoadString(kBillsRowMinuteVolume), total = LoadString(kBillsRowVolume),
                     cursor = LoadString(kTermRateRowCursor), name = LoadString(kBillsRowSymbol);
   BOOL found = FALSE;
   const int reference = GetRefPrice(key, &found);
   std::vector<InspectorRow> kept(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(first));
   for (size_t i = first; i < rows.size(); ++i) {
     InspectorRow row = rows[i];
-    if (row.label == tickVolume || row.label == minuteTime) continue;
+    if (row.label == tickVolume || row.label == minuteTime || row.label == minuteVolume) continue;
+    // The minute's own volume stands before the day's, as a volume like any other (the intraday chart's row
+    // writes a trade's minute with a sign).
+    if (row.label == total)
+      kept.push_back(InspectorRow{
+          minuteVolume,
+          minute != nullptr ? FormatVolumeText(key, static_cast<int>(std::llround(minute->volume))) : none,
+          row.color});
     if (minute == nullptr && row.label != name && !(withValueRow && row.label == cursor)) {
       row.value = none;
     } else if (minute != nullptr && row.label == time) {

@@ -1,5 +1,6 @@
 #include "tick/TickChartTermRateWnd.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "config/ColorSet.h"
@@ -73,7 +74,12 @@ int CTickChartTermRateWnd::FillPriceInspectorRows(int bar, const CStockKey* key,
   if (key == nullptr) return count;
   const int decimals = key->GetAttr().GetDecimalPt();
   const std::string price = LoadString(kTermRateRowPrice), change = LoadString(kTermRateRowChange),
-                    cursor = LoadString(kTermRateRowCursor);
+                    cursor = LoadString(kTermRateRowCursor), minuteTime = LoadString(kBillsRowMinuteTime),
+                    minuteVolume = LoadString(kBillsRowMinuteVolume);
+  // A rate's trade stands for itself: the rows of the minute it fell in go.
+  rows.erase(std::remove_if(rows.begin() + static_cast<std::ptrdiff_t>(first), rows.end(),
+                            [&](const InspectorRow& row) { return row.label == minuteTime || row.label == minuteVolume; }),
+             rows.end());
   for (size_t i = first; i < rows.size(); ++i) {
     InspectorRow& row = rows[i];
     if (bar >= 0 && row.label == price)
@@ -83,7 +89,7 @@ int CTickChartTermRateWnd::FillPriceInspectorRows(int bar, const CStockKey* key,
     else if (withValueRow && valueIsPrice && row.label == cursor)
       row.value = CTickModuleRules::RateText(static_cast<int>(std::lround(value)), decimals);
   }
-  return count;
+  return static_cast<int>(rows.size() - first);
 }
 
 // ---- The rate scale ------------------------------------------------------------------------------------------------

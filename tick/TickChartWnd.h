@@ -515,6 +515,8 @@ class CTickChartWnd : public CTickChildWnd {
   CFontRefObject* GetChartFont(CDC* dc) const;
   // The first session start (time of the day's first minute, 0 when none) the time mapping needs.
   int GetFirstMinuteTime() const;
+  // A volume as the information box writes it: the symbol's volume text and its kind label; "--" when missing.
+  std::string FormatVolumeText(const CStockKey* key, int value) const;
 
   // The price scale's labels (TickChartPriceScale.cpp): the symbol's scale class (0 plain, 1 rounded to powers
   // of ten, 2 aligned steps) and the three placements by class, each filling the label table from its start and
@@ -822,7 +824,6 @@ class CTickChartWnd : public CTickChildWnd {
   std::string GetSymbolName(const CStockKey* key) const;
   // Hong Kong symbols whose volume needs the exchange's real-time entitlement.
   BOOL IsVolumeHidden(const CStockKey* key) const;
-  std::string FormatVolumeText(const CStockKey* key, int value) const;
   std::string MinuteVolumeText(const CStockKey* key, int bar, int minute) const;
   std::string CursorVolumeText(const CStockKey* key, int y) const;
   int ToolBarX(const CStockKey* key, const TickChartLayout& layout, int bar) const;

@@ -259,6 +259,14 @@ TEST_F(BillsRateModuleTest, TheChartDrawsItsHeaderAndLineAndADayWithoutDealsShow
   EXPECT_EQ(valueOf(kBillsRowMinuteTime), "(none)");
   EXPECT_NE(valueOf(kBillsRowVolume).find(std::to_string(90 * 10 + 89 * 90 / 2)), std::string::npos)
       << valueOf(kBillsRowVolume);
+  // The minute's volume, unsigned, before the day's.
+  EXPECT_EQ(valueOf(kBillsRowMinuteVolume).rfind("99", 0), 0u) << valueOf(kBillsRowMinuteVolume);
+  auto rowIndex = [&rows](UINT label) {
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].label == LoadString(label)) return static_cast<int>(i);
+    return -1;
+  };
+  EXPECT_EQ(rowIndex(kBillsRowMinuteVolume) + 1, rowIndex(kBillsRowVolume));
   chart->UpdateWindow();
   WindowPicture drawn(chart);
   ASSERT_TRUE(drawn.ok);

@@ -265,6 +265,11 @@ TEST_F(TickChartModuleTest, TheChartLabelsItsScaleAsRates) {
   EXPECT_EQ(valueOf(kTermRateRowPrice), "0.0000") << "a rate of 0 shows four decimals";
   EXPECT_EQ(valueOf(kTermRateRowChange), "+0.0500");
   EXPECT_EQ(valueOf(kTermRateRowCursor), "1.4600");
+  // A trade's volume and the day's, without the rows of the trade's minute.
+  EXPECT_NE(valueOf(kBillsRowTickVolume), "(none)");
+  EXPECT_NE(valueOf(kBillsRowVolume), "(none)");
+  EXPECT_EQ(valueOf(kBillsRowMinuteTime), "(none)");
+  EXPECT_EQ(valueOf(kBillsRowMinuteVolume), "(none)");
   // The drawing tools' text of a trade: its rate and the day's open, high, low and reference as rates.
   CQuoteStore::SetField(key->GetSymbolID(), kFieldOpen, 141);
   CQuoteStore::SetField(key->GetSymbolID(), kFieldHigh, 152);
