@@ -176,6 +176,7 @@ CFrameMgr::~CFrameMgr() {
   // Frames must not call back into a frame manager that is gone.
   if (!mainFrames_.empty()) DestroyRemainingFrames();
   if (g_liveFrameMgr == this) g_liveFrameMgr = nullptr;
+  CQTModeData4::SetMITGrantSource(nullptr);
   if (GetActReportConfigMgr() == actReportConfigs_.get()) SetActReportConfigMgr(nullptr);
   services_.DetachFrameMgr(this);
   // What the close and the application's end wrote goes to the registry files now, once.
@@ -383,6 +384,11 @@ BOOL CFrameMgr::InitTradeLibrary() {
   // The order buckets first, as the trade managers are made in that order; empty until a trade login reads them.
   bucketOrderMgr_ = std::make_unique<CBucketOrderMgr>();
   CreateQuickTradeSlots();
+  // Market-if-touched orders are the broker's grant to the trade login: the bridge keeps it from the login answer.
+  CQTModeData4::SetMITGrantSource([this] {
+    CMgrHV2* grant = services_.GetMgrHV2();
+    return grant != nullptr && grant->HasExtTradePermission();
+  });
   // Of the trade managers, the account manager exists: it keeps the identities of the active trade service and
   // is the trade library's account interface.
   // Both managers keep the identities of the active trade service, found afresh at each use.

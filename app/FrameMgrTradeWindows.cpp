@@ -122,7 +122,8 @@ BOOL CFrameMgr::OpenQuickTradeWindow(CWnd* owner) {
   }
   entry->ShowWindow(SW_SHOW);
   slot->SetDlgShow(1);
-  entry->Init(*slot, GetSafeHwnd(), zrApp_ != nullptr ? zrApp_->GetMITHost() : nullptr);
+  entry->Init(*slot, GetSafeHwnd(), zrApp_ != nullptr ? zrApp_->GetMITHost() : nullptr,
+              zrApp_ != nullptr ? zrApp_->GetQTHelper() : nullptr);
   int x = 0, y = 0, cx = 0, cy = 0;
   slot->GetDlgPos(&x, &y);
   slot->GetDlgSize(&cx, &cy);

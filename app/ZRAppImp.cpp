@@ -13,6 +13,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
+#include "trade/strategy/QTMITBridge.h"
 #include "trade/strategy/TaskMgr.h"
 
 namespace {
@@ -65,9 +66,11 @@ void CZRAppImp::Init(CWnd* frameManager) {
     MainLog()(kLogFailure).Write("CZRAppImp::Init the quick-trade helper's window cannot be made");
   // The market-if-touched engine; without it the program goes on and hands out no MIT host.
   auto taskMgr = std::make_unique<CTaskMgr>();
-  if (taskMgr->Init(helper_.get(), tradeHelper_.get(), qtHelper_.get()) != 0)
+  if (taskMgr->Init(helper_.get(), tradeHelper_.get(), qtHelper_.get()) != 0) {
     taskMgr_ = std::move(taskMgr);
-  else
+    // The quick-trade windows make their tasks and read the engine's rows through these.
+    RegisterQuickTradeMIT();
+  } else
     MainLog()(kLogFailure).Write("CZRAppImp::Init the market-if-touched engine did not start");
 }
 

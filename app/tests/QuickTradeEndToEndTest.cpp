@@ -39,6 +39,10 @@
 #include "trade/quicktrade/QuickTradeWnd4.h"
 #include "ext/trade/DemoBroker.h"
 #include "testsupport/DemoMarketClock.h"
+#include "app/tests/MITTestSupport.h"
+#include "ext/trade/ZROrder.h"
+#include "trade/quicktrade/QTMITUpdate.h"
+#include "trade/strategy/MITHost.h"
 
 namespace quick_trade_e2e {
 
@@ -610,16 +614,30 @@ CQuickTradeWnd4* OpenLadderOn(CMainFrame* frame, CFrameMgr* manager, int slot, c
   return window;
 }
 
+
+// The demo after its trade login with a quick-trade dialog open on a symbol, the market moved only by the test.
+struct LadderDemo {
+  explicit LadderDemo(const char* name) : program{name} {}
+  bool Open(int slot, const char* symbol) {
+    frame = StartTradeDemo(program);
+    broker = CDemoBroker::Get();
+    if (frame == nullptr || broker == nullptr) return false;
+    window = OpenLadderOn(frame, program.FrameMgr(), slot, symbol);
+    return window != nullptr;
+  }
+  DemoMarketClock clock{kMarketSeed, kMarketRate};
+  DemoProgram program;
+  CMainFrame* frame = nullptr;
+  CSimBroker* broker = nullptr;
+  CQuickTradeWnd4* window = nullptr;
+};
+
 TEST(QuickTradeOrdersEndToEndTest, AWorkingBuyShowsInItsRowAFillLeavesItAndTheFootersCancelClearsIt) {
-  DemoMarketClock clock(kMarketSeed, kMarketRate);
-  DemoProgram program{"quick-trade-orders"};
-  CMainFrame* frame = StartTradeDemo(program);
-  ASSERT_NE(frame, nullptr);
-  CSimBroker* broker = CDemoBroker::Get();
-  ASSERT_NE(broker, nullptr);
-  CFrameMgr* manager = program.FrameMgr();
-  CQuickTradeWnd4* window = OpenLadderOn(frame, manager, 1, kFutures);
-  ASSERT_NE(window, nullptr);
+  LadderDemo demo("quick-trade-orders");
+  ASSERT_TRUE(demo.Open(1, kFutures));
+  CSimBroker* broker = demo.broker;
+  CFrameMgr* manager = demo.program.FrameMgr();
+  CQuickTradeWnd4* window = demo.window;
   CQTPriceWnd4* ladder = window->GetLadder();
   const int fullQueries = window->GetOrderQueryCount();
   const CQTLadderRows& rows = ladder->GetRows();
@@ -717,14 +735,10 @@ TEST(QuickTradeOrdersEndToEndTest, AWorkingBuyShowsInItsRowAFillLeavesItAndTheFo
 // A stock: the working buy shows in trading units, and a stock fill reads no holdings at once (the next query
 // does).
 TEST(QuickTradeOrdersEndToEndTest, AStockBuyShowsInLotsAndItsFillLeavesTheRow) {
-  DemoMarketClock clock(kMarketSeed, kMarketRate);
-  DemoProgram program{"quick-trade-stock-orders"};
-  CMainFrame* frame = StartTradeDemo(program);
-  ASSERT_NE(frame, nullptr);
-  CSimBroker* broker = CDemoBroker::Get();
-  ASSERT_NE(broker, nullptr);
-  CQuickTradeWnd4* window = OpenLadderOn(frame, program.FrameMgr(), 0, kStock);
-  ASSERT_NE(window, nullptr);
+  LadderDemo demo("quick-trade-stock-orders");
+  ASSERT_TRUE(demo.Open(0, kStock));
+  CSimBroker* broker = demo.broker;
+  CQuickTradeWnd4* window = demo.window;
   EXPECT_EQ(window->GetActiveBar(), window->GetSideBar(0));
   // The stock form takes shares: one lot.
   CTradeDlg* form = window->GetToolBar()->GetActiveBar()->GetActiveTradeDlgInterface();
@@ -752,6 +766,135 @@ TEST(QuickTradeOrdersEndToEndTest, AStockBuyShowsInLotsAndItsFillLeavesTheRow) {
   ASSERT_TRUE(filled) << "matched " << broker->StockOrders().back().matched;
   EXPECT_EQ(window->GetOrderQueryCount(), queries) << "the fill was read alone";
   EXPECT_NE(ladder->FindPriceOrder(resting, kOrderSideBuy), nullptr) << "the resting buy stays";
+}
+
+
+// Market-if-touched orders on the ladder: with MIT on (the demo's login grants it), clicks in the buy MIT column
+// make tasks of the engine, which the ladder shows only when the engine reports them back; two at one price show
+// their sum and one cancel of that price removes both; a buy MIT above the market and a sell MIT below it wait,
+// and the first the market touches goes to the broker and leaves its cell.
+TEST(QuickTradeOrdersEndToEndTest, MITClicksMakeTasksTheLadderShowsCancelsAndTheTouchedOneReachesTheBroker) {
+  LadderDemo demo("quick-trade-mit");
+  ASSERT_TRUE(demo.Open(1, kFutures));
+  CSimBroker* broker = demo.broker;
+  CQuickTradeWnd4* window = demo.window;
+  DemoProgram& program = demo.program;
+  CQTPriceWnd4* ladder = window->GetLadder();
+  CQTKvtReportCtrl4* control = ladder->GetControl();
+  const auto columnShown = [&](int item) {
+    for (int c = 0; c < control->GetColumnCount(); ++c)
+      if (control->GetColumn(c)->GetItemIndex() == item) return control->GetColumn(c)->IsVisible() != FALSE;
+    return false;
+  };
+  ASSERT_TRUE(CQTModeData4::IsMITGranted()) << "the demo's trade login grants MIT orders";
+  for (int item : {CQTPriceWnd4::kBuyMITCancel, CQTPriceWnd4::kBuyMIT, CQTPriceWnd4::kSellMIT,
+                   CQTPriceWnd4::kSellMITCancel})
+    EXPECT_FALSE(columnShown(item)) << "column " << item << " hidden while MIT is off";
+  CQTModeData4 settings;
+  settings.Copy(*window->GetSettings());
+  settings.SetMITEnable(1);
+  window->SetSettings(&settings, 0);
+  ASSERT_TRUE(window->GetSettings()->IsMITEnabled());
+  for (int item : {CQTPriceWnd4::kBuyMITCancel, CQTPriceWnd4::kBuyMIT, CQTPriceWnd4::kSellMIT,
+                   CQTPriceWnd4::kSellMITCancel})
+    EXPECT_TRUE(columnShown(item)) << "column " << item << " shown with MIT on";
+  IMITHost* host = program.FrameMgr()->GetZRApp()->GetMITHost();
+  ASSERT_NE(host, nullptr);
+  MitListener listener(program.FrameMgr()->GetZRApp()->GetQTHelper());
+  const CQTLadderRows& rows = ladder->GetRows();
+
+  // Two clicks on the buy MIT cell of a row far above the market: two tasks, their sum in the cell.
+  const int farRow = rows.GetLastRow() - 20;
+  const double far = ladder->RowPrice(farRow);
+  ladder->DoAction(farRow, CQTPriceWnd4::kBuyMIT, false, true);
+  EXPECT_EQ(ladder->GetMITTotal(far, kOrderSideBuy), 0) << "shown only when the engine reports it";
+  ladder->DoAction(farRow, CQTPriceWnd4::kBuyMIT, false, true);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ladder->GetMITTotal(far, kOrderSideBuy) == 2; }, kDemoWaitMs));
+  EXPECT_EQ(host->GetTaskCount(), 2);
+  const int farShown = RowAt(*ladder, far);
+  ASSERT_GE(farShown, 0);
+  EXPECT_EQ(ladder->GetCellText(farShown, CQTPriceWnd4::kBuyMIT), "2");
+  EXPECT_EQ(ladder->GetCellText(farShown, CQTPriceWnd4::kBuyMITCancel), kCancelMark);
+  EXPECT_EQ(ladder->GetCellText(rows.GetTotalsRow(), CQTPriceWnd4::kBuyMIT), "2");
+  const std::vector<std::string> guids = ladder->GetMITGuids(far, kOrderSideBuy);
+  ASSERT_EQ(guids.size(), 2u);
+  EXPECT_NE(guids[0], guids[1]);
+
+  // What the ladder takes and refuses of an update: a known GUID again, an empty GUID, a side neither buy nor
+  // sell, a removal of a GUID it does not know.
+  COrder plain;
+  plain.side = kOrderSideBuy;
+  plain.quantity = 1;
+  plain.symbolId = kFutures;
+  const auto copy = [&plain](char side) {
+    COrder order = plain;
+    order.side = side;
+    return new CZROrder(order, 1.0);
+  };
+  const struct {
+    const char* name;
+    char side;
+    std::string guid;
+    int action;
+  } refused[] = {{"known GUID", kOrderSideBuy, guids[0], CQTPriceWnd4::kMITAdd},
+                 {"empty GUID", kOrderSideBuy, "", CQTPriceWnd4::kMITAdd},
+                 {"side N", kOrderSideNone, "NEW-GUID", CQTPriceWnd4::kMITAdd},
+                 {"unknown removal", kOrderSideBuy, "NO-SUCH-GUID", CQTPriceWnd4::kMITRemove}};
+  for (const auto& row : refused) {
+    IZROrder* order = copy(row.side);
+    EXPECT_EQ(ladder->UpdateMITOrder(order, row.guid, row.action), 0) << row.name;
+    order->Release();
+  }
+  EXPECT_EQ(ladder->GetMITOrderCount(), 2u);
+  QTMITUpdates batch;
+  batch.push_back(std::make_unique<QTMITUpdate>());
+  batch.back()->id = guids[0];
+  batch.back()->order = copy(kOrderSideBuy);
+  EXPECT_EQ(ladder->OnMITOrderUpdate(CQTPriceWnd4::kMITAdd, &batch), 0) << "a batch with a refused entry";
+  EXPECT_EQ(ladder->GetMITTotal(far, kOrderSideBuy), 2);
+
+  // The cancel of that price: both GUIDs in one request, and the engine's removal empties the cell.
+  const size_t heard = listener.Notices().size();
+  ladder->DoAction(farRow, CQTPriceWnd4::kBuyMITCancel, true, false);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ladder->GetMITTotal(far, kOrderSideBuy) == 0; }, kDemoWaitMs));
+  ASSERT_TRUE(listener.WaitNotices(heard + 1));
+  const std::vector<MitNotice> notices = listener.Notices();
+  EXPECT_EQ(notices[heard].code, MIT_NOTIFY_REMOVED);
+  EXPECT_EQ(notices[heard].Ids(), guids[0] + "," + guids[1]) << "one removal of both";
+  EXPECT_EQ(host->GetTaskCount(), 0);
+  EXPECT_EQ(ladder->GetCellText(RowAt(*ladder, far), CQTPriceWnd4::kBuyMIT), " ");
+  EXPECT_EQ(ladder->GetCellText(RowAt(*ladder, far), CQTPriceWnd4::kBuyMITCancel), " ");
+
+  // A buy one tick above the market and a sell one tick below: the first the market touches is sent.
+  const int last = rows.GetLastRow();
+  const double above = ladder->RowPrice(last - 1);
+  const double below = ladder->RowPrice(last + 1);
+  ladder->DoAction(last - 1, CQTPriceWnd4::kBuyMIT, false, true);
+  ladder->DoAction(last + 1, CQTPriceWnd4::kSellMIT, false, true);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return ladder->GetMITTotal(above, kOrderSideBuy) == 1 && ladder->GetMITTotal(below, kOrderSideSell) == 1; },
+      kDemoWaitMs));
+  WindowPicture picture(program.FrameMgr()->GetQuickTradeWindow(0));
+  EXPECT_TRUE(picture.ok);
+  EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "quick-trade-mit.png").string()));
+  const size_t booked = broker->FutureOrders().size();
+  const bool touched = PumpMessagesUntil(
+      [&] {
+        if (host->GetTaskCount() == 2) HQTestAdvance(kMarketStepMs);
+        return ladder->GetMITTotal(above, kOrderSideBuy) == 0 || ladder->GetMITTotal(below, kOrderSideSell) == 0;
+      },
+      kDemoWaitMs * 3);
+  ASSERT_TRUE(touched) << "the market touched neither " << above << " nor " << below;
+  ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() > booked; }, kDemoWaitMs));
+  const bool buyWent = ladder->GetMITTotal(above, kOrderSideBuy) == 0;
+  EXPECT_EQ(broker->FutureOrders().back().side, buyWent ? "B" : "S");
+  EXPECT_EQ(host->GetTaskCount(), 1) << "the other one waits";
+  EXPECT_EQ(ladder->GetMITTotal(buyWent ? below : above, buyWent ? kOrderSideSell : kOrderSideBuy), 1);
+
+  // The footer's cancel of the remaining side ends it.
+  ladder->SendMessage(WM_QTLADDER_COMMAND, buyWent ? CQTPriceWnd4::kCmdCancelSellMIT : CQTPriceWnd4::kCmdCancelBuyMIT, 0);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return host->GetTaskCount() == 0 && ladder->GetMITOrderCount() == 0; },
+                                kDemoWaitMs));
 }
 
 }  // namespace quick_trade_orders_e2e

@@ -171,6 +171,8 @@ constexpr int kOrderPriceMarket = 4;
 // Where an order's price comes from: the user's price, or the market (shown at the last price).
 constexpr int kOrderSourceUser = 0;
 constexpr int kOrderSourceMarket = 2;
+// The entry code (COrder::sourceCode) of an order a market-if-touched task sends.
+constexpr char kOrderEntryMIT = 'm';
 
 // Report flags of an order record (the act-report configuration's status entries set them): an order report,
 // a new order's report and the kind never notified without kActReportFailed, a fill report, no holdings

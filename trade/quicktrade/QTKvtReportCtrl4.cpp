@@ -18,7 +18,9 @@ BOOL CQTKvtReportCtrl4::CreateLadder(CWnd* parent) {
                                                       -1, FALSE, TRUE);
     descriptor->SetResizable(FALSE);
     descriptor->SetAllowDrag(FALSE);
-    descriptor->SetAlignment(column == 5 ? DT_CENTER : DT_RIGHT);
+    // The price and the cancel marks stand in the middle of their cells; the quantities to the right.
+    const bool centred = column == 5 || column == 0 || column == 2 || column == 8 || column == 10;
+    descriptor->SetAlignment(centred ? DT_CENTER : DT_RIGHT);
     AddColumn(std::move(descriptor));
   }
   return TRUE;
@@ -83,6 +85,9 @@ void CQTKvtReportCtrl4::FitColumns() {
   }
   const std::vector<int> widths = FitWidths(defaults, priceIndex, client.Width());
   for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->SetWidth(widths[i]);
+  // The view takes the new widths now (a column's visibility set again hands every width to it): a column shown
+  // or hidden between two sizes must not leave the others at the widths of the old set.
+  if (!shown.empty()) shown.front()->SetVisible(TRUE);
 }
 
 void CQTKvtReportCtrl4::OnSize(UINT type, int cx, int cy) {

@@ -52,6 +52,9 @@ constexpr UINT IDS_BUY_MARKET = 60525;
 constexpr UINT IDS_SELL_MARKET = 60526;
 constexpr UINT IDS_BUY_LIMIT_UP = 60531;
 constexpr UINT IDS_SELL_LIMIT_DOWN = 60532;
+constexpr UINT IDS_CANCEL_BUY_MIT = 60490;
+constexpr UINT IDS_CANCEL_SELL_MIT = 60491;
+
 constexpr int kFooterLine = 24;
 constexpr int kFooterLines = 2;
 constexpr int kInset = 4;
@@ -137,7 +140,7 @@ long long SumVolumes(const CStockKey& key, int volField) {
 }  // namespace
 
 CQTPriceWnd4::CQTPriceWnd4() : m_control(std::make_unique<CQTKvtReportCtrl4>()) {}
-CQTPriceWnd4::~CQTPriceWnd4() = default;
+CQTPriceWnd4::~CQTPriceWnd4() { ClearMIT(); }
 
 BOOL CQTPriceWnd4::Create(CWnd* parent) {
   return CreateEx(0, "QTPriceWnd4", std::string(), WS_CHILD | WS_VISIBLE, CRect(), parent, kWndId);
@@ -169,7 +172,8 @@ int CQTPriceWnd4::OnCreate(LPCREATESTRUCT createStruct) {
   const struct {
     UINT id;
     UINT text;
-  } buttons[] = {{kCmdCancelBuys, IDS_CANCEL_BUYS}, {kCmdBuyMarket, IDS_BUY_MARKET}, {kCmdCentre, IDS_CENTRE},
+  } buttons[] = {{kCmdCancelBuyMIT, IDS_CANCEL_BUY_MIT}, {kCmdCancelSellMIT, IDS_CANCEL_SELL_MIT},
+                 {kCmdCancelBuys, IDS_CANCEL_BUYS}, {kCmdBuyMarket, IDS_BUY_MARKET}, {kCmdCentre, IDS_CENTRE},
                  {kCmdSellMarket, IDS_SELL_MARKET}, {kCmdCancelSells, IDS_CANCEL_SELLS},
                  {kCmdBuyAtEdit, IDS_BUY_AT},       {kCmdSellAtEdit, IDS_SELL_AT},
                  {kCmdBuyAtBid, IDS_BUY_AT_BID},    {kCmdBuyAtAsk, IDS_BUY_AT_ASK},
@@ -189,6 +193,7 @@ int CQTPriceWnd4::OnCreate(LPCREATESTRUCT createStruct) {
 }
 
 void CQTPriceWnd4::OnDestroy() {
+  ClearMIT();
   m_buttons.clear();
   m_edit.reset();
   m_control->SetRowFiller(nullptr);
@@ -202,23 +207,59 @@ void CQTPriceWnd4::OnSize(UINT type, int cx, int cy) {
   const CRect inner(kInset, kInset, cx - kInset, cy - kInset);
   const int footerTop = inner.bottom - kFooterLine * kFooterLines;
   m_control->MoveWindow(CRect(inner.left, inner.top, inner.right, footerTop > inner.top ? footerTop : inner.top));
-  LayoutFooter(CRect(inner.left, footerTop, inner.right, inner.bottom));
+  LayoutFooter();
   if (m_centre != 0) CenterLastPrice();
   PostMessage(WM_QTLADDER_REFRESH, 0, 0);
 }
 
-void CQTPriceWnd4::LayoutFooter(const CRect& footer) {
-  if (m_buttons.size() < 11 || m_edit == nullptr) return;
-  // First line: the cancel, market and centre buttons; second line: buy at the bid, at the ask and at the typed
+void CQTPriceWnd4::LayoutFooter() {
+  if (GetSafeHwnd() == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  if (client.Width() <= 0 || client.Height() <= 0) return;
+  const CRect inner(kInset, kInset, client.right - kInset, client.bottom - kInset);
+  const int footerTop = inner.bottom - kFooterLine * kFooterLines;
+  const CRect footer(inner.left, footerTop, inner.right, inner.bottom);
+  if (m_edit == nullptr) return;
+  // First line: a button under each group of columns (the MIT cancels under the MIT columns, only while those
+  // show), the last reaching the footer's right edge; second line: buy at the bid, at the ask and at the typed
   // price, the price box, sell at the typed price, at the ask and at the bid, in seven equal parts (the box also
   // takes what the division leaves).
   const int first = footer.top;
   const int width = footer.Width();
-  const int fifth = width / 5;
-  for (int i = 0; i < 5; ++i) {
-    const int left = footer.left + i * fifth;
-    const int right = i == 4 ? footer.right : left + fifth;
-    m_buttons[static_cast<std::size_t>(i)]->MoveWindow(CRect(left, first, right, first + kFooterLine));
+  const struct {
+    UINT id;
+    int lastColumn;
+  } groups[] = {{kCmdCancelBuyMIT, kBuyMIT},     {kCmdCancelBuys, kBuyOrders},     {kCmdBuyMarket, kBidVolume},
+                {kCmdCentre, CQuickTradeRec3::kPriceColumn}, {kCmdSellMarket, kAskVolume},
+                {kCmdCancelSells, kSellCancel}, {kCmdCancelSellMIT, kSellMITCancel}};
+  std::array<int, CQTKvtReportCtrl4::kColumns> rightEdge{};
+  std::array<bool, CQTKvtReportCtrl4::kColumns> shown{};
+  int x = footer.left;
+  for (int c = 0; c < m_control->GetColumnCount(); ++c) {
+    CReportColumn* column = m_control->GetColumn(c);
+    const int item = column != nullptr ? column->GetItemIndex() : -1;
+    if (item < 0 || item >= CQTKvtReportCtrl4::kColumns) continue;
+    if (column->IsVisible()) {
+      x += column->GetWidth();
+      shown[static_cast<std::size_t>(item)] = true;
+    }
+    rightEdge[static_cast<std::size_t>(item)] = x;
+  }
+  int left = footer.left;
+  const int lastGroup = shown[kSellMIT] ? 6 : 5;
+  for (int g = 0; g < 7; ++g) {
+    CButton* button = Button(groups[g].id);
+    if (button == nullptr) continue;
+    const bool mitGroup = groups[g].id == kCmdCancelBuyMIT || groups[g].id == kCmdCancelSellMIT;
+    if (mitGroup && !shown[g == 0 ? kBuyMIT : kSellMIT]) {
+      button->ShowWindow(SW_HIDE);
+      continue;
+    }
+    const int right = g == lastGroup ? footer.right : std::min<int>(footer.right, rightEdge[static_cast<std::size_t>(groups[g].lastColumn)]);
+    button->MoveWindow(CRect(left, first, std::max(left, right), first + kFooterLine));
+    button->ShowWindow(SW_SHOW);
+    left = std::max(left, right);
   }
   const int second = first + kFooterLine;
   constexpr int kParts = 7;
@@ -227,7 +268,7 @@ void CQTPriceWnd4::LayoutFooter(const CRect& footer) {
                               kCmdSellAtBid};
   const int part = width / kParts;
   const int rest = width % kParts;
-  int left = footer.left;
+  left = footer.left;
   for (int i = 0; i < kParts; ++i) {
     const int right = left + part + (i == kEditPart ? rest : 0);
     CWnd* control = i == kEditPart ? static_cast<CWnd*>(m_edit.get()) : Button(parts[i]);
@@ -258,6 +299,8 @@ bool CQTPriceWnd4::IsFooterCommand(UINT id) {
     case kCmdBuyAtAsk:
     case kCmdSellAtBid:
     case kCmdSellAtAsk:
+    case kCmdCancelBuyMIT:
+    case kCmdCancelSellMIT:
       return true;
     default:
       return false;
@@ -320,6 +363,7 @@ int CQTPriceWnd4::ClearSymbol(int flag) {
   m_symbol.clear();
   m_dealKind = 0;
   m_rows.Clear(false);
+  ClearMIT();
   if (m_control->GetSafeHwnd() != nullptr) {
     m_control->RemoveAllRecords();
     m_control->Populate();
@@ -375,6 +419,7 @@ int CQTPriceWnd4::ApplySettings(const CQTModeData4* settings) {
     column->SetVisible(visible ? TRUE : FALSE);
   }
   m_control->FitColumns();
+  LayoutFooter();
   if (settings->GetFiveCenter() != m_centre) {
     m_centre = settings->GetFiveCenter();
     if (CButton* centre = Button(kCmdCentre)) centre->SetCheck(m_centre != 0 ? 1 : 0);
@@ -436,6 +481,7 @@ void CQTPriceWnd4::FillRow(int row, const CStockKey& key) {
   priceCell->SetValue(market ? LoadString(IDS_MARKET_ROW) : attr.GetPriceString(price));
   FillOrderCells(row, PriceOf(price, CStockMgr2::GetDecimalBase(&key, 0)));
   if (market) return;
+  FillMITCells(row, PriceOf(price, CStockMgr2::GetDecimalBase(&key, 0)));
   record->GetCell(kBidVolume)->SetValue(VolumeAt(key, kBidPriceField, kBidVolField, price));
   record->GetCell(kAskVolume)->SetValue(VolumeAt(key, kAskPriceField, kAskVolField, price));
   for (const auto& [column, item] : kRowCellColors)
@@ -470,6 +516,20 @@ void CQTPriceWnd4::FillTotals(const CStockKey& key) {
   };
   sum(m_buyOrders, record->GetCell(kBuyOrders));
   sum(m_sellOrders, record->GetCell(kSellOrders));
+  const struct {
+    const std::map<double, std::unique_ptr<CMITAuthDatas>>* side;
+    int column;
+    int color;
+  } mit[] = {{&m_buyMIT, kBuyMIT, kItemTotalBuys}, {&m_sellMIT, kSellMIT, kItemTotalSells}};
+  for (const auto& side : mit) {
+    int total = 0;
+    for (const auto& entry : *side.side) total += entry.second->GetTotal();
+    total = MITUnits(total);
+    if (total == 0) continue;
+    record->GetCell(side.column)->SetValue(StrFormat("%d", total));
+    record->GetCell(side.column)->SetTextColor(
+        ItemText(side.color, CQuickTradeRec3::DefaultTextColor(side.column == kBuyMIT ? kBuyOrders : kSellOrders)));
+  }
   for (const auto& [column, item] : kTotalsCellColors)
     record->GetCell(column)->SetTextColor(ItemText(item, CQuickTradeRec3::DefaultTextColor(column)));
   if (bids > 0) record->GetCell(kBidVolume)->SetValue(StrFormat("%lld", bids));
@@ -631,6 +691,15 @@ void CQTPriceWnd4::DoAction(int row, int column, bool cancel, bool order) {
   if (row == m_rows.GetTotalsRow() || m_rows.GetPrice(row) == 0) return;
   const double price = RowPrice(row);
   const bool market = m_rows.IsMarketRow(row);
+  if (column == kBuyMITCancel || column == kSellMITCancel) {
+    if (cancel) DoMITCancel(column == kBuyMITCancel ? kOrderSideBuy : kOrderSideSell, price);
+    return;
+  }
+  if (column == kBuyMIT || column == kSellMIT) {
+    if (order && !market)
+      DoMITTrade(column == kBuyMIT ? kOrderSideBuy : kOrderSideSell, kOrderPriceLimit, price, m_owner->GetSettings());
+    return;
+  }
   if (cancel && (column == kBuyCancel || column == kSellCancel)) {
     CancelOrdersAt(price, column == kBuyCancel ? kOrderSideBuy : kOrderSideSell);
     return;
@@ -662,7 +731,8 @@ BOOL CQTPriceWnd4::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const bool click = header->code == NM_CLICK && m_dblClk == 0;
   const bool dblClick = header->code == NM_DBLCLK && m_dblClk != 0;
   // A click on a cancel mark cancels, whatever the double-click mode.
-  const bool markColumn = column == kBuyCancel || column == kSellCancel;
+  const bool markColumn =
+      column == kBuyCancel || column == kSellCancel || column == kBuyMITCancel || column == kSellMITCancel;
   if (header->code == NM_CLICK && markColumn) {
     DoAction(nm->iRow, column, true, false);
     return TRUE;
@@ -723,6 +793,12 @@ void CQTPriceWnd4::RunCommand(UINT id) {
       break;
     case kCmdCancelSells:
       m_owner->CancelSide(kOrderSideSell);
+      break;
+    case kCmdCancelBuyMIT:
+      DoMITCancelAll(kOrderSideBuy);
+      break;
+    case kCmdCancelSellMIT:
+      DoMITCancelAll(kOrderSideSell);
       break;
     case kCmdBuyMarket:
     case kCmdSellMarket: {

@@ -12,7 +12,9 @@
 
 #include "platform/core/MessageBase.h"
 #include "platform/ui/Wnd.h"
+#include "trade/quicktrade/MITAuthDatas.h"
 #include "trade/quicktrade/QTLadderRows.h"
+#include "trade/quicktrade/QTMITUpdate.h"
 #include "trade/quicktrade/QTModeData4.h"
 #include "trade/quicktrade/QTOrderBook.h"
 
@@ -58,6 +60,9 @@ class CQTPriceWnd4 : public CWnd {
   static constexpr UINT kCmdBuyAtAsk = 25111;
   static constexpr UINT kCmdSellAtBid = 25112;
   static constexpr UINT kCmdSellAtAsk = 25113;
+  // Cancel every buy or every sell market-if-touched order.
+  static constexpr UINT kCmdCancelBuyMIT = 25115;
+  static constexpr UINT kCmdCancelSellMIT = 25116;
   // The columns a click places orders from: own orders and volumes of each side, and the price.
   static constexpr int kBuyOrders = 3;
   static constexpr int kBidVolume = 4;
@@ -66,6 +71,15 @@ class CQTPriceWnd4 : public CWnd {
   // The cancel marks of each side's working orders.
   static constexpr int kBuyCancel = 2;
   static constexpr int kSellCancel = 8;
+  // The market-if-touched quantities of each side and their cancel marks.
+  static constexpr int kBuyMITCancel = 0;
+  static constexpr int kBuyMIT = 1;
+  static constexpr int kSellMIT = 9;
+  static constexpr int kSellMITCancel = 10;
+  // The actions of a market-if-touched update.
+  static constexpr int kMITAdd = 0;
+  static constexpr int kMITRemove = 1;
+  static constexpr int kMITReset = 2;
 
   CQTPriceWnd4();
   ~CQTPriceWnd4() override;
@@ -99,6 +113,25 @@ class CQTPriceWnd4 : public CWnd {
   COLORREF ItemText(int item, COLORREF fallback) const;
   // The aggregate at a price of a side; null when there is none.
   const QTPriceOrder* FindPriceOrder(double price, char side) const;
+
+  // ---- market-if-touched orders ----
+  // Asks the owner for a new market-if-touched order at the touch price, the last price (field 48) its
+  // reference; 0 (nothing asked) without settings, quote or last price (then message 38892).
+  int DoMITTrade(char side, int priceType, double touchPrice, const CQTModeData4* settings);
+  // Asks the owner to cancel the side's orders at the price, or all of the side's; the ladder's own record
+  // changes only when the engine reports the removals.
+  int DoMITCancel(char side, double price);
+  int DoMITCancelAll(char side);
+  // Adds (action 0 or 2; the order is kept) or removes (1) one order by its task's GUID; 0 when refused, the
+  // order then still the caller's.
+  int UpdateMITOrder(IZROrder* order, const std::string& guid, int action);
+  // A batch from the engine (action 2: the full list after a reset); 1 when every entry was taken. The entries
+  // stay the caller's: the ladder keeps its own copies of their orders.
+  int OnMITOrderUpdate(int action, const QTMITUpdates* entries);
+  // The total quantity of a side's market-if-touched orders at a price and their GUIDs (for a look from outside).
+  int GetMITTotal(double price, char side) const;
+  std::vector<std::string> GetMITGuids(double price, char side) const;
+  size_t GetMITOrderCount() const { return m_mitOrders.size(); }
 
   // What a click on a cell does: with the cancel flag a cancel, with the order flag an order at the row.
   void DoAction(int row, int column, bool cancel, bool order);
@@ -149,6 +182,15 @@ class CQTPriceWnd4 : public CWnd {
   int FindRow(double price) const;
   // A row's integer price as the orders carry it, over the symbol's decimal base.
   static double PriceOf(int price, int base);
+  void ClearMIT();
+  void FillMITCells(int row, double price);
+  // A side's total in the ladder's units (trading units for a stock).
+  int MITUnits(int quantity) const;
+  std::map<double, std::unique_ptr<CMITAuthDatas>>* MITSide(char side);
+  const std::map<double, std::unique_ptr<CMITAuthDatas>>* MITSide(char side) const;
+  QTMITOrderMap m_mitOrders;
+  std::map<double, std::unique_ptr<CMITAuthDatas>> m_buyMIT;
+  std::map<double, std::unique_ptr<CMITAuthDatas>> m_sellMIT;
   std::map<double, QTPriceOrder> m_buyOrders;
   std::map<double, QTPriceOrder> m_sellOrders;
   int m_keepFilled = 0;
@@ -159,7 +201,8 @@ class CQTPriceWnd4 : public CWnd {
   std::vector<char> m_stale;
   void FillStaleRow(int row);
   void MarketCaptions();
-  void LayoutFooter(const CRect& footer);
+  // Lays the footer's buttons and price box out under the control's columns.
+  void LayoutFooter();
   // The price of a quote field (the best bid or ask) over the symbol's decimal base; FALSE without one.
   BOOL QuotedPrice(int field, double* price) const;
   static bool IsFooterCommand(UINT id);

@@ -11,6 +11,12 @@ constexpr UINT WM_QUICKTRADE_SETTINGS_CHANGED = WM_USER + 470;
 constexpr UINT WM_QUICKTRADE_CLOSED = WM_USER + 471;
 // lParam: the sender's settings (CQTModeData4*).
 constexpr UINT WM_QUICKTRADE_SLOT_CHANGED = WM_USER + 473;
+// To a quick-trade window: wParam the market-if-touched engine's notification code, lParam its rows as the
+// dialog copied them (QTMITUpdates*, the handler's to free).
+constexpr UINT WM_MIT_ORDER_UPDATE = WM_USER + 474;
+
+// The log the market-if-touched lines of the quick-trade windows go to.
+constexpr const char* kMITLogName = "ZAZarav";
 
 constexpr int kQuickTradeSlots = 5;
 constexpr const char* kQuickTradeSettingsFile = "QTBarSetting.xml";

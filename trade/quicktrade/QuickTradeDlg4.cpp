@@ -8,7 +8,9 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/ZROrder.h"
 #include "trade/BrokerAnnounce.h"
+#include "trade/quicktrade/QTMITHooks.h"
 #include "trade/quicktrade/QTPriceWnd4.h"
 #include "trade/quicktrade/QuickBarWnd4.h"
 #include "trade/quicktrade/QuickTradeWnd4.h"
@@ -58,7 +60,46 @@ int& RiskWarningPending() {
 
 CQuickTradeDlg4::CQuickTradeDlg4(CWnd* parent) : CCaptionPinDlg(IDD_QUICKTRADE, parent) {}
 
-CQuickTradeDlg4::~CQuickTradeDlg4() = default;
+CQuickTradeDlg4::~CQuickTradeDlg4() { StopEvents(); }
+
+void CQuickTradeDlg4::StopEvents() {
+  // The helper tells its listeners under the lock its removal takes: once removed, no news is on its way here.
+  if (m_events != nullptr) m_events->RemoveListener(this);
+  m_events = nullptr;
+  m_windowHandle = nullptr;
+}
+
+void CQuickTradeDlg4::OnDestroy() {
+  StopEvents();
+  CCaptionPinDlg::OnDestroy();
+}
+
+void CQuickTradeDlg4::OnQTEvent(int event, const ZRQTRecords& items) {
+  const HWND window = m_windowHandle.load();
+  const QTMITHooks& hooks = GetQTMITHooks();
+  if (window == nullptr || hooks.readRow == nullptr) return;
+  auto updates = std::make_unique<QTMITUpdates>();
+  for (const IZRQTRecord* item : items) {
+    QTMITRow row;
+    if (!hooks.readRow(item, &row)) continue;
+    auto update = std::make_unique<QTMITUpdate>();
+    update->kind = row.kind;
+    update->account = row.account;
+    update->id = row.id;
+    update->product = row.product;
+    if (row.order != nullptr) {
+      auto* copy = new CZROrder;
+      row.order->CopyOrder(copy);
+      update->order = copy;
+    }
+    updates->push_back(std::move(update));
+  }
+  QTMITUpdates* raw = updates.release();
+  // A window gone before the news arrives: the layer frees the copies.
+  if (!::PostMessage(window, WM_MIT_ORDER_UPDATE, static_cast<WPARAM>(event), reinterpret_cast<LPARAM>(raw),
+                     [raw] { delete raw; }))
+    KVLogLine(kMITLogName, KVLOG_FAILURE, "CQuickTradeDlg4::OnMITOrderUpdate the quick-trade window is gone");
+}
 
 BOOL CQuickTradeDlg4::ShowMsg(CWnd* owner, int keyEnable) {
   if (RiskWarningPending() == 0) return TRUE;
@@ -131,10 +172,16 @@ const CQTModeData4& CQuickTradeDlg4::GetSlot() const {
   return m_window != nullptr ? *m_window->GetSettings() : m_fallback;
 }
 
-void CQuickTradeDlg4::Init(const CQTModeData4& slot, HWND notify, IMITHost* mit) {
+void CQuickTradeDlg4::Init(const CQTModeData4& slot, HWND notify, IMITHost* mit, IZRQTHelper* events) {
   m_notify = notify;
   m_fallback.Copy(slot);
   if (m_window == nullptr) return;
+  if (events != nullptr && m_events == nullptr) {
+    m_windowHandle = m_window->GetSafeHwnd();
+    m_events = events;
+    events->AddListener(this);
+  }
+  m_window->SetMITAccounts(events);
   m_window->SetNotifyWindow(notify);
   m_window->SetOwner(slot, mit);
   // The switch starts on; the slot says whether it stays so.

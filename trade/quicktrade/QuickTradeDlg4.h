@@ -5,17 +5,19 @@
 // starts or a trade logout, hands its settings changes to the frame manager (WM_QUICKTRADE_SETTINGS_CHANGED), and
 // its place when it closes (WM_QUICKTRADE_SLOT_CHANGED), then asks to be freed (WM_QUICKTRADE_CLOSED).
 
+#include <atomic>
 #include <memory>
 #include <string>
 
 #include "ext/ui/CaptionPinDlg.h"
 #include "platform/ui/ImageList.h"
+#include "plugins/interface/ZRTradeHelper.h"
 #include "trade/quicktrade/QTModeData4.h"
 
 class CQuickTradeWnd4;
 class IMITHost;
 
-class CQuickTradeDlg4 : public CCaptionPinDlg {
+class CQuickTradeDlg4 : public CCaptionPinDlg, public IZRQTEvent {
  public:
   // The system menu's help and settings items (the stay-on-top item is the pin's, 16).
   static constexpr UINT kSysHelp = 32;
@@ -33,8 +35,12 @@ class CQuickTradeDlg4 : public CCaptionPinDlg {
   static BOOL TableSize(int fontSize, int* width, int* height);
   // The caption's number placeholder filled with the window's number.
   void FormatCaption(int number);
-  // Binds the slot's settings, the frame manager's window and the MIT host; sizes the dialog from the settings.
-  void Init(const CQTModeData4& slot, HWND notify, IMITHost* mit = nullptr);
+  // Binds the slot's settings, the frame manager's window, the MIT host and the quick-trade helper that relays
+  // the MIT engine's news (the dialog listens to it); sizes the dialog from the settings.
+  void Init(const CQTModeData4& slot, HWND notify, IMITHost* mit = nullptr, IZRQTHelper* events = nullptr);
+  // The MIT engine's news, on the engine's thread: the rows are copied and posted to the quick-trade window
+  // (WM_MIT_ORDER_UPDATE with the code).
+  void OnQTEvent(int event, const ZRQTRecords& items) override;
   // The shared settings another window changed.
   void ApplySlot(const CQTModeData4& slot);
   // The dialog's settings (the quick-trade window's).
@@ -64,6 +70,7 @@ class CQuickTradeDlg4 : public CCaptionPinDlg {
   void OnCancel() override {}
   void OnClose() override;
   void OnSize(UINT type, int cx, int cy) override;
+  void OnDestroy() override;
   // The system menu's help and settings items; the stay-on-top switch kept in the settings (TopMost).
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void DrawTitleBarDetail(CDC& dc, const CRect& rect) override;
@@ -79,7 +86,12 @@ class CQuickTradeDlg4 : public CCaptionPinDlg {
   // corners do nothing. TRUE when the message was the drag's.
   bool OnEdgeMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+  void StopEvents();
+
   std::unique_ptr<CQuickTradeWnd4> m_window;
+  IZRQTHelper* m_events = nullptr;
+  // The quick-trade window's handle, read by the engine's thread.
+  std::atomic<HWND> m_windowHandle{nullptr};
   CQTModeData4 m_fallback;
   HWND m_notify = nullptr;
   std::string m_captionTemplate;

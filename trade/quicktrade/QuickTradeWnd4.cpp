@@ -220,6 +220,8 @@ LRESULT CQuickTradeWnd4::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
       return OnResult(static_cast<int>(lParam));
     case WM_TRADE_NOTIFY:
       return OnTradeNotify(static_cast<int>(wParam), reinterpret_cast<const HVP_NOTIFY*>(lParam));
+    case WM_MIT_ORDER_UPDATE:
+      return OnMITOrderUpdate(static_cast<int>(wParam), std::unique_ptr<QTMITUpdates>(reinterpret_cast<QTMITUpdates*>(lParam)));
     default:
       break;
   }
@@ -256,6 +258,7 @@ void CQuickTradeWnd4::OnBtFuncSet() {
       m_ladder->Invalidate();
     }
     UpdateCaption();
+    if (m_settings.IsMITEnabled()) RegisterMITAccount();
     KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CQuickTradeWnd4::OnBtFuncSet()--User Save the Mit Setting : %s",
               m_settings.IsMITEnabled() ? "USE" : "CLOSE");
     KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CQuickTradeWnd4::OnBtFuncSet()--User Save the ConfirmCheck Setting : %s",
@@ -368,6 +371,7 @@ int CQuickTradeWnd4::SetSymbol(const std::string& symbol, int marketKind, int cl
   m_ladder->SetQuickTrade(this);
   m_toolBar->SelectForKind(marketKind, symbol);
   m_settings.SetLastStock(symbol, deal);
+  RegisterMITAccount();
   Requery();
   Layout();
   m_ladder->CenterLastPrice();
@@ -509,17 +513,6 @@ int CQuickTradeWnd4::OnHotKey(unsigned key) {
     default:
       return 0;
   }
-}
-
-int CQuickTradeWnd4::DoTradeMIT(char, int, double, double, const CQTModeData4* settings) {
-  if (settings == nullptr || m_mit == nullptr) return 0;
-  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuickTradeWnd4::DoTradeMIT market-if-touched orders are not on the ladder");
-  return 0;
-}
-
-int CQuickTradeWnd4::CancelMIT(const std::vector<std::string>& taskIds) {
-  (void)taskIds;
-  return 0;
 }
 
 int CQuickTradeWnd4::GetTSSymbolLists(std::string* lists) {

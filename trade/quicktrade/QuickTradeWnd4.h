@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ui/Wnd.h"
+#include "trade/quicktrade/QTMITUpdate.h"
 #include "trade/quicktrade/QTModeData4.h"
 #include "trade/quicktrade/QTOrderBook.h"
 #include "trade/quicktrade/QuickTradeInterface4.h"
@@ -29,6 +30,7 @@ struct HVP_NOTIFY;
 class CQTPriceWnd4;
 class CQuickBarWnd4;
 class IMITHost;
+class IZRQTHelper;
 
 class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
  public:
@@ -83,6 +85,13 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
   int CancelMIT(const std::vector<std::string>& taskIds) override;
   int GetTSSymbolLists(std::string* lists) override;
   int GetSymbolIDList(const std::string& listName, std::vector<std::string>* ids) override;
+
+  // ---- market-if-touched orders ----
+  // The quick-trade helper whose account flags say which accounts may place market-if-touched orders.
+  void SetMITAccounts(IZRQTHelper* helper) { m_mitAccounts = helper; }
+  // Asks the MIT host for the tasks of the active account and the traded symbol (they come back as a full list);
+  // 0 while MIT is not in use or without host, account or symbol.
+  int RegisterMITAccount();
 
   CQTPriceWnd4* GetLadder() const { return m_ladder.get(); }
   CQuickBarWnd4* GetToolBar() const { return m_toolBar.get(); }
@@ -177,6 +186,13 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
   // send fails.
   int DoCancel(const std::vector<COrder*>& orders);
   bool IsSimulated() const;
+  // The engine's task news for this window's account and symbol go to the ladder (codes 0 to a reset, 1 and 5
+  // to a removal, 2 to an add); the list is freed here whatever becomes of it.
+  LRESULT OnMITOrderUpdate(int code, std::unique_ptr<QTMITUpdates> updates);
+  // The touch price sets the order off from below (1) or from above (2) the reference price.
+  static int TouchDirection(double touchPrice, double referencePrice);
+  // The order's price type and condition for the MIT price steps (-1: market) of its deal kind.
+  static void PrepareMITOrder(COrder* order, int steps, bool simulated);
   // The trade service's id and the account's texts every imported order carries.
   void StampOrder(COrder* order, const AccInfo& account) const;
 
@@ -186,6 +202,7 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
   std::unique_ptr<CQTBarInterface4> m_bars[2];
   CQTBarInterface4* m_activeBar = nullptr;
   IMITHost* m_mit = nullptr;
+  IZRQTHelper* m_mitAccounts = nullptr;
   std::string m_symbol;
   std::string m_heldKey;
   int m_marketKind = 1;
