@@ -746,6 +746,22 @@ TEST(QuickTradeOrdersEndToEndTest, AStockBuyShowsInLotsAndItsFillLeavesTheRow) {
   CQTPriceWnd4* ladder = window->GetLadder();
   const CQTLadderRows& rows = ladder->GetRows();
 
+  // A MIT buy of those shares shows one trading unit in its cell and in the totals; the footer's cancel of the
+  // buy MIT orders ends it.
+  CQTModeData4 settings;
+  settings.Copy(*window->GetSettings());
+  settings.SetMITEnable(1);
+  window->SetSettings(&settings, 0);
+  const int mitRow = rows.GetLastRow() - 20;
+  const double mitPrice = ladder->RowPrice(mitRow);
+  ladder->DoAction(mitRow, CQTPriceWnd4::kBuyMIT, false, true);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ladder->GetMITTotal(mitPrice, kOrderSideBuy) == 1000; }, kDemoWaitMs));
+  EXPECT_EQ(ladder->GetCellText(RowAt(*ladder, mitPrice), CQTPriceWnd4::kBuyMIT), "1");
+  EXPECT_EQ(ladder->GetCellText(rows.GetTotalsRow(), CQTPriceWnd4::kBuyMIT), "1");
+  ladder->SendMessage(WM_QTLADDER_COMMAND, CQTPriceWnd4::kCmdCancelBuyMIT, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ladder->GetMITOrderCount() == 0; }, kDemoWaitMs));
+  EXPECT_EQ(ladder->GetCellText(rows.GetTotalsRow(), CQTPriceWnd4::kBuyMIT), " ");
+
   const double resting = ladder->RowPrice(rows.GetLastRow() + 10);
   ASSERT_NE(window->PlaceOrder(kOrderSideBuy, kOrderPriceLimit, resting), 0);
   ASSERT_TRUE(PumpMessagesUntil([&] { return ladder->FindPriceOrder(resting, kOrderSideBuy) != nullptr; },
@@ -803,9 +819,29 @@ TEST(QuickTradeOrdersEndToEndTest, MITClicksMakeTasksTheLadderShowsCancelsAndThe
   MitListener listener(program.FrameMgr()->GetZRApp()->GetQTHelper());
   const CQTLadderRows& rows = ladder->GetRows();
 
-  // Two clicks on the buy MIT cell of a row far above the market: two tasks, their sum in the cell.
   const int farRow = rows.GetLastRow() - 20;
   const double far = ladder->RowPrice(farRow);
+
+  // Without a trade in the symbol (field 48 missing) a MIT click says so and makes nothing, though the ladder
+  // stands on the reference price then.
+  std::vector<std::string> boxes;
+  ModalResponder before = SetModalResponder([&boxes](const ModalRequest& request) {
+    if (request.kind != ModalRequest::Kind::MessageBox) return AnswerDemoStart(request);
+    boxes.push_back(request.text);
+    return static_cast<int>(IDOK);
+  });
+  CStockKey* key = StockMgr()->GetPoolStockKey(kFutures);
+  ASSERT_NE(key, nullptr);
+  const int lastTrade = key->GetField(kFieldLast);
+  key->SetField(kFieldLast, kMissingInt);
+  ladder->DoAction(farRow, CQTPriceWnd4::kBuyMIT, false, true);
+  key->SetField(kFieldLast, lastTrade);
+  SetModalResponder(std::move(before));
+  EXPECT_EQ(boxes, std::vector<std::string>{LoadString(38892)});
+  PumpMessagesUntil([] { return false; }, 300);
+  EXPECT_EQ(host->GetTaskCount(), 0);
+
+  // Two clicks on the buy MIT cell of a row far above the market: two tasks, their sum in the cell.
   ladder->DoAction(farRow, CQTPriceWnd4::kBuyMIT, false, true);
   EXPECT_EQ(ladder->GetMITTotal(far, kOrderSideBuy), 0) << "shown only when the engine reports it";
   ladder->DoAction(farRow, CQTPriceWnd4::kBuyMIT, false, true);
