@@ -1,7 +1,9 @@
 #include "plugins/tradeservice/AttributeShapes.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "plugins/tradeservice/BlockReads.h"
 #include "plugins/tradeservice/ParserEngine.h"
 
 namespace {
@@ -20,14 +22,6 @@ bool SameName(const char* a, const char* b) {
   }
   return false;
 }
-
-// Compares a name with the one at q in a shape's names and steps q past it; null when they differ.
-const char* StepPastName(const char* name, const char* q) {
-  for (; *name == *q; ++name, ++q) {
-    if (*name == '\0') return q + 1;
-  }
-  return nullptr;
-}
 }  // namespace
 
 void CAttributeShapes::SetTable(const ParseField* table) {
@@ -43,17 +37,32 @@ void CAttributeShapes::SetTable(const ParseField* table) {
   m_current = nullptr;
 }
 
+bool CAttributeShapes::SameName(const char* name, const Shape& shape, size_t i) {
+  const Name& known = shape.blocks[i];
+#if defined(VK_TEXT_BLOCKS)
+  if (known.compared != 0 && text_blocks::BlockFitsPage(name)) {
+    const __m128i row = _mm_loadu_si128(reinterpret_cast<const __m128i*>(name));
+    const __m128i own = _mm_load_si128(reinterpret_cast<const __m128i*>(known.bytes));
+    const unsigned equal = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(row, own)));
+    return (equal & known.compared) == known.compared;
+  }
+#endif
+  return ::SameName(name, shape.names.data() + known.at);
+}
+
 bool CAttributeShapes::Matches(const Shape& shape) const {
-  if (shape.count != m_count) return false;
-  const char* q = shape.names.data();
-  for (size_t i = 0; q && i < m_count; ++i) q = StepPastName(m_names[i], q);
-  return q != nullptr;
+  if (shape.blocks.size() != m_count) return false;
+  for (size_t i = 0; i < m_count; ++i) {
+    if (!SameName(m_names[i], shape, i)) return false;
+  }
+  return true;
 }
 
 void CAttributeShapes::Read(pugi::xml_node element) {
   // The names are checked against the shape of the row before while they are read: one pass in the common case.
   const Shape* last = m_shapes.empty() ? nullptr : &m_shapes.front();
-  const char* q = last ? last->names.data() : nullptr;
+  const size_t lastCount = last ? last->blocks.size() : 0;
+  bool same = last != nullptr;
   size_t n = 0;
   for (pugi::xml_attribute a = element.first_attribute();; a = a.next_attribute()) {
     const char* name = a.name();
@@ -62,13 +71,13 @@ void CAttributeShapes::Read(pugi::xml_node element) {
       m_names.resize(n + kRoomStep);
       m_values.resize(n + kRoomStep);
     }
-    if (q) q = n < last->count ? StepPastName(name, q) : nullptr;
+    if (same) same = n < lastCount && SameName(name, *last, n);
     m_names[n] = name;
     m_values[n] = a.value();
     ++n;
   }
   m_count = n;
-  if (q && n == last->count) {
+  if (same && n == lastCount) {
     m_current = last;
     return;
   }
@@ -85,16 +94,23 @@ void CAttributeShapes::Read(pugi::xml_node element) {
 void CAttributeShapes::Learn() {
   Shape shape;
   std::vector<uint32_t> hashes(m_count);
+  shape.blocks.resize(m_count);
   for (size_t i = 0; i < m_count; ++i) {
-    shape.names.append(m_names[i]).push_back('\0');
+    const size_t length = std::strlen(m_names[i]);
+    Name& block = shape.blocks[i];
+    block.at = static_cast<uint32_t>(shape.names.size());
+    if (length < sizeof block.bytes) {
+      std::memcpy(block.bytes, m_names[i], length);
+      block.compared = (1u << (length + 1)) - 1;
+    }
+    shape.names.append(m_names[i], length).push_back('\0');
     hashes[i] = NameHash(m_names[i]);
   }
-  shape.count = m_count;
   shape.positions.assign(m_entryNames.size(), -1);
   for (size_t k = 0; k < m_entryNames.size(); ++k) {
     for (size_t i = 0; i < m_count; ++i) {
       // The first attribute of the name, as a search of the element from its start finds it.
-      if (hashes[i] == m_entryHashes[k] && SameName(m_names[i], m_entryNames[k])) {
+      if (hashes[i] == m_entryHashes[k] && ::SameName(m_names[i], m_entryNames[k])) {
         shape.positions[k] = static_cast<int>(i);
         break;
       }

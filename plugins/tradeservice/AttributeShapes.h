@@ -29,11 +29,19 @@ class CAttributeShapes {
  private:
   // Shapes kept at once: rows that leave out one or two optional attributes stay within them.
   static constexpr size_t kMostShapes = 8;
+  // One attribute name of a shape, as it is compared: a name of up to 15 bytes with its NUL fits one block, which
+  // is compared with the row's name in one step; a longer one is compared byte by byte.
+  struct alignas(16) Name {
+    char bytes[16] = {};   // the name, its NUL and zeros
+    uint32_t compared = 0;  // the bits of the block's bytes that must match (the name's and its NUL's); 0: long
+    uint32_t at = 0;       // where the whole name begins in the shape's names
+  };
   struct Shape {
     std::string names;           // the attribute names in document order, each ended by a NUL
-    size_t count = 0;            // how many names
+    std::vector<Name> blocks;    // per attribute, the name as it is compared
     std::vector<int> positions;  // per table entry: the index of its attribute, -1 when the shape lacks it
   };
+  static bool SameName(const char* name, const Shape& shape, size_t i);
   bool Matches(const Shape& shape) const;
   void Learn();
 

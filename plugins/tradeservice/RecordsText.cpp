@@ -5,22 +5,7 @@
 #include <cstring>
 #include <utility>
 
-// The piece writer reads a value a block at a time, up to a block past its end within the same page (as the C
-// library's own string functions do). The address checker counts such a read as an overflow, so its builds use
-// the byte loop alone.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VK_PIECE_BYTES_ONLY 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define VK_PIECE_BYTES_ONLY 1
-#endif
-#if defined(__SSE2__) && !defined(VK_PIECE_BYTES_ONLY)
-#define VK_PIECE_BLOCKS 1
-#include <emmintrin.h>
-#endif
-
+#include "plugins/tradeservice/BlockReads.h"
 #include "plugins/tradeservice/XmlDoc.h"
 
 namespace {
@@ -75,9 +60,8 @@ __attribute__((noinline)) char* PutEntity(char* out, unsigned char c) {
 }  // namespace
 
 namespace {
-#if defined(VK_PIECE_BLOCKS)
-constexpr size_t kBlock = 16;  // bytes of the value looked at and copied at once
-constexpr size_t kPage = 4096;
+#if defined(VK_TEXT_BLOCKS)
+using text_blocks::kBlock;
 
 // The bytes of a block that end the plain run: the end of the text or a reserved character, as bits.
 unsigned StopBits(__m128i block) {
@@ -111,12 +95,12 @@ size_t CRecordsText::AppendPiece(int n, const char* value) {
   out[1] = '\'';
   out += 2;
   const char* p = value;
-#if defined(VK_PIECE_BLOCKS)
+#if defined(VK_TEXT_BLOCKS)
   // Plain runs are copied a block at a time while a block neither crosses into the next page (which the value
   // may end before) nor past the window's room; the rest goes byte by byte below.
   char* const blockStop = stop - kBlock;
   for (;;) {
-    if (out > blockStop || (reinterpret_cast<uintptr_t>(p) & (kPage - 1)) > kPage - kBlock) break;
+    if (out > blockStop || !text_blocks::BlockFitsPage(p)) break;
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const unsigned bits = StopBits(block);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), block);
