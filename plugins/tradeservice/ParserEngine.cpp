@@ -138,39 +138,93 @@ int CParserEngine::ParseRows(pugi::xml_node data, const ParseField* rows, IParse
     m_detailTable = details;
     TableExtent(details, m_maxDetailField, m_maxDetailValue);
   }
+  // Rows in the answer's order are read as they stand; only a sort or a summary lists them first (a list of
+  // thousands of rows is a pass over the whole document before the one that reads it).
+  const bool listed = mode != kParseRecords || (m_sortOn && m_sort);
   std::vector<pugi::xml_node> list;
-  ForEachChildElement(data, "Row", [&](pugi::xml_node row) { list.push_back(row); });
-  if (list.empty()) return 1;
-  if (m_sortOn && m_sort) SortNodes(list, &context);
+  if (listed) {
+    ForEachChildElement(data, "Row", [&](pugi::xml_node row) { list.push_back(row); });
+    if (list.empty()) return 1;
+    if (m_sortOn && m_sort) SortNodes(list, &context);
+  } else if (!NextRow(data.first_child())) {
+    return 1;
+  }
   ResetRowLists();
   if (m_xml) m_records.Clear();
   if (TSResultData* data = m_fmt ? m_fmt->GetResultData() : nullptr) {
     m_typedCounted = m_typedStart = data->rows.size();
     // A page's hook makes at most one typed row per row: room for them all at once.
-    if (mode == kParseRecords) data->rows.reserve(m_typedStart + list.size());
+    if (mode == kParseRecords && listed) data->rows.reserve(m_typedStart + list.size());
   }
   m_typedBytes = 0;
   switch (mode) {
-    case kParseRecords: return WriteRecords(list, rows, hooks, context, details);
+    case kParseRecords: return WriteRecords(listed ? &list : nullptr, data, rows, hooks, context, details);
     case kParseSummary: return WriteSummary(list, rows, hooks);
     default: return 1;
   }
 }
 
-int CParserEngine::WriteRecords(const std::vector<pugi::xml_node>& rows, const ParseField* table,
-                                IParserCallback* hooks, int context, const ParseField* details) {
+pugi::xml_node CParserEngine::NextRow(pugi::xml_node node) {
+  for (; node; node = node.next_sibling()) {
+    if (node.type() == pugi::node_element && std::strcmp(node.name(), "Row") == 0) return node;
+  }
+  return node;
+}
+
+void CParserEngine::ReserveForRows(size_t written, size_t begin, size_t rows) {
+  // Room for the whole records text at once, reckoned from the rows written so far.
+  const size_t perRow = (m_records.Size() - begin) / written + 1;
+  size_t room = begin + perRow * rows + perRow * rows / kRoomSlackDivisor;
+  if (m_fmt) room = std::min(room, m_fmt->ResultBudget());
+  m_records.Reserve(room);
+}
+
+size_t CParserEngine::RowsReckoned(pugi::xml_node first, pugi::xml_node next, size_t read) const {
+  // A parsed document's names lie in its text in the answer's order: the distance from the first row's name to
+  // the next row's is what the rows read so far took of the answer.
+  const uintptr_t from = reinterpret_cast<uintptr_t>(first.name());
+  const uintptr_t to = reinterpret_cast<uintptr_t>(next.name());
+  const size_t answer = m_fmt ? m_fmt->AnswerSize() : 0;
+  if (to <= from || answer == 0) return 0;
+  const size_t perRow = (to - from) / read + 1;
+  const size_t rows = answer / perRow + 1;
+  return rows + rows / kRoomSlackDivisor;
+}
+
+int CParserEngine::WriteRecords(const std::vector<pugi::xml_node>* list, pugi::xml_node data,
+                                const ParseField* table, IParserCallback* hooks, int context,
+                                const ParseField* details) {
   try {
     if (m_xml) m_records.Append("<Records>");
     const size_t begin = m_records.Size();
-    for (size_t i = 0; i < rows.size(); ++i) {
-      if (m_xml && i == kRowsMeasured) {
-        // Room for the whole records text at once, reckoned from the rows written so far.
-        const size_t perRow = (m_records.Size() - begin) / kRowsMeasured + 1;
-        size_t room = begin + perRow * rows.size() + perRow * rows.size() / kRoomSlackDivisor;
-        if (m_fmt) room = std::min(room, m_fmt->ResultBudget());
-        m_records.Reserve(room);
+    const pugi::xml_node first = list ? pugi::xml_node() : NextRow(data.first_child());
+    pugi::xml_node element = first;
+    for (size_t i = 0;; ++i) {
+      if (list) {
+        if (i == list->size()) break;
+        element = (*list)[i];
+      } else if (i > 0) {
+        element = NextRow(element.next_sibling());
       }
-      pugi::xml_node element = rows[i];
+      if (!element) break;
+      if (i == kRowsMeasured) {
+        if (list) {
+          if (m_xml) ReserveForRows(i, begin, list->size());
+        } else if (const size_t rows = RowsReckoned(first, element, i)) {
+          // The rows of an answer read as it stands are not counted first: their number is reckoned from the
+          // share of the answer the first ones took. The room is only an aid: without it the texts grow as
+          // they are written.
+          try {
+            if (m_xml) ReserveForRows(i, begin, rows);
+            if (TSResultData* typed = m_fmt->GetResultData()) {
+              const size_t room = std::min(m_typedStart + rows, m_fmt->ResultBudget() / sizeof(typed->rows[0]));
+              typed->rows.reserve(std::max(typed->rows.size(), room));
+            }
+          } catch (const std::exception&) {
+            Log(ts::kLogNotice, "no room made at once for %zu rows; the result grows as it is read", rows);
+          }
+        }
+      }
       if (element.type() != pugi::node_element) continue;
       ResetRowLists();
       m_noDetails = 1;

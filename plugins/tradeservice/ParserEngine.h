@@ -152,8 +152,15 @@ class CParserEngine : public IParserContext {
     std::vector<std::unique_ptr<char[]>> m_longCopies;
   };
 
-  int WriteRecords(const std::vector<pugi::xml_node>& rows, const ParseField* table, IParserCallback* hooks,
-                   int context, const ParseField* details);
+  // Writes the rows of the list, or without one the Row elements of data in the answer's order.
+  int WriteRecords(const std::vector<pugi::xml_node>* list, pugi::xml_node data, const ParseField* table,
+                   IParserCallback* hooks, int context, const ParseField* details);
+  // The first Row element from node on (node itself included), null when there is none.
+  static pugi::xml_node NextRow(pugi::xml_node node);
+  // Gives the records text room for rows in all, reckoned from the written rows from begin on.
+  void ReserveForRows(size_t written, size_t begin, size_t rows);
+  // The rows an answer read as it stands holds in all, reckoned from the read ones before next (0: unknown).
+  size_t RowsReckoned(pugi::xml_node first, pugi::xml_node next, size_t read) const;
   int WriteSummary(const std::vector<pugi::xml_node>& rows, const ParseField* table, IParserCallback* hooks);
   int ParseRow(pugi::xml_node element, int context, int rowIndex, const ParseField* rows, IParserCallback* hooks,
                const ParseField* details);

@@ -161,6 +161,48 @@ TEST(ParserEngineTest, SortHandlesManyRows) {
   EXPECT_EQ(count, 300);
 }
 
+// Rows read as they stand in the answer, past the rows the records text's room is reckoned from: the nodes between
+// them that are not Row elements are passed over, every row is read once in order, and a row's index counts the
+// rows only; the answer's size told or not, too small or far too large, changes nothing of what is read.
+TEST(ParserEngineTest, RowsReadAsTheyStandAreEveryRowInOrder) {
+  class IndexRecorder : public CXMLParser {
+   public:
+    int OnRowEnd(pugi::xml_node, int, int rowIndex, IParserContext* engine) override {
+      indexes.push_back(rowIndex);
+      engine->SetField(1, std::to_string(rowIndex).c_str());
+      return 1;
+    }
+    std::vector<int> indexes;
+  };
+  std::string answer = "<Result><Data>";
+  std::string expected = "<Records>";
+  constexpr int kRows = 300;
+  for (int i = 0; i < kRows; ++i) {
+    if (i % 3 == 0) answer += "<Other K='x'/>";
+    if (i % 5 == 0) answer += "text<!-- note -->";
+    if (i % 7 == 0) answer += "<Rows K='y'/>";
+    answer += "<Row K='" + std::to_string(i * 11) + (i % 2 ? "' Pad='" + std::string(static_cast<size_t>(i), 'p') : "") + "'/>";
+    expected += "<Record F0='" + std::to_string(i * 11) + "' F1='" + std::to_string(i) + "'  />";
+  }
+  answer += "</Data></Result>";
+  expected += "</Records>";
+  for (const size_t told : {size_t{0}, size_t{1}, answer.size(), size_t{1} << 40}) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(XmlLoadDocument(answer, doc));
+    CTarvFmt fmt;
+    TSResultData data;
+    fmt.SetResultData(&data);
+    fmt.SetAnswerSize(told);
+    IndexRecorder hooks;
+    CParserEngine engine(1);
+    engine.SetFormatter(&fmt);
+    ASSERT_EQ(engine.ParseResult(doc, kK, &hooks, kParseRecords, nullptr), 1) << told;
+    EXPECT_EQ(engine.GetRecordsXml(), expected) << told;
+    ASSERT_EQ(hooks.indexes.size(), static_cast<size_t>(kRows)) << told;
+    for (int i = 0; i < kRows; ++i) EXPECT_EQ(hooks.indexes[static_cast<size_t>(i)], i) << told;
+  }
+}
+
 TEST(ParserEngineTest, ContextListsAndLongValues) {
   CParserEngine engine(1);
   EXPECT_STREQ(engine.GetField(50), "");
