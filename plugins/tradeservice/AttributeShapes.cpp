@@ -16,7 +16,7 @@ uint32_t NameHash(const char* name) {
 }
 
 // Attribute names are a few letters: compared in place rather than through a library call per name.
-bool SameName(const char* a, const char* b) {
+__attribute__((noinline)) bool SameName(const char* a, const char* b) {
   for (; *a == *b; ++a, ++b) {
     if (*a == '\0') return true;
   }
@@ -37,7 +37,7 @@ void CAttributeShapes::SetTable(const ParseField* table) {
   m_current = nullptr;
 }
 
-bool CAttributeShapes::SameName(const char* name, const Shape& shape, size_t i) {
+inline bool CAttributeShapes::SameName(const char* name, const Shape& shape, size_t i) {
   const Name& known = shape.blocks[i];
 #if defined(VK_TEXT_BLOCKS)
   if (known.compared != 0 && text_blocks::BlockFitsPage(name)) {

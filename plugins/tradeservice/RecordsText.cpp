@@ -12,7 +12,6 @@ namespace {
 // Room a piece starts in: its head and a short value fit without a flush.
 constexpr size_t kPieceRoom = 256;
 constexpr size_t kLongestEntity = 6;  // "&apos;", "&quot;"
-constexpr size_t kPieceEnd = 2;       // "' "
 
 // The bytes a piece's value stops at: the end of the text and the five characters written as entities.
 struct PieceStops {
@@ -63,56 +62,74 @@ namespace {
 #if defined(VK_TEXT_BLOCKS)
 using text_blocks::kBlock;
 
-// The bytes of a block that end the plain run: the end of the text or a reserved character, as bits.
-unsigned StopBits(__m128i block) {
-  const __m128i end = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_setzero_si128()),
-                                   _mm_cmpeq_epi8(block, _mm_set1_epi8('&')));
+// The bytes of a block that are one of the five reserved characters, as bits.
+unsigned ReservedBits(__m128i block) {
+  const __m128i amp = _mm_cmpeq_epi8(block, _mm_set1_epi8('&'));
   const __m128i tags = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('<')),
                                     _mm_cmpeq_epi8(block, _mm_set1_epi8('>')));
   const __m128i quotes = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\'')),
                                       _mm_cmpeq_epi8(block, _mm_set1_epi8('"')));
-  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(end, _mm_or_si128(tags, quotes))));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(amp, _mm_or_si128(tags, quotes))));
 }
 #endif
+
+// The head "F<n>='" of the pieces of fields 0 to 99, each written with one store of its eight bytes.
+constexpr int kHeadFields = 100;
+struct PieceHeads {
+  char bytes[kHeadFields][8] = {};
+  unsigned char length[kHeadFields] = {};
+  constexpr PieceHeads() {
+    for (int n = 0; n < kHeadFields; ++n) {
+      char* h = bytes[n];
+      int k = 0;
+      h[k++] = 'F';
+      if (n >= 10) h[k++] = static_cast<char>('0' + n / 10);
+      h[k++] = static_cast<char>('0' + n % 10);
+      h[k++] = '=';
+      h[k++] = '\'';
+      length[n] = static_cast<unsigned char>(k);
+    }
+  }
+};
+constexpr PieceHeads kPieceHeads;
 }  // namespace
 
 size_t CRecordsText::AppendPiece(int n, const char* value) {
   char* out = Room(kPieceRoom);
   // Checked after every byte or entity: past this the window has no room for one more and the piece's end.
   char* stop = m_window + kWindow - kLongestEntity - kPieceEnd;
-  *out++ = 'F';
   // Field numbers are nearly always one or two digits.
-  if (static_cast<unsigned>(n) < 10) {
-    *out++ = static_cast<char>('0' + n);
-  } else if (static_cast<unsigned>(n) < 100) {
-    out[0] = static_cast<char>('0' + n / 10);
-    out[1] = static_cast<char>('0' + n % 10);
-    out += 2;
+  if (static_cast<unsigned>(n) < static_cast<unsigned>(kHeadFields)) {
+    std::memcpy(out, kPieceHeads.bytes[n], sizeof kPieceHeads.bytes[n]);
+    out += kPieceHeads.length[n];
   } else {
+    *out++ = 'F';
     out = std::to_chars(out, stop, n).ptr;
+    out[0] = '=';
+    out[1] = '\'';
+    out += 2;
   }
-  out[0] = '=';
-  out[1] = '\'';
-  out += 2;
   const char* p = value;
 #if defined(VK_TEXT_BLOCKS)
   // Plain runs are copied a block at a time while a block neither crosses into the next page (which the value
-  // may end before) nor past the window's room; the rest goes byte by byte below.
+  // may end before) nor past the window's room; the rest goes byte by byte below. A value that ends within a
+  // block (most are a few characters) is done at its first block.
   char* const blockStop = stop - kBlock;
   for (;;) {
     if (out > blockStop || !text_blocks::BlockFitsPage(p)) break;
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const unsigned bits = StopBits(block);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), block);
-    if (bits == 0) {
+    const unsigned ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_setzero_si128())));
+    const unsigned stops = ends | ReservedBits(block);
+    if (stops == 0) {
       p += kBlock;
       out += kBlock;
       continue;
     }
-    const unsigned plain = static_cast<unsigned>(__builtin_ctz(bits));
+    const unsigned plain = static_cast<unsigned>(__builtin_ctz(stops));
     p += plain;
     out += plain;
-    if (*p == '\0') break;
+    if (ends & (1u << plain)) return EndPiece(out, p - value);
     out = PutEntity(out, static_cast<unsigned char>(*p++));
   }
 #endif
@@ -131,10 +148,7 @@ size_t CRecordsText::AppendPiece(int n, const char* value) {
       out = m_window;
     }
   }
-  out[0] = '\'';
-  out[1] = ' ';
-  m_windowUsed = static_cast<size_t>(out + kPieceEnd - m_window);
-  return static_cast<size_t>(p - value);
+  return EndPiece(out, p - value);
 }
 
 std::string CRecordsText::Take() {

@@ -33,12 +33,20 @@ class CRecordsText {
 
  private:
   static constexpr size_t kWindow = 8192;
+  static constexpr size_t kPieceEnd = 2;  // "' "
   // Room for bytes more in the window (bytes at most kWindow); returns where the text ends.
   char* Room(size_t bytes) {
     if (m_windowUsed + bytes > kWindow) Flush();
     return m_window + m_windowUsed;
   }
   void Flush();
+  // Ends the piece whose value ends at out ("' "); returns the value's length.
+  size_t EndPiece(char* out, std::ptrdiff_t length) {
+    out[0] = '\'';
+    out[1] = ' ';
+    m_windowUsed = static_cast<size_t>(out + kPieceEnd - m_window);
+    return static_cast<size_t>(length);
+  }
 
   std::string m_text;  // the text up to the window
   char m_window[kWindow];
