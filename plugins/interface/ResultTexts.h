@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "plugins/interface/ResultPool.h"
+#include "plugins/interface/TextCopy.h"
 
 // The reads a text offers, as std::string offers them, for a class whose View() is the text.
 template <typename Derived>
@@ -118,7 +119,7 @@ class CResultTexts {
       return;
     }
     // Past every text: a view of one of them is not written over.
-    std::memcpy(Chars() + m_used, text.data(), size);
+    CopyText(Chars() + m_used, text.data(), size);
     Chars()[m_used + size] = '\0';
     s.at = m_used;
     s.size = static_cast<uint32_t>(size);

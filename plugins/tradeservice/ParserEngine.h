@@ -15,6 +15,7 @@
 
 #include "plugins/tradeservice/AttributeShapes.h"
 #include "plugins/interface/ITSObj.h"
+#include "plugins/interface/TextCopy.h"
 #include "plugins/tradeservice/MemBuffer.h"
 #include "plugins/tradeservice/RecordsText.h"
 
@@ -121,7 +122,7 @@ class CParserEngine : public IParserContext {
         return;
       }
       char* copy = CopyRoom(length + 1);
-      std::memcpy(copy, text, length);
+      CopyText(copy, text, length);
       copy[length] = '\0';
       m_texts[static_cast<size_t>(n)] = copy;
     }
