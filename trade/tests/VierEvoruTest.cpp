@@ -942,3 +942,25 @@ TEST_F(VierEvoruMTest, TheFuturesListsSpecialPriceButtonSetsEveryRowAtMarketWith
   EXPECT_EQ(futures->GetRow(0)->GetOrder()->condition, kOrderConditionROD);
   EXPECT_EQ(grid->GetItemText(0, kMultiColCondition), "ROD");
 }
+
+TEST_F(VierEvoruMTest, EachMarketsListShowsTheColumnsOfItsOrders) {
+  LogInWithHongKong();
+  struct Row {
+    const char* name;
+    std::unique_ptr<CVierEvoru> (*make)();
+    std::vector<int> shown, hidden;
+  };
+  const Row rows[] = {
+      {"stocks", [] { return std::unique_ptr<CVierEvoru>(new CVierEvoruM()); },
+       {kMultiColTradeType, kMultiColOrderType, kMultiColPrice}, {kMultiColCondition, kMultiColMessage, kMultiColHKOption}},
+      {"futures and options", [] { return std::unique_ptr<CVierEvoru>(new CVierEvoruMFutOpt()); },
+       {kMultiColCondition, kMultiColPrice}, {kMultiColMessage, kMultiColHKOption}},
+      {"Hong Kong", [] { return std::unique_ptr<CVierEvoru>(new CVierEvoruMHK()); },
+       {kMultiColCondition, kMultiColMessage, kMultiColPrice}, {kMultiColTradeType, kMultiColOrderType, kMultiColHKOption}},
+  };
+  for (const Row& row : rows) {
+    auto* list = static_cast<CVierEvoruM*>(MakeView(row.make()));
+    for (int column : row.shown) EXPECT_TRUE(list->GetGrid()->GetColumn(column)->IsVisible()) << row.name << " " << column;
+    for (int column : row.hidden) EXPECT_FALSE(list->GetGrid()->GetColumn(column)->IsVisible()) << row.name << " " << column;
+  }
+}

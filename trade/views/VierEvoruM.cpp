@@ -135,7 +135,7 @@ BOOL CVierEvoruM::CreateColumns() {
     made->SetAlignment(row.alignment);
     if (m_grid.AddColumn(std::move(made)) == nullptr) return FALSE;
   }
-  // Only Hong Kong orders show the condition, answer and price-option columns.
+  // Only Hong Kong orders show the condition and answer columns; none shows the price option.
   for (int column : {kMultiColCondition, kMultiColMessage, kMultiColHKOption}) m_grid.GetColumn(column)->SetVisible(FALSE);
   return TRUE;
 }
@@ -958,6 +958,15 @@ CVierEvoruMHK::CVierEvoruMHK() { m_tradeBar.SetTrade(kDealTypeHongKong); }
 int CVierEvoruMHK::MaxRows() const { return std::numeric_limits<int>::max(); }
 
 BOOL CVierEvoruMHK::IsAccountOfView(const AccInfo& account) { return account.kind == 3 ? TRUE : FALSE; }
+
+BOOL CVierEvoruMHK::CreateColumns() {
+  if (!CVierEvoruM::CreateColumns()) return FALSE;
+  // Hong Kong orders have no trade or order types of the Taiwan market; they show their condition and the
+  // broker's answer instead.
+  for (int column : {kMultiColTradeType, kMultiColOrderType}) GetGrid()->GetColumn(column)->SetVisible(FALSE);
+  for (int column : {kMultiColCondition, kMultiColMessage}) GetGrid()->GetColumn(column)->SetVisible(TRUE);
+  return TRUE;
+}
 
 void RegisterMultiOrderViews() {
   REGISTER_RUNTIME_CLASS(CVierEvoruM);

@@ -170,6 +170,7 @@ class CVierEvoruMHK : public CVierEvoruM {
   int ListDealType() const override { return kDealTypeHongKong; }
   int MaxRows() const override;
   BOOL IsAccountOfView(const AccInfo& account) override;
+  BOOL CreateColumns() override;
 };
 
 void RegisterMultiOrderViews();
