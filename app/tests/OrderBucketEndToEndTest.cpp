@@ -22,9 +22,11 @@
 #include "platform/ui/DlgControls.h"
 #include "sim/broker/SimBroker.h"
 #include "trade/KvtView.h"
+#include "trade/KvtViewConstants.h"
 #include "trade/KvtViewWnd.h"
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/views/MultiOrderRec.h"
+#include "ext/ui/KvtReportCtrl.h"
 #include "trade/views/VierEvoruM.h"
 #include "trade/TradeBookWnd.h"
 #include "trade/quicktrade/TradeBookDlg.h"
@@ -33,6 +35,7 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
 #include "platform/core/FileSystem.h"
+#include "testsupport/DemoOrders.h"
 #include "testsupport/DemoTradeStart.h"
 #include "trade/buckets/BucketConstants.h"
 #include "trade/buckets/BucketOrderMgr.h"
@@ -377,3 +380,52 @@ TEST(OrderBucketEndToEndTest, AViewSetWithoutABucketViewHandsItsOrdersToTheOrder
 }
 
 }  // namespace
+
+// The futures and options group of the demo's trade workspace lists many orders too: its special-price button
+// sets the listed orders at market (a resting ROD becomes IOC), a quantity typed into its cell counts contracts,
+// and the list sends them to the broker's futures book. A picture of the list is written for a look by eye.
+TEST(OrderBucketEndToEndTest, TheFuturesGroupsListSendsItsOrdersAtMarket) {
+  DemoProgram program{"futures-multi-order"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  const size_t booked = broker->FutureOrders().size();
+  CKvtView* workspace = OpenTradeWorkspace(frame);
+  ASSERT_NE(workspace, nullptr);
+  frame->ExecTradeCommand("M:" + DealMgr()->GetActServiceTSID() + ":501,1");
+  auto listShown = [&] { return dynamic_cast<CVierEvoruMFutOpt*>(CWnd::FromHandle(workspace->GetActiveViewWnd())); };
+  PumpMessagesUntil([&] { return listShown() != nullptr; }, kDemoWaitMs);
+  CVierEvoruMFutOpt* list = listShown();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(workspace->GetMainTab()->GetItemText(2), "委託資料夾") << "the group still ends with its order folder";
+
+  COrder order;
+  order.dealType = kDealTypeFutures;
+  order.account = kDemoFuturesAccount;
+  order.symbolId = std::string(kDemoFuturesContract) + ".TF";
+  order.side = kOrderSideBuy;
+  order.quantity = 1;
+  order.price = 23000;
+  ASSERT_NE(list->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdToBucket, reinterpret_cast<LPARAM>(&order)), 0);
+  ASSERT_EQ(list->GetRowCount(), 1);
+  list->GetButton(kMultiOrderSpecialPriceId)->Click();
+  EXPECT_EQ(list->GetRow(0)->GetOrder()->priceKind, kOrderPriceMarket);
+  EXPECT_EQ(list->GetRow(0)->GetOrder()->condition, kOrderConditionIOC);
+  CKvtReportCtrl* grid = list->GetGrid();
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColQuantity));
+  ASSERT_NE(list->GetCellEditor(), nullptr);
+  list->GetCellEditor()->SetText("2");
+  list->EndCellEdit(TRUE);
+  EXPECT_EQ(list->GetRow(0)->GetOrder()->quantity, 2);
+  WindowPicture picture(list);
+  EXPECT_TRUE(picture.ok);
+  EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "futures-multi-order-list.png").string()));
+
+  list->GetButton(kMultiOrderSendId)->Click();
+  const std::vector<CSimFutureBook::Order> book = broker->FutureOrders();
+  ASSERT_EQ(book.size(), booked + 1);
+  EXPECT_EQ(book.back().qty, 2);
+  EXPECT_EQ(book.back().side, "B");
+  EXPECT_EQ(book.back().priceType, "M");
+  EXPECT_EQ(list->GetRowCount(), 0) << "a sent order leaves the list";
+}

@@ -60,7 +60,8 @@ const char* const kColorSet = R"(<?xml version='1.0' encoding='big5' ?>
 
 // The trade layout of the edition: the trade bar, one group of trade views per business (securities, futures
 // and options, overseas, option strategies: one page of template cards per market view) and the trade menus.
-// The securities and the futures and options groups end with the frame's order folder of their market.
+// The securities and the futures and options groups list many orders at once and end with the frame's order
+// folder of their market.
 // Group ids 500 to 512; a location is "group id,view index", and
 // "-1,-1" says the group has no such view.
 const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
@@ -77,14 +78,15 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
         <Orders />
       </View-2>
     </GroupDoc>
-    <GroupDoc ID='501' type='6' Description='期貨選擇權' Tips='期貨選擇權下單' InitView='0' ViewCount='2'
+    <GroupDoc ID='501' type='6' Description='期貨選擇權' Tips='期貨選擇權下單' InitView='0' ViewCount='3'
               OrderView='501,0' TrackView='-1,-1' QueryView='-1,-1' PreOrderView='-1,-1' MatchView='-1,-1'
-              OrderBucket='-1,-1' HtmlMode='0' PreCreate='0'>
+              OrderBucket='501,1' HtmlMode='0' PreCreate='0'>
       <View-0 Class='CVierEvoruFutOpt' Description='期貨選擇權下單' Footer='0' IconIndex='-1' NoTitle='0'
               ViewData='0' />
-      <View-1 Class='CVierEvoruFolder' Description='委託資料夾' Footer='0' IconIndex='-1' NoTitle='0' ViewData='0'>
+      <View-1 Class='CVierEvoruMFutOpt' Description='多筆下單' Footer='0' IconIndex='-1' NoTitle='0' ViewData='0' />
+      <View-2 Class='CVierEvoruFolder' Description='委託資料夾' Footer='0' IconIndex='-1' NoTitle='0' ViewData='0'>
         <Orders />
-      </View-1>
+      </View-2>
     </GroupDoc>
     <GroupDoc ID='502' type='16' Description='海外' Tips='海外證券下單' InitView='0' ViewCount='1'
               OrderView='502,0' TrackView='-1,-1' QueryView='-1,-1' PreOrderView='-1,-1' MatchView='-1,-1'
@@ -146,6 +148,7 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
       <MenuItem Text='證券下單' Tips='證券下單' Url='500,0' Param='' type='1' />
       <MenuItem Text='證券多筆下單' Tips='證券多筆下單' Url='500,1' Param='' type='1' />
       <MenuItem Text='期貨選擇權下單' Tips='期貨選擇權下單' Url='501,0' Param='' type='6' />
+      <MenuItem Text='期貨選擇權多筆下單' Tips='期貨選擇權多筆下單' Url='501,1' Param='' type='6' />
       <MenuItem Text='海外下單' Tips='海外證券下單' Url='502,0' Param='' type='16' />
       <MenuItem Text='選擇權策略' Tips='選擇權策略' Url='503,0' Param='' type='6' />
       <MenuItem Text='閃電下單' Tips='以價格階梯一鍵下單' Url='0,0' Param='CMD' Footer='26100' type='7' />
@@ -159,6 +162,7 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
       </PopupMenu>
       <PopupMenu Text='期貨選擇權' type='6'>
         <MenuItem Text='期貨選擇權下單' Url='501,0' type='6' />
+        <MenuItem Text='期貨選擇權多筆下單' Url='501,1' type='6' />
         <MenuItem Text='選擇權策略' Url='503,0' type='6' />
       </PopupMenu>
       <PopupMenu Text='海外' type='16'>

@@ -954,7 +954,7 @@ TEST_F(VierEvoruMTest, EachMarketsListShowsTheColumnsOfItsOrders) {
       {"stocks", [] { return std::unique_ptr<CVierEvoru>(new CVierEvoruM()); },
        {kMultiColTradeType, kMultiColOrderType, kMultiColPrice}, {kMultiColCondition, kMultiColMessage, kMultiColHKOption}},
       {"futures and options", [] { return std::unique_ptr<CVierEvoru>(new CVierEvoruMFutOpt()); },
-       {kMultiColCondition, kMultiColPrice}, {kMultiColMessage, kMultiColHKOption}},
+       {kMultiColCondition, kMultiColPrice}, {kMultiColTradeType, kMultiColOrderType, kMultiColMessage, kMultiColHKOption}},
       {"Hong Kong", [] { return std::unique_ptr<CVierEvoru>(new CVierEvoruMHK()); },
        {kMultiColCondition, kMultiColMessage, kMultiColPrice}, {kMultiColTradeType, kMultiColOrderType, kMultiColHKOption}},
   };

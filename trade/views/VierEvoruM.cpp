@@ -935,8 +935,10 @@ BOOL CVierEvoruMFutOpt::IsAccountOfView(const AccInfo& account) {
 
 BOOL CVierEvoruMFutOpt::CreateColumns() {
   if (!CVierEvoruM::CreateColumns()) return FALSE;
-  // Futures and options rows show their condition: it follows the price type.
+  // Futures and options rows show their condition, which follows the price type; they have no trade or order
+  // types of the stock market.
   GetGrid()->GetColumn(kMultiColCondition)->SetVisible(TRUE);
+  for (int column : {kMultiColTradeType, kMultiColOrderType}) GetGrid()->GetColumn(column)->SetVisible(FALSE);
   return TRUE;
 }
 
