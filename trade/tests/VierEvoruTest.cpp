@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -963,4 +964,44 @@ TEST_F(VierEvoruMTest, EachMarketsListShowsTheColumnsOfItsOrders) {
     for (int column : row.shown) EXPECT_TRUE(list->GetGrid()->GetColumn(column)->IsVisible()) << row.name << " " << column;
     for (int column : row.hidden) EXPECT_FALSE(list->GetGrid()->GetColumn(column)->IsVisible()) << row.name << " " << column;
   }
+}
+
+TEST_F(VierEvoruMTest, TheOrderTypeCellOffersTheTypesOfItsAccountsCredit) {
+  LogIn();
+  ITSObject* object = Object(kBrokerTsid);
+  ASSERT_NE(object, nullptr);
+  sim.AddAccount("A002", "cpw");
+  AccInfo credit{};
+  credit.kind = 1;
+  credit.credit = 1;
+  std::strcpy(credit.tradeId, "A002");
+  std::strcpy(credit.password, "cpw");
+  ASSERT_TRUE(object->AddAccount(&credit));
+  object->Release();
+  CVierEvoruM* list = MakeList();
+  COrder cash = ListOrder(kDealTypeStock, kOrderSideBuy, 1000, 580);
+  COrder margin = cash;
+  margin.account = "A002";
+  COrder odd = ListOrder(kDealTypeStock, kOrderSideBuy, 700, 580, kOrderTradeOdd);
+  for (COrder* order : {&cash, &margin, &odd}) ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, order));
+  std::vector<std::string> offered;
+  UINT pick = 0;
+  CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+    offered.clear();
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuString(i, MF_BYPOSITION));
+    return menu.GetMenuItemID(static_cast<int>(pick));
+  });
+  CKvtReportCtrl* grid = list->GetGrid();
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColOrderType));
+  EXPECT_EQ(offered, (std::vector<std::string>{"現股"})) << "a cash account";
+  EXPECT_EQ(list->GetRow(0)->GetOrder()->orderType, kOrderTypeCash);
+  pick = 1;
+  grid->ClickRowAsUser(1, grid->FindColumn(kMultiColOrderType));
+  EXPECT_EQ(offered, (std::vector<std::string>{"現股", "融資", "融券"})) << "a credit account";
+  EXPECT_EQ(list->GetRow(1)->GetOrder()->orderType, kOrderTypeMarginBuy);
+  EXPECT_EQ(grid->GetItemText(1, kMultiColOrderType), "融資");
+  offered.clear();
+  grid->ClickRowAsUser(2, grid->FindColumn(kMultiColOrderType));
+  EXPECT_TRUE(offered.empty()) << "odd shares trade in cash only";
+  CMenu::SetTrackResponder(previous);
 }

@@ -14,6 +14,11 @@ constexpr const char* kOrdersSection = "Orders";
 constexpr const char* kOrderElement = "Order";
 constexpr const char* kKeepOrderValue = "KeepOrder";
 
+// The order types of a securities row (the trade library's texts name them): cash, margin purchase, short sale.
+constexpr int kOrderTypeCash = 0;
+constexpr int kOrderTypeMarginBuy = 1;
+constexpr int kOrderTypeShortSell = 2;
+
 // Controls.
 constexpr int kMultiOrderKeepBoxId = 730;
 constexpr int kMultiOrderCheckAllId = 750;

@@ -4,12 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "ext/trade/OrderUtil.h"
-#include "platform/core/TextTrim.h"
-
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/OrderUtil.h"
+#include "platform/core/TextTrim.h"
+#include "trade/views/MultiOrderConstants.h"
 
 namespace {
 
@@ -92,4 +91,9 @@ void FitListCondition(COrder* order) {
     order->condition = kOrderConditionIOC;
   else if (order->priceKind == kOrderPriceLimit && order->condition == kOrderConditionIOC)
     order->condition = kOrderConditionROD;
+}
+
+std::vector<int> ListOrderTypes(int creditType) {
+  if (creditType == 0) return {kOrderTypeCash};
+  return {kOrderTypeCash, kOrderTypeMarginBuy, kOrderTypeShortSell};
 }

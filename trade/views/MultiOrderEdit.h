@@ -11,6 +11,7 @@ class CStockKey;
 void ChangeListTradeType(COrder* order, int tradeType, CStockKey* key);
 
 #include <string>
+#include <vector>
 
 // The shares (contracts) one unit of a row's quantity cell stands for: 1 for odd-share, Hong Kong, futures and
 // options orders, else the symbol's trading unit.
@@ -29,3 +30,6 @@ bool ListPriceEditable(const COrder& order);
 void SetListMarketPrice(COrder* order, bool market, CStockKey* key);
 // A market order cannot rest in the book: ROD at market becomes IOC, and IOC back at a limit becomes ROD.
 void FitListCondition(COrder* order);
+// The order types a securities row offers for its account's credit type: cash only for a cash account (0);
+// cash, margin purchase and short sale for a credit account.
+std::vector<int> ListOrderTypes(int creditType);

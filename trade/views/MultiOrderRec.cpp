@@ -5,6 +5,7 @@
 
 #include "ext/base/RcFile.h"
 #include "ext/trade/DealConstants.h"
+#include "ext/trade/TradeFormatUtil.h"
 #include "ext/ui/ReportItems.h"
 #include "platform/core/StrFormat.h"
 #include "trade/views/MultiOrderConstants.h"
@@ -62,7 +63,7 @@ void CMultiOrderRec::Refresh() {
   set(kMultiColDelete, LoadString(kTextRowDelete));
   set(kMultiColAccount, order->accountName.empty() ? order->account : order->account + " " + order->accountName);
   set(kMultiColTradeType, TradeTypeText(*order));
-  set(kMultiColOrderType, order->orderType >= 0 && order->orderType != kOrderTypeNone ? std::to_string(order->orderType) : "");
+  set(kMultiColOrderType, order->orderType >= 0 ? CTradeFormatUtil::GetTT3(order->orderType) : std::string());
   set(kMultiColSide, SideText(order->side));
   set(kMultiColCondition, ConditionText(order->condition));
   set(kMultiColSymbol, order->FormatSymbolString());

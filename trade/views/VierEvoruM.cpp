@@ -19,6 +19,7 @@
 #include "ext/trade/Order.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeColors.h"
+#include "ext/trade/TradeFormatUtil.h"
 #include "ext/trade/TradeRecords.h"
 #include "ext/ui/KvtReportCol.h"
 #include "ext/ui/KvtViewInterface.h"
@@ -93,8 +94,8 @@ constexpr const char* kOrderFileFolder = "User\\OrderBucket\\";
 constexpr const char* kOrderFileExt = "*.xml";
 constexpr const char* kOrderFileFilter = "Orders Data(*.xml)|*.xml||";
 constexpr DWORD kOrderFileDialogFlags = 0x89002;
-// The trade-type pop-up's commands: the base plus the trade type.
-constexpr UINT kTradeTypeMenuBase = 0x7300;
+// A cell list's pop-up commands: the base plus the entry's value.
+constexpr UINT kCellListMenuBase = 0x7300;
 
 }  // namespace
 
@@ -753,28 +754,58 @@ LRESULT CVierEvoruM::OnOrderState(WPARAM state, LPARAM lParam) {
   return 0;
 }
 
+int CVierEvoruM::PickFromCellList(int row, int column, const std::vector<std::pair<int, std::string>>& entries,
+                                  int current) {
+  CMenu menu;
+  menu.CreatePopupMenu();
+  for (const auto& [value, text] : entries)
+    menu.AppendMenu(MF_STRING | (value == current ? MF_CHECKED : 0), kCellListMenuBase + static_cast<UINT>(value), text);
+  CRect cell;
+  m_grid.GetCellRect(row, column, &cell);
+  CPoint at(cell.left, cell.bottom);
+  ::ClientToScreen(m_grid.GetSafeHwnd(), &at);
+  const UINT picked = menu.TrackPopupMenu(TPM_RETURNCMD, at.x, at.y, this);
+  for (const auto& entry : entries)
+    if (picked == kCellListMenuBase + static_cast<UINT>(entry.first)) return entry.first;
+  return -1;
+}
+
 void CVierEvoruM::PickTradeType(int row) {
   CMultiOrderRec* record = GetRow(row);
   if (record == nullptr) return;
   COrder* order = record->GetOrder();
   if (order->dealType != kDealTypeStock && order->dealType != kDealTypeEmerging) return;
   // The list's entries in their order: regular, fixed-price session, odd-share.
-  CMenu menu;
-  menu.CreatePopupMenu();
+  std::vector<std::pair<int, std::string>> entries;
   for (int type : {kOrderTradeRegular, kOrderTradeFixed, kOrderTradeOdd})
-    menu.AppendMenu(MF_STRING | (type == order->tradeType ? MF_CHECKED : 0), kTradeTypeMenuBase + type,
-                    LoadString(kTextTradeRegular + static_cast<UINT>(type)));
-  CRect cell;
-  m_grid.GetCellRect(row, kMultiColTradeType, &cell);
-  CPoint at(cell.left, cell.bottom);
-  ::ClientToScreen(m_grid.GetSafeHwnd(), &at);
-  const UINT picked = menu.TrackPopupMenu(TPM_RETURNCMD, at.x, at.y, this);
-  if (picked < kTradeTypeMenuBase || picked > kTradeTypeMenuBase + kOrderTradeFixed) return;
+    entries.emplace_back(type, LoadString(kTextTradeRegular + static_cast<UINT>(type)));
+  const int picked = PickFromCellList(row, kMultiColTradeType, entries, order->tradeType);
+  if (picked < 0) return;
   CStockKey* key = StockMgr() != nullptr ? StockMgr()->GetPoolStockKey(order->symbolId) : nullptr;
-  ChangeListTradeType(order, static_cast<int>(picked - kTradeTypeMenuBase), key);
-  record->Refresh();
-  UpdateInBucket(order);
-  Repopulate();
+  ChangeListTradeType(order, picked, key);
+  RowChanged(*record);
+}
+
+void CVierEvoruM::PickOrderType(int row) {
+  CMultiOrderRec* record = GetRow(row);
+  if (record == nullptr) return;
+  COrder* order = record->GetOrder();
+  // Odd shares trade in cash only: their order type stays 0.
+  if ((order->dealType != kDealTypeStock && order->dealType != kDealTypeEmerging) || order->tradeType == kOrderTradeOdd)
+    return;
+  int credit = 0;
+  if (CDealMgr* deal = DealMgr()) {
+    if (const TradeServiceData* service = deal->GetTradeService(order->tsid.empty() ? deal->GetActServiceTSID() : order->tsid))
+      for (const AccInfo& account : service->accounts)
+        if (order->account == std::string(account.tradeId, strnlen(account.tradeId, sizeof account.tradeId)))
+          credit = account.credit;
+  }
+  std::vector<std::pair<int, std::string>> entries;
+  for (int type : ListOrderTypes(credit)) entries.emplace_back(type, CTradeFormatUtil::GetTT3(type));
+  const int picked = PickFromCellList(row, kMultiColOrderType, entries, order->orderType);
+  if (picked < 0) return;
+  order->orderType = picked;
+  RowChanged(*record);
 }
 
 // ---- messages ----
@@ -908,6 +939,7 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
       Repopulate();
       break;
     case kMultiColTradeType: PickTradeType(row); break;
+    case kMultiColOrderType: PickOrderType(row); break;
     case kMultiColSide: {
       COrder* order = record->GetOrder();
       order->side = order->side == kOrderSideSell ? kOrderSideBuy : kOrderSideSell;

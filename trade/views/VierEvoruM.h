@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ext/trade/DealConstants.h"
@@ -105,6 +106,10 @@ class CVierEvoruM : public CVierEvoru {
   BOOL SendRow(int row);
   // The trade-type cell's list, shown under the cell; the row takes the type the user picks.
   void PickTradeType(int row);
+  // The order-type cell's list, by the credit type of the row's account.
+  void PickOrderType(int row);
+  // Shows a cell's list (value, text) under the cell, the current value ticked; the value picked, -1 for none.
+  int PickFromCellList(int row, int column, const std::vector<std::pair<int, std::string>>& entries, int current);
   void OpenCellEditor(int row, int column);
   void CommitCell(CMultiOrderRec& record, int column, const std::string& text);
   // A row's order changed: its cells, the bucket and the grid follow.
