@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -52,6 +53,10 @@
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoProgram.h"
 #include "trade/KvtView.h"
+#include "trade/views/MultiOrderConstants.h"
+#include "trade/views/MultiOrderRec.h"
+#include "trade/views/VierEvoru.h"
+#include "trade/views/VierEvoruM.h"
 #include "trade/reportpane/TradeReportPane.h"
 #include "trade/reportpane/TradeReportPaneIds.h"
 #include "trade/reportpane/TradeReportPaneImpl.h"
@@ -387,3 +392,82 @@ TEST(TradeReportEndToEndTest, AFuturesOrderHeadsTheFuturesOrderReportAndItsFillT
 }
 
 }  // namespace
+
+// The road from the order-entry view's move to the order list to the fill: three orders of the user's account are
+// moved into the securities group's multi-order list, two of them stay checked and are sent together; both head
+// the order report once the broker's notices came, the list keeps only the unchecked one (keep-orders is off), and
+// the market trading through their price fills the first, whose fill reaches both reports. Pictures of the list
+// and of the report pane with the fill are written for a look by eye.
+TEST(TradeReportEndToEndTest, OrdersSentFromTheMultiOrderListHeadTheOrderReportAndTheirFillFollows) {
+  DrivenMarket market;
+  DemoProgram program{"multi-order-report-e2e"};
+  ReportPaneOnDemo demo;
+  demo.Open(program);
+  if (::testing::Test::HasFatalFailure()) return;
+  auto* workspace = dynamic_cast<CKvtView*>(demo.frame->GetTradeGroupWindow());
+  ASSERT_NE(workspace, nullptr);
+  auto* entry = dynamic_cast<CVierEvoru*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
+  ASSERT_NE(entry, nullptr) << "the securities group opens on its order-entry view";
+  const std::string account = demo.Dlg()->GetCurrentOrder()->account;
+  ASSERT_FALSE(account.empty());
+  CKvtReportCtrl& orders = demo.Orders();
+  CKvtReportCtrl& fills = demo.Fills();
+  const int rowsBefore = orders.GetRowCount();
+  const int fillsBefore = fills.GetRowCount();
+  const size_t booked = demo.broker->StockOrders().size();
+
+  std::vector<COrder> moved(3);
+  std::vector<COrder*> batch;
+  for (size_t i = 0; i < moved.size(); ++i) {
+    moved[i].dealType = kDealTypeStock;
+    moved[i].account = account;
+    moved[i].symbolId = std::string(kReportStock) + ".TW";
+    moved[i].side = kOrderSideBuy;
+    moved[i].quantity = kReportShares - static_cast<int>(i) * 1000;
+    moved[i].price = std::stod(kReportPrice);
+    batch.push_back(&moved[i]);
+  }
+  ASSERT_TRUE(entry->Order2Bucket(&batch));
+  auto* list = dynamic_cast<CVierEvoruM*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
+  ASSERT_NE(list, nullptr) << "the move shows the group's order list";
+  ASSERT_EQ(list->GetRowCount(), 3);
+  EXPECT_EQ(demo.broker->StockOrders().size(), booked) << "moving sends nothing";
+  list->GetRow(2)->SetChecked(FALSE);
+  list->GetGrid()->Populate();
+  {
+    WindowPicture picture(list);
+    ASSERT_TRUE(picture.ok);
+    EXPECT_TRUE(picture.bitmap.SaveToFile((fs::current_path() / "multi-order-list-e2e.png").string()));
+  }
+
+  list->GetButton(kMultiOrderSendId)->Click();
+  const std::vector<CSimStockBook::Order> book = demo.broker->StockOrders();
+  ASSERT_EQ(book.size(), booked + 2);
+  EXPECT_EQ(book[booked].qty * 1000, moved[0].quantity);
+  EXPECT_EQ(book[booked + 1].qty * 1000, moved[1].quantity);
+  ASSERT_EQ(list->GetRowCount(), 1) << "the accepted orders left the list";
+  EXPECT_EQ(list->GetRow(0)->GetOrder()->quantity, moved[2].quantity);
+
+  CTradeAuthMatchReportInterface* orderReport = demo.impl->GetOrderReport();
+  ASSERT_NE(orderReport, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return orders.GetRowCount() == rowsBefore + 2; }, kDemoWaitMs))
+      << orders.GetRowCount() << " rows";
+  const std::vector<std::string> heads{RowOrderNo(orderReport, 0), RowOrderNo(orderReport, 1)};
+  for (size_t i = 0; i < 2; ++i)
+    EXPECT_NE(std::find(heads.begin(), heads.end(), book[booked + i].orderNo), heads.end()) << book[booked + i].orderNo;
+
+  const std::string first = book[booked].orderNo;
+  CSimBroker* broker = demo.broker;
+  const bool filled = demo.WaitForFill(first, fillsBefore, CQuickStockAuthQuery::kFilled, [&] {
+    for (const CSimStockBook::Order& o : broker->StockOrders())
+      if (o.orderNo == first) return o.matched != 0;
+    return false;
+  });
+  ASSERT_TRUE(filled) << "fills " << fills.GetRowCount();
+  CTradeAuthMatchReportInterface* fillReport = demo.impl->GetMatchReport();
+  ASSERT_NE(fillReport, nullptr);
+  bool fillShown = false;
+  for (int r = 0; r < fills.GetRowCount() - fillsBefore; ++r) fillShown |= RowOrderNo(fillReport, r) == first;
+  EXPECT_TRUE(fillShown) << "the fill of the list's first order is in the fill report";
+  demo.SavePicture("multi-order-report-e2e.png");
+}
