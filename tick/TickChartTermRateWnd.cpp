@@ -205,6 +205,11 @@ void CTickChartChequeSymbolRateModuleWnd::ReportDateText(const std::string& text
 CTickChartChequeAccRateModuleWnd::CTickChartChequeAccRateModuleWnd() = default;
 CTickChartChequeAccRateModuleWnd::~CTickChartChequeAccRateModuleWnd() = default;
 
+std::string CTickChartChequeAccRateModuleWnd::PriceLabelText(const CStockKey* key, int price) const {
+  if (key != nullptr && IsRangeMode4(key)) return CTickChartModuleWnd::PriceLabelText(key, price);
+  return CTickChartTermRateWnd::PriceLabelText(key, price);
+}
+
 void CTickChartChequeAccRateModuleWnd::ReportDateText(const std::string& text) {
   if (auto* module = dynamic_cast<CTickChartChequeAccRateBaseModuleWnd*>(GetModuleWindow())) module->ShowDate(text);
 }

@@ -66,6 +66,9 @@ class CTickChartChequeAccRateModuleWnd : public CTickChartTermRateWnd {
   DECLARE_DYNCREATE(CTickChartChequeAccRateModuleWnd, CTickChartTermRateWnd)
   CTickChartChequeAccRateModuleWnd();
   ~CTickChartChequeAccRateModuleWnd() override;
+  // On the percent scale the labels are the change against the reference, as the intraday chart writes them;
+  // on the others rates of three decimals.
+  std::string PriceLabelText(const CStockKey* key, int price) const override;
 
  protected:
   void ReportDateText(const std::string& text) override;

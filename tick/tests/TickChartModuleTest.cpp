@@ -391,6 +391,25 @@ TEST_F(TickChartModuleTest, TheRateScaleStepsUpFromItsLowWhenTheReferenceDoesNot
   }
 }
 
+TEST_F(TickChartModuleTest, OnThePercentScaleOnlyTheSecondChartLabelsTheChangeToTheReference) {
+  struct Case {
+    int kind;
+    const char* label;  // of 15.15 against a reference of 15.00
+  };
+  for (const Case& c : {Case{20, "15.150"}, Case{21, "1.00%"}}) {
+    SCOPED_TRACE(c.kind);
+    auto* module = Open<CTickChartBaseModuleWnd>(c.kind, "");
+    ASSERT_NE(module, nullptr);
+    constexpr int kPercentScale = 4;
+    module->GetModeData()->SetYScale(kPercentScale);
+    CTickChartTermRateWnd* chart = RateDay(module, 1500, {1500, 1515});
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->PriceLabelText(module->GetPane().GetStockKey(), 1515), c.label);
+    view->DestroyWindow();
+    view.reset();
+  }
+}
+
 TEST_F(TickChartModuleTest, ASmallPrinterPrintsAtFactorOneAndALargeOneScalesUp) {
   auto* module = Open<CTickChartBaseModuleWnd>(21, "");
   ASSERT_NE(module, nullptr);
