@@ -6,6 +6,7 @@
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
+#include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "pages/tools/ToolPaneBase.h"
 #include "platform/ui/Menu.h"
@@ -76,6 +77,13 @@ void CTickChartBaseModuleWnd::LayoutChildren() {
   CRect client;
   GetClientRect(&client);
   m_pane.MoveWindow(0, 0, client.Width(), client.Height());
+}
+
+void CTickChartBaseModuleWnd::FocusPaneForInspector() {
+  IPaneMainFrame* main = GetPaneMainFrame(this);
+  CToolMgr* tools = main != nullptr ? main->GetToolMgr() : nullptr;
+  if (tools != nullptr && tools->GetCurToolType() == kToolTypeInspector && m_pane.GetSafeHwnd() != nullptr)
+    m_pane.SetFocus();
 }
 
 CTickModeData* CTickChartBaseModuleWnd::GetModeData() const {

@@ -44,6 +44,9 @@ class CTickChartBaseModuleWnd : public CChildViewWnd, public INavStateSource {
   void OnDestroy() override;
   void OnSize(UINT type, int cx, int cy) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // After a term was chosen on a bar: with the inspector chosen the pane takes the focus back, so the inspector's
+  // keys reach the chart again.
+  void FocusPaneForInspector();
   // Places the children over the client area: the pane fills it.
   virtual void LayoutChildren();
   // Prints the module onto a printer or preview DC; print kinds 1 and 2 centre it below a top margin. info: the

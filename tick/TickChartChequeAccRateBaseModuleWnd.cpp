@@ -54,6 +54,7 @@ void CTickChartChequeAccRateBaseModuleWnd::OnBarButton(int index) {
   m_pane.ChangeSymbol(terms[static_cast<size_t>(index)]);
   if (auto* chart = dynamic_cast<CTickChartTermRateWnd*>(m_pane.GetChild(kTickModuleChartNumber)))
     ShowDate(chart->GetDateText());
+  FocusPaneForInspector();
 }
 
 void CTickChartChequeAccRateBaseModuleWnd::FillBackground(CDC* dc) {

@@ -86,6 +86,7 @@ BOOL CTickChartChequeSymbolRateBaseModuleWnd::OnCommand(WPARAM wParam, LPARAM lP
   if (id >= kCtrlBarFirstButton && id <= kCtrlBarLastButton) {
     const auto& terms = CTickModuleRules::SymbolRateTerms();
     m_pane.ChangeSymbol(terms[id - kCtrlBarFirstButton]);
+    FocusPaneForInspector();
     return TRUE;
   }
   if (id >= kTickModuleCmdFontLarger && id <= kTickModuleCmdFontDefault) {

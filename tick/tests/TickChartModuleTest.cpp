@@ -23,6 +23,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/PrintDialog.h"
+#include "platform/ui/testing/Spin.h"
 #include "tick/TickChartChequeAccRateBaseModuleWnd.h"
 #include "tick/TickChartChequeSymbolRateBaseModuleWnd.h"
 #include "tick/TickChartModuleWnd.h"
@@ -482,6 +483,42 @@ TEST_F(TickChartModuleTest, APrintedPageOfTheSecondModuleHasItsTitleAndTimeAbove
   EXPECT_EQ(same, compared);
   picture.dc.SelectObject(picture.old);
   printed.dc.SelectObject(printed.old);
+}
+
+TEST_F(TickChartModuleTest, AChosenTermGivesThePaneTheFocusBackOnlyWithTheInspector) {
+  CToolMgr* tools = main.GetToolMgr();
+  ASSERT_NE(tools, nullptr);
+  tools->RegisterTool(kToolTypeInspector, std::make_shared<TypedTool>(kToolTypeInspector));
+  struct Case {
+    int kind;
+    int tool;
+    bool paneFocused;
+  };
+  for (const Case& c : {Case{20, kToolTypeInspector, true}, Case{20, kToolTypeNone, false},
+                        Case{21, kToolTypeInspector, true}, Case{21, kToolTypeNone, false}}) {
+    SCOPED_TRACE(c.kind * 100 + c.tool);
+    auto* module = Open<CTickChartBaseModuleWnd>(c.kind, "");
+    ASSERT_NE(module, nullptr);
+    main.ShowWindow(SW_SHOW);
+    // The click on the bar's button leaves the focus on the button.
+    CButton* button = c.kind == 20 ? dynamic_cast<CTickChartChequeSymbolRateBaseModuleWnd*>(module)->GetBar().GetButton(2)
+                                   : dynamic_cast<CTickChartChequeAccRateBaseModuleWnd*>(module)->GetBar().GetButton(2);
+    ASSERT_NE(button, nullptr);
+    button->SetFocus();
+    ASSERT_TRUE(SpinUntil([&] { return GetFocusWnd() == button; }));
+    tools->SetCurToolType(c.tool);
+    ASSERT_EQ(tools->GetCurToolType(), c.tool);
+    button->Click();
+    if (c.paneFocused) {
+      EXPECT_TRUE(SpinUntil([&] { return GetFocusWnd() == &module->GetPane(); }));
+    } else {
+      SpinUntil([] { return false; }, 100);
+      EXPECT_EQ(GetFocusWnd(), button);
+    }
+    tools->SetCurToolType(kToolTypeNone);
+    view->DestroyWindow();
+    view.reset();
+  }
 }
 
 TEST_F(TickChartModuleTest, ChoosingTheCurrentDrawingToolAgainPutsItDown) {
