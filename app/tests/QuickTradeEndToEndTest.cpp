@@ -23,6 +23,7 @@
 #include "ext/trade/TradeDlg.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
+#include "platform/core/Time.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
@@ -343,7 +344,13 @@ TEST(QuickTradeEndToEndTest, SpreadOrdersTheOrderBarsSlotsAndTypedPrices) {
     SCOPED_TRACE(c.side);
     const std::size_t before = broker->FutureOrders().size();
     ASSERT_TRUE(control->DoubleClickRowAsUser(c.row, control->FindColumn(c.column)));
+    const DWORD pressedAt = GetTickCount();
+    // The spread's three cells show pressed, and only those, for half a second.
+    EXPECT_EQ(control->GetPressedCount(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(control->IsPressed(c.row + i * c.step, c.column)) << i;
     ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() == before + 3; }, kDemoWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return control->GetPressedCount() == 0; }, kDemoWaitMs));
+    EXPECT_GE(GetTickCount() - pressedAt, CQTKvtReportCtrl4::kPressedMs - CQTKvtReportCtrl4::kClickTimerMs);
     const auto orders = broker->FutureOrders();
     for (int i = 0; i < 3; ++i) {
       const auto& order = orders[before + static_cast<std::size_t>(i)];

@@ -1,9 +1,12 @@
 #include "trade/quicktrade/QTKvtReportCtrl4.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/ui/KvtReportCol.h"
+#include "platform/core/Time.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgConstants.h"
 #include "trade/quicktrade/QTKvtRepPaintMgr4.h"
@@ -23,12 +26,62 @@ BOOL CQTKvtReportCtrl4::CreateLadder(CWnd* parent) {
     descriptor->SetAlignment(centred ? DT_CENTER : DT_RIGHT);
     AddColumn(std::move(descriptor));
   }
+  // The pressed cells are let go by this timer's ticks.
+  if (!m_clickTimer.Start(GetSafeHwnd(), WM_QTLADDER_CLICK_TIMER, kClickTimerMs)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQTKvtReportCtrl4::CreateLadder the click timer cannot start");
+    return FALSE;
+  }
   return TRUE;
+}
+
+void CQTKvtReportCtrl4::MarkPressed(int row, int column) {
+  if (row < 0 || column < 0 || IsPressed(row, column)) return;
+  m_pressed.push_back({row, column, GetTickCount()});
+  RedrawControl();
+}
+
+bool CQTKvtReportCtrl4::IsPressed(int row, int column) const {
+  for (const PressedCell& cell : m_pressed)
+    if (cell.row == row && cell.column == column) return true;
+  return false;
+}
+
+BOOL CQTKvtReportCtrl4::ExpirePressed(DWORD now) {
+  const std::size_t before = m_pressed.size();
+  m_pressed.erase(std::remove_if(m_pressed.begin(), m_pressed.end(),
+                                 [now](const PressedCell& cell) { return now - cell.tick > kPressedMs; }),
+                  m_pressed.end());
+  if (m_pressed.size() == before) return FALSE;
+  RedrawControl();
+  return TRUE;
+}
+
+void CQTKvtReportCtrl4::ClearPressed() {
+  if (m_pressed.empty()) return;
+  m_pressed.clear();
+  RedrawControl();
+}
+
+void CQTKvtReportCtrl4::OnDestroy() {
+  m_clickTimer.Stop();
+  m_pressed.clear();
+  CKvtReportCtrl::OnDestroy();
+}
+
+LRESULT CQTKvtReportCtrl4::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_QTLADDER_CLICK_TIMER) {
+    // A tick queued behind another finds nothing more to let go: the extra ones cost nothing.
+    ExpirePressed(GetTickCount());
+    return 0;
+  }
+  return CKvtReportCtrl::WindowProc(message, wParam, lParam);
 }
 
 void CQTKvtReportCtrl4::GetItemMetrics(int row, const CReportColumn* column, ReportItemMetrics* metrics) const {
   if (m_filler) m_filler(row);
   CKvtReportCtrl::GetItemMetrics(row, column, metrics);
+  if (metrics != nullptr && column != nullptr && !m_pressed.empty() && IsPressed(row, column->GetItemIndex()))
+    metrics->background = kPressedGround;
 }
 
 std::vector<int> CQTKvtReportCtrl4::FitWidths(const std::vector<int>& defaults, int priceIndex, int width) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ext/ui/KvtReportCtrl.h"
+#include "util/TimerThread.h"
 
 class CQTKvtRepPaintMgr4;
 
@@ -36,13 +37,35 @@ class CQTKvtReportCtrl4 : public CKvtReportCtrl {
   void SetRowFiller(std::function<void(int row)> filler) { m_filler = std::move(filler); }
   void GetItemMetrics(int row, const CReportColumn* column, ReportItemMetrics* metrics) const override;
 
+  // ---- pressed cells: the cells a click placed orders from show pressed for half a second ----
+  static constexpr UINT WM_QTLADDER_CLICK_TIMER = WM_USER + 20;
+  static constexpr DWORD kClickTimerMs = 100;
+  static constexpr DWORD kPressedMs = 500;
+  static constexpr COLORREF kPressedGround = 0xD8B890;
+  // The cell of a row and column item shows pressed from now on.
+  void MarkPressed(int row, int column);
+  bool IsPressed(int row, int column) const;
+  int GetPressedCount() const { return static_cast<int>(m_pressed.size()); }
+  // Drops the cells pressed more than kPressedMs before now; TRUE (and redrawn) when any went.
+  BOOL ExpirePressed(DWORD now);
+  void ClearPressed();
+
  protected:
   void OnSize(UINT type, int cx, int cy) override;
   // Keys go to the ladder window, which trades on them in keyboard mode.
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+  void OnDestroy() override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   CQTKvtRepPaintMgr4* m_paint = nullptr;
   int m_visibleRows = 1;
   std::function<void(int row)> m_filler;
+  struct PressedCell {
+    int row;
+    int column;
+    DWORD tick;
+  };
+  std::vector<PressedCell> m_pressed;
+  CTimerThread m_clickTimer;
 };

@@ -364,6 +364,7 @@ int CQTPriceWnd4::ClearSymbol(int flag) {
   m_dealKind = 0;
   m_rows.Clear(false);
   ClearMIT();
+  m_control->ClearPressed();
   if (m_control->GetSafeHwnd() != nullptr) {
     m_control->RemoveAllRecords();
     m_control->Populate();
@@ -434,6 +435,7 @@ void CQTPriceWnd4::UpdateRecords() {
   if (m_control->GetSafeHwnd() == nullptr) return;
   if (m_control->GetRecordCount() == m_rows.GetCount()) return;
   m_control->RemoveAllRecords();
+  m_control->ClearPressed();
   for (int row = 0; row < m_rows.GetCount(); ++row) m_control->AddRecord(std::make_unique<CQuickTradeRec3>());
   m_control->Populate();
   CenterLastPrice();
@@ -686,6 +688,23 @@ void CQTPriceWnd4::SpreadOrder(char side, int row) {
   if (m_owner != nullptr && !prices.empty()) m_owner->PlaceOrders(side, kOrderPriceLimit, prices);
 }
 
+void CQTPriceWnd4::MarkClickPressed(int row, int column) {
+  const auto priced = [this](int r) {
+    return r >= 0 && r < m_rows.GetCount() && r != m_rows.GetTotalsRow() && m_rows.GetPrice(r) != 0;
+  };
+  if (!priced(row)) return;
+  const bool single = m_spreadOrder == 0 || column == kBuyMITCancel || column == kBuyMIT || column == kSellMIT ||
+                      column == kSellMITCancel;
+  if (single) {
+    m_control->MarkPressed(row, column);
+    return;
+  }
+  // The spread's cells: down the ladder from the buy columns, up it from the others.
+  const int step = column == kBuyOrders || column == kBidVolume ? m_spreadPt : -m_spreadPt;
+  for (int i = 0, r = row; i < m_spreadNum && r >= 0 && r < m_rows.GetCount(); ++i, r += step)
+    if (priced(r)) m_control->MarkPressed(r, column);
+}
+
 void CQTPriceWnd4::DoAction(int row, int column, bool cancel, bool order) {
   if (m_owner == nullptr || row < 0 || row >= m_rows.GetCount() || column < 0 || column > 10) return;
   if (row == m_rows.GetTotalsRow() || m_rows.GetPrice(row) == 0) return;
@@ -737,7 +756,10 @@ BOOL CQTPriceWnd4::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     DoAction(nm->iRow, column, true, false);
     return TRUE;
   }
-  if (click || dblClick) DoAction(nm->iRow, column, false, true);
+  if (click || dblClick) {
+    MarkClickPressed(nm->iRow, column);
+    DoAction(nm->iRow, column, false, true);
+  }
   // The window layer reports no right double click: a right click cancels in either click mode.
   const bool rClick = m_rBtnDel != 0 && (header->code == NM_RCLICK || header->code == NM_RDBLCLK);
   if (rClick) DoAction(nm->iRow, column, false, false);

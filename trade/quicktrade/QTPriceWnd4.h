@@ -133,6 +133,8 @@ class CQTPriceWnd4 : public CWnd {
   std::vector<std::string> GetMITGuids(double price, char side) const;
   size_t GetMITOrderCount() const { return m_mitOrders.size(); }
 
+  // A click that places orders shows its cell pressed, or with spread orders the spread's cells.
+  void MarkClickPressed(int row, int column);
   // What a click on a cell does: with the cancel flag a cancel, with the order flag an order at the row.
   void DoAction(int row, int column, bool cancel, bool order);
   // The footer's and keys' commands.
