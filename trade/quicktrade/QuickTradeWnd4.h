@@ -92,6 +92,10 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
   // Asks the MIT host for the tasks of the active account and the traded symbol (they come back as a full list);
   // 0 while MIT is not in use or without host, account or symbol.
   int RegisterMITAccount();
+  // The touch price sets the order off from below (1) or from above (2) the reference price.
+  static int TouchDirection(double touchPrice, double referencePrice);
+  // The order's price type and condition for the MIT price steps (-1: market) of its deal kind.
+  static void PrepareMITOrder(COrder* order, int steps, bool simulated);
 
   CQTPriceWnd4* GetLadder() const { return m_ladder.get(); }
   CQuickBarWnd4* GetToolBar() const { return m_toolBar.get(); }
@@ -189,10 +193,7 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
   // The engine's task news for this window's account and symbol go to the ladder (codes 0 to a reset, 1 and 5
   // to a removal, 2 to an add); the list is freed here whatever becomes of it.
   LRESULT OnMITOrderUpdate(int code, std::unique_ptr<QTMITUpdates> updates);
-  // The touch price sets the order off from below (1) or from above (2) the reference price.
-  static int TouchDirection(double touchPrice, double referencePrice);
-  // The order's price type and condition for the MIT price steps (-1: market) of its deal kind.
-  static void PrepareMITOrder(COrder* order, int steps, bool simulated);
+
   // The trade service's id and the account's texts every imported order carries.
   void StampOrder(COrder* order, const AccInfo& account) const;
 
