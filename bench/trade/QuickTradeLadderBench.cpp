@@ -2,7 +2,8 @@
 // user's working orders at 20 prices: one quote change (a bid volume) taken by the ladder's Refresh and the
 // ladder painted off screen (the figure to reach: under 4 ms), beside an anchor in the same run that paints the
 // same ladder without the change and the Refresh. The ratio is what reading the quote and refilling the rows
-// add to a paint. A second case moves the last price instead, the change every trade brings.
+// add to a paint. A second case moves the last price instead, the change every trade brings; a third merges a fill
+// of one working order (the figure to reach: under 2 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -127,6 +128,37 @@ void BM_LastPriceMoveToPaintedLadder(benchmark::State& state) {
   SetUp().ladder.Refresh();
 }
 BENCHMARK(BM_LastPriceMoveToPaintedLadder)->Unit(benchmark::kMillisecond);
+
+// A fill of one working buy: its price's orders handed to the ladder again (the order filled by one lot, then
+// back), the rows showing that price refilled, and the ladder painted. The window's targeted read of the filled
+// order from the trade service comes before this and is not in the figure.
+void BM_FillMergedToPaintedLadder(benchmark::State& state) {
+  LadderSetUp& s = SetUp();
+  if (!s.ok) {
+    state.SkipWithError("the ladder could not be set up");
+    return;
+  }
+  const double price = s.ladder.RowPrice(s.ladder.GetRows().GetLastRow() + 1);
+  QTOrderSet atPrice;
+  auto order = std::make_unique<COrder>();
+  order->side = kOrderSideBuy;
+  order->price = price;
+  order->quantity = 2;
+  order->status = kOrderStatusWorking;
+  COrder* filled = order.get();
+  atPrice.emplace("B1-66", std::move(order));
+  int round = 0;
+  for (auto _ : state) {
+    filled->filled = ++round % 2;
+    s.ladder.UpdatePriceOrders(price, kOrderSideBuy, &atPrice);
+    CBitmap picture;
+    benchmark::DoNotOptimize(RenderWindowToBitmap(&s.ladder, &picture));
+  }
+  state.counters["filled"] = s.ladder.FindPriceOrder(price, kOrderSideBuy) != nullptr
+                                 ? s.ladder.FindPriceOrder(price, kOrderSideBuy)->filled
+                                 : -1;
+}
+BENCHMARK(BM_FillMergedToPaintedLadder)->Unit(benchmark::kMillisecond);
 
 void BM_AnchorPaintTheLadderOnly(benchmark::State& state) {
   LadderSetUp& s = SetUp();
