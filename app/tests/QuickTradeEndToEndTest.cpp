@@ -848,6 +848,22 @@ TEST(QuickTradeOrdersEndToEndTest, MITClicksMakeTasksTheLadderShowsCancelsAndThe
   PumpMessagesUntil([] { return false; }, 300);
   EXPECT_EQ(host->GetTaskCount(), 0);
 
+  // The rows scrolled away from where centre mode holds them turn it off at the next refresh, and they stay where
+  // they were scrolled; the footer's button turns it on again and centres them.
+  ASSERT_EQ(window->GetSettings()->GetFiveCenter(), 1);
+  const int centredTop = control->GetTopRowIndex();
+  ASSERT_TRUE(control->SetTopRow(centredTop + 7));
+  ladder->Refresh();
+  EXPECT_EQ(window->GetSettings()->GetFiveCenter(), 0);
+  EXPECT_EQ(control->GetTopRowIndex(), centredTop + 7);
+  ladder->Refresh();
+  EXPECT_EQ(control->GetTopRowIndex(), centredTop + 7) << "no centre mode, no centring";
+  ladder->SendMessage(WM_QTLADDER_COMMAND, CQTPriceWnd4::kCmdCentre, 0);
+  EXPECT_EQ(window->GetSettings()->GetFiveCenter(), 1);
+  EXPECT_EQ(control->GetTopRowIndex(), centredTop);
+  ladder->Refresh();
+  EXPECT_EQ(window->GetSettings()->GetFiveCenter(), 1) << "a refresh alone leaves centre mode on";
+
   // Two clicks on the buy MIT cell of a row far above the market: two tasks, their sum in the cell.
   ladder->DoAction(farRow, CQTPriceWnd4::kBuyMIT, false, true);
   EXPECT_EQ(ladder->GetMITTotal(far, kOrderSideBuy), 0) << "shown only when the engine reports it";

@@ -351,6 +351,7 @@ int CQTPriceWnd4::SetSymbol(const std::string& symbol, int dealKind) {
   if (symbol.empty()) return 0;
   m_symbol = symbol;
   m_dealKind = dealKind;
+  m_centredTop = -1;
   m_rows.Clear(false);
   Refresh();
   CenterLastPrice();
@@ -362,6 +363,7 @@ int CQTPriceWnd4::ClearSymbol(int flag) {
   if (flag != 0) return 0;
   m_symbol.clear();
   m_dealKind = 0;
+  m_centredTop = -1;
   m_rows.Clear(false);
   ClearMIT();
   m_control->ClearPressed();
@@ -423,6 +425,7 @@ int CQTPriceWnd4::ApplySettings(const CQTModeData4* settings) {
   LayoutFooter();
   if (settings->GetFiveCenter() != m_centre) {
     m_centre = settings->GetFiveCenter();
+    m_centredTop = -1;
     if (CButton* centre = Button(kCmdCentre)) centre->SetCheck(m_centre != 0 ? 1 : 0);
     m_rows.Clear(false);
     Refresh();
@@ -436,6 +439,7 @@ void CQTPriceWnd4::UpdateRecords() {
   if (m_control->GetRecordCount() == m_rows.GetCount()) return;
   m_control->RemoveAllRecords();
   m_control->ClearPressed();
+  m_centredTop = -1;
   for (int row = 0; row < m_rows.GetCount(); ++row) m_control->AddRecord(std::make_unique<CQuickTradeRec3>());
   m_control->Populate();
   CenterLastPrice();
@@ -444,6 +448,17 @@ void CQTPriceWnd4::UpdateRecords() {
 int CQTPriceWnd4::Refresh() {
   CStockKey* key = Key();
   if (key == nullptr || m_control->GetSafeHwnd() == nullptr) return 0;
+  // Rows scrolled away from where centre mode held them (the wheel, the scroll bar) turn centre mode off; the
+  // rows stay where the user scrolled them.
+  if (m_centre != 0 && m_centredTop >= 0 && m_control->GetTopRowIndex() != m_centredTop) {
+    const int scrolled = m_control->GetTopRowIndex();
+    m_centredTop = -1;
+    RunCommand(kCmdCentre);
+    if (m_centre == 0) {
+      m_control->SetTopRow(scrolled);
+      return 1;
+    }
+  }
   key->UpdateQuote();
   const int lastBefore = m_rows.GetLastRow();
   m_rows.Build(*key, HasMarketRows(), m_centre != 0);
@@ -668,6 +683,7 @@ int CQTPriceWnd4::CenterLastPrice() {
   if (top > highest) top = highest;
   if (top < 0) top = 0;
   m_control->SetTopRow(top);
+  m_centredTop = m_centre != 0 ? m_control->GetTopRowIndex() : -1;
   return 1;
 }
 

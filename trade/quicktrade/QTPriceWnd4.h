@@ -222,6 +222,8 @@ class CQTPriceWnd4 : public CWnd {
   int m_dblClk = 1;
   int m_rBtnDel = 0;
   int m_centre = 0;
+  // The top row centre mode last put in view (-1 none): another top row is the user's scroll.
+  int m_centredTop = -1;
   int m_spreadPt = 1;
   int m_spreadNum = 1;
   int m_spreadOrder = 0;
