@@ -17,6 +17,7 @@
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/trade/QuickBarBase4.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeBarConstants.h"
@@ -789,6 +790,21 @@ TEST(QuickTradeOrdersEndToEndTest, AStockBuyShowsInLotsAndItsFillLeavesTheRow) {
   ASSERT_TRUE(filled) << "matched " << broker->StockOrders().back().matched;
   EXPECT_EQ(window->GetOrderQueryCount(), queries) << "the fill was read alone";
   EXPECT_NE(ladder->FindPriceOrder(resting, kOrderSideBuy), nullptr) << "the resting buy stays";
+
+  // A stock's market order keeps the day's condition (only futures and options go at once or not at all); an
+  // order the send refuses (here its confirmation) is what the call answers, and nothing reaches the broker.
+  std::vector<char> conditions;
+  DealMgr()->SetConfirmHook([&conditions](const std::vector<COrder*>& orders, HWND) {
+    for (const COrder* order : orders) conditions.push_back(order->condition);
+    return FALSE;
+  });
+  const std::size_t booked = broker->StockOrders().size();
+  EXPECT_EQ(window->PlaceOrder(kOrderSideBuy, kOrderPriceMarket, 0), 0);
+  DealMgr()->SetConfirmHook(nullptr);
+  ASSERT_EQ(conditions.size(), 1u);
+  EXPECT_EQ(conditions[0], kOrderConditionROD);
+  PumpMessagesUntil([] { return false; }, 200);
+  EXPECT_EQ(broker->StockOrders().size(), booked);
 }
 
 
