@@ -43,6 +43,10 @@
 #include "testsupport/DemoMarketClock.h"
 #include "app/tests/MITTestSupport.h"
 #include "ext/trade/ZROrder.h"
+#include "platform/core/TextCompare.h"
+#include "services/AccountMgr.h"
+#include "services/AccountPermits.h"
+#include "services/TradeSvcAccountVector.h"
 #include "trade/quicktrade/QTMITUpdate.h"
 #include "trade/strategy/MITHost.h"
 
@@ -861,6 +865,31 @@ TEST(QuickTradeOrdersEndToEndTest, MITClicksMakeTasksTheLadderShowsCancelsAndThe
   key->SetField(kFieldLast, lastTrade);
   SetModalResponder(std::move(before));
   EXPECT_EQ(boxes, std::vector<std::string>{LoadString(38892)});
+
+  // An account the broker's permission answer denies MIT orders: the click says so and makes nothing; the answer
+  // granting them again lets the next click through.
+  AccInfo account{};
+  ASSERT_TRUE(window->GetToolBar()->GetAccount(&account));
+  CTradeSvcAccount* service = g_pTradeSvcAccounts->Find(DealMgr()->GetActServiceTSID());
+  ASSERT_NE(service, nullptr);
+  CAccountMgr* accounts = program.FrameMgr()->GetAccountMgr();
+  ASSERT_NE(accounts, nullptr);
+  const auto permit = [&](int mit) {
+    return StrFormat("<Result><Data ID=\"%s\" AID=\"%s\" Type=\"F\" MIT=\"%d\"/></Result>",
+                     RecordFieldText(account.uid, sizeof account.uid).c_str(),
+                     RecordFieldText(account.tradeId, sizeof account.tradeId).c_str(), mit);
+  };
+  ASSERT_TRUE(CAccountPermits::ApplyAnswer(*accounts, *service, {"MIT"}, permit(0)));
+  boxes.clear();
+  before = SetModalResponder([&boxes](const ModalRequest& request) {
+    if (request.kind != ModalRequest::Kind::MessageBox) return AnswerDemoStart(request);
+    boxes.push_back(request.text);
+    return static_cast<int>(IDOK);
+  });
+  ladder->DoAction(farRow, CQTPriceWnd4::kBuyMIT, false, true);
+  SetModalResponder(std::move(before));
+  EXPECT_EQ(boxes, std::vector<std::string>{LoadString(38891)});
+  ASSERT_TRUE(CAccountPermits::ApplyAnswer(*accounts, *service, {"MIT"}, permit(1)));
   PumpMessagesUntil([] { return false; }, 300);
   EXPECT_EQ(host->GetTaskCount(), 0);
 
