@@ -950,6 +950,12 @@ TEST(QuickTradeOrdersEndToEndTest, MITClicksMakeTasksTheLadderShowsCancelsAndThe
     order->Release();
   }
   EXPECT_EQ(ladder->GetMITOrderCount(), 2u);
+  const std::string log = MitLogText();
+  EXPECT_EQ(MitCount(log, "CQTPriceWnd4::UpdateMITOrder : GUID Exsit"), 1u) << log;
+  EXPECT_EQ(MitCount(log, "CQTPriceWnd4::UpdateMITOrder : GUID Empty"), 1u);
+  EXPECT_EQ(MitCount(log, "CQTPriceWnd4::UpdateMITOrder : BS Error"), 1u);
+  EXPECT_EQ(MitCount(log, "CQTPriceWnd4::DoMITTrade : Invalid PriceRT"), 1u);
+  EXPECT_EQ(MitCount(log, "CQuickTradeWnd3::DoTradeMIT : Account Do not have MIT Auth"), 1u);
   QTMITUpdates batch;
   batch.push_back(std::make_unique<QTMITUpdate>());
   batch.back()->id = guids[0];
