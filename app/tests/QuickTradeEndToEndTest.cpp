@@ -963,6 +963,17 @@ TEST(QuickTradeOrdersEndToEndTest, MITClicksMakeTasksTheLadderShowsCancelsAndThe
   EXPECT_EQ(ladder->OnMITOrderUpdate(CQTPriceWnd4::kMITAdd, &batch), 0) << "a batch with a refused entry";
   EXPECT_EQ(ladder->GetMITTotal(far, kOrderSideBuy), 2);
 
+  // The engine's full list (asked for again as at a symbol change) clears the ladder's MIT orders and fills them
+  // anew: one the engine does not have goes, its two stay.
+  IZROrder* stray = copy(kOrderSideBuy);
+  ASSERT_EQ(ladder->UpdateMITOrder(stray, "STRAY-GUID", CQTPriceWnd4::kMITAdd), 1);
+  ASSERT_EQ(ladder->GetMITOrderCount(), 3u);
+  ASSERT_EQ(window->RegisterMITAccount(), 1);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ladder->GetMITOrderCount() == 2u; }, kDemoWaitMs));
+  EXPECT_EQ(ladder->GetMITGuids(1.0, kOrderSideBuy), std::vector<std::string>{}) << "the stray's entry was deleted";
+  EXPECT_EQ(ladder->GetMITGuids(far, kOrderSideBuy), guids);
+  EXPECT_EQ(ladder->GetMITTotal(far, kOrderSideBuy), 2);
+
   // The cancel of that price: both GUIDs in one request, and the engine's removal empties the cell.
   const size_t heard = listener.Notices().size();
   ladder->DoAction(farRow, CQTPriceWnd4::kBuyMITCancel, true, false);
