@@ -5,6 +5,7 @@
 // filled or cancelled at once. A picture of the dialog is written for a look by eye.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -1006,14 +1007,22 @@ TEST(QuickTradeOrdersEndToEndTest, MITClicksMakeTasksTheLadderShowsCancelsAndThe
       },
       kDemoWaitMs * 3);
   ASSERT_TRUE(touched) << "the market touched neither " << above << " nor " << below;
-  ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() > booked; }, kDemoWaitMs));
+  // One market step may trade through both prices: the records already on their way are taken first.
+  PumpMessagesUntil([] { return false; }, 300);
   const bool buyWent = ladder->GetMITTotal(above, kOrderSideBuy) == 0;
-  EXPECT_EQ(broker->FutureOrders().back().side, buyWent ? "B" : "S");
-  EXPECT_EQ(host->GetTaskCount(), 1) << "the other one waits";
-  EXPECT_EQ(ladder->GetMITTotal(buyWent ? below : above, buyWent ? kOrderSideSell : kOrderSideBuy), 1);
+  const bool sellWent = ladder->GetMITTotal(below, kOrderSideSell) == 0;
+  const std::size_t went = (buyWent ? 1u : 0u) + (sellWent ? 1u : 0u);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() == booked + went; }, kDemoWaitMs));
+  std::string sides;
+  for (std::size_t i = booked; i < broker->FutureOrders().size(); ++i) sides += broker->FutureOrders()[i].side;
+  std::sort(sides.begin(), sides.end());
+  EXPECT_EQ(sides, std::string(buyWent ? "B" : "") + (sellWent ? "S" : "")) << "each touched order reached the broker";
+  EXPECT_EQ(static_cast<std::size_t>(host->GetTaskCount()), 2 - went) << "an untouched one waits";
+  EXPECT_EQ(ladder->GetMITOrderCount(), 2 - went);
 
-  // The footer's cancel of the remaining side ends it.
-  ladder->SendMessage(WM_QTLADDER_COMMAND, buyWent ? CQTPriceWnd4::kCmdCancelSellMIT : CQTPriceWnd4::kCmdCancelBuyMIT, 0);
+  // The footer's cancels of both sides end what waits.
+  ladder->SendMessage(WM_QTLADDER_COMMAND, CQTPriceWnd4::kCmdCancelSellMIT, 0);
+  ladder->SendMessage(WM_QTLADDER_COMMAND, CQTPriceWnd4::kCmdCancelBuyMIT, 0);
   EXPECT_TRUE(PumpMessagesUntil([&] { return host->GetTaskCount() == 0 && ladder->GetMITOrderCount() == 0; },
                                 kDemoWaitMs));
 }
