@@ -1,7 +1,7 @@
 #include "frame/KVTheme.h"
 
 #include "platform/ui/Font.h"
-#include "platform/ui/SysColor.h"
+#include "platform/ui/CommandBarColors.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ int CKVTheme::SetMenuFont(CFont* font, const std::string& face) {
 MenuLook CKVTheme::MenuLookOf(const std::string& face) {
   MenuLook look;
   look.font = MenuLogFont(face);
-  look.popupFill = GetSysColor(COLOR_WINDOW);
-  look.popupFrame = GetSysColor(COLOR_BTNSHADOW);
+  look.popupFill = GetCommandBarColor(kBarColorToolBarFace);
+  look.popupFrame = GetCommandBarColor(kBarColorMenuBarBorder);
   return look;
 }
 

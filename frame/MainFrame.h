@@ -16,6 +16,7 @@
 #include "frame/BarStateStore.h"
 #include "frame/CmdMgr.h"
 #include "frame/CommonPageList.h"
+#include "frame/GroupDocBarTheme.h"
 #include "frame/ConfigMenuBuilder.h"
 #include "frame/FrameSettings.h"
 #include "frame/KVStatusBar.h"
@@ -849,6 +850,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::map<UINT, TradeMenuControlRecord> tradeMenuControls_;
   std::unique_ptr<CToolBar> groupViewBar_;
   // The group-view bar's look (after the bar: it goes first).
+  // The look outlives the hook whose handlers draw with it.
+  std::unique_ptr<CGroupDocBarTheme> groupViewBarTheme_;
   std::unique_ptr<CToolBarPaintHook> groupViewBarPaint_;
   std::unique_ptr<CTradeReportDlgFace> tradeReportDlg_;
   // The account report windows made so far, by command; they live until the trade panes go.

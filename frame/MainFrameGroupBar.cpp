@@ -105,6 +105,14 @@ void CMainFrame::ApplyGroupViewBarLook(int bmpBar) {
   }
   paint->SetBarBorder(tabs ? CGroupDocBarTabTheme::GetCommandBarBorders()
                            : CGroupDocBarTheme::GetCommandBarBorders(kGroupDocToolBarType));
+  std::unique_ptr<CGroupDocBarTheme> theme =
+      tabs ? std::make_unique<CGroupDocBarTabTheme>() : std::make_unique<CGroupDocBarTheme>();
+  const CGroupDocBarTheme* look = theme.get();
+  paint->AttachButtons(
+      [look](CDC& dc, const ToolBarPaintButton& button) { look->DrawControlToolBarParent(dc, button, TRUE); },
+      [look](CDC& dc, const ToolBarPaintButton& button) { return look->DrawControlToolBarParent(dc, button, FALSE); });
+  groupViewBarPaint_.reset();
+  groupViewBarTheme_ = std::move(theme);
   groupViewBarPaint_ = std::move(paint);
 }
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "platform/ui/IconThemeInternal.h"
+#include "platform/ui/ToolBarInternal.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WindowPlacement.h"
@@ -24,6 +25,11 @@ BOOL WidgetRect(const QWidget* widget, CRect* rect) {
   const QRect g = widget->geometry();
   *rect = CRect(g.left(), g.top(), g.left() + g.width(), g.top() + g.height());
   return TRUE;
+}
+
+// The width the bar's layout gives a widget: its wish within its bounds (a look may fix a button's size).
+int LaidOutWidth(const QWidget* widget) {
+  return std::clamp(widget->sizeHint().width(), widget->minimumWidth(), widget->maximumWidth());
 }
 }  // namespace
 
@@ -58,10 +64,10 @@ struct CToolBar::Impl {
     fitting = true;
     const QMargins margins = layout->contentsMargins();
     const int spacing = layout->spacing();
-    const int chevronWidth = chevron ? chevron->sizeHint().width() + spacing : 0;
+    const int chevronWidth = chevron ? LaidOutWidth(chevron) + spacing : 0;
     int needed = margins.left() + margins.right();
     for (const Item& it : items)
-      if (it.visible && it.widget) needed += it.widget->sizeHint().width() + spacing;
+      if (it.visible && it.widget) needed += LaidOutWidth(it.widget) + spacing;
     const bool overflows = needed - spacing > face->width() && face->width() > 0;
     const int room = face->width() - margins.left() - margins.right() - (overflows ? chevronWidth : 0);
     int used = 0;
@@ -69,7 +75,7 @@ struct CToolBar::Impl {
     for (Item& it : items) {
       it.overflow = false;
       if (!it.visible || !it.widget) continue;
-      const int width = it.widget->sizeHint().width();
+      const int width = LaidOutWidth(it.widget);
       if (overflows && (full || used + width > room)) {
         full = true;
         it.overflow = true;
@@ -159,6 +165,9 @@ BOOL CToolBar::InsertButton(int index, UINT id, const std::string& text, int sty
     auto* button = new QToolButton(parent);
     button->setText(Q(text));
     button->setToolButtonStyle(style == 3 ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextOnly);
+    // A paint hook finds the bar's own buttons, and learns of their changes, by these.
+    button->setProperty(kToolBarCommandProperty, id);
+    button->setProperty(kToolBarCaptionProperty, Q(text));
     const HWND owner = m_impl->owner;
     QObject::connect(button, &QToolButton::clicked, [owner, id] { ::SendMessage(owner, WM_COMMAND, id, 0); });
     item.widget = button;
@@ -185,6 +194,7 @@ BOOL CToolBar::AddSeparator() {
   if (QWidget* parent = wndlayer::WidgetOf(this)) {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::VLine);
+    line->setProperty(kToolBarSeparatorProperty, true);
     item.widget = line;
   }
   m_impl->items.push_back(item);
@@ -254,7 +264,10 @@ BOOL CToolBar::SetButtonText(UINT id, const std::string& text) {
   Impl::Item* it = m_impl->Find(id);
   if (it == nullptr) return FALSE;
   it->text = text;
-  if (auto* button = qobject_cast<QToolButton*>(it->widget.data())) button->setText(Q(text));
+  if (auto* button = qobject_cast<QToolButton*>(it->widget.data())) {
+    button->setText(Q(text));
+    button->setProperty(kToolBarCaptionProperty, Q(text));
+  }
   return TRUE;
 }
 
@@ -273,6 +286,7 @@ BOOL CToolBar::SetButtonIcon(UINT id, const std::string& iconName) {
   button->setIcon(icon);
   // A caption-only button becomes a picture with the caption as its tip; one with the caption below keeps it.
   if (button->toolButtonStyle() == Qt::ToolButtonTextOnly) button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  button->setProperty(kToolBarIconProperty, Q(iconName));
   return TRUE;
 }
 

@@ -4,7 +4,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -18,7 +22,10 @@
 #include "platform/ui/DCInternal.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/FontCache.h"
+#include "platform/ui/ToolBarInternal.h"
 #include "platform/ui/WndInternal.h"
+
+QPainter* DCPainter(DCImpl* d);
 
 namespace {
 
@@ -40,9 +47,24 @@ void PaintThrough(QWidget* widget, QPaintEvent* event, Fn&& fn) {
   fn(dc);
 }
 
+std::string Text(const QString& text) { return text.toUtf8().toStdString(); }
+
+// A bar's own button (not an embedded control's inner button, nor the overflow button).
+bool IsBarButton(const QWidget* widget) {
+  return qobject_cast<const QToolButton*>(widget) != nullptr && widget->property(kToolBarCommandProperty).isValid();
+}
+
+bool IsBarSeparator(const QWidget* widget) { return widget->property(kToolBarSeparatorProperty).toBool(); }
+
 }  // namespace
 
 struct CToolBarPaintHook::Impl : QObject {
+  // Where a button stands among the bar's shown items.
+  struct Place {
+    bool beginsGroup = false;
+    bool endsGroup = false;
+  };
+
   struct Combo {
     QPointer<QWidget> control;
     QPointer<QLineEdit> edit;
@@ -57,6 +79,131 @@ struct CToolBarPaintHook::Impl : QObject {
   BarHandler barHandler;
   std::vector<Combo> combos;
   bool handlerDrawsEditText = false;
+  ButtonHandler buttonPaint;
+  ButtonMeasure buttonMeasure;
+  std::vector<QPointer<QToolButton>> buttons;  // the ones watched
+  QPointer<QToolButton> keyboardPressed;
+  CSize iconSize;
+  int barPosition = kToolBarAtTop;
+  bool measuring = false;
+
+  // The bar's shown items in their order, each button with its place between the separators.
+  Place PlaceOf(const QToolButton* button) const {
+    Place place;
+    QLayout* layout = bar ? bar->layout() : nullptr;
+    if (layout == nullptr) return place;
+    std::vector<QWidget*> shown;
+    for (int i = 0; i < layout->count(); ++i) {
+      QWidget* w = layout->itemAt(i)->widget();
+      if (w != nullptr && !w->isHidden() && (IsBarButton(w) || IsBarSeparator(w))) shown.push_back(w);
+    }
+    const auto at = std::find(shown.begin(), shown.end(), button);
+    if (at == shown.end()) return place;
+    place.beginsGroup = at != shown.begin() && IsBarSeparator(*(at - 1));
+    place.endsGroup = at + 1 == shown.end() || IsBarSeparator(*(at + 1));
+    return place;
+  }
+
+  ToolBarPaintButton ButtonState(QToolButton* button, bool forMeasure) const {
+    ToolBarPaintButton state;
+    state.id = button->property(kToolBarCommandProperty).toUInt();
+    if (!forMeasure) state.rect = ToCRect(button->rect());
+    state.caption = Text(button->text());
+    const Qt::ToolButtonStyle style = button->toolButtonStyle();
+    state.showsCaption = style != Qt::ToolButtonIconOnly ? TRUE : FALSE;
+    state.hasIcon = !button->icon().isNull() && style != Qt::ToolButtonTextOnly ? TRUE : FALSE;
+    state.iconSize = iconSize.cx > 0 && iconSize.cy > 0
+                         ? iconSize
+                         : CSize(button->iconSize().width(), button->iconSize().height());
+    state.enabled = button->isEnabled() ? TRUE : FALSE;
+    // Hot while the pointer is inside it (the window system's enter mark alone may linger after a move).
+    const bool hot = button->underMouse() && button->rect().contains(button->mapFromGlobal(QCursor::pos()));
+    state.selected = state.enabled && hot ? TRUE : FALSE;
+    state.pressed = button->isDown() ? (keyboardPressed == button ? 2 : 1) : 0;
+    state.checked = button->isChecked() ? TRUE : FALSE;
+    state.poppedUp = button->menu() != nullptr && button->menu()->isVisible() ? TRUE : FALSE;
+    state.focused = button->hasFocus() ? TRUE : FALSE;
+    const Place place = PlaceOf(button);
+    state.beginsGroup = place.beginsGroup ? TRUE : FALSE;
+    state.endsGroup = place.endsGroup ? TRUE : FALSE;
+    state.barPosition = barPosition;
+    if (state.hasIcon) {
+      const QIcon icon = button->icon();
+      const QSize size(state.iconSize.cx, state.iconSize.cy);
+      const QIcon::Mode mode = state.enabled ? QIcon::Normal : QIcon::Disabled;
+      state.drawIcon = [icon, size, mode](CDC& dc, CPoint topLeft) {
+        if (QPainter* painter = DCPainter(dc.Impl()))
+          painter->drawPixmap(QRect(QPoint(topLeft.x, topLeft.y), size), icon.pixmap(size, mode));
+      };
+    }
+    return state;
+  }
+
+  // Gives every bar button the size the measure asks for; only changed sizes move the layout, so the layout
+  // request this raises ends at once.
+  void MeasureButtons() {
+    if (!bar || !buttonMeasure || measuring) return;
+    measuring = true;
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    for (QToolButton* button : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+      if (!IsBarButton(button)) continue;
+      Watch(button);
+      QPainter painter(&scratch);
+      painter.setFont(button->font());
+      auto impl = std::make_unique<DCImpl>();
+      impl->painter = &painter;
+      CDC dc(std::move(impl));
+      const CSize size = buttonMeasure(dc, ButtonState(button, true));
+      const QSize fixed(size.cx, size.cy);
+      if (!fixed.isEmpty() && (button->minimumSize() != fixed || button->maximumSize() != fixed))
+        button->setFixedSize(fixed);
+    }
+    measuring = false;
+  }
+
+  void Watch(QToolButton* button) {
+    for (const auto& b : buttons)
+      if (b == button) return;
+    buttons.emplace_back(button);
+    button->installEventFilter(this);
+    button->update();
+  }
+
+  bool IsWatched(QObject* watched) const {
+    for (const auto& b : buttons)
+      if (b == watched) return true;
+    return false;
+  }
+
+  // The bar's buttons' events: the handler paints them; a changed caption or picture measures them again.
+  bool ButtonEvent(QToolButton* button, QEvent* event) {
+    switch (event->type()) {
+      case QEvent::Paint:
+        if (!buttonPaint) return false;
+        PaintThrough(button, static_cast<QPaintEvent*>(event),
+                     [&](CDC& dc) { buttonPaint(dc, ButtonState(button, false)); });
+        return true;
+      case QEvent::DynamicPropertyChange: {
+        const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
+        if (name == kToolBarCaptionProperty || name == kToolBarIconProperty) MeasureButtons();
+        break;
+      }
+      case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) keyboardPressed = button;
+        break;
+      case QEvent::KeyRelease:
+      case QEvent::FocusOut:
+        if (keyboardPressed == button) keyboardPressed = nullptr;
+        break;
+      case QEvent::Enter:
+      case QEvent::Leave:
+        button->update();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
 
   Combo* FindCombo(QObject* watched) {
     for (Combo& c : combos)
@@ -84,6 +231,12 @@ struct CToolBarPaintHook::Impl : QObject {
       PaintThrough(bar, static_cast<QPaintEvent*>(event), [&](CDC& dc) { barHandler(dc, state); });
       return false;  // the bar's own WM_PAINT handling follows
     }
+    // Buttons come and go through the bar's layout.
+    if (watched == bar && event->type() == QEvent::LayoutRequest) {
+      MeasureButtons();
+      return false;
+    }
+    if (IsWatched(watched)) return ButtonEvent(static_cast<QToolButton*>(watched), event);
     Combo* c = FindCombo(watched);
     if (c == nullptr || !c->control) return QObject::eventFilter(watched, event);
     switch (event->type()) {
@@ -129,6 +282,16 @@ struct CToolBarPaintHook::Impl : QObject {
       if (c.edit) c.edit->removeEventFilter(this);
       if (c.button) c.button->removeEventFilter(this);
     }
+    for (auto& b : buttons) {
+      if (!b) continue;
+      b->removeEventFilter(this);
+      // The platform's own face and size come back.
+      b->setMinimumSize(0, 0);
+      b->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    buttons.clear();
+    buttonPaint = nullptr;
+    buttonMeasure = nullptr;
     combos.clear();
     bar = nullptr;
     barHandler = nullptr;
@@ -186,6 +349,27 @@ BOOL CToolBarPaintHook::AttachCombo(CWnd* control, UINT id, int thumbWidth, Comb
   return TRUE;
 }
 
+BOOL CToolBarPaintHook::AttachButtons(ButtonHandler paint, ButtonMeasure measure) {
+  if (!m_impl->bar) return FALSE;
+  m_impl->buttonPaint = std::move(paint);
+  m_impl->buttonMeasure = std::move(measure);
+  m_impl->MeasureButtons();
+  for (auto& b : m_impl->buttons)
+    if (b) b->update();
+  return TRUE;
+}
+
+void CToolBarPaintHook::SetIconSize(CSize size) {
+  m_impl->iconSize = size;
+  m_impl->MeasureButtons();
+  Refresh();
+}
+
+void CToolBarPaintHook::SetBarPosition(int position) {
+  m_impl->barPosition = position;
+  Refresh();
+}
+
 BOOL CToolBarPaintHook::SetBarBorder(const CRect& border) {
   if (!m_impl->bar || m_impl->bar->layout() == nullptr) return FALSE;
   m_impl->bar->layout()->setContentsMargins(border.left, border.top, border.right, border.bottom);
@@ -201,6 +385,8 @@ BOOL CToolBarPaintHook::GetHandlerDrawsEditText() const { return m_impl->handler
 
 void CToolBarPaintHook::Refresh() {
   if (m_impl->bar) m_impl->bar->update();
+  for (auto& b : m_impl->buttons)
+    if (b) b->update();
   for (Impl::Combo& c : m_impl->combos) {
     if (c.control) c.control->update();
     if (c.edit) c.edit->update();
@@ -211,6 +397,7 @@ void CToolBarPaintHook::Remove() {
   QPointer<QWidget> bar = m_impl->bar;
   std::vector<QPointer<QWidget>> controls;
   for (Impl::Combo& c : m_impl->combos) controls.push_back(c.control);
+  for (auto& b : m_impl->buttons) controls.push_back(b.data());
   m_impl->Detach();
   if (bar) bar->update();
   for (auto& w : controls)

@@ -5,9 +5,12 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/Size.h"
 
 class CBitmap;
 class CDC;
@@ -32,10 +35,41 @@ struct ToolBarPaintCombo {
   BOOL focused = FALSE;  // the edit line has the keyboard focus
 };
 
+// Where a bar stands, for looks that colour a bar's buttons by it.
+constexpr int kToolBarAtTop = 0;
+constexpr int kToolBarFloating = 4;
+constexpr int kToolBarInPopup = 5;
+
+// What a button handler is told, in the button's own coordinates: its command, caption and picture, its
+// state, and where it stands among the bar's groups (the runs of buttons between separators).
+struct ToolBarPaintButton {
+  UINT id = 0;
+  CRect rect;
+  std::string caption;
+  BOOL showsCaption = FALSE;  // a caption alone or beside its picture; otherwise its picture only
+  BOOL hasIcon = FALSE;
+  CSize iconSize;             // the size its picture is drawn at
+  BOOL selected = FALSE;      // the mouse is over it
+  int pressed = 0;            // 1 while the mouse holds it down, 2 while the keyboard does
+  BOOL enabled = TRUE;
+  BOOL checked = FALSE;
+  BOOL poppedUp = FALSE;      // its pop-up is open
+  BOOL focused = FALSE;
+  BOOL beginsGroup = FALSE;   // a separator stands before it
+  BOOL endsGroup = FALSE;     // a separator follows it, or no shown item does
+  int barPosition = kToolBarAtTop;
+  // Draws the button's picture (greyed when it is disabled) with its top-left corner at the point; null for a
+  // button without one.
+  std::function<void(CDC& dc, CPoint topLeft)> drawIcon;
+};
+
 class CToolBarPaintHook {
  public:
   using BarHandler = std::function<void(CDC& dc, const ToolBarPaintBar& bar)>;
   using ComboHandler = std::function<void(CDC& dc, const ToolBarPaintCombo& combo)>;
+  using ButtonHandler = std::function<void(CDC& dc, const ToolBarPaintButton& button)>;
+  // The size a button takes on the bar, measured in the bar's font (rect is empty while measuring).
+  using ButtonMeasure = std::function<CSize(CDC& dc, const ToolBarPaintButton& button)>;
 
   CToolBarPaintHook();
   ~CToolBarPaintHook();
@@ -49,6 +83,14 @@ class CToolBarPaintHook {
   // the edit line is inset 2 pixels at the left and 1 at top and bottom and ends 2 pixels left of a
   // thumbWidth-wide drop-down button, which keeps its clicks but leaves its painting to the handler.
   BOOL AttachCombo(CWnd* control, UINT id, int thumbWidth, ComboHandler handler);
+  // The bar's own buttons (not its embedded controls nor the overflow button) are painted wholly by the
+  // handler and sized by the measure, again whenever a caption or picture changes or buttons come or go. FALSE
+  // before Install.
+  BOOL AttachButtons(ButtonHandler paint, ButtonMeasure measure);
+  // The size the buttons' pictures are drawn at; an empty size leaves each button its own.
+  void SetIconSize(CSize size);
+  // Where the bar stands (kBarPosition...), told to the button handler.
+  void SetBarPosition(int position);
   // With set, an edit line without the focus does not paint itself, so the text the handler draws shows; the
   // focused line always paints itself (the caret and the selection are its own).
   void SetHandlerDrawsEditText(BOOL set);

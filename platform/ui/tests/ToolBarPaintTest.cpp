@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/ComboEdit.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ToolBar.h"
@@ -187,4 +190,97 @@ TEST(ToolBarPaintTest, AverageCharWidthGrowsWithTheFont) {
   EXPECT_GT(GetAverageCharWidth(dc), plain);
   dc.SelectObject(old);
   EXPECT_EQ(GetAverageCharWidth(dc), plain);
+}
+
+// A bar's own buttons handed to a handler: painted and sized by it, told where they stand between separators,
+// measured again when a caption changes, and back to the platform's faces once the hook is removed.
+TEST(ToolBarPaintTest, ButtonHandlersPaintAndSizeTheBarsOwnButtons) {
+  constexpr int kExtraWidth = 10;
+  constexpr int kHeight = 20;
+  const COLORREF fills[] = {RGB(200, 0, 0), RGB(0, 200, 0), RGB(0, 0, 200)};
+  CWnd owner;
+  ASSERT_TRUE(owner.Create("Owner", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 80), nullptr, 0));
+  CToolBar bar;
+  ASSERT_TRUE(bar.CreateToolBar(&owner, 1013));
+  bar.MoveWindow(0, 0, 380, 30);
+  ASSERT_TRUE(bar.AddButton(101, "甲", 2));
+  ASSERT_TRUE(bar.AddSeparator());
+  ASSERT_TRUE(bar.AddButton(102, "乙乙", 2));
+  ASSERT_TRUE(bar.AddButton(103, "丙", 2));
+  CToolBarPaintHook hook;
+  ASSERT_FALSE(hook.AttachButtons(nullptr, nullptr)) << "no bar installed yet";
+  ASSERT_TRUE(hook.Install(&bar, [](CDC& dc, const ToolBarPaintBar& state) { dc.FillSolidRect(state.client, kBarFill); }));
+  std::map<UINT, ToolBarPaintButton> painted;
+  std::map<UINT, int> textWidth;
+  hook.SetBarPosition(kToolBarInPopup);
+  ASSERT_TRUE(hook.AttachButtons(
+      [&](CDC& dc, const ToolBarPaintButton& button) {
+        painted[button.id] = button;
+        dc.FillSolidRect(button.rect, fills[button.id - 101]);
+      },
+      [&](CDC& dc, const ToolBarPaintButton& button) {
+        EXPECT_TRUE(button.rect.IsRectEmpty()) << "measured, not drawn";
+        textWidth[button.id] = dc.GetTextExtent(button.caption).cx;
+        return CSize(textWidth[button.id] + kExtraWidth, kHeight);
+      }));
+  bar.CheckButton(102, TRUE);
+  bar.EnableButton(103, FALSE);
+  SetCursorPos(2000, 2000);  // no button under the mouse
+  SpinFor(30);
+  {
+    Picture picture(&bar);
+    ASSERT_TRUE(picture.ok);
+    for (UINT id : {101u, 102u, 103u}) {
+      SCOPED_TRACE(id);
+      CRect rect;
+      ASSERT_TRUE(bar.GetItemRect(bar.CommandToIndex(id), &rect));
+      EXPECT_EQ(rect.Size(), CSize(textWidth[id] + kExtraWidth, kHeight));
+      EXPECT_EQ(picture.At(rect.CenterPoint().x, rect.CenterPoint().y), fills[id - 101]);
+      ASSERT_EQ(painted.count(id), 1u);
+      EXPECT_EQ(painted[id].rect, CRect(0, 0, rect.Width(), rect.Height()));
+      EXPECT_TRUE(painted[id].showsCaption);
+      EXPECT_FALSE(painted[id].hasIcon);
+      EXPECT_FALSE(painted[id].drawIcon);
+      EXPECT_EQ(painted[id].barPosition, kToolBarInPopup);
+    }
+    EXPECT_EQ(painted[101].caption, "甲");
+    const struct {
+      UINT id;
+      BOOL begins, ends, checked, enabled;
+    } places[] = {{101, FALSE, TRUE, FALSE, TRUE}, {102, TRUE, FALSE, TRUE, TRUE}, {103, FALSE, TRUE, FALSE, FALSE}};
+    for (const auto& p : places) {
+      EXPECT_EQ(painted[p.id].beginsGroup, p.begins) << p.id;
+      EXPECT_EQ(painted[p.id].endsGroup, p.ends) << p.id;
+      EXPECT_EQ(painted[p.id].checked, p.checked) << p.id;
+      EXPECT_EQ(painted[p.id].enabled, p.enabled) << p.id;
+      EXPECT_FALSE(painted[p.id].selected) << p.id;
+      EXPECT_EQ(painted[p.id].pressed, 0) << p.id;
+    }
+  }
+
+  // A hidden last button leaves the one before it closing its group; a longer caption widens its button.
+  ASSERT_TRUE(bar.SetButtonVisible(103, FALSE));
+  ASSERT_TRUE(bar.SetButtonText(101, "甲甲甲甲"));
+  SpinFor(30);
+  {
+    Picture picture(&bar);
+    ASSERT_TRUE(picture.ok);
+    EXPECT_TRUE(painted[102].endsGroup);
+    CRect rect;
+    ASSERT_TRUE(bar.GetItemRect(bar.CommandToIndex(101), &rect));
+    EXPECT_EQ(rect.Width(), textWidth[101] + kExtraWidth);
+    EXPECT_GT(textWidth[101], textWidth[102]) << "four characters measured, not one";
+  }
+
+  hook.Remove();
+  painted.clear();
+  SpinFor(30);
+  Picture after(&bar);
+  ASSERT_TRUE(after.ok);
+  EXPECT_TRUE(painted.empty()) << "the platform paints its buttons again";
+  CRect rect;
+  ASSERT_TRUE(bar.GetItemRect(bar.CommandToIndex(102), &rect));
+  EXPECT_NE(after.At(rect.CenterPoint().x, rect.CenterPoint().y), fills[1]);
+  bar.DestroyWindow();
+  owner.DestroyWindow();
 }
