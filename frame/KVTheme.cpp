@@ -30,6 +30,8 @@ MenuLook CKVTheme::MenuLookOf(const std::string& face) {
   look.font = MenuLogFont(face);
   look.popupFill = GetCommandBarColor(kBarColorToolBarFace);
   look.popupFrame = GetCommandBarColor(kBarColorMenuBarBorder);
+  look.popupGripper = GetCommandBarColor(kBarColorMenuBarFace);
+  look.gripperWidth = kPopupGripperWidth;
   return look;
 }
 

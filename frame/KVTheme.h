@@ -1,7 +1,8 @@
 #pragma once
 // The look of the main frames' command bars: menus in the program's menu font (the text face at 9 points of the
 // screen's vertical resolution) and pop-ups filled in the window colour inside a one-pixel frame of the button
-// shadow colour. The tool bars' own controls keep the platform's plain drawing.
+// shadow colour, with a gripper strip of the button face under the pictures. The tool bars' own controls keep
+// the platform's plain drawing.
 
 #include <string>
 
@@ -14,6 +15,8 @@ class CKVTheme {
  public:
   static constexpr int kMenuFontPoints = 9;
   static constexpr int kPointsPerInch = 72;
+  // The pop-ups' gripper: as wide as a 16-pixel picture with 4 pixels either side.
+  static constexpr int kPopupGripperWidth = 24;
 
   // Makes the font the menu font of the face (the text face, string 36021): 9 points at the screen's vertical
   // resolution, every other field 0. 1; 0 without a font.

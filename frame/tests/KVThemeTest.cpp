@@ -27,7 +27,7 @@ TEST(KVThemeTest, TheMenuFontIsTheFaceAtNinePointsOfTheScreenWithNothingElseSet)
   EXPECT_EQ(CKVTheme::SetMenuFont(nullptr, "Noto Sans CJK TC"), 0);
 }
 
-TEST(KVThemeTest, InstallingGivesTheMenusTheMenuFontOnFramedPopups) {
+TEST(KVThemeTest, InstallingGivesTheMenusTheMenuFontOnFramedPopupsWithAGripper) {
   const MenuLook before = GetMenuLook();
   CKVTheme::Install("Noto Sans CJK TC");
   const MenuLook look = GetMenuLook();
@@ -36,6 +36,8 @@ TEST(KVThemeTest, InstallingGivesTheMenusTheMenuFontOnFramedPopups) {
   EXPECT_EQ(look.font.lfHeight, -MulDiv(9, GetScreenLogPixelsY(), 72));
   EXPECT_EQ(look.popupFill, GetSysColor(COLOR_WINDOW));
   EXPECT_EQ(look.popupFrame, GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(look.popupGripper, GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(look.gripperWidth, CKVTheme::kPopupGripperWidth);
 }
 
 }  // namespace kv_theme_test

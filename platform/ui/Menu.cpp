@@ -5,10 +5,13 @@
 #include <mutex>
 
 #include <QAction>
+#include <QColor>
 #include <QCursor>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QString>
 #include <QVBoxLayout>
@@ -33,15 +36,56 @@ QString ColourName(COLORREF colour) {
   return QString::asprintf("#%02x%02x%02x", GetRValue(colour), GetGValue(colour), GetBValue(colour));
 }
 
-// A pop-up takes the look's font, fill and frame; a chosen item keeps the system's highlight.
+QColor ToQColor(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
+
+bool HasGripper(const MenuLook& look) {
+  return look.popupFill != CLR_INVALID_MENU && look.popupGripper != CLR_INVALID_MENU && look.gripperWidth > 0;
+}
+
+// Paints a pop-up's fill and its gripper strip before the pop-up paints its frame and items over them.
+class GripperPainter : public QObject {
+ public:
+  GripperPainter(QMenu* menu, COLORREF fill, COLORREF gripper, int width)
+      : QObject(menu), fill_(ToQColor(fill)), gripper_(ToQColor(gripper)), width_(width) {
+    setObjectName(kName);
+  }
+  static constexpr const char* kName = "vkMenuGripper";
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      auto* menu = static_cast<QWidget*>(watched);
+      QPainter painter(menu);
+      painter.fillRect(menu->rect(), fill_);
+      painter.fillRect(QRect(0, 0, width_, menu->height()), gripper_);
+    }
+    return false;
+  }
+
+ private:
+  QColor fill_;
+  QColor gripper_;
+  int width_;
+};
+
+// A pop-up takes the look's font, fill, frame and gripper; a chosen item keeps the system's highlight.
 void ApplyLook(QMenu* qmenu) {
   if (HasFont(g_menuLook)) qmenu->setFont(ToQFont(g_menuLook.font, 0, qmenu->font()));
+  // A pop-up filled again keeps one painter, of the look it has now.
+  delete qmenu->findChild<QObject*>(GripperPainter::kName, Qt::FindDirectChildrenOnly);
   if (g_menuLook.popupFill == CLR_INVALID_MENU && g_menuLook.popupFrame == CLR_INVALID_MENU) return;
+  const bool gripper = HasGripper(g_menuLook);
   QString sheet = "QMenu {";
-  if (g_menuLook.popupFill != CLR_INVALID_MENU) sheet += " background-color: " + ColourName(g_menuLook.popupFill) + ";";
+  // With a gripper the painter lays the fill and the strip, and the sheet leaves them showing.
+  if (gripper)
+    sheet += " background: transparent;";
+  else if (g_menuLook.popupFill != CLR_INVALID_MENU)
+    sheet += " background-color: " + ColourName(g_menuLook.popupFill) + ";";
   if (g_menuLook.popupFrame != CLR_INVALID_MENU) sheet += " border: 1px solid " + ColourName(g_menuLook.popupFrame) + ";";
   sheet += " } QMenu::item:selected { background-color: palette(highlight); color: palette(highlighted-text); }";
   qmenu->setStyleSheet(sheet);
+  if (gripper)
+    qmenu->installEventFilter(
+        new GripperPainter(qmenu, g_menuLook.popupFill, g_menuLook.popupGripper, g_menuLook.gripperWidth));
 }
 
 // Fills a Qt menu from a CMenu; the chosen command is reported through onChoose.

@@ -121,13 +121,16 @@ class CMenu {
 };
 
 // How the program's menus look (the command bars' theme): the font of the menu bars and pop-ups (an empty face
-// keeps the system's), and the fill and one-pixel frame of the pop-ups (CLR_INVALID_MENU keeps the system's).
-// Menus made after the change take it.
+// keeps the system's), the fill and one-pixel frame of the pop-ups (CLR_INVALID_MENU keeps the system's), and
+// a gripper: a strip of its own colour down the pop-ups' left edge, under the pictures, gripperWidth pixels
+// wide (none while either is unset; it needs the fill). Menus made after the change take it.
 constexpr COLORREF CLR_INVALID_MENU = 0xFFFFFFFF;
 struct MenuLook {
   LOGFONT font;
   COLORREF popupFill = CLR_INVALID_MENU;
   COLORREF popupFrame = CLR_INVALID_MENU;
+  COLORREF popupGripper = CLR_INVALID_MENU;
+  int gripperWidth = 0;
 };
 void SetMenuLook(const MenuLook& look);
 MenuLook GetMenuLook();

@@ -118,8 +118,8 @@ TEST(MenuTest, TheMenuBarSendsWmCommandAndAsksTheUpdateHandlerFirst) {
   frame.DestroyWindow();
 }
 
-// The menus' look reaches the bar and its pop-ups: the font everywhere, the fill and frame on the pop-ups; the
-// system's look comes back when the look is emptied.
+// The menus' look reaches the bar and its pop-ups: the font everywhere, the fill, frame and gripper on the
+// pop-ups; the system's look comes back when the look is emptied.
 TEST(MenuTest, TheMenuLookGivesTheBarAndItsPopupsTheirFontFillAndFrame) {
   constexpr COLORREF kFill = RGB(250, 240, 200);
   constexpr COLORREF kFrame = RGB(0, 0, 200);
@@ -153,6 +153,33 @@ TEST(MenuTest, TheMenuLookGivesTheBarAndItsPopupsTheirFontFillAndFrame) {
     EXPECT_EQ(RGB(qRed(inside), qGreen(inside), qBlue(inside)), kFill);
   }
   menuBar.Detach();
+
+  // A gripper: its strip down the left edge inside the frame, the fill beyond it.
+  constexpr COLORREF kGripper = RGB(210, 220, 235);
+  constexpr int kGripperWidth = 24;
+  look.popupGripper = kGripper;
+  look.gripperWidth = kGripperWidth;
+  SetMenuLook(look);
+  CMenuBar gripperBar;
+  ASSERT_TRUE(gripperBar.Attach(&frame, &bar));
+  qbar = wndlayer::WidgetOf(&frame)->window()->findChild<QMenuBar*>();
+  ASSERT_NE(qbar, nullptr);
+  for (QMenu* popup : qbar->findChildren<QMenu*>()) {
+    popup->ensurePolished();
+    const QImage picture = popup->grab().toImage();
+    ASSERT_GT(picture.width(), kGripperWidth + 4);
+    const int y = picture.height() - 2;
+    const auto at = [&picture](int x, int row) {
+      const QRgb p = picture.pixel(x, row);
+      return RGB(qRed(p), qGreen(p), qBlue(p));
+    };
+    EXPECT_EQ(at(0, picture.height() / 2), kFrame);
+    EXPECT_EQ(at(1, y), kGripper);
+    EXPECT_EQ(at(kGripperWidth - 1, y), kGripper);
+    EXPECT_EQ(at(kGripperWidth, y), kFill);
+    EXPECT_EQ(at(picture.width() - 2, y), kFill);
+  }
+  gripperBar.Detach();
   SetMenuLook(MenuLook());
   CMenuBar plainBar;
   ASSERT_TRUE(plainBar.Attach(&frame, &bar));
