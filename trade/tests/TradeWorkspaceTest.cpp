@@ -27,9 +27,15 @@
 #include "frame/tests/PageTestSupport.h"
 #include "frame/tests/StatusBarClick.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/CommandBarColors.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/ToolBarPaint.h"
 #include "platform/ui/testing/Spin.h"
+#include "testsupport/PictureFolder.h"
 #include "trade/KvtView.h"
 #include "trade/TradeFunctions.h"
 #include "trade/tests/KeepingTradeView.h"
@@ -283,6 +289,20 @@ TEST_F(TradeWorkspaceTest, TheGroupBarHasAButtonPerGroupDocumentAndShowsWithTheT
   bar->UpdateCommandUI();
   EXPECT_TRUE(bar->IsButtonChecked(501));
   EXPECT_FALSE(bar->IsButtonChecked(500));
+  // The bar's look draws the checked group's button with the checked face; the others show the bar.
+  SetCursorPos(4000, 4000);
+  SpinFor(30);
+  CBitmap picture;
+  ASSERT_TRUE(RenderWindowToBitmap(bar, &picture));
+  ASSERT_TRUE(picture.SaveToFile((PictureFolder() / "trade-group-bar.png").string()));
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&picture);
+  CRect checked, other;
+  ASSERT_TRUE(bar->GetItemRect(bar->CommandToIndex(501), &checked));
+  ASSERT_TRUE(bar->GetItemRect(bar->CommandToIndex(500), &other));
+  EXPECT_EQ(dc.GetPixel(checked.left + 3, checked.bottom - 2), GetCommandBarColor(kBarColorHighlightChecked));
+  EXPECT_NE(dc.GetPixel(other.left + 3, other.bottom - 2), GetCommandBarColor(kBarColorHighlightChecked));
 
   // A rebuilt bar keeps the visibility the old one had, shown or hidden.
   ASSERT_TRUE(frame_->BuildGroupViewBar());
