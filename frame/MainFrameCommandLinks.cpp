@@ -19,6 +19,7 @@
 #include "frame/MenuCustomHandler.h"
 #include "frame/TradeWorkspaceIds.h"
 #include "frame/WebMenuAnswer.h"
+#include "platform/core/WebAddress.h"
 #include "ext/ui/IEBrowserWnd.h"
 
 namespace {
@@ -115,7 +116,9 @@ BOOL CMainFrame::OnBrokerPageCommand(UINT id) {
   const std::string data = id == kCmdBrokerPage ? std::string() : ViewSettingText(view, kViewSettingData);
   std::string url;
   CUrlReplace::ReplaceForService(std::string(), GetUserSettings().LoginName(), address, data, url);
-  if (id == kCmdBrokerPage) {
+  // The frame's web pages load http only; a broker page on https (the account's identity should not travel in
+  // the clear) opens in the program's browser window instead of failing as a page link.
+  if (id == kCmdBrokerPage && !IsHttpsAddress(url)) {
     OpenPageURL(url, 0);
     return TRUE;
   }

@@ -220,6 +220,8 @@ TEST(BrokerPagesEndToEndTest, TheDemosBrokerPagesAndWebMenuAnswersOpenTheSimulat
     const char* page;
     std::vector<std::pair<std::string, std::string>> query;  // what the broker's page got
   } rows[] = {
+      // The broker page is on https: a page of the frame loads http only, so it opens in the browser window too.
+      {"券商專區：首頁", 6499, CSimBrokerPages::kHomePage, {{"id", "A123456789"}}},
       {"券商專區：帳務服務", 9615, CSimBrokerPages::kMenuPage1, {{"ac", "9801234"}, {"name", "王小明"}}},
       {"券商專區：理財資訊", 9616, CSimBrokerPages::kMenuPage2, {{"ac", "9801234"}, {"kind", "1"}}},
       {"券商專區：客戶服務", 9617, CSimBrokerPages::kMenuPage3, {}},
