@@ -27,6 +27,17 @@ namespace {
 constexpr int kSinkDefaultFontSize = 14;
 // The refusal page's text: the symbol has no such page.
 constexpr UINT kStrSinkNoPage = 42068;
+// The symbol whose pages are asked for without a symbol type and sub type.
+constexpr UINT kStrNoTypeSymbol = 60085;
+constexpr int kNoSymbolType = -1;
+// What the pages call to keep a value of their own in the pane's settings, and the one value they keep.
+constexpr const char* kSetHostValue = "SetHostValue";
+constexpr const char* kGetHostValue = "GetHostValue";
+constexpr const char* kTickSubModeValue = "TickSubMode";
+// The event that tells a page to fetch the program's style sheet again.
+constexpr const char* kSetCssEvent = "OnSetCSS";
+// With a rotation list, the page is told whether the pane offers the kind its settings name.
+constexpr const char* kSupportQuery = "&support=";
 
 struct SubModePage {
   int kind;
@@ -79,10 +90,17 @@ BOOL CTickHtmlSinkBaseWnd::BuildPageUrl(std::string& url) {
               kPageUrlItem);
     return FALSE;
   }
-  std::string address = FillIntegers(pattern, {GetTickSubMode(GetKind()), key->GetAttr().GetSymbolType(),
-                                               key->GetAttr().GetSubType()});
+  // The page names the symbol by its read id where it has one.
+  const std::string symbol = key->GetAttr().GetReadID().empty() ? key->GetSymbolID() : key->GetAttr().GetReadID();
+  const bool typeless = symbol == LoadString(kStrNoTypeSymbol);
+  std::string address =
+      FillIntegers(pattern, {GetTickSubMode(GetKind()), typeless ? kNoSymbolType : key->GetAttr().GetSymbolType(),
+                             typeless ? kNoSymbolType : key->GetAttr().GetSubType()});
+  const CTickModeData* data = GetModeData();
+  if (data != nullptr && !data->GetSelectRotatePaneID().empty())
+    address += kSupportQuery + std::to_string(pane->FindKindTab(data->GetSubchart()) != -1 ? 1 : 0);
   if (CPageViewWnd::IRoutingFrame* frame = CPageViewWnd::GetRoutingFrame(this))
-    address = frame->ExpandUrlMacros(address, key->GetSymbolID());
+    address = frame->ExpandUrlMacros(address, symbol);
   // The macros come from the configuration; what they make must still be a web address.
   if (address.empty() || !IsWebAddress(address)) return FALSE;
   url = address;
@@ -90,10 +108,24 @@ BOOL CTickHtmlSinkBaseWnd::BuildPageUrl(std::string& url) {
 }
 
 void CTickHtmlSinkBaseWnd::ShowRefusal() {
+  // Styled as the server's pages are, in the pane's colours and font sizes.
+  const std::string css = BuildCss();
   std::string page;
-  MakeHtmlPage(std::string(), std::string("<body><P class=\"t10\">") + LoadString(kStrSinkNoPage) + "</P></body>", page);
+  MakeHtmlPage(css.empty() ? std::string() : "<style>" + css + "</style>",
+               std::string("<body><P class=\"t10\">") + LoadString(kStrSinkNoPage) + "</P></body>", page);
   m_sink->SetStaticHtml(page);
   m_loaded = page;
+  m_refused = TRUE;
+}
+
+void CTickHtmlSinkBaseWnd::Restyle() {
+  if (!HoldsSink()) return;
+  // The refusal page is the program's own: it is made again; a server page fetches the style sheet itself.
+  if (m_refused) {
+    ShowRefusal();
+  } else if (!m_sink->FireEvent(kSetCssEvent, {})) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickHtmlSinkBaseWnd: the page could not be told to restyle");
+  }
 }
 
 void CTickHtmlSinkBaseWnd::LoadPage() {
@@ -108,6 +140,7 @@ void CTickHtmlSinkBaseWnd::LoadPage() {
     return;
   }
   m_loaded = url;
+  m_refused = FALSE;
 }
 
 std::string CTickHtmlSinkBaseWnd::BuildCss() const {
@@ -129,6 +162,18 @@ std::string CTickHtmlSinkBaseWnd::OnScriptCall(int /*slot*/, const std::string& 
   }
   if (method == "GetAppValue" && !args.empty() && args[0] == "CSSTYPE")
     return CWebBrowser::ScriptText(m_cssEnabled ? BuildCss() : std::string());
+  // The page's own setting lives in the pane's settings, saved with the page document.
+  if (method == kSetHostValue && args.size() >= 2 && args[0] == kTickSubModeValue) {
+    if (CTickModeData* data = GetModeData()) {
+      data->SetHtmlSetting(args[1]);
+      if (CTickPaneWnd* pane = FindOwnerPane()) pane->SetDocModified(1);
+    }
+    return "null";
+  }
+  if (method == kGetHostValue && !args.empty() && args[0] == kTickSubModeValue) {
+    const CTickModeData* data = GetModeData();
+    return data != nullptr ? CWebBrowser::ScriptText(data->GetHtmlSetting()) : "null";
+  }
   return "null";
 }
 
@@ -167,13 +212,20 @@ void CTickHtmlSinkBaseWnd::OnSymbolChanged() { LoadPage(); }
 
 void CTickHtmlSinkBaseWnd::OnSettingsChanged() {
   if (!HoldsSink()) return;
-  m_sink->SendMessage(WM_HTMLCTRL_RELAYOUT, 0, 0);
-  m_sink->Invalidate();
+  // The pane's font size changed (its font commands among others): the page takes the new sizes.
+  CRect client;
+  GetClientRect(&client);
+  m_sink->MoveWindow(0, 0, client.Width(), client.Height());
+  Restyle();
+  m_sink->PostMessage(WM_HTMLCTRL_RELAYOUT, 0, 0);
 }
 
 void CTickHtmlSinkBaseWnd::OnPaneRefresh() {
   if (!HoldsSink()) return;
-  if (const CColorSet* colours = GetColorSet()) m_sink->SetScrollBarColor(colours->GetActiveStyle());
+  const CColorSet* colours = GetColorSet();
+  if (colours == nullptr) return;
+  Restyle();
+  m_sink->SetScrollBarColor(colours->GetActiveStyle());
   m_sink->Invalidate();
 }
 

@@ -14,8 +14,9 @@
 class CKVHtmlCtrl;
 
 // While it holds the sink the window is the control's host: a page that asks for the program's style sheet
-// (EnableCss, then GetAppValue "CSSTYPE") gets the colour scheme's style text in the pane's font sizes; every
-// other call of the page answers null.
+// (EnableCss, then GetAppValue "CSSTYPE") gets the colour scheme's style text in the pane's font sizes and is told
+// ("OnSetCSS") to fetch it again when the pane's fonts or colours change; its value "TickSubMode" (SetHostValue,
+// GetHostValue) is kept in the pane's settings. Every other call of the page answers null.
 class CTickHtmlSinkBaseWnd : public CTickKindPlaceholderWnd, public IHtmlCtrlHost {
   DECLARE_DYNCREATE(CTickHtmlSinkBaseWnd, CTickKindPlaceholderWnd)
   CTickHtmlSinkBaseWnd() = default;
@@ -64,10 +65,13 @@ class CTickHtmlSinkBaseWnd : public CTickKindPlaceholderWnd, public IHtmlCtrlHos
   // Loads the kind's page into the sink this window holds, or the refusal page.
   void LoadPage();
   void ShowRefusal();
+  // The page held takes the pane's colours and font sizes again.
+  void Restyle();
   void ReturnSink();
 
   CKVHtmlCtrl* m_sink = nullptr;
   BOOL m_savedNoFocus = TRUE;
   BOOL m_cssEnabled = FALSE;
   std::string m_loaded;
+  BOOL m_refused = FALSE;
 };

@@ -8,6 +8,7 @@
 
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
+#include "config/FontMgr2.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockAttr.h"
@@ -25,6 +26,7 @@
 #include "tick/QuickWatchWnd.h"
 #include "tick/TickBasicInfoWnd.h"
 #include "tick/TickConstants.h"
+#include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
 #include "web/BaseAttrHtmlWnd.h"
 #include "web/TickBaseAttrHtmlWnd.h"
@@ -160,6 +162,109 @@ TEST(TickAttrPagesLiveTest, AScriptInsideAnAttributeBlockDoesNotRun) {
   EXPECT_EQ(PageScript(wnd->GetHtmlCtrl(), "document.getElementById('x').textContent"), "plain");
   EXPECT_EQ(wnd->GetHtmlCtrl().GetUrl(), "") << "no base: the page is trusted with nothing";
   wnd->DestroyWindow();  // deletes itself
+}
+
+// A bridge call the page makes (a promise), answered as text.
+std::string PageAsk(CKVHtmlCtrl& ctrl, const std::string& call) {
+  PageScript(ctrl, "window.vkAsk = undefined; (" + call +
+                       ").then(function (v) { window.vkAsk = typeof v === 'string' ? v : JSON.stringify(v); }); 'ok'");
+  std::string answer;
+  PumpMessagesUntil(
+      [&] {
+        answer = PageScript(ctrl, "window.vkAsk === undefined ? '<pending>' : window.vkAsk");
+        return answer != "<pending>";
+      },
+      kDemoWaitMs);
+  return answer;
+}
+
+// The page's text size, as the program's style sheet sets it.
+std::string BodyFontSize(CKVHtmlCtrl& ctrl) { return PageScript(ctrl, "getComputedStyle(document.body).fontSize"); }
+
+bool FontSizeBecomes(CKVHtmlCtrl& ctrl, int size) {
+  return PumpMessagesUntil([&] { return BodyFontSize(ctrl) == std::to_string(size) + "px"; }, kDemoWaitMs);
+}
+
+// The web kind's page follows the pane: the font commands restyle it ("OnSetCSS"), a command that changes nothing
+// leaves it alone; its own value "TickSubMode" lives in the pane's settings; the address tells the page about the
+// pane's rotation and leaves the types out for the symbol of string 60085.
+TEST(TickAttrPagesLiveTest, AWebKindsPageFollowsThePanesFontsAndKeepsItsValueInTheSettings) {
+  DemoProgram program{"tick-sink-page"};
+  CMainFrame* frame = program.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitForDataService());
+  CPageViewWnd* page = OpenDemoPage(frame, kAttrPageNumber);
+  ASSERT_NE(page, nullptr);
+  CTickPaneWnd* info = PaneOf(page, 0);
+  ASSERT_NE(info, nullptr);
+  auto* basic = dynamic_cast<CTickBasicInfoWnd*>(info->GetChild(CTickBasicInfoWnd::kKind));
+  ASSERT_NE(basic, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return basic->HoldsSink(); }, kDemoWaitMs));
+  CKVHtmlCtrl* sink = info->GetHtmlSink();
+  ASSERT_NE(sink, nullptr);
+  ASSERT_TRUE(BodyHolds(*sink, "台積電 (2330) 基本資料"));
+  CTickModeData* data = basic->GetModeData();
+  ASSERT_NE(data, nullptr);
+  ASSERT_TRUE(FontSizeBecomes(*sink, data->GetFontSize())) << BodyFontSize(*sink);
+
+  const int before = data->GetFontSize();
+  info->OnTickCommand(kTickCmdFontLarger);
+  ASSERT_GT(data->GetFontSize(), before);
+  EXPECT_TRUE(FontSizeBecomes(*sink, data->GetFontSize())) << BodyFontSize(*sink);
+  // At the largest size the command changes nothing, and the page is not told to restyle.
+  while (CFontMgr2::CanChangeSize(data->GetFontSize(), TRUE)) info->OnTickCommand(kTickCmdFontLarger);
+  const int largest = data->GetFontSize();
+  EXPECT_TRUE(FontSizeBecomes(*sink, largest)) << BodyFontSize(*sink);
+  PageScript(*sink,
+             "window.vkRestyled = 0; var vkRestyle = window.OnSetCSS;"
+             "window.OnSetCSS = function () { window.vkRestyled++; return vkRestyle(); }; 'ok'");
+  info->OnTickCommand(kTickCmdFontLarger);
+  EXPECT_EQ(data->GetFontSize(), largest);
+  PumpMessagesUntil([] { return false; }, 500);
+  EXPECT_EQ(PageScript(*sink, "String(window.vkRestyled)"), "0");
+  info->OnTickCommand(kTickCmdFontStandard);
+  ASSERT_LT(data->GetFontSize(), largest);
+  EXPECT_TRUE(FontSizeBecomes(*sink, data->GetFontSize())) << BodyFontSize(*sink);
+  EXPECT_EQ(PageScript(*sink, "String(window.vkRestyled)"), "1");
+
+  // The page's own value is kept in the settings, which the page document saves.
+  EXPECT_EQ(PageAsk(*sink, "window.external.SetHostValue('TickSubMode', '3|week')"), "null");
+  EXPECT_EQ(data->GetHtmlSetting(), "3|week");
+  EXPECT_EQ(PageAsk(*sink, "window.external.GetHostValue('TickSubMode')"), "3|week");
+  EXPECT_EQ(PageAsk(*sink, "window.external.SetHostValue('Other', 'x')"), "null");
+  EXPECT_EQ(data->GetHtmlSetting(), "3|week");
+
+  // With a rotation list the address says whether the pane offers the kind its settings name.
+  int missing = 0;
+  for (int kind = 1; kind <= kTickKindLast && missing == 0; ++kind)
+    if (info->FindKindTab(kind) == -1) missing = kind;
+  ASSERT_NE(missing, 0);
+  std::string url;
+  ASSERT_TRUE(basic->BuildPageUrl(url));
+  EXPECT_EQ(url.find("&support="), std::string::npos) << url;
+  data->SetSelectRotatePaneID({CTickBasicInfoWnd::kKind});
+  const struct {
+    int subchart;
+    const char* support;
+  } rows[] = {{CTickBasicInfoWnd::kKind, "&support=1"}, {missing, "&support=0"}};
+  for (const auto& row : rows) {
+    data->SetSubchart(row.subchart);
+    ASSERT_TRUE(basic->BuildPageUrl(url));
+    EXPECT_NE(url.find(row.support), std::string::npos) << url;
+  }
+  data->SetSelectRotatePaneID({});
+
+  // The symbol of string 60085 is asked for with neither type nor sub type; another Hong Kong stock with both
+  // (type 16, sub type 2).
+  const struct {
+    std::string symbol;
+    const char* types;
+  } symbols[] = {{LoadString(60085), "&t=-1&st=-1&"}, {"0016.HK", "&t=16&st=2&"}};
+  for (const auto& row : symbols) {
+    ASSERT_TRUE(info->SetSymbol(row.symbol, TRUE, TRUE)) << row.symbol;
+    ASSERT_TRUE(basic->BuildPageUrl(url)) << row.symbol;
+    EXPECT_NE(url.find(row.types), std::string::npos) << url;
+  }
 }
 
 }  // namespace tickattrpageslive_test
