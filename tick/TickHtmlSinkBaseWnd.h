@@ -2,8 +2,9 @@
 // CTickHtmlSinkBaseWnd: a tick window that shows a page of the broker's HTML server for the pane's symbol in the
 // pane's one shared HTML control (the sink). The window that is shown borrows the sink: it becomes the sink's
 // parent and loads the page of its kind (URL item 7 of the menu configuration, with the kind's page number and
-// the symbol's type and sub type). Until their pages exist, the kinds of this class offer themselves for no
-// symbol and show their name, as a placeholder does; a kind whose page exists says so in IsAvailable.
+// the symbol's type and sub type). Every kind of the class is offered; the server answers for the symbol, and a
+// symbol whose exchange the user may not see gets the refusal page. The kind's name shows only while no page
+// covers the window.
 
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ class CTickHtmlSinkBaseWnd : public CTickKindPlaceholderWnd, public IHtmlCtrlHos
   // The server's page number of a kind; 0 for a kind without one.
   static int GetTickSubMode(int kind);
   static constexpr int kPageUrlItem = 7;
+  BOOL IsAvailable() override { return TRUE; }
 
   // The pane's sink (not owned); the pane hands it over when it has made it.
   void SetSharedHtmlView(CKVHtmlCtrl* sink) { m_sink = sink; }

@@ -185,17 +185,22 @@ bool FontSizeBecomes(CKVHtmlCtrl& ctrl, int size) {
   return PumpMessagesUntil([&] { return BodyFontSize(ctrl) == std::to_string(size) + "px"; }, kDemoWaitMs);
 }
 
+// The first tick pane of the demo's page 522 in the logged-in program over the simulated market; null when the
+// program, its data or the page is missing.
+CTickPaneWnd* InfoPane(DemoProgram& program, CPageViewWnd** shown) {
+  CMainFrame* frame = program.StartLoggedIn();
+  if (frame == nullptr || !WaitForDataService()) return nullptr;
+  CPageViewWnd* page = OpenDemoPage(frame, kAttrPageNumber);
+  if (shown != nullptr) *shown = page;
+  return page != nullptr ? PaneOf(page, 0) : nullptr;
+}
+
 // The web kind's page follows the pane: the font commands restyle it ("OnSetCSS"), a command that changes nothing
 // leaves it alone; its own value "TickSubMode" lives in the pane's settings; the address tells the page about the
 // pane's rotation and leaves the types out for the symbol of string 60085.
 TEST(TickAttrPagesLiveTest, AWebKindsPageFollowsThePanesFontsAndKeepsItsValueInTheSettings) {
   DemoProgram program{"tick-sink-page"};
-  CMainFrame* frame = program.StartLoggedIn();
-  ASSERT_NE(frame, nullptr);
-  ASSERT_TRUE(WaitForDataService());
-  CPageViewWnd* page = OpenDemoPage(frame, kAttrPageNumber);
-  ASSERT_NE(page, nullptr);
-  CTickPaneWnd* info = PaneOf(page, 0);
+  CTickPaneWnd* info = InfoPane(program, nullptr);
   ASSERT_NE(info, nullptr);
   auto* basic = dynamic_cast<CTickBasicInfoWnd*>(info->GetChild(CTickBasicInfoWnd::kKind));
   ASSERT_NE(basic, nullptr);
@@ -265,6 +270,36 @@ TEST(TickAttrPagesLiveTest, AWebKindsPageFollowsThePanesFontsAndKeepsItsValueInT
     ASSERT_TRUE(basic->BuildPageUrl(url)) << row.symbol;
     EXPECT_NE(url.find(row.types), std::string::npos) << url;
   }
+}
+
+// The demo's page offers the other web kinds among the tabs of its first pane; each loads its own server page for
+// the pane's symbol in the pane's one HTML control.
+TEST(TickAttrPagesLiveTest, TheOtherWebKindsShowTheirServerPages) {
+  DemoProgram program{"tick-web-kinds"};
+  CPageViewWnd* page = nullptr;
+  CTickPaneWnd* info = InfoPane(program, &page);
+  ASSERT_NE(info, nullptr);
+  const struct {
+    int kind;
+    int page;
+    const char* heading;
+  } rows[] = {{10, 3, "台積電 (2330) 基本資料"},
+              {11, 4, "台積電 (2330) 財務資料"},
+              {17, 8, "台積電 (2330) 法人進出"},
+              {23, 12, "台積電 (2330) 融資融券"}};
+  for (const auto& row : rows) {
+    EXPECT_NE(info->FindKindTab(row.kind), -1) << row.kind;
+    ASSERT_TRUE(info->SelectKind(row.kind)) << row.kind;
+    auto* window = dynamic_cast<CTickHtmlSinkBaseWnd*>(info->GetChild(row.kind));
+    ASSERT_NE(window, nullptr) << row.kind;
+    ASSERT_TRUE(PumpMessagesUntil([&] { return window->HoldsSink(); }, kDemoWaitMs)) << row.kind;
+    EXPECT_NE(window->GetLoadedPage().find("ticksub.htm?p=" + std::to_string(row.page) + "&t=1&st=0&s=2330.TW"),
+              std::string::npos)
+        << window->GetLoadedPage();
+    EXPECT_TRUE(BodyHolds(*info->GetHtmlSink(), row.heading)) << row.kind;
+  }
+  PumpMessagesUntil([] { return false; }, 1000);
+  EXPECT_TRUE(RenderToPng(page, (PictureFolder() / "tick-web-kinds.png").string()));
 }
 
 }  // namespace tickattrpageslive_test

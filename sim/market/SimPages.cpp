@@ -8,6 +8,7 @@
 #include "sim/market/SimBasicAttr.h"
 #include "sim/market/SimConstants.h"
 #include "sim/market/SimHtmlData.h"
+#include "sim/market/SimTickSubPages.h"
 
 namespace {
 
@@ -110,10 +111,15 @@ bool CSimPages::Answer(const std::string& path, const Params& params, std::strin
   } else if (path == kSimTemplatePagePath) {
     *body = TemplatePage(Param(params, "t"));
   } else if (path == kSimTickSubPagePath) {
-    // The server has the basic-information page only; the other page numbers are not found.
+    // A page number the server does not have is not found.
     const SimSymbol* symbol = m_universe.Find(Param(params, "s"));
-    if (symbol == nullptr || Param(params, "p") != std::to_string(kSimTickSubBasicInfo)) return false;
-    *body = BasicInfoPage(*symbol);
+    const std::string number = Param(params, "p");
+    if (symbol == nullptr || number.empty() || number.size() > 3 ||
+        number.find_first_not_of("0123456789") != std::string::npos)
+      return false;
+    std::string title, table;
+    if (!SimTickSubPage(m_universe, *symbol, std::stoi(number), &title, &table)) return false;
+    *body = TickSubPage(*symbol, title, table);
   } else if (path == kSimOldPagePath) {
     *body = OldPage(params);
   } else {
@@ -122,10 +128,10 @@ bool CSimPages::Answer(const std::string& path, const Params& params, std::strin
   return true;
 }
 
-std::string CSimPages::BasicInfoPage(const SimSymbol& s) const {
-  const std::string table = SimBasicAttrTable(m_universe, s);
-  return PageHead(s.name + " 基本資料") + "<h2>" + EscapeXmlText(s.name) + " (" + EscapeXmlText(s.code) +
-         ") 基本資料</h2>" + table + "<script>window.addEventListener(\"load\", vkStartPage);</script>" + kPageTail;
+std::string CSimPages::TickSubPage(const SimSymbol& s, const std::string& title, const std::string& table) const {
+  const std::string heading = s.name + " (" + s.code + ") " + title;
+  return PageHead(heading) + "<h2>" + EscapeXmlText(heading) + "</h2>" + table +
+         "<script>window.addEventListener(\"load\", vkStartPage);</script>" + kPageTail;
 }
 
 std::string CSimPages::PageMap() const {

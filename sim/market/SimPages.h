@@ -17,9 +17,9 @@ inline constexpr const char* kSimIndustryPagePath = "/VESKAWeb/industry.htm";
 inline constexpr const char* kSimWarrantPagePath = "/VESKAWeb/warrant.htm";
 inline constexpr const char* kSimProfilePagePath = "/VESKAWeb/profile.htm";
 inline constexpr const char* kSimTemplatePagePath = "/VESKAWeb/template.htm";
-// A tick pane's web-page window: p names the page (11 the symbol's basic information), s the symbol.
+// A tick pane's web-page window: p names the page (11 the symbol's basic information; the others in
+// SimTickSubPages.h), s the symbol.
 inline constexpr const char* kSimTickSubPagePath = "/VESKAWeb/ticksub.htm";
-inline constexpr int kSimTickSubBasicInfo = 11;
 // An old server page: its links carry the query values a, b and c, which the page map translates.
 inline constexpr const char* kSimOldPagePath = "/Web/default.aspx";
 
@@ -41,7 +41,8 @@ class CSimPages {
   std::string BasePage(const std::string& area, const std::string& symbol, const std::string& mode) const;
   std::string ProfilePage(const std::string& symbol) const;
   std::string TemplatePage(const std::string& text) const;
-  std::string BasicInfoPage(const SimSymbol& symbol) const;
+  // A tick pane's page of the symbol: its title over its table.
+  std::string TickSubPage(const SimSymbol& symbol, const std::string& title, const std::string& table) const;
   std::string OldPage(const Params& params) const;
   std::vector<const SimSymbol*> DefaultQuoteSymbols() const;
   std::vector<const SimSymbol*> SymbolsOf(const std::string& ids) const;

@@ -42,9 +42,12 @@ TEST_F(SimPageServerTest, ServesTheBrokersPagesFromTheSimulatedUniverse) {
       {"/z/xz/pagemapjsonzr.xwnhtm?App=1&sFilter=Demo&sFeatures=", 200, "function getPageJSON(a, b, c)", ""},
       // A page's own text never leaves its element: markup is escaped, and a script string cannot be ended.
       {"/VESKAWeb/template.htm?t=%3C/script%3E%3Cb%3E%22", 200, "&lt;/script&gt;&lt;b&gt;&quot;", "<b>"},
-      // A tick pane's page: the basic information (11) of a known symbol; no other page number.
+      // A tick pane's page of a known symbol by its number: the basic information (11), the margin trading (12);
+      // no page for another number.
       {"/VESKAWeb/ticksub.htm?p=11&t=1&st=0&s=2330.TW", 200, "台積電 (2330) 基本資料", "<body><table"},
-      {"/VESKAWeb/ticksub.htm?p=12&t=1&st=0&s=2330.TW", 404, "", ""},
+      {"/VESKAWeb/ticksub.htm?p=12&t=1&st=0&s=2330.TW", 200, "台積電 (2330) 融資融券", "<body><table"},
+      {"/VESKAWeb/ticksub.htm?p=99&t=1&st=0&s=2330.TW", 404, "", ""},
+      {"/VESKAWeb/ticksub.htm?p=1x&t=1&st=0&s=2330.TW", 404, "", ""},
       {"/VESKAWeb/ticksub.htm?p=11&t=1&st=0&s=NOPE", 404, "", ""},
       {"/VESKAWeb/other.htm", 404, "", ""},
   };
