@@ -18,6 +18,7 @@
 #include "pages/panes/PaneFrame.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
+#include "platform/ui/testing/PagePress.h"
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
@@ -300,6 +301,15 @@ TEST(TickAttrPagesLiveTest, TheOtherWebKindsShowTheirServerPages) {
   }
   PumpMessagesUntil([] { return false; }, 1000);
   EXPECT_TRUE(RenderToPng(page, (PictureFolder() / "tick-web-kinds.png").string()));
+
+  // A click inside the page makes its pane the page's active one, though the page takes no focus.
+  CTickPaneWnd* profile = PaneOf(page, 1);
+  ASSERT_NE(profile, nullptr);
+  profile->ActivateFrame();
+  ASSERT_EQ(page->GetActivePane(), profile);
+  ASSERT_FALSE(info->GetHtmlSink()->GetTakeFocus());
+  ASSERT_TRUE(ClickInBrowserPage(info->GetHtmlSink(), 40, 120));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return page->GetActivePane() == info; }, kDemoWaitMs));
 }
 
 }  // namespace tickattrpageslive_test

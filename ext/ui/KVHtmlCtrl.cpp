@@ -117,10 +117,12 @@ BOOL CKVHtmlCtrl::Create(CWnd* parent, UINT id, const CRect& rect) {
     TakeSnapshot();
     if (m_host != nullptr) m_host->OnDocumentComplete(url);
   };
-  // The page took the focus: the window holding the control makes its pane the one in use.
+  // The page took the focus, or was clicked (a page that takes no focus too): the window holding the control
+  // makes its pane the one in use.
   events.focusTaken = [this] {
     if (CWnd* parent = GetParent()) parent->PostMessage(WM_HTMLCTRL_SETFOCUS, 0, 0);
   };
+  events.pressed = events.focusTaken;
   m_browser->SetPageEvents(std::move(events));
   const BOOL bridged = m_browser->SetGuardedBridge(
       kHtmlBridgeObjectName, ExternalScript(), [](const std::string& url) { return CHtmlTrustGate::Allows(url); },

@@ -88,7 +88,8 @@ class CKVHtmlCtrl : public CWnd {
   std::string GetUrl() const;
   std::string GetTitle() const { return m_title; }
 
-  // The page takes the focus; a page taking it (so, a click into it) posts WM_HTMLCTRL_SETFOCUS to the parent.
+  // The page takes the focus; a page taking it, or a click into it (also one that takes no focus), posts
+  // WM_HTMLCTRL_SETFOCUS to the parent.
   void SetFocusToDocument();
   // Whether the page takes the keyboard focus; a control set to take none gives the focus up at once.
   void SetTakeFocus(BOOL take);

@@ -34,7 +34,7 @@ constexpr int kKvtRepHeaderPadding = 3;
 inline constexpr const char* kKVHtmlCtrlClass = "KVHtmlCtrl";
 constexpr UINT kKVHtmlCtrlViewId = 1;
 constexpr UINT WM_HTMLCTRL_RELAYOUT = WM_USER + 301;
-// What the control tells its parent when its page takes the keyboard focus (a click into it).
+// What the control tells its parent when its page takes the keyboard focus or is clicked.
 constexpr UINT WM_HTMLCTRL_SETFOCUS = WM_USER + 302;
 // The name of the control's object on the page's channel.
 inline constexpr const char* kHtmlBridgeObjectName = "vkExternal";

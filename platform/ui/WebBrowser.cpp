@@ -183,8 +183,8 @@ class LinkPage : public QWebEnginePage {
 // A key the page leaves unhandled comes back from the engine to the control's window: it was offered already.
 class EngineKeyFilter : public QObject {
  public:
-  EngineKeyFilter(CWebBrowser* owner, QWidget* view, std::function<void()> focusIn)
-      : QObject(view), owner_(owner), view_(view), focusIn_(std::move(focusIn)) {
+  EngineKeyFilter(CWebBrowser* owner, QWidget* view, std::function<void()> focusIn, std::function<void()> pressed)
+      : QObject(view), owner_(owner), view_(view), focusIn_(std::move(focusIn)), pressed_(std::move(pressed)) {
     view->installEventFilter(this);
     if (QWidget* window = view->parentWidget()) window->installEventFilter(this);
     Watch();
@@ -200,6 +200,11 @@ class EngineKeyFilter : public QObject {
     }
     if (type == QEvent::FocusIn && watched == watchedInput_.data()) {
       if (focusIn_) focusIn_();
+      return false;
+    }
+    // The engine's mouse events never become the control's window messages: a press is told on its own.
+    if (type == QEvent::MouseButtonPress && watched == watchedInput_.data()) {
+      if (pressed_) pressed_();
       return false;
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
@@ -243,6 +248,7 @@ class EngineKeyFilter : public QObject {
   CWebBrowser* owner_;
   QWidget* view_;
   std::function<void()> focusIn_;
+  std::function<void()> pressed_;
   QPointer<QWidget> watchedInput_;
   std::deque<KeyPrint> offered_;
 };
@@ -363,9 +369,14 @@ BOOL CWebBrowser::CreateBrowser(CWnd* parent, UINT id, const CRect& rect) {
   if (!m_pageScripts) SetPageScripts(FALSE);
   layout->addWidget(m_impl->view);
   Impl* impl = m_impl.get();
-  new EngineKeyFilter(this, m_impl->view, [impl] {
-    if (impl->events.focusTaken) impl->events.focusTaken();
-  });
+  new EngineKeyFilter(
+      this, m_impl->view,
+      [impl] {
+        if (impl->events.focusTaken) impl->events.focusTaken();
+      },
+      [impl] {
+        if (impl->events.pressed) impl->events.pressed();
+      });
   m_impl->page->onTopNavigation = [impl](const QUrl& url, QWebEnginePage::NavigationType type) {
     if (url.scheme() == QLatin1String("data") && impl->htmlPending) {
       impl->htmlPending = false;

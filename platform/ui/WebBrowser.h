@@ -63,6 +63,8 @@ class CWebBrowser : public CWnd {
     std::function<void(const std::string& url)> beforeNavigate;
     std::function<void(const std::string& url)> documentComplete;
     std::function<void()> focusTaken;
+    // A mouse button went down inside the page, whether or not the page takes the focus.
+    std::function<void()> pressed;
   };
   void SetPageEvents(PageEvents events);
   // The top-level page's address; for HTML text, the base it was given (empty without one).

@@ -25,6 +25,7 @@
 #include "platform/ui/Accelerator.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/testing/BrowserScript.h"
+#include "platform/ui/testing/PagePress.h"
 #include "platform/ui/WebBrowser.h"
 #include "platform/ui/Wnd.h"
 #include "testsupport/TempFolder.h"
@@ -229,6 +230,25 @@ TEST(WebBrowserKeysTest, KeysOfThePageAreOfferedToTheWindowsAroundItAndATakenKey
   EXPECT_EQ(offered, expected);
   browser.DestroyWindow();
   host.DestroyWindow();
+}
+
+// A click inside the page is told to the program, whether the page takes the focus or not; the page gets it too.
+TEST_F(WebBrowserTest, AClickInsideThePageIsToldWhetherOrNotThePageTakesTheFocus) {
+  int pressed = 0;
+  CWebBrowser::PageEvents events;
+  events.pressed = [&pressed] { ++pressed; };
+  browser_.SetPageEvents(std::move(events));
+  Load("<html><body style='height:400px'><script>window.downs = 0;"
+       "document.addEventListener('mousedown', function() { downs++; });</script></body></html>");
+  for (bool takesFocus : {true, false}) {
+    browser_.SetTakesFocus(takesFocus ? TRUE : FALSE);
+    const int before = pressed;
+    const std::string downs = ScriptResult(browser_, "String(downs)");
+    ASSERT_TRUE(PumpMessagesUntil([&] { return ClickInBrowserPage(&browser_, 50, 50) != FALSE; }, kWebWaitMs));
+    EXPECT_EQ(pressed, before + 1) << takesFocus;
+    EXPECT_TRUE(PumpMessagesUntil([&] { return ScriptResult(browser_, "String(downs)") != downs; }, kWebWaitMs))
+        << "the page saw the click too";
+  }
 }
 
 // A server's own certificate, trusted by the program, lets its https page load; the same name under another
