@@ -135,7 +135,11 @@ void CTickHtmlSinkBaseWnd::LoadPage() {
     ShowRefusal();
     return;
   }
+  // The page of the former symbol stays out of sight until the new one is there: the window shows its own
+  // background meanwhile, never one symbol's figures under another's name.
+  m_sink->ShowWindow(SW_HIDE);
   if (!m_sink->Navigate2(url)) {
+    m_sink->ShowWindow(SW_SHOW);
     ShowRefusal();
     return;
   }
@@ -175,6 +179,11 @@ std::string CTickHtmlSinkBaseWnd::OnScriptCall(int /*slot*/, const std::string& 
     return data != nullptr ? CWebBrowser::ScriptText(data->GetHtmlSetting()) : "null";
   }
   return "null";
+}
+
+void CTickHtmlSinkBaseWnd::OnDocumentComplete(const std::string& /*url*/) {
+  // Loaded or failed, the control shows what it has now.
+  if (HoldsSink() && !m_sink->IsWindowVisible()) m_sink->ShowWindow(SW_SHOW);
 }
 
 void CTickHtmlSinkBaseWnd::ReturnSink() {

@@ -52,7 +52,8 @@ class CTickHtmlSinkBaseWnd : public CTickKindPlaceholderWnd, public IHtmlCtrlHos
   // ---- IHtmlCtrlHost ----
   void OnTitleChange(const std::string& /*url*/, const std::string& /*title*/) override {}
   void OnProgressChange(int /*progress*/, int /*progressMax*/) override {}
-  void OnDocumentComplete(const std::string& /*url*/) override {}
+  // The page the window asked for is there (or failed): the control, hidden while it loaded, shows again.
+  void OnDocumentComplete(const std::string& url) override;
   void OnBeforeNavigate(const std::string& /*url*/) override { m_cssEnabled = FALSE; }
   std::string OnScriptCall(int slot, const std::string& method, const std::vector<std::string>& args) override;
 

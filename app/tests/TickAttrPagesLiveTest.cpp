@@ -302,6 +302,15 @@ TEST(TickAttrPagesLiveTest, TheOtherWebKindsShowTheirServerPages) {
   PumpMessagesUntil([] { return false; }, 1000);
   EXPECT_TRUE(RenderToPng(page, (PictureFolder() / "tick-web-kinds.png").string()));
 
+  // Another symbol: the former symbol's page is out of sight until the new one is there.
+  ASSERT_TRUE(info->SetSymbol("2317.TW", TRUE, TRUE));
+  auto* margin = dynamic_cast<CTickHtmlSinkBaseWnd*>(info->GetChild(23));
+  ASSERT_NE(margin, nullptr);
+  EXPECT_NE(margin->GetLoadedPage().find("s=2317.TW"), std::string::npos) << margin->GetLoadedPage();
+  EXPECT_FALSE(info->GetHtmlSink()->IsWindowVisible()) << "the page of 2330.TW is not shown for 2317.TW";
+  ASSERT_TRUE(PumpMessagesUntil([&] { return info->GetHtmlSink()->IsWindowVisible() != FALSE; }, kDemoWaitMs));
+  EXPECT_TRUE(BodyHolds(*info->GetHtmlSink(), "鴻海 (2317) 融資融券"));
+
   // A click inside the page makes its pane the page's active one, though the page takes no focus.
   CTickPaneWnd* profile = PaneOf(page, 1);
   ASSERT_NE(profile, nullptr);
