@@ -313,6 +313,8 @@ BOOL CFrameMgr::Init(int addOnFrames) {
       for (CMainFrame* frame : mainFrames_)
         if (frame == w || (w->GetSafeHwnd() != nullptr && frame->GetSafeHwnd() == w->GetSafeHwnd()))
           return OwnerFrameState::kNormal;
+      // The mini trade window stands on its own, opened from a main frame: its windows draw as a frame's do.
+      if (miniTradeDlg_ != nullptr && w == miniTradeDlg_.get()) return OwnerFrameState::kNormal;
     }
     return OwnerFrameState::kNone;
   });

@@ -229,8 +229,12 @@ BOOL CFrameMgr::SendToOrderFolder(UINT message, WPARAM wParam, LPARAM lParam, CM
 CMiniTradeDlg* CFrameMgr::PrepareMiniTrade(CMainFrame* frame, bool* created) {
   *created = false;
   DropGoneWindow(miniTradeDlg_);
+  CMainFrame* reference = frame != nullptr ? frame : GetMainFrame(0);
+  if (reference == nullptr) return nullptr;
   if (miniTradeDlg_ == nullptr) {
     auto window = std::make_unique<CMiniTradeDlg>(this);
+    // Its quote pages take the frame's colours as they are made.
+    window->SetRefFrame(reference);
     if (!window->Create(IDD_MINITRADE, this)) {
       MainLog()(kLogFailure).Write("CFrameMgr the mini trade window cannot be made");
       return nullptr;
@@ -239,8 +243,6 @@ CMiniTradeDlg* CFrameMgr::PrepareMiniTrade(CMainFrame* frame, bool* created) {
     miniTradeDlg_ = std::move(window);
     *created = true;
   }
-  CMainFrame* reference = frame != nullptr ? frame : GetMainFrame(0);
-  if (reference == nullptr) return nullptr;
   miniTradeDlg_->SetRefFrame(reference);
   if (miniTradeDlg_->IsIconic()) {
     miniTradeDlg_->ShowWindow(SW_HIDE);

@@ -214,6 +214,11 @@ void CQuotePaneWnd::OnFontSize(UINT id) {
   else
     data->ResetFontSize();
   if (data->GetFontSize() == before) return;
+  RefreshFonts();
+  SetModified(2, TRUE, FALSE);
+}
+
+void CQuotePaneWnd::RefreshFonts() {
   CRect header;
   GetClientRect(&header);
   header.bottom = header.top + GetHeaderHeight(TRUE);
@@ -223,7 +228,6 @@ void CQuotePaneWnd::OnFontSize(UINT id) {
   FitColumns(TRUE);
   RelayoutAndRepaint();
   UpdateColumnArrows();
-  SetModified(2, TRUE, FALSE);
 }
 
 void CQuotePaneWnd::OnSetGridColumns(int count) {

@@ -131,25 +131,33 @@ BOOL CQuotePaneWnd::OnHeaderLButtonDown(CPoint point) {
   CQuoteModeData* data = GetQuoteModeData();
   if (data == nullptr || IsBareFullScreenPane(this)) return FALSE;
   if (m_rcEditList.PtInRect(point)) {
-    CSingleDBChecker guard;
-    CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
-    const CListID* id = data->GetListID(1);
-    if (!guard.Check(this) || lists == nullptr || id == nullptr) return TRUE;
-    if (CKVSymbolListMgr::DoGroupListUI(lists, g_pStockMgr->GetSymbolTableMgr(), this, *id) != 0) {
-      KVLogLine(KVLOG_MAIN, KVLOG_INFO, "OnLButtonDown 更動 SymbolList!!");
-      KVSCall("", -1, kQuoteKvsKindLists2, "");
-    }
+    EditPaneList(kQuoteKvsKindLists2);
     return TRUE;
   }
-  if (m_rcEditColumns.PtInRect(point)) {
-    CSingleDBChecker guard;
-    CKVTitleMgr* titles = g_pStockMgr != nullptr ? g_pStockMgr->GetTitleMgr() : nullptr;
-    if (!guard.Check(this) || titles == nullptr) return TRUE;
-    std::string titleId = data->GetTitleListID();
-    if (titles->DoTitleEditUI(this, titleId) == 0) return TRUE;
-    // Every window takes the edited sets over, this pane too.
-    KVSCall("", -1, kQuoteKvsKindColumnSets, "");
-    return FALSE;
-  }
+  // Every window takes the edited sets over, this pane too: the default handling follows an edit.
+  if (m_rcEditColumns.PtInRect(point)) return EditPaneColumns() ? FALSE : TRUE;
   return FALSE;
+}
+
+BOOL CQuotePaneWnd::EditPaneList(int announceKind) {
+  CQuoteModeData* data = GetQuoteModeData();
+  CSingleDBChecker guard;
+  CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  const CListID* id = data != nullptr ? data->GetListID(1) : nullptr;
+  if (!guard.Check(this) || lists == nullptr || id == nullptr) return FALSE;
+  if (CKVSymbolListMgr::DoGroupListUI(lists, g_pStockMgr->GetSymbolTableMgr(), this, *id) == 0) return FALSE;
+  KVLogLine(KVLOG_MAIN, KVLOG_INFO, "OnLButtonDown 更動 SymbolList!!");
+  KVSCall("", -1, announceKind, "");
+  return TRUE;
+}
+
+BOOL CQuotePaneWnd::EditPaneColumns() {
+  CQuoteModeData* data = GetQuoteModeData();
+  CSingleDBChecker guard;
+  CKVTitleMgr* titles = g_pStockMgr != nullptr ? g_pStockMgr->GetTitleMgr() : nullptr;
+  if (data == nullptr || !guard.Check(this) || titles == nullptr) return FALSE;
+  std::string titleId = data->GetTitleListID();
+  if (titles->DoTitleEditUI(this, titleId) == 0) return FALSE;
+  KVSCall("", -1, kQuoteKvsKindColumnSets, "");
+  return TRUE;
 }

@@ -335,6 +335,13 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // Commands 8002-8006: that many grids side by side, the cursor row kept in view.
   void OnSetGridColumns(int count);
   void OnFontSize(UINT id);
+  // The symbol-list editor over the pane's list (when no other editor is open); a change is announced to every
+  // window with the login service's notice of that kind. TRUE when the list changed.
+  BOOL EditPaneList(int announceKind);
+  // The column-set editor over the pane's set; a change is announced to every window. TRUE when a set changed.
+  BOOL EditPaneColumns();
+  // The settings' font size taken again: the fonts, the grids' columns fitted, the layout and the header strip.
+  void RefreshFonts();
   void SetPartialSort(bool on);
   // Commands 8034 (every symbol row, in display order) and 8035 (the pane's symbol): the spreadsheet link of the
   // set's fields; FALSE when nothing was linked.

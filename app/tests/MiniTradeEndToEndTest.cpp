@@ -3,7 +3,8 @@
 // pane per deal kind of the service; an order handed to it lands in the pane of its kind; an order typed into
 // the stock pane and sent reaches the broker marked as the mini trade window's; minimising hides it and the
 // menu item brings it back centred; a Layout 8 quick report pane shows the same panes and a page's symbol
-// loads an order into its stock pane.
+// loads an order into its stock pane; the quote pages' list page shows the demo's list, a symbol picked there
+// loads an order into its pane and a double-clicked one shows on the detail page.
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,8 @@
 #include "trade/minitrade/MiniTradeQuoteDlg.h"
 #include "trade/minitrade/MiniTradeQuoteWnd.h"
 #include "trade/minitrade/MiniTradeTabQuoteBase.h"
+#include "trade/minitrade/MiniTradeUDQuoteWnd.h"
+#include "platform/ui/CustomizeComboBox.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "ext/symbols/StockKey.h"
 #include "trade/quickreport/QuickReportPaneWnd.h"
@@ -392,6 +395,70 @@ TEST(MiniTradeEndToEndTest, ASymbolTypedOnTheDetailPageShowsItsQuoteAndLoadsABuy
   ASSERT_GE(row.size(), 2u) << "the header shows the name and the last price";
   EXPECT_EQ(row[1].field, 48u);
   EXPECT_EQ(row[1].text, lastText);
+}
+
+TEST(MiniTradeEndToEndTest, TheListPageShowsTheDemosListAndAPickedSymbolLoadsAnOrderIntoItsPane) {
+  HQTestReset(7);
+  struct MarketGivenBack {
+    ~MarketGivenBack() { HQTestResetAsNew(); }
+  } marketGivenBack;
+  DemoProgram program{"mini-trade-list-e2e"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  ResponderScope scope([](const ModalRequest&) { return IDOK; });
+  frame->SendMessage(WM_COMMAND, kMiniTradeCommand, 0);
+  CFrameMgr* manager = program.FrameMgr();
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return manager->GetMiniTradeDlg() != nullptr && manager->GetMiniTradeDlg()->IsWindowVisible(); },
+      kDemoWaitMs));
+  CMiniTradeDlg* window = manager->GetMiniTradeDlg();
+  window->SendMessage(WM_COMMAND, 25537, 0);
+  ASSERT_TRUE(window->IsQuotePanelShown());
+  CMiniTradeTabQuoteBase* listPage = window->GetQuotePage(kMiniQuotePageSystemList);
+  ASSERT_NE(listPage, nullptr);
+  int listTab = -1;
+  for (int tab = 0; tab < window->GetQuoteTab().GetItemCount(); ++tab)
+    if (window->GetQuoteTab().GetItemWnd(tab) == listPage) listTab = tab;
+  ASSERT_GE(listTab, 0);
+  ASSERT_TRUE(window->GetQuoteTab().SelectAsUser(listTab));
+  auto* list = dynamic_cast<CMiniTradeUDQuoteWnd*>(listPage->GetQuoteWnd());
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->IsWindowVisible());
+  ASSERT_NE(list->GetListCombo(), nullptr);
+  ASSERT_GT(list->GetListCombo()->GetCount(), 0);
+  EXPECT_EQ(list->GetListCombo()->GetLBText(list->GetListCombo()->GetCurSel()), "自選股") << "the demo's list";
+  CMiniTradeQuotePaneWnd& table = list->GetQuotePane();
+  std::vector<std::string> symbols;
+  for (const QuoteRow& row : table.GetRows())
+    if (row.IsSymbol()) symbols.push_back(row.name);
+  ASSERT_GE(symbols.size(), 2u);
+  EXPECT_EQ(symbols[0], "2330.TW");
+  EXPECT_EQ(symbols[1], "2454.TW");
+
+  // The cursor moves down a row: the symbol there is picked and its order loads into the stock pane.
+  table.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+  CMiniTradeBase* stock = window->GetPanes().GetTabPane(window->GetTradeTab().GetCurSel());
+  ASSERT_NE(stock, nullptr);
+  EXPECT_EQ(stock->GetDealKind(), kDealTypeStock);
+  EXPECT_EQ(stock->GetCurrentStockId(), "2454.TW");
+  CRect tableRect;
+  table.GetClientRect(&tableRect);
+  EXPECT_GT(tableRect.Width(), 0);
+  EXPECT_GT(tableRect.Height(), 0);
+  EXPECT_GT(table.GetGridRows(), 0) << "the table shows rows";
+  EXPECT_NE(table.GetSubscribedText().find("2454.TW"), std::string::npos) << "the shown rows are subscribed";
+  window->UpdateWindow();
+  WindowPicture picture(window);
+  ASSERT_TRUE(picture.ok);
+  EXPECT_TRUE(picture.bitmap.SaveToFile((PictureFolder() / "mini-trade-list-page.png").string()));
+
+  // A double click shows the symbol on the detail page, which the quote tab then selects.
+  table.OnRowDoubleClicked("2454.TW", FALSE);
+  auto* detail = dynamic_cast<CMiniTradeQuoteWnd*>(window->GetQuotePage(kMiniQuotePageDetail)->GetQuoteWnd());
+  ASSERT_NE(detail, nullptr);
+  ASSERT_NE(detail->GetStockKey(), nullptr);
+  EXPECT_EQ(detail->GetStockKey()->GetSymbolID(), "2454.TW");
+  EXPECT_EQ(window->GetQuoteTab().GetItemWnd(window->GetQuoteTab().GetCurSel()), window->GetQuotePage(kMiniQuotePageDetail));
 }
 
 }  // namespace mini_trade_e2e

@@ -36,7 +36,12 @@ IPaneMainFrame* GetPaneMainFrame(const CWnd* wnd) {
   if (wnd == nullptr) return nullptr;
   const CWnd* top = wnd;
   while (CWnd* parent = top->GetParent()) top = parent;
-  return dynamic_cast<IPaneMainFrame*>(const_cast<CWnd*>(top));
+  if (auto* frame = dynamic_cast<IPaneMainFrame*>(const_cast<CWnd*>(top))) return frame;
+  // A window that stands on its own under a window of no frame (the mini trade window under the frame manager)
+  // is the frame of its own windows.
+  for (const CWnd* up = wnd; up != top; up = up->GetParent())
+    if (auto* frame = dynamic_cast<IPaneMainFrame*>(const_cast<CWnd*>(up))) return frame;
+  return nullptr;
 }
 
 CColorSet* GetWndColorSet(const CWnd* wnd) {

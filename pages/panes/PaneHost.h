@@ -153,7 +153,8 @@ class IPaneFrameSite {
   virtual BOOL GetLinkCursor(HCURSOR* /*cursor*/) const { return FALSE; }
 };
 
-// The main frame a window belongs to: its top-level ancestor when that implements IPaneMainFrame, else null.
+// The main frame a window belongs to: its top-level ancestor when that implements IPaneMainFrame, else the nearest
+// ancestor that does (a window standing on its own under one of no frame), else null.
 IPaneMainFrame* GetPaneMainFrame(const CWnd* wnd);
 // The colour set of the main frame a window belongs to (null outside one).
 CColorSet* GetWndColorSet(const CWnd* wnd);

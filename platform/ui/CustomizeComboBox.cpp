@@ -119,6 +119,15 @@ void CKVCustomizeComboBox::SetDroppedHeight(int height) {
   combo->setMaxVisibleItems(std::max(1, item > 0 ? m_droppedHeight / item : 1));
 }
 
+void CKVCustomizeComboBox::SetDroppedWidth(int width) {
+  if (QComboBox* combo = ComboOf(this)) combo->view()->setMinimumWidth(std::max(0, width));
+}
+
+int CKVCustomizeComboBox::GetDroppedWidth() const {
+  QComboBox* combo = ComboOf(this);
+  return combo != nullptr ? combo->view()->minimumWidth() : 0;
+}
+
 int CKVCustomizeComboBox::GetDroppedItemCount() const {
   QComboBox* combo = ComboOf(this);
   return combo != nullptr ? combo->maxVisibleItems() : 0;

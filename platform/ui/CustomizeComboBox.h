@@ -42,6 +42,10 @@ class CKVCustomizeComboBox : public CComboBox {
   int GetDroppedHeight() const { return m_droppedHeight; }
   // The items the open list shows at most.
   int GetDroppedItemCount() const;
+  // The open list is at least this wide, wider than the face when its items need it (CB_SETDROPPEDWIDTH); the
+  // width set (0 while none was: the list is as wide as the face).
+  void SetDroppedWidth(int width);
+  int GetDroppedWidth() const;
 
   // The closed combo in rect: background, border, the selected item's text and the drop arrow.
   void DrawFace(CDC& dc, const CRect& rect) const;

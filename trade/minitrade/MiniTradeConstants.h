@@ -23,6 +23,8 @@ constexpr UINT WM_MINIQUOTE_SET_SYMBOL = WM_USER + 601;
 constexpr UINT WM_MINIQUOTE_SEARCH_SYMBOL = WM_USER + 602;
 constexpr UINT WM_MINIQUOTE_TOGGLE_SYNC = WM_USER + 603;
 constexpr UINT WM_MINIQUOTE_FONT_CMD = WM_USER + 604;
+// From a list window's quote table to the list window: the symbol lists changed, its combo box is refilled.
+constexpr UINT WM_MINIQUOTE_LISTS_CHANGED = WM_USER + 500;
 
 // The tab control of the quote pages (the trade panes' is the main tab's own id).
 constexpr UINT kMiniQuoteTabId = 6946;

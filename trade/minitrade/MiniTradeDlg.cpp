@@ -1,5 +1,7 @@
 #include "trade/minitrade/MiniTradeDlg.h"
 
+#include "trade/TradeSymbolHelper.h"
+
 #include <algorithm>
 
 #include "ext/base/KVLog.h"
@@ -121,6 +123,12 @@ void CMiniTradeDlg::OnDestroy() {
 
 CColorSet* CMiniTradeDlg::GetFrameColorSet() const {
   return m_refFrame != nullptr && m_refFrame->GetSafeHwnd() != nullptr ? GetWndColorSet(m_refFrame) : nullptr;
+}
+
+BOOL CMiniTradeDlg::SendPriceToOrderPane(CStockKey* key, int field, BOOL checkOnly, int) {
+  CTradeSymbolHelper helper;
+  helper.SetTarget(this);
+  return helper.SendSymbolToTrade(key, field, checkOnly);
 }
 
 void CMiniTradeDlg::HideTradePanes() { m_panes.HideTradePanes(); }

@@ -11,6 +11,7 @@
 
 #include "ext/ui/KvtMainTab.h"
 #include "ext/ui/CaptionPinDlg.h"
+#include "pages/panes/PaneHost.h"
 #include "trade/TradePaneBase.h"
 #include "trade/minitrade/MiniTradeMainTab.h"
 #include "trade/minitrade/MiniTradePanes.h"
@@ -20,7 +21,9 @@ class COrder;
 class CMiniTradeTabQuoteBase;
 class CColorSet;
 
-class CMiniTradeDlg : public CCaptionPinDlg, public CTradePaneBase {
+// The window is the top of its quote pages' windows, as a main frame is of its panes': they take its colours and
+// hand it the prices clicked in them.
+class CMiniTradeDlg : public CCaptionPinDlg, public CTradePaneBase, public IPaneMainFrame {
  public:
   explicit CMiniTradeDlg(CWnd* parent = nullptr);
   ~CMiniTradeDlg() override;
@@ -58,7 +61,9 @@ class CMiniTradeDlg : public CCaptionPinDlg, public CTradePaneBase {
 
   // The colours of the main frame the window was opened from (null before one opened it): the window is owned
   // by the frame manager, not by a main frame.
-  CColorSet* GetFrameColorSet() const;
+  CColorSet* GetFrameColorSet() const override;
+  // A price clicked in a quote page's table: an order of the symbol on the field's side for the pane of its kind.
+  BOOL SendPriceToOrderPane(CStockKey* key, int field, BOOL checkOnly, int index) override;
 
   // CTradePaneBase: an order built for the window goes into the pane of its deal kind.
   void OnTradeOrder(COrder* order) override;

@@ -272,12 +272,12 @@ std::string CMiniTradeQuoteWnd::RelatedSymbol(const std::string& symbol) const {
 }
 
 LRESULT CMiniTradeQuoteWnd::OnOrderSymbol(const COrder* order) {
-  if (m_skipNext) {
+  if (m_skipNext && !m_handOver) {
     // The trade side's switch that this window's own order caused.
     m_skipNext = FALSE;
     return 1;
   }
-  if (!m_sync || order == nullptr) return 0;
+  if ((!m_sync && !m_handOver) || order == nullptr) return 0;
   std::string symbol = order->symbolId;
   if (order->dealType == kDealTypeFuturesCombo) {
     std::string spread;

@@ -46,6 +46,9 @@ class CMiniTradeQuoteWnd : public CMiniTradeBaseWnd, public IMiniTradeQuoteHost,
   // The command of a quote field's side: buy, sell or 0.
   static UINT SideCommandOfField(int field);
 
+  // While set, a symbol handed to the window is shown whatever its synchronisation and skip-next (a symbol the
+  // user double-clicked on a list page).
+  void SetHandOver(BOOL on) { m_handOver = on; }
   BOOL GetSync() const { return m_sync; }
   BOOL GetSkipNext() const { return m_skipNext; }
   const std::string& GetSymbolText() const { return m_symbolText; }
@@ -84,5 +87,6 @@ class CMiniTradeQuoteWnd : public CMiniTradeBaseWnd, public IMiniTradeQuoteHost,
   std::string m_lastSymbolText;
   BOOL m_sync = TRUE;
   BOOL m_skipNext = FALSE;
+  BOOL m_handOver = FALSE;
   bool m_registered = false;
 };

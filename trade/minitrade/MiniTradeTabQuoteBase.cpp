@@ -10,6 +10,7 @@
 #include "platform/ui/TabCtrl.h"
 #include "trade/minitrade/MiniTradeConstants.h"
 #include "trade/minitrade/MiniTradeQuoteWnd.h"
+#include "trade/minitrade/MiniTradeUDQuoteWnd.h"
 #include "trade/quickreport/QuickReportWnd.h"
 
 namespace {
@@ -42,6 +43,10 @@ std::unique_ptr<CMiniTradeBaseWnd> NewWindowOfKind(int kind) {
   switch (kind) {
     case kMiniQuotePageDetail:
       return std::make_unique<CMiniTradeQuoteWnd>();
+    case kMiniQuotePageSystemList:
+      return std::make_unique<CMiniTradeUDQuoteWnd>();
+    case kMiniQuotePageOwnList:
+      return std::make_unique<CMiniTradeTSQuoteWnd>();
     case kMiniTradeTabOrders:
     case kMiniTradeTabFills:
       return std::make_unique<CQuickReportWnd>();

@@ -3,7 +3,9 @@
 // and hidden with it, Enter that closes nothing; the detail window's symbol from the page's box (an empty text
 // changes nothing), skip-next after a typed symbol and its clearing by the synchronisation switch, the buy order
 // at the last price for the trade pane of the symbol's kind, the spread ordered only by two traded legs, the
-// time-and-sales view by the real-time rights, and the header's row: marks, the limit box, hidden and cut fields.
+// time-and-sales view by the real-time rights, and the header's row: marks, the limit box, hidden and cut fields;
+// the list pages: their combo box of lists, a list chosen into the table, a picked symbol ordered, a double-clicked
+// one shown on the detail page, and the login service's list notices.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -45,6 +47,13 @@
 #include "trade/minitrade/MiniTradeQuoteTab.h"
 #include "trade/minitrade/MiniTradeQuoteWnd.h"
 #include "trade/minitrade/MiniTradeTabQuoteBase.h"
+#include "trade/minitrade/MiniTradeUDQuoteWnd.h"
+#include "ext/login/KvsConstants.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "platform/ui/CustomizeComboBox.h"
+#include "quote/QuoteConstants.h"
+#include <cstdint>
+#include <cstring>
 #include "trade/quickreport/QuickReportPane.h"
 #include "trade/quickreport/QuickReportWnd.h"
 #include "trade/tests/OneTradeService.h"
@@ -154,6 +163,33 @@ class MiniQuotePagesTest : public ::testing::Test {
   void Type(const std::string& text) {
     detail_->SendMessage(WM_MINIQUOTE_SET_SYMBOL, reinterpret_cast<WPARAM>(text.c_str()), 0);
   }
+  // A list page of the kind and its window.
+  CMiniTradeUDQuoteWnd* MakeListPage(int kind) {
+    CMiniTradeTabQuoteBase* page = MakePage(kind);
+    if (page == nullptr) return nullptr;
+    page->MoveWindow(CRect(0, 0, 600, 400), TRUE);
+    return dynamic_cast<CMiniTradeUDQuoteWnd*>(page->GetQuoteWnd());
+  }
+  static std::vector<std::string> ComboItems(const CMiniTradeUDQuoteWnd& window) {
+    std::vector<std::string> items;
+    if (CKVCustomizeComboBox* combo = window.GetListCombo())
+      for (int i = 0; i < combo->GetCount(); ++i) items.push_back(combo->GetLBText(i));
+    return items;
+  }
+  static std::vector<std::string> TableRows(CMiniTradeUDQuoteWnd& window) {
+    std::vector<std::string> rows;
+    for (const QuoteRow& row : window.GetQuotePane().GetRows()) rows.push_back(row.name);
+    return rows;
+  }
+  // The login service's notice of changed lists, as its relay hands it to every window.
+  static void ListNotice(CWnd& window, const std::string& text) {
+    std::vector<char> record(kQuoteKvsRecordSize, 0);
+    const std::int32_t kind = kQuoteKvsKindLists;
+    std::memcpy(record.data() + kQuoteKvsKindOffset, &kind, sizeof(kind));
+    std::memcpy(record.data() + kQuoteKvsTextOffset, text.data(), text.size());
+    window.SendMessage(WM_KVS_NOTIFY, kQuoteKvsUpdate, reinterpret_cast<LPARAM>(record.data()));
+  }
+  static CKVSymbolListMgr& Lists() { return *g_pStockMgr->GetSymbolListMgr(); }
   std::string Shown() const {
     return detail_->GetStockKey() != nullptr ? detail_->GetStockKey()->GetSymbolID() : std::string();
   }
@@ -432,6 +468,125 @@ TEST_F(MiniQuotePagesTest, TheDialogsReportPagesFollowTheTradeLoginsAccounts) {
   for (int kind : {kMiniTradeTabOrders, kMiniTradeTabFills}) EXPECT_TRUE(accountsOf(kind).empty()) << "after the logout, page " << kind;
   object->Release();
   dialog.DestroyWindow();
+}
+
+}  // namespace mini_quote_pages_test
+
+namespace mini_quote_pages_test {
+
+// The list pages show their kind's lists in the combo box (the table's own list selected), never open narrower
+// than 156 pixels and as wide as a long name needs; a chosen list fills the table and its first symbol becomes
+// the active one.
+TEST_F(MiniQuotePagesTest, TheListPagesComboOffersTheirKindsListsAndAChosenListFillsTheTable) {
+  ASSERT_TRUE(Lists().AddSymbolList("L1", kListUser, "Semis", "2330.TW,9999.TW", 0));
+  ASSERT_TRUE(Lists().AddSymbolList("L2", kListUser, "Futures", "TXF00.TF,TXF00/TXF01.TF", 0));
+  ASSERT_TRUE(Lists().AddSymbolList("H1", kListTrade, "Holdings", "0050.TW", 0));
+  CMiniTradeUDQuoteWnd* system = MakeListPage(kMiniQuotePageSystemList);
+  ASSERT_NE(system, nullptr);
+  EXPECT_EQ(system->GetDlgCtrlID(), static_cast<int>(kMiniQuoteSystemListWndId));
+  EXPECT_EQ(dynamic_cast<CMiniTradeTSQuoteWnd*>(system), nullptr);
+  EXPECT_EQ(ComboItems(*system), (std::vector<std::string>{"Semis", "Futures"}));
+  EXPECT_EQ(system->GetListCombo()->GetDroppedWidth(), 156) << "short names: the least width";
+  EXPECT_EQ(system->GetModeData()->GetShowTitle(), 0) << "the tool bar names the list, the table has no header";
+
+  system->OnListChosen(1);
+  EXPECT_EQ(system->GetModeData()->GetListID(1)->GetText(), "L2");
+  EXPECT_EQ(TableRows(*system), (std::vector<std::string>{"TXF00.TF", "TXF00/TXF01.TF"}));
+  std::string active;
+  ASSERT_TRUE(system->GetModeData()->GetSymbolID(active));
+  EXPECT_EQ(active, "TXF00.TF") << "the chosen list's first symbol is the active one";
+  EXPECT_EQ(system->GetListCombo()->GetCurSel(), 1);
+
+  // Refilled on a drop-down and on the table's word: a long name widens the open list, the table's list stays
+  // selected.
+  ASSERT_TRUE(Lists().AddSymbolList("L3", kListUser, std::string(40, 'W'), "2330.TW", 0));
+  system->SendMessage(WM_MINIQUOTE_LISTS_CHANGED, 0, 0);
+  EXPECT_EQ(ComboItems(*system).size(), 3u);
+  EXPECT_GT(system->GetListCombo()->GetDroppedWidth(), 156);
+  EXPECT_EQ(system->GetListCombo()->GetCurSel(), 1);
+
+  CMiniTradeUDQuoteWnd* own = MakeListPage(kMiniQuotePageOwnList);
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(dynamic_cast<CMiniTradeTSQuoteWnd*>(own), nullptr);
+  EXPECT_EQ(own->GetDlgCtrlID(), static_cast<int>(kMiniQuoteOwnListWndId));
+  EXPECT_EQ(own->GetModeData()->GetListID(1)->GetType(), kListTrade);
+  EXPECT_EQ(ComboItems(*own), (std::vector<std::string>{"Holdings"}));
+  own->OnListChosen(0);
+  EXPECT_EQ(TableRows(*own), (std::vector<std::string>{"0050.TW"}));
+}
+
+// A symbol picked in a list's table goes to the dialog as an order of its deal kind (a spread by its two traded
+// legs, nothing for an untraded leg or without market data); a double click shows the symbol on the detail page,
+// which the quote tab then selects, whatever the detail window's synchronisation.
+TEST_F(MiniQuotePagesTest, APickedSymbolIsOrderedAndADoubleClickedOneShownOnTheDetailPage) {
+  CMiniTradeUDQuoteWnd* list = MakeListPage(kMiniQuotePageSystemList);
+  ASSERT_NE(list, nullptr);
+  CMiniTradeQuotePaneWnd& pane = list->GetQuotePane();
+  EXPECT_FALSE(pane.ShowOnDetailPage("2330.TW")) << "no detail page on the tab yet";
+
+  struct Row {
+    const char* symbol;
+    int dealType;
+    const char* leg1;
+    const char* leg2;
+  };
+  for (const Row& row : {Row{"2330.TW", kDealTypeStock, "2330.TW", ""}, Row{"TXF00.TF", kDealTypeFutures, "TXF00.TF", ""},
+                         Row{"TXF00/TXF01.TF", kDealTypeFuturesCombo, "TXF00.TF", "TXF01.TF"},
+                         Row{"TXF00/NOPE.TF", -1, "", ""}, Row{"NOSUCH.TW", -1, "", ""}}) {
+    frame_.orders.clear();
+    pane.OnSymbolChosen(row.symbol, std::string());
+    if (row.dealType < 0) {
+      EXPECT_TRUE(frame_.orders.empty()) << row.symbol;
+      continue;
+    }
+    ASSERT_EQ(frame_.orders.size(), 1u) << row.symbol;
+    EXPECT_EQ(frame_.orders[0].dealType, row.dealType) << row.symbol;
+    EXPECT_EQ(frame_.orders[0].symbolId, row.leg1) << row.symbol;
+    EXPECT_EQ(frame_.orders[0].symbolId2, row.leg2) << row.symbol;
+  }
+  CHQLibrary::Get().SetRTConnected(false);
+  frame_.orders.clear();
+  pane.OnSymbolChosen("2330.TW", std::string());
+  EXPECT_TRUE(frame_.orders.empty()) << "nothing is ordered while the market data is not connected";
+  CHQLibrary::Get().SetRTConnected(true);
+
+  MakeDetail();
+  detail_->SendMessage(WM_MINIQUOTE_TOGGLE_SYNC, 0, 0);
+  ASSERT_FALSE(detail_->GetSync());
+  tab_.SetCurSel(0);
+  frame_.orders.clear();
+  pane.OnRowDoubleClicked("TXF00.TF", FALSE);
+  EXPECT_EQ(Shown(), "TXF00.TF");
+  EXPECT_EQ(tab_.GetCurSel(), 1) << "the detail page is selected";
+  EXPECT_EQ(page_->GetSymbolBox()->GetEditText(), "TXF00.TF");
+  EXPECT_TRUE(frame_.orders.empty()) << "a double click shows the symbol, it orders nothing";
+  HandOver("2330.TW");
+  EXPECT_EQ(Shown(), "TXF00.TF") << "the trade side's hand-over still follows the switch, off";
+}
+
+// The login service's notice that the lists were counted anew refills the combo box of a window over a user
+// list; over a trade list the combo keeps its items, but both tables load their changed lists again.
+TEST_F(MiniQuotePagesTest, AListCountNoticeRefillsOnlyAUserListsComboButReloadsEveryTable) {
+  ASSERT_TRUE(Lists().AddSymbolList("L1", kListUser, "Semis", "2330.TW", 0));
+  ASSERT_TRUE(Lists().AddSymbolList("H1", kListTrade, "Holdings", "0050.TW", 0));
+  CMiniTradeUDQuoteWnd* user = MakeListPage(kMiniQuotePageSystemList);
+  CMiniTradeUDQuoteWnd* trade = MakeListPage(kMiniQuotePageOwnList);
+  ASSERT_NE(user, nullptr);
+  ASSERT_NE(trade, nullptr);
+  user->OnListChosen(0);
+  trade->OnListChosen(0);
+  ASSERT_EQ(TableRows(*user), (std::vector<std::string>{"2330.TW"}));
+  ASSERT_EQ(TableRows(*trade), (std::vector<std::string>{"0050.TW"}));
+
+  ASSERT_TRUE(Lists().AddSymbolList("L1", kListUser, "Semis", "2330.TW,9999.TW", 0));
+  ASSERT_TRUE(Lists().AddSymbolList("L2", kListUser, "More", "TXF00.TF", 0));
+  ASSERT_TRUE(Lists().AddSymbolList("H1", kListTrade, "Holdings", "0050.TW,2330.TW", 0));
+  ASSERT_TRUE(Lists().AddSymbolList("H2", kListTrade, "Other", "0700.HK", 0));
+  for (CMiniTradeUDQuoteWnd* window : {user, trade}) ListNotice(window->GetQuotePane(), "listcntchange");
+  EXPECT_EQ(ComboItems(*user), (std::vector<std::string>{"Semis", "More"}));
+  EXPECT_EQ(ComboItems(*trade), (std::vector<std::string>{"Holdings"})) << "a trade list's combo is not refilled";
+  EXPECT_EQ(TableRows(*user), (std::vector<std::string>{"2330.TW", "9999.TW"}));
+  EXPECT_EQ(TableRows(*trade), (std::vector<std::string>{"0050.TW", "2330.TW"})) << "the table loads its list again";
 }
 
 }  // namespace mini_quote_pages_test

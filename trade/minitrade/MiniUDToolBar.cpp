@@ -1,0 +1,48 @@
+#include "trade/minitrade/MiniUDToolBar.h"
+
+#include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "trade/minitrade/MiniTradeQuoteDlg.h"
+
+namespace {
+
+// The combo box takes the place of a 120-pixel separator; its open list 150 pixels high.
+constexpr int kMiniUDComboWidth = 120;
+constexpr int kMiniUDComboHeight = 22;
+constexpr int kMiniUDComboDropHeight = 150;
+// The buttons after the combo box, in their order on the bar.
+constexpr UINT kMiniUDButtons[] = {kMiniUDCmdEditColumns, kMiniUDCmdEditList, kMiniQuoteCmdFontUp, kMiniQuoteCmdFontDown,
+                                   kMiniUDCmdFitColumns};
+
+}  // namespace
+
+BOOL CMiniUDToolBar::CreateBar(CWnd* owner, UINT id) {
+  if (!CreateToolBar(owner, id)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMiniUDToolBar::CreateBar() no tool bar");
+    return FALSE;
+  }
+  m_combo = std::make_unique<CKVCustomizeComboBox>();
+  if (!m_combo->Create(CRect(0, 0, kMiniUDComboWidth, kMiniUDComboHeight), this, kMiniUDListComboId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMiniUDToolBar::CreateBar() no list combo box");
+    m_combo.reset();
+    return FALSE;
+  }
+  m_combo->SetDroppedHeight(kMiniUDComboDropHeight);
+  AddControl(m_combo.get(), kMiniUDListComboId);
+  SetControlWidth(kMiniUDListComboId, kMiniUDComboWidth);
+  for (UINT button : kMiniUDButtons) AddButton(button, LoadString(button), 2, LoadString(button));
+  return TRUE;
+}
+
+void CMiniUDToolBar::DestroyBar() {
+  if (m_combo != nullptr && m_combo->GetSafeHwnd() != nullptr) m_combo->DestroyWindow();
+  m_combo.reset();
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
+}
+
+LRESULT CMiniUDToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The combo box is the bar's child: its notices go on to the window that owns the bar.
+  if (message == WM_COMMAND && LOWORD(wParam) == kMiniUDListComboId)
+    if (CWnd* owner = GetParent()) return owner->SendMessage(message, wParam, lParam);
+  return CToolBar::WindowProc(message, wParam, lParam);
+}
