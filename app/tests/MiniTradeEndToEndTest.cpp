@@ -59,6 +59,7 @@
 #include "trade/minitrade/MiniTradeQuoteWnd.h"
 #include "trade/minitrade/MiniTradeTabQuoteBase.h"
 #include "trade/minitrade/MiniTradeUDQuoteWnd.h"
+#include "quote/QuoteGrid.h"
 #include "platform/ui/CustomizeComboBox.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "ext/symbols/StockKey.h"
@@ -452,12 +453,27 @@ TEST(MiniTradeEndToEndTest, TheListPageShowsTheDemosListAndAPickedSymbolLoadsAnO
   ASSERT_TRUE(picture.ok);
   EXPECT_TRUE(picture.bitmap.SaveToFile((PictureFolder() / "mini-trade-list-page.png").string()));
 
-  // A double click shows the symbol on the detail page, which the quote tab then selects.
-  table.OnRowDoubleClicked("2454.TW", FALSE);
+  // A double click on a row's last price: the price goes to the stock pane as an order of that symbol, and the
+  // symbol shows on the detail page, which the quote tab then selects.
+  CQuoteGrid* grid = table.GetGrid(0);
+  ASSERT_NE(grid, nullptr);
+  int line = -1;
+  for (int at = 0; at < grid->GetVisibleRowCount(); ++at)
+    if (const QuoteRow* row = grid->GetLineRow(at); row != nullptr && row->name == "2303.TW") line = at;
+  int priceColumn = -1;
+  for (int column = 0; column < grid->GetColumnCount(); ++column)
+    if (grid->GetColumnField(column) == 48) priceColumn = column;
+  ASSERT_GE(line, 0);
+  ASSERT_GE(priceColumn, 0);
+  CRect cell;
+  ASSERT_TRUE(grid->GetCellRect(line, priceColumn, &cell));
+  const CPoint at = CentreOf(cell);
+  grid->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(at.x, at.y));
+  EXPECT_EQ(stock->GetCurrentStockId(), "2303.TW") << "the clicked price's symbol";
   auto* detail = dynamic_cast<CMiniTradeQuoteWnd*>(window->GetQuotePage(kMiniQuotePageDetail)->GetQuoteWnd());
   ASSERT_NE(detail, nullptr);
   ASSERT_NE(detail->GetStockKey(), nullptr);
-  EXPECT_EQ(detail->GetStockKey()->GetSymbolID(), "2454.TW");
+  EXPECT_EQ(detail->GetStockKey()->GetSymbolID(), "2303.TW");
   EXPECT_EQ(window->GetQuoteTab().GetItemWnd(window->GetQuoteTab().GetCurSel()), window->GetQuotePage(kMiniQuotePageDetail));
 }
 
