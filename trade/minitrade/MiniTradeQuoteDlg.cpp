@@ -20,6 +20,18 @@ constexpr int kMiniQuoteBoxHeight = 22;
 constexpr int kMiniQuoteBoxListRows = 20;
 constexpr int kMiniQuoteBoxListWidth = 240;
 constexpr UINT kMiniQuoteButtons[] = {kMiniQuoteCmdShow, kMiniQuoteCmdSync, kMiniQuoteCmdFontUp, kMiniQuoteCmdFontDown};
+// The buttons' pictures (freedesktop names); the sync button's shows whether synchronisation is on. A button whose
+// picture the icon theme lacks keeps its caption.
+struct MiniQuoteIcon {
+  UINT id;
+  const char* name;
+};
+constexpr MiniQuoteIcon kMiniQuoteIcons[] = {{kMiniQuoteCmdSearch, "system-search"},
+                                             {kMiniQuoteCmdShow, "go-jump"},
+                                             {kMiniQuoteCmdFontUp, "zoom-in"},
+                                             {kMiniQuoteCmdFontDown, "zoom-out"}};
+constexpr const char* kMiniQuoteSyncOnIcon = "link";
+constexpr const char* kMiniQuoteSyncOffIcon = "remove-link";
 
 }  // namespace
 
@@ -53,6 +65,8 @@ int CMiniTradeQuoteDlg::CreateToolBar() {
     m_box.reset();
   }
   for (UINT id : kMiniQuoteButtons) m_bar.AddButton(id, LoadString(id), 2, LoadString(id));
+  for (const MiniQuoteIcon& icon : kMiniQuoteIcons) m_bar.SetButtonIcon(icon.id, icon.name);
+  m_bar.SetButtonIcon(kMiniQuoteCmdSync, kMiniQuoteSyncOnIcon);
   CRect client;
   GetClientRect(&client);
   m_bar.MoveWindow(CRect(0, 0, client.Width(), m_bar.GetBarHeight()), TRUE);
@@ -72,6 +86,7 @@ int CMiniTradeQuoteDlg::SetSymbolText(const std::string& symbol) {
 void CMiniTradeQuoteDlg::ShowSyncState(BOOL sync) {
   if (m_bar.GetSafeHwnd() == nullptr) return;
   m_bar.CheckButton(kMiniQuoteCmdSync, sync);
+  m_bar.SetButtonIcon(kMiniQuoteCmdSync, sync ? kMiniQuoteSyncOnIcon : kMiniQuoteSyncOffIcon);
   m_bar.SetButtonTip(kMiniQuoteCmdSync, LoadString(sync ? kMiniQuoteCmdSync : IDS_MINIQUOTE_SYNC_OFF_TIP));
 }
 

@@ -1,5 +1,7 @@
 #include "trade/minitrade/MiniUDToolBar.h"
 
+#include <iterator>
+
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "trade/minitrade/MiniTradeQuoteDlg.h"
@@ -13,6 +15,9 @@ constexpr int kMiniUDComboDropHeight = 150;
 // The buttons after the combo box, in their order on the bar.
 constexpr UINT kMiniUDButtons[] = {kMiniUDCmdEditColumns, kMiniUDCmdEditList, kMiniQuoteCmdFontUp, kMiniQuoteCmdFontDown,
                                    kMiniUDCmdFitColumns};
+// Their pictures (freedesktop names); a button whose picture the icon theme lacks keeps its caption.
+constexpr const char* kMiniUDIcons[] = {"view-list-details", "document-edit", "zoom-in", "zoom-out", "zoom-fit-width"};
+static_assert(std::size(kMiniUDIcons) == std::size(kMiniUDButtons), "one picture per button");
 
 }  // namespace
 
@@ -30,7 +35,10 @@ BOOL CMiniUDToolBar::CreateBar(CWnd* owner, UINT id) {
   m_combo->SetDroppedHeight(kMiniUDComboDropHeight);
   AddControl(m_combo.get(), kMiniUDListComboId);
   SetControlWidth(kMiniUDListComboId, kMiniUDComboWidth);
-  for (UINT button : kMiniUDButtons) AddButton(button, LoadString(button), 2, LoadString(button));
+  for (size_t index = 0; index < std::size(kMiniUDButtons); ++index) {
+    AddButton(kMiniUDButtons[index], LoadString(kMiniUDButtons[index]), 2, LoadString(kMiniUDButtons[index]));
+    SetButtonIcon(kMiniUDButtons[index], kMiniUDIcons[index]);
+  }
   return TRUE;
 }
 
