@@ -60,6 +60,7 @@
 #include "trade/minitrade/MiniTradeTabQuoteBase.h"
 #include "trade/minitrade/MiniTradeUDQuoteWnd.h"
 #include "quote/QuoteGrid.h"
+#include "data/QuoteDataBuf.h"
 #include "platform/ui/CustomizeComboBox.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "ext/symbols/StockKey.h"
@@ -399,10 +400,8 @@ TEST(MiniTradeEndToEndTest, ASymbolTypedOnTheDetailPageShowsItsQuoteAndLoadsABuy
 }
 
 TEST(MiniTradeEndToEndTest, TheListPageShowsTheDemosListAndAPickedSymbolLoadsAnOrderIntoItsPane) {
-  HQTestReset(7);
-  struct MarketGivenBack {
-    ~MarketGivenBack() { HQTestResetAsNew(); }
-  } marketGivenBack;
+  // The simulated exchange on a clock the test drives, from a fixed day's open.
+  DemoMarketClock market(7, 40);
   DemoProgram program{"mini-trade-list-e2e"};
   CMainFrame* frame = StartTradeDemo(program);
   ASSERT_NE(frame, nullptr);
@@ -448,6 +447,16 @@ TEST(MiniTradeEndToEndTest, TheListPageShowsTheDemosListAndAPickedSymbolLoadsAnO
   EXPECT_GT(tableRect.Height(), 0);
   EXPECT_GT(table.GetGridRows(), 0) << "the table shows rows";
   EXPECT_NE(table.GetSubscribedText().find("2454.TW"), std::string::npos) << "the shown rows are subscribed";
+  // The market trades a minute: the rows take its quotes.
+  market.Run(12, 5000);
+  const CQuoteDataBuf* buffer = table.GetQuoteDataBuffer();
+  ASSERT_NE(buffer, nullptr);
+  int priced = 0;
+  for (int row = 0; row < buffer->GetRowCount(); ++row) {
+    std::string text;
+    if (!IsMissingOrZero(buffer->GetFieldValue(buffer->GetRowKey(row), 48, text))) ++priced;
+  }
+  EXPECT_GT(priced, 0) << "the table's rows show last prices";
   window->UpdateWindow();
   WindowPicture picture(window);
   ASSERT_TRUE(picture.ok);
