@@ -325,6 +325,19 @@ TEST_F(MiniQuotePagesTest, TheFontButtonsStepTheSizeAndTheTabKeepsIt) {
   ASSERT_TRUE(page_->GetToolBar().ClickButton(kMiniQuoteCmdFontDown));
   EXPECT_EQ(detail_->GetModeData()->GetFontSize(), CFontMgr2::GetOffsetSize(start, -1));
   EXPECT_EQ(tab_.GetFontSize(), detail_->GetModeData()->GetFontSize());
+
+  // A list page's font step reaches the tab, which tells the detail window; the list's table takes its new font.
+  ASSERT_TRUE(Lists().AddSymbolList("L1", kListUser, "Semis", "2330.TW", 0));
+  CMiniTradeUDQuoteWnd* list = MakeListPage(kMiniQuotePageSystemList);
+  ASSERT_NE(list, nullptr);
+  const int listStart = list->GetModeData()->GetFontSize();
+  const int fontBefore = list->GetQuotePane().GetQuoteTextFont()->GetHeight();
+  ASSERT_TRUE(list->GetToolBar().ClickButton(kMiniQuoteCmdFontUp));
+  const int listLarger = CFontMgr2::GetOffsetSize(listStart, 1);
+  EXPECT_EQ(list->GetModeData()->GetFontSize(), listLarger);
+  EXPECT_EQ(tab_.GetFontSize(), listLarger);
+  EXPECT_EQ(detail_->GetModeData()->GetFontSize(), listLarger) << "the other page's window follows";
+  EXPECT_GT(list->GetQuotePane().GetQuoteTextFont()->GetHeight(), fontBefore) << "the table's font grew";
 }
 
 TEST_F(MiniQuotePagesTest, ASpreadIsOrderedByItsLegsOnlyWhenBothAreTraded) {
