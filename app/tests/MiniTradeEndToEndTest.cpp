@@ -21,6 +21,7 @@
 #include "ext/ui/KvtReportCtrl.h"
 #include "pages/panes/PaneHost.h"
 #include "trade/quickreport/QuickReportPane.h"
+#include "trade/quickreport/QuickReportWnd.h"
 #include "trade/reports/QuickStockAuthQuery.h"
 #include "controls/tests/WindowPicture.h"
 #include "ext/base/RcFile.h"
@@ -315,7 +316,9 @@ TEST(MiniTradeEndToEndTest, ASymbolTypedOnTheDetailPageShowsItsQuoteAndLoadsABuy
   DemoProgram program{"mini-trade-quote-e2e"};
   CMainFrame* frame = StartTradeDemo(program);
   ASSERT_NE(frame, nullptr);
-  ResponderScope scope([](const ModalRequest&) { return IDOK; });
+  ResponderScope scope([](const ModalRequest& request) {
+    return request.kind == ModalRequest::Kind::MessageBox && (request.type & MB_YESNO) == MB_YESNO ? IDYES : IDOK;
+  });
   frame->SendMessage(WM_COMMAND, kMiniTradeCommand, 0);
   CFrameMgr* manager = program.FrameMgr();
   ASSERT_TRUE(PumpMessagesUntil(
@@ -358,6 +361,31 @@ TEST(MiniTradeEndToEndTest, ASymbolTypedOnTheDetailPageShowsItsQuoteAndLoadsABuy
   ASSERT_FALSE(price.empty());
   EXPECT_NEAR(std::stod(price), last, 1e-9) << "the order's price is the last price " << lastText;
   EXPECT_EQ(form->GetDlgItemAs<CComboBox>(kTradeBarSideId)->GetCurSel(), 0) << "a buy order";
+  // The user sends it: the broker books it and the order report page lists it.
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return form->GetDealHelper()->IsDealEnabled() != FALSE; }, kDemoWaitMs));
+  const size_t booked = broker->StockOrders().size();
+  form->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText(std::to_string(kMiniShares));
+  form->GetDlgItemAs<CButton>(kTradeBarSendId)->Click();
+  const std::vector<CSimStockBook::Order> book = broker->StockOrders();
+  ASSERT_EQ(book.size(), booked + 1) << form->GetAnswerText();
+  EXPECT_EQ(book.back().stock, kMiniStock);
+  EXPECT_EQ(book.back().side, "B");
+  CMiniTradeTabQuoteBase* ordersPage = window->GetQuotePage(kMiniTradeTabOrders);
+  ASSERT_NE(ordersPage, nullptr);
+  for (int tab = 0; tab < window->GetQuoteTab().GetItemCount(); ++tab)
+    if (window->GetQuoteTab().GetItemWnd(tab) == ordersPage) ASSERT_TRUE(window->GetQuoteTab().SelectAsUser(tab));
+  auto* ordersReport = dynamic_cast<CQuickReportWnd*>(ordersPage->GetQuoteWnd());
+  ASSERT_NE(ordersReport, nullptr);
+  ASSERT_NE(ordersReport->GetPanel(), nullptr);
+  CQuickReportPaneImpl* ordersImpl = ordersReport->GetPanel()->GetQuickImpl();
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return RowOfOrder(ordersImpl->GetOrderReport(), ordersImpl->GetOrderReportCtrl(), book.back().orderNo) >= 0; },
+      kDemoWaitMs))
+      << "the order report page lists the order " << book.back().orderNo;
+  for (int tab = 0; tab < window->GetQuoteTab().GetItemCount(); ++tab)
+    if (window->GetQuoteTab().GetItemWnd(tab) == page) ASSERT_TRUE(window->GetQuoteTab().SelectAsUser(tab));
   // A trade pane's symbol switch reaching the quote pages (request -3) is ignored once after the typed symbol.
   COrder futures;
   futures.dealType = kDealTypeFutures;

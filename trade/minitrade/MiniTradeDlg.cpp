@@ -68,6 +68,8 @@ BOOL CMiniTradeDlg::OnInitDialog() {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMiniTradeDlg::OnInitDialog() no quote tab");
   // The quote panel is hidden at start-up: the panes alone follow the connection.
   m_panes.RefreshConnectState();
+  // The report pages list the accounts of the service connected when the window is made.
+  RefreshReportAccounts();
   // The first layout: the window as wide as the largest pane, the quote panel as wide as the window.
   CRect panel(0, 0, m_panes.GetPanelSize().cx, m_panes.GetPanelSize().cy);
   m_tradeTab.AdjustRect(TRUE, &panel);

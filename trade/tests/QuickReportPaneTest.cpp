@@ -188,7 +188,8 @@ TEST(QuickReportTabTest, TabKindsFourAndFiveAreQuickReportWindowsOnTheSecurities
     window->DestroyWindow();
     EXPECT_EQ(window->GetPanel(), nullptr) << "the panel goes with its window";
   }
-  for (int kind : {0, 3, 6}) EXPECT_EQ(CMiniTradeTabQuoteBase::CreateTabWindow(kind, &parent), nullptr) << kind;
+  // Kinds 1 to 3 are the quote windows (tested with their pages); outside 1 to 5 there is none.
+  for (int kind : {0, -1, 6}) EXPECT_EQ(CMiniTradeTabQuoteBase::CreateTabWindow(kind, &parent), nullptr) << kind;
   parent.DestroyWindow();
 }
 
