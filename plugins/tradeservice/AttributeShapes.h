@@ -25,6 +25,10 @@ class CAttributeShapes {
     return at < 0 ? nullptr : m_values[static_cast<size_t>(at)];
   }
   size_t Entries() const { return m_entryNames.size(); }
+  // The same as Value, for a loop over the entries: per entry the index of its attribute (-1: none) in the
+  // element's values. Valid until the next Read.
+  const int* Positions() const { return m_current->positions.data(); }
+  const char* const* Values() const { return m_values.data(); }
 
  private:
   // Shapes kept at once: rows that leave out one or two optional attributes stay within them.

@@ -275,9 +275,13 @@ int CParserEngine::ReadAttributes(pugi::xml_node element, const ParseField* tabl
   CTexts& fields = detail ? m_detailFields : m_rowFields;
   // A detail's pieces go to the records text only while a detail is open, as SetDetailField writes them.
   const bool writes = m_xml && (!detail || m_inDetail);
-  size_t k = 0;
-  for (const ParseField* p = table; p->name && *p->name; ++p, ++k) {
-    const char* text = shapes.Value(k);
+  // Read into locals once: the piece writer's call in the loop would have them read again for every entry.
+  const size_t entries = shapes.Entries();
+  const int* const positions = shapes.Positions();
+  const char* const* const found = shapes.Values();
+  for (size_t k = 0; k < entries; ++k) {
+    const ParseField* p = table + k;
+    const char* text = positions[k] < 0 ? nullptr : found[positions[k]];
     if (!text) {
       if (!p->optional && hooks) {
         int go = detail ? hooks->OnDetailMissing(element, p->name, context, rowIndex, detailIndex, this)
