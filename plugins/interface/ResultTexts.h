@@ -196,7 +196,7 @@ class CResultTextRef : public CResultTextReads<CResultTextRef> {
     return *this;
   }
   CResultTextRef& operator=(const std::string& text) { return *this = std::string_view(text); }
-  CResultTextRef& operator=(const char* text) { return *this = std::string_view(text); }
+  CResultTextRef& operator=(const char* text) { return *this = std::string_view(text, TextLength(text)); }
   // The other slot's text is copied (the reference is not rebound).
   CResultTextRef& operator=(const CResultTextRef& other) { return *this = other.View(); }
   CResultTextRef& operator=(const CResultText& other) { return *this = other.View(); }

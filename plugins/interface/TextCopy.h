@@ -1,10 +1,12 @@
 #pragma once
-// Copies of the short texts an answer's rows are made of (most a few characters): copied in place with a few
-// loads and stores instead of a call of the C library's copy for each.
+// Copies and lengths of the short texts an answer's rows are made of (most a few characters): found in place
+// with a few loads and stores instead of a call of the C library for each.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "plugins/interface/BlockReads.h"
 
 // Copies a text of one to two words as its first and its last word, which overlap when it is shorter than two.
 template <typename Word>
@@ -30,4 +32,19 @@ inline void CopyText(char* to, const char* from, size_t size) {
   } else if (size > 2 * sizeof(uint64_t)) {
     std::memcpy(to, from, size);
   }
+}
+
+// The length of a NUL-ended text, looked for a block at a time while a block stays within its page.
+inline size_t TextLength(const char* text) {
+#if defined(VK_TEXT_BLOCKS)
+  const char* p = text;
+  for (; text_blocks::BlockFitsPage(p); p += text_blocks::kBlock) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_setzero_si128())));
+    if (ends != 0) return static_cast<size_t>(p - text) + static_cast<size_t>(__builtin_ctz(ends));
+  }
+  return static_cast<size_t>(p - text) + std::strlen(p);
+#else
+  return std::strlen(text);
+#endif
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "plugins/tradeservice/BlockReads.h"
+#include "plugins/interface/BlockReads.h"
 #include "plugins/tradeservice/ParserEngine.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "plugins/tradeservice/BlockReads.h"
+#include "plugins/interface/BlockReads.h"
 #include "plugins/tradeservice/XmlDoc.h"
 
 namespace {

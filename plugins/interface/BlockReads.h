@@ -1,7 +1,8 @@
 #pragma once
-// Whether the plug-in's text scanners may read a text sixteen bytes at a time: a block is read only where it
-// stays within the page of its first byte (the text may end before the block does, as the C library's own string
-// functions read). The address checker counts such a read as an overflow, so its builds scan byte by byte.
+// Whether the scanners of the texts of the plug-ins' answers may read a text sixteen bytes at a time: a block is
+// read only where it stays within the page of its first byte (the text may end before the block does, as the C
+// library's own string functions read). The address checker counts such a read as an overflow, so its builds
+// scan byte by byte.
 
 #include <cstddef>
 #include <cstdint>
