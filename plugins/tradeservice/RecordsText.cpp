@@ -95,6 +95,29 @@ constexpr PieceHeads kPieceHeads;
 }  // namespace
 
 size_t CRecordsText::AppendPiece(int n, const char* value) {
+#if defined(VK_TEXT_BLOCKS)
+  // Most values are a few plain characters: a value that ends within its first block with no reserved character
+  // before its end is written here, in a few steps and no call; any other goes the whole way below.
+  if (m_windowUsed + kPieceRoom <= kWindow && static_cast<unsigned>(n) < static_cast<unsigned>(kHeadFields) &&
+      text_blocks::BlockFitsPage(value)) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(value));
+    const unsigned ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_setzero_si128())));
+    const unsigned stops = ends | ReservedBits(block);
+    // The first stop is the value's end.
+    if (ends != 0 && (stops & ((ends & (0u - ends)) - 1)) == 0) {
+      char* out = m_window + m_windowUsed;
+      std::memcpy(out, kPieceHeads.bytes[n], sizeof kPieceHeads.bytes[n]);
+      out += kPieceHeads.length[n];
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), block);
+      const unsigned length = static_cast<unsigned>(__builtin_ctz(ends));
+      return EndPiece(out + length, length);
+    }
+  }
+#endif
+  return AppendPieceWhole(n, value);
+}
+
+__attribute__((noinline)) size_t CRecordsText::AppendPieceWhole(int n, const char* value) {
   char* out = Room(kPieceRoom);
   // Checked after every byte or entity: past this the window has no room for one more and the piece's end.
   char* stop = m_window + kWindow - kLongestEntity - kPieceEnd;

@@ -40,6 +40,8 @@ class CRecordsText {
     return m_window + m_windowUsed;
   }
   void Flush();
+  // The piece of any value, however long, whatever it holds, wherever the window stands.
+  size_t AppendPieceWhole(int n, const char* value);
   // Ends the piece whose value ends at out ("' "); returns the value's length.
   size_t EndPiece(char* out, std::ptrdiff_t length) {
     out[0] = '\'';
