@@ -64,11 +64,18 @@ void CSimOrderDesk::SetRecordHook(std::function<void(const Event&)> hook) {
 
 
 template <class Order>
-void CSimOrderDesk::ObserveOne(const Order& o, int market, const std::string& symbol, int tradeType) {
-  auto found = m_seen.find(o.oid);
-  const bool isNew = found == m_seen.end();
-  Seen before = isNew ? Seen{} : found->second;
-  // Every order of the books passes here after each change of any: one that did not change costs a look-up.
+void CSimOrderDesk::ObserveOne(const Order& o, size_t place, std::vector<SeenAt>& places, int market,
+                               const std::string& symbol, int tradeType) {
+  // Every order of the books passes here after each change of any: one that did not change costs a compare of
+  // its id with the one last seen at its place.
+  if (place >= places.size()) places.resize(place + 1);
+  SeenAt& at = places[place];
+  if (at.oid == nullptr || *at.oid != o.oid) {
+    auto found = m_seen.find(o.oid);
+    at = found == m_seen.end() ? SeenAt{} : SeenAt{&found->first, &found->second};
+  }
+  const bool isNew = at.seen == nullptr;
+  const Seen before = isNew ? Seen{} : *at.seen;
   const bool moved = o.price != before.price;
   if (!isNew && o.matched <= before.matched && o.state == before.state && o.current == before.current && !moved)
     return;
@@ -98,7 +105,13 @@ void CSimOrderDesk::ObserveOne(const Order& o, int market, const std::string& sy
     order.price = o.price;
     Record(order);
   }
-  m_seen.insert_or_assign(o.oid, Seen{o.state, o.current, o.matched, o.price});
+  const Seen now{o.state, o.current, o.matched, o.price};
+  if (isNew) {
+    auto made = m_seen.insert_or_assign(o.oid, now).first;
+    at = SeenAt{&made->first, &made->second};
+  } else {
+    *at.seen = now;
+  }
 }
 
 void CSimOrderDesk::Observe(const std::vector<CSimStockBook::Order>& stock,
@@ -106,9 +119,13 @@ void CSimOrderDesk::Observe(const std::vector<CSimStockBook::Order>& stock,
   {
     std::lock_guard<std::mutex> lock(m_poll.Mutex());
     const long long before = m_poll.Last();
-    for (const CSimStockBook::Order& o : stock) ObserveOne(o, kMarketStock, o.stock, std::atoi(o.kind.c_str()));
-    for (const CSimFutureBook::Order& o : futures) {
-      ObserveOne(o, kMarketFutures, o.comm, std::atoi(o.productType.c_str()));
+    for (size_t i = 0; i < stock.size(); ++i) {
+      const CSimStockBook::Order& o = stock[i];
+      ObserveOne(o, i, m_stockPlaces, kMarketStock, o.stock, std::atoi(o.kind.c_str()));
+    }
+    for (size_t i = 0; i < futures.size(); ++i) {
+      const CSimFutureBook::Order& o = futures[i];
+      ObserveOne(o, i, m_futurePlaces, kMarketFutures, o.comm, std::atoi(o.productType.c_str()));
     }
     if (m_poll.Last() == before) return;
   }

@@ -63,11 +63,20 @@ class CSimOrderDesk {
     double price = 0;  // a price change is an order event too
   };
   void Record(Event event);
+  // Where each order of one book was last seen, by its place in the book: the books only add orders, so an order
+  // is found at its place again without a look-up by its id (checked against the id, found by it otherwise).
+  struct SeenAt {
+    const std::string* oid = nullptr;  // the key of the entry in m_seen
+    Seen* seen = nullptr;
+  };
   template <class Order>
-  void ObserveOne(const Order& o, int market, const std::string& symbol, int tradeType);
+  void ObserveOne(const Order& o, size_t place, std::vector<SeenAt>& places, int market, const std::string& symbol,
+                  int tradeType);
 
   CSimHeldPoll m_poll;
   std::vector<Event> m_events;
   std::unordered_map<std::string, Seen> m_seen;  // by the book's order id
+  std::vector<SeenAt> m_stockPlaces;
+  std::vector<SeenAt> m_futurePlaces;
   std::function<void(const Event&)> m_hook;
 };
