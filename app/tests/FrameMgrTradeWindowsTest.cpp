@@ -259,7 +259,11 @@ TEST_F(FrameMgrTradeWindowsTest, TheFontSizeSizesTheDialogAndAMinimisedOneKeepsN
     ASSERT_GT(toolBar->GetReportWidth(), sizes[0].size.cx);
     CRect body;
     window->GetQuickTradeWnd()->GetClientRect(&body);
-    EXPECT_EQ(body.Width(), toolBar->GetReportWidth());
+    // The ladder keeps the order bar's width (to the rounding of the side bar's share).
+    CRect ladder;
+    window->GetQuickTradeWnd()->GetLadder()->GetClientRect(&ladder);
+    EXPECT_NEAR(ladder.Width(), toolBar->GetReportWidth(), 3);
+    EXPECT_GT(body.Width(), ladder.Width()) << "the side bar beside it";
     CTradeDlg* form = toolBar->GetActiveBar() != nullptr ? toolBar->GetActiveBar()->GetActiveTradeDlgInterface() : nullptr;
     ASSERT_NE(form, nullptr);
     CRect send;

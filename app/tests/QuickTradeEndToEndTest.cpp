@@ -108,7 +108,14 @@ TEST(QuickTradeEndToEndTest, TheLadderPlacesALimitOrderAtTheClickedRowAndTheFoot
   EXPECT_EQ(placed.Height(), 650) << "the default font size's table height";
   CRect body;
   window->GetClientRect(&body);
-  EXPECT_EQ(body.Width(), window->GetToolBar()->GetReportWidth()) << "the order bar's fields set the width";
+  // The order bar's fields set the ladder's width; the side bar takes its share beside it.
+  ASSERT_TRUE(window->HasSideBarShown());
+  CRect ladderPlace;
+  CRect sidePlace;
+  window->GetLadder()->GetClientRect(&ladderPlace);
+  window->GetActiveBar()->GetWnd()->GetClientRect(&sidePlace);
+  EXPECT_EQ(ladderPlace.Width() + sidePlace.Width(), body.Width());
+  EXPECT_NEAR(ladderPlace.Width(), window->GetToolBar()->GetReportWidth(), 3);
 
   // TXF00.TF typed into the futures order bar.
   CQuickBarWnd4* bar = window->GetToolBar();
