@@ -39,6 +39,7 @@
 #include "trade/quicktrade/QuickTradeDlg4.h"
 #include "trade/quicktrade/QTPriceWnd4.h"
 #include "trade/quicktrade/QTSettingDlg4.h"
+#include "trade/quicktrade/QTStockInfo4.h"
 #include "trade/quicktrade/QuickTradeWnd4.h"
 #include "trade/quicktrade/TradeBookDlg.h"
 #include "app/tests/FrameMgrTestSupport.h"
@@ -281,7 +282,10 @@ TEST_F(FrameMgrTradeWindowsTest, TheFontSizeSizesTheDialogAndAMinimisedOneKeepsN
   quick->MoveWindow(CRect(0, 0, 300, 75));
   EXPECT_EQ(ladderHeight(), 0);
   quick->MoveWindow(CRect(0, 0, 300, 200));
-  EXPECT_EQ(ladderHeight(), 125);
+  // While a stock is traded on the securities order bar the stock-information box stands between them.
+  const bool box = quick->GetMarketKind() == 0 && !quick->GetSymbol().empty() &&
+                   quick->GetToolBar()->GetCurrentCommand() == CQuickBarWnd4::kCmdFirstSlot;
+  EXPECT_EQ(ladderHeight(), 125 - (box ? CQTStockInfo4::kHeight : 0));
 
   // Closed while minimised: no place is kept, so the next one opens where the default puts it.
   CQuickTradeDlg4* window = frameMgr_->GetQuickTradeWindow(1);

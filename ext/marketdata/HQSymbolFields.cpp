@@ -12,6 +12,7 @@
 #include "sim/market/SimBrokerQuotes.h"
 #include "sim/market/SimFuturesStats.h"
 #include "sim/market/SimMarketStats.h"
+#include "sim/market/SimOptionChain.h"
 #include "sim/market/SimTickFields.h"
 
 namespace {
@@ -59,6 +60,14 @@ BOOL HQGetSymbolFields(const std::string& id, std::vector<HQFieldValue>* fields)
       v.text = StrFormat("%.2f", static_cast<double>(raw) / kHQHundredths);
     if (!v.missing && field == kHQHistVolatility)
       v.text = StrFormat("%.4f", static_cast<double>(raw) / kHQTenThousandths);
+    fields->push_back(v);
+  }
+  // A derivative's contract code: the text the multipliers' table is keyed by.
+  const std::string code = SimContractCode(s->id);
+  if (!code.empty()) {
+    HQFieldValue v;
+    v.field = kFieldContractCode;
+    v.text = code;
     fields->push_back(v);
   }
   return TRUE;

@@ -20,6 +20,7 @@ constexpr int kFieldPhase = 12;      // the attention/disposition code beside th
 constexpr int kFieldPriceBase = 13;  // the price the decimals of a format are reckoned from, with field 128
 constexpr int kTickFieldTime = 47;   // a tick's time, seconds of the day
 constexpr int kFieldLast = 48;       // the last traded price (a tick's price)
+constexpr int kFieldContractCode = 184;  // text: a derivative's contract code, the key of the multipliers' table
 constexpr int kFieldBid = 49;        // the best bid (symbol type 17 carries its close here)
 constexpr int kFieldAsk = 50;
 constexpr int kTickFieldVolume = 51;       // a tick's volume, the quote's last volume

@@ -113,6 +113,11 @@ constexpr int kOrderFlagPreOrder = 0x02;
 constexpr int kOrderFlagStopped = 0x08;
 constexpr int kOrderFlagListed = 0x10;
 constexpr int kOrderFlagWarn = 0x80;
+// Bits of a futures and options position record's flag word: an open position of one contract (its price is
+// its average cost, counted in the side bars' cost and profit); a two-leg combination (its quantities are not
+// one contract's open interest).
+constexpr int kPositionFlagSingle = 0x10;
+constexpr int kPositionFlagCombo = 0x20;
 // Sides of an order (and of each leg): buy, sell, not chosen.
 constexpr char kOrderSideBuy = 'B';
 constexpr char kOrderSideSell = 'S';

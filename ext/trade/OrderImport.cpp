@@ -271,6 +271,7 @@ int COrder::ImportFutOptQueryOIData(const HVP_TFX_QUERYOI_RECORD& r) {
   position.second2 = RecPrice(r.margin2);
   position.extra = RecPrice(r.cost);
   position.extra2 = RecPrice(r.cost2);
+  flag = twoLeg ? kPositionFlagCombo : kPositionFlagSingle;
   return 1;
 }
 

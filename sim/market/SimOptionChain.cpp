@@ -279,6 +279,28 @@ const SimChainContract* SimChainContractOf(const std::string& id) {
   return it == contracts.end() ? nullptr : &it->second;
 }
 
+std::string SimContractCode(const std::string& id) {
+  const auto& products = SimOptionProducts();
+  if (const SimChainContract* contract = SimChainContractOf(id))
+    return contract->product >= 0 && contract->product < static_cast<int>(products.size())
+               ? products[static_cast<size_t>(contract->product)].code
+               : std::string();
+  if (const SimMonthFutures* futures = SimMonthFuturesOf(id)) {
+    if (futures->product < 0 || futures->product >= static_cast<int>(products.size())) return std::string();
+    const SimOptionProduct& product = products[static_cast<size_t>(futures->product)];
+    return futures->root == kSimMiniRoot ? product.miniRoot : product.futuresRoot;
+  }
+  // The universe's near and next index futures (TXF00.TF, MXF01.TF) are the same contracts as the month futures.
+  static const struct {
+    const char* prefix;
+    const char* code;
+  } kShortCodes[] = {{"TXF", "FITXN"}, {"MXF", "FIMTXN"}};
+  for (const auto& shortCode : kShortCodes)
+    if (id.rfind(shortCode.prefix, 0) == 0 && id.size() > 3 && id.find(".TF") != std::string::npos)
+      return shortCode.code;
+  return std::string();
+}
+
 const SimMonthFutures* SimMonthFuturesOf(const std::string& id) {
   const auto& futures = Lookup().futures;
   auto it = futures.find(Upper(id));

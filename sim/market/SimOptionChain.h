@@ -133,6 +133,9 @@ std::vector<SimSymbol> SimOptionChainSymbols(const CSimUniverse& listed);
 // Null for a symbol outside the chain; -1 for a symbol that is no product.
 const SimChainContract* SimChainContractOf(const std::string& id);
 const SimMonthFutures* SimMonthFuturesOf(const std::string& id);
+// The contract code of a derivative as the multipliers' table keys it (the option product's code, the futures
+// root); the exchange's near and next index futures under their short codes too. Empty for anything else.
+std::string SimContractCode(const std::string& id);
 int SimOptionProductOf(const std::string& id);
 
 // The product whose stream trades a symbol (a contract within five strikes of its centre, or a month futures of

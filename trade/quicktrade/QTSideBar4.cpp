@@ -53,8 +53,6 @@ constexpr const char* kDefaultFutures[] = {"FITXN*1.TF", "FITE*1.TF", "FITF*1.TF
 constexpr const char* kAtTheMoneySource = "TXO00.TF";
 // The trade message's connection code of a restored trade connection.
 constexpr int kConnRestored = 100;
-// The quote field holding a contract's code in the multipliers' table.
-constexpr int kFieldContractCode = 184;
 constexpr int kSymbolLookUpDisplay = 2;
 
 // Whether the key stands for the symbol (its own id, or the contract an alias reads).
@@ -132,6 +130,7 @@ std::unique_ptr<CQTSideTable4> CQTSideBar4::MakeLineTable(UINT id, UINT captionI
   table->AddRecord(std::move(record));
   table->GetPaintManager()->ShowHeader(FALSE);
   ApplyFontToTable(*table, m_font);
+  table->RedrawControl();
   table->Populate();
   return table;
 }
@@ -192,10 +191,15 @@ int CQTSideBar4::OnCreate(LPCREATESTRUCT createStruct) {
   const bool lines = m_kind != 0;
   m_average->ShowWindow(lines ? SW_SHOW : SW_HIDE);
   m_profit->ShowWindow(lines ? SW_SHOW : SW_HIDE);
+  // The profit needs the contracts' multipliers; and the groups the default products come from were sent
+  // before the bar was made, so it builds its list now rather than wait for the next change of them.
+  CStockKey::AddInfoData(kInfoMultipliers);
+  BuildDefaultProdList();
   return 0;
 }
 
 BOOL CQTSideBar4::DestroyWindow() {
+  ReleaseDefaults();
   if (!m_symbol.empty()) {
     if (CStockMgr2* pool = StockMgr()) pool->DelPoolStockKey(m_symbol);
     m_symbol.clear();
@@ -468,7 +472,16 @@ void CQTSideBar4::LoadProdList() {
   m_prodListPending = FALSE;
 }
 
+void CQTSideBar4::ReleaseDefaults() {
+  CStockMgr2* pool = StockMgr();
+  for (const std::string& futures : m_heldDefaults)
+    if (pool != nullptr) pool->DelPoolStockKey(futures);
+  m_heldDefaults.clear();
+}
+
 void CQTSideBar4::BuildDefaultProdList() {
+  // Each build holds the futures once: the keys of the list it replaces are given back first.
+  ReleaseDefaults();
   m_prodList.clear();
   CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
   if (lists == nullptr) return;
@@ -484,9 +497,10 @@ void CQTSideBar4::BuildDefaultProdList() {
   CStockMgr2* pool = StockMgr();
   if (pool == nullptr) return;
   for (const char* futures : kDefaultFutures) {
-    // The references stay held: the bar keeps reading these contracts.
+    // The references stay held while the list stands: the bar keeps reading these contracts.
     CStockKey* key = pool->AddPoolStockKey(futures, 0);
     if (key == nullptr) continue;
+    m_heldDefaults.push_back(futures);
     const std::string& read = key->GetAttr().GetReadID();
     m_prodList.push_back(read.empty() ? std::string(futures) : read);
   }

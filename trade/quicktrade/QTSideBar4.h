@@ -167,6 +167,7 @@ class CQTSideBar4 : public CWnd, public CQTBarInterface4 {
   void OnGridNotify(WORD event, int index);
   void OnSymbolPicked(const std::string& symbol, int kind);
   void OnReload();
+  void ReleaseDefaults();
   double CurrentPrice(const COrder& record) const;
   double ContractMultiplier(const COrder& record) const;
 
@@ -184,6 +185,8 @@ class CQTSideBar4 : public CWnd, public CQTBarInterface4 {
   BOOL m_prodListPending = TRUE;
   CQTRecentList4 m_recent;
   std::vector<std::string> m_prodList;
+  // The default futures whose keys the bar holds while they are its products.
+  std::vector<std::string> m_heldDefaults;
   int m_kind = 99;
   // What the order table shows of each row, whether it is shown, and the cells that show it.
   std::array<std::array<std::string, 3>, kOrderRows> m_orderTexts;

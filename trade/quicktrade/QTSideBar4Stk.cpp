@@ -62,6 +62,7 @@ BOOL CQTSideBar4Stk::CreateExtras() {
   m_holdings->AddRecord(std::move(record));
   m_holdings->GetPaintManager()->ShowHeader(FALSE);
   ApplyFontToTable(*m_holdings, Font());
+  m_holdings->RedrawControl();
   m_holdings->Populate();
   return TRUE;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ext/symbols/StockKey.h"
+#include "ext/trade/DealConstants.h"
 
 class COrder;
 
@@ -20,8 +21,8 @@ class CQTSideBarFigures4 {
   static constexpr int kOrderStateRow4 = -7;
   // The position flags: a record of an open position (counted in the average and the profit) and one the open
   // quantities leave out.
-  static constexpr int kFlagPosition = 0x10;
-  static constexpr int kFlagNotOpen = 0x20;
+  static constexpr int kFlagPosition = kPositionFlagSingle;
+  static constexpr int kFlagNotOpen = kPositionFlagCombo;
 
   struct SideCounts {
     std::array<int, kStatRows> buy{};

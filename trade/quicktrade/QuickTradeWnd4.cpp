@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
@@ -17,6 +19,7 @@
 #include "trade/quicktrade/QTBarInterface4.h"
 #include "trade/quicktrade/QTPriceWnd4.h"
 #include "trade/quicktrade/QTSettingDlg4.h"
+#include "trade/quicktrade/QTStockInfo4.h"
 #include "trade/quicktrade/QuickTradeDlg4.h"
 #include "trade/quicktrade/QuickBarWnd4.h"
 #include "trade/quicktrade/QuickTradeConstants.h"
@@ -67,6 +70,11 @@ int CQuickTradeWnd4::OnCreate(LPCREATESTRUCT createStruct) {
     m_toolBar->DestroyWindow();
     return -1;
   }
+  m_stockInfo = std::make_unique<CQTStockInfo4>();
+  if (!m_stockInfo->Create(this, CRect())) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuickTradeWnd4::OnCreate the stock-information box cannot be made");
+    m_stockInfo.reset();
+  }
   m_activeBar = GetSideBar(m_marketKind);
   m_ladder->SetQuickTrade(this);
   m_toolBar->SetOwner(this, &m_settings);
@@ -90,6 +98,8 @@ void CQuickTradeWnd4::OnDestroy() {
       sideBar->GetWnd()->DestroyWindow();
     sideBar.reset();
   }
+  if (m_stockInfo != nullptr && m_stockInfo->GetSafeHwnd() != nullptr) m_stockInfo->DestroyWindow();
+  m_stockInfo.reset();
   if (m_toolBar->GetSafeHwnd() != nullptr) m_toolBar->DestroyWindow();
   CWnd::OnDestroy();
 }
@@ -135,14 +145,51 @@ void CQuickTradeWnd4::Layout() {
     return;
   }
   CWnd* active = m_activeBar != nullptr ? m_activeBar->GetWnd() : nullptr;
-  if (active != nullptr && m_settings.GetSideBar() != 0) {
-    const int side = static_cast<int>(width * SideBarRatio());
-    m_ladder->MoveWindow(CRect(0, bar, width - side, height));
+  const bool sideShown = active != nullptr && m_settings.GetSideBar() != 0;
+  const int side = sideShown ? static_cast<int>(width * SideBarRatio()) : 0;
+  // The stock-information box stands under the securities order bar, beside the side bar, while a stock is
+  // traded (without one it would describe nothing).
+  int top = bar;
+  if (m_stockInfo != nullptr && m_stockInfo->GetSafeHwnd() != nullptr) {
+    if (m_toolBar->GetCurrentCommand() == CQuickBarWnd4::kCmdFirstSlot && m_marketKind == 0 && !m_symbol.empty()) {
+      m_stockInfo->MoveWindow(CRect(0, bar, width - side, bar + CQTStockInfo4::kHeight));
+      m_stockInfo->ShowWindow(SW_SHOW);
+      top = bar + CQTStockInfo4::kHeight;
+    } else {
+      m_stockInfo->MoveWindow(CRect());
+    }
+  }
+  if (top >= height) {
+    m_ladder->MoveWindow(CRect());
+    for (auto& sideBar : m_bars)
+      if (sideBar != nullptr && sideBar->GetWnd() != nullptr) sideBar->GetWnd()->MoveWindow(CRect());
+    return;
+  }
+  if (sideShown) {
+    m_ladder->MoveWindow(CRect(0, top, width - side, height));
     for (auto& sideBar : m_bars)
       if (sideBar->GetWnd() != nullptr) sideBar->GetWnd()->MoveWindow(CRect(width - side, bar, width, height));
     return;
   }
-  m_ladder->MoveWindow(CRect(0, bar, width, height));
+  m_ladder->MoveWindow(CRect(0, top, width, height));
+}
+
+void CQuickTradeWnd4::RefreshOrderPreview() {
+  if (m_marketKind != 0 || m_stockInfo == nullptr || m_stockInfo->GetSafeHwnd() == nullptr ||
+      m_toolBar->GetCurrentCommand() != CQuickBarWnd4::kCmdFirstSlot)
+    return;
+  CStockMgr2* stocks = StockMgr();
+  if (m_toolBar->GetSafeHwnd() == nullptr || stocks == nullptr || m_symbol.empty() ||
+      stocks->GetPoolStockKey(m_symbol) == nullptr) {
+    m_stockInfo->SetOrderInfo(nullptr);
+    return;
+  }
+  // The order a click would send now: a buy at the last price, completed by the order bar.
+  COrder scratch;
+  scratch.symbolId = m_symbol;
+  scratch.side = kOrderSideBuy;
+  scratch.price = stocks->GetPriceNow(m_symbol);
+  m_stockInfo->SetOrderInfo(m_toolBar->FillOrder(&scratch) ? &scratch : nullptr);
 }
 
 double CQuickTradeWnd4::SideBarRatio() const {
@@ -211,6 +258,7 @@ LRESULT CQuickTradeWnd4::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
   if (message == WM_HQ_DATA_NOTIFY) {
     if (m_symbol.empty()) return 0;
     m_ladder->Refresh();
+    RefreshOrderPreview();
     return 1;
   }
   switch (message) {
@@ -372,8 +420,11 @@ int CQuickTradeWnd4::SetSymbol(const std::string& symbol, int marketKind, int cl
   m_toolBar->SelectForKind(marketKind, symbol);
   m_settings.SetLastStock(symbol, deal);
   RegisterMITAccount();
+  // The box describes stocks only: it holds the traded stock's quote while it shows it.
+  if (m_stockInfo != nullptr && marketKind == 0) m_stockInfo->SetSymbol(symbol);
   Requery();
   Layout();
+  RefreshOrderPreview();
   m_ladder->CenterLastPrice();
   return 1;
 }
@@ -440,6 +491,7 @@ int CQuickTradeWnd4::PlaceOrders(char side, int priceType, const std::vector<dou
 
 int CQuickTradeWnd4::OnEntryChanged(int) {
   Requery();
+  RefreshOrderPreview();
   return 1;
 }
 
@@ -516,11 +568,22 @@ int CQuickTradeWnd4::OnHotKey(unsigned key) {
 }
 
 int CQuickTradeWnd4::GetTSSymbolLists(std::string* lists) {
-  if (lists != nullptr) lists->clear();
-  return 0;
+  if (lists == nullptr) return 0;
+  lists->clear();
+  CKVSymbolListMgr* manager = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  CDealMgr* deal = DealMgr();
+  AccInfo account{};
+  if (manager == nullptr || deal == nullptr || !GetActiveAccount(&account)) return 0;
+  const std::vector<std::pair<std::string, int>> accounts = {
+      {RecordFieldText(account.tradeId, sizeof(account.tradeId)), account.kind}};
+  return manager->GetTSAccHodling(deal->GetActServiceTSID(), accounts, *lists) ? 1 : 0;
 }
 
-int CQuickTradeWnd4::GetSymbolIDList(const std::string&, std::vector<std::string>* ids) {
-  if (ids != nullptr) ids->clear();
-  return 0;
+int CQuickTradeWnd4::GetSymbolIDList(const std::string& listName, std::vector<std::string>* ids) {
+  if (ids == nullptr) return 0;
+  ids->clear();
+  CKVSymbolListMgr* manager = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  const int index = manager != nullptr ? manager->FindSymbolList(kListUser, listName) : -1;
+  if (index < 0) return 0;
+  return manager->GetSymbolListIDs(kListUser, index, *ids);
 }

@@ -29,6 +29,7 @@ struct HVP_ACCOUNT_INFO;
 struct HVP_NOTIFY;
 class CQTPriceWnd4;
 class CQuickBarWnd4;
+class CQTStockInfo4;
 class IMITHost;
 class IZRQTHelper;
 
@@ -99,6 +100,8 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
 
   CQTPriceWnd4* GetLadder() const { return m_ladder.get(); }
   CQuickBarWnd4* GetToolBar() const { return m_toolBar.get(); }
+  // The stock-information box (null when it could not be made).
+  CQTStockInfo4* GetStockInfo() const { return m_stockInfo.get(); }
   // The side bar of the traded market (stocks 0, else futures and options) and a bar by market.
   CQTBarInterface4* GetActiveBar() const { return m_activeBar; }
   CQTBarInterface4* GetSideBar(int marketKind) const { return m_bars[marketKind == 0 ? 0 : 1].get(); }
@@ -149,6 +152,8 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
 
  private:
   void Layout();
+  // The stock-information box shows the order a click would send (securities only).
+  void RefreshOrderPreview();
   void UpdateCaption();
   // The settings dialog (command 1101) over a copy of the settings; OK takes the copy and tells the frame manager.
   void OnBtFuncSet();
@@ -199,6 +204,7 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
 
   std::unique_ptr<CQTPriceWnd4> m_ladder;
   std::unique_ptr<CQuickBarWnd4> m_toolBar;
+  std::unique_ptr<CQTStockInfo4> m_stockInfo;
   // [0] the stock bar, [1] the futures and options bar.
   std::unique_ptr<CQTBarInterface4> m_bars[2];
   CQTBarInterface4* m_activeBar = nullptr;

@@ -329,11 +329,12 @@ void CQuickTradeWnd4::TakePositions(int tag, ITSResult* result) {
   m_positions.clear();
   for (int i = 0; i < rows->GetCount(); ++i) {
     HVP_HOLDING record{};
-    if (!rows->GetRecord(i, &record) || !EqualsNoCase(RecordFieldText(record.symbol, sizeof(record.symbol)), m_symbol))
-      continue;
+    if (!rows->GetRecord(i, &record)) continue;
     auto holding = std::make_unique<COrder>();
     StampOrder(holding.get(), account);
-    if (holding->ImportStockHoldingRec(record)) m_positions.push_back(std::move(holding));
+    // The broker names a holding by its code ("2330"): the imported record's id is the one the window trades.
+    if (holding->ImportStockHoldingRec(record) && EqualsNoCase(holding->symbolId, m_symbol))
+      m_positions.push_back(std::move(holding));
   }
   rows->Release();
   // The three holding kinds in record order, each in trading units.

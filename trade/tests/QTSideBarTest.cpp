@@ -111,6 +111,10 @@ TEST_F(QTSideBarTest, TheFuturesBarsTablesFollowTheTradedKindAndItHoldsItsSymbol
   EXPECT_EQ(bar->GetOrderTable()->GetRowCount(), CQTSideBar4::kOrderRows);
   EXPECT_EQ(bar->GetOrderText(CQTSideBar4::kRowOpen, CQTSideBar4::kColCaption), LoadString(IDS_QTBAR_ROW_OPEN));
   EXPECT_EQ(bar->GetAverageText(), "--");
+  EXPECT_EQ(bar->GetAverageTable()->GetHeaderHeight(), 0) << "the lines have no heading";
+  CRect line;
+  ASSERT_TRUE(bar->GetAverageTable()->GetCellRect(0, 0, &line));
+  EXPECT_GT(line.Height(), 0) << "the line's row shows";
 
   EXPECT_FALSE(bar->SetSymbol("", 0, 0)) << "an empty symbol needs the force flag";
   EXPECT_TRUE(bar->SetSymbol(kFutures, 1, 0));
@@ -241,6 +245,7 @@ TEST_F(QTSideBarTest, TheDefaultProductsAreTheNearFuturesAndTheAtTheMoneyOption)
   CQuoteStore::SetField("TXO00.TF", kFieldLast, 18012, "18012");
   bar->SendMessage(WM_HQ_DATA_NOTIFY, kHqsSymbolChange, 0);
   EXPECT_EQ(bar->GetProdList().back(), "TXO17300L6.TF");
+  EXPECT_EQ(stocks->GetPoolRefCount("FITXN*1.TF"), 1) << "a rebuilt list holds the futures once";
 
   // A loaded list keeps the futures and options; twelve become twelve buttons.
   std::vector<std::string> twelve;
@@ -253,6 +258,8 @@ TEST_F(QTSideBarTest, TheDefaultProductsAreTheNearFuturesAndTheAtTheMoneyOption)
   EXPECT_EQ(bar->GetRecentList().Size(), 12u);
   EXPECT_EQ(bar->GetGridText(11), kOption);
   EXPECT_EQ(bar->GetGridText(12), "");
+  bar->DestroyWindow();
+  EXPECT_EQ(stocks->GetPoolRefCount("FITXN*1.TF"), 0) << "destroyed, the bar holds none of them";
 }
 
 TEST_F(QTSideBarTest, TheStockBarDropsTheOpenRowsForGoodAndShowsTheHoldings) {
