@@ -8,6 +8,11 @@
 #include "ext/trade/TradeProxyConstants.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DialogTemplate.h"
+#include "data/StockMgr.h"
+#include "ext/base/KVLog.h"
+#include "ext/symbols/SymbolTableMgr.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Font.h"
 
 namespace {
 
@@ -23,6 +28,27 @@ constexpr UINT IDS_SAFE_STOCK_TOO_HIGH = 62703;
 constexpr UINT IDS_SAFE_FUTURES_TOO_HIGH = 62705;
 constexpr UINT IDS_SAFE_STOCK_TOO_LOW = 62706;
 constexpr UINT IDS_SAFE_FUTURES_TOO_LOW = 62708;
+constexpr UINT IDS_SAFE_ODD_TOO_HIGH = 62704;
+constexpr UINT IDS_SAFE_ODD_TOO_LOW = 62707;
+constexpr UINT IDS_SAFE_CREDIT_NO_KIND = 62893;
+constexpr UINT IDS_SAFE_DAYTRADE_NO_KIND = 62894;
+constexpr UINT IDS_SAFE_NO_PRODUCT_LISTED = 62895;
+// The securities page's texts: the boxes 1199 to 1203 (1198 is the lot limit's), the kinds the credit and
+// day-trade boxes cover, and the product buttons.
+constexpr UINT IDS_SAFE_ODD_LIMIT = 37941;
+constexpr UINT IDS_SAFE_CREDIT = 37942;
+constexpr UINT IDS_SAFE_DAYTRADE = 37943;
+constexpr UINT IDS_SAFE_NO_PRODUCTS = 37944;
+constexpr UINT IDS_SAFE_USE_PRODUCTS = 37945;
+constexpr UINT IDS_SAFE_MARGIN = 37946;
+constexpr UINT IDS_SAFE_SHORT = 37947;
+constexpr UINT IDS_SAFE_DAYTRADE_CASH = 37948;
+constexpr UINT IDS_SAFE_DAYTRADE_CREDIT = 37949;
+constexpr UINT IDS_SAFE_PRODUCTS_BUTTON = 37950;
+// The largest limits: lots of one order, shares of one odd-lot order.
+constexpr int kMaxStockLots = 499;
+constexpr int kMaxOddShares = 999;
+constexpr int kStockPageHeight = 250;
 // A flag word's bit that sends the market's orders without the library's confirmation.
 constexpr int kNoConfirmBit = 0x400;
 constexpr const char* kSafeShortcutCaptions[] = {"(&S)", "(&T)"};
@@ -31,10 +57,6 @@ constexpr const char* kSafeShortcutCaptions[] = {"(&S)", "(&T)"};
 
 // --- the lot-limit pages ---
 
-const TradeSafeLimit CTradeSafeLimitTab::kStock = {
-    IDD_TRADE_SAFE_STOCK,           IDS_SAFE_STOCK_PAGE, IDS_SAFE_STOCK_LIMIT,   &CTradeSafeSetting::stockChecks,
-    CTradeSafeSetting::kStockLotLimit, &CTradeSafeSetting::stockLimit1, 499, IDS_SAFE_STOCK_TOO_LOW,
-    IDS_SAFE_STOCK_TOO_HIGH};
 const TradeSafeLimit CTradeSafeLimitTab::kFutures = {
     IDD_TRADE_SAFE_FUTURES,            IDS_SAFE_FUTURES_PAGE, IDS_SAFE_FUTURES_LIMIT, &CTradeSafeSetting::futuresChecks,
     CTradeSafeSetting::kFuturesLotLimit, &CTradeSafeSetting::futuresLimit, 100, IDS_SAFE_FUTURES_TOO_LOW,
@@ -84,6 +106,158 @@ BOOL CTradeSafeLimitTab::OnApply() {
   }
   checks |= limit_.bit;
   setting->safe.*limit_.limit = value;
+  return TRUE;
+}
+
+// --- the securities page ---
+
+namespace {
+
+// The box of a stock check bit (0x01 is 1198, 0x20 is 1203).
+int BoxOf(int bit) {
+  int box = CTradeSafeStockTab::kFirstCheckBox;
+  for (int b = 1; b < bit; b <<= 1) ++box;
+  return box;
+}
+
+// The option boxes in the order of their bits 0x01, 0x02, 0x04, 0x08.
+constexpr int kOptionBoxes[] = {CTradeSafeStockTab::kCreditMarginBox, CTradeSafeStockTab::kCreditShortBox,
+                                CTradeSafeStockTab::kDayTradeCashBox, CTradeSafeStockTab::kDayTradeCreditBox};
+constexpr int kCreditBit = 0x04;
+constexpr int kDayTradeBit = 0x08;
+constexpr int kOddLimitBit = 0x02;
+
+}  // namespace
+
+void CTradeSafeStockTab::BuildPage(CDialogTemplate& tpl) {
+  tpl.Caption(LoadString(IDS_SAFE_STOCK_PAGE)).Size(kSafePageWidth, kStockPageHeight);
+  tpl.CheckBox(kFirstCheckBox, LoadString(IDS_SAFE_STOCK_LIMIT), CRect(12, 10, 260, 32));
+  tpl.Edit(IDC_TRADE_SAFE_LIMIT, CRect(264, 8, 340, 32));
+  tpl.CheckBox(kFirstCheckBox + 1, LoadString(IDS_SAFE_ODD_LIMIT), CRect(12, 38, 260, 60));
+  tpl.Edit(kLimit2Edit, CRect(264, 36, 340, 60));
+  tpl.CheckBox(kFirstCheckBox + 2, LoadString(IDS_SAFE_CREDIT), CRect(12, 66, 160, 88));
+  tpl.CheckBox(kCreditMarginBox, LoadString(IDS_SAFE_MARGIN), CRect(170, 66, 280, 88));
+  tpl.CheckBox(kCreditShortBox, LoadString(IDS_SAFE_SHORT), CRect(290, 66, 400, 88));
+  tpl.CheckBox(kFirstCheckBox + 3, LoadString(IDS_SAFE_DAYTRADE), CRect(12, 94, 160, 116));
+  tpl.CheckBox(kDayTradeCashBox, LoadString(IDS_SAFE_DAYTRADE_CASH), CRect(170, 94, 280, 116));
+  tpl.CheckBox(kDayTradeCreditBox, LoadString(IDS_SAFE_DAYTRADE_CREDIT), CRect(290, 94, 400, 116));
+  tpl.CheckBox(kFirstCheckBox + 4, LoadString(IDS_SAFE_NO_PRODUCTS), CRect(12, 122, 160, 144));
+  tpl.Button(kNoProductsButton, LoadString(IDS_SAFE_PRODUCTS_BUTTON), CRect(330, 120, 408, 144));
+  tpl.Edit(kNoProductsEdit, CRect(12, 148, 408, 188), ES_MULTILINE | ES_READONLY);
+  tpl.CheckBox(kFirstCheckBox + 5, LoadString(IDS_SAFE_USE_PRODUCTS), CRect(12, 194, 160, 216));
+  tpl.Button(kUseProductsButton, LoadString(IDS_SAFE_PRODUCTS_BUTTON), CRect(330, 192, 408, 216));
+  tpl.Edit(kUseProductsEdit, CRect(12, 220, 408, 246), ES_MULTILINE | ES_READONLY);
+}
+
+void CTradeSafeStockTab::EnableByBoxes() {
+  auto enable = [this](int id, bool on) {
+    if (CWnd* control = GetDlgItem(id)) control->EnableWindow(on ? TRUE : FALSE);
+  };
+  enable(IDC_TRADE_SAFE_LIMIT, Ticked(kFirstCheckBox));
+  enable(kLimit2Edit, Ticked(kFirstCheckBox + 1));
+  enable(kCreditMarginBox, Ticked(kFirstCheckBox + 2));
+  enable(kCreditShortBox, Ticked(kFirstCheckBox + 2));
+  enable(kDayTradeCashBox, Ticked(kFirstCheckBox + 3));
+  enable(kDayTradeCreditBox, Ticked(kFirstCheckBox + 3));
+  // The product lists are edited in the product lists dialog, which this program does not have yet: the lists the
+  // settings hold are shown and kept, and their buttons stay greyed.
+  enable(kNoProductsButton, false);
+  enable(kUseProductsButton, false);
+}
+
+void CTradeSafeStockTab::ShowProducts(int editId, const std::vector<std::string>& products) {
+  auto* edit = GetDlgItemAs<CEdit>(editId);
+  if (edit == nullptr) return;
+  CSymbolTableMgr* table = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolTableMgr() : nullptr;
+  CRect room;
+  edit->GetClientRect(&room);
+  // Measured in the edit's own font.
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CFont font;
+  LOGFONT lf{};
+  if (edit->GetFont(&lf) && font.CreateFontIndirect(&lf)) dc.SelectObject(&font);
+  std::string text, line;
+  for (const std::string& code : products) {
+    std::string name;
+    if (table == nullptr || !table->LookUpSymbolGetString(kSymLookUpName, code, "", name) || name.empty()) continue;
+    const std::string joined = line.empty() ? name : line + " " + name;
+    if (!line.empty() && dc.GetTextExtent(joined).cx > room.Width()) {
+      text += line + "\r\n";
+      line = name;
+    } else {
+      line = joined;
+    }
+  }
+  edit->SetText(text + line);
+}
+
+void CTradeSafeStockTab::LoadFromSetting() {
+  const CTradePriceSetting* setting = Setting();
+  if (setting == nullptr) return;
+  const CTradeSafeSetting& safe = setting->safe;
+  for (int bit = 0x01; bit <= 0x20; bit <<= 1)
+    CheckDlgButton(BoxOf(bit), (safe.stockChecks & bit) != 0 ? BST_CHECKED : BST_UNCHECKED);
+  for (int i = 0; i < 4; ++i)
+    CheckDlgButton(kOptionBoxes[i], (safe.stockOptions & (1 << i)) != 0 ? BST_CHECKED : BST_UNCHECKED);
+  SetDlgItemText(IDC_TRADE_SAFE_LIMIT, StrFormat("%d", safe.stockLimit1));
+  SetDlgItemText(kLimit2Edit, StrFormat("%d", safe.stockLimit2));
+  noProducts_ = safe.GetArNoProd();
+  useProducts_ = safe.GetArUseProd();
+  ShowProducts(kNoProductsEdit, noProducts_);
+  ShowProducts(kUseProductsEdit, useProducts_);
+  EnableByBoxes();
+}
+
+BOOL CTradeSafeStockTab::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  if (HIWORD(wParam) == BN_CLICKED && id >= kFirstCheckBox && id < kFirstCheckBox + kCheckBoxes) {
+    EnableByBoxes();
+    return TRUE;
+  }
+  return CTradeSheetPage::OnCommand(wParam, lParam);
+}
+
+BOOL CTradeSafeStockTab::Refuse(UINT message, int focusId) {
+  kvShowMessageStr(GetSafeHwnd(), LoadString(message), MB_OK | MB_ICONEXCLAMATION);
+  GotoDlgCtrl(GetDlgItem(focusId));
+  return FALSE;
+}
+
+BOOL CTradeSafeStockTab::OnApply() {
+  CTradePriceSetting* setting = Setting();
+  if (setting == nullptr) return FALSE;
+  int checks = 0;
+  for (int bit = 0x01; bit <= 0x20; bit <<= 1)
+    if (Ticked(BoxOf(bit))) checks |= bit;
+  const int limit1 = std::atoi(GetDlgItemText(IDC_TRADE_SAFE_LIMIT).c_str());
+  const int limit2 = std::atoi(GetDlgItemText(kLimit2Edit).c_str());
+  if ((checks & CTradeSafeSetting::kStockLotLimit) != 0 && (limit1 <= 0 || limit1 > kMaxStockLots))
+    return Refuse(limit1 <= 0 ? IDS_SAFE_STOCK_TOO_LOW : IDS_SAFE_STOCK_TOO_HIGH, IDC_TRADE_SAFE_LIMIT);
+  if ((checks & kOddLimitBit) != 0 && (limit2 <= 0 || limit2 > kMaxOddShares))
+    return Refuse(limit2 <= 0 ? IDS_SAFE_ODD_TOO_LOW : IDS_SAFE_ODD_TOO_HIGH, kLimit2Edit);
+  if ((checks & kDayTradeBit) != 0 && !Ticked(kDayTradeCashBox) && !Ticked(kDayTradeCreditBox))
+    return Refuse(IDS_SAFE_DAYTRADE_NO_KIND, kDayTradeCashBox);
+  if ((checks & kCreditBit) != 0 && !Ticked(kCreditMarginBox) && !Ticked(kCreditShortBox))
+    return Refuse(IDS_SAFE_CREDIT_NO_KIND, kCreditMarginBox);
+  if (((checks & CTradeSafeSetting::kStockNoProducts) != 0 && noProducts_.empty()) ||
+      ((checks & CTradeSafeSetting::kStockUseProducts) != 0 && useProducts_.empty())) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CTradeSafeStockTab: a product restriction is ticked with an empty list");
+    return Refuse(IDS_SAFE_NO_PRODUCT_LISTED, (checks & CTradeSafeSetting::kStockNoProducts) != 0 && noProducts_.empty()
+                                                  ? BoxOf(CTradeSafeSetting::kStockNoProducts)
+                                                  : BoxOf(CTradeSafeSetting::kStockUseProducts));
+  }
+  CTradeSafeSetting& safe = setting->safe;
+  int options = 0;
+  for (int i = 0; i < 4; ++i)
+    if (Ticked(kOptionBoxes[i])) options |= 1 << i;
+  safe.stockChecks = checks;
+  safe.stockOptions = options;
+  safe.SetArNoProd(noProducts_);
+  safe.SetArUseProd(useProducts_);
+  // A limit typed while its box is clear is not taken.
+  if ((checks & CTradeSafeSetting::kStockLotLimit) != 0) safe.stockLimit1 = limit1;
+  if ((checks & kOddLimitBit) != 0) safe.stockLimit2 = limit2;
   return TRUE;
 }
 

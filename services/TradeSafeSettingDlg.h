@@ -4,6 +4,7 @@
 // page's "send without confirmation" are what the library applies when it sends an order.
 
 #include <string>
+#include <vector>
 
 #include "ext/trade/DealMgr.h"
 #include "platform/ui/PropertySheet.h"
@@ -37,12 +38,10 @@ struct TradeSafeLimit {
   UINT tooHigh;
 };
 
-// The securities and the futures pages: a box that turns a market's lot limit on and the limit's edit, enabled
-// with the box. OK is refused, with the message shown and the focus in the edit, while a ticked limit is outside
-// 1 to the largest.
+// The futures page: a box that turns the market's lot limit on and the limit's edit, enabled with the box. OK is
+// refused, with the message shown and the focus in the edit, while a ticked limit is outside 1 to the largest.
 class CTradeSafeLimitTab : public CTradeSheetPage {
  public:
-  static const TradeSafeLimit kStock;
   static const TradeSafeLimit kFutures;
 
   explicit CTradeSafeLimitTab(const TradeSafeLimit& limit) : CTradeSheetPage(limit.templateId), limit_(limit) {}
@@ -56,6 +55,47 @@ class CTradeSafeLimitTab : public CTradeSheetPage {
  private:
   void EnableLimit();
   const TradeSafeLimit& limit_;
+};
+
+// The securities page: the lot limits of one order (limit 1, lots) and of one odd-lot order (limit 2, shares),
+// the credit and day-trade restrictions, each with the kinds it covers, and the two product lists. OK is refused,
+// with the message shown, while a ticked limit is out of range, a ticked restriction covers no kind or a ticked
+// list is empty.
+class CTradeSafeStockTab : public CTradeSheetPage {
+ public:
+  // The page's boxes: one per stock check bit, 0x01 (limit 1) to 0x20 (the products allowed).
+  static constexpr int kFirstCheckBox = IDC_TRADE_SAFE_CHECK;
+  static constexpr int kCheckBoxes = 6;
+  static constexpr int kLimit2Edit = 1122;
+  static constexpr int kNoProductsButton = 1101;
+  static constexpr int kUseProductsButton = 1102;
+  static constexpr int kNoProductsEdit = 1123;
+  static constexpr int kUseProductsEdit = 1124;
+  // The kinds a restriction covers: 1752 and 1753 for the credit box (1200), 1750 and 1751 for the day-trade box
+  // (1201); stock option bits 0x01, 0x02, 0x04, 0x08 in the order 1752, 1753, 1750, 1751.
+  static constexpr int kCreditMarginBox = 1752;
+  static constexpr int kCreditShortBox = 1753;
+  static constexpr int kDayTradeCashBox = 1750;
+  static constexpr int kDayTradeCreditBox = 1751;
+
+  CTradeSafeStockTab() : CTradeSheetPage(IDD_TRADE_SAFE_STOCK) {}
+  void LoadFromSetting() override;
+  BOOL OnApply() override;
+
+ protected:
+  void BuildPage(CDialogTemplate& tpl) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  bool Ticked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED; }
+  // Each edit, option box and button follows the box that turns it on.
+  void EnableByBoxes();
+  // The list's products by name, joined with blanks, a new line where the next name would not fit.
+  void ShowProducts(int editId, const std::vector<std::string>& products);
+  // Shows the message, keeps the page and puts the focus on the control; FALSE.
+  BOOL Refuse(UINT message, int focusId);
+  std::vector<std::string> noProducts_;
+  std::vector<std::string> useProducts_;
 };
 
 class CTradeSafeSharedTab : public CTradeSheetPage {
@@ -85,7 +125,7 @@ class CTradeSafeSettingDlg : public CTradeSheet {
   void ResetSetting(CTradePriceSetting& setting) override { setting.safe.Reset(); }
 
  private:
-  CTradeSafeLimitTab stock_{CTradeSafeLimitTab::kStock};
+  CTradeSafeStockTab stock_;
   CTradeSafeLimitTab futures_{CTradeSafeLimitTab::kFutures};
   CTradeSafeSharedTab shared_;
 };

@@ -3,9 +3,11 @@
 // the securities limit before anything reaches the broker.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "controls/tests/WindowPicture.h"
 #include "ext/base/RcFile.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
@@ -106,6 +108,11 @@ TEST(TradeSafetyEndToEndTest, TheLotLimitsAreCheckedSavedAndRefuseALargerOrder) 
     ++runs;
     CDialog& stock = *sheet->GetPage(0);
     stock.GetDlgItemAs<CButton>(IDC_TRADE_SAFE_CHECK)->Click();
+    {
+      WindowPicture picture(sheet);
+      EXPECT_TRUE(picture.ok);
+      EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "trade-safety-stock.png").string()));
+    }
     for (const Step2& step : stockSteps) {
       stock.SetDlgItemText(IDC_TRADE_SAFE_LIMIT, step.limit);
       Press(*sheet, IDOK);
