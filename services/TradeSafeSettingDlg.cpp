@@ -1,5 +1,7 @@
 #include "services/TradeSafeSettingDlg.h"
 
+#include "services/TradeSafeProdDlg.h"
+
 #include <cstdlib>
 #include <iterator>
 
@@ -159,10 +161,8 @@ void CTradeSafeStockTab::EnableByBoxes() {
   enable(kCreditShortBox, Ticked(kFirstCheckBox + 2));
   enable(kDayTradeCashBox, Ticked(kFirstCheckBox + 3));
   enable(kDayTradeCreditBox, Ticked(kFirstCheckBox + 3));
-  // The product lists are edited in the product lists dialog, which this program does not have yet: the lists the
-  // settings hold are shown and kept, and their buttons stay greyed.
-  enable(kNoProductsButton, false);
-  enable(kUseProductsButton, false);
+  enable(kNoProductsButton, Ticked(kFirstCheckBox + 4));
+  enable(kUseProductsButton, Ticked(kFirstCheckBox + 5));
 }
 
 void CTradeSafeStockTab::ShowProducts(int editId, const std::vector<std::string>& products) {
@@ -209,8 +209,22 @@ void CTradeSafeStockTab::LoadFromSetting() {
   EnableByBoxes();
 }
 
+void CTradeSafeStockTab::EditProducts() {
+  CTradeSafeProdDlg dialog(this);
+  dialog.SetLists(noProducts_, useProducts_);
+  if (dialog.DoModal() != IDOK) return;
+  noProducts_ = dialog.GetNoProducts();
+  useProducts_ = dialog.GetUseProducts();
+  ShowProducts(kNoProductsEdit, noProducts_);
+  ShowProducts(kUseProductsEdit, useProducts_);
+}
+
 BOOL CTradeSafeStockTab::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
+  if (id == kNoProductsButton || id == kUseProductsButton) {
+    EditProducts();
+    return TRUE;
+  }
   if (HIWORD(wParam) == BN_CLICKED && id >= kFirstCheckBox && id < kFirstCheckBox + kCheckBoxes) {
     EnableByBoxes();
     return TRUE;

@@ -92,6 +92,8 @@ class CTradeSafeStockTab : public CTradeSheetPage {
   void EnableByBoxes();
   // The list's products by name, joined with blanks, a new line where the next name would not fit.
   void ShowProducts(int editId, const std::vector<std::string>& products);
+  // Both lists in the product lists dialog; after OK the page holds and shows what the user left in them.
+  void EditProducts();
   // Shows the message, keeps the page and puts the focus on the control; FALSE.
   BOOL Refuse(UINT message, int focusId);
   std::vector<std::string> noProducts_;

@@ -2,6 +2,7 @@
 // by market, whichever of the pages the active service's markets put in the sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -10,7 +11,13 @@
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/testing/ResponderScope.h"
+#include "services/TradeSafeProdDlg.h"
 #include "services/TradeSafeSettingDlg.h"
+#include "data/StockMgr.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/SymbolTableMgr.h"
+#include "platform/ui/CommCtrl.h"
+#include "testsupport/TempFolder.h"
 
 namespace trade_safe_sheet_test {
 
@@ -94,7 +101,8 @@ TEST(TradeSafeSettingDlgTest, TheSecuritiesPageRefusesEachTickedValueOutOfItsRan
       for (int id : row.ticked) page.GetDlgItemAs<CButton>(id)->Click();
       page.SetDlgItemText(IDC_TRADE_SAFE_LIMIT, row.limit1);
       page.SetDlgItemText(Tab::kLimit2Edit, row.limit2);
-      EXPECT_FALSE(page.GetDlgItem(Tab::kNoProductsButton)->IsWindowEnabled()) << "no product lists dialog yet";
+      const bool noListTicked = std::find(row.ticked.begin(), row.ticked.end(), Tab::kFirstCheckBox + 4) != row.ticked.end();
+      EXPECT_EQ(page.GetDlgItem(Tab::kNoProductsButton)->IsWindowEnabled() != FALSE, noListTicked) << row.name;
       sheet.SendMessage(WM_COMMAND, static_cast<WPARAM>(IDOK), 0);
       openAfter = sheet.IsModalRunning() != FALSE;
       return static_cast<int>(IDCANCEL);
@@ -112,6 +120,107 @@ TEST(TradeSafeSettingDlgTest, TheSecuritiesPageRefusesEachTickedValueOutOfItsRan
     EXPECT_EQ(setting.safe.stockLimit2, checks & 0x02 ? std::atoi(row.limit2) : 9) << row.name;
     EXPECT_EQ(setting.safe.GetArNoProd(), row.noProducts) << row.name;
   }
+}
+
+// The product lists dialog over the program's stock manager: a stock the broker trades joins a list and leaves
+// the other; a product twice, a product of another kind or a full list is refused with its message and changes
+// nothing; a selected row is removed; Enter in an entry describes the product and adds nothing.
+TEST(TradeSafeProdDlgTest, AStockJoinsOneListLeavingTheOtherAndRefusalsChangeNothing) {
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  TempFolder data;
+  CreateStockMgr();
+  ASSERT_NE(g_pStockMgr, nullptr);
+  ASSERT_TRUE(g_pStockMgr->CreateHidden("TestStockMgrProducts"));
+  ASSERT_TRUE(g_pStockMgr->Init(data.Path()));
+  CSymbolTableMgr* table = g_pStockMgr->GetSymbolTableMgr();
+  table->AddSymbol("2330.TW", "台積電");
+  table->SetValue("2330.TW", kSymbolFieldType, 1);
+  table->AddSymbol("TXF00.TF", "台指近");
+  table->SetValue("TXF00.TF", kSymbolFieldType, 3);
+  using Dlg = CTradeSafeProdDlg;
+  std::vector<std::string> boxes;
+  std::vector<std::string> full;
+  for (int i = 0; i < 20; ++i) full.push_back("X" + std::to_string(i) + ".TW");
+  struct Step {
+    const char* name;
+    std::vector<std::string> no, use;  // the lists handed in
+    int list;
+    const char* typed;
+    std::vector<std::string> noAfter, useAfter;
+    UINT message;
+  } steps[] = {
+      {"an allowed product moves", {}, {"2330.TW"}, 0, "2330.TW", {"2330.TW"}, {}, 0},
+      {"a product twice", {"2330.TW"}, {}, 0, "2330.TW", {"2330.TW"}, {}, 62702},
+      {"not a stock", {}, {}, 1, "TXF00.TF", {}, {}, 62890},
+      {"a full list", full, {}, 0, "2330.TW", full, {}, 62701},
+  };
+  for (const Step& step : steps) {
+    boxes.clear();
+    Dlg dialog;
+    dialog.SetLists(step.no, step.use);
+    ResponderScope scope([&](const ModalRequest& request) {
+      if (request.dialog != &dialog) {
+        boxes.push_back(request.text);
+        return static_cast<int>(IDOK);
+      }
+      dialog.GetDlgItemAs<CEdit>(step.list == 0 ? Dlg::kNoEdit : Dlg::kUseEdit)->SetText(step.typed);
+      dialog.SendMessage(WM_COMMAND, static_cast<WPARAM>(step.list == 0 ? Dlg::kNoAdd : Dlg::kUseAdd), 0);
+      EXPECT_EQ(dialog.GetDlgItemAs<CEdit>(step.list == 0 ? Dlg::kNoEdit : Dlg::kUseEdit)->GetText(), "") << step.name;
+      return static_cast<int>(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK) << step.name;
+    EXPECT_EQ(dialog.GetNoProducts(), step.noAfter) << step.name;
+    EXPECT_EQ(dialog.GetUseProducts(), step.useAfter) << step.name;
+    EXPECT_EQ(boxes, step.message != 0 ? std::vector<std::string>{LoadString(step.message)} : std::vector<std::string>{})
+        << step.name;
+  }
+
+  // A named product has a row that removes it; an unnamed one stays without a row. Enter adds nothing.
+  Dlg dialog;
+  dialog.SetLists({"NONAME.TW", "2330.TW"}, {});
+  ResponderScope scope([&](const ModalRequest& request) {
+    if (request.dialog != &dialog) return static_cast<int>(IDOK);
+    CListCtrl& rows = dialog.GetListView(0);
+    EXPECT_EQ(rows.GetItemCount(), 1);
+    EXPECT_EQ(rows.GetItemText(0, 0), "台積電");
+    CEdit* entry = dialog.GetDlgItemAs<CEdit>(Dlg::kUseEdit);
+    entry->SetText("2330.TW");
+    MSG enter{entry->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0};
+    EXPECT_TRUE(dialog.PreTranslateMessage(&enter));
+    EXPECT_TRUE(dialog.GetUseProducts().empty()) << "Enter only describes";
+    rows.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    dialog.SendMessage(WM_COMMAND, static_cast<WPARAM>(Dlg::kNoRemove), 0);
+    EXPECT_EQ(rows.GetItemCount(), 0);
+    return static_cast<int>(IDOK);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.GetNoProducts(), std::vector<std::string>{"NONAME.TW"});
+
+  // The securities page's button edits its lists in the dialog: after OK the page shows the product by name and
+  // the sheet's OK keeps it.
+  CTradePriceSetting setting;
+  CTradeSafeSettingDlg sheet("safety", nullptr, kTradeSafeStockPage, 0);
+  sheet.SetSetting(&setting);
+  std::string shown;
+  ResponderScope sheetScope([&](const ModalRequest& request) {
+    if (auto* products = dynamic_cast<Dlg*>(request.dialog)) {
+      products->GetDlgItemAs<CEdit>(Dlg::kNoEdit)->SetText("2330");
+      products->SendMessage(WM_COMMAND, static_cast<WPARAM>(Dlg::kNoAdd), 0);
+      return static_cast<int>(IDOK);
+    }
+    if (request.dialog != &sheet) return static_cast<int>(IDOK);
+    CDialog& page = *sheet.GetPage(0);
+    page.GetDlgItemAs<CButton>(CTradeSafeStockTab::kFirstCheckBox + 4)->Click();
+    page.GetDlgItemAs<CButton>(CTradeSafeStockTab::kNoProductsButton)->Click();
+    shown = page.GetDlgItemText(CTradeSafeStockTab::kNoProductsEdit);
+    sheet.SendMessage(WM_COMMAND, static_cast<WPARAM>(IDOK), 0);
+    return static_cast<int>(IDOK);
+  });
+  sheet.DoModal();
+  EXPECT_EQ(shown, "台積電");
+  EXPECT_EQ(setting.safe.GetArNoProd(), std::vector<std::string>{"2330.TW"});
+  g_pStockMgr->DestroyWindow();
+  DestroyStockMgr();
 }
 
 }  // namespace trade_safe_sheet_test
