@@ -39,7 +39,7 @@ CSymbolTableMgr* SymbolTable() { return g_pStockMgr != nullptr ? g_pStockMgr->Ge
 }  // namespace
 
 void CTradeSafeProdDlg::BuildTemplate(CDialogTemplate& tpl) {
-  tpl.Caption(LoadString(IDS_PROD_TITLE)).Size(480, 340);
+  tpl.Caption(LoadString(IDS_PROD_TITLE)).Size(480, 362);
   for (int list = 0; list < 2; ++list) {
     const int left = 10 + list * (kListWidth + 20);
     tpl.Static(-1, LoadString(list == 0 ? IDS_PROD_NO_LABEL : IDS_PROD_USE_LABEL), CRect(left, 8, left + kListWidth, 26));
@@ -49,8 +49,8 @@ void CTradeSafeProdDlg::BuildTemplate(CDialogTemplate& tpl) {
     tpl.Button(list == 0 ? kNoRemove : kUseRemove, LoadString(IDS_PROD_REMOVE),
                CRect(left + kListWidth - 60, kListTop + kListHeight + 4, left + kListWidth, kListTop + kListHeight + 28));
   }
-  tpl.Button(IDOK, LoadString(IDS_PROD_OK), CRect(290, 304, 370, 330));
-  tpl.Button(IDCANCEL, LoadString(IDS_PROD_CANCEL), CRect(380, 304, 460, 330));
+  tpl.Button(IDOK, LoadString(IDS_PROD_OK), CRect(290, 326, 370, 352));
+  tpl.Button(IDCANCEL, LoadString(IDS_PROD_CANCEL), CRect(380, 326, 460, 352));
 }
 
 BOOL CTradeSafeProdDlg::OnInitDialog() {

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "controls/tests/WindowPicture.h"
 #include "ext/base/RcFile.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
@@ -188,6 +190,11 @@ TEST(TradeSafeProdDlgTest, AStockJoinsOneListLeavingTheOtherAndRefusalsChangeNot
     MSG enter{entry->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0};
     EXPECT_TRUE(dialog.PreTranslateMessage(&enter));
     EXPECT_TRUE(dialog.GetUseProducts().empty()) << "Enter only describes";
+    {
+      WindowPicture picture(&dialog);
+      EXPECT_TRUE(picture.ok);
+      EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "trade-safety-products.png").string()));
+    }
     rows.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
     dialog.SendMessage(WM_COMMAND, static_cast<WPARAM>(Dlg::kNoRemove), 0);
     EXPECT_EQ(rows.GetItemCount(), 0);
