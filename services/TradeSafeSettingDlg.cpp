@@ -47,6 +47,14 @@ constexpr UINT IDS_SAFE_SHORT = 37947;
 constexpr UINT IDS_SAFE_DAYTRADE_CASH = 37948;
 constexpr UINT IDS_SAFE_DAYTRADE_CREDIT = 37949;
 constexpr UINT IDS_SAFE_PRODUCTS_BUTTON = 37950;
+// The futures page's two further restrictions and the sides of the second; the Hong Kong page.
+constexpr UINT IDS_SAFE_FUTURES_MARKET = 37955;
+constexpr UINT IDS_SAFE_OPTIONS = 37956;
+constexpr UINT IDS_SAFE_OPTIONS_BUY = 37957;
+constexpr UINT IDS_SAFE_OPTIONS_SELL = 37958;
+constexpr UINT IDS_SAFE_HK_PAGE = 37959;
+constexpr UINT IDS_SAFE_HK_CHECK = 37960;
+constexpr UINT IDS_SAFE_HK_CHOICE = 37961;  // + 0 the first choice, + 1 the second
 // The largest limits: lots of one order, shares of one odd-lot order.
 constexpr int kMaxStockLots = 499;
 constexpr int kMaxOddShares = 999;
@@ -57,57 +65,120 @@ constexpr const char* kSafeShortcutCaptions[] = {"(&S)", "(&T)"};
 
 }  // namespace
 
-// --- the lot-limit pages ---
+// --- the futures and options page ---
 
-const TradeSafeLimit CTradeSafeLimitTab::kFutures = {
-    IDD_TRADE_SAFE_FUTURES,            IDS_SAFE_FUTURES_PAGE, IDS_SAFE_FUTURES_LIMIT, &CTradeSafeSetting::futuresChecks,
-    CTradeSafeSetting::kFuturesLotLimit, &CTradeSafeSetting::futuresLimit, 100, IDS_SAFE_FUTURES_TOO_LOW,
-    IDS_SAFE_FUTURES_TOO_HIGH};
+namespace {
+constexpr int kFuturesLotBit = CTradeSafeSetting::kFuturesLotLimit;
+constexpr int kFuturesSidesBit = 0x04;
+constexpr int kMaxFuturesLots = 100;
+constexpr int kFuturesOptionBits = 0x03;
+}  // namespace
 
-void CTradeSafeLimitTab::BuildPage(CDialogTemplate& tpl) {
-  tpl.Caption(LoadString(limit_.caption)).Size(kSafePageWidth, kSafePageHeight);
-  tpl.CheckBox(IDC_TRADE_SAFE_CHECK, LoadString(limit_.label), CRect(12, 14, 260, 36));
+void CTradeSafeFuturesTab::BuildPage(CDialogTemplate& tpl) {
+  tpl.Caption(LoadString(IDS_SAFE_FUTURES_PAGE)).Size(kSafePageWidth, kSafePageHeight);
+  tpl.CheckBox(kFirstCheckBox, LoadString(IDS_SAFE_FUTURES_LIMIT), CRect(12, 14, 260, 36));
   tpl.Edit(IDC_TRADE_SAFE_LIMIT, CRect(264, 12, 340, 36));
+  tpl.CheckBox(kFirstCheckBox + 1, LoadString(IDS_SAFE_FUTURES_MARKET), CRect(12, 44, 400, 66));
+  tpl.CheckBox(kFirstCheckBox + 2, LoadString(IDS_SAFE_OPTIONS), CRect(12, 74, 160, 96));
+  tpl.CheckBox(kFirstOptionBox, LoadString(IDS_SAFE_OPTIONS_BUY), CRect(170, 74, 280, 96));
+  tpl.CheckBox(kFirstOptionBox + 1, LoadString(IDS_SAFE_OPTIONS_SELL), CRect(290, 74, 400, 96));
 }
 
-void CTradeSafeLimitTab::EnableLimit() {
-  if (CWnd* edit = GetDlgItem(IDC_TRADE_SAFE_LIMIT))
-    edit->EnableWindow(IsDlgButtonChecked(IDC_TRADE_SAFE_CHECK) == BST_CHECKED ? TRUE : FALSE);
+void CTradeSafeFuturesTab::EnableByBoxes() {
+  const BOOL limit = IsDlgButtonChecked(kFirstCheckBox) == BST_CHECKED ? TRUE : FALSE;
+  const BOOL sides = IsDlgButtonChecked(kFirstCheckBox + 2) == BST_CHECKED ? TRUE : FALSE;
+  if (CWnd* edit = GetDlgItem(IDC_TRADE_SAFE_LIMIT)) edit->EnableWindow(limit);
+  for (int box : {kFirstOptionBox, kFirstOptionBox + 1})
+    if (CWnd* option = GetDlgItem(box)) option->EnableWindow(sides);
 }
 
-void CTradeSafeLimitTab::LoadFromSetting() {
+void CTradeSafeFuturesTab::LoadFromSetting() {
   const CTradePriceSetting* setting = Setting();
   if (setting == nullptr) return;
-  CheckDlgButton(IDC_TRADE_SAFE_CHECK, (setting->safe.*limit_.checks & limit_.bit) != 0 ? BST_CHECKED : BST_UNCHECKED);
-  SetDlgItemText(IDC_TRADE_SAFE_LIMIT, StrFormat("%d", setting->safe.*limit_.limit));
-  EnableLimit();
+  const CTradeSafeSetting& safe = setting->safe;
+  for (int i = 0; i < kCheckBoxes; ++i)
+    CheckDlgButton(kFirstCheckBox + i, (safe.futuresChecks & (1 << i)) != 0 ? BST_CHECKED : BST_UNCHECKED);
+  // Without a side stored the first is meant.
+  const int options = (safe.futuresOptions & kFuturesOptionBits) != 0 ? safe.futuresOptions : 0x01;
+  for (int i = 0; i < 2; ++i)
+    CheckDlgButton(kFirstOptionBox + i, (options & (1 << i)) != 0 ? BST_CHECKED : BST_UNCHECKED);
+  SetDlgItemText(IDC_TRADE_SAFE_LIMIT, StrFormat("%d", safe.futuresLimit));
+  EnableByBoxes();
 }
 
-BOOL CTradeSafeLimitTab::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == IDC_TRADE_SAFE_CHECK && HIWORD(wParam) == BN_CLICKED) {
-    EnableLimit();
+BOOL CTradeSafeFuturesTab::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  if (HIWORD(wParam) == BN_CLICKED && id >= kFirstCheckBox && id < kFirstCheckBox + kCheckBoxes) {
+    EnableByBoxes();
     return TRUE;
   }
   return CTradeSheetPage::OnCommand(wParam, lParam);
 }
 
-BOOL CTradeSafeLimitTab::OnApply() {
+BOOL CTradeSafeFuturesTab::OnApply() {
   CTradePriceSetting* setting = Setting();
   if (setting == nullptr) return FALSE;
-  const bool on = IsDlgButtonChecked(IDC_TRADE_SAFE_CHECK) == BST_CHECKED;
-  int& checks = setting->safe.*limit_.checks;
-  if (!on) {
-    checks &= ~limit_.bit;
-    return TRUE;
-  }
+  int checks = 0;
+  for (int i = 0; i < kCheckBoxes; ++i)
+    if (IsDlgButtonChecked(kFirstCheckBox + i) == BST_CHECKED) checks |= 1 << i;
   const int value = std::atoi(GetDlgItemText(IDC_TRADE_SAFE_LIMIT).c_str());
-  if (value <= 0 || value > limit_.maxLots) {
-    kvShowMessageStr(GetSafeHwnd(), LoadString(value <= 0 ? limit_.tooLow : limit_.tooHigh), MB_OK | MB_ICONEXCLAMATION);
+  if ((checks & kFuturesLotBit) != 0 && (value <= 0 || value > kMaxFuturesLots)) {
+    kvShowMessageStr(GetSafeHwnd(), LoadString(value <= 0 ? IDS_SAFE_FUTURES_TOO_LOW : IDS_SAFE_FUTURES_TOO_HIGH),
+                     MB_OK | MB_ICONEXCLAMATION);
     GotoDlgCtrl(GetDlgItem(IDC_TRADE_SAFE_LIMIT));
     return FALSE;
   }
-  checks |= limit_.bit;
-  setting->safe.*limit_.limit = value;
+  int options = 0;
+  for (int i = 0; i < 2; ++i)
+    if (IsDlgButtonChecked(kFirstOptionBox + i) == BST_CHECKED) options |= 1 << i;
+  CTradeSafeSetting& safe = setting->safe;
+  safe.futuresChecks = checks;
+  safe.futuresOptions = options;
+  // A limit typed while its box is clear is not taken.
+  if ((checks & kFuturesLotBit) != 0) safe.futuresLimit = value;
+  return TRUE;
+}
+
+// --- the Hong Kong page ---
+
+void CTradeSafeHKTab::BuildPage(CDialogTemplate& tpl) {
+  tpl.Caption(LoadString(IDS_SAFE_HK_PAGE)).Size(kSafePageWidth, kSafePageHeight);
+  tpl.CheckBox(IDC_TRADE_SAFE_CHECK, LoadString(IDS_SAFE_HK_CHECK), CRect(12, 14, 400, 36));
+  tpl.Button(kFirstChoice, LoadString(IDS_SAFE_HK_CHOICE), CRect(32, 44, 400, 66), BS_AUTORADIOBUTTON);
+  tpl.Button(kSecondChoice, LoadString(IDS_SAFE_HK_CHOICE + 1), CRect(32, 72, 400, 94), BS_AUTORADIOBUTTON);
+}
+
+void CTradeSafeHKTab::EnableChoices() {
+  const BOOL on = IsDlgButtonChecked(IDC_TRADE_SAFE_CHECK) == BST_CHECKED ? TRUE : FALSE;
+  // One choice is always made: the first unless the second is.
+  if (IsDlgButtonChecked(kSecondChoice) != BST_CHECKED) CheckDlgButton(kFirstChoice, BST_CHECKED);
+  for (int radio : {kFirstChoice, kSecondChoice})
+    if (CWnd* choice = GetDlgItem(radio)) choice->EnableWindow(on);
+}
+
+void CTradeSafeHKTab::LoadFromSetting() {
+  const CTradePriceSetting* setting = Setting();
+  if (setting == nullptr) return;
+  CheckDlgButton(IDC_TRADE_SAFE_CHECK, (setting->safe.hkChecks & 0x01) != 0 ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(kFirstChoice, setting->safe.hkChoice == 0 ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(kSecondChoice, setting->safe.hkChoice == 1 ? BST_CHECKED : BST_UNCHECKED);
+  EnableChoices();
+}
+
+BOOL CTradeSafeHKTab::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) == IDC_TRADE_SAFE_CHECK && HIWORD(wParam) == BN_CLICKED) {
+    EnableChoices();
+    return TRUE;
+  }
+  return CTradeSheetPage::OnCommand(wParam, lParam);
+}
+
+BOOL CTradeSafeHKTab::OnApply() {
+  CTradePriceSetting* setting = Setting();
+  if (setting == nullptr) return FALSE;
+  const bool on = IsDlgButtonChecked(IDC_TRADE_SAFE_CHECK) == BST_CHECKED;
+  setting->safe.hkChecks = on ? (setting->safe.hkChecks | 0x01) : (setting->safe.hkChecks & ~0x01);
+  if (on) setting->safe.hkChoice = IsDlgButtonChecked(kFirstChoice) == BST_CHECKED ? 0 : 1;
   return TRUE;
 }
 
@@ -304,6 +375,7 @@ CTradeSafeSettingDlg::CTradeSafeSettingDlg(const std::string& caption, CWnd* par
     : CTradeSheet(caption, parent, firstPage) {
   if (mask == 0 || (mask & kTradeSafeStockPage) != 0) AddPage(&stock_);
   if (mask == 0 || (mask & kTradeSafeFuturesPage) != 0) AddPage(&futures_);
+  if (mask == 0 || (mask & kTradeSafeHKPage) != 0) AddPage(&hk_);
   if (mask == 0 || (mask & kTradeSafeSharedPage) != 0) AddPage(&shared_);
 }
 
@@ -329,6 +401,7 @@ BOOL CTradeSafeSettingDlg::EditTradeSafeSetting(CWnd* parent) {
   int mask = kTradeSafeSharedPage;
   if ((service & HV_SERVICE_SECURITIES) != 0) mask |= kTradeSafeStockPage;
   if ((service & (HV_SERVICE_FUTURES | HV_SERVICE_OPTIONS)) != 0) mask |= kTradeSafeFuturesPage;
+  if ((service & HV_SERVICE_OVERSEAS) != 0) mask |= kTradeSafeHKPage;
   CTradeSafeSettingDlg sheet(LoadString(IDS_TRADE_SAFE_TITLE), parent, mask, 0);
   return EditCopy(deal, sheet);
 }

@@ -12,6 +12,7 @@
 
 constexpr UINT IDD_TRADE_SAFE_STOCK = 25180;
 constexpr UINT IDD_TRADE_SAFE_FUTURES = 25181;
+constexpr UINT IDD_TRADE_SAFE_HK = 25184;
 constexpr UINT IDD_TRADE_SAFE_SHARED = 25185;
 constexpr int IDC_TRADE_SAFE_CHECK = IDC_TRADE_SETTING_CHECK;
 constexpr int IDC_TRADE_SAFE_LIMIT = 1121;
@@ -22,29 +23,20 @@ constexpr UINT IDS_TRADE_SAFE_RESET = IDS_TRADE_SETTING_RESTORE_NAME;
 // The market mask's pages.
 constexpr int kTradeSafeStockPage = 0x01;
 constexpr int kTradeSafeFuturesPage = 0x02;
+constexpr int kTradeSafeHKPage = 0x04;
 constexpr int kTradeSafeSharedPage = 0x08;
 
-// What a lot-limit page edits: its template and texts, the switch word and bit that turn the limit on, the limit,
-// its largest value, and the messages for a value too low and too high.
-struct TradeSafeLimit {
-  UINT templateId;
-  UINT caption;
-  UINT label;
-  int CTradeSafeSetting::*checks;
-  int bit;
-  int CTradeSafeSetting::*limit;
-  int maxLots;
-  UINT tooLow;
-  UINT tooHigh;
-};
-
-// The futures page: a box that turns the market's lot limit on and the limit's edit, enabled with the box. OK is
-// refused, with the message shown and the focus in the edit, while a ticked limit is outside 1 to the largest.
-class CTradeSafeLimitTab : public CTradeSheetPage {
+// The futures and options page: the lot limit of one order (box 1198, edit 1121, 1 to 100) and two more
+// restrictions, the second with the two sides it covers (options 688 and 689, the first assumed when none is
+// stored). OK is refused, with the message shown and the focus in the edit, while a ticked limit is outside its
+// range.
+class CTradeSafeFuturesTab : public CTradeSheetPage {
  public:
-  static const TradeSafeLimit kFutures;
+  static constexpr int kFirstCheckBox = IDC_TRADE_SAFE_CHECK;
+  static constexpr int kCheckBoxes = 3;
+  static constexpr int kFirstOptionBox = 688;
 
-  explicit CTradeSafeLimitTab(const TradeSafeLimit& limit) : CTradeSheetPage(limit.templateId), limit_(limit) {}
+  CTradeSafeFuturesTab() : CTradeSheetPage(IDD_TRADE_SAFE_FUTURES) {}
   void LoadFromSetting() override;
   BOOL OnApply() override;
 
@@ -53,8 +45,26 @@ class CTradeSafeLimitTab : public CTradeSheetPage {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
-  void EnableLimit();
-  const TradeSafeLimit& limit_;
+  void EnableByBoxes();
+};
+
+// The Hong Kong page: one restriction (box 1198) and its two choices (radios 1178 and 1179), offered only while
+// the box is ticked; the choice is taken only then.
+class CTradeSafeHKTab : public CTradeSheetPage {
+ public:
+  static constexpr int kFirstChoice = 1178;
+  static constexpr int kSecondChoice = 1179;
+
+  CTradeSafeHKTab() : CTradeSheetPage(IDD_TRADE_SAFE_HK) {}
+  void LoadFromSetting() override;
+  BOOL OnApply() override;
+
+ protected:
+  void BuildPage(CDialogTemplate& tpl) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void EnableChoices();
 };
 
 // The securities page: the lot limits of one order (limit 1, lots) and of one odd-lot order (limit 2, shares),
@@ -128,6 +138,7 @@ class CTradeSafeSettingDlg : public CTradeSheet {
 
  private:
   CTradeSafeStockTab stock_;
-  CTradeSafeLimitTab futures_{CTradeSafeLimitTab::kFutures};
+  CTradeSafeFuturesTab futures_;
+  CTradeSafeHKTab hk_;
   CTradeSafeSharedTab shared_;
 };

@@ -124,6 +124,77 @@ TEST(TradeSafeSettingDlgTest, TheSecuritiesPageRefusesEachTickedValueOutOfItsRan
   }
 }
 
+// The futures and Hong Kong pages: the futures limit in 1 to 100 while ticked (a limit typed while clear is not
+// taken), the sides of the options restriction offered only with it (the first assumed when none is stored); the
+// Hong Kong choice offered and taken only while its box is ticked. Mask 0 shows every page built, in order.
+TEST(TradeSafeSettingDlgTest, TheFuturesAndHongKongPagesTakeTheirValuesOnlyWhileTicked) {
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  using Fut = CTradeSafeFuturesTab;
+  struct Row {
+    const char* name;
+    std::vector<int> ticked;  // futures page boxes clicked
+    const char* limit;
+    bool hkTicked;
+    bool secondChoice;
+    UINT message;
+    int checksAfter, limitAfter, optionsAfter, hkChoiceAfter;
+  } rows[] = {
+      {"limit 100", {Fut::kFirstCheckBox}, "100", false, false, 0, 0x01, 100, 0x01, 1},
+      {"limit 101", {Fut::kFirstCheckBox}, "101", false, false, 62705, 0, 0, 0, 0},
+      {"limit 0", {Fut::kFirstCheckBox}, "0", false, false, 62708, 0, 0, 0, 0},
+      {"clear limit keeps 7", {}, "55", false, false, 0, 0x00, 7, 0x01, 1},
+      {"both sides", {Fut::kFirstCheckBox + 2, Fut::kFirstOptionBox + 1}, "0", true, false, 0, 0x04, 7, 0x03, 0},
+      {"Hong Kong second choice", {}, "0", true, true, 0, 0x00, 7, 0x01, 1},
+  };
+  for (const Row& row : rows) {
+    CTradePriceSetting setting;
+    setting.safe.futuresLimit = 7;
+    setting.safe.hkChoice = 1;  // kept while the Hong Kong box is clear
+    CTradeSafeSettingDlg sheet("safety", nullptr, 0, 0);
+    sheet.SetSetting(&setting);
+    std::vector<std::string> boxes, captions;
+    ResponderScope scope([&](const ModalRequest& request) {
+      if (request.dialog != &sheet) {
+        boxes.push_back(request.text);
+        return static_cast<int>(IDOK);
+      }
+      for (int i = 0; i < sheet.GetPageCount(); ++i) {
+        sheet.SetActivePage(i);
+        captions.push_back(sheet.GetPage(i)->GetWindowText());
+      }
+      sheet.SetActivePage(1);
+      CDialog& futures = *sheet.GetPage(1);
+      EXPECT_EQ(futures.IsDlgButtonChecked(Fut::kFirstOptionBox), static_cast<UINT>(BST_CHECKED)) << "the first side";
+      EXPECT_FALSE(futures.GetDlgItem(Fut::kFirstOptionBox)->IsWindowEnabled());
+      for (int id : row.ticked) futures.GetDlgItemAs<CButton>(id)->Click();
+      futures.SetDlgItemText(IDC_TRADE_SAFE_LIMIT, row.limit);
+      sheet.SetActivePage(2);
+      CDialog& hk = *sheet.GetPage(2);
+      EXPECT_FALSE(hk.GetDlgItem(CTradeSafeHKTab::kFirstChoice)->IsWindowEnabled());
+      if (row.hkTicked) hk.GetDlgItemAs<CButton>(IDC_TRADE_SAFE_CHECK)->Click();
+      EXPECT_EQ(hk.GetDlgItem(CTradeSafeHKTab::kSecondChoice)->IsWindowEnabled() != FALSE, row.hkTicked);
+      if (row.hkTicked) {
+        hk.CheckDlgButton(CTradeSafeHKTab::kFirstChoice, row.secondChoice ? BST_UNCHECKED : BST_CHECKED);
+        hk.CheckDlgButton(CTradeSafeHKTab::kSecondChoice, row.secondChoice ? BST_CHECKED : BST_UNCHECKED);
+      }
+      sheet.SendMessage(WM_COMMAND, static_cast<WPARAM>(IDOK), 0);
+      return static_cast<int>(IDCANCEL);
+    });
+    sheet.DoModal();
+    EXPECT_EQ(captions, (std::vector<std::string>{LoadString(62658), LoadString(37925), LoadString(37959),
+                                                  LoadString(37926)}))
+        << row.name;
+    EXPECT_EQ(boxes, row.message != 0 ? std::vector<std::string>{LoadString(row.message)} : std::vector<std::string>{})
+        << row.name;
+    if (row.message != 0) continue;
+    EXPECT_EQ(setting.safe.futuresChecks, row.checksAfter) << row.name;
+    EXPECT_EQ(setting.safe.futuresLimit, row.limitAfter) << row.name;
+    EXPECT_EQ(setting.safe.futuresOptions, row.optionsAfter) << row.name;
+    EXPECT_EQ(setting.safe.hkChecks, row.hkTicked ? 1 : 0) << row.name;
+    EXPECT_EQ(setting.safe.hkChoice, row.hkChoiceAfter) << row.name;
+  }
+}
+
 // The product lists dialog over the program's stock manager: a stock the broker trades joins a list and leaves
 // the other; a product twice, a product of another kind or a full list is refused with its message and changes
 // nothing; a selected row is removed; Enter in an entry describes the product and adds nothing.
