@@ -119,7 +119,7 @@ class CResultTexts {
       return;
     }
     // Past every text: a view of one of them is not written over.
-    CopyText(Chars() + m_used, text.data(), size);
+    CopyTextBytes(Chars() + m_used, text.data(), size);
     Chars()[m_used + size] = '\0';
     s.at = m_used;
     s.size = static_cast<uint32_t>(size);

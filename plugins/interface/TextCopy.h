@@ -20,7 +20,7 @@ inline void CopyTextEnds(char* to, const char* from, size_t size) {
 }
 
 // Copies size bytes from `from` to `to`, which do not overlap; reads and writes nothing outside the two.
-inline void CopyText(char* to, const char* from, size_t size) {
+inline void CopyTextBytes(char* to, const char* from, size_t size) {
   if (size >= sizeof(uint64_t) && size <= 2 * sizeof(uint64_t)) {
     CopyTextEnds<uint64_t>(to, from, size);
   } else if (size >= sizeof(uint32_t) && size < sizeof(uint64_t)) {

@@ -122,7 +122,7 @@ class CParserEngine : public IParserContext {
         return;
       }
       char* copy = CopyRoom(length + 1);
-      CopyText(copy, text, length);
+      CopyTextBytes(copy, text, length);
       copy[length] = '\0';
       m_texts[static_cast<size_t>(n)] = copy;
     }

@@ -23,7 +23,7 @@ TEST(TextCopyTest, EveryLengthIsCopiedWholeAndNothingAroundIt) {
     char* from = edge.End() - size;
     for (size_t i = 0; i < size; ++i) from[i] = static_cast<char>('a' + (i * 7 + size) % 26);
     std::string to(kLongest + 2, kUntouched);
-    CopyText(to.data() + 1, from, size);
+    CopyTextBytes(to.data() + 1, from, size);
     EXPECT_EQ(to.substr(1, size), std::string(from, size)) << size;
     EXPECT_EQ(to[0], kUntouched) << size;
     EXPECT_EQ(to.find_first_not_of(kUntouched, 1 + size), std::string::npos) << size;
