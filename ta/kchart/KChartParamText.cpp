@@ -1,6 +1,7 @@
 #include "ta/kchart/KChartParamText.h"
 
 #include "data/StockMgr.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
 #include "ta/kchart/KChartConstants.h"
@@ -13,7 +14,6 @@ constexpr int kIdComparedSymbol = 37;
 constexpr int kTableEntryIds[] = {38, 39, 40, 46};
 // The option indicators that take the charted symbol's field.
 constexpr int kOptionFieldIds[][2] = {{215, 217}, {219, 236}};
-constexpr int kOptionTextField = 184;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ std::string BuildParamText(const CKChartSubParam* sub, const CStockKey* key) {
   for (const auto& range : kOptionFieldIds) {
     if (id < range[0] || id > range[1]) continue;
     std::string text;
-    if (key != nullptr) key->GetFieldString(kOptionTextField, text, 0);
+    if (key != nullptr) key->GetFieldString(kFieldContractCode, text, 0);
     return text;
   }
   return std::string();

@@ -45,8 +45,7 @@ constexpr int kDetailLayout = 1;
 // The header: the larger height of "國" in the text and digit fonts plus 4, at least 16.
 constexpr int kTitleMinHeight = 16;
 constexpr int kTitlePad = 4;
-// The quote fields an order takes its price from.
-constexpr int kDetailFieldRelatedCode = 184;
+// What an order of a symbol without a last or reference price carries as its price.
 constexpr double kDetailMissingPrice = -2147483648.0;
 // The relation kind of a stock's derivatives.
 constexpr int kRelationDerivative = 3;
@@ -261,7 +260,7 @@ std::string CMiniTradeQuoteWnd::RelatedSymbol(const std::string& symbol) const {
   if (!key.Setup(symbol, 0, nullptr, std::string(), 1, 0)) return std::string();
   key.UpdateQuote();
   std::string code;
-  key.GetFieldString(kDetailFieldRelatedCode, code, 0);
+  key.GetFieldString(kFieldContractCode, code, 0);
   if (!code.empty()) {
     const std::string suffix = DetailMarketSuffix(symbol);
     const std::string candidate = suffix.empty() ? code : code + "." + suffix;
