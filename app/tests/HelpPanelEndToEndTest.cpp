@@ -146,7 +146,7 @@ TEST_F(HelpPanelEndToEndTest, TheHelpPaneCommandShowsTheListsTabWhoseSymbolGoesT
   for (HTREEITEM item = panel_->GetTree().GetChildItem(folder); item != nullptr;
        item = panel_->GetTree().GetNextSiblingItem(item))
     listed.push_back(panel_->GetTree().GetItemText(item));
-  EXPECT_EQ(listed, (std::vector<std::string>{"自選股", "電子"}));
+  EXPECT_EQ(listed, (std::vector<std::string>{"自選股", "系統清單", "電子"}));
   EXPECT_NE(FindItem("聯發科(2454.TW)"), nullptr) << "the open list is open again";
   EXPECT_EQ(FindItem("鴻海(2317.TW)"), nullptr) << "the new list stays closed";
 

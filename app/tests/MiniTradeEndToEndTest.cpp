@@ -454,21 +454,21 @@ TEST(MiniTradeEndToEndTest, TheListPageShowsTheDemosListAndAPickedSymbolLoadsAnO
   EXPECT_TRUE(list->IsWindowVisible());
   ASSERT_NE(list->GetListCombo(), nullptr);
   ASSERT_GT(list->GetListCombo()->GetCount(), 0);
-  EXPECT_EQ(list->GetListCombo()->GetLBText(list->GetListCombo()->GetCurSel()), "自選股") << "the demo's list";
+  EXPECT_EQ(list->GetListCombo()->GetLBText(list->GetListCombo()->GetCurSel()), "系統清單") << "the demo's system list";
   CMiniTradeQuotePaneWnd& table = list->GetQuotePane();
   std::vector<std::string> symbols;
   for (const QuoteRow& row : table.GetRows())
     if (row.IsSymbol()) symbols.push_back(row.name);
   ASSERT_GE(symbols.size(), 2u);
-  EXPECT_EQ(symbols[0], "2330.TW");
-  EXPECT_EQ(symbols[1], "2454.TW");
+  EXPECT_EQ(symbols[0], "FITXN*1.TF");
+  EXPECT_EQ(symbols[1], "FIMTXN*1.TF");
 
-  // The cursor moves down a row: the symbol there is picked and its order loads into the stock pane.
+  // The cursor moves down a row: the symbol there is picked and its order loads into the futures pane.
   table.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
-  CMiniTradeBase* stock = window->GetPanes().GetTabPane(window->GetTradeTab().GetCurSel());
-  ASSERT_NE(stock, nullptr);
-  EXPECT_EQ(stock->GetDealKind(), kDealTypeStock);
-  EXPECT_EQ(stock->GetCurrentStockId(), "2454.TW");
+  CMiniTradeBase* futures = window->GetPanes().GetTabPane(window->GetTradeTab().GetCurSel());
+  ASSERT_NE(futures, nullptr);
+  EXPECT_EQ(futures->GetDealKind(), kDealTypeFutures);
+  EXPECT_EQ(futures->GetCurrentStockId(), "FIMTXN*1.TF");
   CRect tableRect;
   table.GetClientRect(&tableRect);
   EXPECT_GT(tableRect.Width(), 0);
@@ -506,6 +506,9 @@ TEST(MiniTradeEndToEndTest, TheListPageShowsTheDemosListAndAPickedSymbolLoadsAnO
   ASSERT_TRUE(grid->GetCellRect(line, priceColumn, &cell));
   const CPoint at = CentreOf(cell);
   grid->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(at.x, at.y));
+  CMiniTradeBase* stock = window->GetPanes().GetTabPane(window->GetTradeTab().GetCurSel());
+  ASSERT_NE(stock, nullptr);
+  EXPECT_EQ(stock->GetDealKind(), kDealTypeStock);
   EXPECT_EQ(stock->GetCurrentStockId(), "2303.TW") << "the clicked price's symbol";
   auto* detail = dynamic_cast<CMiniTradeQuoteWnd*>(window->GetQuotePage(kMiniQuotePageDetail)->GetQuoteWnd());
   ASSERT_NE(detail, nullptr);
