@@ -25,6 +25,7 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wnd.h"
 #include "tick/BenchList.h"
+#include "testsupport/PictureFolder.h"
 #include "tick/tests/TickChartFixture.h"
 
 namespace {
@@ -96,15 +97,6 @@ std::string DaySchemeXml() {
                                  std::to_string(c.g) + "' B='" + std::to_string(c.b) + "'/>");
   }
   return xml;
-}
-
-// The folder the pictures go to: $VK_TEST_OUTPUT when set, else test-output beside the test's working folder.
-std::filesystem::path PictureFolder() {
-  const char* env = std::getenv("VK_TEST_OUTPUT");
-  std::filesystem::path folder = env != nullptr && *env != '\0' ? std::filesystem::path(env)
-                                                                 : std::filesystem::current_path() / "test-output";
-  std::filesystem::create_directories(folder);
-  return folder;
 }
 
 class TickChartDayTest : public TickChartTest {

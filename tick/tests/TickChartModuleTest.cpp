@@ -35,6 +35,7 @@
 #include "pages/tests/TypedTool.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
+#include "testsupport/PictureFolder.h"
 #include "util/PageURL.h"
 
 namespace tickchartmoduletest {
@@ -483,6 +484,8 @@ TEST_F(TickChartModuleTest, APrintedPageOfTheSecondModuleHasItsTitleAndTimeAbove
   EXPECT_EQ(same, compared);
   picture.dc.SelectObject(picture.old);
   printed.dc.SelectObject(printed.old);
+  // Kept for a person to look at.
+  EXPECT_TRUE(printed.bitmap.SaveToFile((PictureFolder() / "term-rate-printed.png").string()));
 }
 
 TEST_F(TickChartModuleTest, AChosenTermGivesThePaneTheFocusBackOnlyWithTheInspector) {
