@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@
 #include "testsupport/DemoMarketClock.h"
 #include "app/tests/MITTestSupport.h"
 #include "ext/trade/ZROrder.h"
+#include "ext/trade/TradeProxy.h"
+#include "ext/marketdata/RUZiziz.h"
 #include "platform/core/TextCompare.h"
 #include "services/AccountMgr.h"
 #include "services/AccountPermits.h"
@@ -859,20 +862,25 @@ TEST(QuickTradeOrdersEndToEndTest, MITClicksMakeTasksTheLadderShowsCancelsAndThe
 
   // Without a trade in the symbol (field 48 missing) a MIT click says so and makes nothing, though the ladder
   // stands on the reference price then.
-  std::vector<std::string> boxes;
-  ModalResponder before = SetModalResponder([&boxes](const ModalRequest& request) {
-    if (request.kind != ModalRequest::Kind::MessageBox) return AnswerDemoStart(request);
-    boxes.push_back(request.text);
-    return static_cast<int>(IDOK);
-  });
+  // The message boxes a MIT click on the far row shows.
+  const auto clickShows = [&] {
+    std::vector<std::string> boxes;
+    ModalResponder before = SetModalResponder([&boxes](const ModalRequest& request) {
+      if (request.kind != ModalRequest::Kind::MessageBox) return AnswerDemoStart(request);
+      boxes.push_back(request.text);
+      return static_cast<int>(IDOK);
+    });
+    ladder->DoAction(farRow, CQTPriceWnd4::kBuyMIT, false, true);
+    SetModalResponder(std::move(before));
+    return boxes;
+  };
   CStockKey* key = StockMgr()->GetPoolStockKey(kFutures);
   ASSERT_NE(key, nullptr);
   const int lastTrade = key->GetField(kFieldLast);
   key->SetField(kFieldLast, kMissingInt);
-  ladder->DoAction(farRow, CQTPriceWnd4::kBuyMIT, false, true);
+  const std::vector<std::string> noTrade = clickShows();
   key->SetField(kFieldLast, lastTrade);
-  SetModalResponder(std::move(before));
-  EXPECT_EQ(boxes, std::vector<std::string>{LoadString(38892)});
+  EXPECT_EQ(noTrade, std::vector<std::string>{LoadString(38892)});
 
   // An account the broker's permission answer denies MIT orders: the click says so and makes nothing; the answer
   // granting them again lets the next click through.
@@ -888,16 +896,25 @@ TEST(QuickTradeOrdersEndToEndTest, MITClicksMakeTasksTheLadderShowsCancelsAndThe
                      RecordFieldText(account.tradeId, sizeof account.tradeId).c_str(), mit);
   };
   ASSERT_TRUE(CAccountPermits::ApplyAnswer(*accounts, *service, {"MIT"}, permit(0)));
-  boxes.clear();
-  before = SetModalResponder([&boxes](const ModalRequest& request) {
-    if (request.kind != ModalRequest::Kind::MessageBox) return AnswerDemoStart(request);
-    boxes.push_back(request.text);
-    return static_cast<int>(IDOK);
-  });
-  ladder->DoAction(farRow, CQTPriceWnd4::kBuyMIT, false, true);
-  SetModalResponder(std::move(before));
-  EXPECT_EQ(boxes, std::vector<std::string>{LoadString(38891)});
+  EXPECT_EQ(clickShows(), std::vector<std::string>{LoadString(38891)});
   ASSERT_TRUE(CAccountPermits::ApplyAnswer(*accounts, *service, {"MIT"}, permit(1)));
+
+  // A trading date after today makes the order one for the next session, which a MIT order cannot be: the click
+  // says so and makes nothing.
+  const std::string tsid = DealMgr()->GetActServiceTSID();
+  const int dateKind = CDealMgr::ConvertTT2TDateType(kDealTypeFutures);
+  std::string tradeId = HQGetTradeID(kFutures);
+  if (tradeId.empty()) tradeId = std::string(kFutures).substr(0, std::string(kFutures).find('.'));
+  int subType = 0;
+  HVGetID2SubTT(tsid.c_str(), tradeId.c_str(), dateKind, &subType);
+  HVP_TDATE saved{};
+  if (!HVGetTDate(tsid.c_str(), dateKind, subType, &saved)) saved.subType = subType;
+  HVP_TDATE next = saved;
+  next.date = static_cast<std::int64_t>(std::time(nullptr)) + 2 * 24 * 60 * 60;
+  ASSERT_TRUE(HVSetTDate(tsid.c_str(), dateKind, &next));
+  const std::vector<std::string> nextSession = clickShows();
+  ASSERT_TRUE(HVSetTDate(tsid.c_str(), dateKind, &saved));
+  EXPECT_EQ(nextSession, std::vector<std::string>{LoadString(38894)});
   PumpMessagesUntil([] { return false; }, 300);
   EXPECT_EQ(host->GetTaskCount(), 0);
 
@@ -964,6 +981,7 @@ TEST(QuickTradeOrdersEndToEndTest, MITClicksMakeTasksTheLadderShowsCancelsAndThe
   EXPECT_EQ(MitCount(log, "CQTPriceWnd4::UpdateMITOrder : BS Error"), 1u);
   EXPECT_EQ(MitCount(log, "CQTPriceWnd4::DoMITTrade : Invalid PriceRT"), 1u);
   EXPECT_EQ(MitCount(log, "CQuickTradeWnd3::DoTradeMIT : Account Do not have MIT Auth"), 1u);
+  EXPECT_EQ(MitCount(log, "CQuickTradeWnd3::DoTradeMIT MITPreOrderWarn"), 1u);
   QTMITUpdates batch;
   batch.push_back(std::make_unique<QTMITUpdate>());
   batch.back()->id = guids[0];
