@@ -844,11 +844,18 @@ TEST(QuickTradeOrdersEndToEndTest, MITClicksMakeTasksTheLadderShowsCancelsAndThe
   for (int item : {CQTPriceWnd4::kBuyMITCancel, CQTPriceWnd4::kBuyMIT, CQTPriceWnd4::kSellMIT,
                    CQTPriceWnd4::kSellMITCancel})
     EXPECT_FALSE(columnShown(item)) << "column " << item << " hidden while MIT is off";
+  const auto mitButtonsShown = [&] {
+    CButton* buys = ladder->GetFooterButton(CQTPriceWnd4::kCmdCancelBuyMIT);
+    CButton* sells = ladder->GetFooterButton(CQTPriceWnd4::kCmdCancelSellMIT);
+    return buys != nullptr && sells != nullptr && buys->IsWindowVisible() && sells->IsWindowVisible();
+  };
+  EXPECT_FALSE(mitButtonsShown()) << "the footer's MIT cancels hidden while MIT is off";
   CQTModeData4 settings;
   settings.Copy(*window->GetSettings());
   settings.SetMITEnable(1);
   window->SetSettings(&settings, 0);
   ASSERT_TRUE(window->GetSettings()->IsMITEnabled());
+  EXPECT_TRUE(mitButtonsShown());
   for (int item : {CQTPriceWnd4::kBuyMITCancel, CQTPriceWnd4::kBuyMIT, CQTPriceWnd4::kSellMIT,
                    CQTPriceWnd4::kSellMITCancel})
     EXPECT_TRUE(columnShown(item)) << "column " << item << " shown with MIT on";

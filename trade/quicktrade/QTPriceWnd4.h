@@ -154,6 +154,8 @@ class CQTPriceWnd4 : public CWnd {
   const CQTLadderRows& GetRows() const { return m_rows; }
   CQTKvtReportCtrl4* GetControl() const { return m_control.get(); }
   CEdit* GetPriceEdit() const { return m_edit.get(); }
+  // A footer button by its command; null for another id.
+  CButton* GetFooterButton(UINT id) const { return Button(id); }
   const std::string& GetSymbol() const { return m_symbol; }
   int GetDealKind() const { return m_dealKind; }
   // A row's price as the orders carry it: the integer price over the decimal base; a market row 999999999.
