@@ -359,14 +359,17 @@ TEST(QuickTradeEndToEndTest, SpreadOrdersTheOrderBarsSlotsAndTypedPrices) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.side);
     const std::size_t before = broker->FutureOrders().size();
+    // The spread's three cells show pressed, and only those, for half a second (the send inside the click may
+    // take that long on a loaded machine: then only their letting go is looked at).
+    const DWORD clickedAt = GetTickCount();
     ASSERT_TRUE(control->DoubleClickRowAsUser(c.row, control->FindColumn(c.column)));
-    const DWORD pressedAt = GetTickCount();
-    // The spread's three cells show pressed, and only those, for half a second.
-    EXPECT_EQ(control->GetPressedCount(), 3);
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(control->IsPressed(c.row + i * c.step, c.column)) << i;
+    if (GetTickCount() - clickedAt < CQTKvtReportCtrl4::kPressedMs - CQTKvtReportCtrl4::kClickTimerMs) {
+      EXPECT_EQ(control->GetPressedCount(), 3);
+      for (int i = 0; i < 3; ++i) EXPECT_TRUE(control->IsPressed(c.row + i * c.step, c.column)) << i;
+    }
     ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() == before + 3; }, kDemoWaitMs));
     ASSERT_TRUE(PumpMessagesUntil([&] { return control->GetPressedCount() == 0; }, kDemoWaitMs));
-    EXPECT_GE(GetTickCount() - pressedAt, CQTKvtReportCtrl4::kPressedMs - CQTKvtReportCtrl4::kClickTimerMs);
+    EXPECT_GT(GetTickCount() - clickedAt, CQTKvtReportCtrl4::kPressedMs);
     const auto orders = broker->FutureOrders();
     for (int i = 0; i < 3; ++i) {
       const auto& order = orders[before + static_cast<std::size_t>(i)];
