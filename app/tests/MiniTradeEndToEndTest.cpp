@@ -70,6 +70,8 @@
 namespace mini_trade_e2e {
 
 constexpr UINT kMiniTradeCommand = 6265;
+// The window's command that shows its quote panel beside the trade panel.
+constexpr UINT kShowQuotePanelCommand = 25537;
 constexpr const char* kMiniStock = "2330";
 // Well below the day's price, so the order keeps working.
 constexpr const char* kMiniPrice = "900";
@@ -131,7 +133,7 @@ TEST(MiniTradeEndToEndTest, TheTradeMenuOpensTheWindowAndItsStockPaneSendsToTheB
   COrder futures;
   futures.dealType = kDealTypeFutures;
   futures.symbolId = "TXF00.TF";
-  EXPECT_TRUE(manager->OpenMiniTradeWithOrder(&futures, frame));
+  EXPECT_TRUE(program.FrameMgr()->OpenMiniTradeWithOrder(&futures, frame));
   CMiniTradeBase* selected = window->GetPanes().GetTabPane(window->GetTradeTab().GetCurSel());
   ASSERT_NE(selected, nullptr);
   EXPECT_EQ(selected->GetDealKind(), kDealTypeFutures);
@@ -308,6 +310,19 @@ TEST(MiniTradeEndToEndTest, TheMiniTradePageLoadsABroadcastSymbolIntoItsStockPan
 // The quote panel of the mini trade window: its pages titled by their kinds; "2330.TW" typed into the detail
 // page's box with synchronisation on shows the symbol's quote in the detail window and loads a buy order at its
 // last price into the stock pane; the stock pane's own switch back to the symbol is then ignored once.
+// The trade menu's mini trade window, waited for until shown, with its quote panel shown too; null when either is not.
+CMiniTradeDlg* OpenWithQuotePanel(DemoProgram& program, CMainFrame* frame) {
+  frame->SendMessage(WM_COMMAND, kMiniTradeCommand, 0);
+  CFrameMgr* manager = program.FrameMgr();
+  if (!PumpMessagesUntil(
+          [&] { return manager->GetMiniTradeDlg() != nullptr && manager->GetMiniTradeDlg()->IsWindowVisible(); },
+          kDemoWaitMs))
+    return nullptr;
+  CMiniTradeDlg* window = manager->GetMiniTradeDlg();
+  window->SendMessage(WM_COMMAND, kShowQuotePanelCommand, 0);
+  return window->IsQuotePanelShown() ? window : nullptr;
+}
+
 TEST(MiniTradeEndToEndTest, ASymbolTypedOnTheDetailPageShowsItsQuoteAndLoadsABuyOrderIntoTheStockPane) {
   HQTestReset(7);
   struct MarketGivenBack {
@@ -319,14 +334,8 @@ TEST(MiniTradeEndToEndTest, ASymbolTypedOnTheDetailPageShowsItsQuoteAndLoadsABuy
   ResponderScope scope([](const ModalRequest& request) {
     return request.kind == ModalRequest::Kind::MessageBox && (request.type & MB_YESNO) == MB_YESNO ? IDYES : IDOK;
   });
-  frame->SendMessage(WM_COMMAND, kMiniTradeCommand, 0);
-  CFrameMgr* manager = program.FrameMgr();
-  ASSERT_TRUE(PumpMessagesUntil(
-      [&] { return manager->GetMiniTradeDlg() != nullptr && manager->GetMiniTradeDlg()->IsWindowVisible(); },
-      kDemoWaitMs));
-  CMiniTradeDlg* window = manager->GetMiniTradeDlg();
-  window->SendMessage(WM_COMMAND, 25537, 0);
-  ASSERT_TRUE(window->IsQuotePanelShown());
+  CMiniTradeDlg* window = OpenWithQuotePanel(program, frame);
+  ASSERT_NE(window, nullptr);
   ASSERT_TRUE(window->GetQuoteTab().IsWindowVisible());
   std::vector<std::string> titles;
   for (int tab = 0; tab < window->GetQuoteTab().GetItemCount(); ++tab) titles.push_back(window->GetQuoteTab().GetItemText(tab));
@@ -402,7 +411,7 @@ TEST(MiniTradeEndToEndTest, ASymbolTypedOnTheDetailPageShowsItsQuoteAndLoadsABuy
 
   // Switching the trade tab hands the newly chosen pane's symbol to the quote pages (the first switch after the
   // typed symbol is the one skipped).
-  EXPECT_TRUE(manager->OpenMiniTradeWithOrder(&futures, frame));
+  EXPECT_TRUE(program.FrameMgr()->OpenMiniTradeWithOrder(&futures, frame));
   int futuresTab = -1;
   for (int tab = 0; tab < window->GetTradeTabCount(); ++tab)
     if (window->GetPanes().GetTabPane(tab)->GetDealKind() == kDealTypeFutures) futuresTab = tab;
@@ -434,14 +443,8 @@ TEST(MiniTradeEndToEndTest, TheListPageShowsTheDemosListAndAPickedSymbolLoadsAnO
   CMainFrame* frame = StartTradeDemo(program);
   ASSERT_NE(frame, nullptr);
   ResponderScope scope([](const ModalRequest&) { return IDOK; });
-  frame->SendMessage(WM_COMMAND, kMiniTradeCommand, 0);
-  CFrameMgr* manager = program.FrameMgr();
-  ASSERT_TRUE(PumpMessagesUntil(
-      [&] { return manager->GetMiniTradeDlg() != nullptr && manager->GetMiniTradeDlg()->IsWindowVisible(); },
-      kDemoWaitMs));
-  CMiniTradeDlg* window = manager->GetMiniTradeDlg();
-  window->SendMessage(WM_COMMAND, 25537, 0);
-  ASSERT_TRUE(window->IsQuotePanelShown());
+  CMiniTradeDlg* window = OpenWithQuotePanel(program, frame);
+  ASSERT_NE(window, nullptr);
   CMiniTradeTabQuoteBase* listPage = window->GetQuotePage(kMiniQuotePageSystemList);
   ASSERT_NE(listPage, nullptr);
   int listTab = -1;
