@@ -28,6 +28,7 @@ CHistDailyStore::Service MarketHistDailyService() {
     out.series.clear();
     for (const HQHistFields& tick : day.ticks) out.series[HQ_HIST_DAILY_TICKS].push_back(ToQuoteFields(tick));
     for (const HQHistFields& minute : day.minutes) out.series[kFeedMinuteSeries].push_back(ToQuoteFields(minute));
+    out.sections = day.sections;
     return TRUE;
   };
 }

@@ -344,6 +344,26 @@ LRESULT CHistTickChartWnd::OnDateSelected(const CTime* time) {
 
 // ---- The key's values, read from the day ---------------------------------------------------------------------------
 
+BOOL CHistTickChartWnd::BuildSessions(const CStockKey* key, const CTickModeData* data) {
+  const BOOL built = CTickChartWnd::BuildSessions(key, data);
+  if (built) AdjustSessions(key);
+  return built;
+}
+
+void CHistTickChartWnd::AdjustSessions(const CStockKey* key) {
+  if (key == nullptr) return;
+  // Today's trade times need not be the day's: a day that traded longer or earlier would put its trades off the
+  // axis, so the sessions take in the day's own sections.
+  TradeSessions sections;
+  int start = 0;
+  int end = 0;
+  for (int i = 0; key->GetHistDailyTimeSection(i, start, end); ++i) {
+    if (start <= 0 || end <= 0) break;
+    sections.emplace_back(start, end);
+  }
+  if (!sections.empty()) FitSessionsToSections(sections);
+}
+
 int CHistTickChartWnd::GetTickCount(const CStockKey* key, int frequency) const {
   if (key == nullptr) return 0;
   return std::max(key->GetHistDailyTickCurrentIndex(frequency), 0);

@@ -154,6 +154,10 @@ void CTickChartWnd::MergeBenchmarkSessions(const CStockKey* key, const CStockKey
               benchmark->GetSymbolID().c_str());
     return;
   }
+  FitSessionsToSections(sections);
+}
+
+void CTickChartWnd::FitSessionsToSections(const TradeSessions& sections) {
   const size_t count = std::min(m_arSessionStart.size(), m_arSessionEnd.size());
   TradeSessions own;
   for (size_t i = 0; i < count; ++i) own.emplace_back(m_arSessionStart[i], m_arSessionEnd[i]);

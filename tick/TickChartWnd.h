@@ -26,6 +26,7 @@
 #include "tick/TickChartTypes.h"
 #include "tick/TickChildWnd.h"
 #include "tick/chartcalc/TickChartBenchmark.h"
+#include "util/SessionTimes.h"
 
 class CDC;
 class CStockKey;
@@ -351,6 +352,10 @@ class CTickChartWnd : public CTickChildWnd {
   void DrawBenchMark(CDC* dc, CStockKey* benchmark, const PriceScaleParams& scale, int number);
   void DrawTickBenchmark(CDC* dc, CStockKey* benchmark, const PriceScaleParams& scale, int number);
   void WidenSessionsToIndicator();
+  // Widens the session table over outside time sections (seconds of the day): the union of both, session i
+  // taking union range i while the table has sessions (a range that ends before it starts only moves the
+  // session's start earlier). A benchmark's sessions and a past day's actual sections are laid on the table so.
+  void FitSessionsToSections(const TradeSessions& sections);
   void DrawIndicator(CDC* dc, const CRect& indicatorArea);
   void DrawIndicatorTitle(CDC* dc, const CRect& indicatorArea);
   BOOL GetIndicatorRange(CDC* dc, const std::vector<TickMinuteRecord>* records, int& start, int& end) const;

@@ -2,6 +2,7 @@
 // day's fields and its trades and minutes on request, and nothing for a day the symbol did not trade.
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,38 @@ TEST_F(MarketFeedHistDailyTest, AKeyReadsTheTradingDatesAndAPastDayOfThem) {
   key.ClearHistDailyData();
   EXPECT_EQ(key.GetHistDailyDate(), 0);
   EXPECT_FALSE(key.AddHistDailyDataRequest(1, 0));
+}
+
+// The day's time sections, one a session that traded, are the times of its first and last trade (a minute's trade
+// at the minute's end); a session over midnight belongs to the next day's trades.
+TEST_F(MarketFeedHistDailyTest, APastDaysTimeSectionsAreItsSessionsFirstAndLastTrades) {
+  constexpr int kHour = 3600;
+  constexpr int kMinute = 60;
+  struct Case {
+    const char* id;
+    std::vector<std::pair<int, int>> sections;
+  };
+  const std::vector<Case> cases = {
+      {"2330.TW", {{9 * kHour + kMinute, 13 * kHour + 30 * kMinute}}},
+      {"HSI.HK", {{9 * kHour + 31 * kMinute, 12 * kHour}, {13 * kHour + kMinute, 16 * kHour}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    CStockKey key;
+    ASSERT_TRUE(key.Setup(c.id, 0, nullptr, "", 0, 0));
+    int start = 0;
+    int end = 0;
+    EXPECT_FALSE(key.GetHistDailyTimeSection(0, start, end)) << "no day held";
+    ASSERT_TRUE(key.UpdateDBData(kDatesItem, "x"));
+    const std::vector<int> dates = ReadDates(key);
+    ASSERT_FALSE(dates.empty());
+    ASSERT_TRUE(key.AddHistDailyDataRequest(1, dates[0]));
+    ASSERT_TRUE(key.UpdateHistDailyData());
+    std::vector<std::pair<int, int>> sections;
+    for (int i = 0; key.GetHistDailyTimeSection(i, start, end); ++i) sections.emplace_back(start, end);
+    EXPECT_EQ(sections, c.sections);
+    EXPECT_FALSE(key.GetHistDailyTimeSection(-1, start, end));
+  }
 }
 
 }  // namespace feedhistdaily_test

@@ -48,6 +48,27 @@ std::string ClockText(int seconds) {
   return text;
 }
 
+// The day's trades grouped by the symbol's session they fell in, in the order of the day; a session without
+// trades gives no section. A minute bar's time is its end (HHMM), so its minute is the one before.
+std::vector<std::pair<int, int>> DaySections(const SimSymbol& s, const std::vector<SimBar>& minutes) {
+  std::vector<std::pair<int, int>> sections;
+  int open = -1;  // the session of the section being filled
+  for (size_t i = 0; i < minutes.size(); ++i) {
+    const int minute = minutes[i].time / 100 * 60 + minutes[i].time % 100 - 1;
+    int session = -1;
+    for (size_t k = 0; k < s.sessions.size() && session < 0; ++k)
+      if (s.sessions[k].begin <= minute && minute < s.sessions[k].end) session = static_cast<int>(k);
+    if (session < 0) continue;
+    const int index = static_cast<int>(i);
+    if (session != open || sections.empty())
+      sections.emplace_back(index, index);
+    else
+      sections.back().second = index;
+    open = session;
+  }
+  return sections;
+}
+
 HQHistDaily MakeDay(const CSimMarket& market, const SimSymbol& s, const SimHistDay& day) {
   const PriceWriter w{s.decimals};
   HQHistDaily out;
@@ -97,6 +118,7 @@ HQHistDaily MakeDay(const CSimMarket& market, const SimSymbol& s, const SimHistD
                          {kTickFieldVolume, Plain(m.volume)},
                          {kFieldTotalVolume, Plain(total)}});
   }
+  out.sections = DaySections(s, day.minutes);
   if (!day.minutes.empty()) {
     const int last = day.minutes.back().time;
     const int seconds = last / 100 * 3600 + last % 100 * 60;

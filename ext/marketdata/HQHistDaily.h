@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ext/marketdata/HQConstants.h"
@@ -24,6 +25,9 @@ struct HQHistDaily {
   HQHistFields fields;                // 6, 7, 8, 9, 77, 10, 11, 47, 48, 52, 78, 79, 13
   std::vector<HQHistFields> ticks;    // series 1: 47 time (seconds of the day), 48 price, 51 volume, 52 total
   std::vector<HQHistFields> minutes;  // series 50: 47 minute end, 511-515 open, high, low, close, volume, 517
+  // The day's time sections in the order of the day: the first and last tick (indexes of series 1) of each
+  // session of the symbol that had trades.
+  std::vector<std::pair<int, int>> sections;
 };
 
 // The rows of item 47 for the symbol; FALSE for an unknown id or while the call is switched to fail.

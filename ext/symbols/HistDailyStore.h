@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ext/symbols/QuoteFields.h"
@@ -15,6 +16,7 @@ struct QuoteHistDaily {
   int date = 0;
   QuoteFields fields;
   std::map<int, std::vector<QuoteFields>> series;  // tick series by number (1 trades, 50 minutes)
+  std::vector<std::pair<int, int>> sections;        // first and last trade (series 1) of each time section
 };
 
 class CHistDailyStore {

@@ -286,6 +286,9 @@ class CStockKey {
   int GetHistDailyTickCurrentIndex(int series) const;
   int GetHistDailyTickField(int series, int index, int field) const;
   int GetHistDailyTickFieldString(int series, int index, int field, std::string& text) const;
+  // The day's time section at index (in the order of the day): the times (tick field 47) of its first and last
+  // trade; FALSE past the last section or without a day.
+  BOOL GetHistDailyTimeSection(int index, int& start, int& end) const;
 
   // ---- fixed text pages (by the page id the symbol's extended attribute names) ----
   // A page's attributes: its kind (0 a page in HTML, otherwise text) and its length in bytes.

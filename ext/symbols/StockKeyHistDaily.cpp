@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int kHistDailyTradeSeries = 1;  // the series of the day's trades, which the time sections index
+
 const QuoteValue* FindValue(const QuoteFields& fields, int field) {
   auto it = fields.find(field);
   return it == fields.end() ? nullptr : &it->second;
@@ -91,4 +93,13 @@ int CStockKey::GetHistDailyTickFieldString(int series, int index, int field, std
       value = FindValue(it->second[static_cast<size_t>(index)], field);
   }
   return ValueText(value, text);
+}
+
+BOOL CStockKey::GetHistDailyTimeSection(int index, int& start, int& end) const {
+  start = end = kMissingInt;
+  if (m_histDaily == nullptr || index < 0 || index >= static_cast<int>(m_histDaily->sections.size())) return FALSE;
+  const auto [first, last] = m_histDaily->sections[static_cast<size_t>(index)];
+  start = GetHistDailyTickField(kHistDailyTradeSeries, first, kTickFieldTime);
+  end = GetHistDailyTickField(kHistDailyTradeSeries, last, kTickFieldTime);
+  return TRUE;
 }

@@ -163,6 +163,70 @@ TEST_F(HistTickChartTest, ItShowsTheFirstListedDayBeforeTodayAndDrawsItsTrades) 
   EXPECT_GT(drawn, 20);
 }
 
+// The day's own time sections widen the sessions of today's trade time (09:00 to 13:30, 7 minutes after): a day
+// that traded earlier or longer keeps every trade on the axis; a day inside them, or sections the record ends
+// with a time of 0, change nothing.
+TEST_F(HistTickChartTest, TheSessionsTakeInTheDaysOwnTimeSections) {
+  constexpr int kHour = 3600;
+  constexpr int kMinute = 60;
+  struct Section {
+    int start;
+    int end;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Section> sections;  // times of the first and last trade of each
+    UINT start;
+    UINT end;
+  };
+  const UINT open = 9 * kHour;
+  const UINT close = 13 * kHour + 37 * kMinute;
+  const std::vector<Case> cases = {
+      {"inside the trade time", {{9 * kHour + kMinute, 11 * kHour}}, open, close},
+      {"earlier and longer", {{8 * kHour + 45 * kMinute, 14 * kHour}}, 8 * kHour + 45 * kMinute, 14 * kHour},
+      {"two sections, the second past the close",
+       {{9 * kHour + kMinute, 12 * kHour}, {13 * kHour, 14 * kHour + 10 * kMinute}}, open, 14 * kHour + 10 * kMinute},
+      {"the list ends at a section without a time", {{0, 0}, {8 * kHour, 15 * kHour}}, open, close},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QuoteHistDaily day = MakeDay(listed[0], 50000);
+    std::vector<QuoteFields>& trades = day.series[HQ_HIST_DAILY_TICKS];
+    trades.clear();
+    // Two trades a section, at its first and last time, each given its own index range.
+    for (const Section& section : c.sections) {
+      const int first = static_cast<int>(trades.size());
+      for (int time : {section.start, section.end}) {
+        QuoteFields tick;
+        tick[kTickFieldTime].number = time;
+        tick[kFieldLast].number = 50500;
+        tick[kTickFieldVolume].number = 10;
+        trades.push_back(tick);
+      }
+      day.sections.emplace_back(first, first + 1);
+    }
+    CHistDailyStore::Set(kHostListed, day);
+    OpenHist(kHostListed);
+    ASSERT_EQ(Chart()->GetSessionCount(), 1);
+    EXPECT_EQ(Chart()->GetSessionStarts().front(), c.start);
+    EXPECT_EQ(Chart()->GetSessionEnds().front(), c.end);
+    if (c.start != open) {
+      // The day's first trade lies on the axis, at its left edge, instead of before it.
+      const CRect area(100, 0, 500, 100);
+      EXPECT_EQ(Chart()->FindSession(c.sections.front().start), 0);
+      EXPECT_EQ(Chart()->TimeToX(area, c.sections.front().start, FALSE), area.left);
+    }
+    if (c.end != close) {
+      // The trades after today's close keep their own places: the last one at the right edge, the one before left
+      // of it.
+      const CRect area(100, 0, 500, 100);
+      const Section& last = c.sections.back();
+      EXPECT_EQ(Chart()->TimeToX(area, last.end, FALSE), area.right - 1);
+      EXPECT_LT(Chart()->TimeToX(area, last.end - 20 * kMinute, FALSE), area.right - 20);
+    }
+  }
+}
+
 TEST_F(HistTickChartTest, ANarrowChartDropsTitleFieldsKeepingTheirOrder) {
   OpenHist(kHostListed);
   std::vector<std::vector<int>> seen;
