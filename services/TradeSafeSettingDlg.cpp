@@ -7,6 +7,7 @@
 
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
+#include "ext/login/KvsProxy.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DialogTemplate.h"
@@ -62,6 +63,14 @@ constexpr int kStockPageHeight = 250;
 // A flag word's bit that sends the market's orders without the library's confirmation.
 constexpr int kNoConfirmBit = 0x400;
 constexpr const char* kSafeShortcutCaptions[] = {"(&S)", "(&T)"};
+// The stock order page: its caption, its eight boxes' captions (from 37964), the amounts' unit and the shared
+// page's user-value box.
+constexpr UINT IDS_SAFE_STOCK_ORDER_PAGE = 37963;
+constexpr UINT IDS_SAFE_STOCK_ORDER_BOX = 37964;
+constexpr UINT IDS_SAFE_STOCK_ORDER_UNIT = 37972;
+constexpr UINT IDS_SAFE_USER_VALUE = 37973;
+constexpr int kStockOrderPageHeight = 300;
+constexpr int kStockOrderRowPitch = 28;
 
 }  // namespace
 
@@ -346,12 +355,118 @@ BOOL CTradeSafeStockTab::OnApply() {
   return TRUE;
 }
 
+// --- the stock order page ---
+
+namespace {
+constexpr int kStockOrderLimit1Bit = 0x04;
+constexpr int kStockOrderLimit2Bit = 0x08;
+constexpr UINT IDS_SAFE_AMOUNT_TOO_LOW = IDS_SAFE_STOCK_TOO_LOW;
+}  // namespace
+
+void CTradeSafeStockOrderTab::BuildPage(CDialogTemplate& tpl) {
+  tpl.Caption(LoadString(IDS_SAFE_STOCK_ORDER_PAGE)).Size(kSafePageWidth, kStockOrderPageHeight);
+  for (int i = 0; i < kCheckBoxes; ++i) {
+    const int top = 10 + i * kStockOrderRowPitch;
+    tpl.CheckBox(kFirstCheckBox + i, LoadString(IDS_SAFE_STOCK_ORDER_BOX + i), CRect(12, top, 260, top + 22));
+  }
+  // The amounts of boxes 1200 and 1201 with their unit.
+  for (int i = 0; i < 2; ++i) {
+    const int top = 10 + (2 + i) * kStockOrderRowPitch;
+    tpl.Edit(i == 0 ? IDC_TRADE_SAFE_LIMIT : kLimit2Edit, CRect(264, top - 2, 340, top + 22));
+    tpl.Static(i == 0 ? kLimit1Label : kLimit2Label, LoadString(IDS_SAFE_STOCK_ORDER_UNIT),
+               CRect(344, top, 408, top + 22));
+  }
+  const int helpTop = 10 + kCheckBoxes * kStockOrderRowPitch;
+  tpl.Static(kHelpLabel, std::string(), CRect(12, helpTop, 408, kStockOrderPageHeight - 8));
+}
+
+BOOL CTradeSafeStockOrderTab::OnInitDialog() {
+  CTradeSheetPage::OnInitDialog();
+  // The amounts are not offered: the boxes from 1202 take the rows of 1200 and 1201.
+  CWnd* first = GetDlgItem(kFirstCheckBox + 2);
+  CWnd* moved = GetDlgItem(kFirstCheckBox + 4);
+  if (first == nullptr || moved == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSafeStockOrderTab: the page's boxes were not made");
+    return TRUE;
+  }
+  const int up = TradeSheetChildRect(this, moved).top - TradeSheetChildRect(this, first).top;
+  for (int id : {kFirstCheckBox + 2, kFirstCheckBox + 3, IDC_TRADE_SAFE_LIMIT, kLimit2Edit, kLimit1Label, kLimit2Label})
+    if (CWnd* hidden = GetDlgItem(id)) hidden->ShowWindow(SW_HIDE);
+  for (int id = kFirstCheckBox + 4; id < kFirstCheckBox + kCheckBoxes; ++id) {
+    CWnd* box = GetDlgItem(id);
+    if (box == nullptr) continue;
+    CRect rect = TradeSheetChildRect(this, box);
+    rect.OffsetRect(0, -up);
+    box->MoveWindow(rect);
+  }
+  return TRUE;
+}
+
+void CTradeSafeStockOrderTab::OnBox(int id) {
+  SetDlgItemText(kHelpLabel, LoadString(kFirstHelpText + static_cast<UINT>(id - kFirstCheckBox)));
+  GotoDlgCtrl(GetDlgItem(kFirstCheckBox));
+  if (id == kFirstCheckBox + 2 || id == kFirstCheckBox + 3) {
+    if (CWnd* edit = GetDlgItem(id == kFirstCheckBox + 2 ? IDC_TRADE_SAFE_LIMIT : kLimit2Edit))
+      edit->EnableWindow(IsDlgButtonChecked(id) == BST_CHECKED ? TRUE : FALSE);
+  }
+}
+
+void CTradeSafeStockOrderTab::LoadFromSetting() {
+  const CTradePriceSetting* setting = Setting();
+  if (setting == nullptr) return;
+  const CTradeSafeSetting& safe = setting->safe;
+  for (int i = 0; i < kCheckBoxes; ++i)
+    CheckDlgButton(kFirstCheckBox + i, (safe.stockOrderChecks & (1 << i)) != 0 ? BST_CHECKED : BST_UNCHECKED);
+  SetDlgItemText(IDC_TRADE_SAFE_LIMIT, StrFormat("%d", safe.stockOrderLimit1));
+  SetDlgItemText(kLimit2Edit, StrFormat("%d", safe.stockOrderLimit2));
+  for (int i = 0; i < 2; ++i)
+    if (CWnd* edit = GetDlgItem(i == 0 ? IDC_TRADE_SAFE_LIMIT : kLimit2Edit))
+      edit->EnableWindow((safe.stockOrderChecks & (i == 0 ? kStockOrderLimit1Bit : kStockOrderLimit2Bit)) != 0 ? TRUE
+                                                                                                               : FALSE);
+  OnBox(kFirstCheckBox);
+}
+
+BOOL CTradeSafeStockOrderTab::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  if (HIWORD(wParam) == BN_CLICKED && id >= kFirstCheckBox && id < kFirstCheckBox + kCheckBoxes) {
+    OnBox(id);
+    return TRUE;
+  }
+  return CTradeSheetPage::OnCommand(wParam, lParam);
+}
+
+BOOL CTradeSafeStockOrderTab::OnApply() {
+  CTradePriceSetting* setting = Setting();
+  if (setting == nullptr) return FALSE;
+  int checks = 0;
+  for (int i = 0; i < kCheckBoxes; ++i)
+    if (IsDlgButtonChecked(kFirstCheckBox + i) == BST_CHECKED) checks |= 1 << i;
+  const int limit1 = std::atoi(GetDlgItemText(IDC_TRADE_SAFE_LIMIT).c_str());
+  const int limit2 = std::atoi(GetDlgItemText(kLimit2Edit).c_str());
+  const bool low1 = (checks & kStockOrderLimit1Bit) != 0 && limit1 <= 0;
+  const bool low2 = (checks & kStockOrderLimit2Bit) != 0 && limit2 <= 0;
+  if (low1 || low2) {
+    kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_SAFE_AMOUNT_TOO_LOW), MB_OK | MB_ICONEXCLAMATION);
+    GotoDlgCtrl(GetDlgItem(low1 ? IDC_TRADE_SAFE_LIMIT : kLimit2Edit));
+    return FALSE;
+  }
+  CTradeSafeSetting& safe = setting->safe;
+  safe.stockOrderChecks = checks;
+  // An amount typed while its box is clear is not taken.
+  if ((checks & kStockOrderLimit1Bit) != 0) safe.stockOrderLimit1 = limit1;
+  if ((checks & kStockOrderLimit2Bit) != 0) safe.stockOrderLimit2 = limit2;
+  return TRUE;
+}
+
 // --- the shared page ---
 
 void CTradeSafeSharedTab::BuildPage(CDialogTemplate& tpl) {
   tpl.Caption(LoadString(IDS_SAFE_SHARED_PAGE)).Size(kSafePageWidth, kSafePageHeight);
   tpl.CheckBox(IDC_TRADE_SAFE_CHECK, LoadString(IDS_SAFE_NO_CONFIRM), CRect(12, 14, 400, 36));
+  tpl.CheckBox(kUserValueBox, LoadString(IDS_SAFE_USER_VALUE), CRect(12, 44, 400, 66));
 }
+
+CTradeSafeSettingDlg* CTradeSafeSharedTab::SafeSheet() const { return dynamic_cast<CTradeSafeSettingDlg*>(GetSheet()); }
 
 void CTradeSafeSharedTab::LoadFromSetting() {
   const CTradePriceSetting* setting = Setting();
@@ -359,6 +474,9 @@ void CTradeSafeSharedTab::LoadFromSetting() {
   bool skips = false;
   for (int word : setting->confirm) skips = skips || (word & CTradePriceSetting::kConfirmSkipBits) != 0;
   CheckDlgButton(IDC_TRADE_SAFE_CHECK, skips ? BST_CHECKED : BST_UNCHECKED);
+  CTradeSafeSettingDlg* sheet = SafeSheet();
+  const bool on = sheet != nullptr && std::atoi(sheet->UserValue().c_str()) != 0;
+  CheckDlgButton(kUserValueBox, on ? BST_CHECKED : BST_UNCHECKED);
 }
 
 BOOL CTradeSafeSharedTab::OnApply() {
@@ -366,6 +484,8 @@ BOOL CTradeSafeSharedTab::OnApply() {
   if (setting == nullptr) return FALSE;
   const bool on = IsDlgButtonChecked(IDC_TRADE_SAFE_CHECK) == BST_CHECKED;
   for (int& word : setting->confirm) word = on ? word | kNoConfirmBit : word & ~kNoConfirmBit;
+  if (CTradeSafeSettingDlg* sheet = SafeSheet())
+    sheet->SetUserValue(IsDlgButtonChecked(kUserValueBox) == BST_CHECKED ? "1" : "0");
   return TRUE;
 }
 
@@ -374,6 +494,7 @@ BOOL CTradeSafeSharedTab::OnApply() {
 CTradeSafeSettingDlg::CTradeSafeSettingDlg(const std::string& caption, CWnd* parent, int mask, UINT firstPage)
     : CTradeSheet(caption, parent, firstPage) {
   if (mask == 0 || (mask & kTradeSafeStockPage) != 0) AddPage(&stock_);
+  if (mask == 0 || (mask & kTradeSafeStockOrderPage) != 0) AddPage(&stockOrder_);
   if (mask == 0 || (mask & kTradeSafeFuturesPage) != 0) AddPage(&futures_);
   if (mask == 0 || (mask & kTradeSafeHKPage) != 0) AddPage(&hk_);
   if (mask == 0 || (mask & kTradeSafeSharedPage) != 0) AddPage(&shared_);
@@ -388,6 +509,33 @@ BOOL CTradeSafeSettingDlg::OnInitDialog() {
   return TRUE;
 }
 
+const std::string& CTradeSafeSettingDlg::UserValue() {
+  if (!userValueRead_) {
+    char text[32] = {};
+    if (!KVSGetUserInfo(kTradeSafeUserValue, text, sizeof(text), "")) {
+      KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CTradeSafeSettingDlg: the login service has no user value 18, taken as 0");
+      text[0] = '\0';
+    }
+    userValue_ = text;
+    userValueRead_ = true;
+  }
+  return userValue_;
+}
+
+void CTradeSafeSettingDlg::ResetSetting(CTradePriceSetting& setting) {
+  setting.safe.Reset();
+  SetUserValue("0");
+}
+
+void CTradeSafeSettingDlg::OnOK() {
+  CTradeSheet::OnOK();
+  // The login service's value changes with OK only: a reset or a page's change in a cancelled sheet leaves it.
+  if (GetEndResult() != IDOK || !userValueChanged_) return;
+  if (!KVSSetUserInfo(kTradeSafeUserValue, userValue_.c_str(), ""))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSafeSettingDlg: the login service did not take user value 18");
+  userValueChanged_ = false;
+}
+
 CPropertyPage* CTradeSafeSettingDlg::ShortcutPage(int index) {
   CPropertyPage* pages[] = {&stock_, &futures_};
   return index >= 0 && index < 2 ? pages[index] : nullptr;
@@ -399,7 +547,7 @@ BOOL CTradeSafeSettingDlg::EditTradeSafeSetting(CWnd* parent) {
   // The active service's markets choose the pages; the shared page always.
   const int service = CDealMgr::GetSupportMask(deal->GetActServiceTSID());
   int mask = kTradeSafeSharedPage;
-  if ((service & HV_SERVICE_SECURITIES) != 0) mask |= kTradeSafeStockPage;
+  if ((service & HV_SERVICE_SECURITIES) != 0) mask |= kTradeSafeStockPage | kTradeSafeStockOrderPage;
   if ((service & (HV_SERVICE_FUTURES | HV_SERVICE_OPTIONS)) != 0) mask |= kTradeSafeFuturesPage;
   if ((service & HV_SERVICE_OVERSEAS) != 0) mask |= kTradeSafeHKPage;
   CTradeSafeSettingDlg sheet(LoadString(IDS_TRADE_SAFE_TITLE), parent, mask, 0);

@@ -14,6 +14,7 @@ constexpr UINT IDD_TRADE_SAFE_STOCK = 25180;
 constexpr UINT IDD_TRADE_SAFE_FUTURES = 25181;
 constexpr UINT IDD_TRADE_SAFE_HK = 25184;
 constexpr UINT IDD_TRADE_SAFE_SHARED = 25185;
+constexpr UINT IDD_TRADE_SAFE_STOCK_ORDER = 25186;
 constexpr int IDC_TRADE_SAFE_CHECK = IDC_TRADE_SETTING_CHECK;
 constexpr int IDC_TRADE_SAFE_LIMIT = 1121;
 constexpr int IDC_TRADE_SAFE_SHORTCUT_FIRST = IDC_TRADE_SETTING_SHORTCUT_FIRST;  // the securities and futures pages
@@ -25,6 +26,9 @@ constexpr int kTradeSafeStockPage = 0x01;
 constexpr int kTradeSafeFuturesPage = 0x02;
 constexpr int kTradeSafeHKPage = 0x04;
 constexpr int kTradeSafeSharedPage = 0x08;
+constexpr int kTradeSafeStockOrderPage = 0x10;
+// The login service's user value the shared page's second box keeps ("0" or "1").
+constexpr int kTradeSafeUserValue = 18;
 
 // The futures and options page: the lot limit of one order (box 1198, edit 1121, 1 to 100) and two more
 // restrictions, the second with the two sides it covers (options 688 and 689, the first assumed when none is
@@ -110,14 +114,48 @@ class CTradeSafeStockTab : public CTradeSheetPage {
   std::vector<std::string> useProducts_;
 };
 
+// The stock order page: eight order checks (boxes 1198-1205, bits 0x01-0x80), the third and fourth with an
+// amount (edits 1121 and 1122, above 0 while ticked). The two amounts are not offered: their boxes, edits and
+// labels are hidden and the boxes under them move up. Label 651 explains the box last clicked.
+class CTradeSafeStockOrderTab : public CTradeSheetPage {
+ public:
+  static constexpr int kFirstCheckBox = IDC_TRADE_SAFE_CHECK;
+  static constexpr int kCheckBoxes = 8;
+  static constexpr int kLimit2Edit = 1122;
+  static constexpr int kHelpLabel = 651;
+  static constexpr int kLimit1Label = 652;
+  static constexpr int kLimit2Label = 653;
+  static constexpr UINT kFirstHelpText = 47911;  // + (box - 1198)
+
+  CTradeSafeStockOrderTab() : CTradeSheetPage(IDD_TRADE_SAFE_STOCK_ORDER) {}
+  void LoadFromSetting() override;
+  BOOL OnApply() override;
+
+ protected:
+  void BuildPage(CDialogTemplate& tpl) override;
+  BOOL OnInitDialog() override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void OnBox(int id);
+};
+
+class CTradeSafeSettingDlg;
+
+// The shared page: sending every market's orders without confirmation (bit 0x400 of the four confirmation
+// words) and the login service's user value 18, which the sheet writes only after OK.
 class CTradeSafeSharedTab : public CTradeSheetPage {
  public:
+  static constexpr int kUserValueBox = IDC_TRADE_SAFE_CHECK + 1;
   CTradeSafeSharedTab() : CTradeSheetPage(IDD_TRADE_SAFE_SHARED) {}
   void LoadFromSetting() override;
   BOOL OnApply() override;
 
  protected:
   void BuildPage(CDialogTemplate& tpl) override;
+
+ private:
+  CTradeSafeSettingDlg* SafeSheet() const;
 };
 
 class CTradeSafeSettingDlg : public CTradeSheet {
@@ -129,16 +167,27 @@ class CTradeSafeSettingDlg : public CTradeSheet {
   // copy becomes the settings and is saved. TRUE after OK.
   static BOOL EditTradeSafeSetting(CWnd* parent);
 
+  // User value 18 as the sheet holds it: what the login service had when the sheet opened, until the shared
+  // page or the reset changes it; written to the login service only when OK closes the sheet.
+  const std::string& UserValue();
+  void SetUserValue(const std::string& value) { userValue_ = value; userValueRead_ = true; userValueChanged_ = true; }
+
  protected:
   BOOL OnInitDialog() override;
+  void OnOK() override;
   // Alt+S the securities page, Alt+T the futures page, when the sheet shows it.
   CPropertyPage* ShortcutPage(int index) override;
   // The securities and futures limits to 0 and the lists emptied (Hong Kong's stay).
-  void ResetSetting(CTradePriceSetting& setting) override { setting.safe.Reset(); }
+  // Also user value 18 to "0" (written after OK).
+  void ResetSetting(CTradePriceSetting& setting) override;
 
  private:
   CTradeSafeStockTab stock_;
+  CTradeSafeStockOrderTab stockOrder_;
   CTradeSafeFuturesTab futures_;
   CTradeSafeHKTab hk_;
   CTradeSafeSharedTab shared_;
+  std::string userValue_;
+  bool userValueRead_ = false;
+  bool userValueChanged_ = false;
 };

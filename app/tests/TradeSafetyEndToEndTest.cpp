@@ -56,7 +56,7 @@ TEST(TradeSafetyEndToEndTest, TheLotLimitsAreCheckedSavedAndRefuseALargerOrder) 
     int page;
     const char* limit;
     UINT message;  // 0: the sheet closes
-  } steps[] = {{1, "101", 62705}, {1, "0", 62708}, {1, "100", 0}};
+  } steps[] = {{2, "101", 62705}, {2, "0", 62708}, {2, "100", 0}};
   struct Step2 {
     const char* limit;
     UINT message;
@@ -89,7 +89,8 @@ TEST(TradeSafetyEndToEndTest, TheLotLimitsAreCheckedSavedAndRefuseALargerOrder) 
   ASSERT_NE(command, 0u);
   frame->SendMessage(WM_COMMAND, command, 0);
   ASSERT_TRUE(PumpMessagesUntil([&] { return runs == 1; }, kDemoWaitMs));
-  EXPECT_EQ(pages, 3) << "the demo's service trades securities and futures: those pages and the shared one";
+  EXPECT_EQ(pages, 4) << "the demo's service trades securities and futures: their pages (the securities' two) and "
+                         "the shared one";
   std::vector<std::string> expected;
   for (const Step& step : steps)
     if (step.message != 0) expected.push_back(LoadString(step.message));

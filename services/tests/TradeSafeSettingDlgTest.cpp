@@ -20,6 +20,8 @@
 #include "ext/symbols/SymbolTableMgr.h"
 #include "platform/ui/CommCtrl.h"
 #include "testsupport/TempFolder.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/login/KvsTestSwitch.h"
 
 namespace trade_safe_sheet_test {
 
@@ -34,7 +36,7 @@ TEST(TradeSafeSettingDlgTest, TheAltKeysSelectTheirMarketsPageWhicheverPagesAreS
     int shown;  // the page shown after it
   } rows[] = {
       {"all pages, Alt+S", 0, 2, kAltS, 0},
-      {"all pages, Alt+T", 0, 2, kAltT, 1},
+      {"all pages, Alt+T", 0, 3, kAltT, 2},
       {"futures only, Alt+T: the futures page is the first", kTradeSafeFuturesPage | kTradeSafeSharedPage, 1, kAltT, 0},
       {"futures only, Alt+S: no securities page", kTradeSafeFuturesPage | kTradeSafeSharedPage, 1, kAltS, 1},
       {"securities only, Alt+T: no futures page", kTradeSafeStockPage | kTradeSafeSharedPage, 1, kAltT, 1},
@@ -162,14 +164,14 @@ TEST(TradeSafeSettingDlgTest, TheFuturesAndHongKongPagesTakeTheirValuesOnlyWhile
         sheet.SetActivePage(i);
         captions.push_back(sheet.GetPage(i)->GetWindowText());
       }
-      sheet.SetActivePage(1);
-      CDialog& futures = *sheet.GetPage(1);
+      sheet.SetActivePage(2);
+      CDialog& futures = *sheet.GetPage(2);
       EXPECT_EQ(futures.IsDlgButtonChecked(Fut::kFirstOptionBox), static_cast<UINT>(BST_CHECKED)) << "the first side";
       EXPECT_FALSE(futures.GetDlgItem(Fut::kFirstOptionBox)->IsWindowEnabled());
       for (int id : row.ticked) futures.GetDlgItemAs<CButton>(id)->Click();
       futures.SetDlgItemText(IDC_TRADE_SAFE_LIMIT, row.limit);
-      sheet.SetActivePage(2);
-      CDialog& hk = *sheet.GetPage(2);
+      sheet.SetActivePage(3);
+      CDialog& hk = *sheet.GetPage(3);
       EXPECT_FALSE(hk.GetDlgItem(CTradeSafeHKTab::kFirstChoice)->IsWindowEnabled());
       if (row.hkTicked) hk.GetDlgItemAs<CButton>(IDC_TRADE_SAFE_CHECK)->Click();
       EXPECT_EQ(hk.GetDlgItem(CTradeSafeHKTab::kSecondChoice)->IsWindowEnabled() != FALSE, row.hkTicked);
@@ -181,8 +183,8 @@ TEST(TradeSafeSettingDlgTest, TheFuturesAndHongKongPagesTakeTheirValuesOnlyWhile
       return static_cast<int>(IDCANCEL);
     });
     sheet.DoModal();
-    EXPECT_EQ(captions, (std::vector<std::string>{LoadString(62658), LoadString(37925), LoadString(37959),
-                                                  LoadString(37926)}))
+    EXPECT_EQ(captions, (std::vector<std::string>{LoadString(62658), LoadString(37963), LoadString(37925),
+                                                  LoadString(37959), LoadString(37926)}))
         << row.name;
     EXPECT_EQ(boxes, row.message != 0 ? std::vector<std::string>{LoadString(row.message)} : std::vector<std::string>{})
         << row.name;
@@ -193,6 +195,120 @@ TEST(TradeSafeSettingDlgTest, TheFuturesAndHongKongPagesTakeTheirValuesOnlyWhile
     EXPECT_EQ(setting.safe.hkChecks, row.hkTicked ? 1 : 0) << row.name;
     EXPECT_EQ(setting.safe.hkChoice, row.hkChoiceAfter) << row.name;
   }
+}
+
+// The stock order page: the two amount boxes, their edits and labels hidden and the boxes under them moved into
+// their rows; a click explains its box in label 651; a stored amount check without an amount refuses OK with
+// 62706; what OK takes keeps an amount while its box is clear.
+TEST(TradeSafeSettingDlgTest, TheStockOrderPageHidesItsAmountsExplainsEachBoxAndRefusesAnEmptyAmount) {
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  using Tab = CTradeSafeStockOrderTab;
+  struct Row {
+    const char* name;
+    int storedChecks;
+    std::vector<int> clicked;
+    UINT message;
+    int checksAfter;
+  } rows[] = {
+      {"two visible boxes ticked", 0, {Tab::kFirstCheckBox, Tab::kFirstCheckBox + 7}, 0, 0x81},
+      {"a stored amount check without an amount", 0x04, {}, 62706, 0},
+      {"a box cleared", 0x10, {Tab::kFirstCheckBox + 4}, 0, 0x00},
+  };
+  for (const Row& row : rows) {
+    CTradePriceSetting setting;
+    setting.safe.stockOrderChecks = row.storedChecks;
+    setting.safe.stockOrderLimit2 = 5;
+    CTradeSafeSettingDlg sheet("safety", nullptr, kTradeSafeStockOrderPage, 0);
+    sheet.SetSetting(&setting);
+    std::vector<std::string> boxes, help;
+    ResponderScope scope([&](const ModalRequest& request) {
+      if (request.dialog != &sheet) {
+        boxes.push_back(request.text);
+        return static_cast<int>(IDOK);
+      }
+      CDialog& page = *sheet.GetPage(0);
+      for (int id : {Tab::kFirstCheckBox + 2, Tab::kFirstCheckBox + 3, static_cast<int>(IDC_TRADE_SAFE_LIMIT),
+                     Tab::kLimit2Edit, Tab::kLimit1Label, Tab::kLimit2Label})
+        EXPECT_FALSE(page.GetDlgItem(id)->IsWindowVisible()) << row.name << " control " << id;
+      const auto top = [&](int id) { return TradeSheetChildRect(&page, page.GetDlgItem(id)).top; };
+      EXPECT_EQ(top(Tab::kFirstCheckBox + 4), top(Tab::kFirstCheckBox + 2) - 0) << "1202 in the row of 1200";
+      EXPECT_LT(top(Tab::kFirstCheckBox + 1), top(Tab::kFirstCheckBox + 4));
+      EXPECT_EQ(top(Tab::kFirstCheckBox + 5) - top(Tab::kFirstCheckBox + 4),
+                top(Tab::kFirstCheckBox + 1) - top(Tab::kFirstCheckBox)) << "the rows keep their pitch";
+      help.push_back(page.GetDlgItemText(Tab::kHelpLabel));
+      for (int id : row.clicked) {
+        page.GetDlgItemAs<CButton>(id)->Click();
+        help.push_back(page.GetDlgItemText(Tab::kHelpLabel));
+      }
+      page.SetDlgItemText(Tab::kLimit2Edit, "77");  // box 1201 clear: not taken
+      sheet.SendMessage(WM_COMMAND, static_cast<WPARAM>(IDOK), 0);
+      return static_cast<int>(IDCANCEL);
+    });
+    sheet.DoModal();
+    std::vector<std::string> expectedHelp{LoadString(Tab::kFirstHelpText)};
+    for (int id : row.clicked) expectedHelp.push_back(LoadString(Tab::kFirstHelpText + (id - Tab::kFirstCheckBox)));
+    EXPECT_EQ(help, expectedHelp) << row.name;
+    EXPECT_EQ(boxes, row.message != 0 ? std::vector<std::string>{LoadString(row.message)} : std::vector<std::string>{})
+        << row.name;
+    EXPECT_EQ(setting.safe.stockOrderChecks, row.message != 0 ? row.storedChecks : row.checksAfter) << row.name;
+    EXPECT_EQ(setting.safe.stockOrderLimit2, 5) << row.name;
+  }
+}
+
+// The shared page's user value 18 and the reset: the login service's value changes only when OK closes the
+// sheet; a reset or a changed box in a cancelled sheet leaves it as it was.
+TEST(TradeSafeSettingDlgTest, UserValue18ChangesOnlyWithOkAndTheResetClearsItThen) {
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  constexpr int kBox = CTradeSafeSharedTab::kUserValueBox;
+  struct Row {
+    const char* name;
+    const char* before;
+    bool reset;
+    bool clickBox;
+    int closeWith;
+    const char* after;
+  } rows[] = {
+      {"reset then cancel", "1", true, false, IDCANCEL, "1"},
+      {"reset then OK", "1", true, false, IDOK, "0"},
+      {"box ticked then cancel", "0", false, true, IDCANCEL, "0"},
+      {"box ticked then OK", "0", false, true, IDOK, "1"},
+      {"nothing changed, OK", "1", false, false, IDOK, "1"},
+  };
+  for (const Row& row : rows) {
+    KVSTestReset();
+    ASSERT_TRUE(KVSSetUserInfo(kTradeSafeUserValue, row.before, ""));
+    CTradePriceSetting setting;
+    setting.safe.stockLimit1 = 9;
+    setting.safe.hkChoice = 1;
+    CTradeSafeSettingDlg sheet("safety", nullptr, kTradeSafeStockPage | kTradeSafeSharedPage, 1);
+    sheet.SetSetting(&setting);
+    UINT tickedAfterReset = 0;
+    ResponderScope scope([&](const ModalRequest& request) {
+      if (request.dialog != &sheet) return static_cast<int>(IDYES);  // the reset's question
+      CDialog& shared = *sheet.GetPage(1);
+      EXPECT_EQ(shared.IsDlgButtonChecked(kBox) == BST_CHECKED, std::string(row.before) == "1") << row.name;
+      if (row.reset) {
+        sheet.SendMessage(WM_COMMAND, static_cast<WPARAM>(IDC_TRADE_SAFE_RESET), 0);
+        tickedAfterReset = shared.IsDlgButtonChecked(kBox);
+      }
+      if (row.clickBox) shared.GetDlgItemAs<CButton>(kBox)->Click();
+      char during[8] = {};
+      KVSGetUserInfo(kTradeSafeUserValue, during, sizeof(during), "");
+      EXPECT_STREQ(during, row.before) << row.name << ": nothing written while the sheet is open";
+      sheet.SendMessage(WM_COMMAND, static_cast<WPARAM>(row.closeWith), 0);
+      return row.closeWith;
+    });
+    EXPECT_EQ(sheet.DoModal(), row.closeWith) << row.name;
+    char after[8] = {};
+    ASSERT_TRUE(KVSGetUserInfo(kTradeSafeUserValue, after, sizeof(after), "")) << row.name;
+    EXPECT_STREQ(after, row.after) << row.name;
+    if (row.reset) {
+      EXPECT_EQ(tickedAfterReset, static_cast<UINT>(BST_UNCHECKED)) << row.name << ": the page shows the reset";
+      EXPECT_EQ(setting.safe.stockLimit1, 0) << row.name;
+      EXPECT_EQ(setting.safe.hkChoice, 1) << row.name << ": the Hong Kong choice stays";
+    }
+  }
+  KVSTestReset();
 }
 
 // The product lists dialog over the program's stock manager: a stock the broker trades joins a list and leaves
