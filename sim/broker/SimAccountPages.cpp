@@ -58,27 +58,40 @@ std::string PayDate(const std::string& tdate) {
   return StrFormat("%04d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
 }
 
-std::string Settlement(const CSimStockBook& stocks, const SimForm& form, const std::string& tdate) {
-  const std::vector<StockFill> fills = FillsOf(stocks, form);
-  if (fills.empty()) return "<Data></Data>";
+// The day's settlement of a securities account's fills: purchases and sales with their fees and the sell tax.
+struct DaySettlement {
   long buy = 0, buyFee = 0, sell = 0, sellFee = 0, tax = 0;
+  long BuyNet() const { return buy + buyFee; }
+  long SellNet() const { return sell - sellFee - tax; }
+  // What the account receives (above 0) or pays (below 0) on the pay date.
+  long NetPay() const { return SellNet() - BuyNet(); }
+};
+
+DaySettlement SettlementOf(const std::vector<StockFill>& fills) {
+  DaySettlement day;
   for (const StockFill& f : fills) {
     const long amount = Amount(f);
     if (Sign(f.side) > 0) {
-      buy += amount;
-      buyFee += CSimAccountPages::Fee(amount);
+      day.buy += amount;
+      day.buyFee += CSimAccountPages::Fee(amount);
     } else {
-      sell += amount;
-      sellFee += CSimAccountPages::Fee(amount);
-      tax += CSimAccountPages::Tax(amount);
+      day.sell += amount;
+      day.sellFee += CSimAccountPages::Fee(amount);
+      day.tax += CSimAccountPages::Tax(amount);
     }
   }
-  const long buyNet = buy + buyFee, sellNet = sell - sellFee - tax;
+  return day;
+}
+
+std::string Settlement(const CSimStockBook& stocks, const SimForm& form, const std::string& tdate) {
+  const std::vector<StockFill> fills = FillsOf(stocks, form);
+  if (fills.empty()) return "<Data></Data>";
+  const DaySettlement d = SettlementOf(fills);
   return "<Data>" +
-         Element("Row", {{"AID", AccountOf(form)}, {"PayDate", PayDate(tdate)}, {"TDate", tdate}, {"BMoney", D(buy)},
-                         {"BFee", D(buyFee)}, {"BNet", D(buyNet)}, {"SMoney", D(sell)}, {"SFee", D(sellFee)},
-                         {"SNet", D(sellNet)}, {"Tax", D(tax)}, {"SumAmt", D(buy + sell)},
-                         {"SumFee", D(buyFee + sellFee)}, {"NetPay", D(sellNet - buyNet)}}) +
+         Element("Row", {{"AID", AccountOf(form)}, {"PayDate", PayDate(tdate)}, {"TDate", tdate}, {"BMoney", D(d.buy)},
+                         {"BFee", D(d.buyFee)}, {"BNet", D(d.BuyNet())}, {"SMoney", D(d.sell)},
+                         {"SFee", D(d.sellFee)}, {"SNet", D(d.SellNet())}, {"Tax", D(d.tax)},
+                         {"SumAmt", D(d.buy + d.sell)}, {"SumFee", D(d.buyFee + d.sellFee)}, {"NetPay", D(d.NetPay())}}) +
          "</Data>";
 }
 
@@ -160,6 +173,18 @@ std::string Ledger(const CSimStockBook& stocks, const SimForm& form, const std::
   return "<Data>" + rows + "</Data>";
 }
 
+// The notices of a securities account after its login: the payment of the day's trades on their pay date (group
+// Type 0, none without fills) and the bank balance (Type 2).
+std::string LoginInfo(const CSimStockBook& stocks, const SimForm& form, const std::string& tdate) {
+  const std::vector<StockFill> fills = FillsOf(stocks, form);
+  std::string payments;
+  if (!fills.empty())
+    payments = Element("Row", {{"PayDate", PayDate(tdate)}, {"NetPay", D(SettlementOf(fills).NetPay())}});
+  const long available = CSimAccountPages::kOpeningCash + CashMoved(fills);
+  return "<Data Type=\"0\">" + payments + "</Data><Data Type=\"2\">" + Element("Row", {{"bamt", D(available)}}) +
+         "</Data>";
+}
+
 std::string Equity(const CSimFutureBook& futures, const SimForm& form) {
   long contracts = 0;
   double cost = 0;
@@ -195,6 +220,7 @@ bool CSimAccountPages::Answer(const std::string& page, const SimForm& form, cons
   else if (page == "ePPower.aspx") inner = BankBalance(stocks, form);
   else if (page == "eLedger.aspx") inner = Ledger(stocks, form, tdate);
   else if (page == "efEquity.aspx") inner = Equity(futures, form);
+  else if (page == "eLoginInfo.aspx") inner = LoginInfo(stocks, form, tdate);
   else return false;
   return true;
 }

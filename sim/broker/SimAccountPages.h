@@ -1,7 +1,8 @@
 #pragma once
 // The simulated broker's account pages of the mixed query: a securities account's settlement of the day's
 // trades (eTransMoney), its unrealised gains on what it holds (eUnGains), its bank balance (ePPower) and its
-// ledger (eLedger), and a futures account's equity statement as an HTML fragment (efEquity). They answer from
+// ledger (eLedger), its notices after a login (eLoginInfo: payments due or receivable, bank balance), and a
+// futures account's equity statement as an HTML fragment (efEquity). They answer from
 // the order books' fills, over fixed demo balances.
 
 #include <string>

@@ -188,7 +188,7 @@ std::string CSimLoginDesk::AnswerLogin(const Form& form) {
                                  {"DispUID", user->dispUid.empty() ? uid : user->dispUid},
                                  {"ChangePwd", Num(mustChange ? 1 : a.changePwd)},
                                  {"Credit", Num(a.credit)},
-                                 {"Flag", "0"},
+                                 {"Flag", Num(a.state)},
                                  {"Creator", a.creator},
                                  {"CAOwner", uid},
                                  {"Notice", a.notice ? "1" : "0"},

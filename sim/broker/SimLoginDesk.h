@@ -28,6 +28,7 @@ struct SimLoginAccount {
   std::string msgId{};
   std::string msgKey{};
   int serviceKind = 0;  // the service's kind of the account (4: the ledger kind)
+  int state = 0;        // the account's state the login returns (its Flag; 3 and 4 are notes of the broker)
 };
 
 struct SimLoginCA {
