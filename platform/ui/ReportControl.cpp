@@ -1,6 +1,7 @@
 #include "platform/ui/ReportControl.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include <QAbstractItemModel>
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -17,6 +19,7 @@
 #include <QTreeView>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <qdrawutil.h>
 
 #include "platform/ui/DC.h"
@@ -325,8 +328,13 @@ class ReportRowsView : public QTreeView {
   void MeasureRowsAgain() { scheduleDelayedItemsLayout(); }
 
  protected:
-  void paintEvent(QPaintEvent* event) override {
-    QTreeView::paintEvent(event);
+  void paintEvent(QPaintEvent* event) override;
+  // A scroll moves the picture and draws only what came into view; pinned rows stay where they were, so the
+  // whole rows area is drawn again.
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  void PaintNoItems() {
     const CReportPaintManager* paint = report_->GetPaintManager();
     if (paint == nullptr || paint->GetNoItemsText().empty() || (model() != nullptr && model()->rowCount() > 0)) return;
     QPainter painter(viewport());
@@ -336,7 +344,6 @@ class ReportRowsView : public QTreeView {
     painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, Q(paint->GetNoItemsText()));
   }
 
- private:
   const CReportControl* report_;
 };
 
@@ -368,6 +375,44 @@ struct CReportControl::Impl {
   std::vector<ReportHeaderBand> bands;
   QString gridRule;  // the style sheet's rule of the grid lines (empty: none)
   std::unique_ptr<QObject> input;
+  // Rows kept at the first and the last places of the rows area, and the places as the last measure found them:
+  // the row scrolled to the top place and the count of whole places.
+  std::vector<int> pinTop;
+  std::vector<int> pinBottom;
+  int placeTop = 0;
+  int places = 0;
+  // A scroll bar action of the user moves the rows: the value change that follows is the user's scroll, from
+  // the top row before it.
+  bool userScroll = false;
+  int scrollFrom = 0;
+
+  bool HasPins() const { return !pinTop.empty() || !pinBottom.empty(); }
+  void MeasurePlaces() {
+    placeTop = 0;
+    places = 0;
+    if (!tree || !HasPins() || RowCount() == 0) return;
+    const QModelIndex top = tree->indexAt(QPoint(1, 1));
+    if (!top.isValid()) return;
+    const QRect first = tree->visualRect(top);
+    if (first.height() <= 0) return;
+    placeTop = top.row();
+    places = std::clamp((tree->viewport()->height() - first.top()) / first.height(), 1, RowCount() - placeTop);
+  }
+  int DrawnRow(int place) const {
+    if (!HasPins()) return place;
+    const int at = place - placeTop;
+    if (at < 0) return place;
+    // The part of a row under the last whole place would show a row between the bottom pins and the rows above
+    // them: it stays empty.
+    if (at >= places) return -1;
+    int pinned = -1;
+    if (at < static_cast<int>(pinTop.size())) {
+      pinned = pinTop[static_cast<size_t>(at)];
+    } else if (const int fromBottom = places - 1 - at; fromBottom < static_cast<int>(pinBottom.size())) {
+      pinned = pinBottom[pinBottom.size() - 1 - static_cast<size_t>(fromBottom)];
+    }
+    return ValidRow(pinned) ? pinned : place;
+  }
 
   int RowCount() const { return virtualRows ? virtualCount : static_cast<int>(rows.size()); }
   bool ValidRow(int row) const { return row >= 0 && row < RowCount(); }
@@ -432,9 +477,20 @@ struct CReportControl::Impl {
   }
 };
 
+void ReportRowsView::paintEvent(QPaintEvent* event) {
+  report_->m_impl->MeasurePlaces();
+  QTreeView::paintEvent(event);
+  PaintNoItems();
+}
+
+void ReportRowsView::scrollContentsBy(int dx, int dy) {
+  QTreeView::scrollContentsBy(dx, dy);
+  if (dy != 0 && report_->m_impl->HasPins()) viewport()->update();
+}
+
 QVariant ReportModel::data(const QModelIndex& index, int role) const {
   const CReportControl::Impl& d = *report_->m_impl;
-  const int row = index.row(), column = index.column();
+  const int row = d.DrawnRow(index.row()), column = index.column();
   if (!index.isValid() || !d.ValidRow(row) || column < 0 || column >= static_cast<int>(d.columns.size()))
     return QVariant();
   switch (role) {
@@ -472,7 +528,7 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const {
 
 bool ReportModel::DrawItem(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   const CReportControl::Impl& d = *report_->m_impl;
-  const int row = index.row(), column = index.column();
+  const int row = d.DrawnRow(index.row()), column = index.column();
   if (!index.isValid() || !d.ValidRow(row) || column < 0 || column >= static_cast<int>(d.columns.size())) return false;
   CReportRecordItem* item = d.ItemAt(row, d.columns[static_cast<size_t>(column)].get());
   if (item == nullptr) return false;
@@ -524,6 +580,24 @@ struct ReportView : QObject {
     if (watched == report_->m_impl->tree.data()) return false;
     // Only the events below reach the rows: the view may be half gone while others (its destruction's) pass.
     const QEvent::Type type = event->type();
+    if (type == QEvent::MouseMove || type == QEvent::Leave || type == QEvent::Wheel) {
+      CReportControl::Impl& d = *report_->m_impl;
+      if (!d.tree) return false;
+      if (type == QEvent::Leave) {
+        report_->OnRowsMouseLeave();
+        return false;
+      }
+      const QPointF at = type == QEvent::Wheel ? static_cast<QWheelEvent*>(event)->position()
+                                               : static_cast<QMouseEvent*>(event)->position();
+      const QPoint client = d.tree->viewport()->mapTo(d.tree->parentWidget(), at.toPoint());
+      if (type == QEvent::MouseMove) {
+        report_->OnRowsMouseMove(CPoint(client.x(), client.y()));
+        return false;
+      }
+      const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+      const int lines = delta * QApplication::wheelScrollLines() / WHEEL_DELTA;
+      return report_->OnRowsMouseWheel(delta, lines, CPoint(client.x(), client.y())) != FALSE;
+    }
     if (type != QEvent::Resize && type != QEvent::Show && type != QEvent::MouseButtonRelease &&
         type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
       return false;
@@ -542,7 +616,8 @@ struct ReportView : QObject {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint at = mouse->position().toPoint();
     const QModelIndex hit = d.tree->indexAt(at);
-    const int row = hit.isValid() ? hit.row() : -1;
+    d.MeasurePlaces();
+    const int row = hit.isValid() ? d.DrawnRow(hit.row()) : -1;
     const int column = d.tree->columnAt(at.x());
     const CReportColumn* shown =
         column >= 0 && column < static_cast<int>(d.columns.size()) ? d.columns[static_cast<size_t>(column)].get()
@@ -605,6 +680,18 @@ BOOL CReportControl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT i
   m_impl->input = std::make_unique<ReportView>(this);
   tree->viewport()->installEventFilter(m_impl->input.get());
   tree->installEventFilter(m_impl->input.get());
+  // Moves over the rows reach the control whether a button is held or not.
+  tree->viewport()->setMouseTracking(true);
+  QScrollBar* bar = tree->verticalScrollBar();
+  QObject::connect(bar, &QAbstractSlider::actionTriggered, [this, bar](int) {
+    // The action has moved the slider and not yet the value: only a move that changes it is a scroll.
+    if (bar->sliderPosition() == bar->value()) return;
+    m_impl->userScroll = true;
+    m_impl->scrollFrom = GetTopRowIndex();
+  });
+  QObject::connect(bar, &QAbstractSlider::valueChanged, [this](int) {
+    if (std::exchange(m_impl->userScroll, false)) OnRowsScrolled(m_impl->scrollFrom, GetTopRowIndex());
+  });
   QObject::connect(header, &QHeaderView::sectionClicked, [this](int column) {
     if (column >= 0 && column < GetColumnCount()) ClickHeaderAsUser(GetColumn(column));
   });
@@ -1092,8 +1179,36 @@ int CReportControl::HitTestRow(const CPoint& point) const {
   const QPoint inViewport = tree->viewport()->mapFrom(tree->parentWidget(), QPoint(point.x, point.y));
   if (!tree->viewport()->rect().contains(inViewport)) return -1;
   const QModelIndex hit = tree->indexAt(inViewport);
-  return hit.isValid() ? hit.row() : -1;
+  if (!hit.isValid()) return -1;
+  m_impl->MeasurePlaces();
+  return m_impl->DrawnRow(hit.row());
 }
+
+int CReportControl::HitTestColumn(const CPoint& point) const {
+  for (int c = 0; c < GetColumnCount(); ++c) {
+    CRect heading;
+    if (GetHeaderItemRect(c, &heading) && point.x >= heading.left && point.x < heading.right) return c;
+  }
+  return -1;
+}
+
+void CReportControl::SetPinnedRows(std::vector<int> top, std::vector<int> bottom) {
+  if (top == m_impl->pinTop && bottom == m_impl->pinBottom) return;
+  m_impl->pinTop = std::move(top);
+  m_impl->pinBottom = std::move(bottom);
+  if (QTreeView* tree = m_impl->tree) tree->viewport()->update();
+}
+
+int CReportControl::GetDrawnRow(int place) const {
+  if (!m_impl->ValidRow(place)) return place;
+  m_impl->MeasurePlaces();
+  return m_impl->DrawnRow(place);
+}
+
+void CReportControl::OnRowsMouseMove(const CPoint& /*point*/) {}
+void CReportControl::OnRowsMouseLeave() {}
+BOOL CReportControl::OnRowsMouseWheel(int /*delta*/, int /*lines*/, const CPoint& /*point*/) { return FALSE; }
+void CReportControl::OnRowsScrolled(int /*fromTop*/, int /*topRow*/) {}
 
 BOOL CReportControl::ClickHeaderAsUser(const CReportColumn* column) {
   const int index = m_impl->ColumnIndex(column);
@@ -1130,6 +1245,39 @@ BOOL CReportControl::RightClickRowAsUser(int row, const CReportColumn* column) {
   if (row >= 0 && !IsRowSelected(row)) SetFocusedRow(row);
   RowClicked(NM_RCLICK, row, column, CellCenter(row, column));
   return TRUE;
+}
+
+void CReportControl::MoveMouseAsUser(const CPoint& point) {
+  QTreeView* tree = m_impl->tree;
+  if (!tree) return;
+  const QPoint at = tree->viewport()->mapFrom(tree->parentWidget(), QPoint(point.x, point.y));
+  QMouseEvent move(QEvent::MouseMove, at, tree->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(tree->viewport(), &move);
+}
+
+void CReportControl::LeaveRowsAsUser() {
+  QTreeView* tree = m_impl->tree;
+  if (!tree) return;
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(tree->viewport(), &leave);
+}
+
+void CReportControl::TurnWheelAsUser(int notches, const CPoint& point) {
+  QTreeView* tree = m_impl->tree;
+  if (!tree || notches == 0) return;
+  const QPoint at = tree->viewport()->mapFrom(tree->parentWidget(), QPoint(point.x, point.y));
+  QWheelEvent wheel(at, tree->viewport()->mapToGlobal(at), QPoint(), QPoint(0, notches * WHEEL_DELTA), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(tree->viewport(), &wheel);
+}
+
+void CReportControl::ScrollLinesAsUser(int lines) {
+  QTreeView* tree = m_impl->tree;
+  if (!tree) return;
+  QScrollBar* bar = tree->verticalScrollBar();
+  for (int i = 0; i < std::abs(lines); ++i)
+    bar->triggerAction(lines > 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
 }
 
 BOOL CReportControl::PressKeyAsUser(UINT vk) {

@@ -309,6 +309,17 @@ class CReportControl : public CWnd {
   int HitTestHeader(const CPoint& point) const;
   // The row under a point in client coordinates, -1 for none (the heading, empty space).
   int HitTestRow(const CPoint& point) const;
+  // The index of the column whose cells span the point's x, -1 for none.
+  int HitTestColumn(const CPoint& point) const;
+
+  // Rows kept in view whatever the scroll: the first places of the rows area show the top rows (in their order),
+  // the last whole places the bottom rows (the last of them at the bottom); the places between show the rows
+  // scrolled there, and the part of a row under the last whole place shows nothing. Clicks and hit tests at a
+  // pinned place are its pinned row's. Empty lists (the default) pin nothing.
+  void SetPinnedRows(std::vector<int> top, std::vector<int> bottom);
+  // The row drawn at the place of a row as the scroll lays them out: that row unless a pinned one covers it; -1
+  // under the last whole place while rows are pinned.
+  int GetDrawnRow(int place) const;
 
   // A user's click on a column's heading (a control may answer it otherwise than by sorting), on a row (a
   // left, double or right click). Without a point the click lands in the middle of the cell.
@@ -317,6 +328,13 @@ class CReportControl : public CWnd {
   BOOL ClickRowAsUser(int row, const CReportColumn* column, const CPoint& point);
   BOOL DoubleClickRowAsUser(int row, const CReportColumn* column);
   BOOL RightClickRowAsUser(int row, const CReportColumn* column);
+  // The user's mouse moving over the rows to a point in client coordinates, leaving them, turning the wheel there
+  // by notches (positive away from the user), and clicking the scroll bar's arrows (lines positive down): each
+  // reaches the rows as the real one does.
+  void MoveMouseAsUser(const CPoint& point);
+  void LeaveRowsAsUser();
+  void TurnWheelAsUser(int notches, const CPoint& point);
+  void ScrollLinesAsUser(int lines);
   // A key the user pressed in the rows: the parent hears it as NM_KEYDOWN (an NMKEY) first; TRUE when the
   // parent took it (answered non-zero), so the rows do not move for it.
   BOOL PressKeyAsUser(UINT vk);
@@ -329,10 +347,22 @@ class CReportControl : public CWnd {
   // A click on a row at a point in client coordinates: tells the parent (NM_CLICK, NM_DBLCLK, NM_RCLICK with
   // the point). A control that acts on clicks inside its cells does so here.
   virtual void RowClicked(UINT code, int row, const CReportColumn* column, const CPoint& point);
+  // The mouse over the rows area, buttons held or not, at a point in client coordinates; and its leaving the
+  // area. The defaults do nothing.
+  virtual void OnRowsMouseMove(const CPoint& point);
+  virtual void OnRowsMouseLeave();
+  // A turn of the wheel over the rows: delta WHEEL_DELTA a notch (positive away from the user), lines the rows
+  // the system scrolls for it (positive up). TRUE when the control took it: the rows then do not scroll by
+  // themselves. The default leaves it to the rows.
+  virtual BOOL OnRowsMouseWheel(int delta, int lines, const CPoint& point);
+  // The user scrolled the rows (the scroll bar or the wheel; never the program's SetTopRow or EnsureVisible):
+  // the top row before and now. The default does nothing.
+  virtual void OnRowsScrolled(int fromTop, int topRow);
 
  private:
   friend class CReportColumn;
   friend struct ReportView;
+  friend class ReportRowsView;
   friend class ReportModel;
   struct Impl;
   std::unique_ptr<Impl> m_impl;

@@ -12,10 +12,14 @@
 #include <map>
 #include <set>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
+#include <QWheelEvent>
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
@@ -251,17 +255,19 @@ class OrderList : public CReportControl {
   CReportRecord record_;
 };
 
-class OrderListWindow : public CWnd {
+template <class List>
+class ListWindowOf : public CWnd {
  public:
-  OrderList list;
+  List list;
   void Build(int rows) {
     ASSERT_TRUE(Create("Frame", "orders", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 500, 300), nullptr, 0));
     ASSERT_TRUE(list.Create(WS_BORDER, CRect(0, 0, 480, 280), this, kIdReport));
     for (int c = 0; c < 3; ++c) list.AddColumn(std::make_unique<CReportColumn>(c, "C" + std::to_string(c), 150));
     list.Show(rows);
   }
-  QTreeView* Tree() const { return wndlayer::WidgetOf(const_cast<OrderList*>(&list))->findChild<QTreeView*>(); }
+  QTreeView* Tree() const { return wndlayer::WidgetOf(const_cast<List*>(&list))->template findChild<QTreeView*>(); }
 };
+using OrderListWindow = ListWindowOf<OrderList>;
 
 constexpr int kManyOrders = 10000;
 
@@ -365,6 +371,140 @@ TEST(ReportControlTest, VirtualRowsThatComeGoOrChangeReachTheViewAsSuch) {
   EXPECT_EQ(list.GetRowCount(), 0);
   EXPECT_EQ(model->rowCount(), 0);
   EXPECT_FALSE(list.InsertRows(0, 1));
+}
+
+// A list that hears the mouse over its rows, the wheel (taking it when told to) and the user's scrolls, in a
+// window that hears the clicks on it.
+class TrackedList : public OrderList {
+ public:
+  std::vector<CPoint> moves;
+  int leaves = 0;
+  std::vector<std::pair<int, int>> wheels;  // (delta, lines)
+  std::vector<int> scrolls;                 // top rows
+  std::vector<int> scrolledFrom;            // the top rows before
+  bool takeWheel = false;
+
+ protected:
+  void OnRowsMouseMove(const CPoint& point) override { moves.push_back(point); }
+  void OnRowsMouseLeave() override { ++leaves; }
+  BOOL OnRowsMouseWheel(int delta, int lines, const CPoint& /*point*/) override {
+    wheels.emplace_back(delta, lines);
+    return takeWheel ? TRUE : FALSE;
+  }
+  void OnRowsScrolled(int fromTop, int topRow) override {
+    scrolledFrom.push_back(fromTop);
+    scrolls.push_back(topRow);
+  }
+};
+
+class TrackedWindow : public ListWindowOf<TrackedList> {
+ public:
+  std::vector<int> clickedRows;
+
+ protected:
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* /*result*/) override {
+    if (static_cast<int>(wParam) != kIdReport) return FALSE;
+    const auto* nm = reinterpret_cast<const NMREPORTRECORDITEM*>(lParam);
+    if (nm->hdr.code == NM_CLICK) clickedRows.push_back(nm->iRow);
+    return TRUE;
+  }
+};
+
+TEST(ReportControlTest, TheMouseTheWheelAndTheUsersScrollsReachTheControlAndPinnedRowsStayInView) {
+  constexpr int kRows = 100;
+  TrackedWindow window;
+  window.Build(kRows);
+  TrackedList& list = window.list;
+  QTreeView* tree = window.Tree();
+  ASSERT_NE(tree, nullptr);
+  CRect cell;
+  ASSERT_TRUE(SpinUntil([&] { return list.GetCellRect(0, 0, &cell) && cell.Height() > 0; }));
+  QWidget* rows = tree->viewport();
+  QWidget* frame = wndlayer::WidgetOf(&list);
+  const auto client = [&](const QPoint& at) {
+    const QPoint p = rows->mapTo(frame, at);
+    return CPoint(p.x(), p.y());
+  };
+
+  // A move over the rows, no button held, reaches the control at its client point; leaving the rows too.
+  const QPoint over = RowRect(tree, 3).center() + QPoint(160, 0);
+  QMouseEvent move(QEvent::MouseMove, over, rows->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(rows, &move);
+  ASSERT_EQ(list.moves.size(), 1u);
+  EXPECT_EQ(list.moves[0], client(over));
+  EXPECT_EQ(list.HitTestRow(list.moves[0]), 3);
+  EXPECT_EQ(list.HitTestColumn(list.moves[0]), 1);
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(rows, &leave);
+  EXPECT_EQ(list.leaves, 1);
+
+  // A wheel turn the control takes leaves the rows where they were; one it leaves scrolls them, and that is the
+  // user's scroll.
+  const auto turn = [&](int delta) {
+    QWheelEvent wheel(over, rows->mapToGlobal(over), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(rows, &wheel);
+  };
+  list.takeWheel = true;
+  turn(-WHEEL_DELTA);
+  ASSERT_EQ(list.wheels.size(), 1u);
+  EXPECT_EQ(list.wheels[0], std::make_pair(-WHEEL_DELTA, -QApplication::wheelScrollLines()));
+  EXPECT_EQ(list.GetTopRowIndex(), 0);
+  EXPECT_TRUE(list.scrolls.empty());
+  list.takeWheel = false;
+  turn(-WHEEL_DELTA);
+  EXPECT_GT(list.GetTopRowIndex(), 0);
+  ASSERT_EQ(list.scrolls.size(), 1u);
+  EXPECT_EQ(list.scrolls[0], list.GetTopRowIndex());
+
+  // The program's scrolls are not the user's; the scroll bar's are, and one at the end that moves nothing is not.
+  list.SetTopRow(50);
+  list.EnsureVisible(kRows - 1);
+  list.SetTopRow(50);
+  EXPECT_EQ(list.scrolls.size(), 1u);
+  QScrollBar* bar = tree->verticalScrollBar();
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  ASSERT_EQ(list.scrolls.size(), 2u);
+  EXPECT_EQ(list.scrolledFrom[1], 50);
+  EXPECT_EQ(list.scrolls[1], 51);
+  bar->setValue(bar->maximum());
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  list.SetTopRow(10);
+  EXPECT_EQ(list.scrolls.size(), 2u) << "a refused step leaves no scroll to be reported later";
+
+  // Rows pinned to the first place and the last two: shown there wherever the rows are scrolled, clicked there
+  // as those rows; the places between show their own rows.
+  list.SetPinnedRows({0}, {kRows - 2, kRows - 1});
+  const int places = rows->height() / cell.Height();
+  ASSERT_GT(places, 4);
+  for (const int top : {40, 41}) {
+    if (top == 40) {
+      list.SetTopRow(top);
+    } else {
+      bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    }
+    CBitmap picture;
+    ASSERT_TRUE(RenderWindowToBitmap(&list, &picture));
+    ASSERT_EQ(list.GetTopRowIndex(), top);
+    EXPECT_EQ(ShownText(tree, top, 0), "order 0/0");
+    EXPECT_EQ(ShownText(tree, top + 1, 0), "order " + std::to_string(top + 1) + "/0");
+    EXPECT_EQ(ShownText(tree, top + places - 2, 0), "order 98/0");
+    EXPECT_EQ(ShownText(tree, top + places - 1, 0), "order 99/0");
+    EXPECT_EQ(ShownText(tree, top + places - 3, 0), "order " + std::to_string(top + places - 3) + "/0");
+    EXPECT_EQ(ShownText(tree, top + places, 0), "") << "no row shows under the bottom pins";
+    EXPECT_EQ(list.GetDrawnRow(top), 0);
+    EXPECT_EQ(list.GetDrawnRow(top + places - 1), kRows - 1);
+  }
+  EXPECT_EQ(list.HitTestRow(client(RowRect(tree, 41).center())), 0);
+  QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, RowRect(tree, 43).center());
+  QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, RowRect(tree, 41 + places - 2).center());
+  EXPECT_EQ(window.clickedRows, (std::vector<int>{43, kRows - 2}));
+  // Unpinned, every place shows its own row again.
+  list.SetPinnedRows({}, {});
+  CBitmap picture;
+  ASSERT_TRUE(RenderWindowToBitmap(&list, &picture));
+  EXPECT_EQ(ShownText(tree, 41, 0), "order 41/0");
+  EXPECT_EQ(list.GetDrawnRow(41), 41);
 }
 
 // The program marks rows of its own (a report's newest orders) and clears them one by one, in a control whose
