@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -1060,6 +1061,128 @@ TEST(QuickTradeOrdersEndToEndTest, MITClicksMakeTasksTheLadderShowsCancelsAndThe
   ladder->SendMessage(WM_QTLADDER_COMMAND, CQTPriceWnd4::kCmdCancelBuyMIT, 0);
   EXPECT_TRUE(PumpMessagesUntil([&] { return host->GetTaskCount() == 0 && ladder->GetMITOrderCount() == 0; },
                                 kDemoWaitMs));
+}
+
+// Centre mode keeps the ladder's edge rows in view; the mouse over the rows marks the cells a click there would
+// order; the wheel does nothing until centre mode was once off, and the user's scroll (the wheel, the scroll
+// bar) in centre mode turns it off at once, moving from where leaving it put the rows.
+TEST(QuickTradeOrdersEndToEndTest, CentreModeKeepsTheEdgeRowsAndTheMouseMarksAndScrollsTheRows) {
+  LadderDemo demo("quick-trade-hover");
+  ASSERT_TRUE(demo.Open(1, kFutures));
+  CQuickTradeWnd4* window = demo.window;
+  CQTPriceWnd4* ladder = window->GetLadder();
+  CQTKvtReportCtrl4* control = ladder->GetControl();
+  const CQTLadderRows& rows = ladder->GetRows();
+  ASSERT_EQ(window->GetSettings()->GetFiveCenter(), 1);
+  ASSERT_TRUE(ladder->HasMarketRows());
+  ASSERT_GT(rows.GetCount(), control->GetVisibleRowCount());
+  const auto cellPoint = [&](int row, int item) {
+    CRect cell;
+    const CReportColumn* column = control->FindColumn(item);
+    for (int c = 0; c < control->GetColumnCount(); ++c)
+      if (control->GetColumn(c) == column && control->GetCellRect(row, c, &cell)) return cell.CenterPoint();
+    ADD_FAILURE() << "no cell at row " << row << " column " << item;
+    return CPoint();
+  };
+  {
+    WindowPicture painted(control);  // the places are measured as the rows are drawn
+    ASSERT_TRUE(painted.ok);
+  }
+
+  // The edge rows in their places whatever the scroll: the market row and the first price row at the top, the
+  // last price row, the market row and the totals at the bottom; the rows between are those scrolled there.
+  const int top = control->GetTopRowIndex();
+  const int bottom = top + control->GetVisibleRowCount() - 1;
+  const int count = rows.GetCount();
+  ASSERT_GT(top, 1) << "centred far from the first row";
+  const std::pair<int, int> kept[] = {{top, 0},          {top + 1, 1},         {top + 2, top + 2},
+                                      {bottom, count - 1}, {bottom - 1, count - 2}, {bottom - 2, count - 3},
+                                      {bottom - 3, bottom - 3}};
+  for (const auto& [place, row] : kept) {
+    EXPECT_EQ(control->GetDrawnRow(place), row) << "place " << place;
+    EXPECT_EQ(control->HitTestRow(cellPoint(place, CQuickTradeRec3::kPriceColumn)), row) << "place " << place;
+  }
+
+  const CPoint middle = cellPoint(rows.GetLastRow(), CQuickTradeRec3::kPriceColumn);
+
+  // The mouse marks one cell, or with spread orders the spread's cells a click would order: buys down the
+  // ladder, sells up it, the MIT columns one cell; never the totals row; leaving the rows clears the marks.
+  struct Hover {
+    int spread;
+    int row;
+    int item;
+    std::vector<int> marked;  // rows marked in the column
+  };
+  const int last = rows.GetLastRow();
+  const Hover hovers[] = {
+      {0, last + 2, CQTPriceWnd4::kBuyOrders, {last + 2}},
+      {1, last + 2, CQTPriceWnd4::kBuyOrders, {last + 2, last + 4, last + 6}},
+      {1, last - 2, CQTPriceWnd4::kSellOrders, {last - 2, last - 4, last - 6}},
+      {1, last, CQTPriceWnd4::kBidVolume, {last, last + 2, last + 4}},
+      {1, last - 2, CQTPriceWnd4::kAskVolume, {last - 2, last - 4, last - 6}},
+      {1, last + 2, CQTPriceWnd4::kBuyMIT, {last + 2}},
+      {1, count - 1, CQTPriceWnd4::kBuyOrders, {}},
+      {0, count - 1, CQTPriceWnd4::kBuyOrders, {}},
+  };
+  CQTModeData4 settings;
+  settings.Copy(*window->GetSettings());
+  settings.SetMITEnable(1);
+  settings.SetSpreadNum(3);
+  settings.SetSpreadPt(2);
+  for (const Hover& h : hovers) {
+    SCOPED_TRACE(testing::Message() << "spread " << h.spread << " row " << h.row << " column " << h.item);
+    settings.SetSpreadOrder(h.spread);
+    ASSERT_EQ(window->SetSettings(&settings, 0), 1);
+    const int place = h.row == count - 1 ? bottom : h.row;
+    control->MoveMouseAsUser(cellPoint(place, h.item));
+    EXPECT_EQ(control->GetHoverCount(), static_cast<int>(h.marked.size()));
+    for (int row : h.marked) EXPECT_TRUE(control->IsHovered(row, h.item)) << row;
+  }
+  control->MoveMouseAsUser(cellPoint(last + 2, CQTPriceWnd4::kBuyOrders));
+  ASSERT_EQ(control->GetHoverCount(), 1);
+  WindowPicture picture(window);
+  EXPECT_TRUE(picture.ok);
+  EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "quick-trade-hover.png").string()));
+  control->LeaveRowsAsUser();
+  EXPECT_EQ(control->GetHoverCount(), 0);
+
+  // Three clicks on the scroll bar's arrow in centre mode: centre mode goes at once, the rows move three from
+  // the last price centred, and no row is kept any more.
+  control->ScrollLinesAsUser(3);
+  EXPECT_EQ(window->GetSettings()->GetFiveCenter(), 0);
+  const int centred = std::max(rows.GetLastRow() - control->GetVisibleRowCount() / 2 + 1, 0);
+  EXPECT_EQ(control->GetTopRowIndex(), centred + 3);
+  EXPECT_EQ(control->GetDrawnRow(control->GetTopRowIndex()), control->GetTopRowIndex());
+  EXPECT_EQ(control->IsWheelEnabled(), 1) << "centre mode went off";
+
+  // A ladder control whose window never had centre mode off at a resize or a settings change leaves the wheel
+  // alone: the rows stay; enabled, the same turn scrolls them.
+  {
+    CQTKvtReportCtrl4 fresh;
+    ASSERT_TRUE(fresh.CreateLadder(ladder));
+    fresh.MoveWindow(CRect(0, 0, 300, 200));
+    for (int r = 0; r < 50; ++r) fresh.AddRecord(std::make_unique<CQuickTradeRec3>());
+    fresh.Populate();
+    PumpMessagesUntil([] { return false; }, 50);
+    const CPoint inside(100, 100);
+    EXPECT_EQ(fresh.IsWheelEnabled(), 0);
+    fresh.TurnWheelAsUser(-1, inside);
+    EXPECT_EQ(fresh.GetTopRowIndex(), 0);
+    fresh.EnableWheel();
+    fresh.TurnWheelAsUser(-1, inside);
+    EXPECT_GT(fresh.GetTopRowIndex(), 0);
+    fresh.DestroyWindow();
+  }
+
+  // Centre mode again: the wheel now scrolls, and first turns centre mode off.
+  ladder->SendMessage(WM_QTLADDER_COMMAND, CQTPriceWnd4::kCmdCentre, 0);
+  ASSERT_EQ(window->GetSettings()->GetFiveCenter(), 1);
+  control->TurnWheelAsUser(-1, middle);
+  EXPECT_EQ(window->GetSettings()->GetFiveCenter(), 0);
+  EXPECT_GT(control->GetTopRowIndex(), centred) << "down from the last price centred";
+  const int wheeled = control->GetTopRowIndex();
+  control->TurnWheelAsUser(1, middle);
+  EXPECT_LT(control->GetTopRowIndex(), wheeled) << "a turn towards the screen scrolls up";
 }
 
 }  // namespace quick_trade_orders_e2e

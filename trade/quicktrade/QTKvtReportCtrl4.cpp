@@ -10,6 +10,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgConstants.h"
 #include "trade/quicktrade/QTKvtRepPaintMgr4.h"
+#include "trade/quicktrade/QTPriceWnd4.h"
 
 BOOL CQTKvtReportCtrl4::CreateLadder(CWnd* parent) {
   if (!Create(WS_TABSTOP, CRect(), parent, kControlId)) return FALSE;
@@ -57,6 +58,8 @@ BOOL CQTKvtReportCtrl4::ExpirePressed(DWORD now) {
 }
 
 void CQTKvtReportCtrl4::ClearPressed() {
+  // The rows went: no mark stays on a row that is gone.
+  m_hover.clear();
   if (m_pressed.empty()) return;
   m_pressed.clear();
   RedrawControl();
@@ -65,6 +68,8 @@ void CQTKvtReportCtrl4::ClearPressed() {
 void CQTKvtReportCtrl4::OnDestroy() {
   m_clickTimer.Stop();
   m_pressed.clear();
+  m_hover.clear();
+  m_priced = nullptr;
   CKvtReportCtrl::OnDestroy();
 }
 
@@ -80,8 +85,125 @@ LRESULT CQTKvtReportCtrl4::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
 void CQTKvtReportCtrl4::GetItemMetrics(int row, const CReportColumn* column, ReportItemMetrics* metrics) const {
   if (m_filler) m_filler(row);
   CKvtReportCtrl::GetItemMetrics(row, column, metrics);
-  if (metrics != nullptr && column != nullptr && !m_pressed.empty() && IsPressed(row, column->GetItemIndex()))
+  if (metrics == nullptr || column == nullptr) return;
+  if (!m_pressed.empty() && IsPressed(row, column->GetItemIndex())) {
     metrics->background = kPressedGround;
+  } else if (!m_hover.empty() && IsHovered(row, column->GetItemIndex())) {
+    metrics->background = kHoverGround;
+  }
+}
+
+void CQTKvtReportCtrl4::SetCentreMode(int centre, bool marketRows) {
+  m_centre = centre;
+  m_marketRows = marketRows;
+  PinEdgeRows();
+}
+
+void CQTKvtReportCtrl4::PinEdgeRows() {
+  const int count = GetRowCount();
+  m_pinTop.clear();
+  m_pinBottom.clear();
+  // Rows that all fit need nothing kept.
+  if (m_centre != 0 && count > m_visibleRows) {
+    m_pinTop = m_marketRows ? std::vector<int>{0, 1} : std::vector<int>{0};
+    m_pinBottom = m_marketRows ? std::vector<int>{count - 3, count - 2, count - 1} : std::vector<int>{count - 2, count - 1};
+  }
+  SetPinnedRows(m_pinTop, m_pinBottom);
+}
+
+void CQTKvtReportCtrl4::SetSpread(int on, int count, int step) {
+  m_spreadOn = on;
+  m_spreadCount = count;
+  m_spreadStep = step;
+}
+
+bool CQTKvtReportCtrl4::IsRowShown(int row) const {
+  if (row < 0 || row >= GetRowCount()) return false;
+  for (const auto* pins : {&m_pinTop, &m_pinBottom})
+    if (std::find(pins->begin(), pins->end(), row) != pins->end()) return true;
+  const int top = GetTopRowIndex();
+  return row >= top && row < top + m_visibleRows && GetDrawnRow(row) == row;
+}
+
+void CQTKvtReportCtrl4::HoverAt(int row, int column) {
+  std::vector<std::pair<int, int>> cells;
+  const auto priced = [this](int r) { return m_priced && m_priced(r); };
+  const bool mitColumn = column == 0 || column == 1 || column == 9 || column == 10;
+  if (row >= 0 && column >= 0 && m_spreadOn != 0 && !mitColumn) {
+    // The spread's cells as a click there would order them: down the ladder from the buy side, up from the sell.
+    const int step = column <= CQTPriceWnd4::kBidVolume ? m_spreadStep : -m_spreadStep;
+    for (int i = 0, r = row; i < m_spreadCount && step != 0; ++i, r += step) {
+      if (!IsRowShown(r)) break;
+      if (!priced(r)) {
+        if (i == 0) break;
+        continue;
+      }
+      cells.emplace_back(r, column);
+    }
+  } else if (row >= 0 && column >= 0 && priced(row)) {
+    cells.emplace_back(row, column);
+  }
+  if (cells == m_hover) return;
+  m_hover = std::move(cells);
+  RedrawMarks();
+}
+
+void CQTKvtReportCtrl4::ClearHover() {
+  if (m_hover.empty()) return;
+  m_hover.clear();
+  RedrawMarks();
+}
+
+bool CQTKvtReportCtrl4::IsHovered(int row, int column) const {
+  return std::find(m_hover.begin(), m_hover.end(), std::make_pair(row, column)) != m_hover.end();
+}
+
+void CQTKvtReportCtrl4::RedrawMarks() {
+  // The cells' grounds changed, nothing of the look: the rows are drawn again, the paint manager not applied.
+  RedrawRows();
+}
+
+void CQTKvtReportCtrl4::OnRowsMouseMove(const CPoint& point) {
+  m_mouseIn = true;
+  m_mouse = point;
+  const int row = HitTestRow(point);
+  const CReportColumn* column = GetColumn(HitTestColumn(point));
+  HoverAt(row, column != nullptr ? column->GetItemIndex() : -1);
+}
+
+void CQTKvtReportCtrl4::OnRowsMouseLeave() {
+  m_mouseIn = false;
+  ClearHover();
+}
+
+void CQTKvtReportCtrl4::HoverAgain() {
+  if (m_mouseIn) OnRowsMouseMove(m_mouse);
+}
+
+BOOL CQTKvtReportCtrl4::OnRowsMouseWheel(int /*delta*/, int lines, const CPoint& point) {
+  // Until enabled the wheel does nothing, not even the rows' own scroll.
+  if (m_wheelEnabled == 0 || lines == 0) return TRUE;
+  CWnd* parent = GetParent();
+  // Centre mode ends first; the rows then move from where leaving it put them.
+  if (m_centre != 0 && parent != nullptr) parent->SendMessage(WM_QTLADDER_COMMAND, CQTPriceWnd4::kCmdCentre, 0);
+  const int limit = std::max(GetRowCount() - m_visibleRows, 0);
+  SetTopRow(std::clamp(GetTopRowIndex() - lines, 0, limit));
+  OnRowsMouseMove(point);
+  if (parent != nullptr) parent->PostMessage(WM_QTLADDER_REFRESH, 0, 0);
+  return TRUE;
+}
+
+void CQTKvtReportCtrl4::OnRowsScrolled(int fromTop, int topRow) {
+  CWnd* parent = GetParent();
+  if (parent == nullptr) return;
+  if (m_centre != 0) {
+    // Leaving centre mode lays the rows out again around the last price: the user's scroll moves from there.
+    parent->SendMessage(WM_QTLADDER_COMMAND, CQTPriceWnd4::kCmdCentre, 0);
+    const int limit = std::max(GetRowCount() - m_visibleRows, 0);
+    SetTopRow(std::clamp(GetTopRowIndex() + topRow - fromTop, 0, limit));
+  }
+  HoverAgain();
+  parent->PostMessage(WM_QTLADDER_REFRESH, 0, 0);
 }
 
 std::vector<int> CQTKvtReportCtrl4::FitWidths(const std::vector<int>& defaults, int priceIndex, int width) {
@@ -119,6 +241,7 @@ void CQTKvtReportCtrl4::StretchRows() {
   m_visibleRows = RowsThatFit(body, kLineHeight);
   // The height the whole rows leave unused is spread over them: the rows always fill the body.
   m_paint->SetRowHeight(body > 0 ? body / m_visibleRows : kLineHeight);
+  PinEdgeRows();
 }
 
 void CQTKvtReportCtrl4::FitColumns() {

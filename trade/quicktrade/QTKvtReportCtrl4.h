@@ -50,12 +50,42 @@ class CQTKvtReportCtrl4 : public CKvtReportCtrl {
   BOOL ExpirePressed(DWORD now);
   void ClearPressed();
 
+  // ---- the mouse over the rows: hover marks, the wheel, the user's scrolls ----
+  static constexpr COLORREF kHoverGround = 0xF4E6D2;
+  // The wheel scrolls the rows only once enabled: the ladder enables it when centre mode is off at a resize or a
+  // change of the centre setting, and never disables it again.
+  void EnableWheel() { m_wheelEnabled = 1; }
+  int IsWheelEnabled() const { return m_wheelEnabled; }
+  // The ladder's centre mode: a user's scroll in it first asks the ladder to leave it. In centre mode the edge
+  // rows stay in view: the first row (and the second, a market row, with market rows) at the top, the last
+  // price row (with market rows also the market row under it) and the totals at the bottom.
+  void SetCentreMode(int centre, bool marketRows);
+  // Spread orders: on or off, how many cells, how many rows apart.
+  void SetSpread(int on, int count, int step);
+  // Whether a row has a price and is not the totals row: the rows hover marks may cover.
+  void SetRowPriced(std::function<bool(int row)> priced) { m_priced = std::move(priced); }
+  // The cells under the mouse at a row and column (item index): the cell itself, or with spread orders outside
+  // the MIT columns the spread's cells (down the ladder from columns 0 to 4, up it from the others, within the
+  // rows in view, rows without price skipped, a first one without price marking nothing).
+  void HoverAt(int row, int column);
+  void ClearHover();
+  bool IsHovered(int row, int column) const;
+  int GetHoverCount() const { return static_cast<int>(m_hover.size()); }
+  // The marks follow rows that moved under a still mouse (a refresh in centre mode).
+  void HoverAgain();
+  // Whether a row is drawn now: scrolled into view and not covered by a kept row, or a kept edge row.
+  bool IsRowShown(int row) const;
+
  protected:
   void OnSize(UINT type, int cx, int cy) override;
   // Keys go to the ladder window, which trades on them in keyboard mode.
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
   void OnDestroy() override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnRowsMouseMove(const CPoint& point) override;
+  void OnRowsMouseLeave() override;
+  BOOL OnRowsMouseWheel(int delta, int lines, const CPoint& point) override;
+  void OnRowsScrolled(int fromTop, int topRow) override;
 
  private:
   CQTKvtRepPaintMgr4* m_paint = nullptr;
@@ -68,4 +98,19 @@ class CQTKvtReportCtrl4 : public CKvtReportCtrl {
   };
   std::vector<PressedCell> m_pressed;
   CTimerThread m_clickTimer;
+  int m_wheelEnabled = 0;
+  int m_centre = 0;
+  bool m_marketRows = false;
+  int m_spreadOn = 1;
+  int m_spreadCount = 3;
+  int m_spreadStep = 1;
+  std::function<bool(int row)> m_priced;
+  std::vector<std::pair<int, int>> m_hover;  // (row, column)
+  bool m_mouseIn = false;
+  CPoint m_mouse;
+  std::vector<int> m_pinTop;
+  std::vector<int> m_pinBottom;
+  // Keeps the edge rows in view in centre mode, for the rows there are now.
+  void PinEdgeRows();
+  void RedrawMarks();
 };

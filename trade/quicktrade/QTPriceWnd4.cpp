@@ -169,6 +169,7 @@ int CQTPriceWnd4::OnCreate(LPCREATESTRUCT createStruct) {
     return -1;
   }
   m_control->SetRowFiller([this](int row) { FillStaleRow(row); });
+  m_control->SetRowPriced([this](int row) { return RowHasPrice(row); });
   const struct {
     UINT id;
     UINT text;
@@ -197,6 +198,7 @@ void CQTPriceWnd4::OnDestroy() {
   m_buttons.clear();
   m_edit.reset();
   m_control->SetRowFiller(nullptr);
+  m_control->SetRowPriced(nullptr);
   if (m_control->GetSafeHwnd() != nullptr) m_control->DestroyWindow();
   CWnd::OnDestroy();
 }
@@ -208,7 +210,11 @@ void CQTPriceWnd4::OnSize(UINT type, int cx, int cy) {
   const int footerTop = inner.bottom - kFooterLine * kFooterLines;
   m_control->MoveWindow(CRect(inner.left, inner.top, inner.right, footerTop > inner.top ? footerTop : inner.top));
   LayoutFooter();
-  if (m_centre != 0) CenterLastPrice();
+  if (m_centre != 0) {
+    CenterLastPrice();
+  } else {
+    m_control->EnableWheel();
+  }
   PostMessage(WM_QTLADDER_REFRESH, 0, 0);
 }
 
@@ -370,6 +376,7 @@ int CQTPriceWnd4::ClearSymbol(int flag) {
   if (m_control->GetSafeHwnd() != nullptr) {
     m_control->RemoveAllRecords();
     m_control->Populate();
+    m_control->SetCentreMode(m_centre, false);
   }
   MarketCaptions();
   return 1;
@@ -423,9 +430,12 @@ int CQTPriceWnd4::ApplySettings(const CQTModeData4* settings) {
   }
   m_control->FitColumns();
   LayoutFooter();
+  m_control->SetSpread(m_spreadOrder, m_spreadNum, m_spreadPt);
   if (settings->GetFiveCenter() != m_centre) {
     m_centre = settings->GetFiveCenter();
     m_centredTop = -1;
+    m_control->SetCentreMode(m_centre, HasMarketRows());
+    if (m_centre == 0) m_control->EnableWheel();
     if (CButton* centre = Button(kCmdCentre)) centre->SetCheck(m_centre != 0 ? 1 : 0);
     m_rows.Clear(false);
     Refresh();
@@ -463,6 +473,7 @@ int CQTPriceWnd4::Refresh() {
   const int lastBefore = m_rows.GetLastRow();
   m_rows.Build(*key, HasMarketRows(), m_centre != 0);
   UpdateRecords();
+  m_control->SetCentreMode(m_centre, HasMarketRows());
   if (m_centre != 0 && m_rows.GetLastRow() != lastBefore) CenterLastPrice();
   // A range layout has thousands of rows and a few dozen in view: the others are filled when they are drawn or
   // read (the control asks each row before it draws it).
@@ -473,6 +484,8 @@ int CQTPriceWnd4::Refresh() {
   FillTotals(*key);
   if (!m_stale.empty()) m_stale.back() = 0;
   m_control->RedrawControl();
+  // The rows moved under a still mouse in centre mode: the spread's marks follow them.
+  if (m_centre != 0 && m_spreadOrder != 0) m_control->HoverAgain();
   return 1;
 }
 
@@ -704,11 +717,12 @@ void CQTPriceWnd4::SpreadOrder(char side, int row) {
   if (m_owner != nullptr && !prices.empty()) m_owner->PlaceOrders(side, kOrderPriceLimit, prices);
 }
 
+bool CQTPriceWnd4::RowHasPrice(int row) const {
+  return row >= 0 && row < m_rows.GetCount() && row != m_rows.GetTotalsRow() && m_rows.GetPrice(row) != 0;
+}
+
 void CQTPriceWnd4::MarkClickPressed(int row, int column) {
-  const auto priced = [this](int r) {
-    return r >= 0 && r < m_rows.GetCount() && r != m_rows.GetTotalsRow() && m_rows.GetPrice(r) != 0;
-  };
-  if (!priced(row)) return;
+  if (!RowHasPrice(row)) return;
   const bool single = m_spreadOrder == 0 || column == kBuyMITCancel || column == kBuyMIT || column == kSellMIT ||
                       column == kSellMITCancel;
   if (single) {
@@ -718,7 +732,7 @@ void CQTPriceWnd4::MarkClickPressed(int row, int column) {
   // The spread's cells: down the ladder from the buy columns, up it from the others.
   const int step = column == kBuyOrders || column == kBidVolume ? m_spreadPt : -m_spreadPt;
   for (int i = 0, r = row; i < m_spreadNum && r >= 0 && r < m_rows.GetCount(); ++i, r += step)
-    if (priced(r)) m_control->MarkPressed(r, column);
+    if (RowHasPrice(r)) m_control->MarkPressed(r, column);
 }
 
 void CQTPriceWnd4::DoAction(int row, int column, bool cancel, bool order) {

@@ -135,6 +135,8 @@ class CQTPriceWnd4 : public CWnd {
 
   // A click that places orders shows its cell pressed, or with spread orders the spread's cells.
   void MarkClickPressed(int row, int column);
+  // A row with a price that is not the totals row: a row clicks and marks may act on.
+  bool RowHasPrice(int row) const;
   // What a click on a cell does: with the cancel flag a cancel, with the order flag an order at the row.
   void DoAction(int row, int column, bool cancel, bool order);
   // The footer's and keys' commands.
