@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -126,8 +127,10 @@ class ReportModel : public QAbstractItemModel {
     return Q(column->GetCaption());
   }
   QVariant data(const QModelIndex& index, int role) const override;
-  // What the owner answers for a cell (inside a cell's scope the answer its roles shared).
-  ReportItemMetrics CellMetrics(int row, int column) const { return Metrics(row, column); }
+  // What the owner answers for the cell at a place (inside a cell's scope the answer its roles shared).
+  ReportItemMetrics CellMetrics(int place, int column) const;
+  // The cells are their ground and their text alone (SetPlainCells).
+  bool PlainCells() const;
   // Lets the cell's item draw the cell itself; false when it leaves the cell to the view.
   bool DrawItem(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
   // The paint manager's row height (0: the text's).
@@ -240,10 +243,48 @@ class ReportDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const ReportModel::CellScope scope(*model_);
     if (model_->DrawItem(painter, option, index)) return;
-    QStyledItemDelegate::paint(painter, option, index);
+    if (!model_->PlainCells() || !PaintPlain(painter, option, index)) QStyledItemDelegate::paint(painter, option, index);
     const ReportItemMetrics metrics = model_->CellMetrics(index.row(), index.column());
     for (const ReportCellButton& button : metrics.buttons) PaintButton(painter, option, button);
   }
+  // A plain cell: its ground, then its text where the style would put it, from shapes kept between pictures
+  // (the style lays every cell's text out afresh each time, most of a picture's cost). FALSE for a text that
+  // does not fit or spans lines: the style draws that cell, cutting it short as it does.
+  bool PaintPlain(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const bool underline = index.data(Qt::FontRole).isValid();
+    if (text.contains(QLatin1Char('\n'))) return false;
+    QFont font = option.font;
+    if (underline) font.setUnderline(true);
+    const QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+    const QRect area = option.rect.adjusted(margin, 0, -margin, 0);
+    const QStaticText* shaped = text.isEmpty() ? nullptr : Shaped(text, font);
+    if (shaped != nullptr && shaped->size().width() > area.width()) return false;
+    const QVariant back = index.data(Qt::BackgroundRole);
+    if (back.typeId() == QMetaType::QColor) {
+      painter->fillRect(option.rect, qvariant_cast<QColor>(back));
+    } else if (back.isValid()) {
+      painter->fillRect(option.rect, qvariant_cast<QBrush>(back));
+    }
+    if (shaped == nullptr) return true;
+    const QVariant fore = index.data(Qt::ForegroundRole);
+    const QColor colour = fore.isValid() ? qvariant_cast<QColor>(fore) : option.palette.color(QPalette::Text);
+    const Qt::Alignment align = QStyle::visualAlignment(
+        option.direction, qvariant_cast<Qt::Alignment>(index.data(Qt::TextAlignmentRole)));
+    const QSizeF size = shaped->size();
+    qreal x = area.left();
+    if ((align & Qt::AlignRight) != 0) x = area.left() + area.width() - size.width();
+    if ((align & Qt::AlignHCenter) != 0) x = area.left() + (area.width() - size.width()) / 2;
+    const qreal y = area.top() + (area.height() - size.height()) / 2;
+    painter->save();
+    painter->setFont(font);
+    painter->setPen(colour);
+    painter->drawStaticText(QPointF(x, y), *shaped);
+    painter->restore();
+    return true;
+  }
+
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const ReportModel::CellScope scope(*model_);
     QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -263,7 +304,25 @@ class ReportDelegate : public QStyledItemDelegate {
   }
 
  private:
+  // The shape of a text in a font, kept while the font stays (a bounded set: the oldest go all at once).
+  const QStaticText* Shaped(const QString& text, const QFont& font) const {
+    if (font != shapedFont_ || shaped_.size() >= kShapedTexts) {
+      shaped_.clear();
+      shapedFont_ = font;
+    }
+    auto found = shaped_.find(text);
+    if (found == shaped_.end()) {
+      QStaticText shape(text);
+      shape.setTextFormat(Qt::PlainText);
+      shape.prepare(QTransform(), font);
+      found = shaped_.insert(text, shape);
+    }
+    return &found.value();
+  }
+  static constexpr qsizetype kShapedTexts = 4096;
   const ReportModel* model_;
+  mutable QHash<QString, QStaticText> shaped_;
+  mutable QFont shapedFont_;
 };
 
 // The heading: with bands a two-level one, each band's caption over the upper row of its columns and their own
@@ -381,6 +440,7 @@ struct CReportControl::Impl {
   std::vector<int> pinBottom;
   int placeTop = 0;
   int places = 0;
+  bool plainCells = false;  // cells drawn as their ground and text alone
   // A scroll bar action of the user moves the rows: the value change that follows is the user's scroll, from
   // the top row before it.
   bool userScroll = false;
@@ -476,6 +536,12 @@ struct CReportControl::Impl {
     tree->viewport()->update();
   }
 };
+
+ReportItemMetrics ReportModel::CellMetrics(int place, int column) const {
+  return Metrics(report_->m_impl->DrawnRow(place), column);
+}
+
+bool ReportModel::PlainCells() const { return report_->m_impl->plainCells; }
 
 void ReportRowsView::paintEvent(QPaintEvent* event) {
   report_->m_impl->MeasurePlaces();
@@ -1190,6 +1256,11 @@ int CReportControl::HitTestColumn(const CPoint& point) const {
     if (GetHeaderItemRect(c, &heading) && point.x >= heading.left && point.x < heading.right) return c;
   }
   return -1;
+}
+
+void CReportControl::SetPlainCells(BOOL plain) {
+  m_impl->plainCells = plain != FALSE;
+  if (QTreeView* tree = m_impl->tree) tree->viewport()->update();
 }
 
 void CReportControl::SetPinnedRows(std::vector<int> top, std::vector<int> bottom) {

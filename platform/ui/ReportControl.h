@@ -312,6 +312,10 @@ class CReportControl : public CWnd {
   // The index of the column whose cells span the point's x, -1 for none.
   int HitTestColumn(const CPoint& point) const;
 
+  // Cells that are their ground and their text alone, one line each: no selection look, no focus frame. They
+  // are drawn from text shapes kept between pictures, which makes a picture of many cells that change little
+  // cheaper than the style's drawing; a text too wide for its cell is still cut short as the style does.
+  void SetPlainCells(BOOL plain);
   // Rows kept in view whatever the scroll: the first places of the rows area show the top rows (in their order),
   // the last whole places the bottom rows (the last of them at the bottom); the places between show the rows
   // scrolled there, and the part of a row under the last whole place shows nothing. Clicks and hit tests at a

@@ -507,6 +507,62 @@ TEST(ReportControlTest, TheMouseTheWheelAndTheUsersScrollsReachTheControlAndPinn
   EXPECT_EQ(list.GetDrawnRow(41), 41);
 }
 
+// A list whose cells are red text on a pale ground, the first column's right-aligned; row 1's text is far too long
+// for its cell.
+class ColouredList : public OrderList {
+ public:
+  void GetItemMetrics(int row, const CReportColumn* column, ReportItemMetrics* metrics) const override {
+    OrderList::GetItemMetrics(row, column, metrics);
+    if (row == 1) metrics->text = std::string(80, 'W');
+    metrics->foreground = RGB(255, 0, 0);
+    metrics->background = RGB(255, 255, 200);
+  }
+};
+
+TEST(ReportControlTest, PlainCellsShowTheirGroundAndTextWhereTheStyleDoesAndCutALongOneAsItDoes) {
+  ListWindowOf<ColouredList> window;
+  window.Build(5);
+  ColouredList& list = window.list;
+  list.GetColumn(0)->SetAlignment(DT_RIGHT);
+  QTreeView* tree = window.Tree();
+  ASSERT_NE(tree, nullptr);
+  ASSERT_TRUE(SpinUntil([&] { return RowRect(tree, 0).height() > 0; }));
+  const auto picture = [&](BOOL plain) {
+    list.SetPlainCells(plain);
+    tree->viewport()->repaint();
+    return tree->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage styled = picture(FALSE);
+  const QImage plain = picture(TRUE);
+  ASSERT_EQ(styled.size(), plain.size());
+  // The bounds of the text's solid red pixels in a cell.
+  const auto textBounds = [](const QImage& image, const QRect& cell) {
+    QRect bounds;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      for (int x = cell.left(); x <= cell.right(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() > 200 && c.green() < 90 && c.blue() < 90) bounds |= QRect(x, y, 1, 1);
+      }
+    return bounds;
+  };
+  for (int column : {0, 1}) {
+    SCOPED_TRACE(column);
+    const QRect cell = tree->visualRect(tree->model()->index(0, column));
+    EXPECT_EQ(plain.pixelColor(cell.left() + 1, cell.top() + 1), styled.pixelColor(cell.left() + 1, cell.top() + 1))
+        << "the ground";
+    const QRect want = textBounds(styled, cell);
+    const QRect got = textBounds(plain, cell);
+    ASSERT_FALSE(want.isEmpty());
+    ASSERT_FALSE(got.isEmpty()) << "the text is drawn in its colour";
+    EXPECT_LE(std::abs(got.left() - want.left()), 1);
+    EXPECT_LE(std::abs(got.right() - want.right()), 1);
+    EXPECT_LE(std::abs(got.center().y() - want.center().y()), 1);
+  }
+  // The long text is cut short exactly as the style cuts it.
+  const QRect longCell = tree->visualRect(tree->model()->index(1, 0));
+  EXPECT_EQ(plain.copy(longCell), styled.copy(longCell));
+}
+
 // The program marks rows of its own (a report's newest orders) and clears them one by one, in a control whose
 // user selects one row at a time: the marks come and go singly, in the control and on the screen, the focus
 // stays where it is, and a user's click still leaves one row selected.
