@@ -994,6 +994,10 @@ BOOL CReportControl::RedrawRow(int row) {
   return TRUE;
 }
 
+void CReportControl::RedrawView() {
+  if (QTreeView* tree = m_impl->tree) tree->viewport()->update();
+}
+
 void CReportControl::RedrawRows() {
   if (m_impl->model) m_impl->model->Changed(0, m_impl->RowCount() - 1);
 }

@@ -250,6 +250,9 @@ class CReportControl : public CWnd {
   BOOL RedrawRow(int row);
   // Every row's cells may have changed, their count not (virtual rows their owner sorted anew).
   void RedrawRows();
+  // The cells in view changed, nothing else (not their rows' heights): they are drawn again at the next picture
+  // and no other row is asked of its owner meanwhile.
+  void RedrawView();
   // The caption a row shows in a column.
   std::string GetCellText(int row, const CReportColumn* column) const;
   // What a row's cell in a column draws: by default the item's caption and colours. Every cell the control

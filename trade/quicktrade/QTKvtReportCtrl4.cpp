@@ -40,7 +40,7 @@ BOOL CQTKvtReportCtrl4::CreateLadder(CWnd* parent) {
 void CQTKvtReportCtrl4::MarkPressed(int row, int column) {
   if (row < 0 || column < 0 || IsPressed(row, column)) return;
   m_pressed.push_back({row, column, GetTickCount()});
-  RedrawControl();
+  RedrawMarks();
 }
 
 bool CQTKvtReportCtrl4::IsPressed(int row, int column) const {
@@ -55,7 +55,7 @@ BOOL CQTKvtReportCtrl4::ExpirePressed(DWORD now) {
                                  [now](const PressedCell& cell) { return now - cell.tick > kPressedMs; }),
                   m_pressed.end());
   if (m_pressed.size() == before) return FALSE;
-  RedrawControl();
+  RedrawMarks();
   return TRUE;
 }
 
@@ -64,7 +64,7 @@ void CQTKvtReportCtrl4::ClearPressed() {
   m_hover.clear();
   if (m_pressed.empty()) return;
   m_pressed.clear();
-  RedrawControl();
+  RedrawMarks();
 }
 
 void CQTKvtReportCtrl4::OnDestroy() {
@@ -161,8 +161,8 @@ bool CQTKvtReportCtrl4::IsHovered(int row, int column) const {
 }
 
 void CQTKvtReportCtrl4::RedrawMarks() {
-  // The cells' grounds changed, nothing of the look: the rows are drawn again, the paint manager not applied.
-  RedrawRows();
+  // The cells' grounds changed, nothing of the look: the rows in view are drawn again, no other row is asked.
+  RedrawView();
 }
 
 void CQTKvtReportCtrl4::OnRowsMouseMove(const CPoint& point) {

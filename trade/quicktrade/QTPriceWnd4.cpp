@@ -483,7 +483,8 @@ int CQTPriceWnd4::Refresh() {
   for (int row = top; row < last; ++row) FillStaleRow(row);
   FillTotals(*key);
   if (!m_stale.empty()) m_stale.back() = 0;
-  m_control->RedrawControl();
+  // The cells changed, not the look: the rows are drawn again without the paint manager measuring them anew.
+  m_control->RedrawView();
   // The rows moved under a still mouse in centre mode: the spread's marks follow them.
   if (m_centre != 0 && m_spreadOrder != 0) m_control->HoverAgain();
   return 1;
@@ -653,7 +654,7 @@ int CQTPriceWnd4::UpdatePriceOrders(double price, char side, const QTOrderSet* o
     if (static_cast<std::size_t>(shown) < m_stale.size()) m_stale[static_cast<std::size_t>(shown)] = 0;
   }
   FillTotals(*key);
-  m_control->RedrawControl();
+  m_control->RedrawView();
   return 1;
 }
 
