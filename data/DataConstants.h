@@ -127,6 +127,14 @@ constexpr const char* kFeedStatisticsMarkets[] = {"TSE.TW", "OTC.TW", "WNEI.TE"}
 constexpr size_t kFeedProductCategory = 2;
 constexpr size_t kFeedProductName = 3;
 constexpr size_t kFeedProductSymbol = 4;
+// The texts of a row of the market-groups table (kind 30): the group, its title, the sub-group, its title and
+// the symbols, comma-separated. The product lists of the trade windows find the futures market and its options there.
+constexpr int kFeedMarketGroupsKind = 30;
+constexpr size_t kFeedGroupName = 0;
+constexpr size_t kFeedGroupTitle = 1;
+constexpr size_t kFeedSubGroupName = 2;
+constexpr size_t kFeedSubGroupTitle = 3;
+constexpr size_t kFeedGroupSymbols = 4;
 constexpr int kFeedMinuteSeries = 50;
 constexpr int kFeedPriceLevelKind = 2;
 // The series of a trading day, started again when the symbol's trading date changes.

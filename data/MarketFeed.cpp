@@ -24,6 +24,7 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextTrim.h"
 #include "platform/core/Time.h"
 
 namespace {
@@ -230,6 +231,29 @@ void AddOptionProductGroups(CKVSymbolListMgr& lists) {
   }
 }
 
+// The market's groups of list kind 1 (the futures market "G01010" with its near-month futures and the index
+// options of the near month): each sub-group lists its symbols in the service's order.
+void AddMarketGroups(CKVSymbolListMgr& lists) {
+  HQTextRows rows;
+  if (!HQGetInfoData(kFeedMarketGroupsKind, &rows)) return;
+  for (const std::vector<std::string>& row : rows) {
+    if (row.size() <= kFeedGroupSymbols || row[kFeedGroupName].empty() || row[kFeedSubGroupName].empty()) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "AddMarketGroups: a group row of %zu texts is left out", row.size());
+      continue;
+    }
+    std::vector<std::string> ids;
+    // Only what the universe lists: a group never names a symbol the table cannot answer.
+    for (std::string& id : SplitSkipEmpty(row[kFeedGroupSymbols], ','))
+      if (CQuoteStore::IsKnown(id)) ids.push_back(std::move(id));
+    // A load of one other exchange leaves the groups of the futures market as they stand.
+    if (ids.empty()) continue;
+    lists.AddGroup(kGroupNormal, row[kFeedGroupName], row[kFeedSubGroupName], ids);
+    if (!row[kFeedGroupTitle].empty()) lists.SetGroupTitle(kGroupNormal, row[kFeedGroupName], row[kFeedGroupTitle]);
+    if (!row[kFeedSubGroupTitle].empty())
+      lists.SetSubGroupTitle(kGroupNormal, row[kFeedGroupName], row[kFeedSubGroupName], row[kFeedSubGroupTitle]);
+  }
+}
+
 }  // namespace
 
 BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange) {
@@ -264,6 +288,7 @@ BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange) {
   if (lists != nullptr) {
     AddStatisticsGroups(*lists);
     AddOptionProductGroups(*lists);
+    AddMarketGroups(*lists);
   }
   LoadMarketAlertSymbols(onlyExchange);
   CQuoteStore::SetDataService(MarketDataService());

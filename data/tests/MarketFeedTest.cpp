@@ -349,3 +349,55 @@ TEST_F(MarketFeedTest, AlertSymbolsAndTheirNewTicksReachTheStoreOnce) {
 }
 
 }  // namespace
+
+namespace market_feed_groups_test {
+
+using MarketFeedGroupsTest = MarketFeedFixture<3>;
+
+// The trade windows' product lists find the futures market among the groups of list kind 1: its near-month
+// futures and the near month's index options, titled, each symbol one the table answers; the sector aliases read
+// as the contracts that trade.
+TEST_F(MarketFeedGroupsTest, TheFuturesMarketsGroupsReachTheListsWithTheirSymbols) {
+  CKVSymbolListMgr* lists = mgr.GetSymbolListMgr();
+  ASSERT_NE(lists, nullptr);
+  bool found = false;
+  for (int i = 0; i < lists->GetGroupCount(kGroupNormal); ++i) {
+    std::string name;
+    if (lists->GetGroupInfo(kGroupNormal, i, name) && name == "G01010") found = true;
+  }
+  ASSERT_TRUE(found);
+  EXPECT_EQ(lists->GetSubGroups(kGroupNormal, "G01010"), (std::vector<std::string>{"G11010100", "G11010110"}));
+  EXPECT_NE(lists->GetGroupTitle(kGroupNormal, "G01010"), "G01010");
+  EXPECT_NE(lists->GetSubGroupTitle(kGroupNormal, "G01010", "G11010110"), "G11010110");
+  const struct {
+    const char* sub;
+    int count;
+    const char* first;
+  } rows[] = {{"G11010100", 4, "FITXN*1.TF"}, {"G11010110", 42, "TXO22000C.TF"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.sub);
+    int handle = 0;
+    ASSERT_TRUE(lists->GetGroupHandle(kGroupNormal, std::string("G01010,") + row.sub, handle, 0));
+    ASSERT_EQ(lists->GetGroupSymbolCount(handle), row.count);
+    SymbolRecord first;
+    ASSERT_TRUE(lists->GetGroupSymbolInfo(handle, 0, first));
+    EXPECT_EQ(first.GetID(), row.first);
+    for (int i = 0; i < row.count; ++i) {
+      SymbolRecord record;
+      ASSERT_TRUE(lists->GetGroupSymbolInfo(handle, i, record));
+      EXPECT_TRUE(CQuoteStore::IsKnown(record.GetID())) << record.GetID();
+    }
+  }
+  for (const auto& [alias, contract] : {std::pair{"FITE*1.TF", "EXF00.TF"}, std::pair{"FITF*1.TF", "FXF00.TF"}}) {
+    CStockKey key;
+    ASSERT_TRUE(key.Setup(alias, 0, nullptr, "", 1, 0)) << alias;
+    EXPECT_EQ(key.GetAttr().GetReadID(), contract);
+  }
+  // A load of one other exchange keeps the futures market's groups whole.
+  ASSERT_TRUE(LoadMarketSymbols(mgr, 1));
+  int handle = 0;
+  ASSERT_TRUE(lists->GetGroupHandle(kGroupNormal, "G01010,G11010110", handle, 0));
+  EXPECT_EQ(lists->GetGroupSymbolCount(handle), 42);
+}
+
+}  // namespace market_feed_groups_test

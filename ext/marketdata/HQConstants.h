@@ -148,3 +148,5 @@ constexpr int HQ_INFO_OPTION_PRODUCTS = 17;  // the option products: market code
 constexpr int HQ_INFO_VOLATILITY_VIEWS = 28;  // per monthly option product: its symbol, volatility, view 0/1
 constexpr int HQ_INFO_REFERENCE_UNDERLYINGS = 21;  // per option product: its symbol, then its reference
                                                    // underlyings as one comma-separated text
+constexpr int HQ_INFO_MARKET_GROUPS = 30;  // the futures market's groups: group, its title, sub-group, its title,
+                                          // symbols (comma-separated) (sim/market/SimMarketGroups.h)

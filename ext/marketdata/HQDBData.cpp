@@ -5,6 +5,7 @@
 #include "ext/marketdata/HQLibrary.h"
 #include "sim/market/SimBasicAttr.h"
 #include "sim/market/SimBrokerQuotes.h"
+#include "sim/market/SimMarketGroups.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimPriceLevels.h"
 #include "sim/market/SimSeries.h"
@@ -53,6 +54,10 @@ BOOL HQGetInfoData(int kind, HQTextRows* rows) {
   if (kind == HQ_INFO_REFERENCE_UNDERLYINGS) {
     // The month futures the products refer to follow the market's first day.
     *rows = SimReferenceUnderlyingRows(Lib().WithMarket([](CSimMarket& m) { return m.StartDate(); }));
+    return TRUE;
+  }
+  if (kind == HQ_INFO_MARKET_GROUPS) {
+    *rows = SimMarketGroupRows(Lib().Universe());
     return TRUE;
   }
   if (kind == kSimBrokerQuoteInfoEmerging || kind == kSimBrokerQuoteInfoBoard) {

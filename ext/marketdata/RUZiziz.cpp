@@ -17,6 +17,7 @@
 #include "sim/market/SimExtendAttrs.h"
 #include "sim/market/SimTextPages.h"
 #include "sim/market/SimPreMarket.h"
+#include "sim/market/SimMarketGroups.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimRelated.h"
 
@@ -301,7 +302,8 @@ BOOL HQGetBaseAttrs(const std::string& ids, HQBaseAttr** records, int* count, in
       for (size_t i = 0; i < std::size(a.sessions) && i < sections.size(); ++i) a.sessions[i] = sections[i];
       CopyField(a.nameUtf8, sizeof a.nameUtf8, s->name);
       const int start = Lib().WithMarket([](CSimMarket& m) { return m.StartDate(); });
-      CopyField(a.readId, sizeof a.readId, SimChainReadID(*s, start));
+      const std::string chainRead = SimChainReadID(*s, start);
+      CopyField(a.readId, sizeof a.readId, chainRead.empty() ? SimSectorAliasReadID(s->id) : chainRead);
       CopyField(a.spotId, sizeof a.spotId, SimChainSpotID(*s));
       out.push_back(a);
     }

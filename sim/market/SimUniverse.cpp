@@ -11,6 +11,7 @@
 #include "sim/market/SimClock.h"
 #include "sim/market/SimHKFunds.h"
 #include "sim/market/SimConstants.h"
+#include "sim/market/SimMarketGroups.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimCurrencies.h"
 #include "sim/market/SimTermRates.h"
@@ -257,6 +258,8 @@ CSimUniverse::CSimUniverse() {
   for (SimSymbol& symbol : SimCurrencySymbols()) Add(std::move(symbol));
   // The bills market's term rates, each on a stream of its own, after every older symbol.
   for (SimSymbol& symbol : SimTermRateSymbols()) Add(std::move(symbol));
+  // The sector futures' near-month aliases the product lists name, quoted only, after every older symbol.
+  for (SimSymbol& symbol : SimSectorAliasSymbols(*this)) Add(std::move(symbol));
 }
 
 void CSimUniverse::Add(SimSymbol symbol) {
