@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -23,6 +25,7 @@
 #include <QValidator>
 #include <tuple>
 
+#include "platform/ui/DCInternal.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/FontCache.h"
 #include "platform/ui/WndInternal.h"
@@ -271,6 +274,24 @@ void CButton::BuildControl(const DlgItemTemplate& item) {
 void CButton::Click() {
   if (!m_ctl->button || !IsWindowEnabled() || !m_ctl->button->isVisibleTo(m_ctl->button->window())) return;
   m_ctl->button->click();
+}
+
+BOOL CButton::SetImage(const CBitmap* picture, CSize size) {
+  if (!m_ctl->button) return FALSE;
+  if (picture == nullptr || !picture->IsLoaded() || size.cx <= 0 || size.cy <= 0) {
+    m_ctl->button->setIcon(QIcon());
+    m_ctl->button->setIconSize(QSize(0, 0));
+    return TRUE;
+  }
+  m_ctl->button->setIcon(QIcon(QPixmap::fromImage(picture->Impl()->image)));
+  m_ctl->button->setIconSize(QSize(size.cx, size.cy));
+  return TRUE;
+}
+
+CSize CButton::GetImageSize() const {
+  if (!m_ctl->button || m_ctl->button->icon().isNull()) return CSize(0, 0);
+  const QSize size = m_ctl->button->iconSize();
+  return CSize(size.width(), size.height());
 }
 
 UINT CButton::GetCheck() const {

@@ -13,6 +13,7 @@
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/Wnd.h"
 
+class CBitmap;
 struct DlgControlImpl;
 struct LOGFONT;
 class CFont;
@@ -62,6 +63,11 @@ class CButton : public CDlgControl {
   UINT GetCheck() const;
   void SetCheck(UINT check);
   BOOL IsCheckBox() const { return checkBox_; }
+  // A picture before the caption (BM_SETIMAGE), drawn at size; a null or empty picture takes it away. FALSE
+  // before the button exists.
+  BOOL SetImage(const CBitmap* picture, CSize size);
+  // The size the picture is drawn at; 0 by 0 without one.
+  CSize GetImageSize() const;
 
  protected:
   void BuildControl(const DlgItemTemplate& item) override;

@@ -22,9 +22,11 @@
 #include "ext/trade/TradeColors.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Messages.h"
 #include "trade/TradeFunctions.h"
 #include "trade/quicktrade/CustomButton4.h"
@@ -69,6 +71,14 @@ std::unique_ptr<CButton> MakeButton(CWnd* parent, UINT id, const std::string& te
   if (!button->CreateFromTemplate(item, parent)) return nullptr;
   if (!visible) button->ShowWindow(SW_HIDE);
   return button;
+}
+
+// A picture of res/bitmaps before a button's caption; a missing picture leaves the caption alone.
+void SetButtonPicture(CButton* button, UINT bitmapId) {
+  CBitmap picture;
+  if (button == nullptr || !picture.LoadFromFile(GetResBitmapPath(bitmapId)) ||
+      !button->SetImage(&picture, CSize(kQTBarImageSize, kQTBarImageSize)))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQTSideBar4: picture %u cannot be shown", bitmapId);
 }
 
 std::unique_ptr<CCustomRecordItem4> MakeCell(const std::string& text, int role, bool gradient) {
@@ -149,6 +159,7 @@ int CQTSideBar4::OnCreate(LPCREATESTRUCT createStruct) {
     return -1;
   }
   m_warning->SetColorText(kWarningTextColor);
+  SetButtonPicture(m_warning.get(), IDB_QTBAR_WARNING);
   m_warning->ShowWindow(SW_HIDE);
 
   m_orders = std::make_unique<CQTSideTable4>();
@@ -170,6 +181,8 @@ int CQTSideBar4::OnCreate(LPCREATESTRUCT createStruct) {
   m_profit = MakeLineTable(IDC_QTBAR_PROFIT, IDS_QTBAR_PROFIT);
   m_systemList = MakeButton(this, IDC_QTBAR_SYSTEM_LIST, LoadString(IDS_QTBAR_SYSTEM_LIST) + kSystemListDigit, true);
   m_tradeLists = MakeButton(this, IDC_QTBAR_TRADE_LISTS, LoadString(TradeListsTextId()), true);
+  SetButtonPicture(m_systemList.get(), IDB_QTBAR_LIST);
+  SetButtonPicture(m_tradeLists.get(), IDB_QTBAR_LIST);
   m_grid = MakeGrid();
   if (m_average == nullptr || m_profit == nullptr || m_systemList == nullptr || m_tradeLists == nullptr ||
       !m_grid->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 160, 100), this, IDC_QTBAR_GRID)) {

@@ -16,6 +16,12 @@ constexpr UINT IDC_QTBAR_AVERAGE = 11072;
 constexpr UINT IDC_QTBAR_PROFIT = 11073;
 constexpr UINT IDC_QTBAR_HOLDINGS = 11078;
 
+// Pictures of res/bitmaps, drawn 15 by 15 before the captions: the warning button's warning sign and the list
+// buttons' list.
+constexpr UINT IDB_QTBAR_WARNING = 25150;
+constexpr UINT IDB_QTBAR_LIST = 25151;
+constexpr int kQTBarImageSize = 15;
+
 // Posted by a bar to itself after a click: the keyboard goes back to the price ladder. (Not WM_USER + 100:
 // that is the data notification the bar hears too.)
 constexpr UINT WM_QTBAR_REFOCUS = WM_USER + 485;

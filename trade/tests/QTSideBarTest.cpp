@@ -26,6 +26,7 @@
 #include "ext/trade/TradeColors.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Wnd.h"
 #include "trade/quicktrade/CustomButton4.h"
 #include "trade/quicktrade/CustomRecordItem4.h"
@@ -203,6 +204,28 @@ TEST_F(QTSideBarTest, OrderCountsPositionsAndProfitFillTheTables) {
   ASSERT_TRUE(bar->UpdatePositions(&none));
   EXPECT_EQ(bar->GetProfitText(), "--");
   EXPECT_FALSE(bar->UpdatePositions(nullptr));
+}
+
+// The warning button shows the warning sign and the list buttons their list picture, 15 by 15 before the
+// caption; without the pictures in the install folder the captions stand alone.
+TEST_F(QTSideBarTest, TheWarningAndListButtonsShowTheirPictures) {
+  const struct {
+    std::string folder;
+    CSize size;
+  } cases[] = {{std::string(VK_SOURCE_DIR) + "/res/bitmaps", CSize(kQTBarImageSize, kQTBarImageSize)},
+               {std::string(VK_SOURCE_DIR) + "/trade", CSize(0, 0)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    SetResBitmapFolder(c.folder);
+    auto bar = MakeBar<CQTSideBar4>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetWarningButton()->GetImageSize(), c.size);
+    EXPECT_EQ(bar->GetSystemListButton()->GetImageSize(), c.size);
+    EXPECT_EQ(bar->GetTradeListsButton()->GetImageSize(), c.size);
+    EXPECT_EQ(bar->GetReloadButton()->GetImageSize(), CSize(0, 0)) << "the reload button is a caption";
+    EXPECT_EQ(bar->GetWarningButton()->GetText(), LoadString(IDS_QTBAR_WARNING));
+  }
+  SetResBitmapFolder(std::string());
 }
 
 TEST_F(QTSideBarTest, ARestoredTradeConnectionPutsUpTheWarningButton) {

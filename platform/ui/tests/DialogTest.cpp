@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
@@ -465,6 +467,51 @@ TEST(DialogTest, APushLikeCheckBoxIsAPushButtonThatStaysDownWhileChecked) {
   EXPECT_EQ(dlg.IsDlgButtonChecked(kIdFilter), BST_UNCHECKED);
   dlg.CheckDlgButton(kIdFilter, BST_CHECKED);
   EXPECT_TRUE(face->isChecked());
+  dlg.DestroyWindow();
+}
+
+// A push button's picture stands before its caption at the size asked and goes again with a null one.
+TEST(DialogTest, APushButtonsPictureIsDrawnAtItsSizeUntilTakenAway) {
+  constexpr int kIdWarn = 111;
+  class WarnDlg : public CDialog {
+   public:
+    WarnDlg() : CDialog(902) {}
+
+   protected:
+    void BuildTemplate(CDialogTemplate& tpl) override {
+      tpl.Caption("Warn").Size(200, 80);
+      tpl.Button(kIdWarn, "Warn", CRect(10, 10, 150, 40));
+    }
+  } dlg;
+  ASSERT_TRUE(dlg.Create(902, nullptr));
+  auto* button = dlg.GetDlgItemAs<CButton>(kIdWarn);
+  ASSERT_NE(button, nullptr);
+  auto* face = wndlayer::WidgetOf(button)->findChild<QPushButton*>();
+  ASSERT_NE(face, nullptr);
+  CBitmap picture;
+  ASSERT_TRUE(picture.CreateScreenBitmap(15, 15));
+  {
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    dc.SelectObject(&picture);
+    dc.FillSolidRect(CRect(0, 0, 15, 15), RGB(255, 0, 0));
+  }
+  auto redPixels = [&] {
+    const QImage shot = face->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x)
+        if (shot.pixel(x, y) == qRgb(255, 0, 0)) ++red;
+    return red;
+  };
+  EXPECT_EQ(button->GetImageSize(), CSize(0, 0));
+  EXPECT_EQ(redPixels(), 0);
+  ASSERT_TRUE(button->SetImage(&picture, CSize(15, 15)));
+  EXPECT_EQ(button->GetImageSize(), CSize(15, 15));
+  EXPECT_GE(redPixels(), 15 * 15 / 2) << "the picture is drawn";
+  ASSERT_TRUE(button->SetImage(nullptr, CSize(15, 15)));
+  EXPECT_EQ(button->GetImageSize(), CSize(0, 0));
+  EXPECT_EQ(redPixels(), 0);
   dlg.DestroyWindow();
 }
 
