@@ -26,10 +26,12 @@
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/Wait.h"
 #include "sim/broker/SimBroker.h"
+#include "sim/broker/SimStockBook.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoTradeStart.h"
 #include "trade/quicktrade/QTPriceWnd4.h"
 #include "trade/quicktrade/QTSideBar4.h"
+#include "trade/quicktrade/QTSideBarFigures4.h"
 #include "trade/quicktrade/QTSideBar4Stk.h"
 #include "trade/quicktrade/QTSideBarIds4.h"
 #include "trade/quicktrade/QTSideTable4.h"
@@ -51,6 +53,8 @@ constexpr int kMarketRate = 1;
 constexpr int kMarketStepMs = 200;
 // The Taiwan index futures' value of one point.
 constexpr double kIndexFuturesPointValue = 200;
+// The Taiwan stocks' board lot: a holding line counts lots.
+constexpr int kStockLot = 1000;
 
 int Number(const std::string& text) { return std::atoi(text.c_str()); }
 
@@ -84,6 +88,19 @@ TEST(QuickTradeSideBarEndToEndTest, TheFuturesBarCountsTheOrdersAndShowsThePosit
   CStockKey* near = StockMgr()->GetPoolStockKey("FITXN*1.TF");
   ASSERT_NE(near, nullptr) << "the bar holds the near-month alias";
   EXPECT_EQ(bar->GetProdList().front(), near->GetAttr().GetReadID());
+  // The bar's own list: the four near-month futures as their read ids, then the call at the money of the index
+  // options' near month, which the market's groups list.
+  const std::vector<std::string>& products = bar->GetProdList();
+  ASSERT_EQ(products.size(), 5u);
+  CStockKey* mini = StockMgr()->GetPoolStockKey("FIMTXN*1.TF");
+  ASSERT_NE(mini, nullptr);
+  EXPECT_EQ(products[1], "EXF00.TF") << "the electronics near month";
+  EXPECT_EQ(products[2], "FXF00.TF") << "the finance near month";
+  EXPECT_EQ(products[3], mini->GetAttr().GetReadID());
+  StockMgr()->AddPoolStockKey("TXO00.TF", 0);
+  const std::string strike = CQTSideBarFigures4::StrikeText(StockMgr()->GetPriceNow("TXO00.TF"));
+  StockMgr()->DelPoolStockKey("TXO00.TF");
+  EXPECT_EQ(products[4], "TXO" + strike + "C.TF") << "the option target's price rounded down to the strike";
   bar->SendMessage(WM_COMMAND, IDC_QTBAR_SYSTEM_LIST, 0);
   bool listed = false;
   for (const CSymbolType4& entry : bar->GetRecentList().Entries()) {
@@ -181,16 +198,25 @@ TEST(QuickTradeSideBarEndToEndTest, TheStockBarShowsTheHoldingsAndTheBoxTheOrder
         return broker->StockOrders().back().matched > 0;
       },
       kDemoWaitMs));
-  ASSERT_TRUE(window->ReloadPositions());
-  ASSERT_TRUE(PumpMessagesUntil([&] { return !window->IsQueryPending(1) && bar->GetHoldingText(1) != kQTBarNoValue; },
-                                kDemoWaitMs));
-  int sums[3] = {0, 0, 0};
-  for (std::size_t i = 0; i < window->GetPositions().size() && i < 3; ++i) {
-    const COrder& holding = *window->GetPositions()[i];
-    sums[i] = holding.quantity / (holding.GetVolUnit() > 0 ? holding.GetVolUnit() : 1);
-  }
+  // A stock fill does not read the holdings again; the bar's reload button does, as a person presses it.
+  bar->GetReloadButton()->Click();
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        return !window->IsQueryPending(1) && bar->GetHoldingText(1) != kQTBarNoValue && Number(bar->GetHoldingText(1)) > 0;
+      },
+      kDemoWaitMs))
+      << "the day's buy is held: " << bar->GetHoldingText(1);
+  // The broker's own book: the account's cash holding of the stock is its day's filled buys less its filled sells,
+  // in lots (the demo account holds nothing of it at the start); it trades no margin or short orders here.
+  int heldLots = 0;
+  for (const CSimStockBook::Order& order : broker->StockOrders())
+    if (order.stock == std::string(kStock).substr(0, 4) && CSimStockBook::Unit(order.kind) == kStockLot &&
+        order.kind != CSimStockBook::kHoldingOwnType)
+      heldLots += (order.side == "B" ? 1 : -1) * order.matched;
+  ASSERT_GT(heldLots, 0);
+  const int expected[CQTSideBar4Stk::kHoldingPairs] = {heldLots, 0, 0};
   for (int p = 0; p < CQTSideBar4Stk::kHoldingPairs; ++p)
-    EXPECT_EQ(bar->GetHoldingText(2 * p + 1), std::to_string(sums[p])) << p;
+    EXPECT_EQ(bar->GetHoldingText(2 * p + 1), std::to_string(expected[p])) << p;
   EXPECT_GE(Number(bar->GetOrderText(0, CQTSideBar4::kColBuy)), 1) << "the order counts in lots";
 
   // A click on the third holding hands its trade kind to the order bar.

@@ -30,6 +30,8 @@ constexpr int kGroupPositions = 1;
 constexpr int kNotifyMask = 7;
 // The trade library's query kind of futures and options positions.
 constexpr int kQueryKindFutOpt = 7;
+// The holding slots of the cash, margin-purchase and short-sale quantities of a stock holding record.
+constexpr int kHoldingKindSlots[3] = {0, 7, 14};
 // What the account filter answers.
 constexpr int kFilterRequery = 1;
 constexpr int kFilterOrders = 2;
@@ -337,11 +339,13 @@ void CQuickTradeWnd4::TakePositions(int tag, ITSResult* result) {
       m_positions.push_back(std::move(holding));
   }
   rows->Release();
-  // The three holding kinds in record order, each in trading units.
+  // The three holding kinds in the record's order (cash, margin purchase, short sale: the holding slots the
+  // holding reports read them from), summed over the stock's records, each in trading units. A holding record
+  // carries no quantity of its own: summing that showed 0 for every holding.
   int sums[3] = {0, 0, 0};
-  for (std::size_t i = 0; i < m_positions.size() && i < 3; ++i) {
-    const int unit = m_positions[i]->GetVolUnit() > 0 ? m_positions[i]->GetVolUnit() : 1;
-    sums[i] = m_positions[i]->quantity / unit;
+  for (const auto& holding : m_positions) {
+    const int unit = holding->GetVolUnit() > 0 ? holding->GetVolUnit() : 1;
+    for (int k = 0; k < 3; ++k) sums[k] += holding->holding[kHoldingKindSlots[k]] / unit;
   }
   m_activeBar->UpdateHoldings(sums[0], sums[1], sums[2]);
 }
