@@ -5,11 +5,14 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/FrameMgr.h"
 #include "controls/AnnounceDlg.h"
 #include "controls/ColorListCtrl.h"
+#include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
+#include "ext/ui/HtmlMessageWnd.h"
 #include "frame/MainFrame.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/Menu.h"
@@ -39,6 +42,19 @@ UINT OrderMenuItem(const CMenu& bar) {
   return 0;
 }
 
+// The quick-trade window the order menu's item opens, as a person opens it; null when none shows.
+CQuickTradeWnd4* OpenFromOrderMenu(CMainFrame* frame, DemoProgram& program) {
+  const UINT item = OrderMenuItem(*frame->GetMenuBarMenu());
+  if (item == 0) return nullptr;
+  frame->SendMessage(WM_COMMAND, item, 0);
+  CFrameMgr* manager = program.FrameMgr();
+  if (!PumpMessagesUntil(
+          [&] { return manager->GetQuickTradeWindow(0) != nullptr && manager->GetQuickTradeWindow(0)->IsWindowVisible(); },
+          kDemoWaitMs))
+    return nullptr;
+  return manager->GetQuickTradeWindow(0)->GetQuickTradeWnd();
+}
+
 TEST(QuickTradeSettingsEndToEndTest, TheWindowsSettingsButtonOpensTheSheetAndOKTakesItsPages) {
   DemoProgram program{"quick-trade-settings"};
   CMainFrame* frame = StartTradeDemo(program);
@@ -65,20 +81,68 @@ TEST(QuickTradeSettingsEndToEndTest, TheWindowsSettingsButtonOpensTheSheetAndOKT
     return static_cast<int>(IDCANCEL);
   });
 
-  const UINT item = OrderMenuItem(*frame->GetMenuBarMenu());
-  ASSERT_NE(item, 0u);
-  frame->SendMessage(WM_COMMAND, item, 0);
-  CFrameMgr* manager = program.FrameMgr();
-  ASSERT_TRUE(PumpMessagesUntil(
-      [&] { return manager->GetQuickTradeWindow(0) != nullptr && manager->GetQuickTradeWindow(0)->IsWindowVisible(); },
-      kDemoWaitMs));
-  CQuickTradeWnd4* window = manager->GetQuickTradeWindow(0)->GetQuickTradeWnd();
+  CQuickTradeWnd4* window = OpenFromOrderMenu(frame, program);
   ASSERT_NE(window, nullptr);
   window->SendMessage(WM_COMMAND, CQuickTradeWnd4::kCmdSettings, 0);
   SetModalResponder(nullptr);
   EXPECT_EQ(sheets, 1);
   ASSERT_FALSE(window->GetSettings()->GetVolList().empty());
   EXPECT_EQ(window->GetSettings()->GetVolList().front(), 9u) << "OK handed the page back to the window";
+}
+
+// Asked for MIT orders the login no longer grants (the grant went while the sheet was open), the general page
+// shows the trade service's MIT authorisation warning in the announcement dialog, OK alone under the program's
+// title, and the box does not stay checked.
+TEST(QuickTradeSettingsEndToEndTest, MITAskedWithoutTheGrantShowsTheServicesWarning) {
+  DemoProgram program{"quick-trade-settings-mit"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(CQTModeData4::IsMITGranted()) << "the demo's trade login grants MIT orders";
+  std::vector<std::string> warnings;
+  std::string title;
+  bool cancelShown = true;
+  bool checkedAfter = true;
+  bool listsEnabled = true;
+  int sheets = 0;
+  bool asking = false;
+  SetModalResponder([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::Dialog) {
+      if (auto* announce = dynamic_cast<CAnnounceDlg*>(request.dialog)) {
+        // The window's own risk warning before it opens is no answer to the click.
+        if (!asking) return static_cast<int>(IDOK);
+        if (announce->GetHtmlWnd() != nullptr) warnings.push_back(announce->GetHtmlWnd()->GetShownHtml());
+        title = announce->GetWindowText();
+        CWnd* cancel = announce->GetDlgItem(IDCANCEL);
+        cancelShown = cancel != nullptr && cancel->IsWindowVisible();
+        return static_cast<int>(IDOK);
+      }
+    }
+    auto* sheet = request.kind == ModalRequest::Kind::Dialog ? dynamic_cast<CQTSettingDlg4*>(request.dialog) : nullptr;
+    if (sheet == nullptr) return AnswerDemoStart(request);
+    ++sheets;
+    CQTModePP4_1& general = sheet->GetGeneralPage();
+    if (general.IsDlgButtonChecked(IDC_QT4_MIT) == BST_CHECKED) general.GetDlgItemAs<CButton>(IDC_QT4_MIT)->Click();
+    EXPECT_EQ(general.IsDlgButtonChecked(IDC_QT4_MIT), BST_UNCHECKED);
+    CQTModeData4::SetMITGrantSource([] { return false; });
+    asking = true;
+    general.GetDlgItemAs<CButton>(IDC_QT4_MIT)->Click();
+    asking = false;
+    CQTModeData4::SetMITGrantSource(nullptr);
+    checkedAfter = general.IsDlgButtonChecked(IDC_QT4_MIT) == BST_CHECKED;
+    listsEnabled = general.GetDlgItem(IDC_QT4_MIT_BUY)->IsWindowEnabled() != FALSE;
+    return static_cast<int>(IDCANCEL);
+  });
+  CQuickTradeWnd4* window = OpenFromOrderMenu(frame, program);
+  ASSERT_NE(window, nullptr);
+  window->SendMessage(WM_COMMAND, CQuickTradeWnd4::kCmdSettings, 0);
+  SetModalResponder(nullptr);
+  ASSERT_EQ(sheets, 1);
+  ASSERT_EQ(warnings.size(), 1u) << "one warning, no question";
+  EXPECT_NE(warnings[0].find("MIT"), std::string::npos) << warnings[0];
+  EXPECT_EQ(title, kvGetCaption());
+  EXPECT_FALSE(cancelShown) << "OK alone";
+  EXPECT_FALSE(checkedAfter);
+  EXPECT_FALSE(listsEnabled);
 }
 
 }  // namespace quick_trade_settings_e2e
