@@ -1043,12 +1043,23 @@ TEST(QuickTradeOrdersEndToEndTest, MITClicksMakeTasksTheLadderShowsCancelsAndThe
       },
       kDemoWaitMs * 3);
   ASSERT_TRUE(touched) << "the market touched neither " << above << " nor " << below;
-  // One market step may trade through both prices: the records already on their way are taken first.
-  PumpMessagesUntil([] { return false; }, 300);
-  const bool buyWent = ladder->GetMITTotal(above, kOrderSideBuy) == 0;
-  const bool sellWent = ladder->GetMITTotal(below, kOrderSideSell) == 0;
-  const std::size_t went = (buyWent ? 1u : 0u) + (sellWent ? 1u : 0u);
-  ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() == booked + went; }, kDemoWaitMs));
+  // One market step may trade through both prices, and the engine works on a thread of its own: what it touched
+  // is settled once the market's notices are taken and the engine, the ladder and the broker agree, and still
+  // agree a while later (a second touch of the same step may be on its way on a loaded machine).
+  bool buyWent = false;
+  bool sellWent = false;
+  std::size_t went = 0;
+  const auto agreed = [&] {
+    if (!HQTestPendingNotifies().empty()) return false;
+    buyWent = ladder->GetMITTotal(above, kOrderSideBuy) == 0;
+    sellWent = ladder->GetMITTotal(below, kOrderSideSell) == 0;
+    went = (buyWent ? 1u : 0u) + (sellWent ? 1u : 0u);
+    return static_cast<std::size_t>(host->GetTaskCount()) == 2 - went && ladder->GetMITOrderCount() == 2 - went &&
+           broker->FutureOrders().size() == booked + went;
+  };
+  ASSERT_TRUE(PumpMessagesUntil(agreed, kDemoWaitMs));
+  PumpMessagesUntil([] { return false; }, 500);
+  ASSERT_TRUE(PumpMessagesUntil(agreed, kDemoWaitMs)) << "went " << went << ", tasks " << host->GetTaskCount();
   std::string sides;
   for (std::size_t i = booked; i < broker->FutureOrders().size(); ++i) sides += broker->FutureOrders()[i].side;
   std::sort(sides.begin(), sides.end());
