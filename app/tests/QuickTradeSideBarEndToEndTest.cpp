@@ -101,6 +101,8 @@ TEST(QuickTradeSideBarEndToEndTest, TheFuturesBarCountsTheOrdersAndShowsThePosit
   const std::string strike = CQTSideBarFigures4::StrikeText(StockMgr()->GetPriceNow("TXO00.TF"));
   StockMgr()->DelPoolStockKey("TXO00.TF");
   EXPECT_EQ(products[4], "TXO" + strike + "C.TF") << "the option target's price rounded down to the strike";
+  PumpMessagesUntil([] { return false; }, 200);
+  SavePicture(manager, "quick-trade-side-bar-defaults.png");
   bar->SendMessage(WM_COMMAND, IDC_QTBAR_SYSTEM_LIST, 0);
   bool listed = false;
   for (const CSymbolType4& entry : bar->GetRecentList().Entries()) {
