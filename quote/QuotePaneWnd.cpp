@@ -27,6 +27,7 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWndClass.h"
+#include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/FlatScrollbar.h"
@@ -518,7 +519,18 @@ void CQuotePaneWnd::SetRowKeys(int field) {
     m_pList->GetSymbolID(entry, id, FALSE);
     return id;
   };
-  auto read = [this, field, textKeys, related](QuoteRow& row, const std::string& id) -> std::string {
+  // A field's value and text as a key shows them, made the row's sort key.
+  auto keyOf = [textKeys](QuoteRow& row, int value, const std::string& text) {
+    if (textKeys) {
+      if (!text.empty()) row.textKey = text;
+      return;
+    }
+    if (text.empty() || text == "--" || value == kQuoteMissingValue) return;
+    char* end = nullptr;
+    const double number = std::strtod(text.c_str(), &end);
+    row.sortKey = end != text.c_str() ? number : static_cast<double>(value);
+  };
+  auto read = [this, field, related, &keyOf](QuoteRow& row, const std::string& id) -> std::string {
     row.sortKey = kNoSortValue;
     row.textKey = "--";
     if (!row.IsSymbol()) return std::string();
@@ -535,18 +547,17 @@ void CQuotePaneWnd::SetRowKeys(int field) {
     }
     std::string text;
     const int value = key->GetFieldString(field, text, 0);
-    const std::string storeId = fromStore ? key->GetSymbolID() : std::string();
-    if (textKeys) {
-      if (!text.empty()) row.textKey = text;
-      return storeId;
-    }
-    if (text.empty() || text == "--" || value == kQuoteMissingValue) return storeId;
-    char* end = nullptr;
-    const double number = std::strtod(text.c_str(), &end);
-    row.sortKey = end != text.c_str() ? number : static_cast<double>(value);
-    return storeId;
+    keyOf(row, value, text);
+    return fromStore ? key->GetSymbolID() : std::string();
   };
-  m_sortKeys->Fill(m_rows, field, m_pList->GetCount(), entryId, read);
+  // A kept row whose value changed takes it as the store hands it over: the value its key would read (a key
+  // shows a value without a text by its number).
+  auto keyOfValue = [&keyOf](QuoteRow& row, const QuoteValue& value) {
+    row.sortKey = kNoSortValue;
+    row.textKey = "--";
+    keyOf(row, value.number, value.hasText ? value.text : StrFormat("%d", value.number));
+  };
+  m_sortKeys->Fill(m_rows, field, m_pList->GetCount(), entryId, read, keyOfValue);
 }
 
 int CQuotePaneWnd::GetLastSortReads() const { return m_sortKeys->GetLastReadCount(); }

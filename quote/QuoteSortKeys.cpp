@@ -29,19 +29,37 @@ void CQuoteSortKeys::StartOver(int field, int entries, const EntryID& entryId) {
   m_watch = CQuoteStore::AddFieldWatch(m_ids, field);
 }
 
+bool CQuoteSortKeys::TakeChanges(int entries, bool withValues) {
+  if (!withValues) {
+    if (!CQuoteStore::TakeFieldChanges(m_watch, m_changed)) return false;
+    for (int index : m_changed)
+      if (index >= 0 && index < entries) m_keys[static_cast<size_t>(index)].kept = false;
+    return true;
+  }
+  if (!CQuoteStore::TakeFieldChanges(m_watch, m_changes)) return false;
+  for (size_t k = 0; k < m_changes.size(); ++k) {
+    const QuoteFieldChange& change = m_changes[k];
+    if (change.index < 0 || change.index >= entries) continue;
+    Kept& kept = m_keys[static_cast<size_t>(change.index)];
+    // A value the store no longer holds is read as any other.
+    if (kept.kept && change.held)
+      kept.change = static_cast<int>(k);
+    else
+      kept.kept = false;
+  }
+  return true;
+}
+
 void CQuoteSortKeys::Fill(std::vector<QuoteRow>& rows, int field, int entries, const EntryID& entryId,
-                          const ReadKey& read) {
+                          const ReadKey& read, const KeyOfValue& keyOfValue) {
   m_lastReads = 0;
   if (field != m_field || m_watch == 0 || entries != static_cast<int>(m_keys.size())) {
     StartOver(field, entries, entryId);
-  } else if (!CQuoteStore::TakeFieldChanges(m_watch, m_changed)) {
+  } else if (!TakeChanges(entries, static_cast<bool>(keyOfValue))) {
     KVLogLine(KVLOG_MAIN, KVLOG_TRACE, "quote sort: the store ended the watch of field %d; every key is read again",
               field);
     m_watch = 0;
     StartOver(field, entries, entryId);
-  } else {
-    for (int index : m_changed)
-      if (index >= 0 && index < entries) m_keys[static_cast<size_t>(index)].kept = false;
   }
   // The rows are read in list order, not in their shown order: neighbouring entries lie near each other in the
   // list, the keys and the store, so a long list is read from memory that is warm rather than at random.
@@ -55,9 +73,22 @@ void CQuoteSortKeys::Fill(std::vector<QuoteRow>& rows, int field, int entries, c
   }
   for (int entry = 0; entry < entries; ++entry) {
     const int r = m_rowOfEntry[static_cast<size_t>(entry)];
-    if (r < 0) continue;
-    QuoteRow& row = rows[static_cast<size_t>(r)];
     Kept& kept = m_keys[static_cast<size_t>(entry)];
+    const int change = kept.change;
+    kept.change = -1;
+    if (r < 0) {
+      // An entry no row shows now keeps no value it was not given: it is read when a row shows it again.
+      if (change >= 0) kept.kept = false;
+      continue;
+    }
+    QuoteRow& row = rows[static_cast<size_t>(r)];
+    if (kept.kept && change >= 0) {
+      keyOfValue(row, m_changes[static_cast<size_t>(change)].value);
+      ++m_lastReads;
+      kept.sortKey = row.sortKey;
+      kept.textKey = row.textKey;
+      continue;
+    }
     if (kept.kept) {
       row.sortKey = kept.sortKey;
       row.textKey = kept.textKey;

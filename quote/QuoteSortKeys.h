@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/symbols/QuoteStore.h"
 #include "quote/QuoteRow.h"
 
 class CQuoteSortKeys {
@@ -17,6 +18,8 @@ class CQuoteSortKeys {
   using ReadKey = std::function<std::string(QuoteRow& row, const std::string& id)>;
   // The store ID of a list entry as the list names it.
   using EntryID = std::function<std::string(int entry)>;
+  // Gives a row its key from the store's value of the field, by the rule ReadKey applies to the value it reads.
+  using KeyOfValue = std::function<void(QuoteRow& row, const QuoteValue& value)>;
 
   CQuoteSortKeys() = default;
   ~CQuoteSortKeys();
@@ -27,8 +30,11 @@ class CQuoteSortKeys {
   void Reset();
   // Every symbol row of `rows` takes its key of `field` for a list of `entries` entries: read again when it is
   // the first sort by the field since a reset, when its symbol's field changed, or when its value is not the
-  // store's; else the key kept from the last sort. Other rows get no value.
-  void Fill(std::vector<QuoteRow>& rows, int field, int entries, const EntryID& entryId, const ReadKey& read);
+  // store's; else the key kept from the last sort. Other rows get no value. With keyOfValue, a kept row whose
+  // value changed takes its key from the value the store hands over with the change instead of being read: a
+  // re-sort after the whole list moved looks up no symbol.
+  void Fill(std::vector<QuoteRow>& rows, int field, int entries, const EntryID& entryId, const ReadKey& read,
+            const KeyOfValue& keyOfValue = nullptr);
   // The rows read afresh by the last Fill (what it cost).
   int GetLastReadCount() const { return m_lastReads; }
 
@@ -37,8 +43,12 @@ class CQuoteSortKeys {
     double sortKey = 0;
     std::string textKey;
     bool kept = false;  // the store's value, watched for changes
+    int change = -1;    // the index in m_changes of the value it changed to, when a kept key changed
   };
   void StartOver(int field, int entries, const EntryID& entryId);
+  // The watch's changes since the last sort: the changed keys are read again, or, withValues, a kept key takes
+  // the value it changed to. False when the store no longer holds the watch.
+  bool TakeChanges(int entries, bool withValues);
   void EndWatch();
 
   int m_field = -1;
@@ -46,6 +56,7 @@ class CQuoteSortKeys {
   std::vector<std::string> m_ids;  // the watched ID of each entry
   std::vector<Kept> m_keys;        // by entry
   std::vector<int> m_changed;
+  std::vector<QuoteFieldChange> m_changes;
   std::vector<int> m_rowOfEntry;
   int m_lastReads = 0;
 };

@@ -15,6 +15,9 @@ namespace {
 struct FieldWatch {
   int field = 0;
   std::vector<std::string> ids;
+  // The symbol of each id, found when the watch is made or, for an id the store did not know then, when its
+  // change is first taken (a map's nodes stay put until the store is cleared, which ends every watch).
+  std::vector<const QuoteSymbol*> symbols;
   std::vector<char> changed;  // by index into the watched ids
   std::vector<int> changedIndexes;
 };
@@ -303,21 +306,58 @@ int CQuoteStore::AddFieldWatch(const std::vector<std::string>& ids, int field) {
   watch.field = field;
   ++s.watchedFields[field];
   watch.ids = ids;
+  watch.symbols.assign(ids.size(), nullptr);
   watch.changed.assign(ids.size(), 0);
-  for (size_t i = 0; i < ids.size(); ++i)
-    if (!ids[i].empty()) s.watchers[ids[i]].emplace_back(&watch, static_cast<int>(i));
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (ids[i].empty()) continue;
+    s.watchers[ids[i]].emplace_back(&watch, static_cast<int>(i));
+    auto symbol = s.symbols.find(ids[i]);
+    if (symbol != s.symbols.end()) watch.symbols[i] = &symbol->second;
+  }
   return handle;
 }
+
+namespace {
+
+// The watch's changed indexes handed over (the watch starts gathering afresh), under the store's lock.
+FieldWatch* TakeChangedIndexes(Store& s, int handle, std::vector<int>& indexes) {
+  indexes.clear();
+  auto it = s.watches.find(handle);
+  if (it == s.watches.end()) return nullptr;
+  FieldWatch& watch = it->second;
+  indexes.swap(watch.changedIndexes);
+  for (int index : indexes) watch.changed[static_cast<size_t>(index)] = 0;
+  return &watch;
+}
+
+}  // namespace
 
 BOOL CQuoteStore::TakeFieldChanges(int handle, std::vector<int>& indexes) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
-  indexes.clear();
-  auto it = s.watches.find(handle);
-  if (it == s.watches.end()) return FALSE;
-  FieldWatch& watch = it->second;
-  indexes.swap(watch.changedIndexes);
-  for (int index : indexes) watch.changed[static_cast<size_t>(index)] = 0;
+  return TakeChangedIndexes(s, handle, indexes) != nullptr ? TRUE : FALSE;
+}
+
+BOOL CQuoteStore::TakeFieldChanges(int handle, std::vector<QuoteFieldChange>& changes) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  std::vector<int> indexes;
+  FieldWatch* watch = TakeChangedIndexes(s, handle, indexes);
+  changes.resize(indexes.size());
+  if (watch == nullptr) return FALSE;
+  for (size_t k = 0; k < indexes.size(); ++k) {
+    const size_t index = static_cast<size_t>(indexes[k]);
+    const QuoteSymbol*& symbol = watch->symbols[index];
+    if (symbol == nullptr) {
+      auto found = s.symbols.find(watch->ids[index]);
+      if (found != s.symbols.end()) symbol = &found->second;
+    }
+    QuoteFieldChange& change = changes[k];
+    change.index = indexes[k];
+    auto field = symbol != nullptr ? symbol->fields.find(watch->field) : QuoteFields::const_iterator();
+    change.held = symbol != nullptr && field != symbol->fields.end();
+    if (change.held) change.value = field->second;
+  }
   return TRUE;
 }
 

@@ -56,6 +56,14 @@ struct QuoteTickTail {
 // at ten times it. Past it the oldest let go, a block at a time.
 constexpr int kQuoteSeriesTickLimit = 256 * CQuoteTickSeries::kBlockTicks;
 
+// One index a field watch tells of, with the field's value then; held is false when the store has no value of
+// the field for the symbol (an unknown symbol, or a field its quote does not hold).
+struct QuoteFieldChange {
+  int index = -1;
+  bool held = false;
+  QuoteValue value;
+};
+
 class CQuoteStore {
  public:
   // ---- the feed's side ----
@@ -136,5 +144,8 @@ class CQuoteStore {
   // The indexes whose field took another value since the watch was made or last asked, each once, in no set
   // order. FALSE for a watch the store does not hold (removed, or the store was cleared).
   static BOOL TakeFieldChanges(int handle, std::vector<int>& indexes);
+  // The same with each changed index's value as the store holds it now, read under the same lock from the
+  // symbol the watch found when it was made: a reader of thousands of changes looks none of them up by ID.
+  static BOOL TakeFieldChanges(int handle, std::vector<QuoteFieldChange>& changes);
   static BOOL RemoveFieldWatch(int handle);
 };

@@ -56,15 +56,26 @@ class QuoteSortKeysTest : public ::testing::Test {
     row.textKey = value.text;
     return readUnderOtherId ? id + " " : id;
   }
-  int Fill(int field, int entries = 4) {
+  // withValues: a kept row that changed takes the value the store hands over (counted in `taken`).
+  int Fill(int field, int entries = 4, bool withValues = false) {
     reads = 0;
+    taken = 0;
+    CQuoteSortKeys::KeyOfValue keyOfValue;
+    if (withValues)
+      keyOfValue = [this](QuoteRow& row, const QuoteValue& value) {
+        ++taken;
+        row.sortKey = value.number;
+        row.textKey = value.text;
+      };
     keys.Fill(
         rows, field, entries, [this](int entry) { return ids[static_cast<size_t>(entry)]; },
         [this, field](QuoteRow& row, const std::string& id) {
           if (row.IsSymbol()) { EXPECT_EQ(id, ids[static_cast<size_t>(row.entry)]) << "the row's id as listed"; }
           return Read(row, field);
-        });
-    EXPECT_EQ(keys.GetLastReadCount(), reads);
+        },
+        keyOfValue);
+    EXPECT_EQ(keys.GetLastReadCount(), reads + taken);
+    const int filled = reads;
     // Whatever was kept, the keys are the ones a fresh read gives.
     std::vector<QuoteRow> fresh = rows;
     for (QuoteRow& row : fresh) Read(row, field);
@@ -72,6 +83,7 @@ class QuoteSortKeysTest : public ::testing::Test {
       EXPECT_EQ(rows[r].sortKey, fresh[r].sortKey) << rows[r].name;
       EXPECT_EQ(rows[r].textKey, fresh[r].textKey) << rows[r].name;
     }
+    reads = filled;
     return keys.GetLastReadCount();
   }
 
@@ -79,6 +91,7 @@ class QuoteSortKeysTest : public ::testing::Test {
   std::vector<QuoteRow> rows;
   CQuoteSortKeys keys;
   int reads = 0;
+  int taken = 0;
   bool readUnderOtherId = false;
 };
 
@@ -121,6 +134,51 @@ TEST_F(QuoteSortKeysTest, ARowIsReadAgainOnlyWhenTheStoreChangedItsValue) {
     step.change();
     EXPECT_EQ(Fill(step.field), step.reads) << step.what;
     EXPECT_EQ(rows.front().sortKey, kNoSortValue) << "a heading has no value";
+  }
+}
+
+TEST_F(QuoteSortKeysTest, AKeptRowWhoseValueChangedTakesTheStoresNewValueWithoutARead) {
+  QuoteRow hidden;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int reads;
+    int taken;
+  };
+  const Step kSteps[] = {
+      {"the first sort reads every symbol row", [] {}, 4, 0},
+      {"nothing changed: the unpriced symbol alone is read", [] {}, 1, 0},
+      {"one price moved", [this] { CQuoteStore::SetField(ids[1], kFieldLast, 90, "90"); }, 1, 1},
+      {"two moved, one twice: the newest value",
+       [this] {
+         CQuoteStore::SetField(ids[0], kFieldLast, 80, "80");
+         CQuoteStore::SetField(ids[2], kFieldLast, 70, "70");
+         CQuoteStore::SetField(ids[0], kFieldLast, 60, "60");
+       },
+       1, 2},
+      {"the unpriced symbol got a price: it was read, not kept",
+       [this] { CQuoteStore::SetField(ids[3], kFieldLast, 120, "120"); }, 1, 0},
+      {"a row no longer shown changes", [this, &hidden] {
+         hidden = rows[2];
+         rows.erase(rows.begin() + 2);
+         CQuoteStore::SetField(ids[1], kFieldLast, 95, "95");
+       },
+       0, 0},
+      {"shown again, it is read", [this, &hidden] { rows.insert(rows.begin() + 2, hidden); }, 1, 0},
+      {"values read under another id than the list's are never taken",
+       [this] {
+         readUnderOtherId = true;
+         keys.Reset();
+         CQuoteStore::SetField(ids[0], kFieldLast, 61, "61");
+       },
+       4, 0},
+      {"and read at every sort", [this] { CQuoteStore::SetField(ids[0], kFieldLast, 62, "62"); }, 4, 0},
+  };
+  for (const Step& step : kSteps) {
+    step.change();
+    Fill(kFieldLast, 4, true);
+    EXPECT_EQ(reads, step.reads) << step.what;
+    EXPECT_EQ(taken, step.taken) << step.what;
   }
 }
 

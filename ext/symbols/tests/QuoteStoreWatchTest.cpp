@@ -66,6 +66,39 @@ TEST_F(QuoteStoreWatchTest, AWatchTellsEachIndexWhoseFieldTookAnotherValueOnce) 
   EXPECT_EQ(CQuoteStore::AddFieldWatch({}, kFieldLast), 0) << "no ids, no watch";
 }
 
+TEST_F(QuoteStoreWatchTest, ChangesTakenWithValuesCarryEachIndexsValueAsTheStoreHoldsItNow) {
+  // 9999.TW is not known yet when the watch is made: its symbol is found when its change is taken.
+  const int handle = CQuoteStore::AddFieldWatch({"1101.TW", "9999.TW", "1102.TW", "1101.TW"}, kFieldLast);
+  CQuoteStore::SetField("1101.TW", kFieldLast, 90, "0.90");
+  CQuoteStore::SetField("1102.TW", kFieldLast, 80, "0.80");
+  CQuoteStore::SetField("1101.TW", kFieldLast, 95, "0.95");
+  CQuoteStore::AddSymbol(SymbolRecord::Make(1, "9999.TW", "9999", "9999.TW"), CStockAttr("9999.TW", 1, 1));
+  CQuoteStore::SetField("9999.TW", kFieldLast, 7);
+  std::vector<QuoteFieldChange> changes;
+  ASSERT_TRUE(CQuoteStore::TakeFieldChanges(handle, changes));
+  std::sort(changes.begin(), changes.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
+  struct Expected {
+    int index;
+    QuoteValue value;
+  };
+  const Expected kExpected[] = {{0, {95, "0.95", true}},
+                                {1, {7, "", false}},
+                                {2, {80, "0.80", true}},
+                                {3, {95, "0.95", true}}};
+  ASSERT_EQ(changes.size(), std::size(kExpected));
+  for (size_t k = 0; k < changes.size(); ++k) {
+    EXPECT_EQ(changes[k].index, kExpected[k].index);
+    EXPECT_TRUE(changes[k].held) << k;
+    EXPECT_EQ(changes[k].value, kExpected[k].value) << "the newest value, once: " << k;
+  }
+  ASSERT_TRUE(CQuoteStore::TakeFieldChanges(handle, changes));
+  EXPECT_TRUE(changes.empty()) << "taken changes are gone";
+
+  CQuoteStore::Clear();
+  EXPECT_FALSE(CQuoteStore::TakeFieldChanges(handle, changes)) << "the cleared store holds no watch";
+  EXPECT_TRUE(changes.empty());
+}
+
 TEST_F(QuoteStoreWatchTest, WatchesOfOtherReadersAndFieldsStayApartAndAClearedStoreEndsThemAll) {
   const int prices = CQuoteStore::AddFieldWatch({"1101.TW", "1102.TW"}, kFieldLast);
   const int again = CQuoteStore::AddFieldWatch({"1102.TW"}, kFieldLast);
