@@ -637,13 +637,15 @@ int ReportModel::OwnRowHeight(const QModelIndex& index, int standard) const {
 // The user's mouse on the rows: every press goes through the control's own clicks, so the parent hears each.
 // Keys on the rows go to the parent first, as NM_KEYDOWN.
 struct ReportView : QObject {
-  explicit ReportView(CReportControl* report) : report_(report) {}
+  ReportView(CReportControl* report, const QObject* rows) : report_(report), rows_(rows) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
       return report_->PressKeyAsUser(wndlayer::VirtualKeyOf(key->key(), key->modifiers())) != FALSE;
     }
-    if (watched == report_->m_impl->tree.data()) return false;
+    // Compared as the object it was, not through the view's pointer: while the view is being destroyed its
+    // children's events still pass here, and the pointer's cast would name a view that is no longer one.
+    if (watched == rows_) return false;
     // Only the events below reach the rows: the view may be half gone while others (its destruction's) pass.
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseMove || type == QEvent::Leave || type == QEvent::Wheel) {
@@ -703,6 +705,7 @@ struct ReportView : QObject {
 
  private:
   CReportControl* report_;
+  const QObject* rows_;
 };
 
 CReportControl::CReportControl() : m_impl(std::make_unique<Impl>()) {}
@@ -743,7 +746,7 @@ BOOL CReportControl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT i
   m_impl->basePalette = tree->palette();
   m_impl->baseFont = tree->font();
   m_impl->baseHeaderFont = header->font();
-  m_impl->input = std::make_unique<ReportView>(this);
+  m_impl->input = std::make_unique<ReportView>(this, tree);
   tree->viewport()->installEventFilter(m_impl->input.get());
   tree->installEventFilter(m_impl->input.get());
   // Moves over the rows reach the control whether a button is held or not.
