@@ -186,7 +186,13 @@ TEST(ParserEngineTest, RowsReadAsTheyStandAreEveryRowInOrder) {
   }
   answer += "</Data></Result>";
   expected += "</Records>";
-  for (const size_t told : {size_t{0}, size_t{1}, answer.size(), size_t{1} << 40}) {
+  std::vector<size_t> sizesTold{0, 1, answer.size()};
+#if !defined(__SANITIZE_ADDRESS__)
+  // A size far beyond memory makes the reserve fail, which the engine logs and reads on without. The address
+  // checker's allocator ends the program at such a request instead of failing it, so it runs without this size.
+  sizesTold.push_back(size_t{1} << 40);
+#endif
+  for (const size_t told : sizesTold) {
     pugi::xml_document doc;
     ASSERT_TRUE(XmlLoadDocument(answer, doc));
     CTarvFmt fmt;
