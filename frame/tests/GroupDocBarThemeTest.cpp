@@ -219,19 +219,23 @@ TEST(GroupDocBarThemeTest, TheBarPaintsItsBackgroundAndButtonsInEitherLook) {
     CPoint over(first.left + 3, first.CenterPoint().y);
     ::ClientToScreen(bar.GetSafeHwnd(), &over);
     SetCursorPos(over.x, over.y);
-    SpinFor(30);
-    CBitmap hovered;
-    ASSERT_TRUE(RenderWindowToBitmap(&bar, &hovered));
-    CDC hot;
-    hot.CreateCompatibleDC(nullptr);
-    hot.SelectObject(&hovered);
-    if (tabs) {
-      COLORREF blue = 0;
-      ASSERT_TRUE(CContextTabImage::ColourOfName("CONTEXTTABBLUE", &blue));
-      EXPECT_EQ(hot.GetPixel(first.left + 3, first.bottom - 2), CContextTabImage::FaceBottom(blue, 3));
-    } else {
-      EXPECT_EQ(hot.GetPixel(inFirst.x, inFirst.y), GetCommandBarColor(kBarColorHighlight));
+    COLORREF blue = 0;
+    ASSERT_TRUE(CContextTabImage::ColourOfName("CONTEXTTABBLUE", &blue));
+    const CPoint probe = tabs ? CPoint(first.left + 3, first.bottom - 2) : inFirst;
+    const COLORREF hotFace = tabs ? CContextTabImage::FaceBottom(blue, 3) : GetCommandBarColor(kBarColorHighlight);
+    // The pointer's arrival reaches the bar through the event loop, later on a loaded machine: the face is read
+    // until it shows, for at most a second.
+    COLORREF seen = CLR_INVALID;
+    for (int tries = 0; tries < 50 && seen != hotFace; ++tries) {
+      SpinFor(20);
+      CBitmap hovered;
+      ASSERT_TRUE(RenderWindowToBitmap(&bar, &hovered));
+      CDC hot;
+      hot.CreateCompatibleDC(nullptr);
+      hot.SelectObject(&hovered);
+      seen = hot.GetPixel(probe.x, probe.y);
     }
+    EXPECT_EQ(seen, hotFace);
     SetCursorPos(2000, 2000);
     hook.Remove();
     bar.DestroyWindow();
