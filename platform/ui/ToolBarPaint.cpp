@@ -65,10 +65,16 @@ struct CToolBarPaintHook::Impl : QObject {
     bool endsGroup = false;
   };
 
+  // The watched objects are told apart by the objects they were (the ...Id members): while one is destroyed its
+  // last events still pass the filter, and a guarded pointer's cast to its own type would then name an object
+  // that is no longer one.
   struct Combo {
     QPointer<QWidget> control;
     QPointer<QLineEdit> edit;
     QPointer<QToolButton> button;
+    const QObject* controlId = nullptr;
+    const QObject* editId = nullptr;
+    const QObject* buttonId = nullptr;
     UINT id = 0;
     int thumbWidth = 0;
     bool hot = false;
@@ -82,6 +88,7 @@ struct CToolBarPaintHook::Impl : QObject {
   ButtonHandler buttonPaint;
   ButtonMeasure buttonMeasure;
   std::vector<QPointer<QToolButton>> buttons;  // the ones watched
+  std::vector<const QObject*> buttonIds;        // the same, as the objects they were
   QPointer<QToolButton> keyboardPressed;
   CSize iconSize;
   int barPosition = kToolBarAtTop;
@@ -165,14 +172,13 @@ struct CToolBarPaintHook::Impl : QObject {
     for (const auto& b : buttons)
       if (b == button) return;
     buttons.emplace_back(button);
+    buttonIds.push_back(button);
     button->installEventFilter(this);
     button->update();
   }
 
-  bool IsWatched(QObject* watched) const {
-    for (const auto& b : buttons)
-      if (b == watched) return true;
-    return false;
+  bool IsWatched(const QObject* watched) const {
+    return std::find(buttonIds.begin(), buttonIds.end(), watched) != buttonIds.end();
   }
 
   // The bar's buttons' events: the handler paints them; a changed caption or picture measures them again.
@@ -207,7 +213,7 @@ struct CToolBarPaintHook::Impl : QObject {
 
   Combo* FindCombo(QObject* watched) {
     for (Combo& c : combos)
-      if (c.control == watched || c.edit == watched || c.button == watched) return &c;
+      if (c.controlId == watched || c.editId == watched || c.buttonId == watched) return &c;
     return nullptr;
   }
 
@@ -236,29 +242,37 @@ struct CToolBarPaintHook::Impl : QObject {
       MeasureButtons();
       return false;
     }
-    if (IsWatched(watched)) return ButtonEvent(static_cast<QToolButton*>(watched), event);
+    if (IsWatched(watched)) {
+      // A button being destroyed is no longer one (its type's cast finds none): its last events pass unhandled.
+      auto* button = qobject_cast<QToolButton*>(watched);
+      return button != nullptr && ButtonEvent(button, event);
+    }
     Combo* c = FindCombo(watched);
     if (c == nullptr || !c->control) return QObject::eventFilter(watched, event);
+    // A part being destroyed is no longer of its type: its last events pass unhandled.
+    if ((watched == c->editId && qobject_cast<QLineEdit*>(watched) == nullptr) ||
+        (watched == c->buttonId && qobject_cast<QToolButton*>(watched) == nullptr))
+      return QObject::eventFilter(watched, event);
     switch (event->type()) {
       case QEvent::Paint:
-        if (watched == c->control && c->handler) {
+        if (watched == c->controlId && c->handler) {
           const ToolBarPaintCombo state = StateOf(*c);
           PaintThrough(c->control, static_cast<QPaintEvent*>(event), [&](CDC& dc) { c->handler(dc, state); });
           return false;
         }
         // The drop-down button is the handler's drawing; the edit line steps aside when the handler draws its
         // text and the user is not typing in it.
-        if (watched == c->button) return true;
-        if (watched == c->edit && handlerDrawsEditText && !c->edit->hasFocus()) return true;
+        if (watched == c->buttonId) return true;
+        if (watched == c->editId && handlerDrawsEditText && !c->edit->hasFocus()) return true;
         break;
       case QEvent::Enter:
-        if (watched == c->control) {
+        if (watched == c->controlId) {
           c->hot = true;
           c->control->update();
         }
         break;
       case QEvent::Leave:
-        if (watched == c->control) {
+        if (watched == c->controlId) {
           c->hot = false;
           c->control->update();
         }
@@ -290,6 +304,7 @@ struct CToolBarPaintHook::Impl : QObject {
       b->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     buttons.clear();
+    buttonIds.clear();
     buttonPaint = nullptr;
     buttonMeasure = nullptr;
     combos.clear();
@@ -324,6 +339,9 @@ BOOL CToolBarPaintHook::AttachCombo(CWnd* control, UINT id, int thumbWidth, Comb
   combo->control = widget;
   combo->edit = widget->findChild<QLineEdit*>();
   combo->button = widget->findChild<QToolButton*>();
+  combo->controlId = widget;
+  combo->editId = combo->edit.data();
+  combo->buttonId = combo->button.data();
   combo->id = id;
   combo->thumbWidth = std::max(0, thumbWidth);
   combo->handler = std::move(handler);
