@@ -646,6 +646,9 @@ struct ReportView : QObject {
     // Compared as the object it was, not through the view's pointer: while the view is being destroyed its
     // children's events still pass here, and the pointer's cast would name a view that is no longer one.
     if (watched == rows_) return false;
+    // The viewport's last events (its destruction's, a mouse leaving among them) come while the view itself is
+    // being destroyed and no longer is one: nothing of the rows is touched then.
+    if (qobject_cast<const QTreeView*>(rows_) == nullptr) return false;
     // Only the events below reach the rows: the view may be half gone while others (its destruction's) pass.
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseMove || type == QEvent::Leave || type == QEvent::Wheel) {
