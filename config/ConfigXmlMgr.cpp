@@ -42,6 +42,8 @@ constexpr CommandName kCommandMap[] = {
     // exit, bars, data refresh, history schedule, communication logs, new frame and workspaces. (A configured
     // item is greyed while the data service is not connected, so connecting is left to the frame's own menu.)
     {"sz_Map_Disconnect", 1941},    {"sz_Map_Exit", 57665},
+    // The recent pages of the File menu: the item stands for the list's first entry and its place.
+    {"sz_Map_RecentFile", 57616},
     {"sz_Map_StatusBar", 59393},    {"sz_Map_CustomizeBars", 6220},
     {"sz_Map_Refresh", 1932},       {"sz_Map_HistSchedule", 1933},
     {"sz_Map_CommLog", 1924},       {"sz_Map_TradeCommLog", 1925},

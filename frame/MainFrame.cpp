@@ -58,6 +58,7 @@
 #include "frame/CommandIcons.h"
 #include "frame/CommandWindowRules.h"
 #include "frame/MenuBarRules.h"
+#include "frame/TradeMenuButton.h"
 #include "frame/UnknownCommands.h"
 #include "frame/MenuPathRules.h"
 #include "frame/ModuleMapLookup.h"
@@ -219,6 +220,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct) {
   }
   colorSet_.LoadScheme(values_.colorSet);
   LoadCommonPages();
+  recentFiles_.SetMaxCount(kFrameRecentFiles);
+  if (settings_.IsOpen()) recentFiles_.Load(settings_.GetRegConfig(), settings_.GetFrameSection());
   SetTimer(kFrameIdleTimer, kFrameIdleMs);
   // The login-service and data notices (login state, menus, colours, lists) reach the frame through the stock
   // manager's relay.
@@ -355,6 +358,7 @@ BOOL CMainFrame::BuildMenuBar() {
     CKVTheme::Install(LoadText(IDS_DEFAULT_TEXT_FACE));
     menuBar_ = std::make_unique<CMenuBar>();
     menuBar_->SetUpdateHandler([this](CCmdUI& cmdUI) { UpdateCommand(cmdUI); });
+    menuBar_->SetPopupInitHandler([this](CMenu& popup, UINT controlId) { OnInitCommandsPopup(popup, controlId); });
     // An item shows its command's picture; a configured item that runs a command shows that command's.
     menuBar_->SetIconNameSource([this](UINT id) {
       std::string link;
@@ -366,6 +370,7 @@ BOOL CMainFrame::BuildMenuBar() {
     });
   }
   if (!menuBar_->Attach(this, &menuBarMenu_)) return FALSE;
+  CreateTradeMenuButton();
   return TRUE;
 }
 
@@ -834,6 +839,10 @@ BOOL CMainFrame::IsCommandAllowed(UINT id) const {
 }
 
 void CMainFrame::UpdateCommand(CCmdUI& cmdUI) const {
+  if (cmdUI.m_nID >= kCmdRecentFileFirst && cmdUI.m_nID <= kCmdRecentFileLast) {
+    UpdateRecentFileCommand(cmdUI);
+    return;
+  }
   if (IsTradeMenuCommand(cmdUI.m_nID)) {
     cmdUI.Enable(TRUE);
     return;
@@ -1095,6 +1104,7 @@ void CMainFrame::CloseFrame() {
   if (!settings_.SaveSettings(values_, paneManager_ && paneManager_->IsPaneShown(IDP_ZR_HELP_PANE)))
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::CloseFrame() settings of frame %d not saved", frameNumber_);
   if (tradeReportModeData_ != nullptr) tradeReportModeData_->SaveSettings(&settings_.GetRegConfig());
+  if (settings_.IsOpen()) recentFiles_.Save(settings_.GetRegConfig(), settings_.GetFrameSection());
   SaveMatchReportBarData();
   SaveWorkspacePages();
   ShowWindow(SW_HIDE);
@@ -1354,6 +1364,7 @@ BOOL CMainFrame::SaveWindowRect() const {
 
 void CMainFrame::OnDestroy() {
   KillTimer(kFrameIdleTimer);
+  DestroyTradeMenuButton();
   StopAutoPlay();
   if (lastPagesRetrying_) KillTimer(kLastPagesRetryTimer);
   // An offer still up holds a single-dialog reference: it goes with the frame.

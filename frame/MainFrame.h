@@ -23,7 +23,6 @@
 #include "frame/KeyboardAccelerators.h"
 #include "frame/ListSelectorSet.h"
 #include "frame/MenuControlState.h"
-#include "frame/RecentFileList.h"
 #include "frame/SymbolInput.h"
 #include "frame/SymbolInputHost.h"
 #include "frame/WorkspaceHomePage.h"
@@ -31,6 +30,7 @@
 #include "config/ColorSet.h"
 #include "pages/AutoPlayer.h"
 #include "pages/document/PageFrameHost.h"
+#include "pages/document/RecentFileMgr.h"
 #include "pages/document/kvDocTemplate.h"
 #include "pages/modules/ChildViewWnd.h"
 #include "pages/panes/NewsDetailBar.h"
@@ -84,6 +84,7 @@ struct FrameMinMaxInfo {
 };
 
 class CZRColorSetImp;
+class CTradeMenuButton;
 class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, public IPaneMainFrame,
                    public IModuleMainFrame, public CPageViewWnd::IRoutingFrame, public ILinkMarksHost {
  public:
@@ -288,7 +289,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // --- Common pages, recent files, module pages and editors (MainFrameModuleCommands.cpp) ---
   // The common pages the frame loaded at creation (commands 5955-5974), and its recent-file list (57616-57631).
   CCommonPageList& GetCommonPages() { return commonPages_; }
-  CRecentFileList& GetRecentFiles() { return recentFiles_; }
+  CRecentFileMgr& GetRecentFiles() { return recentFiles_; }
+  // The trade menu button at the menu bar's right end; null when the frame shows none.
+  CTradeMenuButton* GetTradeMenuButton() const { return tradeMenuButton_.get(); }
   CRecentFileMgr* GetRecentFileMgr() override { return &recentFiles_; }
   // Reads the common-page file of the user's folder again.
   void LoadCommonPages();
@@ -695,7 +698,18 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void OpenCommonPage(int index);
   BOOL OpenRecentFile(int index);
   // A recent entry whose address targets a system module (8-15) opens through the system tab; FALSE otherwise.
-  BOOL OpenRecentSystemLink(const std::string& text);
+  BOOL OpenRecentSystemLink(const std::string& text, int index);
+
+  // --- Menus made as they open (MainFrameDynamicMenus.cpp) ---
+  // A pop-up of the menu bar about to open: the one holding the recent-file placeholder gets the recent files.
+  void OnInitCommandsPopup(CMenu& popup, UINT controlId);
+  // 57616-57631: enabled for a listed entry once the program has started; the placeholder alone shows greyed.
+  void UpdateRecentFileCommand(CCmdUI& cmdUI) const;
+  BOOL IsAppInitDone() const;
+  // The trade menu button at the right end of the menu bar (made once; none while string 10052 is empty).
+  BOOL CreateTradeMenuButton();
+  void DestroyTradeMenuButton();
+
   void ResetSystemPages();
   void OpenModuleMapPage(int index);
   void RunSymbolListEditor();
@@ -807,6 +821,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::array<CCmdMgr, kRegistryCount> cmdMgrs_;
   CConfigMenuBuilder configMenus_;
   CMenu menuBarMenu_;
+  std::unique_ptr<CTradeMenuButton> tradeMenuButton_;  // before the bar, so the bar hands it back first
   std::unique_ptr<CMenuBar> menuBar_;
   std::array<std::unique_ptr<CKVToolBar>, 11> toolBars_;
   std::unique_ptr<CKVSymbolEditToolBar> symbolEditBar_;
@@ -910,7 +925,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::string pendingFirst_;
   std::string pendingSecond_;
   CCommonPageList commonPages_;
-  CRecentFileList recentFiles_;
+  CRecentFileMgr recentFiles_;
   // Cleared when the frame is deleted: a caller that pumps messages learns whether the frame survived them.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

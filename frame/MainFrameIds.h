@@ -465,6 +465,12 @@ constexpr UINT kCmdCommonPageFirst = 5955;
 constexpr UINT kCmdCommonPageLast = 5974;
 constexpr UINT kCmdRecentFileFirst = 57616;
 constexpr UINT kCmdRecentFileLast = 57631;
+// The trade menu button at the menu bar's right end (its caption, tip and size; no button while the text is empty).
+constexpr UINT kTradeMenuButtonText = 10052;
+constexpr int kTradeMenuButtonWidth = 48;
+constexpr int kTradeMenuButtonHeight = 20;
+// The recent files a frame lists.
+constexpr int kFrameRecentFiles = 8;
 // A recent entry whose link targets one of these module numbers is a system link: the frame first selects
 // the page workspace tab of command 6462.
 constexpr int kSystemLinkModuleFirst = 8;

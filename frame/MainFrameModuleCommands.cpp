@@ -160,9 +160,9 @@ void CMainFrame::OpenCommonPage(int index) {
 }
 
 BOOL CMainFrame::OpenRecentFile(int index) {
-  std::string text;
-  if (!recentFiles_.GetEntry(index, text)) return FALSE;
-  if (OpenRecentSystemLink(text)) return TRUE;
+  const std::string text = recentFiles_.GetAt(index);
+  if (text.empty()) return FALSE;
+  if (OpenRecentSystemLink(text, index)) return TRUE;
   if (!OpenPageDocument(text, 0)) {
     recentFiles_.Remove(text);
     return FALSE;
@@ -171,7 +171,7 @@ BOOL CMainFrame::OpenRecentFile(int index) {
   return TRUE;
 }
 
-BOOL CMainFrame::OpenRecentSystemLink(const std::string& text) {
+BOOL CMainFrame::OpenRecentSystemLink(const std::string& text, int index) {
   std::string link;
   if (!ResolveDocumentLink(text, link)) return FALSE;
   CPageURL url;
@@ -181,7 +181,8 @@ BOOL CMainFrame::OpenRecentSystemLink(const std::string& text) {
   const int module = std::stoi(target);
   if (module < kSystemLinkModuleFirst || module > kSystemLinkModuleLast) return FALSE;
   SendMessage(WM_COMMAND, kCmdSystemLinkTab, 0);
-  recentFiles_.Remove(text);
+  // By its place: the entry may be the link itself, which the list's removal by text leaves alone.
+  recentFiles_.RemoveAt(index);
   OpenPageURL(link, 0);
   return TRUE;
 }

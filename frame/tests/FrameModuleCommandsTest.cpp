@@ -21,6 +21,7 @@
 #include "frame/ColorEntries.h"
 #include "frame/FrameDialogs.h"
 #include "frame/KVMap.h"
+#include "config/Config.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
@@ -205,22 +206,26 @@ TEST_F(FrameModuleCommandsTest, RecentFilesOpenAndAnEntryThatNoLongerOpensLeaves
   const std::string gone = (dir_ / "gone.kvp").string();
   CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
-  // Nothing fills the list yet: every recent command finds no entry.
+  // An empty list: every recent command finds no entry.
   frame->SendMessage(WM_COMMAND, kCmdRecentFileFirst, 0);
   EXPECT_TRUE(opened_.empty());
-  CRecentFileList& recent = frame->GetRecentFiles();
-  ASSERT_TRUE(recent.Add(gone));
-  ASSERT_TRUE(recent.Add(page));  // first now
+  CRecentFileMgr& recent = frame->GetRecentFiles();
+  EXPECT_EQ(recent.GetMaxCount(), kFrameRecentFiles);
+  recent.PutFirst(gone);
+  recent.PutFirst(page);  // first now
   frame->SendMessage(WM_COMMAND, kCmdRecentFileFirst, 0);
   EXPECT_EQ(Address(frame), "page://" + page);
+  // The opened page is recorded as its copy in the user's recent folder, in the place of its own file.
+  const std::string copy = CConfig::GetRecentPath() + "/recent.kvp";
+  EXPECT_EQ(copy.find(dir_.string()), 0u) << copy;
+  EXPECT_EQ(recent.GetAt(0), copy);
+  EXPECT_TRUE(fs::exists(copy));
   frame->SendMessage(WM_COMMAND, kCmdRecentFileFirst + 1, 0);
   EXPECT_EQ(told_.size(), 1u);
   EXPECT_EQ(recent.GetCount(), 1);
-  std::string text;
-  EXPECT_TRUE(recent.GetEntry(0, text));
-  EXPECT_EQ(text, page);
+  EXPECT_EQ(recent.GetAt(0), copy);
   // A system link (module 8-15) opens through the system tab and leaves the list.
-  recent.Add("module://9");
+  recent.PutFirst("module://9");
   opened_.clear();
   frame->SendMessage(WM_COMMAND, kCmdRecentFileFirst, 0);
   EXPECT_EQ(OpenedLinks(), std::vector<std::string>{"module://9"});

@@ -30,6 +30,8 @@
 #include "frame/KVToolBar.h"
 #include "frame/ListSelector.h"
 #include "frame/MainFrame.h"
+#include "frame/TradeMenuButton.h"
+#include "platform/ui/Wait.h"
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
 #include "frame/Monitor.h"
@@ -186,6 +188,11 @@ class MainFrameMessagesTest : public ::testing::Test {
       tradeTexts_.push_back(text);
     };
     services.trade.tradeEdition = [] { return true; };
+    services.trade.tradeWebEntryLink = [this](std::string& link) {
+      ++webEntryAsks_;
+      link = "http://broker.example/web";
+      return true;
+    };
     services.trade.tradeMsgConnections = [this] { return msgConnections_; };
     services.trade.tradeLibraryState = [] { return 2; };
     services.trade.recordTradeConnState = [this](int state, const std::string& text) {
@@ -194,7 +201,8 @@ class MainFrameMessagesTest : public ::testing::Test {
     services.manager.refreshData = [this](CMainFrame* frame) { refreshedFor_.push_back(frame); };
     services.menus.commandByName = [](const std::string& name, UINT* command) {
       const std::map<std::string, UINT> names = {{"sz_Schedule", 1933}, {"sz_Refresh", ID_CMD_REFRESH},
-                                                 {"sz_StatusBar", kStatusBarId}};
+                                                 {"sz_StatusBar", kStatusBarId},
+                                                 {"sz_Map_RecentFile", kCmdRecentFileFirst}};
       auto found = names.find(name);
       if (found == names.end()) return false;
       *command = found->second;
@@ -271,6 +279,7 @@ class MainFrameMessagesTest : public ::testing::Test {
   int mainMenuCalls_ = 0;
   int openFailures_ = 0;
   int reloads_ = 0;
+  int webEntryAsks_ = 0;
   int destroyed_ = 0;
   long long serverTime_ = 0;
   // Texts a test gives to string ids before the default "<id>".
@@ -294,6 +303,67 @@ struct MenuLinkCase {
   const char* box;
   const char* expected;
 };
+
+// A configured item of the recent-file command is the place of the frame's recent pages: the menu that holds it
+// lists them as it opens ("&n" and the file title), and an item opens its copy.
+TEST_F(MainFrameMessagesTest, TheRecentPagesItemListsTheRecentPagesWhereItStands) {
+  quotes_->AddChild(CBaseXMLInfo::CreateItem("Recent pages", "command://sz_Map_RecentFile", ""));
+  quotes_->AddChild(CBaseXMLInfo::CreateItem("After", "page://after.kvp", ""));
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  const auto quotesItems = [frame] {
+    std::vector<std::string> items;
+    CMenu* bar = frame->GetMenuBarMenu();
+    for (int i = 0; i < bar->GetMenuItemCount(); ++i) {
+      if (bar->GetMenuString(static_cast<UINT>(i), MF_BYPOSITION) != "Quotes") continue;
+      CMenu* popup = bar->GetSubMenu(i);
+      for (int j = 0; popup != nullptr && j < popup->GetMenuItemCount(); ++j)
+        items.push_back(popup->GetMenuString(static_cast<UINT>(j), MF_BYPOSITION));
+    }
+    return items;
+  };
+  // No recent page yet: the item keeps its caption, greyed.
+  EXPECT_FALSE(frame->GetMenuBar()->Choose(kCmdRecentFileFirst));
+  EXPECT_EQ(quotesItems(), (std::vector<std::string>{"Taiwan", "Recent pages", "After"}));
+  CRecentFileMgr& recent = frame->GetRecentFiles();
+  const std::string second = (dir_ / "Second.kvp").string();
+  recent.PutFirst(second);
+  recent.PutFirst((dir_ / "First.kvp").string());
+  ASSERT_TRUE(frame->GetMenuBar()->Choose(kCmdRecentFileFirst + 1));
+  EXPECT_EQ(quotesItems(), (std::vector<std::string>{"Taiwan", "&1 First", "&2 Second", "After"}));
+  EXPECT_NE(Opened(frame).find(second), std::string::npos) << Opened(frame);
+  frame->DestroyWindow();
+}
+
+// The trade menu button stands at the menu bar's right end, also after the menus are built again; a click asks
+// the frame for the trade bridge's web entry (command 9980), which opens.
+TEST_F(MainFrameMessagesTest, TheTradeMenuButtonAtTheBarsRightEndAsksForTheTradeWebEntry) {
+  strings_[kTradeMenuButtonText] = "Trade";
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CTradeMenuButton* button = frame->GetTradeMenuButton();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(frame->GetMenuBar()->GetRightControl(), button);
+  EXPECT_EQ(button->GetToolTipText(), "Trade");
+  ASSERT_TRUE(frame->RebuildConfigMenus());
+  EXPECT_EQ(frame->GetTradeMenuButton(), button) << "made once per frame";
+  EXPECT_EQ(frame->GetMenuBar()->GetRightControl(), button);
+  ASSERT_TRUE(button->ClickAsUser());
+  EXPECT_EQ(webEntryAsks_, 0) << "posted, not sent";
+  ASSERT_TRUE(PumpMessagesUntil([this] { return webEntryAsks_ > 0; }, 2000));
+  EXPECT_EQ(webEntryAsks_, 1);
+  frame->DestroyWindow();
+}
+
+// Without the button's text the frame shows no button.
+TEST_F(MainFrameMessagesTest, WithoutItsTextTheFrameShowsNoTradeMenuButton) {
+  strings_[kTradeMenuButtonText] = "";
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->GetTradeMenuButton(), nullptr);
+  EXPECT_EQ(frame->GetMenuBar()->GetRightControl(), nullptr);
+  frame->DestroyWindow();
+}
 
 TEST_F(MainFrameMessagesTest, MenuLinksTakeTheSymbolBoxByTheirRegistryRule) {
   const MenuLinkCase cases[] = {

@@ -17,6 +17,7 @@
 #include "frame/FrameConstants.h"
 #include "frame/MainFrame.h"
 #include "frame/Monitor.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
@@ -123,12 +124,14 @@ inline std::string WriteTestPageFile(const std::string& path, const std::string&
   return "page://" + path;
 }
 
-// What a test of a real main frame sets up around it: a temporary folder holding the registry, the program's
-// registry key, one 1280 x 1000 monitor and the page view classes; all undone when it goes.
+// What a test of a real main frame sets up around it: a temporary folder holding the registry and the data
+// folder (the user's recent copies of the pages a frame opens go there), the program's registry key, one 1280 x
+// 1000 monitor and the page view classes; all undone when it goes.
 class MainFrameTestWorld {
  public:
   explicit MainFrameTestWorld(const std::string& prefix) : temp_(prefix), dir_(temp_.Path()) {
     SetRegistryFolder(dir_.string());
+    SetDataFolder(dir_.string());
     CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
     CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1280, 1000)}; });
     CMonitor::Init();
@@ -137,6 +140,7 @@ class MainFrameTestWorld {
   ~MainFrameTestWorld() {
     CMonitor::SetSource({});
     CRegConfig::SetProgramKey("", "", "");
+    SetDataFolder("");
     SetRegistryFolder("");
   }
   MainFrameTestWorld(const MainFrameTestWorld&) = delete;

@@ -535,18 +535,7 @@ BOOL CkvDoc::WriteXmlFile(const std::string& path, const pugi::xml_document& doc
 
 BOOL CkvDoc::OnSaveDocument(const std::string& path) {
   if (!IsPageDocument() || !m_pageSet) return FALSE;
-  std::string text;
-  if (!WritePageSetText(*m_pageSet, text)) {
-    _kvSetErrCode(kErrDocPageWrite, 0, 0);
-    return FALSE;
-  }
-  if (path.empty() || !WriteFileAtomic(path, text)) {
-    if (path.empty())
-      _kvSetErrCode(kErrDocPageWrite, 0, 0);
-    else
-      _kvSetErrException(path, errno);
-    return FALSE;
-  }
+  if (!SaveCopy(path)) return FALSE;
   m_modifiedLevel = 0;
   m_url.Set(kSchemePage, path);
   return TRUE;
@@ -717,6 +706,20 @@ BOOL CkvDoc::WriteLinkFile(const std::string& path) {
     return FALSE;
   }
   return WriteXmlFile(path, doc, kErrDocLinkWrite);
+}
+
+BOOL CkvDoc::SaveCopy(const std::string& path) {
+  if (!IsPageDocument()) return WriteLinkFile(path);
+  std::string text;
+  if (!m_pageSet || path.empty() || !WritePageSetText(*m_pageSet, text)) {
+    _kvSetErrCode(kErrDocPageWrite, 0, 0);
+    return FALSE;
+  }
+  if (!WriteFileAtomic(path, text)) {
+    _kvSetErrException(path, errno);
+    return FALSE;
+  }
+  return TRUE;
 }
 
 BOOL CkvDoc::ReadLinkElement(const pugi::xml_document& doc, std::string& address) {

@@ -100,6 +100,9 @@ class CkvDoc {
   BOOL SaveToSystemStore();
   BOOL ExportLayout(const std::string& path);
   BOOL WriteLinkFile(const std::string& path);
+  // Saves a copy to path and changes nothing of the document: a page set's page file, for other documents a
+  // link file of their address. FALSE with nothing to copy or when the file cannot be written.
+  BOOL SaveCopy(const std::string& path);
   void ReplacePageSet(const CMultiPageData& pageSet);
   void EnsureHistoryRecord();
   void ResetWorkspacePage(BOOL clearHistory, BOOL autoSaveFirst);

@@ -12,6 +12,7 @@
 #include "ext/marketdata/HQConstants.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/model/SeamModeData.h"
+#include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWndClass.h"

@@ -51,7 +51,8 @@ class CKVIconButton : public CWnd {
   void OnDestroy() override;
   // The face and the picture; derived buttons draw over it.
   virtual void DrawButton(CDC& dc, const CRect& client);
-  void Clicked();
+  // A click: the default tells the parent BN_CLICKED.
+  virtual void Clicked();
 
  private:
   const CImageList* m_images = nullptr;

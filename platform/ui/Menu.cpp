@@ -370,8 +370,33 @@ struct CMenuBar::Impl {
   CMenu* menu = nullptr;
   QPointer<QMenuBar> bar;
   CmdUIHandler update;
+  PopupInitHandler init;
   IconNameSource icons;
+  CWnd* right = nullptr;
   bool visible = true;
+
+  void InitPopup(int position) {
+    if (!init || menu == nullptr) return;
+    CMenu* popup = menu->GetSubMenu(position);
+    if (popup != nullptr) init(*popup, menu->GetItem(position)->controlId);
+  }
+  void PlaceRightControl() {
+    QWidget* widget = right != nullptr ? wndlayer::WidgetOf(right) : nullptr;
+    if (!bar) return;
+    if (widget != nullptr) {
+      bar->setCornerWidget(widget, Qt::TopRightCorner);
+      widget->show();
+    } else {
+      bar->setCornerWidget(nullptr, Qt::TopRightCorner);
+    }
+  }
+  // The corner widget is the owner's window: it goes back under the owner's frame before the bar is deleted.
+  void ReleaseRightControl() {
+    QWidget* widget = right != nullptr ? wndlayer::WidgetOf(right) : nullptr;
+    if (!bar || widget == nullptr || widget->parentWidget() != bar.data()) return;
+    widget->hide();
+    widget->setParent(frame != nullptr ? wndlayer::WidgetOf(frame) : nullptr);
+  }
 
   void Rebuild() {
     if (!bar) return;
@@ -392,7 +417,8 @@ struct CMenuBar::Impl {
         Fill(sub, *item->popup, choose, &icons);
         const int position = i;
         QObject::connect(sub, &QMenu::aboutToShow, [this, sub, position, choose] {
-          // The states are taken anew each time the pop-up opens.
+          // The owner fills the pop-up, then the states are taken anew, each time it opens.
+          InitPopup(position);
           if (update && menu != nullptr) menu->UpdateCommandUI(update);
           sub->clear();
           if (menu != nullptr && menu->GetSubMenu(position) != nullptr)
@@ -427,6 +453,7 @@ BOOL CMenuBar::Attach(CWnd* frame, CMenu* menu) {
   }
   m_impl->bar = bar;
   m_impl->Rebuild();
+  m_impl->PlaceRightControl();
   // A frame without a layout gets the bar along its top edge, sized once its menus are in.
   if (qobject_cast<QMainWindow*>(widget) == nullptr && widget->layout() == nullptr)
     bar->setGeometry(0, 0, widget->width(), bar->sizeHint().height());
@@ -435,6 +462,7 @@ BOOL CMenuBar::Attach(CWnd* frame, CMenu* menu) {
 }
 
 void CMenuBar::Detach() {
+  m_impl->ReleaseRightControl();
   if (m_impl->bar) delete m_impl->bar.data();
   m_impl->bar = nullptr;
   m_impl->frame = nullptr;
@@ -442,6 +470,18 @@ void CMenuBar::Detach() {
 }
 
 void CMenuBar::SetUpdateHandler(CmdUIHandler handler) { m_impl->update = std::move(handler); }
+
+void CMenuBar::SetPopupInitHandler(PopupInitHandler handler) { m_impl->init = std::move(handler); }
+
+BOOL CMenuBar::SetRightControl(CWnd* control) {
+  if (control != nullptr && wndlayer::WidgetOf(control) == nullptr) return FALSE;
+  if (control != m_impl->right) m_impl->ReleaseRightControl();
+  m_impl->right = control;
+  m_impl->PlaceRightControl();
+  return TRUE;
+}
+
+CWnd* CMenuBar::GetRightControl() const { return m_impl->right; }
 
 void CMenuBar::Refresh() { m_impl->Rebuild(); }
 
@@ -468,6 +508,7 @@ QAction* FindAction(const QList<QAction*>& actions, UINT id) {
 
 BOOL CMenuBar::Choose(UINT id) {
   if (!m_impl->bar || m_impl->menu == nullptr) return FALSE;
+  for (int i = 0; i < m_impl->menu->GetMenuItemCount(); ++i) m_impl->InitPopup(i);
   if (m_impl->update) m_impl->menu->UpdateCommandUI(m_impl->update);
   m_impl->Rebuild();
   QAction* action = FindAction(m_impl->bar->actions(), id);

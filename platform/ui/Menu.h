@@ -157,6 +157,15 @@ class CMenuBar {
   // person or a picture sees it; FALSE when that position holds no enabled pop-up. ClosePopups closes it.
   BOOL OpenPopup(int position);
   void ClosePopups();
+  // Runs as a pop-up of the bar is about to open, before the update handler: the owner may fill or change the
+  // pop-up's menu (a history, the recent files). controlId: the pop-up item's control id, 0 without one. Choose
+  // runs it over every pop-up first, as the user opens a pop-up before choosing in it.
+  using PopupInitHandler = std::function<void(CMenu& popup, UINT controlId)>;
+  void SetPopupInitHandler(PopupInitHandler handler);
+  // A window of the owner shown at the right end of the bar (a custom control such as a menu button); null
+  // takes it away. The window stays the owner's: the bar hands it back to its parent when the bar goes.
+  BOOL SetRightControl(CWnd* control);
+  CWnd* GetRightControl() const;
   // Where the bar's items take their pictures: the icon theme's name for a command id (empty: no picture).
   using IconNameSource = std::function<std::string(UINT id)>;
   void SetIconNameSource(IconNameSource source);

@@ -118,6 +118,77 @@ TEST(MenuTest, TheMenuBarSendsWmCommandAndAsksTheUpdateHandlerFirst) {
   frame.DestroyWindow();
 }
 
+// The owner fills a pop-up as it opens (and before Choose looks for the command, as a user opens the pop-up
+// first); the filled items are what the bar shows and sends.
+TEST(MenuTest, TheOwnerFillsAPopupAsItOpens) {
+  CommandWnd frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
+  CMenu bar;
+  bar.CreateMenu();
+  bar.AppendPopup(BuildFileMenu(), "File");
+  auto history = std::make_unique<CMenu>();
+  history->CreatePopupMenu();
+  bar.AppendPopup(std::move(history), "Back", MF_STRING, 6201);
+  CMenuBar menuBar;
+  ASSERT_TRUE(menuBar.Attach(&frame, &bar));
+  std::vector<UINT> asked;
+  int fills = 0;
+  menuBar.SetPopupInitHandler([&](CMenu& popup, UINT controlId) {
+    asked.push_back(controlId);
+    if (controlId != 6201) return;
+    while (popup.GetMenuItemCount() > 0) popup.RemoveMenu(0, MF_BYPOSITION);
+    ++fills;
+    for (int i = 0; i < fills; ++i) popup.AppendMenu(MF_STRING, 6301 + static_cast<UINT>(i), "Page");
+  });
+  EXPECT_FALSE(menuBar.Choose(6303)) << "the first fill gives one item";
+  EXPECT_TRUE(menuBar.Choose(6302));
+  EXPECT_EQ(frame.commands, std::vector<UINT>{6302});
+  EXPECT_EQ(asked, (std::vector<UINT>{0, 6201, 0, 6201}));
+  // Opening the pop-up on the bar fills it too: the shown pop-up holds the third fill's items.
+  ASSERT_TRUE(menuBar.OpenPopup(1));
+  QMenuBar* qbar = wndlayer::WidgetOf(&frame)->findChild<QMenuBar*>();
+  ASSERT_NE(qbar, nullptr);
+  QMenu* shown = qbar->actions()[1]->menu();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->actions().size(), 3);
+  menuBar.ClosePopups();
+  menuBar.Detach();
+  frame.DestroyWindow();
+}
+
+// A window of the owner shows at the bar's right end and survives the bar: it is handed back before a rebuilt
+// or detached bar goes.
+TEST(MenuTest, AnOwnersWindowShowsAtTheBarsRightEnd) {
+  CommandWnd frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
+  CommandWnd button;
+  ASSERT_TRUE(button.Create("Button", "button", WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 18), &frame, 9980));
+  CMenu bar;
+  bar.CreateMenu();
+  bar.AppendPopup(BuildFileMenu(), "File");
+  CMenuBar menuBar;
+  ASSERT_TRUE(menuBar.Attach(&frame, &bar));
+  ASSERT_TRUE(menuBar.SetRightControl(&button));
+  EXPECT_EQ(menuBar.GetRightControl(), &button);
+  auto corner = [&frame] {
+    QMenuBar* qbar = wndlayer::WidgetOf(&frame)->findChild<QMenuBar*>();
+    return qbar != nullptr ? qbar->cornerWidget(Qt::TopRightCorner) : nullptr;
+  };
+  EXPECT_EQ(corner(), wndlayer::WidgetOf(&button));
+  // A new bar (the menus built again) keeps it; the window outlives both bars.
+  ASSERT_TRUE(menuBar.Attach(&frame, &bar));
+  EXPECT_EQ(corner(), wndlayer::WidgetOf(&button));
+  menuBar.Detach();
+  ASSERT_NE(wndlayer::WidgetOf(&button), nullptr);
+  EXPECT_NE(button.GetSafeHwnd(), nullptr);
+  ASSERT_TRUE(menuBar.Attach(&frame, &bar));
+  ASSERT_TRUE(menuBar.SetRightControl(nullptr));
+  EXPECT_EQ(corner(), nullptr);
+  menuBar.Detach();
+  button.DestroyWindow();
+  frame.DestroyWindow();
+}
+
 // The menus' look reaches the bar and its pop-ups: the font everywhere, the fill, frame and gripper on the
 // pop-ups; the system's look comes back when the look is emptied.
 TEST(MenuTest, TheMenuLookGivesTheBarAndItsPopupsTheirFontFillAndFrame) {
