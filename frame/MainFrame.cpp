@@ -302,6 +302,9 @@ BOOL CMainFrame::SetupCommandBars() {
 
 BOOL CMainFrame::BuildMenuBar() {
   menuBarMenu_.DestroyMenu();
+  // The favourites go with the menus they were put in.
+  InvalidateFavouritesMenu();
+  favouritesMenu_ = nullptr;
   if (!menuBarMenu_.CreateMenu()) return FALSE;
   auto own = std::make_unique<CMenu>();
   own->CreatePopupMenu();

@@ -706,6 +706,16 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // 57616-57631: enabled for a listed entry once the program has started; the placeholder alone shows greyed.
   void UpdateRecentFileCommand(CCmdUI& cmdUI) const;
   BOOL IsAppInitDone() const;
+  // Whether an item of the menu (not its pop-ups) runs the command, itself or through a configured link.
+  BOOL MenuRunsCommand(const CMenu& menu, UINT command) const;
+  // Fills a menu with the user's favourite folder: its folders as pop-ups (empty ones left out), then its
+  // favourite files as items of the favourites registry (their paths as links). The registry starts empty.
+  void BuildFavouritesMenu(CMenu& menu);
+  void AppendFavouriteFolder(CMenu& menu, const std::string& folder);
+  // A separator and the favourites, only while they are not built in the menu bar since it was made or the
+  // favourites last changed.
+  void BuildFavouritesMenuOnce(CMenu& menu);
+  void InvalidateFavouritesMenu() { favouritesBuilt_ = FALSE; }
   // The trade menu button at the right end of the menu bar (made once; none while string 10052 is empty).
   BOOL CreateTradeMenuButton();
   void DestroyTradeMenuButton();
@@ -821,6 +831,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::array<CCmdMgr, kRegistryCount> cmdMgrs_;
   CConfigMenuBuilder configMenus_;
   CMenu menuBarMenu_;
+  BOOL favouritesBuilt_ = FALSE;  // the favourites stand in the menu bar's favourites pop-up
+  CMenu* favouritesMenu_ = nullptr;  // that pop-up, and the place its favourites start at
+  int favouritesFrom_ = 0;
   std::unique_ptr<CTradeMenuButton> tradeMenuButton_;  // before the bar, so the bar hands it back first
   std::unique_ptr<CMenuBar> menuBar_;
   std::array<std::unique_ptr<CKVToolBar>, 11> toolBars_;

@@ -1,14 +1,21 @@
 // The menus of the main frame whose contents are made as they open: the recent-file items of the pop-up that
-// holds the recent-file placeholder (command 57616), and the trade menu button at the right end of the menu bar.
+// holds the recent-file placeholder (command 57616), the user's favourite pages below the favourites commands
+// (the pop-up that holds 6430), and the trade menu button at the right end of the menu bar.
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "config/Config.h"
 #include "ext/base/KVLog.h"
+#include "frame/ConfigMenuBuilder.h"
 #include "frame/FrameLoginServices.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/TradeMenuButton.h"
 #include "frame/TradeMenuMaps.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/TextCompare.h"
 #include "platform/ui/Menu.h"
 
 namespace {
@@ -28,11 +35,79 @@ void MarkRecentFilePlaceholder(CMenu& popup, const std::function<bool(UINT id, U
   }
 }
 
+// The files a favourite is kept in: the link files the add dialog writes and page files put there.
+constexpr const char* kFavoriteExtensions[] = {"kvl", "kvp"};
+constexpr UINT kIdsLinkExtension = 36032;
+
+bool IsFavoriteFile(const std::string& name, const std::string& linkExtension) {
+  const size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0) return false;
+  const std::string extension = name.substr(dot + 1);
+  if (!linkExtension.empty() && EqualsNoCase(extension, linkExtension)) return true;
+  return std::any_of(std::begin(kFavoriteExtensions), std::end(kFavoriteExtensions),
+                     [&](const char* known) { return EqualsNoCase(extension, known); });
+}
+
 }  // namespace
+
+void CMainFrame::BuildFavouritesMenu(CMenu& menu) {
+  cmdMgrs_[kRegFavorite].Clear();
+  AppendFavouriteFolder(menu, CConfig::GetFavoritePath());
+}
+
+void CMainFrame::AppendFavouriteFolder(CMenu& menu, const std::string& folder) {
+  if (folder.empty()) return;
+  const std::vector<FileFindData> entries = FindFiles(folder, "*.*");
+  // The folders first, each a pop-up built the same way (an empty one is left out), then the pages.
+  for (const FileFindData& entry : entries) {
+    if (!entry.status.isFolder) continue;
+    auto sub = std::make_unique<CMenu>();
+    sub->CreatePopupMenu();
+    AppendFavouriteFolder(*sub, folder + "/" + entry.name);
+    if (sub->GetMenuItemCount() > 0) menu.AppendPopup(std::move(sub), CConfigMenuBuilder::EscapeCaption(entry.name));
+  }
+  const std::string linkExtension = LoadText(kIdsLinkExtension);
+  for (const FileFindData& entry : entries) {
+    if (entry.status.isFolder || !IsFavoriteFile(entry.name, linkExtension)) continue;
+    const std::string title = entry.name.substr(0, entry.name.rfind('.'));
+    const UINT id = cmdMgrs_[kRegFavorite].Register(folder + "/" + entry.name, title, title);
+    if (id == 0) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::BuildFavouritesMenu() no id left for %s", entry.name.c_str());
+      return;
+    }
+    menu.AppendMenu(MF_STRING, id, CConfigMenuBuilder::EscapeCaption(title));
+  }
+}
+
+void CMainFrame::BuildFavouritesMenuOnce(CMenu& menu) {
+  if (favouritesBuilt_) return;
+  // The favourites put here before (the list changed since) make room for the new ones.
+  if (favouritesMenu_ == &menu)
+    while (menu.GetMenuItemCount() > favouritesFrom_)
+      menu.RemoveMenu(static_cast<UINT>(menu.GetMenuItemCount() - 1), MF_BYPOSITION);
+  favouritesMenu_ = &menu;
+  favouritesFrom_ = menu.GetMenuItemCount();
+  menu.AppendMenu(MF_SEPARATOR);
+  BuildFavouritesMenu(menu);
+  favouritesBuilt_ = TRUE;
+}
 
 BOOL CMainFrame::IsAppInitDone() const {
   const FrameLoginServices& loginServices = GetFrameLoginServices();
   return loginServices.appInitDone && loginServices.appInitDone() ? TRUE : FALSE;
+}
+
+BOOL CMainFrame::MenuRunsCommand(const CMenu& menu, UINT command) const {
+  for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+    const UINT id = menu.GetMenuItemID(i);
+    if (id == command) return TRUE;
+    std::string link;
+    UINT linked = 0;
+    if (id != 0 && cmdMgrs_[kRegMainMenu].IsInRange(id) && cmdMgrs_[kRegMainMenu].GetLink(id, link) &&
+        CommandOfLink(link, &linked) && linked == command)
+      return TRUE;
+  }
+  return FALSE;
 }
 
 void CMainFrame::OnInitCommandsPopup(CMenu& popup, UINT /*controlId*/) {
@@ -41,7 +116,17 @@ void CMainFrame::OnInitCommandsPopup(CMenu& popup, UINT /*controlId*/) {
     return cmdMgrs_[kRegMainMenu].IsInRange(id) && cmdMgrs_[kRegMainMenu].GetLink(id, link) &&
            CommandOfLink(link, command);
   });
-  if (popup.ContainsCommand(kCmdRecentFileFirst)) recentFiles_.FillMenu(popup, IsAppInitDone());
+  if (popup.ContainsCommand(kCmdRecentFileFirst)) {
+    recentFiles_.FillMenu(popup, IsAppInitDone());
+    return;
+  }
+  // A pop-up's own pop-ups are filled with it: they show what it held as it opened.
+  if (MenuRunsCommand(popup, kCmdAddFavorite)) {
+    BuildFavouritesMenuOnce(popup);
+    return;
+  }
+  for (int i = 0; i < popup.GetMenuItemCount(); ++i)
+    if (CMenu* sub = popup.GetSubMenu(i)) OnInitCommandsPopup(*sub, 0);
 }
 
 void CMainFrame::UpdateRecentFileCommand(CCmdUI& cmdUI) const {

@@ -16,10 +16,13 @@ BOOL CMainFrame::OnFavoriteCommand(UINT id) {
   switch (id) {
     case kCmdAddFavorite:
       AddActiveToFavorites();
+      // The menu shows the favourites anew when it next opens.
+      InvalidateFavouritesMenu();
       return TRUE;
     case kCmdEditFavorites: {
       CSingleDBChecker guard;
       if (guard.Check(this)) RunEditFavoriteDialog(this);
+      InvalidateFavouritesMenu();
       return TRUE;
     }
     case kCmdOpenFavorites:

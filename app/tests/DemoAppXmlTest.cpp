@@ -163,7 +163,9 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       // The fills report bar of the frame and its settings dialog.
       kCmdFillsReportBar, kCmdFillsReportSettings,
       // The mini trade window.
-      6265};
+      6265,
+      // The File menu's recent pages.
+      kCmdRecentFileFirst};
   for (UINT scheme = kCmdColorSchemeFirst; scheme <= kCmdColorSchemeLast; ++scheme) expected.insert(scheme);
   for (UINT place = kCmdBarModeFirst; place <= kCmdReportFloat; ++place) expected.insert(place);
   // The trade menu's account report windows.

@@ -3,6 +3,8 @@
 // trade notifications, the frame's own user messages and the run-time menus of the menu bar.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <optional>
 #include <cstring>
 #include <filesystem>
@@ -33,6 +35,7 @@
 #include "frame/TradeMenuButton.h"
 #include "platform/ui/Wait.h"
 #include "frame/MainFrameIds.h"
+#include "config/Config.h"
 #include "frame/MainFrameServices.h"
 #include "frame/Monitor.h"
 #include "frame/RuntimeMenus.h"
@@ -202,7 +205,8 @@ class MainFrameMessagesTest : public ::testing::Test {
     services.menus.commandByName = [](const std::string& name, UINT* command) {
       const std::map<std::string, UINT> names = {{"sz_Schedule", 1933}, {"sz_Refresh", ID_CMD_REFRESH},
                                                  {"sz_StatusBar", kStatusBarId},
-                                                 {"sz_Map_RecentFile", kCmdRecentFileFirst}};
+                                                 {"sz_Map_RecentFile", kCmdRecentFileFirst},
+                                                 {"sz_Map_FavoriteAdd", kCmdAddFavorite}};
       auto found = names.find(name);
       if (found == names.end()) return false;
       *command = found->second;
@@ -333,6 +337,57 @@ TEST_F(MainFrameMessagesTest, TheRecentPagesItemListsTheRecentPagesWhereItStands
   EXPECT_EQ(quotesItems(), (std::vector<std::string>{"Taiwan", "&1 First", "&2 Second", "After"}));
   EXPECT_NE(Opened(frame).find(second), std::string::npos) << Opened(frame);
   frame->DestroyWindow();
+}
+
+// The pop-up of the favourites commands lists the user's favourite folder below them when it opens: folders as
+// pop-ups (an empty one left out), then the favourites, each opening its file; once, until the favourites change.
+TEST_F(MainFrameMessagesTest, TheFavouritesPopupListsTheFavouriteFolderBelowItsCommands) {
+  SetDataFolder(dir_.string());
+  const std::string folder = CConfig::GetFavoritePath();
+  fs::create_directories(folder + "/Shares");
+  fs::create_directories(folder + "/Empty");
+  for (const char* name : {"/Shares/TW&HK.kvl", "/Home.kvl", "/notes.txt"}) std::ofstream(folder + name) << "x";
+  auto favourites = std::make_unique<CBaseXMLInfo>();
+  favourites->SetText("Favourites");
+  favourites->AddChild(CBaseXMLInfo::CreateItem("Add", "command://sz_Map_FavoriteAdd", ""));
+  quotes_->AddChild(std::move(favourites));
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  auto popupOf = [](CMenu* menu, const std::string& caption) -> CMenu* {
+    for (int i = 0; menu != nullptr && i < menu->GetMenuItemCount(); ++i)
+      if (menu->GetMenuString(static_cast<UINT>(i), MF_BYPOSITION) == caption) return menu->GetSubMenu(i);
+    return nullptr;
+  };
+  auto texts = [](CMenu* menu) {
+    std::vector<std::string> out;
+    for (int i = 0; menu != nullptr && i < menu->GetMenuItemCount(); ++i)
+      out.push_back(menu->GetMenuString(static_cast<UINT>(i), MF_BYPOSITION));
+    return out;
+  };
+  // Choose opens the bar's pop-ups first, as a user does before choosing.
+  const UINT home = kFavoriteFirstId + 1;  // the folder's favourite comes after the sub-folder's
+  ASSERT_TRUE(frame->GetMenuBar()->Choose(home));
+  CMenu* popup = popupOf(popupOf(frame->GetMenuBarMenu(), "Quotes"), "Favourites");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(texts(popup), (std::vector<std::string>{"Add", "", "Shares", "Home"}));
+  EXPECT_EQ(texts(popupOf(popup, "Shares")), std::vector<std::string>{"TW&&HK"});
+  EXPECT_NE(Opened(frame).find("Home.kvl"), std::string::npos) << Opened(frame);
+  // Opened again, the pop-up keeps what it holds; after the favourites change it shows them anew.
+  std::ofstream(folder + "/Later.kvl") << "x";
+  ASSERT_TRUE(frame->GetMenuBar()->Choose(home));
+  EXPECT_EQ(texts(popup).size(), 4u);
+  // Adding a favourite asks first (the start page is not saved); the user cancels, the list may have changed.
+  std::vector<std::string> asked;
+  SetModalResponder([&asked](const ModalRequest& request) {
+    asked.push_back(request.text);
+    return static_cast<int>(IDCANCEL);
+  });
+  frame->SendMessage(WM_COMMAND, kCmdAddFavorite, 0);
+  EXPECT_EQ(asked.size(), 1u);
+  ASSERT_TRUE(frame->GetMenuBar()->Choose(home));
+  EXPECT_EQ(texts(popup), (std::vector<std::string>{"Add", "", "Shares", "Home", "Later"}));
+  frame->DestroyWindow();
+  SetDataFolder("");
 }
 
 // The trade menu button stands at the menu bar's right end, also after the menus are built again; a click asks
