@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QString>
 #include <QVBoxLayout>
@@ -365,6 +366,25 @@ void SetMenuLook(const MenuLook& look) { g_menuLook = look; }
 
 MenuLook GetMenuLook() { return g_menuLook; }
 
+namespace {
+// Keeps a bar laid along the top edge of a frame without a layout as wide as the frame, so what stands at its
+// right end stays at the frame's right edge.
+class BarWidthFollower : public QObject {
+ public:
+  BarWidthFollower(QWidget* frame, QMenuBar* bar) : QObject(bar), bar_(bar) { frame->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize && bar_ && watched == bar_->parentWidget())
+      bar_->setGeometry(0, 0, bar_->parentWidget()->width(), bar_->sizeHint().height());
+    return false;
+  }
+
+ private:
+  QPointer<QMenuBar> bar_;
+};
+}  // namespace
+
 struct CMenuBar::Impl {
   CWnd* frame = nullptr;
   CMenu* menu = nullptr;
@@ -383,19 +403,35 @@ struct CMenuBar::Impl {
   void PlaceRightControl() {
     QWidget* widget = right != nullptr ? wndlayer::WidgetOf(right) : nullptr;
     if (!bar) return;
-    if (widget != nullptr) {
-      bar->setCornerWidget(widget, Qt::TopRightCorner);
-      widget->show();
-    } else {
+    if (widget == nullptr) {
       bar->setCornerWidget(nullptr, Qt::TopRightCorner);
+      return;
     }
+    // The bar lays its corner out by the corner's size hint, which a window of ours does not give: a box with
+    // a layout holds it and hints the size the window was made with.
+    auto* box = new QWidget(bar);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    widget->setMinimumSize(widget->size());
+    layout->addWidget(widget);
+    bar->setCornerWidget(box, Qt::TopRightCorner);
+    box->show();
+    widget->show();
   }
-  // The corner widget is the owner's window: it goes back under the owner's frame before the bar is deleted.
+  // The corner widget is the owner's window: it goes back under the owner's frame before its box or the bar is
+  // deleted.
   void ReleaseRightControl() {
     QWidget* widget = right != nullptr ? wndlayer::WidgetOf(right) : nullptr;
-    if (!bar || widget == nullptr || widget->parentWidget() != bar.data()) return;
-    widget->hide();
-    widget->setParent(frame != nullptr ? wndlayer::WidgetOf(frame) : nullptr);
+    if (!bar) return;
+    QWidget* box = bar->cornerWidget(Qt::TopRightCorner);
+    if (widget != nullptr && box != nullptr && widget->parentWidget() == box) {
+      widget->hide();
+      widget->setParent(frame != nullptr ? wndlayer::WidgetOf(frame) : nullptr);
+    }
+    if (box != nullptr) {
+      bar->setCornerWidget(nullptr, Qt::TopRightCorner);
+      delete box;
+    }
   }
 
   void Rebuild() {
@@ -454,9 +490,12 @@ BOOL CMenuBar::Attach(CWnd* frame, CMenu* menu) {
   m_impl->bar = bar;
   m_impl->Rebuild();
   m_impl->PlaceRightControl();
-  // A frame without a layout gets the bar along its top edge, sized once its menus are in.
-  if (qobject_cast<QMainWindow*>(widget) == nullptr && widget->layout() == nullptr)
+  // A frame without a layout gets the bar along its top edge, sized once its menus are in and again with the
+  // frame.
+  if (qobject_cast<QMainWindow*>(widget) == nullptr && widget->layout() == nullptr) {
     bar->setGeometry(0, 0, widget->width(), bar->sizeHint().height());
+    new BarWidthFollower(widget, bar);
+  }
   bar->setVisible(m_impl->visible);
   return TRUE;
 }
@@ -475,7 +514,7 @@ void CMenuBar::SetPopupInitHandler(PopupInitHandler handler) { m_impl->init = st
 
 BOOL CMenuBar::SetRightControl(CWnd* control) {
   if (control != nullptr && wndlayer::WidgetOf(control) == nullptr) return FALSE;
-  if (control != m_impl->right) m_impl->ReleaseRightControl();
+  m_impl->ReleaseRightControl();
   m_impl->right = control;
   m_impl->PlaceRightControl();
   return TRUE;

@@ -170,11 +170,24 @@ TEST(MenuTest, AnOwnersWindowShowsAtTheBarsRightEnd) {
   ASSERT_TRUE(menuBar.Attach(&frame, &bar));
   ASSERT_TRUE(menuBar.SetRightControl(&button));
   EXPECT_EQ(menuBar.GetRightControl(), &button);
-  auto corner = [&frame] {
+  // The window stands in the bar's right corner (in a box that gives the bar its size).
+  auto corner = [&frame, &button]() -> QWidget* {
     QMenuBar* qbar = wndlayer::WidgetOf(&frame)->findChild<QMenuBar*>();
-    return qbar != nullptr ? qbar->cornerWidget(Qt::TopRightCorner) : nullptr;
+    QWidget* box = qbar != nullptr ? qbar->cornerWidget(Qt::TopRightCorner) : nullptr;
+    if (box == nullptr) return nullptr;
+    return wndlayer::WidgetOf(&button)->parentWidget() == box ? wndlayer::WidgetOf(&button) : box;
   };
   EXPECT_EQ(corner(), wndlayer::WidgetOf(&button));
+  // It keeps its own size at the bar's right end, and the bar follows the frame's width.
+  frame.ShowWindow(SW_SHOW);
+  frame.MoveWindow(0, 0, 640, 300);
+  QMenuBar* qbar = wndlayer::WidgetOf(&frame)->findChild<QMenuBar*>();
+  ASSERT_NE(qbar, nullptr);
+  EXPECT_EQ(qbar->width(), wndlayer::WidgetOf(&frame)->width());
+  QWidget* shown = wndlayer::WidgetOf(&button);
+  EXPECT_GE(shown->width(), 40);
+  EXPECT_GE(shown->height(), 18);
+  EXPECT_GE(shown->mapTo(wndlayer::WidgetOf(&frame), QPoint(0, 0)).x(), 640 - 40 - 8) << "at the right end";
   // A new bar (the menus built again) keeps it; the window outlives both bars.
   ASSERT_TRUE(menuBar.Attach(&frame, &bar));
   EXPECT_EQ(corner(), wndlayer::WidgetOf(&button));
@@ -184,6 +197,7 @@ TEST(MenuTest, AnOwnersWindowShowsAtTheBarsRightEnd) {
   ASSERT_TRUE(menuBar.Attach(&frame, &bar));
   ASSERT_TRUE(menuBar.SetRightControl(nullptr));
   EXPECT_EQ(corner(), nullptr);
+  EXPECT_EQ(wndlayer::WidgetOf(&button)->parentWidget(), wndlayer::WidgetOf(&frame)) << "handed back";
   menuBar.Detach();
   button.DestroyWindow();
   frame.DestroyWindow();
