@@ -345,6 +345,7 @@ BOOL CMainFrame::BuildMenuBar() {
                              MF_STRING, kMenuBarPopupFirstId + static_cast<UINT>(i));
   }
   configMenus_.AttachToMenuBar(menuBarMenu_);
+  MarkRecentFilePlaceholders(menuBarMenu_);
   // The service menu's place, filled (or removed) by BuildServiceMenu.
   auto serviceMenu = std::make_unique<CMenu>();
   serviceMenu->CreatePopupMenu();

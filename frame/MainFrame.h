@@ -703,6 +703,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // --- Menus made as they open (MainFrameDynamicMenus.cpp) ---
   // A pop-up of the menu bar about to open: the one holding the recent-file placeholder gets the recent files.
   void OnInitCommandsPopup(CMenu& popup, UINT controlId);
+  // The configured items of the recent-file command become its placeholder (command 57616) as the bar is built.
+  void MarkRecentFilePlaceholders(CMenu& menuBar);
   // 57616-57631: enabled for a listed entry once the program has started; the placeholder alone shows greyed.
   void UpdateRecentFileCommand(CCmdUI& cmdUI) const;
   BOOL IsAppInitDone() const;

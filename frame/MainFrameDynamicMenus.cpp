@@ -21,17 +21,20 @@
 namespace {
 
 // A configured item runs its command through its link: the recent-file command's item is the list's placeholder,
-// so it takes that command's id, which the list fills from and the command handler opens.
-void MarkRecentFilePlaceholder(CMenu& popup, const std::function<bool(UINT id, UINT* command)>& commandOf) {
-  for (int i = 0; i < popup.GetMenuItemCount(); ++i) {
-    const UINT id = popup.GetMenuItemID(i);
+// so it takes that command's id, which the list fills from and the command handler opens. Sub-menus too.
+void MarkRecentFilePlaceholder(CMenu& menu, const std::function<bool(UINT id, UINT* command)>& commandOf) {
+  for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+    if (CMenu* sub = menu.GetSubMenu(i)) {
+      MarkRecentFilePlaceholder(*sub, commandOf);
+      continue;
+    }
+    const UINT id = menu.GetMenuItemID(i);
     UINT command = 0;
     if (id == 0 || id == static_cast<UINT>(-1) || id == kCmdRecentFileFirst) continue;
     if (!commandOf(id, &command) || command != kCmdRecentFileFirst) continue;
-    const std::string text = popup.GetMenuString(static_cast<UINT>(i), MF_BYPOSITION);
-    popup.RemoveMenu(static_cast<UINT>(i), MF_BYPOSITION);
-    popup.InsertMenu(i, MF_STRING, kCmdRecentFileFirst, text);
-    return;
+    const std::string text = menu.GetMenuString(static_cast<UINT>(i), MF_BYPOSITION);
+    menu.RemoveMenu(static_cast<UINT>(i), MF_BYPOSITION);
+    menu.InsertMenu(i, MF_STRING, kCmdRecentFileFirst, text);
   }
 }
 
@@ -110,16 +113,16 @@ BOOL CMainFrame::MenuRunsCommand(const CMenu& menu, UINT command) const {
   return FALSE;
 }
 
-void CMainFrame::OnInitCommandsPopup(CMenu& popup, UINT /*controlId*/) {
-  MarkRecentFilePlaceholder(popup, [this](UINT id, UINT* command) {
+void CMainFrame::MarkRecentFilePlaceholders(CMenu& menuBar) {
+  MarkRecentFilePlaceholder(menuBar, [this](UINT id, UINT* command) {
     std::string link;
     return cmdMgrs_[kRegMainMenu].IsInRange(id) && cmdMgrs_[kRegMainMenu].GetLink(id, link) &&
            CommandOfLink(link, command);
   });
-  if (popup.ContainsCommand(kCmdRecentFileFirst)) {
-    recentFiles_.FillMenu(popup, IsAppInitDone());
-    return;
-  }
+}
+
+void CMainFrame::OnInitCommandsPopup(CMenu& popup, UINT /*controlId*/) {
+  if (recentFiles_.FillMenu(popup, IsAppInitDone())) return;
   // A pop-up's own pop-ups are filled with it: they show what it held as it opened.
   if (MenuRunsCommand(popup, kCmdAddFavorite)) {
     BuildFavouritesMenuOnce(popup);
