@@ -1,5 +1,6 @@
 #include "trade/KvtContainerFace.h"
 
+#include <memory>
 #include <utility>
 
 #include "config/Config.h"
@@ -10,6 +11,8 @@
 #include "ext/trade/ActReportConfig.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/KvtAppProp.h"
+#include "ext/trade/StrategyPackVector.h"
+#include "ext/ui/KvtMainTab.h"
 #include "ext/trade/TimePwdBlock.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
@@ -54,6 +57,17 @@ CMainFrame* CKvtContainerFace::FrameOf(CWnd* wnd) {
 CWnd* CKvtContainerFace::GetOwnerMainFrame(CWnd* wnd) { return FrameOf(wnd); }
 
 CKvtMainTab* CKvtContainerFace::GetMainTab() { return &Tabs().Tab(); }
+
+void CKvtContainerFace::TakeStrategyPacks(int tab, CStrategyPackVector* packs) {
+  // The container owns the list from here on, whatever becomes of it.
+  std::unique_ptr<CStrategyPackVector> owned(packs);
+  CKvtMainTab& strip = Tabs().Tab();
+  if (strip.GetSafeHwnd() == nullptr) return;
+  // Selected as the user would, so the container activates (and if need be creates) the tab's view.
+  if (strip.GetCurSel() != tab) strip.SelectAsUser(tab);
+  // No view of the program loads strategy packs yet: the list goes with it.
+  KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CKvtContainerFace: the view of tab %d takes no strategy packs", tab);
+}
 TradeViewLocation CKvtContainerFace::GetViewLocation(int kind) { return Tabs().GetLocation(kind); }
 HWND CKvtContainerFace::GetActiveViewWnd() { return Tabs().GetActiveViewWnd(); }
 bool CKvtContainerFace::AddCacheItem(CKvtCacheItem* item) { return Tabs().AddCacheItem(item); }

@@ -10,6 +10,7 @@
 #include "ext/ui/KvtViewInterface.h"
 
 class CKvtViewTabs;
+class CStrategyPackVector;
 class CMainFrame;
 
 // What the containers reach of the program above the trade library, installed once at start-up. An empty
@@ -50,6 +51,9 @@ class CKvtContainerFace : public CKvtViewInterface {
   CKvtCacheItem* FindCacheItem(const std::string& name, int key1, int key2) override;
   std::string GetTabCaption(int tab) override;
   CViewBase* GetView(int tab) override;
+  // A list of strategy packs for the view of a tab (WM_TRADEVIEW_STRATEGY_PACKS): the tab is selected and the list
+  // freed, also when the container has no tab control.
+  void TakeStrategyPacks(int tab, CStrategyPackVector* packs);
 
   BOOL PostLocationRequest(WPARAM wParam, LPARAM lParam) override;
   BOOL IsTradeWorkspace() override;

@@ -173,6 +173,9 @@ LRESULT CKvtView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_TRADE_VIEW_COMMAND:
       return OnTradeViewCommand(wParam, lParam);
+    case WM_TRADEVIEW_STRATEGY_PACKS:
+      TakeStrategyPacks(static_cast<int>(wParam), reinterpret_cast<CStrategyPackVector*>(lParam));
+      return 0;
     default:
       return CkvView::WindowProc(message, wParam, lParam);
   }

@@ -9,6 +9,9 @@
 
 // Activates the selected tab's view (posted by a container to itself after a group switch).
 constexpr UINT WM_TRADEVIEW_ACTIVATE = WM_USER + 350;
+// A list of strategy packs for the view of a tab (wParam the tab, lParam a CStrategyPackVector the container
+// owns from then on and frees).
+constexpr UINT WM_TRADEVIEW_STRATEGY_PACKS = WM_USER + 352;
 
 // The view windows' control ids: 0xE900 + the view's index in its group.
 constexpr UINT kTradeViewFirstControlId = 0xE900;

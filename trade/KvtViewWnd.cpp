@@ -97,6 +97,9 @@ LRESULT CKvtViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_TRADE_VIEW_COMMAND:
       return OnTradeViewCommand(wParam, lParam);
+    case WM_TRADEVIEW_STRATEGY_PACKS:
+      TakeStrategyPacks(static_cast<int>(wParam), reinterpret_cast<CStrategyPackVector*>(lParam));
+      return 0;
     case WM_KVS_NOTIFY:
       if (wParam == kKvsNotifyTradeLogin && lParam != 0) {
         KVS_TSLOGIN_NOTIFY change{};

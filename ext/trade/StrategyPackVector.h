@@ -1,6 +1,6 @@
 #pragma once
 // The packs one strategy button or dialog hands on: a pointer array whose holder frees the packs (the holder
-// that receives it with WM_STRATEGY_PACKS frees the vector too).
+// that receives it with WM_TRADEVIEW_STRATEGY_PACKS frees the vector too).
 
 #include <cstddef>
 #include <vector>

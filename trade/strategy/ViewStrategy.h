@@ -1,60 +1,84 @@
 #pragma once
-// The strategy page of the trade views: one card per strategy template of its layout, laid out in rows. A
-// card's first button has its template build the suggested strategy and hands the pack to the strategy order
-// view (WM_STRATEGY_PACKS to the view's owner, with that view's tab); its second lists the template's candidates.
+// The board of the option strategies group: one tile per strategy of its trade layout, left to right in rows of
+// 232 x 243 pixels, scrolled up and down. A tile of type 0 has two buttons: its rule's current suggestion, or the
+// strategy's look dialog to choose packs from; a wizard tile (type 1) is clicked as a whole and runs its rule's
+// wizard. Chosen packs go to the strategy order view of the container (WM_TRADEVIEW_STRATEGY_PACKS to the
+// container, with that view's tab).
 
 #include <memory>
 #include <vector>
 
-#include "ext/ui/ViewBase.h"
+#include "platform/ui/ToolTip.h"
+#include "trade/KvtViewConstants.h"
 #include "trade/strategy/StrategyPane.h"
+#include "trade/views/ViewStrategyBaseFooter.h"
 
 class CStrategyPackVector;
 
-// wParam the strategy order view's tab, lParam a CStrategyPackVector the receiver frees.
-constexpr UINT WM_STRATEGY_PACKS = WM_USER + 352;
-// The cards' button commands: pane i has 740 + 2i (build) and 741 + 2i (candidates).
+// The tiles' button commands: tile i has 740 + 2i (take the suggestion) and 741 + 2i (the look dialog).
 constexpr UINT kStrategyFirstCommand = 740;
 constexpr UINT kStrategyLastCommand = 789;
-// A card of this type has no buttons: it runs its template's wizard when clicked.
+// A tile of this type has no buttons: it runs its rule's wizard when clicked.
 constexpr int kStrategyWizardType = 1;
+constexpr int kStrategyButtonsType = 0;
 
-class CViewStrategy : public CViewBase {
+class CViewStrategy : public CViewStrategyBaseFooter {
  public:
-  DECLARE_DYNCREATE(CViewStrategy, CViewBase)
+  DECLARE_DYNCREATE(CViewStrategy, CViewStrategyBaseFooter)
   CViewStrategy() = default;
   ~CViewStrategy() override;
 
   void DoPropExchange(CKvtPropExchangeXMLNode* node) override;
+  BOOL PreTranslateMessage(MSG* msg) override;
 
   int GetPaneCount() const { return static_cast<int>(m_panes.size()); }
   CStrategyPane* GetPane(int index) const;
-  // Lays the cards out for the window's width; TRUE when a button moved.
+  // The tiles a row holds at a client width: a tile whose right edge would reach or pass the width starts the
+  // next row, the first tile of a row staying in any case. The tile click counts columns the same way.
+  static int ColumnsForWidth(int width);
+  // The tile under a point of the client area; -1 for none.
+  int TileAt(CPoint point) const;
+  // Lays the tiles out for the window's width; TRUE when a button moved.
   BOOL LayoutCards();
-  // How far the cards are scrolled up, in pixels, and the most they can be.
+  // How far the tiles are scrolled up, in pixels, and the most they can be.
   int GetScrollY() const { return m_scrollY; }
   int GetMaxScroll() const;
+  // The scroll steps of the board: a page and a line (a tenth and a hundredth of the rows' height).
+  int GetPageStep() const;
+  int GetLineStep() const;
+  // The tip a tile button shows, title and text; empty for any other window.
+  static std::string ButtonTip(UINT controlId);
+  CToolTipCtrl& GetTips() { return m_tips; }
 
  protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnDestroy() override;
+  void OnInitialUpdate() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-  void OnPaint(CDC& dc) override;
+  void OnPaintView(CDC& dc) override;
   void OnSize(UINT type, int cx, int cy) override;
   BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  // Builds pane i's strategy and hands it on.
-  void PostBuiltPack(int pane);
-  // Lists pane i's candidates in the statistics dialog and hands on those the user chose.
-  void PostChosenPacks(int pane);
+  // The tile's action: 0 takes its rule's current strategy, 1 lets the user choose in the look dialog.
+  void SendStrategy(CStrategyPane* pane, int action);
+  // The rule's wizard in the strategy order view's tab, then the action.
+  void RunStrategyWizard(CStrategyPane* pane, int action);
   void HandOver(std::unique_ptr<CStrategyPackVector> packs);
+  // The height of the tile rows at the window's width; the client height too when asked.
+  int RowsHeight(int* clientHeight) const;
+  void ScrollTo(int y);
+  void OnVScroll(UINT code);
   // The top-level window the view lies in.
   CWnd* FrameWindow() const;
 
   std::vector<std::unique_ptr<CStrategyPane>> m_panes;
+  CToolTipCtrl m_tips;
   int m_scrollY = 0;
-  UINT m_pictures = 0;  // the strip of the cards' pictures; 0 for none
+  UINT m_pictures = 0;  // the strip of the tiles' pictures; 0 for none
 };
 
-// Registers the strategy page's view and the strategy templates for the trade layouts.
+// Registers the board and the strategy rules for the trade layouts.
 void RegisterStrategyViews();

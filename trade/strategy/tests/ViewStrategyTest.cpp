@@ -1,17 +1,22 @@
-// The strategy page offscreen: one card per strategy template of its layout (an entry naming no template makes
-// none), buttons only on type 0 cards, cards laid out in rows, and a card's first button building its strategy.
+// The strategy board offscreen: one tile per strategy entry of its layout (one naming no rule too), buttons only on
+// type 0 tiles and only up to the 25th, tiles laid out in rows that the click counts alike, scrolling, the buttons'
+// tips, and a tile's first button building its strategy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/testing/Spin.h"
 #include "testsupport/PictureFolder.h"
+#include "testsupport/TempFolder.h"
 #include "trade/KvtPropExchangeXMLNode.h"
 #include "trade/strategy/StrategySettingPage.h"
 #include "trade/strategy/ViewStrategy.h"
@@ -54,43 +59,126 @@ class ViewStrategyTest : public StrategyRuleFixture {
   CViewStrategy view_;
 };
 
-TEST_F(ViewStrategyTest, EveryTemplateEntryMakesACardAndTypeZeroCardsHaveButtons) {
-  ASSERT_EQ(view_.GetPaneCount(), 3) << "an entry naming no strategy template makes no card";
+TEST_F(ViewStrategyTest, EveryStrategyEntryMakesATileAndTypeZeroTilesHaveButtons) {
+  ASSERT_EQ(view_.GetPaneCount(), 5) << "an entry naming no strategy rule still makes a tile";
   EXPECT_EQ(view_.GetPane(0)->m_strName, "買進買權");
   EXPECT_EQ(view_.GetPane(0)->m_nIconIndex, 0);
-  EXPECT_EQ(view_.GetPane(2)->m_nType, 1);
+  EXPECT_EQ(view_.GetPane(2)->GetRule(), nullptr);
+  EXPECT_EQ(view_.GetPane(4)->m_nType, 1);
   EXPECT_TRUE(view_.GetPane(0)->HasButtons());
   EXPECT_TRUE(view_.GetPane(1)->HasButtons());
-  EXPECT_FALSE(view_.GetPane(2)->HasButtons()) << "a type other than 0 has no buttons";
+  EXPECT_FALSE(view_.GetPane(4)->HasButtons()) << "a type other than 0 has no buttons";
   EXPECT_EQ(view_.GetPane(1)->GetButton(0)->GetDlgCtrlID(), 742);
   EXPECT_EQ(view_.GetPane(1)->GetButton(1)->GetDlgCtrlID(), 743);
-  EXPECT_TRUE(view_.GetPane(0)->GetButton(1)->IsWindowEnabled()) << "the candidates' list is offered";
-  // Three cards of 232 x 243 in a row of 720 pixels: the third starts the row after none.
+  EXPECT_TRUE(view_.GetPane(0)->GetButton(1)->IsWindowEnabled()) << "the look dialog is offered";
+  // A tile without a rule: its buttons do nothing (no dialog opens).
+  int dialogs = 0;
+  SetModalResponder([&](const ModalRequest&) {
+    ++dialogs;
+    return IDCANCEL;
+  });
+  view_.GetPane(2)->GetButton(1)->Click();
+  view_.GetPane(2)->GetButton(0)->Click();
+  SpinFor(20);
+  EXPECT_EQ(dialogs, 0);
+  // Tiles of 232 x 243, three a row in 720 pixels.
   EXPECT_EQ(view_.GetPane(1)->GetCardRect(), CRect(232, 0, 464, 243));
   EXPECT_EQ(view_.GetPane(2)->GetCardRect(), CRect(464, 0, 696, 243));
-  view_.MoveWindow(CRect(0, 0, 480, 520));
-  SpinFor(20);
-  EXPECT_EQ(view_.GetPane(2)->GetCardRect(), CRect(0, 243, 232, 486)) << "two a row";
+  EXPECT_EQ(view_.GetPane(3)->GetCardRect(), CRect(0, 243, 232, 486));
   CRect button;
   view_.GetPane(1)->GetButton(0)->GetWindowRect(&button);
   EXPECT_EQ(button.Width(), kStrategyButtonWidth);
   EXPECT_EQ(button.Height(), kStrategyButtonHeight);
   EXPECT_TRUE(RenderToPng(&view_, (PictureFolder() / "strategy-tiles.png").string()));
+  // Each button tells what it does: an even id takes the suggestion, an odd one lists the packs.
+  CRect take;
+  view_.GetPane(0)->GetButton(0)->GetWindowRect(&take);
+  ::ScreenToClient(view_.GetSafeHwnd(), &take);
+  EXPECT_EQ(view_.GetTips().GetTipTextAt(take.CenterPoint()), CViewStrategy::ButtonTip(740));
+  EXPECT_EQ(CViewStrategy::ButtonTip(740), LoadString(38977) + "\n" + LoadString(38979));
+  EXPECT_EQ(CViewStrategy::ButtonTip(743), LoadString(38978) + "\n" + LoadString(38980));
+  EXPECT_FALSE(LoadString(38979).empty());
+  EXPECT_TRUE(CViewStrategy::ButtonTip(739).empty());
+}
 
-  // Two rows in a window of 300 pixels: the wheel scrolls them, the buttons with them, never past the last row.
+// The click counts the layout's columns: at a width that is a multiple of 232 both give one column fewer than
+// the width divides into, and a click beside the last column finds no tile.
+TEST_F(ViewStrategyTest, AClickFindsTheTileTheLayoutShowsUnderIt) {
+  const struct {
+    int width;
+    int columns;
+  } widths[] = {{464, 1}, {465, 2}, {696, 2}, {697, 3}, {200, 1}};
+  for (const auto& row : widths) {
+    view_.MoveWindow(CRect(0, 0, row.width, 1200));
+    SpinFor(20);
+    EXPECT_EQ(CViewStrategy::ColumnsForWidth(row.width), row.columns) << row.width;
+    for (int i = 0; i < view_.GetPaneCount(); ++i) {
+      const CRect card = view_.GetPane(i)->GetCardRect();
+      EXPECT_EQ(card.left, i % row.columns * kStrategyCardWidth) << row.width << " tile " << i;
+      // A point inside the tile as drawn (narrow windows cut the tile; its left part still counts).
+      const CPoint inside(card.left + std::min(30, row.width / 2), card.top + 30);
+      EXPECT_EQ(view_.TileAt(inside), i) << row.width << " tile " << i;
+    }
+    EXPECT_EQ(view_.TileAt(CPoint(row.columns * kStrategyCardWidth + 5, 30)), -1) << row.width;
+  }
+}
+
+// A layout of 27 strategies: the tiles from index 25 on show without buttons (their ids would pass 789), told once
+// in the log.
+TEST_F(ViewStrategyTest, TilesPastTheTwentyFifthGetNoButtonsAndOneLogLine) {
+  TempFolder temp("view-strategy-log");
+  ASSERT_TRUE(KVLogInit(temp / "Log", KVLOG_OPT_ALL, 255, FALSE, TRUE, 30));
+  CKVLog trade;
+  ASSERT_TRUE(trade.storage(temp / "Log", "Trade", "Trade", TRUE, FALSE));
+  std::string layout = "<Holder><View-1 Class='CViewStrategy'>";
+  for (int i = 0; i < 27; ++i)
+    layout += "<Strategy Name='T" + std::to_string(i) + "' Type='0' ClassRule='CRule00' />";
+  layout += "</View-1></Holder>";
+  CViewStrategy many;
+  ASSERT_TRUE(many.CreateView(nullptr, CRect(0, 0, 720, 520), 101));
+  CXTPPropExchangeXMLNode holder(TRUE, "Holder");
+  ASSERT_TRUE(holder.LoadFromString(layout));
+  CKvtPropExchangeXMLNode node(TRUE, holder, "View-1");
+  many.DoPropExchange(&node);
+  ASSERT_EQ(many.GetPaneCount(), 27);
+  EXPECT_TRUE(many.GetPane(24)->HasButtons());
+  EXPECT_EQ(many.GetPane(24)->GetButton(1)->GetDlgCtrlID(), 789);
+  EXPECT_FALSE(many.GetPane(25)->HasButtons());
+  EXPECT_FALSE(many.GetPane(26)->HasButtons());
+  many.DestroyWindow();
+  const std::string log = ReadWholeFile(trade.GetFilePath());
+  KVLogFini();
+  EXPECT_NE(log.find("tiles from T25 on"), std::string::npos) << log;
+  EXPECT_EQ(log.find("T26"), std::string::npos) << "one line for them all: " << log;
+}
+
+// Three rows scroll: the wheel by three lines (a hundredth of the rows' height each), Page Down and Up by a page
+// (a tenth) from the keyboard, never past the last row; the buttons move with the tiles.
+TEST_F(ViewStrategyTest, TheWheelAndThePageKeysScrollTheBoard) {
   view_.MoveWindow(CRect(0, 0, 480, 300));
   SpinFor(20);
-  EXPECT_EQ(view_.GetMaxScroll(), 2 * kStrategyCardHeight - 300);
+  const int rows = 3 * kStrategyCardHeight;
+  EXPECT_EQ(view_.GetMaxScroll(), rows - 300);
+  EXPECT_EQ(view_.GetLineStep(), rows / 100);
+  EXPECT_EQ(view_.GetPageStep(), rows / 10);
   CRect before;
   view_.GetPane(0)->GetButton(0)->GetWindowRect(&before);
   view_.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);
-  EXPECT_EQ(view_.GetScrollY(), kStrategyCardHeight / 3);
+  EXPECT_EQ(view_.GetScrollY(), 3 * view_.GetLineStep());
   CRect after;
   view_.GetPane(0)->GetButton(0)->GetWindowRect(&after);
-  EXPECT_EQ(after.top, before.top - kStrategyCardHeight / 3);
-  for (int i = 0; i < 5; ++i) view_.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);
+  EXPECT_EQ(after.top, before.top - 3 * view_.GetLineStep());
+  MSG key{view_.GetSafeHwnd(), WM_KEYDOWN, VK_NEXT, 0};
+  EXPECT_FALSE(view_.PreTranslateMessage(&key)) << "the key goes on to the view";
+  EXPECT_EQ(view_.GetScrollY(), 3 * view_.GetLineStep() + view_.GetPageStep());
+  key.wParam = VK_UP;
+  view_.PreTranslateMessage(&key);
+  EXPECT_EQ(view_.GetScrollY(), 2 * view_.GetLineStep() + view_.GetPageStep());
+  key.wParam = VK_NEXT;
+  for (int i = 0; i < 10; ++i) view_.PreTranslateMessage(&key);
   EXPECT_EQ(view_.GetScrollY(), view_.GetMaxScroll());
-  for (int i = 0; i < 9; ++i) view_.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
+  key.wParam = VK_PRIOR;
+  for (int i = 0; i < 10; ++i) view_.PreTranslateMessage(&key);
   EXPECT_EQ(view_.GetScrollY(), 0);
 }
 
@@ -121,9 +209,9 @@ TEST_F(ViewStrategyTest, AWizardCardRunsItsWizardWhenClickedAndACancelledOneHand
   };
   clickCard(0);
   EXPECT_TRUE(shown.empty()) << "a card with buttons is not a button itself";
-  clickCard(2);
+  clickCard(4);
   EXPECT_EQ(shown, std::vector<std::string>{"quick wizard"});
-  auto* rule = dynamic_cast<CRule34*>(view_.GetPane(2)->GetRule());
+  auto* rule = dynamic_cast<CRule34*>(view_.GetPane(4)->GetRule());
   ASSERT_NE(rule, nullptr);
   EXPECT_FALSE(rule->m_bFinished);
   EXPECT_EQ(rule->m_pack.GetCount(), 0) << "no proposal was made";
