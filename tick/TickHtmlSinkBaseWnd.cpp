@@ -14,6 +14,7 @@
 #include "ext/ui/UiConstants.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/WebAddress.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Rect.h"
@@ -190,6 +191,7 @@ void CTickHtmlSinkBaseWnd::ReturnSink() {
   if (!HoldsSink()) return;
   // Back to the pane, hidden, with the focus rule it had, and no longer this window's host.
   m_sink->SetHtmlExternal(nullptr);
+  m_sink->SetOfferCharacters(FALSE);
   m_sink->SetNoFocus(m_savedNoFocus);
   m_sink->ShowWindow(SW_HIDE);
   m_sink->SetParent(FindOwnerPane());
@@ -209,12 +211,22 @@ void CTickHtmlSinkBaseWnd::OnActivateChild(int flag) {
   if (sink == nullptr || sink->GetSafeHwnd() == nullptr || GetSafeHwnd() == nullptr) return;
   sink->SetParent(this);
   sink->SetHtmlExternal(this);
+  sink->SetOfferCharacters(TRUE);
   m_savedNoFocus = sink->GetTakeFocus() ? FALSE : TRUE;
   CRect client;
   GetClientRect(&client);
   sink->MoveWindow(0, 0, client.Width(), client.Height());
   sink->ShowWindow(SW_SHOW);
   LoadPage();
+}
+
+BOOL CTickHtmlSinkBaseWnd::PreTranslateMessage(MSG* msg) {
+  // A character typed in the page that is the pane's tool key (its tab stepping) is the pane's, not the page's.
+  if (msg != nullptr && msg->message == WM_CHAR) {
+    CTickPaneWnd* pane = FindOwnerPane();
+    return pane != nullptr ? pane->IsToolKeyMessage(msg) : FALSE;
+  }
+  return CTickKindPlaceholderWnd::PreTranslateMessage(msg);
 }
 
 void CTickHtmlSinkBaseWnd::OnSymbolChanged() { LoadPage(); }
@@ -243,7 +255,26 @@ void CTickHtmlSinkBaseWnd::RedrawNow() {
 }
 
 void CTickHtmlSinkBaseWnd::DrawBackground(CDC* dc, int scale) {
-  if (dc != nullptr && HoldsSink() && m_sink->Printing(dc, scale, 0, 0)) return;
+  if (dc != nullptr && HoldsSink()) {
+    // The page's picture at its own size, copied to the target whose mapping scales it as it scales the rest of
+    // the pane; drawn straight at the scale only when no picture of the window's size can be had.
+    CRect client;
+    GetClientRect(&client);
+    CDC picture;
+    CBitmap bitmap;
+    if (client.Width() > 0 && client.Height() > 0 && picture.CreateCompatibleDC(dc) &&
+        bitmap.CreateCompatibleBitmap(dc, client.Width(), client.Height())) {
+      CBitmap* old = picture.SelectObject(&bitmap);
+      CTickKindPlaceholderWnd::DrawBackground(&picture, 1);
+      const BOOL drawn = m_sink->Printing(&picture, 1, 0, 0);
+      if (drawn) dc->BitBlt(0, 0, client.Width(), client.Height(), &picture, 0, 0, SRCCOPY);
+      picture.SelectObject(old);
+      if (drawn) return;
+    } else if (m_sink->Printing(dc, scale, 0, 0)) {
+      return;
+    }
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickHtmlSinkBaseWnd: the page gave no picture to print");
+  }
   CTickKindPlaceholderWnd::DrawBackground(dc, scale);
 }
 

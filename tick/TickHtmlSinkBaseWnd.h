@@ -38,6 +38,8 @@ class CTickHtmlSinkBaseWnd : public CTickKindPlaceholderWnd, public IHtmlCtrlHos
   void OnActivateChild(int flag) override;
   void RedrawNow() override;
   void DrawBackground(CDC* dc, int scale) override;
+  // A character typed in the page goes to the pane's tool-key test: TRUE (kept from the page) for the pane's key.
+  BOOL PreTranslateMessage(MSG* msg) override;
 
   // The address of the kind's page for the pane's symbol; FALSE (empty) without a pane, a key, an authorised
   // exchange, the URL item or a web address after the macros.

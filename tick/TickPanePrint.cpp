@@ -25,3 +25,7 @@ void CTickPaneWnd::PrintContent(CDC* dc, int scale) {
                0, 0, SRCCOPY);
   }
 }
+
+void CTickPaneWnd::PrintPane(CDC* dc, int /*scale*/, int page, const CRect& area, int dx, int dy) {
+  CPaneWnd::PrintPane(dc, 1, page, area, dx, dy);
+}

@@ -339,6 +339,9 @@ class CTickPaneWnd : public CPaneWnd {
   BOOL ShowTitleStripMenu(CPoint screen) override;
   // The pane as printed: background, title and group line, then every visible child at its offset times scale.
   void PrintContent(CDC* dc, int scale) override;
+  // The pane's picture is drawn at its own size into the off-screen context and copied into the DC, whose mapping
+  // scales it: the content is drawn at scale 1, so the children land at their places and keep their whole size.
+  void PrintPane(CDC* dc, int scale, int page, const CRect& area, int dx, int dy) override;
 
   // ---- CPaneWnd ------------------------------------------------------------------------------------------------
   void InitialUpdate() override;

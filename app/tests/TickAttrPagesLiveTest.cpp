@@ -4,6 +4,8 @@
 // no-data paragraph for a symbol without that page; a block's scripts never run (tick-html-views.png).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "config/ColorIndex.h"
@@ -16,7 +18,14 @@
 #include "ext/ui/KVHtmlCtrl.h"
 #include "frame/MainFrame.h"
 #include "pages/panes/PaneFrame.h"
+#include "pages/window/PagePrintLayout.h"
+#include "pages/window/PageWindowConstants.h"
+#include "platform/ui/Accelerator.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/PrintDialog.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/testing/PagePress.h"
 #include "testsupport/DemoLoginSupport.h"
@@ -274,7 +283,8 @@ TEST(TickAttrPagesLiveTest, AWebKindsPageFollowsThePanesFontsAndKeepsItsValueInT
 }
 
 // The demo's page offers the other web kinds among the tabs of its first pane; each loads its own server page for
-// the pane's symbol in the pane's one HTML control.
+// the pane's symbol in the pane's one HTML control, prints whole with the pane, and leaves the characters the
+// pane or the page window take to them.
 TEST(TickAttrPagesLiveTest, TheOtherWebKindsShowTheirServerPages) {
   DemoProgram program{"tick-web-kinds"};
   CPageViewWnd* page = nullptr;
@@ -302,6 +312,58 @@ TEST(TickAttrPagesLiveTest, TheOtherWebKindsShowTheirServerPages) {
   PumpMessagesUntil([] { return false; }, 1000);
   EXPECT_TRUE(RenderToPng(page, (PictureFolder() / "tick-web-kinds.png").string()));
 
+  // The pane printed alone on a sheet: the page is there whole, at its place in the pane, scaled as the rest.
+  {
+    info->ActivateFrame();
+    auto* shown = dynamic_cast<CTickHtmlSinkBaseWnd*>(info->GetChild(23));
+    ASSERT_NE(shown, nullptr);
+    CRect child;
+    shown->GetWindowRect(&child);
+    CPoint paneOrigin(0, 0);
+    ::ClientToScreen(info->GetSafeHwnd(), &paneOrigin);
+    CRect frame;
+    page->GetActiveFrame()->GetWindowRect(&frame);
+    constexpr int kSheetWidth = 2400, kSheetHeight = 3200;
+    const int scale = PagePrintScale(kSheetWidth, kSheetHeight, frame.Width(), frame.Height());
+    ASSERT_GT(scale, 1);
+    const CPoint offset = PagePrintOffset(DMORIENT_PORTRAIT, kSheetWidth, scale, frame.Width());
+    CDC own;
+    own.CreateCompatibleDC(nullptr);
+    CBitmap ownBits;
+    ASSERT_TRUE(ownBits.CreateCompatibleBitmap(&own, child.Width(), child.Height()));
+    own.SelectObject(&ownBits);
+    ASSERT_TRUE(info->GetHtmlSink()->Printing(&own, 1, 0, 0));
+    CDC sheet;
+    sheet.CreateCompatibleDC(nullptr);
+    CBitmap paper;
+    ASSERT_TRUE(paper.CreateCompatibleBitmap(&sheet, kSheetWidth, kSheetHeight));
+    sheet.SelectObject(&paper);
+    sheet.FillSolidRect(CRect(0, 0, kSheetWidth, kSheetHeight), RGB(255, 255, 255));
+    CPrintInfo print;
+    print.m_pPD = std::make_unique<CKVPrintDialog>(FALSE, nullptr);
+    print.m_pPD->m_pd.nMaxPage = 1;
+    page->PrintView(&sheet, kPrintRangeActivePane, DMORIENT_PORTRAIT, &print);
+    ASSERT_TRUE(paper.SaveToFile((PictureFolder() / "tick-web-printed.png").string()));
+    // The page's text (what differs from its background) lands on the same colour on the sheet.
+    const COLORREF background = own.GetPixel(1, 1);
+    auto near = [](COLORREF a, COLORREF b) {
+      return std::abs(GetRValue(a) - GetRValue(b)) < 48 && std::abs(GetGValue(a) - GetGValue(b)) < 48 &&
+             std::abs(GetBValue(a) - GetBValue(b)) < 48;
+    };
+    int inked = 0, matched = 0;
+    for (int y = 3; y < child.Height() - 3; y += 5)
+      for (int x = 3; x < child.Width() - 3; x += 5) {
+        const COLORREF mine = own.GetPixel(x, y);
+        if (near(mine, background)) continue;
+        ++inked;
+        const int sx = offset.x + (child.left - paneOrigin.x + x) * scale + scale / 2;
+        const int sy = offset.y + (child.top - paneOrigin.y + y) * scale + scale / 2;
+        if (near(sheet.GetPixel(sx, sy), mine)) ++matched;
+      }
+    ASSERT_GT(inked, 50);
+    EXPECT_GT(matched * 10, inked * 9) << matched << " of " << inked << " (tick-web-printed.png)";
+  }
+
   // Another symbol: the former symbol's page is out of sight until the new one is there.
   ASSERT_TRUE(info->SetSymbol("2317.TW", TRUE, TRUE));
   auto* margin = dynamic_cast<CTickHtmlSinkBaseWnd*>(info->GetChild(23));
@@ -319,6 +381,27 @@ TEST(TickAttrPagesLiveTest, TheOtherWebKindsShowTheirServerPages) {
   ASSERT_FALSE(info->GetHtmlSink()->GetTakeFocus());
   ASSERT_TRUE(ClickInBrowserPage(info->GetHtmlSink(), 40, 120));
   EXPECT_TRUE(PumpMessagesUntil([&] { return page->GetActivePane() == info; }, kDemoWaitMs));
+
+  // Characters typed in the page go to the windows around it first: the pane's tool key stays out of the page,
+  // and a symbol's first character opens the symbol entry as over any pane; the page types neither.
+  CKVHtmlCtrl* sink = info->GetHtmlSink();
+  sink->SetTakeFocus(TRUE);
+  PageScript(*sink,
+             "window.vkTyped = ''; document.addEventListener('keypress', function (e) { window.vkTyped += e.key; });"
+             "'ok'");
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        sink->SetFocusToDocument();
+        return PageScript(*sink, "String(document.hasFocus())") == "true";
+      },
+      kDemoWaitMs));
+  MSG space{info->GetSafeHwnd(), WM_CHAR, ' ', 0};
+  const UINT toolKey = info->IsToolKeyMessage(&space) ? VK_SPACE : VK_MULTIPLY;
+  ASSERT_TRUE(SendKeyToWindow(sink, toolKey, 0));
+  ASSERT_TRUE(SendKeyToWindow(sink, '2', 0));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return program.MainFrame(0)->GetSymbolBoxText() == "2"; }, kDemoWaitMs))
+      << program.MainFrame(0)->GetSymbolBoxText();
+  EXPECT_EQ(PageScript(*sink, "window.vkTyped"), "");
 }
 
 }  // namespace tickattrpageslive_test

@@ -425,6 +425,10 @@ LRESULT CKVHtmlCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return CWnd::WindowProc(message, wParam, lParam);
 }
 
+void CKVHtmlCtrl::SetOfferCharacters(BOOL offer) {
+  if (m_browser) m_browser->SetOfferCharacters(offer);
+}
+
 void CKVHtmlCtrl::OnSize(UINT type, int cx, int cy) {
   CWnd::OnSize(type, cx, cy);
   if (m_browser && m_browser->GetSafeHwnd() != nullptr && cx > 0 && cy > 0) m_browser->MoveWindow(0, 0, cx, cy);

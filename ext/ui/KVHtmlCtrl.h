@@ -99,6 +99,9 @@ class CKVHtmlCtrl : public CWnd {
   // around it are offered the key first, as always).
   void SetNoKeyDown(BOOL noKeys) { m_noKeyDown = noKeys; }
   BOOL GetNoKeyDown() const { return m_noKeyDown; }
+  // The characters typed in the page are first offered to the windows around it (WM_CHAR in their
+  // PreTranslateMessage); one they take never reaches the page.
+  void SetOfferCharacters(BOOL offer);
   BOOL PreTranslateMessage(MSG* msg) override;
   BOOL Copy();
   // Draws the page as it shows into a DC at a scale (printing, pictures); FALSE without a page picture.

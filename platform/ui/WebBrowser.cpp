@@ -212,6 +212,11 @@ class EngineKeyFilter : public QObject {
     if (watched == view_->parentWidget()) return TakeReturned(key);
     if (watched != watchedInput_.data()) return false;
     if (wndlayer::OfferForeignKey(owner_, key)) return true;
+    if (type == QEvent::KeyPress && owner_->GetOfferCharacters() && !key->text().isEmpty() &&
+        key->text().at(0).isPrint()) {
+      MSG character{owner_->GetSafeHwnd(), WM_CHAR, static_cast<WPARAM>(key->text().at(0).unicode()), 1};
+      if (CWnd::WalkPreTranslateTree(&character)) return true;
+    }
     offered_.push_back(Fingerprint(key));
     if (offered_.size() > kOfferedKept) offered_.pop_front();
     return false;

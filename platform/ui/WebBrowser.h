@@ -90,6 +90,11 @@ class CWebBrowser : public CWnd {
 
   // Keys pressed in the page are first offered to this window and the windows around it (PreTranslateMessage,
   // as the message loop offers its windows' keys): a key one of them takes never reaches the page.
+  // With characters offered, a key that types a character and that no window took is offered again as the
+  // character (WM_CHAR, its UTF-16 code), as the message loop offers the character a key makes; a character one of
+  // them takes never reaches the page. Off by default: the page's fields type their characters themselves.
+  void SetOfferCharacters(BOOL offer) { m_offerCharacters = offer != FALSE; }
+  BOOL GetOfferCharacters() const { return m_offerCharacters ? TRUE : FALSE; }
 
   // The engine's own commands on the page, and the keyboard focus into it.
   enum class PageAction { Copy, Reload, Stop };
@@ -121,4 +126,5 @@ class CWebBrowser : public CWnd {
   std::unique_ptr<Impl> m_impl;
   bool m_takesFocus = true;
   bool m_pageScripts = true;
+  bool m_offerCharacters = false;
 };

@@ -174,26 +174,40 @@ class KeyTakingHost : public CWnd {
  public:
   std::set<UINT> takes;  // virtual keys taken on key-down (and their key-up)
   std::vector<MSG> offered;
+  std::set<UINT> takesChars;  // characters taken
+  std::vector<UINT> chars;    // characters offered
   BOOL PreTranslateMessage(MSG* msg) override {
+    if (msg->message == WM_CHAR) {
+      chars.push_back(static_cast<UINT>(msg->wParam));
+      return takesChars.count(static_cast<UINT>(msg->wParam)) != 0 ? TRUE : FALSE;
+    }
     if (msg->message != WM_KEYDOWN && msg->message != WM_KEYUP) return FALSE;
     offered.push_back(*msg);
     return takes.count(static_cast<UINT>(msg->wParam)) != 0 ? TRUE : FALSE;
   }
 };
 
-TEST(WebBrowserKeysTest, KeysOfThePageAreOfferedToTheWindowsAroundItAndATakenKeyNeverReachesThePage) {
+// Shows a page in a browser inside the host and waits until it loaded.
+void OpenPageInHost(KeyTakingHost& host, CWebBrowser& browser, const char* title, const std::string& html) {
   ASSERT_TRUE(kWebEngineTestSettings);
-  KeyTakingHost host;
-  CWebBrowser browser;
-  ASSERT_TRUE(host.Create("WebKeyHost", "keys", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
+  ASSERT_TRUE(host.Create("WebKeyHost", title, WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
   host.ShowWindow(SW_SHOW);
   ASSERT_TRUE(browser.CreateBrowser(&host, 100, CRect(0, 0, 400, 300)));
   bool loaded = false;
   browser.SetLoadHandler([&](BOOL ok) { loaded = ok != FALSE; });
-  ASSERT_TRUE(browser.LoadHtml("<html><body><input id='f' autofocus><script>window.seen = [];"
-                               "document.addEventListener('keydown', function(e) { seen.push(e.key); });"
-                               "</script></body></html>"));
+  ASSERT_TRUE(browser.LoadHtml(html));
   ASSERT_TRUE(PumpMessagesUntil([&] { return loaded; }, kWebWaitMs));
+  browser.SetLoadHandler(nullptr);
+}
+
+TEST(WebBrowserKeysTest, KeysOfThePageAreOfferedToTheWindowsAroundItAndATakenKeyNeverReachesThePage) {
+  KeyTakingHost host;
+  CWebBrowser browser;
+  OpenPageInHost(host, browser, "keys",
+                 "<html><body><input id='f' autofocus><script>window.seen = [];"
+                 "document.addEventListener('keydown', function(e) { seen.push(e.key); });"
+                 "</script></body></html>");
+  if (HasFatalFailure()) return;
   browser.FocusPage();
   // A page just loaded takes keys only once the engine's input widget has the focus: a 'Q' is sent until the page
   // saw one (a late one is left out of what the page saw below).
@@ -228,6 +242,34 @@ TEST(WebBrowserKeysTest, KeysOfThePageAreOfferedToTheWindowsAroundItAndATakenKey
       {WM_KEYDOWN, 'A'}, {WM_KEYUP, 'A'}, {WM_KEYDOWN, VK_F5}, {WM_KEYUP, VK_F5},
       {WM_KEYDOWN, 'M'}, {WM_KEYUP, 'M'}, {WM_KEYDOWN, VK_F6}, {WM_KEYUP, VK_F6}};
   EXPECT_EQ(offered, expected);
+  browser.DestroyWindow();
+  host.DestroyWindow();
+}
+
+// Offered characters: the character of each key nobody took is offered too; a taken one never reaches the page's
+// field, the others type there. Without the offer no character is offered.
+TEST(WebBrowserKeysTest, OfferedCharactersAreOfferedAfterTheirKeysAndATakenOneNeverReachesThePage) {
+  KeyTakingHost host;
+  CWebBrowser browser;
+  OpenPageInHost(host, browser, "chars", "<html><body><input id='f' autofocus></body></html>");
+  if (HasFatalFailure()) return;
+  browser.FocusPage();
+  const std::string field = "document.getElementById('f').value";
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        SendKeyToWindow(&browser, 'Q', 0);
+        return ScriptResult(browser, field).find('q') != std::string::npos;
+      },
+      kWebWaitMs));
+  EXPECT_TRUE(host.chars.empty()) << "no characters offered unless asked";
+  ScriptResult(browser, field + " = ''; 'ok'");
+  browser.SetOfferCharacters(TRUE);
+  host.takesChars = {' '};
+  for (UINT vk : {UINT('A'), UINT(VK_SPACE), UINT('B'), UINT(VK_F6)}) ASSERT_TRUE(SendKeyToWindow(&browser, vk, 0));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ScriptResult(browser, field).find('b') != std::string::npos; },
+                                kWebWaitMs));
+  EXPECT_EQ(ScriptResult(browser, field), "ab") << "the space was taken";
+  EXPECT_EQ(host.chars, (std::vector<UINT>{'a', ' ', 'b'})) << "F6 types no character";
   browser.DestroyWindow();
   host.DestroyWindow();
 }
