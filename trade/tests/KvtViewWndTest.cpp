@@ -16,6 +16,8 @@
 #include "ext/base/KvtCacheItem.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/login/KvsRecords.h"
+#include "ext/trade/StrategyPack.h"
+#include "ext/trade/StrategyPackVector.h"
 #include "ext/trade/TradeBar.h"
 #include "ext/trade/TradeBarLayout.h"
 #include "ext/trade/TradeDlg.h"
@@ -170,3 +172,20 @@ TEST_F(KvtViewWndTest, ASetThatAsksForATradeBarHasOneAndAnOrderGoesIntoItsForm) 
 }
 
 }  // namespace
+
+// A list of strategy packs for a tab: the tab is selected (its view made) and the container frees the list; one
+// that has no tab control yet frees it too and does nothing else.
+TEST_F(KvtViewWndTest, StrategyPacksSelectTheirTabAndTheContainerFreesThem) {
+  wnd_.LoadViewSet(1);
+  ASSERT_EQ(wnd_.GetMainTab()->GetCurSel(), 0);
+  auto packs = std::make_unique<CStrategyPackVector>();
+  packs->Add(new CStrategyPack());
+  wnd_.SendMessage(WM_TRADEVIEW_STRATEGY_PACKS, 2, reinterpret_cast<LPARAM>(packs.release()));
+  EXPECT_EQ(wnd_.GetMainTab()->GetCurSel(), 2);
+  EXPECT_NE(Kept(2), nullptr) << "the tab's view was made";
+  CKvtViewWnd unmade;
+  auto more = std::make_unique<CStrategyPackVector>();
+  more->Add(new CStrategyPack());
+  unmade.TakeStrategyPacks(1, more.release());
+  EXPECT_EQ(unmade.GetMainTab()->GetSafeHwnd(), nullptr);
+}
