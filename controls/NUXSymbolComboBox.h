@@ -42,6 +42,7 @@ class CNUXSymbolComboBox : public CComboEdit {
   void SetDropDownItemCount(int count) { m_dropDownItems = count; }
   // The list's width; 0 takes the box's width.
   void SetDropDownWidth(int width) { m_dropDownWidth = width; }
+  int GetDropDownWidth() const { return m_dropDownWidth; }
 
   CSymbolBoxSearch& Search() { return *m_search; }
   const CSymbolListItemPainter& Painter() const { return m_painter; }

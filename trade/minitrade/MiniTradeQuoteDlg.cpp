@@ -5,20 +5,25 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "frame/MarketSymbolFinder.h"
+#include "platform/core/StrFormat.h"
 #include "platform/core/TextTrim.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/ComboEdit.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SystemMetrics.h"
 #include "trade/minitrade/MiniTradeBaseWnd.h"
 #include "trade/minitrade/MiniTradeConstants.h"
 #include "util/RecentSymbolMgr.h"
 
 namespace {
 
-// The symbol box: wide enough for a long code beside a long name in its list, its edit line for a name.
-constexpr int kMiniQuoteBoxWidth = 120;
+// The symbol box: its open list wide enough for a long code beside a ten-character name, its edit line for a
+// seven-character name beside the drop-down button, both measured in the page's font.
 constexpr int kMiniQuoteBoxHeight = 22;
 constexpr int kMiniQuoteBoxListRows = 20;
-constexpr int kMiniQuoteBoxListWidth = 240;
+constexpr const char* kMiniQuoteBoxListCode = "XXXXXXXXXXX.XX";
+constexpr const char* kMiniQuoteBoxListName = "國國國國國國國國國國";
+constexpr const char* kMiniQuoteBoxEditText = "國國國國國國國";
 constexpr UINT kMiniQuoteButtons[] = {kMiniQuoteCmdShow, kMiniQuoteCmdSync, kMiniQuoteCmdFontUp, kMiniQuoteCmdFontDown};
 // The buttons' pictures (freedesktop names); the sync button's shows whether synchronisation is on. A button whose
 // picture the icon theme lacks keeps its caption.
@@ -53,12 +58,17 @@ int CMiniTradeQuoteDlg::CreateToolBar() {
   sources.finder = m_finder.get();
   sources.recentSymbols = [] { return RecentSymbolMgr().GetSymbols(); };
   m_box = std::make_unique<CNUXSymbolComboBox>();
-  if (m_box->CreateSymbolBox(&m_bar, kMiniQuoteSymbolBoxId, CRect(0, 0, kMiniQuoteBoxWidth, kMiniQuoteBoxHeight), this,
+  // The page's client DC: no font selected, the window's own.
+  CDC measure;
+  measure.CreateCompatibleDC(nullptr);
+  const int boxWidth = measure.GetTextExtent(kMiniQuoteBoxEditText).cx + GetSystemMetrics(SM_CXHTHUMB);
+  if (m_box->CreateSymbolBox(&m_bar, kMiniQuoteSymbolBoxId, CRect(0, 0, boxWidth, kMiniQuoteBoxHeight), this,
                              sources)) {
     m_box->SetDropDownItemCount(kMiniQuoteBoxListRows);
-    m_box->SetDropDownWidth(kMiniQuoteBoxListWidth);
+    m_box->SetDropDownWidth(
+        measure.GetTextExtent(StrFormat("%s %s", kMiniQuoteBoxListCode, kMiniQuoteBoxListName)).cx);
     m_bar.AddControl(m_box.get(), kMiniQuoteSymbolBoxId);
-    m_bar.SetControlWidth(kMiniQuoteSymbolBoxId, kMiniQuoteBoxWidth);
+    m_bar.SetControlWidth(kMiniQuoteSymbolBoxId, boxWidth);
     m_hasCombo = TRUE;
   } else {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMiniTradeQuoteDlg::CreateToolBar() no symbol box");

@@ -100,6 +100,16 @@ BOOL CMiniTradeQuotePaneWnd::ShowOnDetailPage(const std::string& symbol) {
   return FALSE;
 }
 
+void CMiniTradeQuotePaneWnd::OnPaint(CDC& dc) {
+  if (m_firstPaint && IsReady()) {
+    m_firstPaint = FALSE;
+    // After this paint: the fitting moves the grids, which a paint in progress must not see.
+    if (!PostMessage(WM_COMMAND, ID_QUOTE_FIT_COLUMNS, 0))
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMiniTradeQuotePaneWnd::OnPaint() the first fitting cannot be queued");
+  }
+  CQuotePaneWnd::OnPaint(dc);
+}
+
 void CMiniTradeQuotePaneWnd::RefreshFont() {
   CRect client;
   GetClientRect(&client);

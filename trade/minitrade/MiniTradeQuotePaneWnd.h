@@ -30,7 +30,14 @@ class CMiniTradeQuotePaneWnd : public CQuotePaneWnd {
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+ protected:
+  // The first paint fits the columns to their texts once: at creation the table had neither its size nor its
+  // rows' texts to fit them by.
+  void OnPaint(CDC& dc) override;
+
  private:
+  BOOL m_firstPaint = TRUE;
+
   // A login-service notice of changed symbol lists (type 3, kind 4): the list window refills its combo when the
   // pane shows a user list and the notice counts lists anew.
   void OnListNotice(LPARAM payload);

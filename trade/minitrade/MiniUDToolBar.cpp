@@ -4,6 +4,8 @@
 
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
+#include "platform/ui/CommandBarColors.h"
+#include "trade/minitrade/MiniTradeBaseWnd.h"
 #include "trade/minitrade/MiniTradeQuoteDlg.h"
 
 namespace {
@@ -18,6 +20,8 @@ constexpr UINT kMiniUDButtons[] = {kMiniUDCmdEditColumns, kMiniUDCmdEditList, kM
 // Their pictures (freedesktop names); a button whose picture the icon theme lacks keeps its caption.
 constexpr const char* kMiniUDIcons[] = {"view-list-details", "document-edit", "zoom-in", "zoom-out", "zoom-fit-width"};
 static_assert(std::size(kMiniUDIcons) == std::size(kMiniUDButtons), "one picture per button");
+// The background under a parent that is no quote page window.
+constexpr COLORREF kMiniUDNoHeaderColor = RGB(0, 0, 0);
 
 }  // namespace
 
@@ -39,10 +43,18 @@ BOOL CMiniUDToolBar::CreateBar(CWnd* owner, UINT id) {
     AddButton(kMiniUDButtons[index], LoadString(kMiniUDButtons[index]), 2, LoadString(kMiniUDButtons[index]));
     SetButtonIcon(kMiniUDButtons[index], kMiniUDIcons[index]);
   }
+  // The header colours are read at each paint: the page hands them to the owner after the bar is made.
+  if (!m_paint.Install(this, [this](CDC& dc, const ToolBarPaintBar& bar) {
+        const auto* base = dynamic_cast<const CMiniTradeBaseWnd*>(GetParent());
+        FillVerticalGradient(dc, bar.client, base != nullptr ? base->GetHeaderTopColor() : kMiniUDNoHeaderColor,
+                             base != nullptr ? base->GetHeaderBottomColor() : kMiniUDNoHeaderColor);
+      }))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMiniUDToolBar::CreateBar() the background cannot be painted");
   return TRUE;
 }
 
 void CMiniUDToolBar::DestroyBar() {
+  m_paint.Remove();
   if (m_combo != nullptr && m_combo->GetSafeHwnd() != nullptr) m_combo->DestroyWindow();
   m_combo.reset();
   if (GetSafeHwnd() != nullptr) DestroyWindow();

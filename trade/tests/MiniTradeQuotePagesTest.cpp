@@ -34,6 +34,10 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/ToolBarPaint.h"
 #include "platform/ui/ToolTip.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/SystemMetrics.h"
+#include "platform/ui/Wait.h"
+#include "testsupport/PictureFolder.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "testsupport/TempFolder.h"
@@ -50,6 +54,8 @@
 #include "trade/minitrade/MiniTradeUDQuoteWnd.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/KVTitle.h"
+#include "ext/symbols/KVTitleMgr.h"
 #include "platform/ui/CustomizeComboBox.h"
 #include "quote/QuoteConstants.h"
 #include <cstdint>
@@ -600,6 +606,83 @@ TEST_F(MiniQuotePagesTest, AListCountNoticeRefillsOnlyAUserListsComboButReloadsE
   EXPECT_EQ(ComboItems(*trade), (std::vector<std::string>{"Holdings"})) << "a trade list's combo is not refilled";
   EXPECT_EQ(TableRows(*user), (std::vector<std::string>{"2330.TW", "9999.TW"}));
   EXPECT_EQ(TableRows(*trade), (std::vector<std::string>{"0050.TW", "2330.TW"})) << "the table loads its list again";
+}
+
+// The detail page's symbol box holds a seven-character name beside its drop-down button, and its open list a long
+// code beside a ten-character name, in the page's font.
+TEST_F(MiniQuotePagesTest, TheSymbolBoxIsMeasuredForASevenCharacterNameAndItsListForALongCodeBesideTen) {
+  MakeDetail();
+  CNUXSymbolComboBox* box = page_->GetSymbolBox();
+  ASSERT_NE(box, nullptr);
+  CDC measure;
+  ASSERT_TRUE(measure.CreateCompatibleDC(nullptr));
+  CRect rect;
+  box->GetWindowRect(&rect);
+  EXPECT_EQ(rect.Width(), measure.GetTextExtent("國國國國國國國").cx + GetSystemMetrics(SM_CXHTHUMB));
+  EXPECT_GE(box->GetDropDownWidth(),
+            measure.GetTextExtent("XXXXXXXXXXX.XX").cx + measure.GetTextExtent("國國國國國國國國國國").cx);
+}
+
+// A list window's tool bar runs from the window's top header colour in its first row to the bottom colour in its
+// last; under a window that is no quote page window it is black.
+TEST_F(MiniQuotePagesTest, TheListToolBarRunsFromTheHeaderTopColourDownToTheBottomOne) {
+  CMiniTradeUDQuoteWnd* list = MakeListPage(kMiniQuotePageSystemList);
+  ASSERT_NE(list, nullptr);
+  constexpr COLORREF kTop = RGB(200, 40, 40);
+  constexpr COLORREF kBottom = RGB(40, 40, 200);
+  list->SetHeaderColors(kTop, kBottom, 0.5f);
+  CMiniUDToolBar plain;
+  ASSERT_TRUE(plain.CreateBar(&frame_, 0xE801));
+  plain.MoveWindow(CRect(0, 0, 600, 28), TRUE);
+  struct Row {
+    CMiniUDToolBar* bar;
+    COLORREF top;
+    COLORREF bottom;
+  };
+  for (const Row& row : {Row{&list->GetToolBar(), kTop, kBottom}, Row{&plain, RGB(0, 0, 0), RGB(0, 0, 0)}}) {
+    CBitmap picture;
+    ASSERT_TRUE(RenderWindowToBitmap(row.bar, &picture));
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    dc.SelectObject(&picture);
+    CRect client;
+    row.bar->GetClientRect(&client);
+    ASSERT_GT(client.Height(), 2);
+    const int x = client.right - 3;  // past the last button
+    EXPECT_EQ(dc.GetPixel(x, 0), row.top);
+    EXPECT_EQ(dc.GetPixel(x, client.bottom - 1), row.bottom);
+    if (row.top != row.bottom) {
+      const COLORREF middle = dc.GetPixel(x, client.Height() / 2);
+      EXPECT_NE(middle, row.top);
+      EXPECT_NE(middle, row.bottom);
+    }
+  }
+  plain.DestroyBar();
+  EXPECT_TRUE(RenderToPng(list->GetParent(), (PictureFolder() / "mini-trade-list-toolbar.png").string()));
+}
+
+// The table's first paint fits its columns to their texts, once: a width set afterwards stays.
+TEST_F(MiniQuotePagesTest, TheFirstPaintFitsTheListTablesColumnsOnce) {
+  ASSERT_TRUE(Lists().AddSymbolList("L1", kListUser, "Semis", "2330.TW,9999.TW", 0));
+  CKVTitle columns("_1", "List", 0);
+  for (int field : {1, 2, 48}) columns.AddColumn(field);
+  g_pStockMgr->GetTitleMgr()->Add(columns);
+  CMiniTradeUDQuoteWnd* list = MakeListPage(kMiniQuotePageSystemList);
+  ASSERT_NE(list, nullptr);
+  list->OnListChosen(0);
+  std::vector<UINT>& widths = list->GetModeData()->GetColumnWidths();
+  ASSERT_TRUE(widths.empty()) << "nothing fitted the columns before the table showed";
+  CBitmap picture;
+  ASSERT_TRUE(RenderWindowToBitmap(&list->GetQuotePane(), &picture));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return !widths.empty(); }, 2000)) << "the first paint fits the columns";
+  ASSERT_FALSE(widths.empty());
+  for (UINT width : widths) EXPECT_GT(width, 0u);
+
+  constexpr UINT kWide = 400;
+  for (UINT& width : widths) width = kWide;
+  ASSERT_TRUE(RenderWindowToBitmap(&list->GetQuotePane(), &picture));
+  PumpMessagesUntil([] { return false; }, 300);
+  for (UINT width : widths) EXPECT_EQ(width, kWide) << "only the first paint fits them";
 }
 
 }  // namespace mini_quote_pages_test

@@ -1,10 +1,11 @@
 // The flat scroll bar on real offscreen windows: where its parts lie for a range and page, what each click,
 // drag and held button tells the parent, and that each colour style paints its own colours on screen and in
-// print.
+// print; and the thumb width of the system metrics that controls beside scroll bars are sized by.
 #include "platform/ui/FlatScrollbar.h"
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTest>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WndInternal.h"
 
 namespace {
@@ -349,4 +351,13 @@ TEST_F(FlatScrollbarTest, ABarThatKeepsItsPositionReportsTheDragAsTrackPosition)
   // SB_THUMBTRACK, SB_THUMBPOSITION (the track position still readable), SB_ENDSCROLL (the drag over).
   EXPECT_EQ(parent_.infos, (std::vector<std::pair<int, int>>{{10, 79}, {10, 79}, {10, 10}}));
   EXPECT_EQ(bar_.GetPartRect(CFlatScrollbar::Part::kThumb), before) << "back where the position is";
+}
+
+// The system metric of the thumb of a horizontal scroll bar: as wide as the style draws such a bar high; an unknown
+// index answers 0 as Windows does.
+TEST(SystemMetricsTest, TheHorizontalThumbIsAsWideAsTheStylesBarIsHighAndAnUnknownIndexIsZero) {
+  QScrollBar bar(Qt::Horizontal);
+  EXPECT_GT(GetSystemMetrics(SM_CXHTHUMB), 0);
+  EXPECT_EQ(GetSystemMetrics(SM_CXHTHUMB), bar.sizeHint().height());
+  for (int unknown : {-1, 0, 9999}) EXPECT_EQ(GetSystemMetrics(unknown), 0) << unknown;
 }

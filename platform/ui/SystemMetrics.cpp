@@ -1,0 +1,21 @@
+#include "platform/ui/SystemMetrics.h"
+
+#include <QApplication>
+#include <QStyle>
+
+namespace {
+// Windows' own value, for a program without a window style (no application object yet).
+constexpr int kClassicThumbWidth = 17;
+}  // namespace
+
+int GetSystemMetrics(int index) {
+  switch (index) {
+    case SM_CXHTHUMB:
+      // Windows draws the thumb of a horizontal bar as wide as the bar is high (its arrow buttons are square);
+      // the style's scroll-bar extent is that height.
+      if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return kClassicThumbWidth;
+      return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    default:
+      return 0;
+  }
+}
