@@ -377,6 +377,8 @@ BOOL CFrameMgr::InitTradeLibrary() {
   if (stockMgr2 == nullptr || !stockMgr2->Create(this, 1)) return FALSE;
   if (!stockMgr2->Init(program_.GetEditionCode(), std::string(), std::string(), 1)) return FALSE;
   HWND window = stockMgr2->GetSafeHwnd();
+  // The market data reaches the trade library's keys through the program's stock manager, which relays it.
+  if (g_pStockMgr != nullptr) g_pStockMgr->AddNotifyWnd(window);
   CMgrMsg* msg = services_.GetMgrMsg();
   if (msg != nullptr && msg->GetSafeHwnd() != nullptr) msg->AddNotifyWnd(WM_TRADE_MSG_NOTIFY, window);
   CMgrHV2* bridge = services_.GetMgrHV2();
@@ -1678,6 +1680,7 @@ void CFrameMgr::OnDestroy() {
   // The alert libraries let go of the application object before the managers that feed them end.
   EndSymbolAlertData();
   // The trade library's stock manager and deal manager end before the program's stock manager.
+  if (g_pStockMgr != nullptr && StockMgr() != nullptr) g_pStockMgr->RemoveNotifyWnd(StockMgr()->GetSafeHwnd());
   StopStockMgr2();
   // A close that did not run (a failed start) leaves the managers to go here, before the deal manager.
   EndTradeManagers();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "ext/symbols/SymbolConstants.h"
@@ -133,6 +134,14 @@ LRESULT CStockMgr2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     // The payload lives only during the bridge's relay: every window gets it before this returns.
     Relay(message, wParam, lParam);
+    return 0;
+  }
+  if (message == WM_HQ_DATA_NOTIFY) {
+    // A quote of a symbol the trade windows hold a key of reaches them (their current prices follow it); the
+    // other market-data notices are not theirs.
+    const bool quote = wParam == kHqsQuote || wParam == kHqsQuoteOrTick || wParam == kHqsTick;
+    if (quote && lParam != 0 && poolEntries_.count(reinterpret_cast<const char*>(lParam)) != 0)
+      Relay(message, wParam, lParam);
     return 0;
   }
   if (message == WM_TRADE_REQUERY) {

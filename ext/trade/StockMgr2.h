@@ -1,7 +1,8 @@
 #pragma once
 // The trade library's stock manager: a hidden window of the frame manager that receives the trade bridge's
 // trade notifications and hands each, unchanged and at once, to the trade windows registered with it (they copy
-// what they keep). The library has one, reached through StockMgr(): none before StartStockMgr2.
+// what they keep); it hands them the quote notices (WM_HQ_DATA_NOTIFY 3 to 5, lParam the symbol) of the symbols
+// its pool holds keys of, too. The library has one, reached through StockMgr(): none before StartStockMgr2.
 
 #include <map>
 #include <memory>

@@ -14,6 +14,12 @@
 #include <vector>
 
 #include "ext/base/RcFile.h"
+#include "platform/core/StrFormat.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "ext/trade/StockMgr2.h"
 #include "ext/trade/DealHelper.h"
 #include "ext/trade/KvtAppProp.h"
 #include "ext/trade/OrderUtil.h"
@@ -944,6 +950,96 @@ TEST_F(VierEvoruMTest, TheFuturesListsSpecialPriceButtonSetsEveryRowAtMarketWith
   EXPECT_EQ(grid->GetItemText(0, kMultiColCondition), "ROD");
 }
 
+// A click on a futures row's day-trade cell ticks it and gives the order the preset's other open/close value (3);
+// a second click clears it and leaves open/close to the broker again (2).
+TEST_F(VierEvoruMTest, TheFuturesDayTradeCellTurnsTheRowsOpenCloseFlag) {
+  LogIn();
+  auto* futures = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CVierEvoruMFutOpt>()));
+  futures->SendMessage(WM_INITIALUPDATE);
+  COrder order = ListOrder(kDealTypeFutures, kOrderSideBuy, 1, 17000);
+  ASSERT_EQ(order.openClose, kOrderOpenCloseAuto);
+  ASSERT_TRUE(Command(futures, kTradeViewCmdToBucket, &order));
+  CKvtReportCtrl* grid = futures->GetGrid();
+  EXPECT_EQ(grid->GetColumn(kMultiColOpenClose)->GetCaption(), LoadString(37513));
+  EXPECT_FALSE(futures->GetRow(0)->IsItemChecked(kMultiColOpenClose));
+  for (const int expected : {kOrderOpenClosePresetOther, kOrderOpenCloseAuto}) {
+    grid->ClickRowAsUser(0, grid->FindColumn(kMultiColOpenClose));
+    EXPECT_EQ(futures->GetRow(0)->GetOrder()->openClose, expected);
+    EXPECT_EQ(futures->GetRow(0)->IsItemChecked(kMultiColOpenClose), expected == kOrderOpenClosePresetOther);
+  }
+}
+
+// A Hong Kong row's order-type cell offers the enhanced limit and the at-auction order; at auction the row has no
+// price and its price cell takes none, back at the enhanced limit it takes the row's current price.
+TEST_F(VierEvoruMTest, AHongKongRowsOrderTypeIsPickedFromItsOwnListAndAnAuctionOrderHasNoPrice) {
+  LogInWithHongKong();
+  auto* list = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CVierEvoruMHK>()));
+  list->SendMessage(WM_INITIALUPDATE);
+  COrder order = ListOrder(kDealTypeHongKong, kOrderSideBuy, 100, 350);
+  order.account = "H001";
+  order.symbolId = "0700.HK";
+  ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &order));
+  ASSERT_EQ(list->GetRowCount(), 1);
+  list->GetRow(0)->GetOrder()->currentPrice = 352.4;
+  CKvtReportCtrl* grid = list->GetGrid();
+  struct Row {
+    int pick;  // the menu entry the user picks
+    int orderType;
+    double price;
+    bool priceEditable;
+    UINT text;
+  };
+  for (const Row& row : {Row{1, kHKOrderTypeAuction, 0, false, kTextHKOrderTypeAuction},
+                         Row{0, kHKOrderTypeEnhancedLimit, 352.4, true, kTextHKOrderTypeEnhancedLimit}}) {
+    std::vector<std::string> offered;
+    CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+      for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuString(i, MF_BYPOSITION));
+      return menu.GetMenuItemID(row.pick);
+    });
+    grid->ClickRowAsUser(0, grid->FindColumn(kMultiColOrderType));
+    CMenu::SetTrackResponder(previous);
+    EXPECT_EQ(offered, (std::vector<std::string>{LoadString(kTextHKOrderTypeEnhancedLimit),
+                                                 LoadString(kTextHKOrderTypeAuction)}));
+    const COrder* listed = list->GetRow(0)->GetOrder();
+    EXPECT_EQ(listed->orderType, row.orderType);
+    EXPECT_DOUBLE_EQ(listed->price, row.price);
+    EXPECT_EQ(grid->GetItemText(0, kMultiColOrderType), LoadString(row.text));
+    grid->ClickRowAsUser(0, grid->FindColumn(kMultiColPrice));
+    EXPECT_EQ(list->GetCellEditor() != nullptr, row.priceEditable) << row.orderType;
+    list->EndCellEdit(FALSE);
+  }
+}
+
+// A quote of a listed symbol reaches the list through the trade library's stock manager and its rows show the new
+// price; a notice of another kind, or of a symbol no window holds a key of, changes nothing.
+TEST_F(VierEvoruMTest, AListedSymbolsQuoteReachesItsRowsThroughTheTradeStockManager) {
+  CQuoteStore::AddSymbol(SymbolRecord::Make(1, "2330.TW", "2330", "台積電", 1), CStockAttr("2330.TW", 1, 1));
+  CStockMgr2* stocks = StartStockMgr2();
+  ASSERT_TRUE(stocks->Create(nullptr, 0));
+  LogIn();
+  CVierEvoruM* list = MakeList();
+  COrder order = ListOrder(kDealTypeStock, kOrderSideBuy, 1000, 580);
+  ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &order));
+  ASSERT_EQ(list->GetRowCount(), 1);
+  ASSERT_EQ(stocks->GetPoolRefCount("2330.TW"), 1) << "the row holds the symbol's key";
+  const auto quote = [&](WPARAM type, const char* symbol, int cents) {
+    CQuoteStore::SetField("2330.TW", kFieldLast, cents, StrFormat("%.2f", cents / 100.0));
+    ::SendMessage(stocks->GetSafeHwnd(), WM_HQ_DATA_NOTIFY, type, reinterpret_cast<LPARAM>(symbol));
+  };
+  quote(kHqsQuote, "2330.TW", 59100);
+  EXPECT_DOUBLE_EQ(list->GetRow(0)->GetOrder()->currentPrice, 591.0);
+  EXPECT_NE(list->GetGrid()->GetItemText(0, kMultiColCurrentPrice).find("591"), std::string::npos);
+  quote(kHqsTick, "2330.TW", 59200);
+  EXPECT_DOUBLE_EQ(list->GetRow(0)->GetOrder()->currentPrice, 592.0);
+  quote(kHqsListQuote, "2330.TW", 59300);
+  EXPECT_DOUBLE_EQ(list->GetRow(0)->GetOrder()->currentPrice, 592.0) << "not a quote of the symbol";
+  quote(kHqsQuote, "2303.TW", 59400);
+  EXPECT_DOUBLE_EQ(list->GetRow(0)->GetOrder()->currentPrice, 592.0) << "no window holds that symbol";
+  views.clear();
+  StopStockMgr2();
+  CQuoteStore::Clear();
+}
+
 TEST_F(VierEvoruMTest, EachMarketsListShowsTheColumnsOfItsOrders) {
   LogInWithHongKong();
   struct Row {
@@ -953,11 +1049,14 @@ TEST_F(VierEvoruMTest, EachMarketsListShowsTheColumnsOfItsOrders) {
   };
   const Row rows[] = {
       {"stocks", [] { return std::unique_ptr<CVierEvoru>(new CVierEvoruM()); },
-       {kMultiColTradeType, kMultiColOrderType, kMultiColPrice}, {kMultiColCondition, kMultiColMessage, kMultiColHKOption}},
+       {kMultiColTradeType, kMultiColOrderType, kMultiColPrice},
+       {kMultiColCondition, kMultiColMessage, kMultiColHKOption, kMultiColOpenClose}},
       {"futures and options", [] { return std::unique_ptr<CVierEvoru>(new CVierEvoruMFutOpt()); },
-       {kMultiColCondition, kMultiColPrice}, {kMultiColTradeType, kMultiColOrderType, kMultiColMessage, kMultiColHKOption}},
+       {kMultiColCondition, kMultiColPrice, kMultiColOpenClose},
+       {kMultiColTradeType, kMultiColOrderType, kMultiColMessage, kMultiColHKOption}},
       {"Hong Kong", [] { return std::unique_ptr<CVierEvoru>(new CVierEvoruMHK()); },
-       {kMultiColCondition, kMultiColMessage, kMultiColPrice}, {kMultiColTradeType, kMultiColOrderType, kMultiColHKOption}},
+       {kMultiColCondition, kMultiColMessage, kMultiColPrice, kMultiColOrderType},
+       {kMultiColTradeType, kMultiColHKOption, kMultiColOpenClose}},
   };
   for (const Row& row : rows) {
     auto* list = static_cast<CVierEvoruM*>(MakeView(row.make()));

@@ -19,6 +19,12 @@ constexpr int kOrderTypeCash = 0;
 constexpr int kOrderTypeMarginBuy = 1;
 constexpr int kOrderTypeShortSell = 2;
 
+// The order types of a Hong Kong row: an enhanced limit order, and an at-auction order, which takes no price.
+constexpr int kHKOrderTypeEnhancedLimit = 12;
+constexpr int kHKOrderTypeAuction = 10;
+constexpr UINT kTextHKOrderTypeAuction = 59580;
+constexpr UINT kTextHKOrderTypeEnhancedLimit = 59582;
+
 // Controls.
 constexpr int kMultiOrderKeepBoxId = 730;
 constexpr int kMultiOrderCheckAllId = 750;
@@ -49,8 +55,10 @@ constexpr int kMultiColQuantity = 9;
 constexpr int kMultiColPrice = 10;
 constexpr int kMultiColMessage = 11;
 constexpr int kMultiColHKOption = 12;
-constexpr int kMultiColSend = 13;
-constexpr int kMultiColCount = 14;
+// A futures row's open/close flag: ticked, the other value of the preset (3); clear, the broker decides (2).
+constexpr int kMultiColOpenClose = 13;
+constexpr int kMultiColSend = 14;
+constexpr int kMultiColCount = 15;
 
 // Messages.
 constexpr UINT kMsgListNoPrice = 37452;
@@ -63,8 +71,8 @@ constexpr UINT kMsgListBadUnit = 59590;
 constexpr UINT kMsgListStopped = 37021;
 
 // Column titles: 37500 + the title's number in the column table (see CVierEvoruM::CreateColumns).
-constexpr UINT kMultiColumnTitles[kMultiColCount] = {37500, 37508, 37502, 37517, 37503, 37504, 37510,
-                                                     37505, 37519, 37506, 37520, 37511, 37516, 37518};
+constexpr UINT kMultiColumnTitles[kMultiColCount] = {37500, 37508, 37502, 37517, 37503, 37504, 37510, 37505,
+                                                     37519, 37506, 37520, 37511, 37516, 37513, 37518};
 // Button and box captions, the cell texts.
 constexpr UINT kTextCheckAll = 37521;
 constexpr UINT kTextUncheckAll = 37522;

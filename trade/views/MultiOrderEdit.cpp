@@ -70,7 +70,14 @@ bool ReadListPrice(const std::string& text, double* price) {
 }
 
 bool ListPriceEditable(const COrder& order) {
+  if (order.dealType == kDealTypeHongKong && order.orderType == kHKOrderTypeAuction) return false;
   return order.dealType != kDealTypeOptionPair && order.tradeType != kOrderTradeFixed;
+}
+
+void ChangeListHKOrderType(COrder* order, int orderType) {
+  if (order == nullptr) return;
+  order->orderType = orderType;
+  order->price = ListPriceEditable(*order) ? order->currentPrice : 0;
 }
 
 void SetListMarketPrice(COrder* order, bool market, CStockKey* key) {

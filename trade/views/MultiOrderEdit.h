@@ -23,13 +23,16 @@ int ReadListQuantity(const COrder& order, const std::string& text, int* quantity
 // Reads a typed price cell: FALSE for a text that is no price of 0 or more.
 bool ReadListPrice(const std::string& text, double* price);
 // Whether the row's price cell takes a typed price: not for two-leg option orders, which are priced from their
-// legs, nor in the fixed-price session, which has no price of its own.
+// legs, nor in the fixed-price session, which has no price of its own, nor for a Hong Kong at-auction order.
 bool ListPriceEditable(const COrder& order);
 // A futures or options row at market or back at a limit: market has no price; a limit takes the fitting price
 // of the row's side from the symbol's key (kept without a key). The condition then fits the price type.
 void SetListMarketPrice(COrder* order, bool market, CStockKey* key);
 // A market order cannot rest in the book: ROD at market becomes IOC, and IOC back at a limit becomes ROD.
 void FitListCondition(COrder* order);
+// A Hong Kong row's order type changes: an at-auction order has no price (0) and its price cell takes none;
+// any other type takes the row's current price.
+void ChangeListHKOrderType(COrder* order, int orderType);
 // The order types a securities row offers for its account's credit type: cash only for a cash account (0);
 // cash, margin purchase and short sale for a credit account.
 std::vector<int> ListOrderTypes(int creditType);

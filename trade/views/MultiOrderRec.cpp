@@ -25,6 +25,14 @@ std::string TradeTypeText(const COrder& order) {
   return LoadString(kTextTradeRegular + static_cast<UINT>(order.tradeType));
 }
 
+std::string OrderTypeText(const COrder& order) {
+  if (order.orderType < 0) return std::string();
+  if (order.dealType != kDealTypeHongKong) return CTradeFormatUtil::GetTT3(order.orderType);
+  if (order.orderType == kHKOrderTypeAuction) return LoadString(kTextHKOrderTypeAuction);
+  if (order.orderType == kHKOrderTypeEnhancedLimit) return LoadString(kTextHKOrderTypeEnhancedLimit);
+  return std::string();
+}
+
 std::string ConditionText(char condition) {
   switch (condition) {
     case kOrderConditionIOC: return "IOC";
@@ -43,7 +51,12 @@ std::string PriceText(const COrder& order) {
 
 CMultiOrderRec::CMultiOrderRec(std::unique_ptr<COrder> order) : CStockTradeRec(std::move(order)) {
   AddItem(std::make_unique<CKvtRecordItemCheck>(GetOrder() != nullptr ? GetOrder()->checked : FALSE));
-  for (int column = 1; column < kMultiColCount; ++column) AddItem(std::make_unique<CReportRecordItemText>());
+  for (int column = 1; column < kMultiColCount; ++column) {
+    if (column == kMultiColOpenClose)
+      AddItem(std::make_unique<CKvtRecordItemCheck>(FALSE));
+    else
+      AddItem(std::make_unique<CReportRecordItemText>());
+  }
   Refresh();
 }
 
@@ -56,6 +69,7 @@ void CMultiOrderRec::Refresh() {
   const COrder* order = GetOrder();
   if (order == nullptr) return;
   SetItemChecked(kMultiColCheck, order->checked);
+  SetItemChecked(kMultiColOpenClose, order->openClose == kOrderOpenClosePresetOther ? TRUE : FALSE);
   auto set = [this](int column, const std::string& text) {
     if (auto* item = dynamic_cast<CReportRecordItemText*>(GetItem(column))) item->SetValue(text);
   };
@@ -63,7 +77,7 @@ void CMultiOrderRec::Refresh() {
   set(kMultiColDelete, LoadString(kTextRowDelete));
   set(kMultiColAccount, order->accountName.empty() ? order->account : order->account + " " + order->accountName);
   set(kMultiColTradeType, TradeTypeText(*order));
-  set(kMultiColOrderType, order->orderType >= 0 ? CTradeFormatUtil::GetTT3(order->orderType) : std::string());
+  set(kMultiColOrderType, OrderTypeText(*order));
   set(kMultiColSide, SideText(order->side));
   set(kMultiColCondition, ConditionText(order->condition));
   set(kMultiColSymbol, order->FormatSymbolString());

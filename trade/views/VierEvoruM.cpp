@@ -11,7 +11,9 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "ext/symbols/SymbolConstants.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/OrderUtil.h"
@@ -71,7 +73,7 @@ constexpr ColumnRow kColumns[kMultiColCount] = {
     {true, 36, DT_CENTER},   {false, 38, DT_CENTER},  {false, 150, DT_CENTER}, {false, 60, DT_CENTER},
     {false, 60, DT_CENTER},  {false, 50, DT_CENTER},  {false, 60, DT_CENTER},  {false, 130, DT_CENTER},
     {false, 80, DT_RIGHT},   {false, 70, DT_RIGHT},   {false, 90, DT_RIGHT},   {false, 64, DT_CENTER},
-    {true, 80, DT_CENTER},   {false, 38, DT_CENTER}};
+    {true, 80, DT_CENTER},   {true, 70, DT_CENTER},   {false, 38, DT_CENTER}};
 
 struct ButtonRow {
   int id;
@@ -136,8 +138,10 @@ BOOL CVierEvoruM::CreateColumns() {
     made->SetAlignment(row.alignment);
     if (m_grid.AddColumn(std::move(made)) == nullptr) return FALSE;
   }
-  // Only Hong Kong orders show the condition and answer columns; none shows the price option.
-  for (int column : {kMultiColCondition, kMultiColMessage, kMultiColHKOption}) m_grid.GetColumn(column)->SetVisible(FALSE);
+  // Only Hong Kong orders show the condition and answer columns, only futures the open/close flag; none shows
+  // the price option.
+  for (int column : {kMultiColCondition, kMultiColMessage, kMultiColHKOption, kMultiColOpenClose})
+    m_grid.GetColumn(column)->SetVisible(FALSE);
   return TRUE;
 }
 
@@ -790,6 +794,16 @@ void CVierEvoruM::PickOrderType(int row) {
   CMultiOrderRec* record = GetRow(row);
   if (record == nullptr) return;
   COrder* order = record->GetOrder();
+  if (order->dealType == kDealTypeHongKong) {
+    const std::vector<std::pair<int, std::string>> entries = {
+        {kHKOrderTypeEnhancedLimit, LoadString(kTextHKOrderTypeEnhancedLimit)},
+        {kHKOrderTypeAuction, LoadString(kTextHKOrderTypeAuction)}};
+    const int picked = PickFromCellList(row, kMultiColOrderType, entries, order->orderType);
+    if (picked < 0) return;
+    ChangeListHKOrderType(order, picked);
+    RowChanged(*record);
+    return;
+  }
   // Odd shares trade in cash only: their order type stays 0.
   if ((order->dealType != kDealTypeStock && order->dealType != kDealTypeEmerging) || order->tradeType == kOrderTradeOdd)
     return;
@@ -872,12 +886,38 @@ LRESULT CVierEvoruM::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   if (message == WM_ORDER_STATE_NOTIFY) return OnOrderState(wParam, lParam);
+  if (message == WM_HQ_DATA_NOTIFY) {
+    if ((wParam == kHqsQuote || wParam == kHqsQuoteOrTick || wParam == kHqsTick) && lParam != 0)
+      RefreshCurrentPrice(reinterpret_cast<const char*>(lParam));
+    return 0;
+  }
   if (message == WM_TRADE_VIEW_COMMAND) {
     bool handled = false;
     const LRESULT result = OnListCommand(wParam, lParam, &handled);
     if (handled) return result;
   }
   return CVierEvoru::WindowProc(message, wParam, lParam);
+}
+
+void CVierEvoruM::RefreshCurrentPrice(const std::string& symbol) {
+  CStockMgr2* stocks = StockMgr();
+  if (stocks == nullptr || symbol.empty() || GetRowCount() == 0) return;
+  bool changed = false;
+  double price = 0;
+  bool priced = false;
+  for (int row = 0; row < GetRowCount(); ++row) {
+    CMultiOrderRec* record = GetRow(row);
+    if (record == nullptr || record->GetOrder()->symbolId != symbol) continue;
+    if (!priced) {
+      price = stocks->GetPriceNow(symbol);
+      priced = true;
+    }
+    if (record->GetOrder()->currentPrice == price) continue;
+    record->GetOrder()->currentPrice = price;
+    record->Refresh();
+    changed = true;
+  }
+  if (changed) m_grid.Invalidate(FALSE);
 }
 
 BOOL CVierEvoruM::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -950,6 +990,14 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     }
     case kMultiColQuantity:
     case kMultiColPrice: OpenCellEditor(row, nm->pColumn->GetItemIndex()); break;
+    case kMultiColOpenClose: {
+      COrder* order = record->GetOrder();
+      order->openClose = order->openClose == kOrderOpenClosePresetOther ? kOrderOpenCloseAuto : kOrderOpenClosePresetOther;
+      record->Refresh();
+      UpdateInBucket(order);
+      Repopulate();
+      break;
+    }
     case kMultiColDelete: DeleteRow(row, TRUE); break;
     case kMultiColSend: SendRow(row); break;
     default: break;
@@ -967,9 +1015,9 @@ BOOL CVierEvoruMFutOpt::IsAccountOfView(const AccInfo& account) {
 
 BOOL CVierEvoruMFutOpt::CreateColumns() {
   if (!CVierEvoruM::CreateColumns()) return FALSE;
-  // Futures and options rows show their condition, which follows the price type; they have no trade or order
-  // types of the stock market.
-  GetGrid()->GetColumn(kMultiColCondition)->SetVisible(TRUE);
+  // Futures and options rows show their condition, which follows the price type, and their open/close flag;
+  // they have no trade or order types of the stock market.
+  for (int column : {kMultiColCondition, kMultiColOpenClose}) GetGrid()->GetColumn(column)->SetVisible(TRUE);
   for (int column : {kMultiColTradeType, kMultiColOrderType}) GetGrid()->GetColumn(column)->SetVisible(FALSE);
   return TRUE;
 }
@@ -995,9 +1043,9 @@ BOOL CVierEvoruMHK::IsAccountOfView(const AccInfo& account) { return account.kin
 
 BOOL CVierEvoruMHK::CreateColumns() {
   if (!CVierEvoruM::CreateColumns()) return FALSE;
-  // Hong Kong orders have no trade or order types of the Taiwan market; they show their condition and the
-  // broker's answer instead.
-  for (int column : {kMultiColTradeType, kMultiColOrderType}) GetGrid()->GetColumn(column)->SetVisible(FALSE);
+  // Hong Kong orders have no trade types of the Taiwan market and order types of their own; they show their
+  // condition and the broker's answer.
+  GetGrid()->GetColumn(kMultiColTradeType)->SetVisible(FALSE);
   for (int column : {kMultiColCondition, kMultiColMessage}) GetGrid()->GetColumn(column)->SetVisible(TRUE);
   return TRUE;
 }

@@ -76,6 +76,8 @@ class CVierEvoruM : public CVierEvoru {
   BOOL IsKeepOrders() const;
   // Every row goes (their pool keys given back); the bucket keeps its orders.
   void RemoveAllRows();
+  // A quote of the symbol: the rows of that symbol show its current price.
+  void RefreshCurrentPrice(const std::string& symbol);
 
   CKvtReportCtrl* GetGrid() { return &m_grid; }
   int GetRowCount() const { return m_grid.GetRecordCount(); }
