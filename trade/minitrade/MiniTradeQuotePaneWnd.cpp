@@ -27,6 +27,9 @@
 
 namespace {
 
+// The first paint's fitting of the columns, posted to the pane itself.
+constexpr UINT kMiniQuoteFirstFit = WM_APP + 0x3F1;
+
 // The page that holds a window, nearest first; null outside the quote pages.
 CMiniTradeTabQuoteBase* HoldingPage(CWnd* window) {
   for (CWnd* up = window != nullptr ? window->GetParent() : nullptr; up != nullptr; up = up->GetParent())
@@ -104,7 +107,7 @@ void CMiniTradeQuotePaneWnd::OnPaint(CDC& dc) {
   if (m_firstPaint && IsReady()) {
     m_firstPaint = FALSE;
     // After this paint: the fitting moves the grids, which a paint in progress must not see.
-    if (!PostMessage(WM_COMMAND, ID_QUOTE_FIT_COLUMNS, 0))
+    if (!PostMessage(kMiniQuoteFirstFit, 0, 0))
       KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMiniTradeQuotePaneWnd::OnPaint() the first fitting cannot be queued");
   }
   CQuotePaneWnd::OnPaint(dc);
@@ -134,6 +137,14 @@ LRESULT CMiniTradeQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM l
     case WM_KVS_NOTIFY:
       if (IsReady() && static_cast<int>(wParam) == kQuoteKvsUpdate && lParam != 0) OnListNotice(lParam);
       break;
+    case kMiniQuoteFirstFit:
+      // The column-fit command's fitting, but widening only: a table shown before its quotes came would else
+      // narrow every column to its "--" and cut the prices that follow.
+      if (RefitColumns(FALSE)) {
+        UpdateColumnArrows();
+        Invalidate(FALSE);
+      }
+      return 0;
     case WM_VSCROLL: {
       const LRESULT result = CQuotePaneWnd::WindowProc(message, wParam, lParam);
       SetFocus();

@@ -31,8 +31,8 @@ class CMiniTradeQuotePaneWnd : public CQuotePaneWnd {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
-  // The first paint fits the columns to their texts once: at creation the table had neither its size nor its
-  // rows' texts to fit them by.
+  // The first paint fits the columns to their texts once (widening them only): at creation the table had
+  // neither its size nor its rows' texts to fit them by.
   void OnPaint(CDC& dc) override;
 
  private:
