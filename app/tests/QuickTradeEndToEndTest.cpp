@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/FrameMgr.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/QuoteStore.h"
 #include "controls/AnnounceDlg.h"
 #include "controls/tests/WindowPicture.h"
 #include "ext/base/RcFile.h"
@@ -1194,6 +1196,19 @@ TEST(QuickTradeOrdersEndToEndTest, CentreModeKeepsTheEdgeRowsAndTheMouseMarksAnd
   const int wheeled = control->GetTopRowIndex();
   control->TurnWheelAsUser(1, middle);
   EXPECT_LT(control->GetTopRowIndex(), wheeled) << "a turn towards the screen scrolls up";
+
+  // A quote notice of the traded symbol moves the ladder at once; another symbol's, relayed to the window as
+  // well, does not.
+  CStockKey* key = StockMgr()->GetPoolStockKey(kFutures);
+  ASSERT_NE(key, nullptr);
+  const int lastPrice = key->GetField(kFieldLast);
+  const int lastRow = rows.GetLastRow();
+  CQuoteStore::SetField(kFutures, kFieldLast, lastPrice + 1);
+  window->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>("2330.TW"));
+  EXPECT_EQ(rows.GetLastRow(), lastRow) << "another symbol's quote";
+  window->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(kFutures));
+  EXPECT_EQ(rows.GetLastRow(), lastRow - 1) << "one tick up, one row up";
+  CQuoteStore::SetField(kFutures, kFieldLast, lastPrice);
 }
 
 }  // namespace quick_trade_orders_e2e

@@ -11,6 +11,7 @@
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
+#include "ext/symbols/StockKey.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "ext/trade/TradeRecords.h"
@@ -257,6 +258,11 @@ void CQuickTradeWnd4::OnTimer(UINT_PTR id) {
 LRESULT CQuickTradeWnd4::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_HQ_DATA_NOTIFY) {
     if (m_symbol.empty()) return 0;
+    // The relay brings every symbol's notifications: only those the traded symbol's key takes move the ladder.
+    CStockMgr2* stocks = StockMgr();
+    const CStockKey* key = stocks != nullptr ? stocks->GetPoolStockKey(m_symbol) : nullptr;
+    if (key == nullptr || key->OnHQSDataNotify(static_cast<int>(wParam), reinterpret_cast<const void*>(lParam)) == 0)
+      return 0;
     m_ladder->Refresh();
     RefreshOrderPreview();
     return 1;
