@@ -19,6 +19,9 @@
 
 namespace {
 
+// An escapement of a whole turn writes as none.
+constexpr LONG kFullTurnTenths = 3600;
+
 int ToQtFlags(UINT format) {
   int flags = 0;
   if (format & DT_CENTER) {
@@ -272,18 +275,49 @@ BOOL CDC::TextOut(int x, int y, const std::string& text) {
   DCImpl* d = m_impl.get();
   QPainter* p = PainterOf(d);
   if (!p) return FALSE;
+  LOGFONT lf;
+  const bool described = d->font != nullptr && d->font->GetLogFont(&lf) != 0;
   TextFont font(d);
   FontCache& cache = font.cache;
   const QFontMetrics& fm = cache.Metrics();
   TextEntry& entry = cache.Text(text);
   p->save();
   p->setFont(cache.Font());
+  // A font with an escapement writes along a line turned that many tenths of a degree anticlockwise about the
+  // text's top-left corner.
+  const bool turned = described && lf.lfEscapement % kFullTurnTenths != 0;
+  if (turned) {
+    p->translate(x, y);
+    p->rotate(-lf.lfEscapement / 10.0);
+    x = 0;
+    y = 0;
+  }
   if (d->bkMode == OPAQUE) {
     p->fillRect(QRect(x, y, cache.Extent(entry), fm.height()), ToQColor(d->bkColor));
   }
   p->setPen(ToQColor(d->textColor));
-  // Windows places the top of the text at y; Qt takes the baseline.
-  p->drawText(QPoint(x, y + fm.ascent()), entry.text);
+  if (described && IsVerticalFace(lf)) {
+    // A vertical face lays ideographs on their side along the line, so a line turned downwards shows them
+    // upright one under the other; other characters follow the line.
+    qreal along = x;
+    for (const char32_t cp : entry.text.toUcs4()) {
+      const QString one = QString::fromUcs4(&cp, 1);
+      const qreal advance = fm.horizontalAdvance(one);
+      if (IsUprightInVerticalText(cp)) {
+        p->save();
+        p->translate(along + advance / 2, y + fm.height() / 2.0);
+        p->rotate(-90);
+        p->drawText(QPointF(-advance / 2, -fm.height() / 2.0 + fm.ascent()), one);
+        p->restore();
+      } else {
+        p->drawText(QPointF(along, y + fm.ascent()), one);
+      }
+      along += advance;
+    }
+  } else {
+    // Windows places the top of the text at y; Qt takes the baseline.
+    p->drawText(QPoint(x, y + fm.ascent()), entry.text);
+  }
   p->restore();
   return TRUE;
 }

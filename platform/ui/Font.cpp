@@ -60,6 +60,29 @@ int CFont::GetLogFont(LOGFONT* lf) const {
   return static_cast<int>(sizeof(LOGFONT));
 }
 
+bool IsVerticalFace(const LOGFONT& lf) {
+  return !lf.lfFaceName.empty() && lf.lfFaceName.front() == kVerticalFacePrefix;
+}
+
+std::string GlyphFaceName(const std::string& face) {
+  return !face.empty() && face.front() == kVerticalFacePrefix ? face.substr(1) : face;
+}
+
+bool IsUprightInVerticalText(char32_t cp) {
+  struct Range {
+    char32_t first;
+    char32_t last;
+  };
+  // Hangul jamo; CJK radicals to Yi (punctuation, kana, bopomofo, ideographs); hangul syllables; compatibility
+  // ideographs; vertical and compatibility forms; full-width forms and signs; the supplementary ideographs.
+  static constexpr Range kUpright[] = {{0x1100, 0x11FF}, {0x2E80, 0xA4CF}, {0xAC00, 0xD7AF}, {0xF900, 0xFAFF},
+                                       {0xFE10, 0xFE1F}, {0xFE30, 0xFE4F}, {0xFF00, 0xFF60}, {0xFFE0, 0xFFE6},
+                                       {0x20000, 0x3FFFD}};
+  for (const Range& range : kUpright)
+    if (cp >= range.first && cp <= range.last) return true;
+  return false;
+}
+
 std::vector<std::string> GetScalableFontFamilies() {
   std::vector<std::string> families;
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return families;

@@ -73,6 +73,16 @@ int GetScreenLogPixelsY();
 // character height in pixels (negative) and weight. Without a GUI application, a 12-pixel font of no face.
 LOGFONT GetSystemIconTitleFont();
 
+// A face named with a leading "@" is the vertical form of the face after it: drawn with an escapement of 2700
+// its ideographs stand upright one under the other (Chinese read top to bottom) while other characters lie
+// along the line.
+constexpr char kVerticalFacePrefix = '@';
+bool IsVerticalFace(const LOGFONT& lf);
+// The face a font's glyphs come from: the face without its vertical mark.
+std::string GlyphFaceName(const std::string& face);
+// The characters a vertical face sets upright: ideographs, kana, hangul and the full-width forms.
+bool IsUprightInVerticalText(char32_t cp);
+
 // The font families the screen offers for drawing at any size (Windows' TrueType families), in the font
 // system's order; empty without a GUI application.
 std::vector<std::string> GetScalableFontFamilies();

@@ -53,7 +53,7 @@ QFont ToQFont(const CFont* font, const QFont& base) {
 
 QFont ToQFont(const LOGFONT& lf, int pointSize10, const QFont& base) {
   QFont f = base;
-  if (!lf.lfFaceName.empty()) f.setFamily(QString::fromStdString(lf.lfFaceName));
+  if (!lf.lfFaceName.empty()) f.setFamily(QString::fromStdString(GlyphFaceName(lf.lfFaceName)));
   if (lf.lfWeight > 0) f.setWeight(static_cast<QFont::Weight>(std::clamp<int>(lf.lfWeight, 100, 900)));
   f.setItalic(lf.lfItalic != 0);
   f.setUnderline(lf.lfUnderline != 0);

@@ -1,6 +1,7 @@
 // Text and triangles drawn by a DC are the pictures Qt's own drawing gives, pixel for pixel, however often the
 // same text or shape is drawn again: what the DC keeps between calls changes speed, never the picture.
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -286,6 +287,69 @@ TEST(TextDrawingTest, TextAfterShapesKeepsItsColourAndShapesAfterTextKeepTheirPe
     dc.LineTo(i * 20 + 20, 19);
     dc.SelectObject(old);
     EXPECT_EQ(count(i * 20, RGB(0, 0, 255)), 20) << i;
+  }
+}
+
+// Where a text left ink on a canvas: the box around every pixel that is not the ground.
+CRect InkBox(CDC& dc, const CRect& area) {
+  CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) {
+      if (dc.GetPixel(x, y) == kBack) continue;
+      box.left = std::min<LONG>(box.left, x);
+      box.top = std::min<LONG>(box.top, y);
+      box.right = std::max<LONG>(box.right, x + 1);
+      box.bottom = std::max<LONG>(box.bottom, y + 1);
+    }
+  return box.left == INT_MAX ? CRect() : box;
+}
+
+TEST(TextDrawingTest, ATurnedFontWritesDownTheLineAndAVerticalFaceKeepsIdeographsUpright) {
+  EnsureApplicationInstance();
+  const std::string face = GetSystemIconTitleFont().lfFaceName;
+  const struct {
+    const char* text;
+    bool vertical;
+    LONG escapement;
+    bool tall;  // the ink stands taller than it is wide
+  } cases[] = {
+      {"一", false, 0, false},       // a level stroke
+      {"一", false, 2700, true},     // turned with its line
+      {"一", true, 2700, false},     // a vertical face turns the ideograph back upright
+      {"一二三", true, 2700, true},  // upright, one under the other
+      {"--", true, 2700, true},      // other characters follow the line
+      {"一", false, 3600, false},    // a whole turn is none
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << (c.vertical ? " vertical" : "") << " " << c.escapement);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, 120, 120));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+    dc.FillSolidRect(CRect(0, 0, 120, 120), kBack);
+    CFont font;
+    font.CreateFont(-24, 0, c.escapement, c.escapement == 2700 ? 900 : 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
+                    0, 0, (c.vertical ? "@" : "") + face);
+    dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(kInk);
+    const CPoint origin(60, 10);
+    ASSERT_TRUE(dc.TextOut(origin.x, origin.y, c.text));
+    const CRect ink = InkBox(dc, CRect(0, 0, 120, 120));
+    ASSERT_FALSE(ink.IsRectEmpty());
+    EXPECT_EQ(ink.Height() > ink.Width(), c.tall) << ink.Width() << " x " << ink.Height();
+    const CSize extent = dc.GetTextExtent(c.text);
+    if (c.escapement == 2700) {
+      // The line runs down from the origin with the text's top on the right: the ink lies left of the origin.
+      EXPECT_LE(ink.right, origin.x + 1);
+      EXPECT_GE(ink.left, origin.x - extent.cy - 1);
+      EXPECT_GE(ink.top, origin.y - 1);
+      EXPECT_LE(ink.bottom, origin.y + extent.cx + 1);
+    } else {
+      EXPECT_GE(ink.left, origin.x - 1);
+      EXPECT_LE(ink.bottom, origin.y + extent.cy + 1);
+    }
   }
 }
 
