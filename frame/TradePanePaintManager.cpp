@@ -2,17 +2,27 @@
 
 #include <iterator>
 
+#include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
 
 CTradePaneTabPaintManager::CTradePaneTabPaintManager() { RefreshMetrics(); }
 
 void CTradePaneTabPaintManager::RefreshMetrics() {
+  CDockingTabPaintManager::RefreshMetrics();
   LOGFONT lf = GetSystemIconTitleFont();
   lf.lfWeight = FW_NORMAL;
   font_.CreateFontIndirect(&lf);
-  lf.lfWeight = FW_BOLD;
-  boldFont_.CreateFontIndirect(&lf);
+  // The vertical form of the small-caption face (the desktop's general one).
+  LOGFONT down = GetSystemIconTitleFont();
+  down.lfFaceName = StrFormat("%c%s", kVerticalFacePrefix, GlyphFaceName(down.lfFaceName).c_str());
+  down.lfHeight = kVerticalFontHeight;
+  down.lfEscapement = kVerticalEscapement;
+  down.lfOrientation = kVerticalOrientation;
+  down.lfWeight = FW_NORMAL;
+  verticalFont_.CreateFontIndirect(&down);
+  down.lfWeight = FW_BOLD;
+  verticalBoldFont_.CreateFontIndirect(&down);
 }
 
 CTradePanePaintManager::CTradePanePaintManager() : tabs_(std::make_unique<CTradePaneTabPaintManager>()) {
@@ -25,10 +35,16 @@ void CTradePanePaintManager::RefreshMetrics() {
   CDockingPanePaintManager::RefreshMetrics();
   captionButtonSize_ = kCaptionButtonSize;
   // The constructor of the base calls this before the tab manager exists.
-  if (tabs_) tabs_->RefreshMetrics();
+  if (!tabs_) return;
+  tabs_->SetAppearance(kTabAppearance);
+  tabs_->SetColor(kTabColor);
+  tabs_->SetLayout(kTabLayout);
+  tabs_->RefreshMetrics();
 }
 
-CFont* CTradePanePaintManager::GetTabFont() { return tabs_ ? tabs_->GetFont() : nullptr; }
+CDockingTabPaintManager* CTradePanePaintManager::GetTabPaintManager() {
+  return tabs_ ? tabs_.get() : CDockingPanePaintManager::GetTabPaintManager();
+}
 
 CRect CTradePanePaintManager::HelpMarkRect(const CRect& button) {
   CRect rect = button;

@@ -1,13 +1,17 @@
 // The trade panes' look: the help button's face and question mark by state, the mark's place on a tall button,
-// and the caption buttons the trade pane manager's panes get (trade-pane-help-button.png).
+// the caption buttons the trade pane manager's panes get (trade-pane-help-button.png), and the tabs' look and
+// fonts (trade-pane-tabs.png).
 
 #include "frame/TradePanePaintManager.h"
 
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <vector>
 
 #include "platform/ui/DockingPane.h"
+#include "platform/ui/DockingTabPaint.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/testing/MemoryCanvas.h"
 #include "testsupport/PictureFolder.h"
 
@@ -72,7 +76,7 @@ TEST(TradePanePaintManagerTest, ATallHelpButtonIsDrawnOverItsMiddleOnly) {
   EXPECT_EQ(canvas.dc.GetPixel(14, 35), kGround) << "below the cut";
 }
 
-TEST(TradePanePaintManagerTest, OtherButtonsKeepThePlatformsMarksAndTheTabsTakeTheIconTitleFont) {
+TEST(TradePanePaintManagerTest, OtherButtonsKeepThePlatformsMarks) {
   CTradePanePaintManager paint;
   for (const int id : {kPaneButtonClose, kPaneButtonHide}) {
     SCOPED_TRACE(id);
@@ -87,16 +91,58 @@ TEST(TradePanePaintManagerTest, OtherButtonsKeepThePlatformsMarksAndTheTabsTakeT
     EXPECT_GT(marked, 10);
     EXPECT_EQ(canvas.dc.GetPixel(4, 4), kGround) << "no face while neither hot nor pressed";
   }
-  ASSERT_NE(paint.GetTabFont(), nullptr);
-  LOGFONT plain;
-  LOGFONT bold;
-  paint.GetTabFont()->GetLogFont(&plain);
-  paint.GetTabPaintManager()->GetBoldFont()->GetLogFont(&bold);
-  EXPECT_EQ(plain.lfFaceName, GetSystemIconTitleFont().lfFaceName);
-  EXPECT_EQ(plain.lfHeight, GetSystemIconTitleFont().lfHeight);
-  EXPECT_EQ(plain.lfWeight, FW_NORMAL);
-  EXPECT_EQ(bold.lfFaceName, plain.lfFaceName);
-  EXPECT_EQ(bold.lfWeight, FW_BOLD);
+}
+
+TEST(TradePanePaintManagerTest, TheTabsAreFlatOfficeTabsThatFitWithTheIconTitleFontAndAVerticalFaceDownTheSides) {
+  CTradePanePaintManager paint;
+  CDockingTabPaintManager* tabs = paint.GetTabPaintManager();
+  ASSERT_EQ(tabs, paint.GetTradeTabPaintManager());
+  EXPECT_EQ(tabs->GetAppearance(), xtpTabAppearanceFlat);
+  EXPECT_EQ(tabs->GetColor(), xtpTabColorOffice2007);
+  EXPECT_EQ(tabs->GetLayout(), xtpTabLayoutSizeToFit);
+  CDockingTabPaintManager plain;
+  plain.SetColor(xtpTabColorOffice2007);
+  EXPECT_EQ(tabs->GetStripColor(), plain.GetStripColor()) << "the office colours taken";
+  EXPECT_EQ(tabs->GetBorderColor(), plain.GetBorderColor());
+
+  const LOGFONT system = GetSystemIconTitleFont();
+  LOGFONT font, down, downBold;
+  ASSERT_NE(tabs->GetFont(), nullptr);
+  ASSERT_NE(tabs->GetVerticalFont(), nullptr);
+  tabs->GetFont()->GetLogFont(&font);
+  tabs->GetVerticalFont()->GetLogFont(&down);
+  paint.GetTradeTabPaintManager()->GetVerticalBoldFont()->GetLogFont(&downBold);
+  EXPECT_EQ(font.lfFaceName, system.lfFaceName);
+  EXPECT_EQ(font.lfHeight, system.lfHeight);
+  EXPECT_EQ(font.lfWeight, FW_NORMAL);
+  EXPECT_EQ(font.lfEscapement, 0);
+  EXPECT_EQ(down.lfFaceName, "@" + system.lfFaceName);
+  EXPECT_TRUE(IsVerticalFace(down));
+  EXPECT_EQ(down.lfHeight, -12);
+  EXPECT_EQ(down.lfEscapement, 2700);
+  EXPECT_EQ(down.lfOrientation, 900);
+  EXPECT_EQ(down.lfWeight, FW_NORMAL);
+  EXPECT_EQ(downBold.lfFaceName, down.lfFaceName);
+  EXPECT_EQ(downBold.lfEscapement, 2700);
+  EXPECT_EQ(downBold.lfWeight, FW_BOLD);
+
+  // Refreshed again (the system's look changed), the options and fonts stay.
+  paint.RefreshMetrics();
+  EXPECT_EQ(tabs->GetAppearance(), xtpTabAppearanceFlat);
+  tabs->GetVerticalFont()->GetLogFont(&down);
+  EXPECT_EQ(down.lfFaceName, "@" + system.lfFaceName);
+
+  // The trade panes' strip at the bottom: two flat tabs in the icon-title font, for a person to look at.
+  MemoryCanvas canvas(300, CDockingPaneManager::kAutoHideStrip);
+  tabs->FillStrip(canvas.dc, CRect(0, 0, 300, CDockingPaneManager::kAutoHideStrip));
+  const std::vector<CRect> rects =
+      tabs->LayoutTabs({"證券下單", "委託回報"}, FALSE, 300, CDockingPaneManager::kAutoHideStrip);
+  ASSERT_EQ(rects.size(), 2u);
+  tabs->DrawTab(canvas.dc, rects[0], "證券下單", FALSE);
+  tabs->DrawTab(canvas.dc, rects[1], "委託回報", FALSE);
+  EXPECT_EQ(canvas.dc.GetPixel(rects[0].left, rects[0].top + 3), tabs->GetBorderColor());
+  EXPECT_EQ(canvas.dc.GetPixel(rects[1].right + 1, 5), tabs->GetStripColor());
+  ASSERT_TRUE(canvas.bitmap.SaveToFile((PictureFolder() / "trade-pane-tabs.png").string()));
 }
 
 }  // namespace trade_pane_paint_test

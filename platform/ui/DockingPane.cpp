@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <sstream>
 
 #include "platform/core/StrFormat.h"
@@ -16,13 +17,6 @@ constexpr char kStateHeader[] = "DockingPaneState 1";
 // Caption buttons keep this gap to the caption's right edge and to each other.
 constexpr int kButtonGap = 2;
 constexpr int kMaxSavedSize = 100000;
-constexpr COLORREF kCaptionTextColor = 0x00000000;
-constexpr COLORREF kStripColor = 0x00F0E8E0;
-constexpr COLORREF kTabColor = 0x00D8C8B8;
-// Auto-hide tabs: the height of one stacked character, the shortest tab and the gap between tabs.
-constexpr int kTabCharHeight = 14;
-constexpr int kTabMinLength = 40;
-constexpr int kTabGap = 4;
 // The platform's own tips of the caption buttons.
 constexpr char kCloseTip[] = "關閉";
 constexpr char kHideTip[] = "自動隱藏";
@@ -53,18 +47,6 @@ DWORD AlignOf(DockingPaneDirection d) {
     case dockBottom: return CBRS_ALIGN_BOTTOM;
   }
   return 0;
-}
-
-// The code points of a UTF-8 text, each as its own text (tabs of side strips stack them).
-std::vector<std::string> CodePoints(const std::string& text) {
-  std::vector<std::string> out;
-  for (char c : text) {
-    if ((static_cast<unsigned char>(c) & 0xC0) == 0x80 && !out.empty())
-      out.back() += c;
-    else
-      out.emplace_back(1, c);
-  }
-  return out;
 }
 
 // Titles travel in the state text as one token: bytes that would break the line apart are %XX.
@@ -319,46 +301,26 @@ void CDockingPaneAutoHidePanel::LayoutPanes(CWnd* site, std::vector<std::pair<in
 }
 
 std::vector<CRect> CDockingPaneAutoHidePanel::TabRects() const {
-  std::vector<CRect> rects;
-  int pos = 2;
-  for (const auto& tab : tabs_) {
-    const int chars = static_cast<int>(CodePoints(tab.second).size());
-    const int length = std::max(kTabMinLength, kTabCharHeight * chars + 10);
-    if (IsVertical(side_))
-      rects.emplace_back(1, pos, CDockingPaneManager::kAutoHideStrip - 1, pos + length);
-    else
-      rects.emplace_back(pos, 1, pos + length, CDockingPaneManager::kAutoHideStrip - 1);
-    pos += length + kTabGap;
-  }
-  return rects;
+  CDockingTabPaintManager* look = manager_->GetPaintManager()->GetTabPaintManager();
+  std::vector<std::string> titles;
+  for (const auto& tab : tabs_) titles.push_back(tab.second);
+  CRect client(0, 0, 0, 0);
+  if (GetSafeHwnd() != nullptr) GetClientRect(&client);
+  const bool vertical = IsVertical(side_);
+  // Before its window has a size the strip is taken as long enough for every tab.
+  const int length = vertical ? client.Height() : client.Width();
+  return look->LayoutTabs(titles, vertical ? TRUE : FALSE, length > 0 ? length : INT_MAX,
+                          CDockingPaneManager::kAutoHideStrip);
 }
 
 void CDockingPaneAutoHidePanel::OnPaint(CDC& dc) {
   CRect client;
   GetClientRect(&client);
-  dc.FillSolidRect(client, kStripColor);
-  dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(kCaptionTextColor);
-  CFont* oldFont = nullptr;
-  CFont* font = manager_->GetPaintManager()->GetTabFont();
-  if (font != nullptr) oldFont = dc.SelectObject(font);
+  CDockingTabPaintManager* look = manager_->GetPaintManager()->GetTabPaintManager();
+  look->FillStrip(dc, client);
   const std::vector<CRect> rects = TabRects();
-  for (size_t i = 0; i < rects.size(); ++i) {
-    dc.FillSolidRect(rects[i], kTabColor);
-    if (IsVertical(side_)) {
-      // Side strips stack the title's characters, as Chinese is read top to bottom.
-      int y = rects[i].top + 5;
-      for (const std::string& cp : CodePoints(tabs_[i].second)) {
-        CRect cell(rects[i].left, y, rects[i].right, y + kTabCharHeight);
-        dc.DrawText(cp, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        y += kTabCharHeight;
-      }
-    } else {
-      CRect cell = rects[i];
-      dc.DrawText(tabs_[i].second, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    }
-  }
-  if (oldFont != nullptr) dc.SelectObject(oldFont);
+  const BOOL vertical = IsVertical(side_) ? TRUE : FALSE;
+  for (size_t i = 0; i < rects.size(); ++i) look->DrawTab(dc, rects[i], tabs_[i].second, vertical);
 }
 
 void CDockingPaneAutoHidePanel::OnLButtonDown(UINT, CPoint point) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/DockingTabPaint.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Rect.h"
 
@@ -42,8 +43,8 @@ class CDockingPanePaintManager {
   virtual void DrawCaptionButton(CDC& dc, const DockingCaptionButton& button);
   // The sizing edge between a pane and the workspace.
   virtual void DrawSplitter(CDC& dc, const CRect& rect);
-  // The font of the auto-hide strips' tabs; null draws them in the window's font.
-  virtual CFont* GetTabFont() { return nullptr; }
+  // What draws the auto-hide strips and their tabs: the platform's own unless a program's look hands its own.
+  virtual CDockingTabPaintManager* GetTabPaintManager() { return &tabs_; }
 
   // The colours a button is drawn in: its face while the mouse is over it, while pressed, the face's frame, and
   // the mark.
@@ -58,4 +59,7 @@ class CDockingPanePaintManager {
   COLORREF pressedColor_ = 0;
   COLORREF frameColor_ = 0;
   COLORREF buttonColor_ = 0;
+
+ private:
+  CDockingTabPaintManager tabs_;
 };

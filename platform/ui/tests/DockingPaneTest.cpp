@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -11,9 +12,14 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/DockingPanePaint.h"
+#include "platform/ui/DockingTabPaint.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ToolBarPaint.h"
+#include "platform/ui/testing/MemoryCanvas.h"
 #include "platform/ui/testing/Spin.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "testsupport/PictureFolder.h"
 
 namespace {
 
@@ -631,6 +637,157 @@ TEST(DockingPanePaintTest, CaptionButtonsAreDrawnByTheManagersLookAndLightUpUnde
   SpinFor(30);
   EXPECT_EQ(container->GetCaptionButtonRect(kPaneButtonClose).Width(), CDockingPanePaintManager::kDefaultCaptionButtonSize);
   EXPECT_NE(PanePixel(pane, CPoint(pane->GetPaneRect().Width() - 1, 100)), WideButtonTheme::kEdge);
+  frame.manager = nullptr;
+  manager.DestroyAll();
+  frame.DestroyWindow();
+}
+
+TEST(DockingTabPaintTest, TabsShareTheirStripAsTheLayoutSays) {
+  CDockingTabPaintManager look;
+  // Stacked side tabs ask 14 pixels a character and 10 more, at least 40: 80, 40 and 122 pixels.
+  const std::vector<std::string> titles = {"一二三四五", "一二", "一二三四五六七八"};
+  const int thickness = CDockingPaneManager::kAutoHideStrip;
+  const struct {
+    int layout;
+    int length;
+    std::vector<std::pair<int, int>> spans;  // top and bottom of each tab
+  } cases[] = {
+      {xtpTabLayoutAutoSize, 100, {{2, 82}, {86, 126}, {130, 252}}},   // too long, kept as asked
+      {xtpTabLayoutSizeToFit, 300, {{2, 82}, {86, 126}, {130, 252}}},  // fits
+      {xtpTabLayoutSizeToFit, 128, {{2, 40}, {44, 63}, {67, 124}}},    // shrunk alike, within the strip
+      {xtpTabLayoutSizeToFit, 20, {{2, 10}, {14, 22}, {26, 34}}},      // never below 8 pixels
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "layout " << c.layout << " length " << c.length);
+    look.SetLayout(c.layout);
+    const std::vector<CRect> rects = look.LayoutTabs(titles, TRUE, c.length, thickness);
+    ASSERT_EQ(rects.size(), c.spans.size());
+    for (size_t i = 0; i < rects.size(); ++i)
+      EXPECT_EQ(rects[i], CRect(1, c.spans[i].first, thickness - 1, c.spans[i].second)) << i;
+  }
+  // Along a top or bottom strip a tab is as long as its title in the tab font, and a little more.
+  look.SetLayout(xtpTabLayoutAutoSize);
+  CDC measure;
+  const std::string title = "Orders and reports";
+  const std::vector<CRect> across = look.LayoutTabs({title}, FALSE, 800, thickness);
+  ASSERT_EQ(across.size(), 1u);
+  EXPECT_EQ(across[0], CRect(2, 1, 2 + measure.GetTextExtent(title).cx + 10, thickness - 1));
+  EXPECT_TRUE(look.LayoutTabs({}, FALSE, 800, thickness).empty());
+}
+
+// A program's tab look: flat tabs in the office blues, shrunk to fit, written down the side strips in a vertical
+// face.
+class DownTabs : public CDockingTabPaintManager {
+ public:
+  DownTabs() {
+    LOGFONT lf = GetSystemIconTitleFont();
+    lf.lfFaceName = "@" + lf.lfFaceName;
+    lf.lfHeight = -12;
+    lf.lfEscapement = 2700;
+    lf.lfOrientation = 900;
+    down.CreateFontIndirect(&lf);
+    SetAppearance(xtpTabAppearanceFlat);
+    SetColor(xtpTabColorOffice2007);
+    SetLayout(xtpTabLayoutSizeToFit);
+  }
+  CFont* GetVerticalFont() override { return &down; }
+  CFont down;
+};
+
+class DownTabsTheme : public CDockingPanePaintManager {
+ public:
+  CDockingTabPaintManager* GetTabPaintManager() override { return &tabs; }
+  DownTabs tabs;
+};
+
+// The box around the pixels of a rectangle that are neither of two colours.
+CRect InkIn(CDC& dc, const CRect& rect, COLORREF ground, COLORREF frame) {
+  CRect box;
+  bool any = false;
+  for (int y = rect.top; y < rect.bottom; ++y)
+    for (int x = rect.left; x < rect.right; ++x) {
+      const COLORREF c = dc.GetPixel(x, y);
+      if (c == ground || c == frame) continue;
+      if (!any) box = CRect(x, y, x + 1, y + 1);
+      box.left = std::min<LONG>(box.left, x);
+      box.top = std::min<LONG>(box.top, y);
+      box.right = std::max<LONG>(box.right, x + 1);
+      box.bottom = std::max<LONG>(box.bottom, y + 1);
+      any = true;
+    }
+  return box;
+}
+
+TEST(DockingTabPaintTest, AProgramsTabLookPaintsTheStripsAndWritesDownTheSideStrips) {
+  DockFrame frame;
+  ASSERT_TRUE(frame.Create("DockFrame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 640, 480), nullptr, 0));
+  CDockingPaneManager manager;
+  ASSERT_TRUE(manager.InstallDockingPanes(&frame));
+  frame.manager = &manager;
+  CDockingPane* side = manager.CreatePane(1, CRect(0, 0, 160, 0), dockLeft);
+  CDockingPane* bottom = manager.CreatePane(2, CRect(0, 0, 0, 120), dockBottom);
+  ASSERT_NE(side, nullptr);
+  ASSERT_NE(bottom, nullptr);
+  side->SetTitle("說明 Help");
+  bottom->SetTitle("委託回報");
+  manager.HidePane(1);
+  manager.HidePane(2);
+  manager.RecalcFrameLayout();
+  auto* sideStrip = dynamic_cast<CDockingPaneAutoHidePanel*>(manager.GetAutoHideWnd(dockLeft));
+  auto* bottomStrip = dynamic_cast<CDockingPaneAutoHidePanel*>(manager.GetAutoHideWnd(dockBottom));
+  ASSERT_NE(sideStrip, nullptr);
+  ASSERT_NE(bottomStrip, nullptr);
+
+  auto grab = [](CWnd* wnd, CBitmap& picture, CDC& dc) {
+    ASSERT_TRUE(RenderWindowToBitmap(wnd, &picture));
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&picture);
+  };
+  // The platform's look: boxes on the grey strip, the side tab's characters stacked.
+  {
+    CBitmap picture;
+    CDC dc;
+    grab(sideStrip, picture, dc);
+    CDockingTabPaintManager* look = manager.GetPaintManager()->GetTabPaintManager();
+    const CRect tab = sideStrip->TabRects().at(0);
+    EXPECT_EQ(dc.GetPixel(0, tab.bottom + 20), look->GetStripColor());
+    EXPECT_EQ(dc.GetPixel(tab.left + 1, tab.top + 1), look->GetTabColor()) << "a filled box";
+  }
+
+  auto theme = std::make_unique<DownTabsTheme>();
+  const DownTabs& tabs = theme->tabs;
+  manager.SetCustomTheme(std::move(theme));
+  SpinFor(30);
+  CBitmap sidePicture, bottomPicture;
+  CDC sideDc, bottomDc;
+  grab(sideStrip, sidePicture, sideDc);
+  grab(bottomStrip, bottomPicture, bottomDc);
+  for (CDockingPaneAutoHidePanel* strip : {sideStrip, bottomStrip}) {
+    SCOPED_TRACE(strip == sideStrip ? "side" : "bottom");
+    CDC& dc = strip == sideStrip ? sideDc : bottomDc;
+    const CRect tab = strip->TabRects().at(0);
+    EXPECT_EQ(dc.GetPixel(tab.left, tab.top + 2), tabs.GetBorderColor()) << "the flat tab's frame";
+    EXPECT_EQ(dc.GetPixel(tab.left + 1, tab.top + 1), tabs.GetStripColor()) << "no box inside";
+    const CPoint beyond =
+        strip == sideStrip ? CPoint(tab.left + 3, tab.bottom + 2) : CPoint(tab.right + 2, tab.top + 3);
+    EXPECT_EQ(dc.GetPixel(beyond.x, beyond.y), tabs.GetStripColor()) << "the ground between tabs";
+    CRect inside = tab;
+    inside.DeflateRect(1, 1);
+    const CRect ink = InkIn(dc, inside, tabs.GetStripColor(), tabs.GetBorderColor());
+    ASSERT_FALSE(ink.IsRectEmpty()) << "the title";
+    if (strip == sideStrip) {
+      EXPECT_GT(ink.Height(), 3 * ink.Width()) << "written down the strip";
+      EXPECT_GT(tab.Height(), 40) << "as long as the turned title";
+    } else {
+      EXPECT_GT(ink.Width(), 2 * ink.Height()) << "written along the strip";
+    }
+  }
+  // Both strips side by side, for a person to look at.
+  MemoryCanvas canvas(40 + 400, 240);
+  canvas.dc.BitBlt(0, 0, CDockingPaneManager::kAutoHideStrip, 240, &sideDc, 0, 0);
+  canvas.dc.BitBlt(40, 0, 400, CDockingPaneManager::kAutoHideStrip, &bottomDc, 0, 0);
+  ASSERT_TRUE(canvas.bitmap.SaveToFile((PictureFolder() / "docking-tab-look.png").string()));
+
   frame.manager = nullptr;
   manager.DestroyAll();
   frame.DestroyWindow();
