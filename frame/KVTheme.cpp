@@ -32,6 +32,8 @@ MenuLook CKVTheme::MenuLookOf(const std::string& face) {
   look.popupFrame = GetCommandBarColor(kBarColorMenuBarBorder);
   look.popupGripper = GetCommandBarColor(kBarColorMenuBarFace);
   look.gripperWidth = kPopupGripperWidth;
+  // A pop-up from the bar is open towards the entry that opened it, in its own fill.
+  look.popupJoin = GetCommandBarColor(kBarColorToolBarFace);
   return look;
 }
 

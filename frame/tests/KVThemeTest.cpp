@@ -27,7 +27,7 @@ TEST(KVThemeTest, TheMenuFontIsTheFaceAtNinePointsOfTheScreenWithNothingElseSet)
   EXPECT_EQ(CKVTheme::SetMenuFont(nullptr, "Noto Sans CJK TC"), 0);
 }
 
-TEST(KVThemeTest, InstallingGivesTheMenusTheMenuFontOnFramedPopupsWithAGripper) {
+TEST(KVThemeTest, InstallingGivesTheMenusTheMenuFontOnFramedPopupsWithAGripperJoinedToTheBar) {
   const MenuLook before = GetMenuLook();
   CKVTheme::Install("Noto Sans CJK TC");
   const MenuLook look = GetMenuLook();
@@ -38,6 +38,7 @@ TEST(KVThemeTest, InstallingGivesTheMenusTheMenuFontOnFramedPopupsWithAGripper) 
   EXPECT_EQ(look.popupFrame, GetSysColor(COLOR_BTNSHADOW));
   EXPECT_EQ(look.popupGripper, GetSysColor(COLOR_BTNFACE));
   EXPECT_EQ(look.gripperWidth, CKVTheme::kPopupGripperWidth);
+  EXPECT_EQ(look.popupJoin, look.popupFill) << "open towards the bar entry, in the fill";
 }
 
 }  // namespace kv_theme_test

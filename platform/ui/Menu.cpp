@@ -1,5 +1,6 @@
 #include "platform/ui/Menu.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -43,36 +44,82 @@ bool HasGripper(const MenuLook& look) {
   return look.popupFill != CLR_INVALID_MENU && look.popupGripper != CLR_INVALID_MENU && look.gripperWidth > 0;
 }
 
-// Paints a pop-up's fill and its gripper strip before the pop-up paints its frame and items over them.
-class GripperPainter : public QObject {
+// Where a pop-up of a menu bar meets the bar entry that opened it, in the pop-up's coordinates: the part of its
+// top (or, opened upwards, bottom) frame line under the entry, short of the frame's corners; empty for a pop-up
+// of no bar or one placed away from its entry.
+QRect JoinOf(QMenu* menu) {
+  auto* bar = qobject_cast<QMenuBar*>(menu->parentWidget());
+  if (bar == nullptr) return QRect();
+  for (QAction* action : bar->actions()) {
+    if (action->menu() != menu) continue;
+    const QRect local = bar->actionGeometry(action);
+    const QRect entry(bar->mapToGlobal(local.topLeft()), local.size());
+    const QRect popup = menu->geometry();
+    int row = -1;
+    if (std::abs(popup.top() - (entry.top() + entry.height())) <= 1)
+      row = 0;
+    else if (std::abs(entry.top() - (popup.top() + popup.height())) <= 1)
+      row = popup.height() - 1;
+    if (row < 0) return QRect();
+    const int left = std::max(entry.left(), popup.left()) - popup.left() + 1;
+    const int right = std::min(entry.left() + entry.width(), popup.left() + popup.width()) - popup.left() - 1;
+    return right > left ? QRect(left, row, right - left, 1) : QRect();
+  }
+  return QRect();
+}
+
+// Paints a pop-up's fill and its gripper strip before the pop-up paints its frame and items over them, and the
+// join over the frame after.
+class PopupPainter : public QObject {
  public:
-  GripperPainter(QMenu* menu, COLORREF fill, COLORREF gripper, int width)
-      : QObject(menu), fill_(ToQColor(fill)), gripper_(ToQColor(gripper)), width_(width) {
+  PopupPainter(QMenu* menu, const MenuLook& look)
+      : QObject(menu),
+        gripper_(HasGripper(look)),
+        fill_(ToQColor(look.popupFill)),
+        strip_(ToQColor(look.popupGripper)),
+        width_(look.gripperWidth),
+        join_(look.popupJoin != CLR_INVALID_MENU),
+        joinColour_(ToQColor(look.popupJoin)) {
     setObjectName(kName);
   }
-  static constexpr const char* kName = "vkMenuGripper";
+  static constexpr const char* kName = "vkMenuPainter";
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      auto* menu = static_cast<QWidget*>(watched);
+    if (event->type() != QEvent::Paint || inOwnPaint_) return false;
+    auto* menu = static_cast<QMenu*>(watched);
+    if (gripper_) {
       QPainter painter(menu);
       painter.fillRect(menu->rect(), fill_);
-      painter.fillRect(QRect(0, 0, width_, menu->height()), gripper_);
+      painter.fillRect(QRect(0, 0, width_, menu->height()), strip_);
     }
-    return false;
+    if (!join_) return false;
+    // The pop-up paints its frame and items first; the join goes over the frame.
+    inOwnPaint_ = true;
+    static_cast<QObject*>(menu)->event(event);
+    inOwnPaint_ = false;
+    const QRect join = JoinOf(menu);
+    if (!join.isEmpty()) {
+      QPainter painter(menu);
+      painter.fillRect(join, joinColour_);
+    }
+    return true;
   }
 
  private:
+  bool gripper_;
   QColor fill_;
-  QColor gripper_;
+  QColor strip_;
   int width_;
+  bool join_;
+  QColor joinColour_;
+  bool inOwnPaint_ = false;
 };
 
-// A pop-up takes the look's font, fill, frame and gripper; a chosen item keeps the system's highlight.
+// A pop-up takes the look's font, fill, frame, gripper and join; a chosen item keeps the system's highlight.
 void ApplyLook(QMenu* qmenu) {
   if (HasFont(g_menuLook)) qmenu->setFont(ToQFont(g_menuLook.font, 0, qmenu->font()));
   // A pop-up filled again keeps one painter, of the look it has now.
-  delete qmenu->findChild<QObject*>(GripperPainter::kName, Qt::FindDirectChildrenOnly);
+  delete qmenu->findChild<QObject*>(PopupPainter::kName, Qt::FindDirectChildrenOnly);
   if (g_menuLook.popupFill == CLR_INVALID_MENU && g_menuLook.popupFrame == CLR_INVALID_MENU) return;
   const bool gripper = HasGripper(g_menuLook);
   QString sheet = "QMenu {";
@@ -84,9 +131,8 @@ void ApplyLook(QMenu* qmenu) {
   if (g_menuLook.popupFrame != CLR_INVALID_MENU) sheet += " border: 1px solid " + ColourName(g_menuLook.popupFrame) + ";";
   sheet += " } QMenu::item:selected { background-color: palette(highlight); color: palette(highlighted-text); }";
   qmenu->setStyleSheet(sheet);
-  if (gripper)
-    qmenu->installEventFilter(
-        new GripperPainter(qmenu, g_menuLook.popupFill, g_menuLook.popupGripper, g_menuLook.gripperWidth));
+  if (gripper || g_menuLook.popupJoin != CLR_INVALID_MENU)
+    qmenu->installEventFilter(new PopupPainter(qmenu, g_menuLook));
 }
 
 // Fills a Qt menu from a CMenu; the chosen command is reported through onChoose.

@@ -123,7 +123,9 @@ class CMenu {
 // How the program's menus look (the command bars' theme): the font of the menu bars and pop-ups (an empty face
 // keeps the system's), the fill and one-pixel frame of the pop-ups (CLR_INVALID_MENU keeps the system's), and
 // a gripper: a strip of its own colour down the pop-ups' left edge, under the pictures, gripperWidth pixels
-// wide (none while either is unset; it needs the fill). Menus made after the change take it.
+// wide (none while either is unset; it needs the fill), and the join: the colour the frame takes where a pop-up
+// meets the menu-bar entry that opened it, so the two read as one (unset: the frame is whole). Menus made after
+// the change take it.
 constexpr COLORREF CLR_INVALID_MENU = 0xFFFFFFFF;
 struct MenuLook {
   LOGFONT font;
@@ -131,6 +133,7 @@ struct MenuLook {
   COLORREF popupFrame = CLR_INVALID_MENU;
   COLORREF popupGripper = CLR_INVALID_MENU;
   int gripperWidth = 0;
+  COLORREF popupJoin = CLR_INVALID_MENU;
 };
 void SetMenuLook(const MenuLook& look);
 MenuLook GetMenuLook();

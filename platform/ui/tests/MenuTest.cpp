@@ -34,6 +34,60 @@ class CommandWnd : public CWnd {
     return TRUE;
   }
 };
+// A pop-up opened from the bar meets its entry: its top frame line under the entry takes the join colour, the
+// rest of the frame stays; a pop-up of no bar keeps its whole frame.
+TEST(MenuTest, APopupOfTheBarMeetsItsEntryWithTheJoinColour) {
+  constexpr COLORREF kFill = RGB(250, 240, 200);
+  constexpr COLORREF kFrame = RGB(0, 0, 200);
+  constexpr COLORREF kJoin = RGB(200, 30, 30);
+  MenuLook look;
+  look.popupFill = kFill;
+  look.popupFrame = kFrame;
+  look.popupJoin = kJoin;
+  SetMenuLook(look);
+  CommandWnd frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+  CMenu bar;
+  bar.CreateMenu();
+  auto file = BuildFileMenu();
+  file->AppendMenu(MF_STRING, 102, "A long item that makes the pop-up wider than its entry");
+  bar.AppendPopup(std::move(file), "File");
+  CMenuBar menuBar;
+  ASSERT_TRUE(menuBar.Attach(&frame, &bar));
+  QMenuBar* qbar = wndlayer::WidgetOf(&frame)->window()->findChild<QMenuBar*>();
+  ASSERT_NE(qbar, nullptr);
+  QMenu* popup = qbar->actions().at(0)->menu();
+  ASSERT_NE(popup, nullptr);
+  const auto at = [](const QImage& picture, int x, int y) {
+    const QRgb p = picture.pixel(x, y);
+    return RGB(qRed(p), qGreen(p), qBlue(p));
+  };
+
+  // Closed, or away from its entry, the pop-up's frame is whole.
+  popup->ensurePolished();
+  QImage picture = popup->grab().toImage();
+  ASSERT_GT(picture.width(), 100);
+  EXPECT_EQ(at(picture, 10, 0), kFrame);
+
+  ASSERT_TRUE(menuBar.OpenPopup(0));
+  const QRect entry = qbar->actionGeometry(qbar->actions().at(0));
+  const int entryRight = qbar->mapToGlobal(entry.topRight()).x() - popup->geometry().left();
+  ASSERT_GT(entryRight, 4);
+  ASSERT_LT(entryRight + 4, popup->width()) << "the pop-up reaches beyond its entry";
+  picture = popup->grab().toImage();
+  EXPECT_EQ(at(picture, 0, 0), kFrame) << "the corner";
+  EXPECT_EQ(at(picture, 2, 0), kJoin) << "under the entry";
+  EXPECT_EQ(at(picture, entryRight - 2, 0), kJoin);
+  EXPECT_EQ(at(picture, entryRight + 3, 0), kFrame) << "beyond the entry";
+  EXPECT_EQ(at(picture, 0, picture.height() / 2), kFrame);
+  EXPECT_EQ(at(picture, 2, picture.height() - 1), kFrame) << "the bottom line";
+  EXPECT_EQ(at(picture, picture.width() - 2, picture.height() - 2), kFill);
+  menuBar.ClosePopups();
+  menuBar.Detach();
+  SetMenuLook(MenuLook());
+  frame.DestroyWindow();
+}
+
 }  // namespace
 
 TEST(MenuTest, ItemsIdsStatesAndSubMenus) {
