@@ -104,7 +104,8 @@ CSize CGroupDocBarTheme::DrawControlToolBarParent(CDC& dc, const ToolBarPaintBut
   const CSize caption = dc.GetTextExtent(button.caption);
   const CSize size(CaptionButtonWidth(caption, icon),
                    std::max(icon.cy + kPictureExtraHeight, caption.cy + kCaptionExtraHeight));
-  if (!draw) return buttonSize_.cx > 0 && buttonSize_.cy > 0 ? buttonSize_ : size;
+  // The bar's button size is the least a caption button takes: a caption wider or taller keeps its room.
+  if (!draw) return CSize(std::max(size.cx, buttonSize_.cx), std::max(size.cy, buttonSize_.cy));
   DrawControlEntry(dc, button, button.rect);
   CRect text = button.rect;
   if (button.pressed) text.OffsetRect(kPressedShift, kPressedShift);

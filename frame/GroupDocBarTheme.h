@@ -45,7 +45,7 @@ class CGroupDocBarTheme {
 
   // Draws a button (draw TRUE) or only measures it, and gives its size: a picture button shows its picture
   // centred a pixel below the top; a caption button its entry and its caption, a pixel lower right while
-  // pressed. Measured, a caption button takes the bar's button size when the layout gives one.
+  // pressed. Measured, a caption button takes at least the bar's button size when the layout gives one.
   CSize DrawControlToolBarParent(CDC& dc, const ToolBarPaintButton& button, BOOL draw) const;
   // A caption button's face, and its caption's colour and transparent background set into the DC.
   virtual void DrawControlEntry(CDC& dc, const ToolBarPaintButton& button, const CRect& rect) const;

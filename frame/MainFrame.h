@@ -378,7 +378,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // are fitted to the service.
   BOOL BuildGroupViewBar();
   // The bar's look by its stored "BmpBar": the tab look for 2, the striped gradient otherwise.
-  void ApplyGroupViewBarLook(int bmpBar);
+  // The layout's picture and button sizes go to the look (empty: each button's own, measured).
+  void ApplyGroupViewBarLook(int bmpBar, CSize iconSize, CSize buttonSize);
   const CToolBarPaintHook* GetGroupViewBarLook() const { return groupViewBarPaint_.get(); }
   // A right-click on one of the frame's tool bars: the bars' context menu at the screen point, its commands to
   // this frame (MainFrameBarsMenu.cpp). FALSE when none shows.

@@ -26,6 +26,8 @@ constexpr const char* kGroupBarId = "ID";
 constexpr const char* kGroupBarDescription = "Description";
 constexpr const char* kGroupBarTips = "Tips";
 constexpr const char* kGroupBarBmpBar = "BmpBar";
+constexpr const char* kGroupBarIconSize = "IconSize";
+constexpr const char* kGroupBarButtonSize = "ButtonSize";
 // The home group's button (group 8) shows its caption; with BmpBar 1 the others show only their picture.
 constexpr UINT kHomeGroupButton = 508;
 constexpr int kBmpBarPictures = 1;
@@ -59,14 +61,17 @@ BOOL CMainFrame::BuildGroupViewBar() {
   bar->SetContextMenuHandler([this](CPoint screen) { ShowBarsContextMenu(screen); });
   groupViewBar_ = std::move(bar);
   int bmpBar = 0;
+  CSize iconSize, buttonSize;
   if (CKvtAppProp* layout = GetTradeLayoutDocument()) {
     if (std::unique_ptr<CXTPPropExchangeXMLNode> groups = layout->GetGroupDocs()) {
       groups->SetLoading(TRUE);
       PX_Int(groups.get(), kGroupBarBmpBar, bmpBar, 0);
+      PX_Size(groups.get(), kGroupBarIconSize, iconSize);
+      PX_Size(groups.get(), kGroupBarButtonSize, buttonSize);
       for (const auto& section : groups->GetSections(CKvtAppProp::kGroupDocSection)) AddGroupButton(*section, bmpBar);
     }
   }
-  ApplyGroupViewBarLook(bmpBar);
+  ApplyGroupViewBarLook(bmpBar, iconSize, buttonSize);
   groupViewBar_->ShowWindow(shown ? SW_SHOW : SW_HIDE);
   UpdateGroupViewButtons();
   RecalcLayout();
@@ -90,7 +95,7 @@ void CMainFrame::AddGroupButton(CXTPPropExchangeXMLNode& section, int bmpBar) {
   groupViewBar_->AddButton(command, description, style, tips);
 }
 
-void CMainFrame::ApplyGroupViewBarLook(int bmpBar) {
+void CMainFrame::ApplyGroupViewBarLook(int bmpBar, CSize iconSize, CSize buttonSize) {
   auto paint = std::make_unique<CToolBarPaintHook>();
   const bool tabs = bmpBar == kGroupDocBarTabLook;
   const BOOL installed = paint->Install(groupViewBar_.get(), [tabs](CDC& dc, const ToolBarPaintBar& state) {
@@ -107,6 +112,9 @@ void CMainFrame::ApplyGroupViewBarLook(int bmpBar) {
                            : CGroupDocBarTheme::GetCommandBarBorders(kGroupDocToolBarType));
   std::unique_ptr<CGroupDocBarTheme> theme =
       tabs ? std::make_unique<CGroupDocBarTabTheme>() : std::make_unique<CGroupDocBarTheme>();
+  theme->SetIconSize(iconSize);
+  theme->SetButtonSize(buttonSize);
+  paint->SetIconSize(iconSize);
   const CGroupDocBarTheme* look = theme.get();
   paint->AttachButtons(
       [look](CDC& dc, const ToolBarPaintButton& button) { look->DrawControlToolBarParent(dc, button, TRUE); },

@@ -120,3 +120,17 @@ BOOL CXTPPropExchangeXMLNode::ExchangeInt(const char* name, int& value, int fall
   if (m_loading && std::sscanf(text.c_str(), "%d", &value) != 1) value = fallback;
   return TRUE;
 }
+
+BOOL CXTPPropExchangeXMLNode::ExchangeSize(const char* name, CSize& value, CSize fallback) {
+  std::string text = StrFormat("%d,%d", value.cx, value.cy);
+  if (!ExchangeText(name, text, StrFormat("%d,%d", fallback.cx, fallback.cy))) return FALSE;
+  if (!m_loading) return TRUE;
+  int cx = 0, cy = 0;
+  char tail = 0;
+  // Exactly two numbers, neither below 0: anything else (one number, a word, trailing text) is the default.
+  if (std::sscanf(text.c_str(), "%d ,%d %c", &cx, &cy, &tail) != 2 || cx < 0 || cy < 0)
+    value = fallback;
+  else
+    value = CSize(cx, cy);
+  return TRUE;
+}

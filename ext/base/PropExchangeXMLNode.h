@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/Size.h"
 
 namespace pugi {
 class xml_document;
@@ -55,6 +56,8 @@ class CXTPPropExchangeXMLNode {
   // FALSE when the section cannot be reached.
   BOOL ExchangeText(const char* name, std::string& value, const std::string& fallback);
   BOOL ExchangeInt(const char* name, int& value, int fallback);
+  // A size as "cx,cy"; reading, a text that is not two numbers of at least 0 reads as the default.
+  BOOL ExchangeSize(const char* name, CSize& value, CSize fallback);
 
  protected:
   // The section element, or null before it was found or made; the parent element, null when it is missing.
@@ -83,4 +86,7 @@ inline BOOL PX_String(CXTPPropExchangeXMLNode* px, const char* name, std::string
 }
 inline BOOL PX_Int(CXTPPropExchangeXMLNode* px, const char* name, int& value, int fallback = 0) {
   return px && px->ExchangeInt(name, value, fallback);
+}
+inline BOOL PX_Size(CXTPPropExchangeXMLNode* px, const char* name, CSize& value, CSize fallback = CSize()) {
+  return px && px->ExchangeSize(name, value, fallback);
 }

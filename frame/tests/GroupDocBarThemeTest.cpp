@@ -100,7 +100,7 @@ TEST(GroupDocBarThemeTest, TheTabLookShowsATabForChosenAndHoveredButtons) {
 }
 
 // Sizes in a DC whose caption extent the test knows: picture buttons by the picture, caption buttons by the
-// caption, the bar's button size when measuring with one set; the face shrinks to the bar's picture size.
+// caption, at least the bar's button size when measuring with one set; the face shrinks to the bar's picture size.
 TEST(GroupDocBarThemeTest, ButtonSizesOfBothLooks) {
   MemoryCanvas canvas(10, 10);
   const CSize caption = canvas.dc.GetTextExtent("證券交易");
@@ -122,8 +122,11 @@ TEST(GroupDocBarThemeTest, ButtonSizesOfBothLooks) {
   EXPECT_EQ(tabs.DrawControlToolBarParent(canvas.dc, captioned, FALSE).cx, caption.cx + 12);
   plain.SetIconSize(CSize(24, 24));
   EXPECT_EQ(plain.DrawControlToolBarParent(canvas.dc, picture, FALSE), CSize(29, 26)) << "the bar's picture size";
-  plain.SetButtonSize(CSize(60, 30));
-  EXPECT_EQ(plain.DrawControlToolBarParent(canvas.dc, captioned, FALSE), CSize(60, 30));
+  plain.SetButtonSize(CSize(caption.cx + 20, 30));
+  EXPECT_EQ(plain.DrawControlToolBarParent(canvas.dc, captioned, FALSE), CSize(caption.cx + 20, 30));
+  // A button size smaller than the caption asks cuts nothing: the caption keeps its room.
+  plain.SetButtonSize(CSize(24, 24));
+  EXPECT_EQ(plain.DrawControlToolBarParent(canvas.dc, captioned, FALSE), CSize(caption.cx + 7, std::max(26, height)));
   EXPECT_EQ(plain.DrawControlToolBarParent(canvas.dc, picture, FALSE), CSize(29, 26)) << "only caption buttons";
   const struct {
     CSize icon;

@@ -314,6 +314,43 @@ TEST_F(TradeWorkspaceTest, TheGroupBarHasAButtonPerGroupDocumentAndShowsWithTheT
   EXPECT_FALSE(frame_->GetGroupViewBar()->IsWindowVisible());
 }
 
+TEST_F(TradeWorkspaceTest, TheGroupBarTakesItsPictureAndButtonSizesFromTheLayout) {
+  frame_->SendMessage(WM_COMMAND, kCmdFirstWorkspace + kTradeWorkspaceKey, 0);
+  auto buttonSize = [&](const std::string& attributes) {
+    std::string text = kLayout;
+    text.replace(text.find("<GroupDocs "), 11, "<GroupDocs " + attributes + " ");
+    EXPECT_TRUE(layout_.InitAppDataFromText(1 | 2 | 4, kTSID, text));
+    EXPECT_TRUE(frame_->BuildGroupViewBar());
+    SpinFor(20);
+    CRect item;
+    EXPECT_TRUE(frame_->GetGroupViewBar()->GetItemRect(frame_->GetGroupViewBar()->CommandToIndex(500), &item));
+    return CSize(item.Width(), item.Height());
+  };
+  const CSize measured = buttonSize("");
+  ASSERT_GT(measured.cx, 20) << "the caption's own room";
+  const struct {
+    const char* attributes;
+    CSize least;  // the button is at least this big
+    bool asMeasured;
+  } rows[] = {
+      {"IconSize='16,16' ButtonSize='120,44'", CSize(120, 44), false},
+      {"ButtonSize='10, 10'", CSize(), true},       // smaller than the caption: the caption keeps its room
+      {"IconSize='16' ButtonSize='24'", CSize(), true},  // one number is no size
+      {"ButtonSize='-5,90'", CSize(), true},
+      {"ButtonSize='wide'", CSize(), true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.attributes);
+    const CSize size = buttonSize(row.attributes);
+    if (row.asMeasured) {
+      EXPECT_EQ(size, measured);
+    } else {
+      EXPECT_GE(size.cx, row.least.cx);
+      EXPECT_GE(size.cy, row.least.cy);
+    }
+  }
+}
+
 TEST_F(TradeWorkspaceTest, AMarketMaskHidesTheGroupsOfOtherMarkets) {
   struct Row {
     int mask;
