@@ -24,7 +24,11 @@
 #include "ext/trade/TradeBar.h"
 #include "ext/trade/TradeDlg.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/DesktopBrowser.h"
+#include "platform/ui/DockingTabPaint.h"
+#include "platform/ui/ToolBarPaint.h"
 #include "platform/ui/MessageBox.h"
 #include "testsupport/TempFolder.h"
 
@@ -494,7 +498,7 @@ TEST_F(TradePaneManagerTest, SendingOrdersKeepsTheAutomaticTradeFlag) {
 }
 
 // The trade panes are drawn in the trade look: its caption buttons are 18 pixels square.
-TEST_F(TradePaneManagerTest, TheTradePanesTakeTheTradeLooksCaptionButtons) {
+TEST_F(TradePaneManagerTest, TheTradePanesTakeTheTradeLooksCaptionButtonsAndTabs) {
   ASSERT_TRUE(manager_.InstallPanes(&frame_));
   EXPECT_NE(dynamic_cast<CTradePanePaintManager*>(manager_.GetPaintManager()), nullptr);
   CTradePane* pane = manager_.FindPane(6600);
@@ -506,4 +510,22 @@ TEST_F(TradePaneManagerTest, TheTradePanesTakeTheTradeLooksCaptionButtons) {
   EXPECT_EQ(close.Width(), CTradePanePaintManager::kCaptionButtonSize);
   EXPECT_EQ(close.Height(), CTradePanePaintManager::kCaptionButtonSize);
   EXPECT_EQ(close.right, 300 - 2);
+
+  // Hidden by its caption's hide button, the pane waits in the strip along its side as a flat office tab.
+  ASSERT_TRUE(manager_.ShowPane(6600, TRUE));
+  manager_.OnHideClicked(6600);
+  ASSERT_TRUE(pane->IsHidden());
+  auto* strip = dynamic_cast<CDockingPaneAutoHidePanel*>(manager_.GetAutoHideWnd(pane->GetDirection()));
+  ASSERT_NE(strip, nullptr);
+  ASSERT_FALSE(strip->TabRects().empty());
+  CBitmap picture;
+  ASSERT_TRUE(RenderWindowToBitmap(strip, &picture));
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&picture);
+  const CRect tab = strip->TabRects()[0];
+  const CDockingTabPaintManager* tabs = manager_.GetPaintManager()->GetTabPaintManager();
+  EXPECT_EQ(tabs->GetAppearance(), xtpTabAppearanceFlat);
+  EXPECT_EQ(dc.GetPixel(tab.left, tab.top + 3), tabs->GetBorderColor()) << "the tab's frame";
+  EXPECT_EQ(dc.GetPixel(tab.left + 1, tab.top + 1), tabs->GetStripColor()) << "flat: the strip's ground inside";
 }
