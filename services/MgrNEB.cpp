@@ -14,6 +14,7 @@
 #include "ext/messaging/NEBProxy.h"
 #include "ext/trade/OrderUtil.h"
 #include "platform/ui/WinApp.h"
+#include "services/FeeSpecs.h"
 #include "services/SecretWipe.h"
 #include "services/TickMeter.h"
 
@@ -21,8 +22,6 @@ namespace {
 
 // The rate texts the login service hands over per user.
 constexpr int kRateBufferSize = 1024;
-constexpr const char* kFeeRateKey = "FeeRate";
-constexpr const char* kTaxRateKey = "TaxRate";
 
 std::string ReadRate(const char* key) {
   char buffer[kRateBufferSize] = {};
@@ -98,10 +97,12 @@ BOOL CMgrNEB::Connect(BOOL connect, int) {
   std::string host, table;
   SplitAddress(std::string(record.address, strnlen(record.address, sizeof record.address)), &host, &table);
 
-  const std::string fee = ReadRate(kFeeRateKey);
-  const std::string tax = ReadRate(kTaxRateKey);
+  const std::string fee = ReadRate(kFeeSpecKind);
+  const std::string tax = ReadRate(kTaxSpecKind);
   COrderUtil::SetFeeSpec(fee);
   COrderUtil::SetTaxSpec(tax);
+  SetupFeeSpec(fee.c_str());
+  SetupTaxSpec(tax.c_str());
 
   NEBConnect(host.c_str(), table.c_str());
   if (g_pStockMgr != nullptr && g_pStockMgr->GetSafeHwnd() != nullptr) g_pStockMgr->LoadSalesAccounts(1);

@@ -16,6 +16,7 @@
 #include "platform/ui/Wnd.h"
 #include "platform/ui/testing/RecordingWnd.h"
 #include "platform/ui/testing/Spin.h"
+#include "services/FeeSpecs.h"
 #include "services/MgrNEB.h"
 #include "services/tests/TestServiceHost.h"
 
@@ -121,6 +122,31 @@ TEST_F(MgrNEBTest, ALoginConnectsToItsAddressAndALogoutReadsNothing) {
   EXPECT_TRUE(mgr_.Connect(FALSE, 0));
   EXPECT_EQ(KVSTestGetCallCount(KvsOp::GetNEBInfo), reads);
   EXPECT_FALSE(NEBGetState().connected);
+}
+
+// The two fee specifications take the login service's texts at every connect; a disconnect leaves them.
+TEST_F(MgrNEBTest, EachConnectSetsTheFeeSpecificationsUpAgainAndADisconnectLeavesThem) {
+  int keepRunning = -1;
+  ASSERT_TRUE(mgr_.InitPre(&keepRunning));
+  ASSERT_TRUE(mgr_.InitPos(nullptr));
+  LogIn();
+  const int feeSetups = g_feeSpec.GetSetupCount(), taxSetups = g_taxSpec.GetSetupCount();
+  ASSERT_TRUE(mgr_.Connect(TRUE, 0));
+  EXPECT_EQ(g_feeSpec.GetText(), "0.001425");
+  EXPECT_EQ(g_feeSpec.GetKind(), "FeeRate");
+  EXPECT_EQ(g_taxSpec.GetText(), "0.003");
+  EXPECT_EQ(g_taxSpec.GetKind(), "TaxRate");
+  // The second connect with the user's new texts; the tax one now missing is passed on empty.
+  ASSERT_TRUE(KVSSetUserInfo(KVS_USER_BY_KEY, "0.0006", "FeeRate"));
+  ASSERT_TRUE(KVSSetUserInfo(KVS_USER_BY_KEY, "", "TaxRate"));
+  ASSERT_TRUE(mgr_.Connect(TRUE, 0));
+  EXPECT_EQ(g_feeSpec.GetText(), "0.0006");
+  EXPECT_EQ(g_taxSpec.GetText(), "");
+  EXPECT_EQ(g_feeSpec.GetSetupCount(), feeSetups + 2);
+  EXPECT_EQ(g_taxSpec.GetSetupCount(), taxSetups + 2);
+  ASSERT_TRUE(mgr_.Connect(FALSE, 0));
+  EXPECT_EQ(g_feeSpec.GetText(), "0.0006");
+  EXPECT_EQ(g_feeSpec.GetSetupCount(), feeSetups + 2);
 }
 
 TEST_F(MgrNEBTest, NotificationsReachTheStockManagersPanesUnread) {
