@@ -33,6 +33,7 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/DemoBroker.h"
 #include "ext/ui/HtmlMessageWnd.h"
+#include "platform/ui/DesktopBrowser.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
@@ -76,6 +77,9 @@ constexpr int kAccountMustChangePassword = 1;
 constexpr int kLoginAccountKind = 1;
 // The server configuration's login notice: HTML text, or the address of a page.
 constexpr const char* kNoticeConfigName = "LoginDBMessage";
+constexpr const char* kCustomNoticeConfigName = "LoginDBMessageCustom";
+// The broker's web page the logo links to.
+constexpr const char* kWebSiteConfigName = "WebSite";
 constexpr const char* kWebAddressPrefix = "http";
 constexpr const char* kTradeDefaultName = "TradeDefault";
 constexpr const char* kEnableSimName = "EnableSim";
@@ -206,23 +210,60 @@ void CLoginBLTTradeDlg::ShowLogo() {
   logo_ = std::move(logo);
 }
 
-void CLoginBLTTradeDlg::ShowNotice() {
+namespace {
+
+// The configuration's text of a notice, trimmed; empty when it has none.
+std::string NoticeText(ITSConfig* config, const char* name) {
   std::string text;
-  ITSObject* object = bridge_.GetServerTSObject(serverIndex_);
-  CProxyRef<ITSConfig> config;
-  if (object == nullptr || !object->GetConfig(config.Out()) || !config) return;
-  if (!config->GetValue(kNoticeConfigName, &text) || TrimWhitespace(text).empty()) return;
+  if (config == nullptr || !config->GetValue(name, &text)) return std::string();
+  return TrimWhitespace(text);
+}
+
+// A notice window over the rectangle showing the text (an address of a page, or HTML); null when it cannot be made.
+std::unique_ptr<CHtmlMessageWnd> MakeNotice(CWnd* parent, const std::string& text, const CRect& rect, int id) {
   auto notice = std::make_unique<CHtmlMessageWnd>();
-  if (!notice->Create(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, kNoticeRect, this, kNoticeId)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CLoginBLTTradeDlg: the notice window cannot be created");
-    return;
+  if (!notice->Create(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, parent, id)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CLoginBLTTradeDlg: the notice window %d cannot be created", id);
+    return nullptr;
   }
-  text = TrimWhitespace(text);
   if (text.rfind(kWebAddressPrefix, 0) == 0)
     notice->SetHtmlUrl(text);
   else
     notice->SetHtmlText(text);
-  notice_ = std::move(notice);
+  return notice;
+}
+
+}  // namespace
+
+void CLoginBLTTradeDlg::ShowNotice() {
+  ITSObject* object = bridge_.GetServerTSObject(serverIndex_);
+  CProxyRef<ITSConfig> config;
+  if (object == nullptr || !object->GetConfig(config.Out()) || !config) return;
+  const std::string text = NoticeText(config.Get(), kNoticeConfigName);
+  const std::string custom = NoticeText(config.Get(), kCustomNoticeConfigName);
+  // With the broker's own notice too, the two share the notice area, the own one below.
+  CRect top = kNoticeRect, bottom = kNoticeRect;
+  if (!text.empty() && !custom.empty()) {
+    top.bottom = kNoticeRect.top + kNoticeRect.Height() / 2 - 2;
+    bottom.top = top.bottom + 4;
+  }
+  if (!text.empty()) notice_ = MakeNotice(this, text, top, kNoticeId);
+  if (!custom.empty()) customNotice_ = MakeNotice(this, custom, bottom, kCustomNoticeId);
+}
+
+void CLoginBLTTradeDlg::OpenBrokerPage() {
+  ITSObject* object = bridge_.GetServerTSObject(serverIndex_);
+  CProxyRef<ITSConfig> config;
+  std::string address;
+  if (object == nullptr || !object->GetConfig(config.Out()) || !config || !config->GetValue(kWebSiteConfigName, &address)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CLoginBLTTradeDlg: the broker names no web page for its logo");
+    return;
+  }
+  const DesktopBrowserResult opened = OpenInDesktopBrowser(TrimWhitespace(address));
+  if (opened == DesktopBrowserResult::kRefused)
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CLoginBLTTradeDlg: the broker's web page is no http or https address");
+  else if (opened == DesktopBrowserResult::kNotOpened)
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CLoginBLTTradeDlg: the desktop did not open the broker's web page");
 }
 
 int CLoginBLTTradeDlg::CheckedMethod() const {
@@ -307,6 +348,10 @@ BOOL CLoginBLTTradeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (id == kKeepPasswordId && code == BN_CLICKED && IsDlgButtonChecked(kKeepPasswordId) == BST_CHECKED)
     CheckDlgButton(kRememberIdId, BST_CHECKED);
   if (id == kLoginIdEditId && code == EN_CHANGE) loginId_.clear();
+  if (id == kLogoId && code == BN_CLICKED) {
+    OpenBrokerPage();
+    return TRUE;
+  }
   return CDialog::OnCommand(wParam, lParam);
 }
 

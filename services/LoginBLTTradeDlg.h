@@ -38,6 +38,7 @@ class CLoginBLTTradeDlg : public CDialog, public ILoginDialogMark {
   static constexpr int kTestButtonId = 6851;
   static constexpr int kLogoId = 6537;
   static constexpr int kNoticeId = 236;
+  static constexpr int kCustomNoticeId = 9611;
 
   CLoginBLTTradeDlg(CMgrHV2& bridge, int serverIndex, CWnd* parent = nullptr);
   ~CLoginBLTTradeDlg() override;
@@ -59,6 +60,8 @@ class CLoginBLTTradeDlg : public CDialog, public ILoginDialogMark {
   const CTradeLogoCtrl* GetLogo() const { return logo_.get(); }
   // The broker's login notice; null when the server's configuration gives none.
   CHtmlMessageWnd* GetNotice() const { return notice_.get(); }
+  // The broker's second, own notice ("LoginDBMessageCustom"); null when the configuration gives none.
+  CHtmlMessageWnd* GetCustomNotice() const { return customNotice_.get(); }
 
   // The permission settings of a service configuration text ("YVPermitCheck"): the channel list and the
   // server without a leading "http://"; "NULL" for a missing setting, both empty for an empty text.
@@ -81,6 +84,8 @@ class CLoginBLTTradeDlg : public CDialog, public ILoginDialogMark {
   // The simulated trade type of the mode and the check goes to the deal manager before the login is sent.
   void ApplySimType();
   void ShowLogo();
+  // The broker's web page (the configuration's "WebSite") in the desktop's browser: http and https only.
+  void OpenBrokerPage();
   void ShowNotice();
   void EnableLoginControls(bool idle);
   void ShowStatus(const std::string& text);
@@ -116,6 +121,7 @@ class CLoginBLTTradeDlg : public CDialog, public ILoginDialogMark {
   bool skipKvsNotify_ = false;
   std::unique_ptr<CTradeLogoCtrl> logo_;
   std::unique_ptr<CHtmlMessageWnd> notice_;
+  std::unique_ptr<CHtmlMessageWnd> customNotice_;
   // The id as typed, unmasked; emptied whenever the user edits the id so it is read again.
   std::string loginId_;
   // "EnableSim" of the service's "TradeDefault" settings; 0 when the service has none.

@@ -18,7 +18,10 @@
 #include "ext/trade/TradeProxyConstants.h"
 #include "ext/trade/TradeTestSwitch.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/DlgControls.h"
+#include "ext/ui/HtmlMessageWnd.h"
+#include "ext/ui/tests/WebTestSettings.h"
 #include "platform/ui/testing/ResponderScope.h"
 #include "services/LoginBLTTradeDlg.h"
 #include "services/MgrHV2.h"
@@ -235,6 +238,63 @@ TEST_F(LoginBLTTradeSimTypeTest, TheModeAndTheCheckGiveTheSimulatedTradeType) {
     EXPECT_EQ(deal->IsTradeSimType(2) != FALSE, row.type == 2);
   }
   StopDealMgr();
+}
+
+// Servers with the broker's notices and web page: both notices, the own notice alone, and a web page that is no
+// web address.
+// The notices are browser windows: their engine's settings come before it starts.
+const bool kNoticeEngineSettings = PrepareUiWebTests();
+
+class LoginBLTTradeNoticeTest : public LoginBLTTradeDlgTest {
+ protected:
+  LoginBLTTradeNoticeTest() {
+    servers_ =
+        "<Server TSID=\"BOTH\" Name=\"b\" Server=\"127.0.0.1:1\" Path=\"trade\">"
+        "<Value Name=\"LoginDBMessage\">&lt;p&gt;main&lt;/p&gt;</Value>"
+        "<Value Name=\"LoginDBMessageCustom\"> &lt;p&gt;own notice&lt;/p&gt; </Value>"
+        "<Value Name=\"WebSite\">https://broker.example/home</Value></Server>"
+        "<Server TSID=\"OWN\" Name=\"o\" Server=\"127.0.0.1:1\" Path=\"trade\">"
+        "<Value Name=\"LoginDBMessageCustom\">&lt;p&gt;own only&lt;/p&gt;</Value>"
+        "<Value Name=\"WebSite\">file:///etc/passwd</Value></Server>";
+  }
+};
+
+// The broker's own notice shows its text in window 9611, below the main notice when there is one; the logo's
+// click opens the broker's web page in the desktop's browser, an address that is no web page is refused.
+TEST_F(LoginBLTTradeNoticeTest, TheOwnNoticeShowsItsTextAndTheLogoOpensOnlyAWebPage) {
+  std::vector<std::string> opened;
+  const DesktopBrowserHandler previous = SetDesktopBrowserHandler([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  struct Row {
+    int server;
+    bool main;
+    const char* own;
+    std::vector<std::string> opened;
+  } rows[] = {{0, true, "<p>own notice</p>", {"https://broker.example/home"}}, {1, false, "<p>own only</p>", {}}};
+  for (const Row& row : rows) {
+    opened.clear();
+    Run(
+        [&](CLoginBLTTradeDlg& dlg) {
+          ASSERT_EQ(dlg.GetNotice() != nullptr, row.main) << row.server;
+          CHtmlMessageWnd* own = dlg.GetCustomNotice();
+          ASSERT_NE(own, nullptr) << row.server;
+          EXPECT_EQ(own->GetDlgCtrlID(), CLoginBLTTradeDlg::kCustomNoticeId);
+          EXPECT_EQ(own->GetShownHtml(), row.own);
+          if (row.main) {
+            CRect mainRect, ownRect;
+            dlg.GetNotice()->GetWindowRect(&mainRect);
+            own->GetWindowRect(&ownRect);
+            EXPECT_LE(mainRect.bottom, ownRect.top) << "the own notice below the main one";
+          }
+          // What the logo control sends when it is clicked.
+          dlg.SendMessage(WM_COMMAND, MAKEWPARAM(CLoginBLTTradeDlg::kLogoId, BN_CLICKED), 0);
+        },
+        row.server);
+    EXPECT_EQ(opened, row.opened) << row.server;
+  }
+  SetDesktopBrowserHandler(previous);
 }
 
 // ---- Logins over https to the simulated broker ------------------------------------------------------------
