@@ -45,6 +45,7 @@
 #include "ext/trade/TradeProxyConstants.h"
 #include "ext/trade/TradeTestSwitch.h"
 #include "ext/ui/HtmlMessageWnd.h"
+#include "ext/base/RcFile.h"
 #include "services/LoginAlertDlg.h"
 #include "services/LoginBLTTradeDlg.h"
 #include "services/MgrHV2.h"
@@ -198,6 +199,7 @@ void RunDemoTradeLogin(bool tradeEdition) {
   std::string typedId;
   bool logoShown = false;
   std::string noticeShown;
+  std::string alertText;
   auto answer = [&](const ModalRequest& request) {
     if (request.kind == ModalRequest::Kind::MessageBox) {
       boxes.push_back(request.text);
@@ -231,7 +233,18 @@ void RunDemoTradeLogin(bool tradeEdition) {
       EXPECT_TRUE(picture.bitmap.SaveToFile(png));
       EXPECT_GT(std::filesystem::file_size(png), 0u);
     }
-    if (dynamic_cast<LoginAlertDlg*>(request.dialog) != nullptr) ++alertDialogs;
+    if (auto* alert = dynamic_cast<LoginAlertDlg*>(request.dialog)) {
+      ++alertDialogs;
+      // The broker answers the notices of the demo's securities account.
+      CWnd* again = alert->GetDlgItem(LoginAlertDlg::kQueryButtonId);
+      EXPECT_TRUE(PumpMessagesUntil(
+          [&] { return again->IsWindowEnabled() != FALSE && alert->NoticeText() != LoadString(63015); }, kDemoWaitMs));
+      alertText = alert->NoticeText();
+      WindowPicture picture(alert);
+      EXPECT_TRUE(picture.ok);
+      if (tradeEdition)
+        EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "login-notices.png").string()));
+    }
     // Sent as the demo filled it, the first refresh run, the alert confirmed: as in every demo login.
     return AnswerDemoStart(request);
   };
@@ -260,6 +273,8 @@ void RunDemoTradeLogin(bool tradeEdition) {
   EXPECT_TRUE(logoShown);
   EXPECT_NE(noticeShown.find("模擬券商"), std::string::npos) << noticeShown;
   EXPECT_EQ(alertDialogs, 1);
+  EXPECT_EQ(alertText.rfind(LoadString(63016), 0), 0u) << alertText;
+  EXPECT_NE(alertText.find(LoadString(51074) + ":"), std::string::npos) << alertText;
   EXPECT_TRUE(boxes.empty()) << boxes.front();
 
   const std::string uid = bridge->TradeUID(0);
