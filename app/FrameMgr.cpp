@@ -1372,8 +1372,7 @@ LRESULT CFrameMgr::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTREPORT_NOTIFY:
       return OnActReportNotify(wParam, lParam);
     case WM_STATUSBAR_TOPMOST:
-      LogNotAvailable("order and fill notices", message);
-      return 0;
+      return ToggleActReportWindow();
     case WM_QUICKTRADE_SETTINGS_CHANGED:
       return OnQuickTradeSettingsChanged(lParam);
     case WM_QUICKTRADE_CLOSED:

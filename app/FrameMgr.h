@@ -381,6 +381,9 @@ class CFrameMgr : public CWnd {
   // last command a notice opened.
   CActReportWnd* GetActReportWnd() const { return actReportWnd_.get(); }
   CWinActReportDlg* GetActReportList() const { return actReportList_.get(); }
+  // The status bar's notice button (WM_STATUSBAR_TOPMOST): the return-report list shown, the first time placed
+  // at the work area's corner, later hidden when shown and shown when hidden. 1.
+  LRESULT ToggleActReportWindow();
   const std::string& GetLastActReportCommand() const { return lastActReportCommand_; }
 
   // The holdings of the active trade service's logged-in user, comma-separated (the page bridge's GetHoldings);
@@ -471,6 +474,8 @@ class CFrameMgr : public CWnd {
   class ActReportHost;
   void CreateActReportWnd();
   void CreateActReportList();
+  // The return-report list the first time it shows: top-most at the work area's bottom right corner.
+  void PlaceActReportListOnce();
   void DestroyActReports();
   void RunActReportSettings();
   LRESULT OnActReportNotify(WPARAM wParam, LPARAM lParam);

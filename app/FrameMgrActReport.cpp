@@ -151,17 +151,7 @@ BOOL CFrameMgr::ShowActWarnning(std::unique_ptr<COrder> copy, BOOL flag) {
   if (s.GetActReportStyle() & kActReportStyleList) {
     CreateActReportList();
     actReportList_->AddReport(std::move(copy), texts[0], texts[1], texts[2], texts[3]);
-    if (!actReportListPlaced_) {
-      // The first time at the bottom right of the work area, above the other windows.
-      const std::vector<CRect> areas = EnumDisplayMonitorWorkAreas();
-      CRect rect;
-      actReportList_->GetWindowRect(&rect);
-      if (!areas.empty())
-        actReportList_->MoveWindow(areas[0].right - rect.Width(), areas[0].bottom - rect.Height(), rect.Width(),
-                                   rect.Height());
-      SetWindowTopMost(actReportList_->GetSafeHwnd(), TRUE);
-      actReportListPlaced_ = true;
-    }
+    PlaceActReportListOnce();
     actReportList_->ShowWindow(SW_SHOWNOACTIVATE);
     return TRUE;
   }
@@ -171,6 +161,34 @@ BOOL CFrameMgr::ShowActWarnning(std::unique_ptr<COrder> copy, BOOL flag) {
                            : 0u;
   actReportPopup_->ShowNotice(texts, flag != FALSE, closeMs);
   return TRUE;
+}
+
+void CFrameMgr::PlaceActReportListOnce() {
+  if (actReportListPlaced_ || actReportList_ == nullptr || actReportList_->GetSafeHwnd() == nullptr) return;
+  // The first time at the bottom right of the work area, above the other windows, its size kept.
+  const std::vector<CRect> areas = EnumDisplayMonitorWorkAreas();
+  CRect rect;
+  actReportList_->GetWindowRect(&rect);
+  if (!areas.empty())
+    actReportList_->MoveWindow(areas[0].right - rect.Width(), areas[0].bottom - rect.Height(), rect.Width(),
+                               rect.Height());
+  SetWindowTopMost(actReportList_->GetSafeHwnd(), TRUE);
+  actReportListPlaced_ = true;
+}
+
+LRESULT CFrameMgr::ToggleActReportWindow() {
+  CreateActReportList();
+  if (actReportList_->GetSafeHwnd() == nullptr) {
+    MainLog()(kLogFailure).Write("CFrameMgr: no return-report list to show");
+    return 1;
+  }
+  if (!actReportListPlaced_) {
+    PlaceActReportListOnce();
+    actReportList_->ShowWindow(SW_SHOW);
+  } else {
+    actReportList_->ShowWindow(actReportList_->IsWindowVisible() ? SW_HIDE : SW_SHOW);
+  }
+  return 1;
 }
 
 void CFrameMgr::FlashActReport(const COrder& order) {

@@ -3,13 +3,15 @@
 // an order booked at the simulated broker and filled by the market reaches the notice window through the
 // trade-message channel as the broker's reports, and is flushed by the window's posted message: an order card
 // and then a fill card top the list, the tray lights, the holdings refresh of the securities is asked for and
-// one sound plays; a click on a card hands the main frame the order's command; the trade logout empties the list.
+// one sound plays; a click on a card hands the main frame the order's command; the status bar's notice button
+// shows and hides the list; the trade logout empties the list.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/AppConstants.h"
 #include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
 #include "app/TrayNotices.h"
@@ -21,6 +23,7 @@
 #include "ext/trade/Order.h"
 #include "frame/FrameMgrCommandIds.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/Monitors.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Sound.h"
 #include "platform/ui/Wait.h"
@@ -70,6 +73,23 @@ TEST(ActReportEndToEndTest, AnOrderAndItsFillBecomeCardsTheTrayLightAndOneSound)
   ASSERT_NE(notices, nullptr) << "the frame manager's child 338";
   EXPECT_EQ(notices->GetDlgCtrlID(), static_cast<int>(kActReportWndId));
   ASSERT_NE(notices->GetActiveConfig(), nullptr) << "the trade login refreshed the active service's configuration";
+
+  // The status bar's notice button before any notice: the list shows, the first time top-most at the work area's
+  // bottom right corner; pressed again it hides.
+  {
+    EXPECT_EQ(frameMgr->SendMessage(WM_STATUSBAR_TOPMOST, 0, 0), 1);
+    CWinActReportDlg* list = frameMgr->GetActReportList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->IsWindowVisible());
+    const std::vector<CRect> areas = EnumDisplayMonitorWorkAreas();
+    ASSERT_FALSE(areas.empty());
+    CRect rect;
+    list->GetWindowRect(&rect);
+    EXPECT_EQ(rect.right, areas[0].right);
+    EXPECT_EQ(rect.bottom, areas[0].bottom);
+    EXPECT_EQ(frameMgr->SendMessage(WM_STATUSBAR_TOPMOST, 0, 0), 1);
+    EXPECT_FALSE(list->IsWindowVisible());
+  }
 
   // The user turns pop-ups on for orders and fills, in the list.
   ASSERT_TRUE(frameMgr->IsCommandEnabled(ID_CMD_ACT_REPORT_SETTINGS));
@@ -129,6 +149,17 @@ TEST(ActReportEndToEndTest, AnOrderAndItsFillBecomeCardsTheTrayLightAndOneSound)
     list->OnReportItemClick(0, CPoint(60, 60));
     const std::string tsid = KvcMgr().GetMgrHV2()->GetTSID(0);
     EXPECT_EQ(frameMgr->GetLastActReportCommand().rfind("Q:" + tsid + ":", 0), 0u) << frameMgr->GetLastActReportCommand();
+
+    // The status bar's notice button hides the shown list and shows it again, where it was.
+    CRect placed;
+    list->GetWindowRect(&placed);
+    EXPECT_EQ(frameMgr->SendMessage(WM_STATUSBAR_TOPMOST, 0, 0), 1);
+    EXPECT_FALSE(list->IsWindowVisible());
+    EXPECT_EQ(frameMgr->SendMessage(WM_STATUSBAR_TOPMOST, 0, 0), 1);
+    EXPECT_TRUE(list->IsWindowVisible());
+    CRect again;
+    list->GetWindowRect(&again);
+    EXPECT_EQ(again, placed);
 
     // The trade logout reaches the frame manager through the main frames' notice: the list hides and its cards go.
     ASSERT_EQ(frameMgr->GetQuickTradeFirstUse(), 0);
