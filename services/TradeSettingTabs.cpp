@@ -156,8 +156,9 @@ void CTradeSheet::ReloadMadePages() {
 }
 
 void CTradeSheet::ResetAfterAsk() {
-  const std::string ask = StrFormat(LoadString(IDS_TRADE_SETTING_RUN_ASK).c_str(),
-                                    LoadString(IDS_TRADE_SETTING_RESTORE_NAME).c_str());
+  // The question is a resource text: its conversion takes the caption as an argument, never as a format.
+  const std::string ask =
+      FormatResource(LoadString(IDS_TRADE_SETTING_RUN_ASK), {LoadString(IDS_TRADE_SETTING_RESTORE_NAME)});
   if (kvShowMessageStr(GetSafeHwnd(), ask, MB_YESNO | MB_ICONEXCLAMATION) == IDNO) return;
   if (setting_ != nullptr) ResetSetting(*setting_);
   ReloadMadePages();
