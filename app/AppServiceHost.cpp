@@ -167,6 +167,10 @@ int CAppServiceHost::RunTradeLoginDlg(int index, int* loginResult) {
   return result;
 }
 
+void CAppServiceHost::SwitchTradeBars() {
+  if (CFrameMgr* frameMgr = owner_.GetFrameMgr()) frameMgr->RefreshTradeBars();
+}
+
 void CAppServiceHost::RunLoginAlertDlg() {
   LoginAlertDlg dlg(GetOwnerMainFrame());
   RunModalOverFrames(dlg);

@@ -59,6 +59,7 @@ class CAppServiceHost : public IServiceHost {
   BOOL ShowToolWindow(CDialog* window, UINT templateId) override;
   // The login notices after a trade login, modally over the main frame.
   void RunLoginAlertDlg() override;
+  void SwitchTradeBars() override;
   // ---- trade login service steps ----
   // The start-up trade configuration update dialog (CTradeConfigUpdateDlg) belongs to the dialogs' area, which
   // registers how to run it; the runner answers the dialog's result (IDYES goes on). Null unregisters.

@@ -384,6 +384,9 @@ class CFrameMgr : public CWnd {
   // The status bar's notice button (WM_STATUSBAR_TOPMOST): the return-report list shown, the first time placed
   // at the work area's corner, later hidden when shown and shown when hidden. 1.
   LRESULT ToggleActReportWindow();
+  // After a trade login: every main frame's trade pane of the active service shows the trade bar the trade
+  // settings' pane type asks for (the keyboard bar for 1, else the order-entry bar).
+  void RefreshTradeBars();
   const std::string& GetLastActReportCommand() const { return lastActReportCommand_; }
 
   // The holdings of the active trade service's logged-in user, comma-separated (the page bridge's GetHoldings);

@@ -315,3 +315,8 @@ void CFrameMgr::DestroyTradeWindows() {
   orderFolderDlg_.reset();
   miniTradeDlg_.reset();
 }
+
+void CFrameMgr::RefreshTradeBars() {
+  for (CMainFrame* frame : mainFrames_)
+    if (frame != nullptr && frame->GetSafeHwnd() != nullptr) frame->ChangeTradeBarPaneType();
+}

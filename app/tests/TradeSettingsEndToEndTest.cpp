@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "app/KvcMgr.h"
 #include "config/Config.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "frame/MainFrame.h"
+#include "frame/TradePaneManager.h"
 #include "platform/core/FileSystem.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
+#include "services/MgrHV2.h"
 #include "services/TradeSettingDlg.h"
 #include "testsupport/DemoTradeStart.h"
 #include "testsupport/MenuBarCommand.h"
@@ -142,3 +145,28 @@ TEST(TradeSettingsEndToEndTest, TheSheetEditsACopyThatOnlyOKCommitsAndSaves) {
 }
 
 }  // namespace trade_settings_test
+
+// The trade bar the settings ask for reaches the main frame at the next trade login: with pane type 1 the active
+// service's trade pane shows the keyboard bar, with 0 the order-entry bar again.
+TEST(TradeSettingsEndToEndTest, TheNextTradeLoginShowsTheTradeBarOfTheSettingsPaneType) {
+  DemoProgram program{"trade-bar-type"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CDealMgr* deal = DealMgr();
+  ASSERT_NE(deal, nullptr);
+  CMgrHV2* bridge = KvcMgr().GetMgrHV2();
+  ASSERT_NE(bridge, nullptr);
+  ASSERT_NE(frame->GetTradePaneManager(), nullptr);
+  for (const int paneType : {1, 0}) {
+    CTradePriceSetting setting = *deal->GetTradeSetting();
+    setting.tradeBarPaneType = paneType;
+    deal->SetTradeSetting(setting);
+    ASSERT_TRUE(deal->SaveTradeSetting());
+    ASSERT_EQ(bridge->Connect(0, FALSE, TRUE), 1);
+    ASSERT_EQ(bridge->Connect(0, TRUE, TRUE), 1) << bridge->GetLastError();
+    CTradePane* pane = frame->GetTradePaneManager()->FindPaneByTSID(deal->GetActServiceTSID());
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->GetKind(), paneType == 1 ? CTradePaneManager::kKindKBBar : CTradePaneManager::kKindOrder)
+        << paneType;
+  }
+}
