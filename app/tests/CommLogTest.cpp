@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -270,14 +271,22 @@ TEST(CommLogTest, QueueHighsReachTheMainLog) {
   MainLogCapture mainLog(folder / "Log");
   ASSERT_TRUE(mainLog.Opened());
   RouteLibraryLogLines();
-  // A window on the test's thread whose queue the test fills before handling any of it.
+  // A window on the test's thread whose queue the test fills before handling any of it. A high is logged once
+  // per doubling, and an earlier test in the same process may have left this thread's high above 256: the
+  // queue is filled until it passes the high it had, whatever that was.
   CWnd receiver;
   ASSERT_TRUE(receiver.CreateHidden("QueueFlood"));
-  for (int i = 0; i < 300; ++i) ASSERT_TRUE(receiver.PostMessage(WM_NULL, 0, 0));
+  constexpr int kMostPosted = 1 << 16;
+  std::string logged;
+  for (int posted = 0; posted < kMostPosted && logged.find("reached a new high of") == std::string::npos;) {
+    for (const int batch = posted + 300; posted < batch; ++posted) ASSERT_TRUE(receiver.PostMessage(WM_NULL, 0, 0));
+    logged = mainLog.Text();
+  }
   receiver.DestroyWindow();
   SetMessageQueueLogHook(nullptr);
-  const std::string logged = mainLog.Text();
-  EXPECT_NE(logged.find("reached a new high of 256 messages"), std::string::npos) << logged;
+  const size_t at = logged.find("reached a new high of ");
+  ASSERT_NE(at, std::string::npos) << logged;
+  EXPECT_GE(std::stoul(logged.substr(at + std::strlen("reached a new high of "))), 256u) << logged;
 }
 
 // ---- the window ----
