@@ -1,5 +1,5 @@
 #pragma once
-// The program's two fee specifications, the broker's trade fee and the transaction tax: made at start-up, set
+// The program's two fee schedules, the broker's trade fee and the transaction tax: made at start-up, set
 // up again from the login service's texts at every connect of the order-return service, freed at exit.
 
 #include "ext/ui/FeeSpec.h"

@@ -4,7 +4,7 @@
 
 BOOL CFeeSpec::Setup(const std::string& text, const std::string& kind) {
   if (kind.empty()) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CFeeSpec::Setup() a specification without its kind name");
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CFeeSpec::Setup() a schedule without its kind name");
     return FALSE;
   }
   text_ = text;

@@ -1,6 +1,6 @@
 #pragma once
-// A fee specification of the user-interface library: how a charge (the broker's fee, the transaction tax) is
-// reckoned for a deal kind, a side and a symbol, set up from the specification text the login service keeps for
+// A fee schedule of the user-interface library: how a charge (the broker's fee, the transaction tax) is
+// reckoned for a deal kind, a side and a symbol, set up from the schedule text the login service keeps for
 // the user and the name of its kind. The program keeps one per charge for its whole run.
 
 #include <string>

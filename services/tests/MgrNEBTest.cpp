@@ -124,8 +124,8 @@ TEST_F(MgrNEBTest, ALoginConnectsToItsAddressAndALogoutReadsNothing) {
   EXPECT_FALSE(NEBGetState().connected);
 }
 
-// The two fee specifications take the login service's texts at every connect; a disconnect leaves them.
-TEST_F(MgrNEBTest, EachConnectSetsTheFeeSpecificationsUpAgainAndADisconnectLeavesThem) {
+// The two fee schedules take the login service's texts at every connect; a disconnect leaves them.
+TEST_F(MgrNEBTest, EachConnectSetsTheFeeSchedulesUpAgainAndADisconnectLeavesThem) {
   int keepRunning = -1;
   ASSERT_TRUE(mgr_.InitPre(&keepRunning));
   ASSERT_TRUE(mgr_.InitPos(nullptr));
