@@ -133,6 +133,14 @@ constexpr int kOrderTradeRegular = 0;
 constexpr int kOrderTradeOdd = 1;
 constexpr int kOrderTradeFixed = 2;
 constexpr int kOrderTradeUnchosen = 999;
+// Trade types of futures and options orders of two legs: a combination priced from both legs' quotes (the
+// two-leg options), and a spread the market quotes as one product, the combined id of its legs (the futures
+// combinations).
+constexpr int kOrderTradeTwoLeg = 8;
+constexpr int kOrderTradeSpread = 10;
+constexpr bool IsTwoLegTradeType(int tradeType) {
+  return tradeType == kOrderTradeTwoLeg || tradeType == kOrderTradeSpread;
+}
 // The open/close flag of futures orders: let the broker decide.
 constexpr int kOrderOpenCloseAuto = 2;
 // The other open/close value the trade settings' preset can give.

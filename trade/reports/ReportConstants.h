@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "ext/trade/DealConstants.h"
 #include "platform/core/WinTypes.h"
 
 // The tag a report's query answer comes back with (WM_TRADE_REQUEST_DONE lParam), and the pane's slot of the
@@ -132,8 +133,8 @@ constexpr int kReportOverseasPriceAuction = 5;
 // The securities trade type whose negative cancelled quantity counts as ordered (an odd-lot order's cut).
 constexpr int kReportOddTradeType = 1;
 // The two-leg futures trade types whose second line grounds by its side.
-constexpr int kReportTwoLegTradeTypeA = 8;
-constexpr int kReportTwoLegTradeTypeB = 10;
+constexpr int kReportTwoLegTradeTypeA = kOrderTradeTwoLeg;
+constexpr int kReportTwoLegTradeTypeB = kOrderTradeSpread;
 
 // How many rows' orders a report keeps for drawing: many more than any screen shows.
 constexpr std::size_t kReportKeptRowOrders = 1024;

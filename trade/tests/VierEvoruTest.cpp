@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockAttr.h"
+#include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/DealHelper.h"
@@ -1103,4 +1107,227 @@ TEST_F(VierEvoruMTest, TheOrderTypeCellOffersTheTypesOfItsAccountsCredit) {
   grid->ClickRowAsUser(2, grid->FindColumn(kMultiColOrderType));
   EXPECT_TRUE(offered.empty()) << "odd shares trade in cash only";
   CMenu::SetTrackResponder(previous);
+}
+
+// ---- two-leg and spread rows ----
+
+namespace {
+
+struct LegQuote {
+  const char* id;
+  int decimals;
+  int bid, ask, last;  // in units of the decimals; kMissingInt: the quote has none
+};
+
+// Two near-month calls, the near and next index futures and their spread, as the quote library keeps them.
+constexpr LegQuote kLegQuotes[] = {{"TXO23000C.TF", 1, 1250, 1255, 1252},
+                                   {"TXO23100C.TF", 1, 800, 805, 803},
+                                   {"TXF00.TF", 0, 23015, 23016, 23015},
+                                   {"TXF01.TF", 0, 23048, 23050, 23049},
+                                   {"TXF00/TXF01.TF", 0, 32, 33, 34}};
+
+void SetQuoteField(CStockKey& key, int field, int value, int decimals) {
+  if (value == kMissingInt) return;
+  key.SetField(field, value, StrFormat("%.*f", decimals, value / std::pow(10.0, decimals)));
+}
+
+COrder TwoLegOrder(int dealType, int tradeType, char side1, char side2) {
+  COrder order;
+  order.dealType = dealType;
+  order.tradeType = tradeType;
+  order.account = "F001";
+  const bool options = dealType == kDealTypeOptionPair;
+  order.symbolId = options ? "TXO23000C.TF" : "TXF00.TF";
+  order.symbolId2 = options ? "TXO23100C.TF" : "TXF01.TF";
+  order.side = side1;
+  order.side2 = side2;
+  order.quantity = 1;
+  order.price = 7;
+  order.decimals = 1;
+  return order;
+}
+
+}  // namespace
+
+// A limit row takes its price from the quotes its trade type names: a combination of two-leg options counts both
+// legs' fitting prices (a buy leg's ask, a sell leg's bid) in the finer leg's units, added when both legs take one
+// side and leg 1's taken from leg 2's otherwise; a futures combination takes leg 1's fitting price from leg 2's; a
+// spread takes its product's. Without a key it needs the price stays; at market there is none.
+TEST(MultiOrderEditTest, ATwoLegRowsLimitPriceComesFromItsLegsAndASpreadsFromItsProduct) {
+  std::map<std::string, std::unique_ptr<CStockKey>> keys;
+  for (const LegQuote& quote : kLegQuotes) {
+    CStockAttr attr(quote.id, 0, kDealSymbolTypeFutures);
+    attr.SetDecimalPt(quote.decimals);
+    auto key = std::make_unique<CStockKey>(attr);
+    SetQuoteField(*key, kFieldBid, quote.bid, quote.decimals);
+    SetQuoteField(*key, kFieldAsk, quote.ask, quote.decimals);
+    SetQuoteField(*key, kFieldLast, quote.last, quote.decimals);
+    keys[quote.id] = std::move(key);
+  }
+  bool withoutLeg2 = false;
+  const ListKeyOf keyOf = [&](const std::string& id) -> CStockKey* {
+    if (withoutLeg2 && (id == "TXO23100C.TF" || id == "TXF01.TF")) return nullptr;
+    auto it = keys.find(id);
+    return it != keys.end() ? it->second.get() : nullptr;
+  };
+  struct Row {
+    const char* name;
+    COrder order;
+    bool withoutLeg2;
+    double price;
+  };
+  const Row rows[] = {
+      {"options, buy and sell legs", TwoLegOrder(kDealTypeOptionPair, kOrderTradeTwoLeg, 'B', 'S'), false, 80 - 125.5},
+      {"options, both legs bought", TwoLegOrder(kDealTypeOptionPair, kOrderTradeTwoLeg, 'B', 'B'), false, 125.5 + 80.5},
+      {"options, both legs sold", TwoLegOrder(kDealTypeOptionPair, kOrderTradeTwoLeg, 'S', 'S'), false, 125 + 80},
+      {"options, sell and buy legs", TwoLegOrder(kDealTypeOptionPair, kOrderTradeTwoLeg, 'S', 'B'), false, 80.5 - 125},
+      {"futures combination", TwoLegOrder(kDealTypeFuturesCombo, kOrderTradeTwoLeg, 'B', 'S'), false, 23048 - 23016},
+      {"spread bought", TwoLegOrder(kDealTypeFuturesCombo, kOrderTradeSpread, 'B', 'S'), false, 33},
+      {"spread sold", TwoLegOrder(kDealTypeFuturesCombo, kOrderTradeSpread, 'S', 'B'), false, 32},
+      {"one futures contract", ListOrder(kDealTypeFutures, kOrderSideBuy, 1, 7), false, 23016},
+      {"options without leg 2's key", TwoLegOrder(kDealTypeOptionPair, kOrderTradeTwoLeg, 'B', 'S'), true, 7},
+      {"combination without leg 2's key", TwoLegOrder(kDealTypeFuturesCombo, kOrderTradeTwoLeg, 'B', 'S'), true, 7},
+  };
+  for (const Row& row : rows) {
+    withoutLeg2 = row.withoutLeg2;
+    COrder order = row.order;
+    order.priceKind = kOrderPriceMarket;
+    SetListMarketPrice(&order, false, keyOf);
+    EXPECT_EQ(order.priceKind, kOrderPriceLimit) << row.name;
+    EXPECT_NEAR(order.price, row.price, 1e-9) << row.name;
+    SetListMarketPrice(&order, true, keyOf);
+    EXPECT_EQ(order.priceKind, kOrderPriceMarket) << row.name;
+    EXPECT_DOUBLE_EQ(order.price, 0) << row.name;
+  }
+}
+
+// A two-leg order is listed as a combination (two-leg options) or a spread (a futures combination) unless it
+// comes with one of those; the condition of a combination does not follow its price type, a spread's does.
+TEST(MultiOrderEditTest, ATwoLegOrderIsListedWithItsTradeTypeAndOnlyASpreadsConditionFollowsTheMarket) {
+  struct Row {
+    int dealType, tradeType, listed;
+    char conditionAtMarket;
+  };
+  const Row rows[] = {
+      {kDealTypeOptionPair, kOrderTradeRegular, kOrderTradeTwoLeg, kOrderConditionROD},
+      {kDealTypeFuturesCombo, kOrderTradeRegular, kOrderTradeSpread, kOrderConditionIOC},
+      {kDealTypeFuturesCombo, kOrderTradeTwoLeg, kOrderTradeTwoLeg, kOrderConditionROD},
+      {kDealTypeOptionPair, kOrderTradeSpread, kOrderTradeSpread, kOrderConditionIOC},
+      {kDealTypeFutures, kOrderTradeRegular, kOrderTradeRegular, kOrderConditionIOC},
+  };
+  for (const Row& row : rows) {
+    COrder order = TwoLegOrder(row.dealType, row.tradeType, 'B', 'S');
+    order.tradeType = ListTradeTypeOf(order);
+    EXPECT_EQ(order.tradeType, row.listed) << row.dealType << "/" << row.tradeType;
+    SetListMarketPrice(&order, true, nullptr);
+    EXPECT_EQ(order.condition, row.conditionAtMarket) << row.dealType << "/" << row.tradeType;
+  }
+}
+
+namespace {
+
+// The legs' and the spread's quotes in the quote store the trade library's pool reads.
+void StoreLegQuotes() {
+  for (const LegQuote& quote : kLegQuotes) {
+    CStockAttr attr(quote.id, 0, kDealSymbolTypeFutures);
+    attr.SetDecimalPt(quote.decimals);
+    CQuoteStore::AddSymbol(SymbolRecord::Make(0, quote.id, quote.id, quote.id, kDealSymbolTypeFutures), attr);
+    for (const auto& [field, value] : {std::pair{kFieldBid, quote.bid}, {kFieldAsk, quote.ask}, {kFieldLast, quote.last}})
+      CQuoteStore::SetField(quote.id, field, value, StrFormat("%.*f", quote.decimals, value / std::pow(10.0, quote.decimals)));
+  }
+}
+
+}  // namespace
+
+// A futures list shows a combination of two-leg options with both legs named and priced from both legs' last
+// prices, following a quote of either leg; its price cell offers limit (the legs' fitting prices combined) or
+// market instead of a typed price. A spread holds only its product's key and shows its product's price. The keys
+// go back to the pool with the rows.
+TEST_F(VierEvoruMTest, AFuturesListPricesACombinationFromBothLegsAndASpreadFromItsProduct) {
+  StoreLegQuotes();
+  CStockMgr2* stocks = StartStockMgr2();
+  ASSERT_TRUE(stocks->Create(nullptr, 0));
+  LogIn();
+  auto* list = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CVierEvoruMFutOpt>()));
+  list->SendMessage(WM_INITIALUPDATE);
+  COrder pair = TwoLegOrder(kDealTypeOptionPair, kOrderTradeRegular, 'B', 'S');
+  COrder spread = TwoLegOrder(kDealTypeFuturesCombo, kOrderTradeRegular, 'B', 'S');
+  spread.symbolName = "臺股期貨近月";  // the market data has no record of the spread product
+  ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &pair));
+  ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &spread));
+  ASSERT_EQ(list->GetRowCount(), 2);
+  CKvtReportCtrl* grid = list->GetGrid();
+  const COrder* listed = list->GetRow(0)->GetOrder();
+  EXPECT_EQ(listed->tradeType, kOrderTradeTwoLeg);
+  EXPECT_FALSE(listed->symbolName2.empty()) << "both legs are named";
+  EXPECT_EQ(grid->GetItemText(0, kMultiColSymbol), "TXO23000C/TXO23100C");
+  EXPECT_EQ(stocks->GetPoolRefCount("TXO23000C.TF"), 1);
+  EXPECT_EQ(stocks->GetPoolRefCount("TXO23100C.TF"), 1);
+  EXPECT_EQ(grid->GetItemText(0, kMultiColCurrentPrice), "-44.9") << "80.3 less 125.2";
+  EXPECT_EQ(list->GetRow(1)->GetOrder()->tradeType, kOrderTradeSpread);
+  EXPECT_EQ(stocks->GetPoolRefCount("TXF00/TXF01.TF"), 1);
+  EXPECT_EQ(stocks->GetPoolRefCount("TXF00.TF"), 0) << "a spread is quoted as its product";
+  EXPECT_EQ(grid->GetItemText(1, kMultiColCurrentPrice), "34");
+
+  const auto quote = [&](const char* symbol, int value, const char* text) {
+    CQuoteStore::SetField(symbol, kFieldLast, value, text);
+    ::SendMessage(stocks->GetSafeHwnd(), WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(symbol));
+  };
+  quote("TXO23100C.TF", 813, "81.3");
+  EXPECT_EQ(grid->GetItemText(0, kMultiColCurrentPrice), "-43.9") << "leg 2 moved";
+  quote("TXO23000C.TF", 1202, "120.2");
+  EXPECT_EQ(grid->GetItemText(0, kMultiColCurrentPrice), "-38.9") << "leg 1 moved";
+  quote("TXF00/TXF01.TF", 36, "36");
+  EXPECT_EQ(grid->GetItemText(1, kMultiColCurrentPrice), "36");
+  EXPECT_EQ(grid->GetItemText(0, kMultiColCurrentPrice), "-38.9");
+
+  std::vector<std::string> offered;
+  int pick = 1;
+  CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+    offered.clear();
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuString(i, MF_BYPOSITION));
+    return menu.GetMenuItemID(pick);
+  });
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColPrice));
+  EXPECT_EQ(offered, (std::vector<std::string>{LoadString(kTextLimitPrice), LoadString(kTextMarketPrice)}));
+  EXPECT_EQ(list->GetCellEditor(), nullptr) << "a combination's price is not typed";
+  EXPECT_EQ(listed->priceKind, kOrderPriceMarket);
+  EXPECT_EQ(grid->GetItemText(0, kMultiColPrice), LoadString(kTextMarketPrice));
+  pick = 0;
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColPrice));
+  CMenu::SetTrackResponder(previous);
+  EXPECT_EQ(listed->priceKind, kOrderPriceLimit);
+  EXPECT_NEAR(listed->price, 80 - 125.5, 1e-9) << "leg 2's bid less leg 1's ask";
+
+  list->RemoveAllRows();
+  for (const char* symbol : {"TXO23000C.TF", "TXO23100C.TF", "TXF00/TXF01.TF"})
+    EXPECT_EQ(stocks->GetPoolRefCount(symbol), 0) << symbol;
+  views.clear();
+  StopStockMgr2();
+  CQuoteStore::Clear();
+}
+
+// A combination sent from the futures list reaches the broker with both legs, their sides and the combined price.
+TEST_F(VierEvoruMTest, ACombinationSentFromTheFuturesListCarriesBothLegsToTheBroker) {
+  StoreLegQuotes();
+  CStockMgr2* stocks = StartStockMgr2();
+  ASSERT_TRUE(stocks->Create(nullptr, 0));
+  LogIn();
+  auto* list = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CVierEvoruMFutOpt>()));
+  list->SendMessage(WM_INITIALUPDATE);
+  COrder pair = TwoLegOrder(kDealTypeOptionPair, kOrderTradeRegular, 'B', 'S');
+  pair.price = -45.5;
+  ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &pair));
+  ASSERT_NE(list->SendCheckedOrders(), 0);
+  const std::vector<CSimFutureBook::Order> book = sim.FutureOrders();
+  ASSERT_EQ(book.size(), 1u);
+  EXPECT_EQ(book[0].comm, "TXO23000C");
+  EXPECT_EQ(book[0].comm2, "TXO23100C");
+  EXPECT_EQ(book[0].side, "B");
+  EXPECT_EQ(book[0].side2, "S");
+  EXPECT_DOUBLE_EQ(book[0].price, -45.5);
+  EXPECT_EQ(list->GetRowCount(), 0) << "the accepted row left the list";
+  views.clear();
+  StopStockMgr2();
+  CQuoteStore::Clear();
 }

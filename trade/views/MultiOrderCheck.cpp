@@ -4,12 +4,6 @@
 #include "ext/trade/Order.h"
 #include "trade/views/MultiOrderConstants.h"
 
-namespace {
-
-constexpr int kPriceKindHKOption = 5;
-
-}  // namespace
-
 bool ListOrderLacksPrice(const COrder& order) {
   if (order.price != 0.0) return false;
   switch (order.dealType) {

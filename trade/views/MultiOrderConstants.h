@@ -25,6 +25,9 @@ constexpr int kHKOrderTypeAuction = 10;
 constexpr UINT kTextHKOrderTypeAuction = 59580;
 constexpr UINT kTextHKOrderTypeEnhancedLimit = 59582;
 
+// The Hong Kong price option's price type (column kMultiColHKOption).
+constexpr int kPriceKindHKOption = 5;
+
 // Controls.
 constexpr int kMultiOrderKeepBoxId = 730;
 constexpr int kMultiOrderCheckAllId = 750;
@@ -87,5 +90,6 @@ constexpr UINT kTextSideBuy = 37532;
 constexpr UINT kTextSideSell = 37533;
 constexpr UINT kTextSideNone = 37534;
 constexpr UINT kTextMarketPrice = 37535;
+constexpr UINT kTextLimitPrice = 37556;
 constexpr UINT kTextRowDelete = 37536;
 constexpr UINT kTextRowSend = 37537;

@@ -8,6 +8,7 @@
 #include "ext/trade/Order.h"
 #include "ext/trade/OrderUtil.h"
 #include "platform/core/TextTrim.h"
+#include "trade/accounts/OIOffsetOrder.h"
 #include "trade/views/MultiOrderConstants.h"
 
 namespace {
@@ -80,20 +81,52 @@ void ChangeListHKOrderType(COrder* order, int orderType) {
   order->price = ListPriceEditable(*order) ? order->currentPrice : 0;
 }
 
-void SetListMarketPrice(COrder* order, bool market, CStockKey* key) {
+void SetListMarketPrice(COrder* order, bool market, const ListKeyOf& keyOf) {
   if (order == nullptr) return;
   if (market) {
     order->priceKind = kOrderPriceMarket;
     order->price = 0;
   } else {
     order->priceKind = kOrderPriceLimit;
-    if (key != nullptr) order->price = COrderUtil::GetFitPrice(key, order->side);
+    double price = 0;
+    if (ListLimitPrice(*order, keyOf, &price)) order->price = price;
   }
   FitListCondition(order);
 }
 
+bool ListLimitPrice(const COrder& order, const ListKeyOf& keyOf, double* price) {
+  if (!keyOf) return false;
+  if (order.tradeType == kOrderTradeTwoLeg) {
+    CStockKey* leg1 = keyOf(order.symbolId);
+    CStockKey* leg2 = order.symbolId2.empty() ? nullptr : keyOf(order.symbolId2);
+    if (leg1 == nullptr || leg2 == nullptr) return false;
+    *price = ListTwoLegPrice(order, leg1, leg2);
+    return true;
+  }
+  std::string symbol = order.symbolId;
+  if (order.tradeType == kOrderTradeSpread && !COrderUtil::MakeFutureMProdID(order.symbolId, order.symbolId2, &symbol))
+    return false;
+  CStockKey* key = keyOf(symbol);
+  if (key == nullptr) return false;
+  *price = COrderUtil::GetFitPrice(key, order.side);
+  return true;
+}
+
+double ListTwoLegPrice(const COrder& order, CStockKey* leg1, CStockKey* leg2) {
+  if (order.dealType == kDealTypeOptionPair) return AlignedSpreadPrice(leg1, leg2, order.side, order.side2);
+  if (order.dealType == kDealTypeFuturesCombo) return PriceDifference(leg1, leg2, order.side, order.side2);
+  return 0;
+}
+
+int ListTradeTypeOf(const COrder& order) {
+  if (IsTwoLegTradeType(order.tradeType)) return order.tradeType;
+  if (order.dealType == kDealTypeOptionPair) return kOrderTradeTwoLeg;
+  if (order.dealType == kDealTypeFuturesCombo) return kOrderTradeSpread;
+  return order.tradeType;
+}
+
 void FitListCondition(COrder* order) {
-  if (order == nullptr) return;
+  if (order == nullptr || order->tradeType == kOrderTradeTwoLeg) return;
   if (order->priceKind == kOrderPriceMarket && order->condition == kOrderConditionROD)
     order->condition = kOrderConditionIOC;
   else if (order->priceKind == kOrderPriceLimit && order->condition == kOrderConditionIOC)

@@ -10,8 +10,12 @@ class CStockKey;
 // price of the row's side from the symbol's key (kept without a key) unless the price type leaves it at 0.
 void ChangeListTradeType(COrder* order, int tradeType, CStockKey* key);
 
+#include <functional>
 #include <string>
 #include <vector>
+
+// The trade library's pool key of a symbol, null when the pool holds none.
+using ListKeyOf = std::function<CStockKey*(const std::string&)>;
 
 // The shares (contracts) one unit of a row's quantity cell stands for: 1 for odd-share, Hong Kong, futures and
 // options orders, else the symbol's trading unit.
@@ -25,10 +29,23 @@ bool ReadListPrice(const std::string& text, double* price);
 // Whether the row's price cell takes a typed price: not for two-leg option orders, which are priced from their
 // legs, nor in the fixed-price session, which has no price of its own, nor for a Hong Kong at-auction order.
 bool ListPriceEditable(const COrder& order);
-// A futures or options row at market or back at a limit: market has no price; a limit takes the fitting price
-// of the row's side from the symbol's key (kept without a key). The condition then fits the price type.
-void SetListMarketPrice(COrder* order, bool market, CStockKey* key);
-// A market order cannot rest in the book: ROD at market becomes IOC, and IOC back at a limit becomes ROD.
+// A futures or options row at market or back at a limit: market has no price; a limit takes the price of
+// ListLimitPrice (kept when the keys it needs are missing). The condition then fits the price type.
+void SetListMarketPrice(COrder* order, bool market, const ListKeyOf& keyOf);
+// The price a limit row takes now, by its trade type: a two-leg combination the combined price of its legs, a
+// spread the fitting price of its spread product (the legs' combined id), any other the fitting price of its
+// symbol; FALSE when a key it needs is missing.
+bool ListLimitPrice(const COrder& order, const ListKeyOf& keyOf, double* price);
+// The combined price of a two-leg combination from its legs' keys and sides (leg 1 the order's side, leg 2 its
+// second side): two-leg options add the legs' fitting prices when both legs take the same side, else take leg
+// 1's from leg 2's, counted in whole units of the finer leg's decimals; a futures combination takes leg 1's
+// fitting price from leg 2's; 0 for any other deal type.
+double ListTwoLegPrice(const COrder& order, CStockKey* leg1, CStockKey* leg2);
+// The trade type a two-leg order is listed with when it comes without one: a combination for two-leg options,
+// a spread for a futures combination; any other order keeps its own.
+int ListTradeTypeOf(const COrder& order);
+// A market order cannot rest in the book: ROD at market becomes IOC, and IOC back at a limit becomes ROD. A
+// two-leg combination's condition does not follow its price type.
 void FitListCondition(COrder* order);
 // A Hong Kong row's order type changes: an at-auction order has no price (0) and its price cell takes none;
 // any other type takes the row's current price.

@@ -1,10 +1,12 @@
 #include "trade/views/MultiOrderRec.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "ext/base/RcFile.h"
 #include "ext/trade/DealConstants.h"
+#include "ext/trade/OrderUtil.h"
 #include "ext/trade/TradeFormatUtil.h"
 #include "ext/ui/ReportItems.h"
 #include "platform/core/StrFormat.h"
@@ -47,7 +49,18 @@ std::string PriceText(const COrder& order) {
   return StrFormat(CStockTradeRec::GetFormat(order.decimals).c_str(), order.price);
 }
 
+// A two-leg order names both legs ("TXO17000L4/TXO17100L4"); any other its symbol as its market shows it.
+std::string SymbolText(const COrder& order) {
+  if (!IsTwoLegTradeType(order.tradeType) || order.symbolId2.empty()) return order.FormatSymbolString();
+  return COrderUtil::FormatSymbolString(order.symbolId, std::string(), 0) + "/" +
+         COrderUtil::FormatSymbolString(order.symbolId2, std::string(), 0);
+}
+
 }  // namespace
+
+bool CMultiOrderRec::HoldsPoolKey(const std::string& symbol) const {
+  return std::find(m_poolKeys.begin(), m_poolKeys.end(), symbol) != m_poolKeys.end();
+}
 
 CMultiOrderRec::CMultiOrderRec(std::unique_ptr<COrder> order) : CStockTradeRec(std::move(order)) {
   AddItem(std::make_unique<CKvtRecordItemCheck>(GetOrder() != nullptr ? GetOrder()->checked : FALSE));
@@ -80,10 +93,13 @@ void CMultiOrderRec::Refresh() {
   set(kMultiColOrderType, OrderTypeText(*order));
   set(kMultiColSide, SideText(order->side));
   set(kMultiColCondition, ConditionText(order->condition));
-  set(kMultiColSymbol, order->FormatSymbolString());
-  set(kMultiColCurrentPrice, order->currentPrice != 0.0
-                                 ? StrFormat(GetFormat(order->decimals).c_str(), order->currentPrice)
-                                 : std::string());
+  set(kMultiColSymbol, SymbolText(*order));
+  if (IsTwoLegTradeType(order->tradeType))
+    set(kMultiColCurrentPrice, m_legPriceKnown ? StrFormat("%g", order->currentPrice) : std::string());
+  else
+    set(kMultiColCurrentPrice, order->currentPrice != 0.0
+                                   ? StrFormat(GetFormat(order->decimals).c_str(), order->currentPrice)
+                                   : std::string());
   set(kMultiColQuantity, unit > 1 && order->quantity % unit == 0 ? std::to_string(order->quantity / unit)
                                                                   : std::to_string(order->quantity));
   set(kMultiColPrice, PriceText(*order));

@@ -3,6 +3,8 @@
 // list's column order, written again from the order whenever it changes.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ext/ui/StockTradeRec.h"
 
@@ -17,10 +19,18 @@ class CMultiOrderRec : public CStockTradeRec {
   BOOL IsChecked() const { return IsItemChecked(0); }
   // Ticks or clears the row's box and the order's checked flag together.
   void SetChecked(BOOL checked);
-  // Whether the row holds a reference to its symbol's key in the trade library's pool (given back when it goes).
-  bool HoldsPoolKey() const { return m_holdsKey; }
-  void SetHoldsPoolKey(bool holds) { m_holdsKey = holds; }
+  // The symbols whose keys in the trade library's pool the row holds a reference to (given back when it goes):
+  // its symbol; both legs of a two-leg combination; the combined id of a spread.
+  const std::vector<std::string>& PoolKeys() const { return m_poolKeys; }
+  void SetPoolKeys(std::vector<std::string> keys) { m_poolKeys = std::move(keys); }
+  void AddPoolKey(const std::string& symbol) { m_poolKeys.push_back(symbol); }
+  bool HoldsPoolKey(const std::string& symbol) const;
+  // A two-leg row's current price is worked out from its legs' (or its spread's) quotes: whether it is known.
+  // Its value is the order's current price, and 0 is a price such a row can have.
+  bool IsLegPriceKnown() const { return m_legPriceKnown; }
+  void SetLegPriceKnown(bool known) { m_legPriceKnown = known; }
 
  private:
-  bool m_holdsKey = false;
+  std::vector<std::string> m_poolKeys;
+  bool m_legPriceKnown = false;
 };

@@ -13,6 +13,8 @@
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "ext/symbols/FieldNumbers.h"
+#include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
@@ -146,9 +148,9 @@ BOOL CVierEvoruM::CreateColumns() {
 }
 
 void CVierEvoruM::ReleasePoolKey(CMultiOrderRec& row) {
-  if (!row.HoldsPoolKey()) return;
-  if (CStockMgr2* stocks = StockMgr()) stocks->DelPoolStockKey(row.GetOrder()->symbolId);
-  row.SetHoldsPoolKey(false);
+  if (CStockMgr2* stocks = StockMgr())
+    for (const std::string& symbol : row.PoolKeys()) stocks->DelPoolStockKey(symbol);
+  row.SetPoolKeys({});
 }
 
 void CVierEvoruM::RemoveAllRows() {
@@ -298,23 +300,62 @@ BOOL CVierEvoruM::AddOrderRow(const COrder* order) {
   if (order == nullptr || m_grid.GetSafeHwnd() == nullptr) return FALSE;
   auto copy = std::make_unique<COrder>(*order);
   if (copy->condition == ' ') copy->condition = kOrderConditionROD;
+  copy->tradeType = ListTradeTypeOf(*copy);
+  const std::vector<std::string> quoted = QuotedSymbols(*copy);
+  if (quoted.empty()) {
+    KVLogLine(kListLog, KVLOG_FAILURE, "%s the legs %s and %s make no spread", kViewName, copy->symbolId.c_str(),
+              copy->symbolId2.c_str());
+    return FALSE;
+  }
   if (copy->symbolName.empty()) {
+    // A symbol the quote service does not know makes no row: both legs of a combination, the spread product
+    // of a spread (named after its first leg).
     SymbolInfo info{};
-    // A symbol the quote service does not know makes no row.
+    for (const std::string& symbol : quoted) {
+      if (HQGetTradeSymbolInfo2(symbol, &info)) continue;
+      KVLogLine(kListLog, KVLOG_FAILURE, "%s %s is not known to the quote service: no row", kViewName, symbol.c_str());
+      return FALSE;
+    }
     if (!HQGetTradeSymbolInfo2(copy->symbolId, &info)) return FALSE;
     copy->symbolName.assign(info.name, strnlen(info.name, sizeof info.name));
+    if (copy->tradeType == kOrderTradeTwoLeg && HQGetTradeSymbolInfo2(copy->symbolId2, &info))
+      copy->symbolName2.assign(info.name, strnlen(info.name, sizeof info.name));
   }
-  bool holdsKey = false;
+  std::vector<std::string> held;
   if (CStockMgr2* stocks = StockMgr()) {
-    holdsKey = stocks->AddPoolStockKey(copy->symbolId, 0) != nullptr;
-    if (holdsKey) copy->currentPrice = stocks->GetPriceNow(copy->symbolId);
+    for (const std::string& symbol : quoted)
+      if (stocks->AddPoolStockKey(symbol, 0) != nullptr) held.push_back(symbol);
+    if (!IsTwoLegTradeType(copy->tradeType) && !held.empty()) copy->currentPrice = stocks->GetPriceNow(copy->symbolId);
   }
   if (m_accountKey.empty()) m_accountKey = copy->account;
   auto record = std::make_unique<CMultiOrderRec>(std::move(copy));
-  record->SetHoldsPoolKey(holdsKey);
+  record->SetPoolKeys(std::move(held));
+  CMultiOrderRec* added = record.get();
   m_grid.AddRecord2(std::move(record), FALSE);
+  // A two-leg row's current price is worked out from its legs' quotes as they are now.
+  if (IsTwoLegTradeType(added->GetOrder()->tradeType) && StockMgr() != nullptr) {
+    if (CStockKey* key = StockMgr()->GetPoolStockKey(quoted.front())) {
+      RefreshRowPrice(key, *added);
+      added->Refresh();
+    }
+  }
   Repopulate();
   return TRUE;
+}
+
+std::vector<std::string> CVierEvoruM::QuotedSymbols(const COrder& order) {
+  if (order.tradeType == kOrderTradeTwoLeg) return {order.symbolId, order.symbolId2};
+  if (order.tradeType == kOrderTradeSpread) {
+    std::string product;
+    if (!COrderUtil::MakeFutureMProdID(order.symbolId, order.symbolId2, &product)) return {};
+    return {product};
+  }
+  return {order.symbolId};
+}
+
+CStockKey* CVierEvoruM::PoolKeyOf(const std::string& symbol) {
+  CStockMgr2* stocks = StockMgr();
+  return stocks != nullptr && !symbol.empty() ? stocks->GetPoolStockKey(symbol) : nullptr;
 }
 
 BOOL CVierEvoruM::AddOrders(const std::vector<COrder*>& orders) {
@@ -365,24 +406,30 @@ BOOL CVierEvoruM::AddManyFromElsewhere(const std::vector<COrder*>& orders) {
 template <class Keep>
 void CVierEvoruM::KeepRows(Keep keep) {
   // The control removes its records only all at once: the kept rows' orders are taken out and listed again; a
-  // row that goes gives its symbol's pool key back.
-  std::vector<std::pair<std::unique_ptr<COrder>, bool>> kept;
+  // row that goes gives its symbols' pool keys back.
+  struct Kept {
+    std::unique_ptr<COrder> order;
+    std::vector<std::string> poolKeys;
+    bool legPriceKnown;
+  };
+  std::vector<Kept> kept;
   // The rows are made again: a cell being edited loses its row.
   EndCellEdit(FALSE);
   for (int row = 0; row < GetRowCount(); ++row) {
     CMultiOrderRec* record = GetRow(row);
     if (record == nullptr) continue;
     if (keep(*record)) {
-      const bool holds = record->HoldsPoolKey();
-      kept.emplace_back(record->DetachOrder(), holds);
+      kept.push_back({record->DetachOrder(), record->PoolKeys(), record->IsLegPriceKnown()});
     } else {
       ReleasePoolKey(*record);
     }
   }
   m_grid.RemoveAllRecords();
-  for (auto& [order, holds] : kept) {
-    auto record = std::make_unique<CMultiOrderRec>(std::move(order));
-    record->SetHoldsPoolKey(holds);
+  for (Kept& row : kept) {
+    auto record = std::make_unique<CMultiOrderRec>(std::move(row.order));
+    record->SetPoolKeys(std::move(row.poolKeys));
+    record->SetLegPriceKnown(row.legPriceKnown);
+    record->Refresh();
     m_grid.AddRecord2(std::move(record), FALSE);
   }
   if (GetRowCount() == 0) m_accountKey.clear();
@@ -790,6 +837,19 @@ void CVierEvoruM::PickTradeType(int row) {
   RowChanged(*record);
 }
 
+void CVierEvoruM::PickTwoLegPriceKind(int row) {
+  CMultiOrderRec* record = GetRow(row);
+  if (record == nullptr) return;
+  COrder* order = record->GetOrder();
+  // A combination is priced from its legs, not typed: a limit takes the legs' combined price as they are now.
+  const std::vector<std::pair<int, std::string>> entries = {{kOrderPriceLimit, LoadString(kTextLimitPrice)},
+                                                            {kOrderPriceMarket, LoadString(kTextMarketPrice)}};
+  const int picked = PickFromCellList(row, kMultiColPrice, entries, order->priceKind);
+  if (picked < 0) return;
+  SetListMarketPrice(order, picked == kOrderPriceMarket, &CVierEvoruM::PoolKeyOf);
+  RowChanged(*record);
+}
+
 void CVierEvoruM::PickOrderType(int row) {
   CMultiOrderRec* record = GetRow(row);
   if (record == nullptr) return;
@@ -842,6 +902,11 @@ void CVierEvoruM::OnBucketEvent(const BucketSyncEvent* event) {
         if (record == nullptr || record->GetOrder()->orderKey != key) continue;
         *record->GetOrder() = *event->OrderItem;
         if (record->GetOrder()->condition == ' ') record->GetOrder()->condition = kOrderConditionROD;
+        record->GetOrder()->tradeType = ListTradeTypeOf(*record->GetOrder());
+        if (IsTwoLegTradeType(record->GetOrder()->tradeType)) {
+          const std::vector<std::string> quoted = QuotedSymbols(*record->GetOrder());
+          if (CStockKey* key = quoted.empty() ? nullptr : PoolKeyOf(quoted.front())) RefreshRowPrice(key, *record);
+        }
         record->Refresh();
       }
       Repopulate();
@@ -907,7 +972,17 @@ void CVierEvoruM::RefreshCurrentPrice(const std::string& symbol) {
   bool priced = false;
   for (int row = 0; row < GetRowCount(); ++row) {
     CMultiOrderRec* record = GetRow(row);
-    if (record == nullptr || record->GetOrder()->symbolId != symbol) continue;
+    if (record == nullptr) continue;
+    if (IsTwoLegTradeType(record->GetOrder()->tradeType)) {
+      // Priced from every quote the row holds a key of: a move of either leg moves a combination's price.
+      CStockKey* key = record->HoldsPoolKey(symbol) ? stocks->GetPoolStockKey(symbol) : nullptr;
+      if (key == nullptr) continue;
+      RefreshRowPrice(key, *record);
+      record->Refresh();
+      changed = true;
+      continue;
+    }
+    if (record->GetOrder()->symbolId != symbol) continue;
     if (!priced) {
       price = stocks->GetPriceNow(symbol);
       priced = true;
@@ -988,8 +1063,14 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
       Repopulate();
       break;
     }
-    case kMultiColQuantity:
-    case kMultiColPrice: OpenCellEditor(row, nm->pColumn->GetItemIndex()); break;
+    case kMultiColPrice:
+      if (record->GetOrder()->tradeType == kOrderTradeTwoLeg && !ListPriceEditable(*record->GetOrder())) {
+        PickTwoLegPriceKind(row);
+        break;
+      }
+      OpenCellEditor(row, kMultiColPrice);
+      break;
+    case kMultiColQuantity: OpenCellEditor(row, kMultiColQuantity); break;
     case kMultiColOpenClose: {
       COrder* order = record->GetOrder();
       order->openClose = order->openClose == kOrderOpenClosePresetOther ? kOrderOpenCloseAuto : kOrderOpenClosePresetOther;
@@ -1027,11 +1108,60 @@ BOOL CVierEvoruMFutOpt::OnCommand(WPARAM wParam, LPARAM lParam) {
   for (int row = 0; row < GetRowCount(); ++row) {
     CMultiOrderRec* record = GetRow(row);
     if (record == nullptr) continue;
-    SetListMarketPrice(record->GetOrder(), true, nullptr);
+    SetListMarketPrice(record->GetOrder(), true, &CVierEvoruM::PoolKeyOf);
     record->Refresh();
     UpdateInBucket(record->GetOrder());
   }
   GetGrid()->Populate();
+  return TRUE;
+}
+
+namespace {
+
+// A key's last price (else, when asked, its reference price) in price units; FALSE when it has none.
+bool KeyPrice(CStockKey* key, bool orReference, double* price) {
+  if (key == nullptr) return false;
+  key->UpdateQuote();
+  int value = key->GetField(kFieldLast);
+  if (value == kMissingInt && orReference) value = key->GetField(kFieldReference);
+  if (value == kMissingInt) return false;
+  *price = static_cast<double>(value) / CStockMgr2::GetDecimalBase(key, 0);
+  return true;
+}
+
+}  // namespace
+
+BOOL CVierEvoruMFutOpt::RefreshRowPrice(CStockKey* key, CMultiOrderRec& row) {
+  COrder* order = row.GetOrder();
+  if (key == nullptr || order == nullptr) return FALSE;
+  const std::string& id = key->GetAttr().GetID();
+  double price = 0;
+  if (order->tradeType == kOrderTradeSpread) {
+    std::string product;
+    if (!COrderUtil::MakeFutureMProdID(order->symbolId, order->symbolId2, &product) || product != id) return FALSE;
+    const bool known = KeyPrice(key, true, &price);
+    order->currentPrice = known ? price : 0;
+    row.SetLegPriceKnown(known);
+    return known ? TRUE : FALSE;
+  }
+  if (order->tradeType != kOrderTradeTwoLeg || (id != order->symbolId && id != order->symbolId2)) return FALSE;
+  CStockMgr2* stocks = StockMgr();
+  if (stocks == nullptr) return FALSE;
+  CStockKey* leg2 = stocks->GetPoolStockKey(order->symbolId2);
+  if (leg2 == nullptr && !row.HoldsPoolKey(order->symbolId2)) {
+    leg2 = stocks->AddPoolStockKey(order->symbolId2, 0);
+    if (leg2 != nullptr) row.AddPoolKey(order->symbolId2);
+  }
+  double price1 = 0;
+  double price2 = 0;
+  const bool known = KeyPrice(stocks->GetPoolStockKey(order->symbolId), false, &price1) && KeyPrice(leg2, false, &price2);
+  row.SetLegPriceKnown(known);
+  if (!known) {
+    order->currentPrice = 0;
+    return FALSE;
+  }
+  if (price1 == price2) KVLogLine(kListLog, KVLOG_INFO, "CVierEvoruMFutOpt MultiPriceRT unknown pricing exception");
+  order->currentPrice = order->side == order->side2 ? price1 + price2 : price2 - price1;
   return TRUE;
 }
 

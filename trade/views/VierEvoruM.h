@@ -22,6 +22,7 @@ class CBucketOrderMgr;
 class CKvtPropExchangeXMLNode;
 class CXTPPropExchangeXMLNode;
 class CMultiOrderRec;
+class CStockKey;
 struct BucketSyncEvent;
 
 class CVierEvoruM : public CVierEvoru {
@@ -46,6 +47,10 @@ class CVierEvoruM : public CVierEvoru {
   virtual BOOL AddOrderRow(const COrder* order);
   virtual void OnAfterInitialUpdate() {}
   virtual BOOL IsAccountOfView(const AccInfo& account);
+  // A quote of one of a two-leg row's symbols (a leg, or its spread product): the row's order takes the
+  // current price worked out from it; FALSE when the key does not price the row (the price stays unknown).
+  // The list of a market without two-leg orders prices none.
+  virtual BOOL RefreshRowPrice(CStockKey* /*key*/, CMultiOrderRec& /*row*/) { return FALSE; }
   virtual BOOL CreateColumns();
 
   // The market of orders the list takes from files and settings (the deal type of its trade bar).
@@ -76,8 +81,14 @@ class CVierEvoruM : public CVierEvoru {
   BOOL IsKeepOrders() const;
   // Every row goes (their pool keys given back); the bucket keeps its orders.
   void RemoveAllRows();
-  // A quote of the symbol: the rows of that symbol show its current price.
+  // A quote of the symbol: the rows of that symbol show its current price, the two-leg rows holding it the
+  // price RefreshRowPrice works out.
   void RefreshCurrentPrice(const std::string& symbol);
+  // The symbols a row's quotes come from: its symbol; both legs of a two-leg combination; the combined id of a
+  // spread (none when its legs are not of one market).
+  static std::vector<std::string> QuotedSymbols(const COrder& order);
+  // The trade library's pool key of a symbol, null without one.
+  static CStockKey* PoolKeyOf(const std::string& symbol);
 
   CKvtReportCtrl* GetGrid() { return &m_grid; }
   int GetRowCount() const { return m_grid.GetRecordCount(); }
@@ -110,6 +121,8 @@ class CVierEvoruM : public CVierEvoru {
   void PickTradeType(int row);
   // The order-type cell's list, by the credit type of the row's account.
   void PickOrderType(int row);
+  // A two-leg combination's price cell: limit (the legs' combined price) or market.
+  void PickTwoLegPriceKind(int row);
   // Shows a cell's list (value, text) under the cell, the current value ticked; the value picked, -1 for none.
   int PickFromCellList(int row, int column, const std::vector<std::pair<int, std::string>>& entries, int current);
   void OpenCellEditor(int row, int column);
@@ -161,6 +174,9 @@ class CVierEvoruMFutOpt : public CVierEvoruM {
   CVierEvoruMFutOpt();
   int ListDealType() const override { return kDealTypeFutures; }
   BOOL IsAccountOfView(const AccInfo& account) override;
+  // A combination shows the legs' last prices added (both legs on one side) or leg 1's taken from leg 2's; a
+  // spread its product's last price, else its reference price.
+  BOOL RefreshRowPrice(CStockKey* key, CMultiOrderRec& row) override;
   BOOL CreateColumns() override;
 
  protected:
