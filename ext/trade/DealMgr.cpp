@@ -2,16 +2,20 @@
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <memory>
 
 #include <pugixml.hpp>
 
+#include "ext/base/KVLog.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/OrderUtil.h"
 #include "platform/core/TextTrim.h"
 #include "ext/trade/TradeProxy.h"
 
 namespace {
+
+constexpr const char* kDefaultSettingLog = "Trade";
 
 std::unique_ptr<CDealMgr>& TheDealMgr() {
   static std::unique_ptr<CDealMgr> mgr;
@@ -91,7 +95,15 @@ BOOL CDealMgr::GetTradeDefaultSetting(const std::string& tsid, TradeDefaultSetti
   const std::string& id = tsid.empty() ? m_actTSID : tsid;
   if (id.empty()) return FALSE;
   for (int i = 0; i < HVPGetTSCount(); ++i) {
-    if (Index2TSID(i) == id) return TRUE;
+    if (Index2TSID(i) != id) continue;
+    try {
+      ReadTradeDefaultSetting(id, *out);
+    } catch (const std::exception& e) {
+      // Only a test makes the table fail: the service then gives the record's defaults.
+      KVLogLine(kDefaultSettingLog, KVLOG_FAILURE, "GetTradeDefaultSetting %s: %s", id.c_str(), e.what());
+      *out = TradeDefaultSetting();
+    }
+    return TRUE;
   }
   return FALSE;
 }

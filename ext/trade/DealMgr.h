@@ -182,11 +182,15 @@ struct TradeServiceData {
 };
 
 // The trade library's default settings of a trade service: a record of 32-bit values the trade windows and
-// queries read by position. Every value is 0 until a service's trade configuration supplies them.
+// queries read by position. Every value is 0 unless the service's entry in the trade-server list gives it
+// ("DefaultSetting").
 struct TradeDefaultSetting {
   static constexpr int kValueCount = 16;
   // The value the open-positions query hands on (byte offset 44).
   static constexpr int kPositionQueryValue = 11;
+  // Non-zero: the service takes Hong Kong orders at the Hong Kong price option (price type 5), which the Hong
+  // Kong order lists then offer.
+  static constexpr int kHKPriceOptionValue = 13;
   int values[kValueCount] = {};
 };
 

@@ -7,6 +7,7 @@
 //   Sources1, Sources2        "code=name", one-character codes (over the library's own names)
 //   Actions                   "code=text"
 //   PwdSetting                "first,second"
+//   DefaultSetting            "position=value", the default settings' values by position (the others 0)
 //   LoginDB, LoginConfirm, TradeBar, QueryOrder, MatchOrder, Logout   the extra settings, as they stand
 // Numbers are decimal, or hexadecimal after "0x"; an item without its code is left out.
 #include <cstdlib>
@@ -33,6 +34,7 @@ constexpr const char* kSourcesValue = "Sources%d";
 constexpr int kSourceLists[] = {1, 2};
 constexpr const char* kActionsValue = "Actions";
 constexpr const char* kPwdSettingValue = "PwdSetting";
+constexpr const char* kDefaultSettingValue = "DefaultSetting";
 
 CDealMgr::ActReportTable g_failingTable = CDealMgr::ActReportTable::None;
 
@@ -148,10 +150,18 @@ void CDealMgr::GetSupportExchange(const std::string& tsid, ExchangeInfoList& out
 }
 
 void CDealMgr::ReadTradeDefaultSetting(const std::string& tsid, TradeDefaultSetting& out) {
-  FailWhenAsked(ActReportTable::DefaultSetting, "DefaultSetting");
-  // The services give no default settings of their own: all zero.
-  (void)tsid;
+  FailWhenAsked(ActReportTable::DefaultSetting, kDefaultSettingValue);
   out = TradeDefaultSetting();
+  for (const auto& [position, value] : Pairs(CEntryValues(tsid).Get(kDefaultSettingValue))) {
+    const bool digits = position.find_first_not_of("0123456789") == std::string::npos;
+    const int at = digits ? Number(position) : -1;
+    if (at < 0 || at >= TradeDefaultSetting::kValueCount) {
+      KVLogLine(kTablesLog, KVLOG_FAILURE, "%s: %s has no position %s", kDefaultSettingValue, tsid.c_str(),
+                position.c_str());
+      continue;
+    }
+    out.values[at] = Number(value);
+  }
 }
 
 void CDealMgr::GetViewSetting(const std::string& tsid, ViewSettingMap& out) {

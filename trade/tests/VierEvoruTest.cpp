@@ -1331,3 +1331,61 @@ TEST_F(VierEvoruMTest, ACombinationSentFromTheFuturesListCarriesBothLegsToTheBro
   StopStockMgr2();
   CQuoteStore::Clear();
 }
+
+// ---- the Hong Kong price option ----
+
+namespace {
+
+// The lists of a service whose default settings take the Hong Kong price option (the parameter) or not.
+class VierEvoruMHKOptionTest : public VierEvoruMTest, public ::testing::WithParamInterface<bool> {
+ public:
+  std::string ExtraServerValues() const override {
+    return GetParam() ? StrFormat("<Value Name=\"DefaultSetting\">%d=1</Value>", TradeDefaultSetting::kHKPriceOptionValue)
+                      : std::string();
+  }
+};
+
+}  // namespace
+
+// Where the service takes the option, the Hong Kong list shows its column instead of the special-price button, a
+// click on a row's cell ticks the option (price type 5) or clears it, not for an order at market, and a typed
+// price keeps the row's price type. Elsewhere the column stays hidden, the click does nothing and a typed price
+// makes a limit order; a futures list never offers it.
+TEST_P(VierEvoruMHKOptionTest, TheHongKongListOffersThePriceOptionOnlyWhereTheServiceTakesIt) {
+  const bool offered = GetParam();
+  LogInWithHongKong();
+  auto* list = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CVierEvoruMHK>()));
+  list->SendMessage(WM_INITIALUPDATE);
+  CKvtReportCtrl* grid = list->GetGrid();
+  EXPECT_EQ(grid->GetColumn(kMultiColHKOption)->IsVisible() != FALSE, offered);
+  EXPECT_EQ(list->GetButton(kMultiOrderSpecialPriceId)->IsWindowEnabled() != FALSE, !offered);
+  COrder order = ListOrder(kDealTypeHongKong, kOrderSideBuy, 100, 350);
+  order.account = "H001";
+  order.symbolId = "0700.HK";
+  ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &order));
+  const COrder* listed = list->GetRow(0)->GetOrder();
+  const int option = offered ? kPriceKindHKOption : kOrderPriceLimit;
+
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColHKOption));
+  EXPECT_EQ(listed->priceKind, option);
+  EXPECT_EQ(list->GetRow(0)->IsItemChecked(kMultiColHKOption) != FALSE, offered);
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColPrice));
+  ASSERT_NE(list->GetCellEditor(), nullptr);
+  list->GetCellEditor()->SetText("351");
+  list->EndCellEdit(TRUE);
+  EXPECT_DOUBLE_EQ(listed->price, 351);
+  EXPECT_EQ(listed->priceKind, option) << "a typed price";
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColHKOption));
+  EXPECT_EQ(listed->priceKind, kOrderPriceLimit) << "cleared again";
+  EXPECT_FALSE(list->GetRow(0)->IsItemChecked(kMultiColHKOption));
+  list->GetRow(0)->GetOrder()->priceKind = kOrderPriceMarket;
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColHKOption));
+  EXPECT_EQ(listed->priceKind, kOrderPriceMarket) << "an order at market has no price to option";
+
+  auto* futures = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CVierEvoruMFutOpt>()));
+  futures->SendMessage(WM_INITIALUPDATE);
+  EXPECT_FALSE(futures->GetGrid()->GetColumn(kMultiColHKOption)->IsVisible());
+  EXPECT_TRUE(futures->GetButton(kMultiOrderSpecialPriceId)->IsWindowEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(TakenOrNot, VierEvoruMHKOptionTest, ::testing::Bool());

@@ -65,7 +65,7 @@ bool CMultiOrderRec::HoldsPoolKey(const std::string& symbol) const {
 CMultiOrderRec::CMultiOrderRec(std::unique_ptr<COrder> order) : CStockTradeRec(std::move(order)) {
   AddItem(std::make_unique<CKvtRecordItemCheck>(GetOrder() != nullptr ? GetOrder()->checked : FALSE));
   for (int column = 1; column < kMultiColCount; ++column) {
-    if (column == kMultiColOpenClose)
+    if (column == kMultiColOpenClose || column == kMultiColHKOption)
       AddItem(std::make_unique<CKvtRecordItemCheck>(FALSE));
     else
       AddItem(std::make_unique<CReportRecordItemText>());
@@ -83,6 +83,7 @@ void CMultiOrderRec::Refresh() {
   if (order == nullptr) return;
   SetItemChecked(kMultiColCheck, order->checked);
   SetItemChecked(kMultiColOpenClose, order->openClose == kOrderOpenClosePresetOther ? TRUE : FALSE);
+  SetItemChecked(kMultiColHKOption, order->priceKind == kPriceKindHKOption ? TRUE : FALSE);
   auto set = [this](int column, const std::string& text) {
     if (auto* item = dynamic_cast<CReportRecordItemText*>(GetItem(column))) item->SetValue(text);
   };

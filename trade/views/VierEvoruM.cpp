@@ -140,8 +140,8 @@ BOOL CVierEvoruM::CreateColumns() {
     made->SetAlignment(row.alignment);
     if (m_grid.AddColumn(std::move(made)) == nullptr) return FALSE;
   }
-  // Only Hong Kong orders show the condition and answer columns, only futures the open/close flag; none shows
-  // the price option.
+  // Only Hong Kong orders show the condition and answer columns, only futures the open/close flag; the price
+  // option shows only where the service takes it (ShowHKPriceOption).
   for (int column : {kMultiColCondition, kMultiColMessage, kMultiColHKOption, kMultiColOpenClose})
     m_grid.GetColumn(column)->SetVisible(FALSE);
   return TRUE;
@@ -189,7 +189,7 @@ void CVierEvoruM::LayOut() {
   // Placed by the view data, not by what shows now: a list made inside a hidden window lays out its buttons too.
   const bool withPrices = GetViewData() != kViewDataWithoutPrices;
   for (const auto& button : m_buttons) {
-    if (button->GetDlgCtrlID() == kMultiOrderSpecialPriceId && !withPrices) continue;
+    if (button->GetDlgCtrlID() == kMultiOrderSpecialPriceId && (!withPrices || m_hkPriceOption)) continue;
     button->MoveWindow(left, top + kButtonGap, kButtonWidth, kButtonHeight);
     left += kButtonWidth + kButtonGap;
   }
@@ -200,7 +200,7 @@ void CVierEvoruM::LayOut() {
 
 void CVierEvoruM::OnInitialUpdate() {
   CVierEvoru::OnInitialUpdate();
-  LayOut();
+  ShowHKPriceOption();
   SyncKeepBox();
   OnAfterInitialUpdate();
 }
@@ -218,9 +218,26 @@ void CVierEvoruM::SetViewData(DWORD data) {
   // View data 2 lists orders without their own prices: no price column and no special prices.
   const BOOL withPrices = data != kViewDataWithoutPrices ? TRUE : FALSE;
   m_grid.GetColumn(kMultiColPrice)->SetVisible(withPrices);
-  if (CButton* special = GetButton(kMultiOrderSpecialPriceId)) {
-    special->ShowWindow(withPrices ? SW_SHOW : SW_HIDE);
-    special->EnableWindow(withPrices);
+  ShowHKPriceOption();
+}
+
+bool CVierEvoruM::HKPriceOptionAllowed() {
+  CDealMgr* deal = DealMgr();
+  TradeDefaultSetting setting;
+  return deal != nullptr && deal->GetTradeDefaultSetting(std::string(), &setting) &&
+         setting.values[TradeDefaultSetting::kHKPriceOptionValue] != 0;
+}
+
+void CVierEvoruM::ShowHKPriceOption() {
+  if (m_grid.GetSafeHwnd() == nullptr) return;
+  // A Hong Kong list of a service that takes the option shows its column and has no special prices; any other
+  // list has neither the column nor the option.
+  m_hkPriceOption = ListDealType() == kDealTypeHongKong && HKPriceOptionAllowed();
+  m_grid.GetColumn(kMultiColHKOption)->SetVisible(m_hkPriceOption ? TRUE : FALSE);
+  const bool special = GetViewData() != kViewDataWithoutPrices && !m_hkPriceOption;
+  if (CButton* button = GetButton(kMultiOrderSpecialPriceId)) {
+    button->ShowWindow(special ? SW_SHOW : SW_HIDE);
+    button->EnableWindow(special ? TRUE : FALSE);
   }
   LayOut();
 }
@@ -245,6 +262,8 @@ void CVierEvoruM::EnableDeal(const std::string& tsid, int flag) {
   }
   if (m_grid.GetSafeHwnd() != nullptr) m_grid.GetColumn(kMultiColAccount)->SetVisible(accounts >= 2);
   CVierEvoru::EnableDeal(tsid, flag);
+  // The option is the service's: a login to another service may offer it or take it away.
+  ShowHKPriceOption();
 }
 
 CMultiOrderRec* CVierEvoruM::GetRow(int row) const { return dynamic_cast<CMultiOrderRec*>(m_grid.GetRecord(row)); }
@@ -762,11 +781,14 @@ void CVierEvoruM::CommitCell(CMultiOrderRec& record, int column, const std::stri
       Repopulate();
       return;
     }
-    // A typed price is a limit price; a market order that had none goes back to the limit's condition.
-    const bool wasLimit = order->priceKind == kOrderPriceLimit;
+    // A typed price is a limit price; a market order that had none goes back to the limit's condition. A Hong
+    // Kong row of a list that offers the price option keeps its price type.
     order->price = price;
-    order->priceKind = kOrderPriceLimit;
-    if (!wasLimit) FitListCondition(order);
+    if (!m_hkPriceOption || order->dealType != kDealTypeHongKong) {
+      const bool wasLimit = order->priceKind == kOrderPriceLimit;
+      order->priceKind = kOrderPriceLimit;
+      if (!wasLimit) FitListCondition(order);
+    }
   } else {
     return;
   }
@@ -1071,6 +1093,16 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
       OpenCellEditor(row, kMultiColPrice);
       break;
     case kMultiColQuantity: OpenCellEditor(row, kMultiColQuantity); break;
+    case kMultiColHKOption: {
+      COrder* order = record->GetOrder();
+      // Only where the service takes the option, and not for an order at market, which has no price to option.
+      if (!m_hkPriceOption || order->dealType != kDealTypeHongKong || order->priceKind == kOrderPriceMarket) break;
+      order->priceKind = order->priceKind == kPriceKindHKOption ? kOrderPriceLimit : kPriceKindHKOption;
+      record->Refresh();
+      UpdateInBucket(order);
+      Repopulate();
+      break;
+    }
     case kMultiColOpenClose: {
       COrder* order = record->GetOrder();
       order->openClose = order->openClose == kOrderOpenClosePresetOther ? kOrderOpenCloseAuto : kOrderOpenClosePresetOther;

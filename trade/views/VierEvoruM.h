@@ -141,6 +141,10 @@ class CVierEvoruM : public CVierEvoru {
   void KeepRows(Keep keep);
   void RemoveAcceptedAfterSend(const std::vector<COrder*>& sent);
   void LayOut();
+  // Whether the active trade service takes Hong Kong orders at the price option (its default settings say).
+  static bool HKPriceOptionAllowed();
+  // The price option's column and the special-price button as the list's market and the service allow.
+  void ShowHKPriceOption();
   void ReleasePoolKey(CMultiOrderRec& row);
   void Repopulate();
   // The bucket store and the sender the list's changes go under (the host's window); null without either.
@@ -164,6 +168,8 @@ class CVierEvoruM : public CVierEvoru {
   std::vector<std::unique_ptr<CButton>> m_buttons;
   std::string m_accountKey;
   std::string m_bucketKey;
+  // A Hong Kong list whose service takes the price option: its rows tick the option (price type 5).
+  bool m_hkPriceOption = false;
 };
 // The futures and options list: its trade bar and the orders it takes from files are of that market, and its
 // account column counts the futures accounts.

@@ -410,7 +410,8 @@ class ActReportConfigTest : public DealServicesTest {
     <Value Name="Currencies">USD=美金;EUR=歐元</Value><Value Name="Exchanges">SEHK=香港聯交所</Value>
     <Value Name="ViewSettings">41|3|7|abc|-2|x|9</Value><Value Name="Sources1">W=網路下單;X=其他</Value>
     <Value Name="Actions">1=刪單;2=改量</Value><Value Name="PwdSetting">2, 5</Value>
-    <Value Name="QueryOrder">https://broker.example/q</Value></Server>
+    <Value Name="QueryOrder">https://broker.example/q</Value>
+    <Value Name="DefaultSetting">2=7; 13=1; 16=4; x=5; 0x1=3</Value></Server>
   <Server TSID="BARE" Name="Bare" Server="127.0.0.1:1" Path="t"/>
 </TradeServers>)");
     ASSERT_TRUE(HVPInit(nullptr, "trade proxy", 1));
@@ -569,7 +570,17 @@ TEST_F(ActReportConfigTest, TheServicesTablesAnswerTheLookUpsWithTheirDefaultsFo
   EXPECT_TRUE(config.GetPwdSetting(&first, &second));
   EXPECT_EQ(first, 2);
   EXPECT_EQ(second, 5);
-  EXPECT_EQ(config.GetDefaultSettingValue(), 0);
+  EXPECT_EQ(config.GetDefaultSettingValue(), 7);
+  EXPECT_EQ(bare.GetDefaultSettingValue(), 0);
+  // The deal manager hands out the same record: the positions given, the others and those out of the record
+  // or not written as a number 0.
+  TradeDefaultSetting setting;
+  ASSERT_TRUE(deal->GetTradeDefaultSetting("CFG", &setting));
+  for (int at = 0; at < TradeDefaultSetting::kValueCount; ++at)
+    EXPECT_EQ(setting.values[at], at == 2 ? 7 : at == TradeDefaultSetting::kHKPriceOptionValue ? 1 : 0) << at;
+  ASSERT_TRUE(deal->GetTradeDefaultSetting("BARE", &setting));
+  EXPECT_EQ(setting.values[TradeDefaultSetting::kHKPriceOptionValue], 0);
+  EXPECT_FALSE(deal->GetTradeDefaultSetting("NONE", &setting));
   const struct {
     double value;
     int decimals;
