@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <mutex>
+#include <functional>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -56,6 +59,9 @@
 #include "services/TradeSvcAccountVector.h"
 #include "trade/quicktrade/QTMITUpdate.h"
 #include "trade/strategy/MITHost.h"
+#include "trade/quicktrade/QTOrderBook.h"
+#include "ext/trade/TSTransport.h"
+#include "ext/trade/TSRequest.h"
 
 namespace quick_trade_e2e {
 
@@ -1074,6 +1080,187 @@ TEST(QuickTradeOrdersEndToEndTest, MITClicksMakeTasksTheLadderShowsCancelsAndThe
   ladder->SendMessage(WM_QTLADDER_COMMAND, CQTPriceWnd4::kCmdCancelBuyMIT, 0);
   EXPECT_TRUE(PumpMessagesUntil([&] { return host->GetTaskCount() == 0 && ladder->GetMITOrderCount() == 0; },
                                 kDemoWaitMs));
+}
+
+// The proxy's line to the broker with a record of what went along it: every request goes on to the program's
+// own line (the trade-service plug-in and the broker), and its kind is kept in the order sent.
+class RecordedLine : public ITSTransport {
+ public:
+  RecordedLine() : line_(HVPGetTransport()) { HVPSetTransport(this); }
+  ~RecordedLine() { HVPSetTransport(line_); }
+  RecordedLine(const RecordedLine&) = delete;
+  RecordedLine& operator=(const RecordedLine&) = delete;
+  int Send(CTSRequest* request) override {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      kinds_.push_back(request->GetKind());
+    }
+    return line_->Send(request);
+  }
+  void Cancel(CTSRequest* request) override { line_->Cancel(request); }
+  std::size_t Count() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return kinds_.size();
+  }
+  // What was sent since the last take, sorted.
+  std::vector<TSRequestKind> Take() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<TSRequestKind> kinds;
+    kinds.swap(kinds_);
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
+  }
+
+ private:
+  ITSTransport* line_;
+  std::mutex mutex_;
+  std::vector<TSRequestKind> kinds_;
+};
+
+// A notice of the active service for the account (fields as the proxy's notices carry them).
+HVP_NOTIFY NoticeFor(const AccInfo& account) {
+  HVP_NOTIFY notice{};
+  std::snprintf(notice.tsid, sizeof notice.tsid, "%s", DealMgr()->GetActServiceTSID().c_str());
+  std::snprintf(notice.account, sizeof notice.account, "%s",
+                RecordFieldText(account.tradeId, sizeof account.tradeId).c_str());
+  notice.market = account.kind;
+  return notice;
+}
+
+std::size_t CountOf(const std::string& text, const std::string& what) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+  return count;
+}
+
+// What the window does with each answer of the account filter to a notice, with the real trade-service plug-in
+// and the broker behind the line: nothing for another account's or service's notice, both queries again for an
+// account notice, the named order read alone for an order or fill notice, and for an order the broker does not
+// have, the read's two log lines, the open interest read at once and one full order query.
+TEST(QuickTradeOrdersEndToEndTest, EachAnswerOfTheNoticeFilterDoesItsOwnReadsAndAChangedPriceMovesTheRow) {
+  LadderDemo demo("quick-trade-notices");
+  ASSERT_TRUE(demo.Open(1, kFutures));
+  CQuickTradeWnd4* window = demo.window;
+  CQTPriceWnd4* ladder = window->GetLadder();
+  const CQTLadderRows& rows = ladder->GetRows();
+  AccInfo account{};
+  ASSERT_TRUE(window->GetToolBar()->GetAccount(&account));
+  const double resting = ladder->RowPrice(rows.GetLastRow() + 10);
+  ASSERT_NE(window->PlaceOrder(kOrderSideBuy, kOrderPriceLimit, resting), 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ladder->FindPriceOrder(resting, kOrderSideBuy) != nullptr; },
+                                kDemoWaitMs));
+  const std::string number = demo.broker->FutureOrders().back().orderNo;
+  // What the booking's own notices started is over before the line is watched.
+  PumpMessagesUntil([] { return false; }, 500);
+  RecordedLine line;
+
+  using Kind = TSRequestKind;
+  const auto named = [](const char* text) {
+    return [text](HVP_NOTIFY& n) {
+      n.order.count = 1;
+      std::snprintf(n.order.orderId[0], sizeof n.order.orderId[0], "%s", text);
+      std::snprintf(n.match.orderNo, sizeof n.match.orderNo, "%s", text);
+    };
+  };
+  const std::string orderNo = number;
+  const struct {
+    const char* name;
+    int type;
+    std::function<void(HVP_NOTIFY&)> fill;
+    bool taken;               // the window's answer is non-zero
+    std::vector<Kind> sent;   // sorted
+    int reads;                // single orders read
+    int queries;              // full order queries
+    std::vector<std::string> logged;
+  } cases[] = {
+      {"another account's order notice", HVP_NOTIFY_ORDER,
+       [&](HVP_NOTIFY& n) {
+         std::snprintf(n.account, sizeof n.account, "F999999");
+         n.order.count = 1;
+         std::snprintf(n.order.orderId[0], sizeof n.order.orderId[0], "%s", orderNo.c_str());
+       },
+       false, {}, 0, 0, {}},
+      {"another service's fill notice", HVP_NOTIFY_MATCH,
+       [&](HVP_NOTIFY& n) {
+         std::snprintf(n.tsid, sizeof n.tsid, "OTHER");
+         std::snprintf(n.match.orderNo, sizeof n.match.orderNo, "%s", orderNo.c_str());
+       },
+       false, {}, 0, 0, {}},
+      {"the account's notice", HVP_NOTIFY_ACCOUNT_MARKET, [](HVP_NOTIFY&) {}, true,
+       {Kind::TfxQueryOI, Kind::TfxQueryAll}, 0, 1, {}},
+      {"an order notice naming the order", HVP_NOTIFY_ORDER, named(orderNo.c_str()), true,
+       {Kind::TfxQueryAll, Kind::TfxQueryMatch}, 1, 0, {}},
+      {"a fill notice naming the order", HVP_NOTIFY_MATCH, named(orderNo.c_str()), true,
+       {Kind::TfxQueryAll, Kind::TfxQueryMatch}, 1, 0, {}},
+      {"an order notice naming no order of the day", HVP_NOTIFY_ORDER, named("Z0000"), true,
+       {Kind::TfxQueryOI, Kind::TfxQueryAll, Kind::TfxQueryAll, Kind::TfxQueryMatch}, 1, 1,
+       {"CQuickTradeWnd::QueryMultiFutopt() JTPGet_TFXQueryOrderMatch fail", "JTPGet_TFXQueryOrderMatch2: OID:Z0000 "}},
+      {"a fill notice naming no order of the day", HVP_NOTIFY_MATCH,
+       [](HVP_NOTIFY& n) {
+         std::snprintf(n.match.id1, sizeof n.match.id1, "M1");
+         std::snprintf(n.match.id2, sizeof n.match.id2, "M2");
+         std::snprintf(n.match.orderNo, sizeof n.match.orderNo, "Z0001");
+       },
+       true, {Kind::TfxQueryOI, Kind::TfxQueryAll, Kind::TfxQueryAll, Kind::TfxQueryMatch}, 1, 1,
+       {"CQuickTradeWnd::QueryOneFutopt() JTPGet_TFXQueryOrderMatch2 fail",
+        "JTPGet_TFXQueryOrderMatch2: ID1:M1 ID2:M2 OrderNo:Z0001 "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int reads = window->GetOrderReadCount();
+    const int queries = window->GetOrderQueryCount();
+    const std::string logBefore = demo.program.MainLogTail(100000);
+    line.Take();
+    HVP_NOTIFY notice = NoticeFor(account);
+    c.fill(notice);
+    const LRESULT taken = window->SendMessage(WM_TRADE_NOTIFY, static_cast<WPARAM>(c.type), reinterpret_cast<LPARAM>(&notice));
+    EXPECT_EQ(taken != 0, c.taken);
+    PumpMessagesUntil(
+        [&] { return line.Count() >= c.sent.size() && !window->IsQueryPending(0) && !window->IsQueryPending(1); },
+        kDemoWaitMs);
+    // Nothing more follows.
+    PumpMessagesUntil([] { return false; }, 300);
+    EXPECT_EQ(line.Take(), c.sent);
+    EXPECT_EQ(window->GetOrderReadCount() - reads, c.reads);
+    EXPECT_EQ(window->GetOrderQueryCount() - queries, c.queries);
+    const std::string logAfter = demo.program.MainLogTail(100000);
+    for (const std::string& text : c.logged) EXPECT_EQ(CountOf(logAfter, text), CountOf(logBefore, text) + 1) << text;
+    EXPECT_EQ(CountOf(logAfter, "CQuickTradeWnd::Query"), CountOf(logBefore, "CQuickTradeWnd::Query") + (c.logged.empty() ? 0 : 1));
+    EXPECT_EQ(ladder->GetCellText(RowAt(*ladder, resting), CQTPriceWnd4::kBuyOrders), "1(0)") << "the order stays";
+  }
+
+  // The broker answers the day's orders with an error: the result is logged under the code's and the message's
+  // texts and the ladder keeps what it shows.
+  demo.broker->SetFailure("trade/efQueryAll.aspx", CSimBroker::Failure::ErrorElement);
+  const std::string logBefore = demo.program.MainLogTail(100000);
+  const int results = window->GetOrderResultCount();
+  ASSERT_TRUE(window->QueryOrders());
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !window->IsQueryPending(0); }, kDemoWaitMs));
+  demo.broker->SetFailure("trade/efQueryAll.aspx", CSimBroker::Failure::None);
+  const std::string errorLine = "CQuickTradeWnd4::OnResult(1) " + LoadString(37438) + ":";
+  EXPECT_EQ(CountOf(demo.program.MainLogTail(100000), errorLine), CountOf(logBefore, errorLine) + 1);
+  EXPECT_NE(demo.program.MainLogTail(100000).find(LoadString(37439) + ":"), std::string::npos);
+  EXPECT_EQ(window->GetOrderResultCount(), results) << "an error result is not taken";
+  EXPECT_EQ(ladder->GetCellText(RowAt(*ladder, resting), CQTPriceWnd4::kBuyOrders), "1(0)");
+
+  // The order's price changed at the broker: the notice's read files it at its new price and it leaves its old
+  // row, though the notice's action is the broker's event number, not the code of a change.
+  const double moved = ladder->RowPrice(rows.GetLastRow() + 12);
+  const QTOrderSet* atResting = window->GetOrderBook().Find(resting, kOrderSideBuy);
+  ASSERT_TRUE(atResting != nullptr && atResting->size() == 1u);
+  COrder change = *atResting->begin()->second;
+  change.price = moved;
+  std::vector<COrder*> changes{&change};
+  BOOL shown = FALSE;
+  const int fullQueries = window->GetOrderQueryCount();
+  ASSERT_NE(DealMgr()->SendOrder(changes, kOrderActionChangePrice, &shown, window->GetSafeHwnd(), nullptr, TRUE, 0), 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ladder->FindPriceOrder(moved, kOrderSideBuy) != nullptr; }, kDemoWaitMs));
+  PumpMessagesUntil([] { return false; }, 300);
+  EXPECT_EQ(ladder->FindPriceOrder(resting, kOrderSideBuy), nullptr) << "the order left its old row";
+  EXPECT_EQ(ladder->GetCellText(RowAt(*ladder, resting), CQTPriceWnd4::kBuyOrders), " ");
+  EXPECT_EQ(ladder->GetCellText(RowAt(*ladder, moved), CQTPriceWnd4::kBuyOrders), "1(0)");
+  EXPECT_EQ(window->GetOrderBook().AllOrders().size(), 1u);
+  EXPECT_EQ(window->GetOrderQueryCount(), fullQueries) << "the changed order was read alone";
 }
 
 // Centre mode keeps the ladder's edge rows in view; the mouse over the rows marks the cells a click there would

@@ -188,9 +188,9 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
                 const AccInfo& account);
   // After the reads of a notice: a failure re-queries the whole list, a futures fill or failure the positions.
   void AfterReads(bool stock, bool matched, bool failed);
-  // Files one refreshed order (action 6: it was changed and leaves its old row first); FALSE when it cannot be
-  // read. *matched: it has a filled quantity.
-  BOOL UpdateOne(std::unique_ptr<COrder> order, int action, bool stock, bool* matched);
+  // Files one refreshed order; one filed at another price or side leaves that row first. FALSE when it cannot
+  // be read. *matched: it has a filled quantity.
+  BOOL UpdateOne(std::unique_ptr<COrder> order, bool stock, bool* matched);
   // The orders go to the broker as cancels; the flag words saved when they were collected come back when the
   // send fails.
   int DoCancel(const std::vector<COrder*>& orders);

@@ -39,15 +39,11 @@ constexpr int kFilterFill = 3;
 // The account kinds of the queries: securities and futures and options.
 constexpr int kAccountStock = 1;
 constexpr int kAccountFutOpt = 2;
-// The notice's action for an order that was changed.
-constexpr int kActionChanged = 6;
 // The account record's code and type of the trade views' requests.
 constexpr char kRequestAccountCode = '5';
 constexpr int kRequestAccountType = -1;
 // The ids of a read are cut as the proxy's fields take them.
 constexpr std::size_t kIdChars = 19;
-constexpr UINT IDS_ERROR_CODE = 37438;
-constexpr UINT IDS_ERROR_MESSAGE = 37439;
 
 UINT g_queryTimeoutMs = CQuickTradeWnd4::kQueryTimeoutMs;
 
@@ -246,9 +242,7 @@ LRESULT CQuickTradeWnd4::OnResult(int tag) {
   {
     if (result->GetResultCode() != 0) {
       // Not shown: the window asks again at the next trigger, and the order report shows the user's orders.
-      const std::string code = result->GetErrorCode();
-      const std::string text = StrFormat("%s:%s\n%s:%s", LoadString(IDS_ERROR_CODE).c_str(), code.c_str(),
-                                         LoadString(IDS_ERROR_MESSAGE).c_str(), result->GetDescription().c_str());
+      const std::string text = CTradeReportHost::FormatResultError(result->GetErrorCode(), result->GetDescription());
       KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuickTradeWnd4::OnResult(%d) %s", tag, text.c_str());
     } else if (group == kGroupOrders) {
       ++m_orderResults;
@@ -421,7 +415,6 @@ void CQuickTradeWnd4::QueryMulti(const HVP_NOTIFY& notice, bool stock, ITSObject
                                  const HVP_ACCOUNT_INFO& record, const AccInfo& account) {
   bool failed = false;
   bool matched = false;
-  const int action = notice.order.value;
   for (const ReportNoticeOrder& listed : ReadReportNoticeOrders(notice)) {
     const HVP_ORDER_KEY key = MakeReportOrderKey(listed.key, listed.tdate);
     auto order = std::make_unique<COrder>();
@@ -438,7 +431,7 @@ void CQuickTradeWnd4::QueryMulti(const HVP_NOTIFY& notice, bool stock, ITSObject
       continue;
     }
     bool filled = false;
-    if (!UpdateOne(std::move(order), action, stock, &filled)) {
+    if (!UpdateOne(std::move(order), stock, &filled)) {
       KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuickTradeWnd::QueryMultiFutopt UpdateOneFutopt fail");
       failed = true;
     }
@@ -467,7 +460,7 @@ void CQuickTradeWnd4::QueryOne(const HVP_NOTIFY& notice, bool stock, ITSObject* 
                     : "JTPGet_TFXQueryOrderMatch2: ID1:%s ID2:%s OrderNo:%s \n",
               fill.id.c_str(), fill.id2.c_str(), fill.orderNo.c_str());
     failed = true;
-  } else if (!UpdateOne(std::move(order), notice.match.value, stock, &matched)) {
+  } else if (!UpdateOne(std::move(order), stock, &matched)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuickTradeWnd::QueryOneFutopt() UpdateOneFutopt fail\n");
     failed = true;
   }
@@ -482,7 +475,7 @@ void CQuickTradeWnd4::AfterReads(bool stock, bool matched, bool failed) {
     m_activeBar->ShowReloadWarning();
 }
 
-BOOL CQuickTradeWnd4::UpdateOne(std::unique_ptr<COrder> order, int action, bool stock, bool* matched) {
+BOOL CQuickTradeWnd4::UpdateOne(std::unique_ptr<COrder> order, bool stock, bool* matched) {
   if (matched != nullptr) *matched = false;
   if (order == nullptr) return FALSE;
   // Another product's order, an odd-lot or fixed-price stock order, or one without numbers: nothing to file.
@@ -490,12 +483,14 @@ BOOL CQuickTradeWnd4::UpdateOne(std::unique_ptr<COrder> order, int action, bool 
   if (!EqualsNoCase(order->symbolId, m_symbol)) return TRUE;
   const bool simulated = IsSimulated();
   const char side = order->side;
-  if (action == kActionChanged) {
-    double oldPrice = 0;
-    char oldSide = 0;
-    if (m_book.Remove(CQTOrderBook::FirstKey(*order), &oldPrice, &oldSide))
-      m_ladder->UpdatePriceOrders(oldPrice, oldSide, m_book.Find(oldPrice, oldSide));
-  }
+  // A refreshed order leaves the row it was filed at whenever its price or side differ, not only for a notice
+  // whose action says it was changed: the broker's notices carry their event number in that place, so a price
+  // change would otherwise leave the order on its old row as well as on its new one.
+  double oldPrice = 0;
+  char oldSide = 0;
+  if (m_book.Remove(CQTOrderBook::FirstKey(*order), &oldPrice, &oldSide) &&
+      (oldSide != side || oldPrice != CQTOrderBook::DisplayPrice(*order, simulated)))
+    m_ladder->UpdatePriceOrders(oldPrice, oldSide, m_book.Find(oldPrice, oldSide));
   if (matched != nullptr) *matched = order->filled > 0;
   const CQTOrderBook::Merged merged = m_book.Merge(std::move(order), simulated);
   m_ladder->UpdatePriceOrders(merged.price, side, merged.atPrice);
