@@ -667,6 +667,57 @@ struct LadderDemo {
   CQuickTradeWnd4* window = nullptr;
 };
 
+// The proxy's line to the broker with a record of what went along it: every request goes on to the program's
+// own line (the trade-service plug-in and the broker), and its kind is kept in the order sent.
+class RecordedLine : public ITSTransport {
+ public:
+  RecordedLine() : line_(HVPGetTransport()) { HVPSetTransport(this); }
+  ~RecordedLine() { HVPSetTransport(line_); }
+  RecordedLine(const RecordedLine&) = delete;
+  RecordedLine& operator=(const RecordedLine&) = delete;
+  int Send(CTSRequest* request) override {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      kinds_.push_back(request->GetKind());
+    }
+    return line_->Send(request);
+  }
+  void Cancel(CTSRequest* request) override { line_->Cancel(request); }
+  std::size_t Count() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return kinds_.size();
+  }
+  // What was sent since the last take, sorted.
+  std::vector<TSRequestKind> Take() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<TSRequestKind> kinds;
+    kinds.swap(kinds_);
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
+  }
+
+ private:
+  ITSTransport* line_;
+  std::mutex mutex_;
+  std::vector<TSRequestKind> kinds_;
+};
+
+// A notice of the active service for the account (fields as the proxy's notices carry them).
+HVP_NOTIFY NoticeFor(const AccInfo& account) {
+  HVP_NOTIFY notice{};
+  std::snprintf(notice.tsid, sizeof notice.tsid, "%s", DealMgr()->GetActServiceTSID().c_str());
+  std::snprintf(notice.account, sizeof notice.account, "%s",
+                RecordFieldText(account.tradeId, sizeof account.tradeId).c_str());
+  notice.market = account.kind;
+  return notice;
+}
+
+std::size_t CountOf(const std::string& text, const std::string& what) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+  return count;
+}
+
 TEST(QuickTradeOrdersEndToEndTest, AWorkingBuyShowsInItsRowAFillLeavesItAndTheFootersCancelClearsIt) {
   LadderDemo demo("quick-trade-orders");
   ASSERT_TRUE(demo.Open(1, kFutures));
@@ -694,6 +745,7 @@ TEST(QuickTradeOrdersEndToEndTest, AWorkingBuyShowsInItsRowAFillLeavesItAndTheFo
   // open interest is read again: the window holds the position.
   const double through = ladder->RowPrice(rows.GetLastRow() - 5);
   const std::size_t positionsBefore = window->GetPositions().size();
+  const int positionReads = window->GetPositionReadCount();
   ASSERT_NE(window->PlaceOrder(kOrderSideBuy, kOrderPriceLimit, through), 0);
   const std::string throughNo = broker->FutureOrders().back().orderNo;
   const bool filled = PumpMessagesUntil(
@@ -706,6 +758,7 @@ TEST(QuickTradeOrdersEndToEndTest, AWorkingBuyShowsInItsRowAFillLeavesItAndTheFo
   ASSERT_TRUE(filled) << "matched " << broker->FutureOrders().back().matched << ", positions "
                       << window->GetPositions().size();
   EXPECT_EQ(broker->FutureOrders().back().orderNo, throughNo);
+  EXPECT_GT(window->GetPositionReadCount(), positionReads) << "the fill read the open interest again";
   EXPECT_GE(window->GetPositions().size(), positionsBefore);
   const int throughRow = RowAt(*ladder, through);
   if (throughRow >= 0) EXPECT_EQ(ladder->GetCellText(throughRow, CQTPriceWnd4::kBuyOrders), " ");
@@ -808,6 +861,7 @@ TEST(QuickTradeOrdersEndToEndTest, AStockBuyShowsInLotsAndItsFillLeavesTheRow) {
   const double through = ladder->RowPrice(rows.GetLastRow() - 5);
   ASSERT_NE(window->PlaceOrder(kOrderSideBuy, kOrderPriceLimit, through), 0);
   const int queries = window->GetOrderQueryCount();
+  const int positionReads = window->GetPositionReadCount();
   const bool filled = PumpMessagesUntil(
       [&] {
         if (broker->StockOrders().back().matched == 0) HQTestAdvance(kMarketStepMs);
@@ -815,8 +869,40 @@ TEST(QuickTradeOrdersEndToEndTest, AStockBuyShowsInLotsAndItsFillLeavesTheRow) {
       },
       kDemoWaitMs);
   ASSERT_TRUE(filled) << "matched " << broker->StockOrders().back().matched;
+  PumpMessagesUntil([] { return false; }, 300);
   EXPECT_EQ(window->GetOrderQueryCount(), queries) << "the fill was read alone";
+  EXPECT_EQ(window->GetPositionReadCount(), positionReads) << "a stock fill reads no holdings at once";
   EXPECT_NE(ladder->FindPriceOrder(resting, kOrderSideBuy), nullptr) << "the resting buy stays";
+
+  // An odd-lot or fixed-price order of the stock is never filed: neither the read its notice starts nor the next
+  // full query puts it on the ladder, while the regular buy stays.
+  const struct {
+    int kind;
+    const char* shares;
+  } offBook[] = {{kOrderTradeOdd, "100"}, {kOrderTradeFixed, "1000"}};
+  for (const auto& k : offBook) {
+    SCOPED_TRACE(k.kind);
+    ASSERT_TRUE(window->SendTradeKind(k.kind));
+    ASSERT_TRUE(form->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText(k.shares));
+    const double price = ladder->RowPrice(rows.GetLastRow() + 14);
+    const std::size_t booked = broker->StockOrders().size();
+    const std::size_t filed = window->GetOrderBook().AllOrders().size();
+    const int reads = window->GetOrderReadCount();
+    ASSERT_NE(window->PlaceOrder(kOrderSideBuy, kOrderPriceLimit, price), 0);
+    ASSERT_TRUE(PumpMessagesUntil(
+        [&] { return broker->StockOrders().size() > booked && window->GetOrderReadCount() > reads; }, kDemoWaitMs));
+    EXPECT_EQ(broker->StockOrders().back().kind, std::to_string(k.kind)) << "the broker booked it as that kind";
+    EXPECT_EQ(ladder->FindPriceOrder(price, kOrderSideBuy), nullptr) << "its notice's read files nothing";
+    const int results = window->GetOrderResultCount();
+    window->ReloadAll();
+    ASSERT_TRUE(PumpMessagesUntil([&] { return window->GetOrderResultCount() > results && !window->IsQueryPending(0); },
+                                  kDemoWaitMs));
+    EXPECT_EQ(ladder->FindPriceOrder(price, kOrderSideBuy), nullptr) << "nor does the full query";
+    EXPECT_EQ(window->GetOrderBook().AllOrders().size(), filed);
+    EXPECT_NE(ladder->FindPriceOrder(resting, kOrderSideBuy), nullptr) << "the regular buy stays";
+  }
+  ASSERT_TRUE(window->SendTradeKind(kOrderTradeRegular));
+  ASSERT_TRUE(form->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText("1000"));
 
   // A stock's market order keeps the day's condition (only futures and options go at once or not at all); an
   // order the send refuses (here its confirmation) is what the call answers, and nothing reaches the broker.
@@ -1080,57 +1166,6 @@ TEST(QuickTradeOrdersEndToEndTest, MITClicksMakeTasksTheLadderShowsCancelsAndThe
   ladder->SendMessage(WM_QTLADDER_COMMAND, CQTPriceWnd4::kCmdCancelBuyMIT, 0);
   EXPECT_TRUE(PumpMessagesUntil([&] { return host->GetTaskCount() == 0 && ladder->GetMITOrderCount() == 0; },
                                 kDemoWaitMs));
-}
-
-// The proxy's line to the broker with a record of what went along it: every request goes on to the program's
-// own line (the trade-service plug-in and the broker), and its kind is kept in the order sent.
-class RecordedLine : public ITSTransport {
- public:
-  RecordedLine() : line_(HVPGetTransport()) { HVPSetTransport(this); }
-  ~RecordedLine() { HVPSetTransport(line_); }
-  RecordedLine(const RecordedLine&) = delete;
-  RecordedLine& operator=(const RecordedLine&) = delete;
-  int Send(CTSRequest* request) override {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      kinds_.push_back(request->GetKind());
-    }
-    return line_->Send(request);
-  }
-  void Cancel(CTSRequest* request) override { line_->Cancel(request); }
-  std::size_t Count() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return kinds_.size();
-  }
-  // What was sent since the last take, sorted.
-  std::vector<TSRequestKind> Take() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    std::vector<TSRequestKind> kinds;
-    kinds.swap(kinds_);
-    std::sort(kinds.begin(), kinds.end());
-    return kinds;
-  }
-
- private:
-  ITSTransport* line_;
-  std::mutex mutex_;
-  std::vector<TSRequestKind> kinds_;
-};
-
-// A notice of the active service for the account (fields as the proxy's notices carry them).
-HVP_NOTIFY NoticeFor(const AccInfo& account) {
-  HVP_NOTIFY notice{};
-  std::snprintf(notice.tsid, sizeof notice.tsid, "%s", DealMgr()->GetActServiceTSID().c_str());
-  std::snprintf(notice.account, sizeof notice.account, "%s",
-                RecordFieldText(account.tradeId, sizeof account.tradeId).c_str());
-  notice.market = account.kind;
-  return notice;
-}
-
-std::size_t CountOf(const std::string& text, const std::string& what) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
-  return count;
 }
 
 // What the window does with each answer of the account filter to a notice, with the real trade-service plug-in

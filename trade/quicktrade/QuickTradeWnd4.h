@@ -135,6 +135,8 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
   // How many full order queries were started, and how many single orders were read (for a look from outside).
   int GetOrderQueryCount() const { return m_orderQueries; }
   int GetOrderReadCount() const { return m_orderReads; }
+  // How many position reads were started, queries and the open interest read at once alike.
+  int GetPositionReadCount() const { return m_positionReads; }
   // How many order results were taken, and how many queries ran out of time (for a look from outside).
   int GetOrderResultCount() const { return m_orderResults; }
   int GetTimeoutCount() const { return m_timeouts; }
@@ -227,6 +229,7 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
   std::int64_t m_watermark = 0;
   int m_orderQueries = 0;
   int m_orderReads = 0;
+  int m_positionReads = 0;
   int m_orderResults = 0;
   int m_timeouts = 0;
 };

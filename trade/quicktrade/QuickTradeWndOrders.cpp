@@ -209,7 +209,7 @@ BOOL CQuickTradeWnd4::StartQuery(int tag) {
     return FALSE;
   }
   m_request[group] = request;
-  if (group == kGroupOrders) ++m_orderQueries;
+  ++(group == kGroupOrders ? m_orderQueries : m_positionReads);
   SetTimer(group == kGroupOrders ? kTimerOrderTimeout : kTimerPositionTimeout, g_queryTimeoutMs);
   return TRUE;
 }
@@ -377,6 +377,7 @@ BOOL CQuickTradeWnd4::RefreshFutOptPositions() {
   const HVP_TFX_QUERYOI_INFO info = OpenInterestQuery(*deal, tsid, m_positionQueryFlag);
   HVP_ACCOUNT_INFO record{};
   ITSResultTFXQueryOI* rows = nullptr;
+  ++m_positionReads;
   const BOOL read = BuildAccount(service, account, &record) &&
                     HVPGet_TFXQueryOI(service, &record, &info, &rows, nullptr) && rows != nullptr;
   service->Release();
