@@ -3,6 +3,7 @@
 // interface over an order record, so a library that never sees COrder's layout can read it, price it, copy it
 // and give it back. The trade helper's NewOrder makes one; SendOrders takes them.
 
+#include <atomic>
 #include <string>
 
 #include "ext/trade/Order.h"
@@ -33,8 +34,12 @@ class IZROrder {
 
 class CZROrder final : public IZROrder {
  public:
-  CZROrder() = default;
-  explicit CZROrder(const COrder& order, double userPrice = 0) : order_(order), userPrice_(userPrice) {}
+  CZROrder() { ++alive_; }
+  explicit CZROrder(const COrder& order, double userPrice = 0) : order_(order), userPrice_(userPrice) { ++alive_; }
+  CZROrder(const CZROrder& other) : IZROrder(), order_(other.order_), userPrice_(other.userPrice_) { ++alive_; }
+  CZROrder& operator=(const CZROrder&) = default;
+  // How many orders of this library live: whoever takes or drops copies can be seen to free each one.
+  static int Alive() { return alive_.load(); }
 
   int GetOrderType() const override { return 0; }
   std::string GetProdID() const override { return order_.symbolId; }
@@ -57,7 +62,8 @@ class CZROrder final : public IZROrder {
   static COrder* DealOrderOf(IZROrder* order);
 
  private:
-  ~CZROrder() override = default;  // freed through Release only
+  ~CZROrder() override { --alive_; }  // freed through Release only
+  static inline std::atomic<int> alive_{0};
 
   COrder order_;
   double userPrice_ = 0;

@@ -2,6 +2,7 @@
 // summed from the GUID map, and the order a MIT click prepares for the engine.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "ext/trade/Order.h"
 #include "ext/trade/ZROrder.h"
 #include "trade/quicktrade/MITAuthDatas.h"
+#include "trade/quicktrade/QTMITUpdate.h"
+#include "trade/quicktrade/QTPriceWnd4.h"
 #include "trade/quicktrade/QuickTradeWnd4.h"
 #include "trade/strategy/MITConstants.h"
 
@@ -81,6 +84,46 @@ TEST(QuickTradeMITOrderTest, ATouchAtOrAboveTheReferenceComesFromBelow) {
   EXPECT_EQ(CQuickTradeWnd4::TouchDirection(101, 100), MIT_DIRECTION_FROM_BELOW);
   EXPECT_EQ(CQuickTradeWnd4::TouchDirection(100, 100), MIT_DIRECTION_FROM_BELOW);
   EXPECT_EQ(CQuickTradeWnd4::TouchDirection(99.5, 100), MIT_DIRECTION_FROM_ABOVE);
+}
+
+// What the ladder does not keep of an update it frees: a refused add, a removal of a GUID it does not know and a
+// removal whose price entry is gone (the kept order's touch price no longer has one) answer 0 and free the copy
+// the update made; a removal that finds its entry frees the copy and the kept order.
+TEST(QTPriceWnd4MITTest, EveryCopyAnUpdateMakesIsKeptOrFreed) {
+  CQTPriceWnd4 ladder;
+  COrder buy;
+  buy.side = kOrderSideBuy;
+  buy.quantity = 2;
+  buy.symbolId = "TXF00.TF";
+  auto* kept = new CZROrder(buy, 100.0);
+  ASSERT_EQ(ladder.UpdateMITOrder(kept, "G1", CQTPriceWnd4::kMITAdd), 1);
+  const struct {
+    const char* name;
+    const char* guid;
+    int action;
+    double keptPrice;  // the kept order's touch price when the update comes
+    int answer;
+    bool freesKept;
+  } rows[] = {
+      {"a known GUID added again", "G1", CQTPriceWnd4::kMITAdd, 100.0, 0, false},
+      {"an unknown GUID removed", "G9", CQTPriceWnd4::kMITRemove, 100.0, 0, false},
+      {"a removal whose price entry is gone", "G1", CQTPriceWnd4::kMITRemove, 101.0, 0, false},
+      {"a removal that finds its entry", "G1", CQTPriceWnd4::kMITRemove, 100.0, 1, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    kept->SetUserPrice(row.keptPrice);
+    QTMITUpdates updates;
+    updates.push_back(std::make_unique<QTMITUpdate>());
+    updates.back()->id = row.guid;
+    updates.back()->order = new CZROrder(buy, 100.0);
+    const int alive = CZROrder::Alive();
+    EXPECT_EQ(ladder.OnMITOrderUpdate(row.action, &updates), row.answer);
+    EXPECT_EQ(CZROrder::Alive(), alive - (row.freesKept ? 1 : 0)) << "the update's copy was freed";
+    EXPECT_EQ(ladder.GetMITOrderCount(), row.freesKept ? 0u : 1u);
+  }
+  EXPECT_EQ(ladder.GetMITTotal(100.0, kOrderSideBuy), 0);
+  EXPECT_EQ(ladder.GetMITGuids(100.0, kOrderSideBuy), std::vector<std::string>{}) << "the emptied entry stays, listing none";
 }
 
 }  // namespace
