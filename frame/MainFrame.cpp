@@ -415,6 +415,7 @@ BOOL CMainFrame::CreateToolBars() {
       bar->SetUpdateHandler([this](CCmdUI& cmdUI) { UpdateCommand(cmdUI); });
       bar->ShowWindow(SW_SHOW);
     }
+    SetUpSplitButtons(*bar);
     toolBars_[static_cast<size_t>(slot)] = std::move(bar);
   }
   if (CNUXSymbolComboBox* box = GetSymbolBox()) {
@@ -1151,6 +1152,7 @@ void CMainFrame::RunCustomizeSheet() {
     context.orderReturnAccountType = GetFrameLoginServices().orderReturnAccountType;
     bar->LoadButtons(ids, context, customTextOptions_[static_cast<size_t>(slot - 3)] == 2);
     bar->SetUpdateHandler([this](CCmdUI& cmdUI) { UpdateCommand(cmdUI); });
+    SetUpSplitButtons(*bar);
     bar->ShowWindow(SW_SHOW);
   }
   RecalcLayout();

@@ -293,6 +293,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The trade menu button at the menu bar's right end; null when the frame shows none.
   CTradeMenuButton* GetTradeMenuButton() const { return tradeMenuButton_.get(); }
   CRecentFileMgr* GetRecentFileMgr() override { return &recentFiles_; }
+  // What the arrow of a tool-bar split button opens now: the active page's back (6201, newest first) or forward
+  // (6202) history, the common pages (6269), a configured menu (5031-5040) or the colour schemes (5041).
+  void FillToolBarDropDown(UINT id, CMenu& menu);
   // Reads the common-page file of the user's folder again.
   void LoadCommonPages();
   // Activates a workspace, opens the empty module there, then posts the numbered function.
@@ -722,6 +725,10 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The trade menu button at the right end of the menu bar (made once; none while string 10052 is empty).
   BOOL CreateTradeMenuButton();
   void DestroyTradeMenuButton();
+  // The bar's buttons whose drop-down the frame fills become split buttons.
+  void SetUpSplitButtons(CKVToolBar& bar);
+  // Common pages whose file left the user's page folders are cleared; the rest as items "(&n)name".
+  void AppendCommonPages(CMenu& menu);
 
   void ResetSystemPages();
   void OpenModuleMapPage(int index);

@@ -1,6 +1,7 @@
 // The menus of the main frame whose contents are made as they open: the recent-file items of the pop-up that
 // holds the recent-file placeholder (command 57616), the user's favourite pages below the favourites commands
-// (the pop-up that holds 6430), and the trade menu button at the right end of the menu bar.
+// (the pop-up that holds 6430), the drop-downs of the tool bars' split buttons, and the trade menu button at the
+// right end of the menu bar.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -11,9 +12,12 @@
 #include "frame/ConfigMenuBuilder.h"
 #include "frame/FrameLoginServices.h"
 #include "frame/MainFrame.h"
+#include "frame/KVToolBar.h"
 #include "frame/MainFrameIds.h"
+#include "frame/RuntimeMenus.h"
 #include "frame/TradeMenuButton.h"
 #include "frame/TradeMenuMaps.h"
+#include "pages/document/kvDoc.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Menu.h"
@@ -162,4 +166,104 @@ void CMainFrame::DestroyTradeMenuButton() {
   if (menuBar_) menuBar_->SetRightControl(nullptr);
   if (tradeMenuButton_ != nullptr && tradeMenuButton_->GetSafeHwnd() != nullptr) tradeMenuButton_->DestroyWindow();
   tradeMenuButton_.reset();
+}
+
+namespace {
+
+constexpr const char* kPageFilePattern = "*.kvp";
+
+// The page files of a folder and its sub-folders, as paths with '/' between the parts.
+void CollectPageFiles(const std::string& folder, std::vector<std::string>& files) {
+  for (const FileFindData& entry : FindFiles(folder, "*.*")) {
+    const std::string path = folder + "/" + entry.name;
+    if (entry.status.isFolder) {
+      CollectPageFiles(path, files);
+    } else if (MatchWildcard(kPageFilePattern, entry.name)) {
+      files.push_back(path);
+    }
+  }
+}
+
+std::string WithForwardSlashes(std::string path) {
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+// The pop-up of a menu (itself or one below it) that runs a command directly; null when none does.
+CMenu* FindPopupRunning(CMenu& menu, const std::function<BOOL(const CMenu&)>& runs) {
+  if (runs(menu)) return &menu;
+  for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+    if (CMenu* sub = menu.GetSubMenu(i))
+      if (CMenu* found = FindPopupRunning(*sub, runs)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+void CMainFrame::SetUpSplitButtons(CKVToolBar& bar) {
+  for (UINT id : bar.GetCommandIds()) {
+    const bool fills = id == kCmdNavigateBack || id == kCmdNavigateForward || id == kCommonPagesButtonId ||
+                       id == kColorSchemeButtonId || (id >= kMenuButtonFirstId && id <= kMenuButtonLastId);
+    if (fills) bar.SetButtonDropDown(id, [this](UINT button, CMenu& menu) { FillToolBarDropDown(button, menu); });
+  }
+}
+
+void CMainFrame::FillToolBarDropDown(UINT id, CMenu& menu) {
+  if (id == kCmdNavigateBack || id == kCmdNavigateForward) {
+    CkvDoc* document = GetActiveDocument();
+    if (document == nullptr) return;
+    std::vector<CNavRecord*> records;
+    if (id == kCmdNavigateBack) {
+      // The history lists the older entries oldest first; the drop-down starts at the one just left.
+      document->GetNavMgr().GetBackList(records, kNavigateBackMenuCount);
+      std::reverse(records.begin(), records.end());
+    } else {
+      document->GetNavMgr().GetForwardList(records, kNavigateForwardMenuCount);
+    }
+    const UINT first = id == kCmdNavigateBack ? kCmdNavigateBackFirst : kCmdNavigateForwardFirst;
+    for (size_t i = 0; i < records.size(); ++i)
+      menu.AppendMenu(MF_STRING, first + static_cast<UINT>(i),
+                      CConfigMenuBuilder::EscapeCaption(records[i]->GetMenuText()));
+    return;
+  }
+  if (id == kCommonPagesButtonId) {
+    AppendCommonPages(menu);
+    return;
+  }
+  if (id >= kMenuButtonFirstId && id <= kMenuButtonLastId) {
+    if (const CMenu* configured = configMenus_.GetMenu(static_cast<int>(id - kMenuButtonFirstId)))
+      AppendMenuCopy(menu, *configured);
+    return;
+  }
+  if (id == kColorSchemeButtonId) {
+    CMenu* schemes = FindPopupRunning(menuBarMenu_, [this](const CMenu& popup) {
+      return MenuRunsCommand(popup, kCmdColorSchemeFirst);
+    });
+    if (schemes != nullptr && schemes != &menuBarMenu_) AppendMenuCopy(menu, *schemes);
+  }
+}
+
+void CMainFrame::AppendCommonPages(CMenu& menu) {
+  const std::string pageFolder = WithForwardSlashes(CConfig::GetPagePath());
+  std::vector<std::string> files;
+  if (!pageFolder.empty()) CollectPageFiles(pageFolder, files);
+  int number = 0;
+  for (int i = 0; i < kCommonPageCount; ++i) {
+    const std::string& link = commonPages_.GetLink(i);
+    if (link.empty()) continue;
+    // A link names its file through the folder macros, or relative to the user's page folder.
+    std::string path = WithForwardSlashes(ExpandUrlMacros(link));
+    if (!path.empty() && path.front() != '/') path = pageFolder + "/" + path;
+    const bool stands = std::any_of(files.begin(), files.end(),
+                                    [&path](const std::string& file) { return EqualsNoCase(file, path); });
+    if (!stands) {
+      KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::AppendCommonPages() page %d left the page folder: %s", i,
+                link.c_str());
+      commonPages_.Set(i, std::string(), std::string());
+      continue;
+    }
+    if (commonPages_.GetName(i).empty()) continue;
+    menu.AppendMenu(MF_STRING, kCmdCommonPageFirst + static_cast<UINT>(i),
+                    "(&" + std::to_string(++number) + ")" + commonPages_.GetName(i));
+  }
 }

@@ -469,6 +469,15 @@ constexpr UINT kCmdRecentFileLast = 57631;
 constexpr UINT kTradeMenuButtonText = 10052;
 constexpr int kTradeMenuButtonWidth = 48;
 constexpr int kTradeMenuButtonHeight = 20;
+// The history split buttons' drop-downs: at most 49 back and 48 forward entries, as commands 6301... and
+// 6351... (the document goes back or forward by the entry's number).
+constexpr UINT kCmdNavigateForward = 6202;
+constexpr UINT kCmdNavigateBackFirst = 6301;
+constexpr UINT kCmdNavigateForwardFirst = 6351;
+constexpr int kNavigateBackMenuCount = 49;
+constexpr int kNavigateForwardMenuCount = 48;
+// The common pages' split button.
+constexpr UINT kCommonPagesButtonId = 6269;
 // The recent files a frame lists.
 constexpr int kFrameRecentFiles = 8;
 // A recent entry whose link targets one of these module numbers is a system link: the frame first selects

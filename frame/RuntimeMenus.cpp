@@ -30,6 +30,10 @@ int NumberOf(const std::string& text) { return std::atoi(text.c_str()); }
 
 }  // namespace
 
+void AppendMenuCopy(CMenu& to, const CMenu& from) {
+  for (int i = 0; i < from.GetMenuItemCount(); ++i) CopyItem(to, *from.GetItem(i));
+}
+
 BOOL BuildLinkMenu(CMenu& menu, int mapId, const ModuleMapSource& maps, CCmdMgr& registry) {
   registry.Clear();
   CKVMap map;

@@ -22,6 +22,8 @@ BOOL BuildLinkMenu(CMenu& menu, int mapId, const ModuleMapSource& maps, CCmdMgr&
 // Fills menu flat from the maps that the nodes of map mapId name: each of their nodes' query n from 8 to 14
 // becomes command 6275 + (n - 8) with the node's caption; any other n ends the build with FALSE.
 BOOL BuildModeMenu(CMenu& menu, int mapId, const ModuleMapSource& maps);
+// Appends copies of every item of from (pop-ups deep, item data kept) to to.
+void AppendMenuCopy(CMenu& to, const CMenu& from);
 // Puts a pop-up control with caption and controlId in the place of the bar's item at position; the other
 // items stay as they are. FALSE for a bad position or a null pop-up.
 BOOL ReplaceMenuBarControl(CMenu& bar, int position, std::unique_ptr<CMenu> popup, const std::string& caption,

@@ -39,6 +39,9 @@
 #include "frame/MainFrameServices.h"
 #include "frame/Monitor.h"
 #include "frame/RuntimeMenus.h"
+#include "frame/CommonPageList.h"
+#include "pages/document/kvDoc.h"
+#include "util/PageURL.h"
 #include "frame/ZRPaneManager.h"
 #include "pages/panes/PaneWnd.h"
 #include "platform/ui/Menu.h"
@@ -206,7 +209,8 @@ class MainFrameMessagesTest : public ::testing::Test {
       const std::map<std::string, UINT> names = {{"sz_Schedule", 1933}, {"sz_Refresh", ID_CMD_REFRESH},
                                                  {"sz_StatusBar", kStatusBarId},
                                                  {"sz_Map_RecentFile", kCmdRecentFileFirst},
-                                                 {"sz_Map_FavoriteAdd", kCmdAddFavorite}};
+                                                 {"sz_Map_FavoriteAdd", kCmdAddFavorite},
+                                                 {"sz_Map_SysColor1", kCmdColorSchemeFirst}};
       auto found = names.find(name);
       if (found == names.end()) return false;
       *command = found->second;
@@ -408,6 +412,97 @@ TEST_F(MainFrameMessagesTest, TheTradeMenuButtonAtTheBarsRightEndAsksForTheTrade
   ASSERT_TRUE(PumpMessagesUntil([this] { return webEntryAsks_ > 0; }, 2000));
   EXPECT_EQ(webEntryAsks_, 1);
   frame->DestroyWindow();
+}
+
+// The split buttons a user puts on a custom bar open what the frame has as they open: the active page's back
+// history newest first (the 49 newest of 60, "&" doubled) and forward history, the common pages whose files
+// still stand (renumbered from (&1); a page whose file went is cleared from the list), a configured menu and
+// the colour schemes' pop-up of the menu bar.
+TEST_F(MainFrameMessagesTest, TheBarsSplitButtonsOpenTheHistoryTheCommonPagesAndTheMenus) {
+  SetDataFolder(dir_.string());
+  const std::string pages = CConfig::GetPagePath();
+  fs::create_directories(pages + "/Sub");
+  for (const char* name : {"/a.kvp", "/Sub/b.kvp", "/Sub/c.kvp", "/notes.txt"}) std::ofstream(pages + name) << "x";
+  auto schemes = std::make_unique<CBaseXMLInfo>();
+  schemes->SetText("Colours");
+  schemes->AddChild(CBaseXMLInfo::CreateItem("Scheme one", "command://sz_Map_SysColor1", ""));
+  quotes_->AddChild(std::move(schemes));
+  CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
+  ASSERT_NE(store, nullptr);
+  const std::vector<UINT> ids = {kCmdNavigateBack, kCmdNavigateForward, kCommonPagesButtonId, kMenuButtonFirstId,
+                                 kColorSchemeButtonId, 6001};
+  store->SetValue(std::string(kMessagesFrameKey) + "\\CustomBar0", "Data", RegValue::Text(CommandIdsToString(ids)));
+  ASSERT_TRUE(store->Save());
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CKVToolBar* bar = frame->GetToolBar(3);
+  ASSERT_NE(bar, nullptr);
+  for (UINT id : ids) EXPECT_EQ(bar->HasButtonDropDown(id), id != 6001 ? TRUE : FALSE) << id;
+  auto texts = [bar](UINT id) {
+    CMenu menu;
+    bar->FillDropDownMenu(id, menu);
+    std::vector<std::string> out;
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+      out.push_back(menu.GetMenuString(static_cast<UINT>(i), MF_BYPOSITION));
+    return out;
+  };
+  auto idsOf = [bar](UINT id) {
+    CMenu menu;
+    bar->FillDropDownMenu(id, menu);
+    std::vector<UINT> out;
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) out.push_back(menu.GetMenuItemID(i));
+    return out;
+  };
+
+  // History: 60 entries after the one the frame opened on.
+  CkvDoc* document = frame->GetActiveDocument();
+  ASSERT_NE(document, nullptr);
+  CNavMgr& history = document->GetNavMgr();
+  history.Clear();
+  for (int i = 0; i < 61; ++i) {
+    CPageURL address;
+    // The empty module's addresses open in any frame, so going back and forward works.
+    ASSERT_TRUE(address.Parse(CPageURL::Format(kSchemeModule, kEmptyModuleTarget, StrFormat("n=%d", i))));
+    ASSERT_NE(history.AddRecord(address, i == 59 ? "R&D" : StrFormat("Page %d", i)), nullptr);
+  }
+  std::vector<std::string> back = texts(kCmdNavigateBack);
+  ASSERT_EQ(back.size(), 49u);
+  EXPECT_EQ(back.front(), "R&&D") << "the entry just left comes first";
+  EXPECT_EQ(back[1], "Page 58");
+  EXPECT_EQ(back.back(), "Page 11");
+  std::vector<UINT> backIds = idsOf(kCmdNavigateBack);
+  EXPECT_EQ(backIds.front(), kCmdNavigateBackFirst);
+  EXPECT_EQ(backIds.back(), kCmdNavigateBackFirst + 48);
+  EXPECT_TRUE(texts(kCmdNavigateForward).empty());
+  // Three steps back: the forward list holds the three left, nearest first.
+  for (int step = 0; step < 3; ++step) ASSERT_TRUE(history.Go(-1));
+  EXPECT_EQ(texts(kCmdNavigateForward), (std::vector<std::string>{"Page 58", "R&&D", "Page 60"}));
+  EXPECT_EQ(idsOf(kCmdNavigateForward).front(), kCmdNavigateForwardFirst);
+
+  // Common pages: 3's file is gone and it leaves the list; 6 has no name; the rest renumber.
+  CCommonPageList& common = frame->GetCommonPages();
+  common.Clear();
+  common.Set(1, "a.kvp", "A");
+  common.Set(3, "gone.kvp", "Gone");
+  common.Set(4, "Sub/B.KVP", "B");
+  common.Set(6, "Sub/c.kvp", "");
+  common.Set(9, pages + "/Sub/c.kvp", "C");
+  EXPECT_EQ(texts(kCommonPagesButtonId), (std::vector<std::string>{"(&1)A", "(&2)B", "(&3)C"}));
+  EXPECT_EQ(idsOf(kCommonPagesButtonId), (std::vector<UINT>{kCmdCommonPageFirst + 1, kCmdCommonPageFirst + 4,
+                                                             kCmdCommonPageFirst + 9}));
+  EXPECT_EQ(common.GetLink(3), "");
+  EXPECT_EQ(common.GetName(3), "");
+  EXPECT_EQ(common.GetLink(6), "Sub/c.kvp") << "its file stands";
+
+  // The configured menu 0 and the colour schemes' pop-up; a choice runs the item as the menu does.
+  EXPECT_EQ(texts(kMenuButtonFirstId), (std::vector<std::string>{"Taiwan", "Colours"}));
+  EXPECT_EQ(texts(kColorSchemeButtonId), std::vector<std::string>{"Scheme one"});
+  auto previous = CMenu::SetTrackResponder([](const CMenu& menu) { return menu.GetMenuItemID(0); });
+  EXPECT_TRUE(bar->DropDownAsUser(kMenuButtonFirstId));
+  CMenu::SetTrackResponder(previous);
+  EXPECT_EQ(Opened(frame), "page://tw.kvp");
+  frame->DestroyWindow();
+  SetDataFolder("");
 }
 
 // Without the button's text the frame shows no button.

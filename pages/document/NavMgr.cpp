@@ -282,10 +282,11 @@ BOOL CNavMgr::RemoveAt(int index) {
   return TRUE;
 }
 
-int CNavMgr::GetBackList(std::vector<CNavRecord*>& records) const {
+int CNavMgr::GetBackList(std::vector<CNavRecord*>& records, int maxCount) const {
   if (m_current < 0 || m_slots.empty()) return 0;
   records.clear();
-  for (int i = m_current - 1; i >= 0 && static_cast<int>(records.size()) < m_listLength; --i) {
+  const int most = maxCount > 0 ? maxCount : m_listLength;
+  for (int i = m_current - 1; i >= 0 && static_cast<int>(records.size()) < most; --i) {
     CNavRecord* record = m_slots[static_cast<size_t>(i)].get();
     if (record == nullptr) break;
     records.insert(records.begin(), record);
@@ -293,10 +294,11 @@ int CNavMgr::GetBackList(std::vector<CNavRecord*>& records) const {
   return static_cast<int>(records.size());
 }
 
-int CNavMgr::GetForwardList(std::vector<CNavRecord*>& records) const {
+int CNavMgr::GetForwardList(std::vector<CNavRecord*>& records, int maxCount) const {
   if (m_current < 0 || m_slots.empty()) return 0;
   records.clear();
-  for (int i = m_current + 1; i < GetCapacity() && static_cast<int>(records.size()) < m_listLength; ++i) {
+  const int most = maxCount > 0 ? maxCount : m_listLength;
+  for (int i = m_current + 1; i < GetCapacity() && static_cast<int>(records.size()) < most; ++i) {
     CNavRecord* record = m_slots[static_cast<size_t>(i)].get();
     if (record == nullptr) break;
     records.push_back(record);

@@ -94,10 +94,11 @@ class CNavMgr {
   BOOL GoBack(CkvDoc& document, int steps);
   BOOL GoForward(CkvDoc& document, int steps);
 
-  // The older records, oldest first: the last is the one just before the current one. At most the list length.
-  int GetBackList(std::vector<CNavRecord*>& records) const;
-  // The newer records, nearest first, at most the list length.
-  int GetForwardList(std::vector<CNavRecord*>& records) const;
+  // The older records, oldest first: the last is the one just before the current one. At most maxCount (0: the
+  // list length).
+  int GetBackList(std::vector<CNavRecord*>& records, int maxCount = 0) const;
+  // The newer records, nearest first, at most maxCount (0: the list length).
+  int GetForwardList(std::vector<CNavRecord*>& records, int maxCount = 0) const;
   CNavRecord* GetCurrent() const;
   // The record being navigated to while back or forward runs, else the current one.
   CNavRecord* GetCurRecord() const;

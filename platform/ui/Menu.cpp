@@ -21,6 +21,7 @@
 #include "platform/ui/FontCache.h"
 #include "platform/ui/IconThemeInternal.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MenuInternal.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/QtText.h"
@@ -183,6 +184,12 @@ void UpdateItems(CMenu& menu, const CmdUIHandler& handler) {
   }
 }
 }  // namespace
+
+namespace wndlayer {
+void FillQtMenu(QMenu* qmenu, const CMenu& menu, const std::function<void(UINT)>& onChoose) {
+  Fill(qmenu, menu, onChoose);
+}
+}  // namespace wndlayer
 
 BOOL CMenu::CreateMenu() {
   DestroyMenu();

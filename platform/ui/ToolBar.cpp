@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QToolButton>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include "platform/ui/IconThemeInternal.h"
 #include "platform/ui/ToolBarInternal.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MenuInternal.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WndInternal.h"
@@ -45,6 +47,7 @@ struct CToolBar::Impl {
     bool overflow = false;  // hidden for lack of space: offered by the overflow button
     QPointer<QWidget> widget;
     CWnd* control = nullptr;
+    DropDownHandler dropDown;
   };
   HWND owner = nullptr;
   QHBoxLayout* layout = nullptr;
@@ -669,6 +672,64 @@ std::vector<UINT> CToolBar::GetOverflowIds() const {
 }
 
 BOOL CToolBar::IsOverflowShown() const { return m_impl->chevron && !m_impl->chevron->isHidden() ? TRUE : FALSE; }
+
+BOOL CToolBar::SetButtonDropDown(UINT id, DropDownHandler handler) {
+  Impl::Item* it = m_impl->Find(id);
+  if (it == nullptr || it->control != nullptr) return FALSE;
+  it->dropDown = std::move(handler);
+  auto* button = qobject_cast<QToolButton*>(it->widget.data());
+  if (button == nullptr) return TRUE;  // a bar without a face keeps the handler for FillDropDownMenu
+  if (!it->dropDown) {
+    delete button->menu();
+    button->setMenu(nullptr);
+    button->setPopupMode(QToolButton::DelayedPopup);
+    return TRUE;
+  }
+  if (button->menu() == nullptr) {
+    // The arrow's menu is made anew each time it opens, from what the handler puts in now.
+    auto* qmenu = new QMenu(button);
+    const HWND owner = m_impl->owner;
+    QObject::connect(qmenu, &QMenu::aboutToShow, [this, qmenu, id, owner] {
+      qmenu->clear();
+      CMenu menu;
+      if (FillDropDownMenu(id, menu))
+        wndlayer::FillQtMenu(qmenu, menu, [owner](UINT chosen) { ::SendMessage(owner, WM_COMMAND, chosen, 0); });
+    });
+    button->setMenu(qmenu);
+  }
+  button->setPopupMode(QToolButton::MenuButtonPopup);
+  return TRUE;
+}
+
+BOOL CToolBar::HasButtonDropDown(UINT id) const {
+  Impl::Item* it = m_impl->Find(id);
+  return it != nullptr && it->dropDown ? TRUE : FALSE;
+}
+
+BOOL CToolBar::FillDropDownMenu(UINT id, CMenu& menu) const {
+  Impl::Item* it = m_impl->Find(id);
+  if (it == nullptr || !it->dropDown) return FALSE;
+  menu.CreatePopupMenu();
+  it->dropDown(id, menu);
+  if (m_impl->update) menu.UpdateCommandUI(m_impl->update);
+  return menu.GetMenuItemCount() > 0 ? TRUE : FALSE;
+}
+
+BOOL CToolBar::DropDownAsUser(UINT id) {
+  Impl::Item* it = m_impl->Find(id);
+  if (it == nullptr || !it->dropDown || !it->enabled) return FALSE;
+  CMenu menu;
+  if (!FillDropDownMenu(id, menu)) return FALSE;
+  // Below the button, where its arrow opens it.
+  CPoint at(0, 0);
+  CRect rect;
+  const int index = CommandToIndex(id);
+  if (GetItemRect(index, &rect)) at = CPoint(rect.left, rect.bottom);
+  ::ClientToScreen(GetSafeHwnd(), &at);
+  const UINT chosen = menu.TrackPopupMenu(TPM_RETURNCMD, at.x, at.y, this);
+  if (chosen != 0) ::SendMessage(m_impl->owner, WM_COMMAND, chosen, 0);
+  return TRUE;
+}
 
 BOOL CToolBar::FillOverflowMenu(CMenu& menu) const {
   // Copies of the buttons hidden for lack of space, in their states; their separators are left out, and so are

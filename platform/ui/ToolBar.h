@@ -92,6 +92,19 @@ class CToolBar : public CWnd {
   BOOL FillOverflowMenu(CMenu& menu) const;
   BOOL ShowOverflowMenu(CPoint screen);
 
+  // A split button: a click on its face runs its command as before, its arrow opens a drop-down that the handler
+  // fills each time it opens (the update handler then sets the items' states), and the chosen command goes to
+  // the owner as WM_COMMAND. A null handler makes it a plain button again. FALSE for a missing button or an
+  // embedded control.
+  using DropDownHandler = std::function<void(UINT id, CMenu& menu)>;
+  BOOL SetButtonDropDown(UINT id, DropDownHandler handler);
+  BOOL HasButtonDropDown(UINT id) const;
+  // The drop-down's items as it would open now; FALSE when the button has none or the handler added nothing.
+  BOOL FillDropDownMenu(UINT id, CMenu& menu) const;
+  // A user's press of the arrow: the drop-down opens below the button. FALSE for a missing or disabled split
+  // button or an empty drop-down.
+  BOOL DropDownAsUser(UINT id);
+
   // A right-click on the bar or one of its buttons asks the handler for the bar's context menu, at the screen
   // point clicked. Without a handler the bar shows none.
   using ContextMenuHandler = std::function<void(CPoint screen)>;

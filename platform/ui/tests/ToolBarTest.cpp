@@ -6,10 +6,14 @@
 #include <vector>
 
 #include <QApplication>
+#include <QAction>
 #include <QContextMenuEvent>
+#include <QMenu>
+#include <QToolButton>
 #include <QWidget>
 
 #include "platform/ui/Menu.h"
+#include "platform/ui/ToolBarInternal.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WndInternal.h"
@@ -333,4 +337,78 @@ TEST(ToolBarTest, ButtonsThatDoNotFitMoveToTheOverflowPopUp) {
   EXPECT_FALSE(bar.IsOverflowShown());
   EXPECT_TRUE(bar.GetItemRect(3, &rect));
   EXPECT_FALSE(bar.GetItemRect(4, &rect)) << "the user's hidden button stays hidden";
+}
+
+TEST(ToolBarTest, ASplitButtonsArrowOpensWhatItsHandlerPutsInAsItOpens) {
+  FrameWnd frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
+  CToolBar bar;
+  ASSERT_TRUE(bar.CreateToolBar(&frame, 7010));
+  ASSERT_TRUE(bar.AddButton(6201, "Back"));
+  ASSERT_TRUE(bar.AddButton(6001, "Quote"));
+  CWnd box;
+  ASSERT_TRUE(box.Create("Edit", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &bar, 5013));
+  ASSERT_TRUE(bar.AddControl(&box, 5013));
+  int entries = 2;
+  ASSERT_TRUE(bar.SetButtonDropDown(6201, [&entries](UINT id, CMenu& menu) {
+    for (int i = 0; i < entries; ++i) menu.AppendMenu(MF_STRING, id + 100 + static_cast<UINT>(i), "Page " + std::to_string(i));
+  }));
+  EXPECT_FALSE(bar.SetButtonDropDown(5013, [](UINT, CMenu&) {})) << "an embedded control has no arrow";
+  EXPECT_FALSE(bar.SetButtonDropDown(4242, [](UINT, CMenu&) {}));
+  EXPECT_TRUE(bar.HasButtonDropDown(6201));
+  EXPECT_FALSE(bar.HasButtonDropDown(6001));
+  bar.SetUpdateHandler([](CCmdUI& ui) { ui.Enable(ui.m_nID != 6302); });
+
+  // Filled anew at every opening, in the owner's states.
+  entries = 3;
+  CMenu menu;
+  ASSERT_TRUE(bar.FillDropDownMenu(6201, menu));
+  ASSERT_EQ(menu.GetMenuItemCount(), 3);
+  EXPECT_EQ(menu.GetMenuString(6303, MF_BYCOMMAND), "Page 2");
+  EXPECT_NE(menu.GetMenuState(6302, MF_BYCOMMAND) & MF_GRAYED, 0u);
+
+  struct Case {
+    UINT pick;
+    std::vector<UINT> sent;
+  };
+  for (const Case& c : {Case{6303, {6303}}, Case{6302, {}}, Case{0, {}}}) {
+    auto previous = CMenu::SetTrackResponder([&c](const CMenu&) { return c.pick; });
+    frame.commands.clear();
+    EXPECT_TRUE(bar.DropDownAsUser(6201));
+    CMenu::SetTrackResponder(previous);
+    EXPECT_EQ(frame.commands, c.sent) << "picked " << c.pick;
+  }
+  // The face still runs the button's own command.
+  frame.commands.clear();
+  EXPECT_TRUE(bar.ClickButton(6201));
+  EXPECT_EQ(frame.commands, (std::vector<UINT>{6201}));
+
+  // On screen the arrow's pop-up holds the same items as it shows.
+  QToolButton* button = nullptr;
+  for (QToolButton* candidate : wndlayer::WidgetOf(&bar)->findChildren<QToolButton*>())
+    if (candidate->property(kToolBarCommandProperty).toUInt() == 6201) button = candidate;
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->popupMode(), QToolButton::MenuButtonPopup);
+  ASSERT_NE(button->menu(), nullptr);
+  entries = 1;
+  emit button->menu()->aboutToShow();
+  ASSERT_EQ(button->menu()->actions().size(), 1);
+  EXPECT_EQ(button->menu()->actions().at(0)->text().toStdString(), "Page 0");
+  frame.commands.clear();
+  button->menu()->actions().at(0)->trigger();
+  EXPECT_EQ(frame.commands, (std::vector<UINT>{6301}));
+
+  // Nothing to offer, a disabled button, or no handler: no drop-down opens.
+  entries = 0;
+  EXPECT_FALSE(bar.DropDownAsUser(6201));
+  entries = 1;
+  bar.EnableButton(6201, FALSE);
+  EXPECT_FALSE(bar.DropDownAsUser(6201));
+  bar.EnableButton(6201, TRUE);
+  ASSERT_TRUE(bar.SetButtonDropDown(6201, nullptr));
+  EXPECT_FALSE(bar.HasButtonDropDown(6201));
+  EXPECT_FALSE(bar.DropDownAsUser(6201));
+  EXPECT_EQ(button->popupMode(), QToolButton::DelayedPopup);
+  EXPECT_EQ(button->menu(), nullptr);
+  box.DestroyWindow();
 }
