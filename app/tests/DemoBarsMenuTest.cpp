@@ -1,16 +1,21 @@
 // The demo's main frame: a right-click on its quick bar shows the tool bars' context menu with the frame's own
-// command states, and a chosen item runs on the frame (the status bar goes and comes back).
+// command states, and a chosen item runs on the frame (the status bar goes and comes back); the trade menu
+// button stands at the menu bar's right end after the start-up and its login built the menus again.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "data/SymbolUtil.h"
 #include "frame/KVToolBar.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
+#include "frame/TradeMenuButton.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/Wait.h"
+#include "platform/ui/WindowPlacement.h"
 #include "testsupport/DemoPageFixture.h"
 
 namespace demo_bars_menu_test {
@@ -53,6 +58,31 @@ TEST_F(DemoBarsMenuTest, ARightClickOnTheQuickBarOffersTheBarsMenuAndRunsTheChos
   ASSERT_TRUE(bar->ContextMenuAsUser(CPoint(3, 3)));
   EXPECT_TRUE(frame->IsStatusBarShown()) << "nothing chosen, nothing done";
   CMenu::SetTrackResponder(previous);
+}
+
+// The start-up and the trade login build the menu bar more than once; the button is shown, with its own size,
+// at the bar's right end of the frame the user meets (trade-menu-button.png in the working folder).
+TEST_F(DemoBarsMenuTest, TheTradeMenuButtonShowsAtTheMenuBarsRightEndAfterTheStart) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  PumpMessagesUntil([] { return false; }, 300);
+  CTradeMenuButton* button = frame->GetTradeMenuButton();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(frame->GetMenuBar()->GetRightControl(), button);
+  EXPECT_TRUE(button->IsWindowVisible());
+  CRect place;
+  button->GetWindowRect(&place);
+  CRect client;
+  frame->GetClientRect(&client);
+  CPoint origin(0, 0);
+  ASSERT_TRUE(::ClientToScreen(frame->GetSafeHwnd(), &origin));
+  EXPECT_EQ(place.Width(), kTradeMenuButtonWidth);
+  EXPECT_EQ(place.Height(), kTradeMenuButtonHeight);
+  EXPECT_GE(place.left - origin.x, client.Width() - kTradeMenuButtonWidth - 8) << "at the right end";
+  EXPECT_LE(place.right - origin.x, client.Width());
+  EXPECT_LT(place.top - origin.y, 30) << "on the menu bar";
+  const std::string png = (std::filesystem::current_path() / "trade-menu-button.png").string();
+  EXPECT_TRUE(frame->WriteScreenshot(png));
 }
 
 }  // namespace demo_bars_menu_test

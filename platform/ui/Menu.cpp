@@ -466,10 +466,14 @@ struct CMenuBar::Impl {
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     widget->setMinimumSize(widget->size());
+    // A window handed back by an earlier bar was hidden then: a layout leaves a hidden window out of its size,
+    // and the bar sizes its corner once, as it takes it. So it is shown in its box before either asks.
+    widget->setParent(box);
+    widget->show();
     layout->addWidget(widget);
+    box->adjustSize();
     bar->setCornerWidget(box, Qt::TopRightCorner);
     box->show();
-    widget->show();
   }
   // The corner widget is the owner's window: it goes back under the owner's frame before its box or the bar is
   // deleted.

@@ -239,12 +239,27 @@ TEST(MenuTest, AnOwnersWindowShowsAtTheBarsRightEnd) {
   ASSERT_NE(qbar, nullptr);
   EXPECT_EQ(qbar->width(), wndlayer::WidgetOf(&frame)->width());
   QWidget* shown = wndlayer::WidgetOf(&button);
-  EXPECT_GE(shown->width(), 40);
-  EXPECT_GE(shown->height(), 18);
-  EXPECT_GE(shown->mapTo(wndlayer::WidgetOf(&frame), QPoint(0, 0)).x(), 640 - 40 - 8) << "at the right end";
-  // A new bar (the menus built again) keeps it; the window outlives both bars.
+  auto expectAtRightEnd = [&](const char* after) {
+    QMenuBar* current = wndlayer::WidgetOf(&frame)->findChild<QMenuBar*>();
+    ASSERT_NE(current, nullptr) << after;
+    QWidget* box = current->cornerWidget(Qt::TopRightCorner);
+    ASSERT_NE(box, nullptr) << after;
+    EXPECT_TRUE(shown->isVisible()) << after;
+    EXPECT_GE(box->width(), 40) << after << ": the bar gives its corner the window's size";
+    EXPECT_GE(shown->width(), 40) << after;
+    EXPECT_GE(shown->height(), 18) << after;
+    EXPECT_GE(shown->mapTo(wndlayer::WidgetOf(&frame), QPoint(0, 0)).x(), 640 - 40 - 8) << after << ": at the right end";
+  };
+  expectAtRightEnd("first placed");
+  // A new bar (the menus built again on the shown frame) keeps it, also when the owner places it once more; the
+  // window outlives both bars.
   ASSERT_TRUE(menuBar.Attach(&frame, &bar));
   EXPECT_EQ(corner(), wndlayer::WidgetOf(&button));
+  SpinFor(20);
+  expectAtRightEnd("a new bar");
+  ASSERT_TRUE(menuBar.SetRightControl(&button));
+  SpinFor(20);
+  expectAtRightEnd("placed again");
   menuBar.Detach();
   ASSERT_NE(wndlayer::WidgetOf(&button), nullptr);
   EXPECT_NE(button.GetSafeHwnd(), nullptr);
