@@ -133,6 +133,7 @@
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/multichart/MultiChartPaneWnd.h"
 #include "trade/KvtView.h"
+#include "trade/TradeViewWnd.h"
 #include "trade/TradeFunctions.h"
 #include "trade/TradeSymbolHelper.h"
 #include "trade/views/VierEvoru.h"
@@ -761,6 +762,8 @@ void CkvApp::InstallModelHooks() {
   REGISTER_RUNTIME_CLASS(CPaneChildWnd);
   // The trade workspace's document shows in the trade view.
   REGISTER_RUNTIME_CLASS(CKvtView);
+  // A trade view page (module 23) shows the trade view set its parameter names.
+  REGISTER_RUNTIME_CLASS(CTradeViewWnd);
   // The menu handler a broker's trade layout names for its web-page items.
   REGISTER_RUNTIME_CLASS(CMenuPurchaseHandler);
   REGISTER_RUNTIME_CLASS(CMenuCustomHandler);

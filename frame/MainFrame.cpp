@@ -693,6 +693,13 @@ void CMainFrame::ShowError(UINT id, const std::string& text) {
   kvShowMessageStr(GetSafeHwnd(), FormatResource(LoadText(id), {text}), MB_OK | MB_ICONERROR);
 }
 
+BOOL CMainFrame::LookupTabMemory(const std::string& key, int* tab) const {
+  auto it = tabMemory_.find(key);
+  if (it == tabMemory_.end()) return FALSE;
+  if (tab != nullptr) *tab = it->second;
+  return TRUE;
+}
+
 std::string CMainFrame::GetWorkspaceHomeAddress(int key) const {
   std::string caption;
   return GetWorkspaceHomePage(key, caption);

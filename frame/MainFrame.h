@@ -216,6 +216,10 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL OpenWorkspaceStartPage(BOOL useRemembered);
   // The page text ("caption;link") the frame remembers for a workspace until its start page opens.
   void RememberWorkspacePage(int key, const std::string& text) { rememberedPages_[key] = text; }
+  // The tab memory: a tab index per key text (a trade view set's last tab in a child frame), kept for the
+  // frame's life and never written to disk. Lookup answers FALSE for a key never stored.
+  BOOL LookupTabMemory(const std::string& key, int* tab) const;
+  void StoreTabMemory(const std::string& key, int tab) { tabMemory_[key] = tab; }
   // The colour scheme of the workspace's tab kind goes into the frame's colour set.
   void ApplyWorkspaceColorSet(int key);
   CColorSet& GetColorSet() { return colorSet_; }
@@ -864,6 +868,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   CColorSet colorSet_;
   std::shared_ptr<CZRColorSetImp> zrColorSet_;  // shared: its owner's files need not know its type
   std::map<int, std::string> rememberedPages_;
+  std::map<std::string, int> tabMemory_;
   int curWorkspace_ = -1;
   int prevWorkspace_ = -1;
   CSymbolInput symbolInput_{this};

@@ -25,3 +25,14 @@ constexpr WPARAM kKvsNotifyTradeLogin = KVS_NOTIFY_TRADE_LOGIN;
 
 // The order commands a view-set window hands to its order-bucket view (WM_TRADE_VIEW_COMMAND wParam).
 constexpr WPARAM kTradeViewCmdToBucket = static_cast<WPARAM>(-2);
+
+// A page's trade view window: the control id of its view-set window, the frame commands it disables while it
+// shows (reload, the font commands, the mode combo's caption and combo) and the typed character it leaves to
+// its trade views rather than to the symbol entry.
+constexpr UINT kTradeViewWndContainerId = 9911;
+constexpr UINT kTradeViewWndReloadCommand = 6203;
+constexpr UINT kTradeViewWndFontFirst = 6105;
+constexpr UINT kTradeViewWndFontLast = 6107;
+constexpr UINT kTradeViewWndComboFirst = 5022;
+constexpr UINT kTradeViewWndComboLast = 5023;
+constexpr WPARAM kTradeViewWndSpaceChar = 32;

@@ -12,6 +12,7 @@
 
 #include <pugixml.hpp>
 
+#include "app/AppConstants.h"
 #include "app/FrameMgr.h"
 #include "app/KvcLogin.h"
 #include "app/kvApp.h"
@@ -25,6 +26,7 @@
 #include "ext/trade/TradeDlg.h"
 #include "frame/MainFrame.h"
 #include "frame/Monitor.h"
+#include "frame/TradeWorkspaceIds.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/FileSystem.h"
 #include "platform/ui/DlgConstants.h"

@@ -11,6 +11,7 @@
 #include "platform/core/WinTypes.h"
 #include "util/PageURL.h"
 
+class CChildFrame;
 class CLayout;
 class CMultiPageData;
 class CPageData;
@@ -45,6 +46,9 @@ class CkvDoc {
   IPageFrameHost* GetMDIFrame() const { return m_host; }
   void SetWorkspace(int workspace) { m_workspace = workspace; }
   int GetWorkspace() const { return m_workspace; }
+  // The child frame that shows the document, set while that frame owns it; null without one.
+  void SetChildFrame(CChildFrame* frame) { m_childFrame = frame; }
+  CChildFrame* GetChildFrame() const { return m_childFrame; }
 
   // ---- The document's life ------------------------------------------------------------------------------
   // Opens an address into this document; FALSE (error recorded) leaves page set and address as they were.
@@ -167,5 +171,6 @@ class CkvDoc {
   bool m_help = false;
   std::string m_title;
   IPageFrameHost* m_host = nullptr;
+  CChildFrame* m_childFrame = nullptr;
   int m_workspace = -1;
 };

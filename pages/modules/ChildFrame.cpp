@@ -1,5 +1,6 @@
 #include "pages/modules/ChildFrame.h"
 
+#include <atomic>
 #include <utility>
 
 #include "ext/base/KVLog.h"
@@ -18,6 +19,8 @@
 #include "platform/ui/Messages.h"
 
 namespace {
+std::atomic<int> g_nextFrameId{1};
+
 constexpr UINT kSysCommandMask = 0xFFF0;
 constexpr UINT kScClose = 0xF060;
 constexpr UINT kScNextWindow = 0xF040;
@@ -34,7 +37,7 @@ int ActivePaneMode(const CkvDoc& doc) {
 }
 }  // namespace
 
-CChildFrame::CChildFrame() = default;
+CChildFrame::CChildFrame() : m_frameId(g_nextFrameId++) {}
 
 CChildFrame::~CChildFrame() {
   // The view shows the document: it goes first.
@@ -48,6 +51,7 @@ BOOL CChildFrame::Create(IPageFrameHost* host, int workspace, std::unique_ptr<Ck
   m_host = host;
   m_workspace = workspace;
   m_doc = std::move(document);
+  m_doc->SetChildFrame(this);
   return CMDIChildWnd::Create(m_doc->GetTitle(), client, nullptr);
 }
 

@@ -23,6 +23,9 @@ class CChildFrame : public CMDIChildWnd {
   BOOL Create(IPageFrameHost* host, int workspace, std::unique_ptr<CkvDoc> document, CMDIClientWnd* client);
 
   int GetWorkspace() const { return m_workspace; }
+  // The frame's identifier: a number given when the frame is made, never given twice in a run; the main frame
+  // keeps what it remembers per child frame (a trade view set's last tab) under it.
+  int GetFrameId() const { return m_frameId; }
   BOOL IsActive() const { return m_active ? TRUE : FALSE; }
   CkvDoc* GetDocument() const { return m_doc.get(); }
   CkvView* GetActiveView() const { return m_view.get(); }
@@ -50,6 +53,7 @@ class CChildFrame : public CMDIChildWnd {
   std::unique_ptr<CkvView> MakeView() const;
 
   IPageFrameHost* m_host = nullptr;
+  const int m_frameId;
   int m_workspace = -1;
   bool m_active = false;
   std::unique_ptr<CkvDoc> m_doc;

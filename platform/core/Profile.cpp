@@ -75,9 +75,11 @@ std::optional<std::string> FindValue(const std::string& section, const std::stri
   return std::nullopt;
 }
 
+}  // namespace
+
 // Windows' profile-integer reading: blanks, an optional sign, then decimal digits up to the first other
 // character; no digits gives 0.
-int ParseProfileInt(const std::string& text) {
+int ParseLeadingInt(const std::string& text) {
   size_t i = 0;
   while (i < text.size() && IsBlank(text[i])) ++i;
   bool negative = false;
@@ -92,13 +94,11 @@ int ParseProfileInt(const std::string& text) {
   return static_cast<int>(value);
 }
 
-}  // namespace
-
 int GetPrivateProfileIntA(const std::string& section, const std::string& key, int defaultValue,
                           const std::string& file) {
   std::optional<std::string> value = FindValue(section, key, file);
   if (!value || value->empty()) return defaultValue;
-  return ParseProfileInt(*value);
+  return ParseLeadingInt(*value);
 }
 
 std::string GetPrivateProfileStringA(const std::string& section, const std::string& key,

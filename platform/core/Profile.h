@@ -7,6 +7,9 @@
 
 #include "platform/core/WinTypes.h"
 
+// The integer a text starts with, read as the profile's integers are (and as atoi reads it): blanks, a sign,
+// digits; 0 when it does not start with a number; clamped to int's range instead of overflowing.
+int ParseLeadingInt(const std::string& text);
 // The integer value of the key; `defaultValue` when the file, section or key is missing or the value is empty.
 // Negative values are returned as such.
 int GetPrivateProfileIntA(const std::string& section, const std::string& key, int defaultValue,

@@ -31,10 +31,14 @@ constexpr UINT TPM_RIGHTBUTTON = 0x0002;
 constexpr UINT TPM_NONOTIFY = 0x0080;
 constexpr UINT TPM_RETURNCMD = 0x0100;
 
+class CWnd;
+
 // What an update handler sees for one command item, and sets.
 class CCmdUI {
  public:
   UINT m_nID = 0;
+  // The control a tool bar holds for the command (a combo box, an edit); null for a menu item or a button.
+  CWnd* m_pOther = nullptr;
   void Enable(BOOL enable = TRUE) { m_enabled = enable; }
   void SetCheck(int check = 1) { m_checked = check != 0 ? TRUE : FALSE; }
   void SetText(const std::string& text) { m_text = text; m_textSet = true; }

@@ -347,6 +347,7 @@ void CToolBar::UpdateCommandUI() {
     if (it.separator) continue;
     CCmdUI ui;
     ui.m_nID = it.id;
+    ui.m_pOther = it.control;
     ui.m_enabled = it.enabled ? TRUE : FALSE;
     ui.m_checked = it.checked ? TRUE : FALSE;
     m_impl->update(ui);

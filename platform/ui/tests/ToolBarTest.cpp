@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -52,11 +53,15 @@ TEST(ToolBarTest, ButtonsSendTheirCommandToTheOwnerWhenEnabled) {
 
   EXPECT_TRUE(bar.ClickButton(6001));
   bool connected = false;
-  bar.SetUpdateHandler([&connected](CCmdUI& ui) {
+  // The update of an embedded control carries that control; a button's carries none.
+  std::vector<std::pair<UINT, CWnd*>> others;
+  bar.SetUpdateHandler([&connected, &others](CCmdUI& ui) {
+    others.emplace_back(ui.m_nID, ui.m_pOther);
     ui.Enable(connected || ui.m_nID == 6002);
     ui.SetCheck(ui.m_nID == 6002);
   });
   bar.UpdateCommandUI();
+  EXPECT_EQ(others, (std::vector<std::pair<UINT, CWnd*>>{{6290, nullptr}, {6001, nullptr}, {6002, nullptr}, {5013, &box}}));
   EXPECT_FALSE(bar.IsButtonEnabled(6001));
   EXPECT_TRUE(bar.IsButtonChecked(6002));
   EXPECT_FALSE(bar.ClickButton(6001));
