@@ -7,6 +7,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -645,7 +646,16 @@ struct ReportView : QObject {
     }
     // Compared as the object it was, not through the view's pointer: while the view is being destroyed its
     // children's events still pass here, and the pointer's cast would name a view that is no longer one.
-    if (watched == rows_) return false;
+    if (watched == rows_) {
+      // The control's frame hands its focus on to the rows' view: the view's focus coming and going is the
+      // control's own, told as WM_SETFOCUS and WM_KILLFOCUS. A pop-up menu takes no focus from a window.
+      const QEvent::Type type = event->type();
+      if ((type == QEvent::FocusIn || type == QEvent::FocusOut) &&
+          static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+          qobject_cast<const QTreeView*>(rows_) != nullptr && report_->GetSafeHwnd() != nullptr)
+        report_->SendMessage(type == QEvent::FocusIn ? WM_SETFOCUS : WM_KILLFOCUS, 0, 0);
+      return false;
+    }
     // The viewport's last events (its destruction's, a mouse leaving among them) come while the view itself is
     // being destroyed and no longer is one: nothing of the rows is touched then.
     if (qobject_cast<const QTreeView*>(rows_) == nullptr) return false;

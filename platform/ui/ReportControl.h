@@ -208,6 +208,8 @@ struct NMREPORTRECORDITEM {
   CPoint pt;
 };
 
+// The rows' view holds the control's keyboard focus: its gaining and losing the focus reach the control as
+// WM_SETFOCUS and WM_KILLFOCUS (OnSetFocus, OnKillFocus), as a window's own do.
 class CReportControl : public CWnd {
  public:
   CReportControl();

@@ -12,6 +12,11 @@
 #include "trade/quicktrade/QTKvtRepPaintMgr4.h"
 #include "trade/quicktrade/QTPriceWnd4.h"
 
+namespace {
+// Where the control's own move after losing the focus points: no cell is there.
+constexpr int kNoPoint = -1;
+}  // namespace
+
 BOOL CQTKvtReportCtrl4::CreateLadder(CWnd* parent) {
   if (!Create(WS_TABSTOP, CRect(), parent, kControlId)) return FALSE;
   // The ladder redraws its few dozen cells at every quote: their texts keep their shapes between pictures.
@@ -75,12 +80,26 @@ void CQTKvtReportCtrl4::OnDestroy() {
   CKvtReportCtrl::OnDestroy();
 }
 
+void CQTKvtReportCtrl4::OnSetFocus(CWnd* oldWnd) {
+  CKvtReportCtrl::OnSetFocus(oldWnd);
+  if (CWnd* ladder = GetParent()) ladder->Invalidate();
+}
+
+void CQTKvtReportCtrl4::OnKillFocus(CWnd* newWnd) {
+  CKvtReportCtrl::OnKillFocus(newWnd);
+  PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(kNoPoint, kNoPoint));
+  if (CWnd* ladder = GetParent()) ladder->Invalidate();
+}
+
 LRESULT CQTKvtReportCtrl4::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_QTLADDER_CLICK_TIMER) {
     // A tick queued behind another finds nothing more to let go: the extra ones cost nothing.
     ExpirePressed(GetTickCount());
     return 0;
   }
+  // A move the rows' view did not see (the control's own at (-1, -1) after losing the focus, or one over the
+  // control outside the rows): the marks follow it as any move's, and with no cell under it they go.
+  if (message == WM_MOUSEMOVE) OnRowsMouseMove(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
   return CKvtReportCtrl::WindowProc(message, wParam, lParam);
 }
 

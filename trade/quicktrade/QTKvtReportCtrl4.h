@@ -81,6 +81,10 @@ class CQTKvtReportCtrl4 : public CKvtReportCtrl {
   // Keys go to the ladder window, which trades on them in keyboard mode.
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
   void OnDestroy() override;
+  // Losing the focus takes the hover marks away (a move the control posts itself at (-1, -1), where no cell
+  // is); losing and gaining it both repaint the ladder window, whose frame shows where the focus is.
+  void OnSetFocus(CWnd* oldWnd) override;
+  void OnKillFocus(CWnd* newWnd) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnRowsMouseMove(const CPoint& point) override;
   void OnRowsMouseLeave() override;

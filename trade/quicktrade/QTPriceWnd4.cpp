@@ -69,6 +69,10 @@ constexpr COLORREF kUpTickText = 0x0000D0;
 constexpr COLORREF kDownTickText = 0x008000;
 constexpr COLORREF kLastPriceText = 0x800000;
 constexpr int kColorFrame = 4;
+// The nested frames around the control, and the colours of the inner ones.
+constexpr int kFrames = 4;
+constexpr COLORREF kFocusFrame = 0x7066F1;
+constexpr COLORREF kInnerFrame = 0xC0C0C0;
 constexpr COLORREF kLimitUpText = 0x0000FF;
 constexpr COLORREF kLimitDownText = 0x008000;
 // The settings' colour items the ladder's cells take their text colours from, by item number.
@@ -317,6 +321,18 @@ void CQTPriceWnd4::OnPaint(CDC& dc) {
   CRect client;
   GetClientRect(&client);
   dc.FillSolidRect(client, GetColor(kColorFrame));
+  // Four one-pixel frames around the control: in keyboard mode the two inner ones show that the keys trade
+  // here while the control has the focus; otherwise the innermost is a plain grey line.
+  const bool keysHere = m_keyEnable != 0 && m_control != nullptr && m_control->GetSafeHwnd() != nullptr &&
+                        GetFocusWnd() == m_control.get();
+  for (int frame = 0; frame < kFrames; ++frame) {
+    COLORREF color = GetColor(kColorFrame);
+    if (keysHere && frame >= kFrames - 2) color = kFocusFrame;
+    if (!keysHere && frame == kFrames - 1) color = kInnerFrame;
+    CRect line = client;
+    line.DeflateRect(frame, frame);
+    if (line.Width() > 0 && line.Height() > 0) dc.Draw3dRect(line, color, color);
+  }
 }
 
 bool CQTPriceWnd4::HasMarketRows() const {

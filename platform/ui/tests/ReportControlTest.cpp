@@ -23,6 +23,7 @@
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/DlgControls.h"
 #include "platform/ui/ToolBarPaint.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/testing/Spin.h"
@@ -383,8 +384,11 @@ class TrackedList : public OrderList {
   std::vector<int> scrolls;                 // top rows
   std::vector<int> scrolledFrom;            // the top rows before
   bool takeWheel = false;
+  std::vector<UINT> focus;  // WM_SETFOCUS and WM_KILLFOCUS in the order they came
 
  protected:
+  void OnSetFocus(CWnd* /*oldWnd*/) override { focus.push_back(WM_SETFOCUS); }
+  void OnKillFocus(CWnd* /*newWnd*/) override { focus.push_back(WM_KILLFOCUS); }
   void OnRowsMouseMove(const CPoint& point) override { moves.push_back(point); }
   void OnRowsMouseLeave() override { ++leaves; }
   BOOL OnRowsMouseWheel(int delta, int lines, const CPoint& /*point*/) override {
@@ -505,6 +509,45 @@ TEST(ReportControlTest, TheMouseTheWheelAndTheUsersScrollsReachTheControlAndPinn
   ASSERT_TRUE(RenderWindowToBitmap(&list, &picture));
   EXPECT_EQ(ShownText(tree, 41, 0), "order 41/0");
   EXPECT_EQ(list.GetDrawnRow(41), 41);
+}
+
+// The rows' view holds the control's focus: its coming and going, as real focus changes between windows make
+// them, reach the control as its own WM_SETFOCUS and WM_KILLFOCUS, once each; the focus passing among windows
+// the control has nothing to do with tells it nothing.
+TEST(ReportControlTest, TheRowsGainingAndLosingTheFocusAreTheControlsOwn) {
+  TrackedWindow window;
+  window.Build(10);
+  TrackedList& list = window.list;
+  CWnd other;  // a window beside the list that takes the focus
+  ASSERT_TRUE(other.Create("Other", "", WS_CHILD | WS_VISIBLE, CRect(480, 0, 500, 20), &window, 7));
+  CWnd third;
+  ASSERT_TRUE(third.Create("Third", "", WS_CHILD | WS_VISIBLE, CRect(480, 20, 500, 40), &window, 8));
+  QWidget* top = wndlayer::WidgetOf(&window);
+  top->activateWindow();
+  QApplication::setActiveWindow(top);
+  other.SetFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(list.focus.empty());
+  const struct {
+    CWnd* taker;
+    std::vector<UINT> heard;  // what the list heard so far
+  } steps[] = {
+      {&list, {WM_SETFOCUS}},
+      {&other, {WM_SETFOCUS, WM_KILLFOCUS}},
+      {&third, {WM_SETFOCUS, WM_KILLFOCUS}},
+      {&list, {WM_SETFOCUS, WM_KILLFOCUS, WM_SETFOCUS}},
+      {&list, {WM_SETFOCUS, WM_KILLFOCUS, WM_SETFOCUS}},
+      {&third, {WM_SETFOCUS, WM_KILLFOCUS, WM_SETFOCUS, WM_KILLFOCUS}},
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    steps[i].taker->SetFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(list.focus, steps[i].heard);
+  }
+  EXPECT_EQ(GetFocusWnd(), &third);
+  third.DestroyWindow();
+  other.DestroyWindow();
 }
 
 // A list whose cells are red text on a pale ground, the first column's right-aligned; row 1's text is far too long
