@@ -38,6 +38,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Screenshot.h"
 #include "frame/TradeWorkspaceIds.h"
 #include "trade/buckets/BucketOrderMgr.h"
 #include "trade/buckets/BucketSyncEvent.h"
@@ -47,6 +48,7 @@
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/views/MultiOrderEdit.h"
 #include "trade/views/MultiOrderRec.h"
+#include "testsupport/PictureFolder.h"
 
 namespace {
 
@@ -1298,6 +1300,7 @@ TEST_F(VierEvoruMTest, AFuturesListPricesACombinationFromBothLegsAndASpreadFromI
   CMenu::SetTrackResponder(previous);
   EXPECT_EQ(listed->priceKind, kOrderPriceLimit);
   EXPECT_NEAR(listed->price, 80 - 125.5, 1e-9) << "leg 2's bid less leg 1's ask";
+  EXPECT_TRUE(RenderToPng(list, (PictureFolder() / "multi-order-two-leg.png").string()));
 
   list->RemoveAllRows();
   for (const char* symbol : {"TXO23000C.TF", "TXO23100C.TF", "TXF00/TXF01.TF"})
@@ -1381,6 +1384,11 @@ TEST_P(VierEvoruMHKOptionTest, TheHongKongListOffersThePriceOptionOnlyWhereTheSe
   list->GetRow(0)->GetOrder()->priceKind = kOrderPriceMarket;
   grid->ClickRowAsUser(0, grid->FindColumn(kMultiColHKOption));
   EXPECT_EQ(listed->priceKind, kOrderPriceMarket) << "an order at market has no price to option";
+  if (offered) {
+    list->GetRow(0)->GetOrder()->priceKind = kPriceKindHKOption;
+    list->GetRow(0)->Refresh();
+    EXPECT_TRUE(RenderToPng(list, (PictureFolder() / "multi-order-hk-option.png").string()));
+  }
 
   auto* futures = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CVierEvoruMFutOpt>()));
   futures->SendMessage(WM_INITIALUPDATE);

@@ -94,6 +94,9 @@ int EmergingUnit(const COrder& order) {
   return deal->GetLotSizeIF()->GetLotSize(tradeId.empty() ? order.symbolId.c_str() : tradeId.c_str());
 }
 
+// The futures list's symbol column: wide enough for both legs of a two-leg order ("TXO23000C/TXO23100C").
+constexpr int kFutOptSymbolWidth = 216;
+
 constexpr const char* kOrderFileFolder = "User\\OrderBucket\\";
 constexpr const char* kOrderFileExt = "*.xml";
 constexpr const char* kOrderFileFilter = "Orders Data(*.xml)|*.xml||";
@@ -1132,6 +1135,8 @@ BOOL CVierEvoruMFutOpt::CreateColumns() {
   // they have no trade or order types of the stock market.
   for (int column : {kMultiColCondition, kMultiColOpenClose}) GetGrid()->GetColumn(column)->SetVisible(TRUE);
   for (int column : {kMultiColTradeType, kMultiColOrderType}) GetGrid()->GetColumn(column)->SetVisible(FALSE);
+  // A two-leg row names both legs.
+  GetGrid()->GetColumn(kMultiColSymbol)->SetWidth(kFutOptSymbolWidth);
   return TRUE;
 }
 
