@@ -1335,6 +1335,24 @@ TEST_F(VierEvoruMTest, ACombinationSentFromTheFuturesListCarriesBothLegsToTheBro
   CQuoteStore::Clear();
 }
 
+// A combination written to an order file and read back keeps both legs and their sides.
+TEST_F(VierEvoruMTest, ACombinationReadBackFromAnOrderFileKeepsBothLegsSides) {
+  LogIn();
+  auto* from = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CVierEvoruMFutOpt>()));
+  auto* to = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CVierEvoruMFutOpt>()));
+  COrder pair = TwoLegOrder(kDealTypeOptionPair, kOrderTradeRegular, 'B', 'S');
+  ASSERT_TRUE(Command(from, kTradeViewCmdToBucket, &pair));
+  const std::string file = dir / "pair.xml";
+  ASSERT_TRUE(from->ExportOrders(file));
+  ASSERT_EQ(to->ImportOrders(file), 1);
+  const COrder* read = to->GetRow(0)->GetOrder();
+  EXPECT_EQ(read->symbolId, "TXO23000C.TF");
+  EXPECT_EQ(read->symbolId2, "TXO23100C.TF");
+  EXPECT_EQ(read->side, 'B');
+  EXPECT_EQ(read->side2, 'S');
+  EXPECT_EQ(read->tradeType, kOrderTradeTwoLeg);
+}
+
 // ---- the Hong Kong price option ----
 
 namespace {

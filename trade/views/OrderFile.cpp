@@ -61,7 +61,8 @@ BOOL AcceptListOrder(COrder* order, int listDealType, const TradeServiceData* se
   order->account = tsrecords::Field(account->tradeId, sizeof account->tradeId);
   order->accountName = tsrecords::Field(account->name, sizeof account->name);
   order->account2 = tsrecords::Field(account->tradeKey, sizeof account->tradeKey);
-  if (order->dealType == kDealTypeOptionPair || order->dealType == kDealTypeFuturesCombo) order->side = order->side2;
+  // A two-leg order keeps both legs' sides as stored: its side is leg 1's (the broker gets it so), and taking leg
+  // 2's for it would send both legs on one side.
   order->orderKey.clear();
   return TRUE;
 }
