@@ -7,9 +7,36 @@
 // freed by its own code, their destructors being virtual), so a row never outlives the pool it came from unless
 // it outlives its module, which the caller already may not let it.
 
+#include <atomic>
 #include <cstddef>
 #include <mutex>
 #include <new>
+#include <thread>
+
+// The pool's lock: held for a few instructions, taken and given back twice for each of the ten-odd blocks of an
+// order's rows (a mutex's two calls and two atomic operations each time were a few per cent of a large query's
+// parse). A thread that finds it held spins briefly, then gives up its turn.
+class CResultPoolLock {
+ public:
+  void lock() noexcept {
+    while (m_held.exchange(true, std::memory_order_acquire)) {
+      for (int spin = 0; m_held.load(std::memory_order_relaxed); ++spin) {
+        if (spin < kSpins) {
+#if defined(__x86_64__) || defined(__i386__)
+          __builtin_ia32_pause();
+#endif
+        } else {
+          std::this_thread::yield();
+        }
+      }
+    }
+  }
+  void unlock() noexcept { m_held.store(false, std::memory_order_release); }
+
+ private:
+  static constexpr int kSpins = 64;
+  std::atomic<bool> m_held{false};
+};
 
 class CResultPool {
  public:
@@ -26,7 +53,7 @@ class CResultPool {
   CResultPool& operator=(const CResultPool&) = delete;
   // The kept blocks go back to the C library; a row freed later (at the program's end) goes there directly.
   ~CResultPool() {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<CResultPoolLock> guard(m_lock);
     for (std::size_t c = 0; c < kClasses; ++c) {
       while (FreeBlock* block = m_free[c]) {
         m_free[c] = block->next;
@@ -40,7 +67,7 @@ class CResultPool {
   void* Allocate(std::size_t bytes) {
     const std::size_t c = ClassOf(bytes);
     if (c < kClasses) {
-      std::lock_guard<std::mutex> guard(m_lock);
+      std::lock_guard<CResultPoolLock> guard(m_lock);
       if (FreeBlock* block = m_free[c]) {
         m_free[c] = block->next;
         m_keptBytes -= SizeOf(c);
@@ -56,7 +83,7 @@ class CResultPool {
     if (!p) return;
     const std::size_t c = ClassOf(bytes);
     if (c < kClasses) {
-      std::lock_guard<std::mutex> guard(m_lock);
+      std::lock_guard<CResultPoolLock> guard(m_lock);
       if (!m_closed && m_keptBytes + SizeOf(c) <= m_keptLimit) {
         auto* block = static_cast<FreeBlock*>(p);
         block->next = m_free[c];
@@ -70,7 +97,7 @@ class CResultPool {
 
   // Bytes of freed blocks the pool holds now.
   std::size_t KeptBytes() {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<CResultPoolLock> guard(m_lock);
     return m_keptBytes;
   }
 
@@ -86,7 +113,7 @@ class CResultPool {
   static constexpr std::size_t SizeOf(std::size_t c) { return (c + 1) * kGrain; }
 
   const std::size_t m_keptLimit;
-  std::mutex m_lock;
+  CResultPoolLock m_lock;
   FreeBlock* m_free[kClasses] = {};
   std::size_t m_keptBytes = 0;
   bool m_closed = false;

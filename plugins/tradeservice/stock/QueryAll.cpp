@@ -85,7 +85,10 @@ int CXMLParser_QueryAll::OnRowEnd(pugi::xml_node, int, int rowIndex, IParserCont
   const int plain[][2] = {{5, 0},   {6, 1},   {7, 2},   {9, 4},   {10, 5},  {11, 6},  {12, 7},  {13, 8},
                           {22, 16}, {23, 17}, {24, 33}, {25, 18}, {26, 30}, {27, 27}, {28, 19}, {29, 22},
                           {31, 23}, {32, 24}, {37, 28}, {38, 29}};
-  for (const auto& [text, n] : plain) e->Text(text) = field(n);
+  // A new entry's texts are empty: a field the answer left empty is not written again.
+  for (const auto& [text, n] : plain) {
+    if (const char* v = field(n); *v) e->Text(text) = v;
+  }
   e->Text(30) = Dec(Num(field(22)) - Num(matched));
   e->Text(8) = std::move(side);
   e->Text(14) = mark;
@@ -138,7 +141,10 @@ int CXMLParser_QueryAll::OnDetailEnd(pugi::xml_node, int, int rowIndex, int, IPa
   // The split without fraction has the same date and time as the one above (both refuse the same texts).
   d->Text(2) = std::move(created.date);
   d->Text(3) = std::move(created.time);
-  for (int t = 4; t <= 21; ++t) d->Text(t) = raw(t - 2);
+  // Most actions carry a few of these values; the detail's texts start empty.
+  for (int t = 4; t <= 21; ++t) {
+    if (const char* v = raw(t - 2); *v) d->Text(t) = v;
+  }
   d->Text(22) = std::move(confirmed.date);
   d->Text(23) = std::move(confirmed.time);
   d->Text(24) = std::move(created.fraction);

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "plugins/interface/ResultPool.h"
@@ -118,6 +120,60 @@ TEST(ResultPoolTest, RowsMadeOnOneThreadAreFreedOnAnother) {
   for (auto& t : workers) t.join();
   for (int w = 0; w < kWorkers; ++w) EXPECT_EQ(wrong[w], 0) << "worker " << w;
   EXPECT_LE(g_resultPool.KeptBytes(), CResultPool::kKeptBytes);
+}
+
+// Threads that take and give back blocks of the same classes at once: a block is never handed to two holders at
+// a time (each holder's mark stays in its blocks until it gives them back), and the pool's count of kept bytes
+// ends at what it holds, so no taking or giving back was lost between threads.
+TEST(ResultPoolTest, ThreadsTakingAndGivingBackAtOnceNeverShareABlock) {
+  constexpr int kThreads = 6;
+  constexpr int kRounds = 20000;
+  constexpr size_t kHeld = 8;  // blocks each thread holds at once
+  const size_t sizes[] = {16, 48, 400};
+  CResultPool pool;
+  std::vector<int> shared(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      std::vector<std::pair<unsigned char*, size_t>> held;
+      const auto mark = static_cast<unsigned char>(t + 1);
+      for (int r = 0; r < kRounds; ++r) {
+        const size_t bytes = sizes[static_cast<size_t>(r) % std::size(sizes)];
+        auto* block = static_cast<unsigned char*>(pool.Allocate(bytes));
+        std::memset(block, mark, bytes);
+        held.emplace_back(block, bytes);
+        if (held.size() < kHeld) continue;
+        for (const auto& [b, n] : held) {
+          for (size_t i = 0; i < n; ++i) {
+            if (b[i] != mark) {
+              ++shared[t];
+              break;
+            }
+          }
+          pool.Deallocate(b, n);
+        }
+        held.clear();
+      }
+      for (const auto& [b, n] : held) pool.Deallocate(b, n);
+    });
+  }
+  for (auto& th : threads) th.join();
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(shared[t], 0) << "thread " << t;
+  // Every block went back, so taking them all again empties the pool exactly.
+  const size_t kept = pool.KeptBytes();
+  size_t taken = 0;
+  std::vector<std::pair<void*, size_t>> again;
+  while (pool.KeptBytes() > 0 && again.size() < kThreads * kHeld * std::size(sizes)) {
+    const size_t before = pool.KeptBytes();
+    for (size_t bytes : sizes) {
+      void* b = pool.Allocate(bytes);
+      again.emplace_back(b, bytes);
+    }
+    taken += before - pool.KeptBytes();
+  }
+  EXPECT_EQ(pool.KeptBytes(), 0u);
+  EXPECT_EQ(taken, kept);
+  for (const auto& [b, n] : again) pool.Deallocate(b, n);
 }
 
 }  // namespace
