@@ -1277,6 +1277,8 @@ TEST_F(VierEvoruMTest, AFuturesListPricesACombinationFromBothLegsAndASpreadFromI
   };
   quote("TXO23100C.TF", 813, "81.3");
   EXPECT_EQ(grid->GetItemText(0, kMultiColCurrentPrice), "-43.9") << "leg 2 moved";
+  EXPECT_DOUBLE_EQ(listed->legPrice1, 125.2);
+  EXPECT_DOUBLE_EQ(listed->legPrice2, 81.3);
   quote("TXO23000C.TF", 1202, "120.2");
   EXPECT_EQ(grid->GetItemText(0, kMultiColCurrentPrice), "-38.9") << "leg 1 moved";
   quote("TXF00/TXF01.TF", 36, "36");

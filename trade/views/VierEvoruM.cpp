@@ -1198,6 +1198,8 @@ BOOL CVierEvoruMFutOpt::RefreshRowPrice(CStockKey* key, CMultiOrderRec& row) {
     return FALSE;
   }
   if (price1 == price2) KVLogLine(kListLog, KVLOG_INFO, "CVierEvoruMFutOpt MultiPriceRT unknown pricing exception");
+  order->legPrice1 = price1;
+  order->legPrice2 = price2;
   order->currentPrice = order->side == order->side2 ? price1 + price2 : price2 - price1;
   return TRUE;
 }

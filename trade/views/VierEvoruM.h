@@ -180,8 +180,8 @@ class CVierEvoruMFutOpt : public CVierEvoruM {
   CVierEvoruMFutOpt();
   int ListDealType() const override { return kDealTypeFutures; }
   BOOL IsAccountOfView(const AccInfo& account) override;
-  // A combination shows the legs' last prices added (both legs on one side) or leg 1's taken from leg 2's; a
-  // spread its product's last price, else its reference price.
+  // A combination shows the legs' last prices (kept as its legs' prices) added when both legs are on one side,
+  // else leg 1's taken from leg 2's; a spread its product's last price, else its reference price.
   BOOL RefreshRowPrice(CStockKey* key, CMultiOrderRec& row) override;
   BOOL CreateColumns() override;
 
