@@ -1417,3 +1417,42 @@ TEST_P(VierEvoruMHKOptionTest, TheHongKongListOffersThePriceOptionOnlyWhereTheSe
 }
 
 INSTANTIATE_TEST_SUITE_P(TakenOrNot, VierEvoruMHKOptionTest, ::testing::Bool());
+
+// A futures row's condition cell offers ROD, IOC and FOK, without ROD at market, and the row takes the one picked;
+// a combination of two-leg options offers none, its condition staying as its legs were ordered.
+TEST_F(VierEvoruMTest, AFuturesRowPicksItsConditionAndACombinationKeepsItsOwn) {
+  LogIn();
+  auto* list = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CVierEvoruMFutOpt>()));
+  list->SendMessage(WM_INITIALUPDATE);
+  COrder limit = ListOrder(kDealTypeFutures, kOrderSideBuy, 1, 17000);
+  COrder market = ListOrder(kDealTypeFutures, kOrderSideSell, 1, 0);
+  market.priceKind = kOrderPriceMarket;
+  market.condition = kOrderConditionIOC;
+  COrder pair = TwoLegOrder(kDealTypeOptionPair, kOrderTradeRegular, 'B', 'S');
+  for (COrder* order : {&limit, &market, &pair}) ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, order));
+  struct Row {
+    int row;
+    int pick;
+    std::vector<std::string> offered;
+    char condition;
+  };
+  const Row rows[] = {
+      {0, 2, {"ROD", "IOC", "FOK"}, kOrderConditionFOK},
+      {0, 0, {"ROD", "IOC", "FOK"}, kOrderConditionROD},
+      {1, 1, {"IOC", "FOK"}, kOrderConditionFOK},
+      {2, 0, {}, kOrderConditionROD},
+  };
+  CKvtReportCtrl* grid = list->GetGrid();
+  for (const Row& row : rows) {
+    std::vector<std::string> offered;
+    CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+      for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuString(i, MF_BYPOSITION));
+      return menu.GetMenuItemID(row.pick);
+    });
+    grid->ClickRowAsUser(row.row, grid->FindColumn(kMultiColCondition));
+    CMenu::SetTrackResponder(previous);
+    EXPECT_EQ(offered, row.offered) << row.row;
+    EXPECT_EQ(list->GetRow(row.row)->GetOrder()->condition, row.condition) << row.row;
+  }
+  EXPECT_EQ(grid->GetItemText(1, kMultiColCondition), "FOK");
+}

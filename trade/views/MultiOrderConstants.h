@@ -91,5 +91,9 @@ constexpr UINT kTextSideSell = 37533;
 constexpr UINT kTextSideNone = 37534;
 constexpr UINT kTextMarketPrice = 37535;
 constexpr UINT kTextLimitPrice = 37556;
+// The conditions a futures row picks from.
+constexpr UINT kTextConditionROD = 37279;
+constexpr UINT kTextConditionIOC = 37283;
+constexpr UINT kTextConditionFOK = 37282;
 constexpr UINT kTextRowDelete = 37536;
 constexpr UINT kTextRowSend = 37537;

@@ -862,6 +862,26 @@ void CVierEvoruM::PickTradeType(int row) {
   RowChanged(*record);
 }
 
+void CVierEvoruM::PickCondition(int row) {
+  CMultiOrderRec* record = GetRow(row);
+  if (record == nullptr) return;
+  COrder* order = record->GetOrder();
+  // A futures or options row picks its condition; a combination's follows its legs, and an order at market
+  // cannot rest in the book, so it has no ROD.
+  if (!IsFuturesDeal(order->dealType) || order->tradeType == kOrderTradeTwoLeg) return;
+  std::vector<std::pair<int, std::string>> entries;
+  for (const auto& [condition, text] : {std::pair{kOrderConditionROD, kTextConditionROD},
+                                        {kOrderConditionIOC, kTextConditionIOC},
+                                        {kOrderConditionFOK, kTextConditionFOK}}) {
+    if (condition == kOrderConditionROD && order->priceKind == kOrderPriceMarket) continue;
+    entries.emplace_back(condition, LoadString(text));
+  }
+  const int picked = PickFromCellList(row, kMultiColCondition, entries, order->condition);
+  if (picked < 0) return;
+  order->condition = static_cast<char>(picked);
+  RowChanged(*record);
+}
+
 void CVierEvoruM::PickTwoLegPriceKind(int row) {
   CMultiOrderRec* record = GetRow(row);
   if (record == nullptr) return;
@@ -1080,6 +1100,7 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
       break;
     case kMultiColTradeType: PickTradeType(row); break;
     case kMultiColOrderType: PickOrderType(row); break;
+    case kMultiColCondition: PickCondition(row); break;
     case kMultiColSide: {
       COrder* order = record->GetOrder();
       order->side = order->side == kOrderSideSell ? kOrderSideBuy : kOrderSideSell;

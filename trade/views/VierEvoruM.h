@@ -121,6 +121,8 @@ class CVierEvoruM : public CVierEvoru {
   void PickTradeType(int row);
   // The order-type cell's list, by the credit type of the row's account.
   void PickOrderType(int row);
+  // A futures or options row's condition cell: ROD (not at market), IOC, FOK.
+  void PickCondition(int row);
   // A two-leg combination's price cell: limit (the legs' combined price) or market.
   void PickTwoLegPriceKind(int row);
   // Shows a cell's list (value, text) under the cell, the current value ticked; the value picked, -1 for none.
