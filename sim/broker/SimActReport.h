@@ -22,8 +22,8 @@ class CSimActReport {
   // What an event says happened: before is the order's previous event (null for its first).
   static Status StatusOf(const CSimOrderDesk::Event& event, const CSimOrderDesk::Event* before);
   // The report's text for the channel's message id and key; q1 and q2 the two quantities the status reads
-  // (accepted, refused, price changed: the order's; cancelled: what was cancelled; filled: what was filled;
-  // quantity changed: the new and the former quantity). Empty for kNone.
+  // (accepted, refused, price changed: the order's; cancelled: what was cancelled; filled: what was filled and
+  // the order's quantity; quantity changed: the new and the former quantity). Empty for kNone.
   static std::string Compose(const std::string& msgId, const std::string& msgKey, const CSimOrderDesk::Event& event,
                              Status status, int q1, int q2);
   // The text as the message page carries it: two hex digits a byte (the separators are no XML characters).

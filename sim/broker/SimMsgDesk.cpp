@@ -90,6 +90,8 @@ void CSimMsgDesk::Take(const CSimOrderDesk::Event& event) {
     int q1 = event.quantity, q2 = 0;
     if (status == CSimActReport::kCancelled) q1 = before.quantity - event.quantity;
     if (status == CSimActReport::kQtyChanged) q2 = before.quantity;
+    // A fill tells its order's quantity too, so the terminal can say whether it completed the order.
+    if (status == CSimActReport::kFilled && !first) q2 = before.quantity;
     const std::string report = CSimActReport::Compose(msgId, msgKey, event, status, q1, q2);
     if (!report.empty()) channel.reports.push_back(Row{report, m_poll.Next()});
     if (event.kind == 'M') {

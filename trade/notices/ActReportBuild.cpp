@@ -105,6 +105,8 @@ void TakeQuantities(int q1, int q2, bool orderQuantityFlag, int unit, COrder* or
     order->cancelled = q1 * unit;
   } else if (flags & kActReportFill) {
     order->filled = q1 * unit;
+    // A fill's second quantity is its order's (0: not told), which tells a fill that completed the order.
+    if (q2 > 0) order->quantity = q2 * unit;
     if (IsSpread(*order)) {
       order->price = order->legSide1 == order->legSide2 ? order->legPrice2 + order->legPrice1
                                                          : order->legPrice2 - order->legPrice1;
@@ -174,10 +176,12 @@ BOOL BuildStock(const MsgFieldMap& b, COrder* o, const ActReportSource& s) {
   o->extraChar = First(Tag(b, 32), o->extraChar);
   o->condition = First(Tag(b, 13), o->condition);
   TakeQuantities(Int(Tag(b, 22)), Int(Tag(b, 23)), false, 1, o);
-  // Shares reported for a lot order: the fill counts lots.
+  // Shares reported for a lot order: the fill and its order count lots.
   if ((o->reportFlags & kActReportFill) && Trimmed(Tag(b, 33)) == "1" &&
-      (o->orderKind == 0 || o->orderKind == kReportKindFixed))
+      (o->orderKind == 0 || o->orderKind == kReportKindFixed)) {
     o->filled /= LotUnit(o->symbolId);
+    o->quantity /= LotUnit(o->symbolId);
+  }
   return TRUE;
 }
 

@@ -73,6 +73,11 @@ TEST_F(ActReportBuildTest, DynamicSecuritiesReportsGiveTheirKindsTimesAndQuantit
        TRUE, 1, kDealTypeStock, 0, 4, 0, 0, 1},
       {"shares of a lot order's fill", {{1, "4"}, {5, "1"}, {30, "20261220"}, {31, "101500"}, {22, "3000"}, {33, "1"}},
        TRUE, 0, kDealTypeStock, 0, 0, 3, 0, 0},
+      {"a fill with its order's quantity", {{1, "4"}, {5, "1"}, {30, "20261220"}, {31, "101500"}, {22, "2"}, {23, "5"}},
+       TRUE, 0, kDealTypeStock, 0, 5, 2, 0, 0},
+      {"shares of a lot order's fill and of its order",
+       {{1, "4"}, {5, "1"}, {30, "20261220"}, {31, "101500"}, {22, "3000"}, {23, "5000"}, {33, "1"}}, TRUE, 0,
+       kDealTypeStock, 0, 5, 3, 0, 0},
       {"class 1 is not notified", {{1, "4"}, {35, "1"}}, FALSE, 0, 0, 0, 0, 0, 0, 0},
       {"class 3 is not notified", {{1, "4"}, {35, "3"}}, FALSE, 0, 0, 0, 0, 0, 0, 0},
   };

@@ -199,8 +199,9 @@ std::string FromHex(const std::string& hex) {
 }  // namespace
 
 // Every step of an order is a report on its channel: accepted, a quantity cut, a fill, the cancel of the rest,
-// each with its status and the quantities that status reads; an order the books refuse is one report too. The
-// page carries the new ones, as hex, only to a terminal that follows with a number.
+// each with its status and the quantities that status reads (a fill: its own and its order's); an order the
+// books refuse is one report too. The page carries the new ones, as hex, only to a terminal that follows with a
+// number.
 TEST_F(SimMsgDeskTest, EachStepOfAnOrderIsAReportOnItsChannel) {
   pugi::xml_document start;
   pugi::xml_node msgs = Poll("u0=A001&ID=M01&Keys=K01", start);
@@ -215,7 +216,7 @@ TEST_F(SimMsgDeskTest, EachStepOfAnOrderIsAReportOnItsChannel) {
     const char* status;
     const char* q1;
     const char* q2;
-  } steps[] = {{"1", "5", "0"}, {"5", "4", "5"}, {"4", "1", "0"}, {"2", "3", "0"}};
+  } steps[] = {{"1", "5", "0"}, {"5", "4", "5"}, {"4", "1", "4"}, {"2", "3", "0"}};
   const std::vector<std::string> reports = m_sim.MsgDesk().Reports("M01", "K01");
   ASSERT_EQ(std::size(steps), reports.size());
   for (std::size_t i = 0; i < reports.size(); ++i) {
