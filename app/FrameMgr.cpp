@@ -70,7 +70,7 @@
 #include "ext/trade/ActReportConfig.h"
 #include "trade/buckets/BucketOrderMgr.h"
 #include "trade/strategy/StrategyMgr.h"
-#include "trade/notices/ActReportPopup.h"
+#include "trade/notices/ActPopupControl.h"
 #include "trade/notices/ActReportWnd.h"
 #include "trade/notices/WinActReportDlg.h"
 #include "ext/trade/DealMgr.h"
@@ -1220,6 +1220,7 @@ LRESULT CFrameMgr::OnOrderStateNotify(WPARAM wParam, LPARAM lParam) {
   const auto* orders = reinterpret_cast<const OrderList*>(lParam);
   if (wParam < kOrderStateFirst || wParam > kOrderStateLast || orders == nullptr) return 0;
   for (COrder* order : *orders) {
+    if (order != nullptr) OnOrderStateReport(*order);
     if (orderStateHandler_) orderStateHandler_(static_cast<int>(wParam), order);
   }
   return 1;
@@ -1373,6 +1374,8 @@ LRESULT CFrameMgr::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnActReportNotify(wParam, lParam);
     case WM_STATUSBAR_TOPMOST:
       return ToggleActReportWindow();
+    case WM_POPUPCONTROL_NOTIFY:
+      return OnActPopupNotify(wParam, lParam);
     case WM_QUICKTRADE_SETTINGS_CHANGED:
       return OnQuickTradeSettingsChanged(lParam);
     case WM_QUICKTRADE_CLOSED:

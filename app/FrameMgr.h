@@ -55,11 +55,17 @@ class xml_document;
 }
 
 class CActReportConfigMgr;
-class CActReportPopup;
+class CActPopupControl;
 class CActReportWnd;
 class CWinActReportDlg;
 class IActReportHost;
 class CRedirectUrlWnd;
+
+// The texts of an order or fill notice, built together: line 1 the status, line 2 the account and order number,
+// line 3 the instrument and the report's details, and the time the report list shows.
+struct ReportContent {
+  std::string line1, line2, line3, time;
+};
 
 class CFrameMgr : public CWnd {
  public:
@@ -364,19 +370,41 @@ class CFrameMgr : public CWnd {
   void ApplyActReportSettings(const std::string& text);
 
   // ---- order and fill notices (FrameMgrActReport.cpp) ----
-  // The notice of an order record: 1 without showing when the user's notice settings keep its kind quiet, 0
-  // when the filter refuses it (a report never notified, a status the service does not show, notices
-  // suspended), else what ShowActWarnning of a copy gives.
+  // The notice of an order record (the notice window's OnActReport): 1 without showing when the user's notice
+  // settings keep its kind quiet, 0 when IsActReportAllowed refuses it, else what ShowActWarnning of a copy gives.
   int ShowActReport(const COrder& order);
-  // The notice itself: a card of the return-report list (style 0x2) or a pop-up window of the four texts
-  // (tall: the taller pop-up). FALSE when the texts cannot be built.
-  BOOL ShowActWarnning(std::unique_ptr<COrder> copy, BOOL tall);
+  // An order of a state report: shown (the taller pop-up) only when it failed and the mini mode is off.
+  BOOL OnOrderStateReport(const COrder& order);
+  // FALSE for a successful new-order report or one shown only on failure, a status the trade service's
+  // configuration does not show, and while the mini mode is on.
+  BOOL IsActReportAllowed(const COrder& order) const;
+  // The notice itself: a card of the return-report list (style 0x2) or a desktop pop-up (fromOrderState: the
+  // taller pop-up of a state report). FALSE when the texts cannot be built.
+  BOOL ShowActWarnning(std::unique_ptr<COrder> copy, int fromOrderState);
   // A fill that passes the settings lights the tray: the trade icon blinks with the notice's balloon.
   void FlashActReport(const COrder& order);
   // Opens a notice's order: the command of its record goes to the active main frame's trade-command entry
   // (restored first when minimised). TRUE.
   BOOL OpenActReportOrder(const COrder* order);
-  void SuspendActReports(BOOL suspend) { actReportsSuspended_ = suspend != FALSE; }
+  // The mini mode's state (0: off); while it is not 0 no notice shows.
+  void SetMiniModeState(int state) { miniModeState_ = state; }
+  int GetMiniModeState() const { return miniModeState_; }
+  // The notice pop-ups shown, oldest first.
+  const std::vector<std::unique_ptr<CActPopupControl>>& GetActPopups() const { return actPopups_; }
+  // Where a new pop-up of the size goes (its bottom-right corner) when its anchor is the corner given and the
+  // others lie where they are: stacked upwards above the older ones, then in columns to the left, and at the
+  // anchor itself once the area (its top and left edges) is full.
+  static CPoint PlacePopupAt(CSize size, CPoint anchor, const std::vector<CRect>& others, const CRect& area);
+
+  // ---- the texts of a notice (FrameMgrActReportText.cpp) ----
+  // By deal kind: 0 securities, 1, 2, 3 and 6 futures and options, 4 overseas (the second form when the order
+  // says so), 5 emerging; FALSE (logged) for another kind.
+  static BOOL FormatReportContent(const COrder& order, ReportContent* content, int fromOrderState);
+  static BOOL FormatStockReport(const COrder& order, ReportContent* content);
+  static BOOL FormatFutOptReport(const COrder& order, ReportContent* content);
+  static BOOL FormatHKReport(const COrder& order, ReportContent* content);
+  static BOOL FormatHKReport2(const COrder& order, ReportContent* content);
+  static BOOL FormatKind5Report(const COrder& order, ReportContent* content);
   // The hidden notice window (child 338), the return-report list (made hidden with the main frames) and the
   // last command a notice opened.
   CActReportWnd* GetActReportWnd() const { return actReportWnd_.get(); }
@@ -482,7 +510,10 @@ class CFrameMgr : public CWnd {
   void DestroyActReports();
   void RunActReportSettings();
   LRESULT OnActReportNotify(WPARAM wParam, LPARAM lParam);
-  BOOL GetReportContent(const COrder& order, std::string texts[4]) const;
+  // The pop-up of a notice, placed against the others and shown; its clicks and its closing.
+  void ShowActPopup(std::unique_ptr<COrder> copy, const ReportContent& content, int fromOrderState);
+  LRESULT OnActPopupNotify(WPARAM code, LPARAM popup);
+  void CloseActPopup(CActPopupControl* popup);
   BOOL LoadModuleMaps(const pugi::xml_document& doc);
 
   int addOnFrames_ = 0;
@@ -529,9 +560,9 @@ class CFrameMgr : public CWnd {
   std::shared_ptr<IActReportHost> actReportHost_;
   std::unique_ptr<CActReportWnd> actReportWnd_;
   std::unique_ptr<CWinActReportDlg> actReportList_;
-  std::unique_ptr<CActReportPopup> actReportPopup_;
+  std::vector<std::unique_ptr<CActPopupControl>> actPopups_;
   bool actReportListPlaced_ = false;
-  bool actReportsSuspended_ = false;
+  int miniModeState_ = 0;
   std::string lastActReportCommand_;
   // One act-report configuration per trade service, for the run.
   std::unique_ptr<CActReportConfigMgr> actReportConfigs_;

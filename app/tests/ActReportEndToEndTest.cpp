@@ -35,6 +35,11 @@
 #include "testsupport/DemoOrders.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
+#include "ext/base/RcFile.h"
+#include "frame/MainFrame.h"
+#include "frame/TradeGroupWindow.h"
+#include "platform/core/Time.h"
+#include "trade/notices/ActPopupControl.h"
 #include "trade/notices/ActReportConstants.h"
 #include "trade/notices/ActReportSettingDlg.h"
 #include "trade/notices/ActReportWnd.h"
@@ -54,7 +59,101 @@ class HoldingsWindow : public CWnd {
   }
 };
 
+// The demo started with its trade login and the trade-message channel of the demo account connected.
+bool StartWithMessages(DemoProgram& program) {
+  if (!program.Start() || !PumpMessagesUntil([] { return KVSIsLogin() != FALSE; }, kDemoWaitMs)) return false;
+  CMgrMsg* msg = KvcMgr().GetMgrMsg();
+  return PumpMessagesUntil(
+      [&] {
+        const CMsgConnInfo* conn = msg->FindConnection(kDemoMsgId);
+        return conn != nullptr && conn->connected != 0;
+      },
+      kDemoWaitMs);
+}
+
+// The text of a pop-up's item at the rectangle's top-left corner (line 1 and the caption have fixed places).
+std::string ItemTextAt(const CActPopupControl& popup, CPoint topLeft) {
+  for (const ActPopupItem& item : popup.GetItems())
+    if (item.rect.TopLeft() == topLeft && !item.text.empty()) return item.text;
+  return std::string();
+}
+
 }  // namespace
+
+TEST(ActReportEndToEndTest, AnOrderAndItsFillRaisePopupsThatCloseByThemselvesAndOpenTheOrdersView) {
+  DemoProgram program{"act-popup"};
+  ASSERT_TRUE(StartWithMessages(program));
+  CFrameMgr* frameMgr = program.FrameMgr();
+  ASSERT_NE(frameMgr, nullptr);
+  // The user chooses pop-ups for orders and fills that close after 5 seconds.
+  const ModalResponder demoAnswers = SetModalResponder([](const ModalRequest& request) {
+    auto* dlg = request.kind == ModalRequest::Kind::Dialog ? dynamic_cast<CActReportSettingDlg*>(request.dialog) : nullptr;
+    if (dlg == nullptr) return IDCANCEL;
+    for (int id : {IDC_ACTREPORT_POPUPS, IDC_ACTREPORT_WARN_ORDERS, IDC_ACTREPORT_WARN_FILLS}) {
+      if (dlg->IsDlgButtonChecked(id) != BST_CHECKED) dlg->GetDlgItemAs<CButton>(id)->Click();
+    }
+    dlg->GetDlgItemAs<CButton>(IDC_ACTREPORT_STYLE_POPUP)->Click();
+    if (dlg->IsDlgButtonChecked(IDC_ACTREPORT_AUTOCLOSE) != BST_CHECKED)
+      dlg->GetDlgItemAs<CButton>(IDC_ACTREPORT_AUTOCLOSE)->Click();
+    dlg->SetDlgItemText(IDC_ACTREPORT_CLOSE_SECONDS, "5");
+    dlg->SendMessage(WM_COMMAND, IDOK, 0);
+    return IDOK;
+  });
+  frameMgr->SendMessage(WM_COMMAND, ID_CMD_ACT_REPORT_SETTINGS, 0);
+  SetModalResponder(demoAnswers);
+  ASSERT_EQ(GetUserSettings().GetActReportStyle() & kActReportStyleList, 0);
+  ASSERT_EQ(GetUserSettings().GetLoginInfoInt(kLoginInfoActReportAutoCloseTime), 5);
+
+  ASSERT_EQ(BookAndFillDemoOrder(program, *CDemoBroker::Get()).size(), 2u);
+  const DWORD shownAt = GetTickCount();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return frameMgr->GetActPopups().size() >= 2; }, kDemoWaitMs));
+  ASSERT_EQ(frameMgr->GetActPopups().size(), 2u);
+  CActPopupControl* order = frameMgr->GetActPopups()[0].get();
+  CActPopupControl* fill = frameMgr->GetActPopups()[1].get();
+  const CPoint line1(kActPopupLineLeft, kActPopupLineTop);
+  const CPoint caption(kActPopupBodyInset, 0);
+  EXPECT_EQ(ItemTextAt(*order, caption), LoadString(IDS_ACTPOPUP_ORDER));
+  EXPECT_EQ(ItemTextAt(*order, line1), "委託成功") << "the service's status text";
+  // The demo service marks its fills as order reports too (0x5): the caption is the order reports'.
+  EXPECT_EQ(fill->GetOrder()->reportFlags, kActReportOrder | kActReportFill);
+  EXPECT_EQ(ItemTextAt(*fill, caption), LoadString(IDS_ACTPOPUP_ORDER));
+  EXPECT_EQ(ItemTextAt(*fill, line1), LoadString(IDS_REPORT_FILLED_ALL)) << "the fill completed the order";
+  EXPECT_EQ(fill->GetOrder()->orderNo, order->GetOrder()->orderNo);
+  for (CActPopupControl* popup : {order, fill}) {
+    EXPECT_TRUE(popup->IsWindowVisible());
+    EXPECT_EQ(popup->GetShowDelay(), 5000u);
+    CRect rect;
+    popup->GetWindowRect(&rect);
+    EXPECT_EQ(rect.Size(), CSize(kActReportPopupWidth, kActReportPopupHeight));
+  }
+  // The fill stacks above the order, at the work area's right edge.
+  const std::vector<CRect> areas = EnumDisplayMonitorWorkAreas();
+  ASSERT_FALSE(areas.empty());
+  EXPECT_EQ(order->GetPopupPos(), CPoint(areas[0].right, areas[0].bottom));
+  EXPECT_EQ(fill->GetPopupPos(), CPoint(areas[0].right, areas[0].bottom - kActReportPopupHeight));
+  EXPECT_TRUE(RenderToPng(order, (PictureFolder() / "act-popup-order.png").string()));
+  EXPECT_TRUE(RenderToPng(fill, (PictureFolder() / "act-popup-fill.png").string()));
+
+  // The fill's link opens the order's view in the main frame's trade workspace and closes that pop-up.
+  CMainFrame* frame = program.MainFrame(0);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->GetTradeGroupWindow(), nullptr) << "no trade workspace before the click";
+  const CPoint link = kActPopupLinkRect.CenterPoint();
+  fill->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(link.x, link.y));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return frameMgr->GetActPopups().size() == 1; }, kDemoWaitMs));
+  EXPECT_EQ(frameMgr->GetActPopups()[0].get(), order);
+  const std::string tsid = KvcMgr().GetMgrHV2()->GetTSID(0);
+  EXPECT_EQ(frameMgr->GetLastActReportCommand().rfind("Q:" + tsid + ":0:", 0), 0u) << frameMgr->GetLastActReportCommand();
+  ITradeGroupWindow* workspace = frame->GetTradeGroupWindow();
+  ASSERT_NE(workspace, nullptr) << "the trade workspace opened";
+  EXPECT_TRUE(PumpMessagesUntil([&] { return workspace->GetActiveViewWnd() != nullptr; }, kDemoWaitMs));
+
+  // The order's pop-up closes by itself 5 seconds after it showed.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return frameMgr->GetActPopups().empty(); }, 8000));
+  const DWORD closedAfter = GetTickCount() - shownAt;
+  EXPECT_GE(closedAfter, 4900u);
+  EXPECT_LE(closedAfter, 7000u);
+}
 
 TEST(ActReportEndToEndTest, AnOrderAndItsFillBecomeCardsTheTrayLightAndOneSound) {
   DemoProgram program{"act-report"};

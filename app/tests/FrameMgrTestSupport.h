@@ -10,6 +10,19 @@
 #include "app/ProgramWiring.h"
 #include "data/StockMgr.h"
 
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/Config.h"
+#include "ext/login/KvsTestSwitch.h"
+#include "frame/Monitor.h"
+#include "platform/ui/MessageBox.h"
+#include "app/tests/MainLogCapture.h"
+#include "app/tests/TestProgramFolder.h"
+#include "testsupport/ScopedBaseFolder.h"
+
 // The frame manager's command windows as if every one were built, for the rules of the commands' other states.
 inline ManagerCommandWindows AllManagerWindows() {
   ManagerCommandWindows windows;
@@ -48,3 +61,36 @@ inline void CloseFrameManager(CFrameMgr*& frameMgr) {
   delete frameMgr;
   frameMgr = nullptr;
 }
+
+// A frame manager with its main frames in a program folder of its own: the main log read back, the login
+// service reset, every modal answered OK and the monitors the test gives. TearDown ends it all in order.
+class FrameMgrFolderTest : public ::testing::Test {
+ protected:
+  void StartFrames(const std::string& folder, std::vector<CRect> monitors, int frames) {
+    programFolder_.emplace(folder);
+    const std::filesystem::path dir = programFolder_->Path();
+    ASSERT_TRUE(CConfig::SetBaseFolder(dir.string()));
+    log_.emplace((dir / "Log").string());
+    ASSERT_TRUE(log_->Opened());
+    KVSTestReset();
+    previousModal_ = SetModalResponder([](const ModalRequest&) { return IDOK; });
+    CMonitor::SetSource([monitors] { return monitors; });
+    ASSERT_TRUE(CMonitor::Init());
+    OpenFrameManager(frameMgr_, frames);
+  }
+  void TearDown() override {
+    CloseFrameManager(frameMgr_);
+    SetModalResponder(previousModal_);
+    CMonitor::SetSource({});
+    theApp.ForgetRun();
+    KVSTestReset();
+    log_.reset();
+    programFolder_.reset();
+  }
+
+  std::optional<TestProgramFolder> programFolder_;
+  ScopedBaseFolder base_;
+  std::optional<MainLogCapture> log_;
+  CFrameMgr* frameMgr_ = nullptr;
+  ModalResponder previousModal_;
+};

@@ -26,34 +26,13 @@
 #include "app/tests/TestProgramFolder.h"
 #include "testsupport/ScopedBaseFolder.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
-class FrameMgrTradeLoginTest : public ::testing::Test {
+class FrameMgrTradeLoginTest : public FrameMgrFolderTest {
  protected:
-  void SetUp() override {
-    programFolder_.emplace("tradelogin");
-    const fs::path dir = programFolder_->Path();
-    ASSERT_TRUE(CConfig::SetBaseFolder(dir.string()));
-    log_.emplace((dir / "Log").string());
-    ASSERT_TRUE(log_->Opened());
-    KVSTestReset();
-    previousModal_ = SetModalResponder([](const ModalRequest&) { return IDOK; });
-    // Two monitors: a frame on each.
-    CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1600, 1000), CRect(1600, 0, 3200, 1000)}; });
-    ASSERT_TRUE(CMonitor::Init());
-    OpenFrameManager(frameMgr_, 2);
-  }
-  void TearDown() override {
-    CloseFrameManager(frameMgr_);
-    SetModalResponder(previousModal_);
-    CMonitor::SetSource({});
-    theApp.ForgetRun();
-    KVSTestReset();
-    log_.reset();
-    programFolder_.reset();
-  }
+  // Two monitors: a frame on each.
+  void SetUp() override { StartFrames("tradelogin", {CRect(0, 0, 1600, 1000), CRect(1600, 0, 3200, 1000)}, 2); }
 
   int LinesWith(const std::string& text) const {
     const std::string all = log_->Text();
@@ -61,12 +40,6 @@ class FrameMgrTradeLoginTest : public ::testing::Test {
     for (std::size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + text.size())) ++count;
     return count;
   }
-
-  std::optional<TestProgramFolder> programFolder_;
-  ScopedBaseFolder base_;
-  std::optional<MainLogCapture> log_;
-  CFrameMgr* frameMgr_ = nullptr;
-  ModalResponder previousModal_;
 };
 
 TEST_F(FrameMgrTradeLoginTest, ALogoutEmptiesTheReturnReportListAndMarksTheQuickTradeFirstUse) {

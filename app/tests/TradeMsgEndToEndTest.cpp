@@ -225,7 +225,8 @@ TEST(TradeMsgEndToEndTest, AFillReachesTheStockManagersWindowsAndTheHoldingsRefr
         << "the stock manager relayed the symbol with both rows";
 
     // The demo service's report statuses come through the frame manager's configurations: a fill is an order
-    // report that refreshes the holdings (0x1) and a fill report (0x4).
+    // report that refreshes the holdings (0x1) and a fill report (0x4), without a text of its own, so the notice
+    // tells whether the fill completed the order.
     CActReportConfig* config = GetActReportConfig(bridge->GetTSID(0));
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(GetActReportConfig(bridge->GetTSID(0)), config);
@@ -233,7 +234,7 @@ TEST(TradeMsgEndToEndTest, AFillReachesTheStockManagersWindowsAndTheHoldingsRefr
     fill.status = kOrderStatusFilled;
     EXPECT_TRUE(config->ApplyActReportInfo(1, &fill));
     EXPECT_EQ(fill.reportFlags, 0x1 | 0x4);
-    EXPECT_EQ(fill.statusText, "成交");
+    EXPECT_EQ(fill.statusText, "");
 
     // The holdings refresh after the fill: the login service tells of the account's holdings (type 9), the
     // stock manager keeps them as the account's holdings list.

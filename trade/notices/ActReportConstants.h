@@ -7,6 +7,7 @@
 
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
+#include "platform/ui/Rect.h"
 
 // Dynamic-data report kinds the notices build (header field 5); 1, 2 and 5 are valid kinds not notified.
 constexpr int kDynamicKindStock = 3;
@@ -216,3 +217,106 @@ constexpr int kActReportPopupHeight = 168;
 constexpr int kActReportPopupTallHeight = 198;
 // How opaque the pop-up is drawn (255 would hide what lies under it entirely).
 constexpr BYTE kActReportPopupAlpha = 242;
+
+// ---- the texts of a notice (the frame manager's builders and the pop-up) ----
+// Results, action words of line 1, and the fill words (all filled, partly filled).
+constexpr UINT IDS_REPORT_RESULT_OK = 37168;
+constexpr UINT IDS_REPORT_RESULT_FAILED = 37169;
+constexpr UINT IDS_REPORT_ACTION_NEW = 37254;
+constexpr UINT IDS_REPORT_ACTION_OTHER = 37255;
+constexpr UINT IDS_REPORT_ACTION_CANCEL = 37250;
+constexpr UINT IDS_REPORT_ACTION_CHANGE = 37251;
+constexpr UINT IDS_REPORT_FILLED_ALL = 37256;
+constexpr UINT IDS_REPORT_FILLED_PART = 37257;
+// Price-type words: trade type 2, price types 1 to 4 (37226 + type - 1), 24, and the auction mark of type 5.
+constexpr UINT IDS_REPORT_PRICE_FIXED = 37231;
+constexpr UINT IDS_REPORT_PRICE_TYPE_FIRST = 37226;
+constexpr UINT IDS_REPORT_PRICE_MARKET = 37229;
+constexpr UINT IDS_REPORT_PRICE_RANGE = 37249;
+constexpr UINT IDS_REPORT_PRICE_AUCTION = 37230;
+constexpr int kReportPriceTypeAuction = 5;
+// Units: lots (trade types 0 and 2), shares, points, the dollar; the growing and shrinking change words.
+// The language module's 37274 is already the reports' lot word here, so the share word has an id of its own.
+constexpr UINT IDS_REPORT_UNIT_LOTS = 37273;
+constexpr UINT IDS_REPORT_UNIT_SHARES = 64940;
+constexpr UINT IDS_REPORT_UNIT_POINTS = 41056;
+constexpr UINT IDS_REPORT_CURRENCY = 41055;
+constexpr UINT IDS_REPORT_CHANGE_UP = 37243;
+constexpr UINT IDS_REPORT_CHANGE_DOWN = 37244;
+// Futures time-in-force words.
+constexpr UINT IDS_REPORT_CONDITION_FOK = 37282;
+constexpr UINT IDS_REPORT_CONDITION_IOC = 37283;
+constexpr UINT IDS_REPORT_CONDITION_ROD = 37279;
+// Overseas: the side words (the module's 37142 to 37144 already name the download periods here, so the
+// report detail's side words serve), the currency word of "MUT", the cancel results, the price-change mark.
+constexpr UINT IDS_REPORT_SIDE_OTHER = 63941;
+constexpr UINT IDS_REPORT_SIDE_BUY = 63942;
+constexpr UINT IDS_REPORT_SIDE_SELL = 63943;
+inline constexpr const char* kReportCurrencyMixed = "MUT";
+constexpr UINT IDS_REPORT_CURRENCY_MIXED = 62976;
+constexpr UINT IDS_REPORT_CANCEL_OK = 37252;
+constexpr UINT IDS_REPORT_CANCEL_FAILED = 37253;
+constexpr UINT IDS_REPORT_HK2_CHANGE = 37259;
+// Detail formats: securities 58104-58106, futures 58107-58109 and 58116, overseas 37265-37268 and 58111-58114.
+constexpr UINT IDS_REPORT_STOCK_DETAIL = 58104;
+constexpr UINT IDS_REPORT_STOCK_CANCEL = 58105;
+constexpr UINT IDS_REPORT_STOCK_CHANGE = 58106;
+constexpr UINT IDS_REPORT_FUT_DETAIL = 58107;
+constexpr UINT IDS_REPORT_FUT_CANCEL = 58108;
+constexpr UINT IDS_REPORT_FUT_CHANGE = 58109;
+constexpr UINT IDS_REPORT_FUT_CONDITION = 58116;
+constexpr UINT IDS_REPORT_HK_QUANTITY = 37265;
+constexpr UINT IDS_REPORT_HK_NEW = 37266;
+constexpr UINT IDS_REPORT_HK_FILL = 37267;
+constexpr UINT IDS_REPORT_HK_CHANGE = 37268;
+constexpr UINT IDS_REPORT_HK2_NEW = 58111;
+constexpr UINT IDS_REPORT_HK2_CHANGE_DETAIL = 58112;
+constexpr UINT IDS_REPORT_HK2_FILL = 58113;
+constexpr UINT IDS_REPORT_HK2_CANCEL = 58114;
+// The type-text forms of the builders, and the source list of the futures builder.
+constexpr int kReportStockTypeForm = 15;
+constexpr int kReportKind5TypeForm = 7;
+constexpr int kReportFutTypeForm = 6;
+constexpr int kReportFutConditionTypeForm = 3;
+constexpr int kReportFutSpreadTypeForm = 7;
+constexpr int kReportSourceList = 2;
+
+// ---- the desktop pop-up of a notice ----
+// Its items' ids: the order link, the close button, the close-all link.
+constexpr int ID_ACTPOPUP_OPEN = 6701;
+constexpr int ID_ACTPOPUP_CLOSE = 6702;
+constexpr int ID_ACTPOPUP_CLOSE_ALL = 6698;
+// Texts: the order link, the time line's lead, the captions (failed order, order, fill, other), close all.
+constexpr UINT IDS_ACTPOPUP_LINK = 37238;
+constexpr UINT IDS_ACTPOPUP_TIME = 37258;
+constexpr UINT IDS_ACTPOPUP_ORDER_FAILED = 37239;
+constexpr UINT IDS_ACTPOPUP_ORDER = 37235;
+constexpr UINT IDS_ACTPOPUP_FILL = 37236;
+constexpr UINT IDS_ACTPOPUP_OTHER = 37237;
+constexpr UINT IDS_ACTPOPUP_CLOSE_ALL = 37240;
+// Arial heights of the small texts and of line 1; the animation's length.
+constexpr int kActPopupSmallFont = 15;
+constexpr int kActPopupLargeFont = 18;
+constexpr UINT kActPopupAnimateMs = 500;
+// Colours: the frame's background and the borders, the body of a buy and a sell order, the text of each side.
+constexpr COLORREF kActPopupFrameBack = RGB(236, 233, 217);
+constexpr COLORREF kActPopupBorder = RGB(172, 168, 153);
+constexpr COLORREF kActPopupBuyBack = RGB(254, 244, 244);
+constexpr COLORREF kActPopupSellBack = RGB(225, 244, 253);
+constexpr COLORREF kActPopupBuyInk = RGB(255, 50, 50);
+constexpr COLORREF kActPopupSellInk = RGB(39, 92, 200);
+constexpr COLORREF kActPopupOtherInk = RGB(0, 0, 0);
+// The layout: the body inside the frame (inset, top below the caption), the link, the time line, the three
+// lines' left, right and top, the icon, the close button and the close-all link.
+constexpr int kActPopupBodyInset = 5;
+constexpr int kActPopupBodyTop = 25;
+inline constexpr CRect kActPopupLinkRect{222, 27, 282, 45};
+constexpr int kActPopupTimeLeft = 50;
+constexpr int kActPopupTimeTop = 45;
+constexpr int kActPopupTimeBottom = 63;
+constexpr int kActPopupLineLeft = 8;
+constexpr int kActPopupLineRight = 8;
+constexpr int kActPopupLineTop = 70;
+inline constexpr CRect kActPopupIconRect{12, 30, 12 + 35, 30 + 35};
+inline constexpr CRect kActPopupCloseRect{261, 4, 277, 20};
+inline constexpr CRect kActPopupCloseAllRect{200, 4, 259, 30};

@@ -1,0 +1,165 @@
+#include "trade/notices/ActPopupControl.h"
+
+#include "ext/base/KVLog.h"
+#include "ext/trade/Order.h"
+#include "platform/ui/Monitors.h"
+#include "platform/ui/WindowPlacement.h"
+
+namespace {
+
+constexpr UINT_PTR kShowDelayTimer = 1;
+constexpr const char* kPopupFace = "Arial";
+constexpr const char* kPopupLog = "Trade";
+
+}  // namespace
+
+CActPopupControl::CActPopupControl(std::unique_ptr<COrder> order) : order_(std::move(order)) {}
+
+CActPopupControl::~CActPopupControl() {
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
+}
+
+ActPopupItem& CActPopupControl::AddItem(const ActPopupItem& item) {
+  items_.push_back(item);
+  return items_.back();
+}
+
+const ActPopupItem* CActPopupControl::FindItem(int id) const {
+  for (const ActPopupItem& item : items_)
+    if (item.id == id) return &item;
+  return nullptr;
+}
+
+void CActPopupControl::SetFonts(int smallHeight, int largeHeight) {
+  const auto make = [](CFont& font, int height, LONG weight) {
+    font.DeleteObject();
+    LOGFONT lf;
+    lf.lfHeight = height;
+    lf.lfWeight = weight;
+    lf.lfFaceName = kPopupFace;
+    if (!font.CreateFontIndirect(&lf)) KVLogLine(kPopupLog, KVLOG_FAILURE, "CActPopupControl: no %s font %d", kPopupFace, height);
+  };
+  make(small_, smallHeight, FW_NORMAL);
+  make(smallBold_, smallHeight, FW_BOLD);
+  make(large_, largeHeight, FW_BOLD);
+}
+
+const CFont* CActPopupControl::FontOf(ActPopupItem::Font font) const {
+  const CFont* f = font == ActPopupItem::kLarge ? &large_ : font == ActPopupItem::kSmallBold ? &smallBold_ : &small_;
+  return f->IsCreated() ? f : nullptr;
+}
+
+int CActPopupControl::MeasureText(const std::string& text, int width, ActPopupItem::Font font, UINT format) {
+  CDC dc;
+  if (!dc.CreateCompatibleDC(nullptr)) {
+    KVLogLine(kPopupLog, KVLOG_FAILURE, "CActPopupControl: no DC to measure a text in");
+    return 0;
+  }
+  if (const CFont* f = FontOf(font)) dc.SelectObject(const_cast<CFont*>(f));
+  CRect rect(0, 0, width, 0);
+  return text.empty() ? 0 : dc.DrawText(text, &rect, format | DT_CALCRECT);
+}
+
+void CActPopupControl::SetIconPicture(Icon icon, UINT bitmapId, int width) {
+  auto pictures = std::make_unique<CImageList>();
+  // The pictures carry their own transparency; the mask is the colour their empty pixels hold.
+  constexpr COLORREF kPictureMask = 0x00C0C0C0;
+  if (!pictures->Create(GetResBitmapPath(bitmapId), width, kPictureMask)) {
+    KVLogLine(kPopupLog, KVLOG_FAILURE, "CActPopupControl: the picture %u cannot be read", bitmapId);
+    return;
+  }
+  icons_[icon] = std::move(pictures);
+}
+
+void CActPopupControl::SetPopupPos(CPoint bottomRight) {
+  pos_ = bottomRight;
+  positioned_ = true;
+  if (GetSafeHwnd() != nullptr) MoveWindow(pos_.x - size_.cx, pos_.y - size_.cy, size_.cx, size_.cy);
+}
+
+CPoint CActPopupControl::GetPopupPos() const {
+  if (positioned_) return pos_;
+  const std::vector<CRect> areas = EnumDisplayMonitorWorkAreas();
+  return areas.empty() ? CPoint(size_.cx, size_.cy) : CPoint(areas[0].right, areas[0].bottom);
+}
+
+BOOL CActPopupControl::Show(CWnd* owner) {
+  owner_ = owner != nullptr ? owner->GetSafeHwnd() : nullptr;
+  const CPoint pos = GetPopupPos();
+  const CRect rect(pos.x - size_.cx, pos.y - size_.cy, pos.x, pos.y);
+  if (GetSafeHwnd() == nullptr &&
+      !CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "ActPopupControl", std::string(), WS_POPUP, rect, nullptr, 0)) {
+    KVLogLine(kPopupLog, KVLOG_FAILURE, "CActPopupControl: the pop-up window was not made");
+    return FALSE;
+  }
+  MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), FALSE);
+  ShowWindow(SW_SHOWNOACTIVATE);
+  SetWindowTopMost(GetSafeHwnd(), TRUE);
+  if (!SetLayeredWindowAttributes(GetSafeHwnd(), 0, alpha_, LWA_ALPHA))
+    KVLogLine(kPopupLog, KVLOG_FAILURE, "CActPopupControl: the pop-up cannot be made see-through");
+  KillTimer(kShowDelayTimer);
+  if (showDelay_ > 0) SetTimer(kShowDelayTimer, showDelay_);
+  return TRUE;
+}
+
+void CActPopupControl::Close() {
+  if (GetSafeHwnd() == nullptr) return;
+  KillTimer(kShowDelayTimer);
+  DestroyWindow();
+  // Posted: the owner frees the pop-up, which must not happen inside the pop-up's own handler.
+  if (owner_ != nullptr) ::PostMessage(owner_, WM_POPUPCONTROL_NOTIFY, kPopupNotifyState, reinterpret_cast<LPARAM>(this));
+}
+
+const ActPopupItem* CActPopupControl::ItemFromPoint(CPoint point) const {
+  // The last item drawn lies on top; an item with an id wins over the plain ones it lies on.
+  const ActPopupItem* plain = nullptr;
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+    if (!it->rect.PtInRect(point)) continue;
+    if (it->id != 0) return &*it;
+    if (plain == nullptr) plain = &*it;
+  }
+  return plain;
+}
+
+BOOL CActPopupControl::OwnsItem(const ActPopupItem* item) const {
+  for (const ActPopupItem& own : items_)
+    if (&own == item) return TRUE;
+  return FALSE;
+}
+
+void CActPopupControl::DrawPopup(CDC& dc) {
+  const int saved = dc.SaveDC();
+  dc.SetBkMode(TRANSPARENT);
+  for (const ActPopupItem& item : items_) {
+    if (item.backColor != kPopupNoColor) dc.FillSolidRect(item.rect, item.backColor);
+    if (item.borderColor != kPopupNoColor) dc.Draw3dRect(item.rect, item.borderColor, item.borderColor);
+    if (item.icon >= 0) {
+      if (const CImageList* pictures = icons_[item.icon].get()) pictures->Draw(&dc, 0, item.rect.TopLeft());
+    }
+    if (item.text.empty()) continue;
+    if (const CFont* font = FontOf(item.font)) dc.SelectObject(const_cast<CFont*>(font));
+    dc.SetTextColor(item.textColor);
+    CRect rect = item.rect;
+    dc.DrawText(item.text, &rect, item.format);
+  }
+  dc.RestoreDC(saved);
+}
+
+void CActPopupControl::OnPaint(CDC& dc) { DrawPopup(dc); }
+
+void CActPopupControl::OnLButtonUp(UINT flags, CPoint point) {
+  CWnd::OnLButtonUp(flags, point);
+  const ActPopupItem* item = ItemFromPoint(point);
+  if (item == nullptr || owner_ == nullptr) return;
+  // Posted: the owner may close the pop-up, which must not happen inside the pop-up's own handler. The items
+  // stay where they are while the pop-up is shown, so the owner finds the pop-up by the item.
+  ::PostMessage(owner_, WM_POPUPCONTROL_NOTIFY, kPopupNotifyClick, reinterpret_cast<LPARAM>(item));
+}
+
+void CActPopupControl::OnTimer(UINT_PTR id) {
+  if (id != kShowDelayTimer) {
+    CWnd::OnTimer(id);
+    return;
+  }
+  Close();
+}
