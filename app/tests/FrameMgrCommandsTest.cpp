@@ -22,6 +22,7 @@
 #include "ext/base/RegConfig.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsTestSwitch.h"
+#include "ext/trade/Order.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameServices.h"
 #include "frame/Monitor.h"
@@ -377,10 +378,9 @@ TEST_F(FrameMgrCommandsTest, OrderStateReportsOutsideTheirRangeAreIgnored) {
   Start(1, 0, 0);
   std::vector<std::pair<int, COrder*>> handled;
   frameMgr_->SetOrderStateHandler([&](int state, COrder* order) { handled.emplace_back(state, order); });
-  // Three distinct order addresses; the frame manager never looks inside them.
-  int a = 0, b = 0, c = 0;
-  CFrameMgr::OrderList orders = {reinterpret_cast<COrder*>(&a), reinterpret_cast<COrder*>(&b),
-                                 reinterpret_cast<COrder*>(&c)};
+  // Three orders that did not fail: the frame manager's notices leave them alone, the handler gets each.
+  COrder a, b, c;
+  CFrameMgr::OrderList orders = {&a, &b, &c};
   struct Case {
     WPARAM state;
     bool withOrders;
