@@ -415,6 +415,8 @@ class CFrameMgr : public CWnd {
   // After a trade login: every main frame's trade pane of the active service shows the trade bar the trade
   // settings' pane type asks for (the keyboard bar for 1, else the order-entry bar).
   void RefreshTradeBars();
+  // Every main frame shows the active trade service's trade pane, docked at its side again.
+  void ShorEvoruPanes();
   const std::string& GetLastActReportCommand() const { return lastActReportCommand_; }
 
   // The holdings of the active trade service's logged-in user, comma-separated (the page bridge's GetHoldings);

@@ -320,3 +320,8 @@ void CFrameMgr::RefreshTradeBars() {
   for (CMainFrame* frame : mainFrames_)
     if (frame != nullptr && frame->GetSafeHwnd() != nullptr) frame->ChangeTradeBarPaneType();
 }
+
+void CFrameMgr::ShorEvoruPanes() {
+  for (CMainFrame* frame : mainFrames_)
+    if (frame != nullptr && frame->GetSafeHwnd() != nullptr) frame->ShowActiveTradePane();
+}

@@ -338,6 +338,7 @@ FrameTradeServices TradeServices(CFrameMgr& frameMgr) {
   trade.tradeEdition = [] { return theApp.IsTradeEdition() != FALSE; };
   trade.editTradeSettings = [](CMainFrame* frame) { return CTradeSettingDlg::EditTradeSetting(frame) != FALSE; };
   trade.editTradeSafety = [](CMainFrame* frame) { return CTradeSafeSettingDlg::EditTradeSafeSetting(frame) != FALSE; };
+  trade.showTradePanes = [&frameMgr] { frameMgr.ShorEvoruPanes(); };
   trade.tradeMsgConnections = [] {
     std::vector<TradeMsgConnection> connections;
     CMgrMsg* msg = KvcMgr().GetMgrMsg();

@@ -56,6 +56,8 @@ constexpr CommandName kCommandMap[] = {
     {"sz_Map_TradePassword", 1927},
     // The user's trade settings and trade safety sheets of a main frame.
     {"sz_Map_TradeSetting", 6423}, {"sz_Map_TradeSafety", 6424},
+    // Every main frame's trade pane of the active trade service shown again.
+    {"sz_Map_ShowTradePanes", 6433},
     // The identities under one login: the identity manager (the main frames' 11075 and the maintenance 1937) and
     // the identity list of the frame manager (1935).
     {"sz_Map_MultiAccount", 11075}, {"sz_Map_MaintAccount", 1937}, {"sz_Map_AccountSetup", 1935},

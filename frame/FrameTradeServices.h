@@ -94,6 +94,8 @@ struct FrameTradeServices {
   std::function<bool(CMainFrame* frame)> editTradeSettings;
   // The trade safety sheet over the frame, modal; true after OK (the limits were committed and saved).
   std::function<bool(CMainFrame* frame)> editTradeSafety;
+  // Every main frame shows the active trade service's trade pane (command 6433); empty: the command is greyed.
+  std::function<void()> showTradePanes;
 };
 
 const FrameTradeServices& GetFrameTradeServices();

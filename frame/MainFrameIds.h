@@ -123,6 +123,9 @@ constexpr UINT ID_APP_EXIT = 57665;
 constexpr UINT kCmdLastWorkspace = 6468;
 // Selects the trade workspace's tab (the trade-page links send it before choosing a group).
 constexpr UINT kCmdSelectTradeWorkspace = 6469;
+// Every main frame shows the active trade service's trade pane, docked at its side again (the frame manager's
+// ShorEvoruPanes; the number the trade menus give it belongs to the trade settings sheet here).
+constexpr UINT kCmdShowTradePanes = 6433;
 // The exit dialog of a frame among several: close this window only, or exit the program.
 constexpr UINT IDD_APP_EXIT = 228;
 constexpr int kExitCloseWindowOnly = 1178;

@@ -260,6 +260,11 @@ BOOL CMainFrame::OnTradeCommand(UINT id) {
       if (tradeServices.editTradeSafety) tradeServices.editTradeSafety(this);
       return TRUE;
     }
+    case kCmdShowTradePanes: {
+      const FrameTradeServices& tradeServices = GetFrameTradeServices();
+      if (tradeServices.showTradePanes) tradeServices.showTradePanes();
+      return TRUE;
+    }
     case kCmdTradeBuy:
     case kCmdTradeSell:
       if (tradePanes_) tradePanes_->OpenOrderInTradeBar(id, nullptr, -1);
@@ -395,6 +400,14 @@ bool CMainFrame::UpdateTradeCommand(CCmdUI& cmdUI) const {
   }
   if (id == kCmdMiniTrade) {
     cmdUI.Enable(GetFrameTradeServices().toggleMiniTrade ? TRUE : FALSE);
+    return true;
+  }
+  if (id == kCmdShowTradePanes) {
+    // Only a logged-in trade service has a trade pane to show.
+    CDealMgr* deal = DealMgr();
+    cmdUI.Enable(GetFrameTradeServices().showTradePanes && deal != nullptr && !deal->GetActServiceTSID().empty()
+                     ? TRUE
+                     : FALSE);
     return true;
   }
   if (id == kCmdTradeSettings || id == kCmdTradeSafety) {

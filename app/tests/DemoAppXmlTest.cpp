@@ -158,8 +158,8 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       ID_CMD_LOGIN_OTHER_ACCOUNT, ID_CMD_LOGIN_OTHER_FUTURES,
       // The broker's page, its custom menu pages and its report site, which the demo's trade service names.
       6499, 9615, 9616, 9617, 26095,
-      // The trade settings and trade safety sheets.
-      6423, 6424,
+      // The trade settings and trade safety sheets, and every frame's trade pane shown again.
+      6423, 6424, kCmdShowTradePanes,
       // The fills report bar of the frame and its settings dialog.
       kCmdFillsReportBar, kCmdFillsReportSettings,
       // The mini trade window.

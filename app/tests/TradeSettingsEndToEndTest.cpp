@@ -14,8 +14,10 @@
 #include "frame/TradePaneManager.h"
 #include "platform/core/FileSystem.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/Wait.h"
 #include "services/MgrHV2.h"
 #include "services/TradeSettingDlg.h"
 #include "testsupport/DemoTradeStart.h"
@@ -169,4 +171,36 @@ TEST(TradeSettingsEndToEndTest, TheNextTradeLoginShowsTheTradeBarOfTheSettingsPa
     EXPECT_EQ(pane->GetKind(), paneType == 1 ? CTradePaneManager::kKindKBBar : CTradePaneManager::kKindOrder)
         << paneType;
   }
+}
+
+// The trade menu's item shows every main frame's trade pane of the active service again, docked at its side,
+// after the user closed it; before the trade login there is no pane to show and the item is greyed.
+TEST(TradeSettingsEndToEndTest, TheTradeMenusItemShowsTheClosedTradePaneAgain) {
+  DemoProgram program{"show-trade-panes"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CDealMgr* deal = DealMgr();
+  ASSERT_NE(deal, nullptr);
+  CTradePaneManager* panes = frame->GetTradePaneManager();
+  ASSERT_NE(panes, nullptr);
+  CTradePane* pane = panes->FindPaneByTSID(deal->GetActServiceTSID());
+  ASSERT_NE(pane, nullptr);
+  // The configured item's own id, which the frame maps to its command.
+  const UINT command = MenuBarCommand(frame->GetMenuBarMenu(), "顯示下單窗格");
+  ASSERT_NE(command, 0u);
+  auto enabled = [&] {
+    CCmdUI ui;
+    ui.m_nID = command;
+    frame->UpdateCommand(ui);
+    return ui.m_enabled != FALSE;
+  };
+  EXPECT_TRUE(enabled());
+  ASSERT_TRUE(panes->ShowPane(pane->GetID(), FALSE));
+  ASSERT_FALSE(panes->IsTradePaneShown(pane->GetID())) << "the user closed it";
+  frame->SendMessage(WM_COMMAND, command, 0);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return panes->IsTradePaneShown(pane->GetID()) != FALSE; }, kDemoWaitMs));
+  EXPECT_EQ(panes->FindPane(-1), pane) << "it is the frame's current trade pane";
+  // After the trade logout the active service has no pane: the item is greyed.
+  ASSERT_EQ(KvcMgr().GetMgrHV2()->Connect(0, FALSE, TRUE), 1);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return !enabled(); }, kDemoWaitMs));
 }
