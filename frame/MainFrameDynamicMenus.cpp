@@ -203,7 +203,8 @@ CMenu* FindPopupRunning(CMenu& menu, const std::function<BOOL(const CMenu&)>& ru
 void CMainFrame::SetUpSplitButtons(CKVToolBar& bar) {
   for (UINT id : bar.GetCommandIds()) {
     const bool fills = id == kCmdNavigateBack || id == kCmdNavigateForward || id == kCommonPagesButtonId ||
-                       id == kColorSchemeButtonId || (id >= kMenuButtonFirstId && id <= kMenuButtonLastId);
+                       id == kFavouritesButtonId || id == kColorSchemeButtonId ||
+                       (id >= kMenuButtonFirstId && id <= kMenuButtonLastId);
     if (fills) bar.SetButtonDropDown(id, [this](UINT button, CMenu& menu) { FillToolBarDropDown(button, menu); });
   }
 }
@@ -228,6 +229,22 @@ void CMainFrame::FillToolBarDropDown(UINT id, CMenu& menu) {
   }
   if (id == kCommonPagesButtonId) {
     AppendCommonPages(menu);
+    return;
+  }
+  if (id == kFavouritesButtonId) {
+    // The favourites commands of the menu bar's favourites pop-up (without the favourites it lists), then the
+    // favourites as they are now.
+    CMenu* commands = FindPopupRunning(menuBarMenu_, [this](const CMenu& popup) {
+      return MenuRunsCommand(popup, kCmdAddFavorite);
+    });
+    if (commands != nullptr && commands != &menuBarMenu_) {
+      const int count = commands == favouritesMenu_ ? favouritesFrom_ : commands->GetMenuItemCount();
+      for (int i = 0; i < count && i < commands->GetMenuItemCount(); ++i) CopyMenuItem(menu, *commands->GetItem(i));
+      menu.AppendMenu(MF_SEPARATOR);
+    }
+    BuildFavouritesMenu(menu);
+    // The registry was filled anew: the menu bar's list takes its ids again when it next opens.
+    InvalidateFavouritesMenu();
     return;
   }
   if (id >= kMenuButtonFirstId && id <= kMenuButtonLastId) {

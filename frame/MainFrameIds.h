@@ -479,8 +479,9 @@ constexpr UINT kCmdNavigateBackFirst = 6301;
 constexpr UINT kCmdNavigateForwardFirst = 6351;
 constexpr int kNavigateBackMenuCount = 49;
 constexpr int kNavigateForwardMenuCount = 48;
-// The common pages' split button.
+// The common pages' and the favourites' split buttons.
 constexpr UINT kCommonPagesButtonId = 6269;
+constexpr UINT kFavouritesButtonId = 6257;
 // The recent files a frame lists.
 constexpr int kFrameRecentFiles = 8;
 // A recent entry whose link targets one of these module numbers is a system link: the frame first selects

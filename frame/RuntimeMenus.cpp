@@ -14,8 +14,11 @@ namespace {
 
 constexpr char kPopupMarker[] = "popup";
 
-// Appends a copy of one item of another menu.
-void CopyItem(CMenu& to, const CMenu::Item& item) {
+int NumberOf(const std::string& text) { return std::atoi(text.c_str()); }
+
+}  // namespace
+
+void CopyMenuItem(CMenu& to, const CMenu::Item& item) {
   if (item.popup) {
     to.AppendPopup(item.popup->Clone(), item.text, item.flags, item.controlId);
   } else if ((item.flags & MF_SEPARATOR) != 0) {
@@ -26,12 +29,8 @@ void CopyItem(CMenu& to, const CMenu::Item& item) {
   to.SetItemData(to.GetMenuItemCount() - 1, item.data);
 }
 
-int NumberOf(const std::string& text) { return std::atoi(text.c_str()); }
-
-}  // namespace
-
 void AppendMenuCopy(CMenu& to, const CMenu& from) {
-  for (int i = 0; i < from.GetMenuItemCount(); ++i) CopyItem(to, *from.GetItem(i));
+  for (int i = 0; i < from.GetMenuItemCount(); ++i) CopyMenuItem(to, *from.GetItem(i));
 }
 
 BOOL BuildLinkMenu(CMenu& menu, int mapId, const ModuleMapSource& maps, CCmdMgr& registry) {
@@ -104,11 +103,11 @@ BOOL ReplaceMenuBarControl(CMenu& bar, int position, std::unique_ptr<CMenu> popu
     if (i == position) {
       rebuilt.AppendPopup(std::move(popup), caption, MF_STRING, controlId);
     } else {
-      CopyItem(rebuilt, *bar.GetItem(i));
+      CopyMenuItem(rebuilt, *bar.GetItem(i));
     }
   }
   while (bar.GetMenuItemCount() > 0) bar.RemoveMenu(0, MF_BYPOSITION);
-  for (int i = 0; i < rebuilt.GetMenuItemCount(); ++i) CopyItem(bar, *rebuilt.GetItem(i));
+  for (int i = 0; i < rebuilt.GetMenuItemCount(); ++i) CopyMenuItem(bar, *rebuilt.GetItem(i));
   return TRUE;
 }
 

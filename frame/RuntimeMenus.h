@@ -7,10 +7,10 @@
 #include <string>
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/Menu.h"
 
 class CCmdMgr;
 class CKVMap;
-class CMenu;
 
 // A module map of the configuration by id; false when there is none.
 using ModuleMapSource = std::function<bool(int mapId, CKVMap& out)>;
@@ -22,7 +22,9 @@ BOOL BuildLinkMenu(CMenu& menu, int mapId, const ModuleMapSource& maps, CCmdMgr&
 // Fills menu flat from the maps that the nodes of map mapId name: each of their nodes' query n from 8 to 14
 // becomes command 6275 + (n - 8) with the node's caption; any other n ends the build with FALSE.
 BOOL BuildModeMenu(CMenu& menu, int mapId, const ModuleMapSource& maps);
-// Appends copies of every item of from (pop-ups deep, item data kept) to to.
+// Appends a copy of one item of another menu (a pop-up deep, its item data kept).
+void CopyMenuItem(CMenu& to, const CMenu::Item& item);
+// Appends copies of every item of from to to.
 void AppendMenuCopy(CMenu& to, const CMenu& from);
 // Puts a pop-up control with caption and controlId in the place of the bar's item at position; the other
 // items stay as they are. FALSE for a bad position or a null pop-up.

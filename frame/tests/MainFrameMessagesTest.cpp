@@ -416,8 +416,8 @@ TEST_F(MainFrameMessagesTest, TheTradeMenuButtonAtTheBarsRightEndAsksForTheTrade
 
 // The split buttons a user puts on a custom bar open what the frame has as they open: the active page's back
 // history newest first (the 49 newest of 60, "&" doubled) and forward history, the common pages whose files
-// still stand (renumbered from (&1); a page whose file went is cleared from the list), a configured menu and
-// the colour schemes' pop-up of the menu bar.
+// still stand (renumbered from (&1); a page whose file went is cleared from the list), the favourites below
+// their commands, a configured menu and the colour schemes' pop-up of the menu bar.
 TEST_F(MainFrameMessagesTest, TheBarsSplitButtonsOpenTheHistoryTheCommonPagesAndTheMenus) {
   SetDataFolder(dir_.string());
   const std::string pages = CConfig::GetPagePath();
@@ -427,10 +427,16 @@ TEST_F(MainFrameMessagesTest, TheBarsSplitButtonsOpenTheHistoryTheCommonPagesAnd
   schemes->SetText("Colours");
   schemes->AddChild(CBaseXMLInfo::CreateItem("Scheme one", "command://sz_Map_SysColor1", ""));
   quotes_->AddChild(std::move(schemes));
+  auto favourites = std::make_unique<CBaseXMLInfo>();
+  favourites->SetText("Favourites");
+  favourites->AddChild(CBaseXMLInfo::CreateItem("Add", "command://sz_Map_FavoriteAdd", ""));
+  quotes_->AddChild(std::move(favourites));
+  fs::create_directories(CConfig::GetFavoritePath());
+  std::ofstream(CConfig::GetFavoritePath() + "/Home.kvl") << "x";
   CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
   ASSERT_NE(store, nullptr);
   const std::vector<UINT> ids = {kCmdNavigateBack, kCmdNavigateForward, kCommonPagesButtonId, kMenuButtonFirstId,
-                                 kColorSchemeButtonId, 6001};
+                                 kColorSchemeButtonId, kFavouritesButtonId, 6001};
   store->SetValue(std::string(kMessagesFrameKey) + "\\CustomBar0", "Data", RegValue::Text(CommandIdsToString(ids)));
   ASSERT_TRUE(store->Save());
   CMainFrame* frame = Open();
@@ -494,8 +500,18 @@ TEST_F(MainFrameMessagesTest, TheBarsSplitButtonsOpenTheHistoryTheCommonPagesAnd
   EXPECT_EQ(common.GetName(3), "");
   EXPECT_EQ(common.GetLink(6), "Sub/c.kvp") << "its file stands";
 
+  // The favourites: the commands of the favourites pop-up, then the favourites as they are at every opening,
+  // also once the menu bar's pop-up lists them.
+  EXPECT_EQ(texts(kFavouritesButtonId), (std::vector<std::string>{"Add", "", "Home"}));
+  ASSERT_TRUE(frame->GetMenuBar()->Choose(kFavoriteFirstId));
+  EXPECT_NE(Opened(frame).find("Home.kvl"), std::string::npos) << Opened(frame);
+  std::ofstream(CConfig::GetFavoritePath() + "/Later.kvl") << "x";
+  EXPECT_EQ(texts(kFavouritesButtonId), (std::vector<std::string>{"Add", "", "Home", "Later"}));
+  ASSERT_TRUE(frame->GetMenuBar()->Choose(kFavoriteFirstId + 1)) << "the bar's list follows the new ids";
+  EXPECT_NE(Opened(frame).find("Later.kvl"), std::string::npos) << Opened(frame);
+
   // The configured menu 0 and the colour schemes' pop-up; a choice runs the item as the menu does.
-  EXPECT_EQ(texts(kMenuButtonFirstId), (std::vector<std::string>{"Taiwan", "Colours"}));
+  EXPECT_EQ(texts(kMenuButtonFirstId), (std::vector<std::string>{"Taiwan", "Colours", "Favourites"}));
   EXPECT_EQ(texts(kColorSchemeButtonId), std::vector<std::string>{"Scheme one"});
   auto previous = CMenu::SetTrackResponder([](const CMenu& menu) { return menu.GetMenuItemID(0); });
   EXPECT_TRUE(bar->DropDownAsUser(kMenuButtonFirstId));
