@@ -374,7 +374,7 @@ BOOL CMainFrame::BuildMenuBar() {
     });
   }
   if (!menuBar_->Attach(this, &menuBarMenu_)) return FALSE;
-  CreateTradeMenuButton();
+  CreateMenuBarControls();
   return TRUE;
 }
 
@@ -984,6 +984,9 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnSetMessageString(wParam);
     case WM_MAINFRAME_RESERVED:  // answered and ignored
       return 0;
+    case WM_STATUS_ANIMATION:
+      PlayStatusAnimation(wParam != 0 ? TRUE : FALSE);
+      return 0;
     case WM_KVS_NOTIFY:
       return OnKvsNotify(wParam, lParam);
     case WM_TRADE_OPEN_ORDER:
@@ -1377,7 +1380,7 @@ BOOL CMainFrame::SaveWindowRect() const {
 
 void CMainFrame::OnDestroy() {
   KillTimer(kFrameIdleTimer);
-  DestroyTradeMenuButton();
+  DestroyMenuBarControls();
   StopAutoPlay();
   if (lastPagesRetrying_) KillTimer(kLastPagesRetryTimer);
   // An offer still up holds a single-dialog reference: it goes with the frame.

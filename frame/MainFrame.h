@@ -38,6 +38,7 @@
 #include "pages/window/LinkMarksHost.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/WinTypes.h"
+#include "platform/ui/AnimateCtrl.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Rect.h"
@@ -85,6 +86,7 @@ struct FrameMinMaxInfo {
 
 class CZRColorSetImp;
 class CTradeMenuButton;
+
 class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, public IPaneMainFrame,
                    public IModuleMainFrame, public CPageViewWnd::IRoutingFrame, public ILinkMarksHost {
  public:
@@ -296,6 +298,10 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   CRecentFileMgr& GetRecentFiles() { return recentFiles_; }
   // The trade menu button at the menu bar's right end; null when the frame shows none.
   CTradeMenuButton* GetTradeMenuButton() const { return tradeMenuButton_.get(); }
+  // The busy icon beside it; null when the frame shows none.
+  CAnimateCtrl* GetStatusAnimation() const { return statusAnimation_.get(); }
+  // Plays (TRUE) or stops the busy icon: a web page of the current workspace loading, documents opening.
+  void PlayStatusAnimation(BOOL play) override;
   CRecentFileMgr* GetRecentFileMgr() override { return &recentFiles_; }
   // What the arrow of a tool-bar split button opens now: the active page's back (6201, newest first) or forward
   // (6202) history, the common pages (6269), a configured menu (5031-5040) or the colour schemes (5041).
@@ -726,9 +732,12 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // favourites last changed.
   void BuildFavouritesMenuOnce(CMenu& menu);
   void InvalidateFavouritesMenu() { favouritesBuilt_ = FALSE; }
-  // The trade menu button at the right end of the menu bar (made once; none while string 10052 is empty).
+  // The windows at the right end of the menu bar: the trade menu button (made once; none while string 10052 is
+  // empty) and the busy icon (made once; none without its picture), placed again on every new bar.
+  BOOL CreateMenuBarControls();
   BOOL CreateTradeMenuButton();
-  void DestroyTradeMenuButton();
+  BOOL CreateStatusAnimation();
+  void DestroyMenuBarControls();
   // The bar's buttons whose drop-down the frame fills become split buttons.
   void SetUpSplitButtons(CKVToolBar& bar);
   // Common pages whose file left the user's page folders are cleared; the rest as items "(&n)name".
@@ -849,6 +858,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   CMenu* favouritesMenu_ = nullptr;  // that pop-up, and the place its favourites start at
   int favouritesFrom_ = 0;
   std::unique_ptr<CTradeMenuButton> tradeMenuButton_;  // before the bar, so the bar hands it back first
+  std::unique_ptr<CAnimateCtrl> statusAnimation_;
   std::unique_ptr<CMenuBar> menuBar_;
   std::array<std::unique_ptr<CKVToolBar>, 11> toolBars_;
   std::unique_ptr<CKVSymbolEditToolBar> symbolEditBar_;

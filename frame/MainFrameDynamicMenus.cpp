@@ -1,7 +1,7 @@
 // The menus of the main frame whose contents are made as they open: the recent-file items of the pop-up that
 // holds the recent-file placeholder (command 57616), the user's favourite pages below the favourites commands
 // (the pop-up that holds 6430), the drop-downs of the tool bars' split buttons, and the trade menu button at the
-// right end of the menu bar.
+// right end of the menu bar with the busy icon.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "config/Config.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/KvcUtil.h"
 #include "frame/ConfigMenuBuilder.h"
 #include "frame/FrameLoginServices.h"
 #include "frame/MainFrame.h"
@@ -20,6 +21,7 @@
 #include "pages/document/kvDoc.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/TextCompare.h"
+#include "platform/ui/AnimateCtrl.h"
 #include "platform/ui/Menu.h"
 
 namespace {
@@ -45,6 +47,9 @@ void MarkRecentFilePlaceholder(CMenu& menu, const std::function<bool(UINT id, UI
 // The files a favourite is kept in: the link files the add dialog writes and page files put there.
 constexpr const char* kFavoriteExtensions[] = {"kvl", "kvp"};
 constexpr UINT kIdsLinkExtension = 36032;
+// The animation control's "to the last frame" and "without end".
+constexpr UINT kAnimationLastFrame = 0xFFFF;
+constexpr UINT kAnimationEndless = 0xFFFFFFFF;
 
 bool IsFavoriteFile(const std::string& name, const std::string& linkExtension) {
   const size_t dot = name.rfind('.');
@@ -145,27 +150,71 @@ void CMainFrame::UpdateRecentFileCommand(CCmdUI& cmdUI) const {
   cmdUI.Enable(entry < recentFiles_.GetCount() && IsAppInitDone() ? TRUE : FALSE);
 }
 
-BOOL CMainFrame::CreateTradeMenuButton() {
+BOOL CMainFrame::CreateMenuBarControls() {
   if (!menuBar_) return FALSE;
-  const std::string caption = LoadText(kTradeMenuButtonText);
-  if (caption.empty()) return FALSE;
-  if (tradeMenuButton_ == nullptr) {
-    auto button = std::make_unique<CTradeMenuButton>();
-    if (!button->Create(caption, WS_CHILD | WS_VISIBLE, CRect(0, 0, kTradeMenuButtonWidth, kTradeMenuButtonHeight),
-                        this, kTradeServerMenuId)) {
-      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::CreateTradeMenuButton() the button was not created");
-      return FALSE;
-    }
-    button->SetToolTipText(caption);
-    tradeMenuButton_ = std::move(button);
+  CreateTradeMenuButton();
+  CreateStatusAnimation();
+  std::vector<CWnd*> controls;
+  if (tradeMenuButton_ != nullptr) controls.push_back(tradeMenuButton_.get());
+  if (statusAnimation_ != nullptr) controls.push_back(statusAnimation_.get());
+  if (!menuBar_->SetRightControls(controls)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::CreateMenuBarControls() the bar took not its controls");
+    return FALSE;
   }
-  return menuBar_->SetRightControl(tradeMenuButton_.get());
+  return TRUE;
 }
 
-void CMainFrame::DestroyTradeMenuButton() {
-  if (menuBar_) menuBar_->SetRightControl(nullptr);
+BOOL CMainFrame::CreateTradeMenuButton() {
+  if (tradeMenuButton_ != nullptr) return TRUE;
+  const std::string caption = LoadText(kTradeMenuButtonText);
+  if (caption.empty()) return FALSE;
+  auto button = std::make_unique<CTradeMenuButton>();
+  if (!button->Create(caption, WS_CHILD | WS_VISIBLE, CRect(0, 0, kTradeMenuButtonWidth, kTradeMenuButtonHeight), this,
+                      kTradeServerMenuId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::CreateTradeMenuButton() the button was not created");
+    return FALSE;
+  }
+  button->SetToolTipText(caption);
+  tradeMenuButton_ = std::move(button);
+  return TRUE;
+}
+
+BOOL CMainFrame::CreateStatusAnimation() {
+  if (statusAnimation_ != nullptr) return TRUE;
+  auto animation = std::make_unique<CAnimateCtrl>();
+  if (!animation->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kStatusAnimationSize, kStatusAnimationSize), this,
+                         kStatusAnimationId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::CreateStatusAnimation() the window was not created");
+    return FALSE;
+  }
+  const std::string picture = CKvcUtil::GetModulePath(nullptr) + kBusyAnimationFile;
+  if (!animation->Open(picture)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::CreateStatusAnimation() no picture in %s", picture.c_str());
+    animation->DestroyWindow();
+    return FALSE;
+  }
+  statusAnimation_ = std::move(animation);
+  return TRUE;
+}
+
+void CMainFrame::PlayStatusAnimation(BOOL play) {
+  if (statusAnimation_ == nullptr) return;
+  if (play) {
+    if (!statusAnimation_->IsPlaying()) statusAnimation_->Play(0, kAnimationLastFrame, kAnimationEndless);
+    return;
+  }
+  // Stopped, it shows its first picture again.
+  statusAnimation_->Stop();
+  statusAnimation_->Seek(0);
+}
+
+void CMainFrame::DestroyMenuBarControls() {
+  PlayStatusAnimation(FALSE);
+  if (menuBar_) menuBar_->SetRightControls({});
   if (tradeMenuButton_ != nullptr && tradeMenuButton_->GetSafeHwnd() != nullptr) tradeMenuButton_->DestroyWindow();
   tradeMenuButton_.reset();
+  if (statusAnimation_ != nullptr && statusAnimation_->GetSafeHwnd() != nullptr) statusAnimation_->DestroyWindow();
+  statusAnimation_.reset();
 }
 
 namespace {

@@ -106,6 +106,8 @@ constexpr int kQuickBarSlot = 8;
 constexpr int kPageWorkspaceCount = 2;
 constexpr UINT WM_MAINFRAME_OPENLINK = WM_USER + 500;
 constexpr UINT WM_MAINFRAME_RESERVED = WM_USER + 453;
+// wParam not 0 plays the frame's busy icon at the menu bar's right end, 0 stops it.
+constexpr UINT WM_STATUS_ANIMATION = WM_USER + 354;
 // Commands the connection gate leaves enabled in the menus while disconnected, and the two that always run.
 constexpr UINT kDisconnectedMenuCommands[] = {1912, 1940, 6258, 6270, 7007, 7008};
 constexpr UINT kCmdReload = 6203;
@@ -472,6 +474,11 @@ constexpr UINT kCmdRecentFileLast = 57631;
 constexpr UINT kTradeMenuButtonText = 10052;
 constexpr int kTradeMenuButtonWidth = 48;
 constexpr int kTradeMenuButtonHeight = 20;
+// The busy icon beside it: a 24-pixel animation of the program's busy picture, played while a web page of the
+// current workspace loads. The refresh dialog shows the same picture.
+constexpr UINT kStatusAnimationId = 5072;
+constexpr int kStatusAnimationSize = 24;
+constexpr const char* kBusyAnimationFile = "/res/anigif/1000.gif";
 // The history split buttons' drop-downs: at most 49 back and 48 forward entries, as commands 6301... and
 // 6351... (the document goes back or forward by the entry's number).
 constexpr UINT kCmdNavigateForward = 6202;

@@ -13,6 +13,7 @@
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQRecords.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "frame/MainFrameIds.h"
 #include "frame/RefreshConstants.h"
 #include "frame/RefreshHooks.h"
 #include "platform/ui/MessageBox.h"
@@ -165,7 +166,7 @@ BOOL CRefreshingDlg::OnInitDialog() {
   // The animation sits at the right end, 4 pixels above the result box.
   CSize size(24, 24);
   m_animation.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, size.cx, size.cy), this, 0);
-  if (m_animation.Open(CKvcUtil::GetModulePath(nullptr) + "/res/anigif/1000.gif")) {
+  if (m_animation.Open(CKvcUtil::GetModulePath(nullptr) + kBusyAnimationFile)) {
     const CSize picture = m_animation.GetPictureSize();
     if (picture.cx > 0 && picture.cy > 0) size = picture;
   }

@@ -23,6 +23,7 @@
 #include "frame/MainFrame.h"
 #include "frame/ZRHelpPanel.h"
 #include "frame/ZRPaneManager.h"
+#include "pages/document/PageFrameHost.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneHost.h"
@@ -416,6 +417,7 @@ void CHtmlViewWnd::OnDocumentComplete(const std::string& url) {
     m_pHtmlCtrl->PostMessage(WM_HTMLCTRL_RELAYOUT);
     if (IsInCurrentWorkspace()) m_pHtmlCtrl->SetFocusToDocument();
   }
+  if (doc != nullptr && doc->GetMDIFrame() != nullptr) doc->GetMDIFrame()->PlayStatusAnimation(FALSE);
   KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CHtmlViewWnd::OnDocumentComplete() : Url = %s", url.c_str());
 }
 
@@ -458,7 +460,14 @@ void CHtmlViewWnd::OnTitleChange(const std::string& url, const std::string& titl
 }
 
 // The main frame has no status animation yet: the page's progress is not shown.
-void CHtmlViewWnd::OnProgressChange(int /*progress*/, int /*progressMax*/) {}
+void CHtmlViewWnd::OnProgressChange(int progress, int progressMax) {
+  // The frame's busy icon turns while a page of its current workspace loads.
+  CkvDoc* doc = GetDocument();
+  IPageFrameHost* host = doc != nullptr ? doc->GetMDIFrame() : nullptr;
+  if (host == nullptr) return;
+  const bool loading = progressMax > 0 && progressMax >= progress && IsInCurrentWorkspace();
+  host->PlayStatusAnimation(loading ? TRUE : FALSE);
+}
 
 void CHtmlViewWnd::GetViewSize(std::string& out) {
   out.clear();

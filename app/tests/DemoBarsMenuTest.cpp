@@ -13,6 +13,7 @@
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/TradeMenuButton.h"
+#include "platform/ui/AnimateCtrl.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/WindowPlacement.h"
@@ -61,8 +62,9 @@ TEST_F(DemoBarsMenuTest, ARightClickOnTheQuickBarOffersTheBarsMenuAndRunsTheChos
 }
 
 // The start-up and the trade login build the menu bar more than once; the button is shown, with its own size,
-// at the bar's right end of the frame the user meets (trade-menu-button.png in the working folder).
-TEST_F(DemoBarsMenuTest, TheTradeMenuButtonShowsAtTheMenuBarsRightEndAfterTheStart) {
+// at the bar's right end of the frame the user meets, and the busy icon beside it (trade-menu-button.png in the
+// working folder).
+TEST_F(DemoBarsMenuTest, TheTradeMenuButtonAndTheBusyIconShowAtTheMenuBarsRightEndAfterTheStart) {
   CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
   PumpMessagesUntil([] { return false; }, 300);
@@ -78,9 +80,28 @@ TEST_F(DemoBarsMenuTest, TheTradeMenuButtonShowsAtTheMenuBarsRightEndAfterTheSta
   ASSERT_TRUE(::ClientToScreen(frame->GetSafeHwnd(), &origin));
   EXPECT_EQ(place.Width(), kTradeMenuButtonWidth);
   EXPECT_EQ(place.Height(), kTradeMenuButtonHeight);
-  EXPECT_GE(place.left - origin.x, client.Width() - kTradeMenuButtonWidth - 8) << "at the right end";
-  EXPECT_LE(place.right - origin.x, client.Width());
+  EXPECT_GE(place.left - origin.x, client.Width() - kTradeMenuButtonWidth - kStatusAnimationSize - 16)
+      << "at the right end";
   EXPECT_LT(place.top - origin.y, 30) << "on the menu bar";
+
+  // The busy icon stands right of it, 24 pixels square, and turns only while asked to.
+  CAnimateCtrl* busy = frame->GetStatusAnimation();
+  ASSERT_NE(busy, nullptr) << "the installation's busy picture loads";
+  EXPECT_EQ(frame->GetMenuBar()->GetRightControls(), (std::vector<CWnd*>{button, busy}));
+  EXPECT_TRUE(busy->IsWindowVisible());
+  CRect icon;
+  busy->GetWindowRect(&icon);
+  EXPECT_EQ(icon.Width(), kStatusAnimationSize);
+  EXPECT_GE(icon.left, place.right) << "right of the button";
+  EXPECT_GE(icon.right - origin.x, client.Width() - 8) << "at the right end";
+  EXPECT_LE(icon.right - origin.x, client.Width());
+  EXPECT_GT(busy->GetFrameCount(), 1);
+  EXPECT_FALSE(busy->IsPlaying());
+  frame->SendMessage(WM_STATUS_ANIMATION, 1, 0);
+  EXPECT_TRUE(busy->IsPlaying());
+  frame->SendMessage(WM_STATUS_ANIMATION, 0, 0);
+  EXPECT_FALSE(busy->IsPlaying());
+  EXPECT_EQ(busy->GetCurrentFrame(), 0);
   const std::string png = (std::filesystem::current_path() / "trade-menu-button.png").string();
   EXPECT_TRUE(frame->WriteScreenshot(png));
 }

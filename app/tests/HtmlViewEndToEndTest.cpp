@@ -23,6 +23,7 @@
 #include <string>
 
 #include "ext/marketdata/HQTestSwitch.h"
+#include "platform/ui/AnimateCtrl.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/symbols/KVSymbolListMgr.h"
@@ -158,6 +159,25 @@ TEST_F(HtmlViewEndToEndTest, TheQuotePageSubscribesThroughTheBridgeAndFollowsThe
   EXPECT_TRUE(PumpMessagesUntil([&] { return doc->GetTitle() == "即時報價"; }, kPageWaitMs)) << doc->GetTitle();
   EXPECT_NE(view->GetPageUrl().find("[VESKA.HTMLSERVER]/VESKAWeb/quote.htm"), std::string::npos)
       << view->GetPageUrl();
+
+  // The loaded page left the frame's busy icon still; the view's load progress turns it while the reported
+  // maximum is above 0 and not below the progress, and a completed document stops it.
+  CAnimateCtrl* busy = frame_->GetStatusAnimation();
+  ASSERT_NE(busy, nullptr);
+  EXPECT_FALSE(busy->IsPlaying());
+  struct ProgressCase {
+    int progress;
+    int maximum;
+    bool plays;
+  };
+  for (const ProgressCase& c : {ProgressCase{30, 100, true}, ProgressCase{101, 100, false},
+                                ProgressCase{100, 100, true}, ProgressCase{0, 0, false}}) {
+    view->OnProgressChange(c.progress, c.maximum);
+    EXPECT_EQ(busy->IsPlaying() != FALSE, c.plays) << c.progress << " of " << c.maximum;
+  }
+  view->OnProgressChange(30, 100);
+  view->OnDocumentComplete(view->GetPageUrl());
+  EXPECT_FALSE(busy->IsPlaying()) << "the document completed";
 }
 
 TEST_F(HtmlViewEndToEndTest, TheSymbolPageSetsTheContextAndTheNextSymbolCommandOpensItsNeighbour) {

@@ -48,13 +48,13 @@ TEST(RecentPagesDemoTest, OpenedPagesBecomeTheFileMenusRecentPagesAndTheBarShows
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(frame->GetMenuBar()->GetRightControl(), button);
   EXPECT_TRUE(button->IsWindowVisible());
-  // Inside the frame, at its right edge.
+  // Inside the frame, at its right edge beside the busy icon.
   CRect shown;
   button->GetWindowRect(&shown);
   CRect whole;
   frame->GetWindowRect(&whole);
   EXPECT_LE(shown.right, whole.right);
-  EXPECT_GE(shown.left, whole.right - shown.Width() - 16) << shown.left << " in " << whole.left << "-" << whole.right;
+  EXPECT_GE(shown.left, whole.right - shown.Width() - kStatusAnimationSize - 24) << shown.left << " in " << whole.left << "-" << whole.right;
 
   // Two pages from the menus: the options page set, then the secondary bills rates' module page.
   CRecentFileMgr& recent = frame->GetRecentFiles();

@@ -420,6 +420,9 @@ void SetMenuLook(const MenuLook& look) { g_menuLook = look; }
 MenuLook GetMenuLook() { return g_menuLook; }
 
 namespace {
+// The border left and right of each window at the bar's right end (the kit's custom-control borders).
+constexpr int kRightControlMargin = 2;
+
 // Keeps a bar laid along the top edge of a frame without a layout as wide as the frame, so what stands at its
 // right end stays at the frame's right edge.
 class BarWidthFollower : public QObject {
@@ -445,7 +448,7 @@ struct CMenuBar::Impl {
   CmdUIHandler update;
   PopupInitHandler init;
   IconNameSource icons;
-  CWnd* right = nullptr;
+  std::vector<CWnd*> rights;
   bool visible = true;
 
   void InitPopup(int position) {
@@ -453,37 +456,43 @@ struct CMenuBar::Impl {
     CMenu* popup = menu->GetSubMenu(position);
     if (popup != nullptr) init(*popup, menu->GetItem(position)->controlId);
   }
-  void PlaceRightControl() {
-    QWidget* widget = right != nullptr ? wndlayer::WidgetOf(right) : nullptr;
+  void PlaceRightControls() {
     if (!bar) return;
-    if (widget == nullptr) {
+    if (rights.empty()) {
       bar->setCornerWidget(nullptr, Qt::TopRightCorner);
       return;
     }
     // The bar lays its corner out by the corner's size hint, which a window of ours does not give: a box with
-    // a layout holds it and hints the size the window was made with.
+    // a layout holds them and hints the sizes the windows were made with.
     auto* box = new QWidget(bar);
     auto* layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    widget->setMinimumSize(widget->size());
-    // A window handed back by an earlier bar was hidden then: a layout leaves a hidden window out of its size,
-    // and the bar sizes its corner once, as it takes it. So it is shown in its box before either asks.
-    widget->setParent(box);
-    widget->show();
-    layout->addWidget(widget);
+    layout->setContentsMargins(kRightControlMargin, 0, kRightControlMargin, 0);
+    layout->setSpacing(kRightControlMargin * 2);
+    for (CWnd* right : rights) {
+      QWidget* widget = wndlayer::WidgetOf(right);
+      if (widget == nullptr) continue;
+      widget->setMinimumSize(widget->size());
+      // A window handed back by an earlier bar was hidden then: a layout leaves a hidden window out of its
+      // size, and the bar sizes its corner once, as it takes it. So it is shown in its box before either asks.
+      widget->setParent(box);
+      widget->show();
+      layout->addWidget(widget, 0, Qt::AlignVCenter);
+    }
     box->adjustSize();
     bar->setCornerWidget(box, Qt::TopRightCorner);
     box->show();
   }
-  // The corner widget is the owner's window: it goes back under the owner's frame before its box or the bar is
+  // The corner's windows are the owner's: they go back under the owner's frame before their box or the bar is
   // deleted.
-  void ReleaseRightControl() {
-    QWidget* widget = right != nullptr ? wndlayer::WidgetOf(right) : nullptr;
+  void ReleaseRightControls() {
     if (!bar) return;
     QWidget* box = bar->cornerWidget(Qt::TopRightCorner);
-    if (widget != nullptr && box != nullptr && widget->parentWidget() == box) {
-      widget->hide();
-      widget->setParent(frame != nullptr ? wndlayer::WidgetOf(frame) : nullptr);
+    for (CWnd* right : rights) {
+      QWidget* widget = wndlayer::WidgetOf(right);
+      if (widget != nullptr && box != nullptr && widget->parentWidget() == box) {
+        widget->hide();
+        widget->setParent(frame != nullptr ? wndlayer::WidgetOf(frame) : nullptr);
+      }
     }
     if (box != nullptr) {
       bar->setCornerWidget(nullptr, Qt::TopRightCorner);
@@ -546,7 +555,7 @@ BOOL CMenuBar::Attach(CWnd* frame, CMenu* menu) {
   }
   m_impl->bar = bar;
   m_impl->Rebuild();
-  m_impl->PlaceRightControl();
+  m_impl->PlaceRightControls();
   // A frame without a layout gets the bar along its top edge, sized once its menus are in and again with the
   // frame.
   if (qobject_cast<QMainWindow*>(widget) == nullptr && widget->layout() == nullptr) {
@@ -558,7 +567,7 @@ BOOL CMenuBar::Attach(CWnd* frame, CMenu* menu) {
 }
 
 void CMenuBar::Detach() {
-  m_impl->ReleaseRightControl();
+  m_impl->ReleaseRightControls();
   if (m_impl->bar) delete m_impl->bar.data();
   m_impl->bar = nullptr;
   m_impl->frame = nullptr;
@@ -569,15 +578,22 @@ void CMenuBar::SetUpdateHandler(CmdUIHandler handler) { m_impl->update = std::mo
 
 void CMenuBar::SetPopupInitHandler(PopupInitHandler handler) { m_impl->init = std::move(handler); }
 
-BOOL CMenuBar::SetRightControl(CWnd* control) {
-  if (control != nullptr && wndlayer::WidgetOf(control) == nullptr) return FALSE;
-  m_impl->ReleaseRightControl();
-  m_impl->right = control;
-  m_impl->PlaceRightControl();
+BOOL CMenuBar::SetRightControls(const std::vector<CWnd*>& controls) {
+  for (CWnd* control : controls)
+    if (control == nullptr || wndlayer::WidgetOf(control) == nullptr) return FALSE;
+  m_impl->ReleaseRightControls();
+  m_impl->rights = controls;
+  m_impl->PlaceRightControls();
   return TRUE;
 }
 
-CWnd* CMenuBar::GetRightControl() const { return m_impl->right; }
+std::vector<CWnd*> CMenuBar::GetRightControls() const { return m_impl->rights; }
+
+BOOL CMenuBar::SetRightControl(CWnd* control) {
+  return SetRightControls(control != nullptr ? std::vector<CWnd*>{control} : std::vector<CWnd*>());
+}
+
+CWnd* CMenuBar::GetRightControl() const { return m_impl->rights.empty() ? nullptr : m_impl->rights.front(); }
 
 void CMenuBar::Refresh() { m_impl->Rebuild(); }
 

@@ -169,8 +169,12 @@ class CMenuBar {
   // runs it over every pop-up first, as the user opens a pop-up before choosing in it.
   using PopupInitHandler = std::function<void(CMenu& popup, UINT controlId)>;
   void SetPopupInitHandler(PopupInitHandler handler);
-  // A window of the owner shown at the right end of the bar (a custom control such as a menu button); null
-  // takes it away. The window stays the owner's: the bar hands it back to its parent when the bar goes.
+  // Windows of the owner shown at the right end of the bar, left to right, each centred in the bar's height
+  // (custom controls such as a menu button or a busy icon); none takes them away. The windows stay the owner's:
+  // the bar hands them back to their parent when the bar goes. FALSE for a window without a face.
+  BOOL SetRightControls(const std::vector<CWnd*>& controls);
+  std::vector<CWnd*> GetRightControls() const;
+  // One window there (null: none), and the first of them.
   BOOL SetRightControl(CWnd* control);
   CWnd* GetRightControl() const;
   // Where the bar's items take their pictures: the icon theme's name for a command id (empty: no picture).

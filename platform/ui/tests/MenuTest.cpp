@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -268,6 +270,47 @@ TEST(MenuTest, AnOwnersWindowShowsAtTheBarsRightEnd) {
   EXPECT_EQ(corner(), nullptr);
   EXPECT_EQ(wndlayer::WidgetOf(&button)->parentWidget(), wndlayer::WidgetOf(&frame)) << "handed back";
   menuBar.Detach();
+  button.DestroyWindow();
+  frame.DestroyWindow();
+}
+
+// Several windows stand side by side at the right end, in the order given, each centred in the bar's height;
+// the last one ends at the bar's right edge.
+TEST(MenuTest, TheOwnersWindowsStandSideBySideAtTheBarsRightEnd) {
+  CommandWnd frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 640, 300), nullptr, 0));
+  CommandWnd button;
+  ASSERT_TRUE(button.Create("Button", "button", WS_CHILD | WS_VISIBLE, CRect(0, 0, 48, 20), &frame, 9980));
+  CommandWnd icon;
+  ASSERT_TRUE(icon.Create("Static", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 24, 24), &frame, 5072));
+  CMenu bar;
+  bar.CreateMenu();
+  bar.AppendPopup(BuildFileMenu(), "File");
+  CMenuBar menuBar;
+  ASSERT_TRUE(menuBar.Attach(&frame, &bar));
+  EXPECT_FALSE(menuBar.SetRightControls({&button, nullptr})) << "every window needs a face";
+  ASSERT_TRUE(menuBar.SetRightControls({&button, &icon}));
+  EXPECT_EQ(menuBar.GetRightControls(), (std::vector<CWnd*>{&button, &icon}));
+  EXPECT_EQ(menuBar.GetRightControl(), &button);
+  SpinFor(20);
+  QWidget* top = wndlayer::WidgetOf(&frame);
+  QMenuBar* qbar = top->findChild<QMenuBar*>();
+  ASSERT_NE(qbar, nullptr);
+  const QRect first(wndlayer::WidgetOf(&button)->mapTo(top, QPoint(0, 0)), wndlayer::WidgetOf(&button)->size());
+  const QRect second(wndlayer::WidgetOf(&icon)->mapTo(top, QPoint(0, 0)), wndlayer::WidgetOf(&icon)->size());
+  EXPECT_EQ(first.width(), 48);
+  EXPECT_EQ(second.width(), 24);
+  EXPECT_GT(second.left(), first.right()) << "in the order given";
+  EXPECT_GE(second.right(), qbar->width() - 8) << "the last at the right end";
+  EXPECT_LE(second.right(), qbar->width());
+  EXPECT_LE(std::abs(first.center().y() - second.center().y()), 1) << "both centred in the bar's height";
+  // None: both go back to the frame.
+  ASSERT_TRUE(menuBar.SetRightControls({}));
+  EXPECT_EQ(menuBar.GetRightControl(), nullptr);
+  EXPECT_EQ(wndlayer::WidgetOf(&icon)->parentWidget(), top);
+  EXPECT_EQ(wndlayer::WidgetOf(&button)->parentWidget(), top);
+  menuBar.Detach();
+  icon.DestroyWindow();
   button.DestroyWindow();
   frame.DestroyWindow();
 }
