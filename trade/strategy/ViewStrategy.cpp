@@ -12,6 +12,7 @@
 #include "ext/ui/KvtViewInterface.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgConstants.h"
+#include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SysColor.h"
 #include "trade/KvtPropExchangeXMLNode.h"
@@ -47,6 +48,7 @@ UINT PicturesOfSection(const std::string& section) {
 
 }  // namespace
 
+CViewStrategy::CViewStrategy() : m_bar(std::make_unique<CFlatScrollbar>()) {}
 CViewStrategy::~CViewStrategy() = default;
 
 CStrategyPane* CViewStrategy::GetPane(int index) const {
@@ -93,10 +95,20 @@ void CViewStrategy::DoPropExchange(CKvtPropExchangeXMLNode* node) {
   Invalidate();
 }
 
-BOOL CViewStrategy::LayoutCards() {
+int CViewStrategy::GetBoardWidth() const {
   CRect client;
   if (GetSafeHwnd() != nullptr) GetClientRect(&client);
-  const int columns = ColumnsForWidth(client.Width());
+  return client.Width() - (m_barShown ? kStrategyScrollBarWidth : 0);
+}
+
+BOOL CViewStrategy::LayoutCards() {
+  // As a scroll view's bar: it shows once the rows no longer fit, and takes its width from the tiles.
+  int height = 0;
+  CRect client;
+  if (GetSafeHwnd() != nullptr) GetClientRect(&client);
+  m_barShown = m_bar->GetSafeHwnd() != nullptr && RowsHeight(&height, client.Width()) > height;
+  m_scrollY = std::min(m_scrollY, GetMaxScroll());
+  const int columns = ColumnsForWidth(GetBoardWidth());
   BOOL moved = FALSE;
   for (int i = 0; i < GetPaneCount(); ++i) {
     const int x = i % columns * kStrategyCardWidth, y = i / columns * kStrategyCardHeight;
@@ -104,23 +116,43 @@ BOOL CViewStrategy::LayoutCards() {
                                                      m_scrollY))
       moved = TRUE;
   }
+  PlaceScrollBar();
   return moved;
 }
 
-int CViewStrategy::TileAt(CPoint point) const {
+void CViewStrategy::PlaceScrollBar() {
+  if (m_bar->GetSafeHwnd() == nullptr) return;
+  if (!m_barShown) {
+    m_bar->ShowWindow(SW_HIDE);
+    return;
+  }
   CRect client;
-  if (GetSafeHwnd() != nullptr) GetClientRect(&client);
-  const int columns = ColumnsForWidth(client.Width());
+  GetClientRect(&client);
+  int height = 0;
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  info.nMin = 0;
+  info.nMax = RowsHeight(&height) - 1;
+  info.nPage = static_cast<UINT>(height);
+  info.nPos = m_scrollY;
+  m_bar->SetScrollInfo(&info, TRUE);
+  m_bar->MoveWindow(CRect(client.right - kStrategyScrollBarWidth, client.top, client.right, client.bottom));
+  m_bar->ShowWindow(SW_SHOWNOACTIVATE);
+}
+
+int CViewStrategy::TileAt(CPoint point) const {
+  const int columns = ColumnsForWidth(GetBoardWidth());
   if (point.x < 0 || point.y < 0 || point.x >= columns * kStrategyCardWidth) return -1;
   const int index = (point.y + m_scrollY) / kStrategyCardHeight * columns + point.x / kStrategyCardWidth;
   return index < GetPaneCount() ? index : -1;
 }
 
-int CViewStrategy::RowsHeight(int* clientHeight) const {
+int CViewStrategy::RowsHeight(int* clientHeight, int width) const {
   CRect client;
   if (GetSafeHwnd() != nullptr) GetClientRect(&client);
   if (clientHeight != nullptr) *clientHeight = client.Height();
-  const int columns = ColumnsForWidth(client.Width());
+  const int columns = ColumnsForWidth(width >= 0 ? width : GetBoardWidth());
   return (GetPaneCount() + columns - 1) / columns * kStrategyCardHeight;
 }
 
@@ -150,6 +182,9 @@ void CViewStrategy::OnVScroll(UINT code) {
     case SB_PAGEDOWN: ScrollTo(m_scrollY + GetPageStep()); break;
     case SB_TOP: ScrollTo(0); break;
     case SB_BOTTOM: ScrollTo(GetMaxScroll()); break;
+    // The bar moved its thumb to where it was dragged.
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: ScrollTo(m_bar->GetScrollPos()); break;
     default: break;
   }
 }
@@ -188,6 +223,9 @@ LRESULT CViewStrategy::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 int CViewStrategy::OnCreate(LPCREATESTRUCT createStruct) {
   if (CViewStrategyBaseFooter::OnCreate(createStruct) == -1) return -1;
+  // The bar stands in for the scroll view's own; without it the board still scrolls by keys and wheel.
+  if (!m_bar->Create(WS_CHILD, CRect(), this, kStrategyScrollBarId))
+    KVLogLine(kViewLog, KVLOG_FAILURE, "CViewStrategy: the scroll bar could not be made");
   if (!m_tips.Create(this)) {
     KVLogLine(kViewLog, KVLOG_FAILURE, "CViewStrategy: the tile buttons' tips could not be made");
     return 0;
@@ -198,6 +236,7 @@ int CViewStrategy::OnCreate(LPCREATESTRUCT createStruct) {
 
 void CViewStrategy::OnDestroy() {
   m_tips.Destroy();
+  if (m_bar->GetSafeHwnd() != nullptr) m_bar->DestroyWindow();
   m_panes.clear();
   CViewStrategyBaseFooter::OnDestroy();
 }
@@ -215,7 +254,6 @@ std::string CViewStrategy::ButtonTip(UINT controlId) {
 
 void CViewStrategy::OnSize(UINT type, int cx, int cy) {
   CViewStrategyBaseFooter::OnSize(type, cx, cy);
-  m_scrollY = std::min(m_scrollY, GetMaxScroll());
   if (LayoutCards()) Invalidate();
 }
 

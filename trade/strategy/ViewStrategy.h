@@ -13,11 +13,16 @@
 #include "trade/strategy/StrategyPane.h"
 #include "trade/views/ViewStrategyBaseFooter.h"
 
+class CFlatScrollbar;
 class CStrategyPackVector;
 
 // The tiles' button commands: tile i has 740 + 2i (take the suggestion) and 741 + 2i (the look dialog).
 constexpr UINT kStrategyFirstCommand = 740;
 constexpr UINT kStrategyLastCommand = 789;
+// The board's vertical scroll bar along its right edge, shown while the rows are taller than the board: its width
+// (a Windows scroll bar's) and its control id.
+constexpr int kStrategyScrollBarWidth = 17;
+constexpr UINT kStrategyScrollBarId = 0xE8FF;
 // A tile of this type has no buttons: it runs its rule's wizard when clicked.
 constexpr int kStrategyWizardType = 1;
 constexpr int kStrategyButtonsType = 0;
@@ -25,7 +30,7 @@ constexpr int kStrategyButtonsType = 0;
 class CViewStrategy : public CViewStrategyBaseFooter {
  public:
   DECLARE_DYNCREATE(CViewStrategy, CViewStrategyBaseFooter)
-  CViewStrategy() = default;
+  CViewStrategy();
   ~CViewStrategy() override;
 
   void DoPropExchange(CKvtPropExchangeXMLNode* node) override;
@@ -33,12 +38,18 @@ class CViewStrategy : public CViewStrategyBaseFooter {
 
   int GetPaneCount() const { return static_cast<int>(m_panes.size()); }
   CStrategyPane* GetPane(int index) const;
-  // The tiles a row holds at a client width: a tile whose right edge would reach or pass the width starts the
+  // The tiles a row holds at a board width: a tile whose right edge would reach or pass the width starts the
   // next row, the first tile of a row staying in any case. The tile click counts columns the same way.
   static int ColumnsForWidth(int width);
+  // The width the tiles have: the client's, less the scroll bar's while it shows.
+  int GetBoardWidth() const;
+  // The scroll bar (null before the window is made); it shows while there is something to scroll.
+  CFlatScrollbar* GetScrollBar() const { return m_bar.get(); }
   // The tile under a point of the client area; -1 for none.
   int TileAt(CPoint point) const;
-  // Lays the tiles out for the window's width; TRUE when a button moved.
+  // Shows the scroll bar when the rows at the whole client width are taller than the client, hides it
+  // otherwise, then lays the tiles out for the board's width and gives the bar the rows' height, the page and
+  // the position; TRUE when a button moved.
   BOOL LayoutCards();
   // How far the tiles are scrolled up, in pixels, and the most they can be.
   int GetScrollY() const { return m_scrollY; }
@@ -67,8 +78,9 @@ class CViewStrategy : public CViewStrategyBaseFooter {
   // The rule's wizard in the strategy order view's tab, then the action.
   void RunStrategyWizard(CStrategyPane* pane, int action);
   void HandOver(std::unique_ptr<CStrategyPackVector> packs);
-  // The height of the tile rows at the window's width; the client height too when asked.
-  int RowsHeight(int* clientHeight) const;
+  // The height of the tile rows at a width (the board's for -1); the client height too when asked.
+  int RowsHeight(int* clientHeight, int width = -1) const;
+  void PlaceScrollBar();
   void ScrollTo(int y);
   void OnVScroll(UINT code);
   // The top-level window the view lies in.
@@ -76,6 +88,8 @@ class CViewStrategy : public CViewStrategyBaseFooter {
 
   std::vector<std::unique_ptr<CStrategyPane>> m_panes;
   CToolTipCtrl m_tips;
+  std::unique_ptr<CFlatScrollbar> m_bar;
+  bool m_barShown = false;
   int m_scrollY = 0;
   UINT m_pictures = 0;  // the strip of the tiles' pictures; 0 for none
 };

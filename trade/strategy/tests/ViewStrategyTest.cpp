@@ -8,6 +8,7 @@
 
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
+#include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PropertySheet.h"
@@ -155,7 +156,8 @@ TEST_F(ViewStrategyTest, TilesPastTheTwentyFifthGetNoButtonsAndOneLogLine) {
 // Three rows scroll: the wheel by three lines (a hundredth of the rows' height each), Page Down and Up by a page
 // (a tenth) from the keyboard, never past the last row; the buttons move with the tiles.
 TEST_F(ViewStrategyTest, TheWheelAndThePageKeysScrollTheBoard) {
-  view_.MoveWindow(CRect(0, 0, 480, 300));
+  // Two columns in the 480 pixels the scroll bar leaves the tiles.
+  view_.MoveWindow(CRect(0, 0, 480 + kStrategyScrollBarWidth, 300));
   SpinFor(20);
   const int rows = 3 * kStrategyCardHeight;
   EXPECT_EQ(view_.GetMaxScroll(), rows - 300);
@@ -180,6 +182,76 @@ TEST_F(ViewStrategyTest, TheWheelAndThePageKeysScrollTheBoard) {
   key.wParam = VK_PRIOR;
   for (int i = 0; i < 10; ++i) view_.PreTranslateMessage(&key);
   EXPECT_EQ(view_.GetScrollY(), 0);
+}
+
+// The scroll bar shows along the right edge while the rows are taller than the board and its width is taken
+// from the tiles (the tiles flow into fewer columns when they no longer fit beside it); its arrow and its thumb
+// scroll the board, and every scroll moves its thumb.
+TEST_F(ViewStrategyTest, TheScrollBarShowsWhileTheRowsDoNotFitAndScrollsTheBoard) {
+  CFlatScrollbar* bar = view_.GetScrollBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->IsWindowVisible()) << "two rows fit in 520 pixels";
+  EXPECT_EQ(view_.GetBoardWidth(), 720);
+
+  struct Row {
+    int width;
+    int height;
+    bool shown;
+    int columns;
+  };
+  const Row rows[] = {{720, 300, true, 3}, {697, 300, true, 2}, {697, 1200, false, 3}, {720, 486, false, 3},
+                      {720, 485, true, 3}, {200, 1200, true, 1}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.width << "x" << row.height);
+    view_.MoveWindow(CRect(0, 0, row.width, row.height));
+    SpinFor(20);
+    EXPECT_EQ(bar->IsWindowVisible() != FALSE, row.shown);
+    EXPECT_EQ(view_.GetBoardWidth(), row.width - (row.shown ? kStrategyScrollBarWidth : 0));
+    EXPECT_EQ(view_.GetPane(row.columns - 1)->GetCardRect().top, 0);
+    if (row.columns < view_.GetPaneCount())
+      EXPECT_EQ(view_.GetPane(row.columns)->GetCardRect(), CRect(0, kStrategyCardHeight, kStrategyCardWidth, 2 * kStrategyCardHeight));
+    if (!row.shown) continue;
+    CRect place;
+    bar->GetWindowRect(&place);
+    ::ScreenToClient(view_.GetSafeHwnd(), &place);
+    EXPECT_EQ(place, CRect(row.width - kStrategyScrollBarWidth, 0, row.width, row.height));
+    EXPECT_EQ(bar->GetMaxReachable(), view_.GetMaxScroll());
+    EXPECT_EQ(bar->GetPageSize(), row.height);
+  }
+
+  // 697 x 300: two columns, three rows.
+  view_.MoveWindow(CRect(0, 0, 697, 300));
+  SpinFor(20);
+  ASSERT_TRUE(bar->IsWindowVisible());
+  ASSERT_EQ(view_.GetMaxScroll(), 3 * kStrategyCardHeight - 300);
+  auto press = [bar](CPoint point) {
+    bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    bar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+  };
+  press(bar->GetPartRect(CFlatScrollbar::Part::kDownArrow).CenterPoint());
+  EXPECT_EQ(view_.GetScrollY(), view_.GetLineStep());
+  EXPECT_EQ(bar->GetScrollPos(), view_.GetScrollY());
+  press(bar->GetPartRect(CFlatScrollbar::Part::kPageDown).CenterPoint());
+  EXPECT_EQ(view_.GetScrollY(), view_.GetLineStep() + view_.GetPageStep());
+  EXPECT_EQ(bar->GetScrollPos(), view_.GetScrollY());
+
+  // The thumb dragged to the bottom shows the last row; the buttons go with their tiles.
+  CRect before;
+  view_.GetPane(0)->GetButton(0)->GetWindowRect(&before);
+  const CPoint grab = bar->GetPartRect(CFlatScrollbar::Part::kThumb).CenterPoint();
+  bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(grab.x, grab.y));
+  bar->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(grab.x, 299));
+  bar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(grab.x, 299));
+  EXPECT_EQ(view_.GetScrollY(), view_.GetMaxScroll());
+  CRect after;
+  view_.GetPane(0)->GetButton(0)->GetWindowRect(&after);
+  EXPECT_EQ(before.top - after.top, view_.GetMaxScroll() - view_.GetLineStep() - view_.GetPageStep());
+  EXPECT_TRUE(RenderToPng(&view_, (PictureFolder() / "strategy-scrollbar.png").string()));
+
+  // The wheel moves the thumb too.
+  view_.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(120)), 0);
+  EXPECT_EQ(view_.GetScrollY(), view_.GetMaxScroll() - 3 * view_.GetLineStep());
+  EXPECT_EQ(bar->GetScrollPos(), view_.GetScrollY());
 }
 
 TEST_F(ViewStrategyTest, TheFirstButtonBuildsThePanesStrategy) {
