@@ -27,6 +27,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DCInternal.h"
 #include "platform/ui/FontCache.h"
+#include "platform/ui/PlainScrollBarStyle.h"
 #include "platform/ui/SysColor.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/QtText.h"
@@ -442,6 +443,9 @@ struct CReportControl::Impl {
   int placeTop = 0;
   int places = 0;
   bool plainCells = false;  // cells drawn as their ground and text alone
+  // The rows' scroll bar's own drawing (SetPlainScrollBar); the bar holds it by a guarded pointer, so either
+  // may go first.
+  std::unique_ptr<QStyle> plainBar;
   // A scroll bar action of the user moves the rows: the value change that follows is the user's scroll, from
   // the top row before it.
   bool userScroll = false;
@@ -1281,6 +1285,19 @@ int CReportControl::HitTestColumn(const CPoint& point) const {
 void CReportControl::SetPlainCells(BOOL plain) {
   m_impl->plainCells = plain != FALSE;
   if (QTreeView* tree = m_impl->tree) tree->viewport()->update();
+}
+
+void CReportControl::SetPlainScrollBar(BOOL plain) {
+  QTreeView* tree = m_impl->tree;
+  if (!tree) return;
+  QScrollBar* bar = tree->verticalScrollBar();
+  if (plain == FALSE) {
+    bar->setStyle(nullptr);
+    m_impl->plainBar.reset();
+    return;
+  }
+  if (!m_impl->plainBar) m_impl->plainBar = std::make_unique<PlainScrollBarStyle>();
+  bar->setStyle(m_impl->plainBar.get());
 }
 
 void CReportControl::SetPinnedRows(std::vector<int> top, std::vector<int> bottom) {

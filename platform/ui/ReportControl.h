@@ -321,6 +321,9 @@ class CReportControl : public CWnd {
   // are drawn from text shapes kept between pictures, which makes a picture of many cells that change little
   // cheaper than the style's drawing; a text too wide for its cell is still cut short as the style does.
   void SetPlainCells(BOOL plain);
+  // The rows' scroll bar drawn in flat fills of the system colours (Windows' classic look) instead of the
+  // style's shading, which is slow to draw; its sizes and hit testing stay the style's.
+  void SetPlainScrollBar(BOOL plain);
   // Rows kept in view whatever the scroll: the first places of the rows area show the top rows (in their order),
   // the last whole places the bottom rows (the last of them at the bottom); the places between show the rows
   // scrolled there, and the part of a row under the last whole place shows nothing. Clicks and hit tests at a

@@ -21,6 +21,8 @@ BOOL CQTKvtReportCtrl4::CreateLadder(CWnd* parent) {
   if (!Create(WS_TABSTOP, CRect(), parent, kControlId)) return FALSE;
   // The ladder redraws its few dozen cells at every quote: their texts keep their shapes between pictures.
   SetPlainCells(TRUE);
+  // The scroll bar is drawn with every picture of the ladder: in flat fills, it draws without waiting.
+  SetPlainScrollBar(TRUE);
   auto paint = std::make_unique<CQTKvtRepPaintMgr4>();
   m_paint = paint.get();
   SetPaintManager(std::move(paint));

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
@@ -24,6 +25,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/SysColor.h"
 #include "platform/ui/ToolBarPaint.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/testing/Spin.h"
@@ -604,6 +606,72 @@ TEST(ReportControlTest, PlainCellsShowTheirGroundAndTextWhereTheStyleDoesAndCutA
   // The long text is cut short exactly as the style cuts it.
   const QRect longCell = tree->visualRect(tree->model()->index(1, 0));
   EXPECT_EQ(plain.copy(longCell), styled.copy(longCell));
+}
+
+// The plain scroll bar keeps the style's sizes and hit testing and draws in flat system colours: the groove,
+// the arrow buttons with their glyphs, and the handle; a press on an arrow still scrolls one row, and the
+// style's drawing comes back when it is turned off.
+TEST(ReportControlTest, APlainScrollBarDrawsFlatInTheSystemColoursAndScrollsAsTheStylesDoes) {
+  OrderListWindow window;
+  window.Build(200);
+  OrderList& list = window.list;
+  QTreeView* tree = window.Tree();
+  ASSERT_NE(tree, nullptr);
+  QScrollBar* bar = tree->verticalScrollBar();
+  ASSERT_TRUE(SpinUntil([&] { return bar->isVisible() && bar->height() > 3 * bar->width(); }));
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = Qt::Vertical;
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.pageStep = bar->pageStep();
+  option.singleStep = bar->singleStep();
+  option.subControls = QStyle::SC_All;
+  const auto part = [&](QStyle::SubControl sub) {
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, sub, bar);
+  };
+  const QRect styledDown = part(QStyle::SC_ScrollBarAddLine);
+  const QRect styledHandle = part(QStyle::SC_ScrollBarSlider);
+  list.SetPlainScrollBar(TRUE);
+  EXPECT_EQ(part(QStyle::SC_ScrollBarAddLine), styledDown) << "the style's sizes";
+  EXPECT_EQ(part(QStyle::SC_ScrollBarSlider), styledHandle);
+  const auto shot = [&] { return bar->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  const auto colour = [](const QImage& image, const QPoint& at) {
+    const QColor c = image.pixelColor(at);
+    return static_cast<COLORREF>(RGB(c.red(), c.green(), c.blue()));
+  };
+  const QImage plain = shot();
+  const QRect up = part(QStyle::SC_ScrollBarSubLine);
+  const QRect down = part(QStyle::SC_ScrollBarAddLine);
+  const QRect handle = part(QStyle::SC_ScrollBarSlider);
+  const QRect page = part(QStyle::SC_ScrollBarAddPage);
+  ASSERT_GT(page.height(), 4);
+  const struct {
+    const char* what;
+    QPoint at;
+    COLORREF colour;
+  } points[] = {
+      {"groove", page.center(), GetSysColor(COLOR_3DLIGHT)},
+      {"handle", handle.center() + QPoint(0, handle.height() / 4), GetSysColor(COLOR_BTNFACE)},
+      {"handle's lit edge", handle.topLeft(), GetSysColor(COLOR_BTNHIGHLIGHT)},
+      {"handle's dark edge", handle.bottomRight(), GetSysColor(COLOR_3DDKSHADOW)},
+      {"up arrow's glyph", up.center(), GetSysColor(COLOR_BTNTEXT)},
+      {"down arrow's glyph", down.center(), GetSysColor(COLOR_BTNTEXT)},
+      {"down arrow's face", down.topLeft() + QPoint(2, 2), GetSysColor(COLOR_BTNFACE)},
+  };
+  for (const auto& p : points) EXPECT_EQ(colour(plain, p.at), p.colour) << p.what;
+
+  // A real press on the down arrow moves the rows by one, and the arrow shows pressed while held.
+  QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, down.center());
+  const QImage held = shot();
+  EXPECT_EQ(colour(held, down.topLeft()), GetSysColor(COLOR_BTNSHADOW)) << "pressed";
+  QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, down.center());
+  EXPECT_EQ(list.GetTopRowIndex(), 1);
+
+  list.SetPlainScrollBar(FALSE);
+  EXPECT_NE(shot(), plain) << "the style draws again";
 }
 
 // The program marks rows of its own (a report's newest orders) and clears them one by one, in a control whose
