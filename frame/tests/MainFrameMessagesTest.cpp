@@ -517,6 +517,14 @@ TEST_F(MainFrameMessagesTest, TheBarsSplitButtonsOpenTheHistoryTheCommonPagesAnd
   EXPECT_TRUE(bar->DropDownAsUser(kMenuButtonFirstId));
   CMenu::SetTrackResponder(previous);
   EXPECT_EQ(Opened(frame), "page://tw.kvp");
+  // A picture of the bar with its split buttons for a person to look at (split-buttons.png); the bar layout
+  // hides the custom bars until the user shows them.
+  if (!bar->IsWindowVisible()) frame->SendMessage(WM_COMMAND, kToolBarToggles[4].command, 0);
+  SpinFor(20);
+  EXPECT_TRUE(bar->IsWindowVisible());
+  const std::string png = (fs::current_path() / "split-buttons.png").string();
+  ASSERT_TRUE(frame->WriteScreenshot(png));
+  EXPECT_GT(fs::file_size(png), 0u);
   frame->DestroyWindow();
   SetDataFolder("");
 }
