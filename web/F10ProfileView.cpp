@@ -28,6 +28,7 @@
 #include "ext/ui/KVHtmlCtrl.h"
 #include "ext/ui/UiConstants.h"
 #include "frame/MainFrame.h"
+#include "pages/document/PageFrameHost.h"
 #include "pages/document/kvDoc.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
@@ -377,6 +378,8 @@ void CF10ProfileView::OnDocumentComplete(const std::string& /*url*/) {
     if (!code.empty()) title += "(" + code + ")";
     CkvDoc* doc = GetDocument();
     if (doc != nullptr) doc->SetTitle(title);
+    // Its load turned the frame's busy icon (the progress reaches the frame only in this mode).
+    if (doc != nullptr && doc->GetMDIFrame() != nullptr) doc->GetMDIFrame()->PlayStatusAnimation(FALSE);
     if (IsInCurrentWorkspace()) m_pHtmlCtrl->SetFocusToDocument();
   }
   m_pHtmlCtrl->PostMessage(WM_HTMLCTRL_RELAYOUT);

@@ -322,6 +322,12 @@ TEST_F(HtmlViewEndToEndTest, TheProfileDocumentShowsThePageWithItsQuoteStripAndS
   EXPECT_TRUE(WaitForScript(view, "document.getElementById('vkcss') ? document.getElementById('vkcss').textContent : ''",
                             view->GetCss()))
       << "the profile's style sheet is the view's";
+  // Its completed document stops the frame's busy icon its load turned.
+  ASSERT_NE(frame_->GetStatusAnimation(), nullptr);
+  view->OnProgressChange(40, 100);
+  EXPECT_TRUE(frame_->GetStatusAnimation()->IsPlaying());
+  view->OnDocumentComplete(view->GetHtmlCtrl()->GetUrl());
+  EXPECT_FALSE(frame_->GetStatusAnimation()->IsPlaying());
 
   // The strip above the page: the symbol's caption and name, and its last price from the quote store.
   CF10QuoteWnd* strip = view->GetQuoteWnd();
