@@ -484,6 +484,14 @@ TEST_F(MainFrameMessagesTest, TheBarsSplitButtonsOpenTheHistoryTheCommonPagesAnd
   for (int step = 0; step < 3; ++step) ASSERT_TRUE(history.Go(-1));
   EXPECT_EQ(texts(kCmdNavigateForward), (std::vector<std::string>{"Page 58", "R&&D", "Page 60"}));
   EXPECT_EQ(idsOf(kCmdNavigateForward).front(), kCmdNavigateForwardFirst);
+  // An entry chosen from the drop-down takes the page there.
+  for (const auto& [button, steps] : {std::pair{kCmdNavigateBack, -1}, std::pair{kCmdNavigateForward, 1}}) {
+    const int before = history.GetCurrentIndex();
+    auto pick = CMenu::SetTrackResponder([](const CMenu& menu) { return menu.GetMenuItemID(0); });
+    EXPECT_TRUE(bar->DropDownAsUser(button));
+    CMenu::SetTrackResponder(pick);
+    EXPECT_EQ(history.GetCurrentIndex(), before + steps) << button;
+  }
 
   // Common pages: 3's file is gone and it leaves the list; 6 has no name; the rest renumber.
   CCommonPageList& common = frame->GetCommonPages();
