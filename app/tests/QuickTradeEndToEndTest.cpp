@@ -1,8 +1,9 @@
 // The quick-trade window on the demo, against the broker the program runs inside itself: the trade menu's item
 // opens it behind the broker's risk warning, TXF00.TF picked in its futures order bar lays the ladder out around
 // the last price and then from limit-up to limit-down, a double click on a buy cell below the last price sends a
-// limit buy at that row's price that the broker books, and the footer's market buy goes as a market order that is
-// filled or cancelled at once. A picture of the dialog is written for a look by eye.
+// limit buy at that row's price that the broker books once the user confirmed it, and the footer's market buy goes
+// as a market order that is filled or cancelled at once; the trade pane's futures order report lists both. A
+// picture of the dialog is written for a look by eye.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,8 +31,20 @@
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeBarConstants.h"
 #include "ext/trade/TradeDlg.h"
+#include "frame/KVStatusBar.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
+#include "frame/RIZavirPane.h"
+#include "frame/TradePane.h"
+#include "frame/TradePaneManager.h"
+#include "frame/tests/StatusBarClick.h"
+#include "platform/ui/IconButton.h"
+#include "trade/reportpane/TradeReportPane.h"
+#include "trade/reportpane/TradeReportPaneIds.h"
+#include "trade/reportpane/TradeReportPaneImpl.h"
+#include "trade/reports/ReportRowOrder.h"
+#include "trade/reports/TradeAuthFutOptReport.h"
+#include "trade/reports/TradeAuthMatchReportInterface.h"
 #include "platform/core/Time.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/Menu.h"
@@ -92,10 +105,17 @@ TEST(QuickTradeEndToEndTest, TheLadderPlacesALimitOrderAtTheClickedRowAndTheFoot
   CMainFrame* frame = StartTradeDemo(program);
   ASSERT_NE(frame, nullptr);
   int warnings = 0;
+  // The trade library's confirmation of an order to be sent: counted, and answered as the test says.
+  int confirms = 0;
+  int confirmAnswer = IDYES;
   SetModalResponder([&](const ModalRequest& request) {
     if (request.kind == ModalRequest::Kind::Dialog && dynamic_cast<CAnnounceDlg*>(request.dialog) != nullptr) {
       ++warnings;
       return static_cast<int>(IDOK);
+    }
+    if (request.kind == ModalRequest::Kind::MessageBox && request.text.rfind(kDealTextConfirm, 0) == 0) {
+      ++confirms;
+      return confirmAnswer;
     }
     return AnswerDemoStart(request);
   });
@@ -174,10 +194,19 @@ TEST(QuickTradeEndToEndTest, TheLadderPlacesALimitOrderAtTheClickedRowAndTheFoot
 
   // A double click on the buy cell of the row three ticks below the last price: a limit buy of the bar's
   // quantity at that price, which the broker books.
+  // The user is asked to confirm it first: a No sends nothing, a Yes sends it.
   const int row = rows.GetLastRow() + 3;
   const double price = ladder->RowPrice(row);
+  confirmAnswer = IDNO;
+  ASSERT_TRUE(control->DoubleClickRowAsUser(row, control->FindColumn(CQTPriceWnd4::kBuyOrders)));
+  PumpMessagesUntil([] { return false; }, 300);
+  EXPECT_EQ(confirms, 1);
+  EXPECT_EQ(broker->FutureOrders().size(), booked) << "not confirmed, not sent";
+  EXPECT_EQ(window->GetLastSendResult(), 0);
+  confirmAnswer = IDYES;
   ASSERT_TRUE(control->DoubleClickRowAsUser(row, control->FindColumn(CQTPriceWnd4::kBuyOrders)));
   ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() == booked + 1; }, kDemoWaitMs));
+  EXPECT_EQ(confirms, 2);
   EXPECT_NE(window->GetLastSendResult(), 0);
   const auto limit = broker->FutureOrders().back();
   EXPECT_EQ(limit.side, "B");
@@ -218,6 +247,41 @@ TEST(QuickTradeEndToEndTest, TheLadderPlacesALimitOrderAtTheClickedRowAndTheFoot
       << form->GetAnswerText();
   EXPECT_EQ(form->GetDealHelper()->GetLastResult(), 1) << form->GetAnswerText();
   EXPECT_DOUBLE_EQ(broker->FutureOrders().back().price, typedPrice);
+
+  // The trade pane's futures order report lists the ladder's orders as the broker booked them: the user enters
+  // the trade workspace, shows the report pane and picks its futures group.
+  {
+    CKVStatusBar* statusBar = frame->GetStatusBar();
+    ASSERT_NE(statusBar, nullptr);
+    ClickStatusBarTab(*statusBar, statusBar->FindTradeTabKey());
+    CTradePaneManager* panes = frame->GetTradePaneManager();
+    ASSERT_NE(panes, nullptr);
+    CTradePane* tradePane = panes->FindPane(CTradePaneManager::kReportPaneId);
+    ASSERT_NE(tradePane, nullptr);
+    auto* pane = dynamic_cast<CTradeReportPane*>(tradePane->GetReportPane().get());
+    ASSERT_NE(pane, nullptr);
+    CTradeReportPaneImpl* impl = pane->GetImpl();
+    ASSERT_NE(impl, nullptr);
+    if (!panes->IsTradePaneShown(CTradePaneManager::kReportPaneId))
+      ASSERT_TRUE(statusBar->GetTradeButtons()->GetReportToggle()->ClickAsUser());
+    CKVIconButton& futures = impl->GetGroupButton(kReportGroupFutOpt);
+    ASSERT_TRUE(PumpMessagesUntil([&] { return futures.IsWindowEnabled() != FALSE; }, kDemoWaitMs));
+    ASSERT_TRUE(futures.ClickAsUser());
+    const std::string limitNo = limit.orderNo;
+    const std::string marketNo = market.orderNo;
+    const auto listed = [&](const std::string& orderNo) {
+      if (dynamic_cast<CTradeAuthFutOptReport*>(impl->GetOrderReport()) == nullptr) return false;
+      for (int r = 0; r < impl->GetOrderReportCtrl().GetRowCount(); ++r) {
+        const ReportRowOrderPtr order = impl->GetOrderReport()->GetRowOrder(r);
+        if (order != nullptr && order->order.orderNo == orderNo) return true;
+      }
+      return false;
+    };
+    ASSERT_FALSE(limitNo.empty());
+    ASSERT_FALSE(marketNo.empty());
+    EXPECT_TRUE(PumpMessagesUntil([&] { return listed(limitNo) && listed(marketNo); }, kDemoWaitMs))
+        << "the futures order report lists the ladder's limit and market orders";
+  }
 
   WindowPicture picture(dialog);
   EXPECT_TRUE(picture.ok);
