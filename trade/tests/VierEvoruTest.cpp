@@ -1263,6 +1263,7 @@ TEST_F(VierEvoruMTest, AFuturesListPricesACombinationFromBothLegsAndASpreadFromI
   EXPECT_EQ(listed->tradeType, kOrderTradeTwoLeg);
   EXPECT_FALSE(listed->symbolName2.empty()) << "both legs are named";
   EXPECT_EQ(grid->GetItemText(0, kMultiColSymbol), "TXO23000C/TXO23100C");
+  EXPECT_EQ(grid->GetItemText(0, kMultiColSide), LoadString(kTextSideBuy) + "/" + LoadString(kTextSideSell));
   EXPECT_EQ(stocks->GetPoolRefCount("TXO23000C.TF"), 1);
   EXPECT_EQ(stocks->GetPoolRefCount("TXO23100C.TF"), 1);
   EXPECT_EQ(grid->GetItemText(0, kMultiColCurrentPrice), "-44.9") << "80.3 less 125.2";
@@ -1302,6 +1303,14 @@ TEST_F(VierEvoruMTest, AFuturesListPricesACombinationFromBothLegsAndASpreadFromI
   CMenu::SetTrackResponder(previous);
   EXPECT_EQ(listed->priceKind, kOrderPriceLimit);
   EXPECT_NEAR(listed->price, 80 - 125.5, 1e-9) << "leg 2's bid less leg 1's ask";
+  // The side cell turns the whole combination: both legs change sides.
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColSide));
+  EXPECT_EQ(listed->side, 'S');
+  EXPECT_EQ(listed->side2, 'B');
+  EXPECT_EQ(grid->GetItemText(0, kMultiColSide), LoadString(kTextSideSell) + "/" + LoadString(kTextSideBuy));
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColSide));
+  EXPECT_EQ(listed->side, 'B');
+  EXPECT_EQ(listed->side2, 'S');
   EXPECT_TRUE(RenderToPng(list, (PictureFolder() / "multi-order-two-leg.png").string()));
 
   list->RemoveAllRows();

@@ -92,7 +92,10 @@ void CMultiOrderRec::Refresh() {
   set(kMultiColAccount, order->accountName.empty() ? order->account : order->account + " " + order->accountName);
   set(kMultiColTradeType, TradeTypeText(*order));
   set(kMultiColOrderType, OrderTypeText(*order));
-  set(kMultiColSide, SideText(order->side));
+  // A two-leg order shows both legs' sides, in the legs' order.
+  set(kMultiColSide, IsTwoLegTradeType(order->tradeType) && order->side2 != kOrderSideNone
+                         ? SideText(order->side) + "/" + SideText(order->side2)
+                         : SideText(order->side));
   set(kMultiColCondition, ConditionText(order->condition));
   set(kMultiColSymbol, SymbolText(*order));
   if (IsTwoLegTradeType(order->tradeType))

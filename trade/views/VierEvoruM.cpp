@@ -59,6 +59,8 @@ constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 24;
 constexpr int kButtonGap = 4;
 constexpr int kKeepBoxWidth = 130;
+// The futures list's side column: wide enough for both legs' sides of a two-leg order ("買進/賣出").
+constexpr int kFutOptSideWidth = 100;
 // The gradient of the view's ground: trade colours 6 to 4.
 constexpr int kGroundTopColor = 6;
 constexpr int kGroundBottomColor = 4;
@@ -1104,6 +1106,10 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     case kMultiColSide: {
       COrder* order = record->GetOrder();
       order->side = order->side == kOrderSideSell ? kOrderSideBuy : kOrderSideSell;
+      // A two-leg order turns as a whole: turning leg 1 alone would put both legs on one side (or part them),
+      // which is another combination at another price.
+      if (IsTwoLegTradeType(order->tradeType) && order->side2 != kOrderSideNone)
+        order->side2 = order->side2 == kOrderSideSell ? kOrderSideBuy : kOrderSideSell;
       record->Refresh();
       UpdateInBucket(order);
       Repopulate();
@@ -1152,6 +1158,8 @@ BOOL CVierEvoruMFutOpt::IsAccountOfView(const AccInfo& account) {
 
 BOOL CVierEvoruMFutOpt::CreateColumns() {
   if (!CVierEvoruM::CreateColumns()) return FALSE;
+  // A two-leg row shows both legs' sides.
+  GetGrid()->GetColumn(kMultiColSide)->SetWidth(kFutOptSideWidth);
   // Futures and options rows show their condition, which follows the price type, and their open/close flag;
   // they have no trade or order types of the stock market.
   for (int column : {kMultiColCondition, kMultiColOpenClose}) GetGrid()->GetColumn(column)->SetVisible(TRUE);
