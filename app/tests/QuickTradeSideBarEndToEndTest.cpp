@@ -39,10 +39,8 @@
 #include "trade/quicktrade/QuickBarWnd4.h"
 #include "trade/quicktrade/QuickTradeDlg4.h"
 #include "trade/quicktrade/QuickTradeWnd4.h"
+#include "testsupport/QuickTradeLadderDemo.h"
 
-namespace quick_trade_orders_e2e {
-CQuickTradeWnd4* OpenLadderOn(CMainFrame* frame, CFrameMgr* manager, int slot, const char* symbol);
-}  // namespace quick_trade_orders_e2e
 
 namespace quick_trade_side_bar_e2e {
 
@@ -72,7 +70,7 @@ TEST(QuickTradeSideBarEndToEndTest, TheFuturesBarCountsTheOrdersAndShowsThePosit
   CSimBroker* broker = CDemoBroker::Get();
   ASSERT_NE(broker, nullptr);
   CFrameMgr* manager = program.FrameMgr();
-  CQuickTradeWnd4* window = quick_trade_orders_e2e::OpenLadderOn(frame, manager, 1, kFutures);
+  CQuickTradeWnd4* window = quick_trade_demo::OpenLadderOn(frame, manager, 1, kFutures);
   ASSERT_NE(window, nullptr);
   auto* bar = dynamic_cast<CQTSideBar4*>(window->GetActiveBar());
   ASSERT_NE(bar, nullptr);
@@ -168,7 +166,7 @@ TEST(QuickTradeSideBarEndToEndTest, TheStockBarShowsTheHoldingsAndTheBoxTheOrder
   CSimBroker* broker = CDemoBroker::Get();
   ASSERT_NE(broker, nullptr);
   CFrameMgr* manager = program.FrameMgr();
-  CQuickTradeWnd4* window = quick_trade_orders_e2e::OpenLadderOn(frame, manager, 0, kStock);
+  CQuickTradeWnd4* window = quick_trade_demo::OpenLadderOn(frame, manager, 0, kStock);
   ASSERT_NE(window, nullptr);
   auto* bar = dynamic_cast<CQTSideBar4Stk*>(window->GetActiveBar());
   ASSERT_NE(bar, nullptr);
