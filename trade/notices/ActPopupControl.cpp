@@ -147,8 +147,41 @@ void CActPopupControl::DrawPopup(CDC& dc) {
 
 void CActPopupControl::OnPaint(CDC& dc) { DrawPopup(dc); }
 
+void CActPopupControl::OnLButtonDown(UINT flags, CPoint point) {
+  CWnd::OnLButtonDown(flags, point);
+  const ActPopupItem* item = ItemFromPoint(point);
+  if (item != nullptr && item->id != 0) return;
+  // The pop-up has no frame: its client origin is its window's top-left corner.
+  CRect rect;
+  GetWindowRect(&rect);
+  dragging_ = true;
+  dragged_ = false;
+  dragOrigin_ = rect.TopLeft();
+  dragFrom_ = CPoint(rect.left + point.x, rect.top + point.y);
+  SetCapture();
+}
+
+void CActPopupControl::OnMouseMove(UINT flags, CPoint point) {
+  CWnd::OnMouseMove(flags, point);
+  if (!dragging_ || !(flags & MK_LBUTTON)) return;
+  CRect rect;
+  GetWindowRect(&rect);
+  const int left = dragOrigin_.x + rect.left + point.x - dragFrom_.x;
+  const int top = dragOrigin_.y + rect.top + point.y - dragFrom_.y;
+  if (left == rect.left && top == rect.top) return;
+  dragged_ = true;
+  pos_ = CPoint(left + size_.cx, top + size_.cy);
+  positioned_ = true;
+  MoveWindow(left, top, size_.cx, size_.cy);
+}
+
 void CActPopupControl::OnLButtonUp(UINT flags, CPoint point) {
   CWnd::OnLButtonUp(flags, point);
+  if (dragging_) {
+    dragging_ = false;
+    ReleaseCapture();
+    if (dragged_) return;
+  }
   const ActPopupItem* item = ItemFromPoint(point);
   if (item == nullptr || owner_ == nullptr) return;
   // Posted: the owner may close the pop-up, which must not happen inside the pop-up's own handler. The items

@@ -3,7 +3,8 @@
 // work area's bottom-right corner, drawn from a list of items (a rectangle with its colours, a text, an icon or
 // a link, each with its id). A click on an item tells the owner (WM_POPUPCONTROL_NOTIFY, code 1, the item), and
 // so does the pop-up's closing (code 2, the pop-up), after which the owner frees it; the order copy it keeps
-// goes with it. Items are added before the pop-up shows and stay where they are while it is shown.
+// goes with it. Items are added before the pop-up shows and stay where they are while it is shown. The user may
+// drag the pop-up by any place that is no link or button.
 // Its position is its bottom-right corner, as the placement of several pop-ups reckons.
 
 #include <memory>
@@ -93,6 +94,8 @@ class CActPopupControl : public CWnd {
 
  protected:
   void OnPaint(CDC& dc) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
   void OnLButtonUp(UINT flags, CPoint point) override;
   void OnTimer(UINT_PTR id) override;
 
@@ -110,4 +113,10 @@ class CActPopupControl : public CWnd {
   bool positioned_ = false;
   CPoint pos_{0, 0};
   HWND owner_ = nullptr;
+  // A drag of the pop-up by a place without an id: where it began on the screen, the window's top-left then,
+  // and whether it moved (a moved pop-up was not clicked).
+  bool dragging_ = false;
+  bool dragged_ = false;
+  CPoint dragFrom_{0, 0};
+  CPoint dragOrigin_{0, 0};
 };

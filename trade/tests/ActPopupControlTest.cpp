@@ -1,6 +1,7 @@
 // The desktop pop-up of one notice as a unit of its class: it shows borderless at its bottom-right position, a
-// little see-through, draws its items, tells its owner which item was clicked, closes itself after its show
-// delay (none: it stays) and tells the owner it closed; the order copy it keeps lives as long as it does.
+// little see-through, draws its items, tells its owner which item was clicked, moves when dragged, closes itself
+// after its show delay (none: it stays) and tells the owner it closed; the order copy it keeps lives as long as
+// it does.
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,17 @@ TEST(ActPopupControlTest, ShowsAtItsCornerTellsItsClicksAndClosesAfterItsDelay) 
     EXPECT_EQ(owner.notices[0].clicked, ID_ACTPOPUP_OPEN);
     EXPECT_EQ(owner.notices[1].clicked, 0);
 
+    if (!c.closes) {
+      // Dragged by a plain place it moves with the mouse, and the drag is no click.
+      popup->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 120));
+      popup->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 100));
+      popup->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(60, 100));
+      popup->GetWindowRect(&rect);
+      EXPECT_EQ(rect.TopLeft(), CPoint(900 - kActReportPopupWidth - 40, 700 - c.height - 20));
+      EXPECT_EQ(popup->GetPopupPos(), CPoint(860, 680));
+      PumpMessagesUntil([] { return false; }, 100);
+      EXPECT_EQ(owner.notices.size(), 2u) << "no click after a drag";
+    }
     PumpMessagesUntil([&] { return !popup->IsShown(); }, c.showDelay + 800);
     EXPECT_EQ(!popup->IsShown(), c.closes);
     if (c.closes) {
