@@ -25,6 +25,9 @@ constexpr const char* kWebLoginBranchKey = "WebLoginBranch";
 // The kv.ini value of the broker's social page (broker link 11103 when the trade service names none).
 constexpr const char* kSocialPageSection = "Web";
 constexpr const char* kSocialPageKey = "SocialPage";
+// The kv.ini value of the broker's Hong Kong account verification page (6274 when the trade service names none).
+constexpr const char* kHKVerifyPageSection = "Web";
+constexpr const char* kHKVerifyPageKey = "HKVerifyPage";
 // The account manager's flag that lets an account use the add-on trade plug-in, and the offer's question.
 constexpr int kAddOnTradeFlag = 3;
 constexpr UINT IDS_ADDON_TRADE_OPEN = 64144;

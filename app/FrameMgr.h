@@ -196,6 +196,10 @@ class CFrameMgr : public CWnd {
   // The broker's futures password page of the active trade service (1936), in the desktop browser; empty when
   // the service names none (the command is then greyed).
   std::string FuturesPasswordPage() const;
+  // The account web entry of the active trade service (its Hong Kong account verification page, 6274): the
+  // service's view setting 20004, else the installation's [Web] HKVerifyPage, opened by the partner handler
+  // "CTrustIE" for the service. FALSE (logged, and said to the user when no address is known) when nothing opens.
+  BOOL OpenHKVerifyPage(CWnd* owner);
   bool CanOpenAccountSetup() const;
   // The identity manager (11075, 1937) over parent (null: over the main frames).
   void RunMultiAccount(CWnd* parent);

@@ -15,8 +15,14 @@
 #include "app/FrameMgr.h"
 #include "app/KvcLogin.h"
 #include "app/KvcMgr.h"
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
 #include "ext/base/SingleDBChecker.h"
+#include "ext/trade/ActReportConfig.h"
 #include "ext/trade/DealMgr.h"
+#include "frame/MenuCustomHandler.h"
+#include "platform/core/Profile.h"
+#include "platform/core/TextTrim.h"
 #include "frame/FrameMgrCommandIds.h"
 #include "frame/MainFrameIds.h"
 #include "platform/ui/Dialog.h"
@@ -34,6 +40,12 @@
 namespace {
 
 constexpr DWORD kIdentityLogInfo = 64;
+// The account web entry: the trade service's view setting that names it (its address field), the handler class
+// that opens it, and what the user is told when neither the service nor the installation names a page.
+constexpr int kAccountWebEntryView = 20004;
+constexpr int kAccountWebEntryAddressText = 2;
+constexpr const char* kAccountWebEntryHandler = "CTrustIE";
+constexpr UINT IDS_NO_ACCOUNT_WEB_PAGE = 37976;
 
 }  // namespace
 
@@ -142,4 +154,27 @@ BOOL CFrameMgr::ShowToolWindow(CDialog* window, UINT templateId) {
   window->ShowWindow(window->IsIconic() ? SW_RESTORE : SW_SHOW);
   window->SetForegroundWindow();
   return TRUE;
+}
+
+BOOL CFrameMgr::OpenHKVerifyPage(CWnd* owner) {
+  const std::string tsid = DealMgr() != nullptr ? DealMgr()->GetActServiceTSID() : std::string();
+  std::string address;
+  if (CActReportConfig* config = tsid.empty() ? nullptr : GetActReportConfig(tsid))
+    config->GetViewSettingText(&address, kAccountWebEntryView, kAccountWebEntryAddressText);
+  // No maker's portal here: an installation whose service names no page says where its broker's page is.
+  if (address.empty())
+    address = TrimWhitespace(GetPrivateProfileStringA(kHKVerifyPageSection, kHKVerifyPageKey, std::string(),
+                                                      program_.GetIniPath()));
+  if (address.empty()) {
+    MainLog()(kLogFailure).Write("CFrameMgr::OpenHKVerifyPage service %s names no page and [Web] %s is empty",
+                                 tsid.c_str(), kHKVerifyPageKey);
+    kvShowMessageStr(owner != nullptr ? owner->GetSafeHwnd() : GetSafeHwnd(), LoadString(IDS_NO_ACCOUNT_WEB_PAGE),
+                     MB_OK);
+    return FALSE;
+  }
+  if (CRuntimeClass::FromName(kAccountWebEntryHandler) == nullptr) {
+    MainLog()(kLogFailure).Write("CFrameMgr::OpenHKVerifyPage no class %s", kAccountWebEntryHandler);
+    return FALSE;
+  }
+  return RunMenuHandlerByClass(kAccountWebEntryHandler, address, tsid, MenuHandlerRecord{});
 }

@@ -16,6 +16,7 @@
 #include "app/ShellConstants.h"
 #include "app/ReportSite.h"
 #include "config/IStrategyStoreURLMgr.h"
+#include "services/AccountMgr.h"
 #include "services/LineQRDlgDlg.h"
 #include "services/TradeSafeSettingDlg.h"
 #include "services/TradeSettingDlg.h"
@@ -159,6 +160,18 @@ FrameManagerServices ManagerServices(CFrameMgr& frameMgr) {
     if (const CUrlMacros* macros = theApp.GetUrlMacros()) OpenReportSite(*macros, theApp.GetIniPath());
   };
   manager.strategyStore = [&frameMgr] { return frameMgr.GetStrategyStore(); };
+  manager.hasAccountMgr = [&frameMgr] { return frameMgr.GetAccountMgr() != nullptr; };
+  manager.accountIds = [&frameMgr] {
+    std::vector<std::string> ids;
+    if (const CAccountMgr* accounts = frameMgr.GetAccountMgr()) accounts->GetUIDList(ids);
+    return ids;
+  };
+  // The account web entry's check (kind 3) is that the identity has an account of that type: Hong Kong.
+  manager.checkAccount = [&frameMgr](const std::string& uid, int kind) {
+    const CAccountMgr* accounts = frameMgr.GetAccountMgr();
+    return accounts != nullptr && accounts->HasUID(uid, kind) != FALSE;
+  };
+  manager.openAccountWebEntry = [&frameMgr](CMainFrame* owner) { return frameMgr.OpenHKVerifyPage(owner) != FALSE; };
   manager.strategyStoreEnabled = [&frameMgr] {
     const IStrategyStoreURLMgr* store = frameMgr.GetStrategyStore();
     return store != nullptr && store->IsReady();

@@ -60,6 +60,7 @@ constexpr CommandName kCommandMap[] = {
     {"sz_Map_ShowTradePanes", 6433},
     // The identities under one login: the identity manager (the main frames' 11075 and the maintenance 1937) and
     // the identity list of the frame manager (1935).
+    {"sz_Map_AccountWebEntry", 6274},
     {"sz_Map_MultiAccount", 11075}, {"sz_Map_MaintAccount", 1937}, {"sz_Map_AccountSetup", 1935},
     // Logging in with another account of the trade service: a securities account, the login's futures account.
     {"sz_Map_LoginOtherAccount", 6422}, {"sz_Map_LoginOtherFutures", 11069},

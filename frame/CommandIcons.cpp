@@ -54,6 +54,7 @@ constexpr CommandIcon kCommandIcons[] = {
     {ID_NAV_BACK, "go-previous"},
     {ID_NAV_FORWARD, "go-next"},
     {kCmdReload, "view-refresh"},
+    {kCmdAccountWebEntry, "document-edit-verify"},
     {kCmdPageZoom, "zoom-fit-best"},
     {kCmdPageUndoDrag, "edit-undo"},
     {kCmdPageLock, "object-locked"},

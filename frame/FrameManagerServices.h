@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/WinTypes.h"
 
@@ -55,6 +56,14 @@ struct FrameManagerServices {
   std::function<void(CMainFrame* frame)> showLineQR;
   // The strategy store's address manager; null without one.
   std::function<IStrategyStoreURLMgr*()> strategyStore;
+  // The frame manager's account manager (command 6274): whether there is one, the ids of its identities in
+  // their order, and whether an identity passes the manager's check of a kind (3: it has a Hong Kong account,
+  // the accounts the account web entry verifies).
+  std::function<bool()> hasAccountMgr;
+  std::function<std::vector<std::string>()> accountIds;
+  std::function<bool(const std::string& uid, int kind)> checkAccount;
+  // Opens the active trade service's account web entry with the frame as owner; false when nothing opened.
+  std::function<bool(CMainFrame* owner)> openAccountWebEntry;
 };
 
 const FrameManagerServices& GetFrameManagerServices();

@@ -110,7 +110,8 @@ constexpr int kStatusBarMinHeight = 22;
 constexpr UINT kMDIClientId = 59648;
 constexpr DWORD kScreenshotSettleMs = 100;
 // The quick bar: the symbol box group and the commands most used with it.
-const std::vector<UINT> kQuickBarIds = {kSymbolBoxPlaceholder, 0, 6001, 6002, 6003, 6260, 0, kCmdReload};
+const std::vector<UINT> kQuickBarIds = {kSymbolBoxPlaceholder, 0, 6001, 6002, 6003, 6260, 0, kCmdReload,
+                                        kCmdAccountWebEntry};
 // Tool bar 6993: the symbol-list selector, which offers the groups, the user's lists and the trade accounts'
 // holdings lists for the active page.
 const std::vector<UINT> kListBarIds = {kSymbolGroupPlaceholder};
@@ -418,6 +419,7 @@ BOOL CMainFrame::CreateToolBars() {
     SetUpSplitButtons(*bar);
     toolBars_[static_cast<size_t>(slot)] = std::move(bar);
   }
+  SetAccountWebEntryButton();
   if (CNUXSymbolComboBox* box = GetSymbolBox()) {
     box->SetMoreRequestedHandler([this] { symbolInput_.SetSearchRequested(TRUE); });
     const std::string more = LoadText(IDS_MORE_RESULTS);
@@ -1294,6 +1296,7 @@ BOOL CMainFrame::OnIdleUpdate(BOOL flag) {
   targets.sendToDescendants = [this](UINT message, WPARAM wParam, LPARAM lParam) {
     SendToDescendants(message, wParam, lParam);
   };
+  SetAccountWebEntryButton();
   const BOOL updated = RunIdleUpdate(targets, flag);
   // The current drawing tool follows the cursor over the active pane (the inspector's values) at idle time.
   if (CToolMgr* tools = GetToolMgr()) tools->OnIdle();

@@ -769,6 +769,11 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void RepaintGroupViewBar();
   void ShowGroupViewBar(BOOL show);
   bool UpdateTradeCommand(CCmdUI& cmdUI) const;
+  // Command 6274: the frame manager's account manager is there to try its identities, and the trying; the quick
+  // bar's button shows once start-up is done and the account manager is there.
+  bool HasAccountWebEntry() const;
+  void OpenAccountWebEntry();
+  void SetAccountWebEntryButton();
   // The current trade pane's command-bar menus put before the service menu; how many entries.
   int InsertCommandBarTradeMenus();
   // The trade-bar placement commands 5085-5091: the current trade pane's bar mode, the report's side or floating.

@@ -111,6 +111,8 @@ constexpr UINT WM_STATUS_ANIMATION = WM_USER + 354;
 // Commands the connection gate leaves enabled in the menus while disconnected, and the two that always run.
 constexpr UINT kDisconnectedMenuCommands[] = {1912, 1940, 6258, 6270, 7007, 7008};
 constexpr UINT kCmdReload = 6203;
+// The account web entry of the active trade service (the quick bar carries it).
+constexpr UINT kCmdAccountWebEntry = 6274;
 constexpr UINT kCmdCustomizeBars = 6220;
 // The commands that show or hide a tool bar, and the slot each toggles (6214 toggles slot 0 as 6211 does).
 struct ToolBarToggle {

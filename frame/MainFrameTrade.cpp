@@ -13,6 +13,7 @@
 #include "config/AppRegConfig.h"
 #include "config/Config.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/KvMessage.h"
 #include "ext/excel/ExcelAp.h"
 #include "ext/login/KvsRecords.h"
 #include "ext/trade/DealMgr.h"
@@ -24,6 +25,7 @@
 #include "frame/FrameLoginServices.h"
 #include "frame/FrameManagerServices.h"
 #include "frame/FrameTradeServices.h"
+#include "frame/KVToolBar.h"
 #include "frame/ModuleLink.h"
 #include "pages/document/kvDoc.h"
 #include "pages/panes/PaneMessages.h"
@@ -43,7 +45,6 @@ constexpr UINT kCmdTradeSettings = 6423;
 constexpr UINT kCmdTradeSafety = 6424;
 constexpr UINT kCmdMultiAccount = 11075;
 constexpr UINT kCmdMiniTrade = 6265;
-constexpr UINT kCmdAccountWebEntry = 6274;
 constexpr UINT kCmdTransferSymbolLists = 6293;
 constexpr UINT kCmdEnvironmentTest = 9763;
 constexpr UINT kCmdAddressInfo = 25178;
@@ -56,8 +57,11 @@ constexpr UINT IDS_EXPORT_TITLE = 47300;
 constexpr UINT IDS_EXPORT_CAPTION = 10022;
 
 // Commands whose dialogs and windows come with later parts of the program: greyed, and logged when run anyway.
-constexpr UINT kUnavailableCommands[] = {kCmdAccountWebEntry, kCmdTransferSymbolLists, kCmdEnvironmentTest,
-                                         kCmdAddressInfo};
+constexpr UINT kUnavailableCommands[] = {kCmdTransferSymbolLists, kCmdEnvironmentTest, kCmdAddressInfo};
+// The account check of the account web entry (an identity with a Hong Kong account), and the message when no
+// identity passes it.
+constexpr int kAccountWebEntryCheck = 3;
+constexpr UINT IDS_NO_ACCOUNT_WEB_ENTRY = 47910;
 // The bar modes 5085 and 5086 give the current trade pane (its docking side: top, bottom), and the module map
 // whose document keeps the trade bar where it is.
 constexpr int kBarModeFirst = CTradePaneManager::kDockTop;
@@ -275,6 +279,9 @@ BOOL CMainFrame::OnTradeCommand(UINT id) {
     case kCmdMiniTrade:
       if (GetFrameTradeServices().toggleMiniTrade) GetFrameTradeServices().toggleMiniTrade(this);
       return TRUE;
+    case kCmdAccountWebEntry:
+      OpenAccountWebEntry();
+      return TRUE;
     case kCmdExportIndustryMacro:
       DDEMacroIndustry(LoadText(IDS_EXPORT_TITLE), LoadText(IDS_EXPORT_CAPTION));
       return TRUE;
@@ -300,6 +307,39 @@ BOOL CMainFrame::OnTradeCommand(UINT id) {
     return TRUE;
   }
   return FALSE;
+}
+
+bool CMainFrame::HasAccountWebEntry() const {
+  const FrameManagerServices& manager = GetFrameManagerServices();
+  return manager.hasAccountMgr && manager.hasAccountMgr() && manager.accountIds && manager.checkAccount &&
+         manager.openAccountWebEntry;
+}
+
+void CMainFrame::OpenAccountWebEntry() {
+  if (!HasAccountWebEntry()) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::OpenAccountWebEntry no account manager");
+    return;
+  }
+  const FrameManagerServices& manager = GetFrameManagerServices();
+  for (const std::string& uid : manager.accountIds()) {
+    if (!manager.checkAccount(uid, kAccountWebEntryCheck)) continue;
+    if (!manager.openAccountWebEntry(this))
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OpenAccountWebEntry the page of %s did not open", uid.c_str());
+    return;
+  }
+  KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::OpenAccountWebEntry no identity has an account it verifies");
+  kvShowMessageStr(GetSafeHwnd(), LoadText(IDS_NO_ACCOUNT_WEB_ENTRY), MB_OK);
+}
+
+void CMainFrame::SetAccountWebEntryButton() {
+  CKVToolBar* bar = GetToolBar(kQuickBarSlot);
+  if (bar == nullptr || bar->CommandToIndex(kCmdAccountWebEntry) < 0) return;
+  const FrameLoginServices& loginServices = GetFrameLoginServices();
+  const FrameManagerServices& manager = GetFrameManagerServices();
+  const bool shown = loginServices.appInitDone && loginServices.appInitDone() && manager.hasAccountMgr &&
+                     manager.hasAccountMgr();
+  if ((bar->IsButtonVisible(kCmdAccountWebEntry) != FALSE) != shown)
+    bar->SetButtonVisible(kCmdAccountWebEntry, shown ? TRUE : FALSE);
 }
 
 void CMainFrame::OpenAccountReport(UINT id) {
@@ -408,6 +448,10 @@ bool CMainFrame::UpdateTradeCommand(CCmdUI& cmdUI) const {
     cmdUI.Enable(GetFrameTradeServices().showTradePanes && deal != nullptr && !deal->GetActServiceTSID().empty()
                      ? TRUE
                      : FALSE);
+    return true;
+  }
+  if (id == kCmdAccountWebEntry) {
+    cmdUI.Enable(HasAccountWebEntry() ? TRUE : FALSE);
     return true;
   }
   if (id == kCmdTradeSettings || id == kCmdTradeSafety) {

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "app/UrlMacros.h"
+#include "ext/base/RcFile.h"
 #include "ext/trade/DemoBroker.h"
 #include "ext/trade/TradeUtility.h"
 #include "ext/ui/IEBrowserWnd.h"
 #include "frame/FrameAddressServices.h"
+#include "frame/KVToolBar.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/TradeWorkspaceIds.h"
@@ -20,6 +22,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "sim/broker/SimBroker.h"
 #include "testsupport/DemoTradeStart.h"
@@ -288,6 +291,98 @@ TEST(BrokerPagesEndToEndTest, TheDemosBrokerPagesAndWebMenuAnswersOpenTheSimulat
     const std::vector<std::string> opened = pages.Take();
     EXPECT_EQ(opened, answer.opens ? std::vector<std::string>{page} : std::vector<std::string>{}) << answer.name;
   }
+  EXPECT_TRUE(pages.desktop.empty());
+}
+
+// The account web entry (6274) of the demo's trade user, whose main identity has a Hong Kong account: the trade
+// service's view setting 20004 names the simulated broker's verification page, which the partner handler opens
+// signed in; without it the installation's setting names the page, and without both the user is told so. A user
+// whose identities have no Hong Kong account is told that instead, and nothing opens.
+class AccountWebEntryTest : public ::testing::Test {
+ protected:
+  // The texts of the message boxes shown while the command ran; any dialog fails the test.
+  std::vector<std::string> RunEntry(CMainFrame& frame, UINT command) {
+    std::vector<std::string> texts;
+    const ModalResponder previous = SetModalResponder([&texts](const ModalRequest& request) {
+      EXPECT_EQ(request.kind, ModalRequest::Kind::MessageBox) << "an unexpected dialog";
+      texts.push_back(request.text);
+      return IDOK;
+    });
+    frame.SendMessage(WM_COMMAND, command, 0);
+    // A menu item's link runs its command by a posted message: the page or the message comes after a pump.
+    PumpMessagesUntil([&] { return !texts.empty() || !CIEBrowserWnd::OpenWindows().empty(); }, kDemoWaitMs);
+    SetModalResponder(previous);
+    return texts;
+  }
+  static bool SetVerifyPageSetting(DemoProgram& program, const std::string& address) {
+    return WritePrivateProfileStringA("Web", "HKVerifyPage", address.c_str(), (program.Install() / "kv.ini").string());
+  }
+  static bool ButtonShown(CMainFrame& frame) {
+    CKVToolBar* bar = frame.GetToolBar(kQuickBarSlot);
+    return bar != nullptr && bar->CommandToIndex(6274) >= 0 && bar->IsButtonVisible(6274);
+  }
+};
+
+TEST_F(AccountWebEntryTest, TheDemosEntryOpensTheBrokersVerificationPageSignedIn) {
+  DemoProgram program{"account-web-entry"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  OpenedPages pages;
+  EXPECT_TRUE(ButtonShown(*frame)) << "start-up is done and the frame manager has its account manager";
+  const UINT command = MenuBarCommand(frame->GetMenuBarMenu(), "港股帳戶驗證");
+  ASSERT_NE(command, 0u);
+  EXPECT_TRUE(Enabled(*frame, command));
+  const size_t before = broker->BrokerPages().Visits().size();
+  EXPECT_TRUE(RunEntry(*frame, command).empty());
+  const std::vector<CIEBrowserWnd*> windows = CIEBrowserWnd::OpenWindows();
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(windows[0]->GetRequestedUrl(),
+            "https://127.0.0.1:" + std::to_string(broker->Port()) + "/" + CSimBrokerPages::kHKVerifyPage);
+  EXPECT_NE(windows[0]->GetRequestedHeaders().find(CTradeUtility::kSealedHeader), std::string::npos);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return broker->BrokerPages().Visits().size() > before; }, kDemoWaitMs))
+      << "the page never reached the broker";
+  const CSimBrokerPages::Visit visit = broker->BrokerPages().Visits().back();
+  EXPECT_EQ(visit.page, CSimBrokerPages::kHKVerifyPage);
+  EXPECT_TRUE(visit.sealed);
+  EXPECT_GT(visit.postSize, 0u);
+  pages.Take();
+  EXPECT_TRUE(pages.desktop.empty());
+}
+
+TEST_F(AccountWebEntryTest, WithoutTheServicesPageTheSettingNamesItAndWithoutBothTheUserIsTold) {
+  DemoProgram program{"account-web-entry-setting"};
+  ASSERT_TRUE(NameTheBrokersPages(program, std::string()));
+  ASSERT_TRUE(SetVerifyPageSetting(program, "https://verify.broker.example/hk"));
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  OpenedPages pages;
+  EXPECT_TRUE(Enabled(*frame, 6274));
+  EXPECT_TRUE(RunEntry(*frame, 6274).empty());
+  EXPECT_EQ(pages.Take(), std::vector<std::string>{"https://verify.broker.example/hk"});
+
+  ASSERT_TRUE(SetVerifyPageSetting(program, "  "));
+  EXPECT_EQ(RunEntry(*frame, 6274), std::vector<std::string>{LoadString(37976)});
+  EXPECT_TRUE(pages.Take().empty());
+  EXPECT_TRUE(pages.desktop.empty());
+}
+
+TEST_F(AccountWebEntryTest, AUserWithoutAHongKongAccountIsToldSoAndNothingOpens) {
+  DemoProgram program{"account-web-entry-none"};
+  const std::string path = (program.Install() / "DemoLogin.ini").string();
+  const std::string accounts = GetPrivateProfileStringA("Trade", "Accounts", std::string(), path);
+  const std::string hongKong = ";3:H000123:王小明";
+  const size_t at = accounts.find(hongKong);
+  ASSERT_NE(at, std::string::npos) << accounts;
+  const std::string without = accounts.substr(0, at) + accounts.substr(at + hongKong.size());
+  ASSERT_TRUE(WritePrivateProfileStringA("Trade", "Accounts", without.c_str(), path));
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  OpenedPages pages;
+  EXPECT_TRUE(Enabled(*frame, 6274)) << "the account manager is there; its identities decide when run";
+  EXPECT_EQ(RunEntry(*frame, 6274), std::vector<std::string>{LoadString(47910)});
+  EXPECT_TRUE(pages.Take().empty());
   EXPECT_TRUE(pages.desktop.empty());
 }
 

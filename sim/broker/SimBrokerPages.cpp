@@ -20,6 +20,7 @@ constexpr PageTitle kTitles[] = {
     {CSimBrokerPages::kMenuPage3, "券商專區：客戶服務"},
     {CSimBrokerPages::kHomePage, "模擬券商首頁"},
     {CSimBrokerPages::kReportSite, "模擬券商報表網站"},
+    {CSimBrokerPages::kHKVerifyPage, "模擬券商：港股帳戶驗證"},
 };
 
 const char* TitleOf(const std::string& page) {
@@ -61,6 +62,11 @@ int CSimBrokerPages::Answer(const std::string& page, const Fields& query, const 
     } else {
       content = StrFormat("<p id=\"signed-in\">已收到加密的登入資料（%zu 位元組），報表網站已登入。</p>", body.size());
     }
+  } else if (page == kHKVerifyPage) {
+    content = visit.sealed && !body.empty()
+                  ? StrFormat("<p id=\"signed-in\">已收到加密的身分資料（%zu 位元組），請依畫面完成港股帳戶驗證。</p>",
+                              body.size())
+                  : std::string("<p id=\"refused\">未收到加密的身分資料，請由看盤程式開啟本頁。</p>");
   } else {
     content = "<p>本頁為程式內模擬券商的網頁，只在本機提供。</p>" + FieldsTable(query);
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The broker's own web pages the terminal's menus open for the logged-in user: three custom menu pages that get
-// the user's account in their address, the broker's home page, and the report site, which takes the sealed
-// sign-in block the terminal posts. The pages show what they were given, so a person sees the account they
+// the user's account in their address, the broker's home page, the Hong Kong account verification page, and the
+// report site, which takes the sealed sign-in block the terminal posts. The pages show what they were given, so a person sees the account they
 // opened for; the sealed block is only measured, never opened or shown.
 
 #include <mutex>
@@ -17,6 +17,9 @@ class CSimBrokerPages {
   static constexpr const char* kMenuPage3 = "broker/menu/3";
   static constexpr const char* kHomePage = "broker/home";
   static constexpr const char* kReportSite = "broker/reportsite";
+  // The Hong Kong account verification page (the terminal's account web entry), which the partner handler
+  // opens with the user's sealed time and credential.
+  static constexpr const char* kHKVerifyPage = "broker/hkverify";
   static constexpr int kStatusOk = 200;
   static constexpr int kStatusBadRequest = 400;
 
