@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -29,6 +30,7 @@
 #include "ext/trade/OrderUtil.h"
 #include "ext/trade/TradeBarConstants.h"
 #include "ext/trade/TradeBarLayout.h"
+#include "ext/trade/ProductSearchDlg.h"
 #include "ext/trade/TradeDlg.h"
 #include "ext/trade/tests/BrokerTestFixture.h"
 #include "ext/ui/KvtReportCtrl.h"
@@ -39,6 +41,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
+#include "testsupport/PictureFolder.h"
 #include "frame/TradeWorkspaceIds.h"
 #include "trade/buckets/BucketOrderMgr.h"
 #include "trade/buckets/BucketSyncEvent.h"
@@ -48,7 +51,6 @@
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/views/MultiOrderEdit.h"
 #include "trade/views/MultiOrderRec.h"
-#include "testsupport/PictureFolder.h"
 
 namespace {
 
@@ -1056,13 +1058,13 @@ TEST_F(VierEvoruMTest, EachMarketsListShowsTheColumnsOfItsOrders) {
   const Row rows[] = {
       {"stocks", [] { return std::unique_ptr<CVierEvoru>(new CVierEvoruM()); },
        {kMultiColTradeType, kMultiColOrderType, kMultiColPrice},
-       {kMultiColCondition, kMultiColMessage, kMultiColHKOption, kMultiColOpenClose}},
+       {kMultiColCondition, kMultiColMessage, kMultiColHKOption, kMultiColOpenClose, kMultiColProduct}},
       {"futures and options", [] { return std::unique_ptr<CVierEvoru>(new CVierEvoruMFutOpt()); },
-       {kMultiColCondition, kMultiColPrice, kMultiColOpenClose},
+       {kMultiColCondition, kMultiColPrice, kMultiColOpenClose, kMultiColProduct},
        {kMultiColTradeType, kMultiColOrderType, kMultiColMessage, kMultiColHKOption}},
       {"Hong Kong", [] { return std::unique_ptr<CVierEvoru>(new CVierEvoruMHK()); },
        {kMultiColCondition, kMultiColMessage, kMultiColPrice, kMultiColOrderType},
-       {kMultiColTradeType, kMultiColHKOption, kMultiColOpenClose}},
+       {kMultiColTradeType, kMultiColHKOption, kMultiColOpenClose, kMultiColProduct}},
   };
   for (const Row& row : rows) {
     auto* list = static_cast<CVierEvoruM*>(MakeView(row.make()));
@@ -1464,4 +1466,159 @@ TEST_F(VierEvoruMTest, AFuturesRowPicksItsConditionAndACombinationKeepsItsOwn) {
     EXPECT_EQ(list->GetRow(row.row)->GetOrder()->condition, row.condition) << row.row;
   }
   EXPECT_EQ(grid->GetItemText(1, kMultiColCondition), "FOK");
+}
+
+// The product search the futures and options lists open for a row: the futures exchange's products of the row's
+// deal kind, narrowed by what is typed; the user's answer decides what the row trades.
+class ProductSearchTest : public VierEvoruMTest {
+ public:
+  CVierEvoruM* MakeFuturesList() {
+    auto* futures = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CVierEvoruMFutOpt>()));
+    futures->SendMessage(WM_INITIALUPDATE);
+    return futures;
+  }
+  // Answers the next product search: types each leg's filter, selects the leg's product by its code and side,
+  // and ends with the button; what the dialog offered and its account line are kept.
+  struct LegAnswer {
+    std::string filter;
+    std::string code;
+    char side;
+  };
+  void AnswerSearch(std::vector<LegAnswer> legs, int button, const char* picture = nullptr) {
+    SetModalResponder([this, legs, button, picture](const ModalRequest& request) {
+      auto* dlg = request.kind == ModalRequest::Kind::Dialog ? dynamic_cast<CProductSearchDlg*>(request.dialog) : nullptr;
+      if (dlg == nullptr) {
+        boxes.push_back(request);
+        return IDOK;
+      }
+      ++searches;
+      account = dlg->GetDlgItemText(IDC_PRODUCT_SEARCH_ACCOUNT);
+      offered.clear();
+      for (int leg = 0; leg < dlg->GetLegCount() && leg < static_cast<int>(legs.size()); ++leg) {
+        dlg->GetDlgItemAs<CEdit>(ProductSearchControl(leg, kProductSearchLegEdit))->TypeText(legs[leg].filter);
+        std::vector<std::string> codes;
+        for (const SymbolRecord& product : dlg->GetShown(leg)) codes.push_back(product.GetCode());
+        offered.push_back(codes);
+        for (size_t i = 0; i < codes.size(); ++i)
+          if (codes[i] == legs[leg].code) dlg->GetList(leg).SelectAsUser(static_cast<int>(i));
+        if (auto* side = dlg->GetDlgItemAs<CComboBox>(ProductSearchControl(leg, kProductSearchLegSide)))
+          side->SelectAsUser(legs[leg].side == kOrderSideSell ? 1 : 0);
+      }
+      if (picture != nullptr) EXPECT_TRUE(RenderToPng(dlg, (PictureFolder() / picture).string()));
+      dlg->SendMessage(WM_COMMAND, static_cast<WPARAM>(button), 0);
+      // A dialog that refused OK still runs: it ends as cancelled.
+      stayedOpen = dlg->IsModalRunning() != FALSE;
+      if (stayedOpen) dlg->EndDialog(IDCANCEL);
+      return stayedOpen ? IDCANCEL : button;
+    });
+  }
+
+  int searches = 0;
+  bool stayedOpen = false;
+  std::string account;
+  std::vector<std::vector<std::string>> offered;
+};
+
+TEST_F(ProductSearchTest, AFuturesRowsProductButtonChangesItsProductAndACancelChangesNothing) {
+  LogIn();
+  CVierEvoruM* futures = MakeFuturesList();
+  COrder order = ListOrder(kDealTypeFutures, kOrderSideSell, 2, 23010);
+  ASSERT_TRUE(Command(futures, kTradeViewCmdToBucket, &order));
+  CKvtReportCtrl* grid = futures->GetGrid();
+  EXPECT_EQ(grid->GetItemText(0, kMultiColProduct), LoadString(38124));
+
+  struct Row {
+    const char* name;
+    LegAnswer answer;
+    int button;
+    const char* symbol;  // what the row trades afterwards
+    std::vector<std::string> offered;
+  } rows[] = {
+      {"cancelled", {"MXF", "MXF01", kOrderSideBuy}, IDCANCEL, "TXF00.TF", {"MXF00", "MXF01"}},
+      {"a product by its code", {"mxf", "MXF01", kOrderSideBuy}, IDOK, "MXF01.TF", {"MXF00", "MXF01"}},
+      {"a product by its name", {"電子", "EXF00", kOrderSideBuy}, IDOK, "EXF00.TF", {"EXF00", "FITE*1"}},
+      {"OK without a selection", {"XYZ", "", kOrderSideBuy}, IDOK, "EXF00.TF", {}},
+  };
+  for (const Row& row : rows) {
+    AnswerSearch({row.answer}, row.button, row.button == IDOK && row.offered.size() == 2 ? "product-search.png" : nullptr);
+    grid->ClickRowAsUser(0, grid->FindColumn(kMultiColProduct));
+    ASSERT_EQ(offered.size(), 1u) << row.name;
+    EXPECT_EQ(offered[0], row.offered) << row.name;
+    const COrder* now = futures->GetRow(0)->GetOrder();
+    EXPECT_EQ(now->symbolId, row.symbol) << row.name;
+    EXPECT_EQ(now->side, kOrderSideSell) << row.name << ": a single product's search keeps the row's side";
+    EXPECT_EQ(now->quantity, 2) << row.name;
+  }
+  EXPECT_EQ(searches, 4);
+  EXPECT_EQ(account, LoadString(59608) + " F001") << "the row's futures account";
+  const COrder* changed = futures->GetRow(0)->GetOrder();
+  EXPECT_EQ(changed->symbolName, "電子期近月");
+  EXPECT_DOUBLE_EQ(changed->price, 0) << "the old product's price does not carry over";
+  EXPECT_EQ(grid->GetItemText(0, kMultiColSymbol), changed->FormatSymbolString());
+  EXPECT_EQ(grid->GetItemText(0, kMultiColPrice), "");
+}
+
+TEST_F(ProductSearchTest, EachDealKindSearchesItsOwnProductsAndAPairNeedsTwoDifferentLegs) {
+  // The quote store knows the option legs, so the rows hold their keys in the trade library's pool.
+  for (const char* id : {"TXO23000C.TF", "TXO23100C.TF", "TXO22900C.TF", "TXO23000P.TF"}) {
+    CStockAttr attr(id, 0, kDealSymbolTypeOption);
+    attr.SetDecimalPt(1);
+    CQuoteStore::AddSymbol(SymbolRecord::Make(0, id, id, id, kDealSymbolTypeOption), attr);
+  }
+  CStockMgr2* stocks = StartStockMgr2();
+  ASSERT_TRUE(stocks->Create(nullptr, 0));
+  LogIn();
+  CVierEvoruM* futures = MakeFuturesList();
+  COrder option = ListOrder(kDealTypeFutures, kOrderSideBuy, 1, 120);
+  option.dealType = kDealTypeOption;
+  option.symbolId = "TXO23000C.TF";
+  ASSERT_TRUE(Command(futures, kTradeViewCmdToBucket, &option));
+  CKvtReportCtrl* grid = futures->GetGrid();
+  AnswerSearch({{"TX", "", kOrderSideBuy}}, IDCANCEL);
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColProduct));
+  ASSERT_EQ(offered.size(), 1u);
+  auto offers = [this](const char* code) {
+    return std::find(offered[0].begin(), offered[0].end(), code) != offered[0].end();
+  };
+  EXPECT_TRUE(offers("TXO23000C"));
+  EXPECT_FALSE(offers("TXF00")) << "a futures product for an options row";
+  AnswerSearch({{"TXO231", "TXO23100P", kOrderSideBuy}}, IDOK);
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColProduct));
+  ASSERT_EQ(offered.size(), 1u);
+  EXPECT_EQ(offered[0], (std::vector<std::string>{"TXO23100C", "TXO23100C2", "TXO23100C3", "TXO23100P", "TXO23100P2",
+                                                  "TXO23100P3"}));
+  EXPECT_EQ(futures->GetRow(0)->GetOrder()->symbolId, "TXO23100P.TF");
+
+  // An options pair takes two options legs with their sides; the first leg's side is the order's.
+  COrder pair = ListOrder(kDealTypeFutures, kOrderSideBuy, 1, 30);
+  pair.dealType = kDealTypeOptionPair;
+  pair.symbolId = "TXO23000C.TF";
+  pair.symbolId2 = "TXO23100C.TF";
+  pair.side2 = kOrderSideSell;
+  ASSERT_TRUE(Command(futures, kTradeViewCmdToBucket, &pair));
+  ASSERT_EQ(futures->GetRowCount(), 2);
+  AnswerSearch({{"TXO2290", "TXO22900C", kOrderSideBuy}, {"TXO2290", "TXO22900C", kOrderSideSell}}, IDOK, nullptr);
+  grid->ClickRowAsUser(1, grid->FindColumn(kMultiColProduct));
+  EXPECT_TRUE(stayedOpen) << "both legs one product";
+  EXPECT_EQ(futures->GetRow(1)->GetOrder()->symbolId, "TXO23000C.TF");
+  AnswerSearch({{"TXO2290", "TXO22900C", kOrderSideSell}, {"TXO2300", "TXO23000P", kOrderSideBuy}}, IDOK,
+               "product-search-pair.png");
+  grid->ClickRowAsUser(1, grid->FindColumn(kMultiColProduct));
+  EXPECT_FALSE(stayedOpen);
+  const COrder* legs = futures->GetRow(1)->GetOrder();
+  EXPECT_EQ(legs->symbolId, "TXO22900C.TF");
+  EXPECT_EQ(legs->symbolId2, "TXO23000P.TF");
+  EXPECT_EQ(legs->side, kOrderSideSell);
+  EXPECT_EQ(legs->side2, kOrderSideBuy);
+  EXPECT_EQ(legs->symbolName2, "臺指選23000賣權");
+  EXPECT_TRUE(futures->GetRow(1)->HoldsPoolKey("TXO23000P.TF")) << "the new legs' quotes reach the row";
+  EXPECT_FALSE(futures->GetRow(1)->HoldsPoolKey("TXO23100C.TF")) << "the old leg's key went back";
+  // The stock market has no product search.
+  EXPECT_EQ(CallSymbolDlgSearch(futures, nullptr, kDealTypeStock, nullptr), 0);
+  ProductPick stock{"2330.TW", "", kOrderSideBuy};
+  EXPECT_EQ(CallSymbolDlgSearch(futures, nullptr, kDealTypeStock, &stock), 0);
+  EXPECT_EQ(searches, 4);
+  views.clear();
+  StopStockMgr2();
+  CQuoteStore::Clear();
 }

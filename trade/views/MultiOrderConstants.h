@@ -61,7 +61,9 @@ constexpr int kMultiColHKOption = 12;
 // A futures row's open/close flag: ticked, the other value of the preset (3); clear, the broker decides (2).
 constexpr int kMultiColOpenClose = 13;
 constexpr int kMultiColSend = 14;
-constexpr int kMultiColCount = 15;
+// A futures and options row's product button: it opens the product search of the row's deal kind.
+constexpr int kMultiColProduct = 15;
+constexpr int kMultiColCount = 16;
 
 // Messages.
 constexpr UINT kMsgListNoPrice = 37452;
@@ -75,7 +77,7 @@ constexpr UINT kMsgListStopped = 37021;
 
 // Column titles: 37500 + the title's number in the column table (see CVierEvoruM::CreateColumns).
 constexpr UINT kMultiColumnTitles[kMultiColCount] = {37500, 37508, 37502, 37517, 37503, 37504, 37510, 37505,
-                                                     37519, 37506, 37520, 37511, 37516, 37513, 37518};
+                                                     37519, 37506, 37520, 37511, 37516, 37513, 37518, 38124};
 // Button and box captions, the cell texts.
 constexpr UINT kTextCheckAll = 37521;
 constexpr UINT kTextUncheckAll = 37522;
@@ -97,3 +99,4 @@ constexpr UINT kTextConditionIOC = 37283;
 constexpr UINT kTextConditionFOK = 37282;
 constexpr UINT kTextRowDelete = 37536;
 constexpr UINT kTextRowSend = 37537;
+constexpr UINT kTextProductChange = 38124;

@@ -109,4 +109,5 @@ void CMultiOrderRec::Refresh() {
   set(kMultiColPrice, PriceText(*order));
   set(kMultiColMessage, order->message);
   set(kMultiColSend, LoadString(kTextRowSend));
+  set(kMultiColProduct, LoadString(kTextProductChange));
 }

@@ -22,6 +22,8 @@
 #include "ext/trade/IHVLotSize.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/StockMgr2.h"
+#include "ext/trade/ProductSearchDlg.h"
+#include "ext/symbols/StockKey.h"
 #include "ext/trade/TradeColors.h"
 #include "ext/trade/TradeFormatUtil.h"
 #include "ext/trade/TradeRecords.h"
@@ -77,7 +79,7 @@ constexpr ColumnRow kColumns[kMultiColCount] = {
     {true, 36, DT_CENTER},   {false, 38, DT_CENTER},  {false, 150, DT_CENTER}, {false, 60, DT_CENTER},
     {false, 60, DT_CENTER},  {false, 50, DT_CENTER},  {false, 60, DT_CENTER},  {false, 130, DT_CENTER},
     {false, 80, DT_RIGHT},   {false, 70, DT_RIGHT},   {false, 90, DT_RIGHT},   {false, 64, DT_CENTER},
-    {true, 80, DT_CENTER},   {true, 70, DT_CENTER},   {false, 38, DT_CENTER}};
+    {true, 80, DT_CENTER},   {true, 70, DT_CENTER},   {false, 38, DT_CENTER},  {false, 70, DT_CENTER}};
 
 struct ButtonRow {
   int id;
@@ -98,6 +100,9 @@ int EmergingUnit(const COrder& order) {
 
 // The futures list's symbol column: wide enough for both legs of a two-leg order ("TXO23000C/TXO23100C").
 constexpr int kFutOptSymbolWidth = 216;
+// The account kind of futures and options accounts, and the database items of a product its change refreshes.
+constexpr int kFuturesAccountKind = 2;
+constexpr int kProductDBData = 2;
 
 constexpr const char* kOrderFileFolder = "User\\OrderBucket\\";
 constexpr const char* kOrderFileExt = "*.xml";
@@ -145,9 +150,9 @@ BOOL CVierEvoruM::CreateColumns() {
     made->SetAlignment(row.alignment);
     if (m_grid.AddColumn(std::move(made)) == nullptr) return FALSE;
   }
-  // Only Hong Kong orders show the condition and answer columns, only futures the open/close flag; the price
-  // option shows only where the service takes it (ShowHKPriceOption).
-  for (int column : {kMultiColCondition, kMultiColMessage, kMultiColHKOption, kMultiColOpenClose})
+  // Only Hong Kong orders show the condition and answer columns, only futures the open/close flag and the
+  // product button; the price option shows only where the service takes it (ShowHKPriceOption).
+  for (int column : {kMultiColCondition, kMultiColMessage, kMultiColHKOption, kMultiColOpenClose, kMultiColProduct})
     m_grid.GetColumn(column)->SetVisible(FALSE);
   return TRUE;
 }
@@ -345,26 +350,31 @@ BOOL CVierEvoruM::AddOrderRow(const COrder* order) {
     if (copy->tradeType == kOrderTradeTwoLeg && HQGetTradeSymbolInfo2(copy->symbolId2, &info))
       copy->symbolName2.assign(info.name, strnlen(info.name, sizeof info.name));
   }
+  if (m_accountKey.empty()) m_accountKey = copy->account;
+  auto record = std::make_unique<CMultiOrderRec>(std::move(copy));
+  CMultiOrderRec* added = record.get();
+  m_grid.AddRecord2(std::move(record), FALSE);
+  TakePoolKeys(*added, quoted);
+  Repopulate();
+  return TRUE;
+}
+
+void CVierEvoruM::TakePoolKeys(CMultiOrderRec& record, const std::vector<std::string>& quoted) {
+  COrder* order = record.GetOrder();
   std::vector<std::string> held;
   if (CStockMgr2* stocks = StockMgr()) {
     for (const std::string& symbol : quoted)
       if (stocks->AddPoolStockKey(symbol, 0) != nullptr) held.push_back(symbol);
-    if (!IsTwoLegTradeType(copy->tradeType) && !held.empty()) copy->currentPrice = stocks->GetPriceNow(copy->symbolId);
+    if (!IsTwoLegTradeType(order->tradeType) && !held.empty()) order->currentPrice = stocks->GetPriceNow(order->symbolId);
   }
-  if (m_accountKey.empty()) m_accountKey = copy->account;
-  auto record = std::make_unique<CMultiOrderRec>(std::move(copy));
-  record->SetPoolKeys(std::move(held));
-  CMultiOrderRec* added = record.get();
-  m_grid.AddRecord2(std::move(record), FALSE);
+  record.SetPoolKeys(std::move(held));
   // A two-leg row's current price is worked out from its legs' quotes as they are now.
-  if (IsTwoLegTradeType(added->GetOrder()->tradeType) && StockMgr() != nullptr) {
+  if (IsTwoLegTradeType(order->tradeType) && !quoted.empty() && StockMgr() != nullptr) {
     if (CStockKey* key = StockMgr()->GetPoolStockKey(quoted.front())) {
-      RefreshRowPrice(key, *added);
-      added->Refresh();
+      RefreshRowPrice(key, record);
+      record.Refresh();
     }
   }
-  Repopulate();
-  return TRUE;
 }
 
 std::vector<std::string> CVierEvoruM::QuotedSymbols(const COrder& order) {
@@ -1042,6 +1052,56 @@ void CVierEvoruM::RefreshCurrentPrice(const std::string& symbol) {
   if (changed) m_grid.Invalidate(FALSE);
 }
 
+const AccInfo* CVierEvoruM::FuturesAccountOf(const COrder& order) const {
+  CDealMgr* deal = DealMgr();
+  const TradeServiceData* service = deal != nullptr ? deal->GetTradeService(deal->GetActServiceTSID()) : nullptr;
+  if (service == nullptr) return nullptr;
+  const AccInfo* first = nullptr;
+  for (const AccInfo& account : service->accounts) {
+    if (account.kind != kFuturesAccountKind) continue;
+    if (order.account == account.tradeId) return &account;
+    if (first == nullptr) first = &account;
+  }
+  return first;
+}
+
+BOOL CVierEvoruM::ChangeProduct(int row) {
+  CMultiOrderRec* record = GetRow(row);
+  if (record == nullptr) return FALSE;
+  COrder* order = record->GetOrder();
+  const AccInfo* account = FuturesAccountOf(*order);
+  ProductPick leg1{order->symbolId, order->symbolName, order->side};
+  ProductPick leg2{order->symbolId2, order->symbolName2, order->side2 == kOrderSideSell ? kOrderSideSell : kOrderSideBuy};
+  const bool twoLegs = order->dealType == kDealTypeOptionPair || order->dealType == kDealTypeFuturesCombo;
+  const int confirmed = twoLegs ? CallSymbolDlgSearchM(this, account, order->dealType, &leg1, &leg2)
+                                : CallSymbolDlgSearch(this, account, order->dealType, &leg1);
+  if (confirmed == 0) return FALSE;
+  // The old product leaves the pool before the new one enters it, so a row never holds two references.
+  ReleasePoolKey(*record);
+  order->symbolId = leg1.symbolId;
+  order->symbolName = leg1.name;
+  if (twoLegs) {
+    order->side = leg1.side;
+    order->symbolId2 = leg2.symbolId;
+    order->symbolName2 = leg2.name;
+    order->side2 = leg2.side;
+  }
+  // The price was the old product's.
+  order->price = 0;
+  order->currentPrice = 0;
+  const std::vector<std::string> quoted = QuotedSymbols(*order);
+  if (quoted.empty())
+    KVLogLine(kListLog, KVLOG_FAILURE, "%s the legs %s and %s make no spread: the row has no quotes", kViewName,
+              order->symbolId.c_str(), order->symbolId2.c_str());
+  TakePoolKeys(*record, quoted);
+  // The new product's database items (its trading rules) are asked for afresh.
+  if (CStockKey* key = quoted.empty() || StockMgr() == nullptr ? nullptr : StockMgr()->GetPoolStockKey(quoted.front()))
+    key->UpdateDBData(kProductDBData, std::string());
+  LogCheck("ChangeProduct", order->symbolId);
+  RowChanged(*record);
+  return TRUE;
+}
+
 BOOL CVierEvoruM::OnCommand(WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
     case kMultiOrderCheckAllId: CheckAll(TRUE); return TRUE;
@@ -1166,7 +1226,19 @@ BOOL CVierEvoruMFutOpt::CreateColumns() {
   for (int column : {kMultiColTradeType, kMultiColOrderType}) GetGrid()->GetColumn(column)->SetVisible(FALSE);
   // A two-leg row names both legs.
   GetGrid()->GetColumn(kMultiColSymbol)->SetWidth(kFutOptSymbolWidth);
+  // Their rows' products change through the product button (the last column, so the columns keep their places).
+  GetGrid()->GetColumn(kMultiColProduct)->SetVisible(TRUE);
   return TRUE;
+}
+
+BOOL CVierEvoruMFutOpt::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* nm = reinterpret_cast<const NMREPORTRECORDITEM*>(lParam);
+  if (nm != nullptr && nm->hdr.idFrom == CKvtReportCtrl::kControlId && nm->hdr.code == NM_CLICK && nm->iRow >= 0 &&
+      nm->pColumn != nullptr && nm->pColumn->GetItemIndex() == kMultiColProduct) {
+    ChangeProduct(RowOf(dynamic_cast<CMultiOrderRec*>(nm->pRecord)));
+    return TRUE;
+  }
+  return CVierEvoruM::OnNotify(wParam, lParam, result);
 }
 
 BOOL CVierEvoruMFutOpt::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -89,6 +89,10 @@ class CVierEvoruM : public CVierEvoru {
   static std::vector<std::string> QuotedSymbols(const COrder& order);
   // The trade library's pool key of a symbol, null without one.
   static CStockKey* PoolKeyOf(const std::string& symbol);
+  // The row's product, changed through the trade library's product search (two legs for deal kinds 3 and 6)
+  // for the row's futures account: the row takes the chosen product and leg sides, its pool key and current
+  // price, and loses the old product's price; FALSE when the user cancelled or there is no such row.
+  BOOL ChangeProduct(int row);
 
   CKvtReportCtrl* GetGrid() { return &m_grid; }
   int GetRowCount() const { return m_grid.GetRecordCount(); }
@@ -101,6 +105,8 @@ class CVierEvoruM : public CVierEvoru {
   void EndCellEdit(BOOL commit);
 
  protected:
+  // The row a record is (-1 for none).
+  int RowOf(const CMultiOrderRec* record) const;
   // Every window of the bucket tab shows the order's change.
   void UpdateInBucket(const COrder* order);
   int OnCreate(LPCREATESTRUCT createStruct) override;
@@ -131,7 +137,9 @@ class CVierEvoruM : public CVierEvoru {
   void CommitCell(CMultiOrderRec& record, int column, const std::string& text);
   // A row's order changed: its cells, the bucket and the grid follow.
   void RowChanged(CMultiOrderRec& record);
-  int RowOf(const CMultiOrderRec* record) const;
+  // The futures account a row's product search is for: the service's futures account of the order's account
+  // id, else its first futures account; null without one.
+  const AccInfo* FuturesAccountOf(const COrder& order) const;
   // Space ticks or clears the focused row, Delete takes it out of the list; FALSE for the keys the rows keep.
   bool OnGridKey(UINT vk);
   // The trade library's report of orders it took or refused: with keep-orders off, the listed orders leave
@@ -148,6 +156,8 @@ class CVierEvoruM : public CVierEvoru {
   // The price option's column and the special-price button as the list's market and the service allow.
   void ShowHKPriceOption();
   void ReleasePoolKey(CMultiOrderRec& row);
+  // The row holds the pool keys of the symbols its quotes come from and shows its current price from them.
+  void TakePoolKeys(CMultiOrderRec& record, const std::vector<std::string>& quoted);
   void Repopulate();
   // The bucket store and the sender the list's changes go under (the host's window); null without either.
   CBucketOrderMgr* Buckets() const;
@@ -190,6 +200,8 @@ class CVierEvoruMFutOpt : public CVierEvoruM {
  protected:
   // The special-price button sets every row at market.
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // A row's product button changes its product.
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };
 
 // The Hong Kong list: Hong Kong orders and accounts, and no limit on its rows.
