@@ -352,6 +352,86 @@ TEST(OrderBucketEndToEndTest, TheWorkspacesOrderFolderKeepsAnOrderAndSendsIt) {
   EXPECT_EQ(list->GetRowCount(), 0);
 }
 
+// A second main frame's trade workspace has an order folder of its own (its buckets are named after that frame):
+// three orders handed to its folder view are kept in its selected bucket and listed there, the first frame's
+// folder shows none of them, the checked ones are sent from the second frame's list, and the one left stays in
+// the second frame's bucket, which the store's file keeps at a trade logout.
+TEST(OrderBucketEndToEndTest, ASecondFramesFolderViewKeepsItsOwnBucketsAndSendsFromThem) {
+  DemoProgram program{"order-folder-second"};
+  CMainFrame* first = StartTradeDemo(program);
+  ASSERT_NE(first, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  const size_t booked = broker->StockOrders().size();
+  CKvtView* firstWorkspace = OpenTradeWorkspace(first);
+  ASSERT_NE(firstWorkspace, nullptr);
+  auto* firstFolder = PickWorkspaceView<CVierEvoruFolder>(firstWorkspace, 2);
+  ASSERT_NE(firstFolder, nullptr);
+
+  CFrameMgr* frames = program.FrameMgr();
+  ASSERT_TRUE(frames->CreateMainFrames(1, nullptr));
+  CMainFrame* second = frames->GetMainFrame(frames->GetMainFrameCount() - 1);
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second, first);
+  CKvtView* secondWorkspace = OpenTradeWorkspace(second);
+  ASSERT_NE(secondWorkspace, nullptr);
+  auto* secondFolder = PickWorkspaceView<CVierEvoruFolder>(secondWorkspace, 2);
+  ASSERT_NE(secondFolder, nullptr);
+  CKvtBucketWnd& buckets = secondFolder->GetBucketWnd();
+  EXPECT_EQ(buckets.Inst, std::to_string(second->GetFrameNumber()));
+  EXPECT_NE(buckets.Inst, firstFolder->GetBucketWnd().Inst);
+  ASSERT_EQ(buckets.GetTabCount(), 3) << "the second frame's folder gets its own three buckets";
+
+  const std::string account = DemoStockAccount();
+  std::vector<COrder> orders = {DemoStockOrder(account, 1000, 571), DemoStockOrder(account, 2000, 572),
+                                DemoStockOrder(account, 3000, 573)};
+  std::vector<COrder*> batch;
+  for (COrder& order : orders) batch.push_back(&order);
+  ASSERT_NE(secondFolder->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(-14), reinterpret_cast<LPARAM>(&batch)),
+            0);
+  const int tab = buckets.GetTabStrip().GetCurSel();
+  CBucketTabItem* bucket = buckets.GetTabItem(tab);
+  ASSERT_NE(bucket, nullptr);
+  EXPECT_EQ(bucket->Inst, buckets.Inst);
+  EXPECT_EQ(bucket->GetOrderCount(), 3);
+  CVierEvoruM* list = buckets.GetTabList(tab);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetRowCount(), 3);
+  EXPECT_TRUE(list->IsWindowVisible());
+  for (int row = 0; row < 3; ++row)
+    EXPECT_EQ(list->GetGrid()->GetItemText(row, kMultiColQuantity), std::to_string(row + 1)) << row;
+  // The first frame's buckets are another group: none of its tabs holds the orders.
+  CKvtBucketWnd& firstBuckets = firstFolder->GetBucketWnd();
+  for (int i = 0; i < firstBuckets.GetTabCount(); ++i) {
+    ASSERT_NE(firstBuckets.GetTabItem(i), nullptr);
+    EXPECT_EQ(firstBuckets.GetTabItem(i)->GetOrderCount(), 0) << i;
+  }
+  WindowPicture picture(secondWorkspace);
+  EXPECT_TRUE(picture.ok);
+  EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "order-folder-second-frame.png").string()));
+
+  list->GetRow(2)->SetChecked(FALSE);
+  list->GetGrid()->Populate();
+  ASSERT_FALSE(list->IsKeepOrders());
+  list->GetButton(kMultiOrderSendId)->Click();
+  const std::vector<CSimStockBook::Order> book = broker->StockOrders();
+  ASSERT_EQ(book.size(), booked + 2);
+  EXPECT_EQ(book[booked].qty, 1);
+  EXPECT_EQ(book[booked + 1].qty, 2);
+  ASSERT_EQ(list->GetRowCount(), 1) << "the sent orders left the list";
+  EXPECT_EQ(list->GetRow(0)->GetOrder()->quantity, 3000);
+  ASSERT_EQ(bucket->GetOrderCount(), 1) << "and the bucket";
+
+  // A trade logout writes the buckets: the file names the second frame's bucket with its order.
+  const std::string bucketKey = bucket->Key;
+  frames->OnTradeLoginChanged(0, account);
+  CBucketOrderMgr reread;
+  ASSERT_TRUE(reread.Load(CConfig::GetUserDataPath()));
+  CBucketTabItem* kept = reread.FindTab(bucketKey);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->Inst, std::to_string(second->GetFrameNumber()));
+  EXPECT_EQ(kept->GetOrderCount(), 1);
+}
+
 // A page's trade view window whose set has no bucket view (the quote windows' set 0) hands the orders it is given
 // to the frame manager's order folder, which opens and keeps them in its selected bucket.
 TEST(OrderBucketEndToEndTest, AViewSetWithoutABucketViewHandsItsOrdersToTheOrderFolder) {
