@@ -1,5 +1,7 @@
 #include "trade/TradeBookWnd.h"
 
+#include <vector>
+
 #include "config/ConfigXmlMgr.h"
 #include "config/TradeGroupItem.h"
 #include "config/TradeLayoutMgr.h"
@@ -7,6 +9,7 @@
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/LayoutBuilder.h"
+#include "ext/trade/Order.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/ui/ViewBase.h"
 #include "ext/ui/ViewConstants.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/Messages.h"
 #include "trade/KvtViewConstants.h"
 #include "trade/KvtViewWnd.h"
+#include "trade/views/ViewTabContainer.h"
 
 namespace {
 constexpr int kFirstBookTab = 0;
@@ -161,6 +165,20 @@ BOOL CTradeBookWnd::SendToLocatedView(int kind, LPARAM lParam) {
   }
   CViewBase* view = m_tabs.GetView(m_tabs.GetSelectedTab());
   if (view == nullptr || view->GetSafeHwnd() == nullptr) return FALSE;
+  // A tab container takes the orders into the inner tab the first order names (the one shown for -1).
+  auto* container = dynamic_cast<CViewTabContainer*>(view);
+  const auto* orders = reinterpret_cast<const std::vector<COrder*>*>(lParam);
+  if (container != nullptr && orders != nullptr && !orders->empty() && orders->front() != nullptr) {
+    const int inner = orders->front()->tab;
+    if (inner >= 0 && inner != container->GetSelectedTab()) container->SelectTab(inner);
+    CViewBase* target = container->GetActiveSubView();
+    if (target == nullptr || target->GetSafeHwnd() == nullptr) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeBookWnd::SendToLocatedView the container has no inner tab %d", inner);
+      return FALSE;
+    }
+    target->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdAddOrders, lParam);
+    return TRUE;
+  }
   view->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdAddOrders, lParam);
   return TRUE;
 }

@@ -70,6 +70,9 @@ class COrder {
   std::string orderKey;
   // The report row a checked order was taken from (-1: none), so an action on it can find its row again.
   int reportRow = -1;
+  // The inner tab of a tab container view the order is meant for (-1: the one shown); the trade book's send
+  // into a located view selects it before the orders go there.
+  int tab = -1;
 
   // ---- what the reports show of an order or fill the broker reported (the imports below fill them) ----
   // The first order number is orderNo, the second the broker's id (oid); status and flag are the library's

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "config/ConfigXmlMgr.h"
 #include "config/TradeLayoutMgr.h"
+#include "ext/trade/Order.h"
 #include "ext/trade/tests/BrokerTestFixture.h"
 #include "ext/ui/ViewBase.h"
 #include "trade/KvtViewConstants.h"
@@ -92,6 +94,70 @@ TEST_F(TradeBookWndTest, ALoadShowsTheBooksTabsAndALogoutBuildsExactlyThemAgain)
   EXPECT_TRUE(book_.IsLoaded());
   EXPECT_EQ(book_.GetTabCount(), 2) << "an earlier load's tabs are gone";
   EXPECT_EQ(book_.GetMainTab()->GetCurSel(), 0);
+}
+
+// Orders sent into the book's located view: a plain list takes them; the tab container of the second tab puts
+// them into the inner tab the first order names, or into the one shown when it names none.
+TEST_F(TradeBookWndTest, OrdersSentIntoATabContainerGoToTheInnerTabTheFirstOrderNames) {
+  ITSObject* object = Object(kBrokerTsid);
+  ASSERT_NE(object, nullptr);
+  AddAccount(object, 3, "H001", "hpw");
+  object->Release();
+  book_.LoadTradeBook();
+  ASSERT_TRUE(book_.IsLoaded());
+  auto order = [](int dealType, const char* account, const char* symbol, int quantity, double price, int tab) {
+    COrder made;
+    made.dealType = dealType;
+    made.account = account;
+    made.symbolId = symbol;
+    made.side = kOrderSideBuy;
+    made.quantity = quantity;
+    made.price = price;
+    made.tab = tab;
+    return made;
+  };
+  // The bucket location is the securities list of the first tab.
+  COrder stock = order(kDealTypeStock, "A001", "2330.TW", 1000, 580, 1);
+  std::vector<COrder*> stocks{&stock};
+  ASSERT_TRUE(book_.SendToLocatedView(kLocationOrderBucket, reinterpret_cast<LPARAM>(&stocks)));
+  auto* securities = dynamic_cast<CVierEvoruM*>(book_.GetView(0));
+  ASSERT_NE(securities, nullptr);
+  EXPECT_EQ(securities->GetRowCount(), 1) << "a plain list takes the orders whatever tab they name";
+
+  // The second tab, the container, shown by the user; a kind the book has no place for keeps it selected.
+  book_.GetMainTab()->SetCurSel(1);
+  book_.SendMessage(WM_TRADEVIEW_ACTIVATE, 0, 0);
+  auto* inner = dynamic_cast<CViewTabContainer*>(book_.GetView(1));
+  ASSERT_NE(inner, nullptr);
+  ASSERT_EQ(inner->GetTabCount(), 2);
+  struct Row {
+    const char* name;
+    COrder order;
+    int selected;  // the inner tab shown afterwards
+    int futuresRows, hongKongRows;
+  } rows[] = {
+      {"the Hong Kong tab named", order(kDealTypeHongKong, "H001", "0700.HK", 100, 350, 1), 1, 0, 1},
+      {"the futures tab named", order(kDealTypeFutures, "F001", "TXF00.TF", 1, 23000, 0), 0, 1, 1},
+      {"no tab named: the one shown", order(kDealTypeFutures, "F001", "MXF00.TF", 2, 23010, -1), 0, 2, 1},
+  };
+  for (Row& row : rows) {
+    std::vector<COrder*> batch{&row.order};
+    EXPECT_TRUE(book_.SendToLocatedView(kLocationQueryView, reinterpret_cast<LPARAM>(&batch))) << row.name;
+    EXPECT_EQ(inner->GetSelectedTab(), row.selected) << row.name;
+    auto* futures = dynamic_cast<CVierEvoruM*>(inner->GetSubView(0));
+    auto* hongKong = dynamic_cast<CVierEvoruM*>(inner->GetSubView(1));
+    ASSERT_NE(futures, nullptr) << row.name;
+    EXPECT_EQ(futures->GetRowCount(), row.futuresRows) << row.name;
+    const int hongKongRows = hongKong != nullptr ? hongKong->GetRowCount() : 0;
+    EXPECT_EQ(hongKongRows, row.hongKongRows) << row.name;
+  }
+  EXPECT_EQ(securities->GetRowCount(), 1);
+  // An inner tab the container lacks cannot be selected: the one shown takes the orders.
+  COrder outside = order(kDealTypeFutures, "F001", "TXF00.TF", 1, 23000, 5);
+  std::vector<COrder*> lost{&outside};
+  EXPECT_TRUE(book_.SendToLocatedView(kLocationQueryView, reinterpret_cast<LPARAM>(&lost)));
+  EXPECT_EQ(inner->GetSelectedTab(), 0);
+  EXPECT_EQ(dynamic_cast<CVierEvoruM*>(inner->GetSubView(0))->GetRowCount(), 3);
 }
 
 TEST_F(TradeBookWndTest, TheDialogBuildsItsBookWhenShown) {
