@@ -1,9 +1,10 @@
 // The quick-trade window on the demo, against the broker the program runs inside itself: the trade menu's item
 // opens it behind the broker's risk warning, TXF00.TF picked in its futures order bar lays the ladder out around
 // the last price and then from limit-up to limit-down, a double click on a buy cell below the last price sends a
-// limit buy at that row's price that the broker books once the user confirmed it, and the footer's market buy goes
-// as a market order that is filled or cancelled at once; the trade pane's futures order report lists both. A
-// picture of the dialog is written for a look by eye.
+// limit buy at that row's price that the broker books once the user confirmed it (in single-click mode one click
+// does, never on a market or the totals row), and the footer's market buy goes as a market order that is filled
+// or cancelled at once; the trade pane's futures order report lists both. A picture of the dialog is written for
+// a look by eye.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -219,6 +220,38 @@ TEST(QuickTradeEndToEndTest, TheLadderPlacesALimitOrderAtTheClickedRowAndTheFoot
   PumpMessagesUntil([] { return false; }, 300);
   EXPECT_EQ(broker->FutureOrders().size(), booked + 1);
 
+  // In single-click mode one click on a buy cell orders at its row's price; on a market row or the totals row
+  // it orders nothing.
+  {
+    CQTModeData4 single;
+    single.Copy(*window->GetSettings());
+    single.SetDblClk(0);
+    ASSERT_EQ(window->SetSettings(&single, 0), 1);
+    ASSERT_TRUE(rows.HasMarketRows());
+    const struct {
+      const char* what;
+      int row;
+      bool sent;
+    } clicks[] = {{"market row", 0, false}, {"totals row", rows.GetTotalsRow(), false}, {"price row", row + 1, true}};
+    for (const auto& c : clicks) {
+      SCOPED_TRACE(c.what);
+      const std::size_t before = broker->FutureOrders().size();
+      control->ClickRowAsUser(c.row, control->FindColumn(CQTPriceWnd4::kBuyOrders));
+      if (c.sent) {
+        ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() == before + 1; }, kDemoWaitMs));
+        EXPECT_EQ(broker->FutureOrders().back().side, "B");
+        EXPECT_DOUBLE_EQ(broker->FutureOrders().back().price, ladder->RowPrice(c.row));
+        EXPECT_NE(broker->FutureOrders().back().priceType, "M") << "a limit order";
+      } else {
+        PumpMessagesUntil([] { return false; }, 300);
+        EXPECT_EQ(broker->FutureOrders().size(), before);
+      }
+    }
+    single.SetDblClk(1);
+    ASSERT_EQ(window->SetSettings(&single, 0), 1);
+  }
+  const std::size_t clicked = broker->FutureOrders().size();
+
   // An order the broker refuses: the window answers what the send answered, not success.
   broker->SetFailure("trade/efOrder.aspx", CSimBroker::Failure::ErrorElement);
   EXPECT_EQ(window->PlaceOrder(kOrderSideBuy, kOrderPriceLimit, price), 0);
@@ -228,12 +261,12 @@ TEST(QuickTradeEndToEndTest, TheLadderPlacesALimitOrderAtTheClickedRowAndTheFoot
   ASSERT_TRUE(form->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText(""));
   EXPECT_EQ(window->PlaceOrder(kOrderSideBuy, kOrderPriceLimit, price), 0);
   PumpMessagesUntil([] { return false; }, 200);
-  EXPECT_EQ(broker->FutureOrders().size(), booked + 1);
+  EXPECT_EQ(broker->FutureOrders().size(), clicked);
   ASSERT_TRUE(form->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText("2"));
 
   // The footer's market buy: a futures market order goes as IOC.
   ladder->SendMessage(WM_QTLADDER_COMMAND, CQTPriceWnd4::kCmdBuyMarket, 0);
-  ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() == booked + 2; }, kDemoWaitMs));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() == clicked + 1; }, kDemoWaitMs));
   const auto market = broker->FutureOrders().back();
   EXPECT_EQ(market.side, "B");
   EXPECT_EQ(market.qty, 2) << "the quantity typed into the order bar";
@@ -244,7 +277,7 @@ TEST(QuickTradeEndToEndTest, TheLadderPlacesALimitOrderAtTheClickedRowAndTheFoot
   form->GetDlgItemAs<CComboBox>(kTradeBarSideId)->SelectAsUser(0);
   ASSERT_TRUE(form->GetDlgItemAs<CEdit>(kTradeBarPriceId)->TypeText(std::to_string(static_cast<int>(typedPrice))));
   form->GetDlgItemAs<CButton>(kTradeBarSendId)->Click();
-  ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() == booked + 3; }, kDemoWaitMs))
+  ASSERT_TRUE(PumpMessagesUntil([&] { return broker->FutureOrders().size() == clicked + 2; }, kDemoWaitMs))
       << form->GetAnswerText();
   EXPECT_EQ(form->GetDealHelper()->GetLastResult(), 1) << form->GetAnswerText();
   EXPECT_DOUBLE_EQ(broker->FutureOrders().back().price, typedPrice);
