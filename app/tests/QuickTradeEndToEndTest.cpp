@@ -1197,7 +1197,8 @@ TEST(QuickTradeOrdersEndToEndTest, MITClicksMakeTasksTheLadderShowsCancelsAndThe
 // What the window does with each answer of the account filter to a notice, with the real trade-service plug-in
 // and the broker behind the line: nothing for another account's or service's notice, both queries again for an
 // account notice, the named order read alone for an order or fill notice, and for an order the broker does not
-// have, the read's two log lines, the open interest read at once and one full order query.
+// have, the read's two log lines, the open interest read at once and one full order query. Then an error answer,
+// the book's cancels with and without a confirmation, and a price changed at the broker.
 TEST(QuickTradeOrdersEndToEndTest, EachAnswerOfTheNoticeFilterDoesItsOwnReadsAndAChangedPriceMovesTheRow) {
   LadderDemo demo("quick-trade-notices");
   ASSERT_TRUE(demo.Open(1, kFutures));
@@ -1304,6 +1305,50 @@ TEST(QuickTradeOrdersEndToEndTest, EachAnswerOfTheNoticeFilterDoesItsOwnReadsAnd
   EXPECT_EQ(window->GetOrderResultCount(), results) << "an error result is not taken";
   EXPECT_EQ(ladder->GetCellText(RowAt(*ladder, resting), CQTPriceWnd4::kBuyOrders), "1(0)");
 
+  // The cancels of the book with a confirmation (ShowCom off): the user is asked about copies of the book's
+  // orders, whose flag words are cleared while the question is open (a cancel on its way is not asked again);
+  // refused, nothing goes to the broker and every flag word comes back. 'N' takes both sides, a price only its
+  // own orders.
+  const auto showConfirmation = [&](int show) {
+    CQTModeData4 settings;
+    settings.Copy(*window->GetSettings());
+    settings.SetShowCom(show);
+    window->SetSettings(&settings, 0);
+  };
+  showConfirmation(0);
+  COrder* booked = window->GetOrderBook().Find(resting, kOrderSideBuy)->begin()->second.get();
+  const int flag = booked->flag;
+  ASSERT_NE(flag & kOrderFlagAccepted, 0);
+  // Each order asked about and its number, read while the question is open (the copies go with the send).
+  std::vector<std::pair<const COrder*, std::string>> asked;
+  int flagWhileAsked = -1;
+  DealMgr()->SetConfirmHook([&](const std::vector<COrder*>& orders, HWND) {
+    for (const COrder* order : orders) asked.emplace_back(order, order->orderNo);
+    flagWhileAsked = booked->flag;
+    return FALSE;
+  });
+  const double elsewhere = ladder->RowPrice(rows.GetLastRow() + 11);
+  const struct {
+    char side;
+    const double* price;
+    std::size_t asked;
+  } cancels[] = {{kOrderSideBuy, nullptr, 1}, {'N', nullptr, 1}, {kOrderSideSell, nullptr, 0},
+                 {kOrderSideBuy, &resting, 1}, {kOrderSideBuy, &elsewhere, 0}};
+  for (const auto& c : cancels) {
+    SCOPED_TRACE(testing::Message() << c.side << " " << (c.price != nullptr ? *c.price : -1.0));
+    asked.clear();
+    flagWhileAsked = -1;
+    EXPECT_EQ(c.price != nullptr ? window->CancelAtPrice(*c.price, c.side) : window->CancelSide(c.side), 0);
+    ASSERT_EQ(asked.size(), c.asked);
+    if (c.asked == 0) continue;
+    EXPECT_NE(asked[0].first, booked) << "the user is asked about a copy";
+    EXPECT_EQ(asked[0].second, orderNo);
+    EXPECT_EQ(flagWhileAsked, 0);
+    EXPECT_EQ(booked->flag, flag) << "the refused cancel gave the flag word back";
+  }
+  DealMgr()->SetConfirmHook(nullptr);
+  EXPECT_GT(demo.broker->FutureOrders().back().current, 0) << "nothing was cancelled";
+
   // The order's price changed at the broker: the notice's read files it at its new price and it leaves its old
   // row, though the notice's action is the broker's event number, not the code of a change.
   const double moved = ladder->RowPrice(rows.GetLastRow() + 12);
@@ -1322,6 +1367,17 @@ TEST(QuickTradeOrdersEndToEndTest, EachAnswerOfTheNoticeFilterDoesItsOwnReadsAnd
   EXPECT_EQ(ladder->GetCellText(RowAt(*ladder, moved), CQTPriceWnd4::kBuyOrders), "1(0)");
   EXPECT_EQ(window->GetOrderBook().AllOrders().size(), 1u);
   EXPECT_EQ(window->GetOrderQueryCount(), fullQueries) << "the changed order was read alone";
+
+  // Without a confirmation (ShowCom on) nobody is asked: the cancel of that price goes to the broker, and its
+  // notice clears the row.
+  showConfirmation(1);
+  int questions = 0;
+  DealMgr()->SetConfirmHook([&](const std::vector<COrder*>&, HWND) { return ++questions, TRUE; });
+  EXPECT_NE(window->CancelAtPrice(moved, kOrderSideBuy), 0);
+  DealMgr()->SetConfirmHook(nullptr);
+  EXPECT_EQ(questions, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ladder->FindPriceOrder(moved, kOrderSideBuy) == nullptr; }, kDemoWaitMs));
+  EXPECT_EQ(demo.broker->FutureOrders().back().current, 0) << "the broker cancelled it";
 }
 
 // Centre mode keeps the ladder's edge rows in view; the mouse over the rows marks the cells a click there would
