@@ -1152,6 +1152,19 @@ TEST(QuickTradeOrdersEndToEndTest, MITClicksMakeTasksTheLadderShowsCancelsAndThe
   ASSERT_TRUE(PumpMessagesUntil(
       [&] { return ladder->GetMITTotal(above, kOrderSideBuy) == 1 && ladder->GetMITTotal(below, kOrderSideSell) == 1; },
       kDemoWaitMs));
+  // A working buy of two contracts three ticks below, one of them filled by the broker: its row shows "2(1)"
+  // beside the waiting MIT orders in the picture.
+  CTradeDlg* form = window->GetToolBar()->GetActiveBar()->GetActiveTradeDlgInterface();
+  ASSERT_TRUE(form->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText("2"));
+  const double working = ladder->RowPrice(last + 3);
+  ASSERT_NE(window->PlaceOrder(kOrderSideBuy, kOrderPriceLimit, working), 0);
+  ASSERT_TRUE(form->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText("1"));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ladder->FindPriceOrder(working, kOrderSideBuy) != nullptr; }, kDemoWaitMs));
+  broker->FutureTrade(std::string(kFutures).substr(0, std::string(kFutures).find('.')), working, 1);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return ladder->GetCellText(RowAt(*ladder, working), CQTPriceWnd4::kBuyOrders) == "2(1)"; }, kDemoWaitMs));
+  EXPECT_EQ(ladder->GetCellText(RowAt(*ladder, above), CQTPriceWnd4::kBuyMIT), "1");
+  EXPECT_EQ(ladder->GetCellText(RowAt(*ladder, below), CQTPriceWnd4::kSellMIT), "1");
   WindowPicture picture(program.FrameMgr()->GetQuickTradeWindow(0));
   EXPECT_TRUE(picture.ok);
   EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "quick-trade-mit.png").string()));
