@@ -930,6 +930,25 @@ TEST(QuickTradeOrdersEndToEndTest, AStockBuyShowsInLotsAndItsFillLeavesTheRow) {
   ASSERT_TRUE(window->SendTradeKind(kOrderTradeRegular));
   ASSERT_TRUE(form->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText("1000"));
 
+  // The footer's cancel of the buys cancels the regular buy, whose notice clears its row; the odd-lot and
+  // fixed-price buys, which the ladder never filed, keep working at the broker.
+  ladder->SendMessage(WM_QTLADDER_COMMAND, CQTPriceWnd4::kCmdCancelBuys, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ladder->FindPriceOrder(resting, kOrderSideBuy) == nullptr; },
+                                kDemoWaitMs));
+  EXPECT_EQ(ladder->GetCellText(RowAt(*ladder, resting), CQTPriceWnd4::kBuyOrders), " ");
+  int regular = 0;
+  int offBookWorking = 0;
+  for (const auto& order : broker->StockOrders()) {
+    SCOPED_TRACE(order.orderNo + " kind " + order.kind);
+    if (order.price == resting && order.kind == "0") {
+      ++regular;
+      EXPECT_EQ(order.current, 0) << "the broker cancelled the regular buy";
+    }
+    if (order.kind != "0" && order.current > 0) ++offBookWorking;
+  }
+  EXPECT_EQ(regular, 1);
+  EXPECT_EQ(offBookWorking, 2) << "the orders the ladder never filed are not cancelled";
+
   // A stock's market order keeps the day's condition (only futures and options go at once or not at all); an
   // order the send refuses (here its confirmation) is what the call answers, and nothing reaches the broker.
   std::vector<char> conditions;
