@@ -73,6 +73,8 @@
 #include "services/AccountPermits.h"
 #include "services/TradeSvcAccountVector.h"
 #include "trade/quicktrade/QTMITUpdate.h"
+#include "trade/quicktrade/QuickTradeConstants.h"
+#include "trade/strategy/MITConstants.h"
 #include "trade/strategy/MITHost.h"
 #include "trade/quicktrade/QTOrderBook.h"
 #include "ext/trade/TSTransport.h"
@@ -1322,6 +1324,54 @@ TEST(QuickTradeOrdersEndToEndTest, EachAnswerOfTheNoticeFilterDoesItsOwnReadsAnd
     EXPECT_EQ(CountOf(logAfter, "CQuickTradeWnd::Query"), CountOf(logBefore, "CQuickTradeWnd::Query") + (c.logged.empty() ? 0 : 1));
     EXPECT_EQ(ladder->GetCellText(RowAt(*ladder, resting), CQTPriceWnd4::kBuyOrders), "1(0)") << "the order stays";
   }
+
+  // The engine's task news reach the ladder only for this window's account and symbol (the first row names
+  // them), with the codes mapped: added to an add, touched and removed to a removal, the full list to a reset;
+  // any other code is dropped. The window frees every list.
+  std::string accountId;
+  ASSERT_TRUE(window->GetToolBar()->GetAccount(&accountId));
+  const auto post = [&](int code, const std::string& id, const std::string& product, const char* guid) {
+    auto updates = std::make_unique<QTMITUpdates>();
+    updates->push_back(std::make_unique<QTMITUpdate>());
+    updates->back()->kind = 1;
+    updates->back()->account = id;
+    updates->back()->product = product;
+    if (guid != nullptr) {
+      updates->push_back(std::make_unique<QTMITUpdate>());
+      updates->back()->id = guid;
+      COrder task;
+      task.side = kOrderSideBuy;
+      task.quantity = 1;
+      task.symbolId = kFutures;
+      updates->back()->order = new CZROrder(task, resting);
+    }
+    window->SendMessage(WM_MIT_ORDER_UPDATE, static_cast<WPARAM>(code), reinterpret_cast<LPARAM>(updates.release()));
+  };
+  const struct {
+    const char* name;
+    int code;
+    std::string account;
+    std::string product;
+    const char* guid;
+    std::size_t tasks;  // the ladder's MIT orders afterwards
+  } news[] = {
+      {"another account's add", MIT_NOTIFY_ADDED, "F999999", kFutures, "T1", 0},
+      {"another symbol's add", MIT_NOTIFY_ADDED, accountId, kStock, "T1", 0},
+      {"an add", MIT_NOTIFY_ADDED, accountId, kFutures, "T1", 1},
+      {"a code the window does not know", 3, accountId, kFutures, "T2", 1},
+      {"a second add", MIT_NOTIFY_ADDED, accountId, kFutures, "T2", 2},
+      {"a touch", MIT_NOTIFY_TOUCHED, accountId, kFutures, "T1", 1},
+      {"the full list", MIT_NOTIFY_QUERY, accountId, kFutures, "T3", 1},
+      {"a removal", MIT_NOTIFY_REMOVED, accountId, kFutures, "T3", 0},
+  };
+  const int aliveBefore = CZROrder::Alive();
+  for (const auto& n : news) {
+    SCOPED_TRACE(n.name);
+    post(n.code, n.account, n.product, n.guid);
+    EXPECT_EQ(ladder->GetMITOrderCount(), n.tasks);
+    EXPECT_EQ(CZROrder::Alive(), aliveBefore + static_cast<int>(n.tasks)) << "only the ladder's own copies live on";
+  }
+  EXPECT_EQ(ladder->GetMITGuids(resting, kOrderSideBuy), std::vector<std::string>{});
 
   // The broker answers the day's orders with an error: the result is logged under the code's and the message's
   // texts and the ladder keeps what it shows.
