@@ -1460,6 +1460,26 @@ TEST(QuickTradeOrdersEndToEndTest, EachAnswerOfTheNoticeFilterDoesItsOwnReadsAnd
   EXPECT_EQ(questions, 0);
   ASSERT_TRUE(PumpMessagesUntil([&] { return ladder->FindPriceOrder(moved, kOrderSideBuy) == nullptr; }, kDemoWaitMs));
   EXPECT_EQ(demo.broker->FutureOrders().back().current, 0) << "the broker cancelled it";
+
+  // Every order of the day is finished now: a full query still files them, hiding the finished ones leaves them
+  // out, and an order placed afterwards (in the same second, as like as not) stays on the ladder.
+  const auto answered = [&](const auto& reload) {
+    const int before = window->GetOrderResultCount();
+    reload();
+    return PumpMessagesUntil([&] { return window->GetOrderResultCount() > before && !window->IsQueryPending(0); },
+                             kDemoWaitMs) != FALSE;
+  };
+  ASSERT_TRUE(answered([&] { window->ReloadAll(); }));
+  const std::size_t dayOrders = window->GetOrderBook().AllOrders().size();
+  EXPECT_EQ(dayOrders, demo.broker->FutureOrders().size());
+  ASSERT_TRUE(answered([&] { window->HideFinishedOrders(); }));
+  const std::size_t shownAfterHiding = window->GetOrderBook().AllOrders().size();
+  EXPECT_LT(shownAfterHiding, dayOrders) << "finished orders are hidden";
+  ASSERT_NE(window->PlaceOrder(kOrderSideBuy, kOrderPriceLimit, resting), 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ladder->FindPriceOrder(resting, kOrderSideBuy) != nullptr; }, kDemoWaitMs));
+  ASSERT_TRUE(answered([&] { window->QueryOrders(); }));
+  EXPECT_EQ(window->GetOrderBook().AllOrders().size(), shownAfterHiding + 1) << "the working order stays";
+  EXPECT_EQ(ladder->GetCellText(RowAt(*ladder, resting), CQTPriceWnd4::kBuyOrders), "1(0)");
 }
 
 // Centre mode keeps the ladder's edge rows in view; the mouse over the rows marks the cells a click there would

@@ -115,8 +115,12 @@ void CQTOrderBook::DropFinished(std::vector<std::unique_ptr<COrder>>* orders, bo
     for (auto it = orders->rbegin(); it != orders->rend() && IsFinished(**it); ++it) *watermark = (*it)->time;
     *armed = false;
   }
+  // Only finished orders are hidden: a working order placed before the watermark's order (or in the same second,
+  // the times being whole seconds) would otherwise leave the ladder and the side's cancels while it still works.
   const std::int64_t mark = *watermark;
   orders->erase(std::remove_if(orders->begin(), orders->end(),
-                               [mark](const std::unique_ptr<COrder>& order) { return order->time <= mark; }),
+                               [mark](const std::unique_ptr<COrder>& order) {
+                                 return order->time <= mark && IsFinished(*order);
+                               }),
                 orders->end());
 }

@@ -60,7 +60,7 @@ class CQTOrderBook {
 
   // The steps an order result goes through before it is filed. With the watermark armed, the finished orders
   // at the end of the list (walked from the last) move the watermark to the time of the last one walked and
-  // disarm it; then every order not later than the watermark leaves the list.
+  // disarm it; then every finished order not later than the watermark leaves the list (a working order stays).
   static void DropFinished(std::vector<std::unique_ptr<COrder>>* orders, bool* armed, std::int64_t* watermark);
 
  private:

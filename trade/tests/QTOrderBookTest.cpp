@@ -110,7 +110,7 @@ TEST(QTOrderBookTest, ACancelTakesOnlyWorkingAcceptedOrdersOfItsSideOrPrice) {
   }
 }
 
-TEST(QTOrderBookTest, AnArmedWatermarkKeepsOnlyOrdersLaterThanTheFinishedOnesAtTheEnd) {
+TEST(QTOrderBookTest, AnArmedWatermarkHidesTheFinishedOrdersUpToTheFinishedOnesAtTheEnd) {
   const auto list = [](std::vector<std::pair<std::int64_t, bool>> orders) {
     std::vector<std::unique_ptr<COrder>> made;
     for (const auto& [time, finished] : orders) {
@@ -129,7 +129,8 @@ TEST(QTOrderBookTest, AnArmedWatermarkKeepsOnlyOrdersLaterThanTheFinishedOnesAtT
     std::int64_t watermarkAfter;
   } cases[] = {
       {"every order finished", {{10, true}, {20, true}, {30, true}}, true, 0, 2, 10},
-      {"a working order ends the walk", {{10, true}, {20, false}, {30, true}}, true, 0, 0, 30},
+      {"a working order ends the walk and stays", {{10, true}, {20, false}, {30, true}}, true, 0, 1, 30},
+      {"a working order of the watermark's second stays", {{10, false}, {10, true}}, true, 0, 1, 10},
       {"not armed keeps the watermark", {{10, true}, {20, true}}, false, 15, 1, 15},
       {"an empty list", {}, true, 5, 0, 5},
   };
