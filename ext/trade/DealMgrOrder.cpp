@@ -216,6 +216,7 @@ int CDealMgr::SendOrder(std::vector<COrder*>& orders, int action, BOOL* showOrde
 int CDealMgr::SendOneOrder(COrder* order, HWND, std::string* report) {
   order->bookNo.clear();
   const bool futures = IsFuturesDeal(order->dealType);
+  const bool hk = order->dealType == kDealTypeHongKong;
   auto refuse = [&](const std::string& reason) {
     order->message = reason;
     *report += StrFormat(kDealTextRefused, order->symbolId.c_str(), reason.c_str());
@@ -223,11 +224,11 @@ int CDealMgr::SendOneOrder(COrder* order, HWND, std::string* report) {
               reason.c_str());
     return 0;
   };
-  if (!futures && !IsStockDeal(order->dealType)) return refuse(kDealTextNotSupported);
+  if (!futures && !hk && !IsStockDeal(order->dealType)) return refuse(kDealTextNotSupported);
   ITSObject* service = GetTSObject(order->tsid);
   if (service == nullptr) return refuse(kDealTextNotSupported);
   HVP_ORDER_INFO record{};
-  const int accountKind = futures ? kAccountKindFutures : kAccountKindStock;
+  const int accountKind = futures ? kAccountKindFutures : hk ? kAccountKindOverseas : kAccountKindStock;
   bool built = BuildRequestAccInfo(service, &record.account, order->account.c_str(), order->account2.c_str(), '\0',
                                    accountKind) != FALSE;
   record.dealType = order->dealType;
@@ -247,8 +248,13 @@ int CDealMgr::SendOneOrder(COrder* order, HWND, std::string* report) {
   record.tradeType = futures ? (order->dealType == kDealTypeFutures || order->dealType == kDealTypeFuturesCombo ? 0 : 1)
                              : (lots > 0 ? stockTradeType : kOrderTradeOdd);
   record.orderType = futures ? order->openClose : order->orderType;
+  // A Hong Kong order goes in shares, with its own order type (enhanced limit, auction).
+  if (hk) record.quantity = order->quantity;
   ITSRequest* request = nullptr;
-  if (!built || !(futures ? HVPRequest_TFX_Order(service, &request, &record) : HVPRequest_Order(service, &request, &record))) {
+  const bool made = built && (futures ? HVPRequest_TFX_Order(service, &request, &record)
+                              : hk    ? HVPRequest_HKOrder(service, &request, &record)
+                                      : HVPRequest_Order(service, &request, &record));
+  if (!made) {
     service->Release();
     return refuse(kDealTextNotSupported);
   }

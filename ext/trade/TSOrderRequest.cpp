@@ -77,6 +77,14 @@ std::string TradePassword(ITSObject* service, const HVP_ACCOUNT_INFO& account) {
   return password;
 }
 
+// The Hong Kong order page's set: symbol, price, quantity in shares, side (the plug-in writes it as letters), the
+// order type and the price type.
+TSTextList HKOrderSet(const HVP_ORDER_INFO& order) {
+  return {RecordFieldText(order.symbol, sizeof(order.symbol)), RecordFieldText(order.price, sizeof(order.price)),
+          std::to_string(order.quantity), SideCode(order.side), std::to_string(order.orderType),
+          std::to_string(order.priceType), RecordFieldText(order.clientId, sizeof(order.clientId))};
+}
+
 TSTextList OrderSet(bool futures, const HVP_ORDER_INFO& order) {
   const std::string account = RecordFieldText(order.account.tradeId, sizeof(order.account.tradeId));
   const std::string symbol = RecordFieldText(order.symbol, sizeof(order.symbol));
@@ -125,6 +133,8 @@ struct AnswerFields {
 };
 constexpr AnswerFields kOrderAnswerFields = {kAnswerOrderNo, kAnswerTDate, kAnswerOid, kAnswerBooked, kAnswerCode,
                                              kAnswerText};
+// The Hong Kong order page answers the trading date, id and number in F0, F1 and F2, with no flag.
+constexpr AnswerFields kHKOrderAnswerFields = {"F2", "F0", "F1", nullptr, "F6", "F7"};
 constexpr AnswerFields kHKChangeAnswerFields = {"F3", "F0", "F1", nullptr, "F6", "F7"};
 constexpr AnswerFields kHKPreCancelAnswerFields = {"F2", "F0", "F1", nullptr, "F6", "F7"};
 
@@ -220,22 +230,26 @@ void ForgetPassword(TSAccountList& accounts) {
 
 }  // namespace
 
-bool CTSOrderRequest::Serves(TSRequestKind kind) { return kind == TSRequestKind::Order || kind == TSRequestKind::TfxOrder; }
+bool CTSOrderRequest::Serves(TSRequestKind kind) {
+  return kind == TSRequestKind::Order || kind == TSRequestKind::TfxOrder || kind == TSRequestKind::HKOrder;
+}
 
 CTSResult* CTSOrderRequest::Run(TSRequestKind kind, ITSObject* service, const HVP_ORDER_INFO& order) {
   const bool futures = kind == TSRequestKind::TfxOrder;
-  CTSPluginCall call(Serves(kind) ? service : nullptr, futures ? kFuturesMask : kStockMask, "order");
+  const bool hk = kind == TSRequestKind::HKOrder;
+  CTSPluginCall call(Serves(kind) ? service : nullptr, hk ? kHKMask : futures ? kFuturesMask : kStockMask, "order");
   if (call.Plugin() == nullptr) return call.TakeFailure();
   TSAccountList accounts = AccountRecord(service, order.account);
-  const TSParamSets sets = {OrderSet(futures, order)};
+  const TSParamSets sets = {hk ? HKOrderSet(order) : OrderSet(futures, order)};
   const TSTextList certificate(7);
   TSResultData data;
   std::string document;
-  const int outcome = call.Plugin()->RequestAll(futures ? kFuturesMarket : kStockMarket,
-                                                futures ? kFuturesCommand : kStockCommand, &accounts, &certificate,
-                                                &sets, nullptr, &document, &data);
+  const int market = hk ? kHKMarket : futures ? kFuturesMarket : kStockMarket;
+  const int command = hk ? kHKCommand : futures ? kFuturesCommand : kStockCommand;
+  const int outcome =
+      call.Plugin()->RequestAll(market, command, &accounts, &certificate, &sets, nullptr, &document, &data);
   ForgetPassword(accounts);
-  return Answered(call, outcome, data, document, kOrderAnswerFields);
+  return Answered(call, outcome, data, document, hk ? kHKOrderAnswerFields : kOrderAnswerFields);
 }
 
 bool CTSOrderRequest::ServesChange(TSRequestKind kind) {

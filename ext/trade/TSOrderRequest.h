@@ -1,5 +1,5 @@
 #pragma once
-// A new order (securities; futures and options), or a change or cancel of a booked one (also Hong Kong), sent
+// A new order (securities; futures and options; Hong Kong), or a change or cancel of a booked one (also Hong Kong), sent
 // through the service's trade-service plug-in: the plug-in builds the page's request (with the account's trade
 // password where the server asks for it) and posts it; the broker's answer says whether it booked the order
 // (took the change) and with which number.
@@ -20,6 +20,7 @@ class CTSOrderRequest {
   static constexpr int kFuturesCommand = 1;
   static constexpr int kFuturesMask = 0x2 | 0x4 | 0x8;
   static constexpr int kHKMarket = 5;
+  static constexpr int kHKCommand = 1;
   static constexpr int kHKMask = 0x10;
 
   // Whether a kind of request is an order.

@@ -36,7 +36,8 @@ enum class TSRequestKind {
   TfxQueryMatch,
   QueryOrderDetail,
   TfxQueryOrderDetail,
-  MixQueryData
+  MixQueryData,
+  HKOrder
 };
 
 // Whether a kind of request asks about one account (the caller sets it with SetAccInfo before the start).

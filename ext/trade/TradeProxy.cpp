@@ -593,6 +593,10 @@ BOOL HVPRequest_TFX_Order(ITSObject* service, ITSRequest** out, const HVP_ORDER_
   return MakeRequest(TSRequestKind::TfxOrder, service, out, record);
 }
 
+BOOL HVPRequest_HKOrder(ITSObject* service, ITSRequest** out, const HVP_ORDER_INFO* record) {
+  return MakeRequest(TSRequestKind::HKOrder, service, out, record);
+}
+
 BOOL HVPRequest_ModifyOrder(ITSObject* service, ITSRequest** out, const HVP_MODIFY_INFO* record) {
   return MakeRequest(TSRequestKind::ModifyOrder, service, out, record);
 }

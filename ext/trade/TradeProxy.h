@@ -73,6 +73,8 @@ BOOL HVPRequest_TFX_QueryTrade(ITSObject* service, ITSRequest** out);
 // record). The result answers whether the broker booked it and with which number (HVPResult_Order).
 BOOL HVPRequest_Order(ITSObject* service, ITSRequest** out, const HVP_ORDER_INFO* record);
 BOOL HVPRequest_TFX_Order(ITSObject* service, ITSRequest** out, const HVP_ORDER_INFO* record);
+// A new Hong Kong order, on the same road to the Hong Kong order page; its answer names the order by its id.
+BOOL HVPRequest_HKOrder(ITSObject* service, ITSRequest** out, const HVP_ORDER_INFO* record);
 BOOL HVPResult_Order(ITSResult* result, ITSResultOrder** out);
 // A change or cancel of a booked order (securities; futures and options; Hong Kong) through the plug-in's
 // change request, on the same road as a new order. The result reads as a new order's (HVPResult_Order): the

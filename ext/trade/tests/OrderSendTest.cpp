@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kStockOrderPage = "trade/eOrder.aspx";
 constexpr const char* kFuturesOrderPage = "trade/efOrder.aspx";
+constexpr const char* kHKOrderPage = "trade/eHKOrder.aspx";
 constexpr const char* kStockChangePage = "trade/eModifyOrder.aspx";
 constexpr const char* kFuturesChangePage = "trade/efModifyOrder.aspx";
 
@@ -140,6 +141,55 @@ TEST_F(OrderSendTest, AFuturesOrderGoesToTheFuturesPage) {
   EXPECT_EQ(book[0].qty, 3);
   EXPECT_EQ(sim.RequestCount(kStockOrderPage), 0);
   EXPECT_EQ(sim.RequestCount(kFuturesOrderPage), 1);
+}
+
+TEST_F(OrderSendTest, AHongKongOrderGoesToTheHongKongPageInSharesWithItsOrderType) {
+  LogIn();
+  ITSObject* object = Object(kBrokerTsid);
+  ASSERT_NE(object, nullptr);
+  AddAccount(object, kAccountKindOverseas, "H001", "hpw");
+  object->Release();
+  COrder order;
+  order.dealType = kDealTypeHongKong;
+  order.account = "H001";
+  order.symbolId = "00700.HK";
+  order.side = kOrderSideBuy;
+  order.quantity = 2000;  // two board lots of the default unit
+  order.price = 380.2;
+  order.decimals = 1;
+  order.orderType = 12;  // enhanced limit
+  ASSERT_EQ(Send(order, TRUE), 1) << order.message;
+  EXPECT_FALSE(order.orderNo.empty());
+  EXPECT_FALSE(order.oid.empty());
+  EXPECT_EQ(order.flag & kOrderFlagAccepted, kOrderFlagAccepted);
+  const std::vector<CSimBroker::Order> book = sim.Orders();
+  ASSERT_EQ(book.size(), 1u);
+  EXPECT_EQ(book[0].oid, order.oid);
+  EXPECT_EQ(book[0].orderNo, order.orderNo);
+  EXPECT_EQ(book[0].account, "H001");
+  EXPECT_EQ(book[0].stock, "00700");
+  EXPECT_EQ(book[0].side, "B");
+  EXPECT_EQ(book[0].qty, 2000) << "shares, not lots";
+  EXPECT_DOUBLE_EQ(book[0].price, 380.2);
+  const CSimBroker::Recorded posted = sim.LastRequest(kHKOrderPage);
+  EXPECT_EQ(posted.Field("p3"), "B") << "the plug-in writes the side as letters";
+  EXPECT_EQ(posted.Field("p4"), "12");
+  EXPECT_TRUE(posted.passwordChecked);
+  EXPECT_TRUE(posted.passwordOk);
+  EXPECT_EQ(sim.RequestCount(kStockOrderPage), 0);
+  EXPECT_EQ(sim.RequestCount(kFuturesOrderPage), 0);
+
+  // An order the checks refuse reaches no page and keeps no number.
+  COrder refused = order;
+  refused.orderNo.clear();
+  refused.oid.clear();
+  refused.flag = 0;
+  refused.quantity = 0;
+  EXPECT_EQ(Send(refused, TRUE), 0);
+  EXPECT_TRUE(refused.orderNo.empty());
+  EXPECT_EQ(refused.flag & kOrderFlagAccepted, 0);
+  EXPECT_EQ(sim.RequestCount(kHKOrderPage), 1);
+  EXPECT_EQ(sim.Orders().size(), 1u);
 }
 
 TEST_F(OrderSendTest, RefusedAndUnsentOrdersAreReportedAndKeepNoNumber) {
