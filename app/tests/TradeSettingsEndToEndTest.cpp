@@ -1,6 +1,7 @@
 // The trade settings sheet in the demo program after its trade login, opened from the trade menu: the pages the
 // main frame shows and their Alt keys, the after-order page's futures word (its own bits replaced, the library's
-// kept), the copy committed and saved only with OK, and the defaults' button.
+// kept), the copy committed and saved only with OK, and the defaults' button; the next futures order from the trade
+// pane is asked or not as the word says.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "config/Config.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/DemoBroker.h"
 #include "frame/MainFrame.h"
 #include "frame/TradePaneManager.h"
 #include "platform/core/FileSystem.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/Wait.h"
 #include "services/MgrHV2.h"
 #include "services/TradeSettingDlg.h"
+#include "testsupport/DemoOrders.h"
 #include "testsupport/DemoTradeStart.h"
 #include "testsupport/MenuBarCommand.h"
 #include "testsupport/PictureFolder.h"
@@ -34,6 +37,32 @@ std::vector<std::string> MarketTexts(CDialog& page) {
   auto* box = page.GetDlgItemAs<CComboBox>(IDC_TRADE_SETTING_MARKET);
   for (int i = 0; box != nullptr && i < box->GetCount(); ++i) texts.push_back(box->GetLBText(i));
   return texts;
+}
+
+// A futures buy of one contract sent from the frame's trade pane, as its order bar sends one; the questions the
+// user was asked (answered Yes) are counted.
+struct PaneSend {
+  int sent = 0;
+  int questions = 0;
+};
+PaneSend SendFuturesFromPane(CMainFrame& frame) {
+  COrder order;
+  order.account = kDemoFuturesAccount;
+  order.symbolId = std::string(kDemoFuturesContract) + ".TF";
+  order.dealType = kDealTypeFutures;
+  order.side = kOrderSideBuy;
+  order.quantity = 1;
+  order.priceKind = kOrderPriceMarket;
+  order.condition = kOrderConditionIOC;
+  PaneSend out;
+  const ModalResponder previous = SetModalResponder([&](const ModalRequest& request) {
+    if ((request.type & MB_YESNO) == MB_YESNO) ++out.questions;
+    return static_cast<int>(IDYES);
+  });
+  std::vector<COrder*> orders{&order};
+  out.sent = frame.GetTradePaneManager()->SendOrders(&orders);
+  SetModalResponder(previous);
+  return out;
 }
 
 // Runs the menu's trade settings item; the sheet is answered by `answer`, message boxes by Yes.
@@ -118,6 +147,14 @@ TEST(TradeSettingsEndToEndTest, TheSheetEditsACopyThatOnlyOKCommitsAndSaves) {
   EXPECT_EQ(deal->GetTradeSetting()->confirm[CTradePriceSetting::kConfirmFutures], 0x481);
   EXPECT_TRUE(deal->GetTradeSetting()->SkipsConfirmation(kDealTypeFutures));
   EXPECT_FALSE(deal->GetTradeSetting()->SkipsConfirmation(kDealTypeStock));
+  // The next futures order from the trade pane goes to the broker without a question.
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  const size_t booked = broker->FutureOrders().size();
+  const PaneSend unasked = SendFuturesFromPane(*frame);
+  EXPECT_EQ(unasked.sent, 1);
+  EXPECT_EQ(unasked.questions, 0);
+  EXPECT_EQ(broker->FutureOrders().size(), booked + 1);
   // Saved: the next start reads the same.
   std::string saved;
   ASSERT_TRUE(ReadFileContent(file, &saved));
@@ -144,6 +181,11 @@ TEST(TradeSettingsEndToEndTest, TheSheetEditsACopyThatOnlyOKCommitsAndSaves) {
   EXPECT_EQ(restored.noConfirmShown, static_cast<UINT>(BST_UNCHECKED));
   EXPECT_EQ(deal->GetTradeSetting()->confirm[CTradePriceSetting::kConfirmFutures], 0);
   EXPECT_FALSE(deal->GetTradeSetting()->SkipsConfirmation(kDealTypeFutures));
+  // With the defaults the user confirms the next order again.
+  const PaneSend asked = SendFuturesFromPane(*frame);
+  EXPECT_EQ(asked.sent, 1);
+  EXPECT_EQ(asked.questions, 1);
+  EXPECT_EQ(broker->FutureOrders().size(), booked + 2);
 }
 
 }  // namespace trade_settings_test
