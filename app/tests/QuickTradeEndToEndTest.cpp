@@ -46,6 +46,7 @@
 #include "trade/reports/ReportRowOrder.h"
 #include "trade/reports/TradeAuthFutOptReport.h"
 #include "trade/reports/TradeAuthMatchReportInterface.h"
+#include "platform/core/Profile.h"
 #include "platform/core/Time.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/Menu.h"
@@ -680,6 +681,67 @@ TEST(QuickTradeEndToEndTest, SpreadOrdersTheOrderBarsSlotsAndTypedPrices) {
   }
 }
 
+// A login whose service holds no futures account: the futures order bar has no account to fill in, so neither
+// a click on a buy cell, the footer's market buy nor Shift+Left sends anything (nor asks to confirm it).
+TEST(QuickTradeEndToEndTest, WithoutAnAccountOfTheMarketTheLadderSendsNothing) {
+  DemoMarketClock clock(kMarketSeed, kMarketRate);
+  DemoProgram program{"quick-trade-no-account"};
+  const std::string path = (program.Install() / "DemoLogin.ini").string();
+  const std::string accounts = GetPrivateProfileStringA("Trade", "Accounts", std::string(), path);
+  const std::string futures = ";2:F000123:王小明:M980";
+  const std::size_t at = accounts.find(futures);
+  ASSERT_NE(at, std::string::npos) << accounts;
+  const std::string without = accounts.substr(0, at) + accounts.substr(at + futures.size());
+  ASSERT_TRUE(WritePrivateProfileStringA("Trade", "Accounts", without.c_str(), path));
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  int confirms = 0;
+  SetModalResponder([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::Dialog && dynamic_cast<CAnnounceDlg*>(request.dialog) != nullptr)
+      return static_cast<int>(IDOK);
+    if (request.kind == ModalRequest::Kind::MessageBox && request.text.rfind(kDealTextConfirm, 0) == 0) {
+      ++confirms;
+      return static_cast<int>(IDYES);
+    }
+    return AnswerDemoStart(request);
+  });
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  CQuickTradeWnd4* window = OpenFuturesLadder(frame, program.FrameMgr());
+  ASSERT_NE(window, nullptr);
+  std::string account;
+  ASSERT_FALSE(window->GetToolBar()->GetAccount(&account)) << "the order bar has no account: " << account;
+  CQTModeData4 settings;
+  settings.Copy(*window->GetSettings());
+  settings.SetDblClk(0);
+  settings.SetKeyEnable(1);
+  ASSERT_EQ(window->SetSettings(&settings, 0), 1);
+  CQTPriceWnd4* ladder = window->GetLadder();
+  const CQTLadderRows& rows = ladder->GetRows();
+  CQTKvtReportCtrl4* control = ladder->GetControl();
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } actions[] = {
+      {"a click on a buy cell",
+       [&] { control->ClickRowAsUser(rows.GetLastRow() + 3, control->FindColumn(CQTPriceWnd4::kBuyOrders)); }},
+      {"the footer's market buy", [&] { ladder->SendMessage(WM_QTLADDER_COMMAND, CQTPriceWnd4::kCmdBuyMarket, 0); }},
+      {"Shift+Left", [&] { ladder->OnLadderKey(VK_LEFT, true); }},
+  };
+  for (const auto& a : actions) {
+    SCOPED_TRACE(a.what);
+    const int requests = broker->RequestCount("trade/efOrder.aspx");
+    const std::size_t booked = broker->FutureOrders().size();
+    a.act();
+    PumpMessagesUntil([] { return false; }, 300);
+    EXPECT_EQ(broker->RequestCount("trade/efOrder.aspx"), requests);
+    EXPECT_EQ(broker->FutureOrders().size(), booked);
+    EXPECT_EQ(window->GetLastSendResult(), 0);
+    EXPECT_EQ(confirms, 0);
+  }
+  EXPECT_EQ(window->PlaceOrder(kOrderSideBuy, kOrderPriceLimit, ladder->RowPrice(rows.GetLastRow() + 3)), 0);
+}
+
 }  // namespace quick_trade_e2e
 
 // The working orders on the quick-trade ladder, on the demo against the broker the program runs inside itself:
@@ -967,6 +1029,62 @@ TEST(QuickTradeOrdersEndToEndTest, AStockBuyShowsInLotsAndItsFillLeavesTheRow) {
   EXPECT_EQ(broker->StockOrders().size(), booked);
 }
 
+
+// The keys' market orders of a stock: Shift+Left (or the 5 key that stands for it) buys at limit-up and
+// Shift+Right (or the 7 key) sells at limit-down, with the ladder's market rows (regular trading) and without
+// them (simulated trading), and nothing with those keys' indexes turned off.
+TEST(QuickTradeOrdersEndToEndTest, TheMarketKeysOfAStockBuyAtLimitUpAndSellAtLimitDown) {
+  LadderDemo demo("quick-trade-stock-keys");
+  ASSERT_TRUE(demo.Open(0, kStock));
+  CSimBroker* broker = demo.broker;
+  CQuickTradeWnd4* window = demo.window;
+  CTradeDlg* form = window->GetToolBar()->GetActiveBar()->GetActiveTradeDlgInterface();
+  ASSERT_TRUE(form->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText("1000"));
+  CQTPriceWnd4* ladder = window->GetLadder();
+  CQTModeData4 keys;
+  keys.Copy(*window->GetSettings());
+  keys.SetKeyEnable(1);
+  ASSERT_EQ(window->SetSettings(&keys, 0), 1);
+  // Regular trading again however the test ends.
+  struct RegularTrading {
+    ~RegularTrading() {
+      if (CDealMgr* deal = DealMgr()) deal->SetTradeSimType(0);
+    }
+  } regular;
+  const struct {
+    const char* what;
+    UINT key;
+    bool shift;
+    const char* side;
+    const char* priceType;  // as the broker booked it: U limit-up, D limit-down
+  } presses[] = {{"Shift+Left", VK_LEFT, true, "B", "U"},
+                 {"the 5 key", 0x35, false, "B", "U"},
+                 {"Shift+Right", VK_RIGHT, true, "S", "D"},
+                 {"the 7 key", 0x37, false, "S", "D"}};
+  for (const int simulated : {0, 1}) {
+    DealMgr()->SetTradeSimType(simulated);
+    ladder->Refresh();
+    ASSERT_EQ(ladder->GetRows().HasMarketRows(), simulated == 0);
+    for (const auto& p : presses) {
+      SCOPED_TRACE(std::string(p.what) + (simulated != 0 ? ", simulated" : ", regular"));
+      const std::size_t before = broker->StockOrders().size();
+      ladder->OnLadderKey(p.key, p.shift);
+      ASSERT_TRUE(PumpMessagesUntil([&] { return broker->StockOrders().size() == before + 1; }, kDemoWaitMs));
+      const auto order = broker->StockOrders().back();
+      EXPECT_EQ(order.stock, "2330");
+      EXPECT_EQ(order.side, p.side);
+      EXPECT_EQ(order.priceType, p.priceType);
+    }
+  }
+  // The market keys' indexes (7 and 8) off: the keys send nothing.
+  keys.Copy(*window->GetSettings());
+  keys.SetKeyList({0, 1, 2, 3, 4, 5, 6, 9});
+  ASSERT_EQ(window->SetSettings(&keys, 0), 1);
+  const std::size_t before = broker->StockOrders().size();
+  for (const auto& p : presses) ladder->OnLadderKey(p.key, p.shift);
+  PumpMessagesUntil([] { return false; }, 300);
+  EXPECT_EQ(broker->StockOrders().size(), before);
+}
 
 // Market-if-touched orders on the ladder: with MIT on (the demo's login grants it), clicks in the buy MIT column
 // make tasks of the engine, which the ladder shows only when the engine reports them back; two at one price show
