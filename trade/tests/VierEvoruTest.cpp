@@ -476,6 +476,8 @@ class VierEvoruMTest : public VierEvoruTest {
     return view->SendMessage(WM_TRADE_VIEW_COMMAND, code, reinterpret_cast<LPARAM>(argument));
   }
   int CountText(UINT id) const { return Count(LoadString(id).c_str()); }
+  // A logged-in futures list over the trade stock manager, with the legs' and the spread's quotes stored.
+  void MakeQuotedFuturesList(CStockMgr2** stocks, CVierEvoruM** list);
 };
 
 TEST_F(VierEvoruMTest, AListTakesFiveHundredOrdersAndABatchThatWouldCrossTheLimitAddsNone) {
@@ -948,8 +950,11 @@ TEST_F(VierEvoruMTest, TheFuturesListsSpecialPriceButtonSetsEveryRowAtMarketWith
   EXPECT_EQ(futures->GetRow(0)->GetOrder()->condition, kOrderConditionIOC);
   EXPECT_EQ(grid->GetItemText(0, kMultiColCondition), "IOC");
   EXPECT_EQ(futures->GetRow(1)->GetOrder()->condition, kOrderConditionFOK);
-  // A price typed into the market row makes it a limit order again, resting as ROD.
+  // A price typed into the market row (its cell picked as a limit first) makes it a limit order again, resting
+  // as ROD.
+  CMenu::TrackResponder previous = CMenu::SetTrackResponder([](const CMenu& menu) { return menu.GetMenuItemID(0); });
   grid->ClickRowAsUser(0, grid->FindColumn(kMultiColPrice));
+  CMenu::SetTrackResponder(previous);
   ASSERT_NE(futures->GetCellEditor(), nullptr);
   futures->GetCellEditor()->SetText("17010");
   futures->EndCellEdit(TRUE);
@@ -1243,17 +1248,23 @@ void StoreLegQuotes() {
 
 }  // namespace
 
+void VierEvoruMTest::MakeQuotedFuturesList(CStockMgr2** stocks, CVierEvoruM** list) {
+  StoreLegQuotes();
+  *stocks = StartStockMgr2();
+  ASSERT_TRUE((*stocks)->Create(nullptr, 0));
+  LogIn();
+  *list = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CVierEvoruMFutOpt>()));
+  (*list)->SendMessage(WM_INITIALUPDATE);
+}
+
 // A futures list shows a combination of two-leg options with both legs named and priced from both legs' last
 // prices, following a quote of either leg; its price cell offers limit (the legs' fitting prices combined) or
 // market instead of a typed price. A spread holds only its product's key and shows its product's price. The keys
 // go back to the pool with the rows.
 TEST_F(VierEvoruMTest, AFuturesListPricesACombinationFromBothLegsAndASpreadFromItsProduct) {
-  StoreLegQuotes();
-  CStockMgr2* stocks = StartStockMgr2();
-  ASSERT_TRUE(stocks->Create(nullptr, 0));
-  LogIn();
-  auto* list = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CVierEvoruMFutOpt>()));
-  list->SendMessage(WM_INITIALUPDATE);
+  CStockMgr2* stocks = nullptr;
+  CVierEvoruM* list = nullptr;
+  ASSERT_NO_FATAL_FAILURE(MakeQuotedFuturesList(&stocks, &list));
   COrder pair = TwoLegOrder(kDealTypeOptionPair, kOrderTradeRegular, 'B', 'S');
   COrder spread = TwoLegOrder(kDealTypeFuturesCombo, kOrderTradeRegular, 'B', 'S');
   spread.symbolName = "臺股期貨近月";  // the market data has no record of the spread product
@@ -1324,13 +1335,73 @@ TEST_F(VierEvoruMTest, AFuturesListPricesACombinationFromBothLegsAndASpreadFromI
 }
 
 // A combination sent from the futures list reaches the broker with both legs, their sides and the combined price.
+// A single futures row's price cell offers limit or market before a price is typed. Market drops the price and
+// the ROD condition; limit from market starts from the fitting price of the row's side (the ask for a buy, the bid
+// for a sell) and opens the editor; a limit row that picks limit keeps its price to type over; a dismissed list
+// changes nothing.
+TEST_F(VierEvoruMTest, AFuturesRowsPriceCellChoosesLimitOrMarketAndALimitIsThenTyped) {
+  CStockMgr2* stocks = nullptr;
+  CVierEvoruM* list = nullptr;
+  ASSERT_NO_FATAL_FAILURE(MakeQuotedFuturesList(&stocks, &list));
+  COrder buy = ListOrder(kDealTypeFutures, kOrderSideBuy, 1, 23000);
+  COrder sell = ListOrder(kDealTypeFutures, kOrderSideSell, 1, 23100);
+  ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &buy));
+  ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &sell));
+  ASSERT_EQ(list->GetRowCount(), 2);
+  CKvtReportCtrl* grid = list->GetGrid();
+  std::vector<std::string> offered;
+  int pick = -1;
+  CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+    offered.clear();
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuString(i, MF_BYPOSITION));
+    return pick < 0 ? 0 : menu.GetMenuItemID(pick);
+  });
+  struct Step {
+    int row;
+    int pick;  // 0 limit, 1 market, -1 the list dismissed
+    int priceKind;
+    double price;
+    char condition;
+    bool typing;
+  };
+  const Step steps[] = {
+      {0, 1, kOrderPriceMarket, 0, kOrderConditionIOC, false},
+      {0, 0, kOrderPriceLimit, 23016, kOrderConditionROD, true},
+      {1, 0, kOrderPriceLimit, 23100, kOrderConditionROD, true},
+      {1, 1, kOrderPriceMarket, 0, kOrderConditionIOC, false},
+      {1, -1, kOrderPriceMarket, 0, kOrderConditionIOC, false},
+      {1, 0, kOrderPriceLimit, 23015, kOrderConditionROD, true},
+  };
+  for (const Step& step : steps) {
+    pick = step.pick;
+    grid->ClickRowAsUser(step.row, grid->FindColumn(kMultiColPrice));
+    EXPECT_EQ(offered, (std::vector<std::string>{LoadString(kTextLimitPrice), LoadString(kTextMarketPrice)}));
+    const COrder* listed = list->GetRow(step.row)->GetOrder();
+    EXPECT_EQ(listed->priceKind, step.priceKind) << step.row << "/" << step.pick;
+    EXPECT_DOUBLE_EQ(listed->price, step.price) << step.row << "/" << step.pick;
+    EXPECT_EQ(listed->condition, step.condition) << step.row << "/" << step.pick;
+    EXPECT_EQ(list->GetCellEditor() != nullptr, step.typing) << step.row << "/" << step.pick;
+    if (step.typing) {
+      EXPECT_EQ(list->GetCellEditor()->GetText(), grid->GetItemText(step.row, kMultiColPrice));
+    }
+    if (step.priceKind == kOrderPriceMarket) {
+      EXPECT_EQ(grid->GetItemText(step.row, kMultiColPrice), LoadString(kTextMarketPrice));
+    }
+    if (step.typing && &step != &steps[std::size(steps) - 1]) list->EndCellEdit(FALSE);
+  }
+  CMenu::SetTrackResponder(previous);
+  ASSERT_NE(list->GetCellEditor(), nullptr);
+  list->GetCellEditor()->SetText("23020");
+  list->EndCellEdit(TRUE);
+  EXPECT_DOUBLE_EQ(list->GetRow(1)->GetOrder()->price, 23020);
+  EXPECT_EQ(list->GetRow(1)->GetOrder()->priceKind, kOrderPriceLimit);
+  EXPECT_DOUBLE_EQ(list->GetRow(0)->GetOrder()->price, 23016) << "the other row kept its price";
+}
+
 TEST_F(VierEvoruMTest, ACombinationSentFromTheFuturesListCarriesBothLegsToTheBroker) {
-  StoreLegQuotes();
-  CStockMgr2* stocks = StartStockMgr2();
-  ASSERT_TRUE(stocks->Create(nullptr, 0));
-  LogIn();
-  auto* list = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CVierEvoruMFutOpt>()));
-  list->SendMessage(WM_INITIALUPDATE);
+  CStockMgr2* stocks = nullptr;
+  CVierEvoruM* list = nullptr;
+  ASSERT_NO_FATAL_FAILURE(MakeQuotedFuturesList(&stocks, &list));
   COrder pair = TwoLegOrder(kDealTypeOptionPair, kOrderTradeRegular, 'B', 'S');
   pair.price = -45.5;
   ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &pair));

@@ -894,17 +894,21 @@ void CVierEvoruM::PickCondition(int row) {
   RowChanged(*record);
 }
 
-void CVierEvoruM::PickTwoLegPriceKind(int row) {
+void CVierEvoruM::PickPriceKind(int row) {
   CMultiOrderRec* record = GetRow(row);
   if (record == nullptr) return;
   COrder* order = record->GetOrder();
-  // A combination is priced from its legs, not typed: a limit takes the legs' combined price as they are now.
   const std::vector<std::pair<int, std::string>> entries = {{kOrderPriceLimit, LoadString(kTextLimitPrice)},
                                                             {kOrderPriceMarket, LoadString(kTextMarketPrice)}};
   const int picked = PickFromCellList(row, kMultiColPrice, entries, order->priceKind);
   if (picked < 0) return;
-  SetListMarketPrice(order, picked == kOrderPriceMarket, &CVierEvoruM::PoolKeyOf);
-  RowChanged(*record);
+  // A typed limit row that stays a limit keeps its price: the user goes on to type it.
+  const bool typed = ListPriceEditable(*order);
+  if (picked == kOrderPriceMarket || order->priceKind != kOrderPriceLimit || !typed) {
+    SetListMarketPrice(order, picked == kOrderPriceMarket, &CVierEvoruM::PoolKeyOf);
+    RowChanged(*record);
+  }
+  if (picked == kOrderPriceLimit && typed) OpenCellEditor(RowOf(record), kMultiColPrice);
 }
 
 void CVierEvoruM::PickOrderType(int row) {
@@ -1175,13 +1179,16 @@ BOOL CVierEvoruM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
       Repopulate();
       break;
     }
-    case kMultiColPrice:
-      if (record->GetOrder()->tradeType == kOrderTradeTwoLeg && !ListPriceEditable(*record->GetOrder())) {
-        PickTwoLegPriceKind(row);
+    case kMultiColPrice: {
+      const COrder& order = *record->GetOrder();
+      // A futures or options row chooses limit or market first; an options combination's price is never typed.
+      if (IsFuturesDeal(order.dealType) && (ListPriceEditable(order) || order.tradeType == kOrderTradeTwoLeg)) {
+        PickPriceKind(row);
         break;
       }
       OpenCellEditor(row, kMultiColPrice);
       break;
+    }
     case kMultiColQuantity: OpenCellEditor(row, kMultiColQuantity); break;
     case kMultiColHKOption: {
       COrder* order = record->GetOrder();

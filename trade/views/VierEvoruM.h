@@ -129,8 +129,10 @@ class CVierEvoruM : public CVierEvoru {
   void PickOrderType(int row);
   // A futures or options row's condition cell: ROD (not at market), IOC, FOK.
   void PickCondition(int row);
-  // A two-leg combination's price cell: limit (the legs' combined price) or market.
-  void PickTwoLegPriceKind(int row);
+  // A futures or options row's price cell: limit or market. A combination's limit is its legs' combined price;
+  // any other row's limit is then typed, starting from the price it has (or the fitting one when it was at
+  // market).
+  void PickPriceKind(int row);
   // Shows a cell's list (value, text) under the cell, the current value ticked; the value picked, -1 for none.
   int PickFromCellList(int row, int column, const std::vector<std::pair<int, std::string>>& entries, int current);
   void OpenCellEditor(int row, int column);
