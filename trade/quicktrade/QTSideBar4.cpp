@@ -258,11 +258,14 @@ void CQTSideBar4::PopulateOrderTable() {
   m_orders->Populate();
 }
 
-void CQTSideBar4::SetOrderText(int row, int column, const std::string& text) {
+bool CQTSideBar4::SetOrderText(int row, int column, const std::string& text) {
   const auto r = static_cast<size_t>(row);
   const auto c = static_cast<size_t>(column);
+  // The cells are made from these texts, so an equal text means the cell already shows it.
+  if (m_orderTexts[r][c] == text) return false;
   m_orderTexts[r][c] = text;
   if (m_orderCells[r][c] != nullptr) m_orderCells[r][c]->SetText(text);
+  return true;
 }
 
 std::string CQTSideBar4::GetOrderText(int row, int column) const {
@@ -278,7 +281,10 @@ bool CQTSideBar4::IsOrderRowShown(int row) const {
 
 void CQTSideBar4::SetLineValue(CQTSideTable4* table, const std::string& text) {
   if (table == nullptr || table->GetRecordCount() == 0) return;
-  if (auto* cell = dynamic_cast<CCustomRecordItem4*>(table->GetRecord(0)->GetItem(1))) cell->SetText(text);
+  auto* cell = dynamic_cast<CCustomRecordItem4*>(table->GetRecord(0)->GetItem(1));
+  // Every fill notice sets the line again; one that shows the same value is not redrawn.
+  if (cell != nullptr && cell->GetCaption() == text) return;
+  if (cell != nullptr) cell->SetText(text);
   table->RedrawRows();
 }
 
@@ -584,11 +590,13 @@ BOOL CQTSideBar4::UpdateOrders(const std::vector<COrder*>* orders) {
   int unit = 1;
   if (m_kind == 0) unit = COrderUtil::GetVolUnit(0, 0, m_symbol);
   const CQTSideBarFigures4::SideCounts counts = CQTSideBarFigures4::CountOrders(*orders, unit);
+  bool changed = false;
   for (int r = 0; r < CQTSideBarFigures4::kStatRows; ++r) {
-    SetOrderText(r, kColBuy, StrFormat("%d", counts.buy[static_cast<size_t>(r)]));
-    SetOrderText(r, kColSell, StrFormat("%d", counts.sell[static_cast<size_t>(r)]));
+    changed = SetOrderText(r, kColBuy, StrFormat("%d", counts.buy[static_cast<size_t>(r)])) || changed;
+    changed = SetOrderText(r, kColSell, StrFormat("%d", counts.sell[static_cast<size_t>(r)])) || changed;
   }
-  if (m_orders != nullptr) m_orders->RedrawRows();
+  // Most notices leave the counts as they were; only a changed count is worth the table's redraw.
+  if (changed && m_orders != nullptr) m_orders->RedrawRows();
   return TRUE;
 }
 
@@ -597,9 +605,8 @@ BOOL CQTSideBar4::UpdatePositions(const std::vector<COrder*>* positions) {
       m_average->GetRecordCount() == 0)
     return FALSE;
   const CQTSideBarFigures4::Position position = CQTSideBarFigures4::SumPositions(*positions);
-  SetOrderText(kRowOpen, kColBuy, StrFormat("%d", position.openBuy));
-  SetOrderText(kRowOpen, kColSell, StrFormat("%d", position.openSell));
-  m_orders->RedrawRows();
+  const bool buyChanged = SetOrderText(kRowOpen, kColBuy, StrFormat("%d", position.openBuy));
+  if (SetOrderText(kRowOpen, kColSell, StrFormat("%d", position.openSell)) || buyChanged) m_orders->RedrawRows();
   SetLineValue(m_average.get(), position.Mixed() ? LoadString(IDS_QTBAR_MIXED) : StrFormat("%.2f", position.average));
   m_positions = *positions;
   if (m_positions.empty() || m_positions.front() == nullptr)

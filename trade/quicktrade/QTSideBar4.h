@@ -154,7 +154,8 @@ class CQTSideBar4 : public CWnd, public CQTBarInterface4 {
   void RemoveOrderRow(int row) { m_rowRemoved[static_cast<size_t>(row)] = true; }
   void HideOrderRow(int row) { m_rowHidden[static_cast<size_t>(row)] = true; }
   bool IsOrderRowPresent(int row) const { return !m_rowRemoved[static_cast<size_t>(row)]; }
-  void SetOrderText(int row, int column, const std::string& text);
+  // False when the cell already shows the text.
+  bool SetOrderText(int row, int column, const std::string& text);
   static void SetLineValue(CQTSideTable4* table, const std::string& text);
   static std::string LineValue(const CQTSideTable4* table);
   void ApplyFontToTable(CQTSideTable4& table, const LOGFONT& font);
