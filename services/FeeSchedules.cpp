@@ -1,4 +1,4 @@
-#include "services/FeeSpecs.h"
+#include "services/FeeSchedules.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // The program's two fee schedules, the broker's trade fee and the transaction tax: made at start-up, set
 // up again from the login service's texts at every connect of the order-return service, freed at exit.
 
-#include "ext/ui/FeeSpec.h"
+#include "ext/ui/FeeSchedule.h"
 
 // The kind names, which are also the keys of the two texts in the login service's user information.
 extern const char* const kFeeSpecKind;

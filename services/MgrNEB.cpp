@@ -14,7 +14,7 @@
 #include "ext/messaging/NEBProxy.h"
 #include "ext/trade/OrderUtil.h"
 #include "platform/ui/WinApp.h"
-#include "services/FeeSpecs.h"
+#include "services/FeeSchedules.h"
 #include "services/SecretWipe.h"
 #include "services/TickMeter.h"
 

@@ -248,8 +248,6 @@ int CDealMgr::SendOneOrder(COrder* order, HWND, std::string* report) {
   record.tradeType = futures ? (order->dealType == kDealTypeFutures || order->dealType == kDealTypeFuturesCombo ? 0 : 1)
                              : (lots > 0 ? stockTradeType : kOrderTradeOdd);
   record.orderType = futures ? order->openClose : order->orderType;
-  // A Hong Kong order goes in shares, with its own order type (enhanced limit, auction).
-  if (hk) record.quantity = order->quantity;
   ITSRequest* request = nullptr;
   const bool made = built && (futures ? HVPRequest_TFX_Order(service, &request, &record)
                               : hk    ? HVPRequest_HKOrder(service, &request, &record)

@@ -1,4 +1,4 @@
-#include "ext/ui/FeeSpec.h"
+#include "ext/ui/FeeSchedule.h"
 
 #include "ext/base/KVLog.h"
 

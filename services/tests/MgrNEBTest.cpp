@@ -16,7 +16,7 @@
 #include "platform/ui/Wnd.h"
 #include "platform/ui/testing/RecordingWnd.h"
 #include "platform/ui/testing/Spin.h"
-#include "services/FeeSpecs.h"
+#include "services/FeeSchedules.h"
 #include "services/MgrNEB.h"
 #include "services/tests/TestServiceHost.h"
 
