@@ -13,6 +13,8 @@ class CResultCache : public CResultPoolObject {
   static constexpr int kBaseTexts = 4;
 
   explicit CResultCache(int ownTexts = 0) : m_texts(kBaseTexts + ownTexts) {}
+  // The row's texts start in room the row holds (a CResultTextsRoom of kBaseTexts + ownTexts texts).
+  CResultCache(int ownTexts, char* textsRoom) : m_texts(static_cast<size_t>(kBaseTexts + ownTexts), textsRoom) {}
   virtual ~CResultCache() = default;
   virtual int GetKey1() const { return 0; }
   virtual int GetKey2() const { return 0; }

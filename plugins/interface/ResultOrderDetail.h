@@ -17,6 +17,8 @@ class CResultOrderDetail : public CResultPoolObject {
   static constexpr int kBaseTexts = 3;
 
   explicit CResultOrderDetail(int texts = kBaseTexts) : m_texts(static_cast<size_t>(texts)) {}
+  // The detail's texts start in room the detail holds (a CResultTextsRoom of that many texts).
+  CResultOrderDetail(int texts, char* textsRoom) : m_texts(static_cast<size_t>(texts), textsRoom) {}
   virtual ~CResultOrderDetail() = default;
 
   // Text n, counted from 1; out-of-range numbers are a caller error and throw std::out_of_range.

@@ -79,6 +79,18 @@ class CResultTexts {
     std::memset(m_block, 0, SpansBytes() + 1);  // every text the empty one at place 0
     m_used = 1;
   }
+  // Texts whose first block is room (FirstBlockBytes(count) bytes, aligned for 8, that the owner keeps while these
+  // texts live): a row that holds its first block within itself takes one block of the pool, not two, and
+  // reads and frees its texts where it reads and frees itself. A block grown later comes from the pool.
+  CResultTexts(size_t count, char* room) : m_count(static_cast<uint32_t>(count)) {
+    if (count * kCharsPerText + 1 > UINT32_MAX - SpansBytes()) throw std::length_error("result row texts");
+    m_block = room;
+    m_room = static_cast<uint32_t>(count * kCharsPerText + 1);
+    m_borrowed = true;
+    m_ownerRoom = static_cast<uint32_t>(BlockBytes(m_room));
+    std::memset(m_block, 0, SpansBytes() + 1);
+    m_used = 1;
+  }
   CResultTexts(const CResultTexts& other) : m_count(other.m_count) {
     Allocate(other.m_room);
     std::memcpy(m_block, other.m_block, SpansBytes() + other.m_used);
@@ -91,7 +103,12 @@ class CResultTexts {
     }
     return *this;
   }
-  ~CResultTexts() { g_resultPool.Deallocate(m_block, BlockBytes(m_room)); }
+  ~CResultTexts() {
+    if (!m_borrowed) g_resultPool.Deallocate(m_block, BlockBytes(m_room));
+  }
+
+  // Bytes of the first block of count texts, as the constructor that is given its room takes it.
+  static constexpr size_t FirstBlockBytes(size_t count) { return count * sizeof(Span) + count * kCharsPerText + 1; }
 
   size_t Count() const { return m_count; }
   // Text i (counted from 0; i below Count()).
@@ -125,8 +142,8 @@ class CResultTexts {
     s.size = static_cast<uint32_t>(size);
     m_used += static_cast<uint32_t>(size + 1);
   }
-  // Bytes the texts hold.
-  size_t Footprint() const { return sizeof(*this) + BlockBytes(m_room); }
+  // Bytes the texts hold: the pool's block they are in, and the owner's room whether they are still in it or not.
+  size_t Footprint() const { return sizeof(*this) + (m_borrowed ? 0 : BlockBytes(m_room)) + m_ownerRoom; }
 
  private:
   // Room for the texts a new row starts with, per text: most of a row's texts are a few characters.
@@ -150,6 +167,7 @@ class CResultTexts {
     std::swap(m_count, other.m_count);
     std::swap(m_used, other.m_used);
     std::swap(m_room, other.m_room);
+    std::swap(m_borrowed, other.m_borrowed);
   }
   // A larger block with the live texts packed and text i set to text (read before the old block is freed). Kept
   // out of line: a row grows a few times at most, and Set stays small enough to be inlined where rows are made.
@@ -175,6 +193,20 @@ class CResultTexts {
   uint32_t m_count = 0;
   uint32_t m_used = 0;  // bytes of the texts taken, the empty text at place 0 included
   uint32_t m_room = 0;  // bytes of the texts the block holds
+  uint32_t m_ownerRoom = 0;  // bytes of the room the owner gave (it stays the owner's, so it is not swapped)
+  bool m_borrowed = false;  // the block is the owner's room, not the pool's
+};
+
+// The room of a row's first texts block within the row: a base the row names before its CResultCache or
+// CResultOrderDetail, so the room is there when the texts are made (bases are made in the order they are named).
+template <size_t Texts>
+class CResultTextsRoom {
+ protected:
+  static constexpr size_t kRoomTexts = Texts;
+  char* TextsRoom() { return m_textsRoom; }
+
+ private:
+  alignas(8) char m_textsRoom[CResultTexts::FirstBlockBytes(Texts)];
 };
 
 // Text n (counted from 1) of a row of count texts as an index of its texts; out-of-range numbers are a caller error.

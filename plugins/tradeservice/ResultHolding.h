@@ -4,8 +4,8 @@
 
 #include "plugins/interface/ResultCache.h"
 
-class CResultHolding : public CResultCache {
+class CResultHolding : private CResultTextsRoom<36>, public CResultCache {
  public:
-  static constexpr int kTexts = 36;
-  CResultHolding() : CResultCache(kTexts - kBaseTexts) {}
+  static constexpr int kTexts = static_cast<int>(kRoomTexts);
+  CResultHolding() : CResultCache(kTexts - kBaseTexts, TextsRoom()) {}
 };

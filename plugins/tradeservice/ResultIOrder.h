@@ -8,10 +8,10 @@
 #include "plugins/interface/ResultCache.h"
 #include "plugins/interface/ResultOrderDetail.h"
 
-class CResultIOrder : public CResultCache {
+class CResultIOrder : private CResultTextsRoom<56>, public CResultCache {
  public:
-  static constexpr int kTexts = 56;
-  CResultIOrder() : CResultCache(kTexts - kBaseTexts) {}
+  static constexpr int kTexts = static_cast<int>(kRoomTexts);
+  CResultIOrder() : CResultCache(kTexts - kBaseTexts, TextsRoom()) {}
 
   int GetKey1() const override { return TextAsInt(21); }
   int GetKey2() const override { return TextAsInt(22); }

@@ -4,8 +4,8 @@
 
 #include "plugins/interface/ResultOrderDetail.h"
 
-class CResultIOrderDetail : public CResultOrderDetail {
+class CResultIOrderDetail : private CResultTextsRoom<30>, public CResultOrderDetail {
  public:
-  static constexpr int kTexts = 30;
-  CResultIOrderDetail() : CResultOrderDetail(kTexts) {}
+  static constexpr int kTexts = static_cast<int>(kRoomTexts);
+  CResultIOrderDetail() : CResultOrderDetail(kTexts, TextsRoom()) {}
 };

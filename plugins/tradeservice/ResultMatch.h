@@ -6,10 +6,10 @@
 
 #include "plugins/interface/ResultCache.h"
 
-class CResultMatch : public CResultCache {
+class CResultMatch : private CResultTextsRoom<25>, public CResultCache {
  public:
-  static constexpr int kTexts = 25;
-  CResultMatch() : CResultCache(kTexts - kBaseTexts) {}
+  static constexpr int kTexts = static_cast<int>(kRoomTexts);
+  CResultMatch() : CResultCache(kTexts - kBaseTexts, TextsRoom()) {}
 
   int GetKey1() const override { return TextAsInt(15); }
   int GetKey2() const override { return TextAsInt(16); }

@@ -11,10 +11,10 @@
 #include "plugins/interface/ResultCache.h"
 #include "plugins/interface/ResultOrderDetail.h"
 
-class CResultOrder : public CResultCache {
+class CResultOrder : private CResultTextsRoom<46>, public CResultCache {
  public:
-  static constexpr int kTexts = 46;
-  CResultOrder() : CResultCache(kTexts - kBaseTexts) {}
+  static constexpr int kTexts = static_cast<int>(kRoomTexts);
+  CResultOrder() : CResultCache(kTexts - kBaseTexts, TextsRoom()) {}
 
   int GetKey1() const override { return TextAsInt(18); }
   int GetKey2() const override { return TextAsInt(19); }

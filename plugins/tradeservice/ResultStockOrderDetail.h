@@ -4,8 +4,8 @@
 
 #include "plugins/interface/ResultOrderDetail.h"
 
-class CResultStockOrderDetail : public CResultOrderDetail {
+class CResultStockOrderDetail : private CResultTextsRoom<26>, public CResultOrderDetail {
  public:
-  static constexpr int kTexts = 26;
-  CResultStockOrderDetail() : CResultOrderDetail(kTexts) {}
+  static constexpr int kTexts = static_cast<int>(kRoomTexts);
+  CResultStockOrderDetail() : CResultOrderDetail(kTexts, TextsRoom()) {}
 };

@@ -9,10 +9,10 @@
 #include "plugins/interface/ResultCache.h"
 #include "plugins/interface/ResultOrderDetail.h"
 
-class CResultTfxIOrder : public CResultCache {
+class CResultTfxIOrder : private CResultTextsRoom<52>, public CResultCache {
  public:
-  static constexpr int kTexts = 52;
-  CResultTfxIOrder() : CResultCache(kTexts - kBaseTexts) {}
+  static constexpr int kTexts = static_cast<int>(kRoomTexts);
+  CResultTfxIOrder() : CResultCache(kTexts - kBaseTexts, TextsRoom()) {}
 
   int GetKey1() const override { return TextAsInt(25); }
   int GetKey2() const override { return TextAsInt(26); }

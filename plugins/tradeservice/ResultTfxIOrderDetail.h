@@ -4,8 +4,8 @@
 
 #include "plugins/interface/ResultOrderDetail.h"
 
-class CResultTfxIOrderDetail : public CResultOrderDetail {
+class CResultTfxIOrderDetail : private CResultTextsRoom<31>, public CResultOrderDetail {
  public:
-  static constexpr int kTexts = 31;
-  CResultTfxIOrderDetail() : CResultOrderDetail(kTexts) {}
+  static constexpr int kTexts = static_cast<int>(kRoomTexts);
+  CResultTfxIOrderDetail() : CResultOrderDetail(kTexts, TextsRoom()) {}
 };

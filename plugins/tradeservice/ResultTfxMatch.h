@@ -4,10 +4,10 @@
 
 #include "plugins/interface/ResultCache.h"
 
-class CResultTfxMatch : public CResultCache {
+class CResultTfxMatch : private CResultTextsRoom<30>, public CResultCache {
  public:
-  static constexpr int kTexts = 30;
-  CResultTfxMatch() : CResultCache(kTexts - kBaseTexts) {}
+  static constexpr int kTexts = static_cast<int>(kRoomTexts);
+  CResultTfxMatch() : CResultCache(kTexts - kBaseTexts, TextsRoom()) {}
   int GetKey1() const override { return TextAsInt(30); }
   int GetKey2() const override { return TextAsInt(21); }
 };

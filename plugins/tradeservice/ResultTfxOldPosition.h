@@ -4,8 +4,8 @@
 
 #include "plugins/interface/ResultCache.h"
 
-class CResultTfxOldPosition : public CResultCache {
+class CResultTfxOldPosition : private CResultTextsRoom<30>, public CResultCache {
  public:
-  static constexpr int kTexts = 30;
-  CResultTfxOldPosition() : CResultCache(kTexts - kBaseTexts) {}
+  static constexpr int kTexts = static_cast<int>(kRoomTexts);
+  CResultTfxOldPosition() : CResultCache(kTexts - kBaseTexts, TextsRoom()) {}
 };

@@ -9,12 +9,12 @@
 #include "plugins/interface/ResultCache.h"
 #include "plugins/interface/ResultOrderDetail.h"
 
-class CResultTfxOrder : public CResultCache {
+class CResultTfxOrder : private CResultTextsRoom<49>, public CResultCache {
  public:
-  static constexpr int kTexts = 49;
+  static constexpr int kTexts = static_cast<int>(kRoomTexts);
   static constexpr int kCreateDate = 23;
   static constexpr int kCreateTime = 24;
-  CResultTfxOrder() : CResultCache(kTexts - kBaseTexts) {}
+  CResultTfxOrder() : CResultCache(kTexts - kBaseTexts, TextsRoom()) {}
 
   int GetKey1() const override { return TextAsInt(kCreateDate); }
   int GetKey2() const override { return TextAsInt(kCreateTime); }

@@ -3,8 +3,8 @@
 
 #include "plugins/interface/ResultOrderDetail.h"
 
-class CResultTfxOrderDetail : public CResultOrderDetail {
+class CResultTfxOrderDetail : private CResultTextsRoom<36>, public CResultOrderDetail {
  public:
-  static constexpr int kTexts = 36;
-  CResultTfxOrderDetail() : CResultOrderDetail(kTexts) {}
+  static constexpr int kTexts = static_cast<int>(kRoomTexts);
+  CResultTfxOrderDetail() : CResultOrderDetail(kTexts, TextsRoom()) {}
 };

@@ -3,8 +3,8 @@
 
 #include "plugins/interface/ResultCache.h"
 
-class CResultTfxPosition : public CResultCache {
+class CResultTfxPosition : private CResultTextsRoom<57>, public CResultCache {
  public:
-  static constexpr int kTexts = 57;
-  CResultTfxPosition() : CResultCache(kTexts - kBaseTexts) {}
+  static constexpr int kTexts = static_cast<int>(kRoomTexts);
+  CResultTfxPosition() : CResultCache(kTexts - kBaseTexts, TextsRoom()) {}
 };

@@ -4,8 +4,8 @@
 
 #include "plugins/interface/ResultCache.h"
 
-class CResultTfxPositionSum : public CResultCache {
+class CResultTfxPositionSum : private CResultTextsRoom<27>, public CResultCache {
  public:
-  static constexpr int kTexts = 27;
-  CResultTfxPositionSum() : CResultCache(kTexts - kBaseTexts) {}
+  static constexpr int kTexts = static_cast<int>(kRoomTexts);
+  CResultTfxPositionSum() : CResultCache(kTexts - kBaseTexts, TextsRoom()) {}
 };

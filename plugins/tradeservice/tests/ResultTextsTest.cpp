@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plugins/interface/ResultTexts.h"
@@ -54,35 +57,71 @@ TEST(ResultTextsTest, WritesOfEveryKindLeaveTheTextsAListOfStringsWouldHold) {
   }
 }
 
+// Texts whose first block is the pool's, and texts whose first block is room their owner holds (as a row holds
+// it): both grow out of their first block into the pool's, copy and assign alike, and free only what is the pool's.
 TEST(ResultTextsTest, ARandomRunOfWritesMatchesTheListOfStrings) {
   std::mt19937 random(20240102);
-  for (size_t count : {1u, 3u, 26u, 46u}) {
-    CResultTexts texts(count);
-    std::vector<std::string> model(count);
-    for (int step = 0; step < 3000; ++step) {
-      const size_t i = random() % count;
-      const size_t kind = random() % 4;
-      std::string_view value;
-      std::string made;
-      if (kind == 0) {
-        const size_t from = random() % count;
-        value = texts.Get(from).View();
-        value = value.substr(value.empty() ? 0 : random() % (value.size() + 1));
-        made = std::string(value);
-      } else {
-        const size_t length = kind == 1 ? 0 : kind == 2 ? random() % 12 : random() % 300;
-        made.assign(length, static_cast<char>('a' + random() % 26));
-        value = made;
+  for (const bool inRoom : {false, true}) {
+    for (size_t count : {1u, 3u, 26u, 46u}) {
+      SCOPED_TRACE(testing::Message() << (inRoom ? "in room, " : "pool, ") << count << " texts");
+      std::vector<uint64_t> room(CResultTexts::FirstBlockBytes(count) / sizeof(uint64_t) + 1, 0);
+      CResultTexts texts = inRoom ? CResultTexts(count, reinterpret_cast<char*>(room.data())) : CResultTexts(count);
+      std::vector<std::string> model(count);
+      for (int step = 0; step < 3000; ++step) {
+        const size_t i = random() % count;
+        const size_t kind = random() % 4;
+        std::string_view value;
+        std::string made;
+        if (kind == 0) {
+          const size_t from = random() % count;
+          value = texts.Get(from).View();
+          value = value.substr(value.empty() ? 0 : random() % (value.size() + 1));
+          made = std::string(value);
+        } else {
+          const size_t length = kind == 1 ? 0 : kind == 2 ? random() % 12 : random() % 300;
+          made.assign(length, static_cast<char>('a' + random() % 26));
+          value = made;
+        }
+        texts.Set(i, value);
+        model[i] = made;
+        if (step % 100 == 0) ExpectSame(texts, model, "step " + std::to_string(step));
       }
-      texts.Set(i, value);
-      model[i] = made;
-      if (step % 100 == 0) ExpectSame(texts, model, "step " + std::to_string(step));
+      ExpectSame(texts, model, "end of " + std::to_string(count));
+      const CResultTexts copy(texts);
+      texts.Set(0, "changed after the copy");
+      ExpectSame(copy, model, "copy of " + std::to_string(count));
+      CResultTexts assigned(count);
+      assigned = texts;
+      texts = copy;  // the first block, the room's or the pool's, is given up by the assignment
+      ExpectSame(texts, model, "assigned back");
+      model[0] = "changed after the copy";
+      ExpectSame(assigned, model, "assigned");
     }
-    ExpectSame(texts, model, "end of " + std::to_string(count));
-    const CResultTexts copy(texts);
-    texts.Set(0, "changed after the copy");
-    ExpectSame(copy, model, "copy of " + std::to_string(count));
   }
+}
+
+// A new row's texts lie in the row's own memory until one outgrows the room: one block of the pool per row.
+TEST(ResultTextsTest, ARowsFirstTextsLieWithinTheRow) {
+  auto within = [](const void* row, size_t bytes, const CResultText& t) {
+    const char* at = static_cast<const char*>(row);
+    return t.data() >= at && t.data() + t.size() < at + bytes;
+  };
+  auto order = std::make_unique<CResultOrder>();
+  order->Text(1) = "A001";
+  order->Text(CResultOrder::kTexts) = "123";
+  const CResultOrder& read = *order;
+  EXPECT_TRUE(within(order.get(), sizeof(CResultOrder), read.Text(1)));
+  EXPECT_TRUE(within(order.get(), sizeof(CResultOrder), read.Text(CResultOrder::kTexts)));
+  const std::string longText(2000, 'z');
+  order->Text(2) = longText;
+  EXPECT_FALSE(within(order.get(), sizeof(CResultOrder), read.Text(2)));
+  EXPECT_EQ(read.Text(2), longText);
+  EXPECT_EQ(read.Text(1), "A001");
+  EXPECT_EQ(read.Text(CResultOrder::kTexts), "123");
+  auto detail = std::make_unique<CResultStockOrderDetail>();
+  detail->Text(CResultStockOrderDetail::kTexts) = "093015";
+  EXPECT_TRUE(within(detail.get(), sizeof(CResultStockOrderDetail),
+                     std::as_const(*detail).Text(CResultStockOrderDetail::kTexts)));
 }
 
 TEST(ResultTextsTest, ARowsTextsReadAndWriteAsStringsDid) {
