@@ -9,16 +9,11 @@
 #include <vector>
 
 #include "data/SymbolUtil.h"
-#include "app/FrameMgr.h"
-#include "app/kvApp.h"
-#include "frame/KVStatusBar.h"
 #include "frame/KVToolBar.h"
-#include "trade/quicktrade/TradeBookDlg.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/TradeMenuButton.h"
 #include "platform/ui/AnimateCtrl.h"
-#include "platform/ui/IconButton.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/WindowPlacement.h"
@@ -109,37 +104,6 @@ TEST_F(DemoBarsMenuTest, TheTradeMenuButtonAndTheBusyIconShowAtTheMenuBarsRightE
   EXPECT_EQ(busy->GetCurrentFrame(), 0);
   const std::string png = (std::filesystem::current_path() / "trade-menu-button.png").string();
   EXPECT_TRUE(frame->WriteScreenshot(png));
-}
-
-// The status bar's trade book and return-report buttons carry their names on the demo (an unnamed button is an
-// empty box nobody finds), and a click on the first shows the trade book, a second one puts it away.
-TEST_F(DemoBarsMenuTest, TheStatusBarsTradeBookButtonIsNamedAndTogglesTheTradeBook) {
-  CMainFrame* frame = Open();
-  ASSERT_NE(frame, nullptr);
-  CKVStatusBar* bar = frame->GetStatusBar();
-  ASSERT_NE(bar, nullptr);
-  CKVIconButton* book = bar->GetTradeBookButton();
-  CKVIconButton* reports = bar->GetActReportButton();
-  ASSERT_NE(book, nullptr) << "the trade panes' buttons exist after the trade login";
-  ASSERT_NE(reports, nullptr);
-  EXPECT_EQ(book->GetWindowText(), "交易簿");
-  EXPECT_EQ(bar->GetPaneTip(bar->CommandToIndex(kPaneTradeBook)), "交易簿");
-  EXPECT_EQ(reports->GetWindowText(), "回報訊息");
-  EXPECT_TRUE(book->IsWindowVisible());
-  CRect place;
-  book->GetWindowRect(&place);
-  EXPECT_GT(place.Width(), 0);
-
-  CFrameMgr* manager = GetFrameMgr();
-  ASSERT_NE(manager, nullptr);
-  const auto bookShown = [manager] {
-    return manager->GetTradeBookDlg() != nullptr && manager->GetTradeBookDlg()->IsWindowVisible();
-  };
-  EXPECT_FALSE(bookShown());
-  ASSERT_TRUE(book->ClickAsUser());
-  EXPECT_TRUE(PumpMessagesUntil(bookShown, 3000)) << "the click reaches the frame manager";
-  ASSERT_TRUE(book->ClickAsUser());
-  EXPECT_TRUE(PumpMessagesUntil([&] { return !bookShown(); }, 3000)) << "and a second one puts it away";
 }
 
 }  // namespace demo_bars_menu_test

@@ -217,6 +217,11 @@ TEST(OrderBucketEndToEndTest, TheStatusBarsTradeBookButtonTogglesTheDemoServices
   CKVStatusBar* statusBar = frame->GetStatusBar();
   ASSERT_NE(statusBar, nullptr);
   ASSERT_NE(statusBar->GetTradeBookButton(), nullptr);
+  ASSERT_NE(statusBar->GetActReportButton(), nullptr);
+  // Named, as the installation's texts name them: an unnamed button is an empty box nobody finds.
+  EXPECT_EQ(statusBar->GetTradeBookButton()->GetWindowText(), "交易簿");
+  EXPECT_EQ(statusBar->GetPaneTip(statusBar->CommandToIndex(kPaneTradeBook)), "交易簿");
+  EXPECT_EQ(statusBar->GetActReportButton()->GetWindowText(), "回報訊息");
   ASSERT_TRUE(statusBar->GetTradeBookButton()->ClickAsUser());
   ASSERT_TRUE(PumpMessagesUntil(
       [&] {
