@@ -3,6 +3,7 @@
 // server list naming one server on the simulated broker (started with its test certificate), and the proxy
 // started on that folder.
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -11,9 +12,16 @@
 #include "sim/broker/SimBroker.h"
 #include "testsupport/TempFolder.h"
 
+// The plug-in the benches load: the build's, or the one VK_BENCH_TS_PLUGIN names, so two builds' plug-ins can be
+// timed against each other in alternated runs.
+inline std::string BenchTradePlugin() {
+  const char* chosen = std::getenv("VK_BENCH_TS_PLUGIN");
+  return chosen != nullptr && *chosen != '\0' ? std::string(chosen) : std::string(VK_BENCH_TS_PLUGIN);
+}
+
 inline bool StartBenchTradeServer(TempFolder& dir, CSimBroker& sim, const char* tsid) {
   namespace fs = std::filesystem;
-  fs::copy_file(VK_BENCH_TS_PLUGIN, dir.Path() + "/libtsVELT.so");
+  fs::copy_file(BenchTradePlugin(), dir.Path() + "/libtsVELT.so");
   fs::copy_file(VK_BENCH_TS_SECRETS, dir.Path() + "/tsVELT.secrets");
   fs::permissions(dir.Path() + "/tsVELT.secrets", fs::perms::owner_read | fs::perms::owner_write);
   if (!sim.Start(true, VK_BENCH_CERT, VK_BENCH_KEY)) return false;

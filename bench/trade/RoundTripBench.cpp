@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/trade/BenchTradeServer.h"
 #include "bench/trade/BrokerAnchor.h"
 #include "plugins/interface/ITSObj.h"
 #include "sim/broker/SimBroker.h"
@@ -27,7 +28,7 @@ void BM_RoundTripToBroker(benchmark::State& state) {
   namespace fs = std::filesystem;
   TempFolder dir;
   fs::create_directories(dir.Path() + "/Plugin");
-  fs::copy_file(VK_BENCH_TS_PLUGIN, dir.Path() + "/Plugin/libtsVELT.so");
+  fs::copy_file(BenchTradePlugin(), dir.Path() + "/Plugin/libtsVELT.so");
   fs::copy_file(VK_BENCH_TS_SECRETS, dir.Path() + "/Plugin/tsVELT.secrets");
   fs::permissions(dir.Path() + "/Plugin/tsVELT.secrets", fs::perms::owner_read | fs::perms::owner_write);
   CSimBroker sim(VK_BENCH_TS_SECRETS);
