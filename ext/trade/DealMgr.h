@@ -2,6 +2,7 @@
 // The trade library's deal manager, as far as the quote windows use it: the owner of the trade centre. The
 // library has one, reached through DealMgr(): none before StartDealMgr, none again after StopDealMgr.
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -347,6 +348,10 @@ class CDealMgr {
                 BOOL noConfirm, int reserved);
   // How long SendOrder waits for the broker's answer to one order.
   static constexpr DWORD kOrderAnswerWaitMs = 30000;
+  // How long that wait looks for the answer before it sleeps: a broker on the local network answers within it,
+  // and an answer that finds the sender still looking wakes no sleeping thread (each side of a wake-up costs
+  // tens of microseconds on a busy machine). The sender waits for nothing else meanwhile.
+  static constexpr std::chrono::microseconds kOrderAnswerSpin{2000};
 
   // A notice of the broker's order report reached the user: a cancellation (report flag 0x20) makes the trade
   // centre mark the order cancelled, so the order lists show it before the next day's query answers. FALSE for

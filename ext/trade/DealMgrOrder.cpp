@@ -291,7 +291,7 @@ bool CDealMgr::AwaitAnswer(ITSRequest* request, ITSResult** result, std::string*
     std::lock_guard<std::mutex> lock(m_pendingMutex);
     m_pending.push_back({request, &done});
   }
-  const bool answered = done.Wait(kOrderAnswerWaitMs) == WAIT_OBJECT_0;
+  const bool answered = done.Wait(kOrderAnswerWaitMs, kOrderAnswerSpin) == WAIT_OBJECT_0;
   {
     std::lock_guard<std::mutex> lock(m_pendingMutex);
     std::erase_if(m_pending, [&](const PendingOrder& p) { return p.request == request; });

@@ -89,6 +89,17 @@ Converter& FromUtf8Converter(CodePage cp) {
 
 bool IsDoubleByteLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
+// The length of text's leading run of ASCII bytes, looked for eight bytes at a time.
+size_t AsciiRunLength(std::string_view text) {
+  size_t end = 0;
+  for (std::uint64_t word = 0; end + sizeof word <= text.size(); end += sizeof word) {
+    std::memcpy(&word, text.data() + end, sizeof word);
+    if ((word & 0x8080808080808080ull) != 0) break;
+  }
+  while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
+  return end;
+}
+
 unsigned DecodeUtf8(std::string_view s) {
   auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
   switch (s.size()) {
@@ -172,6 +183,9 @@ size_t Utf8SequenceLength(unsigned char c) {
 }
 
 std::string ToUtf8(std::string_view bytes, CodePage cp) {
+  // ASCII is the same bytes in both code pages and in UTF-8: most texts of the broker's pages (codes, numbers,
+  // form fields) are nothing else and need no trip through the shared, locked converter.
+  if (AsciiRunLength(bytes) == bytes.size()) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size() * 3 / 2);
   // Text that converts whole in one call (the common case) needs no pair-by-pair probing. Bytes 0x80 and 0xFF
@@ -209,6 +223,7 @@ std::string ToUtf8(std::string_view bytes, CodePage cp) {
 }
 
 std::string FromUtf8(std::string_view utf8, CodePage cp, Unmappable mode) {
+  if (AsciiRunLength(utf8) == utf8.size()) return std::string(utf8);
   std::string out;
   out.reserve(utf8.size());
   std::string direct;
@@ -227,12 +242,7 @@ void FromUtf8ToSink(std::string_view utf8, CodePage cp, Unmappable mode, const C
   while (i < utf8.size()) {
     // ASCII is the same bytes in both code pages: a run of it goes to the sink as it stands. Most of an XML
     // file is ASCII, so the run's end is looked for eight bytes at a time.
-    size_t end = i;
-    for (std::uint64_t word = 0; end + sizeof word <= utf8.size(); end += sizeof word) {
-      std::memcpy(&word, utf8.data() + end, sizeof word);
-      if ((word & 0x8080808080808080ull) != 0) break;
-    }
-    while (end < utf8.size() && isAscii(utf8[end])) ++end;
+    size_t end = i + AsciiRunLength(utf8.substr(i));
     if (end > i) {
       sink(utf8.substr(i, end - i));
       i = end;

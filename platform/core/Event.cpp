@@ -1,5 +1,6 @@
 #include "platform/core/Event.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -38,7 +39,7 @@ BOOL CEvent::ResetEvent() {
 
 DWORD CEvent::Wait(DWORD timeoutMs) {
   std::unique_lock<std::mutex> lock(mutex_);
-  auto ready = [this] { return signalled_; };
+  auto ready = [this] { return signalled_.load(std::memory_order_relaxed); };
   if (timeoutMs == INFINITE) {
     cv_.wait(lock, ready);
   } else if (!cv_.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready)) {
@@ -46,4 +47,19 @@ DWORD CEvent::Wait(DWORD timeoutMs) {
   }
   if (!manualReset_) signalled_ = false;
   return WAIT_OBJECT_0;
+}
+
+DWORD CEvent::Wait(DWORD timeoutMs, std::chrono::microseconds spin) {
+  const auto start = std::chrono::steady_clock::now();
+  const auto spinLimit = timeoutMs == INFINITE ? spin : std::min<std::chrono::microseconds>(spin, std::chrono::milliseconds(timeoutMs));
+  const auto spinEnd = start + spinLimit;
+  while (!signalled_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < spinEnd) {
+    std::this_thread::yield();
+  }
+  if (timeoutMs == INFINITE) return Wait(INFINITE);
+  // The rest of the time-out sleeps; a signal seen by the spin is taken at once (an auto-reset one by this wait
+  // alone, under the mutex as ever).
+  const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  const DWORD left = spent.count() >= static_cast<long long>(timeoutMs) ? 0 : timeoutMs - static_cast<DWORD>(spent.count());
+  return Wait(left);
 }

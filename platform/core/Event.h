@@ -4,6 +4,7 @@
 // themselves, manual-reset events stay signalled until ResetEvent.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -27,12 +28,18 @@ class CEvent {
   // WAIT_OBJECT_0 when the event was (or became) signalled within the time-out, else WAIT_TIMEOUT. An
   // auto-reset event is cleared by the wait that takes it.
   DWORD Wait(DWORD timeoutMs = INFINITE);
+  // As Wait, but the signal is first looked for without sleeping for at most spin (the processor is offered to
+  // any other ready thread between looks). A signal set within the spin wakes no sleeping thread: the setter
+  // makes no system call and the waiter waits for no scheduler wake-up, which on a busy or virtual machine
+  // take tens of microseconds each. For a wait whose signal mostly comes within about that time.
+  DWORD Wait(DWORD timeoutMs, std::chrono::microseconds spin);
   BOOL IsManualReset() const { return manualReset_; }
 
  private:
   std::mutex mutex_;
   std::condition_variable cv_;
-  bool signalled_;
+  // Written under the mutex; a spinning wait reads it without.
+  std::atomic<bool> signalled_;
   const bool manualReset_;
   // SetEvent calls under way: the destructor waits for them to end.
   std::atomic<int> setting_{0};

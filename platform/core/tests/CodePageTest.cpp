@@ -41,6 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTrip{"Big5Mixed", CodePage::Big5, "股票2330台積電", "aad1b2bc32333330a578bf6eb971"},
                     RoundTrip{"Big5Ascii", CodePage::Big5, "TSE 2330.TW|1", "54534520323333302e54577c31"},
                     RoundTrip{"Big5Empty", CodePage::Big5, "", ""},
+                    // ASCII past a whole eight-byte word, then a character that is not.
+                    RoundTrip{"Big5AsciiThenChinese", CodePage::Big5, "ORDER 2330.TW臺", "4f5244455220323333302e5457bb4f"},
+                    RoundTrip{"GbkAsciiControls", CodePage::Gbk, "a\tb\x7f\x01", "6109627f01"},
                     RoundTrip{"Big5Euro", CodePage::Big5, "€", "a3e1"},
                     RoundTrip{"GbkTraditional", CodePage::Gbk, "臺灣證券", "c55f9eb3d743c8af"},
                     RoundTrip{"GbkSimplified", CodePage::Gbk, "简体汉字", "bcf2cce5babad7d6"},

@@ -92,6 +92,61 @@ TEST(Event, AutoResetReleasesOneWaiterPerSignalManualReleasesAll) {
   }
 }
 
+struct SpinCase {
+  const char* name;
+  BOOL manual;
+  int setAfterMs;  // -1: never set; 0: set before the wait
+  int spinMs;
+  DWORD timeoutMs;
+  DWORD expected;
+  std::uint64_t atLeastMs;  // the wait's least length
+};
+
+// A wait that spins first takes a signal that comes within the spin or after it, takes an auto-reset one for
+// itself alone, and keeps to its time-out even when the spin asked is longer.
+TEST(Event, ASpinningWaitTakesTheSignalWithinOrAfterItsSpinAndKeepsItsTimeout) {
+  const std::vector<SpinCase> cases = {
+      {"set before, auto", FALSE, 0, 5, 1000, WAIT_OBJECT_0, 0},
+      {"set before, manual", TRUE, 0, 5, 1000, WAIT_OBJECT_0, 0},
+      {"set within the spin", FALSE, 5, 2000, 3000, WAIT_OBJECT_0, 5},
+      {"set after the spin", FALSE, 60, 1, 3000, WAIT_OBJECT_0, 60},
+      {"set after the spin, manual", TRUE, 60, 1, 3000, WAIT_OBJECT_0, 60},
+      {"never set, spin longer than the time-out", FALSE, -1, 2000, 40, WAIT_TIMEOUT, 40},
+      {"never set, spin shorter than the time-out", FALSE, -1, 5, 60, WAIT_TIMEOUT, 60},
+  };
+  for (const SpinCase& c : cases) {
+    CEvent event(FALSE, c.manual);
+    if (c.setAfterMs == 0) event.SetEvent();
+    std::thread setter([&] {
+      if (c.setAfterMs <= 0) return;
+      Sleep(static_cast<DWORD>(c.setAfterMs));
+      event.SetEvent();
+    });
+    const std::uint64_t start = GetTickCount64();
+    EXPECT_EQ(event.Wait(c.timeoutMs, std::chrono::milliseconds(c.spinMs)), c.expected) << c.name;
+    const std::uint64_t elapsed = GetTickCount64() - start;
+    setter.join();
+    EXPECT_GE(elapsed + 1, c.atLeastMs) << c.name;
+    EXPECT_LT(elapsed, c.atLeastMs + 1500) << c.name;
+    // An auto-reset signal was taken by the wait; a manual one stays.
+    if (c.expected == WAIT_OBJECT_0) EXPECT_EQ(event.Wait(0), c.manual ? WAIT_OBJECT_0 : WAIT_TIMEOUT) << c.name;
+  }
+}
+
+TEST(Event, OneSignalReleasesOneOfTwoSpinningWaitersOfAnAutoResetEvent) {
+  CEvent event;
+  std::atomic<int> woken{0};
+  std::vector<std::thread> waiters;
+  for (int i = 0; i < 2; ++i)
+    waiters.emplace_back([&] {
+      if (event.Wait(400, std::chrono::milliseconds(200)) == WAIT_OBJECT_0) ++woken;
+    });
+  Sleep(20);
+  event.SetEvent();
+  for (auto& w : waiters) w.join();
+  EXPECT_EQ(woken.load(), 1);
+}
+
 }  // namespace
 
 // A waiter commonly owns the event and destroys it as soon as its wait returns, while the setting thread may still
