@@ -119,7 +119,8 @@ constexpr TextField kTextFields[] = {
     {"Account2", &COrder::account2}, {"TSID", &COrder::tsid},             {"Symbol", &COrder::symbolId},
     {"SymbolName", &COrder::symbolName}, {"Symbol2", &COrder::symbolId2}, {"SymbolName2", &COrder::symbolName2},
     {"OID", &COrder::oid},           {"BookNo", &COrder::bookNo},         {"MarketInfo", &COrder::marketInfo},
-    {"Message", &COrder::message},   {"OrderKey", &COrder::orderKey}};
+    {"Message", &COrder::message},   {"OrderKey", &COrder::orderKey},     {"BrokerID", &COrder::brokerId},
+    {"BrokerName", &COrder::brokerName}};
 constexpr IntField kIntFields[] = {
     {"DealType", &COrder::dealType},   {"Source", &COrder::source},       {"PriceType", &COrder::priceKind},
     {"OrderType", &COrder::orderType}, {"TradeType", &COrder::tradeType}, {"OpenClose", &COrder::openClose},

@@ -37,6 +37,10 @@ class COrder {
   std::string bookNo;     // the book number the broker gave; emptied before each send
   std::string marketInfo; // the market code the trade-service configuration sets (Hong Kong orders)
   std::string message;    // the broker's answer text to the last send
+  // An emerging stock's order names the quoting broker it trades with: the broker's code and name (both empty:
+  // none chosen).
+  std::string brokerId;
+  std::string brokerName;
   // What the broker's record of the order says of its state: the state's text, the result code and its text
   // (both empty while nothing went wrong).
   std::string stateText;

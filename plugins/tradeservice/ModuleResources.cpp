@@ -190,7 +190,8 @@ const char* const kHomeGroup = R"(<?xml version='1.0' encoding='big5' ?>
 )";
 
 // The trade view sets: a quote window's own trade bar with its group of views, and the order buckets' markets
-// (21 securities, 22 futures and options, 24 overseas), each a multi-order list per bucket under the market's bar.
+// (21 securities, 22 futures and options, 23 emerging stocks, 24 overseas), each a multi-order list per bucket
+// under the market's bar.
 const char* const kTradeViewSet = R"(<?xml version='1.0' encoding='big5' ?>
 <YVConfig>
   <TradeViewSet ID='0' TradeBar='1' TradeBarType='0' TradeBarLayout='CTradeBarLayout'>
@@ -207,6 +208,11 @@ const char* const kTradeViewSet = R"(<?xml version='1.0' encoding='big5' ?>
     <GroupDoc ID='501' type='6' Description='期貨選擇權' InitView='0' ViewCount='1' OrderView='-1,-1'>
       <View-0 Class='CVierEvoruMFutOpt' Description='期權清單' Footer='0' IconIndex='-1' NoTitle='1'
               ViewData='0' />
+    </GroupDoc>
+  </TradeViewSet>
+  <TradeViewSet ID='23' TradeBar='1' TradeBarType='4' TradeBarLayout='CTradeBarLayout'>
+    <GroupDoc ID='511' type='32' Description='興櫃' InitView='0' ViewCount='1' OrderView='-1,-1'>
+      <View-0 Class='CVierEvoruMEmerge' Description='興櫃清單' Footer='0' IconIndex='-1' NoTitle='1' ViewData='0' />
     </GroupDoc>
   </TradeViewSet>
   <TradeViewSet ID='24' TradeBar='1' TradeBarType='5' TradeBarLayout='CTradeBarLayout'>

@@ -293,7 +293,11 @@ int CKvtBucketWnd::MarketMask() {
   CDealMgr* deals = DealMgr();
   if (deals == nullptr) return 0;
   const std::string tsid = ServiceId();
-  return deals->GetAccountSupportTrade(tsid) & CDealMgr::GetSupportMask(tsid);
+  int accounts = deals->GetAccountSupportTrade(tsid);
+  // Emerging stocks trade on securities accounts: their market shows where the service offers it (its bit of
+  // the service mask) and the user holds such an account; the accounts' own mask has no emerging bit.
+  if ((accounts & kMaskStock) != 0) accounts |= kMaskEmerging;
+  return accounts & CDealMgr::GetSupportMask(tsid);
 }
 
 const CTradeGroupItem* CKvtBucketWnd::CurrentGroup() const { return CKvtViewWnd::GroupOfViewSet(m_viewSet); }

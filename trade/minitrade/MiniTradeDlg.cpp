@@ -11,6 +11,7 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/MiniTradeBase.h"
 #include "ext/trade/Order.h"
+#include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeUtility.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"

@@ -51,6 +51,12 @@
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/views/MultiOrderEdit.h"
 #include "trade/views/MultiOrderRec.h"
+#include "trade/views/VierEvoruMEmerge.h"
+#include "trade/buckets/KvtBucketWnd.h"
+#include "trade/KvtContainerFace.h"
+#include "trade/accounts/AccountKeyRoute.h"
+#include "config/ConfigXmlMgr.h"
+#include "ext/marketdata/HQDBData.h"
 
 namespace {
 
@@ -780,6 +786,28 @@ TEST(MultiOrderEditTest, ATypedQuantityCountsUnitsOfTheRowsMarketAndOnlyWholeNum
   for (const char* refused : {"", "abc", "5x", "-1", "nan"}) EXPECT_FALSE(ReadListPrice(refused, &price)) << refused;
 }
 
+// Odd shares count shares, a regular row units: a Taiwan stock's unit is 1000 shares, an emerging stock's the
+// trading unit of its symbol's key (here 500).
+TEST(MultiOrderEditTest, ARowTurnedToOddSharesCountsTheUnitsOfItsMarket) {
+  CStockKey key;
+  key.SetField(kFieldTradeUnit, 500);
+  struct Row {
+    int dealType, from, to, quantity, after;
+  };
+  const Row rows[] = {
+      {kDealTypeEmerging, kOrderTradeRegular, kOrderTradeOdd, 3000, 6},
+      {kDealTypeStock, kOrderTradeRegular, kOrderTradeOdd, 3000, 3},
+      {kDealTypeStock, kOrderTradeOdd, kOrderTradeRegular, 700, 499000},
+      {kDealTypeStock, kOrderTradeOdd, kOrderTradeRegular, 12, 12000},
+  };
+  for (const Row& row : rows) {
+    COrder order = ListOrder(row.dealType, kOrderSideBuy, row.quantity, 50, row.from);
+    ChangeListTradeType(&order, row.to, &key);
+    EXPECT_EQ(order.quantity, row.after) << row.dealType << " " << row.quantity;
+    EXPECT_EQ(order.tradeType, row.to);
+  }
+}
+
 TEST(MultiOrderEditTest, AMarketRowCannotRestInTheBookAndALimitRowGoesBackToROD) {
   struct Row {
     bool market;
@@ -1063,13 +1091,17 @@ TEST_F(VierEvoruMTest, EachMarketsListShowsTheColumnsOfItsOrders) {
   const Row rows[] = {
       {"stocks", [] { return std::unique_ptr<CVierEvoru>(new CVierEvoruM()); },
        {kMultiColTradeType, kMultiColOrderType, kMultiColPrice},
-       {kMultiColCondition, kMultiColMessage, kMultiColHKOption, kMultiColOpenClose, kMultiColProduct}},
+       {kMultiColCondition, kMultiColMessage, kMultiColHKOption, kMultiColOpenClose, kMultiColProduct,
+        kMultiColBroker}},
       {"futures and options", [] { return std::unique_ptr<CVierEvoru>(new CVierEvoruMFutOpt()); },
        {kMultiColCondition, kMultiColPrice, kMultiColOpenClose, kMultiColProduct},
-       {kMultiColTradeType, kMultiColOrderType, kMultiColMessage, kMultiColHKOption}},
+       {kMultiColTradeType, kMultiColOrderType, kMultiColMessage, kMultiColHKOption, kMultiColBroker}},
       {"Hong Kong", [] { return std::unique_ptr<CVierEvoru>(new CVierEvoruMHK()); },
        {kMultiColCondition, kMultiColMessage, kMultiColPrice, kMultiColOrderType},
-       {kMultiColTradeType, kMultiColHKOption, kMultiColOpenClose, kMultiColProduct}},
+       {kMultiColTradeType, kMultiColHKOption, kMultiColOpenClose, kMultiColProduct, kMultiColBroker}},
+      {"emerging", [] { return std::unique_ptr<CVierEvoru>(new CVierEvoruMEmerge()); },
+       {kMultiColTradeType, kMultiColOrderType, kMultiColPrice, kMultiColBroker},
+       {kMultiColCondition, kMultiColMessage, kMultiColHKOption, kMultiColOpenClose, kMultiColProduct}},
   };
   for (const Row& row : rows) {
     auto* list = static_cast<CVierEvoruM*>(MakeView(row.make()));
@@ -1692,4 +1724,289 @@ TEST_F(ProductSearchTest, EachDealKindSearchesItsOwnProductsAndAPairNeedsTwoDiff
   views.clear();
   StopStockMgr2();
   CQuoteStore::Clear();
+}
+
+namespace {
+
+// The emerging stocks' list as a user meets it: the first tab of a bucket window showing the plug-in's emerging
+// set (23), its orders kept in a real bucket store, logged in to the simulated broker with the securities
+// account A001 and the futures account F001.
+class VierEvoruMEmergeTest : public VierEvoruMTest {
+ public:
+  static constexpr const char* kEmergingSymbol = "6547.TW";
+  static constexpr int kEmergingServiceMask = 0x27;
+
+  void SetUp() override {
+    VierEvoruMTest::SetUp();
+    KvtContainerServices services;
+    services.bucketOrderMgr = [this] { return &store; };
+    CKvtContainerFace::SetServices(std::move(services));
+  }
+  void TearDown() override {
+    if (window != nullptr) {
+      store.RemoveSyncWnd(window->GetSafeHwnd());
+      window->DestroyWindow();
+      window.reset();
+    }
+    bucketHost.DestroyWindow();
+    CMenu::SetTrackResponder(nullptr);
+    CStockKey::SetInfoArray(kEmergingBrokerInfoKind, {});
+    CKvtContainerFace::SetServices({});
+    ConfigXmlMgr().GetTradeViewSetMgr().Clear();
+    VierEvoruMTest::TearDown();
+  }
+  // The service offers emerging stocks (its mask's bit 0x20 beside securities, futures and options).
+  CVierEvoruMEmerge* OpenList() {
+    EXPECT_TRUE(HVSetTSServiceType(kBrokerTsid, kEmergingServiceMask));
+    EXPECT_TRUE(bucketHost.Create("BucketHost", "emerging", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                  CRect(100, 200, 1500, 600), nullptr, 0));
+    window = std::make_unique<CKvtBucketWnd>();
+    EXPECT_TRUE(window->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 1400, 400),
+                               &bucketHost, 9911));
+    store.AddSyncWnd(window->GetSafeHwnd());
+    window->Inst = "E";
+    EXPECT_TRUE(window->LoadViewSet(CKvtBucketWnd::kEmergingSet));
+    window->NotifyTradeLogin(TRUE, kBrokerTsid);
+    return dynamic_cast<CVierEvoruMEmerge*>(window->GetTabList(0));
+  }
+  void AddStockAccount(const char* id) {
+    ITSObject* object = Object(kBrokerTsid);
+    ASSERT_NE(object, nullptr);
+    AddAccount(object, 1, id, "pw2");
+    object->Release();
+  }
+  static COrder EmergingOrder(const char* account, int quantity, int tradeType = kOrderTradeRegular) {
+    COrder order = ListOrder(kDealTypeEmerging, kOrderSideBuy, quantity, 45.3, tradeType);
+    order.account = account;
+    order.symbolId = kEmergingSymbol;
+    return order;
+  }
+  static std::vector<std::string> BoxTexts(CVierEvoruMEmerge* list) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < list->GetAccountBox()->GetCount(); ++i) texts.push_back(list->GetAccountBox()->GetLBText(i));
+    return texts;
+  }
+  static std::vector<std::string> RowAccounts(CVierEvoruMEmerge* list) {
+    std::vector<std::string> accounts;
+    for (int row = 0; row < list->GetRowCount(); ++row) accounts.push_back(list->GetRow(row)->GetOrder()->account);
+    return accounts;
+  }
+  size_t BucketOrders(CVierEvoruMEmerge* list) const {
+    const CBucketTabItem* tab = store.FindTab(list->GetBucketKey());
+    std::vector<COrder*> orders;
+    if (tab != nullptr) tab->GetOrders(&orders);
+    return orders.size();
+  }
+
+  CBucketOrderMgr store;
+  CWnd bucketHost;
+  std::unique_ptr<CKvtBucketWnd> window;
+};
+
+}  // namespace
+
+// The emerging set gives each bucket an emerging list under an emerging trade bar, without the special-price
+// button; its market stays shown at the login of a securities account. Its account box lists the one securities account alone, and two of them under the all-accounts item;
+// choosing an account lists only its orders, read again from the bucket tab, which keeps them all; a logout
+// empties the box.
+TEST_F(VierEvoruMEmergeTest, TheAccountBoxOffersAllAccountsOnlyForTwoAndListsTheChosenAccountsOrders) {
+  LogIn();
+  CVierEvoruMEmerge* list = OpenList();
+  ASSERT_NE(list, nullptr) << "the emerging set's tabs show emerging lists, and the login keeps the market";
+  CButton* market = window->GetMarketButton(CKvtBucketWnd::kEmergingButtonId);
+  ASSERT_NE(market, nullptr);
+  EXPECT_TRUE(market->IsWindowVisible()) << "a securities account trades the emerging stocks the service offers";
+  EXPECT_EQ(market->GetCheck(), BST_CHECKED);
+  ASSERT_NE(window->GetTradeBar(), nullptr);
+  EXPECT_EQ(window->GetTradeBar()->GetTrade(), kDealTypeEmerging);
+  CButton* special = list->GetButton(kMultiOrderSpecialPriceId);
+  ASSERT_NE(special, nullptr);
+  list->SetViewData(0);
+  EXPECT_FALSE(special->IsWindowVisible());
+  EXPECT_FALSE(special->IsWindowEnabled());
+
+  EXPECT_EQ(BoxTexts(list), (std::vector<std::string>{"A001"})) << "the futures account is not an emerging one";
+  EXPECT_EQ(list->GetAccountBox()->GetCurSel(), 0);
+  COrder first = EmergingOrder("A001", 1000);
+  ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &first));
+
+  AddStockAccount("A002");
+  window->NotifyTradeLogin(TRUE, kBrokerTsid);
+  EXPECT_EQ(BoxTexts(list), (std::vector<std::string>{LoadString(kTextAllAccounts), "A001", "A002"}));
+  EXPECT_EQ(list->GetAccountBox()->GetCurSel(), 0);
+  EXPECT_EQ(list->SelectedAccount(), nullptr);
+  EXPECT_EQ(RowAccounts(list), (std::vector<std::string>{"A001"})) << "the login listed the bucket's order again";
+  COrder second = EmergingOrder("A002", 2000);
+  COrder third = EmergingOrder("A001", 3000);
+  ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &second));
+  ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &third));
+  ASSERT_EQ(BucketOrders(list), 3u);
+
+  struct Choice {
+    int item;
+    std::vector<std::string> accounts;
+  };
+  for (const Choice& choice : {Choice{2, {"A002"}}, Choice{1, {"A001", "A001"}}, Choice{0, {"A001", "A002", "A001"}}}) {
+    SCOPED_TRACE(choice.item);
+    list->GetAccountBox()->SelectAsUser(choice.item);
+    EXPECT_EQ(RowAccounts(list), choice.accounts);
+    for (int row = 0; row < list->GetRowCount(); ++row) EXPECT_TRUE(list->GetRow(row)->IsChecked());
+    EXPECT_EQ(BucketOrders(list), 3u) << "the bucket keeps every account's orders";
+  }
+  list->GetAccountBox()->SelectAsUser(2);
+  EXPECT_EQ(list->GetGrid()->GetItemText(0, kMultiColQuantity), "2");
+
+  window->NotifyTradeLogin(FALSE, kBrokerTsid);
+  EXPECT_EQ(list->GetAccountBox()->GetCount(), 0);
+  EXPECT_EQ(list->GetAccountBox()->GetCurSel(), CB_ERR);
+  EXPECT_EQ(list->GetRowCount(), 0);
+}
+
+// A row is regular or odd-share (no fixed-price session): odd-share to regular keeps at most 499 units of the
+// symbol's trading unit, regular to odd-share counts the units as shares. The quantity cell counts the row's
+// unit and takes only whole numbers; a send refuses a quantity that is not whole units with 59590 and sends
+// nothing, and whole units go to the broker.
+TEST_F(VierEvoruMEmergeTest, ARowTurnsBetweenOddSharesAndUnitsAndSendsOnlyWholeUnits) {
+  LogIn();
+  CVierEvoruMEmerge* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  const int unit = COrderUtil::GetVolUnit(kDealTypeEmerging, kOrderTradeRegular, kEmergingSymbol);
+  ASSERT_EQ(unit, 1000) << "the simulated market trades the stock in units of 1000 shares";
+  CKvtReportCtrl* grid = list->GetGrid();
+
+  struct Turn {
+    int quantity, from, to;
+    int stored;
+    const char* shown;
+  };
+  const Turn turns[] = {
+      {600, kOrderTradeOdd, kOrderTradeRegular, 499 * 1000, "499"},
+      {120, kOrderTradeOdd, kOrderTradeRegular, 120 * 1000, "120"},
+      {3000, kOrderTradeRegular, kOrderTradeOdd, 3, "3"},
+  };
+  for (const Turn& turn : turns) {
+    SCOPED_TRACE(turn.quantity);
+    list->RemoveAllRows();
+    COrder order = EmergingOrder("A001", turn.quantity, turn.from);
+    ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &order));
+    std::vector<std::string> offered;
+    CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+      for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuString(i, MF_BYPOSITION));
+      for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+        if (menu.GetMenuString(i, MF_BYPOSITION) == LoadString(kTextTradeRegular + static_cast<UINT>(turn.to)))
+          return menu.GetMenuItemID(i);
+      return 0u;
+    });
+    grid->ClickRowAsUser(0, grid->FindColumn(kMultiColTradeType));
+    CMenu::SetTrackResponder(nullptr);
+    EXPECT_EQ(offered, (std::vector<std::string>{LoadString(kTextTradeRegular), LoadString(kTextTradeRegular + 1)}));
+    EXPECT_EQ(list->GetRow(0)->GetOrder()->tradeType, turn.to);
+    EXPECT_EQ(list->GetRow(0)->GetOrder()->quantity, turn.stored);
+    EXPECT_EQ(grid->GetItemText(0, kMultiColQuantity), turn.shown);
+  }
+
+  // Typed quantities: units of 1000 for a regular row, shares for an odd-share one, whole numbers only.
+  struct Typed {
+    int tradeType;
+    const char* text;
+    int stored;
+  };
+  for (const Typed& typed : {Typed{kOrderTradeRegular, "2.5", 1000}, Typed{kOrderTradeRegular, "3", 3000},
+                             Typed{kOrderTradeOdd, "700", 700}, Typed{kOrderTradeOdd, "1.5", 1000}}) {
+    SCOPED_TRACE(typed.text);
+    list->RemoveAllRows();
+    COrder order = EmergingOrder("A001", 1000, typed.tradeType);
+    ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &order));
+    const int refusals = Count(COrderUtil::OrderCheckErrorString(kOrderCheckBadVolume, "", 0).c_str());
+    grid->ClickRowAsUser(0, grid->FindColumn(kMultiColQuantity));
+    ASSERT_NE(list->GetCellEditor(), nullptr);
+    list->GetCellEditor()->SetText(typed.text);
+    list->SendMessage(WM_INPLACE_EDIT_END, TRUE, 0);
+    EXPECT_EQ(list->GetRow(0)->GetOrder()->quantity, typed.stored);
+    const bool refused = typed.stored == 1000;
+    EXPECT_EQ(Count(COrderUtil::OrderCheckErrorString(kOrderCheckBadVolume, "", 0).c_str()), refusals + (refused ? 1 : 0));
+  }
+
+  // 1500 shares are not whole units: nothing goes; 2000 are two units at the broker.
+  list->RemoveAllRows();
+  COrder odd = EmergingOrder("A001", 1500);
+  ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &odd));
+  const int badUnits = CountText(kMsgListBadUnit);
+  EXPECT_EQ(list->SendCheckedOrders(), 0);
+  EXPECT_EQ(CountText(kMsgListBadUnit), badUnits + 1);
+  EXPECT_TRUE(sim.StockOrders().empty());
+  list->RemoveAllRows();
+  COrder whole = EmergingOrder("A001", 2000);
+  ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &whole));
+  ASSERT_NE(list->SendCheckedOrders(), 0);
+  const std::vector<CSimStockBook::Order> book = sim.StockOrders();
+  ASSERT_EQ(book.size(), 1u);
+  EXPECT_EQ(book[0].stock, "6547");
+  EXPECT_EQ(book[0].qty, 2);
+  EXPECT_DOUBLE_EQ(book[0].price, 45.3);
+  EXPECT_EQ(list->GetRowCount(), 0) << "the accepted row left the list";
+}
+
+// The broker cell lists "none" and the brokers the market data names for emerging stocks; a broker's code and
+// name become the order's, in the cell, in the bucket and in an order file read back; "none" empties both.
+TEST_F(VierEvoruMEmergeTest, TheBrokerCellNamesTheOrdersBrokerOrNone) {
+  HQTextRows brokers;
+  ASSERT_TRUE(HQGetInfoData(kEmergingBrokerInfoKind, &brokers));
+  ASSERT_GE(brokers.size(), 2u);
+  CStockKey::SetInfoArray(kEmergingBrokerInfoKind, brokers);  // as the data service stores the table it answered
+  LogIn();
+  CVierEvoruMEmerge* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  COrder order = EmergingOrder("A001", 1000);
+  ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &order));
+  COrder second = EmergingOrder("A001", 2000);
+  ASSERT_TRUE(Command(list, kTradeViewCmdToBucket, &second));
+  CKvtReportCtrl* grid = list->GetGrid();
+  const std::string chosen = brokers[1][0] + " " + brokers[1][1];
+
+  std::vector<std::string> offered;
+  std::string pick = chosen;
+  CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+    offered.clear();
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) offered.push_back(menu.GetMenuString(i, MF_BYPOSITION));
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+      if (menu.GetMenuString(i, MF_BYPOSITION) == pick) return menu.GetMenuItemID(i);
+    return 0u;
+  });
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColBroker));
+  ASSERT_EQ(offered.size(), brokers.size() + 1);
+  EXPECT_EQ(offered[0], LoadString(kTextBrokerNone));
+  EXPECT_EQ(offered[1], brokers[0][0] + " " + brokers[0][1]);
+  const COrder* row = list->GetRow(0)->GetOrder();
+  EXPECT_EQ(row->brokerId, brokers[1][0]);
+  EXPECT_EQ(row->brokerName, brokers[1][1]);
+  EXPECT_EQ(grid->GetItemText(0, kMultiColBroker), chosen);
+  EXPECT_EQ(grid->GetItemText(1, kMultiColBroker), "") << "the other row names none";
+  const CBucketTabItem* tab = store.FindTab(list->GetBucketKey());
+  ASSERT_NE(tab, nullptr);
+  const COrder* kept = tab->FindOrder(row->orderKey);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->brokerId, brokers[1][0]);
+  EXPECT_EQ(kept->brokerName, brokers[1][1]);
+  EXPECT_TRUE(RenderToPng(list, (PictureFolder() / "multi-order-emerging.png").string()));
+
+  // An order file keeps the broker; the list that reads it shows it.
+  const std::string file = dir.Path() + "/emerging.xml";
+  ASSERT_TRUE(list->ExportOrders(file));
+  CVierEvoruM* reader = static_cast<CVierEvoruM*>(MakeView(std::make_unique<CVierEvoruMEmerge>()));
+  reader->SendMessage(WM_INITIALUPDATE);
+  ASSERT_EQ(reader->ImportOrders(file), 2);
+  EXPECT_EQ(reader->GetRow(0)->GetOrder()->brokerName, brokers[1][1]);
+  EXPECT_EQ(reader->GetGrid()->GetItemText(0, kMultiColBroker), chosen);
+
+  // Dismissing the list changes nothing; "none" empties both texts.
+  pick = "";
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColBroker));
+  EXPECT_EQ(list->GetRow(0)->GetOrder()->brokerId, brokers[1][0]);
+  pick = LoadString(kTextBrokerNone);
+  grid->ClickRowAsUser(0, grid->FindColumn(kMultiColBroker));
+  EXPECT_EQ(list->GetRow(0)->GetOrder()->brokerId, "");
+  EXPECT_EQ(list->GetRow(0)->GetOrder()->brokerName, "");
+  EXPECT_EQ(grid->GetItemText(0, kMultiColBroker), "");
+  EXPECT_EQ(tab->FindOrder(row->orderKey)->brokerId, "");
 }

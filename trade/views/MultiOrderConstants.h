@@ -4,6 +4,7 @@
 #include "platform/core/WinTypes.h"
 
 constexpr UINT kMultiOrderTemplateId = 402;
+constexpr UINT kMultiOrderEmergeTemplateId = 422;
 // A list holds at most this many orders.
 constexpr int kMultiOrderMaxRows = 500;
 
@@ -37,6 +38,8 @@ constexpr int kMultiOrderSendId = 753;
 constexpr int kMultiOrderDeleteId = 754;
 constexpr int kMultiOrderImportId = 758;
 constexpr int kMultiOrderExportId = 759;
+// The emerging list's account box: it shows the orders of one account, or of all.
+constexpr int kMultiOrderAccountBoxId = 670;
 // The box a quantity or price cell is edited in.
 constexpr int kMultiOrderCellEditId = 760;
 // The trade library's order-state reports a list follows (wParam of WM_ORDER_STATE_NOTIFY, lParam a
@@ -63,7 +66,9 @@ constexpr int kMultiColOpenClose = 13;
 constexpr int kMultiColSend = 14;
 // A futures and options row's product button: it opens the product search of the row's deal kind.
 constexpr int kMultiColProduct = 15;
-constexpr int kMultiColCount = 16;
+// An emerging stock's row names the broker it trades with (code and name).
+constexpr int kMultiColBroker = 16;
+constexpr int kMultiColCount = 17;
 
 // Messages.
 constexpr UINT kMsgListNoPrice = 37452;
@@ -77,7 +82,8 @@ constexpr UINT kMsgListStopped = 37021;
 
 // Column titles: 37500 + the title's number in the column table (see CVierEvoruM::CreateColumns).
 constexpr UINT kMultiColumnTitles[kMultiColCount] = {37500, 37508, 37502, 37517, 37503, 37504, 37510, 37505,
-                                                     37519, 37506, 37520, 37511, 37516, 37513, 37518, 38124};
+                                                     37519, 37506, 37520, 37511, 37516, 37513, 37518, 38124,
+                                                     51167};
 // Button and box captions, the cell texts.
 constexpr UINT kTextCheckAll = 37521;
 constexpr UINT kTextUncheckAll = 37522;
@@ -100,3 +106,9 @@ constexpr UINT kTextConditionFOK = 37282;
 constexpr UINT kTextRowDelete = 37536;
 constexpr UINT kTextRowSend = 37537;
 constexpr UINT kTextProductChange = 38124;
+constexpr UINT kTextAllAccounts = 47265;
+// The broker cell's entry that names no broker.
+constexpr UINT kTextBrokerNone = 51168;
+// The market data's information table of the brokers that quote emerging stocks: rows of code, name, branch and
+// telephone.
+constexpr int kEmergingBrokerInfoKind = 1;

@@ -24,11 +24,14 @@ constexpr long long kMaxListQuantity = 2147483647LL;
 void ChangeListTradeType(COrder* order, int tradeType, CStockKey* key) {
   if (order == nullptr || order->tradeType == tradeType) return;
   const int old = order->tradeType;
+  // A Taiwan stock's lot is a thousand shares; an emerging stock's is the trading unit the trade library knows
+  // of its symbol (the symbol's key's when it has one).
+  const bool emerging = order->dealType == kDealTypeEmerging;
   if (old == kOrderTradeOdd) {
     if (order->quantity > kMaxLotsFromOdd) order->quantity = kMaxLotsFromOdd;
-    order->quantity *= kSharesPerLot;
+    order->quantity *= emerging ? COrderUtil::GetVolUnit(order->dealType, tradeType, order->symbolId) : kSharesPerLot;
   } else if (tradeType == kOrderTradeOdd) {
-    order->quantity /= kSharesPerLot;
+    order->quantity /= emerging ? order->GetVolUnit(key) : kSharesPerLot;
   }
   order->tradeType = tradeType;
   if (tradeType == kOrderTradeOdd) order->orderType = 0;

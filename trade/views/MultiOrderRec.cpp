@@ -110,4 +110,7 @@ void CMultiOrderRec::Refresh() {
   set(kMultiColMessage, order->message);
   set(kMultiColSend, LoadString(kTextRowSend));
   set(kMultiColProduct, LoadString(kTextProductChange));
+  set(kMultiColBroker, order->brokerId.empty() && order->brokerName.empty()
+                           ? std::string()
+                           : order->brokerId + " " + order->brokerName);
 }

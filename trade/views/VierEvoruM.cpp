@@ -47,6 +47,7 @@
 #include "trade/views/MultiOrderEdit.h"
 #include "trade/views/MultiOrderRec.h"
 #include "trade/views/OrderFile.h"
+#include "trade/views/VierEvoruMEmerge.h"
 #include "trade/views/ViewGradient.h"
 
 namespace {
@@ -79,7 +80,8 @@ constexpr ColumnRow kColumns[kMultiColCount] = {
     {true, 36, DT_CENTER},   {false, 38, DT_CENTER},  {false, 150, DT_CENTER}, {false, 60, DT_CENTER},
     {false, 60, DT_CENTER},  {false, 50, DT_CENTER},  {false, 60, DT_CENTER},  {false, 130, DT_CENTER},
     {false, 80, DT_RIGHT},   {false, 70, DT_RIGHT},   {false, 90, DT_RIGHT},   {false, 64, DT_CENTER},
-    {true, 80, DT_CENTER},   {true, 70, DT_CENTER},   {false, 38, DT_CENTER},  {false, 70, DT_CENTER}};
+    {true, 80, DT_CENTER},   {true, 70, DT_CENTER},   {false, 38, DT_CENTER},  {false, 70, DT_CENTER},
+    {false, 150, DT_LEFT}};
 
 struct ButtonRow {
   int id;
@@ -113,7 +115,9 @@ constexpr UINT kCellListMenuBase = 0x7300;
 
 }  // namespace
 
-CVierEvoruM::CVierEvoruM() : CVierEvoru(kMultiOrderTemplateId, 1) {}
+CVierEvoruM::CVierEvoruM() : CVierEvoruM(kMultiOrderTemplateId) {}
+
+CVierEvoruM::CVierEvoruM(UINT templateId) : CVierEvoru(templateId, 1) {}
 
 CVierEvoruM::~CVierEvoruM() {
   if (GetSafeHwnd() != nullptr) DestroyWindow();
@@ -151,8 +155,10 @@ BOOL CVierEvoruM::CreateColumns() {
     if (m_grid.AddColumn(std::move(made)) == nullptr) return FALSE;
   }
   // Only Hong Kong orders show the condition and answer columns, only futures the open/close flag and the
-  // product button; the price option shows only where the service takes it (ShowHKPriceOption).
-  for (int column : {kMultiColCondition, kMultiColMessage, kMultiColHKOption, kMultiColOpenClose, kMultiColProduct})
+  // product button, only emerging stocks their broker; the price option shows only where the service takes it
+  // (ShowHKPriceOption).
+  for (int column : {kMultiColCondition, kMultiColMessage, kMultiColHKOption, kMultiColOpenClose, kMultiColProduct,
+                     kMultiColBroker})
     m_grid.GetColumn(column)->SetVisible(FALSE);
   return TRUE;
 }
@@ -197,13 +203,13 @@ void CVierEvoruM::LayOut() {
   }
   int left = kButtonGap;
   // Placed by the view data, not by what shows now: a list made inside a hidden window lays out its buttons too.
-  const bool withPrices = GetViewData() != kViewDataWithoutPrices;
   for (const auto& button : m_buttons) {
-    if (button->GetDlgCtrlID() == kMultiOrderSpecialPriceId && (!withPrices || m_hkPriceOption)) continue;
+    if (button->GetDlgCtrlID() == kMultiOrderSpecialPriceId && !SpecialPriceShown()) continue;
     button->MoveWindow(left, top + kButtonGap, kButtonWidth, kButtonHeight);
     left += kButtonWidth + kButtonGap;
   }
   m_keepBox.MoveWindow(left + kButtonGap, top + kButtonGap, kKeepBoxWidth, kButtonHeight);
+  PlaceRowControls(left + 2 * kButtonGap + kKeepBoxWidth, top + kButtonGap, kButtonHeight);
   const int gridTop = top + kButtonHeight + 2 * kButtonGap;
   m_grid.MoveWindow(0, gridTop, client.Width(), std::max(0, client.bottom - gridTop));
 }
@@ -244,12 +250,16 @@ void CVierEvoruM::ShowHKPriceOption() {
   // list has neither the column nor the option.
   m_hkPriceOption = ListDealType() == kDealTypeHongKong && HKPriceOptionAllowed();
   m_grid.GetColumn(kMultiColHKOption)->SetVisible(m_hkPriceOption ? TRUE : FALSE);
-  const bool special = GetViewData() != kViewDataWithoutPrices && !m_hkPriceOption;
+  const bool special = SpecialPriceShown();
   if (CButton* button = GetButton(kMultiOrderSpecialPriceId)) {
     button->ShowWindow(special ? SW_SHOW : SW_HIDE);
     button->EnableWindow(special ? TRUE : FALSE);
   }
   LayOut();
+}
+
+bool CVierEvoruM::SpecialPriceShown() const {
+  return OffersSpecialPrices() && GetViewData() != kViewDataWithoutPrices && !m_hkPriceOption;
 }
 
 BOOL CVierEvoruM::IsAccountOfView(const AccInfo& account) {
@@ -721,6 +731,15 @@ void CVierEvoruM::AskAndImport() {
 
 // ---- cells ----
 
+int CVierEvoruM::ClickedRowColumn(LPARAM lParam, int* row) const {
+  const auto* nm = reinterpret_cast<const NMREPORTRECORDITEM*>(lParam);
+  if (nm == nullptr || nm->hdr.idFrom != CKvtReportCtrl::kControlId || nm->hdr.code != NM_CLICK || nm->iRow < 0 ||
+      nm->pColumn == nullptr)
+    return -1;
+  *row = RowOf(dynamic_cast<CMultiOrderRec*>(nm->pRecord));
+  return nm->pColumn->GetItemIndex();
+}
+
 int CVierEvoruM::RowOf(const CMultiOrderRec* record) const {
   for (int row = 0; row < GetRowCount(); ++row)
     if (GetRow(row) == record) return row;
@@ -863,10 +882,12 @@ void CVierEvoruM::PickTradeType(int row) {
   if (record == nullptr) return;
   COrder* order = record->GetOrder();
   if (order->dealType != kDealTypeStock && order->dealType != kDealTypeEmerging) return;
-  // The list's entries in their order: regular, fixed-price session, odd-share.
+  // The list's entries in their order: regular, fixed-price session, odd-share. Emerging stocks have no
+  // fixed-price session: their rows are regular or odd-share.
   std::vector<std::pair<int, std::string>> entries;
   for (int type : {kOrderTradeRegular, kOrderTradeFixed, kOrderTradeOdd})
-    entries.emplace_back(type, LoadString(kTextTradeRegular + static_cast<UINT>(type)));
+    if (type != kOrderTradeFixed || order->dealType != kDealTypeEmerging)
+      entries.emplace_back(type, LoadString(kTextTradeRegular + static_cast<UINT>(type)));
   const int picked = PickFromCellList(row, kMultiColTradeType, entries, order->tradeType);
   if (picked < 0) return;
   CStockKey* key = StockMgr() != nullptr ? StockMgr()->GetPoolStockKey(order->symbolId) : nullptr;
@@ -1239,10 +1260,9 @@ BOOL CVierEvoruMFutOpt::CreateColumns() {
 }
 
 BOOL CVierEvoruMFutOpt::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  const auto* nm = reinterpret_cast<const NMREPORTRECORDITEM*>(lParam);
-  if (nm != nullptr && nm->hdr.idFrom == CKvtReportCtrl::kControlId && nm->hdr.code == NM_CLICK && nm->iRow >= 0 &&
-      nm->pColumn != nullptr && nm->pColumn->GetItemIndex() == kMultiColProduct) {
-    ChangeProduct(RowOf(dynamic_cast<CMultiOrderRec*>(nm->pRecord)));
+  int row = -1;
+  if (ClickedRowColumn(lParam, &row) == kMultiColProduct) {
+    ChangeProduct(row);
     return TRUE;
   }
   return CVierEvoruM::OnNotify(wParam, lParam, result);
@@ -1329,6 +1349,7 @@ BOOL CVierEvoruMHK::CreateColumns() {
 
 void RegisterMultiOrderViews() {
   REGISTER_RUNTIME_CLASS(CVierEvoruM);
+  REGISTER_RUNTIME_CLASS(CVierEvoruMEmerge);
   REGISTER_RUNTIME_CLASS(CVierEvoruMFutOpt);
   REGISTER_RUNTIME_CLASS(CVierEvoruMHK);
 }

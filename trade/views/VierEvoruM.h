@@ -105,8 +105,25 @@ class CVierEvoruM : public CVierEvoru {
   void EndCellEdit(BOOL commit);
 
  protected:
+  // A market variant's list made on its own dialog template.
+  explicit CVierEvoruM(UINT templateId);
+  // Whether the list has the special-price button (752) at all; where it has, the view data and the Hong Kong
+  // price option still decide whether it shows.
+  virtual bool OffersSpecialPrices() const { return true; }
+  // Places a variant's own controls on the buttons' row, from the left edge given; the base has none.
+  virtual void PlaceRowControls(int /*left*/, int /*top*/, int /*height*/) {}
   // The row a record is (-1 for none).
   int RowOf(const CMultiOrderRec* record) const;
+  // The column of a click on a row of the grid (a notification's lParam) and the row clicked; -1 for any other
+  // notification.
+  int ClickedRowColumn(LPARAM lParam, int* row) const;
+  // A row's order changed: its cells, the bucket and the grid follow.
+  void RowChanged(CMultiOrderRec& record);
+  // Shows a cell's list (value, text) under the cell, the current value ticked; the value picked, -1 for none.
+  int PickFromCellList(int row, int column, const std::vector<std::pair<int, std::string>>& entries, int current);
+  // The bucket store and the sender the list's changes go under (the host's window); null without either.
+  CBucketOrderMgr* Buckets() const;
+  void Repopulate();
   // Every window of the bucket tab shows the order's change.
   void UpdateInBucket(const COrder* order);
   int OnCreate(LPCREATESTRUCT createStruct) override;
@@ -133,12 +150,8 @@ class CVierEvoruM : public CVierEvoru {
   // any other row's limit is then typed, starting from the price it has (or the fitting one when it was at
   // market).
   void PickPriceKind(int row);
-  // Shows a cell's list (value, text) under the cell, the current value ticked; the value picked, -1 for none.
-  int PickFromCellList(int row, int column, const std::vector<std::pair<int, std::string>>& entries, int current);
   void OpenCellEditor(int row, int column);
   void CommitCell(CMultiOrderRec& record, int column, const std::string& text);
-  // A row's order changed: its cells, the bucket and the grid follow.
-  void RowChanged(CMultiOrderRec& record);
   // The futures account a row's product search is for: the service's futures account of the order's account
   // id, else its first futures account; null without one.
   const AccInfo* FuturesAccountOf(const COrder& order) const;
@@ -155,14 +168,13 @@ class CVierEvoruM : public CVierEvoru {
   void LayOut();
   // Whether the active trade service takes Hong Kong orders at the price option (its default settings say).
   static bool HKPriceOptionAllowed();
+  // Whether the special-price button shows now: the list has one, shows its own prices and offers no price option.
+  bool SpecialPriceShown() const;
   // The price option's column and the special-price button as the list's market and the service allow.
   void ShowHKPriceOption();
   void ReleasePoolKey(CMultiOrderRec& row);
   // The row holds the pool keys of the symbols its quotes come from and shows its current price from them.
   void TakePoolKeys(CMultiOrderRec& record, const std::vector<std::string>& quoted);
-  void Repopulate();
-  // The bucket store and the sender the list's changes go under (the host's window); null without either.
-  CBucketOrderMgr* Buckets() const;
   HWND HostWnd() const;
   void StoreInBucket(COrder* order);
   void RemoveFromBucket(const COrder* order);

@@ -92,8 +92,8 @@ TEST(LayoutBuilderTest, MenusKeepOnlyWhatTheBusinessMaskSupports) {
 }
 
 const std::set<std::string> kViewClasses = {"CVierEvoru",        "CVierEvoruFutOpt", "CVierEvoruM",
-                                             "CVierEvoruMFutOpt", "CVierEvoruMHK",    "CViewTabContainer",
-                                             "CViewStrategy",     "CVierEvoruFolder"};
+                                             "CVierEvoruMFutOpt", "CVierEvoruMHK",    "CVierEvoruMEmerge",
+                                             "CViewTabContainer", "CViewStrategy",    "CVierEvoruFolder"};
 const char* const kLocations[] = {"OrderView", "TrackView", "QueryView", "PreOrderView", "MatchView", "OrderBucket"};
 
 // A group as the containers read it: its views counted by ViewCount, each of a class that exists, every location
@@ -176,8 +176,9 @@ TEST_F(PluginLayoutTest, TheLayoutNamesOnlyViewsThatExist) {
     EXPECT_EQ(std::string(set.attribute("TradeBarLayout").value()), "CTradeBarLayout");
     ExpectReadableGroup(set.child("GroupDoc"));
   }
-  // A quote window's set and the order buckets' markets: securities, futures and options, overseas.
-  EXPECT_EQ(setIds, (std::vector<int>{0, 21, 22, 24}));
+  // A quote window's set and the order buckets' markets: securities, futures and options, emerging stocks,
+  // overseas.
+  EXPECT_EQ(setIds, (std::vector<int>{0, 21, 22, 23, 24}));
 
   // The trade book: its own group, of views that exist.
   pugi::xml_document book;
