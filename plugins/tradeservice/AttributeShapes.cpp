@@ -59,28 +59,36 @@ bool CAttributeShapes::Matches(const Shape& shape) const {
 }
 
 void CAttributeShapes::Read(pugi::xml_node element) {
-  // The names are checked against the shape of the row before while they are read: one pass in the common case.
+  // The names are checked against the shape of the row before while the values are read: one pass in the common
+  // case, and the names are kept only for a row of another shape (read again in a second pass).
   const Shape* last = m_shapes.empty() ? nullptr : &m_shapes.front();
   const size_t lastCount = last ? last->blocks.size() : 0;
-  bool same = last != nullptr;
+  if (m_values.size() < lastCount) m_values.resize(lastCount);
+  const char** values = m_values.data();
   size_t n = 0;
-  for (pugi::xml_attribute a = element.first_attribute();; a = a.next_attribute()) {
+  bool same = last != nullptr;
+  pugi::xml_attribute a = element.first_attribute();
+  for (; same; a = a.next_attribute(), ++n) {
     const char* name = a.name();
     if (*name == '\0') break;  // past the last attribute (a parsed attribute never has an empty name)
-    if (n == m_names.size()) {
-      m_names.resize(n + kRoomStep);
-      m_values.resize(n + kRoomStep);
-    }
-    if (same) same = n < lastCount && SameName(name, *last, n);
-    m_names[n] = name;
-    m_values[n] = a.value();
-    ++n;
+    same = n < lastCount && SameName(name, *last, n);
+    if (same) values[n] = a.value();
   }
-  m_count = n;
   if (same && n == lastCount) {
+    m_count = n;
     m_current = last;
     return;
   }
+  n = 0;
+  for (a = element.first_attribute();; a = a.next_attribute(), ++n) {
+    const char* name = a.name();
+    if (*name == '\0') break;
+    if (n == m_names.size()) m_names.resize(n + kRoomStep);
+    if (n == m_values.size()) m_values.resize(n + kRoomStep);
+    m_names[n] = name;
+    m_values[n] = a.value();
+  }
+  m_count = n;
   for (size_t j = 1; j < m_shapes.size(); ++j) {
     if (!Matches(m_shapes[j])) continue;
     std::rotate(m_shapes.begin(), m_shapes.begin() + static_cast<std::ptrdiff_t>(j),

@@ -54,7 +54,8 @@ class CAttributeShapes {
   std::vector<uint32_t> m_entryHashes;
   std::vector<Shape> m_shapes;     // the most recently matched first
   const Shape* m_current = nullptr;
-  // The element's attribute names, in order, and their values: the first m_count entries (the room is kept).
+  // The element's attribute values, in order: the first m_count entries (the room is kept). The names are kept
+  // only for an element of another shape than the one before, to match or learn its shape.
   std::vector<const char*> m_names;
   std::vector<const char*> m_values;
   size_t m_count = 0;

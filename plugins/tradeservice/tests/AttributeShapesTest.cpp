@@ -48,7 +48,7 @@ void ExpectEveryValueAsSearched(CAttributeShapes& shapes, pugi::xml_node root, c
 TEST(AttributeShapesTest, NamesAroundTheWordEdgesFindTheirOwnValues) {
   // Table names of 1 to 18 bytes; the rows carry them, names one byte off at the first, the seventh to ninth,
   // the fifteenth to seventeenth and the last byte, names that begin another or are begun by it, non-ASCII
-  // names, and the same name twice.
+  // names, the same name twice, and the shape before with one more or one fewer attribute at its end.
   std::vector<std::string> names;
   for (size_t length = 1; length <= 18; ++length) {
     std::string name;
@@ -78,6 +78,14 @@ TEST(AttributeShapesTest, NamesAroundTheWordEdgesFindTheirOwnValues) {
   rows.push_back(twice);
   std::vector<std::string> reversed(names.rbegin(), names.rend());
   rows.push_back(reversed);
+  // The shape before with one attribute more at its end, and with its last one left out.
+  std::vector<std::string> oneMore = names;
+  oneMore.push_back("Extra");
+  std::vector<std::string> lastLeftOut(names.begin(), names.end() - 1);
+  for (const auto* shape : {&oneMore, &lastLeftOut}) {
+    rows.push_back(names);
+    rows.push_back(*shape);
+  }
 
   std::string text = "<Data>";
   for (int round = 0; round < 3; ++round) {
