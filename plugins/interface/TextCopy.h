@@ -34,6 +34,15 @@ inline void CopyTextBytes(char* to, const char* from, size_t size) {
   }
 }
 
+// Whether two NUL-ended texts are the same: names of a few letters are compared in place rather than through a
+// call of the C library for each.
+inline bool SameShortText(const char* a, const char* b) {
+  for (; *a == *b; ++a, ++b) {
+    if (*a == '\0') return true;
+  }
+  return false;
+}
+
 // The length of a NUL-ended text, looked for a block at a time while a block stays within its page.
 inline size_t TextLength(const char* text) {
 #if defined(VK_TEXT_BLOCKS)

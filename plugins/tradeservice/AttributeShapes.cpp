@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "plugins/interface/BlockReads.h"
+#include "plugins/interface/TextCopy.h"
 #include "plugins/tradeservice/ParserEngine.h"
 
 namespace {
@@ -15,13 +16,8 @@ uint32_t NameHash(const char* name) {
   return h;
 }
 
-// Attribute names are a few letters: compared in place rather than through a library call per name.
-__attribute__((noinline)) bool SameName(const char* a, const char* b) {
-  for (; *a == *b; ++a, ++b) {
-    if (*a == '\0') return true;
-  }
-  return false;
-}
+// Out of line: a name of the usual length is compared as a block in the reading loop, this only for the others.
+__attribute__((noinline)) bool SameName(const char* a, const char* b) { return SameShortText(a, b); }
 }  // namespace
 
 void CAttributeShapes::SetTable(const ParseField* table) {

@@ -27,7 +27,7 @@ void TableExtent(const ParseField* table, int& maxField, int& maxValue) {
 template <typename F>
 void ForEachChildElement(pugi::xml_node node, const char* name, F&& f) {
   for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-    if (child.type() == pugi::node_element && std::strcmp(child.name(), name) == 0) f(child);
+    if (child.type() == pugi::node_element && SameShortText(child.name(), name)) f(child);
   }
 }
 
@@ -44,14 +44,15 @@ void CParserEngine::CTexts::Reset(int last) {
   m_room = nullptr;
   m_roomLeft = 0;
   m_longCopies.clear();
-  m_count = last + 1;
-  if (m_texts.size() < static_cast<size_t>(m_count)) m_texts.resize(static_cast<size_t>(m_count));
+  // Every text past the length is empty already: only the ones of the row before are cleared, and a detail whose
+  // hooks set texts past its table's extent finds them empty without clearing them one by one as they are set.
   std::fill_n(m_texts.begin(), m_count, "");
+  if (m_texts.size() <= static_cast<size_t>(last)) m_texts.resize(static_cast<size_t>(last) + 1, "");
+  m_count = last + 1;
 }
 
 void CParserEngine::CTexts::Reach(int n) {
-  if (m_texts.size() <= static_cast<size_t>(n)) m_texts.resize(static_cast<size_t>(n) + 1);
-  std::fill(m_texts.begin() + m_count, m_texts.begin() + n + 1, "");
+  if (m_texts.size() <= static_cast<size_t>(n)) m_texts.resize(static_cast<size_t>(n) + 1, "");
   m_count = n + 1;
 }
 
@@ -166,7 +167,7 @@ int CParserEngine::ParseRows(pugi::xml_node data, const ParseField* rows, IParse
 
 pugi::xml_node CParserEngine::NextRow(pugi::xml_node node) {
   for (; node; node = node.next_sibling()) {
-    if (node.type() == pugi::node_element && std::strcmp(node.name(), "Row") == 0) return node;
+    if (node.type() == pugi::node_element && SameShortText(node.name(), "Row")) return node;
   }
   return node;
 }
