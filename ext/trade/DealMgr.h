@@ -395,7 +395,8 @@ class CDealMgr {
   static constexpr const char* kSettingFile = "TradeSetting.xml";
 
  private:
-  int SendOneOrder(COrder* order, HWND owner, std::string* report);
+  // unit: the order's trading unit (COrder::GetVolUnit), looked up once for the whole send.
+  int SendOneOrder(COrder* order, int unit, HWND owner, std::string* report);
   int SendChanges(std::vector<COrder*>& orders, int kind, BOOL* showOrders, HWND owner, BOOL noConfirm);
   int SendOneChange(COrder* order, int kind, std::string* report);
   bool AwaitAnswer(ITSRequest* request, ITSResult** result, std::string* why);

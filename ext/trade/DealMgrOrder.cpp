@@ -22,9 +22,8 @@ constexpr const char* kDealLog = "Trade";
 
 // The trading units a securities order in whole units goes to the broker as; 0 for an order counted in shares
 // (odd shares, an emerging-market order below one unit) or contracts.
-int WholeLots(const COrder& order) {
-  if (!IsStockDeal(order.dealType) || order.tradeType == kOrderTradeOdd) return 0;
-  const int unit = order.GetVolUnit(nullptr);
+int WholeLots(const COrder& order, int unit) {
+  if (!IsStockDeal(order.dealType) || order.tradeType == kOrderTradeOdd || unit <= 0) return 0;
   return order.quantity >= unit && order.quantity % unit == 0 ? order.quantity / unit : 0;
 }
 
@@ -186,18 +185,21 @@ int CDealMgr::SendOrder(std::vector<COrder*>& orders, int action, BOOL* showOrde
     }
   }
   if (changeKind >= 0) return SendChanges(toSend, changeKind, showOrders, owner, noConfirm);
+  // Each order's trading unit is asked of the market data once: the checks and the send all count with it.
+  std::map<const COrder*, int> units;
+  for (const COrder* order : toSend) units[order] = order->GetVolUnit(nullptr);
   // A quantity the market does not take is refused before the user is asked to confirm anything.
   for (COrder* order : toSend) {
-    if (order->CheckVolValid(nullptr)) continue;
+    if (order->FitsVolUnit(units[order])) continue;
     order->message = LoadString(IDS_ORDER_BAD_VOLUME);
     KVLogLine(kDealLog, KVLOG_FAILURE, "SendOrder CHECK_VOL %s %s quantity %d is no whole number of %d", order->account.c_str(),
-              order->symbolId.c_str(), order->quantity, order->GetVolUnit(nullptr));
+              order->symbolId.c_str(), order->quantity, units[order]);
     kvShowMessageStr(owner, order->message, MB_OK | MB_ICONEXCLAMATION);
     return 0;
   }
   // The user's safety limits refuse an order before anything is asked or sent.
   for (COrder* order : toSend) {
-    const int lots = IsStockDeal(order->dealType) ? WholeLots(*order) : order->quantity;
+    const int lots = IsStockDeal(order->dealType) ? WholeLots(*order, units[order]) : order->quantity;
     std::string refusal;
     if (!m_setting.safe.Refuses(order->dealType, order->symbolId, lots, &refusal)) continue;
     order->message = refusal;
@@ -208,12 +210,12 @@ int CDealMgr::SendOrder(std::vector<COrder*>& orders, int action, BOOL* showOrde
   }
   if (!noConfirm && !Confirm(toSend, owner)) return 0;
   return SendEach(toSend, showOrders, owner,
-                  [&](COrder* order, std::string* report) { return SendOneOrder(order, owner, report); });
+                  [&](COrder* order, std::string* report) { return SendOneOrder(order, units[order], owner, report); });
 }
 
 // Sends one order and waits for its answer; 1 when the broker booked it. The answer (or the reason it was
 // not sent) is added to the report.
-int CDealMgr::SendOneOrder(COrder* order, HWND, std::string* report) {
+int CDealMgr::SendOneOrder(COrder* order, int unit, HWND, std::string* report) {
   order->bookNo.clear();
   const bool futures = IsFuturesDeal(order->dealType);
   const bool hk = order->dealType == kDealTypeHongKong;
@@ -241,7 +243,7 @@ int CDealMgr::SendOneOrder(COrder* order, HWND, std::string* report) {
   record.side2 = order->side2 == kOrderSideNone ? '\0' : order->side2;
   record.condition = order->condition;
   record.priceType = order->priceKind;
-  const int lots = WholeLots(*order);
+  const int lots = WholeLots(*order, unit);
   record.quantity = lots > 0 ? lots : order->quantity;
   // A securities order in shares is an odd-share order, whatever trade type it came with.
   const int stockTradeType = order->tradeType == kOrderTradeUnchosen ? kOrderTradeRegular : order->tradeType;

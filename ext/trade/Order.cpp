@@ -90,7 +90,11 @@ void COrder::ResetNewOrderResData() {
 
 BOOL COrder::CheckVolValid(const CStockKey* key) const {
   if (quantity <= 0) return FALSE;
-  const int unit = GetVolUnit(key);
+  return FitsVolUnit(GetVolUnit(key));
+}
+
+BOOL COrder::FitsVolUnit(int unit) const {
+  if (quantity <= 0 || unit <= 0) return FALSE;
   if (dealType == kDealTypeEmerging && quantity < unit) return TRUE;
   return quantity % unit == 0 ? TRUE : FALSE;
 }

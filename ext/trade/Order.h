@@ -198,6 +198,8 @@ class COrder {
   // unit when a key is given, else COrderUtil::GetVolUnit); an emerging-market order below one unit is an odd
   // lot and passes. FALSE for no quantity.
   BOOL CheckVolValid(const CStockKey* key) const;
+  // CheckVolValid for a trading unit already looked up (GetVolUnit's).
+  BOOL FitsVolUnit(int unit) const;
   // The shares (contracts) of one trading unit of this order, as CheckVolValid counts them.
   int GetVolUnit(const CStockKey* key) const;
 

@@ -1,6 +1,7 @@
 #include "ext/trade/TSPluginCall.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <map>
 
 #include <pugixml.hpp>
@@ -30,12 +31,24 @@ std::mutex& PluginMutex() {
 // What each plug-in object was last started with, and on which day: a call starts the plug-in again only when
 // its server, its certificate file or the day changed (the plug-in names its logs by the day it starts), not
 // for every request (which read its secrets and opened its logs each time). Guarded by the plug-in mutex.
-std::map<ITSObj*, std::string>& StartedWith() {
-  static std::map<ITSObj*, std::string> started;
+struct StartedFor {
+  int day = 0;
+  std::string baseUrl;
+  std::string caFile;
+};
+
+std::map<ITSObj*, StartedFor>& StartedWith() {
+  static std::map<ITSObj*, StartedFor> started;
   return started;
 }
 
-std::string PluginStartDay() { return CTime::GetCurrentTime().Format("%Y%m%d"); }
+// The local day as a number (yyyymmdd).
+int PluginStartDay() {
+  const std::time_t now = CTime::GetCurrentTime().GetTime();
+  std::tm local{};
+  localtime_r(&now, &local);
+  return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+}
 
 // The plug-in asks the trade library's lot sizes through this.
 class CLotSizeBridge final : public ITSLotSizeCallback {
@@ -109,18 +122,18 @@ CTSPluginCall::CTSPluginCall(ITSObject* service, int mask, const char* what) : w
     return;
   }
   lock_ = std::unique_lock<std::mutex>(PluginMutex());
-  const std::string init = InitText(base_, caFile);
-  const std::string started = PluginStartDay() + init;
+  const int day = PluginStartDay();
   auto known = StartedWith().find(plugin);
-  if (known == StartedWith().end() || known->second != started) {
+  if (known == StartedWith().end() || known->second.day != day || known->second.baseUrl != base_ ||
+      known->second.caFile != caFile) {
     StartedWith().erase(plugin);
-    if (plugin->Init(init.c_str()) != kPluginDone) {
+    if (plugin->Init(InitText(base_, caFile).c_str()) != kPluginDone) {
       KVLogLine(kPluginCallLog, KVLOG_FAILURE, "HV %s: the plug-in %s cannot start", what, module.c_str());
       failure_ = NotSupported(HV_ERROR_MODULE);
       lock_.unlock();
       return;
     }
-    StartedWith()[plugin] = started;
+    StartedWith()[plugin] = StartedFor{day, base_, caFile};
   }
   plugin->SetServiceMask(mask);
   static CLotSizeBridge lotSizes;
