@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "plugins/tradeservice/tests/TestSupport.h"
@@ -67,4 +68,20 @@ TEST(LogMaskTest, AHugeFailedAnswerIsLoggedCut) {
   EXPECT_NE(log.find("<Result><Row BankAccount='***' />xxx"), std::string::npos);
   EXPECT_EQ(log.find("1234567890"), std::string::npos);
   EXPECT_LT(log.size(), 80u * 1024);
+}
+
+// Each line starts with its time to the millisecond and its level; a block follows on its own line.
+TEST(LogMaskTest, ALineStartsWithItsTimeAndLevel) {
+  TempFolder dir;
+  {
+    CKVLog log;
+    ASSERT_TRUE(log.storage(dir.Path(), "KV", "B1", false));
+    log.Write(8, "TimeCost: 3 ms, URL: x?u4=secret");
+    log.Write(64, "Dur=[     3]", "<Result Cookie='c' />");
+  }
+  const std::string text = ReadWholeFile(dir.Path() + "/KV_B1.log");
+  const std::regex lines(
+      "[0-2][0-9]:[0-5][0-9]:[0-6][0-9]\\.[0-9]{3} \\[8\\] TimeCost: 3 ms, URL: x\\?u4=\\*\\*\\*\n"
+      "[0-2][0-9]:[0-5][0-9]:[0-6][0-9]\\.[0-9]{3} \\[64\\] Dur=\\[     3\\]\n<Result Cookie='\\*\\*\\*' />\n");
+  EXPECT_TRUE(std::regex_match(text, lines)) << text;
 }
