@@ -15,6 +15,10 @@
 #include "platform/ui/Wnd.h"
 
 namespace {
+// The view sets' TradeBarType values of the markets other than securities.
+constexpr int kSetBarFutures = 3;
+constexpr int kSetBarEmerging = 4;
+constexpr int kSetBarHongKong = 5;
 constexpr const char* kContainerBarLayoutName = "ClassBarLayoutHandler";
 constexpr const char* kContainerBarSection = "TradeBar";
 
@@ -68,6 +72,15 @@ BOOL SetupContainerTradeBar(CTradeBar* bar, const std::string& tsid, CWnd* paren
   dialog->SetMode(kTradeDlgModeContainer);
   dialog->SetCreditType(deals->GetCreditType(), 0);
   return TRUE;
+}
+
+int TradeBarKindOfSet(int tradeBarType) {
+  switch (tradeBarType) {
+    case kSetBarFutures: return kDealTypeFutures;
+    case kSetBarEmerging: return kDealTypeEmerging;
+    case kSetBarHongKong: return kDealTypeHongKong;
+    default: return kDealTypeStock;
+  }
 }
 
 void PutOrderIntoTradeBar(CTradeBar* bar, const COrder& order, const std::string& tsid) {

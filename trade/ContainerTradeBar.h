@@ -19,6 +19,10 @@ class COrder;
 BOOL SetupContainerTradeBar(CTradeBar* bar, const std::string& tsid, CWnd* parent, const std::string& layoutClass,
                             int ownerKind, BOOL quote);
 
+// The market a view set's trade bar trades, from the set's TradeBarType: 3 futures and options, 4 emerging
+// stocks, 5 Hong Kong, any other securities.
+int TradeBarKindOfSet(int tradeBarType);
+
 // Whether the layout document asks for a trade bar (its GroupDocs has a TradeBar section), and the trade-bar
 // layout class it names (ClassBarLayoutHandler; empty when none).
 BOOL LayoutHasTradeBar(const CKvtAppProp* layout);

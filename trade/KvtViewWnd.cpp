@@ -172,15 +172,19 @@ void CKvtViewWnd::ApplySetTradeBar(const CTradeViewSetItem& set) {
     DestroyTradeBar(m_tradeBar);
     return;
   }
-  if (m_tradeBar) return;
-  auto bar = std::make_unique<CTradeBar>(this);
-  if (!SetupContainerTradeBar(bar.get(), ActiveTSID(), this, set.tradeBarLayout, kTradeBarOwnerTradeView, TRUE)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvtViewWnd: no trade bar for view set %d", set.id);
-    return;
+  const BOOL created = m_tradeBar ? FALSE : TRUE;
+  if (!m_tradeBar) {
+    auto bar = std::make_unique<CTradeBar>(this);
+    if (!SetupContainerTradeBar(bar.get(), ActiveTSID(), this, set.tradeBarLayout, kTradeBarOwnerTradeView, TRUE)) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvtViewWnd: no trade bar for view set %d", set.id);
+      return;
+    }
+    bar->ShowWindow(SW_SHOW);
+    m_tradeBar = std::move(bar);
   }
-  bar->ShowWindow(SW_SHOW);
-  bar->Invalidate();
-  m_tradeBar = std::move(bar);
+  // The bar trades the set's market: the emerging stocks' set types emerging orders into it.
+  m_tradeBar->ChangeTrade(TradeBarKindOfSet(set.tradeBarType), created);
+  m_tradeBar->Invalidate();
 }
 
 void CKvtViewWnd::ExchangeViewStates(BOOL loading, BOOL all) {

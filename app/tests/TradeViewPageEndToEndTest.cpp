@@ -21,12 +21,18 @@
 #include "testsupport/PictureFolder.h"
 #include "trade/KvtViewWnd.h"
 #include "trade/TradeViewWnd.h"
+#include "trade/KvtViewConstants.h"
+#include "trade/views/MultiOrderConstants.h"
+#include "trade/views/MultiOrderRec.h"
 #include "trade/views/VierEvoruM.h"
+#include "trade/views/VierEvoruMEmerge.h"
 
 namespace trade_view_page_e2e {
 
 constexpr const char* kTradeViewPage = "524";
 constexpr int kSecuritiesViewSet = 21;
+constexpr const char* kEmergingViewPage = "525";
+constexpr int kEmergingViewSet = 23;
 
 // The trade view window the frame's active view shows after the page number was typed; null for another window.
 CTradeViewWnd* OpenNumber(CMainFrame* frame, const std::string& number) {
@@ -38,22 +44,32 @@ CTradeViewWnd* OpenNumber(CMainFrame* frame, const std::string& number) {
   return view != nullptr ? dynamic_cast<CTradeViewWnd*>(view->GetContentWnd()) : nullptr;
 }
 
+// A started demo's frame of that width with the page typed into its symbol box: the trade view window showing
+// the set, its container and the set's first view (made), the container's trade bar there.
+void OpenSetPage(CMainFrame* frame, int width, const char* number, int setId, CTradeViewWnd** page,
+                 CKvtViewWnd** sets, CWnd** view) {
+  ASSERT_NE(frame, nullptr);
+  frame->MoveWindow(20, 20, width, 700);
+  *page = OpenNumber(frame, number);
+  ASSERT_NE(*page, nullptr) << "page " << number << " is a trade view page";
+  *sets = (*page)->GetContainer();
+  ASSERT_NE(*sets, nullptr);
+  EXPECT_EQ((*sets)->GetViewSetId(), setId);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return (*sets)->GetActiveViewWnd() != nullptr; }, kDemoWaitMs));
+  *view = CWnd::FromHandle((*sets)->GetActiveViewWnd());
+  ASSERT_NE((*sets)->GetTradeBar(), nullptr) << "the set's trade bar";
+}
+
 TEST(TradeViewPageEndToEndTest, Page524ShowsTheSecuritiesViewSetAndKeepsItsTabAndTheSpace) {
   DemoProgram program{"trade-view-page"};
   CMainFrame* frame = StartTradeDemo(program);
-  ASSERT_NE(frame, nullptr);
-  frame->MoveWindow(20, 20, 1100, 700);
-
-  CTradeViewWnd* page = OpenNumber(frame, kTradeViewPage);
-  ASSERT_NE(page, nullptr) << "page 524 is a trade view page";
-  CKvtViewWnd* sets = page->GetContainer();
-  ASSERT_NE(sets, nullptr);
-  EXPECT_EQ(sets->GetViewSetId(), kSecuritiesViewSet);
-  ASSERT_TRUE(PumpMessagesUntil([&] { return sets->GetActiveViewWnd() != nullptr; }, kDemoWaitMs));
-  auto* list = dynamic_cast<CVierEvoruM*>(CWnd::FromHandle(sets->GetActiveViewWnd()));
+  CTradeViewWnd* page = nullptr;
+  CKvtViewWnd* sets = nullptr;
+  CWnd* view = nullptr;
+  ASSERT_NO_FATAL_FAILURE(OpenSetPage(frame, 1100, kTradeViewPage, kSecuritiesViewSet, &page, &sets, &view));
+  auto* list = dynamic_cast<CVierEvoruM*>(view);
   ASSERT_NE(list, nullptr) << "the securities set's multi-order list";
   EXPECT_EQ(sets->GetTabCaption(0), "證券清單");
-  ASSERT_NE(sets->GetTradeBar(), nullptr) << "the set's trade bar";
   EXPECT_TRUE(sets->GetTradeBar()->IsWindowVisible());
   CRect pageRect, setsRect;
   page->GetWindowRect(&pageRect);
@@ -74,8 +90,8 @@ TEST(TradeViewPageEndToEndTest, Page524ShowsTheSecuritiesViewSetAndKeepsItsTabAn
   EXPECT_EQ(box->GetEditText(), "2");
 
   // The demo page set replaces the page in that child frame; the tab it closed on is kept for set 21 there.
-  CkvView* view = frame->GetActiveView();
-  CChildFrame* child = view != nullptr ? dynamic_cast<CChildFrame*>(view->GetParent()) : nullptr;
+  CkvView* active = frame->GetActiveView();
+  CChildFrame* child = active != nullptr ? dynamic_cast<CChildFrame*>(active->GetParent()) : nullptr;
   ASSERT_NE(child, nullptr);
   const int shownTab = sets->GetMainTab()->GetCurSel();
   ASSERT_GE(shownTab, 0);
@@ -88,6 +104,39 @@ TEST(TradeViewPageEndToEndTest, Page524ShowsTheSecuritiesViewSetAndKeepsItsTabAn
   page = OpenNumber(frame, kTradeViewPage);
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->GetContainer()->GetMainTab()->GetCurSel(), kept);
+}
+
+// Page 525 opens the emerging stocks' set: their list under an emerging trade bar, its account box holding the
+// demo user's securities account, and an emerging stock handed to it becomes a row named after the stock. A
+// picture for a person to look at (trade-view-page-emerging.png).
+TEST(TradeViewPageEndToEndTest, Page525ShowsTheEmergingListWithTheUsersSecuritiesAccount) {
+  DemoProgram program{"trade-view-page-emerging"};
+  CMainFrame* frame = StartTradeDemo(program);
+  CTradeViewWnd* page = nullptr;
+  CKvtViewWnd* sets = nullptr;
+  CWnd* view = nullptr;
+  ASSERT_NO_FATAL_FAILURE(OpenSetPage(frame, 1300, kEmergingViewPage, kEmergingViewSet, &page, &sets, &view));
+  auto* list = dynamic_cast<CVierEvoruMEmerge*>(view);
+  ASSERT_NE(list, nullptr) << "the emerging set's multi-order list";
+  EXPECT_EQ(sets->GetTabCaption(0), "興櫃清單");
+  EXPECT_EQ(sets->GetTradeBar()->GetTrade(), kDealTypeEmerging);
+  ASSERT_EQ(list->GetAccountBox()->GetCount(), 1) << "the demo user's one securities account, no all-accounts item";
+  EXPECT_EQ(list->GetAccountBox()->GetLBText(0), "王小明") << "the account's display name";
+  ASSERT_NE(list->SelectedAccount(), nullptr);
+  EXPECT_STREQ(list->SelectedAccount()->tradeId, "9801234");
+
+  COrder order;
+  order.dealType = kDealTypeEmerging;
+  order.symbolId = "6547.TW";
+  order.side = kOrderSideBuy;
+  order.quantity = 2000;
+  order.price = 45.3;
+  ASSERT_TRUE(list->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdToBucket, reinterpret_cast<LPARAM>(&order)));
+  ASSERT_EQ(list->GetRowCount(), 1);
+  EXPECT_EQ(list->GetRow(0)->GetOrder()->account, "9801234") << "the order takes the user's securities account";
+  EXPECT_NE(list->GetGrid()->GetItemText(0, kMultiColSymbol).find("高端疫苗"), std::string::npos);
+  PumpMessagesUntil([] { return false; }, 300);
+  EXPECT_TRUE(RenderToPng(frame, (PictureFolder() / "trade-view-page-emerging.png").string()));
 }
 
 }  // namespace trade_view_page_e2e

@@ -72,16 +72,6 @@ constexpr UINT IDS_RENAME_TAB_PROMPT = 38870;
 // The tab menu's and the buttons' captions carry the ids of their commands.
 constexpr UINT IDS_TRADE_BAR_TOGGLE = 6717;
 
-// The deal type the trade bar of a view set works on, from the set's trade-bar type.
-int BarKindOfSet(int tradeBarType) {
-  switch (tradeBarType) {
-    case 3: return kDealTypeFutures;
-    case 4: return kDealTypeEmerging;
-    case 5: return kDealTypeHongKong;
-    default: return kDealTypeStock;
-  }
-}
-
 // The account kind a taken order's empty account is filled from.
 int AccountKindOfDeal(int dealKind) {
   if (IsFuturesDeal(dealKind)) return kAccountKindFutures;
@@ -333,7 +323,7 @@ void CKvtBucketWnd::ApplySetTradeBar(const CTradeViewSetItem& set) {
     }
     m_tradeBar = std::move(bar);
   }
-  m_tradeBar->ChangeTrade(BarKindOfSet(set.tradeBarType), created);
+  m_tradeBar->ChangeTrade(TradeBarKindOfSet(set.tradeBarType), created);
   m_tradeBar->EnableWindow(m_tradeBarVisible);
   m_tradeBar->ShowWindow(m_tradeBarVisible ? SW_SHOW : SW_HIDE);
   m_tradeBar->Invalidate();

@@ -37,6 +37,11 @@ const char* const kViewSets = R"(<YVConfig>
       <View-2 Class='CKeepingTradeView' Description='成交'/>
     </GroupDoc>
   </TradeViewSet>
+  <TradeViewSet ID='3' TradeBar='1' TradeBarType='4' TradeBarLayout='CTradeBarLayout'>
+    <GroupDoc ID='511' ViewCount='1'>
+      <View-0 Class='CKeepingTradeView' Description='興櫃'/>
+    </GroupDoc>
+  </TradeViewSet>
   <TradeViewSet ID='2' TradeBar='0'>
     <GroupDoc ID='501' ViewCount='2' HtmlMode='1' OrderBucket='501,1'>
       <View-0 Class='CKeepingTradeView' Description='期貨下單'/>
@@ -166,6 +171,15 @@ TEST_F(KvtViewWndTest, ASetThatAsksForATradeBarHasOneAndAnOrderGoesIntoItsForm) 
   ASSERT_NE(bar->GetActiveTradeDlgInterface(), nullptr);
   EXPECT_EQ(bar->GetActiveTradeDlgInterface()->GetCurrentOrder()->symbolId, "2330.TW");
   EXPECT_EQ(wnd_.GetMainTab()->GetCurSel(), 1);
+
+  EXPECT_EQ(bar->GetTrade(), kDealTypeStock) << "set 1 names no market: securities";
+
+  // The emerging stocks' set (bar type 4) trades emerging stocks on the same bar; securities again after it.
+  wnd_.LoadViewSet(3);
+  ASSERT_EQ(wnd_.GetTradeBar(), bar);
+  EXPECT_EQ(bar->GetTrade(), kDealTypeEmerging);
+  wnd_.LoadViewSet(1);
+  EXPECT_EQ(bar->GetTrade(), kDealTypeStock);
 
   wnd_.LoadViewSet(2);
   EXPECT_EQ(wnd_.GetTradeBar(), nullptr) << "set 2 asks for none";
