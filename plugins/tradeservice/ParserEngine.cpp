@@ -47,8 +47,8 @@ void CParserEngine::CTexts::Reset(int last) {
   // Every text past the length is empty already: only the ones of the row before are cleared, and a detail whose
   // hooks set texts past its table's extent finds them empty without clearing them one by one as they are set.
   std::fill_n(m_texts.begin(), m_count, "");
-  if (m_texts.size() <= static_cast<size_t>(last)) m_texts.resize(static_cast<size_t>(last) + 1, "");
-  m_count = last + 1;
+  m_count = last + 1;  // 0 for a table without such texts (last is -1)
+  if (m_texts.size() < static_cast<size_t>(m_count)) m_texts.resize(static_cast<size_t>(m_count), "");
 }
 
 void CParserEngine::CTexts::Reach(int n) {
