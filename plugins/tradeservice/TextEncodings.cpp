@@ -1,5 +1,6 @@
 #include "plugins/tradeservice/TextEncodings.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <climits>
@@ -70,6 +71,11 @@ std::string DecimalText(long value) {
   return std::string(text, made.ptr);
 }
 
+namespace {
+// Decimal digits any value of that many stays below the limits of a long: 18 (10^18 - 1 < 2^63 - 1).
+constexpr size_t kDigitsBelowLimit = 18;
+}  // namespace
+
 long LeadingDecimal(std::string_view text) {
   size_t i = 0;
   // The blanks strtol skips in the C locale (the only bytes isspace takes for blanks in the others too).
@@ -79,6 +85,11 @@ long LeadingDecimal(std::string_view text) {
   // Accumulated as a magnitude up to what the sign allows (one more below zero than above).
   const unsigned long limit = negative ? static_cast<unsigned long>(LONG_MAX) + 1 : LONG_MAX;
   unsigned long value = 0;
+  // The first digits cannot pass the limit (an answer's numbers are a few digits): read without the check.
+  const size_t unchecked = std::min(text.size(), i + kDigitsBelowLimit);
+  for (; i < unchecked && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + static_cast<unsigned long>(text[i] - '0');
+  }
   bool over = false;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
     const unsigned long digit = static_cast<unsigned long>(text[i] - '0');
