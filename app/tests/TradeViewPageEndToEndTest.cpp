@@ -21,6 +21,8 @@
 #include "testsupport/PictureFolder.h"
 #include "trade/KvtViewWnd.h"
 #include "trade/TradeViewWnd.h"
+#include "ext/trade/DemoBroker.h"
+#include "sim/broker/SimBroker.h"
 #include "trade/KvtViewConstants.h"
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/views/MultiOrderRec.h"
@@ -107,8 +109,9 @@ TEST(TradeViewPageEndToEndTest, Page524ShowsTheSecuritiesViewSetAndKeepsItsTabAn
 }
 
 // Page 525 opens the emerging stocks' set: their list under an emerging trade bar, its account box holding the
-// demo user's securities account, and an emerging stock handed to it becomes a row named after the stock. A
-// picture for a person to look at (trade-view-page-emerging.png).
+// demo user's securities account; an emerging stock handed to it becomes a row named after the stock, and the
+// list's send books it at the in-program broker. A picture for a person to look at
+// (trade-view-page-emerging.png).
 TEST(TradeViewPageEndToEndTest, Page525ShowsTheEmergingListWithTheUsersSecuritiesAccount) {
   DemoProgram program{"trade-view-page-emerging"};
   CMainFrame* frame = StartTradeDemo(program);
@@ -125,6 +128,8 @@ TEST(TradeViewPageEndToEndTest, Page525ShowsTheEmergingListWithTheUsersSecuritie
   ASSERT_NE(list->SelectedAccount(), nullptr);
   EXPECT_STREQ(list->SelectedAccount()->tradeId, "9801234");
 
+  // An emerging stock handed to the list (as the order-entry views move their orders to a list) becomes a row;
+  // the list's send books it at the in-program broker.
   COrder order;
   order.dealType = kDealTypeEmerging;
   order.symbolId = "6547.TW";
@@ -133,10 +138,21 @@ TEST(TradeViewPageEndToEndTest, Page525ShowsTheEmergingListWithTheUsersSecuritie
   order.price = 45.3;
   ASSERT_TRUE(list->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdToBucket, reinterpret_cast<LPARAM>(&order)));
   ASSERT_EQ(list->GetRowCount(), 1);
-  EXPECT_EQ(list->GetRow(0)->GetOrder()->account, "9801234") << "the order takes the user's securities account";
+  const COrder* row = list->GetRow(0)->GetOrder();
+  EXPECT_EQ(row->dealType, kDealTypeEmerging);
+  EXPECT_EQ(row->account, "9801234") << "the order takes the user's securities account";
+  EXPECT_EQ(row->quantity, 2000);
   EXPECT_NE(list->GetGrid()->GetItemText(0, kMultiColSymbol).find("高端疫苗"), std::string::npos);
   PumpMessagesUntil([] { return false; }, 300);
   EXPECT_TRUE(RenderToPng(frame, (PictureFolder() / "trade-view-page-emerging.png").string()));
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  const size_t booked = broker->StockOrders().size();
+  list->GetButton(kMultiOrderSendId)->Click();
+  const std::vector<CSimStockBook::Order> book = broker->StockOrders();
+  ASSERT_EQ(book.size(), booked + 1);
+  EXPECT_EQ(book.back().stock, "6547");
+  EXPECT_EQ(book.back().qty, 2) << "two units of 1000 shares";
 }
 
 }  // namespace trade_view_page_e2e
