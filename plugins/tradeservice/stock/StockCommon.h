@@ -2,7 +2,9 @@
 // Rules shared by the securities and account request classes: reading numbers, checking record lengths,
 // finding the caller's result-cache entry of a row, the date-time splits and the fill-time forms.
 
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,6 +51,7 @@ inline std::string DetailRaw(IParserContext* engine, int n) { return engine->Get
 inline void SetDetail(IParserContext* engine, int n, const std::string& v) { engine->SetDetailField(n, v.c_str()); }
 
 // A date-time text split into date yyyymmdd, time hhmmss and (for the split with fraction) hhmmss.fff.
+constexpr size_t kFractionLength = 10;  // "hhmmss.fff"
 struct TimeParts {
   bool ok = false;
   std::string date, time, fraction;
@@ -56,24 +59,19 @@ struct TimeParts {
 // 15 characters get "000"; 18 with a blank at position 8 split. The parts are cut straight from the text: a
 // split makes no copy of it (every row of a large answer has several).
 inline TimeParts SplitMs(std::string_view text) {
-  TimeParts p;
-  if ((text.size() != 15 && text.size() != 18) || text[8] != ' ') return p;
-  p.ok = true;
-  p.date.assign(text.substr(0, 8));
-  p.time.assign(text.substr(9, 6));
-  p.fraction.assign(p.time);
-  p.fraction += '.';
-  p.fraction.append(text.size() == 18 ? text.substr(15) : std::string_view("000"));
-  return p;
+  if ((text.size() != 15 && text.size() != 18) || text[8] != ' ') return TimeParts();
+  // Every part is made whole at once (a split runs a few times for each row of a large answer).
+  char fraction[kFractionLength];
+  std::memcpy(fraction, text.data() + 9, 6);
+  fraction[6] = '.';
+  std::memcpy(fraction + 7, text.size() == 18 ? text.data() + 15 : "000", 3);
+  return TimeParts{true, std::string(text.substr(0, 8)), std::string(text.substr(9, 6)),
+                   std::string(fraction, sizeof fraction)};
 }
 // 18 characters cut to 15; 15 with a blank at position 8 split (no fraction).
 inline TimeParts SplitShort(std::string_view text) {
-  TimeParts p;
-  if ((text.size() != 15 && text.size() != 18) || text[8] != ' ') return p;
-  p.ok = true;
-  p.date.assign(text.substr(0, 8));
-  p.time.assign(text.substr(9, 6));
-  return p;
+  if ((text.size() != 15 && text.size() != 18) || text[8] != ' ') return TimeParts();
+  return TimeParts{true, std::string(text.substr(0, 8)), std::string(text.substr(9, 6)), std::string()};
 }
 
 // The fill time of "MatchTime": the text itself when shorter than 7 characters, else its first six.
@@ -81,10 +79,11 @@ inline std::string FillTime(std::string_view t) { return std::string(t.size() < 
 // With fraction: 6 characters get ".000", 9 characters a "." before the seventh, any other length nothing.
 inline std::string FillTimeMs(std::string_view t) {
   if (t.size() != 6 && t.size() != 9) return std::string();
-  std::string out(t.substr(0, 6));
-  out += '.';
-  out.append(t.size() == 9 ? t.substr(6) : std::string_view("000"));
-  return out;
+  char out[kFractionLength];
+  std::memcpy(out, t.data(), 6);
+  out[6] = '.';
+  std::memcpy(out + 7, t.size() == 9 ? t.data() + 6 : "000", 3);
+  return std::string(out, sizeof out);
 }
 // Row error of a list answer: "8200" when the row carries ErrCode or ErrMsg (fields 1 and 2), else "0".
 inline void SetRowStatus(IParserContext* engine) {
