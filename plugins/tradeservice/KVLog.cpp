@@ -202,15 +202,62 @@ std::string_view CutUtf8(std::string_view text, size_t limit) {
 }
 }  // namespace
 
+namespace {
+// The passes a text needs: each pass masks only a value behind one of its names or tags, so a pass whose names
+// the text does not hold leaves it as it is. A mask puts "***" where a value stood, which joins no two pieces
+// into a name, so what the text holds before the passes decides for all of them.
+struct NeededPasses {
+  bool field = false;
+  bool answerSecret = false;
+  bool element = false;
+  bool encodedElement = false;
+  bool password = false;
+};
+
+NeededPasses PassesFor(std::string_view t) {
+  NeededPasses need;
+  for (size_t i = 0; i < t.size(); ++i) {
+    switch (LowerAscii(t[i])) {
+      case 'u':
+        need.field = need.field || StartsNoCase(t, i, "u4=");
+        break;
+      case 't':
+        need.field = need.field || StartsNoCase(t, i, "t1=");
+        break;
+      case 'c':
+        need.answerSecret = need.answerSecret || StartsNoCase(t, i, "cookie");
+        need.field = need.field || (StartsNoCase(t, i, "ca") && i + 3 < t.size() && IsDigit0To6(t[i + 2]) && t[i + 3] == '=');
+        break;
+      case 'b':
+        need.answerSecret = need.answerSecret || StartsNoCase(t, i, "bankacc");
+        break;
+      case 'p':
+        need.password = need.password || StartsNoCase(t, i, "passw") || StartsNoCase(t, i, "pwd");
+        break;
+      case '<':
+        need.element = need.element || t.compare(i, 3, "<CA") == 0;
+        break;
+      case '%':
+        need.encodedElement = need.encodedElement || t.compare(i, 5, "%3CCA") == 0;
+        break;
+      default:
+        break;
+    }
+  }
+  return need;
+}
+}  // namespace
+
 std::string MaskLogSecrets(const std::string& line) {
   // Scanners, not regular expressions: each pass is linear and needs no stack in proportion to the text, so a
   // certificate element or a field of any length is masked.
+  const NeededPasses need = PassesFor(line);
   std::string out = line;
-  MaskPass(out, FindField);
-  MaskPass(out, FindAnswerSecret);
-  MaskPass(out, FindElement);
-  MaskPass(out, FindEncodedElement);
-  MaskPass(out, FindPassword);
+  if (need.field) MaskPass(out, FindField);
+  if (need.answerSecret) MaskPass(out, FindAnswerSecret);
+  if (need.element) MaskPass(out, FindElement);
+  if (need.encodedElement) MaskPass(out, FindEncodedElement);
+  if (need.password) MaskPass(out, FindPassword);
   return out;
 }
 

@@ -26,6 +26,9 @@ TEST(LogMaskTest, SecretsOfRequestsAndAnswersAreMasked) {
       {"p0=%3CCA2%3Eabc%3C%2FCA2%3E", "p0=%3CCA2%3E***%3C%2FCA2%3E"},
       {"pwd = \"x y\"", "pwd = \"*** y\""},
       {"?U4=&CA6=k", "?U4=***&CA6=***"},
+      // Every name in any case, several kinds in one line, and a line holding none.
+      {"PASSWD=abc&x=1 <Row BankAcct='12' /> t1=s", "PASSWD=***&x=1 <Row BankAcct='***' /> t1=***"},
+      {"Dur=[ 3] Url=[x?u0=A001&p0=1] <Result Code='0' />", "Dur=[ 3] Url=[x?u0=A001&p0=1] <Result Code='0' />"},
       // An element with markup inside, or an encoded one whose end lies on the next line, is not an element.
       {"<CA1>a<b/></CA1>", "<CA1>a<b/></CA1>"},
       {"%3CCA1%3Ea\n%3C%2FCA1%3E", "%3CCA1%3Ea\n%3C%2FCA1%3E"},
