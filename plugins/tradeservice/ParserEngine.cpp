@@ -46,7 +46,12 @@ void CParserEngine::CTexts::Reset(int last) {
   m_longCopies.clear();
   // Every text past the length is empty already: only the ones of the row before are cleared, and a detail whose
   // hooks set texts past its table's extent finds them empty without clearing them one by one as they are set.
-  std::fill_n(m_texts.begin(), m_count, "");
+  // Four at a time: a list is a few dozen texts, cleared for every row and detail of a large answer.
+  const char** texts = m_texts.data();
+  const size_t count = static_cast<size_t>(m_count);
+  size_t k = 0;
+  for (; k + 4 <= count; k += 4) texts[k] = texts[k + 1] = texts[k + 2] = texts[k + 3] = "";
+  for (; k < count; ++k) texts[k] = "";
   m_count = last + 1;  // 0 for a table without such texts (last is -1)
   if (m_texts.size() < static_cast<size_t>(m_count)) m_texts.resize(static_cast<size_t>(m_count), "");
 }
