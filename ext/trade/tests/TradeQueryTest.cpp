@@ -195,6 +195,32 @@ TEST_F(TradeQueryTest, EveryWayAQueryFailsCompletesItWithANonZeroCode) {
   EXPECT_NE(gone.code, 0);
 }
 
+// The plug-in is started for a server once (it reads its secrets and opens its logs then), not for every
+// request; a server entry whose certificate file changed starts it again.
+TEST_F(TradeQueryTest, ThePluginStartsOnceForAServerAndAgainForAnotherCertificateFile) {
+  namespace fs = std::filesystem;
+  auto starts = [this] {
+    int count = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(dir.Path())) {
+      if (!entry.is_regular_file() || entry.path().filename().string().rfind("KV_", 0) != 0) continue;
+      const std::string text = ReadWholeFile(entry.path().string());
+      for (size_t at = text.find("TSDLL Init OK"); at != std::string::npos; at = text.find("TSDLL Init OK", at + 1)) {
+        ++count;
+      }
+    }
+    return count;
+  };
+  // The installation's Log folder, where a module loaded from the program folder writes its logs.
+  fs::create_directories(dir.Path() + "/Log");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Query(HVPRequest_QueryTrade, "A001").code, 0) << i;
+  EXPECT_EQ(starts(), 1);
+  const std::string otherCert = dir.Path() + "/other-broker.crt";
+  fs::copy_file(VK_TEST_CERT, otherCert);
+  WriteEntry("<Value Name=\"Plugin\">tsVELT</Value><Value Name=\"CAFile\">" + otherCert + "</Value>");
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Query(HVPRequest_QueryTrade, "A001").code, 0) << i;
+  EXPECT_EQ(starts(), 2);
+}
+
 TEST_F(TradeQueryTest, OnlyAQueryNotYetStartedTakesAnAccount) {
   ITSObject* object = Object(kQueryTsid);
   ASSERT_NE(object, nullptr);
