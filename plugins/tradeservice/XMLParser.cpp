@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/core/StrFormat.h"
@@ -374,9 +375,9 @@ std::string CXMLParser::IsOpenStateSA(std::string_view s) { return OneOf(Num(s),
 
 std::string CXMLParser::IsErrorState(std::string_view s) {
   if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z') return "0";
-  int n = Num(s);
-  if (OneOf(n, {0, 5, 10, 30, 40, 45, 50, 55, 60, 70, 90, 97, 98, 99})) return "0";
-  return n > 90 ? "1" : "0";
+  // The states past 90 are failures but for 97 to 99 (every state up to 90 is not one).
+  const int n = Num(s);
+  return n > 90 && n != 97 && n != 98 && n != 99 ? "1" : "0";
 }
 
 std::string CXMLParser::SideToText(std::string_view s) {
@@ -392,9 +393,9 @@ std::string CXMLParser::SideToText(std::string_view s) {
 }
 
 std::string CXMLParser::SideToCode(std::string_view s) {
-  static const char* const kSides[] = {"B", "S", "MB", "MS", "OB", "OS"};
-  for (int i = 0; i < 6; ++i) {
-    if (s == kSides[i]) return Dec(i + 1);
+  static constexpr std::string_view kSides[] = {"B", "S", "MB", "MS", "OB", "OS"};
+  for (size_t i = 0; i < std::size(kSides); ++i) {
+    if (s == kSides[i]) return std::string(1, static_cast<char>('1' + i));
   }
   return std::string();
 }
