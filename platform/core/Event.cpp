@@ -1,8 +1,29 @@
 #include "platform/core/Event.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
+
+namespace {
+
+// A spinning wait holds a processor. With fewer than this many to run on, the threads that lead up to the signal
+// (the one that sets it and those it waits for) would wait for the spinner's processor: the wait sleeps at once.
+constexpr int kProcessorsToSpin = 3;
+
+// The processors the calling thread may run on, asked once per thread (0 when they cannot be asked: no limit
+// known).
+int ThreadProcessors() {
+  thread_local const int count = [] {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
+  }();
+  return count;
+}
+
+}  // namespace
 
 CEvent::CEvent(BOOL initiallySignalled, BOOL manualReset)
     : signalled_(initiallySignalled != FALSE), manualReset_(manualReset != FALSE) {}
@@ -50,6 +71,8 @@ DWORD CEvent::Wait(DWORD timeoutMs) {
 }
 
 DWORD CEvent::Wait(DWORD timeoutMs, std::chrono::microseconds spin) {
+  const int processors = ThreadProcessors();
+  if (processors > 0 && processors < kProcessorsToSpin) return Wait(timeoutMs);
   const auto start = std::chrono::steady_clock::now();
   const auto spinLimit = timeoutMs == INFINITE ? spin : std::min<std::chrono::microseconds>(spin, std::chrono::milliseconds(timeoutMs));
   const auto spinEnd = start + spinLimit;

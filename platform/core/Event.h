@@ -31,7 +31,8 @@ class CEvent {
   // As Wait, but the signal is first looked for without sleeping for at most spin (the processor is offered to
   // any other ready thread between looks). A signal set within the spin wakes no sleeping thread: the setter
   // makes no system call and the waiter waits for no scheduler wake-up, which on a busy or virtual machine
-  // take tens of microseconds each. For a wait whose signal mostly comes within about that time.
+  // take tens of microseconds each. For a wait whose signal mostly comes within about that time. A thread that
+  // may run on fewer than three processors does not spin: the threads the signal waits for need them.
   DWORD Wait(DWORD timeoutMs, std::chrono::microseconds spin);
   BOOL IsManualReset() const { return manualReset_; }
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -131,6 +135,45 @@ TEST(Event, ASpinningWaitTakesTheSignalWithinOrAfterItsSpinAndKeepsItsTimeout) {
     // An auto-reset signal was taken by the wait; a manual one stays.
     if (c.expected == WAIT_OBJECT_0) EXPECT_EQ(event.Wait(0), c.manual ? WAIT_OBJECT_0 : WAIT_TIMEOUT) << c.name;
   }
+}
+
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// A thread held to one processor sleeps instead of spinning (its spin would keep the setter off that processor);
+// one that may run on several spins first.
+TEST(Event, AWaitSpinsOnlyOnAThreadWithProcessorsToSpare) {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  int first = -1;
+  for (int cpu = 0; cpu < CPU_SETSIZE && first < 0; ++cpu)
+    if (CPU_ISSET(cpu, &allowed)) first = cpu;
+  ASSERT_GE(first, 0);
+  auto spentWaiting = [](bool oneProcessor, int firstCpu) {
+    double cpuMs = -1;
+    std::thread waiter([&] {
+      if (oneProcessor) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(firstCpu, &one);
+        if (pthread_setaffinity_np(pthread_self(), sizeof one, &one) != 0) return;
+      }
+      CEvent never;
+      const double before = ThreadCpuMs();
+      EXPECT_EQ(never.Wait(300, std::chrono::milliseconds(200)), WAIT_TIMEOUT);
+      cpuMs = ThreadCpuMs() - before;
+    });
+    waiter.join();
+    return cpuMs;
+  };
+  const double held = spentWaiting(true, first);
+  ASSERT_GE(held, 0) << "the thread could not be held to one processor";
+  EXPECT_LT(held, 60) << "a thread on one processor spun";
+  if (CPU_COUNT(&allowed) >= 3) EXPECT_GT(spentWaiting(false, first), 60) << "a thread on several processors slept";
 }
 
 TEST(Event, OneSignalReleasesOneOfTwoSpinningWaitersOfAnAutoResetEvent) {
