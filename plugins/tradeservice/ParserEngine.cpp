@@ -170,6 +170,18 @@ int CParserEngine::ParseRows(pugi::xml_node data, const ParseField* rows, IParse
   }
 }
 
+std::string CParserEngine::TakeRecordsXml() {
+  const size_t front = m_records.Front();
+  std::string text = m_records.Take();
+  text.erase(0, front);
+  return text;
+}
+
+void CParserEngine::GiveRecordsTo(CTarvFmt* fmt) {
+  const size_t front = m_records.Front();
+  fmt->SetRecordsXml(m_records.Take(), front);
+}
+
 pugi::xml_node CParserEngine::NextRow(pugi::xml_node node) {
   for (; node; node = node.next_sibling()) {
     if (node.type() == pugi::node_element && SameShortText(node.name(), "Row")) return node;
@@ -201,7 +213,10 @@ int CParserEngine::WriteRecords(const std::vector<pugi::xml_node>* list, pugi::x
                                 const ParseField* table, IParserCallback* hooks, int context,
                                 const ParseField* details) {
   try {
-    if (m_xml) m_records.Append("<Records>");
+    if (m_xml) {
+      if (m_fmt) m_records.KeepFront(m_fmt->HeadBytes());
+      m_records.Append("<Records>");
+    }
     const size_t begin = m_records.Size();
     const pugi::xml_node first = list ? pugi::xml_node() : NextRow(data.first_child());
     pugi::xml_node element = first;

@@ -88,7 +88,9 @@ class CParserEngine : public IParserContext {
                 const ParseField* details);
   std::string GetRecordsXml() const { return m_records.Str(); }
   // The records text, handed over whole (the engine's own is then empty): no copy of a large document.
-  std::string TakeRecordsXml() { return m_records.Take(); }
+  std::string TakeRecordsXml();
+  // The records text handed to the document with the room kept in front of it for the document's head.
+  void GiveRecordsTo(CTarvFmt* fmt);
 
   void SetField(int n, const char* value) override;
   const char* GetField(int n) const override;

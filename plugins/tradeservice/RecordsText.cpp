@@ -31,11 +31,12 @@ __attribute__((noinline)) void CRecordsText::Flush() {
 }
 
 void CRecordsText::Truncate(size_t size) {
-  if (size >= m_text.size()) {
-    if (size - m_text.size() < m_windowUsed) m_windowUsed = size - m_text.size();
+  const size_t end = m_front + size;
+  if (end >= m_text.size()) {
+    if (end - m_text.size() < m_windowUsed) m_windowUsed = end - m_text.size();
     return;
   }
-  m_text.resize(size);
+  m_text.resize(end);
   m_windowUsed = 0;
 }
 
@@ -176,5 +177,6 @@ __attribute__((noinline)) size_t CRecordsText::AppendPieceWhole(int n, const cha
 
 std::string CRecordsText::Take() {
   Flush();
+  m_front = 0;
   return std::move(m_text);
 }

@@ -134,13 +134,14 @@ size_t AsciiRunEnd(std::string_view text, size_t from) {
   return end;
 }
 
-void ToBig5InPlace(std::string& text) {
+// The bytes before from are left as they are.
+void ToBig5InPlace(std::string& text, size_t from) {
   auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
   const std::string_view all(text);
   std::string converted;
   const CodePageSink collect = [&converted](std::string_view bytes) { converted.append(bytes); };
-  size_t read = 0;
-  size_t write = 0;
+  size_t read = from;
+  size_t write = from;
   while (read < all.size()) {
     size_t end = AsciiRunEnd(all, read);
     if (write != read) std::memmove(text.data() + write, text.data() + read, end - read);
@@ -169,13 +170,13 @@ void ToBig5InPlace(std::string& text) {
 template <typename Put>
 void CTarvFmt::WriteTo(Put&& put) const {
   std::string scratch;
-  auto line = [&](const char* format, int value) {
-    char text[96];
-    std::snprintf(text, sizeof text, format, value);
-    put(text);
-  };
   if (m_code == ts::kCodeFollowUp) {
     // The echo's values come from the server (a cookie): escaped, so they cannot break the document.
+    auto line = [&](const char* format, int value) {
+      char text[96];
+      std::snprintf(text, sizeof text, format, value);
+      put(text);
+    };
     int cmd = m_echo.size() > 0 ? std::atoi(m_echo[0].c_str()) : 0;
     int sub = m_echo.size() > 1 ? std::atoi(m_echo[1].c_str()) : 0;
     put(StrFormat("<Request Cmd='%d' SubCmd= '%d'>\r\n", cmd, sub));
@@ -192,6 +193,28 @@ void CTarvFmt::WriteTo(Put&& put) const {
     put("</Request>\r\n");
     return;
   }
+  WriteHeadTo(put, scratch);
+  if (!m_recordsXml.empty()) {
+    put(RecordsText());
+  } else if (!m_records.empty()) {
+    put("\t\t<Records>\r\n");
+    for (const TSTextList& record : m_records) {
+      put("\t\t\t<Record  ");
+      PutFields(put, record, scratch);
+      put(" />\r\n");
+    }
+    put("\t\t</Records>\r\n");
+  }
+  WriteTailTo(put, scratch);
+}
+
+template <typename Put>
+void CTarvFmt::WriteHeadTo(Put&& put, std::string& scratch) const {
+  auto line = [&](const char* format, int value) {
+    char text[96];
+    std::snprintf(text, sizeof text, format, value);
+    put(text);
+  };
   put("<?xml version='1.0' encoding='big5' ?>\r\n");
   line("<Result Code='%d'>\r\n", m_code);
   if (m_code != ts::kCodeOk) {
@@ -218,17 +241,10 @@ void CTarvFmt::WriteTo(Put&& put) const {
     PutFields(put, m_summary, scratch);
     put(" />\r\n");
   }
-  if (!m_recordsXml.empty()) {
-    put(m_recordsXml);
-  } else if (!m_records.empty()) {
-    put("\t\t<Records>\r\n");
-    for (const TSTextList& record : m_records) {
-      put("\t\t\t<Record  ");
-      PutFields(put, record, scratch);
-      put(" />\r\n");
-    }
-    put("\t\t</Records>\r\n");
-  }
+}
+
+template <typename Put>
+void CTarvFmt::WriteTailTo(Put&& put, std::string& scratch) const {
   if (!m_blocks.empty()) {
     put("<OrderBlocks>\r\n");
     for (const COrderBlock& block : m_blocks) {
@@ -265,26 +281,42 @@ std::string CTarvFmt::WriteBig5() const {
   return out;
 }
 
+size_t CTarvFmt::HeadBytes() const {
+  if (m_code == ts::kCodeFollowUp) return 0;
+  size_t bytes = 0;
+  std::string scratch;
+  const CodePageSink count = [&bytes](std::string_view piece) { bytes += piece.size(); };
+  WriteHeadTo([&](std::string_view piece) { FromUtf8ToSink(piece, CodePage::Big5, Unmappable::XmlReference, count); },
+              scratch);
+  return bytes;
+}
+
 std::string CTarvFmt::TakeBig5() {
-  if (m_code == ts::kCodeFollowUp || m_recordsXml.size() < kRecordsTakenOver) return WriteBig5();
+  if (m_code == ts::kCodeFollowUp || RecordsText().size() < kRecordsTakenOver) return WriteBig5();
   std::string head;
   std::string tail;
-  bool pastRecords = false;
+  std::string scratch;
   const CodePageSink toHead = [&head](std::string_view bytes) { head.append(bytes); };
   const CodePageSink toTail = [&tail](std::string_view bytes) { tail.append(bytes); };
-  WriteTo([&](std::string_view piece) {
-    if (piece.data() == m_recordsXml.data()) {
-      pastRecords = true;
-      return;
-    }
-    FromUtf8ToSink(piece, CodePage::Big5, Unmappable::XmlReference, pastRecords ? toTail : toHead);
-  });
+  WriteHeadTo([&](std::string_view piece) { FromUtf8ToSink(piece, CodePage::Big5, Unmappable::XmlReference, toHead); },
+              scratch);
+  WriteTailTo([&](std::string_view piece) { FromUtf8ToSink(piece, CodePage::Big5, Unmappable::XmlReference, toTail); },
+              scratch);
+  const size_t front = m_recordsFront;
   std::string document = std::move(m_recordsXml);
   m_recordsXml.clear();
-  ToBig5InPlace(document);
-  // Room for the head and the tail at once: a text of megabytes is moved once at most, not once for each.
-  document.reserve(document.size() + head.size() + tail.size());
-  document.insert(0, head);
+  m_recordsFront = 0;
+  ToBig5InPlace(document, front);
+  // The head goes into the room left for it in front of the records; only a head that changed its length since
+  // the room was made moves the records (once), and a records text made without room moves as before.
+  if (head.size() > front) {
+    document.reserve(document.size() + head.size() - front + tail.size());
+    document.insert(0, head.size() - front, ' ');
+  } else if (head.size() < front) {
+    document.erase(0, front - head.size());
+  }
+  std::memcpy(document.data(), head.data(), head.size());
+  document.reserve(document.size() + tail.size());
   document += tail;
   return document;
 }

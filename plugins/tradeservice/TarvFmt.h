@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,9 +34,13 @@ class CTarvFmt {
   void SetRequestEcho(int code, const TSTextList& list);
   void AddRecord(const TSTextList& fields);
   void SetSummary(const TSTextList& fields);
-  // The prepared XML pieces are taken over (moved in): a large records text is never copied.
+  // The prepared XML pieces are taken over (moved in): a large records text is never copied. The records text
+  // may begin with front bytes of room that are not part of it (see HeadBytes).
   void SetInfoXml(std::string xml) { m_infoXml = std::move(xml); }
-  void SetRecordsXml(std::string xml) { m_recordsXml = std::move(xml); }
+  void SetRecordsXml(std::string xml, size_t front = 0) {
+    m_recordsXml = std::move(xml);
+    m_recordsFront = front < m_recordsXml.size() ? front : m_recordsXml.size();
+  }
   void SetSummaryXml(std::string xml) { m_summaryXml = std::move(xml); }
   void SetResultData(TSResultData* data) { m_resultData = data; }
   // The size of the answer the document is made from; the rows read from it may take at most a fixed multiple
@@ -63,11 +68,20 @@ class CTarvFmt {
   // The same document, written once at the end of a request: a large records text is turned into Big5 where it
   // lies and becomes the document, instead of being copied into a second one; the records text is used up.
   std::string TakeBig5();
+  // The length in Big5 of the document's head before its records as it stands: a records text written with
+  // this much room in front takes the head there when it becomes the document.
+  size_t HeadBytes() const;
 
  private:
   // Writes the document piece by piece through put (a callable taking std::string_view of UTF-8).
   template <typename Put>
   void WriteTo(Put&& put) const;
+  // The parts of a result document before and after its records.
+  template <typename Put>
+  void WriteHeadTo(Put&& put, std::string& scratch) const;
+  template <typename Put>
+  void WriteTailTo(Put&& put, std::string& scratch) const;
+  std::string_view RecordsText() const { return std::string_view(m_recordsXml).substr(m_recordsFront); }
 
   int m_code = 0;
   std::string m_errCode;   // stored escaped
@@ -79,6 +93,7 @@ class CTarvFmt {
   TSTextList m_echo;
   std::string m_infoXml;
   std::string m_recordsXml;
+  size_t m_recordsFront = 0;
   std::string m_summaryXml;
   TSResultData* m_resultData = nullptr;
   int m_blockIndex = -1;

@@ -254,7 +254,7 @@ int CXMLParser::ParseTable(pugi::xml_node result, CTarvFmt* fmt, const ParseFiel
   engine.SetFormatter(fmt);
   if (sortDirection != 0) engine.SetSort(this, 1, sortDirection);
   if (!engine.ParseResult(result, rows, this, kParseRecords, nullptr)) return 0;
-  fmt->SetRecordsXml(engine.TakeRecordsXml());
+  engine.GiveRecordsTo(fmt);
   return 1;
 }
 

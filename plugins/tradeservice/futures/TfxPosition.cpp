@@ -76,6 +76,6 @@ int CXMLParser_TfxPosition::ParseData(pugi::xml_node result, CTarvFmt* fmt) {
   engine.SetFormatter(fmt);
   if (GetBrokerCode() != kUnsortedBroker) engine.SetSort(this, 1, kAscending);
   if (!engine.ParseResult(result, m_mode != 0 ? kFullRows : kShortRows, this, kParseRecords, nullptr)) return 0;
-  fmt->SetRecordsXml(engine.TakeRecordsXml());
+  engine.GiveRecordsTo(fmt);
   return 1;
 }

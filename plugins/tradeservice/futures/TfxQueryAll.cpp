@@ -117,6 +117,6 @@ int CXMLParser_TfxQueryAll::ParseData(pugi::xml_node result, CTarvFmt* fmt) {
   CParserEngine engine(1);
   engine.SetFormatter(fmt);
   if (!engine.ParseResult(result, kRows, this, kParseRecords, kDetails)) return 0;
-  fmt->SetRecordsXml(engine.TakeRecordsXml());
+  engine.GiveRecordsTo(fmt);
   return 1;
 }

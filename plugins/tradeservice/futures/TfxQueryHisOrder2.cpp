@@ -53,6 +53,6 @@ int CXMLParser_TfxQueryHisOrder2::ParseData(pugi::xml_node result, CTarvFmt* fmt
   engine.SetFormatter(fmt);
   engine.SetSort(this, 1, kNewestFirst);
   if (!engine.ParseResult(result, kRows, this, kParseRecords, kDetails)) return 0;
-  fmt->SetRecordsXml(engine.TakeRecordsXml());
+  engine.GiveRecordsTo(fmt);
   return 1;
 }

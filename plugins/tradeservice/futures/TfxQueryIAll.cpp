@@ -90,6 +90,6 @@ int CXMLParser_TfxQueryIAll::ParseData(pugi::xml_node result, CTarvFmt* fmt) {
   engine.SetFormatter(fmt);
   engine.SetSort(this, 1, kNewestFirst);
   if (!engine.ParseResult(result, kRows, this, kParseRecords, kDetails.fields)) return 0;
-  fmt->SetRecordsXml(engine.TakeRecordsXml());
+  engine.GiveRecordsTo(fmt);
   return 1;
 }

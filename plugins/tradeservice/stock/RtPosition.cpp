@@ -104,6 +104,6 @@ int CXMLParser_RtPosition::ParseData(pugi::xml_node result, CTarvFmt* fmt) {
   engine.SetFormatter(fmt);
   engine.SetSort(this, 1, kAscending);
   if (!engine.ParseResult(result, m_mode != 0 ? kFullRows : kShortRows, this, kParseRecords, nullptr)) return 0;
-  fmt->SetRecordsXml(engine.TakeRecordsXml());
+  engine.GiveRecordsTo(fmt);
   return 1;
 }

@@ -24,7 +24,7 @@ int ParseNewestFirst(CXMLParser* request, pugi::xml_node result, CTarvFmt* fmt, 
   engine.SetFormatter(fmt);
   engine.SetSort(request, 1, kLatestFirst);
   if (!engine.ParseResult(result, rows, request, kParseRecords, details)) return 0;
-  fmt->SetRecordsXml(engine.TakeRecordsXml());
+  engine.GiveRecordsTo(fmt);
   return 1;
 }
 }  // namespace stock

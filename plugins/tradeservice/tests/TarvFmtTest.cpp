@@ -134,6 +134,9 @@ TEST(TarvFmtTest, TakenDocumentIsTheWrittenOne) {
       {"ASCII", 4000, -1, false},        {"Chinese", 4000, -1, true},  {"lacking early", 4000, 2, true},
       {"lacking late", 4000, 3990, true}, {"lacking in ASCII", 4000, 100, false}, {"small", 3, -1, true},
   };
+  // The records text may come with room in front for the head: as much as the head takes (the head is written
+  // there and nothing is moved), none, too little or too much (the records are moved once).
+  enum Room { kNone, kExact, kShort, kLong };
   for (const Case& c : cases) {
     std::string records = "<Records>";
     for (int i = 0; i < c.rows; ++i) {
@@ -141,15 +144,33 @@ TEST(TarvFmtTest, TakenDocumentIsTheWrittenOne) {
       records += "<Record F0='" + std::to_string(i) + "' F1='" + text + "' F2='done'  />";
     }
     records += "</Records>";
-    CTarvFmt fmt;
-    fmt.SetCode(8200, 0);
-    fmt.SetDesc("處理錯誤");
-    fmt.SetServerTime("20240102 093000");
-    fmt.SetRecordsXml(records);
-    fmt.AddOrderBlock("B1", "S");
-    fmt.GetLastBlockRecords().push_back({"買進", "x"});
-    const std::string written = fmt.WriteBig5();
-    EXPECT_EQ(written, FromUtf8(Written(fmt), CodePage::Big5, Unmappable::XmlReference)) << c.name;
-    EXPECT_EQ(fmt.TakeBig5(), written) << c.name;
+    auto filled = [&](CTarvFmt& fmt) {
+      fmt.SetCode(8200, 0);
+      fmt.SetDesc("處理錯誤");
+      fmt.SetServerTime("20240102 093000");
+      fmt.AddOrderBlock("B1", "S");
+      fmt.GetLastBlockRecords().push_back({"買進", "x"});
+    };
+    CTarvFmt plain;
+    filled(plain);
+    plain.SetRecordsXml(records);
+    const std::string written = plain.WriteBig5();
+    EXPECT_EQ(written, FromUtf8(Written(plain), CodePage::Big5, Unmappable::XmlReference)) << c.name;
+    for (Room room : {kNone, kExact, kShort, kLong}) {
+      CTarvFmt fmt;
+      filled(fmt);
+      const size_t head = fmt.HeadBytes();
+      const size_t front = room == kExact ? head : room == kShort ? head - 5 : room == kLong ? head + 7 : 0;
+      std::string text(front, ' ');
+      text.reserve(front + records.size() + 1024);
+      text += records;
+      const char* lies = text.data();
+      fmt.SetRecordsXml(std::move(text), front);
+      EXPECT_EQ(fmt.WriteBig5(), written) << c.name << " room " << room;
+      const std::string taken = fmt.TakeBig5();
+      EXPECT_EQ(taken, written) << c.name << " room " << room;
+      // Turned into Big5 where it lay and the head put in its room: the records text became the document, not a copy.
+      if (room == kExact && c.unmappableAt < 0 && c.rows > 100) EXPECT_EQ(taken.data(), lies) << c.name;
+    }
   }
 }
