@@ -181,18 +181,6 @@ Hit FindEncodedElement(std::string_view text, size_t pos) {
   return {std::string_view::npos, 0, text.size()};
 }
 
-// value (0 and up) as at least width decimal digits, as "%0*d" writes it.
-void AppendDigits(std::string& out, int value, int width) {
-  char digits[16];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value > 0 && n < static_cast<int>(sizeof digits));
-  for (int pad = n; pad < width; ++pad) out += '0';
-  while (n > 0) out += digits[--n];
-}
-
 // A text cut to at most limit bytes without splitting a UTF-8 character.
 std::string_view CutUtf8(std::string_view text, size_t limit) {
   if (text.size() <= limit) return text;
@@ -297,12 +285,8 @@ void CKVLog::Write(int level, const std::string& line, const std::string& block)
   std::time_t secs = std::chrono::system_clock::to_time_t(now);
   int ms = static_cast<int>(
       std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
-  // The clock is broken down once a second: a request writes its lines within one.
-  if (secs != m_second) {
-    localtime_r(&secs, &m_local);
-    m_second = secs;
-  }
-  const std::tm& tmv = m_local;
+  std::tm tmv{};
+  localtime_r(&secs, &tmv);
   // Masked whole before the cut, so a cut can never leave part of a secret in the clear.
   const size_t limit = static_cast<size_t>(ts::kLogTextLimit);
   std::string head = MaskLogSecrets(line);
@@ -316,26 +300,9 @@ void CKVLog::Write(int level, const std::string& line, const std::string& block)
     note += StrFormat(" (block cut to %zu of %zu bytes)", limit, block.size());
     body.resize(CutUtf8(body, limit).size());
   }
-  // "hh:mm:ss.mmm [level] ", the line, its note, then the block: one buffer, one write.
-  std::string text;
-  text.reserve(24 + head.size() + note.size() + body.size());
-  AppendDigits(text, tmv.tm_hour, 2);
-  text += ':';
-  AppendDigits(text, tmv.tm_min, 2);
-  text += ':';
-  AppendDigits(text, tmv.tm_sec, 2);
-  text += '.';
-  AppendDigits(text, ms, 3);
-  text += " [";
-  text += std::to_string(level);
-  text += "] ";
-  text += head;
-  text += note;
-  text += '\n';
-  if (!body.empty()) {
-    text += body;
-    text += '\n';
-  }
+  std::string text = StrFormat("%02d:%02d:%02d.%03d [%d] ", tmv.tm_hour, tmv.tm_min, tmv.tm_sec, ms, level) +
+                     head + note + "\n";
+  if (!body.empty()) text += body + "\n";
   std::fwrite(text.data(), 1, text.size(), f);
   // Each line reaches the file as it is written, as when the file was closed after every line.
   std::fflush(f);

@@ -5,7 +5,6 @@
 // masking, and the line says how long it was.
 
 #include <cstdio>
-#include <ctime>
 #include <mutex>
 #include <string>
 
@@ -32,7 +31,4 @@ class CKVLog {
   std::string m_path;
   // The file stays open from storage on (every request writes lines), not opened again for each line.
   std::FILE* m_file = nullptr;
-  // The second the broken-down time of the last line is of.
-  std::time_t m_second = -1;
-  std::tm m_local{};
 };
