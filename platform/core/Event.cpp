@@ -74,7 +74,8 @@ DWORD CEvent::Wait(DWORD timeoutMs, std::chrono::microseconds spin) {
   const int processors = ThreadProcessors();
   if (processors > 0 && processors < kProcessorsToSpin) return Wait(timeoutMs);
   const auto start = std::chrono::steady_clock::now();
-  const auto spinLimit = timeoutMs == INFINITE ? spin : std::min<std::chrono::microseconds>(spin, std::chrono::milliseconds(timeoutMs));
+  const auto spinLimit =
+      timeoutMs == INFINITE ? spin : std::min<std::chrono::microseconds>(spin, std::chrono::milliseconds(timeoutMs));
   const auto spinEnd = start + spinLimit;
   while (!signalled_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < spinEnd) {
     std::this_thread::yield();
@@ -83,6 +84,7 @@ DWORD CEvent::Wait(DWORD timeoutMs, std::chrono::microseconds spin) {
   // The rest of the time-out sleeps; a signal seen by the spin is taken at once (an auto-reset one by this wait
   // alone, under the mutex as ever).
   const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-  const DWORD left = spent.count() >= static_cast<long long>(timeoutMs) ? 0 : timeoutMs - static_cast<DWORD>(spent.count());
+  const DWORD left =
+      spent.count() >= static_cast<long long>(timeoutMs) ? 0 : timeoutMs - static_cast<DWORD>(spent.count());
   return Wait(left);
 }
