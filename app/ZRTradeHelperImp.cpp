@@ -1,5 +1,6 @@
 #include "app/ZRTradeHelperImp.h"
 
+#include <cmath>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -8,15 +9,18 @@
 #include "app/AppConstants.h"
 #include "app/AppLogs.h"
 #include "app/KvcLogin.h"
+#include "data/SymbolUtil.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/OrderUtil.h"
+#include "ext/trade/ProductSearchDlg.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeColors.h"
 #include "ext/trade/ZROrder.h"
 #include "platform/ui/Wnd.h"
 #include "services/AccountMgr.h"
 #include "trade/TradeFunctions.h"
+#include "trade/quicktrade/QuickTradeProducts.h"
 
 namespace {
 
@@ -28,6 +32,11 @@ constexpr int kOffsetOther = 3;
 constexpr unsigned kSupportHongKong = 0x10;
 // The mark a converted special order carries in the trade library.
 constexpr char kSpecialOrderMark = '6';
+// The kinds of GetSampleSymbol and the stock it names.
+constexpr int kSampleStock = 0;
+constexpr int kSampleFutures = 1;
+constexpr int kSampleOption = 2;
+constexpr const char* kSampleStockSymbol = "2330.TW";
 
 bool IsFuturesKind(int deal) {
   return deal == kDealTypeFutures || deal == kDealTypeOption || deal == kDealTypeOptionPair ||
@@ -83,15 +92,66 @@ BOOL CZRTradeHelperImp::GetAccounts(std::vector<AccInfo*>* out, int flagNumber, 
 
 COLORREF CZRTradeHelperImp::GetTradeColor(int index) { return GetColor(index); }
 
-// The trade library has no symbol search dialogs of its own nor margin tables: nothing is chosen and no
-// margin is known.
-int CZRTradeHelperImp::SymbolDlgSearchStock(CWnd*, ZRPtrArray*, std::string&, std::string&) { return 0; }
-int CZRTradeHelperImp::SymbolDlgSearchFuture(CWnd*, ZRPtrArray*, std::string&, std::string&) { return 0; }
-int CZRTradeHelperImp::SymbolDlgSearchFutureM(CWnd*, void*&, int&, void*&, int&) { return 0; }
-int CZRTradeHelperImp::SymbolDlgSearchOption(CWnd*, ZRPtrArray*, std::string&, std::string&, int&) { return 0; }
-int CZRTradeHelperImp::SymbolDlgSearchOptionM(CWnd*, void*&, int&, void*&, int&, std::string&, int&, void*&) {
-  return 0;
+// The searches are the trade library's: the symbol search of the quote library for stocks, the product search
+// of the futures exchange's lists for futures and options. The ids handed in are where the search starts.
+int CZRTradeHelperImp::SymbolDlgSearchStock(CWnd* parent, ZRPtrArray*, std::string& id, std::string& name) {
+  std::string found;
+  if (!SearchSymbol(parent, id, found) || found.empty()) return 0;
+  id = found;
+  name = GetSymbolDisplayName(found, std::string(), FALSE, FALSE);
+  return 1;
 }
+
+int CZRTradeHelperImp::SymbolDlgSearchFuture(CWnd* parent, ZRPtrArray*, std::string& id, std::string& name) {
+  return SearchOneProduct(parent, kDealTypeFutures, id, name, nullptr);
+}
+
+int CZRTradeHelperImp::SymbolDlgSearchOption(CWnd* parent, ZRPtrArray*, std::string& id, std::string& name,
+                                             int& kind) {
+  return SearchOneProduct(parent, kDealTypeOption, id, name, &kind);
+}
+
+int CZRTradeHelperImp::SymbolDlgSearchFutureM(CWnd* parent, void*& first, int& firstCount, void*& second,
+                                              int& secondCount) {
+  return SearchTwoLegs(parent, kDealTypeFuturesCombo, first, firstCount, second, secondCount);
+}
+
+int CZRTradeHelperImp::SymbolDlgSearchOptionM(CWnd* parent, void*& first, int& firstCount, void*& second,
+                                              int& secondCount, std::string& id, int& side, void*& extra) {
+  const int chosen = SearchTwoLegs(parent, kDealTypeOptionPair, first, firstCount, second, secondCount);
+  if (chosen != 0) {
+    id = legs_[0].symbolId;
+    side = legs_[0].side;
+  }
+  extra = nullptr;
+  return chosen;
+}
+
+int CZRTradeHelperImp::SearchOneProduct(CWnd* parent, int deal, std::string& id, std::string& name, int* side) {
+  ProductPick pick;
+  pick.symbolId = id;
+  if (side != nullptr && (*side == kOrderSideBuy || *side == kOrderSideSell)) pick.side = static_cast<char>(*side);
+  if (CallSymbolDlgSearch(parent, nullptr, deal, &pick) == 0) return 0;
+  id = pick.symbolId;
+  name = pick.name;
+  if (side != nullptr) *side = pick.side;
+  return 1;
+}
+
+int CZRTradeHelperImp::SearchTwoLegs(CWnd* parent, int deal, void*& first, int& firstCount, void*& second,
+                                     int& secondCount) {
+  ProductPick picks[2] = {legs_[0], legs_[1]};
+  if (CallSymbolDlgSearchM(parent, nullptr, deal, &picks[0], &picks[1]) == 0) return 0;
+  legs_[0] = picks[0];
+  legs_[1] = picks[1];
+  first = &legs_[0];
+  second = &legs_[1];
+  firstCount = 1;
+  secondCount = 1;
+  return 1;
+}
+
+// The trade library keeps no margin tables (the broker answers margins in its account pages): no margin is known.
 double CZRTradeHelperImp::CalcGuaranteeMoneyFutures(std::string, int, double) { return 0; }
 double CZRTradeHelperImp::CalcGuaranteeMoneyFuturesM(std::string, std::string&, std::string, int, double) { return 0; }
 double CZRTradeHelperImp::CalcGuaranteeMoneyOption(std::string, int, int, int, double, double) { return 0; }
@@ -221,9 +281,19 @@ BOOL CZRTradeHelperImp::GetTradeOption(int deal, std::string name, int* out) {
   return TRUE;
 }
 
-// The trade library's stock manager keeps no futures or option month lists, which the samples and the quick
-// symbols are taken from: none is found.
-BOOL CZRTradeHelperImp::GetSampleSymbol(int, std::string&) { return FALSE; }
+BOOL CZRTradeHelperImp::GetSampleSymbol(int kind, std::string& out) {
+  switch (kind) {
+    case kSampleStock:
+      out = kSampleStockSymbol;
+      return TRUE;
+    case kSampleFutures:
+      return FirstFuturesContract(out) ? TRUE : FALSE;
+    case kSampleOption:
+      return NearestOption(out) ? TRUE : FALSE;
+    default:
+      return FALSE;
+  }
+}
 
 BOOL CZRTradeHelperImp::GetSymbolTradeKind(std::string symbol, int* out) {
   if (StockMgr() == nullptr || out == nullptr) return FALSE;
@@ -234,8 +304,57 @@ BOOL CZRTradeHelperImp::GetSymbolTradeKind(std::string symbol, int* out) {
   return TRUE;
 }
 
+// The near futures stay in the trade pool: the quick-trade windows quote them for as long as the program runs.
 void CZRTradeHelperImp::GetQuickSymbols(std::vector<std::string>* out) {
-  if (out != nullptr) out->clear();
+  if (out == nullptr) return;
+  QuickTradeProducts products = FindQuickTradeProducts();
+  *out = std::move(products.futures);
+  if (!products.option.empty()) out->push_back(products.option);
+}
+
+bool CZRTradeHelperImp::FirstFuturesContract(std::string& out) {
+  for (int i = 0; i < CStockMgr2::arrFutures.GetCount(); ++i) {
+    const CStrikeMonth* month = CStockMgr2::arrFutures.GetAt(i);
+    if (month == nullptr || month->Contracts().empty()) continue;
+    out = month->Contracts().front()->m_strSymbolID;
+    return true;
+  }
+  return false;
+}
+
+// The call nearest the money of the first month that lists one, the month's first option while the underlying
+// has no price yet.
+bool CZRTradeHelperImp::NearestOption(std::string& out) {
+  for (int i = 0; i < CStockMgr2::arrOption.GetCount(); ++i) {
+    const CStrikeMonth* options = CStockMgr2::arrOption.GetAt(i);
+    if (options == nullptr) continue;
+    const double price = UnderlyingPrice(options->m_strTargetID);
+    for (const COptSymbolList* month : options->MonthLists()) {
+      if (month == nullptr || month->GetCount() == 0) continue;
+      const CSymbolInfoFutOpt* best = nullptr;
+      double bestDistance = 0;
+      for (const CSymbolInfoFutOpt* option : month->Items()) {
+        if (price <= 0 || option->m_nCall == 0) continue;
+        const double distance = std::fabs(CStockMgr2::Str2Dbl(option->m_strStrike) - price);
+        if (best == nullptr || distance < bestDistance) {
+          best = option;
+          bestDistance = distance;
+        }
+      }
+      if (best == nullptr) best = month->GetAt(0);
+      if (best == nullptr) continue;
+      out = best->m_strSymbolID;
+      return true;
+    }
+  }
+  return false;
+}
+
+double CZRTradeHelperImp::UnderlyingPrice(const std::string& target) {
+  if (StockMgr() == nullptr || target.empty() || StockMgr()->AddPoolStockKey(target, 0) == nullptr) return 0;
+  const double price = StockMgr()->GetPriceNow(target);
+  StockMgr()->DelPoolStockKey(target);
+  return price;
 }
 
 BOOL CZRTradeHelperImp::IsNoConfirm(int deal) {

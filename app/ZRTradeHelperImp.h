@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/trade/ProductSearchDlg.h"
 #include "plugins/interface/ZRTradeHelper.h"
 
 class CAccountMgr;
@@ -63,7 +64,15 @@ class CZRTradeHelperImp : public IZRTradeHelper {
  private:
   HWND MainHwnd() const;
   int SendSpecial(ZRPtrArray* records, int action);
+  // The product search of one leg (side: the option's side, in and out) or of two.
+  static int SearchOneProduct(CWnd* parent, int deal, std::string& id, std::string& name, int* side);
+  int SearchTwoLegs(CWnd* parent, int deal, void*& first, int& firstCount, void*& second, int& secondCount);
+  static bool FirstFuturesContract(std::string& out);
+  static bool NearestOption(std::string& out);
+  static double UnderlyingPrice(const std::string& target);
 
   std::function<CAccountMgr*()> accountMgr_;
   CWnd* mainWnd_ = nullptr;
+  // The legs the last two-leg search chose: what its pointers point at, until the next one; where it starts.
+  ProductPick legs_[2];
 };

@@ -53,6 +53,10 @@ class IZRTradeHelper {
   // 1): pointers the helper keeps, or with copy new records the caller deletes.
   virtual BOOL GetAccounts(std::vector<AccInfo*>* out, int flagNumber, BOOL copy) = 0;
   virtual COLORREF GetTradeColor(int index) = 0;
+  // The searches (modal, over parent): id is where a search starts; when the user chooses, 1 with the chosen
+  // product's id and name (an option's kind is its side, 'B' or 'S'), else 0 and nothing changed. The symbols
+  // array is not used. The two-leg searches point first and second at the helper's own pick records
+  // (ProductPick of the trade library: id, name, side), one each, valid until the next two-leg search.
   virtual int SymbolDlgSearchStock(CWnd* parent, ZRPtrArray* symbols, std::string& id, std::string& name) = 0;
   virtual int SymbolDlgSearchFuture(CWnd* parent, ZRPtrArray* symbols, std::string& id, std::string& name) = 0;
   virtual int SymbolDlgSearchFutureM(CWnd* parent, void*& first, int& firstCount, void*& second, int& secondCount) = 0;
@@ -81,8 +85,12 @@ class IZRTradeHelper {
   virtual int SendOrder(ZRPtrArray* orders, int action, CWnd* owner, int noConfirm, int special) = 0;
   virtual std::string Reserved(int first, int second) = 0;
   virtual BOOL GetTradeOption(int deal, std::string name, int* out) = 0;
+  // A symbol to show as an example: 0 a stock, 1 the first futures contract, 2 the call nearest the money of
+  // the first option month. FALSE when the market lists none.
   virtual BOOL GetSampleSymbol(int kind, std::string& out) = 0;
   virtual BOOL GetSymbolTradeKind(std::string symbol, int* out) = 0;
+  // The quick-trade products: the read ids of the four near futures, then the near-month index option at the
+  // strike of the index's hundreds.
   virtual void GetQuickSymbols(std::vector<std::string>* out) = 0;
   virtual BOOL IsNoConfirm(int deal) = 0;
   virtual int GetAccountFlag(std::string uid, std::string key1, std::string key2, int market, int number) = 0;

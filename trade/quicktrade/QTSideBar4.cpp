@@ -37,6 +37,7 @@
 #include "trade/quicktrade/QTSideBarFigures4.h"
 #include "trade/quicktrade/QTSideBarIds4.h"
 #include "trade/quicktrade/QTSideTable4.h"
+#include "trade/quicktrade/QuickTradeProducts.h"
 #include "trade/quicktrade/QuickTradeInterface4.h"
 
 namespace {
@@ -48,11 +49,6 @@ constexpr UINT kColumnCaptions[3] = {IDS_QTBAR_ITEM, IDS_QTBAR_BUY, IDS_QTBAR_SE
 constexpr int kColumnWidths[3] = {270, 250, 250};
 constexpr int kLineColumnWidth = 270;
 constexpr const char* kSystemListDigit = "1";
-// Group kinds of the symbol-list manager the default products are found in, and their names.
-constexpr const char* kMarketGroup = "G01010";
-constexpr const char* kOptionGroup = "G11010110";
-constexpr const char* kDefaultFutures[] = {"FITXN*1.TF", "FITE*1.TF", "FITF*1.TF", "FIMTXN*1.TF"};
-constexpr const char* kAtTheMoneySource = "TXO00.TF";
 // The trade message's connection code of a restored trade connection.
 constexpr int kConnRestored = 100;
 constexpr int kSymbolLookUpDisplay = 2;
@@ -501,54 +497,11 @@ void CQTSideBar4::ReleaseDefaults() {
 void CQTSideBar4::BuildDefaultProdList() {
   // Each build holds the futures once: the keys of the list it replaces are given back first.
   ReleaseDefaults();
-  m_prodList.clear();
-  CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
-  if (lists == nullptr) return;
-  const int groups = lists->GetGroupCount(kGroupNormal);
-  if (groups < 0) return;
-  std::string market;
-  for (int i = 0; i < groups; ++i) {
-    std::string name;
-    if (!lists->GetGroupInfo(kGroupNormal, i, name)) continue;
-    market = name;
-    if (name == kMarketGroup) break;
-  }
-  CStockMgr2* pool = StockMgr();
-  if (pool == nullptr) return;
-  for (const char* futures : kDefaultFutures) {
-    // The references stay held while the list stands: the bar keeps reading these contracts.
-    CStockKey* key = pool->AddPoolStockKey(futures, 0);
-    if (key == nullptr) continue;
-    m_heldDefaults.push_back(futures);
-    const std::string& read = key->GetAttr().GetReadID();
-    m_prodList.push_back(read.empty() ? std::string(futures) : read);
-  }
-  const std::vector<std::string> subs = lists->GetSubGroups(kGroupNormal, market);
-  std::string option;
-  for (const std::string& sub : subs) {
-    option = sub;
-    if (sub == kOptionGroup) break;
-  }
-  std::string priceText = "0";
-  if (CStockKey* key = pool->AddPoolStockKey(kAtTheMoneySource, 0)) {
-    std::string text;
-    key->GetFieldString(kFieldLast, text, 0);
-    if (!text.empty()) priceText = text;
-    pool->DelPoolStockKey(kAtTheMoneySource);
-  }
-  const std::string strike = CQTSideBarFigures4::StrikeText(std::atof(priceText.c_str()));
-  int handle = 0;
-  if (option.empty() || !lists->GetGroupHandle(kGroupNormal, market + "," + option, handle, 0)) return;
-  const int count = lists->GetGroupSymbolCount(handle);
-  std::string chosen;
-  for (int i = 0; i < count; ++i) {
-    SymbolRecord record;
-    if (!lists->GetGroupSymbolInfo(handle, i, record)) continue;
-    chosen = record.GetID();
-    const std::size_t at = chosen.find(strike);
-    if (at != std::string::npos && at > 0) break;
-  }
-  if (!chosen.empty()) m_prodList.push_back(CDealMgr::GetTfxNID(chosen));
+  QuickTradeProducts products = FindQuickTradeProducts();
+  // The references stay held while the list stands: the bar keeps reading these contracts.
+  m_heldDefaults = std::move(products.held);
+  m_prodList = std::move(products.futures);
+  if (!products.option.empty()) m_prodList.push_back(CDealMgr::GetTfxNID(products.option));
 }
 
 // ---- changing the product ----
