@@ -1003,6 +1003,12 @@ BOOL CFrameMgr::IsCommandEnabled(UINT id) const {
   return GetFrameCommandRule(id, GetCommandState()) == FrameCommandRule::kDisabled ? FALSE : TRUE;
 }
 
+BOOL CFrameMgr::PreTranslateMessage(MSG* msg) {
+  if (services_.GetMgrAlert()->FilterMessage(msg)) return TRUE;
+  if (addOnPlugins_ != nullptr && addOnPlugins_->PreTranslate(msg) != 0) return TRUE;
+  return CWnd::PreTranslateMessage(msg);
+}
+
 BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
   UINT id = LOWORD(wParam);
   // A command its rule disables does not run, whichever way it arrived: among them those whose window the frame

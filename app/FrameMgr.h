@@ -427,6 +427,10 @@ class CFrameMgr : public CWnd {
   // empty without one.
   std::string ActiveHoldings() const;
 
+ // The program's input before any window handles it (the frame manager is the application's main window): the
+  // alert library's windows first, then each loaded add-on plug-in; TRUE when one took the message.
+  BOOL PreTranslateMessage(MSG* msg) override;
+
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

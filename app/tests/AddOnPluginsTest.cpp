@@ -3,13 +3,19 @@
 // and unloading at the end.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/AddOnPlugins.h"
+#include "app/FrameMgr.h"
 #include "app/tests/addon/TestAddOn.h"
+#include "pages/panes/PaneFrame.h"
 #include "platform/core/Module.h"
 #include "platform/ui/Wnd.h"
+#include "quote/QuotePaneWnd.h"
+#include "testsupport/DemoMarketClock.h"
+#include "testsupport/DemoTradeStart.h"
 #include "testsupport/TempFolder.h"
 
 namespace {
@@ -177,6 +183,46 @@ TEST_F(AddOnPluginsTest, TheAddOnTradeOfferStoresTheVersionAndAsksOnlyWhenTheAdd
   TempFolder empty("noaddon");
   CAddOnPlugins without(empty.Path(), nullptr, &frame_, hooks_);
   EXPECT_FALSE(without.OfferAddOnTrade());
+}
+
+}  // namespace
+
+namespace {
+
+// The demo program with the test module installed as its add-on trade plug-in: a key the user presses in a pane
+// is offered to the loaded plug-in before the pane handles it, and a key the plug-in takes goes no further.
+TEST(AddOnPluginsEndToEndTest, TheUsersKeysReachTheLoadedPluginFirstAndAKeyItTakesGoesNoFurther) {
+  DemoProgram program{"addon-keys"};
+  const std::filesystem::path plugins = program.Install() / "Plugin";
+  std::filesystem::create_directories(plugins);
+  std::filesystem::copy_file(std::filesystem::path(VK_TEST_PLUGIN_FOLDER) / "libkvRururidOvure.so",
+                             plugins / "libkvRururidOvure.so");
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CPageViewWnd* page = OpenDemoPage(frame, "501");
+  ASSERT_NE(page, nullptr);
+  auto* pane = dynamic_cast<CQuotePaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([pane] { return pane->GetRows().size() > 2; }, kDemoWaitMs));
+  ASSERT_EQ(program.FrameMgr()->GetAddOnPlugins()->Open("?RURURIDOVURE", frame, FALSE), 1);
+  // The module the program loaded (the same file is the same module): its record of the calls.
+  HMODULE module = LoadLibraryFromFolder(plugins.string(), CAddOnPlugins::kAddOnTradeModule);
+  ASSERT_NE(module, nullptr) << GetModuleErrorText();
+  TestAddOnRecord* record = reinterpret_cast<TestAddOnStateFn>(GetProcAddress(module, "TestAddOnState"))();
+
+  const int row = pane->GetCurRow();
+  ::PostMessage(pane->GetSafeHwnd(), WM_KEYDOWN, VK_DOWN, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return pane->GetCurRow() == row + 1; }, kDemoWaitMs)) << "the pane moved down";
+  EXPECT_EQ(record->lastKey, static_cast<unsigned>(VK_DOWN));
+  EXPECT_EQ(record->lastKeyWindow, pane->GetSafeHwnd());
+
+  record->takeKey = VK_DOWN;
+  record->lastKey = 0;
+  ::PostMessage(pane->GetSafeHwnd(), WM_KEYDOWN, VK_DOWN, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return record->lastKey == VK_DOWN; }, kDemoWaitMs));
+  EXPECT_EQ(pane->GetCurRow(), row + 1) << "the key the plug-in took never reached the pane";
+  record->takeKey = 0;
+  FreeLibrary(module);
 }
 
 }  // namespace

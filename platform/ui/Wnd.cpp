@@ -27,6 +27,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DCInternal.h"
 #include "platform/ui/Wait.h"
+#include "platform/ui/WinApp.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WndInternal.h"
 
@@ -1087,17 +1088,24 @@ bool wndlayer::OfferModalFilter(MSG* msg) {
 BOOL CWnd::WalkPreTranslateTree(MSG* msg) {
   if (msg == nullptr) return FALSE;
   if (wndlayer::OfferModalFilter(msg)) return TRUE;
+  HWND asked = nullptr;
   for (HWND h = msg->hwnd; h != nullptr;) {
     CWnd* wnd = FromHandle(h);
     // Windows of another thread are not this loop's to ask.
     if (wnd == nullptr || wnd->m_impl->thread != std::this_thread::get_id()) return FALSE;
     if (wnd->PreTranslateMessage(msg)) return TRUE;
+    asked = h;
     // A filter may destroy windows: the walk goes on only from a window that is still there.
     wnd = FromHandle(h);
-    if (wnd == nullptr || !(wnd->m_impl->style & WS_CHILD) || wnd->m_impl->parent == nullptr) return FALSE;
+    if (wnd == nullptr || !(wnd->m_impl->style & WS_CHILD) || wnd->m_impl->parent == nullptr) break;
     h = wnd->m_impl->parent->m_hWnd;
   }
-  return FALSE;
+  // As a thread's message loop does on Windows: the application's main window (which need not hold the target)
+  // is offered the message last, once.
+  CWnd* main = AfxGetMainWnd();
+  if (asked == nullptr || main == nullptr || main->m_hWnd == nullptr || main->m_hWnd == asked) return FALSE;
+  if (FromHandle(main->m_hWnd) != main || main->m_impl->thread != std::this_thread::get_id()) return FALSE;
+  return main->PreTranslateMessage(msg);
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/tests/addon/TestAddOn.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Wnd.h"
 #include "plugins/interface/ZRPlugin.h"
 
 #define ADDON_EXPORT extern "C" __attribute__((visibility("default")))
@@ -58,9 +60,12 @@ ADDON_EXPORT double ZRPluginCmd(int command, const char* text) {
   return command == kZRPluginCmdEnabled ? g_record.enabled : command == kZRPluginCmdVersion ? g_record.version : 0;
 }
 
-ADDON_EXPORT int ZRPluginPreTranslateMessage(MSG*) {
+ADDON_EXPORT int ZRPluginPreTranslateMessage(MSG* msg) {
   ++g_record.preTranslated;
-  return 0;
+  if (msg == nullptr || msg->message != WM_KEYDOWN) return 0;
+  g_record.lastKey = static_cast<unsigned>(msg->wParam);
+  g_record.lastKeyWindow = msg->hwnd;
+  return g_record.takeKey != 0 && msg->wParam == g_record.takeKey ? 1 : 0;
 }
 
 ADDON_EXPORT void ZRPluginUIAction(int action, int) { g_record.actions.push_back(action); }

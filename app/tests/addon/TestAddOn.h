@@ -12,6 +12,10 @@ struct TestAddOnRecord {
   int unadvised = 0;
   std::vector<int> actions;
   int preTranslated = 0;
+  // The last key-down it was offered (its key and window), and the key it takes (0: none).
+  unsigned lastKey = 0;
+  void* lastKeyWindow = nullptr;
+  unsigned takeKey = 0;
   bool refuseInit = false;
   double enabled = 1;
   double version = 2.5;
