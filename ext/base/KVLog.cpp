@@ -18,6 +18,7 @@
 #include "ext/base/KvcUtil.h"
 #include "ext/base/LogCipher.h"
 #include "platform/core/CrashHandler.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 
 namespace fs = std::filesystem;
@@ -301,7 +302,7 @@ struct CKVLog::Sink : std::enable_shared_from_this<CKVLog::Sink> {
     }
     Close();
     if (g_failOpen.load()) return false;
-    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    fd = OpenOwnerOnlyAppend(path);
     if (fd < 0) return false;
     openPath = path;
     day = today;

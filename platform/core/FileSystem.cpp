@@ -387,6 +387,20 @@ bool CopyFileAtomic(const std::string& from, const std::string& to) {
   return WriteFileAtomic(to, content, static_cast<unsigned>(status.st_mode & 07777));
 }
 
+int OpenOwnerOnlyAppend(const std::string& path) {
+  constexpr mode_t kOwnerOnly = 0600;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kOwnerOnly);
+  if (fd < 0) return -1;
+  // An older file keeps its bits on open: narrowed here, before anything more is written to it.
+  if (::fchmod(fd, kOwnerOnly) != 0) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  return fd;
+}
+
 bool ReadFileContent(const std::string& path, std::string* out) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return SetErrnoError();

@@ -92,5 +92,8 @@ bool CreateFileAtomic(const std::string& path, const std::string& content, unsig
 // Copies a file as WriteFileAtomic writes one: the copy at to is whole or not there, an old file at to stays
 // as it was when the copy fails, and the copy has the source's permission bits.
 bool CopyFileAtomic(const std::string& from, const std::string& to);
+// Opens a log file for appending, made if missing, readable by its owner alone: a file that exists with wider
+// permission bits is narrowed to 0600 first. The descriptor (close-on-exec), or -1 with errno set.
+int OpenOwnerOnlyAppend(const std::string& path);
 // Reads the whole file; false when it cannot be opened or read.
 bool ReadFileContent(const std::string& path, std::string* out);

@@ -1,6 +1,7 @@
 #include "plugins/tradeservice/KVLog.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -9,11 +10,15 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
 #include "plugins/tradeservice/TSConstants.h"
 
 namespace {
+// The log folder and its files are the user's alone: lines carry account numbers and order details.
+constexpr mode_t kLogFolderMode = 0700;
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // True when text at pos starts with word (lower-case ASCII), compared without regard to case.
@@ -252,7 +257,7 @@ std::string MaskLogSecrets(const std::string& line) {
 bool CKVLog::storage(const std::string& folder, const std::string& name, const std::string& brokerCode,
                      bool daily) {
   std::lock_guard<std::mutex> guard(m_lock);
-  ::mkdir(folder.c_str(), 0755);
+  ::mkdir(folder.c_str(), kLogFolderMode);
   std::string file = name + "_" + brokerCode;
   if (daily) {
     std::time_t now = std::time(nullptr);
@@ -262,7 +267,11 @@ bool CKVLog::storage(const std::string& folder, const std::string& name, const s
   }
   m_path = folder + "/" + file + ".log";
   if (m_file) std::fclose(m_file);
-  m_file = std::fopen(m_path.c_str(), "a");
+  m_file = nullptr;
+  const int fd = OpenOwnerOnlyAppend(m_path);
+  if (fd < 0) return false;
+  m_file = ::fdopen(fd, "a");
+  if (m_file == nullptr) ::close(fd);
   return m_file != nullptr;
 }
 

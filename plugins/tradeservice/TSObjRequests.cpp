@@ -58,9 +58,9 @@ bool IsSecretField(const std::string& name) {
 }
 
 // The parameter text of a log line: decoded field by field from the wire form, the password cipher, the
-// signature and the certificate fields masked whole. Masking the decoded text alone would stop at the first
+// signature, the certificate fields and the request's own secret parameters (none without a request) masked whole. Masking the decoded text alone would stop at the first
 // blank or "&" inside a certificate value and leave the rest of it in the log.
-std::string LogParams(const std::string& decoded, const std::string& raw) {
+std::string LogParams(const CXMLParser* request, const std::string& decoded, const std::string& raw) {
   if (raw.empty()) return decoded;
   std::string out;
   size_t start = 0;
@@ -74,7 +74,8 @@ std::string LogParams(const std::string& decoded, const std::string& raw) {
     out += name;
     if (eq != std::string::npos) {
       out += '=';
-      out += IsSecretField(name) ? std::string("***") : DecodeForLog(pair.substr(eq + 1));
+      out += IsSecretField(name) || (request != nullptr && request->IsSecretParameter(name)) ? std::string("***")
+                                                                   : DecodeForLog(pair.substr(eq + 1));
     }
     start = end + 1;
   }
@@ -215,7 +216,7 @@ int ZIVObj::RunRequests(int market, int command, bool ex, const TSAccountList* a
   for (CReqItem& item : items) {
     if (!failed) failed = !ProcessAnswerInto(*item.request, item, fmt);
     std::string line = StrFormat("Dur=[%6d] Url=[%s?%s] Err=[%d] Code=[%s] Msg=[%s]", item.timeCost,
-                                 item.url.c_str(), LogParams(item.decodedParams, item.params).c_str(),
+                                 item.url.c_str(), LogParams(item.request, item.decodedParams, item.params).c_str(),
                                  fmt.GetCode(), fmt.GetErrCode().c_str(), fmt.GetDesc().c_str());
     if (failed) {
       theApp().RequestLog().Write(ts::kLogFailure, line, item.answer);
@@ -296,7 +297,7 @@ int ZIVObj::Prepare(int market, int command, bool ex, const TSAccountList* accou
   if (failed) {
     theApp().RequestLog().Write(
         ts::kLogInfo, StrFormat("Dur=[%6d] API=[%s?%s] Err=[%d] Code=[%s] Msg=[%s]", 0, request->apiName.c_str(),
-                                LogParams(request->decodedParams, request->params).c_str(), fmt.GetCode(),
+                                LogParams(nullptr, request->decodedParams, request->params).c_str(), fmt.GetCode(),
                                 fmt.GetErrCode().c_str(), fmt.GetDesc().c_str()));
     WriteResult(fmt, result);
   }
@@ -341,7 +342,7 @@ int ZIVObj::FinishRequest(int market, int command, TSRequestData* request, std::
     }
   }
   std::string line = StrFormat("Dur=[%6d] API=[%s?%s] Err=[%d] Code=[%s] Msg=[%s]", request->duration,
-                               request->apiName.c_str(), LogParams(request->decodedParams, request->params).c_str(),
+                               request->apiName.c_str(), LogParams(nullptr, request->decodedParams, request->params).c_str(),
                                fmt.GetCode(), fmt.GetErrCode().c_str(), fmt.GetDesc().c_str());
   if (failed) {
     theApp().RequestLog().Write(ts::kLogFailure, line, item.answer);

@@ -49,6 +49,9 @@ class CXMLParser : public IParserCallback, public ISortCallback {
   virtual int HasParameterSets() const { return 0; }
   virtual int UsesCertificate() const { return 0; }
   virtual int CanEncrypt() const { return 1; }
+  // A parameter of this request that its log line shows as "***" besides the password cipher, the signature and
+  // the certificate fields every request masks.
+  virtual bool IsSecretParameter(const std::string&) const { return false; }
   virtual void AfterSend(CReqItem&) {}
   virtual int IsOrderRequest() const { return 0; }
   virtual int IsListQuery() const { return 0; }

@@ -68,4 +68,21 @@ TEST(InstallationSecretsTest, PrivateKeysAreTheOwnersAloneAndNoneSignsForTheUpda
   EXPECT_GE(keys.size(), 2u);
 }
 
+// The files that hold the demo's passwords and the installation's keys and secrets, and the logs a run leaves,
+// are their owner's alone.
+TEST(InstallationSecretsTest, PasswordKeyAndLogFilesAreTheOwnersAlone) {
+  const fs::path dist = fs::path(VK_BINARY_DIR) / "dist";
+  for (const char* name : {"DemoLogin.ini", "kv.ini", "tsVELT.secrets"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat((dist / name).c_str(), &st), 0) << name;
+    EXPECT_EQ(st.st_mode & (S_IRWXG | S_IRWXO), 0u) << name << " is readable by others";
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(dist)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".log") continue;
+    struct stat st {};
+    ASSERT_EQ(::stat(entry.path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & (S_IRWXG | S_IRWXO), 0u) << fs::relative(entry.path(), dist) << " is readable by others";
+  }
+}
+
 }  // namespace

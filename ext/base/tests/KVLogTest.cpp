@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 
 #include "ext/base/KVLog.h"
 #include "platform/core/CrashHandler.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "testsupport/DistFolder.h"
 #include "testsupport/TempFolder.h"
@@ -152,6 +154,8 @@ TEST_F(KVLogTest, NamesFilesPerDayAndPerLog) {
       {"REvoru", "WT", TRUE, TRUE, "WT_REvoru_" + today + ".log"},
       {"Flat", "FL", FALSE, FALSE, "FL.log"},
   };
+  const std::string older = LogFolder() + "/FL.log";
+  ASSERT_TRUE(WriteFileAtomic(older, "", 0644));
   for (const auto& row : kRows) {
     CKVLog log;
     ASSERT_TRUE(log.storage(LogFolder(), row.name, row.prefix, row.daily, row.nameInFile));
@@ -160,6 +164,12 @@ TEST_F(KVLogTest, NamesFilesPerDayAndPerLog) {
     auto lines = ReadLines(LogFolder() + "/" + row.file, "");
     ASSERT_EQ(lines.size(), 1u) << row.file;
     EXPECT_NE(lines[0].find(std::string("from ") + row.name), std::string::npos);
+  }
+  // Every log is its owner's alone, a file that an older run left readable by others too (FL.log, below).
+  for (const auto& row : kRows) {
+    struct stat st {};
+    ASSERT_EQ(::stat((LogFolder() + "/" + row.file).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << row.file;
   }
 }
 

@@ -23,6 +23,10 @@ std::string CXMLParser_CASignCheck::BuildParameters(int, const TSAccountList*, c
   return buffer.Str();
 }
 
+bool CXMLParser_CASignCheck::IsSecretParameter(const std::string& name) const {
+  return name == "p0" || name == "p1" || name == "p2" || name == "p3";
+}
+
 int CXMLParser_CASignCheck::ParseData(pugi::xml_node result, CTarvFmt* fmt) {
   return account::CopyDataElement(result, fmt);
 }

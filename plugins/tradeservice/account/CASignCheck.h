@@ -13,4 +13,7 @@ class CXMLParser_CASignCheck : public CXMLParser {
   int UsesCertificate() const override { return 1; }
   int UsesStandardParser() const override { return 1; }
   int ParseData(pugi::xml_node result, CTarvFmt* fmt) override;
+  // Its four texts are the certificate fields other requests post as ca0 to ca3 (the owner's id and the signed
+  // data among them): masked as those are.
+  bool IsSecretParameter(const std::string& name) const override;
 };

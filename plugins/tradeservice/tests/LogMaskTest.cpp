@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <regex>
 #include <string>
 
@@ -87,4 +89,22 @@ TEST(LogMaskTest, ALineStartsWithItsTimeAndLevel) {
       "[0-2][0-9]:[0-5][0-9]:[0-6][0-9]\\.[0-9]{3} \\[8\\] TimeCost: 3 ms, URL: x\\?u4=\\*\\*\\*\n"
       "[0-2][0-9]:[0-5][0-9]:[0-6][0-9]\\.[0-9]{3} \\[64\\] Dur=\\[     3\\]\n<Result Cookie='\\*\\*\\*' />\n");
   EXPECT_TRUE(std::regex_match(text, lines)) << text;
+}
+
+// The log is its owner's alone, also when an older file of the day was readable by others.
+TEST(LogMaskTest, TheLogFileIsReadableByItsOwnerAlone) {
+  TempFolder dir;
+  const std::string path = dir.Path() + "/KV_B1.log";
+  for (bool existed : {false, true}) {
+    SCOPED_TRACE(existed);
+    if (existed) {
+      ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    }
+    CKVLog log;
+    ASSERT_TRUE(log.storage(dir.Path(), "KV", "B1", false));
+    log.Write(64, "line");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+  }
 }
