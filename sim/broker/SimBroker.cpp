@@ -246,7 +246,7 @@ bool CSimBroker::Start(bool https, const std::string& certFile, const std::strin
       const std::vector<std::string> accounts = m_desk.SessionAccountsOf(simxml::Get(rec.form, "a"));
       std::lock_guard<std::mutex> guard(m_lock);
       res.status = m_webReports.Answer(rec.page, rec.form, accounts, m_stock, m_future, std::time(nullptr), body);
-      m_requests.push_back(rec);
+      KeepRequest(std::move(rec));
       res.set_content(body, kHtmlContentType);
       return;
     }
@@ -268,7 +268,7 @@ bool CSimBroker::Start(bool https, const std::string& certFile, const std::strin
     }
     {
       std::lock_guard<std::mutex> guard(m_lock);
-      m_requests.push_back(rec);
+      KeepRequest(std::move(rec));
     }
     res.set_content(body, type);
   });
@@ -356,9 +356,15 @@ void CSimBroker::SetBalanceDelay(int polls) {
   m_balanceDelay = polls;
 }
 
+void CSimBroker::KeepRequest(Recorded rec) {
+  ++m_requestCounts[rec.page];
+  m_requests.push_back(std::move(rec));
+  if (m_requests.size() > kKeptRequests) m_requests.pop_front();
+}
+
 std::vector<CSimBroker::Recorded> CSimBroker::Requests() const {
   std::lock_guard<std::mutex> guard(m_lock);
-  return m_requests;
+  return std::vector<Recorded>(m_requests.begin(), m_requests.end());
 }
 
 CSimBroker::Recorded CSimBroker::LastRequest(const std::string& page) const {
@@ -371,9 +377,8 @@ CSimBroker::Recorded CSimBroker::LastRequest(const std::string& page) const {
 
 int CSimBroker::RequestCount(const std::string& page) const {
   std::lock_guard<std::mutex> guard(m_lock);
-  int n = 0;
-  for (const Recorded& r : m_requests) n += r.page == page;
-  return n;
+  const auto it = m_requestCounts.find(page);
+  return it != m_requestCounts.end() ? it->second : 0;
 }
 
 std::vector<CSimBroker::Order> CSimBroker::Orders() const {
@@ -443,6 +448,7 @@ void CSimBroker::HoldWhileNoAnswer() {
 void CSimBroker::ClearRequests() {
   std::lock_guard<std::mutex> guard(m_lock);
   m_requests.clear();
+  m_requestCounts.clear();
 }
 
 std::string CSimBroker::ResultOf(const std::string& dataXml) const {
@@ -570,7 +576,7 @@ std::string CSimBroker::Handle(Recorded& rec, int& status, std::vector<std::pair
   }
   {
     std::lock_guard<std::mutex> guard(m_lock);
-    m_requests.push_back(rec);
+    KeepRequest(rec);
   }
   body = FromUtf8(text, CodePage::Big5, Unmappable::XmlReference);
   if (status != 200) return body;

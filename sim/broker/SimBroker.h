@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -99,8 +100,12 @@ class CSimBroker {
   // The bank balance answers with a cookie this many times before the balances come.
   void SetBalanceDelay(int polls);
 
+  // The broker keeps the last kKeptRequests requests it handled (oldest first) for those who look at them, and a
+  // count of every request by page: a day's polling would otherwise grow it without end.
+  static constexpr size_t kKeptRequests = 2000;
   std::vector<Recorded> Requests() const;
   Recorded LastRequest(const std::string& page) const;
+  // Every request of the page since the broker was made or its requests were cleared, kept or not.
   int RequestCount(const std::string& page) const;
   std::vector<Order> Orders() const;
   // The securities book: the simulated market trades volume shares of a symbol at price, filling resting
@@ -175,7 +180,9 @@ class CSimBroker {
   std::atomic<int> m_accepted{0};
   std::map<std::string, std::string> m_passwords;
   std::map<std::string, double> m_prices;
-  std::vector<Recorded> m_requests;
+  void KeepRequest(Recorded rec);  // caller holds m_lock
+  std::deque<Recorded> m_requests;
+  std::map<std::string, int> m_requestCounts;
   std::vector<Order> m_orders;
   CSimStockBook m_stock;
   CSimFutureBook m_future;

@@ -313,3 +313,17 @@ TEST_F(SimBrokerTest, ABrokerWithLoginUsersServesOnlyTheAccountsOfALogin) {
   EXPECT_FALSE(session("trade/eOrder.aspx", order));
   EXPECT_EQ(m_sim.StockOrders().size(), 2u);
 }
+
+// A day of polling keeps the broker's memory bounded: it keeps the newest requests only, yet counts them all.
+TEST_F(SimBrokerTest, KeepsTheNewestRequestsAndCountsEveryOne) {
+  const int posts = static_cast<int>(CSimBroker::kKeptRequests) + 500;
+  for (int i = 0; i < posts; ++i) ASSERT_TRUE(Post("ePoll.aspx", "p0=" + std::to_string(i)));
+  const std::vector<CSimBroker::Recorded> kept = m_sim.Requests();
+  ASSERT_EQ(kept.size(), CSimBroker::kKeptRequests);
+  EXPECT_EQ(kept.front().Field("p0"), std::to_string(posts - static_cast<int>(CSimBroker::kKeptRequests)));
+  EXPECT_EQ(kept.back().Field("p0"), std::to_string(posts - 1));
+  EXPECT_EQ(m_sim.RequestCount("ePoll.aspx"), posts);
+  m_sim.ClearRequests();
+  EXPECT_EQ(m_sim.RequestCount("ePoll.aspx"), 0);
+  EXPECT_TRUE(m_sim.Requests().empty());
+}
