@@ -20,7 +20,6 @@
 #include "frame/PageFileCommandRule.h"
 #include "frame/ZRPaneManager.h"
 #include "pages/document/DocumentConstants.h"
-#include "pages/document/PageFileQuestions.h"
 #include "pages/document/kvDoc.h"
 #include "pages/model/MultiPageData.h"
 #include "platform/core/CodePage.h"
@@ -210,7 +209,8 @@ BOOL CMainFrame::AskOpenPageName(std::string& name) {
 
 BOOL CMainFrame::AskPageSavePath(std::string& path, BOOL& saveAsSystem) {
   const FrameDialogs& dialogs = GetFrameDialogs();
-  if (!dialogs.askPageSaveName) return AskPageSavePathByHook(path, saveAsSystem);
+  // Without the program's dialogs (a frame outside the program) nobody answers: the save counts as cancelled.
+  if (!dialogs.askPageSaveName) return FALSE;
   CSingleDBChecker guard;
   if (!guard.Check(this)) return FALSE;
   return dialogs.askPageSaveName(this, path, saveAsSystem);
@@ -218,7 +218,7 @@ BOOL CMainFrame::AskPageSavePath(std::string& path, BOOL& saveAsSystem) {
 
 BOOL CMainFrame::AskLayoutExportPath(std::string& path) {
   const FrameDialogs& dialogs = GetFrameDialogs();
-  if (!dialogs.askLayoutSaveName) return AskLayoutExportPathByHook(path);
+  if (!dialogs.askLayoutSaveName) return FALSE;
   CSingleDBChecker guard;
   if (!guard.Check(this)) return FALSE;
   return dialogs.askLayoutSaveName(this, path);

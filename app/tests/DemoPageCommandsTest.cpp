@@ -1,10 +1,12 @@
 // The program's main frame, started from the demo installation and logged in as the demo, its page commands running
 // the real page dialogs (answered as a user would): open picks the demo page, save-as writes it under a new name,
-// new starts an untitled set of the blank layout, and a play list of two pages opens them in turn as the
-// frame's play timer ticks. Also what the settings move asks of the page numbers and play lists.
+// new starts an untitled set of the blank layout, export layout writes the typed name among the user's layouts, and
+// a play list of two pages opens them in turn as the frame's play timer ticks. Also what the settings move asks of
+// the page numbers and play lists.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "app/FrameMgr.h"
 #include "platform/ui/testing/ResponderScope.h"
 #include "config/Config.h"
+#include "controls/Layout.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsTestSwitch.h"
@@ -33,6 +36,7 @@
 #include "pages/dialogs/PageOpenDlg.h"
 #include "pages/dialogs/PageSaveDlg.h"
 #include "pages/dialogs/LayoutFolderListCtrl.h"
+#include "pages/dialogs/LayoutSaveDlg.h"
 #include "pages/document/DocumentConstants.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
@@ -75,6 +79,18 @@ class DemoPageCommandsTest : public ::testing::Test {
   void TearDown() override { answers_.reset(); }
   static void Press(CDialog* dialog, int id) {
     dialog->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), 0);
+  }
+  // Answers a name dialog of the class as a user does: types the name and presses OK.
+  template <class Dialog>
+  static std::function<int(CWnd*)> TypeNameAndPressOK(const std::string& name) {
+    return [name](CWnd* wnd) {
+      auto* dialog = dynamic_cast<Dialog*>(wnd);
+      EXPECT_NE(dialog, nullptr);
+      if (dialog == nullptr) return IDCANCEL;
+      dialog->template GetDlgItemAs<CEdit>(IDC_PD_NAME)->TypeText(name);
+      Press(dialog, IDOK);
+      return IDCANCEL;
+    };
   }
   CkvDoc* Active() const { return frame_->GetActiveDocument(); }
   int PageCount() const {
@@ -119,14 +135,7 @@ TEST_F(DemoPageCommandsTest, OpenSaveAsAndNewRunThePageDialogs) {
   EXPECT_EQ(content, frame_->GetActiveView()->GetContentWnd());
 
   // Save as: a new name in the same folder; the document then is that file.
-  onDialog_ = [](CWnd* wnd) {
-    auto* dialog = dynamic_cast<CPageSaveDlg*>(wnd);
-    EXPECT_NE(dialog, nullptr);
-    if (dialog == nullptr) return IDCANCEL;
-    dialog->GetDlgItemAs<CEdit>(IDC_PD_NAME)->TypeText("Demo copy");
-    Press(dialog, IDOK);
-    return IDCANCEL;
-  };
+  onDialog_ = TypeNameAndPressOK<CPageSaveDlg>("Demo copy");
   frame_->SendMessage(WM_COMMAND, ID_PAGE_SAVE_AS, 0);
   ASSERT_EQ(dialogRuns_, 2);
   const fs::path copy = fs::path(PagesFolder()) / "Demo copy.kvp";
@@ -163,6 +172,32 @@ TEST_F(DemoPageCommandsTest, OpenSaveAsAndNewRunThePageDialogs) {
   ASSERT_TRUE(frame_->OpenPageURL(copy.string(), 0));
   EXPECT_EQ(fs::path(Active()->GetPageURL().GetTarget()), copy);
   EXPECT_EQ(PageCount(), 2);
+  EXPECT_EQ(boxes_, std::vector<std::string>{});
+}
+
+// Export layout writes the shown page set's layout under the name typed in the layout save dialog, into the
+// user's layouts, and the dialog lists it (with its picture) when the user exports again.
+TEST_F(DemoPageCommandsTest, ExportLayoutWritesTheNameTypedInTheLayoutDialogToTheUsersLayouts) {
+  ASSERT_TRUE(frame_->OpenPageURL((fs::path(PagesFolder()) / "Demo.kvp").string(), 0));
+  onDialog_ = TypeNameAndPressOK<CLayoutSaveDlg>("Two panes");
+  frame_->SendMessage(WM_COMMAND, ID_PAGE_EXPORT_LAYOUT, 0);
+  ASSERT_EQ(dialogRuns_, 1);
+  const fs::path written = fs::path(CConfig::GetLayoutPath()) / ("Two panes." + LoadString(IDS_LAYOUT_EXT));
+  ASSERT_TRUE(fs::exists(written));
+  EXPECT_NE(ReadPageFile(written).find("<Layout"), std::string::npos) << ReadPageFile(written);
+
+  bool listed = false;
+  onDialog_ = [&listed](CWnd* wnd) {
+    auto* dialog = dynamic_cast<CLayoutSaveDlg*>(wnd);
+    if (dialog == nullptr) return IDCANCEL;
+    CLayoutFolderListCtrl* list = dialog->GetLayoutList();
+    CLayout layout;
+    listed = list->ReadItemLayout(list->GetSpecifiedIndex("Two panes"), layout) != FALSE;
+    return IDCANCEL;
+  };
+  frame_->SendMessage(WM_COMMAND, ID_PAGE_EXPORT_LAYOUT, 0);
+  ASSERT_EQ(dialogRuns_, 2);
+  EXPECT_TRUE(listed) << "the exported layout is offered with its picture";
   EXPECT_EQ(boxes_, std::vector<std::string>{});
 }
 

@@ -45,10 +45,10 @@ class IPageFrameHost {
   virtual void UpdateFrameTitles(CkvDoc* /*document*/) {}
 
   // The page-save question: the path (in: the default) and whether to save as a system page set; FALSE when
-  // cancelled. The layout-export question: the layout file's path. Both follow the frame's dialogs; without
-  // them the frame answers with the hooks of PageFileQuestions.h.
-  virtual BOOL AskPageSavePath(std::string& path, BOOL& saveAsSystem);
-  virtual BOOL AskLayoutExportPath(std::string& path);
+  // cancelled. The layout-export question: the layout file's path. The frame asks them with its dialogs; a host
+  // without dialogs counts them as cancelled.
+  virtual BOOL AskPageSavePath(std::string& /*path*/, BOOL& /*saveAsSystem*/) { return FALSE; }
+  virtual BOOL AskLayoutExportPath(std::string& /*path*/) { return FALSE; }
   // Shows message `id` formatted with the text, followed by the last recorded error.
   virtual void ShowError(UINT /*id*/, const std::string& /*text*/) {}
 
