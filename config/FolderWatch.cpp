@@ -27,12 +27,15 @@ BOOL CFolderWatch::Start() {
   // Opened here rather than on the thread, so a change made right after Start returns is already seen.
   auto changes = std::make_shared<CFolderChanges>();
   changes->Open(folder_, TRUE, FOLDER_CHANGE_FILE_NAME | FOLDER_CHANGE_DIR_NAME);
+  const bool opened = changes->IsOpen();
   if (!thread_.Start([shared, changes] { Watch(shared, *changes); })) return FALSE;
   shared_ = std::move(shared);
+  watching_ = opened;
   return TRUE;
 }
 
 void CFolderWatch::Stop() {
+  watching_ = false;
   if (!shared_) return;
   shared_->stopped = true;
   shared_->stop.Set();

@@ -35,6 +35,9 @@ class CFolderWatch {
   // and left to end; it calls the listener no more.
   void Stop();
   BOOL IsRunning() const { return thread_.IsStarted(); }
+  // Whether the last Start could watch its folder (a missing folder cannot be): FALSE again after Stop. An owner
+  // whose folder may appear later starts the watch again while this is FALSE.
+  BOOL IsWatching() const { return watching_ ? TRUE : FALSE; }
 
  private:
   struct Shared {
@@ -47,5 +50,6 @@ class CFolderWatch {
   std::string folder_;
   IFolderWatchListener* listener_ = nullptr;
   std::shared_ptr<Shared> shared_;
+  bool watching_ = false;
   CBoundedThread thread_;
 };

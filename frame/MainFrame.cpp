@@ -16,6 +16,7 @@
 
 #include "config/BaseXMLInfo.h"
 #include "config/Config.h"
+#include "config/FolderWatch.h"
 #include "controls/KVSymbolEditToolBar.h"
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
@@ -273,6 +274,7 @@ BOOL CMainFrame::SetupCommandBars() {
   cmdMgrs_[kRegTradeAccount].SetRange(kTradeAccountFirstId, kTradeAccountLastId);
   cmdMgrs_[kRegAppMenu].SetRange(kAppMenuFirstId, kAppMenuLastId);
   if (!BuildMenuBar()) return FALSE;
+  WatchFavouriteFolder();
   // The docking panes: the help pane, docked at the left edge and hidden until asked for.
   paneManager_ = std::make_unique<CZRPaneManager>();
   if (!paneManager_->Create(this, IDC_ZR_PANE_MANAGER)) {
@@ -989,6 +991,9 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_STATUS_ANIMATION:
       PlayStatusAnimation(wParam != 0 ? TRUE : FALSE);
       return 0;
+    case WM_FAVOURITES_CHANGED:
+      InvalidateFavouritesMenu();
+      return 0;
     case WM_KVS_NOTIFY:
       return OnKvsNotify(wParam, lParam);
     case WM_TRADE_OPEN_ORDER:
@@ -1383,6 +1388,7 @@ BOOL CMainFrame::SaveWindowRect() const {
 
 void CMainFrame::OnDestroy() {
   KillTimer(kFrameIdleTimer);
+  if (favouritesWatch_) favouritesWatch_->Stop();
   DestroyMenuBarControls();
   StopAutoPlay();
   if (lastPagesRetrying_) KillTimer(kLastPagesRetryTimer);

@@ -86,6 +86,8 @@ struct FrameMinMaxInfo {
 
 class CZRColorSetImp;
 class CTradeMenuButton;
+class CFolderWatch;
+class IFolderWatchListener;
 
 class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, public IPaneMainFrame,
                    public IModuleMainFrame, public CPageViewWnd::IRoutingFrame, public ILinkMarksHost {
@@ -732,6 +734,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // favourites last changed.
   void BuildFavouritesMenuOnce(CMenu& menu);
   void InvalidateFavouritesMenu() { favouritesBuilt_ = FALSE; }
+  // Points the frame's folder watch at the user's favourite folder (again when that folder is another now, or
+  // could not be watched before), so favourites added or removed outside the program show at the next opening.
+  void WatchFavouriteFolder();
   // The windows at the right end of the menu bar: the trade menu button (made once; none while string 10052 is
   // empty) and the busy icon (made once; none without its picture), placed again on every new bar.
   BOOL CreateMenuBarControls();
@@ -862,6 +867,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL favouritesBuilt_ = FALSE;  // the favourites stand in the menu bar's favourites pop-up
   CMenu* favouritesMenu_ = nullptr;  // that pop-up, and the place its favourites start at
   int favouritesFrom_ = 0;
+  std::string watchedFavourites_;  // the folder the watch was last pointed at
+  std::unique_ptr<IFolderWatchListener> favouritesNotice_;
+  std::unique_ptr<CFolderWatch> favouritesWatch_;  // after its listener, so it stops before the listener goes
   std::unique_ptr<CTradeMenuButton> tradeMenuButton_;  // before the bar, so the bar hands it back first
   std::unique_ptr<CAnimateCtrl> statusAnimation_;
   std::unique_ptr<CMenuBar> menuBar_;

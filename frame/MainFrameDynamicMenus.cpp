@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/Config.h"
+#include "config/FolderWatch.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/KvcUtil.h"
 #include "frame/ConfigMenuBuilder.h"
@@ -51,6 +52,17 @@ constexpr UINT kIdsLinkExtension = 36032;
 constexpr UINT kAnimationLastFrame = 0xFFFF;
 constexpr UINT kAnimationEndless = 0xFFFFFFFF;
 
+// Tells the frame, from the watch's thread, that the favourite folder changed: a posted message, so the frame
+// takes it on its own thread.
+class FavouritesNotice : public IFolderWatchListener {
+ public:
+  explicit FavouritesNotice(HWND frame) : frame_(frame) {}
+  void OnFolderChange() override { ::PostMessage(frame_, WM_FAVOURITES_CHANGED, 0, 0); }
+
+ private:
+  HWND frame_;
+};
+
 bool IsFavoriteFile(const std::string& name, const std::string& linkExtension) {
   const size_t dot = name.rfind('.');
   if (dot == std::string::npos || dot == 0) return false;
@@ -91,7 +103,27 @@ void CMainFrame::AppendFavouriteFolder(CMenu& menu, const std::string& folder) {
   }
 }
 
+void CMainFrame::WatchFavouriteFolder() {
+  if (GetSafeHwnd() == nullptr) return;
+  const std::string folder = CConfig::GetFavoritePath();
+  if (favouritesWatch_ && favouritesWatch_->IsWatching() && folder == watchedFavourites_) return;
+  if (!favouritesWatch_) {
+    favouritesNotice_ = std::make_unique<FavouritesNotice>(GetSafeHwnd());
+    favouritesWatch_ = std::make_unique<CFolderWatch>();
+    favouritesWatch_->SetListener(favouritesNotice_.get());
+  }
+  // The favourites listed were another folder's.
+  if (folder != watchedFavourites_) InvalidateFavouritesMenu();
+  watchedFavourites_ = folder;
+  favouritesWatch_->SetFolder(folder);
+  if (!favouritesWatch_->Start())
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::WatchFavouriteFolder() the watch of %s did not start",
+              folder.c_str());
+}
+
 void CMainFrame::BuildFavouritesMenuOnce(CMenu& menu) {
+  // The user's folder may have moved (a login kept per account) or appeared since the watch began.
+  WatchFavouriteFolder();
   if (favouritesBuilt_) return;
   // The favourites put here before (the list changed since) make room for the new ones.
   if (favouritesMenu_ == &menu)

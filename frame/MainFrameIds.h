@@ -108,6 +108,8 @@ constexpr UINT WM_MAINFRAME_OPENLINK = WM_USER + 500;
 constexpr UINT WM_MAINFRAME_RESERVED = WM_USER + 453;
 // wParam not 0 plays the frame's busy icon at the menu bar's right end, 0 stops it.
 constexpr UINT WM_STATUS_ANIMATION = WM_USER + 354;
+// Posted by the favourite folder's watch when names changed in that folder: the favourites are listed anew.
+constexpr UINT WM_FAVOURITES_CHANGED = WM_USER + 530;
 // Commands the connection gate leaves enabled in the menus while disconnected, and the two that always run.
 constexpr UINT kDisconnectedMenuCommands[] = {1912, 1940, 6258, 6270, 7007, 7008};
 constexpr UINT kCmdReload = 6203;

@@ -1,8 +1,9 @@
 // The program's main frame, started from the demo installation and logged in as the demo, its page commands running
 // the real page dialogs (answered as a user would): open picks the demo page, save-as writes it under a new name,
-// new starts an untitled set of the blank layout, export layout writes the typed name among the user's layouts, and
-// a play list of two pages opens them in turn as the frame's play timer ticks. Also what the settings move asks of
-// the page numbers and play lists.
+// new starts an untitled set of the blank layout, export layout writes the typed name among the user's layouts, a
+// page put in the favourite folder from outside shows in the favourites menu, and a play list of two pages opens
+// them in turn as the frame's play timer ticks. Also what the settings move asks of the page numbers and play
+// lists.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,11 +44,13 @@
 #include "pages/model/MultiPageData.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/DistFolder.h"
+#include "testsupport/MenuBarCommand.h"
 
 namespace fs = std::filesystem;
 
@@ -198,6 +201,35 @@ TEST_F(DemoPageCommandsTest, ExportLayoutWritesTheNameTypedInTheLayoutDialogToTh
   frame_->SendMessage(WM_COMMAND, ID_PAGE_EXPORT_LAYOUT, 0);
   ASSERT_EQ(dialogRuns_, 2);
   EXPECT_TRUE(listed) << "the exported layout is offered with its picture";
+  EXPECT_EQ(boxes_, std::vector<std::string>{});
+}
+
+// A page put in the user's favourite folder from outside the program (the file manager, another copy of the
+// program) shows in the favourites menu at its next opening, and choosing it opens that page.
+TEST_F(DemoPageCommandsTest, AFavouritePutInTheFolderFromOutsideShowsInTheMenuAtItsNextOpening) {
+  const fs::path favourites = CConfig::GetFavoritePath();
+  ASSERT_TRUE(fs::is_directory(favourites)) << favourites;
+  CMenuBar* bar = frame_->GetMenuBar();
+  ASSERT_NE(bar, nullptr);
+  // Opening the menus (no item has the last favourite id) lists the favourites as the folder is now.
+  EXPECT_FALSE(bar->Choose(kFavoriteLastId));
+  ASSERT_EQ(MenuBarCommand(frame_->GetMenuBarMenu(), "Outside"), 0u);
+  const fs::path outside = favourites / "Outside.kvp";
+  fs::copy_file(fs::path(PagesFolder()) / "Demo.kvp", outside);
+  UINT id = 0;
+  EXPECT_TRUE(PumpMessagesUntil(
+      [&] {
+        bar->Choose(kFavoriteLastId);
+        id = MenuBarCommand(frame_->GetMenuBarMenu(), "Outside");
+        return id != 0;
+      },
+      kDemoWaitMs))
+      << "the favourites menu never showed the page put in " << favourites;
+  ASSERT_NE(id, 0u);
+  ASSERT_TRUE(bar->Choose(id));
+  ASSERT_NE(Active(), nullptr);
+  EXPECT_EQ(fs::path(Active()->GetPageURL().GetTarget()), outside);
+  EXPECT_EQ(PageCount(), 2);
   EXPECT_EQ(boxes_, std::vector<std::string>{});
 }
 

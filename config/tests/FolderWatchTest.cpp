@@ -154,8 +154,15 @@ TEST(FolderWatchTest, StartNeedsAPathAndAMissingFolderEndsTheThreadAtOnce) {
   EXPECT_FALSE(watch.IsRunning());
   watch.SetFolder(dir / "missing");
   EXPECT_TRUE(watch.Start());
+  EXPECT_FALSE(watch.IsWatching()) << "a missing folder is not watched";
   watch.Stop();
   EXPECT_FALSE(watch.IsRunning());
+  // Once the folder is there, a new start watches it, until the watch stops.
+  std::filesystem::create_directories(dir / "missing");
+  ASSERT_TRUE(watch.Start());
+  EXPECT_TRUE(watch.IsWatching());
+  watch.Stop();
+  EXPECT_FALSE(watch.IsWatching());
 }
 
 TEST(FolderWatchTest, SettingAnotherFolderStopsTheWatchOfTheFirst) {

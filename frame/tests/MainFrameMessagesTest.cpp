@@ -377,9 +377,9 @@ TEST_F(MainFrameMessagesTest, TheFavouritesPopupListsTheFavouriteFolderBelowItsC
   EXPECT_EQ(texts(popupOf(popup, "Shares")), std::vector<std::string>{"TW&&HK"});
   EXPECT_NE(Opened(frame).find("Home.kvl"), std::string::npos) << Opened(frame);
   // Opened again, the pop-up keeps what it holds; after the favourites change it shows them anew.
-  std::ofstream(folder + "/Later.kvl") << "x";
   ASSERT_TRUE(frame->GetMenuBar()->Choose(home));
   EXPECT_EQ(texts(popup).size(), 4u);
+  std::ofstream(folder + "/Later.kvl") << "x";
   // Adding a favourite asks first (the start page is not saved); the user cancels, the list may have changed.
   std::vector<std::string> asked;
   SetModalResponder([&asked](const ModalRequest& request) {
