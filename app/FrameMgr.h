@@ -253,7 +253,8 @@ class CFrameMgr : public CWnd {
   // The login service's last error, or the default text when it has none.
   std::string GetLoginErrorText() const;
 
-  // The orders of a state report (WM_ORDER_STATE_NOTIFY's lParam) and who handles each of them.
+  // The orders of a state report (WM_ORDER_STATE_NOTIFY's lParam). The test seam: a handler installed here is
+  // told of each order after the frame manager's own notice handled it (the program installs none).
   using OrderList = std::vector<COrder*>;
   using OrderStateHandler = std::function<void(int state, COrder* order)>;
   void SetOrderStateHandler(OrderStateHandler handler) { orderStateHandler_ = std::move(handler); }

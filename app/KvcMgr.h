@@ -95,8 +95,8 @@ class CKvcMgr {
   // The managers in list order (filled by InitPre, emptied by Term).
   const std::vector<CMgrObj*>& GetManagerList() const { return managers_; }
 
-  // Called around every manager phase, on the thread that runs it (the start-up log uses it; tests observe the
-  // order and the threads with it).
+  // The test seam: called around every manager phase, on the thread that runs it, so a test sees the order and
+  // the threads of the phases (the program installs none; the main log has a line for each phase itself).
   using PhaseListener = std::function<void(const CMgrObj&, MgrPhase)>;
   void SetPhaseListener(PhaseListener listener) { phaseListener_ = std::move(listener); }
 

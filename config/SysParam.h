@@ -36,7 +36,8 @@ class CSysParam {
   // titles are loaded; until then (or without a source) there is none.
   static void SetTitleMgrSource(std::function<const CKVTitleMgr*()> source);
   static const CKVTitleMgr* GetTitleMgr();
-  // The screen's default font size (the font manager's rule for the primary screen unless replaced).
+  // The screen's default font size: the font manager's rule for the primary screen. The test seam: a source
+  // installed here gives the size instead, so a test holds a screen of its choice (the program installs none).
   static void SetScreenDefaultSizeSource(std::function<int()> source);
   static int GetScreenDefaultFontSize();
 

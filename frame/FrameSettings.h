@@ -112,7 +112,8 @@ WorkspaceColorScheme ColorSchemeForWorkspace(int tabKind, const FrameSettingValu
 class CFrameSettings {
  public:
   // Where the frame section's name comes from; asked at every load and save. Empty functions: the stock
-  // manager's login user id and the system parameter SaveSettingByAcc of the running program.
+  // manager's login user id and the system parameter SaveSettingByAcc of the running program, which is what the
+  // program's frames use. The test seam: SetSectionSource gives a frame a user and a choice of its own.
   struct SectionSource {
     std::function<std::string()> userId;
     std::function<BOOL()> saveSettingByAcc;

@@ -40,7 +40,8 @@ class CMonitor {
   static const std::vector<MonitorFrame>& GetFrames();
   // Among the monitors no listed frame but frameNumber lies on, the one rect meets most (MonitorPlacement.h).
   static int ChooseMonitorFor(int frameNumber, const CRect& rect);
-  // Replaces where Init takes the monitors from (an empty function: the platform's screens again). Init must run
-  // again for the new source to count.
+  // The test seam: replaces where Init takes the monitors from, so a test lays out screens of its choice (an
+  // empty function: the platform's screens again, which is what the program uses). Init must run again for the
+  // new source to count.
   static void SetSource(Source source);
 };

@@ -331,8 +331,9 @@ class CDealMgr {
   // Sets the order's trading date: the service's trading date of the order's kind (its symbol's sub-type),
   // else today; an order dated after today is a pre-order (kOrderFlagPreOrder).
   void GetOrderTDate(COrder* order) const;
-  // Asked before orders are sent unless the caller says not to: TRUE sends them. The order-entry views put the
-  // library's confirmation dialog here; without one a Yes/No question asks.
+  // Asked before orders are sent unless the caller says not to: TRUE sends them. The library's own confirmation
+  // is a Yes/No question listing the orders (the program installs nothing here). The test seam: while a hook is
+  // installed it answers instead, so a test sees the orders asked about without a message box.
   using ConfirmHook = std::function<BOOL(const std::vector<COrder*>& orders, HWND owner)>;
   void SetConfirmHook(ConfirmHook hook) { m_confirm = std::move(hook); }
   // Sends new orders (action kOrderActionNew) to their services (an order without a service id goes to the

@@ -29,8 +29,9 @@ class CVierEvoru : public CViewStrategyBaseFooter {
   ~CVierEvoru() override;
 
   // What a view learns of the trade pane it works for: the pane's service and the pane's trade layout document
-  // (null when it has none). The start-up path gives the views a source that asks the frame's trade-pane
-  // manager; without one, the container's answers (when the view has one yet) and then the active service.
+  // (null when it has none): the container's answers (when the view has one yet), else the current trade pane of
+  // the main frame that holds the view, and the active service when that names none. The test seam: a source
+  // installed here answers instead, for views a test makes outside any main frame (the program installs none).
   struct TradePaneInfo {
     std::string tsid;
     CKvtAppProp* layout = nullptr;
