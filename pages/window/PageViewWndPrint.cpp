@@ -8,6 +8,7 @@
 #include "config/FontRef.h"
 #include "ext/base/RcFile.h"
 #include "pages/model/PageModelConstants.h"
+#include "pages/modules/ChildViewWnd.h"
 #include "pages/model/PaneData.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
@@ -102,12 +103,8 @@ void CPageViewWnd::PrintHeader(CDC* dc, const CRect& rect, int curPage, int page
 
 void CPageViewWnd::PrintFooter(CDC* dc, CRect rect) {
   PrintTextStyle style(dc, GetWndColorSet(this));
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  // The hour is shown on a twelve-hour dial, as the printed pages always showed it.
-  const std::string text = StrFormat("%d/%d/%d %.2d:%.2d:%.2d", local.tm_year + 1900, local.tm_mon + 1,
-                                     local.tm_mday, local.tm_hour % 12, local.tm_min, local.tm_sec);
+  // The printed time reads as every printed pane's does (a 24-hour clock: 13:05, not 01:05).
+  const std::string text = CChildViewWnd::FormatPrintTime(CTime::GetCurrentTime());
   CRect measure = rect;
   dc->DrawText(text, &measure, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
   if (rect.Height() < measure.Height()) rect.top = rect.bottom - measure.Height();
