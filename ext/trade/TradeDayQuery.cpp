@@ -40,11 +40,12 @@ const char* const kProductOption = "1";
 struct RowLayout {
   int account, date, symbol, side, price, quantity, orderNo, time;
   int filled, state, current, product, symbol2;  // orders only (0: none)
+  int tradeType;                                  // securities only (0: none)
 };
-constexpr RowLayout kStockOrder{1, 5, 7, 8, 11, 12, 13, 19, 15, 21, 29, 0, 0};
-constexpr RowLayout kStockFill{1, 5, 7, 9, 11, 12, 14, 16, 0, 0, 0, 0, 0};
-constexpr RowLayout kFuturesOrder{1, 5, 7, 9, 11, 12, 19, 24, 20, 26, 32, 6, 15};
-constexpr RowLayout kFuturesFill{1, 5, 7, 9, 11, 12, 20, 21, 0, 0, 0, 6, 15};
+constexpr RowLayout kStockOrder{1, 5, 7, 8, 11, 12, 13, 19, 15, 21, 29, 0, 0, 6};
+constexpr RowLayout kStockFill{1, 5, 7, 9, 11, 12, 14, 16, 0, 0, 0, 0, 0, 6};
+constexpr RowLayout kFuturesOrder{1, 5, 7, 9, 11, 12, 19, 24, 20, 26, 32, 6, 15, 0};
+constexpr RowLayout kFuturesFill{1, 5, 7, 9, 11, 12, 20, 21, 0, 0, 0, 6, 15, 0};
 
 std::string TextOf(const CResultCache& row, int n) {
   return n >= 1 && n <= row.TextCount() ? row.Text(n) : std::string();
@@ -90,6 +91,8 @@ COrder RecordOf(const CResultCache& row, const RowLayout& at, bool futures) {
   r.symbolId = quoteId.empty() ? symbol : quoteId;
   if (!futures) {
     r.dealType = kDealTypeStock;
+    // Whole units or odd shares: the broker counts the one in lots and the other in shares.
+    r.tradeType = IntOf(row, at.tradeType);
   } else if (at.symbol2 != 0 && !TextOf(row, at.symbol2).empty()) {
     r.dealType = kDealTypeFuturesCombo;
   } else {
