@@ -173,6 +173,40 @@ constexpr UINT IDS_ORDER_BAD_VOLUME = 59590;
 constexpr UINT IDS_SAFE_LOT_LIMIT = 37922;
 constexpr UINT IDS_SAFE_PRODUCT_REFUSED = 37923;
 constexpr UINT IDS_SAFE_PRODUCT_NOT_ALLOWED = 37924;
+// The other refusals of the safety limits: an odd-share order above its limit (shares, limit), a credit order
+// and a day trade of a kind not allowed (the kind's name), a futures or options market order, an option order
+// of a side not allowed (the side's name), a Hong Kong order of odd shares (shares, the board lot) when only
+// whole lots, or odd shares below one lot, are allowed.
+constexpr UINT IDS_SAFE_ODD_LIMIT_REFUSED = 37981;
+constexpr UINT IDS_SAFE_CREDIT_REFUSED = 37982;
+constexpr UINT IDS_SAFE_DAYTRADE_REFUSED = 37983;
+constexpr UINT IDS_SAFE_MARKET_REFUSED = 37984;
+constexpr UINT IDS_SAFE_OPTION_SIDE_REFUSED = 37985;
+constexpr UINT IDS_SAFE_HK_WHOLE_LOTS = 37986;
+constexpr UINT IDS_SAFE_HK_ODD_BELOW_LOT = 37987;
+// The securities order warnings, each a question: the price outside the day's limits (price, limit down,
+// limit up), a market order, lots above the one-order limit (lots, limit), the day's lots with this order above
+// the day's limit (lots, limit), a credit order (the kind's name), an odd-share order (shares).
+constexpr UINT IDS_SAFE_WARN_LIMITS = 37988;
+constexpr UINT IDS_SAFE_WARN_MARKET = 37989;
+constexpr UINT IDS_SAFE_WARN_LOTS = 37990;
+constexpr UINT IDS_SAFE_WARN_DAY_LOTS = 37991;
+constexpr UINT IDS_SAFE_WARN_CREDIT = 37992;
+constexpr UINT IDS_SAFE_WARN_ODD = 37993;
+// The names the refusals and warnings give: margin purchase, short sale, cash day trade, credit day trade (the
+// safety sheet's own captions of them), the option buyer and seller.
+constexpr UINT IDS_SAFE_NAME_MARGIN = 37946;
+constexpr UINT IDS_SAFE_NAME_SHORT = 37947;
+constexpr UINT IDS_SAFE_NAME_CASH_DAYTRADE = 37948;
+constexpr UINT IDS_SAFE_NAME_CREDIT_DAYTRADE = 37949;
+constexpr UINT IDS_SAFE_NAME_OPTION_BUY = 37957;
+constexpr UINT IDS_SAFE_NAME_OPTION_SELL = 37958;
+// Securities order types (COrder::orderType) the safety settings tell apart: a margin purchase and a short sale
+// (each under both codes the brokers give them), a cash day trade and a credit day trade.
+constexpr int kOrderTypeMarginCodes[] = {1, 5};
+constexpr int kOrderTypeShortCodes[] = {2, 6};
+constexpr int kOrderTypeCashDayTrade = 3;
+constexpr int kOrderTypeCreditDayTrade = 4;
 // Shares in one trading unit of a listed security the market data does not know.
 constexpr int kStockLotDefault = 1000;
 // How an order is priced: at its price, at the limit-up, the limit-down or the reference price.

@@ -74,16 +74,45 @@ class CTPSettingType {
   int showBarRTPrice_ = 0;
 };
 
-// The user's trade safety limits: per market switches with their limits, the products an order may not be for
-// and the only ones it may be for. The library refuses an order that breaks a switched-on limit before it is
-// sent.
+// The user's trade safety limits: per market switches with their limits and the kinds they cover, the products
+// an order may not be for and the only ones it may be for, and the securities order warnings. The library
+// refuses an order that breaks a switched-on limit, and asks the user about one a warning covers, before
+// anything is sent.
 class CTradeSafeSetting {
  public:
-  // The switches of the securities and futures limits the library applies.
+  // The securities switches (stock checks).
   static constexpr int kStockLotLimit = 0x01;     // stock limit 1: the most lots of one order
+  static constexpr int kStockOddLimit = 0x02;     // stock limit 2: the most shares of one odd-share order
+  static constexpr int kStockCredit = 0x04;       // no credit orders of the kinds the stock options name
+  static constexpr int kStockDayTrade = 0x08;     // no day trades of the kinds the stock options name
   static constexpr int kStockNoProducts = 0x10;   // the products not allowed
   static constexpr int kStockUseProducts = 0x20;  // only the products allowed
-  static constexpr int kFuturesLotLimit = 0x01;   // the futures limit: the most lots of one order
+  // The kinds the credit and day-trade switches cover (stock options).
+  static constexpr int kStockOptionMargin = 0x01;
+  static constexpr int kStockOptionShort = 0x02;
+  static constexpr int kStockOptionCashDayTrade = 0x04;
+  static constexpr int kStockOptionCreditDayTrade = 0x08;
+  // The futures and options switches (futures checks) and the option sides the third covers (futures options;
+  // none stored means the buyer's, as the sheet shows it).
+  static constexpr int kFuturesLotLimit = 0x01;     // the futures limit: the most lots of one order
+  static constexpr int kFuturesNoMarket = 0x02;     // no market orders
+  static constexpr int kFuturesOptionSides = 0x04;  // no option orders of the sides named
+  static constexpr int kFuturesOptionBuy = 0x01;
+  static constexpr int kFuturesOptionSell = 0x02;
+  // The Hong Kong switch and its choices: whole board lots only, or odd shares too while below one lot.
+  static constexpr int kHKLots = 0x01;
+  static constexpr int kHKChoiceWholeLots = 0;
+  static constexpr int kHKChoiceOddBelowLot = 1;
+  // The securities order warnings (stock order checks): asked before the order goes (a No sends nothing), or a
+  // cancel and a cut asked even when the caller sends them unconfirmed.
+  static constexpr int kWarnOutsideLimits = 0x01;  // a limit price above the day's limit up or below its limit down
+  static constexpr int kWarnMarket = 0x02;         // a market order
+  static constexpr int kWarnLots = 0x04;           // more lots than stock order limit 1
+  static constexpr int kWarnDayLots = 0x08;        // the account's lots of the day past stock order limit 2
+  static constexpr int kAskCancel = 0x10;
+  static constexpr int kAskCut = 0x20;
+  static constexpr int kWarnCredit = 0x40;  // a margin purchase or short sale
+  static constexpr int kWarnOdd = 0x80;     // an odd-share order
 
   int stockChecks = 0;
   int futuresChecks = 0;
@@ -104,8 +133,14 @@ class CTradeSafeSetting {
   void SetArUseProd(const std::vector<std::string>& products) { useProducts_ = products; }
   // Every securities, futures and stock-order value back to 0 and both lists emptied; the Hong Kong values stay.
   void Reset();
-  // Whether an order of the deal type for the product and lots breaks a switched-on limit; why goes to `why`.
-  bool Refuses(int dealType, const std::string& product, int lots, std::string* why) const;
+  // Whether a switched-on limit refuses the new order; why (the user's text) goes to `why`. lots: the whole
+  // trading units of a securities order (0 for one counted in shares); a futures order counts its quantity.
+  bool Refuses(const COrder& order, int lots, std::string* why) const;
+  // The questions the switched-on warnings ask about the new order, in the order of their switches. dayLots:
+  // the lots of the account's securities orders of the day before this one.
+  std::vector<std::string> Warnings(const COrder& order, int lots, int dayLots) const;
+  // Whether the orders' cancel or change (an HVP_MODIFY_* kind) is asked even when sent unconfirmed.
+  bool AsksChange(const std::vector<COrder*>& orders, int changeKind) const;
 
  private:
   std::vector<std::string> noProducts_;
@@ -402,6 +437,12 @@ class CDealMgr {
   int SendOneChange(COrder* order, int kind, std::string* report);
   bool AwaitAnswer(ITSRequest* request, ITSResult** result, std::string* why);
   BOOL Confirm(const std::vector<COrder*>& orders, HWND owner) const;
+  // The safety settings over new orders before anything is asked or sent: every refusal first (shown, the
+  // first ends the send), then each warning as a Yes/No question. FALSE (the orders' message set, nothing
+  // sent) when an order is refused or the user answered No. lots: each order's whole securities units.
+  BOOL PassesSafeSetting(const std::vector<COrder*>& orders, const std::map<const COrder*, int>& lots, HWND owner);
+  // The lots of the account's securities orders of the day the trade centre keeps.
+  int DayStockLots(const std::string& account) const;
 
   CTradeCenter m_tradeCenter;
   CTradePriceSetting m_setting;

@@ -184,7 +184,10 @@ int CDealMgr::SendOrder(std::vector<COrder*>& orders, int action, BOOL* showOrde
       return 0;
     }
   }
-  if (changeKind >= 0) return SendChanges(toSend, changeKind, showOrders, owner, noConfirm);
+  // The safety settings may ask for a cancel or a cut the caller would send unconfirmed.
+  if (changeKind >= 0)
+    return SendChanges(toSend, changeKind, showOrders, owner,
+                       noConfirm && !m_setting.safe.AsksChange(toSend, changeKind) ? TRUE : FALSE);
   // Each order's trading unit is asked of the market data once: the checks and the send all count with it.
   std::map<const COrder*, int> units;
   for (const COrder* order : toSend) units[order] = order->GetVolUnit(nullptr);
@@ -197,17 +200,10 @@ int CDealMgr::SendOrder(std::vector<COrder*>& orders, int action, BOOL* showOrde
     kvShowMessageStr(owner, order->message, MB_OK | MB_ICONEXCLAMATION);
     return 0;
   }
-  // The user's safety limits refuse an order before anything is asked or sent.
-  for (COrder* order : toSend) {
-    const int lots = IsStockDeal(order->dealType) ? WholeLots(*order, units[order]) : order->quantity;
-    std::string refusal;
-    if (!m_setting.safe.Refuses(order->dealType, order->symbolId, lots, &refusal)) continue;
-    order->message = refusal;
-    KVLogLine(kDealLog, KVLOG_FAILURE, "SendOrder SAFE %s %s: %s", order->account.c_str(), order->symbolId.c_str(),
-              refusal.c_str());
-    kvShowMessageStr(owner, refusal, MB_OK | MB_ICONEXCLAMATION);
-    return 0;
-  }
+  // The user's safety settings refuse an order, or the user declines one they warn of, before anything is sent.
+  std::map<const COrder*, int> lots;
+  for (const COrder* order : toSend) lots[order] = WholeLots(*order, units[order]);
+  if (!PassesSafeSetting(toSend, lots, owner)) return 0;
   if (!noConfirm && !Confirm(toSend, owner)) return 0;
   return SendEach(toSend, showOrders, owner,
                   [&](COrder* order, std::string* report) { return SendOneOrder(order, units[order], owner, report); });

@@ -1,7 +1,6 @@
 // The user's trade settings file (TradeSetting.xml of the user's data folder): one element whose attributes are
 // the settings, read over the defaults and written whole.
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,7 +8,6 @@
 #include <pugixml.hpp>
 
 #include "ext/base/KVLog.h"
-#include "ext/base/RcFile.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "platform/core/FileSystem.h"
@@ -109,34 +107,6 @@ void WriteProductList(pugi::xml_node& root, const char* element, const std::vect
 }
 
 }  // namespace
-
-void CTradeSafeSetting::Reset() {
-  const int hkChecksKept = hkChecks, hkChoiceKept = hkChoice;
-  *this = CTradeSafeSetting();
-  hkChecks = hkChecksKept;
-  hkChoice = hkChoiceKept;
-}
-
-bool CTradeSafeSetting::Refuses(int dealType, const std::string& product, int lots, std::string* why) const {
-  const bool stock = IsStockDeal(dealType);
-  const bool futures = IsFuturesDeal(dealType);
-  std::string text;
-  if (stock && (stockChecks & kStockLotLimit) != 0 && lots > stockLimit1) {
-    text = StrFormat(LoadString(IDS_SAFE_LOT_LIMIT).c_str(), lots, stockLimit1);
-  } else if (futures && (futuresChecks & kFuturesLotLimit) != 0 && lots > futuresLimit) {
-    text = StrFormat(LoadString(IDS_SAFE_LOT_LIMIT).c_str(), lots, futuresLimit);
-  } else if (stock && (stockChecks & kStockNoProducts) != 0 &&
-             std::find(noProducts_.begin(), noProducts_.end(), product) != noProducts_.end()) {
-    text = StrFormat(LoadString(IDS_SAFE_PRODUCT_REFUSED).c_str(), product.c_str());
-  } else if (stock && (stockChecks & kStockUseProducts) != 0 &&
-             std::find(useProducts_.begin(), useProducts_.end(), product) == useProducts_.end()) {
-    text = StrFormat(LoadString(IDS_SAFE_PRODUCT_NOT_ALLOWED).c_str(), product.c_str());
-  } else {
-    return false;
-  }
-  if (why != nullptr) *why = text;
-  return true;
-}
 
 BOOL CDealMgr::LoadSetting(const std::string& dataFolder) {
   m_setting = CTradePriceSetting();

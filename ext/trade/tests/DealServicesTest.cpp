@@ -5,10 +5,12 @@
 
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ext/base/RcFile.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/trade/ActReportConfig.h"
@@ -17,9 +19,28 @@
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeCenter.h"
 #include "ext/trade/TradeColors.h"
+#include "ext/trade/TradeRecords.h"
 #include "ext/trade/tests/TradeTestFixture.h"
+#include "platform/core/StrFormat.h"
 
 namespace {
+
+// A buy of the product for the safety settings to look at.
+COrder SafeOrder(int dealType, const std::string& product, int quantity) {
+  COrder order;
+  order.dealType = dealType;
+  order.symbolId = product;
+  order.quantity = quantity;
+  order.side = kOrderSideBuy;
+  order.price = 100;
+  return order;
+}
+
+// The program's texts, read from the source tree's string table as start-up loads the installed one.
+struct StringTable {
+  StringTable() { EXPECT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW")); }
+  ~StringTable() { kvRCFileFini(); }
+};
 
 int Today() {
   std::time_t now = std::time(nullptr);
@@ -136,6 +157,11 @@ TEST_F(DealServicesTest, TheSafetyLimitsRefuseOnlyWhatTheySwitchOnAndAreSavedWit
   safe.hkChecks = 1;
   safe.hkChoice = 1;
   safe.SetArNoProd({"2317.TW"});
+  // A securities order is counted in lots, a futures one by its quantity.
+  const auto refuses = [&safe](int dealType, const char* product, int lots) {
+    const COrder order = SafeOrder(dealType, product, IsStockDeal(dealType) ? lots * 1000 : lots);
+    return safe.Refuses(order, IsStockDeal(dealType) ? lots : 0, nullptr);
+  };
   const struct {
     int dealType;
     const char* product;
@@ -145,14 +171,14 @@ TEST_F(DealServicesTest, TheSafetyLimitsRefuseOnlyWhatTheySwitchOnAndAreSavedWit
                 {kDealTypeEmerging, "6999.TW", 11, true}, {kDealTypeFutures, "TXF", 50, false},
                 {kDealTypeStock, "2317.TW", 1, true},     {kDealTypeHongKong, "00700.HK", 99, false}};
   for (const auto& o : orders)
-    EXPECT_EQ(safe.Refuses(o.dealType, o.product, o.lots, nullptr), o.refused) << o.dealType << " " << o.lots;
+    EXPECT_EQ(refuses(o.dealType, o.product, o.lots), o.refused) << o.dealType << " " << o.lots;
   safe.futuresChecks = CTradeSafeSetting::kFuturesLotLimit;
-  EXPECT_TRUE(safe.Refuses(kDealTypeOption, "TXO", 4, nullptr));
-  EXPECT_FALSE(safe.Refuses(kDealTypeOption, "TXO", 3, nullptr));
+  EXPECT_TRUE(refuses(kDealTypeOption, "TXO", 4));
+  EXPECT_FALSE(refuses(kDealTypeOption, "TXO", 3));
   safe.stockChecks = CTradeSafeSetting::kStockUseProducts;
   safe.SetArUseProd({"2330.TW"});
-  EXPECT_FALSE(safe.Refuses(kDealTypeStock, "2330.TW", 100, nullptr));
-  EXPECT_TRUE(safe.Refuses(kDealTypeStock, "2317.TW", 1, nullptr));
+  EXPECT_FALSE(refuses(kDealTypeStock, "2330.TW", 100));
+  EXPECT_TRUE(refuses(kDealTypeStock, "2317.TW", 1));
 
   EXPECT_FALSE(deal->LoadSetting(dir.Path()));
   CTradePriceSetting edited = *deal->GetTradeSetting();
@@ -175,6 +201,118 @@ TEST_F(DealServicesTest, TheSafetyLimitsRefuseOnlyWhatTheySwitchOnAndAreSavedWit
   EXPECT_TRUE(reset.GetArNoProd().empty());
   EXPECT_EQ(reset.hkChecks, 1);
   EXPECT_EQ(reset.hkChoice, 1);
+}
+
+// The edges of each switch: at its limit an order passes, one past it is refused with the switch's own text;
+// a restriction refuses only the kinds and sides ticked under it.
+TEST_F(DealServicesTest, EachSafetySwitchRefusesFromJustPastItsLimitAndOnlyTheKindsTickedUnderIt) {
+  using S = CTradeSafeSetting;
+  const StringTable strings;
+  const struct Row {
+    const char* name;
+    std::function<void(S&)> set;
+    std::function<void(COrder&)> order;  // on a buy of 1000 shares (1 lot) of 2330.TW
+    UINT refusal;                        // 0: passes
+  } rows[] = {
+      {"odd shares at the limit", [](S& s) { s.stockChecks = S::kStockOddLimit, s.stockLimit2 = 999; },
+       [](COrder& o) { o.tradeType = kOrderTradeOdd, o.quantity = 999; }, 0},
+      {"odd shares past it", [](S& s) { s.stockChecks = S::kStockOddLimit, s.stockLimit2 = 998; },
+       [](COrder& o) { o.tradeType = kOrderTradeOdd, o.quantity = 999; }, IDS_SAFE_ODD_LIMIT_REFUSED},
+      {"whole lots are no odd shares", [](S& s) { s.stockChecks = S::kStockOddLimit, s.stockLimit2 = 1; },
+       [](COrder&) {}, 0},
+      {"margin ticked, a short sale",
+       [](S& s) { s.stockChecks = S::kStockCredit, s.stockOptions = S::kStockOptionMargin; },
+       [](COrder& o) { o.orderType = 6; }, 0},
+      {"margin ticked, the second margin code",
+       [](S& s) { s.stockChecks = S::kStockCredit, s.stockOptions = S::kStockOptionMargin; },
+       [](COrder& o) { o.orderType = 5; }, IDS_SAFE_CREDIT_REFUSED},
+      {"credit kinds without their switch", [](S& s) { s.stockOptions = 0x0F; }, [](COrder& o) { o.orderType = 1; }, 0},
+      {"credit day trade ticked, a cash day trade",
+       [](S& s) { s.stockChecks = S::kStockDayTrade, s.stockOptions = S::kStockOptionCreditDayTrade; },
+       [](COrder& o) { o.orderType = kOrderTypeCashDayTrade; }, 0},
+      {"credit day trade ticked, one",
+       [](S& s) { s.stockChecks = S::kStockDayTrade, s.stockOptions = S::kStockOptionCreditDayTrade; },
+       [](COrder& o) { o.orderType = kOrderTypeCreditDayTrade; }, IDS_SAFE_DAYTRADE_REFUSED},
+      {"futures market order", [](S& s) { s.futuresChecks = S::kFuturesNoMarket; },
+       [](COrder& o) { o.dealType = kDealTypeFuturesCombo, o.quantity = 1, o.priceKind = kOrderPriceMarket; },
+       IDS_SAFE_MARKET_REFUSED},
+      {"futures limit order", [](S& s) { s.futuresChecks = S::kFuturesNoMarket; },
+       [](COrder& o) { o.dealType = kDealTypeFutures, o.quantity = 1; }, 0},
+      {"no side stored is the buyer's", [](S& s) { s.futuresChecks = S::kFuturesOptionSides; },
+       [](COrder& o) { o.dealType = kDealTypeOption, o.quantity = 1; }, IDS_SAFE_OPTION_SIDE_REFUSED},
+      {"sellers only, a buy",
+       [](S& s) { s.futuresChecks = S::kFuturesOptionSides, s.futuresOptions = S::kFuturesOptionSell; },
+       [](COrder& o) { o.dealType = kDealTypeOption, o.quantity = 1; }, 0},
+      {"sellers only, a pair selling its second leg",
+       [](S& s) { s.futuresChecks = S::kFuturesOptionSides, s.futuresOptions = S::kFuturesOptionSell; },
+       [](COrder& o) { o.dealType = kDealTypeOptionPair, o.quantity = 1, o.side2 = kOrderSideSell; },
+       IDS_SAFE_OPTION_SIDE_REFUSED},
+      {"sides restricted, a futures buy", [](S& s) { s.futuresChecks = S::kFuturesOptionSides; },
+       [](COrder& o) { o.dealType = kDealTypeFutures, o.quantity = 1; }, 0},
+      // Without market data a Hong Kong board lot is 1000 shares.
+      {"whole lots only, two lots", [](S& s) { s.hkChecks = S::kHKLots, s.hkChoice = S::kHKChoiceWholeLots; },
+       [](COrder& o) { o.dealType = kDealTypeHongKong, o.symbolId = "9999.HK", o.quantity = 2000; }, 0},
+      {"whole lots only, odd shares", [](S& s) { s.hkChecks = S::kHKLots, s.hkChoice = S::kHKChoiceWholeLots; },
+       [](COrder& o) { o.dealType = kDealTypeHongKong, o.symbolId = "9999.HK", o.quantity = 999; },
+       IDS_SAFE_HK_WHOLE_LOTS},
+      {"odd shares below a lot", [](S& s) { s.hkChecks = S::kHKLots, s.hkChoice = S::kHKChoiceOddBelowLot; },
+       [](COrder& o) { o.dealType = kDealTypeHongKong, o.symbolId = "9999.HK", o.quantity = 999; }, 0},
+      {"odd shares past a lot", [](S& s) { s.hkChecks = S::kHKLots, s.hkChoice = S::kHKChoiceOddBelowLot; },
+       [](COrder& o) { o.dealType = kDealTypeHongKong, o.symbolId = "9999.HK", o.quantity = 1001; },
+       IDS_SAFE_HK_ODD_BELOW_LOT},
+  };
+  std::vector<std::string> refusalStarts;
+  for (const Row& row : rows) {
+    CTradeSafeSetting safe;
+    row.set(safe);
+    COrder order = SafeOrder(kDealTypeStock, "2330.TW", 1000);
+    row.order(order);
+    const int lots = IsStockDeal(order.dealType) && order.tradeType != kOrderTradeOdd ? order.quantity / 1000 : 0;
+    std::string why;
+    EXPECT_EQ(safe.Refuses(order, lots, &why), row.refusal != 0) << row.name;
+    if (row.refusal == 0) continue;
+    // Each refusal is its own text: the text's words before its first argument.
+    const std::string pattern = LoadString(row.refusal);
+    const std::string head = pattern.substr(0, pattern.find('%'));
+    EXPECT_FALSE(pattern.empty()) << row.name;
+    EXPECT_EQ(why.substr(0, head.size()), head) << row.name << ": " << why;
+    EXPECT_EQ(why.find('%'), std::string::npos) << row.name << ": " << why;
+  }
+}
+
+TEST_F(DealServicesTest, TheStockOrderWarningsAskOfTheOrdersTheyCoverAndTheCancelsAndCutsTheyName) {
+  using S = CTradeSafeSetting;
+  const StringTable strings;
+  CTradeSafeSetting safe;
+  safe.stockOrderChecks = S::kWarnMarket | S::kWarnLots | S::kWarnDayLots | S::kWarnCredit | S::kWarnOdd;
+  safe.stockOrderLimit1 = 5;
+  safe.stockOrderLimit2 = 8;
+  COrder order = SafeOrder(kDealTypeStock, "2330.TW", 5000);
+  EXPECT_TRUE(safe.Warnings(order, 5, 3).empty()) << "5 lots of 5, 8 of the day's 8";
+  EXPECT_EQ(safe.Warnings(order, 5, 4).size(), 1u) << "9 lots of the day";
+  order.priceKind = kOrderPriceMarket;
+  order.orderType = 2;
+  EXPECT_EQ(safe.Warnings(order, 6, 0).size(), 3u) << "a market short sale of 6 lots";
+  order = SafeOrder(kDealTypeStock, "2330.TW", 20);
+  order.tradeType = kOrderTradeOdd;
+  EXPECT_EQ(safe.Warnings(order, 0, 100),
+            std::vector<std::string>{FormatResource(LoadString(IDS_SAFE_WARN_ODD), {"20"})})
+      << "odd shares count no lots of the day";
+  order.dealType = kDealTypeFutures;
+  EXPECT_TRUE(safe.Warnings(order, 0, 100).empty()) << "the warnings are the securities'";
+
+  COrder futures = SafeOrder(kDealTypeFutures, "TXF", 1);
+  COrder stock = SafeOrder(kDealTypeStock, "2330.TW", 1000);
+  std::vector<COrder*> both{&futures, &stock}, futuresOnly{&futures};
+  EXPECT_FALSE(safe.AsksChange(both, HVP_MODIFY_CANCEL));
+  safe.stockOrderChecks = S::kAskCancel;
+  EXPECT_TRUE(safe.AsksChange(both, HVP_MODIFY_CANCEL));
+  EXPECT_TRUE(safe.AsksChange(both, HVP_MODIFY_PRE_CANCEL));
+  EXPECT_FALSE(safe.AsksChange(both, HVP_MODIFY_QUANTITY));
+  EXPECT_FALSE(safe.AsksChange(futuresOnly, HVP_MODIFY_CANCEL));
+  safe.stockOrderChecks = S::kAskCut;
+  EXPECT_TRUE(safe.AsksChange(both, HVP_MODIFY_QUANTITY));
+  EXPECT_FALSE(safe.AsksChange(both, HVP_MODIFY_PRICE));
 }
 
 TEST_F(DealServicesTest, EachServiceHasItsBrokerNameAndEachDealTypeItsDateKind) {
