@@ -265,14 +265,16 @@ int CTradePaneManager::SendOrders(std::vector<COrder*>* orders) {
   }
   std::vector<std::unique_ptr<COrder>> copies;
   std::vector<COrder*> sendList;
-  BOOL noConfirm = FALSE;
+  std::vector<int> dealTypes;
   for (COrder* order : *orders) {
     if (order == nullptr) continue;
     copies.push_back(std::make_unique<COrder>(*order));
     sendList.push_back(copies.back().get());
-    if (deal->GetTradeSetting()->SkipsConfirmation(order->dealType)) noConfirm = TRUE;
+    dealTypes.push_back(order->dealType);
   }
   if (sendList.empty()) return 0;
+  // Each order is confirmed unless its own market skips it: the batch goes unconfirmed only when all do.
+  const BOOL noConfirm = deal->GetTradeSetting()->SkipsConfirmationOfAll(dealTypes) ? TRUE : FALSE;
   HWND owner = m_hooks.frameWindow ? m_hooks.frameWindow() : nullptr;
   if (sendList.front()->source == kOrderSourceMiniTrade && m_hooks.miniTradeWindow && m_hooks.miniTradeWindow() != nullptr)
     owner = m_hooks.miniTradeWindow();

@@ -204,6 +204,10 @@ class CTradePriceSetting {
   static int ConfirmGroupOf(int dealType);
   // Whether an order of the deal type goes without the library's confirmation.
   bool SkipsConfirmation(int dealType) const;
+  // Whether a batch of orders of these deal types goes without the library's confirmation: only when the market
+  // of every order skips it, so one order whose market asks for confirmation has the whole batch confirmed. An
+  // empty batch is confirmed.
+  bool SkipsConfirmationOfAll(const std::vector<int>& dealTypes) const;
   // The open/close value an order built from a quote starts with; -1 when the settings preset none.
   int PresetOpenClose() const;
 };

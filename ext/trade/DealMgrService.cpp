@@ -81,6 +81,11 @@ bool CTradePriceSetting::SkipsConfirmation(int dealType) const {
   return group >= 0 && (confirm[group] & kConfirmSkipBits) != 0;
 }
 
+bool CTradePriceSetting::SkipsConfirmationOfAll(const std::vector<int>& dealTypes) const {
+  return !dealTypes.empty() &&
+         std::all_of(dealTypes.begin(), dealTypes.end(), [this](int dealType) { return SkipsConfirmation(dealType); });
+}
+
 int CTradePriceSetting::PresetOpenClose() const {
   if ((openCloseFlags & kOpenClosePresetOn) == 0) return -1;
   if ((openCloseOption & kOpenCloseOptionAuto) != 0) return kOrderOpenCloseAuto;

@@ -75,14 +75,10 @@ bool CTradeReportPaneImpl::IsOrderCommand(UINT command) {
 
 bool CTradeReportPaneImpl::SendsWithoutConfirmation(const CTradePriceSetting* setting,
                                                     const std::vector<COrder>& orders) {
-  // Every order of the batch must go unconfirmed by its market's word: one order that asks for confirmation
-  // has the whole batch confirmed.
-  if (setting == nullptr || orders.empty()) return false;
-  for (const COrder& order : orders) {
-    const int group = CTradePriceSetting::ConfirmGroupOf(order.dealType);
-    if (group < 0 || (setting->confirm[group] & CTradePriceSetting::kConfirmSkipBits) == 0) return false;
-  }
-  return true;
+  if (setting == nullptr) return false;
+  std::vector<int> dealTypes;
+  for (const COrder& order : orders) dealTypes.push_back(order.dealType);
+  return setting->SkipsConfirmationOfAll(dealTypes);
 }
 
 void CTradeReportPaneImpl::RunCheckedAction(int checkColumn) {

@@ -552,13 +552,15 @@ LRESULT CVierEvoruM::SendCheckedOrders() {
   }
   std::vector<std::unique_ptr<COrder>> copies;
   std::vector<COrder*> orders;
-  BOOL noConfirm = FALSE;
-  const CTradePriceSetting* setting = deal->GetTradeSetting();
+  std::vector<int> dealTypes;
   for (int row : rows) {
     copies.push_back(std::make_unique<COrder>(*GetRow(row)->GetOrder()));
     orders.push_back(copies.back().get());
-    if (setting != nullptr && setting->SkipsConfirmation(orders.back()->dealType)) noConfirm = TRUE;
+    dealTypes.push_back(orders.back()->dealType);
   }
+  // Each order is confirmed unless its own market skips it: the batch goes unconfirmed only when all do.
+  const CTradePriceSetting* setting = deal->GetTradeSetting();
+  const BOOL noConfirm = setting != nullptr && setting->SkipsConfirmationOfAll(dealTypes) ? TRUE : FALSE;
   BOOL showOrders = FALSE;
   const LRESULT result =
       deal->SendOrder(orders, kOrderActionNew, &showOrders, GetSafeHwnd(), GetSafeHwnd(), noConfirm, 0);

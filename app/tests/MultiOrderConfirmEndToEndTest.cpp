@@ -1,0 +1,110 @@
+// A batch of a futures order and an option order, sent from the futures and options group's multi-order list
+// and handed to the frame's trade pane as the trade views hand it, in the demo program after its trade login:
+// each order is confirmed unless its own market skips confirmation, so the user is asked once for the whole
+// batch unless both markets skip it, and the broker gets both orders either way.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/DemoBroker.h"
+#include "ext/trade/Order.h"
+#include "ext/ui/ViewConstants.h"
+#include "frame/KVStatusBar.h"
+#include "frame/MainFrame.h"
+#include "frame/TradePaneManager.h"
+#include "frame/tests/StatusBarClick.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Wait.h"
+#include "sim/broker/SimBroker.h"
+#include "testsupport/DemoOrders.h"
+#include "testsupport/DemoTradeStart.h"
+#include "trade/KvtView.h"
+#include "trade/views/MultiOrderConstants.h"
+#include "trade/views/VierEvoruM.h"
+
+namespace multi_order_confirm_test {
+
+constexpr const char* kOptionContract = "TXO23000C.TF";
+
+// One contract at market, immediate or cancel, for the demo's futures account.
+COrder MarketOrder(int dealType, const std::string& symbol, char side) {
+  COrder order;
+  order.dealType = dealType;
+  order.account = kDemoFuturesAccount;
+  order.symbolId = symbol;
+  order.side = side;
+  order.quantity = 1;
+  order.priceKind = kOrderPriceMarket;
+  order.condition = kOrderConditionIOC;
+  return order;
+}
+
+TEST(MultiOrderConfirmEndToEndTest, AFuturesAndOptionsBatchIsAskedUnlessBothMarketsSkipConfirmation) {
+  DemoProgram program{"multi-order-confirm"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  ClickStatusBarTab(*frame->GetStatusBar(), frame->GetStatusBar()->FindTradeTabKey());
+  auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
+  ASSERT_NE(workspace, nullptr);
+  frame->ExecTradeCommand("M:" + DealMgr()->GetActServiceTSID() + ":501,1");
+  const auto shown = [&] { return dynamic_cast<CVierEvoruMFutOpt*>(CWnd::FromHandle(workspace->GetActiveViewWnd())); };
+  ASSERT_TRUE(PumpMessagesUntil([&] { return shown() != nullptr; }, kDemoWaitMs));
+  CVierEvoruMFutOpt* list = shown();
+
+  int questions = 0;
+  const ModalResponder previous = SetModalResponder([&questions](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox && request.text.rfind(kDealTextConfirm, 0) == 0) ++questions;
+    return AnswerDemoStart(request);
+  });
+  const struct {
+    const char* name;
+    int futuresWord;
+    int optionsWord;
+    int questions;
+  } kWords[] = {
+      {"futures skip, options ask", 0x400, 0, 1},
+      {"futures ask, options skip", 0, 0x001, 1},
+      {"both ask", 0, 0, 1},
+      {"both skip", 0x400, 0x001, 0},
+  };
+  for (const auto& words : kWords) {
+    SCOPED_TRACE(words.name);
+    // As the trade settings sheet's OK commits the after-order words of the two markets.
+    CTradePriceSetting setting = *DealMgr()->GetTradeSetting();
+    setting.confirm[CTradePriceSetting::kConfirmFutures] = words.futuresWord;
+    setting.confirm[CTradePriceSetting::kConfirmOptions] = words.optionsWord;
+    DealMgr()->SetTradeSetting(setting);
+    COrder futures = MarketOrder(kDealTypeFutures, std::string(kDemoFuturesContract) + ".TF", kOrderSideBuy);
+    COrder option = MarketOrder(kDealTypeOption, kOptionContract, kOrderSideSell);
+    std::vector<COrder*> batch{&futures, &option};
+
+    // The list: the two orders listed, checked, and sent with its send button.
+    ASSERT_NE(list->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdAddOrders, reinterpret_cast<LPARAM>(&batch)), 0);
+    ASSERT_EQ(list->GetRowCount(), 2);
+    size_t booked = broker->FutureOrders().size();
+    questions = 0;
+    list->GetButton(kMultiOrderSendId)->Click();
+    EXPECT_EQ(questions, words.questions) << "from the list";
+    EXPECT_EQ(broker->FutureOrders().size(), booked + 2) << "from the list";
+    EXPECT_EQ(list->GetRowCount(), 0) << "the sent orders leave the list";
+
+    // The trade pane: the batch a trade view hands the frame to send.
+    booked = broker->FutureOrders().size();
+    questions = 0;
+    EXPECT_NE(frame->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(kTradeCmdSendOrders),
+                                 reinterpret_cast<LPARAM>(&batch)),
+              0);
+    EXPECT_EQ(questions, words.questions) << "from the trade pane";
+    EXPECT_EQ(broker->FutureOrders().size(), booked + 2) << "from the trade pane";
+  }
+  SetModalResponder(previous);
+}
+
+}  // namespace multi_order_confirm_test
