@@ -25,6 +25,8 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/DemoBroker.h"
 #include "frame/MainFrame.h"
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneFrame.h"
@@ -44,6 +46,13 @@
 #include "quote/option/OptionConstants.h"
 #include "quote/option/OptionModeData.h"
 #include "quote/option/OptionPaneWnd.h"
+#include "sim/broker/SimBroker.h"
+#include "trade/KvtView.h"
+#include "trade/buckets/KvtBucketWnd.h"
+#include "trade/buckets/VierEvoruFolder.h"
+#include "trade/views/MultiOrderConstants.h"
+#include "trade/views/MultiOrderRec.h"
+#include "trade/views/VierEvoruM.h"
 #include "testsupport/TradeForm.h"
 #include "testsupport/DemoPageFixture.h"
 #include "testsupport/PictureFolder.h"
@@ -121,6 +130,18 @@ class DemoOptionPageTest : public DemoPageFixture {
     COptionModeData copy(*pane->GetOptionModeData());
     change(copy);
     pane->OnModeDataChanged(&copy);
+  }
+  // The arbitrage layout on show with the row's conversion value worked out and the multiplier table the trade's
+  // quantities come from at the row's call; false when either never comes.
+  static bool ShowConversion(COptionPaneWnd* pane, int row, CStockKey* call) {
+    ChangeSettings(pane, [](COptionModeData& data) { data.SetShowArbitrage(1); });
+    return PumpMessagesUntil(
+               [pane, row] {
+                 const auto found = pane->GetArbitrageValues().find({row, option::kArbitrageConversion});
+                 return found != pane->GetArbitrageValues().end() && found->second != option::kMissingArbitrage;
+               },
+               kOptionPageWaitMs) &&
+           PumpMessagesUntil([call] { return !call->GetInfoArray(kInfoMultipliers).empty(); }, kOptionPageWaitMs);
   }
 };
 
@@ -282,17 +303,10 @@ TEST_F(DemoOptionPageTest, ADoubleClickedAskFillsTheOrderFormWithThatContractAnd
 
   // A conversion cell of the arbitrage layout hands the frame the trade's orders (the call, the put and the
   // month futures; their legs are OptArbitrageOrdersTest's): the frame takes them.
-  ChangeSettings(pane, [](COptionModeData& data) { data.SetShowArbitrage(1); });
+  // The quantities come from the multiplier table the pane asked the market data for.
+  ASSERT_TRUE(ShowConversion(pane, money, key));
   const int conversion = ColumnOf(pane, option::kArbitrageConversion);
   ASSERT_GE(conversion, 0);
-  ASSERT_TRUE(PumpMessagesUntil(
-      [pane, money] {
-        const auto found = pane->GetArbitrageValues().find({money, option::kArbitrageConversion});
-        return found != pane->GetArbitrageValues().end() && found->second != option::kMissingArbitrage;
-      },
-      kOptionPageWaitMs));
-  // The quantities come from the multiplier table the pane asked the market data for.
-  ASSERT_TRUE(PumpMessagesUntil([key] { return !key->GetInfoArray(kInfoMultipliers).empty(); }, kOptionPageWaitMs));
   const int row = money - pane->GetShownPage()->topRow;
   EXPECT_TRUE(pane->GetPutGrid()->SendCellToTrade(row, conversion, TRUE));
   EXPECT_EQ(notices, 0) << "asking whether the frame takes the cell shows nothing";
@@ -996,4 +1010,88 @@ TEST_F(DemoOptionPageTest, TheAtTheMoneyStrikeStandsOutOnlyInTheSpreadGridsStrik
     }
   }
   EXPECT_GE(marked, 1) << "the at-the-money strike " << strike << " is on show";
+}
+
+// In the arbitrage layout a double click on a row's conversion cell opens the futures and options group of the
+// trade workspace on its order folder, whose list holds the trade's three orders (the call bought, the put sold,
+// the month futures sold, each checked) and sends nothing yet; the list's send button sends the three together.
+// The futures market skips confirmation and the options market asks for it: the user is asked once, for all
+// three, before the broker gets them.
+TEST_F(DemoOptionPageTest, AConversionCellsOrdersAreListedInTheOrderFolderAndSentTogether) {
+  int questions = 0;
+  std::string question;
+  CMainFrame* frame = program_.StartLoggedIn([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox && request.text.rfind(kDealTextConfirm, 0) == 0) {
+      ++questions;
+      question = request.text;
+      return static_cast<int>(IDYES);
+    }
+    return AnswerDemoStart(request);
+  });
+  ASSERT_NE(frame, nullptr);
+  // As the trade settings sheet's OK commits them: futures orders go unconfirmed, options orders are confirmed.
+  CTradePriceSetting setting = *DealMgr()->GetTradeSetting();
+  setting.confirm[CTradePriceSetting::kConfirmFutures] = 0x400;
+  setting.confirm[CTradePriceSetting::kConfirmOptions] = 0;
+  DealMgr()->SetTradeSetting(setting);
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  const size_t booked = broker->FutureOrders().size();
+
+  COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  const int money = pane->GetAtTheMoneyRow();
+  const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
+  const std::string call = page->calls[static_cast<size_t>(money)]->symbol;
+  const std::string put = page->puts[static_cast<size_t>(money)]->symbol;
+  CStockKey* callKey = pane->GetQuoteKeyPool().FindPoolStockKey(call);
+  ASSERT_NE(callKey, nullptr);
+  ASSERT_TRUE(ShowConversion(pane, money, callKey));
+  const int conversion = ColumnOf(pane, option::kArbitrageConversion);
+  ASSERT_GE(conversion, 0);
+  page = pane->GetShownPage();
+  DoubleClickCell(pane->GetPutGrid(), money - page->topRow, conversion);
+
+  CVierEvoruM* list = nullptr;
+  const auto listed = [&] {
+    auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
+    auto* folder = workspace != nullptr ? dynamic_cast<CVierEvoruFolder*>(CWnd::FromHandle(workspace->GetActiveViewWnd()))
+                                        : nullptr;
+    if (folder == nullptr) return false;
+    CKvtBucketWnd& buckets = folder->GetBucketWnd();
+    list = buckets.GetTabList(buckets.GetTabStrip().GetCurSel());
+    return list != nullptr && list->GetRowCount() == 3;
+  };
+  ASSERT_TRUE(PumpMessagesUntil(listed, kOptionPageWaitMs)) << "the futures and options order folder lists the trade";
+  EXPECT_NE(dynamic_cast<CVierEvoruMFutOpt*>(list), nullptr) << "the futures and options list";
+  EXPECT_TRUE(list->IsWindowVisible());
+  EXPECT_EQ(broker->FutureOrders().size(), booked) << "listing sends nothing";
+  const struct {
+    std::string symbol;
+    char side;
+  } legs[] = {{call, kOrderSideBuy}, {put, kOrderSideSell}, {std::string(), kOrderSideSell}};
+  std::vector<std::string> listedSymbols;
+  for (int row = 0; row < 3; ++row) {
+    const COrder& order = *list->GetRow(row)->GetOrder();
+    SCOPED_TRACE(order.symbolId);
+    listedSymbols.push_back(order.symbolId);
+    if (!legs[row].symbol.empty()) EXPECT_EQ(order.symbolId, legs[row].symbol);
+    EXPECT_EQ(order.side, legs[row].side);
+    EXPECT_EQ(order.priceKind, kOrderPriceMarket);
+    EXPECT_TRUE(list->GetRow(row)->IsChecked());
+  }
+  EXPECT_EQ(list->GetRow(2)->GetOrder()->dealType, kDealTypeFutures) << "the third is the month futures";
+
+  list->GetButton(kMultiOrderSendId)->Click();
+  EXPECT_EQ(questions, 1) << "one question for the batch";
+  for (const std::string& symbol : listedSymbols)
+    EXPECT_NE(question.find(symbol), std::string::npos) << "the question lists " << symbol;
+  const std::vector<CSimFutureBook::Order> book = broker->FutureOrders();
+  ASSERT_EQ(book.size(), booked + 3) << "the three orders reach the broker";
+  const char* sides[] = {"B", "S", "S"};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(book[booked + i].side, sides[i]) << i;
+    EXPECT_EQ(book[booked + i].priceType, "M") << i;
+  }
+  EXPECT_EQ(book[booked + 2].qty, 1) << "one futures contract";
 }

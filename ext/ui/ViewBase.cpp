@@ -1,5 +1,6 @@
 #include "ext/ui/ViewBase.h"
 
+#include "ext/ui/ViewConstants.h"
 #include "platform/ui/Messages.h"
 
 namespace {
@@ -22,7 +23,12 @@ void CViewBase::EnableDeal(const std::string&, int) {}
 void CViewBase::ResetView() {}
 void CViewBase::ResetQuest() {}
 void CViewBase::DoActive() {}
-void CViewBase::SetOrder(const std::vector<COrder*>&) {}
+void CViewBase::SetOrder(const std::vector<COrder*>& orders) {
+  // The container's orders reach the view as another view's would: an order list lists them (each list makes
+  // its own copies), a view that lists none ignores the command.
+  if (GetSafeHwnd() == nullptr || orders.empty()) return;
+  SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdAddOrders, reinterpret_cast<LPARAM>(&orders));
+}
 std::string CViewBase::GetXMLExport() { return std::string(); }
 BOOL CViewBase::ImportFromXML(const std::string&) { return FALSE; }
 BOOL CViewBase::GetRecordData(int, ViewRecordData*) { return FALSE; }

@@ -46,7 +46,9 @@ class CViewBase : public CWnd {
   virtual void ResetView();
   virtual void ResetQuest();
   virtual void DoActive();
-  // Orders the container hands on (the container keeps ownership of the array and its orders).
+  // Orders the container hands on (the container keeps ownership of the array and its orders). By default the
+  // view is sent them as its add-orders command (WM_TRADE_VIEW_COMMAND kTradeViewCmdAddOrders), which the order
+  // lists and the order folder take.
   virtual void SetOrder(const std::vector<COrder*>& orders);
   virtual std::string GetXMLExport();
   virtual BOOL ImportFromXML(const std::string& xml);
