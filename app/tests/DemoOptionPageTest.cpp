@@ -27,6 +27,7 @@
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/DemoBroker.h"
+#include "ext/trade/TradeBarConstants.h"
 #include "frame/MainFrame.h"
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneFrame.h"
@@ -314,6 +315,39 @@ TEST_F(DemoOptionPageTest, ADoubleClickedAskFillsTheOrderFormWithThatContractAnd
   EXPECT_EQ(notices, 1) << "the first arbitrage trade shows its notice";
   EXPECT_TRUE(pane->GetPutGrid()->SendCellToTrade(row, conversion, FALSE));
   EXPECT_EQ(notices, 1) << "once for the frame";
+}
+
+// Each price of a call and of a put double-clicked in the chain shows in the order bar's boxes: the contract in
+// its symbol box, the clicked price in its price box.
+TEST_F(DemoOptionPageTest, ADoubleClickedOptionPriceShowsInTheOrderBarsPriceBox) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
+  const int money = pane->GetAtTheMoneyRow();
+  for (const bool calls : {true, false}) {
+    const OptionContract* contract = (calls ? page->calls : page->puts)[static_cast<size_t>(money)];
+    CStockKey* key = pane->GetQuoteKeyPool().FindPoolStockKey(contract->symbol);
+    ASSERT_NE(key, nullptr);
+    for (const int field : {kFieldBid, kFieldAsk, kFieldLast}) {
+      SCOPED_TRACE(contract->symbol + " field " + std::to_string(field));
+      const int column = ColumnOf(pane, static_cast<UINT>(field));
+      ASSERT_GE(column, 0);
+      // The quote changes only while messages are handled: this is the price the cell holds at the click.
+      const double price = Number(key, field);
+      ASSERT_GT(price, 0);
+      DoubleClickCell(calls ? pane->GetCallGrid() : pane->GetPutGrid(), money - page->topRow, column);
+      CTradePane* tradePane = CurrentTradePane(frame);
+      ASSERT_NE(tradePane, nullptr);
+      CTradeDlg* bar = tradePane->GetTradeBar()->GetActiveTradeDlgInterface();
+      ASSERT_NE(bar, nullptr);
+      EXPECT_EQ(bar->GetDlgItemText(kTradeBarSymbolId), contract->symbol);
+      const std::string shown = bar->GetDlgItemText(kTradeBarPriceId);
+      EXPECT_FALSE(shown.empty());
+      EXPECT_DOUBLE_EQ(std::atof(shown.c_str()), price) << shown;
+    }
+  }
 }
 
 // Header clicks on the calls' ask sort the whole page by it, descending, then ascending (contracts without an
