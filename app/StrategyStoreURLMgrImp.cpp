@@ -1,8 +1,6 @@
 #include "app/StrategyStoreURLMgrImp.h"
 
-#include <json/json.h>
-
-#include <sstream>
+#include <json/value.h>
 
 #include "app/UrlMacros.h"
 #include "ext/base/EncryptEngine.h"
@@ -11,6 +9,7 @@
 #include "platform/core/TextTrim.h"
 #include "platform/core/WebAddress.h"
 #include "util/HttpFetcher.h"
+#include "web/JsonText.h"
 
 namespace {
 
@@ -67,8 +66,15 @@ std::string CStrategyStoreURLMgrImp::TokenAddress() const {
 bool CStrategyStoreURLMgrImp::TakeAnswer(const std::string& answer) {
   if (!Contains(answer, "Result") || !Contains(answer, "Success") || !Contains(answer, "token")) return false;
   Json::Value root;
-  std::istringstream in(answer);
-  if (!Json::parseFromStream(Json::CharReaderBuilder(), in, &root, nullptr) || !root.isObject()) return false;
+  // The answer is the store's, read as any text from outside: one nested past the limit is refused as one that
+  // does not parse, and the former token stays. The reader's account may quote the answer, which can hold a
+  // token: only its size is logged.
+  if (!ReadJsonText(answer, kAnswerDepthLimit, &root)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CStrategyStoreURLMgrImp the store's answer of %zu bytes does not read",
+              answer.size());
+    return false;
+  }
+  if (!root.isObject()) return false;
   const Json::Value& success = root["Success"];
   const Json::Value& result = root["Result"];
   if (!success.isBool() || !success.asBool() || !result.isObject() || !result["token"].isString()) return false;

@@ -28,6 +28,8 @@ class CStrategyStoreURLMgrImp : public IStrategyStoreURLMgr {
   static constexpr size_t kTemplateCount = 4;
   // The token request waits this long for the store.
   static constexpr unsigned kTokenTimeoutMs = 15000;
+  // The token answer is two levels deep; an answer nested deeper than this is not read.
+  static constexpr unsigned kAnswerDepthLimit = 16;
   static constexpr const char* kUserPrefix = "__WNC__";
 
   explicit CStrategyStoreURLMgrImp(StrategyStoreSources sources) : sources_(std::move(sources)) {}
@@ -50,7 +52,7 @@ class CStrategyStoreURLMgrImp : public IStrategyStoreURLMgr {
   std::string TokenAddress() const;
   // "__WNC__" and the URL-encoded cipher text of the user id under the token key; empty when it cannot be made.
   std::string UserParameter() const;
-  // Takes a token answer; false (nothing changed) when it is not a successful one.
+  // Takes a token answer; false (nothing changed) when it is not a successful one or does not read (logged).
   bool TakeAnswer(const std::string& answer);
   const std::string& GetToken() const { return token_; }
 

@@ -4,9 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 
-#include <json/reader.h>
 #include <json/value.h>
 
 #include "ext/base/BaseConstants.h"
@@ -39,19 +37,9 @@ std::vector<int> Numbers(const std::string& text) {
   return numbers;
 }
 
+// A page's script may send any text: one that nests deeper than the limit is a refused request like any other.
 bool ParseJson(const std::string& text, Json::Value& value) {
-  Json::CharReaderBuilder builder;
-  builder["allowComments"] = true;
-  builder["stackLimit"] = kWebJsonDepthLimit;
-  std::string errors;
-  std::istringstream in(text);
-  // The reader throws, rather than failing, on a request nested deeper than the limit: a page's script must not
-  // end the program, so that is a refused request like any other.
-  try {
-    return Json::parseFromStream(builder, in, &value, &errors);
-  } catch (const Json::Exception&) {
-    return false;
-  }
+  return ReadJsonText(text, kWebJsonDepthLimit, &value, nullptr, true);
 }
 
 void LogQuoteRequest(const std::string& json) {

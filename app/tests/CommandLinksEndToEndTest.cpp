@@ -154,27 +154,44 @@ TEST(CommandLinksEndToEndTest, TheBrokersWebLoginReloadsForANewTokenAndKeepsTheC
   window.DestroyWindow();
 }
 
+// The demo with the strategy store's question answered by reply (counted in asked) and the addresses handed to
+// the desktop's browser written down.
+struct StrategyStoreDemo {
+  StrategyStoreDemo(const char* name, int answer) : program{name}, reply(answer) {
+    frame = StartTradeDemo(program);
+    SetModalResponder([this](const ModalRequest& request) {
+      if (request.kind == ModalRequest::Kind::MessageBox && request.text == LoadString(6627)) {
+        ++asked;
+        return reply;
+      }
+      return AnswerDemoStart(request);
+    });
+    previous = SetDesktopBrowserHandler([this](const std::string& url) {
+      desktop.push_back(url);
+      return true;
+    });
+  }
+  ~StrategyStoreDemo() { SetDesktopBrowserHandler(previous); }
+
+  DemoProgram program;
+  CMainFrame* frame = nullptr;
+  int asked = 0;
+  int reply;
+  std::vector<std::string> desktop;
+  DesktopBrowserHandler previous;
+};
+
 // The strategy store of the demo's trade menu: after the user's yes the store issues a token for the logged-in
 // user, whose id went to it enciphered with the installation's key, and its home page opens in the desktop's
 // browser with that token; after no nothing is asked; a store that fails keeps the former token.
 TEST(CommandLinksEndToEndTest, TheStrategyStoreOpensItsHomePageWithATokenTheStoreIssuedForTheUser) {
-  DemoProgram program{"strategy-store"};
-  CMainFrame* frame = StartTradeDemo(program);
+  StrategyStoreDemo demo{"strategy-store", IDNO};
+  CMainFrame* frame = demo.frame;
   ASSERT_NE(frame, nullptr);
-  int asked = 0;
-  int reply = IDNO;
-  SetModalResponder([&](const ModalRequest& request) {
-    if (request.kind == ModalRequest::Kind::MessageBox && request.text == LoadString(6627)) {
-      ++asked;
-      return reply;
-    }
-    return AnswerDemoStart(request);
-  });
-  std::vector<std::string> desktop;
-  DesktopBrowserHandler previous = SetDesktopBrowserHandler([&](const std::string& url) {
-    desktop.push_back(url);
-    return true;
-  });
+  DemoProgram& program = demo.program;
+  int& asked = demo.asked;
+  int& reply = demo.reply;
+  std::vector<std::string>& desktop = demo.desktop;
   ASSERT_NE(CDemoBroker::Get(), nullptr);
   CSimStrategyStore& store = CDemoBroker::Get()->StrategyStore();
   ASSERT_TRUE(GetFrameManagerServices().strategyStoreEnabled());
@@ -222,7 +239,39 @@ TEST(CommandLinksEndToEndTest, TheStrategyStoreOpensItsHomePageWithATokenTheStor
   EXPECT_EQ(store.TokenRequests().size(), 2u);
   ASSERT_EQ(desktop.size(), 2u);
   EXPECT_EQ(desktop[1], desktop[0]);
-  SetDesktopBrowserHandler(previous);
+}
+
+// A store whose answer nests deeper than any reader goes (2 KB of brackets around the token): the answer is
+// refused and logged, the page opens with the token issued before, and the program goes on to take the next one.
+TEST(CommandLinksEndToEndTest, AStrategyStoreAnswerNestedTooDeepIsRefusedAndTheProgramGoesOn) {
+  StrategyStoreDemo demo{"strategy-store-deep", IDYES};
+  CMainFrame* frame = demo.frame;
+  ASSERT_NE(frame, nullptr);
+  const std::vector<std::string>& desktop = demo.desktop;
+  ASSERT_NE(CDemoBroker::Get(), nullptr);
+  CSimStrategyStore& store = CDemoBroker::Get()->StrategyStore();
+  ASSERT_TRUE(frame->OpenPageURL("command://sz_StrategyStore", kOpenPageNoMessage));
+  ASSERT_EQ(store.Tokens().size(), 1u);
+  ASSERT_EQ(desktop.size(), 1u);
+
+  const std::string deep = R"({"Success":true,"Result":{"token":"DEEP","more":)" + std::string(1100, '[') +
+                           std::string(1100, ']') + "}}";
+  const std::string refused = "CStrategyStoreURLMgrImp the store's answer of " + std::to_string(deep.size()) +
+                              " bytes does not read";
+  EXPECT_EQ(demo.program.MainLogTail(100000).find(refused), std::string::npos);
+  store.SetTokenAnswer(deep);
+  EXPECT_TRUE(frame->OpenPageURL("command://sz_StrategyStore", kOpenPageNoMessage));
+  store.SetTokenAnswer(std::nullopt);
+  EXPECT_EQ(store.TokenRequests().size(), 2u);
+  ASSERT_EQ(desktop.size(), 2u);
+  EXPECT_EQ(desktop[1], desktop[0]) << "the former token stays";
+  EXPECT_EQ(desktop[1].find("DEEP"), std::string::npos);
+  EXPECT_NE(demo.program.MainLogTail(100000).find(refused), std::string::npos);
+
+  EXPECT_TRUE(frame->OpenPageURL("command://sz_StrategyStore", kOpenPageNoMessage));
+  ASSERT_EQ(store.Tokens().size(), 2u);
+  ASSERT_EQ(desktop.size(), 3u);
+  EXPECT_NE(desktop[2].find("token=" + store.Tokens()[1]), std::string::npos) << desktop[2];
 }
 
 }  // namespace

@@ -88,6 +88,9 @@ TEST(StrategyStoreURLMgrTest, TheTokenRequestCarriesTheUserEncipheredWithTheKey)
 }
 
 TEST(StrategyStoreURLMgrTest, OnlyASuccessfulAnswerWithATokenReplacesIt) {
+  // Nested past what any reader goes: refused like an answer that does not parse.
+  const std::string deep =
+      R"({"Success":true,"Result":{"token":"N6","x":)" + std::string(1100, '[') + std::string(1100, ']') + "}}";
   struct Row {
     const char* answer;
     bool taken;
@@ -101,6 +104,7 @@ TEST(StrategyStoreURLMgrTest, OnlyASuccessfulAnswerWithATokenReplacesIt) {
       {R"({"Success":true,"Result":{"home":"/h"}})", false, "OLD", "/before"},
       {R"({"Success":true,"Result":{"token":"N5")", false, "OLD", "/before"},  // cut short
       {"", false, "OLD", "/before"},
+      {deep.c_str(), false, "OLD", "/before"},
   };
   for (const Row& row : rows) {
     CStrategyStoreURLMgrImp store = MakeStore();
