@@ -242,6 +242,13 @@ BOOL CkvApp::InitInstance() {
   CreateFolderTree(logFolder);
   OpenLogs();
   LogSystemInfo();
+  // Saves cut short (a crash, a kill, power lost) left their temporary files: they go once, before anything
+  // reads the folders the program saves into, which all lie in the data folder.
+  std::vector<std::string> notRemoved;
+  for (const std::string& leftover : RemoveAtomicLeftovers(GetDataFolder(), &notRemoved))
+    MainLog()(kLogInfo).Write("KV App removed %s, left by a save cut short", leftover.c_str());
+  for (const std::string& leftover : notRemoved)
+    MainLog()(kLogFailure).Write("KV App cannot remove %s, left by a save cut short", leftover.c_str());
   // The registry store lives in the configuration folder; its own troubles, and the window layer's queue highs,
   // go to the main log.
   RouteLibraryLogLines();

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -317,14 +319,19 @@ bool PutInPlace(const std::string& temp, const std::string& path, bool replace) 
   return true;
 }
 
-// Creates a temporary file beside path under a name no other file has ("<path>.tmp-" and six letters, as
-// mkstemp names them); the system applies the umask to createMode.
+constexpr char kTemporaryMark[] = ".tmp-";
+constexpr char kTemporaryLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr size_t kTemporaryLetterCount = 6;
+
+// Creates a temporary file beside path under a name no other file has ("<path>.tmp-", the process id, "-" and
+// six letters as mkstemp picks them); the system applies the umask to createMode.
 int CreateTemporary(const std::string& path, mode_t createMode, std::string* temp) {
-  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device random;
+  const std::string head = path + kTemporaryMark + std::to_string(getpid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    *temp = path + ".tmp-";
-    for (int i = 0; i < 6; ++i) *temp += kLetters[random() % (sizeof kLetters - 1)];
+    *temp = head;
+    for (size_t i = 0; i < kTemporaryLetterCount; ++i)
+      *temp += kTemporaryLetters[random() % (sizeof kTemporaryLetters - 1)];
     int fd = open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -365,7 +372,96 @@ bool WriteAtomic(const std::string& path, const std::string& content, std::optio
   return true;
 }
 
+// A temporary's name taken apart: the name of the file it was to become and its writer's process id.
+struct TemporaryName {
+  std::string target;
+  pid_t writer = 0;
+};
+
+std::optional<TemporaryName> ParseTemporaryName(const std::string& name) {
+  if (name.size() < kTemporaryLetterCount + 1) return std::nullopt;
+  const size_t dash = name.size() - kTemporaryLetterCount - 1;
+  if (name[dash] != '-') return std::nullopt;
+  for (size_t i = dash + 1; i < name.size(); ++i)
+    if (std::strchr(kTemporaryLetters, name[i]) == nullptr || name[i] == '\0') return std::nullopt;
+  const size_t mark = name.rfind(kTemporaryMark, dash);
+  if (mark == std::string::npos || mark == 0) return std::nullopt;
+  const size_t digits = mark + sizeof kTemporaryMark - 1;
+  // The id as the writer wrote it: decimal, no sign or leading zero, within what a process id can be.
+  if (digits >= dash || dash - digits > 10 || name[digits] == '0') return std::nullopt;
+  long long id = 0;
+  for (size_t i = digits; i < dash; ++i) {
+    if (name[i] < '0' || name[i] > '9') return std::nullopt;
+    id = id * 10 + (name[i] - '0');
+  }
+  if (id > std::numeric_limits<pid_t>::max()) return std::nullopt;
+  return TemporaryName{name.substr(0, mark), static_cast<pid_t>(id)};
+}
+
+bool ProcessRunning(pid_t pid) {
+  if (pid == getpid()) return true;
+  // EPERM: a process of another user has the id; it is running.
+  return kill(pid, 0) == 0 || errno != ESRCH;
+}
+
+// One sweep for both callers: the regular files of folder (and, with below, of the folders under it) named as
+// temporaries that the rule calls leftovers are removed.
+template <typename Rule>
+void SweepTemporaries(const std::string& folder, bool below, const Rule& isLeftover, std::vector<std::string>* removed,
+                      std::vector<std::string>* failed) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  auto take = [&](const fs::directory_entry& entry) {
+    std::error_code statusError;
+    if (!entry.is_regular_file(statusError) || entry.is_symlink(statusError)) return;
+    const std::string name = entry.path().filename().string();
+    const std::optional<TemporaryName> parsed = ParseTemporaryName(name);
+    if (!parsed) return;
+    struct stat status {};
+    if (lstat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+    if (!isLeftover(*parsed, status)) return;
+    const std::string path = entry.path().string();
+    if (unlink(path.c_str()) == 0 || errno == ENOENT) {
+      if (removed != nullptr) removed->push_back(path);
+    } else if (failed != nullptr) {
+      failed->push_back(path);
+    }
+  };
+  if (below) {
+    // Folders it may not read are passed over; the links are never followed, so the walk stays in folder.
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec))
+      take(*it);
+  } else {
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) take(*it);
+  }
+}
+
 }  // namespace
+
+std::vector<std::string> RemoveAtomicLeftovers(const std::string& folder, std::vector<std::string>* failed) {
+  std::vector<std::string> removed;
+  const std::time_t now = std::time(nullptr);
+  SweepTemporaries(
+      folder, true,
+      [now](const TemporaryName& name, const struct stat& status) {
+        const std::time_t untouched = now - status.st_mtime;
+        if (untouched >= kAtomicLeftoverStaleSeconds) return true;
+        return untouched >= kAtomicLeftoverGraceSeconds && !ProcessRunning(name.writer);
+      },
+      &removed, failed);
+  return removed;
+}
+
+int RemoveAtomicTemporariesOf(const std::string& path) {
+  std::vector<std::string> removed;
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  SweepTemporaries(
+      ParentOf(path), false,
+      [&name](const TemporaryName& temporary, const struct stat&) { return temporary.target == name; }, &removed,
+      nullptr);
+  return static_cast<int>(removed.size());
+}
 
 bool WriteFileAtomic(const std::string& path, const std::string& content) {
   return WriteAtomic(path, content, std::nullopt);

@@ -80,7 +80,9 @@ bool MatchWildcard(const std::string& pattern, const std::string& name);
 // unique name beside path, flushed to disk and renamed over path, and the folder is flushed too, so a reader
 // (or a crash) sees either the old file or the new one, never half of either, and a failed write (a full disk)
 // leaves the old file as it was and no temporary behind. The new file keeps the permission bits of the file it
-// replaces; a file that did not exist gets ordinary ones (0666 less the umask).
+// replaces; a file that did not exist gets ordinary ones (0666 less the umask). The temporary is named
+// "<path>.tmp-<the writer's process id>-<six letters>", so what a save cut short (a crash, a kill, power lost)
+// leaves can be told from any other file, and from the temporary of a save still running (see below).
 bool WriteFileAtomic(const std::string& path, const std::string& content);
 // The same with the given permission bits whatever the replaced file had (0600 for a file only its owner may
 // read); the temporary file has them from its creation on, so the content is never readable by others.
@@ -97,3 +99,19 @@ bool CopyFileAtomic(const std::string& from, const std::string& to);
 int OpenOwnerOnlyAppend(const std::string& path);
 // Reads the whole file; false when it cannot be opened or read.
 bool ReadFileContent(const std::string& path, std::string* out);
+
+// A temporary of WriteFileAtomic is a leftover when its writer is no longer running and nobody wrote it for
+// the grace: a save writes its temporary in far less, so the save of a process this one cannot see (another
+// machine's or another container's on a shared folder, whose id means nothing here) is not cut short.
+constexpr int kAtomicLeftoverGraceSeconds = 60;
+// Whatever its writer's id says, a temporary nobody wrote for this long is a leftover: ids are given again, and
+// a live process that got the id of a dead writer must not keep its leftover for good.
+constexpr int kAtomicLeftoverStaleSeconds = 24 * 60 * 60;
+
+// Removes the leftovers of interrupted saves in folder and every folder below it (symbolic links are not
+// followed, and only regular files named as WriteFileAtomic names its temporaries go). The paths removed; the
+// ones that could not be removed go to *failed when given.
+std::vector<std::string> RemoveAtomicLeftovers(const std::string& folder, std::vector<std::string>* failed = nullptr);
+// Removes every temporary of WriteFileAtomic for the file at path, whatever its writer and age: for a saver that
+// holds the file's own lock, under which no other save of it is between writing and renaming. How many went.
+int RemoveAtomicTemporariesOf(const std::string& path);

@@ -106,11 +106,6 @@ std::string FolderOf(const std::string& file) {
   return slash == std::string::npos ? std::string(".") : file.substr(0, slash);
 }
 
-std::string NameOf(const std::string& file) {
-  size_t slash = file.find_last_of('/');
-  return slash == std::string::npos ? file : file.substr(slash + 1);
-}
-
 }  // namespace
 
 RegValue RegValue::Dword(DWORD value) {
@@ -354,7 +349,7 @@ bool CRegistryStore::SaveLocked() {
     return false;
   }
   // Under the lock no other save is between writing and renaming, so a temporary file here is a leftover.
-  for (const auto& f : FindFiles(folder, NameOf(file_) + ".tmp-*")) RemoveFile(folder + "/" + f.name);
+  RemoveAtomicTemporariesOf(file_);
 
   Tree fresh;
   bool corrupt = false;

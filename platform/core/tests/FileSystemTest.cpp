@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include "platform/core/WinError.h"
 #include "platform/core/tests/FileSizeLimit.h"
+#include "testsupport/InterruptedSave.h"
 #include "testsupport/TempFolder.h"
 
 namespace {
@@ -365,6 +367,69 @@ TEST(FileSystem, CopyFileAtomicCopiesWholeWithTheSourceModeOrKeepsTheOldCopy) {
   EXPECT_FALSE(CopyFileAtomic(dir / "missing.xml", copy));
   EXPECT_EQ(ReadWholeFile(copy), "old copy");
   EXPECT_EQ(Names(FindFiles(dir.Path(), "*")), (std::vector<std::string>{"Favorite.xml", "copy.xml"}));
+}
+
+
+// What saves cut short left goes, at any depth of the folder; what is not such a leftover stays: a save of a
+// live process (this one), one of a dead writer still within the grace, and the user's files and folders whose
+// names only look like a temporary's, or that lie behind a link. 4194305 is beyond every process id Linux gives.
+TEST(FileSystem, TheLeftoversOfInterruptedSavesGoAndNothingElse) {
+  namespace fs = std::filesystem;
+  TempFolder dir;
+  TempFolder outside;
+  const long day = kAtomicLeftoverStaleSeconds + 60;
+  const long past = kAtomicLeftoverGraceSeconds + 60;
+  const std::string self = std::to_string(getpid());
+  // A file written by hand and last written `age` seconds ago.
+  auto made = [&](const std::string& name, long age) {
+    const std::string path = dir.Write(name, "mine");
+    return AgeFile(path, age) ? path : std::string();
+  };
+  ASSERT_TRUE(CreateFolderTree(dir / "User/A1/Data"));
+  ASSERT_TRUE(WriteFileAtomic(dir / "User/A1/Data/QTBarSetting.xml", "<Result/>"));
+
+  struct Row {
+    const char* what;
+    std::string path;
+    bool removed;
+  } rows[] = {
+      {"a dead writer's, past the grace", InterruptedSave(dir / "User/A1/Data/QTBarSetting.xml", 100, past), true},
+      {"a dead writer's, at the top", InterruptedSave(dir / "kv.ini", 10, past), true},
+      {"a dead writer's, within the grace", InterruptedSave(dir / "User/A1/Data/def.xml", 100, 5), false},
+      {"a live writer's", made("User/A1/Data/Page.xml.tmp-" + self + "-aB3dE9", past), false},
+      {"a live writer's a day old", made("Config/CurrentUser.reg.tmp-" + self + "-zzzzzz", day), true},
+      {"six letters but no writer", made("User/notes.txt.tmp-abcdef", day), false},
+      {"five letters", made("User/notes.txt.tmp-4194305-abcde", day), false},
+      {"more after the letters", made("User/notes.tmp-4194305-abcdef.bak", day), false},
+      {"no file name in front", made("User/.tmp-4194305-abcdef", day), false},
+      {"an id with a leading zero", made("User/a.tmp-04194305-abcdef", day), false},
+      {"a letter outside the set", made("User/a.tmp-4194305-abc_ef", day), false},
+  };
+  for (const Row& row : rows) ASSERT_FALSE(row.path.empty()) << row.what;
+  // A folder named as a temporary, and a link to a file outside under a leftover's name, stay; so does a
+  // leftover in a folder reached only through a link.
+  ASSERT_TRUE(CreateFolderTree(dir / "User/b.xml.tmp-4194305-abcdef"));
+  ASSERT_TRUE(AgeFile(dir / "User/b.xml.tmp-4194305-abcdef", day));
+  const std::string target = InterruptedSave(outside / "kept.xml", 10, day);
+  ASSERT_FALSE(target.empty());
+  fs::create_symlink(target, dir / "User/c.xml.tmp-4194305-abcdef");
+  fs::create_directory_symlink(outside.Path(), dir / "User/elsewhere");
+
+  std::vector<std::string> failed;
+  std::vector<std::string> removed = RemoveAtomicLeftovers(dir.Path(), &failed);
+  std::sort(removed.begin(), removed.end());
+  std::vector<std::string> expected;
+  for (const Row& row : rows) {
+    EXPECT_EQ(!PathExists(row.path), row.removed) << row.what;
+    if (row.removed) expected.push_back(row.path);
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(removed, expected);
+  EXPECT_TRUE(failed.empty());
+  EXPECT_EQ(ReadWholeFile(dir / "User/A1/Data/QTBarSetting.xml"), "<Result/>");
+  EXPECT_TRUE(FolderExists(dir / "User/b.xml.tmp-4194305-abcdef"));
+  EXPECT_TRUE(fs::is_symlink(dir / "User/c.xml.tmp-4194305-abcdef"));
+  EXPECT_TRUE(PathExists(target));
 }
 
 }  // namespace

@@ -370,9 +370,14 @@ TEST_F(RegistryFile, InterruptedSaveLeavesTheOldFileWhole) {
   const std::string before = ReadWholeFile(File());
 
   // A save that died after writing its temporary file (whole or half) never renamed it over the registry.
+  // Under the registry's lock even one naming a live writer (this process) is a leftover; a file of another
+  // name stays.
   std::string half = before.substr(0, before.size() / 2);
-  dir_.Write("cfg/CurrentUser.reg.tmp-a1b2c3", half);
-  dir_.Write("cfg/CurrentUser.reg.tmp-zzzzzz", before + "value \"extra\" 4 1\n");
+  const std::string dead = ".tmp-4194305-a1b2c3";
+  const std::string live = ".tmp-" + std::to_string(getpid()) + "-zzzzzz";
+  dir_.Write("cfg/CurrentUser.reg" + dead, half);
+  dir_.Write("cfg/CurrentUser.reg" + live, before + "value \"extra\" 4 1\n");
+  dir_.Write("cfg/CurrentUser.reg.tmp-notes", "mine");
   CRegistryStore reader(File());
   ASSERT_TRUE(reader.Load());
   EXPECT_EQ(reader.GetValue(kSettings, "kept"), RegValue::Text("old"));
@@ -382,8 +387,9 @@ TEST_F(RegistryFile, InterruptedSaveLeavesTheOldFileWhole) {
   // The next save clears the leftovers and writes a whole file.
   reader.SetValue(kSettings, "new", RegValue::Dword(5));
   ASSERT_TRUE(reader.Save());
-  EXPECT_FALSE(PathExists(File() + ".tmp-a1b2c3"));
-  EXPECT_FALSE(PathExists(File() + ".tmp-zzzzzz"));
+  EXPECT_FALSE(PathExists(File() + dead));
+  EXPECT_FALSE(PathExists(File() + live));
+  EXPECT_EQ(ReadWholeFile(File() + ".tmp-notes"), "mine");
   CRegistryStore after(File());
   ASSERT_TRUE(after.Load());
   EXPECT_EQ(after.GetValue(kSettings, "kept"), RegValue::Text("old"));
