@@ -4,12 +4,12 @@
 
 #include "app/UrlMacros.h"
 #include "ext/base/EncryptEngine.h"
+#include "ext/base/JsonReader.h"
 #include "ext/base/KVLog.h"
 #include "platform/core/TextCompare.h"
 #include "platform/core/TextTrim.h"
 #include "platform/core/WebAddress.h"
 #include "util/HttpFetcher.h"
-#include "web/JsonText.h"
 
 namespace {
 
@@ -67,8 +67,7 @@ bool CStrategyStoreURLMgrImp::TakeAnswer(const std::string& answer) {
   if (!Contains(answer, "Result") || !Contains(answer, "Success") || !Contains(answer, "token")) return false;
   Json::Value root;
   // The answer is the store's, read as any text from outside: one nested past the limit is refused as one that
-  // does not parse, and the former token stays. The reader's account may quote the answer, which can hold a
-  // token: only its size is logged.
+  // does not parse, and the former token stays. Only its size is logged: the answer can hold a token.
   if (!ReadJsonText(answer, kAnswerDepthLimit, &root)) {
     KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CStrategyStoreURLMgrImp the store's answer of %zu bytes does not read",
               answer.size());

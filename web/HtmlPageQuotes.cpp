@@ -8,6 +8,7 @@
 #include <json/value.h>
 
 #include "ext/base/BaseConstants.h"
+#include "ext/base/JsonReader.h"
 #include "ext/base/KVLog.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/TextTrim.h"
@@ -39,7 +40,7 @@ std::vector<int> Numbers(const std::string& text) {
 
 // A page's script may send any text: one that nests deeper than the limit is a refused request like any other.
 bool ParseJson(const std::string& text, Json::Value& value) {
-  return ReadJsonText(text, kWebJsonDepthLimit, &value, nullptr, true);
+  return ReadJsonText(text, kWebJsonDepthLimit, &value, true);
 }
 
 void LogQuoteRequest(const std::string& json) {

@@ -1,16 +1,16 @@
 #include "web/HtmlViewWnd.h"
 
-#include <json/json.h>
+#include <json/value.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <sstream>
 
 #include "config/ColorSet.h"
 #include "config/ConfigXmlMgr.h"
 #include "config/SysParam.h"
 #include "data/StockMgr.h"
+#include "ext/base/JsonReader.h"
 #include "ext/base/KVLog.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/login/KvsProxy.h"
@@ -219,13 +219,9 @@ void CHtmlViewWnd::NavigateTo(const std::string& url, const std::string& headers
     if (view->m_pendingNavigation != number || view->GetSafeHwnd() == nullptr) return;
     view->KillTimer(kTimerPageMap);
     std::string target = address;
+    PageMapAnswer mapped;
     if (!answer.empty() && answer != address) {
-      Json::Value root;
-      Json::CharReaderBuilder builder;
-      std::string errors;
-      std::istringstream in(answer);
-      if (Json::parseFromStream(builder, in, &root, &errors) && root.isObject() && root["url"].isString()) {
-        const std::string path = root["url"].asString();
+      if (ReadPageMapAnswer(answer, &mapped)) {
         // The page says whether it comes with the help pane; a frame without the pane opens the old address.
         CMainFrame* frame = view->GetOwnerFrame();
         CZRPaneManager* panes = frame != nullptr ? frame->GetDockingPaneManager() : nullptr;
@@ -233,11 +229,11 @@ void CHtmlViewWnd::NavigateTo(const std::string& url, const std::string& headers
           view->StartNavigation(address, view->m_pendingHeaders);
           return;
         }
-        const bool withHelp = root["hMenu"].isIntegral() && root["hMenu"].asInt() == kPageMapHelpShown;
-        if (withHelp && !panes->IsPaneShown(IDP_ZR_HELP_PANE)) panes->ShowPane(IDP_ZR_HELP_PANE);
-        if (!withHelp && panes->IsPaneShown(IDP_ZR_HELP_PANE)) panes->HidePane(IDP_ZR_HELP_PANE);
+        if (mapped.withHelp && !panes->IsPaneShown(IDP_ZR_HELP_PANE)) panes->ShowPane(IDP_ZR_HELP_PANE);
+        if (!mapped.withHelp && panes->IsPaneShown(IDP_ZR_HELP_PANE)) panes->HidePane(IDP_ZR_HELP_PANE);
         // A server path opens on the login's HTML server; an old address stays as it was.
-        if (!path.empty() && !Contains(path, "aspx?")) target = view->Expand(kHtmlServerPrefix + path);
+        if (!mapped.path.empty() && !Contains(mapped.path, "aspx?"))
+          target = view->Expand(kHtmlServerPrefix + mapped.path);
       } else {
         KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CHtmlViewWnd::MapServerUrl: the page map answered no address");
       }
@@ -246,6 +242,27 @@ void CHtmlViewWnd::NavigateTo(const std::string& url, const std::string& headers
     if (parameters > 1 && !values[0].empty()) InternetSetCookieA(target, kGroupCookie, values[0]);
     view->StartNavigation(target, view->m_pendingHeaders);
   });
+}
+
+bool CHtmlViewWnd::ReadPageMapAnswer(const std::string& text, PageMapAnswer* answer) {
+  Json::Value root;
+  if (!ReadJsonText(text, kWebJsonDepthLimit, &root) || !root.isObject() || !root["url"].isString()) return false;
+  answer->path = root["url"].asString();
+  // Only a number an int holds can be the shown mark: a larger one would throw on the way to an int.
+  answer->withHelp = root["hMenu"].isInt() && root["hMenu"].asInt() == kPageMapHelpShown;
+  return true;
+}
+
+bool CHtmlViewWnd::ReadMenuTypeRequest(const std::string& text, MenuTypeRequest* request) {
+  Json::Value root;
+  if (!ReadJsonText(text, kWebJsonDepthLimit, &root) || !root.isObject()) return false;
+  *request = MenuTypeRequest();
+  const Json::Value& param = root["param"];
+  if (!param.isArray()) return true;
+  std::optional<std::string>* fields[] = {&request->selection, &request->menuType, &request->menuKey};
+  for (Json::ArrayIndex i = 0; i < 3 && i < param.size(); ++i)
+    if (param[i].isString()) *fields[i] = param[i].asString();
+  return true;
 }
 
 std::vector<std::string> CHtmlViewWnd::OldLinkValues(const std::string& url, int* parameterCount) {
@@ -636,22 +653,15 @@ void CHtmlViewWnd::OpenSymbolView(const std::string& command, const std::string&
 
 BOOL CHtmlViewWnd::ExecCommand(const std::string& name, const std::string& arg, const std::string& /*unused*/) {
   if (name == "V2SetMenuType") {
-    if (arg.empty() || !m_pMenuData) return TRUE;
-    Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::istringstream in(arg);
-    if (!Json::parseFromStream(builder, in, &root, &errors) || !root.isObject()) return TRUE;
-    const Json::Value& param = root["param"];
+    MenuTypeRequest request;
+    if (arg.empty() || !m_pMenuData || !ReadMenuTypeRequest(arg, &request)) return TRUE;
     std::string changedType;
-    if (param.isArray()) {
-      if (param.size() > 0 && param[0].isString()) m_pMenuData->SetSelection(param[0].asString());
-      if (param.size() > 1 && param[1].isString() && !EqualsNoCase(param[1].asString(), m_pMenuData->GetMenuType())) {
-        m_pMenuData->SetMenuType(param[1].asString());
-        changedType = param[1].asString();
-      }
-      if (param.size() > 2 && param[2].isString()) m_pMenuData->SetMenuKey(param[2].asString());
+    if (request.selection) m_pMenuData->SetSelection(*request.selection);
+    if (request.menuType && !EqualsNoCase(*request.menuType, m_pMenuData->GetMenuType())) {
+      m_pMenuData->SetMenuType(*request.menuType);
+      changedType = *request.menuType;
     }
+    if (request.menuKey) m_pMenuData->SetMenuKey(*request.menuKey);
     FireScript(kScriptMenuData, {changedType, Services().language ? Services().language() : std::string()});
     return TRUE;
   }

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,21 @@ class CHtmlViewWnd : public CChildViewWnd, public CHtmlExternal, public IHtmlVie
   static void StripLinkTail(std::string& url);
   // The values A, B and C of an old server link's query, upper-cased, and whether it had several parameters.
   static std::vector<std::string> OldLinkValues(const std::string& url, int* parameterCount);
+  // The page's "V2SetMenuType" command: the entry to select, the menu type and the menu key, in that order in
+  // its "param" array, each one the page gave as a text. False for a text that is no JSON object.
+  struct MenuTypeRequest {
+    std::optional<std::string> selection;
+    std::optional<std::string> menuType;
+    std::optional<std::string> menuKey;
+  };
+  static bool ReadMenuTypeRequest(const std::string& text, MenuTypeRequest* request);
+  // The page map's answer for an old server link: the page's server path ("url") and whether the page comes
+  // with the help pane ("hMenu"). False when it names no path.
+  struct PageMapAnswer {
+    std::string path;
+    bool withHelp = false;
+  };
+  static bool ReadPageMapAnswer(const std::string& text, PageMapAnswer* answer);
 
   CKVHtmlCtrl* GetHtmlCtrl() const { return m_pHtmlCtrl; }
   CHtmlPageQuotes& PageQuotes() { return m_quotes; }

@@ -1,10 +1,6 @@
 #include "web/JsonText.h"
 
 #include <cstdio>
-#include <sstream>
-
-#include <json/reader.h>
-#include <json/value.h>
 
 void AppendJsonString(std::string& out, const std::string& text) {
   out += '"';
@@ -46,21 +42,4 @@ std::string JsonString(const std::string& text) {
   std::string out;
   AppendJsonString(out, text);
   return out;
-}
-
-bool ReadJsonText(const std::string& text, unsigned depthLimit, Json::Value* value, std::string* errors,
-                  bool allowComments) {
-  Json::CharReaderBuilder builder;
-  builder["allowComments"] = allowComments;
-  builder["stackLimit"] = depthLimit;
-  std::string account;
-  std::istringstream in(text);
-  bool read = false;
-  try {
-    read = Json::parseFromStream(builder, in, value, &account);
-  } catch (const Json::Exception& thrown) {
-    account = thrown.what();
-  }
-  if (errors != nullptr) *errors = account;
-  return read;
 }

@@ -1,5 +1,39 @@
 #include "ext/ui/HtmlScriptMethods.h"
 
+#include <cmath>
+#include <sstream>
+
+#include <json/value.h>
+
+#include "ext/base/JsonReader.h"
+
+namespace {
+
+// A script argument as the host's text.
+bool ArgumentText(const Json::Value& value, std::string& text) {
+  if (value.isString()) {
+    text = value.asString();
+  } else if (value.isBool()) {
+    text = value.asBool() ? "1" : "0";
+  } else if (value.isNull()) {
+    text.clear();
+  } else if (value.isIntegral()) {
+    text = value.isUInt64() ? std::to_string(value.asUInt64()) : std::to_string(value.asInt64());
+  } else if (value.isDouble()) {
+    const double number = value.asDouble();
+    if (!std::isfinite(number)) return false;
+    std::ostringstream out;
+    out.precision(17);
+    out << number;
+    text = out.str();
+  } else {
+    return false;  // objects and arrays are passed as JSON texts by the pages, never as values
+  }
+  return true;
+}
+
+}  // namespace
+
 const std::vector<HtmlScriptMethod>& HtmlScriptMethods() {
   static const std::vector<HtmlScriptMethod> methods = {
       {1, "SetPageContext"},       {2, "QuerySymbol"},         {3, "PostPageFunction"},
@@ -30,4 +64,19 @@ int HtmlScriptMethodSlot(const std::string& name) {
   for (const HtmlScriptMethod& method : HtmlScriptMethods())
     if (name == method.name) return method.slot;
   return -1;
+}
+
+ScriptArguments ReadScriptArguments(const std::string& json, std::vector<std::string>* args) {
+  args->clear();
+  Json::Value parsed;
+  const bool read = ReadJsonText(json, kScriptArgumentsDepthLimit, &parsed);
+  if (!read || !parsed.isArray()) return ScriptArguments::Unreadable;
+  std::vector<std::string> texts;
+  for (const Json::Value& value : parsed) {
+    std::string text;
+    if (!ArgumentText(value, text)) return ScriptArguments::NoTextForm;
+    texts.push_back(std::move(text));
+  }
+  *args = std::move(texts);
+  return ScriptArguments::Read;
 }

@@ -50,29 +50,6 @@ std::string ExternalScript() {
          "catch (e) { window.external = external; }\n";
 }
 
-// A script argument as the host's text: strings as they are, numbers in decimal, Booleans 1 and 0, null empty.
-bool ArgumentText(const Json::Value& value, std::string& text) {
-  if (value.isString()) {
-    text = value.asString();
-  } else if (value.isBool()) {
-    text = value.asBool() ? "1" : "0";
-  } else if (value.isNull()) {
-    text.clear();
-  } else if (value.isIntegral()) {
-    text = value.isUInt64() ? std::to_string(value.asUInt64()) : std::to_string(value.asInt64());
-  } else if (value.isDouble()) {
-    const double number = value.asDouble();
-    if (!std::isfinite(number)) return false;
-    std::ostringstream out;
-    out.precision(17);
-    out << number;
-    text = out.str();
-  } else {
-    return false;  // objects and arrays are passed as JSON texts by the pages, never as values
-  }
-  return true;
-}
-
 }  // namespace
 
 CKVHtmlCtrl::CKVHtmlCtrl() = default;
@@ -156,23 +133,17 @@ std::string CKVHtmlCtrl::Call(const std::string& method, const std::string& argu
     KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "KVHtmlCtrl: unknown script call %s", method.c_str());
     return "null";
   }
-  Json::Value parsed;
-  Json::CharReaderBuilder builder;
-  std::string errors;
-  std::istringstream in(argumentsJson);
-  if (!Json::parseFromStream(builder, in, &parsed, &errors) || !parsed.isArray()) {
-    KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "KVHtmlCtrl: script call %s with unreadable arguments", method.c_str());
-    return "null";
-  }
   std::vector<std::string> args;
-  for (const Json::Value& value : parsed) {
-    std::string text;
-    if (!ArgumentText(value, text)) {
+  switch (ReadScriptArguments(argumentsJson, &args)) {
+    case ScriptArguments::Read:
+      break;
+    case ScriptArguments::Unreadable:
+      KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "KVHtmlCtrl: script call %s with unreadable arguments", method.c_str());
+      return "null";
+    case ScriptArguments::NoTextForm:
       KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "KVHtmlCtrl: script call %s with an argument of no text form",
                 method.c_str());
       return "null";
-    }
-    args.push_back(std::move(text));
   }
   // Without a host (between two views) nobody answers: the page's call does nothing.
   if (m_host == nullptr) return "null";

@@ -5,47 +5,17 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
-#include <json/reader.h>
-#include <json/value.h>
-
-#include "ext/symbols/FieldNumbers.h"
-#include "ext/symbols/QuoteStore.h"
-#include "fuzz/QuietLog.h"
+#include "fuzz/web/PageFuzzSetup.h"
 #include "web/HtmlMenuData.h"
 #include "web/HtmlPageQuotes.h"
 #include "web/SymbolPageMap.h"
 #include "web/WebConstants.h"
 #include "web/LinkCommand.h"
 
-namespace {
-
-bool SetUpUniverse() {
-  QuietMainLog();
-  for (const char* id : {"2330.TW", "1101.TW"}) {
-    CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id, id, 1), CStockAttr(id, 1, 1));
-    CQuoteStore::SetField(id, kFieldName, 0, "名\"稱\\\n");
-    CQuoteStore::SetField(id, kFieldLast, 100, "1.00");
-    QuoteFields tick;
-    tick[kFieldLast] = QuoteValue{100, "1.00", true};
-    CQuoteStore::AddTick(id, 1, tick);
-  }
-  return true;
-}
-
-bool ParsesAsJson(const std::string& text) {
-  Json::Value value;
-  std::string errors;
-  std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-  return reader->parse(text.data(), text.data() + text.size(), &value, &errors);
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool ready = SetUpUniverse();
+  static const bool ready = SetUpQuoteUniverse();
   (void)ready;
   const std::string text(reinterpret_cast<const char*>(data), size);
   CHtmlPageQuotes quotes;

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ext/ui/HtmlScriptMethods.h"
 #include "web/HtmlExternal.h"
+#include "web/HtmlViewWnd.h"
 #include "web/JsonText.h"
 
 namespace {
@@ -174,6 +176,76 @@ TEST(HtmlExternalTest, EveryScriptMethodReachesItsOperationAndAnswersInItsShape)
   external.last.clear();
   EXPECT_EQ(external.OnScriptCall(12, "OnDocumentComplete", args), "null") << "events are no script methods";
   EXPECT_EQ(external.last, "");
+}
+
+// A page's call's arguments as the control hands them to the host: plain values become texts, anything else
+// refuses the call, and a text nested deeper than any reader goes is refused like one that does not parse.
+TEST(HtmlExternalTest, ACallsArgumentsReadAsTextsOrTheCallIsRefused) {
+  const std::string deep = std::string(1100, '[') + std::string(1100, ']');
+  const struct {
+    std::string json;
+    ScriptArguments read;
+    std::vector<std::string> args;
+  } cases[] = {
+      {R"(["a\"1", 7, -2, true, false, null, 2.5, 18446744073709551615])", ScriptArguments::Read,
+       {"a\"1", "7", "-2", "1", "0", "", "2.5", "18446744073709551615"}},
+      {"[]", ScriptArguments::Read, {}},
+      {R"(["a", [1]])", ScriptArguments::NoTextForm, {}},
+      {R"([{"a": 1}])", ScriptArguments::NoTextForm, {}},
+      {"[1e999]", ScriptArguments::Unreadable, {}},  // beyond a double: no number the reader takes
+      {R"({"a": 1})", ScriptArguments::Unreadable, {}},
+      {R"("a")", ScriptArguments::Unreadable, {}},
+      {"[1,", ScriptArguments::Unreadable, {}},
+      {deep, ScriptArguments::Unreadable, {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"left over"};
+    EXPECT_EQ(ReadScriptArguments(c.json, &args), c.read) << c.json.substr(0, 40);
+    EXPECT_EQ(args, c.args) << c.json.substr(0, 40);
+  }
+}
+
+// The view's own texts from the page and the page map: what they name, or nothing for a text that does not
+// read as one (nested too deep, or a help mark beyond any int, among them).
+TEST(HtmlExternalTest, TheViewReadsTheMenuTypeCommandAndThePageMapsAnswer) {
+  const std::string deep = std::string(1100, '[') + std::string(1100, ']');
+  const struct {
+    std::string text;
+    bool read;
+    std::optional<std::string> selection, type, key;
+  } commands[] = {
+      {R"({"param":["s","t","k"]})", true, "s", "t", "k"},
+      {R"({"param":["s",2,"k","extra"]})", true, "s", std::nullopt, "k"},
+      {R"({"param":"s"})", true, std::nullopt, std::nullopt, std::nullopt},
+      {R"(["s"])", false, std::nullopt, std::nullopt, std::nullopt},
+      {R"({"param":)" + deep + "}", false, std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : commands) {
+    CHtmlViewWnd::MenuTypeRequest request;
+    EXPECT_EQ(CHtmlViewWnd::ReadMenuTypeRequest(c.text, &request), c.read) << c.text.substr(0, 40);
+    EXPECT_EQ(request.selection, c.selection) << c.text.substr(0, 40);
+    EXPECT_EQ(request.menuType, c.type) << c.text.substr(0, 40);
+    EXPECT_EQ(request.menuKey, c.key) << c.text.substr(0, 40);
+  }
+  const struct {
+    std::string text;
+    bool read;
+    std::string path;
+    bool withHelp;
+  } answers[] = {
+      {R"({"url":"/p/a.htm","hMenu":1})", true, "/p/a.htm", true},
+      {R"({"url":"/p/a.htm","hMenu":0})", true, "/p/a.htm", false},
+      {R"({"url":"/p/a.htm","hMenu":1e20})", true, "/p/a.htm", false},
+      {R"({"url":"/p/a.htm","hMenu":4294967297})", true, "/p/a.htm", false},
+      {R"({"url":7})", false, "", false},
+      {R"({"url":"/p",)" + deep + "}", false, "", false},
+  };
+  for (const auto& c : answers) {
+    CHtmlViewWnd::PageMapAnswer answer;
+    EXPECT_EQ(CHtmlViewWnd::ReadPageMapAnswer(c.text, &answer), c.read) << c.text.substr(0, 40);
+    EXPECT_EQ(answer.path, c.path) << c.text.substr(0, 40);
+    EXPECT_EQ(answer.withHelp, c.withHelp) << c.text.substr(0, 40);
+  }
 }
 
 TEST(JsonTextTest, TextsAreQuotedAsJsonRequires) {
