@@ -830,3 +830,26 @@ TEST_F(HtmlViewEndToEndTest, CssTypeIsLeftUnchangedUntilThePageEnablesTheCss) {
 }
 
 }  // namespace html_view_css
+
+namespace html_view_bridge_depth {
+
+// A trusted page's call whose arguments nest deeper than any reader goes, and a menu-type command nested as
+// deep: each is refused (the call answers null, the command changes nothing), and the page's next calls are
+// answered as before: a page's script cannot end the program.
+TEST_F(HtmlViewEndToEndTest, ACallNestedTooDeepIsRefusedAndThePagesNextCallsAreAnswered) {
+  CHtmlViewWnd* view = Open("http://[VESKA.HTMLSERVER]/VESKAWeb/no-such-page.htm");
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitForScript(view, "typeof (window.external && window.external.SubscribeQuotes)", "function"))
+      << "a trusted page has the bridge";
+  const std::string deep = "(function() { let a = '2330.TW'; for (let i = 0; i < 1100; ++i) a = [a]; return a; })()";
+  EXPECT_EQ(Ask(view, "window.external.SubscribeQuotes(" + deep + ")"), "null");
+  EXPECT_FALSE(view->PageQuotes().HasQuoteList());
+  EXPECT_EQ(Ask(view, "window.external.ExecCommand('V2SetMenuType', JSON.stringify({param: " + deep + "}), '')"),
+            "true");
+
+  EXPECT_EQ(Ask(view, "window.external.SubscribeQuotes('2330.TW,2317.TW')"), "true");
+  EXPECT_EQ(view->PageQuotes().GetQuoteListText(), "2330.TW,2317.TW");
+  EXPECT_EQ(Ask(view, "window.external.GetSymbolName('2330.TW')").rfind("2330 ", 0), 0u);
+}
+
+}  // namespace html_view_bridge_depth
