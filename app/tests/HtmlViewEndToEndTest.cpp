@@ -111,6 +111,15 @@ class HtmlViewEndToEndTest : public ::testing::Test {
         kPageWaitMs);
   }
 
+  // A page of the trusted server that runs no script of its own (the server answers no such page), once the
+  // page has the bridge; null when it did not open or got none.
+  CHtmlViewWnd* OpenBarePage() {
+    CHtmlViewWnd* view = Open("http://[VESKA.HTMLSERVER]/VESKAWeb/no-such-page.htm");
+    if (view == nullptr || !WaitForScript(view, "typeof (window.external && window.external.GetAppValue)", "function"))
+      return nullptr;
+    return view;
+  }
+
   DemoProgram program_{"html-view"};
   CMainFrame* frame_ = nullptr;
 };
@@ -801,11 +810,8 @@ namespace html_view_css {
 // The program's style sheet reaches a page only once the page declared it uses it (EnableCss (0, 1)): before,
 // "CSSTYPE" leaves the answer as it was, for the page and for the program's own callers.
 TEST_F(HtmlViewEndToEndTest, CssTypeIsLeftUnchangedUntilThePageEnablesTheCss) {
-  // A page of the trusted server that runs no script of its own (the server answers no such page).
-  CHtmlViewWnd* view = Open("http://[VESKA.HTMLSERVER]/VESKAWeb/no-such-page.htm");
-  ASSERT_NE(view, nullptr);
-  ASSERT_TRUE(WaitForScript(view, "typeof (window.external && window.external.GetAppValue)", "function"))
-      << "a trusted page has the bridge";
+  CHtmlViewWnd* view = OpenBarePage();
+  ASSERT_NE(view, nullptr) << "a trusted page has the bridge";
   ASSERT_FALSE(view->IsCssEnabled());
   ASSERT_FALSE(view->GetCss().empty());
   struct CssCase {
@@ -837,10 +843,8 @@ namespace html_view_bridge_depth {
 // deep: each is refused (the call answers null, the command changes nothing), and the page's next calls are
 // answered as before: a page's script cannot end the program.
 TEST_F(HtmlViewEndToEndTest, ACallNestedTooDeepIsRefusedAndThePagesNextCallsAreAnswered) {
-  CHtmlViewWnd* view = Open("http://[VESKA.HTMLSERVER]/VESKAWeb/no-such-page.htm");
-  ASSERT_NE(view, nullptr);
-  ASSERT_TRUE(WaitForScript(view, "typeof (window.external && window.external.SubscribeQuotes)", "function"))
-      << "a trusted page has the bridge";
+  CHtmlViewWnd* view = OpenBarePage();
+  ASSERT_NE(view, nullptr) << "a trusted page has the bridge";
   const std::string deep = "(function() { let a = '2330.TW'; for (let i = 0; i < 1100; ++i) a = [a]; return a; })()";
   EXPECT_EQ(Ask(view, "window.external.SubscribeQuotes(" + deep + ")"), "null");
   EXPECT_FALSE(view->PageQuotes().HasQuoteList());
