@@ -566,6 +566,11 @@ BOOL CMainFrame::SwitchWorkspace(int key, BOOL redraw, BOOL /*freeze*/) {
   CChildFrame* target = GetWorkspaceWindow(key);
   if (target == nullptr) return FALSE;
   if (key == curWorkspace_) return TRUE;
+  // A figure half placed on the page left behind is given up; the tool itself comes back after the switch.
+  CToolMgr* tools = GetToolMgr();
+  const int toolBefore = tools != nullptr ? tools->GetCurToolType() : kToolTypeNone;
+  if (CPaneWnd* pane = GetActivePagePane(); pane != nullptr && tools != nullptr && pane->GetToolPane() != nullptr)
+    tools->OnCancelMode(pane->GetToolPane());
   const int oldKind = GetTabKind(curWorkspace_);
   ApplyWorkspaceLayout(key, FALSE);
   // The activation tells the frame losing it and the one gaining it; the latter makes its key current.
@@ -581,6 +586,7 @@ BOOL CMainFrame::SwitchWorkspace(int key, BOOL redraw, BOOL /*freeze*/) {
   if (redraw) Invalidate();
   target->UpdateTitle(FALSE);
   OnUpdateFrameTitle();
+  ApplyToolState(toolBefore);
   return TRUE;
 }
 

@@ -184,6 +184,10 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // WM_SETMESSAGESTRING: the message pane shows the string of the id (the idle text for AFX_IDS_IDLEMESSAGE).
   LRESULT OnSetMessageString(WPARAM id);
   void HideInspector(BOOL flag) override;
+  // The drawing tools after a switch of workspace or page: the active page pane's tool pane joins the tool
+  // manager; the inspector (13) stays current when it was and the tool pane takes it, every other tool goes down
+  // to none. The pane hears the tool (WM_PANE_CHILD_CMD with the tool, 1). Nothing without such a pane.
+  void ApplyToolState(int tool);
   // Full screen (MainFrameFullScreen.cpp): 0 normal, 1 with the full-screen tool bar, 2 bare. Entering takes the
   // caption, border and bars away and maximises; leaving gives back the placement, caption and bars.
   void SetFullScreen(int state);

@@ -1,11 +1,12 @@
-// CMainFrame's inspector bar: made hidden with the frame, closed by the user as the end of the inspector tool, and
-// the tool-layer message the frame hands on to the active page pane.
+// CMainFrame's inspector bar: made hidden with the frame, closed by the user as the end of the inspector tool, the
+// tool-layer message the frame hands on to the active page pane, and the tool state a switch leaves behind.
 #include "ext/base/KVLog.h"
 #include "frame/MainFrame.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWnd.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
+#include "pages/tools/ToolPaneBase.h"
 #include "ta/objects/InspConstants.h"
 
 BOOL CMainFrame::CreateInspector() {
@@ -34,4 +35,20 @@ LRESULT CMainFrame::OnPaneChildCmd(WPARAM wParam, LPARAM lParam) {
   if (pane == nullptr || pane->GetToolPane() == nullptr) return 0;
   pane->SendMessage(WM_PANE_CHILD_CMD, wParam, LOWORD(lParam));
   return 0;
+}
+
+void CMainFrame::ApplyToolState(int tool) {
+  CPaneWnd* pane = GetActivePagePane();
+  CToolPaneBase* toolPane = pane != nullptr ? pane->GetToolPane() : nullptr;
+  CToolMgr* tools = GetToolMgr();
+  if (toolPane == nullptr || tools == nullptr) return;
+  tools->AttachToolPane(toolPane, TRUE);
+  if (tool == kToolTypeInspector && toolPane->AcceptsToolType(kToolTypeInspector)) {
+    tools->SetCurToolType(kToolTypeInspector);
+    pane->SendMessage(WM_PANE_CHILD_CMD, kToolTypeInspector, 1);
+    toolPane->Invalidate(FALSE);
+    return;
+  }
+  tools->SetCurToolType(kToolTypeNone);
+  pane->SendMessage(WM_PANE_CHILD_CMD, kToolTypeNone, 1);
 }

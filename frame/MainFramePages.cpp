@@ -22,6 +22,8 @@
 #include "pages/document/DocumentConstants.h"
 #include "pages/document/kvDoc.h"
 #include "pages/model/MultiPageData.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolMgr.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
@@ -67,10 +69,14 @@ CkvDoc* CMainFrame::OpenDocumentAt(const std::string& text, int workspaceKey, in
   const int key = workspaceKey < 0 ? curWorkspace_ : workspaceKey;
   const FramePageServices& pageServices = GetFramePageServices();
   if (pageServices.pageOpening) pageServices.pageOpening(key, link);
+  CToolMgr* tools = GetToolMgr();
+  const int toolBefore = tools != nullptr ? tools->GetCurToolType() : kToolTypeNone;
   CkvDoc* document = workspaceKey < 0 || workspaceKey == curWorkspace_
                          ? pageTemplate_.OpenInCurrentWorkspace(link, flags)
                          : pageTemplate_.OpenInWorkspaceAndSwitch(link, workspaceKey, flags);
   OnUpdateFrameTitle();
+  // The new page's first update put the tools down; the inspector the user had on comes back where it can.
+  if (document != nullptr) ApplyToolState(toolBefore);
   return document;
 }
 

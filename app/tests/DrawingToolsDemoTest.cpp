@@ -4,7 +4,8 @@
 // chart scrolls, and absent at another frequency; one eraser click removes every figure under it. The chart with its
 // figures, and with the trend line selected by the modify tool, is written for a person to look at; a typed "."
 // deletes nothing, the Delete key deletes the selected figure. At one-minute bars the chart takes the simulated
-// session's new bars and its figures stay at theirs.
+// session's new bars and its figures stay at theirs. The inspector the user turned on stays on when the next page
+// opens; a line tool does not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -647,6 +648,53 @@ TEST_F(DrawingToolsDemoTest, TheInspectorFollowsTheTicksOfTheIntradayChart) {
   }
   frame_->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
   EXPECT_EQ(tools->GetCurToolType(), kToolTypeModify);
+}
+
+// The tool the user picked when the next page opens: the inspector turned on over page 502's intraday chart stays
+// on when page 504 opens and follows the mouse over its K-line chart; a line tool picked on page 504 goes down to
+// none when the tick page opens.
+TEST_F(DrawingToolsDemoTest, TheInspectorStaysOnWhenTheNextPageOpensALineToolDoesNot) {
+  frame_ = Open();
+  ASSERT_NE(frame_, nullptr);
+  CToolMgr* tools = frame_->GetToolMgr();
+  // The inspector, turned on over the intraday chart of page 502.
+  {
+    CTickPaneWnd* pane = OpenTickPage(frame_);
+    ASSERT_NE(pane, nullptr) << "page 502 opens a tick pane";
+    auto* chart = dynamic_cast<CTickChartWnd*>(pane->GetChild(kTickKindChart));
+    ASSERT_NE(chart, nullptr);
+    CRect price;
+    ASSERT_TRUE(PumpMessagesUntil([&] { return chart->GetChartRect(&price, -1) && !price.IsRectEmpty(); },
+                                  kDrawingPaneWaitMs));
+    dynamic_cast<CPageViewWnd*>(frame_->GetActiveView()->GetContentWnd())->ActivateFrame(pane->GetPaneFrame());
+    CPoint over = price.CenterPoint();
+    ::ClientToScreen(chart->GetSafeHwnd(), &over);
+    ::SetCursorPos(over.x, over.y);
+    frame_->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
+    ASSERT_EQ(tools->GetCurToolType(), kToolTypeInspector);
+  }
+  CKChartPaneWnd* kpane = OpenKChartPage();
+  ASSERT_NE(kpane, nullptr);
+  EXPECT_EQ(tools->GetCurToolType(), kToolTypeInspector) << "the inspector is still on after page 504 opened";
+  auto* chart = dynamic_cast<CTAChartWnd*>(kpane->GetChartWnd());
+  ASSERT_NE(chart, nullptr);
+  const CRect main = chart->GetAreaRects()[0];
+  const CPoint at(main.left + main.Width() / 2, main.top + main.Height() / 2);
+  chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+  CToolLogicPoint under;
+  ASSERT_TRUE(chart->PixelToLogical(0, &at, &under));
+  auto* inspector = dynamic_cast<CInspectorTool*>(tools->GetCurTool().get());
+  ASSERT_NE(inspector, nullptr);
+  EXPECT_EQ(inspector->GetInspected().points[0].nDate, under.nDate) << "the inspector is on the bar under the mouse";
+  chart->UpdateWindow();
+  EXPECT_TRUE(RenderToPng(chart, (PictureFolder() / "kline-inspector-after-page-open.png").string()));
+  frame_->SendMessage(WM_COMMAND, kCmdToggleInspectorTool, 0);
+
+  // A trend line tool picked on page 504 has nothing to draw on the tick page.
+  dynamic_cast<CPageViewWnd*>(frame_->GetActiveView()->GetContentWnd())->ActivateFrame(paneFrame_);
+  ASSERT_TRUE(PickFromMenu("趨勢線", kToolTypeTrend));
+  ASSERT_NE(OpenTickPage(frame_), nullptr);
+  EXPECT_EQ(tools->GetCurToolType(), kToolTypeNone) << "no line tool after the tick page opened";
 }
 
 }  // namespace

@@ -275,7 +275,8 @@ int CPageViewWnd::OnCreate(LPCREATESTRUCT createStruct) {
 void CPageViewWnd::InitialUpdate() {
   CChildViewWnd::InitialUpdate();
   const std::string param = m_doc != nullptr ? m_doc->GetParam() : std::string();
-  // A page opens with no drawing tool picked: the tool of the page shown before has nothing to draw on here.
+  // A page opens with no drawing tool picked: a figure tool of the page shown before has nothing to draw on here.
+  // The main frame that opened the page gives the inspector back once the page stands (CMainFrame::ApplyToolState).
   IPaneMainFrame* main = GetPaneMainFrame(this);
   CToolMgr* tools = main != nullptr ? main->GetToolMgr() : nullptr;
   if (tools == nullptr) return;
