@@ -75,6 +75,7 @@
 #include "data/MarketFeed.h"
 #include "data/SymbolUtil.h"
 #include "ext/marketdata/HQObj.h"
+#include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "pages/document/kvDoc.h"
@@ -779,6 +780,12 @@ void CkvApp::InstallModelHooks() {
   CQuotePaneWnd::Register();
   // The tick pane takes mode 1's row; it reads the user's entitlements and features through the application.
   CTickPaneWnd::SetUserValueHook([](const std::string& key) { return theApp.GetUserValue(key); });
+  // Its 6118 and 6123 add the symbol to one of the user's lists through the symbol library's dialog.
+  CTickPaneWnd::SetSymbolAddHook([](CTickPaneWnd* pane, const std::string& symbol, const std::string& list) {
+    if (g_pStockMgr != nullptr)
+      CKVSymbolListMgr::DoSymbolAddUI(g_pStockMgr->GetSymbolListMgr(), g_pStockMgr->GetSymbolTableMgr(), pane, symbol,
+                                      list);
+  });
   // The charts time their slow steps while [App] LogPerformance is on.
   CChartPerf::SetEnabledSource([] { return theApp.GetIniValues().logPerformance; });
   CTickPaneWnd::Register();
