@@ -52,12 +52,20 @@ BOOL CTickPaneWnd::BindStockKey(BOOL atLatest) {
   CTickModeData* data = GetTickModeData();
   if (data == nullptr) return FALSE;
   if (CToolPaneBase* tools = GetToolPane(); tools != nullptr && atLatest) tools->SetAtLatest(TRUE);
-  // One key at a time: the previous symbol's key leaves the pool before the new one comes in.
-  m_key = nullptr;
-  m_pool->ClearPoolStockKey();
-  m_boundSymbol = data->GetSymbol();
-  if (!m_boundSymbol.empty() && m_pool->AddPoolStockKey(m_boundSymbol, 0, 0, 1, 1) != nullptr)
-    m_key = m_pool->GetPoolStockKey(m_boundSymbol);
+  // The symbol already bound keeps its key and its subscription (a forced set of the same symbol): a key taken
+  // before the call stays good, and the series its windows brought up stay in the store. The key reads the
+  // symbol's attributes again, as a new one would.
+  const bool keep = m_key != nullptr && data->GetSymbol() == m_boundSymbol &&
+                    m_pool->FindPoolStockKey(m_boundSymbol) == m_key &&
+                    m_key->Setup(m_boundSymbol, 0, nullptr, std::string(), 0, 0);
+  if (!keep) {
+    // One key at a time: the previous symbol's key leaves the pool before the new one comes in.
+    m_key = nullptr;
+    m_pool->ClearPoolStockKey();
+    m_boundSymbol = data->GetSymbol();
+    if (!m_boundSymbol.empty() && m_pool->AddPoolStockKey(m_boundSymbol, 0, 0, 1, 1) != nullptr)
+      m_key = m_pool->GetPoolStockKey(m_boundSymbol);
+  }
   if (m_key != nullptr) {
     m_key->UpdateQuote();
     m_key->UpdateTick(kTickFreqTrade, 0, 0);

@@ -707,4 +707,45 @@ TEST_F(TickBATableTest, OtherSymbolsShowTheNoDetailCaption) {
   EXPECT_TRUE(RenderToPng(table, testing::TempDir() + "ba-table-other.png"));
 }
 
+// A forced symbol while the table updates (the pane shown again, a forced hand-over, a rotation): the symbol already
+// shown keeps its key, so a key taken before the call is still the pane's, with the series the table brought up;
+// a forced switch to another symbol and back shows each one's book in the same table window (a symbol the pane
+// left is no longer held by the store: coming back, it takes the book the feed sends to its new subscription).
+TEST_F(TickBATableTest, AForcedSymbolWhileTheTableUpdatesKeepsTheKeyOfTheSymbolShown) {
+  constexpr const char* kOther = "BK2.TW";
+  AddPageSymbol(kOther, 1, kBATableStockType);
+  CQuoteStore::SetField(kOther, kFieldReference, 58000, "580.00");
+  AddBook(kHostListed, 8);
+  AddBook(kOther, 3);
+  Host(kHostListed);
+  table->OnSymbolChanged();
+  CTickBATableWnd* const shown = table;
+  const struct {
+    const char* id;
+    BOOL sameAllowed;
+    int levels;
+    bool sent;  // the feed sends the book after the call
+  } steps[] = {{kHostListed, TRUE, 8, false}, {kHostListed, FALSE, 8, false}, {kOther, FALSE, 3, false},
+               {kOther, TRUE, 3, false}, {kHostListed, FALSE, 8, true}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.id);
+    CStockKey* held = Pane()->GetStockKey();
+    ASSERT_NE(held, nullptr);
+    const bool same = held->GetSymbolID() == step.id;
+    shown->OnDataNotify(kHqsQuoteOrTick, nullptr, 1);
+    ASSERT_TRUE(Pane()->SetSymbol(step.id, TRUE, step.sameAllowed));
+    EXPECT_EQ(Hosted(), shown) << "the pane keeps its children";
+    if (same) {
+      EXPECT_EQ(Pane()->GetStockKey(), held) << "the symbol shown keeps its key";
+      EXPECT_EQ(held->GetSymbolID(), step.id);
+      EXPECT_EQ(held->GetTickCurrentIndex(kBATableFreqBook), 2 * step.levels) << "the table's series stay";
+    }
+    if (step.sent) AddBook(step.id, step.levels);
+    shown->OnDataNotify(kHqsQuoteOrTick, nullptr, 1);
+    ASSERT_TRUE(shown->BuildBookLevels());
+    EXPECT_EQ(shown->GetBidBook().GetLastIndex() + 1, step.levels);
+    EXPECT_EQ(shown->GetStockKey()->GetSymbolID(), step.id);
+  }
+}
+
 }  // namespace
