@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QRect>
 #include <QTextLayout>
@@ -123,15 +122,9 @@ int FontCache::Extent(TextEntry& entry) {
   return entry.extent;
 }
 
-qreal FontCache::ExactAdvance(TextEntry& entry) {
-  if (entry.exactAdvance < 0) entry.exactAdvance = QFontMetricsF(m_cur->font).horizontalAdvance(entry.text);
-  return entry.exactAdvance;
-}
-
-bool FontCache::WiderThan(TextEntry& entry, int width) {
-  if (entry.exactAdvance < 0 && entry.extent >= 0 && entry.extent != width) return entry.extent > width;
-  return ExactAdvance(entry) > width;
-}
+// As on Windows, a text is wider than a rectangle when its extent (what GetTextExtent answers) is: a cell sized
+// to a text's extent shows the text whole, where the exact advance, a fraction of a pixel more, would cut it.
+bool FontCache::WiderThan(TextEntry& entry, int width) { return Extent(entry) > width; }
 
 QSize FontCache::Box(int flags, TextEntry& entry) {
   for (const TextEntry::Box& box : entry.boxes)

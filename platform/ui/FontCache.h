@@ -85,7 +85,6 @@ struct TextEntry {
   bool lengthVariants = false;  // holds U+009C, which separates variants of the text in Qt
   bool ampersand = false;       // a mnemonic marker when mnemonics are shown
   int extent = -1;          // whole-pixel advance (GetTextExtent)
-  qreal exactAdvance = -1;  // unrounded advance (whether an ellipsis is needed)
   bool lineTried = false;   // whether the text was laid out for the cached line
   bool lineUsable = false;  // false: the text needs Qt's general text drawing
   CachedLine line;
@@ -130,9 +129,7 @@ class FontCache {
 
   TextEntry& Text(const std::string& text);
   int Extent(TextEntry& entry);
-  qreal ExactAdvance(TextEntry& entry);
-  // Whether the unrounded advance is wider than the width. The whole-pixel extent is that advance rounded to
-  // the nearest pixel, so once it is known only a text whose extent equals the width needs the exact figure.
+  // Whether the text's whole-pixel extent is wider than the width (then it needs an ellipsis to fit).
   bool WiderThan(TextEntry& entry, int width);
   // The size DT_CALCRECT reports for a text that does not wrap, by its Qt flags.
   QSize Box(int flags, TextEntry& entry);

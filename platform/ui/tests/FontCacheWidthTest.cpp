@@ -1,6 +1,6 @@
-// Whether a text is wider than a cell, as the text drawing asks it before it elides: the answer taken from the
-// whole-pixel extent where that decides it must be the one the unrounded advance gives, in every font and for
-// cells narrower than, as wide as and wider than the text.
+// Whether a text is wider than a cell, as the text drawing asks it before it elides: as on Windows, by the text's
+// whole-pixel extent, so a cell exactly as wide as the extent shows the text whole even where the unrounded
+// advance is a fraction of a pixel more; in every font and for cells narrower than, as wide as and wider than it.
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -15,7 +15,7 @@
 
 namespace font_cache_width_test {
 
-TEST(FontCacheWidth, AWiderTextIsToldAsItsExactAdvanceTellsIt) {
+TEST(FontCacheWidth, ATextIsWiderThanACellOnlyWhenItsExtentIs) {
   const struct {
     const char* face;
     int pixels;
@@ -28,7 +28,7 @@ TEST(FontCacheWidth, AWiderTextIsToldAsItsExactAdvanceTellsIt) {
                {"DejaVu Sans", -11, FW_NORMAL, 0}};
   const char* const texts[] = {"0",        "12345",       "-1,234.56", "+0.05%", "國泰金控", "成交量 97",
                                "AV To fi", "iiiiiWWWWW", "1234567.8901", "ー—–"};
-  int decidedByExtent = 0;
+  int roundedDown = 0;
   for (const auto& f : fonts) {
     CFont font;
     ASSERT_TRUE(font.CreateFont(f.pixels, 0, 0, 0, f.weight, f.italic, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, f.face));
@@ -40,14 +40,13 @@ TEST(FontCacheWidth, AWiderTextIsToldAsItsExactAdvanceTellsIt) {
       const qreal exact = QFontMetricsF(cache.Font()).horizontalAdvance(QString::fromUtf8(text));
       TextEntry& entry = cache.Text(text);
       const int extent = cache.Extent(entry);
-      // The widths the extent decides first, then the one it cannot (which takes the exact advance), then all again.
-      for (const int width : {extent - 1, extent + 1, 0, extent + 7, extent, extent - 1, extent + 1}) {
-        if (width != extent && entry.exactAdvance < 0) ++decidedByExtent;
-        EXPECT_EQ(cache.WiderThan(entry, width), exact > width) << "width " << width << ", advance " << exact;
-      }
+      if (exact > extent) ++roundedDown;
+      for (const int width : {extent - 1, extent, extent + 1, 0, extent + 7})
+        EXPECT_EQ(cache.WiderThan(entry, width), extent > width) << "width " << width << ", advance " << exact;
     }
   }
-  EXPECT_GT(decidedByExtent, 0);
+  // Some texts are a fraction wider than their extent: the cells as wide as those extents are the case that cut.
+  EXPECT_GT(roundedDown, 0);
 }
 
 }  // namespace font_cache_width_test

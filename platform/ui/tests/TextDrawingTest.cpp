@@ -150,7 +150,9 @@ std::vector<int> PaintWithQt(QImage& image, const std::vector<Case>& cases, int 
     const QRect r(place.left, place.top, place.Width(), place.Height());
     const QFont font = QtFont(*c.font, base);
     QString text = QString::fromStdString(*c.text);
-    if (c.format->format & DT_END_ELLIPSIS) text = QFontMetrics(font).elidedText(text, Qt::ElideRight, r.width());
+    // Cut only when the text's extent passes the rectangle, as GetTextExtent measures it.
+    if ((c.format->format & DT_END_ELLIPSIS) && QFontMetrics(font).horizontalAdvance(text) > r.width())
+      text = QFontMetrics(font).elidedText(text, Qt::ElideRight, r.width());
     p.save();
     p.setFont(font);
     const QRect bound = p.boundingRect(r, c.format->qt, text);
