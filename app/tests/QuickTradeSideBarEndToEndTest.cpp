@@ -3,8 +3,8 @@
 // and after two buys and a sell of which one buy fills its order table counts them, its open-position row shows
 // the long contract, the average cost is the fill's price and the profit is the contract's points value times the
 // move since; on 2330.TW the stock bar's holdings line shows what the holdings query read, a click on a holding
-// hands its trade kind to the order bar, and the stock-information box shows the order a click would send. Pictures of the dialog
-// with each side bar are written for a look by eye.
+// puts its quantity into the order bar's box and hands it its trade kind, and the stock-information box shows the
+// order a click would send. Pictures of the dialog with each side bar are written for a look by eye.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -53,6 +53,7 @@ constexpr int kMarketStepMs = 200;
 constexpr double kIndexFuturesPointValue = 200;
 // The Taiwan stocks' board lot: a holding line counts lots.
 constexpr int kStockLot = 1000;
+constexpr int kHeldLots = 12;
 
 int Number(const std::string& text) { return std::atoi(text.c_str()); }
 
@@ -174,7 +175,8 @@ TEST(QuickTradeSideBarEndToEndTest, TheStockBarShowsTheHoldingsAndTheBoxTheOrder
   EXPECT_EQ(bar->GetOrderTable()->GetRowCount(), 4) << "a stock shows four order rows";
   CTradeDlg* form = window->GetToolBar()->GetActiveBar()->GetActiveTradeDlgInterface();
   ASSERT_NE(form, nullptr);
-  ASSERT_TRUE(form->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText("1000"));
+  // Twelve lots, of which the market fills what it trades: the holding is a number of lots, no preset's digit.
+  ASSERT_TRUE(form->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText(std::to_string(kHeldLots * kStockLot)));
 
   // The box under the order bar shows the order a click would send: the stock, a buy, its price and amount.
   CQTStockInfo4* box = window->GetStockInfo();
@@ -219,11 +221,23 @@ TEST(QuickTradeSideBarEndToEndTest, TheStockBarShowsTheHoldingsAndTheBoxTheOrder
     EXPECT_EQ(bar->GetHoldingText(2 * p + 1), std::to_string(expected[p])) << p;
   EXPECT_GE(Number(bar->GetOrderText(0, CQTSideBar4::kColBuy)), 1) << "the order counts in lots";
 
-  // A click on the third holding hands its trade kind to the order bar.
+  // A click on the third holding hands its trade kind to the order bar; it holds nothing, so the quantity the
+  // user typed stays.
+  CEdit* quantityBox = form->GetDlgItemAs<CEdit>(kTradeBarQuantityId);
+  ASSERT_TRUE(quantityBox->TypeText("7"));
   ASSERT_TRUE(bar->GetHoldingsTable()->ClickRowAsUser(0, bar->GetHoldingsTable()->GetColumn(5)));
   EXPECT_EQ(form->GetDealHelper()->EditOrder().tradeType, CQTSideBar4Stk::kHoldingKinds[2]);
+  EXPECT_EQ(quantityBox->GetWindowText(), "7");
+  // A click on the held quantity puts that quantity (in the box's shares) into the order bar's box, whatever
+  // the presets hold, and the next order from the ladder is for all of it.
   ASSERT_TRUE(bar->GetHoldingsTable()->ClickRowAsUser(0, bar->GetHoldingsTable()->GetColumn(1)));
   EXPECT_EQ(form->GetDealHelper()->EditOrder().tradeType, CQTSideBar4Stk::kHoldingKinds[0]);
+  EXPECT_EQ(quantityBox->GetWindowText(), std::to_string(heldLots * kStockLot));
+  const size_t booked = broker->StockOrders().size();
+  ASSERT_NE(window->PlaceOrder(kOrderSideSell, kOrderPriceLimit, window->GetLadder()->RowPrice(rows.GetLastRow() - 10)), 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return broker->StockOrders().size() > booked; }, kDemoWaitMs));
+  EXPECT_EQ(broker->StockOrders().back().side, "S");
+  EXPECT_EQ(broker->StockOrders().back().qty, heldLots) << "the whole holding, in lots";
   SavePicture(manager, "quick-trade-side-bar-stock.png");
 }
 

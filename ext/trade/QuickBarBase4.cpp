@@ -90,17 +90,18 @@ void CQuickBarBase4::SetSymbol(const std::string& symbol) {
   m_settingSymbol = false;
 }
 
-void CQuickBarBase4::SetEntryQuantity(int quantity) {
+BOOL CQuickBarBase4::SendQuantity(int quantity) {
   CTradeDlg* dlg = GetActiveTradeDlgInterface();
-  if (dlg == nullptr || dlg->GetSafeHwnd() == nullptr || quantity <= 0) return;
+  if (dlg == nullptr || dlg->GetSafeHwnd() == nullptr || quantity <= 0) return FALSE;
   dlg->SetDlgItemText(kTradeBarQuantityId, StrFormat("%d", quantity));
+  return TRUE;
 }
 
 void CQuickBarBase4::SetVolArray(const std::vector<unsigned>& presets) {
   m_presets = presets;
   CTradeDlg* dlg = GetActiveTradeDlgInterface();
   if (dlg != nullptr && dlg->GetCurrentOrder()->quantity <= 0 && !m_presets.empty())
-    SetEntryQuantity(static_cast<int>(m_presets.front()));
+    SendQuantity(static_cast<int>(m_presets.front()));
 }
 
 void CQuickBarBase4::ChangeFontAndShowHide(int sideBar, int fontSize, int mitInUse) {
@@ -144,13 +145,13 @@ void CQuickBarBase4::SetLastEntry(int vol, int offset, int cond, int tradeType, 
     entry.condition = static_cast<char>(cond);
   entry.tradeType = tradeType;
   entry.orderType = orderType;
-  SetEntryQuantity(vol);
+  SendQuantity(vol);
 }
 
 BOOL CQuickBarBase4::SendDigit(int number) {
   const int preset = number == 0 ? kDigitTen : number;
   if (preset < 1 || preset > static_cast<int>(m_presets.size())) return FALSE;
-  SetEntryQuantity(static_cast<int>(m_presets[static_cast<std::size_t>(preset - 1)]));
+  SendQuantity(static_cast<int>(m_presets[static_cast<std::size_t>(preset - 1)]));
   return TRUE;
 }
 

@@ -64,6 +64,8 @@ class CQuickBarBase4 : public CTradeBar {
   BOOL SendDigit(int number);
   // A trade kind typed on the ladder (the trade type of the entry).
   BOOL SendTradeKind(int number);
+  // The entry's quantity becomes the given one (a holding picked on the side bar); FALSE for none.
+  BOOL SendQuantity(int quantity);
   // A trade login (state non-zero) or logout: the bar takes the service's accounts again.
   void OnTradeLogin(const std::string& tsid, int state);
   // The entry emptied (a trade logout), the market and account kept.
@@ -72,8 +74,6 @@ class CQuickBarBase4 : public CTradeBar {
   void OnSymbolFollowed(const std::string& symbol) override;
 
  private:
-  void SetEntryQuantity(int quantity);
-
   int m_dealKind;
   int m_barId = 0;
   std::vector<unsigned> m_presets;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "ext/base/RcFile.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/OrderUtil.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
@@ -119,8 +121,10 @@ std::string CQTSideBar4Stk::GetHoldingText(int cell) const {
 BOOL CQTSideBar4Stk::OnHoldingClick(int row, int column) {
   if (row < 0 || column < 0 || row > kHoldingClickRows || column >= 2 * kHoldingPairs) return FALSE;
   if (Owner() == nullptr) return FALSE;
-  const int quantity = std::abs(std::atoi(GetHoldingText(column).c_str()));
-  Owner()->SendDigit(quantity);
+  const int units = std::abs(std::atoi(GetHoldingText(column).c_str()));
+  // The cell's number is a quantity, not a preset's digit. The holdings line counts trading units and the order
+  // bar's quantity shares: the holding goes there in shares.
+  Owner()->SendQuantity(units * COrderUtil::GetVolUnit(kDealTypeStock, kOrderTradeRegular, GetSymbol()));
   Owner()->SendTradeKind(kHoldingKinds[column / 2]);
   return TRUE;
 }

@@ -187,6 +187,11 @@ int CQuickBarWnd4::SendTradeKind(int number) {
   return bar != nullptr ? bar->SendTradeKind(number) : 0;
 }
 
+int CQuickBarWnd4::SendQuantity(int quantity) {
+  CQuickBarBase4* bar = GetActiveBar();
+  return bar != nullptr ? bar->SendQuantity(quantity) : 0;
+}
+
 void CQuickBarWnd4::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
   CWnd::OnKeyDown(ch, repeat, flags);
   if ((ch == VK_ESCAPE || ch == VK_HOME || ch == VK_INSERT) && m_owner != nullptr) m_owner->OnHotKey(ch);

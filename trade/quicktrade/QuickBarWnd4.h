@@ -50,6 +50,8 @@ class CQuickBarWnd4 : public CWnd {
   void OnTradeLogin(const std::string& tsid, int state);
   virtual int SendDigit(int number);
   virtual int SendTradeKind(int number);
+  // The visible bar's quantity becomes the given one; 0 without a bar or for no quantity.
+  virtual int SendQuantity(int quantity);
 
   // The visible bar (null when none) and the current slot's command.
   CQuickBarBase4* GetActiveBar() const;

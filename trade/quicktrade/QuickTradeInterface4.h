@@ -30,9 +30,12 @@ class CQuickTradeInterface4 {
   virtual int ReloadAll() = 0;
   virtual int ReloadPositions() = 0;
   virtual int ToggleSideBar(int ignored, CWnd* orderBar) = 0;
+  // A digit typed on the ladder: the order bar's quantity preset of that digit.
   virtual int SendDigit(int number) = 0;
   virtual int ActivateKeys() = 0;
   virtual int SendTradeKind(int number) = 0;
+  // A quantity picked on a side bar (a holding's): it becomes the order bar's quantity as it stands.
+  virtual int SendQuantity(int quantity) = 0;
   virtual int FocusLadder(int flag) = 0;
   // Esc closes the dialog, Home toggles the ladder's centre mode, Insert reloads; 0 for any other key.
   virtual int OnHotKey(unsigned key) = 0;

@@ -550,6 +550,7 @@ int CQuickTradeWnd4::ToggleSideBar(int, CWnd*) {
 
 int CQuickTradeWnd4::SendDigit(int number) { return m_toolBar->SendDigit(number); }
 int CQuickTradeWnd4::SendTradeKind(int number) { return m_toolBar->SendTradeKind(number); }
+int CQuickTradeWnd4::SendQuantity(int quantity) { return m_toolBar->SendQuantity(quantity); }
 
 int CQuickTradeWnd4::ActivateKeys() { return m_settings.GetKeyEnable() != 0 ? FocusLadder(1) : 0; }
 

@@ -79,6 +79,7 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
   int SendDigit(int number) override;
   int ActivateKeys() override;
   int SendTradeKind(int number) override;
+  int SendQuantity(int quantity) override;
   int FocusLadder(int flag) override;
   int OnHotKey(unsigned key) override;
   int DoTradeMIT(char side, int priceType, double touchPrice, double referencePrice,
