@@ -3,6 +3,7 @@
 // hand it an order), the command ids of the trade group documents, and the view class the trade workspace's
 // document is shown in.
 
+#include "ext/trade/DealConstants.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Messages.h"
 
@@ -14,9 +15,7 @@ constexpr UINT WM_TRADE_OPEN_ORDERS = WM_USER + 353;
 // wParam: the command id of a group document (500 + group index); lParam: the value passed on to the group
 // window's tab selection.
 constexpr UINT WM_TRADE_SELECT_GROUP = WM_USER + 450;
-// The trade library's state reports, to the frame manager (order states) and to a main frame (the answer of a
-// web-menu query, code 6, lParam a WebMenuReply valid during the call).
-constexpr UINT WM_ORDER_STATE_NOTIFY = WM_USER + 310;
+// The web-menu answer's code of WM_ORDER_STATE_NOTIFY (the trade library's, ext/trade/DealConstants.h).
 constexpr WPARAM kOrderStateWebMenu = 6;
 // Posted to the window of a group's active view after the group was switched to.
 constexpr UINT WM_TRADE_GROUP_SHOWN = WM_USER + 499;

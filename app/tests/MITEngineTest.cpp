@@ -137,7 +137,8 @@ TEST_F(MITEngineTest, TasksTouchedByOneRecordAreToldAndSentInListOrderAndDropped
   ASSERT_EQ(MitCodes(notices), (std::vector<int>{MIT_NOTIFY_TOUCHED, MIT_NOTIFY_TOUCHED}));
   EXPECT_EQ(notices[0].Ids(), "A");
   EXPECT_EQ(notices[1].Ids(), "B");
-  // Both went to the broker without a question, in the list's order.
+  // Both went to the broker without a question, in the list's order, once the pass had dropped them.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return BrokerOrders() >= booked + 2; }, kMitWaitMs));
   const std::vector<CSimStockBook::Order> book = broker_->StockOrders();
   ASSERT_EQ(book.size(), booked + 2);
   EXPECT_DOUBLE_EQ(book[booked].price, 100.5);
@@ -257,7 +258,8 @@ TEST_F(MITEngineTest, AStopDuringAPassLeavesTheRestUnchecked) {
   const std::vector<MitNotice> notices = listener_->Notices();
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0].Ids(), "S1");
-  // S1's order went out before the pass looked at the stop; S2 and S3 were never checked.
+  // S1 was touched before the pass looked at the stop, and its order went out before the stop ended; S2 and S3
+  // were never checked.
   EXPECT_EQ(BrokerOrders(), booked + 1);
   EXPECT_EQ(mgr_.GetTaskCount(), 0);
   EXPECT_EQ(mgr_.AddTasks(nullptr), 0);

@@ -57,15 +57,16 @@ inline std::vector<BYTE> MitTradeRecord(double price, int time = kMitInSession, 
   return BuildAlertRecord(v);
 }
 
-// A buy (or sell) limit order of the demo's stock account whose user price is the touch price.
+// A buy (or sell) limit order of the demo's stock account whose user price is the touch price (a lot of shares
+// unless told).
 inline IZROrder* MitOrder(double touch, char side = kOrderSideBuy, const char* account = kDemoStockAccount,
-                          const char* symbol = kMitSymbol) {
+                          const char* symbol = kMitSymbol, int quantity = 1000) {
   COrder order;
   order.account = account;
   order.symbolId = symbol;
   order.dealType = kDealTypeStock;
   order.side = side;
-  order.quantity = 1000;
+  order.quantity = quantity;
   order.price = touch;
   order.tradeType = kOrderTradeRegular;
   return new CZROrder(order, touch);
@@ -73,9 +74,9 @@ inline IZROrder* MitOrder(double touch, char side = kOrderSideBuy, const char* a
 
 // A handle holding a task on a new order; the caller hands it to an engine (or ends it).
 inline CRefTask* MitHandle(const std::string& id, double touch, int direction, int steps = 0,
-                           char side = kOrderSideBuy) {
+                           char side = kOrderSideBuy, int quantity = 1000) {
   auto* task = new CMITTask;
-  task->Init(id, MitOrder(touch, side), steps, direction);
+  task->Init(id, MitOrder(touch, side, kDemoStockAccount, kMitSymbol, quantity), steps, direction);
   auto* handle = new CRefTask;
   handle->SetTask(task);
   return handle;

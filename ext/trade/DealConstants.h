@@ -8,6 +8,14 @@
 // Sent to every window registered with the trade centre when the user's orders or fills changed: wParam the
 // query kind that changed, lParam 0.
 constexpr UINT WM_TRADECENTER_NOTIFY = WM_USER + 312;
+// The trade library's state reports, to the frame manager (order states: wParam a state, lParam a
+// std::vector<COrder*> valid during the call) and to a main frame (the answer of a web-menu query, code 6,
+// lParam a WebMenuReply valid during the call).
+constexpr UINT WM_ORDER_STATE_NOTIFY = WM_USER + 310;
+// Order state: the broker's answers to a send made off the window thread, where no box can be answered (the
+// market-if-touched engine's worker). Each order carries its report flags: a new order, and the failure bit
+// with the reason as its status text when it was not booked.
+constexpr WPARAM kOrderStateAnswered = 100;
 // The command message of trade views, containers and the main frame: wParam a negative code, lParam its
 // argument.
 constexpr UINT WM_TRADE_VIEW_COMMAND = WM_USER + 311;

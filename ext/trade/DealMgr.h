@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ext/trade/ActReportTables.h"
@@ -379,7 +380,10 @@ class CDealMgr {
   // active one), one after the other, each through the proxy and the service's trade-service plug-in, and
   // writes the broker's answer back into each order: a booked order gets its number, id, trading date and
   // kOrderFlagAccepted; every order gets the answer's text. Stopped orders are not sent. The answers and
-  // refusals are shown to the user (owner). showOrders is set when an order was booked. Non-zero when every
+  // refusals are shown to the user in a box (owner); a send off the window thread (the market-if-touched
+  // engine's worker) shows none: its orders' answers go to the caller window (the frame manager) as
+  // WM_ORDER_STATE_NOTIFY kOrderStateAnswered, where a refusal becomes the order notice. showOrders is set
+  // when an order was booked. Non-zero when every
   // order was booked; 0 when the user declined, the service is not logged in, or an order was refused.
   // The other actions (kOrderActionCancel and kin) change or cancel booked orders, each by its broker id
   // through the plug-in's change request of its market: asked as a whole unless noConfirm, each answer
@@ -437,14 +441,22 @@ class CDealMgr {
  private:
   // unit: the order's trading unit (COrder::GetVolUnit), looked up once for the whole send.
   int SendOneOrder(COrder* order, int unit, HWND owner, std::string* report);
-  int SendChanges(std::vector<COrder*>& orders, int kind, BOOL* showOrders, HWND owner, BOOL noConfirm);
+  int SendChanges(std::vector<COrder*>& orders, int kind, BOOL* showOrders, HWND owner, HWND caller, BOOL noConfirm);
+  // Tells the user how a send ended: text in a box owned by owner on the window thread; off it, each order's
+  // answer (booked[i]: the broker booked orders[i]) as an order-state report to the caller window, with the
+  // report flag of the send's kind. The box waits for a click, which would hold a worker and every task it
+  // checks.
+  void TellAnswers(const std::vector<COrder*>& orders, const std::vector<bool>& booked, int reportFlag,
+                   const std::string& text, UINT type, HWND owner, HWND caller) const;
   int SendOneChange(COrder* order, int kind, std::string* report);
   bool AwaitAnswer(ITSRequest* request, ITSResult** result, std::string* why);
   BOOL Confirm(const std::vector<COrder*>& orders, HWND owner) const;
   // The safety settings over new orders before anything is asked or sent: every refusal first (shown, the
   // first ends the send), then each warning as a Yes/No question. FALSE (the orders' message set, nothing
   // sent) when an order is refused or the user answered No. lots: each order's whole securities units.
-  BOOL PassesSafeSetting(const std::vector<COrder*>& orders, const std::map<const COrder*, int>& lots, HWND owner);
+  // refuse: how a refused order is told (its message set and the user told, as the send's own refusals are).
+  BOOL PassesSafeSetting(const std::vector<COrder*>& orders, const std::map<const COrder*, int>& lots, HWND owner,
+                         const std::function<void(COrder*, const std::string&)>& refuse);
   // The lots of the account's securities orders of the day the trade centre keeps.
   int DayStockLots(const std::string& account) const;
 
@@ -452,6 +464,8 @@ class CDealMgr {
   CTradePriceSetting m_setting;
   std::map<std::string, TradeServiceData> m_services;
   ConfirmHook m_confirm;
+  // The thread the library was made on, the windows' thread: the only one a box can be answered on.
+  std::thread::id m_windowThread = std::this_thread::get_id();
   struct PendingOrder {
     ITSRequest* request;
     CEvent* done;

@@ -1,9 +1,11 @@
 // The deal manager's order sending: confirmation, one proxy order request per order, the broker's answers
 // written back into the orders and shown to the user.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <string>
 
 #include "ext/base/KVLog.h"
@@ -15,6 +17,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Wnd.h"
 
 namespace {
 
@@ -114,18 +117,27 @@ BrokerAnswer ReadBrokerAnswer(ITSResult* result) {
   return out;
 }
 
+// The report flag an order-state report of a send carries: a new order's, a cancellation's or a change's.
+int ReportFlagOf(int changeKind) {
+  if (changeKind < 0) return kActReportNewOrder;
+  return changeKind == HVP_MODIFY_CANCEL || changeKind == HVP_MODIFY_PRE_CANCEL ? kActReportCancel
+                                                                                 : kActReportQtyChange;
+}
+
 // Sends the orders one after the other (sendOne: 1 when the broker took the order, its answer added to the
-// report), then shows the user the answers; showOrders set when one was taken. 1 when every one was.
-template <class SendOne>
-int SendEach(const std::vector<COrder*>& orders, BOOL* showOrders, HWND owner, SendOne sendOne) {
+// report), then has tell(booked, report, box type) tell the user the answers; showOrders set when one was
+// taken. 1 when every one was.
+template <class SendOne, class Tell>
+int SendEach(const std::vector<COrder*>& orders, BOOL* showOrders, SendOne sendOne, Tell tell) {
   std::string report;
-  int taken = 0;
+  std::vector<bool> booked;
   for (COrder* order : orders) {
     if (!report.empty()) report += "\n";
-    taken += sendOne(order, &report);
+    booked.push_back(sendOne(order, &report) != 0);
   }
-  const bool all = taken == static_cast<int>(orders.size());
-  kvShowMessageStr(owner, report, MB_OK | (all ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
+  const auto taken = std::count(booked.begin(), booked.end(), true);
+  const bool all = taken == static_cast<std::ptrdiff_t>(orders.size());
+  tell(booked, report, MB_OK | (all ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
   if (showOrders != nullptr && taken > 0) *showOrders = TRUE;
   return all ? 1 : 0;
 }
@@ -162,7 +174,36 @@ void CDealMgr::GetOrderTDate(COrder* order) const {
   else order->flag &= ~kOrderFlagPreOrder;
 }
 
-int CDealMgr::SendOrder(std::vector<COrder*>& orders, int action, BOOL* showOrders, HWND owner, HWND,
+void CDealMgr::TellAnswers(const std::vector<COrder*>& orders, const std::vector<bool>& booked, int reportFlag,
+                           const std::string& text, UINT type, HWND owner, HWND caller) const {
+  if (std::this_thread::get_id() == m_windowThread) {
+    kvShowMessageStr(owner, text, type);
+    return;
+  }
+  std::vector<std::unique_ptr<COrder>> copies;
+  std::vector<COrder*> reports;
+  for (std::size_t i = 0; i < orders.size(); ++i) {
+    const bool took = i < booked.size() && booked[i];
+    auto copy = std::make_unique<COrder>(*orders[i]);
+    copy->reportFlags = reportFlag | (took ? 0 : kActReportFailed);
+    if (!took) copy->statusText = orders[i]->message;
+    copy->time = std::time(nullptr);
+    // A notice counts a whole-unit securities order in units, as the broker's reports do.
+    const int lots = WholeLots(*copy, copy->GetVolUnit(nullptr));
+    if (lots > 0) copy->quantity = lots;
+    reports.push_back(copy.get());
+    copies.push_back(std::move(copy));
+  }
+  if (caller == nullptr || !::IsWindow(caller)) {
+    KVLogLine(kDealLog, KVLOG_FAILURE, "SendOrder off the window thread: no window to tell the answers to (%s)",
+              text.c_str());
+    return;
+  }
+  // Sent, not posted: the window reads the reports during the call, and the worker waits only for that.
+  ::SendMessage(caller, WM_ORDER_STATE_NOTIFY, kOrderStateAnswered, reinterpret_cast<LPARAM>(&reports));
+}
+
+int CDealMgr::SendOrder(std::vector<COrder*>& orders, int action, BOOL* showOrders, HWND owner, HWND caller,
                         BOOL noConfirm, int) {
   if (showOrders != nullptr) *showOrders = FALSE;
   std::vector<COrder*> toSend;
@@ -175,18 +216,24 @@ int CDealMgr::SendOrder(std::vector<COrder*>& orders, int action, BOOL* showOrde
     KVLogLine(kDealLog, KVLOG_FAILURE, "SendOrder: action %d is not one the library sends", action);
     return 0;
   }
+  const int reportFlag = ReportFlagOf(changeKind);
+  // An order refused before anything is sent: the user is told why, nothing of the array goes.
+  auto refuseOne = [&](COrder* order, const std::string& reason) {
+    order->message = reason;
+    TellAnswers({order}, {false}, reportFlag, reason, MB_OK | MB_ICONEXCLAMATION, owner, caller);
+    return 0;
+  };
   for (COrder* order : toSend) {
     if (order->tsid.empty()) order->tsid = m_actTSID;
     const int state = TradeConnState(order->tsid);
     if (state != kTradeStateLoggedIn && state != kTradeStateOnline) {
       KVLogLine(kDealLog, KVLOG_FAILURE, "SendOrder: the trade service %s is not logged in", order->tsid.c_str());
-      kvShowMessageStr(owner, kDealTextNotLoggedIn, MB_OK | MB_ICONEXCLAMATION);
-      return 0;
+      return refuseOne(order, kDealTextNotLoggedIn);
     }
   }
   // The safety settings may ask for a cancel or a cut the caller would send unconfirmed.
   if (changeKind >= 0)
-    return SendChanges(toSend, changeKind, showOrders, owner,
+    return SendChanges(toSend, changeKind, showOrders, owner, caller,
                        noConfirm && !m_setting.safe.AsksChange(toSend, changeKind) ? TRUE : FALSE);
   // Each order's trading unit is asked of the market data once: the checks and the send all count with it.
   std::map<const COrder*, int> units;
@@ -194,19 +241,22 @@ int CDealMgr::SendOrder(std::vector<COrder*>& orders, int action, BOOL* showOrde
   // A quantity the market does not take is refused before the user is asked to confirm anything.
   for (COrder* order : toSend) {
     if (order->FitsVolUnit(units[order])) continue;
-    order->message = LoadString(IDS_ORDER_BAD_VOLUME);
     KVLogLine(kDealLog, KVLOG_FAILURE, "SendOrder CHECK_VOL %s %s quantity %d is no whole number of %d", order->account.c_str(),
               order->symbolId.c_str(), order->quantity, units[order]);
-    kvShowMessageStr(owner, order->message, MB_OK | MB_ICONEXCLAMATION);
-    return 0;
+    return refuseOne(order, LoadString(IDS_ORDER_BAD_VOLUME));
   }
   // The user's safety settings refuse an order, or the user declines one they warn of, before anything is sent.
   std::map<const COrder*, int> lots;
   for (const COrder* order : toSend) lots[order] = WholeLots(*order, units[order]);
-  if (!PassesSafeSetting(toSend, lots, owner)) return 0;
+  if (!PassesSafeSetting(toSend, lots, owner, [&](COrder* order, const std::string& reason) { refuseOne(order, reason); }))
+    return 0;
   if (!noConfirm && !Confirm(toSend, owner)) return 0;
-  return SendEach(toSend, showOrders, owner,
-                  [&](COrder* order, std::string* report) { return SendOneOrder(order, units[order], owner, report); });
+  return SendEach(
+      toSend, showOrders,
+      [&](COrder* order, std::string* report) { return SendOneOrder(order, units[order], owner, report); },
+      [&](const std::vector<bool>& booked, const std::string& report, UINT type) {
+        TellAnswers(toSend, booked, reportFlag, report, type, owner, caller);
+      });
 }
 
 // Sends one order and waits for its answer; 1 when the broker booked it. The answer (or the reason it was
@@ -304,7 +354,8 @@ bool CDealMgr::AwaitAnswer(ITSRequest* request, ITSResult** result, std::string*
   return true;
 }
 
-int CDealMgr::SendChanges(std::vector<COrder*>& orders, int kind, BOOL* showOrders, HWND owner, BOOL noConfirm) {
+int CDealMgr::SendChanges(std::vector<COrder*>& orders, int kind, BOOL* showOrders, HWND owner, HWND caller,
+                          BOOL noConfirm) {
   if (!noConfirm) {
     if (m_confirm) {
       if (!m_confirm(orders, owner)) return 0;
@@ -314,8 +365,11 @@ int CDealMgr::SendChanges(std::vector<COrder*>& orders, int kind, BOOL* showOrde
       if (kvShowMessageStr(owner, text, MB_YESNO | MB_ICONQUESTION) != IDYES) return 0;
     }
   }
-  return SendEach(orders, showOrders, owner,
-                  [&](COrder* order, std::string* report) { return SendOneChange(order, kind, report); });
+  return SendEach(
+      orders, showOrders, [&](COrder* order, std::string* report) { return SendOneChange(order, kind, report); },
+      [&](const std::vector<bool>& booked, const std::string& report, UINT type) {
+        TellAnswers(orders, booked, ReportFlagOf(kind), report, type, owner, caller);
+      });
 }
 
 // Sends one change or cancel and waits for its answer; 1 when the broker took it. The answer (or the reason it

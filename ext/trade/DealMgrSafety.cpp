@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ext/base/KVLog.h"
@@ -17,6 +18,9 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
+
+#include <functional>
+#include <thread>
 #include "ext/trade/OrderUtil.h"
 #include "ext/trade/TradeRecords.h"
 #include "platform/core/StrFormat.h"
@@ -179,7 +183,7 @@ int CDealMgr::DayStockLots(const std::string& account) const {
 }
 
 BOOL CDealMgr::PassesSafeSetting(const std::vector<COrder*>& orders, const std::map<const COrder*, int>& lots,
-                                 HWND owner) {
+                                 HWND owner, const std::function<void(COrder*, const std::string&)>& refuse) {
   const CTradeSafeSetting& safe = m_setting.safe;
   auto lotsOf = [&lots](const COrder* order) {
     const auto found = lots.find(order);
@@ -188,10 +192,9 @@ BOOL CDealMgr::PassesSafeSetting(const std::vector<COrder*>& orders, const std::
   for (COrder* order : orders) {
     std::string refusal;
     if (!safe.Refuses(*order, lotsOf(order), &refusal)) continue;
-    order->message = refusal;
     KVLogLine(kSafeLog, KVLOG_FAILURE, "SendOrder SAFE %s %s: %s", order->account.c_str(), order->symbolId.c_str(),
               refusal.c_str());
-    kvShowMessageStr(owner, refusal, MB_OK | MB_ICONEXCLAMATION);
+    refuse(order, refusal);
     return FALSE;
   }
   // The day's lots grow with each order of the same send that goes before.
@@ -202,10 +205,15 @@ BOOL CDealMgr::PassesSafeSetting(const std::vector<COrder*>& orders, const std::
     if (countsDay && dayLots.find(order->account) == dayLots.end())
       dayLots[order->account] = DayStockLots(order->account);
     for (const std::string& question : safe.Warnings(*order, lotsOf(order), countsDay ? dayLots[order->account] : 0)) {
-      if (kvShowMessageStr(owner, question, MB_YESNO | MB_ICONQUESTION) == IDYES) continue;
-      order->message = question;
-      KVLogLine(kSafeLog, KVLOG_FAILURE, "SendOrder SAFE %s %s: declined at the warning: %s", order->account.c_str(),
-                order->symbolId.c_str(), question.c_str());
+      // A send off the window thread (the market-if-touched engine's) has no one to ask: the warning refuses it.
+      const bool asked = std::this_thread::get_id() == m_windowThread;
+      if (asked && kvShowMessageStr(owner, question, MB_YESNO | MB_ICONQUESTION) == IDYES) continue;
+      KVLogLine(kSafeLog, KVLOG_FAILURE, "SendOrder SAFE %s %s: %s at the warning: %s", order->account.c_str(),
+                order->symbolId.c_str(), asked ? "declined" : "refused unasked", question.c_str());
+      if (asked)
+        order->message = question;
+      else
+        refuse(order, question);
       return FALSE;
     }
     if (countsDay) dayLots[order->account] += lotsOf(order);

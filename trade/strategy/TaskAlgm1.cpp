@@ -31,6 +31,15 @@ void LogLine(IThreadHost* host, int type, const std::string& line) {
   if (log != nullptr) log->Write(type, line);
 }
 
+// The lock, taken by a wait that handles the calls other threads make to this one: the worker holding it may
+// be waiting for this thread (a send tells the window thread the broker's answers).
+template <class Mutex>
+std::unique_lock<Mutex> LockHandlingSends(Mutex& mutex) {
+  std::unique_lock<Mutex> lock(mutex, std::defer_lock);
+  if (!lock.try_lock()) WaitHandlingSends([&lock] { return lock.try_lock(); }, INFINITE);
+  return lock;
+}
+
 }  // namespace
 
 CTaskAlgm1::CTaskAlgm1() : m_core(std::make_shared<Core>()) {}
@@ -59,8 +68,8 @@ int CTaskAlgm1::Stop() {
   if (!m_thread.IsStarted()) return 1;
   m_core->stop = 1;
   m_core->wake.SetEvent();
-  // The worker may be waiting for this thread (the trade library shows the broker's answer to a send through the
-  // main thread): the wait handles such calls.
+  // The worker may be waiting for this thread (the trade library tells the window thread the broker's answers
+  // to a send): the wait handles such calls.
   const std::shared_ptr<Core> core = m_core;
   const bool ended = WaitHandlingSends([&core] { return core->ended.load(); }, MIT_WORKER_STOP_WAIT_MS) != FALSE;
   if (!ended) {
@@ -73,16 +82,13 @@ int CTaskAlgm1::Stop() {
   return 1;
 }
 
-std::unique_lock<std::recursive_mutex> CTaskAlgm1::LockTasks(Core& core) {
-  std::unique_lock<std::recursive_mutex> lock(core.taskLock, std::defer_lock);
-  // The worker holding the lock may be waiting for this thread, as in Stop.
-  if (!lock.try_lock()) WaitHandlingSends([&lock] { return lock.try_lock(); }, INFINITE);
-  return lock;
-}
+std::unique_lock<std::recursive_mutex> CTaskAlgm1::LockTasks(Core& core) { return LockHandlingSends(core.taskLock); }
 
 void CTaskAlgm1::ReleaseAll() {
   Stop();
-  // Waits for a pass a late worker may still be in: after it, the worker reaches neither host nor tasks.
+  // Waits for a pass and its sends a late worker may still be in: after them, the worker reaches neither host
+  // nor tasks.
+  std::unique_lock<std::mutex> sending = LockHandlingSends(m_core->sendLock);
   std::unique_lock<std::recursive_mutex> lock = LockTasks(*m_core);
   m_core->host = nullptr;
   std::deque<std::unique_ptr<CAction>> actions;
@@ -291,37 +297,51 @@ void CTaskAlgm1::ProcessAlertRecord(Core& core) {
     core.records.pop_front();
   }
   const auto* record = reinterpret_cast<const AlertRecord*>(bytes.get());
-  std::lock_guard<std::recursive_mutex> lock(core.taskLock);
-  if (core.host == nullptr) return;
-  IZRHelper* helper = core.host->GetHelper();
-  // Every task on the record's symbol writes a line per record: the checks write them in one go. The batch
-  // ends before a listener or the order send hears of a touch, so the log reads in the order things happened
-  // and what the listener or the send writes (the send may wait for the user) goes out at once.
-  std::optional<CKVLogLineBatch> lines(std::in_place);
-  for (CRefTask* handle : core.tasks) {
-    if (core.stop != 0) break;
-    CMITTask* task = handle->GetTask();
-    if (task == nullptr) continue;
-    int notify = 0, send = 0;
-    if (!lines) lines.emplace();
-    if (task->CheckTask(helper, record, &notify, &send) == 0) continue;
-    if (notify != 0 || send != 0) lines.reset();
-    if (notify != 0) {
-      std::vector<CMITTask*> touched{task};
-      NotifyTaskRows(core, MIT_NOTIFY_TOUCHED, touched, std::string(), std::string());
+  std::lock_guard<std::mutex> sending(core.sendLock);
+  IThreadHost* host = nullptr;
+  // The touched tasks whose orders go after the pass, in list order, each with a reference of its own.
+  std::vector<CRefTask*> toSend;
+  {
+    std::lock_guard<std::recursive_mutex> lock(core.taskLock);
+    if (core.host == nullptr) return;
+    host = core.host;
+    IZRHelper* helper = host->GetHelper();
+    // Every task on the record's symbol writes a line per record: the checks write them in one go. The batch
+    // ends before a listener hears of a touch, so the log reads in the order things happened and what the
+    // listener writes goes out at once.
+    std::optional<CKVLogLineBatch> lines(std::in_place);
+    for (CRefTask* handle : core.tasks) {
+      if (core.stop != 0) break;
+      CMITTask* task = handle->GetTask();
+      if (task == nullptr) continue;
+      int notify = 0, send = 0;
+      if (!lines) lines.emplace();
+      if (task->CheckTask(helper, record, &notify, &send) == 0) continue;
+      if (notify != 0 || send != 0) lines.reset();
+      if (notify != 0) {
+        std::vector<CMITTask*> touched{task};
+        NotifyTaskRows(core, MIT_NOTIFY_TOUCHED, touched, std::string(), std::string());
+      }
+      if (send == 1) {
+        // Whatever the send gives, a touched task has had its one chance: it is dropped.
+        handle->AddRef();
+        toSend.push_back(handle);
+        handle->SetDone(1);
+      }
     }
-    if (send == 1) {
-      // Whatever the send gives, a touched task has had its one chance: it is dropped.
-      core.host->Ready2SendOrder(handle);
-      handle->SetDone(1);
+    for (size_t i = core.tasks.size(); i-- > 0;) {
+      CRefTask* handle = core.tasks[i];
+      if (handle->IsDone() == 0) continue;
+      auto mapped = core.keys.find(handle->GetKey());
+      if (mapped != core.keys.end() && mapped->second == handle) core.keys.erase(mapped);
+      core.tasks.erase(core.tasks.begin() + static_cast<std::ptrdiff_t>(i));
+      handle->Release();
     }
   }
-  for (size_t i = core.tasks.size(); i-- > 0;) {
-    CRefTask* handle = core.tasks[i];
-    if (handle->IsDone() == 0) continue;
-    auto mapped = core.keys.find(handle->GetKey());
-    if (mapped != core.keys.end() && mapped->second == handle) core.keys.erase(mapped);
-    core.tasks.erase(core.tasks.begin() + static_cast<std::ptrdiff_t>(i));
+  // A send waits for the broker's answer: meanwhile the window thread reads and queues (the task count, an
+  // addition, a removal) without waiting for it.
+  for (CRefTask* handle : toSend) {
+    host->Ready2SendOrder(handle);
     handle->Release();
   }
 }

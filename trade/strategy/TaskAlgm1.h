@@ -1,11 +1,13 @@
 #pragma once
 // The market-if-touched engine: a worker thread that runs the queued requests (additions, removals, queries) and
 // offers every queued alert record to every task in the list, sending a touched task's order through its host
-// and dropping the task. Requests always go before records; records go in arrival order.
+// and dropping the task. Requests always go before records; records go in arrival order. The orders a record
+// touched go after its pass, outside the task lock: a send waits for the broker, and nothing else (the window
+// thread asking the task count, the next request) waits for a send.
 //
 // What the worker touches lives in one shared core, so a worker still busy when the engine stops (a send waiting
-// on the broker) is never killed: the stop says so in the log, waits for the pass under way to end, and the
-// worker then ends by itself.
+// on the broker) is never killed: the stop says so in the log, waits for the pass and the sends under way to
+// end, and the worker then ends by itself.
 
 #include <atomic>
 #include <deque>
@@ -54,6 +56,9 @@ class CTaskAlgm1 : public ITaskAlgm {
     // Guards the task list, the key map and the host for a whole action or record pass; recursive, as the
     // listeners and plug-ins called during a pass may ask the task count.
     std::recursive_mutex taskLock;
+    // Held by the worker from a record's pass to the end of the sends it made, taken before the task lock: the
+    // release of the engine waits on it before the host goes, and nothing else takes it.
+    std::mutex sendLock;
     std::vector<CRefTask*> tasks;
     std::unordered_map<std::string, CRefTask*> keys;
     IThreadHost* host = nullptr;
