@@ -38,18 +38,21 @@ inline std::vector<std::string> BookAndFillDemoOrder(DemoProgram& program, CSimB
 inline constexpr const char* kDemoFuturesAccount = "F000123";
 inline constexpr const char* kDemoFuturesContract = "TXF00";
 
-// Books a buy of two contracts of the near-month index future for the demo's futures account and fills it.
-inline void BookAndFillDemoFutures(DemoProgram& program, CSimBroker& broker) {
+// Books a buy (by default) of two contracts of the near-month index future for the demo's futures account, at
+// a price the market's trade at 23015 goes through, and fills it.
+inline void BookAndFillDemoFutures(DemoProgram& program, CSimBroker& broker,
+                                   const char* contract = kDemoFuturesContract, char side = 'B', int contracts = 2) {
   httplib::SSLClient client("127.0.0.1", broker.Port());
   client.set_ca_cert_path((program.Install() / HVP_DEMO_CERT_FILE).string());
   client.enable_server_certificate_verification(true);
+  const char* price = side == 'B' ? "23100" : "22900";
   auto res = client.Post("/trade/efOrder.aspx",
-                         std::string("u0=") + kDemoFuturesAccount + "&p1=0&p2=" + kDemoFuturesContract +
-                             "&p3=B&p4=L&p5=23100&p6=2&p8=R",
+                         std::string("u0=") + kDemoFuturesAccount + "&p1=0&p2=" + contract + "&p3=" + side +
+                             "&p4=L&p5=" + price + "&p6=" + std::to_string(contracts) + "&p8=R",
                          "application/x-www-form-urlencoded");
   if (!res || res->status != 200) {
     ADD_FAILURE() << "the futures order was not booked";
     return;
   }
-  broker.FutureTrade(kDemoFuturesContract, 23015, 2);
+  broker.FutureTrade(contract, 23015, contracts);
 }

@@ -4,10 +4,12 @@
 // as the broker's page gives it; the ledger's item opens its window, which refuses the demo account's service
 // kind; the futures equity item shows the broker's statement; after a filled futures purchase the open-interest
 // item lists the position, whose quantity opens the offsetting sell; the holding item lists the bought stock, whose
-// held quantity opens its sell at the quote's price. Pictures of the windows.
+// held quantity opens its sell at the quote's price; on the dark colour set the open-interest window draws a long
+// position's side word in the set's rise colour and a short one's in its fall colour. Pictures of the windows.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -60,6 +62,22 @@ UINT MenuItemOf(CMainFrame* frame, UINT command) {
       if (menu->GetItem(j)->text == title) return menu->GetItem(j)->id;
   }
   return 0;
+}
+
+// Opens the open-interest window by its menu item as the user does and waits until its view lists rows; null
+// when it does not.
+CModeViewFutOptTFXQueryOI* OpenOpenInterest(CMainFrame* frame, int rows) {
+  const UINT item = MenuItemOf(frame, kCmdAccountOpenInterest);
+  if (item == 0 || !frame->GetMenuBar()->Choose(item)) return nullptr;
+  CModeViewFutOptTFXQueryOI* positions = nullptr;
+  PumpMessagesUntil(
+      [&] {
+        auto* window = dynamic_cast<CAccountReportWnd*>(frame->GetAccountReport(kCmdAccountOpenInterest));
+        positions = window != nullptr ? dynamic_cast<CModeViewFutOptTFXQueryOI*>(window->GetView()) : nullptr;
+        return positions != nullptr && !positions->IsQueryRunning() && positions->GetReport().GetRowCount() == rows;
+      },
+      kDemoWaitMs);
+  return positions != nullptr && positions->GetReport().GetRowCount() == rows ? positions : nullptr;
 }
 
 void SavePicture(CWnd* window, const char* name) {
@@ -282,16 +300,8 @@ TEST(AccountReportEndToEndTest, TheTradeMenusAccountReportsShowTheDaysTradeOfThe
   // bar with the sell that offsets it.
   BookAndFillDemoFutures(program, *broker);
   if (::testing::Test::HasFatalFailure()) return;
-  const UINT positionsItem = MenuItemOf(frame, kCmdAccountOpenInterest);
-  ASSERT_TRUE(positionsItem != 0 && frame->GetMenuBar()->Choose(positionsItem));
-  CModeViewFutOptTFXQueryOI* positions = nullptr;
-  ASSERT_TRUE(PumpMessagesUntil(
-      [&] {
-        auto* window = dynamic_cast<CAccountReportWnd*>(frame->GetAccountReport(kCmdAccountOpenInterest));
-        positions = window != nullptr ? dynamic_cast<CModeViewFutOptTFXQueryOI*>(window->GetView()) : nullptr;
-        return positions != nullptr && !positions->IsQueryRunning() && positions->GetReport().GetRowCount() == 1;
-      },
-      kDemoWaitMs));
+  CModeViewFutOptTFXQueryOI* positions = OpenOpenInterest(frame, 1);
+  ASSERT_NE(positions, nullptr);
   CKvtReportCtrl& report = positions->GetReport();
   EXPECT_EQ(report.GetCellText(0, report.GetColumn(0)).rfind(kDemoFuturesContract, 0), 0u)
       << report.GetCellText(0, report.GetColumn(0));
@@ -309,4 +319,58 @@ TEST(AccountReportEndToEndTest, TheTradeMenusAccountReportsShowTheDaysTradeOfThe
       << "the trade bar holds no sell";
   EXPECT_EQ(offset->openClose, kOIOffsetClose);
   EXPECT_NE(offset->symbolId.find(kDemoFuturesContract), std::string::npos) << offset->symbolId;
+}
+
+namespace {
+
+// A pixel of a side word in its colour: the glyphs' strokes are smoothed into the ground at their edges, so a
+// pixel counts when each of its channels lies near the colour's.
+bool NearColour(COLORREF pixel, COLORREF colour) {
+  constexpr int kNear = 48;
+  return std::abs(static_cast<int>(GetRValue(pixel)) - GetRValue(colour)) <= kNear &&
+         std::abs(static_cast<int>(GetGValue(pixel)) - GetGValue(colour)) <= kNear &&
+         std::abs(static_cast<int>(GetBValue(pixel)) - GetBValue(colour)) <= kNear;
+}
+int PixelsNear(const WindowPicture& picture, const CRect& area, COLORREF colour) {
+  int count = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) count += NearColour(picture.At(x, y), colour) ? 1 : 0;
+  return count;
+}
+
+}  // namespace
+
+// On the dark colour set the open-interest window's side words are drawn in the set's rise and fall colours:
+// the long position's 買 in the one, the short position's 賣 in the other, each visible on the set's ground.
+TEST(AccountReportEndToEndTest, TheOpenInterestSidesShowInTheColourSetsBuyAndSellColours) {
+  DemoProgram program{"account-report-sides-e2e"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CSimBroker* broker = CDemoBroker::Get();
+  ASSERT_NE(broker, nullptr);
+  constexpr const char* kShortContract = "EXF00";
+  BookAndFillDemoFutures(program, *broker);
+  BookAndFillDemoFutures(program, *broker, kShortContract, 'S', 1);
+  if (::testing::Test::HasFatalFailure()) return;
+  CModeViewFutOptTFXQueryOI* positions = OpenOpenInterest(frame, 2);
+  ASSERT_NE(positions, nullptr);
+  CKvtReportCtrl& report = positions->GetReport();
+  const CColorSet* colours = frame->GetFrameColorSet();
+  ASSERT_NE(colours, nullptr);
+  const COLORREF ground = colours->GetColor(CLR_BACKGROUND), rise = colours->GetColor(CLR_UP),
+                 fall = colours->GetColor(CLR_DOWN);
+  ASSERT_FALSE(NearColour(rise, ground) || NearColour(fall, ground) || NearColour(rise, fall))
+      << "the set tells ground, rise and fall apart";
+  SavePicture(positions->GetParent(), "account-open-interest-sides-e2e.png");
+  WindowPicture picture(&report);
+  ASSERT_TRUE(picture.ok);
+  for (int row = 0; row < report.GetRowCount(); ++row) {
+    const std::string side = report.GetCellText(row, report.GetColumn(1));
+    const bool buy = side == LoadString(kOISideBuy);
+    ASSERT_TRUE(buy || side == LoadString(kOISideSell)) << side;
+    CRect cell;
+    ASSERT_TRUE(report.GetCellRect(row, 1, &cell));
+    EXPECT_GT(PixelsNear(picture, cell, buy ? rise : fall), 0) << side << " in its side's colour";
+    EXPECT_EQ(PixelsNear(picture, cell, buy ? fall : rise), 0) << side << " not in the other side's";
+  }
 }

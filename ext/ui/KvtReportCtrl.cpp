@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ext/trade/TradeColors.h"
 #include "ext/ui/RecordItemVirtualButton.h"
 #include "ext/ui/RecordItemVirtualCheck.h"
 #include "ext/ui/RecordItemVirtualText.h"
@@ -32,6 +33,8 @@ void CKvtReportCtrl::SetColorSet(const Colors* colors) {
   if (paint == nullptr) return;
   paint->SetControlBackColor(colors != nullptr ? colors->back : kReportColorDefault);
   paint->SetControlTextColor(colors != nullptr ? colors->text : kReportColorDefault);
+  m_buyColor = colors != nullptr ? colors->buy : kReportColorDefault;
+  m_sellColor = colors != nullptr ? colors->sell : kReportColorDefault;
   RedrawControl();
 }
 
@@ -179,6 +182,12 @@ void CKvtReportCtrl::GetItemMetrics(int row, const CReportColumn* column, Report
   } else {
     CReportControl::GetItemMetrics(row, column, metrics);
   }
+  // The trade library's buy and sell colours are meant for its light grounds: on a colour set's ground the
+  // set's own rise and fall colours stand for them.
+  if (m_buyColor != kReportColorDefault && metrics->foreground == GetColor(kTradeColorBuy))
+    metrics->foreground = m_buyColor;
+  else if (m_sellColor != kReportColorDefault && metrics->foreground == GetColor(kTradeColorSell))
+    metrics->foreground = m_sellColor;
   // A button cell draws its buttons as the row's set-up left them.
   if (const auto* buttons = dynamic_cast<const CRecordItemVirtualButton*>(item)) buttons->GetFaces(&metrics->buttons);
   KvtReportMetricsNotify nm;

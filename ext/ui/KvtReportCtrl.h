@@ -82,10 +82,13 @@ class CKvtReportCtrl : public CReportControl {
   BOOL ClickHeaderAsUser(const CReportColumn* column) override;
 
   // The colours a report takes from its host's colour set: the rows area's and the text of a cell that has no
-  // colour of its own.
+  // colour of its own; and the set's rise and fall colours, in which the cells coloured with the trade
+  // library's buy and sell colours draw (kReportColorDefault: those stay).
   struct Colors {
     COLORREF back;
     COLORREF text;
+    COLORREF buy = kReportColorDefault;
+    COLORREF sell = kReportColorDefault;
   };
   // Whether the report follows its host's colours: the host's choice when it makes the report.
   void SetFollowColors(BOOL follow) { m_followColors = follow != FALSE; }
@@ -121,4 +124,6 @@ class CKvtReportCtrl : public CReportControl {
   std::unique_ptr<CStockTradeRec> m_virtualRow;
   std::unique_ptr<CCustomReportHeader> m_header;
   bool m_followColors = true;
+  COLORREF m_buyColor = kReportColorDefault;
+  COLORREF m_sellColor = kReportColorDefault;
 };

@@ -56,7 +56,8 @@ std::string CStockTradeRec::GetFormat(int decimals) { return decimals < 0 ? "%f"
 void CStockTradeRec::SetBSTextColor(CReportRecordItem* item, const COrder* order, int line) {
   if (item == nullptr || order == nullptr) return;
   const char side = line == 1 ? order->side2 : order->side;
-  item->SetTextColor(GetColor(side == kOrderSideBuy    ? kTradeColorBuy
-                              : side == kOrderSideSell ? kTradeColorSell
-                                                       : kTradeColorBuySellNull));
+  // Neither side keeps the report's text colour, which reads on whatever ground the report has.
+  item->SetTextColor(side == kOrderSideBuy    ? GetColor(kTradeColorBuy)
+                     : side == kOrderSideSell ? GetColor(kTradeColorSell)
+                                              : kReportColorDefault);
 }

@@ -54,8 +54,9 @@ class CStockTradeRec : public CReportRecord, public CObject {
 
   // The printf format of a price with that many decimals ("%.2f"); "%f" for a negative count.
   static std::string GetFormat(int decimals);
-  // Colours a cell by the order's side (line 0) or its second leg's (line 1): buy, sell or neither; nothing
-  // without an item or an order.
+  // Colours a cell by the order's side (line 0) or its second leg's (line 1): the trade library's buy or sell
+  // colour (a report on a colour set draws them in the set's, CKvtReportCtrl::Colors), or the report's text
+  // for neither; nothing without an item or an order.
   static void SetBSTextColor(CReportRecordItem* item, const COrder* order, int line);
 
   // The row's signal mark: a row new to the user, drawn marked until it is cleared.

@@ -219,7 +219,8 @@ void CAccountViewBase::ApplyReportColours() {
   CMainFrame* frame = CKvtContainerFace::FrameOf(this);
   const CColorSet* colours = frame != nullptr ? frame->GetFrameColorSet() : GetWndColorSet(this);
   if (colours == nullptr) return;
-  const CKvtReportCtrl::Colors table{colours->GetColor(CLR_BACKGROUND), colours->GetColor(CLR_TEXT)};
+  const CKvtReportCtrl::Colors table{colours->GetColor(CLR_BACKGROUND), colours->GetColor(CLR_TEXT),
+                                     colours->GetColor(CLR_UP), colours->GetColor(CLR_DOWN)};
   report->SetColorSet(&table);
   report->Populate();
 }

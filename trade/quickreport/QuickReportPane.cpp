@@ -52,7 +52,8 @@ void CQuickReportPane::ApplyColorSet() {
   m_hasSideColors = false;
   if (colors == nullptr) return;
   KeepSideColors(*colors);
-  const CKvtReportCtrl::Colors table{colors->GetColor(CLR_BACKGROUND), colors->GetColor(CLR_TEXT)};
+  const CKvtReportCtrl::Colors table{colors->GetColor(CLR_BACKGROUND), colors->GetColor(CLR_TEXT),
+                                     colors->GetColor(CLR_UP), colors->GetColor(CLR_DOWN)};
   for (CKvtReportCtrl* report : {&m_impl->GetOrderReportCtrl(), &m_impl->GetMatchReportCtrl()}) {
     if (report->GetSafeHwnd() == nullptr) continue;
     report->SetFollowColors(TRUE);

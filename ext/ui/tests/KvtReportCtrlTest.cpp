@@ -236,6 +236,50 @@ int PixelsOf(CKvtReportCtrl& report, const CRect& area, COLORREF colour) {
 // exactly the text colour; grey and black ones never pass.
 bool Yellowish(COLORREF pixel) { return GetRValue(pixel) > 150 && GetGValue(pixel) > 150 && GetBValue(pixel) < 90; }
 
+// Red and green as a side word draws in them: a glyph's strokes are smoothed into the ground, so the test asks
+// for a colour that leans clearly to one channel.
+bool Reddish(COLORREF pixel) { return GetRValue(pixel) > 120 && GetGValue(pixel) < 60 && GetBValue(pixel) < 60; }
+bool Greenish(COLORREF pixel) { return GetGValue(pixel) > 90 && GetRValue(pixel) < 60 && GetBValue(pixel) < 60; }
+bool Magentaish(COLORREF pixel) { return GetRValue(pixel) > 150 && GetBValue(pixel) > 150 && GetGValue(pixel) < 90; }
+bool Cyanish(COLORREF pixel) { return GetGValue(pixel) > 150 && GetBValue(pixel) > 150 && GetRValue(pixel) < 90; }
+
+// A row whose symbol cell is its side word, coloured by its side as the trade reports colour theirs.
+std::unique_ptr<CStockTradeRec> SideRow(char side, const char* word) {
+  auto order = std::make_unique<COrder>();
+  order->side = side;
+  auto row = std::make_unique<CStockTradeRec>(std::move(order));
+  row->AddItem(std::make_unique<CKvtRecordItemCheck>(FALSE));
+  CStockTradeRec::SetBSTextColor(row->AddItem(std::make_unique<CReportRecordItemText>(word)), row->GetOrder(), 0);
+  row->AddItem(std::make_unique<CReportRecordItemNumber>(600, 2));
+  return row;
+}
+
+// The side words of a report's rows: a buy in the trade library's red and a sell in its green on the style's
+// own ground, and in the colour set's rise and fall colours on the set's ground.
+TEST(KvtReportCtrlTest, TheSideWordsDrawInTheBuyAndSellColoursOfTheirGround) {
+  ReportHost host;
+  host.Build();
+  host.report.AddRecord(SideRow('B', "買"));
+  host.report.AddRecord(SideRow('S', "賣"));
+  host.report.Populate();
+  SpinFor(50);
+  CRect buyCell, sellCell;
+  ASSERT_TRUE(host.report.GetCellRect(0, 1, &buyCell));
+  ASSERT_TRUE(host.report.GetCellRect(1, 1, &sellCell));
+  EXPECT_GT(PixelsOf(host.report, buyCell, Reddish), 0) << "買 in red";
+  EXPECT_EQ(PixelsOf(host.report, buyCell, Greenish), 0);
+  EXPECT_GT(PixelsOf(host.report, sellCell, Greenish), 0) << "賣 in green";
+  EXPECT_EQ(PixelsOf(host.report, sellCell, Reddish), 0);
+
+  const CKvtReportCtrl::Colors kDark{RGB(0, 0, 0), RGB(255, 255, 255), RGB(255, 0, 255), RGB(0, 255, 255)};
+  host.report.SetColorSet(&kDark);
+  SpinFor(50);
+  EXPECT_GT(PixelsOf(host.report, buyCell, Magentaish), 0) << "買 in the set's rise colour";
+  EXPECT_EQ(PixelsOf(host.report, buyCell, Reddish), 0);
+  EXPECT_GT(PixelsOf(host.report, sellCell, Cyanish), 0) << "賣 in the set's fall colour";
+  EXPECT_EQ(PixelsOf(host.report, sellCell, Greenish), 0);
+}
+
 // A report following its host's colours draws its rows area and its plain cell texts in the colours it is
 // given, and back in the style's own without them.
 TEST(KvtReportCtrlTest, AReportTakesTheColoursItIsGivenAndGivesThemBack) {

@@ -107,9 +107,11 @@ TEST(ReportRecordFrameTest, ProductCellsSortByTheNumbersInTheirSymbols) {
 }
 
 TEST(ReportRecordFrameTest, RowsColourBySideAndFormatPricesByTheirDecimals) {
-  const struct { char side, side2; int line; int color; } sides[] = {
-      {'B', ' ', 0, kTradeColorBuy}, {'S', ' ', 0, kTradeColorSell}, {' ', ' ', 0, kTradeColorBuySellNull},
-      {'B', 'S', 1, kTradeColorSell}, {'S', 'B', 1, kTradeColorBuy}, {'B', ' ', 1, kTradeColorBuySellNull},
+  // A side that is neither keeps the report's text colour.
+  const COLORREF buy = GetColor(kTradeColorBuy), sell = GetColor(kTradeColorSell);
+  const struct { char side, side2; int line; COLORREF color; } sides[] = {
+      {'B', ' ', 0, buy},  {'S', ' ', 0, sell}, {' ', ' ', 0, kReportColorDefault},
+      {'B', 'S', 1, sell}, {'S', 'B', 1, buy},  {'B', ' ', 1, kReportColorDefault},
   };
   for (const auto& c : sides) {
     COrder order;
@@ -117,9 +119,12 @@ TEST(ReportRecordFrameTest, RowsColourBySideAndFormatPricesByTheirDecimals) {
     order.side2 = c.side2;
     CReportRecordItemText item("x");
     CStockTradeRec::SetBSTextColor(&item, &order, c.line);
-    EXPECT_EQ(item.GetTextColor(), GetColor(c.color)) << c.side << c.side2 << c.line;
+    EXPECT_EQ(item.GetTextColor(), c.color) << c.side << c.side2 << c.line;
   }
-  EXPECT_NE(GetColor(kTradeColorBuy), GetColor(kTradeColorSell));
+  // Buys red and sells green, as the markets here show rises and falls: neither is the text's black nor the
+  // window's white.
+  EXPECT_GT(GetRValue(buy), GetGValue(buy) + 100);
+  EXPECT_GT(GetGValue(sell), GetRValue(sell) + 100);
   CReportRecordItemText untouched("x");
   CStockTradeRec::SetBSTextColor(&untouched, nullptr, 0);
   EXPECT_EQ(untouched.GetTextColor(), kReportColorDefault);
