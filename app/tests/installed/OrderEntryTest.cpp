@@ -67,10 +67,7 @@ class OrderEntryTest : public InstalledProgramTest {
 
   // The white fields of the frame below `from`: the first row of them that holds a form.
   std::vector<CRect> FormBelow(const ScreenPicture& picture, int from) {
-    const std::vector<CRect> fields = FindWhiteFields(picture, frame_.client, kFieldMinWidth, kFieldMinHeight);
-    std::vector<CRect> row = FieldRowBelow(fields, from);
-    while (!row.empty() && row.size() < kFormFields) row = FieldRowBelow(fields, row.front().top + kBandSlack + 1);
-    return row;
+    return FormRowBelow(picture, frame_.client, from, kFormFields, kFieldMinWidth, kFieldMinHeight);
   }
   // Double-clicks the first price of the quote table and sends the order the docked order pane then holds.
   void SendFromOrderPane() {

@@ -332,6 +332,16 @@ std::vector<CRect> FieldRowBelow(const std::vector<CRect>& fields, int from) {
   return row;
 }
 
+std::vector<CRect> FormRowBelow(const ScreenPicture& picture, const CRect& area, int from, size_t count,
+                                int minWidth, int minHeight) {
+  // The next row starts below the tops a row shares (FieldRowBelow's slack).
+  constexpr int kNextRow = 4;
+  const std::vector<CRect> fields = FindWhiteFields(picture, area, minWidth, minHeight);
+  std::vector<CRect> row = FieldRowBelow(fields, from);
+  while (!row.empty() && row.size() < count) row = FieldRowBelow(fields, row.front().top + kNextRow);
+  return row;
+}
+
 std::vector<CRect> FindStatusBarTabs(const ScreenPicture& picture, const CRect& client) {
   // The tab strip's outline starts a few pixels in from the frame's left edge, runs well short of half its
   // width and lies in the bottom rows of the client area.
@@ -383,6 +393,61 @@ std::vector<CRect> FindStatusBarTabs(const ScreenPicture& picture, const CRect& 
     from = x;
   }
   return tabs;
+}
+
+std::vector<InkRun> FindInkRuns(const ScreenPicture& picture, const CRect& band, int gap) {
+  // An outline runs in one colour down at least this share of the band's rows at the run's left edge and along
+  // this share of the run's width at its top; a glyph's stroke (the left side of 回) does not do both.
+  constexpr double kOutlineShare = 0.6;
+  constexpr double kOutlineAcross = 0.8;
+  const CRect area = ClipToPicture(picture, band);
+  std::vector<InkRun> runs;
+  if (area.IsRectEmpty()) return runs;
+  // Each row's own main colour: a bar painted in a gradient from top to bottom has one per row.
+  std::vector<COLORREF> main;
+  for (int y = area.top; y < area.bottom; ++y) main.push_back(MainColour(picture, CRect(area.left, y, area.right, y + 1)));
+  auto ink = [&](int x, int y) { return picture.At(x, y) != main[static_cast<size_t>(y - area.top)]; };
+  auto inked = [&](int x) {
+    for (int y = area.top; y < area.bottom; ++y)
+      if (ink(x, y)) return true;
+    return false;
+  };
+  auto outlined = [&](const CRect& rect) {
+    const COLORREF corner = picture.At(rect.left, rect.top);
+    int down = 0, across = 0;
+    for (int y = rect.top; y < rect.bottom; ++y) down += picture.At(rect.left, y) == corner ? 1 : 0;
+    for (int x = rect.left; x < rect.right; ++x) across += picture.At(x, rect.top) == corner ? 1 : 0;
+    return down >= kOutlineShare * area.Height() && across >= kOutlineAcross * rect.Width();
+  };
+  int x = area.left;
+  while (x < area.right) {
+    if (!inked(x)) {
+      ++x;
+      continue;
+    }
+    int end = x + 1, flat = 0;
+    for (int c = x + 1; c < area.right && flat < gap; ++c) {
+      if (inked(c)) {
+        end = c + 1;
+        flat = 0;
+      } else {
+        ++flat;
+      }
+    }
+    int top = area.bottom, bottom = area.top;
+    for (int c = x; c < end; ++c)
+      for (int y = area.top; y < area.bottom; ++y)
+        if (ink(c, y)) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y + 1);
+        }
+    InkRun run;
+    run.rect = CRect(x, top, end, bottom);
+    run.boxed = outlined(run.rect);
+    runs.push_back(run);
+    x = end;
+  }
+  return runs;
 }
 
 int RightmostInk(const ScreenPicture& picture, const CRect& band) {

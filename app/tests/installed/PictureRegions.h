@@ -47,6 +47,10 @@ std::vector<CRect> FindWhiteFields(const ScreenPicture& picture, const CRect& ba
 
 // The fields of `fields` on the same row as the first one whose top lies at or below `from`, left to right.
 std::vector<CRect> FieldRowBelow(const std::vector<CRect>& fields, int from);
+// The first row of white fields of `area` below `from` that holds at least `count` of them (an order form's
+// symbol, price and quantity): empty when none does.
+std::vector<CRect> FormRowBelow(const ScreenPicture& picture, const CRect& area, int from, size_t count,
+                                int minWidth, int minHeight);
 
 // The tabs at the left end of the status bar (the bottom of the frame's client area): the boxes that one
 // outline colour draws there, left to right.
@@ -57,3 +61,13 @@ int RightmostInk(const ScreenPicture& picture, const CRect& band);
 
 // Where the pixels of one colour lie in an area: their bounding box, empty when there are none.
 CRect ColourSpan(const ScreenPicture& picture, const CRect& area, COLORREF colour);
+
+// The runs of a band that hold ink (columns with a pixel other than its row's main colour), left to right, each
+// parted from the next by at least `gap` columns of the main colours alone: the captions of a menu bar, a status
+// bar's texts and buttons. Boxed: the run is framed by an outline (a button's or a pane's border), a line of one
+// colour down its left edge over most of the band's height and along its top, not text.
+struct InkRun {
+  CRect rect;
+  bool boxed = false;
+};
+std::vector<InkRun> FindInkRuns(const ScreenPicture& picture, const CRect& band, int gap);

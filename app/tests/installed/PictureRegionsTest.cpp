@@ -117,4 +117,44 @@ TEST(PictureRegionsTest, AChartShowsAPriceLineAndBarsOnlyWhenItDrawsThem) {
   }
 }
 
+// A status bar's strip: two words of text-like marks, a boxed pane and a third word; the words' letters stand
+// closer than the gap, the runs farther apart.
+TEST(PictureRegionsTest, TheInkRunsOfABandAreItsWordsAndBoxes) {
+  constexpr COLORREF kBar = RGB(240, 240, 240), kText = RGB(20, 20, 20), kBorder = RGB(160, 160, 160);
+  ScreenPicture picture(300, 24, kBar);
+  auto word = [&](int left, int letters) {
+    for (int i = 0; i < letters; ++i) picture.Fill(CRect(left + 9 * i, 8, left + 9 * i + 6, 16), kText);
+  };
+  word(10, 3);
+  word(60, 3);
+  picture.Fill(CRect(120, 3, 121, 21), kBorder);
+  picture.Fill(CRect(120, 3, 190, 4), kBorder);
+  picture.Fill(CRect(189, 3, 190, 21), kBorder);
+  picture.Fill(CRect(120, 20, 190, 21), kBorder);
+  word(130, 4);
+  word(215, 2);
+  // A glyph with a stroke down its left side (as 回 has) is no box.
+  picture.Fill(CRect(10, 4, 11, 20), kText);
+  const struct {
+    int gap;
+    std::vector<CRect> rects;
+    std::vector<bool> boxed;
+  } cases[] = {
+      {6, {CRect(10, 4, 34, 20), CRect(60, 8, 84, 16), CRect(120, 3, 190, 21), CRect(215, 8, 230, 16)},
+       {false, false, true, false}},
+      // A gap wider than the words' spacing joins them into one run, and the box with the word past it: a run
+      // its outline no longer frames.
+      {30, {CRect(10, 4, 84, 20), CRect(120, 3, 230, 21)}, {false, false}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<InkRun> runs = FindInkRuns(picture, picture.Bounds(), c.gap);
+    ASSERT_EQ(runs.size(), c.rects.size()) << c.gap;
+    for (size_t i = 0; i < runs.size(); ++i) {
+      EXPECT_EQ(Describe(runs[i].rect), Describe(c.rects[i])) << c.gap << " " << i;
+      EXPECT_EQ(runs[i].boxed, c.boxed[i]) << c.gap << " " << i;
+    }
+  }
+  EXPECT_TRUE(FindInkRuns(ScreenPicture(40, 10, kBar), CRect(0, 0, 40, 10), 4).empty()) << "a flat band";
+}
+
 }  // namespace
