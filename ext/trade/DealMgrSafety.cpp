@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,9 +19,6 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
-
-#include <functional>
-#include <thread>
 #include "ext/trade/OrderUtil.h"
 #include "ext/trade/TradeRecords.h"
 #include "platform/core/StrFormat.h"
