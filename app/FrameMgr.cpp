@@ -377,8 +377,11 @@ BOOL CFrameMgr::InitTradeLibrary() {
   if (stockMgr2 == nullptr || !stockMgr2->Create(this, 1)) return FALSE;
   if (!stockMgr2->Init(program_.GetEditionCode(), std::string(), std::string(), 1)) return FALSE;
   HWND window = stockMgr2->GetSafeHwnd();
-  // The market data reaches the trade library's keys through the program's stock manager, which relays it.
-  if (g_pStockMgr != nullptr) g_pStockMgr->AddNotifyWnd(window);
+  // The login and data services' managers send their notices to the trade library's stock manager after the
+  // program's, which hands it the market's trade data before its panes; it passes them on to the trade windows.
+  if (g_pStockMgr != nullptr) g_pStockMgr->SetTradeStockMgrWnd(window);
+  services_.GetMgrKvs()->SetTradeStockMgrWnd(window);
+  services_.GetMgrHq()->SetTradeStockMgrWnd(window);
   CMgrMsg* msg = services_.GetMgrMsg();
   if (msg != nullptr && msg->GetSafeHwnd() != nullptr) msg->AddNotifyWnd(WM_TRADE_MSG_NOTIFY, window);
   CMgrHV2* bridge = services_.GetMgrHV2();

@@ -35,9 +35,9 @@ constexpr WPARAM kHqsNewsTick = 18;
 constexpr WPARAM kHqsNewsLast = 19;
 constexpr WPARAM kHqsNews23 = 23;
 constexpr WPARAM kHqsTradeInfoChange = 31;
-constexpr WPARAM kHqsTradeData32 = 32;
+constexpr WPARAM kHqsTradeData32 = HQ_NOTIFY_TRADE_DATA_32;
 constexpr WPARAM kHqsTradeData33 = 33;
-constexpr WPARAM kHqsTradeData34 = 34;
+constexpr WPARAM kHqsTradeData34 = HQ_NOTIFY_TRADE_DATA_34;
 constexpr WPARAM kHqsServerTime = 38;
 // A background process's progress: four 32-bit integers (total, done, process id, finished flag).
 constexpr WPARAM kHqsBackProcProgress = 26;

@@ -76,6 +76,7 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   void SetHost(StockMgrHost host) { m_host = std::move(host); }
   // The window of the trade library's own stock manager, which gets the trade data (types 32 and 34) first.
   void SetTradeStockMgrWnd(HWND hwnd) { m_tradeStockMgr = hwnd; }
+  HWND GetTradeStockMgrWnd() const { return m_tradeStockMgr; }
   // With the market feed on, a quote or tick notification first writes the symbol's quote into the quote
   // library's store (MarketFeed.h), so the panes read the new quote while they handle the relay; a symbol-table
   // notification reloads that exchange's symbols.

@@ -17,6 +17,7 @@
 #include "ext/base/KvcUtil.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQService.h"
 #include "ext/marketdata/RUZiziz.h"
@@ -90,11 +91,16 @@ void CMgrHq::SetSymbolTable(std::function<bool()> ready, std::function<int(const
 
 void CMgrHq::SetRelayTargets(std::function<std::vector<HWND>()> targets) { relayTargets_ = std::move(targets); }
 
-std::vector<HWND> CMgrHq::RelayTargets() const {
+std::vector<HWND> CMgrHq::RelayTargets(int type) const {
   if (relayTargets_) return relayTargets_();
   std::vector<HWND> out;
-  if (g_pStockMgr != nullptr && g_pStockMgr->GetSafeHwnd() != nullptr) out.push_back(g_pStockMgr->GetSafeHwnd());
-  if (tradeStockMgrWnd_ != nullptr && ::IsWindow(tradeStockMgrWnd_)) out.push_back(tradeStockMgrWnd_);
+  const bool program = g_pStockMgr != nullptr && g_pStockMgr->GetSafeHwnd() != nullptr;
+  if (program) out.push_back(g_pStockMgr->GetSafeHwnd());
+  // The program's stock manager already handed the trade data over, before its panes: a second send would
+  // have the trade windows hear of them twice.
+  const bool handedOver = program && (type == HQ_NOTIFY_TRADE_DATA_32 || type == HQ_NOTIFY_TRADE_DATA_34) &&
+                          g_pStockMgr->GetTradeStockMgrWnd() == tradeStockMgrWnd_;
+  if (tradeStockMgrWnd_ != nullptr && ::IsWindow(tradeStockMgrWnd_) && !handedOver) out.push_back(tradeStockMgrWnd_);
   return out;
 }
 
@@ -258,7 +264,7 @@ LRESULT CMgrHq::OnNotify(WPARAM wParam, LPARAM lParam) {
     Host().Disconnect(kHqDisconnectDiffSession);
   }
 
-  for (HWND target : RelayTargets())
+  for (HWND target : RelayTargets(type))
     if (target != nullptr) ::SendMessage(target, WM_HQ_DATA_NOTIFY, wParam, reinterpret_cast<LPARAM>(payload));
   return 0;
 }

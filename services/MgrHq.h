@@ -83,7 +83,8 @@ class CMgrHq : public CMgrObj {
   // The managers that see every notification before the relay (the DDE, alert and spreadsheet managers), in
   // order; their owner sets them.
   void SetQuoteListeners(std::vector<CMgrObj*> listeners) { quoteListeners_ = std::move(listeners); }
-  // The trading library's stock manager window (relayed to after the program's; null: none).
+  // The trading library's stock manager window (relayed to after the program's; null: none). The market's
+  // trade data reach it through the program's stock manager when that one hands them to the same window.
   void SetTradeStockMgrWnd(HWND hwnd) { tradeStockMgrWnd_ = hwnd; }
   // The parsers and the symbol-alert data the pushes of kinds 1 and 2 go to (null: the pushes are dropped once
   // parsed). Set before connecting; the object outlives the manager's worker.
@@ -103,7 +104,7 @@ class CMgrHq : public CMgrObj {
   int LookUpSymbolInt(const std::string& symbol, int property) const;
   void OnSystemStatus(int code);
   void ReportConnState(int state);
-  std::vector<HWND> RelayTargets() const;
+  std::vector<HWND> RelayTargets(int type) const;
   // Worker thread: a pushed-message record and a symbol-alert trigger.
   void HandlePushText(const std::vector<BYTE>& data);
   void HandleAlertPush(const std::vector<BYTE>& data);

@@ -110,6 +110,10 @@ constexpr int HQ_NOTIFY_NEWS_TICK_LIST = 19;  // headlines: HQNewsKey with their
 constexpr int HQ_NOTIFY_NEWS_DETAIL = 20;   // a headline's story is ready: its HQNewsKey
 constexpr int HQ_NOTIFY_STOCK_NEWS = 21;    // headlines of a symbol's query changed
 constexpr int HQ_NOTIFY_BACK_PROC = 26;      // four 32-bit values: total, done, process id, finished flag
+// The market's trade data of an exchange (lParam its id): the trade library's stock manager hears of them
+// before the panes do.
+constexpr int HQ_NOTIFY_TRADE_DATA_32 = 32;
+constexpr int HQ_NOTIFY_TRADE_DATA_34 = 34;
 constexpr int HQ_NOTIFY_SERVER_TIME = 38;
 constexpr int HQ_NOTIFY_HTML_DATA = 39;     // an HTML data item changed: service at 0, key at 20, parameter at 37
 constexpr int HQ_NOTIFY_HIST_DAILY = 42;    // a past day arrived: symbol id at 0, 16-bit item at 20, 32-bit

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "ext/login/KvsConstants.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
@@ -136,11 +137,17 @@ LRESULT CStockMgr2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     Relay(message, wParam, lParam);
     return 0;
   }
+  if (message == WM_KVS_NOTIFY) {
+    // The login service's notices (a trade login or logout above all) reach the trade windows only here.
+    Relay(message, wParam, lParam);
+    return 0;
+  }
   if (message == WM_HQ_DATA_NOTIFY) {
-    // A quote of a symbol the trade windows hold a key of reaches them (their current prices follow it); the
-    // other market-data notices are not theirs.
+    // A quote of a symbol the trade windows hold a key of reaches them (their current prices follow it), and so
+    // does the market's trade data; the other market-data notices are not theirs.
     const bool quote = wParam == kHqsQuote || wParam == kHqsQuoteOrTick || wParam == kHqsTick;
-    if (quote && lParam != 0 && poolEntries_.count(reinterpret_cast<const char*>(lParam)) != 0)
+    const bool tradeData = wParam == HQ_NOTIFY_TRADE_DATA_32 || wParam == HQ_NOTIFY_TRADE_DATA_34;
+    if (tradeData || (quote && lParam != 0 && poolEntries_.count(reinterpret_cast<const char*>(lParam)) != 0))
       Relay(message, wParam, lParam);
     return 0;
   }

@@ -1,8 +1,9 @@
 #pragma once
 // The trade library's stock manager: a hidden window of the frame manager that receives the trade bridge's
-// trade notifications and hands each, unchanged and at once, to the trade windows registered with it (they copy
-// what they keep); it hands them the quote notices (WM_HQ_DATA_NOTIFY 3 to 5, lParam the symbol) of the symbols
-// its pool holds keys of, too. The library has one, reached through StockMgr(): none before StartStockMgr2.
+// trade notifications and the login service's notices and hands each, unchanged and at once, to the trade
+// windows registered with it (they copy what they keep); it hands them the quote notices (WM_HQ_DATA_NOTIFY 3 to
+// 5, lParam the symbol) of the symbols its pool holds keys of, and the market's trade data, too. The library has
+// one, reached through StockMgr(): none before StartStockMgr2.
 
 #include <map>
 #include <memory>

@@ -13,6 +13,7 @@
 #include "config/UserSettings.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQService.h"
 #include "ext/marketdata/HQTestSwitch.h"
@@ -509,6 +510,31 @@ TEST_F(MgrHqTest, TheProgramsStockManagerJudgesAndRelays) {
 
   g_pStockMgr->RemoveNotifyWnd(pane.GetSafeHwnd());
   pane.DestroyWindow();
+  mgr.DestroyWindow();
+  g_pStockMgr->DestroyWindow();
+  DestroyStockMgr();
+}
+
+// Installed as the start-up installs it, the trade library's stock manager hears every notice once: the market's
+// trade data from the program's stock manager, which hands them over before its panes, the rest from the manager.
+TEST_F(MgrHqTest, TheTradeLibrarysStockManagerHearsEachNoticeOnce) {
+  TempFolder data;
+  CreateStockMgr();
+  ASSERT_NE(g_pStockMgr, nullptr);
+  ASSERT_TRUE(g_pStockMgr->CreateHidden("TestStockMgrReal"));
+  ASSERT_TRUE(g_pStockMgr->Init(data.Path()));
+  g_pStockMgr->SetTradeStockMgrWnd(trading_.GetSafeHwnd());
+  CMgrHq mgr;
+  ASSERT_TRUE(mgr.InitPos(&parent_));
+  mgr.SetTradeStockMgrWnd(trading_.GetSafeHwnd());
+  Clear();
+  Raise(HQ_NOTIFY_TRADE_DATA_32, Text("TW"));
+  Raise(HQ_NOTIFY_TRADE_DATA_34, Text("HK"));
+  Raise(HQS_Quote, Text("2330.TW"));
+  const std::vector<std::pair<int, std::string>> once = {
+      {HQ_NOTIFY_TRADE_DATA_32, "TW"}, {HQ_NOTIFY_TRADE_DATA_34, "HK"}, {HQS_Quote, "2330.TW"}};
+  EXPECT_EQ(trading_.got, once);
+
   mgr.DestroyWindow();
   g_pStockMgr->DestroyWindow();
   DestroyStockMgr();

@@ -2,7 +2,6 @@
 // here, so the two forms of the report answer their controls, reports and notifications alike.
 #include <cstring>
 
-#include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsConstants.h"
@@ -54,9 +53,8 @@ void CTradeReportPaneImpl::BuildWindowTemplate(CDialogTemplate& tpl, int width, 
 
 void CTradeReportPaneImpl::StartWindow() {
   if (m_owner == nullptr) return;
-  // The login service's notices (trade logins and logouts) come through the program's stock manager, the
-  // trade notifications through the trade library's.
-  if (g_pStockMgr != nullptr) g_pStockMgr->AddNotifyWnd(m_owner->GetSafeHwnd());
+  // The login service's notices (trade logins and logouts) and the trade notifications come through the trade
+  // library's stock manager.
   if (CStockMgr2* stock = StockMgr()) stock->AddNotifyWnd(m_owner->GetSafeHwnd());
   CreateSelectButton();
   CreatePictureButtons();
@@ -72,7 +70,6 @@ void CTradeReportPaneImpl::StartLayout() {
 }
 
 void CTradeReportPaneImpl::StopWindow() {
-  if (g_pStockMgr != nullptr && m_owner != nullptr) g_pStockMgr->RemoveNotifyWnd(m_owner->GetSafeHwnd());
   Shutdown();
 }
 

@@ -90,6 +90,7 @@ class TradeReportPaneTest : public ::testing::Test {
     savedDelay_ = CDealMgr::bDelayQuery;
     CDealMgr::bDelayQuery = 1;
     CreateStockMgr();
+    ASSERT_TRUE(StartStockMgr2()->Create(nullptr, 0));
     ASSERT_TRUE(host_.Create(5, nullptr));
     host_.ShowWindow(SW_SHOW);
   }
@@ -97,6 +98,7 @@ class TradeReportPaneTest : public ::testing::Test {
     if (pane_ && pane_->GetSafeHwnd() != nullptr) pane_->DestroyWindow();
     pane_.reset();
     host_.DestroyWindow();
+    StopStockMgr2();
     DestroyStockMgr();
     CDealMgr::strViewAccLastTradeID.clear();
     CDealMgr::strViewAccLastTradeIDFutOpt.clear();
@@ -394,8 +396,8 @@ TEST_F(TradeReportPaneTest, TheActiveServicesLoginNoticesEmptyAndReloadTheAccoun
     HVP_NOTIFY other = Notice(kTsid, "F1", 2);
     pane_->SendMessage(WM_TRADE_NOTIFY, 4, reinterpret_cast<LPARAM>(&other));
     ASSERT_EQ(impl.GetPendingAccounts().size(), 1u);
-    // Through the program's stock manager's relay of the login service's notices to its windows.
-    g_pStockMgr->SendNotifyWndMsg(WM_KVS_NOTIFY, c.type, reinterpret_cast<LPARAM>(c.record.data()));
+    // Through the trade library's stock manager's relay of the login service's notices to its windows.
+    StockMgr()->SendMessage(WM_KVS_NOTIFY, c.type, reinterpret_cast<LPARAM>(c.record.data()));
     EXPECT_EQ(impl.GetAccounts().size(), c.accounts);
     EXPECT_EQ(pane_->GetDlgItemAs<CComboBox>(IDC_TRADE_REPORT_ACCOUNT)->GetCount(), static_cast<int>(c.accounts));
     EXPECT_EQ(impl.GetPendingAccounts().size(), c.accounts == 0 ? 0u : 1u) << "a logout stops the blinking";
@@ -409,7 +411,7 @@ TEST_F(TradeReportPaneTest, TheActiveServicesLoginNoticesEmptyAndReloadTheAccoun
         ASSERT_NE(object, nullptr);
         ASSERT_TRUE(object->SetState(state));
         object->Release();
-        g_pStockMgr->SendNotifyWndMsg(WM_KVS_NOTIFY, c.type, reinterpret_cast<LPARAM>(login.data()));
+        StockMgr()->SendMessage(WM_KVS_NOTIFY, c.type, reinterpret_cast<LPARAM>(login.data()));
         EXPECT_EQ(impl.GetAccounts().size(), state == kTradeStateLoggedIn ? 2u : 0u) << state;
       }
       EXPECT_EQ(SelectedId(impl), "S1");

@@ -1,12 +1,18 @@
 // The trade stock manager relays a re-query posted to it to every window registered with it, with the asking
 // window and the account group as they were posted; a window that unregisters while it handles the relay
-// makes no other window miss it, and a window never registered gets nothing.
+// makes no other window miss it, and a window never registered gets nothing. The login service's notices and
+// the market's trade data reach the windows as sent, other market notices do not.
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ext/login/KvsConstants.h"
+#include "ext/login/KvsRecords.h"
 #include "ext/login/tests/WindowRun.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/trade/StockMgr2.h"
 
 namespace {
@@ -68,6 +74,62 @@ TEST(StockMgr2RelayTest, ARequeryReachesEveryRegisteredWindowAsPosted) {
   leaving.DestroyWindow();
   stranger.DestroyWindow();
   StopStockMgr2();
+}
+
+// The trade stock manager made as the frame manager makes it, with two trade windows registered; stopped with
+// the test.
+class StockMgr2Windows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stockMgr_ = StartStockMgr2();
+    ASSERT_TRUE(stockMgr_->Create(nullptr, 0));
+    for (CRecordingWnd* wnd : {&first_, &second_}) {
+      ASSERT_TRUE(wnd->CreateHidden("VkTradeWindow"));
+      stockMgr_->AddNotifyWnd(wnd->GetSafeHwnd());
+    }
+  }
+  void TearDown() override {
+    first_.DestroyWindow();
+    second_.DestroyWindow();
+    StopStockMgr2();
+  }
+  CStockMgr2* stockMgr_ = nullptr;
+  CRecordingWnd first_, second_;
+};
+
+TEST_F(StockMgr2Windows, TheLoginNoticesAndTheMarketsTradeDataReachTheTradeWindowsAsSent) {
+  KVS_TSLOGIN_NOTIFY logout{};
+  std::strcpy(logout.tsid, "VELTSIM");
+  BYTE record[KVS_NOTIFY_SIZE] = {};
+  std::memcpy(record, &logout, sizeof logout);
+  const char* unheldSymbol = "2317.TW";
+  const struct Row {
+    const char* what;
+    UINT message;
+    WPARAM type;
+    LPARAM payload;
+    bool relayed;
+  } rows[] = {
+      {"a trade logout", WM_KVS_NOTIFY, KVS_NOTIFY_TRADE_LOGIN, reinterpret_cast<LPARAM>(record), true},
+      {"a command notice", WM_KVS_NOTIFY, KVS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record), true},
+      {"the market's trade data 32", WM_HQ_DATA_NOTIFY, HQ_NOTIFY_TRADE_DATA_32, 1, true},
+      {"the market's trade data 34", WM_HQ_DATA_NOTIFY, HQ_NOTIFY_TRADE_DATA_34, 7, true},
+      {"a database item", WM_HQ_DATA_NOTIFY, HQ_NOTIFY_DB_ITEM, reinterpret_cast<LPARAM>(unheldSymbol), false},
+      {"a quote of a symbol no window holds", WM_HQ_DATA_NOTIFY, HQ_NOTIFY_QUOTE, reinterpret_cast<LPARAM>(unheldSymbol),
+       false},
+  };
+  for (const Row& row : rows) {
+    first_.received.clear();
+    second_.received.clear();
+    stockMgr_->SendMessage(row.message, row.type, row.payload);
+    for (CRecordingWnd* wnd : {&first_, &second_}) {
+      ASSERT_EQ(wnd->received.size(), row.relayed ? 1u : 0u) << row.what;
+      if (!row.relayed) continue;
+      EXPECT_EQ(wnd->received[0].message, row.message) << row.what;
+      EXPECT_EQ(wnd->received[0].wParam, row.type) << row.what;
+      EXPECT_EQ(wnd->received[0].lParam, row.payload) << row.what;
+    }
+  }
 }
 
 }  // namespace
