@@ -34,14 +34,15 @@ struct TradeFooterChange {
   int offset = 0;  // added to the view's footer id
 };
 // WM_TRADE_VIEW_COMMAND code: another trade view chose an account; a view that follows the user's choice
-// selects the same one. The account report views get lParam as a TradeAccountFollow*, the sender's.
+// selects the same one. Every receiver gets lParam as a TradeAccountFollow*, the sender's, valid during the call
+// (the trade library's stock manager sends it to its windows, a page's pane hands it to its view).
 constexpr WPARAM kTradeViewCmdFollowAccount = static_cast<WPARAM>(-16);
 // The account chosen: its kind and id, laid out as an account record's first two fields.
 struct TradeAccountKey {
   int kind;
   char tradeId[32];
 };
-// What an account report view is handed: the account, and whether it then asks the broker for it at once.
+// What a following view is handed: the account, and whether it then asks the broker for it at once.
 struct TradeAccountFollow {
   const TradeAccountKey* account;
   int query;

@@ -9,7 +9,9 @@
 
 #include "ext/base/KVLog.h"
 #include "ext/trade/DealConstants.h"
+#include "ext/trade/DealHelper.h"
 #include "ext/trade/OrderUtil.h"
+#include "ext/trade/StockMgr2.h"
 #include "platform/core/TextTrim.h"
 #include "ext/trade/TradeProxy.h"
 
@@ -44,6 +46,14 @@ void CDealMgr::SetGrobalAccLastTradeID(const AccInfo* account) {
       strViewAccLastTradeID = account->tradeId;
       break;
   }
+  // The trade windows that follow the user's account show the same one.
+  if (CStockMgr2* stocks = StockMgr())
+    stocks->FollowAccount(account->kind, std::string(account->tradeId, strnlen(account->tradeId, sizeof account->tradeId)));
+}
+
+void CDealMgr::SetLastTradeAccount(int dealType, const std::string& account) {
+  LastTradeIDOf(dealType) = account;
+  if (CStockMgr2* stocks = StockMgr()) stocks->FollowAccount(CDealHelper::AccountKindOf(dealType), account);
 }
 
 std::string& CDealMgr::LastTradeIDOf(int dealType) {

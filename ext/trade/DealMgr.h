@@ -430,8 +430,12 @@ class CDealMgr {
   static std::string strViewAccLastTradeIDHK;
   // The market's last-used account of an order of the deal type.
   static std::string& LastTradeIDOf(int dealType);
-  // Makes the account the last one used in its market (by its account kind); null changes nothing.
+  // Makes the account the last one used in its market (by its account kind) and has the trade windows that
+  // follow the user's account show it (CStockMgr2::FollowAccount); null changes nothing.
   static void SetGrobalAccLastTradeID(const AccInfo* account);
+  // An order of the deal type was booked for the account: it becomes the last one traded in its market, shown
+  // by the trade windows that follow the user's account. Any thread may call it.
+  static void SetLastTradeAccount(int dealType, const std::string& account);
   // The library's own text for a broker's result code; FALSE when it has none. The library keeps no table of
   // the brokers' codes, so callers show the broker's code and message themselves.
   static BOOL XferErrorCode(const std::string& code, std::string* text);

@@ -318,7 +318,7 @@ int CDealMgr::SendOneOrder(COrder* order, int unit, HWND, std::string* report) {
   order->flag |= kOrderFlagAccepted;
   order->status = kOrderStatusWorking;
   // The reports and order views of the order's market open on the account last traded.
-  LastTradeIDOf(order->dealType) = order->account;
+  SetLastTradeAccount(order->dealType, order->account);
   *report += StrFormat(kDealTextBooked, order->symbolId.c_str(), answer.text.c_str(), answer.orderNo.c_str());
   return 1;
 }

@@ -4,18 +4,22 @@
 #include <cstdlib>
 #include <memory>
 
+#include "ext/base/KVLog.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/WarrantCalcEngine.h"
+#include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeProxyConstants.h"
 
 namespace {
 
 constexpr const char* kStockMgr2Class = "VESKATradeStockMgr";
+// Posted to the manager itself with an account to follow (wParam an owned TradeAccountKey).
+constexpr UINT kMsgFollowAccount = WM_USER + 356;
 // The market quotes its option chain with no interest (the synthetic futures of every strike is the month's
 // futures), so the calculator values at that rate too.
 constexpr double kRisklessRate = 0.0;
@@ -118,6 +122,15 @@ void CStockMgr2::RemoveNotifyWnd(HWND hwnd) {
   windows_.erase(std::remove(windows_.begin(), windows_.end(), hwnd), windows_.end());
 }
 
+void CStockMgr2::FollowAccount(int kind, const std::string& tradeId) {
+  if (tradeId.empty()) return;
+  auto key = std::make_unique<TradeAccountKey>();
+  key->kind = kind;
+  tradeId.copy(key->tradeId, sizeof key->tradeId - 1);
+  if (!::PostOwnedMessage(GetSafeHwnd(), kMsgFollowAccount, std::move(key)))
+    KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CStockMgr2::FollowAccount() no window to hand account %s on", tradeId.c_str());
+}
+
 void CStockMgr2::Relay(UINT message, WPARAM wParam, LPARAM lParam) {
   // A copy: a window may register or unregister windows while it handles the message, and no other window is
   // skipped for that.
@@ -149,6 +162,12 @@ LRESULT CStockMgr2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const bool tradeData = wParam == HQ_NOTIFY_TRADE_DATA_32 || wParam == HQ_NOTIFY_TRADE_DATA_34;
     if (tradeData || (quote && lParam != 0 && poolEntries_.count(reinterpret_cast<const char*>(lParam)) != 0))
       Relay(message, wParam, lParam);
+    return 0;
+  }
+  if (message == kMsgFollowAccount) {
+    const std::unique_ptr<TradeAccountKey> key(reinterpret_cast<TradeAccountKey*>(wParam));
+    const TradeAccountFollow follow{key.get(), 1};
+    Relay(WM_TRADE_VIEW_COMMAND, kTradeViewCmdFollowAccount, reinterpret_cast<LPARAM>(&follow));
     return 0;
   }
   if (message == WM_TRADE_REQUERY) {

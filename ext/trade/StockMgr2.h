@@ -41,6 +41,11 @@ class CStockMgr2 : public CWnd {
   // How many account changes (re-queries of every group after a trade connect) were posted to the manager since
   // it was made.
   int GetAccountChanges() const { return accountChanges_; }
+  // The account the user chose or last traded on: every registered window that follows the user's account
+  // selects it too (WM_TRADE_VIEW_COMMAND kTradeViewCmdFollowAccount, lParam a TradeAccountFollow that asks for a
+  // query). Any thread may call it: the windows hear of it on the manager's thread, in the order of the calls.
+  // Nothing for an empty id.
+  void FollowAccount(int kind, const std::string& tradeId);
 
   // ---- quote keys shared with the trade windows ----
   // One key per symbol, set up and subscribed on the first add and kept while adds outnumber deletes. Add

@@ -314,8 +314,11 @@ LRESULT CQuickReportPaneWnd::OnTradePaneCommand(WPARAM code, LPARAM lParam) {
     }
     case TPC_SYNC_ACCOUNT: {
       CResizeDialog* view = GetActiveView();
-      if (view == nullptr || lParam == 0) return 1;
-      TradeAccountFollow follow{reinterpret_cast<const TradeAccountKey*>(lParam), GetPaneFrame() != nullptr && GetPaneFrame()->GetCurPane() == this ? 1 : 0};
+      const auto* asked = reinterpret_cast<const TradeAccountFollow*>(lParam);
+      if (view == nullptr || asked == nullptr) return 1;
+      // The view queries the account only while this pane is the one its frame shows.
+      const bool current = GetPaneFrame() != nullptr && GetPaneFrame()->GetCurPane() == this;
+      const TradeAccountFollow follow{asked->account, asked->query != 0 && current ? 1 : 0};
       view->SendMessage(WM_TRADE_PANE_CMD, code, reinterpret_cast<LPARAM>(&follow));
       return 1;
     }

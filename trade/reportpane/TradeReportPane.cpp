@@ -1,6 +1,7 @@
 #include "trade/reportpane/TradeReportPane.h"
 
 #include <cstring>
+#include <string>
 
 #include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
@@ -30,7 +31,6 @@ namespace {
 // The template's size and its controls' places: the layout styles move them at every resize.
 constexpr int kPaneWidth = 640;
 constexpr int kPaneHeight = 220;
-constexpr int kCodeFollowAccount = -16;
 
 }  // namespace
 
@@ -102,11 +102,10 @@ BOOL CTradeReportPane::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CTradeReportPane::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_TRADE_VIEW_COMMAND) {
-    if (static_cast<int>(wParam) == kCodeFollowAccount && lParam != 0) {
-      const auto* record = reinterpret_cast<const BYTE*>(lParam);
-      int kind = 0;
-      std::memcpy(&kind, record, sizeof kind);
-      m_impl->FollowAccount(kind, reinterpret_cast<const char*>(record + sizeof kind));
+    const auto* follow = reinterpret_cast<const TradeAccountFollow*>(lParam);
+    if (wParam == kTradeViewCmdFollowAccount && follow != nullptr && follow->account != nullptr) {
+      const TradeAccountKey& account = *follow->account;
+      m_impl->FollowAccount(account.kind, std::string(account.tradeId, strnlen(account.tradeId, sizeof account.tradeId)));
     }
     return 0;
   }

@@ -1,10 +1,12 @@
 // The trade stock manager relays a re-query posted to it to every window registered with it, with the asking
 // window and the account group as they were posted; a window that unregisters while it handles the relay
 // makes no other window miss it, and a window never registered gets nothing. The login service's notices and
-// the market's trade data reach the windows as sent, other market notices do not.
+// the market's trade data reach the windows as sent, other market notices do not; an account to follow, named
+// from any thread, reaches each window once, on the manager's thread, in the order named.
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,7 +15,9 @@
 #include "ext/login/KvsRecords.h"
 #include "ext/login/tests/WindowRun.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/trade/DealConstants.h"
 #include "ext/trade/StockMgr2.h"
+#include "platform/ui/Wait.h"
 
 namespace {
 
@@ -128,6 +132,45 @@ TEST_F(StockMgr2Windows, TheLoginNoticesAndTheMarketsTradeDataReachTheTradeWindo
       EXPECT_EQ(wnd->received[0].message, row.message) << row.what;
       EXPECT_EQ(wnd->received[0].wParam, row.type) << row.what;
       EXPECT_EQ(wnd->received[0].lParam, row.payload) << row.what;
+    }
+  }
+}
+
+TEST_F(StockMgr2Windows, AnAccountToFollowReachesEachWindowOnceOnTheManagersThread) {
+  struct Followed {
+    int kind;
+    std::string id;
+    int query;
+    std::thread::id thread;
+  };
+  std::vector<Followed> first, second;
+  auto record = [](std::vector<Followed>& into) {
+    return [&into](UINT message, WPARAM wParam, LPARAM lParam) {
+      if (message != WM_TRADE_VIEW_COMMAND || wParam != kTradeViewCmdFollowAccount) return;
+      const auto* follow = reinterpret_cast<const TradeAccountFollow*>(lParam);
+      into.push_back({follow->account->kind, follow->account->tradeId, follow->query, std::this_thread::get_id()});
+    };
+  };
+  first_.onMessage = record(first);
+  second_.onMessage = record(second);
+
+  // An order booked by a worker names its account from that thread; an empty id names none.
+  std::thread worker([this] {
+    stockMgr_->FollowAccount(kAccountKindFutures, "F000123");
+    stockMgr_->FollowAccount(kAccountKindStock, "");
+  });
+  worker.join();
+  stockMgr_->FollowAccount(kAccountKindStock, "9801234");
+  ASSERT_TRUE(PumpMessagesUntil([&] { return first.size() >= 2 && second.size() >= 2; }, 10000));
+  for (const auto* got : {&first, &second}) {
+    ASSERT_EQ(got->size(), 2u);
+    EXPECT_EQ((*got)[0].kind, kAccountKindFutures);
+    EXPECT_EQ((*got)[0].id, "F000123");
+    EXPECT_EQ((*got)[1].kind, kAccountKindStock);
+    EXPECT_EQ((*got)[1].id, "9801234");
+    for (const Followed& f : *got) {
+      EXPECT_EQ(f.query, 1) << "the follower asks for the account at once";
+      EXPECT_EQ(f.thread, std::this_thread::get_id()) << "on the manager's thread";
     }
   }
 }
