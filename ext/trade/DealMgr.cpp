@@ -35,24 +35,29 @@ std::string CDealMgr::strViewAccLastTradeIDHK;
 
 void CDealMgr::SetGrobalAccLastTradeID(const AccInfo* account) {
   if (account == nullptr) return;
-  switch (account->kind) {
-    case kAccountKindFutures:
-      strViewAccLastTradeIDFutOpt = account->tradeId;
-      break;
-    case kAccountKindOverseas:
-      strViewAccLastTradeIDHK = account->tradeId;
-      break;
-    default:
-      strViewAccLastTradeID = account->tradeId;
-      break;
-  }
+  const std::string tradeId(account->tradeId, strnlen(account->tradeId, sizeof account->tradeId));
+  RecordLastTradeAccount(account->kind, tradeId);
   // The trade windows that follow the user's account show the same one.
-  if (CStockMgr2* stocks = StockMgr())
-    stocks->FollowAccount(account->kind, std::string(account->tradeId, strnlen(account->tradeId, sizeof account->tradeId)));
+  if (CStockMgr2* stocks = StockMgr()) stocks->FollowAccount(account->kind, tradeId);
 }
 
+void CDealMgr::RecordLastTradeAccount(int accountKind, const std::string& tradeId) {
+  switch (accountKind) {
+    case kAccountKindFutures:
+      strViewAccLastTradeIDFutOpt = tradeId;
+      break;
+    case kAccountKindOverseas:
+      strViewAccLastTradeIDHK = tradeId;
+      break;
+    default:
+      strViewAccLastTradeID = tradeId;
+      break;
+  }
+}
+
+// Any thread may book an order (the market-if-touched engine books on its worker): the account is recorded as the
+// last traded when the trade stock manager's window hands it on, on the window thread that reads it.
 void CDealMgr::SetLastTradeAccount(int dealType, const std::string& account) {
-  LastTradeIDOf(dealType) = account;
   if (CStockMgr2* stocks = StockMgr()) stocks->FollowAccount(CDealHelper::AccountKindOf(dealType), account);
 }
 

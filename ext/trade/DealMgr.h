@@ -436,6 +436,8 @@ class CDealMgr {
   // An order of the deal type was booked for the account: it becomes the last one traded in its market, shown
   // by the trade windows that follow the user's account. Any thread may call it.
   static void SetLastTradeAccount(int dealType, const std::string& account);
+  // The last traded account of an account kind's market; on the window thread only (the views read it there).
+  static void RecordLastTradeAccount(int accountKind, const std::string& tradeId);
   // The library's own text for a broker's result code; FALSE when it has none. The library keeps no table of
   // the brokers' codes, so callers show the broker's code and message themselves.
   static BOOL XferErrorCode(const std::string& code, std::string* text);

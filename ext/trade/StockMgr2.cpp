@@ -166,6 +166,7 @@ LRESULT CStockMgr2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   if (message == kMsgFollowAccount) {
     const std::unique_ptr<TradeAccountKey> key(reinterpret_cast<TradeAccountKey*>(wParam));
+    CDealMgr::RecordLastTradeAccount(key->kind, std::string(key->tradeId, strnlen(key->tradeId, sizeof key->tradeId)));
     const TradeAccountFollow follow{key.get(), 1};
     Relay(WM_TRADE_VIEW_COMMAND, kTradeViewCmdFollowAccount, reinterpret_cast<LPARAM>(&follow));
     return 0;
