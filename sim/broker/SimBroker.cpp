@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/XmlEscape.h"
+#include "sim/broker/SimBrokerConstants.h"
 #include "sim/broker/SimPostFields.h"
 #include "sim/broker/SimReportPage.h"
 #include "sim/broker/SimXml.h"
@@ -445,6 +447,19 @@ void CSimBroker::HoldWhileNoAnswer() {
   --m_heldCount;
 }
 
+void CSimBroker::SetQueryDelay(int ms) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_queryDelayMs = std::clamp(ms, 0, simbroker::kLongestAnswerDelayMs);
+}
+
+void CSimBroker::DelayQueryAnswer() {
+  std::unique_lock<std::mutex> guard(m_lock);
+  if (m_queryDelayMs <= 0) return;
+  ++m_heldCount;
+  m_held.wait_for(guard, std::chrono::milliseconds(m_queryDelayMs), [this] { return m_stopping; });
+  --m_heldCount;
+}
+
 void CSimBroker::ClearRequests() {
   std::lock_guard<std::mutex> guard(m_lock);
   m_requests.clear();
@@ -510,7 +525,10 @@ std::string CSimBroker::Handle(Recorded& rec, int& status, std::vector<std::pair
       rec.form.emplace_back(name, ToUtf8(FormDecode(value), CodePage::Big5));
     }
   }
-  if (IsHoldingPage(rec.page)) HoldWhileNoAnswer();
+  if (IsHoldingPage(rec.page)) {
+    HoldWhileNoAnswer();
+    DelayQueryAnswer();
+  }
   if (CSimLoginDesk::IsDeskPage(rec.page)) {
     HoldWhileNoAnswer();
     if (rec.Has("Password")) {

@@ -133,10 +133,13 @@ class CSimBroker {
   CSimBrokerPages& BrokerPages() { return m_brokerPages; }
   CSimStrategyStore& StrategyStore() { return m_strategyStore; }
   // Requests of the desk, of the holdings pages and of the day's order and fill lists held unanswered while the desk's NoAnswer switch is on (a
-  // stop or the switch going off lets them go on).
+  // stop or the switch going off lets them go on), and query pages waiting out the query delay.
   int HeldCount() const;
   // Turns the NoAnswer switch off and lets the held requests be answered.
   void ReleaseHeld();
+  // The holdings pages and the day's order and fill lists answer this many milliseconds late, as a slow or far
+  // server does (0: at once). Kept within simbroker::kLongestAnswerDelayMs; a stop ends the waits at once.
+  void SetQueryDelay(int ms);
 
   // One post as the server takes it: rec holds the page (the path without its leading "/"), the headers and the
   // body as received; the answer's status, extra headers and body come back. The request is recorded.
@@ -147,6 +150,8 @@ class CSimBroker {
 
  private:
   void HoldWhileNoAnswer();
+  // The query delay's wait of one request.
+  void DelayQueryAnswer();
   // True when the request's connection is to be dropped unanswered (and counts the drop).
   bool TakeDrop(const std::string& page);
   std::string Answer(const Recorded& rec);
@@ -201,4 +206,5 @@ class CSimBroker {
   std::condition_variable m_held;
   int m_heldCount = 0;
   bool m_stopping = false;
+  int m_queryDelayMs = 0;
 };

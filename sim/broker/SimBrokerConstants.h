@@ -9,4 +9,7 @@ namespace simbroker {
 constexpr int kMostListSets = 500;
 // The largest order quantity the books take: every count they keep of it stays an int.
 constexpr int kMostQuantity = INT_MAX;
+// The longest a test may make the query pages answer late: a delay set longer is cut to it, so no test keeps a
+// server thread for long.
+constexpr int kLongestAnswerDelayMs = 15000;
 }  // namespace simbroker

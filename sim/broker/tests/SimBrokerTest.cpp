@@ -11,6 +11,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/StrFormat.h"
 #include "sim/broker/BrokerCrypto.h"
+#include "sim/broker/SimBrokerConstants.h"
 #include "sim/broker/SimBroker.h"
 
 namespace {
@@ -326,4 +327,42 @@ TEST_F(SimBrokerTest, KeepsTheNewestRequestsAndCountsEveryOne) {
   m_sim.ClearRequests();
   EXPECT_EQ(m_sim.RequestCount("ePoll.aspx"), 0);
   EXPECT_TRUE(m_sim.Requests().empty());
+
+// A slow server: the day's order and fill lists and the holdings answer late by the query delay, the order pages
+// at once; a delay set far too long is cut to the longest one, and a stop ends a wait under way.
+TEST_F(SimBrokerTest, TheQueryDelayMakesTheQueryPagesAnswerLateAndAStopEndsIt) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kDelayMs = 400;
+  m_sim.SetQueryDelay(kDelayMs);
+  const auto elapsedMs = [](Clock::time_point since) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
+  };
+  const struct {
+    const char* page;
+    bool late;
+  } kPages[] = {{"eQueryAll.aspx", true}, {"efMatch.aspx", true}, {"eRtPosition.aspx", true}, {"eOrder.aspx", false}};
+  for (const auto& c : kPages) {
+    const Clock::time_point start = Clock::now();
+    ASSERT_TRUE(Post(c.page, Signed("A001", "p0=A001&p1=0&p3=B&p4=2330&p5=1&p6=L&p7=600"))) << c.page;
+    if (c.late)
+      EXPECT_GE(elapsedMs(start), kDelayMs) << c.page;
+    else
+      EXPECT_LT(elapsedMs(start), kDelayMs) << c.page;
+  }
+  m_sim.SetQueryDelay(0);
+  const Clock::time_point prompt = Clock::now();
+  ASSERT_TRUE(Post("eQueryAll.aspx", "u0=A001"));
+  EXPECT_LT(elapsedMs(prompt), kDelayMs) << "no delay, no wait";
+
+  // Ten minutes asked: a stop a moment later ends the wait long before the longest delay would.
+  m_sim.SetQueryDelay(600000);
+  std::thread stopper([&] {
+    for (int i = 0; i < 5000 && m_sim.HeldCount() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m_sim.Stop();
+  });
+  const Clock::time_point held = Clock::now();
+  Post("eQueryAll.aspx", "u0=A001");
+  stopper.join();
+  EXPECT_LT(elapsedMs(held), simbroker::kLongestAnswerDelayMs);
+  EXPECT_EQ(m_sim.HeldCount(), 0);
 }
