@@ -13,6 +13,9 @@ constexpr UINT WM_TRADE_NOTIFY = WM_USER + 150;
 // Posted to the window of a request's notify parameter when the request completed :
 // lParam the notify parameter's tag.
 constexpr UINT WM_TRADE_REQUEST_DONE = WM_USER + 313;
+// Posted by an order refresh (CTSOrderRefresh) to its window with what it found: wParam the answer, owned by
+// the handler.
+constexpr UINT WM_TRADE_ORDER_REFRESHED = WM_USER + 314;
 // Posted by a request's caller to itself once a completion was matched to its request: the result is read
 // there, outside the completion message. wParam and lParam: the request's id pair.
 constexpr UINT WM_TRADE_RESULT = WM_USER + 400;
@@ -57,6 +60,10 @@ constexpr int HVP_ACTION_PRICE = 0x4;
 // How long the synchronous refresh of one order (HVPGet_QueryOrderMatch and kin) waits on the calling thread
 // for the broker's answers before it gives up.
 constexpr unsigned HVP_GET_WAIT_MS = 8000;
+// How long the order refresh of notices (CTSOrderRefresh) waits on its worker for them. The trade-service
+// plug-in takes one request at a time, so the refresh's queries may wait behind other views' queries, each as
+// slow as the broker; nothing waits for the refresh meanwhile.
+constexpr unsigned HVP_REFRESH_WAIT_MS = 60000;
 
 // Kinds of configuration text (HVP_CONFIGTEXT::kind).
 constexpr int HVP_CONFIG_TEXT_NAME = 3;  // the display name

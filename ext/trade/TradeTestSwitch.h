@@ -60,5 +60,6 @@ bool HVTestIsFailing(HvOp op);
 // How many servers have an event follower running.
 int HVTestFollowerCount();
 
-// How long the synchronous order refresh (HVPGet_QueryOrderMatch and kin) waits; 0 restores HVP_GET_WAIT_MS.
+// How long the order refreshes wait, the synchronous ones (HVPGet_QueryOrderMatch and kin) and the notices' one
+// (CTSOrderRefresh); 0 restores HVP_GET_WAIT_MS and HVP_REFRESH_WAIT_MS.
 void HVTestSetGetWait(DWORD waitMs);

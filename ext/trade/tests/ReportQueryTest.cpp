@@ -1,15 +1,21 @@
 // The report queries (the day's orders and fills of an account) over real https to the simulated broker on
 // loopback, through the trade-service plug-in: the records the typed views give, their merge of a refreshed
-// record, the orders they import into, and the synchronous refresh of one order with its bounded wait.
+// record, the orders they import into, the synchronous refresh of one order with its bounded wait, and the
+// refresh of notices' orders on its worker, posted to a window.
 
+#include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <httplib.h>
 
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
+#include "ext/trade/TSOrderMatchGet.h"
 #include "ext/trade/TradeProxy.h"
+#include "ext/trade/TradeProxyConstants.h"
 #include "ext/trade/TradeTestSwitch.h"
 #include "ext/trade/tests/BrokerTestFixture.h"
 #include "ext/trade/tests/TradeTestFixture.h"
@@ -17,6 +23,8 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Wait.h"
+#include "platform/ui/Wnd.h"
 #include "ext/trade/TradeViewParser.h"
 #include "sim/broker/SimAccountPages.h"
 #include "sim/broker/SimBroker.h"
@@ -585,4 +593,169 @@ TEST_F(ReportQueryTest, TheMixedQueriesAnswerTheAccountPagesFromTheDaysTrades) {
   EXPECT_FALSE(set->SetCount(kMixQueryParams + 1));
   EXPECT_FALSE(set->SetCount(-1));
   set->Release();
+}
+
+namespace {
+
+// The window order refreshes post to: it keeps their answers in the order they came.
+class RefreshWnd : public CWnd {
+ public:
+  std::vector<std::unique_ptr<TSOrderRefreshAnswer>> answers;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_TRADE_ORDER_REFRESHED) {
+      answers.emplace_back(reinterpret_cast<TSOrderRefreshAnswer*>(wParam));
+      return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+// The refreshes' fixture: a window to answer, the refresh aimed at it, the day's order list's page.
+class OrderRefreshTest : public ReportQueryTest {
+ protected:
+  void SetUp() override {
+    ReportQueryTest::SetUp();
+    ASSERT_TRUE(wnd_.CreateHidden("OrderRefresh"));
+    refresh_.SetTarget(wnd_.GetSafeHwnd(), WM_TRADE_ORDER_REFRESHED);
+  }
+  void TearDown() override {
+    refresh_.Stop();
+    sim_.SetQueryDelay(0);
+    wnd_.DestroyWindow();
+    ReportQueryTest::TearDown();
+  }
+  static HVP_ORDER_KEY ByNumber(const std::string& orderNo) {
+    HVP_ORDER_KEY key{};
+    CopyText(key.orderNo, sizeof(key.orderNo), orderNo);
+    return key;
+  }
+  bool AnswersCame(std::size_t count) {
+    return PumpMessagesUntil([&] { return wnd_.answers.size() >= count; }, 60000) != FALSE;
+  }
+  // The item of an answer that asks for the order number, or null.
+  static const TSOrderRefreshItem* ItemOf(const TSOrderRefreshAnswer& answer, const std::string& orderNo) {
+    for (const TSOrderRefreshItem& item : answer.items)
+      if (RecS(item.key.orderNo) == orderNo) return &item;
+    return nullptr;
+  }
+  int OrderListAsks() { return sim_.RequestCount("trade/eQueryAll.aspx"); }
+
+  RefreshWnd wnd_;
+  CTSOrderRefresh refresh_;
+};
+
+}  // namespace
+
+// The asks of one notice, made together, share one pair of queries: an order asked by two askers comes once
+// with both marks, an order the day lacks comes without a record, and each found order comes with its fills.
+TEST_F(OrderRefreshTest, AsksMadeTogetherShareOneRefreshPostedToTheWindow) {
+  Book("eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=580");
+  Book("eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2330&p5=1&p6=L&p7=570");
+  sim_.MarketTrade("2330", 575, 1000);  // the first order's first lot
+  sim_.MarketTrade("2330", 576, 1000);  // and its second
+  const auto booked = sim_.StockOrders();
+  ASSERT_EQ(booked.size(), 2u);
+  const HVP_ACCOUNT_INFO account = Account("A001");
+  const int listsBefore = OrderListAsks();
+  {
+    CTSOrderRefresh::CBatch batch(refresh_);
+    ASSERT_TRUE(refresh_.Ask(TSRefreshMarket::Stock, object_, account, ByNumber(booked[0].orderNo), true, 1));
+    ASSERT_TRUE(refresh_.Ask(TSRefreshMarket::Stock, object_, account, ByNumber(booked[0].orderNo), true, 2));
+    ASSERT_TRUE(refresh_.Ask(TSRefreshMarket::Stock, object_, account, ByNumber(booked[1].orderNo), true, 1));
+    ASSERT_TRUE(refresh_.Ask(TSRefreshMarket::Stock, object_, account, ByNumber("NOPE"), true, 2));
+  }
+  ASSERT_TRUE(AnswersCame(1));
+  ASSERT_TRUE(refresh_.WaitIdle(5000));
+  PumpMessagesUntil([] { return false; }, 50);
+  ASSERT_EQ(wnd_.answers.size(), 1u) << "one refresh answers the four asks";
+  EXPECT_EQ(OrderListAsks(), listsBefore + 1) << "one day's order list asked";
+  const TSOrderRefreshAnswer& answer = *wnd_.answers[0];
+  EXPECT_TRUE(answer.answered);
+  EXPECT_EQ(answer.market, TSRefreshMarket::Stock);
+  EXPECT_EQ(answer.account, "A001");
+  EXPECT_EQ(answer.asks, 4);
+  ASSERT_EQ(answer.items.size(), 3u);
+
+  struct Case {
+    std::string orderNo;
+    unsigned marks;
+    bool found;
+    int fills;
+  } const kCases[] = {{booked[0].orderNo, 3, true, 2}, {booked[1].orderNo, 1, true, 0}, {"NOPE", 2, false, 0}};
+  for (const Case& c : kCases) {
+    const TSOrderRefreshItem* item = ItemOf(answer, c.orderNo);
+    ASSERT_NE(item, nullptr) << c.orderNo;
+    EXPECT_EQ(item->marks, c.marks) << c.orderNo;
+    EXPECT_EQ(item->futures, nullptr) << c.orderNo;
+    ASSERT_EQ(item->stock != nullptr, c.found) << c.orderNo;
+    if (!c.found) continue;
+    HVP_QUERYORDER_RECORD order{};
+    ASSERT_TRUE(item->stock->GetOrder(&order));
+    EXPECT_EQ(RecS(order.orderNo), c.orderNo);
+    EXPECT_EQ(item->stock->GetMatchCount(), c.fills) << c.orderNo;
+  }
+}
+
+// A slow broker: what is asked while a refresh waits for its answers is asked afresh after it, so an order the
+// broker booked meanwhile comes in the second answer; the window's thread waits for neither.
+TEST_F(OrderRefreshTest, AsksWhileARefreshRunsAreAskedAfreshByTheNextOne) {
+  Book("efOrder.aspx", "u0=F001&p1=0&p2=TXF&p3=B&p4=L&p5=17000&p6=2&p8=R");
+  const std::string first = sim_.FutureOrders().back().orderNo;
+  const HVP_ACCOUNT_INFO account = Account("F001");
+  constexpr int kLateMs = 400;
+  sim_.SetQueryDelay(kLateMs);
+  const std::uint64_t start = GetTickCount64();
+  ASSERT_TRUE(refresh_.Ask(TSRefreshMarket::FutOpt, object_, account, ByNumber(first), true, 1));
+  EXPECT_LT(GetTickCount64() - start, static_cast<std::uint64_t>(kLateMs)) << "the ask does not wait";
+  ASSERT_TRUE(PumpMessagesUntil([&] { return sim_.HeldCount() > 0; }, 10000)) << "the first refresh is at the broker";
+  Book("efOrder.aspx", "u0=F001&p1=0&p2=TXF&p3=S&p4=L&p5=17100&p6=1&p8=R");
+  const std::string second = sim_.FutureOrders().back().orderNo;
+  ASSERT_TRUE(refresh_.Ask(TSRefreshMarket::FutOpt, object_, account, ByNumber(second), true, 1));
+  ASSERT_TRUE(refresh_.Ask(TSRefreshMarket::FutOpt, object_, account, ByNumber(first), true, 2));
+
+  ASSERT_TRUE(AnswersCame(2));
+  ASSERT_EQ(wnd_.answers.size(), 2u);
+  const TSOrderRefreshAnswer& earlier = *wnd_.answers[0];
+  const TSOrderRefreshAnswer& later = *wnd_.answers[1];
+  EXPECT_EQ(earlier.asks, 1);
+  ASSERT_EQ(earlier.items.size(), 1u);
+  ASSERT_NE(earlier.items[0].futures, nullptr);
+  EXPECT_EQ(later.asks, 2) << "the asks that came meanwhile waited together";
+  EXPECT_LT(earlier.serial, later.serial);
+  const TSOrderRefreshItem* booked = ItemOf(later, second);
+  ASSERT_NE(booked, nullptr);
+  ASSERT_NE(booked->futures, nullptr) << "the order booked meanwhile is in the later answer";
+  HVP_TFX_QUERYORDER_RECORD order{};
+  ASSERT_TRUE(booked->futures->GetOrder(&order));
+  EXPECT_EQ(RecS(order.orderNo), second);
+  const TSOrderRefreshItem* again = ItemOf(later, first);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->marks, 2u);
+  EXPECT_GE(GetTickCount64() - start, static_cast<std::uint64_t>(2 * kLateMs)) << "the second came after the first";
+}
+
+// A broker that holds its answers: the refresh gives up after its bound and posts an answer without records; a
+// stop while one waits ends it at once and posts nothing.
+TEST_F(OrderRefreshTest, AHeldRefreshGivesUpWithinItsBoundAndAStopEndsOneAtOnce) {
+  Book("eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=580");
+  const std::string orderNo = sim_.StockOrders().back().orderNo;
+  const HVP_ACCOUNT_INFO account = Account("A001");
+  constexpr DWORD kShortWaitMs = 300;
+  HVTestSetGetWait(kShortWaitMs);
+  sim_.LoginDesk().SetSwitch(SimLoginSwitch::NoAnswer, true);
+  ASSERT_TRUE(refresh_.Ask(TSRefreshMarket::Stock, object_, account, ByNumber(orderNo), true, 1));
+  ASSERT_TRUE(AnswersCame(1));
+  EXPECT_FALSE(wnd_.answers[0]->answered);
+  ASSERT_EQ(wnd_.answers[0]->items.size(), 1u);
+  EXPECT_EQ(wnd_.answers[0]->items[0].stock, nullptr);
+
+  HVTestSetGetWait(60000);
+  ASSERT_TRUE(refresh_.Ask(TSRefreshMarket::Stock, object_, account, ByNumber(orderNo), true, 1));
+  ASSERT_FALSE(refresh_.WaitIdle(200)) << "the refresh waits for the held answers";
+  const std::uint64_t start = GetTickCount64();
+  refresh_.Stop();
+  EXPECT_LT(GetTickCount64() - start, 2000u);
+  PumpMessagesUntil([] { return false; }, 100);
+  EXPECT_EQ(wnd_.answers.size(), 1u) << "a stopped refresh posts nothing";
+  sim_.ReleaseHeld();
 }
