@@ -11,11 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/KvcMgr.h"
@@ -45,6 +48,7 @@
 #include "pages/model/TradeReportModeData.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/IconButton.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Wait.h"
@@ -93,6 +97,46 @@ constexpr const char* kReportRestingPrice = "20000";
 constexpr int kReportContracts = 900;
 // The futures group of the trade workspace (its group document is 500 + the group).
 constexpr UINT kFuturesGroup = 1;
+// A slow broker: its day's order and fill lists answer this late.
+constexpr int kLateBrokerMs = 3000;
+// The longest the main frame may take to answer a message while the broker is slow.
+constexpr long long kFrameAnswerMs = 50;
+// How often the frame is asked, in milliseconds.
+constexpr int kFrameAskEveryMs = 5;
+
+// Asks the main frame a message from a thread of its own, again and again, and keeps the longest round trip:
+// the time the frame's thread took to come to the message and answer it.
+class FrameAnswerTimes {
+ public:
+  explicit FrameAnswerTimes(HWND frame) : thread_([this, frame] {
+    while (!stop_.load()) {
+      const auto start = std::chrono::steady_clock::now();
+      ::SendMessage(frame, WM_NULL);
+      const long long ms =
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+      longest_.store(std::max(longest_.load(), ms));
+      ++asked_;
+      std::this_thread::sleep_for(std::chrono::milliseconds(kFrameAskEveryMs));
+    }
+    ended_.store(true);
+  }) {}
+  ~FrameAnswerTimes() { Stop(); }
+  // Ends the asking on the frame's thread: a message under way is answered first.
+  void Stop() {
+    stop_.store(true);
+    PumpMessagesUntil([this] { return ended_.load(); }, kDemoWaitMs);
+    if (thread_.joinable()) thread_.join();
+  }
+  long long LongestMs() const { return longest_.load(); }
+  int Asked() const { return asked_.load(); }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> ended_{false};
+  std::atomic<long long> longest_{0};
+  std::atomic<int> asked_{0};
+  std::thread thread_;
+};
 
 // The order number a report row shows, as its model answers it.
 std::string RowOrderNo(CTradeAuthMatchReportInterface* report, int row) {
@@ -389,6 +433,38 @@ TEST(TradeReportEndToEndTest, AFuturesOrderHeadsTheFuturesOrderReportAndItsFillT
   EXPECT_EQ(restingStampNow(), restingStamp) << "the fill was merged into its order's row alone";
 
   demo.SavePicture("trade-report-futures-e2e.png");
+}
+
+// A slow broker: its day's order and fill lists answer seconds late. The notice of a new order refreshes the
+// reports while the frame goes on answering the user at once; the order heads the order report once the late
+// answers came.
+TEST(TradeReportEndToEndTest, WhileTheBrokerAnswersLateTheFrameKeepsAnsweringAndTheNoticedOrderStillHeadsTheReport) {
+  DrivenMarket market;
+  DemoProgram program{"trade-report-late-broker-e2e"};
+  ReportPaneOnDemo demo;
+  demo.Open(program);
+  if (::testing::Test::HasFatalFailure()) return;
+  CKvtReportCtrl& orders = demo.Orders();
+  const int rowsBefore = orders.GetRowCount();
+  const CStockTradeRec* orderRows = orders.GetVirtualRow();
+  demo.broker->SetQueryDelay(kLateBrokerMs);
+
+  const std::string orderNo = demo.SendBuy(kReportStock, kReportPrice, kReportShares);
+  ASSERT_FALSE(orderNo.empty());
+  const auto sent = std::chrono::steady_clock::now();
+  FrameAnswerTimes answers(demo.frame->GetSafeHwnd());
+  const bool shown = PumpMessagesUntil([&] { return orders.GetRowCount() == rowsBefore + 1; }, kDemoWaitMs);
+  const long long shownMs =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent).count();
+  answers.Stop();
+  demo.broker->SetQueryDelay(0);
+  ASSERT_TRUE(shown) << orders.GetRowCount() << " rows";
+  EXPECT_GE(shownMs, kLateBrokerMs) << "the row came with the broker's late answer";
+  EXPECT_EQ(RowOrderNo(demo.impl->GetOrderReport(), 0), orderNo);
+  EXPECT_EQ(orders.GetVirtualRow(), orderRows) << "the order was merged into the rows the report shows";
+  ::testing::Test::RecordProperty("frame_longest_answer_ms", static_cast<int>(answers.LongestMs()));
+  EXPECT_GT(answers.Asked(), kLateBrokerMs / (kFrameAskEveryMs * 4)) << "the frame was asked all the while";
+  EXPECT_LE(answers.LongestMs(), kFrameAnswerMs) << "the frame's longest answer while the broker was slow";
 }
 
 }  // namespace

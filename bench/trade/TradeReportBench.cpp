@@ -5,7 +5,8 @@
 // report draws and sorts only what it must, so the repaint's ratio should be about 1), and, for the merge, the
 // proxy's refresh of that order alone (it asks the broker for the account's day, so it costs what 10,000 orders
 // cost to send and read), which the merge's figure leaves out: merge_ms is the merge of the refresh's answer
-// into the report, timed by itself; refresh_and_merge_ms is the whole notice path (QueryMulti).
+// into the report, timed by itself; refresh_and_merge_ms is the whole notice path (QueryMulti, its refresh on
+// the refresh's worker and the merge of its answer on the window's thread).
 
 #include <benchmark/benchmark.h>
 
@@ -238,7 +239,9 @@ void BM_OrderReportMergeOne(benchmark::State& state) {
   int merged = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
+    // The notice asks; its refresh answers the window, which merges the order.
     report->QueryMulti(&notice);
+    if (!road.subject.RefreshesAnswered()) state.SkipWithError("the notice's refresh did not answer");
     noticeMs += Ms(std::chrono::steady_clock::now() - start);
     start = std::chrono::steady_clock::now();
     ITSResultStockOrderMatch* answer = nullptr;

@@ -628,8 +628,10 @@ void CTradeReportPaneImpl::OnTradeNotify(int type, const HVP_NOTIFY* record) {
   }
 }
 
+// The reports ask for the notice's orders together: one refresh answers both, and its answer marks them dirty
+// when it comes (OnOrderRefreshed). A report that queries the day again instead is dirty at once.
 void CTradeReportPaneImpl::RefreshReports(bool orders, bool matches, int target, const HVP_NOTIFY* record) {
-  SetButtonsEnabled(false);
+  CTSOrderRefresh::CBatch batch(GetOrderRefresh());
   auto refresh = [&](CTradeAuthMatchReportInterface* report, bool* dirty) {
     if (report == nullptr) return;
     if (target == kNoticeTargetMulti)
@@ -640,7 +642,12 @@ void CTradeReportPaneImpl::RefreshReports(bool orders, bool matches, int target,
   };
   if (orders) refresh(m_orderReport.get(), &m_orderDirty);
   if (matches) refresh(m_matchReport.get(), &m_matchDirty);
-  SetButtonsEnabled(true);
+}
+
+void CTradeReportPaneImpl::OnOrderRefreshed(WPARAM answer) {
+  const RefreshTaken taken = TakeOrderRefresh(answer, m_orderReport.get(), m_matchReport.get());
+  m_orderDirty = m_orderDirty || taken.orders;
+  m_matchDirty = m_matchDirty || taken.fills;
 }
 
 void CTradeReportPaneImpl::OnRequery(WPARAM sender, LPARAM groupPlusOne) {

@@ -249,6 +249,9 @@ class CTradeReportPaneImpl : public CTradeReportHost, public CTradeReportStyleOw
   void SetGroupReports(bool always);
   void SetButtonsEnabled(bool enabled);
   void RefreshReports(bool orders, bool matches, int target, const HVP_NOTIFY* record);
+  // A refresh of notices' orders came (WM_TRADE_ORDER_REFRESHED's wParam): the reports that merged it are
+  // dirty.
+  void OnOrderRefreshed(WPARAM answer);
   void RepopulateDirty();
   // The switch icon shows a frame of the icon strip (6 lit, 7 dimmed).
   void ShowBlinkFrame(int frame);

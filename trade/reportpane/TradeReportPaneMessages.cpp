@@ -200,6 +200,9 @@ bool CTradeReportPaneImpl::OnWindowMessage(UINT message, WPARAM wParam, LPARAM l
     case WM_TRADE_REQUEST_DONE:
       OnRequestDone(static_cast<int>(lParam));
       return true;
+    case WM_TRADE_ORDER_REFRESHED:
+      OnOrderRefreshed(wParam);
+      return true;
     case WM_TRADE_REQUERY:
       OnRequery(wParam, lParam);
       return true;

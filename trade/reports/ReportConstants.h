@@ -138,6 +138,9 @@ constexpr int kReportTwoLegTradeTypeB = kOrderTradeSpread;
 
 // How many rows' orders a report keeps for drawing: many more than any screen shows.
 constexpr std::size_t kReportKeptRowOrders = 1024;
+// The most refreshes of notices' orders a report keeps while its full query has not answered (applied after
+// its answer): more than the notices of any burst; past it the oldest goes.
+constexpr std::size_t kReportKeptRefreshes = 64;
 
 // The allowed-actions bit of an overseas order that the broker lets the user cancel another way.
 constexpr int kReportActionAltCancel = 0x8;

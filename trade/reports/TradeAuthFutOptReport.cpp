@@ -125,36 +125,22 @@ ReportSortKey CTradeAuthFutOptReport::FirstKey(const COrder& order) {
   }
 }
 
-BOOL CTradeAuthFutOptReport::RefreshOrder(ITSObject* service, const HVP_ACCOUNT_INFO& account,
-                                          const std::string& orderNo, int tdate) {
-  const HVP_ORDER_KEY key = MakeReportOrderKey(orderNo, tdate);
-  ITSResultTFXOrderMatch* answer = nullptr;
-  if (!HVPGet_TFXQueryOrderMatch2(service, &account, &key, &answer) || answer == nullptr) return FALSE;
-  HVP_TFX_QUERYORDER_RECORD record{};
-  const BOOL merged = answer->GetOrder(&record) && MergeOrder(record);
-  answer->Release();
-  return merged;
+bool CTradeAuthFutOptReport::MergeRefreshed(const TSOrderRefreshItem& item) {
+  return item.futures != nullptr && MergeAnswerOrder(item.futures.get());
+}
+
+// A merged two-leg order changes the row map: the rows are built again.
+void CTradeAuthFutOptReport::AfterRefresh(bool merged) {
+  if (!merged) return;
+  RebuildLines();
+  ShowRows();
 }
 
 // As the stock report: the notices name orders by their numbers.
 BOOL CTradeAuthFutOptReport::QueryMulti(const HVP_NOTIFY* notice) {
-  return ForNoticeAccount(notice, [&](ITSObject* service, const HVP_ACCOUNT_INFO& account) {
-    for (const ReportNoticeOrder& order : ReadReportNoticeOrders(*notice))
-      RefreshOrder(service, account, order.key, order.tdate);
-    RebuildLines();
-    ShowRows();
-    return TRUE;
-  });
+  return AskNoticeOrders(notice, false, TSRefreshMarket::FutOpt);
 }
 
 BOOL CTradeAuthFutOptReport::QuerySingle(const HVP_NOTIFY* notice) {
-  return ForNoticeAccount(notice, [&](ITSObject* service, const HVP_ACCOUNT_INFO& account) {
-    const ReportNoticeFill fill = ReadReportNoticeFill(*notice);
-    const BOOL merged = RefreshOrder(service, account, fill.orderNo, fill.tdate);
-    if (merged) {
-      RebuildLines();
-      ShowRows();
-    }
-    return merged;
-  });
+  return AskNoticeOrders(notice, true, TSRefreshMarket::FutOpt);
 }

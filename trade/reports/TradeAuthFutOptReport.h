@@ -2,7 +2,7 @@
 // CTradeAuthFutOptReport: the futures and options order report: the day's orders of a futures account (account
 // kinds 0 and 2), a two-leg order on two rows (its second row has no check box and no usable buttons), a check
 // box (column 1), the cancel and change buttons (column 2), the detail icon (column 18) and the state as a
-// link to the order's error (column 11). A notice's orders are asked afresh and merged.
+// link to the order's error (column 11). A notice's orders are asked afresh and merged when the answer comes.
 
 #include <string>
 
@@ -41,7 +41,7 @@ class CTradeAuthFutOptReport : public CFutOptRowMap<CTradeAuthReport<HVP_TFX_QUE
   char SideOf(const HVP_TFX_QUERYORDER_RECORD& record) const override { return record.side; }
   bool Cancellable(const HVP_TFX_QUERYORDER_RECORD& record) const override;
   bool IsTwoLine(const HVP_TFX_QUERYORDER_RECORD& record) const override;
-
- private:
-  BOOL RefreshOrder(ITSObject* service, const HVP_ACCOUNT_INFO& account, const std::string& orderNo, int tdate);
+  bool RefreshesMarket(TSRefreshMarket market) const override { return market == TSRefreshMarket::FutOpt; }
+  bool MergeRefreshed(const TSOrderRefreshItem& item) override;
+  void AfterRefresh(bool merged) override;
 };

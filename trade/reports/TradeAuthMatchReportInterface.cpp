@@ -11,6 +11,7 @@ CTradeAuthMatchReportInterface::~CTradeAuthMatchReportInterface() = default;
 
 int CTradeAuthMatchReportInterface::OnColumnClick(const CReportColumn*) { return -1; }
 void CTradeAuthMatchReportInterface::Refresh() {}
+BOOL CTradeAuthMatchReportInterface::OnOrderRefresh(const std::shared_ptr<const TSOrderRefreshAnswer>&) { return FALSE; }
 void CTradeAuthMatchReportInterface::OnStateLinkClick(const NMREPORTRECORDITEM*) {}
 ReportRowOrderPtr CTradeAuthMatchReportInterface::GetRowOrder(int) { return nullptr; }
 BOOL CTradeAuthMatchReportInterface::GetRowStamp(int, std::int64_t*) { return FALSE; }

@@ -15,11 +15,13 @@
 // then of the order model; a host's request for a sorted row -> GetSortedRow; the host's 200 ms tick while a
 // report is dirty -> Refresh; a query -> RequestQuery with the force flag; trade notifications ->
 // RequestQuery, QuerySingle (fills) or QueryMulti (order changes) as the host's notification filter
-// decides; WM_TRADE_REQUEST_DONE with the report's tag -> OnQueryDone.
+// decides; WM_TRADE_REQUEST_DONE with the report's tag -> OnQueryDone; WM_TRADE_ORDER_REFRESHED (the answer of
+// the refresh QuerySingle and QueryMulti asked for) -> OnOrderRefresh of both models.
 //
 // The host window offers IReportRowOwner so the report's row record reaches GetRowOrder.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,7 @@ class CArgs;
 class CKvtReportCtrl;
 class CTradeReportHost;
 struct KvtReportTip;
+struct TSOrderRefreshAnswer;
 
 // What a button cell is set up with: the row's order (the change and cancel buttons) or a flag (the icon
 // button: 1 when the order was accepted), and whether the row's buttons may be pressed at all (not on the
@@ -55,9 +58,13 @@ class CTradeAuthMatchReportInterface : public IReportRowOrders {
   // A full query of the day's orders (fills) of the host's account; forced: a query the program starts on
   // its own, answered without the re-query broadcast. FALSE when it could not be sent.
   virtual BOOL RequestQuery(BOOL forced) = 0;
-  // Refreshes the order a fill notice names (QuerySingle), the orders an order notice names (QueryMulti).
+  // Refreshes the order a fill notice names (QuerySingle), the orders an order notice names (QueryMulti): asks
+  // the host's refresh for them, or queries the day again. FALSE when nothing could be asked.
   virtual BOOL QuerySingle(const HVP_NOTIFY* notice) = 0;
   virtual BOOL QueryMulti(const HVP_NOTIFY* notice) = 0;
+  // The answer of a refresh came: the report merges what it asked for (now, or after the answer of its full
+  // query under way). TRUE when records merged now.
+  virtual BOOL OnOrderRefresh(const std::shared_ptr<const TSOrderRefreshAnswer>& answer);
   // Takes the answer of the running full query.
   virtual BOOL OnQueryDone() = 0;
   // The item index of the check-box column; the column count when the report has none.

@@ -207,6 +207,13 @@ class CTradeAuthReport : public CTradeReportModel<Record> {
     return TRUE;
   }
 
+  // The order of a refresh's answer merged as MergeOrder merges it; FALSE without an answer or its order.
+  template <class Answer>
+  BOOL MergeAnswerOrder(Answer* answer) {
+    Record record{};
+    return answer != nullptr && answer->GetOrder(&record) && MergeOrder(record);
+  }
+
   bool KeepsRecord(const Record& record) const override {
     if (this->m_host == nullptr) return true;
     // The overseas record wraps the securities one.

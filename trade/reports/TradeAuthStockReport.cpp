@@ -121,30 +121,21 @@ ReportSortKey CTradeAuthStockReport::FirstKey(const COrder& order) {
   }
 }
 
-BOOL CTradeAuthStockReport::RefreshOrder(ITSObject* service, const HVP_ACCOUNT_INFO& account,
-                                         const std::string& orderNo, int tdate) {
-  const HVP_ORDER_KEY key = MakeReportOrderKey(orderNo, tdate);
-  ITSResultStockOrderMatch* answer = nullptr;
-  if (!HVPGet_QueryOrderMatch2(service, &account, &key, &answer) || answer == nullptr) return FALSE;
-  const BOOL merged = MergeAnswer(answer);
-  answer->Release();
-  return merged;
-}
+BOOL CTradeAuthStockReport::MergeAnswer(ITSResultStockOrderMatch* answer) { return MergeAnswerOrder(answer); }
 
-BOOL CTradeAuthStockReport::MergeAnswer(ITSResultStockOrderMatch* answer) {
-  HVP_QUERYORDER_RECORD record{};
-  return answer != nullptr && answer->GetOrder(&record) && MergeOrder(record);
+bool CTradeAuthStockReport::MergeRefreshed(const TSOrderRefreshItem& item) {
+  return item.stock != nullptr && MergeAnswer(item.stock.get());
 }
 
 // The order notice names its orders by their numbers (the broker's event page gives no other key), so both
-// forms of the notice ask the order afresh by its number.
+// forms of the notice ask the order afresh by its number; a merged order shows itself when the answer comes (a
+// new one heads the rows, a known one is drawn again).
 BOOL CTradeAuthStockReport::QueryMulti(const HVP_NOTIFY* notice) {
   return ForNoticeAccount(notice, [&](ITSObject* service, const HVP_ACCOUNT_INFO& account) {
     for (const ReportNoticeOrder& order : ReadReportNoticeOrders(*notice)) {
       KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CTradeAuthStockReport QueryMulti TDATE=[%d] OID=[%s] TT=[%d] ", order.tdate,
                 order.key.c_str(), order.tradeType);
-      // A merged order shows itself: a new one heads the rows, a known one is drawn again.
-      RefreshOrder(service, account, order.key, order.tdate);
+      AskRefresh(TSRefreshMarket::Stock, service, account, order.key, order.tdate);
     }
     return TRUE;
   });
@@ -155,6 +146,6 @@ BOOL CTradeAuthStockReport::QuerySingle(const HVP_NOTIFY* notice) {
     const ReportNoticeFill fill = ReadReportNoticeFill(*notice);
     KVLogLine(KVLOG_MAIN, KVLOG_INFO, ". QuerySingle TDATE=[%d] ID=[%s] OrderNO=[%s] TT=[%d] ", fill.tdate,
               fill.id2.c_str(), fill.orderNo.c_str(), fill.tradeType);
-    return RefreshOrder(service, account, fill.orderNo, fill.tdate);
+    return AskRefresh(TSRefreshMarket::Stock, service, account, fill.orderNo, fill.tdate);
   });
 }

@@ -2,7 +2,7 @@
 // CTradeAuthStockReport: the stock order report: the day's orders of a stock account (account kinds 0, 1 and
 // 4), with a check box (column 2), the cancel, change-quantity and change-price buttons (column 3), the
 // detail icon (column 20) and the state as a link to the order's error when the broker did not accept it
-// (column 13). A notice's orders are asked afresh one by one and merged, each logged to the main log.
+// (column 13). A notice's orders are asked afresh (each logged to the main log) and merged when the answer comes.
 
 #include <string>
 
@@ -39,8 +39,6 @@ class CTradeAuthStockReport : public CTradeAuthReport<HVP_QUERYORDER_RECORD> {
   bool ButtonApplies(int index, const COrder& order, UINT* command, int* image) const override;
   char SideOf(const HVP_QUERYORDER_RECORD& record) const override { return record.side; }
   bool Cancellable(const HVP_QUERYORDER_RECORD& record) const override;
-
- private:
-  // Asks one order afresh (by its number) and merges it; FALSE when no order came back.
-  BOOL RefreshOrder(ITSObject* service, const HVP_ACCOUNT_INFO& account, const std::string& orderNo, int tdate);
+  bool RefreshesMarket(TSRefreshMarket market) const override { return market == TSRefreshMarket::Stock; }
+  bool MergeRefreshed(const TSOrderRefreshItem& item) override;
 };

@@ -106,31 +106,20 @@ void CTradeMatchFutOptReport::OnSortNone() {
   ShowRows();
 }
 
-int CTradeMatchFutOptReport::RefreshFills(ITSObject* service, const HVP_ACCOUNT_INFO& account,
-                                          const std::string& orderNo, int tdate) {
-  const HVP_ORDER_KEY key = MakeReportOrderKey(orderNo, tdate);
-  ITSResultTFXOrderMatch* answer = nullptr;
-  if (!HVPGet_TFXQueryOrderMatch2(service, &account, &key, &answer) || answer == nullptr) return -1;
-  return MergeFills(answer);
+bool CTradeMatchFutOptReport::MergeRefreshed(const TSOrderRefreshItem& item) {
+  return item.futures != nullptr && MergeFills(item.futures.get()) > 0;
 }
 
-BOOL CTradeMatchFutOptReport::Refresh(const HVP_NOTIFY* notice, bool single) {
-  return ForNoticeAccount(notice, [&](ITSObject* service, const HVP_ACCOUNT_INFO& account) {
-    if (single) {
-      const ReportNoticeFill fill = ReadReportNoticeFill(*notice);
-      RefreshFills(service, account, fill.orderNo, fill.tdate);
-    } else {
-      for (const ReportNoticeOrder& order : ReadReportNoticeOrders(*notice))
-        RefreshFills(service, account, order.key, order.tdate);
-    }
-    // The host answers the sort notice with Sort: the heading's order, or the default one.
-    if (m_control != nullptr) {
-      NMHDR hdr{};
-      SendNotifyToParent(m_control, XTP_NM_REPORT_SORTORDERCHANGED, &hdr);
-    }
-    return TRUE;
-  });
+// The host answers the sort notice with Sort: the heading's order, or the default one.
+void CTradeMatchFutOptReport::AfterRefresh(bool) {
+  if (m_control == nullptr) return;
+  NMHDR hdr{};
+  SendNotifyToParent(m_control, XTP_NM_REPORT_SORTORDERCHANGED, &hdr);
 }
 
-BOOL CTradeMatchFutOptReport::QuerySingle(const HVP_NOTIFY* notice) { return Refresh(notice, true); }
-BOOL CTradeMatchFutOptReport::QueryMulti(const HVP_NOTIFY* notice) { return Refresh(notice, false); }
+BOOL CTradeMatchFutOptReport::QuerySingle(const HVP_NOTIFY* notice) {
+  return AskNoticeOrders(notice, true, TSRefreshMarket::FutOpt);
+}
+BOOL CTradeMatchFutOptReport::QueryMulti(const HVP_NOTIFY* notice) {
+  return AskNoticeOrders(notice, false, TSRefreshMarket::FutOpt);
+}

@@ -2,7 +2,7 @@
 // CTradeMatchFutOptReport: the futures and options fill report: the day's fills of a futures account (account
 // kinds 0 and 2), newest first (fills of the same second by their fill numbers, highest first) whatever order
 // the broker answered in, a two-leg fill on two rows. A notified fill's order is asked afresh with its fills;
-// the report then tells its host to sort again, which puts it back in its order.
+// once they came the report tells its host to sort again, which puts it back in its order.
 
 #include <string>
 
@@ -34,8 +34,7 @@ class CTradeMatchFutOptReport : public CFutOptRowMap<CTradeReportModel<HVP_TFX_Q
   // The default order: newest first.
   void BuildDisplayOrder() override;
   void OnSortNone() override;
-
- private:
-  int RefreshFills(ITSObject* service, const HVP_ACCOUNT_INFO& account, const std::string& orderNo, int tdate);
-  BOOL Refresh(const HVP_NOTIFY* notice, bool single);
+  bool RefreshesMarket(TSRefreshMarket market) const override { return market == TSRefreshMarket::FutOpt; }
+  bool MergeRefreshed(const TSOrderRefreshItem& item) override;
+  void AfterRefresh(bool merged) override;
 };

@@ -70,29 +70,17 @@ ReportSortKey CTradeMatchStockReport::FirstKey(const COrder& order) {
   }
 }
 
-int CTradeMatchStockReport::RefreshFills(ITSObject* service, const HVP_ACCOUNT_INFO& account,
-                                         const std::string& orderNo, int tdate) {
-  const HVP_ORDER_KEY key = MakeReportOrderKey(orderNo, tdate);
-  ITSResultStockOrderMatch* answer = nullptr;
-  if (!HVPGet_QueryOrderMatch2(service, &account, &key, &answer) || answer == nullptr) return -1;
-  return MergeFills(answer);
+bool CTradeMatchStockReport::MergeRefreshed(const TSOrderRefreshItem& item) {
+  return item.stock != nullptr && MergeFills(item.stock.get()) > 0;
 }
+
+// An answer without fills still shows the rows again.
+void CTradeMatchStockReport::AfterRefresh(bool) { ShowRows(); }
 
 // Both notices name the filled order by its number; the answer holds all its fills.
-BOOL CTradeMatchStockReport::Refresh(const HVP_NOTIFY* notice, bool single) {
-  return ForNoticeAccount(notice, [&](ITSObject* service, const HVP_ACCOUNT_INFO& account) {
-    if (single) {
-      const ReportNoticeFill fill = ReadReportNoticeFill(*notice);
-      RefreshFills(service, account, fill.orderNo, fill.tdate);
-    } else {
-      for (const ReportNoticeOrder& order : ReadReportNoticeOrders(*notice))
-        RefreshFills(service, account, order.key, order.tdate);
-    }
-    // An answer without fills still shows the rows again.
-    ShowRows();
-    return TRUE;
-  });
+BOOL CTradeMatchStockReport::QuerySingle(const HVP_NOTIFY* notice) {
+  return AskNoticeOrders(notice, true, TSRefreshMarket::Stock);
 }
-
-BOOL CTradeMatchStockReport::QuerySingle(const HVP_NOTIFY* notice) { return Refresh(notice, true); }
-BOOL CTradeMatchStockReport::QueryMulti(const HVP_NOTIFY* notice) { return Refresh(notice, false); }
+BOOL CTradeMatchStockReport::QueryMulti(const HVP_NOTIFY* notice) {
+  return AskNoticeOrders(notice, false, TSRefreshMarket::Stock);
+}

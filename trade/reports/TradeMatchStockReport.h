@@ -1,7 +1,7 @@
 #pragma once
 // CTradeMatchStockReport: the stock fill report: the day's fills of a stock account (account kinds 0, 1 and
 // 4), read-only, in the order the broker answered them; a notified fill's order is asked afresh with its
-// fills, and every fill not yet known enters at the top.
+// fills, and when the answer comes every fill not yet known enters at the top.
 
 #include <string>
 
@@ -26,10 +26,7 @@ class CTradeMatchStockReport : public CTradeReportModel<HVP_QUERYMATCH_RECORD> {
   int ImportRecord(COrder& order, const HVP_QUERYMATCH_RECORD& record) override;
   std::unique_ptr<CStockTradeRec> MakeRowRecord() override;
   ReportSortKey FirstKey(const COrder& order) override;
-
- private:
-  // Asks an order's fills afresh (by its number) and merges each; how many came back, -1 when none could be
-  // asked.
-  int RefreshFills(ITSObject* service, const HVP_ACCOUNT_INFO& account, const std::string& orderNo, int tdate);
-  BOOL Refresh(const HVP_NOTIFY* notice, bool single);
+  bool RefreshesMarket(TSRefreshMarket market) const override { return market == TSRefreshMarket::Stock; }
+  bool MergeRefreshed(const TSOrderRefreshItem& item) override;
+  void AfterRefresh(bool merged) override;
 };

@@ -1,6 +1,8 @@
 #include "trade/reports/TradeReportHost.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
@@ -13,6 +15,8 @@
 #include "ext/ui/KvtReportCtrl.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Wnd.h"
+#include "trade/reports/ReportNotice.h"
+#include "trade/reports/TradeAuthMatchReportInterface.h"
 
 namespace {
 
@@ -112,6 +116,31 @@ BOOL CTradeReportHost::StartAsyncRequest(int tag) {
   }
   KVLogLine(kHostLog, KVLOG_FAILURE, "report query %d did not start: %s", tag, request->GetErrorText().c_str());
   return FALSE;
+}
+
+BOOL CTradeReportHost::AskOrderRefresh(int tag, TSRefreshMarket market, ITSObject* service,
+                                       const HVP_ACCOUNT_INFO& account, const std::string& orderNo, int tdate) {
+  const HWND window = GetHostHwnd();
+  if (window == nullptr || !ValidTag(tag)) {
+    KVLogLine(kHostLog, KVLOG_FAILURE, "order refresh for report %d: no window to answer", tag);
+    return FALSE;
+  }
+  m_refresh.SetTarget(window, WM_TRADE_ORDER_REFRESHED);
+  if (!m_refresh.Ask(market, service, account, MakeReportOrderKey(orderNo, tdate), true, 1u << tag)) return FALSE;
+  ++m_refreshAsks;
+  return TRUE;
+}
+
+CTradeReportHost::RefreshTaken CTradeReportHost::TakeOrderRefresh(WPARAM wParam,
+                                                                  CTradeAuthMatchReportInterface* orders,
+                                                                  CTradeAuthMatchReportInterface* fills) {
+  std::shared_ptr<const TSOrderRefreshAnswer> answer(reinterpret_cast<TSOrderRefreshAnswer*>(wParam));
+  RefreshTaken taken;
+  if (answer == nullptr) return taken;
+  m_refreshAsks = std::max(0, m_refreshAsks - answer->asks);
+  taken.orders = orders != nullptr && orders->OnOrderRefresh(answer);
+  taken.fills = fills != nullptr && fills->OnOrderRefresh(answer);
+  return taken;
 }
 
 std::string CTradeReportHost::FormatResultError(const std::string& code, const std::string& message) {

@@ -4,7 +4,9 @@
 // to, the account the reports show, one running request per report (the order report's and the fill
 // report's slot), the force flag of the last query, the account records of the requests, the start of a
 // request, the check of its answer, the re-query broadcast to the other trade views, and the completion of an
-// imported order with what the trade library's records lack (service, market, currency, account texts).
+// imported order with what the trade library's records lack (service, market, currency, account texts), and
+// the refresh of the orders a notice names, which asks the broker on the trade library's refresh worker and
+// posts its answer to the window (WM_TRADE_ORDER_REFRESHED), handed to the reports there.
 //
 // Everything runs on the user-interface thread.
 
@@ -14,12 +16,14 @@
 #include "ext/trade/ITSRequest.h"
 #include "ext/trade/ITSResult.h"
 #include "ext/trade/Order.h"
+#include "ext/trade/TSOrderMatchGet.h"
 #include "ext/trade/TradeRecords.h"
 #include "platform/core/WinTypes.h"
 #include "trade/reports/ReportConstants.h"
 
 class CActReportConfig;
 class CKvtReportCtrl;
+class CTradeAuthMatchReportInterface;
 class CWnd;
 
 class CTradeReportHost {
@@ -93,6 +97,25 @@ class CTradeReportHost {
     m_config = nullptr;
   }
 
+  // ---- the refresh of the orders a notice names ----
+  // Asks for the order of that number (on that trading date, 0 any) of the account on the service, for the
+  // report of tag; the answer comes to the host window. FALSE without a window or a service.
+  BOOL AskOrderRefresh(int tag, TSRefreshMarket market, ITSObject* service, const HVP_ACCOUNT_INFO& account,
+                       const std::string& orderNo, int tdate);
+  // The refresh itself: the asks of one notice for both reports gather under one of its batches.
+  CTSOrderRefresh& GetOrderRefresh() { return m_refresh; }
+  // Which reports merged records of a posted refresh.
+  struct RefreshTaken {
+    bool orders = false;
+    bool fills = false;
+  };
+  // Takes the refresh a WM_TRADE_ORDER_REFRESHED carries (its wParam) and hands it to the two reports (null:
+  // none).
+  RefreshTaken TakeOrderRefresh(WPARAM wParam, CTradeAuthMatchReportInterface* orders,
+                                CTradeAuthMatchReportInterface* fills);
+  // Whether asks still wait for their answer.
+  bool IsRefreshing() const { return m_refreshAsks > 0; }
+
   // The text an error box of a failed answer shows: the library's text of the code, else the code and the
   // message under texts 37438 and 37439.
   static std::string FormatResultError(const std::string& code, const std::string& message);
@@ -108,7 +131,11 @@ class CTradeReportHost {
   // answer under the slot's tag, and that answer must not be read as the new query's.
   int m_unanswered[kReportTagCount] = {};
   bool m_forced = false;
+  // Asks made that no taken answer has answered yet.
+  int m_refreshAsks = 0;
   mutable std::string m_configTsid;
   mutable CActReportConfig* m_config = nullptr;
   mutable bool m_configRead = false;
+  // Last, so it stops before the rest of the host goes.
+  CTSOrderRefresh m_refresh;
 };

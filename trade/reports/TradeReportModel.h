@@ -6,10 +6,14 @@
 // the rows in virtual mode through one row record, merges records refreshed after a notification (a new one
 // enters at the top whatever the sort), sorts by the family's keys and answers each row's order. The families
 // (the order and fill reports of each market group) give the request, the import, the keys and the row record.
+// The refreshes of notices' orders come later than the notices: one asked before the last full query was made
+// is left alone (that query's answer is at least as new), one that comes while the full query has not answered
+// waits for its answer.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -18,6 +22,7 @@
 
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/ITSResult.h"
+#include "ext/trade/TSOrderMatchGet.h"
 #include "ext/ui/CustomReportHeader.h"
 #include "ext/ui/KvtReportCtrl.h"
 #include "trade/reports/QuickQueryRec.h"
@@ -50,6 +55,8 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
     m_host->CancelPendingRequest(Tag());
     m_host->ForgetReportConfig();
     ClearRows();
+    // The new query's answer holds what the kept refreshes found, or newer.
+    m_keptRefreshes.clear();
     return SendQuery(forced);
   }
 
@@ -67,7 +74,26 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
     m_view = view;
     LoadRows();
     result->Release();
+    // The refreshes asked after the query was made and answered before it: merged over its rows now.
+    std::deque<std::shared_ptr<const TSOrderRefreshAnswer>> kept;
+    kept.swap(m_keptRefreshes);
+    for (const auto& refresh : kept)
+      if (refresh->serial > m_querySerial) MergeRefresh(*refresh);
     return TRUE;
+  }
+
+  BOOL OnOrderRefresh(const std::shared_ptr<const TSOrderRefreshAnswer>& answer) override {
+    if (answer == nullptr || !RefreshesMarket(answer->market) || answer->serial < m_querySerial) return FALSE;
+    const unsigned mark = RefreshMark();
+    if (std::none_of(answer->items.begin(), answer->items.end(),
+                     [mark](const TSOrderRefreshItem& item) { return (item.marks & mark) != 0; }))
+      return FALSE;
+    if (m_view == nullptr) {
+      if (m_keptRefreshes.size() >= kReportKeptRefreshes) m_keptRefreshes.pop_front();
+      m_keptRefreshes.push_back(answer);
+      return FALSE;
+    }
+    return MergeRefresh(*answer);
   }
 
   int OnColumnClick(const CReportColumn* column) override {
@@ -177,6 +203,13 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
   virtual void AfterSort() { ShowRows(); }
   // A merged record that is new went in at the front of the array.
   virtual void OnRecordInserted() {}
+  // The day's lists this family's notice refreshes ask (none: the family queries the day again instead).
+  virtual bool RefreshesMarket(TSRefreshMarket) const { return false; }
+  // What a refresh found of one order this report asked for, merged (the order's record, or its fills); TRUE
+  // when a record merged.
+  virtual bool MergeRefreshed(const TSOrderRefreshItem&) { return false; }
+  // After a refresh's records were merged (merged: any was).
+  virtual void AfterRefresh(bool /*merged*/) {}
   // Whether a record of the view has a row: every one, unless the family's host filters its rows.
   virtual bool KeepsRecord(const Record&) const { return true; }
   // The records and the sort order were emptied.
@@ -199,6 +232,8 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
     ITSRequest* request = nullptr;
     BOOL sent = MakeRequest(service, &request, forced);
     if (sent) {
+      int kind = 0;
+      request->GetIDPair(&kind, &m_querySerial);
       m_host->SetPendingRequest(Tag(), request);
       HVP_ACCOUNT_INFO account{};
       sent = m_host->BuildAccountRequest(service, &account) && request->SetAccInfo(&account) &&
@@ -223,6 +258,34 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
     std::memset(&account, 0, sizeof(account));
     service->Release();
     return done;
+  }
+
+  // Asks the host's refresh for the order of that number, for this report.
+  BOOL AskRefresh(TSRefreshMarket market, ITSObject* service, const HVP_ACCOUNT_INFO& account,
+                  const std::string& orderNo, int tdate) {
+    return m_host->AskOrderRefresh(Tag(), market, service, account, orderNo, tdate);
+  }
+  // Asks it for the orders a notice names: the one a fill notice names (single), else each one an order notice
+  // lists. FALSE without the notice's service and account, or (single) when it could not be asked.
+  BOOL AskNoticeOrders(const HVP_NOTIFY* notice, bool single, TSRefreshMarket market) {
+    return ForNoticeAccount(notice, [&](ITSObject* service, const HVP_ACCOUNT_INFO& account) {
+      if (single) {
+        const ReportNoticeFill fill = ReadReportNoticeFill(*notice);
+        return AskRefresh(market, service, account, fill.orderNo, fill.tdate);
+      }
+      for (const ReportNoticeOrder& order : ReadReportNoticeOrders(*notice))
+        AskRefresh(market, service, account, order.key, order.tdate);
+      return TRUE;
+    });
+  }
+  unsigned RefreshMark() const { return 1u << Tag(); }
+  // Merges what a refresh found of the orders this report asked for. TRUE when a record merged.
+  BOOL MergeRefresh(const TSOrderRefreshAnswer& answer) {
+    bool merged = false;
+    for (const TSOrderRefreshItem& item : answer.items)
+      if ((item.marks & RefreshMark()) != 0) merged = MergeRefreshed(item) || merged;
+    AfterRefresh(merged);
+    return merged ? TRUE : FALSE;
   }
 
   void ReleaseView() {
@@ -336,7 +399,7 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
     }
   }
 
-  // Every fill of a refresh's answer merged, and the answer released; how many it held.
+  // Every fill of a refresh's answer merged; how many it held.
   template <class Answer>
   int MergeFills(Answer* answer) {
     const int count = answer->GetMatchCount();
@@ -344,7 +407,6 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
     for (int i = 0; i < count; ++i) {
       if (answer->GetMatch(i, &fill)) MergeRecord(fill, nullptr);
     }
-    answer->Release();
     return count;
   }
 
@@ -388,4 +450,7 @@ class CTradeReportModel : public CTradeAuthMatchReportInterface {
   int m_sortColumn = -1;
   COrder m_scratch;
   std::unordered_map<RowOrderKey, ReportRowOrderPtr, RowOrderKeyHash> m_rowOrders;
+  // The request serial of the last full query made, and the refreshes waiting for its answer.
+  int m_querySerial = 0;
+  std::deque<std::shared_ptr<const TSOrderRefreshAnswer>> m_keptRefreshes;
 };

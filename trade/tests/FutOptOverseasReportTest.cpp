@@ -65,6 +65,7 @@ TEST_F(FutOptOverseasReportTest, FuturesFillsShowNewestFirstAndANotifiedFillHead
   notice.market = kReportAccountFutOpt;
   std::strcpy(notice.match.orderNo, sim.FutureOrders().back().orderNo.c_str());
   ASSERT_TRUE(host.matchModel->QuerySingle(&notice));
+  ASSERT_TRUE(host.RefreshesAnswered());
   ASSERT_EQ(host.fills.GetRowCount(), 3);
   EXPECT_EQ(Numbers(host.matchModel.get(), host.fills).front(), sim.FutureOrders().back().orderNo + "@3");
 }

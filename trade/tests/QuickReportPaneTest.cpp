@@ -132,6 +132,7 @@ TEST_F(QuickWorkingOrdersTest, OnlyWorkingOrdersAreListedAndOneFilledByANoticeGo
   sim.MarketTrade("2317", 100, 1000);
   HVP_NOTIFY filled = OrderNotice(booked[2].orderNo);
   ASSERT_TRUE(host.orderModel->QueryMulti(&filled));
+  ASSERT_TRUE(host.RefreshesAnswered());
   EXPECT_EQ(Numbers(), (std::vector<std::string>{booked[0].orderNo}));
   EXPECT_EQ(host.orders.GetRowCount(), 1);
 
@@ -144,6 +145,7 @@ TEST_F(QuickWorkingOrdersTest, OnlyWorkingOrdersAreListedAndOneFilledByANoticeGo
     HVP_NOTIFY notice = OrderNotice(later[i].orderNo);
     ASSERT_TRUE(host.orderModel->QueryMulti(&notice));
   }
+  ASSERT_TRUE(host.RefreshesAnswered());
   EXPECT_EQ(Numbers(), (std::vector<std::string>{later[3].orderNo, booked[0].orderNo}));
 
   // The same host listing every order keeps the filled ones.

@@ -1,8 +1,8 @@
 #pragma once
 // The trade report tests' host: a window holding an order report (6947) and a fill report (6948) with their
 // headings, the window body's services (CTradeReportHost) and the owner interface the reports' row records
-// ask; it hands the report controls' notifications and the queries' answers to the two models as the trade
-// report pane does. A unit test host of the report models: the test makes the models and selects the account.
+// ask; it hands the report controls' notifications, the queries' answers and the refreshes' answers to the two
+// models as the trade report pane does. A unit test host of the report models: the test makes the models and selects the account.
 
 #include <memory>
 #include <string>
@@ -13,6 +13,7 @@
 #include "ext/ui/CustomReportHeader.h"
 #include "ext/ui/KvtReportCtrl.h"
 #include "platform/ui/CommCtrl.h"
+#include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
 #include "trade/reports/TradeAuthMatchReportInterface.h"
 #include "trade/reports/TradeReportHost.h"
@@ -51,6 +52,8 @@ class ReportHostWindow : public CWnd, public CTradeReportHost, public IReportRow
   bool ShowsOrderRow(int quantity, int matched, int cancelled, bool failed) const override {
     return !workingOnly || IsWorkingOrder(quantity, matched, cancelled, failed);
   }
+  // Runs the message loop until every refresh the models asked for was answered and handed to them.
+  bool RefreshesAnswered() { return PumpMessagesUntil([this] { return !IsRefreshing(); }, 60000) != FALSE; }
   IReportRowOrders* GetOrderRows() override { return orderModel.get(); }
   IReportRowOrders* GetMatchRows() override { return matchModel.get(); }
 
@@ -61,6 +64,10 @@ class ReportHostWindow : public CWnd, public CTradeReportHost, public IReportRow
       CTradeAuthMatchReportInterface* model = lParam == 0 ? orderModel.get() : matchModel.get();
       if (model != nullptr) model->OnQueryDone();
       return TRUE;
+    }
+    if (message == WM_TRADE_ORDER_REFRESHED) {
+      TakeOrderRefresh(wParam, orderModel.get(), matchModel.get());
+      return 0;
     }
     if (message == WM_REPORT_SORT_COLUMN) {
       CTradeAuthMatchReportInterface* model = wParam == kOrderReportId ? orderModel.get() : matchModel.get();

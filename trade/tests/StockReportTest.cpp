@@ -2,17 +2,23 @@
 // loopback from the simulated broker through the trade-service plug-in: zero records show an empty virtual
 // report, the columns' texts, the check boxes and buttons of a row, sorting by price, a notified order that
 // enters first under any sort and is updated in place by a second notice, the tick an order loses when it can
-// no longer be cancelled, the checked orders, select-all-sells, and a notified fill heading the fill report.
+// no longer be cancelled, the checked orders, select-all-sells, a notified fill heading the fill report, and a
+// notice's refresh that comes before the report's full query answered.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ext/base/RcFile.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/TSOrderMatchGet.h"
 #include "ext/trade/TradeProxy.h"
+#include "ext/trade/TradeProxyConstants.h"
 #include "ext/trade/tests/BrokerTestFixture.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
@@ -20,6 +26,7 @@
 #include "trade/reports/QuickStockAuthQuery.h"
 #include "trade/reports/QuickStockMatchQuery.h"
 #include "trade/reports/ReportConstants.h"
+#include "trade/reports/ReportNotice.h"
 #include "trade/reports/TradeAuthStockReport.h"
 #include "trade/reports/TradeMatchStockReport.h"
 #include "trade/tests/ReportBrokerTest.h"
@@ -151,11 +158,13 @@ TEST_F(StockReportTest, PriceCodesSortBeforePricedOrdersAndANotifiedOrderEntersF
   const std::string fresh = sim.StockOrders().back().orderNo;
   HVP_NOTIFY notice = OrderNotice(fresh);
   ASSERT_TRUE(host.orderModel->QueryMulti(&notice));
+  ASSERT_TRUE(host.RefreshesAnswered());
   ASSERT_EQ(host.orders.GetRowCount(), 5);
   EXPECT_EQ(OrderNumbers().front(), fresh);
   EXPECT_EQ(OrderCell(0, OrderCol::kFilled), "0" + LoadString(kReportStrUnitWord));
   sim.MarketTrade("2330", 600, 2000);
   ASSERT_TRUE(host.orderModel->QueryMulti(&notice));
+  ASSERT_TRUE(host.RefreshesAnswered());
   ASSERT_EQ(host.orders.GetRowCount(), 5) << "the same order, in place";
   EXPECT_EQ(OrderNumbers().front(), fresh);
   EXPECT_EQ(OrderCell(0, OrderCol::kFilled), "2" + LoadString(kReportStrUnitWord));
@@ -230,6 +239,7 @@ TEST_F(StockReportTest, AnOrderThatCanNoLongerBeCancelledLosesItsTickAndSellsAre
   const auto booked = sim.StockOrders();
   HVP_NOTIFY notice = OrderNotice(booked[1].orderNo);
   ASSERT_TRUE(host.orderModel->QueryMulti(&notice));
+  ASSERT_TRUE(host.RefreshesAnswered());
   EXPECT_FALSE(host.orderModel->IsRowChecked(1));
   EXPECT_TRUE(host.orderModel->IsRowChecked(2));
   std::vector<COrder> checked;
@@ -252,10 +262,72 @@ TEST_F(StockReportTest, ANotifiedFillHeadsTheFillReport) {
   std::strcpy(notice.match.orderNo, sim.StockOrders()[0].orderNo.c_str());
   notice.match.refresh = HVP_NOTIFY_REFRESH_FILL;
   ASSERT_TRUE(host.matchModel->QuerySingle(&notice));
+  ASSERT_TRUE(host.RefreshesAnswered());
   ASSERT_EQ(host.fills.GetRowCount(), 2);
   EXPECT_EQ(FillCell(0, FillCol::kPrice), "578");
   EXPECT_EQ(FillCell(0, FillCol::kQuantity), "2" + LoadString(kReportStrUnitWord));
   EXPECT_EQ(FillCell(1, FillCol::kPrice), "575");
   ASSERT_TRUE(host.matchModel->QuerySingle(&notice));
+  ASSERT_TRUE(host.RefreshesAnswered());
   EXPECT_EQ(host.fills.GetRowCount(), 2) << "known fills change nothing";
+}
+
+// A notice's refresh and the report's full query answer in either order (the broker is slow): a refresh asked
+// after the query was made is merged over the query's rows, even when the window hears it first (then once the
+// rows came); one asked before is left alone, the query's rows being as new. A merged row takes the newest stamp
+// of the report.
+TEST_F(StockReportTest, ANoticesRefreshIsMergedOverTheFullQuerysRowsOnlyWhenAskedAfterTheQueryWasMade) {
+  for (int i = 0; i < 3; ++i) Book(StrFormat("p0=A001&p1=0&p3=B&p4=2330&p5=1&p6=L&p7=%d", 570 + i));
+  const auto booked = sim.StockOrders();
+  ASSERT_EQ(booked.size(), 3u);
+  ITSObject* service = CDealMgr::GetTSObject(kBrokerTsid);
+  ASSERT_NE(service, nullptr);
+  HVP_ACCOUNT_INFO account{};
+  ASSERT_TRUE(host.BuildAccountRequestFor(service, "A001", kReportAccountStock, &account));
+  const HVP_ORDER_KEY key = MakeReportOrderKey(booked[0].orderNo, 0);
+  const struct {
+    const char* what;
+    int serial;
+    bool comesFirst;
+    bool merged;
+  } kCases[] = {{"asked after the query was made", INT_MAX, true, true},
+                {"asked before it", 0, true, false},
+                {"asked before it, come after its answer", 0, false, false},
+                {"asked after it, come after its answer", INT_MAX, false, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    // The first order as the broker's day holds it, found as the refresh finds it.
+    ITSResultStockOrderMatch* found = nullptr;
+    ASSERT_TRUE(HVPGet_QueryOrderMatch2(service, &account, &key, &found));
+    auto answer = std::make_unique<TSOrderRefreshAnswer>();
+    answer->account = "A001";
+    answer->answered = true;
+    answer->serial = c.serial;
+    TSOrderRefreshItem item;
+    item.key = key;
+    item.byNumber = true;
+    item.marks = 1u << kReportTagOrders;
+    item.stock.reset(found, [](ITSResultStockOrderMatch* r) { r->Release(); });
+    answer->items.push_back(item);
+    // Queued before the query, the window takes it while the query has not answered.
+    if (c.comesFirst) ASSERT_TRUE(PostOwnedMessage(host.GetSafeHwnd(), WM_TRADE_ORDER_REFRESHED, std::move(answer)));
+    Query(host.orderModel.get(), kReportTagOrders);
+    if (!c.comesFirst) {
+      ASSERT_TRUE(PostOwnedMessage(host.GetSafeHwnd(), WM_TRADE_ORDER_REFRESHED, std::move(answer)));
+      ASSERT_TRUE(PumpMessagesUntil([] { return GetMessageQueueStatus().posted == 0; }, 5000));
+    }
+    ASSERT_EQ(host.orders.GetRowCount(), 3);
+    std::int64_t newest = 0;
+    std::int64_t first = -1;
+    for (int row = 0; row < 3; ++row) {
+      std::int64_t stamp = 0;
+      ASSERT_TRUE(host.orderModel->GetRowStamp(row, &stamp));
+      newest = std::max(newest, stamp);
+      const ReportRowOrderPtr order = host.orderModel->GetRowOrder(row);
+      ASSERT_NE(order, nullptr);
+      if (order->order.orderNo == booked[0].orderNo) first = stamp;
+    }
+    EXPECT_EQ(first == newest, c.merged) << "the first order, loaded first, is newest only when merged after";
+  }
+  service->Release();
 }

@@ -175,7 +175,8 @@ TEST_F(TradeReportPaneRowsTest, NewOrdersTakeTheFocusAndTheNewestStampIsKept) {
   notice.order.count = 1;
   std::strcpy(notice.order.orderId[0], sim.StockOrders().back().orderNo.c_str());
   pane_->SendMessage(WM_TRADE_NOTIFY, 4, reinterpret_cast<LPARAM>(&notice));
-  ASSERT_TRUE(SpinUntil([&] { return !impl.IsOrderDirty(); }, 2000));
+  // The notice's refresh answered and the next tick showed what it merged.
+  ASSERT_TRUE(SpinUntil([&] { return !impl.IsRefreshing() && !impl.IsOrderDirty(); }, 10000));
   ASSERT_EQ(orders.GetRowCount(), 3);
   EXPECT_EQ(report->GetRowOrder(0)->order.orderNo, sim.StockOrders().back().orderNo);
   EXPECT_GT(impl.GetLastOrderKey(), before);
@@ -205,7 +206,8 @@ TEST_F(TradeReportPaneRowsTest, ThreeNewOrdersOfOneNoticeKeepOnlyTheNewestSelect
     std::strcpy(notice.order.orderId[notice.order.count++], sim.StockOrders().back().orderNo.c_str());
   }
   pane_->SendMessage(WM_TRADE_NOTIFY, 4, reinterpret_cast<LPARAM>(&notice));
-  ASSERT_TRUE(SpinUntil([&] { return !impl.IsOrderDirty(); }, 2000));
+  // The notice's refresh answered and the next tick showed what it merged.
+  ASSERT_TRUE(SpinUntil([&] { return !impl.IsRefreshing() && !impl.IsOrderDirty(); }, 10000));
   ASSERT_EQ(orders.GetRowCount(), 4);
   // Each merged order headed the rows: the last of the notice is row 0 and the newest.
   EXPECT_EQ(impl.GetOrderReport()->GetRowOrder(0)->order.orderNo, sim.StockOrders().back().orderNo);
