@@ -327,6 +327,7 @@ TEST_F(SimBrokerTest, KeepsTheNewestRequestsAndCountsEveryOne) {
   m_sim.ClearRequests();
   EXPECT_EQ(m_sim.RequestCount("ePoll.aspx"), 0);
   EXPECT_TRUE(m_sim.Requests().empty());
+}
 
 // A slow server: the day's order and fill lists and the holdings answer late by the query delay, the order pages
 // at once; a delay set far too long is cut to the longest one, and a stop ends a wait under way.
