@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <exception>
 #include <memory>
 
@@ -55,10 +56,13 @@ void CDealMgr::RecordLastTradeAccount(int accountKind, const std::string& tradeI
   }
 }
 
-// Any thread may book an order (the market-if-touched engine books on its worker): the account is recorded as the
-// last traded when the trade stock manager's window hands it on, on the window thread that reads it.
+// Any thread may book an order (the market-if-touched engine books on its worker): off the window thread the
+// account is recorded as the last traded when the trade stock manager's window hands it on, on the window thread
+// that reads it.
 void CDealMgr::SetLastTradeAccount(int dealType, const std::string& account) {
-  if (CStockMgr2* stocks = StockMgr()) stocks->FollowAccount(CDealHelper::AccountKindOf(dealType), account);
+  const int kind = CDealHelper::AccountKindOf(dealType);
+  if (std::this_thread::get_id() == m_windowThread) RecordLastTradeAccount(kind, account);
+  if (CStockMgr2* stocks = StockMgr()) stocks->FollowAccount(kind, account);
 }
 
 std::string& CDealMgr::LastTradeIDOf(int dealType) {

@@ -435,7 +435,7 @@ class CDealMgr {
   static void SetGrobalAccLastTradeID(const AccInfo* account);
   // An order of the deal type was booked for the account: it becomes the last one traded in its market, shown
   // by the trade windows that follow the user's account. Any thread may call it.
-  static void SetLastTradeAccount(int dealType, const std::string& account);
+  void SetLastTradeAccount(int dealType, const std::string& account);
   // The last traded account of an account kind's market; on the window thread only (the views read it there).
   static void RecordLastTradeAccount(int accountKind, const std::string& tradeId);
   // The library's own text for a broker's result code; FALSE when it has none. The library keeps no table of
