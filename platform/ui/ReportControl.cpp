@@ -7,6 +7,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -1184,6 +1185,14 @@ void CReportControl::ApplyStyleSheet() {
 void CReportControl::EnableToolTips(BOOL enable) {
   m_impl->toolTips = enable != FALSE;
   if (m_impl->tree) m_impl->tree->viewport()->update();
+}
+
+int CReportControl::GetCellTextWidth(const std::string& text) const {
+  QTreeView* tree = m_impl->tree;
+  if (!tree) return 0;
+  // The margins the cells draw their text within (ReportDelegate::PaintPlain, as the style's item view).
+  const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+  return QFontMetrics(tree->font()).horizontalAdvance(Q(text)) + 2 * margin;
 }
 
 int CReportControl::GetHeaderHeight() const {

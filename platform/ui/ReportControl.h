@@ -301,6 +301,9 @@ class CReportControl : public CWnd {
   // coordinates (FALSE for a hidden column or an index outside); the index of the column whose heading holds the point, -1 for none.
   // Under a band a column's heading is the lower row.
   int GetHeaderHeight() const;
+  // The width a cell of the rows needs to show a text whole, in pixels: the text in the rows' font and the cell's
+  // margins (0 before the control is created).
+  int GetCellTextWidth(const std::string& text) const;
   BOOL GetHeaderItemRect(int column, CRect* rect) const;
   // The bands of a two-level heading (none: one row); the heading doubles its height while it has any. They
   // stay over the same column places when the columns are built again. A band over no column is dropped.

@@ -18,8 +18,11 @@ void FitReportColumns(CReportControl& report) {
   for (int c = 0; c < report.GetColumnCount(); ++c) {
     CReportColumn* column = report.GetColumn(c);
     int width = std::max(kAccountColumnWidth, TextWidth(column->GetCaption(), kAccountTitlePadding));
-    for (int row = 0; row < report.GetRowCount(); ++row)
-      width = std::max(width, TextWidth(report.GetCellText(row, column), kCellPadding));
+    // A cell's text as the rows' font draws it: a width reckoned from its bytes alone cut "TXO23000C" short.
+    for (int row = 0; row < report.GetRowCount(); ++row) {
+      const std::string text = report.GetCellText(row, column);
+      width = std::max({width, TextWidth(text, kCellPadding), report.GetCellTextWidth(text)});
+    }
     column->SetWidth(width);
   }
   // The control lays its columns out afresh when one's visibility is set: the new widths take effect at once.

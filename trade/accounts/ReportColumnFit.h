@@ -1,6 +1,6 @@
 #pragma once
-// The account views' column widths: each column as wide as its title and its widest cell, so neither heading nor
-// figure is cut.
+// The account views' column widths: each column as wide as its title and its widest cell as the rows draw it, so
+// neither heading nor figure is cut.
 
 class CReportControl;
 
