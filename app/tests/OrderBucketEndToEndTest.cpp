@@ -160,6 +160,8 @@ TEST(OrderBucketEndToEndTest, OrdersTypedIntoTheBarAreListedAndTheCheckedOnesSen
   CMainFrame* frame = StartTradeDemo(program);
   ASSERT_NE(frame, nullptr);
   CSimBroker* broker = CDemoBroker::Get();
+  // The two lots the sell sells, held by the stock account from the day before.
+  broker->AddOpeningHolding({DemoStockAccount(), "2330", "0", 2000, 2092000});
   CKvtView* workspace = OpenTradeWorkspace(frame);
   ASSERT_NE(workspace, nullptr);
   auto* list = PickWorkspaceView<CVierEvoruM>(workspace, 1);

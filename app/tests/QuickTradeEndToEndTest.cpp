@@ -53,6 +53,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "sim/broker/SimBroker.h"
+#include "testsupport/DemoOrders.h"
 #include "testsupport/DemoTradeStart.h"
 #include "trade/quicktrade/QTBarInterface4.h"
 #include "trade/quicktrade/QTKvtReportCtrl4.h"
@@ -1037,6 +1038,8 @@ TEST(QuickTradeOrdersEndToEndTest, TheMarketKeysOfAStockBuyAtLimitUpAndSellAtLim
   LadderDemo demo("quick-trade-stock-keys");
   ASSERT_TRUE(demo.Open(0, kStock));
   CSimBroker* broker = demo.broker;
+  // The lots the four sells sell, held by the stock account from the day before.
+  broker->AddOpeningHolding({kDemoStockAccount, "2330", "0", 4000, 4184000});
   CQuickTradeWnd4* window = demo.window;
   CTradeDlg* form = window->GetToolBar()->GetActiveBar()->GetActiveTradeDlgInterface();
   ASSERT_TRUE(form->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText("1000"));

@@ -535,7 +535,7 @@ void CHQLibrary::OnTrade(const SimSymbol& symbol, const SimTick& tick) {
   const std::size_t alertsBefore = alerts_->Total();
   alerts_->OnTrade(symbol, tick);
   // Order books trade against the market whether or not the screens are connected.
-  HQTellTradeListeners(symbol, tick);
+  HQTellTradeListeners(symbol, tick, *market_);
   if (!rtConnected_) return;
   QueueTickAlert(symbol, tick);
   if (alerts_->Total() != alertsBefore) PostNewAlerts();

@@ -29,8 +29,8 @@
 // The symbol ids of a comma-separated list, trimmed, empty pieces left out.
 std::vector<std::string> SplitSymbolIds(const std::string& text);
 
-// Tells the trade listeners (HQTradeFeed.h) of one trade of the market.
-void HQTellTradeListeners(const SimSymbol& symbol, const SimTick& tick);
+// Tells the trade listeners (HQTradeFeed.h) of one trade of the market, with the symbol's quote after it.
+void HQTellTradeListeners(const SimSymbol& symbol, const SimTick& tick, const CSimMarket& market);
 
 class CHQLibrary : public ISimMarketListener {
  public:

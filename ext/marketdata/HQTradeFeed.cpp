@@ -34,7 +34,7 @@ void HQRemoveTradeListener(IHQTradeListener* listener) {
   l.list.erase(std::remove(l.list.begin(), l.list.end(), listener), l.list.end());
 }
 
-void HQTellTradeListeners(const SimSymbol& symbol, const SimTick& tick) {
+void HQTellTradeListeners(const SimSymbol& symbol, const SimTick& tick, const CSimMarket& market) {
   // Indices are not traded at a broker, nor are the quoted rates, whose trades are their dealers' quotes.
   if (symbol.kind == SimKind::Index || symbol.kind == SimKind::QuotedRate) return;
   TradeListeners& l = Listeners();
@@ -49,5 +49,13 @@ void HQTellTradeListeners(const SimSymbol& symbol, const SimTick& tick) {
   trade.quantity = trade.derivative ? tick.volume : tick.volume * symbol.lot;
   trade.date = tick.date;
   trade.time = tick.time;
+  const SimQuote quote = market.Quote(symbol);
+  const std::int64_t unit = trade.derivative ? 1 : symbol.lot;
+  trade.name = symbol.name;
+  trade.reference = SimPriceToDouble(quote.prevClose);
+  trade.bid = SimPriceToDouble(quote.best5.bid[0]);
+  trade.ask = SimPriceToDouble(quote.best5.ask[0]);
+  trade.bidVolume = quote.best5.bidVolume[0] * unit;
+  trade.askVolume = quote.best5.askVolume[0] * unit;
   for (IHQTradeListener* listener : l.list) listener->OnMarketTrade(trade);
 }

@@ -16,6 +16,11 @@ struct HQMarketTrade {
   std::int64_t quantity = 0;  // shares for stocks and warrants, contracts for derivatives
   int date = 0;               // market-local YYYYMMDD
   int time = 0;               // market-local HHMMSS
+  // The symbol's quote after the trade: its name, the day's reference price (the previous close) and the best
+  // bid and ask with the volume at each, counted as quantity is.
+  std::string name;
+  double reference = 0, bid = 0, ask = 0;
+  std::int64_t bidVolume = 0, askVolume = 0;
 };
 
 class IHQTradeListener {

@@ -17,4 +17,14 @@ void CDemoMarketFeed::OnMarketTrade(const HQMarketTrade& trade) {
   } else {
     broker_->MarketTrade(trade.tradeId, trade.price, quantity, trade.time);
   }
+  // The quote after the trade: the broker names the symbol, values holdings and fills orders that reach it.
+  SimBrokerQuote quote;
+  quote.name = trade.name;
+  quote.reference = trade.reference;
+  quote.last = trade.price;
+  quote.bid = trade.bid;
+  quote.ask = trade.ask;
+  quote.bidVolume = trade.bidVolume;
+  quote.askVolume = trade.askVolume;
+  broker_->MarketQuote(trade.tradeId, quote, trade.time);
 }

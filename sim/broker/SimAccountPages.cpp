@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/StrFormat.h"
+#include "sim/broker/SimContractSpecs.h"
 #include "sim/broker/SimXml.h"
 
 namespace {
@@ -16,7 +17,6 @@ using namespace simxml;
 constexpr double kFeeRate = 0.001425;
 constexpr long kMinFee = 20;
 constexpr double kTaxRate = 0.003;
-constexpr long kFuturesMargin = 184000;  // the initial margin of one contract
 
 // One fill of a securities account, in shares and dollars.
 struct StockFill {
@@ -98,9 +98,15 @@ std::string Settlement(const CSimStockBook& stocks, const SimForm& form, const s
 std::string UnrealisedGains(const CSimStockBook& stocks, const SimForm& form) {
   struct Held {
     long shares = 0, cost = 0;
-    double last = 0;
+    double lastFill = 0;
   };
   std::map<std::string, Held> held;
+  // The day before's holdings, then the day's fills.
+  for (const CSimStockBook::Holding& h : stocks.OpeningHoldings()) {
+    if (!Mine(form, h.account)) continue;
+    held[h.stock].shares += h.shares;
+    held[h.stock].cost += h.cost;
+  }
   for (const StockFill& f : FillsOf(stocks, form)) {
     Held& h = held[f.stock];
     const long amount = Amount(f);
@@ -113,19 +119,24 @@ std::string UnrealisedGains(const CSimStockBook& stocks, const SimForm& form) {
       h.cost -= h.cost * sold / h.shares;
       h.shares -= sold;
     }
-    h.last = f.price;
+    h.lastFill = f.price;
   }
+  const CSimQuoteBoard* board = stocks.QuoteBoard();
   std::string rows;
   for (const auto& [stock, h] : held) {
     if (h.shares <= 0) continue;
-    const long value = std::lround(static_cast<double>(h.shares) * h.last);
+    // The market's price now against its reference (the previous close); without the market's word, the last fill.
+    const SimBrokerQuote* quote = board != nullptr ? board->Find(stock) : nullptr;
+    const double price = quote != nullptr && quote->last > 0 ? quote->last : h.lastFill;
+    const double reference = quote != nullptr && quote->reference > 0 ? quote->reference : price;
+    const long value = std::lround(static_cast<double>(h.shares) * price);
     const long net = value - CSimAccountPages::Fee(value) - CSimAccountPages::Tax(value);
     const long gain = net - h.cost;
     const double rate = h.cost != 0 ? 100.0 * static_cast<double>(gain) / static_cast<double>(h.cost) : 0.0;
     const double even = static_cast<double>(h.cost) / static_cast<double>(h.shares) / (1 - kFeeRate - kTaxRate);
-    rows += Element("Row", {{"StockID", stock}, {"StockName", ""}, {"OT", "0"}, {"Market", "H"},
-                            {"Qty", D(h.shares)}, {"MPrice", P(h.last)}, {"CostSum", D(h.cost)},
-                            {"RefPrice", P(h.last)}, {"RefAMT", D(value)}, {"pricerange", "0.00"},
+    rows += Element("Row", {{"StockID", stock}, {"StockName", stocks.NameOf(stock)}, {"OT", "0"}, {"Market", "H"},
+                            {"Qty", D(h.shares)}, {"MPrice", P(price)}, {"CostSum", D(h.cost)},
+                            {"RefPrice", P(reference)}, {"RefAMT", D(value)}, {"pricerange", P(price - reference)},
                             {"UnNet", D(net)}, {"UnGains", D(gain)}, {"UnRatePer", P(rate)},
                             {"EvnPrice", P(even)}});
   }
@@ -186,23 +197,56 @@ std::string LoginInfo(const CSimStockBook& stocks, const SimForm& form, const st
 }
 
 std::string Equity(const CSimFutureBook& futures, const SimForm& form) {
-  long contracts = 0;
-  double cost = 0;
-  for (const CSimFutureBook::Position& p : futures.Positions()) {
-    if (!Mine(form, p.account)) continue;
-    contracts += std::llabs(p.net);
-    cost += p.cost;
-  }
-  const long margin = contracts * kFuturesMargin;
-  const long equity = CSimAccountPages::kOpeningCash;
-  const std::string table =
-      "<table class='equity'><tr><th>權益數</th><td>" + D(equity) + "</td></tr><tr><th>原始保證金</th><td>" +
-      D(margin) + "</td></tr><tr><th>可動用保證金</th><td>" + D(equity - margin) + "</td></tr><tr><th>未平倉口數</th><td>" +
-      D(contracts) + "</td></tr></table>";
+  const CSimAccountPages::EquityFigures e = CSimAccountPages::EquityOf(futures, form);
+  const auto row = [](const char* title, long value) {
+    return std::string("<tr><th>") + title + "</th><td>" + D(value) + "</td></tr>";
+  };
+  const std::string table = "<table class='equity'>" + row("權益數", e.equity) + row("期貨未平倉損益", e.floating) +
+                            row("選擇權市值", e.optionValue) + row("權益總值", e.equity + e.optionValue) +
+                            row("原始保證金", e.margin) + row("可動用保證金", e.equity - e.margin) +
+                            row("未平倉口數", e.contracts) + "</table>";
   return "<Data><![CDATA[" + table + "]]></Data>";
 }
 
 }  // namespace
+
+CSimAccountPages::EquityFigures CSimAccountPages::EquityOf(const CSimFutureBook& futures, const SimForm& form) {
+  double cash = kOpeningCash;
+  for (const CSimFutureBook::Order& o : futures.Orders()) {
+    if (!Mine(form, o.account)) continue;
+    const SimContractSpec& spec = SimContractSpecOf(o.comm);
+    for (const CSimFutureBook::Fill& f : o.fills) {
+      if (f.qty <= 0) continue;
+      cash -= static_cast<double>(kSimFuturesFee * f.qty);
+      // An option's buyer pays its premium, its writer receives it.
+      if (spec.option) cash -= Sign(o.side) * f.price * f.qty * spec.pointValue;
+    }
+  }
+  EquityFigures e;
+  double floating = 0, optionValue = 0, margin = 0;
+  for (const CSimFutureBook::Position& p : futures.Positions(true)) {
+    if (!Mine(form, p.account)) continue;
+    const SimContractSpec& spec = SimContractSpecOf(p.comm);
+    if (!spec.option) cash += p.realised * spec.pointValue;
+    if (p.net == 0) continue;
+    const double contracts = static_cast<double>(std::llabs(p.net));
+    const double mark = futures.LastPrice(p.comm, p.cost / contracts);
+    e.contracts += static_cast<long>(std::llabs(p.net));
+    if (spec.option) {
+      optionValue += mark * static_cast<double>(p.net) * spec.pointValue;
+      if (p.net < 0) margin += contracts * (mark * spec.pointValue + static_cast<double>(spec.margin));
+    } else {
+      floating += (mark * contracts - p.cost) * (p.net > 0 ? 1 : -1) * spec.pointValue;
+      margin += contracts * static_cast<double>(spec.margin);
+    }
+  }
+  e.cash = std::lround(cash);
+  e.floating = std::lround(floating);
+  e.equity = e.cash + e.floating;
+  e.optionValue = std::lround(optionValue);
+  e.margin = std::lround(margin);
+  return e;
+}
 
 long CSimAccountPages::Fee(long amount) {
   if (amount <= 0) return 0;

@@ -21,6 +21,15 @@ class CSimAccountPages {
   static bool Answer(const std::string& page, const SimForm& form, const CSimStockBook& stocks,
                      const CSimFutureBook& futures, const std::string& tdate, std::string& inner);
 
+  // A futures account's figures in NTD. Its cash: the opening cash less fees, less the premiums of bought options,
+  // plus those of written ones and the gains of closed futures. Equity: the cash and the open futures' floating
+  // gain. The open options' value at the market (bought less written) stands beside it; the initial margin is
+  // what the open futures and the written options take, a bought option none.
+  struct EquityFigures {
+    long cash = 0, floating = 0, equity = 0, optionValue = 0, margin = 0, contracts = 0;
+  };
+  static EquityFigures EquityOf(const CSimFutureBook& futures, const SimForm& form);
+
   // The broker's fee on a trade's amount (0.1425 %, at least 20) and the sell tax (0.3 %), whole dollars.
   static long Fee(long amount);
   static long Tax(long amount);

@@ -191,6 +191,10 @@ CSimBroker::CSimBroker(const std::string& secretsPath) {
     m_signs = true;
   }
   m_events.SetRecordHook([this](const CSimOrderDesk::Event& event) { m_messages.Take(event); });
+  m_stock.UseQuoteBoard(&m_board);
+  // The broker keeps the holdings of its login users' accounts.
+  m_stock.KeepHoldingsOf([this](const std::string& account) { return m_desk.HasAccount(account); });
+  m_future.UseQuoteBoard(&m_board);
 }
 
 CSimBroker::~CSimBroker() { Stop(); }
@@ -403,6 +407,11 @@ void CSimBroker::MarketTrade(const std::string& stock, double price, int volume,
   m_events.Observe(m_stock.Orders(), m_future.Orders());
 }
 
+void CSimBroker::AddOpeningHolding(const CSimStockBook::Holding& holding) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_stock.AddOpeningHolding(holding);
+}
+
 std::vector<CSimStockBook::Order> CSimBroker::StockOrders() const {
   std::lock_guard<std::mutex> guard(m_lock);
   return m_stock.Orders();
@@ -414,6 +423,17 @@ void CSimBroker::FutureTrade(const std::string& contract, double price, int volu
   if (marketTime >= 0) m_marketTime = marketTime;
   BookToday(tdate, stamp);
   m_future.Trade(contract, price, volume, stamp);
+  m_events.Observe(m_stock.Orders(), m_future.Orders());
+}
+
+void CSimBroker::MarketQuote(const std::string& id, const SimBrokerQuote& quote, int marketTime) {
+  std::string tdate, stamp;
+  std::lock_guard<std::mutex> guard(m_lock);
+  if (marketTime >= 0) m_marketTime = marketTime;
+  BookToday(tdate, stamp);
+  m_board.Quote(id, quote);
+  m_stock.Quoted(id, stamp);
+  m_future.Quoted(id, stamp);
   m_events.Observe(m_stock.Orders(), m_future.Orders());
 }
 

@@ -114,9 +114,14 @@ class CSimBroker {
   // wall clock's, so a simulated session's orders and fills fall inside that session. -1: the wall clock.
   void MarketTrade(const std::string& stock, double price, int volume, int marketTime = -1);
   std::vector<CSimStockBook::Order> StockOrders() const;
+  // Shares an account held the day before the books' day: its cash sells may sell them.
+  void AddOpeningHolding(const CSimStockBook::Holding& holding);
   // The futures and options book: the market trades volume contracts of a contract at price.
   void FutureTrade(const std::string& contract, double price, int volume, int marketTime = -1);
   std::vector<CSimFutureBook::Order> FutureOrders() const;
+  // The market's quote of a symbol (stock or contract, by its order id): its name, reference price and best bid
+  // and ask. Open orders that reach the new opposite best fill there.
+  void MarketQuote(const std::string& id, const SimBrokerQuote& quote, int marketTime = -1);
   std::vector<CSimFutureBook::Position> FuturePositions() const;
   void ClearRequests();
 
@@ -189,6 +194,7 @@ class CSimBroker {
   std::deque<Recorded> m_requests;
   std::map<std::string, int> m_requestCounts;
   std::vector<Order> m_orders;
+  CSimQuoteBoard m_board;  // the market's quotes the books fill against and name symbols from
   CSimStockBook m_stock;
   CSimFutureBook m_future;
   long long m_nextOrder = 1;  // wide enough that no day of orders runs it over

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/core/StrFormat.h"
+#include "sim/broker/SimContractSpecs.h"
 #include "sim/broker/SimPostFields.h"
 #include "sim/broker/SimXml.h"
 
@@ -23,12 +24,12 @@ const char* FutureStateText(int state) {
 
 bool Open(const Book::Order& o) { return o.state == Book::kStateNew || o.state == Book::kStatePartly; }
 
-Attrs OrderColumns(const Book::Order& o) {
+Attrs OrderColumns(const Book& book, const Book::Order& o) {
   bool open = Open(o);
   return {{"Mode", "1"}, {"Type", "0"}, {"IsPreOrder", "N"}, {"TDate", o.tdate}, {"AID", o.account},
           {"OID", o.oid}, {"OrderNo", o.orderNo}, {"ROID", ""}, {"ProductType", o.productType},
-          {"CommID", o.comm}, {"CommName", "商品 " + o.comm}, {"BS", o.side}, {"CommID2", o.comm2},
-          {"CommName2", o.comm2.empty() ? "" : "商品 " + o.comm2}, {"BS2", o.side2}, {"PriceType", o.priceType},
+          {"CommID", o.comm}, {"CommName", book.NameOf(o.comm)}, {"BS", o.side}, {"CommID2", o.comm2},
+          {"CommName2", o.comm2.empty() ? "" : book.NameOf(o.comm2)}, {"BS2", o.side2}, {"PriceType", o.priceType},
           {"Price", P(o.price)}, {"Offset", o.offset}, {"Cond", o.cond}, {"Qoriginal", D(o.qty)},
           {"Qcurrent", D(o.current)}, {"Qmatched", D(o.matched)},
           {"Code", o.state == Book::kStateRejected ? "000001" : "000000"}, {"CodeMsg", FutureStateText(o.state)},
@@ -45,7 +46,7 @@ std::string Subrows(const Book::Order& o) {
                                 {"ProductType", o.productType}, {"CommID", o.comm}, {"BS", o.side},
                                 {"Qcancel", D(f.qcancel)}, {"Qcurrent", D(f.qcurrent)},
                                 {"PriceMatch", f.qty ? P(f.price) : ""}, {"QtyMatch", D(f.qty)},
-                                {"OrderNo", o.orderNo}, {"MatchTime", f.matchTime}, {"Fee", f.qty ? "50" : "0"},
+                                {"OrderNo", o.orderNo}, {"MatchTime", f.matchTime}, {"Fee", D(kSimFuturesFee * f.qty)},
                                 {"Tax", "0"}, {"OID", o.oid}, {"OMID", f.omid}, {"CID", o.cid}, {"Source", "W"},
                                 {"Currency", "NTD"}, {"ConfirmTime", f.time}, {"Cond", o.cond}, {"Session", "0"},
                                 {"Price", P(o.price)}, {"PriceType", o.priceType}});
@@ -70,6 +71,15 @@ bool CSimFutureBook::Answer(const std::string& page, const Form& form, const std
   else if (page == "efQueryTrade.aspx") inner = QueryTrade(form);
   else return false;
   return true;
+}
+
+std::string CSimFutureBook::NameOf(const std::string& comm) const {
+  return m_board != nullptr ? m_board->NameOf(comm) : std::string();
+}
+
+double CSimFutureBook::LastPrice(const std::string& comm, double fallback) const {
+  const auto last = m_last.find(comm);
+  return last != m_last.end() ? last->second : fallback;
 }
 
 bool CSimFutureBook::IsListPage(const std::string& page) {
@@ -144,6 +154,8 @@ void CSimFutureBook::Book(const Order& o, int contracts, double price) {
   }
   const long long closing = std::min<long long>(std::llabs(p.net), contracts);
   double avg = p.cost / static_cast<double>(std::llabs(p.net));
+  // A long position gains what the closing sale is above its average, a short one what the buy is below.
+  p.realised += (p.net > 0 ? price - avg : avg - price) * static_cast<double>(closing);
   p.cost -= avg * static_cast<double>(closing);
   p.net += Sign(o.side) * closing;
   const long long opening = contracts - closing;
@@ -154,33 +166,59 @@ void CSimFutureBook::Book(const Order& o, int contracts, double price) {
   if (p.net == 0) p.cost = 0;
 }
 
+void CSimFutureBook::BookFill(Order& o, int contracts, double price, const std::string& stamp) {
+  o.matched += contracts;
+  o.amount += contracts * price;
+  o.state = o.matched == o.current ? kStateFilled : kStatePartly;
+  o.updateTime = stamp;
+  ++m_fillSerial;
+  o.fills.push_back(Fill{"5", stamp, o.oid + StrFormat("-%d", static_cast<int>(o.fills.size())),
+                         StrFormat("FM%06lld", m_fillSerial), stamp.substr(9, 6), 0, o.current, contracts, price});
+  Book(o, contracts, price);
+}
+
+// A spread's price is its legs' difference, which the board does not quote: it fills by trades only.
+bool CSimFutureBook::AtBest(const Order& o) const {
+  return m_board != nullptr && o.comm2.empty() &&
+         m_board->Opposite(o.comm, Sign(o.side), o.priceType == "M", o.price) > 0;
+}
+
+void CSimFutureBook::FillAtBest(Order& o, const std::string& stamp) {
+  if (!Open(o) || !AtBest(o)) return;
+  const int sign = Sign(o.side);
+  const double best = m_board->Opposite(o.comm, sign, o.priceType == "M", o.price);
+  const long long taken = m_board->Take(o.comm, sign, o.current - o.matched, 1);
+  if (taken > 0) BookFill(o, static_cast<int>(taken), best, stamp);
+}
+
+void CSimFutureBook::Quoted(const std::string& comm, const std::string& stamp) {
+  for (Order& o : m_orders) {
+    if (o.comm == comm) FillAtBest(o, stamp);
+  }
+}
+
 void CSimFutureBook::Trade(const std::string& comm, double price, int volume, const std::string& stamp) {
   m_last[comm] = price;
+  if (m_board != nullptr) m_board->Trade(comm, price);
   int left = volume;
   for (Order& o : m_orders) {
     if (left <= 0) break;
-    if (o.comm != comm || !Open(o)) continue;
+    // An order that reaches the opposite best fills there (Quoted), not at the trade's price.
+    if (o.comm != comm || !Open(o) || AtBest(o)) continue;
     int sign = Sign(o.side);
     bool market = o.priceType == "M";
     if (!market && ((sign > 0 && o.price < price) || (sign < 0 && o.price > price))) continue;
     int contracts = std::min(o.current - o.matched, left);
     if (contracts <= 0) continue;
     left -= contracts;
-    o.matched += contracts;
-    o.amount += contracts * price;
-    o.state = o.matched == o.current ? kStateFilled : kStatePartly;
-    o.updateTime = stamp;
-    ++m_fillSerial;
-    o.fills.push_back(Fill{"5", stamp, o.oid + StrFormat("-%d", static_cast<int>(o.fills.size())),
-                           StrFormat("FM%06lld", m_fillSerial), stamp.substr(9, 6), 0, o.current, contracts, price});
-    Book(o, contracts, price);
+    BookFill(o, contracts, price, stamp);
   }
 }
 
-std::vector<CSimFutureBook::Position> CSimFutureBook::Positions() const {
+std::vector<CSimFutureBook::Position> CSimFutureBook::Positions(bool closedToo) const {
   std::vector<Position> out;
   for (const auto& [key, p] : m_positions) {
-    if (p.net != 0) out.push_back(p);
+    if (p.net != 0 || closedToo) out.push_back(p);
   }
   return out;
 }
@@ -196,7 +234,10 @@ std::string CSimFutureBook::NewOrder(const Form& form, const std::string& tdate,
                                       {"State", D(kStateRejected)}, {"StateMsg", FutureStateText(kStateRejected)}}) +
            "</Data>";
   }
-  return "<Data>" + Element("Row", OrderColumns(*o)) + "</Data>";
+  // The answer acknowledges the order as booked; a fill at the opposite best follows as the order's next step.
+  const std::string answer = "<Data>" + Element("Row", OrderColumns(*this, *o)) + "</Data>";
+  FillAtBest(*o, stamp);
+  return answer;
 }
 
 // A change names the order by p2: kind "2" moves the price to p12, kind "1" takes p7 contracts off, any other
@@ -215,6 +256,9 @@ std::string CSimFutureBook::Modify(const Form& form, const std::string& stamp) {
     o->updateTime = stamp;
     o->fills.push_back(Fill{"6", stamp, o->oid + StrFormat("-%d", static_cast<int>(o->fills.size())), "", "", 0,
                             o->current, 0, 0});
+    const std::string answer = "<Data>" + Element("Row", OrderColumns(*this, *o)) + "</Data>";
+    FillAtBest(*o, stamp);
+    return answer;
   } else if (Get(form, "p0") == "1") {
     const int asked = simpost::Quantity(Get(form, "p7"));
     if (asked == 0) return "<Error Code='E_QTY' Msg='減量錯誤' />";
@@ -227,7 +271,7 @@ std::string CSimFutureBook::Modify(const Form& form, const std::string& stamp) {
   } else {
     Cancel(*o, stamp);
   }
-  return "<Data>" + Element("Row", OrderColumns(*o)) + "</Data>";
+  return "<Data>" + Element("Row", OrderColumns(*this, *o)) + "</Data>";
 }
 
 // p0 the count, p1 ... one record each: account, -, then the fields of a single order from the product type.
@@ -249,11 +293,12 @@ std::string CSimFutureBook::MultiOrder(const Form& form, const std::string& tdat
       rows += RowError("E_ORDER", error);
       continue;
     }
-    Attrs attrs = OrderColumns(*o);
+    Attrs attrs = OrderColumns(*this, *o);
     for (auto& [name, value] : attrs) {
       if (name == "Code") value = "0";
     }
     rows += Element("Row", attrs);
+    FillAtBest(*o, stamp);
   }
   return "<Data>" + rows + "</Data>";
 }
@@ -275,7 +320,7 @@ std::string CSimFutureBook::MultiCancel(const Form& form, const std::string& sta
       rows += RowError("E_STATE", "委託不可刪");
       continue;
     }
-    Attrs attrs = OrderColumns(*o);
+    Attrs attrs = OrderColumns(*this, *o);
     for (auto& [name, value] : attrs) {
       if (name == "Code") value = "0";
     }
@@ -290,7 +335,7 @@ std::string CSimFutureBook::OrderRows(const Form& form) const {
   std::string rows;
   for (const Order& o : m_orders) {
     if (!Mine(form, o.account)) continue;
-    Attrs attrs = OrderColumns(o);
+    Attrs attrs = OrderColumns(*this, o);
     attrs.emplace_back("Amt", P(o.amount));
     rows += Element("Row", attrs, Subrows(o));
   }
@@ -306,9 +351,9 @@ std::string CSimFutureBook::FillRows(const Form& form) const {
     for (const Fill& f : o.fills) {
       if (f.qty == 0) continue;
       rows += Element("Row", {{"TDate", o.tdate}, {"ProductType", o.productType}, {"CommID", o.comm},
-                              {"CommName", "商品 " + o.comm}, {"BS", o.side}, {"PriceMatch", P(f.price)},
+                              {"CommName", NameOf(o.comm)}, {"BS", o.side}, {"PriceMatch", P(f.price)},
                               {"QtyMatch", D(f.qty)}, {"Offset", o.offset}, {"Cond", o.cond},
-                              {"OrderNo", o.orderNo}, {"MatchTime", f.matchTime}, {"OMID", f.omid}, {"Fee", "50"},
+                              {"OrderNo", o.orderNo}, {"MatchTime", f.matchTime}, {"OMID", f.omid}, {"Fee", D(kSimFuturesFee * f.qty)},
                               {"Tax", "0"}, {"AID", o.account}, {"Currency", "NTD"}, {"OID", o.oid},
                               {"Source", "W"}, {"CID", o.cid}, {"Session", "0"}, {"WDate", o.tdate}});
     }
@@ -326,10 +371,10 @@ std::string CSimFutureBook::OpenPositionRows(const Form& form) const {
     if (p.net == 0 || !Mine(form, p.account)) continue;
     const long long qty = std::llabs(p.net);
     double avg = p.cost / static_cast<double>(qty);
-    auto last = m_last.find(p.comm);
-    double mark = last != m_last.end() ? last->second : avg;
-    double gain = (mark - avg) * static_cast<double>(p.net);
-    rows += Element("Row", {{"ProductType", p.productType}, {"CommID", p.comm}, {"CommName", "商品 " + p.comm},
+    double mark = LastPrice(p.comm, avg);
+    // Money, not points: the currency column beside it says NTD.
+    double gain = (mark - avg) * static_cast<double>(p.net) * SimContractSpecOf(p.comm).pointValue;
+    rows += Element("Row", {{"ProductType", p.productType}, {"CommID", p.comm}, {"CommName", NameOf(p.comm)},
                             {"CommID2", p.comm2}, {"BS", p.net > 0 ? "B" : "S"}, {"Qty", D(qty)}, {"AvgPrice", P(avg)},
                             {"Gain", P(gain)}, {"UnGain", P(gain)}, {"MPrice", P(mark)}, {"RealPrice", P(mark)},
                             {"Currency", "NTD"}, {"Session", "0"}, {"BQty", D(p.net > 0 ? qty : 0)},

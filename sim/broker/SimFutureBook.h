@@ -2,12 +2,17 @@
 // The futures and options order book of the simulated broker: the order pages (new, change, list, list
 // cancel), the order and fill queries, the positions and the combined trade query answer from it. Limit orders
 // rest until the simulated market trades through their price, market orders ("M") fill at the next trade; fills move the order from new (10)
-// through partly filled (20) to filled (30) and build the account's position per contract.
+// through partly filled (20) to filled (30) and build the account's position per contract. With the market's quotes
+// (a quote board) a single-contract order that reaches the opposite best fills there at once, as far as the volume
+// standing there goes, and the answers carry the contracts' names; positions are valued in money, points times the
+// contract's point value.
 
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "sim/broker/SimQuoteBoard.h"
 
 class CSimFutureBook {
  public:
@@ -38,6 +43,7 @@ class CSimFutureBook {
     std::string comm2;  // the second leg of a spread; empty for a single contract
     long long net = 0;  // contracts, positive long: the fills of many orders may pass an int
     double cost = 0;    // sum of fill prices times contracts of the open side
+    double realised = 0;  // points times contracts the closing fills gained (negative: lost)
   };
 
   // The answer (a /Result document's inner XML) of a futures page, or false for a page it does not serve.
@@ -45,8 +51,17 @@ class CSimFutureBook {
               std::string& inner);
   // The market trades volume contracts of a contract at price: resting orders it reaches fill in arrival order.
   void Trade(const std::string& comm, double price, int volume, const std::string& stamp);
+  // The market's quote of the contract changed: open orders that now reach the opposite best fill there.
+  void Quoted(const std::string& comm, const std::string& stamp);
   const std::vector<Order>& Orders() const { return m_orders; }
-  std::vector<Position> Positions() const;
+  // The open positions; with closedToo also those the day opened and closed again (their gains stay).
+  std::vector<Position> Positions(bool closedToo = false) const;
+  // The market's quotes the book fills against and names contracts from; none: orders fill only by trades.
+  void UseQuoteBoard(CSimQuoteBoard* board) { m_board = board; }
+  // The contract's name as the market gives it; empty while it gave none.
+  std::string NameOf(const std::string& comm) const;
+  // The contract's last trade price, else fallback.
+  double LastPrice(const std::string& comm, double fallback) const;
   // Whether the page places or cancels a list of orders in one post (p0 the count, p1 ... the sets).
   static bool IsListPage(const std::string& page);
 
@@ -58,6 +73,10 @@ class CSimFutureBook {
   Order* Find(const std::string& oid);
   bool Cancel(Order& o, const std::string& stamp);
   void Book(const Order& o, int contracts, double price);
+  // Books a fill of contracts at price, and its position.
+  void BookFill(Order& o, int contracts, double price, const std::string& stamp);
+  bool AtBest(const Order& o) const;
+  void FillAtBest(Order& o, const std::string& stamp);
   std::string NewOrder(const Form& form, const std::string& tdate, const std::string& stamp);
   std::string Modify(const Form& form, const std::string& stamp);
   std::string MultiOrder(const Form& form, const std::string& tdate, const std::string& stamp);
@@ -75,6 +94,7 @@ class CSimFutureBook {
   std::vector<Order> m_orders;
   std::map<std::pair<std::string, std::string>, Position> m_positions;  // by account and contract (or spread)
   std::map<std::string, double> m_last;                                  // last trade price per contract
+  CSimQuoteBoard* m_board = nullptr;
   // Wide enough that no day of orders and fills runs them over.
   long long m_next = 1;
   long long m_fillSerial = 0;

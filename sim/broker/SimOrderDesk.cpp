@@ -89,6 +89,16 @@ void CSimOrderDesk::ObserveOne(const Order& o, size_t place, std::vector<SeenAt>
   base.tradeType = tradeType;
   base.tdate = std::atoi(o.tdate.c_str());
   TakeReportFields(o, base);
+  if (isNew && o.matched > 0) {
+    // Booked and filled at once (at the opposite best): the booking is an order event of its own before the fill.
+    Event order = base;
+    order.kind = 'O';
+    order.state = CSimStockBook::kStateNew;
+    order.time = o.createTime;
+    order.quantity = o.current;
+    order.price = o.price;
+    Record(order);
+  }
   if (o.matched > before.matched) {
     // A fill: one match event for what was filled since last seen, at the price of the order's last fill.
     Event match = base;

@@ -56,6 +56,10 @@ int CSimStockBook::Unit(const std::string& kind) {
   return k == 0 || k == 2 ? 1000 : 1;
 }
 
+std::string CSimStockBook::NameOf(const std::string& stock) const {
+  return m_board != nullptr ? m_board->NameOf(stock) : std::string();
+}
+
 bool CSimStockBook::IsListPage(const std::string& page) {
   return page == "eMultiOrder.aspx" || page == "eMultiCancelOrder.aspx" || page == "eIOrderMultiCancel.aspx";
 }
@@ -94,12 +98,20 @@ CSimStockBook::Order* CSimStockBook::Place(const std::string& account, const std
     error = "數量錯誤";
     return nullptr;
   }
+  // A cash sell needs the shares; margin, short and day-trade orders keep their own rules.
+  const bool cash = f[2].empty() || f[2] == "0";
+  if (cash && f[3] == "S" && (!m_kept || m_kept(account)) &&
+      static_cast<long>(qty) * Unit(f[1]) > Sellable(account, f[4], f[1] == kHoldingOwnType)) {
+    error = kRefusalNoShares;
+    return nullptr;
+  }
   Order o;
   o.oid = StrFormat("S%06lld", m_next);
   o.orderNo = StrFormat("B%04lld", m_next);
   ++m_next;
   o.account = account;
   o.kind = f[1];
+  o.orderType = f[2];
   o.side = f[3];
   o.stock = f[4];
   o.qty = o.current = qty;
@@ -141,7 +153,10 @@ std::string CSimStockBook::NewOrder(const SimForm& form, const std::string& tdat
                                       {"State", D(kStateRejected)}, {"StateMsg", StateText(kStateRejected)}}) +
            "</Data>";
   }
-  return "<Data>" + Element("Row", OrderColumns(*o)) + "</Data>";
+  // The answer acknowledges the order as booked; a fill at the opposite best follows as the order's next step.
+  const std::string answer = "<Data>" + Element("Row", OrderColumns(*o)) + "</Data>";
+  FillAtBest(*o, stamp);
+  return answer;
 }
 
 // A change names the order by p4; p14 says what changes: "C" cancels the rest, "Q" cancels p13 units of it,
@@ -172,6 +187,9 @@ std::string CSimStockBook::Modify(const SimForm& form, const std::string& stamp)
     o->updateTime = stamp + "000";
     o->actions.push_back(Action{"6", o->updateTime, o->oid + StrFormat("-%d", static_cast<int>(o->actions.size())),
                                 "", "", 0, o->current, 0, o->price});
+    const std::string answer = "<Data>" + Element("Row", OrderColumns(*o)) + "</Data>";
+    FillAtBest(*o, stamp);
+    return answer;
   }
   return "<Data>" + Element("Row", OrderColumns(*o)) + "</Data>";
 }
@@ -196,6 +214,7 @@ std::string CSimStockBook::MultiOrder(const SimForm& form, const std::string& td
         if (n == "Code") value = "0";
       }
       rows += Element("Row", attrs);
+      FillAtBest(*o, stamp);
     }
   }
   return "<Data>" + rows + "</Data>";
@@ -245,7 +264,7 @@ std::string CSimStockBook::Matches(const SimForm& form) const {
       rows += Element("Row", {{"TDate", o.tdate}, {"TT", o.kind}, {"StockID", o.stock}, {"OT", "0"},
                               {"Price", P(a.price)}, {"Qmatched", D(a.qmatched)}, {"OrderNo", o.orderNo},
                               {"Fee", "20"}, {"Tax", "0"}, {"AID", o.account}, {"OID", o.oid}, {"OMID", a.omid},
-                              {"StockName", "股票 " + o.stock}, {"Source", "W"}, {"CID", o.cid}, {"BS", o.side},
+                              {"StockName", NameOf(o.stock)}, {"Source", "W"}, {"CID", o.cid}, {"BS", o.side},
                               {"MatchTime", a.matchTime}, {"Cond", "ROD"}});
     }
   }
@@ -261,7 +280,7 @@ std::string CSimStockBook::MatchSums(const SimForm& form) const {
       if (a.qmatched) last = a.matchTime;
     }
     rows += Element("Row", {{"OMID", o.oid + "-S"}, {"OID", o.oid}, {"OrderNo", o.orderNo}, {"AID", o.account},
-                            {"TT", o.kind}, {"OT", "0"}, {"StockID", o.stock}, {"StockName", "股票 " + o.stock},
+                            {"TT", o.kind}, {"OT", "0"}, {"StockID", o.stock}, {"StockName", NameOf(o.stock)},
                             {"Price", P(o.price)}, {"Qty", D(o.qty)}, {"MatchPrice", P(o.amount / o.matched)},
                             {"Qmatched", D(o.matched)}, {"TDate", o.tdate}, {"MatchTime", last}, {"CID", o.cid},
                             {"Source", "W"}, {"Amount", P(o.amount * Unit(o.kind))},
@@ -271,28 +290,62 @@ std::string CSimStockBook::MatchSums(const SimForm& form) const {
 }
 
 std::string CSimStockBook::HoldingRows(const SimForm& form, const char* typeName) const {
-  // Shares per symbol from the day's fills; the holdings of trade type 9 are a row of their own.
-  std::map<std::pair<std::string, std::string>, long> held;
+  // Per symbol, in shares: the holding now (Info1), what open sells and buys still ask for (Info2 and Info3) and
+  // what the day's fills sold and bought (Info4 and Info5). The reader nets them: Info1 + Info6 the holding now,
+  // Info1 + Info6 + Info4 - Info5 the holding the day before. The holdings of trade type 9 are rows of their own.
+  struct Held {
+    long previous = 0, openBuy = 0, openSell = 0, bought = 0, sold = 0;
+  };
+  std::map<std::pair<std::string, std::string>, Held> held;
+  auto typeOf = [](const std::string& type) { return type == kHoldingOwnType ? kHoldingOwnType : "0"; };
+  for (const Holding& h : m_opening) {
+    if (Mine(form, h.account)) held[{h.stock, typeOf(h.type)}].previous += h.shares;
+  }
   for (const Order& o : m_orders) {
     if (!Mine(form, o.account)) continue;
-    const std::string type = o.kind == kHoldingOwnType ? kHoldingOwnType : "0";
-    for (const Action& a : o.actions)
-      held[{o.stock, type}] += static_cast<long>(Sign(o.side)) * a.qmatched * Unit(o.kind);
+    Held& h = held[{o.stock, typeOf(o.kind)}];
+    const long unit = Unit(o.kind);
+    const long open = Open(o) ? static_cast<long>(o.current - o.matched) * unit : 0;
+    const long matched = static_cast<long>(o.matched) * unit;
+    if (Sign(o.side) > 0) {
+      h.bought += matched;
+      h.openBuy += open;
+    } else {
+      h.sold += matched;
+      h.openSell += open;
+    }
   }
   std::string rows;
-  for (const auto& [key, shares] : held) {
-    if (shares == 0) continue;
+  for (const auto& [key, h] : held) {
+    // A symbol the account neither held nor traded has no row, whatever its open orders ask for.
+    if (h.previous == 0 && h.bought == 0 && h.sold == 0) continue;
     const std::string& stock = key.first;
-    Attrs attrs = {{typeName, key.second}, {"StockID", stock}, {"StockName", "股票 " + stock}, {"Qty0Info1", D(shares)}};
+    Attrs attrs = {{typeName, key.second}, {"StockID", stock}, {"StockName", NameOf(stock)}};
+    const long group0[] = {h.previous + h.bought - h.sold, h.openSell, h.openBuy, h.sold, h.bought, 0};
     for (int g : {0, 3, 1, 2}) {
-      for (int n = 1; n <= 6; ++n) {
-        if (g == 0 && n == 1) continue;
-        attrs.emplace_back(StrFormat("Qty%dInfo%d", g, n), "0");
-      }
+      for (int n = 1; n <= 6; ++n)
+        attrs.emplace_back(StrFormat("Qty%dInfo%d", g, n), D(g == 0 ? group0[n - 1] : 0));
     }
     rows += Element("Row", attrs);
   }
   return rows;
+}
+
+long CSimStockBook::Sellable(const std::string& account, const std::string& stock, bool ownType) const {
+  long shares = 0;
+  for (const Holding& h : m_opening) {
+    if (h.account == account && h.stock == stock && (h.type == kHoldingOwnType) == ownType) shares += h.shares;
+  }
+  for (const Order& o : m_orders) {
+    if (o.account != account || o.stock != stock || (o.kind == kHoldingOwnType) != ownType) continue;
+    // The shares of the account's own: its cash and day-trade fills; its open cash sells hold theirs already.
+    const bool cash = o.orderType.empty() || o.orderType == "0";
+    if (!cash && o.orderType != "3") continue;
+    const long unit = Unit(o.kind);
+    shares += static_cast<long>(Sign(o.side)) * o.matched * unit;
+    if (cash && Sign(o.side) < 0 && Open(o)) shares -= static_cast<long>(o.current - o.matched) * unit;
+  }
+  return shares;
 }
 
 std::string CSimStockBook::QueryTrade(const SimForm& form, bool second) const {
@@ -308,7 +361,7 @@ std::string CSimStockBook::QueryTrade(const SimForm& form, bool second) const {
       fills += Element("Row", {{"TDate", o.tdate}, {"TT", o.kind}, {"StockID", o.stock}, {"BS", o.side}, {"OT", "0"},
                                {"Price", P(a.price)}, {"Qmatched", D(a.qmatched)}, {"OrderNo", o.orderNo},
                                {"MatchTime", a.matchTime}, {"Fee", "20"}, {"Tax", "0"}, {"AID", o.account},
-                               {"OID", o.oid}, {"OMID", a.omid}, {"StockName", "股票 " + o.stock},
+                               {"OID", o.oid}, {"OMID", a.omid}, {"StockName", NameOf(o.stock)},
                                {"Source", "W"}, {"CID", o.cid}, {"Cond", "ROD"}});
     }
   }
@@ -318,25 +371,51 @@ std::string CSimStockBook::QueryTrade(const SimForm& form, bool second) const {
          "</Data>";
 }
 
+void CSimStockBook::Fill(Order& o, int units, double price, const std::string& stamp) {
+  o.matched += units;
+  o.amount += units * price;
+  o.state = o.matched == o.current ? kStateFilled : kStatePartly;
+  o.updateTime = stamp + "000";
+  ++m_fillSerial;
+  o.actions.push_back(Action{"5", o.updateTime, o.oid + StrFormat("-%d", static_cast<int>(o.actions.size())),
+                             stamp.substr(9, 6) + StrFormat("%03lld", m_fillSerial % 1000),
+                             StrFormat("M%06lld", m_fillSerial), 0, o.current, units, price});
+}
+
+bool CSimStockBook::AtBest(const Order& o) const {
+  return m_board != nullptr && m_board->Opposite(o.stock, Sign(o.side), o.priceType == "M", o.price) > 0;
+}
+
+void CSimStockBook::FillAtBest(Order& o, const std::string& stamp) {
+  if (m_board == nullptr || !Open(o)) return;
+  const int sign = Sign(o.side);
+  const double best = m_board->Opposite(o.stock, sign, o.priceType == "M", o.price);
+  if (best <= 0) return;
+  const long long unit = Unit(o.kind);
+  const long long taken = m_board->Take(o.stock, sign, static_cast<long long>(o.current - o.matched) * unit, unit);
+  if (taken > 0) Fill(o, static_cast<int>(taken / unit), best, stamp);
+}
+
+void CSimStockBook::Quoted(const std::string& stock, const std::string& stamp) {
+  for (Order& o : m_orders) {
+    if (o.stock == stock) FillAtBest(o, stamp);
+  }
+}
+
 void CSimStockBook::Trade(const std::string& stock, double price, int volume, const std::string& stamp) {
+  if (m_board != nullptr) m_board->Trade(stock, price);
   int left = volume;
   for (Order& o : m_orders) {
     if (left <= 0) break;
-    if (o.stock != stock || !Open(o)) continue;
+    // An order that reaches the opposite best fills there (Quoted), not at the trade's price.
+    if (o.stock != stock || !Open(o) || AtBest(o)) continue;
     int sign = Sign(o.side);
     if ((sign > 0 && o.price < price) || (sign < 0 && o.price > price)) continue;
     int unit = Unit(o.kind);
     int units = std::min(o.current - o.matched, left / unit);
     if (units <= 0) continue;
     left -= units * unit;
-    o.matched += units;
-    o.amount += units * price;
-    o.state = o.matched == o.current ? kStateFilled : kStatePartly;
-    o.updateTime = stamp + "000";
-    ++m_fillSerial;
-    o.actions.push_back(Action{"5", o.updateTime, o.oid + StrFormat("-%d", static_cast<int>(o.actions.size())),
-                               stamp.substr(9, 6) + StrFormat("%03lld", m_fillSerial % 1000),
-                               StrFormat("M%06lld", m_fillSerial), 0, o.current, units, price});
+    Fill(o, units, price, stamp);
   }
 }
 
@@ -380,6 +459,7 @@ std::string CSimStockBook::IExecute(const SimForm& form, const std::string& tdat
   if (!o) return "<Error Code='E_IORDER' Msg='" + EscapeXmlText(error) + "' />";
   c->state = 30;
   c->orderOid = o->oid;
+  FillAtBest(*o, stamp);
   return "<Data>" + Element("Row", {{"IOID", c->ioid}, {"Date", c->date}, {"Mode", "2"}}) + "</Data>";
 }
 

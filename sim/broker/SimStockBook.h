@@ -2,12 +2,19 @@
 // The securities order book of the simulated broker: the order pages (new, change, list, list cancel) and the
 // order, fill, trade and holdings queries answer from it. Orders rest until the simulated market trades through their
 // price, so they move from new (10) through partly filled (20) to filled (30), or to cancelled (50).
-// Conditional orders wait until executed, which places an ordinary order, or cancelled.
+// Conditional orders wait until executed, which places an ordinary order, or cancelled. With the market's quotes
+// (a quote board) an order that reaches the opposite best fills there at once, as far as the volume standing there
+// goes, and the answers carry the symbols' names. A sell of shares (a cash sell) needs the shares: the account's
+// holding from the day before and the day's fills, less what its open sells already hold (for the accounts whose
+// holdings it keeps).
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "sim/broker/SimQuoteBoard.h"
 
 using SimForm = std::vector<std::pair<std::string, std::string>>;  // decoded form fields, in order
 
@@ -28,6 +35,7 @@ class CSimStockBook {
   };
   struct Order {
     std::string oid, orderNo, account, stock, side, kind, priceType, cid, tdate, createTime, updateTime;
+    std::string orderType;  // 0 (or empty) cash, 1 margin purchase, 2 short sale, 3 day trade
     double price = 0;
     int qty = 0, current = 0, matched = 0, state = kStateNew;
     double amount = 0;  // sum of fill price times fill quantity in units
@@ -41,12 +49,33 @@ class CSimStockBook {
     int qty = 0, state = 10;
   };
 
+  // An account's holding of a symbol from the day before the books' day: shares and what they cost (fees in).
+  struct Holding {
+    std::string account, stock;
+    std::string type = "0";  // kHoldingOwnType for the holdings listed apart
+    long shares = 0, cost = 0;
+  };
+  // The refusal of a cash sell of more shares than the account can sell.
+  static constexpr const char* kRefusalNoShares = "庫存不足";
+
+  // The market's quotes the book fills against and names symbols from; none: orders fill only by trades.
+  void UseQuoteBoard(CSimQuoteBoard* board) { m_board = board; }
+  const CSimQuoteBoard* QuoteBoard() const { return m_board; }
+  void AddOpeningHolding(const Holding& holding) { m_opening.push_back(holding); }
+  // The accounts whose holdings the book keeps: their cash sells need the shares. None told: every account's.
+  void KeepHoldingsOf(std::function<bool(const std::string& account)> kept) { m_kept = std::move(kept); }
+  const std::vector<Holding>& OpeningHoldings() const { return m_opening; }
+  // The symbol's name as the market gives it; empty while it gave none.
+  std::string NameOf(const std::string& stock) const;
+
   // The answer (a /Result document's inner XML) of a securities page, or false for a page it does not serve.
   bool Answer(const std::string& page, const SimForm& form, const std::string& tdate, const std::string& stamp,
               std::string& inner);
   // The market trades volume shares of a symbol at price: resting orders that the price reaches fill in
   // arrival order, as far as the volume goes.
   void Trade(const std::string& stock, double price, int volume, const std::string& stamp);
+  // The market's quote of the symbol changed: open orders that now reach the opposite best fill there.
+  void Quoted(const std::string& stock, const std::string& stamp);
   const std::vector<Order>& Orders() const { return m_orders; }
   // Shares per unit of an order's quantity: kinds 0 and 2 trade in lots of 1000.
   static int Unit(const std::string& kind);
@@ -77,9 +106,20 @@ class CSimStockBook {
                const std::string& stamp, std::string& error);
   Order* Find(const std::string& oid);
   bool Cancel(Order& o, const std::string& stamp);
+  // Books a fill of units at price.
+  void Fill(Order& o, int units, double price, const std::string& stamp);
+  // Fills the order at the opposite best while it reaches it and volume stands there.
+  void FillAtBest(Order& o, const std::string& stamp);
+  // Whether the order reaches the opposite best the board quotes.
+  bool AtBest(const Order& o) const;
+  // The shares the account can still sell of the symbol (of trade type 9 or of the others).
+  long Sellable(const std::string& account, const std::string& stock, bool ownType) const;
 
   std::vector<Order> m_orders;
   std::vector<Conditional> m_conditionals;
+  std::vector<Holding> m_opening;
+  CSimQuoteBoard* m_board = nullptr;
+  std::function<bool(const std::string&)> m_kept;
   // Wide enough that no day of orders and fills runs them over.
   long long m_next = 1;
   long long m_fillSerial = 0;

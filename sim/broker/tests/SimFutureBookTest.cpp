@@ -126,3 +126,30 @@ TEST(SimFutureBookTest, PositionsOfHugeOrdersDoNotOverflow) {
   book.Trade("TXF", 100, 2147483647, kBookStamp);
   EXPECT_TRUE(book.Positions().empty());
 }
+
+// With the market's quotes a single contract's order that reaches the opposite best fills there, as far as the
+// contracts standing there go; a spread, which the quotes do not price, waits for a trade. Closing fills keep
+// their gain with the position.
+TEST(SimFutureBookTest, OrdersMeetTheOppositeBestAndClosedPositionsKeepTheirGain) {
+  CSimQuoteBoard board;
+  board.Quote("TXF", {"臺股期貨", 100, 100, 99, 101, 4, 3});
+  CSimFutureBook book;
+  book.UseQuoteBoard(&board);
+  Place(book, "B", "5", "102");  // 3 at the ask of 101; 2 wait
+  ASSERT_EQ(book.Orders().size(), 1u);
+  EXPECT_EQ(book.Orders()[0].matched, 3);
+  EXPECT_DOUBLE_EQ(book.Orders()[0].amount, 3 * 101.0);
+  Place(book, "S", "2", "0", "M");  // a market sell: 2 at the bid of 99
+  EXPECT_EQ(book.Orders()[1].matched, 2);
+  EXPECT_DOUBLE_EQ(book.Orders()[1].amount, 2 * 99.0);
+  // The two closed lose 2 points each; the one open stays at 101.
+  ASSERT_EQ(book.Positions().size(), 1u);
+  EXPECT_EQ(book.Positions()[0].net, 1);
+  EXPECT_DOUBLE_EQ(book.Positions()[0].realised, -4);
+  std::string inner;
+  EXPECT_TRUE(book.Answer("efOrder.aspx", {{"u0", "A001"}, {"p1", "0"}, {"p2", "TXF"}, {"p3", "B"}, {"p4", "L"},
+                                           {"p5", "200"}, {"p6", "1"}, {"p8", "R"}, {"p9", "MXF"}, {"p10", "S"}},
+                          kBookDate, kBookStamp, inner));
+  EXPECT_EQ(book.Orders()[2].matched, 0) << "a spread waits for a trade";
+  EXPECT_NE(inner.find("CommName='臺股期貨'"), std::string::npos) << inner;
+}

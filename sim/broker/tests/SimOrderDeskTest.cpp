@@ -55,6 +55,13 @@ TEST(SimOrderDeskTest, OnlyTheOrdersThatChangedGiveEventsWhereverTheyStand) {
       {"reversed", [](std::vector<CSimStockBook::Order>& b) { std::reverse(b.begin(), b.end()); }, {}},
       {"a change after", [](std::vector<CSimStockBook::Order>& b) { b[0].price = 2; }, {"OS4"}},
       {"a new one", [](std::vector<CSimStockBook::Order>& b) { b.push_back(StockOrder(9)); }, {"OS9"}},
+      // Booked and filled before the desk saw it: its booking, then its fill.
+      {"a new one filled at once",
+       [](std::vector<CSimStockBook::Order>& b) {
+         b.push_back(StockOrder(8));
+         b.back().matched = 1, b.back().amount = 508, b.back().state = CSimStockBook::kStateFilled;
+       },
+       {"OS8", "MS8"}},
   };
   for (const Step& step : steps) {
     const size_t before = desk.Events().size();

@@ -21,6 +21,7 @@ std::string Place(CSimStockBook& book, const std::string& side, const std::strin
 
 TEST(SimStockBookTest, OrdersMoveThroughTheirStatesAsTheMarketTrades) {
   CSimStockBook book;
+  book.AddOpeningHolding({"A001", "2330", "0", 2000, 1150000});  // the shares the sell sells
   Place(book, "B", "3", "580");       // buys 3 lots up to 580
   Place(book, "S", "2", "590");       // sells 2 lots from 590
   Place(book, "B", "500", "585", "1");  // buys 500 shares up to 585
@@ -75,7 +76,9 @@ TEST(SimStockBookTest, ChangesCancelsAndQueries) {
   ASSERT_TRUE(book.Answer("eQueryAll.aspx", {{"u0", "X9"}}, kDate, kStamp, inner));
   EXPECT_EQ(inner, "<Data></Data>");
   ASSERT_TRUE(book.Answer("eQueryTrade.aspx", {{"u0", "A001"}}, kDate, kStamp, inner));
-  EXPECT_NE(inner.find("<Data Type='2'><Row Type='0' StockID='2330' StockName='股票 2330' Qty0Info1='1000'"),
+  // The holding: the lot bought, held now; none asked for, none sold.
+  EXPECT_NE(inner.find("<Data Type='2'><Row Type='0' StockID='2330' StockName='' Qty0Info1='1000' Qty0Info2='0' "
+                       "Qty0Info3='0' Qty0Info4='0' Qty0Info5='1000'"),
             std::string::npos) << inner;
   EXPECT_FALSE(book.Answer("eUnknown.aspx", {}, kDate, kStamp, inner));
 }
@@ -193,4 +196,77 @@ TEST(SimStockBookTest, QuantitiesAreRangeChecked) {
                           inner));
   EXPECT_EQ(book.Orders()[0].current, 0);
   EXPECT_EQ(book.Orders()[0].state, CSimStockBook::kStateCancelled);
+}
+
+// With the market's quotes an order that reaches the opposite best fills there, as far as the volume standing there
+// goes; a cash sell needs the shares the account holds (the day before's and the day's, less its open sells).
+TEST(SimStockBookTest, OrdersMeetTheOppositeBestAndCashSellsNeedTheShares) {
+  const struct {
+    const char* name;
+    const char* side;
+    const char* orderType;
+    const char* lots;
+    const char* priceType;
+    const char* price;
+    bool booked;
+    int matched;
+    double fillPrice;
+  } kCases[] = {
+      {"a buy through the ask fills at the ask", "B", "0", "2", "L", "48.60", true, 2, 48.50},
+      {"as far as the ask's 3000 shares go", "B", "0", "5", "L", "48.60", true, 3, 48.50},
+      {"a buy under the ask waits", "B", "0", "2", "L", "48.45", true, 0, 0},
+      {"a market buy fills at the ask", "B", "0", "1", "M", "0", true, 1, 48.50},
+      {"a sell through the bid fills at the bid", "S", "0", "1", "L", "48.00", true, 1, 48.45},
+      {"a cash sell of the shares held", "S", "0", "2", "L", "49.00", true, 0, 0},
+      {"a cash sell of more than held", "S", "0", "3", "L", "49.00", false, 0, 0},
+      {"a sell without an order type is a cash sell", "S", "", "3", "L", "49.00", false, 0, 0},
+      {"a day-trade sell keeps its rules", "S", "3", "5", "L", "49.00", true, 0, 0},
+      {"a short sale keeps its rules", "S", "2", "5", "L", "49.00", true, 0, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    CSimQuoteBoard board;
+    board.Quote("2303", {"聯電", 49.00, 48.50, 48.45, 48.50, 2000, 3000});
+    CSimStockBook book;
+    book.UseQuoteBoard(&board);
+    book.AddOpeningHolding({"A001", "2303", "0", 2000, 98140});
+    std::string inner;
+    ASSERT_TRUE(book.Answer("eOrder.aspx", {{"p0", "A001"}, {"p1", "0"}, {"p2", c.orderType}, {"p3", c.side},
+                                            {"p4", "2303"}, {"p5", c.lots}, {"p6", c.priceType}, {"p7", c.price}},
+                            kDate, kStamp, inner));
+    ASSERT_EQ(book.Orders().size(), c.booked ? 1u : 0u) << inner;
+    if (!c.booked) {
+      EXPECT_NE(inner.find(std::string("CodeMsg='") + CSimStockBook::kRefusalNoShares + "'"), std::string::npos)
+          << inner;
+      continue;
+    }
+    // The answer acknowledges the booked order; the fill is its next step.
+    EXPECT_NE(inner.find("State='10'"), std::string::npos) << inner;
+    const CSimStockBook::Order& o = book.Orders()[0];
+    EXPECT_EQ(o.matched, c.matched);
+    if (c.matched > 0) EXPECT_DOUBLE_EQ(o.amount / o.matched, c.fillPrice);
+  }
+}
+
+TEST(SimStockBookTest, AnOrderAtTheBestFillsAsTheQuoteMovesNotAtTheTradesPrice) {
+  CSimQuoteBoard board;
+  board.Quote("2303", {"聯電", 49.00, 48.50, 48.45, 48.50, 2000, 2000});
+  CSimStockBook book;
+  book.UseQuoteBoard(&board);
+  Place(book, "B", "1", "600");  // an order of 2330, which the quotes of 2303 do not touch
+  std::string inner;
+  ASSERT_TRUE(book.Answer("eOrder.aspx", {{"p0", "A001"}, {"p1", "0"}, {"p3", "B"}, {"p4", "2303"}, {"p5", "3"},
+                                          {"p6", "L"}, {"p7", "48.60"}},
+                          kDate, kStamp, inner));
+  const auto& order = [&] { return book.Orders().back(); };
+  EXPECT_EQ(order().matched, 2);
+  // A trade at the bid, under the ask: the order still reaches the ask and waits for it.
+  book.Trade("2303", 48.45, 5000, kStamp);
+  EXPECT_EQ(order().matched, 2);
+  // The ask moves up to 48.55 with 1000 shares: the last lot fills there.
+  board.Quote("2303", {"聯電", 49.00, 48.45, 48.45, 48.55, 2000, 1000});
+  book.Quoted("2303", kStamp);
+  EXPECT_EQ(order().matched, 3);
+  EXPECT_DOUBLE_EQ(order().amount, 2 * 48.50 + 48.55);
+  EXPECT_EQ(book.Orders()[0].matched, 0);
 }

@@ -64,7 +64,7 @@ class SimWebReportsTest : public ::testing::Test {
     ASSERT_TRUE(Post("trade/TradeLogin.aspx", "Flag=0&Kind=0&LoginID=B223456789&Password=pw1"));
     // Each user's order of 2330; the market fills the first user's 2 of 3 lots.
     ASSERT_TRUE(Post("trade/eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2330&p5=3&p6=L&p7=600"));
-    ASSERT_TRUE(Post("trade/eOrder.aspx", "p0=B002&p1=0&p3=S&p4=2317&p5=1&p6=L&p7=150"));
+    ASSERT_TRUE(Post("trade/eOrder.aspx", "p0=B002&p1=0&p3=B&p4=2317&p5=1&p6=L&p7=150"));
     m_sim.MarketTrade("2330", 598, 2000);
   }
   static SimLoginUser User(const std::string& uid, const std::string& account) {
