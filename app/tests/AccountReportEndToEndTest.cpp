@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/AccountWindows.h"
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
 #include "controls/tests/WindowPicture.h"
@@ -51,23 +52,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The menu bar's item of a command's window: the item of the trade menu that carries the window's title.
-UINT MenuItemOf(CMainFrame* frame, UINT command) {
-  const std::string title = LoadString(kAccountWndTitleFirst + (command - kCmdAccountSettlement));
-  const CMenu* bar = frame->GetMenuBarMenu();
-  for (int i = 0; i < bar->GetMenuItemCount(); ++i) {
-    const CMenu* menu = bar->GetItem(i)->popup.get();
-    if (menu == nullptr) continue;
-    for (int j = 0; j < menu->GetMenuItemCount(); ++j)
-      if (menu->GetItem(j)->text == title) return menu->GetItem(j)->id;
-  }
-  return 0;
-}
-
 // Opens the open-interest window by its menu item as the user does and waits until its view lists rows; null
 // when it does not.
 CModeViewFutOptTFXQueryOI* OpenOpenInterest(CMainFrame* frame, int rows) {
-  const UINT item = MenuItemOf(frame, kCmdAccountOpenInterest);
+  const UINT item = AccountMenuItemOf(frame, kCmdAccountOpenInterest);
   if (item == 0 || !frame->GetMenuBar()->Choose(item)) return nullptr;
   CModeViewFutOptTFXQueryOI* positions = nullptr;
   PumpMessagesUntil(
@@ -105,7 +93,7 @@ TEST(AccountReportEndToEndTest, TheTradeMenusAccountReportsShowTheDaysTradeOfThe
   });
   // Opens a window by its menu item as the user does, and waits for its view's answer.
   auto open = [&](UINT command, int rows) -> CAccountReportView* {
-    const UINT item = MenuItemOf(frame, command);
+    const UINT item = AccountMenuItemOf(frame, command);
     if (item == 0 || !frame->GetMenuBar()->Choose(item)) {
       ADD_FAILURE() << "the menu item of " << command << " (" << item << ") was not chosen";
       return nullptr;
@@ -207,7 +195,7 @@ TEST(AccountReportEndToEndTest, TheTradeMenusAccountReportsShowTheDaysTradeOfThe
   EXPECT_EQ(broker->RequestCount("trade/eUnGains.aspx"), asked + 1);
 
   // The futures equity window shows the broker's statement of the futures account, without its wrapper.
-  const UINT equityItem = MenuItemOf(frame, kCmdAccountEquity);
+  const UINT equityItem = AccountMenuItemOf(frame, kCmdAccountEquity);
   ASSERT_TRUE(equityItem != 0 && frame->GetMenuBar()->Choose(equityItem));
   CModeViewFutOptPrivilege* equity = nullptr;
   ASSERT_TRUE(PumpMessagesUntil(
@@ -246,7 +234,7 @@ TEST(AccountReportEndToEndTest, TheTradeMenusAccountReportsShowTheDaysTradeOfThe
   SavePicture(equity->GetParent(), "account-equity-e2e.png");
 
   // The Hong Kong holding window asks the trade service of the frame's current trade pane.
-  const UINT hkItem = MenuItemOf(frame, kCmdAccountHKHolding);
+  const UINT hkItem = AccountMenuItemOf(frame, kCmdAccountHKHolding);
   ASSERT_TRUE(hkItem != 0 && frame->GetMenuBar()->Choose(hkItem));
   CModeViewHKStockHolding* hk = nullptr;
   ASSERT_TRUE(PumpMessagesUntil(
@@ -263,7 +251,7 @@ TEST(AccountReportEndToEndTest, TheTradeMenusAccountReportsShowTheDaysTradeOfThe
 
   // The holding window lists the bought stock in the full report with its quote kept live; a click on the held
   // quantity opens the trade bar with the sell of it at the quote's bid.
-  const UINT holdingItem = MenuItemOf(frame, kCmdAccountHolding);
+  const UINT holdingItem = AccountMenuItemOf(frame, kCmdAccountHolding);
   ASSERT_TRUE(holdingItem != 0 && frame->GetMenuBar()->Choose(holdingItem));
   CModeViewStockHolding* holding = nullptr;
   ASSERT_TRUE(PumpMessagesUntil(
