@@ -125,8 +125,10 @@ TEST_F(MITEndToEndTest, ATaskOnTheMITHostIsSentToTheBrokerWhenTheMarketTouchesIt
   ASSERT_EQ(MitCodes(notices), (std::vector<int>{MIT_NOTIFY_ADDED, MIT_NOTIFY_TOUCHED}));
   EXPECT_EQ(notices[1].Ids(), "E2E-1");
 
+  // The engine sends after its pass has told the touch: the order reaches the broker just after the notice.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return broker_->StockOrders().size() == booked + 1; }, kDemoWaitMs))
+      << "the touched order reached the broker";
   const std::vector<CSimStockBook::Order> book = broker_->StockOrders();
-  ASSERT_EQ(book.size(), booked + 1) << "the touched order reached the broker";
   EXPECT_EQ(book.back().stock, kMitCode);
   EXPECT_EQ(book.back().account, kDemoStockAccount);
   EXPECT_EQ(book.back().side, "B");
