@@ -7,6 +7,7 @@
 #include "app/ShellConstants.h"
 #include "app/UrlMacros.h"
 #include "config/ColorSet.h"
+#include "data/SystemFileStore.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/WinError.h"
 #include "platform/core/RegistryStore.h"
@@ -64,9 +65,10 @@ const std::vector<std::string>& CFrameDataUtil::UserDataFolders() {
 
 const std::vector<std::string>& CFrameDataUtil::UserDataFiles() {
   static const std::vector<std::string> files = {
-      "kvSysFile.dll",   "kvSysTitle.dll",     "TitleList.xml",  "SymbolList.xml", "AutoPlayList.xml",
-      "SysParam.xml",    "BookMark.xml",       "minimode.xml",   "MiniTradeQuote.xml", "ChartStyle.xml",
-      "OrderBucket.xml", "CommonPage.xml",     "AlertList.xml",  "TradeSetting.xml", "StrategyHistory.xml"};
+      CSystemFileStore::kSystemFile, CSystemFileStore::kTitleFile, "TitleList.xml",  "SymbolList.xml",
+      "AutoPlayList.xml",            "SysParam.xml",               "BookMark.xml",   "minimode.xml",
+      "MiniTradeQuote.xml",          "ChartStyle.xml",             "OrderBucket.xml", "CommonPage.xml",
+      "AlertList.xml",               "TradeSetting.xml",           "StrategyHistory.xml"};
   return files;
 }
 

@@ -147,7 +147,11 @@ BOOL CSysParam::LoadFile(const std::string& path) {
   for (const char* name : kRequired) complete = complete && root.attribute(name);
   if (!complete) {
     m_saveSettingByAcc = byAccount;
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSysParam::LoadFile %s is missing or not a parameter file", path.c_str());
+    // A user who never saved the parameters has no file yet: that is the defaults' case, not a fault.
+    if (!PathExists(path))
+      KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CSysParam::LoadFile %s is not saved yet: the defaults apply", path.c_str());
+    else
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSysParam::LoadFile %s is not a parameter file", path.c_str());
     return FALSE;
   }
   m_invalidIdType = Read16(root.attribute("InvalidIDType"));

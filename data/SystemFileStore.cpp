@@ -78,16 +78,25 @@ BOOL CSystemFileStore::MoveSystemFiles(const std::string& userData, const std::s
   const fs::path systemFile = u / kSystemFile;
   const fs::path oldFile = u / kOldSystemFile;
   bool ok = true;
-  if (!Exists(u / kTitleFile)) ok = Copy(source, u / kTitleFile) && ok;
+  const bool installed = Exists(source);
+  bool missed = false;  // a copy of the install folder's file was wanted but it has none
+  auto copyInstalled = [&](const fs::path& to) {
+    if (installed) ok = Copy(source, to) && ok;
+    else missed = true;
+  };
+  if (!Exists(u / kTitleFile)) copyInstalled(u / kTitleFile);
   if (!Exists(u / StoreName(lang))) {
     if (!Exists(systemFile)) {
       if (Exists(oldFile))
         ok = RenameThroughTemporary(oldFile, systemFile) && ok;
       else
-        ok = Copy(source, systemFile) && ok;
+        copyInstalled(systemFile);
     }
     if (Exists(systemFile)) ok = CopyFileToStore(systemFile.string(), userData, StoreName(lang)) && ok;
   }
   if (Exists(systemFile)) ok = RenameThroughTemporary(systemFile, oldFile) && ok;
+  if (missed)
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CSystemFileStore: %s has no %s: no copy of it is made", install.c_str(),
+              kInstallFile);
   return ok ? TRUE : FALSE;
 }

@@ -10,19 +10,22 @@
 
 class CSystemFileStore {
  public:
-  static constexpr const char* kTitleFile = "kvSysTitle.dll";
-  static constexpr const char* kSystemFile = "kvSysFile.dll";
-  static constexpr const char* kOldSystemFile = "OldkvSysFile.dll";
-  static constexpr const char* kInstallFile = "reZididu.dll";
+  // The files by the names shared modules have on this system ("lib<name>.so" where Windows has "<name>.dll").
+  static constexpr const char* kTitleFile = "libkvSysTitle.so";
+  static constexpr const char* kSystemFile = "libkvSysFile.so";
+  static constexpr const char* kOldSystemFile = "OldlibkvSysFile.so";
+  static constexpr const char* kInstallFile = "libreZididu.so";
 
   // "KvSysFileSQLite<lang>.db".
   static std::string StoreName(const std::string& lang);
   // The move at a login: userData U, install folder B.
-  // 1. Without U/kvSysTitle.dll, B's file is copied there.
-  // 2. Without the store: U/kvSysFile.dll comes from U/OldkvSysFile.dll (renamed back) or from B's file, and
+  // 1. Without U's title file, B's file is copied there.
+  // 2. Without the store: U's system file comes from U's old system file (renamed back) or from B's file, and
   //    fills the store.
-  // 3. U/kvSysFile.dll, when there, becomes U/OldkvSysFile.dll.
-  // FALSE when a step failed (logged); the steps after a failed one still run where they can.
+  // 3. U's system file, when there, becomes U's old system file.
+  // An install folder without its file (this system builds that library into the program) copies nothing:
+  // logged once as information, no failure. FALSE when a step failed (logged); the steps after a failed one
+  // still run where they can.
   static BOOL MoveSystemFiles(const std::string& userData, const std::string& install, const std::string& lang);
   // Fills the store in folder with the file's content under the file's name; FALSE when either fails.
   static BOOL CopyFileToStore(const std::string& file, const std::string& folder, const std::string& storeName);

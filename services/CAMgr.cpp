@@ -84,7 +84,9 @@ void CCAMgr::SetPathWhenEmpty() {
 std::string CCAMgr::LoadXMLContent() const {
   std::string stored;
   if (!ReadFileContent(m_strPath, &stored)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CCAMgr::LoadXMLContent !FileEnc.Open, strPath=[%s]", m_strPath.c_str());
+    // Before the user's first save of the certificate settings there is no file: that is no fault.
+    KVLogLine(KVLOG_MAIN, PathExists(m_strPath) ? KVLOG_FAILURE : KVLOG_INFO,
+              "CCAMgr::LoadXMLContent !FileEnc.Open, strPath=[%s]", m_strPath.c_str());
     return std::string();
   }
   // The enciphered text is one line; its lines are joined without separators.
@@ -111,7 +113,8 @@ bool CCAMgr::LoadData() {
   SetPathWhenEmpty();
   std::string content = LoadXMLContent();
   if (content.empty()) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CCAMgr::LoadData() strContent.IsEmpty()");
+    KVLogLine(KVLOG_MAIN, PathExists(m_strPath) ? KVLOG_FAILURE : KVLOG_INFO,
+              "CCAMgr::LoadData() strContent.IsEmpty()");
     return false;
   }
   pugi::xml_document doc;

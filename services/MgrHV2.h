@@ -135,8 +135,11 @@ class CMgrHV2 : public CMgrObj {
   BOOL SetupAccountCA(int type, const std::string& uid);
   // Hands each distinct certificate (signer, key and plug-in) of the service's accounts of the type (or of every
   // type) to handle, with the account's certificate owner; the number handed. unit starts the failure lines.
+  // An account without a certificate record (one whose kind needs none) is a failure line only where
+  // reportMissing: the login's set-up reports it, the walks that follow it skip such an account quietly.
   int ForEachCertificateOf(ITSObject* object, int type, const char* unit,
-                           const std::function<void(const HVP_CAINFO& record, const std::string& owner)>& handle);
+                           const std::function<void(const HVP_CAINFO& record, const std::string& owner)>& handle,
+                           bool reportMissing = true);
   // Signs the record's text with its plug-in and has the broker check it; TRUE when the broker accepted it. The
   // last error text then holds the broker's answer, on FALSE the reason.
   BOOL SignCheck(ITSObject* object, const HVP_CAINFO& record);

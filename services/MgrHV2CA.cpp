@@ -41,7 +41,7 @@ std::string CertificateOwner(const AccInfo& account) {
 
 int CMgrHV2::ForEachCertificateOf(
     ITSObject* object, int type, const char* unit,
-    const std::function<void(const HVP_CAINFO& record, const std::string& owner)>& handle) {
+    const std::function<void(const HVP_CAINFO& record, const std::string& owner)>& handle, bool reportMissing) {
   if (object == nullptr) return 0;
   // The keys hold signer keys: a list that is wiped at the end.
   std::vector<std::string> seen;
@@ -61,7 +61,7 @@ int CMgrHV2::ForEachCertificateOf(
     HVP_CAINFO record;
     std::memset(&record, 0, sizeof record);
     if (!object->GetCAInfo(kind, owner.c_str(), &record)) {
-      MainLog()(KVLOG_FAILURE).Write("%s Get CAInfo Info Fail", unit);
+      if (reportMissing) MainLog()(KVLOG_FAILURE).Write("%s Get CAInfo Info Fail", unit);
       continue;
     }
     std::string key = CertificateKey(record, owner);

@@ -177,7 +177,7 @@ BOOL CMgrHV2::NotifyCertExpiry(int type) {
     if (!CheckCertExpiry(record.type, owner, &expiry)) return;
     const std::string text = CertNoticeText(expiry, CertDisplayNameOf(owner), owner);
     if (!text.empty()) ShowCertNotice(text, expiry.state != CertExpiry::kNoDate);
-  });
+  }, false);
   return TRUE;
 }
 
@@ -211,7 +211,7 @@ int CMgrHV2::PromptCertRenewal(int type) {
     if (deal == nullptr || !deal->InvokeCaWeb(RecordFieldText(record.signer, sizeof record.signer), owner, 0)) {
       MainLog()(KVLOG_FAILURE).Write("PromptCertRenewal() the broker's certificate page cannot be opened");
     }
-  });
+  }, false);
   return 1;
 }
 

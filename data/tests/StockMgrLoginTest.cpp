@@ -196,7 +196,18 @@ TEST_F(SystemFileStoreTest, WithoutAnyFileTheInstalledOneFillsTheStore) {
   EXPECT_EQ(Stored(), "install");
   EXPECT_EQ(Content(CSystemFileStore::kOldSystemFile), "install");
   // No temporary name is left behind.
-  EXPECT_EQ(Content("OldkvSysFile.dll.moving"), "none");
+  EXPECT_EQ(Content((std::string(CSystemFileStore::kOldSystemFile) + ".moving").c_str()), "none");
+}
+
+// This system builds the library the install folder's file comes from into the program: without that file
+// nothing is copied, and that is no failed step.
+TEST_F(SystemFileStoreTest, WithoutTheInstalledFileNothingIsCopiedAndNoStepFails) {
+  TempFolder bare{"bare-install"};
+  ASSERT_TRUE(CSystemFileStore::MoveSystemFiles(user_.Path(), bare.Path(), "TW"));
+  EXPECT_EQ(Content(CSystemFileStore::kTitleFile), "none");
+  EXPECT_EQ(Content(CSystemFileStore::kSystemFile), "none");
+  EXPECT_EQ(Content(CSystemFileStore::kOldSystemFile), "none");
+  EXPECT_EQ(Stored(), "none");
 }
 
 }  // namespace

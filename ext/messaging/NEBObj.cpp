@@ -136,7 +136,13 @@ NEBSalesAuth* NEBGetSalesAuth(const NEB_SALES_REQUEST* request) {
   const std::string text = RecordFieldText(request->text, NEB_SALES_FIELD);
   const std::string path = (folder.empty() ? std::string(".") : folder) + "/" + kNebSalesFile;
   pugi::xml_document doc;
-  if (!doc.load_file(path.c_str())) {
+  const pugi::xml_parse_result loaded = doc.load_file(path.c_str());
+  // An installation whose users are no sales staff has no sales file: no account list, as for a refusal.
+  if (loaded.status == pugi::status_file_not_found) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "NEBGetSalesAuth: %s has no sales file: no sales accounts", folder.c_str());
+    return nullptr;
+  }
+  if (!loaded) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "NEBGetSalesAuth: the sales file of %s does not load", folder.c_str());
     return nullptr;
   }

@@ -518,11 +518,13 @@ void CTradeReportPaneImpl::OnKvsNotify(int type, const BYTE* record) {
     const char* start = reinterpret_cast<const char*>(record + kKvsRecordTextOffset);
     const std::string text(start, strnlen(start, kKvsRecordSize - kKvsRecordTextOffset));
     int action = 0;
-    if (!ParseLoginStateText(text, &action, &tsid) || tsid.empty()) {
+    if (!ParseLoginStateText(text, &action, &tsid)) {
       KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPaneImpl::OnKvsNotify() bad login state %s", text.c_str());
       return;
     }
-    if (action != kReportKvsActionLoggedOut && action != kReportKvsActionLoggedIn) return;
+    // The login service's own states (its connection's steps) name no trade service and are not the pane's:
+    // only a login or a logout of a service changes its accounts.
+    if (tsid.empty() || (action != kReportKvsActionLoggedOut && action != kReportKvsActionLoggedIn)) return;
     loggedIn = action == kReportKvsActionLoggedIn;
   } else if (type == kKvsTypeTradeLogin) {
     KVS_TSLOGIN_NOTIFY change{};
