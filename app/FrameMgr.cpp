@@ -100,6 +100,7 @@
 #include "frame/MainFrame.h"
 #include "pages/PageNoList.h"
 #include "frame/MapMgr.h"
+#include "frame/ReportMapMgr.h"
 #include "controls/SymbolFinder.h"
 #include "pages/model/UserListStore.h"
 #include "frame/Monitor.h"
@@ -338,6 +339,10 @@ BOOL CFrameMgr::Init(int addOnFrames) {
     CFrameMgr* live = CFrameMgr::GetLive();
     return live != nullptr && live->LoadModuleMaps(doc) != FALSE;
   };
+  configServices.loadReportMaps = [](const pugi::xml_document& doc) {
+    CFrameMgr* live = CFrameMgr::GetLive();
+    return live != nullptr && live->LoadReportMaps(doc) != FALSE;
+  };
   ConfigXmlMgr().SetServices(std::move(configServices));
   // The configured menus every main frame builds its menu bar from.
   if (!ConfigXmlMgr().Load())
@@ -467,24 +472,51 @@ void CFrameMgr::EndTradeManagers() {
   caMgr_.reset();
 }
 
-BOOL CFrameMgr::LoadModuleMaps(const pugi::xml_document& doc) {
-  if (moduleMaps_ == nullptr) moduleMaps_ = std::make_unique<CMapMgr>();
-  moduleMaps_->RemoveAll();
+namespace {
+
+// What reading a map tells the rest of the program: its links' descriptions and its nodes' page numbers.
+MapLoadHooks ModuleMapHooks() {
   MapLoadHooks hooks;
   hooks.setText = [](const std::string& link, const std::string& desc) { ConfigXmlMgr().SetText(link, desc); };
   // A map node's page number is the page-number table's second choice, after the menus' and the user's own.
   hooks.setPageNumber = [](int number, const std::string& link, const std::string& desc) {
     CPageNoList::SetFallback(number, link, desc);
   };
-  if (!moduleMaps_->Load(doc, GetFullMenuKey(), hooks)) {
+  return hooks;
+}
+
+// The sales-menu version the login names (its extra value "SalesMenu"); empty when it names none.
+std::string SalesMenuVersion() {
+  std::vector<char> buffer(kSalesMenuValueSize, '\0');
+  if (!KVSGetUserExtraValue("", "SalesMenu", buffer.data(), static_cast<int>(buffer.size()))) return std::string();
+  buffer.back() = '\0';
+  return std::string(buffer.data());
+}
+
+}  // namespace
+
+BOOL CFrameMgr::LoadModuleMaps(const pugi::xml_document& doc) {
+  if (moduleMaps_ == nullptr) moduleMaps_ = std::make_unique<CMapMgr>();
+  moduleMaps_->RemoveAll();
+  if (!moduleMaps_->Load(doc, GetFullMenuKey(), ModuleMapHooks())) {
     MainLog()(kLogInfo).Write("CFrameMgr the application XML has no module maps");
     return FALSE;
   }
   return TRUE;
 }
 
+BOOL CFrameMgr::LoadReportMaps(const pugi::xml_document& doc) {
+  if (reportMaps_ == nullptr) reportMaps_ = std::make_unique<CReportMapMgr>();
+  if (!reportMaps_->Load(doc, SalesMenuVersion(), ModuleMapHooks())) {
+    MainLog()(kLogInfo).Write("CFrameMgr the application XML has no sales-menu maps");
+    return FALSE;
+  }
+  return TRUE;
+}
+
 BOOL CFrameMgr::GetModuleMap(int mapId, CKVMap& out) const {
-  return moduleMaps_ != nullptr && moduleMaps_->GetMap(mapId, out) ? TRUE : FALSE;
+  const CMapMgr* maps = CConfigXmlMgr::GetMapByID(mapId) == MapKind::Report ? reportMaps_.get() : moduleMaps_.get();
+  return maps != nullptr && maps->GetMap(mapId, out) ? TRUE : FALSE;
 }
 
 const CMainMenuInfo* CFrameMgr::SymbolMenuDefinition(int symbolType, int subType, const std::string& symbolId) {

@@ -40,6 +40,7 @@ class CkvDoc;
 class CKVMap;
 class CMainMenuInfo;
 class CMapMgr;
+class CReportMapMgr;
 class CRegistrySaveBatch;
 class ISymbolFinder;
 class CMainFrame;
@@ -326,7 +327,8 @@ class CFrameMgr : public CWnd {
   BOOL IsRelogin() const { return relogin_ ? TRUE : FALSE; }
   // Clears the relogin state and hands over its pending symbol ids ("" when none).
   std::string TakePendingReloginSymbols();
-  // The module maps of the application XML (read with the configuration's menus); FALSE when there is none.
+  // The module maps of the application XML (read with the configuration's menus), the sales-menu maps for the
+  // ids they serve (1500 to 1506); FALSE when there is none.
   BOOL GetModuleMap(int mapId, CKVMap& out) const;
   // Opens a link of the frames' external form ("ohttp://", "ohttps://") or a plain web address in the
   // desktop's browser; FALSE (logged) for anything that is not a web address or when the desktop cannot.
@@ -526,6 +528,7 @@ class CFrameMgr : public CWnd {
   LRESULT OnActPopupNotify(WPARAM code, LPARAM popup);
   void CloseActPopup(CActPopupControl* popup);
   BOOL LoadModuleMaps(const pugi::xml_document& doc);
+  BOOL LoadReportMaps(const pugi::xml_document& doc);
 
   int addOnFrames_ = 0;
   int startFrameCap_ = 0;
@@ -586,6 +589,7 @@ class CFrameMgr : public CWnd {
   bool relogin_ = false;
   std::string reloginSymbols_;
   std::unique_ptr<CMapMgr> moduleMaps_;
+  std::unique_ptr<CReportMapMgr> reportMaps_;
   // From the close on, the registry's saves wait for the frame manager's end: the exit writes its files once.
   std::unique_ptr<CRegistrySaveBatch> exitSave_;
   std::unique_ptr<CMainMenuInfo> symbolMenu_;

@@ -151,6 +151,8 @@ constexpr int kInfoWebUser = 16;
 constexpr int kInfoHelpUser = 23;
 constexpr int kLoginInfoRealTimeId = 28;
 constexpr int kUserInfoBufferSize = 1024;
+// The login's extra value "SalesMenu" (the sales-menu version) is read into a buffer of this size.
+constexpr int kSalesMenuValueSize = 1024;
 
 // The text a user without features sends.
 inline constexpr const char* kNoFeatures = "@ZR@";

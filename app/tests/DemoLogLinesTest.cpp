@@ -95,6 +95,7 @@ TEST_F(DemoLogLinesTest, TheStatesOfADemoLoginAreNoFailureLinesAndAreToldOnce) {
       {"no sales file", "NEBGetSalesAuth", "has no sales file", 1},
       {"no saved certificate settings", "CCAMgr::LoadXMLContent", "CCAMgr::LoadXMLContent !FileEnc.Open", 1},
       {"the login service's own connection steps", "bad login state", nullptr, 0},
+      {"the order-return workspace's sales-menu map", "no module map", nullptr, 0},
       {"an account without a certificate, after the set-up said so", "PromptCertRenewal()", nullptr, 0},
   };
   for (const auto& s : states) {
