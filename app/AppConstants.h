@@ -61,6 +61,10 @@ inline constexpr const char* kInstanceMutexGuid = "E24078EE-475B-4031-B3AF-52DAC
 // The frame manager's window class is this text followed by the edition code.
 inline constexpr const char* kFrameMgrClassPrefix = "VESKAFrameMgr";
 
+// The zone the program keeps its time in, whatever zone the machine keeps: the market's, Taipei time (UTC+8, no
+// daylight saving since 1979), which the server clock tells. The logs a user reads and the status clock agree.
+inline constexpr const char* kMarketTimeZone = "CST-8";
+
 // Log levels of the program's log lines.
 constexpr DWORD kLogFailure = 8;
 constexpr DWORD kLogNotice = 16;

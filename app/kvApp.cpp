@@ -228,6 +228,9 @@ void CkvApp::SetArguments(const std::vector<std::string>& args) {
 }
 
 BOOL CkvApp::InitInstance() {
+  // The market's clock is the program's before anything tells a time: the crash log's offset, the log lines,
+  // the communication logs and the status clock then share one zone.
+  SetProgramTimeZone(kMarketTimeZone);
   // 1. The crash handler first, so nothing that follows can crash unrecorded.
   std::string logFolder = ResolveAppPath("Log");
   if (!InstallProgramCrashHandler(logFolder))
@@ -978,6 +981,7 @@ int CkvApp::ExitInstance() {
   ForgetRun();
   GetUserSettings() = CUserSettings();
   CKvcMgr::Renew();
+  RestoreMachineTimeZone();
   int code = CWinApp::ExitInstance();
   // A thread that never ended may still use what static destructors would free: end here, without them.
   if (CKvcMgr::ServiceThreadLeftRunning() || !workersEnded) std::_Exit(code);

@@ -1,6 +1,8 @@
 // What the demo's own logs say of a start and a trade login through the program's start-up: a state the demo is
 // in (no saved parameters yet, no system file or sales file on this system, the login service's own connection
-// steps, an account whose kind needs no certificate) is no failure line, and is told once at its normal level.
+// steps, an account whose kind needs no certificate) is no failure line, and is told once at its normal level;
+// every time the logs a user reads give (the main log, the communication logs, the trade-service log) is the
+// market's, Taipei time, as the status clock's is, on a machine in any zone.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,9 @@ namespace fs = std::filesystem;
 
 constexpr std::uint64_t kLogLinesMarketSeed = 104;
 constexpr int kLogLinesMarketRate = 40;
+// Taipei keeps UTC+8 all year: the reference the test reckons the market's time with.
+constexpr std::time_t kTaipeiOffsetSeconds = 8 * 3600;
+constexpr std::time_t kSecondsPerDay = 24 * 3600;
 
 std::vector<std::string> Lines(const fs::path& file) {
   std::vector<std::string> lines;
@@ -55,6 +60,39 @@ int Count(const std::vector<std::string>& lines, char level, const std::string& 
   for (const std::string& line : lines)
     if (LevelOf(line) == level && line.find(text) != std::string::npos) ++count;
   return count;
+}
+
+// "YYYY-MM-DD HH:MM:SS" read as Taipei time; nothing when the text is not one.
+std::optional<std::time_t> TaipeiMoment(const std::string& text) {
+  std::tm t{};
+  std::istringstream in(text.substr(0, 19));
+  in >> std::get_time(&t, "%Y-%m-%d %H:%M:%S");
+  if (in.fail()) return std::nullopt;
+  return timegm(&t) - kTaipeiOffsetSeconds;
+}
+
+// The second of the day of "HH:MM:SS" at the start of a text, or -1.
+int SecondOfDay(const std::string& text) {
+  std::tm t{};
+  std::istringstream in(text.substr(0, 8));
+  in >> std::get_time(&t, "%H:%M:%S");
+  return in.fail() ? -1 : t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec;
+}
+
+// Whether a Taipei second of the day lies between two moments (a run may pass midnight).
+bool TaipeiSecondWithin(int second, std::time_t from, std::time_t to) {
+  for (std::time_t t = from; t <= to; ++t)
+    if (static_cast<int>((t + kTaipeiOffsetSeconds) % kSecondsPerDay) == second) return true;
+  return false;
+}
+
+std::string TaipeiDate(std::time_t t) {
+  const std::time_t shifted = t + kTaipeiOffsetSeconds;
+  std::tm utc{};
+  gmtime_r(&shifted, &utc);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y%m%d", &utc);
+  return text;
 }
 
 class DemoLogLinesTest : public ::testing::Test {
@@ -106,6 +144,63 @@ TEST_F(DemoLogLinesTest, TheStatesOfADemoLoginAreNoFailureLinesAndAreToldOnce) {
     }
   }
   for (const std::string& line : log) EXPECT_EQ(line.find(".dll"), std::string::npos) << line;
+}
+
+TEST_F(DemoLogLinesTest, TheLogsAUserReadsTellTheMarketsTimeAsTheStatusClockDoes) {
+  // The demo's own market, whose server clock tells the wall-clock time (a test's driven market would not).
+  DemoProgram program("demo-log-times");
+  const std::time_t from = std::time(nullptr);
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CStatusBar* bar = frame->GetStatusBar();
+  ASSERT_NE(bar, nullptr);
+  // The pane shows " HH:MM:SS ".
+  std::string clock;
+  ASSERT_TRUE(PumpMessagesUntil([&] {
+    clock = bar->GetPaneText(bar->CommandToIndex(kPaneClock));
+    return clock.size() > 1 && SecondOfDay(clock.substr(1)) >= 0;
+  }, kDemoWaitMs)) << clock;
+  const std::vector<std::string> mainLog = LogLines(program.Install() / "Log", "Kv_");
+  const std::vector<std::string> tradeLog = LogLines(program.Install() / "Log", "TS_");
+  std::vector<std::string> commTimes;
+  for (const char* day : {"CommRT", "CommActRpt"}) {
+    for (const std::string& line : Lines(program.Install() / "CommLog" / (day + TaipeiDate(from) + ".xml"))) {
+      const size_t at = line.find("Time=\"");
+      if (at != std::string::npos) commTimes.push_back(line.substr(at + 6, 19));
+    }
+  }
+  const std::time_t to = std::time(nullptr);
+
+  EXPECT_TRUE(TaipeiSecondWithin(SecondOfDay(clock.substr(1)), from - 1, to + 1)) << "the clock shows " << clock;
+  EXPECT_TRUE(fs::exists(program.Install() / "Log" / ("Kv_" + TaipeiDate(from) + ".log")))
+      << "the main log's file is named by the market's day";
+  ASSERT_FALSE(mainLog.empty());
+  ASSERT_FALSE(tradeLog.empty());
+  ASSERT_GE(commTimes.size(), 2u) << "both communication logs of the market's day";
+  for (const std::string& line : mainLog) {
+    const std::optional<std::time_t> at = TaipeiMoment(line);
+    ASSERT_TRUE(at.has_value()) << line;
+    EXPECT_TRUE(*at >= from - 1 && *at <= to + 1) << line;
+  }
+  for (const std::string& time : commTimes) {
+    const std::optional<std::time_t> at = TaipeiMoment(time);
+    ASSERT_TRUE(at.has_value()) << time;
+    EXPECT_TRUE(*at >= from - 1 && *at <= to + 1) << time;
+  }
+  int stamped = 0;
+  for (const std::string& line : tradeLog) {
+    // The lines of a request's whole answer follow its stamped line.
+    const int second = SecondOfDay(line);
+    if (second < 0) continue;
+    ++stamped;
+    EXPECT_TRUE(TaipeiSecondWithin(second, from - 1, to + 1)) << line;
+  }
+  EXPECT_GT(stamped, 0);
+
+  // The program's end gives the process back the machine's zone.
+  program.Stop();
+  ASSERT_NE(std::getenv("TZ"), nullptr);
+  EXPECT_STREQ(std::getenv("TZ"), "UTC+5");
 }
 
 }  // namespace

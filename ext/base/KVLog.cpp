@@ -65,14 +65,21 @@ std::time_t Now() {
   return source != nullptr ? source() : std::time(nullptr);
 }
 
+// Moves on at each KVLogInit: the program may have set its zone since a thread last converted a second, so
+// what the threads keep of earlier seconds is converted again.
+std::atomic<unsigned> g_zoneGeneration{0};
+
 // The broken-down local time of the last second a thread asked for: a burst of lines in one second converts
 // the clock once.
 const std::tm& LocalTimeOf(std::time_t t) {
   thread_local std::time_t second = -1;
+  thread_local unsigned generation = 0;
   thread_local std::tm tm{};
-  if (t != second) {
+  const unsigned current = g_zoneGeneration.load(std::memory_order_relaxed);
+  if (t != second || generation != current) {
     localtime_r(&t, &tm);
     second = t;
+    generation = current;
   }
   return tm;
 }
@@ -113,12 +120,15 @@ const std::string& ThreadTag() {
 // a burst of lines formats the clock once a second.
 struct SecondTexts {
   std::time_t second = -1;
+  unsigned generation = 0;
   std::string date, time;
 };
 
 const SecondTexts& TextsOf(std::time_t t) {
   thread_local SecondTexts texts;
-  if (t != texts.second) {
+  const unsigned current = g_zoneGeneration.load(std::memory_order_relaxed);
+  if (t != texts.second || texts.generation != current) {
+    texts.generation = current;
     const std::tm& tm = LocalTimeOf(t);
     texts.date = StrFormat("%04d-%02d-%02d ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
     texts.time = StrFormat("%02d:%02d:%02d.", tm.tm_hour, tm.tm_min, tm.tm_sec);
@@ -411,6 +421,7 @@ BOOL KVLogInit(const std::string& folder, int options, DWORD levelMask, BOOL enc
     return FALSE;
   }
   PurgeOldFiles(folder, periodDays);
+  g_zoneGeneration.fetch_add(1, std::memory_order_relaxed);
   Settings settings;
   settings.options = options;
   settings.mask = levelMask;

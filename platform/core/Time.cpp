@@ -1,6 +1,9 @@
 #include "platform/core/Time.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -35,6 +38,18 @@ std::string FormatTm(const std::tm& tm, const char* pattern) {
   return std::string();
 }
 
+// The TZ value the process had before the program set its own zone (nullopt inside: TZ was not set).
+struct MachineZone {
+  std::mutex lock;
+  bool saved = false;
+  std::optional<std::string> value;
+};
+
+MachineZone& Machine() {
+  static MachineZone zone;
+  return zone;
+}
+
 }  // namespace
 
 std::uint64_t GetTickCount64() {
@@ -53,6 +68,29 @@ void GetLocalTime(SYSTEMTIME* out) {
   std::tm tm{};
   localtime_r(&t, &tm);
   FillSystemTime(tm, ms, out);
+}
+
+void SetProgramTimeZone(const std::string& zone) {
+  MachineZone& machine = Machine();
+  std::lock_guard<std::mutex> guard(machine.lock);
+  if (!machine.saved) {
+    const char* current = std::getenv("TZ");
+    machine.value = current != nullptr ? std::optional<std::string>(current) : std::nullopt;
+    machine.saved = true;
+  }
+  setenv("TZ", zone.c_str(), 1);
+  // localtime_r need not read TZ again by itself.
+  tzset();
+}
+
+void RestoreMachineTimeZone() {
+  MachineZone& machine = Machine();
+  std::lock_guard<std::mutex> guard(machine.lock);
+  if (!machine.saved) return;
+  if (machine.value) setenv("TZ", machine.value->c_str(), 1);
+  else unsetenv("TZ");
+  machine.saved = false;
+  tzset();
 }
 
 void GetSystemTime(SYSTEMTIME* out) {

@@ -27,6 +27,12 @@ struct SYSTEMTIME {
 void GetLocalTime(SYSTEMTIME* out);
 void GetSystemTime(SYSTEMTIME* out);  // UTC
 
+// The zone the program keeps its local time in, whatever zone the machine keeps: from the call on, every local
+// calendar of the process (log lines and their files' dates, clocks, CTime, GetLocalTime) is the zone's. zone:
+// POSIX TZ rules ("CST-8"). RestoreMachineTimeZone gives the process back the zone it had before the first call.
+void SetProgramTimeZone(const std::string& zone);
+void RestoreMachineTimeZone();
+
 class CTimeSpan {
  public:
   CTimeSpan() = default;

@@ -119,4 +119,41 @@ TEST_F(TaipeiTime, SystemTimeLocalAndUtcAgree) {
   EXPECT_EQ(local.wDayOfWeek + 1, fromLocal.GetDayOfWeek());
 }
 
+// The program's zone holds for every local calendar of the process, a second setting included, and the end
+// gives back the zone the machine had, set or not.
+TEST(ProgramTimeZone, EveryLocalTimeIsTheProgramsUntilTheMachinesZoneIsGivenBack) {
+  const char* outer = std::getenv("TZ");
+  const std::string outerZone = outer != nullptr ? outer : "";
+  const bool outerSet = outer != nullptr;
+  // 2026-12-31 20:00:00 UTC: already 1 January in Taipei, still 31 December five hours west of Greenwich.
+  const std::time_t moment = 1798747200;
+  const struct {
+    const char* machine;  // null: TZ not set
+    int machineDay, machineHour;
+  } cases[] = {{"UTC+5", 31, 15}, {nullptr, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.machine != nullptr ? c.machine : "no TZ");
+    if (c.machine != nullptr) setenv("TZ", c.machine, 1);
+    else unsetenv("TZ");
+    tzset();
+    SetProgramTimeZone("CST-8");
+    EXPECT_EQ(CTime(moment).GetDay(), 1);
+    EXPECT_EQ(CTime(moment).GetHour(), 4);
+    SetProgramTimeZone("UTC0");
+    EXPECT_EQ(CTime(moment).GetHour(), 20);
+    RestoreMachineTimeZone();
+    EXPECT_EQ(std::getenv("TZ") != nullptr, c.machine != nullptr);
+    if (c.machine != nullptr && std::getenv("TZ") != nullptr) {
+      EXPECT_STREQ(std::getenv("TZ"), c.machine);
+    }
+    if (c.machine != nullptr) {  // with no TZ the machine's own zone file decides
+      EXPECT_EQ(CTime(moment).GetDay(), c.machineDay);
+      EXPECT_EQ(CTime(moment).GetHour(), c.machineHour);
+    }
+  }
+  if (outerSet) setenv("TZ", outerZone.c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
+}
+
 }  // namespace
