@@ -131,10 +131,16 @@ TrustedCertificates& Trusted() {
   return trusted;
 }
 
-// Only a fault the engine lets be overridden, and only for the very certificate the program trusts.
+// The names a server the program trusts beyond the engine's authorities may have: this machine's loopback.
+bool IsLoopbackHost(const QString& host) {
+  return host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost");
+}
+
+// Only a fault the engine lets be overridden, only for the very certificate the program trusts, and only from a
+// server on this machine: the same certificate presented under any other name is refused.
 bool IsTrustedCertificate(const QWebEngineCertificateError& error) {
   const QList<QSslCertificate> chain = error.certificateChain();
-  if (!error.isOverridable() || chain.isEmpty()) return false;
+  if (!error.isOverridable() || chain.isEmpty() || !IsLoopbackHost(error.url().host())) return false;
   QMutexLocker guard(&Trusted().lock);
   return Trusted().certificates.contains(chain.first());
 }

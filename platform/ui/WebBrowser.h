@@ -105,8 +105,9 @@ class CWebBrowser : public CWnd {
   BOOL TakesFocus() const;
 
   // A server certificate (a PEM file) the program trusts although no authority signed it, as a broker's own
-  // loopback service: a page whose server presents exactly this certificate loads; any other certificate the
-  // engine finds fault with is refused as before. FALSE when the file holds no certificate.
+  // loopback service: a page of 127.0.0.1 or localhost whose server presents exactly this certificate loads;
+  // the same certificate under any other host name, and any other certificate the engine finds fault with, is
+  // refused as before. FALSE when the file holds no certificate.
   static BOOL TrustServerCertificate(const std::string& pemFile);
   static void ForgetTrustedCertificates();
 

@@ -293,17 +293,32 @@ TEST_F(WebBrowserTest, AClickInsideThePageIsToldWhetherOrNotThePageTakesTheFocus
   }
 }
 
-// A server's own certificate, trusted by the program, lets its https page load; the same name under another
-// certificate, or no trust at all, refuses the page.
+// A server's own certificate, trusted by the program, lets its https page of the loopback load; the same name
+// under another certificate, no trust at all, or the trusted certificate under a name that is not the
+// loopback's refuses the page.
 TEST_F(WebBrowserTest, AnHttpsPageLoadsOnlyUnderTheVeryCertificateTheProgramTrusts) {
-  httplib::SSLServer server(VK_TEST_SERVER_CERT, VK_TEST_SERVER_KEY);
-  ASSERT_TRUE(server.is_valid());
-  server.Get("/page", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content("<html><head><title>pinned</title></head><body>ok</body></html>", "text/html");
-  });
-  const int port = server.bind_to_any_port("127.0.0.1");
-  ASSERT_GT(port, 0);
-  std::thread serving([&] { server.listen_after_bind(); });
+  // The same server twice: on 127.0.0.1, and on another address of this machine (neither 127.0.0.1 nor
+  // localhost), which stands for a host elsewhere presenting the certificate.
+  struct Served {
+    explicit Served(const char* address) : server(VK_TEST_SERVER_CERT, VK_TEST_SERVER_KEY) {
+      server.Get("/page", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("<html><head><title>pinned</title></head><body>ok</body></html>", "text/html");
+      });
+      port = server.is_valid() ? server.bind_to_any_port(address) : -1;
+      if (port > 0) serving = std::thread([this] { server.listen_after_bind(); });
+    }
+    ~Served() {
+      server.stop();
+      if (serving.joinable()) serving.join();
+    }
+    httplib::SSLServer server;
+    int port = -1;
+    std::thread serving;
+  };
+  Served loopback("127.0.0.1");
+  Served elsewhere("127.0.0.2");
+  ASSERT_GT(loopback.port, 0);
+  ASSERT_GT(elsewhere.port, 0);
   TempFolder folder("vk-web-cert");
   const std::string other = folder / "other.crt";
   const std::string made = std::string(VK_OPENSSL_TOOL) +
@@ -315,29 +330,31 @@ TEST_F(WebBrowserTest, AnHttpsPageLoadsOnlyUnderTheVeryCertificateTheProgramTrus
   EXPECT_FALSE(CWebBrowser::TrustServerCertificate(folder / "empty.pem"));
   EXPECT_FALSE(CWebBrowser::TrustServerCertificate(folder / "missing.pem"));
 
-  const std::string url = "https://127.0.0.1:" + std::to_string(port) + "/page";
   const struct {
     const char* name;
     std::string trusted;  // empty: none
+    std::string host;
+    const Served& server;
     bool loads;
   } cases[] = {
-      {"no certificate trusted", "", false},
-      {"another certificate of the same name", other, false},
-      {"the server's own", VK_TEST_SERVER_CERT, true},
+      {"no certificate trusted", "", "127.0.0.1", loopback, false},
+      {"another certificate of the same name", other, "127.0.0.1", loopback, false},
+      {"the server's own", VK_TEST_SERVER_CERT, "127.0.0.1", loopback, true},
+      {"the server's own under the loopback's name", VK_TEST_SERVER_CERT, "localhost", loopback, true},
+      {"the server's own at an address that is not the loopback's", VK_TEST_SERVER_CERT, "127.0.0.2", elsewhere,
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CWebBrowser::ForgetTrustedCertificates();
     if (!c.trusted.empty()) ASSERT_TRUE(CWebBrowser::TrustServerCertificate(c.trusted));
     const int before = loads_;
-    ASSERT_TRUE(browser_.Navigate(url));
+    ASSERT_TRUE(browser_.Navigate("https://" + c.host + ":" + std::to_string(c.server.port) + "/page"));
     ASSERT_TRUE(PumpMessagesUntil([&] { return loads_ > before; }, kWebWaitMs));
     EXPECT_EQ(loaded_, c.loads);
     EXPECT_EQ(browser_.GetTitle() == "pinned", c.loads) << browser_.GetTitle();
   }
   CWebBrowser::ForgetTrustedCertificates();
-  server.stop();
-  serving.join();
 }
 
 }  // namespace
