@@ -11,17 +11,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/KvcMgr.h"
+#include "app/tests/FrameAnswerTimes.h"
 #include "app/tests/ReportColumnIndex.h"
 #include "controls/tests/WindowPicture.h"
 #include "ext/login/KvsProxy.h"
@@ -97,47 +96,6 @@ constexpr const char* kReportRestingPrice = "20000";
 constexpr int kReportContracts = 900;
 // The futures group of the trade workspace (its group document is 500 + the group).
 constexpr UINT kFuturesGroup = 1;
-// A slow broker: its day's order and fill lists answer this late.
-constexpr int kLateBrokerMs = 3000;
-// The longest the main frame may take to answer a message while the broker is slow.
-constexpr long long kFrameAnswerMs = 50;
-// How often the frame is asked, in milliseconds.
-constexpr int kFrameAskEveryMs = 5;
-
-// Asks the main frame a message from a thread of its own, again and again, and keeps the longest round trip:
-// the time the frame's thread took to come to the message and answer it.
-class FrameAnswerTimes {
- public:
-  explicit FrameAnswerTimes(HWND frame) : thread_([this, frame] {
-    while (!stop_.load()) {
-      const auto start = std::chrono::steady_clock::now();
-      ::SendMessage(frame, WM_NULL);
-      const long long ms =
-          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-      longest_.store(std::max(longest_.load(), ms));
-      ++asked_;
-      std::this_thread::sleep_for(std::chrono::milliseconds(kFrameAskEveryMs));
-    }
-    ended_.store(true);
-  }) {}
-  ~FrameAnswerTimes() { Stop(); }
-  // Ends the asking on the frame's thread: a message under way is answered first.
-  void Stop() {
-    stop_.store(true);
-    PumpMessagesUntil([this] { return ended_.load(); }, kDemoWaitMs);
-    if (thread_.joinable()) thread_.join();
-  }
-  long long LongestMs() const { return longest_.load(); }
-  int Asked() const { return asked_.load(); }
-
- private:
-  std::atomic<bool> stop_{false};
-  std::atomic<bool> ended_{false};
-  std::atomic<long long> longest_{0};
-  std::atomic<int> asked_{0};
-  std::thread thread_;
-};
-
 // The order number a report row shows, as its model answers it.
 std::string RowOrderNo(CTradeAuthMatchReportInterface* report, int row) {
   const ReportRowOrderPtr order = report != nullptr ? report->GetRowOrder(row) : nullptr;
