@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <mutex>
 #include <functional>
@@ -15,9 +18,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/FrameMgr.h"
+#include "app/tests/FrameAnswerTimes.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/QuoteStore.h"
 #include "controls/AnnounceDlg.h"
@@ -58,6 +63,7 @@
 #include "trade/quicktrade/QTBarInterface4.h"
 #include "trade/quicktrade/QTKvtReportCtrl4.h"
 #include "trade/quicktrade/QTPriceWnd4.h"
+#include "trade/quicktrade/QTSideBar4.h"
 #include "trade/quicktrade/QuickTradeRec3.h"
 #include "ext/trade/TradeColors.h"
 #include "trade/quicktrade/QuickBarWnd4.h"
@@ -65,6 +71,7 @@
 #include "trade/quicktrade/QuickTradeWnd4.h"
 #include "ext/trade/DemoBroker.h"
 #include "testsupport/DemoMarketClock.h"
+#include "testsupport/DemoOrders.h"
 #include "testsupport/QuickTradeLadderDemo.h"
 #include "app/tests/MITTestSupport.h"
 #include "ext/trade/ZROrder.h"
@@ -911,6 +918,74 @@ TEST(QuickTradeOrdersEndToEndTest, AWorkingBuyShowsInItsRowAFillLeavesItAndTheFo
   EXPECT_NE(ladder->FindPriceOrder(unseen, kOrderSideBuy), nullptr) << "what the window showed stays";
 }
 
+// A limit buy of the futures month for the demo's futures account, sent to the broker from another terminal of
+// the account (over https, on a thread of its own while the window thread goes on); TRUE once the broker booked
+// it. The broker's notice of it comes to the program like that of an order of its own.
+bool BookElsewhere(DemoProgram& program, CSimBroker& broker, double price, int contracts) {
+  std::atomic<int> status{0};
+  std::thread post([&] {
+    httplib::SSLClient client("127.0.0.1", broker.Port());
+    client.set_ca_cert_path((program.Install() / HVP_DEMO_CERT_FILE).string());
+    client.enable_server_certificate_verification(true);
+    const std::string form = std::string("u0=") + kDemoFuturesAccount + "&p1=0&p2=" + kDemoFuturesContract +
+                             "&p3=B&p4=L&p5=" + std::to_string(static_cast<int>(price)) +
+                             "&p6=" + std::to_string(contracts) + "&p8=R";
+    const auto answer = client.Post("/trade/efOrder.aspx", form, "application/x-www-form-urlencoded");
+    status.store(answer ? answer->status : -1);
+  });
+  PumpMessagesUntil([&] { return status.load() != 0; }, kDemoWaitMs);
+  post.join();
+  return status.load() == 200;
+}
+
+// A slow broker: the day's order and fill lists and the open interest answer seconds late. A buy of two
+// contracts from the ladder, a second buy sent from another terminal while the first one's notice is still being
+// read, and the fill of one contract of the first: the frame goes on answering the user at once all the while;
+// each row shows its order once the late answers came (the second read after the first: its notice was not
+// lost), then the fill, and the side bar the long contract the fill opened.
+TEST(QuickTradeOrdersEndToEndTest, WhileTheBrokerAnswersLateTheFrameKeepsAnsweringAndTheLadderShowsTheOrdersAndTheFill) {
+  LadderDemo demo("quick-trade-late-broker");
+  ASSERT_TRUE(demo.Open(1, kFutures));
+  CQuickTradeWnd4* window = demo.window;
+  CQTPriceWnd4* ladder = window->GetLadder();
+  auto* bar = dynamic_cast<CQTSideBar4*>(window->GetActiveBar());
+  ASSERT_NE(bar, nullptr);
+  CTradeDlg* form = window->GetToolBar()->GetActiveBar()->GetActiveTradeDlgInterface();
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(form->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText("2"));
+  const auto longs = [&] { return std::atoi(bar->GetOrderText(CQTSideBar4::kRowOpen, CQTSideBar4::kColBuy).c_str()); };
+  const int longBefore = longs();
+  const double first = ladder->RowPrice(ladder->GetRows().GetLastRow() + 10);
+  const double second = ladder->RowPrice(ladder->GetRows().GetLastRow() + 12);
+  const auto cell = [&](double price) { return ladder->GetCellText(RowAt(*ladder, price), CQTPriceWnd4::kBuyOrders); };
+  const int queries = window->GetOrderQueryCount();
+  const int reads = window->GetOrderReadCount();
+  demo.broker->SetQueryDelay(kLateBrokerMs);
+
+  ASSERT_NE(window->PlaceOrder(kOrderSideBuy, kOrderPriceLimit, first), 0);
+  const auto sent = std::chrono::steady_clock::now();
+  FrameAnswerTimes answers(demo.frame->GetSafeHwnd());
+  // The first buy's notice came and asked for its order, whose answer is seconds away.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return window->GetOrderReadCount() > reads; }, kDemoWaitMs));
+  ASSERT_TRUE(BookElsewhere(demo.program, *demo.broker, second, 2));
+  const bool shown = PumpMessagesUntil([&] { return cell(first) == "2(0)" && cell(second) == "2(0)"; }, kDemoWaitMs);
+  const long long shownMs =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent).count();
+  // The market trades one contract at the first buy's price: the broker fills one of its two.
+  demo.broker->FutureTrade(kDemoFuturesContract, first, 1);
+  const bool filled = PumpMessagesUntil([&] { return cell(first) == "2(1)" && longs() == longBefore + 1; }, kDemoWaitMs);
+  answers.Stop();
+  demo.broker->SetQueryDelay(0);
+  ASSERT_TRUE(shown) << "the rows show \"" << cell(first) << "\" and \"" << cell(second) << "\"";
+  EXPECT_GE(shownMs, 2 * kLateBrokerMs) << "the rows came with the broker's late answers";
+  EXPECT_TRUE(filled) << "the row shows \"" << cell(first) << "\", the side bar " << longs() << " long";
+  EXPECT_EQ(cell(second), "2(0)") << "the second buy is not filled";
+  EXPECT_EQ(window->GetOrderQueryCount(), queries) << "the notices' orders were read, not the whole day's";
+  ::testing::Test::RecordProperty("frame_longest_answer_ms", static_cast<int>(answers.LongestMs()));
+  EXPECT_GT(answers.Asked(), kLateBrokerMs / (kFrameAskEveryMs * 4)) << "the frame was asked all the while";
+  EXPECT_LE(answers.LongestMs(), kFrameAnswerMs) << "the frame's longest answer while the broker was slow";
+}
+
 // A stock: the working buy shows in trading units, and a stock fill reads no holdings at once (the next query
 // does).
 TEST(QuickTradeOrdersEndToEndTest, AStockBuyShowsInLotsAndItsFillLeavesTheRow) {
@@ -981,7 +1056,11 @@ TEST(QuickTradeOrdersEndToEndTest, AStockBuyShowsInLotsAndItsFillLeavesTheRow) {
     const int reads = window->GetOrderReadCount();
     ASSERT_NE(window->PlaceOrder(kOrderSideBuy, kOrderPriceLimit, price), 0);
     ASSERT_TRUE(PumpMessagesUntil(
-        [&] { return broker->StockOrders().size() > booked && window->GetOrderReadCount() > reads; }, kDemoWaitMs));
+        [&] {
+          return broker->StockOrders().size() > booked && window->GetOrderReadCount() > reads &&
+                 !window->IsOrderRefreshPending();
+        },
+        kDemoWaitMs));
     EXPECT_EQ(broker->StockOrders().back().kind, std::to_string(k.kind)) << "the broker booked it as that kind";
     EXPECT_EQ(ladder->FindPriceOrder(price, kOrderSideBuy), nullptr) << "its notice's read files nothing";
     const int results = window->GetOrderResultCount();
@@ -1433,7 +1512,10 @@ TEST(QuickTradeOrdersEndToEndTest, EachAnswerOfTheNoticeFilterDoesItsOwnReadsAnd
     const LRESULT taken = window->SendMessage(WM_TRADE_NOTIFY, static_cast<WPARAM>(c.type), reinterpret_cast<LPARAM>(&notice));
     EXPECT_EQ(taken != 0, c.taken);
     PumpMessagesUntil(
-        [&] { return line.Count() >= c.sent.size() && !window->IsQueryPending(0) && !window->IsQueryPending(1); },
+        [&] {
+          return line.Count() >= c.sent.size() && !window->IsOrderRefreshPending() && !window->IsQueryPending(0) &&
+                 !window->IsQueryPending(1);
+        },
         kDemoWaitMs);
     // Nothing more follows.
     PumpMessagesUntil([] { return false; }, 300);

@@ -88,6 +88,13 @@ void CQuickTradeWnd4::OnDestroy() {
   for (UINT_PTR timer = kTimerOrderTimeout; timer <= kTimerQueryPositions; ++timer) KillTimer(timer);
   CancelQuery(0);
   CancelQuery(1);
+  // The reads under way end unanswered: the window that would take them goes.
+  m_refresh.Stop();
+  m_refresh.SetTarget(nullptr, 0);
+  m_refreshAsks = 0;
+  m_fillAsks.clear();
+  m_positionsAgain = false;
+  m_positionRefresh = false;
   m_mit = nullptr;
   if (CStockMgr2* stocks = StockMgr()) stocks->RemoveNotifyWnd(GetSafeHwnd());
   if (m_ladder->GetSafeHwnd() != nullptr) m_ladder->DestroyWindow();
@@ -240,6 +247,7 @@ void CQuickTradeWnd4::OnTimer(UINT_PTR id) {
       KillTimer(id);
       if (IsQueryPending(id == kTimerOrderTimeout ? 0 : 1)) ++m_timeouts;
       CancelQuery(id == kTimerOrderTimeout ? 0 : 1);
+      if (id == kTimerPositionTimeout) AfterPositionQuery(true);
       return;
     case kTimerQueryOrders:
       KillTimer(id);
@@ -274,6 +282,8 @@ LRESULT CQuickTradeWnd4::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
       return OnResult(static_cast<int>(lParam));
     case WM_TRADE_NOTIFY:
       return OnTradeNotify(static_cast<int>(wParam), reinterpret_cast<const HVP_NOTIFY*>(lParam));
+    case WM_TRADE_ORDER_REFRESHED:
+      return OnOrdersRefreshed(std::unique_ptr<TSOrderRefreshAnswer>(reinterpret_cast<TSOrderRefreshAnswer*>(wParam)));
     case WM_MIT_ORDER_UPDATE:
       return OnMITOrderUpdate(static_cast<int>(wParam), std::unique_ptr<QTMITUpdates>(reinterpret_cast<QTMITUpdates*>(lParam)));
     default:

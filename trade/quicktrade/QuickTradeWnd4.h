@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/trade/TSOrderMatchGet.h"
 #include "platform/ui/Wnd.h"
 #include "trade/quicktrade/QTMITUpdate.h"
 #include "trade/quicktrade/QTModeData4.h"
@@ -133,6 +134,8 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
   const std::vector<std::unique_ptr<COrder>>& GetPositions() const { return m_positions; }
   // Whether a query of the group (0 orders, 1 positions) is waiting for its answer.
   bool IsQueryPending(int group) const { return m_request[group] != nullptr; }
+  // Whether orders that notices named are still being read (their answer not yet taken).
+  bool IsOrderRefreshPending() const { return m_refreshAsks > 0; }
   // How many full order queries were started, and how many single orders were read (for a look from outside).
   int GetOrderQueryCount() const { return m_orderQueries; }
   int GetOrderReadCount() const { return m_orderReads; }
@@ -143,7 +146,8 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
   int GetTimeoutCount() const { return m_timeouts; }
   BOOL QueryOrders();
   BOOL QueryPositions();
-  // Reads the open interest of the traded symbol at once; FALSE when the read fails.
+  // Reads the open interest of the traded symbol again, its answer taken when it comes; one asked while a
+  // position query runs follows that query's end. FALSE when the query cannot start.
   BOOL RefreshFutOptPositions();
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
@@ -184,13 +188,18 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
   void TakeOpenInterest(ITSResultTFXQueryOI* rows, const AccInfo& account);
   // An order or fill notice: what the account filter makes of it.
   LRESULT OnTradeNotify(int type, const HVP_NOTIFY* notice);
-  // The reads a notice asks for, with the active service and the account's request record.
-  void QueryMulti(const HVP_NOTIFY& notice, bool stock, ITSObject* service, const HVP_ACCOUNT_INFO& record,
-                  const AccInfo& account);
-  void QueryOne(const HVP_NOTIFY& notice, bool stock, ITSObject* service, const HVP_ACCOUNT_INFO& record,
-                const AccInfo& account);
-  // After the reads of a notice: a failure re-queries the whole list, a futures fill or failure the positions.
+  // The reads a notice asks for, with the active service and the account's request record: the orders it names
+  // are asked of the order refresh, whose answer comes to the window (WM_TRADE_ORDER_REFRESHED).
+  void QueryMulti(const HVP_NOTIFY& notice, bool stock, ITSObject* service, const HVP_ACCOUNT_INFO& record);
+  void QueryOne(const HVP_NOTIFY& notice, bool stock, ITSObject* service, const HVP_ACCOUNT_INFO& record);
+  // The answer of the order refresh: each order it read is filed, each it could not read logged.
+  LRESULT OnOrdersRefreshed(std::unique_ptr<TSOrderRefreshAnswer> answer);
+  // After the reads of notices: a failure re-queries the whole list, a futures fill or failure the positions.
   void AfterReads(bool stock, bool matched, bool failed);
+  // A position query ended (answered or out of time): the refresh asked while it ran starts now.
+  void AfterPositionQuery(bool failed);
+  // Whether the ladder files the order: one of the traded symbol with a number (of a stock, a regular one).
+  bool FilesOrder(const COrder& order, bool stock) const;
   // Files one refreshed order; one filed at another price or side leaves that row first. FALSE when it cannot
   // be read. *matched: it has a filled quantity.
   BOOL UpdateOne(std::unique_ptr<COrder> order, bool stock, bool* matched);
@@ -233,4 +242,23 @@ class CQuickTradeWnd4 : public CWnd, public CQuickTradeInterface4 {
   int m_positionReads = 0;
   int m_orderResults = 0;
   int m_timeouts = 0;
+  // The request serial of the last full order query whose answer was taken: a refresh whose queries went before
+  // it shows an older state than the ladder.
+  int m_takenOrderSerial = 0;
+  // Orders asked of the refresh whose answer has not come yet.
+  int m_refreshAsks = 0;
+  // The ids a fill notice named, kept for the lines logged when its order cannot be read.
+  struct FillAsk {
+    HVP_ORDER_KEY key{};
+    std::string id1;
+    std::string id2;
+    std::string orderNo;
+  };
+  std::vector<FillAsk> m_fillAsks;
+  // The open interest is to be read again once the position query under way ended.
+  bool m_positionsAgain = false;
+  // The position query under way is a fill's refresh of the open interest: its failure shows the warning.
+  bool m_positionRefresh = false;
+  // Last: it stops before the rest of the window goes.
+  CTSOrderRefresh m_refresh;
 };

@@ -1,7 +1,11 @@
 // The quick-trade window's picture of the account: the working orders of the traded symbol (the order book the
 // ladder shows) and its positions (the side bar's), asked of the trade service through the proxy, refreshed by
-// targeted reads of single orders when the broker's notices name them, and the cancels the ladder asks for.
+// reads of the orders the broker's notices name, and the cancels the ladder asks for. Nothing here waits for the
+// broker: the queries answer the window by message, and the notices' orders are read on the trade library's
+// order refresh, whose answer is merged when it comes.
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "ext/base/KVLog.h"
@@ -11,6 +15,7 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/OrderUtil.h"
+#include "ext/trade/TradeProxyConstants.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
@@ -67,27 +72,38 @@ int TradingDate(const std::string& tsid, int dealKind) {
 
 std::string Cut(const std::string& text, std::size_t chars) { return text.substr(0, std::min(text.size(), chars)); }
 
-// One order read afresh by its number (the notices name orders by their numbers), imported; FALSE when the
-// read or the import fails.
-BOOL ReadOrder(ITSObject* service, const HVP_ACCOUNT_INFO& account, const HVP_ORDER_KEY& key, bool stock,
-               COrder* order) {
-  BOOL read = FALSE;
+// The mark of an order asked for by an order notice, and by a fill notice.
+constexpr unsigned kAskedByOrder = 1;
+constexpr unsigned kAskedByFill = 2;
+
+// The order of a refreshed item, imported; FALSE when the refresh did not find it or the import fails.
+BOOL ReadRefreshed(const TSOrderRefreshItem& item, bool stock, COrder* order) {
   if (stock) {
-    ITSResultStockOrderMatch* answer = nullptr;
     HVP_QUERYORDER_RECORD row{};
     order->dealType = kDealTypeStock;
-    read = HVPGet_QueryOrderMatch2(service, &account, &key, &answer) && answer != nullptr && answer->GetOrder(&row) &&
-           order->ImportQueryResData(row);
-    if (answer != nullptr) answer->Release();
-  } else {
-    ITSResultTFXOrderMatch* answer = nullptr;
-    HVP_TFX_QUERYORDER_RECORD row{};
-    order->dealType = kDealTypeFutures;
-    read = HVPGet_TFXQueryOrderMatch2(service, &account, &key, &answer) && answer != nullptr &&
-           answer->GetOrder(&row) && order->ImportQueryFutOptData(row);
-    if (answer != nullptr) answer->Release();
+    return item.stock != nullptr && item.stock->GetOrder(&row) && order->ImportQueryResData(row);
   }
-  return read;
+  HVP_TFX_QUERYORDER_RECORD row{};
+  order->dealType = kDealTypeFutures;
+  return item.futures != nullptr && item.futures->GetOrder(&row) && order->ImportQueryFutOptData(row);
+}
+
+// The lines of an order an order notice named that could not be read.
+void LogUnreadListed(bool stock, const std::string& orderNo) {
+  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, stock ? "CQuickTradeWnd::QueryMultiStock() JTPGet_QueryOrderMatch fail\n"
+                                             : "CQuickTradeWnd::QueryMultiFutopt() JTPGet_TFXQueryOrderMatch fail\n");
+  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, stock ? "JTPGet_QueryOrderMatch: OID:%s \n" : "JTPGet_TFXQueryOrderMatch2: OID:%s \n",
+            orderNo.c_str());
+}
+
+// The lines of the order a fill notice named that could not be read.
+void LogUnreadFill(bool stock, const std::string& id1, const std::string& id2, const std::string& orderNo) {
+  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, stock ? "CQuickTradeWnd::QueryOneStock() JTPGet_QueryOrderMatch2 fail\n"
+                                             : "CQuickTradeWnd::QueryOneFutopt() JTPGet_TFXQueryOrderMatch2 fail\n");
+  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE,
+            stock ? "JTPGet_QueryOrderMatch2: ID1:%s ID2:%s OrderNo:%s \n"
+                  : "JTPGet_TFXQueryOrderMatch2: ID1:%s ID2:%s OrderNo:%s \n",
+            id1.c_str(), id2.c_str(), orderNo.c_str());
 }
 
 // The open-interest query of the service's futures on its trading date.
@@ -209,6 +225,11 @@ BOOL CQuickTradeWnd4::StartQuery(int tag) {
     return FALSE;
   }
   m_request[group] = request;
+  if (group == kGroupPositions) {
+    // It answers every refresh of the open interest asked before it.
+    m_positionsAgain = false;
+    m_positionRefresh = false;
+  }
   ++(group == kGroupOrders ? m_orderQueries : m_positionReads);
   SetTimer(group == kGroupOrders ? kTimerOrderTimeout : kTimerPositionTimeout, g_queryTimeoutMs);
   return TRUE;
@@ -239,13 +260,17 @@ LRESULT CQuickTradeWnd4::OnResult(int tag) {
   ITSResult* result = nullptr;
   // No result yet: the answer was a replaced query's (it completes when cancelled); the newer one still runs.
   if (!request->GetResult(&result) || result == nullptr) return 0;
+  bool failed = false;
   {
     if (result->GetResultCode() != 0) {
+      failed = true;
       // Not shown: the window asks again at the next trigger, and the order report shows the user's orders.
       const std::string text = CTradeReportHost::FormatResultError(result->GetErrorCode(), result->GetDescription());
       KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuickTradeWnd4::OnResult(%d) %s", tag, text.c_str());
     } else if (group == kGroupOrders) {
       ++m_orderResults;
+      int kind = 0;
+      request->GetIDPair(&kind, &m_takenOrderSerial);
       TakeOrders(tag, result);
     } else {
       TakePositions(tag, result);
@@ -253,6 +278,7 @@ LRESULT CQuickTradeWnd4::OnResult(int tag) {
     result->Release();
   }
   if (m_request[group] == request) CancelQuery(group);
+  if (group == kGroupPositions) AfterPositionQuery(failed);
   return 1;
 }
 
@@ -368,25 +394,27 @@ void CQuickTradeWnd4::GiveBarPositions() {
 }
 
 BOOL CQuickTradeWnd4::RefreshFutOptPositions() {
-  CDealMgr* deal = DealMgr();
+  // The query under way may have been answered before the fill: the refresh follows its end.
+  if (IsQueryPending(kGroupPositions)) {
+    m_positionsAgain = true;
+    return TRUE;
+  }
   AccInfo account{};
-  if (deal == nullptr || !GetActiveAccount(&account)) return FALSE;
-  const std::string tsid = deal->GetActServiceTSID();
-  ITSObject* service = CDealMgr::GetTSObject(tsid);
-  if (service == nullptr) return FALSE;
-  const HVP_TFX_QUERYOI_INFO info = OpenInterestQuery(*deal, tsid, m_positionQueryFlag);
-  HVP_ACCOUNT_INFO record{};
-  ITSResultTFXQueryOI* rows = nullptr;
-  ++m_positionReads;
-  const BOOL read = BuildAccount(service, account, &record) &&
-                    HVPGet_TFXQueryOI(service, &record, &info, &rows, nullptr) && rows != nullptr;
-  service->Release();
-  if (!read) {
+  if (!GetActiveAccount(&account) || account.kind != kAccountFutOpt || !StartQuery(kTagOpenInterest)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuickTradeWnd4::RefreshFutOptPositions() the open interest cannot be read");
     return FALSE;
   }
-  TakeOpenInterest(rows, account);
+  m_positionRefresh = true;
   return TRUE;
+}
+
+void CQuickTradeWnd4::AfterPositionQuery(bool failed) {
+  const bool refresh = m_positionRefresh;
+  m_positionRefresh = false;
+  if (failed && refresh && m_activeBar != nullptr) m_activeBar->ShowReloadWarning();
+  if (!m_positionsAgain || IsQueryPending(kGroupPositions)) return;
+  m_positionsAgain = false;
+  if (!RefreshFutOptPositions() && m_activeBar != nullptr) m_activeBar->ShowReloadWarning();
 }
 
 LRESULT CQuickTradeWnd4::OnTradeNotify(int type, const HVP_NOTIFY* notice) {
@@ -405,67 +433,101 @@ LRESULT CQuickTradeWnd4::OnTradeNotify(int type, const HVP_NOTIFY* notice) {
   if (service == nullptr) return 1;
   HVP_ACCOUNT_INFO record{};
   if (BuildAccount(service, account, &record)) {
-    if (answer == kFilterOrders) QueryMulti(*notice, stock, service, record, account);
-    if (answer == kFilterFill) QueryOne(*notice, stock, service, record, account);
+    m_refresh.SetTarget(GetSafeHwnd(), WM_TRADE_ORDER_REFRESHED);
+    // The orders of one notice are read together.
+    CTSOrderRefresh::CBatch batch(m_refresh);
+    if (answer == kFilterOrders) QueryMulti(*notice, stock, service, record);
+    if (answer == kFilterFill) QueryOne(*notice, stock, service, record);
   }
   service->Release();
   return 1;
 }
 
 void CQuickTradeWnd4::QueryMulti(const HVP_NOTIFY& notice, bool stock, ITSObject* service,
-                                 const HVP_ACCOUNT_INFO& record, const AccInfo& account) {
+                                 const HVP_ACCOUNT_INFO& record) {
   bool failed = false;
-  bool matched = false;
+  const TSRefreshMarket market = stock ? TSRefreshMarket::Stock : TSRefreshMarket::FutOpt;
   for (const ReportNoticeOrder& listed : ReadReportNoticeOrders(notice)) {
     const HVP_ORDER_KEY key = MakeReportOrderKey(listed.key, listed.tdate);
-    auto order = std::make_unique<COrder>();
-    StampOrder(order.get(), account);
     ++m_orderReads;
-    const BOOL read = ReadOrder(service, record, key, stock, order.get());
-    if (!read) {
-      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, stock ? "CQuickTradeWnd::QueryMultiStock() JTPGet_QueryOrderMatch fail\n"
-                                                 : "CQuickTradeWnd::QueryMultiFutopt() JTPGet_TFXQueryOrderMatch fail\n");
-      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE,
-                stock ? "JTPGet_QueryOrderMatch: OID:%s \n" : "JTPGet_TFXQueryOrderMatch2: OID:%s \n",
-                Cut(listed.key, 31).c_str());
-      failed = true;
-      continue;
-    }
-    bool filled = false;
-    if (!UpdateOne(std::move(order), stock, &filled)) {
-      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuickTradeWnd::QueryMultiFutopt UpdateOneFutopt fail");
+    if (m_refresh.Ask(market, service, record, key, true, kAskedByOrder)) {
+      ++m_refreshAsks;
+    } else {
+      LogUnreadListed(stock, RecordFieldText(key.orderNo, sizeof(key.orderNo)));
       failed = true;
     }
-    matched |= filled;
   }
-  AfterReads(stock, matched, failed);
+  if (failed) AfterReads(stock, false, true);
 }
 
 void CQuickTradeWnd4::QueryOne(const HVP_NOTIFY& notice, bool stock, ITSObject* service,
-                               const HVP_ACCOUNT_INFO& record, const AccInfo& account) {
+                               const HVP_ACCOUNT_INFO& record) {
   const ReportNoticeFill fill = ReadReportNoticeFill(notice);
   HVP_ORDER_KEY key = MakeReportOrderKey(fill.orderNo, fill.tdate);
   const std::string id = Cut(fill.id2.empty() ? fill.id : fill.id2, kIdChars);
   std::snprintf(key.oid, sizeof key.oid, "%s", id.c_str());
-  auto order = std::make_unique<COrder>();
-  StampOrder(order.get(), account);
   ++m_orderReads;
-  const BOOL read = ReadOrder(service, record, key, stock, order.get());
+  if (!m_refresh.Ask(stock ? TSRefreshMarket::Stock : TSRefreshMarket::FutOpt, service, record, key, true,
+                     kAskedByFill)) {
+    LogUnreadFill(stock, fill.id, fill.id2, fill.orderNo);
+    AfterReads(stock, false, true);
+    return;
+  }
+  ++m_refreshAsks;
+  m_fillAsks.push_back(FillAsk{key, fill.id, fill.id2, fill.orderNo});
+}
+
+LRESULT CQuickTradeWnd4::OnOrdersRefreshed(std::unique_ptr<TSOrderRefreshAnswer> answer) {
+  if (answer == nullptr) return 0;
+  m_refreshAsks = std::max(0, m_refreshAsks - answer->asks);
+  const bool stock = answer->market == TSRefreshMarket::Stock;
+  AccInfo account{};
+  // The user went to another account meanwhile, whose orders were queried afresh.
+  const bool sameAccount = GetActiveAccount(&account) && (account.kind == kAccountStock) == stock &&
+                           RecordFieldText(account.tradeId, sizeof(account.tradeId)) == answer->account;
+  // A full query made after the refresh's queries was taken already: the ladder shows a newer state.
+  const bool newer = answer->serial >= m_takenOrderSerial;
   bool failed = false;
   bool matched = false;
-  if (!read) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, stock ? "CQuickTradeWnd::QueryOneStock() JTPGet_QueryOrderMatch2 fail\n"
-                                               : "CQuickTradeWnd::QueryOneFutopt() JTPGet_TFXQueryOrderMatch2 fail\n");
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE,
-              stock ? "JTPGet_QueryOrderMatch2: ID1:%s ID2:%s OrderNo:%s \n"
-                    : "JTPGet_TFXQueryOrderMatch2: ID1:%s ID2:%s OrderNo:%s \n",
-              fill.id.c_str(), fill.id2.c_str(), fill.orderNo.c_str());
-    failed = true;
-  } else if (!UpdateOne(std::move(order), stock, &matched)) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuickTradeWnd::QueryOneFutopt() UpdateOneFutopt fail\n");
-    failed = true;
+  for (const TSOrderRefreshItem& item : answer->items) {
+    // The ids of the fill notices that asked for the order go with their answer.
+    FillAsk fill;
+    bool byFill = false;
+    for (auto at = m_fillAsks.begin(); at != m_fillAsks.end();) {
+      if (std::memcmp(&at->key, &item.key, sizeof(item.key)) != 0) {
+        ++at;
+        continue;
+      }
+      if (!byFill) fill = *at;
+      byFill = true;
+      at = m_fillAsks.erase(at);
+    }
+    if (!sameAccount) continue;
+    auto order = std::make_unique<COrder>();
+    StampOrder(order.get(), account);
+    if (!ReadRefreshed(item, stock, order.get())) {
+      // The newer query showed the order as the broker holds it, or without it.
+      if (!newer) continue;
+      failed = true;
+      const std::string orderNo = RecordFieldText(item.key.orderNo, sizeof(item.key.orderNo));
+      if ((item.marks & kAskedByOrder) != 0) LogUnreadListed(stock, orderNo);
+      if ((item.marks & kAskedByFill) != 0) LogUnreadFill(stock, fill.id1, fill.id2, byFill ? fill.orderNo : orderNo);
+      continue;
+    }
+    if (!newer) {
+      // Its fill still changed the position.
+      matched |= FilesOrder(*order, stock) && order->filled > 0;
+      continue;
+    }
+    bool filled = false;
+    if (!UpdateOne(std::move(order), stock, &filled)) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuickTradeWnd4::OnOrdersRefreshed() a refreshed order cannot be filed");
+      failed = true;
+    }
+    matched |= filled;
   }
-  AfterReads(stock, matched, failed);
+  if (sameAccount) AfterReads(stock, matched, failed);
+  return 1;
 }
 
 void CQuickTradeWnd4::AfterReads(bool stock, bool matched, bool failed) {
@@ -476,12 +538,16 @@ void CQuickTradeWnd4::AfterReads(bool stock, bool matched, bool failed) {
     m_activeBar->ShowReloadWarning();
 }
 
+bool CQuickTradeWnd4::FilesOrder(const COrder& order, bool stock) const {
+  // Another product's order, an odd-lot or fixed-price stock order, or one without numbers: nothing to file.
+  if ((stock && !CQTOrderBook::IsFiled(order)) || (order.orderNo.empty() && order.oid.empty())) return false;
+  return EqualsNoCase(order.symbolId, m_symbol);
+}
+
 BOOL CQuickTradeWnd4::UpdateOne(std::unique_ptr<COrder> order, bool stock, bool* matched) {
   if (matched != nullptr) *matched = false;
   if (order == nullptr) return FALSE;
-  // Another product's order, an odd-lot or fixed-price stock order, or one without numbers: nothing to file.
-  if ((stock && !CQTOrderBook::IsFiled(*order)) || (order->orderNo.empty() && order->oid.empty())) return TRUE;
-  if (!EqualsNoCase(order->symbolId, m_symbol)) return TRUE;
+  if (!FilesOrder(*order, stock)) return TRUE;
   const bool simulated = IsSimulated();
   const char side = order->side;
   // A refreshed order leaves the row it was filed at whenever its price or side differ, not only for a notice
