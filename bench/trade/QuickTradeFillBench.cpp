@@ -5,9 +5,9 @@
 // screen. The anchor in the same run paints the same ladder alone. The proxy's line is a recording: the broker's
 // answers to the read are taken once through the trade-service plug-in and the simulated broker, then given back
 // at once, so the figure is the window's work and not the loopback round trips (the order benchmark times those).
-// "notice_ms" is the notice's share alone (the paint left out), "full_queries" counts the whole-day queries the
-// notices started (the figure counts only at 0), "filled" the filled quantity the ladder shows at the order's
-// price afterwards.
+// "notice_ms" is the notice's share alone, from the notice until its answers reached the window (the reads run
+// on the refresh's worker; the paint left out), "full_queries" counts the whole-day queries the notices started
+// (the figure counts only at 0), "filled" the filled quantity the ladder shows at the order's price afterwards.
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +39,11 @@
 namespace {
 
 constexpr const char* kSymbol = "TXF00.TF";
+
+// The notice's work is over: the orders it named were read and the open interest it asked again came.
+bool NoticeAnswered(const CQuickTradeWnd4& window) {
+  return !window.IsOrderRefreshPending() && !window.IsQueryPending(1);
+}
 constexpr int kFuturesSlot = 1;
 // The order: two contracts below the market, one of them filled.
 constexpr int kRowsBelow = 3;
@@ -161,6 +166,12 @@ struct FillSetUp {
     line = new CRecordingLine;
     HVP_NOTIFY first = notice;
     window->SendMessage(WM_TRADE_NOTIFY, HVP_NOTIFY_MATCH, reinterpret_cast<LPARAM>(&first));
+    // The notice's reads run on the refresh's worker and the open interest on its own query: both are recorded
+    // once their answers reached the window.
+    if (!PumpMessagesUntil([&] { return NoticeAnswered(*window); }, kDemoWaitMs)) {
+      error = "the notice's reads were not answered";
+      return;
+    }
     line->KeepAndReplay();
     if (!line->Holds(TSRequestKind::TfxQueryAll) || !line->Holds(TSRequestKind::TfxQueryMatch) ||
         !line->Holds(TSRequestKind::TfxQueryOI))
@@ -185,6 +196,10 @@ void BM_FillNoticeReadMergedAndPainted(benchmark::State& state) {
     HVP_NOTIFY notice = g_setUp->notice;
     const auto start = std::chrono::steady_clock::now();
     window->SendMessage(WM_TRADE_NOTIFY, HVP_NOTIFY_MATCH, reinterpret_cast<LPARAM>(&notice));
+    if (!PumpMessagesUntil([&] { return NoticeAnswered(*window); }, kDemoWaitMs)) {
+      state.SkipWithError("a notice's reads were not answered");
+      return;
+    }
     notices += std::chrono::steady_clock::now() - start;
     CBitmap picture;
     benchmark::DoNotOptimize(RenderWindowToBitmap(ladder, &picture));
