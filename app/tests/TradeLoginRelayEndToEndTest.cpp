@@ -16,6 +16,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/DemoBroker.h"
+#include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "ext/ui/KvtReportCtrl.h"
 #include "frame/FrameMgrCommandIds.h"
