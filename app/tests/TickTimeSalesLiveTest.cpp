@@ -240,6 +240,10 @@ TEST(TickTimeSalesLiveTest, HostedMatchStatisticsShowTheIndexsMarketsAsTheStoreH
     EXPECT_NE(stats.GetStatisticText(3, row.row), "--") << row.row;
   }
   EXPECT_EQ(stats.GetStatisticText(2, 4), CTickBATableWnd::FormatScaledCount(parts));
+  // The traded volume and the trade count of a market tell different things: the index trades many units at a
+  // time.
+  for (int row = 1; row <= 3; ++row)
+    EXPECT_NE(stats.GetStatisticText(2, row), stats.GetStatisticText(3, row)) << "成交量 and 成交筆數, row " << row;
   // The quoted volumes of the parts add up to the market's.
   QuoteValue whole;
   ASSERT_TRUE(CQuoteStore::GetQuoteField(kIndex, kMatchFieldMarket1, whole));

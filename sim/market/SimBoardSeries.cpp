@@ -22,6 +22,8 @@ constexpr int kSimBoardLevels = 5;
 constexpr int kSimBrokerFirst = 1001;
 constexpr int kSimBrokerCount = 40;
 constexpr int kSimBoardTenths = 10;
+// A count of the board in units of 1/10000.
+constexpr std::int64_t kSimBoardCountUnit = 10000;
 
 const char* const kSimBrokerNameParts[] = {"滙豐", "高盛", "摩根", "瑞銀", "中銀", "海通", "國泰", "花旗"};
 const char* const kSimBrokerNameTails[] = {"證券", "亞洲", "國際", "香港", "經紀"};
@@ -32,16 +34,19 @@ bool IsTaiwanIndex(const SimSymbol& s) { return s.exchange == kSimBoardTaiwanSto
 SimFieldValues IndexCounts(const CSimTickLog& ticks, size_t n) {
   std::int64_t outer = 0;
   std::int64_t inner = 0;
+  std::int64_t traded = 0;
   std::int64_t trades = 0;
   for (size_t i = 0; i < std::min(n, ticks.size()); ++i) {
     const int side = SimTradeSide(ticks[i]);
     if (side == kSimSideOuter) outer += ticks[i].volume;
     if (side == kSimSideInner) inner += ticks[i].volume;
+    traded += ticks[i].volume;
     ++trades;
   }
-  // Counts are whole orders in units of 1/10000, as the board shows them with four decimals.
-  return {{40, outer * 3}, {41, outer * 2}, {42, inner * 3}, {43, inner * 2}, {97, trades * 10000},
-          {14, outer},     {15, inner},     {56, outer},     {57, inner},     {58, trades},
+  // The traded volume in the unit of the order volumes; the trade count in whole trades of 1/10000, as the board
+  // shows counts with four decimals.
+  return {{40, outer * 3}, {41, outer * 2}, {42, inner * 3}, {43, inner * 2}, {97, traded},
+          {98, trades * kSimBoardCountUnit}, {14, outer}, {15, inner}, {56, outer}, {57, inner}, {58, trades},
           {59, outer / 2}, {60, inner / 2}};
 }
 

@@ -13,7 +13,8 @@
 // | 9      | Hong Kong (exchange 7)   | the broker queue in the explicit layout: B, A, (price, quantity,        |
 // |        |                          | brokers) per level, the broker numbers, then the order counts per level |
 //
-// The index board fields 40-43, 56-60, 97 and 115 themselves come with SimIndexBoardFields. The parts of the
+// The index board fields 40-43, 56-60, 97 (the traded volume), 98 (the trade count in 1/10000) and 115 themselves
+// come with SimIndexBoardFields. The parts of the
 // market whose statistics the board's second view leaves out (series 36 and 37) are SimMarketStats.h's. The names of the
 // brokers of series 9 are SimBrokerNames (the quote library's information table of kind 7).
 

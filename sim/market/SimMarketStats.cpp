@@ -41,13 +41,14 @@ int PartOf(int series) {
   }
 }
 
-// What one index tick adds to the whole market, in the order of kStatsFields.
+// What one index tick adds to the whole market, in the order of kStatsFields: the traded volume grows by the
+// trade's size (in the unit of the order volumes), the trade count by one trade.
 StatsValues WholeIncrement(const SimTick& tick, CSimRandom& random) {
   const int side = SimTradeSide(tick);
   const std::int64_t outer = side == kSimSideOuter ? tick.volume : 0;
   const std::int64_t inner = side == kSimSideInner ? tick.volume : 0;
   StatsValues d{outer * kHitSideVolume, outer * kHitSideCount, inner * kHitSideVolume, inner * kHitSideCount,
-                kCountUnit, side == kSimSideNone ? 0 : kCountUnit, 0, 0, 0, 0};
+                tick.volume, kCountUnit, 0, 0, 0, 0};
   const std::int64_t upShare = random.Below(kLimitShareMax);
   const std::int64_t downShare = random.Below(kLimitShareMax);
   d[6] = d[0] * upShare / 100;

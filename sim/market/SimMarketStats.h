@@ -7,13 +7,14 @@
 // | series | entries                                                                                          |
 // |--------|--------------------------------------------------------------------------------------------------|
 // | 33     | the whole market: 47 time (seconds of the day), 40 bid-order volume, 41 bid-order count, 42      |
-// |        | ask-order volume, 43 ask-order count, 97 trade volume, 98 trade count, 351 and 352 the limit-up  |
-// |        | bid orders' volume and count, 353 and 354 the limit-down ask orders' volume and count            |
+// |        | ask-order volume, 43 ask-order count, 97 traded volume (each trade's size, in the unit of 40 and |
+// |        | 42), 98 trade count (one per trade), 351 and 352 the limit-up bid orders' volume and count, 353  |
+// |        | and 354 the limit-down ask orders' volume and count                                              |
 // | 35-37  | the same fields for the first, second and third part of the market                               |
 // | 34     | the same fields for the fourth part: the four parts add up to series 33 at every entry           |
 //
-// The markets are TSE.TW, OTC.TW and WNEI.TE. Series 33's newest entry is the index's own board fields 40 to 43
-// and 97 (SimIndexBoardFields).
+// The markets are TSE.TW, OTC.TW and WNEI.TE. Series 33's newest entry is the index's own board fields 40 to 43,
+// 97 and 98 (SimIndexBoardFields).
 //
 // The quote fields of the parts: the market's volume of the day (field 52) shared out in the proportion of the
 // parts' traded volumes (97 of their newest entries), the fourth part taking what the rounding leaves, so that the

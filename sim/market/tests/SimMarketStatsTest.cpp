@@ -64,9 +64,34 @@ TEST(SimMarketStatsTest, ThePartsAddUpToTheWholeMarketAtEveryUpdate) {
     const SimFieldValues board = SimIndexBoardFields(*market, index);
     ASSERT_EQ(board.empty(), index.exchange == kSimExchTE);
     if (!board.empty()) {
-      for (int field : {40, 41, 42, 43, 97}) EXPECT_EQ(whole.back().at(field), board.at(field)) << field;
+      for (int field : {40, 41, 42, 43, 97, 98}) EXPECT_EQ(whole.back().at(field), board.at(field)) << field;
     }
     EXPECT_GT(whole.back().at(351), 0);
+  }
+}
+
+// The whole market's traded volume (97) grows by each index trade's size and its trade count (98) by one trade
+// (10000 in 1/10000), so the two tell different things once a trade was not of one unit.
+TEST(SimMarketStatsTest, EachUpdateAddsItsTradesSizeToTheVolumeAndOneToTheCount) {
+  auto market = StatsMarket(35, 10);
+  for (const char* id : {"TSE.TW", "WNEI.TE"}) {
+    SCOPED_TRACE(id);
+    const SimSymbol& index = *market->Universe().Find(id);
+    const CSimTickLog& ticks = market->Ticks(index);
+    const std::vector<SimFieldValues> whole = SimMarketStatsSeries(*market, index, kSimSeriesMarketStats);
+    ASSERT_EQ(whole.size(), ticks.size());
+    ASSERT_GT(whole.size(), 10u);
+    std::int64_t volume = 0;
+    for (size_t i = 0; i < whole.size(); ++i) {
+      volume += ticks[i].volume;
+      ASSERT_EQ(whole[i].at(97), volume) << i;
+      ASSERT_EQ(whole[i].at(98), static_cast<std::int64_t>(i + 1) * 10000) << i;
+    }
+    EXPECT_NE(whole.back().at(97), whole.back().at(98));
+    // Each part's count is its share of the same trades: the four add up to one trade per update.
+    std::int64_t counted = 0;
+    for (int series : kStatsParts) counted += SimMarketStatsSeries(*market, index, series).back().at(98);
+    EXPECT_EQ(counted, whole.back().at(98));
   }
 }
 
