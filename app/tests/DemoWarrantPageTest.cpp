@@ -26,6 +26,8 @@
 #include "quote/QuotePaneWnd.h"
 #include "quote/WarrantAnalysisInputs.h"
 #include "quote/WarrantAnalysisViews.h"
+#include "sim/market/SimUniverse.h"
+#include "sim/market/SimWarrants.h"
 #include "testsupport/DemoPageFixture.h"
 #include "testsupport/PictureFolder.h"
 
@@ -40,6 +42,8 @@ constexpr int kWarrantBaseQuoteWaitMs = 30000;
 constexpr int kFieldImpliedVol = 142;
 constexpr int kFieldTheoretical = 143;
 constexpr int kFieldUnderlyingPrice = 141;
+// How far (in volatility points) the volatility a warrant's price implies may lie from its model's.
+constexpr double kImpliedVolLeewayPoints = 5.0;
 
 class DemoWarrantPageTest : public DemoPageFixture {};
 
@@ -104,6 +108,7 @@ TEST_F(DemoWarrantPageTest, Page505ListsTheWarrantsOf2330WithTheAnalysisViews) {
   // The table's theoretical price (143) is the model's at the applied volatility and the years left once the
   // warrants are held for the applied days, at the base's live price; implied volatility (142) and the base's
   // price the model used (141) show too. Compared at a quiet moment: the market's next tick may move the base between two reads.
+  const CSimUniverse universe;
   for (const QuoteRow& row : pane->GetRows()) {
     CStockKey* warrant = pane->GetEntryStockKey(row.entry);
     ASSERT_NE(warrant, nullptr) << row.name;
@@ -127,6 +132,13 @@ TEST_F(DemoWarrantPageTest, Page505ListsTheWarrantsOf2330WithTheAnalysisViews) {
       pane->GetQuoteDataBuffer()->GetFieldValue(row.entry, field, shown);
       EXPECT_NE(shown, "--") << row.name << " field " << field;
     }
+    // The warrant trades at the market's model: the volatility its price implies is the one the market priced it
+    // at (a few points of leeway: the base may have moved since the warrant's last trade).
+    pane->GetQuoteDataBuffer()->GetFieldValue(row.entry, kFieldImpliedVol, shown);
+    const SimSymbol* simulated = universe.Find(row.name);
+    ASSERT_NE(simulated, nullptr) << row.name;
+    EXPECT_NEAR(std::atof(shown.c_str()), SimWarrantVolatility(*simulated) * 100, kImpliedVolLeewayPoints)
+        << row.name << " implies " << shown << " %";
   }
 
   const fs::path png = PictureFolder() / "warrant-analysis.png";

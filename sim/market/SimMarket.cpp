@@ -7,6 +7,7 @@
 #include "platform/core/FrequencyTable.h"
 #include "sim/market/KLineBuilder.h"
 #include "sim/market/SimConstants.h"
+#include "sim/market/SimWarrants.h"
 
 namespace {
 
@@ -36,9 +37,10 @@ CSimMarket::CSimMarket(std::uint64_t seed, std::int64_t startUtcMs)
   states_.resize(universe_.Symbols().size());
   for (const SimSymbol& s : universe_.Symbols()) {
     State& st = states_[static_cast<size_t>(s.index)];
-    st.quote.prevClose = s.basePrice;
-    st.quote.last = s.basePrice;
-    st.fair = static_cast<double>(s.basePrice);
+    const std::int64_t walkStart = s.walkPrice > 0 ? s.walkPrice : s.basePrice;
+    st.quote.prevClose = walkStart;
+    st.quote.last = walkStart;
+    st.fair = static_cast<double>(walkStart);
     st.fairMs = startUtcMs;
     if (s.ownStream) {
       st.own.Seed(CSimRandom::Derive(seed_, CSimRandom::TextNumber(s.id)));
@@ -46,6 +48,18 @@ CSimMarket::CSimMarket(std::uint64_t seed, std::int64_t startUtcMs)
     }
   }
   productTrades_.resize(universe_.Symbols().size());
+  // The warrants open at their model's value at the underlying's reference (their reference price), and follow
+  // the model from there on.
+  for (const SimSymbol& s : universe_.Symbols()) {
+    const SimSymbol* under = s.kind == SimKind::Warrant ? universe_.Find(s.underlying) : nullptr;
+    if (under == nullptr) continue;
+    State& st = states_[static_cast<size_t>(s.index)];
+    st.chainSpot = under->index;
+    st.walk = st.quote;
+    st.chainReference = s.basePrice;
+    st.quote.prevClose = s.basePrice;
+    st.quote.last = s.basePrice;
+  }
   // The chain's contracts and month futures open at their value at the spot's reference, on the grid.
   for (const SimSymbol& s : universe_.Symbols()) {
     const SimChainContract* contract = SimChainContractOf(s.id);
@@ -302,7 +316,9 @@ SimChainPrice CSimMarket::ChainPrice(const SimSymbol& symbol) const {
   const State& st = states_[static_cast<size_t>(symbol.index)];
   if (st.chainSpot < 0) return SimChainPrice{};
   const std::int64_t spot = states_[static_cast<size_t>(st.chainSpot)].quote.last;
-  return SimChainPriceOf(seed_, symbol, spot, CSimUniverse::TradeDateOf(symbol, clock_.NowMs()), startDate_);
+  const int date = CSimUniverse::TradeDateOf(symbol, clock_.NowMs());
+  if (symbol.kind == SimKind::Warrant) return SimWarrantPriceOf(symbol, spot, date, ExpiryDate(symbol));
+  return SimChainPriceOf(seed_, symbol, spot, date, startDate_);
 }
 
 SimBest5 CSimMarket::ChainBook(const SimSymbol& symbol) const {

@@ -126,12 +126,13 @@ class CSimMarket {
     // An own-stream symbol's draws and the time of its next trade (microseconds; none while the rate is 0).
     CSimRandom own;
     std::int64_t ownPendingUs = std::numeric_limits<std::int64_t>::max();
-    // A symbol of the option chain: the universe index of the spot it is priced from (-1 for other symbols),
-    // and the reference its history ends at.
+    // A symbol a model prices (the option chain's, the warrants): the universe index of the spot it is priced
+    // from (-1 for other symbols), and the reference its history ends at.
     int chainSpot = -1;
     std::int64_t chainReference = 0;
-    // The listed near-month codes in the choice by weight: the walk they followed before the chain priced
-    // them, kept so that the draws the choice spends on them stay what they were.
+    // The model-priced symbols in the choice by weight (the listed near-month codes, the warrants): the walk
+    // they followed before the model priced them, kept so that the draws the choice spends on them stay what
+    // they were.
     SimQuote walk;
   };
 
@@ -139,7 +140,7 @@ class CSimMarket {
   bool Trade(const SimSymbol& symbol, CSimRandom& random, ISimMarketListener* listener);
   // The fair-value walk's trade of a symbol on a quote (its day already started): price, volume, bid and ask.
   SimTick WalkTrade(const SimSymbol& symbol, CSimRandom& random, State& state, SimQuote& q);
-  // A chain symbol's trade at the bid or the ask of the moment.
+  // A model-priced symbol's trade at the bid or the ask of the moment.
   SimTick ChainTrade(const SimSymbol& symbol, CSimRandom& random, State& state, int date);
   SimChainPrice ChainPrice(const SimSymbol& symbol) const;
   SimBest5 ChainBook(const SimSymbol& symbol) const;

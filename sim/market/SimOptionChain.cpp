@@ -365,13 +365,17 @@ SimChainPrice SimChainPriceOf(std::uint64_t seed, const SimSymbol& symbol, std::
   in.call = contract->side == 'C';
   BSResult result;
   if (!CBlackScholes::Value(in, result)) return out;
-  const double value = std::max(0.0, result.price) * kSimPriceScale;
-  const std::int64_t tick = CSimUniverse::TickSize(SimTickRule::TwOption, static_cast<std::int64_t>(value));
+  return SimModelQuoteOf(std::max(0.0, result.price) * kSimPriceScale, SimTickRule::TwOption);
+}
+
+SimChainPrice SimModelQuoteOf(double value, SimTickRule rule) {
+  SimChainPrice out;
+  const std::int64_t tick = CSimUniverse::TickSize(rule, static_cast<std::int64_t>(value));
   out.value = std::llround(value);
   const double low = value - static_cast<double>(tick);
-  out.bid = low > 0 ? Floor(low, CSimUniverse::TickSize(SimTickRule::TwOption, static_cast<std::int64_t>(low))) : 0;
+  out.bid = low > 0 ? Floor(low, CSimUniverse::TickSize(rule, static_cast<std::int64_t>(low))) : 0;
   const double high = value + static_cast<double>(tick);
-  out.ask = Ceil(high, CSimUniverse::TickSize(SimTickRule::TwOption, static_cast<std::int64_t>(high)));
+  out.ask = Ceil(high, CSimUniverse::TickSize(rule, static_cast<std::int64_t>(high)));
   return out;
 }
 

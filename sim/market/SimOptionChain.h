@@ -175,6 +175,10 @@ double SimChainYears(int expiryDate, int tradeDate);
 SimChainPrice SimChainPriceOf(std::uint64_t seed, const SimSymbol& symbol, std::int64_t spot, int tradeDate,
                               int startDate);
 
+// The quote of a value the model gives (1/10000) on a rule's grid: the value less and plus one price step (no
+// bid when that falls to 0 or below), as the options and the warrants are quoted.
+SimChainPrice SimModelQuoteOf(double value, SimTickRule rule);
+
 // The texts the data service reports: the product table's rows, a contract's attribute 3, a product's
 // attributes 17 and 19 (empty for other symbols and numbers), the reference underlyings' rows and a product's
 // related symbols of kinds 3 and 4 (ids; none for a symbol that is no product).

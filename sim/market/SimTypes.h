@@ -50,6 +50,10 @@ struct SimSymbol {
   char side = 0;               // options and warrants: 'C' or 'P'
   int lifeDays = 0;            // options and warrants: calendar days from the market's first day to expiry
   int weight = 1;              // relative trade frequency
+  // A symbol a model prices (the warrants) whose trades keep the volume and side of the walk it followed before:
+  // the price that walk starts from, so that the draws it spends stay what they were (0: the walk starts at
+  // basePrice).
+  std::int64_t walkPrice = 0;
   // Trades on a schedule and a random stream of its own (seeded from the market's seed and its id), outside the
   // choice by weight, so adding such a symbol changes no other symbol's data. Its trades a second are the
   // market's rate x weight / kSimOwnStreamWeightBase.

@@ -16,6 +16,7 @@
 #include "sim/market/SimCurrencies.h"
 #include "sim/market/SimTermRates.h"
 #include "sim/market/SimQuotedRates.h"
+#include "sim/market/SimWarrants.h"
 
 namespace {
 const std::vector<SimSession> kTwSessions = {{9 * 60, 13 * 60 + 30}};
@@ -158,12 +159,15 @@ CSimUniverse::CSimUniverse() {
       w.subType = k == 0 ? kSimSubCallWarrant : kSimSubPutWarrant;
       w.decimals = 2;
       w.lot = 1000;
-      w.basePrice = P(k == 0 ? 1.85 + i * 0.35 : 0.92 + i * 0.21);
       w.rule = SimTickRule::TwStock;
       w.underlying = under->id;
       w.strike = static_cast<int>(SimPriceToDouble(under->basePrice) * (k == 0 ? 1.1 : 0.9));
       w.side = k == 0 ? 'C' : 'P';
       w.lifeDays = kSimWarrantLifeDays + i * kSimWarrantLifeStepDays;
+      // The model's value at the underlying's reference on the first day (SimWarrants.h); the walk that lends the
+      // trades their volume and side starts where the warrants' prices once did.
+      w.basePrice = std::llround(SimWarrantValue(w, under->basePrice, w.lifeDays / kSimWarrantDaysPerYear));
+      w.walkPrice = P(k == 0 ? 1.85 + i * 0.35 : 0.92 + i * 0.21);
       w.weight = 1;
       w.sessions = kTwSessions;
       Add(std::move(w));
@@ -266,6 +270,10 @@ void CSimUniverse::Add(SimSymbol symbol) {
   // Reference prices lie on the exchange's grid like every later price.
   long long tick = TickSize(symbol.rule, symbol.basePrice);
   symbol.basePrice = std::max(tick, (symbol.basePrice + tick / 2) / tick * tick);
+  if (symbol.walkPrice > 0) {
+    tick = TickSize(symbol.rule, symbol.walkPrice);
+    symbol.walkPrice = std::max(tick, (symbol.walkPrice + tick / 2) / tick * tick);
+  }
   symbol.index = static_cast<int>(symbols_.size());
   byId_[Upper(symbol.id)] = symbol.index;
   symbols_.push_back(std::move(symbol));

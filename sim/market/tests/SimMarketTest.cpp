@@ -280,9 +280,9 @@ TEST(SimMarketTest, WarrantsAndOptionsExpireTheirLifeAfterTheFirstDay) {
 
 
 // The symbols that trade on streams of their own (WNEI.TE, the option chain's) leave every other symbol's trades as
-// they were before they were added, and the chain's pricing of the near-month options listed before it leaves the
-// times and volumes of their trades (which the choice by weight gives them) as they were: the prints below are
-// those of the market without them, seed 42 over ten minutes of a busy morning.
+// they were before they were added, and the models' pricing of the near-month options listed before the chain and
+// of the warrants leaves the times and volumes of their trades (which the choice by weight gives them) as they
+// were: the prints below are those of the market without them, seed 42 over ten minutes of a busy morning.
 TEST(SimMarketTest, ASymbolOfItsOwnStreamChangesNoOtherTrade) {
   Recorder all;
   CSimMarket market(42, kWednesdayOpen);
@@ -297,7 +297,8 @@ TEST(SimMarketTest, ASymbolOfItsOwnStreamChangesNoOtherTrade) {
     own += s.exchange == kSimExchTE;
     // The rates' quotes come from streams of their own too.
     if (s.ownStream || s.kind == SimKind::QuotedRate) continue;
-    if (s.kind == SimKind::Option) {
+    // The model-priced symbols of the choice (the listed options, the warrants) keep their times and volumes.
+    if (s.kind == SimKind::Option || s.kind == SimKind::Warrant) {
       listedOptions += s.id + "@" + std::to_string(all.ticks[i].timeMs) + "x" + std::to_string(all.ticks[i].volume) + ";";
       ++optionCount;
       continue;
@@ -305,10 +306,10 @@ TEST(SimMarketTest, ASymbolOfItsOwnStreamChangesNoOtherTrade) {
     others += t + ";";
     ++otherCount;
   }
-  EXPECT_EQ(otherCount, 51990u);
-  EXPECT_EQ(CSimRandom::TextNumber(others), 9191072015542811514ull);
-  EXPECT_EQ(optionCount, 8309u);
-  EXPECT_EQ(CSimRandom::TextNumber(listedOptions), 1381650545907113158ull);
+  EXPECT_EQ(otherCount, 48183u);
+  EXPECT_EQ(CSimRandom::TextNumber(others), 7839544320035760839ull);
+  EXPECT_EQ(optionCount, 12116u);
+  EXPECT_EQ(CSimRandom::TextNumber(listedOptions), 16644489423418020909ull);
   // It trades too, at its own pace, while its session is open.
   EXPECT_GT(own, 100u);
 }
