@@ -144,6 +144,7 @@ int CSimMarket::Advance(std::int64_t ms, ISimMarketListener* listener) {
     if (nextMinuteMs_ <= tradeMs && nextMinuteMs_ <= nextNewsMs_ && nextMinuteMs_ <= quoteMs &&
         nextMinuteMs_ <= end) {
       clock_.SetMs(nextMinuteMs_);
+      StartOpenDays();
       if (listener) listener->OnMinute(nextMinuteMs_);
       nextMinuteMs_ += 60000;
       continue;
@@ -180,6 +181,19 @@ int CSimMarket::Advance(std::int64_t ms, ISimMarketListener* listener) {
   }
   clock_.SetMs(end);
   return trades;
+}
+
+void CSimMarket::StartOpenDays() {
+  // Sessions open on whole minutes: a symbol that traded on an earlier day starts its new day at its open, so that
+  // before its first trade it reports no trade and no change of its own rather than the day before's. The market's
+  // first day starts with its first trade, as a symbol that never traded has no day before to leave.
+  const std::int64_t now = clock_.NowMs();
+  for (const SimSymbol& s : universe_.Symbols()) {
+    State& st = states_[static_cast<size_t>(s.index)];
+    if (st.quote.date == 0 || !CSimUniverse::IsOpen(s, now)) continue;
+    const int date = CSimUniverse::TradeDateOf(s, now);
+    if (st.quote.date != date) StartDay(st, date);
+  }
 }
 
 void CSimMarket::RefreshOpenSet() {
@@ -499,7 +513,7 @@ int CSimMarket::TodayOf(const SimSymbol& symbol) const { return CSimUniverse::Tr
 std::int64_t CSimMarket::PrevDayVolume(const SimSymbol& symbol) {
   State& st = states_[static_cast<size_t>(symbol.index)];
   if (!st.historyBuilt) BuildHistory(symbol, st);
-  // A day simulated since the start is finished only once the next one traded; before it the history's last.
+  // A day simulated since the start is finished once the next one opened; before it the history's last.
   if (!st.days.empty()) return st.days.back().volume;
   return st.history.empty() ? 0 : st.history.back().volume;
 }

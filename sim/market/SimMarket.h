@@ -152,6 +152,8 @@ class CSimMarket {
   void QuoteRate(const CSimQuotedRates::Quote& quote, ISimMarketListener* listener);
   // Begins a symbol's new trading day (the day before, when it traded, joins the finished days).
   void StartDay(State& state, int date);
+  // Begins the new trading day of every symbol whose session is open now and whose quote is of an earlier day.
+  void StartOpenDays();
   // Keeps a trade (or a rate's quote) in the day's ticks and minute bars.
   void Record(State& state, const SimTick& tick);
   void MakeNews(ISimMarketListener* listener);

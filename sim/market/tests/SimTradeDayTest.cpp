@@ -90,4 +90,39 @@ TEST(SimTradeDayTest, AFuturesDayRunsFromTheEveningBeforeThroughItsDaySession) {
   EXPECT_EQ(minutes.back().at(517), m.Quote(futures).volume);
 }
 
+// A symbol that traded the day before starts its new day at its open: before its first trade it reports no trade
+// of the day, no change and no volume, and the day before is a finished day bar whose close is the reference.
+TEST(SimTradeDayTest, BeforeItsFirstTradeOfTheDayASymbolReportsNoChange) {
+  CSimMarket m(32, CSimClock::FromLocal(20261216, 90000));
+  m.SetRate(200);
+  m.Advance(4 * 60 * 60 * 1000, nullptr);  // Wednesday 13:00
+  const char* const ids[] = {"2891.TW", "2330.TW", "TSE.TW", "TXF00.TF", "031201.TW"};
+  std::vector<SimQuote> wednesday;
+  for (const char* id : ids) {
+    wednesday.push_back(m.Quote(*m.Universe().Find(id)));
+    ASSERT_GT(wednesday.back().volume, 0) << id;
+  }
+  // Thursday's opens pass without a trade.
+  m.SetRate(0);
+  m.Advance(20 * 60 * 60 * 1000 + 5000, nullptr);  // Thursday 09:00:05
+  for (size_t i = 0; i < std::size(ids); ++i) {
+    SCOPED_TRACE(ids[i]);
+    const SimSymbol& s = *m.Universe().Find(ids[i]);
+    const SimQuote q = m.Quote(s);
+    EXPECT_EQ(q.date, 20261217);
+    EXPECT_EQ(q.prevClose, wednesday[i].last);
+    EXPECT_EQ(q.volume, 0);
+    EXPECT_EQ(q.open, 0);
+    EXPECT_TRUE(m.Ticks(s).empty());
+    const SimFieldValues fields = SimQuoteFields(m, s);
+    for (int field : {47, 51, 78, 79}) EXPECT_EQ(fields.at(field), kSimFieldMissing) << field;
+    EXPECT_EQ(fields.at(52), 0);
+    EXPECT_EQ(fields.at(13), wednesday[i].volume) << "the day before's volume";
+    const std::vector<SimBar> days = m.DayBars(s);
+    ASSERT_FALSE(days.empty());
+    EXPECT_EQ(days.back().date, 20261216);
+    EXPECT_EQ(days.back().close, wednesday[i].last);
+  }
+}
+
 }  // namespace
