@@ -28,6 +28,10 @@ constexpr double kHQHundredths = 100;
 constexpr int kHQHistVolatility = 219;
 constexpr int kHQImpliedVolatility = 185;
 constexpr double kHQTenThousandths = 10000;
+// The trading day's dates, given by the market as YYYYMMDD and read by the terminal as times whose local date is
+// the date (noon, so that no change of clock moves the day).
+constexpr int kHQTradeDateFields[] = {124, 125};
+constexpr int kHQTradeDateHour = 12;
 
 template <size_t N>
 bool Among(const int (&table)[N], int field) {
@@ -60,6 +64,11 @@ BOOL HQGetSymbolFields(const std::string& id, std::vector<HQFieldValue>* fields)
       v.text = StrFormat("%.2f", static_cast<double>(raw) / kHQHundredths);
     if (!v.missing && field == kHQHistVolatility)
       v.text = StrFormat("%.4f", static_cast<double>(raw) / kHQTenThousandths);
+    if (!v.missing && Among(kHQTradeDateFields, field)) {
+      const int date = static_cast<int>(raw);
+      v.value = static_cast<double>(
+          CTime(date / 10000, date / 100 % 100, date % 100, kHQTradeDateHour, 0, 0).GetTime());
+    }
     fields->push_back(v);
   }
   // A derivative's contract code: the text the multipliers' table is keyed by.

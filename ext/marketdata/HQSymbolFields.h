@@ -1,8 +1,9 @@
 #pragma once
 // The fields of one symbol that the single-symbol windows read beyond the plain quote (limits, notice, the last
 // trade's time, volume and side, day and previous-day volume, outer and inner volume, best five, change and
-// ratios, average price, turnover, valuation ratios, exchange authority): the simulated market's table of them
-// (sim/market/SimTickFields.h), prices turned into numbers of the symbol's currency.
+// ratios, average price, turnover, valuation ratios, exchange authority, the trading day's dates): the simulated
+// market's table of them (sim/market/SimTickFields.h), prices turned into numbers of the symbol's currency and
+// the trading day's dates (124, 125) into times (seconds since 1970) at local noon of each date.
 
 #include <string>
 #include <vector>

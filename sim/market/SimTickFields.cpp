@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "platform/core/BlackScholes.h"
+#include "sim/market/SimClock.h"
 #include "sim/market/SimMarket.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimQuotedRates.h"
@@ -51,6 +52,8 @@ constexpr int kSimFieldDerivedAskQty = 196;
 constexpr int kSimFieldPriceToBook = 206;
 constexpr int kSimFieldPriceEarnings = 225;
 constexpr int kSimFieldExchAuth = 714;
+constexpr int kSimFieldFirstTradeDate = 124;
+constexpr int kSimFieldSecondTradeDate = 125;
 constexpr int kSimTickFieldTime = 47;
 constexpr int kSimTickFieldPrice = 48;
 constexpr int kSimTickFieldBid = 49;
@@ -65,6 +68,15 @@ constexpr int kSimTickFieldTradingDate = 535;
 bool HasNightSession(const SimSymbol& symbol) {
   return std::any_of(symbol.sessions.begin(), symbol.sessions.end(),
                      [](const SimSession& s) { return s.end > kSimMinutesPerDay; });
+}
+
+// The weekday before a date (YYYYMMDD): the evening a night session opens the date's trading day.
+int PreviousWeekday(int date) {
+  std::int64_t day = CSimClock::DayNumber(date);
+  for (;;) {
+    const int weekday = CSimClock::WeekdayOf(CSimClock::FromLocal(CSimClock::DateOfDay(--day), 120000));
+    if (weekday >= 1 && weekday <= 5) return CSimClock::DateOfDay(day);
+  }
 }
 constexpr int kSimTickFieldBidOrderVolume = 40;
 constexpr int kSimTickFieldBidOrders = 41;
@@ -361,6 +373,10 @@ SimFieldValues SimQuoteFields(CSimMarket& market, const SimSymbol& symbol) {
     f[kSimFieldPriceToBook] = Valuation(symbol, price, kSimBookBase + position * kSimBookStride % kSimBookSteps * kSimBookStep);
   }
   f[kSimFieldExchAuth] = symbol.exchange;
+  // The dates of the trading day the quote is of (the coming one before the symbol's first day traded).
+  const int tradeDate = q.date > 0 ? q.date : market.TodayOf(symbol);
+  f[kSimFieldFirstTradeDate] = HasNightSession(symbol) ? PreviousWeekday(tradeDate) : tradeDate;
+  f[kSimFieldSecondTradeDate] = tradeDate;
   const int days =
       SimChainDaysToExpiry(symbol, CSimUniverse::TradeDateOf(symbol, market.Clock().NowMs()), market.StartDate());
   if (days >= 0) f[kSimFieldDaysToExpiry] = days;

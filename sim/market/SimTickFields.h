@@ -39,6 +39,10 @@
 // | 206   | price-to-book ratio in 1/100                     | stocks but funds; follows the last price          |
 // | 225   | price-earnings ratio in 1/100                    | stocks but funds; follows the last price          |
 // | 714   | exchange authority code                          | the exchange id                                   |
+// | 124   | the trading day's first date                     | YYYYMMDD: the date its first session opens (the   |
+// |       |                                                  | weekday before the trading date for a night       |
+// |       |                                                  | session), of the day the quote is of              |
+// | 125   | the trading day's second date                    | YYYYMMDD: the trading date                        |
 //
 // Tick series and their fields (prices in 1/10000, volumes in shares or contracts, times in seconds of the day):
 //

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "ext/marketdata/HQSymbolFields.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "platform/core/Time.h"
 
 namespace {
 
@@ -70,6 +73,36 @@ TEST_F(SymbolFieldsTest, TimesAndValuationRatiosComeWithTheirTextsOtherFieldsAsN
   EXPECT_EQ(f.at(51).value, quote.lastVolume);
   EXPECT_EQ(f.at(52).value, quote.volume);
   for (int plain : {13, 51, 52, 53, 96}) EXPECT_TRUE(f.at(plain).text.empty()) << plain;
+}
+
+// The trading day's dates (124 the day its first session opens, 125 the trading date) as times of local noon:
+// a stock's day is its date, a futures day opens the evening before with its night session, and from that
+// evening on the futures' day is the next one.
+TEST_F(SymbolFieldsTest, TheTradingDaysDatesComeAsTimesOfTheirDays) {
+  const auto noon = [](int y, int m, int d) { return static_cast<double>(CTime(y, m, d, 12, 0, 0).GetTime()); };
+  struct Row {
+    const char* id;
+    int advanceMinutes;  // from Wednesday 09:00
+    double first;
+    double second;
+  };
+  const Row rows[] = {
+      {"2330.TW", 0, noon(2026, 12, 16), noon(2026, 12, 16)},
+      {"TXF00.TF", 0, noon(2026, 12, 15), noon(2026, 12, 16)},
+      {"TXF00.TF", 7 * 60, noon(2026, 12, 16), noon(2026, 12, 17)},  // 16:00: Thursday's night session
+      {"2330.TW", 0, noon(2026, 12, 16), noon(2026, 12, 16)},        // the stock keeps Wednesday
+  };
+  HQTestSetRate(50);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.id) + " +" + std::to_string(row.advanceMinutes));
+    HQTestAdvance(row.advanceMinutes * 60 * 1000);
+    std::map<int, HQFieldValue> f = FieldsOf(row.id);
+    ASSERT_EQ(f.count(124), 1u);
+    ASSERT_EQ(f.count(125), 1u);
+    EXPECT_EQ(f.at(124).value, row.first);
+    EXPECT_EQ(f.at(125).value, row.second);
+    EXPECT_FALSE(f.at(124).price);
+  }
 }
 
 // A market's index carries the day volumes of its four parts, adding up to its own; other symbols have none.
