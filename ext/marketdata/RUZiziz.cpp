@@ -63,7 +63,7 @@ std::vector<const SimSymbol*> KnownOf(const std::string& ids) {
 std::vector<const SimSymbol*> Related(const SimSymbol& s, int kind) {
   std::vector<const SimSymbol*> out;
   const CSimUniverse& u = Lib().Universe();
-  // An option product's relations: kind 4 its contracts, kind 3 its underlyings.
+  // An option product's relations: kind 4 its contracts, kind 3 its underlyings, kind 5 its spot.
   if (s.kind == SimKind::OptionProduct) {
     const int start = Lib().WithMarket([](CSimMarket& m) { return m.StartDate(); });
     for (const std::string& id : SimProductRelated(u, s.id, kind, start))
@@ -86,7 +86,9 @@ std::vector<const SimSymbol*> Related(const SimSymbol& s, int kind) {
         break;
     }
   }
-  if (kind == 4 && !s.underlying.empty())
+  // Kind 4 the underlying of a derivative; kind 5 the codes whose headlines concern the symbol (the news filter
+  // watches them with it): for a derivative the underlying it rests on.
+  if ((kind == 4 || kind == kSimRelationNewsCodes) && !s.underlying.empty())
     if (const SimSymbol* under = u.Find(s.underlying)) out.push_back(under);
   return out;
 }

@@ -74,8 +74,10 @@ BOOL HQGetExtendAttr(const std::string& ids, int kind, HQExtAttr** records, int*
 LPARAM HQGetSymbol(const std::string& id);
 void HQReleaseSymbol(LPARAM symbol);
 // Relation kinds 1 to 9: 1 the warrants of a stock, 2 the futures and options of an underlying, 3 the stocks of
-// the same sector, 4 the underlying of a derivative; others none. An option product (type 24) has kind 4 its
-// contracts and kind 3 its underlyings (the near month futures, then the spot) instead.
+// the same sector, 4 the underlying of a derivative, 5 the codes whose headlines concern a symbol (a derivative's
+// underlying: the news of a warrant's or a future's list are its underlying's); others none. An option product
+// (type 24) has kind 4 its contracts, kind 3 its underlyings (the near month futures, then the spot) and kind 5
+// its spot instead.
 BOOL HQGetSymbolRelation(LPARAM symbol, int kind, SymbolInfo** records, int* count);
 // The same as 19-byte blank-padded ids (count ids in one block of count * 19 bytes).
 BOOL HQGetSymbolRelationID(const std::string& id, int kind, char** ids, int* count);

@@ -586,6 +586,8 @@ std::vector<std::string> SimProductRelated(const CSimUniverse& universe, const s
   } else if (kind == 3 && !p.spot.empty()) {
     ids.push_back(SimNearFuturesID(MonthlyOf(p), startDate));
     ids.push_back(p.spot);
+  } else if (kind == kSimRelationNewsCodes && !p.spot.empty()) {
+    ids.push_back(p.spot);
   }
   return ids;
 }

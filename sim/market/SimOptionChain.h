@@ -42,7 +42,8 @@
 // |                             | quote only. The listed near-month TXO codes keep their place in the        |
 // |                             | market's choice by weight, and the draws it spends on them stay the same   |
 // | relations                   | product symbols only: kind 4 the product's contracts, kind 3 its           |
-// |                             | underlyings (the near month's alias, then the spot)                        |
+// |                             | underlyings (the near month's alias, then the spot), kind 5 the codes whose |
+// |                             | headlines concern it (the spot)                                             |
 // | read and spot ids           | the records of the chain's symbols name the spot (TSE.TW, 2330.TW) and the |
 // |                             | month futures and aliases their read ids                                   |
 // | option targets              | <code>00.TF (TXO00.TF, CDO00.TF) of each monthly product: quoted at the    |
@@ -69,6 +70,8 @@ constexpr int kSimTypeOptionProduct = 24;
 constexpr int kSimExtAttrContract = 3;
 constexpr int kSimExtAttrUnderlying = 17;
 constexpr int kSimExtAttrFurtherProducts = 19;
+// The relation kind of the codes whose headlines concern a symbol.
+constexpr int kSimRelationNewsCodes = 5;
 // The information table of the products and the information strings of the reference underlyings.
 constexpr int kSimInfoOptionProducts = 17;
 constexpr int kSimInfoReferenceUnderlyings = 21;

@@ -141,6 +141,11 @@ TEST_F(SymbolCallsTest, RelationsAndBenchmarks) {
       {"2330.TW", 1, {"031201.TW", "03401P.TW"}},
       {"TXO23000C.TF", 4, {"TSE.TW"}},
       {"2603.TW", 3, {"2609.TW", "2615.TW"}},
+      // Kind 5, the codes whose headlines concern a symbol: a derivative's underlying, an option product's spot.
+      {"031201.TW", 5, {"2330.TW"}},
+      {"TXF00.TF", 5, {"TSE.TW"}},
+      {"TXO.TF", 5, {"TSE.TW"}},
+      {"2330.TW", 5, {}},
       {"2330.TW", 9, {}},
   };
   for (const auto& row : rows) {
