@@ -31,6 +31,7 @@ constexpr int kSimSubCallWarrant = 3;  // type 1: Taiwan call warrants
 constexpr int kSimSubPutWarrant = 4;   // type 1: Taiwan put warrants
 constexpr int kSimSubOtherIndex = 1;   // type 15: Hong Kong and mainland indices
 constexpr int kSimSubHKStock = 2;      // type 16: Hong Kong stocks
+constexpr int kSimSubFuturesSpread = 1;  // type 6: calendar spreads of two futures months (SimSpreads.h)
 
 // The numbers no reader fixes, and why they are these:
 //
@@ -43,6 +44,7 @@ constexpr int kSimSubHKStock = 2;      // type 16: Hong Kong stocks
 // | HK and mainland indices  | 7-9  | 15   | 1    | an index without those views; sub-type 1 shows every field      |
 // | SH and SZ stocks         | 8, 9 | 1    | 0    | the plain stock, told apart by its exchange                     |
 // | futures                  | 3    | 6    | 0    | type-6 sub-type 1 may trade at or below 0, has no pre-market    |
+// | futures spreads          | 3    | 6    | 1    | that sub-type: a spread's price may be 0 or below               |
 // | options                  | 3    | 9    | 0    | the plain option                                                |
 // | foreign-exchange quotes  | 1    | 17   | 0    | type 17 is quoted, never traded: its last price is the best bid |
 // |                          |      |      |      | and its ticks show bid, ask and a remark; on the Taiwan         |

@@ -7,6 +7,7 @@
 #include "platform/core/FrequencyTable.h"
 #include "sim/market/KLineBuilder.h"
 #include "sim/market/SimConstants.h"
+#include "sim/market/SimSpreads.h"
 #include "sim/market/SimWarrants.h"
 
 namespace {
@@ -59,6 +60,13 @@ CSimMarket::CSimMarket(std::uint64_t seed, std::int64_t startUtcMs)
     st.chainReference = s.basePrice;
     st.quote.prevClose = s.basePrice;
     st.quote.last = s.basePrice;
+  }
+  // The futures spreads' limits follow their near legs.
+  for (const SimSymbol& s : universe_.Symbols()) {
+    std::string nearLeg, farLeg;
+    if (!SimSpreadLegsOf(s.id, &nearLeg, &farLeg)) continue;
+    if (const SimSymbol* nearSymbol = universe_.Find(nearLeg))
+      states_[static_cast<size_t>(s.index)].spreadNear = nearSymbol->index;
   }
   // The chain's contracts and month futures open at their value at the spot's reference, on the grid.
   for (const SimSymbol& s : universe_.Symbols()) {
@@ -212,6 +220,11 @@ void CSimMarket::RefreshOpenSet() {
 }
 
 std::int64_t CSimMarket::Limit(const SimSymbol& symbol, std::int64_t prevClose, bool up) const {
+  // A spread moves at most a tenth of its near leg's previous close either way.
+  if (const int nearLeg = states_[static_cast<size_t>(symbol.index)].spreadNear; nearLeg >= 0) {
+    const std::int64_t reach = states_[static_cast<size_t>(nearLeg)].quote.prevClose / 10;
+    return up ? prevClose + reach : prevClose - reach;
+  }
   // Stocks of Taiwan and the mainland and the futures move at most 10% from the previous close; Hong Kong,
   // indices, options and warrants have no such limit here.
   const bool limited =
@@ -448,7 +461,7 @@ void CSimMarket::BuildHistory(const SimSymbol& symbol, State& st) {
   st.historyBuilt = true;
   // Its own stream per symbol, so the history does not depend on when it is asked for.
   CSimRandom r(CSimRandom::Derive(seed_, static_cast<std::uint64_t>(symbol.index) + 1));
-  const bool derivative = !symbol.underlying.empty();
+  const bool derivative = !symbol.underlying.empty() || st.spreadNear >= 0;
   const int wanted = derivative ? kDerivativeHistoryDays : historyYears_ * kTradingDaysPerYear;
   const bool rate = symbol.kind == SimKind::QuotedRate;
   const double vol = derivative ? 0.04 : (symbol.kind == SimKind::Index ? 0.009 : rate ? 0.003 : 0.016);

@@ -130,6 +130,9 @@ class CSimMarket {
     // from (-1 for other symbols), and the reference its history ends at.
     int chainSpot = -1;
     std::int64_t chainReference = 0;
+    // A futures spread: the universe index of its near leg, whose reference sets its daily limits; -1 for other
+    // symbols.
+    int spreadNear = -1;
     // The model-priced symbols in the choice by weight (the listed near-month codes, the warrants): the walk
     // they followed before the model priced them, kept so that the draws the choice spends on them stay what
     // they were.

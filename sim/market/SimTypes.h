@@ -16,7 +16,8 @@ constexpr int kSimOwnStreamWeightBase = 100;
 inline double SimPriceToDouble(std::int64_t price) { return static_cast<double>(price) / kSimPriceScale; }
 
 // How a symbol's price moves: the exchange's tick-size table.
-enum class SimTickRule { TwStock, HkStock, CnStock, Index, TwFutures, TwOption, Rate, Currency };
+// TwSpread: a calendar spread of index futures, one point whatever its price (which may be 0 or below).
+enum class SimTickRule { TwStock, HkStock, CnStock, Index, TwFutures, TwOption, Rate, Currency, TwSpread };
 
 // What a symbol is to the simulation's own rules (price walk, daily limit, volumes, news). The numbers the data
 // service reports for it are its exchange, type and sub-type (SimConstants.h). A quoted rate never trades: its

@@ -16,6 +16,7 @@
 #include "sim/market/SimCurrencies.h"
 #include "sim/market/SimTermRates.h"
 #include "sim/market/SimQuotedRates.h"
+#include "sim/market/SimSpreads.h"
 #include "sim/market/SimWarrants.h"
 
 namespace {
@@ -264,6 +265,8 @@ CSimUniverse::CSimUniverse() {
   for (SimSymbol& symbol : SimTermRateSymbols()) Add(std::move(symbol));
   // The sector futures' near-month aliases the product lists name, quoted only, after every older symbol.
   for (SimSymbol& symbol : SimSectorAliasSymbols(*this)) Add(std::move(symbol));
+  // The futures' calendar spreads, each on a stream of its own, after every older symbol.
+  for (SimSymbol& symbol : SimFuturesSpreadSymbols(*this)) Add(std::move(symbol));
 }
 
 void CSimUniverse::Add(SimSymbol symbol) {
@@ -405,6 +408,8 @@ long long CSimUniverse::TickSize(SimTickRule rule, long long price) {
       return s / 100;
     case SimTickRule::TwFutures:
       return price < 5000 * s ? s / 20 : s;
+    case SimTickRule::TwSpread:
+      return s;
     case SimTickRule::TwOption:
       if (price < 10 * s) return s / 10;
       if (price < 50 * s) return s / 2;

@@ -110,7 +110,7 @@ TEST_F(SymbolCallsTest, FindSymbolMatchesCodesAndNames) {
                              "TX223300P.TF"}},
       {"0700", nullptr, -1, {"0700.HK"}},
       {"平安", nullptr, -1, {"000001.SZ"}},  // 平安银行; 中国平安 (SH) and 中國平安 (HK) too, below
-      {"txf", nullptr, -1, {"TXF00.TF", "TXF01.TF"}},
+      {"txf", nullptr, -1, {"TXF00.TF", "TXF01.TF", "TXF00/TXF01.TF"}},  // the months, then their spread
       {"TXO", "3", 3, {"TXO22500C.TF", "TXO22500P.TF", "TXO22600C.TF"}},  // Taiwan futures and options
       {"2330", "7", -1, {}},                                               // Hong Kong
       {"", nullptr, -1, {}},

@@ -39,7 +39,7 @@ TEST(SimPreMarket, TheFuturesExchangeMatchesOverItsTwoPeriods) {
   }
   // A spread of the exchange has no simulation.
   SimSymbol spread = *market.Universe().Find("TXF00.TF");
-  spread.subType = kSimSubTypeSpread;
+  spread.subType = kSimSubFuturesSpread;
   EXPECT_FALSE(HasSimPreMarketPeriods(spread));
 }
 
