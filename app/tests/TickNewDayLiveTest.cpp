@@ -9,10 +9,8 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
-#include "frame/MainFrame.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
-#include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
@@ -45,11 +43,7 @@ TEST(TickNewDayLiveTest, BeforeTheFirstTradeOfTheDayTheBoardShowsNoChange) {
   HQTestSetRate(0);
   HQTestAdvance(kToThursdayMs);
   DemoProgram program{"tick-new-day"};
-  CMainFrame* frame = program.StartLoggedIn();
-  ASSERT_NE(frame, nullptr);
-  ASSERT_TRUE(WaitForDataService());
-  frame->MoveWindow(20, 20, 1100, 760);
-  CTickPaneWnd* pane = OpenTickPage(frame);
+  CTickPaneWnd* pane = StartOnTickPage(program);
   ASSERT_NE(pane, nullptr);
   ASSERT_TRUE(pane->SetSymbol(kStock, TRUE, FALSE));
   ASSERT_TRUE(PumpMessagesUntil(

@@ -7,6 +7,8 @@
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/Messages.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoProgram.h"
 #include "tick/TickPaneWnd.h"
 
 // The page's tick pane; null when none opened.
@@ -18,4 +20,13 @@ inline CTickPaneWnd* OpenTickPage(CMainFrame* frame) {
   box->PressKey(VK_RETURN);
   auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
   return page != nullptr ? dynamic_cast<CTickPaneWnd*>(page->GetPaneFrame(0)->GetCurPane()) : nullptr;
+}
+
+// The demo started and logged in, its data service up and its frame at the tick tests' size, with page 502 open:
+// the page's tick pane; null when any step failed.
+inline CTickPaneWnd* StartOnTickPage(DemoProgram& program) {
+  CMainFrame* frame = program.StartLoggedIn();
+  if (frame == nullptr || !WaitForDataService()) return nullptr;
+  frame->MoveWindow(20, 20, 1100, 760);
+  return OpenTickPage(frame);
 }

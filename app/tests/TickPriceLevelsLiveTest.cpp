@@ -79,11 +79,7 @@ int ShownKind(CTickPaneWnd* pane) {
 
 TEST(TickProfileKeysLiveTest, ThePaneKeysPressedInTheProfilePageReachTheTickPane) {
   DemoProgram program{"tick-profile-keys"};
-  CMainFrame* frame = program.StartLoggedIn();
-  ASSERT_NE(frame, nullptr);
-  ASSERT_TRUE(WaitForDataService());
-  frame->MoveWindow(20, 20, 1100, 760);
-  CTickPaneWnd* pane = OpenTickPage(frame);
+  CTickPaneWnd* pane = StartOnTickPage(program);
   ASSERT_NE(pane, nullptr);
   ASSERT_TRUE(pane->SelectKind(kTickKindQuickWatch));
   auto* host = dynamic_cast<CF10QuickWatchWnd*>(pane->GetChild(kTickKindQuickWatch));
