@@ -455,7 +455,7 @@ CNUXSymbolComboBox* CMainFrame::GetSymbolBox() const {
   return nullptr;
 }
 
-void CMainFrame::RestoreFrame(int /*mode*/, CWnd* /*param*/) {
+void CMainFrame::RestoreFrame(int /*mode*/, CWnd* param) {
   // Without both page workspaces the frame is not usable: it stays hidden.
   for (int key = 0; key < kPageWorkspaceCount; ++key) {
     if (!CreateWorkspace(key)) {
@@ -477,6 +477,7 @@ void CMainFrame::RestoreFrame(int /*mode*/, CWnd* /*param*/) {
   // Once start-up is done a new frame shows workspace 0's start page instead of the empty module.
   const FrameLoginServices& loginServices = GetFrameLoginServices();
   if (loginServices.appInitDone && loginServices.appInitDone()) OpenWorkspaceStartPage(TRUE);
+  if (const auto* from = dynamic_cast<const CMainFrame*>(param); from != nullptr && from != this) TakeRunningState(*from);
   KeepPlaceOnMonitor();
   ShowWindow(SW_SHOW);
   RecalcLayout();

@@ -125,7 +125,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // Creates the frame's window with its bars and menus, at its saved place (or a place of its own on the
   // monitor of its number); FALSE when the window or its command bars cannot be created.
   BOOL LoadFrame(UINT resourceId, DWORD style);
-  // Opens the workspaces, restores the bars and shows the frame.
+  // Opens the workspaces, restores the bars and shows the frame. A frame opened from another one (param, a new
+  // window while the program runs) also takes over what that frame heard before it existed (TakeRunningState).
   void RestoreFrame(int mode, CWnd* param);
   // The place the frame saved last time, when there is one, and saving the place it has: its frame's top-left
   // corner and its client area's size (FramePlace, MonitorPlacement.h), as its window is created with.
@@ -835,6 +836,14 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // A trade service logged in or out (the login service's trade-login record): its trade pane, the report
   // window, the group-view buttons and the trade menus follow it, and the frame manager hears of it.
   void OnTradeLoginNotify(const BYTE* record);
+  // What the frame does of its own at a trade login or logout of a service (its pane, the report window, the
+  // group buttons, the trade menus, the fills report bar).
+  void FollowTradeLogin(const std::string& tsid, bool loggedIn);
+  // A frame made after the logins heard none of their notices: it shows the login and data states the other
+  // frame shows and follows every trade service that is logged in.
+  void TakeRunningState(const CMainFrame& from);
+  // The status bar's login and data indicators of a login state (the frame manager's pop-up when popup).
+  void ShowLoginIndicators(int state, bool popup);
   // Whether a trade-service id (a login state's server text) is the service of the frame's current trade pane.
   bool IsCurrentTradeService(const std::string& tsid) const;
   // The trade messages: an order (or none) or a list of orders for a group's view, a group document chosen.
@@ -884,6 +893,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::unique_ptr<CKVStatusBar> statusBar_;
   // The trade-message connections' state the status bar last gave (the caption's second trade state).
   int tradeMsgState_ = 0;
+  // The last login state and data-connection state the indicators show (login-state codes; -1 none yet).
+  int shownLoginState_ = -1;
+  int shownDataState_ = -1;
   std::unique_ptr<CMDIClientWnd> mdiClient_;
   std::unique_ptr<CInspector> inspector_;
   std::unique_ptr<INewsDetailBar> newsBar_;

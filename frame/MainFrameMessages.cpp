@@ -602,20 +602,27 @@ BOOL CMainFrame::GetMaxTrackSize(CSize* size) const {
 void CMainFrame::OnLoginStateChanged(int state, const std::string& serverText) {
   OnUpdateFrameTitle();
   if (!statusBar_) return;
-  const FrameManagerServices& frameMgrServices = GetFrameManagerServices();
   const FrameLoginServices& loginServices = GetFrameLoginServices();
   // A state of another trade service than the one this frame shows leaves the indicators alone.
   if (!serverText.empty() && !IsCurrentTradeService(serverText)) return;
+  ShowLoginIndicators(state, true);
+  if (state == kLoginStateLoggedIn && loginServices.refreshClocks) loginServices.refreshClocks();
+}
+
+void CMainFrame::ShowLoginIndicators(int state, bool popup) {
+  if (!statusBar_) return;
   const IndicatorStates states = IndicatorsForLoginState(state);
   statusBar_->SetLoginState(states.login);
   if (states.login == 1) SetIndicatorPane(kPaneLogin, LoadText(IDS_LOGIN_ON));
   if (states.login == 2) SetIndicatorPane(kPaneLogin, LoadText(IDS_LOGIN_OFF));
+  if (states.login == 1 || states.login == 2) shownLoginState_ = state;
   if (states.data >= 0) {
+    shownDataState_ = state;
     const std::string tip = statusBar_->SetDataState(states.data);
     SetIndicatorPane(kPaneData, tip);
-    if (frameMgrServices.showPopupMessage) frameMgrServices.showPopupMessage(kPopupKindConnection, tip);
+    const FrameManagerServices& frameMgrServices = GetFrameManagerServices();
+    if (popup && frameMgrServices.showPopupMessage) frameMgrServices.showPopupMessage(kPopupKindConnection, tip);
   }
-  if (state == kLoginStateLoggedIn && loginServices.refreshClocks) loginServices.refreshClocks();
 }
 
 // --- Notifications ---

@@ -204,6 +204,10 @@ void CMainFrame::OnTradeLoginNotify(const BYTE* record) {
   const bool loggedIn = notice.loggedIn != 0;
   const FrameTradeServices& tradeServices = GetFrameTradeServices();
   if (tradeServices.tradeLoginChanged) tradeServices.tradeLoginChanged(this, loggedIn ? kLoginStateLoggedIn : 0, tsid);
+  FollowTradeLogin(tsid, loggedIn);
+}
+
+void CMainFrame::FollowTradeLogin(const std::string& tsid, bool loggedIn) {
   // The fills report module comes with the trade login: the bar comes back when the frame's setting asks.
   if (loggedIn) RestoreMatchReportBar();
   CDealMgr* deal = DealMgr();
@@ -224,6 +228,16 @@ void CMainFrame::OnTradeLoginNotify(const BYTE* record) {
   // The login brings the service's layout and accounts: the group buttons and the trade menus follow them.
   BuildGroupViewBar();
   if (!RebuildConfigMenus()) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::RebuildConfigMenus() fail!");
+}
+
+void CMainFrame::TakeRunningState(const CMainFrame& from) {
+  if (from.shownLoginState_ >= 0) ShowLoginIndicators(from.shownLoginState_, false);
+  if (from.shownDataState_ >= 0) ShowLoginIndicators(from.shownDataState_, false);
+  if (!tradePanes_) return;
+  for (const CTradePane* pane : tradePanes_->GetTradePanes()) {
+    const int state = CDealMgr::TradeConnState(pane->GetTSID());
+    if (state == kTradeStateLoggedIn || state == kTradeStateOnline) FollowTradeLogin(pane->GetTSID(), true);
+  }
 }
 
 bool CMainFrame::IsCurrentTradeService(const std::string& tsid) const {

@@ -11,8 +11,14 @@
 #include "app/KvcMgr.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/trade/TradeProxyConstants.h"
+#include "ext/base/RcFile.h"
+#include "ext/trade/TradeBar.h"
+#include "ext/trade/TradeDlg.h"
+#include "frame/KVStatusBar.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
+#include "frame/TradePane.h"
+#include "frame/TradePaneManager.h"
 #include "frame/TradeMenuMaps.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Wait.h"
@@ -22,6 +28,10 @@
 #include "trade/views/VierEvoru.h"
 
 namespace {
+
+// The status bar's texts of the login and of the data connection while both are up.
+constexpr UINT kLoggedInText = 37546;
+constexpr UINT kDataConnectedText = 43778;
 
 // The demo layout's order menu and its first item (securities orders, group 0, view 0).
 constexpr const char* kOrderMenuCaption = "下單";
@@ -80,6 +90,42 @@ TEST(TradeMenuDemoTest, TheBrokerLayoutsMenuIsInTheMenuBarAfterTheTradeLogin) {
   EXPECT_EQ(view->GetGroupIndex(), 0);
   EXPECT_EQ(view->GetSelectedTab(), 0);
   EXPECT_NE(dynamic_cast<CVierEvoru*>(view->GetView(view->GetSelectedTab())), nullptr);
+}
+
+// A frame opened from the window menu while the user is logged in and the data flow shows what the first frame
+// shows: the status bar says logged in and connected, the menu bar holds the order menu, and its docked order
+// pane lists the accounts of the trade login.
+TEST(TradeMenuDemoTest, AFrameOpenedAfterTheLoginShowsTheLoginTheDataAndTheOrderMenu) {
+  DemoProgram program{"second-frame-demo"};
+  CMainFrame* first = program.StartLoggedIn();
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(KvcMgr().GetMgrHV2()->TradeConnState(0), HVP_STATE_CONNECTED);
+  const auto pane = [](CMainFrame* frame, UINT id) {
+    CKVStatusBar* bar = frame->GetStatusBar();
+    return bar != nullptr ? bar->GetPaneText(bar->CommandToIndex(id)) : std::string();
+  };
+  ASSERT_TRUE(PumpMessagesUntil([&] { return pane(first, kPaneData).find(LoadString(kDataConnectedText)) != std::string::npos; },
+                                kDemoWaitMs));
+  const std::vector<std::string> firstItems = PopupItems(*first->GetMenuBarMenu(), kOrderMenuCaption);
+  ASSERT_FALSE(firstItems.empty());
+
+  first->SendMessage(WM_COMMAND, kCmdNewFrameMode1, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return program.FrameMgr()->GetMainFrameCount() == 2; }, kDemoWaitMs));
+  CMainFrame* second = program.MainFrame(1);
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second, first);
+  // What it shows is there once it shows: nothing else is coming to tell it.
+  EXPECT_EQ(pane(second, kPaneLogin), LoadString(kLoggedInText));
+  EXPECT_NE(pane(second, kPaneData).find(LoadString(kDataConnectedText)), std::string::npos) << pane(second, kPaneData);
+  EXPECT_EQ(PopupItems(*second->GetMenuBarMenu(), kOrderMenuCaption), firstItems) << "the order menu of the broker's layout";
+  // The order pane of the new frame deals for the logged-in service: its form lists the accounts.
+  CTradePane* tradePane = second->GetTradePaneManager() != nullptr ? second->GetTradePaneManager()->FindPane(-1) : nullptr;
+  ASSERT_NE(tradePane, nullptr);
+  CTradeBar* bar = tradePane->GetTradeBar();
+  CTradeDlg* form = bar != nullptr ? bar->GetActiveTradeDlgInterface() : nullptr;
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->GetDealHelper()->IsDealEnabled());
+  EXPECT_FALSE(form->GetDealHelper()->GetAccounts().empty());
 }
 
 }  // namespace
