@@ -350,6 +350,66 @@ TEST_F(DemoOptionPageTest, ADoubleClickedOptionPriceShowsInTheOrderBarsPriceBox)
   }
 }
 
+// The order pane's market follows the symbol typed into it: after a double click in the chain it trades options
+// with the futures account; a stock code typed as a person types it brings the securities form back with the
+// securities accounts and the stock's quote, and the option's code typed again the options form.
+TEST_F(DemoOptionPageTest, ACodeTypedIntoTheOrderPaneAfterAnOptionTakesTheFormToItsMarket) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  COptionPaneWnd* pane = OpenQuotedOptionPage(frame);
+  ASSERT_NE(pane, nullptr);
+  const int money = pane->GetAtTheMoneyRow();
+  const OptionContract* call = pane->GetShownPage()->calls[static_cast<size_t>(money)];
+  DoubleClickCell(pane->GetCallGrid(), money - pane->GetShownPage()->topRow, ColumnOf(pane, kFieldAsk));
+  CTradePane* tradePane = CurrentTradePane(frame);
+  ASSERT_NE(tradePane, nullptr);
+  CTradeBar* bar = tradePane->GetTradeBar();
+  CTradeDlg* form = bar->GetActiveTradeDlgInterface();
+  ASSERT_NE(form, nullptr);
+  ASSERT_EQ(form->GetCurrentOrder()->dealType, kDealTypeOption);
+  // The accounts the form's list shows: their ids.
+  const auto listed = [form] {
+    std::vector<std::string> ids;
+    auto* accounts = form->GetDlgItemAs<CComboBox>(kTradeBarAccountId);
+    for (int i = 0; accounts != nullptr && i < accounts->GetCount(); ++i) {
+      const std::string text = accounts->GetLBText(i);
+      ids.push_back(text.substr(0, text.find(' ')));
+    }
+    return ids;
+  };
+  const TradeServiceData* service = DealMgr()->GetTradeService(tradePane->GetTSID());
+  ASSERT_NE(service, nullptr);
+  const auto accountsOf = [service](int kind) {
+    std::vector<std::string> ids;
+    for (const AccInfo& account : service->accounts)
+      if (account.kind == kind) ids.push_back(account.tradeId);
+    return ids;
+  };
+  ASSERT_EQ(listed(), accountsOf(kAccountKindFutures));
+  // Typed one character after the other, as a person types the code.
+  const auto type = [form](const std::string& code) {
+    auto* edit = form->GetDlgItemAs<CEdit>(kTradeBarSymbolId);
+    ASSERT_NE(edit, nullptr);
+    for (size_t length = 1; length <= code.size(); ++length) edit->TypeText(code.substr(0, length));
+  };
+  type("2303");
+  EXPECT_EQ(form->GetCurrentOrder()->dealType, kDealTypeStock);
+  EXPECT_EQ(bar->GetTrade(), kDealTypeStock);
+  EXPECT_EQ(form->GetCurrentOrder()->symbolId, "2303.TW");
+  EXPECT_EQ(form->GetDlgItemText(kTradeBarSymbolId), "2303") << "the code stays as typed";
+  EXPECT_EQ(form->GetDlgItemText(kTradeBarMarketId), kTradeBarTextStock);
+  EXPECT_EQ(listed(), accountsOf(kAccountKindStock));
+  EXPECT_EQ(form->GetQuoteSymbol(), "2303.TW");
+  EXPECT_EQ(form->GetQuoteText().find("查無商品"), std::string::npos) << form->GetQuoteText();
+
+  const std::string code = call->symbol.substr(0, call->symbol.find('.'));
+  type(code);
+  EXPECT_EQ(form->GetCurrentOrder()->dealType, kDealTypeOption);
+  EXPECT_EQ(form->GetCurrentOrder()->symbolId, call->symbol);
+  EXPECT_EQ(form->GetDlgItemText(kTradeBarMarketId), kTradeBarTextOption);
+  EXPECT_EQ(listed(), accountsOf(kAccountKindFutures));
+}
+
 // Header clicks on the calls' ask sort the whole page by it, descending, then ascending (contracts without an
 // ask last both ways, each call staying beside its put), and the third click puts the strike order back.
 TEST_F(DemoOptionPageTest, HeaderClicksSortByAColumnAndTheThirdRestoresTheStrikeOrder) {

@@ -7,9 +7,12 @@
 #include <string>
 
 #include "ext/base/KVLog.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/trade/OrderUtil.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeBar.h"
@@ -81,6 +84,9 @@ const char* MarketSuffixOf(int dealType) {
   }
 }
 
+// The markets a code typed without its market part is looked for in, after the form's own.
+constexpr int kTypedMarkets[] = {kDealTypeStock, kDealTypeFutures, kDealTypeHongKong};
+
 std::string SymbolOf(const std::string& typed, int dealType) {
   std::string symbol = Trimmed(typed);
   for (char& c : symbol) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -113,6 +119,20 @@ std::string QuoteText(const CStockKey& key, int field) {
   if (key.GetField(field) == kMissingInt) return kQuoteNoValue;
   key.GetFieldString(field, text, 0);
   return text.empty() ? std::string(kQuoteNoValue) : text;
+}
+
+// The deal type of a symbol the quote store knows; kDealTypeNone for an unknown one.
+int KnownDealType(const std::string& symbol, int* symbolType) {
+  CStockAttr attr;
+  if (symbol.empty() || !CQuoteStore::GetAttr(symbol, attr)) return kDealTypeNone;
+  *symbolType = attr.GetSymbolType();
+  return CTradeCenter::DealTypeOf(attr.GetSymbolType(), attr.GetSubType());
+}
+
+// A two-leg form takes single legs of its own family typed into it.
+bool TakesLegOf(int formType, int symbolType) {
+  return (formType == kDealTypeOptionPair && symbolType == kDealTypeOption) ||
+         (formType == kDealTypeFuturesCombo && symbolType == kDealTypeFutures);
 }
 
 }  // namespace
@@ -207,6 +227,49 @@ void CTradeDlg::ReadFields() {
   // Only whole quantities are orders; anything else is left for the check to refuse.
   order.quantity = quantity > 0 && quantity == std::floor(quantity) && quantity < 1e9 ? static_cast<int>(quantity) : 0;
   if (order.tsid.empty()) order.tsid = m_helper.GetTSID();
+}
+
+void CTradeDlg::FollowTypedMarket() {
+  const std::string typed = GetDlgItemText(kTradeBarSymbolId);
+  const std::string code = Trimmed(typed);
+  if (code.empty()) return;
+  const int formType = m_helper.GetDealType();
+  int symbolType = 0;
+  std::string symbol = SymbolOf(code, formType);
+  int dealType = KnownDealType(symbol, &symbolType);
+  // A code without its market that the form's market does not know is looked for in the other markets.
+  if (dealType == kDealTypeNone && code.find('.') == std::string::npos) {
+    for (int market : kTypedMarkets) {
+      if (std::string(MarketSuffixOf(market)) == MarketSuffixOf(formType)) continue;
+      symbol = SymbolOf(code, market);
+      dealType = KnownDealType(symbol, &symbolType);
+      if (dealType != kDealTypeNone) break;
+    }
+  }
+  if (dealType == kDealTypeNone || dealType == formType || TakesLegOf(formType, dealType)) return;
+  // Only a market the service trades: elsewhere the form stays and its check tells the user.
+  if (!CDealMgr::IsSupportedTradeSymbolType(m_helper.GetTSID(), symbolType)) return;
+  KVLogLine(kTradeDlgLog, KVLOG_INFO, "CTradeDlg::FollowTypedMarket %s moves the form from market %d to %d",
+            symbol.c_str(), formType, dealType);
+  COrder moved = m_helper.GetOrder();
+  moved.dealType = dealType;
+  moved.symbolId = symbol;
+  moved.symbolName.clear();
+  moved.symbolId2.clear();
+  // The other market's price and quantity mean nothing here; the accounts are the new market's (the helper
+  // offers its first).
+  moved.price = 0;
+  moved.quantity = 0;
+  moved.account.clear();
+  moved.account2.clear();
+  moved.accountName.clear();
+  m_helper.TakeOrder(1, &moved);
+  if (m_bar != nullptr) m_bar->SetTrade(dealType);
+  else ShowMarket(dealType);
+  // The code stays as the user typed it, the caret where the typing goes on.
+  m_showing = true;
+  SetDlgItemText(kTradeBarSymbolId, typed);
+  m_showing = false;
 }
 
 void CTradeDlg::FollowSymbol(const std::string& symbol) {
@@ -334,6 +397,7 @@ BOOL CTradeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   // The form follows the symbol as soon as the typed code names one.
   if (id == kTradeBarSymbolId && (code == EN_CHANGE || code == EN_KILLFOCUS) && !m_showing) {
     ReadFields();
+    FollowTypedMarket();
     FollowSymbol(m_helper.GetOrder().symbolId);
     return TRUE;
   }

@@ -71,6 +71,9 @@ class CTradeDlg : public CDialog {
  private:
   void ShowState();
   void ReadFields();
+  // A code typed that names a symbol of another market the service trades (its own market part, or a code the
+  // form's market does not know) moves the form to that market, its accounts offered; the code stays as typed.
+  void FollowTypedMarket();
   // Follows the symbol: its key is held in the pool (the previous one given back), its quote shown, and the
   // price box filled once when empty.
   void FollowSymbol(const std::string& symbol);
