@@ -13,6 +13,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/OrderAmount.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/Event.h"
 #include "platform/core/StrFormat.h"
@@ -53,8 +54,11 @@ std::string OrderLine(const COrder& order) {
   const char* side = order.side == kOrderSideSell ? kDealTextSell : kDealTextBuy;
   const std::string price =
       order.priceKind == kOrderPriceMarket ? kDealTextMarketPrice : PriceText(order.price, order.decimals);
-  return StrFormat(kDealTextOrderLine, order.account.c_str(), side, order.symbolId.c_str(), order.quantity,
-                   price.c_str());
+  std::string line = StrFormat(kDealTextOrderLine, order.account.c_str(), side, order.symbolId.c_str(),
+                               order.quantity, price.c_str());
+  const std::string amount = OrderAmountText(order);
+  if (!amount.empty()) line += StrFormat(kDealTextOrderAmount, amount.c_str());
+  return line;
 }
 
 int Today() {
@@ -83,9 +87,22 @@ const char* ChangeQuestion(int kind) {
   return kDealTextConfirmCancel;
 }
 
-std::string ChangeLine(const COrder& order) {
+// A price change names the price the order goes to.
+std::string ChangeLine(const COrder& order, int kind) {
   const char* side = order.side == kOrderSideSell ? kDealTextSell : kDealTextBuy;
+  if (kind == HVP_MODIFY_PRICE)
+    return StrFormat(kDealTextChangeLinePrice, order.account.c_str(), side, order.symbolId.c_str(),
+                     order.orderNo.c_str(), PriceText(order.price, order.decimals).c_str());
   return StrFormat(kDealTextChangeLine, order.account.c_str(), side, order.symbolId.c_str(), order.orderNo.c_str());
+}
+
+// What the user is told of a change the broker took: the kind of change, not the state text of the order.
+std::string ChangedLine(const COrder& order, int kind) {
+  if (kind == HVP_MODIFY_PRICE)
+    return StrFormat(kDealTextChangedPrice, order.symbolId.c_str(), PriceText(order.price, order.decimals).c_str(),
+                     order.orderNo.c_str());
+  if (kind == HVP_MODIFY_QUANTITY) return StrFormat(kDealTextChangedQty, order.symbolId.c_str(), order.orderNo.c_str());
+  return StrFormat(kDealTextCancelled, order.symbolId.c_str(), order.orderNo.c_str());
 }
 
 // The broker's first answer of an order's or a change's result, which is released: whether the broker booked
@@ -361,7 +378,7 @@ int CDealMgr::SendChanges(std::vector<COrder*>& orders, int kind, BOOL* showOrde
       if (!m_confirm(orders, owner)) return 0;
     } else {
       std::string text = ChangeQuestion(kind);
-      for (const COrder* order : orders) text += "\n" + ChangeLine(*order);
+      for (const COrder* order : orders) text += "\n" + ChangeLine(*order, kind);
       if (kvShowMessageStr(owner, text, MB_YESNO | MB_ICONQUESTION) != IDYES) return 0;
     }
   }
@@ -429,7 +446,7 @@ int CDealMgr::SendOneChange(COrder* order, int kind, std::string* report) {
   const BrokerAnswer answer = ReadBrokerAnswer(result);
   if (!answer.booked) return refuse(answer.reason);
   order->message = answer.text;
-  *report += StrFormat(kDealTextChanged, order->symbolId.c_str(), answer.text.c_str(), order->orderNo.c_str());
+  *report += ChangedLine(*order, kind);
   return 1;
 }
 

@@ -59,10 +59,13 @@ inline constexpr const char* kTradeBarTextBooked = "委託成功，委託書號 
 inline constexpr const char* kTradeBarTextNotSent = "委託未成功：%s";
 inline constexpr const char* kTradeBarTextNoOwner = "無法送出委託";
 inline constexpr const char* kTradeBarTextDisabled = "尚未登入交易主機";
-// The quote line: name, last, bid and ask; the day's limits when the quote has them; the shares of one unit.
+// The quote line: name, last, bid and ask; the day's limits when the quote has them; the shares of one unit, or
+// a contract's points value.
 inline constexpr const char* kTradeBarTextQuote = "%s　成交 %s　買進 %s　賣出 %s";
 inline constexpr const char* kTradeBarTextLimits = "　漲停 %s　跌停 %s";
 inline constexpr const char* kTradeBarTextUnit = "　每單位 %d 股";
+// A futures or options contract: what one point of its price is worth.
+inline constexpr const char* kTradeBarTextPoints = "　每點 %s 元";
 // Texts of the order check results (COrderUtil::OrderCheckErrorString).
 inline constexpr const char* kOrderCheckTextNoSymbol = "請輸入商品代碼";
 inline constexpr const char* kOrderCheckTextNoQuote = "查無商品 %s 的報價資料";

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "ext/base/KVLog.h"
@@ -13,6 +14,7 @@
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/OrderAmount.h"
 #include "ext/trade/OrderUtil.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeBar.h"
@@ -166,6 +168,9 @@ BOOL CTradeDlg::OnInitDialog() {
 void CTradeDlg::SetCreditType(int creditType, int /*reserved*/) { m_creditType = creditType; }
 
 void CTradeDlg::ShowMarket(int dealType) {
+  // The answer was the other market's order: it goes with it.
+  if (dealType != m_shownMarket) ShowAnswer(std::string());
+  m_shownMarket = dealType;
   m_helper.SetDealType(dealType);
   if (GetSafeHwnd() != nullptr) SetDlgItemText(kTradeBarMarketId, CTradeBarLayout::MarketText(dealType));
 }
@@ -173,6 +178,8 @@ void CTradeDlg::ShowMarket(int dealType) {
 BOOL CTradeDlg::SetOrder(const COrder* order, int mode, int option) {
   if (order == nullptr) return FALSE;
   const double enteredPrice = m_helper.GetOrder().price;
+  // A new order starts: the answer to the last one goes.
+  ShowAnswer(std::string());
   if (!m_helper.TakeOrder(mode, order)) return FALSE;
   if (option == 1 && m_helper.GetOrder().price <= 0 && enteredPrice > 0) {
     m_helper.EditOrder().price = enteredPrice;
@@ -321,6 +328,10 @@ void CTradeDlg::RefreshQuote() {
   COrder& order = m_helper.EditOrder();
   const int unit = order.GetVolUnit(key);
   if (unit > 1) line += StrFormat(kTradeBarTextUnit, unit);
+  if (IsFuturesDeal(order.dealType) && order.symbolId == m_quoteSymbol) {
+    if (const std::optional<double> points = ContractPointValue(m_quoteSymbol))
+      line += StrFormat(kTradeBarTextPoints, COrderUtil::ConvertNumber(StrFormat("%g", *points), -1).c_str());
+  }
   SetDlgItemText(kTradeBarQuoteId, line);
   if (order.symbolId == m_quoteSymbol) {
     order.symbolName = name;
@@ -358,6 +369,8 @@ void CTradeDlg::OnDestroy() {
 
 LRESULT CTradeDlg::SendEnteredOrder() {
   if (GetSafeHwnd() == nullptr) return 0;
+  // The answer to the last order is no answer to this one, whose confirmation may be up next.
+  ShowAnswer(std::string());
   ReadFields();
   if (!m_helper.IsDealEnabled()) {
     KVLogLine(kTradeDlgLog, KVLOG_FAILURE, "CTradeDlg::SendEnteredOrder dealing is off for %s", m_helper.GetTSID().c_str());
@@ -381,7 +394,9 @@ LRESULT CTradeDlg::SendEnteredOrder() {
   return result;
 }
 
-void CTradeDlg::ShowAnswer(const std::string& text) { SetDlgItemText(kTradeBarAnswerId, text); }
+void CTradeDlg::ShowAnswer(const std::string& text) {
+  if (GetSafeHwnd() != nullptr) SetDlgItemText(kTradeBarAnswerId, text);
+}
 
 std::string CTradeDlg::GetAnswerText() const {
   return GetSafeHwnd() != nullptr ? GetDlgItemText(kTradeBarAnswerId) : std::string();

@@ -87,6 +87,7 @@ class CTradeDlg : public CDialog {
   int m_creditType = 0;
   int m_mode = 0;
   bool m_showing = false;
+  int m_shownMarket = -1;  // the market whose caption the form shows
   std::string m_quoteSymbol;
   bool m_quoteHeld = false;   // the pool holds the key of m_quoteSymbol for the form
   std::string m_filledPrice;  // the price text the form took from the quote, while the box holds it

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "ext/trade/DealConstants.h"
+#include "ext/trade/Order.h"
+#include "ext/trade/OrderAmount.h"
 #include "ext/trade/OrderUtil.h"
 
 namespace {
@@ -65,3 +67,37 @@ TEST(OrderUtilTest, AnOrderReportsTradeTypeAndOrderTypeCodesBecomeTheOrders) {
 }
 
 }  // namespace
+
+// What a confirmation says an order is worth: price times shares for securities at the price's decimals, digits
+// grouped by thousands; nothing for a market order, an order without price or quantity, or a futures order
+// whose contract's points value the market data has not given (here there is no market data at all).
+TEST(OrderUtilTest, AnOrdersAmountIsItsPriceTimesItsSharesOrNothing) {
+  struct Row {
+    int dealType;
+    int priceKind;
+    double price;
+    int quantity;
+    int decimals;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {kDealTypeStock, kOrderPriceLimit, 950, 2000, 0, "1,900,000"},
+      {kDealTypeStock, kOrderPriceLimit, 12.35, 1500, 2, "18,525.00"},
+      {kDealTypeStock, kOrderPriceLimit, 0.01, 7, 2, "0.07"},
+      {kDealTypeHongKong, kOrderPriceLimit, 320.2, 100, 1, "32,020.0"},
+      {kDealTypeStock, kOrderPriceMarket, 950, 2000, 0, ""},
+      {kDealTypeStock, kOrderPriceLimit, 0, 2000, 0, ""},
+      {kDealTypeStock, kOrderPriceLimit, 950, 0, 0, ""},
+      {kDealTypeFutures, kOrderPriceLimit, 22000, 1, 0, ""},
+  };
+  for (const Row& row : rows) {
+    COrder order;
+    order.dealType = row.dealType;
+    order.symbolId = row.dealType == kDealTypeFutures ? "TXF00.TF" : "2330.TW";
+    order.priceKind = row.priceKind;
+    order.price = row.price;
+    order.quantity = row.quantity;
+    order.decimals = row.decimals;
+    EXPECT_EQ(OrderAmountText(order), row.expected) << row.price << " x " << row.quantity;
+  }
+}
