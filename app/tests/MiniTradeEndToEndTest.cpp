@@ -19,6 +19,7 @@
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
 #include "ext/ui/KvtReportCtrl.h"
+#include "ext/ui/OwnerDrawCaptionDlg.h"
 #include "pages/panes/PaneHost.h"
 #include "trade/quickreport/QuickReportPane.h"
 #include "trade/quickreport/QuickReportWnd.h"
@@ -34,9 +35,11 @@
 #include "ext/trade/DemoBroker.h"
 #include "ext/trade/MiniTradeBase.h"
 #include "ext/trade/Order.h"
+#include "ext/trade/TradeBar.h"
 #include "ext/trade/TradeBarConstants.h"
 #include "ext/trade/TradeDlg.h"
 #include "frame/KVStatusBar.h"
+#include "frame/Monitor.h"
 #include "frame/MainFrame.h"
 #include "frame/tests/StatusBarClick.h"
 #include "frame/TradePaneManager.h"
@@ -78,10 +81,25 @@ constexpr const char* kMiniPrice = "900";
 constexpr int kMiniShares = 1000;
 
 CPoint CentreOf(const CRect& rect) { return CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2); }
-// Where a window centred on the frame starts: a window wider than the frame is kept on the screen.
+// Where a window centred on the frame starts: a window wider than the frame is kept on the screen, at both
+// edges of its work area.
 int CentredLeft(const CRect& window, const CRect& frame) {
-  return std::max(0, static_cast<int>(CentreOf(frame).x - window.Width() / 2));
+  CRect work;
+  const int centred = static_cast<int>(CentreOf(frame).x - window.Width() / 2);
+  const int rightmost = CMonitor::GetWorkRect(0, &work) ? static_cast<int>(work.right - window.Width()) : centred;
+  return std::max(0, std::min(centred, rightmost));
 }
+
+// The screen of a trader's desk, 1600 px wide, for the tests that show the quote panel beside the order panes
+// (the test platform's own screen is too narrow for both); the platform's screens again afterwards.
+struct TraderScreen {
+  static constexpr CRect kScreen{0, 0, 1600, 1000};
+  TraderScreen() { CMonitor::SetSource([] { return std::vector<CRect>{kScreen}; }); }
+  ~TraderScreen() {
+    CMonitor::SetSource({});
+    CMonitor::Init();
+  }
+};
 
 TEST(MiniTradeEndToEndTest, TheTradeMenuOpensTheWindowAndItsStockPaneSendsToTheBroker) {
   HQTestReset(7);
@@ -328,6 +346,7 @@ TEST(MiniTradeEndToEndTest, ASymbolTypedOnTheDetailPageShowsItsQuoteAndLoadsABuy
   struct MarketGivenBack {
     ~MarketGivenBack() { HQTestResetAsNew(); }
   } marketGivenBack;
+  TraderScreen desk;
   DemoProgram program{"mini-trade-quote-e2e"};
   CMainFrame* frame = StartTradeDemo(program);
   ASSERT_NE(frame, nullptr);
@@ -439,6 +458,7 @@ TEST(MiniTradeEndToEndTest, ASymbolTypedOnTheDetailPageShowsItsQuoteAndLoadsABuy
 TEST(MiniTradeEndToEndTest, TheListPageShowsTheDemosListAndAPickedSymbolLoadsAnOrderIntoItsPane) {
   // The simulated exchange on a clock the test drives, from a fixed day's open.
   DemoMarketClock market(7, 40);
+  TraderScreen desk;
   DemoProgram program{"mini-trade-list-e2e"};
   CMainFrame* frame = StartTradeDemo(program);
   ASSERT_NE(frame, nullptr);
@@ -518,6 +538,59 @@ TEST(MiniTradeEndToEndTest, TheListPageShowsTheDemosListAndAPickedSymbolLoadsAnO
   ASSERT_NE(detail->GetStockKey(), nullptr);
   EXPECT_EQ(detail->GetStockKey()->GetSymbolID(), "2303.TW");
   EXPECT_EQ(window->GetQuoteTab().GetItemWnd(window->GetQuoteTab().GetCurSel()), window->GetQuotePage(kMiniQuotePageDetail));
+}
+
+// The window is as high as its order panes need, and with the quote panel beside them it still fits the work
+// area of its screen (1600 px wide, as many a trader's is: two panels of the order bar's width do not fit), its
+// close button on the screen; hiding the panel again shrinks it back to the panes.
+TEST(MiniTradeEndToEndTest, TheWindowFitsItsOrderPanesAndWithTheQuotePanelTheScreen) {
+  TraderScreen desk;
+  const CRect screen = TraderScreen::kScreen;
+  DemoProgram program{"mini-trade-size-e2e"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  ResponderScope scope([](const ModalRequest&) { return IDOK; });
+  frame->SendMessage(WM_COMMAND, kMiniTradeCommand, 0);
+  CFrameMgr* manager = program.FrameMgr();
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return manager->GetMiniTradeDlg() != nullptr && manager->GetMiniTradeDlg()->IsWindowVisible(); },
+      kDemoWaitMs));
+  CMiniTradeDlg* window = manager->GetMiniTradeDlg();
+  CMiniTradeMainTab& tabs = window->GetTradeTab();
+  // How far the window reaches below the order bar on show, less the tab control's frame and the window's
+  // border: the empty area under the bar (negative: the bar is cut).
+  const auto emptyBelow = [&] {
+    CRect placed, bar, tab, display;
+    window->GetWindowRect(&placed);
+    CMiniTradeBase* shown = window->GetPanes().GetTabPane(tabs.GetCurSel());
+    if (shown == nullptr || shown->GetTradeBar() == nullptr) return -1;
+    shown->GetTradeBar()->GetWindowRect(&bar);
+    tabs.GetWindowRect(&tab);
+    display = tab;
+    tabs.AdjustRect(FALSE, &display);
+    return static_cast<int>(placed.bottom - bar.bottom - (tab.bottom - display.bottom) - kOwnerCaptionBorder);
+  };
+  EXPECT_EQ(emptyBelow(), 0) << "the window ends with its order bar";
+
+  window->SendMessage(WM_COMMAND, kShowQuotePanelCommand, 0);
+  ASSERT_TRUE(window->IsQuotePanelShown());
+  CRect placed;
+  window->GetWindowRect(&placed);
+  EXPECT_GE(placed.left, screen.left);
+  EXPECT_GE(placed.top, screen.top);
+  EXPECT_LE(placed.right, screen.right) << placed.Width() << " px wide";
+  EXPECT_LE(placed.bottom, screen.bottom);
+  CRect close = window->GetCloseButtonRect();
+  close.OffsetRect(placed.left, placed.top);
+  EXPECT_LE(close.right, screen.right) << "the close button is on the screen";
+  CRect quotes;
+  window->GetQuoteTab().GetWindowRect(&quotes);
+  EXPECT_GT(quotes.Width(), 0) << "the quote panel shows";
+  EXPECT_LE(quotes.right, placed.right);
+
+  window->SendMessage(WM_COMMAND, kShowQuotePanelCommand, 0);
+  ASSERT_FALSE(window->IsQuotePanelShown());
+  EXPECT_EQ(emptyBelow(), 0) << "hiding the quote panel gives its height back";
 }
 
 }  // namespace mini_trade_e2e

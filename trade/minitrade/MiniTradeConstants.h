@@ -61,6 +61,8 @@ constexpr const MiniTradeDealKind* FindMiniTradeDealKind(int kind) {
     if (entry.kind == kind) return &entry;
   return nullptr;
 }
+// The deal kind that stands for every pane (CMiniTradePanes::ShowPanes).
+constexpr int kMiniTradeEveryPane = -1;
 // The panes' order when the trade library names none for the service.
 constexpr std::array<int, 7> kMiniTradeDefaultOrder = {0, 1, 2, 6, 3, 5, 4};
 // Hong Kong panes need the account's support too.

@@ -21,6 +21,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
+#include "frame/Monitor.h"
 #include "trade/minitrade/MiniTradeConstants.h"
 #include "trade/minitrade/MiniTradeTabQuoteBase.h"
 #include "trade/quickreport/QuickReportWnd.h"
@@ -38,6 +39,8 @@ constexpr int kMiniTradeFirstHeight = 130;
 // The quote pages' detail window needs room for its header, tool bar and a view of the symbol: with quote pages
 // the window is never lower than this.
 constexpr int kMiniQuotePanelMinHeight = 340;
+// What the window's caption and its bottom border take of its height.
+constexpr int kMiniFrameHeight = kOwnerCaptionHeight + kOwnerCaptionBorder;
 // The mark of the caption's menu button (as large as the pin, at its left with the pin's gap).
 constexpr COLORREF kCaptionMark = RGB(255, 255, 255);
 
@@ -71,20 +74,31 @@ BOOL CMiniTradeDlg::OnInitDialog() {
   m_panes.RefreshConnectState();
   // The report pages list the accounts of the service connected when the window is made.
   RefreshReportAccounts();
-  // The first layout: the window as wide as the largest pane, the quote panel as wide as the window.
-  CRect panel(0, 0, m_panes.GetPanelSize().cx, m_panes.GetPanelSize().cy);
-  m_tradeTab.AdjustRect(TRUE, &panel);
-  CRect window;
-  GetWindowRect(&window);
-  const int width = std::max<int>(panel.Width() + 2 * kOwnerCaptionBorder, kMiniTradeFirstWidth);
-  const int least = m_quotePages.empty() ? kMiniTradeFirstHeight : kMiniQuotePanelMinHeight;
-  const int height = std::max<int>(panel.Height() + kOwnerCaptionHeight + 2 * kOwnerCaptionBorder, least);
-  MoveWindow(CRect(window.left, window.top, window.left + width, window.top + height), FALSE);
-  m_quotePanelWidth = GetBodyRect().Width();
+  // The first layout, with every pane's tab (their row takes its height): the quote panel, when shown, as wide
+  // as the trade panel.
+  m_panes.ShowPanes(kMiniTradeEveryPane);
+  m_quotePanelWidth = TradePanelSize().cx;
   RecalcLayout();
   m_initialised = true;
   CenterWindow(GetParent());
   return TRUE;
+}
+
+CSize CMiniTradeDlg::TradePanelSize() {
+  CRect panel(0, 0, m_panes.GetPanelSize().cx, m_panes.GetPanelSize().cy);
+  if (m_tradeTab.GetSafeHwnd() != nullptr) m_tradeTab.AdjustRect(TRUE, &panel);
+  // Without panes (no trade service yet) the template's first height stands.
+  const int height = m_panes.GetPanelSize().cy > 0 ? static_cast<int>(panel.Height())
+                                                   : kMiniTradeFirstHeight - kMiniFrameHeight;
+  return CSize(std::max<int>(panel.Width(), kMiniTradeFirstWidth - 2 * kOwnerCaptionBorder), height);
+}
+
+CRect CMiniTradeDlg::WorkArea() const {
+  int monitor = CMonitor::MonitorFromWindow(GetSafeHwnd());
+  if (monitor < 0 && m_refFrame != nullptr) monitor = CMonitor::MonitorFromWindow(m_refFrame->GetSafeHwnd());
+  CRect work;
+  if (!CMonitor::GetWorkRect(monitor < 0 ? 0 : monitor, &work)) return CRect();
+  return work;
 }
 
 void CMiniTradeDlg::BuildQuoteTabs() {
@@ -136,7 +150,10 @@ BOOL CMiniTradeDlg::SendPriceToOrderPane(CStockKey* key, int field, BOOL checkOn
 
 void CMiniTradeDlg::HideTradePanes() { m_panes.HideTradePanes(); }
 
-void CMiniTradeDlg::ShorEvoruPanes(int dealKind) { m_panes.ShowPanes(dealKind); }
+void CMiniTradeDlg::ShorEvoruPanes(int dealKind) {
+  m_panes.ShowPanes(dealKind);
+  if (m_initialised) RecalcLayout();
+}
 
 int CMiniTradeDlg::GetTradeTabCount() const {
   return m_tradeTab.GetSafeHwnd() != nullptr ? m_tradeTab.GetItemCount() : 0;
@@ -235,35 +252,59 @@ void CMiniTradeDlg::TogglePanel(bool tradePanel) {
 
 void CMiniTradeDlg::RecalcLayout() {
   if (m_tradeTab.GetSafeHwnd() == nullptr) return;
-  CRect panel(0, 0, m_panes.GetPanelSize().cx, m_panes.GetPanelSize().cy);
-  m_tradeTab.AdjustRect(TRUE, &panel);
-  const int tradeWidth = std::max<int>(panel.Width(), kMiniTradeFirstWidth - 2 * kOwnerCaptionBorder);
-  const CRect body = GetBodyRect();
-  int right = body.left;
+  const CSize trade = TradePanelSize();
+  const CRect work = WorkArea();
+  const int frameWidth = 2 * kOwnerCaptionBorder;
+  const int frameHeight = kMiniFrameHeight;
+  // The quote panel takes what it had, as far as the screen leaves room beside the trade panel.
+  int quoteWidth = m_showQuote ? m_quotePanelWidth : 0;
+  if (m_showQuote && !work.IsRectEmpty())
+    quoteWidth = std::max(0, std::min(quoteWidth, static_cast<int>(work.Width()) - frameWidth - (m_showTrade ? trade.cx : 0)));
+  // The window is as high as the trade panes; the quote pages' detail window needs more.
+  int bodyHeight = trade.cy;
+  if (m_showQuote && !m_quotePages.empty()) bodyHeight = std::max(bodyHeight, kMiniQuotePanelMinHeight - frameHeight);
+  if (!work.IsRectEmpty()) bodyHeight = std::min(bodyHeight, static_cast<int>(work.Height()) - frameHeight);
+  const int bodyWidth = (m_showTrade ? trade.cx : 0) + quoteWidth;
+  CRect window;
+  GetWindowRect(&window);
+  CRect placed(window.left, window.top, window.left + bodyWidth + frameWidth, window.top + bodyHeight + frameHeight);
+  // A window that grew past the work area's edge moves back in, its caption and close button on the screen.
+  if (!work.IsRectEmpty()) {
+    if (placed.right > work.right) placed.OffsetRect(work.right - placed.right, 0);
+    if (placed.left < work.left) placed.OffsetRect(work.left - placed.left, 0);
+    if (placed.bottom > work.bottom) placed.OffsetRect(0, work.bottom - placed.bottom);
+    if (placed.top < work.top) placed.OffsetRect(0, work.top - placed.top);
+    // A trade panel wider than the screen is cut at the screen's edge.
+    if (placed.right > work.right) placed.right = work.right;
+  }
+  const int left = kOwnerCaptionBorder;
+  const int top = kOwnerCaptionHeight;
+  int right = left;
   if (m_showTrade) {
-    m_tradeTab.MoveWindow(CRect(right, body.top, right + tradeWidth, body.bottom));
+    m_tradeTab.MoveWindow(CRect(right, top, right + trade.cx, top + bodyHeight));
     m_tradeTab.ShowWindow(SW_SHOW);
-    right += tradeWidth;
+    right += trade.cx;
   } else {
     m_tradeTab.ShowWindow(SW_HIDE);
   }
   if (m_quoteTab.GetSafeHwnd() != nullptr) {
     if (m_showQuote) {
-      m_quoteTab.MoveWindow(CRect(right, body.top, right + m_quotePanelWidth, body.bottom));
+      m_quoteTab.MoveWindow(CRect(right, top, right + quoteWidth, top + bodyHeight));
       m_quoteTab.ShowWindow(SW_SHOW);
-      right += m_quotePanelWidth;
     } else {
       m_quoteTab.ShowWindow(SW_HIDE);
     }
   }
-  CRect window;
-  GetWindowRect(&window);
-  MoveWindow(CRect(window.left, window.top, window.left + right - body.left + 2 * kOwnerCaptionBorder, window.bottom), TRUE);
+  m_laying = true;
+  MoveWindow(placed, TRUE);
+  m_laying = false;
 }
 
 void CMiniTradeDlg::OnSize(UINT type, int cx, int cy) {
   CCaptionPinDlg::OnSize(type, cx, cy);
-  if (type == SIZE_MINIMIZED || cx <= 0 || cy <= 0 || !m_initialised || !m_showQuote || m_quoteTab.GetSafeHwnd() == nullptr)
+  // The layout's own moves keep the quote panel's width: only the user's drag of the border changes it.
+  if (type == SIZE_MINIMIZED || cx <= 0 || cy <= 0 || !m_initialised || m_laying || !m_showQuote ||
+      m_quoteTab.GetSafeHwnd() == nullptr)
     return;
   const CRect body = GetBodyRect();
   CRect trade;

@@ -90,8 +90,14 @@ class CMiniTradeDlg : public CCaptionPinDlg, public CTradePaneBase, public IPane
   void RefreshReportAccounts();
   // Commands 25536 and 25537: one panel shown or hidden; the last shown one is never hidden.
   void TogglePanel(bool tradePanel);
-  // The panels placed side by side and the window's width fitted to them.
+  // The panels placed side by side and the window fitted to them: as high as the trade panes (the quote pages
+  // need more), the quote panel as wide as the screen's work area leaves room for, the window kept on the work
+  // area.
   void RecalcLayout();
+  // The trade panel's size: the largest pane in the tab control.
+  CSize TradePanelSize();
+  // The work area of the screen the window (else the frame it was opened from) lies on; empty when unknown.
+  CRect WorkArea() const;
   CRect MenuButtonRect() const;
   void OpenPanelMenu();
   UINT AdjustHitTest(UINT hit) const;
@@ -106,4 +112,5 @@ class CMiniTradeDlg : public CCaptionPinDlg, public CTradePaneBase, public IPane
   bool m_showTrade = true;
   bool m_showQuote = false;
   bool m_initialised = false;
+  bool m_laying = false;  // RecalcLayout moves the window
 };

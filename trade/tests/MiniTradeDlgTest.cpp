@@ -74,7 +74,7 @@ TEST_F(MiniTradeDlgTest, TheLastShownPanelStaysAndTheMenuChecksTheShownOnes) {
   CRect wide;
   window_->GetWindowRect(&wide);
   EXPECT_GT(wide.Width(), narrow.Width()) << "the quote panel widens the window";
-  EXPECT_EQ(wide.Height(), narrow.Height());
+  EXPECT_GT(wide.Height(), narrow.Height()) << "the quote pages need more height than the order panes";
   std::unique_ptr<CMenu> menu = window_->BuildPanelMenu();
   EXPECT_TRUE(Checked(*menu, kCmdTradePanel));
   EXPECT_TRUE(Checked(*menu, kCmdQuotePanel));
