@@ -355,6 +355,15 @@ BOOL CLoginBLTTradeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   return CDialog::OnCommand(wParam, lParam);
 }
 
+BOOL CLoginBLTTradeDlg::PreTranslateMessage(MSG* msg) {
+  if (msg != nullptr && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN &&
+      bridge_.TradeConnState(serverIndex_) != HVP_STATE_DISCONNECTED) {
+    KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CLoginBLTTradeDlg: Enter while the login runs is not taken as its stop");
+    return TRUE;
+  }
+  return CDialog::PreTranslateMessage(msg);
+}
+
 LRESULT CLoginBLTTradeDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_KVS_NOTIFY) return OnKvsNotify(static_cast<int>(wParam), static_cast<int>(lParam));
   return CDialog::WindowProc(message, wParam, lParam);

@@ -72,6 +72,10 @@ class CLoginBLTTradeDlg : public CDialog, public ILoginDialogMark {
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnOK() override;
+  // Enter is the login while the dialog is idle only: pressed again while a login runs (an impatient press, or
+  // one meant for the window that comes next) it would press the button that then stops the login. The stop
+  // stays the button's own click.
+  BOOL PreTranslateMessage(MSG* msg) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
