@@ -1,6 +1,7 @@
 #include "platform/ui/TabStrip.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <QList>
@@ -9,6 +10,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/SysColor.h"
 #include "platform/ui/WindowPlacement.h"
 
@@ -18,6 +20,8 @@ constexpr int kTextPad = 6;        // left and right of a horizontal tab's text
 constexpr int kVerticalPad = 4;    // above and below a vertical tab's characters
 constexpr int kCaptionGap = 4;     // between the last tab and the right-hand caption, and after it
 constexpr int kDefaultFontHeight = -12;
+// The menu of every tab numbers its tabs from here, so command 0 stays "nothing chosen".
+constexpr UINT kTabMenuFirstCommand = 1;
 // The least contrast ratio (1 for equal colours to 21 for black on white) at which a tab's text stays readable.
 constexpr double kMinTextContrast = 3.0;
 
@@ -80,6 +84,33 @@ struct CMultiDocTabCtrl::Impl {
   std::string caption;
   int captionWidth = 0;
   int lineHeight = 0;
+  // Scrolling of a horizontal strip whose tabs do not fit: the first tab shown, where the tab area ends (the
+  // buttons' left edge) and the buttons' squares.
+  bool overflow = false;
+  int first = 0;
+  int listRight = 0;
+  std::array<CRect, kButtonCount> buttons{};
+
+  // A tab where it is shown (client coordinates at scale 1): moved left by the tabs scrolled away and cut at
+  // the buttons; empty for a tab out of view.
+  CRect Shown(size_t i) const {
+    if (i >= rects.size()) return CRect();
+    if (!overflow) return rects[i];
+    if (static_cast<int>(i) < first) return CRect();
+    CRect r = rects[i];
+    r.OffsetRect(-rects[static_cast<size_t>(first)].left, 0);
+    if (r.left >= listRight) return CRect();
+    r.right = std::min(r.right, listRight);
+    return r;
+  }
+  // The last tab that can stand first and still leave every later tab in view.
+  int LastFirst() const {
+    if (rects.empty()) return 0;
+    const int end = rects.back().right;
+    int i = static_cast<int>(rects.size()) - 1;
+    while (i > 0 && end - rects[static_cast<size_t>(i - 1)].left <= listRight) --i;
+    return i;
+  }
 
   LOGFONT FontAt(int scale) const {
     LOGFONT lf;
@@ -151,7 +182,10 @@ int CMultiDocTabCtrl::SetCurSel(int index) {
   if (index < 0 || index >= GetItemCount()) return -1;
   const int before = m_d->selected;
   m_d->selected = index;
-  if (before != index) Invalidate();
+  if (before != index) {
+    UpdateScroll(true);
+    Invalidate();
+  }
   return before;
 }
 
@@ -178,18 +212,54 @@ void CMultiDocTabCtrl::RecalcLayout() {
     }
   }
   m_d->captionWidth = m_d->caption.empty() ? 0 : measure.GetTextExtent(m_d->caption).cx;
+  UpdateScroll(true);
   Invalidate();
 }
 
+void CMultiDocTabCtrl::UpdateScroll(bool showSelection) {
+  Impl& d = *m_d;
+  CRect client;
+  if (GetSafeHwnd() != nullptr) GetClientRect(&client);
+  const int total = d.rects.empty() ? 0 : d.rects.back().right;
+  const int h = client.Height();
+  d.overflow = !d.vertical && !d.rects.empty() && h > 0 && client.Width() < total;
+  d.buttons.fill(CRect());
+  if (!d.overflow) {
+    d.first = 0;
+    d.listRight = client.Width();
+    return;
+  }
+  d.listRight = std::max(0, client.Width() - kButtonCount * h);
+  for (int b = 0; b < kButtonCount; ++b)
+    d.buttons[static_cast<size_t>(b)] = CRect(d.listRight + b * h, 0, d.listRight + (b + 1) * h, h);
+  d.first = std::clamp(d.first, 0, d.LastFirst());
+  if (!showSelection || d.selected < 0) return;
+  const size_t sel = static_cast<size_t>(d.selected);
+  if (d.selected < d.first) {
+    d.first = d.selected;
+  } else {
+    while (d.first < d.selected && d.rects[sel].right - d.rects[static_cast<size_t>(d.first)].left > d.listRight)
+      ++d.first;
+  }
+}
+
+BOOL CMultiDocTabCtrl::IsOverflow() const { return m_d->overflow ? TRUE : FALSE; }
+
+CRect CMultiDocTabCtrl::GetButtonRect(int button) const {
+  return button >= 0 && button < kButtonCount ? m_d->buttons[static_cast<size_t>(button)] : CRect();
+}
+
+int CMultiDocTabCtrl::GetFirstVisible() const { return m_d->first; }
+
 CRect CMultiDocTabCtrl::GetItemRect(int index) const {
-  return index >= 0 && index < static_cast<int>(m_d->rects.size()) ? m_d->rects[index] : CRect();
+  return index >= 0 ? m_d->Shown(static_cast<size_t>(index)) : CRect();
 }
 
 int CMultiDocTabCtrl::HitTest(CPoint point) const {
   CRect client;
   GetClientRect(&client);
   for (size_t i = 0; i < m_d->rects.size(); ++i) {
-    CRect visible = m_d->rects[i];
+    CRect visible = m_d->Shown(i);
     visible.IntersectRect(visible, client);
     if (visible.PtInRect(point)) return static_cast<int>(i);
   }
@@ -226,7 +296,7 @@ void CMultiDocTabCtrl::SetDeleteStr(const std::string& text) {
 std::string CMultiDocTabCtrl::GetDeleteStr() const { return m_d->caption; }
 
 CRect CMultiDocTabCtrl::GetDeleteStrRect() const {
-  if (m_d->vertical || m_d->caption.empty()) return CRect();
+  if (m_d->vertical || m_d->caption.empty() || m_d->overflow) return CRect();
   CRect client;
   GetClientRect(&client);
   const int tabsEnd = m_d->rects.empty() ? 0 : m_d->rects.back().right;
@@ -260,7 +330,9 @@ void CMultiDocTabCtrl::Draw(CDC* dc, int scale, CPoint offset) const {
   const COLORREF oldColor = dc->GetTextColor();
   for (size_t i = 0; i < m_d->rects.size(); ++i) {
     const bool active = static_cast<int>(i) == m_d->selected;
-    CRect r = Scaled(m_d->rects[i], scale, offset);
+    const CRect shown = m_d->Shown(i);
+    if (shown.IsRectEmpty()) continue;
+    CRect r = Scaled(shown, scale, offset);
     const LabelColors label = GetLabelColors(static_cast<int>(i), active);
     dc->FillSolidRect(r, label.face);
     Frame(dc, r, scale, c[kColorBorder]);
@@ -285,7 +357,40 @@ void CMultiDocTabCtrl::Draw(CDC* dc, int scale, CPoint offset) const {
   dc->SetTextColor(oldColor);
   dc->SetBkMode(oldMode);
   dc->SelectObject(oldFont);
+  DrawButtons(dc, scale, offset);
   dc->RestoreDC(saved);
+}
+
+void CMultiDocTabCtrl::DrawButtons(CDC* dc, int scale, CPoint offset) const {
+  if (!m_d->overflow) return;
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  for (int b = 0; b < kButtonCount; ++b) {
+    const CRect square = Scaled(m_d->buttons[static_cast<size_t>(b)], scale, offset);
+    if (square.IsRectEmpty()) continue;
+    dc->FillSolidRect(square, face);
+    dc->Draw3dRect(square, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
+    // A button that can move no further draws its arrow greyed.
+    const bool enabled = b == kButtonMenu || (b == kButtonScrollLeft ? m_d->first > 0 : m_d->first < m_d->LastFirst());
+    const COLORREF ink = GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    const CPoint c = square.CenterPoint();
+    const int r = std::max(2, square.Height() / 5);
+    CBrush brush(ink);
+    CPen pen(PS_SOLID, 1, ink);
+    CBrush* oldBrush = dc->SelectObject(&brush);
+    CPen* oldPen = dc->SelectObject(&pen);
+    if (b == kButtonScrollLeft) {
+      const CPoint tri[3] = {CPoint(c.x - r / 2 - 1, c.y), CPoint(c.x + r / 2, c.y - r), CPoint(c.x + r / 2, c.y + r)};
+      dc->Polygon(tri, 3);
+    } else if (b == kButtonScrollRight) {
+      const CPoint tri[3] = {CPoint(c.x + r / 2 + 1, c.y), CPoint(c.x - r / 2, c.y - r), CPoint(c.x - r / 2, c.y + r)};
+      dc->Polygon(tri, 3);
+    } else {
+      const CPoint tri[3] = {CPoint(c.x - r, c.y - r / 2), CPoint(c.x + r, c.y - r / 2), CPoint(c.x, c.y + r / 2 + 1)};
+      dc->Polygon(tri, 3);
+    }
+    dc->SelectObject(oldBrush);
+    dc->SelectObject(oldPen);
+  }
 }
 
 CMultiDocTabCtrl::LabelColors CMultiDocTabCtrl::GetLabelColors(int /*index*/, bool active) const {
@@ -295,7 +400,45 @@ CMultiDocTabCtrl::LabelColors CMultiDocTabCtrl::GetLabelColors(int /*index*/, bo
 
 void CMultiDocTabCtrl::OnPaint(CDC& dc) { Draw(&dc, 1, CPoint(0, 0)); }
 
-void CMultiDocTabCtrl::OnSize(UINT, int, int) { Invalidate(); }
+void CMultiDocTabCtrl::OnSize(UINT, int, int) {
+  UpdateScroll(true);
+  Invalidate();
+}
+
+void CMultiDocTabCtrl::OnScrollButton(int button) {
+  Impl& d = *m_d;
+  switch (button) {
+    case kButtonScrollLeft:
+      d.first = std::max(0, d.first - 1);
+      break;
+    case kButtonScrollRight:
+      d.first = std::min(d.LastFirst(), d.first + 1);
+      break;
+    case kButtonMenu: {
+      CMenu menu;
+      menu.CreatePopupMenu();
+      for (int i = 0; i < GetItemCount(); ++i)
+        menu.AppendMenu(MF_STRING | (i == d.selected ? MF_CHECKED : 0), kTabMenuFirstCommand + static_cast<UINT>(i),
+                        d.texts[static_cast<size_t>(i)]);
+      const CRect square = d.buttons[kButtonMenu];
+      CPoint at(square.left, square.bottom);
+      ClientToScreen(GetSafeHwnd(), &at);
+      const UINT chosen = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, this);
+      if (chosen >= kTabMenuFirstCommand) SelectByClick(static_cast<int>(chosen - kTabMenuFirstCommand));
+      break;
+    }
+    default:
+      return;
+  }
+  Invalidate();
+}
+
+void CMultiDocTabCtrl::SelectByClick(int index) {
+  if (index < 0 || index >= GetItemCount() || index == m_d->selected || !OnSelecting(index)) return;
+  const int before = SetCurSel(index);
+  Notify(m_d->vertical ? WM_PAGE_TAB_CHANGED : WM_PANEFRAME_SELECT_TAB, static_cast<WPARAM>(index),
+         static_cast<LPARAM>(before));
+}
 
 LRESULT CMultiDocTabCtrl::Notify(UINT message, WPARAM wParam, LPARAM lParam) {
   CWnd* owner = GetOwner();
@@ -303,14 +446,23 @@ LRESULT CMultiDocTabCtrl::Notify(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CMultiDocTabCtrl::OnLButtonDown(UINT, CPoint point) {
-  const int hit = HitTest(point);
-  if (hit < 0 || hit == m_d->selected || !OnSelecting(hit)) return;
-  const int before = SetCurSel(hit);
-  Notify(m_d->vertical ? WM_PAGE_TAB_CHANGED : WM_PANEFRAME_SELECT_TAB, static_cast<WPARAM>(hit),
-         static_cast<LPARAM>(before));
+  for (int b = 0; b < kButtonCount; ++b) {
+    if (m_d->overflow && m_d->buttons[static_cast<size_t>(b)].PtInRect(point)) {
+      OnScrollButton(b);
+      return;
+    }
+  }
+  SelectByClick(HitTest(point));
 }
 
 void CMultiDocTabCtrl::OnLButtonDblClk(UINT, CPoint point) {
+  // The second press of a quick double click on a scroll button scrolls again.
+  for (int b = kButtonScrollLeft; b <= kButtonScrollRight; ++b) {
+    if (m_d->overflow && m_d->buttons[static_cast<size_t>(b)].PtInRect(point)) {
+      OnScrollButton(b);
+      return;
+    }
+  }
   if (m_d->vertical) return;
   const int hit = HitTest(point);
   if (hit >= 0) Notify(WM_PANEFRAME_TAB_CMD, static_cast<WPARAM>(hit), 0);

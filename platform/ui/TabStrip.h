@@ -10,6 +10,9 @@
 //   a right click                 WM_TAB_CONTEXT_MENU with wParam a POINT* in the owner's client coordinates.
 // Setting the selection from the program (SetCurSel) tells nobody. A subclass may refuse a click's selection
 // (OnSelecting): the tab then stays unselected and the owner hears nothing.
+// When the tabs of a horizontal strip are wider than the strip, it scrolls: three square buttons at its right
+// end move the tabs one to the left, one to the right, and list every tab in a menu to pick one from; the
+// selected tab is kept in view whenever the selection or the strip's width changes.
 
 #include <array>
 #include <memory>
@@ -85,6 +88,15 @@ class CMultiDocTabCtrl : public CWnd {
   // Where the caption is drawn (empty when there is none or no room beside the tabs).
   CRect GetDeleteStrRect() const;
 
+  // The scroll buttons of a strip whose tabs do not fit, left to right.
+  enum ScrollButton { kButtonScrollLeft, kButtonScrollRight, kButtonMenu, kButtonCount };
+  // Whether the tabs are wider than the strip (then the buttons show); always FALSE for a vertical strip.
+  BOOL IsOverflow() const;
+  // A button's square in client coordinates; empty while the tabs fit.
+  CRect GetButtonRect(int button) const;
+  // The first tab shown at the strip's left edge.
+  int GetFirstVisible() const;
+
   // A tab's face and label colours as it is drawn; by default the colour style's active or ordinary pair.
   // Subclasses colour single labels. The label is still made readable on its face (see SetColorStyle).
   struct LabelColors {
@@ -109,6 +121,11 @@ class CMultiDocTabCtrl : public CWnd {
  private:
   struct Impl;
   void Draw(CDC* dc, int scale, CPoint offset) const;
+  void DrawButtons(CDC* dc, int scale, CPoint offset) const;
+  // Places the buttons and keeps the first visible tab in range (and the selection in view when asked).
+  void UpdateScroll(bool showSelection);
+  void OnScrollButton(int button);
+  void SelectByClick(int index);
   LRESULT Notify(UINT message, WPARAM wParam, LPARAM lParam);
   std::unique_ptr<Impl> m_d;
 };

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <QTest>
 #include <QWidget>
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/SysColor.h"
 #include "platform/ui/WndInternal.h"
 #include "UiTestSupport.h"
@@ -272,6 +276,87 @@ TEST_P(TabStripTest, TextTooCloseToItsFaceIsWrittenInBlackOrWhite) {
       EXPECT_TRUE(pic.Holds(caption, row.expected)) << "caption on face " << std::hex << row.face;
     }
   }
+}
+
+// A pane frame's strip narrower than its tabs (ten of them, as a bid/ask frame holds): the three scroll buttons
+// stand at its right end, the tabs stop before them, a click on the right-hand button brings the hidden last
+// tab into view and a click on that tab selects it; the left-hand button scrolls back; the menu button lists
+// every tab and picks one; widened so that every tab fits, the strip shows no buttons.
+TEST(TabStripScrollTest, ANarrowStripScrollsToItsHiddenTabs) {
+  RecordingWnd parent;
+  ASSERT_TRUE(parent.Create("TabHost", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 200), nullptr, 0));
+  CMultiDocTabCtrl strip(CMultiDocTabCtrl::kHorizontal);
+  const int h = CMultiDocTabCtrl::kHorizontalHeight;
+  ASSERT_TRUE(strip.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, h), &parent, 9301));
+  for (int i = 0; i < 10; ++i) strip.InsertItem(i, "tab " + std::to_string(i));
+  strip.SetDeleteStr("2330");
+  ASSERT_TRUE(strip.IsOverflow());
+  EXPECT_TRUE(strip.GetDeleteStrRect().IsRectEmpty()) << "no room for the caption";
+  for (int b = 0; b < CMultiDocTabCtrl::kButtonCount; ++b)
+    EXPECT_EQ(strip.GetButtonRect(b), CRect(200 - (3 - b) * h, 0, 200 - (2 - b) * h, h)) << "button " << b;
+  EXPECT_TRUE(strip.GetItemRect(9).IsRectEmpty()) << "the last tab is out of view";
+  {
+    Picture pic(strip, 1, CPoint(0, 0));
+    ASSERT_TRUE(pic.ok);
+    for (int b = 0; b < CMultiDocTabCtrl::kButtonCount; ++b) {
+      CRect inner = strip.GetButtonRect(b);
+      inner.DeflateRect(2, 2);
+      EXPECT_TRUE(pic.Holds(inner, GetSysColor(COLOR_BTNFACE))) << "button " << b << " drawn";
+      EXPECT_TRUE(pic.Holds(inner, GetSysColor(b == CMultiDocTabCtrl::kButtonScrollLeft ? COLOR_GRAYTEXT : COLOR_BTNTEXT)))
+          << "button " << b << " has its arrow, greyed when it cannot scroll";
+    }
+  }
+  for (int i = 0; i < 10; ++i) EXPECT_LE(strip.GetItemRect(i).right, 200 - 3 * h) << "tab " << i;
+
+  QWidget* w = wndlayer::WidgetOf(&strip);
+  auto click = [&](const CRect& r) {
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  };
+  // Scrolling moves the view, not the selection, and stops once the last tab shows whole.
+  for (int n = 0; n < 12; ++n) click(strip.GetButtonRect(CMultiDocTabCtrl::kButtonScrollRight));
+  EXPECT_EQ(strip.GetCurSel(), 0);
+  EXPECT_TRUE(parent.Log().empty());
+  const CRect last = strip.GetItemRect(9);
+  ASSERT_FALSE(last.IsRectEmpty()) << "the hidden tab came into view";
+  EXPECT_LE(last.right, 200 - 3 * h) << "whole, left of the buttons";
+  EXPECT_TRUE(strip.GetItemRect(0).IsRectEmpty()) << "the first tab scrolled away";
+  EXPECT_GT(strip.GetFirstVisible(), 0);
+  click(last);
+  EXPECT_EQ(strip.GetCurSel(), 9);
+  std::vector<Received> log = parent.Log();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].msg, WM_PANEFRAME_SELECT_TAB);
+  EXPECT_EQ(log[0].wp, 9u);
+  const int first = strip.GetFirstVisible();
+  click(strip.GetButtonRect(CMultiDocTabCtrl::kButtonScrollLeft));
+  EXPECT_EQ(strip.GetFirstVisible(), first - 1);
+
+  // The program's own selection brings its tab into view.
+  strip.SetCurSel(0);
+  EXPECT_FALSE(strip.GetItemRect(0).IsRectEmpty());
+  EXPECT_EQ(strip.GetFirstVisible(), 0);
+
+  // The menu button lists every tab; the one picked is selected and shown.
+  int listed = 0;
+  const CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) {
+    listed = menu.GetMenuItemCount();
+    return 1u + 7u;
+  });
+  click(strip.GetButtonRect(CMultiDocTabCtrl::kButtonMenu));
+  CMenu::SetTrackResponder(previous);
+  EXPECT_EQ(listed, 10);
+  EXPECT_EQ(strip.GetCurSel(), 7);
+  EXPECT_FALSE(strip.GetItemRect(7).IsRectEmpty());
+
+  // Wide enough for every tab: no buttons, every tab where it lies.
+  strip.MoveWindow(CRect(0, 0, 590, h));
+  EXPECT_FALSE(strip.IsOverflow());
+  EXPECT_EQ(strip.GetFirstVisible(), 0);
+  EXPECT_TRUE(strip.GetButtonRect(CMultiDocTabCtrl::kButtonScrollLeft).IsRectEmpty());
+  EXPECT_EQ(strip.GetItemRect(0).left, 0);
+  EXPECT_FALSE(strip.GetItemRect(9).IsRectEmpty());
+  strip.DestroyWindow();
+  parent.DestroyWindow();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TabStripTest,
