@@ -36,7 +36,15 @@ COLORREF GetSysColor(int index) {
   for (const SysColorRow& row : kRows) {
     if (row.index != index) continue;
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return row.classic;
-    return FromQColor(QApplication::palette().color(QPalette::Active, row.role));
+    const QPalette palette = QApplication::palette();
+    const QColor color = palette.color(QPalette::Active, row.role);
+    if (color.alpha() == 255) return FromQColor(color);
+    // A scheme may give a role as a see-through shade of another (the placeholder text is the text colour at
+    // half strength): what the eye sees is that shade over the window's face, and a system colour is opaque.
+    const QColor under = palette.color(QPalette::Active, QPalette::Base);
+    const double a = color.alphaF();
+    auto mix = [a](int over, int base) { return static_cast<int>(over * a + base * (1.0 - a) + 0.5); };
+    return RGB(mix(color.red(), under.red()), mix(color.green(), under.green()), mix(color.blue(), under.blue()));
   }
   return RGB(0, 0, 0);
 }

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QImage>
+#include <QPalette>
 #include <QPainter>
 
 #include "platform/ui/Bitmap.h"
@@ -261,6 +264,33 @@ TEST(LogFontHeightTest, NegativeIsTheCharacterHeightAndPositiveTheCellHeight) {
 TEST(SysColorTest, BalloonsAndTipsHaveTheirInfoColours) {
   EXPECT_NE(GetSysColor(COLOR_INFOBK), GetSysColor(COLOR_INFOTEXT));
   EXPECT_NE(GetSysColor(COLOR_INFOBK), RGB(0, 0, 0)) << "a known index, not the unknown one's black";
+}
+
+// The grey text of disabled items stands between the text and the window's face, under the application's own
+// palette and under a dark one whose placeholder text is the text at half strength, so it is neither lost nor
+// taken for ordinary text.
+TEST(SysColorTest, GrayTextStandsBetweenTextAndWindow) {
+  auto brightness = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); };
+  const QPalette own = QApplication::palette();
+  QPalette dark = own;
+  dark.setColor(QPalette::Base, QColor(30, 30, 30));
+  dark.setColor(QPalette::Text, QColor(230, 230, 230));
+  dark.setColor(QPalette::PlaceholderText, QColor(230, 230, 230, 128));
+  const struct {
+    const char* scheme;
+    QPalette palette;
+  } rows[] = {{"the application's own", own}, {"dark", dark}};
+  for (const auto& row : rows) {
+    QApplication::setPalette(row.palette);
+    const int text = brightness(GetSysColor(COLOR_WINDOWTEXT));
+    const int window = brightness(GetSysColor(COLOR_WINDOW));
+    const int gray = brightness(GetSysColor(COLOR_GRAYTEXT));
+    EXPECT_NE(text, window) << row.scheme;
+    const int low = std::min(text, window), high = std::max(text, window);
+    EXPECT_GT(gray, low + (high - low) / 10) << row.scheme;
+    EXPECT_LT(gray, high - (high - low) / 10) << row.scheme;
+  }
+  QApplication::setPalette(own);
 }
 
 }  // namespace
