@@ -8,6 +8,7 @@ constexpr int kColorSchemeCount = 6;
 
 constexpr int CLR_BACKGROUND = 20;
 constexpr int CLR_TEXT = 21;
+constexpr int CLR_LINK = 23;  // links in text and web views
 constexpr int CLR_SYMBOL_NAME = 24;
 constexpr int CLR_SYMBOL_NOT_ENTITLED = 25;
 constexpr int CLR_UP = 28;

@@ -25,6 +25,8 @@ constexpr const char* kLinksTitle = "相關：";
 constexpr int kBarWidth = 560;
 constexpr int kBarHeight = 420;
 constexpr int kBarOffset = 80;
+// The link colour of the dark scheme, for a frame without a colour set (its page is black with white text).
+constexpr COLORREF kDarkSchemeLink = RGB(100, 180, 255);
 
 std::string Css(COLORREF color) {
   char text[8];
@@ -126,7 +128,7 @@ std::string CKvNewsBar::StoryText(const std::string& story) {
   return lines;
 }
 
-std::string CKvNewsBar::BuildPage(const Story& story, COLORREF background, COLORREF text) {
+std::string CKvNewsBar::BuildPage(const Story& story, COLORREF background, COLORREF text, COLORREF link) {
   std::string paragraphs;
   const std::string body = StoryText(story.text);
   size_t from = 0;
@@ -140,8 +142,10 @@ std::string CKvNewsBar::BuildPage(const Story& story, COLORREF background, COLOR
   if (paragraphs.empty()) paragraphs = "<p>" + EscapeXmlText(kStoryNotReady) + "</p>";
   std::string page = "<html><head><meta charset=\"utf-8\"><style>body{background:" + Css(background) +
                      ";color:" + Css(text) +
-                     ";font-family:sans-serif;margin:10px}h3{margin:0 0 4px 0}.m{opacity:.7;font-size:90%}"
-                     "</style></head><body>";
+                     ";font-family:sans-serif;margin:10px}h3{margin:0 0 4px 0}.m{opacity:.7;font-size:90%}";
+  // The engine's own link blue is unreadable on a dark scheme: every state of a link takes the scheme's colour.
+  for (const char* state : {"a:link", "a:visited", "a:hover", "a:active"}) page += std::string(state) + "{color:" + Css(link) + "}";
+  page += "</style></head><body>";
   page += "<h3>" + EscapeXmlText(story.headline) + "</h3>";
   page += "<div class=\"m\">" + EscapeXmlText(story.when) + "　" + EscapeXmlText(story.provider) + "</div>";
   page += paragraphs;
@@ -192,7 +196,8 @@ BOOL CKvNewsBar::ShowStockNewsItem(const HQStockNewsHeadline* record) {
 BOOL CKvNewsBar::Show(const Story& story) {
   CColorSet* colors = m_frame != nullptr ? GetWndColorSet(m_frame) : nullptr;
   m_page = BuildPage(story, colors != nullptr ? colors->GetColor(CLR_BACKGROUND) : RGB(0, 0, 0),
-                     colors != nullptr ? colors->GetColor(CLR_TEXT) : RGB(255, 255, 255));
+                     colors != nullptr ? colors->GetColor(CLR_TEXT) : RGB(255, 255, 255),
+                     colors != nullptr ? colors->GetColor(CLR_LINK) : kDarkSchemeLink);
   if (m_html) m_html->SetHtmlText(m_page);
   if (!m_placed && m_frame != nullptr) {
     CRect frame;

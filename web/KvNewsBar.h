@@ -39,7 +39,7 @@ class CKvNewsBar : public CWnd, public INewsDetailBar {
   };
   // The page of a story: every text escaped, the story's markup turned into paragraphs of text; colours as
   // CSS from the colour set's Windows values (red in the low byte).
-  static std::string BuildPage(const Story& story, COLORREF background, COLORREF text);
+  static std::string BuildPage(const Story& story, COLORREF background, COLORREF text, COLORREF link);
   // A story's text without its markup: paragraph and line tags end a line, the other tags go, the common
   // entities are read.
   static std::string StoryText(const std::string& story);

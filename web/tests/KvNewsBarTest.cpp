@@ -2,14 +2,19 @@
 // turned into paragraphs, nothing of it run), and a null record shown as nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "config/ColorIndex.h"
+#include "config/ColorSet.h"
 #include "data/NewsArray.h"
 #include "data/NewsCage.h"
 #include "data/StockMgr.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/ui/KVHtmlCtrl.h"
 #include "ext/ui/tests/WebTestSettings.h"
+#include "platform/core/StrFormat.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/WinApp.h"
 #include "testsupport/ScopedGlobal.h"
@@ -43,7 +48,7 @@ TEST(KvNewsBarTest, EveryTextOfThePageIsEscapedAndTheColoursAreCss) {
   story.provider = "模擬證券日報";
   story.text = "<P>第一段<script>alert(1)</script></P><P>第二段 <img src=x onerror=alert(2)></P>";
   story.links = "2330.TW,TW,TW01";
-  const std::string page = CKvNewsBar::BuildPage(story, RGB(0x10, 0x20, 0x30), RGB(0xF0, 0xE0, 0xD0));
+  const std::string page = CKvNewsBar::BuildPage(story, RGB(0x10, 0x20, 0x30), RGB(0xF0, 0xE0, 0xD0), RGB(0x64, 0xB4, 0xFF));
   EXPECT_NE(page.find("&lt;b&gt;快訊&lt;/b&gt; &amp; &quot;引號&quot;"), std::string::npos) << page;
   EXPECT_EQ(page.find("<script"), std::string::npos);
   EXPECT_EQ(page.find("<img"), std::string::npos);
@@ -51,12 +56,13 @@ TEST(KvNewsBarTest, EveryTextOfThePageIsEscapedAndTheColoursAreCss) {
   EXPECT_NE(page.find("2330.TW,TW,TW01"), std::string::npos);
   EXPECT_NE(page.find("background:#102030"), std::string::npos) << "red first, as CSS writes it";
   EXPECT_NE(page.find("color:#f0e0d0"), std::string::npos);
+  EXPECT_NE(page.find("a:visited{color:#64b4ff}"), std::string::npos) << "a link keeps its colour once followed";
   story.text = "<P>&nbsp;</P>";
-  EXPECT_NE(CKvNewsBar::BuildPage(story, 0, 0).find("內文尚未送達"), std::string::npos)
+  EXPECT_NE(CKvNewsBar::BuildPage(story, 0, 0, 0).find("內文尚未送達"), std::string::npos)
       << "an empty story says the text has not come";
   // The caller's symbol links are markup and stand in place of the codes.
   story.symbolLinks = "相關商品：<a href=ZREvent>台積電(2330)</a> ";
-  const std::string linked = CKvNewsBar::BuildPage(story, 0, 0);
+  const std::string linked = CKvNewsBar::BuildPage(story, 0, 0, 0);
   EXPECT_NE(linked.find("<p class=\"m\">相關商品：<a href=#ZREvent>台積電(2330)</a> </p>"), std::string::npos) << linked;
   EXPECT_EQ(linked.find("2330.TW,TW,TW01"), std::string::npos);
 }
@@ -124,7 +130,7 @@ TEST(KvNewsBarTest, AStoryShowsInTheBrowserEngineWithoutItsScript) {
   CKvNewsBar::Story story;
   story.headline = "腳本測試";
   story.text = "<P>內文</P><script>document.title='ran'</script><img src=x onerror=\"document.title='ran'\">";
-  ASSERT_TRUE(bar.GetHtmlCtrl()->SetHtmlText(CKvNewsBar::BuildPage(story, 0, 0xFFFFFF)));
+  ASSERT_TRUE(bar.GetHtmlCtrl()->SetHtmlText(CKvNewsBar::BuildPage(story, 0, 0xFFFFFF, 0xFFFFFF)));
   ASSERT_TRUE(PumpMessagesUntil(
       [&] { return bar.GetHtmlCtrl()->GetHtmlBody(body) && body.find("腳本測試") != std::string::npos; },
       kUiWebWaitMs));
@@ -137,6 +143,63 @@ TEST(KvNewsBarTest, AStoryShowsInTheBrowserEngineWithoutItsScript) {
   bar.DestroyWindow();
   frame.DestroyWindow();
   HQTestReset(1);
+}
+
+// Relative luminance (sRGB) and the contrast ratio of two colours: 1 for equal colours, 21 for black on white.
+double Luminance(COLORREF c) {
+  auto channel = [](int v) {
+    const double x = v / 255.0;
+    return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) + 0.0722 * channel(GetBValue(c));
+}
+double Contrast(COLORREF a, COLORREF b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A story's related-symbol link in the browser engine under each of the program's six colour schemes: drawn in
+// the scheme's link colour, which reads on the story's background (the engine's own dark blue does not on the
+// dark schemes).
+TEST(KvNewsBarTest, TheRelatedSymbolLinkReadsOnEverySchemesBackground) {
+  EnsureApplicationInstance();
+  CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
+  ASSERT_TRUE(CColorSet::LoadFromResource(IDR_COLORSET));
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateHidden("NewsBarFrame"));
+  CKvNewsBar bar;
+  ASSERT_TRUE(bar.Create(&frame));
+  CKvNewsBar::Story story;
+  story.headline = "鴻海 公布上月營收";
+  story.text = "<P>內文</P>";
+  story.symbolLinks = "相關商品：<a href=ZREvent>鴻海(2317)</a> ";
+  for (int scheme = 0; scheme < kColorSchemeCount; ++scheme) {
+    CColorSet colors;
+    ASSERT_TRUE(colors.LoadScheme(scheme));
+    const COLORREF back = colors.GetColor(CLR_BACKGROUND);
+    const COLORREF link = colors.GetColor(CLR_LINK);
+    EXPECT_GE(Contrast(link, back), 4.5) << "scheme " << scheme;
+    ASSERT_TRUE(bar.GetHtmlCtrl()->SetHtmlText(CKvNewsBar::BuildPage(story, back, colors.GetColor(CLR_TEXT), link)));
+    std::string shown = "?";
+    ASSERT_TRUE(PumpMessagesUntil(
+        [&] {
+          shown = "?";
+          bar.GetHtmlCtrl()->RunScript(
+              "document.links.length ? getComputedStyle(document.links[0]).color + '|' + "
+              "getComputedStyle(document.body).backgroundColor : ''",
+              [&](const std::string& r) { shown = r; });
+          PumpMessagesUntil([&] { return shown != "?"; }, kUiWebWaitMs);
+          return shown.find('|') != std::string::npos &&
+                 shown.substr(shown.find('|') + 1) ==
+                     StrFormat("rgb(%d, %d, %d)", GetRValue(back), GetGValue(back), GetBValue(back));
+        },
+        kUiWebWaitMs))
+        << "scheme " << scheme << ": " << shown;
+    EXPECT_EQ(shown.substr(0, shown.find('|')), StrFormat("rgb(%d, %d, %d)", GetRValue(link), GetGValue(link), GetBValue(link)))
+        << "scheme " << scheme;
+  }
+  bar.DestroyWindow();
+  frame.DestroyWindow();
 }
 
 }  // namespace
