@@ -91,15 +91,19 @@ struct CMultiDocTabCtrl::Impl {
   int listRight = 0;
   std::array<CRect, kButtonCount> buttons{};
 
-  // A tab where it is shown (client coordinates at scale 1): moved left by the tabs scrolled away and cut at
-  // the buttons; empty for a tab out of view.
-  CRect Shown(size_t i) const {
+  // A tab where it lies in the row (client coordinates at scale 1): moved left by the tabs scrolled away, so
+  // it may lie left of the strip or beyond the buttons.
+  CRect Placed(size_t i) const {
     if (i >= rects.size()) return CRect();
-    if (!overflow) return rects[i];
-    if (static_cast<int>(i) < first) return CRect();
     CRect r = rects[i];
-    r.OffsetRect(-rects[static_cast<size_t>(first)].left, 0);
-    if (r.left >= listRight) return CRect();
+    if (overflow) r.OffsetRect(-rects[static_cast<size_t>(first)].left, 0);
+    return r;
+  }
+  // The part of a tab that shows: cut at the buttons; empty for a tab out of view.
+  CRect Shown(size_t i) const {
+    CRect r = Placed(i);
+    if (!overflow || r.IsRectEmpty()) return r;
+    if (static_cast<int>(i) < first || r.left >= listRight) return CRect();
     r.right = std::min(r.right, listRight);
     return r;
   }
@@ -252,7 +256,11 @@ CRect CMultiDocTabCtrl::GetButtonRect(int button) const {
 int CMultiDocTabCtrl::GetFirstVisible() const { return m_d->first; }
 
 CRect CMultiDocTabCtrl::GetItemRect(int index) const {
-  return index >= 0 ? m_d->Shown(static_cast<size_t>(index)) : CRect();
+  return index >= 0 ? m_d->Placed(static_cast<size_t>(index)) : CRect();
+}
+
+BOOL CMultiDocTabCtrl::IsItemShown(int index) const {
+  return index >= 0 && !m_d->Shown(static_cast<size_t>(index)).IsRectEmpty() ? TRUE : FALSE;
 }
 
 int CMultiDocTabCtrl::HitTest(CPoint point) const {

@@ -70,8 +70,10 @@ class CMultiDocTabCtrl : public CWnd {
 
   // Measures the tabs again (after the texts or the font changed) and repaints.
   void RecalcLayout();
-  // A tab's rectangle in client coordinates (empty for an unknown tab); the tab under a point, or -1.
+  // A tab's rectangle in client coordinates (empty for an unknown tab), where it lies in the row: in a strip
+  // that scrolls it may lie outside the tabs' area. Whether any of it shows; the tab under a point, or -1.
   CRect GetItemRect(int index) const;
+  BOOL IsItemShown(int index) const;
   int HitTest(CPoint point) const;
 
   // The font of the tab texts (not owned; null: the default font).

@@ -294,7 +294,8 @@ TEST(TabStripScrollTest, ANarrowStripScrollsToItsHiddenTabs) {
   EXPECT_TRUE(strip.GetDeleteStrRect().IsRectEmpty()) << "no room for the caption";
   for (int b = 0; b < CMultiDocTabCtrl::kButtonCount; ++b)
     EXPECT_EQ(strip.GetButtonRect(b), CRect(200 - (3 - b) * h, 0, 200 - (2 - b) * h, h)) << "button " << b;
-  EXPECT_TRUE(strip.GetItemRect(9).IsRectEmpty()) << "the last tab is out of view";
+  EXPECT_FALSE(strip.IsItemShown(9)) << "the last tab is out of view";
+  EXPECT_GE(strip.GetItemRect(9).left, 200 - 3 * h) << "beyond the buttons";
   {
     Picture pic(strip, 1, CPoint(0, 0));
     ASSERT_TRUE(pic.ok);
@@ -306,7 +307,8 @@ TEST(TabStripScrollTest, ANarrowStripScrollsToItsHiddenTabs) {
           << "button " << b << " has its arrow, greyed when it cannot scroll";
     }
   }
-  for (int i = 0; i < 10; ++i) EXPECT_LE(strip.GetItemRect(i).right, 200 - 3 * h) << "tab " << i;
+  for (int i = 0; i < 10; ++i)
+    if (strip.IsItemShown(i)) EXPECT_LT(strip.GetItemRect(i).left, 200 - 3 * h) << "tab " << i;
 
   QWidget* w = wndlayer::WidgetOf(&strip);
   auto click = [&](const CRect& r) {
@@ -317,9 +319,10 @@ TEST(TabStripScrollTest, ANarrowStripScrollsToItsHiddenTabs) {
   EXPECT_EQ(strip.GetCurSel(), 0);
   EXPECT_TRUE(parent.Log().empty());
   const CRect last = strip.GetItemRect(9);
-  ASSERT_FALSE(last.IsRectEmpty()) << "the hidden tab came into view";
+  ASSERT_TRUE(strip.IsItemShown(9)) << "the hidden tab came into view";
   EXPECT_LE(last.right, 200 - 3 * h) << "whole, left of the buttons";
-  EXPECT_TRUE(strip.GetItemRect(0).IsRectEmpty()) << "the first tab scrolled away";
+  EXPECT_FALSE(strip.IsItemShown(0)) << "the first tab scrolled away";
+  EXPECT_LT(strip.GetItemRect(0).right, 0) << "left of the strip";
   EXPECT_GT(strip.GetFirstVisible(), 0);
   click(last);
   EXPECT_EQ(strip.GetCurSel(), 9);
@@ -333,7 +336,7 @@ TEST(TabStripScrollTest, ANarrowStripScrollsToItsHiddenTabs) {
 
   // The program's own selection brings its tab into view.
   strip.SetCurSel(0);
-  EXPECT_FALSE(strip.GetItemRect(0).IsRectEmpty());
+  EXPECT_TRUE(strip.IsItemShown(0));
   EXPECT_EQ(strip.GetFirstVisible(), 0);
 
   // The menu button lists every tab; the one picked is selected and shown.
@@ -346,7 +349,7 @@ TEST(TabStripScrollTest, ANarrowStripScrollsToItsHiddenTabs) {
   CMenu::SetTrackResponder(previous);
   EXPECT_EQ(listed, 10);
   EXPECT_EQ(strip.GetCurSel(), 7);
-  EXPECT_FALSE(strip.GetItemRect(7).IsRectEmpty());
+  EXPECT_TRUE(strip.IsItemShown(7));
 
   // Wide enough for every tab: no buttons, every tab where it lies.
   strip.MoveWindow(CRect(0, 0, 590, h));
@@ -354,7 +357,7 @@ TEST(TabStripScrollTest, ANarrowStripScrollsToItsHiddenTabs) {
   EXPECT_EQ(strip.GetFirstVisible(), 0);
   EXPECT_TRUE(strip.GetButtonRect(CMultiDocTabCtrl::kButtonScrollLeft).IsRectEmpty());
   EXPECT_EQ(strip.GetItemRect(0).left, 0);
-  EXPECT_FALSE(strip.GetItemRect(9).IsRectEmpty());
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(strip.IsItemShown(i)) << i;
   strip.DestroyWindow();
   parent.DestroyWindow();
 }
