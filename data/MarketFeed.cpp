@@ -281,6 +281,12 @@ BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange) {
     AddSymbols(mgr, joined, codes);
     if (lists != nullptr) {
       lists->AddGroup(kGroupNormal, code, code, ids);
+      // A person reads an exchange's group by the exchange's name, not its code.
+      const std::string name(exchanges[e].name, strnlen(exchanges[e].name, sizeof(exchanges[e].name)));
+      if (!name.empty()) {
+        lists->SetGroupTitle(kGroupNormal, code, name);
+        lists->SetSubGroupTitle(kGroupNormal, code, code, name);
+      }
       AddWarrantGroups(*lists, ids, joined);
     }
   }

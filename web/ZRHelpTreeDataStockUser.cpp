@@ -67,7 +67,8 @@ bool CZRHelpTreeDataStockUserImpl::LoadRootGroups(int type) {
     Group group;
     group.type = type;
     if (!mgr->GetGroupInfo(type, i, group.key)) continue;
-    group.name = group.key;
+    // A person reads a group by its display name; its key stays what the lists are made of.
+    group.name = mgr->GetGroupTitle(type, group.key);
     group.hasChildren = !mgr->GetSubGroups(type, group.key).empty();
     int handle = 0;
     // A group with nothing under it is not shown (a one-level group holds its symbols itself).
@@ -223,14 +224,24 @@ void CZRHelpTreeDataStockUserImpl::FillChildren(CZRHelpTreeCtrl* tree, HTREEITEM
       return;
     }
     for (std::size_t i = 0; i < subs.size(); ++i) {
-      HTREEITEM child = tree->InsertItem(subs[i], listsTab_ ? closedImage_ : leafImage_,
-                                         listsTab_ ? closedImage_ : leafImage_, item);
+      HTREEITEM child = tree->InsertItem(mgr->GetSubGroupTitle(group->type, group->key, subs[i]),
+                                         listsTab_ ? closedImage_ : leafImage_, listsTab_ ? closedImage_ : leafImage_,
+                                         item);
       tree->SetItemData(child, static_cast<DWORD_PTR>(i));
       if (listsTab_) AddPlaceholder(tree, child);
     }
     return;
   }
-  if (listsTab_ && tree->GetParentItem(parent) == nullptr) AddGroupSymbols(tree, item, *group, tree->GetItemText(item));
+  if (listsTab_ && tree->GetParentItem(parent) == nullptr) AddGroupSymbols(tree, item, *group, SubGroupKey(tree, item));
+}
+
+std::string CZRHelpTreeDataStockUserImpl::SubGroupKey(CZRHelpTreeCtrl* tree, HTREEITEM item) {
+  CKVSymbolListMgr* mgr = ListMgr();
+  const Group* group = RootGroup(tree, item);
+  if (mgr == nullptr || group == nullptr || item == nullptr) return std::string();
+  const std::vector<std::string> subs = mgr->GetSubGroups(group->type, group->key);
+  const std::size_t index = static_cast<std::size_t>(tree->GetItemData(item));
+  return index < subs.size() ? subs[index] : std::string();
 }
 
 BOOL CZRHelpTreeDataStockUserImpl::Expanding(HelpTreeEvent& event) {
@@ -283,7 +294,7 @@ std::string CZRHelpTreeDataStockUserImpl::GroupSymbolID(CZRHelpTreeCtrl* tree, H
   const Group* group = RootGroup(tree, item);
   HTREEITEM parent = tree->GetParentItem(item);
   if (mgr == nullptr || group == nullptr || parent == nullptr) return std::string();
-  const std::string key = tree->GetParentItem(parent) == nullptr ? group->key : group->key + "," + tree->GetItemText(parent);
+  const std::string key = tree->GetParentItem(parent) == nullptr ? group->key : group->key + "," + SubGroupKey(tree, parent);
   int handle = 0;
   SymbolRecord record;
   if (!mgr->GetGroupHandle(group->type, key, handle, 0) ||
@@ -467,7 +478,7 @@ BOOL CZRHelpTreeDataStockUserList::OnRClick(HelpTreeEvent& event) {
   if (folder != 0) {
     list = MakeListID(folder, event.tree->GetItemText(parent));
   } else if (const Group* group = RootGroup(event.tree, item)) {
-    list = MakeGroupListID(*group, event.tree->GetParentItem(parent) != nullptr ? event.tree->GetItemText(parent)
+    list = MakeGroupListID(*group, event.tree->GetParentItem(parent) != nullptr ? SubGroupKey(event.tree, parent)
                                                                                : std::string());
   }
   frame->SetLinkTarget(StrFormat("%s|%d,%s", symbol.c_str(), list.GetType(), list.GetText().c_str()));
@@ -530,7 +541,7 @@ BOOL CZRHelpTreeDataStockUserGroup::OnSelChanged(HelpTreeEvent& event) {
   if (group == nullptr) return TRUE;
   // A group of sub-groups sends a sub-group's list; a one-level group its own.
   if (parent == nullptr && group->hasChildren) return TRUE;
-  CListID id = MakeGroupListID(*group, parent != nullptr ? event.tree->GetItemText(item) : std::string());
+  CListID id = MakeGroupListID(*group, parent != nullptr ? SubGroupKey(event.tree, item) : std::string());
   event.owner->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&id), 0);
   return TRUE;
 }

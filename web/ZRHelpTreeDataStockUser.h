@@ -71,6 +71,9 @@ class CZRHelpTreeDataStockUserImpl {
   std::string ListSymbolID(CZRHelpTreeCtrl* tree, HTREEITEM item, int type);
   std::string GroupSymbolID(CZRHelpTreeCtrl* tree, HTREEITEM item);
   static CListID MakeGroupListID(const Group& group, const std::string& sub);
+  // The key of the sub-group an item shows (by its index among its group's sub-groups); its text is the
+  // sub-group's display name.
+  std::string SubGroupKey(CZRHelpTreeCtrl* tree, HTREEITEM item);
 
   BOOL LoginNotify(HelpTreeEvent& event, int type, LPARAM record, CZRHelpTreeDataBase& provider);
   BOOL DataNotify(HelpTreeEvent& event, int notifyType, LPARAM payload);

@@ -149,6 +149,10 @@ TEST_F(HelpPanelEndToEndTest, TheHelpPaneCommandShowsTheListsTabWhoseSymbolGoesT
   EXPECT_EQ(listed, (std::vector<std::string>{"自選股", "系統清單", "電子"}));
   EXPECT_NE(FindItem("聯發科(2454.TW)"), nullptr) << "the open list is open again";
   EXPECT_EQ(FindItem("鴻海(2317.TW)"), nullptr) << "the new list stays closed";
+  // The market's groups beside the lists go by their names: the exchange's, the warrants' and the futures
+  // market's, never by their codes.
+  for (const char* name : {"台灣證券", "權證標的股", "期貨市場"}) EXPECT_NE(FindItem(name), nullptr) << name;
+  for (const char* code : {"TW", "WRT", "G01010"}) EXPECT_EQ(FindItem(code), nullptr) << code;
 
   // The groups tab: a sub-group of a group sends that group's list.
   ASSERT_TRUE(panel_->GetTabs().SelectAsUser(1));
@@ -163,12 +167,17 @@ TEST_F(HelpPanelEndToEndTest, TheHelpPaneCommandShowsTheListsTabWhoseSymbolGoesT
     subs = lists->GetSubGroups(kGroupNormal, group);
   }
   ASSERT_FALSE(subs.empty()) << "the demo market's groups";
-  HTREEITEM groupItem = FindItem(group);
+  // Groups and sub-groups show the names a person reads, not the market's codes.
+  const std::string groupName = lists->GetGroupTitle(kGroupNormal, group);
+  const std::string subName = lists->GetSubGroupTitle(kGroupNormal, group, subs.front());
+  EXPECT_NE(groupName, group) << "the demo market names its groups";
+  EXPECT_EQ(FindItem(group), nullptr) << "no group shows its code";
+  HTREEITEM groupItem = FindItem(groupName);
   ASSERT_NE(groupItem, nullptr);
   Press(groupItem);
   HTREEITEM sub = panel_->GetTree().GetChildItem(groupItem);
   ASSERT_NE(sub, nullptr);
-  ASSERT_EQ(panel_->GetTree().GetItemText(sub), subs.front());
+  ASSERT_EQ(panel_->GetTree().GetItemText(sub), subName);
   Press(sub);
   CListID* taken = pane->GetCurModeData() != nullptr ? pane->GetCurModeData()->GetListID(0) : nullptr;
   ASSERT_NE(taken, nullptr);
@@ -191,8 +200,8 @@ TEST_F(HelpPanelEndToEndTest, TheHelpPaneCommandShowsTheListsTabWhoseSymbolGoesT
   EXPECT_EQ(roots.front(), "自選股") << "the lists folder stays first";
   const auto hot = std::find(roots.begin(), roots.end(), "熱門");
   ASSERT_NE(hot, roots.end());
-  EXPECT_EQ(std::count(roots.begin(), roots.end(), group), 1) << "the groups were made again, not added twice";
-  EXPECT_LT(std::find(roots.begin(), roots.end(), group) - roots.begin(), hot - roots.begin());
+  EXPECT_EQ(std::count(roots.begin(), roots.end(), groupName), 1) << "the groups were made again, not added twice";
+  EXPECT_LT(std::find(roots.begin(), roots.end(), groupName) - roots.begin(), hot - roots.begin());
 
   // The arrow narrows the pane to a strip and widens it again.
   CArrowButton& arrow = panel_->GetArrow();
