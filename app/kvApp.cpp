@@ -677,6 +677,9 @@ void CkvApp::InstallModelHooks() {
   PageDocServices docServices;
   docServices.isEditSystemPage = [this] { return IsEditSystemPage(); };
   docServices.isLoggedIn = [] { return KVSIsLogin(); };
+  docServices.menuTitle = [this](const std::string& address, std::string& title) {
+    return ConfigXmlMgr().GetMenuTitle(address, title, [this](const std::string& text) { return ExpandUrlMacros(text); });
+  };
   CkvDoc::SetServices(std::move(docServices));
   // The history compares addresses as they open, with the application's macros expanded.
   CNavMgr::SetMacroExpander([this](const std::string& text) { return ExpandUrlMacros(text); });

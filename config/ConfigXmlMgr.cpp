@@ -14,6 +14,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
+#include "platform/core/TextCompare.h"
 #include "util/PageURL.h"
 
 namespace {
@@ -363,6 +364,49 @@ BOOL CConfigXmlMgr::GetUrlDesc(const std::string& link, std::string& desc) const
   if (auto it = m_linkDescs.find(head); it != m_linkDescs.end()) {
     desc = it->second;
     return TRUE;
+  }
+  return FALSE;
+}
+
+namespace {
+
+// The first item below entry (depth first, in menu order) whose link leads to the address.
+const CBaseXMLInfo* FindItemLeadingTo(const CBaseXMLInfo& entry, const std::string& address, const CPageURL& parsed,
+                                      bool byTarget, const std::function<std::string(const std::string&)>& expand) {
+  for (int i = 0; i < entry.GetChildCount(); ++i) {
+    const CBaseXMLInfo* child = entry.GetChild(i);
+    if (child == nullptr) continue;
+    const std::string url = child->GetUrl();
+    if (!url.empty() && !child->GetText().empty()) {
+      CPageURL link;
+      if (link.Parse(expand ? expand(url) : url)) {
+        if (byTarget ? link.GetSchemeIndex() == kSchemePage && EqualsNoCase(link.GetTarget(), address)
+                     : link == parsed)
+          return child;
+      }
+    }
+    if (const CBaseXMLInfo* found = FindItemLeadingTo(*child, address, parsed, byTarget, expand)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+BOOL CConfigXmlMgr::GetMenuTitle(const std::string& address, std::string& title,
+                                 const std::function<std::string(const std::string&)>& expand) const {
+  std::string key = address;
+  size_t at = key.find("?;PG,");
+  if (at == std::string::npos) at = key.find(";PG,");
+  if (at != std::string::npos) key.erase(at);
+  if (key.empty()) return FALSE;
+  CPageURL parsed;
+  // A text without a scheme is a page's file.
+  const bool byTarget = !parsed.Parse(key);
+  for (const auto& menu : m_menus) {
+    if (const CBaseXMLInfo* item = FindItemLeadingTo(*menu, key, parsed, byTarget, expand)) {
+      title = item->GetText();
+      return TRUE;
+    }
   }
   return FALSE;
 }

@@ -58,6 +58,12 @@ class CConfigXmlMgr {
   void SetText(const std::string& link, const std::string& desc);
   BOOL GetUrlDesc(const std::string& link, std::string& desc) const;
   BOOL ReplaceTexts(std::string& text) const;
+  // The title the top menus give a page or module address: the text of the first item whose link is that
+  // address (an address of a page also matches by its file alone). The address is cut before "?;PG," or
+  // ";PG," first; the items' links are compared with their macros expanded by expand. FALSE when no item
+  // leads there.
+  BOOL GetMenuTitle(const std::string& address, std::string& title,
+                    const std::function<std::string(const std::string&)>& expand) const;
   BOOL FindCommandByMapName(const std::string& name, UINT* command) const;
 
   static MapKind GetMapByID(int menuId);

@@ -660,7 +660,7 @@ TEST_F(DemoMultiChartPageTest, SheetAddDialogStatusTextMarksAndPrintingOnPage510
     ASSERT_NE(first, nullptr);
     const poppler::byte_array bytes = first->text().to_utf8();
     const std::string text(bytes.begin(), bytes.end());
-    EXPECT_NE(text.find("MultiChart"), std::string::npos) << "the page's heading: " << text;
+    EXPECT_NE(text.find("多重圖"), std::string::npos) << "the page's heading, its name: " << text;
     // The grid is printed as its picture (drawn off-screen and copied in tiles): its dark background fills a good
     // part of the sheet.
     poppler::page_renderer renderer;

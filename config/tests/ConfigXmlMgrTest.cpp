@@ -122,6 +122,53 @@ TEST_F(ConfigXmlMgrTest, MenuItemsFollowTheRules) {
   EXPECT_EQ(more->GetChild(0)->GetUrl(), "module://5");
 }
 
+// The title the menus give an address: the first item (in menu order, pop-ups included) whose link, with its
+// macros expanded, is the address; a page's file alone finds its page; the page-number tail is cut first.
+TEST_F(ConfigXmlMgrTest, MenuTitlesOfPageAndModuleAddresses) {
+  WriteWholeFile(dir_ / "VESKA.XML", R"(<?xml version="1.0" encoding="utf-8"?>
+<Configuration><TopMenu><Menu ID="0" name="View">
+  <MenuItem Text="Run" Url="command://sz_Map_Reload"/>
+  <PopupMenu Text="Pages">
+    <MenuItem Text="Demo set" Url="page://[DIR]/Page/Demo.kvp"/>
+    <MenuItem Text="Rates" Url="module://6?6100"/>
+  </PopupMenu>
+  <MenuItem Text="Rates again" Url="module://6?6100"/>
+  <MenuItem Text="Bills" Url="module://18"/>
+</Menu></TopMenu></Configuration>)");
+  CConfigXmlMgr mgr;
+  ASSERT_TRUE(mgr.Load());
+  const auto expand = [](const std::string& text) {
+    std::string out = text;
+    const size_t at = out.find("[DIR]");
+    if (at != std::string::npos) out.replace(at, 5, "/inst");
+    return out;
+  };
+  const struct {
+    const char* address;
+    const char* title;  // null: no item leads there
+  } rows[] = {
+      {"page:///inst/Page/Demo.kvp", "Demo set"},
+      {"PAGE:///inst/Page/demo.KVP", "Demo set"},
+      {"page:///inst/Page/Demo.kvp?;PG,3", "Demo set"},
+      {"page:///inst/Page/Demo.kvp;PG,3", "Demo set"},
+      {"/inst/Page/Demo.kvp", "Demo set"},
+      {"page:///inst/Page/Demo.kvp?2330.TW", nullptr},
+      {"/inst/Page/Other.kvp", nullptr},
+      {"module://6?6100", "Rates"},
+      {"module://6?6101", nullptr},
+      {"module://18", "Bills"},
+      {"command://sz_Map_Reload", nullptr},
+      {"", nullptr},
+  };
+  for (const auto& row : rows) {
+    std::string title = "untouched";
+    EXPECT_EQ(mgr.GetMenuTitle(row.address, title, expand), row.title != nullptr ? TRUE : FALSE) << row.address;
+    EXPECT_EQ(title, row.title != nullptr ? row.title : "untouched") << row.address;
+  }
+  std::string title;
+  EXPECT_FALSE(mgr.GetMenuTitle("page:///inst/Page/Demo.kvp", title, {})) << "the links' macros stand unexpanded";
+}
+
 // Pop-up levels nest without a bound in the file; the loader keeps 64 and leaves deeper ones out instead of
 // recursing until the stack runs out.
 TEST_F(ConfigXmlMgrTest, PopupMenusDeeperThanTheLimitAreLeftOut) {
