@@ -8,6 +8,7 @@
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
 #include "config/ConfigXmlMgr.h"
+#include "data/StockMgr.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/ExchAuthUtil.h"
 #include "ext/base/KVLog.h"
@@ -666,14 +667,26 @@ BOOL CTickPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 std::string CTickPaneWnd::GetCurrentTabName() const {
   CTickModeData* data = GetTickModeData();
   if (data == nullptr) return std::string();
-  int kind = m_tabCtrl != nullptr ? m_tabCtrl->GetCurrentKind() : 0;
+  // The kind of the selected tab; with no tab selected (the strip not filled yet) the one the settings show.
+  const int tab = m_tabCtrl != nullptr ? m_tabCtrl->GetCurSel() : -1;
+  int kind = tab >= 0 ? m_tabCtrl->GetKindAtTab(tab) : 0;
   if (kind < kTickKindFirst || kind > kTickKindLast) kind = data->GetSubchart();
   if (kind < kTickKindFirst || kind > kTickKindLast) return std::string();
   return LoadString(kTickKindNameBase + static_cast<UINT>(kind));
 }
 
+// The caption names what the pane shows: with a single chart the kind of its tab (the bid/ask table, the
+// time and sales ...), otherwise the intraday chart; with the symbol, the symbol's name first.
 std::string CTickPaneWnd::GetTitle(BOOL full) {
-  std::string title = CPaneWnd::GetTitle(full);
-  if (full && m_key != nullptr) title += " " + m_key->GetSymbolID();
-  return title;
+  CTickModeData* data = GetTickModeData();
+  if (data == nullptr) return std::string();
+  std::string kind = data->GetLayout() == 1 ? GetCurrentTabName() : std::string();
+  if (kind.empty()) kind = CPaneWnd::GetTitle(full);
+  const std::string symbol = data->GetSymbol();
+  if (!full || symbol.empty()) return kind;
+  std::string name;
+  if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, symbol, std::string(), name) ||
+      name.empty())
+    name = symbol;
+  return name + " " + kind;
 }
