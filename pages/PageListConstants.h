@@ -14,6 +14,13 @@ constexpr int kPageNoListColumns = 2;
 // Column texts of the page-number lists.
 constexpr UINT IDS_PAGENO_NUMBER = 44310;
 constexpr UINT IDS_PAGENO_PAGE = 44311;
+// The buttons of the two page-number dialogs: assign, clear, the list of all numbers and OK; print and close.
+constexpr UINT IDS_PAGENO_ASSIGN = 44312;
+constexpr UINT IDS_PAGENO_CLEAR = 44313;
+constexpr UINT IDS_PAGENO_SHOW_LIST = 44314;
+constexpr UINT IDS_PAGENO_OK = 44315;
+constexpr UINT IDS_PAGENO_PRINT = 44316;
+constexpr UINT IDS_PAGENO_CLOSE = 44317;
 // Header and footer of the printed table.
 constexpr UINT IDS_PAGENO_PRINT_HEADER = 47022;
 constexpr UINT IDS_PAGENO_PRINT_FOOTER = 47023;

@@ -39,10 +39,10 @@ CPageNoDlg::CPageNoDlg(CWnd* parent) : CResizeDialog(IDD_PAGENO, parent) {}
 
 void CPageNoDlg::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Caption(LoadString(IDS_PAGENO_PAGE)).Size(396, 372).Style(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME);
-  tpl.Button(IDC_PAGELIST_BUTTON1, "+", kPageNoAssignRect);
-  tpl.Button(IDC_PAGELIST_BUTTON2, "-", kPageNoClearRect);
-  tpl.Button(IDC_PAGELIST_BUTTON3, "...", kPageNoShowListRect);
-  tpl.Button(IDOK, "OK", kPageNoOkRect, BS_DEFPUSHBUTTON);
+  tpl.Button(IDC_PAGELIST_BUTTON1, LoadString(IDS_PAGENO_ASSIGN), kPageNoAssignRect);
+  tpl.Button(IDC_PAGELIST_BUTTON2, LoadString(IDS_PAGENO_CLEAR), kPageNoClearRect);
+  tpl.Button(IDC_PAGELIST_BUTTON3, LoadString(IDS_PAGENO_SHOW_LIST), kPageNoShowListRect);
+  tpl.Button(IDOK, LoadString(IDS_PAGENO_OK), kPageNoOkRect, BS_DEFPUSHBUTTON);
 }
 
 BOOL CPageNoDlg::OnInitDialog() {

@@ -19,9 +19,6 @@ namespace {
 const CRect kPageNoListViewRect(8, 8, 388, 330);
 const CRect kPageNoListPrintRect(220, 338, 300, 364);
 const CRect kPageNoListCloseRect(308, 338, 388, 364);
-// The print and close buttons are icon buttons: their glyphs stand for the pictures.
-constexpr const char* kPageNoListPrintGlyph = "\u2399";
-constexpr const char* kPageNoListCloseGlyph = "\u00d7";
 
 // The caption of the program's main window, which heads every printed page.
 std::string MainWindowCaption() {
@@ -37,8 +34,8 @@ std::string CPageNoListDlg::PrintPath() { return ResolveWinPath(CConfig::GetUser
 
 void CPageNoListDlg::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Caption(LoadString(IDS_PAGENO_PAGE)).Size(396, 372).Style(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME);
-  tpl.Button(IDC_PAGELIST_BUTTON1, kPageNoListPrintGlyph, kPageNoListPrintRect);
-  tpl.Button(IDC_PAGELIST_BUTTON2, kPageNoListCloseGlyph, kPageNoListCloseRect, BS_DEFPUSHBUTTON);
+  tpl.Button(IDC_PAGELIST_BUTTON1, LoadString(IDS_PAGENO_PRINT), kPageNoListPrintRect);
+  tpl.Button(IDC_PAGELIST_BUTTON2, LoadString(IDS_PAGENO_CLOSE), kPageNoListCloseRect, BS_DEFPUSHBUTTON);
 }
 
 BOOL CPageNoListDlg::OnInitDialog() {

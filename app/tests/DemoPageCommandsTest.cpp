@@ -152,7 +152,7 @@ TEST_F(DemoPageCommandsTest, OpenSaveAsAndNewRunThePageDialogs) {
     EXPECT_NE(dialog, nullptr);
     if (dialog == nullptr) return IDCANCEL;
     CLayoutFolderListCtrl* list = dialog->GetLayoutList();
-    EXPECT_EQ(list->GetItem(0)->title, "Blank");
+    EXPECT_EQ(list->GetItem(0)->title, "空白");
     list->DoubleClickItemAsUser(0);
     return IDCANCEL;
   };

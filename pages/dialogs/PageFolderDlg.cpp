@@ -27,6 +27,9 @@ constexpr int kPfdListTop = 38;
 constexpr int kPfdBottomRows = 88;
 constexpr int kPfdRowHeight = 24;
 constexpr int kPfdButtonWidth = 84;
+// The tops of the name row and of the row of check boxes and buttons below the list, in a client area h high.
+int NameRowTop(int h) { return h - kPfdBottomRows + 8; }
+int ButtonRowTop(int h) { return NameRowTop(h) + kPfdRowHeight + 12; }
 constexpr const char* kPfdNameForbidden = "/\\<>:\"|";
 constexpr DWORD PfdDC_HASDEFID = 0x534B;
 
@@ -95,8 +98,8 @@ void CPageFolderDlg::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Caption(LoadString(spec.captionId)).Size(w, h).Style(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME);
   if (spec.folderCaptionId != 0)
     tpl.Static(spec.folderCaptionId, LoadString(spec.folderCaptionText), CRect(left, kPfdMargin + 4, w / 2, kPfdListTop - 6));
-  const int rowA = h - kPfdBottomRows + 8;
-  const int rowB = rowA + kPfdRowHeight + 12;
+  const int rowA = NameRowTop(h);
+  const int rowB = ButtonRowTop(h);
   if (spec.nameBox) {
     tpl.Static(IDC_PD_NAME_LABEL, LoadString(IDS_NAME_LABEL), CRect(left, rowA + 4, left + 60, rowA + kPfdRowHeight));
     tpl.Edit(IDC_PD_NAME, CRect(left + 64, rowA, w - kPfdMargin, rowA + kPfdRowHeight));
@@ -130,7 +133,9 @@ BOOL CPageFolderDlg::OnInitDialog() {
   m_tools.Create(GetResBitmapPath(IDB_PD_TOOLS), kPdSmallIcon, kPdMaskColour);
   m_places.Create(GetResBitmapPath(IDB_PD_PLACES), kPdPlaceIcon, kPdMaskColour);
 
-  const CRect listRect(left, kPfdListTop, w - kPfdMargin, h - kPfdBottomRows);
+  // Without a name row the list reaches down to the buttons' row, so a third row of layouts shows whole.
+  const int listBottom = spec.nameBox ? h - kPfdBottomRows : ButtonRowTop(h) - kPfdMargin;
+  const CRect listRect(left, kPfdListTop, w - kPfdMargin, listBottom);
   m_list->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, listRect, this, IDC_PD_LIST);
   SetResize(IDC_PD_LIST, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
 

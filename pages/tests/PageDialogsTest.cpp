@@ -114,8 +114,8 @@ TEST_F(PageDialogsTest, NewPageOffersTheBuiltinLayoutsAsThumbnailsAndRemembersTh
     EXPECT_EQ(list->GetItemCount(), BuiltinCount());
     EXPECT_EQ(list->GetDispStyle(), kPdDispThumbnails);
     EXPECT_EQ(list->GetOp(), kPdOpNone);
-    EXPECT_EQ(list->GetItem(0)->name, "Blank.kvs");
-    EXPECT_EQ(list->GetItem(0)->title, "Blank");
+    EXPECT_EQ(list->GetItem(0)->name, "空白.kvs");
+    EXPECT_EQ(list->GetItem(0)->title, "空白");
     // Every built-in layout reads from the system store and draws its miniature.
     for (int i = 0; i < list->GetItemCount(); ++i) {
       CLayout layout;
@@ -147,8 +147,8 @@ TEST_F(PageDialogsTest, NewPageOffersTheBuiltinLayoutsAsThumbnailsAndRemembersTh
     return IDCANCEL;
   };
   ASSERT_TRUE(RunPageNewDialog(nullptr, &name, &fromStore));
-  EXPECT_EQ(name, "Blank.kvs");
-  EXPECT_EQ(CPageNewDlg::GetLastLayout(), "Blank.kvs");
+  EXPECT_EQ(name, "空白.kvs");
+  EXPECT_EQ(CPageNewDlg::GetLastLayout(), "空白.kvs");
 }
 
 TEST_F(PageDialogsTest, NewPageDialogPicture) {
@@ -359,7 +359,7 @@ TEST_F(PageDialogsTest, FavouritePageNumbersAskBeforeTakingOneInUse) {
 TEST_F(PageDialogsTest, LayoutSaveListsTheUsersLayoutsAndRefusesDotsInNames) {
   const std::string layouts = CConfig::GetLayoutPath();
   std::string good;
-  ASSERT_TRUE(ReadFileContent(std::string(VK_SOURCE_DIR) + "/install/System/Blank.kvs", &good));
+  ASSERT_TRUE(ReadFileContent(std::string(VK_SOURCE_DIR) + "/install/System/空白.kvs", &good));
   Write(layouts + "/Mine.kvs", good);
   Write(layouts + "/Broken.kvs", "<Layout Version='100'><Param");
   Write(layouts + "/Sub/Hidden.kvs", good);
