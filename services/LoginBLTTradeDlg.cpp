@@ -102,11 +102,17 @@ const CRect kPasswordEditRect(100, 70, 290, 92);
 const CRect kRememberRect(10, 100, 150, 120);
 const CRect kKeepRect(150, 100, 290, 120);
 const CRect kSimCheckRect(300, 100, 420, 120);
-const CRect kStatusRect(10, 128, 420, 188);
-const CRect kLoginRect(240, 196, 326, 222);
-const CRect kCancelRect(334, 196, 420, 222);
-const CRect kNoticeRect(10, 230, 420, 330);
-constexpr UINT kIdsPasswordLabel = 653;
+// Two lines of status, read-only on the dialog's face.
+const CRect kStatusRect(10, 128, 420, 166);
+const CRect kLoginRect(240, 174, 326, 200);
+const CRect kCancelRect(334, 174, 420, 200);
+// Room for the broker's two notices of a few lines each, one above the other.
+const CRect kNoticeRect(10, 208, 420, 412);
+constexpr int kDialogWidth = 430;
+constexpr int kDialogHeight = 420;
+// The captions of the password's label and of the keep-password check.
+constexpr UINT kIdsPasswordLabel = 59405;
+constexpr UINT kIdsKeepPassword = 59406;
 
 // A property of a settings node: its child element's text or, written compactly, its attribute; fallback when
 // the node has neither.
@@ -125,15 +131,15 @@ CLoginBLTTradeDlg::CLoginBLTTradeDlg(CMgrHV2& bridge, int serverIndex, CWnd* par
 CLoginBLTTradeDlg::~CLoginBLTTradeDlg() = default;
 
 void CLoginBLTTradeDlg::BuildTemplate(CDialogTemplate& tpl) {
-  tpl.Caption(LoadString(kIdsTradeLoginTitle)).Size(430, 340);
+  tpl.Caption(LoadString(kIdsTradeLoginTitle)).Size(kDialogWidth, kDialogHeight);
   tpl.Button(kIdRadioId, LoadString(kIdsPersonalId), kIdRadioRect, BS_AUTORADIOBUTTON);
   tpl.Button(kAccountRadioId, LoadString(kIdsAccountId), kAccountRadioRect, BS_AUTORADIOBUTTON);
   tpl.Static(kIdLabelId, "", kIdLabelRect);
   tpl.Edit(kLoginIdEditId, kIdEditRect);
-  tpl.Static(static_cast<int>(kIdsPasswordLabel), "", kPasswordLabelRect);
+  tpl.Static(kPasswordLabelId, LoadString(kIdsPasswordLabel), kPasswordLabelRect);
   tpl.Edit(kPasswordEditId, kPasswordEditRect, ES_PASSWORD);
   tpl.CheckBox(kRememberIdId, "", kRememberRect);
-  tpl.CheckBox(kKeepPasswordId, "", kKeepRect);
+  tpl.CheckBox(kKeepPasswordId, LoadString(kIdsKeepPassword), kKeepRect);
   tpl.CheckBox(kSimCheckId, LoadString(kIdsSimulatedTrade), kSimCheckRect);
   tpl.Edit(kStatusId, kStatusRect, ES_MULTILINE | ES_READONLY);
   tpl.Button(IDOK, LoadString(kIdsTradeLoginButton), kLoginRect);

@@ -31,6 +31,8 @@ class CLoginBLTTradeDlg : public CDialog, public ILoginDialogMark {
   static constexpr int kIdLabelId = 654;
   static constexpr int kLoginIdEditId = 1124;
   static constexpr int kPasswordEditId = 1123;
+  // The caption beside the password edit.
+  static constexpr int kPasswordLabelId = 653;
   static constexpr int kRememberIdId = 1198;
   static constexpr int kKeepPasswordId = 1199;
   static constexpr int kSimCheckId = 1202;

@@ -30,6 +30,7 @@
 #include "platform/ui/FontCache.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/SysColor.h"
 
 // The Qt control inside the window's widget (the widget is only its frame).
 struct DlgControlImpl {
@@ -47,6 +48,15 @@ struct DlgControlImpl {
 namespace {
 
 std::string S(const QString& s) { return s.toStdString(); }
+
+// A read-only edit stands on the face of the dialog (COLOR_BTNFACE), as Windows paints it, so an empty one is
+// no white box among the controls; an edit that can be typed into keeps the window colour.
+void ShowReadOnlyFace(QWidget* edit, bool readOnly) {
+  QPalette palette = edit->palette();
+  const QColor base = readOnly ? ToQColor(GetSysColor(COLOR_BTNFACE)) : QApplication::palette().color(QPalette::Base);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, QPalette::Base, base);
+  edit->setPalette(palette);
+}
 
 // Puts the control into the frame widget, filling it, and hands it the frame's focus.
 void Embed(CWnd* wnd, QWidget* control) {
@@ -308,6 +318,7 @@ void CEdit::BuildControl(const DlgItemTemplate& item) {
   if (item.style & ES_MULTILINE) {
     auto* edit = new QPlainTextEdit;
     edit->setReadOnly((item.style & ES_READONLY) != 0);
+    if (edit->isReadOnly()) ShowReadOnlyFace(edit, true);
     m_ctl->text = edit;
     Embed(this, edit);
     QObject::connect(edit, &QPlainTextEdit::textChanged, [this, edit] {
@@ -319,6 +330,7 @@ void CEdit::BuildControl(const DlgItemTemplate& item) {
   auto* edit = new QLineEdit;
   if (item.style & ES_PASSWORD) edit->setEchoMode(QLineEdit::Password);
   edit->setReadOnly((item.style & ES_READONLY) != 0);
+  if (edit->isReadOnly()) ShowReadOnlyFace(edit, true);
   edit->setValidator(new EditTextValidator(edit, [this](const QString& text) { return IsTextAcceptable(S(text)) != FALSE; }));
   m_ctl->line = edit;
   Embed(this, edit);
@@ -327,8 +339,12 @@ void CEdit::BuildControl(const DlgItemTemplate& item) {
 }
 
 void CEdit::SetReadOnly(BOOL readOnly) {
-  if (m_ctl->line) m_ctl->line->setReadOnly(readOnly != FALSE);
-  if (m_ctl->text) m_ctl->text->setReadOnly(readOnly != FALSE);
+  for (QWidget* edit : {static_cast<QWidget*>(m_ctl->line.data()), static_cast<QWidget*>(m_ctl->text.data())}) {
+    if (edit == nullptr) continue;
+    if (auto* line = qobject_cast<QLineEdit*>(edit)) line->setReadOnly(readOnly != FALSE);
+    if (auto* text = qobject_cast<QPlainTextEdit*>(edit)) text->setReadOnly(readOnly != FALSE);
+    ShowReadOnlyFace(edit, readOnly != FALSE);
+  }
 }
 
 BOOL CEdit::IsReadOnly() const {
