@@ -40,6 +40,8 @@ BOOL CNUXSymbolComboBox::CreateSymbolBox(CWnd* parent, UINT id, const CRect& rec
   m_list.SetHeightChangedHandler([this](int height) {
     if (m_saveHeight) m_saveHeight(height);
   });
+  // A click elsewhere (the go button beside the box, a pane) closed the list: the face shows it up again.
+  m_list.SetDismissHandler([this] { Invalidate(FALSE); });
   CDC measure;
   m_list.SetMinHeight(m_painter.MinimumListHeight(measure));
   return TRUE;
@@ -138,6 +140,7 @@ void CNUXSymbolComboBox::OnDestroy() {
 }
 
 void CNUXSymbolComboBox::OnEditChanged() {
+  m_textTyped = true;
   // Each change restarts the timer, so the search runs 500 ms after the last key.
   SetTimer(kSymbolSearchTimerId, kSymbolSearchTimerMs);
 }
@@ -162,8 +165,15 @@ void CNUXSymbolComboBox::OnDropDown() {
     HideList();
     return;
   }
-  m_search->StartSearch(GetEditText());
+  // A text the user is typing narrows the list; the text that was last carried out (a page number, a symbol
+  // already shown) is no search, and the button lists every symbol kept.
+  m_search->StartSearch(m_textTyped ? GetEditText() : std::string());
   ShowList();
+}
+
+void CNUXSymbolComboBox::ExecuteTyped() {
+  m_textTyped = false;
+  Execute();
 }
 
 int CNUXSymbolComboBox::OnEditKey(UINT vk) {
@@ -209,10 +219,12 @@ int CNUXSymbolComboBox::OnEditKey(UINT vk) {
         }
         HideList();
         OnBeforeListExecute();
-        Execute();
+        ExecuteTyped();
         return 1;
       }
+      // The box executes the typed text itself.
       HideList();
+      m_textTyped = false;
       return 0;
     default:
       return 0;
@@ -229,5 +241,5 @@ void CNUXSymbolComboBox::ChooseRow(int index) {
   }
   HideList();
   OnBeforeListExecute();
-  Execute();
+  ExecuteTyped();
 }

@@ -2,7 +2,7 @@
 // The main frame's symbol box (control 5013): an edit line whose text is searched 500 ms after the last
 // change, a drop-down list of the matching recent symbols and the search results (at most 50, then ">"), and
 // the execute notification when the user presses Enter or picks a row. Picking ">" asks the owner for the
-// search dialog before executing.
+// search dialog before executing. Its drop-down button lists the symbols kept, narrowed by a text being typed.
 
 #include <functional>
 #include <memory>
@@ -71,6 +71,8 @@ class CNUXSymbolComboBox : public CComboEdit {
  private:
   void Refill();
   void ChooseRow(int index);
+  // Executes the control: the text is no longer one being typed.
+  void ExecuteTyped();
 
   CSymbolBoxSearch::Family m_family = CSymbolBoxSearch::Family::Frame;
   std::unique_ptr<CSymbolBoxSearch> m_search;
@@ -87,4 +89,6 @@ class CNUXSymbolComboBox : public CComboEdit {
   std::function<void()> m_onMore;
   std::string m_moreText = ">";
   std::string m_savedText;
+  // The user typed the edit's text since the box last executed it.
+  bool m_textTyped = false;
 };

@@ -40,6 +40,10 @@ constexpr COLORREF kSymbolListBackColor = RGB(255, 255, 255);
 constexpr COLORREF kSymbolListTextColor = RGB(0, 0, 0);
 // The name column starts this text's width right of the row's text.
 inline constexpr const char* kSymbolListNameColumnText = "XXXXXXXXXXX.XX";
+// A symbol box's list is as wide as a long symbol id and a ten-character name, a blank between them.
+inline constexpr const char* kSymbolListNameSampleText = "國國國國國國國國國國";
+// The rows a frame's symbol box shows at its first pop-up when more symbols are kept.
+constexpr int kSymbolBoxDropDownItems = 20;
 // The character the row height and the least list height are measured on.
 inline constexpr const char* kSymbolListMeasureText = "國";
 constexpr int kSymbolListTextIndent = 3;

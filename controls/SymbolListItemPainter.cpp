@@ -45,6 +45,12 @@ int CSymbolListItemPainter::NameColumnOffset(CDC& dc) const {
   return dc.GetTextExtent(kSymbolListNameColumnText).cx;
 }
 
+int CSymbolListItemPainter::SymbolAndNameWidth(CDC& dc) const {
+  FontScope font(dc, m_font);
+  const std::string both = std::string(kSymbolListNameColumnText) + " " + kSymbolListNameSampleText;
+  return kSymbolListTextIndent + dc.GetTextExtent(both).cx;
+}
+
 int CSymbolListItemPainter::ItemHeight(CDC& dc) const {
   FontScope font(dc, m_font);
   return dc.GetTextExtent(kSymbolListMeasureText).cy + kSymbolListItemExtra;

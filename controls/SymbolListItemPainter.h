@@ -32,6 +32,9 @@ class CSymbolListItemPainter {
   void DrawItem(CDC& dc, const CRect& rect, const std::string& text, bool selected) const;
   // The left edge of the name column relative to the row's text: the width of "XXXXXXXXXXX.XX".
   int NameColumnOffset(CDC& dc) const;
+  // The width a list needs to show a long symbol id and a ten-character name beside it: the texts
+  // "XXXXXXXXXXX.XX" and "國國國國國國國國國國" joined by a blank, after the row's indent.
+  int SymbolAndNameWidth(CDC& dc) const;
   // The row height a list of this font needs: the height of "國" plus 2.
   int ItemHeight(CDC& dc) const;
   // The list's least height: five times the height of "國" plus 6.

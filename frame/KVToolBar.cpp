@@ -106,6 +106,10 @@ BOOL CKVToolBar::CreateGroup(UINT placeholder, const ToolBarLoadContext& context
       m_symbolBox = std::make_unique<CNUXSymbolComboBox>();
       if (m_symbolBox->CreateSymbolBox(this, kSymbolBoxId, CRect(0, 0, kSymbolBoxWidth, kSymbolBoxHeight),
                                        context.notifyOwner, context.symbolSources)) {
+        // The list shows a symbol with its whole name, wider than the box itself.
+        CDC measure;
+        m_symbolBox->SetDropDownWidth(m_symbolBox->Painter().SymbolAndNameWidth(measure) + 2 * CPopupList::kBorder);
+        m_symbolBox->SetDropDownItemCount(kSymbolBoxDropDownItems);
         AddControl(m_symbolBox.get(), kSymbolBoxId);
       } else {
         m_symbolBox.reset();

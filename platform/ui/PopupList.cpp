@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/ui/DC.h"
@@ -25,7 +28,34 @@ constexpr int kGripHalfWide = 32;
 constexpr int kGripHalfInset = 10;
 }  // namespace
 
+namespace {
+// While the list is up, a mouse press anywhere but on the list or on the box it belongs to closes it, as a
+// dropped-down list closes when the user clicks elsewhere; the press itself still goes where it was aimed.
+class OutsidePressFilter : public QObject {
+ public:
+  OutsidePressFilter(QWidget* list, QWidget* box, std::function<void()> dismiss)
+      : list_(list), box_(box), dismiss_(std::move(dismiss)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress || list_.isNull()) return QObject::eventFilter(watched, event);
+    const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+    const bool onList = list_->isVisible() && list_->rect().contains(list_->mapFromGlobal(at));
+    const bool onBox = !box_.isNull() && box_->rect().contains(box_->mapFromGlobal(at));
+    if (!onList && !onBox && dismiss_) dismiss_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QPointer<QWidget> list_;
+  QPointer<QWidget> box_;
+  std::function<void()> dismiss_;
+};
+}  // namespace
+
 struct CPopupList::Impl {
+  std::unique_ptr<OutsidePressFilter> outside;
+  std::function<void()> dismissed;
   std::vector<std::string> items;
   std::string separator;
   std::string moreItem;
@@ -59,9 +89,17 @@ BOOL CPopupList::CreateList(CWnd* owner) {
   if (QWidget* widget = wndlayer::WidgetOf(this)) {
     widget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     widget->setAttribute(Qt::WA_ShowWithoutActivating);
+    m_impl->outside = std::make_unique<OutsidePressFilter>(widget, owner != nullptr ? wndlayer::WidgetOf(owner) : nullptr,
+                                                           [this] {
+                                                             if (!m_impl->shown || m_impl->resizing) return;
+                                                             Hide();
+                                                             if (m_impl->dismissed) m_impl->dismissed();
+                                                           });
   }
   return TRUE;
 }
+
+void CPopupList::SetDismissHandler(std::function<void()> handler) { m_impl->dismissed = std::move(handler); }
 
 void CPopupList::SetItems(const std::vector<std::string>& items, const std::string& separatorText,
                           const std::string& moreText, const std::string& moreItem) {
@@ -208,11 +246,13 @@ void CPopupList::OnPaint(CDC& dc) {
 void CPopupList::Popup(const CRect& boxRect, int width, int height) {
   MoveWindow(boxRect.left, boxRect.bottom, width, std::max(height, m_impl->minHeight), TRUE);
   ShowWindow(SW_SHOWNOACTIVATE);
+  if (!m_impl->shown && m_impl->outside && qApp != nullptr) qApp->installEventFilter(m_impl->outside.get());
   m_impl->shown = true;
   if (m_impl->sel >= 0) EnsureVisible(m_impl->sel);
 }
 
 void CPopupList::Hide() {
+  if (m_impl->outside && qApp != nullptr) qApp->removeEventFilter(m_impl->outside.get());
   ShowWindow(SW_HIDE);
   m_impl->shown = false;
   m_impl->resizing = false;

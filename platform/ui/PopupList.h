@@ -2,7 +2,8 @@
 // The drop-down list of a symbol box: a borderless window that floats below the box and paints its rows
 // itself (through a draw handler, as an owner-drawn list box does), with a separator row "-" that cannot be
 // chosen, a "more results" row, a selection moved by the keys, a click that reports the row, and a band at the
-// bottom edge by which the user drags the list taller or shorter (never below its least height).
+// bottom edge by which the user drags the list taller or shorter (never below its least height). A mouse press
+// outside the list and its box closes it.
 
 #include <functional>
 #include <memory>
@@ -64,6 +65,8 @@ class CPopupList : public CWnd {
   void SetHeightChangedHandler(std::function<void(int height)> handler);
   BOOL IsResizing() const;
 
+  // Called when a mouse press outside the list and its box closed the list.
+  void SetDismissHandler(std::function<void()> handler);
   // Called with the row the user clicked (separators are not reported).
   void SetChooseHandler(std::function<void(int index)> handler);
   // A user's click on a row: the handler runs for a row that is not a separator; FALSE otherwise.

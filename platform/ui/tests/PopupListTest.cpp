@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QWidget>
+
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/WndInternal.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
 TEST(PopupListTest, KeysStepOverTheSeparatorAndClicksReportRows) {
@@ -145,5 +149,39 @@ TEST(PopupListTest, TheBottomEdgeSizesTheListAndAClickChoosesARow) {
   EXPECT_EQ(chosen, (std::vector<int>{2})) << "row 1 is the separator, below the rows is nothing";
   EXPECT_EQ(heights.size(), 3u);
   list.DestroyWindow();
+  frame.DestroyWindow();
+}
+
+// A press anywhere but on the list or on its box (a button beside the box, another window) closes the list and
+// tells the box; a press on the box or on the list leaves it up.
+TEST(PopupListTest, APressOutsideTheListAndItsBoxClosesIt) {
+  CWnd frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+  CWnd box;
+  ASSERT_TRUE(box.Create("Box", "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 30), &frame, 5013));
+  CWnd button;
+  ASSERT_TRUE(button.Create("Button", "", WS_CHILD | WS_VISIBLE, CRect(120, 10, 150, 30), &frame, 5014));
+  CPopupList list;
+  ASSERT_TRUE(list.CreateList(&box));
+  list.SetItems({"2330.TW", "2303.TW"}, "-", "More...", ">");
+  int dismissed = 0;
+  list.SetDismissHandler([&dismissed] { ++dismissed; });
+  CRect boxOnScreen;
+  box.GetWindowRect(&boxOnScreen);
+  const struct {
+    CWnd* pressed;
+    bool closes;
+  } rows[] = {{&box, false}, {&list, false}, {&button, true}};
+  for (const auto& row : rows) {
+    list.Popup(boxOnScreen, 200, 120);
+    ASSERT_TRUE(list.IsPoppedUp());
+    QTest::mouseClick(wndlayer::WidgetOf(row.pressed), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(list.IsPoppedUp() == FALSE, row.closes) << row.pressed->GetDlgCtrlID();
+    EXPECT_EQ(list.IsWindowVisible() == FALSE, row.closes);
+  }
+  EXPECT_EQ(dismissed, 1);
+  list.DestroyWindow();
+  button.DestroyWindow();
+  box.DestroyWindow();
   frame.DestroyWindow();
 }

@@ -1,0 +1,136 @@
+// The main frame's symbol box as the demo's user meets it after the login, through the program's own start-up:
+// typing a code pops up the completion list wide enough for each symbol's code and whole name; the drop-down
+// button then lists the symbols typed before, though the box still holds the last page number typed; the go
+// button beside the box hands the typed symbol to the active pane and the ">" row of a long list asks the
+// symbol search dialog for the typed text.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "controls/NUXSymbolComboBox.h"
+#include "controls/SymbolBoxIds.h"
+#include "data/StockMgr.h"
+#include "ext/symbols/SymbolSearchDlg.h"
+#include "ext/symbols/SymbolTableMgr.h"
+#include "frame/KVToolBar.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "pages/document/kvView.h"
+#include "pages/panes/PaneWnd.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Wait.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/PictureFolder.h"
+
+namespace symbolbox_test {
+
+class SymbolBoxEndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame_ = program_.StartLoggedIn([this](const ModalRequest& request) {
+      if (auto* search = dynamic_cast<CSymbolSearchDlg*>(request.dialog)) {
+        searchDialogs_.push_back(search->GetRows().empty() ? std::string() : search->GetRows().front().GetID());
+        return IDCANCEL;
+      }
+      return AnswerDemoStart(request);
+    });
+    ASSERT_NE(frame_, nullptr);
+    frame_->MoveWindow(20, 20, 1100, 760);
+    box_ = frame_->GetSymbolBox();
+    ASSERT_NE(box_, nullptr);
+  }
+
+  std::string ActivePaneSymbol() const {
+    auto* page = dynamic_cast<CPageViewWnd*>(frame_->GetActiveView()->GetContentWnd());
+    std::string symbol;
+    if (page != nullptr && page->GetActivePane() != nullptr) page->GetActivePane()->GetSymbol(symbol);
+    return symbol;
+  }
+  CKVToolBar* BarOfBox() const {
+    for (int slot = 0; slot < kToolBarSlotCount; ++slot)
+      if (CKVToolBar* bar = frame_->GetToolBar(slot); bar != nullptr && bar->GetSymbolBox() == box_) return bar;
+    return nullptr;
+  }
+  // Types the text as a user does and presses Enter.
+  void Enter(const std::string& text) {
+    box_->FocusEdit();
+    box_->TypeText(text);
+    box_->PressKey(VK_RETURN);
+    PumpMessagesUntil([] { return false; }, 300);
+  }
+
+  DemoProgram program_{"symbol-box"};
+  CMainFrame* frame_ = nullptr;
+  CNUXSymbolComboBox* box_ = nullptr;
+  std::vector<std::string> searchDialogs_;
+};
+
+TEST_F(SymbolBoxEndToEndTest, TheListShowsWholeNamesListsWhatWasTypedAndTheGoButtonShowsTheSymbol) {
+  // Typing pops the completion list up; each row's code and whole name fit its width.
+  box_->FocusEdit();
+  box_->TypeText("23");
+  ASSERT_TRUE(PumpMessagesUntil([&] { return box_->List().IsPoppedUp() && box_->List().GetCount() > 3; }, kDemoWaitMs));
+  EXPECT_TRUE(RenderToPng(&box_->List(), (PictureFolder() / "symbol-box-list.png").string()));
+  CRect list;
+  box_->List().GetClientRect(&list);
+  CDC measure;
+  CFont font;
+  const LOGFONT lf = box_->Painter().GetFont();
+  font.CreateFontIndirect(&lf);
+  measure.SelectObject(&font);
+  const int nameLeft = CPopupList::kBorder + kSymbolListTextIndent + box_->Painter().NameColumnOffset(measure);
+  int named = 0;
+  for (const std::string& row : box_->List().GetItems()) {
+    std::string name;
+    if (row == kSymbolListSeparator || row == kSymbolListMore ||
+        !g_pStockMgr->LookUpSymbolGetString(kSymLookUpName, row, "", name) || name.empty())
+      continue;
+    ++named;
+    measure.SelectObject(&font);
+    EXPECT_LE(nameLeft + measure.GetTextExtent(name).cx, list.Width() - CPopupList::kBorder)
+        << row << " " << name << " is cut in a list " << list.Width() << " wide";
+  }
+  EXPECT_GT(named, 0);
+
+  // Symbols and a page number typed one after the other; the box then holds the page number.
+  Enter("2330");
+  Enter("2317");
+  Enter("513");
+  ASSERT_EQ(box_->GetEditText(), "513");
+  EXPECT_FALSE(box_->List().IsPoppedUp());
+  box_->FocusEdit();
+  box_->PressKey(VK_DOWN);  // as the drop-down button does
+  ASSERT_TRUE(box_->List().IsPoppedUp());
+  const std::vector<std::string>& shown = box_->List().GetItems();
+  for (const char* typed : {"2330.TW", "2317.TW"})
+    EXPECT_NE(std::find(shown.begin(), shown.end(), typed), shown.end()) << typed << " is not listed";
+  box_->HideList();
+
+  // The go button beside the box, with the completion list up: the pane shows the typed symbol.
+  Enter("500");
+  ASSERT_NE(ActivePaneSymbol(), "2454.TW");
+  box_->FocusEdit();
+  box_->TypeText("2454");
+  ASSERT_TRUE(PumpMessagesUntil([&] { return box_->List().IsPoppedUp(); }, kDemoWaitMs));
+  CKVToolBar* bar = BarOfBox();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->ClickButton(kSymbolGoId));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return ActivePaneSymbol() == "2454.TW"; }, kDemoWaitMs)) << ActivePaneSymbol();
+
+  // ">" at the end of a long list: the search dialog opens on the typed text, its first match beginning with it.
+  box_->FocusEdit();
+  box_->TypeText("2");
+  ASSERT_TRUE(PumpMessagesUntil([&] { return box_->List().GetCount() > kSymbolListMaxResults; }, kDemoWaitMs));
+  ASSERT_EQ(box_->List().GetItems().back(), kSymbolListMore);
+  ASSERT_TRUE(box_->List().ClickRow(box_->List().GetCount() - 1));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !searchDialogs_.empty(); }, kDemoWaitMs));
+  EXPECT_EQ(searchDialogs_.front().rfind("2", 0), 0u) << searchDialogs_.front();
+}
+
+}  // namespace symbolbox_test
