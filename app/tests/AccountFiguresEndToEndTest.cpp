@@ -30,7 +30,7 @@
 #include "platform/ui/testing/ResponderScope.h"
 #include "sim/broker/SimAccountPages.h"
 #include "sim/broker/SimBroker.h"
-#include "sim/broker/SimContractSpecs.h"
+#include "sim/broker/SimContractTerms.h"
 #include "app/tests/AccountWindows.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoOrders.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/StrFormat.h"
-#include "sim/broker/SimContractSpecs.h"
+#include "sim/broker/SimContractTerms.h"
 #include "sim/broker/SimXml.h"
 
 namespace {
@@ -214,30 +214,30 @@ CSimAccountPages::EquityFigures CSimAccountPages::EquityOf(const CSimFutureBook&
   double cash = kOpeningCash;
   for (const CSimFutureBook::Order& o : futures.Orders()) {
     if (!Mine(form, o.account)) continue;
-    const SimContractSpec& spec = SimContractSpecOf(o.comm);
+    const SimContractTerms& terms = SimContractTermsOf(o.comm);
     for (const CSimFutureBook::Fill& f : o.fills) {
       if (f.qty <= 0) continue;
       cash -= static_cast<double>(kSimFuturesFee * f.qty);
       // An option's buyer pays its premium, its writer receives it.
-      if (spec.option) cash -= Sign(o.side) * f.price * f.qty * spec.pointValue;
+      if (terms.option) cash -= Sign(o.side) * f.price * f.qty * terms.pointValue;
     }
   }
   EquityFigures e;
   double floating = 0, optionValue = 0, margin = 0;
   for (const CSimFutureBook::Position& p : futures.Positions(true)) {
     if (!Mine(form, p.account)) continue;
-    const SimContractSpec& spec = SimContractSpecOf(p.comm);
-    if (!spec.option) cash += p.realised * spec.pointValue;
+    const SimContractTerms& terms = SimContractTermsOf(p.comm);
+    if (!terms.option) cash += p.realised * terms.pointValue;
     if (p.net == 0) continue;
     const double contracts = static_cast<double>(std::llabs(p.net));
     const double mark = futures.LastPrice(p.comm, p.cost / contracts);
     e.contracts += static_cast<long>(std::llabs(p.net));
-    if (spec.option) {
-      optionValue += mark * static_cast<double>(p.net) * spec.pointValue;
-      if (p.net < 0) margin += contracts * (mark * spec.pointValue + static_cast<double>(spec.margin));
+    if (terms.option) {
+      optionValue += mark * static_cast<double>(p.net) * terms.pointValue;
+      if (p.net < 0) margin += contracts * (mark * terms.pointValue + static_cast<double>(terms.margin));
     } else {
-      floating += (mark * contracts - p.cost) * (p.net > 0 ? 1 : -1) * spec.pointValue;
-      margin += contracts * static_cast<double>(spec.margin);
+      floating += (mark * contracts - p.cost) * (p.net > 0 ? 1 : -1) * terms.pointValue;
+      margin += contracts * static_cast<double>(terms.margin);
     }
   }
   e.cash = std::lround(cash);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/core/StrFormat.h"
-#include "sim/broker/SimContractSpecs.h"
+#include "sim/broker/SimContractTerms.h"
 #include "sim/broker/SimPostFields.h"
 #include "sim/broker/SimXml.h"
 
@@ -373,7 +373,7 @@ std::string CSimFutureBook::OpenPositionRows(const Form& form) const {
     double avg = p.cost / static_cast<double>(qty);
     double mark = LastPrice(p.comm, avg);
     // Money, not points: the currency column beside it says NTD.
-    double gain = (mark - avg) * static_cast<double>(p.net) * SimContractSpecOf(p.comm).pointValue;
+    double gain = (mark - avg) * static_cast<double>(p.net) * SimContractTermsOf(p.comm).pointValue;
     rows += Element("Row", {{"ProductType", p.productType}, {"CommID", p.comm}, {"CommName", NameOf(p.comm)},
                             {"CommID2", p.comm2}, {"BS", p.net > 0 ? "B" : "S"}, {"Qty", D(qty)}, {"AvgPrice", P(avg)},
                             {"Gain", P(gain)}, {"UnGain", P(gain)}, {"MPrice", P(mark)}, {"RealPrice", P(mark)},

@@ -5,7 +5,7 @@
 
 #include <string>
 
-struct SimContractSpec {
+struct SimContractTerms {
   std::string product;
   bool option = false;
   double pointValue = 1;  // NTD a point of the price is worth for one contract
@@ -15,7 +15,7 @@ struct SimContractSpec {
 };
 
 // The terms of the contract's product; an unknown product is a future whose point is worth 1 with no margin.
-const SimContractSpec& SimContractSpecOf(const std::string& contract);
+const SimContractTerms& SimContractTermsOf(const std::string& contract);
 
 // The broker's fee on each futures or options contract a fill trades, in NTD.
 constexpr long kSimFuturesFee = 50;
