@@ -8,17 +8,14 @@
 #include <vector>
 
 #include "ext/trade/DealConstants.h"
-#include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/ui/ViewConstants.h"
-#include "frame/KVStatusBar.h"
 #include "frame/MainFrame.h"
-#include "frame/tests/StatusBarClick.h"
 #include "platform/ui/Wait.h"
 #include "testsupport/DemoOrders.h"
 #include "testsupport/DemoTradeStart.h"
-#include "trade/KvtView.h"
+#include "testsupport/FuturesMultiOrderList.h"
 #include "trade/views/MultiOrderRec.h"
 #include "trade/views/VierEvoruM.h"
 
@@ -32,13 +29,8 @@ TEST(FuturesSpreadEndToEndTest, TheMultiOrderListTakesTheIndexFuturesSpreadAsOne
   DemoProgram program{"futures-spread"};
   CMainFrame* frame = StartTradeDemo(program);
   ASSERT_NE(frame, nullptr);
-  ClickStatusBarTab(*frame->GetStatusBar(), frame->GetStatusBar()->FindTradeTabKey());
-  auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
-  ASSERT_NE(workspace, nullptr);
-  frame->ExecTradeCommand("M:" + DealMgr()->GetActServiceTSID() + ":501,1");
-  const auto shown = [&] { return dynamic_cast<CVierEvoruMFutOpt*>(CWnd::FromHandle(workspace->GetActiveViewWnd())); };
-  ASSERT_TRUE(PumpMessagesUntil([&] { return shown() != nullptr; }, kDemoWaitMs));
-  CVierEvoruMFutOpt* list = shown();
+  CVierEvoruMFutOpt* list = OpenFuturesMultiOrderList(*frame);
+  ASSERT_NE(list, nullptr);
 
   COrder spread;
   spread.dealType = kDealTypeFuturesCombo;

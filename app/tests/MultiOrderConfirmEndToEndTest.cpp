@@ -13,17 +13,15 @@
 #include "ext/trade/DemoBroker.h"
 #include "ext/trade/Order.h"
 #include "ext/ui/ViewConstants.h"
-#include "frame/KVStatusBar.h"
 #include "frame/MainFrame.h"
 #include "frame/TradePaneManager.h"
-#include "frame/tests/StatusBarClick.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "sim/broker/SimBroker.h"
 #include "testsupport/DemoOrders.h"
 #include "testsupport/DemoTradeStart.h"
-#include "trade/KvtView.h"
+#include "testsupport/FuturesMultiOrderList.h"
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/views/VierEvoruM.h"
 
@@ -50,13 +48,8 @@ TEST(MultiOrderConfirmEndToEndTest, AFuturesAndOptionsBatchIsAskedUnlessBothMark
   ASSERT_NE(frame, nullptr);
   CSimBroker* broker = CDemoBroker::Get();
   ASSERT_NE(broker, nullptr);
-  ClickStatusBarTab(*frame->GetStatusBar(), frame->GetStatusBar()->FindTradeTabKey());
-  auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
-  ASSERT_NE(workspace, nullptr);
-  frame->ExecTradeCommand("M:" + DealMgr()->GetActServiceTSID() + ":501,1");
-  const auto shown = [&] { return dynamic_cast<CVierEvoruMFutOpt*>(CWnd::FromHandle(workspace->GetActiveViewWnd())); };
-  ASSERT_TRUE(PumpMessagesUntil([&] { return shown() != nullptr; }, kDemoWaitMs));
-  CVierEvoruMFutOpt* list = shown();
+  CVierEvoruMFutOpt* list = OpenFuturesMultiOrderList(*frame);
+  ASSERT_NE(list, nullptr);
 
   int questions = 0;
   const ModalResponder previous = SetModalResponder([&questions](const ModalRequest& request) {
