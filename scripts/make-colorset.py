@@ -52,6 +52,20 @@ TONES = {
     'status7': [(96, 96, 96), (220, 220, 220), (220, 220, 220), (96, 96, 96), (220, 220, 220), (220, 220, 220)],
 }
 
+# The FX table's cells, one column per scheme, picked by eye for each background rather than taken from the tones
+# above: grid lines, heading text and fill, even and odd rows, cell text, the diagonal (a currency against itself)
+# and a rate that has just changed.
+FX_TABLE = {
+    338: [(96, 96, 96), (160, 160, 160), (170, 170, 150), (70, 70, 140), (180, 180, 180), (160, 180, 210)],
+    339: [(255, 255, 0), (0, 0, 128), (0, 64, 128), (255, 244, 95), (30, 30, 30), (20, 40, 90)],
+    340: [(32, 32, 64), (220, 228, 240), (226, 226, 206), (20, 20, 100), (225, 225, 225), (210, 224, 242)],
+    342: [(16, 16, 16), (255, 255, 255), (250, 250, 244), (0, 0, 72), (250, 250, 250), (246, 250, 254)],
+    343: [(32, 32, 32), (242, 246, 250), (238, 238, 226), (10, 10, 90), (240, 240, 240), (230, 238, 248)],
+    344: [(230, 230, 230), (0, 0, 0), (32, 32, 32), (230, 230, 230), (16, 16, 16), (20, 30, 50)],
+    345: [(64, 64, 64), (200, 200, 200), (205, 205, 190), (50, 50, 120), (205, 205, 205), (190, 206, 226)],
+    346: [(120, 40, 40), (255, 220, 160), (255, 214, 150), (140, 60, 40), (255, 220, 150), (255, 222, 160)],
+}
+
 # Colours that do not follow a scheme's own tones, each as (dark schemes, light schemes): on a light background
 # the same hue is darker so that it shows.
 ACCENTS = {
@@ -294,6 +308,10 @@ def scheme_colours(number):
     put([335], s['text'])
     put([331], s['back'])
     put([334], a['link'])
+
+    # The FX table (341 is not read and keeps the text colour).
+    for index, colours in FX_TABLE.items():
+        c[index] = colours[number]
 
     # Two-state buttons of the alert views: faces, border (above), texts.
     put([480], s['raised'])
