@@ -85,4 +85,17 @@ TEST(InstallationSecretsTest, PasswordKeyAndLogFilesAreTheOwnersAlone) {
   }
 }
 
+// The trade-service plug-in and its secrets lie once, in the program folder the proxy loads plug-ins from: a copy
+// elsewhere in the tree is one nothing loads, goes stale at the next build and spreads the secrets.
+TEST(InstallationSecretsTest, TheTradeModuleAndItsSecretsLieOnceInTheProgramFolder) {
+  const fs::path dist = fs::path(VK_BINARY_DIR) / "dist";
+  for (const char* name : {"libtsVELT.so", "tsVELT.secrets"}) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(dist)) {
+      if (entry.path().filename() == name) found.push_back(fs::relative(entry.path(), dist).string());
+    }
+    EXPECT_EQ(found, std::vector<std::string>{name}) << name;
+  }
+}
+
 }  // namespace
