@@ -1,6 +1,7 @@
 #pragma once
 // A fresh folder of one test under the system's temporary folder, removed with everything in it when the test
-// ends: the one temporary folder of every test program.
+// ends, pass or fail: the one temporary folder of every test program. A test process that dies before its
+// folders go (a crash, an abort, a kill at its time-out) has them removed as it ends.
 
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@ class TempFolder {
   std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
   // Leaves the folder and what is in it on the disk when this goes (a person looks at what a failed test left).
-  void Keep() { keep_ = true; }
+  void Keep();
 
   // Writes a file under the folder (making its parent folders) and returns its full path.
   std::string Write(const std::string& name, const std::string& content) const;

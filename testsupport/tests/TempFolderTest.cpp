@@ -9,6 +9,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
 
 #include "testsupport/TempFolder.h"
 
@@ -95,4 +99,44 @@ TEST(TempFolderTest, TheEndRemovesWhatTheTestLeftEvenReadOnly) {
   }
   EXPECT_EQ(ReadWholeFile(kept), "look") << "a kept folder stays";
   fs::remove_all(fs::path(kept).parent_path().parent_path().parent_path().parent_path());
+}
+
+// A test process that dies without running its destructors (killed at a time-out, aborted, ended at once) still
+// leaves nothing behind: its folders go as it ends. Each way of dying runs in a child process (a death test), which
+// makes a folder, writes into it, tells its path and dies; the parent then waits for the folder to go.
+TEST(TempFolderDeathTest, AFolderGoesWhenItsProcessDiesWithoutItsDestructor) {
+  struct Row {
+    const char* how;
+    std::function<void()> die;
+    std::function<bool(int)> ended;
+  };
+  const std::vector<Row> rows = {
+      {"killed", [] { ::raise(SIGKILL); }, ::testing::KilledBySignal(SIGKILL)},
+      {"aborted", [] { std::abort(); }, ::testing::KilledBySignal(SIGABRT)},
+      {"ended at once", [] { std::_Exit(3); }, ::testing::ExitedWithCode(3)},
+  };
+  TempFolder parent("vktest");
+  const std::string told = parent / "child-folder.txt";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.how);
+    fs::remove(told);
+    EXPECT_EXIT(
+        {
+          auto* folder = new TempFolder("vktest-child");  // never deleted: the process dies holding it
+          folder->Write("install/a/big/copy.bin", std::string(4096, 'x'));
+          WriteWholeFile(told, folder->Path());
+          row.die();
+        },
+        row.ended, "");
+    const std::string path = ReadWholeFile(told);
+    ASSERT_FALSE(path.empty()) << "the child told no folder";
+    bool gone = false;
+    for (int i = 0; i < 500 && !gone; ++i) {
+      std::error_code ec;
+      gone = !fs::exists(path, ec);
+      if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(gone) << path << " is still there";
+    if (!gone) fs::remove_all(path);
+  }
 }
