@@ -172,12 +172,15 @@ function(vk_library name)
   set_property(GLOBAL APPEND PROPERTY VK_TARGETS ${name})
 endfunction()
 
-# vk_tests(name SOURCES ... DEPS ... [TIMEOUT s] [ONE_PROCESS s]): one GoogleTest executable per folder, each
-# test a CTest entry with a time-out, window tests on Qt's offscreen platform. With ONE_PROCESS the whole program
-# is one more entry (name.OneProcess, time-out s): a test that leaves state behind for a later one fails there.
+# vk_tests(name SOURCES ... DEPS ... [TIMEOUT s] [ONE_PROCESS s] [BROWSER_ENGINE file ...]): one GoogleTest
+# executable per folder, each test a CTest entry with a time-out, window tests on Qt's offscreen platform. With
+# ONE_PROCESS the whole program is one more entry (name.OneProcess, time-out s): a test that leaves state behind
+# for a later one fails there. BROWSER_ENGINE names the test files (among SOURCES) whose tests start the browser
+# engine: every test of their suites, and the OneProcess entry, carry the label browser-engine beside the
+# program's, so that a checker which cannot see into the engine's own threads leaves them out by that label.
 function(vk_tests name)
-  cmake_parse_arguments(A "" "TIMEOUT;ONE_PROCESS" "SOURCES;DEPS" ${ARGN})
-  _vk_refuse_unknown("vk_tests(${name})" A "TIMEOUT;ONE_PROCESS" "SOURCES;DEPS")
+  cmake_parse_arguments(A "" "TIMEOUT;ONE_PROCESS" "SOURCES;DEPS;BROWSER_ENGINE" ${ARGN})
+  _vk_refuse_unknown("vk_tests(${name})" A "TIMEOUT;ONE_PROCESS" "SOURCES;DEPS;BROWSER_ENGINE")
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 60)
   endif()
@@ -196,16 +199,75 @@ function(vk_tests name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} vk_test_support GTest::gtest GTest::gtest_main)
   # The source and build folders reach the tests as the compile definitions VK_SOURCE_DIR and VK_BINARY_DIR.
   target_compile_definitions(${name} PRIVATE VK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VK_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT ${discovery_timeout}
-    PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS ${name})
+  if(A_BROWSER_ENGINE)
+    # The engine's tests are listed apart (their own discovery, by a filter of their suites); once they are added,
+    # a script of this folder gives each both labels.
+    _vk_engine_filter("vk_tests(${name})" "${A_SOURCES}" "${A_BROWSER_ENGINE}" engine_filter)
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT ${discovery_timeout}
+      TEST_FILTER "${engine_filter}"
+      TEST_LIST ${name}_ENGINE_TESTS
+      PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS browser-engine)
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT ${discovery_timeout}
+      TEST_FILTER "-${engine_filter}"
+      PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS ${name})
+    set(label_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_engine_labels.cmake)
+    file(WRITE ${label_script}
+      "foreach(t IN LISTS ${name}_ENGINE_TESTS)\n"
+      "  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${name};browser-engine\")\n"
+      "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${label_script})
+  else()
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT ${discovery_timeout}
+      PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS ${name})
+  endif()
   if(A_ONE_PROCESS)
     math(EXPR A_ONE_PROCESS "${A_ONE_PROCESS} * ${VK_TEST_TIME_SCALE}")
     add_test(NAME ${name}.OneProcess COMMAND ${name})
     set_tests_properties(${name}.OneProcess PROPERTIES
-      TIMEOUT ${A_ONE_PROCESS} ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS ${name})
+      TIMEOUT ${A_ONE_PROCESS} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    if(A_BROWSER_ENGINE)
+      set_property(TEST ${name}.OneProcess PROPERTY LABELS ${name} browser-engine)
+    else()
+      set_property(TEST ${name}.OneProcess PROPERTY LABELS ${name})
+    endif()
   endif()
+endfunction()
+
+# _vk_engine_filter(call sources files out): the GoogleTest filter of every suite the given test files define
+# (TEST, TEST_F, TEST_P, TYPED_TEST; a parameterised suite also under its instantiation's prefix). A file edited
+# later configures again, so a suite added to it is in the filter at once.
+function(_vk_engine_filter call sources files out)
+  set(suites "")
+  foreach(f ${files})
+    if(NOT f IN_LIST sources)
+      message(FATAL_ERROR "${call}: BROWSER_ENGINE names ${f}, which is not among its SOURCES")
+    endif()
+    get_filename_component(full ${f} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${full})
+    file(READ ${full} text)
+    string(REGEX MATCHALL "(^|[^A-Za-z0-9_])(TEST|TEST_F|TEST_P|TYPED_TEST)\\([ \t\r\n]*[A-Za-z_][A-Za-z0-9_]*" found
+           "${text}")
+    if(NOT found)
+      message(FATAL_ERROR "${call}: BROWSER_ENGINE file ${f} defines no test")
+    endif()
+    foreach(m ${found})
+      string(REGEX REPLACE "^[^(]*\\([ \t\r\n]*" "" suite "${m}")
+      list(APPEND suites ${suite})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES suites)
+  set(patterns "")
+  foreach(suite ${suites})
+    list(APPEND patterns "${suite}.*" "*/${suite}.*")
+  endforeach()
+  list(JOIN patterns ":" filter)
+  set(${out} "${filter}" PARENT_SCOPE)
 endfunction()
 
 # vk_benchmark(name SOURCES ... DEPS ...): a Google Benchmark executable under bench/.

@@ -31,9 +31,8 @@ case "$mode" in
     labels+="|^vk_kchart_tests$|^vk_ta_tests$|^vk_ta_chartwnd_tests$|^vk_modes_tests$|^vk_news_tests$"
     # The browser engine is built without the checker, starts its own threads and even calls the program's own
     # copies of the standard library's templates, so its races show up in frames of ours and cannot be left out
-    # by its frames: the tests that load it (the HTML message window's and the workspace HTML control's) run under
-    # the address checker only.
-    excluded='^HtmlMessageWndTest\.|^KVHtmlCtrlTest\.'
+    # by its frames: the tests that load it carry the label browser-engine (their files are named so where their
+    # test program is registered, vk_tests BROWSER_ENGINE) and run under the address checker only.
     export TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
     ;;
   *)
@@ -46,7 +45,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_SANITIZE=
 cmake --build "$build" -j "$jobs"
 # Sanitized code runs several times slower: the time-outs grow with it.
 if [ -n "$labels" ]; then
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -L "$labels" -LE fuzz-replay -E "$excluded"
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -L "$labels" -LE 'fuzz-replay|^browser-engine$'
   # Of the utilities' tests, the readers-writer lock's belong here: the message worker's locks are made of it.
   ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -R '^ReadWriteLockTest\.'
 else
@@ -54,10 +53,10 @@ else
   # checker reports inside the engine: the tests that load the engine (the browser control's, the page-number
   # list's, the HTML message window's and the notice dialogs', the program's, whose menu walk opens that
   # list, the trade views' that show the broker's pages in the HTML message window, and the web views', among
-  # them the news bar's story view) run with that one check off,
+  # them the news bar's story view, and every test labelled browser-engine) run with that one check off,
   # every other test with all checks.
   engine='^vk_platform_web_tests$|^vk_pages_web_tests$|^vk_ext_ui_tests$|^vk_controls_notice_tests$|^vk_app_tests$'
-  engine+='|^vk_trade_tests$|^vk_web_tests$'
+  engine+='|^vk_trade_tests$|^vk_web_tests$|^browser-engine$'
   ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -LE "$engine|^installed$"
   ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0" \
     ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -L "$engine"
