@@ -344,12 +344,6 @@ LRESULT CHistTickChartWnd::OnDateSelected(const CTime* time) {
 
 // ---- The key's values, read from the day ---------------------------------------------------------------------------
 
-BOOL CHistTickChartWnd::BuildSessions(const CStockKey* key, const CTickModeData* data) {
-  const BOOL built = CTickChartWnd::BuildSessions(key, data);
-  if (built) AdjustSessions(key);
-  return built;
-}
-
 void CHistTickChartWnd::AdjustSessions(const CStockKey* key) {
   if (key == nullptr) return;
   // Today's trade times need not be the day's: a day that traded longer or earlier would put its trades off the

@@ -39,10 +39,9 @@ class CHistTickChartWnd : public CTickChartWnd {
   BOOL IsBenchmarkShown() const override { return FALSE; }
   int GetRefPrice(const CStockKey* key, BOOL* found) const override;
   void UpdateShowInd() override;
-  // The intraday chart's sessions of the key's trade times, fitted to the day's own time sections.
-  BOOL BuildSessions(const CStockKey* key, const CTickModeData* data) override;
-  // Widens the sessions over the time sections of the day the key holds, up to the first without a time.
-  void AdjustSessions(const CStockKey* key);
+  // The intraday chart's sessions of the key's trade times are widened over the time sections of the day the key
+  // holds, up to the first without a time.
+  void AdjustSessions(const CStockKey* key) override;
   int GetTickCount(const CStockKey* key, int frequency) const override;
   int GetTickField(const CStockKey* key, int frequency, int index, int field) const override;
   int GetTickFieldText(const CStockKey* key, int frequency, int index, int field, std::string& text,

@@ -1,7 +1,9 @@
 #include "ext/symbols/FieldNumbers.h"
 #include "tick/TickChartWnd.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstddef>
 #include <cstring>
 #include <new>
 #include <string>
@@ -275,7 +277,32 @@ BOOL CTickChartWnd::BuildSessions(const CStockKey* key, const CTickModeData* dat
     }
   }
   if (m_bShowInd && data != nullptr && data->GetInd() == 64) WidenSessionsToIndicator();
+  AdjustSessions(key);
   return TRUE;
+}
+
+void CTickChartWnd::AdjustSessions(const CStockKey* key) {
+  const size_t count = std::min(m_arSessionStart.size(), m_arSessionEnd.size());
+  // The night is every session before the first one that starts earlier in the day than its predecessor, and
+  // that one too when it is the night's part after midnight.
+  size_t night = 0;
+  for (size_t i = 1; i < count && night == 0; ++i)
+    if (m_arSessionStart[i] < m_arSessionStart[i - 1]) night = i;
+  if (night == 0) return;
+  if (m_arSessionStart[night] == 0 && m_arSessionEnd[night - 1] >= static_cast<UINT>(kChartSecondsPerDay)) ++night;
+  if (night >= count) return;
+  // Ticks come in time order: the night has traded exactly when the day's first trade lies in it.
+  const int ticks = GetTickCount(key, m_nTickFreq);
+  for (int i = 0; i < ticks; ++i) {
+    const int time = GetTickField(key, m_nTickFreq, i, kTickFieldTime);
+    if (time == kChartMissing || time <= 0) continue;
+    for (size_t s = 0; s < night; ++s)
+      if (static_cast<UINT>(time) >= m_arSessionStart[s] && static_cast<UINT>(time) <= m_arSessionEnd[s]) return;
+    break;
+  }
+  m_arSessionStart.erase(m_arSessionStart.begin(), m_arSessionStart.begin() + static_cast<std::ptrdiff_t>(night));
+  m_arSessionEnd.erase(m_arSessionEnd.begin(), m_arSessionEnd.begin() + static_cast<std::ptrdiff_t>(night));
+  m_nSessionCount = static_cast<int>(m_arSessionStart.size());
 }
 
 int CTickChartWnd::GetTailMinutes(const CStockKey* key, const CTickModeData* data) const {

@@ -139,6 +139,10 @@ class CTickChartWnd : public CTickChildWnd {
   // 18-19.
   virtual void UpdateShowInd();
   virtual BOOL BuildSessions(const CStockKey* key, const CTickModeData* data);
+  // Run at the end of BuildSessions: fits the sessions to the day's trades. A night session that opens the
+  // trading day (the sessions before the day's times start over, with their part after midnight) stays on the
+  // axis only once it has traded; untraded, it would take most of the width from the session that trades.
+  virtual void AdjustSessions(const CStockKey* key);
   // 20: the main symbol's part of a data notification.
   virtual BOOL OnStockNotify(int type, const void* payload, CRect& update, CRect& volume);
   // 21-29: scales and series.

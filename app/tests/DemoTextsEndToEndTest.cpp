@@ -15,6 +15,7 @@
 #include "controls/NUXSymbolComboBox.h"
 #include "data/HistScheduleDlg.h"
 #include "data/StockMgr.h"
+#include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "frame/KVStatusBar.h"
 #include "frame/MainFrame.h"
