@@ -271,6 +271,10 @@ constexpr int IDC_K_FIXED_INSPECT = 1202;
 constexpr int IDC_K_SHOW_DR = 1203;
 constexpr int IDC_K_SHOW_TITLE = 1204;
 constexpr int IDC_K_SHOW_PAN = 1212;
+// The general page's line width list: widths 1 to 5.
+constexpr int IDC_K_LINE_WIDTH = 1277;
+constexpr int kKChartLineWidthMin = 1;
+constexpr int kKChartLineWidthMax = 5;
 // Page 2: the main chart type radios (types 0 to 6 in order), the price coordinate pair (1 and 2), the tick
 // signal switch and ShowPan entry 1.
 constexpr int IDC_K_MAIN_TYPES[] = {1181, 1183, 1185, 1186, 1187, 1188, 1189};

@@ -52,11 +52,14 @@ BOOL CModeKFreqPage::OnInitDialog() {
   return TRUE;
 }
 
+int CModeKFreqPage::ListedFreqOf(int freq) {
+  return freq == CFrequencyUtility::kTick ? CFrequencyUtility::kTick + 1 : freq;
+}
+
 int CModeKFreqPage::CopyFreq() const {
   CKChartModeData* data = Data();
   const int freq = data != nullptr ? data->GetFreqType() : CFrequencyUtility::kDaily;
-  // The list never offers ticks: a copy on ticks opens on the one-minute bars.
-  return freq == CFrequencyUtility::kTick ? CFrequencyUtility::kTick + 1 : freq;
+  return ListedFreqOf(freq);
 }
 
 void CModeKFreqPage::SelectFreq(int freq) {

@@ -27,6 +27,8 @@ class CModeKFreqPage : public CModeApplyPage {
   // Every frequency in table order (the records), and those the list offers (frequency 1 never).
   static std::vector<int> TableFrequencies();
   static std::vector<int> ListedFrequencies();
+  // The listed frequency a copy's frequency is shown on: the list never offers ticks, so ticks show as one minute.
+  static int ListedFreqOf(int freq);
 
  protected:
   CKChartModeData* Data() const;

@@ -1,10 +1,14 @@
 #include "modes/ModePS_K.h"
 
+#include <algorithm>
 #include <iterator>
+#include <string>
 #include <utility>
 
 #include "ext/base/KvMessage.h"
+#include "ext/base/FrequencyUtility.h"
 #include "modes/ModeConstants.h"
+#include "modes/ModeKFreqPage.h"
 #include "modes/ModePP_K_5.h"
 #include "modes/ModeSheetCopy.h"
 #include "platform/ui/DialogTemplate.h"
@@ -26,6 +30,8 @@ inline constexpr const char* kTextKFixedInspect = "固定顯示查價視窗";
 inline constexpr const char* kTextKDR = "顯示除權息";
 inline constexpr const char* kTextKTitle = "顯示標題";
 inline constexpr const char* kTextKShowPan = "顯示此頁";
+inline constexpr const char* kTextKFreq = "週期";
+inline constexpr const char* kTextKLineWidth = "線寬";
 inline constexpr const char* kTextKMainTypes[] = {"美國線", "K 線", "收盤線", "OX 圖", "對比圖", "無主圖", "新三價線"};
 inline constexpr const char* kTextKLinear = "一般座標";
 inline constexpr const char* kTextKLog = "對數座標";
@@ -75,6 +81,10 @@ void CModePP_K_1::BuildPage(CDialogTemplate& tpl) {
   }
   tpl.CheckBox(IDC_K_SHOW_DR, kTextKDR, CRect(12, top, 260, top + 20));
   tpl.CheckBox(IDC_K_SHOW_PAN, kTextKShowPan, CRect(12, top + 26, 260, top + 46));
+  tpl.Static(-1, kTextKFreq, CRect(280, 44, 330, 64));
+  tpl.ComboBox(IDC_K_FREQ_LIST, CRect(330, 40, 410, 64), CBS_DROPDOWNLIST);
+  tpl.Static(-1, kTextKLineWidth, CRect(280, 76, 330, 96));
+  tpl.ComboBox(IDC_K_LINE_WIDTH, CRect(330, 72, 410, 96), CBS_DROPDOWNLIST);
 }
 
 BOOL CModePP_K_1::OnInitDialog() {
@@ -90,11 +100,35 @@ void CModePP_K_1::LoadData() {
   for (const KFlagBox& box : kKFlagBoxes) SetCheck(box.id, (data->*box.get)());
   SetCheck(IDC_K_SHOW_DR, data->GetShowDR() != 0);
   SetCheck(IDC_K_SHOW_PAN, data->GetShowPan(kGeneralShowPan) != 0);
+  if (auto* list = GetDlgItemAs<CComboBox>(IDC_K_FREQ_LIST)) {
+    list->ResetContent();
+    const int freq = CModeKFreqPage::ListedFreqOf(data->GetFreqType());
+    for (int listed : CModeKFreqPage::ListedFrequencies()) {
+      const int at = list->AddString(CFrequencyUtility::GetDlgString(listed));
+      list->SetItemData(at, static_cast<DWORD_PTR>(listed));
+      if (listed == freq) list->SetCurSel(at);
+    }
+  }
+  if (auto* widths = GetDlgItemAs<CComboBox>(IDC_K_LINE_WIDTH)) {
+    widths->ResetContent();
+    for (int width = kKChartLineWidthMin; width <= kKChartLineWidthMax; ++width) widths->AddString(std::to_string(width));
+    widths->SetCurSel(std::clamp(data->GetLineWidth(), kKChartLineWidthMin, kKChartLineWidthMax) - kKChartLineWidthMin);
+  }
 }
 
 BOOL CModePP_K_1::OnCommand(WPARAM wParam, LPARAM lParam) {
   CKChartModeData* data = Data();
   const int id = LOWORD(wParam);
+  if (data != nullptr && HIWORD(wParam) == CBN_SELCHANGE && (id == IDC_K_FREQ_LIST || id == IDC_K_LINE_WIDTH)) {
+    auto* list = GetDlgItemAs<CComboBox>(id);
+    const int at = list != nullptr ? list->GetCurSel() : -1;
+    if (at < 0) return TRUE;
+    if (id == IDC_K_FREQ_LIST)
+      data->SetFreq(static_cast<int>(list->GetItemData(at)));
+    else
+      data->SetLineWidth(at + kKChartLineWidthMin);
+    return TRUE;
+  }
   if (data == nullptr || HIWORD(wParam) != BN_CLICKED) return CModeApplyPage::OnCommand(wParam, lParam);
   // Every click writes the copy at once; a cancelled sheet drops the copy with it.
   if (id == IDC_K_LOCK_ON || id == IDC_K_LOCK_OFF) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "modes/ModeConstants.h"
+#include "modes/ModeKFreqPage.h"
 #include "modes/ModePS_K.h"
 #include "modes/tests/ModeSheetFixture.h"
 #include "modes/tests/ModeSheetRun.h"
@@ -282,6 +283,40 @@ TEST_F(ModePSKTest, TheShownFrequencysLinesAreCopiedToTheTickedFrequencies) {
   EXPECT_EQ(data->GetMainParam(kDaily)->GetMAParam(0), 77);
   EXPECT_EQ(data->GetMainParam(kWeekly)->GetMAParam(0), 77) << "ticked";
   EXPECT_EQ(data->GetMainParam(kWeekly + 1)->GetMAParam(0), before) << "not ticked";
+}
+
+TEST_F(ModePSKTest, TheGeneralPageChoosesTheFrequencyAndTheLineWidth) {
+  auto copy = std::make_unique<CKChartModeData>();
+  copy->SetFreq(CFrequencyUtility::kTick);
+  copy->SetLineWidth(3);
+  CModePS_K sheet(nullptr, std::move(copy), kKChartPageSetAll);
+  std::vector<std::string> boxes;
+  const INT_PTR result = RunSettingsSheet(sheet, boxes, IDOK, [&] {
+    CPropertyPage* page = sheet.GetActivePage();
+    auto* freqs = page->GetDlgItemAs<CComboBox>(IDC_K_FREQ_LIST);
+    auto* widths = page->GetDlgItemAs<CComboBox>(IDC_K_LINE_WIDTH);
+    EXPECT_NE(freqs, nullptr);
+    EXPECT_NE(widths, nullptr);
+    if (freqs == nullptr || widths == nullptr) return IDCANCEL;
+    EXPECT_EQ(freqs->GetCount(), static_cast<int>(CModeKFreqPage::ListedFrequencies().size()));
+    EXPECT_EQ(static_cast<int>(freqs->GetItemData(freqs->GetCurSel())), CFrequencyUtility::kTick + 1)
+        << "ticks are shown on the one-minute bars";
+    EXPECT_EQ(widths->GetCount(), 5);
+    EXPECT_EQ(widths->GetCurSel(), 2) << "width 3";
+    int daily = -1;
+    for (int i = 0; i < freqs->GetCount(); ++i)
+      if (static_cast<int>(freqs->GetItemData(i)) == CFrequencyUtility::kDaily) daily = i;
+    EXPECT_GE(daily, 0);
+    freqs->SetCurSel(daily);
+    page->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_K_FREQ_LIST, CBN_SELCHANGE), 0);
+    widths->SetCurSel(4);
+    page->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_K_LINE_WIDTH, CBN_SELCHANGE), 0);
+    sheet.SendMessage(WM_COMMAND, IDOK, 0);
+    return IDCANCEL;
+  });
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(sheet.GetKData()->GetFreqType(), CFrequencyUtility::kDaily);
+  EXPECT_EQ(sheet.GetKData()->GetLineWidth(), 5);
 }
 
 }  // namespace
