@@ -14,8 +14,10 @@
 
 // A slow broker: its day's order and fill lists and its position pages answer this late.
 constexpr int kLateBrokerMs = 3000;
-// The longest the main frame may take to answer a message while the broker is slow.
-constexpr long long kFrameAnswerMs = 50;
+// The longest the main frame may take to answer a message while the broker is slow: a tenth of the broker's
+// delay, so any wait on the broker shows, while a loaded machine or a sanitized build that takes a hundred
+// milliseconds now and then to come to the message does not fail the test (idle it answers in a few).
+constexpr long long kFrameAnswerMs = kLateBrokerMs / 10;
 // How often the frame is asked, in milliseconds.
 constexpr int kFrameAskEveryMs = 5;
 
