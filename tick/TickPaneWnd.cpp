@@ -536,7 +536,10 @@ void CTickPaneWnd::LayoutChildren(int layout) {
         const int d = chart->GetFontHeight(&dc, 1, TRUE, TRUE);
         const int gap = 2 * t / 3;
         const int k = chart->CalcTextMetrics(&dc);
-        const int top = SplitColumn(column.Height(), gap, k, t + 2 * d + 2);
+        // The variable place wants a title and two rows of its list; the tab strip comes off that place, so it
+        // wants the strip's band too, or a cramped column leaves the list its titles alone.
+        const int strip = tabShown ? kTickTabHeight : 0;
+        const int top = SplitColumn(column.Height(), gap, k, t + 2 * d + 2 + strip);
         rects[1] = column;
         rects[1].bottom = column.top + top;
         rects[2] = column;

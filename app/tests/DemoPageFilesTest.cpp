@@ -31,6 +31,8 @@
 #include "pages/model/PageModelConstants.h"
 #include "pages/model/PaneData.h"
 #include "pages/model/QuoteModeData.h"
+#include "pages/model/SeamModeData.h"
+#include "pages/panes/ZIVConstants.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneWnd.h"
 #include "pages/window/PageViewWnd.h"
@@ -71,6 +73,8 @@ constexpr const char* kDemoColumnSet = "DEMOQ";
 // characters, the prices and changes their figures with the last price's mark and the change's triangle; the
 // bid still shows whole in each of the two grids of a frame 772 pixels wide.
 const std::vector<UINT> kQuoteWidths = {76, 62, 74, 74, 66, 66, 56, 40};
+// The start page's time-and-sales tab is a quarter of the frame: one column of match grids fits it.
+constexpr int kStartPageTradeColumns = 1;
 // The font size those widths are measured for, the smallest a screen gets by default.
 constexpr int kPageFontSize = 14;
 
@@ -147,9 +151,18 @@ void ShippedFonts(CMultiPageData& set) {
   }
 }
 
+// The demo list's latest trades in one column of match grids: a quarter of the frame holds one.
+void DemoListTrades(CModeData& data) {
+  auto& trades = dynamic_cast<ZIVModeData&>(data);
+  trades.SetListID(CListID(kListUser, kDemoList));
+  trades.SetType(kZIVTypeMatchGrids);
+  trades.SetColumn(kStartPageTradeColumns);
+}
+
 // The start page set: the chart frame (intraday, K line) on the demo symbol, the quote frame on the demo list
-// and its column set, the market's K line on the second page, the bid/ask tab on its mode's defaults. The
-// time-and-sales, sector and news panes keep what their modes' own settings will choose.
+// and its column set, the market's K line on the second page, the bid/ask tab on its mode's defaults, the
+// time-and-sales tab on the demo list in one column of match grids. The sector and news panes keep what their
+// modes' own settings will choose.
 void DemoSettings(CMultiPageData& set) {
   struct Row {
     int page, frame, tab, mode;
@@ -162,6 +175,8 @@ void DemoSettings(CMultiPageData& set) {
       {1, 0, 0, PM_KCHART, [](CPaneData& p) { OnSymbol(p, kMarketIndex, std::string()); }},
       // The bid/ask tab on its mode's own defaults: the listed market (TSE.TW) with chart and table.
       {0, 2, 1, PM_BIDASK, [](CPaneData& p) { GiveSettings(p, [](CModeData&) {}); }},
+      // A time-and-sales pane with no settings has no list to follow and shows nothing at all.
+      {0, 2, 0, PM_TS, [](CPaneData& p) { GiveSettings(p, DemoListTrades); }},
   };
   for (const Row& row : kRows) {
     CPaneData* pane = PaneAt(set, row.page, row.frame, row.tab);

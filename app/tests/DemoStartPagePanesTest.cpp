@@ -1,0 +1,123 @@
+// The demo's start page (500) in the program's own main frame at the size of a first start: its lower left frame's
+// time-and-sales tab lists the demo list's trades under its column titles as the simulated market makes them, and
+// the tick pane's small time-and-sales list under the quote board shows the symbol's latest trades, not its
+// column titles alone.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "config/ColorSet.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/panes/ZIVConstants.h"
+#include "pages/panes/ZIVPaneWnd.h"
+#include "pages/panes/ZIVTradeView.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/ToolBarPaint.h"
+#include "platform/ui/Wait.h"
+#include "tick/TickConstants.h"
+#include "tick/TickPaneWnd.h"
+#include "tick/TickTSWnd.h"
+#include "testsupport/DemoMarketClock.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/PictureFolder.h"
+
+namespace {
+
+constexpr std::uint64_t kStartPageMarketSeed = 47;
+constexpr int kStartPageMarketRate = 40;
+constexpr int kTradeSteps = 60;
+constexpr int kTradeStepMs = 2 * 1000;
+// The main frame's size at a first start, the smallest the start page is laid out for.
+constexpr int kFrameWidth = 1024;
+constexpr int kFrameHeight = 720;
+constexpr const char* kStartPage = "500";
+// The start page's frames: the chart frame (intraday tab first) and the time-and-sales frame below it.
+constexpr int kChartFrame = 0;
+constexpr int kTradesFrame = 2;
+// A drawn list: this many pixels of its body differ from its background.
+constexpr int kInkPixels = 200;
+
+int PixelsUnlike(CBitmap& picture, const CRect& area, COLORREF back) {
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CBitmap* old = dc.SelectObject(&picture);
+  int count = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) count += dc.GetPixel(x, y) != back ? 1 : 0;
+  dc.SelectObject(old);
+  return count;
+}
+
+class DemoStartPagePanesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame_ = program_.StartLoggedIn();
+    ASSERT_NE(frame_, nullptr);
+    ASSERT_TRUE(WaitForDataService());
+    frame_->MoveWindow(0, 0, kFrameWidth, kFrameHeight);
+    page_ = OpenDemoPage(frame_, kStartPage);
+    ASSERT_NE(page_, nullptr);
+    ASSERT_GT(page_->GetPaneFrameCount(), kTradesFrame);
+  }
+
+  DemoMarketClock market_{kStartPageMarketSeed, kStartPageMarketRate};
+  DemoProgram program_{"start-page-panes"};
+  CMainFrame* frame_ = nullptr;
+  CPageViewWnd* page_ = nullptr;
+};
+
+TEST_F(DemoStartPagePanesTest, TheTimeAndSalesTabListsTheDemoListsTrades) {
+  auto* pane = dynamic_cast<ZIVPaneWnd*>(page_->GetPaneFrame(kTradesFrame)->GetCurPane());
+  ASSERT_NE(pane, nullptr) << "the lower left frame opens on its time-and-sales tab";
+  ASSERT_NE(pane->GetZIVModeData(), nullptr) << "a time-and-sales tab without settings shows nothing at all";
+  auto* view = dynamic_cast<CZIVTradeView*>(pane->GetView());
+  ASSERT_NE(view, nullptr) << "the match grids of the list's trades";
+  ASSERT_NE(pane->GetBoundList(), nullptr);
+  EXPECT_GE(pane->GetListSymbols().size(), 15u) << "the demo list's symbols";
+  EXPECT_TRUE(pane->IsQuotesSubscribed());
+
+  const size_t before = view->GetTrades().size();
+  market_.Run(kTradeSteps, kTradeStepMs);
+  ASSERT_GT(view->GetTrades().size(), before + 5) << "the market's trades reach the tab";
+  std::set<std::string> symbols;
+  for (size_t i = 0; i + before < view->GetTrades().size(); ++i) symbols.insert(view->GetTrades()[i].symbol);
+  EXPECT_GT(symbols.size(), 2u) << "trades of several list symbols";
+
+  // As a person sees it: the titles and rows in the pane's body, not one flat colour.
+  page_->UpdateWindow();
+  CBitmap picture;
+  ASSERT_TRUE(RenderWindowToBitmap(pane, &picture));
+  ASSERT_TRUE(picture.SaveToFile((PictureFolder() / "start-page-trades.png").string()));
+  const CColorSet* colours = GetWndColorSet(pane);
+  ASSERT_NE(colours, nullptr);
+  CRect client;
+  pane->GetClientRect(&client);
+  EXPECT_GE(PixelsUnlike(picture, client, colours->GetColor(kZIVClrBackground)), kInkPixels)
+      << "the tab shows its background alone";
+}
+
+TEST_F(DemoStartPagePanesTest, TheTickPanesSmallListShowsTheLatestTrades) {
+  auto* pane = dynamic_cast<CTickPaneWnd*>(page_->GetPaneFrame(kChartFrame)->GetCurPane());
+  ASSERT_NE(pane, nullptr) << "the chart frame opens on its intraday tab";
+  market_.Run(kTradeSteps / 4, kTradeStepMs);
+  auto* list = dynamic_cast<CTickTSWnd*>(pane->GetChild(kTickKindTimeSales));
+  ASSERT_NE(list, nullptr) << "the small time-and-sales list under the quote board";
+  ASSERT_TRUE(list->IsWindowVisible());
+  ASSERT_TRUE(PumpMessagesUntil([list] { return !list->GetShownList().empty(); }, kDemoWaitMs))
+      << "the symbol's trades reach the list";
+  EXPECT_GE(list->GetVisibleRowCount(), 1) << "the list has room for its column titles alone";
+  int first = -1, last = -1;
+  list->GetVisibleRowRange(list->NeedsScroll(), first, last);
+  EXPECT_GE(first, 0) << "no row of the list is drawn";
+  EXPECT_GE(last, 0) << "no row of the list is drawn";
+  if (list->GetVisibleRowCount() >= 1 && first >= 0) {
+    const int newest = static_cast<int>(list->GetShownList().size()) - 1;
+    EXPECT_TRUE(first == newest || last == newest) << "the newest trade is among the rows shown";
+  }
+}
+
+}  // namespace
