@@ -995,6 +995,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // A child window that sets no cursor of its own lets its parent decide first, as Windows does.
   if (message == WM_SETCURSOR && (m_impl->style & WS_CHILD) && m_impl->parent != nullptr)
     return m_impl->parent->WindowProc(message, wParam, lParam);
+  // A child window without a context menu of its own offers the request to its parent, as Windows does.
+  if (message == WM_CONTEXTMENU && (m_impl->style & WS_CHILD) && m_impl->parent != nullptr)
+    return m_impl->parent->WindowProc(message, wParam, lParam);
   return 0;
 }
 
@@ -1292,7 +1295,15 @@ void CWnd::OnLButtonDown(UINT, CPoint) {}
 void CWnd::OnLButtonUp(UINT, CPoint) {}
 void CWnd::OnLButtonDblClk(UINT, CPoint) {}
 void CWnd::OnRButtonDown(UINT, CPoint) {}
-void CWnd::OnRButtonUp(UINT, CPoint) {}
+// As Windows' default handling of the release: the window is asked for its context menu at the point on the
+// screen (a window with a menu of its own handles WM_CONTEXTMENU; the others hand it to their parent).
+void CWnd::OnRButtonUp(UINT, CPoint point) {
+  const HWND hwnd = GetSafeHwnd();
+  if (hwnd == nullptr) return;
+  CPoint screen = point;
+  ClientToScreen(hwnd, &screen);
+  WindowProc(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(screen.x, screen.y));
+}
 void CWnd::OnMouseMove(UINT, CPoint) {}
 BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { return FALSE; }
 void CWnd::OnKeyDown(UINT, UINT, UINT) {}

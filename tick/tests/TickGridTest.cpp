@@ -323,6 +323,9 @@ TEST_F(TickGridTest, ARightClickOnTheHoveredSymbolAnnouncesItAndHandsThePaneTheC
   rightClick(cell);
   EXPECT_TRUE(page->synced.empty());
   EXPECT_TRUE(main.commands.empty());
+  // The grid hands that request to its pane, whose own menu opens.
+  EXPECT_EQ(tracked, 1);
+  tracked = 0;
   // On the hovered symbol of the third row: the symbol goes to the page and the pane gets the chosen command
   // for it (none: this main frame offers no symbol menu, so nothing is shown).
   ASSERT_TRUE(grid.GetCellRect(2, 0, &cell));

@@ -101,18 +101,18 @@ TEST_F(PreTranslateTest, QueuedInputIsOfferedUpToTheTopLevelWindowUntilOneTakesI
     const char* taker;  // "" for none
     UINT message;
     std::vector<std::string> offered;
-    bool dispatched;
+    size_t dispatched;  // messages the leaf gets: the right button's release also asks it for its context menu
   };
   const Row rows[] = {
-      {"", WM_KEYDOWN, {"leaf?", "mid?", "top?"}, true},
-      {"", WM_CHAR, {"leaf?", "mid?", "top?"}, true},
-      {"", WM_RBUTTONUP, {"leaf?", "mid?", "top?"}, true},
-      {"", WM_CONTEXTMENU, {"leaf?", "mid?", "top?"}, true},
-      {"leaf", WM_KEYDOWN, {"leaf?"}, false},
-      {"mid", WM_LBUTTONDOWN, {"leaf?", "mid?"}, false},
-      {"top", WM_SYSKEYDOWN, {"leaf?", "mid?", "top?"}, false},
-      {"top", WM_LBUTTONDBLCLK, {"leaf?", "mid?", "top?"}, false},
-      {"mid", WM_KEYUP, {"leaf?", "mid?"}, false},
+      {"", WM_KEYDOWN, {"leaf?", "mid?", "top?"}, 1},
+      {"", WM_CHAR, {"leaf?", "mid?", "top?"}, 1},
+      {"", WM_RBUTTONUP, {"leaf?", "mid?", "top?"}, 2},
+      {"", WM_CONTEXTMENU, {"leaf?", "mid?", "top?"}, 1},
+      {"leaf", WM_KEYDOWN, {"leaf?"}, 0},
+      {"mid", WM_LBUTTONDOWN, {"leaf?", "mid?"}, 0},
+      {"top", WM_SYSKEYDOWN, {"leaf?", "mid?", "top?"}, 0},
+      {"top", WM_LBUTTONDBLCLK, {"leaf?", "mid?", "top?"}, 0},
+      {"mid", WM_KEYUP, {"leaf?", "mid?"}, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "message " << std::hex << r.message << " taken by " << r.taker);
@@ -123,7 +123,7 @@ TEST_F(PreTranslateTest, QueuedInputIsOfferedUpToTheTopLevelWindowUntilOneTakesI
     for (const WalkEvent& e : log)
       if (e.what.back() == '?') offered.push_back(e.what);
     EXPECT_EQ(offered, r.offered);
-    EXPECT_EQ(Dispatched().size(), r.dispatched ? 1u : 0u);
+    EXPECT_EQ(Dispatched().size(), r.dispatched);
     if (WalkWnd* taker = Window(r.taker)) taker->takes.clear();
   }
   // Other messages, posted or sent, and input sent straight to a window are dispatched without an offer.
@@ -208,7 +208,10 @@ TEST_F(PreTranslateTest, MouseButtonsAreOfferedAndMovesAskForTheCursorUpTheParen
   std::vector<std::string> lines;
   for (const WalkEvent& e : log)
     if (e.message != WM_SETCURSOR) lines.push_back(e.what + std::to_string(e.message));
-  EXPECT_EQ(lines, (std::vector<std::string>{"leaf?516", "mid?516", "leaf?517", "mid?517", "top?517", "leaf!517"}));
+  // The release asks the leaf for its context menu at the point, as Windows' default handling does; a window
+  // without a menu of its own hands the request to its parent, up to the top-level window.
+  EXPECT_EQ(lines, (std::vector<std::string>{"leaf?516", "mid?516", "leaf?517", "mid?517", "top?517", "leaf!517",
+                                             "leaf!123", "mid!123", "top!123"}));
 }
 
 TEST(ResourceCursorTest, ProgramCursorsLoadFromTheirFolderAndShowOnTheMouseWindow) {
