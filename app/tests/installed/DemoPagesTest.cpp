@@ -24,12 +24,12 @@ struct DemoPage {
 };
 
 // 500 (the demo page set shown at start, so also the frame after the login) last, so that each number typed
-// changes the page. Its lower frames hold the time-and-sales and the news panes, which are not built yet.
+// changes the page.
 constexpr DemoPage kDemoPages[] = {
     {"501", 1, kDocsQuotePage, "page-501", 1}, {"502", 1, nullptr, nullptr, 1},
     {"503", 6, nullptr, nullptr, 6},           {"504", 1, nullptr, nullptr, 1},
     {"518", 2, nullptr, nullptr, 2},
-    {"500", 4, kDocsMainFrame, "frame-after-login", 2},
+    {"500", 4, kDocsMainFrame, "frame-after-login", 4},
 };
 constexpr const char* kQuotePage = "501";
 // Prices in the up and the down colour: a few cells of each, not a stray pixel.
