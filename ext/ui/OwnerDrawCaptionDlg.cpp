@@ -232,11 +232,34 @@ void COwnerDrawCaptionDlg::OnNcLButtonDown(UINT hit, CPoint screen) {
       TrackSystemMenu(screen);
       return;
     default:
-      // The caption moves the window, a border sizes it; the window manager runs the drag.
-      if (!BeginWindowDrag(GetSafeHwnd(), hit))
-        KVLogLine(KVLOG_MAIN, KVLOG_INFO, "COwnerDrawCaptionDlg: the window manager runs no drag of %u", hit);
+      // The caption moves the window, a border sizes it; the window manager runs the drag, or else the window
+      // follows the pointer by itself while it holds the mouse.
+      if (BeginWindowDrag(GetSafeHwnd(), hit)) return;
+      if (hit == HTCAPTION) {
+        BeginOwnMove(screen);
+        return;
+      }
+      KVLogLine(KVLOG_MAIN, KVLOG_INFO, "COwnerDrawCaptionDlg: the window manager runs no drag of %u", hit);
       return;
   }
+}
+
+void COwnerDrawCaptionDlg::BeginOwnMove(CPoint screen) {
+  CRect window;
+  GetWindowRect(&window);
+  m_moveStart = screen;
+  m_moveOrigin = window.TopLeft();
+  m_ownMove = true;
+  SetCapture();
+}
+
+void COwnerDrawCaptionDlg::FollowOwnMove(CPoint client) {
+  CPoint screen = client;
+  if (!ClientToScreen(GetSafeHwnd(), &screen)) return;
+  CRect window;
+  GetWindowRect(&window);
+  const CPoint to(m_moveOrigin.x + screen.x - m_moveStart.x, m_moveOrigin.y + screen.y - m_moveStart.y);
+  if (to != window.TopLeft()) MoveWindow(to.x, to.y, window.Width(), window.Height());
 }
 
 void COwnerDrawCaptionDlg::OnNcMouseMove(UINT hit, CPoint) {
@@ -284,6 +307,27 @@ LRESULT COwnerDrawCaptionDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
     case WM_SYSCOMMAND:
       OnSysCommand(static_cast<UINT>(wParam));
       return 0;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+      if (!m_ownMove) break;
+      // The mouse taken away by another window ends the move where it stood.
+      if (CWnd::GetCapture() != this) {
+        m_ownMove = false;
+        break;
+      }
+      if (message == WM_MOUSEMOVE) {
+        FollowOwnMove(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+        return 0;
+      }
+      // The button released: the window stays where the pointer left it.
+      FollowOwnMove(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+      m_ownMove = false;
+      if (CWnd::GetCapture() == this) ReleaseCapture();
+      return 0;
+    default:
+      break;
+  }
+  switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_MOUSEMOVE:

@@ -87,6 +87,14 @@ class COwnerDrawCaptionDlg : public CResizeDialog {
   bool IsNonClientPoint(CPoint point, UINT* hit) const;
   void BuildDefaultSystemMenu();
 
+  // The caption drag the window runs itself where the window manager runs none (no window manager, or one
+  // without the move request): the pointer's screen point and the window's place when the button went down.
+  void BeginOwnMove(CPoint screen);
+  void FollowOwnMove(CPoint client);
+  bool m_ownMove = false;
+  CPoint m_moveStart;
+  CPoint m_moveOrigin;
+
   CMenu m_sysMenu;
   CToolTipCtrl m_tips;
   std::vector<CaptionTip> m_captionTips;

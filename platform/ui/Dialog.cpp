@@ -216,7 +216,14 @@ INT_PTR CDialog::DoModal() {
   if (!CreateDialogWindow(parent, WS_POPUP | frame, tpl)) {
     return -1;
   }
-  if (QWidget* w = wndlayer::WidgetOf(this)) w->setWindowModality(Qt::ApplicationModal);
+  if (QWidget* w = wndlayer::WidgetOf(this)) {
+    // The dialog is its owner's transient window; an owner that stays above every window would still cover
+    // it (the program would look frozen behind its own modal dialog), so the dialog stays above as well.
+    QWidget* owner = parent != nullptr ? wndlayer::WidgetOf(parent) : nullptr;
+    if (owner != nullptr && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+      w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    w->setWindowModality(Qt::ApplicationModal);
+  }
   modeless_ = false;
   result_ = -1;
   running_ = true;

@@ -337,6 +337,7 @@ struct CDockingPaneManager::Impl {
   HWND site = nullptr;
   std::vector<std::unique_ptr<CDockingPane>> panes;
   std::vector<HWND> bars;  // docking order
+  std::vector<int> layoutOrder;  // pane ids from the frame's edge inwards; empty: the creation order
   std::array<std::unique_ptr<CDockingPaneAutoHidePanel>, 4> strips;
   std::array<CRect, 4> stripRects;
   std::function<void()> recalc;
@@ -370,6 +371,7 @@ CWnd* CDockingPaneManager::GetSite() const { return m_impl->Site(); }
 
 void CDockingPaneManager::DestroyAll() {
   m_impl->panes.clear();  // each pane destroys its window
+  m_impl->layoutOrder.clear();
   for (auto& strip : m_impl->strips) strip.reset();  // each strip destroys its window
   m_impl->stripRects = {};
   m_impl->bars.clear();
@@ -471,6 +473,18 @@ BOOL CDockingPaneManager::DockPane(int id, DockingPaneDirection direction) {
   return TRUE;
 }
 
+BOOL CDockingPaneManager::SetPaneOutermost(int id, BOOL outermost) {
+  if (FindPane(id) == nullptr) return FALSE;
+  // The layout's own order: the panes keep their creation order for everything else (menus, lists).
+  auto& order = m_impl->layoutOrder;
+  if (order.empty())
+    for (const auto& pane : m_impl->panes) order.push_back(pane->id_);
+  std::erase(order, id);
+  order.insert(outermost ? order.begin() : order.end(), id);
+  RecalcFrameLayout();
+  return TRUE;
+}
+
 void CDockingPaneManager::SetRecalcHandler(std::function<void()> recalc) { m_impl->recalc = std::move(recalc); }
 
 void CDockingPaneManager::RecalcFrameLayout() {
@@ -555,12 +569,17 @@ CRect CDockingPaneManager::Layout(const CRect& client) {
     if (strip) strip->LayoutPanes(site, std::move(tabs), rect);
   }
 
-  // The shown panes, the first created outermost.
-  for (const auto& pane : m_impl->panes) {
+  // The shown panes, the first created outermost unless placed otherwise.
+  std::vector<CDockingPane*> laidOut;
+  for (int id : m_impl->layoutOrder)
+    if (CDockingPane* pane = FindPane(id)) laidOut.push_back(pane);
+  for (const auto& pane : m_impl->panes)
+    if (std::find(laidOut.begin(), laidOut.end(), pane.get()) == laidOut.end()) laidOut.push_back(pane.get());
+  for (CDockingPane* pane : laidOut) {
     if (!pane->IsShown()) {
       pane->paneRect_ = CRect();
       pane->contentRect_ = CRect();
-      ApplyVisibility(pane.get());
+      ApplyVisibility(pane);
       continue;
     }
     const CRect rect = take(pane->direction_, pane->dockSize_);

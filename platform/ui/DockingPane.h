@@ -224,6 +224,10 @@ class CDockingPaneManager {
   BOOL ClosePane(int id);
   // Moves the pane to a side (shown).
   BOOL DockPane(int id, DockingPaneDirection direction);
+  // Where a shown pane lies among the panes of its side: at the frame's edge (outermost) or next to the client
+  // area (innermost). Panes are laid out from the frame's edge inwards, the first created outermost until
+  // moved. FALSE for an unknown pane.
+  BOOL SetPaneOutermost(int id, BOOL outermost);
   // Re-lays out the frame: the frame's layout function when it set one (its RecalcLayout, which calls
   // Layout), else WM_SIZE with the frame's client size.
   void SetRecalcHandler(std::function<void()> recalc);

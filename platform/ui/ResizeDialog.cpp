@@ -52,8 +52,11 @@ BOOL CResizeDialog::SetResize(CWnd* control, ResizePoint topLeft, ResizePoint bo
     GetClientRect(&client);
     m_resize->startSize = client.Size();
     m_resize->measured = true;
-    // The size the anchors are measured from is the least the user can make the dialog.
-    if (QWidget* widget = wndlayer::WidgetOf(this)) widget->setMinimumSize(client.Width(), client.Height());
+    // The size the anchors are measured from is the least the user can make a dialog window. A child dialog
+    // (a docked pane's content) is sized by its parent's layout, which a least size would overrule: the
+    // content would spill over the windows beside it.
+    QWidget* widget = wndlayer::WidgetOf(this);
+    if (widget != nullptr && widget->isWindow()) widget->setMinimumSize(client.Width(), client.Height());
   }
   auto& anchors = m_resize->anchors;
   std::erase_if(anchors, [&](const Impl::Anchor& a) { return a.hwnd == control->GetSafeHwnd(); });

@@ -95,3 +95,33 @@ TEST(ResizeDialogTest, AnchorsNeedAControl) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same dialog as the content of a window (a docked pane's): the parent's layout sizes it, smaller than it
+// began too, and its anchored controls follow.
+class AnchoredChildDlg : public AnchoredDlg {
+ protected:
+  void BuildTemplate(CDialogTemplate& tpl) override {
+    AnchoredDlg::BuildTemplate(tpl);
+    tpl.Style(WS_CHILD | WS_VISIBLE);
+  }
+};
+
+TEST(ResizeDialogTest, AChildDialogTakesTheSizeItsParentGivesIt) {
+  CWnd host;
+  ASSERT_TRUE(host.CreateEx(0, "host", "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 500, 400), nullptr, 0));
+  AnchoredChildDlg dlg;
+  ASSERT_TRUE(dlg.Create(379, &host));
+  for (const CSize size : {CSize(200, 120), CSize(400, 300)}) {
+    dlg.MoveWindow(CRect(CPoint(0, 0), size));
+    CRect client;
+    dlg.GetClientRect(&client);
+    EXPECT_EQ(client.Size(), size) << size.cx << "x" << size.cy;
+    EXPECT_EQ(ClientRectOf(dlg, IDCANCEL).right, size.cx - 10) << "the close button keeps to the right edge";
+  }
+  dlg.DestroyWindow();
+  host.DestroyWindow();
+}
+
+}  // namespace
