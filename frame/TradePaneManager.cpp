@@ -10,6 +10,7 @@
 #include "ext/trade/KvtAppProp.h"
 #include "ext/trade/DealHelper.h"
 #include "ext/trade/KBTradeBar.h"
+#include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeBar.h"
 #include "ext/trade/TradeBarConstants.h"
 #include "ext/trade/TradeDlg.h"
@@ -30,6 +31,9 @@ bool IsTradeKind(int kind) {
   return kind == CTradePaneManager::kKindOrder || kind == CTradePaneManager::kKindWebPage ||
          kind == CTradePaneManager::kKindKBBar;
 }
+
+// The left and right sides hold a column, the top and bottom a band.
+bool IsColumnSide(int side) { return side == dockLeft || side == dockRight; }
 
 DockingPaneDirection ToDirection(int side) {
   return side >= dockLeft && side <= dockBottom ? static_cast<DockingPaneDirection>(side) : dockBottom;
@@ -56,7 +60,7 @@ BOOL CTradePaneManager::InstallPanes(CWnd* frame) {
   if (m_hooks.loadBarProp) m_hooks.loadBarProp(kTradeBarPropOrder, &visible, &direction);
   m_tradeVisible = visible != 0;
   m_tradeDirection = ValidTradeSide(direction);
-  visible = 0;
+  visible = kTradeReportShownAtFirstStart;
   direction = kDockBottom;
   if (m_hooks.loadBarProp) m_hooks.loadBarProp(kTradeBarPropReport, &visible, &direction);
   m_reportVisible = visible != 0;
@@ -83,12 +87,13 @@ BOOL CTradePaneManager::InstallPanes(CWnd* frame) {
   }
   CRect client;
   frame->GetClientRect(&client);
-  const CRect reportRect(0, 0, std::min(client.Width(), kTradeReportPaneMaxWidth),
-                         std::min(client.Height(), kTradeReportPaneMaxHeight));
+  m_reportColumnSize = std::min(client.Width(), kTradeReportPaneMaxWidth);
+  m_reportBandSize = std::min(client.Height(), kTradeReportPaneMaxHeight);
+  const CRect reportRect(0, 0, m_reportColumnSize, m_reportBandSize);
   if (CDockingPane* report = CreatePane(kReportPaneId, reportRect, ToDirection(m_reportDirection))) {
     auto* pane = static_cast<CTradePane*>(report);
     pane->SetKind(kKindReport);
-    pane->SetTitle(Text(kTradePaneTitleString));
+    pane->SetTitle(Text(IDS_TRADE_REPORT_PANE_TITLE));
     pane->SetOptions(xtpPaneNoFloatable);
     ClosePane(kReportPaneId);
   }
@@ -386,17 +391,50 @@ BOOL CTradePaneManager::CreateReportPaneContent() {
 
 // ---- placement and showing ----
 
+int CTradePaneManager::GetReportPaneSize(int side) const {
+  return IsColumnSide(side) ? m_reportColumnSize : m_reportBandSize;
+}
+
 void CTradePaneManager::DockTradePane(CTradePane* pane, int direction) {
   if (pane == nullptr) return;
   int side = direction < 0 ? static_cast<int>(pane->GetDirection()) : direction;
-  if (pane->GetKind() == kKindReport) {
+  const bool report = pane->GetKind() == kKindReport;
+  if (report) {
+    // The size the user gave the pane on its side is kept for that kind of side; the new side takes its own.
+    if (pane->IsShown()) (IsColumnSide(pane->GetDirection()) ? m_reportColumnSize : m_reportBandSize) = pane->GetDockSize();
+    side = ToDirection(side);
     m_reportDirection = side;
+    pane->SetDockSize(GetReportPaneSize(side));
   } else {
     side = ValidTradeSide(side);
     m_tradeDirection = side;
   }
   DockPane(pane->GetID(), ToDirection(side));
-  RecalcFrameLayout();
+  ApplyDockOrder();
+  if (report) RequeryReportPane();
+}
+
+void CTradePaneManager::ApplyDockOrder() {
+  CTradePane* report = FindPane(kReportPaneId);
+  CTradePane* current = FindPane(-1);
+  // A trade pane lies next to the client area when the report is docked at the bottom, else at the frame's
+  // edge; the report at the top or bottom lies at the edge unless the trade pane is at the top, and a report
+  // column lies next to the client area (between the bands of the top and bottom).
+  if (current != nullptr)
+    SetPaneOutermost(current->GetID(),
+                     report != nullptr && report->IsShown() && report->GetDirection() == dockBottom ? FALSE : TRUE);
+  if (report != nullptr) {
+    const bool band = !IsColumnSide(report->GetDirection());
+    const bool tradeAtTop = current != nullptr && current->IsShown() && current->GetDirection() == dockTop;
+    SetPaneOutermost(kReportPaneId, band && !tradeAtTop ? TRUE : FALSE);
+  }
+}
+
+void CTradePaneManager::RequeryReportPane() {
+  CTradePane* pane = FindPane(kReportPaneId);
+  if (pane == nullptr || !pane->IsShown() || !pane->GetReportPane()) return;
+  CTradeReportPaneFace* window = pane->GetReportPane().get();
+  if (window->GetSafeHwnd() != nullptr) window->PostMessage(WM_TRADE_REQUERY, 0, 0);
 }
 
 void CTradePaneManager::SetBarMode(int mode) { m_tradeDirection = ValidTradeSide(mode); }
@@ -416,7 +454,8 @@ BOOL CTradePaneManager::ShowPane(int id, BOOL show) {
   CTradePane* pane = FindPane(id);
   if (pane == nullptr) return FALSE;
   const BOOL done = show ? CDockingPaneManager::ShowPane(id) : ClosePane(id);
-  RecalcFrameLayout();
+  ApplyDockOrder();
+  if (show && id == kReportPaneId) RequeryReportPane();
   return done;
 }
 

@@ -31,6 +31,11 @@ constexpr int kTradePaneKBBarSize = 100;
 constexpr int kTradePaneKBBarHeight = 110;
 constexpr int kTradeReportPaneMaxWidth = 230;
 constexpr int kTradeReportPaneMaxHeight = 115;
+// The report pane's own caption: it lists the orders and fills, it is no order ticket.
+constexpr UINT IDS_TRADE_REPORT_PANE_TITLE = 37174;
+// A frame that never saved where its report pane was (its first start) shows the pane at its side: an order
+// sent is seen at once.
+constexpr int kTradeReportShownAtFirstStart = 1;
 constexpr int kTradeGroupDocBase = 500;
 constexpr int kTradeHomeGroupDoc = 508;
 constexpr UINT kCmdTradeBuy = 6621;
@@ -164,6 +169,9 @@ class CTradePaneManager : public CDockingPaneManager {
   void DockPaneCommand(int direction, BOOL report);
   BOOL ShowPane(int id, BOOL show);
   BOOL IsPaneShown(const CTradePane* pane) const;
+  // The report pane's thickness for a side: its width in a column (left, right), its height in a band (top,
+  // bottom).
+  int GetReportPaneSize(int side) const;
   BOOL IsTradePaneShown(int id) const { return IsPaneShown(FindPane(id)); }
   int GetTradePaneDirection() const { return m_tradeDirection; }
   int GetReportPaneDirection() const { return m_reportDirection; }
@@ -253,6 +261,12 @@ class CTradePaneManager : public CDockingPaneManager {
   std::string MenuXmlOf(const CTradePane* pane, BOOL commandBar) const;
   int OpenInPane(const COrder& order);
   int PutOrderInKBTradeBar(CTradePane* pane, const COrder& order);
+  // Where a docked pane lies on its side (the frame's edge or next to the client area), by the sides of the
+  // current trade pane and the report pane.
+  void ApplyDockOrder();
+  // A shown report pane asks the broker for the day's orders and fills again: while closed it dropped the
+  // notices.
+  void RequeryReportPane();
 
   TradePaneHooks m_hooks;
   // The price-order symbol: leg ids, symbol type and sub-type, price, trade type.
@@ -268,6 +282,9 @@ class CTradePaneManager : public CDockingPaneManager {
   int m_currentPaneId = 0;
   bool m_tradeVisible = true;
   bool m_reportVisible = false;
+  // The report pane's column width and band height (kept apart: a move to the other kind of side takes its own).
+  int m_reportColumnSize = kTradeReportPaneMaxWidth;
+  int m_reportBandSize = kTradeReportPaneMaxHeight;
   // What the status bar keeps while it has the panes put away.
   int m_currentSide = kDockBottom;
   int m_secondSide = kDockBottom;

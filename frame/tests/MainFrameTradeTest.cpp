@@ -130,7 +130,8 @@ TEST_F(MainFrameTradeTest, TheFrameDocksOnePanePerTradeServerAndHandsTheManagerT
   EXPECT_EQ(manager->GetCurrentPaneId(), 6600);
   EXPECT_EQ(frame_->GetStatusBar()->GetTradePaneManager(), manager);
   EXPECT_TRUE(manager->IsTradePaneShown(6600)) << "the trade pane shows by default";
-  EXPECT_FALSE(manager->IsTradePaneShown(6703)) << "the report pane does not";
+  EXPECT_TRUE(manager->IsTradePaneShown(6703)) << "a frame that never saved its panes shows the report pane too";
+  EXPECT_EQ(manager->FindPane(6703)->GetDirection(), dockBottom);
   ASSERT_NE(manager->FindPane(6703)->GetReportPane(), nullptr);
   EXPECT_EQ(manager->FindPane(6703)->GetReportPane()->GetTitle(), "Securities");
   CTradeReportDlgFace* report = frame_->GetTradeReportDlg();
@@ -338,7 +339,8 @@ TEST_F(MainFrameTradeTest, BarModeCommandsPlaceTheCurrentTradePaneAndKeepTheRepo
     EXPECT_TRUE(Checked(c.id));
     EXPECT_FALSE(Checked(c.id == 5085 ? 5086 : 5085));
   }
-  EXPECT_FALSE(manager->IsTradePaneShown(6703)) << "the bar mode leaves the report pane as it was";
+  EXPECT_TRUE(manager->IsTradePaneShown(6703)) << "the bar mode leaves the report pane as it was";
+  EXPECT_EQ(manager->FindPane(6703)->GetDirection(), dockBottom);
 
   frame_->SendMessage(WM_COMMAND, 5091, 0);
   frame_->SendMessage(WM_COMMAND, 5086, 0);

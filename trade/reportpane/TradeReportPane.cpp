@@ -38,7 +38,11 @@ CTradeReportPane::CTradeReportPane() {
   m_impl = std::make_shared<CTradeReportPaneImpl>(this, nullptr);
 }
 
-CTradeReportPane::~CTradeReportPane() = default;
+CTradeReportPane::~CTradeReportPane() {
+  // The window goes while its body lives: a shown report hidden as it goes asks its owner for row metrics,
+  // which a body already freed could not answer.
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
+}
 
 void CTradeReportPane::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Style(WS_CHILD);
