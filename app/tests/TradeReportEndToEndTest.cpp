@@ -303,6 +303,37 @@ TEST(TradeReportEndToEndTest, ThePaneShowsTheDaysOrdersAndFollowsANewOrderAndIts
   demo.SavePicture("trade-report-e2e.png");
 }
 
+// One order, one number: the number the order bar's answer names, the order report's and the fill report's
+// 委託書號 cells and the broker's own record of the order are the same text.
+TEST(TradeReportEndToEndTest, TheAnswerTheReportsAndTheBrokerShowTheOrderByOneNumber) {
+  DrivenMarket market;
+  DemoProgram program{"trade-report-number-e2e"};
+  ReportPaneOnDemo demo;
+  demo.Open(program);
+  if (::testing::Test::HasFatalFailure()) return;
+  CKvtReportCtrl& orders = demo.Orders();
+  CKvtReportCtrl& fills = demo.Fills();
+  const int ordersBefore = orders.GetRowCount();
+  const int fillsBefore = fills.GetRowCount();
+
+  const std::string orderNo = demo.SendBuy(kReportStock, kReportPrice, kReportShares);
+  ASSERT_FALSE(orderNo.empty());
+  const std::string answer = demo.Dlg()->GetAnswerText();
+  EXPECT_NE(answer.find(orderNo), std::string::npos) << answer;
+  const CSimStockBook::Order booked = demo.broker->StockOrders().back();
+  EXPECT_EQ(booked.orderNo, orderNo);
+  EXPECT_EQ(booked.oid, orderNo) << "the broker names the order by the number it shows";
+
+  ASSERT_TRUE(PumpMessagesUntil([&] { return orders.GetRowCount() == ordersBefore + 1; }, kDemoWaitMs));
+  EXPECT_EQ(orders.GetItemText(0, ColumnOf(orders, CQuickStockAuthQuery::kNumber)), orderNo);
+
+  CSimBroker* broker = demo.broker;
+  ASSERT_TRUE(demo.WaitForFill(orderNo, fillsBefore, CQuickStockAuthQuery::kFilled,
+                               [&] { return broker->StockOrders().back().matched != 0; }));
+  EXPECT_EQ(fills.GetItemText(0, ColumnOf(fills, CQuickStockMatchQuery::kNumber)), orderNo);
+  EXPECT_EQ(orders.GetItemText(0, ColumnOf(orders, CQuickStockAuthQuery::kNumber)), orderNo);
+}
+
 // The futures group: the workspace's group bar moves the order bar to the futures market and its account, the
 // pane's futures button shows that account's futures reports, and a futures order and its fill reach them as a
 // stock order's do.

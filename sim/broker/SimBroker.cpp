@@ -700,8 +700,9 @@ CSimBroker::Order* CSimBroker::PlaceOrder(const std::string& account, const std:
   std::string tdate, stamp;
   Today(d, k, tdate, stamp);
   Order o;
-  o.oid = StrFormat("HK%06lld", m_nextOrder);
+  // One number per order, as in the other books: its id is its order number.
   o.orderNo = StrFormat("A%04lld", m_nextOrder);
+  o.oid = o.orderNo;
   ++m_nextOrder;
   o.account = account;
   o.stock = stock;

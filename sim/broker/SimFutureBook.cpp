@@ -98,8 +98,9 @@ CSimFutureBook::Order* CSimFutureBook::Place(const std::vector<std::string>& f, 
     return nullptr;
   }
   Order o;
-  o.oid = StrFormat("F%06lld", m_next);
+  // One number per order, as in the securities book: its id is its order number.
   o.orderNo = StrFormat("f%04lld", m_next);
+  o.oid = o.orderNo;
   ++m_next;
   o.account = f[0];
   o.productType = f[1];

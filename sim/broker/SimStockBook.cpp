@@ -106,8 +106,10 @@ CSimStockBook::Order* CSimStockBook::Place(const std::string& account, const std
     return nullptr;
   }
   Order o;
-  o.oid = StrFormat("S%06lld", m_next);
+  // The broker's one number of the order: the answers name it by it (OID) and show it (OrderNo), so every
+  // window of the terminal shows the same number whichever of the two it reads.
   o.orderNo = StrFormat("B%04lld", m_next);
+  o.oid = o.orderNo;
   ++m_next;
   o.account = account;
   o.kind = f[1];

@@ -61,7 +61,7 @@ TEST_F(HKRequestsTest, OrdersAreFilledQueriedAndHeld) {
   EXPECT_TRUE(rec.passwordOk);
   std::vector<std::string> rows = Records(doc);
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(Attr(rows[0], 1), "HK000001");
+  EXPECT_EQ(Attr(rows[0], 1), "A0001") << "the order is named by its one number";
   EXPECT_EQ(Attr(rows[0], 2), "A0001");
   EXPECT_EQ(Attr(rows[0], 3), "0");
   EXPECT_EQ(Attr(rows[0], 4), "1");  // filled at once: the broker's mode
