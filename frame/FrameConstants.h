@@ -16,6 +16,9 @@ inline constexpr const char* kFrameSettingSection = "Setting";
 // The frame's place, "left,top,right,bottom" in desktop coordinates: left and top are its frame's top-left
 // corner, right and bottom add its client area's width and height.
 inline constexpr const char* kFrameWindowRectValue = "WindowRect";
+// Whether the frame was maximised when it closed (1) or stood at its place (0). A maximised frame keeps the
+// place it had before it was maximised, which its restore button gives back.
+inline constexpr const char* kFrameWindowMaximizedValue = "WindowMaximized";
 // The window class of every main frame.
 inline constexpr const char* kMainFrameClass = "VESKAMainWnd";
 

@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "config/BaseXMLInfo.h"
 #include "config/Config.h"
@@ -179,7 +180,8 @@ BOOL CMainFrame::LoadFrame(UINT /*resourceId*/, DWORD style) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::LoadFrame() settings key of frame %d", frameNumber_);
   homePage_.SetSources({GetFrameMenuServices().moduleMap, nullptr, {}, [this](UINT id) { return LoadText(id); }, {}});
   CRect rect;
-  if (!LoadWindowRect(&rect)) rect = DefaultRect();
+  placeKept_ = LoadWindowRect(&rect) != FALSE;
+  if (!placeKept_) rect = DefaultRect();
   // The frame is created hidden; RestoreFrame shows it once its contents are in place.
   if (!CreateEx(0, kMainFrameClass, title_, (style & ~WS_VISIBLE) | WS_CLIPCHILDREN, rect, nullptr, 0)) return FALSE;
   return TRUE;
@@ -477,9 +479,10 @@ void CMainFrame::RestoreFrame(int /*mode*/, CWnd* param) {
   // Once start-up is done a new frame shows workspace 0's start page instead of the empty module.
   const FrameLoginServices& loginServices = GetFrameLoginServices();
   if (loginServices.appInitDone && loginServices.appInitDone()) OpenWorkspaceStartPage(TRUE);
-  if (const auto* from = dynamic_cast<const CMainFrame*>(param); from != nullptr && from != this) TakeRunningState(*from);
-  KeepPlaceOnMonitor();
-  ShowWindow(SW_SHOW);
+  const auto* from = dynamic_cast<const CMainFrame*>(param);
+  if (from == this) from = nullptr;
+  if (from != nullptr) TakeRunningState(*from);
+  ShowWindow(PlaceBeforeShowing(from) ? SW_SHOWMAXIMIZED : SW_SHOW);
   RecalcLayout();
   OnUpdateFrameTitle();
 }
@@ -1342,6 +1345,40 @@ CRect CMainFrame::DefaultRect() const {
   return CRect(left, top, left + kFrameDefaultWidth, top + kFrameDefaultHeight);
 }
 
+BOOL CMainFrame::PlaceBeforeShowing(const CMainFrame* from) {
+  if (from != nullptr && from->GetSafeHwnd() != nullptr) {
+    // A new window from the window menu opens over the one it came from and, as every frame, maximised.
+    MoveWindow(PlaceOf(*from));
+    return TRUE;
+  }
+  if (placeKept_) {
+    // The place the user left the frame at; maximised again when it closed maximised.
+    KeepPlaceOnMonitor();
+    return LoadWindowMaximized();
+  }
+  // No place kept (the first start): the work area of the start monitor (the one it last stood on, else the
+  // first without a frame), fitted into the monitor the frame's number may take.
+  CMonitor::ScanFrames(kMainFrameClass, [](HWND hwnd) {
+    auto* frame = dynamic_cast<CMainFrame*>(CWnd::FromHandle(hwnd));
+    return frame != nullptr ? frame->GetFrameNumber() : 0;
+  });
+  // This frame is not yet shown: the monitor its created place lies on is not taken by it.
+  std::vector<MonitorFrame> others;
+  for (const MonitorFrame& frame : CMonitor::GetFrames())
+    if (frame.frameNumber != frameNumber_) others.push_back(frame);
+  CRect start;
+  if (settings_.GetStartMonitorRect(others, &start)) {
+    const int monitor = CMonitor::ChooseMonitorFor(frameNumber_, start);
+    if (monitor >= 0) {
+      CRect fitted = start;
+      CMonitor::FitRect(monitor, start, fitted);
+      start = fitted;
+    }
+    MoveWindow(start);
+  }
+  return TRUE;
+}
+
 void CMainFrame::KeepPlaceOnMonitor() {
   // The place it was created at, fitted into the work area of the monitor it meets most among those no other
   // frame lies on (the first free one when it meets none): a place kept from a screen that is gone, or left
@@ -1387,10 +1424,24 @@ BOOL CMainFrame::SaveWindowRect() const {
   if (GetSafeHwnd() == nullptr || settingsKey_.empty()) return FALSE;
   CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
   if (store == nullptr) return FALSE;
-  const CRect rect = PlaceOf(*this);
-  std::string text = StrFormat("%d,%d,%d,%d", rect.left, rect.top, rect.right, rect.bottom);
-  if (!store->SetValue(SectionKey(), kFrameWindowRectValue, RegValue::Text(text))) return FALSE;
+  const bool maximized = IsZoomed() != FALSE;
+  if (!store->SetValue(SectionKey(), kFrameWindowMaximizedValue, RegValue::Dword(maximized ? 1 : 0))) return FALSE;
+  // A maximised frame covers its monitor: the place it had before (kept from an earlier close, or the one it
+  // was created at) stays the one its restore button and the next start give back.
+  if (!maximized || !store->GetValue(SectionKey(), kFrameWindowRectValue)) {
+    const CRect rect = PlaceOf(*this);
+    std::string text = StrFormat("%d,%d,%d,%d", rect.left, rect.top, rect.right, rect.bottom);
+    if (!store->SetValue(SectionKey(), kFrameWindowRectValue, RegValue::Text(text))) return FALSE;
+  }
   return store->Save() ? TRUE : FALSE;
+}
+
+BOOL CMainFrame::LoadWindowMaximized() const {
+  if (settingsKey_.empty()) return FALSE;
+  CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
+  if (store == nullptr) return FALSE;
+  std::optional<RegValue> value = store->GetValue(SectionKey(), kFrameWindowMaximizedValue);
+  return value && value->AsDword().value_or(0) != 0 ? TRUE : FALSE;
 }
 
 void CMainFrame::OnDestroy() {

@@ -132,6 +132,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // corner and its client area's size (FramePlace, MonitorPlacement.h), as its window is created with.
   BOOL LoadWindowRect(CRect* rect) const;
   BOOL SaveWindowRect() const;
+  // Whether the frame closed maximised last time; FALSE when nothing says so.
+  BOOL LoadWindowMaximized() const;
   // A window's place in those terms.
   static CRect PlaceOf(const CWnd& window);
 
@@ -690,6 +692,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   CRect DefaultRect() const;
   // Moves the frame, before it shows, onto the monitor it belongs on (RestoreFrame's positioning).
   void KeepPlaceOnMonitor();
+  // RestoreFrame's placing: a frame opened from another takes its place; a frame with a kept place goes back
+  // to it; a first start takes the work area of the start monitor. TRUE when the frame is to show maximised.
+  BOOL PlaceBeforeShowing(const CMainFrame* from);
   std::string LoadText(UINT id) const;
   std::string SectionKey() const;
   BOOL SetupCommandBars();
@@ -870,6 +875,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL OnListSelectorNotify(UINT controlId, HWND sender, LRESULT* result);
 
   int frameNumber_ = 0;
+  // LoadFrame created the window at the place kept from the last run.
+  bool placeKept_ = false;
   std::string settingsKey_;
   std::string title_;
   DestroyedHandler destroyed_;

@@ -79,8 +79,11 @@ class FrameFullScreenTest : public ::testing::Test {
     SetModalResponderRequired(false);
     SetMainFrameServices({});
   }
+  // A first start shows the frame maximised; these tests start from a frame at a place of its own, which full
+  // screen and the print preview must give back.
   CMainFrame* Open() {
     frame_ = ShowTestMainFrame(new CMainFrame(), 1, kFullScreenFrameKey);
+    if (frame_ != nullptr) frame_->ShowWindow(SW_RESTORE);
     return frame_;
   }
   FrameLook Look() const {

@@ -1,5 +1,6 @@
 // A main frame as a real window on the offscreen platform: its place is saved in its registry key when its
-// window goes and taken again by the next frame of that key; a place that cannot be read gives the default.
+// window goes and taken again by the next frame of that key, maximised again when it closed maximised; a frame
+// without a readable place shows maximised on the work area of a free monitor.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -162,36 +163,61 @@ TEST_F(MainFrameTest, FramesOfOtherKeysKeepTheirOwnPlaces) {
   twoAgain->DestroyWindow();
 }
 
-TEST_F(MainFrameTest, AnUnreadablePlaceGivesTheDefaultPlaceOnTheFramesMonitor) {
-  // The place a frame takes when nothing is stored.
-  CMainFrame* fresh = Open(1, kSimpleFrameKey);
-  ASSERT_NE(fresh, nullptr);
-  CRect reference = RectOf(fresh);
-  EXPECT_GE(reference.left, 0);
-  EXPECT_LT(reference.right, 1920 + kFrameCascadeStep * 2);  // on the first monitor
-  fresh->SetSettingsKey("");  // leaves nothing behind
-  fresh->DestroyWindow();
-
-  const char* stored[] = {"", "1,2,3", "10,10,5,5", "10,10,10,90", "a,b,c,d", "1,2,300,400x"};
+TEST_F(MainFrameTest, WithoutAReadablePlaceAFrameShowsMaximisedOnAFreeMonitor) {
+  // The place under the maximised frame (what its restore button gives back) is the work area of the monitor.
+  auto expectOnWorkArea = [](CMainFrame* frame, const CRect& work, const std::string& what) {
+    EXPECT_TRUE(frame->IsZoomed()) << what;
+    frame->ShowWindow(SW_RESTORE);
+    EXPECT_EQ(CMainFrame::PlaceOf(*frame), work) << what;
+  };
+  const CRect first(0, 0, 1920, 1080);
+  const CRect second(1920, 0, 3840, 1080);
+  const char* stored[] = {nullptr, "", "1,2,3", "10,10,5,5", "10,10,10,90", "a,b,c,d", "1,2,300,400x"};
   for (const char* text : stored) {
-    WriteStored(text);
+    if (text != nullptr) WriteStored(text);
     CMainFrame* frame = Open(1, kSimpleFrameKey);
-    ASSERT_NE(frame, nullptr) << text;
+    ASSERT_NE(frame, nullptr);
     CRect loaded;
-    EXPECT_FALSE(frame->LoadWindowRect(&loaded)) << text;
-    EXPECT_EQ(RectOf(frame), reference) << text;
-    frame->SetSettingsKey("");
+    EXPECT_FALSE(frame->LoadWindowRect(&loaded));
+    expectOnWorkArea(frame, first, text != nullptr ? text : "nothing stored");
+    frame->SetSettingsKey("");  // leaves nothing behind
     frame->DestroyWindow();
   }
 
-  // Frame 2 starts on the second monitor, at the same offset from its corner.
-  CMainFrame* second = Open(2, "Software\\Veska\\Terminal\\TEST\\2-Simple");
-  ASSERT_NE(second, nullptr);
-  CRect rect = RectOf(second);
-  EXPECT_EQ(rect.left, reference.left + 1920);
-  EXPECT_EQ(rect.top, reference.top);
-  EXPECT_EQ(rect.Width(), reference.Width());
-  second->DestroyWindow();
+  // With frame 1 on the first monitor, frame 2 starts on the second one.
+  CMainFrame* one = Open(1, kSimpleFrameKey);
+  ASSERT_NE(one, nullptr);
+  one->SetSettingsKey("");
+  CMainFrame* two = Open(2, "Software\\Veska\\Terminal\\TEST\\2-Simple");
+  ASSERT_NE(two, nullptr);
+  expectOnWorkArea(two, second, "frame 2");
+  two->DestroyWindow();
+  one->DestroyWindow();
+}
+
+TEST_F(MainFrameTest, AFrameClosedMaximisedComesBackMaximisedOverThePlaceItHadBefore) {
+  const CRect placed(200, 150, 1000, 750);
+  CMainFrame* frame = Open(1, kSimpleFrameKey);
+  ASSERT_NE(frame, nullptr);
+  frame->ShowWindow(SW_RESTORE);
+  frame->MoveWindow(placed);
+  frame->DestroyWindow();
+
+  frame = Open(1, kSimpleFrameKey);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FALSE(frame->IsZoomed()) << "closed at its place, it opens there";
+  frame->ShowWindow(SW_SHOWMAXIMIZED);
+  frame->DestroyWindow();
+
+  frame = Open(1, kSimpleFrameKey);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->IsZoomed()) << "closed maximised, it opens maximised";
+  CRect loaded;
+  ASSERT_TRUE(frame->LoadWindowRect(&loaded));
+  EXPECT_EQ(loaded, placed) << "the maximised frame did not overwrite the place under it";
+  frame->ShowWindow(SW_RESTORE);
+  EXPECT_EQ(CMainFrame::PlaceOf(*frame), placed);
+  frame->DestroyWindow();
 }
 
 }  // namespace
