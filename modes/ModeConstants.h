@@ -271,6 +271,24 @@ constexpr int IDC_K_FIXED_INSPECT = 1202;
 constexpr int IDC_K_SHOW_DR = 1203;
 constexpr int IDC_K_SHOW_TITLE = 1204;
 constexpr int IDC_K_SHOW_PAN = 1212;
+// The general page's symbol (edit, search button, its tip), the symbol list (name, choose button), the
+// rotation switch and its cycle time in seconds, the font size and faces, the separator anchors.
+constexpr int IDC_K_SYMBOL = 1121;
+constexpr int IDC_K_SEARCH = 1101;
+constexpr UINT IDS_K_SEARCH_TIP = 43610;
+constexpr int IDC_K_LIST_NAME = 1122;
+constexpr int IDC_K_LIST_CHOOSE = 1102;
+constexpr int IDC_K_SYMBOL_ROTATE = 1199;
+constexpr int IDC_K_CYCLE_TIME = 1123;
+constexpr int kKChartCycleTimeMin = 3;
+constexpr int kKChartCycleTimeMax = 180;
+constexpr int IDC_K_FONT_SIZE = 1276;
+constexpr int IDC_K_TEXT_FACE = 1278;
+constexpr int IDC_K_DIGIT_FACE = 1279;
+constexpr UINT IDS_K_DEFAULT_TEXT_FACE = 36021;
+constexpr UINT IDS_K_DEFAULT_DIGIT_FACE = 36022;
+constexpr int IDC_K_SEPARATORS[] = {1151, 1152, 1153, 1154};
+constexpr int kKChartSeparatorMargin = 7;
 // The general page's line width list: widths 1 to 5.
 constexpr int IDC_K_LINE_WIDTH = 1277;
 constexpr int kKChartLineWidthMin = 1;
@@ -283,6 +301,32 @@ constexpr int IDC_K_COORD_LOG = 1184;
 constexpr int IDC_K_TICK_SIGNAL = 6687;
 constexpr int kKChartCoordLog = 2;
 constexpr int kKChartCoordLinear = 1;
+// Page 2's point-and-figure controls: the box kind list (0 a price box, 1 a percent box), the box size spin
+// (its range and decimals by the kind), the reversal spin, the percent mark; the three-line-break spin; the
+// compare symbol's edit (its search button is IDC_K_SEARCH).
+constexpr int kKChartMainTypeOX = 3;
+constexpr int kKChartMainTypeCompare = 4;
+constexpr int kKChartMainTypeTLB = 6;
+constexpr int IDC_K_OX_KIND = 1277;
+constexpr UINT IDS_K_OX_PRICE_BOX = 44068;
+constexpr UINT IDS_K_OX_PERCENT_BOX = 44069;
+constexpr int kKChartOXPriceBox = 0;
+constexpr int kKChartOXPercentBox = 1;
+constexpr int IDC_K_OX_BOX = 1124;
+constexpr int IDC_K_OX_REVERSAL = 1123;
+constexpr int IDC_K_OX_PERCENT = 1151;
+constexpr int IDC_K_TLB = 1126;
+constexpr int IDC_K_COMPARE_SYMBOL = 1125;
+constexpr int kKChartOXPercentBoxMax = 10000;
+constexpr int kKChartOXPercentDecimals = 2;
+constexpr int kKChartOXPriceBoxMax = 327670000;
+constexpr int kKChartOXPriceDecimals = 4;
+constexpr int kKChartOXBoxMin = 1;
+constexpr int kKChartOXBoxLimit = 32767;
+constexpr int kKChartOXReversalMin = 1;
+constexpr int kKChartOXReversalMax = 10;
+constexpr int kKChartTLBMin = 1;
+constexpr int kKChartTLBMax = 1000;
 // The main chart type "none" needs a shown sub chart among the first five.
 constexpr int kKChartMainTypeNone = 5;
 constexpr int kKChartCheckedSubCharts = 5;

@@ -11,6 +11,7 @@
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModePS_Tick.h"
+#include "modes/ModeSymbolEdit.h"
 #include "modes/TickKindList.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/DC.h"
@@ -31,19 +32,6 @@ int Tick1ComboSelectData(CComboBox* combo, int data) {
   for (int i = 0; i < combo->GetCount(); ++i)
     if (static_cast<int>(combo->GetItemData(i)) == data) return combo->SetCurSel(i);
   return CB_ERR;
-}
-
-// Selects the entry with the text, else the fallback's; adds neither.
-void Tick1SelectFace(CComboBox* combo, const std::string& face, const std::string& fallback) {
-  if (combo == nullptr) return;
-  for (const std::string& wanted : {face, fallback}) {
-    if (wanted.empty()) continue;
-    for (int i = 0; i < combo->GetCount(); ++i)
-      if (combo->GetLBText(i) == wanted) {
-        combo->SetCurSel(i);
-        return;
-      }
-  }
 }
 
 }  // namespace
@@ -198,8 +186,8 @@ void CModePP_Tick_1::LoadData() {
   // 9. Fonts.
   m_fontSize.InitSizes();
   m_fontSize.SelectSize(data->GetFontSize());
-  Tick1SelectFace(GetDlgItemAs<CComboBox>(IDC_TICK_TEXT_FACE), data->GetTextFontFace(), LoadString(IDS_TICK_DEFAULT_TEXT_FACE));
-  Tick1SelectFace(GetDlgItemAs<CComboBox>(IDC_TICK_DIGIT_FACE), data->GetDigitFontFace(),
+  SelectFaceOrFallback(GetDlgItemAs<CComboBox>(IDC_TICK_TEXT_FACE), data->GetTextFontFace(), LoadString(IDS_TICK_DEFAULT_TEXT_FACE));
+  SelectFaceOrFallback(GetDlgItemAs<CComboBox>(IDC_TICK_DIGIT_FACE), data->GetDigitFontFace(),
                   LoadString(IDS_TICK_DEFAULT_DIGIT_FACE));
   // 10. The sub-window rotation.
   SetCheck(IDC_TICK_ROTATE, data->GetRotate() != 0);

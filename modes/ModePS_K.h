@@ -1,11 +1,21 @@
 #pragma once
 // CModePS_K: the K-chart mode's settings sheet over its own copy of the pane's CKChartModeData. The caller fills
-// the copy, runs the sheet modally and, on IDOK, takes the copy back. Its five pages: the general page (the
-// symbol lock and the display switches), the main-chart page (chart type, price coordinate, tick signal), the
+// the copy, runs the sheet modally and, on IDOK, takes the copy back. Its five pages: the general page (symbol,
+// symbol list, lock and rotation, frequency, fonts, line width, display switches), the main-chart page (chart
+// type, point-and-figure and three-line-break parameters, price coordinate, compare symbol, tick signal), the
 // moving-average page, the overlay page and the sub-chart page.
 
 #include <array>
 #include <memory>
+#include <string>
+
+#include "controls/FontSizeCombo.h"
+#include "modes/ModeConstants.h"
+#include "modes/ModeSymbolEdit.h"
+#include "platform/ui/IconButton.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/KVSpinBox.h"
+#include "platform/ui/ToolTip.h"
 
 #include "modes/ModeApplyPage.h"
 #include "modes/ModePP_K_3.h"
@@ -18,31 +28,84 @@ class CKChartModeData;
 class CModePP_K_1 : public CModeApplyPage {
  public:
   CModePP_K_1();
+  ~CModePP_K_1() override;
   void LoadData() override;
+  // The cycle time (3 to 180 seconds while rotating) and the two font faces; a cycle time outside its range
+  // refuses the page.
+  BOOL SaveData() override;
+  // An empty symbol edit shows the stored symbol again; a typed one that does not resolve keeps the page.
+  BOOL OnKillActive() override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+  // The typed text resolved into the copy's symbol (and its compare symbol when it has none). FALSE changes
+  // nothing.
+  BOOL ResolveSymbol(const std::string& text);
+  const CToolTipCtrl* GetToolTip() const { return m_toolTip.get(); }
 
  protected:
   void BuildPage(CDialogTemplate& tpl) override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnCancel() override { m_symbol.busy = TRUE; }
+  void OnPaint(CDC& dc) override;
 
  private:
   CKChartModeData* Data() const;
+  // The stored symbol, or the list's first when none is stored, shown in the edit.
+  void ShowStoredSymbol();
+  void ShowListName();
+  void EnableRotation();
+  void OnChooseList();
+  void OnSymbolLeft();
+
+  CModeSymbolEdit m_symbol{IDC_K_SYMBOL};
+  int m_nCycleTime = 0;
+  std::unique_ptr<CToolTipCtrl> m_toolTip;
+  CImageList m_buttonImages;
+  CKVIconButton m_btnSearch;
+  CKVSpinBox m_spinCycle;
+  CFontSizeCombo m_fontSize;
 };
 
 class CModePP_K_2 : public CModeApplyPage {
  public:
   CModePP_K_2();
+  ~CModePP_K_2() override;
   void LoadData() override;
-  // Refuses (message 43520) a main chart type "none" while none of the first five sub charts is shown.
+  // The box size and reversal while the point-and-figure chart is chosen, the break count while the
+  // three-line-break chart is; refuses (message 43520) a main chart type "none" while none of the first five
+  // sub charts is shown.
   BOOL SaveData() override;
+  // The compare chart needs a compare symbol: leaving with an empty edit opens the symbol search.
+  BOOL OnKillActive() override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+  BOOL ResolveCompareSymbol(const std::string& text);
+  // The box kind list, the box size range and decimals, the percent mark, the reversal and the break count as
+  // the copy holds them.
+  void LoadOXControls();
 
  protected:
   void BuildPage(CDialogTemplate& tpl) override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void DoDataExchange(CDataExchange* dx) override;
 
  private:
   CKChartModeData* Data() const;
+  int CheckedType() const;
+  BOOL CheckSomethingShown();
+  void OnCompareLeft();
+
+  CModeSymbolEdit m_compare{IDC_K_COMPARE_SYMBOL};
+  int m_nBox = 0;
+  int m_nReversal = 0;
+  int m_nTLB = 0;
+  std::unique_ptr<CToolTipCtrl> m_toolTip;
+  CImageList m_buttonImages;
+  CKVIconButton m_btnSearch;
+  CKVSpinBox m_spinBox;
+  CKVSpinBox m_spinReversal;
+  CKVSpinBox m_spinTLB;
 };
 
 class CModePS_K : public CModePropertySheet {

@@ -133,6 +133,131 @@ TEST_F(ModePSKTest, NoMainChartAndNoSubChartIsRefused) {
   EXPECT_EQ(sheet.GetKData()->GetMainChartType(freq), 0);
 }
 
+TEST_F(ModePSKTest, TheGeneralPageRotatesOnlyUnlockedAndStoresTheCycleTimeAndFonts) {
+  auto copy = std::make_unique<CKChartModeData>();
+  copy->SetLockSymbol(TRUE);
+  copy->SetSymbolRotate(TRUE);
+  copy->SetSymbolCycleTime(20);
+  copy->SetTextFontFace("no such face");
+  CModePS_K sheet(nullptr, std::move(copy), kKChartPageSetAll);
+  std::vector<std::string> boxes;
+  int storedSize = 0;
+  std::string digitFace;
+  const INT_PTR result = RunSettingsSheet(sheet, boxes, IDOK, [&] {
+    CPropertyPage* page = sheet.GetActivePage();
+    auto* cycle = dynamic_cast<CKVSpinBox*>(page->GetDlgItem(IDC_K_CYCLE_TIME));
+    auto* size = page->GetDlgItemAs<CComboBox>(IDC_K_FONT_SIZE);
+    auto* text = page->GetDlgItemAs<CComboBox>(IDC_K_TEXT_FACE);
+    auto* digit = page->GetDlgItemAs<CComboBox>(IDC_K_DIGIT_FACE);
+    EXPECT_TRUE(cycle != nullptr && size != nullptr && text != nullptr && digit != nullptr);
+    if (cycle == nullptr || size == nullptr || text == nullptr || digit == nullptr) return IDCANCEL;
+    EXPECT_EQ(cycle->GetPos(), 20);
+    // Locked: neither the rotation nor its cycle time can be changed.
+    EXPECT_FALSE(page->GetDlgItem(IDC_K_SYMBOL_ROTATE)->IsWindowEnabled());
+    EXPECT_FALSE(cycle->IsWindowEnabled());
+    page->CheckDlgButton(IDC_K_LOCK_OFF, 1);
+    page->CheckDlgButton(IDC_K_LOCK_ON, 0);
+    Click(page, IDC_K_LOCK_OFF);
+    EXPECT_TRUE(page->GetDlgItem(IDC_K_SYMBOL_ROTATE)->IsWindowEnabled());
+    EXPECT_TRUE(cycle->IsWindowEnabled()) << "rotation is on";
+    page->CheckDlgButton(IDC_K_SYMBOL_ROTATE, 0);
+    Click(page, IDC_K_SYMBOL_ROTATE);
+    EXPECT_FALSE(cycle->IsWindowEnabled()) << "rotation is off";
+    page->CheckDlgButton(IDC_K_SYMBOL_ROTATE, 1);
+    Click(page, IDC_K_SYMBOL_ROTATE);
+    EXPECT_TRUE(sheet.GetKData()->GetSymbolRotate());
+    // A face not in the list shows the default face; the lists hold the font manager's faces.
+    EXPECT_EQ(text->GetLBText(text->GetCurSel()), LoadString(IDS_K_DEFAULT_TEXT_FACE));
+    EXPECT_GT(digit->GetCount(), 0);
+    size->SetCurSel(size->GetCount() - 1);
+    page->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_K_FONT_SIZE, CBN_SELCHANGE), 0);
+    storedSize = static_cast<int>(size->GetItemData(size->GetCount() - 1));
+    digit->SetCurSel(digit->GetCount() - 1);
+    digitFace = digit->GetLBText(digit->GetCount() - 1);
+    // A cycle time over 180 seconds is refused and the sheet stays open; 45 is taken.
+    cycle->TypeAsUser("181");
+    sheet.SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(boxes.size(), 1u) << "the range message";
+    EXPECT_TRUE(sheet.IsModalRunning());
+    cycle->TypeAsUser("45");
+    sheet.SendMessage(WM_COMMAND, IDOK, 0);
+    return IDCANCEL;
+  });
+  EXPECT_EQ(result, IDOK);
+  CKChartModeData* data = sheet.GetKData();
+  EXPECT_FALSE(data->GetLockSymbol());
+  EXPECT_EQ(data->GetSymbolCycleTime(), 45);
+  EXPECT_EQ(data->GetFontSize(), storedSize);
+  EXPECT_EQ(data->GetTextFontFace(), LoadString(IDS_K_DEFAULT_TEXT_FACE));
+  EXPECT_EQ(data->GetDigitFontFace(), digitFace);
+}
+
+TEST_F(ModePSKTest, TheMainPageEditsThePointAndFigureAndLineBreakParametersOfEveryFrequency) {
+  auto copy = std::make_unique<CKChartModeData>();
+  copy->SetOXParamAll(0, kKChartOXPriceBox);
+  CModePS_K sheet(nullptr, std::move(copy), kKChartPageSetAll);
+  std::vector<std::string> boxes;
+  const INT_PTR result = RunSettingsSheet(sheet, boxes, IDOK, [&] {
+    sheet.SetActivePage(1);
+    CPropertyPage* main = sheet.GetActivePage();
+    auto* kinds = main->GetDlgItemAs<CComboBox>(IDC_K_OX_KIND);
+    auto* box = dynamic_cast<CKVSpinBox*>(main->GetDlgItem(IDC_K_OX_BOX));
+    auto* reversal = dynamic_cast<CKVSpinBox*>(main->GetDlgItem(IDC_K_OX_REVERSAL));
+    auto* tlb = dynamic_cast<CKVSpinBox*>(main->GetDlgItem(IDC_K_TLB));
+    EXPECT_TRUE(kinds != nullptr && box != nullptr && reversal != nullptr && tlb != nullptr);
+    if (kinds == nullptr || box == nullptr || reversal == nullptr || tlb == nullptr) return IDCANCEL;
+    EXPECT_EQ(kinds->GetCount(), 2);
+    EXPECT_EQ(kinds->GetCurSel(), kKChartOXPriceBox);
+    EXPECT_EQ(box->GetUpper(), kKChartOXPriceBoxMax);
+    EXPECT_EQ(box->GetDecimals(), kKChartOXPriceDecimals);
+    EXPECT_FALSE(main->GetDlgItem(IDC_K_OX_PERCENT)->IsWindowVisible());
+    // The percent box: its own range and decimals, and the percent mark.
+    kinds->SetCurSel(kKChartOXPercentBox);
+    main->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_K_OX_KIND, CBN_SELCHANGE), 0);
+    EXPECT_EQ(box->GetUpper(), kKChartOXPercentBoxMax);
+    EXPECT_EQ(box->GetDecimals(), kKChartOXPercentDecimals);
+    EXPECT_TRUE(main->GetDlgItem(IDC_K_OX_PERCENT)->IsWindowVisible());
+    int kind = -1;
+    sheet.GetKData()->GetOXParam(0, kind);
+    EXPECT_EQ(kind, kKChartOXPercentBox);
+    // The point-and-figure chart: a reversal over 10 is refused, then 3 boxes of 1.50 % are taken.
+    Click(main, IDC_K_MAIN_TYPES[kKChartMainTypeOX]);
+    box->TypeAsUser("1.50");
+    reversal->TypeAsUser("11");
+    sheet.SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(boxes.size(), 1u) << "the reversal's range";
+    EXPECT_TRUE(sheet.IsModalRunning());
+    reversal->TypeAsUser("3");
+    // A break count is taken only with the three-line-break chart chosen: typed now, it is not stored.
+    tlb->TypeAsUser("7");
+    sheet.SendMessage(WM_COMMAND, IDOK, 0);
+    return IDCANCEL;
+  });
+  EXPECT_EQ(result, IDOK);
+  CKChartModeData* data = sheet.GetKData();
+  for (int freq : {2, 8, 9}) {
+    EXPECT_EQ(data->GetMainParam(freq)->GetOXParam(1), 150) << freq;
+    EXPECT_EQ(data->GetMainParam(freq)->GetOXParam(2), 3) << freq;
+    EXPECT_NE(data->GetMainParam(freq)->GetTLB(), 7) << freq;
+  }
+
+  // The three-line-break chart takes its break count for every frequency.
+  CModePS_K second(nullptr, std::make_unique<CKChartModeData>(*data), kKChartPageSetAll);
+  boxes.clear();
+  RunSettingsSheet(second, boxes, IDOK, [&] {
+    second.SetActivePage(1);
+    CPropertyPage* main = second.GetActivePage();
+    Click(main, IDC_K_MAIN_TYPES[kKChartMainTypeTLB]);
+    auto* tlb = dynamic_cast<CKVSpinBox*>(main->GetDlgItem(IDC_K_TLB));
+    if (tlb == nullptr) return IDCANCEL;
+    tlb->TypeAsUser("7");
+    second.SendMessage(WM_COMMAND, IDOK, 0);
+    return IDCANCEL;
+  });
+  EXPECT_TRUE(boxes.empty());
+  for (int freq : {2, 8, 9}) EXPECT_EQ(second.GetKData()->GetMainParam(freq)->GetTLB(), 7) << freq;
+}
+
 // ---- The per-frequency pages 3 and 4 ------------------------------------------------------------------------
 
 constexpr int kDaily = 8;

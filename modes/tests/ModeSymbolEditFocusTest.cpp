@@ -10,6 +10,7 @@
 
 #include "ext/symbols/FieldNumbers.h"
 #include "modes/ModeConstants.h"
+#include "modes/ModePS_K.h"
 #include "modes/ModePS_MultiChart.h"
 #include "modes/ModePS_Tick.h"
 #include "modes/tests/ModeSheetFixture.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Accelerator.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/testing/Spin.h"
+#include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/MultiChartModeData.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
@@ -190,6 +192,84 @@ TEST_F(ModeSymbolEditFocusTest, EnterInTheMarkSymbolResolvesItAndKeepsTheSheetOp
     });
     EXPECT_EQ(result, IDCANCEL);
   }
+}
+
+// The K chart's symbol: kept symbol's row shows it, leaving resolves a typed one, Enter resolves it too.
+TEST_F(ModeSymbolEditFocusTest, TheKChartSymbolIsResolvedOnLeavingAndByEnter) {
+  auto symbolOf = [](CModePS_K& sheet) {
+    std::string symbol;
+    sheet.GetKData()->GetSymbolID(symbol);
+    return symbol;
+  };
+  for (const LeaveRow& row : LeaveRows()) {
+    SCOPED_TRACE(row.what);
+    auto copy = std::make_unique<CKChartModeData>();
+    copy->SetSymbolID(kFocusKeptSymbol, TRUE, 1);
+    CModePS_K sheet(nullptr, std::move(copy), kKChartPageSetAll);
+    RunSettingsSheet(sheet, boxes, IDOK, [&] {
+      std::string shown;
+      EXPECT_TRUE(FormatSymbolInfo(kFocusKeptSymbol, shown));
+      EXPECT_EQ(sheet.m_page1.GetDlgItemText(IDC_K_SYMBOL), shown) << "the stored symbol is shown";
+      TypeAndLeave(sheet, sheet.m_page1, IDC_K_SYMBOL, IDC_K_SHOW_GRID, row);
+      EXPECT_EQ(symbolOf(sheet), row.stored);
+      return IDCANCEL;
+    });
+  }
+  for (const EnterRow& row : EnterRows()) {
+    SCOPED_TRACE(row.what);
+    auto copy = std::make_unique<CKChartModeData>();
+    copy->SetSymbolID(kFocusKeptSymbol, TRUE, 1);
+    CModePS_K sheet(nullptr, std::move(copy), kKChartPageSetAll);
+    const INT_PTR result = RunSettingsSheet(sheet, boxes, IDOK, [&] {
+      TypeAndPressEnter(sheet, sheet.m_page1, IDC_K_SYMBOL, row);
+      EXPECT_EQ(symbolOf(sheet), row.stored);
+      return IDCANCEL;
+    });
+    EXPECT_EQ(result, IDCANCEL);
+  }
+}
+
+// The compare symbol: a typed one is resolved on leaving; the compare chart without one opens the search on leaving
+// the page, and a cancelled search keeps the page.
+TEST_F(ModeSymbolEditFocusTest, TheCompareSymbolIsResolvedAndTheCompareChartNeedsOne) {
+  auto compareOf = [](CModePS_K& sheet) { return sheet.GetKData()->GetMainParam(8)->GetCompareSymbol(); };
+  for (const LeaveRow& row : LeaveRows()) {
+    SCOPED_TRACE(row.what);
+    auto copy = std::make_unique<CKChartModeData>();
+    copy->SetSymbolID(kFocusKeptSymbol, TRUE, 1);
+    copy->SetCompareSymbol(kFocusKeptSymbol);
+    CModePS_K sheet(nullptr, std::move(copy), kKChartPageSetAll);
+    RunSettingsSheet(sheet, boxes, IDOK, [&] {
+      sheet.SetActivePage(1);
+      TypeAndLeave(sheet, sheet.m_page2, IDC_K_COMPARE_SYMBOL, IDC_K_TICK_SIGNAL, row);
+      EXPECT_EQ(compareOf(sheet), row.stored);
+      return IDCANCEL;
+    });
+  }
+  auto copy = std::make_unique<CKChartModeData>();
+  copy->SetSymbolID(kFocusKeptSymbol, TRUE, 1);
+  CModePS_K sheet(nullptr, std::move(copy), kKChartPageSetAll);
+  int searches = 0;
+  SetModalResponder([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox) return IDOK;
+    if (request.dialog != &sheet) {
+      ++searches;  // the symbol search, cancelled
+      return IDCANCEL;
+    }
+    sheet.SetActivePage(1);
+    sheet.m_page2.SetDlgItemText(IDC_K_COMPARE_SYMBOL, "");
+    sheet.m_page2.CheckDlgButton(IDC_K_MAIN_TYPES[1], 0);
+    sheet.m_page2.CheckDlgButton(IDC_K_MAIN_TYPES[kKChartMainTypeCompare], 1);
+    sheet.m_page2.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_K_MAIN_TYPES[kKChartMainTypeCompare], BN_CLICKED), 0);
+    sheet.SetActivePage(0);
+    EXPECT_EQ(searches, 1) << "leaving the page opened the search";
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_page2) << "the page stays";
+    sheet.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    return IDCANCEL;
+  });
+  sheet.DoModal();
+  SetModalResponder(nullptr);
+  EXPECT_EQ(searches, 1);
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "modes/ModeSymbolEdit.h"
+
+#include "data/SymbolUtil.h"
+#include "platform/core/TextCompare.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/Dialog.h"
+
+BOOL CModeSymbolEdit::Resolve(CDialog* page, const std::string& text, std::string& id) {
+  std::string found;
+  std::string display;
+  if (page == nullptr || !SearchSymbol(page, text, found) || found.empty() || !FormatSymbolInfo(found, display))
+    return FALSE;
+  id = found;
+  shown = display;
+  page->SetDlgItemText(editId, display);
+  return TRUE;
+}
+
+void CModeSymbolEdit::Show(CDialog* page, const std::string& id) {
+  std::string text;
+  if (id.empty() || !FormatSymbolInfo(id, text)) text.clear();
+  shown = text;
+  if (page != nullptr) page->SetDlgItemText(editId, text);
+}
+
+std::string CModeSymbolEdit::Typed(CDialog* page) const {
+  return page != nullptr ? page->GetDlgItemText(editId) : std::string();
+}
+
+bool CModeSymbolEdit::ShowsTyped(CDialog* page) const { return EqualsNoCase(Typed(page), shown); }
+
+void SelectFaceOrFallback(CComboBox* combo, const std::string& face, const std::string& fallback) {
+  if (combo == nullptr) return;
+  for (const std::string& wanted : {face, fallback}) {
+    if (wanted.empty()) continue;
+    for (int i = 0; i < combo->GetCount(); ++i)
+      if (combo->GetLBText(i) == wanted) {
+        combo->SetCurSel(i);
+        return;
+      }
+  }
+}
