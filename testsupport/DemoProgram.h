@@ -30,6 +30,7 @@
 #include "platform/ui/WinApp.h"
 #include "services/MgrHq.h"
 #include "services/ServiceConstants.h"
+#include "sim/broker/SimBookStore.h"
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DistFolder.h"
 #include "testsupport/TempFolder.h"
@@ -62,6 +63,9 @@ class DemoProgram {
     // A private copy of the ready-to-run tree without what an earlier run of the build's tree left in it.
     fs::copy(DistFolder(), install_, fs::copy_options::recursive);
     for (const char* leftover : {"Log", "Config", "CommLog", "MsgRec"}) fs::remove_all(install_ / leftover);
+    // The demo broker's books of a day the build's tree was run on: each test starts its own day.
+    for (const char* part : {"", "-wal", "-shm"})
+      fs::remove(install_ / "User" / "Data" / (std::string(CSimBookStore::kFileName) + part));
     if (edition == DemoEdition::Quote)
       fs::copy_file(QuoteEditionVersionModule(), install_ / "libkvVersion.so", fs::copy_options::overwrite_existing);
     for (const char* folder : {"home", "run", "config", "data"}) fs::create_directories(root_ / folder);

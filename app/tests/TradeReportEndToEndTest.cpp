@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/KvcMgr.h"
+#include "app/tests/AccountWindows.h"
 #include "app/tests/FrameAnswerTimes.h"
 #include "app/tests/ReportColumnIndex.h"
 #include "controls/tests/WindowPicture.h"
@@ -56,6 +57,7 @@
 #include "testsupport/DemoLoginSupport.h"
 #include "testsupport/DemoProgram.h"
 #include "trade/KvtView.h"
+#include "trade/accounts/ModeViewStockHolding.h"
 #include "trade/views/MultiOrderConstants.h"
 #include "trade/views/MultiOrderRec.h"
 #include "trade/views/VierEvoru.h"
@@ -332,6 +334,66 @@ TEST(TradeReportEndToEndTest, TheAnswerTheReportsAndTheBrokerShowTheOrderByOneNu
                                [&] { return broker->StockOrders().back().matched != 0; }));
   EXPECT_EQ(fills.GetItemText(0, ColumnOf(fills, CQuickStockMatchQuery::kNumber)), orderNo);
   EXPECT_EQ(orders.GetItemText(0, ColumnOf(orders, CQuickStockAuthQuery::kNumber)), orderNo);
+}
+
+// The holding window's cell of the stock's row under the column of a title; "(none)" without one.
+std::string HoldingCell(CModeViewStockHolding& view, const std::string& stock, UINT title) {
+  CKvtReportCtrl& report = view.GetReport();
+  for (int row = 0; row < report.GetRowCount(); ++row) {
+    if (report.GetCellText(row, report.GetColumn(0)).rfind(stock, 0) != 0) continue;
+    for (int c = 0; c < report.GetColumnCount(); ++c)
+      if (report.GetColumn(c)->GetCaption() == LoadString(title)) return report.GetCellText(row, report.GetColumn(c));
+  }
+  return "(none)";
+}
+
+// A restart keeps the day: the order sent and filled before the program (and the broker inside it) ended heads
+// the order report again after the next start, under its number, and the holding window shows what it bought.
+TEST(TradeReportEndToEndTest, AfterARestartTheReportAndTheHoldingWindowShowTheDaysOrderAndHoldingAgain) {
+  DrivenMarket market;
+  DemoProgram program{"trade-report-restart-e2e"};
+  std::string orderNo, held;
+  constexpr UINT kHeldTitle = 59510;  // 庫存數
+  {
+    ReportPaneOnDemo demo;
+    demo.Open(program);
+    if (::testing::Test::HasFatalFailure()) return;
+    const int fillsBefore = demo.Fills().GetRowCount();
+    orderNo = demo.SendBuy(kReportStock, kReportPrice, kReportShares);
+    ASSERT_FALSE(orderNo.empty());
+    CSimBroker* broker = demo.broker;
+    ASSERT_TRUE(demo.WaitForFill(orderNo, fillsBefore, CQuickStockAuthQuery::kFilled,
+                                 [&] { return broker->StockOrders().back().matched != 0; }));
+    auto* holding = OpenAccountWindow<CModeViewStockHolding>(demo.frame, kCmdAccountHolding, [](CModeViewStockHolding& v) {
+      return v.GetReport().GetRowCount() > 0;
+    });
+    ASSERT_NE(holding, nullptr);
+    held = HoldingCell(*holding, kReportStock, kHeldTitle);
+    ASSERT_NE(held, "(none)");
+    ASSERT_NE(held, "0");
+  }
+  program.Stop();
+  EXPECT_EQ(CDemoBroker::Get(), nullptr) << "the broker ended with the program";
+
+  ReportPaneOnDemo again;
+  again.Open(program);
+  if (::testing::Test::HasFatalFailure()) return;
+  CTradeAuthMatchReportInterface* orderReport = again.impl->GetOrderReport();
+  ASSERT_NE(orderReport, nullptr);
+  bool listed = false;
+  for (int row = 0; row < again.Orders().GetRowCount(); ++row) listed = listed || RowOrderNo(orderReport, row) == orderNo;
+  EXPECT_TRUE(listed) << "the order report lists " << orderNo << " again (" << again.Orders().GetRowCount() << " rows)";
+  ASSERT_FALSE(again.broker->StockOrders().empty());
+  EXPECT_EQ(again.broker->StockOrders().front().orderNo, orderNo);
+  auto* holding = OpenAccountWindow<CModeViewStockHolding>(again.frame, kCmdAccountHolding, [](CModeViewStockHolding& v) {
+    return v.GetReport().GetRowCount() > 0;
+  });
+  ASSERT_NE(holding, nullptr);
+  EXPECT_EQ(HoldingCell(*holding, kReportStock, kHeldTitle), held) << "the holding shows again";
+  // The day's numbering goes on: the next order gets a new number.
+  const std::string next = again.SendBuy(kReportStock, kReportPrice, 1000);
+  EXPECT_FALSE(next.empty());
+  EXPECT_NE(next, orderNo);
 }
 
 // The futures group: the workspace's group bar moves the order bar to the futures market and its account, the

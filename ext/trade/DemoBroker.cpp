@@ -9,7 +9,9 @@
 #include "ext/trade/DemoMarketFeed.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "ext/trade/TradeUtility.h"
+#include "ext/base/KVLog.h"
 #include "ext/base/KvcUtil.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/Profile.h"
 #include "platform/core/StrFormat.h"
 #include "sim/broker/SimBroker.h"
@@ -19,6 +21,10 @@ namespace {
 
 // The demo broker listens on loopback only.
 constexpr const char* kDemoBrokerHost = "127.0.0.1";
+// The log the demo broker reports its books' file in.
+constexpr const char* kDemoBrokerLog = "Trade";
+// The user's data folder, where the demo broker keeps the trading day's books.
+constexpr const char* kDemoBooksFolder = "User\\Data\\";
 
 struct DemoBrokerState {
   std::mutex mutex;
@@ -95,6 +101,13 @@ BOOL CDemoBroker::Resolve(const std::string& programFolder, std::vector<TradeSer
     }
     // The user's password is the broker's now; the copy read from the settings goes.
     std::fill(user.password.begin(), user.password.end(), '\0');
+    // The day's books outlive the program: a restart on the same trading day finds its orders and holdings.
+    broker->SetProblemLog([](const std::string& problem) {
+      KVLogLine(kDemoBrokerLog, KVLOG_FAILURE, "demo broker: %s", problem.c_str());
+    });
+    const std::string books = ResolveAppPath(kDemoBooksFolder);
+    if (!CreateFolderTree(books)) KVLogLine(kDemoBrokerLog, KVLOG_FAILURE, "demo broker: no folder %s", books.c_str());
+    broker->KeepBooksIn(books + CSimBookStore::kFileName, nullptr);
     if (!broker->Start(true, cert, programFolder + "/" + HVP_DEMO_KEY_FILE)) {
       if (error) *error = "the demo broker cannot start (certificate " + cert + ")";
       return FALSE;

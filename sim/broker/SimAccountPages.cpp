@@ -154,12 +154,18 @@ long CashMoved(const std::vector<StockFill>& fills) {
   return moved;
 }
 
+// The account's cash at the start of the day: what the day before left it, else the demo's opening cash.
+long OpeningCashOf(const CSimStockBook& stocks, const SimForm& form) {
+  return stocks.OpeningCash(Get(form, "u0"), CSimAccountPages::kOpeningCash);
+}
+
 std::string BankBalance(const CSimStockBook& stocks, const SimForm& form) {
-  const long available = CSimAccountPages::kOpeningCash + CashMoved(FillsOf(stocks, form));
+  const long opening = OpeningCashOf(stocks, form);
+  const long available = opening + CashMoved(FillsOf(stocks, form));
   return "<Data>" +
          Element("Row", {{"bacno", CSimAccountPages::kBankAccount}, {"lockamt", "0"}, {"abmoney", D(available)},
                          {"Currency", "NTD"}, {"tsmoney", D(available)}, {"nbmoney", "0"},
-                         {"rbmoney", D(CSimAccountPages::kOpeningCash)}}) +
+                         {"rbmoney", D(opening)}}) +
          "</Data>";
 }
 
@@ -169,7 +175,7 @@ std::string Ledger(const CSimStockBook& stocks, const SimForm& form, const std::
   const long to = std::atol(Get(form, "p2").c_str());
   const long day = std::atol(tdate.c_str());
   if ((from > 0 && day < from) || (to > 0 && day > to)) return "<Data></Data>";
-  long balance = CSimAccountPages::kOpeningCash;
+  long balance = OpeningCashOf(stocks, form);
   std::string rows;
   for (const StockFill& f : FillsOf(stocks, form)) {
     const long amount = Amount(f);
@@ -191,7 +197,7 @@ std::string LoginInfo(const CSimStockBook& stocks, const SimForm& form, const st
   std::string payments;
   if (!fills.empty())
     payments = Element("Row", {{"PayDate", PayDate(tdate)}, {"NetPay", D(SettlementOf(fills).NetPay())}});
-  const long available = CSimAccountPages::kOpeningCash + CashMoved(fills);
+  const long available = OpeningCashOf(stocks, form) + CashMoved(fills);
   return "<Data Type=\"0\">" + payments + "</Data><Data Type=\"2\">" + Element("Row", {{"bamt", D(available)}}) +
          "</Data>";
 }
@@ -211,7 +217,7 @@ std::string Equity(const CSimFutureBook& futures, const SimForm& form) {
 }  // namespace
 
 CSimAccountPages::EquityFigures CSimAccountPages::EquityOf(const CSimFutureBook& futures, const SimForm& form) {
-  double cash = kOpeningCash;
+  double cash = static_cast<double>(futures.OpeningCash(Get(form, "u0"), kOpeningCash));
   for (const CSimFutureBook::Order& o : futures.Orders()) {
     if (!Mine(form, o.account)) continue;
     const SimContractTerms& terms = SimContractTermsOf(o.comm);
@@ -246,6 +252,11 @@ CSimAccountPages::EquityFigures CSimAccountPages::EquityOf(const CSimFutureBook&
   e.optionValue = std::lround(optionValue);
   e.margin = std::lround(margin);
   return e;
+}
+
+long CSimAccountPages::CashAtClose(const CSimStockBook& stocks, const std::string& account) {
+  const SimForm form = {{"u0", account}};
+  return OpeningCashOf(stocks, form) + CashMoved(FillsOf(stocks, form));
 }
 
 long CSimAccountPages::Fee(long amount) {

@@ -29,6 +29,8 @@ class CSimAccountPages {
     long cash = 0, floating = 0, equity = 0, optionValue = 0, margin = 0, contracts = 0;
   };
   static EquityFigures EquityOf(const CSimFutureBook& futures, const SimForm& form);
+  // A securities account's cash after the day's trades settle: the next day opens with it.
+  static long CashAtClose(const CSimStockBook& stocks, const std::string& account);
 
   // The broker's fee on a trade's amount (0.1425 %, at least 20) and the sell tax (0.3 %), whole dollars.
   static long Fee(long amount);

@@ -314,6 +314,33 @@ std::string CSimBroker::BaseUrl() const {
   return StrFormat("%s://127.0.0.1:%d/", m_https ? "https" : "http", m_port);
 }
 
+bool CSimBroker::KeepBooksIn(const std::string& path, std::string* problem) {
+  std::string tdate, stamp;
+  std::lock_guard<std::mutex> guard(m_lock);
+  BookToday(tdate, stamp);
+  std::string reason;
+  const bool kept = m_store.Open(path, tdate, {&m_stock, &m_future, &m_orders, &m_nextOrder}, &reason);
+  if (!reason.empty() && m_problemLog) m_problemLog(reason);
+  if (problem) *problem = reason;
+  return kept;
+}
+
+void CSimBroker::SetProblemLog(std::function<void(const std::string&)> log) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_problemLog = std::move(log);
+}
+
+void CSimBroker::SaveBooks() {
+  std::string problem;
+  if (!m_store.Save({&m_stock, &m_future, &m_orders, &m_nextOrder}, &problem) && m_problemLog) m_problemLog(problem);
+}
+
+std::string CSimBroker::Saved(std::string answer) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  SaveBooks();
+  return answer;
+}
+
 void CSimBroker::SetAnswerMode(AnswerMode mode) {
   std::lock_guard<std::mutex> guard(m_lock);
   m_mode = mode;
@@ -405,11 +432,13 @@ void CSimBroker::MarketTrade(const std::string& stock, double price, int volume,
   BookToday(tdate, stamp);
   m_stock.Trade(stock, price, volume, stamp);
   m_events.Observe(m_stock.Orders(), m_future.Orders());
+  SaveBooks();
 }
 
 void CSimBroker::AddOpeningHolding(const CSimStockBook::Holding& holding) {
   std::lock_guard<std::mutex> guard(m_lock);
   m_stock.AddOpeningHolding(holding);
+  SaveBooks();
 }
 
 std::vector<CSimStockBook::Order> CSimBroker::StockOrders() const {
@@ -424,6 +453,7 @@ void CSimBroker::FutureTrade(const std::string& contract, double price, int volu
   BookToday(tdate, stamp);
   m_future.Trade(contract, price, volume, stamp);
   m_events.Observe(m_stock.Orders(), m_future.Orders());
+  SaveBooks();
 }
 
 void CSimBroker::MarketQuote(const std::string& id, const SimBrokerQuote& quote, int marketTime) {
@@ -435,6 +465,7 @@ void CSimBroker::MarketQuote(const std::string& id, const SimBrokerQuote& quote,
   m_stock.Quoted(id, stamp);
   m_future.Quoted(id, stamp);
   m_events.Observe(m_stock.Orders(), m_future.Orders());
+  SaveBooks();
 }
 
 std::vector<CSimFutureBook::Order> CSimBroker::FutureOrders() const {
@@ -654,11 +685,11 @@ std::string CSimBroker::Answer(const Recorded& rec) {
   if (p == CSimOrderDesk::kPage) return ResultOf(m_events.Answer(rec.form));
   if (p == CSimMsgDesk::kPage) return ResultOf(m_messages.Answer(rec.form));
   if (p == CSimNebVerify::kPage) return ResultOf(m_verify.Answer(rec.form));
-  if (p == "eHKOrder.aspx") return AnswerHKOrder(rec);
-  if (p == "eHKModifyOrder.aspx") return AnswerHKModify(rec, false);
-  if (p == "eHKCancelPreDelete.aspx") return AnswerHKModify(rec, true);
-  if (p == "eHKMultiOrder.aspx") return AnswerHKMulti(rec);
-  if (p == "eHKMultiCancelOrder.aspx") return AnswerHKMultiCancel(rec);
+  if (p == "eHKOrder.aspx") return Saved(AnswerHKOrder(rec));
+  if (p == "eHKModifyOrder.aspx") return Saved(AnswerHKModify(rec, false));
+  if (p == "eHKCancelPreDelete.aspx") return Saved(AnswerHKModify(rec, true));
+  if (p == "eHKMultiOrder.aspx") return Saved(AnswerHKMulti(rec));
+  if (p == "eHKMultiCancelOrder.aspx") return Saved(AnswerHKMultiCancel(rec));
   if (p == "eHKQueryAll.aspx") return AnswerHKQueryAll(rec);
   if (p == "eHKMatch.aspx") return AnswerHKMatch(rec);
   if (p == "eHKRtPosition.aspx") return AnswerHKPosition(rec);
@@ -673,6 +704,7 @@ std::string CSimBroker::Answer(const Recorded& rec) {
     std::string inner;
     if (m_stock.Answer(p, rec.form, tdate, stamp, inner) || m_future.Answer(p, rec.form, tdate, stamp, inner)) {
       m_events.Observe(m_stock.Orders(), m_future.Orders());
+      SaveBooks();
       return ResultOf(inner);
     }
     if (CSimAccountPages::Answer(p, rec.form, m_stock, m_future, tdate, inner)) return ResultOf(inner);

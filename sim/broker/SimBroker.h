@@ -13,6 +13,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "sim/broker/BrokerCrypto.h"
+#include "sim/broker/SimBookStore.h"
 #include "sim/broker/SimFutureBook.h"
 #include "sim/broker/SimLoginDesk.h"
 #include "sim/broker/SimMsgDesk.h"
@@ -62,13 +64,7 @@ class CSimBroker {
     bool Has(const std::string& name) const;
   };
 
-  struct Order {
-    std::string oid, orderNo, account, stock, side, priceType;
-    double price = 0;
-    int qty = 0, matched = 0;
-    int state = 0;  // 0 open, 30 filled, 50 cancelled
-    std::string tdate, createTime;
-  };
+  using Order = SimHKOrder;
 
   // secretsPath: the test-only secrets file shared with the plug-in.
   explicit CSimBroker(const std::string& secretsPath);
@@ -83,6 +79,14 @@ class CSimBroker {
   int Port() const { return m_port; }
   // "http://127.0.0.1:<port>/" (or https), the base URL the plug-in appends page names to.
   std::string BaseUrl() const;
+
+  // Keeps the books in the file at path (SimBookStore.h), reading back what it holds of today; called before the
+  // first order. False when they cannot be kept (the books then live only as long as the broker runs); problem
+  // says why, and is also set when a damaged file was moved aside and the day begun again. Each problem, and
+  // each failed write later, goes to the problem log as well.
+  bool KeepBooksIn(const std::string& path, std::string* problem);
+  // Where the broker reports what went wrong with its books' file (a program's log); none: not reported.
+  void SetProblemLog(std::function<void(const std::string&)> log);
 
   void SetAnswerMode(AnswerMode mode);
   void SetFailure(const std::string& page, Failure failure);
@@ -172,6 +176,10 @@ class CSimBroker {
   Order* PlaceOrder(const std::string& account, const std::string& stock, const std::string& side,
                     const std::string& price, const std::string& qty, std::string& error);
   std::string ResultOf(const std::string& dataXml) const;
+  // Writes what changed in the books to their file, if they are kept (caller holds m_lock).
+  void SaveBooks();
+  // The answer after the books it changed were written.
+  std::string Saved(std::string answer);
   // Today's date and the books' time stamp ("YYYYMMDD HHMMSS"): on the market's clock once it has traded.
   void BookToday(std::string& tdate, std::string& stamp) const;
 
@@ -209,6 +217,8 @@ class CSimBroker {
   CSimWebReports m_webReports;
   CSimBrokerPages m_brokerPages;
   CSimStrategyStore m_strategyStore;
+  CSimBookStore m_store;
+  std::function<void(const std::string&)> m_problemLog;
   std::condition_variable m_held;
   int m_heldCount = 0;
   bool m_stopping = false;

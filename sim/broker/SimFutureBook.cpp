@@ -121,6 +121,22 @@ CSimFutureBook::Order* CSimFutureBook::Place(const std::vector<std::string>& f, 
   return &m_orders.back();
 }
 
+std::pair<std::string, std::string> CSimFutureBook::PositionKey(const std::string& account, const std::string& comm,
+                                                                const std::string& comm2) {
+  return {account, comm2.empty() ? comm : comm + "/" + comm2};
+}
+
+long CSimFutureBook::OpeningCash(const std::string& account, long fallback) const {
+  const auto it = m_openingCash.find(account);
+  return it != m_openingCash.end() ? it->second : fallback;
+}
+
+void CSimFutureBook::AddOpeningPosition(const Position& position) {
+  Position& p = m_positions[PositionKey(position.account, position.comm, position.comm2)];
+  p = position;
+  p.realised = 0;
+}
+
 CSimFutureBook::Order* CSimFutureBook::Find(const std::string& oid) {
   for (Order& o : m_orders) {
     if (o.oid == oid) return &o;
@@ -141,8 +157,7 @@ bool CSimFutureBook::Cancel(Order& o, const std::string& stamp) {
 
 // A fill moves the account's net position; closing contracts take their share of the cost away.
 void CSimFutureBook::Book(const Order& o, int contracts, double price) {
-  // A spread is a position of its own, apart from its legs held singly.
-  Position& p = m_positions[{o.account, o.comm2.empty() ? o.comm : o.comm + "/" + o.comm2}];
+  Position& p = m_positions[PositionKey(o.account, o.comm, o.comm2)];
   p.account = o.account;
   p.productType = o.productType;
   p.comm = o.comm;

@@ -64,8 +64,20 @@ class CSimFutureBook {
   double LastPrice(const std::string& comm, double fallback) const;
   // Whether the page places or cancels a list of orders in one post (p0 the count, p1 ... the sets).
   static bool IsListPage(const std::string& page);
+  // An account's position held from the day before the books' day (its gains of that day are not carried).
+  void AddOpeningPosition(const Position& position);
+  // The account's cash at the start of the books' day: what the day before left it (fallback: none kept).
+  void SetOpeningCash(const std::string& account, long cash) { m_openingCash[account] = cash; }
+  long OpeningCash(const std::string& account, long fallback) const;
+  // A position's key: its account and contract; a spread is a position of its own, apart from its legs held
+  // singly, kept by both its contracts.
+  static std::pair<std::string, std::string> PositionKey(const std::string& account, const std::string& comm,
+                                                         const std::string& comm2);
 
  private:
+  // The book store writes the books to its file and reads them back (SimBookStore.h).
+  friend class CSimBookStore;
+
   // f: account, product type, contract, side letters, price type, price, quantity, offset, condition letters,
   // second contract, second side, -, client order id.
   Order* Place(const std::vector<std::string>& f, const std::string& tdate, const std::string& stamp,
@@ -94,6 +106,7 @@ class CSimFutureBook {
   std::vector<Order> m_orders;
   std::map<std::pair<std::string, std::string>, Position> m_positions;  // by account and contract (or spread)
   std::map<std::string, double> m_last;                                  // last trade price per contract
+  std::map<std::string, long> m_openingCash;
   CSimQuoteBoard* m_board = nullptr;
   // Wide enough that no day of orders and fills runs them over.
   long long m_next = 1;

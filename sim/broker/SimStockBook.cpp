@@ -127,6 +127,11 @@ CSimStockBook::Order* CSimStockBook::Place(const std::string& account, const std
   return &m_orders.back();
 }
 
+long CSimStockBook::OpeningCash(const std::string& account, long fallback) const {
+  const auto it = m_openingCash.find(account);
+  return it != m_openingCash.end() ? it->second : fallback;
+}
+
 CSimStockBook::Order* CSimStockBook::Find(const std::string& oid) {
   for (Order& o : m_orders) {
     if (o.oid == oid) return &o;

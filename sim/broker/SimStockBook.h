@@ -65,6 +65,9 @@ class CSimStockBook {
   // The accounts whose holdings the book keeps: their cash sells need the shares. None told: every account's.
   void KeepHoldingsOf(std::function<bool(const std::string& account)> kept) { m_kept = std::move(kept); }
   const std::vector<Holding>& OpeningHoldings() const { return m_opening; }
+  // The account's cash at the start of the books' day: what the day before left it (fallback: none kept).
+  void SetOpeningCash(const std::string& account, long cash) { m_openingCash[account] = cash; }
+  long OpeningCash(const std::string& account, long fallback) const;
   // The symbol's name as the market gives it; empty while it gave none.
   std::string NameOf(const std::string& stock) const;
 
@@ -115,9 +118,13 @@ class CSimStockBook {
   // The shares the account can still sell of the symbol (of trade type 9 or of the others).
   long Sellable(const std::string& account, const std::string& stock, bool ownType) const;
 
+  // The book store writes the books to its file and reads them back (SimBookStore.h).
+  friend class CSimBookStore;
+
   std::vector<Order> m_orders;
   std::vector<Conditional> m_conditionals;
   std::vector<Holding> m_opening;
+  std::map<std::string, long> m_openingCash;
   CSimQuoteBoard* m_board = nullptr;
   std::function<bool(const std::string&)> m_kept;
   // Wide enough that no day of orders and fills runs them over.
