@@ -18,6 +18,10 @@ namespace {
 constexpr double kFairSpreadPerRootSecond = 0.00025;
 constexpr double kIndexSpreadPerRootSecond = 0.00012;
 constexpr double kFairPullPerSecond = 1.0 / (3 * 3600);
+// An index's futures: their basis to the index's move walks with this spread and leans back to nothing within
+// about twenty minutes, so the futures keep within a few tenths of a percent of the index.
+constexpr double kBasisSpreadPerRootSecond = 0.00004;
+constexpr double kBasisPullPerSecond = 1.0 / (20 * 60);
 constexpr double kFairGapLimitSeconds = 600;
 
 std::int64_t RoundToTick(std::int64_t price, std::int64_t tick) {
@@ -91,6 +95,13 @@ CSimMarket::CSimMarket(std::uint64_t seed, std::int64_t startUtcMs)
     st.chainReference = reference;
     st.quote.prevClose = reference;
     st.quote.last = reference;
+  }
+  // An index's futures that no model prices follow their index.
+  for (const SimSymbol& s : universe_.Symbols()) {
+    State& st = states_[static_cast<size_t>(s.index)];
+    if (s.kind != SimKind::Futures || st.chainSpot >= 0 || st.spreadNear >= 0) continue;
+    const SimSymbol* under = universe_.Find(s.underlying);
+    if (under != nullptr && under->kind == SimKind::Index) st.indexSpot = under->index;
   }
   nextNewsMs_ = (startUtcMs / kNewsPeriodMs + 1) * kNewsPeriodMs;
   nextMinuteMs_ = (startUtcMs / 60000 + 1) * 60000;
@@ -278,8 +289,22 @@ SimTick CSimMarket::WalkTrade(const SimSymbol& symbol, CSimRandom& random, State
       std::min(static_cast<double>(clock_.NowMs() - st.fairMs) / 1000.0, kFairGapLimitSeconds);
   const double spread = symbol.kind == SimKind::Index ? kIndexSpreadPerRootSecond : kFairSpreadPerRootSecond;
   const double reference = static_cast<double>(q.prevClose > 0 ? q.prevClose : symbol.basePrice);
-  st.fair += (reference - st.fair) * kFairPullPerSecond * gapSeconds +
-             reference * spread * std::sqrt(std::max(gapSeconds, 0.0)) * random.Normal();
+  if (st.indexSpot >= 0) {
+    // The futures move as their index moved since their day began, off by the basis.
+    const State& index = states_[static_cast<size_t>(st.indexSpot)];
+    const double indexNow = index.fair > 0 ? index.fair : static_cast<double>(index.quote.last);
+    if (st.indexAnchorDate != q.date || st.indexAnchor <= 0) {
+      st.indexAnchor = indexNow;
+      st.indexAnchorDate = q.date;
+      st.basis = st.fair - reference;
+    }
+    st.basis += -st.basis * std::min(kBasisPullPerSecond * gapSeconds, 1.0) +
+                reference * kBasisSpreadPerRootSecond * std::sqrt(std::max(gapSeconds, 0.0)) * random.Normal();
+    st.fair = (st.indexAnchor > 0 ? reference * indexNow / st.indexAnchor : reference) + st.basis;
+  } else {
+    st.fair += (reference - st.fair) * kFairPullPerSecond * gapSeconds +
+               reference * spread * std::sqrt(std::max(gapSeconds, 0.0)) * random.Normal();
+  }
   st.fairMs = clock_.NowMs();
   const std::int64_t lower = Limit(symbol, q.prevClose, false);
   const std::int64_t upper = Limit(symbol, q.prevClose, true);

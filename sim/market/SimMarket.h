@@ -130,6 +130,12 @@ class CSimMarket {
     // from (-1 for other symbols), and the reference its history ends at.
     int chainSpot = -1;
     std::int64_t chainReference = 0;
+    // An index's futures: the universe index of the index they follow (-1 for other symbols), the index's fair
+    // value when the futures' day began and that day, and the basis, the futures' own walk around the index's move.
+    int indexSpot = -1;
+    double indexAnchor = 0;
+    int indexAnchorDate = 0;
+    double basis = 0;
     // A futures spread: the universe index of its near leg, whose reference sets its daily limits; -1 for other
     // symbols.
     int spreadNear = -1;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -282,7 +284,8 @@ TEST(SimMarketTest, WarrantsAndOptionsExpireTheirLifeAfterTheFirstDay) {
 // The symbols that trade on streams of their own (WNEI.TE, the option chain's) leave every other symbol's trades as
 // they were before they were added, and the models' pricing of the near-month options listed before the chain and
 // of the warrants leaves the times and volumes of their trades (which the choice by weight gives them) as they
-// were: the prints below are those of the market without them, seed 42 over ten minutes of a busy morning.
+// were: the prints below are those of the market without them, seed 42 over ten minutes of a busy morning (its
+// index futures following their index, which trades on the shared stream).
 TEST(SimMarketTest, ASymbolOfItsOwnStreamChangesNoOtherTrade) {
   Recorder all;
   CSimMarket market(42, kWednesdayOpen);
@@ -306,10 +309,67 @@ TEST(SimMarketTest, ASymbolOfItsOwnStreamChangesNoOtherTrade) {
     others += t + ";";
     ++otherCount;
   }
-  EXPECT_EQ(otherCount, 48183u);
-  EXPECT_EQ(CSimRandom::TextNumber(others), 7839544320035760839ull);
-  EXPECT_EQ(optionCount, 12116u);
-  EXPECT_EQ(CSimRandom::TextNumber(listedOptions), 16644489423418020909ull);
+  EXPECT_EQ(otherCount, 48055u);
+  EXPECT_EQ(CSimRandom::TextNumber(others), 3730091446660934357ull);
+  EXPECT_EQ(optionCount, 12103u);
+  EXPECT_EQ(CSimRandom::TextNumber(listedOptions), 189829027908341452ull);
   // It trades too, at its own pace, while its session is open.
   EXPECT_GT(own, 100u);
 }
+
+namespace {
+
+// The close of each five-minute step of the day's one-minute bars (HHMM of the bar's end to its close).
+std::map<int, double> FiveMinuteCloses(const std::vector<SimBar>& bars) {
+  std::map<int, double> closes;
+  for (const SimBar& bar : bars)
+    if (bar.time % 5 == 0) closes[bar.time] = static_cast<double>(bar.close);
+  return closes;
+}
+
+// The correlation of two series' step-to-step changes over the steps both hold.
+double ChangeCorrelation(const std::map<int, double>& a, const std::map<int, double>& b, int* steps) {
+  std::vector<double> da, db;
+  double lastA = 0, lastB = 0;
+  bool first = true;
+  for (const auto& [time, closeA] : a) {
+    auto it = b.find(time);
+    if (it == b.end()) continue;
+    if (!first) da.push_back(closeA - lastA), db.push_back(it->second - lastB);
+    lastA = closeA, lastB = it->second, first = false;
+  }
+  *steps = static_cast<int>(da.size());
+  double ma = 0, mb = 0;
+  for (size_t i = 0; i < da.size(); ++i) ma += da[i], mb += db[i];
+  ma /= std::max<size_t>(da.size(), 1), mb /= std::max<size_t>(db.size(), 1);
+  double sab = 0, saa = 0, sbb = 0;
+  for (size_t i = 0; i < da.size(); ++i)
+    sab += (da[i] - ma) * (db[i] - mb), saa += (da[i] - ma) * (da[i] - ma), sbb += (db[i] - mb) * (db[i] - mb);
+  return saa > 0 && sbb > 0 ? sab / std::sqrt(saa * sbb) : 0;
+}
+
+TEST(SimMarketTest, AnIndexsFuturesFollowTheIndexWithASmallBasis) {
+  for (std::uint64_t seed : {21u, 7u, 1234u}) {
+    SCOPED_TRACE(seed);
+    CSimMarket m(seed, CSimClock::FromLocal(20261216, 84500));
+    m.Advance((4 * 60 + 45) * 60 * 1000, nullptr);  // to 13:30, the index's close
+    const SimSymbol* index = m.Universe().Find("TSE.TW");
+    ASSERT_NE(index, nullptr);
+    const std::map<int, double> indexCloses = FiveMinuteCloses(m.OneMinuteBars(*index));
+    for (const char* id : {"TXF00.TF", "MXF00.TF"}) {
+      SCOPED_TRACE(id);
+      const SimSymbol* futures = m.Universe().Find(id);
+      ASSERT_NE(futures, nullptr);
+      int steps = 0;
+      const double correlation = ChangeCorrelation(FiveMinuteCloses(m.OneMinuteBars(*futures)), indexCloses, &steps);
+      ASSERT_GE(steps, 40) << "five-minute steps both traded";
+      EXPECT_GT(correlation, 0.6) << "the futures move with their index";
+      // The near month stays within a small basis of the index's move from its reference.
+      const double indexMove = static_cast<double>(m.Quote(*index).last) / m.Quote(*index).prevClose;
+      const double futuresMove = static_cast<double>(m.Quote(*futures).last) / m.Quote(*futures).prevClose;
+      EXPECT_NEAR(futuresMove, indexMove, 0.005);
+    }
+  }
+}
+
+}  // namespace

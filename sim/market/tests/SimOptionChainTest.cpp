@@ -114,9 +114,13 @@ TEST(SimOptionChainTest, TheImpliedVolatilityOfAMidIsTheSeededOne) {
   const CSimUniverse& u = market.Universe();
   const double spot = SimPriceToDouble(market.Quote(*u.Find("TSE.TW")).last);
   const int today = market.TodayOf(*u.Find("TXO23000C.TF"));
+  // Near the money is near where the spot stands now: a deep call of a weekly has almost no time value, and its
+  // mid's tick tells its volatility only roughly.
+  const int atTheMoney = static_cast<int>(std::lround(spot / 100)) * 100;
+  const int reach = 300;
   int checked = 0;
   for (const char* prefix : {"TXO", "TX1", "TX2"}) {
-    for (int strike = 22600; strike <= 23400; strike += 100) {
+    for (int strike = atTheMoney - reach; strike <= atTheMoney + reach; strike += 100) {
       for (const char* side : {"C", "P"}) {
         const std::string id = prefix + std::to_string(strike) + side + ".TF";
         SCOPED_TRACE(id);
@@ -137,7 +141,7 @@ TEST(SimOptionChainTest, TheImpliedVolatilityOfAMidIsTheSeededOne) {
       }
     }
   }
-  EXPECT_EQ(checked, 3 * 9 * 2);
+  EXPECT_EQ(checked, 3 * (2 * reach / 100 + 1) * 2);
 }
 
 // The products, their attributes, relations and reference underlyings as the data service reports them.
