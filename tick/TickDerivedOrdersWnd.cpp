@@ -16,6 +16,7 @@
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScrollInfo.h"
+#include "tick/CellTextWidth.h"
 #include "tick/ScrollSteps.h"
 #include "tick/TickModeData.h"
 
@@ -97,12 +98,14 @@ BOOL CTickDerivedOrdersWnd::RecalcWidths(BOOL titles, BOOL values, CDC* measure)
   CTickModeData* data = GetModeData();
   if (GetStockKey() == nullptr || GetColumnCount() == 0 || data == nullptr || measure == nullptr) return FALSE;
   CDC& dc = *measure;
+  // Measured as the cells draw them: titles in the text font, values in the smaller digit font.
   for (int c = 0; c < GetColumnCount(); ++c) {
-    if (titles) m_widths[c] = std::max(m_widths[c], GetTextWidth(&dc, 0, GetFieldTitle(GetColumnField(c)), FALSE));
+    if (titles)
+      m_widths[c] = std::max(m_widths[c], CellTextWidth(&dc, data->GetFontRef(0), GetFieldTitle(GetColumnField(c))));
     if (values) {
       int text = 0, back = 0;
       const std::string value = GetValueText(GetColumnField(c), text, back);
-      if (!value.empty()) m_widths[c] = std::max(m_widths[c], GetTextWidth(&dc, 1, value, TRUE));
+      if (!value.empty()) m_widths[c] = std::max(m_widths[c], CellTextWidth(&dc, data->GetSmallerFontRef(1), value));
     }
   }
   return titles || values ? TRUE : FALSE;
@@ -319,12 +322,12 @@ void CTickDerivedOrdersWnd::DrawTable(CDC* dc, const CRect& clip) {
     std::string text = GetValueText(GetColumnField(c), textColor, backColor);
     dc->SetBkColor(colours->GetColor(backColor));
     dc->SetTextColor(colours->GetColor(textColor));
-    // The value ends at the cell's right edge.
-    cell.left = cell.right - dc->GetTextExtent(text).cx;
+    // The value ends at the cell's right edge, its cell as wide as the value measured as it draws.
+    cell.left = cell.right - CellTextWidth(dc, digits, text);
     cell.right = std::min(cell.right, m_valueRow.right);
     FitTextOrDots(dc, text, cell, TRUE);
     if (backColor != kTSColorBack) dc->FillSolidRect(cell, colours->GetColor(backColor));
-    dc->DrawText(text, cell, DT_LEFT | DT_VCENTER | kDerivedTextFlags);
+    dc->DrawText(text, cell, DT_RIGHT | DT_VCENTER | kDerivedTextFlags);
   }
   dc->SelectObject(old);
 }

@@ -170,4 +170,40 @@ TEST_F(TickTSListsTest, DerivedOrdersShowFourColumnsOnFuturesOnlyAndNeverScroll)
   EXPECT_TRUE(RenderToPng(table, testing::TempDir() + "derived-orders.png"));
 }
 
+// A real display's glyph advances are fractional and a text's extent rounds them: a column exactly as wide as its
+// widest text ends it in an ellipsis ("…" for a title, "235…" for a price). Every column of the row keeps a pixel
+// to spare over its title and its value, as they are drawn.
+TEST_F(TickTSListsTest, EveryDerivedOrdersColumnHoldsItsTitleAndValueWithAPixelToSpare) {
+  const struct {
+    int field;
+    int value;
+    const char* text;
+  } fields[] = {{kFieldDerivedBidQty, 73, "73"}, {kFieldDerivedBidPrice, 2351200, "23512"},
+                {kFieldDerivedAskPrice, 2351500, "23515"}, {kFieldDerivedAskQty, 1042, "1042"}};
+  for (const auto& f : fields) CQuoteStore::SetField(kFutures, f.field, f.value, f.text);
+  auto* table = Host<CTickDerivedOrdersWnd>(kHostListed);
+  ASSERT_NE(table, nullptr);
+  ASSERT_TRUE(Pane()->SetSymbol(kFutures, TRUE, FALSE));
+  table->OnSymbolChanged();
+  ASSERT_EQ(table->GetColumnCount(), 4);
+  CTickModeData* data = table->GetModeData();
+  ASSERT_NE(data, nullptr);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  for (int c = 0; c < table->GetColumnCount(); ++c) {
+    SCOPED_TRACE(c);
+    const int field = table->GetColumnField(c);
+    int text = 0, back = 0;
+    const std::string value = table->GetValueText(field, text, back);
+    ASSERT_FALSE(value.empty());
+    CFont* old = dc.SelectObject(&data->GetFontRef(0)->GetFont());
+    const int title = dc.GetTextExtent(CTickDerivedOrdersWnd::GetFieldTitle(field)).cx;
+    dc.SelectObject(&data->GetSmallerFontRef(1)->GetFont());
+    const int digits = dc.GetTextExtent(value).cx;
+    dc.SelectObject(old);
+    EXPECT_GT(table->GetColumnWidth(c), title);
+    EXPECT_GT(table->GetColumnWidth(c), digits);
+  }
+}
+
 }  // namespace
