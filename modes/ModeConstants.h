@@ -288,6 +288,8 @@ constexpr int IDC_K_DIGIT_FACE = 1279;
 constexpr UINT IDS_K_DEFAULT_TEXT_FACE = 36021;
 constexpr UINT IDS_K_DEFAULT_DIGIT_FACE = 36022;
 constexpr int IDC_K_SEPARATORS[] = {1151, 1152, 1153, 1154};
+// The main-chart page's separator anchors (1151 there is the percent mark).
+constexpr int IDC_K_MAIN_SEPARATORS[] = {1152, 1157};
 constexpr int kKChartSeparatorMargin = 7;
 // The general page's line width list: widths 1 to 5.
 constexpr int IDC_K_LINE_WIDTH = 1277;

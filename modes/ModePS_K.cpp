@@ -19,6 +19,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
 #include "util/DlgSeparator.h"
+#include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartMainParam.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/KChartSubParam.h"
@@ -390,7 +391,9 @@ void CModePP_K_2::BuildPage(CDialogTemplate& tpl) {
   tpl.Static(IDC_K_OX_PERCENT, "%", CRect(384, 44, 400, 64));
   tpl.Static(-1, kTextKOXReversal, CRect(160, 74, 240, 94));
   tpl.Static(-1, kTextKTLB, CRect(160, 104, 240, 124));
+  tpl.Static(IDC_K_MAIN_SEPARATORS[0], std::string(), CRect(12, 180, 420, 182));
   tpl.Button(IDC_K_COORD_LINEAR, kTextKLinear, CRect(12, 190, 150, 210), BS_AUTORADIOBUTTON);
+  tpl.Static(IDC_K_MAIN_SEPARATORS[1], std::string(), CRect(12, 214, 420, 216));
   tpl.Button(IDC_K_COORD_LOG, kTextKLog, CRect(160, 190, 300, 210), BS_AUTORADIOBUTTON);
   tpl.Static(-1, kTextKCompare, CRect(12, 224, 90, 244));
   tpl.Edit(IDC_K_COMPARE_SYMBOL, CRect(94, 222, 280, 244), ES_AUTOHSCROLL);
@@ -400,6 +403,8 @@ void CModePP_K_2::BuildPage(CDialogTemplate& tpl) {
 
 BOOL CModePP_K_2::OnInitDialog() {
   CModeApplyPage::OnInitDialog();
+  for (int id : IDC_K_MAIN_SEPARATORS)
+    if (CWnd* anchor = GetDlgItem(id)) anchor->ShowWindow(SW_HIDE);
   CreateSearchButton(this, m_buttonImages, m_btnSearch, m_toolTip, CRect(284, 222, 308, 244));
   m_spinBox.Create(WS_CHILD | WS_VISIBLE, CRect(244, 40, 380, 64), this, IDC_K_OX_BOX);
   m_spinReversal.Create(WS_CHILD | WS_VISIBLE, CRect(244, 70, 380, 94), this, IDC_K_OX_REVERSAL);
@@ -411,6 +416,11 @@ BOOL CModePP_K_2::OnInitDialog() {
   }
   LoadData();
   return TRUE;
+}
+
+void CModePP_K_2::OnPaint(CDC& dc) {
+  CModeApplyPage::OnPaint(dc);
+  for (int id : IDC_K_MAIN_SEPARATORS) DrawDlgSeparator(&dc, this, id, kKChartSeparatorMargin);
 }
 
 int CModePP_K_2::CheckedType() const {
@@ -623,6 +633,42 @@ void CModePS_K::AddKPage(int page) {
   if (page == 4) AddPage(&m_page4);
   if (page == 5) AddPage(&m_page5);
   if (page >= 1 && page <= kKChartPageCount) m_bPagePresent[page - 1] = true;
+}
+
+BOOL CModePS_K::OnInitDialog() {
+  const BOOL result = CModePropertySheet::OnInitDialog();
+  // Alt+G the general page, Alt+M the main chart, Alt+S the averages, Alt+I the overlays, Alt+B the sub charts.
+  CreatePageSelectors({"(&G)", "(&M)", "(&S)", "(&I)", "(&B)"});
+  return result;
+}
+
+BOOL CModePS_K::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT id = LOWORD(wParam);
+  // The keys name pages, not tabs: the base would take the n-th tab, another page when earlier ones are absent.
+  if (id >= ID_MODE_PAGE_SELECTOR_FIRST && id < ID_MODE_PAGE_SELECTOR_FIRST + kKChartPageCount) {
+    OnSelectPage(id);
+    return TRUE;
+  }
+  return CModePropertySheet::OnCommand(wParam, lParam);
+}
+
+void CModePS_K::OnSelectPage(UINT id) {
+  const int page = static_cast<int>(id - ID_MODE_PAGE_SELECTOR_FIRST) + 1;
+  if (!IsPagePresent(page)) return;
+  int tab = 0;
+  for (int earlier = 1; earlier < page; ++earlier)
+    if (IsPagePresent(earlier)) ++tab;
+  SetActivePage(tab);
+}
+
+void CModePS_K::PrepareDefaults(CModeData& defaults) {
+  auto* data = dynamic_cast<CKChartModeData*>(&defaults);
+  if (data == nullptr) return;
+  const int freq = data->GetFreqType();
+  data->GetMainParam(freq)->SetY(0);
+  for (int i = 0; i < kchart::kSubChartCount; ++i)
+    if (CKChartSubParam* sub = data->GetSubParam(freq, i)) sub->SetY(0);
+  data->ResetZoom();
 }
 
 BOOL CModePS_K::IsPagePresent(int page) const {

@@ -89,6 +89,7 @@ class CModePP_K_2 : public CModeApplyPage {
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void DoDataExchange(CDataExchange* dx) override;
+  void OnPaint(CDC& dc) override;
 
  private:
   CKChartModeData* Data() const;
@@ -123,6 +124,9 @@ class CModePS_K : public CModePropertySheet {
   int AddPagesByShowPan(int kind);
   // Whether page n (1 to 5) is in the sheet.
   BOOL IsPagePresent(int page) const;
+  // Alt+G, M, S, I, B (commands 1115 to 1119): page 1 to 5 when it is present, wherever it stands among the
+  // present pages; nothing for an absent page.
+  void OnSelectPage(UINT id);
   // The settings hook of the K-chart pane: the sheet of a page set over the pane's copy.
   static std::unique_ptr<CModeSettingsSheet> Make(CWnd* parent, std::unique_ptr<CModeData> copy, int pageSet);
   // The pane frame's quick sheet of a section (0 the main chart, 1 the indicators): the pages the copy's
@@ -134,6 +138,13 @@ class CModePS_K : public CModePropertySheet {
   CModePP_K_3 m_page3;
   CModePP_K_4 m_page4;
   CModePP_K_5 m_page5;
+
+ protected:
+  BOOL OnInitDialog() override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // The defaults keep no pane's heights or zoom: the current frequency's main chart and six sub charts start at
+  // their own heights.
+  void PrepareDefaults(CModeData& defaults) override;
 
  private:
   // Adds page n (1 to 5), marking it present.

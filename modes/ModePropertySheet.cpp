@@ -192,6 +192,7 @@ void CModePropertySheet::OnSaveDefault() {
   CModeData* copy = GetModeDataCopy();
   if (defaults == nullptr || copy == nullptr) return;
   defaults->Copy(*copy);
+  PrepareDefaults(*defaults);
   defaults->SetInit(TRUE);
   CConfig::SaveDefaultPage();
 }

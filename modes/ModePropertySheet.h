@@ -42,6 +42,9 @@ class CModePropertySheet : public CModeSettingsSheet {
   virtual void OnLoadDefault();
   // Button 5051: the initialised pages store, then after Yes the copy becomes the mode's defaults in def.xml.
   virtual void OnSaveDefault();
+  // What a mode changes in the defaults it was just given before they are saved (a chart's zoom and heights,
+  // which belong to the pane they were set in).
+  virtual void PrepareDefaults(CModeData& /*defaults*/) {}
   // Page selectors of no size with the captions, ids from 1115 (sheets of more than one page).
   void CreatePageSelectors(const std::vector<std::string>& captions);
 

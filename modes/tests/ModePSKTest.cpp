@@ -13,6 +13,8 @@
 #include "modes/tests/ModeSheetRun.h"
 #include "ext/base/FrequencyUtility.h"
 #include "ext/base/RcFile.h"
+#include "pages/model/DefaultModeSet.h"
+#include "platform/ui/Accelerator.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/KVSpinBox.h"
 #include "ta/kchart/KChartMainParam.h"
@@ -442,6 +444,69 @@ TEST_F(ModePSKTest, TheGeneralPageChoosesTheFrequencyAndTheLineWidth) {
   EXPECT_EQ(result, IDOK);
   EXPECT_EQ(sheet.GetKData()->GetFreqType(), CFrequencyUtility::kDaily);
   EXPECT_EQ(sheet.GetKData()->GetLineWidth(), 5);
+}
+
+// Alt with a page's letter opens that page wherever it stands among the sheet's tabs, and nothing when the page
+// set leaves it out.
+TEST_F(ModePSKTest, AltWithAPagesLetterOpensThatPageWhereverItsTabStands) {
+  const struct {
+    int pageSet;
+    UINT letter;
+    int tab;  // the active tab after the key; -1: the tab before it
+  } rows[] = {{kKChartPageSetAll, 'B', 4},         {kKChartPageSetAll, 'M', 1},
+              {kKChartPageSetAll, 'I', 3},         {kKChartPageSetAll, 'S', 2},
+              {kKChartPageSetAll, 'G', 0},         {kKChartPageSetIndicators, 'B', 2},
+              {kKChartPageSetIndicators, 'S', 0},  {kKChartPageSetIndicators, 'I', 1},
+              {kKChartPageSetIndicators, 'G', -1}, {kKChartPageSetIndicators, 'M', -1},
+              {kKChartPageSetAverages, 'I', 1},    {kKChartPageSetAverages, 'S', 0},
+              {kKChartPageSetAverages, 'B', -1}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "page set " << row.pageSet << " Alt+" << static_cast<char>(row.letter));
+    CModePS_K sheet(nullptr, std::make_unique<CKChartModeData>(), row.pageSet);
+    std::vector<std::string> boxes;
+    RunSettingsSheet(sheet, boxes, IDOK, [&] {
+      // Start on the last tab so that a key that does nothing is told from one that opens the first tab.
+      const int last = sheet.GetPageCount() - 1;
+      EXPECT_TRUE(sheet.SetActivePage(last));
+      SendKeyToWindow(sheet.GetActivePage(), row.letter, FALT);
+      EXPECT_EQ(sheet.GetActiveIndex(), row.tab >= 0 ? row.tab : last);
+      return IDCANCEL;
+    });
+    EXPECT_TRUE(boxes.empty());
+  }
+}
+
+// Stored as the defaults, the sheet's settings leave out the heights and the zoom of the pane they were set in;
+// the sheet's own copy keeps them.
+TEST_F(ModePSKTest, SavedDefaultsStartTheChartsAtTheirOwnHeightsAndZoom) {
+  // The default page holds a K-chart mode data once its class is known, as start-up makes it known.
+  ASSERT_TRUE(RegisterKChartModeDataClass());
+  CDefaultModeSet::Get().ResetAll();
+  auto copy = std::make_unique<CKChartModeData>();
+  copy->SetFreq(CFrequencyUtility::kDaily);
+  const int freq = copy->GetFreqType();
+  copy->SetMainY(freq, 240);
+  copy->GetSubParam(freq, 0)->SetY(90);
+  copy->GetSubParam(freq, 5)->SetY(70);
+  ASSERT_TRUE(copy->ZoomIn());
+  const int zoomed = copy->GetStatusIdx();
+  CModePS_K sheet(nullptr, std::move(copy), kKChartPageSetAll);
+  std::vector<std::string> boxes;
+  RunSettingsSheet(sheet, boxes, IDYES, [&] {
+    sheet.SendMessage(WM_COMMAND, ID_MODE_SAVE_DEFAULT, 0);
+    return IDCANCEL;
+  });
+  EXPECT_EQ(boxes.size(), 1u) << "the question before storing";
+  auto* defaults = dynamic_cast<CKChartModeData*>(CDefaultModeSet::Get().GetModeData(kKChartSheetMode));
+  ASSERT_NE(defaults, nullptr);
+  EXPECT_EQ(defaults->GetFreqType(), CFrequencyUtility::kDaily);
+  EXPECT_EQ(defaults->GetMainY(freq), 0);
+  for (int i = 0; i < kchart::kSubChartCount; ++i) EXPECT_EQ(defaults->GetSubY(freq, i), 0) << i;
+  EXPECT_NE(defaults->GetStatusIdx(), zoomed);
+  EXPECT_TRUE(std::filesystem::exists(CConfig::GetDefaultPagePath()));
+  EXPECT_EQ(sheet.GetKData()->GetMainY(freq), 240);
+  EXPECT_EQ(sheet.GetKData()->GetSubY(freq, 0), 90);
+  EXPECT_EQ(sheet.GetKData()->GetStatusIdx(), zoomed);
 }
 
 }  // namespace
