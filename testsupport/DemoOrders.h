@@ -38,8 +38,9 @@ inline std::vector<std::string> BookAndFillDemoOrder(DemoProgram& program, CSimB
 inline constexpr const char* kDemoFuturesAccount = "F000123";
 inline constexpr const char* kDemoFuturesContract = "TXF00";
 
-// Books a buy (by default) of two contracts of the near-month index future for the demo's futures account, at
-// a price the market's trade at 23015 goes through, and fills it.
+// Books a buy (by default) of two contracts of the near-month index future for the demo's futures account at a
+// limit beyond the simulated market, and fills it: at the opposite best price at once where the market already
+// lies within the limit, else by the market's trade at 23015.
 inline void BookAndFillDemoFutures(DemoProgram& program, CSimBroker& broker,
                                    const char* contract = kDemoFuturesContract, char side = 'B', int contracts = 2) {
   httplib::SSLClient client("127.0.0.1", broker.Port());

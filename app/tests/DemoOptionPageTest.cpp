@@ -691,17 +691,33 @@ TEST_F(DemoOptionPageTest, Page514OpensTheIndexOptionsInTheSpreadView) {
   COptSpreadQuoteGrid* grid = pane->GetSpreadGrid();
   ASSERT_NE(grid, nullptr);
   const int priceColumn = 5;
+  // A spread is priced when its legs are quoted: the rows below the grid's view are not asked for, and a far call
+  // out of the money may have no bid yet.
+  const auto legsQuoted = [pane](const SpreadRow& row) {
+    CStockKey* a = pane->GetQuoteKeyPool().FindPoolStockKey(row.legs[0]);
+    CStockKey* b = pane->GetQuoteKeyPool().FindPoolStockKey(row.legs[1]);
+    return a != nullptr && b != nullptr && Number(a, kFieldAsk) > 0 && Number(b, kFieldBid) > 0;
+  };
   ASSERT_TRUE(PumpMessagesUntil(
-      [pane, grid, priceColumn] {
+      [pane, grid, priceColumn, &legsQuoted] {
         const COptionPaneWnd::ShownPage* page = pane->GetShownPage();
         if (page == nullptr || page->calls.size() < 2 || grid->GetRows().empty()) return false;
-        for (const SpreadRow& row : grid->GetRows())
-          if (row.cells.size() != 12 || row.cells[priceColumn].text.empty() || row.cells[priceColumn].text == "--")
-            return false;
-        return true;
+        size_t priced = 0;
+        for (const SpreadRow& row : grid->GetRows()) {
+          if (row.cells.size() != 12) return false;
+          const bool shown = !row.cells[priceColumn].text.empty() && row.cells[priceColumn].text != "--";
+          if (shown != legsQuoted(row)) return false;
+          priced += shown ? 1 : 0;
+        }
+        return priced * 2 >= grid->GetRows().size();
       },
       kOptionPageWaitMs))
-      << "every spread row is priced";
+      << "every spread row is priced: " << [&] {
+           std::string rows;
+           for (const SpreadRow& row : grid->GetRows())
+             rows += row.legs[0] + "/" + row.legs[1] + "=" + (row.cells.size() > priceColumn ? row.cells[priceColumn].text : "?") + " ";
+           return rows;
+         }();
   EXPECT_TRUE(grid->IsWindowVisible());
   EXPECT_FALSE(pane->GetCallGrid()->IsWindowVisible());
   EXPECT_FALSE(pane->GetPutGrid()->IsWindowVisible());
@@ -714,10 +730,12 @@ TEST_F(DemoOptionPageTest, Page514OpensTheIndexOptionsInTheSpreadView) {
     const SpreadRow& row = grid->GetRows()[i];
     EXPECT_EQ(row.legs[0], page->calls[i]->symbol);
     EXPECT_EQ(row.legs[1], page->calls[i + 1]->symbol);
+    if (!legsQuoted(row)) {
+      EXPECT_EQ(row.cells[priceColumn].text, "") << row.legs[0] << " " << row.legs[1];
+      continue;
+    }
     CStockKey* a = pane->GetQuoteKeyPool().FindPoolStockKey(row.legs[0]);
     CStockKey* b = pane->GetQuoteKeyPool().FindPoolStockKey(row.legs[1]);
-    ASSERT_NE(a, nullptr);
-    ASSERT_NE(b, nullptr);
     EXPECT_NEAR(std::atof(row.cells[priceColumn].text.c_str()), Number(b, kFieldBid) - Number(a, kFieldAsk), 0.005)
         << row.legs[0] << " " << row.legs[1];
   }

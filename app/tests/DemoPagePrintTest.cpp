@@ -58,6 +58,7 @@ class DemoPagePrintTest : public DemoPageFixture {
 TEST_F(DemoPagePrintTest, PreviewPrintAndFullScreenOfTheDemoPage) {
   CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
+  frame->ShowWindow(SW_RESTORE);
   frame->MoveWindow(20, 20, 1000, 700);
   CNUXSymbolComboBox* box = frame->GetSymbolBox();
   ASSERT_NE(box, nullptr);
@@ -106,11 +107,12 @@ TEST_F(DemoPagePrintTest, PreviewPrintAndFullScreenOfTheDemoPage) {
   EXPECT_TRUE(frame->IsBareFullScreen());
   EXPECT_EQ(frame->GetStyle() & WS_CAPTION, 0u);
   frame->SendMessage(WM_COMMAND, kCmdFullScreenBare, 0);
+  CRect now;
   ASSERT_TRUE(SpinUntil([&] {
-    CRect now;
     frame->GetWindowRect(&now);
     return now == before;
-  }));
+  })) << "at " << now.left << "," << now.top << " " << now.Width() << "x" << now.Height() << ", before at " << before.left
+      << "," << before.top << " " << before.Width() << "x" << before.Height();
   EXPECT_NE(frame->GetStyle() & WS_CAPTION, 0u);
   EXPECT_EQ(frame->GetMenuBar()->IsVisible() != FALSE, menuBefore);
   EXPECT_EQ(frame->GetStatusBar() != nullptr && frame->GetStatusBar()->IsWindowVisible(), statusBefore);

@@ -20,6 +20,7 @@
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/window/PageViewWnd.h"
+#include "platform/core/StrFormat.h"
 #include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
@@ -142,6 +143,11 @@ TEST(MatchReportEndToEndTest, AnOrderFilledByTheMarketReachesTheFillsPaneAsItsOr
   SetDesktopBrowserHandler(before);
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[1], brokerBase + "/report.htm?f=1&a=" + kDemoFuturesAccount);
+  // The limit lies beyond the simulated market, so the fill's price is the market's (its best ask or its trade).
+  const std::vector<CSimFutureBook::Order> futuresOrders = broker->FutureOrders();
+  ASSERT_FALSE(futuresOrders.empty());
+  ASSERT_FALSE(futuresOrders.back().fills.empty());
+  const std::string futuresFill = StrFormat("%.2f", futuresOrders.back().fills.back().price);
   httplib::SSLClient client("127.0.0.1", broker->Port());
   client.set_ca_cert_path((program.Install() / HVP_DEMO_CERT_FILE).string());
   client.enable_server_certificate_verification(true);
@@ -151,7 +157,7 @@ TEST(MatchReportEndToEndTest, AnOrderFilledByTheMarketReachesTheFillsPaneAsItsOr
     std::vector<std::string> shows;
   } pages[] = {
       {opened[0].substr(brokerBase.size()), 200, {"9801234", "2330", "590.00", "完全成交", "id=\"fills\""}},
-      {opened[1].substr(brokerBase.size()), 200, {kDemoFuturesAccount, kDemoFuturesContract, "23015.00"}},
+      {opened[1].substr(brokerBase.size()), 200, {kDemoFuturesAccount, kDemoFuturesContract, futuresFill}},
       {"/report.htm?a=%3Cb%3E0000000", 404, {"&lt;b&gt;0000000"}},
   };
   for (const auto& page : pages) {

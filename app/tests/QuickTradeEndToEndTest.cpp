@@ -1446,6 +1446,21 @@ TEST(QuickTradeOrdersEndToEndTest, EachAnswerOfTheNoticeFilterDoesItsOwnReadsAnd
   ASSERT_TRUE(PumpMessagesUntil([&] { return ladder->FindPriceOrder(resting, kOrderSideBuy) != nullptr; },
                                 kDemoWaitMs));
   const std::string number = demo.broker->FutureOrders().back().orderNo;
+  // The line counts the window's own requests: the frame's trade report, shown from the first start, follows the
+  // account of the booking's notices with queries of its own, and has followed it before the line is watched.
+  CTradePaneManager* panes = demo.frame->GetTradePaneManager();
+  ASSERT_NE(panes, nullptr);
+  CTradePane* reportPane = panes->FindPane(CTradePaneManager::kReportPaneId);
+  ASSERT_NE(reportPane, nullptr);
+  auto* report = dynamic_cast<CTradeReportPane*>(reportPane->GetReportPane().get());
+  ASSERT_NE(report, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        AccInfo followed{};
+        return report->GetImpl()->GetSelectedAccount(&followed) && std::string(followed.tradeId) == account.tradeId;
+      },
+      kDemoWaitMs))
+      << "the report follows the ladder's account";
   // What the booking's own notices started is over before the line is watched.
   PumpMessagesUntil([] { return false; }, 500);
   RecordedLine line;

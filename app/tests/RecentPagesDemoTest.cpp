@@ -41,6 +41,7 @@ TEST(RecentPagesDemoTest, OpenedPagesBecomeTheFileMenusRecentPagesAndTheBarShows
   DemoProgram program{"recent-pages-demo"};
   CMainFrame* frame = program.StartLoggedIn();
   ASSERT_NE(frame, nullptr);
+  frame->ShowWindow(SW_RESTORE);
   frame->MoveWindow(20, 20, 1100, 760);
 
   // The trade menu button stands at the menu bar's right end, shown.

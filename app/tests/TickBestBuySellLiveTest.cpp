@@ -40,7 +40,9 @@ TEST(TickBestBuySellLiveTest, TheFuturesPageShowsTheLiveBookWithBarsInOneOrTwoCo
   CMainFrame* frame = program.StartLoggedIn();
   ASSERT_NE(frame, nullptr);
   ASSERT_TRUE(WaitForDataService());
-  frame->MoveWindow(20, 20, 1100, 760);
+  // Tall enough for ten levels a side above the trade report docked at the bottom.
+  frame->ShowWindow(SW_RESTORE);
+  frame->MoveWindow(20, 20, 1100, 900);
   market.Run(5, 2000);
   CPageViewWnd* page = OpenDemoPage(frame, "502");
   ASSERT_NE(page, nullptr);

@@ -314,7 +314,8 @@ TEST_F(ReportQueryTest, TheSynchronousRefreshAnswersOnlyTheNamedOrderWithItsFill
       {"first by id", false, booked[0].oid, "", TRUE, 2},
       {"second by number", true, "", booked[1].orderNo, TRUE, 1},
       {"an id no order has", false, "NOPE", "", FALSE, 0},
-      {"a number asked as an id", false, booked[0].orderNo, "", FALSE, 0},
+      // The broker names each order by the number it shows: asked as an id, the number finds its order.
+      {"a number asked as an id", false, booked[0].orderNo, "", TRUE, 2},
   };
   for (const Case& c : kCases) {
     HVP_ORDER_KEY key{};
