@@ -195,6 +195,8 @@ CFrameMgr* CFrameMgr::GetLive() { return g_liveFrameMgr; }
 BOOL CFrameMgr::Init(int addOnFrames) {
   CTickMeter meter(MainLog(), "CFrameMgr::Init");
   addOnFrames_ = addOnFrames;
+  // What the user chose in an earlier run (the notice settings among it) is in force before any window reads it.
+  GetUserSettings().Exchange(TRUE);
   if (!CreateHidden(g_frameMgrClass)) return FALSE;
   g_liveFrameMgr = this;
   // The trade windows, reports and notices read each trade service's act-report configuration through it.

@@ -110,7 +110,7 @@ void CUserSettings::Exchange(BOOL load) {
       m_autoLogin = kAutoLoginInstalled;
     }
     m_showPopup = values.ReadDword("ShowPopup").value_or(1) != 0 ? TRUE : FALSE;
-    const int defaults[] = {12, 3, 1, 1, 0, 2};
+    const int defaults[] = {kActReportAutoFirstStart, 3, 1, 1, 0, 2};
     int i = 0;
     for (const ItemValue& v : kActReportItems)
       m_items[v.item] = static_cast<int>(values.ReadDword(v.name).value_or(static_cast<DWORD>(defaults[i++])));

@@ -38,6 +38,13 @@ struct QuoteAccountTexts {
   std::string settings;    // the account's settings text
 };
 
+// ActReportAuto (item 19): its flag of order and fill pop-ups, and the value a store that holds none yet (a fresh
+// installation) takes. The default without pop-ups would contradict the notice settings dialog, which shows pop-ups
+// for both kinds of report on it: the pop-ups it shows are in force before it is ever confirmed.
+constexpr int kActReportAutoPopups = 0x2;
+constexpr int kActReportAutoDefault = 12;
+constexpr int kActReportAutoFirstStart = kActReportAutoDefault | kActReportAutoPopups;
+
 // Automatic-login modes.
 constexpr int kAutoLoginOff = 0;
 constexpr int kAutoLoginTicked = 1;
@@ -146,7 +153,7 @@ class CUserSettings {
   int m_actReportStyle = 1;
   BOOL m_initialised = FALSE;
   int m_sysDataRefreshed = 0;
-  std::map<int, int> m_items = {{19, 12}, {20, 3}, {21, 1}, {22, 1}, {32, 0}, {33, 2}};
+  std::map<int, int> m_items = {{19, kActReportAutoFirstStart}, {20, 3}, {21, 1}, {22, 1}, {32, 0}, {33, 2}};
 };
 
 // The one settings object of the service-manager owner.

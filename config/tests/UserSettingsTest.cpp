@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <optional>
 
 #include "config/Config.h"
 #include "config/NetConfig.h"
@@ -93,6 +94,27 @@ TEST_F(UserSettingsTest, ProfileRoundTripsWithPasswordsProtected) {
   EXPECT_EQ(s.GetLoginInfoInt(20), 3);
   // Accessors never empty a member.
   EXPECT_EQ(s.LoginName(""), "alice");
+}
+
+// A store never saved shows order and fill pop-ups, as the notice settings dialog shows them there; a value the
+// user confirmed (the dialog writes 0x2 and 0x8 only) loads as it was written.
+TEST_F(UserSettingsTest, NoticePopupsAreOnUntilTheUserTurnsThemOff) {
+  const struct {
+    std::optional<DWORD> stored;
+    int loaded;
+  } rows[] = {{std::nullopt, kActReportAutoDefault | kActReportAutoPopups}, {0, 0}, {8, 8}, {10, 10}, {2, 2}};
+  for (const auto& row : rows) {
+    CSettingsValues values;
+    if (row.stored)
+      ASSERT_TRUE(values.WriteDword("ActReportAuto", *row.stored));
+    else
+      values.Erase("ActReportAuto");
+    CUserSettings s;
+    s.Exchange(TRUE);
+    EXPECT_EQ(s.GetLoginInfoInt(19), row.loaded) << row.stored.value_or(99);
+    EXPECT_EQ(s.GetLoginInfoInt(20), 3) << "order and fill reports";
+  }
+  EXPECT_NE(CUserSettings().GetLoginInfoInt(19) & kActReportAutoPopups, 0) << "before any load too";
 }
 
 TEST_F(UserSettingsTest, OldBase64PasswordLoadsAndIsSavedProtected) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "config/UserSettings.h"  // kActReportAutoPopups
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Rect.h"
@@ -74,7 +75,6 @@ constexpr int kLoginInfoActReportLight = 21;
 constexpr int kLoginInfoActReportSound = 22;
 constexpr int kLoginInfoActReportAutoClose = 32;
 constexpr int kLoginInfoActReportAutoCloseTime = 33;
-constexpr int kActReportAutoPopups = 0x2;
 constexpr int kActReportAutoSwitch = 0x8;
 constexpr int kActReportWarnOrders = 0x1;
 constexpr int kActReportWarnFills = 0x2;
