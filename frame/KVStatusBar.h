@@ -38,6 +38,12 @@ struct StatusBarSources {
   std::function<void(UINT pane)> tradeButtonClicked;
   // The user settings' ActReportStyle: bit 1 (value 2) enables the active report button.
   std::function<int()> actReportStyle;
+  // The frame's trade report window while the frame keeps the report in a window of its own, else null: the
+  // report button then shows and hides that window instead of the docked pane.
+  std::function<CWnd*()> floatingReport;
+  // Readies that window before the button shows (TRUE) or hides (FALSE) it: its place and size by the report's
+  // layout, the size the user gave it kept for the next showing.
+  std::function<void(BOOL showing)> placeFloatingReport;
 };
 
 class CKVStatusBar : public CStatusBar {
@@ -133,6 +139,8 @@ class CKVStatusBar : public CStatusBar {
 
  private:
   std::string Text(UINT id) const;
+  // The trade-pane buttons for the manager, acting on the frame's floating report; null when not created.
+  std::unique_ptr<CRIZavirPane> CreateTradeGroup(CTradePaneManager* manager);
   long long Now() const;
   void BuildTabs(int workspaceCount);
   // Pane 5061 follows the tabs; a selected tab that is not a page tab gives way to tab 0.

@@ -31,16 +31,23 @@ std::unique_ptr<CKVIconButton> AddButtonPane(CKVStatusBar& bar, UINT pane, int b
 
 }  // namespace
 
+std::unique_ptr<CRIZavirPane> CKVStatusBar::CreateTradeGroup(CTradePaneManager* manager) {
+  auto group = std::make_unique<CRIZavirPane>(manager);
+  if (!group->Create(this, kPaneTradeButtons, [this](UINT id) { return Text(id); })) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKVStatusBar::AddTradePanes() trade-pane buttons not created");
+    return nullptr;
+  }
+  group->SetFloatingReport(m_sources.floatingReport, m_sources.placeFloatingReport);
+  return group;
+}
+
 BOOL CKVStatusBar::AddTradePanes(CTradePaneManager* manager) {
   if (m_tradeGroup && m_tradePanes == manager) return TRUE;  // once per manager
   m_tradePanes = manager;
   if (m_tradeGroup) {
     // The frame made its panes anew: a group of buttons for the new manager takes the old one's place.
-    auto group = std::make_unique<CRIZavirPane>(manager);
-    if (!group->Create(this, kPaneTradeButtons, [this](UINT id) { return Text(id); })) {
-      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKVStatusBar::AddTradePanes() trade-pane buttons not created");
-      return FALSE;
-    }
+    std::unique_ptr<CRIZavirPane> group = CreateTradeGroup(manager);
+    if (!group) return FALSE;
     const int index = CommandToIndex(kPaneTradeButtons);
     SetPaneControl(index, group.get());
     SetPaneWidth(index, m_tradePanesShown ? group->GetEnabledWidth() : 0);
@@ -52,11 +59,8 @@ BOOL CKVStatusBar::AddTradePanes(CTradePaneManager* manager) {
   if (login < 0) return FALSE;
   m_tradeBook = AddButtonPane(*this, kPaneTradeBook, login, kTradeBookWidthText, Text(kPaneTradeBook),
                               Text(kPaneTradeBook));
-  auto group = std::make_unique<CRIZavirPane>(manager);
-  if (!group->Create(this, kPaneTradeButtons, [this](UINT id) { return Text(id); })) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKVStatusBar::AddTradePanes() trade-pane buttons not created");
-    return FALSE;
-  }
+  std::unique_ptr<CRIZavirPane> group = CreateTradeGroup(manager);
+  if (!group) return FALSE;
   InsertPane(CommandToIndex(kPaneLogin), {kPaneTradeButtons, group->GetEnabledWidth(), std::string()});
   if (!SetPaneControl(CommandToIndex(kPaneTradeButtons), group.get())) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKVStatusBar::AddTradePanes() trade-pane buttons not placed");

@@ -253,6 +253,14 @@ BOOL CMainFrame::SetupCommandBars() {
     if (GetFrameTradeServices().tradeButtonClicked) GetFrameTradeServices().tradeButtonClicked(this, pane);
   };
   sources.actReportStyle = GetFrameTradeServices().actReportStyle;
+  sources.floatingReport = [this]() -> CWnd* { return tradeReportFloats_ ? tradeReportDlg_.get() : nullptr; };
+  sources.placeFloatingReport = [this](BOOL showing) {
+    if (!tradeReportDlg_) return;
+    if (showing)
+      tradeReportDlg_->Place(TradeReportLayout());
+    else
+      tradeReportDlg_->RememberSize(TradeReportLayout());
+  };
   sources.tradeEdition = GetFrameTradeServices().tradeEdition;
   sources.tradeMsgConnections = GetFrameTradeServices().tradeMsgConnections;
   statusBar_->SetSources(std::move(sources));

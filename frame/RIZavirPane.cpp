@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ext/base/KVLog.h"
+#include "ext/trade/StockMgr2.h"  // WM_TRADE_REQUERY
 #include "frame/MainFrameIds.h"
 #include "frame/TradePaneManager.h"
 #include "platform/core/StrFormat.h"
@@ -82,7 +83,29 @@ int CRIZavirPane::PaneIdOf(int which) const {
   return which == kWhichReportPane ? CTradePaneManager::kReportPaneId : m_manager->GetCurrentPaneId();
 }
 
+void CRIZavirPane::SetFloatingReport(std::function<CWnd*()> window, std::function<void(BOOL showing)> place) {
+  m_floatingReport = std::move(window);
+  m_placeFloatingReport = std::move(place);
+}
+
+CWnd* CRIZavirPane::FloatingReport() const {
+  CWnd* window = m_floatingReport ? m_floatingReport() : nullptr;
+  return window != nullptr && window->GetSafeHwnd() != nullptr ? window : nullptr;
+}
+
 int CRIZavirPane::ShowPane(int flags, int which, BOOL* hidden) {
+  if (CWnd* window = which == kWhichReportPane ? FloatingReport() : nullptr) {
+    const BOOL shown = window->IsWindowVisible();
+    if (hidden != nullptr) *hidden = shown ? FALSE : TRUE;
+    if (flags == kShowPaneAsk) return shown;
+    const bool hide = (flags & kShowPaneHide) != 0 || ((flags & kShowPaneShow) == 0 && shown);
+    if (hide == (shown == FALSE)) return shown;
+    if (m_placeFloatingReport) m_placeFloatingReport(hide ? FALSE : TRUE);
+    window->ShowWindow(hide ? SW_HIDE : SW_SHOW);
+    // While hidden the window dropped its notifications: shown again, it asks for the day's orders and fills.
+    if (!hide) window->PostMessage(WM_TRADE_REQUERY, 0, 0);
+    return shown;
+  }
   const int side = m_manager != nullptr ? m_manager->GetStoredDockSide(which == kWhichReportPane ? TRUE : FALSE)
                                         : CTradePaneManager::kDockBottom;
   const int id = PaneIdOf(which);

@@ -23,6 +23,9 @@ class CRIZavirPane : public CWnd {
   CTradePaneManager* GetManager() const { return m_manager; }
   // The frame's manager went (null) before the group: the buttons stay and act on nothing.
   void SetManager(CTradePaneManager* manager) { m_manager = manager; }
+  // The frame's report window while it floats (null otherwise) and what readies it before it shows or hides:
+  // the report button acts on that window then, as the docked pane is hidden the while.
+  void SetFloatingReport(std::function<CWnd*()> window, std::function<void(BOOL showing)> place);
   // The buttons (null when not created).
   CCoolBtn* GetChooser() const { return m_chooser.get(); }
   CKVIconButton* GetToggle() const { return m_toggle.get(); }
@@ -34,6 +37,7 @@ class CRIZavirPane : public CWnd {
   void RefreshChooserCaption();
   // Shows, hides, toggles or asks about the current pane (which 0) or the report pane (which 1): flags 4 ask
   // (the pane's dock side), 1 hide, 2 show, neither toggles. `hidden` gets whether the pane was hidden before.
+  // A floating report is its window: ask answers whether it is visible, and a showing asks it for the day.
   int ShowPane(int flags, int which, BOOL* hidden);
   // FALSE while the current-pane toggle exists and is disabled.
   BOOL CanToggle() const;
@@ -49,12 +53,16 @@ class CRIZavirPane : public CWnd {
  private:
   void Layout(int width, int height);
   int PaneIdOf(int which) const;
+  // The floating report window, or null while the report is docked.
+  CWnd* FloatingReport() const;
 
   CTradePaneManager* m_manager;
   std::function<std::string(UINT)> m_loadString;
   std::unique_ptr<CCoolBtn> m_chooser;
   std::unique_ptr<CKVIconButton> m_toggle;
   std::unique_ptr<CKVIconButton> m_reportToggle;
+  std::function<CWnd*()> m_floatingReport;
+  std::function<void(BOOL showing)> m_placeFloatingReport;
   int m_toggleWidth = 0;
   int m_chooserWidth = 0;
 };

@@ -1,8 +1,8 @@
 // What a new trader sees of an order on a fresh installation, through the program's own start-up with the broker
 // it runs inside itself: the order typed into the docked order pane raises its notice pop-up at once, as the
 // notice settings dialog shows (pop-ups, order and fill notices ticked) without having been confirmed first; the
-// settings confirmed hold at the next start; the status bar's report button puts the docked report away and
-// brings it back.
+// settings confirmed hold at the next start; the status bar's report button puts the report away and brings it
+// back, docked or in its own window.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
+#include "app/tests/ReportRowClicks.h"
 #include "ext/trade/DealHelper.h"
 #include "ext/trade/DemoBroker.h"
 #include "ext/trade/Order.h"
@@ -33,10 +34,13 @@
 #include "testsupport/DemoOrders.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/DemoTradeStart.h"
+#include "testsupport/MenuBarCommand.h"
 #include "testsupport/TradeForm.h"
 #include "trade/notices/ActPopupControl.h"
 #include "trade/notices/ActReportConstants.h"
 #include "trade/notices/ActReportSettingDlg.h"
+#include "trade/reportpane/TradeReportDlg.h"
+#include "trade/reportpane/TradeReportPaneImpl.h"
 
 namespace {
 
@@ -202,6 +206,42 @@ TEST(OrderSeenEndToEndTest, TheStatusBarsReportButtonPutsTheDockedReportAwayAndB
       << "back";
   EXPECT_EQ(report->GetDirection(), dockBottom);
   EXPECT_EQ(report->GetPaneRect(), place) << "in the place it had";
+}
+
+// In its own window the report comes and goes at the same button while the docked pane stays away; shown again
+// it lists at once an order sent while it was away.
+TEST(OrderSeenEndToEndTest, TheStatusBarsReportButtonPutsTheReportsOwnWindowAwayAndBack) {
+  DemoProgram program{"order-seen-report-window"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  CTradePaneManager* panes = frame->GetTradePaneManager();
+  ASSERT_NE(panes, nullptr);
+  CKVIconButton* reportButton = frame->GetStatusBar()->GetTradeButtons()->GetReportToggle();
+  const UINT ownWindow = MenuBarCommand(frame->GetMenuBarMenu(), "回報獨立視窗");
+  ASSERT_NE(ownWindow, 0u);
+  frame->SendMessage(WM_COMMAND, ownWindow, 0);
+  auto* window = dynamic_cast<CTradeReportDlg*>(frame->GetTradeReportDlg());
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return window->IsWindowVisible() != FALSE; }, kDemoWaitMs));
+  const auto docked = [&] { return panes->IsTradePaneShown(CTradePaneManager::kReportPaneId) != FALSE; };
+  EXPECT_FALSE(docked());
+
+  ASSERT_TRUE(reportButton->ClickAsUser());
+  EXPECT_TRUE(PumpMessagesUntil([&] { return window->IsWindowVisible() == FALSE; }, kDemoWaitMs)) << "put away";
+  EXPECT_FALSE(docked()) << "the docked pane does not come in its place";
+
+  CTradeDlg* form = OrderForm(frame);
+  ASSERT_NE(form, nullptr);
+  const std::string orderNo = SendBuy(*form);
+  ASSERT_FALSE(orderNo.empty()) << form->GetAnswerText();
+
+  ASSERT_TRUE(reportButton->ClickAsUser());
+  EXPECT_TRUE(PumpMessagesUntil([&] { return window->IsWindowVisible() != FALSE; }, kDemoWaitMs)) << "back";
+  EXPECT_FALSE(docked());
+  CTradeReportPaneImpl* body = window->GetImpl();
+  EXPECT_TRUE(PumpMessagesUntil(
+      [&] { return RowOfOrder(body->GetOrderReport(), body->GetOrderReportCtrl(), orderNo) >= 0; }, kDemoWaitMs))
+      << "the order sent while the window was away";
 }
 
 }  // namespace
