@@ -74,6 +74,17 @@ CTradeDlg* OrderForm(CMainFrame* frame) {
   return form;
 }
 
+// The status bar's report button, shown and enabled; null (with the failure added) without one.
+CKVIconButton* ReportButton(CMainFrame* frame) {
+  CRIZavirPane* buttons = frame->GetStatusBar() != nullptr ? frame->GetStatusBar()->GetTradeButtons() : nullptr;
+  CKVIconButton* button = buttons != nullptr ? buttons->GetReportToggle() : nullptr;
+  if (button == nullptr || !button->IsWindowVisible() || !button->IsWindowEnabled()) {
+    ADD_FAILURE() << "no report button to click on the status bar";
+    return nullptr;
+  }
+  return button;
+}
+
 // Types a buy into the form and sends it, answering the confirmation Yes and the result OK as a user does; the
 // broker's order number, empty when the order was not booked.
 std::string SendBuy(CTradeDlg& form, std::vector<std::string>* messages = nullptr) {
@@ -184,11 +195,8 @@ TEST(OrderSeenEndToEndTest, TheStatusBarsReportButtonPutsTheDockedReportAwayAndB
   ASSERT_NE(frame, nullptr);
   CTradePaneManager* panes = frame->GetTradePaneManager();
   ASSERT_NE(panes, nullptr);
-  CRIZavirPane* buttons = frame->GetStatusBar() != nullptr ? frame->GetStatusBar()->GetTradeButtons() : nullptr;
-  ASSERT_NE(buttons, nullptr);
-  CKVIconButton* reportButton = buttons->GetReportToggle();
+  CKVIconButton* reportButton = ReportButton(frame);
   ASSERT_NE(reportButton, nullptr);
-  EXPECT_TRUE(reportButton->IsWindowVisible() && reportButton->IsWindowEnabled());
   CTradePane* report = panes->FindPane(CTradePaneManager::kReportPaneId);
   ASSERT_NE(report, nullptr);
   ASSERT_TRUE(panes->IsTradePaneShown(CTradePaneManager::kReportPaneId)) << "docked at the first start";
@@ -216,7 +224,8 @@ TEST(OrderSeenEndToEndTest, TheStatusBarsReportButtonPutsTheReportsOwnWindowAway
   ASSERT_NE(frame, nullptr);
   CTradePaneManager* panes = frame->GetTradePaneManager();
   ASSERT_NE(panes, nullptr);
-  CKVIconButton* reportButton = frame->GetStatusBar()->GetTradeButtons()->GetReportToggle();
+  CKVIconButton* reportButton = ReportButton(frame);
+  ASSERT_NE(reportButton, nullptr);
   const UINT ownWindow = MenuBarCommand(frame->GetMenuBarMenu(), "回報獨立視窗");
   ASSERT_NE(ownWindow, 0u);
   frame->SendMessage(WM_COMMAND, ownWindow, 0);
