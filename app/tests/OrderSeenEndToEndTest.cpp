@@ -22,6 +22,7 @@
 #include "frame/FrameMgrCommandIds.h"
 #include "frame/KVStatusBar.h"
 #include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
 #include "frame/RIZavirPane.h"
 #include "frame/TradePane.h"
 #include "frame/TradePaneManager.h"
@@ -36,11 +37,13 @@
 #include "testsupport/DemoTradeStart.h"
 #include "testsupport/MenuBarCommand.h"
 #include "testsupport/TradeForm.h"
+#include "trade/KvtView.h"
 #include "trade/notices/ActPopupControl.h"
 #include "trade/notices/ActReportConstants.h"
 #include "trade/notices/ActReportSettingDlg.h"
 #include "trade/reportpane/TradeReportDlg.h"
 #include "trade/reportpane/TradeReportPaneImpl.h"
+#include "trade/views/VierEvoru.h"
 
 namespace {
 
@@ -85,11 +88,11 @@ CKVIconButton* ReportButton(CMainFrame* frame) {
   return button;
 }
 
-// Types a buy into the form and sends it, answering the confirmation Yes and the result OK as a user does; the
-// broker's order number, empty when the order was not booked.
-std::string SendBuy(CTradeDlg& form, std::vector<std::string>* messages = nullptr) {
-  ResponderScope scope([messages](const ModalRequest& request) {
-    if (messages != nullptr && request.kind == ModalRequest::Kind::MessageBox) messages->push_back(request.text);
+// Types a buy into the form and sends it, answering the confirmation Yes and the result OK as a user does, each
+// message shown to `seen` first; the broker's order number, empty when the order was not booked.
+std::string SendBuy(CTradeDlg& form, const std::function<void(const ModalRequest&)>& seen = {}) {
+  ResponderScope scope([&seen](const ModalRequest& request) {
+    if (seen && request.kind == ModalRequest::Kind::MessageBox) seen(request);
     if (request.kind == ModalRequest::Kind::MessageBox && (request.type & MB_YESNO) == MB_YESNO) return IDYES;
     return IDOK;
   });
@@ -251,6 +254,31 @@ TEST(OrderSeenEndToEndTest, TheStatusBarsReportButtonPutsTheReportsOwnWindowAway
   EXPECT_TRUE(PumpMessagesUntil(
       [&] { return RowOfOrder(body->GetOrderReport(), body->GetOrderReportCtrl(), orderNo) >= 0; }, kDemoWaitMs))
       << "the order sent while the window was away";
+}
+
+// An order from the docked ticket while a page is shown: its success message stands over that page, and once it
+// closes the frame brings up the trade workspace on the order view of the order's market, as an order sent from
+// a trade pane asks for.
+TEST(OrderSeenEndToEndTest, AnOrderFromTheTicketBringsUpTheOrderViewOfItsMarketAfterItsMessage) {
+  DemoProgram program{"order-seen-workspace"};
+  CMainFrame* frame = StartTradeDemo(program);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_EQ(frame->GetCurWorkspace(), 0) << "the demo's page";
+  CTradeDlg* form = OrderForm(frame);
+  ASSERT_NE(form, nullptr);
+  std::vector<int> workspaceAtMessages;
+  const std::string orderNo =
+      SendBuy(*form, [&](const ModalRequest&) { workspaceAtMessages.push_back(frame->GetCurWorkspace()); });
+  ASSERT_FALSE(orderNo.empty()) << form->GetAnswerText();
+  ASSERT_FALSE(workspaceAtMessages.empty());
+  EXPECT_EQ(workspaceAtMessages, std::vector<int>(workspaceAtMessages.size(), 0))
+      << "the confirmation and the success message stand over the page";
+  EXPECT_EQ(frame->GetCurWorkspace(), kTradeWorkspaceKey);
+  auto* view = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return view->GetActiveViewWnd() != nullptr; }, kDemoWaitMs));
+  EXPECT_EQ(view->GetGroupIndex(), 0) << "the securities group";
+  EXPECT_NE(dynamic_cast<CVierEvoru*>(view->GetView(view->GetSelectedTab())), nullptr) << "its order view";
 }
 
 }  // namespace
