@@ -1,8 +1,14 @@
-// The demo's pages as a new user sees them on the installed program: after the trade login, each page number
-// typed into the symbol box opens its page, and every pane of it draws its content (a pane that shows only its
-// caption over one flat colour is not drawn). The quote table shows rising and falling prices in the colour
-// set's colours and changes as the simulated market trades.
+// The demo's pages as a new user sees them on the installed program: after the trade login, each page number the
+// README names, typed into the symbol box, opens its page, every pane its page file lays out is on the screen and
+// draws its content (a pane that shows only its caption over one flat colour is not drawn), and every pane that
+// shows the market's figures changes while a person watches it. The quote table shows rising and falling prices
+// in the colour set's colours.
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "app/tests/installed/DemoPageFiles.h"
 #include "app/tests/installed/InstalledProgramTest.h"
 
 #include "config/ColorIndex.h"
@@ -13,53 +19,166 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct DemoPage {
-  const char* number;
-  size_t panes;  // as the demo's page files lay them out
-  const char* docsName;
-  const char* docsPicture;  // the picture the README shows for it
-  // The first pane, in reading order, of those whose modes are not built yet and show only their mode's name
-  // in their caption (the page's last panes); as many as the page has panes when all are built.
-  size_t firstNotBuilt;
-};
-
-// 500 (the demo page set shown at start, so also the frame after the login) last, so that each number typed
-// changes the page.
-constexpr DemoPage kDemoPages[] = {
-    {"501", 1, kDocsQuotePage, "page-501", 1}, {"502", 1, nullptr, nullptr, 1},
-    {"503", 6, nullptr, nullptr, 6},           {"504", 1, nullptr, nullptr, 1},
-    {"518", 2, nullptr, nullptr, 2},
-    {"500", 4, kDocsMainFrame, "frame-after-login", 4},
-};
+// The demo's page numbers: the README names those from 500 on.
+constexpr int kFirstDemoPage = 500;
+constexpr int kLastDemoPage = 525;
+// 500 is the demo page set shown at start, so it is walked last: each number typed then changes the page.
+constexpr const char* kStartPage = "500";
 constexpr const char* kQuotePage = "501";
+
+struct DocsPage {
+  const char* number;
+  const char* docsName;
+  const char* picture;
+};
+// The pictures the README shows of the walk.
+constexpr DocsPage kDocsPages[] = {{"501", kDocsQuotePage, "page-501"}, {"500", kDocsMainFrame, "frame-after-login"}};
+
 // Prices in the up and the down colour: a few cells of each, not a stray pixel.
 constexpr int kPriceColourPixels = 100;
-// How long a person watches the table, and how much of it must have changed by then.
-constexpr auto kTradingWatch = 3s;
-constexpr int kChangedPixels = 20;
-// How long a page may take to fill after it opened.
+// How long a page may take to fill after it opened, and how long a person watches it for its figures to move.
 constexpr auto kDrawWait = 12s;
+// An intraday chart adds a point and an emerging stock trades within this; the watch ends once every live pane
+// changed.
+constexpr auto kTradingWatch = 30s;
+// A pane changed when at least this many of its pixels did: a digit redrawn, not a stray pixel.
+constexpr int kChangedPixels = 20;
+// A pane of the page file is on the screen when the panes found there cover at least this share of the place the
+// file gives it (the gutters and the pane's own borders take the rest).
+constexpr double kPaneCoverShare = 0.8;
 
-// The panes a picture of the frame shows and how many of them draw their content.
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// What a picture of the frame shows of a page: its area, the panes its gutters cut it into, and for each of
+// those the page file's pane it lies in (by its centre; -1 for none).
 struct PageLook {
   CRect area;
   std::vector<CRect> panes;
-  size_t drawn = 0;
+  std::vector<int> filePane;
 };
 
-PageLook LookAtPage(const ScreenPicture& picture, const CRect& client, COLORREF gutter, size_t firstNotBuilt) {
+CRect OnScreen(const CRect& area, const CRect& share) {
+  auto x = [&](int s) { return area.left + area.Width() * s / kPageShareWhole; };
+  auto y = [&](int s) { return area.top + area.Height() * s / kPageShareWhole; };
+  return CRect(x(share.left), y(share.top), x(share.right), y(share.bottom));
+}
+
+bool Captioned(const DemoPageFile& page) {
+  return std::any_of(page.panes.begin(), page.panes.end(), [](const DemoPaneFile& pane) { return pane.captioned; });
+}
+
+// `placed`: where the pages stood so far. A module's page may be a light form (the trade view sets); it fills the
+// same place as every other page, so it is judged there.
+PageLook LookAtPage(const ScreenPicture& picture, const CRect& client, COLORREF gutter, const DemoPageFile& page,
+                    const CRect& placed) {
   PageLook look;
   look.area = FindPageArea(picture, client);
+  if (look.area.IsRectEmpty() && !Captioned(page)) look.area = placed;
   if (look.area.IsRectEmpty()) return look;
-  look.panes = FindPanes(picture, look.area, gutter);
-  for (size_t i = 0; i < look.panes.size() && i < firstNotBuilt; ++i)
-    look.drawn += InkShare(picture, PaneBody(look.panes[i])) >= kDrawnInkShare;
+  if (Captioned(page))
+    look.panes = FindPanes(picture, look.area, gutter);
+  else
+    look.panes = {look.area};
+  for (const CRect& pane : look.panes) {
+    int owner = -1;
+    for (size_t i = 0; i < page.panes.size() && owner < 0; ++i)
+      if (OnScreen(look.area, page.panes[i].share).PtInRect(pane.CenterPoint())) owner = static_cast<int>(i);
+    look.filePane.push_back(owner);
+  }
   return look;
+}
+
+// The share of the file pane's place that the panes found in it cover.
+double Cover(const PageLook& look, const DemoPageFile& page, size_t filePane) {
+  const CRect place = OnScreen(look.area, page.panes[filePane].share);
+  long covered = 0;
+  for (size_t i = 0; i < look.panes.size(); ++i) {
+    if (look.filePane[i] != static_cast<int>(filePane)) continue;
+    CRect common;
+    if (common.IntersectRect(look.panes[i], place)) covered += static_cast<long>(common.Width()) * common.Height();
+  }
+  return static_cast<double>(covered) / (static_cast<double>(place.Width()) * place.Height());
+}
+
+bool Laid(const PageLook& look, const DemoPageFile& page) {
+  if (look.area.IsRectEmpty()) return false;
+  for (size_t i = 0; i < page.panes.size(); ++i)
+    if (Cover(look, page, i) < kPaneCoverShare) return false;
+  return true;
+}
+
+bool PaneCaptioned(const PageLook& look, const DemoPageFile& page, size_t i) {
+  return look.filePane[i] < 0 || page.panes[look.filePane[i]].captioned;
+}
+
+// The part of a found pane that shows its content: below its caption band when it has one.
+CRect Body(const PageLook& look, const DemoPageFile& page, size_t i) {
+  return PaneCaptioned(look, page, i) ? PaneBody(look.panes[i]) : look.panes[i];
+}
+
+bool Drawn(const ScreenPicture& picture, const PageLook& look, const DemoPageFile& page, size_t i) {
+  const CRect body = Body(look, page, i);
+  if (InkShare(picture, body) >= kDrawnInkShare) return true;
+  return !PaneCaptioned(look, page, i) && InkSpread(picture, body) >= kDrawnInkSpread;
+}
+
+bool AllDrawn(const ScreenPicture& picture, const PageLook& look, const DemoPageFile& page) {
+  for (size_t i = 0; i < look.panes.size(); ++i)
+    if (!Drawn(picture, look, page, i)) return false;
+  return true;
+}
+
+// The bodies of the panes found on the screen that lie in a pane of the file that shows live figures.
+std::vector<CRect> LiveBodies(const PageLook& look, const DemoPageFile& page) {
+  std::vector<CRect> live;
+  for (size_t i = 0; i < look.panes.size(); ++i)
+    if (look.filePane[i] >= 0 && page.panes[look.filePane[i]].live) live.push_back(Body(look, page, i));
+  return live;
+}
+
+bool AllChanged(const ScreenPicture& before, const ScreenPicture& after, const std::vector<CRect>& bodies) {
+  for (const CRect& body : bodies)
+    if (ChangedPixels(before, after, body) < kChangedPixels) return false;
+  return true;
+}
+
+std::string DescribeFilePane(const DemoPageFile& page, size_t i) {
+  const DemoPaneFile& pane = page.panes[i];
+  std::ostringstream text;
+  text << "pane " << i << " of the page file (mode " << pane.mode;
+  if (pane.kind != 0) text << ", kind " << pane.kind;
+  text << ", " << pane.share.left << "," << pane.share.top << "-" << pane.share.right << "," << pane.share.bottom
+       << " of " << kPageShareWhole << ")";
+  return text.str();
 }
 
 using DemoPagesTest = InstalledProgramTest;
 
-TEST_F(DemoPagesTest, EveryPaneOfEachDemoPageIsDrawnAndTheQuoteTableTrades) {
+TEST_F(DemoPagesTest, EveryPaneOfEachDemoPageIsDrawnAndItsLiveFiguresChange) {
+  const std::vector<DemoPageFile> files = ReadDemoPages(program_.Folder());
+  ASSERT_FALSE(files.empty()) << "the installation maps no page numbers";
+  const std::vector<std::string> named =
+      PageNumbersNamed(ReadText(std::filesystem::path(VK_SOURCE_DIR) / "README.md"), kFirstDemoPage, kLastDemoPage);
+  ASSERT_FALSE(named.empty()) << "the README names no demo page";
+  // The README's pages in the order they are walked.
+  std::vector<DemoPageFile> walk;
+  for (const std::string& number : named) {
+    const auto file =
+        std::find_if(files.begin(), files.end(), [&](const DemoPageFile& page) { return page.number == number; });
+    if (file == files.end()) {
+      ADD_FAILURE() << "the README names page " << number << " but the installation's PageNo.xml has none";
+      continue;
+    }
+    EXPECT_FALSE(file->panes.empty()) << "page " << number << "'s file " << file->url << " lays out no pane";
+    walk.push_back(*file);
+  }
+  std::stable_partition(walk.begin(), walk.end(), [](const DemoPageFile& page) { return page.number != kStartPage; });
+
   ASSERT_TRUE(StartProgram());
   ASSERT_TRUE(LogIn());
   Capture("frame-after-login");
@@ -70,38 +189,53 @@ TEST_F(DemoPagesTest, EveryPaneOfEachDemoPageIsDrawnAndTheQuoteTableTrades) {
   ASSERT_NE(up, CLR_INVALID) << "the installation's colour set has no up colour";
   ASSERT_NE(down, CLR_INVALID) << "the installation's colour set has no down colour";
 
-  for (const DemoPage& page : kDemoPages) {
-    SCOPED_TRACE(std::string("page ") + page.number + " (" + PicturePath(std::string("page-") + page.number).string() +
-                 ")");
+  CRect placed;
+  for (const DemoPageFile& page : walk) {
+    const std::string name = "page-" + page.number;
+    SCOPED_TRACE("page " + page.number + " (" + page.url + ", " + PicturePath(name).string() + ")");
     const int failures = FailureCount();
     OpenPage(page.number);
-    const std::string name = std::string("page-") + page.number;
     const ScreenPicture picture = CaptureWhen(
         name,
         [&](const ScreenPicture& shown) {
-          const PageLook look = LookAtPage(shown, frame_.client, gutter, page.firstNotBuilt);
-          return look.panes.size() == page.panes && look.drawn == page.firstNotBuilt;
+          const PageLook look = LookAtPage(shown, frame_.client, gutter, page, placed);
+          return Laid(look, page) && AllDrawn(shown, look, page);
         },
         kDrawWait);
-    const CRect area = PageArea(picture);
-    if (area.IsRectEmpty()) continue;
-    const std::vector<CRect> panes = FindPanes(picture, area, gutter);
-    EXPECT_EQ(panes.size(), page.panes) << "panes found in the page area " << Describe(area);
-    for (size_t i = 0; i < panes.size() && i < page.firstNotBuilt; ++i) {
-      EXPECT_GE(InkShare(picture, PaneBody(panes[i])), kDrawnInkShare)
-          << "the pane at " << Describe(panes[i]) << " shows one flat colour below its caption";
+    const PageLook look = LookAtPage(picture, frame_.client, gutter, page, placed);
+    if (look.area.IsRectEmpty()) {
+      ADD_FAILURE() << "no page area (the dark part of the frame) inside " << Describe(frame_.client);
+      continue;
     }
-    if (std::string(page.number) == kQuotePage && panes.size() == 1) {
-      const CRect table = PaneBody(panes.front());
+    placed = look.area;
+    for (size_t i = 0; i < page.panes.size(); ++i)
+      EXPECT_GE(Cover(look, page, i), kPaneCoverShare)
+          << DescribeFilePane(page, i) << " is not on the screen where the file places it, "
+          << Describe(OnScreen(look.area, page.panes[i].share)) << " of the page area " << Describe(look.area);
+    for (size_t i = 0; i < look.panes.size(); ++i) {
+      EXPECT_GE(look.filePane[i], 0) << "the pane at " << Describe(look.panes[i])
+                                     << " lies where the page file places none";
+      EXPECT_TRUE(Drawn(picture, look, page, i))
+          << "the pane at " << Describe(look.panes[i]) << " shows one flat colour"
+          << (PaneCaptioned(look, page, i) ? " below its caption" : "");
+    }
+    if (page.number == kQuotePage && look.panes.size() == 1) {
+      const CRect table = PaneBody(look.panes.front());
       EXPECT_GE(CountColour(picture, table, up), kPriceColourPixels) << "rising prices in the up colour";
       EXPECT_GE(CountColour(picture, table, down), kPriceColourPixels) << "falling prices in the down colour";
-      Pause(kTradingWatch);
-      const ScreenPicture later = Capture(name + "-later");
-      EXPECT_GE(ChangedPixels(picture, later, table), kChangedPixels)
-          << "the table shows the same in two pictures " << std::chrono::seconds(kTradingWatch).count()
-          << " s apart";
     }
-    if (page.docsName != nullptr && FailureCount() == failures) KeepForDocs(page.docsPicture, page.docsName);
+    const std::vector<CRect> live = LiveBodies(look, page);
+    if (!live.empty()) {
+      const ScreenPicture later = CaptureWhen(
+          name + "-later", [&](const ScreenPicture& shown) { return AllChanged(picture, shown, live); },
+          kTradingWatch);
+      for (const CRect& body : live)
+        EXPECT_GE(ChangedPixels(picture, later, body), kChangedPixels)
+            << "the pane's content at " << Describe(body) << " shows the same in two pictures up to "
+            << std::chrono::seconds(kTradingWatch).count() << " s apart (" << PicturePath(name + "-later") << ")";
+    }
+    for (const DocsPage& docs : kDocsPages)
+      if (page.number == docs.number && FailureCount() == failures) KeepForDocs(docs.picture, docs.docsName);
   }
   StopProgram();
 }

@@ -15,6 +15,8 @@ namespace {
 constexpr auto kFrameWait = 60s;
 constexpr auto kLoginDialogWait = 60s;
 constexpr auto kNoticeWait = 15s;
+// The notices after the first (the account's settlement notice) follow it within this.
+constexpr auto kNextNoticeWait = 3s;
 constexpr auto kDialogGoneWait = 30s;
 constexpr auto kStopWait = 30s;
 constexpr auto kPageTitleWait = 8s;
@@ -166,10 +168,13 @@ bool InstalledProgramTest::LogIn() {
     ADD_FAILURE() << "Enter on the trade login dialog did not close it";
     return false;
   }
-  // The login notice comes next (saying so when there is none to show).
-  if (WaitForDialog(kNoticeWait, &dialog) && !AnswerDialog(dialog)) {
-    ADD_FAILURE() << "Enter on the dialog after the login (" << dialog.title << ") did not close it";
-    return false;
+  // The login notice comes next (saying so when there is none to show), and the account's notices after it: a
+  // person answers each before typing into the frame, which none of them lets take keys.
+  for (auto wait = kNoticeWait; WaitForDialog(wait, &dialog); wait = kNextNoticeWait) {
+    if (!AnswerDialog(dialog)) {
+      ADD_FAILURE() << "Enter on the dialog after the login (" << dialog.title << ") did not close it";
+      return false;
+    }
   }
   Pause(kLoginSettle);
   if (!FindFrame(&frame_)) {

@@ -178,6 +178,25 @@ CRect PaneBody(const CRect& pane) {
   return CRect(pane.left + kOutline, pane.top + caption, pane.right - kOutline, pane.bottom - kOutline);
 }
 
+double InkSpread(const ScreenPicture& picture, const CRect& area) {
+  const CRect clipped = ClipToPicture(picture, area);
+  if (clipped.IsRectEmpty()) return 0;
+  const COLORREF main = MainColour(picture, clipped);
+  std::vector<bool> column(clipped.Width(), false);
+  int rows = 0;
+  for (int y = clipped.top; y < clipped.bottom; ++y) {
+    bool ink = false;
+    for (int x = clipped.left; x < clipped.right; ++x) {
+      if (picture.At(x, y) == main) continue;
+      ink = true;
+      column[x - clipped.left] = true;
+    }
+    rows += ink;
+  }
+  const auto columns = std::count(column.begin(), column.end(), true);
+  return std::min(static_cast<double>(rows) / clipped.Height(), static_cast<double>(columns) / clipped.Width());
+}
+
 CRect ColourSpan(const ScreenPicture& picture, const CRect& area, COLORREF colour) {
   const CRect clipped = ClipToPicture(picture, area);
   CRect span;

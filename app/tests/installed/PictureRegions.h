@@ -24,6 +24,14 @@ CRect PaneBody(const CRect& pane);
 // with only a caption line or a title word stays below it.
 constexpr double kDrawnInkShare = 0.02;
 
+// How far the ink of an area spreads: the smaller of the share of its rows and the share of its columns that
+// hold a pixel other than the area's main colour.
+double InkSpread(const ScreenPicture& picture, const CRect& area);
+// A page without a caption band (a module's page, a web page) draws its content when its ink spreads at least
+// this far both ways, though a page of a few large links leaves most of it background: a word, a line or a
+// scroll bar alone does not.
+constexpr double kDrawnInkSpread = 0.1;
+
 // The plot of a chart inside a pane: the span of the colour that fills most of a rectangle there (the chart's
 // background) other than the pane's own background; empty when no such colour is found.
 CRect FindPlot(const ScreenPicture& picture, const CRect& pane);

@@ -68,6 +68,34 @@ struct ChartCase {
   bool bars;
 };
 
+// A page without a caption on black: a few large links over most of its width are drawn, though they leave more
+// than the drawn ink share background; a word, a scroll bar down its edge or nothing are not.
+TEST(PictureRegionsTest, APageOfAFewLinksIsDrawnAndAWordOrAScrollBarIsNot) {
+  const CRect page(0, 0, 800, 600);
+  struct Case {
+    const char* what;
+    std::vector<CRect> marks;
+    bool drawn;
+  };
+  // A thin box round the title, and links as the strokes of their characters.
+  std::vector<CRect> links = {CRect(100, 20, 700, 21), CRect(100, 64, 700, 65), CRect(100, 20, 101, 65),
+                              CRect(699, 20, 700, 65)};
+  for (const CPoint& link : {CPoint(100, 90), CPoint(300, 90), CPoint(500, 90), CPoint(100, 140)})
+    for (int x = link.x; x < link.x + 150; x += 10) links.push_back(CRect(x, link.y, x + 2, link.y + 30));
+  const Case cases[] = {
+      {"a title and two rows of links", links, true},
+      {"one word", {CRect(100, 20, 180, 40)}, false},
+      {"a scroll bar down the right edge", {CRect(788, 0, 800, 600)}, false},
+      {"nothing", {}, false},
+  };
+  for (const Case& c : cases) {
+    ScreenPicture picture(page.Width(), page.Height(), kBlack);
+    for (const CRect& mark : c.marks) picture.Fill(mark, kWhite);
+    EXPECT_LT(InkShare(picture, page), kDrawnInkShare) << c.what;
+    EXPECT_EQ(InkSpread(picture, page) >= kDrawnInkSpread, c.drawn) << c.what << ": " << InkSpread(picture, page);
+  }
+}
+
 TEST(PictureRegionsTest, AChartShowsAPriceLineAndBarsOnlyWhenItDrawsThem) {
   const ChartCase cases[] = {
       {"an empty chart: grid, reference line, cursor and watermark", false, false},

@@ -1,0 +1,110 @@
+#include "app/tests/installed/DemoPageFiles.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <set>
+
+#include <pugixml.hpp>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// How a page's address names what it shows: a page file of the installation, a module of the program, or a web
+// page (any other scheme).
+constexpr const char* kPageFileScheme = "page://[VESKA.INSTALLFOLDER]/";
+constexpr const char* kModuleScheme = "module://";
+
+// The modes whose content does not follow the market while a person watches a page for a few seconds: the news
+// lists (a headline comes minutes after the last), the user's own web pane (a file of the installation), and the
+// fills and quick report panes (the day's orders, fills and holdings change only when the user trades, and the
+// walk places no order).
+constexpr int kStaticModes[] = {11, 13, 14, 15};
+constexpr int kTickMode = 1;
+// The tick pane's kinds that show no live figures: a company's basic information and profile (web pages of the
+// broker's site), a past trading day's intraday chart and the pre-market simulation board (its matches end when
+// the session opens; the demo's market trades in the session).
+constexpr int kStaticTickKinds[] = {22, 27, 43, 47};
+// The modules a page number opens that show no live figures: the quote table's link page (a list of links, one
+// per stock with warrants) and the trade view sets (the day's orders, which the walk does not change).
+constexpr int kStaticModules[] = {4, 23};
+
+template <typename List>
+bool Holds(const List& list, int value) {
+  for (int item : list)
+    if (item == value) return true;
+  return false;
+}
+
+bool ShowsLiveData(int mode, int kind) {
+  if (Holds(kStaticModes, mode)) return false;
+  return mode != kTickMode || !Holds(kStaticTickKinds, kind);
+}
+
+CRect ParseRect(const char* text) {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  if (std::sscanf(text, "%d,%d,%d,%d", &left, &top, &right, &bottom) != 4) return CRect();
+  return CRect(left, top, right, bottom);
+}
+
+// The panes of the page a page file opens on (its active page when it holds a set of them), each with the mode
+// its active tab shows.
+std::vector<DemoPaneFile> ReadPageFile(const fs::path& file) {
+  std::vector<DemoPaneFile> panes;
+  pugi::xml_document doc;
+  // The file declares Big5; its names are not read here, and the numbers are the same in any encoding.
+  if (!doc.load_file(file.c_str(), pugi::parse_default, pugi::encoding_latin1)) return panes;
+  const pugi::xml_node root = doc.child("Page");
+  const pugi::xml_node page = root.find_child_by_attribute("Pages", "Index", root.attribute("Active").as_string("0"));
+  for (const pugi::xml_node pane : page.children("Pane")) {
+    const pugi::xml_node modes = pane.find_child_by_attribute("Modes", "Index", pane.attribute("Active").as_string("0"));
+    const pugi::xml_node param = modes.child("Param");
+    DemoPaneFile entry;
+    entry.share = ParseRect(param.attribute("Rect").as_string());
+    entry.mode = param.attribute("Mode").as_int();
+    if (entry.mode == kTickMode)
+      entry.kind = modes.find_child_by_attribute("Mode", "Index", param.attribute("Mode").as_string())
+                       .attribute("Subchart")
+                       .as_int();
+    entry.live = ShowsLiveData(entry.mode, entry.kind);
+    panes.push_back(entry);
+  }
+  return panes;
+}
+
+}  // namespace
+
+std::vector<DemoPageFile> ReadDemoPages(const fs::path& installation) {
+  std::vector<DemoPageFile> pages;
+  pugi::xml_document doc;
+  if (!doc.load_file((installation / "User" / "Data" / "PageNo.xml").c_str())) return pages;
+  for (const pugi::xml_node node : doc.child("Configuration").children("Page")) {
+    DemoPageFile page;
+    page.number = node.attribute("ID").as_string();
+    page.url = node.attribute("URL").as_string();
+    const CRect whole(0, 0, kPageShareWhole, kPageShareWhole);
+    if (page.url.rfind(kPageFileScheme, 0) == 0) {
+      page.panes = ReadPageFile(installation / page.url.substr(std::string(kPageFileScheme).size()));
+    } else if (page.url.rfind(kModuleScheme, 0) == 0) {
+      const int module = std::atoi(page.url.c_str() + std::string(kModuleScheme).size());
+      page.panes.push_back({whole, 0, 0, !Holds(kStaticModules, module), false});
+    } else {
+      page.panes.push_back({whole, 0, 0, true, false});
+    }
+    pages.push_back(page);
+  }
+  return pages;
+}
+
+std::vector<std::string> PageNumbersNamed(const std::string& text, int first, int last) {
+  static const std::regex number("(^|[^0-9.])([0-9]{3})(?![0-9])");
+  std::set<int> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
+    const int value = std::stoi((*it)[2].str());
+    if (value >= first && value <= last) found.insert(value);
+  }
+  std::vector<std::string> numbers;
+  for (int value : found) numbers.push_back(std::to_string(value));
+  return numbers;
+}
