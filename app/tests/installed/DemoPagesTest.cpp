@@ -38,9 +38,9 @@ constexpr DocsPage kDocsPages[] = {{"501", kDocsQuotePage, "page-501"}, {"500", 
 constexpr int kPriceColourPixels = 100;
 // How long a page may take to fill after it opened, and how long a person watches it for its figures to move.
 constexpr auto kDrawWait = 12s;
-// An intraday chart adds a point and an emerging stock trades within this; the watch ends once every live pane
-// changed.
-constexpr auto kTradingWatch = 30s;
+// An intraday chart adds a column (a day's session over the width of a pane of a split page is about half a
+// minute a column) and an emerging stock trades within this; the watch ends once every live pane changed.
+constexpr auto kTradingWatch = 60s;
 // A pane changed when at least this many of its pixels did: a digit redrawn, not a stray pixel.
 constexpr int kChangedPixels = 20;
 // A pane of the page file is on the screen when the panes found there cover at least this share of the place the
@@ -133,11 +133,15 @@ bool AllDrawn(const ScreenPicture& picture, const PageLook& look, const DemoPage
   return true;
 }
 
-// The bodies of the panes found on the screen that lie in a pane of the file that shows live figures.
+// What shows the figures of the panes found on the screen that lie in a pane of the file that shows live ones:
+// all under the caption band (a K chart's latest close and volume stand in its header line while its last bar
+// keeps its height).
 std::vector<CRect> LiveBodies(const PageLook& look, const DemoPageFile& page) {
   std::vector<CRect> live;
-  for (size_t i = 0; i < look.panes.size(); ++i)
-    if (look.filePane[i] >= 0 && page.panes[look.filePane[i]].live) live.push_back(Body(look, page, i));
+  for (size_t i = 0; i < look.panes.size(); ++i) {
+    if (look.filePane[i] < 0 || !page.panes[look.filePane[i]].live) continue;
+    live.push_back(PaneCaptioned(look, page, i) ? PaneUnderCaption(look.panes[i]) : look.panes[i]);
+  }
   return live;
 }
 

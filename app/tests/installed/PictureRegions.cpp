@@ -197,6 +197,10 @@ double InkSpread(const ScreenPicture& picture, const CRect& area) {
   return std::min(static_cast<double>(rows) / clipped.Height(), static_cast<double>(columns) / clipped.Width());
 }
 
+CRect PaneUnderCaption(const CRect& pane) {
+  return CRect(pane.left + kOutline, pane.top + kCaptionBand, pane.right - kOutline, pane.bottom - kOutline);
+}
+
 CRect ColourSpan(const ScreenPicture& picture, const CRect& area, COLORREF colour) {
   const CRect clipped = ClipToPicture(picture, area);
   CRect span;

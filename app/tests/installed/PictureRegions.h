@@ -19,6 +19,9 @@ std::vector<CRect> FindPanes(const ScreenPicture& picture, const CRect& page, CO
 
 // The part of a pane that shows its content: without the caption band at its top and its outline.
 CRect PaneBody(const CRect& pane);
+// The part of a pane under its caption band: its content with the header line a pane draws first (a chart's
+// latest close and volume, a table's title), where the figures of a symbol that trades seldom move first.
+CRect PaneUnderCaption(const CRect& pane);
 
 // A pane draws its content when at least this share of its body differs from the body's main colour: a body
 // with only a caption line or a title word stays below it.
