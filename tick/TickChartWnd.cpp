@@ -374,6 +374,10 @@ int CTickChartWnd::GetTickFieldText(const CStockKey* key, int frequency, int ind
                                     int /*flag*/) const {
   text.clear();
   const int value = key != nullptr ? key->GetTickFieldString(frequency, index, field, text) : kChartMissing;
+  // The feed keeps a day's ticks as numbers: a price shows in its symbol's decimals, as the quote fields do (an
+  // index's 2291160 is 22911.60).
+  const bool price = field == kFieldLast || (field >= kMinuteFieldOpen && field <= kMinuteFieldClose);
+  if (price && value != kChartMissing && text == std::to_string(value)) text = key->GetAttr().GetPriceString(value);
   if (text.empty()) text = "--";
   return value;
 }
