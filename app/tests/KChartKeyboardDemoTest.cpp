@@ -1,6 +1,6 @@
 // The demo's K-chart page (504) in the program's own main frame, started through the program's start-up and
 // logged in as the demo over the simulated market: the frame's commands and typed codes reach the K-chart pane as
-// a user's keys do.
+// a user's keys do, and each way of opening its settings sheet shows the pages that way is for.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,9 @@
 #include "ta/TAConstants.h"
 #include "ta/TARoutines.h"
 #include "ta/TASubBase.h"
+#include "platform/ui/PropertySheet.h"
+#include "ta/chartwnd/KChartCmdConstants.h"
+#include "ta/chartwnd/KChartPaneConstants.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartConstants.h"
@@ -282,6 +285,59 @@ TEST_F(KChartKeyboardDemoTest, TypedCodesAndFunctionKeysDriveTheChartThroughThei
   EXPECT_NE(newest.second, ReferenceRsi(ChartBars(pane), newest.first, before));
   PumpMessagesUntil([] { return false; }, 300);
   ASSERT_TRUE(RenderToPng(pane, "kchart-keys-after.png"));
+}
+
+TEST_F(KChartKeyboardDemoTest, EachWayOfOpeningTheSettingsSheetShowsItsOwnPages) {
+  CKChartPaneWnd* pane = OpenKChartPage();
+  ASSERT_NE(pane, nullptr);
+  CKChartModeData* data = pane->GetKModeData();
+  ASSERT_NE(data, nullptr);
+  CKVIconButton* lastButton = pane->GetButton(kpane::kButtonCount - 1);
+  ASSERT_NE(lastButton, nullptr);
+  struct Way {
+    const char* name;
+    std::function<void()> open;
+    std::vector<std::string> tabs;
+  };
+  const std::vector<Way> ways = {
+      {"the chart menu's 設定", [&] { pane->SendMessage(WM_COMMAND, kcmd::kCmdSettings, 0); },
+       {"一般", "主圖", "均線", "疊加指標", "副圖"}},
+      {"the pane's last button", [&] { lastButton->ClickAsUser(); }, {"均線", "疊加指標", "副圖"}},
+      {"F8 on the main chart",
+       [&] {
+         data->SetFocusIndex(0);
+         pane->SendMessage(WM_KEYDOWN, VK_F8, 0);
+       },
+       {"均線", "疊加指標"}},
+      {"the chart menu's 指標設定 on the main chart",
+       [&] {
+         data->SetFocusIndex(0);
+         pane->SendMessage(WM_COMMAND, kcmd::kCmdIndexSetting, 0);
+       },
+       {"均線", "疊加指標"}},
+      {"F12 on the main chart",
+       [&] {
+         data->SetFocusIndex(0);
+         pane->SendMessage(WM_KEYDOWN, VK_F12, 0);
+       },
+       {"均線", "疊加指標"}},
+  };
+  for (const Way& way : ways) {
+    std::vector<std::string> tabs;
+    int sheets = 0;
+    ResponderScope scope([&](const ModalRequest& request) {
+      auto* sheet = dynamic_cast<CPropertySheet*>(static_cast<CDialog*>(request.dialog));
+      if (request.kind != ModalRequest::Kind::Dialog || sheet == nullptr) return IDCANCEL;
+      ++sheets;
+      EXPECT_EQ(sheet->GetTitle(), "K線圖設定") << way.name;
+      for (int i = 0; i < sheet->GetTabControl().GetItemCount(); ++i)
+        tabs.push_back(sheet->GetTabControl().GetItemText(i));
+      return IDCANCEL;
+    });
+    way.open();
+    EXPECT_EQ(sheets, 1) << way.name;
+    EXPECT_EQ(tabs, way.tabs) << way.name;
+  }
 }
 
 }  // namespace
