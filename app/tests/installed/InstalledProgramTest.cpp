@@ -33,6 +33,10 @@ constexpr int kSymbolBoxMinWidth = 60;
 // Where in a field a click lands: a little inside its left edge, half way down.
 constexpr int kFieldClickInset = 10;
 constexpr int kLogTailLines = 40;
+// The menu bar: the band at the top of the frame's client area, its captions parted by wider gaps than the
+// letters of one caption (the application menu's two words included).
+constexpr int kMenuBarHeight = 22;
+constexpr int kCaptionGap = 10;
 
 std::string TestName() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -168,15 +172,19 @@ bool InstalledProgramTest::LogIn() {
     ADD_FAILURE() << "Enter on the trade login dialog did not close it";
     return false;
   }
-  // The login notice comes next (saying so when there is none to show), and the account's notices after it: a
-  // person answers each before typing into the frame, which none of them lets take keys.
-  for (auto wait = kNoticeWait; WaitForDialog(wait, &dialog); wait = kNextNoticeWait) {
-    if (!AnswerDialog(dialog)) {
-      ADD_FAILURE() << "Enter on the dialog after the login (" << dialog.title << ") did not close it";
-      return false;
+  // The login notice comes next (saying so when there is none to show), and the account's notices after it, the
+  // demo account's announcement (its settlements due and its bank balance) a few seconds after the login's steps:
+  // a person answers each before typing into the frame, which none of them lets take keys.
+  for (int round = 0; round < 2; ++round) {
+    for (auto wait = round == 0 ? kNoticeWait : kNextNoticeWait; WaitForDialog(wait, &dialog); wait = kNextNoticeWait) {
+      Capture("after-login-dialog");
+      if (!AnswerDialog(dialog)) {
+        ADD_FAILURE() << "Enter on the dialog after the login (" << dialog.title << ") did not close it";
+        return false;
+      }
     }
+    Pause(kLoginSettle);
   }
-  Pause(kLoginSettle);
   if (!FindFrame(&frame_)) {
     ADD_FAILURE() << "no main frame after the login";
     return false;
@@ -214,6 +222,22 @@ void InstalledProgramTest::TypeIntoSymbolBox(const std::string& text) {
   desktop_.Key("ctrl+a");
   desktop_.Type(text);
   desktop_.Key("Return");
+}
+
+bool InstalledProgramTest::ChooseFromMenu(size_t index, const std::string& keys) {
+  desktop_.Activate(frame_);
+  const ScreenPicture menu = Capture("menu-bar");
+  const std::vector<InkRun> captions = FindInkRuns(
+      menu, CRect(frame_.client.left, frame_.client.top, frame_.client.right, frame_.client.top + kMenuBarHeight),
+      kCaptionGap);
+  if (captions.size() <= index) {
+    ADD_FAILURE() << captions.size() << " captions on the menu bar in " << PicturePath("menu-bar");
+    return false;
+  }
+  desktop_.Click(captions[index].rect.CenterPoint());
+  Capture("menu-" + std::to_string(index));
+  desktop_.Key(keys);
+  return true;
 }
 
 void InstalledProgramTest::ClickField(const CRect& field) {

@@ -39,7 +39,8 @@ class InstalledProgramTest : public ::testing::Test {
   bool StartProgram(const std::vector<std::string>& args = {});
   // Ends it with SIGTERM; it exits 0 within the bound.
   void StopProgram();
-  // Enter on the trade login dialog (the demo user is filled in), then on the login notice.
+  // Enter on the trade login dialog (the demo user is filled in), then on the login notice and the account
+  // announcement that follow it.
   bool LogIn();
 
   // The program's main frame (its largest window) and its other windows (dialogs) now.
@@ -61,6 +62,9 @@ class InstalledProgramTest : public ::testing::Test {
   std::filesystem::path PicturePath(const std::string& name) const { return output_ / (name + ".png"); }
   // Clicks into a white field of a form (an edit box) as a person does, by its text's start.
   void ClickField(const CRect& field);
+  // Opens the menu bar's menu at `index` (in the order its captions stand, the application menu first) with a
+  // click on its caption and presses `keys` in it; false with a failure when the menu bar has no such caption.
+  bool ChooseFromMenu(size_t index, const std::string& keys);
   // Types into the tool bar's symbol box (the first white field under the menu bar) and presses Enter.
   void TypeIntoSymbolBox(const std::string& text);
   // Types the page's number into the symbol box and waits for the page to show and fill.

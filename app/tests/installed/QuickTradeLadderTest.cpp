@@ -1,12 +1,13 @@
 // An order a new user sends from the quick-trade ladder of the installed program, and its fill on the trade
-// report pane: after the trade login the status bar's report button shows the pane, whose switch button splits it
+// report pane: the pane shows from the first start, the status bar's report button hides it and shows it again,
+// and its switch button splits it
 // into the order and the fill report; the order menu's last item opens the quick-trade dialog (after the risk
 // notice), the symbol and a lot are typed into its order bar, and a double click on the buy side of the ladder's
 // top price row (the day's limit-up price, so the market's next trade fills it) sends the buy, confirmed and
 // answered in message boxes. Once the market traded through it, the fill report shows a new row whose side word
 // is drawn in the trade colours' buy red.
 
-#include "app/tests/installed/InstalledProgramTest.h"
+#include "app/tests/installed/OrderScreenTest.h"
 
 #include "ext/trade/TradeColors.h"
 
@@ -15,18 +16,13 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kSymbol = "2330";
-// One trading unit of a Taiwan stock, in shares.
-constexpr const char* kQuantity = "1000";
 constexpr auto kDialogWait = 15s;
 constexpr auto kPaneWait = 10s;
 constexpr auto kLadderWait = 15s;
 constexpr auto kFillWait = 60s;
 constexpr auto kSettle = 2s;
-// The menu bar: the band at the top of the frame's client area, its captions parted by wider gaps than the
-// letters of one caption (the application menu's two words included). The demo's menu bar reads: the
-// application menu, 檔案, 檢視, 頁面, 工具, 視窗, 交易, 下單 (the order menu, whose last item is the quick trade).
-constexpr int kMenuBarHeight = 22;
-constexpr int kCaptionGap = 10;
+// The demo's menu bar reads: the application menu, 檔案, 檢視, 頁面, 工具, 視窗, 交易, 下單 (the order menu, whose
+// last item is the quick trade).
 constexpr size_t kOrderMenu = 7;
 // The status bar's trade-pane buttons (the pane chooser, the order pane's and the report pane's) stand together,
 // each captioned with three characters; the report pane's is the last. Its words stand closer than the menu
@@ -35,15 +31,8 @@ constexpr size_t kTradeButtons = 3;
 constexpr int kSameWidth = 3;
 constexpr int kStatusGap = 6;
 constexpr int kCharacterWidth = 8;
-// An order form's fields: the symbol, the price and the quantity.
-constexpr int kFieldMinWidth = 30;
-constexpr size_t kFormFields = 3;
-constexpr size_t kSymbolField = 0;
-constexpr size_t kQuantityField = 2;
-// A report's rows area: a white field at least this large, under the report's heading row; above the heading the
-// pane's tool row, whose buttons stand a few pixels apart.
-constexpr int kListMinWidth = 200;
-constexpr int kListMinHeight = 40;
+// Above a report's rows area its heading row; above the heading the pane's tool row, whose buttons stand a few
+// pixels apart.
 constexpr int kHeadingHeight = 22;
 constexpr int kToolRowHeight = 24;
 constexpr int kButtonGap = 3;
@@ -54,21 +43,15 @@ constexpr double kPriceColumnHalf = 0.07;
 // The ladder's top rows: the market row, then the day's highest price (the limit-up price).
 constexpr size_t kTopPriceRow = 1;
 
-class QuickTradeLadderTest : public InstalledProgramTest {
+class QuickTradeLadderTest : public OrderScreenTest {
  protected:
-  // The part of the frame below its page area or workspace and above the status bar: where the docked trade
-  // panes show.
-  CRect LowerHalf() const {
-    return CRect(frame_.client.left, frame_.client.CenterPoint().y, frame_.client.right, frame_.client.bottom);
-  }
-  // The rows areas of the report pane (one, or the order and the fill report side by side), left to right.
-  std::vector<CRect> ReportLists(const ScreenPicture& picture) const {
-    return FindWhiteFields(picture, LowerHalf(), kListMinWidth, kListMinHeight);
-  }
-
-  // Shows the report pane by its status-bar button; the pane's rows areas.
+  // The report pane shows from the first start; its status-bar button hides it and shows it again where it
+  // stood. The pane's rows areas.
   std::vector<CRect> ShowReportPane() {
     const ScreenPicture bar = Capture("status-bar");
+    const std::vector<CRect> atStart = ReportLists(bar);
+    if (atStart.empty()) ADD_FAILURE() << "the report pane's rows do not show at the first start in "
+                                       << PicturePath("status-bar");
     const std::vector<CRect> tabs = FindStatusBarTabs(bar, frame_.client);
     if (tabs.empty()) {
       ADD_FAILURE() << "no tabs on the status bar";
@@ -93,10 +76,20 @@ class QuickTradeLadderTest : public InstalledProgramTest {
                     << seen;
       return {};
     }
-    desktop_.Click(toggle->CenterPoint());
+    const CPoint button = toggle->CenterPoint();
+    desktop_.Click(button);
+    const ScreenPicture hidden = CaptureWhen(
+        "report-pane-hidden", [&](const ScreenPicture& p) { return ReportLists(p).empty(); }, kPaneWait);
+    if (!ReportLists(hidden).empty()) ADD_FAILURE() << "the report button did not hide the report pane in "
+                                                    << PicturePath("report-pane-hidden");
+    desktop_.Click(button);
     const ScreenPicture shown = CaptureWhen("report-pane", [&](const ScreenPicture& p) { return !ReportLists(p).empty(); },
                                             kPaneWait);
-    return ReportLists(shown);
+    const std::vector<CRect> lists = ReportLists(shown);
+    if (!lists.empty() && !atStart.empty() && Describe(lists.front()) != Describe(atStart.front()))
+      ADD_FAILURE() << "the report pane's rows show again at " << Describe(lists.front()) << ", not where they stood ("
+                    << Describe(atStart.front()) << ")";
+    return lists;
   }
 
   // Splits the report pane into its order and fill reports by its switch button, the last button of the pane's
@@ -137,19 +130,8 @@ class QuickTradeLadderTest : public InstalledProgramTest {
 
   // Opens the quick-trade dialog by the order menu's last item, past the risk notice.
   bool OpenQuickTrade(XWindow* dialog) {
-    desktop_.Activate(frame_);
-    const ScreenPicture menu = Capture("menu-bar");
-    const std::vector<InkRun> captions = FindInkRuns(
-        menu, CRect(frame_.client.left, frame_.client.top, frame_.client.right, frame_.client.top + kMenuBarHeight),
-        kCaptionGap);
-    if (captions.size() <= kOrderMenu) {
-      ADD_FAILURE() << captions.size() << " captions on the menu bar in " << PicturePath("menu-bar");
-      return false;
-    }
-    desktop_.Click(captions[kOrderMenu].rect.CenterPoint());
-    Capture("order-menu");
     // Up from a menu just opened goes to its last item.
-    desktop_.Key("Up Return");
+    if (!ChooseFromMenu(kOrderMenu, "Up Return")) return false;
     XWindow notice;
     if (!WaitForDialog(kDialogWait, &notice)) {
       ADD_FAILURE() << "no risk notice before the quick-trade dialog";
@@ -198,10 +180,10 @@ class QuickTradeLadderTest : public InstalledProgramTest {
     desktop_.Activate(dialog);
     const ScreenPicture empty = Capture("quick-trade");
     const std::vector<CRect> form =
-        FormRowBelow(empty, dialog.client, dialog.client.top, kFormFields, kFieldMinWidth, kFieldMinHeight);
-    ASSERT_GE(form.size(), kFormFields) << "the order bar's symbol, price and quantity fields in "
+        FormRowBelow(empty, dialog.client, dialog.client.top, kOrderFormFields, kOrderFieldMinWidth, kFieldMinHeight);
+    ASSERT_GE(form.size(), kOrderFormFields) << "the order bar's symbol, price and quantity fields in "
                                        << PicturePath("quick-trade");
-    ClickField(form[kSymbolField]);
+    ClickField(form[kOrderSymbolField]);
     desktop_.Type(kSymbol);
     desktop_.Key("Return");
     const ScreenPicture ladder = CaptureWhen(
@@ -210,9 +192,9 @@ class QuickTradeLadderTest : public InstalledProgramTest {
     const CRect rows = Ladder(ladder, dialog);
     const std::vector<CRect> prices = PriceRows(ladder, rows);
     ASSERT_GT(prices.size(), kTopPriceRow) << "no price rows on the ladder in " << PicturePath("quick-trade-ladder");
-    ClickField(form[kQuantityField]);
+    ClickField(form[kOrderQuantityField]);
     desktop_.Key("ctrl+a");
-    desktop_.Type(kQuantity);
+    desktop_.Type(kOneLot);
     const CPoint buy(rows.left + static_cast<int>(rows.Width() * kBidColumn), prices[kTopPriceRow].CenterPoint().y);
     desktop_.DoubleClick(buy);
     XWindow confirmation;

@@ -1,0 +1,97 @@
+#include "app/tests/installed/OrderScreenTest.h"
+
+#include "config/ColorIndex.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kConfirmationWait = 10s;
+constexpr auto kAnswerWait = 20s;
+constexpr auto kFormSettle = 2s;
+constexpr int kFieldInset = 3;
+// A row of the quote table is about this tall.
+constexpr int kPriceRowBand = 10;
+// The answer beside the send button: what it adds to the form's row.
+constexpr int kBandSlack = 3;
+constexpr int kAnswerGap = 4;
+// A report's rows area: a white field at least this large.
+constexpr int kListMinWidth = 200;
+constexpr int kListMinHeight = 40;
+
+}  // namespace
+
+std::vector<CRect> OrderScreenTest::FormBelow(const ScreenPicture& picture, int from) const {
+  return FormRowBelow(picture, frame_.client, from, kOrderFormFields, kOrderFieldMinWidth, kFieldMinHeight);
+}
+
+std::vector<CRect> OrderScreenTest::TakePriceFromQuoteTable(const ScreenPicture& quotes) {
+  const CRect page = PageArea(quotes);
+  if (page.IsRectEmpty()) return {};
+  const COLORREF up = program_.SchemeColour(CLR_UP);
+  const COLORREF down = program_.SchemeColour(CLR_DOWN);
+  CRect prices = ColourSpan(quotes, page, up);
+  prices.UnionRect(prices, ColourSpan(quotes, page, down));
+  if (prices.IsRectEmpty()) {
+    ADD_FAILURE() << "no price in the up or down colour in the quote table";
+    return {};
+  }
+  // Its row: the band of text rows from the first coloured pixel down; its cell: the leftmost coloured one.
+  CPoint price(prices.right, prices.top + kPriceRowBand / 2);
+  for (int y = prices.top; y < prices.top + kPriceRowBand && y < prices.bottom; ++y)
+    for (int x = prices.left; x < price.x; ++x)
+      if (quotes.At(x, y) == up || quotes.At(x, y) == down) price.x = x;
+  desktop_.DoubleClick(CPoint(price.x + kFieldInset, price.y));
+  Pause(kFormSettle);
+  const ScreenPicture taken = Capture("order-pane-price");
+  // The docked order pane lies between the page area and the status bar.
+  const std::vector<CRect> form = FormBelow(quotes, page.bottom);
+  if (form.size() != kOrderFormFields) {
+    ADD_FAILURE() << "the order pane's symbol, price and quantity fields below the page: " << form.size()
+                  << " fields";
+    return {};
+  }
+  CRect symbol = form[kOrderSymbolField], priceField = form[kOrderPriceField];
+  symbol.DeflateRect(kFieldInset, kFieldInset);
+  priceField.DeflateRect(kFieldInset, kFieldInset);
+  EXPECT_GE(InkShare(taken, symbol), kDrawnInkShare) << "the order pane shows no symbol after the double click";
+  EXPECT_GE(InkShare(taken, priceField), kDrawnInkShare) << "the order pane shows no price after the double click";
+  return form;
+}
+
+void OrderScreenTest::SendAndAnswer(const std::string& name, const std::vector<CRect>& form) {
+  // From the quantity field the keyboard reaches the condition and then the send button.
+  ClickField(form[kOrderQuantityField]);
+  desktop_.Key("ctrl+a");
+  desktop_.Type(kOneLot);
+  const ScreenPicture filled = Capture(name + "-filled");
+  // The form's row beside its send button is empty before the answer.
+  CRect band(frame_.client.left, form.front().top - kBandSlack, frame_.client.right - kBandSlack,
+             form.front().bottom + kBandSlack);
+  band.left = RightmostInk(filled, band) + kAnswerGap;
+  desktop_.Key("Tab Tab space");
+
+  XWindow confirmation;
+  ASSERT_TRUE(WaitForDialog(kConfirmationWait, &confirmation)) << "no confirmation after the send button";
+  const ScreenPicture asked = Capture(name + "-confirmation");
+  EXPECT_GE(InkShare(asked, confirmation.client), kDrawnInkShare) << "the confirmation is one flat colour";
+  ASSERT_TRUE(AnswerDialog(confirmation)) << "Enter (its default button) did not answer the confirmation";
+  XWindow answer;
+  ASSERT_TRUE(WaitForDialog(kAnswerWait, &answer)) << "no answer of the broker on the screen";
+  const ScreenPicture answered = Capture(name + "-answer");
+  EXPECT_GE(InkShare(answered, answer.client), kDrawnInkShare) << "the answer is one flat colour";
+  ASSERT_TRUE(AnswerDialog(answer)) << "Enter did not close the answer";
+  Pause(kFormSettle);
+  const ScreenPicture after = Capture(name + "-answered");
+  ASSERT_GT(band.Width(), 0) << "no room beside the send button in " << Describe(form.front());
+  EXPECT_GE(InkShare(after, band), kDrawnInkShare) << "the form shows no answer beside its send button in "
+                                                    << Describe(band);
+}
+
+CRect OrderScreenTest::LowerHalf() const {
+  return CRect(frame_.client.left, frame_.client.CenterPoint().y, frame_.client.right, frame_.client.bottom);
+}
+
+std::vector<CRect> OrderScreenTest::ReportLists(const ScreenPicture& picture) const {
+  return FindWhiteFields(picture, LowerHalf(), kListMinWidth, kListMinHeight);
+}
