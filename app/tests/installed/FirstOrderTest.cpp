@@ -1,16 +1,21 @@
-// A new trader's first order on a fresh installation of the installed program: the trade report stands docked
-// at the frame's bottom from the first start, empty; an order sent from the docked order pane while the quote
-// table (page 501) is shown leaves that page on the screen, the report lists the order, its fill turns the row
-// into the filled order's, and after a restart the report lists the same row again and the holding window holds
-// the bought shares. The broker keeps the day's books in its file in the user's data folder: the test reads the
-// order's state there to know when the broker filled it. Pixels cannot read the order's number, so the number
-// the answer, the report and the broker share is checked by the end-to-end tests in the test process.
+// A new trader's first order on a fresh installation of the installed program: the trade report stands docked at the
+// frame's bottom from the first start, empty; an order sent from the docked order pane while the quote table (page 501)
+// is shown leaves that page on the screen, the report lists the order, its fill turns the row into the filled order's,
+// and after a restart the report lists the same row again and the holding window holds the bought shares; the sessions'
+// logs are the owner's alone. The broker keeps the day's books in its file in the user's data folder: the test reads
+// the order's state there to know when the broker filled it. Pixels cannot read the order's number, so the number the
+// answer, the report and the broker share is checked by the end-to-end tests in the test process.
 
 #include <sqlite3.h>
+
+#include <fstream>
+#include <iterator>
 
 #include <pugixml.hpp>
 
 #include "app/tests/installed/OrderScreenTest.h"
+#include "ext/trade/DemoBroker.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/DC.h"
 #include "sim/broker/SimBookStore.h"
 #include "sim/broker/SimStockBook.h"
@@ -193,6 +198,26 @@ TEST_F(FirstOrderTest, AnOrderFromTheOrderPaneKeepsThePageShowsInTheReportFillsA
     CloseHoldings(holdings);
   }
   StopProgram();
+
+  // The logs of the two sessions, the program's and its trade plug-in's with the orders' requests, are the
+  // owner's alone and name the trade user only masked.
+  const std::string userId = GetPrivateProfileStringA(HVP_DEMO_SETTINGS_SECTION, "LoginID", std::string(),
+                                                      (program_.Folder() / HVP_DEMO_SETTINGS_FILE).string());
+  ASSERT_FALSE(userId.empty()) << "no trade user in the installation's " << HVP_DEMO_SETTINGS_FILE;
+  std::vector<std::string> logs;
+  for (const auto& entry : fs::recursive_directory_iterator(program_.Folder())) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".log") continue;
+    const std::string name = fs::relative(entry.path(), program_.Folder()).string();
+    logs.push_back(name);
+    EXPECT_EQ(entry.status().permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+        << name << " is readable by others";
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find(userId), std::string::npos) << name << " names the trade user unmasked";
+  }
+  std::string names;
+  for (const std::string& name : logs) names += " " + name;
+  EXPECT_GT(logs.size(), 1u) << "the trading session left no log beside the main log:" << names;
 }
 
 }  // namespace

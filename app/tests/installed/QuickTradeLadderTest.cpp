@@ -1,11 +1,10 @@
-// An order a new user sends from the quick-trade ladder of the installed program, and its fill on the trade
-// report pane: the pane shows from the first start, the status bar's report button hides it and shows it again,
-// and its switch button splits it
-// into the order and the fill report; the order menu's last item opens the quick-trade dialog (after the risk
-// notice), the symbol and a lot are typed into its order bar, and a double click on the buy side of the ladder's
-// top price row (the day's limit-up price, so the market's next trade fills it) sends the buy, confirmed and
-// answered in message boxes. Once the market traded through it, the fill report shows a new row whose side word
-// is drawn in the trade colours' buy red.
+// An order a new user sends from the quick-trade ladder of the installed program, and its fill on the trade report
+// pane: the pane shows from the first start, the status bar's report button hides it and shows it again, and its switch
+// button splits it into the order and the fill report; the order menu's last item opens the quick-trade dialog (after
+// the risk notice), the symbol and a lot are typed into its order bar, and a double click on the buy side of the
+// ladder's top price row (the day's limit-up price, so the market's next trade fills it) sends the buy, confirmed and
+// answered in message boxes. Once the market traded through it, the fill report shows a new row whose side word is
+// drawn in the trade colours' buy red.
 
 #include "app/tests/installed/OrderScreenTest.h"
 
