@@ -246,12 +246,10 @@ int CTickChartWnd::GetAreaCount() const {
 }
 
 int CTickChartWnd::GetAreaKey(int area, std::string& key) const {
-  if (area < kChartAreaPrice || area > kChartAreaLast) {
-    key = "1";
-    return FALSE;
-  }
-  key = std::to_string(area + 1);
-  return TRUE;
+  // An area the chart does not have gets the price area's key.
+  const bool known = area >= kChartAreaPrice && area <= kChartAreaLast;
+  key = std::to_string((known ? area : kChartAreaPrice) + 1);
+  return known ? TRUE : FALSE;
 }
 
 int CTickChartWnd::ParseAreaKey(const std::string& key, int /*flag*/) const {

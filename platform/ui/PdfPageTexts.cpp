@@ -4,6 +4,9 @@
 #include <memory>
 #include <vector>
 
+// This file holds libqpdf's buffers in std::shared_ptr only: the library's old PointerHolder, and its warning
+// about the move away from it, are left out.
+#define POINTERHOLDER_TRANSITION 4
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>

@@ -46,13 +46,17 @@ inline bool SameShortText(const char* a, const char* b) {
 // The length of a NUL-ended text, looked for a block at a time while a block stays within its page.
 inline size_t TextLength(const char* text) {
 #if defined(VK_TEXT_BLOCKS)
-  const char* p = text;
-  for (; text_blocks::BlockFitsPage(p); p += text_blocks::kBlock) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  // A block may reach past the text's end (within the page): its address is kept as a number, as a pointer
+  // past the end of the text's array may not even be formed.
+  const uintptr_t start = reinterpret_cast<uintptr_t>(text);
+  uintptr_t at = start;
+  for (; text_blocks::BlockFitsPage(reinterpret_cast<const void*>(at)); at += text_blocks::kBlock) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
     const unsigned ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_setzero_si128())));
-    if (ends != 0) return static_cast<size_t>(p - text) + static_cast<size_t>(__builtin_ctz(ends));
+    if (ends != 0) return static_cast<size_t>(at - start) + static_cast<size_t>(__builtin_ctz(ends));
   }
-  return static_cast<size_t>(p - text) + std::strlen(p);
+  // No end within the blocks read: `at` still lies within the text.
+  return static_cast<size_t>(at - start) + std::strlen(text + (at - start));
 #else
   return std::strlen(text);
 #endif

@@ -35,15 +35,6 @@ std::string Param(const CSimPages::Params& params, const std::string& name) {
   return it == params.end() ? std::string() : it->second;
 }
 
-std::string Price(std::int64_t value, int decimals) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  if (decimals > 0) {
-    while (static_cast<int>(digits.size()) <= decimals) digits.insert(0, "0");
-    digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
-  }
-  return value < 0 ? "-" + digits : digits;
-}
-
 // What every page shares: the program's style sheet once the page asked for it (EnableCss (0, 1), then
 // "CSSTYPE" on every "OnSetCSS"), and a note where the page is opened outside the program.
 constexpr const char* kBridgeScript = R"JS(

@@ -88,7 +88,7 @@ int CTAChartWnd::GetAreaCount() const { return GetChartCount(); }
 
 int CTAChartWnd::GetAreaKey(int area, std::string& key) const {
   if (area == 0) {
-    key.assign(kMainAreaKey);
+    key = std::string(kMainAreaKey);
     return TRUE;
   }
   CKChartModeData* data = GetKModeData();

@@ -44,7 +44,7 @@ BOOL COrderFolderDlg::OnInitDialog() {
   m_bucket = std::move(bucket);
   if (CBucketOrderMgr* store = FolderStore()) store->AddSyncWnd(m_bucket->GetSafeHwnd());
   PlaceBucket();
-  m_bucket->Inst = kOrderFolderInst;
+  m_bucket->Inst = std::string(kOrderFolderInst);
   m_bucket->LoadViewSet(CKvtBucketWnd::kStockSet);
   return TRUE;
 }

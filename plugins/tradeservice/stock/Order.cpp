@@ -56,7 +56,7 @@ TSTextList CXMLParser_Order::BuildParameterRecord(const TSTextList& setIn, const
 
 int CXMLParser_Order::OnRowEnd(pugi::xml_node, int, int rowIndex, IParserContext* engine) {
   std::string type = Raw(engine, kRawType);
-  if (type.empty()) type = IsY(Raw(engine, kRawIsPreOrder)) ? "1" : "0";
+  if (type.empty()) type = IsY(Raw(engine, kRawIsPreOrder)) ? '1' : '0';
   Set(engine, 0, type);
   SetOrderStatusFields(engine);
   if (CResultOrder* e = Entry<CResultOrder>(engine, rowIndex)) {

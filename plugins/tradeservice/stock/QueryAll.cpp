@@ -35,7 +35,11 @@ TSTextList CXMLParser_QueryAll::BuildParameterRecord(const TSTextList& setIn, co
   TSTextList set = setIn;
   Need(set, 1);
   long kind = Num(set[kDealKindField]);
-  set[kDealKindField] = kind == 5 || kind == 6 ? "1" : "";
+  if (kind == 5 || kind == 6) {
+    set[kDealKindField] = '1';
+  } else {
+    set[kDealKindField].clear();
+  }
   if (set.size() > kFilterField && Num(set[kFilterField]) == 0) set[kFilterField].clear();
   return set;
 }

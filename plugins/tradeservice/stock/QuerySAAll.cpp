@@ -27,7 +27,7 @@ TSTextList CXMLParser_QuerySAAll::BuildParameterRecord(const TSTextList& setIn, 
                                                        CTarvFmt*) {
   TSTextList set = setIn;
   Need(set, 1);
-  set[0] = "1";
+  set[0] = '1';
   return set;
 }
 
