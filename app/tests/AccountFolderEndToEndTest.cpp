@@ -39,7 +39,7 @@ TEST(AccountFolderEndToEndTest, TheLoginMovesTheUserToTheAccountsFolderMadeFromT
     SCOPED_TRACE(c.accountFolderExists ? "the account folder exists" : "no account folder yet");
     DemoProgram program{"account-folder"};
     const fs::path shared = program.Install() / "User";
-    if (c.accountFolderExists) ASSERT_FALSE(userId.empty());
+    if (c.accountFolderExists) { ASSERT_FALSE(userId.empty()); }
     const std::string sharedLists = ReadText(shared / "Data" / "SymbolList.xml");
     ASSERT_FALSE(sharedLists.empty());
     const std::string ownLists =
@@ -80,7 +80,7 @@ TEST(AccountFolderEndToEndTest, TheLoginMovesTheUserToTheAccountsFolderMadeFromT
     std::string address, name;
     ASSERT_EQ(CPageNoList::Get(500, address, name), !c.accountFolderExists)
         << "an old account folder has the page numbers it kept (none here)";
-    if (!c.accountFolderExists) EXPECT_NE(frame->OpenPageURL(address), nullptr) << address;
+    if (!c.accountFolderExists) { EXPECT_NE(frame->OpenPageURL(address), nullptr) << address; }
   }
 }
 

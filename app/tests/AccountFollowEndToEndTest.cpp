@@ -117,8 +117,9 @@ TEST(AccountFollowEndToEndTest, TheReportPaneFollowsTheAccountOfAnOrderSentFromT
     ASSERT_NE(tradePane, nullptr);
     auto* report = dynamic_cast<CTradeReportPane*>(tradePane->GetReportPane().get());
     ASSERT_NE(report, nullptr);
-    if (!panes->IsTradePaneShown(CTradePaneManager::kReportPaneId))
+    if (!panes->IsTradePaneShown(CTradePaneManager::kReportPaneId)) {
       ASSERT_TRUE(statusBar->GetTradeButtons()->GetReportToggle()->ClickAsUser());
+    }
     CTradeReportPaneImpl& pane = *report->GetImpl();
     ASSERT_TRUE(PumpMessagesUntil([&] { return Selected(pane) == kDemoStockAccount; }, kDemoWaitMs)) << Selected(pane);
 

@@ -285,9 +285,10 @@ TEST(BrokerPagesEndToEndTest, TheDemosBrokerPagesAndWebMenuAnswersOpenTheSimulat
     WebMenuReply reply{"VELTSIM", "1", "eMenuTrust", answer.xml};
     const size_t before = broker->BrokerPages().Visits().size();
     frame->SendMessage(WM_ORDER_STATE_NOTIFY, answer.code, answer.withReply ? reinterpret_cast<LPARAM>(&reply) : 0);
-    if (answer.opens)
+    if (answer.opens) {
       EXPECT_TRUE(PumpMessagesUntil([&] { return broker->BrokerPages().Visits().size() > before; }, kDemoWaitMs))
           << answer.name << ": the page never reached the broker";
+    }
     const std::vector<std::string> opened = pages.Take();
     EXPECT_EQ(opened, answer.opens ? std::vector<std::string>{page} : std::vector<std::string>{}) << answer.name;
   }

@@ -69,7 +69,7 @@ TEST(CertificateMessageEndToEndTest, TheLoginShowsEachCertificatesMessageInItsOw
         [&] { return logins > before && bridge->TradeConnState(0) == HVP_STATE_CONNECTED; }, kDemoWaitMs));
     CMsgCADlg* shown = bridge->GetCAMessageWindow(1, owner);
     ASSERT_NE(shown, nullptr);
-    if (window != nullptr) EXPECT_EQ(shown, window) << "one window per certificate, kept";
+    if (window != nullptr) { EXPECT_EQ(shown, window) << "one window per certificate, kept"; }
     window = shown;
     ASSERT_NE(window->GetSafeHwnd(), nullptr);
     EXPECT_TRUE(window->IsWindowVisible());

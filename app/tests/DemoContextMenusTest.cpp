@@ -132,8 +132,9 @@ TEST_F(DemoContextMenusTest, ARightClickOnTheKChartOpensTheChartsMenu) {
   ASSERT_GT(built->GetMenuItemCount(), kcmd::kStyleMenuPosition);
   for (int i = 0; i < built->GetMenuItemCount(); ++i) {
     const std::string text = built->GetMenuString(static_cast<UINT>(i), MF_BYPOSITION);
-    if (!text.empty())
+    if (!text.empty()) {
       EXPECT_NE(std::find(menu.texts.begin(), menu.texts.end(), text), menu.texts.end()) << "the item " << text;
+    }
   }
 }
 

@@ -541,7 +541,7 @@ TEST_F(DemoMultiChartPageTest, SheetAddDialogStatusTextMarksAndPrintingOnPage510
         const CSymbolAddDlg::Choice& choice = dialog->GetChoices()[i];
         captions.push_back(choice.caption);
         if (choice.id == "MC81") choose = static_cast<int>(i);
-        if (choice.id == "DEMO1") EXPECT_TRUE(choice.holds) << "the demo list holds its own first entry";
+        if (choice.id == "DEMO1") { EXPECT_TRUE(choice.holds) << "the demo list holds its own first entry"; }
       }
       if (choose < 0) return IDCANCEL;
       dialog->GetLists().SetCurSel(choose);

@@ -1187,7 +1187,7 @@ TEST_F(DemoOptionPageTest, AConversionCellsOrdersAreListedInTheOrderFolderAndSen
     const COrder& order = *list->GetRow(row)->GetOrder();
     SCOPED_TRACE(order.symbolId);
     listedSymbols.push_back(order.symbolId);
-    if (!legs[row].symbol.empty()) EXPECT_EQ(order.symbolId, legs[row].symbol);
+    if (!legs[row].symbol.empty()) { EXPECT_EQ(order.symbolId, legs[row].symbol); }
     EXPECT_EQ(order.side, legs[row].side);
     EXPECT_EQ(order.priceKind, kOrderPriceMarket);
     EXPECT_TRUE(list->GetRow(row)->IsChecked());

@@ -115,6 +115,6 @@ TEST(DemoUserPaneTest, Page511sUserPaneShowsItsPageAndHearsEveryLoginNotice) {
     ASSERT_NE(user, nullptr);
     auto* warrant = dynamic_cast<CUserHtmlSinkEx*>(user->GetHtmlView());
     EXPECT_EQ(warrant != nullptr, row.warrant);
-    if (warrant != nullptr) EXPECT_EQ(warrant->IsHongKong(), row.hongKong);
+    if (warrant != nullptr) { EXPECT_EQ(warrant->IsHongKong(), row.hongKong); }
   }
 }

@@ -227,7 +227,7 @@ TEST_F(DrawingToolsDemoTest, EachLineToolDrawsAFigureThatStaysAtItsBars) {
     const CPoint b = PixelOf(chart, trend, trend.points[1]);
     CPoint middle((a.x + b.x) / 2, (a.y + b.y) / 2);
     EXPECT_TRUE(trendTool->HitTest(chart, &middle, &trend, FALSE, FALSE)) << pass;
-    if (pass == 0) ASSERT_TRUE(chart->Scroll(-3));
+    if (pass == 0) { ASSERT_TRUE(chart->Scroll(-3)); }
   }
   // At another frequency the figure is not there.
   ToolData weekly = trend;

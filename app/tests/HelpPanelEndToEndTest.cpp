@@ -244,7 +244,9 @@ TEST_F(HelpPanelEndToEndTest, ThePanelsStateIsKeptInTheFramesKey) {
     EXPECT_EQ(panel_->AreTabsVisible() != FALSE, row.tabsVisible) << row.state;
     EXPECT_EQ(panel_->GetTabOrder(), row.order) << row.state;
     EXPECT_EQ(panel_->GetCurrentProviderId(), row.provider) << row.state;
-    if (row.currentTab >= 0) EXPECT_EQ(panel_->GetCurrentTab(), row.currentTab) << row.state;
+    if (row.currentTab >= 0) {
+      EXPECT_EQ(panel_->GetCurrentTab(), row.currentTab) << row.state;
+    }
   }
 }
 

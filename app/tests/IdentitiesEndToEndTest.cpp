@@ -511,10 +511,11 @@ TEST_F(IdentitiesEndToEndTest, AListWithoutItsIntegrityBlockIsVerifiedAndTheThir
     EXPECT_EQ(count, attempt.count);
     EXPECT_EQ(!std::filesystem::exists(path), attempt.deleted);
     const bool relogin = attempt.password == nullptr || attempt.deleted;
-    if (relogin)
+    if (relogin) {
       EXPECT_TRUE(PumpMessagesUntil(
           [&] { return run_.logins > loginsBefore && bridge_->TradeConnState(0) == HVP_STATE_CONNECTED; },
           kDemoWaitMs));
+    }
   }
   // The list went: the new login keeps the main identity alone.
   EXPECT_FALSE(accounts->HasUID(identity_, 0));

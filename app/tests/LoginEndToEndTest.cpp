@@ -242,8 +242,9 @@ void RunDemoTradeLogin(bool tradeEdition) {
       alertText = alert->NoticeText();
       WindowPicture picture(alert);
       EXPECT_TRUE(picture.ok);
-      if (tradeEdition)
+      if (tradeEdition) {
         EXPECT_TRUE(picture.bitmap.SaveToFile((std::filesystem::current_path() / "login-notices.png").string()));
+      }
     }
     // Sent as the demo filled it, the first refresh run, the alert confirmed: as in every demo login.
     return AnswerDemoStart(request);

@@ -113,7 +113,7 @@ TEST_F(MITEngineTest, RemovalsAndQueriesTellTheirRowsUnderAHeaderWhenOneCanBeMad
     EXPECT_EQ(n.Ids(), s.ids) << s.what;
     const bool hasHeader = !n.rows.empty() && n.rows.front().kind == MIT_RECORD_HEADER;
     EXPECT_EQ(hasHeader ? n.rows.front().account + "|" + n.rows.front().product : std::string(), s.header) << s.what;
-    if (hasHeader) EXPECT_FALSE(n.rows.front().hasOrder) << s.what;
+    if (hasHeader) { EXPECT_FALSE(n.rows.front().hasOrder) << s.what; }
     for (size_t i = hasHeader ? 1 : 0; i < n.rows.size(); ++i) {
       EXPECT_EQ(n.rows[i].kind, MIT_RECORD_TASK) << s.what;
       EXPECT_TRUE(n.rows[i].hasOrder) << s.what;

@@ -167,9 +167,10 @@ TEST_F(MITTaskTest, ARecordCountsOnlyInsideTheSymbolsTradingSessions) {
     EXPECT_EQ(task.CheckTime(r.symbol, reinterpret_cast<const AlertRecord*>(MitTradeRecord(100, r.time, r.code,
                                                                                             r.exchange).data())),
               r.inSession ? 1 : 0);
-    if (!r.inSession)
+    if (!r.inSession) {
       EXPECT_GE(MitCount(MitLogText(), StrFormat("CMITTask::CheckTime Fail - Symbol:%s Time:%d", r.symbol, r.time)),
                 1u);
+    }
   }
   // A session entry whose end is earlier than its start runs over midnight.
   struct Entry {

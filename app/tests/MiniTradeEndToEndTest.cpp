@@ -403,7 +403,7 @@ TEST(MiniTradeEndToEndTest, ASymbolTypedOnTheDetailPageShowsItsQuoteAndLoadsABuy
   CMiniTradeTabQuoteBase* ordersPage = window->GetQuotePage(kMiniTradeTabOrders);
   ASSERT_NE(ordersPage, nullptr);
   for (int tab = 0; tab < window->GetQuoteTab().GetItemCount(); ++tab)
-    if (window->GetQuoteTab().GetItemWnd(tab) == ordersPage) ASSERT_TRUE(window->GetQuoteTab().SelectAsUser(tab));
+    if (window->GetQuoteTab().GetItemWnd(tab) == ordersPage) { ASSERT_TRUE(window->GetQuoteTab().SelectAsUser(tab)); }
   auto* ordersReport = dynamic_cast<CQuickReportWnd*>(ordersPage->GetQuoteWnd());
   ASSERT_NE(ordersReport, nullptr);
   ASSERT_NE(ordersReport->GetPanel(), nullptr);
@@ -413,7 +413,7 @@ TEST(MiniTradeEndToEndTest, ASymbolTypedOnTheDetailPageShowsItsQuoteAndLoadsABuy
       kDemoWaitMs))
       << "the order report page lists the order " << book.back().orderNo;
   for (int tab = 0; tab < window->GetQuoteTab().GetItemCount(); ++tab)
-    if (window->GetQuoteTab().GetItemWnd(tab) == page) ASSERT_TRUE(window->GetQuoteTab().SelectAsUser(tab));
+    if (window->GetQuoteTab().GetItemWnd(tab) == page) { ASSERT_TRUE(window->GetQuoteTab().SelectAsUser(tab)); }
   // A trade pane's symbol switch reaching the quote pages (request -3) is ignored once after the typed symbol.
   COrder futures;
   futures.dealType = kDealTypeFutures;

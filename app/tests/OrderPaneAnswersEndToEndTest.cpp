@@ -121,8 +121,9 @@ TEST(OrderPaneAnswersEndToEndTest, TheAnswerIsTheLastOrdersAndConfirmationsShowT
   auto* reportPane = dynamic_cast<CTradeReportPane*>(reportHolder->GetReportPane().get());
   ASSERT_NE(reportPane, nullptr);
   CKVStatusBar* statusBar = frame->GetStatusBar();
-  if (!panes->IsTradePaneShown(CTradePaneManager::kReportPaneId))
+  if (!panes->IsTradePaneShown(CTradePaneManager::kReportPaneId)) {
     ASSERT_TRUE(statusBar->GetTradeButtons()->GetReportToggle()->ClickAsUser());
+  }
   CTradeReportPaneImpl* impl = reportPane->GetImpl();
   CKvtReportCtrl& orders = impl->GetOrderReportCtrl();
   ASSERT_TRUE(PumpMessagesUntil([&] { return orders.IsVirtualMode(); }, kDemoWaitMs)) << "the order report answered";

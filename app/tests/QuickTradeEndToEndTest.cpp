@@ -307,8 +307,9 @@ TEST(QuickTradeEndToEndTest, TheLadderPlacesALimitOrderAtTheClickedRowAndTheFoot
     ASSERT_NE(pane, nullptr);
     CTradeReportPaneImpl* impl = pane->GetImpl();
     ASSERT_NE(impl, nullptr);
-    if (!panes->IsTradePaneShown(CTradePaneManager::kReportPaneId))
+    if (!panes->IsTradePaneShown(CTradePaneManager::kReportPaneId)) {
       ASSERT_TRUE(statusBar->GetTradeButtons()->GetReportToggle()->ClickAsUser());
+    }
     CKVIconButton& futures = impl->GetGroupButton(kReportGroupFutOpt);
     ASSERT_TRUE(PumpMessagesUntil([&] { return futures.IsWindowEnabled() != FALSE; }, kDemoWaitMs));
     ASSERT_TRUE(futures.ClickAsUser());
@@ -529,7 +530,7 @@ TEST(QuickTradeEndToEndTest, SpreadOrdersTheOrderBarsSlotsAndTypedPrices) {
       EXPECT_EQ(broker->FutureOrders().size(), before);
     }
     ASSERT_EQ(messages.size(), t.message != nullptr ? 1u : 0u);
-    if (t.message != nullptr) EXPECT_EQ(messages[0], LoadString(static_cast<UINT>(std::stoi(t.message))));
+    if (t.message != nullptr) { EXPECT_EQ(messages[0], LoadString(static_cast<UINT>(std::stoi(t.message)))); }
   }
 
   // The quote buttons buy or sell at the best bid's or the best ask's price of the moment; while the quote has no
@@ -859,7 +860,7 @@ TEST(QuickTradeOrdersEndToEndTest, AWorkingBuyShowsInItsRowAFillLeavesItAndTheFo
   EXPECT_GT(window->GetPositionReadCount(), positionReads) << "the fill read the open interest again";
   EXPECT_GE(window->GetPositions().size(), positionsBefore);
   const int throughRow = RowAt(*ladder, through);
-  if (throughRow >= 0) EXPECT_EQ(ladder->GetCellText(throughRow, CQTPriceWnd4::kBuyOrders), " ");
+  if (throughRow >= 0) { EXPECT_EQ(ladder->GetCellText(throughRow, CQTPriceWnd4::kBuyOrders), " "); }
   EXPECT_EQ(ladder->GetCellText(RowAt(*ladder, resting), CQTPriceWnd4::kBuyOrders), "1(0)") << "the resting buy stays";
 
   WindowPicture picture(manager->GetQuickTradeWindow(0));

@@ -75,7 +75,7 @@ TEST(QuickTradeSettingsEndToEndTest, TheWindowsSettingsButtonOpensTheSheetAndOKT
     EXPECT_TRUE(sheet->SetActivePage(2));
     auto* colours = sheet->GetColorsPage().GetDlgItemAs<CColorListCtrl>(IDC_QT4_LIST);
     EXPECT_NE(colours, nullptr);
-    if (colours != nullptr) EXPECT_EQ(colours->GetItemCount(), CQTModeData4::kColorItems);
+    if (colours != nullptr) { EXPECT_EQ(colours->GetItemCount(), CQTModeData4::kColorItems); }
     EXPECT_TRUE(RenderToPng(sheet, pictures + "/quick-trade-settings-colours.png"));
     sheet->SendMessage(WM_COMMAND, IDOK, 0);
     return static_cast<int>(IDCANCEL);

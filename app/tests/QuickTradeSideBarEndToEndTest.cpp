@@ -143,8 +143,9 @@ TEST(QuickTradeSideBarEndToEndTest, TheFuturesBarCountsTheOrdersAndShowsThePosit
   // The position: one long contract at the fill's price; the profit is the move since times the points value.
   ASSERT_FALSE(window->GetPositions().empty());
   const COrder& position = *window->GetPositions().front();
-  if (window->GetPositions().size() == 1 && position.quantity == 1)
+  if (window->GetPositions().size() == 1 && position.quantity == 1) {
     EXPECT_EQ(bar->GetAverageText(), StrFormat("%.2f", position.price));
+  }
   PumpMessagesUntil([] { return false; }, 300);
   const std::string held = position.symbolId;
   bar->UpdateProfit(held);

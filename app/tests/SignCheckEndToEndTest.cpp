@@ -133,7 +133,7 @@ TEST(SignCheckEndToEndTest, TheDemoSignerPassesAndEachFailureSaysWhy) {
         << row.name;
     const SignCheckRun& run = runs.back();
     EXPECT_EQ(run.messages, row.messages) << row.name << ": " << run.text;
-    if (row.text != nullptr) EXPECT_EQ(run.text, row.text) << row.name;
+    if (row.text != nullptr) { EXPECT_EQ(run.text, row.text) << row.name; }
     EXPECT_EQ(run.result, row.messages == 0 ? IDOK : IDCANCEL) << row.name;
     EXPECT_EQ(desk.SignChecksAccepted(), row.accepted) << row.name;
     if (row.messages > 0) {

@@ -106,7 +106,7 @@ TEST(TextPagesEndToEndTest, TheViewMenusTextPagesFollowTheMarketFieldByField) {
     EXPECT_TRUE(view->IsTextMode());
     EXPECT_EQ(messages, c.refused ? std::vector<std::string>{LoadString(CTeleViewWnd::kStrInvalidPage)}
                                   : std::vector<std::string>{});
-    if (std::string(c.typed) == "0005") EXPECT_EQ(view->GetStockKey(), keyBefore) << "the current page again";
+    if (std::string(c.typed) == "0005") { EXPECT_EQ(view->GetStockKey(), keyBefore) << "the current page again"; }
     key = view->GetStockKey();
   }
   SetModalResponder(before);

@@ -134,7 +134,7 @@ TEST_F(TradePasswordEndToEndTest, TheChangedPasswordIsTheNextLoginsAndTheOldOneI
   // The broker's record of the request keeps neither password.
   for (const auto& request : broker_->Requests())
     for (const auto& [name, value] : request.form)
-      if (name == "OldPassword" || name == "NewPassword") EXPECT_TRUE(value.empty()) << name;
+      if (name == "OldPassword" || name == "NewPassword") { EXPECT_TRUE(value.empty()) << name; }
 
   // The next login takes the stored password, the new one; typed in the login dialog, the old one is refused
   // and the new one logs in.

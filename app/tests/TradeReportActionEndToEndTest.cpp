@@ -93,8 +93,9 @@ TEST(TradeReportActionEndToEndTest, TickedOrdersAreCancelledAndARowsPriceIsChang
   auto* reportPane = dynamic_cast<CTradeReportPane*>(pane->GetReportPane().get());
   ASSERT_NE(reportPane, nullptr);
   CTradeReportPaneImpl* impl = reportPane->GetImpl();
-  if (!panes->IsTradePaneShown(CTradePaneManager::kReportPaneId))
+  if (!panes->IsTradePaneShown(CTradePaneManager::kReportPaneId)) {
     ASSERT_TRUE(statusBar->GetTradeButtons()->GetReportToggle()->ClickAsUser());
+  }
   CKvtReportCtrl& orders = impl->GetOrderReportCtrl();
   ASSERT_TRUE(PumpMessagesUntil([&] { return orders.IsVirtualMode(); }, kDemoWaitMs)) << "the order report answered";
   CTradeAuthMatchReportInterface* report = impl->GetOrderReport();

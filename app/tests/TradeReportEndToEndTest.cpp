@@ -168,8 +168,9 @@ struct ReportPaneOnDemo {
     impl = pane->GetImpl();
     ASSERT_NE(impl, nullptr);
     ASSERT_NE(statusBar->GetTradeButtons(), nullptr);
-    if (!panes->IsTradePaneShown(CTradePaneManager::kReportPaneId))
+    if (!panes->IsTradePaneShown(CTradePaneManager::kReportPaneId)) {
       ASSERT_TRUE(statusBar->GetTradeButtons()->GetReportToggle()->ClickAsUser());
+    }
     ASSERT_TRUE(panes->IsTradePaneShown(CTradePaneManager::kReportPaneId));
     EXPECT_TRUE(pane->IsWindowVisible());
     // Both reports side by side: a pane that comes up combined is split by its layout button, as a user does

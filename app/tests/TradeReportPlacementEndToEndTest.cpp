@@ -216,7 +216,7 @@ TEST(TradeReportPlacementEndToEndTest, EverySideKeepsTheTicketAndTheStatusBarAnd
     // The day's orders and fills at once, without 查詢 (the fills have their own report where the layout
     // shows two: always in a column).
     const bool twoReports = demo.Impl()->GetModeData()->GetLayout() != kTradeReportCombined;
-    if (side.side == dockLeft || side.side == dockRight) EXPECT_TRUE(twoReports);
+    if (side.side == dockLeft || side.side == dockRight) { EXPECT_TRUE(twoReports); }
     EXPECT_TRUE(PumpMessagesUntil(
         [&] { return demo.ListsOrder(filled) && demo.ListsOrder(resting) && (!twoReports || demo.ListsFill(filled)); },
         kDemoWaitMs))

@@ -493,8 +493,9 @@ TEST_F(TradeSafetyEndToEndTest, TheStockOrderChecksAskBeforeACancelOrACutThatWou
   ASSERT_NE(pane, nullptr);
   auto* reportPane = dynamic_cast<CTradeReportPane*>(pane->GetReportPane().get());
   ASSERT_NE(reportPane, nullptr);
-  if (!panes->IsTradePaneShown(CTradePaneManager::kReportPaneId))
+  if (!panes->IsTradePaneShown(CTradePaneManager::kReportPaneId)) {
     ASSERT_TRUE(frame->GetStatusBar()->GetTradeButtons()->GetReportToggle()->ClickAsUser());
+  }
   CTradeReportPaneImpl* impl = reportPane->GetImpl();
   CKvtReportCtrl& rows = impl->GetOrderReportCtrl();
   ASSERT_TRUE(PumpMessagesUntil([&] { return rows.IsVirtualMode(); }, kDemoWaitMs)) << "the order report answered";
@@ -546,7 +547,7 @@ TEST_F(TradeSafetyEndToEndTest, TheStockOrderChecksAskBeforeACancelOrACutThatWou
   int sent = 0;
   for (const Step& step : steps) {
     SCOPED_TRACE(step.button);
-    if (step.asked == nullptr && sent == 0) ASSERT_NO_FATAL_FAILURE(save(0));
+    if (step.asked == nullptr && sent == 0) { ASSERT_NO_FATAL_FAILURE(save(0)); }
     questions.clear();
     const int row = RowOfOrder(report, rows, number);
     ASSERT_GE(row, 0);

@@ -130,7 +130,7 @@ TEST_F(ColorPickerTest, AChoiceBecomesTheButtonsColourAndTheParentHearsItAtOnce)
     const std::vector<WPARAM> want =
         row.heard ? std::vector<WPARAM>{MAKEWPARAM(kPickerId, kColorPickerSelChange)} : std::vector<WPARAM>{};
     EXPECT_EQ(host.commands, want);
-    if (row.heard) EXPECT_EQ(picker.GetPopup(), nullptr) << "a choice closes the pop-up";
+    if (row.heard) { EXPECT_EQ(picker.GetPopup(), nullptr) << "a choice closes the pop-up"; }
     if (picker.GetPopup() != nullptr) Key(picker.GetPopup(), VK_ESCAPE);
   }
 }

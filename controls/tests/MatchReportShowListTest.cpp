@@ -135,7 +135,8 @@ TEST_F(MatchReportShowListTest, ReferencePricesComeOnlyForTheirDate) {
                                  if (id != "2330.TW") return FALSE;
                                  *out = value == 169 ? refDate : value == 170 ? 58000 : 52000;
                                  return TRUE;
-                               }});
+                               },
+                               nullptr});
     CMatchReportShowItem item;
     ASSERT_TRUE(item.ParseStockRecord(StockLine().Text(), 0, kChannel));
     EXPECT_EQ(item.Name, "台積電");

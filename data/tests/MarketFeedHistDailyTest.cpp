@@ -71,8 +71,8 @@ TEST_F(MarketFeedHistDailyTest, AKeyReadsTheTradingDatesAndAPastDayOfThem) {
   std::string text;
   const int change = key.GetHistDailyFieldString(kFieldChange, text, 1);
   EXPECT_EQ(change, key.GetHistDailyField(kFieldLast) - key.GetHistDailyField(kFieldReference));
-  if (change > 0) EXPECT_EQ(text[0], '+');
-  if (change < 0) EXPECT_EQ(text[0], '-');
+  if (change > 0) { EXPECT_EQ(text[0], '+'); }
+  if (change < 0) { EXPECT_EQ(text[0], '-'); }
   EXPECT_GT(key.GetHistDailyField(kFieldLimitUp), key.GetHistDailyField(kFieldReference));
   EXPECT_LT(key.GetHistDailyField(kFieldLimitDown), key.GetHistDailyField(kFieldReference));
   EXPECT_EQ(key.GetHistDailyFieldString(999, text), kMissingInt);

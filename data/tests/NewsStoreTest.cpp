@@ -71,7 +71,7 @@ TEST_F(NewsStoreTest, SubscribesEveryProviderAndLoadsItsDaysNewestFirst) {
   for (const auto& entry : cage->GetItems()) {
     const CNewsItem& item = *entry.second;
     EXPECT_EQ(item.Key, item.ProviderCode() + "," + item.Date() + "," + std::to_string(item.NewsID()));
-    if (previous != nullptr) EXPECT_GE(previous->Time, item.Time);
+    if (previous != nullptr) { EXPECT_GE(previous->Time, item.Time); }
     previous = &item;
   }
   std::string earliest, latest;

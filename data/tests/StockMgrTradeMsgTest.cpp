@@ -75,7 +75,7 @@ TEST_F(StockMgrTradeMsgTest, AReadyNoticeOfAChangedRecordGoesToTheConnectedOrder
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     pane_.received.clear();
-    if (c.connected) ASSERT_TRUE(NEBConnect("neb.example", "ORD"));
+    if (c.connected) { ASSERT_TRUE(NEBConnect("neb.example", "ORD")); }
     const std::size_t readyBefore = NEBGetState().readyIds.size();
     {
       CMsgSymbol symbol(0, HVP_MARKET_STOCK, kMsgId, kMsgKey, kMsgKey, 0);

@@ -50,7 +50,7 @@ TEST(KVBarsMgrTest, TheContextMenuFollowsTheTradeBarTheModuleAndTheWorkspacesTab
     const std::unique_ptr<CMenu> menu =
         CKVBarsMgr::BuildContextMenu({c.tabKind, c.tradeBarState, c.module}, Prompt);
     ASSERT_EQ(menu != nullptr, c.shows);
-    if (menu) EXPECT_EQ(Ids(*menu), c.ids);
+    if (menu) { EXPECT_EQ(Ids(*menu), c.ids); }
   }
 }
 

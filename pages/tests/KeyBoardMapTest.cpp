@@ -97,7 +97,7 @@ TEST_F(KeyBoardMapTest, EachKindAndKeyboardTypeHasItsTable) {
     map.LoadKeyMap(kind, 0);
     for (int code = 0; code <= 9999; ++code) {
       int number = -1;
-      if (map.Lookup("*" + std::to_string(code), number)) EXPECT_NE(number, missing) << code;
+      if (map.Lookup("*" + std::to_string(code), number)) { EXPECT_NE(number, missing) << code; }
     }
   }
 }

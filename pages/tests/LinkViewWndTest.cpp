@@ -25,13 +25,13 @@ TEST(LinkViewParamTest, TheParameterNamesGroupTargetColumnsAndSuffix) {
       {"1,WRT?12,x", true, 1, "WRT", 12, 4, ""},  // a column count that is no number: the default
       {"1,WRT?12,0", true, 1, "WRT", 12, 4, ""},
       {"1,A,B?12,2", true, 1, "A,B", 12, 2, ""},  // the name runs to the "?"
-      {"1,WRT", false},                            // no "?"
-      {"?12,4", false},                            // "?" first
-      {"1,WRT?;x", false},                         // the suffix right after "?"
-      {"WRT?12,4", false},                         // no "," before "?"
-      {",WRT?12,4", false},                        // "," first
-      {"1WRT?1,2", false},                         // the only "," after "?"
-      {"", false},
+      {"1,WRT", false, 0, "", 0, 0, ""},      // no "?"
+      {"?12,4", false, 0, "", 0, 0, ""},      // "?" first
+      {"1,WRT?;x", false, 0, "", 0, 0, ""},   // the suffix right after "?"
+      {"WRT?12,4", false, 0, "", 0, 0, ""},   // no "," before "?"
+      {",WRT?12,4", false, 0, "", 0, 0, ""},  // "," first
+      {"1WRT?1,2", false, 0, "", 0, 0, ""},   // the only "," after "?"
+      {"", false, 0, "", 0, 0, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -87,7 +87,7 @@ TEST_F(TextWndTest, WritesKeepToTheRowAndToWholeCharacters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(grid.ClearRow(1));
-    if (!c.before.empty()) ASSERT_TRUE(grid.SetText(1, 70, Big5(c.before), FALSE));
+    if (!c.before.empty()) { ASSERT_TRUE(grid.SetText(1, 70, Big5(c.before), FALSE)); }
     ASSERT_TRUE(grid.SetText(1, c.column, Big5(c.text), FALSE));
     EXPECT_EQ(Row(1).size(), 80u);
     EXPECT_EQ(ToUtf8(Row(1).substr(70), CodePage::Big5), c.tail);

@@ -110,7 +110,7 @@ TEST_F(ToolStyleDlgTest, TheColourDialogSetsTheLineAndOnlyAFillableFiguresFill) 
         if (row.lineCell != none) Pick(d, IDC_TOOL_LINE_COLOR, row.lineCell);
         if (row.fillCell != none) Pick(d, IDC_TOOL_FILL_COLOR, row.fillCell);
         // Each pick is the dialog's at once, before OK.
-        if (row.lineCell != none) EXPECT_EQ(dlg.GetLineColor(), palette[static_cast<size_t>(row.lineCell)]);
+        if (row.lineCell != none) { EXPECT_EQ(dlg.GetLineColor(), palette[static_cast<size_t>(row.lineCell)]); }
         d->EndDialog(row.answer);
         return row.answer;
       });

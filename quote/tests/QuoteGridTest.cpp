@@ -138,8 +138,8 @@ class GridPaneFixture : public ::testing::Test, public IQuoteGridOwner {
 };
 
 
-QuoteRow SymbolRow(int entry) { return QuoteRow{entry, entry, 0, ""}; }
-QuoteRow HeadingRow(int n, const char* name) { return QuoteRow{kSubTitleEntryBase * n, -1, 0, name}; }
+QuoteRow SymbolRow(int entry) { return QuoteRow{entry, entry, 0, "", ""}; }
+QuoteRow HeadingRow(int n, const char* name) { return QuoteRow{kSubTitleEntryBase * n, -1, 0, name, ""}; }
 
 TEST_F(GridPaneFixture, ColumnsAreTheSetsThenTheAlertColumn) {
   grid.SetupColumns({70, 90, 80, 40, 60, 50});

@@ -225,7 +225,7 @@ TEST_F(LoginBLTTradeSimTypeTest, TheModeAndTheCheckGiveTheSimulatedTradeType) {
           EXPECT_EQ(check->IsWindowVisible() != FALSE, row.shown);
           EXPECT_EQ(check->IsWindowEnabled() != FALSE, row.shown);
           EXPECT_EQ(dlg.IsDlgButtonChecked(CLoginBLTTradeDlg::kSimCheckId) == BST_CHECKED, row.checkedAtOpen);
-          if (row.shown) EXPECT_EQ(check->GetWindowText(), LoadString(37082));
+          if (row.shown) { EXPECT_EQ(check->GetWindowText(), LoadString(37082)); }
           if (row.check && row.shown) Click(dlg, CLoginBLTTradeDlg::kSimCheckId);
           if (row.check && !row.shown) dlg.CheckDlgButton(CLoginBLTTradeDlg::kSimCheckId, BST_CHECKED);
           Type(dlg, CLoginBLTTradeDlg::kLoginIdEditId, "b223456789");

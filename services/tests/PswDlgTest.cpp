@@ -38,7 +38,7 @@ TEST(PswDlgTest, TheChecksOfTheTypedPasswordsTakeTheirOrderAndTheirRules) {
         CPswDlg::CheckPasswords(row.oldPassword, row.newPassword, row.confirm, "abc123", row.minLength, row.maxLength);
     EXPECT_EQ(check.message, row.message) << row.what;
     EXPECT_EQ(check.focus, row.focus) << row.what;
-    if (row.message == 0) EXPECT_EQ(row.newPassword.find(' '), std::string::npos) << row.what;
+    if (row.message == 0) { EXPECT_EQ(row.newPassword.find(' '), std::string::npos) << row.what; }
   }
 }
 

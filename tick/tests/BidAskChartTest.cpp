@@ -227,7 +227,7 @@ TEST_F(BidAskChartTest, ToolPointsMapToRecordsAndValuesAndBack) {
   for (const auto& h : hits) {
     BidAskChartAreaInfo info;
     EXPECT_EQ(chart->HitTestArea(h.at, &info, FALSE), h.area) << h.at.x << "," << h.at.y;
-    if (h.area >= 0) EXPECT_EQ(info.rect, h.area == 0 ? plot : strip);
+    if (h.area >= 0) { EXPECT_EQ(info.rect, h.area == 0 ? plot : strip); }
   }
   EXPECT_EQ(chart->GetAreaFreq(0), bidask::kFreqEveryTick);
   EXPECT_EQ(chart->GetAreaFreq(2), -1);
@@ -275,7 +275,7 @@ TEST_F(BidAskChartTest, ToolPointsMapToRecordsAndValuesAndBack) {
   for (const auto& c : stored) {
     CToolLogicPoint found;
     EXPECT_EQ(chart->StoredToLogical(0, c.freq, c.date, c.time, 5.0, &found, &visible) != FALSE, c.found) << c.freq;
-    if (c.found) EXPECT_EQ(found.nBarOffset, c.record);
+    if (c.found) { EXPECT_EQ(found.nBarOffset, c.record); }
   }
 }
 

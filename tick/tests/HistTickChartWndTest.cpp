@@ -247,7 +247,7 @@ TEST_F(HistTickChartTest, ANarrowChartDropsTitleFieldsKeepingTheirOrder) {
   }
   EXPECT_LT(seen.back().size(), seen.front().size());
   // 47 goes first, 48 last.
-  if (!seen.back().empty()) EXPECT_EQ(seen.back().front(), 48);
+  if (!seen.back().empty()) { EXPECT_EQ(seen.back().front(), 48); }
 }
 
 TEST_F(HistTickChartTest, TheCalendarPicksADayAndACancelKeepsTheShownOne) {

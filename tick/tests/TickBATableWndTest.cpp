@@ -683,7 +683,7 @@ TEST_F(TickBATableTest, PrintingDrawsTheCaptionTheBackgroundOrTheControlsAsTheTy
     Switch(row.id);
     table->MoveWindow(CRect(0, 0, 400, 200));
     EXPECT_EQ(printed(caption, CRect(0, 0, 400, 200)) > 0, row.caption);
-    if (!row.caption) EXPECT_EQ(printed(back, CRect(0, 0, 400, 200)), 400 * 200);
+    if (!row.caption) { EXPECT_EQ(printed(back, CRect(0, 0, 400, 200)), 400 * 200); }
   }
   AddPageSymbol("PIX.TW", 1, kBATableIndexType);
   Switch("PIX.TW");

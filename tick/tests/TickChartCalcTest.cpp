@@ -288,7 +288,7 @@ TEST_F(TickChartCalcTest, PriceLabelsKeepTheirDistanceAndStayInTheRange) {
     }
     std::sort(rows.begin(), rows.end());
     for (size_t i = 1; i < rows.size(); ++i) EXPECT_GT(rows[i] - rows[i - 1], h + 1) << height;
-    if (height == 700) EXPECT_GE(rows.size(), 5U) << "a tall panel labels both sides";
+    if (height == 700) { EXPECT_GE(rows.size(), 5U) << "a tall panel labels both sides"; }
     ASSERT_TRUE(price.CalcLabelWidth(nullptr));
     EXPECT_GT(price.GetLabelWidth(), 0);
   }

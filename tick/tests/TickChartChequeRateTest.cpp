@@ -218,7 +218,7 @@ TEST_F(BillsRateModuleTest, TheChartDrawsItsHeaderAndLineAndADayWithoutDealsShow
   chart->FillPriceInspectorRows(-1, key, rows, FALSE, 0, FALSE, FALSE);
   ASSERT_FALSE(rows.empty());
   for (const InspectorRow& row : rows)
-    if (row.label != LoadString(kBillsRowSymbol)) EXPECT_EQ(row.value, LoadString(kBillsNoValue)) << row.label;
+    if (row.label != LoadString(kBillsRowSymbol)) { EXPECT_EQ(row.value, LoadString(kBillsNoValue)) << row.label; }
   CRect client, header;
   chart->GetClientRect(&client);
   ASSERT_TRUE(chart->CalcHeaderRect(nullptr, client, header));

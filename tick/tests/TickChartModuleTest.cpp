@@ -365,7 +365,7 @@ TEST_F(TickChartModuleTest, TheRateScaleStepsUpFromItsLowWhenTheReferenceDoesNot
       for (size_t i = 1; i < labels.size(); ++i) {
         EXPECT_GT(labels[i], labels[i - 1]);
         EXPECT_GT(chart->PriceToY(labels[i - 1], scale) - chart->PriceToY(labels[i], scale), chart->RowHeight() + 1);
-        if (i + 1 < labels.size()) EXPECT_EQ((labels[i] - low) % step, 0) << labels[i];
+        if (i + 1 < labels.size()) { EXPECT_EQ((labels[i] - low) % step, 0) << labels[i]; }
       }
     } else {
       EXPECT_EQ(labels.front(), kReference) << "the intraday chart's labels start at the reference";

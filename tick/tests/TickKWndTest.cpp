@@ -43,7 +43,7 @@ TEST_F(TickKWndTest, AnAdjustedFrequencyWithoutAdjustedDataShowsTheUnadjustedOne
   EXPECT_EQ(menu->GetMenuState(weekly, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
   for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
     const UINT id = menu->GetMenuItemID(i);
-    if (id != weekly) EXPECT_EQ(menu->GetMenuState(id, MF_BYCOMMAND) & MF_CHECKED, 0U) << id;
+    if (id != weekly) { EXPECT_EQ(menu->GetMenuState(id, MF_BYCOMMAND) & MF_CHECKED, 0U) << id; }
   }
   BOOL enabled = TRUE, checked = FALSE;
   window->OnFreqUpdate(kFreqCommandsAdjusted[1], enabled, checked);

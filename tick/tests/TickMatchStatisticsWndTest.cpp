@@ -105,8 +105,8 @@ TEST_F(TickMarketStatsTest, AMarketsValuesFromItsRecordsWithAndWithoutTheLimitOr
     std::string text;
     EXPECT_EQ(table->GetStatValue(row.code, text, row.first), row.value)
         << "market " << row.market << " code " << row.code << " noUpDown " << row.noUpDown;
-    if (row.text != nullptr) EXPECT_EQ(text, row.text) << row.code;
-    if (row.value != kMissingInt) EXPECT_NE(text, "--") << row.code;
+    if (row.text != nullptr) { EXPECT_EQ(text, row.text) << row.code; }
+    if (row.value != kMissingInt) { EXPECT_NE(text, "--") << row.code; }
   }
 }
 
@@ -280,7 +280,7 @@ TEST_F(TickMarketStatsTest, AnIndexsDetailTableFollowsItsMarketButtonsAndTheLimi
     table->OnMarketButton(cell.market);
     int colour = 0;
     const std::string text = table->GetStatCellText(cell.code, FALSE, cell.section, colour);
-    if (cell.text != nullptr) EXPECT_EQ(text, cell.text) << cell.market << "/" << cell.code;
+    if (cell.text != nullptr) { EXPECT_EQ(text, cell.text) << cell.market << "/" << cell.code; }
     EXPECT_EQ(colour, cell.colour) << cell.market << "/" << cell.code;
   }
 }

@@ -58,7 +58,7 @@ TEST(AccountKeyRouteTest, TheHostHearsKeysAndClicksAndTheAnswerSaysWhatFollows) 
                                                      m.message == WM_PANE_RELOAD)))
         relevant.push_back(m);
     ASSERT_EQ(relevant.size(), c.heard != 0 ? 1u : 0u) << c.name;
-    if (c.heard != 0) EXPECT_EQ(relevant[0].wParam, c.heardWParam) << c.name;
+    if (c.heard != 0) { EXPECT_EQ(relevant[0].wParam, c.heardWParam) << c.name; }
   }
   EXPECT_EQ(ForwardKeysToParent(nullptr, MSG{nullptr, WM_KEYDOWN, VK_F5, 0}), kKeyRouteOwnHandling);
   host.DestroyWindow();

@@ -98,7 +98,7 @@ TEST(ActPopupControlTest, ShowsAtItsCornerTellsItsClicksAndClosesAfterItsDelay) 
     DWORD flags = 0;
     ASSERT_TRUE(GetLayeredWindowAttributes(popup->GetSafeHwnd(), nullptr, &alpha, &flags));
     EXPECT_EQ(alpha, kActReportPopupAlpha);
-    if (c.closes) EXPECT_TRUE(RenderToPng(popup.get(), (PictureFolder() / "act-popup-control.png").string()));
+    if (c.closes) { EXPECT_TRUE(RenderToPng(popup.get(), (PictureFolder() / "act-popup-control.png").string())); }
 
     // A click on the link names it; one beside every item with an id names the plain item under it (id 0).
     const CPoint onLink = kActPopupLinkRect.CenterPoint();

@@ -203,7 +203,7 @@ TEST_F(BuketTabControlTest, TypingCompletesTheFirstCaptionThatBeginsWithTheText)
     box->SetCurSel(-1);
     box->PressKey('A');
     box->TypeText(c.typed);
-    if (c.entry != CB_ERR) EXPECT_EQ(box->GetCurSel(), c.entry);
+    if (c.entry != CB_ERR) { EXPECT_EQ(box->GetCurSel(), c.entry); }
     EXPECT_EQ(box->GetText(), c.text);
     int start = -1;
     int end = -1;
@@ -212,7 +212,7 @@ TEST_F(BuketTabControlTest, TypingCompletesTheFirstCaptionThatBeginsWithTheText)
     EXPECT_EQ(end, c.selEnd);
     EXPECT_TRUE(box->GetDroppedState()) << "the list opens as the user types";
     LetTimersRun();
-    if (c.entry != CB_ERR) EXPECT_EQ(box->GetListHighlight(), c.entry) << "the list highlights the completion";
+    if (c.entry != CB_ERR) { EXPECT_EQ(box->GetListHighlight(), c.entry) << "the list highlights the completion"; }
   }
   box->ShowDropDown(FALSE);
   EXPECT_EQ(strip.GetCurSel(), 0) << "typing alone never changes the tab";

@@ -137,7 +137,8 @@ TEST_F(MatchReportGridTest, APriceOnAReferencePriceOfItsDateIsMarked) {
   SetMatchReportSymbolHooks({nullptr, [](int value, const std::string&, int* out) -> BOOL {
                                *out = value == 169 ? 20261218 : value == 170 ? 58000 : 50000;
                                return TRUE;
-                             }});
+                             },
+                             nullptr});
   Make(1000, 200);
   Feed(1);
   CRect cell;

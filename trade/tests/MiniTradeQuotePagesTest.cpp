@@ -409,8 +409,9 @@ TEST_F(MiniQuotePagesTest, TheHeaderRowMarksTheStateBoxesALimitPriceAndLeavesOut
     ASSERT_NE(title.GetToolTips(), nullptr);
     const CPoint inIcon = row.icon ? title.GetStateIconRect().CenterPoint() : CPoint(1, 1);
     EXPECT_EQ(title.GetToolTips()->GetTipTextAt(inIcon), title.GetStateTipText()) << "the icon's tip";
-    if (row.icon && !title.GetDrawnFields().empty())
+    if (row.icon && !title.GetDrawnFields().empty()) {
       EXPECT_GE(title.GetDrawnFields()[0].rect.left, title.GetStateIconRect().right) << "the name follows the icon";
+    }
   }
   ASSERT_GE(title.GetDrawnFields().size(), 2u);
   EXPECT_EQ(title.GetDrawnFields()[0].field, 2u) << "the name first";

@@ -120,7 +120,7 @@ TEST(ModeViewFutOptPrivilegeUnwrapTest, TheWrapperGoesWhereverItStandsAndOneLead
   } kCases[] = {
       {"?<Info><Data><![CDATA[<b>1</b>]]></Data></Info>", "<b>1</b>"},
       {"<Info><Data><![CDATA[<i>a</i>]]></Data></Info><Info><Data><![CDATA[<i>b</i>]]></Data></Info>", "<i>a</i><i>b</i>"},
-      {"??<p>x</p>", "?<p>x</p>"},
+      {"?\?<p>x</p>", "?<p>x</p>"},
       {"<p>plain</p>", "<p>plain</p>"},
       {"", ""},
   };

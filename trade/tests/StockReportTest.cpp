@@ -310,7 +310,9 @@ TEST_F(StockReportTest, ANoticesRefreshIsMergedOverTheFullQuerysRowsOnlyWhenAske
     item.stock.reset(found, [](ITSResultStockOrderMatch* r) { r->Release(); });
     answer->items.push_back(item);
     // Queued before the query, the window takes it while the query has not answered.
-    if (c.comesFirst) ASSERT_TRUE(PostOwnedMessage(host.GetSafeHwnd(), WM_TRADE_ORDER_REFRESHED, std::move(answer)));
+    if (c.comesFirst) {
+      ASSERT_TRUE(PostOwnedMessage(host.GetSafeHwnd(), WM_TRADE_ORDER_REFRESHED, std::move(answer)));
+    }
     Query(host.orderModel.get(), kReportTagOrders);
     if (!c.comesFirst) {
       ASSERT_TRUE(PostOwnedMessage(host.GetSafeHwnd(), WM_TRADE_ORDER_REFRESHED, std::move(answer)));

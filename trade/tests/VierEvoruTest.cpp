@@ -1607,7 +1607,7 @@ class ProductSearchTest : public VierEvoruMTest {
         if (auto* side = dlg->GetDlgItemAs<CComboBox>(ProductSearchControl(leg, kProductSearchLegSide)))
           side->SelectAsUser(legs[leg].side == kOrderSideSell ? 1 : 0);
       }
-      if (picture != nullptr) EXPECT_TRUE(RenderToPng(dlg, (PictureFolder() / picture).string()));
+      if (picture != nullptr) { EXPECT_TRUE(RenderToPng(dlg, (PictureFolder() / picture).string())); }
       dlg->SendMessage(WM_COMMAND, static_cast<WPARAM>(button), 0);
       // A dialog that refused OK still runs: it ends as cancelled.
       stayedOpen = dlg->IsModalRunning() != FALSE;

@@ -115,7 +115,7 @@ TEST_F(HoldingListsTest, AnotherUsersFileReplacesTheUserListsButNotTheTableOrThe
   for (const auto& c : cases) {
     EXPECT_EQ(mgr_.LoadUserFile(folder.Path() + "/" + c.file) != FALSE, c.loads) << c.file;
     EXPECT_EQ(mgr_.GetKVSymbolListCount(kListUser), c.userLists) << c.file;
-    if (*c.list != '\0') EXPECT_GE(mgr_.FindSymbolList(kListUser, c.list), 0) << c.file;
+    if (*c.list != '\0') { EXPECT_GE(mgr_.FindSymbolList(kListUser, c.list), 0) << c.file; }
     EXPECT_EQ(Rows("VELTSIM", "0012345", 1), std::vector<std::string>{"2330.TW"}) << c.file;
     std::string name;
     EXPECT_EQ(mgr_.GetSymbolTable().LookUpSymbolGetString(kSymLookUpName, "2330.TW", "", name), 1) << c.file;

@@ -195,7 +195,7 @@ TEST_F(TradeCenterTest, AReportedCancellationMarksTheKeptOrder) {
     EXPECT_EQ(orders[0]->status, c.marked ? kOrderStatusCancelled : kOrderStatusWorking);
     EXPECT_EQ(orders[0]->cancelled, c.marked ? 2 : 0) << "the order of 3 had 1 filled";
     EXPECT_EQ(orders[0]->IsWorking(), !c.marked);
-    if (c.marked) EXPECT_EQ(orders[0]->stateText, "刪單成功");
+    if (c.marked) { EXPECT_EQ(orders[0]->stateText, "刪單成功"); }
   }
   center->RemoveNotifyWnd(window.GetSafeHwnd());
   window.DestroyWindow();

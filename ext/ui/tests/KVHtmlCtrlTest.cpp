@@ -323,7 +323,7 @@ TEST_F(KVHtmlCtrlTest, ScrollCodesAndKeysMoveThePageAndBarsTakeTheStylesColours)
                        Key{VK_HOME, FALSE, 0}, Key{VK_END, FALSE, 0}}) {
     UINT code = 99;
     EXPECT_EQ(CKVHtmlCtrl::KeyScrollCode(k.key, &code), k.scrolls) << k.key;
-    if (k.scrolls) EXPECT_EQ(code, k.code) << k.key;
+    if (k.scrolls) { EXPECT_EQ(code, k.code) << k.key; }
   }
   // The bars are the style's: their width, and the colours of style 3 in the page's rules.
   EXPECT_EQ(Script("String(window.innerWidth - document.documentElement.clientWidth)"),

@@ -133,7 +133,9 @@ TEST(Event, ASpinningWaitTakesTheSignalWithinOrAfterItsSpinAndKeepsItsTimeout) {
     EXPECT_GE(elapsed + 1, c.atLeastMs) << c.name;
     EXPECT_LT(elapsed, c.atLeastMs + 1500) << c.name;
     // An auto-reset signal was taken by the wait; a manual one stays.
-    if (c.expected == WAIT_OBJECT_0) EXPECT_EQ(event.Wait(0), c.manual ? WAIT_OBJECT_0 : WAIT_TIMEOUT) << c.name;
+    if (c.expected == WAIT_OBJECT_0) {
+      EXPECT_EQ(event.Wait(0), c.manual ? WAIT_OBJECT_0 : WAIT_TIMEOUT) << c.name;
+    }
   }
 }
 
@@ -173,7 +175,9 @@ TEST(Event, AWaitSpinsOnlyOnAThreadWithProcessorsToSpare) {
   const double held = spentWaiting(true, first);
   ASSERT_GE(held, 0) << "the thread could not be held to one processor";
   EXPECT_LT(held, 60) << "a thread on one processor spun";
-  if (CPU_COUNT(&allowed) >= 3) EXPECT_GT(spentWaiting(false, first), 60) << "a thread on several processors slept";
+  if (CPU_COUNT(&allowed) >= 3) {
+    EXPECT_GT(spentWaiting(false, first), 60) << "a thread on several processors slept";
+  }
 }
 
 TEST(Event, OneSignalReleasesOneOfTwoSpinningWaitersOfAnAutoResetEvent) {

@@ -52,7 +52,7 @@ TEST(MonthCalCtrlTest, TheSelectionStaysInTheRangeAndAPickIsToldToTheParent) {
   ASSERT_TRUE(calendar.SetRange(&first, &last));
   calendar.GetCurSel(selected);
   // Today lies after the range: the selection is taken to its end.
-  if (CMonthCalCtrl::Today() > last) EXPECT_EQ(selected, last);
+  if (CMonthCalCtrl::Today() > last) { EXPECT_EQ(selected, last); }
   EXPECT_TRUE(calendar.SetCurSel(Day(2024, 6, 3)));
   EXPECT_FALSE(calendar.SetCurSel(Day(2024, 1, 31)));
   calendar.GetCurSel(selected);

@@ -733,7 +733,7 @@ TEST(ReportControlTest, AColumnShownAgainOrForTheFirstTimeKeepsItsOwnWidth) {
     list.GetColumn(s.column)->SetVisible(s.visible);
     for (int c = 0; c < 3; ++c) {
       EXPECT_EQ(list.GetColumn(c)->GetWidth(), widths[c]) << c;
-      if (list.GetColumn(c)->IsVisible()) EXPECT_EQ(tree->header()->sectionSize(c), widths[c]) << c;
+      if (list.GetColumn(c)->IsVisible()) { EXPECT_EQ(tree->header()->sectionSize(c), widths[c]) << c; }
     }
   }
 }

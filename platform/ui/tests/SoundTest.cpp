@@ -29,7 +29,7 @@ TEST(SoundTest, OnlyAProgramSoundTheFolderHoldsIsPlayed) {
     played.clear();
     const BOOL result = PlaySound(c.id, nullptr, c.flags);
     EXPECT_EQ(played, c.heard) << c.name;
-    if (c.heard.empty()) EXPECT_FALSE(result) << c.name;
+    if (c.heard.empty()) { EXPECT_FALSE(result) << c.name; }
   }
   SetSoundObserver({});
   SetSoundFolder(std::string());

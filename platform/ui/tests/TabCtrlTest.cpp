@@ -237,9 +237,9 @@ TEST(TabCtrlTest, TabsShowTheirImagesAndTheirTextInTheFont) {
   for (const ImageCase& row : rows) {
     SCOPED_TRACE(row.tab);
     EXPECT_EQ(PixelsOfColour(bar, row.tab, QColor(0, 0, 255)) >= row.blue, true);
-    if (row.blue == 0) EXPECT_EQ(PixelsOfColour(bar, row.tab, QColor(0, 0, 255)), 0);
+    if (row.blue == 0) { EXPECT_EQ(PixelsOfColour(bar, row.tab, QColor(0, 0, 255)), 0); }
     EXPECT_EQ(PixelsOfColour(bar, row.tab, QColor(255, 0, 0)) >= row.red, true);
-    if (row.red == 0) EXPECT_EQ(PixelsOfColour(bar, row.tab, QColor(255, 0, 0)), 0);
+    if (row.red == 0) { EXPECT_EQ(PixelsOfColour(bar, row.tab, QColor(255, 0, 0)), 0); }
     // The mask's grey around the picture (320 pixels a cell) is left out; the style may draw a few of its own.
     EXPECT_LT(PixelsOfColour(bar, row.tab, QColor(192, 192, 192)), 40);
   }

@@ -308,7 +308,7 @@ TEST(TabStripScrollTest, ANarrowStripScrollsToItsHiddenTabs) {
     }
   }
   for (int i = 0; i < 10; ++i)
-    if (strip.IsItemShown(i)) EXPECT_LT(strip.GetItemRect(i).left, 200 - 3 * h) << "tab " << i;
+    if (strip.IsItemShown(i)) { EXPECT_LT(strip.GetItemRect(i).left, 200 - 3 * h) << "tab " << i; }
 
   QWidget* w = wndlayer::WidgetOf(&strip);
   auto click = [&](const CRect& r) {

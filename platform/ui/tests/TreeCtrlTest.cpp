@@ -342,7 +342,7 @@ TEST_F(TreeCtrlTest, SpinBoxOwnRangeSwitchChoosesTheRangeADialogsCheckHoldsItTo)
     });
     EXPECT_EQ(spin.CheckRange(1, 90) != FALSE, row.passes) << row.own << " " << row.typed;
     EXPECT_EQ(boxes, row.passes ? 0 : 1) << row.own << " " << row.typed;
-    if (!row.passes) EXPECT_NE(said.find(row.rangeSaid), std::string::npos) << said;
+    if (!row.passes) { EXPECT_NE(said.find(row.rangeSaid), std::string::npos) << said; }
   }
   spin.DestroyWindow();
 }

@@ -347,7 +347,7 @@ TEST_F(WebBrowserTest, AnHttpsPageLoadsOnlyUnderTheVeryCertificateTheProgramTrus
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CWebBrowser::ForgetTrustedCertificates();
-    if (!c.trusted.empty()) ASSERT_TRUE(CWebBrowser::TrustServerCertificate(c.trusted));
+    if (!c.trusted.empty()) { ASSERT_TRUE(CWebBrowser::TrustServerCertificate(c.trusted)); }
     const int before = loads_;
     ASSERT_TRUE(browser_.Navigate("https://" + c.host + ":" + std::to_string(c.server.port) + "/page"));
     ASSERT_TRUE(PumpMessagesUntil([&] { return loads_ > before; }, kWebWaitMs));

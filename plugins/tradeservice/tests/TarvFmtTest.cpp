@@ -170,7 +170,7 @@ TEST(TarvFmtTest, TakenDocumentIsTheWrittenOne) {
       const std::string taken = fmt.TakeBig5();
       EXPECT_EQ(taken, written) << c.name << " room " << room;
       // Turned into Big5 where it lay and the head put in its room: the records text became the document, not a copy.
-      if (room == kExact && c.unmappableAt < 0 && c.rows > 100) EXPECT_EQ(taken.data(), lies) << c.name;
+      if (room == kExact && c.unmappableAt < 0 && c.rows > 100) { EXPECT_EQ(taken.data(), lies) << c.name; }
     }
   }
 }

@@ -244,7 +244,7 @@ TEST(SimStockBookTest, OrdersMeetTheOppositeBestAndCashSellsNeedTheShares) {
     EXPECT_NE(inner.find("State='10'"), std::string::npos) << inner;
     const CSimStockBook::Order& o = book.Orders()[0];
     EXPECT_EQ(o.matched, c.matched);
-    if (c.matched > 0) EXPECT_DOUBLE_EQ(o.amount / o.matched, c.fillPrice);
+    if (c.matched > 0) { EXPECT_DOUBLE_EQ(o.amount / o.matched, c.fillPrice); }
   }
 }
 

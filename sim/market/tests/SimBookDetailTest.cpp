@@ -27,7 +27,7 @@ TEST(SimBookDetailTest, TheBookExtendsTheBestFiveOnItsGridWithinTheLimits) {
     const int side = static_cast<int>(level.at(kSimTickFieldBookSide));
     ASSERT_TRUE(side == kSimBookSideBid || side == kSimBookSideAsk) << side;
     // Bids all come before the asks.
-    if (side == kSimBookSideBid) ASSERT_TRUE(asks.empty());
+    if (side == kSimBookSideBid) { ASSERT_TRUE(asks.empty()); }
     (side == kSimBookSideBid ? bids : asks).push_back(level.at(48));
     EXPECT_GE(level.at(51), 1);
     EXPECT_LE(level.at(51), std::max<std::int64_t>(kSimBookMaxVolume, 300));

@@ -42,8 +42,10 @@ TEST(SimBrokerQuotesTest, BrokersQuoteBothSidesAroundTheBestPricesAsTheMarketMov
       if (!bid && !asks) previous = 0;
       asks = asks || !bid;
       // The best first: falling bids, rising asks; on the market's side of the spread.
-      if (previous != 0) EXPECT_TRUE(bid ? q.at(48) < previous : q.at(48) > previous);
-      if (previous == 0 && quote.best5.bid[0] > 0) EXPECT_EQ(q.at(48), bid ? quote.best5.bid[0] : quote.best5.ask[0]);
+      if (previous != 0) { EXPECT_TRUE(bid ? q.at(48) < previous : q.at(48) > previous); }
+      if (previous == 0 && quote.best5.bid[0] > 0) {
+        EXPECT_EQ(q.at(48), bid ? quote.best5.bid[0] : quote.best5.ask[0]);
+      }
       previous = q.at(48);
       EXPECT_GE(q.at(69), 1);
       EXPECT_LT(q.at(229), symbol->lot);

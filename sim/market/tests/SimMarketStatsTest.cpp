@@ -48,7 +48,7 @@ TEST(SimMarketStatsTest, ThePartsAddUpToTheWholeMarketAtEveryUpdate) {
         for (const auto& part : parts) sum += part[i].at(field);
         ASSERT_EQ(sum, whole[i].at(field)) << "field " << field << " entry " << i;
         // Totals only grow.
-        if (i > 0) ASSERT_GE(whole[i].at(field), whole[i - 1].at(field)) << field;
+        if (i > 0) { ASSERT_GE(whole[i].at(field), whole[i - 1].at(field)) << field; }
       }
       // The orders at a limit are some of the orders of their side.
       for (const auto& part : parts) {

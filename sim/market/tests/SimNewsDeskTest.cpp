@@ -27,7 +27,7 @@ TEST(SimNewsDeskTest, ArchiveDaysAreWeekdaysBeforeTheStartWithTheirSerialsAndFla
   for (size_t i = 0; i < days.size(); ++i) {
     const int weekday = CSimClock::WeekdayOf(CSimClock::FromLocal(days[i].date, 120000));
     EXPECT_TRUE(weekday >= 1 && weekday <= 5) << days[i].date;
-    if (i > 0) EXPECT_LT(days[i - 1].date, days[i].date);
+    if (i > 0) { EXPECT_LT(days[i - 1].date, days[i].date); }
     EXPECT_EQ(days[i].dayFlag, i + CSimNewsDesk::kRecentDays >= days.size() ? 1 : 0) << i;
     // 07:00 to 22:00 in five-minute steps, one provider in three.
     EXPECT_EQ(days[i].highest, 60);

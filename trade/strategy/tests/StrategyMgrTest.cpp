@@ -125,7 +125,7 @@ TEST(StrategyMgrTest, BytesOfAnUnknownCodePageReadAsQuestionMarksAndRoundTrip) {
   CStrategyMgr store;
   ASSERT_EQ(store.Load(dir.Path()), 1);
   ASSERT_EQ(store.GetCount(), 1);
-  EXPECT_EQ(store.GetAt(0)->GetKey(), "6F$??-??-96?F");
+  EXPECT_EQ(store.GetAt(0)->GetKey(), "6F$?\?-?\?-96?F");
   EXPECT_EQ(store.GetAt(0)->GetUnit(0)->m_strProdID, "T?X");
   const std::string written = store.Compose();
   ASSERT_EQ(store.Save(""), 1);

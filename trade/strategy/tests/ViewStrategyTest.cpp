@@ -208,8 +208,10 @@ TEST_F(ViewStrategyTest, TheScrollBarShowsWhileTheRowsDoNotFitAndScrollsTheBoard
     EXPECT_EQ(bar->IsWindowVisible() != FALSE, row.shown);
     EXPECT_EQ(view_.GetBoardWidth(), row.width - (row.shown ? kStrategyScrollBarWidth : 0));
     EXPECT_EQ(view_.GetPane(row.columns - 1)->GetCardRect().top, 0);
-    if (row.columns < view_.GetPaneCount())
-      EXPECT_EQ(view_.GetPane(row.columns)->GetCardRect(), CRect(0, kStrategyCardHeight, kStrategyCardWidth, 2 * kStrategyCardHeight));
+    if (row.columns < view_.GetPaneCount()) {
+      EXPECT_EQ(view_.GetPane(row.columns)->GetCardRect(),
+                CRect(0, kStrategyCardHeight, kStrategyCardWidth, 2 * kStrategyCardHeight));
+    }
     if (!row.shown) continue;
     CRect place;
     bar->GetWindowRect(&place);
