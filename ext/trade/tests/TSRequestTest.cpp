@@ -232,6 +232,18 @@ TEST_P(TSRequestKinds, EachRequestCarriesItsWholeRecord) {
     case TSRequestKind::TfxOrder:
       ASSERT_TRUE(HVPRequest_TFX_Order(service, &request, reinterpret_cast<HVP_ORDER_INFO*>(record.data())));
       break;
+    case TSRequestKind::HKOrder:
+      ASSERT_TRUE(HVPRequest_HKOrder(service, &request, reinterpret_cast<HVP_ORDER_INFO*>(record.data())));
+      break;
+    case TSRequestKind::ModifyOrder:
+      ASSERT_TRUE(HVPRequest_ModifyOrder(service, &request, reinterpret_cast<HVP_MODIFY_INFO*>(record.data())));
+      break;
+    case TSRequestKind::TfxModifyOrder:
+      ASSERT_TRUE(HVPRequest_TFX_ModifyOrder(service, &request, reinterpret_cast<HVP_MODIFY_INFO*>(record.data())));
+      break;
+    case TSRequestKind::HKModifyOrder:
+      ASSERT_TRUE(HVPRequest_HKModifyOrder(service, &request, reinterpret_cast<HVP_MODIFY_INFO*>(record.data())));
+      break;
     case TSRequestKind::QueryAll:
       ASSERT_TRUE(HVPRequest_QueryAll(service, &request, reinterpret_cast<HVP_QUERY_INFO*>(record.data())));
       break;
@@ -255,6 +267,10 @@ TEST_P(TSRequestKinds, EachRequestCarriesItsWholeRecord) {
     case TSRequestKind::QueryHolding:
     case TSRequestKind::HKQueryHolding:
     case TSRequestKind::TfxQueryOI:
+    case TSRequestKind::TfxQueryOI2:
+    case TSRequestKind::MixQueryData:
+    case TSRequestKind::QueryOrderDetail:
+    case TSRequestKind::TfxQueryOrderDetail:
       FAIL() << "a query takes its account with SetAccInfo, not as its record";
   }
   ASSERT_EQ(request->CallNoWait(), HVP_CALL_OK);
@@ -276,6 +292,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KindRow{"TDate", TSRequestKind::TDate, sizeof(HVP_TDATE_REQUEST)},
                       KindRow{"Order", TSRequestKind::Order, sizeof(HVP_ORDER_INFO)},
                       KindRow{"TfxOrder", TSRequestKind::TfxOrder, sizeof(HVP_ORDER_INFO)},
+                      KindRow{"HKOrder", TSRequestKind::HKOrder, sizeof(HVP_ORDER_INFO)},
+                      KindRow{"ModifyOrder", TSRequestKind::ModifyOrder, sizeof(HVP_MODIFY_INFO)},
+                      KindRow{"TfxModifyOrder", TSRequestKind::TfxModifyOrder, sizeof(HVP_MODIFY_INFO)},
+                      KindRow{"HKModifyOrder", TSRequestKind::HKModifyOrder, sizeof(HVP_MODIFY_INFO)},
                       KindRow{"QueryAll", TSRequestKind::QueryAll, sizeof(HVP_QUERY_INFO)},
                       KindRow{"QueryMatch", TSRequestKind::QueryMatch, sizeof(HVP_QUERY_INFO)},
                       KindRow{"HKQueryMergeOrder", TSRequestKind::HKQueryMergeOrder, sizeof(HVP_QUERY_INFO)},
