@@ -174,10 +174,11 @@ endfunction()
 
 # vk_tests(name SOURCES ... DEPS ... [TIMEOUT s] [ONE_PROCESS s] [BROWSER_ENGINE file ...]): one GoogleTest
 # executable per folder, each test a CTest entry with a time-out, window tests on Qt's offscreen platform. With
-# ONE_PROCESS the whole program is one more entry (name.OneProcess, time-out s): a test that leaves state behind
-# for a later one fails there. BROWSER_ENGINE names the test files (among SOURCES) whose tests start the browser
-# engine: every test of their suites, and the OneProcess entry, carry the label browser-engine beside the
-# program's, so that a checker which cannot see into the engine's own threads leaves them out by that label.
+# ONE_PROCESS the whole program runs once more in one process (name.OneProcess.k, in shards; time-out s): a test
+# that leaves state behind for a later one fails there. BROWSER_ENGINE names the test files (among SOURCES) whose
+# tests start the browser engine: every test of their suites, and the OneProcess shards, carry the label
+# browser-engine beside the program's, so that a checker which cannot see into the engine's own threads leaves
+# them out by that label.
 function(vk_tests name)
   cmake_parse_arguments(A "" "TIMEOUT;ONE_PROCESS" "SOURCES;DEPS;BROWSER_ENGINE" ${ARGN})
   _vk_refuse_unknown("vk_tests(${name})" A "TIMEOUT;ONE_PROCESS" "SOURCES;DEPS;BROWSER_ENGINE")
@@ -227,15 +228,25 @@ function(vk_tests name)
       PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS ${name})
   endif()
   if(A_ONE_PROCESS)
-    math(EXPR A_ONE_PROCESS "${A_ONE_PROCESS} * ${VK_TEST_TIME_SCALE}")
-    add_test(NAME ${name}.OneProcess COMMAND ${name})
-    set_tests_properties(${name}.OneProcess PROPERTIES
-      TIMEOUT ${A_ONE_PROCESS} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    # ONE_PROCESS is what running every test of the program in one process may take. A long run is cut into
+    # shards of whole suites (name.OneProcess.k, cmake/OneProcessShard.cmake), each planned for at most
+    # one_process_shard_s of it, which ctest runs side by side; each shard may take three times its share.
+    set(one_process_shard_s 100)
+    math(EXPR shards "(${A_ONE_PROCESS} + ${one_process_shard_s} - 1) / ${one_process_shard_s}")
+    math(EXPR shard_timeout "${A_ONE_PROCESS} * 3 / ${shards} * ${VK_TEST_TIME_SCALE}")
+    math(EXPR last_shard "${shards} - 1")
+    set(shard_labels ${name})
     if(A_BROWSER_ENGINE)
-      set_property(TEST ${name}.OneProcess PROPERTY LABELS ${name} browser-engine)
-    else()
-      set_property(TEST ${name}.OneProcess PROPERTY LABELS ${name})
+      list(APPEND shard_labels browser-engine)
     endif()
+    foreach(shard RANGE ${last_shard})
+      add_test(NAME ${name}.OneProcess.${shard}
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DSHARD=${shard} -DSHARDS=${shards}
+                -P ${PROJECT_SOURCE_DIR}/cmake/OneProcessShard.cmake)
+      set_tests_properties(${name}.OneProcess.${shard} PROPERTIES
+        TIMEOUT ${shard_timeout} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+      set_property(TEST ${name}.OneProcess.${shard} PROPERTY LABELS ${shard_labels})
+    endforeach()
   endif()
 endfunction()
 
