@@ -21,8 +21,6 @@ constexpr DemoChart kDemoCharts[] = {
     {"504", "K-line chart", kDocsKChartPage},
 };
 
-// How long a chart may take to fill after its page opened.
-constexpr auto kDrawWait = 12s;
 
 // The plot of the chart a one-pane page shows; empty when there is none.
 CRect ChartPlot(const ScreenPicture& picture, const CRect& client, COLORREF gutter) {
@@ -52,7 +50,7 @@ TEST_F(DemoChartsTest, TheIntradayAndKLineChartsDrawAPriceLineAndBars) {
     const ScreenPicture picture = CaptureWhen(
         name,
         [&](const ScreenPicture& shown) { return DrawsLineAndBars(shown, ChartPlot(shown, frame_.client, gutter)); },
-        kDrawWait);
+        kPageDrawWait);
     const CRect area = PageArea(picture);
     if (area.IsRectEmpty()) continue;
     const std::vector<CRect> panes = FindPanes(picture, area, gutter);

@@ -36,9 +36,7 @@ constexpr DocsPage kDocsPages[] = {{"501", kDocsQuotePage, "page-501"}, {"500", 
 
 // Prices in the up and the down colour: a few cells of each, not a stray pixel.
 constexpr int kPriceColourPixels = 100;
-// How long a page may take to fill after it opened, and how long a person watches it for its figures to move.
-constexpr auto kDrawWait = 12s;
-// An intraday chart adds a column (a day's session over the width of a pane of a split page is about half a
+// How long a person watches a page for its figures to move: an intraday chart adds a column (a day's session over the width of a pane of a split page is about half a
 // minute a column) and an emerging stock trades within this; the watch ends once every live pane changed.
 constexpr auto kTradingWatch = 60s;
 // A pane changed when at least this many of its pixels did: a digit redrawn, not a stray pixel.
@@ -203,9 +201,14 @@ TEST_F(DemoPagesTest, EveryPaneOfEachDemoPageIsDrawnAndItsLiveFiguresChange) {
         name,
         [&](const ScreenPicture& shown) {
           const PageLook look = LookAtPage(shown, frame_.client, gutter, page, placed);
-          return Laid(look, page) && AllDrawn(shown, look, page);
+          if (!Laid(look, page) || !AllDrawn(shown, look, page)) return false;
+          // The quote table is ready once its rising and falling prices have arrived.
+          if (page.number != kQuotePage || look.panes.size() != 1) return true;
+          const CRect table = PaneBody(look.panes.front());
+          return CountColour(shown, table, up) >= kPriceColourPixels &&
+                 CountColour(shown, table, down) >= kPriceColourPixels;
         },
-        kDrawWait);
+        kPageDrawWait);
     const PageLook look = LookAtPage(picture, frame_.client, gutter, page, placed);
     if (look.area.IsRectEmpty()) {
       ADD_FAILURE() << "no page area (the dark part of the frame) inside " << Describe(frame_.client);

@@ -20,22 +20,27 @@ TEST_F(FrameRestartTest, TheRestoredFrameKeepsItsTitleBarAndMenuBarOnTheScreen) 
     ASSERT_TRUE(StartProgram());
     ASSERT_TRUE(LogIn());
     const std::string name = "start-" + std::to_string(start);
-    const ScreenPicture picture = Capture(name);
     if (start == 1) first = frame_;
     if (start == kStarts) {
       const CRect screen = desktop_.Screen();
+      const CRect menuBar(frame_.client.left, frame_.client.top, frame_.client.right,
+                          frame_.client.top + kMenuBarRows);
+      // A loaded machine draws the menu bar a while after the frame stands.
+      const ScreenPicture picture = CaptureWhen(
+          name, [&](const ScreenPicture& shown) { return InkShare(shown, menuBar) >= kDrawnInkShare; },
+          kPageDrawWait);
       EXPECT_GE(frame_.outer.top, screen.top) << "the title bar's top edge lies above the screen";
       EXPECT_GE(frame_.outer.left, screen.left);
       EXPECT_LE(frame_.outer.bottom, screen.bottom);
       EXPECT_LE(frame_.outer.right, screen.right);
       EXPECT_LT(frame_.outer.top, frame_.client.top) << "the frame has no title bar";
       EXPECT_EQ(Describe(frame_.outer), Describe(first.outer)) << "the frame does not stand where it stood";
-      const CRect menuBar(frame_.client.left, frame_.client.top, frame_.client.right,
-                          frame_.client.top + kMenuBarRows);
       CRect shown;
       EXPECT_TRUE(shown.IntersectRect(menuBar, screen) && shown == menuBar)
           << "the menu bar " << Describe(menuBar) << " lies off the screen";
       EXPECT_GE(InkShare(picture, menuBar), kDrawnInkShare) << "no menu bar in " << PicturePath(name);
+    } else {
+      Capture(name);
     }
     StopProgram();
   }

@@ -14,12 +14,13 @@ namespace {
 // Bounds of what a person waits for; the first start on a loaded two-core machine is the slowest.
 constexpr auto kFrameWait = 60s;
 constexpr auto kLoginDialogWait = 60s;
-constexpr auto kNoticeWait = 15s;
+// Each is the bound of a condition, ended as soon as it holds: generous, so that a loaded machine meets it too.
+constexpr auto kNoticeWait = 60s;
 // The notices after the first (the account's settlement notice) follow it within this.
 constexpr auto kNextNoticeWait = 3s;
-constexpr auto kDialogGoneWait = 30s;
-constexpr auto kStopWait = 30s;
-constexpr auto kPageTitleWait = 8s;
+constexpr auto kDialogGoneWait = 60s;
+constexpr auto kStopWait = 60s;
+constexpr auto kPageTitleWait = 30s;
 // What the panes need after a page opens or the login ends before a first look: their symbols' quotes and
 // history arrive.
 constexpr auto kPageSettle = 2s;

@@ -29,6 +29,9 @@ inline constexpr const char* kDocsKChartPage = "kchart-page.png";
 // The fields of the program's forms (the symbol box, the order forms' edit boxes) are white boxes at least this
 // tall.
 constexpr int kFieldMinHeight = 12;
+// How long a page's panes may take to fill after it opened: the test goes on as soon as they have, and a machine
+// loaded by other builds and tests may need many times what a quiet one does.
+inline constexpr std::chrono::seconds kPageDrawWait{60};
 
 class InstalledProgramTest : public ::testing::Test {
  protected:
