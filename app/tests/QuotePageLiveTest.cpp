@@ -98,6 +98,31 @@ class QuotePageLiveTest : public ::testing::Test {
   static void TradeOneSecond() { PumpMessagesUntil([] { return false; }, 1000); }
   static constexpr int kMostTradingSeconds = 20;
 
+  // Every visible symbol row's price cell shows the store's newest last price. The store is written before the
+  // pane hears of it, so a look between the two sees an older price: a loaded machine is looked at when they agree.
+  static bool GridsShowTheStore(CQuotePaneWnd& pane) {
+    for (int g = 0; g < pane.GetGridCount(); ++g) {
+      CQuoteGrid* grid = pane.GetGrid(g);
+      int priceColumn = -1;
+      for (int c = 0; c < grid->GetColumnCount(); ++c)
+        if (grid->GetColumnField(c) == kFieldLast) priceColumn = c;
+      // A missing column or quote is no matter of waiting: the checks after the wait fail on it.
+      if (priceColumn < 0) return true;
+      for (int line = 0; line < grid->GetRowCount(); ++line) {
+        const int index = grid->GetTopRow() + line;
+        if (index >= static_cast<int>(pane.GetRows().size())) break;
+        const QuoteRow& row = pane.GetRows()[static_cast<size_t>(index)];
+        if (!row.IsSymbol()) continue;
+        const auto stored = CQuoteStore::Find(pane.GetEntryStockKey(row.entry)->GetSymbolID());
+        if (!stored) return true;
+        const auto last = stored->fields.find(kFieldLast);
+        if (last == stored->fields.end()) return true;
+        if (grid->GetCellText(line, priceColumn) != last->second.text) return false;
+      }
+    }
+    return true;
+  }
+
   // The name, bid, ask and change cells of a symbol row show what the store holds for the symbol (those of the
   // columns the grid's width shows whole: the demo's column set is wider than a small screen's frame).
   static void ExpectQuoteColumns(CQuoteGrid& grid, int line, const std::string& id, const QuoteSymbol& stored) {
@@ -179,6 +204,8 @@ TEST_F(QuotePageLiveTest, ThePage501ShowsTheStoresNewestPricesWhileTheMarketTrad
   for (int second = 0; second < 5 || ((changed == 0 || marked == 0) && second < kMostTradingSeconds); ++second) {
     TradeOneSecond();
     if (HasFatalFailure()) return;
+    EXPECT_TRUE(PumpMessagesUntil([&] { return GridsShowTheStore(*pane); }, kLiveWaitMs))
+        << "the pane never caught up with the store";
     for (int g = 0; g < pane->GetGridCount(); ++g) {
       CQuoteGrid* grid = pane->GetGrid(g);
       int priceColumn = -1;
