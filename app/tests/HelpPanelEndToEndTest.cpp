@@ -273,20 +273,32 @@ TEST_F(HelpPanelEndToEndTest, AWebPagesMenuShowsInThePanelAndAChosenEntryOpensIt
   HTREEITEM folder = FindItem("個股");
   ASSERT_NE(folder, nullptr);
 
-  // The user opens the folder and chooses an entry: the view shows its page, the rules applied.
+  // The user opens the folder and chooses an entry: the view shows its page, the rules applied. (The warrant
+  // page, as it hands the panel no menu of its own: the base page's would replace the one under test.)
   Press(folder);
-  HTREEITEM entry = FindItem("基本資料");
+  HTREEITEM entry = FindItem("權證");
   ASSERT_NE(entry, nullptr);
   Press(entry);
   EXPECT_TRUE(PumpMessagesUntil(
-      [&] { return view->GetHtmlCtrl()->GetUrl().find("/VESKAWeb/baseinfo.htm?s=2317.TW") != std::string::npos; },
+      [&] { return view->GetHtmlCtrl()->GetUrl().find("/VESKAWeb/warrant.htm?s=2317.TW") != std::string::npos; },
       kHelpPanelPageWaitMs))
       << view->GetHtmlCtrl()->GetUrl();
+  // The address changes when the page is asked for; its script talks to the panel once it has loaded.
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        return HtmlPageEval(view,
+                            "location.href.indexOf('/VESKAWeb/warrant.htm') >= 0 && document.readyState === "
+                            "'complete' && typeof (window.external && window.external.SetMenuSelection) === "
+                            "'function' ? 'ready' : 'loading'",
+                            kHelpPanelPageWaitMs) == "ready";
+      },
+      kHelpPanelPageWaitMs))
+      << "the warrant page loads with the bridge";
 
   // A code the page hands over selects its entry and opens nothing.
   const std::string before = view->GetHtmlCtrl()->GetUrl();
-  Ask(view, "window.external.SetMenuSelection('12')");
-  EXPECT_EQ(panel_->GetTree().GetSelectedItem(), FindItem("權證"));
+  EXPECT_EQ(Ask(view, "window.external.SetMenuSelection('11')"), "null") << "the call was answered";
+  EXPECT_EQ(panel_->GetTree().GetSelectedItem(), FindItem("基本資料"));
   EXPECT_EQ(view->GetHtmlCtrl()->GetUrl(), before);
 
   // A menu the panel cannot show hides the pane again.
