@@ -4,10 +4,13 @@
 
 #include <pthread.h>
 #include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <ctime>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -139,14 +142,20 @@ TEST(Event, ASpinningWaitTakesTheSignalWithinOrAfterItsSpinAndKeepsItsTimeout) {
   }
 }
 
-double ThreadCpuMs() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+// The scheduler's state letter of one of this process's threads ('R' runnable, 'S' asleep ...), or 0.
+char ThreadState(pid_t tid) {
+  std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return 0;
+  // The command name in parentheses may hold spaces: the state follows its closing parenthesis.
+  const auto close = line.rfind(')');
+  return close == std::string::npos || close + 2 >= line.size() ? 0 : line[close + 2];
 }
 
 // A thread held to one processor sleeps instead of spinning (its spin would keep the setter off that processor);
-// one that may run on several spins first.
+// one that may run on several spins first. Whether the waiter sleeps is read from its scheduler state, not from
+// the processor time it got: on a loaded machine a spinning thread that yields gets almost none, but stays
+// runnable throughout.
 TEST(Event, AWaitSpinsOnlyOnAThreadWithProcessorsToSpare) {
   cpu_set_t allowed;
   CPU_ZERO(&allowed);
@@ -155,28 +164,53 @@ TEST(Event, AWaitSpinsOnlyOnAThreadWithProcessorsToSpare) {
   for (int cpu = 0; cpu < CPU_SETSIZE && first < 0; ++cpu)
     if (CPU_ISSET(cpu, &allowed)) first = cpu;
   ASSERT_GE(first, 0);
-  auto spentWaiting = [](bool oneProcessor, int firstCpu) {
-    double cpuMs = -1;
+  // The spin outlasts any delay a loaded machine gives the watching thread; the event is set once it has looked.
+  constexpr auto kSpin = std::chrono::seconds(20);
+  constexpr DWORD kTimeoutMs = 30000;
+  constexpr int kLooks = 20;
+  struct Seen {
+    bool held = true;
+    int asleep = 0;
+    int looks = 0;
+  };
+  auto watchWait = [&](bool oneProcessor) {
+    Seen seen;
+    CEvent event;
+    std::atomic<pid_t> tid{0};
+    DWORD result = 0;
     std::thread waiter([&] {
       if (oneProcessor) {
         cpu_set_t one;
         CPU_ZERO(&one);
-        CPU_SET(firstCpu, &one);
-        if (pthread_setaffinity_np(pthread_self(), sizeof one, &one) != 0) return;
+        CPU_SET(first, &one);
+        seen.held = pthread_setaffinity_np(pthread_self(), sizeof one, &one) == 0;
       }
-      CEvent never;
-      const double before = ThreadCpuMs();
-      EXPECT_EQ(never.Wait(300, std::chrono::milliseconds(200)), WAIT_TIMEOUT);
-      cpuMs = ThreadCpuMs() - before;
+      tid = static_cast<pid_t>(syscall(SYS_gettid));
+      result = event.Wait(kTimeoutMs, kSpin);
     });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (tid.load() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    if (tid.load() != 0) {
+      // A sleeping waiter shows 'S' once it has reached its condition variable; a spinning one never does.
+      for (; seen.looks < kLooks && std::chrono::steady_clock::now() < deadline; ++seen.looks) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (ThreadState(tid.load()) == 'S') ++seen.asleep;
+      }
+    }
+    event.SetEvent();
     waiter.join();
-    return cpuMs;
+    EXPECT_EQ(result, static_cast<DWORD>(WAIT_OBJECT_0)) << "the set event ends the wait";
+    return seen;
   };
-  const double held = spentWaiting(true, first);
-  ASSERT_GE(held, 0) << "the thread could not be held to one processor";
-  EXPECT_LT(held, 60) << "a thread on one processor spun";
+  const Seen held = watchWait(true);
+  ASSERT_TRUE(held.held) << "the thread could not be held to one processor";
+  ASSERT_EQ(held.looks, kLooks);
+  // The first look may come before the waiter reached its condition variable.
+  EXPECT_GE(held.asleep, kLooks - 2) << "a thread on one processor spun";
   if (CPU_COUNT(&allowed) >= 3) {
-    EXPECT_GT(spentWaiting(false, first), 60) << "a thread on several processors slept";
+    const Seen spread = watchWait(false);
+    ASSERT_EQ(spread.looks, kLooks);
+    EXPECT_EQ(spread.asleep, 0) << "a thread on several processors slept";
   }
 }
 
