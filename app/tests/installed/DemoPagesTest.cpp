@@ -36,8 +36,9 @@ constexpr DocsPage kDocsPages[] = {{"501", kDocsQuotePage, "page-501"}, {"500", 
 
 // Prices in the up and the down colour: a few cells of each, not a stray pixel.
 constexpr int kPriceColourPixels = 100;
-// How long a person watches a page for its figures to move: an intraday chart adds a column (a day's session over the width of a pane of a split page is about half a
-// minute a column) and an emerging stock trades within this; the watch ends once every live pane changed.
+// How long a person watches a page for its figures to move: an intraday chart adds a column (a day's session
+// over the width of a pane of a split page is about half a minute a column) and an emerging stock trades within
+// this; the watch ends once every live pane changed.
 constexpr auto kTradingWatch = 60s;
 // A pane changed when at least this many of its pixels did: a digit redrawn, not a stray pixel.
 constexpr int kChangedPixels = 20;
