@@ -12,6 +12,7 @@
 #include "plugins/tradeservice/EncryptEngine.h"
 #include "plugins/tradeservice/Gunzip.h"
 #include "plugins/tradeservice/HttpSession.h"
+#include "plugins/tradeservice/RequestLogParams.h"
 #include "plugins/tradeservice/TSConstants.h"
 #include "plugins/tradeservice/TSStrings.h"
 #include "plugins/tradeservice/TarvoltApp.h"
@@ -68,7 +69,7 @@ bool CReqMgr::Send(CReqItem& item) {
   if (kind != kFailNone) SetTransportError(item, kind, &session);
   theApp().TransportLog().Write(
       ts::kLogInfo, StrFormat("TimeCost: %d ms, URL: %s?%s", item.timeCost, item.url.c_str(),
-                              (item.decodedParams.empty() ? item.params : item.decodedParams).c_str()));
+                              LogParams(item.request, item.decodedParams, item.params).c_str()));
   return kind == kFailNone;
 }
 

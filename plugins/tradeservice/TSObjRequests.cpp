@@ -8,6 +8,7 @@
 #include "platform/core/StrFormat.h"
 #include "plugins/tradeservice/ReqItem.h"
 #include "plugins/tradeservice/ReqMgr.h"
+#include "plugins/tradeservice/RequestLogParams.h"
 #include "plugins/tradeservice/TSConstants.h"
 #include "plugins/tradeservice/TSObj.h"
 #include "plugins/tradeservice/TarvFmt.h"
@@ -49,38 +50,6 @@ bool MayResend(const CXMLParser& request, int market, int command) {
            (market == ts::kMarketFuture && (command == 13 || command == 14)));
 }
 
-// The decoded parameter text of log lines, in UTF-8.
-std::string DecodeForLog(const std::string& params) { return ToUtf8(UrlDecode(params), CodePage::Big5); }
-
-bool IsSecretField(const std::string& name) {
-  if (name == "u4" || name == "t1") return true;
-  return name.size() == 3 && name[0] == 'c' && name[1] == 'a' && name[2] >= '0' && name[2] <= '6';
-}
-
-// The parameter text of a log line: decoded field by field from the wire form, the password cipher, the
-// signature, the certificate fields and the request's own secret parameters (none without a request) masked whole. Masking the decoded text alone would stop at the first
-// blank or "&" inside a certificate value and leave the rest of it in the log.
-std::string LogParams(const CXMLParser* request, const std::string& decoded, const std::string& raw) {
-  if (raw.empty()) return decoded;
-  std::string out;
-  size_t start = 0;
-  while (start <= raw.size()) {
-    size_t end = raw.find('&', start);
-    if (end == std::string::npos) end = raw.size();
-    std::string pair = raw.substr(start, end - start);
-    size_t eq = pair.find('=');
-    std::string name = pair.substr(0, eq);
-    if (!out.empty()) out += '&';
-    out += name;
-    if (eq != std::string::npos) {
-      out += '=';
-      out += IsSecretField(name) || (request != nullptr && request->IsSecretParameter(name)) ? std::string("***")
-                                                                   : DecodeForLog(pair.substr(eq + 1));
-    }
-    start = end + 1;
-  }
-  return out;
-}
 }  // namespace
 
 int ZIVObj::PasswordLevel(int market, int command, bool byCommand) const {

@@ -161,10 +161,14 @@ TEST_F(AccountPagesTest, CertificateChecks) {
     EXPECT_EQ(rec.form[static_cast<size_t>(i)].second, expected[i][1]);
   }
   EXPECT_EQ(Info(doc), "<Info><Data Result=\"OK\"><Cert Sn=\"1\"/></Data></Info>");
-  // Its four texts are certificate fields: the log line shows the names, never the owner or the signature.
-  const std::string log = f.Loader().LogText("TS");
-  EXPECT_NE(log.find("eCASignCheck.aspx?p0=***&p1=***&p2=***&p3=***"), std::string::npos) << log;
-  for (const char* secret : {"SIG-3", "CERT-0", "Wang Da Ming"}) EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+  // Its four texts are certificate fields: the request log's line and the transport log's show the names, never
+  // the owner or the signature.
+  for (const char* name : {"TS", "KV"}) {
+    const std::string log = f.Loader().LogText(name);
+    EXPECT_NE(log.find("eCASignCheck.aspx?p0=***&p1=***&p2=***&p3=***"), std::string::npos) << name << "\n" << log;
+    for (const char* secret : {"SIG-3", "CERT-0", "Wang Da Ming"})
+      EXPECT_EQ(log.find(secret), std::string::npos) << name << ": " << secret;
+  }
   f.Sim().SetRawAnswer("eCASignCheck.aspx", PagesResult(""));
   EXPECT_EQ(f.Query(1, 8, {}, doc), 0);
   EXPECT_NE(doc.find("(E004)"), std::string::npos);
