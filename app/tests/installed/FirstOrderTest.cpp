@@ -1,14 +1,18 @@
 // A new trader's first order on a fresh installation of the installed program: the trade report stands docked at the
 // frame's bottom from the first start, empty; an order sent from the docked order pane while the quote table (page 501)
-// is shown leaves that page on the screen, the report lists the order, its fill turns the row into the filled order's,
-// and after a restart the report lists the same row again and the holding window holds the bought shares; the sessions'
-// logs are the owner's alone. The broker keeps the day's books in its file in the user's data folder: the test reads
-// the order's state there to know when the broker filled it. Pixels cannot read the order's number, so the number the
-// answer, the report and the broker share is checked by the end-to-end tests in the test process.
+// is shown brings up the trade workspace on the securities order view once its answer closes, and the page's tab on
+// the status bar brings the quote table back as it stood; the report lists the order, its fill turns the row into the
+// filled order's, and after a restart the report lists the same row again and the holding window holds the bought
+// shares; the sessions' logs are the owner's alone. The broker keeps the day's books in its file in the user's data
+// folder: the test reads the order's state there to know when the broker filled it. Pixels cannot read the order's
+// number, so the number the answer, the report and the broker share is checked by the end-to-end tests in the test
+// process.
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include <pugixml.hpp>
@@ -16,6 +20,7 @@
 #include "app/tests/installed/OrderScreenTest.h"
 #include "ext/trade/DemoBroker.h"
 #include "platform/core/Profile.h"
+#include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "sim/broker/SimBookStore.h"
 #include "sim/broker/SimStockBook.h"
@@ -46,6 +51,9 @@ constexpr size_t kTradeMenu = 6;
 constexpr const char* kHoldingsItem = "Up Up Return";
 constexpr auto kWindowWait = 15s;
 constexpr auto kHoldingsWait = 5s;
+// The frame's title names the trade workspace's view in its third bracket: the securities market's order view.
+constexpr const char* kStockOrderViewTitle = "[證券下單]";
+constexpr auto kWorkspaceWait = 10s;
 
 // The states of the stock orders in the broker's books file, as the broker last wrote them.
 std::vector<int> BookedStockOrders(const fs::path& file) {
@@ -73,6 +81,27 @@ std::vector<int> BookedStockOrders(const fs::path& file) {
 class FirstOrderTest : public OrderScreenTest {
  protected:
   static CRect FirstRow(const CRect& rows) { return CRect(rows.left, rows.top, rows.right, rows.top + kRowHeight); }
+  // The status bar's tab of the workspace shown: the one on the lightest ground, the others standing greyed; -1
+  // when no one tab is lighter than the rest.
+  static int ShownTab(const ScreenPicture& picture, const std::vector<CRect>& tabs) {
+    std::vector<int> light;
+    for (const CRect& tab : tabs) {
+      const COLORREF c = MainColour(picture, tab);
+      light.push_back(GetRValue(c) + GetGValue(c) + GetBValue(c));
+    }
+    const auto lightest = std::max_element(light.begin(), light.end());
+    if (lightest == light.end() || std::count(light.begin(), light.end(), *lightest) != 1) return -1;
+    return static_cast<int>(lightest - light.begin());
+  }
+  static std::string DescribeTabs(const ScreenPicture& picture, const std::vector<CRect>& tabs) {
+    std::string text;
+    for (const CRect& tab : tabs) text += " " + Describe(tab) + StrFormat(" on %06x", MainColour(picture, tab));
+    return text;
+  }
+  // Whether the frame's title now shows what `wanted` looks for (the title read afresh into frame_).
+  bool FrameTitleShows(const std::function<bool(const std::string&)>& wanted) {
+    return FindFrame(&frame_) && wanted(frame_.title);
+  }
   fs::path BooksFile() const { return program_.Folder() / kDataFolder / CSimBookStore::kFileName; }
 
   // The change and cancel buttons at the start of a report row (after its check box): the first outlined run of
@@ -130,7 +159,7 @@ class FirstOrderTest : public OrderScreenTest {
   }
 };
 
-TEST_F(FirstOrderTest, AnOrderFromTheOrderPaneKeepsThePageShowsInTheReportFillsAndComesBackAfterARestart) {
+TEST_F(FirstOrderTest, AnOrderOpensTheOrderViewThePageTabBringsThePageBackAndTheFilledOrderStaysAfterARestart) {
   ASSERT_TRUE(StartProgram());
   ASSERT_TRUE(LogIn());
   const ScreenPicture first = Capture("first-start");
@@ -150,18 +179,50 @@ TEST_F(FirstOrderTest, AnOrderFromTheOrderPaneKeepsThePageShowsInTheReportFillsA
 
   OpenPage(kQuoteTablePage);
   const std::string pageTitle = frame_.title;
-  const std::vector<CRect> form = TakePriceFromQuoteTable(Capture("quote-table"));
+  const ScreenPicture quotes = Capture("quote-table");
+  const CRect pageArea = FindPageArea(quotes, frame_.client);
+  ASSERT_FALSE(pageArea.IsRectEmpty()) << "no dark quote table in " << PicturePath("quote-table");
+  const std::vector<CRect> tabs = FindStatusBarTabs(quotes, frame_.client);
+  // The workspaces' tabs: the pages' first, the trade workspace's last.
+  ASSERT_GE(tabs.size(), 2u) << "no workspace tabs on the status bar in " << PicturePath("quote-table");
+  const int tradeTab = static_cast<int>(tabs.size()) - 1;
+  const int pageTab = ShownTab(quotes, tabs);
+  ASSERT_GE(pageTab, 0) << "no workspace tab of" << DescribeTabs(quotes, tabs) << " stands out as the one shown in "
+                        << PicturePath("quote-table");
+  ASSERT_NE(pageTab, tradeTab) << "the trade workspace's tab is the shown one under the quote table";
+  const std::vector<CRect> form = TakePriceFromQuoteTable(quotes);
   ASSERT_EQ(form.size(), kOrderFormFields);
   SendAndAnswer("order", form);
   if (HasFatalFailure()) return;
 
   {
-    SCOPED_TRACE("the page the trader watched stays");
-    const ScreenPicture after = Capture("page-after-order");
-    ASSERT_TRUE(FindFrame(&frame_));
-    EXPECT_EQ(frame_.title, pageTitle) << "the frame left the quote table for " << PicturePath("page-after-order");
-    EXPECT_FALSE(FindPageArea(after, frame_.client).IsRectEmpty())
-        << "no page (the dark part of the frame) shows after the order in " << PicturePath("page-after-order");
+    SCOPED_TRACE("the order view comes up once the answer closed");
+    const auto tradeShown = [](const std::string& title) {
+      return title.find(kStockOrderViewTitle) != std::string::npos;
+    };
+    const ScreenPicture trade = CaptureWhen(
+        "trade-workspace", [&](const ScreenPicture&) { return FrameTitleShows(tradeShown); }, kWorkspaceWait);
+    EXPECT_TRUE(tradeShown(frame_.title)) << "the frame's title after the order: " << frame_.title;
+    EXPECT_EQ(ShownTab(trade, FindStatusBarTabs(trade, frame_.client)), tradeTab)
+        << "the trade workspace's tab is not the shown one in " << PicturePath("trade-workspace");
+    EXPECT_TRUE(FindPageArea(trade, frame_.client).IsRectEmpty())
+        << "the quote table still shows over the order view in " << PicturePath("trade-workspace");
+  }
+  {
+    SCOPED_TRACE("one click on the page's tab brings the quote table back as it stood");
+    desktop_.Click(tabs[static_cast<size_t>(pageTab)].CenterPoint());
+    const ScreenPicture back = CaptureWhen(
+        "page-back",
+        [&](const ScreenPicture& p) {
+          return FrameTitleShows([&](const std::string& title) { return title == pageTitle; }) &&
+                 FindPageArea(p, frame_.client) == pageArea;
+        },
+        kWorkspaceWait);
+    EXPECT_EQ(frame_.title, pageTitle) << "the frame did not come back to the quote table";
+    EXPECT_EQ(FindPageArea(back, frame_.client), pageArea)
+        << "the quote table's dark area " << Describe(pageArea) << " is not back in " << PicturePath("page-back");
+    EXPECT_EQ(ShownTab(back, FindStatusBarTabs(back, frame_.client)), pageTab)
+        << "the page's tab is not the shown one in " << PicturePath("page-back");
   }
 
   // The broker fills an order at the opposite best at once: the report may show the booking first or the fill at
@@ -213,7 +274,14 @@ TEST_F(FirstOrderTest, AnOrderFromTheOrderPaneKeepsThePageShowsInTheReportFillsA
         << name << " is readable by others";
     std::ifstream in(entry.path(), std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text.find(userId), std::string::npos) << name << " names the trade user unmasked";
+    const size_t named = text.find(userId);
+    if (named == std::string::npos) continue;
+    // The line that names it, with the name left out of the test's own output too.
+    const size_t start = text.rfind('\n', named) == std::string::npos ? 0 : text.rfind('\n', named) + 1;
+    std::string line = text.substr(start, text.find('\n', named) - start);
+    for (size_t at = line.find(userId); at != std::string::npos; at = line.find(userId, at))
+      line.replace(at, userId.size(), "<trade user>");
+    ADD_FAILURE() << name << " names the trade user unmasked: " << line;
   }
   std::string names;
   for (const std::string& name : logs) names += " " + name;

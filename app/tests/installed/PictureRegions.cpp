@@ -408,10 +408,16 @@ std::vector<CRect> FindStatusBarTabs(const ScreenPicture& picture, const CRect& 
   }
   std::vector<CRect> tabs;
   if (top.y < 0) return tabs;
-  const int middle = (top.y + bottom.y) / 2;
+  // A divider runs in the outline's colour from the top edge to the bottom one; a caption's glyph may hold a pixel
+  // of that grey without being one.
+  const auto divider = [&](int x) {
+    for (int y = top.y + 1; y < bottom.y; ++y)
+      if (picture.At(x, y) != top.colour) return false;
+    return true;
+  };
   int from = top.start;
   for (int x = top.start + 1; x < top.start + top.length; ++x) {
-    if (picture.At(x, middle) != top.colour) continue;
+    if (!divider(x)) continue;
     if (x - from > kMinTabWidth) tabs.push_back(CRect(from + 1, top.y + 1, x, bottom.y));
     from = x;
   }

@@ -64,7 +64,7 @@ std::vector<CRect> FormRowBelow(const ScreenPicture& picture, const CRect& area,
                                 int minWidth, int minHeight);
 
 // The tabs at the left end of the status bar (the bottom of the frame's client area): the boxes that one
-// outline colour draws there, left to right.
+// outline colour draws there, left to right, parted by dividers of that colour from the top edge to the bottom.
 std::vector<CRect> FindStatusBarTabs(const ScreenPicture& picture, const CRect& client);
 
 // The rightmost column of `band` that differs from the band's main colour; band.left - 1 when it is flat.

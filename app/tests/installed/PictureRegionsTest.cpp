@@ -185,4 +185,22 @@ TEST(PictureRegionsTest, TheInkRunsOfABandAreItsWordsAndBoxes) {
   EXPECT_TRUE(FindInkRuns(ScreenPicture(40, 10, kBar), CRect(0, 0, 40, 10), 4).empty()) << "a flat band";
 }
 
+// The status bar's workspace tabs: outlined boxes parted by dividers, the shown one on white; a caption's glyph
+// in the outline's grey parts no tab.
+TEST(PictureRegionsTest, TheStatusBarTabsAreTheBoxesItsDividersPart) {
+  constexpr COLORREF kBar = RGB(239, 239, 239), kOutline = RGB(128, 128, 128), kTab = RGB(224, 224, 224);
+  const CRect client(0, 0, 400, 60);
+  ScreenPicture picture(client.Width(), client.Height(), kBar);
+  const std::vector<CRect> tabs = {CRect(3, 42, 50, 56), CRect(51, 42, 80, 56), CRect(81, 42, 152, 56)};
+  picture.Fill(CRect(2, 41, 153, 57), kOutline);
+  for (size_t i = 0; i < tabs.size(); ++i) picture.Fill(tabs[i], i == 0 ? kWhite : kTab);
+  // Glyph strokes in the outline's grey: one down the middle row, one from the top edge most of the way down.
+  picture.Fill(CRect(24, 45, 25, 53), kOutline);
+  picture.Fill(CRect(110, 42, 111, 55), kOutline);
+  const std::vector<CRect> found = FindStatusBarTabs(picture, client);
+  ASSERT_EQ(found.size(), tabs.size());
+  for (size_t i = 0; i < tabs.size(); ++i) EXPECT_EQ(Describe(found[i]), Describe(tabs[i])) << i;
+  EXPECT_TRUE(FindStatusBarTabs(ScreenPicture(client.Width(), client.Height(), kBar), client).empty()) << "no tabs";
+}
+
 }  // namespace
