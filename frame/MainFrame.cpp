@@ -1501,7 +1501,10 @@ bool CMainFrame::IsLoggedIn() {
   const FrameLoginServices& loginServices = GetFrameLoginServices();
   return loginServices.loginState && loginServices.loginState() == 2;
 }
-int CMainFrame::GetOrderReturnAccountType() { return 0; }
+int CMainFrame::GetOrderReturnAccountType() {
+  const FrameLoginServices& loginServices = GetFrameLoginServices();
+  return loginServices.orderReturnAccountType ? loginServices.orderReturnAccountType() : 0;
+}
 int CMainFrame::GetCurrentTabKind() { return statusBar_ ? statusBar_->GetTabKind(curWorkspace_) : -1; }
 int CMainFrame::GetCurrentWorkspace() { return curWorkspace_; }
 void CMainFrame::SendCommand(UINT id) { SendMessage(WM_COMMAND, id, 0); }

@@ -506,10 +506,10 @@ constexpr UINT kCmdResetSystemPages = 6122;
 constexpr UINT kCmdApplySystemFonts = 6199;
 // Report module pages 6275-6281: modules 8-14 in workspace 2; 6281 needs an order-return account type of 1,
 // 2 or 4.
-constexpr UINT kCmdReportModuleFirst = 6275;
+constexpr UINT kCmdReportModuleFirst = kCmdModulePage981;
 constexpr UINT kCmdReportModuleLast = 6281;
 constexpr int kReportModuleWorkspace = 2;
-constexpr int kReportModuleFirst = 8;
+constexpr int kReportModuleFirst = kDisplayModeFirst;
 // Module pages 7051-7076: node id - 7051 of module map 1104 (kMapModulePages).
 constexpr UINT kCmdModuleMapPageFirst = 7051;
 constexpr UINT kCmdModuleMapPageLast = 7076;

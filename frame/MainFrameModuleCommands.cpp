@@ -43,6 +43,16 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 // An order-return account type whose users see the seventh report module.
 bool ShowsLastReportModule(int accountType) { return accountType == 1 || accountType == 2 || accountType == 4; }
 
+int ReportModuleOf(UINT id) { return kReportModuleFirst + static_cast<int>(id - kCmdReportModuleFirst); }
+
+// A report-module command runs only where its module has a window to show: one without it would put an empty
+// view in the trader's place. The seventh module is for some account types only.
+bool ReportModuleCommandEnabled(UINT id, const FrameLoginServices& loginServices) {
+  if (!CkvDoc::HasModuleWindow(ReportModuleOf(id))) return false;
+  if (id != kCmdReportModuleLast) return true;
+  return ShowsLastReportModule(loginServices.orderReturnAccountType ? loginServices.orderReturnAccountType() : 0);
+}
+
 }  // namespace
 
 BOOL CMainFrame::OnModuleCommand(UINT id) {
@@ -55,8 +65,13 @@ BOOL CMainFrame::OnModuleCommand(UINT id) {
     return TRUE;
   }
   if (InIdRange(id, kCmdReportModuleFirst, kCmdReportModuleLast)) {
+    const int module = ReportModuleOf(id);
+    // Sent by a key or a typed page number as well as chosen in the greyed menu: the page shown stays.
+    if (!ReportModuleCommandEnabled(id, GetFrameLoginServices())) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnCommand(%u) module %d is not available", id, module);
+      return TRUE;
+    }
     ActivateWorkspace(kReportModuleWorkspace, FALSE, FALSE);
-    const int module = kReportModuleFirst + static_cast<int>(id - kCmdReportModuleFirst);
     OpenPageURL(CPageURL::Format(kSchemeModule, StrFormat("%d", module), std::string()), 0);
     Invalidate();
     return TRUE;
@@ -99,9 +114,8 @@ BOOL CMainFrame::OnModuleCommand(UINT id) {
 bool CMainFrame::UpdateModuleCommand(CCmdUI& cmdUI) const {
   const UINT id = cmdUI.m_nID;
   const FrameLoginServices& loginServices = GetFrameLoginServices();
-  if (id == kCmdReportModuleLast) {
-    const int type = loginServices.orderReturnAccountType ? loginServices.orderReturnAccountType() : 0;
-    cmdUI.Enable(ShowsLastReportModule(type) ? TRUE : FALSE);
+  if (InIdRange(id, kCmdReportModuleFirst, kCmdReportModuleLast)) {
+    cmdUI.Enable(ReportModuleCommandEnabled(id, loginServices) ? TRUE : FALSE);
     return true;
   }
   if (id == kCmdResetSystemPages) {

@@ -233,24 +233,27 @@ TEST_F(FrameModuleCommandsTest, RecentFilesOpenAndAnEntryThatNoLongerOpensLeaves
   frame->DestroyWindow();
 }
 
-TEST_F(FrameModuleCommandsTest, ReportModulePagesOpenModulesEightToFourteenAndTheLastNeedsItsAccountType) {
+TEST_F(FrameModuleCommandsTest, ReportModulePagesWithoutAWindowAreGreyedAndLeaveThePageShown) {
+  const std::string shown = Page("shown");
   CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
-  for (UINT id = kCmdReportModuleFirst; id <= kCmdReportModuleLast; ++id) {
-    opened_.clear();
-    frame->SendMessage(WM_COMMAND, id, 0);
-    ASSERT_FALSE(opened_.empty()) << id;
-    EXPECT_EQ(OpenedLinks().back(), StrFormat("module://%u", 8 + id - kCmdReportModuleFirst)) << id;
+  ASSERT_TRUE(frame->OpenPageURL("page://" + shown, 0));
+  const int workspace = frame->GetCurWorkspace();
+  // Modules 8 to 14 have no view window: whatever the account type, each command is greyed, and sent as a key
+  // or a typed page number sends it, it neither switches the workspace nor opens an empty module view.
+  for (int type : {0, 1, 2, 4}) {
+    orderReturnType_ = type;
+    for (UINT id = kCmdReportModuleFirst; id <= kCmdReportModuleLast; ++id) {
+      EXPECT_FALSE(CkvDoc::HasModuleWindow(kReportModuleFirst + static_cast<int>(id - kCmdReportModuleFirst))) << id;
+      EXPECT_FALSE(Enabled(frame, id)) << id << " type " << type;
+      opened_.clear();
+      frame->SendMessage(WM_COMMAND, id, 0);
+      EXPECT_TRUE(opened_.empty()) << id;
+      EXPECT_EQ(Address(frame), "page://" + shown) << id;
+      EXPECT_EQ(frame->GetCurWorkspace(), workspace) << id;
+    }
   }
-  const struct {
-    int type;
-    BOOL enabled;
-  } types[] = {{0, FALSE}, {1, TRUE}, {2, TRUE}, {3, FALSE}, {4, TRUE}, {5, FALSE}};
-  for (const auto& t : types) {
-    orderReturnType_ = t.type;
-    EXPECT_EQ(Enabled(frame, kCmdReportModuleLast), t.enabled) << t.type;
-    EXPECT_TRUE(Enabled(frame, kCmdReportModuleFirst)) << t.type;
-  }
+  EXPECT_TRUE(told_.empty()) << "nothing new is shown";
   frame->DestroyWindow();
 }
 

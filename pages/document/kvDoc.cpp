@@ -29,6 +29,7 @@
 #include "pages/model/PaneData.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/Object.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Messages.h"
 #include "platform/core/TextCompare.h"
@@ -161,6 +162,13 @@ std::string CkvDoc::GetModuleClass(int module) {
 
 BOOL CkvDoc::IsValidModule(int module) {
   return module == kModuleNull || (module >= 2 && module <= kModuleLast && module != kModuleUnused);
+}
+
+BOOL CkvDoc::HasModuleWindow(int module) {
+  if (!IsValidModule(module)) return FALSE;
+  const std::string name = GetModuleClass(module);
+  const CRuntimeClass* cls = name.empty() ? nullptr : CRuntimeClass::FromName(name);
+  return cls != nullptr && cls->m_pfnCreateObject != nullptr ? TRUE : FALSE;
 }
 
 BOOL CkvDoc::ApplyHelpMarker(const std::string& in, std::string& out, BOOL add) {

@@ -139,6 +139,9 @@ class CkvDoc {
   // The view-window class of a module number (empty: none).
   static std::string GetModuleClass(int module);
   static BOOL IsValidModule(int module);
+  // Whether the module's view window can be made: its class is one the start-up registered with a factory.
+  // A module without one would open as an empty view.
+  static BOOL HasModuleWindow(int module);
   // Copies the address; with add the help marker is appended when missing, else removed. Whether it held it.
   static BOOL ApplyHelpMarker(const std::string& in, std::string& out, BOOL add);
   // The value after key in the first ';' part of text that holds it; that part leaves the text.

@@ -10,6 +10,7 @@
 
 #include "config/Config.h"
 #include "ext/base/RegConfig.h"
+#include "pages/document/DocumentConstants.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
 #include "pages/model/MultiPageData.h"
@@ -106,6 +107,22 @@ TEST_F(KvViewTest, TheContentWindowFollowsTheDocumentAndAnUnregisteredClassLeave
   EXPECT_FALSE(content->IsWindowVisible());
   view->ShowContent(TRUE);
   EXPECT_TRUE(content->IsWindowVisible());
+}
+
+TEST_F(KvViewTest, AModuleHasAWindowExactlyWhenTheViewMakesOne) {
+  // What the menus grey must be what the view cannot show: every module number the document opens.
+  for (int module = 0; module <= kModuleLast; ++module) {
+    if (!CkvDoc::IsValidModule(module)) {
+      EXPECT_FALSE(CkvDoc::HasModuleWindow(module)) << module;
+      continue;
+    }
+    CkvDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument("module://" + std::to_string(module))) << module;
+    EXPECT_EQ(CkvDoc::HasModuleWindow(module), Show(doc) != nullptr ? TRUE : FALSE) << module;
+  }
+  EXPECT_TRUE(CkvDoc::HasModuleWindow(kModuleNull));
+  for (int module = 8; module <= 14; ++module) EXPECT_FALSE(CkvDoc::HasModuleWindow(module)) << module;
+  EXPECT_FALSE(CkvDoc::HasModuleWindow(-1));
 }
 
 TEST_F(KvViewTest, APageWithTabsIsInsetAndWithoutThemFillsTheView) {
