@@ -19,12 +19,56 @@ std::string TrimBlanks(const std::string& line) {
   return line.substr(begin, end - begin);
 }
 
-void ReplaceEvery(std::string& text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+// Where a path in these files can start or end: a separator, a quote or bracket of the markup around it, a line's
+// own ends. A blank is not among them, as a folder's name may hold one.
+bool EndsPath(char c) {
+  return IsSeparator(c) || c == '"' || c == '\'' || c == '<' || c == '>' || c == '=' || c == '?' || c == '#' ||
+         c == '\r' || c == '\n' || c == '\t';
 }
 
 }  // namespace
+
+std::string ReplaceFolderText(const std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty()) return text;
+  std::string out;
+  size_t done = 0;
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1)) {
+    if (at < done) continue;
+    const size_t end = at + from.size();
+    // The folder's name is whole at both ends: /a/User is not in /b/a/User, nor in /a/UserPane.htm.
+    const bool wholeStart = at == 0 || EndsPath(text[at - 1]);
+    const bool wholeEnd = end == text.size() || IsSeparator(from.back()) || EndsPath(text[end]);
+    if (!wholeStart || !wholeEnd) continue;
+    out.append(text, done, at - done);
+    out += to;
+    done = end;
+  }
+  out.append(text, done, std::string::npos);
+  return out;
+}
+
+namespace {
+
+std::string WithoutFinalSeparators(std::string folder) {
+  while (folder.size() > 1 && IsSeparator(folder.back())) folder.pop_back();
+  return folder;
+}
+
+}  // namespace
+
+BOOL IsInFolder(const std::string& path, const std::string& folder) {
+  const std::string base = WithoutFinalSeparators(folder);
+  return !base.empty() && path.size() > base.size() && path.compare(0, base.size(), base) == 0 &&
+         IsSeparator(path[base.size()]);
+}
+
+std::string MoveIntoFolder(const std::string& path, const std::string& oldFolder, const std::string& newFolder) {
+  // A path already in the new folder stays: the new folder may lie inside the old one (an account's own).
+  if (!IsInFolder(path, oldFolder) || IsInFolder(path, newFolder)) return std::string();
+  return WithoutFinalSeparators(newFolder) + path.substr(WithoutFinalSeparators(oldFolder).size());
+}
 
 std::string EncodeAsDeclared(const std::string& header, const std::string& utf8) {
   std::string lower = header;
@@ -49,7 +93,7 @@ BOOL RewriteFileFolders(const std::string& path, const std::string& oldText, con
   std::string text;
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string line = TrimBlanks(lines[i]);
-    ReplaceEvery(line, oldText, newText);
+    line = ReplaceFolderText(line, oldText, newText);
     text += line;
     if (finalBreak || i + 1 < lines.size()) text += "\n";
   }

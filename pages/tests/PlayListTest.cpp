@@ -279,7 +279,9 @@ TEST_F(PlayListTest, RewritingTheFolderTakesEveryLineTheLastOneToo) {
     std::string after;
   };
   const std::vector<Row> rows = {
-      {"<a Url='/old/x.kvp'/>\n  <b Url='/old/x/old/y.kvp'/>", "<a Url='/new/x.kvp'/>\n<b Url='/new/x/new/y.kvp'/>\n"},
+      // Every whole /old/ of a line; the x/old/ inside a path is a folder of its own.
+      {"<a Url='/old/x.kvp'/>\n  <b Url='/old/x/old/y.kvp'/><c Url='/old/'/>",
+       "<a Url='/new/x.kvp'/>\n<b Url='/new/x/old/y.kvp'/><c Url='/new/'/>\n"},
       {"\t<c Url='/old/z'/>\r\n", "<c Url='/new/z'/>\n"},
       {"/OLD/ stays", "/OLD/ stays\n"},
   };
