@@ -245,9 +245,12 @@ BOOL CFrameMgr::Init(int addOnFrames) {
     if (pages.moveUserData) pages.moveUserData(sharedFolder, accountFolder);
     if (pages.relocateUserPaths) pages.relocateUserPaths(sharedFolder, accountFolder);
   };
-  host.onAccountFolder = [this] {
+  host.onAccountFolder = [this](const std::string& oldFolder, const std::string& accountFolder) {
     services_.ResetAlertFolders();
-    for (CMainFrame* frame : mainFrames_) frame->ApplyAppearance();
+    for (CMainFrame* frame : mainFrames_) {
+      frame->ApplyAppearance();
+      frame->FollowUserFolder(oldFolder, accountFolder);
+    }
   };
   host.reloadPageNumbers = [](const std::string& userDataFolder) {
     if (!CPageNoList::Load(userDataFolder))

@@ -31,8 +31,9 @@ struct StockMgrHost {
   // The user's settings are kept per account and the account's folder does not exist yet: it is made from the
   // shared user folder (a copy, so the shared folder keeps everything), its page numbers following it.
   std::function<void(const std::string& sharedFolder, const std::string& accountFolder)> seedAccountFolder;
-  // The user's folder changed to the account's: the alert sound folders and the frames' fonts and colours follow.
-  std::function<void()> onAccountFolder;
+  // The user's folder changed to the account's: the alert sound folders, the frames' fonts and colours and the
+  // pages they show from the folder before follow.
+  std::function<void(const std::string& oldFolder, const std::string& accountFolder)> onAccountFolder;
   // The page-number table reads the user data folder again.
   std::function<void(const std::string& userDataFolder)> reloadPageNumbers;
   // A trade service logged in or out: the trade-side managers reload, the trade-state listeners hear of it.

@@ -144,7 +144,7 @@ void CStockMgr::UseAccountFolder() {
     KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CStockMgr: the account's settings are the defaults");
   g_pSysParam->SetSaveSettingByAcc(byAccount);
   CConfig::LoadDefaultPage();
-  if (m_host.onAccountFolder) m_host.onAccountFolder();
+  if (m_host.onAccountFolder) m_host.onAccountFolder(before, account);
 }
 
 void CStockMgr::ApplyRealTimeSort(BOOL reread) {

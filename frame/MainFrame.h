@@ -262,6 +262,11 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // A new untitled page set of a layout file (the user's or the system's), or of one empty page for "Blank"
   // in any case; null (after the message) when the layout cannot be loaded or no document comes out.
   CkvDoc* OpenLayout(const std::string& name, BOOL fromUser);
+  // The user's files moved from oldFolder to newFolder (an account's own folder came into force): each open
+  // page of the old folder is opened again from its copy in the new one, without saving what it showed, so no
+  // save or leaving of the page writes the old folder's file afterwards; a page without a copy there is named
+  // by the new folder's path, where its next save makes the copy.
+  void FollowUserFolder(const std::string& oldFolder, const std::string& newFolder);
   // The open chain of OpenPageURL, ending in the given workspace (negative: the current one). TRUE.
   BOOL OpenPageURLAt(const std::string& text, int workspaceKey, int flags);
   // Links of the outside-browser schemes go to the desktop's browser as http or https: TRUE for them (also

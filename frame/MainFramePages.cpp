@@ -21,6 +21,8 @@
 #include "frame/ZRPaneManager.h"
 #include "pages/document/DocumentConstants.h"
 #include "pages/document/kvDoc.h"
+#include "pages/modules/ChildFrame.h"
+#include "pages/ListFileText.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
@@ -78,6 +80,29 @@ CkvDoc* CMainFrame::OpenDocumentAt(const std::string& text, int workspaceKey, in
   // The new page's first update put the tools down; the inspector the user had on comes back where it can.
   if (document != nullptr) ApplyToolState(toolBefore);
   return document;
+}
+
+void CMainFrame::FollowUserFolder(const std::string& oldFolder, const std::string& newFolder) {
+  for (CChildFrame* child : workspaceChildren_) {
+    CkvDoc* document = child->GetDocument();
+    if (document == nullptr || !document->IsPageDocument()) continue;
+    const std::string moved = MoveIntoFolder(document->GetTarget(), oldFolder, newFolder);
+    if (moved.empty()) continue;
+    CPageURL url;
+    url.Set(kSchemePage, moved, document->GetParam());
+    std::error_code ec;
+    if (!fs::exists(moved, ec)) {
+      document->SetPageURL(url);
+      continue;
+    }
+    // Opened as a hidden workspace opens: the page it leaves is not saved on the way.
+    if (pageTemplate_.OpenInWorkspaceHidden(url.GetText(), child->GetWorkspace(), kOpenNoRecent) == nullptr) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::FollowUserFolder %s not opened, named by it",
+                moved.c_str());
+      document->SetPageURL(url);
+    }
+  }
+  OnUpdateFrameTitle();
 }
 
 BOOL CMainFrame::GetFullPagePath(std::string& path, const std::string& text) const {

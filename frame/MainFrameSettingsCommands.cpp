@@ -53,4 +53,5 @@ void CMainFrame::RunSysParamDialog() {
   g_pSysParam->ReplaceInFile(oldFolder, newFolder);
   if (pageServices.relocateUserPaths) pageServices.relocateUserPaths(oldFolder, newFolder);
   CConfig::SetUserID(newId);
+  FollowUserFolder(oldFolder, newFolder);
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/KvcMgr.h"
 #include "config/Config.h"
@@ -15,8 +16,17 @@
 #include "ext/base/RcFile.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "frame/MainFrame.h"
+#include "pages/dialogs/PageDlgConstants.h"
+#include "pages/dialogs/TabReNameDlg.h"
+#include "pages/document/DocumentConstants.h"
+#include "pages/document/kvDoc.h"
+#include "pages/model/MultiPageData.h"
+#include "pages/model/PageData.h"
 #include "pages/PageNoList.h"
+#include "pages/window/PageViewWnd.h"
+#include "pages/window/PageWindowConstants.h"
 #include "services/MgrAlert.h"
+#include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
 
 namespace {
@@ -39,7 +49,9 @@ TEST(AccountFolderEndToEndTest, TheLoginMovesTheUserToTheAccountsFolderMadeFromT
     SCOPED_TRACE(c.accountFolderExists ? "the account folder exists" : "no account folder yet");
     DemoProgram program{"account-folder"};
     const fs::path shared = program.Install() / "User";
-    if (c.accountFolderExists) { ASSERT_FALSE(userId.empty()); }
+    if (c.accountFolderExists) {
+      ASSERT_FALSE(userId.empty());
+    }
     const std::string sharedLists = ReadText(shared / "Data" / "SymbolList.xml");
     ASSERT_FALSE(sharedLists.empty());
     const std::string ownLists =
@@ -80,8 +92,96 @@ TEST(AccountFolderEndToEndTest, TheLoginMovesTheUserToTheAccountsFolderMadeFromT
     std::string address, name;
     ASSERT_EQ(CPageNoList::Get(500, address, name), !c.accountFolderExists)
         << "an old account folder has the page numbers it kept (none here)";
-    if (!c.accountFolderExists) { EXPECT_NE(frame->OpenPageURL(address), nullptr) << address; }
+    if (!c.accountFolderExists) {
+      EXPECT_NE(frame->OpenPageURL(address), nullptr) << address;
+    }
   }
+}
+
+// The names of the page tabs the page window shows.
+std::vector<std::string> TabNames(CPageViewWnd* page) {
+  std::vector<std::string> names;
+  for (int i = 0; i < page->GetTabCtrl()->GetItemCount(); ++i) names.push_back(page->GetTabCtrl()->GetItemText(i));
+  return names;
+}
+
+// The names of the pages a page file holds, read as the program reads it (the file keeps its declared Big5).
+std::vector<std::string> SavedPageNames(const std::filesystem::path& file) {
+  std::vector<std::string> names;
+  CkvDoc document;
+  if (!document.OnOpenDocument("page://" + file.string())) return names;
+  const CMultiPageData* set = document.GetMultiPageData();
+  for (int i = 0; set != nullptr && set->GetPage(i) != nullptr; ++i) names.push_back(set->GetPage(i)->GetName());
+  return names;
+}
+
+// A page is the account's own: the page number opens the account folder's copy, the user's rename of a page tab
+// and save go there and the shared page stays as it was; another account's login then sees the shared page.
+TEST(AccountFolderEndToEndTest, APageTheUserSavesChangesTheAccountsCopyOnlyAndAnotherLoginSeesTheSharedOne) {
+  namespace fs = std::filesystem;
+  const std::string renamed = "我的自選頁";
+  // The other login is the quote edition's user of the same installation: its user folder is the first run's.
+  DemoProgram other{"account-page-other", DemoEdition::Quote};
+  std::string firstUser;
+  std::vector<std::string> sharedTabs;
+  std::string sharedPage;
+  {
+    DemoProgram program{"account-page"};
+    const fs::path shared = program.Install() / "User";
+    sharedPage = ReadText(shared / "Page" / "Demo.kvp");
+    ASSERT_FALSE(sharedPage.empty());
+    CMainFrame* frame = program.StartLoggedIn();
+    ASSERT_NE(frame, nullptr);
+    firstUser = g_pStockMgr->GetUserID();
+    const fs::path accountPage = shared / firstUser / "Page" / "Demo.kvp";
+
+    CPageViewWnd* page = OpenDemoPage(frame, "500");
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->GetDocument(), nullptr);
+    EXPECT_EQ(fs::weakly_canonical(page->GetDocument()->GetTarget()), fs::weakly_canonical(accountPage));
+    sharedTabs = TabNames(page);
+    ASSERT_FALSE(sharedTabs.empty());
+    ASSERT_NE(sharedTabs[0], renamed);
+
+    // The user renames the first page tab through the page's command and saves the page.
+    ModalResponder previous = SetModalResponder([&](const ModalRequest& request) {
+      auto* dialog = dynamic_cast<CTabReNameDlg*>(request.dialog);
+      if (dialog == nullptr) return AnswerDemoStart(request);
+      dialog->GetDlgItemAs<CEdit>(IDC_TAB_RENAME_EDIT)->SetWindowText(renamed);
+      dialog->SendMessage(WM_COMMAND, IDOK, 0);
+      return dialog->GetEndResult();
+    });
+    page->SendMessage(WM_PAGE_TAB_CHANGED, 0, 0);
+    frame->SendMessage(WM_COMMAND, kCmdPageRename, 0);
+    SetModalResponder(previous);
+    ASSERT_EQ(TabNames(page)[0], renamed);
+    frame->SendMessage(WM_COMMAND, ID_PAGE_SAVE, 0);
+
+    const std::vector<std::string> saved = SavedPageNames(accountPage);
+    ASSERT_EQ(saved.size(), sharedTabs.size());
+    EXPECT_EQ(saved[0], renamed) << "the account's copy holds the new name";
+    EXPECT_TRUE(ReadText(shared / "Page" / "Demo.kvp") == sharedPage) << "the shared page changed";
+    program.Stop();
+    fs::remove_all(other.Install() / "User");
+    fs::copy(shared, other.Install() / "User", fs::copy_options::recursive);
+  }
+
+  CMainFrame* frame = other.StartLoggedIn();
+  ASSERT_NE(frame, nullptr);
+  const std::string otherUser = g_pStockMgr->GetUserID();
+  ASSERT_NE(otherUser, firstUser);
+  const fs::path shared = other.Install() / "User";
+  CPageViewWnd* page = OpenDemoPage(frame, "500");
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->GetDocument(), nullptr);
+  EXPECT_EQ(fs::weakly_canonical(page->GetDocument()->GetTarget()),
+            fs::weakly_canonical(shared / otherUser / "Page" / "Demo.kvp"));
+  EXPECT_EQ(TabNames(page), sharedTabs) << "the other account sees the shared page";
+  EXPECT_TRUE(ReadText(shared / "Page" / "Demo.kvp") == sharedPage) << "the shared page changed";
+  EXPECT_EQ(SavedPageNames(shared / "Page" / "Demo.kvp"), sharedTabs);
+  const std::vector<std::string> firstUsers = SavedPageNames(shared / firstUser / "Page" / "Demo.kvp");
+  ASSERT_FALSE(firstUsers.empty());
+  EXPECT_EQ(firstUsers[0], renamed) << "the first account keeps its own page";
 }
 
 }  // namespace

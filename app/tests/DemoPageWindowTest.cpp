@@ -100,8 +100,10 @@ TEST_F(DemoPageWindowTest, Typing500OpensThePageSetWhichBuildsOnceMarksChangesAn
   ASSERT_TRUE(page->SetActiveFrame(other, FALSE));
   EXPECT_EQ(child->GetWindowText(), caption + "*");
 
-  // The save command writes the page file; a document opened from it writes the same text.
-  const fs::path file = program_.Install() / "User" / "Page" / "Demo.kvp";
+  // The save command writes the page file (the logged-in account's copy); a document opened from it writes the
+  // same text.
+  const fs::path file = document->GetTarget();
+  ASSERT_EQ(file.filename(), "Demo.kvp");
   const std::string before = ReadWholeFile(file);
   frame->SendMessage(WM_COMMAND, ID_PAGE_SAVE, 0);
   const std::string saved = ReadWholeFile(file);

@@ -34,6 +34,7 @@
 #include "pages/tools/ToolMgr.h"
 #include "pages/tools/ToolStyleDlgs.h"
 #include "pages/window/PageViewWnd.h"
+#include "config/Config.h"
 #include "config/SysParam.h"
 #include "controls/ColorPicker.h"
 #include "controls/NUXSymbolComboBox.h"
@@ -476,7 +477,7 @@ TEST_F(DrawingToolsDemoTest, FiguresStayAtTheirBarsThroughZoomSaveReopenASymbolC
   pane->SendMessage(WM_COMMAND, kcmd::kCmdZoomOut, 0);
   EXPECT_TRUE(atItsBars(chart, trend)) << "zoomed out again";
 
-  // Saved (6003) into the page's file, which holds the figure's record.
+  // Saved (6003) into the page's file (the logged-in account's copy), which holds the figure's record.
   const auto symbolOf = [](CKChartPaneWnd* on) {
     std::string id;
     on->GetKModeData()->GetSymbolID(id);
@@ -484,7 +485,7 @@ TEST_F(DrawingToolsDemoTest, FiguresStayAtTheirBarsThroughZoomSaveReopenASymbolC
   };
   const std::string symbol = symbolOf(pane);
   frame_->SendMessage(WM_COMMAND, ID_PAGE_SAVE, 0);
-  const std::filesystem::path file = program_.Install() / "User" / "Page" / "KChart.kvp";
+  const std::filesystem::path file = std::filesystem::path(CConfig::GetPagePath()) / "KChart.kvp";
   std::string saved;
   ASSERT_TRUE(ReadFileContent(file.string(), &saved));
   EXPECT_NE(saved.find(CPaneData::FormatToolRecord(trend)), std::string::npos);
