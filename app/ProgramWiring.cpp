@@ -311,15 +311,6 @@ FramePageServices PageServices() {
     }
     CPageNoList::RelocatePaths(oldFolder, newFolder, dataFolder);
     CPlayListSet::RewriteFolder(oldFolder, newFolder, dataFolder);
-    // The installation's page numbers name their pages through the installation folder's macro
-    // ([VESKA.INSTALLFOLDER]/User/Page/...): those are made to name the new folder's copies too, or every
-    // account would open and save the shared pages.
-    const std::string oldMacro = theApp.CollapseUrlMacros(oldFolder);
-    const std::string newMacro = theApp.CollapseUrlMacros(newFolder);
-    if (oldMacro != oldFolder && newMacro != newFolder && oldMacro != newMacro) {
-      CPageNoList::RelocatePaths(oldMacro, newMacro, dataFolder);
-      CPlayListSet::RewriteFolder(oldMacro, newMacro, dataFolder);
-    }
   };
   pages.commonPageFile = [] { return ResolveWinPath(CConfig::GetUserPath(TRUE), kCommonPageFile); };
   return pages;

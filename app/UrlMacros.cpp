@@ -23,6 +23,8 @@
 namespace {
 
 const char* const kWebSection = "Web";
+// The installation's user folder as the installation's own files name it.
+const char* const kInstallUserFolder = "[VESKA.INSTALLFOLDER]/User/";
 
 long long ReadNumber(const std::string& file, const char* key, long long fallback) {
   std::string text = GetPrivateProfileStringA(kWebSection, key, std::string(), file);
@@ -121,6 +123,14 @@ std::string CUrlMacros::ExpandUrlMacros(std::string text, const char* symbol) co
   if (text.find(userText) == std::string::npos && text.find(".tmp") == std::string::npos) {
     ReplaceAll(text, "\\User", userText);
     ReplaceAll(text, "\\[VESKA.USER]", userText);
+  }
+  // The installation's files name its user folder with forward slashes ([VESKA.INSTALLFOLDER]/User/Page/...):
+  // those name the logged-in user's own folder by the same rule, so a page opened from them is the user's copy.
+  const std::string name = Ask(sources_.userFolderName);
+  if (!name.empty()) {
+    const std::string shared = kInstallUserFolder;
+    const std::string own = shared + name + "/";
+    if (text.find(own) == std::string::npos && text.find(".tmp") == std::string::npos) ReplaceAll(text, shared, own);
   }
 
   ReplaceAll(text, "[VESKA.HTMLSERVER]", Ask(sources_.htmlServer));

@@ -138,6 +138,29 @@ TEST(UrlMacros, UserWithoutFolderNameKeepsUser) {
   EXPECT_EQ(macros.ExpandUrlMacros("[VESKA.INSTALLFOLDER]\\User\\x.kvp"), "/opt/vk\\User\\x.kvp");
 }
 
+TEST(UrlMacros, TheInstallationsUserFolderWithSlashesNamesTheLoggedInUsersFolder) {
+  struct Row {
+    std::string user, text, expected;
+  };
+  const Row rows[] = {
+      {"u1", "page://[VESKA.INSTALLFOLDER]/User/Page/Demo.kvp?2330.TW",
+       "page:///opt/vk/User/u1/Page/Demo.kvp?2330.TW"},
+      // Already the user's own, a temporary file, no user folder yet: as written.
+      {"u1", "page://[VESKA.INSTALLFOLDER]/User/u1/Page/Demo.kvp", "page:///opt/vk/User/u1/Page/Demo.kvp"},
+      {"u1", "[VESKA.INSTALLFOLDER]/User/Page/x.tmp", "/opt/vk/User/Page/x.tmp"},
+      {"", "page://[VESKA.INSTALLFOLDER]/User/Page/Demo.kvp", "page:///opt/vk/User/Page/Demo.kvp"},
+      // Only the installation's user folder: another folder that starts like it, a server's path.
+      {"u1", "[VESKA.INSTALLFOLDER]/Users/x.kvp", "/opt/vk/Users/x.kvp"},
+      {"u1", "http://[VESKA.HTMLSERVER]/User/Page/a.htm", "http://html.broker.example:8080/User/Page/a.htm"},
+  };
+  for (const Row& row : rows) {
+    World w;
+    w.userFolder = row.user;
+    CUrlMacros macros(SourcesOf(w), Settings());
+    EXPECT_EQ(macros.ExpandUrlMacros(row.text), row.expected) << row.user << " " << row.text;
+  }
+}
+
 TEST(UrlMacros, CollapseThenExpandGivesTheTextBack) {
   World w;
   CUrlMacros macros(SourcesOf(w), Settings());
