@@ -90,18 +90,24 @@ void CMainFrame::FollowUserFolder(const std::string& oldFolder, const std::strin
     if (moved.empty()) continue;
     CPageURL url;
     url.Set(kSchemePage, moved, document->GetParam());
+    const bool wasCurrent = document->GetNavMgr().IsCurrentRecord(document->GetPageURL().GetText()) != FALSE;
     std::error_code ec;
-    if (!fs::exists(moved, ec)) {
-      document->SetPageURL(url);
-      continue;
-    }
+    const bool copied = fs::exists(moved, ec);
     // Opened as a hidden workspace opens: the page it leaves is not saved on the way.
-    if (pageTemplate_.OpenInWorkspaceHidden(url.GetText(), child->GetWorkspace(), kOpenNoRecent) == nullptr) {
-      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::FollowUserFolder %s not opened, named by it",
-                moved.c_str());
+    CkvDoc* shown =
+        copied ? pageTemplate_.OpenInWorkspaceHidden(url.GetText(), child->GetWorkspace(), kOpenNoRecent) : nullptr;
+    if (shown == nullptr) {
+      if (copied)
+        KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::FollowUserFolder %s not opened, named by it",
+                  moved.c_str());
       document->SetPageURL(url);
+      shown = document;
     }
+    // The history's place of the page names the copy, so leaving the page keeps and records the copy, and
+    // going back to it opens the copy.
+    if (wasCurrent) shown->GetNavMgr().UpdateCurrent(*shown);
   }
+  recentFiles_.FollowFolder(oldFolder, newFolder);
   OnUpdateFrameTitle();
 }
 

@@ -10,6 +10,7 @@
 #include "ext/base/RcFile.h"
 #include "pages/document/DocumentConstants.h"
 #include "pages/document/kvDoc.h"
+#include "pages/ListFileText.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
@@ -203,6 +204,20 @@ void CRecentFileMgr::RemoveAt(int n) {
 }
 
 void CRecentFileMgr::Clear() { std::fill(m_paths.begin(), m_paths.end(), std::string()); }
+
+void CRecentFileMgr::FollowFolder(const std::string& oldFolder, const std::string& newFolder) {
+  std::vector<std::string> kept;
+  for (int n = 0; n < GetCount(); ++n) {
+    const std::string& path = m_paths[static_cast<size_t>(n)];
+    const std::string moved = MoveIntoFolder(path, oldFolder, newFolder);
+    if (moved.empty())
+      kept.push_back(path);
+    else if (PathExists(moved))
+      kept.push_back(moved);
+  }
+  Clear();
+  std::copy(kept.begin(), kept.end(), m_paths.begin());
+}
 
 BOOL CRecentFileMgr::FillMenu(CMenu& menu, BOOL appReady) {
   int at = -1;

@@ -46,6 +46,9 @@ class CRecentFileMgr {
   BOOL Remove(const std::string& text);
   void RemoveAt(int n);
   void Clear();
+  // The user's files moved from oldFolder to newFolder: an entry inside oldFolder becomes its copy in newFolder,
+  // or leaves the list when newFolder holds none, so the list names no copy of the folder left behind.
+  void FollowFolder(const std::string& oldFolder, const std::string& newFolder);
   // Puts one item per entry ("&n title", commands 57616 up) after the placeholder item (command 57616) of the
   // menu, dropping those of an earlier fill; the placeholder is hidden (removed). appReady FALSE greys them.
   // FALSE when the menu holds no placeholder.

@@ -179,6 +179,27 @@ TEST_F(RecentFileMgrTest, TheRegistryKeepsTheUserPartSoAnEntryMovesToTheCurrentU
   EXPECT_EQ(none.GetCount(), 0);
 }
 
+TEST_F(RecentFileMgrTest, AfterTheUsersFolderMovesTheListNamesTheNewFoldersCopiesOnly) {
+  // The shared user folder and an account's folder inside it, as a login moves the user.
+  const std::string shared = dir_.Path() + "/User";
+  const std::string account = shared + "/A1";
+  for (const char* name : {"Kept", "Lost"}) WriteFile(shared + "/Recent/" + name + ".kvp", "x");
+  WriteFile(account + "/Recent/Kept.kvp", "x");
+  WriteFile(account + "/Recent/Own.kvp", "x");
+  recent.PutFirst("/elsewhere/Other.kvp");
+  recent.PutFirst(account + "/Recent/Own.kvp");
+  recent.PutFirst(shared + "/Recent/Lost.kvp");
+  recent.PutFirst("module://9");
+  recent.PutFirst(shared + "/Recent/Kept.kvp");
+  recent.FollowFolder(shared, account);
+  const std::vector<std::string> expected = {account + "/Recent/Kept.kvp", "module://9",
+                                             account + "/Recent/Own.kvp", "/elsewhere/Other.kvp"};
+  ASSERT_EQ(recent.GetCount(), static_cast<int>(expected.size()));
+  for (int i = 0; i < recent.GetCount(); ++i) EXPECT_EQ(recent.GetAt(i), expected[static_cast<size_t>(i)]) << i;
+  EXPECT_EQ(recent.GetAt(static_cast<int>(expected.size())), "") << "the slot of the dropped entry is free";
+  EXPECT_EQ(recent.GetMaxCount(), 8);
+}
+
 TEST_F(RecentFileMgrTest, TheListHasAtMostNineSlotsAndRemovesByTextButNeverALink) {
   const struct {
     int asked;
