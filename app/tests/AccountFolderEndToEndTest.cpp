@@ -28,6 +28,7 @@
 #include "services/MgrAlert.h"
 #include "testsupport/DemoMarketClock.h"
 #include "testsupport/DemoProgram.h"
+#include "testsupport/MenuBarCommand.h"
 
 namespace {
 
@@ -117,6 +118,7 @@ std::vector<std::string> SavedPageNames(const std::filesystem::path& file) {
 
 // A page is the account's own: the page number opens the account folder's copy, the user's rename of a page tab
 // and save go there and the shared page stays as it was; another account's login then sees the shared page.
+// A demo page from the menu opens the account's copy as well.
 TEST(AccountFolderEndToEndTest, APageTheUserSavesChangesTheAccountsCopyOnlyAndAnotherLoginSeesTheSharedOne) {
   namespace fs = std::filesystem;
   const std::string renamed = "我的自選頁";
@@ -182,6 +184,20 @@ TEST(AccountFolderEndToEndTest, APageTheUserSavesChangesTheAccountsCopyOnlyAndAn
   const std::vector<std::string> firstUsers = SavedPageNames(shared / firstUser / "Page" / "Demo.kvp");
   ASSERT_FALSE(firstUsers.empty());
   EXPECT_EQ(firstUsers[0], renamed) << "the first account keeps its own page";
+
+  // A demo page from the menu is the account's copy too, under the menu's name.
+  const UINT quotes = MenuBarCommand(frame->GetMenuBarMenu(), "報價表");
+  ASSERT_NE(quotes, 0u);
+  frame->SendMessage(WM_COMMAND, quotes, 0);
+  const fs::path ownQuotes = fs::weakly_canonical(shared / otherUser / "Page" / "Quotes.kvp");
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        CkvDoc* shown = frame->GetActiveDocument();
+        return shown != nullptr && fs::weakly_canonical(shown->GetTarget()) == ownQuotes;
+      },
+      kDemoWaitMs))
+      << (frame->GetActiveDocument() != nullptr ? frame->GetActiveDocument()->GetTarget() : "none");
+  EXPECT_EQ(frame->GetActiveDocument()->GetTitle(), "報價表");
 }
 
 }  // namespace
