@@ -64,10 +64,15 @@ BOOL IsInFolder(const std::string& path, const std::string& folder) {
          IsSeparator(path[base.size()]);
 }
 
+std::string RebasePath(const std::string& path, const std::string& fromFolder, const std::string& toFolder) {
+  if (!IsInFolder(path, fromFolder)) return std::string();
+  return WithoutFinalSeparators(toFolder) + path.substr(WithoutFinalSeparators(fromFolder).size());
+}
+
 std::string MoveIntoFolder(const std::string& path, const std::string& oldFolder, const std::string& newFolder) {
   // A path already in the new folder stays: the new folder may lie inside the old one (an account's own).
-  if (!IsInFolder(path, oldFolder) || IsInFolder(path, newFolder)) return std::string();
-  return WithoutFinalSeparators(newFolder) + path.substr(WithoutFinalSeparators(oldFolder).size());
+  if (IsInFolder(path, newFolder)) return std::string();
+  return RebasePath(path, oldFolder, newFolder);
 }
 
 std::string EncodeAsDeclared(const std::string& header, const std::string& utf8) {

@@ -17,6 +17,9 @@ std::string ReplaceFolderText(const std::string& text, const std::string& from, 
 
 // Whether the path lies inside the folder (whole folder names: /a/User holds /a/User/x, not /a/UserPane.htm).
 BOOL IsInFolder(const std::string& path, const std::string& folder);
+// The path's place under fromFolder, taken under toFolder (/a/x/p with /a/x and /b gives /b/p); empty when the
+// path does not lie inside fromFolder.
+std::string RebasePath(const std::string& path, const std::string& fromFolder, const std::string& toFolder);
 // The path moved from oldFolder to newFolder when it lies inside oldFolder and not already inside newFolder;
 // else empty.
 std::string MoveIntoFolder(const std::string& path, const std::string& oldFolder, const std::string& newFolder);

@@ -96,6 +96,20 @@ TEST(AccountFolderEndToEndTest, TheLoginMovesTheUserToTheAccountsFolderMadeFromT
     if (!c.accountFolderExists) {
       EXPECT_NE(frame->OpenPageURL(address), nullptr) << address;
     }
+    // A demo page from the menu is the account's copy, made from the shared page when the folder has none.
+    const UINT quotes = MenuBarCommand(frame->GetMenuBarMenu(), "報價表");
+    ASSERT_NE(quotes, 0u);
+    frame->SendMessage(WM_COMMAND, quotes, 0);
+    const fs::path ownQuotes = accountFolder / "Page" / "Quotes.kvp";
+    ASSERT_TRUE(PumpMessagesUntil(
+        [&] {
+          CkvDoc* shown = frame->GetActiveDocument();
+          return shown != nullptr && fs::path(shown->GetTarget()) == ownQuotes;
+        },
+        kDemoWaitMs))
+        << (frame->GetActiveDocument() != nullptr ? frame->GetActiveDocument()->GetTarget() : "none");
+    EXPECT_EQ(frame->GetActiveDocument()->GetTitle(), "報價表");
+    EXPECT_TRUE(ReadText(ownQuotes) == ReadText(shared / "Page" / "Quotes.kvp"));
   }
 }
 

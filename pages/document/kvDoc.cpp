@@ -50,6 +50,19 @@ PageDocServices& Services() {
 
 int g_untitledCounter = 1;
 
+// A page of the user's own folder that is not there yet (an account's folder made before it held that page)
+// starts as a copy of the shared user folder's page of the same name, so the user's edits go to the copy.
+void CopySharedUserPage(const std::string& target) {
+  const std::string own = CConfig::GetUserPath(TRUE);
+  const std::string shared = CConfig::GetUserPath(FALSE);
+  if (own == shared || !IsInFolder(own, shared)) return;
+  const std::string from = RebasePath(target, own, shared);
+  std::error_code ec;
+  if (from.empty() || !std::filesystem::is_regular_file(from, ec)) return;
+  std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ec);
+  if (!CopyFileAtomic(from, target))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CkvDoc the page %s was not copied to %s", from.c_str(), target.c_str());
+}
 
 // Removes every occurrence of part, including one that a removal joins together; whether there was one.
 bool RemoveAll(std::string& text, const std::string& part) {
@@ -275,6 +288,7 @@ BOOL CkvDoc::OpenPageSet(CPageURL& url, std::unique_ptr<CMultiPageData>& loaded)
       std::string bytes;
       // Only a regular file is read: a device or a pipe named by a link would never end or never answer.
       std::error_code ec;
+      if (!std::filesystem::exists(target, ec)) CopySharedUserPage(target);
       const bool regular = std::filesystem::is_regular_file(target, ec);
       if (!regular || !ReadFileContent(target, &bytes)) {
         const int reason = !regular ? (std::filesystem::is_directory(target, ec) ? EISDIR : ec ? ENOENT : EINVAL) : errno;

@@ -48,9 +48,17 @@ TEST(ListFileTextTest, APathMovesIntoTheNewFolderOnlyFromInsideTheOldOne) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.path + " from " + row.oldFolder);
+    // Rebasing takes any path inside the old folder, one already inside the new folder too.
+    const std::string rebased = RebasePath(row.path, row.oldFolder, row.newFolder);
+    EXPECT_EQ(rebased.empty(), !row.inOld);
+    if (!row.expected.empty()) {
+      EXPECT_EQ(rebased, row.expected);
+    }
     EXPECT_EQ(IsInFolder(row.path, row.oldFolder) != FALSE, row.inOld);
     EXPECT_EQ(MoveIntoFolder(row.path, row.oldFolder, row.newFolder), row.expected);
   }
+  // Back out of an account's folder into the shared one it lies in.
+  EXPECT_EQ(RebasePath("/i/User/u1/Page/Demo.kvp", "/i/User/u1/", "/i/User"), "/i/User/Page/Demo.kvp");
 }
 
 }  // namespace
