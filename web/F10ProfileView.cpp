@@ -104,6 +104,8 @@ void CF10ProfileView::OnDestroy() {
   m_pHtmlCtrl = nullptr;
   if (m_wndQuote && m_wndQuote->GetSafeHwnd() != nullptr) m_wndQuote->DestroyWindow();
   m_wndQuote.reset();
+  m_pStockKey = nullptr;
+  m_stripKeys.ClearPoolStockKey();
   // The base ends the page's data and the stock manager's notices; it has no control to hand back.
   CHtmlViewWnd::OnDestroy();
 }
@@ -135,13 +137,14 @@ std::string CF10ProfileView::GetProfileSymbol() {
 
 BOOL CF10ProfileView::BindStockKey(const std::string& symbol) {
   if (symbol.empty()) return FALSE;
-  m_pStockKey.reset();
-  CStockKey* made = nullptr;
-  if (g_pStockMgr == nullptr || !g_pStockMgr->CreateStockKey(symbol, &made, 1) || made == nullptr) {
+  m_pStockKey = nullptr;
+  m_stripKeys.ClearPoolStockKey();
+  // Embedded, the strip is hidden and the tick pane follows the symbol itself.
+  m_pStockKey = m_bEmbedded ? m_stripKeys.GetPoolStockKey(symbol) : m_stripKeys.AddPoolStockKey(symbol, 1, 0, 0, 0);
+  if (m_pStockKey == nullptr) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CF10ProfileView::BindStockKey: no key for %s", symbol.c_str());
     return FALSE;
   }
-  m_pStockKey.reset(made);
   // A pane on a hidden tab fetches the quote when it is shown.
   if (!m_bEmbedded || IsPaneShown()) m_pStockKey->UpdateQuote();
   return TRUE;

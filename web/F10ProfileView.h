@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "ext/symbols/StockkeyPoolMgr.h"
 #include "web/HtmlViewWnd.h"
 
 class CF10QuoteWnd;
@@ -58,7 +59,7 @@ class CF10ProfileView : public CHtmlViewWnd {
   // Whether the bound symbol has a profile: its tick modes offer the profile and its exchange is authorised.
   BOOL IsProfileAvailable() const;
 
-  CStockKey* GetBoundKey() const { return m_pStockKey.get(); }
+  CStockKey* GetBoundKey() const { return m_pStockKey; }
   CFontSize& GetProfileFontSize() { return m_fontSize; }
   CF10QuoteWnd* GetQuoteWnd() const { return m_wndQuote.get(); }
   const std::string& GetProfileSymbolID() const { return m_strSymbol; }
@@ -102,7 +103,10 @@ class CF10ProfileView : public CHtmlViewWnd {
 
   std::unique_ptr<CKVHtmlCtrl> m_ownCtrl;
   std::unique_ptr<CF10QuoteWnd> m_wndQuote;
-  std::unique_ptr<CStockKey> m_pStockKey;
+  // The bound symbol's key; stand-alone, the strip shows it, so it is subscribed and the service pushes the
+  // symbol's trades whether or not another window shows the symbol.
+  CStockkeyPoolMgr m_stripKeys;
+  CStockKey* m_pStockKey = nullptr;  // in m_stripKeys
   std::string m_strPrevList;
   std::string m_strSymbol;
   BOOL m_bEmbedded = FALSE;

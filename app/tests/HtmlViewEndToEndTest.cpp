@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 
+#include "controls/NUXSymbolComboBox.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "platform/ui/AnimateCtrl.h"
 #include "ext/marketdata/RUZiziz.h"
@@ -117,6 +118,19 @@ class HtmlViewEndToEndTest : public ::testing::Test {
     CHtmlViewWnd* view = Open("http://[VESKA.HTMLSERVER]/VESKAWeb/no-such-page.htm");
     if (view == nullptr || !WaitForScript(view, "typeof (window.external && window.external.GetAppValue)", "function"))
       return nullptr;
+    return view;
+  }
+
+  // The company profile the active workspace shows once it shows one; null when none came.
+  CF10ProfileView* WaitForProfileView() {
+    CF10ProfileView* view = nullptr;
+    PumpMessagesUntil(
+        [&] {
+          CkvView* active = frame_->GetActiveView();
+          view = active != nullptr ? dynamic_cast<CF10ProfileView*>(active->GetContentWnd()) : nullptr;
+          return view != nullptr;
+        },
+        kPageWaitMs);
     return view;
   }
 
@@ -381,6 +395,69 @@ TEST_F(HtmlViewEndToEndTest, TheProfileDocumentShowsThePageWithItsQuoteStripAndS
   EXPECT_TRUE(WaitForScript(view, "document.body ? document.body.textContent : ''", "這個商品沒有公司資料"));
 }
 
+// The price and the day's volume the strip drew, and those the store holds for its symbol now; a volume without
+// its unit.
+struct StripFigures {
+  std::string last;
+  std::string volume;
+  bool operator==(const StripFigures&) const = default;
+};
+
+std::string FigureDigits(const std::string& text) { return text.substr(0, text.find_first_not_of("0123456789,.")); }
+
+StripFigures DrawnFigures(const CBaseAttrWnd& strip) {
+  StripFigures drawn;
+  const auto& fields = CBaseAttrWnd::CellFields();
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (fields[i] == kFieldLast) drawn.last = strip.GetCells()[i].text;
+    if (fields[i] == kFieldTotalVolume) drawn.volume = FigureDigits(strip.GetCells()[i].text);
+  }
+  return drawn;
+}
+
+StripFigures StoredFigures(CStockKey& key) {
+  StripFigures stored;
+  key.UpdateQuote();
+  key.GetFieldString(kFieldLast, stored.last, 0);
+  key.GetFieldString(kFieldTotalVolume, stored.volume, 0);
+  return stored;
+}
+
+// Page 509 typed into the symbol box while the demo market trades: the profile's quote strip is then the only
+// window that shows its symbol, and what it draws follows the symbol's trades, as on every other page.
+TEST_F(HtmlViewEndToEndTest, TheProfilePagesQuoteStripFollowsItsSymbolsTrades) {
+  CNUXSymbolComboBox* box = frame_->GetSymbolBox();
+  ASSERT_NE(box, nullptr);
+  box->SetEditText("509");
+  box->PressKey(VK_RETURN);
+  CF10ProfileView* view = WaitForProfileView();
+  ASSERT_NE(view, nullptr) << "509 opens a company profile";
+  CF10QuoteWnd* strip = view->GetQuoteWnd();
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(strip->IsWindowVisible()) << "the stand-alone profile shows its strip";
+  const std::string id = view->GetProfileSymbolID();
+  ASSERT_FALSE(id.empty());
+  CStockKey* made = nullptr;
+  ASSERT_TRUE(g_pStockMgr->CreateStockKey(id, &made, 1));
+  const std::unique_ptr<CStockKey> store(made);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return !DrawnFigures(*strip).volume.empty(); }, kPageWaitMs))
+      << "the strip draws the day's volume";
+  const StripFigures first = DrawnFigures(*strip);
+  ASSERT_FALSE(first.last.empty()) << "the strip draws the last price";
+
+  StripFigures drawn;
+  StripFigures stored;
+  EXPECT_TRUE(PumpMessagesUntil(
+      [&] {
+        drawn = DrawnFigures(*strip);
+        stored = StoredFigures(*store);
+        return drawn.volume != first.volume && drawn == stored;
+      },
+      kDemoWaitMs))
+      << id << " first drawn " << first.last << " / " << first.volume << ", now " << drawn.last << " / "
+      << drawn.volume << ", the store " << stored.last << " / " << stored.volume;
+}
+
 TEST_F(HtmlViewEndToEndTest, AProfileLinkWithoutAListKeepsTheListOfThePreviousOne) {
   SharedProfileList().current = "1,DEMO1";
   ASSERT_TRUE(frame_->OpenPageURL("http-F10://[VESKA.HTMLSERVER]/VESKAWeb/profile.htm?@symbolid=2882.TW", 0));
@@ -401,14 +478,8 @@ TEST_F(HtmlViewEndToEndTest, TheSymbolMenuOfAStockOpensItsProfile) {
     if (menu->GetMenuString(static_cast<UINT>(i), MF_BYPOSITION) == "公司資料") id = menu->GetMenuItemID(i);
   ASSERT_NE(id, 0u) << "the stock's menu offers its profile";
   frame_->SendMessage(WM_COMMAND, id, 0);
-  CF10ProfileView* view = nullptr;
-  ASSERT_TRUE(PumpMessagesUntil(
-      [&] {
-        CkvView* active = frame_->GetActiveView();
-        view = active != nullptr ? dynamic_cast<CF10ProfileView*>(active->GetContentWnd()) : nullptr;
-        return view != nullptr;
-      },
-      kPageWaitMs));
+  CF10ProfileView* view = WaitForProfileView();
+  ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->GetProfileSymbolID(), "2317.TW");
   EXPECT_TRUE(WaitForScript(view, "document.querySelector('h2') ? document.querySelector('h2').textContent : ''",
                             "鴻海 公司資料"));
@@ -499,16 +570,9 @@ TEST_F(HtmlViewEndToEndTest, ATrustedPageReachesTheSymbolMenuTheListsTheRegistry
     return chosen;
   });
   Eval(view, "window.external.ShowSymbolMenu('2317.TW').then(function () { window.vkMenuDone = 1; }); 'ok'");
-  CF10ProfileView* profile = nullptr;
-  const bool opened = PumpMessagesUntil(
-      [&] {
-        CkvView* active = frame_->GetActiveView();
-        profile = active != nullptr ? dynamic_cast<CF10ProfileView*>(active->GetContentWnd()) : nullptr;
-        return profile != nullptr;
-      },
-      kPageWaitMs);
+  CF10ProfileView* profile = WaitForProfileView();
   CMenu::SetTrackResponder(previous);
-  ASSERT_TRUE(opened) << "menu items: " << offered.size();
+  ASSERT_NE(profile, nullptr) << "menu items: " << offered.size();
   EXPECT_EQ(profile->GetProfileSymbolID(), "2317.TW");
   view = Open("http://[VESKA.HTMLSERVER]/VESKAWeb/quote.htm?ids=2330.TW");
   ASSERT_NE(view, nullptr);
