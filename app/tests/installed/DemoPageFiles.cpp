@@ -48,29 +48,63 @@ CRect ParseRect(const char* text) {
   return CRect(left, top, right, bottom);
 }
 
-// The panes of the page a page file opens on (its active page when it holds a set of them), each with the mode
-// its active tab shows.
-std::vector<DemoPaneFile> ReadPageFile(const fs::path& file) {
+DemoPaneTab ReadPaneTab(const pugi::xml_node modes) {
+  const pugi::xml_node param = modes.child("Param");
+  DemoPaneTab tab;
+  tab.mode = param.attribute("Mode").as_int();
+  if (tab.mode == kTickMode)
+    tab.kind =
+        modes.find_child_by_attribute("Mode", "Index", param.attribute("Mode").as_string()).attribute("Subchart").as_int();
+  tab.live = ShowsLiveData(tab.mode, tab.kind);
+  return tab;
+}
+
+// The panes of one page of a page file, each with its tabs and the mode its active tab shows.
+std::vector<DemoPaneFile> ReadPagePanes(const pugi::xml_node page) {
   std::vector<DemoPaneFile> panes;
-  pugi::xml_document doc;
-  // The file declares Big5; its names are not read here, and the numbers are the same in any encoding.
-  if (!doc.load_file(file.c_str(), pugi::parse_default, pugi::encoding_latin1)) return panes;
-  const pugi::xml_node root = doc.child("Page");
-  const pugi::xml_node page = root.find_child_by_attribute("Pages", "Index", root.attribute("Active").as_string("0"));
   for (const pugi::xml_node pane : page.children("Pane")) {
-    const pugi::xml_node modes = pane.find_child_by_attribute("Modes", "Index", pane.attribute("Active").as_string("0"));
-    const pugi::xml_node param = modes.child("Param");
+    const std::string active = pane.attribute("Active").as_string("0");
     DemoPaneFile entry;
-    entry.share = ParseRect(param.attribute("Rect").as_string());
-    entry.mode = param.attribute("Mode").as_int();
-    if (entry.mode == kTickMode)
-      entry.kind = modes.find_child_by_attribute("Mode", "Index", param.attribute("Mode").as_string())
-                       .attribute("Subchart")
-                       .as_int();
-    entry.live = ShowsLiveData(entry.mode, entry.kind);
+    for (const pugi::xml_node modes : pane.children("Modes")) {
+      if (active == modes.attribute("Index").as_string()) {
+        entry.activeTab = entry.tabs.size();
+        entry.share = ParseRect(modes.child("Param").attribute("Rect").as_string());
+      }
+      entry.tabs.push_back(ReadPaneTab(modes));
+    }
+    if (entry.activeTab < entry.tabs.size()) {
+      const DemoPaneTab& shown = entry.tabs[entry.activeTab];
+      entry.mode = shown.mode;
+      entry.kind = shown.kind;
+      entry.live = shown.live;
+    }
     panes.push_back(entry);
   }
   return panes;
+}
+
+// The pages of a page file in their tabs' order, and the one it opens on.
+void ReadPageFile(const fs::path& file, DemoPageFile& page) {
+  pugi::xml_document doc;
+  // The file declares Big5; its names are not read here, and the numbers are the same in any encoding.
+  if (!doc.load_file(file.c_str(), pugi::parse_default, pugi::encoding_latin1)) return;
+  const pugi::xml_node root = doc.child("Page");
+  const std::string active = root.attribute("Active").as_string("0");
+  for (const pugi::xml_node set : root.children("Pages")) {
+    if (active == set.attribute("Index").as_string()) page.activePage = page.pageSet.size();
+    page.pageSet.push_back(ReadPagePanes(set));
+  }
+  if (page.activePage < page.pageSet.size()) page.panes = page.pageSet[page.activePage];
+}
+
+// A module or a web page: one pane of one tab over the whole page area, without a caption band.
+DemoPaneFile WholePagePane(bool live) {
+  DemoPaneFile pane;
+  pane.share = CRect(0, 0, kPageShareWhole, kPageShareWhole);
+  pane.live = live;
+  pane.captioned = false;
+  pane.tabs.push_back({0, 0, live});
+  return pane;
 }
 
 }  // namespace
@@ -83,14 +117,15 @@ std::vector<DemoPageFile> ReadDemoPages(const fs::path& installation) {
     DemoPageFile page;
     page.number = node.attribute("ID").as_string();
     page.url = node.attribute("URL").as_string();
-    const CRect whole(0, 0, kPageShareWhole, kPageShareWhole);
     if (page.url.rfind(kPageFileScheme, 0) == 0) {
-      page.panes = ReadPageFile(installation / page.url.substr(std::string(kPageFileScheme).size()));
+      ReadPageFile(installation / page.url.substr(std::string(kPageFileScheme).size()), page);
     } else if (page.url.rfind(kModuleScheme, 0) == 0) {
       const int module = std::atoi(page.url.c_str() + std::string(kModuleScheme).size());
-      page.panes.push_back({whole, 0, 0, !Holds(kStaticModules, module), false});
+      page.panes.push_back(WholePagePane(!Holds(kStaticModules, module)));
+      page.pageSet.push_back(page.panes);
     } else {
-      page.panes.push_back({whole, 0, 0, true, false});
+      page.panes.push_back(WholePagePane(true));
+      page.pageSet.push_back(page.panes);
     }
     pages.push_back(page);
   }

@@ -9,6 +9,13 @@
 
 #include "platform/ui/Rect.h"
 
+// What one tab of a pane shows.
+struct DemoPaneTab {
+  int mode = 0;
+  int kind = 0;      // a tick pane's kind (its Subchart), 0 for other modes
+  bool live = true;  // its content follows the simulated market while a person watches
+};
+
 struct DemoPaneFile {
   CRect share;      // 0 to 1000 across and down the page area
   int mode = 0;     // the mode the pane shows when the page opens
@@ -17,12 +24,19 @@ struct DemoPaneFile {
   // A pane of a page file draws its caption band over its content; a module or a web page fills the page area
   // without one.
   bool captioned = true;
+  // Every tab of the pane in the order its caption shows them, and the one shown when the page opens.
+  std::vector<DemoPaneTab> tabs;
+  size_t activeTab = 0;
 };
 
 struct DemoPageFile {
   std::string number;
   std::string url;                  // as PageNo.xml gives it
   std::vector<DemoPaneFile> panes;  // a module or web page fills the page area with one pane
+  // A page file's page set in the order of its page tabs, each page's panes (`panes` is the one the file opens on,
+  // at activePage); a module or web page is a set of one.
+  std::vector<std::vector<DemoPaneFile>> pageSet;
+  size_t activePage = 0;
 };
 
 // The share coordinates' whole: a page file's pane rectangles run from 0 to this.

@@ -34,6 +34,12 @@ struct DocsPage {
 // The pictures the README shows of the walk.
 constexpr DocsPage kDocsPages[] = {{"501", kDocsQuotePage, "page-501"}, {"500", kDocsMainFrame, "frame-after-login"}};
 
+// The pages whose every pane tab and page tab the walk clicks and judges too: the demo page set shown at start and
+// the intraday chart's page set (the others show the tabs a person opens first).
+constexpr const char* kTabsWalked[] = {"500", "502"};
+// A tab clicked shows its content after the program handled the click.
+constexpr auto kTabSettle = 500ms;
+
 // Prices in the up and the down colour: a few cells of each, not a stray pixel.
 constexpr int kPriceColourPixels = 100;
 // How long a person watches a page for its figures to move: an intraday chart adds a column (a day's session
@@ -160,7 +166,124 @@ std::string DescribeFilePane(const DemoPageFile& page, size_t i) {
   return text.str();
 }
 
-using DemoPagesTest = InstalledProgramTest;
+// The page file's page as one of its page set shows it: that page's panes.
+DemoPageFile ShowingPage(const DemoPageFile& page, size_t index) {
+  DemoPageFile shown = page;
+  shown.panes = page.pageSet[index];
+  return shown;
+}
+
+// The page file's page with one pane showing another of its tabs.
+DemoPageFile ShowingTab(const DemoPageFile& page, size_t pane, size_t tab) {
+  DemoPageFile shown = page;
+  DemoPaneFile& file = shown.panes[pane];
+  file.mode = file.tabs[tab].mode;
+  file.kind = file.tabs[tab].kind;
+  file.live = file.tabs[tab].live;
+  file.activeTab = tab;
+  return shown;
+}
+
+class DemoPagesTest : public InstalledProgramTest {
+ protected:
+  // Judges the screen as the page shows: every pane of the file on the screen where the file places it and drawn,
+  // and those that show the market's figures changing. What the first picture showed.
+  PageLook JudgePage(const std::string& name, const DemoPageFile& page, ScreenPicture* shownPicture = nullptr) {
+    const ScreenPicture picture = CaptureWhen(
+        name,
+        [&](const ScreenPicture& shown) {
+          const PageLook look = LookAtPage(shown, frame_.client, gutter_, page, placed_);
+          if (!Laid(look, page) || !AllDrawn(shown, look, page)) return false;
+          // The quote table is ready once its rising and falling prices have arrived.
+          if (page.number != kQuotePage || look.panes.size() != 1) return true;
+          const CRect table = PaneBody(look.panes.front());
+          return CountColour(shown, table, program_.SchemeColour(CLR_UP)) >= kPriceColourPixels &&
+                 CountColour(shown, table, program_.SchemeColour(CLR_DOWN)) >= kPriceColourPixels;
+        },
+        kPageDrawWait);
+    if (shownPicture != nullptr) *shownPicture = picture;
+    const PageLook look = LookAtPage(picture, frame_.client, gutter_, page, placed_);
+    if (look.area.IsRectEmpty()) {
+      ADD_FAILURE() << "no page area (the dark part of the frame) inside " << Describe(frame_.client);
+      return look;
+    }
+    placed_ = look.area;
+    for (size_t i = 0; i < page.panes.size(); ++i)
+      EXPECT_GE(Cover(look, page, i), kPaneCoverShare)
+          << DescribeFilePane(page, i) << " is not on the screen where the file places it, "
+          << Describe(OnScreen(look.area, page.panes[i].share)) << " of the page area " << Describe(look.area);
+    for (size_t i = 0; i < look.panes.size(); ++i) {
+      EXPECT_GE(look.filePane[i], 0) << "the pane at " << Describe(look.panes[i])
+                                     << " lies where the page file places none";
+      EXPECT_TRUE(Drawn(picture, look, page, i))
+          << "the pane at " << Describe(look.panes[i]) << " shows one flat colour"
+          << (PaneCaptioned(look, page, i) ? " below its caption" : "");
+    }
+    WatchLive(name, picture, LiveBodies(look, page));
+    return look;
+  }
+
+  // The figures of the live parts change while a person watches them.
+  void WatchLive(const std::string& name, const ScreenPicture& picture, const std::vector<CRect>& live) {
+    if (live.empty()) return;
+    const ScreenPicture later = CaptureWhen(
+        name + "-later", [&](const ScreenPicture& shown) { return AllChanged(picture, shown, live); }, kTradingWatch);
+    for (const CRect& body : live)
+      EXPECT_GE(ChangedPixels(picture, later, body), kChangedPixels)
+          << "the pane's content at " << Describe(body) << " shows the same in two pictures up to "
+          << std::chrono::seconds(kTradingWatch).count() << " s apart (" << PicturePath(name + "-later") << ")";
+  }
+
+  // Clicks every other tab of each pane of the page that has more than one, judges the pane drawn and its live
+  // figures changing, and picks the pane's first tab again.
+  void WalkPaneTabs(const std::string& name, const DemoPageFile& page, const PageLook& look) {
+    for (size_t i = 0; i < look.panes.size(); ++i) {
+      const int filePane = look.filePane[i];
+      if (filePane < 0 || page.panes[filePane].tabs.size() < 2) continue;
+      const DemoPaneFile& file = page.panes[filePane];
+      for (size_t tab = 0; tab < file.tabs.size(); ++tab) {
+        if (tab == file.activeTab) continue;
+        const std::string tabName = name + "-pane" + std::to_string(filePane) + "-tab" + std::to_string(tab);
+        SCOPED_TRACE(DescribeFilePane(page, filePane) + ", tab " + std::to_string(tab) + " (" +
+                     PicturePath(tabName).string() + ")");
+        if (!ClickTab(FindCaptionTabs(Capture(name + "-tabs"), look.panes[i]), file.tabs.size(), tab)) continue;
+        const DemoPageFile shown = ShowingTab(page, static_cast<size_t>(filePane), tab);
+        const ScreenPicture picture = CaptureWhen(
+            tabName, [&](const ScreenPicture& now) { return Drawn(now, look, shown, i); }, kPageDrawWait);
+        EXPECT_TRUE(Drawn(picture, look, shown, i))
+            << "the pane at " << Describe(look.panes[i]) << " shows one flat colour below its caption";
+        if (file.tabs[tab].live) WatchLive(tabName, picture, {PaneUnderCaption(look.panes[i])});
+      }
+      ClickTab(FindCaptionTabs(Capture(name + "-tabs"), look.panes[i]), file.tabs.size(), file.activeTab);
+    }
+  }
+
+  // Clicks every other page of the page set by its tab and judges it as the page file lays it out, then picks
+  // the page the file opens on again.
+  void WalkPageTabs(const std::string& name, const DemoPageFile& page, const PageLook& look) {
+    if (page.pageSet.size() < 2) return;
+    for (size_t index = 0; index < page.pageSet.size(); ++index) {
+      if (index == page.activePage) continue;
+      const std::string pageName = name + "-page" + std::to_string(index);
+      SCOPED_TRACE("page " + std::to_string(index) + " of the page set (" + PicturePath(pageName).string() + ")");
+      if (!ClickTab(FindPageTabs(Capture(name + "-tabs"), look.area), page.pageSet.size(), index)) continue;
+      JudgePage(pageName, ShowingPage(page, index));
+    }
+    ClickTab(FindPageTabs(Capture(name + "-tabs"), look.area), page.pageSet.size(), page.activePage);
+  }
+
+  // Clicks the tab when the strip shows as many as the file names; a failure when it does not.
+  bool ClickTab(const std::vector<CRect>& tabs, size_t expected, size_t index) {
+    EXPECT_EQ(tabs.size(), expected) << "the tabs on the screen, against those the page file names";
+    if (tabs.size() != expected) return false;
+    desktop_.Click(tabs[index].CenterPoint());
+    Pause(kTabSettle);
+    return true;
+  }
+
+  COLORREF gutter_ = CLR_INVALID;
+  CRect placed_;  // where the pages stood so far
+};
 
 TEST_F(DemoPagesTest, EveryPaneOfEachDemoPageIsDrawnAndItsLiveFiguresChange) {
   const std::vector<DemoPageFile> files = ReadDemoPages(program_.Folder());
@@ -185,65 +308,31 @@ TEST_F(DemoPagesTest, EveryPaneOfEachDemoPageIsDrawnAndItsLiveFiguresChange) {
   ASSERT_TRUE(StartProgram());
   ASSERT_TRUE(LogIn());
   Capture("frame-after-login");
-  const COLORREF gutter = program_.SchemeColour(kColorSplitBack);
+  gutter_ = program_.SchemeColour(kColorSplitBack);
   const COLORREF up = program_.SchemeColour(CLR_UP);
   const COLORREF down = program_.SchemeColour(CLR_DOWN);
-  ASSERT_NE(gutter, CLR_INVALID) << "the installation's colour set has no split background";
+  ASSERT_NE(gutter_, CLR_INVALID) << "the installation's colour set has no split background";
   ASSERT_NE(up, CLR_INVALID) << "the installation's colour set has no up colour";
   ASSERT_NE(down, CLR_INVALID) << "the installation's colour set has no down colour";
 
-  CRect placed;
   for (const DemoPageFile& page : walk) {
     const std::string name = "page-" + page.number;
     SCOPED_TRACE("page " + page.number + " (" + page.url + ", " + PicturePath(name).string() + ")");
     const int failures = FailureCount();
     OpenPage(page.number);
-    const ScreenPicture picture = CaptureWhen(
-        name,
-        [&](const ScreenPicture& shown) {
-          const PageLook look = LookAtPage(shown, frame_.client, gutter, page, placed);
-          if (!Laid(look, page) || !AllDrawn(shown, look, page)) return false;
-          // The quote table is ready once its rising and falling prices have arrived.
-          if (page.number != kQuotePage || look.panes.size() != 1) return true;
-          const CRect table = PaneBody(look.panes.front());
-          return CountColour(shown, table, up) >= kPriceColourPixels &&
-                 CountColour(shown, table, down) >= kPriceColourPixels;
-        },
-        kPageDrawWait);
-    const PageLook look = LookAtPage(picture, frame_.client, gutter, page, placed);
-    if (look.area.IsRectEmpty()) {
-      ADD_FAILURE() << "no page area (the dark part of the frame) inside " << Describe(frame_.client);
-      continue;
-    }
-    placed = look.area;
-    for (size_t i = 0; i < page.panes.size(); ++i)
-      EXPECT_GE(Cover(look, page, i), kPaneCoverShare)
-          << DescribeFilePane(page, i) << " is not on the screen where the file places it, "
-          << Describe(OnScreen(look.area, page.panes[i].share)) << " of the page area " << Describe(look.area);
-    for (size_t i = 0; i < look.panes.size(); ++i) {
-      EXPECT_GE(look.filePane[i], 0) << "the pane at " << Describe(look.panes[i])
-                                     << " lies where the page file places none";
-      EXPECT_TRUE(Drawn(picture, look, page, i))
-          << "the pane at " << Describe(look.panes[i]) << " shows one flat colour"
-          << (PaneCaptioned(look, page, i) ? " below its caption" : "");
-    }
+    ScreenPicture picture;
+    const PageLook look = JudgePage(name, page, &picture);
+    if (look.area.IsRectEmpty()) continue;
     if (page.number == kQuotePage && look.panes.size() == 1) {
       const CRect table = PaneBody(look.panes.front());
       EXPECT_GE(CountColour(picture, table, up), kPriceColourPixels) << "rising prices in the up colour";
       EXPECT_GE(CountColour(picture, table, down), kPriceColourPixels) << "falling prices in the down colour";
     }
-    const std::vector<CRect> live = LiveBodies(look, page);
-    if (!live.empty()) {
-      const ScreenPicture later = CaptureWhen(
-          name + "-later", [&](const ScreenPicture& shown) { return AllChanged(picture, shown, live); },
-          kTradingWatch);
-      for (const CRect& body : live)
-        EXPECT_GE(ChangedPixels(picture, later, body), kChangedPixels)
-            << "the pane's content at " << Describe(body) << " shows the same in two pictures up to "
-            << std::chrono::seconds(kTradingWatch).count() << " s apart (" << PicturePath(name + "-later") << ")";
-    }
     for (const DocsPage& docs : kDocsPages)
       if (page.number == docs.number && FailureCount() == failures) KeepForDocs(docs.picture, docs.docsName);
+    if (std::find(std::begin(kTabsWalked), std::end(kTabsWalked), page.number) == std::end(kTabsWalked)) continue;
+    WalkPaneTabs(name, page, look);
+    WalkPageTabs(name, page, look);
   }
   StopProgram();
 }

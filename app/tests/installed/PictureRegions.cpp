@@ -487,3 +487,68 @@ int RightmostInk(const ScreenPicture& picture, const CRect& band) {
       if (picture.At(x, y) != main) return x;
   return area.left - 1;
 }
+
+namespace {
+
+// The outline that frames and parts a strip of tabs.
+constexpr COLORREF kTabOutline = 0x000000;
+// A strip's first outline pixel lies this near the start of a line through it (a caption band's height).
+constexpr int kTabStripReach = 20;
+// The shortest run along a tab strip that is a tab: a tab holds a word.
+constexpr int kTabMinLength = 10;
+// How far into a tab, from the line through it, a click goes: well inside the smallest tab's outline.
+constexpr int kTabClickDepth = 8;
+// Page tabs stand this far left of the page area at most.
+constexpr int kPageTabsReach = 40;
+
+}  // namespace
+
+std::vector<CRect> FindTabsOnLine(const ScreenPicture& picture, const CRect& line) {
+  std::vector<CRect> tabs;
+  const CRect clipped = ClipToPicture(picture, line);
+  if (clipped.IsRectEmpty()) return tabs;
+  const bool across = clipped.Height() == 1;
+  const int length = across ? clipped.Width() : clipped.Height();
+  auto at = [&](int i) {
+    return across ? picture.At(clipped.left + i, clipped.top) : picture.At(clipped.left, clipped.top + i);
+  };
+  auto run = [&](int from, int to) {
+    return across ? CRect(clipped.left + from, clipped.top, clipped.left + to, clipped.bottom)
+                  : CRect(clipped.left, clipped.top + from, clipped.right, clipped.top + to);
+  };
+  const COLORREF background = MainColour(picture, clipped);
+  int i = 0;
+  while (i < length && i < kTabStripReach && at(i) != kTabOutline) ++i;
+  if (i >= length || at(i) != kTabOutline) return tabs;
+  while (i < length) {
+    while (i < length && at(i) == kTabOutline) ++i;
+    const int start = i;
+    while (i < length && at(i) != kTabOutline) ++i;
+    if (i >= length) break;
+    if (i - start < kTabMinLength) continue;
+    const CRect tab = run(start, i);
+    if (MainColour(picture, tab) == background) break;
+    tabs.push_back(tab);
+  }
+  return tabs;
+}
+
+std::vector<CRect> FindCaptionTabs(const ScreenPicture& picture, const CRect& pane) {
+  for (int y = pane.top; y < pane.top + kCaptionBand; ++y) {
+    std::vector<CRect> tabs = FindTabsOnLine(picture, CRect(pane.left, y, pane.right, y + 1));
+    if (tabs.empty()) continue;
+    for (CRect& tab : tabs) tab.bottom = tab.top + kTabClickDepth;
+    return tabs;
+  }
+  return {};
+}
+
+std::vector<CRect> FindPageTabs(const ScreenPicture& picture, const CRect& area) {
+  for (int x = area.left - 1; x >= area.left - kPageTabsReach; --x) {
+    std::vector<CRect> tabs = FindTabsOnLine(picture, CRect(x, area.top - kCaptionBand, x + 1, area.bottom));
+    if (tabs.empty()) continue;
+    for (CRect& tab : tabs) tab.left = tab.right - kTabClickDepth;
+    return tabs;
+  }
+  return {};
+}

@@ -82,3 +82,16 @@ struct InkRun {
   bool boxed = false;
 };
 std::vector<InkRun> FindInkRuns(const ScreenPicture& picture, const CRect& band, int gap);
+
+// The tabs of a strip of boxes that black outlines frame and part (a pane's caption tabs, a page set's tabs down
+// the side of the page), along a line one pixel thick (a row or a column) that runs through them just inside the
+// strip's edge: the runs between the outline's pixels, from the first outline pixel near the line's start, until a
+// run of the line's main colour (the band behind the strip) or one no outline closes. A run too short for a tab (a
+// stroke of text) is passed over. Each as its run along the line.
+std::vector<CRect> FindTabsOnLine(const ScreenPicture& picture, const CRect& line);
+// The tabs of a pane's caption band, those of the first row across it that holds any, each as a box inside the tab
+// (where a click picks it), left to right.
+std::vector<CRect> FindCaptionTabs(const ScreenPicture& picture, const CRect& pane);
+// The page tabs down the left side of a page area, those of the first column left of it that holds any, each as a
+// box inside the tab, top to bottom.
+std::vector<CRect> FindPageTabs(const ScreenPicture& picture, const CRect& area);

@@ -201,6 +201,66 @@ TEST(PictureRegionsTest, TheStatusBarTabsAreTheBoxesItsDividersPart) {
   ASSERT_EQ(found.size(), tabs.size());
   for (size_t i = 0; i < tabs.size(); ++i) EXPECT_EQ(Describe(found[i]), Describe(tabs[i])) << i;
   EXPECT_TRUE(FindStatusBarTabs(ScreenPicture(client.Width(), client.Height(), kBar), client).empty()) << "no tabs";
+// A strip of tabs as the pages draw them: boxes of a tab colour, framed and parted by black, on a light band.
+ScreenPicture TabStrip(bool across, const std::vector<int>& lengths, std::vector<CRect>& tabs) {
+  constexpr COLORREF kActiveTab = RGB(60, 100, 200);
+  constexpr COLORREF kTab = RGB(96, 96, 112);
+  constexpr int kThickness = 16;
+  ScreenPicture picture(across ? 400 : 60, across ? 60 : 400, kCaption);
+  int at = 12;
+  const int edge = 20;
+  auto box = [&](int from, int to) {
+    return across ? CRect(from, edge, to, edge + kThickness) : CRect(edge, from, edge + kThickness, to);
+  };
+  int end = at;
+  for (int length : lengths) end += 2 + length;
+  picture.Fill(across ? CRect(at, edge - 1, end + 1, edge + kThickness + 1)
+                      : CRect(edge - 1, at, edge + kThickness + 1, end + 1),
+               kBlack);
+  tabs.clear();
+  for (size_t i = 0; i < lengths.size(); ++i) {
+    at += 2;
+    const CRect tab = box(at, at + lengths[i]);
+    picture.Fill(tab, i == 0 ? kActiveTab : kTab);
+    // A word of black text in the tab, away from its edge.
+    picture.Fill(across ? CRect(tab.left + 4, tab.top + 5, tab.left + 8, tab.bottom - 3)
+                        : CRect(tab.left + 5, tab.top + 4, tab.right - 3, tab.top + 8),
+                 kBlack);
+    tabs.push_back(tab);
+    at += lengths[i];
+  }
+  return picture;
+}
+
+TEST(PictureRegionsTest, TheTabsOfACaptionAndOfAPageSetAreFoundWhereAClickPicksThem) {
+  struct Case {
+    bool across;
+    std::vector<int> lengths;
+  };
+  const Case cases[] = {{true, {86, 42}}, {true, {74, 34, 60}}, {false, {36, 36, 36, 36, 36}}, {false, {66}}};
+  for (const Case& c : cases) {
+    std::vector<CRect> drawn;
+    const ScreenPicture picture = TabStrip(c.across, c.lengths, drawn);
+    // The pane whose caption holds the strip, or the page area right of the strip.
+    const std::vector<CRect> found = c.across ? FindCaptionTabs(picture, CRect(10, 19, 390, 59))
+                                              : FindPageTabs(picture, CRect(40, 30, 60, 400));
+    ASSERT_EQ(found.size(), drawn.size()) << c.across << " " << c.lengths.size();
+    for (size_t i = 0; i < found.size(); ++i) {
+      EXPECT_TRUE(drawn[i].PtInRect(found[i].CenterPoint())) << c.across << " tab " << i << " at "
+                                                             << Describe(found[i]);
+      for (size_t j = 0; j < drawn.size(); ++j) {
+        if (j == i) continue;
+        EXPECT_FALSE(drawn[j].PtInRect(found[i].CenterPoint())) << "tab " << i << " picks " << j;
+      }
+    }
+  }
+  // A caption band without tabs, and a strip whose last box no outline closes.
+  EXPECT_TRUE(FindCaptionTabs(ScreenPicture(200, 40, kCaption), CRect(0, 0, 200, 40)).empty());
+  ScreenPicture open(200, 40, kCaption);
+  open.Fill(CRect(5, 5, 120, 7), kBlack);
+  open.Fill(CRect(5, 5, 7, 25), kBlack);
+  open.Fill(CRect(7, 7, 120, 25), kBar);
+  EXPECT_TRUE(FindCaptionTabs(open, CRect(0, 0, 120, 40)).empty());
 }
 
 }  // namespace
