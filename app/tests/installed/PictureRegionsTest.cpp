@@ -201,6 +201,8 @@ TEST(PictureRegionsTest, TheStatusBarTabsAreTheBoxesItsDividersPart) {
   ASSERT_EQ(found.size(), tabs.size());
   for (size_t i = 0; i < tabs.size(); ++i) EXPECT_EQ(Describe(found[i]), Describe(tabs[i])) << i;
   EXPECT_TRUE(FindStatusBarTabs(ScreenPicture(client.Width(), client.Height(), kBar), client).empty()) << "no tabs";
+}
+
 // A strip of tabs as the pages draw them: boxes of a tab colour, framed and parted by black, on a light band.
 ScreenPicture TabStrip(bool across, const std::vector<int>& lengths, std::vector<CRect>& tabs) {
   constexpr COLORREF kActiveTab = RGB(60, 100, 200);
