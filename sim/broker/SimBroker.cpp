@@ -391,18 +391,17 @@ void CSimBroker::SetBalanceDelay(int polls) {
 
 void CSimBroker::KeepRequest(Recorded rec) {
   ++m_requestCounts[rec.page];
-  m_requests.push_back(std::move(rec));
-  if (m_requests.size() > kKeptRequests) m_requests.pop_front();
+  m_requests.Add(std::move(rec));
 }
 
 std::vector<CSimBroker::Recorded> CSimBroker::Requests() const {
   std::lock_guard<std::mutex> guard(m_lock);
-  return std::vector<Recorded>(m_requests.begin(), m_requests.end());
+  return m_requests.Copy();
 }
 
 CSimBroker::Recorded CSimBroker::LastRequest(const std::string& page) const {
   std::lock_guard<std::mutex> guard(m_lock);
-  for (auto it = m_requests.rbegin(); it != m_requests.rend(); ++it) {
+  for (auto it = m_requests.Entries().rbegin(); it != m_requests.Entries().rend(); ++it) {
     if (it->page == page) return *it;
   }
   return Recorded();
@@ -513,7 +512,7 @@ void CSimBroker::DelayQueryAnswer() {
 
 void CSimBroker::ClearRequests() {
   std::lock_guard<std::mutex> guard(m_lock);
-  m_requests.clear();
+  m_requests.Clear();
   m_requestCounts.clear();
 }
 

@@ -24,11 +24,13 @@
 
 #include "sim/broker/BrokerCrypto.h"
 #include "sim/broker/SimBookStore.h"
+#include "sim/broker/SimBrokerConstants.h"
 #include "sim/broker/SimFutureBook.h"
 #include "sim/broker/SimLoginDesk.h"
 #include "sim/broker/SimMsgDesk.h"
 #include "sim/broker/SimNebVerify.h"
 #include "sim/broker/SimOrderDesk.h"
+#include "sim/broker/SimRecentLog.h"
 #include "sim/broker/SimStockBook.h"
 #include "sim/broker/SimBrokerPages.h"
 #include "sim/broker/SimStrategyStore.h"
@@ -106,7 +108,7 @@ class CSimBroker {
 
   // The broker keeps the last kKeptRequests requests it handled (oldest first) for those who look at them, and a
   // count of every request by page: a day's polling would otherwise grow it without end.
-  static constexpr size_t kKeptRequests = 2000;
+  static constexpr size_t kKeptRequests = simbroker::kKeptRequests;
   std::vector<Recorded> Requests() const;
   Recorded LastRequest(const std::string& page) const;
   // Every request of the page since the broker was made or its requests were cleared, kept or not.
@@ -199,7 +201,7 @@ class CSimBroker {
   std::map<std::string, std::string> m_passwords;
   std::map<std::string, double> m_prices;
   void KeepRequest(Recorded rec);  // caller holds m_lock
-  std::deque<Recorded> m_requests;
+  CSimRecentLog<Recorded> m_requests;
   std::map<std::string, int> m_requestCounts;
   std::vector<Order> m_orders;
   CSimQuoteBoard m_board;  // the market's quotes the books fill against and name symbols from

@@ -72,11 +72,11 @@ int CSimBrokerPages::Answer(const std::string& page, const Fields& query, const 
   }
   html = CSimReportPage::Page(title, content);
   std::lock_guard<std::mutex> guard(m_lock);
-  m_visits.push_back(std::move(visit));
+  m_visits.Add(std::move(visit));
   return status;
 }
 
 std::vector<CSimBrokerPages::Visit> CSimBrokerPages::Visits() const {
   std::lock_guard<std::mutex> guard(m_lock);
-  return m_visits;
+  return m_visits.Copy();
 }

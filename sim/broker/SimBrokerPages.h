@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "sim/broker/SimRecentLog.h"
+
 class CSimBrokerPages {
  public:
   // The pages' paths (without the leading "/").
@@ -39,9 +41,10 @@ class CSimBrokerPages {
   int Answer(const std::string& page, const Fields& query, const Fields& headers, const std::string& body,
              std::string& html);
 
+  // The newest visits, oldest first (SimRecentLog.h).
   std::vector<Visit> Visits() const;
 
  private:
   mutable std::mutex m_lock;
-  std::vector<Visit> m_visits;
+  CSimRecentLog<Visit> m_visits;
 };

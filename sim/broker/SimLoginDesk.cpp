@@ -237,7 +237,7 @@ std::string CSimLoginDesk::AnswerLogout(const Form& form) {
   logout.loginId = Field(form, "LoginID");
   logout.uid = Field(form, "UID");
   logout.flag = std::atoi(Field(form, "Flag").c_str());
-  m_logouts.push_back(logout);
+  m_logouts.Add(logout);
   // The logout names the identity by its UID (trade edition) or by the login id it logged in with.
   std::string uid = logout.uid;
   if (uid.empty()) {
@@ -282,7 +282,7 @@ std::vector<std::string> CSimLoginDesk::LoggedIn() const {
 
 std::vector<CSimLoginDesk::Logout> CSimLoginDesk::Logouts() const {
   std::lock_guard<std::mutex> guard(m_lock);
-  return m_logouts;
+  return m_logouts.Copy();
 }
 
 bool CSimLoginDesk::HasUsers() const {

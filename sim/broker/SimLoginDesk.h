@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "sim/broker/SimRecentLog.h"
+
 struct SimLoginAccount {
   int kind = 1;  // 1 securities, 2 futures and options, 3 Hong Kong
   std::string tradeId;
@@ -125,6 +127,7 @@ class CSimLoginDesk {
   bool HasAccount(const std::string& account) const;
   // The accounts of the login in session of a user named by its UID or its login id; empty when it has none.
   std::vector<std::string> SessionAccountsOf(const std::string& loginName) const;
+  // The newest logouts, oldest first (SimRecentLog.h).
   std::vector<Logout> Logouts() const;
   // The message id and key of the account's trade-message channel; FALSE when no login user's account has one.
   bool MessageChannelOf(const std::string& account, std::string* msgId, std::string* msgKey) const;
@@ -158,7 +161,7 @@ class CSimLoginDesk {
   std::set<std::string> m_denied;
   std::set<std::string> m_loggedIn;
   std::set<std::pair<std::string, std::string>> m_sessions;  // (UID, account) of every login not logged out
-  std::vector<Logout> m_logouts;
+  CSimRecentLog<Logout> m_logouts;
   int m_logins = 0;
   int m_passwordChanges = 0;
   std::map<std::string, std::string> m_signStrings;  // signer -> the sign string its last login was given

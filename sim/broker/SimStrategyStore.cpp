@@ -60,7 +60,7 @@ int CSimStrategyStore::Answer(const std::string& page, const Fields& query, std:
 std::string CSimStrategyStore::IssueToken(const Fields& query, std::string& contentType) {
   contentType = kJsonType;
   std::lock_guard<std::mutex> lock(m_lock);
-  m_requests.push_back(query);
+  m_requests.Add(query);
   if (m_answer) return *m_answer;
   const std::string user = FieldOf(query, kUserField);
   const std::string prefix = kUserPrefix;
@@ -69,7 +69,7 @@ std::string CSimStrategyStore::IssueToken(const Fields& query, std::string& cont
     return "{\"Success\":false,\"Result\":{\"message\":\"no user\"}}";
   const std::string token = RandomHex(kTokenBytes);
   if (token.empty()) return "{\"Success\":false,\"Result\":{\"message\":\"no token\"}}";
-  m_tokens.push_back(token);
+  m_tokens.Add(token);
   m_known.insert(token);
   return "{\"Success\":true,\"Result\":{\"token\":\"" + token + "\",\"home\":\"/" + kHomePage +
          "\",\"logout\":\"/" + kLogoutPage + "?token=" + token + "\"}}";
@@ -77,12 +77,12 @@ std::string CSimStrategyStore::IssueToken(const Fields& query, std::string& cont
 
 std::vector<CSimStrategyStore::Fields> CSimStrategyStore::TokenRequests() const {
   std::lock_guard<std::mutex> lock(m_lock);
-  return m_requests;
+  return m_requests.Copy();
 }
 
 std::vector<std::string> CSimStrategyStore::Tokens() const {
   std::lock_guard<std::mutex> lock(m_lock);
-  return m_tokens;
+  return m_tokens.Copy();
 }
 
 void CSimStrategyStore::SetTokenAnswer(std::optional<std::string> answer) {

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "sim/broker/SimRecentLog.h"
+
 class CSimStrategyStore {
  public:
   static constexpr const char* kTokenPage = "strategystore/token";
@@ -34,9 +36,9 @@ class CSimStrategyStore {
   // The body and status for a GET of the page with the address's fields; contentType is set to the body's.
   int Answer(const std::string& page, const Fields& query, std::string& body, std::string& contentType);
 
-  // The token requests as they came, in order.
+  // The newest token requests as they came, in order (SimRecentLog.h).
   std::vector<Fields> TokenRequests() const;
-  // The tokens issued, in order.
+  // The newest tokens issued, in order; every token issued still opens the store.
   std::vector<std::string> Tokens() const;
   // The next token answers are this text instead of the store's own (nullopt: the store's own again).
   void SetTokenAnswer(std::optional<std::string> answer);
@@ -45,8 +47,8 @@ class CSimStrategyStore {
   std::string IssueToken(const Fields& query, std::string& contentType);
 
   mutable std::mutex m_lock;
-  std::vector<Fields> m_requests;
-  std::vector<std::string> m_tokens;
+  CSimRecentLog<Fields> m_requests;
+  CSimRecentLog<std::string> m_tokens;
   std::set<std::string> m_known;
   std::optional<std::string> m_answer;
 };

@@ -108,7 +108,8 @@ int CSimWebReports::Answer(const std::string& page, const SimForm& values, const
   if (verdict == Verdict::Shown && accounts.empty()) verdict = Verdict::NotInSession;
   {
     std::lock_guard<std::mutex> guard(m_lock);
-    m_seen.push_back({page, verdict});
+    m_seen.Add({page, verdict});
+    ++m_counts[{page, verdict}];
   }
   switch (verdict) {
     case Verdict::LoggedOutPage:
@@ -133,11 +134,11 @@ int CSimWebReports::Answer(const std::string& page, const SimForm& values, const
 
 std::vector<CSimWebReports::Seen> CSimWebReports::SeenPages() const {
   std::lock_guard<std::mutex> guard(m_lock);
-  return m_seen;
+  return m_seen.Copy();
 }
 
 int CSimWebReports::Count(const std::string& page, Verdict verdict) const {
   std::lock_guard<std::mutex> guard(m_lock);
-  return static_cast<int>(std::count_if(m_seen.begin(), m_seen.end(),
-                                        [&](const Seen& seen) { return seen.page == page && seen.verdict == verdict; }));
+  const auto it = m_counts.find({page, verdict});
+  return it != m_counts.end() ? it->second : 0;
 }

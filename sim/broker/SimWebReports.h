@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "sim/broker/SimFutureBook.h"
+#include "sim/broker/SimRecentLog.h"
 #include "sim/broker/SimStockBook.h"
 
 class CSimWebReports {
@@ -48,6 +49,7 @@ class CSimWebReports {
   int Answer(const std::string& page, const SimForm& values, const std::vector<std::string>& accounts,
              const CSimStockBook& stocks, const CSimFutureBook& futures, std::time_t now, std::string& html);
 
+  // The newest pages asked for (SimRecentLog.h); the count is of every one since the broker was made.
   std::vector<Seen> SeenPages() const;
   int Count(const std::string& page, Verdict verdict) const;
 
@@ -57,5 +59,6 @@ class CSimWebReports {
   mutable std::mutex m_lock;
   std::string m_key;
   std::map<std::string, std::pair<std::string, std::string>> m_webLogins;  // login name -> (b, c)
-  std::vector<Seen> m_seen;
+  CSimRecentLog<Seen> m_seen;
+  std::map<std::pair<std::string, Verdict>, int> m_counts;  // every page shown, by page and verdict
 };

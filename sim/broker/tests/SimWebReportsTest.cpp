@@ -185,4 +185,15 @@ TEST_F(SimWebReportsTest, ThePagesListTheLoginsOrdersAndFillsAndTheLogoutPageNee
   EXPECT_EQ(m_sim.WebReports().Count(CSimWebReports::kOrdersPage, CSimWebReports::Verdict::NoKey), 1);
 }
 
+// A day of page visits keeps the broker's record of them bounded: the newest visits only, yet every one counted.
+TEST_F(SimWebReportsTest, KeepsTheNewestVisitsAndCountsEveryOne) {
+  const int visits = static_cast<int>(simbroker::kKeptRequests) + 1;
+  for (int i = 0; i < visits; ++i)
+    ASSERT_TRUE(m_client->Get((std::string("/") + CSimWebReports::kLogoutPage).c_str()));
+  const std::vector<CSimWebReports::Seen> seen = m_sim.WebReports().SeenPages();
+  EXPECT_EQ(seen.size(), simbroker::kKeptRequests);
+  EXPECT_EQ(seen.back().page, CSimWebReports::kLogoutPage);
+  EXPECT_EQ(m_sim.WebReports().Count(CSimWebReports::kLogoutPage, CSimWebReports::Verdict::LoggedOutPage), visits);
+}
+
 }  // namespace simwebreports_test
