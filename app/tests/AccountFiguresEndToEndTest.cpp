@@ -131,7 +131,8 @@ class AccountFiguresEndToEndTest : public ::testing::Test {
   void BuyALotOf2303() {
     RunMarketUntilTraded({"2303"});
     Post("eOrder.aspx", std::string("u0=") + kDemoStockAccount + "&p0=" + kDemoStockAccount +
-                            "&p1=0&p3=B&p4=2303&p5=1&p6=L&p7=" + std::to_string(market.Last("2303").ask + 1));
+                            "&p1=0&p3=B&p4=2303&p5=1&p6=L&p7=" + std::to_string(market.Last("2303").ask + 1) +
+                            DemoSession(kDemoStockAccount));
     ASSERT_TRUE(
         RunMarketUntil([&] { return !broker->StockOrders().empty() && broker->StockOrders()[0].matched == 1; }));
   }
@@ -141,7 +142,8 @@ class AccountFiguresEndToEndTest : public ::testing::Test {
   double BuyACall() {
     RunMarketUntilTraded({kFiguresCall});
     Post("efOrder.aspx", std::string("u0=") + kDemoFuturesAccount + "&p1=1&p2=" + kFiguresCall + "&p3=B&p4=L&p5=" +
-                             std::to_string(market.Last(kFiguresCall).ask + 5) + "&p6=1&p8=R");
+                             std::to_string(market.Last(kFiguresCall).ask + 5) + "&p6=1&p8=R" +
+                             DemoSession(kDemoFuturesAccount));
     EXPECT_TRUE(RunMarketUntil([&] { return broker->FuturePositions().size() == 1; }));
     return broker->FuturePositions().empty() ? 0 : broker->FuturePositions()[0].cost;
   }

@@ -6,10 +6,12 @@
 
 #include <httplib.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "app/KvcMgr.h"
+#include "config/UserSettings.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "data/StockMgr.h"
 #include "ext/login/KvsProxy.h"
@@ -129,10 +131,15 @@ TEST(MatchReportEndToEndTest, AnOrderFilledByTheMarketReachesTheFillsPaneAsItsOr
   SetDesktopBrowserHandler(before);
   ASSERT_EQ(opened.size(), 1u);
   const std::string brokerBase = "https://127.0.0.1:" + std::to_string(broker->Port());
-  EXPECT_EQ(opened[0], brokerBase + "/report.htm?a=9801234");
+  // The link carries the user's signed values: the broker shows the account only to its user's terminal.
+  const std::string login = GetUserSettings().LoginName();
+  ASSERT_FALSE(login.empty());
+  const std::string signedUser = "&u=" + login + "&b=&c=[0-9a-f]{64}&d=[0-9]{14}&e=[0-9a-f]{64}";
+  ASSERT_TRUE(std::regex_match(opened[0], std::regex(brokerBase + "/report\\.htm\\?a=9801234" + signedUser)))
+      << opened[0];
 
   // The page is the broker's account report: the order and its fill of the day. A kind-5 link opens the
-  // futures and options report (URL item 61); an account the broker does not know gets a page saying so.
+  // futures and options report (URL item 61); any other request of the page gets the broker's refusal.
   BookAndFillDemoFutures(program, *broker);
   SetDesktopBrowserHandler([&](const std::string& url) {
     opened.push_back(url);
@@ -142,7 +149,9 @@ TEST(MatchReportEndToEndTest, AnOrderFilledByTheMarketReachesTheFillsPaneAsItsOr
   EXPECT_TRUE(pane->SendMessage(WM_MATCHREPORT_LINK, reinterpret_cast<WPARAM>(&futures), 0));
   SetDesktopBrowserHandler(before);
   ASSERT_EQ(opened.size(), 2u);
-  EXPECT_EQ(opened[1], brokerBase + "/report.htm?f=1&a=" + kDemoFuturesAccount);
+  EXPECT_TRUE(std::regex_match(
+      opened[1], std::regex(brokerBase + "/report\\.htm\\?f=1&a=" + kDemoFuturesAccount + signedUser)))
+      << opened[1];
   // The limit lies beyond the simulated market, so the fill's price is the market's (its best ask or its trade).
   const std::vector<CSimFutureBook::Order> futuresOrders = broker->FutureOrders();
   ASSERT_FALSE(futuresOrders.empty());
@@ -158,7 +167,10 @@ TEST(MatchReportEndToEndTest, AnOrderFilledByTheMarketReachesTheFillsPaneAsItsOr
   } pages[] = {
       {opened[0].substr(brokerBase.size()), 200, {"9801234", "2330", "590.00", "完全成交", "id=\"fills\""}},
       {opened[1].substr(brokerBase.size()), 200, {kDemoFuturesAccount, kDemoFuturesContract, futuresFill}},
-      {"/report.htm?a=%3Cb%3E0000000", 404, {"&lt;b&gt;0000000"}},
+      // The account's address without its user's signed values, as any other local program could ask it, and
+      // an account of no login with them: the broker's refusal, which shows no order.
+      {"/report.htm?a=9801234", 403, {"id=\"refused\"", "9801234"}},
+      {"/report.htm?a=%3Cb%3E0000000" + opened[0].substr(opened[0].find("&u=")), 403, {"&lt;b&gt;0000000"}},
   };
   for (const auto& page : pages) {
     SCOPED_TRACE(page.path);
@@ -167,5 +179,6 @@ TEST(MatchReportEndToEndTest, AnOrderFilledByTheMarketReachesTheFillsPaneAsItsOr
     EXPECT_EQ(res->status, page.status);
     EXPECT_NE(res->get_header_value("Content-Type").find("text/html"), std::string::npos);
     for (const std::string& text : page.shows) EXPECT_NE(res->body.find(text), std::string::npos) << text << "\n" << res->body;
+    if (page.status != 200) EXPECT_EQ(res->body.find("590.00"), std::string::npos) << res->body;
   }
 }

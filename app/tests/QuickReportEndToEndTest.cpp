@@ -111,7 +111,8 @@ std::string BookAtBroker(DemoProgram& program, CSimBroker& broker) {
   client.enable_server_certificate_verification(true);
   auto res = client.Post("/trade/eOrder.aspx",
                          std::string("u0=") + kDemoStockAccount + "&p0=" + kDemoStockAccount + "&p1=0&p3=B&p4=" +
-                             kQuickStock + "&p5=" + std::to_string(kQuickShares / 1000) + "&p6=L&p7=" + kQuickPrice,
+                             kQuickStock + "&p5=" + std::to_string(kQuickShares / 1000) + "&p6=L&p7=" + kQuickPrice +
+                             DemoSession(kDemoStockAccount),
                          "application/x-www-form-urlencoded");
   if (!res || res->status != 200) return std::string();
   const std::vector<CSimStockBook::Order> book = broker.StockOrders();

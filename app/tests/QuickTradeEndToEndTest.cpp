@@ -919,18 +919,20 @@ TEST(QuickTradeOrdersEndToEndTest, AWorkingBuyShowsInItsRowAFillLeavesItAndTheFo
   EXPECT_NE(ladder->FindPriceOrder(unseen, kOrderSideBuy), nullptr) << "what the window showed stays";
 }
 
-// A limit buy of the futures month for the demo's futures account, sent to the broker from another terminal of
-// the account (over https, on a thread of its own while the window thread goes on); TRUE once the broker booked
-// it. The broker's notice of it comes to the program like that of an order of its own.
+// A limit buy of the futures month for the demo's futures account, sent to the broker apart from the program's
+// windows (over https with the session of the program's login, on a thread of its own while the window thread
+// goes on); TRUE once the broker booked it. The broker's notice of it comes to the program like that of an order
+// of its own.
 bool BookElsewhere(DemoProgram& program, CSimBroker& broker, double price, int contracts) {
   std::atomic<int> status{0};
+  const std::string session = DemoSession(kDemoFuturesAccount);
   std::thread post([&] {
     httplib::SSLClient client("127.0.0.1", broker.Port());
     client.set_ca_cert_path((program.Install() / HVP_DEMO_CERT_FILE).string());
     client.enable_server_certificate_verification(true);
     const std::string form = std::string("u0=") + kDemoFuturesAccount + "&p1=0&p2=" + kDemoFuturesContract +
                              "&p3=B&p4=L&p5=" + std::to_string(static_cast<int>(price)) +
-                             "&p6=" + std::to_string(contracts) + "&p8=R";
+                             "&p6=" + std::to_string(contracts) + "&p8=R" + session;
     const auto answer = client.Post("/trade/efOrder.aspx", form, "application/x-www-form-urlencoded");
     status.store(answer ? answer->status : -1);
   });

@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 
+#include <openssl/crypto.h>
 #include <pugixml.hpp>
 
 #include "ext/base/KVLog.h"
@@ -13,6 +14,7 @@
 #include "ext/trade/DealHelper.h"
 #include "ext/trade/OrderUtil.h"
 #include "ext/trade/StockMgr2.h"
+#include "platform/core/TextCompare.h"
 #include "platform/core/TextTrim.h"
 #include "ext/trade/TradeProxy.h"
 
@@ -161,12 +163,29 @@ CDealMgr* StartDealMgr() {
 
 void StopDealMgr() { TheDealMgr().reset(); }
 
+std::string CDealMgr::AccountTradeKey(ITSObject* service, const std::string& accountId) {
+  std::string key;
+  const int count = service != nullptr && !accountId.empty() ? service->GetAccountCount() : 0;
+  for (int i = 0; i < count && key.empty(); ++i) {
+    AccInfo account{};
+    if (!service->GetAccount(i, &account)) continue;
+    OPENSSL_cleanse(account.password, sizeof(account.password));
+    if (RecordFieldText(account.tradeId, sizeof(account.tradeId)) == accountId)
+      key = RecordFieldText(account.tradeKey, sizeof(account.tradeKey));
+    OPENSSL_cleanse(account.tradeKey, sizeof(account.tradeKey));
+  }
+  return key;
+}
+
 BOOL CDealMgr::BuildRequestAccInfo(ITSObject* service, HVP_ACCOUNT_INFO* out, const char* accountId,
                                    const char* secondText, char code, int accountType) {
   if (out == nullptr) return FALSE;
   std::memset(out, 0, sizeof(*out));
   const std::string id = accountId ? accountId : "";
-  const std::string second = secondText ? secondText : "";
+  // A request made without the account's key (an order typed for an account id alone) still goes out in the
+  // login's session.
+  std::string second = secondText ? secondText : "";
+  if (second.empty()) second = AccountTradeKey(service, id);
   if (service == nullptr || id.empty() || id.size() >= sizeof(out->tradeId) ||
       second.size() >= sizeof(out->tradeKey)) {
     return FALSE;

@@ -53,21 +53,6 @@ void CTSEventFollower::Stop() {
   if (thread_.joinable()) thread_.join();
 }
 
-std::string CTSEventFollower::AccountList() const {
-  std::string list;
-  const int count = service_->GetAccountCount();
-  for (int i = 0; i < count; ++i) {
-    AccInfo account{};
-    if (!service_->GetAccount(i, &account)) continue;
-    std::memset(account.password, 0, sizeof(account.password));
-    const std::string id(account.tradeId, strnlen(account.tradeId, sizeof(account.tradeId)));
-    if (id.empty()) continue;
-    if (!list.empty()) list += ',';
-    list += id;
-  }
-  return list;
-}
-
 void CTSEventFollower::Run() {
   long long since = 0;
   bool first = true;
@@ -93,7 +78,7 @@ BOOL CTSEventFollower::Poll(bool first, long long* since) {
   if (!CTSWebChannel::ReadEndpoint(service_, &info, &caFile)) return FALSE;
   const std::string url = CTSWebChannel::DeskAddress(info, HVP_PAGE_EVENTS, &reason);
   if (url.empty()) return FALSE;
-  std::string form = "u0=" + CTSLongPoll::FormEscape(AccountList());
+  std::string form = CTSWebChannel::AccountFields(service_);
   if (!first) form += StrFormat("&Since=%lld&Wait=%ld", *since, HVP_EVENT_POLL_MS);
   std::string answer;
   if (!poll_.Post(url, caFile, form, HVP_EVENT_POLL_MS + kPollSlackMs, [this] { return stopping_.load(); },

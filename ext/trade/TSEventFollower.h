@@ -41,7 +41,6 @@ class CTSEventFollower {
   void Run();
   // One poll; FALSE when it failed or was stopped.
   BOOL Poll(bool first, long long* since);
-  std::string AccountList() const;
 
   ITSObject* service_;
   const std::string tsid_;

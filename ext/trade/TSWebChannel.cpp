@@ -8,8 +8,10 @@
 
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/trade/ProxyLastError.h"
 #include "ext/trade/TSDeskWire.h"
+#include "ext/trade/TSLongPoll.h"
 #include "ext/trade/TSOrderRequest.h"
 #include "ext/trade/TSRequest.h"
 #include "ext/trade/TSResult.h"
@@ -20,6 +22,7 @@
 #include "ext/trade/TSTradeQuery.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
@@ -344,4 +347,23 @@ CTSResult* CTSWebChannel::Post(CTSRequest* request) {
     HVRecordLastError(HV_ERROR_SERVER, result->GetErrorCode(), result->GetDescription());
   }
   return result;
+}
+
+std::string CTSWebChannel::AccountFields(ITSObject* service, const std::string& only) {
+  std::string ids, last = only;
+  const int count = only.empty() && service != nullptr ? service->GetAccountCount() : 0;
+  for (int i = 0; i < count; ++i) {
+    AccInfo account{};
+    if (!service->GetAccount(i, &account)) continue;
+    OPENSSL_cleanse(account.password, sizeof(account.password));
+    OPENSSL_cleanse(account.tradeKey, sizeof(account.tradeKey));
+    const std::string id = RecordFieldText(account.tradeId, sizeof(account.tradeId));
+    if (id.empty()) continue;
+    if (!ids.empty()) ids += ',';
+    ids += id;
+    last = id;
+  }
+  if (!only.empty()) ids = only;
+  // One login gives its accounts one key, as the trade-service plug-in's requests carry their last account's.
+  return "u0=" + CTSLongPoll::FormEscape(ids) + "&u1=" + CTSLongPoll::FormEscape(CDealMgr::AccountTradeKey(service, last));
 }

@@ -55,6 +55,10 @@ class CTSWebChannel final : public ITSTransport {
   // The service's server block and the certificate file its server is verified with (empty: the system's
   // store); FALSE when the service has no configuration.
   static BOOL ReadEndpoint(ITSObject* service, HVP_SERVERINFO* info, std::string* caFile);
+  // The account fields of a poll of the service's pages, form-encoded: u0, the service's trade ids
+  // (comma-separated; only the one named when only is not empty), and u1, the trade key its login gave them
+  // (CDealMgr::AccountTradeKey), which the server takes as the login's session.
+  static std::string AccountFields(ITSObject* service, const std::string& only = std::string());
   // Sets a libcurl easy handle up for a form post to url: https only, no redirects, the server's certificate
   // and name verified (against caFile when given), the connect and whole-transfer time-outs. form must outlive
   // the transfer.

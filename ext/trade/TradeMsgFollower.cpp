@@ -90,7 +90,7 @@ bool CTradeMsgFollower::Poll(bool snapshot, long long* since) {
   if (!CTSWebChannel::ReadEndpoint(service_, &info, &caFile)) return false;
   const std::string url = CTSWebChannel::DeskAddress(info, HVM_PAGE, &reason);
   if (url.empty()) return false;
-  std::string form = "u0=" + CTSLongPoll::FormEscape(account_) + "&ID=" + CTSLongPoll::FormEscape(msgId_) +
+  std::string form = CTSWebChannel::AccountFields(service_, account_) + "&ID=" + CTSLongPoll::FormEscape(msgId_) +
                      "&Keys=" + CTSLongPoll::FormEscape(keys_ ? keys_() : std::string());
   if (!snapshot) form += StrFormat("&Since=%lld&Wait=%ld", *since, HVM_POLL_MS);
   std::string answer;

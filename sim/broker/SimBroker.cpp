@@ -168,6 +168,15 @@ std::vector<std::string> RequestAccounts(const CSimBroker::Recorded& rec, const 
   if (last == "eOrder.aspx" && rec.Has("p0")) return {rec.Field("p0")};
   return {};
 }
+// A request's text as a log line may carry it: control characters, which could forge lines of their own, become
+// '?', and a long text is cut.
+std::string LoggedText(const std::string& text) {
+  constexpr size_t kLongestLogged = 64;
+  std::string out = text.substr(0, kLongestLogged);
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return text.size() > kLongestLogged ? out + "..." : out;
+}
 }  // namespace
 
 std::string CSimBroker::Recorded::Field(const std::string& name) const {
@@ -260,12 +269,16 @@ bool CSimBroker::Start(bool https, const std::string& certFile, const std::strin
       HoldWhileNoAnswer();
       body = FromUtf8(ResultOf(m_desk.Answer(rec.page, rec.form)), CodePage::Big5, Unmappable::XmlReference);
     } else if (rec.page == CSimReportPage::kPage) {
-      // The account report page a person reads in the browser.
-      std::string account;
-      for (const auto& [name, value] : rec.form)
-        if (name == "a") account = value;
+      // The account report page a person reads in the browser: only a user whose terminal signed the link and
+      // whose login in session holds the account sees it.
+      const std::string account = simxml::Get(rec.form, "a");
+      const std::vector<std::string> held = m_desk.SessionAccountsOf(simxml::Get(rec.form, CSimReportPage::kUserField));
+      const bool allowed =
+          m_webReports.CheckUser(rec.form, CSimReportPage::kUserField, std::time(nullptr)) == CSimWebReports::Verdict::Shown &&
+          !account.empty() && std::find(held.begin(), held.end(), account) != held.end();
+      if (!allowed) ReportRefusal(rec.page, {account});
       int status = 0;
-      body = CSimReportPage::Render(rec.form, m_desk.HasAccount(account), StockOrders(), FutureOrders(), status);
+      body = CSimReportPage::Render(rec.form, allowed, StockOrders(), FutureOrders(), status);
       res.status = status;
       type = kHtmlContentType;
     } else {
@@ -328,6 +341,20 @@ bool CSimBroker::KeepBooksIn(const std::string& path, std::string* problem) {
 void CSimBroker::SetProblemLog(std::function<void(const std::string&)> log) {
   std::lock_guard<std::mutex> guard(m_lock);
   m_problemLog = std::move(log);
+}
+
+void CSimBroker::ReportRefusal(const std::string& page, const std::vector<std::string>& accounts) {
+  std::string named;
+  for (const std::string& account : accounts) named += (named.empty() ? "" : ",") + account;
+  std::function<void(const std::string&)> log;
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    log = m_problemLog;
+  }
+  if (log) {
+    log(StrFormat("refused %s for %s: not in the session of a login", LoggedText(page).c_str(),
+                  named.empty() ? "no account" : LoggedText(named).c_str()));
+  }
 }
 
 void CSimBroker::SaveBooks() {
@@ -594,14 +621,19 @@ std::string CSimBroker::Handle(Recorded& rec, int& status, std::vector<std::pair
     rec.signatureOk = rec.Has("t0") && m_crypto.Signature(rec.Field("u0"), rec.Field("t0")) == rec.Field("t1");
     if (!rec.signatureOk) error = "<Error Code='E_SIGN' Msg='bad signature' />";
   }
-  // A broker that serves logins trades and answers only for the accounts of a login that has not logged out:
-  // every account the request acts for must be in a session.
+  // A broker that serves logins trades and answers only for the accounts of a login that has not logged out, and
+  // only to the program that logged in: every account the request acts for must be in a session, and the request
+  // must carry the trade key that login gave (u1). An account number alone opens nothing.
   if (!IsOpenPage(last) && m_desk.HasUsers()) {
     rec.sessionChecked = true;
     const std::vector<std::string> accounts = RequestAccounts(rec, last);
+    const std::string key = rec.Field("u1");
     rec.sessionOk = !accounts.empty();
-    for (const std::string& account : accounts) rec.sessionOk = rec.sessionOk && m_desk.InSession(account);
-    if (!rec.sessionOk && error.empty()) error = "<Error Code='E_SESSION' Msg='未登入' />";
+    for (const std::string& account : accounts) rec.sessionOk = rec.sessionOk && m_desk.InSession(account, key);
+    if (!rec.sessionOk) {
+      if (error.empty()) error = "<Error Code='E_SESSION' Msg='未登入' />";
+      ReportRefusal(rec.page, accounts);
+    }
   }
   if (rec.Has("u4")) {
     rec.passwordChecked = true;

@@ -87,7 +87,8 @@ class CSimBroker {
   // says why, and is also set when a damaged file was moved aside and the day begun again. Each problem, and
   // each failed write later, goes to the problem log as well.
   bool KeepBooksIn(const std::string& path, std::string* problem);
-  // Where the broker reports what went wrong with its books' file (a program's log); none: not reported.
+  // Where the broker reports what went wrong (a program's log): its books' file, and each request or page it
+  // refused for want of a login's session; none: not reported.
   void SetProblemLog(std::function<void(const std::string&)> log);
 
   void SetAnswerMode(AnswerMode mode);
@@ -178,6 +179,8 @@ class CSimBroker {
   Order* PlaceOrder(const std::string& account, const std::string& stock, const std::string& side,
                     const std::string& price, const std::string& qty, std::string& error);
   std::string ResultOf(const std::string& dataXml) const;
+  // Reports a request refused for want of a session, naming its page and accounts (never its key).
+  void ReportRefusal(const std::string& page, const std::vector<std::string>& accounts);
   // Writes what changed in the books to their file, if they are kept (caller holds m_lock).
   void SaveBooks();
   // The answer after the books it changed were written.

@@ -4,7 +4,10 @@
 #include <ctime>
 #include <iterator>
 
+#include <openssl/crypto.h>
+
 #include "platform/core/StrFormat.h"
+#include "sim/broker/SimRandom.h"
 #include "sim/broker/SimXml.h"
 
 namespace {
@@ -17,6 +20,8 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 constexpr int kDateKinds[] = {0, 3, 100};
 constexpr int kStockAccountKind = 1;
 constexpr const char* kChannels[] = {"REvoru", "MIT", "ZRTrade", "YVAPI"};
+// The random bytes of a login's session key: as hard to guess as the web pages' keys.
+constexpr int kSessionKeyBytes = 32;
 
 std::string Field(const Form& form, const std::string& name) { return simxml::Get(form, name); }
 
@@ -171,6 +176,10 @@ std::string CSimLoginDesk::AnswerLogin(const Form& form) {
   const bool mustChange = m_switches.count(SimLoginSwitch::MustChangePwd) != 0;
   std::string inner;
   std::vector<SimLoginAccount> accounts = testAccount ? std::vector<SimLoginAccount>() : user->accounts;
+  // One session key per login: a request for several of its accounts carries one key for them all.
+  const std::string sessionKey = SimRandomHex(kSessionKeyBytes);  // empty: the login opens no session
+  for (SimLoginAccount& a : accounts)
+    if (a.tradeKey.empty()) a.tradeKey = sessionKey;
   if (m_switches.count(SimLoginSwitch::NoticeAccount) != 0) {
     SimLoginAccount notice;
     notice.tradeId = "9999999";
@@ -213,7 +222,8 @@ std::string CSimLoginDesk::AnswerLogin(const Form& form) {
   }
   m_loggedIn.insert(uid);
   for (const SimLoginAccount& a : accounts) {
-    if (!a.tradeId.empty()) m_sessions.emplace(uid, a.tradeId);
+    // A later login of the user replaces the key: only the newest login's requests are in session.
+    if (!a.tradeId.empty() && !a.tradeKey.empty()) m_sessions[{uid, a.tradeId}] = a.tradeKey;
   }
   return Element("Login",
                  {{"Code", "0"},
@@ -246,7 +256,7 @@ std::string CSimLoginDesk::AnswerLogout(const Form& form) {
   }
   m_loggedIn.erase(uid);
   for (auto it = m_sessions.begin(); it != m_sessions.end();) {
-    it = it->first == uid ? m_sessions.erase(it) : std::next(it);
+    it = it->first.first == uid ? m_sessions.erase(it) : std::next(it);
   }
   return Element("Logout", {{"Code", "0"}});
 }
@@ -290,10 +300,13 @@ bool CSimLoginDesk::HasUsers() const {
   return !m_users.empty();
 }
 
-bool CSimLoginDesk::InSession(const std::string& account) const {
+bool CSimLoginDesk::InSession(const std::string& account, const std::string& key) const {
+  if (key.empty()) return false;
   std::lock_guard<std::mutex> guard(m_lock);
-  for (const auto& [uid, held] : m_sessions) {
-    if (held == account) return true;
+  for (const auto& [session, given] : m_sessions) {
+    if (session.second == account && given.size() == key.size() &&
+        CRYPTO_memcmp(given.data(), key.data(), key.size()) == 0)
+      return true;
   }
   return false;
 }
@@ -303,8 +316,8 @@ std::vector<std::string> CSimLoginDesk::SessionAccountsOf(const std::string& log
   const SimLoginUser* user = FindUser(loginName);
   const std::string uid = user != nullptr ? user->uid : loginName;
   std::vector<std::string> accounts;
-  for (const auto& [held, account] : m_sessions)
-    if (held == uid) accounts.push_back(account);
+  for (const auto& [session, key] : m_sessions)
+    if (session.first == uid) accounts.push_back(session.second);
   return accounts;
 }
 

@@ -18,6 +18,8 @@
 struct SimLoginAccount {
   int kind = 1;  // 1 securities, 2 futures and options, 3 Hong Kong
   std::string tradeId;
+  // The key a login gives the account, which its trade requests carry back as their session (u1); empty: each
+  // login gives a fresh random one, so only the program that logged in holds it.
   std::string tradeKey;
   std::string name;
   std::string creator;
@@ -121,8 +123,9 @@ class CSimLoginDesk {
   std::vector<std::string> LoggedIn() const;
   // Whether the desk has login users: a broker that serves logins trades only within their sessions.
   bool HasUsers() const;
-  // Whether the account is one that a login answered and that has not logged out since: the account's session.
-  bool InSession(const std::string& account) const;
+  // Whether the account is one that a login answered and that has not logged out since, and key is the trade key
+  // that login gave it: the account's session.
+  bool InSession(const std::string& account, const std::string& key) const;
   // Whether the account (its trade id) belongs to one of the desk's login users, logged in or not.
   bool HasAccount(const std::string& account) const;
   // The accounts of the login in session of a user named by its UID or its login id; empty when it has none.
@@ -160,7 +163,8 @@ class CSimLoginDesk {
   std::map<SimLoginSwitch, std::string> m_switches;
   std::set<std::string> m_denied;
   std::set<std::string> m_loggedIn;
-  std::set<std::pair<std::string, std::string>> m_sessions;  // (UID, account) of every login not logged out
+  // (UID, account) of every login not logged out -> the trade key the login gave the account
+  std::map<std::pair<std::string, std::string>, std::string> m_sessions;
   CSimRecentLog<Logout> m_logouts;
   int m_logins = 0;
   int m_passwordChanges = 0;

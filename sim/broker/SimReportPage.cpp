@@ -89,14 +89,14 @@ BookTables FutureTables(const std::string& account, const std::vector<CSimFuture
 
 }  // namespace
 
-std::string CSimReportPage::Render(const std::vector<std::pair<std::string, std::string>>& form, bool known,
+std::string CSimReportPage::Render(const std::vector<std::pair<std::string, std::string>>& form, bool allowed,
                                    const std::vector<CSimStockBook::Order>& stocks,
                                    const std::vector<CSimFutureBook::Order>& futures, int& status) {
   const std::string account = Field(form, "a");
   const bool futuresBook = Field(form, "f") == "1";
-  if (!known) {
-    status = kStatusNotFound;
-    return Page("帳務查詢", "<p id=\"error\">查無此帳號：" + EscapeXmlText(account) + "</p>");
+  if (!allowed) {
+    status = kStatusRefused;
+    return Page("帳務查詢", "<p id=\"refused\">帳號 " + EscapeXmlText(account) + " 尚未登入，請登入後再查詢。</p>");
   }
   status = kStatusOk;
   const std::string title = (futuresBook ? "期貨與選擇權帳務：" : "證券帳務：") + account;

@@ -1,8 +1,7 @@
 #include "sim/broker/SimStrategyStore.h"
 
-#include <openssl/rand.h>
-
 #include "platform/core/StrFormat.h"
+#include "sim/broker/SimRandom.h"
 
 namespace {
 
@@ -14,14 +13,6 @@ std::string FieldOf(const CSimStrategyStore::Fields& fields, const std::string& 
   for (const auto& [key, value] : fields)
     if (key == name) return value;
   return std::string();
-}
-
-std::string RandomHex(int bytes) {
-  std::vector<unsigned char> raw(static_cast<size_t>(bytes));
-  if (RAND_bytes(raw.data(), bytes) != 1) return std::string();
-  std::string hex;
-  for (unsigned char b : raw) hex += StrFormat("%02x", b);
-  return hex;
 }
 
 std::string Page(const std::string& title, const std::string& line) {
@@ -67,7 +58,7 @@ std::string CSimStrategyStore::IssueToken(const Fields& query, std::string& cont
   // A request that names no enciphered user gets no token.
   if (user.size() <= prefix.size() || user.compare(0, prefix.size(), prefix) != 0)
     return "{\"Success\":false,\"Result\":{\"message\":\"no user\"}}";
-  const std::string token = RandomHex(kTokenBytes);
+  const std::string token = SimRandomHex(kTokenBytes);
   if (token.empty()) return "{\"Success\":false,\"Result\":{\"message\":\"no token\"}}";
   m_tokens.Add(token);
   m_known.insert(token);

@@ -81,14 +81,25 @@ std::string CSimWebReports::Sign(const std::string& loginName, const std::string
 
 CSimWebReports::Verdict CSimWebReports::Check(const std::string& page, const SimForm& values, std::time_t now) const {
   if (page == kLogoutPage) return Verdict::LoggedOutPage;
+  return SignedVerdict(values, "a", page == kMatchesPage ? kMatchesItem : kOrdersItem, now);
+}
+
+CSimWebReports::Verdict CSimWebReports::CheckUser(const SimForm& values, const std::string& loginField,
+                                                  std::time_t now) const {
+  return SignedVerdict(values, loginField, nullptr, now);
+}
+
+CSimWebReports::Verdict CSimWebReports::SignedVerdict(const SimForm& values, const std::string& loginField,
+                                                      const char* item, std::time_t now) const {
   std::lock_guard<std::mutex> guard(m_lock);
   if (m_key.empty()) return Verdict::NoKey;
-  for (const char* name : {"a", "b", "c", "d", "e", "item"})
+  for (const std::string& name : {loginField, std::string("b"), std::string("c"), std::string("d"), std::string("e")})
     if (!Has(values, name)) return Verdict::MissingValue;
-  const std::string a = simxml::Get(values, "a");
+  if (item != nullptr && !Has(values, "item")) return Verdict::MissingValue;
+  const std::string a = simxml::Get(values, loginField);
   const std::string d = simxml::Get(values, "d");
   if (a.empty()) return Verdict::MissingValue;
-  if (simxml::Get(values, "item") != (page == kMatchesPage ? kMatchesItem : kOrdersItem)) return Verdict::WrongItem;
+  if (item != nullptr && simxml::Get(values, "item") != item) return Verdict::WrongItem;
   const std::time_t moment = MomentOf(d);
   if (moment < 0 || std::abs(static_cast<long long>(now - moment)) > kMaxSkewSeconds) return Verdict::Stale;
   const auto login = m_webLogins.find(a);

@@ -45,6 +45,9 @@ class CSimWebReports {
 
   // The verdict on a signed page's values at the broker's clock now.
   Verdict Check(const std::string& page, const SimForm& values, std::time_t now) const;
+  // The verdict on the signed values of a user named by the field loginField (another page's own values, such as
+  // its account, keep their names), without an item: whether the user's terminal signed them, within minutes.
+  Verdict CheckUser(const SimForm& values, const std::string& loginField, std::time_t now) const;
   // The page's HTML (UTF-8) and its status: accounts are those of the user's login in session.
   int Answer(const std::string& page, const SimForm& values, const std::vector<std::string>& accounts,
              const CSimStockBook& stocks, const CSimFutureBook& futures, std::time_t now, std::string& html);
@@ -54,6 +57,8 @@ class CSimWebReports {
   int Count(const std::string& page, Verdict verdict) const;
 
  private:
+  Verdict SignedVerdict(const SimForm& values, const std::string& loginField, const char* item,
+                        std::time_t now) const;
   std::string Sign(const std::string& loginName, const std::string& moment, const std::string& value) const;
 
   mutable std::mutex m_lock;

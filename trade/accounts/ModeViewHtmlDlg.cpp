@@ -16,6 +16,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/WebAddress.h"
 #include "platform/ui/DialogTemplate.h"
+#include "trade/accounts/SignedUserQuery.h"
 
 namespace {
 
@@ -73,20 +74,9 @@ std::string CModeViewHtmlDlg::AppendUserParams(const std::string& address) const
               LoggedAddress(address).c_str());
     return std::string();
   }
-  CUserSettings& settings = GetUserSettings();
-  const std::string login = settings.LoginName();
-  const std::string b = settings.WebLoginB();
-  const std::string c = settings.WebLoginC();
-  std::string first, second, third;
-  // Without the trade library's keys the three values stay empty; the page then refuses the user itself.
-  CTradeUtility::EncryptWebMessage(login, b, c, first, second, third);
   std::string url = address;
-  url += address.find('?') == std::string::npos ? "?a=" : "&a=";
-  url += UrlEncode(login);
-  url += "&b=" + UrlEncode(b);
-  url += "&c=" + UrlEncode(third);
-  url += "&d=" + UrlEncode(first);
-  url += "&e=" + UrlEncode(second);
+  url += address.find('?') == std::string::npos ? "?" : "&";
+  url += SignedUserQuery("a");
   url += m_item == kHtmlReportItemMatches ? kItemMatchesTail : kItemOrdersTail;
   return url;
 }

@@ -16,6 +16,7 @@
 #include "platform/core/WebAddress.h"
 #include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/Messages.h"
+#include "trade/accounts/SignedUserQuery.h"
 #include "trade/matchreport/MatchReportGrid.h"
 
 namespace {
@@ -29,6 +30,8 @@ constexpr int kNebPayloadTextChars = 128;
 constexpr int kUrlOrderReport = 60;
 constexpr int kUrlFutureReport = 61;
 constexpr int kReportWorkspace = 2;
+// The field of a report page's address that names the user whose signed values it carries ("a" is the account).
+constexpr const char* kReportUserField = "u";
 
 }  // namespace
 
@@ -69,8 +72,11 @@ BOOL OpenMatchReportPage(CMainFrame* frame, const std::string& account, int kind
   // The configured item takes the account where its one "%s" stands, encoded; it is never a format.
   std::string pattern = addresses.urlItem(item);
   if (addresses.expandUrlMacros) pattern = addresses.expandUrlMacros(pattern, nullptr);
-  const std::string url = FillWebAddress(pattern, {account});
+  std::string url = FillWebAddress(pattern, {account});
   if (url.empty()) return FALSE;
+  // The broker shows an account's orders and fills only to its user's terminal: an https page gets the user's
+  // signed values (they never go out in the clear).
+  if (IsHttpsAddress(url)) url += (url.find('?') == std::string::npos ? "?" : "&") + SignedUserQuery(kReportUserField);
   if (OpenInDesktopBrowser(url) != DesktopBrowserResult::kOpened) return FALSE;
   frame->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   return TRUE;

@@ -22,7 +22,8 @@ CMainFrame* FindOwnerMainFrame(const CWnd* wnd);
 
 // The report page of a link: the frame's workspace 2; report kinds 1, 2, 3 and 9 take URL item 60 (and set the
 // frame's MatchPage), 5 and 6 item 61. The item's one "%s" takes the encoded account (it is never a format) and
-// only an http or https address opens, in the desktop browser. FALSE when nothing opens.
+// only an http or https address opens, in the desktop browser; an https one carries the user's signed values
+// (SignedUserQuery.h, the user named by "u"). FALSE when nothing opens.
 BOOL OpenMatchReportPage(CMainFrame* frame, const std::string& account, int kind);
 
 // Whether a view shows a message: its channel is one of the view's channels, the stock manager knows its account

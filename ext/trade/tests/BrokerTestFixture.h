@@ -23,14 +23,22 @@ inline void InstallTradePlugin(const std::string& programFolder) {
   fs::permissions(programFolder + "/tsVELT.secrets", fs::perms::owner_read | fs::perms::owner_write);
 }
 
-// Books at the broker on loopback as its order pages take them, over verified https (page under "trade/").
-inline void BookAtBroker(int port, const std::string& page, const std::string& form) {
+// Posts to the broker on loopback as its pages take a form, over verified https (page under "trade/"): the
+// answer's body.
+inline std::string PostAtBroker(int port, const std::string& page, const std::string& form) {
   httplib::SSLClient client("127.0.0.1", port);
   client.set_ca_cert_path(VK_TEST_CERT);
   client.enable_server_certificate_verification(true);
   auto res = client.Post(("/trade/" + page).c_str(), form, "application/x-www-form-urlencoded");
-  ASSERT_TRUE(res);
-  ASSERT_EQ(res->status, 200);
+  EXPECT_TRUE(res);
+  if (!res) return std::string();
+  EXPECT_EQ(res->status, 200);
+  return res->body;
+}
+
+// Books at the broker as its order pages take them.
+inline void BookAtBroker(int port, const std::string& page, const std::string& form) {
+  PostAtBroker(port, page, form);
 }
 
 class BrokerTradeTest : public TradeTest {

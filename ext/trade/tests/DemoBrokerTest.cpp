@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "ext/base/RequestTracker.h"
@@ -54,20 +55,36 @@ class DemoBrokerTest : public TradeTest {
     HVP_LOGIN_INFO record{};
     CopyText(record.loginId, sizeof(record.loginId), id);
     CopyText(record.password, sizeof(record.password), password);
-    return Send(tsid, [&](ITSObject* object, ITSRequest** request) {
-      return HVPRequest_Login(object, request, &record) != FALSE;
-    });
+    return Send(
+        tsid, [&](ITSObject* object, ITSRequest** request) { return HVPRequest_Login(object, request, &record) != FALSE; },
+        [this](ITSResult* result) { KeepTradeKeys(result); });
   }
-  // An account trade query as the program sends it; the result code, or -99 without a result.
+  // The trade keys a login's answer gave its accounts, which the program's requests carry as their session.
+  void KeepTradeKeys(ITSResult* result) {
+    ITSResultLogin* login = nullptr;
+    if (!HVPResult_Login(result, &login) || login == nullptr) return;
+    for (int i = 0; i < login->GetAccCount(); ++i) {
+      AccInfo account{};
+      if (login->GetAccInfo(i, &account))
+        m_keys[RecordFieldText(account.tradeId, sizeof account.tradeId)] =
+            RecordFieldText(account.tradeKey, sizeof account.tradeKey);
+    }
+    login->Release();
+  }
+  // An account trade query as the program sends it, with the key the login gave the account; the result code,
+  // or -99 without a result.
   int Query(const char* tsid, BOOL (*make)(ITSObject*, ITSRequest**), const char* account) {
     HVP_ACCOUNT_INFO info{};
     CopyText(info.tradeId, sizeof(info.tradeId), account);
+    CopyText(info.tradeKey, sizeof(info.tradeKey), m_keys[account]);
     return Send(tsid, [&](ITSObject* object, ITSRequest** request) {
       return make(object, request) && (*request)->SetAccInfo(&info);
     });
   }
-  // Makes a request of the service, starts it with the tracker's notify parameter and waits for its result code.
-  int Send(const char* tsid, const std::function<bool(ITSObject*, ITSRequest**)>& make) {
+  // Makes a request of the service, starts it with the tracker's notify parameter and waits for its result code
+  // (read, when given, sees the result first).
+  int Send(const char* tsid, const std::function<bool(ITSObject*, ITSRequest**)>& make,
+           const std::function<void(ITSResult*)>& read = nullptr) {
     ITSObject* object = Object(tsid);
     ITSRequest* request = nullptr;
     int code = -99;
@@ -76,6 +93,7 @@ class DemoBrokerTest : public TradeTest {
       ITSResult* result = nullptr;
       if (m_tracker.Wait(request, REQUEST_WAIT_LIMIT, &wait) && wait == 0 && request->GetResult(&result)) {
         code = result->GetResultCode();
+        if (read) read(result);
         result->Release();
       }
     }
@@ -85,6 +103,7 @@ class DemoBrokerTest : public TradeTest {
   }
   CWnd m_wnd;
   CRequestTracker m_tracker;
+  std::map<std::string, std::string> m_keys;  // trade id -> the key its login gave
 };
 
 TEST_F(DemoBrokerTest, TheMarkerEntryBecomesTheBrokerTheProxyStarted) {

@@ -12,6 +12,7 @@
 #include "ext/login/tests/WindowRun.h"
 #include "ext/trade/TradeMsgProxy.h"
 #include "ext/trade/tests/BrokerTestFixture.h"
+#include "testsupport/BrokerLoginKey.h"
 
 namespace {
 
@@ -87,10 +88,24 @@ class TradeMsgChannelTest : public BrokerTradeTest {
     HVMFini();
     BrokerTradeTest::TearDown();
   }
-  void DeskLogin() { BookAtBroker(sim.Port(), "TradeLogin.aspx", "Flag=0&Kind=0&LoginID=A123456789&Password=pw1"); }
+  // The user's login at the broker's desk: its trade key goes on the service's accounts, as the program's login
+  // puts it there, and the channel's polls carry it as their session.
+  void DeskLogin() {
+    key = TradeKeyOf(PostAtBroker(sim.Port(), "TradeLogin.aspx", "Flag=0&Kind=0&LoginID=A123456789&Password=pw1"));
+    ASSERT_FALSE(key.empty());
+    ITSObject* object = Object(kBrokerTsid);
+    ASSERT_NE(object, nullptr);
+    for (int i = 0; i < object->GetAccountCount(); ++i) {
+      AccInfo account{};
+      ASSERT_TRUE(object->GetAccount(i, &account));
+      std::strncpy(account.tradeKey, key.c_str(), sizeof(account.tradeKey) - 1);
+      ASSERT_TRUE(object->UpdateAccount(&account));
+    }
+    object->Release();
+  }
   void Buy(int lots) {
     BookAtBroker(sim.Port(), "eOrder.aspx",
-                 "u0=A001&p0=A001&p1=0&p3=B&p4=2330&p5=" + std::to_string(lots) + "&p6=L&p7=600");
+                 "u0=A001&p0=A001&p1=0&p3=B&p4=2330&p5=" + std::to_string(lots) + "&p6=L&p7=600&u1=" + key);
   }
   void Connect(CRecordingWnd& wnd) {
     LogIn(wnd.GetSafeHwnd());
@@ -150,6 +165,7 @@ class TradeMsgChannelTest : public BrokerTradeTest {
   std::vector<MsgPulled> pulled;
   // Run once when the connection first reports it is connected (its first answer is in).
   std::function<void()> onConnected;
+  std::string key;  // the trade key of the desk's login
 };
 
 }  // namespace

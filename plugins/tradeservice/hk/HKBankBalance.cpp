@@ -27,10 +27,11 @@ void CHKBankBalance::BuildRequest(int, const std::string& baseUrl, const TSAccou
   m_url = baseUrl + "eHKBankBalance.aspx";
   m_params.clear();
   if (accounts && !accounts->empty()) {
-    // The one form field is sent as the server expects it; it is encoded all the same so an account text can
-    // never add a field of its own.
+    // The account and the trade key its login gave (the server's session) are sent as the server expects them;
+    // they are encoded all the same so an account text can never add a field of its own.
     CMemBuffer buffer(ts::kBufferStep, ts::kBufferStep);
     buffer.AddFormField("u0", accounts->front().at(1).c_str(), true);
+    buffer.AddFormField("u1", accounts->front().at(4).c_str(), true);
     m_params = buffer.Str();
   }
 }

@@ -161,7 +161,8 @@ TEST_F(HKRequestsTest, BankBalanceWithDeferredAnswer) {
   std::string doc;
   TSResultData data;
   ASSERT_EQ(Run(19, {}, doc, &data), 2) << doc;
-  EXPECT_EQ(m_sim.LastRequest("eHKBankBalance.aspx").plainForm, "u0=HK0001");
+  // The account and the trade key its login gave, the broker's session.
+  EXPECT_EQ(m_sim.LastRequest("eHKBankBalance.aspx").plainForm, "u0=HK0001&u1=N01");
   EXPECT_EQ(doc.rfind("<Request Cmd='5' SubCmd= '20'>", 0), 0u) << doc;
   EXPECT_NE(doc.find("<P0>0</P0>\r\n\t\t\t<P1>CK-1&lt;&amp;&gt;+ %</P1>"), std::string::npos) << doc;
   EXPECT_EQ(data.code, "100");

@@ -13,6 +13,7 @@
 #include "sim/broker/BrokerCrypto.h"
 #include "sim/broker/SimBrokerConstants.h"
 #include "sim/broker/SimBroker.h"
+#include "testsupport/BrokerLoginKey.h"
 
 namespace {
 // The form encoding of a Base64 text.
@@ -267,20 +268,27 @@ TEST_F(SimBrokerTest, ListPagesAskForTheSignature) {
   }
 }
 
-// A broker with login users trades and answers only for the accounts of a login that has not logged out; the
-// login desk and the connection check answer anyone.
-TEST_F(SimBrokerTest, ABrokerWithLoginUsersServesOnlyTheAccountsOfALogin) {
+// A broker with login users trades and answers only for the accounts of a login that has not logged out, and only
+// to the program that logged in: the request carries the trade key of that login (u1); the login desk and the
+// connection check answer anyone. Each refusal goes to the broker's log, without the key.
+TEST_F(SimBrokerTest, ABrokerWithLoginUsersServesOnlyTheAccountsOfALoginWithItsKey) {
   SimLoginUser user;
   user.loginId = "A123456789";
   user.password = "pw1";
   user.uid = "A123456789";
   user.accounts = {{1, "A001", "", "王小明", "", 0, 0, false, ""}, {3, "HK01", "", "王小明", "", 0, 0, false, ""}};
   m_sim.LoginDesk().AddUser(user);
+  std::vector<std::string> logged;
+  m_sim.SetProblemLog([&](const std::string& line) { logged.push_back(line); });
   const std::string order = "p0=A001&p1=0&p3=B&p4=2330&p5=3&p6=L&p7=600";
   auto session = [&](const std::string& page, const std::string& body) {
     auto res = Post(page, body);
     EXPECT_TRUE(res);
     return res && res->body.find("E_SESSION") == std::string::npos;
+  };
+  auto login = [&] {
+    auto res = Post("trade/TradeLogin.aspx", "Flag=0&Kind=0&LoginID=A123456789&Password=pw1");
+    return res ? TradeKeyOf(res->body) : std::string();
   };
   EXPECT_TRUE(session("trade/check.aspx", ""));
   EXPECT_TRUE(session("trade/TradeDate.aspx", "DateKind=0"));
@@ -294,25 +302,70 @@ TEST_F(SimBrokerTest, ABrokerWithLoginUsersServesOnlyTheAccountsOfALogin) {
 
   EXPECT_TRUE(session("trade/TradeLogin.aspx", "Flag=0&Kind=0&LoginID=A123456789&Password=bad"));
   EXPECT_FALSE(session("trade/eOrder.aspx", Signed("A001", order)));  // a refused login opens no session
-  EXPECT_TRUE(session("trade/TradeLogin.aspx", "Flag=0&Kind=0&LoginID=A123456789&Password=pw1"));
-  EXPECT_TRUE(session("trade/eOrder.aspx", Signed("A001", order)));
-  EXPECT_TRUE(session("trade/eQueryAll.aspx", "u0=A001,HK01"));
-  EXPECT_FALSE(session("trade/eQueryAll.aspx", "u0=A001,B002"));  // every account named must be the login's
-  EXPECT_FALSE(session("trade/eQueryAll.aspx", ""));
-  EXPECT_EQ(m_sim.StockOrders().size(), 1u);
+  const std::string key = login();
+  ASSERT_EQ(key.size(), 64u) << "a fresh random key";
+  // Only the key this login gave opens its accounts: an account number alone, or a key guessed, opens nothing.
+  const struct {
+    const char* name;
+    std::string key;
+    bool served;
+  } kKeys[] = {{"no key", "", false}, {"a guessed key", std::string(64, '0'), false},
+               {"the key cut short", key.substr(0, 63), false}, {"the login's key", key, true}};
+  for (const auto& c : kKeys) {
+    SCOPED_TRACE(c.name);
+    const size_t before = m_sim.StockOrders().size();
+    EXPECT_EQ(session("trade/eOrder.aspx", Signed("A001", order) + "&u1=" + c.key), c.served);
+    EXPECT_EQ(session("trade/eQueryAll.aspx", "u0=A001,HK01&u1=" + c.key), c.served);
+    EXPECT_EQ(m_sim.StockOrders().size(), before + (c.served ? 1 : 0));
+  }
   EXPECT_TRUE(m_sim.LastRequest("trade/eOrder.aspx").sessionOk);
+  EXPECT_FALSE(session("trade/eQueryAll.aspx", "u0=A001,B002&u1=" + key));  // every account named must be the login's
+  EXPECT_FALSE(session("trade/eQueryAll.aspx", "u1=" + key));
 
   // A securities order posted without account fields acts for the account it names.
-  EXPECT_TRUE(session("trade/eOrder.aspx", order));
-  EXPECT_FALSE(session("trade/eOrder.aspx", "p0=B002&p1=0&p3=B&p4=2330&p5=3&p6=L&p7=600"));
-  EXPECT_FALSE(session("trade/efOrder.aspx", "p1=0&p2=TXF&p3=B&p4=L&p5=17000&p6=2&p8=R"));
+  EXPECT_TRUE(session("trade/eOrder.aspx", order + "&u1=" + key));
+  EXPECT_FALSE(session("trade/eOrder.aspx", "p0=B002&p1=0&p3=B&p4=2330&p5=3&p6=L&p7=600&u1=" + key));
+  EXPECT_FALSE(session("trade/efOrder.aspx", "p1=0&p2=TXF&p3=B&p4=L&p5=17000&p6=2&p8=R&u1=" + key));
   EXPECT_EQ(m_sim.StockOrders().size(), 2u);
   EXPECT_TRUE(m_sim.FutureOrders().empty());
 
+  // A second login of the user gives a new key: the first one no longer opens the session.
+  const std::string second = login();
+  ASSERT_EQ(second.size(), 64u);
+  EXPECT_NE(second, key);
+  EXPECT_FALSE(session("trade/eQueryAll.aspx", "u0=A001&u1=" + key));
+  EXPECT_TRUE(session("trade/eQueryAll.aspx", "u0=A001&u1=" + second));
+
   EXPECT_TRUE(session("trade/TradeLogout.aspx", "UID=A123456789&Flag=0"));
-  EXPECT_FALSE(session("trade/eOrder.aspx", Signed("A001", order)));
-  EXPECT_FALSE(session("trade/eOrder.aspx", order));
+  EXPECT_FALSE(session("trade/eOrder.aspx", Signed("A001", order) + "&u1=" + second));
+  EXPECT_FALSE(session("trade/eOrder.aspx", order + "&u1=" + second));
   EXPECT_EQ(m_sim.StockOrders().size(), 2u);
+
+  // Each refusal was logged with its page and accounts; no line carries a key.
+  ASSERT_FALSE(logged.empty());
+  EXPECT_NE(logged.front().find("trade/eOrder.aspx"), std::string::npos) << logged.front();
+  EXPECT_NE(logged.front().find("A001"), std::string::npos) << logged.front();
+  const size_t refusals = 3 + 1 + 6 + 2 + 2 + 1 + 2;
+  EXPECT_EQ(logged.size(), refusals);
+  for (const std::string& line : logged) {
+    EXPECT_EQ(line.find(key), std::string::npos) << line;
+    EXPECT_EQ(line.find(second), std::string::npos) << line;
+  }
+}
+
+// A request's own text cannot forge a line of the broker's log.
+TEST_F(SimBrokerTest, ARefusalsLogLineCarriesNoLineOfTheRequestsOwn) {
+  SimLoginUser user;
+  user.loginId = user.uid = "A123456789";
+  user.password = "pw1";
+  user.accounts = {{1, "A001", "", "王小明", "", 0, 0, false, ""}};
+  m_sim.LoginDesk().AddUser(user);
+  std::vector<std::string> logged;
+  m_sim.SetProblemLog([&](const std::string& line) { logged.push_back(line); });
+  ASSERT_TRUE(Post("trade/eQueryAll.aspx", "u0=A001%0Aforged%20line"));
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged[0].find('\n'), std::string::npos) << logged[0];
+  EXPECT_NE(logged[0].find("A001?forged line"), std::string::npos) << logged[0];
 }
 
 // A day of polling keeps the broker's memory bounded: it keeps the newest requests only, yet counts them all.

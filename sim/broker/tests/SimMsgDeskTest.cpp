@@ -16,6 +16,7 @@
 #include "sim/broker/SimMsgDesk.h"
 #include "sim/broker/SimReportLines.h"
 #include "sim/broker/SimXml.h"
+#include "testsupport/BrokerLoginKey.h"
 
 namespace {
 
@@ -46,10 +47,15 @@ class SimMsgDeskTest : public ::testing::Test {
     ASSERT_TRUE(m_sim.Start());
     m_client = std::make_unique<httplib::Client>("127.0.0.1", m_sim.Port());
     m_client->set_read_timeout(20, 0);
-    ASSERT_TRUE(PostForm("trade/TradeLogin.aspx", "Flag=0&Kind=0&LoginID=A123456789&Password=pw1"));
+    auto login = PostForm("trade/TradeLogin.aspx", "Flag=0&Kind=0&LoginID=A123456789&Password=pw1");
+    ASSERT_TRUE(login);
+    m_key = TradeKeyOf(login->body);
+    ASSERT_FALSE(m_key.empty());
   }
+  // A post of the program that logged in: it carries the login's trade key.
   httplib::Result PostForm(const std::string& page, const std::string& form) {
-    return m_client->Post(("/" + page).c_str(), form, "application/x-www-form-urlencoded");
+    const std::string session = m_key.empty() ? std::string() : "&u1=" + m_key;
+    return m_client->Post(("/" + page).c_str(), form + session, "application/x-www-form-urlencoded");
   }
   void Buy(const std::string& account, int lots) {
     const std::string form = "u0=" + account + "&p0=" + account + "&p1=0&p3=B&p4=2330&p5=" +
@@ -67,6 +73,7 @@ class SimMsgDeskTest : public ::testing::Test {
   }
   CSimBroker m_sim{""};
   std::unique_ptr<httplib::Client> m_client;
+  std::string m_key;
 };
 
 }  // namespace

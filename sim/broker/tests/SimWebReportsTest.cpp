@@ -14,6 +14,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/WebAddress.h"
 #include "sim/broker/SimBroker.h"
+#include "testsupport/BrokerLoginKey.h"
 
 namespace simwebreports_test {
 
@@ -41,14 +42,15 @@ std::string Moment(std::time_t at) {
 struct Signing {
   std::string a = "A123456789", b, c, key = kWebKey;
   std::time_t at = std::time(nullptr);
-  std::string item = "1";
+  std::string item = "1";  // empty: none
   bool withE = true;
+  std::string userField = "a";  // the page's field that names the user
   std::string Query() const {
     const std::string d = Moment(at);
-    std::string q = "a=" + UrlEncode(a) + "&b=" + UrlEncode(b) + "&c=" + Hmac(key, a + "\n" + d + "\n" + c) +
-                    "&d=" + d;
+    std::string q = userField + "=" + UrlEncode(a) + "&b=" + UrlEncode(b) +
+                    "&c=" + Hmac(key, a + "\n" + d + "\n" + c) + "&d=" + d;
     if (withE) q += "&e=" + Hmac(key, a + "\n" + d + "\n" + b);
-    return q + "&item=" + item;
+    return item.empty() ? q : q + "&item=" + item;
   }
 };
 
@@ -60,11 +62,11 @@ class SimWebReportsTest : public ::testing::Test {
     ASSERT_TRUE(m_sim.WebReports().SetMessageKey(kWebKey));
     ASSERT_TRUE(m_sim.Start());
     m_client = std::make_unique<httplib::Client>("127.0.0.1", m_sim.Port());
-    ASSERT_TRUE(Post("trade/TradeLogin.aspx", "Flag=0&Kind=0&LoginID=A123456789&Password=pw1"));
-    ASSERT_TRUE(Post("trade/TradeLogin.aspx", "Flag=0&Kind=0&LoginID=B223456789&Password=pw1"));
+    const std::string first = Login("A123456789"), second = Login("B223456789");
     // Each user's order of 2330; the market fills the first user's 2 of 3 lots.
-    ASSERT_TRUE(Post("trade/eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2330&p5=3&p6=L&p7=600"));
-    ASSERT_TRUE(Post("trade/eOrder.aspx", "p0=B002&p1=0&p3=B&p4=2317&p5=1&p6=L&p7=150"));
+    ASSERT_TRUE(Post("trade/eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2330&p5=3&p6=L&p7=600&u1=" + first));
+    ASSERT_TRUE(Post("trade/eOrder.aspx", "p0=B002&p1=0&p3=B&p4=2317&p5=1&p6=L&p7=150&u1=" + second));
+    ASSERT_EQ(m_sim.StockOrders().size(), 2u);
     m_sim.MarketTrade("2330", 598, 2000);
   }
   static SimLoginUser User(const std::string& uid, const std::string& account) {
@@ -73,6 +75,12 @@ class SimWebReportsTest : public ::testing::Test {
     user.password = "pw1";
     user.accounts = {{1, account, "", "王小明", "", 0, 0, false, ""}};
     return user;
+  }
+  // The login's trade key.
+  std::string Login(const std::string& id) {
+    auto res = m_client->Post("/trade/TradeLogin.aspx", "Flag=0&Kind=0&LoginID=" + id + "&Password=pw1",
+                              "application/x-www-form-urlencoded");
+    return res ? TradeKeyOf(res->body) : std::string();
   }
   bool Post(const std::string& page, const std::string& body) {
     auto res = m_client->Post(("/" + page).c_str(), body, "application/x-www-form-urlencoded");
@@ -183,6 +191,55 @@ TEST_F(SimWebReportsTest, ThePagesListTheLoginsOrdersAndFillsAndTheLogoutPageNee
   ASSERT_TRUE(res);
   EXPECT_EQ(res->status, 403);
   EXPECT_EQ(m_sim.WebReports().Count(CSimWebReports::kOrdersPage, CSimWebReports::Verdict::NoKey), 1);
+}
+
+// The account report page a fill's link opens shows an account's orders and fills only to its user's terminal:
+// the link carries the user's signed values (the user named by u), and the user's login in session holds the
+// account. Anyone else gets the broker's refusal, and the broker logs it.
+TEST_F(SimWebReportsTest, TheAccountReportPageOpensOnlyForTheSignedUserOfTheAccountsLogin) {
+  std::vector<std::string> logged;
+  m_sim.SetProblemLog([&](const std::string& line) { logged.push_back(line); });
+  const auto signing = [](const std::string& user, auto change) {
+    Signing s;
+    s.a = user;
+    s.userField = "u";
+    s.item.clear();
+    change(s);
+    return "&" + s.Query();
+  };
+  const auto same = [](Signing&) {};
+  const struct {
+    const char* name;
+    std::string query;
+    bool shown;
+  } cases[] = {
+      {"the account's user", "a=A001" + signing("A123456789", same), true},
+      {"no signed values", "a=A001", false},
+      {"another user's signed values", "a=A001" + signing("B223456789", same), false},
+      {"the user named as the account field", signing("A123456789", [](Signing& s) { s.userField = "a"; }), false},
+      {"another key", "a=A001" + signing("A123456789", [](Signing& s) { s.key = std::string(32, 'x'); }), false},
+      {"a moment ten minutes ago",
+       "a=A001" + signing("A123456789", [](Signing& s) { s.at = std::time(nullptr) - 600; }), false},
+      {"an account of no login", "a=%3Cb%3E0000000" + signing("A123456789", same), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    logged.clear();
+    auto res = Get("report.htm", c.query);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, c.shown ? 200 : 403);
+    EXPECT_NE(res->get_header_value("Content-Type").find("text/html"), std::string::npos);
+    EXPECT_EQ(res->body.find("<td>2330</td>") != std::string::npos, c.shown) << res->body;
+    EXPECT_EQ(res->body.find("id=\"refused\"") != std::string::npos, !c.shown) << res->body;
+    EXPECT_EQ(res->body.find("<b>"), std::string::npos) << "the account text is escaped";
+    EXPECT_EQ(logged.size(), c.shown ? 0u : 1u);
+    if (!logged.empty()) EXPECT_NE(logged[0].find("report.htm"), std::string::npos) << logged[0];
+  }
+  // A logged-out login's page is refused.
+  ASSERT_TRUE(Post("trade/TradeLogout.aspx", "UID=A123456789&Flag=0"));
+  auto res = Get("report.htm", "a=A001" + signing("A123456789", same));
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 403);
 }
 
 // A day of page visits keeps the broker's record of them bounded: the newest visits only, yet every one counted.
