@@ -82,7 +82,7 @@ class HoldingHandlerTest : public ::testing::Test {
     EndTradeLoginTest();
   }
 
-  // Books at the broker as its order pages take them.
+  // Books at the broker as its order pages take them (with the account's trade key, the login's session).
   void Book(const std::string& page, const std::string& form) {
     httplib::SSLClient client("127.0.0.1", sim_.Port());
     client.set_ca_cert_path(VK_TEST_CERT);
@@ -123,17 +123,17 @@ class HoldingHandlerTest : public ::testing::Test {
 
 TEST_F(HoldingHandlerTest, AMarkedMarketHandsEachAccountsHeldSymbolsToTheLoginService) {
   EXPECT_EQ(server_->GetHoldingHandlerCount(), 4);
-  Book("eOrder.aspx", "p0=9801234&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=580");
-  Book("eOrder.aspx", "p0=9801234&p1=0&p3=B&p4=1101&p5=1&p6=L&p7=50");
+  Book("eOrder.aspx", "p0=9801234&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=580&u1=key1");
+  Book("eOrder.aspx", "p0=9801234&p1=0&p3=B&p4=1101&p5=1&p6=L&p7=50&u1=key1");
   sim_.MarketTrade("2330", 575, 2000);
   sim_.MarketTrade("1101", 49, 1000);
   // A long TXF and a spread whose second leg is TXF again: each contract is named once.
-  Book("efOrder.aspx", "u0=F000123&p1=0&p2=TXF&p3=B&p4=L&p5=17000&p6=2&p8=R");
-  Book("efOrder.aspx", "u0=F000123&p1=0&p2=MXF&p3=B&p4=L&p5=17000&p6=1&p8=R&p9=TXF&p10=S");
+  Book("efOrder.aspx", "u0=F000123&p1=0&p2=TXF&p3=B&p4=L&p5=17000&p6=2&p8=R&u1=key2");
+  Book("efOrder.aspx", "u0=F000123&p1=0&p2=MXF&p3=B&p4=L&p5=17000&p6=1&p8=R&p9=TXF&p10=S&u1=key2");
   sim_.FutureTrade("TXF", 16990, 5);
   sim_.FutureTrade("MXF", 16990, 5);
   sim_.SetMarketPrice("00700", 300);
-  Book("eHKOrder.aspx", "u0=H000777&p0=00700&p1=310&p2=100&p3=B");
+  Book("eHKOrder.aspx", "u0=H000777&p0=00700&p1=310&p2=100&p3=B&u1=key4");
 
   // The reports mark a market; the trade views hand its account type over as an action code.
   ASSERT_TRUE(bridge_.RefreshHoldings(0, HVP_MARKET_STOCK));

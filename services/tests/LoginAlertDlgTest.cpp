@@ -167,7 +167,7 @@ class LoginAlertBrokerTest : public ::testing::Test {
 // The two securities accounts are asked in order; the first's purchase of the day is a payment on its pay date,
 // each shows its bank balance, the second's state adds its note.
 TEST_F(LoginAlertBrokerTest, EachSecuritiesAccountIsAskedInOrderAndShowsItsBlock) {
-  Book("eOrder.aspx", "p0=9801234&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=580");
+  Book("eOrder.aspx", "p0=9801234&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=580&u1=key1");  // the login's session
   sim_.MarketTrade("2330", 575, 2000);
   const Shown shown = RunDialog(true);
   EXPECT_EQ(shown.accounts, (std::vector<std::string>{"9801234", "9805678"}));

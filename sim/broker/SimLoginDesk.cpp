@@ -303,10 +303,10 @@ bool CSimLoginDesk::HasUsers() const {
 bool CSimLoginDesk::InSession(const std::string& account, const std::string& key) const {
   if (key.empty()) return false;
   std::lock_guard<std::mutex> guard(m_lock);
+  // The key names the login that gave it (any key it gave one of its accounts): the account must be that login's.
   for (const auto& [session, given] : m_sessions) {
-    if (session.second == account && given.size() == key.size() &&
-        CRYPTO_memcmp(given.data(), key.data(), key.size()) == 0)
-      return true;
+    if (given.size() != key.size() || CRYPTO_memcmp(given.data(), key.data(), key.size()) != 0) continue;
+    if (m_sessions.count({session.first, account}) != 0) return true;
   }
   return false;
 }

@@ -123,8 +123,8 @@ class CSimLoginDesk {
   std::vector<std::string> LoggedIn() const;
   // Whether the desk has login users: a broker that serves logins trades only within their sessions.
   bool HasUsers() const;
-  // Whether the account is one that a login answered and that has not logged out since, and key is the trade key
-  // that login gave it: the account's session.
+  // Whether the account is one that a login answered and that has not logged out since, and key is a trade key
+  // that login gave (to this account or another of its accounts): the account's session.
   bool InSession(const std::string& account, const std::string& key) const;
   // Whether the account (its trade id) belongs to one of the desk's login users, logged in or not.
   bool HasAccount(const std::string& account) const;

@@ -353,6 +353,36 @@ TEST_F(SimBrokerTest, ABrokerWithLoginUsersServesOnlyTheAccountsOfALoginWithItsK
   }
 }
 
+// A key names its login: one request for several accounts of a login carries one of the keys that login gave
+// (the plug-in sends its last account's), while a key of another login opens none of them.
+TEST_F(SimBrokerTest, AnyKeyOfALoginOpensItsAccountsAndNoOtherLogins) {
+  const auto user = [](const std::string& uid, std::vector<SimLoginAccount> accounts) {
+    SimLoginUser u;
+    u.loginId = u.uid = uid;
+    u.password = "pw1";
+    u.accounts = std::move(accounts);
+    return u;
+  };
+  m_sim.LoginDesk().AddUser(user("A123456789", {{1, "A001", "keyA1", "王小明", "", 0, 0, false, ""},
+                                                {2, "A002", "keyA2", "王小明", "", 0, 0, false, ""}}));
+  m_sim.LoginDesk().AddUser(user("B223456789", {{1, "B001", "keyB", "李大同", "", 0, 0, false, ""}}));
+  for (const char* id : {"A123456789", "B223456789"})
+    ASSERT_TRUE(Post("trade/TradeLogin.aspx", std::string("Flag=0&Kind=0&LoginID=") + id + "&Password=pw1"));
+  const struct {
+    const char* form;
+    bool served;
+  } kCases[] = {
+      {"u0=A001,A002&u1=keyA2", true},  {"u0=A001,A002&u1=keyA1", true}, {"u0=B001&u1=keyB", true},
+      {"u0=A001&u1=keyB", false},       {"u0=A001,B001&u1=keyA1", false}, {"u0=A001,B001&u1=keyB", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.form);
+    auto res = Post("trade/eQueryAll.aspx", c.form);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->body.find("E_SESSION") == std::string::npos, c.served) << res->body.substr(0, 200);
+  }
+}
+
 // A request's own text cannot forge a line of the broker's log.
 TEST_F(SimBrokerTest, ARefusalsLogLineCarriesNoLineOfTheRequestsOwn) {
   SimLoginUser user;
