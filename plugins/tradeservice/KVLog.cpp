@@ -97,10 +97,10 @@ size_t NextOf(std::string_view text, size_t pos, std::string_view bytes) {
 constexpr std::string_view kFieldLead = "&?[ \t\n\v\f\r";
 constexpr std::string_view kAnswerLead = "&?<[ \t\n\v\f\r";
 
-// Form fields u4, t1, ca0 to ca6 after the start, "&", "?", "[" or a blank: the value up to "&", "]" or a blank.
+// Form fields u1 (the login's trade key, its session), u4, t1, ca0 to ca6 after the start, "&", "?", "[" or a blank: the value up to "&", "]" or a blank.
 Hit FindField(std::string_view text, size_t pos) {
   auto keyAt = [&](size_t at) -> size_t {
-    size_t n = MatchAnyNoCase(text, at, {"u4=", "t1="});
+    size_t n = MatchAnyNoCase(text, at, {"u1=", "u4=", "t1="});
     if (n) return n;
     if (StartsNoCase(text, at, "ca") && at + 3 < text.size() && IsDigit0To6(text[at + 2]) && text[at + 3] == '=') {
       return 4;
@@ -120,10 +120,10 @@ Hit FindField(std::string_view text, size_t pos) {
   return {begin, ValueEnd(text, begin, "&]"), 0};
 }
 
-// Bank accounts and cookies of answers after the start, a blank, "&", "?", "<" or "[": name, "=" or ":" with
+// Bank accounts, cookies and trade keys of answers after the start, a blank, "&", "?", "<" or "[": name, "=" or ":" with
 // blanks around it and an optional quote, then the value up to a quote, "&", "]", ">" or a blank.
 Hit FindAnswerSecret(std::string_view text, size_t pos) {
-  auto keyAt = [&](size_t at) { return MatchAnyNoCase(text, at, {"bankaccount", "bankacct", "cookie", "set-cookie"}); };
+  auto keyAt = [&](size_t at) { return MatchAnyNoCase(text, at, {"bankaccount", "bankacct", "cookie", "set-cookie", "tradekey"}); };
   if (pos != 0 && kAnswerLead.find(text[pos]) == std::string_view::npos) return {std::string_view::npos, 0, NextOf(text, pos, kAnswerLead)};
   size_t key = pos;
   size_t n = pos == 0 ? keyAt(0) : 0;
@@ -212,10 +212,11 @@ NeededPasses PassesFor(std::string_view t) {
   for (size_t i = 0; i < t.size(); ++i) {
     switch (LowerAscii(t[i])) {
       case 'u':
-        need.field = need.field || StartsNoCase(t, i, "u4=");
+        need.field = need.field || StartsNoCase(t, i, "u4=") || StartsNoCase(t, i, "u1=");
         break;
       case 't':
         need.field = need.field || StartsNoCase(t, i, "t1=");
+        need.answerSecret = need.answerSecret || StartsNoCase(t, i, "tradekey");
         break;
       case 'c':
         need.answerSecret = need.answerSecret || StartsNoCase(t, i, "cookie");

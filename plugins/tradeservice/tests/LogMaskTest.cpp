@@ -16,6 +16,9 @@ TEST(LogMaskTest, SecretsOfRequestsAndAnswersAreMasked) {
   } kCases[] = {
       {"Url=[x?u0=A001&u4=secret&p0=1]", "Url=[x?u0=A001&u4=***&p0=1]"},
       {"Url=[x?t0=1&t1=sig&p0=1]", "Url=[x?t0=1&t1=***&p0=1]"},
+      // The login's trade key: the session of every request and the login answer's record of it.
+      {"Url=[x?u0=A001&u1=key7&u10=X7]", "Url=[x?u0=A001&u1=***&u10=X7]"},
+      {"<Account TradeID='A001' TradeKey='k9' Name='x' />", "<Account TradeID='A001' TradeKey='***' Name='x' />"},
       {"<Row BankNo='808' BankAccount='1234567890' Amount='5' />",
        "<Row BankNo='808' BankAccount='***' Amount='5' />"},
       {"<Row Cookie='abc=def' Next='1' />", "<Row Cookie='***' Next='1' />"},
