@@ -182,10 +182,7 @@ BOOL CDealMgr::BuildRequestAccInfo(ITSObject* service, HVP_ACCOUNT_INFO* out, co
   if (out == nullptr) return FALSE;
   std::memset(out, 0, sizeof(*out));
   const std::string id = accountId ? accountId : "";
-  // A request made without the account's key (an order typed for an account id alone) still goes out in the
-  // login's session.
-  std::string second = secondText ? secondText : "";
-  if (second.empty()) second = AccountTradeKey(service, id);
+  const std::string second = secondText ? secondText : "";
   if (service == nullptr || id.empty() || id.size() >= sizeof(out->tradeId) ||
       second.size() >= sizeof(out->tradeKey)) {
     return FALSE;

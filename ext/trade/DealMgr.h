@@ -306,10 +306,12 @@ class CDealMgr {
   // The trade key the service's login gave the account (its own account record), which the broker takes as the
   // login's session; empty when the service holds no such account or no key for it.
   static std::string AccountTradeKey(ITSObject* service, const std::string& accountId);
+  // The trade key a request about an order goes out with: the order's own, or, for an order known by its account
+  // id alone (typed, kept, read back or listed in a report), the one the service's login gave the account.
+  static std::string OrderTradeKey(ITSObject* service, const COrder& order);
   // The account record of an account trade query (ITSRequest::SetAccInfo) for a service's account:
-  // its id, its second text (empty: the account's trade key in the service, AccountTradeKey), the request's
-  // character code and the account type value. FALSE (out cleared) without a service or an id, or when a text
-  // does not fit its field: a cut id would ask about another account.
+  // its id, its second text, the request's character code and the account type value. FALSE (out cleared)
+  // without a service or an id, or when a text does not fit its field: a cut id would ask about another account.
   static BOOL BuildRequestAccInfo(ITSObject* service, HVP_ACCOUNT_INFO* out, const char* accountId,
                                   const char* secondText, char code, int accountType);
 

@@ -294,8 +294,8 @@ int CDealMgr::SendOneOrder(COrder* order, int unit, HWND, std::string* report) {
   if (service == nullptr) return refuse(kDealTextNotSupported);
   HVP_ORDER_INFO record{};
   const int accountKind = futures ? kAccountKindFutures : hk ? kAccountKindOverseas : kAccountKindStock;
-  bool built = BuildRequestAccInfo(service, &record.account, order->account.c_str(), order->account2.c_str(), '\0',
-                                   accountKind) != FALSE;
+  bool built = BuildRequestAccInfo(service, &record.account, order->account.c_str(),
+                                   OrderTradeKey(service, *order).c_str(), '\0', accountKind) != FALSE;
   record.dealType = order->dealType;
   built = built && PutField(record.symbol, sizeof(record.symbol), TradeSymbol(order->symbolId)) &&
           PutField(record.symbol2, sizeof(record.symbol2), TradeSymbol(order->symbolId2)) &&
@@ -407,8 +407,8 @@ int CDealMgr::SendOneChange(COrder* order, int kind, std::string* report) {
   if (service == nullptr) return refuse(kDealTextNotSupported);
   HVP_MODIFY_INFO record{};
   const int accountKind = futures ? kAccountKindFutures : hk ? kAccountKindOverseas : kAccountKindStock;
-  bool built = BuildRequestAccInfo(service, &record.account, order->account.c_str(), order->account2.c_str(), '\0',
-                                   accountKind) != FALSE;
+  bool built = BuildRequestAccInfo(service, &record.account, order->account.c_str(),
+                                   OrderTradeKey(service, *order).c_str(), '\0', accountKind) != FALSE;
   record.kind = kind;
   record.dealType = order->dealType;
   built = built && PutField(record.oid, sizeof(record.oid), order->oid) &&
@@ -468,4 +468,8 @@ BOOL CDealMgr::ActReportNotify(const COrder* order) {
     return FALSE;
   }
   return TRUE;
+}
+
+std::string CDealMgr::OrderTradeKey(ITSObject* service, const COrder& order) {
+  return order.account2.empty() ? AccountTradeKey(service, order.account) : order.account2;
 }

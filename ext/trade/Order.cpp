@@ -118,9 +118,12 @@ struct CharField {
   const char* name;
   char COrder::*member;
 };
+// The account's trade key (account2) is not among them: it is the session of the login that gave it, so a
+// written order (an order file, a kept bucket) never stores it, and an order read back takes the key of the login
+// in force when it is sent.
 constexpr TextField kTextFields[] = {
     {"OrderNo", &COrder::orderNo},   {"Account", &COrder::account},       {"AccountName", &COrder::accountName},
-    {"Account2", &COrder::account2}, {"TSID", &COrder::tsid},             {"Symbol", &COrder::symbolId},
+    {"TSID", &COrder::tsid},         {"Symbol", &COrder::symbolId},
     {"SymbolName", &COrder::symbolName}, {"Symbol2", &COrder::symbolId2}, {"SymbolName2", &COrder::symbolName2},
     {"OID", &COrder::oid},           {"BookNo", &COrder::bookNo},         {"MarketInfo", &COrder::marketInfo},
     {"Message", &COrder::message},   {"OrderKey", &COrder::orderKey},     {"BrokerID", &COrder::brokerId},

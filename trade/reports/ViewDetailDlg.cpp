@@ -108,8 +108,8 @@ BOOL CViewDetailDlg::Query() {
   const BOOL made = m_queryType == kDetailQueryStock ? HVPRequest_QueryOrderDetail(service, &request, &key)
                                                      : HVPRequest_TFXQueryOrderDetail(service, &request, &key);
   const BOOL built = CDealMgr::BuildRequestAccInfo(service, &account, m_order->account.c_str(),
-                                                   m_order->account2.c_str(), kReportRequestAccountCode,
-                                                   kReportAnyAccountType);
+                                                   CDealMgr::OrderTradeKey(service, *m_order).c_str(),
+                                                   kReportRequestAccountCode, kReportAnyAccountType);
   service->Release();
   if (!made || request == nullptr || !built || request->SetAccInfo(&account) == FALSE) {
     KVLogLine(kDetailLog, KVLOG_FAILURE, "CViewDetailDlg::Query() order %s: the query was not made",

@@ -54,7 +54,6 @@ void ExpectSame(const COrder& a, const COrder& b) {
   EXPECT_EQ(a.GetXML(), b.GetXML());
   EXPECT_EQ(a.orderNo, b.orderNo);
   EXPECT_EQ(a.accountName, b.accountName);
-  EXPECT_EQ(a.account2, b.account2);
   EXPECT_EQ(a.price, b.price);  // exactly
   EXPECT_EQ(a.time, b.time);
   EXPECT_EQ(a.condition, b.condition);
@@ -70,6 +69,18 @@ TEST(OrderTest, TheXmlFormReadsBackAsTheSameOrder) {
     ASSERT_TRUE(read.ReadXML(original.GetXML())) << original.GetXML();
     ExpectSame(read, original);
   }
+}
+
+// The account's trade key is the login's session: the XML form, which order files and kept buckets store, never
+// carries it, and reading one leaves the order without a key (the login in force gives it at the send).
+TEST(OrderTest, TheXmlFormCarriesNoTradeKey) {
+  const COrder original = FullOrder();
+  ASSERT_FALSE(original.account2.empty());
+  EXPECT_EQ(original.GetXML().find("KEY"), std::string::npos) << original.GetXML();
+  COrder read;
+  ASSERT_TRUE(read.ReadXML("<Order Account='A001' Account2='stale-key' Symbol='2330.TW'/>"));
+  EXPECT_EQ(read.account, "A001");
+  EXPECT_TRUE(read.account2.empty());
 }
 
 TEST(OrderTest, OnlyAnOrderElementIsRead) {
