@@ -179,6 +179,8 @@ TEST(MatchReportEndToEndTest, AnOrderFilledByTheMarketReachesTheFillsPaneAsItsOr
     EXPECT_EQ(res->status, page.status);
     EXPECT_NE(res->get_header_value("Content-Type").find("text/html"), std::string::npos);
     for (const std::string& text : page.shows) EXPECT_NE(res->body.find(text), std::string::npos) << text << "\n" << res->body;
-    if (page.status != 200) EXPECT_EQ(res->body.find("590.00"), std::string::npos) << res->body;
+    if (page.status != 200) {
+      EXPECT_EQ(res->body.find("590.00"), std::string::npos) << res->body;
+    }
   }
 }

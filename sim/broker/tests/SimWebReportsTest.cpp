@@ -233,7 +233,9 @@ TEST_F(SimWebReportsTest, TheAccountReportPageOpensOnlyForTheSignedUserOfTheAcco
     EXPECT_EQ(res->body.find("id=\"refused\"") != std::string::npos, !c.shown) << res->body;
     EXPECT_EQ(res->body.find("<b>"), std::string::npos) << "the account text is escaped";
     EXPECT_EQ(logged.size(), c.shown ? 0u : 1u);
-    if (!logged.empty()) EXPECT_NE(logged[0].find("report.htm"), std::string::npos) << logged[0];
+    if (!logged.empty()) {
+      EXPECT_NE(logged[0].find("report.htm"), std::string::npos) << logged[0];
+    }
   }
   // A logged-out login's page is refused.
   ASSERT_TRUE(Post("trade/TradeLogout.aspx", "UID=A123456789&Flag=0"));
