@@ -55,7 +55,28 @@ void CNUXSymbolComboBox::SetListHeightStore(std::function<int()> load, std::func
 void CNUXSymbolComboBox::Refill() {
   m_painter.SetHighlight(m_search->GetHighlight());
   m_painter.SetMoreText(m_moreText);
-  m_list.SetItems(m_search->GetItems(), kSymbolListSeparator, m_moreText, kSymbolListMore);
+  m_list.SetItems(WithTypedPages(m_search->GetItems()), kSymbolListSeparator, m_moreText, kSymbolListMore);
+}
+
+void CNUXSymbolComboBox::RefillWhileTyping() {
+  Refill();
+  // Only a text being typed pops the list up: a search that ends after Enter carried the text out (a page
+  // opened, a symbol shown) leaves the list closed.
+  if (m_popupWhileTyping && m_textTyped && !m_list.IsPoppedUp() && m_list.GetCount() > 0) ShowList();
+}
+
+std::vector<std::string> CNUXSymbolComboBox::WithTypedPages(std::vector<std::string> items) const {
+  if (!m_typedPages) return items;
+  const std::string typed = m_textTyped ? GetEditText() : std::string();
+  std::vector<std::string> pages;
+  for (const std::string& page : m_typedPages())
+    if (!page.empty() && page.rfind(typed, 0) == 0 && std::find(items.begin(), items.end(), page) == items.end())
+      pages.push_back(page);
+  if (pages.empty()) return items;
+  auto at = !items.empty() && items.back() == kSymbolListMore ? items.end() - 1 : items.end();
+  if (at != items.begin()) pages.insert(pages.begin(), kSymbolListSeparator);
+  items.insert(at, pages.begin(), pages.end());
+  return items;
 }
 
 void CNUXSymbolComboBox::ShowList() {
@@ -111,10 +132,7 @@ void CNUXSymbolComboBox::HideList() {
 LRESULT CNUXSymbolComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_SYMBOL_SEARCH_RESULT) {
     std::unique_ptr<CSearchResultParam> param(reinterpret_cast<CSearchResultParam*>(wParam));
-    if (m_search && m_search->OnSearchResult(std::move(param))) {
-      Refill();
-      if (m_popupWhileTyping && !m_list.IsPoppedUp() && m_list.GetCount() > 0) ShowList();
-    }
+    if (m_search && m_search->OnSearchResult(std::move(param))) RefillWhileTyping();
     return 0;
   }
   return CComboEdit::WindowProc(message, wParam, lParam);
@@ -127,10 +145,7 @@ void CNUXSymbolComboBox::OnTimer(UINT_PTR id) {
   }
   // The frame's box searches once after the last change; the edit bar's box keeps ticking while focused.
   if (m_family != CSymbolBoxSearch::Family::Edit) KillTimer(kSymbolSearchTimerId);
-  if (m_search && m_search->OnTimerTick(GetEditText())) {
-    Refill();
-    if (m_popupWhileTyping && !m_list.IsPoppedUp() && m_list.GetCount() > 0) ShowList();
-  }
+  if (m_search && m_search->OnTimerTick(GetEditText())) RefillWhileTyping();
 }
 
 void CNUXSymbolComboBox::OnDestroy() {
@@ -229,6 +244,10 @@ int CNUXSymbolComboBox::OnEditKey(UINT vk) {
     default:
       return 0;
   }
+}
+
+BOOL CNUXSymbolComboBox::ClaimsEditKey(UINT vk) {
+  return vk == VK_ESCAPE && m_list.IsPoppedUp() ? TRUE : FALSE;
 }
 
 void CNUXSymbolComboBox::ChooseRow(int index) {

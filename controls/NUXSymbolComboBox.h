@@ -2,7 +2,8 @@
 // The main frame's symbol box (control 5013): an edit line whose text is searched 500 ms after the last
 // change, a drop-down list of the matching recent symbols and the search results (at most 50, then ">"), and
 // the execute notification when the user presses Enter or picks a row. Picking ">" asks the owner for the
-// search dialog before executing. Its drop-down button lists the symbols kept, narrowed by a text being typed.
+// search dialog before executing. Its drop-down button lists the symbols kept and the page numbers opened from
+// it, narrowed by a text being typed.
 
 #include <functional>
 #include <memory>
@@ -32,6 +33,9 @@ class CNUXSymbolComboBox : public CComboEdit {
   void SetPopupWhileTyping(BOOL popup) { m_popupWhileTyping = popup != FALSE; }
   // The owner's search-requested flag, set when the user picks ">".
   void SetMoreRequestedHandler(std::function<void()> handler) { m_onMore = std::move(handler); }
+  // The page numbers the owner opened from the box, most recent first: the list shows them after the symbols
+  // (with a text being typed, those that begin with it).
+  void SetTypedPagesSource(std::function<std::vector<std::string>()> source) { m_typedPages = std::move(source); }
   // The text of the ">" row (string 60560).
   void SetMoreText(const std::string& text) { m_moreText = text; }
 
@@ -59,6 +63,8 @@ class CNUXSymbolComboBox : public CComboEdit {
   void OnDestroy() override;
   void OnEditChanged() override;
   int OnEditKey(UINT vk) override;
+  // Escape closes an open list: it is the list's, not the frame's Escape chain (which goes back one page).
+  BOOL ClaimsEditKey(UINT vk) override;
   void OnEditFocus(BOOL gained) override;
   void OnDropDown() override;
 
@@ -70,6 +76,10 @@ class CNUXSymbolComboBox : public CComboEdit {
 
  private:
   void Refill();
+  // Refills the list from the search and pops it up when the user is typing and something matches.
+  void RefillWhileTyping();
+  // The search's rows with the typed page numbers after the symbols (before a closing ">").
+  std::vector<std::string> WithTypedPages(std::vector<std::string> items) const;
   void ChooseRow(int index);
   // Executes the control: the text is no longer one being typed.
   void ExecuteTyped();
@@ -79,6 +89,7 @@ class CNUXSymbolComboBox : public CComboEdit {
   CSymbolListItemPainter m_painter;
   CPopupList m_list;
   std::function<std::vector<std::string>()> m_recentSymbols;
+  std::function<std::vector<std::string>()> m_typedPages;
   std::function<int()> m_loadHeight;
   std::function<void(int)> m_saveHeight;
   int m_dropDownItems = 0;

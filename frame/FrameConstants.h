@@ -2,6 +2,8 @@
 // Numbers and fixed names of the main frame: its resource, its extra window style, the key of its settings
 // and the names of the values it keeps there.
 
+#include <cstddef>
+
 #include "platform/core/WinTypes.h"
 
 // The frame resource every main frame is loaded from.
@@ -25,6 +27,9 @@ inline constexpr const char* kMainFrameClass = "VESKAMainWnd";
 // Size of a frame that has no saved place yet, and its offset from the monitor's corner per frame number.
 // The error recorded when a main frame cannot be created (its colour schemes did not load).
 constexpr DWORD kErrFrameCreate = 35001;
+
+// How many page numbers opened from the symbol box its list keeps.
+constexpr size_t kTypedPagesKept = 10;
 
 constexpr int kFrameDefaultWidth = 1024;
 constexpr int kFrameDefaultHeight = 720;

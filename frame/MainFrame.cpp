@@ -434,6 +434,7 @@ BOOL CMainFrame::CreateToolBars() {
   SetAccountWebEntryButton();
   if (CNUXSymbolComboBox* box = GetSymbolBox()) {
     box->SetMoreRequestedHandler([this] { symbolInput_.SetSearchRequested(TRUE); });
+    box->SetTypedPagesSource([this] { return typedPages_; });
     const std::string more = LoadText(IDS_MORE_RESULTS);
     if (!more.empty()) box->SetMoreText(more);
   }
@@ -1529,6 +1530,12 @@ void CMainFrame::ShowInSymbolBox(const std::string& id) {
   if (CNUXSymbolComboBox* box = GetSymbolBox()) box->SetEditText(id);
 }
 void CMainFrame::AddRecentSymbol(const std::string& id) { RecentSymbolMgr().AddSymbol(id); }
+
+void CMainFrame::AddTypedPageNumber(const std::string& number) {
+  std::erase(typedPages_, number);
+  typedPages_.insert(typedPages_.begin(), number);
+  if (typedPages_.size() > kTypedPagesKept) typedPages_.resize(kTypedPagesKept);
+}
 bool CMainFrame::ActivePaneTakesSymbol() {
   // Only a quote table keeps its symbols: a symbol typed while one is active opens the symbol's page.
   CkvDoc* document = GetActiveDocument();

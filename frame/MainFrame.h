@@ -652,6 +652,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::string GetLoginExchangeIds(int item) override;
   void ShowInSymbolBox(const std::string& id) override;
   void AddRecentSymbol(const std::string& id) override;
+  void AddTypedPageNumber(const std::string& number) override;
   bool ActivePaneTakesSymbol() override;
   bool ViewHandlesKeyboardCommand(const std::string& text) override;
   bool MapKeyboardCommand(const std::string& text, int& number) override;
@@ -882,6 +883,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   int frameNumber_ = 0;
   // LoadFrame created the window at the place kept from the last run.
   bool placeKept_ = false;
+  // The page numbers opened from the symbol box in this run, most recent first.
+  std::vector<std::string> typedPages_;
   std::string settingsKey_;
   std::string title_;
   DestroyedHandler destroyed_;

@@ -109,9 +109,14 @@ BOOL CSymbolInput::ExecuteSymbolText(const std::string& rawText, UINT source) {
   std::string text = Trim(rawText);
   if (source == kSymbolGoId || source == kSymbolPostedGoId) {
     if (!m_searchRequested) {
+      // The box lists the number as the user typed it (98, not the 981 it stands for).
+      const std::string typed = text;
       std::string mapped;
       if (MapKeyboardText(text, m_settings.keyBoardType, mapped)) text = mapped;
-      if (OpenPageNumber(text)) return TRUE;
+      if (OpenPageNumber(text)) {
+        m_host->AddTypedPageNumber(typed);
+        return TRUE;
+      }
       int kind = -1;
       if (ClassifyKeyboardCommand(text, m_settings.keyBoardType, &kind)) return ExecuteKeyboardCommand(text, kind, source);
     }

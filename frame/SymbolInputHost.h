@@ -44,6 +44,8 @@ class ISymbolInputHost {
   virtual std::string GetLoginExchangeIds(int item) = 0;
   virtual void ShowInSymbolBox(const std::string& id) = 0;
   virtual void AddRecentSymbol(const std::string& id) = 0;
+  // A page number typed into the symbol box opened its page: the box lists it again.
+  virtual void AddTypedPageNumber(const std::string& number) = 0;
   // FALSE when the active pane of the active page shows a quote table.
   virtual bool ActivePaneTakesSymbol() = 0;
   // The active view's keyboard-command operation.

@@ -1,8 +1,9 @@
 // The main frame's symbol box as the demo's user meets it after the login, through the program's own start-up:
 // typing a code pops up the completion list wide enough for each symbol's code and whole name; the drop-down
-// button then lists the symbols typed before, though the box still holds the last page number typed; the go
-// button beside the box hands the typed symbol to the active pane and the ">" row of a long list asks the
-// symbol search dialog for the typed text.
+// button then lists the symbols and page numbers typed before, though the box still holds the last page number
+// typed (a page number being typed lists the pages that begin with it); the go button beside the box hands the
+// typed symbol to the active pane and the ">" row of a long list asks the symbol search dialog for the typed
+// text; an Escape that closes the list is the list's, not a step back to the page before.
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,16 @@
 #include "frame/KVToolBar.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
+#include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneWnd.h"
 #include "pages/window/PageViewWnd.h"
+#include "platform/ui/Accelerator.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
+#include "app/tests/DemoCommandWalk.h"
 #include "testsupport/DemoProgram.h"
 #include "testsupport/PictureFolder.h"
 
@@ -63,6 +67,11 @@ class SymbolBoxEndToEndTest : public ::testing::Test {
     box_->TypeText(text);
     box_->PressKey(VK_RETURN);
     PumpMessagesUntil([] { return false; }, 300);
+  }
+
+  std::string PageTarget() const {
+    CkvDoc* document = frame_->GetActiveDocument();
+    return document != nullptr ? document->GetPageURL().GetTarget() : std::string();
   }
 
   DemoProgram program_{"symbol-box"};
@@ -108,8 +117,23 @@ TEST_F(SymbolBoxEndToEndTest, TheListShowsWholeNamesListsWhatWasTypedAndTheGoBut
   box_->PressKey(VK_DOWN);  // as the drop-down button does
   ASSERT_TRUE(box_->List().IsPoppedUp());
   const std::vector<std::string>& shown = box_->List().GetItems();
-  for (const char* typed : {"2330.TW", "2317.TW"})
+  for (const char* typed : {"2330.TW", "2317.TW", "513"})
     EXPECT_NE(std::find(shown.begin(), shown.end(), typed), shown.end()) << typed << " is not listed";
+  box_->HideList();
+  // A page number being typed lists the pages opened that begin with it; a page picked there opens.
+  Enter("504");
+  box_->FocusEdit();
+  box_->TypeText("51");
+  box_->PressKey(VK_DOWN);
+  ASSERT_TRUE(box_->List().IsPoppedUp());
+  const std::vector<std::string>& narrowed = box_->List().GetItems();
+  EXPECT_NE(std::find(narrowed.begin(), narrowed.end(), "513"), narrowed.end()) << "513 is not listed for 51";
+  EXPECT_EQ(std::find(narrowed.begin(), narrowed.end(), "504"), narrowed.end()) << "504 does not begin with 51";
+  const std::string at504 = PageTarget();
+  const auto row = std::find(narrowed.begin(), narrowed.end(), "513");
+  ASSERT_NE(row, narrowed.end());
+  ASSERT_TRUE(box_->List().ClickRow(static_cast<int>(row - narrowed.begin())));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return PageTarget() != at504; }, kDemoWaitMs)) << "the picked page did not open";
   box_->HideList();
 
   // The go button beside the box, with the completion list up: the pane shows the typed symbol.
@@ -131,6 +155,27 @@ TEST_F(SymbolBoxEndToEndTest, TheListShowsWholeNamesListsWhatWasTypedAndTheGoBut
   ASSERT_TRUE(box_->List().ClickRow(box_->List().GetCount() - 1));
   ASSERT_TRUE(PumpMessagesUntil([&] { return !searchDialogs_.empty(); }, kDemoWaitMs));
   EXPECT_EQ(searchDialogs_.front().rfind("2", 0), 0u) << searchDialogs_.front();
+}
+
+TEST_F(SymbolBoxEndToEndTest, AnEscapeThatClosesTheListDoesNotGoBackAPage) {
+  Enter("504");
+  const std::string first = PageTarget();
+  Enter("513");
+  ASSERT_NE(PageTarget(), first);
+  box_->FocusEdit();
+  box_->TypeText("23");
+  ASSERT_TRUE(PumpMessagesUntil([&] { return box_->List().IsPoppedUp(); }, kDemoWaitMs));
+  // Escape as the user presses it, the frame's accelerators seeing it first: the list closes.
+  PostedMarkWnd marks;
+  ASSERT_TRUE(marks.CreateHidden("SymbolBoxMarks"));
+  ASSERT_TRUE(SendKeyToWindow(box_, VK_ESCAPE));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return !box_->List().IsPoppedUp(); }, kDemoWaitMs));
+  ASSERT_TRUE(marks.Drain());  // what the key posted (a step back) has run
+  EXPECT_NE(PageTarget(), first) << "the Escape that closed the list went back a page too";
+  // The next Escape, which nothing else takes, goes back one page.
+  ASSERT_TRUE(SendKeyToWindow(box_, VK_ESCAPE));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return PageTarget() == first; }, kDemoWaitMs)) << PageTarget();
+  marks.DestroyWindow();
 }
 
 }  // namespace symbolbox_test

@@ -32,6 +32,7 @@ class FrameStandIn : public ISymbolInputHost {
   std::vector<std::string> paneSymbols;
   std::vector<std::string> opened;
   std::vector<std::string> recent;
+  std::vector<std::string> pages;
   std::vector<std::string> dialogs;
   std::vector<std::string> broadcasts;
   std::vector<std::string> shownInBox;
@@ -80,6 +81,7 @@ class FrameStandIn : public ISymbolInputHost {
   std::string GetLoginExchangeIds(int item) override { return item == 6 ? "3,1" : "1,2,3,4"; }
   void ShowInSymbolBox(const std::string& id) override { shownInBox.push_back(id); }
   void AddRecentSymbol(const std::string& id) override { recent.push_back(id); }
+  void AddTypedPageNumber(const std::string& number) override { pages.push_back(number); }
   bool ActivePaneTakesSymbol() override { return !quoteTableActive; }
   bool ViewHandlesKeyboardCommand(const std::string&) override { return viewHandlesKeys; }
   bool MapKeyboardCommand(const std::string& text, int& number) override {
@@ -178,6 +180,8 @@ TEST(SymbolInputTest, PageNumbersIncludingTheMappedSpecialOnes) {
     EXPECT_EQ(ok, row.ok) << row.text;
     EXPECT_EQ(frame.commands, row.commands) << row.text;
     EXPECT_EQ(frame.opened, row.opened) << row.text;
+    // Only a number that opened its page is listed again by the box.
+    EXPECT_EQ(frame.pages, ok ? std::vector<std::string>{row.text} : std::vector<std::string>{}) << row.text;
   }
 }
 

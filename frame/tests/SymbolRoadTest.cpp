@@ -78,6 +78,7 @@ class SymbolFrame : public CWnd, public ISymbolInputHost {
   std::string GetLoginExchangeIds(int) override { return std::string(); }
   void ShowInSymbolBox(const std::string& id) override { box.SetEditText(id); }
   void AddRecentSymbol(const std::string&) override {}
+  void AddTypedPageNumber(const std::string&) override {}
   bool ActivePaneTakesSymbol() override { return true; }
   bool ViewHandlesKeyboardCommand(const std::string&) override { return false; }
   bool MapKeyboardCommand(const std::string&, int&) override { return false; }

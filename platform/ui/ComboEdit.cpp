@@ -41,10 +41,17 @@ UINT VirtualKeyOf(int qtKey) {
 // Passes the line's keys and focus changes to the control before the line handles them.
 class EditFilter : public QObject {
  public:
-  explicit EditFilter(std::function<bool(UINT)> key, std::function<void(bool)> focus)
-      : key_(std::move(key)), focus_(std::move(focus)) {}
+  explicit EditFilter(std::function<bool(UINT)> key, std::function<void(bool)> focus, std::function<bool(UINT)> claims)
+      : key_(std::move(key)), focus_(std::move(focus)), claims_(std::move(claims)) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::ShortcutOverride) {
+      // A frame's accelerator asks before it takes a key: a key the control claims stays the control's.
+      const UINT vk = VirtualKeyOf(static_cast<QKeyEvent*>(event)->key());
+      if (vk != 0 && claims_(vk)) {
+        event->accept();
+        return true;
+      }
+    } else if (event->type() == QEvent::KeyPress) {
       const UINT vk = VirtualKeyOf(static_cast<QKeyEvent*>(event)->key());
       if (vk != 0 && key_(vk)) return true;
     } else if (event->type() == QEvent::FocusIn) {
@@ -58,6 +65,7 @@ class EditFilter : public QObject {
  private:
   std::function<bool(UINT)> key_;
   std::function<void(bool)> focus_;
+  std::function<bool(UINT)> claims_;
 };
 }  // namespace
 
@@ -103,7 +111,8 @@ BOOL CComboEdit::CreateComboEdit(CWnd* parent, UINT id, const CRect& rect, CWnd*
         }
         return r == 1;
       },
-      [this](bool gained) { OnEditFocus(gained ? TRUE : FALSE); });
+      [this](bool gained) { OnEditFocus(gained ? TRUE : FALSE); },
+      [this](UINT vk) { return ClaimsEditKey(vk) != FALSE; });
   edit->installEventFilter(m_impl->filter.get());
   return TRUE;
 }
@@ -185,5 +194,7 @@ void CComboEdit::PressKey(UINT vk) {
 }
 
 int CComboEdit::OnEditKey(UINT) { return 0; }
+
+BOOL CComboEdit::ClaimsEditKey(UINT) { return FALSE; }
 
 void CComboEdit::OnEditFocus(BOOL) {}

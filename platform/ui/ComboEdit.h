@@ -56,6 +56,9 @@ class CComboEdit : public CWnd {
   virtual void OnEditChanged() {}
   // 0 not handled, 1 handled, 2 left to the default handling.
   virtual int OnEditKey(UINT vk);
+  // TRUE for a key the control takes before the frame's accelerators see it (they take every other key of
+  // their tables first); the key then goes through OnEditKey.
+  virtual BOOL ClaimsEditKey(UINT vk);
   virtual void OnEditFocus(BOOL gained);
   virtual void OnDropDown() {}
 
