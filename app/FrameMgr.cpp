@@ -1705,6 +1705,9 @@ void CFrameMgr::OnClose() {
   if (CWnd* dialog = GetModalDialog()) dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
   if (trayNotices_ != nullptr) trayNotices_->HideIcons();
   SaveQuickTradeSettings();
+  // The frames still open (the program ended by a signal, not by closing them) keep what their close keeps,
+  // while their pages and the services behind them are all there.
+  for (CMainFrame* frame : mainFrames_) frame->SaveFrameState();
   EndTradeManagers();
   if (CKvIni(program_.GetIniPath()).SplashWanted()) services_.ShowSplash(TRUE);
   if (IsServiceConnected()) Disconnect(kDisconnectAtClose);

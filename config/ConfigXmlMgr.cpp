@@ -399,13 +399,24 @@ BOOL CConfigXmlMgr::GetMenuTitle(const std::string& address, std::string& title,
   if (at == std::string::npos) at = key.find(";PG,");
   if (at != std::string::npos) key.erase(at);
   if (key.empty()) return FALSE;
-  CPageURL parsed;
-  // A text without a scheme is a page's file.
-  const bool byTarget = !parsed.Parse(key);
-  for (const auto& menu : m_menus) {
-    if (const CBaseXMLInfo* item = FindItemLeadingTo(*menu, key, parsed, byTarget, expand)) {
-      title = item->GetText();
-      return TRUE;
+  // The user's own copy of a shared page (User/<user>/Page/x.kvp, made when settings are kept by account) is the
+  // page the menus lead to (User/Page/x.kvp) and takes its title.
+  std::vector<std::string> keys{key};
+  const std::string user = CConfig::GetUserID(FALSE);
+  for (const char sep : {'/', '\\'}) {
+    const std::string own = std::string(1, sep) + "User" + sep + user + sep;
+    if (const size_t found = user.empty() ? std::string::npos : key.find(own); found != std::string::npos)
+      keys.push_back(key.substr(0, found) + sep + "User" + sep + key.substr(found + own.size()));
+  }
+  for (const std::string& candidate : keys) {
+    CPageURL parsed;
+    // A text without a scheme is a page's file.
+    const bool byTarget = !parsed.Parse(candidate);
+    for (const auto& menu : m_menus) {
+      if (const CBaseXMLInfo* item = FindItemLeadingTo(*menu, candidate, parsed, byTarget, expand)) {
+        title = item->GetText();
+        return TRUE;
+      }
     }
   }
   return FALSE;

@@ -1138,21 +1138,25 @@ void CMainFrame::OnClose() {
 }
 
 void CMainFrame::CloseFrame() {
-  settings_.SaveDispMode(fullScreenState_);
-  SaveCustomBars();
-  // The layout is kept only from a page workspace; the values always.
-  barState_.SaveBarState(settings_, statusBar_ != nullptr, GetCurrentTabKind());
-  if (!settings_.SaveSettings(values_, paneManager_ && paneManager_->IsPaneShown(IDP_ZR_HELP_PANE)))
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::CloseFrame() settings of frame %d not saved", frameNumber_);
-  if (tradeReportModeData_ != nullptr) tradeReportModeData_->SaveSettings(&settings_.GetRegConfig());
-  if (settings_.IsOpen()) recentFiles_.Save(settings_.GetRegConfig(), settings_.GetFrameSection());
-  SaveMatchReportBarData();
-  SaveWorkspacePages();
+  SaveFrameState();
   ShowWindow(SW_HIDE);
   if (g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
   const FrameManagerServices& frameMgrServices = GetFrameManagerServices();
   if (frameMgrServices.frameClosed) frameMgrServices.frameClosed(this);
   DestroyWindow();
+}
+
+void CMainFrame::SaveFrameState() {
+  settings_.SaveDispMode(fullScreenState_);
+  SaveCustomBars();
+  // The layout is kept only from a page workspace; the values always.
+  barState_.SaveBarState(settings_, statusBar_ != nullptr, GetCurrentTabKind());
+  if (!settings_.SaveSettings(values_, paneManager_ && paneManager_->IsPaneShown(IDP_ZR_HELP_PANE)))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::SaveFrameState() settings of frame %d not saved", frameNumber_);
+  if (tradeReportModeData_ != nullptr) tradeReportModeData_->SaveSettings(&settings_.GetRegConfig());
+  if (settings_.IsOpen()) recentFiles_.Save(settings_.GetRegConfig(), settings_.GetFrameSection());
+  SaveMatchReportBarData();
+  SaveWorkspacePages();
 }
 
 void CMainFrame::RunCustomizeSheet() {

@@ -106,6 +106,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   const std::string& GetSettingsKey() const { return settingsKey_; }
   // The application name the caption carries.
   void SetTitle(std::string title) { title_ = std::move(title); }
+  // Keeps what the frame's close keeps (its bars, settings, recent pages and the pages its workspaces show):
+  // also for a frame that is still open when the program ends (a termination signal closes the frame manager).
+  void SaveFrameState();
   // The frame manager's trade-bar state (0 until the trade login), set before LoadFrame: it chooses the key.
   void SetTradeBarState(int state) { tradeBarState_ = state; }
   // The settings of the frame's key (opened by LoadFrame), and the bar layout they restore.
