@@ -3,7 +3,8 @@
 // button then lists the symbols and page numbers typed before, though the box still holds the last page number
 // typed (a page number being typed lists the pages that begin with it); the go button beside the box hands the
 // typed symbol to the active pane and the ">" row of a long list asks the symbol search dialog for the typed
-// text; an Escape that closes the list is the list's, not a step back to the page before.
+// text; an Escape that closes the list, or a menu, or leaves the menu bar after it is theirs, not a step back
+// to the page before.
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,32 @@ TEST_F(SymbolBoxEndToEndTest, AnEscapeThatClosesTheListDoesNotGoBackAPage) {
   EXPECT_NE(PageTarget(), first) << "the Escape that closed the list went back a page too";
   // The next Escape, which nothing else takes, goes back one page.
   ASSERT_TRUE(SendKeyToWindow(box_, VK_ESCAPE));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return PageTarget() == first; }, kDemoWaitMs)) << PageTarget();
+  marks.DestroyWindow();
+}
+
+TEST_F(SymbolBoxEndToEndTest, AnEscapeAfterAMenuClosedIsTheMenuBarsNotAStepBack) {
+  Enter("504");
+  const std::string first = PageTarget();
+  Enter("513");
+  const std::string second = PageTarget();
+  ASSERT_NE(second, first);
+  CMenuBar* bar = frame_->GetMenuBar();
+  ASSERT_NE(bar, nullptr);
+  PostedMarkWnd marks;
+  ASSERT_TRUE(marks.CreateHidden("MenuEscapeMarks"));
+  // The first menu opened as a click opens it and closed with Escape: the menu's key.
+  ASSERT_TRUE(bar->OpenPopup(0));
+  ASSERT_TRUE(SendKeyToWindow(frame_, VK_ESCAPE));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return !bar->IsPopupOpen(); }, kDemoWaitMs));
+  ASSERT_TRUE(marks.Drain());
+  EXPECT_EQ(PageTarget(), second) << "the Escape that closed the menu went back a page";
+  // The bar still shows its entry highlighted: the next Escape leaves the bar.
+  ASSERT_TRUE(SendKeyToWindow(frame_, VK_ESCAPE));
+  ASSERT_TRUE(marks.Drain());
+  EXPECT_EQ(PageTarget(), second) << "the Escape that left the menu bar went back a page";
+  // The one after it, which nothing else takes, goes back one page.
+  ASSERT_TRUE(SendKeyToWindow(frame_, VK_ESCAPE));
   EXPECT_TRUE(PumpMessagesUntil([&] { return PageTarget() == first; }, kDemoWaitMs)) << PageTarget();
   marks.DestroyWindow();
 }

@@ -210,7 +210,9 @@ QWidget* KeyboardTarget(CWnd* wnd) {
 }  // namespace
 
 BOOL SendKeyToWindow(CWnd* wnd, UINT vk, BYTE fVirt) {
-  QWidget* target = KeyboardTarget(wnd);
+  // An open pop-up (a menu) holds the keyboard: the window system gives it every key pressed meanwhile.
+  QWidget* target = QApplication::activePopupWidget();
+  if (target == nullptr) target = KeyboardTarget(wnd);
   if (!target) return FALSE;
   const QtKey k = QtKeyOf(vk, fVirt);
   if (k.key == 0) return FALSE;

@@ -80,8 +80,9 @@ class CAcceleratorTable {
 
 // Acts as the user pressing and releasing a key (virtual key and FSHIFT/FCONTROL/FALT flags) while the given
 // window has the keyboard focus: the key press is delivered to the window's control (an edit inside it, say; of
-// several, the one that last took the focus) as the window system delivers one, so accelerators see it first. For keyboard automation and tests; FALSE when
-// the window has no widget or the key has no Qt counterpart.
+// several, the one that last took the focus) as the window system delivers one, so accelerators see it first;
+// while a pop-up menu is open the menu gets it, as it holds the keyboard. For keyboard automation and tests;
+// FALSE when the window has no widget or the key has no Qt counterpart.
 BOOL SendKeyToWindow(CWnd* wnd, UINT vk, BYTE fVirt = 0);
 // Acts as the user typing text (UTF-8) through an input method, as a Chinese character is typed: the text is
 // committed to the window's control holding the focus, and a program window hears one WM_CHAR per character.

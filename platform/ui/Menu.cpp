@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 #include <QPainter>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -635,9 +636,15 @@ BOOL CMenuBar::OpenPopup(int position) {
   if (position < 0 || position >= actions.size()) return FALSE;
   QAction* action = actions[position];
   if (action->menu() == nullptr || !action->isEnabled()) return FALSE;
-  // Below the bar's entry, where a click would open it; the pop-up fills itself as it shows.
-  const QRect entry = m_impl->bar->actionGeometry(action);
-  action->menu()->popup(m_impl->bar->mapToGlobal(entry.bottomLeft()));
+  // As a click on the bar's entry opens it: below the entry, the bar's own pop-up (so an Escape that closes it
+  // leaves the entry highlighted, as a bar opened by hand does); the pop-up fills itself as it shows. A bar on a
+  // frame never shown has no window to open from: its pop-up opens below the entry alone.
+  if (m_impl->bar->isVisible() && m_impl->bar->window()->windowHandle() != nullptr) {
+    m_impl->bar->setActiveAction(action);
+  } else {
+    const QRect entry = m_impl->bar->actionGeometry(action);
+    action->menu()->popup(m_impl->bar->mapToGlobal(entry.bottomLeft()));
+  }
   return action->menu()->isVisible() ? TRUE : FALSE;
 }
 
@@ -645,6 +652,13 @@ void CMenuBar::ClosePopups() {
   if (!m_impl->bar) return;
   for (QAction* action : m_impl->bar->actions())
     if (action->menu() != nullptr) action->menu()->hide();
+}
+
+BOOL CMenuBar::IsPopupOpen() const {
+  if (!m_impl->bar) return FALSE;
+  for (QAction* action : m_impl->bar->actions())
+    if (action->menu() != nullptr && action->menu()->isVisible()) return TRUE;
+  return FALSE;
 }
 
 void CMenuBar::SetIconNameSource(IconNameSource source) {

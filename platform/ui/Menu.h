@@ -164,6 +164,8 @@ class CMenuBar {
   // person or a picture sees it; FALSE when that position holds no enabled pop-up. ClosePopups closes it.
   BOOL OpenPopup(int position);
   void ClosePopups();
+  // One of the bar's pop-ups is open.
+  BOOL IsPopupOpen() const;
   // Runs as a pop-up of the bar is about to open, before the update handler: the owner may fill or change the
   // pop-up's menu (a history, the recent files). controlId: the pop-up item's control id, 0 without one. Choose
   // runs it over every pop-up first, as the user opens a pop-up before choosing in it.
