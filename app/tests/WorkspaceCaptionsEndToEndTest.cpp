@@ -63,9 +63,11 @@ TEST(WorkspaceCaptionsEndToEndTest, TheTickTabNamesItsSymbolAcrossPageChangesAnd
   EXPECT_TRUE(PumpMessagesUntil([&] { return FirstPaneTab(page).find(name) != std::string::npos; }, kDemoWaitMs))
       << FirstPaneTab(page);
 
-  // To the set's futures page and back, as its page tabs do.
+  // To the set's futures page and back, as a click on its page tabs does (the page chosen, the page left).
   page->SendMessage(WM_PAGE_TAB_CHANGED, static_cast<WPARAM>(kFuturesPage), 0);
-  page->SendMessage(WM_PAGE_TAB_CHANGED, 0, 0);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return FirstPaneTab(page).find(name) == std::string::npos; }, kDemoWaitMs))
+      << "the futures page shows " << FirstPaneTab(page);
+  page->SendMessage(WM_PAGE_TAB_CHANGED, 0, static_cast<LPARAM>(kFuturesPage));
   EXPECT_TRUE(PumpMessagesUntil([&] { return FirstPaneTab(page).find(name) != std::string::npos; }, kDemoWaitMs))
       << "after the side page: " << FirstPaneTab(page);
 
