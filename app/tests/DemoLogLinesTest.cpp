@@ -127,8 +127,8 @@ TEST_F(DemoLogLinesTest, TheStatesOfADemoLoginAreNoFailureLinesAndAreToldOnce) {
     const char* told;       // the information line that tells the state, null: none
     int times;              // how many such lines
   } states[] = {
-      {"no saved system parameters (the shared and the user's folder)", "CSysParam::LoadFile",
-       "SysParam.xml is not saved yet", 2},
+      {"the demo's own system parameters (the shared folder's and the user's copy of them)", "CSysParam::LoadFile",
+       "SysParam.xml is not saved yet", 0},
       {"no system file, as this system names it", "CSystemFileStore", "has no libreZididu.so", 1},
       {"no sales file", "NEBGetSalesAuth", "has no sales file", 1},
       {"no saved certificate settings", "CCAMgr::LoadXMLContent", "CCAMgr::LoadXMLContent !FileEnc.Open", 1},
