@@ -66,9 +66,10 @@ BOOL CMainFrame::OnModuleCommand(UINT id) {
   }
   if (InIdRange(id, kCmdReportModuleFirst, kCmdReportModuleLast)) {
     const int module = ReportModuleOf(id);
-    // Sent by a key or a typed page number as well as chosen in the greyed menu: the page shown stays.
+    // Sent by a key or a typed page number as well as chosen in the greyed menu: the page shown stays. The user
+    // asked for what the edition does not have, which is no failure of the program: a notice says so.
     if (!ReportModuleCommandEnabled(id, GetFrameLoginServices())) {
-      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnCommand(%u) module %d is not available", id, module);
+      KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CMainFrame::OnCommand(%u) module %d is not available", id, module);
       return TRUE;
     }
     ActivateWorkspace(kReportModuleWorkspace, FALSE, FALSE);

@@ -17,6 +17,7 @@
 #include "data/StockMgr.h"
 #include "ext/symbols/SymbolSearchDlg.h"
 #include "ext/symbols/SymbolTableMgr.h"
+#include "frame/KVStatusBar.h"
 #include "frame/KVToolBar.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
@@ -177,6 +178,22 @@ TEST_F(SymbolBoxEndToEndTest, AnEscapeThatClosesTheListDoesNotGoBackAPage) {
   ASSERT_TRUE(SendKeyToWindow(box_, VK_ESCAPE));
   EXPECT_TRUE(PumpMessagesUntil([&] { return PageTarget() == first; }, kDemoWaitMs)) << PageTarget();
   marks.DestroyWindow();
+}
+
+// A page gone back to is the page it was: the workspace tab names it as it did when it was shown.
+TEST_F(SymbolBoxEndToEndTest, APageGoneBackToKeepsItsNameOnTheWorkspaceTab) {
+  CKVStatusBar* bar = frame_->GetStatusBar();
+  ASSERT_NE(bar, nullptr);
+  const int tab = frame_->GetCurWorkspace();
+  // The start page, opened before the login and again from the account's copy after it.
+  const std::string first = PageTarget();
+  const std::string name = bar->GetTabCaption(tab);
+  Enter("513");
+  ASSERT_NE(PageTarget(), first);
+  ASSERT_NE(bar->GetTabCaption(tab), name);
+  ASSERT_TRUE(SendKeyToWindow(frame_, VK_ESCAPE));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return PageTarget() == first; }, kDemoWaitMs)) << PageTarget();
+  EXPECT_EQ(bar->GetTabCaption(tab), name);
 }
 
 TEST_F(SymbolBoxEndToEndTest, AnEscapeAfterAMenuClosedIsTheMenuBarsNotAStepBack) {
