@@ -7,6 +7,7 @@
 #include "pages/model/KeptModeData.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/model/QuoteModeData.h"
+#include "pages/model/SectorModeData.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ ModeDataClassTable& Table() {
     built[PM_BAR] = &kBarClass;
     built[PM_ADV] = &kAdvClass;
     built[PM_QUOTE] = GetQuoteModeDataClass();
+    built[PM_SECTOR] = &CSectorModeData::RuntimeClass();
     return built;
   }();
   return table;

@@ -186,7 +186,7 @@ TEST_F(PaneDataTest, DefaultSetFormLoadsEveryModeAndSavesTheInitialisedOnes) {
       "<Page><Param Rect=\"0,0,0,0\" Mode=\"3\" SyncID=\"-1\"/>"
       "<Mode Index=\"2\" Init=\"0\" ShowTitle=\"junk-not-read\"/>"
       "<Mode Index=\"3\" Init=\"0\" ShowTitle=\"0\" AdvID=\"5\"/>"
-      "<Mode Index=\"9\" Columns=\"9\"/></Page>";
+      "<Mode Index=\"8\" Columns=\"9\"/></Page>";
   XmlDoc doc(kDef);
   CPaneData& set = CDefaultModeSet::Get();
   set.ResetAll();
@@ -196,7 +196,7 @@ TEST_F(PaneDataTest, DefaultSetFormLoadsEveryModeAndSavesTheInitialisedOnes) {
   EXPECT_EQ(set.GetModeData(2)->GetInit(), 0);
   EXPECT_EQ(set.GetModeData(3)->GetInit(), 1) << "the current mode";
   EXPECT_EQ(dynamic_cast<CAdvModeData*>(set.GetModeData(3))->GetAdvID(), 5);
-  EXPECT_EQ(set.GetModeData(PM_SECTOR)->GetInit(), 1) << "a missing Init counts as 1";
+  EXPECT_EQ(set.GetModeData(PM_SIGNAL)->GetInit(), 1) << "a missing Init counts as 1";
   EXPECT_EQ(set.GetModeDataCount(), 17);
 
   XmlDoc out;
@@ -209,7 +209,7 @@ TEST_F(PaneDataTest, DefaultSetFormLoadsEveryModeAndSavesTheInitialisedOnes) {
     EXPECT_STREQ(mode.attribute("Init").value(), "1");
   }
   EXPECT_EQ(modes, 2);
-  EXPECT_STREQ(root.find_child_by_attribute("Mode", "Index", "9").attribute("Columns").value(), "9");
+  EXPECT_STREQ(root.find_child_by_attribute("Mode", "Index", "8").attribute("Columns").value(), "9");
 
   XmlDoc missingCurrent("<Page><Param Rect=\"0,0,0,0\" Mode=\"5\" SyncID=\"-1\"/></Page>");
   AttrSetPtr reader2 = missingCurrent.Reader();
