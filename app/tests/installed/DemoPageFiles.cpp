@@ -29,6 +29,9 @@ constexpr int kStaticTickKinds[] = {22, 27, 43, 47};
 // The modules a page number opens that show no live figures: the quote table's link page (a list of links, one
 // per stock with warrants) and the trade view sets (the day's orders, which the walk does not change).
 constexpr int kStaticModules[] = {4, 23};
+// The modes the program builds no pane for (the README says so): their tab shows its name only. The sector pane
+// of page 500's 類股 tab is one.
+constexpr int kUnbuiltModes[] = {9};
 
 template <typename List>
 bool Holds(const List& list, int value) {
@@ -55,7 +58,8 @@ DemoPaneTab ReadPaneTab(const pugi::xml_node modes) {
   if (tab.mode == kTickMode)
     tab.kind =
         modes.find_child_by_attribute("Mode", "Index", param.attribute("Mode").as_string()).attribute("Subchart").as_int();
-  tab.live = ShowsLiveData(tab.mode, tab.kind);
+  tab.built = !Holds(kUnbuiltModes, tab.mode);
+  tab.live = tab.built && ShowsLiveData(tab.mode, tab.kind);
   return tab;
 }
 

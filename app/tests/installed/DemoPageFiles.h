@@ -14,6 +14,7 @@ struct DemoPaneTab {
   int mode = 0;
   int kind = 0;      // a tick pane's kind (its Subchart), 0 for other modes
   bool live = true;  // its content follows the simulated market while a person watches
+  bool built = true; // the program builds a pane for its mode (else the tab shows its name only)
 };
 
 struct DemoPaneFile {

@@ -248,6 +248,14 @@ class DemoPagesTest : public InstalledProgramTest {
                      PicturePath(tabName).string() + ")");
         if (!ClickTab(FindCaptionTabs(Capture(name + "-tabs"), look.panes[i]), file.tabs.size(), tab)) continue;
         const DemoPageFile shown = ShowingTab(page, static_cast<size_t>(filePane), tab);
+        if (!file.tabs[tab].built) {
+          // A mode whose pane is not built shows its tab's name over an empty pane: once it is built, it is
+          // judged as the others are.
+          const ScreenPicture picture = Capture(tabName);
+          EXPECT_FALSE(Drawn(picture, look, shown, i))
+              << "mode " << file.tabs[tab].mode << " draws its content now: it is built";
+          continue;
+        }
         const ScreenPicture picture = CaptureWhen(
             tabName, [&](const ScreenPicture& now) { return Drawn(now, look, shown, i); }, kPageDrawWait);
         EXPECT_TRUE(Drawn(picture, look, shown, i))
