@@ -3,7 +3,8 @@
 // serves a logged-in user with an order in each book, as the demo does. Never a crash or a hang; the post books
 // at most one list's worth of orders, and a post that is refused for its session or its signature changes no
 // book. A broker takes a run of inputs before the next is made: making one loads the crypto library's providers,
-// which would cost more than the post itself.
+// which would cost more than the post itself. Each trade login gives a fresh trade key, which no input can know:
+// an input's "@KEY@" stands for the key of the login made before it, so inputs reach past the session check too.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 
 #include "sim/broker/SimBroker.h"
 #include "sim/broker/SimBrokerConstants.h"
+#include "testsupport/BrokerLoginKey.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ constexpr const char* kStockOrder = "u0=A001&p0=A001&p1=0&p3=B&p4=2330&p5=2&p6=L
 constexpr const char* kFutureOrder = "u0=F001&p1=0&p2=TXF&p3=B&p4=L&p5=17000&p6=2&p8=R";
 constexpr const char* kHKOrder = "u0=HK0001&p0=00700&p1=250&p2=100&p3=B";
 constexpr const char* kConditional = "u0=A001&p2=0&p4=B&p5=2330&p6=1&p8=580&p9=575&p10=1";
+// What an input writes for the trade key of the login made before it.
+constexpr const char* kKeyMark = "@KEY@";
 // The inputs one broker takes: what they book stays well inside the fuzzer's memory limit.
 constexpr int kInputsPerBroker = 8;
 
@@ -80,11 +84,11 @@ std::unique_ptr<CSimBroker> MakeBroker() {
   }
   broker->LoginDesk().AddUser(user);
   broker->SetMarketPrice("00700", 300);
-  Post(*broker, "trade/TradeLogin.aspx", kLogin);
-  Post(*broker, "trade/eOrder.aspx", kStockOrder);
-  Post(*broker, "trade/efOrder.aspx", kFutureOrder);
-  Post(*broker, "trade/eHKOrder.aspx", kHKOrder);
-  Post(*broker, "trade/eIOrderSet.aspx", kConditional);
+  const std::string session = "&u1=" + TradeKeyOf(Post(*broker, "trade/TradeLogin.aspx", kLogin));
+  Post(*broker, "trade/eOrder.aspx", kStockOrder + session);
+  Post(*broker, "trade/efOrder.aspx", kFutureOrder + session);
+  Post(*broker, "trade/eHKOrder.aspx", kHKOrder + session);
+  Post(*broker, "trade/eIOrderSet.aspx", kConditional + session);
   if (Holdings(*broker).orders != 3) std::abort();
   return broker;
 }
@@ -115,7 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   CSimBroker& broker = *kept;
   // A logout or a refused login of an earlier input may have ended the session: the user logs in again.
-  Post(broker, "trade/TradeLogin.aspx", kLogin);
+  const std::string key = TradeKeyOf(Post(broker, "trade/TradeLogin.aspx", kLogin));
+  for (std::size_t mark = rec.body.find(kKeyMark); mark != std::string::npos; mark = rec.body.find(kKeyMark, mark))
+    rec.body.replace(mark, std::string(kKeyMark).size(), key);
   broker.ClearRequests();
   const Books before = Holdings(broker);
 
