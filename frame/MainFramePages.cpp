@@ -20,6 +20,7 @@
 #include "frame/PageFileCommandRule.h"
 #include "frame/ZRPaneManager.h"
 #include "pages/document/DocumentConstants.h"
+#include "pages/document/NavMgr.h"
 #include "pages/document/kvDoc.h"
 #include "pages/modules/ChildFrame.h"
 #include "pages/ListFileText.h"
@@ -85,17 +86,24 @@ CkvDoc* CMainFrame::OpenDocumentAt(const std::string& text, int workspaceKey, in
 void CMainFrame::FollowUserFolder(const std::string& oldFolder, const std::string& newFolder) {
   for (CChildFrame* child : workspaceChildren_) {
     CkvDoc* document = child->GetDocument();
-    if (document == nullptr || !document->IsPageDocument()) continue;
+    if (document == nullptr) continue;
+    CNavMgr& history = document->GetNavMgr();
+    const bool wasCurrent = history.IsCurrentRecord(document->GetPageURL().GetText()) != FALSE;
+    // The pages the workspace showed before are the account's copies too when the user goes back to them.
+    history.FollowFolder(oldFolder, newFolder);
+    if (!document->IsPageDocument()) continue;
     const std::string moved = MoveIntoFolder(document->GetTarget(), oldFolder, newFolder);
     if (moved.empty()) continue;
     CPageURL url;
     url.Set(kSchemePage, moved, document->GetParam());
-    const bool wasCurrent = document->GetNavMgr().IsCurrentRecord(document->GetPageURL().GetText()) != FALSE;
     std::error_code ec;
     const bool copied = fs::exists(moved, ec);
-    // Opened as a hidden workspace opens: the page it leaves is not saved on the way.
-    CkvDoc* shown =
-        copied ? pageTemplate_.OpenInWorkspaceHidden(url.GetText(), child->GetWorkspace(), kOpenNoRecent) : nullptr;
+    // Opened as a hidden workspace opens: the page it leaves is not saved on the way. The copy takes the page's
+    // place in the history, so a step back from it does not reach the shared folder's page.
+    auto open = [&] {
+      return pageTemplate_.OpenInWorkspaceHidden(url.GetText(), child->GetWorkspace(), kOpenNoRecent);
+    };
+    CkvDoc* shown = !copied ? nullptr : wasCurrent ? history.ReopenCurrent(open) : open();
     if (shown == nullptr) {
       if (copied)
         KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::FollowUserFolder %s not opened, named by it",

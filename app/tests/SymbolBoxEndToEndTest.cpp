@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "config/Config.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "controls/SymbolBoxIds.h"
 #include "data/StockMgr.h"
@@ -21,6 +22,7 @@
 #include "frame/KVToolBar.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
+#include "pages/document/NavMgr.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
 #include "pages/panes/PaneWnd.h"
@@ -191,6 +193,34 @@ TEST_F(SymbolBoxEndToEndTest, APageGoneBackToKeepsItsNameOnTheWorkspaceTab) {
   Enter("513");
   ASSERT_NE(PageTarget(), first);
   ASSERT_NE(bar->GetTabCaption(tab), name);
+  ASSERT_TRUE(SendKeyToWindow(frame_, VK_ESCAPE));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return PageTarget() == first; }, kDemoWaitMs)) << PageTarget();
+  EXPECT_EQ(bar->GetTabCaption(tab), name);
+}
+
+// The page the login reopened from the account's copy took the place of the page shown before the login: an
+// Escape right after the login has no step back to the shared folder's page (which the menus no longer lead to,
+// so it would name its file on the tab), and the page gone back to after another one is the account's copy
+// under its menu name.
+TEST_F(SymbolBoxEndToEndTest, AnEscapeAfterTheLoginStaysOnTheAccountsCopyOfTheStartPage) {
+  CKVStatusBar* bar = frame_->GetStatusBar();
+  ASSERT_NE(bar, nullptr);
+  const int tab = frame_->GetCurWorkspace();
+  const std::string first = PageTarget();
+  const std::string name = bar->GetTabCaption(tab);
+  ASSERT_EQ(first.rfind(CConfig::GetUserPath(TRUE), 0), 0u) << first << " lies outside " << CConfig::GetUserPath(TRUE);
+  std::vector<CNavRecord*> back;
+  frame_->GetActiveDocument()->GetNavMgr().GetBackList(back);
+  for (const CNavRecord* record : back) ADD_FAILURE() << "a step back to " << record->GetURL().GetText();
+  // The user's first key: nothing to go back to.
+  PostedMarkWnd marks;
+  ASSERT_TRUE(marks.CreateHidden("LoginEscapeMarks"));
+  ASSERT_TRUE(SendKeyToWindow(frame_, VK_ESCAPE));
+  ASSERT_TRUE(marks.Drain());
+  EXPECT_EQ(PageTarget(), first);
+  marks.DestroyWindow();
+  Enter("513");
+  ASSERT_NE(PageTarget(), first);
   ASSERT_TRUE(SendKeyToWindow(frame_, VK_ESCAPE));
   ASSERT_TRUE(PumpMessagesUntil([&] { return PageTarget() == first; }, kDemoWaitMs)) << PageTarget();
   EXPECT_EQ(bar->GetTabCaption(tab), name);

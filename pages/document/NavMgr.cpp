@@ -6,6 +6,7 @@
 
 #include "config/Config.h"
 #include "data/SaveTempFileToSQLite.h"
+#include "pages/ListFileText.h"
 #include "pages/document/DocumentConstants.h"
 #include "pages/document/PageFrameHost.h"
 #include "pages/document/RecentFileMgr.h"
@@ -165,6 +166,25 @@ BOOL CNavMgr::IsNavigatingTo(const CkvDoc& document) const {
   }
   // A document opened from the record's saved state carries the state's name as its target.
   return !target->m_tempFile.empty() && document.GetPageURL().GetTarget() == target->m_tempFile;
+}
+
+void CNavMgr::FollowFolder(const std::string& oldFolder, const std::string& newFolder) {
+  for (auto& record : m_slots) {
+    if (!record || record->m_address.GetSchemeIndex() != kSchemePage) continue;
+    const std::string moved = MoveIntoFolder(ExpandForCompare(record->m_address.GetTarget()), oldFolder, newFolder);
+    if (moved.empty()) continue;
+    CPageURL address;
+    address.Set(kSchemePage, moved, record->m_address.GetQuery());
+    address.SetExtra(record->m_address.GetExtra());
+    record->m_address = address;
+  }
+}
+
+CkvDoc* CNavMgr::ReopenCurrent(const std::function<CkvDoc*()>& open) {
+  m_navigating = m_current;
+  CkvDoc* opened = open();
+  m_navigating = -1;
+  return opened;
 }
 
 BOOL CNavMgr::SaveCurrentState(CkvDoc& document) {

@@ -80,6 +80,12 @@ class CNavMgr {
   // Whether the current record holds the document's address (or this address text).
   BOOL IsCurrent(const CkvDoc& document) const;
   BOOL IsCurrentRecord(const std::string& address) const;
+  // The user's files moved from oldFolder to newFolder (the login moves the user to the account's folder): a
+  // page record inside oldFolder names the copy in newFolder, so no step back or forward opens a file left behind.
+  void FollowFolder(const std::string& oldFolder, const std::string& newFolder);
+  // Runs open, which opens the current record's address in the document again, as a step to that record: the
+  // document keeps its place in the history instead of adding a record after it. open's result.
+  CkvDoc* ReopenCurrent(const std::function<CkvDoc*()>& open);
   // Keeps the state of the shown content in the current record before another address replaces it.
   BOOL SaveCurrentState(CkvDoc& document);
 

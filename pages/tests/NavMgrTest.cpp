@@ -274,4 +274,37 @@ TEST_F(NavMgrTest, AReopenedAddressMatchesItsRecordDespiteHelpMarkersAndMacros) 
   CNavMgr::SetMacroExpander(nullptr);
 }
 
+// The login moves the user from the shared folder to the account's folder inside it: the records of the pages
+// shown before name the account's copies (each coming back as it was left), and the shown page opened again
+// from its copy keeps its record.
+TEST_F(NavMgrTest, RecordsFollowTheUsersFolderAndAPageReopenedThereKeepsItsPlace) {
+  const std::string shared = dir_.Path() + "/User";
+  const std::string account = shared + "/A1";
+  auto own = [&](const std::string& name) {
+    return "Page://" + WriteFile(account + "/" + name + ".kvp", PageSetText("own " + name));
+  };
+  const std::string other = "Page://" + WriteFile(dir_.Path() + "/Other/x.kvp", PageSetText("x"));
+  for (const std::string& page : {Page("a"), other, Page("b") + "?p", Page("c")}) ASSERT_NE(Open(page), nullptr);
+  const std::vector<std::string> copies = {own("a"), own("b"), own("c")};
+  CkvDoc* doc = frame.GetWorkspaceDocument(0);
+
+  Nav().FollowFolder(shared, account);
+  CkvDoc* reopened = Nav().ReopenCurrent([&] { return Open(copies[2]); });
+  ASSERT_EQ(reopened, doc);
+  EXPECT_EQ(PageName(*doc), "own c");
+  EXPECT_EQ(Nav().GetRecordCount(), 4) << "the page opened again from its copy made a record of its own";
+  const struct {
+    std::string address;
+    std::string shown;
+  } back[] = {{copies[1] + "?p", "b"}, {other, "x"}, {copies[0], "a"}};
+  for (const auto& step : back) {
+    ASSERT_TRUE(Nav().GoBack(*doc, 1)) << step.address;
+    EXPECT_TRUE(doc->GetPageURL() == step.address) << doc->GetPageURL().GetText() << " for " << step.address;
+    EXPECT_EQ(PageName(*doc), step.shown) << step.address << ": the page comes back as it was left";
+  }
+  // A second move finds nothing left in the shared folder outside the account's.
+  Nav().FollowFolder(shared, account);
+  EXPECT_TRUE(Nav().GetCurrent()->GetURL() == copies[0]) << Nav().GetCurrent()->GetURL().GetText();
+}
+
 }  // namespace
