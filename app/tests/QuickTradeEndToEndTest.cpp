@@ -989,6 +989,25 @@ TEST(QuickTradeOrdersEndToEndTest, WhileTheBrokerAnswersLateTheFrameKeepsAnsweri
   EXPECT_LE(answers.LongestMs(), kFrameAnswerMs) << "the frame's longest answer while the broker was slow";
 }
 
+// The order bar hands over each code as it is typed: one the quote store does not know (yet) leaves the traded
+// symbol as it was, and is no failure in the log.
+TEST(QuickTradeOrdersEndToEndTest, ACodeBeingTypedLeavesTheSymbolAndAKeyOnTheLadderSendsNothing) {
+  LadderDemo demo("quick-trade-typed-code");
+  ASSERT_TRUE(demo.Open(0, kStock));
+  CQuickTradeWnd4* window = demo.window;
+  const std::string failure = " F CQuickTradeWnd4::SetSymbol";
+  const std::size_t before = CountOf(demo.program.MainLogTail(100000), failure);
+  for (const char* partial : {"2.TW", "23.TW", "233.TW"}) EXPECT_EQ(window->SetSymbol(partial, 0, 0), 0) << partial;
+  EXPECT_EQ(window->GetSymbol(), kStock);
+  EXPECT_EQ(CountOf(demo.program.MainLogTail(100000), failure), before);
+  // A key pressed on the ladder reaches the ladder as a key notice, which holds no row (the address checker reads
+  // past it otherwise) and sends nothing.
+  const std::size_t orders = demo.broker->StockOrders().size();
+  for (UINT key : {VK_ESCAPE, VK_RETURN, VK_SPACE}) window->GetLadder()->GetControl()->PressKeyAsUser(key);
+  PumpMessagesUntil([] { return false; }, 200);
+  EXPECT_EQ(demo.broker->StockOrders().size(), orders);
+}
+
 // A stock: the working buy shows in trading units, and a stock fill reads no holdings at once (the next query
 // does).
 TEST(QuickTradeOrdersEndToEndTest, AStockBuyShowsInLotsAndItsFillLeavesTheRow) {

@@ -791,6 +791,11 @@ void CQTPriceWnd4::DoAction(int row, int column, bool cancel, bool order) {
 BOOL CQTPriceWnd4::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const auto* header = reinterpret_cast<const NMHDR*>(lParam);
   if (header == nullptr || header->idFrom != CQTKvtReportCtrl4::kControlId) return CWnd::OnNotify(wParam, lParam, result);
+  // Only the clicks carry a row and a column: another notice of the ladder (a key pressed on it) is a smaller
+  // record, read as no more than its header.
+  const UINT code = header->code;
+  if (code != NM_CLICK && code != NM_DBLCLK && code != NM_RCLICK && code != NM_RDBLCLK)
+    return CWnd::OnNotify(wParam, lParam, result);
   const auto* nm = reinterpret_cast<const NMREPORTRECORDITEM*>(lParam);
   if (nm->pColumn == nullptr || Key() == nullptr) return TRUE;
   const int column = nm->pColumn->GetItemIndex();

@@ -418,9 +418,11 @@ int CQuickTradeWnd4::SetSymbol(const std::string& symbol, int marketKind, int cl
   CStockMgr2* stocks = StockMgr();
   if (symbol.empty() || stocks == nullptr) return 0;
   if (symbol == m_symbol) return 1;
-  // The new symbol's key first: a symbol the quote store does not know leaves the traded one as it was.
+  // The new symbol's key first: a symbol the quote store does not know leaves the traded one as it was. The order
+  // bar hands over each code as it is typed (2, 23, 233 before 2330): no failure, and told at the trace level, as a
+  // line a keystroke would drown the log's failures.
   if (stocks->AddPoolStockKey(symbol, 0) == nullptr) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CQuickTradeWnd4::SetSymbol(%s) no quote for the symbol", symbol.c_str());
+    KVLogLine(KVLOG_MAIN, KVLOG_TRACE, "CQuickTradeWnd4::SetSymbol(%s) no quote for the symbol", symbol.c_str());
     return 0;
   }
   ReleaseKey();
