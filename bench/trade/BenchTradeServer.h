@@ -1,7 +1,7 @@
 #pragma once
-// The trade benches' server: the trade-service plug-in and its test-only secrets in a program folder, the
-// server list naming one server on the simulated broker (started with its test certificate), and the proxy
-// started on that folder.
+// The trade benches' server: the trade-service plug-in and its test-only secrets in a program folder with its
+// Log folder, the server list naming one server on the simulated broker (started with its test certificate), and
+// the proxy started on that folder.
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +9,7 @@
 
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/StrFormat.h"
+#include "plugins/tradeservice/TSConstants.h"
 #include "sim/broker/SimBroker.h"
 #include "testsupport/TempFolder.h"
 
@@ -21,6 +22,9 @@ inline std::string BenchTradePlugin() {
 
 inline bool StartBenchTradeServer(TempFolder& dir, CSimBroker& sim, const char* tsid) {
   namespace fs = std::filesystem;
+  // The plug-in logs into the Log folder of the program folder it is loaded from, as the program makes it before
+  // it loads a plug-in; without one it would log beside the folder, into the temporary folders' parent.
+  fs::create_directory(dir.Path() + "/" + ts::kTSLogFolderName);
   fs::copy_file(BenchTradePlugin(), dir.Path() + "/libtsVELT.so");
   fs::copy_file(VK_BENCH_TS_SECRETS, dir.Path() + "/tsVELT.secrets");
   fs::permissions(dir.Path() + "/tsVELT.secrets", fs::perms::owner_read | fs::perms::owner_write);
