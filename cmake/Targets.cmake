@@ -286,7 +286,15 @@ function(vk_benchmark name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   _vk_refuse_unknown("vk_benchmark(${name})" A "" "SOURCES;DEPS")
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} vk_test_support benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} vk_test_support benchmark::benchmark)
+  # A program that reaches the window layer takes the main that destroys the windows left standing before the
+  # process ends (bench/BenchMain.cpp).
+  _vk_reach(${name} reached)
+  if(vk_platform_ui IN_LIST reached)
+    target_link_libraries(${name} PRIVATE vk_bench_main_windows)
+  else()
+    target_link_libraries(${name} PRIVATE vk_bench_main)
+  endif()
 endfunction()
 
 # The top-level folders of the program (the plug-ins may link none of their libraries).
