@@ -28,7 +28,7 @@ void BM_FormatMillionValues(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < state.range(0); ++i) {
       const int type = types[i % 7];
-      FormatStockValue("2330.TW", type, i % 3, text, 1000 + (i * 7919) % 9000000, 6 + i % 60, 120000, 1, nullptr,
+      FormatStockValue("2330.TW", type, i % 3, text, 1000 + (i * 7919LL) % 9000000, 6 + i % 60, 120000, 1, nullptr,
                        i & 1);
       benchmark::DoNotOptimize(text.data());
     }
