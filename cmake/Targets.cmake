@@ -172,6 +172,16 @@ function(vk_library name)
   set_property(GLOBAL APPEND PROPERTY VK_TARGETS ${name})
 endfunction()
 
+# _vk_entry_timeout(given out): a CTest entry's time-out in seconds: the one given (60 unless told), grown by
+# VK_TEST_TIME_SCALE.
+function(_vk_entry_timeout given out)
+  if(NOT given)
+    set(given 60)
+  endif()
+  math(EXPR scaled "${given} * ${VK_TEST_TIME_SCALE}")
+  set(${out} ${scaled} PARENT_SCOPE)
+endfunction()
+
 # vk_tests(name SOURCES ... DEPS ... [TIMEOUT s] [ONE_PROCESS s] [BROWSER_ENGINE file ...]): one GoogleTest
 # executable per folder, each test a CTest entry with a time-out, window tests on Qt's offscreen platform. With
 # ONE_PROCESS the whole program runs once more in one process (name.OneProcess.k, in shards; time-out s): a test
@@ -182,10 +192,7 @@ endfunction()
 function(vk_tests name)
   cmake_parse_arguments(A "" "TIMEOUT;ONE_PROCESS" "SOURCES;DEPS;BROWSER_ENGINE" ${ARGN})
   _vk_refuse_unknown("vk_tests(${name})" A "TIMEOUT;ONE_PROCESS" "SOURCES;DEPS;BROWSER_ENGINE")
-  if(NOT A_TIMEOUT)
-    set(A_TIMEOUT 60)
-  endif()
-  math(EXPR A_TIMEOUT "${A_TIMEOUT} * ${VK_TEST_TIME_SCALE}")
+  _vk_entry_timeout("${A_TIMEOUT}" A_TIMEOUT)
   # Listing a big test program's tests takes seconds on a loaded machine; the default 5 s failed whole programs.
   math(EXPR discovery_timeout "30 * ${VK_TEST_TIME_SCALE}")
   add_executable(${name} ${A_SOURCES})
@@ -281,10 +288,17 @@ function(_vk_engine_filter call sources files out)
   set(${out} "${filter}" PARENT_SCOPE)
 endfunction()
 
-# vk_benchmark(name SOURCES ... DEPS ...): a Google Benchmark executable under bench/.
+# vk_benchmark(name SOURCES ... DEPS ... [SHORT_RUN_ARGS arg ...] [TIMEOUT s]): a Google Benchmark executable
+# under bench/, and its CTest entry name.ShortRun (label bench): one short run of the program that passes when it
+# exits 0 and leaves nothing in its temporary folder (cmake/BenchShortRun.cmake). SHORT_RUN_ARGS are given to that
+# run only (a filter for a program whose full run is long); TIMEOUT is the entry's, 60 s unless told.
 function(vk_benchmark name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
-  _vk_refuse_unknown("vk_benchmark(${name})" A "" "SOURCES;DEPS")
+  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;DEPS;SHORT_RUN_ARGS" ${ARGN})
+  _vk_refuse_unknown("vk_benchmark(${name})" A "TIMEOUT" "SOURCES;DEPS;SHORT_RUN_ARGS")
+  _vk_entry_timeout("${A_TIMEOUT}" A_TIMEOUT)
+  # Each benchmark of the short run is timed for at least this long (seconds): one or a few rounds, enough to
+  # run its set-up, its loop and its checks once.
+  set(short_run_min_time 0.01)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} vk_test_support benchmark::benchmark)
   # A program that reaches the window layer takes the main that destroys the windows left standing before the
@@ -295,6 +309,11 @@ function(vk_benchmark name)
   else()
     target_link_libraries(${name} PRIVATE vk_bench_main)
   endif()
+  list(JOIN A_SHORT_RUN_ARGS " " short_run_args)
+  add_test(NAME ${name}.ShortRun
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DMIN_TIME=${short_run_min_time}
+            "-DARGS=${short_run_args}" -P ${PROJECT_SOURCE_DIR}/cmake/BenchShortRun.cmake)
+  set_tests_properties(${name}.ShortRun PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS bench)
 endfunction()
 
 # The top-level folders of the program (the plug-ins may link none of their libraries).
