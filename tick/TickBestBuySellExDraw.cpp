@@ -1,7 +1,12 @@
 // The ten-level board's drawing: the dispatch of its kinds, the single column and the two columns with their
-// summary bands, the label and summary cells, the price marks, and the controls drawn into a picture.
+// summary bands, the label and summary cells, the price marks, and the controls drawn into a picture. A paint
+// reads the board's texts once, lays its rows out as drawing steps and hands them to the kept picture of the
+// table, which redraws only the steps a quote change changed.
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
@@ -24,6 +29,19 @@ constexpr COLORREF kExBidMarkColor = 0x0000FF;
 constexpr COLORREF kExAskMarkColor = 0x00FF00;
 
 bool IsSummary(int field) { return field == kBoardFieldBidSummary || field == kBoardFieldAskSummary; }
+bool IsSummaryVolume(int field) { return field == kBoardFieldBidSummaryVolume || field == kBoardFieldAskSummaryVolume; }
+// The place of a row's texts: the bid levels, the ask levels, the bid summary and the ask summary.
+int RowIndex(int priceField) {
+  if (priceField == kBoardFieldBidSummary) return 2 * kExBoardLevels;
+  if (priceField == kBoardFieldAskSummary) return 2 * kExBoardLevels + 1;
+  const auto level = [&](int first, int firstDeep) {
+    if (priceField >= first && priceField < first + kBoardLevels) return priceField - first;
+    if (priceField >= firstDeep && priceField < firstDeep + kBoardLevels) return kBoardLevels + priceField - firstDeep;
+    return -1;
+  };
+  const int bid = level(kBoardFieldBidPrice, kBoardFieldBidPrice6);
+  return bid >= 0 ? bid : kExBoardLevels + level(kBoardFieldAskPrice, kBoardFieldAskPrice6);
+}
 int VolumeOf(int priceField) {
   if (priceField == kBoardFieldBidSummary) return kBoardFieldBidSummaryVolume;
   if (priceField == kBoardFieldAskSummary) return kBoardFieldAskSummaryVolume;
@@ -46,33 +64,36 @@ void CTickBestBuySellExWnd::DrawBoard(CDC* dc, const CRect& rect, const CRect& c
   CRect area = m_table;
   area.right -= kTSBarWidth;
   if (area.Width() <= 0 || area.Height() <= 0) return;
-  // The table's lines are drawn in the line colour.
-  CColorSet* colours = GetColorSet();
-  CPen pen(PS_SOLID, 1, colours != nullptr ? colours->GetColor(kExColorLine) : RGB(0, 0, 0));
-  CPen* old = dc->SelectObject(&pen);
   if (kind == kExViewSingle)
     DrawSingleColumn(dc, area);
   else
     DrawTwoColumns(dc, area);
-  dc->SelectObject(old);
+}
+
+void CTickBestBuySellExWnd::ReadRowTexts() {
+  const auto read = [&](size_t index, int priceField) {
+    RowTexts& row = m_texts[index];
+    row.title = GetTitleText(priceField);
+    row.price = GetFieldLook(priceField, 0);
+    row.volume = GetFieldLook(VolumeOf(priceField), 0);
+  };
+  for (int level = 1; level <= kExBoardLevels; ++level) {
+    read(static_cast<size_t>(RowIndex(LevelPriceField(true, level))), LevelPriceField(true, level));
+    read(static_cast<size_t>(RowIndex(LevelPriceField(false, level))), LevelPriceField(false, level));
+  }
+  read(static_cast<size_t>(RowIndex(kBoardFieldBidSummary)), kBoardFieldBidSummary);
+  read(static_cast<size_t>(RowIndex(kBoardFieldAskSummary)), kBoardFieldAskSummary);
 }
 
 void CTickBestBuySellExWnd::MeasureColumnWidths(CDC* dc) {
+  // A cell shows its look's text, which is the field's text: the columns are measured on what the cells show.
+  ReadRowTexts();
   m_labelWidth = m_priceWidth = m_volumeWidth = 0;
-  std::string text;
-  const auto measure = [&](int priceField) {
-    m_labelWidth = std::max(m_labelWidth, FaceWidth(dc, GetTitleText(priceField)));
-    GetFieldText(priceField, text);
-    m_priceWidth = std::max(m_priceWidth, DigitWidth(dc, text));
-    GetFieldText(VolumeOf(priceField), text);
-    m_volumeWidth = std::max(m_volumeWidth, DigitWidth(dc, text));
-  };
-  for (int level = 1; level <= kExBoardLevels; ++level) {
-    measure(LevelPriceField(true, level));
-    measure(LevelPriceField(false, level));
+  for (const RowTexts& row : m_texts) {
+    m_labelWidth = std::max(m_labelWidth, FaceWidth(dc, row.title));
+    m_priceWidth = std::max(m_priceWidth, DigitWidth(dc, row.price.text));
+    m_volumeWidth = std::max(m_volumeWidth, DigitWidth(dc, row.volume.text));
   }
-  measure(kBoardFieldBidSummary);
-  measure(kBoardFieldAskSummary);
 }
 
 void CTickBestBuySellExWnd::DrawLine(CDC* dc, CPoint from, CPoint to) {
@@ -85,6 +106,8 @@ void CTickBestBuySellExWnd::DrawSingleColumn(CDC* dc, const CRect& rect) {
   ReadSummaries();
   const int h = RowHeight(dc);
   if (h <= 0) return;
+  m_steps.clear();
+  m_stepDraws.clear();
   const bool summary = IsSummaryShown() != FALSE;
   std::vector<int> fields;
   if (summary) fields.push_back(kBoardFieldAskSummary);
@@ -97,14 +120,15 @@ void CTickBestBuySellExWnd::DrawSingleColumn(CDC* dc, const CRect& rect) {
   for (size_t i = 0; i < fields.size(); ++i, top += h) {
     if (top < rect.top) continue;
     if (top + h > rect.bottom + 1) break;
-    DrawLevelRow(dc, CRect(rect.left, top, rect.right, top + h), fields[i]);
+    AddLevelRow(dc, CRect(rect.left, top, rect.right, top + h), fields[i]);
     // The line between the asks and the bids.
-    if (i == firstBid && top > rect.top) DrawLine(dc, CPoint(rect.left, top), CPoint(rect.right, top));
+    if (i == firstBid && top > rect.top) AddLine(CPoint(rect.left, top), CPoint(rect.right, top));
   }
-  DrawLine(dc, CPoint(rect.left, rect.top), CPoint(rect.right - 1, rect.top));
-  DrawLine(dc, CPoint(rect.right - 1, rect.top), CPoint(rect.right - 1, rect.bottom - 1));
-  DrawLine(dc, CPoint(rect.right - 1, rect.bottom - 1), CPoint(rect.left, rect.bottom - 1));
-  DrawLine(dc, CPoint(rect.left, rect.bottom - 1), CPoint(rect.left, rect.top));
+  AddLine(CPoint(rect.left, rect.top), CPoint(rect.right - 1, rect.top));
+  AddLine(CPoint(rect.right - 1, rect.top), CPoint(rect.right - 1, rect.bottom - 1));
+  AddLine(CPoint(rect.right - 1, rect.bottom - 1), CPoint(rect.left, rect.bottom - 1));
+  AddLine(CPoint(rect.left, rect.bottom - 1), CPoint(rect.left, rect.top));
+  PaintSteps(dc, rect);
 }
 
 void CTickBestBuySellExWnd::DrawTwoColumns(CDC* dc, const CRect& rect) {
@@ -112,6 +136,8 @@ void CTickBestBuySellExWnd::DrawTwoColumns(CDC* dc, const CRect& rect) {
   ReadSummaries();
   const int h = RowHeight(dc);
   if (h <= 0) return;
+  m_steps.clear();
+  m_stepDraws.clear();
   const bool summary = IsSummaryShown() != FALSE;
   const int middle = rect.left + rect.Width() / 2;
   const int pos = m_scrollBar->GetSafeHwnd() != nullptr ? m_scrollBar->GetScrollPos() : 0;
@@ -124,15 +150,33 @@ void CTickBestBuySellExWnd::DrawTwoColumns(CDC* dc, const CRect& rect) {
     for (int field : fields) {
       if (top >= rect.top) {
         if (top + h > rect.bottom + 1) break;
-        DrawLevelRow(dc, CRect(left, top, right, top + h), field);
+        AddLevelRow(dc, CRect(left, top, right, top + h), field);
       }
       top += h;
     }
   }
-  DrawLine(dc, CPoint(middle, rect.top), CPoint(middle, rect.bottom));
+  AddLine(CPoint(middle, rect.top), CPoint(middle, rect.bottom));
+  PaintSteps(dc, rect);
 }
 
-void CTickBestBuySellExWnd::DrawLevelRow(CDC* dc, const CRect& row, int priceField) {
+namespace {
+
+// A glyph may reach a little past its text's box (a slanted or bold face): a text's step reaches half a row's
+// height further on each side, and a pixel above and below.
+CRect TextReach(CRect cell, int rowHeight) {
+  cell.InflateRect(rowHeight / 2, 1);
+  return cell;
+}
+
+// A line or a mark of the one-pixel pen may touch the pixels beside its ends.
+CRect PenReach(CRect box) {
+  box.InflateRect(1, 1);
+  return box;
+}
+
+}  // namespace
+
+void CTickBestBuySellExWnd::AddLevelRow(CDC* dc, const CRect& row, int priceField) {
   m_rows.push_back(priceField);
   CColorSet* colours = GetColorSet();
   if (colours == nullptr) return;
@@ -141,15 +185,30 @@ void CTickBestBuySellExWnd::DrawLevelRow(CDC* dc, const CRect& row, int priceFie
   if (row.Width() - labelWidth - m_priceWidth - m_volumeWidth < 2 * kExMinSpare)
     labelWidth = std::min(labelWidth, FaceWidth(dc, kExLabelLimitText));
   const int spare = std::max((row.Width() - labelWidth - m_priceWidth - m_volumeWidth) / 2, kExMinSpare);
-  if (IsSummary(priceField)) dc->FillSolidRect(row, colours->GetColor(kExColorSummaryBand));
+  const RowTexts& texts = m_texts[static_cast<size_t>(RowIndex(priceField))];
+  const bool summary = IsSummary(priceField);
+  const COLORREF back = colours->GetColor(kTSColorBack);
+  const COLORREF band = colours->GetColor(kExColorSummaryBand);
+  if (summary) AddStep(StepKind::kBand, row, row, priceField, band, {row, std::string(), {int(StepKind::kBand), int(band)}});
   const CRect label(row.left, row.top, row.left + labelWidth, row.bottom);
   const CRect price(label.right, row.top, label.right + m_priceWidth + spare, row.bottom);
   // The volume stands at the row's right end, the price marks between it and the price.
   const CRect volume(std::max(price.right, row.right - spare - m_volumeWidth), row.top, row.right - spare / 2, row.bottom);
-  DrawTitleCell(dc, label, row, priceField, 0, DT_LEFT, FALSE);
-  DrawFieldCell(dc, price, row, priceField, 0);
-  DrawFieldCell(dc, volume, row, VolumeOf(priceField), 0);
-  if (!IsSummary(priceField)) DrawPriceMarks(dc, row, priceField, price.right);
+  const int h = row.Height();
+  AddStep(StepKind::kLabel, label, row, priceField, 0,
+          {TextReach(CRect(label.left, row.top, std::min(label.right, row.right), row.bottom), h), texts.title,
+           {int(StepKind::kLabel), priceField, int(summary ? band : back), int(colours->GetColor(kBoardColorText))}});
+  // A value cell draws a pixel below its row; a limit price fills its cell and stands at its left.
+  const auto addField = [&](const CRect& cell, int field, const CellLook& look) {
+    const int flags = (look.backColor != kTSColorBack ? 1 : 0) | (look.atRight ? 2 : 0);
+    AddStep(StepKind::kField, cell, row, field, 0,
+            {TextReach(CRect(cell.left, cell.top, std::min(cell.right, row.right), cell.bottom + 1), h), look.text,
+             {int(StepKind::kField), field, int(colours->GetColor(look.textColor)),
+              int(colours->GetColor(look.backColor)), flags}});
+  };
+  addField(price, priceField, texts.price);
+  addField(volume, VolumeOf(priceField), texts.volume);
+  if (!summary) AddPriceMarks(row, priceField, price.right);
 }
 
 void CTickBestBuySellExWnd::ReadSummaries() {
@@ -157,56 +216,157 @@ void CTickBestBuySellExWnd::ReadSummaries() {
   m_askSummary.value = GetFieldText(kBoardFieldAskSummary, m_askSummary.text);
 }
 
-void CTickBestBuySellExWnd::DrawPriceMarks(CDC* dc, const CRect& row, int priceField, int priceRight) {
+void CTickBestBuySellExWnd::AddPriceMarks(const CRect& row, int priceField, int priceRight) {
   const CStockKey* key = GetStockKey();
   if (key == nullptr || key->GetAttr().GetExchID() == kExExchangeNoSummary) return;
-  const bool bid = (priceField >= kBoardFieldBidPrice && priceField < kBoardFieldBidPrice + kBoardLevels) ||
-                   (priceField >= kBoardFieldBidPrice6 && priceField < kBoardFieldBidPrice6 + kBoardLevels);
-  const SummarySeen& summary = bid ? m_bidSummary : m_askSummary;
-  if (summary.value == 0 || summary.value == kMissingInt) return;
-  std::string priceText;
-  const int price = GetFieldText(priceField, priceText);
-  const bool diamond = priceText == summary.text;
-  // Beyond the tenth level: an arrow at the last row, two when the summary lies more than ten ticks further.
-  bool beyond = false, far = false;
-  if (priceField == LevelPriceField(bid, kExBoardLevels) && price != kMissingInt && price > 0) {
-    int farPrice = price;
-    for (int k = 0; k < kExMarkFarTicks; ++k)
-      farPrice += (bid ? -1 : 1) * std::max(key->GetAttr().FindSpread(farPrice), 1);
-    beyond = bid ? summary.value < price : summary.value > price;
-    far = bid ? summary.value < farPrice : summary.value > farPrice;
-  }
-  if (!diamond && !beyond) return;
   const int inset = (row.Height() + 1) / 4;
   const CRect box(priceRight + 1, row.top + inset,
                   priceRight + 1 + std::min(kExMarkWidth, std::max(row.right - priceRight - 1, 0)), row.bottom - inset);
   if (box.Width() <= 0 || box.Height() <= 0) return;
-  const COLORREF colour = bid ? kExBidMarkColor : kExAskMarkColor;
-  CPen pen(PS_SOLID, 1, colour);
-  CBrush brush(colour);
-  CPen* oldPen = dc->SelectObject(&pen);
-  CBrush* oldBrush = dc->SelectObject(&brush);
-  if (diamond) {
-    const int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
-    const CPoint points[4] = {{cx, box.top}, {box.right - 1, cy}, {cx, box.bottom - 1}, {box.left, cy}};
-    dc->Polygon(points, 4);
-    m_marks.push_back({priceField, bid ? MarkKind::kBidDiamond : MarkKind::kAskDiamond, box});
-  }
-  if (beyond) {
-    const int arrows = far ? 2 : 1;
-    const int w = box.Width() / arrows;
-    for (int a = 0; a < arrows; ++a) {
-      const int l = box.left + a * w, r = l + w - 1, m = (l + r) / 2;
-      const CPoint down[3] = {{l, box.top}, {r, box.top}, {m, box.bottom - 1}};
-      const CPoint up[3] = {{l, box.bottom - 1}, {r, box.bottom - 1}, {m, box.top}};
-      dc->Polygon(bid ? down : up, 3);
+  const bool bid = (priceField >= kBoardFieldBidPrice && priceField < kBoardFieldBidPrice + kBoardLevels) ||
+                   (priceField >= kBoardFieldBidPrice6 && priceField < kBoardFieldBidPrice6 + kBoardLevels);
+  const SummarySeen& summary = bid ? m_bidSummary : m_askSummary;
+  bool diamond = false, beyond = false, far = false;
+  if (summary.value != 0 && summary.value != kMissingInt) {
+    std::string priceText;
+    const int price = GetFieldText(priceField, priceText);
+    diamond = priceText == summary.text;
+    // Beyond the tenth level: an arrow at the last row, two when the summary lies more than ten ticks further.
+    if (priceField == LevelPriceField(bid, kExBoardLevels) && price != kMissingInt && price > 0) {
+      int farPrice = price;
+      for (int k = 0; k < kExMarkFarTicks; ++k)
+        farPrice += (bid ? -1 : 1) * std::max(key->GetAttr().FindSpread(farPrice), 1);
+      beyond = bid ? summary.value < price : summary.value > price;
+      far = bid ? summary.value < farPrice : summary.value > farPrice;
     }
+  }
+  const size_t first = m_marks.size();
+  if (diamond) m_marks.push_back({priceField, bid ? MarkKind::kBidDiamond : MarkKind::kAskDiamond, box});
+  if (beyond) {
     const MarkKind kind = bid ? (far ? MarkKind::kDoubleDownArrow : MarkKind::kDownArrow)
                               : (far ? MarkKind::kDoubleUpArrow : MarkKind::kUpArrow);
     m_marks.push_back({priceField, kind, box});
   }
+  // A row without marks keeps its (empty) step, so that a mark coming or going changes one step's look only.
+  const COLORREF colour = bid ? kExBidMarkColor : kExAskMarkColor;
+  StepDraw& draw = AddStep(StepKind::kMarks, box, row, priceField, colour,
+                           {PenReach(box), std::string(),
+                            {int(StepKind::kMarks), diamond ? 1 : 0, beyond ? (far ? 2 : 1) : 0, int(colour)}});
+  draw.firstMark = first;
+  draw.marks = m_marks.size() - first;
+}
+
+void CTickBestBuySellExWnd::AddLine(CPoint from, CPoint to) {
+  CColorSet* colours = GetColorSet();
+  const COLORREF colour = colours != nullptr ? colours->GetColor(kExColorLine) : RGB(0, 0, 0);
+  const CRect pixels(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1,
+                     std::max(from.y, to.y) + 1);
+  StepDraw& draw =
+      AddStep(StepKind::kLine, pixels, pixels, 0, colour, {PenReach(pixels), std::string(), {int(StepKind::kLine), int(colour)}});
+  draw.from = from;
+  draw.to = to;
+}
+
+CTickBestBuySellExWnd::StepDraw& CTickBestBuySellExWnd::AddStep(StepKind kind, const CRect& cell, const CRect& row,
+                                                                 int field, COLORREF colour, CBoardPicture::Step look) {
+  m_steps.push_back(std::move(look));
+  StepDraw& draw = m_stepDraws.emplace_back();
+  draw.kind = kind;
+  draw.cell = cell;
+  draw.row = row;
+  draw.field = field;
+  draw.colour = colour;
+  return draw;
+}
+
+void CTickBestBuySellExWnd::DrawStep(CDC* dc, size_t index) {
+  const StepDraw& step = m_stepDraws[index];
+  switch (step.kind) {
+    case StepKind::kBand:
+      dc->FillSolidRect(step.cell, step.colour);
+      return;
+    case StepKind::kLabel:
+      DrawTitleCell(dc, step.cell, step.row, step.field, 0, DT_LEFT, FALSE);
+      return;
+    case StepKind::kField:
+      DrawFieldCell(dc, step.cell, step.row, step.field, 0);
+      return;
+    case StepKind::kMarks:
+      DrawPriceMarks(dc, step);
+      return;
+    case StepKind::kLine: {
+      CPen pen(PS_SOLID, 1, step.colour);
+      CPen* old = dc->SelectObject(&pen);
+      DrawLine(dc, step.from, step.to);
+      dc->SelectObject(old);
+      return;
+    }
+  }
+}
+
+void CTickBestBuySellExWnd::DrawPriceMarks(CDC* dc, const StepDraw& step) {
+  if (step.marks == 0) return;
+  const CRect& box = step.cell;
+  CPen pen(PS_SOLID, 1, step.colour);
+  CBrush brush(step.colour);
+  CPen* oldPen = dc->SelectObject(&pen);
+  CBrush* oldBrush = dc->SelectObject(&brush);
+  for (size_t i = step.firstMark; i < step.firstMark + step.marks; ++i) {
+    const MarkKind kind = m_marks[i].kind;
+    if (kind == MarkKind::kBidDiamond || kind == MarkKind::kAskDiamond) {
+      const int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
+      const CPoint points[4] = {{cx, box.top}, {box.right - 1, cy}, {cx, box.bottom - 1}, {box.left, cy}};
+      dc->Polygon(points, 4);
+      continue;
+    }
+    const bool down = kind == MarkKind::kDownArrow || kind == MarkKind::kDoubleDownArrow;
+    const int arrows = kind == MarkKind::kDoubleDownArrow || kind == MarkKind::kDoubleUpArrow ? 2 : 1;
+    const int w = box.Width() / arrows;
+    for (int a = 0; a < arrows; ++a) {
+      const int l = box.left + a * w, r = l + w - 1, m = (l + r) / 2;
+      const CPoint downward[3] = {{l, box.top}, {r, box.top}, {m, box.bottom - 1}};
+      const CPoint upward[3] = {{l, box.bottom - 1}, {r, box.bottom - 1}, {m, box.top}};
+      dc->Polygon(down ? downward : upward, 3);
+    }
+  }
   dc->SelectObject(oldBrush);
   dc->SelectObject(oldPen);
+}
+
+void CTickBestBuySellExWnd::PaintSteps(CDC* dc, const CRect& rect) {
+  // The cells a double click can pick: the level rows' prices and volumes (the summaries' cells are not).
+  std::vector<std::pair<CRect, int>> cells;
+  for (const StepDraw& step : m_stepDraws)
+    if (step.kind == StepKind::kField && !IsSummary(step.field) && !IsSummaryVolume(step.field))
+      cells.emplace_back(step.cell, step.field);
+  CColorSet* colours = GetColorSet();
+  CTickModeData* data = GetModeData();
+  const CStockKey* key = GetStockKey();
+  const CBoardPicture::DrawStep draw = [this](CDC* target, size_t index) { DrawStep(target, index); };
+  if (colours == nullptr || data == nullptr || key == nullptr) {
+    for (size_t i = 0; i < m_stepDraws.size(); ++i) DrawStep(dc, i);
+  } else {
+    // Besides the steps' looks the table's pixels follow its fonts, its colours and the trading status (which
+    // moves the first five asks' prices).
+    CFontRef faces = data->GetFontRef(0), digits = data->GetFontRef(1);
+    const std::vector<long long> layout = {
+        rect.left,
+        rect.top,
+        rect.right,
+        rect.bottom,
+        reinterpret_cast<std::intptr_t>(faces.get()),
+        faces != nullptr ? faces->GetHeight() : 0,
+        reinterpret_cast<std::intptr_t>(digits.get()),
+        digits != nullptr ? digits->GetHeight() : 0,
+        colours->GetColor(kTSColorBack),
+        colours->GetColor(kExColorSummaryBand),
+        colours->GetColor(kExColorLine),
+        colours->GetColor(kBoardColorText),
+        key->GetField(kBoardFieldStatus)};
+    m_picture.Paint(dc, rect, colours->GetColor(kTSColorBack), layout, std::move(m_steps), draw);
+  }
+  m_steps.clear();
+  SetClickableCells(std::move(cells));
 }
 
 void CTickBestBuySellExWnd::DrawTitleCell(CDC* dc, CRect cell, const CRect& area, int titleId, int mode,

@@ -230,16 +230,20 @@ int CTickBestBuySellExWnd::OnCreate(LPCREATESTRUCT createStruct) {
 }
 
 void CTickBestBuySellExWnd::OnSymbolChanged() {
+  m_picture.Forget();
   if (GetSafeHwnd() != nullptr) LayoutForKind();
   CTickBestBuySellWnd::OnSymbolChanged();
 }
 
 void CTickBestBuySellExWnd::OnSettingsChanged() {
+  // Fonts and colours may have changed in place.
+  m_picture.Forget();
   if (GetSafeHwnd() != nullptr) LayoutForKind();
   Invalidate();
 }
 
 void CTickBestBuySellExWnd::OnPaneRefresh() {
+  m_picture.Forget();
   CColorSet* colours = GetWndColorSet(this);
   if (colours == nullptr) colours = GetColorSet();
   if (colours != nullptr && m_scrollBar->GetSafeHwnd() != nullptr) m_scrollBar->SetColorStyle(colours->GetActiveStyle());

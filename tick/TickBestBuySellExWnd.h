@@ -3,13 +3,17 @@
 // volume. Symbols that have no ten-level book get the board of five levels it derives from. The ten levels show in
 // one column (view 3: the asks above the bids) or in two columns side by side (view 4); a small two-state button
 // in the bottom-right corner switches the view, which the owner pane's tick settings keep, and a flat scroll bar
-// on the right scrolls the rows that do not fit.
+// on the right scrolls the rows that do not fit. The table is kept as a picture between paints: after a quote
+// change only the cells whose look changed are drawn again.
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/ui/Rect.h"
+#include "tick/BoardPicture.h"
 #include "tick/TickBestBuySellWnd.h"
 
 class CFlatScrollbar;
@@ -100,6 +104,9 @@ class CTickBestBuySellExWnd : public CTickBestBuySellWnd {
   const std::vector<DrawnMark>& GetDrawnMarks() const { return m_marks; }
   // The rows of the last ten-level paint, top to bottom: the field of each row's price cell.
   const std::vector<int>& GetDrawnRows() const { return m_rows; }
+  // The drawing steps (cells, bands, marks, lines) the last ten-level paint drew: all of them when the layout
+  // changed, after a quote change only the changed cells and those reaching into them.
+  size_t GetStepsDrawn() const { return m_picture.GetStepsDrawn(); }
   int GetLabelWidth() const { return m_labelWidth; }
   int GetPriceWidth() const { return m_priceWidth; }
   int GetVolumeWidth() const { return m_volumeWidth; }
@@ -122,12 +129,20 @@ class CTickBestBuySellExWnd : public CTickBestBuySellWnd {
   // The view stored in the owner pane's settings (3 without an owner or for a value neither 3 nor 4).
   int StoredView() const;
   BOOL IsSummaryShown() const;
-  // Draws one ten-level row (price field; a summary row by its summary field) with its cells from the top.
-  void DrawLevelRow(CDC* dc, const CRect& row, int priceField);
-  void DrawPriceMarks(CDC* dc, const CRect& row, int priceField, int priceRight);
+  // The texts of the board's rows (its label and the looks of its price and volume cells), all 22 of them,
+  // read once a paint for the measuring and the drawing.
+  void ReadRowTexts();
+  // Adds the drawing steps of one ten-level row (price field; a summary row by its summary field) with its
+  // cells from the top, and its price marks.
+  void AddLevelRow(CDC* dc, const CRect& row, int priceField);
+  void AddPriceMarks(const CRect& row, int priceField, int priceRight);
+  // A line in the table's line colour, LineTo's end point left out.
+  void AddLine(CPoint from, CPoint to);
+  // Draws the steps added since the paint began onto the DC, through the kept picture of the table.
+  void PaintSteps(CDC* dc, const CRect& rect);
+  void DrawStep(CDC* dc, size_t index);
   // Reads the summaries for the marks of the rows about to be drawn.
   void ReadSummaries();
-  // A line in the pen the table selected.
   void DrawLine(CDC* dc, CPoint from, CPoint to);
   // Draws the button and the scroll bar into a picture at their places (views 3 and 4).
   void PrintControls(CDC* dc, int scale);
@@ -148,4 +163,35 @@ class CTickBestBuySellExWnd : public CTickBestBuySellWnd {
   };
   SummarySeen m_bidSummary;
   SummarySeen m_askSummary;
+  // The rows' texts of this paint: the bid levels, the ask levels, then the bid and ask summaries.
+  struct RowTexts {
+    std::string title;
+    CellLook price;
+    CellLook volume;
+  };
+  std::array<RowTexts, 2 * kExBoardLevels + 2> m_texts;
+  // What each drawing step of this paint draws, beside its look in m_steps.
+  enum class StepKind { kBand, kLabel, kField, kMarks, kLine };
+  struct StepDraw {
+    StepKind kind = StepKind::kBand;
+    // The cell (a band's row, a mark's box) and the row it stands in; a band's, a line's or the marks' colour; a
+    // line's two ends.
+    CRect cell;
+    CRect row;
+    int field = 0;
+    COLORREF colour = 0;
+    CPoint from;
+    CPoint to;
+    // A mark step's marks in m_marks.
+    size_t firstMark = 0;
+    size_t marks = 0;
+  };
+  // The marks of a row's step, in the box between its price and its volume.
+  void DrawPriceMarks(CDC* dc, const StepDraw& step);
+  // Appends a step: how it draws (the cell, the row it stands in, its field and colour) and what it shows.
+  StepDraw& AddStep(StepKind kind, const CRect& cell, const CRect& row, int field, COLORREF colour,
+                    CBoardPicture::Step look);
+  std::vector<StepDraw> m_stepDraws;
+  std::vector<CBoardPicture::Step> m_steps;
+  CBoardPicture m_picture;
 };

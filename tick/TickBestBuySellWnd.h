@@ -116,6 +116,8 @@ class CTickBestBuySellWnd : public CTickChildWnd {
   template <typename Header, typename Level>
   void DrawRows(CDC* dc, const CRect& rect, int rows, Header drawHeader, Level drawLevel);
   BOOL SendPrice(CPoint point, BOOL checkOnly);
+  // A board that keeps its picture, and so draws only some of its cells, names all the cells it shows itself.
+  void SetClickableCells(std::vector<std::pair<CRect, int>> cells) { m_clickable = std::move(cells); }
 
  private:
   std::vector<std::pair<CRect, int>> m_clickable;

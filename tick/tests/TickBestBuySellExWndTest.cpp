@@ -1,6 +1,8 @@
 // The ten-level board and the five-level bar board hosted in a tick pane (offscreen): which board a symbol gets and
 // the login value that opens ten levels, the rows of both views with their summary rows and price marks, the view
 // button stored in the pane's settings, the scroll ranges, the bars and their volume columns, and pictures.
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,9 @@
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/SymbolConstants.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Messages.h"
@@ -124,6 +128,28 @@ class TenLevelBoardTest : public TickHostTest {
     return rows;
   }
   CTickModeData* Settings() const { return Pane()->GetTickModeData(); }
+  // The board's picture as DrawBackground paints it onto a surface of its size, pixel by pixel.
+  static std::vector<COLORREF> Picture(CTickBestBuySellExWnd* board) {
+    CRect client;
+    board->GetClientRect(&client);
+    CDC surface;
+    CBitmap bitmap;
+    surface.CreateCompatibleDC(nullptr);
+    if (!bitmap.CreateCompatibleBitmap(&surface, client.Width(), client.Height())) return {};
+    surface.SelectObject(&bitmap);
+    board->DrawBackground(&surface, 1);
+    std::vector<COLORREF> pixels;
+    pixels.reserve(static_cast<size_t>(client.Width() * client.Height()));
+    for (int y = 0; y < client.Height(); ++y)
+      for (int x = 0; x < client.Width(); ++x) pixels.push_back(surface.GetPixel(x, y));
+    return pixels;
+  }
+  static size_t Differing(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
+    if (a.size() != b.size()) return std::max(a.size(), b.size());
+    size_t count = 0;
+    for (size_t i = 0; i < a.size(); ++i) count += a[i] != b[i] ? 1 : 0;
+    return count;
+  }
 
   TenLevelLogin login;
   CDC dc;
@@ -318,6 +344,68 @@ TEST_F(TenLevelBoardTest, AChangeInTheDeeperLevelsRepaints) {
     EXPECT_GT(paints, before) << field;
   }
   CWnd::SetInvalidateObserver(nullptr);
+}
+
+TEST_F(TenLevelBoardTest, AfterEachQuoteChangeTheBoardShowsWhatAWholeRepaintDraws) {
+  CTickBestBuySellExWnd* board = HostTen(kOnEight);
+  ASSERT_NE(board, nullptr);
+  // Fifteen rows in sight, so that the scrolling case has rows to bring in.
+  const int h = board->GetRowHeight();
+  ASSERT_GT(h, 0);
+  board->MoveWindow(CRect(0, 0, 420, kExButtonSize + 15 * h));
+  const auto volume = [](bool bid, int level) { return CTickBestBuySellExWnd::LevelPriceField(bid, level) + kExVolumeOffset; };
+  const auto notify = [&] { Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsListQuote, reinterpret_cast<LPARAM>(kOnEight)); };
+  const HWND bar = board->GetScrollBar()->GetSafeHwnd();
+  // Each change in turn; the ones that leave the columns as they were draw only a few cells again.
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool inPart;
+  } rows[] = {
+      {"a deeper ask's volume", [&] { CQuoteStore::SetField(kOnEight, volume(false, 8), 63); }, true},
+      {"a volume wider than its column", [&] { CQuoteStore::SetField(kOnEight, volume(true, 1), 1234567); }, false},
+      {"the volume narrow again", [&] { CQuoteStore::SetField(kOnEight, volume(true, 1), 10); }, false},
+      {"the best bid at the limit up", [&] { CQuoteStore::SetField(kOnEight, kFieldLimitUp, 57900); }, true},
+      {"the ask summary onto the third ask", [&] { Set(kOnEight, kBoardFieldAskSummary, 58200); }, true},
+      {"the ask summary far beyond the tenth ask", [&] { Set(kOnEight, kBoardFieldAskSummary, 59950); }, true},
+      {"no bid summary", [&] { Set(kOnEight, kBoardFieldBidSummary, 0); }, true},
+      {"two volumes far apart",
+       [&] {
+         CQuoteStore::SetField(kOnEight, volume(false, 10), 71);
+         CQuoteStore::SetField(kOnEight, volume(false, 2), 91);
+       },
+       true},
+      {"a new reference price", [&] { Set(kOnEight, kFieldReference, 58500); }, false},
+      {"trading halted", [&] { CQuoteStore::SetField(kOnEight, kBoardFieldStatus, '1'); }, false},
+      {"a line scrolled",
+       [&] { board->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), reinterpret_cast<LPARAM>(bar)); }, false},
+      {"a volume after the scroll", [&] { CQuoteStore::SetField(kOnEight, volume(true, 5), 5); }, true},
+      {"two columns", [&] { Press(board); }, false},
+      {"a bid's volume in two columns", [&] { CQuoteStore::SetField(kOnEight, volume(true, 2), 222); }, true},
+  };
+  board->OnPaneRefresh();
+  const std::vector<COLORREF> first = Picture(board);
+  ASSERT_FALSE(first.empty());
+  EXPECT_GT(Differing(first, std::vector<COLORREF>(first.size(), first.front())), 0u) << "the board draws something";
+  for (const auto& row : rows) {
+    row.change();
+    notify();
+    const std::vector<COLORREF> changed = Picture(board);
+    const size_t steps = board->GetStepsDrawn();
+    const std::vector<int> drawnRows = board->GetDrawnRows();
+    const auto clickable = board->GetClickableCells();
+    // A repaint of everything: the pane's refresh.
+    board->OnPaneRefresh();
+    const std::vector<COLORREF> whole = Picture(board);
+    EXPECT_EQ(Differing(changed, whole), 0u) << row.what;
+    // A row draws four steps or more (a label, a price, a volume, marks): a change in part draws fewer than
+    // two steps a row.
+    if (row.inPart) {
+      EXPECT_LT(steps, 2 * drawnRows.size()) << row.what;
+    }
+    EXPECT_EQ(drawnRows, board->GetDrawnRows()) << row.what;
+    EXPECT_EQ(clickable, board->GetClickableCells()) << row.what;
+  }
 }
 
 TEST_F(TenLevelBoardTest, TheBarBoardDrawsItsViewsWithBarsWhileVolumesShow) {
