@@ -1,7 +1,8 @@
 // The ten-level best bid/ask board alone in a tick pane of a page window, on a symbol whose login value opens its
 // ten-level book, tall enough for all 22 rows of its single column: one live quote change (a deeper level's volume)
-// announced to the pane and the board repainted whole, and the repaint alone. Each figure stands beside an anchor
-// measured in the same run: one fill of the same surface, the least a repaint can cost.
+// announced to the pane and the whole board painted onto a surface (its kept table drawing again only the cells the
+// change reached), and the paint with nothing changed. Each figure stands beside an anchor measured in the same
+// run: one fill of the same surface, the least a repaint can cost.
 
 #include <chrono>
 #include <cstdlib>
@@ -160,7 +161,7 @@ void BM_TenLevelSurfaceFillAnchor(benchmark::State& state) {
   for (auto _ : state) w.surfaceDC.FillSolidRect(all, RGB(0, 0, 0));
 }
 
-// One quote change: the eighth ask's volume stored, the pane told, and the board painted whole.
+// One quote change: the eighth ask's volume stored, the pane told, and the whole board painted onto the surface.
 void BM_TenLevelQuoteChangeRepaint(benchmark::State& state) {
   TenBenchWorld& w = BenchWorld();
   if (!Ready(w, state)) return;
@@ -172,6 +173,8 @@ void BM_TenLevelQuoteChangeRepaint(benchmark::State& state) {
   }
   state.counters["rows"] = static_cast<double>(w.board->GetDrawnRows().size());
   state.counters["marks"] = static_cast<double>(w.board->GetDrawnMarks().size());
+  // The drawing steps the last repaint drew: a quote change draws its cell and those reaching into it.
+  state.counters["steps"] = static_cast<double>(w.board->GetStepsDrawn());
 }
 
 void BM_TenLevelRepaintAlone(benchmark::State& state) {
