@@ -185,6 +185,45 @@ struct Placed {
   QPoint whole;
 };
 
+// The line's glyphs at origin (the painter's coordinates) shifted by the device's whole-pixel shift, each with its
+// measured coverage, and the box of all their coverage; false when a glyph is unusable or not at a whole number of
+// phase steps.
+bool PlaceGlyphs(GlyphStore& store, const CachedLine& line, const QPointF& origin, const QPointF& shift,
+                 QImage::Format format, QPainter::RenderHints hints, std::vector<Placed>& placed, QRect& covered) {
+  if (store.glyphs.size() >= kMostGlyphs || store.fonts.size() >= kMostFonts) {
+    store.glyphs.clear();
+    store.fonts.clear();
+  }
+  placed.clear();
+  covered = QRect();
+  for (const QGlyphRun& run : line.runs) {
+    const QRawFont font = run.rawFont();
+    if (!font.isValid() || font.pixelSize() >= kLargestBlendedGlyph) return false;
+    const int fontIndex = FontIndex(store, font);
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    if (glyphs.size() != positions.size()) return false;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+      // As Qt maps a glyph's position: the run's origin plus its position, then the device's shift.
+      const QPointF logical = origin + positions[i];
+      const QPointF at(logical.x() + shift.x(), logical.y() + shift.y());
+      double wholeX = 0, wholeY = 0;
+      const int phaseX = PictureTextPhase(at.x(), wholeX), phaseY = PictureTextPhase(at.y(), wholeY);
+      if (phaseX < 0 || phaseY < 0) return false;
+      const QPointF fraction(phaseX / kPhaseSteps, phaseY / kPhaseSteps);
+      const GlyphKey key{fontIndex, glyphs[i], phaseX, phaseY, static_cast<int>(format), static_cast<int>(hints)};
+      auto found = store.glyphs.find(key);
+      if (found == store.glyphs.end())
+        found = store.glyphs.emplace(key, Measure(font, glyphs[i], fraction, format, hints)).first;
+      if (!found->second.usable) return false;
+      const QPoint whole(static_cast<int>(wholeX), static_cast<int>(wholeY));
+      placed.push_back({&found->second, fontIndex, glyphs[i], fraction, whole});
+      covered |= found->second.covered.translated(whole);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool TryDrawGlyphPictures(QPainter* painter, const CachedLine& line, const QPointF& origin, const QRect* clipArea) {
@@ -210,37 +249,10 @@ bool TryDrawGlyphPictures(QPainter* painter, const CachedLine& line, const QPoin
   const QPainter::RenderHints hints = painter->renderHints();
 
   GlyphStore& store = ThreadGlyphs();
-  if (store.glyphs.size() >= kMostGlyphs || store.fonts.size() >= kMostFonts) {
-    store.glyphs.clear();
-    store.fonts.clear();
-  }
-  std::vector<Placed> placed;
+  thread_local std::vector<Placed> placed;
   QRect covered;
-  for (const QGlyphRun& run : line.runs) {
-    const QRawFont font = run.rawFont();
-    if (!font.isValid() || font.pixelSize() >= kLargestBlendedGlyph) return false;
-    const int fontIndex = FontIndex(store, font);
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
-    if (glyphs.size() != positions.size()) return false;
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-      // As Qt maps a glyph's position: the run's origin plus its position, then the device's shift.
-      const QPointF logical = origin + positions[i];
-      const QPointF at(logical.x() + transform.dx(), logical.y() + transform.dy());
-      double wholeX = 0, wholeY = 0;
-      const int phaseX = PictureTextPhase(at.x(), wholeX), phaseY = PictureTextPhase(at.y(), wholeY);
-      if (phaseX < 0 || phaseY < 0) return false;
-      const QPointF fraction(phaseX / kPhaseSteps, phaseY / kPhaseSteps);
-      const GlyphKey key{fontIndex, glyphs[i], phaseX, phaseY, static_cast<int>(format), static_cast<int>(hints)};
-      auto found = store.glyphs.find(key);
-      if (found == store.glyphs.end())
-        found = store.glyphs.emplace(key, Measure(font, glyphs[i], fraction, format, hints)).first;
-      if (!found->second.usable) return false;
-      const QPoint whole(static_cast<int>(wholeX), static_cast<int>(wholeY));
-      placed.push_back({&found->second, fontIndex, glyphs[i], fraction, whole});
-      covered |= found->second.covered.translated(whole);
-    }
-  }
+  if (!PlaceGlyphs(store, line, origin, QPointF(transform.dx(), transform.dy()), format, hints, placed, covered))
+    return false;
   // Every pixel a glyph reaches lies inside the picture and the cut, so that neither takes anything away.
   if (placed.empty()) return false;
   if (!image->rect().contains(covered)) return false;
@@ -270,6 +282,12 @@ bool TryDrawGlyphPictures(QPainter* painter, const CachedLine& line, const QPoin
     }
   ++store.lines;
   return true;
+}
+
+bool GlyphLineCoverage(const CachedLine& line, const QPointF& fraction, QImage::Format format,
+                       QPainter::RenderHints hints, QRect& covered) {
+  thread_local std::vector<Placed> placed;
+  return PlaceGlyphs(ThreadGlyphs(), line, fraction, QPointF(0, 0), format, hints, placed, covered);
 }
 
 long long GlyphPictureLineCount() { return ThreadGlyphs().lines; }

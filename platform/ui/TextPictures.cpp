@@ -17,25 +17,33 @@
 #include <QTransform>
 
 #include "platform/ui/FontCache.h"
+#include "platform/ui/GlyphPictures.h"
 
 namespace {
 
-// Pictures a thread keeps before it lets all of them go, and the pixels they may hold together (about 16 MB).
-constexpr size_t kMaxPictures = 4096;
+// Pictures a thread keeps before it lets all of them go, and the pixels they may hold together (about 16 MB). A
+// picture holds only what its glyphs reach (a figure of a 12-pixel font, about 300 pixels): a quote table of
+// 2,000 rows keeps one for each of its 6,000 or so symbols and figures within both bounds.
+constexpr size_t kMaxPictures = 16384;
 constexpr long long kMaxPixels = 4'000'000;
 
 std::atomic<bool> g_enabled{true};
 
+// A line at a fraction of a pixel on a kind of surface (its format and the painter's hints decide which pixels the
+// glyphs reach).
 struct Place {
   std::uint64_t line = 0;
   int phaseX = 0, phaseY = 0;
+  int format = 0, hints = 0;
   bool operator==(const Place&) const = default;
 };
 
 struct PlaceHash {
   size_t operator()(const Place& p) const noexcept {
     return std::hash<std::uint64_t>()(p.line * 1000003u + static_cast<std::uint64_t>(p.phaseX) * 4099u +
-                                      static_cast<std::uint64_t>(p.phaseY));
+                                      static_cast<std::uint64_t>(p.phaseY) +
+                                      (static_cast<std::uint64_t>(p.format) << 48) +
+                                      (static_cast<std::uint64_t>(p.hints) << 56));
   }
 };
 
@@ -63,8 +71,13 @@ Store& ThreadStore() {
 }
 
 
-// Where the line's glyphs can reach from a whole-pixel origin at that fraction.
-QRect Reach(const CachedLine& line, const QPointF& fraction) {
+// Where the line's glyphs can reach from a whole-pixel origin at that fraction: the pixels their measured coverage
+// reaches, or, where that cannot be told, their outlines' bounds with the room antialiasing may take. The tighter
+// the box, the fewer pixels a picture holds and must find plain: a text right against the surface's edge or a
+// mark drawn beside it keeps its picture.
+QRect Reach(const CachedLine& line, const QPointF& fraction, QImage::Format format, QPainter::RenderHints hints) {
+  QRect covered;
+  if (GlyphLineCoverage(line, fraction, format, hints, covered)) return covered;
   QRectF reach;
   for (const QGlyphRun& run : line.runs) {
     const QRawFont font = run.rawFont();
@@ -131,7 +144,9 @@ bool TryDrawTextPicture(QPainter* painter, const CachedLine& line, const QPointF
     return false;
   const QPoint shift(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
   double wholeX = 0, wholeY = 0;
-  const Place place{line.id, PictureTextPhase(origin.x() + shift.x(), wholeX), PictureTextPhase(origin.y() + shift.y(), wholeY)};
+  const Place place{line.id, PictureTextPhase(origin.x() + shift.x(), wholeX),
+                    PictureTextPhase(origin.y() + shift.y(), wholeY), static_cast<int>(image->format()),
+                    static_cast<int>(painter->renderHints())};
   if (place.phaseX < 0 || place.phaseY < 0) return false;
   const QPoint whole(static_cast<int>(wholeX), static_cast<int>(wholeY));
 
@@ -143,7 +158,8 @@ bool TryDrawTextPicture(QPainter* painter, const CachedLine& line, const QPointF
       store.pictures = 0;
       store.pixels = 0;
     }
-    const QRect reach = Reach(line, QPointF(place.phaseX / kPhaseSteps, place.phaseY / kPhaseSteps));
+    const QRect reach = Reach(line, QPointF(place.phaseX / kPhaseSteps, place.phaseY / kPhaseSteps),
+                              image->format(), painter->renderHints());
     if (reach.isEmpty()) return false;
     found = store.places.emplace(place, Placed{reach, {}}).first;
   }
@@ -163,8 +179,19 @@ bool TryDrawTextPicture(QPainter* painter, const CachedLine& line, const QPointF
                                         static_cast<int>(painter->renderHints())};
   for (const Picture& picture : found->second.pictures) {
     if (!(picture.key == attempt.key)) continue;
-    // The picture is opaque and without alpha: drawn over, it replaces what was there.
-    painter->drawImage(QPointF(target.topLeft() - shift), picture.image, QRectF(target.translated(-deviceBox.topLeft())));
+    // The picture is opaque and without alpha: drawn over, it replaces what was there, so without a clip its
+    // rows are copied straight into the surface the painter draws into.
+    const QRect from = target.translated(-deviceBox.topLeft());
+    if (painter->hasClipping()) {
+      painter->drawImage(QPointF(target.topLeft() - shift), picture.image, QRectF(from));
+    } else {
+      uchar* bits = const_cast<uchar*>(image->constBits());
+      const qsizetype stride = image->bytesPerLine();
+      const size_t rowBytes = static_cast<size_t>(target.width()) * sizeof(QRgb);
+      for (int y = 0; y < target.height(); ++y)
+        std::memcpy(bits + (target.top() + y) * stride + target.left() * sizeof(QRgb),
+                    picture.image.constScanLine(from.top() + y) + from.left() * sizeof(QRgb), rowBytes);
+    }
     return true;
   }
   // Kept only from a drawing that nothing cuts: the picture must hold everything the glyphs leave.
@@ -184,7 +211,8 @@ void KeepTextPicture(const TextPictureAttempt& attempt) {
     store.pictures = 0;
     store.pixels = 0;
   }
-  const Place place{attempt.key.line, attempt.key.phaseX, attempt.key.phaseY};
+  const Place place{attempt.key.line, attempt.key.phaseX, attempt.key.phaseY, attempt.key.format,
+                    attempt.key.hints};
   auto found = store.places.find(place);
   // The store may have been emptied just now: the place comes back with the box the attempt found.
   if (found == store.places.end())

@@ -1,6 +1,7 @@
 // Texts drawn from their glyphs' pictures: on every surface, font, ink and background, figures of a table drawn
 // with the pictures on leave exactly the pixels that blending their glyphs leaves with the pictures off, in cells
-// that cut them, at the surface's edges, beside texts whose glyphs share pixels, and over an uneven background.
+// that cut them, at the surface's edges, beside texts whose glyphs share pixels, and over an uneven background;
+// and so does the table drawn once more, from the pictures of whole texts that drawing kept.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -113,6 +114,7 @@ TEST(GlyphPicturesTest, FiguresFromTheirGlyphsPicturesAreWhatBlendingTheGlyphsLe
   const Colours kColours[] = {{RGB(240, 230, 90), RGB(0, 0, 0)}, {RGB(0, 0, 0), RGB(255, 255, 255)},
                               {RGB(255, 60, 60), RGB(20, 20, 40)}};
   long long fromPictures = 0;
+  int kept = 0;
   int texts = 0;
   for (const FontRow& row : kFonts) {
     CFont font;
@@ -127,10 +129,14 @@ TEST(GlyphPicturesTest, FiguresFromTheirGlyphsPicturesAreWhatBlendingTheGlyphsLe
           const std::vector<COLORREF> blended = Paint(screen, font, colours, cells);
           SetTextPicturesEnabled(true);
           const long long before = GlyphPictureLineCount();
+          const int keptBefore = TextPictureCount();
           const std::vector<COLORREF> pictured = Paint(screen, font, colours, cells);
           fromPictures += GlyphPictureLineCount() - before;
+          kept += TextPictureCount() - keptBefore;
           texts += static_cast<int>(cells.size());
           EXPECT_EQ(FirstDifference(pictured, blended), "") << "the pixels are the glyphs' own";
+          const std::vector<COLORREF> again = Paint(screen, font, colours, cells);
+          EXPECT_EQ(FirstDifference(again, blended), "") << "the kept texts' pictures are the glyphs' pixels";
           int inked = 0;
           for (COLORREF c : pictured) inked += c != colours.background && c != kStripe;
           EXPECT_GT(inked, 1000) << "the texts were drawn";
@@ -138,6 +144,9 @@ TEST(GlyphPicturesTest, FiguresFromTheirGlyphsPicturesAreWhatBlendingTheGlyphsLe
   }
   // Most texts came from their glyphs' pictures (the others: glyphs sharing pixels, cut texts, the stripe).
   EXPECT_GT(fromPictures, texts / 3) << fromPictures << " of " << texts;
+  // Half the texts' second drawing kept its picture, which the third drew (the others: cut or clipped texts, the
+  // stripe, glyphs drawn at positions between phase steps).
+  EXPECT_GT(kept, texts / 3) << kept << " of " << texts;
 }
 
 }  // namespace glyph_pictures_test

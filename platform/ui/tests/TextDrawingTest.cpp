@@ -479,7 +479,9 @@ TEST(TextDrawingTest, TrianglesAreTheirPolygonsAtEverySizePlaceAndClip) {
 // A text drawn again on the same plain colour at another whole-pixel place takes the picture its first drawing
 // left, which is what drawing its glyphs gives there: compared, pixel for pixel, with drawing with pictures off, on
 // both kinds of surface, for a text cut at its rectangle and a text over a line that makes its background uneven
-// (those draw their glyphs).
+// (those draw their glyphs), and for texts whose pictures hold only the pixels their glyphs reach: one against
+// the surface's left or right edge and one right beside a mark of another colour, as a change triangle stands
+// beside its figure.
 TEST(TextDrawingTest, AKeptTextPictureIsWhatDrawingTheGlyphsGives) {
   EnsureApplicationInstance();
   struct Row {
@@ -488,15 +490,21 @@ TEST(TextDrawingTest, AKeptTextPictureIsWhatDrawingTheGlyphsGives) {
     UINT format;
     int width;       // the rectangle's width: narrow ones cut the text
     bool uneven;     // a line of another colour runs through the text
+    bool mark;       // a mark of another colour ends a pixel left of the rectangle
+    bool edge;       // the rectangle lies against the surface's edge on the side the text is aligned to
     bool kept;       // whether the first drawing keeps a picture (the second then takes it)
   };
   const Row kRows[] = {
-      {true, "12,345,600", DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 111, false, true},
-      {false, "12,345,600", DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 111, false, true},
-      {true, "委買張數", DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 80, false, true},
-      {false, "+1.25", DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 57, false, true},
-      {true, "(9,876,543)", DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 31, false, false},
-      {true, "0.0500", DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 60, true, false},
+      {true, "12,345,600", DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 111, false, false, false, true},
+      {false, "12,345,600", DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 111, false, false, false, true},
+      {true, "委買張數", DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 80, false, false, false, true},
+      {false, "+1.25", DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 57, false, false, false, true},
+      {true, "(9,876,543)", DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 31, false, false, false, false},
+      {true, "0.0500", DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 60, true, false, false, false},
+      {true, "1000.TW", DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 80, false, false, true, true},
+      {false, "4,537", DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 70, false, false, true, true},
+      {true, "-463", DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 60, false, true, false, true},
+      {false, "-463", DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, 60, false, true, false, true},
   };
   constexpr int kW = 260, kH = 64;
   constexpr COLORREF kLine = RGB(90, 90, 90);
@@ -513,9 +521,11 @@ TEST(TextDrawingTest, AKeptTextPictureIsWhatDrawingTheGlyphsGives) {
     dc.CreateCompatibleDC(nullptr);
     dc.SelectObject(&bitmap);
     dc.FillSolidRect(CRect(0, 0, kW, kH), kBack);
-    CRect r(at.x, at.y, at.x + row.width, at.y + 27);
+    const int left = !row.edge ? at.x : (row.format & DT_RIGHT) ? kW - row.width : 0;
+    CRect r(left, at.y, left + row.width, at.y + 27);
     const int middle = r.top + r.Height() / 2;
     if (row.uneven) dc.FillSolidRect(CRect(r.left, middle, r.right, middle + 1), kLine);
+    if (row.mark) dc.FillSolidRect(CRect(r.left - 4, r.top, r.left - 1, r.bottom), kLine);
     dc.SelectObject(&font);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(kInk);
