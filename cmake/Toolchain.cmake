@@ -21,6 +21,14 @@ if(VK_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${VK_CCACHE})
 endif()
 
+# The tree links some two hundred programs, most of them big test programs: gold links them in a third of the
+# time the default linker takes.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=gold" VK_LINKER_GOLD)
+if(VK_LINKER_GOLD)
+  add_link_options(-fuse-ld=gold)
+endif()
+
 add_compile_options(-Wall -Wextra)
 # Batched (unity) compiles include each source into one file, so GCC takes a source's own anonymous types for a
 # header's and warns wherever a class of the source holds one; compiled alone the same code is fine.
