@@ -179,12 +179,6 @@ TEST(FrameCommandRuleTest, ApplicationEntriesAndTradeServersAskTheirState) {
 
 // ---- the frame manager ----
 
-std::vector<CRect> Monitors(int count) {
-  std::vector<CRect> monitors;
-  for (int i = 0; i < count; ++i) monitors.emplace_back(1920 * i, 0, 1920 * (i + 1), 1080);
-  return monitors;
-}
-
 class FrameMgrCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {

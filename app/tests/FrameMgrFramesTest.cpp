@@ -37,12 +37,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<CRect> Monitors(int count) {
-  std::vector<CRect> monitors;
-  for (int i = 0; i < count; ++i) monitors.emplace_back(1920 * i, 0, 1920 * (i + 1), 1080);
-  return monitors;
-}
-
 class FrameMgrFramesTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -23,6 +23,13 @@
 #include "app/tests/TestProgramFolder.h"
 #include "testsupport/ScopedBaseFolder.h"
 
+// count full-HD monitors side by side, the first at the origin.
+inline std::vector<CRect> Monitors(int count) {
+  std::vector<CRect> monitors;
+  for (int i = 0; i < count; ++i) monitors.emplace_back(1920 * i, 0, 1920 * (i + 1), 1080);
+  return monitors;
+}
+
 // The frame manager's command windows as if every one were built, for the rules of the commands' other states.
 inline ManagerCommandWindows AllManagerWindows() {
   ManagerCommandWindows windows;

@@ -35,7 +35,7 @@ class WorkspaceHomePageTest : public ::testing::Test {
     sources.sysParam = &param_;
     sources.lastUrls = [this] { return lastUrls_; };
     sources.loadString = [](UINT id) { return id == IDS_PAGE_FILE_EXT_ID ? std::string("kvp") : std::string(); };
-    return CWorkspaceHomePage(sources);
+    return CWorkspaceHomePage(std::move(sources));
   }
   static constexpr UINT IDS_PAGE_FILE_EXT_ID = 36031;
 

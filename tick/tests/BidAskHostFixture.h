@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ColorIndex.h"
 #include "config/ColorSet.h"
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
@@ -23,7 +24,8 @@
 namespace bidasktest {
 
 inline constexpr const char* kMarket = "TSE.TW";
-inline constexpr int kColorResource = 141;
+// The colour set's resource, as the program loads it.
+inline constexpr int kBidAskColorResource = IDR_COLORSET;
 
 inline int At(int h, int m, int s) { return h * 3600 + m * 60 + s; }
 
@@ -75,7 +77,7 @@ class HostTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
     CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
-    ASSERT_TRUE(CColorSet::LoadFromResource(kColorResource));
+    ASSERT_TRUE(CColorSet::LoadFromResource(kBidAskColorResource));
     ASSERT_TRUE(host.colors.LoadScheme(0));
     g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
     CFontMgr2::SetUserDefaultSize(16);

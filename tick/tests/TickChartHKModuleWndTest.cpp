@@ -137,8 +137,8 @@ TEST_F(TickChartHKModuleWndTest, WithoutTicksTheChartShowsItsHoursAndScalesButNo
   EXPECT_EQ(shown.sessionEnd[1], HK(16, 7)) << "a stock's day keeps 7 minutes after the close";
   Paint();
   const CTickChartCalcRect::Rects r = Layout();
-  EXPECT_EQ(dc.GetPixel(0, 0), Colour(kColorBackground));
-  EXPECT_EQ(dc.GetPixel(r.chart.CenterPoint().x, r.chart.top + 2), Colour(kColorChart));
+  EXPECT_EQ(dc.GetPixel(0, 0), Colour(hkchart::kColorBackground));
+  EXPECT_EQ(dc.GetPixel(r.chart.CenterPoint().x, r.chart.top + 2), Colour(hkchart::kColorChart));
   EXPECT_GT(CountIn(r.timeAxis, Colour(kColorHour)), 0) << "hour labels and marks";
   EXPECT_GT(CountIn(r.priceLabels, Colour(kColorUnchanged)), 0) << "the reference price's label";
   for (int pen : {kColorRising, kColorFalling, kColorFlat}) EXPECT_EQ(CountIn(r.price, Colour(pen)), 0) << pen;
@@ -212,9 +212,9 @@ TEST_F(TickChartHKModuleWndTest, LimitPricesKeepTheirLabelColoursAlsoInPercent) 
   } cases[] = {
       {"55.00", 5500, kColorLimitUpText, kColorLimitUpBack},
       {"45.00", 4500, kColorLimitDownText, kColorLimitDownBack},
-      {"52.00", 5200, kColorUp, kColorBackground},
-      {"48.00", 4800, kColorDown, kColorBackground},
-      {"50.00", 5000, kColorUnchanged, kColorBackground},
+      {"52.00", 5200, kColorUp, hkchart::kColorBackground},
+      {"48.00", 4800, kColorDown, hkchart::kColorBackground},
+      {"50.00", 5000, kColorUnchanged, hkchart::kColorBackground},
   };
   for (const Case& c : cases) {
     const auto colours = CTickChartHKPaint::PriceLabelColours(c.text, "55.00", "45.00", c.price, 5000);

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kIndex = "TSE.TW";
+constexpr const char* kStatisticsIndex = "TSE.TW";
 
 // A statistics record of the given fields.
 void AddRecord(const std::string& id, int frequency, const std::vector<std::pair<int, int>>& fields) {
@@ -33,7 +33,7 @@ class TickMarketStatsTest : public TickHostTest {
  protected:
   void SetUp() override {
     TickHostTest::SetUp();
-    CQuoteStore::AddSymbol(SymbolRecord::Make(1, kIndex, "TSE", kIndex), CStockAttr(kIndex, 1, kBATableIndexType));
+    CQuoteStore::AddSymbol(SymbolRecord::Make(1, kStatisticsIndex, "TSE", kStatisticsIndex), CStockAttr(kStatisticsIndex, 1, kBATableIndexType));
   }
   // The window of the class on the index, the mode data's market and limit-order choice set first.
   template <class Wnd>
@@ -54,8 +54,8 @@ class TickMarketStatsTest : public TickHostTest {
   }
   // A whole market's first and newest records: 40-43, 97, 98 and the limit orders 351-354.
   static void AddMarketRecords(int frequency) {
-    AddRecord(kIndex, frequency, {{40, 100}, {41, 10}, {42, 50}, {43, 5}, {97, 20}, {98, 4}});
-    AddRecord(kIndex, frequency,
+    AddRecord(kStatisticsIndex, frequency, {{40, 100}, {41, 10}, {42, 50}, {43, 5}, {97, 20}, {98, 4}});
+    AddRecord(kStatisticsIndex, frequency,
               {{40, 9000}, {41, 300}, {42, 4000}, {43, 200}, {97, 123456}, {98, 50000},
                {351, 1000}, {352, 100}, {353, 500}, {354, 50}});
   }
@@ -63,7 +63,7 @@ class TickMarketStatsTest : public TickHostTest {
 
 TEST_F(TickMarketStatsTest, AMarketsValuesFromItsRecordsWithAndWithoutTheLimitOrders) {
   AddMarketRecords(kBATableFreqMarket1);
-  AddRecord(kIndex, kBATableFreqMarket2, {{40, 7}, {42, 3}});
+  AddRecord(kStatisticsIndex, kBATableFreqMarket2, {{40, 7}, {42, 3}});
   const struct {
     int market;
     int noUpDown;
@@ -100,7 +100,7 @@ TEST_F(TickMarketStatsTest, AMarketsValuesFromItsRecordsWithAndWithoutTheLimitOr
       {3, 0, 40, FALSE, kMissingInt, "--"},
   };
   for (const auto& row : rows) {
-    CTickBATableWnd* table = HostOn<CTickBATableWnd>(kIndex, row.market, row.noUpDown);
+    CTickBATableWnd* table = HostOn<CTickBATableWnd>(kStatisticsIndex, row.market, row.noUpDown);
     ASSERT_NE(table, nullptr);
     std::string text;
     EXPECT_EQ(table->GetStatValue(row.code, text, row.first), row.value)
@@ -111,10 +111,10 @@ TEST_F(TickMarketStatsTest, AMarketsValuesFromItsRecordsWithAndWithoutTheLimitOr
 }
 
 TEST_F(TickMarketStatsTest, MarketOneFallsBackToTheOrderTotalsAndMarketFourAddsItsParts) {
-  AddRecord(kIndex, kBATableFreqMarket1Fallback, {{40, 70}, {42, 30}, {97, 9}});
-  AddRecord(kIndex, kBATableFreqMarket4Part2, {{97, 1000}, {98, 40}});
-  AddRecord(kIndex, kBATableFreqMarket4Part3, {{97, 500}});
-  CTickBATableWnd* table = HostOn<CTickBATableWnd>(kIndex);
+  AddRecord(kStatisticsIndex, kBATableFreqMarket1Fallback, {{40, 70}, {42, 30}, {97, 9}});
+  AddRecord(kStatisticsIndex, kBATableFreqMarket4Part2, {{97, 1000}, {98, 40}});
+  AddRecord(kStatisticsIndex, kBATableFreqMarket4Part3, {{97, 500}});
+  CTickBATableWnd* table = HostOn<CTickBATableWnd>(kStatisticsIndex);
   ASSERT_NE(table, nullptr);
   std::string text;
   EXPECT_EQ(table->GetStatValue(115, text, FALSE), 40) << "market 1 without series 33 reads series 2";
@@ -128,7 +128,7 @@ TEST_F(TickMarketStatsTest, MarketOneFallsBackToTheOrderTotalsAndMarketFourAddsI
     EXPECT_EQ(table->GetMarket4StatValue(row.code, text, row.section), row.value)
         << row.code << " section " << row.section;
   // Once series 33 has a record, market 1 reads it.
-  AddRecord(kIndex, kBATableFreqMarket1, {{40, 5}, {42, 1}});
+  AddRecord(kStatisticsIndex, kBATableFreqMarket1, {{40, 5}, {42, 1}});
   table->OnSymbolChanged();
   EXPECT_EQ(table->GetStatValue(115, text, FALSE), 4);
 }
@@ -144,13 +144,13 @@ TEST_F(TickMarketStatsTest, ScaledCountsShowWholeFromOneHundredThousandUnitsThen
 
 TEST_F(TickMarketStatsTest, TheMatchStatisticsCellsOfEveryMarket) {
   AddMarketRecords(kBATableFreqMarket1);
-  AddRecord(kIndex, kBATableFreqMarket2, {{97, 5000}, {98, 20000}});
-  AddRecord(kIndex, kBATableFreqMarket3, {{97, 500}, {98, 10000}});
-  AddRecord(kIndex, kBATableFreqMarket4Part2, {{97, 300}, {98, 10000}});
-  AddRecord(kIndex, kBATableFreqMarket4Part3, {{97, 200}, {98, 20000}});
-  CQuoteStore::SetField(kIndex, kMatchFieldMarket1, 0);
-  CQuoteStore::SetField(kIndex, kMatchFieldPart2, 30000);
-  auto* stats = HostOn<CTickMatchStatisticsWnd>(kIndex, 3, 1);
+  AddRecord(kStatisticsIndex, kBATableFreqMarket2, {{97, 5000}, {98, 20000}});
+  AddRecord(kStatisticsIndex, kBATableFreqMarket3, {{97, 500}, {98, 10000}});
+  AddRecord(kStatisticsIndex, kBATableFreqMarket4Part2, {{97, 300}, {98, 10000}});
+  AddRecord(kStatisticsIndex, kBATableFreqMarket4Part3, {{97, 200}, {98, 20000}});
+  CQuoteStore::SetField(kStatisticsIndex, kMatchFieldMarket1, 0);
+  CQuoteStore::SetField(kStatisticsIndex, kMatchFieldPart2, 30000);
+  auto* stats = HostOn<CTickMatchStatisticsWnd>(kStatisticsIndex, 3, 1);
   ASSERT_NE(stats, nullptr);
   EXPECT_EQ(stats->GetVariant(), kBATableVariantMatch);
   EXPECT_FALSE(stats->IsLimitOrdersLeftOut()) << "the match statistics read every market whole";
@@ -171,7 +171,7 @@ TEST_F(TickMarketStatsTest, TheMatchStatisticsCellsOfEveryMarket) {
   EXPECT_EQ(stats->GetStatisticText(3, 4), "3");
   EXPECT_NE(stats->GetStatisticText(1, 5), "--");
   // Row 4 of column 1 is the two parts' sum once both are there, formatted as the first part.
-  CQuoteStore::SetField(kIndex, kMatchFieldPart3, 10000);
+  CQuoteStore::SetField(kStatisticsIndex, kMatchFieldPart3, 10000);
   Pane()->GetStockKey()->UpdateQuote();
   EXPECT_NE(stats->GetStatisticText(1, 4), "--");
   EXPECT_NE(stats->GetStatisticText(1, 4), stats->GetStatisticText(1, 5));
@@ -179,7 +179,7 @@ TEST_F(TickMarketStatsTest, TheMatchStatisticsCellsOfEveryMarket) {
 
 TEST_F(TickMarketStatsTest, AnIndexShowsTheTableAStockTheCaptionButItsPrintoutTheTable) {
   AddMarketRecords(kBATableFreqMarket1);
-  auto* stats = HostOn<CTickMatchStatisticsWnd>(kIndex);
+  auto* stats = HostOn<CTickMatchStatisticsWnd>(kStatisticsIndex);
   ASSERT_NE(stats, nullptr);
   EXPECT_TRUE(stats->IsAvailable());
   CDC dc;
@@ -207,10 +207,10 @@ TEST_F(TickMarketStatsTest, AnIndexShowsTheTableAStockTheCaptionButItsPrintoutTh
 // controls stand above the market's title band, and the statistics show as many rows as the market has.
 TEST_F(TickMarketStatsTest, AnIndexsDetailTableFollowsItsMarketButtonsAndTheLimitOrderChoice) {
   AddMarketRecords(kBATableFreqMarket1);
-  AddRecord(kIndex, kBATableFreqMarket3, {{40, 10}, {41, 30000}, {42, 10}, {43, 10000}, {97, 5}, {98, 1}});
-  AddRecord(kIndex, kBATableFreqMarket4Part2, {{40, 300000}, {42, 200000}, {97, 1000}, {98, 40}});
-  AddRecord(kIndex, kBATableFreqMarket4Part3, {{40, 100000}, {42, 400000}, {97, 500}, {98, 10}});
-  CTickBATableWnd* table = HostOn<CTickBATableWnd>(kIndex, 2, 0);
+  AddRecord(kStatisticsIndex, kBATableFreqMarket3, {{40, 10}, {41, 30000}, {42, 10}, {43, 10000}, {97, 5}, {98, 1}});
+  AddRecord(kStatisticsIndex, kBATableFreqMarket4Part2, {{40, 300000}, {42, 200000}, {97, 1000}, {98, 40}});
+  AddRecord(kStatisticsIndex, kBATableFreqMarket4Part3, {{40, 100000}, {42, 400000}, {97, 500}, {98, 10}});
+  CTickBATableWnd* table = HostOn<CTickBATableWnd>(kStatisticsIndex, 2, 0);
   ASSERT_NE(table, nullptr);
   EXPECT_TRUE(table->IsAvailable());
   CTickModeData* data = Pane()->GetTickModeData();

@@ -13,7 +13,7 @@
 
 namespace {
 
-COrder OrderOf(int market) {
+COrder MarketOrderOf(int market) {
   COrder order;
   order.dealType = market;
   return order;
@@ -65,10 +65,10 @@ TEST(TradeReportActionsTest, ABatchGoesUnconfirmedOnlyWhenEveryOrdersMarketWordS
     CTradePriceSetting setting;
     for (int g = 0; g < CTradePriceSetting::kConfirmGroups; ++g) setting.confirm[g] = c.words[g];
     std::vector<COrder> orders;
-    for (int market : c.markets) orders.push_back(OrderOf(market));
+    for (int market : c.markets) orders.push_back(MarketOrderOf(market));
     EXPECT_EQ(CTradeReportPaneImpl::SendsWithoutConfirmation(&setting, orders), c.unconfirmed) << c.name;
   }
-  EXPECT_FALSE(CTradeReportPaneImpl::SendsWithoutConfirmation(nullptr, {OrderOf(kDealTypeStock)}));
+  EXPECT_FALSE(CTradeReportPaneImpl::SendsWithoutConfirmation(nullptr, {MarketOrderOf(kDealTypeStock)}));
 }
 
 }  // namespace

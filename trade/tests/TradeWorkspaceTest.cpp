@@ -50,7 +50,7 @@ namespace {
 constexpr const char* kFrameKey = "Software\\Veska\\Terminal\\TEST\\1";
 constexpr const char* kTSID = "VESKA";
 
-const char* const kLayout = R"(<YVConfig><GroupDocs InitDoc='500' ClassBarLayoutHandler='CTradeBarLayout'>
+const char* const kWorkspaceLayout = R"(<YVConfig><GroupDocs InitDoc='500' ClassBarLayoutHandler='CTradeBarLayout'>
   <TradeBar/>
   <GroupDoc ID='500' type='1' ViewCount='3' QueryView='500,2' OrderView='500,0' Description='證券' Tips='證券交易'>
     <View-0 Class='CKeepingTradeView' Description='下單'/>
@@ -83,7 +83,7 @@ class TradeWorkspaceTest : public ::testing::Test {
     RegisterOrderEntryViews();
     RegisterViewTabContainer();
     ASSERT_TRUE(service_.Start(kTSID, 1 | 2 | 4));
-    ASSERT_TRUE(layout_.InitAppDataFromText(1 | 2 | 4, kTSID, kLayout));
+    ASSERT_TRUE(layout_.InitAppDataFromText(1 | 2 | 4, kTSID, kWorkspaceLayout));
     SetMainFrameServices(TradeFrameServices(&layout_));
     SetModalResponderRequired(true);
     frame_ = ShowTestMainFrame(new CMainFrame(), 1, kFrameKey);
@@ -317,7 +317,7 @@ TEST_F(TradeWorkspaceTest, TheGroupBarHasAButtonPerGroupDocumentAndShowsWithTheT
 TEST_F(TradeWorkspaceTest, TheGroupBarTakesItsPictureAndButtonSizesFromTheLayout) {
   frame_->SendMessage(WM_COMMAND, kCmdFirstWorkspace + kTradeWorkspaceKey, 0);
   auto buttonSize = [&](const std::string& attributes) {
-    std::string text = kLayout;
+    std::string text = kWorkspaceLayout;
     text.replace(text.find("<GroupDocs "), 11, "<GroupDocs " + attributes + " ");
     EXPECT_TRUE(layout_.InitAppDataFromText(1 | 2 | 4, kTSID, text));
     EXPECT_TRUE(frame_->BuildGroupViewBar());

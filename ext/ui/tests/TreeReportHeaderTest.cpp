@@ -16,39 +16,39 @@
 
 namespace {
 
-constexpr UINT kLeft = DT_LEFT | DT_VCENTER;
-constexpr UINT kRight = DT_RIGHT | DT_VCENTER;
+constexpr UINT kTreeLeft = DT_LEFT | DT_VCENTER;
+constexpr UINT kTreeRight = DT_RIGHT | DT_VCENTER;
 
 VeskaFieldReport Field(int item, UINT title, UINT alignment) {
   return {ReportColumnClass::kReportCol, item, title, 60, -1, 0, alignment, 0, 1, 1};
 }
 
 // Seven columns: two alone, a group of three, a group of two; titles of the language table.
-const VeskaFieldReport kColumns[] = {Field(0, 36002, kLeft),  Field(1, 36003, kLeft),  Field(2, 36004, kRight),
-                                     Field(3, 36005, kRight), Field(4, 36006, kRight), Field(5, 36007, kRight),
-                                     Field(6, 36008, kRight)};
+const VeskaFieldReport kColumns[] = {Field(0, 36002, kTreeLeft),  Field(1, 36003, kTreeLeft),  Field(2, 36004, kTreeRight),
+                                     Field(3, 36005, kTreeRight), Field(4, 36006, kTreeRight), Field(5, 36007, kTreeRight),
+                                     Field(6, 36008, kTreeRight)};
 const TreeReportHeaderField kTree[] = {
-    {Field(0, 0, kLeft), nullptr},
-    {Field(1, 36002, kLeft), &kTree[0]},
-    {Field(2, 36003, kLeft), &kTree[0]},
-    {Field(3, 36009, kLeft), &kTree[0]},    // the first group
-    {Field(4, 36008, kRight), &kTree[0]},   // a group whose node comes before its columns' last
-    {Field(5, 36004, kRight), &kTree[3]},
-    {Field(6, 36005, kRight), &kTree[3]},
-    {Field(7, 36006, kRight), &kTree[3]},
-    {Field(8, 36007, kRight), &kTree[4]},
-    {Field(9, 36008, kRight), &kTree[4]},
+    {Field(0, 0, kTreeLeft), nullptr},
+    {Field(1, 36002, kTreeLeft), &kTree[0]},
+    {Field(2, 36003, kTreeLeft), &kTree[0]},
+    {Field(3, 36009, kTreeLeft), &kTree[0]},    // the first group
+    {Field(4, 36008, kTreeRight), &kTree[0]},   // a group whose node comes before its columns' last
+    {Field(5, 36004, kTreeRight), &kTree[3]},
+    {Field(6, 36005, kTreeRight), &kTree[3]},
+    {Field(7, 36006, kTreeRight), &kTree[3]},
+    {Field(8, 36007, kTreeRight), &kTree[4]},
+    {Field(9, 36008, kTreeRight), &kTree[4]},
 };
 // A node under one that comes after it.
 const TreeReportHeaderField kBackwards[] = {
-    {Field(0, 0, kLeft), nullptr},
-    {Field(1, 36002, kLeft), &kBackwards[2]},
-    {Field(2, 36003, kLeft), &kBackwards[0]},
+    {Field(0, 0, kTreeLeft), nullptr},
+    {Field(1, 36002, kTreeLeft), &kBackwards[2]},
+    {Field(2, 36003, kTreeLeft), &kBackwards[0]},
 };
 // A first node under another.
 const TreeReportHeaderField kNoRoot[] = {
-    {Field(0, 0, kLeft), &kTree[0]},
-    {Field(1, 36002, kLeft), &kNoRoot[0]},
+    {Field(0, 0, kTreeLeft), &kTree[0]},
+    {Field(1, 36002, kTreeLeft), &kNoRoot[0]},
 };
 
 class TreeHost : public CWnd {
@@ -79,7 +79,7 @@ TEST(TreeReportHeaderTest, EachGroupsCaptionStandsOverTheRunOfItsColumns) {
   EXPECT_EQ(bands[0].caption, LoadString(36009));
   EXPECT_EQ(bands[0].firstColumn, 2);
   EXPECT_EQ(bands[0].lastColumn, 4);
-  EXPECT_EQ(bands[0].alignment, kLeft);
+  EXPECT_EQ(bands[0].alignment, kTreeLeft);
   EXPECT_EQ(bands[1].caption, LoadString(36008));
   EXPECT_EQ(bands[1].firstColumn, 5);
   EXPECT_EQ(bands[1].lastColumn, 6);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kSettings = "Software\\Veska\\Terminal\\TW01\\Settings";
+const char* const kRegistrySettings = "Software\\Veska\\Terminal\\TW01\\Settings";
 
 class Registry : public testing::Test {
  protected:
@@ -32,7 +32,7 @@ LONG SetText(HKEY key, const char* name, const std::string& text) {
 TEST_F(Registry, CreateOpenSetQueryClose) {
   HKEY key = nullptr;
   DWORD disposition = 0;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kSettings, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kRegistrySettings, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
                             &key, &disposition),
             ERROR_SUCCESS);
   EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
@@ -81,7 +81,7 @@ TEST_F(Registry, CreateOpenSetQueryClose) {
   EXPECT_EQ(RegQueryValueExA(read, "Missing", nullptr, &type, got, &size), ERROR_FILE_NOT_FOUND);
   RegCloseKey(read);
   // The other root is separate.
-  EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSettings, 0, KEY_READ, &read), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, kRegistrySettings, 0, KEY_READ, &read), ERROR_FILE_NOT_FOUND);
   EXPECT_TRUE(PathExists(dir_ / "config/CurrentUser.reg"));
 }
 
@@ -234,13 +234,13 @@ TEST_F(Registry, BadHandlesAndArguments) {
 
 TEST_F(Registry, ChangesOfAnotherProcessAreSeenByReads) {
   HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kSettings, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kRegistrySettings, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
             ERROR_SUCCESS);
   ASSERT_EQ(SetDword(key, "Mine", 1), ERROR_SUCCESS);
   // Another process (a second instance, an administrative run) writes the same file.
   CRegistryStore other(dir_ / "config/CurrentUser.reg");
   ASSERT_TRUE(other.Load());
-  other.SetValue(kSettings, "Theirs", RegValue::Dword(2));
+  other.SetValue(kRegistrySettings, "Theirs", RegValue::Dword(2));
   ASSERT_TRUE(other.Save());
   DWORD value = 0;
   DWORD size = sizeof value;
@@ -249,8 +249,8 @@ TEST_F(Registry, ChangesOfAnotherProcessAreSeenByReads) {
   ASSERT_EQ(SetDword(key, "Mine", 3), ERROR_SUCCESS);
   CRegistryStore check(dir_ / "config/CurrentUser.reg");
   ASSERT_TRUE(check.Load());
-  EXPECT_EQ(check.GetValue(kSettings, "Theirs"), RegValue::Dword(2));
-  EXPECT_EQ(check.GetValue(kSettings, "Mine"), RegValue::Dword(3));
+  EXPECT_EQ(check.GetValue(kRegistrySettings, "Theirs"), RegValue::Dword(2));
+  EXPECT_EQ(check.GetValue(kRegistrySettings, "Mine"), RegValue::Dword(3));
   RegCloseKey(key);
 }
 
@@ -260,9 +260,9 @@ TEST_F(Registry, UnwritableFolderReportsWriteFault) {
   dir_.Write("blocker", "a file where the folder should be");
   SetRegistryFolder(dir_ / "blocker/config");
   HKEY key = nullptr;
-  EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kSettings, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+  EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kRegistrySettings, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
             ERROR_WRITE_FAULT);
-  EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kSettings, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+  EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kRegistrySettings, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
   EXPECT_EQ(SetDword(key, "x", 1), ERROR_WRITE_FAULT);
   RegCloseKey(key);
   CRegistryStore::SetLogHook(nullptr);
@@ -274,7 +274,7 @@ TEST_F(Registry, MemoryOnlyBeforeAFolderIsSet) {
   CRegistryStore::SetLogHook([&](const std::string& line) { logged.push_back(line); });
   SetRegistryFolder("");
   HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kSettings, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+  ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kRegistrySettings, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
             ERROR_SUCCESS);
   EXPECT_EQ(SetDword(key, "x", 7), ERROR_SUCCESS);
   DWORD value = 0;
@@ -292,7 +292,7 @@ TEST_F(Registry, MemoryOnlyBeforeAFolderIsSet) {
 // and after it every change.
 TEST_F(Registry, ABatchOfChangesIsSavedOnceWhenItEnds) {
   HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kSettings, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kRegistrySettings, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
             ERROR_SUCCESS);
   ASSERT_EQ(SetDword(key, "before", 1), ERROR_SUCCESS);
   const std::string file = dir_ / "config/CurrentUser.reg";
@@ -326,7 +326,7 @@ TEST_F(Registry, ABatchOfChangesIsSavedOnceWhenItEnds) {
 
   SetRegistryFolder(dir_ / "config");  // what the next run reads
   HKEY read = nullptr;
-  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kSettings, 0, KEY_READ, &read), ERROR_SUCCESS);
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kRegistrySettings, 0, KEY_READ, &read), ERROR_SUCCESS);
   for (const char* name : {"v0", "v39", "inner", "after"})
     EXPECT_EQ(RegQueryValueExA(read, name, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS) << name;
   EXPECT_EQ(RegQueryValueExA(read, "before", nullptr, nullptr, nullptr, nullptr), ERROR_FILE_NOT_FOUND);

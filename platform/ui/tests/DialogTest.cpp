@@ -68,16 +68,16 @@ class SampleDlg : public CDialog {
 };
 
 // Installs a responder for one test and removes it afterwards.
-class ResponderScope {
+class DialogResponderScope {
  public:
-  explicit ResponderScope(ModalResponder responder) { SetModalResponder(std::move(responder)); }
-  ~ResponderScope() { SetModalResponder(nullptr); }
+  explicit DialogResponderScope(ModalResponder responder) { SetModalResponder(std::move(responder)); }
+  ~DialogResponderScope() { SetModalResponder(nullptr); }
 };
 
 TEST(DialogTest, ControlsByIdKeepWhatCodeSetsAndTellNothing) {
   SampleDlg dlg;
   bool asked = false;
-  ResponderScope scope([&](const ModalRequest& request) {
+  DialogResponderScope scope([&](const ModalRequest& request) {
     asked = true;
     EXPECT_EQ(request.kind, ModalRequest::Kind::Dialog);
     EXPECT_EQ(request.dialog, &dlg);
@@ -119,7 +119,7 @@ TEST(DialogTest, AControlsWindowTextIsTheTextItShows) {
   // As on Windows: SetWindowText on a control shows the text in it, and GetWindowText reads what it holds now,
   // the user's typing included; neither is told to the dialog as a user action.
   SampleDlg dlg;
-  ResponderScope scope([&](const ModalRequest&) {
+  DialogResponderScope scope([&](const ModalRequest&) {
     struct Row {
       int id;
       const char* text;
@@ -150,7 +150,7 @@ TEST(DialogTest, AControlsWindowTextIsTheTextItShows) {
 
 TEST(DialogTest, UserActionsReachTheDialogAsCommands) {
   SampleDlg dlg;
-  ResponderScope scope([&](const ModalRequest&) {
+  DialogResponderScope scope([&](const ModalRequest&) {
     dlg.GetDlgItemAs<CButton>(kIdApply)->Click();
     dlg.GetDlgItemAs<CButton>(kIdRemember)->Click();
     EXPECT_EQ(dlg.IsDlgButtonChecked(kIdRemember), BST_CHECKED);  // a click toggles a check box
@@ -181,7 +181,7 @@ TEST(DialogTest, UserActionsReachTheDialogAsCommands) {
 TEST(DialogTest, ResponderCanLetTheDialogRunUntilItEndsItself) {
   SampleDlg dlg;
   dlg.postOkAtInit = true;
-  ResponderScope scope([&](const ModalRequest&) {
+  DialogResponderScope scope([&](const ModalRequest&) {
     // The command posted during the start is handled by the loop, as a person's wait would let it.
     EXPECT_TRUE(PumpMessagesUntil([&] { return !dlg.IsModalRunning(); }, 5000));
     return IDCANCEL;
@@ -195,7 +195,7 @@ TEST(DialogTest, EndedDuringStartNeverShowsNorAsks) {
   SampleDlg dlg;
   dlg.endAtInit = true;
   bool asked = false;
-  ResponderScope scope([&](const ModalRequest&) {
+  DialogResponderScope scope([&](const ModalRequest&) {
     asked = true;
     return IDCANCEL;
   });
@@ -215,7 +215,7 @@ TEST(DialogTest, RealNestedLoopRunsPostedCommands) {
 
 TEST(DialogTest, ClosingTheWindowCancels) {
   SampleDlg dlg;
-  ResponderScope scope([&](const ModalRequest&) {
+  DialogResponderScope scope([&](const ModalRequest&) {
     dlg.SendMessage(WM_CLOSE);
     EXPECT_FALSE(dlg.IsModalRunning());
     return IDOK;
@@ -351,7 +351,7 @@ TEST(DialogKeysTest, EnterRunsOkAndEscRunsCancelUnlessTheFocusTakesTheKey) {
     KeysDlg dlg;
     dlg.okDisabled = row.okDisabled;
     bool sent = false;
-    ResponderScope scope([&](const ModalRequest&) {
+    DialogResponderScope scope([&](const ModalRequest&) {
       QWidget* target = KeyTargetWidget(row.target);
       EXPECT_NE(target, nullptr) << row.what;
       if (target == nullptr) return -2;
@@ -372,7 +372,7 @@ TEST(DialogKeysTest, EnterRunsOkAndEscRunsCancelUnlessTheFocusTakesTheKey) {
 TEST(DialogKeysTest, AMultiLineEditKeepsEnterAsANewLine) {
   KeysDlg dlg;
   std::string text;
-  ResponderScope scope([&](const ModalRequest&) {
+  DialogResponderScope scope([&](const ModalRequest&) {
     QWidget* memo = KeyTargetWidget(KeyTarget::MultiLine);
     EXPECT_NE(memo, nullptr);
     if (memo == nullptr) return -2;
@@ -425,7 +425,7 @@ TEST(DialogKeysTest, TheFocusedControlsParentsSeeEnterAndEscFirst) {
     PreTranslatingDlg dlg;
     dlg.takeKeys = row.takeKeys;
     HWND edit = nullptr;
-    ResponderScope scope([&](const ModalRequest&) {
+    DialogResponderScope scope([&](const ModalRequest&) {
       QWidget* target = KeyTargetWidget(KeyTarget::LineEdit);
       EXPECT_NE(target, nullptr) << row.what;
       if (target == nullptr) return -2;

@@ -76,7 +76,7 @@ class PaintedWnd : public CWnd {
   COLORREF color_;
 };
 
-COLORREF PixelOf(const QImage& image, int x, int y) {
+COLORREF ScreenPixelOf(const QImage& image, int x, int y) {
   const QRgb rgb = image.pixel(x, y);
   return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
@@ -116,7 +116,7 @@ TEST(ScreenDCTest, AHalftoneTrackerDrawnTwiceOnTheScreenLeavesTheWindowsAsTheyWe
       {180, 70, kScreenTestChild},
       {120, 69, kScreenTestChild},
   };
-  for (const Case& c : cases) EXPECT_EQ(PixelOf(shown, c.x, c.y), c.color) << c.x << "," << c.y;
+  for (const Case& c : cases) EXPECT_EQ(ScreenPixelOf(shown, c.x, c.y), c.color) << c.x << "," << c.y;
 
   ASSERT_TRUE(screen.PatBlt(tracker.left, tracker.top, tracker.Width(), tracker.Height(), PATINVERT));
   EXPECT_EQ(GetScreenInversionCount(), 0);

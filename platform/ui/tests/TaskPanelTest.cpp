@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kIdPanel = 6662;
+constexpr int kIdTaskPanel = 6662;
 // Ids as the schedule window gives them: a group per exchange, an item per symbol type of it.
 constexpr UINT kGroupTaiwan = 1 * 40 + 10060;
 constexpr UINT kGroupHongKong = 7 * 40 + 10060;
@@ -29,7 +29,7 @@ class PanelDlg : public CDialog {
     tpl.Button(IDOK, "Close", CRect(210, 285, 290, 310));
   }
   BOOL OnInitDialog() override {
-    panel.Create(WS_CLIPCHILDREN, CRect(9, 9, 200, 280), this, kIdPanel);
+    panel.Create(WS_CLIPCHILDREN, CRect(9, 9, 200, 280), this, kIdTaskPanel);
     CTaskPanelGroup* taiwan = panel.AddGroup(kGroupTaiwan);
     taiwan->SetCaption("Taiwan");
     for (UINT type : {1u, 2u, 3u}) taiwan->AddLinkItem(kGroupTaiwan + type)->SetCaption("Type " + std::to_string(type));
@@ -62,7 +62,7 @@ TEST(TaskPanelTest, ClicksSelectItemsTellTheOwnerAndFoldGroups) {
   PanelDlg dlg;
   RunDriven(dlg, [&](CDialog& d) {
     auto& host = static_cast<PanelDlg&>(d);
-    auto* panel = d.GetDlgItemAs<CTaskPanel>(kIdPanel);
+    auto* panel = d.GetDlgItemAs<CTaskPanel>(kIdTaskPanel);
     ASSERT_NE(panel, nullptr);
     CTaskPanelGroup* taiwan = panel->FindGroup(kGroupTaiwan);
     CTaskPanelGroup* hongKong = panel->FindGroup(kGroupHongKong);
@@ -117,7 +117,7 @@ TEST(TaskPanelTest, ClicksSelectItemsTellTheOwnerAndFoldGroups) {
 TEST(TaskPanelTest, ThePanelPaintsCaptionsOverItsItemsAndMarksTheSelectedOne) {
   PanelDlg dlg;
   RunDriven(dlg, [&](CDialog& d) {
-    auto* panel = d.GetDlgItemAs<CTaskPanel>(kIdPanel);
+    auto* panel = d.GetDlgItemAs<CTaskPanel>(kIdTaskPanel);
     CDC dc;
     CBitmap picture;
     ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));

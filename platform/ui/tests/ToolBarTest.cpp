@@ -22,7 +22,7 @@
 #include "platform/ui/tests/UiTestSupport.h"
 
 namespace {
-class FrameWnd : public CWnd {
+class ToolBarFrameWnd : public CWnd {
  public:
   std::vector<UINT> commands;
 
@@ -35,7 +35,7 @@ class FrameWnd : public CWnd {
 }  // namespace
 
 TEST(ToolBarTest, ButtonsSendTheirCommandToTheOwnerWhenEnabled) {
-  FrameWnd frame;
+  ToolBarFrameWnd frame;
   ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
   CToolBar bar;
   ASSERT_TRUE(bar.CreateToolBar(&frame, 7010));
@@ -91,7 +91,7 @@ TEST(ToolBarTest, ButtonsSendTheirCommandToTheOwnerWhenEnabled) {
 }
 
 TEST(ToolBarTest, TheStatusBarKeepsItsPanesTexts) {
-  FrameWnd frame;
+  ToolBarFrameWnd frame;
   ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400), nullptr, 0));
   CStatusBar status;
   ASSERT_TRUE(status.CreateStatusBar(&frame, 59393));
@@ -110,7 +110,7 @@ TEST(ToolBarTest, TheStatusBarKeepsItsPanesTexts) {
 }
 
 TEST(ToolBarTest, AStatusPaneCanHoldAChildWindowAndBeDisabled) {
-  FrameWnd frame;
+  ToolBarFrameWnd frame;
   ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
   CStatusBar status;
   ASSERT_TRUE(status.CreateStatusBar(&frame, 59393));
@@ -150,7 +150,7 @@ CPoint Centre(const CRect& r) { return CPoint(r.left + r.Width() / 2, r.top + r.
 }  // namespace
 
 TEST(ToolBarTest, AButtonShowsItsOwnTipElseTheOwnersElseItsCaption) {
-  FrameWnd frame;
+  ToolBarFrameWnd frame;
   ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
   CToolBar bar;
   ASSERT_TRUE(bar.CreateToolBar(&frame, 7010));
@@ -197,7 +197,7 @@ TEST(ToolBarTest, AButtonShowsItsOwnTipElseTheOwnersElseItsCaption) {
 }
 
 TEST(ToolBarTest, AStatusPaneShowsItsOwnTipElseTheOwnersCutToTheLimit) {
-  FrameWnd frame;
+  ToolBarFrameWnd frame;
   ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
   CStatusBar status;
   ASSERT_TRUE(status.CreateStatusBar(&frame, 59393));
@@ -241,7 +241,7 @@ TEST(ToolBarTest, AStatusPaneShowsItsOwnTipElseTheOwnersCutToTheLimit) {
 }
 
 TEST(ToolBarTest, AnEmbeddedControlKeepsTheWidthItWasGiven) {
-  FrameWnd frame;
+  ToolBarFrameWnd frame;
   ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
   CToolBar bar;
   ASSERT_TRUE(bar.CreateToolBar(&frame, 7010));
@@ -265,7 +265,7 @@ TEST(ToolBarTest, AnEmbeddedControlKeepsTheWidthItWasGiven) {
 // A right-click on a button or on the bar's empty part asks the bar's handler, at the screen point clicked; a bar
 // without a handler takes none.
 TEST(ToolBarTest, ARightClickAsksTheBarsContextMenuHandler) {
-  FrameWnd frame;
+  ToolBarFrameWnd frame;
   ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
   CToolBar bar;
   ASSERT_TRUE(bar.CreateToolBar(&frame, 7010));
@@ -300,7 +300,7 @@ TEST(ToolBarTest, ARightClickAsksTheBarsContextMenuHandler) {
 // A bar too narrow for its buttons hides the last ones for lack of space and offers them, in their states, behind
 // its overflow button; the chosen one sends its command. Wide enough again, all show and the button goes.
 TEST(ToolBarTest, ButtonsThatDoNotFitMoveToTheOverflowPopUp) {
-  FrameWnd frame;
+  ToolBarFrameWnd frame;
   ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
   CToolBar bar;
   ASSERT_TRUE(bar.CreateToolBar(&frame, 7010));
@@ -345,7 +345,7 @@ TEST(ToolBarTest, ButtonsThatDoNotFitMoveToTheOverflowPopUp) {
 }
 
 TEST(ToolBarTest, ASplitButtonsArrowOpensWhatItsHandlerPutsInAsItOpens) {
-  FrameWnd frame;
+  ToolBarFrameWnd frame;
   ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
   CToolBar bar;
   ASSERT_TRUE(bar.CreateToolBar(&frame, 7010));

@@ -8,7 +8,7 @@
 
 namespace {
 using F = StockFixture;
-constexpr int kStock = 2;
+constexpr int kSAStock = 2;
 
 std::string SAOrderAnswer(const std::string& rows) {
   return "<?xml version='1.0' encoding='big5' ?><Result ServerTime='20240102 093000'><Data>" + rows +
@@ -19,7 +19,7 @@ std::string SAOrderAnswer(const std::string& rows) {
 TSTextList SARow(const std::string& kind, const std::string& side, const std::string& qty) {
   return {"s0", kind, "s2", side, "2330", qty, "L", "580", "s8", "CID1", "x10", "x11", "x12", "x13", "x14"};
 }
-TSTextList Cut(TSTextList row, size_t size) {
+TSTextList CutSARow(TSTextList row, size_t size) {
   row.resize(size);
   return row;
 }
@@ -43,9 +43,9 @@ TEST_F(StockSAOrderTest, SetSendsSideLettersAndEchoesTheOrder) {
       {SARow("0", "4", "3"), true, true, "MS", "3000", ""},
       {SARow("1", "7", "3"), true, true, "", "3", ""},
       {SARow("5", "1", "2"), true, true, "B", "2", "x10"},
-      {Cut(SARow("0", "2", "1"), 4), false, true, "S", nullptr, nullptr},
-      {Cut(SARow("0", "2", "1"), 14), true, false, nullptr, nullptr, nullptr},
-      {Cut(SARow("0", "2", "1"), 3), false, false, nullptr, nullptr, nullptr},
+      {CutSARow(SARow("0", "2", "1"), 4), false, true, "S", nullptr, nullptr},
+      {CutSARow(SARow("0", "2", "1"), 14), true, false, nullptr, nullptr, nullptr},
+      {CutSARow(SARow("0", "2", "1"), 3), false, false, nullptr, nullptr, nullptr},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.row.size() << " " << (c.row.size() > 3 ? c.row[3] : ""));
@@ -53,7 +53,7 @@ TEST_F(StockSAOrderTest, SetSendsSideLettersAndEchoesTheOrder) {
     TSRequestData request;
     TSResultData data;
     std::string result;
-    int outcome = f.Obj()->PrepareRequest(kStock, 54, &f.accounts, &f.certificate, &sets, nullptr, &request, &result,
+    int outcome = f.Obj()->PrepareRequest(kSAStock, 54, &f.accounts, &f.certificate, &sets, nullptr, &request, &result,
                                           c.cached ? &data : nullptr);
     ASSERT_EQ(outcome, c.ok ? 1 : 0) << DocText(result);
     if (!c.ok) {
@@ -85,7 +85,7 @@ TEST_F(StockSAOrderTest, SetSendsSideLettersAndEchoesTheOrder) {
 TEST_F(StockSAOrderTest, AnswersCompleteOrAddEntries) {
   std::string doc;
   TSResultData set;
-  ASSERT_EQ(f.PrepareAndFinish(kStock, 54, {SARow("1", "1", "1")},
+  ASSERT_EQ(f.PrepareAndFinish(kSAStock, 54, {SARow("1", "1", "1")},
                                SAOrderAnswer("<Row SAOID='SA1' TDate='20240102' /><Row SAOID='SA2' />"), doc, &set),
             1) << doc;
   std::vector<std::string> rows = F::Records(doc);
@@ -98,7 +98,7 @@ TEST_F(StockSAOrderTest, AnswersCompleteOrAddEntries) {
   EXPECT_EQ(set.rows[0]->Text(38), "0");
 
   TSResultData cancel;
-  ASSERT_EQ(f.PrepareAndFinish(kStock, 55, {{"SA1", "x"}}, SAOrderAnswer("<Row SAOID='SA1' TDate='20240102' Mode='1' />"),
+  ASSERT_EQ(f.PrepareAndFinish(kSAStock, 55, {{"SA1", "x"}}, SAOrderAnswer("<Row SAOID='SA1' TDate='20240102' Mode='1' />"),
                                doc, &cancel),
             1) << doc;
   EXPECT_EQ(F::Attr(F::Records(doc).at(0), 0), "1");
@@ -106,7 +106,7 @@ TEST_F(StockSAOrderTest, AnswersCompleteOrAddEntries) {
   EXPECT_EQ(cancel.rows[0]->Text(38), "1");
 
   TSResultData multi;
-  ASSERT_EQ(f.PrepareAndFinish(kStock, 56, {{"A001", "SA1"}, {"A001", "SA2"}},
+  ASSERT_EQ(f.PrepareAndFinish(kSAStock, 56, {{"A001", "SA1"}, {"A001", "SA2"}},
                                SAOrderAnswer("<Row ErrMsg='gone' SAOID='SA1' /><Row SAOID='SA2' Date='20240102' />"), doc,
                                &multi),
             1) << doc;
@@ -122,7 +122,7 @@ TEST_F(StockSAOrderTest, AnswersCompleteOrAddEntries) {
   TSRequestData request;
   std::string result;
   TSParamSets batch = {{"A001", "SA1"}, {"A001", "SA2"}};
-  ASSERT_EQ(f.Obj()->PrepareRequest(kStock, 56, &f.accounts, &f.certificate, &batch, nullptr, &request, &result,
+  ASSERT_EQ(f.Obj()->PrepareRequest(kSAStock, 56, &f.accounts, &f.certificate, &batch, nullptr, &request, &result,
                                     nullptr), 1);
   EXPECT_EQ(request.apiName, "eSAOrderMultiCancel");
   EXPECT_NE((request.decodedParams + "&").find("&p0=2&p1=A001|SA1&p2=A001|SA2&"), std::string::npos)

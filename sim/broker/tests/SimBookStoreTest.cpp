@@ -21,17 +21,17 @@ namespace {
 
 const std::string kDay = "20240102";
 const std::string kNextDay = "20240103";
-const std::string kStamp = "20240102 093000";
-constexpr const char* kStocks = "S001";
-constexpr const char* kFutures = "F001";
+const std::string kStoreStamp = "20240102 093000";
+constexpr const char* kBookStocks = "S001";
+constexpr const char* kBookFutures = "F001";
 
 SimForm StockOrder(const std::string& side, const std::string& lots, const std::string& price) {
-  return {{"p0", kStocks}, {"p1", "0"}, {"p2", "0"}, {"p3", side}, {"p4", "2303"}, {"p5", lots},
+  return {{"p0", kBookStocks}, {"p1", "0"}, {"p2", "0"}, {"p3", side}, {"p4", "2303"}, {"p5", lots},
           {"p6", "L"},     {"p7", price}};
 }
 
 CSimFutureBook::Form FuturesBuy(const std::string& qty, const std::string& price) {
-  return {{"u0", kFutures}, {"p1", "0"}, {"p2", "TXF00"}, {"p3", "B"}, {"p4", "L"},
+  return {{"u0", kBookFutures}, {"p1", "0"}, {"p2", "TXF00"}, {"p3", "B"}, {"p4", "L"},
           {"p5", price},    {"p6", qty}, {"p8", "R"}};
 }
 
@@ -57,7 +57,7 @@ struct KeptBooks {
   }
   std::string Place(const SimForm& form) {
     std::string inner;
-    EXPECT_TRUE(stock.Answer("eOrder.aspx", form, kDay, kStamp, inner));
+    EXPECT_TRUE(stock.Answer("eOrder.aspx", form, kDay, kStoreStamp, inner));
     Save();
     return stock.Orders().empty() ? std::string() : stock.Orders().back().orderNo;
   }
@@ -66,7 +66,7 @@ struct KeptBooks {
 // The day: 3000 shares of 2303 held from the day before; a buy of 2 lots fills at the ask, 2000 at 48.50, a sell
 // of 1 lot from the holding at the bid, 1000 at 48.45, a buy of 5 lots at 40 rests; 2 TXF00 bought at 23016.
 void TradeADay(KeptBooks& b) {
-  b.stock.AddOpeningHolding({kStocks, "2303", "0", 3000, 147209});
+  b.stock.AddOpeningHolding({kBookStocks, "2303", "0", 3000, 147209});
   b.board.Quote("2303", {"聯電", 49.00, 48.50, 48.45, 48.50, 10000, 5000});
   b.board.Quote("TXF00", {"臺股期貨近月", 23020, 23015, 23015, 23016, 8, 8});
   b.Save();
@@ -74,8 +74,8 @@ void TradeADay(KeptBooks& b) {
   b.Place(StockOrder("S", "1", "48.40"));
   b.Place(StockOrder("B", "5", "40"));
   std::string inner;
-  ASSERT_TRUE(b.future.Answer("efOrder.aspx", FuturesBuy("2", "23020"), kDay, kStamp, inner));
-  b.hk.push_back({"A0001", "A0001", "H001", "00700", "B", "L", 300, 100, 0, 0, kDay, kStamp});
+  ASSERT_TRUE(b.future.Answer("efOrder.aspx", FuturesBuy("2", "23020"), kDay, kStoreStamp, inner));
+  b.hk.push_back({"A0001", "A0001", "H001", "00700", "B", "L", 300, 100, 0, 0, kDay, kStoreStamp});
   b.hkNext = 2;
   b.Save();
 }
@@ -139,7 +139,7 @@ TEST(SimBookStoreTest, TheDaysBooksComeBackAfterARestartOnTheSameDay) {
   // The day's numbering goes on where it was: the next order is not B0001 again.
   EXPECT_EQ(again.Place(StockOrder("B", "1", "40")), "B0004");
   // The open order still rests in the book and fills when the market reaches it.
-  again.stock.Trade("2303", 39.9, 10000, kStamp);
+  again.stock.Trade("2303", 39.9, 10000, kStoreStamp);
   EXPECT_EQ(again.stock.Orders()[2].matched, 5);
 }
 
@@ -152,8 +152,8 @@ TEST(SimBookStoreTest, ANewDayOpensWithTheOldDaysHoldingsPositionsAndClosingCash
     std::string problem;
     ASSERT_TRUE(day.Open(path, kDay, &problem)) << problem;
     TradeADay(day);
-    stockCash = CSimAccountPages::CashAtClose(day.stock, kStocks);
-    futureCash = CSimAccountPages::EquityOf(day.future, {{"u0", kFutures}}).cash;
+    stockCash = CSimAccountPages::CashAtClose(day.stock, kBookStocks);
+    futureCash = CSimAccountPages::EquityOf(day.future, {{"u0", kBookFutures}}).cash;
   }
   // By hand: 3000 + 2000 bought - 1000 sold. Cash: 5,000,000 less 97,000 and its fee of 138 for the buy, plus
   // 48,450 less its fee of 69 and tax of 145 for the sale.
@@ -172,8 +172,8 @@ TEST(SimBookStoreTest, ANewDayOpensWithTheOldDaysHoldingsPositionsAndClosingCash
   ASSERT_EQ(next.future.Positions().size(), 1u);
   EXPECT_EQ(next.future.Positions()[0].net, 2);
   EXPECT_EQ(next.future.Positions()[0].realised, 0);
-  EXPECT_EQ(next.stock.OpeningCash(kStocks, -1), stockCash);
-  EXPECT_EQ(next.future.OpeningCash(kFutures, -1), futureCash);
+  EXPECT_EQ(next.stock.OpeningCash(kBookStocks, -1), stockCash);
+  EXPECT_EQ(next.future.OpeningCash(kBookFutures, -1), futureCash);
   // The new day's numbers start again; a cash sell may sell the shares carried over.
   EXPECT_EQ(next.Place(StockOrder("S", "4", "48.40")), "B0001");
   EXPECT_NE(next.stock.Orders().back().state, CSimStockBook::kStateRejected);

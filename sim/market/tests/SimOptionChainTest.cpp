@@ -20,7 +20,7 @@ namespace {
 const std::int64_t kThursdayMorning = CSimClock::FromLocal(20261217, 90000);
 constexpr int kStartDate = 20261217;
 
-class Recorder : public ISimMarketListener {
+class ChainRecorder : public ISimMarketListener {
  public:
   void OnTrade(const SimSymbol& s, const SimTick& t) override {
     if (SimChainContractOf(s.id) != nullptr || SimMonthFuturesOf(s.id) != nullptr)
@@ -48,7 +48,7 @@ double Mid(const SimQuote& q) { return SimPriceToDouble(q.best5.bid[0] + q.best5
 double HalfSpread(const SimQuote& q) { return SimPriceToDouble(q.best5.ask[0] - q.best5.bid[0]) / 2; }
 
 TEST(SimOptionChainTest, OneSeedGivesOneChainAndQuoteStream) {
-  Recorder a, b, c;
+  ChainRecorder a, b, c;
   CSimMarket ma(7, kThursdayMorning), mb(7, kThursdayMorning), mc(8, kThursdayMorning);
   for (CSimMarket* m : {&ma, &mb, &mc}) m->SetRate(200);
   ma.Advance(10 * 60 * 1000, &a);
@@ -330,7 +330,7 @@ namespace sim_chain_target_test {
 TEST(SimOptionChainTargetTest, TheTargetQuotesTheSpotAndContractsCountTheirDays) {
   CSimMarket market(5, kThursdayMorning);
   market.SetRate(100);
-  Recorder recorder;
+  ChainRecorder recorder;
   market.Advance(15 * 60 * 1000, &recorder);
   const CSimUniverse& u = market.Universe();
   ASSERT_NE(u.Find("TXO00.TF"), nullptr);
