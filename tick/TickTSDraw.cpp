@@ -115,12 +115,18 @@ void CTickTSWnd::MeasureRowWidths(CDC* dc, int from, int to, int* widest) {
   const int* codes = GetColumnCodes();
   // The rows measured before keep their widths (a tick never changes once in the list; the rebuilds that could
   // change one forget them): after a new tick only the row that came in is measured.
-  const CFontRefObject* fonts[2] = {CellFont(data, kTSCodePrice).get(), CellFont(data, kTSCodeText).get()};
+  const CFontRef cellFonts[2] = {CellFont(data, kTSCodePrice), CellFont(data, kTSCodeText)};
+  const CFontRefObject* fonts[2] = {cellFonts[0].get(), cellFonts[1].get()};
   // Texts measure alike on DCs of one kind: with a surface at one resolution, or without a surface.
   const int kind = dc->HasSurface() ? dc->GetDeviceCaps(LOGPIXELSY) : -1;
-  if (kind != m_rowWidthsKind || fonts[0] != m_rowWidthsFonts[0] || fonts[1] != m_rowWidthsFonts[1]) ForgetRowWidths();
+  const CStockKey* key = GetStockKey();
+  const int unit = key != nullptr ? key->GetField(kFieldTradeUnit) : 0;
+  const int base = key != nullptr ? key->GetField(kFieldPriceBase) : 0;
+  if (kind != m_rowWidthsKind || fonts[0] != m_rowWidthsFonts[0] || fonts[1] != m_rowWidthsFonts[1] ||
+      unit != m_rowWidthsUnit || base != m_rowWidthsBase)
+    ForgetRowWidths();
   std::vector<RowWidths> rows(static_cast<size_t>(to - from + 1));
-  const bool notes = HasTickNotes(GetStockKey()) != FALSE;
+  const bool notes = HasTickNotes(key) != FALSE;
   for (int row = from; row <= to; ++row) {
     RowWidths& widths = rows[static_cast<size_t>(row - from)];
     const int kept = row - m_rowWidthsFrom;
@@ -128,7 +134,7 @@ void CTickTSWnd::MeasureRowWidths(CDC* dc, int from, int to, int* widest) {
       widths = m_rowWidths[static_cast<size_t>(kept)];
     } else {
       for (int c = 0; c < count; ++c) {
-        CFontRef font = CellFont(data, codes[c]);
+        const CFontRef& font = cellFonts[codes[c] == kTSCodeText ? 1 : 0];
         std::string text = GetCellText(dc, row, codes[c]);
         if (codes[c] == kTSCodePrice && notes) {
           const std::string suffix = GetNoteSuffix(m_shown[static_cast<size_t>(row)]);
@@ -145,6 +151,8 @@ void CTickTSWnd::MeasureRowWidths(CDC* dc, int from, int to, int* widest) {
   m_rowWidthsKind = kind;
   m_rowWidthsFonts[0] = fonts[0];
   m_rowWidthsFonts[1] = fonts[1];
+  m_rowWidthsUnit = unit;
+  m_rowWidthsBase = base;
 }
 
 BOOL CTickTSWnd::CalcColumnWidths(BOOL byTitles, BOOL byRows, CDC* measure) {

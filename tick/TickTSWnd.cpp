@@ -126,8 +126,11 @@ int CTickTSWnd::GetTickFieldText(int entry, int code, std::string& text, int opt
 
 int CTickTSWnd::GetTickFieldValue(int entry, int code) {
   const CStockKey* key = GetStockKey();
-  if (key == nullptr) return 0;
-  return entry < 0 ? key->GetTickField(kTSFreqNotes, -entry - 1, code) : key->GetTickField(m_frequency, entry, code);
+  return key != nullptr ? TickFieldValue(*key, entry, code) : 0;
+}
+
+int CTickTSWnd::TickFieldValue(const CStockKey& key, int entry, int code) const {
+  return entry < 0 ? key.GetTickField(kTSFreqNotes, -entry - 1, code) : key.GetTickField(m_frequency, entry, code);
 }
 
 std::string CTickTSWnd::NoteName(int entry) const {
@@ -177,22 +180,38 @@ BOOL CTickTSWnd::RefreshNoteTicks(BOOL wanted) {
 
 // ---- The lists --------------------------------------------------------------------------------------------------
 
+const CTickTSWnd::TakenTicks* CTickTSWnd::FindTaken(int frequency) const {
+  const auto it =
+      std::find_if(m_taken.begin(), m_taken.end(), [&](const TakenTicks& t) { return t.frequency == frequency; });
+  return it == m_taken.end() ? nullptr : &*it;
+}
+
 void CTickTSWnd::MarkTaken(int frequency) {
   const CStockKey* key = GetStockKey();
   if (key == nullptr) return;
   auto it = std::find_if(m_taken.begin(), m_taken.end(), [&](const TakenTicks& t) { return t.frequency == frequency; });
-  if (it == m_taken.end()) it = m_taken.insert(m_taken.end(), TakenTicks{frequency});
+  if (it == m_taken.end()) it = m_taken.insert(m_taken.end(), TakenTicks{frequency, -1, 0, std::string()});
   it->count = key->GetTickCurrentIndex(frequency);
   it->revision = key->GetTickRevision(frequency);
+  it->symbol = key->GetSymbolID();
 }
 
 BOOL CTickTSWnd::IsTickUpdated(int frequency) {
   const CStockKey* key = GetStockKey();
   if (key == nullptr) return FALSE;
-  auto it = std::find_if(m_taken.begin(), m_taken.end(), [&](const TakenTicks& t) { return t.frequency == frequency; });
-  if (it == m_taken.end()) return TRUE;
-  return it->count != key->GetTickCurrentIndex(frequency) || it->revision != key->GetTickRevision(frequency) ? TRUE
-                                                                                                             : FALSE;
+  const TakenTicks* taken = FindTaken(frequency);
+  if (taken == nullptr) return TRUE;
+  return taken->count != key->GetTickCurrentIndex(frequency) || taken->revision != key->GetTickRevision(frequency)
+             ? TRUE
+             : FALSE;
+}
+
+BOOL CTickTSWnd::ContinuesTaken(const CStockKey& key, int frequency) const {
+  const TakenTicks* taken = FindTaken(frequency);
+  return taken != nullptr && taken->symbol == key.GetSymbolID() && taken->revision == key.GetTickRevision(frequency) &&
+                 taken->count <= key.GetTickCurrentIndex(frequency)
+             ? TRUE
+             : FALSE;
 }
 
 void CTickTSWnd::PullOwnTicks() {
@@ -201,18 +220,24 @@ void CTickTSWnd::PullOwnTicks() {
     key->UpdateTick(m_frequency, 0, 0);
 }
 
-void CTickTSWnd::RebuildTickList(BOOL reset) {
+BOOL CTickTSWnd::RebuildTickList(BOOL reset) {
   CStockKey* key = GetStockKey();
-  if (key == nullptr) return;
+  if (key == nullptr) return FALSE;
+  // Ticks that do not continue those taken (another symbol's, a series started again, or one whose oldest ticks
+  // the store let go) renumber every row.
+  if (!ContinuesTaken(*key, m_frequency)) reset = TRUE;
+  const BOOL notes = HasTickNotes(key);
+  // A new note can give a listed row a mark: the rows' widths are measured again.
+  const bool notesChanged = notes && IsTickUpdated(kTSFreqNotes);
   const std::string markA = LoadString(kTSStrMarkA);
   const std::string markB = LoadString(kTSStrMarkB);
   m_markA.clear();
   m_markB.clear();
   std::vector<std::pair<int, int>> insertions;
-  if (HasTickNotes(key)) {
-    const int notes = key->GetTickCurrentIndex(kTSFreqNotes);
+  if (notes) {
+    const int count = key->GetTickCurrentIndex(kTSFreqNotes);
     std::string name;
-    for (int i = 0; i < notes; ++i) {
+    for (int i = 0; i < count; ++i) {
       key->GetTickFieldString(kTSFreqNotes, i, kTSFieldNoteName, name);
       const int position = key->GetTickField(kTSFreqNotes, i, kTSFieldNotePosition);
       if (name == markA)
@@ -227,9 +252,9 @@ void CTickTSWnd::RebuildTickList(BOOL reset) {
   MarkTaken(kTSFreqNotes);
   if (reset) m_main.clear();
   const int n = key->GetTickCurrentIndex(m_frequency);
-  if (static_cast<int>(m_main.size()) > n) m_main.resize(static_cast<size_t>(n));
   for (int i = static_cast<int>(m_main.size()); i < n; ++i) m_main.push_back(i);
   MarkTaken(m_frequency);
+  bool kept = !reset;
   if (insertions.empty() && !m_hasInsertions && !reset && m_merged.size() <= m_main.size()) {
     // Without notes the merged list is the main list: only its new tail is copied.
     m_merged.insert(m_merged.end(), m_main.begin() + static_cast<long>(m_merged.size()), m_main.end());
@@ -242,27 +267,28 @@ void CTickTSWnd::RebuildTickList(BOOL reset) {
       else
         merged.insert(merged.begin() + it->first, entry);
     }
+    // The rows listed so far stay while the notes only add to the end; one among them makes the rows again.
+    kept = kept && merged.size() >= m_merged.size() && std::equal(m_merged.begin(), m_merged.end(), merged.begin());
     m_merged.swap(merged);
   }
   m_hasInsertions = insertions.empty() ? FALSE : TRUE;
-  // A rebuild from the start can renumber the rows, and a note can give an old row a mark: the rows' widths go.
-  if (reset || HasTickNotes(key)) ForgetRowWidths();
-  if (reset) {
+  if (!kept || notesChanged) ForgetRowWidths();
+  if (!kept) {
     m_rememberedMerged = 0;
     m_shown.clear();
   }
-  if (m_merged.size() > m_rememberedMerged) {
-    for (size_t k = m_rememberedMerged; k < m_merged.size(); ++k) {
-      const int entry = m_merged[k];
-      const int time = GetTickFieldValue(entry, kTSCodeTime);
-      if (IsValidDaySeconds(time))
-        m_shown.push_back(entry);
-      else
-        KVLogLine(KVLOG_MAIN, KVLOG_TRACE, "CTickTSWnd: FilterValidTimeData Idx = %d, TickIdx = %d, lTime = %d",
-                  static_cast<int>(k), entry, time);
-    }
-    m_rememberedMerged = m_merged.size();
+  // Each new entry's time is read once, from the key looked up above.
+  for (size_t k = m_rememberedMerged; k < m_merged.size(); ++k) {
+    const int entry = m_merged[k];
+    const int time = TickFieldValue(*key, entry, kTSCodeTime);
+    if (IsValidDaySeconds(time))
+      m_shown.push_back(entry);
+    else
+      KVLogLine(KVLOG_MAIN, KVLOG_TRACE, "CTickTSWnd: FilterValidTimeData Idx = %d, TickIdx = %d, lTime = %d",
+                static_cast<int>(k), entry, time);
   }
+  m_rememberedMerged = m_merged.size();
+  return kept ? TRUE : FALSE;
 }
 
 // ---- Layout and scrolling ----------------------------------------------------------------------------------------
@@ -463,7 +489,9 @@ void CTickTSWnd::OnDataNotify(int type, const void* payload, int concerned) {
       RefreshNoteTicks(HasTickNotes(key));
       m_reference = key->GetField(kFieldReference);
       PullOwnTicks();
-      RebuildTickList(TRUE);
+      // A quote notice takes the ticks that came in (the rows listed stay); a new symbol or symbol table lists
+      // its rows again.
+      RebuildTickList(type == kHqsQuote ? FALSE : TRUE);
       UpdateScrollBar(kTSScrollData);
       CalcColumnWidths(TRUE, TRUE);
       SetClientSize(client.Width(), client.Height());
@@ -492,8 +520,10 @@ void CTickTSWnd::OnDataNotify(int type, const void* payload, int concerned) {
       }
       PullOwnTicks();
       if (IsTickUpdated(m_frequency)) {
-        RebuildTickList(FALSE);
-        OnTicksAdded();
+        if (RebuildTickList(FALSE))
+          OnTicksAdded();
+        else
+          ShowRowsAgain();
       }
       return;
     }
@@ -503,17 +533,23 @@ void CTickTSWnd::OnDataNotify(int type, const void* payload, int concerned) {
       const BOOL notes = RefreshNoteTicks(HasTickNotes(key));
       PullOwnTicks();
       if (IsTickUpdated(m_frequency) || (notes && IsTickUpdated(kTSFreqNotes))) {
-        RebuildTickList(TRUE);
-        SetClientSize(client.Width(), client.Height());
-        UpdateScrollBar(kTSScrollData);
-        CalcColumnWidths(TRUE, TRUE);
-        RepaintOrDefer();
+        RebuildTickList(FALSE);
+        ShowRowsAgain();
       }
       return;
     }
     default:
       return;
   }
+}
+
+void CTickTSWnd::ShowRowsAgain() {
+  CRect client;
+  GetClientRect(&client);
+  SetClientSize(client.Width(), client.Height());
+  UpdateScrollBar(kTSScrollData);
+  CalcColumnWidths(TRUE, TRUE);
+  RepaintOrDefer();
 }
 
 void CTickTSWnd::OnTicksAdded() {

@@ -70,7 +70,11 @@ class CTickTSWnd : public CTickChildWnd {
   BOOL NeedsScroll() const;
   void OnVScroll(UINT code, int position);
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
-  void RebuildTickList(BOOL reset);
+  // Brings the lists up to the key's ticks. Without reset only what came in is taken: the new ticks are
+  // appended, and the rows are made again only when the key's series no longer continues the one taken (another
+  // symbol or revision, fewer ticks) or a note stands among the rows already listed.
+  // TRUE when the rows listed before stayed as they were.
+  BOOL RebuildTickList(BOOL reset);
   void UpdateScrollBar(int reason);
   // TRUE when a width changed (see the .cpp for the rules).
   BOOL CalcColumnWidths(BOOL byTitles, BOOL byRows);
@@ -151,8 +155,15 @@ class CTickTSWnd : public CTickChildWnd {
   BOOL ScrollToNewRows(const CRect& rowsBefore, int pageBefore, int posBefore, const SCROLLINFO& now, int added);
   // Pulls the key's ticks of the list's frequency when the pane does not (every frequency but the trades).
   void PullOwnTicks();
+  // Lays the list out, sets the bar and measures again after its rows were made again, and paints it whole.
+  void ShowRowsAgain();
   // The note name of a note entry, empty for a main tick.
   std::string NoteName(int entry) const;
+  // A tick field of a list entry read from a key the caller holds (a loop over rows looks the key up once).
+  int TickFieldValue(const CStockKey& key, int entry, int code) const;
+  // Whether the key's ticks of a frequency continue those the list took: the same symbol and revision, and no
+  // fewer of them.
+  BOOL ContinuesTaken(const CStockKey& key, int frequency) const;
   BOOL HasScrollInfo() const;
   void ReadScrollInfo(SCROLLINFO& info) const;
   BOOL IsBareFullScreen() const;
@@ -175,6 +186,9 @@ class CTickTSWnd : public CTickChildWnd {
   int m_rowWidthsFrom = 0;
   int m_rowWidthsKind = 0;
   const CFontRefObject* m_rowWidthsFonts[2] = {};  // the digit and text cell fonts they were measured in
+  // The quote's trade unit and price base the volumes' texts were written with: a quote can change either.
+  int m_rowWidthsUnit = 0;
+  int m_rowWidthsBase = 0;
   std::vector<int> m_main;
   std::vector<int> m_merged;
   size_t m_rememberedMerged = 0;
@@ -194,14 +208,16 @@ class CTickTSWnd : public CTickChildWnd {
   CRect m_inner;
   CRect m_titleBand;
   CRect m_rowArea;
-  // What the list took of the key's ticks: the count and the store's revision, per frequency.
+  // What the list took of the key's ticks: the symbol, the count and the store's revision, per frequency.
   struct TakenTicks {
     int frequency = 0;
     int count = -1;
     unsigned long long revision = 0;
+    std::string symbol;
   };
   std::vector<TakenTicks> m_taken;
   void MarkTaken(int frequency);
+  const TakenTicks* FindTaken(int frequency) const;
   std::unique_ptr<CFlatScrollbar> m_scrollBar;
   std::unique_ptr<CKVTwoStateBtn> m_button;
   std::unique_ptr<CBitmap> m_buttonPictures;  // the button's two pictures (bitmap 88)

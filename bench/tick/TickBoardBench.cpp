@@ -26,6 +26,7 @@
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
+#include "tick/TickTSWnd.h"
 
 namespace {
 
@@ -130,7 +131,8 @@ void BM_TradeNotificationToVisibleQuoteBoard(benchmark::State& state) {
 
 // One trade notification through the pane to the board (without the paint, measured alone below) with a given
 // number of trades already held, 1k, 10k and 50k: the road takes only the new trade, so the time stays flat as
-// the day grows. The second argument is the notification type: a tick (the board grows its flow) or a quote.
+// the day grows. The second argument is the notification type: a tick (the board grows its flow) or a quote (the
+// time-and-sales list beside it appends the trades that came in, as the board does).
 void BM_TradeNotificationWithTradesHeld(benchmark::State& state) {
   TickBenchWorld& w = BenchWorld();
   if (w.board == nullptr) {
@@ -147,9 +149,14 @@ void BM_TradeNotificationWithTradesHeld(benchmark::State& state) {
     CQuoteStore::AddTick(kBoardBenchSymbol, kTickFreqTrade, BoardBenchTrade(w.trades++));
     w.pane->SendMessage(WM_HQ_DATA_NOTIFY, type, reinterpret_cast<LPARAM>(kBoardBenchSymbol));
   }
+  const int trades = w.board->GetStockKey()->GetTickCurrentIndex(kTickFreqTrade);
   state.counters["trades_held_at_start"] = held;
-  state.counters["key_trades"] = w.board->GetStockKey()->GetTickCurrentIndex(kTickFreqTrade);
+  state.counters["key_trades"] = trades;
   state.counters["flow_end"] = w.board->GetFlow().GetEndIndex();
+  // The time-and-sales list beside the board took every trade too, whichever notification brought it.
+  const auto* list = dynamic_cast<CTickTSWnd*>(w.pane->GetChild(kTickKindTimeSalesList));
+  if (list == nullptr || static_cast<int>(list->GetShownList().size()) != trades)
+    state.SkipWithError("the time-and-sales list does not show every trade the key holds");
 }
 
 // A day's trades (16,200) gathered into minute records one trade at a time, as the notifications bring them.

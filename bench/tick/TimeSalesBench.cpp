@@ -1,12 +1,14 @@
 // The time-and-sales list in a tick pane of a page window, holding 50,000 trades of a listed stock: one trade
 // notification through the pane to the visible list with the paint it brings about on the window (the lists
 // only grow at their tail, the rows on the screen move up and only the new row is painted), the whole list
-// painted (what a scroll by the user costs), and one repaint of the best bid/ask board. Each figure stands beside
-// an anchor measured in the same run: one fill of the same surface, the least a repaint can cost.
+// painted (what a scroll by the user costs), and one repaint of the best bid/ask board; then a trade notification
+// with more trades held than the store keeps. Each figure stands beside an anchor measured in the same run: one
+// fill of the same surface, the least a repaint can cost.
 
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -36,9 +38,22 @@ constexpr int kTsBenchOpen = 9 * 3600;
 constexpr int kTsBenchWidth = 1280;
 constexpr int kTsBenchHeight = 1000;
 
+// Sixteen trades a second: the most trades the store keeps still trade within the day (the list leaves out a
+// trade whose time is past 24:00:00).
+constexpr int kTsBenchTradesPerSecond = 16;
+
+// The trades the store holds after `added` were added: past its bound it lets the oldest go a block at a time,
+// a block each time a trade goes over it.
+int TsBenchTradesKept(int added) {
+  if (added <= kQuoteSeriesTickLimit) return added;
+  const int over = added - kQuoteSeriesTickLimit;
+  const int blocks = (over + CQuoteTickSeries::kBlockTicks - 1) / CQuoteTickSeries::kBlockTicks;
+  return added - blocks * CQuoteTickSeries::kBlockTicks;
+}
+
 QuoteFields TsBenchTrade(int i) {
   QuoteFields tick;
-  tick[kTSCodeTime].number = kTsBenchOpen + i / 4;
+  tick[kTSCodeTime].number = kTsBenchOpen + i / kTsBenchTradesPerSecond;
   tick[kTSCodePrice].number = 50000 + (i * 37) % 400;
   tick[kTSCodeBid].number = 49950 + (i * 37) % 400;
   tick[kTSCodeAsk].number = 50000 + (i * 37) % 400;
@@ -183,10 +198,46 @@ void BM_BestBidAskBoardRepaint(benchmark::State& state) {
   state.counters["with_bars"] = w.board.DrewWithBars() ? 1 : 0;
 }
 
+// A trade notification with 250,000 trades held (more than a day of the busiest symbol) and with 300,000 added,
+// more than the store keeps: the list shows every trade the store holds, the newest last, after it let its oldest
+// go (the rows are listed again then, once a block). It runs last: it leaves the store holding its own trades.
+void BM_TickNotificationWithManyTradesHeld(benchmark::State& state) {
+  TsBenchWorld& w = BenchWorld();
+  if (!Ready(w, state)) return;
+  const int held = static_cast<int>(state.range(0));
+  CQuoteStore::ClearTicks(kTsBenchSymbol, kTickFreqTrade);
+  for (w.trades = 0; w.trades < held; ++w.trades)
+    CQuoteStore::AddTick(kTsBenchSymbol, kTickFreqTrade, TsBenchTrade(w.trades));
+  w.pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kTsBenchSymbol));
+  for (auto _ : state) {
+    CQuoteStore::AddTick(kTsBenchSymbol, kTickFreqTrade, TsBenchTrade(w.trades++));
+    w.pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kTsBenchSymbol));
+  }
+  const int stored = w.list->GetStockKey()->GetTickCurrentIndex(kTickFreqTrade);
+  const std::vector<int>& shown = w.list->GetShownList();
+  state.counters["trades_added"] = w.trades;
+  state.counters["trades_stored"] = stored;
+  state.counters["rows_shown"] = static_cast<double>(shown.size());
+  int first = -1, last = -1;
+  w.list->GetVisibleRowRange(TRUE, first, last);
+  // The quantity field numbers the trades as they were added; the view stays at the newest end.
+  if (stored != TsBenchTradesKept(w.trades) || static_cast<int>(shown.size()) != stored ||
+      w.list->GetTickFieldValue(shown.back(), kTSCodeQuantity) != w.trades - 1 ||
+      w.list->GetTickFieldValue(shown.front(), kTSCodeQuantity) != w.trades - stored)
+    state.SkipWithError("the list does not show every trade the store holds, oldest first and the newest last");
+  else if (last != stored - 1)
+    state.SkipWithError("the newest trade is not the list's last visible row");
+}
+
 BENCHMARK(BM_SurfaceFillAnchor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TickNotificationToVisibleTimeSalesList)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TickNotificationAlone)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TimeSalesListRepaintAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BestBidAskBoardRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickNotificationWithManyTradesHeld)
+    ->Arg(250000)
+    ->Arg(300000)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

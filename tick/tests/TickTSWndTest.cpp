@@ -82,6 +82,49 @@ class TickTSTest : public TickHostTest {
     list->GetScrollBar()->GetScrollInfo(&info, SIF_RANGE | SIF_PAGE | SIF_POS);
     return info;
   }
+  // The list as the pane's own kind in its place of a page of the layout. In layout 4 it follows the quote board,
+  // which takes the trades a quote notice announces into the pane's key, as the feed announces them.
+  void HostAsKind(const std::string& symbol, int layout, int height = 200) {
+    Open({{PM_TICK}}, [&](CMultiPageData&, CPageData& pageData) {
+      auto* data = dynamic_cast<CTickModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
+      ASSERT_NE(data, nullptr);
+      data->SetSymbolID(symbol, TRUE, 0);
+      data->SetLayout(layout);
+      data->SetRotatePaneID(std::vector<UINT>{kTickKindTimeSalesList});
+      data->SetSubchart(kTickKindTimeSalesList);
+      data->Validate();
+    });
+    list = dynamic_cast<CTickTSWnd*>(Pane()->GetChild(kTickKindTimeSalesList));
+    ASSERT_NE(list, nullptr);
+    list->MoveWindow(CRect(0, 0, 420, height));
+  }
+  // What the list holds and measured: its entries and its columns' widths.
+  struct Listed {
+    std::vector<int> merged;
+    std::vector<int> shown;
+    std::vector<int> widths;
+    bool operator==(const Listed&) const = default;
+  };
+  Listed Take() const {
+    Listed taken{list->GetMergedList(), list->GetShownList(), {}};
+    for (int c = 0; c < list->GetColumnCount(); ++c) taken.widths.push_back(list->GetColumnWidth(c));
+    return taken;
+  }
+  // What the same list holds and measures after listing the symbol's day afresh.
+  Listed TakeAfresh() {
+    list->OnSymbolChanged();
+    return Take();
+  }
+  // The column of a code in the list's set, -1 when the set has none.
+  int Column(int code) const {
+    for (int c = 0; c < list->GetColumnCount(); ++c)
+      if (list->GetColumnCodes()[c] == code) return c;
+    return -1;
+  }
+  void Close() {
+    page->DestroyWindow();
+    page.reset();
+  }
   int Rows(int& first, int& last) const {
     list->GetVisibleRowRange(list->NeedsScroll(), first, last);
     return first < 0 ? 0 : (first > last ? first - last : last - first) + 1;
@@ -400,18 +443,7 @@ TEST_F(TickTSTest, TheInspectedTickBecomesAVisibleRow) {
 // The chart's inspector reaches the list through the pane.
 TEST_F(TickTSTest, ThePaneHandsTheInspectedTickToItsList) {
   for (int i = 0; i < 60; ++i) AddTrade(kHostListed, 36000 + i, 58000 + i);
-  Open({{PM_TICK}}, [&](CMultiPageData&, CPageData& pageData) {
-    auto* data = dynamic_cast<CTickModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
-    ASSERT_NE(data, nullptr);
-    data->SetSymbolID(kHostListed, TRUE, 0);
-    data->SetLayout(2);
-    data->SetRotatePaneID(std::vector<UINT>{kTickKindTimeSalesList});
-    data->SetSubchart(kTickKindTimeSalesList);
-    data->Validate();
-  });
-  list = dynamic_cast<CTickTSWnd*>(Pane()->GetChild(kTickKindTimeSalesList));
-  ASSERT_NE(list, nullptr);
-  list->MoveWindow(CRect(0, 0, 420, 200));
+  HostAsKind(kHostListed, 2);
   ASSERT_TRUE(list->NeedsScroll());
   ASSERT_NE(Scroll().nPos, 12);
   Pane()->NotifyDetailChildren(12);
@@ -488,6 +520,114 @@ TEST_F(TickTSTest, PicturesOfAStockListAndAHongKongListWithNotes) {
   list->OnSymbolChanged();
   EXPECT_EQ(list->GetShownList().size(), 7u);
   EXPECT_TRUE(RenderToPng(list, testing::TempDir() + "ts-notes-hk.png"));
+}
+
+// A quote notice after a day of trades appends the trades it brought and reads again only the rows whose texts
+// may have changed (a mark a note gives a listed row, a volume of a new trade unit): the entries listed and the
+// widths measured are those of listing the day afresh. A note in front of a listed row lists the rows again. The
+// stock's list stands beside the board, which takes the trades a quote notice announces; the Hong Kong list,
+// alone in its pane, takes its trades at a tick notice and its notes at the quote notice.
+TEST_F(TickTSTest, AQuoteNoticeAfterADayOfTradesListsWhatListingTheDayAfreshGives) {
+  constexpr int kHeld = 3000;
+  constexpr int kNamed = kHeld - 3;  // the listed row a note names
+  enum class Note { kNone, kMark, kInFront };
+  const struct {
+    const char* what;
+    const char* symbol;
+    Note note;
+  } cases[] = {
+      {"a stock", kHostListed, Note::kNone},
+      {"a mark on a listed row", kNotesSymbol, Note::kMark},
+      {"a note in front of a listed row", kNotesSymbol, Note::kInFront},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int i = 0; i < kHeld; ++i) AddTrade(c.symbol, 33000 + i, 58000 + 50 * (i % 3), 1 + i % 9);
+    if (c.note == Note::kNone)
+      HostAsKind(c.symbol, 4);
+    else
+      Host(c.symbol, 200);
+    ASSERT_EQ(list->GetShownList().size(), static_cast<size_t>(kHeld));
+    ASSERT_TRUE(list->NeedsScroll());
+    const int volume = Column(kTSCodeVolume);
+    ASSERT_GE(volume, 0);
+    const int narrow = list->GetColumnWidth(volume);
+    // Two trades, the first with a volume wider than any listed, and one past the day, which is left out.
+    AddTrade(c.symbol, 36100, 58100, 1234567);
+    AddTrade(c.symbol, 36101, 58150, 3);
+    AddTrade(c.symbol, 90000, 58150, 3);
+    if (c.note != Note::kNone) Notify(kHqsTick, c.symbol);
+    if (c.note == Note::kMark) AddNote(c.symbol, LoadString(kTSStrMarkA), kNamed, 33000 + kNamed);
+    if (c.note == Note::kInFront) AddNote(c.symbol, "X", kNamed, 33000 + kNamed);
+    Notify(kHqsQuote, c.symbol);
+    const Listed noticed = Take();
+    const std::vector<int>& shown = noticed.shown;
+    ASSERT_EQ(shown.size(), static_cast<size_t>(kHeld + 2 + (c.note == Note::kInFront ? 1 : 0)));
+    EXPECT_EQ(std::vector<int>(shown.end() - 2, shown.end()), (std::vector<int>{kHeld, kHeld + 1}));
+    EXPECT_EQ(list->GetCellText(nullptr, static_cast<int>(shown.size()) - 1, kTSCodeTime), "10:01:41");
+    EXPECT_GT(list->GetColumnWidth(volume), narrow);
+    if (c.note == Note::kMark) {
+      EXPECT_EQ(list->GetNoteSuffix(kNamed), LoadString(kTSStrMarkA));
+    } else if (c.note == Note::kInFront) {
+      EXPECT_EQ(list->GetNoteSuffix(shown[kNamed]), "X");
+    }
+    EXPECT_EQ(noticed, TakeAfresh());
+    Close();
+    CQuoteStore::ClearTicks(c.symbol, kTickFreqTrade);
+    CQuoteStore::ClearTicks(c.symbol, kTSFreqNotes);
+  }
+  // A quote that changes the trade unit and brings no trade: the volumes listed are written and measured again.
+  for (int i = 0; i < kHeld; ++i) AddTrade(kHostListed, 33000 + i, 58000, 1 + i % 9);
+  HostAsKind(kHostListed, 4);
+  const Listed before = Take();
+  CQuoteStore::SetField(kHostListed, kFieldTradeUnit, 1000);
+  Notify(kHqsQuote, kHostListed);
+  const Listed noticed = Take();
+  EXPECT_NE(noticed.widths, before.widths);
+  EXPECT_EQ(noticed, TakeAfresh());
+}
+
+// Ticks that do not continue those the list took (the series started again with fewer or more trades, or the
+// store let its oldest go past the most it keeps) are listed afresh, after a tick notice as after a quote notice.
+TEST_F(TickTSTest, ASeriesStartedAgainIsListedAfresh) {
+  const struct {
+    const char* what;
+    int before;
+    int after;  // trades in the series when the notice comes
+    int notice;
+  } cases[] = {
+      {"fewer after a tick", 300, 120, kHqsTick},
+      {"more after a tick", 120, 300, kHqsTick},
+      {"fewer after a quote", 300, 120, kHqsQuote},
+      {"past the store's bound after a tick", kQuoteSeriesTickLimit, kQuoteSeriesTickLimit + 1, kHqsTick},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool bound = c.after > kQuoteSeriesTickLimit;
+    // Each trade's volume numbers it, so a row tells which trade it lists.
+    for (int i = 0; i < c.before; ++i) AddTrade(kHostListed, 33000 + i / 8, 58000, 1 + i);
+    HostAsKind(kHostListed, 4);
+    ASSERT_EQ(list->GetShownList().size(), static_cast<size_t>(c.before));
+    int first = 0;  // the first trade listed
+    if (bound) {
+      for (int i = c.before; i < c.after; ++i) AddTrade(kHostListed, 33000 + i / 8, 58000, 1 + i);
+      first = CQuoteTickSeries::kBlockTicks;
+    } else {
+      // Started again with a first trade outside the day, which is left out.
+      CQuoteStore::ClearTicks(kHostListed, kTickFreqTrade);
+      for (int i = 0; i < c.after; ++i) AddTrade(kHostListed, i == 0 ? 0 : 33000 + i, 58000, 1 + i);
+      first = 1;
+    }
+    Notify(c.notice, kHostListed);
+    const std::vector<int>& shown = list->GetShownList();
+    ASSERT_EQ(shown.size(), static_cast<size_t>(c.after - first));
+    EXPECT_EQ(list->GetStockKey()->GetTickCurrentIndex(kTickFreqTrade), bound ? c.after - first : c.after);
+    EXPECT_EQ(list->GetTickFieldValue(shown.front(), kTSCodeVolume), first + 1);
+    EXPECT_EQ(list->GetTickFieldValue(shown.back(), kTSCodeVolume), c.after);
+    EXPECT_EQ(Take(), TakeAfresh());
+    Close();
+    CQuoteStore::ClearTicks(kHostListed, kTickFreqTrade);
+  }
 }
 
 }  // namespace
