@@ -1,6 +1,6 @@
 #pragma once
-// The scroll steps the tick lists and tables share: the scroll code a key stands for, and the position a scroll
-// code moves to within the bar's range.
+// The scroll steps the tick lists and tables share: the scroll code a key stands for, the position a scroll
+// code moves to within the bar's range, and the whole of a thumb's position.
 
 #include <algorithm>
 
@@ -33,4 +33,14 @@ inline int ScrolledPosition(UINT code, const SCROLLINFO& info, int track) {
     default: break;
   }
   return std::max(info.nMin, std::min(pos, info.nMax - p + 1));
+}
+
+// The bits of a thumb's position a scroll message's high word carries.
+constexpr int kScrollMessagePositionBits = 0xFFFF;
+
+// The position a thumb's scroll message names: the message carries only its low sixteen bits, as Windows' does,
+// and the bar's track position (SIF_TRACKPOS) is the whole of it when its low bits are those.
+inline int ThumbPosition(const SCROLLINFO& info, int position) {
+  return (info.nTrackPos & kScrollMessagePositionBits) == (position & kScrollMessagePositionBits) ? info.nTrackPos
+                                                                                                  : position;
 }

@@ -430,6 +430,8 @@ void CTickTSWnd::OnVScroll(UINT code, int position) {
   SCROLLINFO info;
   m_scrollBar->GetScrollInfo(&info, SIF_ALL);
   const int s = info.nPos;
+  // A busy day lists more rows than the message's sixteen bits reach.
+  if (code == SB_THUMBTRACK || code == SB_THUMBPOSITION) position = ThumbPosition(info, position);
   const int pos = ScrolledPosition(code, info, position);
   if (pos == s) return;
   m_scrollBar->SetScrollPos(pos, TRUE);

@@ -630,4 +630,34 @@ TEST_F(TickTSTest, ASeriesStartedAgainIsListedAfresh) {
   }
 }
 
+// A busy day lists more rows than sixteen bits count; dragging the thumb reaches every one of them, though the
+// scroll message carries only the low sixteen bits of the thumb's position, as Windows' does.
+TEST_F(TickTSTest, DraggingTheThumbReachesRowsPastSixteenBits) {
+  constexpr int kHeld = 70000;
+  for (int i = 0; i < kHeld; ++i) AddTrade(kHostListed, 33000 + i / 4, 58000);
+  Host(kHostListed, 200);
+  CFlatScrollbar* bar = list->GetScrollBar();
+  const CRect thumb = bar->GetPartRect(CFlatScrollbar::Part::kThumb);
+  const CRect up = bar->GetPartRect(CFlatScrollbar::Part::kUpArrow);
+  ASSERT_FALSE(thumb.IsRectEmpty());
+  ASSERT_EQ(Scroll().nPos, kHeld - static_cast<int>(Scroll().nPage));  // the newest end
+  const int x = thumb.CenterPoint().x, grip = thumb.CenterPoint().y;
+  const int room = thumb.top - up.bottom;  // the track above the thumb, where it starts
+  bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, grip));
+  // To a quarter, half and three quarters of the way down, then released where it lies.
+  for (int quarter : {1, 2, 3}) {
+    SCOPED_TRACE(quarter);
+    bar->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, grip - room + room * quarter / 4));
+    const int wanted = Scroll().nMax * quarter / 4;
+    EXPECT_NEAR(Scroll().nPos, wanted, kHeld / room + 1);
+    int first = 0, last = 0;
+    Rows(first, last);
+    EXPECT_EQ(first, Scroll().nPos);
+  }
+  const int dropped = Scroll().nPos;
+  bar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, grip - room / 4));
+  EXPECT_EQ(Scroll().nPos, dropped);
+  EXPECT_GT(dropped, 0x8000);
+}
+
 }  // namespace
