@@ -644,6 +644,9 @@ int CTickTSWnd::OnCreate(LPCREATESTRUCT createStruct) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTickTSWnd: the scroll bar cannot be made");
     return -1;
   }
+  // The bar keeps its position while its thumb is dragged, as a Windows scroll bar does: the list moves it to the
+  // track position and paints the rows that brings into view.
+  m_scrollBar->SetKeepPosWhileTracking(TRUE);
   CColorSet* colours = GetColorSet();
   m_scrollBar->SetColorStyle(colours != nullptr ? colours->GetActiveStyle() : 0);
   if (const CStockKey* key = GetStockKey()) m_set = GetColumnSet(key->GetAttr().GetSymbolType());

@@ -631,8 +631,9 @@ TEST_F(TickTSTest, ASeriesStartedAgainIsListedAfresh) {
 }
 
 // A busy day lists more rows than sixteen bits count; dragging the thumb reaches every one of them, though the
-// scroll message carries only the low sixteen bits of the thumb's position, as Windows' does.
-TEST_F(TickTSTest, DraggingTheThumbReachesRowsPastSixteenBits) {
+// scroll message carries only the low sixteen bits of the thumb's position, as Windows' does, and each step of
+// the drag paints the rows it brings into view.
+TEST_F(TickTSTest, DraggingTheThumbReachesRowsPastSixteenBitsAndPaintsThem) {
   constexpr int kHeld = 70000;
   for (int i = 0; i < kHeld; ++i) AddTrade(kHostListed, 33000 + i / 4, 58000);
   Host(kHostListed, 200);
@@ -647,7 +648,9 @@ TEST_F(TickTSTest, DraggingTheThumbReachesRowsPastSixteenBits) {
   // To a quarter, half and three quarters of the way down, then released where it lies.
   for (int quarter : {1, 2, 3}) {
     SCOPED_TRACE(quarter);
+    SpyPaints();
     bar->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, grip - room + room * quarter / 4));
+    EXPECT_GT(paints, 0);
     const int wanted = Scroll().nMax * quarter / 4;
     EXPECT_NEAR(Scroll().nPos, wanted, kHeld / room + 1);
     int first = 0, last = 0;
