@@ -21,13 +21,6 @@ if(VK_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${VK_CCACHE})
 endif()
 
-# The tree links some two hundred programs, most of them big test programs: gold links them in a third of the
-# time the default linker takes.
-include(CheckLinkerFlag)
-check_linker_flag(CXX "-fuse-ld=gold" VK_LINKER_GOLD)
-if(VK_LINKER_GOLD)
-  add_link_options(-fuse-ld=gold)
-endif()
 
 add_compile_options(-Wall -Wextra)
 # Batched (unity) compiles include each source into one file, so GCC takes a source's own anonymous types for a
@@ -53,6 +46,17 @@ if(VK_SANITIZE)
   add_compile_options(-fsanitize=${VK_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${VK_SANITIZE})
   set(VK_TEST_TIME_SCALE 5)
+endif()
+
+# The tree links some two hundred programs, most of them big test programs: gold links them in a third of the
+# time the default linker takes. The checked builds keep the default linker, which their runtimes' symbols are
+# made for (gold warns on every one it cannot export).
+if(NOT VK_SANITIZE)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-fuse-ld=gold" VK_LINKER_GOLD)
+  if(VK_LINKER_GOLD)
+    add_link_options(-fuse-ld=gold)
+  endif()
 endif()
 
 # The ready-to-run tree: the program, the plug-ins, kv.ini and the shipped System/ files.
