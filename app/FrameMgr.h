@@ -515,6 +515,12 @@ class CFrameMgr : public CWnd {
   void CreateShellParts();
   void CreateAddOnPlugins();
   void CreateWebLogin();
+  // The frame manager's links made in Init (app/ProgramWiring.cpp): the stock manager's host, the colour rules'
+  // sources, the configuration's services and the plug-ins' application object.
+  void LinkStockMgrHost();
+  void LinkColorSources();
+  void LinkConfigServices();
+  void CreateZRApp();
   class ActReportHost;
   void CreateActReportWnd();
   void CreateActReportList();

@@ -6,6 +6,33 @@
 #include <vector>
 
 #include "app/AddOnPlugins.h"
+#include "app/AppWindows.h"
+#include "app/BrokerWebLogin.h"
+#include "app/ServerClock.h"
+#include "app/ZRAppImp.h"
+#include "app/ZRHelperImp.h"
+#include "config/ColorRules.h"
+#include "config/ZRFontImp.h"
+#include "controls/AnnounceDlg.h"
+#include "ext/alerts/ZRSymbolAlertData.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
+#include "ext/marketdata/HQCmdSvc.h"
+#include "ext/messaging/MsgSymbol.h"
+#include "ext/trade/ActReportConfig.h"
+#include "ext/trade/StockMgr2.h"
+#include "ext/trade/TradeProxy.h"
+#include "frame/FramePageServices.h"
+#include "frame/ZRColorSetImp.h"
+#include "platform/core/FileSystem.h"
+#include "services/LoginTradeWebDlg.h"
+#include "services/MgrAlert.h"
+#include "services/MgrHq.h"
+#include "services/MgrKvs.h"
+#include "services/UserAcc.h"
+#include "trade/BrokerAnnounce.h"
+#include "trade/buckets/BucketOrderMgr.h"
+#include "trade/notices/ActReportWnd.h"
+#include "trade/strategy/StrategyMgr.h"
 #include "app/AppConstants.h"
 #include "app/AppLogs.h"
 #include "app/FrameDataUtil.h"
@@ -470,4 +497,254 @@ void WireMainFrames(CFrameMgr& frameMgr) {
   // Every main frame's tool manager makes its drawing tools from this table when the frame's window is created.
   CToolMgr::SetToolFactories(MakeToolFactories());
   frameMgr.AddDestroyListener(UnwireMainFrames);
+}
+
+// The frame manager's own links, made in its Init before any main frame exists: the stock manager's host, the
+// colour rules' sources, the configuration's services, the plug-ins' application object, the broker's web
+// login, the add-on plug-ins and the login-service manager's links back to the frame manager.
+
+void CFrameMgr::LinkStockMgrHost() {
+  StockMgrHost host;
+  host.onSystemStatus = [this](int code) {
+    if (zrApp_ != nullptr) zrApp_->FireQuoteConnectionChanged(code);
+  };
+  host.onServerTime = [this](int /*date*/, int /*time*/) {
+    if (clock_ != nullptr) clock_->Update(true);
+  };
+  host.editionCode = [&program = program_] { return program.GetEditionCode(); };
+  // What a login or logout asks of the frame manager and the plug-ins' application object.
+  host.onLogout = [this] {
+    // The user who logged out stays known to the managers' owner after the login service forgot him.
+    if (g_pStockMgr != nullptr) services_.SetLastUserID(g_pStockMgr->GetUserID());
+    FireCloudSync(0);
+    HQCmdSvr::hqCmdSvcDisconnect();
+    LogoutZRSymbolAlertData();
+  };
+  host.onLoginAlertData = [this] {
+    if (!InitSymbolAlertData()) MainLog()(kLogFailure).Write("CFrameMgr::InitSymbolAlertData() fail!");
+  };
+  host.onOrderReturnTabs = [this](int accountType) { ShowOrderReturnTabs(accountType); };
+  // The account's own folder starts as a copy of the shared one, its page numbers naming the copy.
+  host.seedAccountFolder = [](const std::string& sharedFolder, const std::string& accountFolder) {
+    const FramePageServices& pages = GetFramePageServices();
+    if (pages.moveUserData) pages.moveUserData(sharedFolder, accountFolder);
+    if (pages.relocateUserPaths) pages.relocateUserPaths(sharedFolder, accountFolder);
+  };
+  host.onAccountFolder = [this](const std::string& oldFolder, const std::string& accountFolder) {
+    services_.ResetAlertFolders();
+    for (CMainFrame* frame : mainFrames_) {
+      frame->ApplyAppearance();
+      frame->FollowUserFolder(oldFolder, accountFolder);
+    }
+  };
+  host.reloadPageNumbers = [](const std::string& userDataFolder) {
+    if (!CPageNoList::Load(userDataFolder))
+      MainLog()(kLogInfo).Write("CFrameMgr the user has no page numbers in %s", userDataFolder.c_str());
+  };
+  host.userUiFunctions = [&program = program_](BOOL reread) {
+    CWebCookies* cookies = program.GetWebCookies();
+    if (cookies == nullptr) return std::string();
+    if (reread) cookies->CacheUserExtraValue(kUserExtraUIFunc);
+    return cookies->GetUserExtraValue(kUserExtraUIFunc);
+  };
+  host.connectCommandService = [this] { ConnectCommandService(); };
+  host.onTradeLogin = [this](const std::string& /*tsid*/, BOOL loggedIn) {
+    // The buckets are read before any window hears of the login, so the bucket windows rebuild from the file.
+    if (loggedIn && bucketOrderMgr_ != nullptr && !bucketOrderMgr_->Load(CConfig::GetUserDataPath()))
+      MainLog()(kLogInfo).Write("CFrameMgr the user has no order buckets yet");
+    if (loggedIn && strategyMgr_ != nullptr && !strategyMgr_->Load(CConfig::GetUserDataPath()))
+      MainLog()(kLogInfo).Write("CFrameMgr the user has no kept strategies yet");
+    // The trade library reloaded its accounts and settings: the notices follow the active service.
+    if (loggedIn && actReportWnd_ != nullptr) actReportWnd_->RefreshActiveConfig();
+    if (zrApp_ != nullptr) zrApp_->FireTradeLoginChanged(loggedIn ? kZRTradeLoginCode : kZRTradeLogoutCode);
+    if (addOnPlugins_ != nullptr) {
+      addOnPlugins_->UIAction(loggedIn ? kZRPluginActionTradeLogin : kZRPluginActionTradeLogout, 0);
+      if (loggedIn) addOnPlugins_->OfferAddOnTrade();
+    }
+  };
+  // The fills views' order-report channels are read through the first logged-in trade service that holds
+  // the account (else through the first logged-in one).
+  host.forgetReportRecords = [this](const std::string& channel, const std::string& account) {
+    CMgrMsg* msg = services_.GetMgrMsg();
+    if (CMsgSymbol* symbol = msg != nullptr ? msg->FindMsgSymbol(channel, account) : nullptr) symbol->ClearData();
+  };
+  host.setReportSubscription = [this](const std::string& channel, const std::string& account, BOOL subscribe) {
+    CMgrMsg* msg = services_.GetMgrMsg();
+    CMgrHV2* bridge = services_.GetMgrHV2();
+    if (msg == nullptr || bridge == nullptr) return FALSE;
+    if (!subscribe) {
+      msg->RemoveMsgRef(channel, account);
+      return TRUE;
+    }
+    for (int i = 0; i < bridge->GetServerCount(); ++i) {
+      if (bridge->IsTradeConnected(i) && msg->AddReportRef(channel, account, i)) return TRUE;
+    }
+    MainLog()(kLogInfo).Write("CFrameMgr no trade service reads the report channel %s", channel.c_str());
+    return FALSE;
+  };
+  g_pStockMgr->SetHost(std::move(host));
+}
+
+void CFrameMgr::LinkColorSources() {
+  // The colour rules and the title lists read the stock manager's tables.
+  SetColorSymbolTableSource([]() -> const CSymbolTableMgr* {
+    return g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolTableMgr() : nullptr;
+  });
+  CSysParam::SetTitleMgrSource([]() -> const CKVTitleMgr* {
+    return g_pStockMgr != nullptr ? g_pStockMgr->GetTitleMgr() : nullptr;
+  });
+  // Colour rules ask where a window stands among the main frames.
+  SetColorFrameSource([this](CWnd* window) {
+    for (CWnd* w = window; w != nullptr; w = w->GetParent()) {
+      for (CMainFrame* frame : mainFrames_)
+        if (frame == w || (w->GetSafeHwnd() != nullptr && frame->GetSafeHwnd() == w->GetSafeHwnd()))
+          return OwnerFrameState::kNormal;
+      // The mini trade window stands on its own, opened from a main frame: its windows draw as a frame's do.
+      if (miniTradeDlg_ != nullptr && w == miniTradeDlg_.get()) return OwnerFrameState::kNormal;
+    }
+    return OwnerFrameState::kNone;
+  });
+}
+
+void CFrameMgr::LinkConfigServices() {
+  // The module maps are read with the configuration's menus (and read again with them after a login). The
+  // configuration outlives the frame manager, so it asks whichever frame manager is live.
+  ConfigXmlServices configServices;
+  // The home document's page number is the page-number table's, emptied with the menu numbers at each load.
+  configServices.clearConfiguredPages = [] { CPageNoList::ClearSystem(); };
+  configServices.setConfiguredPage = [](int number, const std::string& link, const std::string& desc) {
+    CPageNoList::SetSystem(number, link, desc);
+  };
+  // A symbol's context menu keeps the items of the login's HTML keys, and the full menu key only for a symbol
+  // whose exchange the user is entitled to.
+  configServices.htmlKeys = [&program = program_](const std::string& /*symbol*/) {
+    const CWebCookies* cookies = program.GetWebCookies();
+    return cookies != nullptr ? SplitSkipEmpty(cookies->GetHtmlKey(false), ';') : std::vector<std::string>();
+  };
+  configServices.isSymbolEntitled = [](const std::string& symbol) { return IsSymbolEntitled(symbol) != FALSE; };
+  configServices.loadModuleMaps = [](const pugi::xml_document& doc) {
+    CFrameMgr* live = CFrameMgr::GetLive();
+    return live != nullptr && live->LoadModuleMaps(doc) != FALSE;
+  };
+  configServices.loadReportMaps = [](const pugi::xml_document& doc) {
+    CFrameMgr* live = CFrameMgr::GetLive();
+    return live != nullptr && live->LoadReportMaps(doc) != FALSE;
+  };
+  ConfigXmlMgr().SetServices(std::move(configServices));
+}
+
+void CFrameMgr::CreateZRApp() {
+  ZRAppServices services;
+  services.mainFrame = [this]() -> CWnd* { return GetMainFrame(0); };
+  services.hasStockMgr = [] { return g_pStockMgr != nullptr; };
+  services.isLoggedIn = [] { return KVSIsLogin() != FALSE; };
+  services.userValue = [this](const std::string& key) { return program_.GetUserValue(key); };
+  services.appInfo = [this](const std::string& key) { return program_.GetAppInfo(key); };
+  services.loadString = [](UINT id) { return LoadString(id); };
+  // The alert libraries' interfaces the plug-ins reach: the alert manager (7) and the symbol-alert marks (17).
+  services.alertMgr = [this]() -> void* { return static_cast<void*>(services_.GetMgrAlert()->getAlertMgr()); };
+  services.symbolAlertMgr = []() -> void* { return static_cast<void*>(GetIZRSymbolAlertMgr()); };
+  services.symbolAlertData = []() -> void* {
+    return static_cast<void*>(static_cast<IZRSymbolAlertData*>(GetIZRSymbolAlertData()));
+  };
+  services.cmdService = [] { return HQCmdSvr::hqCmdSvcGetService(); };
+  services.cmdServiceInitResult = [this] { return cmdServiceInitResult_; };
+  services.cmdServiceConnection = [this] { return cmdServiceConnection_; };
+  services.accountMgr = [this] { return accountMgr_.get(); };
+  services.colorSet = [](CWnd* frame) -> IZRColorSet* {
+    auto* main = dynamic_cast<CMainFrame*>(frame);
+    return main != nullptr ? main->GetZRColorSet() : nullptr;
+  };
+  services.fontMgr = []() -> IZRFontMgr* { return GetZRFontMgr(); };
+  zrApp_ = std::make_unique<CZRAppImp>(std::move(services));
+  zrApp_->Init(this);
+}
+
+void CFrameMgr::CreateWebLogin() {
+  BrokerWebLoginHooks hooks;
+  hooks.connected = [] { return IsServiceConnected() != FALSE; };
+  hooks.settings = [] { return &GetUserSettings(); };
+  hooks.branchId = [this] {
+    return GetPrivateProfileStringA(kWebLoginSection, kWebLoginBranchKey, CBrokerWebLogin::kDefaultBranchId,
+                                    program_.GetIniPath());
+  };
+  // The web login dialog while the modal runner shows one: the identity the broker's page hands over fills it.
+  hooks.webLoginDialog = [this]() -> CWnd* { return dynamic_cast<CLoginTradeWebDlg*>(GetModalDialog()); };
+  hooks.markWebLaunch = [] {
+    CActReportConfig* config = DealMgr() != nullptr ? GetActReportConfig(DealMgr()->GetActServiceTSID()) : nullptr;
+    if (config == nullptr) return false;
+    config->SetWebLaunch(TRUE);
+    return true;
+  };
+  hooks.connect = [this] { PostMessage(WM_COMMAND, kTrayDefaultCommand, 0); };
+  hooks.disconnect = [] { SwitchConnection(kSwitchModeDisconnect); };
+  hooks.reload = [](WPARAM variant) {
+    if (StockMgr() != nullptr) StockMgr()->PostMessage(WM_TRADE_REQUERY, variant, 0);
+  };
+  webLogin_ = std::make_unique<CBrokerWebLogin>(std::move(hooks));
+}
+
+void CFrameMgr::CreateAddOnPlugins() {
+  AddOnPluginHooks hooks;
+  hooks.permitted = [this] {
+    CMgrHV2* bridge = services_.GetMgrHV2();
+    return bridge != nullptr && bridge->HasExtTradePermission();
+  };
+  hooks.showMessage = [this](const char* name, int number, int width, int height) {
+    BrokerAnnounce message;
+    message.number = number;
+    message.name = name;
+    message.title = LoadString(IDS_APP_TITLE);
+    message.buttonMode = CAnnounceDlg::kModeOKOnly;
+    message.width = width;
+    message.height = height;
+    ShowBrokerAnnounce(GetMainFrame(0) != nullptr ? static_cast<CWnd*>(GetMainFrame(0)) : this, message);
+  };
+  hooks.mainLoginId = [] {
+    CTradeSvcAccount* service =
+        g_pTradeSvcAccounts != nullptr && DealMgr() != nullptr ? g_pTradeSvcAccounts->Find(DealMgr()->GetActServiceTSID())
+                                                               : nullptr;
+    return service != nullptr ? service->UpdateMainUID(std::string()) : std::string();
+  };
+  hooks.addOnFlag = [this] {
+    CTradeSvcAccount* service =
+        g_pTradeSvcAccounts != nullptr && DealMgr() != nullptr ? g_pTradeSvcAccounts->Find(DealMgr()->GetActServiceTSID())
+                                                               : nullptr;
+    CUserAcc* user = service != nullptr ? service->FindUserAcc(service->GetMainUID()) : nullptr;
+    for (int n = 0; user != nullptr && accountMgr_ != nullptr && n < user->GetAccountCount(); ++n) {
+      const AccInfo* account = user->GetAccount(n);
+      if (accountMgr_->GetAccountFlag(account->uid, account->uid, account->tradeId, account->kind, kAddOnTradeFlag) == 1)
+        return true;
+    }
+    return false;
+  };
+  hooks.storeVersion = [this](double version) {
+    if (zrApp_ != nullptr && zrApp_->GetHelperImp() != nullptr) zrApp_->GetHelperImp()->SetAddonVersion(version);
+  };
+  hooks.versionNotice = [this]() -> BOOL {
+    return zrApp_ != nullptr && zrApp_->GetHelperImp() != nullptr ? zrApp_->GetHelperImp()->CheckAddonVersion(GetSafeHwnd())
+                                                                   : FALSE;
+  };
+  hooks.askOpen = [this] { return ShowMessageID(this, IDS_ADDON_TRADE_OPEN, MB_YESNO) == IDYES; };
+  hooks.openAddOnTrade = [this] { PostMessage(WM_OPEN_ADDON_TRADE); };
+  addOnPlugins_ = std::make_unique<CAddOnPlugins>(GetInstallFolder() + "/Plugin", zrApp_.get(), this,
+                                                  std::move(hooks));
+}
+
+void CFrameMgr::LinkLoginService() {
+  // The login-service manager runs its dialogs through the modal runner and reports its state here.
+  CMgrKvs::FrameLinks links;
+  links.runModal = [this](CDialog& dialog) -> INT_PTR { return RunModal(&dialog); };
+  links.isLoginDialogUp = [this] { return IsLoginDialogUp(FALSE); };
+  links.connStateChanged = [this](int state) { OnConnStateChanged(state, ""); };
+  // The symbols the data service still held back are announced again once the new login is in.
+  links.reloginStarted = [this] {
+    std::string pending;
+    if (CMgrHq* data = services_.GetMgrHq()) {
+      for (const std::string& id : data->GetPendingUpdates()) pending += (pending.empty() ? "" : ",") + id;
+    }
+    SetReloginState(pending);
+  };
+  links.actReportSettings = [this](const std::string& text) { ApplyActReportSettings(text); };
+  services_.GetMgrKvs()->SetFrameLinks(std::move(links));
 }
