@@ -831,7 +831,7 @@ BOOL CFrameMgr::InitSymbolAlertData() {
   data->SetActReportConfig(deal != nullptr ? GetActReportConfig(deal->GetActServiceTSID()) : nullptr);
   data->SetInitData(record, program_.GetUserValue(kUserValueExchAuth));
   data->Enable(1);
-  strategyStore_ = MakeProgramStrategyStore(program_.GetIniPath());
+  strategyStore_ = MakeProgramStrategyStore(program_);
   return TRUE;
 }
 

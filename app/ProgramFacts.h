@@ -41,6 +41,8 @@ class IProgramFacts {
   virtual CWebCookies* GetWebCookies() const = 0;
   virtual std::string GetUserValue(const std::string& key) const = 0;
   virtual std::string GetAppInfo(const std::string& name) const = 0;
+  // A text with the program's URL macros replaced (unchanged before the start-up built them).
+  virtual std::string ExpandUrlMacros(const std::string& text, const char* symbol = nullptr) const = 0;
   // The order-return account type of the login, set at each trade login.
   virtual void SetOrderReturnAccountType(int type) = 0;
   // The services' stop, when the frame manager's window ends the run.

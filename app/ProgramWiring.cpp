@@ -379,6 +379,11 @@ FrameTradeServices TradeServices(CFrameMgr& frameMgr) {
   trade.editTradeSettings = [](CMainFrame* frame) { return CTradeSettingDlg::EditTradeSetting(frame) != FALSE; };
   trade.editTradeSafety = [](CMainFrame* frame) { return CTradeSafeSettingDlg::EditTradeSafeSetting(frame) != FALSE; };
   trade.showTradePanes = [&frameMgr] { frameMgr.ShorEvoruPanes(); };
+  // The trade menu's web entry is the bridge's web-login page.
+  trade.tradeWebEntryLink = [](std::string& link) {
+    CMgrHV2* bridge = KvcMgr().GetMgrHV2();
+    return bridge != nullptr && bridge->GetWebEntryLink(link);
+  };
   trade.tradeMsgConnections = [] {
     std::vector<TradeMsgConnection> connections;
     CMgrMsg* msg = KvcMgr().GetMgrMsg();

@@ -1,7 +1,7 @@
 #include "app/StrategyStoreSetup.h"
 
 #include "app/StrategyStoreURLMgrImp.h"
-#include "app/kvApp.h"
+#include "app/ProgramFacts.h"
 #include "config/StrategyStoreConfig.h"
 #include "data/StockMgr.h"
 #include "ext/trade/DemoBroker.h"
@@ -9,14 +9,15 @@
 #include "platform/core/Profile.h"
 #include "platform/core/TextTrim.h"
 
-std::shared_ptr<IStrategyStoreURLMgr> MakeProgramStrategyStore(const std::string& iniPath) {
+std::shared_ptr<IStrategyStoreURLMgr> MakeProgramStrategyStore(const IProgramFacts& program) {
   const CStrategyStoreConfig& config = CStrategyStoreConfig::GetInstance();
   const std::string templates = config.GetTemplateText();
   const std::string address = config.GetStoreAddress();
   StrategyStoreSources sources;
-  sources.expandUrlMacros = [](const std::string& text) { return theApp.ExpandUrlMacros(text, nullptr); };
+  sources.expandUrlMacros = [&program](const std::string& text) { return program.ExpandUrlMacros(text, nullptr); };
   sources.userId = [] { return g_pStockMgr != nullptr ? g_pStockMgr->GetUserID() : std::string(); };
-  sources.tokenKey = TrimWhitespace(GetPrivateProfileStringA(kStrategyStoreSection, kStrategyStoreTokenKey, "", iniPath));
+  sources.tokenKey =
+      TrimWhitespace(GetPrivateProfileStringA(kStrategyStoreSection, kStrategyStoreTokenKey, "", program.GetIniPath()));
   // The demo's store is its broker inside the program, served under the certificate the build made beside it:
   // that certificate, and no other, verifies it.
   if (address.find(HVP_DEMO_BROKER_MARKER) != std::string::npos)

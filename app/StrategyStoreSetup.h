@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 
+class IProgramFacts;
 class IStrategyStoreURLMgr;
 
 constexpr const char* kStrategyStoreSection = "StrategyStore";
 constexpr const char* kStrategyStoreTokenKey = "TokenKey";
 
-std::shared_ptr<IStrategyStoreURLMgr> MakeProgramStrategyStore(const std::string& iniPath);
+// The program outlives the store: the store expands its addresses' macros through it and reads its kv.ini.
+std::shared_ptr<IStrategyStoreURLMgr> MakeProgramStrategyStore(const IProgramFacts& program);

@@ -3,14 +3,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/KvcMgr.h"
 #include "config/UserSettings.h"
 #include "ext/login/KvsProxy.h"
 
 #include "frame/MainFrame.h"
 #include "frame/MainFrameServices.h"
 #include "frame/TradeGroupWindow.h"
-#include "services/MgrHV2.h"
 #include "trade/TradeFunctions.h"
 #include "trade/TradeMenuBuilder.h"
 #include "trade/accounts/AccountReportView.h"
@@ -76,11 +74,6 @@ void LinkTradeView(MainFrameServices& services) {
     }
   };
   services.trade.tradeGroupMask = [](int group) { return GetTradeGroupMask(group); };
-  // The trade menu's web entry is the bridge's web-login page.
-  services.trade.tradeWebEntryLink = [](std::string& link) {
-    CMgrHV2* bridge = KvcMgr().GetMgrHV2();
-    return bridge != nullptr && bridge->GetWebEntryLink(link);
-  };
   services.trade.tradeMenuBuilders.commandBar = BuildCommandBarControls;
   services.trade.tradeMenuBuilders.classic = BuildClassicMenuEntries;
   services.trade.tradeMenuBuilders.popup = BuildPopupMenuEntries;

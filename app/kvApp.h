@@ -94,7 +94,7 @@ class CkvApp : public CWinApp, public IProgramFacts {
 
   // The URL macros and the web cookies of the running program (built by DoInitApp; before that the texts pass
   // through unchanged and every user value is empty).
-  std::string ExpandUrlMacros(const std::string& text, const char* symbol = nullptr) const;
+  std::string ExpandUrlMacros(const std::string& text, const char* symbol = nullptr) const override;
   std::string CollapseUrlMacros(const std::string& text) const;
   std::string GetAppInfo(const std::string& name) const override;
   BOOL ResolvePageFile(const std::string& path, std::string& link) const;
