@@ -82,21 +82,7 @@ BOOL CModePropertySheet::OnInitDialog() {
 }
 
 void CModePropertySheet::ArrangeOkCancel() {
-  CWnd* ok = GetDlgItem(IDOK);
-  CWnd* cancel = GetDlgItem(IDCANCEL);
-  if (ok == nullptr || cancel == nullptr) return;
-  for (int id : {ID_APPLY_NOW, ID_SHEET_HELP})
-    if (CWnd* button = GetDlgItem(id)) {
-      button->ShowWindow(SW_HIDE);
-      button->DestroyWindow();
-    }
-  const CRect tab = ChildRectOf(this, &GetTabControl());
-  const CRect okRect = ChildRectOf(this, ok);
-  CRect cancelRect = ChildRectOf(this, cancel);
-  const int gap = cancelRect.left - okRect.right;
-  cancelRect.OffsetRect(tab.right - cancelRect.right, 0);
-  cancel->MoveWindow(cancelRect);
-  ok->MoveWindow(CRect(cancelRect.left - gap - okRect.Width(), okRect.top, cancelRect.left - gap, okRect.bottom));
+  RemoveApplyAndHelp();
   SetDlgItemText(IDOK, LoadString(IDS_MODE_SHEET_OK));
   SetDlgItemText(IDCANCEL, LoadString(IDS_MODE_SHEET_CANCEL));
 }

@@ -31,26 +31,16 @@ BOOL CPagePS_Split::OnInitDialog() {
   CPropertySheet::OnInitDialog();
   // The page may have given up already (its pictures missing): the sheet then ends as it is.
   if (!IsModalRunning() && GetEndResult() == IDCANCEL) return TRUE;
-  for (int id : {ID_APPLY_NOW, ID_SHEET_HELP})
-    if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
+  RemoveApplyAndHelp();
   CWnd* ok = GetDlgItem(IDOK);
-  CWnd* cancel = GetDlgItem(IDCANCEL);
-  if (ok != nullptr && cancel != nullptr && GetTabControl().GetSafeHwnd() != nullptr) {
-    const CRect tab = SplitSheetChildRect(this, &GetTabControl());
-    CRect okRect = SplitSheetChildRect(this, ok);
-    CRect cancelRect = SplitSheetChildRect(this, cancel);
-    const int gap = cancelRect.left - okRect.right;
-    cancelRect.OffsetRect(tab.right - cancelRect.right, 0);
-    okRect.OffsetRect(cancelRect.left - gap - okRect.right, 0);
-    cancel->MoveWindow(cancelRect);
-    ok->MoveWindow(okRect);
+  if (ok != nullptr && GetDlgItem(IDCANCEL) != nullptr && GetTabControl().GetSafeHwnd() != nullptr) {
     SetDlgItemText(IDOK, LoadString(IDS_SPLIT_SHEET_OK));
     SetDlgItemText(IDCANCEL, LoadString(IDS_SPLIT_SHEET_CANCEL));
     DlgItemTemplate hidden;
     hidden.kind = DlgItemTemplate::Kind::Button;
     hidden.id = IDC_SPLIT_SHEET_HIDDEN;
     hidden.text = kSplitSheetHiddenText;
-    hidden.rect = okRect;
+    hidden.rect = SplitSheetChildRect(this, ok);
     if (m_hiddenButton.CreateFromTemplate(hidden, this)) m_hiddenButton.ShowWindow(SW_HIDE);
   }
   return TRUE;

@@ -179,23 +179,26 @@ void CPropertySheet::BuildTemplate(CDialogTemplate& tpl) {
 }
 
 void CPropertySheet::RemoveApplyAndHelp() {
+  for (int id : {ID_APPLY_NOW, ID_SHEET_HELP})
+    if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
   CWnd* ok = GetDlgItem(IDOK);
   CWnd* cancel = GetDlgItem(IDCANCEL);
-  CWnd* help = GetDlgItem(ID_SHEET_HELP);
-  CWnd* apply = GetDlgItem(ID_APPLY_NOW);
-  if (ok == nullptr || cancel == nullptr || help == nullptr || apply == nullptr) return;
+  if (ok == nullptr || cancel == nullptr || m_tab.GetSafeHwnd() == nullptr) return;
   const auto rectOf = [this](CWnd* child) {
     CRect rect;
     child->GetWindowRect(&rect);
     ScreenToClient(GetSafeHwnd(), &rect);
     return rect;
   };
-  const CRect helpRect = rectOf(help);
-  const CRect applyRect = rectOf(apply);
-  help->DestroyWindow();
-  apply->DestroyWindow();
-  cancel->MoveWindow(helpRect);
-  ok->MoveWindow(applyRect);
+  // Cancel's right edge on the tab control's, OK left of it at the gap they had.
+  const CRect tab = rectOf(&m_tab);
+  CRect okRect = rectOf(ok);
+  CRect cancelRect = rectOf(cancel);
+  const int gap = cancelRect.left - okRect.right;
+  cancelRect.OffsetRect(tab.right - cancelRect.right, 0);
+  okRect.OffsetRect(cancelRect.left - gap - okRect.right, 0);
+  cancel->MoveWindow(cancelRect);
+  ok->MoveWindow(okRect);
 }
 
 void CPropertySheet::BuildWizardTemplate(CDialogTemplate& tpl, int pageWidth, int pageHeight) {

@@ -119,8 +119,8 @@ class CPropertySheet : public CDialog {
   const std::string& GetTitle() const { return m_caption; }
   // The page area: where a page's window lies, in the sheet's client coordinates.
   CRect GetPageRect() const;
-  // Once the sheet's window is made: takes Apply and Help away and puts OK and Cancel where they stood, at the
-  // tab control's right edge (a sheet whose settings take effect on OK only).
+  // Once the sheet's window is made: takes Apply and Help away and puts Cancel at the tab control's right edge
+  // with OK beside it, as Help and Apply stood (a sheet whose settings take effect on OK only).
   void RemoveApplyAndHelp();
   BOOL PreTranslateMessage(MSG* msg) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
