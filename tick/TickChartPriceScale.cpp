@@ -17,6 +17,7 @@
 #include "tick/TickChartScaleMath.h"
 #include "tick/TickChartWnd.h"
 #include "tick/TickModeData.h"
+#include "tick/chartcalc/PriceGrid.h"
 
 namespace {
 
@@ -70,25 +71,8 @@ int ClampToInt(double value) {
   return static_cast<int>(value);
 }
 
-int PsPowerOf10(int n) {
-  int v = 1;
-  for (int i = 0; i < n; ++i) v *= 10;
-  return v;
-}
-
-// The grid price at or above a price (the price itself when on the grid).
-int CheckUpperPrice(const CStockAttr& attr, int price) {
-  if (price == kChartMissing || price < 0) return price;
-  const int tick = attr.FindSpread(price);
-  return price % tick == 0 ? price : attr.FindUpperPrice(price);
-}
-
-// The grid price at or below a price.
-int CheckLowerPrice(const CStockAttr& attr, int price) {
-  if (price == kChartMissing || price <= 0) return price;
-  const int tick = attr.FindSpread(price);
-  return price % tick == 0 ? price : attr.FindLowerPrice(price);
-}
+using chartcalc::CheckLowerPrice;
+using chartcalc::CheckUpperPrice;
 
 int SymbolType(const CStockKey* key) { return key != nullptr ? key->GetAttr().GetSymbolType() : 0; }
 
@@ -544,7 +528,9 @@ int CTickChartWnd::CalcClass1Levels(const CStockKey* key, const CRect& area, int
 
 int CTickChartWnd::CalcClass2Levels(const CStockKey* key, const CRect& area, int th) {
   const int decimals = key->GetAttr().GetDecimalPt();
-  const int unit = decimals >= kPsClass2FineDecimals ? PsPowerOf10(decimals - kPsOneBandDecimalsLess) : kPsClass2Unit;
+  const int unit = decimals >= kPsClass2FineDecimals
+                       ? static_cast<int>(chartcalc::PowerOf10(decimals - kPsOneBandDecimalsLess))
+                       : kPsClass2Unit;
   const int rows = std::max((area.Height() - th / 2 - 1) / (th + 1), 1);
   const int64_t range = static_cast<int64_t>(m_nPriceTop) - m_nPriceBottom;
   int64_t step = unit * std::max<int64_t>((range + static_cast<int64_t>(unit) * rows - 1) / (unit * rows), 1);
