@@ -399,7 +399,7 @@ TEST_F(DrawingToolsDemoTest, TheInspectorShowsTheBarUnderTheMouseInTheFramesBar)
   };
   const auto stripText = [&] {
     std::string text;
-    for (const KReadoutRow& row : pane->GetInspectWnd()->GetValues()) text += row.label + "=" + row.value + "; ";
+    for (const KReadoutRow& row : pane->GetInspectWnd()->GetValues()) text += row.name + "=" + row.value + "; ";
     return text;
   };
   EXPECT_TRUE(stripShows(under.nBarValue4)) << attr.GetPriceString(under.nBarValue4) << " among " << stripText();

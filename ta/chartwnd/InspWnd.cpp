@@ -91,7 +91,7 @@ void CInspectWnd::DrawTo(CDC* dc, const CRect& place, int scale) {
       if (y + rowHeight > place.bottom) return;
       CRect line(place.left + kInspectPadding, y, place.right - kInspectPadding, y + rowHeight);
       dc->SetTextColor(text);
-      dc->DrawText(row.label, line, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+      dc->DrawText(row.name, line, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
       dc->SetTextColor(row.colour != 0 ? row.colour : text);
       dc->DrawText(row.value, line, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
       y += rowHeight;

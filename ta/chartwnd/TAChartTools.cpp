@@ -234,7 +234,7 @@ int CTAChartWnd::GetInspectLines(int area, const ToolPoint& point, std::vector<C
   lines.clear();
   for (const KReadoutRow& row : rows) {
     if (lines.size() >= static_cast<size_t>(inspector::kMaxItems)) break;
-    lines.push_back(CInspectItem{row.label, row.value, row.colour, row.spare});
+    lines.push_back(row);
   }
   return static_cast<int>(lines.size());
 }

@@ -8,16 +8,11 @@
 
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Rect.h"
+#include "ta/objects/InspItem.h"
 
-// One row of the data window or the inspector: a label, its value text and the colour to show them in; the
-// fourth slot carries an indicator's trend mark (U, D or N) and stays empty for the bar's own rows.
-struct KReadoutRow {
-  std::string label;
-  std::string value;
-  COLORREF colour = 0;
-  std::string spare;
-  bool operator==(const KReadoutRow&) const = default;
-};
+// One row of the data window or the inspector, the inspector bar's own line: its mark slot carries an
+// indicator's trend mark (U, D or N) and stays empty for the bar's own rows.
+using KReadoutRow = CInspectItem;
 using KReadoutRows = std::vector<KReadoutRow>;
 // The cursor's rows by group: the bar, the overlays, then one group per sub chart.
 using KReadoutGroups = std::vector<KReadoutRows>;

@@ -82,9 +82,7 @@ int CTickKWnd::GetInspectLines(int area, const ToolPoint& point, std::vector<CIn
   ToolPoint shown = point;
   int offset = 0;
   if (m_taObj->FindToolBarOffset(point.nDate, point.nTimeKey, offset)) shown.nBarIndex = offset;
-  KReadoutRows rows;
-  m_taObj->GetInspectorRows(&key->GetAttr(), FALSE, area, shown, rows, TRUE, 0);
-  for (const KReadoutRow& row : rows) lines.push_back(CInspectItem{row.label, row.value, row.colour, row.spare});
+  m_taObj->GetInspectorRows(&key->GetAttr(), FALSE, area, shown, lines, TRUE, 0);
   return static_cast<int>(lines.size());
 }
 

@@ -167,7 +167,7 @@ TEST_F(TAChartPaintTest, ThePanesInspectorShowsTheNewestBarAndLinesUpWithTheArea
   for (const KReadoutRow& row : inspector.GetValues()) {
     found = found || (!row.value.empty() && std::isdigit(static_cast<unsigned char>(row.value[0])) &&
                       std::abs(std::stod(row.value) - closePrice) < 1e-9);
-    shown += row.label + "=" + row.value + "; ";
+    shown += row.name + "=" + row.value + "; ";
   }
   EXPECT_TRUE(found) << closeText << " among " << shown;
   // One block for the main chart (the bar and the overlays) and one per sub chart, each level with its area.

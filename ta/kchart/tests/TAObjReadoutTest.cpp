@@ -111,7 +111,7 @@ TEST_F(TAObjReadoutTest, TheCursorsBarRows) {
   const std::vector<std::string> labels = {LoadString(39003), LoadString(41051), LoadString(41052), LoadString(41053),
                                            LoadString(41054), LoadString(41064), LoadString(41058)};
   for (size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(rows[i].label, labels[i]);
+    EXPECT_EQ(rows[i].name, labels[i]);
     EXPECT_EQ(rows[i].colour, Color(21));
   }
   EXPECT_EQ(rows[0].value, StrFormat("%02d/%02d/%02d", bar.date / 10000, bar.date / 100 % 100, bar.date % 100));
@@ -136,7 +136,7 @@ TEST_F(TAObjReadoutTest, RightOfTheLastBarOnlyLinesShiftedBackShowValues) {
   obj.BuildCursorBarRows(&attr, main.get(), blank, barRows, 1);
   EXPECT_EQ(barRows[0].value,
             StrFormat("%02d/%02d/%02d", blank.nDate / 10000, blank.nDate / 100 % 100, blank.nDate % 100));
-  for (size_t i = 1; i <= 6; ++i) EXPECT_EQ(barRows[i].value, ReadMissing()) << barRows[i].label;
+  for (size_t i = 1; i <= 6; ++i) EXPECT_EQ(barRows[i].value, ReadMissing()) << barRows[i].name;
 
   KReadoutRows overlayRows;
   const int n = obj.BuildCursorOverlayRows(&attr, main.get(), blank, overlayRows, 1);
@@ -173,11 +173,11 @@ TEST_F(TAObjReadoutTest, InspectorRows) {
   // The first bar has no change.
   KReadoutRows rows;
   EXPECT_EQ(obj.FillInspectorBarRows(&attr, main.get(), FALSE, PointAt(0), rows, TRUE, 1), 9);
-  EXPECT_EQ(rows[6].label, LoadString(41064));
+  EXPECT_EQ(rows[6].name, LoadString(41064));
   EXPECT_EQ(rows[6].value, ReadMissing());
-  EXPECT_EQ(rows[7].label, LoadString(41065));
+  EXPECT_EQ(rows[7].name, LoadString(41065));
   EXPECT_EQ(rows[7].value, ReadMissing());
-  EXPECT_EQ(rows[8].label, LoadString(39018));
+  EXPECT_EQ(rows[8].name, LoadString(39018));
   EXPECT_EQ(rows[8].value, "150.00");
   {
     // The same value under an axis of one decimal keeps its size.
@@ -210,7 +210,7 @@ TEST_F(TAObjReadoutTest, InspectorRows) {
   const std::vector<std::string> rsi = ValuesAt(*obj.m_subIndicators[0], obj.GetSymbolInfo(), 20, kReadDaily);
   ASSERT_EQ(n, static_cast<int>(rsi.size()) + 1);
   EXPECT_EQ(ValuesOf(rows, 0, rsi.size()), rsi);
-  EXPECT_EQ(rows.back().label, LoadString(39018));
+  EXPECT_EQ(rows.back().name, LoadString(39018));
   EXPECT_NE(rows.back().value, ReadMissing());
   rows.clear();
   EXPECT_EQ(obj.FillInspectorIndicatorRows(&attr, main.get(), 0, PointAt(20), rows, 0, 1),
