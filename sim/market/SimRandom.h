@@ -44,18 +44,10 @@ class CSimRandom {
     return std::sqrt(-2.0 * std::log(u1)) * std::cos(6.283185307179586 * u2);
   }
   // A stream number of a text (FNV-1a), so that a symbol's own stream follows its id, not its place in a list.
-  static std::uint64_t StreamOf(std::string_view text) {
-    std::uint64_t hash = 0xCBF29CE484222325ull;
-    for (unsigned char c : text) hash = (hash ^ c) * 0x100000001B3ull;
-    return hash;
-  }
+  static std::uint64_t StreamOf(std::string_view text) { return Fnv1a(text, kFnvOffsetBasis); }
   // The number of a text the simulated series and the own-stream symbols seed their draws with (an FNV-1a of its
   // own start value, which the series were first seeded with, so their data stays as it was).
-  static std::uint64_t TextNumber(const std::string& text) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
-    return h;
-  }
+  static std::uint64_t TextNumber(const std::string& text) { return Fnv1a(text, kSeriesTextStart); }
   // A seed derived from this one and a number, for independent streams (one per symbol).
   static std::uint64_t Derive(std::uint64_t seed, std::uint64_t n) {
     std::uint64_t x = seed ^ (n * 0x9E3779B97F4A7C15ull);
@@ -63,6 +55,13 @@ class CSimRandom {
   }
 
  private:
+  static constexpr std::uint64_t kFnvOffsetBasis = 0xCBF29CE484222325ull;
+  static constexpr std::uint64_t kSeriesTextStart = 1469598103934665603ull;
+  static constexpr std::uint64_t kFnvPrime = 0x100000001B3ull;
+  static std::uint64_t Fnv1a(std::string_view text, std::uint64_t hash) {
+    for (unsigned char c : text) hash = (hash ^ c) * kFnvPrime;
+    return hash;
+  }
   static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   static std::uint64_t SplitMix(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
