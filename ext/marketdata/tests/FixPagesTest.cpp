@@ -25,30 +25,18 @@ struct FixPageNote {
   std::string fields;
 };
 
-class FixPagePullWnd : public CWnd {
- public:
-  std::vector<FixPageNote> notes;
+FixPageNote ReadFixPageNote(const char* payload) {
+  std::uint16_t id = 0;
+  std::memcpy(&id, payload + HQ_OFS_FIX_PAGE_ID, sizeof id);
+  return {std::string(payload, strnlen(payload, HQ_OFS_FIX_PAGE_ID)), id,
+          std::string(payload + HQ_OFS_FIX_PAGE_FIELDS)};
+}
 
- protected:
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message != WM_HQ_DATA_NOTIFY) return CWnd::WindowProc(message, wParam, lParam);
-    char payload[HQ_NOTIFY_SIZE] = {};
-    int type = -1;
-    if (HQGetNotify(lParam, payload, &type, wParam) && type == HQ_NOTIFY_FIX_PAGE) {
-      std::uint16_t id = 0;
-      std::memcpy(&id, payload + HQ_OFS_FIX_PAGE_ID, sizeof id);
-      notes.push_back({std::string(payload, strnlen(payload, HQ_OFS_FIX_PAGE_ID)), id,
-                       std::string(payload + HQ_OFS_FIX_PAGE_FIELDS)});
-    }
-    return 0;
-  }
-};
+using FixPagePullWnd = NotifyPullWnd<FixPageNote, HQ_NOTIFY_FIX_PAGE, ReadFixPageNote>;
 
-class FixPagesTest : public ::testing::Test {
+class FixPagesTest : public ConnectedServiceTest<FixPagePullWnd> {
  protected:
-  void SetUp() override { StartConnectedService(wnd, "HQFixPagesTest", HQ_EXCH_HK); }
-  void TearDown() override { StopConnectedService(wnd); }
-  void Drain() { DrainServiceNotifies(); }
+  FixPagesTest() : ConnectedServiceTest("HQFixPagesTest", HQ_EXCH_HK) {}
   static int PageIdOf(const std::string& id) {
     HQExtAttr* ext = nullptr;
     int count = 0;
@@ -57,7 +45,6 @@ class FixPagesTest : public ::testing::Test {
     const std::string text(ext[0].text, strnlen(ext[0].text, sizeof ext[0].text));
     return text.rfind("V1=", 0) == 0 ? std::atoi(text.c_str() + 3) : 0;
   }
-  FixPagePullWnd wnd;
 };
 
 TEST_F(FixPagesTest, TheDirectoryListsGroupsAndTheirPageSymbols) {

@@ -25,26 +25,15 @@ struct ItemName {
   std::string service, key, param;
 };
 
-class HtmlPullWnd : public CWnd {
- public:
-  std::vector<ItemName> changed;
+ItemName ReadItemName(const char* payload) {
+  return {payload, payload + HQ_OFS_HTML_KEY, payload + HQ_OFS_HTML_PARAM};
+}
 
- protected:
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message != WM_HQ_DATA_NOTIFY) return CWnd::WindowProc(message, wParam, lParam);
-    char payload[HQ_NOTIFY_SIZE] = {};
-    int type = -1;
-    if (HQGetNotify(lParam, payload, &type, wParam) && type == HQ_NOTIFY_HTML_DATA)
-      changed.push_back({payload, payload + HQ_OFS_HTML_KEY, payload + HQ_OFS_HTML_PARAM});
-    return 0;
-  }
-};
+using HtmlPullWnd = NotifyPullWnd<ItemName, HQ_NOTIFY_HTML_DATA, ReadItemName>;
 
-class HtmlDataTest : public ::testing::Test {
+class HtmlDataTest : public ConnectedServiceTest<HtmlPullWnd> {
  protected:
-  void SetUp() override { StartConnectedService(wnd, "HQHtmlTest", HQ_EXCH_TW); }
-  void TearDown() override { StopConnectedService(wnd); }
-  void Drain() { DrainServiceNotifies(); }
+  HtmlDataTest() : ConnectedServiceTest("HQHtmlTest", HQ_EXCH_TW) {}
   int WaitingHtmlNotifies() const {
     int n = 0;
     for (const HQPendingNotify& p : HQTestPendingNotifies()) n += p.type == HQ_NOTIFY_HTML_DATA ? 1 : 0;
@@ -60,7 +49,6 @@ class HtmlDataTest : public ::testing::Test {
     if (!Json::parseFromStream(Json::CharReaderBuilder(), in, &root, nullptr)) return Json::Value("<not json>");
     return root;
   }
-  HtmlPullWnd wnd;
 };
 
 TEST_F(HtmlDataTest, OnlyTheItemsTheServiceServesCanBeSubscribedOrRead) {
@@ -99,12 +87,12 @@ TEST_F(HtmlDataTest, ASubscribedItemIsToldOfItsSymbolsTradesAndAnswersTheMarkets
   // Every change while nobody pulled is taken into one notification per item.
   EXPECT_EQ(WaitingHtmlNotifies(), 2);
   Drain();
-  ASSERT_EQ(wnd.changed.size(), 2u);
-  for (const ItemName& name : wnd.changed) {
+  ASSERT_EQ(wnd.notes.size(), 2u);
+  for (const ItemName& name : wnd.notes) {
     EXPECT_EQ(name.service, kSimHtmlDataService);
     EXPECT_EQ(name.param, "2330.TW");
   }
-  EXPECT_NE(wnd.changed[0].key, wnd.changed[1].key);
+  EXPECT_NE(wnd.notes[0].key, wnd.notes[1].key);
 
   HQQuoteRecord quote;
   ASSERT_TRUE(HQGetQuoteRecord("2330.TW", &quote));
@@ -132,17 +120,17 @@ TEST_F(HtmlDataTest, AnItemEndsWithItsLastSubscriberAndATradeOfAnotherSymbolTell
   ASSERT_TRUE(HQRemoveHtmlData(kSimHtmlDataService, kSimHtmlDataQuote, "2330.TW"));
   HQTestAdvance(5 * 60 * 1000);
   Drain();
-  EXPECT_EQ(wnd.changed.size(), 1u) << "one subscriber is left";
+  EXPECT_EQ(wnd.notes.size(), 1u) << "one subscriber is left";
   EXPECT_TRUE(HQClearHtmlData(kSimHtmlDataService, kSimHtmlDataQuote, "2330.TW"));
 
   ASSERT_TRUE(HQRemoveHtmlData(kSimHtmlDataService, kSimHtmlDataQuote, "2330.TW"));
   EXPECT_EQ(HQTestHtmlDataSubscribers(kSimHtmlDataService, kSimHtmlDataQuote, "2330.TW"), 0);
   // A Hong Kong symbol's item: its exchange is not added, so its trades raise nothing either.
   ASSERT_TRUE(HQAddHtmlData(kSimHtmlDataService, kSimHtmlDataQuote, "0700.HK", 0));
-  wnd.changed.clear();
+  wnd.notes.clear();
   ASSERT_GT(HQTestAdvance(5 * 60 * 1000), 0);
   Drain();
-  EXPECT_TRUE(wnd.changed.empty());
+  EXPECT_TRUE(wnd.notes.empty());
 }
 
 }  // namespace
