@@ -60,6 +60,12 @@ constexpr UINT IDS_TICK_DEFAULT_TEXT_FACE = 36021;
 constexpr UINT IDS_TICK_DEFAULT_DIGIT_FACE = 36022;
 // The name of sub-window kind k is string 39050 + k (kinds kTickKindFirst to kTickKindLast of the tick pane).
 constexpr UINT IDS_TICK_KIND_NAME_BASE = 39050;
+// The first of the 17 texts of the tick sheet's general page (see the page).
+constexpr UINT IDS_TICK1_TEXT_FIRST = 36100;
+// The first of the 33 texts of the tick sheet's chart page (see the page).
+constexpr UINT IDS_TICK2_TEXT_FIRST = 36130;
+// The first of the 5 texts of the tick sheet's rotation page (see the page).
+constexpr UINT IDS_TICK3_TEXT_FIRST = 36170;
 // Kinds only system-page editing offers on the rotation page.
 constexpr int kTickKindSystemA = 45;
 constexpr int kTickKindSystemB = 46;

@@ -22,6 +22,29 @@
 
 namespace {
 
+// The page's texts, in the order of their strings from IDS_TICK1_TEXT_FIRST.
+enum Tick1TextId : UINT {
+  kTick1TextCaption = 0,
+  kTick1TextSymbol,
+  kTick1TextList,
+  kTick1TextChoose,
+  kTick1TextLock,
+  kTick1TextUnlock,
+  kTick1TextLayout,
+  kTick1TextSubWindow,
+  kTick1TextShowTab,
+  kTick1TextTabTop,
+  kTick1TextTabBottom,
+  kTick1TextShowTitle,
+  kTick1TextGroupInfo,
+  kTick1TextRotate,
+  kTick1TextSymbolRotate,
+  kTick1TextShowSymbolId,
+  kTick1TextFont,
+};
+
+std::string Tick1Text(Tick1TextId text) { return LoadString(IDS_TICK1_TEXT_FIRST + text); }
+
 constexpr int kTick1LayoutLeft = 74;
 constexpr int kTick1LayoutTop = 104;
 constexpr int kTick1LayoutStep = 72;
@@ -43,28 +66,28 @@ CModePP_Tick_1::~CModePP_Tick_1() = default;
 CTickModeData* CModePP_Tick_1::Data() const { return CModePS_Tick::GetTickDataOf(this); }
 
 void CModePP_Tick_1::BuildPage(CDialogTemplate& tpl) {
-  tpl.Caption("一般").Size(450, 350);
-  tpl.Static(0, "商品代碼", CRect(8, 12, 70, 32));
+  tpl.Caption(Tick1Text(kTick1TextCaption)).Size(450, 350);
+  tpl.Static(0, Tick1Text(kTick1TextSymbol), CRect(8, 12, 70, 32));
   tpl.Edit(IDC_TICK_SYMBOL, CRect(74, 10, 260, 32), ES_AUTOHSCROLL);
-  tpl.Static(0, "自選清單", CRect(8, 42, 70, 62));
+  tpl.Static(0, Tick1Text(kTick1TextList), CRect(8, 42, 70, 62));
   tpl.Edit(IDC_TICK_LIST_NAME, CRect(74, 40, 260, 62), ES_READONLY);
-  tpl.Button(IDC_TICK_LIST_CHOOSE, "選擇...", CRect(264, 40, 340, 62));
-  tpl.Button(IDC_TICK_LOCK, "鎖定商品", CRect(74, 68, 180, 88), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_TICK_UNLOCK, "不鎖定", CRect(184, 68, 290, 88), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_TICK_LIST_CHOOSE, Tick1Text(kTick1TextChoose), CRect(264, 40, 340, 62));
+  tpl.Button(IDC_TICK_LOCK, Tick1Text(kTick1TextLock), CRect(74, 68, 180, 88), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_TICK_UNLOCK, Tick1Text(kTick1TextUnlock), CRect(184, 68, 290, 88), BS_AUTORADIOBUTTON);
   tpl.Static(IDC_TICK_SEPARATOR_1, std::string(), CRect(8, 96, 440, 98));
-  tpl.Static(0, "版面", CRect(8, 104, 70, 124));
-  tpl.Static(0, "副視窗", CRect(8, 182, 70, 202));
+  tpl.Static(0, Tick1Text(kTick1TextLayout), CRect(8, 104, 70, 124));
+  tpl.Static(0, Tick1Text(kTick1TextSubWindow), CRect(8, 182, 70, 202));
   tpl.ComboBox(IDC_TICK_SUBCHART, CRect(74, 180, 260, 204), CBS_DROPDOWNLIST);
-  tpl.CheckBox(IDC_TICK_SHOW_TAB, "顯示頁籤", CRect(8, 208, 120, 228));
-  tpl.Button(IDC_TICK_TAB_TOP, "上方", CRect(124, 208, 200, 228), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_TICK_TAB_BOTTOM, "下方", CRect(204, 208, 280, 228), BS_AUTORADIOBUTTON);
-  tpl.CheckBox(IDC_TICK_SHOW_TITLE, "顯示標題", CRect(290, 208, 390, 228));
-  tpl.CheckBox(IDC_TICK_GROUP_INFO, "顯示類股資訊", CRect(8, 232, 160, 252));
+  tpl.CheckBox(IDC_TICK_SHOW_TAB, Tick1Text(kTick1TextShowTab), CRect(8, 208, 120, 228));
+  tpl.Button(IDC_TICK_TAB_TOP, Tick1Text(kTick1TextTabTop), CRect(124, 208, 200, 228), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_TICK_TAB_BOTTOM, Tick1Text(kTick1TextTabBottom), CRect(204, 208, 280, 228), BS_AUTORADIOBUTTON);
+  tpl.CheckBox(IDC_TICK_SHOW_TITLE, Tick1Text(kTick1TextShowTitle), CRect(290, 208, 390, 228));
+  tpl.CheckBox(IDC_TICK_GROUP_INFO, Tick1Text(kTick1TextGroupInfo), CRect(8, 232, 160, 252));
   tpl.Static(IDC_TICK_SEPARATOR_2, std::string(), CRect(8, 258, 440, 260));
-  tpl.CheckBox(IDC_TICK_ROTATE, "子視窗輪播", CRect(8, 266, 130, 286));
-  tpl.CheckBox(IDC_TICK_SYMBOL_ROTATE, "商品輪播", CRect(220, 266, 320, 286));
-  tpl.CheckBox(IDC_TICK_SHOW_SYMBOL_ID, "顯示商品代碼", CRect(8, 292, 160, 312));
-  tpl.Static(0, "字型", CRect(8, 320, 70, 340));
+  tpl.CheckBox(IDC_TICK_ROTATE, Tick1Text(kTick1TextRotate), CRect(8, 266, 130, 286));
+  tpl.CheckBox(IDC_TICK_SYMBOL_ROTATE, Tick1Text(kTick1TextSymbolRotate), CRect(220, 266, 320, 286));
+  tpl.CheckBox(IDC_TICK_SHOW_SYMBOL_ID, Tick1Text(kTick1TextShowSymbolId), CRect(8, 292, 160, 312));
+  tpl.Static(0, Tick1Text(kTick1TextFont), CRect(8, 320, 70, 340));
   tpl.ComboBox(IDC_TICK_TEXT_FACE, CRect(156, 318, 296, 342), CBS_DROPDOWNLIST);
   tpl.ComboBox(IDC_TICK_DIGIT_FACE, CRect(300, 318, 440, 342), CBS_DROPDOWNLIST);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ext/base/RcFile.h"
 #include "ext/symbols/QuoteStore.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModePS_Tick.h"
@@ -10,6 +11,45 @@
 #include "util/DlgSeparator.h"
 
 namespace {
+
+// The page's texts, in the order of their strings from IDS_TICK2_TEXT_FIRST.
+enum Tick2TextId : UINT {
+  kTick2TextCaption = 0,
+  kTick2TextChart,
+  kTick2TextChartLine,
+  kTick2TextChartArea,
+  kTick2TextChartBar,
+  kTick2TextChartDot,
+  kTick2TextChartStep,
+  kTick2TextChartCandle,
+  kTick2TextScale,
+  kTick2TextScaleLimits,
+  kTick2TextScaleHighLow,
+  kTick2TextScaleSymmetric,
+  kTick2TextScaleAuto,
+  kTick2TextScalePercent,
+  kTick2TextLabel,
+  kTick2TextLabelPrice,
+  kTick2TextLabelChange,
+  kTick2TextColour,
+  kTick2TextColourOne,
+  kTick2TextColourUpDown,
+  kTick2TextLineWidth,
+  kTick2TextVolume,
+  kTick2TextVolumeLots,
+  kTick2TextVolumeAmount,
+  kTick2TextVolumeSeparate,
+  kTick2TextMaxMinuteVolume,
+  kTick2TextShowIndicator,
+  kTick2TextBenchmark,
+  kTick2TextOpenReference,
+  kTick2TextAlertPrice,
+  kTick2TextHighLowPrice,
+  kTick2TextPriceDiff,
+  kTick2TextAverageLine,
+};
+
+std::string Tick2Text(Tick2TextId text) { return LoadString(IDS_TICK2_TEXT_FIRST + text); }
 
 const CRect kTick2LineWidthRect(334, 136, 400, 160);
 
@@ -49,41 +89,49 @@ CModePP_Tick_2::CModePP_Tick_2() : CModePropertyPage(IDD_MODE_TICK_2) {}
 CTickModeData* CModePP_Tick_2::Data() const { return CModePS_Tick::GetTickDataOf(this); }
 
 void CModePP_Tick_2::BuildPage(CDialogTemplate& tpl) {
-  tpl.Caption("走勢圖").Size(450, 350);
-  tpl.Static(0, "圖形", CRect(8, 10, 70, 30));
-  const char* charts[] = {"線圖", "面積圖", "棒線圖", "點圖", "階梯圖", "K棒"};
+  tpl.Caption(Tick2Text(kTick2TextCaption)).Size(450, 350);
+  tpl.Static(0, Tick2Text(kTick2TextChart), CRect(8, 10, 70, 30));
+  const std::string charts[] = {Tick2Text(kTick2TextChartLine), Tick2Text(kTick2TextChartArea),
+                                Tick2Text(kTick2TextChartBar),  Tick2Text(kTick2TextChartDot),
+                                Tick2Text(kTick2TextChartStep), Tick2Text(kTick2TextChartCandle)};
   const int chartIds[] = {IDC_TICK2_CHART_1, IDC_TICK2_CHART_2, IDC_TICK2_CHART_3,
                           IDC_TICK2_CHART_4, IDC_TICK2_CHART_5, IDC_TICK2_CHART_6};
   for (int i = 0; i < 6; ++i)
     tpl.Button(chartIds[i], charts[i], CRect(74 + (i % 3) * 120, 10 + (i / 3) * 22, 190 + (i % 3) * 120, 30 + (i / 3) * 22),
                BS_AUTORADIOBUTTON);
   tpl.Static(IDC_TICK_SEPARATOR_1, std::string(), CRect(8, 58, 440, 60));
-  tpl.Static(0, "座標", CRect(8, 66, 70, 86));
-  tpl.Button(IDC_TICK2_SCALE_1, "漲跌停", CRect(74, 66, 170, 86), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_TICK2_SCALE_2, "最高最低", CRect(174, 66, 280, 86), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_TICK2_SCALE_3, "對稱", CRect(284, 66, 370, 86), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_TICK2_SCALE_5, "自動", CRect(74, 88, 170, 108), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_TICK2_SCALE_4, "百分比", CRect(174, 88, 260, 108), BS_AUTORADIOBUTTON);
+  tpl.Static(0, Tick2Text(kTick2TextScale), CRect(8, 66, 70, 86));
+  tpl.Button(IDC_TICK2_SCALE_1, Tick2Text(kTick2TextScaleLimits), CRect(74, 66, 170, 86), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_TICK2_SCALE_2, Tick2Text(kTick2TextScaleHighLow), CRect(174, 66, 280, 86), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_TICK2_SCALE_3, Tick2Text(kTick2TextScaleSymmetric), CRect(284, 66, 370, 86), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_TICK2_SCALE_5, Tick2Text(kTick2TextScaleAuto), CRect(74, 88, 170, 108), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_TICK2_SCALE_4, Tick2Text(kTick2TextScalePercent), CRect(174, 88, 260, 108), BS_AUTORADIOBUTTON);
   tpl.Static(0, "%", CRect(336, 88, 356, 108));
-  tpl.Static(0, "標示", CRect(8, 114, 70, 134));
-  tpl.Button(IDC_TICK2_LABEL_1, "價格", CRect(74, 114, 170, 134), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_TICK2_LABEL_2, "漲跌幅", CRect(174, 114, 280, 134), BS_AUTORADIOBUTTON);
-  tpl.Static(0, "線色", CRect(8, 138, 70, 158));
-  tpl.Button(IDC_TICK2_COLOR_1, "單色", CRect(74, 138, 170, 158), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_TICK2_COLOR_2, "漲跌色", CRect(174, 138, 280, 158), BS_AUTORADIOBUTTON);
-  tpl.Static(0, "線寬", CRect(290, 138, 330, 158));
+  tpl.Static(0, Tick2Text(kTick2TextLabel), CRect(8, 114, 70, 134));
+  tpl.Button(IDC_TICK2_LABEL_1, Tick2Text(kTick2TextLabelPrice), CRect(74, 114, 170, 134), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_TICK2_LABEL_2, Tick2Text(kTick2TextLabelChange), CRect(174, 114, 280, 134), BS_AUTORADIOBUTTON);
+  tpl.Static(0, Tick2Text(kTick2TextColour), CRect(8, 138, 70, 158));
+  tpl.Button(IDC_TICK2_COLOR_1, Tick2Text(kTick2TextColourOne), CRect(74, 138, 170, 158), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_TICK2_COLOR_2, Tick2Text(kTick2TextColourUpDown), CRect(174, 138, 280, 158), BS_AUTORADIOBUTTON);
+  tpl.Static(0, Tick2Text(kTick2TextLineWidth), CRect(290, 138, 330, 158));
   tpl.Static(IDC_TICK_SEPARATOR_2, std::string(), CRect(8, 166, 440, 168));
-  tpl.CheckBox(IDC_TICK2_VOLUME, "顯示成交量", CRect(8, 174, 130, 194));
-  tpl.Button(IDC_TICK2_VOLUME_SCALE_1, "張數", CRect(134, 174, 210, 194), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_TICK2_VOLUME_SCALE_2, "金額", CRect(214, 174, 290, 194), BS_AUTORADIOBUTTON);
-  tpl.CheckBox(IDC_TICK2_VOLUME_SEPARATE, "分開顯示", CRect(134, 196, 260, 216));
-  tpl.CheckBox(IDC_TICK2_MAX_MINUTE_VOL, "最大分鐘量", CRect(264, 196, 400, 216));
+  tpl.CheckBox(IDC_TICK2_VOLUME, Tick2Text(kTick2TextVolume), CRect(8, 174, 130, 194));
+  tpl.Button(IDC_TICK2_VOLUME_SCALE_1, Tick2Text(kTick2TextVolumeLots), CRect(134, 174, 210, 194), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_TICK2_VOLUME_SCALE_2, Tick2Text(kTick2TextVolumeAmount), CRect(214, 174, 290, 194),
+             BS_AUTORADIOBUTTON);
+  tpl.CheckBox(IDC_TICK2_VOLUME_SEPARATE, Tick2Text(kTick2TextVolumeSeparate), CRect(134, 196, 260, 216));
+  tpl.CheckBox(IDC_TICK2_MAX_MINUTE_VOL, Tick2Text(kTick2TextMaxMinuteVolume), CRect(264, 196, 400, 216));
   const struct {
     int id;
-    const char* text;
-  } marks[] = {{IDC_TICK2_SHOW_IND, "顯示指標"},     {IDC_TICK2_BENCHMARK, "參考商品"},    {IDC_TICK2_MO_PRICE, "開盤參考價"},
-               {IDC_TICK2_ALERT_PRICE, "警示價"},     {IDC_TICK2_MAX_MIN_PRICE, "最高最低價"}, {IDC_TICK2_CDP, "CDP"},
-               {IDC_TICK2_PRICE_DIFF, "價差"},        {IDC_TICK2_AVG_LINE, "均價線"}};
+    std::string text;
+  } marks[] = {{IDC_TICK2_SHOW_IND, Tick2Text(kTick2TextShowIndicator)},
+               {IDC_TICK2_BENCHMARK, Tick2Text(kTick2TextBenchmark)},
+               {IDC_TICK2_MO_PRICE, Tick2Text(kTick2TextOpenReference)},
+               {IDC_TICK2_ALERT_PRICE, Tick2Text(kTick2TextAlertPrice)},
+               {IDC_TICK2_MAX_MIN_PRICE, Tick2Text(kTick2TextHighLowPrice)},
+               {IDC_TICK2_CDP, "CDP"},
+               {IDC_TICK2_PRICE_DIFF, Tick2Text(kTick2TextPriceDiff)},
+               {IDC_TICK2_AVG_LINE, Tick2Text(kTick2TextAverageLine)}};
   for (int i = 0; i < 8; ++i)
     tpl.CheckBox(marks[i].id, marks[i].text,
                  CRect(8 + (i % 3) * 144, 226 + (i / 3) * 24, 148 + (i % 3) * 144, 246 + (i / 3) * 24));

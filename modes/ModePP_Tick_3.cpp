@@ -15,6 +15,17 @@
 
 namespace {
 
+// The page's texts, in the order of their strings from IDS_TICK3_TEXT_FIRST.
+enum Tick3TextId : UINT {
+  kTick3TextCaption = 0,
+  kTick3TextOffered,
+  kTick3TextRotated,
+  kTick3TextAdd,
+  kTick3TextRemove,
+};
+
+std::string Tick3Text(Tick3TextId text) { return LoadString(IDS_TICK3_TEXT_FIRST + text); }
+
 std::string Tick3KindName(int kind) { return LoadString(IDS_TICK_KIND_NAME_BASE + static_cast<UINT>(kind)); }
 
 }  // namespace
@@ -24,11 +35,11 @@ CModePP_Tick_3::CModePP_Tick_3() : CModePropertyPage(IDD_MODE_TICK_3) {}
 CTickModeData* CModePP_Tick_3::Data() const { return CModePS_Tick::GetTickDataOf(this); }
 
 void CModePP_Tick_3::BuildPage(CDialogTemplate& tpl) {
-  tpl.Caption("輪播").Size(450, 350);
-  tpl.Static(0, "可選視窗", CRect(8, 8, 180, 28));
-  tpl.Static(0, "輪播視窗", CRect(250, 8, 420, 28));
-  tpl.Button(IDC_TICK3_ADD, "加入 >", CRect(186, 120, 244, 144));
-  tpl.Button(IDC_TICK3_REMOVE, "< 移除", CRect(186, 150, 244, 174));
+  tpl.Caption(Tick3Text(kTick3TextCaption)).Size(450, 350);
+  tpl.Static(0, Tick3Text(kTick3TextOffered), CRect(8, 8, 180, 28));
+  tpl.Static(0, Tick3Text(kTick3TextRotated), CRect(250, 8, 420, 28));
+  tpl.Button(IDC_TICK3_ADD, Tick3Text(kTick3TextAdd), CRect(186, 120, 244, 144));
+  tpl.Button(IDC_TICK3_REMOVE, Tick3Text(kTick3TextRemove), CRect(186, 150, 244, 174));
 }
 
 BOOL CModePP_Tick_3::OnInitDialog() {
