@@ -187,11 +187,6 @@ CModeData* CPaneWnd::GetModeData(int mode) const {
   return data != nullptr ? data->GetModeData(mode) : nullptr;
 }
 
-CModeData* CPaneWnd::GetCurModeData() const {
-  CPaneData* data = GetPaneData();
-  return data != nullptr ? data->GetCurModeData() : nullptr;
-}
-
 std::string CPaneWnd::GetModeName() const {
   return GetPaneData() != nullptr ? ::GetModeName(GetModeNo()) : std::string();
 }

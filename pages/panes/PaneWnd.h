@@ -119,8 +119,11 @@ class CPaneWnd : public CWnd {
   // ---- Navigation and state --------------------------------------------------------------------------------
   CPaneFrame* GetPaneFrame() const;
   int GetModeNo() const;
-  CModeData* GetModeData(int mode) const;
-  CModeData* GetCurModeData() const;
+  // The pane's settings of a mode: its pane data's. A pane that keeps its settings elsewhere answers here, so that
+  // a caller through the base gets the settings the pane shows.
+  virtual CModeData* GetModeData(int mode) const;
+  // The settings of the current mode, as GetModeData answers them.
+  CModeData* GetCurModeData() const { return GetModeData(GetModeNo()); }
   std::string GetModeName() const;
   // The tab caption: the pane data's PaneName when not empty, else GetTitle (full).
   std::string GetCaption(BOOL full);

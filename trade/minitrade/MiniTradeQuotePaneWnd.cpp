@@ -14,6 +14,7 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/OrderUtil.h"
+#include "pages/model/PageModelConstants.h"
 #include "pages/model/QuoteModeData.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Messages.h"
@@ -39,12 +40,16 @@ CMiniTradeTabQuoteBase* HoldingPage(CWnd* window) {
 
 }  // namespace
 
+CModeData* CMiniTradeQuotePaneWnd::GetModeData(int mode) const {
+  auto* holder = mode == PM_QUOTE && GetSafeHwnd() != nullptr ? dynamic_cast<CMiniTradeUDQuoteWnd*>(GetParent())
+                                                               : nullptr;
+  return holder != nullptr ? holder->GetModeData() : nullptr;
+}
+
 CQuoteModeData* CMiniTradeQuotePaneWnd::GetQuoteModeData() {
-  auto* holder = GetSafeHwnd() != nullptr ? dynamic_cast<CMiniTradeUDQuoteWnd*>(GetParent()) : nullptr;
-  if (holder == nullptr) return nullptr;
-  CQuoteModeData* data = holder->GetModeData();
+  auto* data = dynamic_cast<CQuoteModeData*>(GetModeData(PM_QUOTE));
   // The list window's tool bar names the list: the table shows no header strip of its own.
-  data->SetShowTitle(0);
+  if (data != nullptr) data->SetShowTitle(0);
   return data;
 }
 

@@ -12,7 +12,10 @@ class CMiniTradeQuotePaneWnd : public CQuotePaneWnd {
   DECLARE_DYNCREATE(CMiniTradeQuotePaneWnd, CQuotePaneWnd)
   CMiniTradeQuotePaneWnd() = default;
 
-  // The settings of the list window that holds the pane (null under another parent), the header strip off.
+  // The quote settings are those of the list window that holds the pane (null under another parent); the pane
+  // lies in no page, so it has no pane data and no other mode.
+  CModeData* GetModeData(int mode) const override;
+  // GetModeData's quote settings, the header strip off.
   CQuoteModeData* GetQuoteModeData() override;
   // The pane lies in no page.
   std::string GetTitle(BOOL full) override;
