@@ -1,12 +1,19 @@
 #include "modes/ModeApplyMainFreq.h"
 
 #include "ext/base/FrequencyUtility.h"
+#include "ext/base/RcFile.h"
 #include "modes/ModeConstants.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgConstants.h"
 
 namespace {
-inline constexpr const char* kTextApplyFreqsCaption = "套用至其他週期";
+// The page's texts, in the order of their strings from IDS_MODE_APPLY_FREQS_TEXT_FIRST.
+enum ApplyFreqsTextId : UINT {
+  kTextApplyFreqsCaption = 0,
+};
+
+std::string ApplyFreqsText(ApplyFreqsTextId text) { return LoadString(IDS_MODE_APPLY_FREQS_TEXT_FIRST + text); }
+
 // Two columns of eleven boxes; the first two boxes share the first place (the first is never shown).
 constexpr int kApplyFreqLeft = 30;
 constexpr int kApplyFreqTop = 15;
@@ -20,7 +27,7 @@ CModeApplyMainFreq::CModeApplyMainFreq(CWnd* parent, int shownIndex, std::vector
     : CDialog(IDD_APPLY_MAIN_FREQ, parent), m_shownIndex(shownIndex), m_flags(flags) {}
 
 void CModeApplyMainFreq::BuildTemplate(CDialogTemplate& tpl) {
-  tpl.Caption(kTextApplyFreqsCaption).Size(280, 400);
+  tpl.Caption(ApplyFreqsText(kTextApplyFreqsCaption)).Size(280, 400);
   for (int i = 0; i < CFrequencyUtility::size(); ++i) {
     const int slot = i == 0 ? 0 : i - 1;
     const int left = kApplyFreqLeft + kApplyFreqColumnWidth * (slot / kApplyFreqPerColumn);
@@ -28,8 +35,8 @@ void CModeApplyMainFreq::BuildTemplate(CDialogTemplate& tpl) {
     tpl.CheckBox(IDC_K_APPLY_FREQ_FIRST + i, CFrequencyUtility::GetDlgString(CFrequencyUtility::GetAt(i)),
                  CRect(left, top, left + kApplyFreqColumnWidth, top + kApplyFreqBoxHeight));
   }
-  tpl.Button(IDOK, "確定", CRect(100, 350, 180, 376), BS_DEFPUSHBUTTON);
-  tpl.Button(IDCANCEL, "取消", CRect(190, 350, 270, 376));
+  tpl.Button(IDOK, LoadString(IDS_MODE_SHEET_OK), CRect(100, 350, 180, 376), BS_DEFPUSHBUTTON);
+  tpl.Button(IDCANCEL, LoadString(IDS_MODE_SHEET_CANCEL), CRect(190, 350, 270, 376));
 }
 
 BOOL CModeApplyMainFreq::OnInitDialog() {

@@ -66,6 +66,32 @@ constexpr UINT IDS_TICK1_TEXT_FIRST = 36100;
 constexpr UINT IDS_TICK2_TEXT_FIRST = 36130;
 // The first of the 5 texts of the tick sheet's rotation page (see the page).
 constexpr UINT IDS_TICK3_TEXT_FIRST = 36170;
+// The first of the 9 texts of the fills report's settings page (see the page).
+constexpr UINT IDS_MODE_MATCH_REPORT_TEXT_FIRST = 36180;
+// The first of the 14 texts of the multi-chart settings page (see the page).
+constexpr UINT IDS_MODE_MULTI_CHART_TEXT_FIRST = 36190;
+// The first of the 13 texts of the news settings pages (see the page).
+constexpr UINT IDS_MODE_NEWS_TEXT_FIRST = 36210;
+// The first of the 8 texts of the quote table's settings page (see the page).
+constexpr UINT IDS_MODE_QUOTE_TEXT_FIRST = 36230;
+// The first of the 6 texts of the time-and-sales settings page (see the page).
+constexpr UINT IDS_MODE_TIME_SALES_TEXT_FIRST = 36240;
+// The first of the 3 texts of the trade report's settings page (see the page).
+constexpr UINT IDS_MODE_TRADE_REPORT_TEXT_FIRST = 36250;
+// The first of the 3 texts of the own web page's settings page (see the page).
+constexpr UINT IDS_MODE_USER_TEXT_FIRST = 36255;
+// The first of the 1 texts of the K-chart sheet's averages page (see the page).
+constexpr UINT IDS_MODE_K_AVERAGES_TEXT_FIRST = 36260;
+// The first of the 1 texts of the K-chart sheet's overlays page (see the page).
+constexpr UINT IDS_MODE_K_OVERLAYS_TEXT_FIRST = 36261;
+// The first of the 2 texts of the K-chart sheet's sub-chart page (see the page).
+constexpr UINT IDS_MODE_K_SUB_CHARTS_TEXT_FIRST = 36262;
+// The first of the 2 texts of the K-chart sheet's frequency pages (see the page).
+constexpr UINT IDS_MODE_K_FREQ_TEXT_FIRST = 36264;
+// The first of the 1 texts of the dialog that applies a frequency's settings to others (see the page).
+constexpr UINT IDS_MODE_APPLY_FREQS_TEXT_FIRST = 36266;
+// The first of the 36 texts of the K-chart sheet's general and main-chart pages (see the page).
+constexpr UINT IDS_MODE_K_SHEET_TEXT_FIRST = 36270;
 // Kinds only system-page editing offers on the rotation page.
 constexpr int kTickKindSystemA = 45;
 constexpr int kTickKindSystemB = 46;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ext/base/FrequencyUtility.h"
+#include "ext/base/RcFile.h"
 #include "modes/ModeApplyMainFreq.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModePS_K.h"
@@ -13,8 +14,13 @@
 #include "ta/kchart/KChartModeData.h"
 
 namespace {
-inline constexpr const char* kTextKFreqShowPan = "顯示此頁";
-inline constexpr const char* kTextKApplyFreqs = "套用至其他週期…";
+// The page's texts, in the order of their strings from IDS_MODE_K_FREQ_TEXT_FIRST.
+enum KFreqTextId : UINT {
+  kTextKFreqShowPan = 0,
+  kTextKApplyFreqs,
+};
+
+std::string KFreqText(KFreqTextId text) { return LoadString(IDS_MODE_K_FREQ_TEXT_FIRST + text); }
 }  // namespace
 
 CModeKFreqPage::CModeKFreqPage(UINT templateId, int showPanEntry, int freqListId, int showPanId)
@@ -42,8 +48,8 @@ std::vector<int> CModeKFreqPage::ListedFrequencies() {
 
 void CModeKFreqPage::BuildFreqControls(CDialogTemplate& tpl, int top) {
   tpl.ComboBox(m_freqListId, CRect(12, top, 150, top + 24), CBS_DROPDOWNLIST);
-  tpl.Button(IDC_K_APPLY_FREQS, kTextKApplyFreqs, CRect(160, top, 300, top + 24));
-  tpl.CheckBox(m_showPanId, kTextKFreqShowPan, CRect(310, top + 2, 420, top + 22));
+  tpl.Button(IDC_K_APPLY_FREQS, KFreqText(kTextKApplyFreqs), CRect(160, top, 300, top + 24));
+  tpl.CheckBox(m_showPanId, KFreqText(kTextKFreqShowPan), CRect(310, top + 2, 420, top + 22));
 }
 
 BOOL CModeKFreqPage::OnInitDialog() {

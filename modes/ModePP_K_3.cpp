@@ -8,7 +8,13 @@
 #include "ta/kchart/KChartMainParam.h"
 
 namespace {
-inline constexpr const char* kTextKAveragesPage = "均線";
+// The page's texts, in the order of their strings from IDS_MODE_K_AVERAGES_TEXT_FIRST.
+enum KAveragesTextId : UINT {
+  kTextKAveragesPage = 0,
+};
+
+std::string KAveragesText(KAveragesTextId text) { return LoadString(IDS_MODE_K_AVERAGES_TEXT_FIRST + text); }
+
 constexpr int kMADefaultPeriods[kKChartMALines] = {5, 10, 20, 30, 60, 240, 300, 360};
 constexpr int kMAPeriodMin = 1;
 constexpr int kMAPeriodMax = 2160;
@@ -30,7 +36,7 @@ int CModePP_K_3::DefaultPeriod(int line) {
 }
 
 void CModePP_K_3::BuildPage(CDialogTemplate& tpl) {
-  tpl.Caption(kTextKAveragesPage).Size(420, 300);
+  tpl.Caption(KAveragesText(kTextKAveragesPage)).Size(420, 300);
   for (int i = 0; i < kKChartMALines; ++i) {
     const int top = kMARowTop + i * kMARowStep;
     tpl.CheckBox(IDC_K_MA_SHOWN + i, "MA" + std::to_string(i + 1), CRect(12, top, 80, top + 20));

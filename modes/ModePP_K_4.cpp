@@ -10,7 +10,12 @@
 #include "ta/kchart/KChartMainParam.h"
 
 namespace {
-inline constexpr const char* kTextKOverlaysPage = "疊加指標";
+// The page's texts, in the order of their strings from IDS_MODE_K_OVERLAYS_TEXT_FIRST.
+enum KOverlaysTextId : UINT {
+  kTextKOverlaysPage = 0,
+};
+
+std::string KOverlaysText(KOverlaysTextId text) { return LoadString(IDS_MODE_K_OVERLAYS_TEXT_FIRST + text); }
 
 constexpr KOverlayParamRange kMAChannelRanges[] = {{10, 1, 360, 0}, {3, 1, 50, 0}, {3, 1, 50, 0}, {1, 1, 5, 0}};
 constexpr KOverlayParamRange kBBandRanges[] = {{20, 1, 720, 0}, {200, 1, 1000, 2}, {200, 1, 1000, 2}, {1, 1, 5, 0}};
@@ -96,7 +101,7 @@ const KOverlayParamRange& CModePP_K_4::ZigZagRange(int type) { return kZigZagRan
 CKVSpinBox* CModePP_K_4::Spin(int id) { return dynamic_cast<CKVSpinBox*>(GetDlgItem(id)); }
 
 void CModePP_K_4::BuildPage(CDialogTemplate& tpl) {
-  tpl.Caption(kTextKOverlaysPage).Size(460, 320);
+  tpl.Caption(KOverlaysText(kTextKOverlaysPage)).Size(460, 320);
   int top = kOverlayRowTop;
   for (const KOverlayGroup& group : kOverlayGroups) {
     tpl.CheckBox(group.check, group.name, CRect(12, top, 115, top + 20));

@@ -20,8 +20,14 @@
 #include "ta/kchart/KChartSubParam.h"
 
 namespace {
-inline constexpr const char* kTextKSubChartsPage = "副圖";
-inline constexpr const char* kTextKSubChart = "副圖";
+// The page's texts, in the order of their strings from IDS_MODE_K_SUB_CHARTS_TEXT_FIRST.
+enum KSubChartsTextId : UINT {
+  kTextKSubChartsPage = 0,
+  kTextKSubChart,
+};
+
+std::string KSubChartsText(KSubChartsTextId text) { return LoadString(IDS_MODE_K_SUB_CHARTS_TEXT_FIRST + text); }
+
 inline constexpr const char* kTextKChoiceOne = "1";
 inline constexpr const char* kTextKChoiceTwo = "2";
 
@@ -113,10 +119,11 @@ int CModePP_K_5::SelectedIndicator(int sub) const {
 }
 
 void CModePP_K_5::BuildPage(CDialogTemplate& tpl) {
-  tpl.Caption(kTextKSubChartsPage).Size(640, 520);
+  tpl.Caption(KSubChartsText(kTextKSubChartsPage)).Size(640, 520);
   for (int i = 0; i < kKChartEditedSubCharts; ++i) {
     const int top = kSubBlockTop + i * kSubBlockStep;
-    tpl.CheckBox(IDC_K_SUB_SHOWN + i, kTextKSubChart + std::to_string(i + 1), CRect(12, top, 80, top + 20));
+    tpl.CheckBox(IDC_K_SUB_SHOWN + i, KSubChartsText(kTextKSubChart) + std::to_string(i + 1),
+                 CRect(12, top, 80, top + 20));
     tpl.ComboBox(IDC_K_SUB_TYPE + i, CRect(86, top, 190, top + 24), CBS_DROPDOWNLIST);
     tpl.ComboBox(IDC_K_SUB_INDICATOR + i, CRect(196, top, 380, top + 24), CBS_DROPDOWNLIST);
     tpl.Static(IDC_K_SUB_SYMBOL_LABEL + i, std::string(), CRect(390, top, 430, top + 20));
@@ -136,8 +143,8 @@ void CModePP_K_5::BuildPage(CDialogTemplate& tpl) {
     }
   }
   const int last = kSubBlockTop + kKChartEditedSubCharts * kSubBlockStep;
-  tpl.CheckBox(IDC_K_SUB_SHOWN + kKChartEditedSubCharts, kTextKSubChart + std::to_string(kKChartSubChartsPage),
-               CRect(12, last, 120, last + 20));
+  tpl.CheckBox(IDC_K_SUB_SHOWN + kKChartEditedSubCharts,
+               KSubChartsText(kTextKSubChart) + std::to_string(kKChartSubChartsPage), CRect(12, last, 120, last + 20));
   BuildFreqControls(tpl, last + 28);
 }
 

@@ -26,36 +26,52 @@
 
 namespace {
 
-inline constexpr const char* kTextKGeneralPage = "一般";
-inline constexpr const char* kTextKMainPage = "主圖";
-inline constexpr const char* kTextKLock = "鎖定商品";
-inline constexpr const char* kTextKUnlock = "不鎖定";
-inline constexpr const char* kTextKGrid = "顯示格線";
-inline constexpr const char* kTextKSymbolId = "顯示商品代碼";
-inline constexpr const char* kTextKHighLow = "顯示最高最低價";
-inline constexpr const char* kTextKFixedInspect = "固定顯示查價視窗";
-inline constexpr const char* kTextKDR = "顯示除權息";
-inline constexpr const char* kTextKTitle = "顯示標題";
-inline constexpr const char* kTextKShowPan = "顯示此頁";
-inline constexpr const char* kTextKFreq = "週期";
-inline constexpr const char* kTextKSymbol = "商品代碼";
-inline constexpr const char* kTextKList = "自選清單";
-inline constexpr const char* kTextKChooseList = "選擇...";
-inline constexpr const char* kTextKRotate = "商品輪播";
-inline constexpr const char* kTextKSeconds = "秒";
-inline constexpr const char* kTextKFontSize = "字型大小";
-inline constexpr const char* kTextKTextFace = "文字字型";
-inline constexpr const char* kTextKDigitFace = "數字字型";
-inline constexpr const char* kTextKOXKind = "方格";
-inline constexpr const char* kTextKOXBox = "方格大小";
-inline constexpr const char* kTextKOXReversal = "反轉格數";
-inline constexpr const char* kTextKTLB = "新三價線";
-inline constexpr const char* kTextKCompare = "對比商品";
-inline constexpr const char* kTextKLineWidth = "線寬";
-inline constexpr const char* kTextKMainTypes[] = {"美國線", "K 線", "收盤線", "OX 圖", "對比圖", "無主圖", "新三價線"};
-inline constexpr const char* kTextKLinear = "一般座標";
-inline constexpr const char* kTextKLog = "對數座標";
-inline constexpr const char* kTextKTickSignal = "顯示訊號";
+// The page's texts, in the order of their strings from IDS_MODE_K_SHEET_TEXT_FIRST.
+enum KSheetTextId : UINT {
+  kTextKGeneralPage = 0,
+  kTextKMainPage,
+  kTextKLock,
+  kTextKUnlock,
+  kTextKGrid,
+  kTextKSymbolId,
+  kTextKHighLow,
+  kTextKFixedInspect,
+  kTextKDR,
+  kTextKTitle,
+  kTextKShowPan,
+  kTextKFreq,
+  kTextKSymbol,
+  kTextKList,
+  kTextKChooseList,
+  kTextKRotate,
+  kTextKSeconds,
+  kTextKFontSize,
+  kTextKTextFace,
+  kTextKDigitFace,
+  kTextKOXKind,
+  kTextKOXBox,
+  kTextKOXReversal,
+  kTextKTLB,
+  kTextKCompare,
+  kTextKLineWidth,
+  kTextKLinear,
+  kTextKLog,
+  kTextKTickSignal,
+  kTextKMainTypes1,
+  kTextKMainTypes2,
+  kTextKMainTypes3,
+  kTextKMainTypes4,
+  kTextKMainTypes5,
+  kTextKMainTypes6,
+  kTextKMainTypes7,
+};
+
+std::string KSheetText(KSheetTextId text) { return LoadString(IDS_MODE_K_SHEET_TEXT_FIRST + text); }
+
+// The main chart types' radio captions.
+constexpr KSheetTextId kTextKMainTypes[] = {kTextKMainTypes1, kTextKMainTypes2, kTextKMainTypes3, kTextKMainTypes4,
+                                            kTextKMainTypes5, kTextKMainTypes6, kTextKMainTypes7};
+
 // ShowPan entries of the two pages.
 inline constexpr int kGeneralShowPan = 0;
 inline constexpr int kMainShowPan = 1;
@@ -63,7 +79,7 @@ inline constexpr int kMainShowPan = 1;
 // The check boxes of the general page and the switch each writes.
 struct KFlagBox {
   int id;
-  const char* text;
+  KSheetTextId text;
   BOOL (CKChartModeData::*get)() const;
   void (CKChartModeData::*set)(BOOL);
 };
@@ -122,33 +138,33 @@ CModePP_K_1::~CModePP_K_1() = default;
 CKChartModeData* CModePP_K_1::Data() const { return KDataOf(this); }
 
 void CModePP_K_1::BuildPage(CDialogTemplate& tpl) {
-  tpl.Caption(kTextKGeneralPage).Size(430, 330);
-  tpl.Static(-1, kTextKSymbol, CRect(12, 14, 80, 34));
+  tpl.Caption(KSheetText(kTextKGeneralPage)).Size(430, 330);
+  tpl.Static(-1, KSheetText(kTextKSymbol), CRect(12, 14, 80, 34));
   tpl.Edit(IDC_K_SYMBOL, CRect(84, 12, 270, 34), ES_AUTOHSCROLL);
-  tpl.Static(-1, kTextKList, CRect(12, 44, 80, 64));
+  tpl.Static(-1, KSheetText(kTextKList), CRect(12, 44, 80, 64));
   tpl.Edit(IDC_K_LIST_NAME, CRect(84, 42, 270, 64), ES_READONLY | WS_DISABLED);
-  tpl.Button(IDC_K_LIST_CHOOSE, kTextKChooseList, CRect(302, 42, 380, 64));
-  tpl.Button(IDC_K_LOCK_ON, kTextKLock, CRect(12, 72, 140, 92), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_K_LOCK_OFF, kTextKUnlock, CRect(150, 72, 280, 92), BS_AUTORADIOBUTTON);
-  tpl.CheckBox(IDC_K_SYMBOL_ROTATE, kTextKRotate, CRect(12, 98, 140, 118));
-  tpl.Static(-1, kTextKSeconds, CRect(220, 100, 260, 118));
+  tpl.Button(IDC_K_LIST_CHOOSE, KSheetText(kTextKChooseList), CRect(302, 42, 380, 64));
+  tpl.Button(IDC_K_LOCK_ON, KSheetText(kTextKLock), CRect(12, 72, 140, 92), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_K_LOCK_OFF, KSheetText(kTextKUnlock), CRect(150, 72, 280, 92), BS_AUTORADIOBUTTON);
+  tpl.CheckBox(IDC_K_SYMBOL_ROTATE, KSheetText(kTextKRotate), CRect(12, 98, 140, 118));
+  tpl.Static(-1, KSheetText(kTextKSeconds), CRect(220, 100, 260, 118));
   tpl.Static(IDC_K_SEPARATORS[0], std::string(), CRect(12, 126, 420, 128));
   int top = 136;
   for (const KFlagBox& box : kKFlagBoxes) {
-    tpl.CheckBox(box.id, box.text, CRect(12, top, 200, top + 20));
+    tpl.CheckBox(box.id, KSheetText(box.text), CRect(12, top, 200, top + 20));
     top += 26;
   }
-  tpl.CheckBox(IDC_K_SHOW_DR, kTextKDR, CRect(12, top, 200, top + 20));
-  tpl.CheckBox(IDC_K_SHOW_PAN, kTextKShowPan, CRect(12, top + 26, 200, top + 46));
-  tpl.Static(-1, kTextKFreq, CRect(220, 138, 290, 158));
+  tpl.CheckBox(IDC_K_SHOW_DR, KSheetText(kTextKDR), CRect(12, top, 200, top + 20));
+  tpl.CheckBox(IDC_K_SHOW_PAN, KSheetText(kTextKShowPan), CRect(12, top + 26, 200, top + 46));
+  tpl.Static(-1, KSheetText(kTextKFreq), CRect(220, 138, 290, 158));
   tpl.ComboBox(IDC_K_FREQ_LIST, CRect(294, 134, 420, 158), CBS_DROPDOWNLIST);
-  tpl.Static(-1, kTextKLineWidth, CRect(220, 170, 290, 190));
+  tpl.Static(-1, KSheetText(kTextKLineWidth), CRect(220, 170, 290, 190));
   tpl.ComboBox(IDC_K_LINE_WIDTH, CRect(294, 166, 420, 190), CBS_DROPDOWNLIST);
   tpl.Static(IDC_K_SEPARATORS[1], std::string(), CRect(220, 198, 420, 200));
-  tpl.Static(-1, kTextKFontSize, CRect(220, 210, 290, 230));
-  tpl.Static(-1, kTextKTextFace, CRect(220, 242, 290, 262));
+  tpl.Static(-1, KSheetText(kTextKFontSize), CRect(220, 210, 290, 230));
+  tpl.Static(-1, KSheetText(kTextKTextFace), CRect(220, 242, 290, 262));
   tpl.ComboBox(IDC_K_TEXT_FACE, CRect(294, 238, 420, 262), CBS_DROPDOWNLIST);
-  tpl.Static(-1, kTextKDigitFace, CRect(220, 274, 290, 294));
+  tpl.Static(-1, KSheetText(kTextKDigitFace), CRect(220, 274, 290, 294));
   tpl.ComboBox(IDC_K_DIGIT_FACE, CRect(294, 270, 420, 294), CBS_DROPDOWNLIST);
 }
 
@@ -380,25 +396,25 @@ CModePP_K_2::~CModePP_K_2() = default;
 CKChartModeData* CModePP_K_2::Data() const { return KDataOf(this); }
 
 void CModePP_K_2::BuildPage(CDialogTemplate& tpl) {
-  tpl.Caption(kTextKMainPage).Size(430, 330);
+  tpl.Caption(KSheetText(kTextKMainPage)).Size(430, 330);
   for (size_t i = 0; i < std::size(IDC_K_MAIN_TYPES); ++i) {
     const int top = 12 + static_cast<int>(i) * 24;
-    tpl.Button(IDC_K_MAIN_TYPES[i], kTextKMainTypes[i], CRect(12, top, 150, top + 20), BS_AUTORADIOBUTTON);
+    tpl.Button(IDC_K_MAIN_TYPES[i], KSheetText(kTextKMainTypes[i]), CRect(12, top, 150, top + 20), BS_AUTORADIOBUTTON);
   }
-  tpl.Static(-1, kTextKOXKind, CRect(160, 14, 240, 34));
+  tpl.Static(-1, KSheetText(kTextKOXKind), CRect(160, 14, 240, 34));
   tpl.ComboBox(IDC_K_OX_KIND, CRect(244, 10, 380, 34), CBS_DROPDOWNLIST);
-  tpl.Static(-1, kTextKOXBox, CRect(160, 44, 240, 64));
+  tpl.Static(-1, KSheetText(kTextKOXBox), CRect(160, 44, 240, 64));
   tpl.Static(IDC_K_OX_PERCENT, "%", CRect(384, 44, 400, 64));
-  tpl.Static(-1, kTextKOXReversal, CRect(160, 74, 240, 94));
-  tpl.Static(-1, kTextKTLB, CRect(160, 104, 240, 124));
+  tpl.Static(-1, KSheetText(kTextKOXReversal), CRect(160, 74, 240, 94));
+  tpl.Static(-1, KSheetText(kTextKTLB), CRect(160, 104, 240, 124));
   tpl.Static(IDC_K_MAIN_SEPARATORS[0], std::string(), CRect(12, 180, 420, 182));
-  tpl.Button(IDC_K_COORD_LINEAR, kTextKLinear, CRect(12, 190, 150, 210), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_K_COORD_LINEAR, KSheetText(kTextKLinear), CRect(12, 190, 150, 210), BS_AUTORADIOBUTTON);
   tpl.Static(IDC_K_MAIN_SEPARATORS[1], std::string(), CRect(12, 214, 420, 216));
-  tpl.Button(IDC_K_COORD_LOG, kTextKLog, CRect(160, 190, 300, 210), BS_AUTORADIOBUTTON);
-  tpl.Static(-1, kTextKCompare, CRect(12, 224, 90, 244));
+  tpl.Button(IDC_K_COORD_LOG, KSheetText(kTextKLog), CRect(160, 190, 300, 210), BS_AUTORADIOBUTTON);
+  tpl.Static(-1, KSheetText(kTextKCompare), CRect(12, 224, 90, 244));
   tpl.Edit(IDC_K_COMPARE_SYMBOL, CRect(94, 222, 280, 244), ES_AUTOHSCROLL);
-  tpl.CheckBox(IDC_K_TICK_SIGNAL, kTextKTickSignal, CRect(12, 256, 200, 276));
-  tpl.CheckBox(IDC_K_SHOW_PAN, kTextKShowPan, CRect(12, 282, 200, 302));
+  tpl.CheckBox(IDC_K_TICK_SIGNAL, KSheetText(kTextKTickSignal), CRect(12, 256, 200, 276));
+  tpl.CheckBox(IDC_K_SHOW_PAN, KSheetText(kTextKShowPan), CRect(12, 282, 200, 302));
 }
 
 BOOL CModePP_K_2::OnInitDialog() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/base/RcFile.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModeSheetCopy.h"
 #include "pages/model/MatchReportModeData.h"
@@ -14,15 +15,21 @@
 
 namespace {
 
-inline constexpr const char* kTextMRPage = "成交回報";
-inline constexpr const char* kTextMRView = "顯示方式";
-inline constexpr const char* kTextMRViewGrid = "表格";
-inline constexpr const char* kTextMRViewMarquee = "跑馬燈";
-inline constexpr const char* kTextMRTitle = "顯示標題列";
-inline constexpr const char* kTextMRSpeed = "跑馬燈速度";
-inline constexpr const char* kTextMRType1 = "委託回報";
-inline constexpr const char* kTextMRType2 = "成交回報";
-inline constexpr const char* kTextMRAccounts = "帳號（以逗號分隔）";
+// The page's texts, in the order of their strings from IDS_MODE_MATCH_REPORT_TEXT_FIRST.
+enum MatchReportTextId : UINT {
+  kTextMRPage = 0,
+  kTextMRView,
+  kTextMRViewGrid,
+  kTextMRViewMarquee,
+  kTextMRTitle,
+  kTextMRSpeed,
+  kTextMRType1,
+  kTextMRType2,
+  kTextMRAccounts,
+};
+
+std::string MatchReportText(MatchReportTextId text) { return LoadString(IDS_MODE_MATCH_REPORT_TEXT_FIRST + text); }
+
 constexpr int kSpeeds = 3;
 
 }  // namespace
@@ -30,15 +37,15 @@ constexpr int kSpeeds = 3;
 CModePP_MatchReport_1::CModePP_MatchReport_1() : CModeApplyPage(IDD_MODE_MATCHREPORT_1) {}
 
 void CModePP_MatchReport_1::BuildPage(CDialogTemplate& tpl) {
-  tpl.Caption(kTextMRPage).Size(360, 220);
-  tpl.Static(0, kTextMRView, CRect(12, 18, 110, 38));
+  tpl.Caption(MatchReportText(kTextMRPage)).Size(360, 220);
+  tpl.Static(0, MatchReportText(kTextMRView), CRect(12, 18, 110, 38));
   tpl.ComboBox(IDC_MR_VIEW, CRect(112, 14, 300, 38));
-  tpl.CheckBox(IDC_MR_SHOW_TITLE, kTextMRTitle, CRect(12, 50, 300, 70));
-  tpl.Static(0, kTextMRSpeed, CRect(12, 84, 110, 104));
+  tpl.CheckBox(IDC_MR_SHOW_TITLE, MatchReportText(kTextMRTitle), CRect(12, 50, 300, 70));
+  tpl.Static(0, MatchReportText(kTextMRSpeed), CRect(12, 84, 110, 104));
   tpl.ComboBox(IDC_MR_SPEED, CRect(112, 80, 300, 104));
-  tpl.CheckBox(IDC_MR_TYPE_1, kTextMRType1, CRect(12, 116, 170, 136));
-  tpl.CheckBox(IDC_MR_TYPE_2, kTextMRType2, CRect(180, 116, 340, 136));
-  tpl.Static(0, kTextMRAccounts, CRect(12, 148, 340, 168));
+  tpl.CheckBox(IDC_MR_TYPE_1, MatchReportText(kTextMRType1), CRect(12, 116, 170, 136));
+  tpl.CheckBox(IDC_MR_TYPE_2, MatchReportText(kTextMRType2), CRect(180, 116, 340, 136));
+  tpl.Static(0, MatchReportText(kTextMRAccounts), CRect(12, 148, 340, 168));
   tpl.Edit(IDC_MR_ACCOUNTS, CRect(12, 170, 340, 194));
 }
 
@@ -58,8 +65,8 @@ void CModePP_MatchReport_1::LoadData() {
   if (data == nullptr) return;
   if (auto* views = GetDlgItemAs<CComboBox>(IDC_MR_VIEW)) {
     views->ResetContent();
-    views->AddString(kTextMRViewGrid);
-    views->AddString(kTextMRViewMarquee);
+    views->AddString(MatchReportText(kTextMRViewGrid));
+    views->AddString(MatchReportText(kTextMRViewMarquee));
     views->SetCurSel(data->GetShowType() == 1 ? 1 : 0);
   }
   CheckDlgButton(IDC_MR_SHOW_TITLE, data->GetShowTitle() ? 1 : 0);

@@ -4,6 +4,7 @@
 #include "data/StockMgr.h"
 #include "data/SymbolUtil.h"
 #include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModeFaceCombo.h"
@@ -17,20 +18,26 @@
 
 namespace {
 
-inline constexpr const char* kTextMultiPage = "多重圖";
-inline constexpr const char* kTextMultiList = "自選股";
-inline constexpr const char* kTextMultiChoose = "選擇...";
-inline constexpr const char* kTextMultiRow = "列數";
-inline constexpr const char* kTextMultiCol = "行數";
-inline constexpr const char* kTextMultiCycle = "自動換頁 (秒)";
-inline constexpr const char* kTextMultiLock = "鎖定商品";
-inline constexpr const char* kTextMultiMark = "比較商品";
-inline constexpr const char* kTextMultiVol = "顯示成交量圖";
-inline constexpr const char* kTextMultiShowId = "顯示商品代碼";
-inline constexpr const char* kTextMultiLineWidth = "線寬";
-inline constexpr const char* kTextMultiSize = "字體大小";
-inline constexpr const char* kTextMultiTextFace = "文字字型";
-inline constexpr const char* kTextMultiDigitFace = "數字字型";
+// The page's texts, in the order of their strings from IDS_MODE_MULTI_CHART_TEXT_FIRST.
+enum MultiChartTextId : UINT {
+  kTextMultiPage = 0,
+  kTextMultiList,
+  kTextMultiChoose,
+  kTextMultiRow,
+  kTextMultiCol,
+  kTextMultiCycle,
+  kTextMultiLock,
+  kTextMultiMark,
+  kTextMultiVol,
+  kTextMultiShowId,
+  kTextMultiLineWidth,
+  kTextMultiSize,
+  kTextMultiTextFace,
+  kTextMultiDigitFace,
+};
+
+std::string MultiChartText(MultiChartTextId text) { return LoadString(IDS_MODE_MULTI_CHART_TEXT_FIRST + text); }
+
 const CRect kMultiRowRect(60, 44, 130, 66);
 const CRect kMultiColRect(200, 44, 270, 66);
 const CRect kMultiCycleRect(200, 76, 270, 98);
@@ -48,25 +55,25 @@ CMultiChartModeData* CModePP_MultiChart_1::Data() const {
 }
 
 void CModePP_MultiChart_1::BuildPage(CDialogTemplate& tpl) {
-  tpl.Caption(kTextMultiPage).Size(424, 350);
-  tpl.Static(0, kTextMultiList, CRect(12, 14, 70, 34));
+  tpl.Caption(MultiChartText(kTextMultiPage)).Size(424, 350);
+  tpl.Static(0, MultiChartText(kTextMultiList), CRect(12, 14, 70, 34));
   tpl.Edit(IDC_MULTI_LIST_NAME, CRect(72, 12, 300, 34), WS_DISABLED);
-  tpl.Button(IDC_MULTI_LIST_CHOOSE, kTextMultiChoose, CRect(308, 11, 412, 35));
-  tpl.Static(0, kTextMultiRow, CRect(12, 46, 58, 66));
-  tpl.Static(0, kTextMultiCol, CRect(150, 46, 196, 66));
-  tpl.CheckBox(IDC_MULTI_CYCLE_MODE, kTextMultiCycle, CRect(12, 78, 196, 98));
-  tpl.CheckBox(IDC_MULTI_LOCK, kTextMultiLock, CRect(12, 108, 196, 128));
-  tpl.CheckBox(IDC_MULTI_MARK, kTextMultiMark, CRect(12, 140, 120, 160));
+  tpl.Button(IDC_MULTI_LIST_CHOOSE, MultiChartText(kTextMultiChoose), CRect(308, 11, 412, 35));
+  tpl.Static(0, MultiChartText(kTextMultiRow), CRect(12, 46, 58, 66));
+  tpl.Static(0, MultiChartText(kTextMultiCol), CRect(150, 46, 196, 66));
+  tpl.CheckBox(IDC_MULTI_CYCLE_MODE, MultiChartText(kTextMultiCycle), CRect(12, 78, 196, 98));
+  tpl.CheckBox(IDC_MULTI_LOCK, MultiChartText(kTextMultiLock), CRect(12, 108, 196, 128));
+  tpl.CheckBox(IDC_MULTI_MARK, MultiChartText(kTextMultiMark), CRect(12, 140, 120, 160));
   tpl.Edit(IDC_MULTI_MARK_SYMBOL, CRect(124, 140, 298, 162), ES_AUTOHSCROLL);
   tpl.Static(IDC_MULTI_SEPARATOR_1, std::string(), CRect(12, 172, 412, 176));
-  tpl.CheckBox(IDC_MULTI_VOL_CHART, kTextMultiVol, CRect(12, 184, 196, 204));
-  tpl.CheckBox(IDC_MULTI_SHOW_SYMBOL_ID, kTextMultiShowId, CRect(210, 184, 412, 204));
-  tpl.Static(0, kTextMultiLineWidth, CRect(12, 212, 92, 232));
+  tpl.CheckBox(IDC_MULTI_VOL_CHART, MultiChartText(kTextMultiVol), CRect(12, 184, 196, 204));
+  tpl.CheckBox(IDC_MULTI_SHOW_SYMBOL_ID, MultiChartText(kTextMultiShowId), CRect(210, 184, 412, 204));
+  tpl.Static(0, MultiChartText(kTextMultiLineWidth), CRect(12, 212, 92, 232));
   tpl.Static(IDC_MULTI_SEPARATOR_2, std::string(), CRect(12, 242, 412, 246));
-  tpl.Static(0, kTextMultiSize, CRect(12, 256, 92, 276));
-  tpl.Static(0, kTextMultiTextFace, CRect(12, 286, 92, 306));
+  tpl.Static(0, MultiChartText(kTextMultiSize), CRect(12, 256, 92, 276));
+  tpl.Static(0, MultiChartText(kTextMultiTextFace), CRect(12, 286, 92, 306));
   tpl.ComboBox(IDC_MULTI_TEXT_FACE, CRect(96, 284, 300, 308));
-  tpl.Static(0, kTextMultiDigitFace, CRect(12, 316, 92, 336));
+  tpl.Static(0, MultiChartText(kTextMultiDigitFace), CRect(12, 316, 92, 336));
   tpl.ComboBox(IDC_MULTI_DIGIT_FACE, CRect(96, 314, 300, 338));
 }
 

@@ -16,19 +16,25 @@
 
 namespace {
 
-inline constexpr const char* kTextNewsPage1 = "顯示";
-inline constexpr const char* kTextNewsPage2 = "篩選";
-inline constexpr const char* kTextNewsList = "新聞列表";
-inline constexpr const char* kTextNewsDetail = "列表與內容";
-inline constexpr const char* kTextNewsScroll = "捲動新聞";
-inline constexpr const char* kTextNewsSpeed = "捲動速度";
-inline constexpr const char* kTextNewsSize = "字體大小";
-inline constexpr const char* kTextNewsFace = "字型";
-inline constexpr const char* kTextNewsTitle = "顯示標題";
-inline constexpr const char* kTextNewsBySymbol = "只看自選股的新聞";
-inline constexpr const char* kTextNewsChoose = "選擇...";
-inline constexpr const char* kTextNewsByProvider = "篩選新聞來源";
-inline constexpr const char* kTextNewsByCategory = "篩選新聞類別";
+// The page's texts, in the order of their strings from IDS_MODE_NEWS_TEXT_FIRST.
+enum NewsTextId : UINT {
+  kTextNewsPage1 = 0,
+  kTextNewsPage2,
+  kTextNewsList,
+  kTextNewsDetail,
+  kTextNewsScroll,
+  kTextNewsSpeed,
+  kTextNewsSize,
+  kTextNewsFace,
+  kTextNewsTitle,
+  kTextNewsBySymbol,
+  kTextNewsChoose,
+  kTextNewsByProvider,
+  kTextNewsByCategory,
+};
+
+std::string NewsText(NewsTextId text) { return LoadString(IDS_MODE_NEWS_TEXT_FIRST + text); }
+
 const CRect kNewsSizeRect(96, 150, 260, 174);
 const CRect kNewsProviderRect(12, 96, 206, 300);
 const CRect kNewsCategoryRect(218, 96, 412, 300);
@@ -45,18 +51,18 @@ CNewsModeData* CModePP_News_1::Data() const {
 }
 
 void CModePP_News_1::BuildPage(CDialogTemplate& tpl) {
-  tpl.Caption(kTextNewsPage1).Size(424, 320);
-  tpl.Button(IDC_NEWS_TYPE_LIST, kTextNewsList, CRect(12, 12, 200, 32), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_NEWS_TYPE_DETAIL, kTextNewsDetail, CRect(12, 38, 200, 58), BS_AUTORADIOBUTTON);
-  tpl.Button(IDC_NEWS_TYPE_SCROLL, kTextNewsScroll, CRect(12, 64, 200, 84), BS_AUTORADIOBUTTON);
-  tpl.Static(0, kTextNewsSpeed, CRect(32, 94, 110, 114));
+  tpl.Caption(NewsText(kTextNewsPage1)).Size(424, 320);
+  tpl.Button(IDC_NEWS_TYPE_LIST, NewsText(kTextNewsList), CRect(12, 12, 200, 32), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_NEWS_TYPE_DETAIL, NewsText(kTextNewsDetail), CRect(12, 38, 200, 58), BS_AUTORADIOBUTTON);
+  tpl.Button(IDC_NEWS_TYPE_SCROLL, NewsText(kTextNewsScroll), CRect(12, 64, 200, 84), BS_AUTORADIOBUTTON);
+  tpl.Static(0, NewsText(kTextNewsSpeed), CRect(32, 94, 110, 114));
   tpl.ComboBox(IDC_NEWS_SPEED, CRect(112, 92, 260, 116));
   tpl.Static(IDC_NEWS_SEPARATOR_1, std::string(), CRect(12, 130, 412, 134));
-  tpl.Static(0, kTextNewsSize, CRect(12, 152, 92, 172));
-  tpl.Static(0, kTextNewsFace, CRect(12, 184, 92, 204));
+  tpl.Static(0, NewsText(kTextNewsSize), CRect(12, 152, 92, 172));
+  tpl.Static(0, NewsText(kTextNewsFace), CRect(12, 184, 92, 204));
   tpl.ComboBox(IDC_NEWS_TEXT_FACE, CRect(96, 182, 300, 206));
   tpl.Static(IDC_NEWS_SEPARATOR_2, std::string(), CRect(12, 220, 412, 224));
-  tpl.CheckBox(IDC_NEWS_SHOW_TITLE, kTextNewsTitle, CRect(12, 240, 200, 260));
+  tpl.CheckBox(IDC_NEWS_SHOW_TITLE, NewsText(kTextNewsTitle), CRect(12, 240, 200, 260));
 }
 
 BOOL CModePP_News_1::OnInitDialog() {
@@ -148,12 +154,12 @@ CNewsModeData* CModePP_News_2::Data() const {
 }
 
 void CModePP_News_2::BuildPage(CDialogTemplate& tpl) {
-  tpl.Caption(kTextNewsPage2).Size(424, 320);
-  tpl.CheckBox(IDC_NEWS2_FILTER_SYMBOL, kTextNewsBySymbol, CRect(12, 12, 260, 32));
+  tpl.Caption(NewsText(kTextNewsPage2)).Size(424, 320);
+  tpl.CheckBox(IDC_NEWS2_FILTER_SYMBOL, NewsText(kTextNewsBySymbol), CRect(12, 12, 260, 32));
   tpl.Edit(IDC_NEWS2_LIST_NAME, CRect(32, 38, 300, 60), WS_DISABLED);
-  tpl.Button(IDC_NEWS2_LIST_CHOOSE, kTextNewsChoose, CRect(308, 37, 412, 61));
-  tpl.CheckBox(IDC_NEWS2_FILTER_PROVIDER, kTextNewsByProvider, CRect(12, 72, 206, 92));
-  tpl.CheckBox(IDC_NEWS2_FILTER_CAT, kTextNewsByCategory, CRect(218, 72, 412, 92));
+  tpl.Button(IDC_NEWS2_LIST_CHOOSE, NewsText(kTextNewsChoose), CRect(308, 37, 412, 61));
+  tpl.CheckBox(IDC_NEWS2_FILTER_PROVIDER, NewsText(kTextNewsByProvider), CRect(12, 72, 206, 92));
+  tpl.CheckBox(IDC_NEWS2_FILTER_CAT, NewsText(kTextNewsByCategory), CRect(218, 72, 412, 92));
 }
 
 BOOL CModePP_News_2::OnInitDialog() {

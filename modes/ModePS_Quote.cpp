@@ -1,5 +1,6 @@
 #include "modes/ModePS_Quote.h"
 
+#include "ext/base/RcFile.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModeSheetCopy.h"
 #include "pages/model/QuoteModeData.h"
@@ -9,31 +10,36 @@
 
 namespace {
 
-inline constexpr const char* kTextQuotePage = "報價表";
-inline constexpr const char* kTextQuoteRows = "上下表格數";
-inline constexpr const char* kTextQuoteColumns = "並排表格數";
-inline constexpr const char* kTextQuoteCycle = "自動換頁秒數";
-inline constexpr const char* kTextQuoteTitle = "顯示標題列";
-inline constexpr const char* kTextQuoteHeader = "顯示欄位標題";
-inline constexpr const char* kTextQuoteUpDown = "顯示漲跌符號";
-inline constexpr const char* kTextQuoteSubTitle = "顯示分類標題";
+// The page's texts, in the order of their strings from IDS_MODE_QUOTE_TEXT_FIRST.
+enum QuoteTextId : UINT {
+  kTextQuotePage = 0,
+  kTextQuoteRows,
+  kTextQuoteColumns,
+  kTextQuoteCycle,
+  kTextQuoteTitle,
+  kTextQuoteHeader,
+  kTextQuoteUpDown,
+  kTextQuoteSubTitle,
+};
+
+std::string QuoteText(QuoteTextId text) { return LoadString(IDS_MODE_QUOTE_TEXT_FIRST + text); }
 
 }  // namespace
 
 CModePP_Quote_1::CModePP_Quote_1() : CModeApplyPage(IDD_MODE_QUOTE_1) {}
 
 void CModePP_Quote_1::BuildPage(CDialogTemplate& tpl) {
-  tpl.Caption(kTextQuotePage).Size(420, 220);
-  tpl.Static(0, kTextQuoteRows, CRect(12, 16, 140, 36));
+  tpl.Caption(QuoteText(kTextQuotePage)).Size(420, 220);
+  tpl.Static(0, QuoteText(kTextQuoteRows), CRect(12, 16, 140, 36));
   tpl.Edit(IDC_QUOTE_GRID_ROWS, CRect(150, 14, 210, 36), 0);
-  tpl.Static(0, kTextQuoteColumns, CRect(12, 46, 140, 66));
+  tpl.Static(0, QuoteText(kTextQuoteColumns), CRect(12, 46, 140, 66));
   tpl.Edit(IDC_QUOTE_GRID_COLUMNS, CRect(150, 44, 210, 66), 0);
-  tpl.Static(0, kTextQuoteCycle, CRect(12, 76, 140, 96));
+  tpl.Static(0, QuoteText(kTextQuoteCycle), CRect(12, 76, 140, 96));
   tpl.Edit(IDC_QUOTE_CYCLE_TIME, CRect(150, 74, 210, 96), 0);
-  tpl.CheckBox(IDC_QUOTE_SHOW_TITLE, kTextQuoteTitle, CRect(240, 14, 408, 36));
-  tpl.CheckBox(IDC_QUOTE_SHOW_HEADER, kTextQuoteHeader, CRect(240, 44, 408, 66));
-  tpl.CheckBox(IDC_QUOTE_SHOW_UPDOWN, kTextQuoteUpDown, CRect(240, 74, 408, 96));
-  tpl.CheckBox(IDC_QUOTE_SHOW_SUBTITLE, kTextQuoteSubTitle, CRect(240, 104, 408, 126));
+  tpl.CheckBox(IDC_QUOTE_SHOW_TITLE, QuoteText(kTextQuoteTitle), CRect(240, 14, 408, 36));
+  tpl.CheckBox(IDC_QUOTE_SHOW_HEADER, QuoteText(kTextQuoteHeader), CRect(240, 44, 408, 66));
+  tpl.CheckBox(IDC_QUOTE_SHOW_UPDOWN, QuoteText(kTextQuoteUpDown), CRect(240, 74, 408, 96));
+  tpl.CheckBox(IDC_QUOTE_SHOW_SUBTITLE, QuoteText(kTextQuoteSubTitle), CRect(240, 104, 408, 126));
 }
 
 CQuoteModeData* CModePP_Quote_1::Data() const {

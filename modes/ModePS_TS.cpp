@@ -12,12 +12,18 @@
 
 namespace {
 
-inline constexpr const char* kTextTSPage = "成交明細";
-inline constexpr const char* kTextTSView = "顯示方式";
-inline constexpr const char* kTextTSColumns = "並排欄數";
-inline constexpr const char* kTextTSTitle = "顯示標題列";
-inline constexpr const char* kTextTSSymbolID = "顯示代碼欄";
-inline constexpr const char* kTextTSSymbolName = "顯示名稱欄";
+// The page's texts, in the order of their strings from IDS_MODE_TIME_SALES_TEXT_FIRST.
+enum TimeSalesTextId : UINT {
+  kTextTSPage = 0,
+  kTextTSView,
+  kTextTSColumns,
+  kTextTSTitle,
+  kTextTSSymbolID,
+  kTextTSSymbolName,
+};
+
+std::string TimeSalesText(TimeSalesTextId text) { return LoadString(IDS_MODE_TIME_SALES_TEXT_FIRST + text); }
+
 // The view choices in the order of the combo box: the monitor grid, the match grids, the match marquee; their
 // names are the pane's view texts and the menu's.
 constexpr UINT kViewTexts[] = {64101, 64100, 64112};
@@ -31,14 +37,14 @@ constexpr int kMaxColumns = 5;
 CModePP_TS_1::CModePP_TS_1() : CModeApplyPage(IDD_MODE_TS_1) {}
 
 void CModePP_TS_1::BuildPage(CDialogTemplate& tpl) {
-  tpl.Caption(kTextTSPage).Size(360, 190);
-  tpl.Static(0, kTextTSView, CRect(12, 18, 110, 38));
+  tpl.Caption(TimeSalesText(kTextTSPage)).Size(360, 190);
+  tpl.Static(0, TimeSalesText(kTextTSView), CRect(12, 18, 110, 38));
   tpl.ComboBox(IDC_TS_VIEW, CRect(112, 14, 300, 38));
-  tpl.Static(0, kTextTSColumns, CRect(12, 52, 110, 72));
+  tpl.Static(0, TimeSalesText(kTextTSColumns), CRect(12, 52, 110, 72));
   tpl.ComboBox(IDC_TS_COLUMNS, CRect(112, 48, 300, 72));
-  tpl.CheckBox(IDC_TS_SHOW_TITLE, kTextTSTitle, CRect(12, 88, 300, 108));
-  tpl.CheckBox(IDC_TS_SHOW_SYMBOL_ID, kTextTSSymbolID, CRect(12, 116, 300, 136));
-  tpl.CheckBox(IDC_TS_SHOW_SYMBOL_NAME, kTextTSSymbolName, CRect(12, 144, 300, 164));
+  tpl.CheckBox(IDC_TS_SHOW_TITLE, TimeSalesText(kTextTSTitle), CRect(12, 88, 300, 108));
+  tpl.CheckBox(IDC_TS_SHOW_SYMBOL_ID, TimeSalesText(kTextTSSymbolID), CRect(12, 116, 300, 136));
+  tpl.CheckBox(IDC_TS_SHOW_SYMBOL_NAME, TimeSalesText(kTextTSSymbolName), CRect(12, 144, 300, 164));
 }
 
 ZIVModeData* CModePP_TS_1::Data() const {

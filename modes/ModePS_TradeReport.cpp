@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "ext/base/RcFile.h"
+#include "modes/ModeConstants.h"
 #include "modes/ModeSheetCopy.h"
 #include "modes/ModeSheetHooks.h"
 #include "pages/model/PageModelConstants.h"
@@ -13,9 +14,14 @@
 namespace {
 
 constexpr const char* kTradeReportSheetIdentity = "659AAB91-AB0B-497d-B938-2A5B0BB3CEC3";
-constexpr const char* kTextTradeReportPage = "報表";
-constexpr const char* kTextTradeReportViews = "帳務查詢";
-constexpr const char* kTextTradeReportSync = "與下單匣同步";
+// The page's texts, in the order of their strings from IDS_MODE_TRADE_REPORT_TEXT_FIRST.
+enum TradeReportTextId : UINT {
+  kTextTradeReportPage = 0,
+  kTextTradeReportViews,
+  kTextTradeReportSync,
+};
+
+std::string TradeReportText(TradeReportTextId text) { return LoadString(IDS_MODE_TRADE_REPORT_TEXT_FIRST + text); }
 
 // The account-market rows: the support bit, the text and the layout of each market combo (-1: no row).
 struct MarketRow {
@@ -111,20 +117,21 @@ int CModePP_TradeReport_1::RadioOfLayout(int layout) {
 }
 
 void CModePP_TradeReport_1::BuildPage(CDialogTemplate& tpl) {
-  tpl.Caption(kTextTradeReportPage).Size(424, 320);
+  tpl.Caption(TradeReportText(kTextTradeReportPage)).Size(424, 320);
   BuildControls(tpl, true);
 }
 
 void CModePP_TradeReport_1::BuildControls(CDialogTemplate& tpl, bool withNote) {
   int top = kRowTop;
   for (const RadioRow& row : kRadioRows) {
-    const std::string text = row.text != 0 ? LoadString(row.text) : std::string(kTextTradeReportViews);
+    const std::string text = row.text != 0 ? LoadString(row.text) : std::string(TradeReportText(kTextTradeReportViews));
     tpl.Button(row.radio, text, CRect(kRadioLeft, top, kRadioRight, top + kRowHeight), BS_AUTORADIOBUTTON);
     if (row.combo != 0) tpl.ComboBox(ComboOfRadio(row.radio), CRect(kComboLeft, top, kComboRight, top + kRowHeight + 120));
     top += kRowHeight + kRowGap;
   }
   if (withNote)
-    tpl.Static(IDC_TRADE_REPORT_PAGE_NOTE, kTextTradeReportSync, CRect(kRadioLeft, top + 4, kRadioRight, top + 4 + kRowHeight));
+    tpl.Static(IDC_TRADE_REPORT_PAGE_NOTE, TradeReportText(kTextTradeReportSync),
+               CRect(kRadioLeft, top + 4, kRadioRight, top + 4 + kRowHeight));
   tpl.ComboBox(IDC_TRADE_REPORT_COMBO_SYNC, CRect(kComboLeft, top, kComboRight, top + kRowHeight + 120));
 }
 

@@ -1,5 +1,6 @@
 #include "modes/ModePS_User.h"
 
+#include "ext/base/RcFile.h"
 #include "modes/ModeConstants.h"
 #include "modes/ModeSheetCopy.h"
 #include "platform/ui/DialogTemplate.h"
@@ -8,19 +9,24 @@
 
 namespace {
 
-inline constexpr const char* kTextUserPage = "自訂網頁";
-inline constexpr const char* kTextUserAddress = "網址或檔案";
-inline constexpr const char* kTextUserScroll = "顯示捲軸";
+// The page's texts, in the order of their strings from IDS_MODE_USER_TEXT_FIRST.
+enum UserPageTextId : UINT {
+  kTextUserPage = 0,
+  kTextUserAddress,
+  kTextUserScroll,
+};
+
+std::string UserPageText(UserPageTextId text) { return LoadString(IDS_MODE_USER_TEXT_FIRST + text); }
 
 }  // namespace
 
 CModePP_User_1::CModePP_User_1() : CModeApplyPage(IDD_MODE_USER_1) {}
 
 void CModePP_User_1::BuildPage(CDialogTemplate& tpl) {
-  tpl.Caption(kTextUserPage).Size(420, 140);
-  tpl.Static(0, kTextUserAddress, CRect(12, 16, 120, 36));
+  tpl.Caption(UserPageText(kTextUserPage)).Size(420, 140);
+  tpl.Static(0, UserPageText(kTextUserAddress), CRect(12, 16, 120, 36));
   tpl.Edit(IDC_USER_LINK_ADDR, CRect(12, 40, 408, 62), ES_AUTOHSCROLL);
-  tpl.CheckBox(IDC_USER_SHOW_SCROLL, kTextUserScroll, CRect(12, 76, 200, 96));
+  tpl.CheckBox(IDC_USER_SHOW_SCROLL, UserPageText(kTextUserScroll), CRect(12, 76, 200, 96));
 }
 
 CUserPaneModeData* CModePP_User_1::Data() const {
