@@ -340,9 +340,12 @@ PALETTES = [
     [(0.62, 0.506), (0.622, 0.725), (0.388, 0.808), (0.203, 0.89)],
 ]
 
+# The HTML pages' style sheet; class t10 is the paragraph of the program's own message pages (a page refused, a
+# profile without data), centred below the top in the large size.
 STYLE = ('body{background:%s;color:%s;font-size:[FONTSIZE_NORMAL]px}small{font-size:[FONTSIZE_SMALL]px}'
          'big{font-size:[FONTSIZE_LARGE]px}.xs{font-size:[FONTSIZE_XSMALL]px}.xxs{font-size:[FONTSIZE_XXSMALL]px}'
-         '.xxxs{font-size:[FONTSIZE_XXXSMALL]px}')
+         '.xxxs{font-size:[FONTSIZE_XXXSMALL]px}'
+         '.t10{text-align:center;margin-top:2em;font-size:[FONTSIZE_LARGE]px}')
 
 
 def document():

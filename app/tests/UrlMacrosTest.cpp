@@ -311,7 +311,7 @@ TEST(UrlMacros, StyleMacrosFillTheColourSetsOwnStyleText) {
     return std::string("body{") + colours + ";font-size:" + std::to_string(normal) + "px}small{font-size:" +
            std::to_string(small) + "px}big{font-size:" + std::to_string(large) + "px}.xs{font-size:" +
            std::to_string(xs) + "px}.xxs{font-size:" + std::to_string(xxs) + "px}.xxxs{font-size:" +
-           std::to_string(xxxs) + "px}";
+           std::to_string(xxxs) + "px}.t10{text-align:center;margin-top:2em;font-size:" + std::to_string(large) + "px}";
   };
   struct Row {
     const char* name;

@@ -320,6 +320,8 @@ TEST_F(ColorSetTest, ShippedResourceHasSixSchemesAndThreePalettes) {
     std::string style;
     set.GetStyleText(style);
     EXPECT_NE(style.find("[FONTSIZE_NORMAL]"), std::string::npos);
+    // The program's own message pages (a refused page, a profile without data) set their text in class t10.
+    EXPECT_NE(style.find(".t10{"), std::string::npos);
   }
   COLORREF palette[64];
   for (int list = 0; list < 3; ++list) {
