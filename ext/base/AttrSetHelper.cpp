@@ -5,36 +5,27 @@
 #include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <string_view>
 
 #include "ext/symbols/ListID.h"
 
 namespace {
 
-// Splits at commas; an empty text is an empty list.
-std::vector<std::string> SplitCommas(const std::string& text) {
-  std::vector<std::string> parts;
-  if (text.empty()) return parts;
+// Calls f with each part of the text between commas, in place, until f answers false; an empty text has no
+// parts. False when f did.
+template <typename F>
+bool EachCommaPart(std::string_view text, F&& f) {
+  if (text.empty()) return true;
   size_t start = 0;
   for (;;) {
-    size_t comma = text.find(',', start);
-    parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) break;
+    const size_t comma = text.find(',', start);
+    if (!f(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start))) return false;
+    if (comma == std::string_view::npos) return true;
     start = comma + 1;
   }
-  return parts;
 }
 
-bool ParseInts(const std::string& text, int* out, size_t count) {
-  std::vector<std::string> parts = SplitCommas(text);
-  if (parts.size() != count) return false;
-  for (size_t i = 0; i < count; ++i)
-    if (!CAttrSetHelper::ParseInt(parts[i], out[i])) return false;
-  return true;
-}
-
-}  // namespace
-
-bool CAttrSetHelper::ParseInt(const std::string& text, int& value) {
+bool ParseIntPart(std::string_view text, int& value) {
   if (text.empty()) return false;
   const char* first = text.data();
   const char* last = text.data() + text.size();
@@ -45,6 +36,16 @@ bool CAttrSetHelper::ParseInt(const std::string& text, int& value) {
   value = parsed;
   return true;
 }
+
+bool ParseInts(const std::string& text, int* out, size_t count) {
+  size_t n = 0;
+  return EachCommaPart(text, [&](std::string_view part) { return n < count && ParseIntPart(part, out[n++]); }) &&
+         n == count;
+}
+
+}  // namespace
+
+bool CAttrSetHelper::ParseInt(const std::string& text, int& value) { return ParseIntPart(text, value); }
 
 bool CAttrSetHelper::ParseDouble(const std::string& text, double& value) {
   if (text.empty()) return false;
@@ -88,12 +89,14 @@ bool CAttrSetHelper::ParseSize(const std::string& text, CSize& value) {
 
 bool CAttrSetHelper::ParseUIntList(const std::string& text, std::vector<UINT>& value) {
   std::vector<UINT> parsed;
-  for (const std::string& part : SplitCommas(text)) {
+  const bool read = EachCommaPart(text, [&parsed](std::string_view part) {
     unsigned long long number = 0;
     auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
     if (part.empty() || error != std::errc() || end != part.data() + part.size() || number > UINT_MAX) return false;
     parsed.push_back(static_cast<UINT>(number));
-  }
+    return true;
+  });
+  if (!read) return false;
   value = std::move(parsed);
   return true;
 }
@@ -129,11 +132,13 @@ bool CAttrSetHelper::ParseTextList(const std::string& text, std::vector<std::str
 
 bool CAttrSetHelper::ParseIntList(const std::string& text, std::vector<int>& value) {
   std::vector<int> parsed;
-  for (const std::string& part : SplitCommas(text)) {
+  const bool read = EachCommaPart(text, [&parsed](std::string_view part) {
     int number = 0;
-    if (!ParseInt(part, number)) return false;
+    if (!ParseIntPart(part, number)) return false;
     parsed.push_back(number);
-  }
+    return true;
+  });
+  if (!read) return false;
   value = std::move(parsed);
   return true;
 }

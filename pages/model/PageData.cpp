@@ -100,8 +100,10 @@ BOOL CPageData::Load(IAttrSet* element, BOOL fromSystemFile, int version) {
       CAttrSetHelper ruleHelper(rule);
       ruleHelper.GetOptionalAttr(kAttrContent, m_content, "");
       ruleHelper.GetOptionalAttr(kAttrSplitData, m_splitData, "");
-      ruleHelper.GetOptionalAttr(kAttrLinkAddr, m_linkAddrs, DefaultLinkAddrs());
-      ruleHelper.GetOptionalAttr(kAttrWLinkAddrs, m_webLinkAddrs, DefaultLinkAddrs());
+      // Made once: a set of many pages would format it twice a page.
+      static const std::string defaultLinks = DefaultLinkAddrs();
+      ruleHelper.GetOptionalAttr(kAttrLinkAddr, m_linkAddrs, defaultLinks);
+      ruleHelper.GetOptionalAttr(kAttrWLinkAddrs, m_webLinkAddrs, defaultLinks);
     }
 
     if (m_size.cx < 1 || m_size.cy < 1 || m_paneCount < 1 || m_paneCount > kMaxFramesPerPage) {
