@@ -254,6 +254,85 @@ TEST(AttrSetTest, ChildrenByNameOrKeyAreCreatedOnlyBySavers) {
   EXPECT_EQ(CXmlAttrSet::Create(pugi::xml_node(), true), nullptr);
 }
 
+// However a loader first asks for an element's children, each child has one set, and the children come in
+// document order.
+TEST(AttrSetTest, ChildSetsStayOnePerElementInDocumentOrder) {
+  pugi::xml_document doc = Parse(R"(<P><A/><B i="1"/>text<C/><B i="2"/></P>)");
+  AttrSetPtr reader = CXmlAttrSet::CreatePtr(doc.document_element(), false);
+  IAttrSet* c = reader->GetChild("C");
+  IAttrSet* secondB = reader->GetChild("B", "i", 2);
+  IAttrSet* firstB = reader->GetChild("B");
+  ASSERT_NE(c, nullptr);
+  ASSERT_NE(secondB, nullptr);
+  ASSERT_NE(firstB, nullptr);
+  const std::vector<IAttrSet*> children = reader->GetChildren();
+  ASSERT_EQ(children.size(), 4u);
+  EXPECT_EQ(children[0]->GetName(), "A");
+  EXPECT_EQ(children[1], firstB);
+  EXPECT_EQ(children[2], c);
+  EXPECT_EQ(children[3], secondB);
+  EXPECT_EQ(reader->GetChildren(), children);
+  EXPECT_EQ(reader->GetChild("A"), children[0]);
+
+  AttrSetPtr writer = CXmlAttrSet::CreatePtr(doc.document_element(), true);
+  IAttrSet* b = writer->GetChild("B", "i", 2);
+  IAttrSet* d = writer->AppendChild("D");
+  IAttrSet* e = writer->GetChild("E");
+  const std::vector<IAttrSet*> written = writer->GetChildren();
+  ASSERT_EQ(written.size(), 6u);
+  EXPECT_EQ(written[3], b);
+  EXPECT_EQ(written[4], d);
+  EXPECT_EQ(written[5], e);
+  EXPECT_EQ(writer->GetChild("D"), d);
+}
+
+// Attributes are found by name however many an element holds and however alike their names are (these
+// differ only in letters a cheap look at a name passes over); a name held twice gives its first value.
+TEST(AttrSetTest, AttributesAreFoundByNameAmongManyAlikeNames) {
+  std::string xml = "<M X=\"first\"";
+  std::vector<std::string> names;
+  for (char a = '0'; a <= '9'; ++a)
+    for (char b = '0'; b <= '9'; ++b) names.push_back(std::string("S") + a + "w" + b + "T");
+  for (const std::string& name : names) xml += " " + name + "=\"" + name + "\"";
+  xml += " X=\"second\"/>";
+  pugi::xml_document doc = Parse(xml.c_str());
+  AttrSetPtr set = CXmlAttrSet::CreatePtr(doc.document_element(), true);
+  for (const std::string& name : names) {
+    std::string value;
+    ASSERT_TRUE(set->GetAttrText(name, value)) << name;
+    EXPECT_EQ(value, name);
+  }
+  std::string value;
+  EXPECT_FALSE(set->GetAttrText("S0w0X", value));
+  EXPECT_FALSE(set->HasAttr("S"));
+  ASSERT_TRUE(set->GetAttrText("X", value));
+  EXPECT_EQ(value, "first");
+
+  set->SetAttrText("S5w5T", "changed");
+  set->SetAttrText("S5x5T", "added");
+  ASSERT_TRUE(set->GetAttrText("S5w5T", value));
+  EXPECT_EQ(value, "changed");
+  ASSERT_TRUE(set->GetAttrText("S5x5T", value));
+  EXPECT_EQ(value, "added");
+  EXPECT_EQ(set->GetAttrs().size(), names.size() + 3);
+  set->RemoveAttr("X");
+  ASSERT_TRUE(set->GetAttrText("X", value));
+  EXPECT_EQ(value, "second") << "the name's next attribute is its first now";
+}
+
+// A set that read an element sees what the sets of another tree append to it afterwards.
+TEST(AttrSetTest, AttributesAppendedThroughAnotherSetAreSeen) {
+  pugi::xml_document doc = Parse(R"(<M A="1"/>)");
+  AttrSetPtr reader = CXmlAttrSet::CreatePtr(doc.document_element(), false);
+  AttrSetPtr writer = CXmlAttrSet::CreatePtr(doc.document_element(), true);
+  std::string value;
+  ASSERT_TRUE(reader->GetAttrText("A", value));
+  EXPECT_FALSE(reader->HasAttr("B"));
+  writer->SetAttrText("B", "2");
+  ASSERT_TRUE(reader->GetAttrText("B", value));
+  EXPECT_EQ(value, "2");
+}
+
 // The indexed children are those GetChild(name, key, i) finds for each i below the count, whatever the count.
 TEST(AttrSetTest, IndexedChildrenMatchTheLookupByKeyInOnePass) {
   pugi::xml_document doc = Parse(
