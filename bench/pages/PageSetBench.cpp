@@ -105,9 +105,10 @@ BENCHMARK(BM_SerialisePageSet)->ArgsProduct({{20, 8000}, {0, 1, 2}})->Unit(bench
 
 // Opening a page set from its bytes (pugixml's parse, then the page model's load with its check sum) against
 // pugixml's parse alone (the anchor), the two alternated in every iteration with the one that goes first
-// changing each time. The check sum the load verifies (the element's XML text, then its sum) is timed apart on
-// another parse of the same bytes, outside the benchmark's time, to give its share of the load. The benchmark's
-// time is the page set's; the anchor's and the check sum's are counters.
+// changing each time. The check sum the load verifies (the element's XML text summed in its Big5 form as it
+// is written out) is timed apart on another parse of the same bytes, outside the benchmark's time, to give its
+// share of the load. The benchmark's time is the page set's, which ends with the loaded set freed; the anchor's
+// and the check sum's are counters, and so is the share of the time the freeing of the loaded set takes.
 void BM_ParsePageSet(benchmark::State& state) {
   std::unique_ptr<CMultiPageData> built = BuildSet(static_cast<int>(state.range(0)), LanguageOf(state));
   const std::string text = Serialise(*built);
@@ -117,8 +118,8 @@ void BM_ParsePageSet(benchmark::State& state) {
   }
   double subjectSeconds = 0;
   double anchorSeconds = 0;
-  double xmlSeconds = 0;
   double sumSeconds = 0;
+  double freeSeconds = 0;
   bool anchorFirst = false;
   for (auto _ : state) {
     auto anchor = [&] {
@@ -136,9 +137,13 @@ void BM_ParsePageSet(benchmark::State& state) {
       pugi::xml_document doc;
       doc.load_buffer(text.data(), text.size());
       AttrSetPtr root = CXmlAttrSet::CreatePtr(doc.document_element(), false);
-      CMultiPageData set;
-      if (!set.LoadFromRoot(root.get(), FALSE)) state.SkipWithError("the page set does not load");
-      benchmark::DoNotOptimize(set.CountPaneData());
+      auto set = std::make_unique<CMultiPageData>();
+      if (!set->LoadFromRoot(root.get(), FALSE)) state.SkipWithError("the page set does not load");
+      benchmark::DoNotOptimize(set->CountPaneData());
+      // Freed first, as a set declared last would be.
+      const auto freeStart = BenchClock::now();
+      set.reset();
+      freeSeconds += SecondsSince(freeStart);
     }
     const double seconds = SecondsSince(start);
     if (!anchorFirst) anchor();
@@ -150,22 +155,16 @@ void BM_ParsePageSet(benchmark::State& state) {
       pugi::xml_document doc;
       doc.load_buffer(text.data(), text.size());
       AttrSetPtr root = CXmlAttrSet::CreatePtr(doc.document_element(), false);
-      const auto xmlStart = BenchClock::now();
-      const std::string xml = root->GetXml();
-      xmlSeconds += SecondsSince(xmlStart);
       const auto sumStart = BenchClock::now();
-      benchmark::DoNotOptimize(CMultiPageData::CheckSumOfXml(xml));
+      benchmark::DoNotOptimize(CMultiPageData::CheckSumOfElement(*root));
       sumSeconds += SecondsSince(sumStart);
     }
   }
   state.counters["pugixml_ms"] = benchmark::Counter(anchorSeconds * 1e3, benchmark::Counter::kAvgIterations);
-  state.counters["checksum_ms"] =
-      benchmark::Counter((xmlSeconds + sumSeconds) * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["checksum_ms"] = benchmark::Counter(sumSeconds * 1e3, benchmark::Counter::kAvgIterations);
   state.counters["ratio_to_anchor"] = anchorSeconds > 0 ? subjectSeconds / anchorSeconds : 0;
-  // Of the load: the whole check sum, and the part of it after the XML text was taken (the conversion to
-  // Big5 and the sum).
-  state.counters["checksum_share"] = subjectSeconds > 0 ? (xmlSeconds + sumSeconds) / subjectSeconds : 0;
-  state.counters["sum_share"] = subjectSeconds > 0 ? sumSeconds / subjectSeconds : 0;
+  state.counters["checksum_share"] = subjectSeconds > 0 ? sumSeconds / subjectSeconds : 0;
+  state.counters["free_share"] = subjectSeconds > 0 ? freeSeconds / subjectSeconds : 0;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ParsePageSet)->ArgsProduct({{20, 8000}, {0, 1, 2}})->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -2,8 +2,10 @@
 // The attribute-set view of one XML element: how every settings object of the terminal loads and saves itself
 // (attributes of one element, child elements found by name or by a key attribute such as Index).
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,10 @@ class IAttrSet {
   virtual void SetText(const std::string& text) = 0;
   // The element as XML text (UTF-8, without indentation or a declaration).
   virtual std::string GetXml() const = 0;
+  // The same text handed to the sink piece by piece, in order, for a reader that walks it once (a check sum
+  // over a whole page file) and so needs no copy of it; a piece may end inside a character.
+  using XmlSink = std::function<void(std::string_view)>;
+  virtual void WriteXml(const XmlSink& sink) const = 0;
 
   // Ends the set; the sets it handed out (children) end with it.
   virtual void Release() = 0;

@@ -44,14 +44,22 @@ class CXmlAttrSetImpl : public IAttrSet {
   void SetText(const std::string& text) override { m_node.text().set(text.c_str()); }
 
   std::string GetXml() const override {
-    struct StringWriter : pugi::xml_writer {
-      void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-      std::string text;
-    } writer;
+    std::string text;
+    WriteXml([&text](std::string_view piece) { text.append(piece); });
+    return text;
+  }
+
+  void WriteXml(const XmlSink& sink) const override {
+    struct SinkWriter : pugi::xml_writer {
+      explicit SinkWriter(const XmlSink& to) : sink(to) {}
+      void write(const void* data, size_t size) override {
+        sink(std::string_view(static_cast<const char*>(data), size));
+      }
+      const XmlSink& sink;
+    } writer(sink);
     // Without indentation: indented text grows with the square of the nesting depth, so a deeply nested
     // element would take memory out of all proportion to its size.
     m_node.print(writer, "", pugi::format_raw);
-    return std::move(writer.text);
   }
 
   void Release() override;

@@ -1,8 +1,6 @@
 #include "pages/model/MultiPageData.h"
 
-#include <array>
 #include <atomic>
-#include <cstdint>
 #include <exception>
 #include <map>
 #include <new>
@@ -19,6 +17,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "pages/model/EmbeddedSymbolList.h"
+#include "pages/model/PageCheckSum.h"
 #include "pages/model/PageListStore.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Messages.h"
@@ -35,9 +34,6 @@ constexpr const char* kAttrRotateTimer = "RotateTimer";
 constexpr const char* kAttrFileDate = "FileDate";
 constexpr const char* kAttrCheckSum = "CheckSum";
 constexpr const char* kElemPages = "Pages";
-
-// The program's text is multi-byte Big5 in memory in both languages; the check sum is taken over that form.
-constexpr CodePage kCheckSumCodePage = CodePage::Big5;
 
 std::atomic<BOOL> g_checkSanity{TRUE};
 std::atomic<CodePage> g_fileCodePage{CodePage::Big5};
@@ -152,67 +148,23 @@ BOOL CMultiPageData::CheckPaneLimit(int adding) const {
 
 // ---- Check sum -------------------------------------------------------------------------------------------------
 
-namespace {
-
-// The bytes the check sum passes over: blanks and quotes, so re-indenting a file or changing its quotes keeps
-// its sum.
-constexpr std::array<bool, 256> kNotSummed = [] {
-  std::array<bool, 256> table{};
-  for (unsigned char c : {'\t', '\n', '\r', ' ', '"', '\''}) table[c] = true;
-  return table;
-}();
-
-// The check sum read piece by piece: the bytes of an element's text may come in any cuts, and give the sum of
-// them whole.
-class CheckSumReader {
- public:
-  void Read(std::string_view bytes) {
-    size_t i = 0;
-    if (!m_pastStartTag) {
-      i = bytes.find('>');
-      if (i == std::string_view::npos) return;
-      m_pastStartTag = true;
-      ++i;
-    }
-    // Without a branch per byte: a blank or quote contributes nothing and does not move the shift, and files
-    // hold so many of them that a branch on each would be mispredicted often.
-    std::uint32_t sum = m_sum;
-    unsigned shift = m_shift;
-    for (; i < bytes.size(); ++i) {
-      const unsigned char c = static_cast<unsigned char>(bytes[i]);
-      const std::uint32_t keep = kNotSummed[c] ? 0u : ~0u;
-      // The byte as a signed char, sign-extended: bytes from 0x80 up set the high bits.
-      const std::uint32_t value = static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c)));
-      sum ^= (value & keep) << shift;
-      shift = (shift + (keep & 8u)) & 31u;
-    }
-    m_sum = sum;
-    m_shift = shift;
-  }
-  // Empty when no start tag ended.
-  std::string Result() const { return m_pastStartTag ? StrFormat("%04x", m_sum) : std::string(); }
-
- private:
-  bool m_pastStartTag = false;
-  std::uint32_t m_sum = 0;
-  // 8 x (the position of the next summed byte mod 4).
-  unsigned m_shift = 0;
-};
-
-}  // namespace
-
 std::string CMultiPageData::ComputeCheckSum(std::string_view bytes) {
-  CheckSumReader reader;
-  reader.Read(bytes);
-  return reader.Result();
+  CPageCheckSum sum;
+  sum.AddBytes(bytes);
+  return sum.Result();
 }
 
 std::string CMultiPageData::CheckSumOfXml(const std::string& utf8Xml) {
-  // The Big5 bytes are summed as the conversion makes them: a page file's text is not copied a second time.
-  CheckSumReader reader;
-  FromUtf8ToSink(utf8Xml, kCheckSumCodePage, Unmappable::XmlReference,
-                 [&reader](std::string_view bytes) { reader.Read(bytes); });
-  return reader.Result();
+  CPageCheckSum sum;
+  sum.AddXml(utf8Xml);
+  return sum.Result();
+}
+
+std::string CMultiPageData::CheckSumOfElement(const IAttrSet& element) {
+  // Summed as the text is written out: a page set's text is never held whole.
+  CPageCheckSum sum;
+  element.WriteXml([&sum](std::string_view piece) { sum.AddXml(piece); });
+  return sum.Result();
 }
 
 // ---- Loading ---------------------------------------------------------------------------------------------------
@@ -287,7 +239,7 @@ BOOL CMultiPageData::LoadFromRoot(IAttrSet* root, BOOL fromSystemFile) {
         KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMultiPageData::LoadFromRoot CheckSum missing");
         return FALSE;
       }
-      std::string computed = CheckSumOfXml(root->GetXml());
+      std::string computed = CheckSumOfElement(*root);
       if (computed != stored) {
         KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMultiPageData::LoadFromRoot CheckSum %s differs from %s",
                   stored.c_str(), computed.c_str());
@@ -380,12 +332,13 @@ BOOL CMultiPageData::SaveImpl(IAttrSet* root, const SYSTEMTIME& today) {
         page->WriteTitleLists(element);
       }
     }
-    std::string xml = root->GetXml();
-    if (xml.empty()) {
+    // An element's text always ends a start tag, so a sum without one means its text could not be taken.
+    const std::string sum = CheckSumOfElement(*root);
+    if (sum.empty()) {
       KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMultiPageData::Save XML text cannot be taken");
       return FALSE;
     }
-    helper.SetAttr(kAttrCheckSum, CheckSumOfXml(xml));
+    helper.SetAttr(kAttrCheckSum, sum);
     return TRUE;
   } catch (const std::exception& error) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMultiPageData::Save %s", error.what());

@@ -51,6 +51,8 @@ class CMultiPageData {
   // whatever the language: the file's own code page (Big5, or GB2312 in Simplified Chinese) does not enter it,
   // so a page file written in either language loads in both.
   static std::string CheckSumOfXml(const std::string& utf8Xml);
+  // The check sum of the element's XML text as CheckSumOfXml(element.GetXml()) gives it.
+  static std::string CheckSumOfElement(const IAttrSet& element);
   // kv.ini [App] CheckSanity, handed down at start-up (default 1): 0 loads files without the check.
   static void SetCheckSanity(BOOL check);
   static BOOL GetCheckSanity();

@@ -89,17 +89,6 @@ Converter& FromUtf8Converter(CodePage cp) {
 
 bool IsDoubleByteLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
-// The length of text's leading run of ASCII bytes, looked for eight bytes at a time.
-size_t AsciiRunLength(std::string_view text) {
-  size_t end = 0;
-  for (std::uint64_t word = 0; end + sizeof word <= text.size(); end += sizeof word) {
-    std::memcpy(&word, text.data() + end, sizeof word);
-    if ((word & 0x8080808080808080ull) != 0) break;
-  }
-  while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
-  return end;
-}
-
 unsigned DecodeUtf8(std::string_view s) {
   auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
   switch (s.size()) {
@@ -111,6 +100,17 @@ unsigned DecodeUtf8(std::string_view s) {
 }
 
 }  // namespace
+
+size_t AsciiRunLength(std::string_view text) {
+  // Eight bytes at a time: most text the program converts is ASCII.
+  size_t end = 0;
+  for (std::uint64_t word = 0; end + sizeof word <= text.size(); end += sizeof word) {
+    std::memcpy(&word, text.data() + end, sizeof word);
+    if ((word & 0x8080808080808080ull) != 0) break;
+  }
+  while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
+  return end;
+}
 
 bool IsWholeUtf8(std::string_view s) {
   if (s.empty()) return false;

@@ -32,6 +32,9 @@ size_t CodePageByteLength(std::string_view utf8, CodePage cp);
 // character.
 std::string CutToCodePageBytes(std::string_view utf8, CodePage cp, size_t maxBytes);
 
+// The length of the text's leading run of ASCII bytes, which read the same in UTF-8 and both code pages.
+size_t AsciiRunLength(std::string_view text);
+
 // Length of the UTF-8 sequence that starts with lead byte c (1 for a stray continuation byte).
 size_t Utf8SequenceLength(unsigned char c);
 

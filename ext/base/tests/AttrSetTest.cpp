@@ -333,6 +333,20 @@ TEST(AttrSetTest, AttributesAppendedThroughAnotherSetAreSeen) {
   EXPECT_EQ(value, "2");
 }
 
+TEST(AttrSetTest, XmlTextInPiecesIsTheXmlText) {
+  pugi::xml_document doc;
+  AttrSetPtr set = CXmlAttrSet::CreatePtr(doc.append_child("Page"), true);
+  for (int i = 0; i < 2000; ++i) set->AppendChild("Mode")->SetAttrText("Index", std::to_string(i));
+  std::string pieces;
+  int count = 0;
+  set->WriteXml([&](std::string_view piece) {
+    pieces.append(piece);
+    ++count;
+  });
+  EXPECT_EQ(pieces, set->GetXml());
+  EXPECT_GT(count, 1) << "a large element comes in several pieces";
+}
+
 // The indexed children are those GetChild(name, key, i) finds for each i below the count, whatever the count.
 TEST(AttrSetTest, IndexedChildrenMatchTheLookupByKeyInOnePass) {
   pugi::xml_document doc = Parse(
