@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ext/base/ZRUitl.h"
 #include "platform/core/WinTypes.h"
 
 class CMenu;
@@ -61,12 +62,3 @@ class IZRApp {
   virtual void NotifySymbolListChanged(int changed, std::string name) = 0;
 };
 
-// Properties by name that the alert libraries read and write ("m_bShowAlertHistDlg": "TRUE" or "FALSE").
-class IZRUitl {
- public:
-  virtual std::string GetProperty(const std::string& name) = 0;
-  virtual BOOL SetProperty(const std::string& name, const std::string& value) = 0;
-
- protected:
-  ~IZRUitl() = default;
-};

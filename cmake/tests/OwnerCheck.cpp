@@ -4,7 +4,7 @@
 // apart (one trims tabs, the next does not; field 48 under thirteen names), and a reader cannot tell which
 // behaviour a call has, or that two names are one field, without opening the file.
 //   vk_owner_check <level table> <source root> --owners <header>... [--known <file>:<name>...]
-//                  [--fields <header>] [--other <file>:<name>...]
+//                  [--known-list <file>...] [--fields <header>] [--other <file>:<name>...] [--apart <folder>...]
 // The level table is the one vk_write_level_table() writes (one folder a line, "<level> <name> <folder>"); every
 // .cpp and .h below its folders is read, as the include check reads them. The owner headers (paths from the source
 // root) may define the helpers; their inline functions join the six names. A definition is a line that starts at
@@ -20,8 +20,20 @@
 // copies: a lower folder (the simulated market below the stand-ins) cannot include the owner and keeps its own
 // wire numbers. An other place (file:name) numbers a field of another record (a trade answer's columns, a
 // configuration entry) that happens to share a number; it is reported apart and must stay where it is listed.
+// A number is defined once in its scope: a second field-number constant of the same number outside the owner is
+// a repeat, as is a number twice within one block of the owner (its blocks, opened by "// ----", number different
+// records). The program's scope is every folder at the owner's level or above; a pane's own pseudo-fields (from
+// kPseudoFieldFirst) are numbered per folder of the table, and the folders below the owner or named with --apart
+// (the plug-ins, which cannot include it) keep their own numbers, each top folder once.
+// Message ids (a constant of "WM_USER + <n>") and command ids (ID_... or kCmd... holding a number; the bounds of a
+// range, named ...First, ...Last, ...Base, share a command's number on purpose) are defined once in the whole
+// tree, tests apart (a test's window numbers its own messages). A known place (file:name) is also a repeat another
+// change still has to give up.
+// A class (or struct) is defined once in the tree: two with one name and their own layouts break the
+// one-definition rule in a program that links both. A class in an unnamed namespace belongs to its file.
 // Exit status: 0 with no copies, 1 with some (or a stale known or other place), 2 when the table, a root or an
 // owner cannot be read.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +43,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LevelTable.h"
@@ -40,6 +53,10 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kBaseNames[] = {"Upper", "Lower", "Trim", "Split", "Join", "EqualNoCase"};
+
+// Numbers from here up are a pane's own pseudo-fields, which no quote carries (the alert column, the summed
+// fractions of a book side).
+constexpr int kPseudoFieldFirst = 1000;
 
 bool ReadLines(const fs::path& file, std::vector<std::string>& lines) {
   std::ifstream in(file);
@@ -60,18 +77,91 @@ std::string DefinedFunction(const std::string& line) {
   return m[1];
 }
 
-// The name and number of a field-number constant the line defines, if it defines one.
+// The name and number of a field-number constant the line defines, if it defines one. A colour index or a
+// command that carries "Field" in its name ("the colour of field 12's codes") is no field number.
 bool DefinedFieldNumber(const std::string& line, std::string& name, int& number) {
   static const std::regex kConstant(
       R"(^\s*(?:(?:static|inline)\s+)*constexpr\s+(?:int|unsigned|UINT|long|short|int32_t|uint32_t)\s+)"
       R"((k[A-Za-z0-9]*Field(?:[A-Z0-9][A-Za-z0-9]*)?)\s*=\s*([0-9]+)\s*;)");
   static const std::regex kMeasure(R"((Edge|Height|Width|Inset|Margin|Length|Bytes|Rows|Count)$)");
+  static const std::regex kOtherKind(R"(^k(Clr|Color|Colour|Cmd))");
   std::smatch m;
-  if (!std::regex_search(line, m, kConstant) || std::regex_search(m[1].str(), kMeasure)) return false;
+  if (!std::regex_search(line, m, kConstant) || std::regex_search(m[1].str(), kMeasure) ||
+      std::regex_search(m[1].str(), kOtherKind)) {
+    return false;
+  }
   if (m[2].length() > 9) return false;
   name = m[1];
   number = std::stoi(m[2]);
   return true;
+}
+
+// A whole number written in decimal or hexadecimal, as the constants write them.
+int WholeNumber(const std::string& text) { return static_cast<int>(std::stol(text, nullptr, 0)); }
+
+// The name and offset of a message id the line defines ("constexpr UINT WM_X = WM_USER + 12;").
+bool DefinedMessage(const std::string& line, std::string& name, int& offset) {
+  static const std::regex kMessage(
+      R"(^\s*(?:(?:static|inline)\s+)*constexpr\s+(?:UINT|unsigned|int|uint32_t|DWORD)\s+([A-Za-z_]\w*)\s*=\s*)"
+      R"(WM_USER\s*\+\s*(0[xX][0-9A-Fa-f]{1,7}|[0-9]{1,9})\s*;)");
+  std::smatch m;
+  if (!std::regex_search(line, m, kMessage)) return false;
+  name = m[1];
+  offset = WholeNumber(m[2]);
+  return true;
+}
+
+// The name and number of a command id the line defines ("constexpr UINT ID_X = 6105;", "kCmdX"); the bounds of a
+// range and the "no command" 0 do not count.
+bool DefinedCommand(const std::string& line, std::string& name, int& number) {
+  static const std::regex kCommand(
+      R"(^\s*(?:(?:static|inline)\s+)*constexpr\s+(?:UINT|unsigned|int|WORD|uint32_t|UINT_PTR)\s+)"
+      R"(((?:ID_|kCmd)\w*)\s*=\s*(0[xX][0-9A-Fa-f]{1,7}|[0-9]{1,9})\s*;)");
+  static const std::regex kBound(R"((First|Last|Base|Begin|End|Min|Max|FIRST|LAST|BASE|BEGIN|END|MIN|MAX)\d*$)");
+  std::smatch m;
+  if (!std::regex_search(line, m, kCommand) || std::regex_search(m[1].str(), kBound)) return false;
+  name = m[1];
+  number = WholeNumber(m[2]);
+  return number != 0;
+}
+
+// The class a line defines at namespace scope ("class CName : public CBase {", "struct Name {"), if it defines
+// one; a declaration ("class CName;") and a specialisation ("struct hash<CKey> {") do not count.
+std::string DefinedClass(const std::string& line) {
+  static const std::regex kClass(
+      R"(^(?:template\s*<[^>]*>\s*)?(?:class|struct)\s+(?:\[\[\w+\]\]\s+)?([A-Za-z_]\w*)\s*(?:final\s*)?)"
+      R"((?::(?!:)[^;{]*)?\{?\s*$)");
+  std::smatch m;
+  if (!std::regex_search(line, m, kClass)) return std::string();
+  return m[1];
+}
+
+// Follows the namespaces a file opens at its first column ("namespace ts {", "}  // namespace ts"); empty for
+// the unnamed one, whose classes belong to the file.
+void FollowNamespace(const std::string& line, std::vector<std::string>& open) {
+  static const std::regex kOpen(R"(^namespace\s*([A-Za-z_][\w:]*)?\s*\{\s*(//.*)?$)");
+  static const std::regex kClose(R"(^\}\s*//\s*namespace)");
+  std::smatch m;
+  if (std::regex_search(line, m, kOpen)) open.push_back(m[1]);
+  else if (std::regex_search(line, kClose) && !open.empty()) open.pop_back();
+}
+
+// The place a number or a name was first defined, to name beside a repeat.
+struct Place {
+  std::string file;
+  size_t line = 0;
+  std::string name;
+};
+
+// Records a definition of key; answers the first place when it is a repeat.
+template <typename Key>
+const Place* Define(std::map<Key, Place>& defined, const Key& key, const Place& place) {
+  const auto [at, first] = defined.emplace(key, place);
+  return first ? nullptr : &at->second;
+}
+
+bool InTests(const std::string& rel) {
+  return rel.find("/tests/") != std::string::npos || rel.rfind("tests/", 0) == 0;
 }
 
 }  // namespace
@@ -80,21 +170,37 @@ int main(int argc, char** argv) {
   if (argc < 4) {
     std::fprintf(stderr,
                  "usage: vk_owner_check <level table> <source root> --owners <header>... [--known <file>:<name>...]"
-                 " [--fields <header>] [--other <file>:<name>...]\n");
+                 " [--known-list <file>...] [--fields <header>] [--other <file>:<name>...] [--apart <folder>...]\n");
     return 2;
   }
   const fs::path root = argv[2];
   const std::optional<levels::LevelTable> table = levels::ReadLevelTable(argv[1]);
   if (!table) return 2;
   std::vector<std::string>* into = nullptr;
-  std::vector<std::string> ownerList, knownList, fieldsList, otherList;
+  std::vector<std::string> ownerList, knownList, fieldsList, otherList, apartList, knownFiles;
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--owners") into = &ownerList;
     else if (arg == "--known") into = &knownList;
     else if (arg == "--fields") into = &fieldsList;
     else if (arg == "--other") into = &otherList;
+    else if (arg == "--apart") into = &apartList;
+    else if (arg == "--known-list") into = &knownFiles;
     else if (into) into->push_back(arg);
+  }
+  // A list file holds known places one a line ("#" starts a comment), for lists too long for a command line.
+  for (const std::string& file : knownFiles) {
+    std::vector<std::string> lines;
+    if (!ReadLines(file, lines)) {
+      std::fprintf(stderr, "cannot read the known places of %s\n", file.c_str());
+      return 2;
+    }
+    for (const std::string& line : lines) {
+      const std::string place = line.substr(0, line.find('#'));
+      const size_t first = place.find_first_not_of(" \t");
+      if (first == std::string::npos) continue;
+      knownList.push_back(place.substr(first, place.find_last_not_of(" \t") - first + 1));
+    }
   }
   if (fieldsList.size() > 1) {
     std::fprintf(stderr, "one field owner, not %zu\n", fieldsList.size());
@@ -103,6 +209,7 @@ int main(int argc, char** argv) {
   std::set<std::string> owners(ownerList.begin(), ownerList.end());
   const std::set<std::string> known(knownList.begin(), knownList.end());
   const std::set<std::string> others(otherList.begin(), otherList.end());
+  const std::set<std::string> apart(apartList.begin(), apartList.end());
   const std::string fieldOwner = fieldsList.empty() ? std::string() : fieldsList.front();
 
   std::set<std::string> names(std::begin(kBaseNames), std::end(kBaseNames));
@@ -118,9 +225,11 @@ int main(int argc, char** argv) {
     }
   }
 
-  // The field owner's numbers (the first name of each) and its level: copies are looked for from there up.
+  // The field owner's numbers (the first name of each) and its level: copies are looked for from there up. A
+  // number twice within one of its blocks is a repeat.
   std::map<int, std::string> fieldNames;
   int fieldLevel = 0;
+  int repeats = 0;
   if (!fieldOwner.empty()) {
     std::vector<std::string> lines;
     const std::string folder = levels::FolderOf(*table, fieldOwner);
@@ -129,10 +238,19 @@ int main(int argc, char** argv) {
       return 2;
     }
     fieldLevel = table->at(folder).number;
-    for (const std::string& line : lines) {
+    std::map<std::pair<int, int>, Place> inBlock;
+    int block = 0;
+    for (size_t n = 0; n < lines.size(); ++n) {
+      if (lines[n].rfind("// ----", 0) == 0) ++block;
       std::string name;
       int number = 0;
-      if (DefinedFieldNumber(line, name, number)) fieldNames.emplace(number, name);
+      if (!DefinedFieldNumber(lines[n], name, number)) continue;
+      fieldNames.emplace(number, name);
+      if (const Place* first = Define(inBlock, {block, number}, {fieldOwner, n + 1, name})) {
+        std::printf("%s:%zu: defines field %d a second time in one block, as %s; line %zu names it %s\n",
+                    fieldOwner.c_str(), n + 1, number, name.c_str(), first->line, first->name.c_str());
+        ++repeats;
+      }
     }
     if (fieldNames.empty()) {
       std::fprintf(stderr, "the field owner %s defines no field number\n", fieldOwner.c_str());
@@ -140,49 +258,113 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::set<std::string> seenKnown, seenOthers;
-  int copies = 0;
-  int fieldCopies = 0;
+  // Every source of the table's folders, in the order of their paths, so that the first of two definitions is
+  // always the same one.
   std::set<std::string> read;
   for (const auto& [folder, level] : *table) {
     if (!fs::is_directory(root / folder)) continue;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder)) {
       const std::string ext = entry.path().extension().string();
       if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-      const std::string rel = fs::relative(entry.path(), root).generic_string();
-      if (owners.count(rel) || rel == fieldOwner || !read.insert(rel).second) continue;
-      std::vector<std::string> lines;
-      if (!ReadLines(entry.path(), lines)) {
-        std::fprintf(stderr, "cannot read %s\n", rel.c_str());
-        return 2;
+      read.insert(fs::relative(entry.path(), root).generic_string());
+    }
+  }
+
+  // The owners are read for repeats but not counted among the files held to them.
+  size_t held = 0;
+  for (const std::string& rel : read) held += owners.count(rel) || rel == fieldOwner ? 0 : 1;
+  std::set<std::string> seenKnown, seenOthers;
+  int copies = 0;
+  int fieldCopies = 0;
+  // Field numbers by scope ("" the program's, else a folder keeping its own) and number; message offsets;
+  // command numbers; classes by qualified name.
+  std::map<std::pair<std::string, int>, Place> fields;
+  std::map<int, Place> messages, commands;
+  std::map<std::string, Place> classes;
+  // Reports a second definition (first: the place of the first one, if this is a second); a repeat at a known
+  // place is reported apart and does not count.
+  const auto reportRepeat = [&](const Place* first, const std::string& rel, size_t line, const std::string& name,
+                                const std::string& what) {
+    if (first == nullptr) return;
+    if (known.count(rel + ":" + name)) {
+      seenKnown.insert(rel + ":" + name);
+      std::printf("%s:%zu: %s, a known repeat still to give up\n", rel.c_str(), line, name.c_str());
+      return;
+    }
+    std::printf("%s:%zu: defines %s a second time, as %s; %s:%zu defines it as %s\n", rel.c_str(), line,
+                what.c_str(), name.c_str(), first->file.c_str(), first->line, first->name.c_str());
+    ++repeats;
+  };
+  for (const std::string& rel : read) {
+    std::vector<std::string> lines;
+    if (!ReadLines(root / rel, lines)) {
+      std::fprintf(stderr, "cannot read %s\n", rel.c_str());
+      return 2;
+    }
+    // A file below a folder of the table is held to the deepest one's level, as the include check holds it.
+    const std::string folder = levels::FolderOf(*table, rel);
+    const std::string top = folder.substr(0, folder.find('/'));
+    const bool helpersRead = !owners.count(rel);
+    const bool fieldsRead = !fieldOwner.empty() && rel != fieldOwner;
+    const bool inProgram = table->at(folder).number >= fieldLevel && !apart.count(top);
+    const bool idsRead = !InTests(rel);
+    std::vector<std::string> namespaces;
+    for (size_t n = 0; n < lines.size(); ++n) {
+      const std::string& text = lines[n];
+      const Place here{rel, n + 1, std::string()};
+      FollowNamespace(text, namespaces);
+      const std::string defined = DefinedClass(text);
+      if (!defined.empty() && std::find(namespaces.begin(), namespaces.end(), "") == namespaces.end()) {
+        std::string qualified;
+        for (const std::string& space : namespaces) qualified += space + "::";
+        qualified += defined;
+        if (const Place* first = Define(classes, qualified, {rel, n + 1, qualified})) {
+          std::printf("%s:%zu: defines the class %s, which %s:%zu defines too; give one a name of its own\n",
+                      rel.c_str(), n + 1, qualified.c_str(), first->file.c_str(), first->line);
+          ++repeats;
+        }
+        continue;
       }
-      // A file below a folder of the table is held to the deepest one's level, as the include check holds it.
-      const bool fieldsRead = !fieldOwner.empty() && table->at(levels::FolderOf(*table, rel)).number >= fieldLevel;
-      for (size_t n = 0; n < lines.size(); ++n) {
-        std::string field;
-        int number = 0;
-        if (fieldsRead && DefinedFieldNumber(lines[n], field, number) && fieldNames.count(number)) {
-          if (others.count(rel + ":" + field)) {
-            seenOthers.insert(rel + ":" + field);
-            std::printf("%s:%zu: %s, a field of another record\n", rel.c_str(), n + 1, field.c_str());
-            continue;
-          }
+      std::string name;
+      int number = 0;
+      if (idsRead && DefinedMessage(text, name, number)) {
+        reportRepeat(Define(messages, number, {rel, n + 1, name}), rel, n + 1, name,
+                     "the message WM_USER + " + std::to_string(number));
+        continue;
+      }
+      if (idsRead && DefinedCommand(text, name, number)) {
+        reportRepeat(Define(commands, number, {rel, n + 1, name}), rel, n + 1, name,
+                     "the command " + std::to_string(number));
+        continue;
+      }
+      if (fieldsRead && DefinedFieldNumber(text, name, number)) {
+        if (others.count(rel + ":" + name)) {
+          seenOthers.insert(rel + ":" + name);
+          std::printf("%s:%zu: %s, a field of another record\n", rel.c_str(), n + 1, name.c_str());
+          continue;
+        }
+        if (inProgram && fieldNames.count(number)) {
           std::printf("%s:%zu: defines field %d as %s of its own; %s names it %s\n", rel.c_str(), n + 1, number,
-                      field.c_str(), fieldOwner.c_str(), fieldNames.at(number).c_str());
+                      name.c_str(), fieldOwner.c_str(), fieldNames.at(number).c_str());
           ++fieldCopies;
           continue;
         }
-        const std::string name = DefinedFunction(lines[n]);
-        if (name.empty() || !names.count(name)) continue;
-        if (known.count(rel + ":" + name)) {
-          seenKnown.insert(rel + ":" + name);
-          std::printf("%s:%zu: %s, a known copy still to give up\n", rel.c_str(), n + 1, name.c_str());
-          continue;
-        }
-        std::printf("%s:%zu: defines the text helper %s of its own; include its owner instead\n", rel.c_str(), n + 1,
-                    name.c_str());
-        ++copies;
+        const std::string scope = !inProgram ? top : number >= kPseudoFieldFirst ? folder : std::string();
+        reportRepeat(Define(fields, {scope, number}, {rel, n + 1, name}), rel, n + 1, name,
+                     "field " + std::to_string(number));
+        continue;
       }
+      if (!helpersRead) continue;
+      name = DefinedFunction(text);
+      if (name.empty() || !names.count(name)) continue;
+      if (known.count(rel + ":" + name)) {
+        seenKnown.insert(rel + ":" + name);
+        std::printf("%s:%zu: %s, a known copy still to give up\n", rel.c_str(), n + 1, name.c_str());
+        continue;
+      }
+      std::printf("%s:%zu: defines the text helper %s of its own; include its owner instead\n", rel.c_str(), n + 1,
+                  name.c_str());
+      ++copies;
     }
   }
   for (const std::string& k : known) {
@@ -198,7 +380,9 @@ int main(int argc, char** argv) {
   if (!fieldOwner.empty()) {
     std::printf("%zu field numbers owned, %d field-number copies outside the owner\n", fieldNames.size(), fieldCopies);
   }
-  std::printf("%zu files read, %zu helper names, %d copies outside the owners\n", read.size(), names.size(),
-              copies + fieldCopies);
-  return copies + fieldCopies == 0 ? 0 : 1;
+  std::printf("%zu classes, %zu message ids, %zu command ids defined, %d repeats\n", classes.size(), messages.size(),
+              commands.size(), repeats);
+  std::printf("%zu files read, %zu helper names, %d copies outside the owners\n", held, names.size(),
+              copies + fieldCopies + repeats);
+  return copies + fieldCopies + repeats == 0 ? 0 : 1;
 }

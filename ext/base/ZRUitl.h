@@ -1,7 +1,6 @@
 #pragma once
-// The utility interface the alert libraries obtain from the application (interface id 20). The application
-// interface's header carries this class word for word: the two must stay identical (one class, one layout)
-// until that header includes this one.
+// The utility interface the alert libraries obtain from the application (interface id 20); the application
+// interface's header includes it.
 
 #include <string>
 

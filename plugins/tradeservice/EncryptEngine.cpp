@@ -17,6 +17,8 @@ constexpr size_t kDerivedKeyBytes = 5;  // 40 bits
 constexpr size_t kFoldedKeysKept = 512;
 }  // namespace
 
+namespace ts {
+
 CEncryptEngine::~CEncryptEngine() {
   if (m_rc4) EVP_CIPHER_free(m_rc4);
   if (m_md5) EVP_MD_free(m_md5);
@@ -186,3 +188,5 @@ int32_t CEncryptEngine::MakeDailyKey(int dateNumber, int keyIndex, std::string& 
   }
   return FoldKey(StrFormat("%08d-%d-%s", dateNumber, keyIndex, line.c_str()), out);
 }
+
+}  // namespace ts

@@ -23,6 +23,10 @@ struct evp_cipher_st;
 struct evp_md_st;
 struct ossl_provider_st;
 
+// In the plug-in's namespace: the stand-ins' text cipher is a CEncryptEngine too, and a program that links both
+// (a fuzz target over the trade wire) must see two classes, not one name with two layouts.
+namespace ts {
+
 class CEncryptEngine {
  public:
   CEncryptEngine() = default;
@@ -64,3 +68,5 @@ class CEncryptEngine {
   mutable std::mutex m_foldedLock;
   mutable std::map<std::string, std::string> m_folded;
 };
+
+}  // namespace ts

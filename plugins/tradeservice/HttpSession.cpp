@@ -87,7 +87,7 @@ CHttpSession::~CHttpSession() {
 }
 
 bool CHttpSession::Open(const std::string& proxy, const std::string& bypass, const std::string& caFile,
-                        CKVLog* log) {
+                        ts::CKVLog* log) {
   m_log = log;
   m_proxy = proxy;
   m_bypass = bypass;

@@ -11,7 +11,9 @@
 
 #include "plugins/interface/ITSObj.h"
 
+namespace ts {
 class CKVLog;
+}
 
 class CHttpSession {
  public:
@@ -21,7 +23,7 @@ class CHttpSession {
   CHttpSession& operator=(const CHttpSession&) = delete;
 
   // False with a message when the session cannot be made.
-  bool Open(const std::string& proxy, const std::string& bypass, const std::string& caFile, CKVLog* log);
+  bool Open(const std::string& proxy, const std::string& bypass, const std::string& caFile, ts::CKVLog* log);
   void SetHeader(const std::string& name, const std::string& value);
   // The most bytes of an answer's body the session keeps; a longer body ends the post with TooLarge().
   void SetBodyLimit(size_t limit) { m_bodyLimit = limit; }
@@ -44,7 +46,7 @@ class CHttpSession {
   std::string m_proxy;
   std::string m_bypass;
   std::string m_caFile;
-  CKVLog* m_log = nullptr;
+  ts::CKVLog* m_log = nullptr;
   std::vector<char> m_data;
   size_t m_bodyLimit = static_cast<size_t>(-1);
   bool m_tooLarge = false;

@@ -255,6 +255,8 @@ std::string MaskLogSecrets(const std::string& line) {
   return out;
 }
 
+namespace ts {
+
 bool CKVLog::storage(const std::string& folder, const std::string& name, const std::string& brokerCode,
                      bool daily) {
   std::lock_guard<std::mutex> guard(m_lock);
@@ -317,3 +319,5 @@ void CKVLog::Write(int level, const std::string& line, const std::string& block)
   // Each line reaches the file as it is written, as when the file was closed after every line.
   std::fflush(f);
 }
+
+}  // namespace ts

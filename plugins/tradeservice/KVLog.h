@@ -12,6 +12,10 @@
 // elements CA0 to CA6, of password attributes and of the bank-account and cookie attributes of answers by "***".
 std::string MaskLogSecrets(const std::string& line);
 
+// In the plug-in's namespace: the stand-ins' log is a CKVLog too, and a program that links both must see two
+// classes, not one name with two layouts.
+namespace ts {
+
 class CKVLog {
  public:
   CKVLog() = default;
@@ -32,3 +36,5 @@ class CKVLog {
   // The file stays open from storage on (every request writes lines), not opened again for each line.
   std::FILE* m_file = nullptr;
 };
+
+}  // namespace ts

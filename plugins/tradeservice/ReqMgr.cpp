@@ -133,7 +133,7 @@ bool CReqMgr::BuildBody(TSTextList& headers, const std::string& params, std::vec
 }
 
 bool CReqMgr::EncryptBody(TSTextList& headers, const std::string& plain, std::vector<char>& body) {
-  CEncryptEngine* engine = theApp().GetEncryptEngine();
+  ts::CEncryptEngine* engine = theApp().GetEncryptEngine();
   if (!engine) return false;
   std::time_t now = static_cast<std::time_t>(GetServerTime());
   std::tm tmv{};
@@ -193,7 +193,7 @@ bool CReqMgr::DecryptAnswer(const TSTextList& headers, const char* bytes, size_t
 }
 
 bool CReqMgr::DecryptWithKeyHeader(const TSTextList& headers, const char* bytes, size_t length, std::string& text) {
-  CEncryptEngine* engine = theApp().GetEncryptEngine();
+  ts::CEncryptEngine* engine = theApp().GetEncryptEngine();
   if (!engine) return false;
   std::string keyHeader = FindHeader(headers, kHeaderEncKey);
   size_t dash = keyHeader.find('-');

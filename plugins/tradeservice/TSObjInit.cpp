@@ -95,7 +95,7 @@ int ZIVObj::Init(const char* initData) {
   TSSecrets secrets;
   std::string reason;
   if (!LoadTSSecrets(m_moduleFolder + "/" + kTSSecretsFileName, secrets, reason)) {
-    CKVLog& log = theApp().TransportLog();
+    ts::CKVLog& log = theApp().TransportLog();
     if (log.storage(LogFolder(), "KV", GetBrokerCodeText(), true)) {
       log.Write(ts::kLogFailure, "TSDLL Init failed: " + reason);
     }
@@ -109,7 +109,7 @@ int ZIVObj::Init(const char* initData) {
   m_reqMgr->SetAnswerLimit(m_answerLimit);
   std::string folder = LogFolder();
   std::string broker = GetBrokerCodeText();
-  CKVLog& kv = theApp().TransportLog();
+  ts::CKVLog& kv = theApp().TransportLog();
   kv.storage(folder, "KV", broker, true);
   kv.Write(ts::kLogInfo, StrFormat("TSDLL Init OK Enc=%d EncMethod=%s", m_httpEncrypt, m_encryptMethod.c_str()));
   theApp().RequestLog().storage(folder, "TS", broker, true);

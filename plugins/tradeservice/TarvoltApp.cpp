@@ -12,7 +12,7 @@ bool ZIvTarvoltApp::EnsureEncryptEngine() {
   return m_engineOpen;
 }
 
-CEncryptEngine* ZIvTarvoltApp::GetEncryptEngine() {
+ts::CEncryptEngine* ZIvTarvoltApp::GetEncryptEngine() {
   std::lock_guard<std::mutex> guard(m_lock);
   return m_engineOpen && m_hasSecrets ? &m_engine : nullptr;
 }

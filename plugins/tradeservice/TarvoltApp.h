@@ -14,24 +14,24 @@ class ZIvTarvoltApp {
   // Opens the engine on first use; false when that failed (the next call tries again).
   bool EnsureEncryptEngine();
   // The engine while it is open, else null: callers treat null as encryption being unavailable.
-  CEncryptEngine* GetEncryptEngine();
+  ts::CEncryptEngine* GetEncryptEngine();
 
   void SetSecrets(const TSSecrets& secrets);
   bool HasSecrets() const;
   std::string FieldKey() const;
   std::string SignSalt() const;
 
-  CKVLog& TransportLog() { return m_kvLog; }  // "KV"
-  CKVLog& RequestLog() { return m_tsLog; }    // "TS"
+  ts::CKVLog& TransportLog() { return m_kvLog; }  // "KV"
+  ts::CKVLog& RequestLog() { return m_tsLog; }    // "TS"
 
  private:
-  CEncryptEngine m_engine;
+  ts::CEncryptEngine m_engine;
   bool m_engineOpen = false;
   mutable std::mutex m_lock;
   TSSecrets m_secrets;
   bool m_hasSecrets = false;
-  CKVLog m_kvLog;
-  CKVLog m_tsLog;
+  ts::CKVLog m_kvLog;
+  ts::CKVLog m_tsLog;
 };
 
 ZIvTarvoltApp& theApp();

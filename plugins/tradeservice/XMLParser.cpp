@@ -141,7 +141,7 @@ TSTextList CXMLParser::BuildParameterRecord(const TSTextList& set, const std::ve
 
 std::string CXMLParser::EncryptField(const std::string& text, const std::string& prefix) {
   // Without the engine a request would go out with an empty password field: it fails instead.
-  CEncryptEngine* engine = theApp().GetEncryptEngine();
+  ts::CEncryptEngine* engine = theApp().GetEncryptEngine();
   if (!engine) throw std::runtime_error("encryption engine unavailable");
   std::string key;
   if (engine->FoldKey(prefix + theApp().FieldKey(), key) != kEncOk) throw std::runtime_error("field key");
@@ -161,7 +161,7 @@ std::string CXMLParser::MakeTimeStamp() {
 
 std::string CXMLParser::SignRequest(const std::string& idText, const std::string& timeStamp) {
   // An unsigned request would be sent with a guessable signature: without the engine it fails instead.
-  CEncryptEngine* engine = theApp().GetEncryptEngine();
+  ts::CEncryptEngine* engine = theApp().GetEncryptEngine();
   if (!engine) throw std::runtime_error("encryption engine unavailable");
   std::string digest;
   if (engine->HashToBase64(idText + timeStamp + theApp().SignSalt(), digest) != kEncOk) {

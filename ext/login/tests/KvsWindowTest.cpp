@@ -49,7 +49,7 @@ TEST_P(KvsLoginNotifyTable, LoginResultArrivesAsTypeZeroWithItsStateCode) {
   std::vector<WPARAM> otherTypes;
   const size_t expected = row.aliceFirst ? 2 : 1;
   bool ran = RunWithWindow(
-      [&](CRecordingWnd& wnd) {
+      [&](CUserMessageWnd& wnd) {
         wnd.onMessage = [&](UINT message, WPARAM type, LPARAM value) {
           if (message != WM_KVS_NOTIFY) return;
           if (type != KVS_NOTIFY_LOGIN) {
@@ -66,7 +66,7 @@ TEST_P(KvsLoginNotifyTable, LoginResultArrivesAsTypeZeroWithItsStateCode) {
         const char* password = row.aliceFirst ? "Right-Pass-1" : row.password;
         ASSERT_TRUE(KVSLogin(nullptr, user, password, "10.1.1.1:80", "kvssvr", "", ""));
       },
-      [&](CRecordingWnd&) { return codes.size() == expected; });
+      [&](CUserMessageWnd&) { return codes.size() == expected; });
   ASSERT_TRUE(ran) << "no login result within the time-out";
   if (row.aliceFirst) {
     EXPECT_EQ(codes.front(), KVS_STATE_LOGGED_IN);
@@ -91,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KvsWindowTest, LoginAnswersTheWindowItWasGiven) {
   std::vector<LPARAM> atNotifyWindow;
   std::vector<LPARAM> atDialog;
-  CRecordingWnd dialog;
+  CUserMessageWnd dialog;
   bool ran = RunWithWindow(
-      [&](CRecordingWnd& wnd) {
+      [&](CUserMessageWnd& wnd) {
         wnd.onMessage = [&](UINT message, WPARAM, LPARAM value) {
           if (message == WM_KVS_NOTIFY) atNotifyWindow.push_back(value);
         };
@@ -106,7 +106,7 @@ TEST_F(KvsWindowTest, LoginAnswersTheWindowItWasGiven) {
         Start(wnd.GetSafeHwnd());
         ASSERT_TRUE(KVSLogin(dialog.GetSafeHwnd(), "alice", "Wrong", "10.1.1.1:80", "kvssvr", "", ""));
       },
-      [&](CRecordingWnd&) { return !atDialog.empty(); });
+      [&](CUserMessageWnd&) { return !atDialog.empty(); });
   dialog.DestroyWindow();
   ASSERT_TRUE(ran);
   EXPECT_EQ(atDialog, std::vector<LPARAM>{KVS_STATE_BAD_PASSWORD});
@@ -120,7 +120,7 @@ TEST_F(KvsWindowTest, LoginFlowCommandIsPulledOnce) {
   int command = -1;
   BOOL secondPull = TRUE;
   bool ran = RunWithWindow(
-      [&](CRecordingWnd& wnd) {
+      [&](CUserMessageWnd& wnd) {
         wnd.onMessage = [&](UINT message, WPARAM type, LPARAM handle) {
           if (message != WM_KVS_NOTIFY || type != KVS_NOTIFY_COMMAND) return;
           EXPECT_EQ(KVSTestPendingNotifies().size(), 1u);
@@ -132,7 +132,7 @@ TEST_F(KvsWindowTest, LoginFlowCommandIsPulledOnce) {
         Start(wnd.GetSafeHwnd());
         ASSERT_TRUE(KVSCall("", -1, KVS_CALL_LOGIN_FLOW, ""));
       },
-      [&](CRecordingWnd&) { return command != -1; });
+      [&](CUserMessageWnd&) { return command != -1; });
   ASSERT_TRUE(ran);
   EXPECT_EQ(pulledType, KVS_NOTIFY_COMMAND);
   EXPECT_EQ(command, KVS_COMMAND_CONNECT);
@@ -146,7 +146,7 @@ TEST_F(KvsWindowTest, LoginFlowCommandIsPulledOnce) {
 TEST_F(KvsWindowTest, CallsComeBackAsCommandNotificationsWithTheirText) {
   std::vector<std::pair<int, std::string>> got;
   bool ran = RunWithWindow(
-      [&](CRecordingWnd& wnd) {
+      [&](CUserMessageWnd& wnd) {
         wnd.onMessage = [&](UINT message, WPARAM type, LPARAM handle) {
           if (message != WM_KVS_NOTIFY || type != KVS_NOTIFY_COMMAND) return;
           BYTE payload[KVS_NOTIFY_SIZE];
@@ -163,7 +163,7 @@ TEST_F(KvsWindowTest, CallsComeBackAsCommandNotificationsWithTheirText) {
         ASSERT_TRUE(KVSCall("", -1, 24, "colours"));
         ASSERT_TRUE(KVSCall("", -1, KVS_CALL_FILE_UPDATED, std::string(600, 'x').c_str()));
       },
-      [&](CRecordingWnd&) { return got.size() >= 4; });
+      [&](CUserMessageWnd&) { return got.size() >= 4; });
   ASSERT_TRUE(ran);
   ASSERT_EQ(got.size(), 4u);
   EXPECT_EQ(got[0], std::make_pair(KVS_CALL_CONN_STATE, std::string("2 srv")));
@@ -178,7 +178,7 @@ TEST_F(KvsWindowTest, CallsComeBackAsCommandNotificationsWithTheirText) {
 TEST_F(KvsWindowTest, ChecksAndRaisedNotificationsArriveInOrder) {
   std::vector<std::pair<WPARAM, std::string>> got;
   bool ran = RunWithWindow(
-      [&](CRecordingWnd& wnd) {
+      [&](CUserMessageWnd& wnd) {
         wnd.onMessage = [&](UINT message, WPARAM type, LPARAM value) {
           if (message != WM_KVS_NOTIFY) return;
           std::string text;
@@ -200,7 +200,7 @@ TEST_F(KvsWindowTest, ChecksAndRaisedNotificationsArriveInOrder) {
         std::string text = "pushed text";
         EXPECT_TRUE(KVSTestRaiseNotify(9, 0, std::vector<BYTE>(text.begin(), text.end() + 1)));
       },
-      [&](CRecordingWnd&) { return got.size() == 4; });
+      [&](CUserMessageWnd&) { return got.size() == 4; });
   ASSERT_TRUE(ran);
   std::vector<std::pair<WPARAM, std::string>> expected = {
       {KVS_NOTIFY_MESSAGE, "0"}, {KVS_NOTIFY_VERSION, "0"}, {KVS_NOTIFY_OFFLINE, "0"}, {9, "pushed text"}};
@@ -215,8 +215,8 @@ TEST_F(KvsWindowTest, PayloadsNotPulledAreFreed) {
   size_t pendingAfterDestroy = 99;
   size_t pendingAfterFini = 99;
   bool ran = RunWithWindow(
-      [&](CRecordingWnd& wnd) {
-        CRecordingWnd other;
+      [&](CUserMessageWnd& wnd) {
+        CUserMessageWnd other;
         ASSERT_TRUE(other.CreateHidden("Other"));
         HWND gone = other.GetSafeHwnd();
         Start(gone);
@@ -232,7 +232,7 @@ TEST_F(KvsWindowTest, PayloadsNotPulledAreFreed) {
         KVSFini();
         pendingAfterFini = KVSTestPendingNotifies().size();
       },
-      [&](CRecordingWnd&) { return true; });
+      [&](CUserMessageWnd&) { return true; });
   ASSERT_TRUE(ran);
   EXPECT_EQ(pendingAfterPost, 1u);
   EXPECT_EQ(pendingAfterDestroy, 0u);
@@ -249,7 +249,7 @@ TEST_F(KvsWindowTest, TradeLoginsAndLogoutsArriveAsTradeNoticesNamingTheService)
   std::vector<Notice> got;
   KVSTradeReset();
   bool ran = RunWithWindow(
-      [&](CRecordingWnd& wnd) {
+      [&](CUserMessageWnd& wnd) {
         wnd.onMessage = [&](UINT message, WPARAM type, LPARAM handle) {
           if (message != WM_KVS_NOTIFY || type != KVS_NOTIFY_TRADE_LOGIN) return;
           BYTE payload[KVS_NOTIFY_SIZE];
@@ -267,7 +267,7 @@ TEST_F(KvsWindowTest, TradeLoginsAndLogoutsArriveAsTradeNoticesNamingTheService)
         ASSERT_TRUE(KVSSetTSStatus("VELT", 0));
         EXPECT_FALSE(KVSSetTSStatus("", KVS_TS_STATUS_LOGGED_IN)) << "no service, no notice";
       },
-      [&](CRecordingWnd&) { return got.size() >= 3; });
+      [&](CUserMessageWnd&) { return got.size() >= 3; });
   ASSERT_TRUE(ran);
   ASSERT_EQ(got.size(), 3u);
   EXPECT_EQ(got[0].tsid, "VELT");

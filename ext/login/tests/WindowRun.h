@@ -17,7 +17,7 @@ struct ReceivedMessage {
 };
 
 // A hidden window that records every program message and hands it to onMessage.
-class CRecordingWnd : public CWnd {
+class CUserMessageWnd : public CWnd {
  public:
   std::vector<ReceivedMessage> received;
   std::function<void(UINT, WPARAM, LPARAM)> onMessage;
@@ -45,11 +45,11 @@ class CRecordingWnd : public CWnd {
 // until done() holds (checked at the start and after each program message) or timeoutMs passed (generous: a
 // sanitized build on a busy machine is many times slower). TRUE when done() held. The test program's main runs
 // every test inside the application (WindowTestMain.cpp).
-inline bool RunWithWindow(const std::function<void(CRecordingWnd&)>& start,
-                          const std::function<bool(CRecordingWnd&)>& done, UINT timeoutMs = 60000) {
+inline bool RunWithWindow(const std::function<void(CUserMessageWnd&)>& start,
+                          const std::function<bool(CUserMessageWnd&)>& done, UINT timeoutMs = 60000) {
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return false;
-  CRecordingWnd wnd;
+  CUserMessageWnd wnd;
   if (!wnd.CreateHidden("VkExtTestWnd")) return false;
   bool quitting = false;
   bool held = false;
@@ -62,9 +62,9 @@ inline bool RunWithWindow(const std::function<void(CRecordingWnd&)>& start,
   };
   start(wnd);
   wnd.afterMessage();
-  wnd.SetTimer(CRecordingWnd::kGuardTimer, timeoutMs);
+  wnd.SetTimer(CUserMessageWnd::kGuardTimer, timeoutMs);
   app->Run();
-  wnd.KillTimer(CRecordingWnd::kGuardTimer);
+  wnd.KillTimer(CUserMessageWnd::kGuardTimer);
   wnd.DestroyWindow();
   return held;
 }

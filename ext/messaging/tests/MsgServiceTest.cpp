@@ -38,7 +38,7 @@ class MsgServiceTest : public ::testing::Test {
   std::vector<State> ConnectAndWait(const std::vector<std::string>& names) {
     std::vector<State> states;
     const bool ran = RunWithWindow(
-        [&](CRecordingWnd& wnd) {
+        [&](CUserMessageWnd& wnd) {
           HVMInit(wnd.GetSafeHwnd(), nullptr);
           wnd.onMessage = [&](UINT message, WPARAM type, LPARAM handle) {
             BYTE record[HVM_NOTIFY_SIZE];
@@ -52,7 +52,7 @@ class MsgServiceTest : public ::testing::Test {
           };
           for (const std::string& name : names) ASSERT_TRUE(HQMsgConnect(name.c_str(), HQMSG_MODE_SERVER));
         },
-        [&](CRecordingWnd&) { return states.size() >= names.size(); });
+        [&](CUserMessageWnd&) { return states.size() >= names.size(); });
     EXPECT_TRUE(ran);
     return states;
   }

@@ -31,11 +31,11 @@ TEST(StockMgr2RelayTest, ARequeryReachesEveryRegisteredWindowAsPosted) {
   CStockMgr2* stockMgr = StartStockMgr2();
   ASSERT_TRUE(stockMgr->Create(nullptr, 0));
   const int connectsBefore = stockMgr->GetAccountChanges();
-  CRecordingWnd leaving, stranger;
+  CUserMessageWnd leaving, stranger;
   ASSERT_TRUE(leaving.CreateHidden("VkRequeryLeaving"));
   ASSERT_TRUE(stranger.CreateHidden("VkRequeryStranger"));
   std::vector<Requery> got;
-  auto record = [&](CRecordingWnd& wnd) {
+  auto record = [&](CUserMessageWnd& wnd) {
     wnd.onMessage = [&got, &wnd](UINT message, WPARAM wParam, LPARAM lParam) {
       if (message == WM_TRADE_REQUERY) got.push_back({wnd.GetSafeHwnd(), wParam, lParam});
     };
@@ -53,7 +53,7 @@ TEST(StockMgr2RelayTest, ARequeryReachesEveryRegisteredWindowAsPosted) {
   HWND staying = nullptr;
   // The window of the run stays registered.
   bool ran = RunWithWindow(
-      [&](CRecordingWnd& wnd) {
+      [&](CUserMessageWnd& wnd) {
         record(wnd);
         staying = wnd.GetSafeHwnd();
         posts[0] = {reinterpret_cast<WPARAM>(staying), 2};
@@ -62,7 +62,7 @@ TEST(StockMgr2RelayTest, ARequeryReachesEveryRegisteredWindowAsPosted) {
         stockMgr->AddNotifyWnd(staying);
         for (const Post& post : posts) ::PostMessage(stockMgr->GetSafeHwnd(), WM_TRADE_REQUERY, post.asker, post.group);
       },
-      [&](CRecordingWnd&) { return got.size() >= kExpected; }, 10000);
+      [&](CUserMessageWnd&) { return got.size() >= kExpected; }, 10000);
   EXPECT_TRUE(ran) << got.size();
   ASSERT_EQ(got.size(), kExpected);
   const Requery expected[] = {{leaving.GetSafeHwnd(), posts[0].asker, posts[0].group},
@@ -87,7 +87,7 @@ class StockMgr2Windows : public ::testing::Test {
   void SetUp() override {
     stockMgr_ = StartStockMgr2();
     ASSERT_TRUE(stockMgr_->Create(nullptr, 0));
-    for (CRecordingWnd* wnd : {&first_, &second_}) {
+    for (CUserMessageWnd* wnd : {&first_, &second_}) {
       ASSERT_TRUE(wnd->CreateHidden("VkTradeWindow"));
       stockMgr_->AddNotifyWnd(wnd->GetSafeHwnd());
     }
@@ -98,7 +98,7 @@ class StockMgr2Windows : public ::testing::Test {
     StopStockMgr2();
   }
   CStockMgr2* stockMgr_ = nullptr;
-  CRecordingWnd first_, second_;
+  CUserMessageWnd first_, second_;
 };
 
 TEST_F(StockMgr2Windows, TheLoginNoticesAndTheMarketsTradeDataReachTheTradeWindowsAsSent) {
@@ -126,7 +126,7 @@ TEST_F(StockMgr2Windows, TheLoginNoticesAndTheMarketsTradeDataReachTheTradeWindo
     first_.received.clear();
     second_.received.clear();
     stockMgr_->SendMessage(row.message, row.type, row.payload);
-    for (CRecordingWnd* wnd : {&first_, &second_}) {
+    for (CUserMessageWnd* wnd : {&first_, &second_}) {
       ASSERT_EQ(wnd->received.size(), row.relayed ? 1u : 0u) << row.what;
       if (!row.relayed) continue;
       EXPECT_EQ(wnd->received[0].message, row.message) << row.what;

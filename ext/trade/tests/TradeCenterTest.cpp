@@ -47,8 +47,8 @@ TEST_F(TradeCenterTest, TheDealManagerExistsFromStartToStop) {
 }
 
 TEST_F(TradeCenterTest, RegisteredWindowsAreToldOfEachChangeAndReadTheRecordsBack) {
-  CRecordingWnd first;
-  CRecordingWnd second;
+  CUserMessageWnd first;
+  CUserMessageWnd second;
   ASSERT_TRUE(first.CreateHidden("VkTradeCenterFirst"));
   ASSERT_TRUE(second.CreateHidden("VkTradeCenterSecond"));
   EXPECT_TRUE(center->AddNotifyWnd(first.GetSafeHwnd()));
@@ -89,7 +89,7 @@ TEST_F(TradeCenterTest, ChangesFromAnotherThreadReachTheWindowOnItsOwn) {
   std::thread feeder;
   std::vector<int> counts;
   const bool ran = RunWithWindow(
-      [&](CRecordingWnd& wnd) {
+      [&](CUserMessageWnd& wnd) {
         ASSERT_TRUE(center->AddNotifyWnd(wnd.GetSafeHwnd()));
         wnd.onMessage = [&](UINT, WPARAM kind, LPARAM) {
           std::vector<std::unique_ptr<COrder>> records;
@@ -100,7 +100,7 @@ TEST_F(TradeCenterTest, ChangesFromAnotherThreadReachTheWindowOnItsOwn) {
             center->AddFill(TradeCenterRecord("F" + std::to_string(i), "2317.TW", 'S', kOrderStatusFilled, 178.5));
         });
       },
-      [&](CRecordingWnd&) { return counts.size() == 5; });
+      [&](CUserMessageWnd&) { return counts.size() == 5; });
   feeder.join();
   ASSERT_TRUE(ran);
   // Each change was told after it was made, in order.
@@ -165,7 +165,7 @@ TEST_F(TradeCenterTest, DealTypesFollowTheSymbolType) {
 // A cancellation the notices report marks the centre's order cancelled for what still worked and tells the
 // windows; other reports, no order and an order the centre does not keep change nothing.
 TEST_F(TradeCenterTest, AReportedCancellationMarksTheKeptOrder) {
-  CRecordingWnd window;
+  CUserMessageWnd window;
   ASSERT_TRUE(window.CreateHidden("VkTradeCenterCancel"));
   COrder kept = TradeCenterRecord("A001", "2330.TW", 'B', kOrderStatusWorking, 1040);
   kept.filled = 1;

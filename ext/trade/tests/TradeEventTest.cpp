@@ -45,7 +45,7 @@ class TradeEventTest : public BrokerTradeTest {
     BrokerTradeTest::TearDown();
   }
   // Records what the proxy posts to the window.
-  void Listen(CRecordingWnd& wnd) {
+  void Listen(CUserMessageWnd& wnd) {
     wnd.onMessage = [this](UINT message, WPARAM type, LPARAM handle) {
       if (message != WM_TRADE_NOTIFY || (type != HVP_NOTIFY_ORDER && type != HVP_NOTIFY_MATCH)) return;
       Notified n{static_cast<int>(type), {}};
@@ -73,14 +73,14 @@ class TradeEventTest : public BrokerTradeTest {
 TEST_F(TradeEventTest, AnOrderAndItsFillArriveAsNotificationsFourThenFive) {
   COrder order = Stock2330("A001", kOrderSideBuy, 2000, 580);
   bool ran = RunWithWindow(
-      [&](CRecordingWnd& wnd) {
+      [&](CUserMessageWnd& wnd) {
         Listen(wnd);
         LogIn(wnd.GetSafeHwnd());
         ASSERT_TRUE(WaitForPolls(1));
         ASSERT_EQ(Send(order), 1);
         sim.MarketTrade("2330", 575, 5000);  // trades through the order's price
       },
-      [&](CRecordingWnd&) { return notified.size() >= 2; });
+      [&](CUserMessageWnd&) { return notified.size() >= 2; });
   ASSERT_TRUE(ran) << notified.size();
   ASSERT_EQ(notified.size(), 2u);
   EXPECT_EQ(notified[0].type, HVP_NOTIFY_ORDER);
@@ -101,7 +101,7 @@ TEST_F(TradeEventTest, AnOrderAndItsFillArriveAsNotificationsFourThenFive) {
 
 TEST_F(TradeEventTest, OnlyTheServersOwnAccountsAreFollowedAndALogoutEndsTheFollower) {
   bool ran = RunWithWindow(
-      [&](CRecordingWnd& wnd) {
+      [&](CUserMessageWnd& wnd) {
         Listen(wnd);
         LogIn(wnd.GetSafeHwnd());
         ASSERT_EQ(HVTestFollowerCount(), 1);
@@ -116,7 +116,7 @@ TEST_F(TradeEventTest, OnlyTheServersOwnAccountsAreFollowedAndALogoutEndsTheFoll
         COrder mine = Stock2330("A001", kOrderSideBuy, 1000, 500);
         ASSERT_EQ(Send(mine), 1);
       },
-      [&](CRecordingWnd&) { return notified.size() >= 1; });
+      [&](CUserMessageWnd&) { return notified.size() >= 1; });
   ASSERT_TRUE(ran);
   EXPECT_EQ(sim.StockOrders().size(), 2u);
   for (const Notified& n : notified) EXPECT_STREQ(n.payload.account, "A001");
@@ -176,7 +176,7 @@ TEST_F(TradeEventTest, TheTradeCentreAsksAgainOnOrderAndFillEventsAndTellsItsWin
     deal->GetTradeCenter()->GetQueryData("A001", kDealTypeStock, kTradeQueryFills, "", fills);
   };
   bool ran = RunWithWindow(
-      [&](CRecordingWnd& wnd) {
+      [&](CUserMessageWnd& wnd) {
         // The bridge's relay: the pulled payload goes to the library's stock manager.
         wnd.onMessage = [&](UINT message, WPARAM type, LPARAM handle) {
           if (message == WM_TRADECENTER_NOTIFY) ++centreNotes;
@@ -194,7 +194,7 @@ TEST_F(TradeEventTest, TheTradeCentreAsksAgainOnOrderAndFillEventsAndTellsItsWin
         ASSERT_EQ(Send(order), 1);
         sim.MarketTrade("2330", 579, 1000);
       },
-      [&](CRecordingWnd&) {
+      [&](CUserMessageWnd&) {
         query();
         return !orders.empty() && !fills.empty();
       });

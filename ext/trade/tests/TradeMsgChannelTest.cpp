@@ -107,14 +107,14 @@ class TradeMsgChannelTest : public BrokerTradeTest {
     BookAtBroker(sim.Port(), "eOrder.aspx",
                  "u0=A001&p0=A001&p1=0&p3=B&p4=2330&p5=" + std::to_string(lots) + "&p6=L&p7=600&u1=" + key);
   }
-  void Connect(CRecordingWnd& wnd) {
+  void Connect(CUserMessageWnd& wnd) {
     LogIn(wnd.GetSafeHwnd());
     DeskLogin();
     Listen(wnd);
     ASSERT_TRUE(HVMsgConnect(1, kMsgId, "", 0, 0, "A123456789", "", "A001", kBrokerTsid, 1));
   }
   // The channel posts to the window, which pulls and keeps every notification.
-  void Listen(CRecordingWnd& wnd) {
+  void Listen(CUserMessageWnd& wnd) {
     receiver.wake = wnd.GetSafeHwnd();
     ASSERT_TRUE(HVMInit(wnd.GetSafeHwnd(), &receiver));
     wnd.onMessage = [this](UINT message, WPARAM type, LPARAM handle) {
@@ -178,12 +178,12 @@ TEST_F(TradeMsgChannelTest, AnOrderAndItsFillArriveAsRowsAndTheFillAsDynamicData
     sim.MarketTrade("2330", 590, 1000);
   };
   bool filled = RunWithWindow(
-      [&](CRecordingWnd& wnd) {
+      [&](CUserMessageWnd& wnd) {
         Connect(wnd);
         // Asked again, an open connection is kept as it is.
         ASSERT_TRUE(HVMsgConnect(1, kMsgId, "", 0, 0, "A123456789", "", "A001", kBrokerTsid, 1));
       },
-      [&](CRecordingWnd&) { return Rows().size() >= 2 && receiver.Items().size() >= 3; });
+      [&](CUserMessageWnd&) { return Rows().size() >= 2 && receiver.Items().size() >= 3; });
   ASSERT_TRUE(filled);
   EXPECT_EQ(HVTestMsgConnectionCount(), 1);
   const std::vector<std::string> rows = Rows();
@@ -230,7 +230,7 @@ TEST_F(TradeMsgChannelTest, AnOrderAndItsFillArriveAsRowsAndTheFillAsDynamicData
 
 TEST_F(TradeMsgChannelTest, ALaterSubscriptionGetsTheRowsSoFarAndALogoutShowsDisconnected) {
   bool ran = RunWithWindow(
-      [&](CRecordingWnd& wnd) {
+      [&](CUserMessageWnd& wnd) {
         Connect(wnd);
         Buy(2);
         sim.MarketTrade("2330", 590, 1000);
@@ -238,7 +238,7 @@ TEST_F(TradeMsgChannelTest, ALaterSubscriptionGetsTheRowsSoFarAndALogoutShowsDis
         // Subscribed after the fill: the rows so far come as one run, the old fill is no dynamic data.
         ASSERT_TRUE(HVAddMsg(kMsgId, kMsgKey, 1));
       },
-      [&](CRecordingWnd&) {
+      [&](CUserMessageWnd&) {
         for (const MsgPulled& p : pulled) {
           if (p.type == HVM_NOTIFY_RECORDS && p.index == 1 && p.count == 2) return true;
         }
@@ -251,13 +251,13 @@ TEST_F(TradeMsgChannelTest, ALaterSubscriptionGetsTheRowsSoFarAndALogoutShowsDis
 
   // The broker ends the session: the page refuses it, and the connection reports it once.
   bool refused = RunWithWindow(
-      [&](CRecordingWnd& wnd) {
+      [&](CUserMessageWnd& wnd) {
         Listen(wnd);
         BookAtBroker(sim.Port(), "TradeLogout.aspx", "Flag=1&Kind=0&LoginID=A123456789&UID=");
         // The rest of the order fills: the held poll answers it, and the broker refuses the next.
         sim.MarketTrade("2330", 590, 5000);
       },
-      [&](CRecordingWnd&) { return HasState(HVM_STATE_DISCONNECTED); });
+      [&](CUserMessageWnd&) { return HasState(HVM_STATE_DISCONNECTED); });
   EXPECT_TRUE(refused);
 
   ASSERT_TRUE(HVMsgDisconnect(kMsgId, 1));

@@ -26,7 +26,7 @@ TEST_F(TradeTest, StateAndAccountChangesArriveAsPulledPayloads) {
   std::vector<Pulled> pulled;
   ITSObject* object = nullptr;
   bool ran = RunWithWindow(
-      [&](CRecordingWnd& wnd) {
+      [&](CUserMessageWnd& wnd) {
         wnd.onMessage = [&](UINT message, WPARAM type, LPARAM handle) {
           if (message != WM_TRADE_NOTIFY) return;
           Pulled p{type, FALSE, -1, {}, TRUE};
@@ -46,7 +46,7 @@ TEST_F(TradeTest, StateAndAccountChangesArriveAsPulledPayloads) {
         ASSERT_TRUE(object->AddAccount(&account));
         ASSERT_TRUE(object->ClearAccount());
       },
-      [&](CRecordingWnd&) { return pulled.size() == 4; });
+      [&](CUserMessageWnd&) { return pulled.size() == 4; });
   ASSERT_TRUE(ran);
   struct Expected {
     int type;
@@ -85,7 +85,7 @@ TEST_F(TradeTest, NotificationsNotPulledAreFreedAtStop) {
   std::size_t pendingAfterStop = 99;
   BOOL pullWhileFailing = TRUE;
   bool ran = RunWithWindow(
-      [&](CRecordingWnd& wnd) {
+      [&](CUserMessageWnd& wnd) {
         Start(wnd.GetSafeHwnd());
         ITSObject* object = Object("VESKA");
         ASSERT_NE(object, nullptr);
@@ -101,7 +101,7 @@ TEST_F(TradeTest, NotificationsNotPulledAreFreedAtStop) {
         pendingAfterStop = HVTestPendingNotifies().size();
         object->Release();
       },
-      [&](CRecordingWnd&) { return true; });
+      [&](CUserMessageWnd&) { return true; });
   ASSERT_TRUE(ran);
   EXPECT_EQ(pendingBeforeStop, 1u);
   EXPECT_FALSE(pullWhileFailing);
@@ -126,7 +126,7 @@ TEST_F(TradeTest, CompletedRequestPostsItsTagToTheWindow) {
   HVPSetTransport(&server);
   std::vector<ReceivedMessage> done;
   bool ran = RunWithWindow(
-      [&](CRecordingWnd& wnd) {
+      [&](CUserMessageWnd& wnd) {
         wnd.onMessage = [&](UINT message, WPARAM wParam, LPARAM lParam) {
           if (message == WM_TRADE_REQUEST_DONE || message == WM_USER + 500) done.push_back({message, wParam, lParam});
         };
@@ -146,7 +146,7 @@ TEST_F(TradeTest, CompletedRequestPostsItsTagToTheWindow) {
         }
         service->Release();
       },
-      [&](CRecordingWnd&) { return done.size() == 2; });
+      [&](CUserMessageWnd&) { return done.size() == 2; });
   HVPSetTransport(nullptr);
   ASSERT_TRUE(ran);
   EXPECT_EQ(done[0].message, WM_TRADE_REQUEST_DONE) << "message 0 means the proxy's own";

@@ -8,7 +8,7 @@
 #include "plugins/tradeservice/tests/TestSupport.h"
 
 namespace {
-CEncryptEngine& Engine() {
+ts::CEncryptEngine& Engine() {
   EnsureTestEngine();
   return *theApp().GetEncryptEngine();
 }
@@ -59,7 +59,7 @@ TEST(EncryptEngineTest, ArgumentErrorsAndDigestShape) {
     EXPECT_EQ(digest.back(), '=');
     EXPECT_NE(digest[26], '=');
   }
-  CEncryptEngine closed;
+  ts::CEncryptEngine closed;
   EXPECT_EQ(closed.HashToBase64("a", out), kEncFail);
   EXPECT_EQ(closed.MakeDailyKey(20240102, 5, out), kEncFail);
 }

@@ -82,7 +82,7 @@ TEST(LogMaskTest, AHugeFailedAnswerIsLoggedCut) {
 TEST(LogMaskTest, ALineStartsWithItsTimeAndLevel) {
   TempFolder dir;
   {
-    CKVLog log;
+    ts::CKVLog log;
     ASSERT_TRUE(log.storage(dir.Path(), "KV", "B1", false));
     log.Write(8, "TimeCost: 3 ms, URL: x?u4=secret");
     log.Write(64, "Dur=[     3]", "<Result Cookie='c' />");
@@ -103,7 +103,7 @@ TEST(LogMaskTest, TheLogFileIsReadableByItsOwnerAlone) {
     if (existed) {
       ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
     }
-    CKVLog log;
+    ts::CKVLog log;
     ASSERT_TRUE(log.storage(dir.Path(), "KV", "B1", false));
     log.Write(64, "line");
     struct stat info {};
