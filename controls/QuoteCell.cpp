@@ -33,7 +33,6 @@ constexpr int CLR_MARK_DELAY = 545;
 constexpr int CLR_MARK_EOD = 546;
 constexpr int CLR_MARK_CLOSED = 547;
 
-constexpr int kFieldArrowReference = 82;
 constexpr UINT kDrawFlags = DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER;
 
 bool OneOf(int v, std::initializer_list<int> set) {
@@ -232,8 +231,8 @@ void DrawCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field, int row
       if (options.statusMark &&
           (field == kFieldLast || field == 268 || (field == 103 && key->GetAttr().GetSymbolType() == 17))) {
         rc = DrawQuoteStatusMark(dc, font, colorSet, rc, std::atoi(status.c_str()), key->GetField(kFieldLast),
-                                 key->GetField(kFieldArrowReference), colorSet->GetColor(CLR_TEXT), colorSet->GetColor(CLR_UP),
-                                 colorSet->GetColor(CLR_DOWN), key->GetAttr().GetExchID(),
+                                 key->GetField(kFieldPreviousPrice), colorSet->GetColor(CLR_TEXT),
+                                 colorSet->GetColor(CLR_UP), colorSet->GetColor(CLR_DOWN), key->GetAttr().GetExchID(),
                                  key->GetField(kFieldExchAuth), options.secondaryStatusMark);
       }
       COLORREF upBack = colorSet->GetColor(CLR_LIMIT_UP_BACK), downBack = colorSet->GetColor(CLR_LIMIT_DOWN_BACK);

@@ -26,7 +26,7 @@ constexpr int kLoginStatusOffset = 0;
 constexpr int kTradeLoginOffset = 32;
 constexpr int kHoldingAccountOffset = 32;
 constexpr int kHoldingKindOffset = 64;
-constexpr int kPayloadTextField = 32;
+constexpr int kPayloadTextBytes = 32;
 constexpr std::int32_t kLoginFinished = 0;
 constexpr std::int32_t kLoginLoggedOut = 999;
 // The configuration changes the stock manager acts on (sub-kind at byte 72).
@@ -74,8 +74,8 @@ LRESULT CStockMgr::OnKvsNotify(WPARAM wParam, LPARAM lParam) {
       return OnTradeLoginChanged(wParam, lParam);
     case KVS_NOTIFY_HOLDINGS:
       if (payload != nullptr && m_listMgr)
-        m_listMgr->UpDataTSAccHodling(ReadText(payload, 0, kPayloadTextField),
-                                      ReadText(payload, kHoldingAccountOffset, kPayloadTextField),
+        m_listMgr->UpDataTSAccHodling(ReadText(payload, 0, kPayloadTextBytes),
+                                      ReadText(payload, kHoldingAccountOffset, kPayloadTextBytes),
                                       ReadInt(payload, kHoldingKindOffset));
       break;
     default:
@@ -163,7 +163,7 @@ void CStockMgr::OnLogout() {
 LRESULT CStockMgr::OnTradeLoginChanged(WPARAM wParam, LPARAM lParam) {
   const BYTE* payload = reinterpret_cast<const BYTE*>(lParam);
   if (payload == nullptr) return SendNotifyWndMsg(WM_KVS_NOTIFY, wParam, lParam);
-  const std::string tsid = ReadText(payload, 0, kPayloadTextField);
+  const std::string tsid = ReadText(payload, 0, kPayloadTextBytes);
   const BOOL loggedIn = ReadInt(payload, kTradeLoginOffset) != 0 ? TRUE : FALSE;
   if (m_listMgr) m_listMgr->UpdateTSLogin(tsid);
   if (loggedIn) {

@@ -14,7 +14,6 @@ constexpr int kSubTitleEntryBase = 10000;
 constexpr double kNoSortValue = -2147483648.0;
 
 // Quote fields the grid treats specially.
-constexpr int kQuoteFieldKBar = 253;
 constexpr int kQuoteFieldAlert = 1000;
 // The fields that show the row's related symbol rather than the row's own.
 constexpr int kFieldsRelatedFirst = 268;
@@ -128,11 +127,6 @@ constexpr UINT kQuoteAlertIntervalMs = 60000;
 constexpr UINT kQuoteScrollBarId = 8058;
 constexpr int kQuoteScrollBarWidth = 16;
 
-// The other name fields a link cell may show.
-constexpr int kQuoteFieldNameAlt2 = 156;
-constexpr int kQuoteFieldNameAlt3 = 157;
-constexpr int kQuoteFieldNameAlt4 = 164;
-
 // The warrant analysis layout: the chart's control id, the run-time class names of its two views, and the share
 // of the lower area's width the condition panel takes (one part in three).
 constexpr UINT kQuoteAnalysisChartId = 8073;
@@ -163,8 +157,6 @@ constexpr int kQuoteIndexBaseTypes[] = {3, 15};
 // price and the volatility take the keys 254, 268 and 219.
 constexpr int kCalcInputYears = 254;
 constexpr int kCalcInputQuoteTime = 3;
-constexpr int kCalcInputField183 = 183;
-constexpr int kCalcInputField27 = 27;
 constexpr int kCalcInputBasePrice = 268;
 constexpr int kCalcInputStrike = 210;
 constexpr int kCalcInputVolatility = 219;
@@ -217,8 +209,6 @@ constexpr int kQuoteInfoKindA = 14;
 constexpr int kQuoteInfoKindB = 15;
 constexpr int kQuoteNotifyInfo = 11;
 constexpr int kQuoteNotifyAlertTicks = 5;
-constexpr int kQuoteFieldVolatility = 141;
-constexpr int kQuoteFieldInnerValue = 213;
 constexpr int kQuoteSymbolTypeFutures = 2;
 constexpr int kQuoteSymbolTypeInnerValue = 9;
 constexpr int kQuoteSymbolTypeOption = 6;
@@ -249,7 +239,6 @@ constexpr const char* kQuoteKvsListNameChange = "ListNameChange";
 // The related-symbol ratio (fields 159 and 160): the related symbols' day volume, the type-16 unit, the scale
 // of the ratio and the share unit of every other type but 3 and 4; the related list subscribes as kind 1.
 constexpr int kRatioMissing = static_cast<int>(0x80000000u);
-constexpr int kRelatedTextField = 159;
 constexpr double kRelatedRatioScale = 1000000.0;
 constexpr double kRelatedShareUnit = 10000.0;
 constexpr int kRelatedSubscribeKind = 1;
@@ -301,7 +290,6 @@ constexpr UINT IDS_QUOTE_TIP_MARK_1 = 64795;
 constexpr UINT IDS_QUOTE_TIP_MARK_2 = 64796;
 // The summary's market-state line of a simulated quote ('6'), shown only when the system asks for it.
 constexpr UINT IDS_QUOTE_TIP_STATE_6 = 40117;
-constexpr int kQuoteFieldTipChart = 271;
 constexpr int kQuoteTipFields[] = {1, 2, 3, 47, 48, 78, 79, 8, 9, 5};
 constexpr UINT IDS_QUOTE_TIP_LABEL_FIRST = 40102;
 constexpr UINT IDS_QUOTE_TIP_STATE_2 = 40114;

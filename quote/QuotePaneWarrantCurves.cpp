@@ -165,7 +165,7 @@ BOOL CQuotePaneWnd::UpdateCalcInput(const std::string& symbol) {
   input.values[kCalcInputQuoteTime] = quoteTime;
   input.values[kCalcInputField183] = field183;
   input.values[kCalcInputYears] = m_analysis->YearsToExpiry(CWarrantCalcEngine::GetRemDay(key));
-  input.values[kCalcInputField27] = TextValue(*key, kCalcInputField27);
+  input.values[kFieldBookAskPrice] = TextValue(*key, kFieldBookAskPrice);
   input.values[kCalcInputBasePrice] = m_analysis->GetBasePrice();
   input.values[kCalcInputVolatility] = m_analysis->GetVolatility();
   const bool isBase = EqualsNoCase(symbol, data->GetBaseSymbol());

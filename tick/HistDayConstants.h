@@ -1,6 +1,7 @@
 #pragma once
 // The numbers of the past-day chart of the tick pane (kind 43), its date button and its calendar.
 
+#include "ext/symbols/FieldNumbers.h"
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
@@ -34,8 +35,6 @@ constexpr UINT kHistStrLow = 40005;
 constexpr UINT kHistStrAverage = 40006;
 constexpr UINT kHistStrReference = 40008;
 constexpr UINT kHistStrOpen = 40010;
-
-constexpr int kHistFieldAverage = 77;
 
 // Colours of the chart's title and quote table (indexes of the colour set).
 constexpr int kHistClrFlat = 27;

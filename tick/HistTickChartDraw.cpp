@@ -43,7 +43,7 @@ constexpr TableCell kTableCells[kTableRows][kTableColumns] = {
     {{kFieldReference, kHistStrReference}, {kFieldChange, kHistStrChange}, {kFieldChangeRatio, kHistStrChangeRatio},
      {kFieldTotalVolume, kHistStrVolume}},
     {{kFieldOpen, kHistStrOpen}, {kFieldHigh, kHistStrHigh}, {kFieldLow, kHistStrLow},
-     {kHistFieldAverage, kHistStrAverage}},
+     {kFieldAverage, kHistStrAverage}},
 };
 
 bool IsPresent(int value) { return value != kMissingInt && value != 0; }
@@ -75,7 +75,7 @@ std::string CHistTickChartWnd::GetFieldValue(int field) const {
     case kFieldOpen:
     case kFieldHigh:
     case kFieldLow:
-    case kHistFieldAverage:
+    case kFieldAverage:
     case kFieldChangeRatio:
       key->GetHistDailyFieldString(field, text, 0);
       return text;
@@ -354,7 +354,7 @@ void CHistTickChartWnd::DrawQuoteCell(CDC* dc, int field, UINT label, const CRec
   const CStockAttr& attr = key->GetAttr();
   const int number = key->GetHistDailyField(field);
   if (field == kFieldReference || field == kFieldOpen || field == kFieldHigh || field == kFieldLow ||
-      field == kHistFieldAverage) {
+      field == kFieldAverage) {
     if (!IsValidFieldValue(number, attr.GetSymbolType(), attr.GetSubType())) {
       colour = colours->GetColor(kHistClrFlat);
     } else if (number == key->GetHistDailyField(kFieldLimitUp)) {

@@ -38,8 +38,8 @@ void CTickQuoteWnd::UpdateInfoData() {
   const int count = key->GetTickCurrentIndex(kQuoteFreqInfo);
   for (int i = 0; i < count; ++i) {
     std::string code, text;
-    key->GetTickFieldString(kQuoteFreqInfo, i, kQuoteInfoFieldCode, code);
-    const int amount = key->GetTickFieldString(kQuoteFreqInfo, i, kQuoteInfoFieldAmount, text);
+    key->GetTickFieldString(kQuoteFreqInfo, i, kInfoTickFieldBroker, code);
+    const int amount = key->GetTickFieldString(kQuoteFreqInfo, i, kInfoTickFieldAmount, text);
     const int side = key->GetTickFieldString(kQuoteFreqInfo, i, kQuoteInfoFieldSide, text);
     const int price = key->GetTickFieldString(kQuoteFreqInfo, i, kFieldLast, text);
     const int list = side == kQuoteInfoBidSide ? 0 : 1;

@@ -583,7 +583,7 @@ void CTickQuoteWnd::DrawBarRow(CDC* dc, const CRect& row) {
   CColorSet* colours = GetColorSet();
   if (key == nullptr || colours == nullptr) return;
   std::string right;
-  const int share = key->GetFieldString(kQuoteFieldOuterShare, right, 1);
+  const int share = key->GetFieldString(kFieldOuterShare, right, 1);
   std::string left = "0.00%";
   if (m_flowValues.day1 + m_flowValues.day2 == 0 || share == kMissingInt || right.empty() || right == "--") {
     right = "0.00%";

@@ -61,8 +61,8 @@ BOOL CTickBATableWnd::BuildBrokerQuotes() {
   const int denominator = GetPriceDenominator(key);
   for (int i = 0; i < n; ++i) {
     std::string code;
-    key->GetTickFieldString(kBATableFreqBrokerQuotes, i, kBATableFieldBroker, code);
-    double volume = key->GetTickField(kBATableFreqBrokerQuotes, i, kBATableFieldUnits);
+    key->GetTickFieldString(kBATableFreqBrokerQuotes, i, kInfoTickFieldBroker, code);
+    double volume = key->GetTickField(kBATableFreqBrokerQuotes, i, kInfoTickFieldAmount);
     if (type == kBATableEmergingType) {
       // An emerging stock's volume is in units with the odd shares beside them.
       if (denominator == 0 || denominator == kMissingInt) continue;

@@ -184,11 +184,11 @@ void CTickBATableWnd::MeasureColumns(CDC* dc, BOOL book, int levels) {
   m_widths[1] = measure(0, GetLabelText(kBATableLabelBid));
   m_widths[2] = measure(0, GetLabelText(kBATableLabelAsk));
   for (int k = 0; k < levels; ++k) {
-    m_widths[0] = std::max(m_widths[0], value(kBoardFieldBidVolume + k, FALSE));
-    m_widths[3] = std::max(m_widths[3], value(kBoardFieldAskVolume + k, FALSE));
+    m_widths[0] = std::max(m_widths[0], value(kFieldBookBidVolume + k, FALSE));
+    m_widths[3] = std::max(m_widths[3], value(kFieldBookAskVolume + k, FALSE));
     if (key == nullptr) continue;
-    m_widths[1] = std::max(m_widths[1], value(kBoardFieldBidPrice + k, FALSE));
-    m_widths[2] = std::max(m_widths[2], value(kBoardFieldAskPrice + k, FALSE));
+    m_widths[1] = std::max(m_widths[1], value(kFieldBookBidPrice + k, FALSE));
+    m_widths[2] = std::max(m_widths[2], value(kFieldBookAskPrice + k, FALSE));
   }
   m_widths[0] += brackets;
   m_widths[3] += brackets;
@@ -236,7 +236,7 @@ int CTickBATableWnd::GetLargestVolume(BOOL book) const {
   int largest = 0;
   if (key == nullptr) return 0;
   for (int k = 0; k < kBoardLevels; ++k)
-    for (int field : {kBoardFieldBidVolume + k, kBoardFieldAskVolume + k}) {
+    for (int field : {kFieldBookBidVolume + k, kFieldBookAskVolume + k}) {
       const int v = key->GetField(field);
       if (v != kMissingInt) largest = std::max(largest, v);
     }
@@ -347,14 +347,14 @@ int CTickBATableWnd::DrawQuoteRows(CDC* dc, const CRect& table, BOOL wide, int u
     // The volumes line up with the bracketed totals above them.
     bidVolumeCell.right -= bracket;
     askVolumeCell.right -= bracket;
-    DrawValueCell(dc, bidVolumeCell, table, kBoardFieldBidVolume + k, FALSE);
-    DrawValueCell(dc, cell(bidPrice, y, digits), table, kBoardFieldBidPrice + k, FALSE);
-    DrawValueCell(dc, cell(askPrice, y, digits), table, kBoardFieldAskPrice + k, FALSE);
-    DrawValueCell(dc, askVolumeCell, table, kBoardFieldAskVolume + k, FALSE);
+    DrawValueCell(dc, bidVolumeCell, table, kFieldBookBidVolume + k, FALSE);
+    DrawValueCell(dc, cell(bidPrice, y, digits), table, kFieldBookBidPrice + k, FALSE);
+    DrawValueCell(dc, cell(askPrice, y, digits), table, kFieldBookAskPrice + k, FALSE);
+    DrawValueCell(dc, askVolumeCell, table, kFieldBookAskVolume + k, FALSE);
     if (wide && key != nullptr && colours != nullptr) {
       const int bottom = y + digits;
-      const int bidVolume = key->GetField(kBoardFieldBidVolume + k);
-      const int askVolume2 = key->GetField(kBoardFieldAskVolume + k);
+      const int bidVolume = key->GetField(kFieldBookBidVolume + k);
+      const int askVolume2 = key->GetField(kFieldBookAskVolume + k);
       CRect bidBar(lefts[1], bottom - bar, lefts[1] + widths[1], bottom - 1);
       CRect askBar(lefts[4], bottom - bar, lefts[4] + widths[4], bottom - 1);
       CBar::DrawBar(dc, bidBar, bidVolume == kMissingInt ? 0 : bidVolume, largest,

@@ -150,9 +150,9 @@ void CTickBestBuySellWnd::DrawWithBars(CDC* dc, const CRect& rect, int gap, int 
         if (colours == nullptr) return;
         const CRect bidBar(left[1], bottom - barHeight, left[1] + m_columns[1], bottom - 1);
         const CRect askBar(left[4], bottom - barHeight, left[4] + m_columns[4], bottom - 1);
-        CBar::DrawBar(dc, bidBar, GetFieldText(kBoardFieldBidVolume + level - 1, text), full,
+        CBar::DrawBar(dc, bidBar, GetFieldText(kFieldBookBidVolume + level - 1, text), full,
                       colours->GetColor(kBoardColorBidBar), CBar::kGrowLeft);
-        CBar::DrawBar(dc, askBar, GetFieldText(kBoardFieldAskVolume + level - 1, text), full,
+        CBar::DrawBar(dc, askBar, GetFieldText(kFieldBookAskVolume + level - 1, text), full,
                       colours->GetColor(kBoardColorAskBar), CBar::kGrowRight);
       });
 }
@@ -186,12 +186,12 @@ void CTickBestBuySellWnd::DrawLevelCells(CDC* dc, const CRect& rect, int level, 
                                          const std::array<CRect, 4>& cells) {
   CRect bidVolume = cells[0];
   bidVolume.DeflateRect(pad, 0);
-  DrawFieldCell(dc, bidVolume, rect, kBoardFieldBidVolume + level - 1, 0);
-  DrawFieldCell(dc, cells[1], rect, kBoardFieldBidPrice + level - 1, 0);
-  DrawFieldCell(dc, cells[2], rect, kBoardFieldAskPrice + level - 1, 0);
+  DrawFieldCell(dc, bidVolume, rect, kFieldBookBidVolume + level - 1, 0);
+  DrawFieldCell(dc, cells[1], rect, kFieldBookBidPrice + level - 1, 0);
+  DrawFieldCell(dc, cells[2], rect, kFieldBookAskPrice + level - 1, 0);
   CRect askVolume = cells[3];
   askVolume.DeflateRect(pad, 0);
-  DrawFieldCell(dc, askVolume, rect, kBoardFieldAskVolume + level - 1, 0);
+  DrawFieldCell(dc, askVolume, rect, kFieldBookAskVolume + level - 1, 0);
 }
 
 void CTickBestBuySellWnd::DrawTitleCell(CDC* dc, CRect cell, const CRect& area, int titleId, int /*mode*/,
@@ -227,8 +227,8 @@ void CTickBestBuySellWnd::DrawFieldCell(CDC* dc, CRect cell, const CRect& area, 
   CellLook look = GetFieldLook(field, mode);
   const int width = font->CalcTextSize(dc, look.text).cx;
   // Outside normal trading an ask price stands at the right edge of its cell.
-  if (key->GetField(kBoardFieldStatus) != kBoardStatusNormal && field >= kBoardFieldAskPrice &&
-      field < kBoardFieldAskPrice + kBoardLevels)
+  if (key->GetField(kBoardFieldStatus) != kBoardStatusNormal && field >= kFieldBookAskPrice &&
+      field < kFieldBookAskPrice + kBoardLevels)
     cell.left = cell.right - width;
   dc->SetBkColor(colours->GetColor(look.backColor));
   dc->SetTextColor(colours->GetColor(look.textColor));

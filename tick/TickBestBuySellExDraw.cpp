@@ -39,8 +39,8 @@ int RowIndex(int priceField) {
     if (priceField >= firstDeep && priceField < firstDeep + kBoardLevels) return kBoardLevels + priceField - firstDeep;
     return -1;
   };
-  const int bid = level(kBoardFieldBidPrice, kBoardFieldBidPrice6);
-  return bid >= 0 ? bid : kExBoardLevels + level(kBoardFieldAskPrice, kBoardFieldAskPrice6);
+  const int bid = level(kFieldBookBidPrice, kBoardFieldBidPrice6);
+  return bid >= 0 ? bid : kExBoardLevels + level(kFieldBookAskPrice, kBoardFieldAskPrice6);
 }
 int VolumeOf(int priceField) {
   if (priceField == kBoardFieldBidSummary) return kBoardFieldBidSummaryVolume;
@@ -223,7 +223,7 @@ void CTickBestBuySellExWnd::AddPriceMarks(const CRect& row, int priceField, int 
   const CRect box(priceRight + 1, row.top + inset,
                   priceRight + 1 + std::min(kExMarkWidth, std::max(row.right - priceRight - 1, 0)), row.bottom - inset);
   if (box.Width() <= 0 || box.Height() <= 0) return;
-  const bool bid = (priceField >= kBoardFieldBidPrice && priceField < kBoardFieldBidPrice + kBoardLevels) ||
+  const bool bid = (priceField >= kFieldBookBidPrice && priceField < kFieldBookBidPrice + kBoardLevels) ||
                    (priceField >= kBoardFieldBidPrice6 && priceField < kBoardFieldBidPrice6 + kBoardLevels);
   const SummarySeen& summary = bid ? m_bidSummary : m_askSummary;
   bool diamond = false, beyond = false, far = false;

@@ -46,7 +46,7 @@ CTickBestBuySellExWnd::~CTickBestBuySellExWnd() {
 // ---- Fields ------------------------------------------------------------------------------------------------------
 
 int CTickBestBuySellExWnd::LevelPriceField(bool bid, int level) {
-  if (level <= kBoardLevels) return (bid ? kBoardFieldBidPrice : kBoardFieldAskPrice) + level - 1;
+  if (level <= kBoardLevels) return (bid ? kFieldBookBidPrice : kFieldBookAskPrice) + level - 1;
   return (bid ? kBoardFieldBidPrice6 : kBoardFieldAskPrice6) + level - kBoardLevels - 1;
 }
 

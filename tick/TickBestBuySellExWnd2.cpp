@@ -59,9 +59,9 @@ void CTickBestBuySellExWnd2::MeasureBarWidths(CDC* dc) {
   std::string text;
   int bid = 0, ask = 0;
   for (int k = 0; k < kBoardLevels; ++k) {
-    GetFieldText(kBoardFieldBidPrice + k, text);
+    GetFieldText(kFieldBookBidPrice + k, text);
     bid = std::max(bid, DigitWidth(dc, text));
-    GetFieldText(kBoardFieldAskPrice + k, text);
+    GetFieldText(kFieldBookAskPrice + k, text);
     ask = std::max(ask, DigitWidth(dc, text));
   }
   // A measured width is rounded to the pixel, and a text a fraction wider than its cell is drawn cut: the price
@@ -75,9 +75,9 @@ void CTickBestBuySellExWnd2::MeasureBarWidths(CDC* dc) {
     const CStockKey* key = GetStockKey();
     if (key != nullptr && key->GetAttr().GetSymbolType() == kEx2EmergingType) {
       for (int k = 0; k < kBoardLevels; ++k) {
-        GetFieldText(kBoardFieldBidVolume + k, text);
+        GetFieldText(kFieldBookBidVolume + k, text);
         m_columns[0] = std::max(m_columns[0], DigitWidth(dc, text));
-        GetFieldText(kBoardFieldAskVolume + k, text);
+        GetFieldText(kFieldBookAskVolume + k, text);
         m_columns[5] = std::max(m_columns[5], DigitWidth(dc, text));
       }
     }
@@ -184,7 +184,7 @@ void CTickBestBuySellExWnd2::DrawBarRows(CDC* dc, const CRect& rect, bool single
     const int bottom = top + h;
     const CRect bar = bid ? CRect(left[1] - reach, bottom - barHeight, left[1] + m_columns[1], bottom - 1)
                           : CRect(left[4], bottom - barHeight, left[4] + m_columns[4] + reach, bottom - 1);
-    const int volume = GetFieldText((bid ? kBoardFieldBidVolume : kBoardFieldAskVolume) + level - 1, text);
+    const int volume = GetFieldText((bid ? kFieldBookBidVolume : kFieldBookAskVolume) + level - 1, text);
     CBar::DrawBar(dc, bar, volume, full, colours->GetColor(bid ? kBoardColorBidBar : kBoardColorAskBar),
                   bid ? CBar::kGrowLeft : CBar::kGrowRight);
   };
@@ -206,13 +206,13 @@ void CTickBestBuySellExWnd2::DrawBarRows(CDC* dc, const CRect& rect, bool single
         DrawFieldCell(dc, cell(5, top), rect, kBoardFieldAskTotal, 2);
         continue;
       }
-      m_rows.push_back(kBoardFieldBidPrice + row - 1);
-      DrawFieldCell(dc, volumeCell(0, top), rect, kBoardFieldBidVolume + row - 1, 0);
+      m_rows.push_back(kFieldBookBidPrice + row - 1);
+      DrawFieldCell(dc, volumeCell(0, top), rect, kFieldBookBidVolume + row - 1, 0);
       drawBar(true, row, top);
-      DrawFieldCell(dc, cell(2, top), rect, kBoardFieldBidPrice + row - 1, 0);
-      DrawFieldCell(dc, cell(3, top), rect, kBoardFieldAskPrice + row - 1, 0);
+      DrawFieldCell(dc, cell(2, top), rect, kFieldBookBidPrice + row - 1, 0);
+      DrawFieldCell(dc, cell(3, top), rect, kFieldBookAskPrice + row - 1, 0);
       drawBar(false, row, top);
-      DrawFieldCell(dc, volumeCell(5, top), rect, kBoardFieldAskVolume + row - 1, 0);
+      DrawFieldCell(dc, volumeCell(5, top), rect, kFieldBookAskVolume + row - 1, 0);
     }
     return;
   }
@@ -226,16 +226,16 @@ void CTickBestBuySellExWnd2::DrawBarRows(CDC* dc, const CRect& rect, bool single
       DrawFieldCell(dc, cell(5, top), rect, kBoardFieldAskTotal, 2);
     } else if (row <= kBoardLevels) {
       const int level = kBoardLevels + 1 - row;
-      m_rows.push_back(kBoardFieldAskPrice + level - 1);
-      DrawFieldCell(dc, cell(2, top), rect, kBoardFieldAskPrice + level - 1, 0);
+      m_rows.push_back(kFieldBookAskPrice + level - 1);
+      DrawFieldCell(dc, cell(2, top), rect, kFieldBookAskPrice + level - 1, 0);
       drawBar(false, level, top);
-      DrawFieldCell(dc, volumeCell(5, top), rect, kBoardFieldAskVolume + level - 1, 0);
+      DrawFieldCell(dc, volumeCell(5, top), rect, kFieldBookAskVolume + level - 1, 0);
     } else if (row <= 2 * kBoardLevels) {
       const int level = row - kBoardLevels;
-      m_rows.push_back(kBoardFieldBidPrice + level - 1);
-      DrawFieldCell(dc, volumeCell(0, top), rect, kBoardFieldBidVolume + level - 1, 0);
+      m_rows.push_back(kFieldBookBidPrice + level - 1);
+      DrawFieldCell(dc, volumeCell(0, top), rect, kFieldBookBidVolume + level - 1, 0);
       drawBar(true, level, top);
-      DrawFieldCell(dc, cell(2, top), rect, kBoardFieldBidPrice + level - 1, 0);
+      DrawFieldCell(dc, cell(2, top), rect, kFieldBookBidPrice + level - 1, 0);
     } else {
       m_rows.push_back(kBoardFieldBidTotal);
       DrawFieldCell(dc, cell(0, top), rect, kBoardFieldBidTotal, 2);
@@ -266,7 +266,7 @@ void CTickBestBuySellExWnd2::DrawTextRows(CDC* dc, const CRect& rect, bool singl
         m_rows.push_back(kBoardFieldBidTotal);
         DrawHeaderCells(dc, rect, {cell(0, top), cell(1, top), cell(2, top), cell(3, top)});
       } else {
-        m_rows.push_back(kBoardFieldBidPrice + row - 1);
+        m_rows.push_back(kFieldBookBidPrice + row - 1);
         DrawLevelCells(dc, rect, row, pad, {cell(0, top), cell(1, top), cell(2, top), cell(3, top)});
       }
       continue;
@@ -278,14 +278,14 @@ void CTickBestBuySellExWnd2::DrawTextRows(CDC* dc, const CRect& rect, bool singl
       DrawFieldCell(dc, cell(3, top), rect, kBoardFieldAskTotal, 2);
     } else if (row <= kBoardLevels) {
       const int level = kBoardLevels + 1 - row;
-      m_rows.push_back(kBoardFieldAskPrice + level - 1);
-      DrawFieldCell(dc, cell(2, top), rect, kBoardFieldAskPrice + level - 1, 0);
-      DrawFieldCell(dc, volumeCell(3, top), rect, kBoardFieldAskVolume + level - 1, 0);
+      m_rows.push_back(kFieldBookAskPrice + level - 1);
+      DrawFieldCell(dc, cell(2, top), rect, kFieldBookAskPrice + level - 1, 0);
+      DrawFieldCell(dc, volumeCell(3, top), rect, kFieldBookAskVolume + level - 1, 0);
     } else if (row <= 2 * kBoardLevels) {
       const int level = row - kBoardLevels;
-      m_rows.push_back(kBoardFieldBidPrice + level - 1);
-      DrawFieldCell(dc, volumeCell(0, top), rect, kBoardFieldBidVolume + level - 1, 0);
-      DrawFieldCell(dc, cell(1, top), rect, kBoardFieldBidPrice + level - 1, 0);
+      m_rows.push_back(kFieldBookBidPrice + level - 1);
+      DrawFieldCell(dc, volumeCell(0, top), rect, kFieldBookBidVolume + level - 1, 0);
+      DrawFieldCell(dc, cell(1, top), rect, kFieldBookBidPrice + level - 1, 0);
     } else {
       m_rows.push_back(kBoardFieldBidTotal);
       DrawFieldCell(dc, cell(0, top), rect, kBoardFieldBidTotal, 2);

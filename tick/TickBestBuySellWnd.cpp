@@ -27,15 +27,15 @@ namespace {
 // Levels 1-5 of both sides, the deeper levels 6-10 and the summaries of a ten-level book share the looks and
 // texts of prices and of volumes.
 bool IsBoardPrice(int field) {
-  return (field >= kBoardFieldBidPrice && field < kBoardFieldBidPrice + kBoardLevels) ||
-         (field >= kBoardFieldAskPrice && field < kBoardFieldAskPrice + kBoardLevels) ||
+  return (field >= kFieldBookBidPrice && field < kFieldBookBidPrice + kBoardLevels) ||
+         (field >= kFieldBookAskPrice && field < kFieldBookAskPrice + kBoardLevels) ||
          (field >= kBoardFieldBidPrice6 && field < kBoardFieldBidPrice6 + kBoardLevels) ||
          (field >= kBoardFieldAskPrice6 && field < kBoardFieldAskPrice6 + kBoardLevels) ||
          field == kBoardFieldBidSummary || field == kBoardFieldAskSummary;
 }
 bool IsBoardVolume(int field) {
-  return (field >= kBoardFieldBidVolume && field < kBoardFieldBidVolume + kBoardLevels) ||
-         (field >= kBoardFieldAskVolume && field < kBoardFieldAskVolume + kBoardLevels) ||
+  return (field >= kFieldBookBidVolume && field < kFieldBookBidVolume + kBoardLevels) ||
+         (field >= kFieldBookAskVolume && field < kFieldBookAskVolume + kBoardLevels) ||
          (field >= kBoardFieldBidPrice6 + kBoardLevels && field < kBoardFieldBidPrice6 + 2 * kBoardLevels) ||
          (field >= kBoardFieldAskPrice6 + kBoardLevels && field < kBoardFieldAskPrice6 + 2 * kBoardLevels) ||
          field == kBoardFieldBidSummaryVolume || field == kBoardFieldAskSummaryVolume;
@@ -75,8 +75,8 @@ CTickBestBuySellWnd::~CTickBestBuySellWnd() { m_clickable.clear(); }
 
 std::string CTickBestBuySellWnd::GetTitleText(int titleId) {
   if (GetStockKey() == nullptr) return std::string();
-  if (titleId == kBoardFieldBidPrice || titleId == kBoardTitleBid) return LoadString(kTSStrBid);
-  if (titleId == kBoardFieldAskPrice || titleId == kBoardTitleAsk) return LoadString(kTSStrAsk);
+  if (titleId == kFieldBookBidPrice || titleId == kBoardTitleBid) return LoadString(kTSStrBid);
+  if (titleId == kFieldBookAskPrice || titleId == kBoardTitleAsk) return LoadString(kTSStrAsk);
   return std::string();
 }
 
@@ -189,9 +189,9 @@ void CTickBestBuySellWnd::MeasureFieldWidths(CDC* dc) {
   std::string text;
   if (type == kTickHongKongSymbolType) {
     for (int k = 0; k < kBoardLevels; ++k) {
-      GetFieldText(kBoardFieldBidVolume + k, text);
+      GetFieldText(kFieldBookBidVolume + k, text);
       m_measured[0] = std::max(m_measured[0], DigitWidth(dc, text) + 2 * pad);
-      GetFieldText(kBoardFieldAskVolume + k, text);
+      GetFieldText(kFieldBookAskVolume + k, text);
       m_measured[3] = std::max(m_measured[3], DigitWidth(dc, text) + 2 * pad);
     }
   }
@@ -204,9 +204,9 @@ void CTickBestBuySellWnd::MeasureFieldWidths(CDC* dc) {
     return std::max(DigitWidth(dc, text) + 2 * pad, DigitWidth(dc, "(" + text + ")"));
   };
   m_measured[0] = std::max(m_measured[0], total(kBoardFieldBidTotal));
-  GetFieldText(kBoardFieldBidPrice, text);
+  GetFieldText(kFieldBookBidPrice, text);
   m_measured[1] = std::max(m_measured[1], FaceWidth(dc, text) + extra);
-  GetFieldText(kBoardFieldAskPrice, text);
+  GetFieldText(kFieldBookAskPrice, text);
   m_measured[2] = std::max(m_measured[2], FaceWidth(dc, text) + extra);
   m_measured[3] = std::max(m_measured[3], total(kBoardFieldAskTotal));
 }
@@ -214,9 +214,9 @@ void CTickBestBuySellWnd::MeasureFieldWidths(CDC* dc) {
 void CTickBestBuySellWnd::MeasurePriceWidths(CDC* dc) {
   std::string text;
   for (int k = 0; k < kBoardLevels; ++k) {
-    GetFieldText(kBoardFieldBidPrice + k, text);
+    GetFieldText(kFieldBookBidPrice + k, text);
     m_measured[1] = std::max(m_measured[1], DigitWidth(dc, text));
-    GetFieldText(kBoardFieldAskPrice + k, text);
+    GetFieldText(kFieldBookAskPrice + k, text);
     m_measured[2] = std::max(m_measured[2], DigitWidth(dc, text));
   }
 }
@@ -232,9 +232,9 @@ void CTickBestBuySellWnd::MeasureAndCopyWidths(CDC* dc) {
 void CTickBestBuySellWnd::MeasureBarWidths(CDC* dc) {
   std::string text;
   for (int k = 0; k < kBoardLevels; ++k) {
-    GetFieldText(kBoardFieldBidPrice + k, text);
+    GetFieldText(kFieldBookBidPrice + k, text);
     m_columns[2] = std::max(m_columns[2], DigitWidth(dc, text));
-    GetFieldText(kBoardFieldAskPrice + k, text);
+    GetFieldText(kFieldBookAskPrice + k, text);
     m_columns[3] = std::max(m_columns[3], DigitWidth(dc, text));
   }
   m_columns[1] = m_columns[4] = std::max(3 * std::max(m_columns[2], m_columns[3]), kBoardMinBar);
@@ -244,8 +244,8 @@ int CTickBestBuySellWnd::GetMaxLevelVolume() {
   int most = 0;
   std::string text;
   for (int k = 0; k < kBoardLevels; ++k) {
-    most = std::max(most, GetFieldText(kBoardFieldBidVolume + k, text));
-    most = std::max(most, GetFieldText(kBoardFieldAskVolume + k, text));
+    most = std::max(most, GetFieldText(kFieldBookBidVolume + k, text));
+    most = std::max(most, GetFieldText(kFieldBookAskVolume + k, text));
   }
   return most;
 }
@@ -369,7 +369,7 @@ void CTickBestBuySellWnd::CollectShownQuote(const CStockKey* key, std::vector<in
   for (int field : {kFieldReference, kBoardFieldStatus, kBoardFieldBidTotal, kBoardFieldAskTotal})
     quote.push_back(key->GetField(field));
   for (int k = 0; k < kBoardLevels; ++k)
-    for (int base : {kBoardFieldBidPrice, kBoardFieldBidVolume, kBoardFieldAskPrice, kBoardFieldAskVolume})
+    for (int base : {kFieldBookBidPrice, kFieldBookBidVolume, kFieldBookAskPrice, kFieldBookAskVolume})
       quote.push_back(key->GetField(base + k));
 }
 

@@ -10,20 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "platform/ui/Rect.h"
 #include "tick/TickChildWnd.h"
 
 class CDC;
 class CStockKey;
-
-// The deeper book of a ten-level board: levels 6-10 of each side, each level's volume field five after its price
-// field, and the two sides' summaries.
-constexpr int kBoardFieldBidPrice6 = 231;  // bid level k (6-10): 225 + k, its volume 230 + k
-constexpr int kBoardFieldAskPrice6 = 241;  // ask level k (6-10): 235 + k, its volume 240 + k
-constexpr int kBoardFieldBidSummary = 251;
-constexpr int kBoardFieldAskSummary = 252;
-constexpr int kBoardFieldBidSummaryVolume = 259;
-constexpr int kBoardFieldAskSummaryVolume = 260;
 
 class CTickBestBuySellWnd : public CTickChildWnd {
   DECLARE_DYNCREATE(CTickBestBuySellWnd, CTickChildWnd)

@@ -158,7 +158,7 @@ void CTickChildWnd::DrawInOutRatio(CDC* dc, const CColorSet* colours, const CRec
                                    std::string& textA, std::string& textB, const std::vector<long>& figures) {
   textA = textB = kBATableNoRatio;
   if (key == nullptr) return;
-  const int share = key->GetField(kBATableFieldOuterShare);
+  const int share = key->GetField(kFieldOuterShare);
   if (figures.size() >= 2 && figures[0] + figures[1] > 0 && share != kMissingInt) {
     // The outer share is in 1/10000 of the sided volume.
     const double outer = share / 100.0;

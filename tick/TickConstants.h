@@ -220,8 +220,6 @@ constexpr UINT kQuoteStrMissingRatio = 39128;
 constexpr UINT kQuoteStrBarLeft = 39120;
 constexpr UINT kQuoteStrBarRight = 39121;
 constexpr UINT kQuoteStrExcludedTick = 39146;
-// Quote fields the boards read besides the items: status, limits, reference, the outer share of the bar.
-constexpr int kQuoteFieldOuterShare = 80;
 // Tick series: the two bases of the second market view, its own values, the sided trades and the excluded ticks.
 constexpr int kQuoteFreqBaseFirst = 36;
 constexpr int kQuoteFreqBaseSecond = 37;
@@ -280,10 +278,6 @@ constexpr const char* kTickHKPageClass = "CTickHKWnd";
 constexpr int kTickGridMaxColumns = 15;
 constexpr UINT kTickGridTimer = 1;
 constexpr UINT kTickGridTimerMs = 200;
-// Fields the grid treats apart: symbol id and name (the link fields, compared as texts), the time column, prices
-// and changes read from their texts, volumes, the shares of a fraction-priced symbol, the amount floored at 0.
-constexpr int kTickFieldAmount = 121;
-constexpr int kTickFieldTextPrice = 158;
 // Fraction-priced symbols (type 12): whole + fraction / denominator.
 constexpr int kTickFractionSymbolType = 12;
 constexpr int kTickFieldTotalFraction = 1001;
@@ -326,8 +320,6 @@ constexpr int kLadderBidPriceFirst = 22;
 constexpr int kLadderAskPriceFirst = 32;
 constexpr int kLadderBidSummary = 17;
 constexpr int kLadderAskSummary = 27;
-constexpr int kLadderBidFormatField = 72;
-constexpr int kLadderAskFormatField = 74;
 // Titles of the two sides and colours: text, title fills, summary fills.
 constexpr UINT kLadderBidTitle = 42153;
 constexpr UINT kLadderAskTitle = 42154;
@@ -418,8 +410,6 @@ constexpr int kQuoteBarRoom = 10;
 // bid side, price 48), at most 20 a side, named from information table 5 (type 27) or 1 (emerging stocks).
 constexpr int kQuoteInfoLineSymbolType = 27;
 constexpr int kQuoteFreqInfo = 9;
-constexpr int kQuoteInfoFieldCode = 68;
-constexpr int kQuoteInfoFieldAmount = 69;
 constexpr int kQuoteInfoFieldSide = kTickFieldBookSide;
 constexpr int kQuoteInfoBidSide = 48;
 constexpr int kQuoteInfoRecords = 20;
@@ -659,8 +649,6 @@ constexpr int kBATableBoardType = 27;
 constexpr int kBATableInfoEmerging = 1;
 constexpr int kBATableInfoBoard = 5;
 constexpr int kBATableFreqBrokerQuotes = 9;
-constexpr int kBATableFieldBroker = 68;
-constexpr int kBATableFieldUnits = 69;
 constexpr int kBATableFieldOddShares = kTickFieldVolumeFraction;
 constexpr int kBATableFieldUnitShares = kFieldEmergingDenominator;
 constexpr int kBATableFieldBestBidOdd = 1002;
@@ -673,9 +661,6 @@ constexpr UINT kBATableStrInner = 39120;
 constexpr UINT kBATableStrOuter = 39121;
 constexpr UINT kBATableStrTotal = 39141;
 constexpr int kBATableRatioBarWidth = 30;
-constexpr int kBATableFieldOuterVolume = 14;
-constexpr int kBATableFieldInnerVolume = 15;
-constexpr int kBATableFieldOuterShare = 80;
 constexpr const char* kBATableNoRatio = "0.00%";
 // The inner and outer volumes of the tick windows: the frequency the index-like types keep them in (running
 // totals in tick fields 14 and 15), the minutes of the recent pair, the trade sides of a tick (field 53), and
@@ -736,26 +721,14 @@ constexpr int kMatchColorPart3 = 465;
 // The quote fields of column 1 by row: the whole market's volume, markets 2 and 3, and the two parts of market 4
 // (row 4 their sum).
 constexpr int kMatchFieldMarket1 = kFieldTotalVolume;
-constexpr int kMatchFieldMarket2 = 348;
-constexpr int kMatchFieldMarket3 = 347;
-constexpr int kMatchFieldPart2 = 349;
-constexpr int kMatchFieldPart3 = 350;
 constexpr int kMatchRows = 7;
 constexpr int kMatchColumns = 4;
 // Column 0 is five CJK characters wide.
 constexpr int kMatchLabelChars = 5;
 
 // ---- The best bid/ask board -------------------------------------------------------------------------------------
-// Quote fields: the quote status, the first bid and ask price, volume, the sides' totals and the text field.
+// Quote fields: the quote status (the book's levels, the sides' totals and the text are ext/symbols' fields).
 constexpr int kBoardFieldStatus = kFieldPhase;
-constexpr int kBoardFieldBidPrice = 17;    // level k: 16 + k
-constexpr int kBoardFieldBidVolume = 22;   // level k: 21 + k
-constexpr int kBoardFieldAskPrice = 27;    // level k: 26 + k
-constexpr int kBoardFieldAskVolume = 32;   // level k: 31 + k
-constexpr int kBoardFieldBidTotal = 106;
-constexpr int kBoardFieldAskTotal = 107;
-constexpr int kBoardFieldText = 99;
-constexpr int kBoardFieldEllipsized = 104;
 constexpr int kBoardLevels = 5;
 // The price column titles and the strings they show.
 constexpr int kBoardTitleBid = 40;
@@ -783,10 +756,6 @@ constexpr UINT kTSStrSimulatedVolume = 39027;
 constexpr UINT kTSStrNotAStock = 41099;
 // The derived orders of a futures contract: quote fields, titles, the symbol type that has them and the scroll
 // bar the table keeps hidden.
-constexpr int kFieldDerivedBidPrice = 193;
-constexpr int kFieldDerivedBidQty = 194;
-constexpr int kFieldDerivedAskPrice = 195;
-constexpr int kFieldDerivedAskQty = 196;
 constexpr UINT kDerivedStrBidQty = 39142;
 constexpr UINT kDerivedStrBidPrice = 39143;
 constexpr UINT kDerivedStrAskPrice = 39144;

@@ -1,6 +1,7 @@
 #pragma once
 // Numbers of the utility layer.
 
+#include "ext/symbols/FieldNumbers.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Messages.h"
 
@@ -18,10 +19,7 @@ constexpr int kPoolSlotGrowth = 64;
 constexpr DWORD kTimerDefaultIntervalMs = 100;
 constexpr DWORD kTimerStopWaitMs = 1000;
 
-// Trading sessions: the quote fields holding a symbol's trading dates (field 3, the quote time, is the fallback),
-// and the time value that means no time.
-constexpr int kFieldFirstTradeDate = 124;
-constexpr int kFieldSecondTradeDate = 125;
+// Trading sessions: the time value that means no time.
 constexpr long long kNoSessionTime = -2147483648LL;
 
 // Registry copies: the longest key or value name, the longest text value (bytes) and the longest sub-key name

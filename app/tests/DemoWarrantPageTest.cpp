@@ -40,7 +40,6 @@ constexpr int kWarrantPageWaitMs = 10000;
 constexpr int kWarrantBaseQuoteWaitMs = 30000;
 // The warrant layout's calculated columns (the demo's column set DEMOW).
 constexpr int kFieldImpliedVol = 142;
-constexpr int kFieldTheoretical = 143;
 constexpr int kFieldUnderlyingPrice = 141;
 // How far (in volatility points) the volatility a warrant's price implies may lie from its model's.
 constexpr double kImpliedVolLeewayPoints = 5.0;
@@ -118,11 +117,11 @@ TEST_F(DemoWarrantPageTest, Page505ListsTheWarrantsOf2330WithTheAnalysisViews) {
     double expected = kQuoteMissingDouble;
     const bool agrees = PumpMessagesUntil(
         [&] {
-          pane->GetQuoteDataBuffer()->GetFieldValue(row.entry, kFieldTheoretical, shown);
+          pane->GetQuoteDataBuffer()->GetFieldValue(row.entry, kFieldTheoreticalPrice, shown);
           const double years = pane->GetAnalysisInputs().YearsToExpiry(CWarrantCalcEngine::GetRemDay(warrant));
           std::string text;
-          expected = warrant->GetWarrantFieldString(kFieldTheoretical, underlying, {25.0, kQuoteMissingDouble, years},
-                                                    text, 0, true);
+          expected = warrant->GetWarrantFieldString(kFieldTheoreticalPrice, underlying,
+                                                    {25.0, kQuoteMissingDouble, years}, text, 0, true);
           return shown != "--" && expected != kQuoteMissingDouble &&
                  std::abs(std::atof(shown.c_str()) - expected) < 0.01;
         },

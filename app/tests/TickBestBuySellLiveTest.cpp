@@ -59,7 +59,10 @@ TEST(TickBestBuySellLiveTest, TheFuturesPageShowsTheLiveBookWithBarsInOneOrTwoCo
   const CStockKey* key = pane->GetStockKey();
   ASSERT_NE(key, nullptr);
   ASSERT_TRUE(PumpMessagesUntil(
-      [&] { return board->IsWindowVisible() && key->GetField(kBoardFieldBidPrice) > 0 && key->GetField(kBoardFieldAskPrice) > 0; },
+      [&] {
+        return board->IsWindowVisible() && key->GetField(kFieldBookBidPrice) > 0 &&
+               key->GetField(kFieldBookAskPrice) > 0;
+      },
       kDemoWaitMs));
   EXPECT_TRUE(board->GetViewButton()->IsWindowVisible());
   EXPECT_EQ(board->GetView(), kExViewSingle);
@@ -72,12 +75,12 @@ TEST(TickBestBuySellLiveTest, TheFuturesPageShowsTheLiveBookWithBarsInOneOrTwoCo
     board->PaintBoard(&dc);
     EXPECT_TRUE(board->DrewBars()) << "the live book has volume";
     ASSERT_EQ(board->GetDrawnRows().size(), 2u * kBoardLevels + 2) << "a head, ten levels and the bids' total";
-    EXPECT_EQ(board->GetDrawnRows()[kBoardLevels], kBoardFieldAskPrice) << "the best ask above the best bid";
-    EXPECT_EQ(board->GetDrawnRows()[kBoardLevels + 1], kBoardFieldBidPrice);
+    EXPECT_EQ(board->GetDrawnRows()[kBoardLevels], kFieldBookAskPrice) << "the best ask above the best bid";
+    EXPECT_EQ(board->GetDrawnRows()[kBoardLevels + 1], kFieldBookBidPrice);
     std::string best;
-    key->GetFieldString(kBoardFieldBidPrice, best, 0);
-    EXPECT_EQ(board->GetFieldLook(kBoardFieldBidPrice, 0).text, best);
-    EXPECT_LT(key->GetField(kBoardFieldBidPrice), key->GetField(kBoardFieldAskPrice));
+    key->GetFieldString(kFieldBookBidPrice, best, 0);
+    EXPECT_EQ(board->GetFieldLook(kFieldBookBidPrice, 0).text, best);
+    EXPECT_LT(key->GetField(kFieldBookBidPrice), key->GetField(kFieldBookAskPrice));
   }
   board->UpdateWindow();
   EXPECT_TRUE(RenderToPng(pane, (PictureFolder() / "best-bidask-bars-single.png").string()));

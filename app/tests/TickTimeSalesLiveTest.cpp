@@ -94,16 +94,16 @@ TEST(TickTimeSalesLiveTest, TheListFollowsTheTradesAndTheBoardHandsItsAskToTheOr
   dc.CreateCompatibleDC(nullptr);
   board.PaintBoard(&dc);
   for (int k = 0; k < kBoardLevels; ++k) {
-    EXPECT_EQ(board.GetFieldLook(kBoardFieldAskPrice + k, 0).text, StoredText(kBoardFieldAskPrice + k)) << k;
-    EXPECT_EQ(board.GetFieldLook(kBoardFieldBidPrice + k, 0).text, StoredText(kBoardFieldBidPrice + k)) << k;
+    EXPECT_EQ(board.GetFieldLook(kFieldBookAskPrice + k, 0).text, StoredText(kFieldBookAskPrice + k)) << k;
+    EXPECT_EQ(board.GetFieldLook(kFieldBookBidPrice + k, 0).text, StoredText(kFieldBookBidPrice + k)) << k;
   }
   EXPECT_TRUE(RenderToPng(&board, (program.Root() / "best-bidask-live.png").string()));
   CPoint ask(-1, -1);
   for (const auto& [cell, field] : board.GetClickableCells())
-    if (field == kBoardFieldAskPrice) ask = cell.CenterPoint();
+    if (field == kFieldBookAskPrice) ask = cell.CenterPoint();
   ASSERT_NE(ask.x, -1) << "the board shows the best ask";
   // The store changes only while messages are handled: this is the price the board holds at the click.
-  const std::string price = StoredText(kBoardFieldAskPrice);
+  const std::string price = StoredText(kFieldBookAskPrice);
   board.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(ask.x, ask.y));
   CTradePane* tradePane = CurrentTradePane(frame);
   ASSERT_NE(tradePane, nullptr);
@@ -180,8 +180,8 @@ TEST(TickTimeSalesLiveTest, AHostedBidAskTableShowsTheStocksBookAsTheStoreHoldsI
   // The highest bid and the lowest ask are the quote's best.
   const CStockKey* key = pane->GetStockKey();
   ASSERT_NE(key, nullptr);
-  EXPECT_EQ(table.GetBidBook()[static_cast<size_t>(bids - 1)].GetPrice(), key->GetField(kBoardFieldBidPrice));
-  EXPECT_EQ(table.GetAskBook()[0].GetPrice(), key->GetField(kBoardFieldAskPrice));
+  EXPECT_EQ(table.GetBidBook()[static_cast<size_t>(bids - 1)].GetPrice(), key->GetField(kFieldBookBidPrice));
+  EXPECT_EQ(table.GetAskBook()[0].GetPrice(), key->GetField(kFieldBookAskPrice));
   CDC dc;
   dc.CreateCompatibleDC(nullptr);
   table.DrawBackground(&dc, 1);
@@ -421,7 +421,7 @@ TEST(TickTimeSalesLiveTest, HostedBrokerAndContractTablesShowWhatTheStoreHolds) 
     table.MoveWindow(0, 0, 560, 420);
     QuoteValue bid;
     ASSERT_TRUE(PumpMessagesUntil(
-        [&] { return CQuoteStore::GetQuoteField(kFund, kBoardFieldBidPrice + 2, bid) && bid.number > 0; },
+        [&] { return CQuoteStore::GetQuoteField(kFund, kFieldBookBidPrice + 2, bid) && bid.number > 0; },
         kDemoWaitMs))
         << "the fund's best levels reach the store";
     EXPECT_TRUE(table.IsAvailable());
@@ -432,9 +432,9 @@ TEST(TickTimeSalesLiveTest, HostedBrokerAndContractTablesShowWhatTheStoreHolds) 
     for (int k = 0; k < 3; ++k) {
       int colour = 0, back = 0;
       std::string text;
-      key->GetFieldString(kBoardFieldBidPrice + k, text, 0);
-      EXPECT_EQ(table.GetValueText(kBoardFieldBidPrice + k, FALSE, colour, back), text) << k;
-      EXPECT_NE(table.GetValueText(kBoardFieldAskVolume + k, FALSE, colour, back), "--") << k;
+      key->GetFieldString(kFieldBookBidPrice + k, text, 0);
+      EXPECT_EQ(table.GetValueText(kFieldBookBidPrice + k, FALSE, colour, back), text) << k;
+      EXPECT_NE(table.GetValueText(kFieldBookAskVolume + k, FALSE, colour, back), "--") << k;
     }
     table.DrawBackground(&dc, 1);
     EXPECT_EQ(table.GetBookRowsDrawn(), 3);

@@ -81,10 +81,10 @@ struct TsBenchWorld {
     for (int field : {6, 10, 11, 48}) CQuoteStore::SetField(kTsBenchSymbol, field, 50000, "500.00");
     CQuoteStore::SetField(kTsBenchSymbol, kFieldTradeUnit, 1);
     for (int k = 0; k < kBoardLevels; ++k) {
-      CQuoteStore::SetField(kTsBenchSymbol, kBoardFieldBidPrice + k, 49950 - 50 * k, "499.50");
-      CQuoteStore::SetField(kTsBenchSymbol, kBoardFieldAskPrice + k, 50000 + 50 * k, "500.00");
-      CQuoteStore::SetField(kTsBenchSymbol, kBoardFieldBidVolume + k, 10 + k);
-      CQuoteStore::SetField(kTsBenchSymbol, kBoardFieldAskVolume + k, 20 + k);
+      CQuoteStore::SetField(kTsBenchSymbol, kFieldBookBidPrice + k, 49950 - 50 * k, "499.50");
+      CQuoteStore::SetField(kTsBenchSymbol, kFieldBookAskPrice + k, 50000 + 50 * k, "500.00");
+      CQuoteStore::SetField(kTsBenchSymbol, kFieldBookBidVolume + k, 10 + k);
+      CQuoteStore::SetField(kTsBenchSymbol, kFieldBookAskVolume + k, 20 + k);
     }
     for (; trades < kTsBenchHeld; ++trades) CQuoteStore::AddTick(kTsBenchSymbol, kTickFreqTrade, TsBenchTrade(trades));
     page = std::make_unique<TestPageWnd>();

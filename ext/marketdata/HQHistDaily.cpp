@@ -19,8 +19,6 @@ using hqlib::FindTrimmedSymbol;
 using hqlib::Lib;
 using hqlib::ScaledPrice;
 
-constexpr int kFieldAverage = 77;  // the day's average price
-
 void PostDayNotify(int type, const SimSymbol& s, int item, int date) {
   char payload[HQ_NOTIFY_SIZE] = {};
   std::memcpy(payload, s.id.data(), std::min<size_t>(s.id.size(), HQ_ID_FIELD));

@@ -18,6 +18,10 @@ constexpr int kFieldLimitUp = 10;    // the day's highest allowed price
 constexpr int kFieldLimitDown = 11;  // the day's lowest allowed price
 constexpr int kFieldPhase = 12;      // the attention/disposition code beside the state of field 5
 constexpr int kFieldPriceBase = 13;  // the price the decimals of a format are reckoned from, with field 128
+constexpr int kFieldBookBidPrice = 17;   // the book's best bid; its level k (1 to 5) is field 16 + k
+constexpr int kFieldBookBidVolume = 22;  // level k: 21 + k
+constexpr int kFieldBookAskPrice = 27;   // level k: 26 + k
+constexpr int kFieldBookAskVolume = 32;  // level k: 31 + k
 constexpr int kTickFieldTime = 47;   // a tick's time, seconds of the day
 constexpr int kFieldLast = 48;       // the last traded price (a tick's price)
 constexpr int kFieldContractCode = 184;  // text: a derivative's contract code, the key of the multipliers' table
@@ -28,11 +32,17 @@ constexpr int kFieldTotalVolume = 52;      // the day's volume so far
 constexpr int kTickFieldSide = 53;         // the side the trade hit, the tick's direction
 constexpr int kTickFieldBasis = 66;        // the underlying's value at the trade less the trade's price
 constexpr int kTickFieldBookSide = 71;     // the side of a book level or a broker's record, as a character: '0' bid
+constexpr int kFieldAverage = 77;          // the day's average price
 constexpr int kFieldChange = 78;
 constexpr int kFieldChangeRatio = 79;
+constexpr int kFieldOuterShare = 80;       // the outer share of the day's volume, carried after a first trade only
+constexpr int kFieldPreviousPrice = 82;    // the price before the last, which the last price's arrow compares with
 constexpr int kTickFieldMember = 105;      // the member ID of a special list's tick
+constexpr int kFieldFirstTradeDate = 124;  // the symbol's trading date (field 3, the quote time, is the fallback)
+constexpr int kFieldSecondTradeDate = 125;  // its date after midnight, when that differs from the first
 constexpr int kFieldTradeUnit = 128;       // the lot size, also the multiplier of a price format
 constexpr int kFieldMarketArea = 136;      // the market area code, such as "A-CN"
+constexpr int kFieldTheoreticalPrice = 143;  // a warrant's theoretical price
 constexpr int kFieldSpecialTitle = 155;
 constexpr int kFieldScaleBar = 160;        // the value the scale-bar column draws
 constexpr int kFieldEmergingDenominator = 176;  // the unit of an emerging stock (type 12) in place of field 128
@@ -50,11 +60,49 @@ constexpr int kTickFieldVolumeFraction = 229;  // the fraction of a tick's volum
 constexpr int kTickFieldTradingDate = 535;     // yyyymmdd, the trading day a tick belongs to
 constexpr int kFieldExchAuth = 714;        // the exchange's state behind the trading-state rules
 
+// The further quote fields the panes read, under the names the panes first gave them.
+constexpr int kBATableFieldOuterVolume = 14;  // the day's outer (ask-side) volume
+constexpr int kBATableFieldInnerVolume = 15;  // the day's inner (bid-side) volume
+constexpr int kLadderBidFormatField = 72;     // the format the bid ladder's prices are drawn in
+constexpr int kLadderAskFormatField = 74;     // the ask ladder's
+constexpr int kBoardFieldText = 99;           // the board's line of text
+constexpr int kBoardFieldEllipsized = 104;    // the board's text cut to fit, with an ellipsis
+constexpr int kBoardFieldBidTotal = 106;      // the volume of the bid side's five levels
+constexpr int kBoardFieldAskTotal = 107;
+constexpr int kTickFieldAmount = 121;         // the amount traded, floored at 0 by the grid
+constexpr int kQuoteFieldNameAlt2 = 156;      // the symbol's further names
+constexpr int kQuoteFieldNameAlt3 = 157;
+constexpr int kTickFieldTextPrice = 158;      // a price the grid reads from its text
+constexpr int kRelatedTextField = 159;        // the related symbols' text
+constexpr int kQuoteFieldNameAlt4 = 164;
+constexpr int kCalcInputField183 = 183;       // a warrant's analysis input
+constexpr int kFieldDerivedBidPrice = 193;    // the derived book (type 6) of a symbol
+constexpr int kFieldDerivedBidQty = 194;
+constexpr int kFieldDerivedAskPrice = 195;
+constexpr int kFieldDerivedAskQty = 196;
+constexpr int kQuoteFieldInnerValue = 213;    // a warrant's inner value
+constexpr int kBoardFieldBidPrice6 = 231;     // ten-level book: bid level k (6-10) is 225 + k, its volume 230 + k
+constexpr int kBoardFieldAskPrice6 = 241;     // ask level k (6-10): 235 + k, its volume 240 + k
+constexpr int kBoardFieldBidSummary = 251;    // the ten-level book's sides' summaries
+constexpr int kBoardFieldAskSummary = 252;
+constexpr int kQuoteFieldKBar = 253;          // the K-bar column
+constexpr int kBoardFieldBidSummaryVolume = 259;
+constexpr int kBoardFieldAskSummaryVolume = 260;
+constexpr int kQuoteFieldTipChart = 271;      // the chart a row's tip shows
+constexpr int kMatchFieldMarket3 = 347;       // the match board's market and part values
+constexpr int kMatchFieldMarket2 = 348;
+constexpr int kMatchFieldPart2 = 349;
+constexpr int kMatchFieldPart3 = 350;
+
 // ---- the order-book ticks of frequency 2 ----
 constexpr int kTickFieldBidOrderVolume = 40;
 constexpr int kTickFieldBidOrders = 41;
 constexpr int kTickFieldAskOrderVolume = 42;
 constexpr int kTickFieldAskOrders = 43;
+
+// ---- the brokers' records, the information ticks of frequency 9 (price and side as the book's, 48 and 71) ----
+constexpr int kInfoTickFieldBroker = 68;  // the broker's code
+constexpr int kInfoTickFieldAmount = 69;  // the amount, whole units for the emerging stocks
 
 // ---- the minute records ----
 constexpr int kMinuteFieldOpen = 511;

@@ -72,7 +72,7 @@ void COptionPaneWnd::SortRows() {
 double COptionPaneWnd::GetSortValue(CStockKey* key, int row, UINT field) const {
   const CQuoteDataBuf* buffer = m_nSortSide == 1 ? m_pCallQuoteBuf.get() : m_pPutQuoteBuf.get();
   if (key == nullptr || buffer == nullptr) return kMissingArbitrage;
-  if (field == kSortFieldAfterTrade) {
+  if (field == kFieldOuterShare) {
     const int type = key->GetAttr().GetSymbolType();
     if ((type == kSortNoTradeValueType && key->GetAttr().GetSubType() != kSortNoTradeValueSubType) ||
         type == kSortNoTradeValueType2)

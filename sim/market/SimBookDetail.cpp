@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kBookFieldPrice = 48;
-constexpr int kBookFieldVolume = 51;
 constexpr int kBestLevels = 5;
 // Mixed into the market's seed so that the book's stream is its own.
 constexpr std::uint64_t kBookStream = 0x424F4F4B44455441ULL;
@@ -30,8 +28,8 @@ void AddSide(std::vector<SimFieldValues>& out, const SimSymbol& s, const std::in
       volume = random.Range(1, kSimBookMaxVolume);
     }
     if (price <= 0 || volume <= 0 || (bid ? price < limit : price > limit)) break;
-    out.push_back({{kBookFieldPrice, price},
-                   {kBookFieldVolume, volume},
+    out.push_back({{kSimFieldLast, price},
+                   {kSimFieldLastVolume, volume},
                    {kSimTickFieldBookSide, bid ? kSimBookSideBid : kSimBookSideAsk}});
   }
 }

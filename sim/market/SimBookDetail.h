@@ -19,7 +19,6 @@
 #include "sim/market/SimTickFields.h"
 
 constexpr int kSimSeriesBookDetail = 3;
-constexpr int kSimTickFieldBookSide = 71;
 constexpr int kSimBookSideBid = '0';
 constexpr int kSimBookSideAsk = '1';
 constexpr int kSimBookMinLevels = 8;

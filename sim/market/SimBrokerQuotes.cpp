@@ -8,6 +8,7 @@
 #include "sim/market/SimConstants.h"
 #include "sim/market/SimMarket.h"
 #include "sim/market/SimRandom.h"
+#include "sim/market/SimTickFields.h"
 #include "sim/market/SimTypes.h"
 #include "sim/market/SimUniverse.h"
 
@@ -41,8 +42,6 @@ const BrokerRow kBrokers[] = {
 // The quote's broker code is the number of the code: the brokers whose codes are all digits quote.
 bool NumericCode(const char* code) { return std::all_of(code, code + std::char_traits<char>::length(code), ::isdigit); }
 
-constexpr int kFieldPrice = 48;
-constexpr int kFieldSide = 71;
 constexpr int kFieldBroker = 68;
 constexpr int kFieldUnits = 69;
 constexpr int kFieldOddShares = 229;
@@ -100,8 +99,8 @@ std::vector<SimFieldValues> SimBrokerQuoteSeries(const CSimMarket& market, const
       out.push_back({{kFieldBroker, std::stoi(broker.code)},
                      {kFieldUnits, random.Range(1, kMostUnits)},
                      {kFieldOddShares, odd && k % 2 == 1 ? random.Range(1, symbol.lot - 1) : 0},
-                     {kFieldPrice, price},
-                     {kFieldSide, side}});
+                     {kSimFieldLast, price},
+                     {kSimTickFieldBookSide, side}});
     }
   }
   return out;
@@ -113,7 +112,7 @@ SimFieldValues SimBrokerQuoteFields(const CSimMarket& market, const SimSymbol& s
   // The best bid's and the best ask's odd shares are those of the first quote of each side.
   bool seen[2] = {false, false};
   for (const SimFieldValues& q : SimBrokerQuoteSeries(market, symbol)) {
-    const int side = q.at(kFieldSide) == kSideBid ? 0 : 1;
+    const int side = q.at(kSimTickFieldBookSide) == kSideBid ? 0 : 1;
     if (seen[side]) continue;
     seen[side] = true;
     out[side == 0 ? kFieldBidOdd : kFieldAskOdd] = q.at(kFieldOddShares);

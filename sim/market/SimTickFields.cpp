@@ -25,10 +25,6 @@ constexpr int kSimFieldBidFirst = 17;
 constexpr int kSimFieldBidVolumeFirst = 22;
 constexpr int kSimFieldAskFirst = 27;
 constexpr int kSimFieldAskVolumeFirst = 32;
-constexpr int kSimFieldLastTime = 47;
-constexpr int kSimFieldLastVolume = 51;
-constexpr int kSimFieldDayVolume = 52;
-constexpr int kSimFieldLastSide = 53;
 constexpr int kSimFieldAveragePrice = 77;
 constexpr int kSimFieldChange = 78;
 constexpr int kSimFieldChangeRatio = 79;
@@ -54,13 +50,6 @@ constexpr int kSimFieldPriceEarnings = 225;
 constexpr int kSimFieldExchAuth = 714;
 constexpr int kSimFieldFirstTradeDate = 124;
 constexpr int kSimFieldSecondTradeDate = 125;
-constexpr int kSimTickFieldTime = 47;
-constexpr int kSimTickFieldPrice = 48;
-constexpr int kSimTickFieldBid = 49;
-constexpr int kSimTickFieldAsk = 50;
-constexpr int kSimTickFieldVolume = 51;
-constexpr int kSimTickFieldTotal = 52;
-constexpr int kSimTickFieldSide = 53;
 constexpr int kSimTickFieldBasis = 66;
 constexpr int kSimTickFieldTradingDate = 535;
 
@@ -184,7 +173,7 @@ std::vector<SimFieldValues> OptionSeries(const CSimMarket& market, const SimSymb
   for (const SimTick& t : market.Ticks(symbol)) {
     if (index++ < from) continue;
     const double s = SimPriceToDouble(ValueAt(market, *spot, t.timeMs));
-    SimFieldValues v{{kSimTickFieldTime, SimSecondsOfDay(t.time)}, {kSimCalcSpot, Scaled(s, kSimHundredths)}};
+    SimFieldValues v{{kSimFieldLastTime, SimSecondsOfDay(t.time)}, {kSimCalcSpot, Scaled(s, kSimHundredths)}};
     if (series == kSimSeriesOptionSpot) {
       if (previous > 0) v[kSimCalcSpotChange] = Scaled((s - previous) / previous * kSimPoint, kSimHundredths);
       out.push_back(std::move(v));
@@ -236,10 +225,10 @@ std::vector<SimFieldValues> MinuteSeries(const CSimMarket& market, const SimSymb
     total += bar.volume;
     tradesSoFar += trades[i];
     if (i < from) continue;
-    SimFieldValues v{{kSimTickFieldTime, SimSecondsOfDay(bar.time * 100)},
-                     {kSimTickFieldPrice, bar.close},
-                     {kSimTickFieldVolume, bar.volume},
-                     {kSimTickFieldTotal, total},
+    SimFieldValues v{{kSimFieldLastTime, SimSecondsOfDay(bar.time * 100)},
+                     {kSimFieldLast, bar.close},
+                     {kSimFieldLastVolume, bar.volume},
+                     {kSimFieldDayVolume, total},
                      {kSimMinuteFieldOpen, bar.open},
                      {kSimMinuteFieldHigh, bar.high},
                      {kSimMinuteFieldLow, bar.low},
@@ -292,7 +281,7 @@ std::vector<SimFieldValues> OrderTotalSeries(const CSimMarket& market, const Sim
       limitDown[1] += askCount;
     }
     if (index++ < from) continue;
-    out.push_back({{kSimTickFieldTime, SimSecondsOfDay(t.time)},
+    out.push_back({{kSimFieldLastTime, SimSecondsOfDay(t.time)},
                    {kSimTickFieldBidOrderVolume, bidVolume},
                    {kSimTickFieldBidOrders, bidOrders},
                    {kSimTickFieldAskOrderVolume, askVolume},
@@ -419,14 +408,14 @@ std::vector<SimFieldValues> SimTickSeries(const CSimMarket& market, const SimSym
     if (side == kSimSideOuter) outer += t.volume;
     if (side == kSimSideInner) inner += t.volume;
     if (index++ < from) continue;
-    SimFieldValues v{{kSimTickFieldTime, SimSecondsOfDay(t.time)},
-                     {kSimTickFieldPrice, t.price},
-                     {kSimTickFieldVolume, t.volume},
-                     {kSimTickFieldTotal, total},
-                     {kSimTickFieldSide, side}};
+    SimFieldValues v{{kSimFieldLastTime, SimSecondsOfDay(t.time)},
+                     {kSimFieldLast, t.price},
+                     {kSimFieldLastVolume, t.volume},
+                     {kSimFieldDayVolume, total},
+                     {kSimFieldLastSide, side}};
     // The best bid and ask the trade met (none before the book had a side).
-    if (t.bid > 0) v[kSimTickFieldBid] = t.bid;
-    if (t.ask > 0) v[kSimTickFieldAsk] = t.ask;
+    if (t.bid > 0) v[kSimFieldBid] = t.bid;
+    if (t.ask > 0) v[kSimFieldAsk] = t.ask;
     if (underlying != nullptr) v[kSimTickFieldBasis] = ValueAt(market, *underlying, t.timeMs) - t.price;
     if (night) v[kSimTickFieldTradingDate] = CSimUniverse::TradeDateOf(symbol, t.timeMs);
     if (symbol.kind == SimKind::QuotedRate) v[kSimTickFieldRemark] = SimRateRemark(market.Seed(), symbol, t.timeMs);

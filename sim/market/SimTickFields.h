@@ -98,6 +98,17 @@ constexpr int kSimSeriesOrderTotals = 2;
 constexpr int kSimSeriesOptionCalc = 21;
 constexpr int kSimSeriesOptionSpot = 22;
 
+// The wire numbers the market's quotes, its trade series and its book share (a trade's time, price, volume and
+// side are the quote's last ones), defined here once for every file of the market.
+constexpr int kSimFieldLastTime = 47;
+constexpr int kSimFieldLast = 48;
+constexpr int kSimFieldBid = 49;
+constexpr int kSimFieldAsk = 50;
+constexpr int kSimFieldLastVolume = 51;
+constexpr int kSimFieldDayVolume = 52;
+constexpr int kSimFieldLastSide = 53;
+constexpr int kSimTickFieldBookSide = 71;
+
 constexpr int kSimSideNone = 0;
 constexpr int kSimSideOuter = 1;
 constexpr int kSimSideInner = 2;

@@ -8,11 +8,6 @@
 
 namespace {
 
-constexpr int kTsFieldTime = 47;
-constexpr int kTsFieldPrice = 48;
-constexpr int kTsFieldBid = 49;
-constexpr int kTsFieldAsk = 50;
-constexpr int kTsFieldVolume = 51;
 constexpr int kTsFieldNoteCode = 197;
 constexpr int kTsFieldNoteTrade = 198;
 // The pre-market simulation: its matches, the first one's time and the time between them.
@@ -47,11 +42,11 @@ std::vector<SimFieldValues> PreMarket(const CSimMarket& market, const SimSymbol&
     const std::int64_t tick = CSimUniverse::TickSize(s.rule, price);
     price += tick * random.Range(-2, 2);
     if (price <= tick) price = reference;
-    out.push_back({{kTsFieldTime, kPreMarketFirstSecond + k * step},
-                   {kTsFieldPrice, price},
-                   {kTsFieldBid, price - tick},
-                   {kTsFieldAsk, price + tick},
-                   {kTsFieldVolume, random.Range(1, 40)}});
+    out.push_back({{kSimFieldLastTime, kPreMarketFirstSecond + k * step},
+                   {kSimFieldLast, price},
+                   {kSimFieldBid, price - tick},
+                   {kSimFieldAsk, price + tick},
+                   {kSimFieldLastVolume, random.Range(1, 40)}});
   }
   return out;
 }
@@ -64,11 +59,11 @@ std::vector<SimFieldValues> Simulated(const CSimMarket& market, const SimSymbol&
     std::int64_t volume = 0;
     for (size_t i = group * kSimulatedGroup; i < (group + 1) * kSimulatedGroup; ++i) volume += ticks[i].volume;
     const SimTick last = ticks[(group + 1) * kSimulatedGroup - 1];
-    out.push_back({{kTsFieldTime, SecondsOf(last.time)},
-                   {kTsFieldPrice, last.price},
-                   {kTsFieldBid, last.bid},
-                   {kTsFieldAsk, last.ask},
-                   {kTsFieldVolume, volume}});
+    out.push_back({{kSimFieldLastTime, SecondsOf(last.time)},
+                   {kSimFieldLast, last.price},
+                   {kSimFieldBid, last.bid},
+                   {kSimFieldAsk, last.ask},
+                   {kSimFieldLastVolume, volume}});
   }
   return out;
 }
@@ -81,9 +76,9 @@ std::vector<SimFieldValues> Notes(const CSimMarket& market, const SimSymbol& s) 
     if (i % kNotePEvery == kNotePAt)
       out.push_back({{kTsFieldNoteCode, kSimNoteP},
                      {kTsFieldNoteTrade, trade},
-                     {kTsFieldTime, SecondsOf(ticks[i].time)},
-                     {kTsFieldPrice, ticks[i].price},
-                     {kTsFieldVolume, ticks[i].volume}});
+                     {kSimFieldLastTime, SecondsOf(ticks[i].time)},
+                     {kSimFieldLast, ticks[i].price},
+                     {kSimFieldLastVolume, ticks[i].volume}});
     if (i % kMarkAEvery == kMarkAAt) out.push_back({{kTsFieldNoteCode, kSimNoteMarkA}, {kTsFieldNoteTrade, trade}});
     if (i % kMarkBEvery == kMarkBAt) out.push_back({{kTsFieldNoteCode, kSimNoteMarkB}, {kTsFieldNoteTrade, trade}});
   }

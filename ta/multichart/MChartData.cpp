@@ -77,8 +77,8 @@ void CMChartData::ReadDates(const CStockKey* key, int& tradeDate, int& nextDate)
     const int value = key->GetFieldString(field, text, 0);
     if (!text.empty() && text != "--" && value != kMissingInt && value > 0 && value != date) date = value;
   };
-  other(kFieldTradeDateOther, tradeDate);
-  other(kFieldNextDateOther, nextDate);
+  other(kFieldFirstTradeDate, tradeDate);
+  other(kFieldSecondTradeDate, nextDate);
 }
 
 void CMChartData::SetAxis(int tradeDate, int nextDate, const int starts[kSessions], const int ends[kSessions]) {

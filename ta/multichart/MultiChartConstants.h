@@ -1,6 +1,7 @@
 #pragma once
 // The numbers of the multi-chart pane (pane mode 12): its cells, sessions, scales and layout.
 
+#include "ext/symbols/FieldNumbers.h"
 #include "platform/core/WinTypes.h"
 
 namespace multichart {
@@ -19,9 +20,6 @@ constexpr int kDefaultPriceLineWidth = 2;
 constexpr int kDefaultMarkLineWidth = 1;
 // The tick series of minutes with their price and volume.
 constexpr int kMinuteSeries = 50;
-// The quote's own trading date and date after midnight, when they differ from the day's.
-constexpr int kFieldTradeDateOther = 124;
-constexpr int kFieldNextDateOther = 125;
 constexpr int kMinuteSeconds = 60;
 constexpr int kMinuteGrowth = 100;
 // The volume scale: 6 over an empty day, the maximum + 1 below 5, else 120 % of the maximum.
@@ -116,8 +114,6 @@ constexpr int kDelayMark = 545;
 constexpr int kEndOfDayMark = 546;
 constexpr int kClosedMark = 547;
 }  // namespace colour
-// The quote field of the price before the last, which the price's arrow compares with.
-constexpr int kFieldPreviousPrice = 82;
 // Caption fields are kept 8 pixels apart; a field's mark or triangle 2 pixels from its text.
 constexpr int kCaptionItemGap = 8;
 constexpr int kMarkGap = 2;

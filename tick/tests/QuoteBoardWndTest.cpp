@@ -450,9 +450,9 @@ constexpr const char* kBoardInfoSymbol = "9999X.TW";
 
 QuoteFields BoardInfoRecord(const std::string& code, int amount, int side, int price) {
   QuoteFields tick;
-  tick[kQuoteInfoFieldCode].text = code;
-  tick[kQuoteInfoFieldCode].hasText = true;
-  tick[kQuoteInfoFieldAmount].number = amount;
+  tick[kInfoTickFieldBroker].text = code;
+  tick[kInfoTickFieldBroker].hasText = true;
+  tick[kInfoTickFieldAmount].number = amount;
   tick[kQuoteInfoFieldSide].number = side;
   tick[kFieldLast].number = price;
   return tick;

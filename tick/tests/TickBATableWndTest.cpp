@@ -60,10 +60,10 @@ class TickBATableTest : public TickHostTest {
     for (int k = 0; k < levels; ++k) AddLevel(id, 57950 - 50 * k, 10 + k, '0');
     for (int k = 0; k < levels; ++k) AddLevel(id, 58000 + 50 * k, 20 + k, '1');
     for (int k = 0; k < kBoardLevels && k < levels; ++k) {
-      SetPrice(id, kBoardFieldBidPrice + k, 57950 - 50 * k);
-      CQuoteStore::SetField(id, kBoardFieldBidVolume + k, 10 + k, std::to_string(10 + k));
-      SetPrice(id, kBoardFieldAskPrice + k, 58000 + 50 * k);
-      CQuoteStore::SetField(id, kBoardFieldAskVolume + k, 20 + k, std::to_string(20 + k));
+      SetPrice(id, kFieldBookBidPrice + k, 57950 - 50 * k);
+      CQuoteStore::SetField(id, kFieldBookBidVolume + k, 10 + k, std::to_string(10 + k));
+      SetPrice(id, kFieldBookAskPrice + k, 58000 + 50 * k);
+      CQuoteStore::SetField(id, kFieldBookAskVolume + k, 20 + k, std::to_string(20 + k));
     }
   }
   // The pane's symbol changed; the pane may make its children again.
@@ -134,8 +134,8 @@ TEST_F(TickBATableTest, WhoMayHaveTheTable) {
 
 TEST_F(TickBATableTest, ValueCellsAndTheirShortening) {
   AddBook(kHostListed, 8);
-  SetPrice(kHostListed, kBoardFieldBidPrice, 63800);  // the limit up
-  SetPrice(kHostListed, kBoardFieldAskPrice + 1, 0);
+  SetPrice(kHostListed, kFieldBookBidPrice, 63800);  // the limit up
+  SetPrice(kHostListed, kFieldBookAskPrice + 1, 0);
   Host(kHostListed);
   ASSERT_TRUE(table->BuildBookLevels());
   const struct {
@@ -145,11 +145,11 @@ TEST_F(TickBATableTest, ValueCellsAndTheirShortening) {
     int textColor;
     int backColor;
   } rows[] = {
-      {kBoardFieldBidPrice, FALSE, "638.00", kTickLimitUpTextColor, kTickLimitUpBackColor},
-      {kBoardFieldBidPrice + 1, FALSE, "579.00", kTickValueDownColor, kTSColorBack},
-      {kBoardFieldBidVolume + 2, FALSE, "12", kTickValueEvenColor, kTSColorBack},
-      {kBoardFieldAskPrice, FALSE, "580.00", kTickValueEvenColor, kTSColorBack},
-      {kBoardFieldAskPrice + 1, FALSE, "--", kTickValueEvenColor, kTSColorBack},
+      {kFieldBookBidPrice, FALSE, "638.00", kTickLimitUpTextColor, kTickLimitUpBackColor},
+      {kFieldBookBidPrice + 1, FALSE, "579.00", kTickValueDownColor, kTSColorBack},
+      {kFieldBookBidVolume + 2, FALSE, "12", kTickValueEvenColor, kTSColorBack},
+      {kFieldBookAskPrice, FALSE, "580.00", kTickValueEvenColor, kTSColorBack},
+      {kFieldBookAskPrice + 1, FALSE, "--", kTickValueEvenColor, kTSColorBack},
       {kBoardFieldBidTotal, TRUE, "(108)", kTickValueEvenColor, kTSColorBack},
   };
   for (const auto& row : rows) {
@@ -336,8 +336,8 @@ class TickBABrokersTest : public TickBATableTest {
   }
   static void AddQuote(const std::string& id, int broker, int units, int odd, int price, int side) {
     QuoteFields tick;
-    tick[kBATableFieldBroker].number = broker;
-    tick[kBATableFieldUnits].number = units;
+    tick[kInfoTickFieldBroker].number = broker;
+    tick[kInfoTickFieldAmount].number = units;
     tick[kBATableFieldOddShares].number = odd;
     tick[kBATableFieldPrice].number = price;
     tick[kBATableFieldSide].number = side;
@@ -352,9 +352,9 @@ TEST_F(TickBABrokersTest, AnEmergingStocksBrokersQuoteSideBySideWithTheirInforma
   const struct {
     int field;
     int value;
-  } quote[] = {{kBoardFieldBidPrice, 4520}, {kBoardFieldBidVolume, 3}, {kBATableFieldBestBidOdd, 250},
-               {kBoardFieldAskPrice, 4540}, {kBoardFieldAskVolume, 0}, {kBATableFieldBestAskOdd, 0},
-               {kBATableFieldOuterVolume, 60}, {kBATableFieldInnerVolume, 40}, {kBATableFieldOuterShare, 6000}};
+  } quote[] = {{kFieldBookBidPrice, 4520}, {kFieldBookBidVolume, 3}, {kBATableFieldBestBidOdd, 250},
+               {kFieldBookAskPrice, 4540}, {kFieldBookAskVolume, 0}, {kBATableFieldBestAskOdd, 0},
+               {kBATableFieldOuterVolume, 60}, {kBATableFieldInnerVolume, 40}, {kFieldOuterShare, 6000}};
   for (const auto& q : quote) CQuoteStore::SetField("6547.TW", q.field, q.value, std::to_string(q.value));
   Host("6547.TW", 520, 400);
   EXPECT_TRUE(table->IsAvailable());
@@ -368,8 +368,8 @@ TEST_F(TickBABrokersTest, AnEmergingStocksBrokersQuoteSideBySideWithTheirInforma
   EXPECT_EQ(best->GetExtra(0), "台北總公司");
   EXPECT_EQ(table->GetBrokerRow(1, 0)->GetName(), "元大證券");
   // The best quote's volumes in units with their odd shares; none shows 0.
-  EXPECT_EQ(table->GetEmergingVolumeText(kBoardFieldBidVolume), "3.250");
-  EXPECT_EQ(table->GetEmergingVolumeText(kBoardFieldAskVolume), "0");
+  EXPECT_EQ(table->GetEmergingVolumeText(kFieldBookBidVolume), "3.250");
+  EXPECT_EQ(table->GetEmergingVolumeText(kFieldBookAskVolume), "0");
   // The quote line's shares: the outer 60 % of field 80, the inner the rest; without figures both 0.00%.
   const struct {
     std::vector<long> figures;
@@ -559,10 +559,10 @@ TEST_F(TickBATableTest, AHongKongSecurityWithoutAQueueShowsItsBestNOnRowsOfTheir
   CQuoteStore::SetField(kFund, kFieldReference, 1876, "18.76");
   CQuoteStore::SetField(kFund, kFieldTradeUnit, 1);
   for (int k = 0; k < kBoardLevels; ++k) {
-    SetPrice(kFund, kBoardFieldBidPrice + k, 1875 - k);
-    SetPrice(kFund, kBoardFieldAskPrice + k, 1877 + k);
-    CQuoteStore::SetField(kFund, kBoardFieldBidVolume + k, 100 * (k + 1), std::to_string(100 * (k + 1)));
-    CQuoteStore::SetField(kFund, kBoardFieldAskVolume + k, 50 * (k + 1), std::to_string(50 * (k + 1)));
+    SetPrice(kFund, kFieldBookBidPrice + k, 1875 - k);
+    SetPrice(kFund, kFieldBookAskPrice + k, 1877 + k);
+    CQuoteStore::SetField(kFund, kFieldBookBidVolume + k, 100 * (k + 1), std::to_string(100 * (k + 1)));
+    CQuoteStore::SetField(kFund, kFieldBookAskVolume + k, 50 * (k + 1), std::to_string(50 * (k + 1)));
   }
   const struct {
     const char* attr8;  // null for none
@@ -600,8 +600,8 @@ TEST_F(TickBATableTest, AHongKongSecurityWithoutAQueueShowsItsBestNOnRowsOfTheir
   Paint();
   EXPECT_EQ(table->GetBookRowsDrawn(), 2);
   for (int k = 0; k < kBoardLevels; ++k) {
-    CQuoteStore::SetField(kFund, kBoardFieldBidVolume + k, 0, "0");
-    CQuoteStore::SetField(kFund, kBoardFieldAskVolume + k, 0, "0");
+    CQuoteStore::SetField(kFund, kFieldBookBidVolume + k, 0, "0");
+    CQuoteStore::SetField(kFund, kFieldBookAskVolume + k, 0, "0");
   }
   Switch(kFund);
   table->MoveWindow(CRect(0, 0, 520, 300));
@@ -632,12 +632,12 @@ TEST_F(TickBATableTest, LevelVolumesFollowTheirSymbolsUnit) {
   std::vector<std::string> shown;
   for (const auto& row : rows) {
     AddPageSymbol(row.id, row.exchange, row.type);
-    CQuoteStore::SetField(row.id, kBoardFieldBidVolume + 1, row.volume, row.volumeText);
+    CQuoteStore::SetField(row.id, kFieldBookBidVolume + 1, row.volume, row.volumeText);
     if (row.unit != kMissingInt) CQuoteStore::SetField(row.id, kFieldTradeUnit, row.unit);
     ASSERT_TRUE(Pane()->SetSymbol(row.id, TRUE, FALSE)) << row.id;
     table = dynamic_cast<CTickBATableWnd*>(Hosted());
     ASSERT_NE(table, nullptr);
-    shown.push_back(table->GetLevelVolumeText(kBoardFieldBidVolume + 1));
+    shown.push_back(table->GetLevelVolumeText(kFieldBookBidVolume + 1));
   }
   EXPECT_EQ(shown[0], "12000");
   EXPECT_EQ(shown[1], "--");

@@ -418,8 +418,8 @@ TEST_F(TenLevelBoardTest, TheBarBoardDrawsItsViewsWithBarsWhileVolumesShow) {
   board->PaintBoard(&dc);
   EXPECT_TRUE(board->DrewBars());
   std::vector<int> single = {kBoardFieldAskTotal};
-  for (int k = kBoardLevels; k >= 1; --k) single.push_back(kBoardFieldAskPrice + k - 1);
-  for (int k = 1; k <= kBoardLevels; ++k) single.push_back(kBoardFieldBidPrice + k - 1);
+  for (int k = kBoardLevels; k >= 1; --k) single.push_back(kFieldBookAskPrice + k - 1);
+  for (int k = 1; k <= kBoardLevels; ++k) single.push_back(kFieldBookBidPrice + k - 1);
   single.push_back(kBoardFieldBidTotal);
   EXPECT_EQ(board->GetDrawnRows(), single);
   EXPECT_TRUE(RenderToPng(board, testing::TempDir() + "five-level-bars-single.png"));
@@ -479,8 +479,8 @@ TEST_F(TenLevelBoardTest, TheBarBoardScrollsTwelveOrFiveAndFitsItsBars) {
 
 TEST_F(TenLevelBoardTest, WithoutVolumeTheBarBoardDrawsTextsAndItsVolumeColumnsNeverNarrow) {
   for (int k = 0; k < kBoardLevels; ++k) {
-    CQuoteStore::SetField(kFutures, kBoardFieldBidVolume + k, 123456 + k);
-    CQuoteStore::SetField(kFutures, kBoardFieldAskVolume + k, 654321 + k);
+    CQuoteStore::SetField(kFutures, kFieldBookBidVolume + k, 123456 + k);
+    CQuoteStore::SetField(kFutures, kFieldBookAskVolume + k, 654321 + k);
   }
   CTickBestBuySellExWnd2* board = HostBars(kFutures);
   ASSERT_NE(board, nullptr);
@@ -489,8 +489,8 @@ TEST_F(TenLevelBoardTest, WithoutVolumeTheBarBoardDrawsTextsAndItsVolumeColumnsN
   const int widest = board->GetLargestVolumeWidth();
   EXPECT_GT(widest, 0);
   for (int k = 0; k < kBoardLevels; ++k) {
-    CQuoteStore::SetField(kFutures, kBoardFieldBidVolume + k, 0);
-    CQuoteStore::SetField(kFutures, kBoardFieldAskVolume + k, 0);
+    CQuoteStore::SetField(kFutures, kFieldBookBidVolume + k, 0);
+    CQuoteStore::SetField(kFutures, kFieldBookAskVolume + k, 0);
   }
   Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(kFutures));
   board->PaintBoard(&dc);
@@ -498,7 +498,7 @@ TEST_F(TenLevelBoardTest, WithoutVolumeTheBarBoardDrawsTextsAndItsVolumeColumnsN
   EXPECT_EQ(board->GetDrawnRows().size(), 2u * kBoardLevels + 2);
   EXPECT_EQ(board->GetLargestVolumeWidth(), widest);
   // Small volumes again: bars, in columns as wide as before.
-  for (int k = 0; k < kBoardLevels; ++k) CQuoteStore::SetField(kFutures, kBoardFieldBidVolume + k, 1);
+  for (int k = 0; k < kBoardLevels; ++k) CQuoteStore::SetField(kFutures, kFieldBookBidVolume + k, 1);
   Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(kFutures));
   board->PaintBoard(&dc);
   EXPECT_TRUE(board->DrewBars());

@@ -48,10 +48,10 @@ class TickBoardTest : public TickHostTest {
       Set(id, kFieldTradeUnit, 1);
       CQuoteStore::SetField(id, kBoardFieldStatus, kBoardStatusNormal);
       for (int k = 0; k < kBoardLevels; ++k) {
-        Set(id, kBoardFieldBidPrice + k, 57900 - 100 * k);
-        Set(id, kBoardFieldAskPrice + k, 58000 + 100 * k);
-        CQuoteStore::SetField(id, kBoardFieldBidVolume + k, 10 * (k + 1));
-        CQuoteStore::SetField(id, kBoardFieldAskVolume + k, 7 * (k + 2));
+        Set(id, kFieldBookBidPrice + k, 57900 - 100 * k);
+        Set(id, kFieldBookAskPrice + k, 58000 + 100 * k);
+        CQuoteStore::SetField(id, kFieldBookBidVolume + k, 10 * (k + 1));
+        CQuoteStore::SetField(id, kFieldBookAskVolume + k, 7 * (k + 2));
       }
       CQuoteStore::SetField(id, kBoardFieldBidTotal, 150);
       CQuoteStore::SetField(id, kBoardFieldAskTotal, 140);
@@ -129,8 +129,8 @@ TEST_F(TickBoardTest, BarsShrinkAPixelASideUntilTheTableFitsAndGoUnderFifty) {
 
 TEST_F(TickBoardTest, NoBarsWithoutVolumeAndColumnsWithoutBarsShareTheirWidth) {
   for (int k = 0; k < kBoardLevels; ++k) {
-    CQuoteStore::SetField(kHostListed, kBoardFieldBidVolume + k, 0);
-    CQuoteStore::SetField(kHostListed, kBoardFieldAskVolume + k, 0);
+    CQuoteStore::SetField(kHostListed, kFieldBookBidVolume + k, 0);
+    CQuoteStore::SetField(kHostListed, kFieldBookAskVolume + k, 0);
   }
   Host(kHostListed);
   Notify(kHqsQuote, kHostListed);
@@ -157,10 +157,10 @@ TEST_F(TickBoardTest, NoBarsWithoutVolumeAndColumnsWithoutBarsShareTheirWidth) {
 }
 
 TEST_F(TickBoardTest, CellsShowTheirValuesInTheirColours) {
-  Set(kHostListed, kBoardFieldBidPrice, 63800);                          // the limit up
-  CQuoteStore::SetField(kHostListed, kBoardFieldBidPrice + 1, kBoardMarketPrice, "市價");
-  CQuoteStore::SetField(kHostListed, kBoardFieldBidPrice + 2, 0);
-  Set(kHostListed, kBoardFieldBidPrice + 3, 52200);                      // the limit down
+  Set(kHostListed, kFieldBookBidPrice, 63800);                          // the limit up
+  CQuoteStore::SetField(kHostListed, kFieldBookBidPrice + 1, kBoardMarketPrice, "市價");
+  CQuoteStore::SetField(kHostListed, kFieldBookBidPrice + 2, 0);
+  Set(kHostListed, kFieldBookBidPrice + 3, 52200);                      // the limit down
   Host(kHostListed);
   Notify(kHqsQuote, kHostListed);
   const struct {
@@ -170,14 +170,14 @@ TEST_F(TickBoardTest, CellsShowTheirValuesInTheirColours) {
     int textColor;
     int backColor;
   } rows[] = {
-      {kBoardFieldBidPrice, 0, "638.00", kTickLimitUpTextColor, kTickLimitUpBackColor},
-      {kBoardFieldBidPrice + 1, 0, "市價", kTSColorPlain, kTSColorBack},
-      {kBoardFieldBidPrice + 2, 0, "--", kTickValueEvenColor, kTSColorBack},
-      {kBoardFieldBidPrice + 3, 0, "522.00", kTickLimitDownTextColor, kTickLimitDownBackColor},
-      {kBoardFieldBidPrice + 4, 0, "575.00", kTickValueDownColor, kTSColorBack},
-      {kBoardFieldAskPrice, 0, "580.00", kTickValueEvenColor, kTSColorBack},
-      {kBoardFieldAskPrice + 1, 0, "581.00", kTickValueUpColor, kTSColorBack},
-      {kBoardFieldBidVolume, 0, "10", kTickValueEvenColor, kTSColorBack},
+      {kFieldBookBidPrice, 0, "638.00", kTickLimitUpTextColor, kTickLimitUpBackColor},
+      {kFieldBookBidPrice + 1, 0, "市價", kTSColorPlain, kTSColorBack},
+      {kFieldBookBidPrice + 2, 0, "--", kTickValueEvenColor, kTSColorBack},
+      {kFieldBookBidPrice + 3, 0, "522.00", kTickLimitDownTextColor, kTickLimitDownBackColor},
+      {kFieldBookBidPrice + 4, 0, "575.00", kTickValueDownColor, kTSColorBack},
+      {kFieldBookAskPrice, 0, "580.00", kTickValueEvenColor, kTSColorBack},
+      {kFieldBookAskPrice + 1, 0, "581.00", kTickValueUpColor, kTSColorBack},
+      {kFieldBookBidVolume, 0, "10", kTickValueEvenColor, kTSColorBack},
       {kBoardFieldBidTotal, 2, "(150)", kTickValueEvenColor, kTSColorBack},
   };
   for (const auto& row : rows) {
@@ -186,7 +186,7 @@ TEST_F(TickBoardTest, CellsShowTheirValuesInTheirColours) {
     EXPECT_EQ(look.textColor, row.textColor) << row.field;
     EXPECT_EQ(look.backColor, row.backColor) << row.field;
   }
-  EXPECT_TRUE(board->GetFieldLook(kBoardFieldBidPrice, 2).atRight);
+  EXPECT_TRUE(board->GetFieldLook(kFieldBookBidPrice, 2).atRight);
 }
 
 TEST_F(TickBoardTest, TheHongKongDepthAttributeSetsTheLevels) {
@@ -212,13 +212,13 @@ TEST_F(TickBoardTest, ADoubleClickHandsThePriceToTheOrderPaneAndTheCursorAsksFir
   Paint(600);
   CRect ask;
   for (const auto& [cell, field] : board->GetClickableCells())
-    if (field == kBoardFieldAskPrice + 1) ask = cell;
+    if (field == kFieldBookAskPrice + 1) ask = cell;
   ASSERT_FALSE(ask.IsRectEmpty());
   const CPoint point = ask.CenterPoint();
-  EXPECT_EQ(board->HitTestField(point), kBoardFieldAskPrice + 1);
+  EXPECT_EQ(board->HitTestField(point), kFieldBookAskPrice + 1);
   board->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(point.x, point.y));
   ASSERT_EQ(main.prices.size(), 1u);
-  EXPECT_EQ(main.prices[0], (std::vector<int>{kBoardFieldAskPrice + 1, 0, -1}));
+  EXPECT_EQ(main.prices[0], (std::vector<int>{kFieldBookAskPrice + 1, 0, -1}));
   // The cursor over the cell: asked with check only; it changes only when the order pane would take the price.
   CPoint screen = point;
   ClientToScreen(board->GetSafeHwnd(), &screen);
@@ -231,7 +231,7 @@ TEST_F(TickBoardTest, ADoubleClickHandsThePriceToTheOrderPaneAndTheCursorAsksFir
     const LRESULT handled = board->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(board->GetSafeHwnd()),
                                                MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     ASSERT_EQ(main.prices.size(), 1u);
-    EXPECT_EQ(main.prices[0], (std::vector<int>{kBoardFieldAskPrice + 1, 1, -1}));
+    EXPECT_EQ(main.prices[0], (std::vector<int>{kFieldBookAskPrice + 1, 1, -1}));
     EXPECT_EQ(handled != 0, accept != FALSE);
     EXPECT_EQ(GetCursor() == hand, accept != FALSE);
   }

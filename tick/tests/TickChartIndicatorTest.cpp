@@ -402,11 +402,10 @@ TEST_F(TickChartIndicatorTest, TheSecondsChartDrawsItsBucketsAndTheirExtremes) {
 TEST_F(TickChartIndicatorTest, TheCursorReadsATheoreticalPriceToTheCent) {
   constexpr int kTheoryIndicator = 57;
   constexpr int kOptionSeries = 21;
-  constexpr int kTheoryField = 143;
   OpenIndicatorChart(kTheoryIndicator, 1);
   std::vector<QuoteFields> records;
   for (int m = 0; m < 30; ++m) {
-    records.push_back(Record({{kTickFieldTime, ChartSeconds(9, m)}, {kTheoryField, 12000 + 5 * m}}));
+    records.push_back(Record({{kTickFieldTime, ChartSeconds(9, m)}, {kFieldTheoreticalPrice, 12000 + 5 * m}}));
   }
   AddRecords(kOptionSeries, records);
   Chart()->OnIndicatorChanged();

@@ -245,7 +245,7 @@ TEST(TickInOutVolumes, TheRatioBarDrawsTheDayBelowAndTheRecentPeriodAbove) {
   const COLORREF inner = colours.GetColor(kInOutBarInnerColor), outer = colours.GetColor(kInOutBarOuterColor);
   ASSERT_TRUE(frame != inner && frame != outer && frame != empty && inner != outer);
   CStockKey key = KeyOfType(12);
-  key.SetField(kBATableFieldOuterShare, 3000);
+  key.SetField(kFieldOuterShare, 3000);
   const CRect bar(0, 0, 102, 12);
   struct Probe {
     int x;

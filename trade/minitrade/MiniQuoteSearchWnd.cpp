@@ -28,7 +28,6 @@ constexpr int kTitleEditWidth = 80;
 constexpr int kSearchRowPad = 2;
 constexpr int kSearchRowGap = 8;
 // The fields the row reads.
-constexpr int kTitleFieldLastCompare = 82;
 constexpr int kClrEndOfDayMark = 546;
 constexpr int kClrDelayMark = 545;
 constexpr int kClrClosedMark = 547;
@@ -397,7 +396,7 @@ int CMiniQuoteSearchWnd::DrawPriceMark(CDC& dc, const CColorSet& colours, const 
     color = kClrTrialMark;
   } else if (state != kMqStateNoCompare) {
     // The arrow against the price before the last one: up when the last rose, down when it fell.
-    const int before = key.GetField(kTitleFieldLastCompare);
+    const int before = key.GetField(kFieldPreviousPrice);
     const int last = key.GetField(kFieldLast);
     if (!IsMissingOrZero(before)) {
       mark = before < last ? "\u25b2" : before > last ? "\u25bc" : "-";

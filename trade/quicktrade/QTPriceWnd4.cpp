@@ -58,10 +58,6 @@ constexpr UINT IDS_CANCEL_SELL_MIT = 60491;
 constexpr int kFooterLine = 24;
 constexpr int kFooterLines = 2;
 constexpr int kInset = 4;
-constexpr int kBidPriceField = 17;
-constexpr int kBidVolField = 22;
-constexpr int kAskPriceField = 27;
-constexpr int kAskVolField = 32;
 constexpr int kLevels = 5;
 // The last price's text after a rise, a fall and without a tick direction (every cell is drawn on the
 // report's ground, so the row is marked by its text).
@@ -529,8 +525,8 @@ void CQTPriceWnd4::FillRow(int row, const CStockKey& key) {
   FillOrderCells(row, PriceOf(price, CStockMgr2::GetDecimalBase(&key, 0)));
   if (market) return;
   FillMITCells(row, PriceOf(price, CStockMgr2::GetDecimalBase(&key, 0)));
-  record->GetCell(kBidVolume)->SetValue(VolumeAt(key, kBidPriceField, kBidVolField, price));
-  record->GetCell(kAskVolume)->SetValue(VolumeAt(key, kAskPriceField, kAskVolField, price));
+  record->GetCell(kBidVolume)->SetValue(VolumeAt(key, kFieldBookBidPrice, kFieldBookBidVolume, price));
+  record->GetCell(kAskVolume)->SetValue(VolumeAt(key, kFieldBookAskPrice, kFieldBookAskVolume, price));
   for (const auto& [column, item] : kRowCellColors)
     record->GetCell(column)->SetTextColor(ItemText(item, CQuickTradeRec3::DefaultTextColor(column)));
   COLORREF text = 0;
@@ -549,8 +545,8 @@ void CQTPriceWnd4::FillTotals(const CStockKey& key) {
   auto* record = dynamic_cast<CQuickTradeRec3*>(m_control->GetRecord(m_rows.GetTotalsRow()));
   if (record == nullptr) return;
   for (int column = 0; column < CQuickTradeRec3::kColumns; ++column) record->GetCell(column)->SetValue(" ");
-  const long long bids = SumVolumes(key, kBidVolField);
-  const long long asks = SumVolumes(key, kAskVolField);
+  const long long bids = SumVolumes(key, kFieldBookBidVolume);
+  const long long asks = SumVolumes(key, kFieldBookAskVolume);
   // The sums of each side's working orders, while some quantity is open (or filled orders are kept).
   const auto sum = [this](const std::map<double, QTPriceOrder>& side, CReportRecordItemText* cell) {
     QTPriceOrder total;

@@ -128,8 +128,8 @@ double CRuleBase::GetAtmStrike(int series) const {
   const CStockKey* key = GetReferenceKey(series);
   if (key == nullptr) return kMissingPrice;
   std::string bidText, askText, unused;
-  const int bid = FieldOf(key, kRuleFieldBestBid, bidText);
-  const int ask = FieldOf(key, kRuleFieldBestAsk, askText);
+  const int bid = FieldOf(key, kFieldBookBidPrice, bidText);
+  const int ask = FieldOf(key, kFieldBookAskPrice, askText);
   double mid = kMissingPrice;
   if (Present(key, bid) && Present(key, ask))
     mid = (std::atof(bidText.c_str()) + std::atof(askText.c_str())) * 0.5;

@@ -19,10 +19,6 @@ constexpr int kSeriesNear = 0;
 constexpr int kSeriesNext = 1;
 constexpr int kSeriesWeekly = 2;
 
-// The book's first levels of the quote library, which the at-the-money strike is reckoned from (the limits, the
-// last price and the days to expiry are ext/symbols/FieldNumbers.h's).
-constexpr int kRuleFieldBestBid = 17;
-constexpr int kRuleFieldBestAsk = 27;
 // The information table of the suggested volatility view and the extended-attribute kind of the week code.
 constexpr int kRuleInfoVolView = 28;
 constexpr int kRuleExtAttrWeek = 3;

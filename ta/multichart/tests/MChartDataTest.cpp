@@ -376,8 +376,8 @@ TEST(MChartData, TheAxisDatesAreTheTradingDateUnlessTheQuoteGivesOthers) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     CStockKey key(CStockAttr("9904.TW", 1, 1));
-    if (row.trade != nullptr) key.SetField(kFieldTradeDateOther, std::atoi(row.trade), row.trade);
-    if (row.next != nullptr) key.SetField(kFieldNextDateOther, std::atoi(row.next), row.next);
+    if (row.trade != nullptr) key.SetField(kFieldFirstTradeDate, std::atoi(row.trade), row.trade);
+    if (row.next != nullptr) key.SetField(kFieldSecondTradeDate, std::atoi(row.next), row.next);
     int trade = 0, next = 0;
     CMChartData::ReadDates(&key, trade, next);
     EXPECT_EQ(trade, row.tradeDate);

@@ -70,8 +70,8 @@ TEST_F(RuleBaseTest, TheAtTheMoneyStrikeIsTheNearestToTheMidPrice) {
   };
   for (const Row& r : rows) {
     CQuoteStore::Clear();
-    Quote(kStrategyNearRef, kRuleFieldBestBid, r.bid, r.bid == kMissingDays ? "" : std::to_string(r.bid / 100));
-    Quote(kStrategyNearRef, kRuleFieldBestAsk, r.ask, r.ask == kMissingDays ? "" : std::to_string(r.ask / 100));
+    Quote(kStrategyNearRef, kFieldBookBidPrice, r.bid, r.bid == kMissingDays ? "" : std::to_string(r.bid / 100));
+    Quote(kStrategyNearRef, kFieldBookAskPrice, r.ask, r.ask == kMissingDays ? "" : std::to_string(r.ask / 100));
     Quote(kStrategyNearRef, kFieldLimitUp, r.limitUp, std::to_string(r.limitUp / 100));
     Quote(kStrategyNearRef, kFieldLimitDown, r.limitDown, std::to_string(r.limitDown / 100));
     auto rule = Make("CRuleBase");

@@ -64,8 +64,8 @@ class StrategyProposalTest : public StrategyRuleFixture {
   }
   // The near futures' book about `mid`, so that the at-the-money strike is the nearest listed strike.
   static void Book(int mid) {
-    Quote(kStrategyNearRef, kRuleFieldBestBid, (mid - 1) * 100, std::to_string(mid - 1));
-    Quote(kStrategyNearRef, kRuleFieldBestAsk, (mid + 1) * 100, std::to_string(mid + 1));
+    Quote(kStrategyNearRef, kFieldBookBidPrice, (mid - 1) * 100, std::to_string(mid - 1));
+    Quote(kStrategyNearRef, kFieldBookAskPrice, (mid + 1) * 100, std::to_string(mid + 1));
   }
   static std::unique_ptr<CRuleBase> Rule() {
     std::unique_ptr<CRuleBase> rule(dynamic_cast<CRuleBase*>(CRuntimeClass::CreateObject("CRuleBase")));

@@ -79,8 +79,8 @@ class StrategyWizardTest : public StrategyRuleFixture {
     StrategyRuleFixture::TearDown();
   }
   static void Book(const char* id, int mid) {
-    Quote(id, kRuleFieldBestBid, (mid - 1) * 100, std::to_string(mid - 1));
-    Quote(id, kRuleFieldBestAsk, (mid + 1) * 100, std::to_string(mid + 1));
+    Quote(id, kFieldBookBidPrice, (mid - 1) * 100, std::to_string(mid - 1));
+    Quote(id, kFieldBookAskPrice, (mid + 1) * 100, std::to_string(mid + 1));
   }
   static void Days(const char* id, int days) { Quote(id, kFieldDaysToExpiry, days, std::to_string(days)); }
   template <class Rule>
