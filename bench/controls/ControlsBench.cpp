@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/controls/GridTextAnchor.h"
+#include "platform/ui/testing/GridTextAnchor.h"
 #include "config/ColorIndex.h"
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"

@@ -1,4 +1,4 @@
-#include "bench/controls/GridTextAnchor.h"
+#include "platform/ui/testing/GridTextAnchor.h"
 
 #include <unordered_map>
 
