@@ -33,7 +33,7 @@ struct Faces {
 constexpr int kPointsPerInch = 72;
 constexpr int kTenPoints = 10;
 
-Faces& State() {
+Faces& FontFaces() {
   static Faces faces;
   return faces;
 }
@@ -71,50 +71,50 @@ std::string FaceOfKind(int kind, const std::string& face) {
 }
 
 BOOL BoldOfKind(int kind, int size) {
-  std::lock_guard lock(State().mutex);
+  std::lock_guard lock(FontFaces().mutex);
   if (kind == kFontKindBoldDigit) return TRUE;
-  if (kind == kFontKindDigit) return size >= State().digitBold ? TRUE : FALSE;
-  return size >= State().textBold ? TRUE : FALSE;
+  if (kind == kFontKindDigit) return size >= FontFaces().digitBold ? TRUE : FALSE;
+  return size >= FontFaces().textBold ? TRUE : FALSE;
 }
 
 }  // namespace
 
 BOOL CFontMgr2::Init() {
-  std::lock_guard lock(State().mutex);
-  State().text = LoadString(IDS_DEFAULT_TEXT_FACE);
-  State().digit = LoadString(IDS_DEFAULT_DIGIT_FACE);
-  State().textBold = kTextBoldSize;
-  State().digitBold = kDigitBoldSize;
-  FillFaceMap(State().faceMap);
+  std::lock_guard lock(FontFaces().mutex);
+  FontFaces().text = LoadString(IDS_DEFAULT_TEXT_FACE);
+  FontFaces().digit = LoadString(IDS_DEFAULT_DIGIT_FACE);
+  FontFaces().textBold = kTextBoldSize;
+  FontFaces().digitBold = kDigitBoldSize;
+  FillFaceMap(FontFaces().faceMap);
   return TRUE;
 }
 
 std::map<std::string, std::string> CFontMgr2::GetFaceMap() {
-  std::lock_guard lock(State().mutex);
-  if (State().faceMap.empty()) FillFaceMap(State().faceMap);
-  return State().faceMap;
+  std::lock_guard lock(FontFaces().mutex);
+  if (FontFaces().faceMap.empty()) FillFaceMap(FontFaces().faceMap);
+  return FontFaces().faceMap;
 }
 
 void CFontMgr2::SetTextFace(const std::string& face) {
   if (face.empty()) return;
-  std::lock_guard lock(State().mutex);
-  State().text = face;
+  std::lock_guard lock(FontFaces().mutex);
+  FontFaces().text = face;
 }
 
 void CFontMgr2::SetDigitFace(const std::string& face) {
   if (face.empty()) return;
-  std::lock_guard lock(State().mutex);
-  State().digit = face;
+  std::lock_guard lock(FontFaces().mutex);
+  FontFaces().digit = face;
 }
 
 std::string CFontMgr2::GetTextFace() {
-  std::lock_guard lock(State().mutex);
-  return State().text;
+  std::lock_guard lock(FontFaces().mutex);
+  return FontFaces().text;
 }
 
 std::string CFontMgr2::GetDigitFace() {
-  std::lock_guard lock(State().mutex);
-  return State().digit;
+  std::lock_guard lock(FontFaces().mutex);
+  return FontFaces().digit;
 }
 
 int CFontMgr2::GetFontSizeIndex(int size) {
@@ -165,8 +165,8 @@ int CFontMgr2::GetDefaultFontSize() {
 }
 
 void CFontMgr2::SetUserDefaultSize(int size) {
-  std::lock_guard lock(State().mutex);
-  State().userDefaultSize = GetFontSizeIndex(size) >= 0 ? size : 0;
+  std::lock_guard lock(FontFaces().mutex);
+  FontFaces().userDefaultSize = GetFontSizeIndex(size) >= 0 ? size : 0;
 }
 
 CFontSize* CFontMgr2::GetDefaultSizeObject() {
@@ -184,8 +184,8 @@ int CFontMgr2::GetTenPointHeight() { return TenPointHeightFor(GetScreenLogPixels
 
 int CFontMgr2::GetUserDefaultSize() {
   {
-    std::lock_guard lock(State().mutex);
-    if (State().userDefaultSize > 0) return State().userDefaultSize;
+    std::lock_guard lock(FontFaces().mutex);
+    if (FontFaces().userDefaultSize > 0) return FontFaces().userDefaultSize;
   }
   return GetDefaultFontSize();
 }
@@ -207,8 +207,8 @@ CFontRef CFontMgr2::CreateFontRef(const std::string& face, int size, BOOL bold) 
 CFontRef CFontMgr2::GetCachedFontRef(const std::string& face, int size, BOOL bold) {
   if (face.empty() || size <= 0) return nullptr;
   std::string key = StrFormat("%s,%d,%d", face.c_str(), size, bold ? 1 : 0);
-  std::lock_guard lock(State().mutex);
-  Faces& s = State();
+  std::lock_guard lock(FontFaces().mutex);
+  Faces& s = FontFaces();
   auto hit = s.byKey.find(key);
   if (hit != s.byKey.end()) return hit->second;
   CFontRef ref = CreateFontRef(face, size, bold);
@@ -259,13 +259,13 @@ CFontRef CFontMgr2::GetLargestFontRef() {
 }
 
 size_t CFontMgr2::GetCachedCount() {
-  std::lock_guard lock(State().mutex);
-  return State().order.size();
+  std::lock_guard lock(FontFaces().mutex);
+  return FontFaces().order.size();
 }
 
 void CFontMgr2::ReleaseAll() {
-  std::lock_guard lock(State().mutex);
-  State().byKey.clear();
-  State().order.clear();
-  State().faceMap.clear();
+  std::lock_guard lock(FontFaces().mutex);
+  FontFaces().byKey.clear();
+  FontFaces().order.clear();
+  FontFaces().faceMap.clear();
 }

@@ -5,14 +5,13 @@
 #include <cstring>
 #include <vector>
 
+#include "config/ValueTests.h"
 #include "ext/symbols/TAStockKey.h"
 #include "platform/core/Time.h"
 
 namespace {
 
 constexpr int kElementSizes[kHistKindCount] = {48, 32, 16, 24, 32, 40, 4};
-constexpr std::int32_t kMissing = static_cast<std::int32_t>(0x80000000u);
-constexpr double kMissingDouble = -2147483648.0;
 constexpr int kStockValueId = 59;
 
 // The instant getter of a data id and the bytes a failed getter zeroes (0: the record is kept).
@@ -97,7 +96,7 @@ void CHistData::ProjectBarDates() {
   if (filled <= 0 || filled > capacity) return;
   std::int32_t last = 0;
   std::memcpy(&last, GetItem(filled - 1), sizeof(last));
-  if (last == kMissing || last <= 0) return;
+  if (last == kMissingValue || last <= 0) return;
   CTime day(last / 10000, last / 100 % 100, last % 100, 0, 0, 0);
   const int end = std::min(GetProjectedCount(), capacity);
   for (int i = filled; i < end; ++i) {
@@ -150,7 +149,7 @@ BOOL CHistData::UpdateInstant(const CTAStockKey* key, int frequency) {
     // The day's value of the stock-value series is the server's history value plus what today added, once the
     // server's history lags today (longer frequencies than daily, and not frequency 11).
     const int quoteTime = key->GetField(3);
-    const int today = quoteTime != kMissing && quoteTime > 0 ? LocalDate(quoteTime) : 0;
+    const int today = quoteTime != kMissingValue && quoteTime > 0 ? LocalDate(quoteTime) : 0;
     TAData_1 history{};
     int count = 0;
     if (today > 0 && key->GetNewTAData(kStockValueId, frequency, std::string(), -1, 1, &history, &count, 1) &&

@@ -65,9 +65,9 @@ constexpr int kRadioLeft = 12;
 constexpr int kRadioRight = 180;
 constexpr int kComboLeft = 190;
 constexpr int kComboRight = 400;
-constexpr int kRowTop = 12;
-constexpr int kRowHeight = 22;
-constexpr int kRowGap = 6;
+constexpr int kPageRowTop = 12;
+constexpr int kPageRowHeight = 22;
+constexpr int kPageRowGap = 6;
 
 // Selects the row whose item data is the value, else the first row.
 void SelectData(CComboBox* combo, int value) {
@@ -122,17 +122,17 @@ void CModePP_TradeReport_1::BuildPage(CDialogTemplate& tpl) {
 }
 
 void CModePP_TradeReport_1::BuildControls(CDialogTemplate& tpl, bool withNote) {
-  int top = kRowTop;
+  int top = kPageRowTop;
   for (const RadioRow& row : kRadioRows) {
     const std::string text = row.text != 0 ? LoadString(row.text) : std::string(TradeReportText(kTextTradeReportViews));
-    tpl.Button(row.radio, text, CRect(kRadioLeft, top, kRadioRight, top + kRowHeight), BS_AUTORADIOBUTTON);
-    if (row.combo != 0) tpl.ComboBox(ComboOfRadio(row.radio), CRect(kComboLeft, top, kComboRight, top + kRowHeight + 120));
-    top += kRowHeight + kRowGap;
+    tpl.Button(row.radio, text, CRect(kRadioLeft, top, kRadioRight, top + kPageRowHeight), BS_AUTORADIOBUTTON);
+    if (row.combo != 0) tpl.ComboBox(ComboOfRadio(row.radio), CRect(kComboLeft, top, kComboRight, top + kPageRowHeight + 120));
+    top += kPageRowHeight + kPageRowGap;
   }
   if (withNote)
     tpl.Static(IDC_TRADE_REPORT_PAGE_NOTE, TradeReportText(kTextTradeReportSync),
-               CRect(kRadioLeft, top + 4, kRadioRight, top + 4 + kRowHeight));
-  tpl.ComboBox(IDC_TRADE_REPORT_COMBO_SYNC, CRect(kComboLeft, top, kComboRight, top + kRowHeight + 120));
+               CRect(kRadioLeft, top + 4, kRadioRight, top + 4 + kPageRowHeight));
+  tpl.ComboBox(IDC_TRADE_REPORT_COMBO_SYNC, CRect(kComboLeft, top, kComboRight, top + kPageRowHeight + 120));
 }
 
 BOOL CModePP_TradeReport_1::OnInitDialog() {
@@ -158,7 +158,7 @@ void CModePP_TradeReport_1::LayoutControls() {
     if (radio == IDC_TRADE_REPORT_RADIO_POSITIONS) return (m_support & CQuickReportModeData::kSupportFutOpt) == 0;
     return false;
   };
-  int top = kRowTop;
+  int top = kPageRowTop;
   for (const RadioRow& row : kRadioRows) {
     CWnd* radio = GetDlgItem(row.radio);
     CWnd* combo = row.combo != 0 ? GetDlgItem(ComboOfRadio(row.radio)) : nullptr;
@@ -173,12 +173,12 @@ void CModePP_TradeReport_1::LayoutControls() {
       continue;
     }
     // The shown radios one below the other; a combo goes with its radio.
-    radio->MoveWindow(CRect(kRadioLeft, top, kRadioRight, top + kRowHeight), TRUE);
-    if (combo != nullptr) combo->MoveWindow(CRect(kComboLeft, top, kComboRight, top + kRowHeight + 120), TRUE);
-    top += kRowHeight + kRowGap;
+    radio->MoveWindow(CRect(kRadioLeft, top, kRadioRight, top + kPageRowHeight), TRUE);
+    if (combo != nullptr) combo->MoveWindow(CRect(kComboLeft, top, kComboRight, top + kPageRowHeight + 120), TRUE);
+    top += kPageRowHeight + kPageRowGap;
   }
-  if (CWnd* note = GetDlgItem(IDC_TRADE_REPORT_PAGE_NOTE)) note->MoveWindow(CRect(kRadioLeft, top + 4, kRadioRight, top + 4 + kRowHeight), TRUE);
-  if (CWnd* sync = GetDlgItem(IDC_TRADE_REPORT_COMBO_SYNC)) sync->MoveWindow(CRect(kComboLeft, top, kComboRight, top + kRowHeight + 120), TRUE);
+  if (CWnd* note = GetDlgItem(IDC_TRADE_REPORT_PAGE_NOTE)) note->MoveWindow(CRect(kRadioLeft, top + 4, kRadioRight, top + 4 + kPageRowHeight), TRUE);
+  if (CWnd* sync = GetDlgItem(IDC_TRADE_REPORT_COMBO_SYNC)) sync->MoveWindow(CRect(kComboLeft, top, kComboRight, top + kPageRowHeight + 120), TRUE);
 }
 
 void CModePP_TradeReport_1::ReadModeData(CModeData* data) {

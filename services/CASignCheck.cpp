@@ -7,6 +7,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeRecords.h"
+#include "frame/FrameConstants.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/DialogTemplate.h"
@@ -16,9 +17,6 @@
 #include "services/TradeSvcKvc2.h"
 
 namespace {
-
-// The program's icon resource.
-constexpr UINT kProgramIconId = 2;
 
 constexpr UINT_PTR kSignDlgCheckTimer = 1;
 constexpr UINT kSignDlgCheckDelayMs = 1;
@@ -50,8 +48,8 @@ void CCASignCheck::BuildTemplate(CDialogTemplate& tpl) {
 BOOL CCASignCheck::OnInitDialog() {
   CDialog::OnInitDialog();
   // The program's icon, big and small.
-  SetWindowIcon(this, LoadResIcon(kProgramIconId), TRUE);
-  SetWindowIcon(this, LoadResIcon(kProgramIconId), FALSE);
+  SetWindowIcon(this, LoadResIcon(IDR_MAINFRAME), TRUE);
+  SetWindowIcon(this, LoadResIcon(IDR_MAINFRAME), FALSE);
   GetWindowRect(&templateWindow_);
   if (!bar_.Create(this, kProgressId, kSignDlgBarRect)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CCASignCheck: the busy bar cannot be made");

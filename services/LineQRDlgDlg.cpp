@@ -2,6 +2,7 @@
 
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
+#include "frame/FrameConstants.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgConstants.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr UINT kProgramIconId = 2;
 constexpr int kLineQRWidth = 300;
 constexpr int kLineQRHeight = 360;
 // The square the symbol is fitted into; a phone reads it best large and black on white.
@@ -32,8 +32,8 @@ void CLineQRDlgDlg::BuildTemplate(CDialogTemplate& tpl) {
 
 BOOL CLineQRDlgDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  SetWindowIcon(this, LoadResIcon(kProgramIconId), TRUE);
-  SetWindowIcon(this, LoadResIcon(kProgramIconId), FALSE);
+  SetWindowIcon(this, LoadResIcon(IDR_MAINFRAME), TRUE);
+  SetWindowIcon(this, LoadResIcon(IDR_MAINFRAME), FALSE);
   CWnd* note = GetDlgItem(IDC_LINE_QR_NOTE);
   if (!symbol_.Empty()) {
     if (note != nullptr) note->ShowWindow(SW_HIDE);

@@ -7,6 +7,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeRecords.h"
+#include "frame/FrameConstants.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextTrim.h"
 #include "platform/ui/Icon.h"
@@ -23,9 +24,6 @@
 #include "services/UserAcc.h"
 
 namespace {
-
-// The program's icon resource.
-constexpr UINT kProgramIconId = 2;
 
 constexpr int kReLoginWidth = 330;
 constexpr int kReLoginHeight = 200;
@@ -76,8 +74,8 @@ void ZIVReLoginDlg::BuildTemplate(CDialogTemplate& tpl) {
 BOOL ZIVReLoginDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   // The program's icon, big and small.
-  SetWindowIcon(this, LoadResIcon(kProgramIconId), TRUE);
-  SetWindowIcon(this, LoadResIcon(kProgramIconId), FALSE);
+  SetWindowIcon(this, LoadResIcon(IDR_MAINFRAME), TRUE);
+  SetWindowIcon(this, LoadResIcon(IDR_MAINFRAME), FALSE);
   auto* kinds = GetDlgItemAs<CComboBox>(IDC_RELOGIN_KIND);
   if (kinds == nullptr) return TRUE;
   const int method = static_cast<int>(GetUserSettings().TradeLogin().method);

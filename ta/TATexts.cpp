@@ -14,13 +14,13 @@
 
 namespace {
 
-bool InRange(int id, int a, int b) { return id >= a && id <= b; }
+bool IsWithin(int id, int a, int b) { return id >= a && id <= b; }
 bool IsType(const CTASymbolInfo* attr, std::initializer_list<int> types) {
   return attr && std::find(types.begin(), types.end(), attr->symbolType) != types.end();
 }
 bool IsUnitSubType16(const CTASymbolInfo* attr) {
   return attr && attr->symbolType == 16 &&
-         (attr->subType == 1 || InRange(attr->subType, 101, 103) || attr->subType == 107);
+         (attr->subType == 1 || IsWithin(attr->subType, 101, 103) || attr->subType == 107);
 }
 double Pow10(int p) { return std::pow(10.0, p); }
 
@@ -59,7 +59,7 @@ std::string AmountUnitLabel(const CTASymbolInfo* attr, double value) {
   if (!attr) return std::string();
   const int t = attr->symbolType;
   if (t == 1) return LoadString(ta::IDS_UNIT_SHEET);
-  if (InRange(t, 2, 4) || t == 11) {
+  if (IsWithin(t, 2, 4) || t == 11) {
     return LoadString(value < 10000 ? ta::IDS_UNIT_BOTH_PREFIX : ta::IDS_UNIT_HUNDRED_MILLION);
   }
   if (t == 6 || t == 9 || t == 10 || t == 13) return LoadString(ta::IDS_UNIT_CONTRACT);
@@ -134,7 +134,7 @@ void CTASubBase::FormatScaleLabel(const TALabelArgs& a, std::string& text) {
     text = AmountText(a.value, one ? 1 : 10000, a.step);
   } else if (id == ta::IND_PRODUCT_EQUAL || id == ta::IND_PRODUCT_OPEN_BID || id == ta::IND_PRODUCT_OPEN_ASK) {
     text = AmountText(a.value, IsType(attr, {1, 6, 9}) ? 1 : 10000, a.step);
-  } else if (InRange(id, ta::IND_PRODUCT_FOREIGN, ta::IND_PRODUCT_INST) || id == ta::IND_PRODUCT_MAJOR_PLAYER ||
+  } else if (IsWithin(id, ta::IND_PRODUCT_FOREIGN, ta::IND_PRODUCT_INST) || id == ta::IND_PRODUCT_MAJOR_PLAYER ||
              id == ta::IND_PRODUCT_IN_OUT_VOLUME || id == ta::IND_PRODUCT_BUY_SELL_COUNT) {
     if (IsType(attr, {1})) {
       text = ScaledText(a.value, a.step, a.maximum, a.minimum, a.stepDecimals, a.oneMoreDecimal, a.keepFull);
@@ -155,7 +155,7 @@ void CTASubBase::FormatScaleLabel(const TALabelArgs& a, std::string& text) {
     const double maximum = a.maximum * unit, minimum = a.minimum * unit;
     if (step == 0) step = maximum - minimum;
     text = VolumeText(attr, a.value * unit, maximum, minimum, step);
-  } else if (id == ta::IND_OPTION_VOLATILITY || InRange(id, ta::IND_OPTION_CONTRACT, ta::IND_OPTION_IMPLY) ||
+  } else if (id == ta::IND_OPTION_VOLATILITY || IsWithin(id, ta::IND_OPTION_CONTRACT, ta::IND_OPTION_IMPLY) ||
              id == ta::IND_TAPI) {
     std::string stepText;
     FormatValueText(attr, a.callerInt, stepText, a.step, 0, p, true);
@@ -177,7 +177,7 @@ void CTASubBase::FormatScaleLabel(const TALabelArgs& a, std::string& text) {
   } else if (id == ta::IND_EMV) {
     text = StrFormat("%.1f", a.value);
     TrimTrailingZeros(text);
-  } else if (InRange(id, ta::IND_OVERLAY_FIRST, ta::IND_OVERLAY_LAST)) {
+  } else if (IsWithin(id, ta::IND_OVERLAY_FIRST, ta::IND_OVERLAY_LAST)) {
     text = a.stepHasDecimals ? StrFormat("%.2f", a.value / Pow10(p)) : StrFormat("%.0f", a.value / Pow10(p));
   } else if (a.stepHasDecimals) {
     text = StrFormat("%f", a.value);
@@ -217,8 +217,8 @@ void CTASubBase::FormatValueText(const CTASymbolInfo* attr, int, std::string& te
   } else if (id == ta::IND_PRODUCT_EQUAL || id == ta::IND_PRODUCT_MAJOR_PLAYER || id == ta::IND_PRODUCT_OPEN_BID ||
              id == ta::IND_PRODUCT_OPEN_ASK) {
     text = IsType(attr, {1, 6, 9}) ? StrFormat("%.0f", value) : AmountTextNoRange(value, 10000);
-  } else if (InRange(id, ta::IND_PRODUCT_FOREIGN, ta::IND_PRODUCT_INST) ||
-             InRange(id, ta::IND_MASS_ORDER, ta::IND_SELL_ORDER3)) {
+  } else if (IsWithin(id, ta::IND_PRODUCT_FOREIGN, ta::IND_PRODUCT_INST) ||
+             IsWithin(id, ta::IND_MASS_ORDER, ta::IND_SELL_ORDER3)) {
     if (IsType(attr, {1})) {
       text = AmountTextNoRange(value, 1);
     } else if (IsType(attr, {2, 3, 4})) {
@@ -236,13 +236,13 @@ void CTASubBase::FormatValueText(const CTASymbolInfo* attr, int, std::string& te
   } else if (id == ta::IND_PRODUCT_AVG_IN_OUT || id == ta::IND_PRODUCT_UP_DOWN || id == ta::IND_PRODUCT_UP_DOWN_FALL ||
              id == ta::IND_PRODUCT_OBOS || id == ta::IND_PRODUCT_UP_DOWN_LIMIT || id == ta::IND_PRODUCT_OI ||
              id == ta::IND_BREADTH_ABI || id == ta::IND_BREADTH_ADL ||
-             InRange(id, ta::IND_OPTION_TRADE_OI_POS, ta::IND_OPTION_BIG3_COR_OI) ||
-             InRange(id, ta::IND_OPTION_FOREIGN_SIZE, ta::IND_OPTION_TRADE_VALUE_4) || id == ta::IND_OBV ||
+             IsWithin(id, ta::IND_OPTION_TRADE_OI_POS, ta::IND_OPTION_BIG3_COR_OI) ||
+             IsWithin(id, ta::IND_OPTION_FOREIGN_SIZE, ta::IND_OPTION_TRADE_VALUE_4) || id == ta::IND_OBV ||
              id == ta::IND_PVT || id == ta::IND_VVA) {
     text = StrFormat("%.0f", value);
   } else if (id == ta::IND_PRODUCT_BID_ASK) {
     text = IsType(attr, {2}) ? AmountTextNoRange(value, 10000) : StrFormat("%.0f", value);
-  } else if (id == ta::IND_PRODUCT_SECTOR_VOL_PERCENT || InRange(id, ta::IND_OPTION_DELTA, ta::IND_OPTION_RHO) ||
+  } else if (id == ta::IND_PRODUCT_SECTOR_VOL_PERCENT || IsWithin(id, ta::IND_OPTION_DELTA, ta::IND_OPTION_RHO) ||
              id == ta::IND_OPTION_VOL_PC || id == ta::IND_OPTION_OI_PC) {
     text = StrFormat("%.4f", value);
   } else if (id == ta::IND_DISTRI_INDEX || id == ta::IND_VOL) {
@@ -254,7 +254,7 @@ void CTASubBase::FormatValueText(const CTASymbolInfo* attr, int, std::string& te
   } else if (id == ta::IND_MACD || id == ta::IND_MTM || id == ta::IND_ACC || id == ta::IND_ATR || id == ta::IND_DPO) {
     text = StrFormat("%.*f", EvenTickDecimals(attr), value / scale);
   } else if (id == ta::IND_TWR || id == ta::IND_WAD || id == ta::IND_MAM || id == ta::IND_TLB ||
-             InRange(id, ta::IND_OVERLAY_FIRST, ta::IND_OVERLAY_LAST)) {
+             IsWithin(id, ta::IND_OVERLAY_FIRST, ta::IND_OVERLAY_LAST)) {
     int c = attr->tickDecimals;
     if (attr->symbolType == 6) c = std::max(c, 2);
     text = StrFormat("%.*f", c, value / scale);
@@ -270,7 +270,7 @@ void CTASubBase::FormatValueText(const CTASymbolInfo* attr, int, std::string& te
     }
   } else if (id == ta::IND_EMV) {
     text = StrFormat("%.*f", 4, value);
-  } else if (id == ta::IND_OPTION_VOLATILITY || InRange(id, ta::IND_OPTION_CONTRACT, ta::IND_OPTION_IMPLY)) {
+  } else if (id == ta::IND_OPTION_VOLATILITY || IsWithin(id, ta::IND_OPTION_CONTRACT, ta::IND_OPTION_IMPLY)) {
     if ((id == ta::IND_OPTION_VOL_IMPLY || id == ta::IND_OPTION_IMPLY) && value == 0) {
       text = "--";
     } else {
@@ -298,22 +298,22 @@ void CTASubBase::GetUnitText(const CTASymbolInfo* attr, int, double value, int m
     else text.clear();
   } else if (id == ta::IND_PRODUCT_SELL) {
     if (t == 1) set(ta::IDS_UNIT_SHEET);
-    else if (InRange(t, 2, 4)) both();
+    else if (IsWithin(t, 2, 4)) both();
     else if (t == 6 || t == 9) set(ta::IDS_UNIT_CONTRACT);
     else if (IsUnitSubType16(attr)) set(ta::IDS_UNIT_PRODUCT_2);
     else text.clear();
   } else if (id == ta::IND_PRODUCT_BUY_SELL || id == ta::IND_PRODUCT_INST_PERCENT || id == ta::IND_PRODUCT_GDP ||
              id == ta::IND_PRODUCT_IN_OUT ||
-             InRange(id, ta::IND_PRODUCT_SECTOR_VOL_PERCENT, ta::IND_PRODUCT_REAL_ASK) ||
+             IsWithin(id, ta::IND_PRODUCT_SECTOR_VOL_PERCENT, ta::IND_PRODUCT_REAL_ASK) ||
              id == ta::IND_PRODUCT_PERSON_BUY || id == ta::IND_PRODUCT_PERSON_SELL ||
-             InRange(id, ta::IND_PRODUCT_FOREIGN_PERCENT, ta::IND_PRODUCT_BUY_SELL_USE)) {
+             IsWithin(id, ta::IND_PRODUCT_FOREIGN_PERCENT, ta::IND_PRODUCT_BUY_SELL_USE)) {
     set(ta::IDS_UNIT_PERCENT);
   } else if (id == ta::IND_PRODUCT_EQUAL || id == ta::IND_PRODUCT_OPEN_BID || id == ta::IND_PRODUCT_OPEN_ASK) {
     if (t == 1) set(ta::IDS_UNIT_SHEET);
-    else if (InRange(t, 2, 4)) both();
+    else if (IsWithin(t, 2, 4)) both();
     else if (t == 6 || t == 9) set(ta::IDS_UNIT_CONTRACT);
     else text.clear();
-  } else if (InRange(id, ta::IND_PRODUCT_FOREIGN, ta::IND_PRODUCT_INST) || id == ta::IND_PRODUCT_MAJOR_PLAYER) {
+  } else if (IsWithin(id, ta::IND_PRODUCT_FOREIGN, ta::IND_PRODUCT_INST) || id == ta::IND_PRODUCT_MAJOR_PLAYER) {
     if (t == 1) set(ta::IDS_UNIT_SHEET);
     else if (t == 2) set(ta::IDS_UNIT_HUNDRED_MILLION);
     else if (t == 3 || t == 4) both();
@@ -326,7 +326,7 @@ void CTASubBase::GetUnitText(const CTASymbolInfo* attr, int, double value, int m
     set(m_scaleMax <= 1000 ? ta::IDS_UNIT_BOTH_PREFIX : ta::IDS_UNIT_HUNDRED_MILLION);
   } else if (id == ta::IND_PRODUCT_IN_OUT_VOLUME) {
     if (t == 1) set(ta::IDS_UNIT_SHEET);
-    else if (InRange(t, 2, 4)) set(ta::IDS_UNIT_HUNDRED_MILLION);
+    else if (IsWithin(t, 2, 4)) set(ta::IDS_UNIT_HUNDRED_MILLION);
   } else if (id == ta::IND_PRODUCT_AVG_IN_OUT || id == ta::IND_PRODUCT_AVG_BID_ASK || id == ta::IND_PRODUCT_AVG_TRADE) {
     set(ta::IDS_UNIT_SHEET);
   } else if (id == ta::IND_PRODUCT_BID_ASK) {
@@ -342,17 +342,17 @@ void CTASubBase::GetUnitText(const CTASymbolInfo* attr, int, double value, int m
   } else if (id == ta::IND_PRODUCT_OI) {
     set(ta::IDS_UNIT_CONTRACT);
   } else if (id == ta::IND_PRODUCT_BUY_SELL_COUNT) {
-    if (InRange(t, 1, 4)) set(ta::IDS_UNIT_COUNT);
-  } else if (InRange(id, ta::IND_MASS_ORDER, ta::IND_SELL_ORDER3) || id == ta::IND_VOL || id == ta::IND_CVI) {
+    if (IsWithin(t, 1, 4)) set(ta::IDS_UNIT_COUNT);
+  } else if (IsWithin(id, ta::IND_MASS_ORDER, ta::IND_SELL_ORDER3) || id == ta::IND_VOL || id == ta::IND_CVI) {
     text = AmountUnitLabel(attr, value);
   } else if (id == ta::IND_OPTION_VOLATILITY || id == ta::IND_OPTION_CONTRACT ||
-             InRange(id, ta::IND_RSI, ta::IND_FAST_KD) || InRange(id, ta::IND_AR, ta::IND_BIAS_DIFF) ||
+             IsWithin(id, ta::IND_RSI, ta::IND_FAST_KD) || IsWithin(id, ta::IND_AR, ta::IND_BIAS_DIFF) ||
              id == ta::IND_WILLR || id == ta::IND_PSY || id == ta::IND_MO || id == ta::IND_KDJ || id == ta::IND_RSV ||
              id == ta::IND_BAND_B || id == ta::IND_VR || id == ta::IND_VRC || id == ta::IND_PVC) {
     set(ta::IDS_UNIT_PERCENT);
   } else if (id == ta::IND_OPTION_VOL_IMPLY || id == ta::IND_OPTION_IMPLY) {
     if (value != 0) set(ta::IDS_UNIT_PERCENT);
-  } else if (InRange(id, ta::IND_OPTION_FOREIGN_SIZE, ta::IND_OPTION_TRADE_VALUE_4)) {
+  } else if (IsWithin(id, ta::IND_OPTION_FOREIGN_SIZE, ta::IND_OPTION_TRADE_VALUE_4)) {
     set(ta::IDS_UNIT_CONTRACT);
   }
 }
@@ -437,7 +437,7 @@ void CTASubBase::LayoutTitle(TATitleBlock& block) {
     double v = MISSING_VALUE;
     if (usable) {
       const CTAOutput& out = m_outputs[static_cast<size_t>(block.barIndex)];
-      if (!(InRange(id, ta::IND_PRODUCT_BUY, ta::IND_PRODUCT_IN_VALUE) && out.GetDate() == 0)) {
+      if (!(IsWithin(id, ta::IND_PRODUCT_BUY, ta::IND_PRODUCT_IN_VALUE) && out.GetDate() == 0)) {
         v = out.GetValue(static_cast<unsigned>(i));
       }
     }
@@ -461,7 +461,7 @@ void CTASubBase::LayoutTitle(TATitleBlock& block) {
     m_titleValues[static_cast<size_t>(i)] = value;
     m_titleRects[static_cast<size_t>(i)] = item;
     block.total.UnionRect(block.total, item);
-    if (!InRange(id, ta::IND_MA_FIRST, ta::IND_MA_LAST)) x = item.right + 2 * c;
+    if (!IsWithin(id, ta::IND_MA_FIRST, ta::IND_MA_LAST)) x = item.right + 2 * c;
   }
 }
 

@@ -46,7 +46,7 @@ constexpr TableCell kTableCells[kTableRows][kTableColumns] = {
      {kFieldAverage, kHistStrAverage}},
 };
 
-bool IsPresent(int value) { return value != kMissingInt && value != 0; }
+bool IsShownValue(int value) { return value != kMissingInt && value != 0; }
 
 }  // namespace
 
@@ -93,9 +93,9 @@ COLORREF CHistTickChartWnd::PriceColour(int price) const {
   const CColorSet* colours = GetColorSet();
   const CStockKey* key = GetStockKey();
   if (colours == nullptr || key == nullptr) return 0;
-  if (!IsPresent(price)) return colours->GetColor(kHistClrFlat);
+  if (!IsShownValue(price)) return colours->GetColor(kHistClrFlat);
   const int reference = key->GetHistDailyField(kFieldReference);
-  if (!IsPresent(reference) || price == reference) return colours->GetColor(kHistClrFlat);
+  if (!IsShownValue(reference) || price == reference) return colours->GetColor(kHistClrFlat);
   return colours->GetColor(price > reference ? CLR_UP : CLR_DOWN);
 }
 
@@ -234,7 +234,7 @@ int CHistTickChartWnd::DrawTitleField(CDC* dc, int field, int x, const CRect& ba
     case kFieldLast: {
       const int last = std::max(GetTickCount(key, HQ_HIST_DAILY_TICKS) - 1, 0);
       const int price = key->GetHistDailyTickFieldString(HQ_HIST_DAILY_TICKS, last, kFieldLast, text);
-      if (!IsPresent(price)) {
+      if (!IsShownValue(price)) {
         text = "--";
         break;
       }
@@ -254,7 +254,7 @@ int CHistTickChartWnd::DrawTitleField(CDC* dc, int field, int x, const CRect& ba
     }
     case kFieldChange: {
       const int change = key->GetHistDailyFieldString(kFieldChange, text, 1);
-      if (IsPresent(change)) {
+      if (IsShownValue(change)) {
         triangle = change > 0 ? 1 : -1;
         colour = colours->GetColor(change > 0 ? CLR_UP : CLR_DOWN);
       }
@@ -263,7 +263,7 @@ int CHistTickChartWnd::DrawTitleField(CDC* dc, int field, int x, const CRect& ba
     case kFieldChangeRatio: {
       const int ratio = key->GetHistDailyFieldString(kFieldChangeRatio, text, 0);
       colour = colours->GetColor(CLR_TEXT);
-      if (IsPresent(ratio)) {
+      if (IsShownValue(ratio)) {
         bool up = ratio > 0;
         if (GetFieldColorRule(kFieldChangeRatio, colours) == kRatioRuleSwapped) up = !up;
         colour = colours->GetColor(up ? CLR_UP : CLR_DOWN);
@@ -368,10 +368,10 @@ void CHistTickChartWnd::DrawQuoteCell(CDC* dc, int field, UINT label, const CRec
       colour = PriceColour(number);
     }
   } else if (field == kFieldChange || field == kFieldChangeRatio) {
-    colour = IsPresent(number) ? colours->GetColor(number > 0 ? CLR_UP : CLR_DOWN) : colours->GetColor(kHistClrFlat);
+    colour = IsShownValue(number) ? colours->GetColor(number > 0 ? CLR_UP : CLR_DOWN) : colours->GetColor(kHistClrFlat);
   }
   CRect valueRect(labelRect.right, cell.top, cell.right, cell.bottom);
-  if (field == kFieldChange && IsPresent(number)) {
+  if (field == kFieldChange && IsShownValue(number)) {
     // The triangle two thirds of the height of "999" wide, at the left of a box as wide as the widest value.
     const int side = digits->CalcTextSize(dc, "999").cy * 2 / 3;
     const int boxLeft = std::max(valueRect.left, cell.right - valueWidth);

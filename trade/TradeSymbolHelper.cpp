@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ext/symbols/StockKey.h"
+#include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
 #include "ext/trade/OrderUtil.h"
@@ -44,8 +45,6 @@ bool InRanges(const int (&ranges)[N][2], int field) {
   }
   return false;
 }
-
-bool IsFuturesKind(int dealKind) { return dealKind == 1 || dealKind == 2 || dealKind == 3 || dealKind == 6; }
 
 // A field's value as a price: the field, else the last price, else the reference price; kNoPrice without any.
 double FieldPrice(const CStockKey& key, int field) {
@@ -109,7 +108,7 @@ BOOL CTradeSymbolHelper::BuildOrder(const CStockKey& symbol, int field, COrder* 
   built.openClose = kClickOpenClose;
   built.tradeType = field >= kOddShareFirst && field <= kOddShareLast ? kOrderTradeOdd : kOrderTradeUnchosen;
   built.condition = kOrderConditionROD;
-  built.quantity = IsFuturesKind(dealKind) ? 1 : 0;
+  built.quantity = IsFuturesDeal(dealKind) ? 1 : 0;
   const COrder* current = target_->GetCurrentOrder();
   if (current != nullptr && EqualsNoCase(current->symbolId, built.symbolId) &&
       EqualsNoCase(current->symbolId2, built.symbolId2) && current->side == built.side && current->quantity > 0) {

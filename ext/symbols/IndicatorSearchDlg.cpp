@@ -9,7 +9,7 @@
 
 namespace {
 
-const CRect kListRect(12, 64, 388, 300);
+const CRect kIndicatorListRect(12, 64, 388, 300);
 
 }  // namespace
 
@@ -57,7 +57,7 @@ void CIndicatorSearchDlg::BuildTemplate(CDialogTemplate& tpl) {
 
 BOOL CIndicatorSearchDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  if (m_list.GetSafeHwnd() == nullptr) m_list.CreateListBox(this, kIdSearchList, kListRect);
+  if (m_list.GetSafeHwnd() == nullptr) m_list.CreateListBox(this, kIdSearchList, kIndicatorListRect);
   m_all = LoadRows(m_infoType);
   Refill();
   // The current code starts selected, so OK at once keeps it.

@@ -9,7 +9,7 @@
 
 namespace {
 
-const CRect kListRect(12, 64, 388, 300);
+const CRect kSymbolListRect(12, 64, 388, 300);
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
@@ -60,7 +60,7 @@ void CSymbolSearchDlg::BuildTemplate(CDialogTemplate& tpl) {
 
 BOOL CSymbolSearchDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  if (m_list.GetSafeHwnd() == nullptr) m_list.CreateListBox(this, kIdSearchList, kListRect);
+  if (m_list.GetSafeHwnd() == nullptr) m_list.CreateListBox(this, kIdSearchList, kSymbolListRect);
   SetDlgItemText(kIdSearchEdit, m_text);
   Refill();
   GotoDlgCtrl(GetDlgItem(kIdSearchEdit));

@@ -5,12 +5,12 @@
 #include "ext/base/RcFile.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
+#include "pages/modules/ModuleConstants.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ZRMemDC.h"
 
 namespace {
 
-constexpr const char* kEllipsis = "...";
 
 }  // namespace
 

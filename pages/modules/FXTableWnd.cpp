@@ -21,6 +21,7 @@
 #include "pages/panes/PaneMessages.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
+#include "pages/modules/ModuleConstants.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ZRMemDC.h"
 #include "util/TileBlit.h"
@@ -36,7 +37,6 @@ CFXTableWnd::MapSource& MapSourceSlot() {
 constexpr const char* kColumnMeasure = "0000000000";
 constexpr const char* kCellShortest = "0...";
 constexpr const char* kHeaderShortest = "中...";
-constexpr const char* kEllipsis = "...";
 // The keys' trade ticks, which every quote of a rate adds to.
 constexpr int kTradeTicks = 1;
 constexpr int kTickHistoryFrequency = 2;

@@ -13,6 +13,8 @@ constexpr UINT kCmdModuleZoomOut = 6204;     // numeric-pad minus
 constexpr UINT kCmdModuleF2 = 6201;          // F2
 constexpr UINT kCmdModuleF5 = 6203;          // F5
 constexpr UINT kCmdModuleF7 = 6481;          // F7
+// What a cell or a label too narrow for its text ends in.
+constexpr const char* kEllipsis = "...";
 constexpr UINT kCmdModuleF8 = 6482;          // F8
 constexpr UINT kCmdModuleF9 = 6483;          // F9
 constexpr UINT kCmdModuleZoomFrame = 6206;   // F10

@@ -2,29 +2,13 @@
 
 #include "platform/core/StrFormat.h"
 #include "platform/core/XmlEscape.h"
+#include "sim/broker/SimXml.h"
 
 namespace {
 
 constexpr int kStatusOk = 200;
 // The fill step of an order's actions.
 constexpr const char* kActionFilled = "5";
-
-std::string Field(const std::vector<std::pair<std::string, std::string>>& form, const std::string& name) {
-  for (const auto& [key, value] : form)
-    if (key == name) return value;
-  return std::string();
-}
-
-std::string StateText(int state) {
-  switch (state) {
-    case CSimStockBook::kStateNew: return "委託成功";
-    case CSimStockBook::kStatePartly: return "部分成交";
-    case CSimStockBook::kStateFilled: return "完全成交";
-    case CSimStockBook::kStateCancelled: return "已刪單";
-    case CSimStockBook::kStateRejected: return "委託失敗";
-    default: return StrFormat("%d", state);
-  }
-}
 
 std::string SideText(const std::string& side) { return side == "B" ? "買" : side == "S" ? "賣" : side; }
 
@@ -38,7 +22,7 @@ struct BookTables {
                 const std::string& side, double price, int qty, int matched, int state) {
     orders += "<tr>" + Cell(orderNo) + Cell(time) + Cell(product) + Cell(SideText(side)) +
               Cell(StrFormat("%.2f", price)) + Cell(StrFormat("%d", qty)) + Cell(StrFormat("%d", matched)) +
-              Cell(StateText(state)) + "</tr>";
+              Cell(CSimStockBook::StateText(state)) + "</tr>";
   }
   void AddFill(const std::string& orderNo, const std::string& time, const std::string& product,
                const std::string& side, double price, int qty) {
@@ -92,8 +76,8 @@ BookTables FutureTables(const std::string& account, const std::vector<CSimFuture
 std::string CSimReportPage::Render(const std::vector<std::pair<std::string, std::string>>& form, bool allowed,
                                    const std::vector<CSimStockBook::Order>& stocks,
                                    const std::vector<CSimFutureBook::Order>& futures, int& status) {
-  const std::string account = Field(form, "a");
-  const bool futuresBook = Field(form, "f") == "1";
+  const std::string account = simxml::Get(form, "a");
+  const bool futuresBook = simxml::Get(form, "f") == "1";
   if (!allowed) {
     status = kStatusRefused;
     return Page("帳務查詢", "<p id=\"refused\">帳號 " + EscapeXmlText(account) + " 尚未登入，請登入後再查詢。</p>");

@@ -10,16 +10,6 @@
 namespace {
 using namespace simxml;
 
-const char* StateText(int state) {
-  switch (state) {
-    case CSimStockBook::kStateNew: return "委託成功";
-    case CSimStockBook::kStatePartly: return "部分成交";
-    case CSimStockBook::kStateFilled: return "完全成交";
-    case CSimStockBook::kStateCancelled: return "已刪單";
-    default: return "委託失敗";
-  }
-}
-
 bool Open(const CSimStockBook::Order& o) {
   return o.state == CSimStockBook::kStateNew || o.state == CSimStockBook::kStatePartly;
 }
@@ -32,9 +22,9 @@ Attrs OrderColumns(const CSimStockBook::Order& o) {
           {"BS", o.side}, {"StockID", o.stock}, {"Qoriginal", D(o.qty)}, {"Price", P(o.price)},
           {"PriceType", o.priceType}, {"Qcurrent", D(o.current)}, {"Qnext", D(o.current)},
           {"Qmatched", D(o.matched)}, {"Code", o.state == CSimStockBook::kStateRejected ? "000001" : "000000"},
-          {"CodeMsg", StateText(o.state)}, {"CanCancel", open ? "Y" : "N"}, {"CanModify", open ? "Y" : "N"},
+          {"CodeMsg", CSimStockBook::StateText(o.state)}, {"CanCancel", open ? "Y" : "N"}, {"CanModify", open ? "Y" : "N"},
           {"CanHigh", open && o.priceType == "L" ? "Y" : "N"}, {"Source", "W"}, {"PayType", "0"}, {"AvgPrice", P(o.matched ? o.amount / o.matched : 0.0)},
-          {"State", D(o.state)}, {"StateMsg", StateText(o.state)}, {"CID", o.cid}, {"AID", o.account}};
+          {"State", D(o.state)}, {"StateMsg", CSimStockBook::StateText(o.state)}, {"CID", o.cid}, {"AID", o.account}};
 }
 
 std::string Subrows(const CSimStockBook::Order& o) {
@@ -157,7 +147,7 @@ std::string CSimStockBook::NewOrder(const SimForm& form, const std::string& tdat
   Order* o = Place(f[0], f, tdate, stamp, error);
   if (!o) {
     return "<Data>" + Element("Row", {{"Mode", "1"}, {"TDate", tdate}, {"Code", "000001"}, {"CodeMsg", error},
-                                      {"State", D(kStateRejected)}, {"StateMsg", StateText(kStateRejected)}}) +
+                                      {"State", D(kStateRejected)}, {"StateMsg", CSimStockBook::StateText(kStateRejected)}}) +
            "</Data>";
   }
   // The answer acknowledges the order as booked; a fill at the opposite best follows as the order's next step.
@@ -509,7 +499,7 @@ std::string CSimStockBook::IQuery(const SimForm& form) const {
                                                      {"Qoriginal", D(o.qty)}, {"Price", P(o.price)},
                                                      {"OrderNo", o.orderNo}, {"Qcurrent", D(o.current)},
                                                      {"Qmatched", D(o.matched)}, {"State", D(o.state)},
-                                                     {"StateMsg", StateText(o.state)}}));
+                                                     {"StateMsg", CSimStockBook::StateText(o.state)}}));
     }
     bool waiting = c.state == 10;
     rows += Element("Row", {{"EndDate", c.date}, {"TT", c.kind}, {"StockID", c.stock}, {"OT", "0"},
@@ -522,4 +512,14 @@ std::string CSimStockBook::IQuery(const SimForm& form) const {
                     sub);
   }
   return "<Data>" + rows + "</Data>";
+}
+
+const char* CSimStockBook::StateText(int state) {
+  switch (state) {
+    case kStateNew: return "委託成功";
+    case kStatePartly: return "部分成交";
+    case kStateFilled: return "完全成交";
+    case kStateCancelled: return "已刪單";
+    default: return "委託失敗";
+  }
 }

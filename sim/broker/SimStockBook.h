@@ -25,6 +25,8 @@ class CSimStockBook {
   static constexpr int kStateFilled = 30;
   static constexpr int kStateCancelled = 50;
   static constexpr int kStateRejected = 95;
+  // The text an order's state shows in the answers and the report page (a refused order's for any other).
+  static const char* StateText(int state);
 
   // One step of an order as the order query's sub-rows list it; its code says which: 0 booked, 3 cut, 4 cancelled,
   // 5 filled, 6 price changed.

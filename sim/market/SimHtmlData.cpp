@@ -23,28 +23,16 @@ std::string JsonString(const std::string& text) {
   return out + "\"";
 }
 
-std::string PriceText(std::int64_t price, int decimals) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.*f", decimals, SimPriceToDouble(price));
-  return text;
-}
-
-std::string TimeText(int hhmmss) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", hhmmss / 10000, hhmmss / 100 % 100, hhmmss % 100);
-  return text;
-}
-
 std::string QuoteText(const CSimMarket& market, const SimSymbol& symbol) {
   const SimQuote quote = market.Quote(symbol);
   const bool traded = quote.last != 0;
   std::string text = "{\"id\":" + JsonString(symbol.id) + ",\"name\":" + JsonString(symbol.name);
-  text += ",\"last\":" + JsonString(traded ? PriceText(quote.last, symbol.decimals) : std::string());
+  text += ",\"last\":" + JsonString(traded ? SimPriceText(quote.last, symbol.decimals) : std::string());
   text += ",\"change\":" +
-          JsonString(traded && quote.prevClose != 0 ? PriceText(quote.last - quote.prevClose, symbol.decimals)
+          JsonString(traded && quote.prevClose != 0 ? SimPriceText(quote.last - quote.prevClose, symbol.decimals)
                                                     : std::string());
   text += ",\"volume\":" + JsonString(traded ? std::to_string(quote.volume) : std::string());
-  text += ",\"time\":" + JsonString(traded ? TimeText(quote.time) : std::string()) + "}";
+  text += ",\"time\":" + JsonString(traded ? SimTimeText(quote.time) : std::string()) + "}";
   return text;
 }
 
@@ -54,8 +42,8 @@ std::string TradesText(const CSimMarket& market, const SimSymbol& symbol) {
   for (std::size_t n = 0; n < static_cast<std::size_t>(kSimHtmlDataTradeCount) && n < ticks.size(); ++n) {
     const SimTick tick = ticks[ticks.size() - 1 - n];
     if (n > 0) text += ",";
-    text += "{\"time\":" + JsonString(TimeText(tick.time)) + ",\"price\":" +
-            JsonString(PriceText(tick.price, symbol.decimals)) + ",\"volume\":" + JsonString(std::to_string(tick.volume)) +
+    text += "{\"time\":" + JsonString(SimTimeText(tick.time)) + ",\"price\":" +
+            JsonString(SimPriceText(tick.price, symbol.decimals)) + ",\"volume\":" + JsonString(std::to_string(tick.volume)) +
             "}";
   }
   return text + "]";

@@ -68,11 +68,9 @@ class PageWriter {
   std::string m_text;
 };
 
-std::string PriceText(std::int64_t price, int decimals) {
-  if (price <= 0) return "--";
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(price) / kSimPriceScale);
-  return text;
+// A price the page shows, "--" before there is one.
+std::string ShownPriceText(std::int64_t price, int decimals) {
+  return price <= 0 ? std::string("--") : SimPriceText(price, decimals);
 }
 
 std::string SignedPriceText(std::int64_t change, int decimals) {
@@ -82,12 +80,6 @@ std::string SignedPriceText(std::int64_t change, int decimals) {
 }
 
 std::string CountText(std::int64_t value) { return value > 0 ? std::to_string(value) : std::string("--"); }
-
-std::string TimeText(int hhmmss) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", hhmmss / 10000, hhmmss / 100 % 100, hhmmss % 100);
-  return text;
-}
 
 void WriteLabels(PageWriter& page, const SimSymbol& symbol) {
   page.Label(0, 1, symbol.id + "  " + symbol.name);
@@ -167,7 +159,7 @@ std::string SimTextPageText(const CSimMarket& market, const SimSymbol& symbol) {
   const int d = symbol.decimals;
   char clock[32];
   std::snprintf(clock, sizeof clock, "%04d/%02d/%02d %s", q.date / 10000, q.date / 100 % 100, q.date % 100,
-                TimeText(q.time).substr(0, 5).c_str());
+                SimTimeText(q.time).substr(0, 5).c_str());
   if (q.date > 0) page.Put(kSimClockPlace.row, kSimClockPlace.column, clock, kSimClockPlace.width);
   const bool traded = q.last > 0;
   std::string percent = "--";
@@ -180,15 +172,15 @@ std::string SimTextPageText(const CSimMarket& market, const SimSymbol& symbol) {
   char amount[32];
   std::snprintf(amount, sizeof amount, "%.0f", q.amount);
   const std::string values[] = {
-      PriceText(q.last, d),  traded ? SignedPriceText(q.last - q.prevClose, d) : "--", percent,
-      PriceText(q.open, d),  PriceText(q.high, d), PriceText(q.low, d),
-      PriceText(q.prevClose, d), CountText(q.volume), traded ? std::string(amount) : "--",
+      ShownPriceText(q.last, d),  traded ? SignedPriceText(q.last - q.prevClose, d) : "--", percent,
+      ShownPriceText(q.open, d),  ShownPriceText(q.high, d), ShownPriceText(q.low, d),
+      ShownPriceText(q.prevClose, d), CountText(q.volume), traded ? std::string(amount) : "--",
   };
   for (size_t i = 0; i < std::size(values); ++i)
     page.Put(kSimQuotePlaces[i].row, kSimQuotePlaces[i].column, values[i], kSimQuotePlaces[i].width, true);
   for (int level = 0; level < kSimTextBestLevels; ++level) {
-    const std::string cells[] = {PriceText(q.best5.bid[level], d), CountText(q.best5.bidVolume[level]),
-                                 PriceText(q.best5.ask[level], d), CountText(q.best5.askVolume[level])};
+    const std::string cells[] = {ShownPriceText(q.best5.bid[level], d), CountText(q.best5.bidVolume[level]),
+                                 ShownPriceText(q.best5.ask[level], d), CountText(q.best5.askVolume[level])};
     for (int i = 0; i < 4; ++i)
       page.Put(kSimBestFirstRow + level, kSimBestColumns[i], cells[i], kSimTextPriceWidth, true);
   }
@@ -196,8 +188,8 @@ std::string SimTextPageText(const CSimMarket& market, const SimSymbol& symbol) {
   for (int n = 0; n < kSimTextRecentTrades && static_cast<size_t>(n) < ticks.size(); ++n) {
     const SimTick tick = ticks[ticks.size() - 1 - static_cast<size_t>(n)];
     const int row = kSimTradeFirstRow + n;
-    page.Put(row, kSimTradeColumns[0], TimeText(tick.time), kSimTextPriceWidth, true);
-    page.Put(row, kSimTradeColumns[1], PriceText(tick.price, d), kSimTextPriceWidth, true);
+    page.Put(row, kSimTradeColumns[0], SimTimeText(tick.time), kSimTextPriceWidth, true);
+    page.Put(row, kSimTradeColumns[1], ShownPriceText(tick.price, d), kSimTextPriceWidth, true);
     page.Put(row, kSimTradeColumns[2], CountText(tick.volume), kSimTextVolumeWidth, true);
   }
   return page.Text();

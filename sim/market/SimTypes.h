@@ -3,6 +3,7 @@
 // 1/10000 so that the stream is exact and the same on every machine.
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,18 @@ constexpr int kSimMinutesPerDay = 24 * 60;
 constexpr int kSimOwnStreamWeightBase = 100;
 
 inline double SimPriceToDouble(std::int64_t price) { return static_cast<double>(price) / kSimPriceScale; }
+// A price (or a change of one) with the symbol's decimals, as the market's pages and data answers write it.
+inline std::string SimPriceText(std::int64_t price, int decimals) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*f", decimals, SimPriceToDouble(price));
+  return text;
+}
+// A time of day given as hhmmss, written hh:mm:ss.
+inline std::string SimTimeText(int hhmmss) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", hhmmss / 10000, hhmmss / 100 % 100, hhmmss % 100);
+  return text;
+}
 
 // How a symbol's price moves: the exchange's tick-size table.
 // TwSpread: a calendar spread of index futures, one point whatever its price (which may be 0 or below).

@@ -75,7 +75,6 @@ constexpr int kUnitPointTypes[] = {2, 3, 4, 6, 13, 14};
 constexpr int kStockType = 1;
 constexpr int kEmergingType = 12;
 
-std::string Num(int value) { return std::to_string(value); }
 
 bool IsOneOf(int value, const int* first, const int* last) { return std::find(first, last, value) != last; }
 
@@ -252,15 +251,15 @@ void CTAObj::DrawTitleDate(const TitleLine& line, bool measureOnly, int& x, bool
     const int year = date / 10000, month = date / 100 % 100, day = date % 100;
     const int hour = bar->time / 10000, minute = bar->time / 100 % 100, second = bar->time % 100;
     if (CFrequencyUtility::IsYear(f)) {
-      text = FormatResource(LoadString(kIdsYear), {Num(year)});
+      text = FormatResource(LoadString(kIdsYear), {std::to_string(year)});
     } else if (CFrequencyUtility::IsQHY(f)) {
-      text = FormatResource(LoadString(kIdsYearMonth), {Num(year), Num(month)});
+      text = FormatResource(LoadString(kIdsYearMonth), {std::to_string(year), std::to_string(month)});
     } else if (CFrequencyUtility::IsDWM(f) || CFrequencyUtility::IsAdjustDWM(f)) {
-      text = FormatResource(LoadString(kIdsDate), {Num(year), Num(month), Num(day)});
+      text = FormatResource(LoadString(kIdsDate), {std::to_string(year), std::to_string(month), std::to_string(day)});
     } else if (CFrequencyUtility::IsMin(f)) {
-      text = FormatResource(LoadString(kIdsMinuteTime), {Num(day), Num(hour), Num(minute)});
+      text = FormatResource(LoadString(kIdsMinuteTime), {std::to_string(day), std::to_string(hour), std::to_string(minute)});
     } else {
-      text = FormatResource(LoadString(kIdsTickTime), {Num(day), Num(hour), Num(minute), Num(second)});
+      text = FormatResource(LoadString(kIdsTickTime), {std::to_string(day), std::to_string(hour), std::to_string(minute), std::to_string(second)});
     }
   }
   const int width = TitleTextWidth(line.args.dc, line.valueFont, text);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "config/ValueTests.h"
 #include "platform/core/WinTypes.h"
 
 namespace bidask {
@@ -44,7 +45,8 @@ namespace bidask {
 
 // The pane's rows: 13 columns, column 0 the update's time in seconds of the day.
 inline constexpr int kRowColumns = 13;
-inline constexpr int kMissingValue = -2147483648;
+// The missing value of a quote field (its owner: config/ValueTests.h).
+using ::kMissingValue;
 // The statistics series types (0 the whole market, 1 to 4 its parts) and the tick frequency each is kept at;
 // while a selected series has no ticks yet, the whole market is read from the per-trade series instead.
 inline constexpr int kSeriesFreqWhole = 33;

@@ -28,10 +28,6 @@
 
 namespace {
 
-bool IsTwoLeg(const COrder& order) {
-  return order.tradeType == kReportTwoLegTradeTypeA || order.tradeType == kReportTwoLegTradeTypeB;
-}
-
 // A cancel of a two-leg order goes with its second leg's side; the side it had is kept as its first leg's.
 void TakeSecondLegSide(COrder* prepared, const COrder& collected) {
   prepared->symbolId2 = collected.symbolId2;
@@ -148,7 +144,7 @@ bool CTradeReportPaneImpl::ValidateAction(UINT command, const std::vector<COrder
 bool CTradeReportPaneImpl::PrepareAction(UINT command, std::vector<COrder>* orders) {
   if (command == kReportCmdCancel || command == kReportCmdCancelRecord || command == kReportCmdAltCancel) {
     for (COrder& order : *orders)
-      if (IsTwoLeg(order)) TakeSecondLegSide(&order, COrder(order));
+      if (IsReportTwoLeg(order.tradeType)) TakeSecondLegSide(&order, COrder(order));
     return true;
   }
   if (command != kReportCmdChangeQty && command != kReportCmdChangePrice) return false;
@@ -178,7 +174,7 @@ bool CTradeReportPaneImpl::PrepareAction(UINT command, std::vector<COrder>* orde
     dialog->SetCreditType(deal->GetCreditType());
     if (kvDoModal(dialog.get()) != IDOK) return false;
   }
-  if (IsTwoLeg(collected)) {
+  if (IsReportTwoLeg(collected.tradeType)) {
     TakeSecondLegSide(&order, collected);
     order.side2 = collected.side2;
   }

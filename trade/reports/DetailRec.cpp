@@ -28,10 +28,6 @@ bool Among(const int (&codes)[N], int code) {
 
 bool IsFutOptPriced(int dealType) { return dealType == kDealTypeFutures || dealType == kDealTypeOption; }
 
-bool IsTwoLeg(const COrder& order) {
-  return order.tradeType == kReportTwoLegTradeTypeA || order.tradeType == kReportTwoLegTradeTypeB;
-}
-
 // A futures step's price: its price, or the market price word for a price-less step that must fill at once.
 std::string FutOptPrice(const COrder& o) {
   if (o.price2 != 0) return Formatted(o.price2, o.decimals);
@@ -97,7 +93,7 @@ void CDetailRec::AddQuantityItems(const COrder& o, int unit, const std::string& 
 
 int CDetailRec::AddSecondLegRow() {
   COrder* order = GetOrder();
-  if (order == nullptr || !IsTwoLeg(*order)) return 0;
+  if (order == nullptr || !IsReportTwoLeg(order->tradeType)) return 0;
   auto child = std::make_unique<CDetailRec>();
   const COrder& o = *order;
   // A two-leg order counts in contracts.

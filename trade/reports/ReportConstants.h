@@ -135,6 +135,9 @@ constexpr int kReportOddTradeType = 1;
 // The two-leg futures trade types whose second line grounds by its side.
 constexpr int kReportTwoLegTradeTypeA = kOrderTradeTwoLeg;
 constexpr int kReportTwoLegTradeTypeB = kOrderTradeSpread;
+constexpr bool IsReportTwoLeg(int tradeType) {
+  return tradeType == kReportTwoLegTradeTypeA || tradeType == kReportTwoLegTradeTypeB;
+}
 
 // How many rows' orders a report keeps for drawing: many more than any screen shows.
 constexpr std::size_t kReportKeptRowOrders = 1024;

@@ -33,7 +33,7 @@ struct ProposalRow {
   std::vector<LegTemplate> legs;
 };
 
-using B = ProposalBuilder;
+using Builder = ProposalBuilder;
 constexpr LegTemplate BC(int k) { return {true, 1, k}; }
 constexpr LegTemplate SC(int k) { return {false, 1, k}; }
 constexpr LegTemplate BP(int k) { return {true, 0, k}; }
@@ -42,54 +42,54 @@ constexpr LegTemplate SP(int k) { return {false, 0, k}; }
 // By direction class, then volatility view, then time class (far, mid, near).
 const std::array<ProposalRow, kDirections * kVolViews * kTimeClasses>& ProposalTable() {
   static const std::array<ProposalRow, kDirections * kVolViews * kTimeClasses> table = {{
-      {63572, kPictureRising, 0, B::SingleDown, {BC(4)}},
-      {63572, kPictureRising, 0, B::SingleDown, {BC(2)}},
-      {63572, kPictureRising, 0, B::SingleDown, {BC(0)}},
-      {63572, kPictureRising, 0, B::SingleDown, {BC(2)}},
-      {63580, kPictureRising, 2, B::PairDown, {BC(2), SC(3)}},
-      {63572, kPictureRising, 0, B::SingleDown, {BC(-2)}},
+      {63572, kPictureRising, 0, Builder::SingleDown, {BC(4)}},
+      {63572, kPictureRising, 0, Builder::SingleDown, {BC(2)}},
+      {63572, kPictureRising, 0, Builder::SingleDown, {BC(0)}},
+      {63572, kPictureRising, 0, Builder::SingleDown, {BC(2)}},
+      {63580, kPictureRising, 2, Builder::PairDown, {BC(2), SC(3)}},
+      {63572, kPictureRising, 0, Builder::SingleDown, {BC(-2)}},
 
-      {63580, kPictureRising, 2, B::PairDown, {BC(2), SC(3)}},
-      {63580, kPictureRising, 2, B::PairDown, {BC(1), SC(2)}},
-      {63580, kPictureRising, 2, B::PairDown, {BC(0), SC(1)}},
-      {63581, kPictureRising, 3, B::PairDown, {SP(-2), BP(-3)}},
-      {63581, kPictureRising, 3, B::PairDown, {SP(-1), BP(-2)}},
-      {63581, kPictureRising, 3, B::PairDown, {SP(0), BP(-1)}},
+      {63580, kPictureRising, 2, Builder::PairDown, {BC(2), SC(3)}},
+      {63580, kPictureRising, 2, Builder::PairDown, {BC(1), SC(2)}},
+      {63580, kPictureRising, 2, Builder::PairDown, {BC(0), SC(1)}},
+      {63581, kPictureRising, 3, Builder::PairDown, {SP(-2), BP(-3)}},
+      {63581, kPictureRising, 3, Builder::PairDown, {SP(-1), BP(-2)}},
+      {63581, kPictureRising, 3, Builder::PairDown, {SP(0), BP(-1)}},
 
-      {63576, kPictureBreakout, 1, B::FixedPair, {BC(3), BP(-3)}},
-      {63576, kPictureBreakout, 1, B::FixedPair, {BC(2), BP(-2)}},
-      {63577, kPictureBreakout, 0, B::FixedPair, {BC(0), BP(0)}},
-      {63578, kPictureWings, 5, B::FixedFour, {SP(-1), BP(-2), SC(1), BC(2)}},
-      {63578, kPictureWings, 5, B::FixedFour, {SP(-1), BP(-2), SC(1), BC(2)}},
-      {63579, kPictureWings, 4, B::FixedFour, {SP(0), BP(-1), SC(0), BC(1)}},
+      {63576, kPictureBreakout, 1, Builder::FixedPair, {BC(3), BP(-3)}},
+      {63576, kPictureBreakout, 1, Builder::FixedPair, {BC(2), BP(-2)}},
+      {63577, kPictureBreakout, 0, Builder::FixedPair, {BC(0), BP(0)}},
+      {63578, kPictureWings, 5, Builder::FixedFour, {SP(-1), BP(-2), SC(1), BC(2)}},
+      {63578, kPictureWings, 5, Builder::FixedFour, {SP(-1), BP(-2), SC(1), BC(2)}},
+      {63579, kPictureWings, 4, Builder::FixedFour, {SP(0), BP(-1), SC(0), BC(1)}},
 
-      {63583, kPictureFalling, 2, B::PairUp, {BP(-2), SP(-3)}},
-      {63583, kPictureFalling, 2, B::PairUp, {BP(-1), SP(-2)}},
-      {63583, kPictureFalling, 2, B::PairUp, {BP(0), SP(-1)}},
-      {63582, kPictureFalling, 3, B::PairUp, {SC(2), BC(3)}},
-      {63582, kPictureFalling, 3, B::PairUp, {SC(1), BC(2)}},
-      {63582, kPictureFalling, 3, B::PairUp, {SC(0), BC(1)}},
+      {63583, kPictureFalling, 2, Builder::PairUp, {BP(-2), SP(-3)}},
+      {63583, kPictureFalling, 2, Builder::PairUp, {BP(-1), SP(-2)}},
+      {63583, kPictureFalling, 2, Builder::PairUp, {BP(0), SP(-1)}},
+      {63582, kPictureFalling, 3, Builder::PairUp, {SC(2), BC(3)}},
+      {63582, kPictureFalling, 3, Builder::PairUp, {SC(1), BC(2)}},
+      {63582, kPictureFalling, 3, Builder::PairUp, {SC(0), BC(1)}},
 
-      {63573, kPictureFalling, 0, B::SingleUp, {BP(-4)}},
-      {63573, kPictureFalling, 0, B::SingleUp, {BP(-2)}},
-      {63573, kPictureFalling, 0, B::SingleUp, {BP(0)}},
-      {63573, kPictureFalling, 0, B::SingleUp, {BP(-2)}},
-      {63583, kPictureFalling, 2, B::PairUp, {BP(-2), SP(-3)}},
-      {63573, kPictureFalling, 0, B::SingleUp, {BP(1)}},
+      {63573, kPictureFalling, 0, Builder::SingleUp, {BP(-4)}},
+      {63573, kPictureFalling, 0, Builder::SingleUp, {BP(-2)}},
+      {63573, kPictureFalling, 0, Builder::SingleUp, {BP(0)}},
+      {63573, kPictureFalling, 0, Builder::SingleUp, {BP(-2)}},
+      {63583, kPictureFalling, 2, Builder::PairUp, {BP(-2), SP(-3)}},
+      {63573, kPictureFalling, 0, Builder::SingleUp, {BP(1)}},
   }};
   return table;
 }
 
 size_t TemplatesOf(ProposalBuilder builder) {
   switch (builder) {
-    case B::SingleDown:
-    case B::SingleUp:
+    case Builder::SingleDown:
+    case Builder::SingleUp:
       return 1;
-    case B::PairDown:
-    case B::PairUp:
-    case B::FixedPair:
+    case Builder::PairDown:
+    case Builder::PairUp:
+    case Builder::FixedPair:
       return 2;
-    case B::FixedFour:
+    case Builder::FixedFour:
       return 4;
   }
   return 0;
@@ -133,12 +133,12 @@ std::shared_ptr<CStrategyPack> BuildProposalPack(const CRuleBase* rule, int seri
   const double atm = rule->GetAtmStrike(series);
   COptSymbolList* list = nullptr;
   if (IsMissing(atm) || !rule->GetStrikeLists(series, &list) || list == nullptr) return pack;
-  if (builder == B::FixedPair || builder == B::FixedFour) {
+  if (builder == Builder::FixedPair || builder == Builder::FixedFour) {
     TryForm(list, atm, legs, 0, *pack);
     return pack;
   }
-  const bool down = builder == B::SingleDown || builder == B::PairDown;
-  const bool pair = builder == B::PairDown || builder == B::PairUp;
+  const bool down = builder == Builder::SingleDown || builder == Builder::PairDown;
+  const bool pair = builder == Builder::PairDown || builder == Builder::PairUp;
   for (int attempt = 0; attempt < list->GetCount(); ++attempt) {
     const int shift = down ? -attempt : attempt;
     // A pair stops before its moving end passes two steps beyond the at-the-money strike.

@@ -52,14 +52,9 @@ CVierEvoru::TradePaneSource& PaneSource() {
 
 bool IsDealingState(int state) { return state == kTradeStateLoggedIn || state == kTradeStateOnline; }
 
-bool IsFuturesKind(int dealType) {
-  return dealType == kDealTypeFutures || dealType == kDealTypeOption || dealType == kDealTypeOptionPair ||
-         dealType == kDealTypeFuturesCombo;
-}
-
 // The account kind an order of a deal type is listed with.
 int ListAccountKind(int dealType) {
-  if (IsFuturesKind(dealType)) return CVierEvoru::kFillAccountFutures;
+  if (IsFuturesDeal(dealType)) return CVierEvoru::kFillAccountFutures;
   return dealType == kDealTypeHongKong ? CVierEvoru::kFillAccountHongKong : CVierEvoru::kFillAccountStock;
 }
 
@@ -341,7 +336,7 @@ int CVierEvoru::CheckOrderBeforeAdd(COrder* order) {
     if (result != kOrderValid && AskAboutFailedCheck(result, order->symbolId) == 0) return 0;
     return 1;
   }
-  if (IsFuturesKind(dealType)) {
+  if (IsFuturesDeal(dealType)) {
     if (!FillOrderAccount(order, kFillAccountFutures)) return 0;
     order->flag = kOrderFlagListed;
     if (deal != nullptr) deal->GetOrderTDate(order);
