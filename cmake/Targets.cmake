@@ -146,7 +146,7 @@ endfunction()
 
 # vk_library(name [SHARED|MODULE] [NO_UNITY] SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
 # The library's level is its folder's in the root CMakeLists.txt's table (vk_level). The folder's include root is the repository root, so headers are included as "platform/core/Foo.h".
-# A library's files compile in batches of eight, so the names a file keeps to itself must differ from those of
+# A library's files compile in batches of sixteen, so the names a file keeps to itself must differ from those of
 # the other files of its library; NO_UNITY keeps a library whose files repeat one pattern of local names
 # (the answer parsers' field tables) compiling file by file.
 function(vk_library name)
@@ -167,7 +167,7 @@ function(vk_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_PUBLIC_DEPS} PRIVATE ${A_PRIVATE_DEPS})
   if(NOT A_NO_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   endif()
   set_property(GLOBAL APPEND PROPERTY VK_TARGETS ${name})
 endfunction()
@@ -185,20 +185,26 @@ endfunction()
 # vk_tests(name SOURCES ... DEPS ... [TIMEOUT s] [ONE_PROCESS s] [BROWSER_ENGINE file ...]): one GoogleTest
 # executable per folder, each test a CTest entry with a time-out, window tests on Qt's offscreen platform. With
 # ONE_PROCESS the whole program runs once more in one process (name.OneProcess.k, in shards; time-out s): a test
-# that leaves state behind for a later one fails there. BROWSER_ENGINE names the test files (among SOURCES) whose
-# tests start the browser engine: every test of their suites, and the OneProcess shards, carry the label
-# browser-engine beside the program's, so that a checker which cannot see into the engine's own threads leaves
-# them out by that label.
+# that leaves state behind for a later one fails there. The program's own entries then carry the label in-shard
+# beside its name: each runs alone when asked for (ctest -R), and the full run (scripts/test.sh) leaves them to the
+# shards, which run every one of them once, in a third less time than a process each. BROWSER_ENGINE names the
+# test files (among SOURCES) whose tests start the browser engine: every test of their suites, and the OneProcess
+# shards, carry the label browser-engine beside the program's, so that a checker which cannot see into the engine's
+# own threads leaves them out by that label.
 function(vk_tests name)
   cmake_parse_arguments(A "" "TIMEOUT;ONE_PROCESS" "SOURCES;DEPS;BROWSER_ENGINE" ${ARGN})
   _vk_refuse_unknown("vk_tests(${name})" A "TIMEOUT;ONE_PROCESS" "SOURCES;DEPS;BROWSER_ENGINE")
   _vk_entry_timeout("${A_TIMEOUT}" A_TIMEOUT)
+  set(entry_labels ${name})
+  if(A_ONE_PROCESS)
+    list(APPEND entry_labels in-shard)
+  endif()
   # Listing a big test program's tests takes seconds on a loaded machine; the default 5 s failed whole programs.
   math(EXPR discovery_timeout "30 * ${VK_TEST_TIME_SCALE}")
   add_executable(${name} ${A_SOURCES})
-  # Test code is not hot, and its macro-heavy files take twice as long to compile at -O2: the tests themselves
-  # are compiled at -O1 (the code under test keeps its libraries' level).
-  target_compile_options(${name} PRIVATE -O1)
+  # Test code is not hot, and its macro-heavy files take twice as long to compile at -O2 and a quarter longer at
+  # -O1 than at -Og: the tests themselves are compiled at -Og (the code under test keeps its libraries' level).
+  target_compile_options(${name} PRIVATE -Og)
   # Most of a test file's compile time goes to the standard and GoogleTest headers and the templates they bring:
   # compiling a folder's tests in batches parses and instantiates them once a batch (batches of sixteen take a
   # quarter less than batches of eight). A test file's own helpers therefore need names of their own within its
@@ -208,9 +214,11 @@ function(vk_tests name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} vk_test_support GTest::gtest GTest::gtest_main)
   # The source and build folders reach the tests as the compile definitions VK_SOURCE_DIR and VK_BINARY_DIR.
   target_compile_definitions(${name} PRIVATE VK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VK_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # A test's labels are set by a script of this folder once its program's tests are listed (gtest_discover_tests
+  # would take a list of labels for more properties): the engine's tests carry browser-engine beside the others'.
+  set(label_script_text "")
   if(A_BROWSER_ENGINE)
-    # The engine's tests are listed apart (their own discovery, by a filter of their suites); once they are added,
-    # a script of this folder gives each both labels.
+    # The engine's tests are listed apart (their own discovery, by a filter of their suites).
     _vk_engine_filter("vk_tests(${name})" "${A_SOURCES}" "${A_BROWSER_ENGINE}" engine_filter)
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
@@ -222,18 +230,29 @@ function(vk_tests name)
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT ${discovery_timeout}
       TEST_FILTER "-${engine_filter}"
+      TEST_LIST ${name}_OWN_TESTS
       PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS ${name})
-    set(label_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_engine_labels.cmake)
-    file(WRITE ${label_script}
+    string(APPEND label_script_text
       "foreach(t IN LISTS ${name}_ENGINE_TESTS)\n"
-      "  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${name};browser-engine\")\n"
+      "  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${entry_labels};browser-engine\")\n"
       "endforeach()\n")
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${label_script})
   else()
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT ${discovery_timeout}
+      TEST_LIST ${name}_OWN_TESTS
       PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS ${name})
+  endif()
+  if(A_ONE_PROCESS)
+    string(APPEND label_script_text
+      "foreach(t IN LISTS ${name}_OWN_TESTS)\n"
+      "  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${entry_labels}\")\n"
+      "endforeach()\n")
+  endif()
+  if(NOT label_script_text STREQUAL "")
+    set(label_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake)
+    file(WRITE ${label_script} "${label_script_text}")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${label_script})
   endif()
   if(A_ONE_PROCESS)
     # ONE_PROCESS is what running every test of the program in one process may take. A long run is cut into

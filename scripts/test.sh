@@ -10,4 +10,5 @@ build=${VK_BUILD_DIR:-build}
 jobs=$(nproc)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 120
+# The tests of the end-to-end programs run in their one-process shards (label in-shard: see vk_tests), each once.
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 120 -LE '^in-shard$'
