@@ -36,6 +36,7 @@
 #include "ext/trade/QuickBarBase4.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeBarConstants.h"
+#include "ext/trade/TradeProxyConstants.h"
 #include "ext/trade/TradeDlg.h"
 #include "frame/KVStatusBar.h"
 #include "frame/MainFrame.h"
@@ -913,10 +914,23 @@ TEST(QuickTradeOrdersEndToEndTest, AWorkingBuyShowsInItsRowAFillLeavesItAndTheFo
   EXPECT_GT(window->GetTimeoutCount(), timeouts) << "the query ran out of time";
   broker->ReleaseHeld();
   PumpMessagesUntil([] { return false; }, 500);
-  CQuickTradeWnd4::SetQueryTimeoutForTest(0);
   EXPECT_TRUE(dropped);
   EXPECT_EQ(window->GetOrderResultCount(), results) << "the late answer changed nothing";
   EXPECT_NE(ladder->FindPriceOrder(unseen, kOrderSideBuy), nullptr) << "what the window showed stays";
+
+  // The notice of a query answered just before a newer one replaced it comes in while the newer one waits (the
+  // transport posted it before the cancel): the newer one keeps its time-out and runs out of time instead of
+  // waiting for ever.
+  CQuickTradeWnd4::SetQueryTimeoutForTest(300);
+  const int timeoutsBeforeReplace = window->GetTimeoutCount();
+  broker->LoginDesk().SetSwitch(SimLoginSwitch::NoAnswer, true);
+  ASSERT_TRUE(window->QueryOrders());
+  window->SendMessage(WM_TRADE_REQUEST_DONE, 0, CQuickTradeWnd4::kTagStockOrders);
+  const bool newerDropped = PumpMessagesUntil([&] { return !window->IsQueryPending(0); }, kDemoWaitMs) != FALSE;
+  broker->ReleaseHeld();
+  CQuickTradeWnd4::SetQueryTimeoutForTest(0);
+  EXPECT_TRUE(newerDropped) << "the query still waits after the stale notice";
+  EXPECT_GT(window->GetTimeoutCount(), timeoutsBeforeReplace);
 }
 
 // A limit buy of the futures month for the demo's futures account, sent to the broker apart from the program's

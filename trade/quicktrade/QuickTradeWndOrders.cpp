@@ -246,9 +246,17 @@ void CQuickTradeWnd4::CancelQuery(int group) {
 LRESULT CQuickTradeWnd4::OnRequestDone(int tag) {
   if (tag < kTagStockOrders || tag > kTagHoldings) return 1;
   const int group = GroupOf(tag);
+  // A query cancelled meanwhile has no result to read.
+  ITSRequest* request = m_request[group];
+  if (request == nullptr) return 1;
+  // A query answered just before a newer one replaced it leaves a notice with the newer one's tag: only the newer
+  // one's own answer ends its time-out, which otherwise is all that asks again if the broker never answers.
+  ITSResult* result = nullptr;
+  if (!request->GetResult(&result) || result == nullptr) return 1;
+  result->Release();
   KillTimer(group == kGroupOrders ? kTimerOrderTimeout : kTimerPositionTimeout);
-  // Handled after what is queued already; a query cancelled meanwhile has no result to read.
-  if (m_request[group] != nullptr) PostMessage(WM_TRADE_RESULT, 0, tag);
+  // Handled after what is queued already.
+  PostMessage(WM_TRADE_RESULT, 0, tag);
   return 1;
 }
 
@@ -258,7 +266,7 @@ LRESULT CQuickTradeWnd4::OnResult(int tag) {
   ITSRequest* request = m_request[group];
   if (request == nullptr) return 0;
   ITSResult* result = nullptr;
-  // No result yet: the answer was a replaced query's (it completes when cancelled); the newer one still runs.
+  // No result yet: the notice was a replaced query's, answered before it was cancelled; the newer one still runs.
   if (!request->GetResult(&result) || result == nullptr) return 0;
   bool failed = false;
   {
