@@ -8,6 +8,7 @@
 #include "sim/market/SimMarketGroups.h"
 #include "sim/market/SimOptionChain.h"
 #include "sim/market/SimPriceLevels.h"
+#include "sim/market/SimSectors.h"
 #include "sim/market/SimSeries.h"
 
 using namespace hqlib;
@@ -58,6 +59,10 @@ BOOL HQGetInfoData(int kind, HQTextRows* rows) {
   }
   if (kind == HQ_INFO_MARKET_GROUPS) {
     *rows = SimMarketGroupRows(Lib().Universe());
+    return TRUE;
+  }
+  if (kind == kSimInfoSectors) {
+    *rows = SimSectorConfigRows(Lib().Universe());
     return TRUE;
   }
   if (kind == kSimBrokerQuoteInfoEmerging || kind == kSimBrokerQuoteInfoBoard) {

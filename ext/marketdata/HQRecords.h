@@ -32,7 +32,8 @@ struct HQBaseAttr {
   std::uint16_t spreadTable;  // 224, the tick-size table (the quote library's table codes)
   char readId[20];            // 226, the symbol whose quotes it reads; empty for most symbols
   char spotId[20];            // 246, the spot its derivatives' values follow; empty for most symbols
-  char reserved[HQ_BASE_ATTR_SIZE - 266];
+  char subExchange[4];        // 266, Taiwan's "T" (listed) or "O" (OTC); empty elsewhere
+  char reserved[HQ_BASE_ATTR_SIZE - 270];
 };
 // An exchange: id at 0, code text at 2 ("TW", "TF" ...), name (UTF-8) at 22.
 struct HQExchange {

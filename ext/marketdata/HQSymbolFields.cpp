@@ -13,6 +13,7 @@
 #include "sim/market/SimFuturesStats.h"
 #include "sim/market/SimMarketStats.h"
 #include "sim/market/SimOptionChain.h"
+#include "sim/market/SimSectors.h"
 #include "sim/market/SimTickFields.h"
 
 namespace {
@@ -28,6 +29,9 @@ constexpr double kHQHundredths = 100;
 constexpr int kHQHistVolatility = 219;
 constexpr int kHQImpliedVolatility = 185;
 constexpr double kHQTenThousandths = 10000;
+// A sector's share of its classification's volume, today's in 1/100 % and the day before's as a fraction.
+constexpr int kHQSectorShare = kSimFieldSectorShare;
+constexpr int kHQSectorPrevShare = kSimFieldSectorPrevShare;
 // The trading day's dates, given by the market as YYYYMMDD and read by the terminal as times whose local date is
 // the date (noon, so that no change of clock moves the day).
 constexpr int kHQTradeDateFields[] = {124, 125};
@@ -51,6 +55,7 @@ BOOL HQGetSymbolFields(const std::string& id, std::vector<HQFieldValue>* fields)
   SimFieldValues contract = Lib().WithMarket([&](CSimMarket& m) { return SimContractStatFields(m, *s, values); });
   values.merge(contract);
   values.merge(Lib().WithMarket([&](CSimMarket& m) { return SimBrokerQuoteFields(m, *s); }));
+  values.merge(Lib().WithMarket([&](CSimMarket& m) { return SimSectorFields(m, *s); }));
   for (const auto& [field, raw] : values) {
     HQFieldValue v;
     v.field = field;
@@ -62,6 +67,9 @@ BOOL HQGetSymbolFields(const std::string& id, std::vector<HQFieldValue>* fields)
     if (!v.missing && field == kTickFieldTime) v.text = CTime(static_cast<std::time_t>(raw)).FormatGmt("%H:%M:%S");
     if (!v.missing && (Among(kHQHundredthsFields, field) || field == kHQImpliedVolatility))
       v.text = StrFormat("%.2f", static_cast<double>(raw) / kHQHundredths);
+    if (!v.missing && field == kHQSectorShare) v.text = StrFormat("%.2f", static_cast<double>(raw) / kHQHundredths);
+    if (!v.missing && field == kHQSectorPrevShare)
+      v.text = StrFormat("%.4f", static_cast<double>(raw) / kHQTenThousandths);
     if (!v.missing && field == kHQHistVolatility)
       v.text = StrFormat("%.4f", static_cast<double>(raw) / kHQTenThousandths);
     if (!v.missing && Among(kHQTradeDateFields, field)) {

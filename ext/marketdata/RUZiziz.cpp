@@ -307,6 +307,7 @@ BOOL HQGetBaseAttrs(const std::string& ids, HQBaseAttr** records, int* count, in
       const std::string chainRead = SimChainReadID(*s, start);
       CopyField(a.readId, sizeof a.readId, chainRead.empty() ? SimSectorAliasReadID(s->id) : chainRead);
       CopyField(a.spotId, sizeof a.spotId, SimChainSpotID(*s));
+      CopyField(a.subExchange, sizeof a.subExchange, s->subExchange);
       out.push_back(a);
     }
   }

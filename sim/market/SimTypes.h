@@ -73,6 +73,7 @@ struct SimSymbol {
   // market's rate x weight / kSimOwnStreamWeightBase.
   bool ownStream = false;
   int notice = 0;              // Taiwan stocks the exchange warns of: 1 attention stock, 2 disposition stock
+  std::string subExchange;     // Taiwan: "T" listed, "O" OTC (stocks and sectors); empty elsewhere
   std::vector<SimSession> sessions;
 };
 

@@ -16,6 +16,7 @@
 #include "sim/market/SimCurrencies.h"
 #include "sim/market/SimTermRates.h"
 #include "sim/market/SimQuotedRates.h"
+#include "sim/market/SimSectors.h"
 #include "sim/market/SimSpreads.h"
 #include "sim/market/SimWarrants.h"
 
@@ -108,6 +109,7 @@ CSimUniverse::CSimUniverse() {
     s.sector = row.sector;
     s.weight = row.weight;
     s.sessions = sessions;
+    if (exch == kSimExchTW) s.subExchange = subType == kSimSubOtc ? "O" : "T";
     for (const NoticeRow& notice : kTwNotices)
       if (s.id == notice.id) s.notice = notice.notice;
     Add(std::move(s));
@@ -267,6 +269,8 @@ CSimUniverse::CSimUniverse() {
   for (SimSymbol& symbol : SimSectorAliasSymbols(*this)) Add(std::move(symbol));
   // The futures' calendar spreads, each on a stream of its own, after every older symbol.
   for (SimSymbol& symbol : SimFuturesSpreadSymbols(*this)) Add(std::move(symbol));
+  // The markets' sector indices and the Shenzhen composite, each on a stream of its own, after every older symbol.
+  for (SimSymbol& symbol : SimSectorSymbols(*this)) Add(std::move(symbol));
 }
 
 void CSimUniverse::Add(SimSymbol symbol) {

@@ -1,0 +1,186 @@
+#include "sim/market/SimSectors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
+#include "sim/market/SimConstants.h"
+#include "sim/market/SimMarket.h"
+#include "sim/market/SimUniverse.h"
+
+namespace {
+
+// A share in 1/10000 of the whole: 1/100 % for today's, a fraction of 1 to four places for the day before's.
+constexpr double kShareScale = 10000.0;
+// Sector index values start between these, spread by the sector's place.
+constexpr double kSectorValueBase = 120.0;
+constexpr double kSectorValueStep = 37.5;
+constexpr int kSectorValueSpread = 17;
+constexpr int kSectorWeight = 2;
+constexpr double kShenzhenComposite = 2012.47;
+
+struct SectorDef {
+  std::string groupName;
+  std::string groupKey;
+  std::string flag;
+  std::string subName;
+  std::string subKey;
+  std::string id;
+  std::string name;
+  int exchange = 0;
+  std::string subExchange;
+  std::vector<std::string> members;
+};
+
+struct ThemeRow {
+  const char* name;
+  std::vector<const char*> members;
+};
+// The themes over Taiwan stocks (a group without a national index) and the weighted sectors (a group without
+// sub-groups).
+const ThemeRow kThemes[] = {
+    {"AI伺服器", {"2330.TW", "2317.TW", "2454.TW", "2308.TW", "2357.TW", "3711.TW"}},
+    {"貨櫃航運", {"2603.TW", "2609.TW", "2615.TW"}},
+    {"金控", {"2882.TW", "2881.TW", "2891.TW", "2886.TW"}},
+};
+const ThemeRow kWeighted[] = {
+    {"電子權值", {"2330.TW", "2317.TW", "2454.TW", "2308.TW", "2303.TW"}},
+    {"傳產權值", {"1301.TW", "1303.TW", "2002.TW", "1101.TW"}},
+};
+
+bool IsSectorStock(const SimSymbol& s) { return s.kind == SimKind::Stock && !s.sector.empty() && s.sector != "ETF"; }
+
+// The sectors of the stocks a test picks, in the universe's order of their first stock.
+void AddSectorsOf(const CSimUniverse& universe, std::vector<SectorDef>& out, const SectorDef& group,
+                  const char* codePrefix, const char* suffix, bool (*picks)(const SimSymbol&)) {
+  std::vector<SectorDef> found;
+  for (const SimSymbol& s : universe.Symbols()) {
+    if (!IsSectorStock(s) || !picks(s)) continue;
+    auto it = std::find_if(found.begin(), found.end(), [&](const SectorDef& d) { return d.name == s.sector; });
+    if (it == found.end()) {
+      SectorDef def = group;
+      def.name = s.sector;
+      def.id = StrFormat("%s%02d%s", codePrefix, static_cast<int>(found.size()) + 1, suffix);
+      found.push_back(def);
+      it = found.end() - 1;
+    }
+    it->members.push_back(s.id);
+  }
+  out.insert(out.end(), found.begin(), found.end());
+}
+
+void AddThemes(std::vector<SectorDef>& out, const SectorDef& group, const char* codePrefix, const ThemeRow* rows,
+               size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    SectorDef def = group;
+    def.name = rows[i].name;
+    def.id = StrFormat("%s%02d.TW", codePrefix, static_cast<int>(i) + 1);
+    for (const char* member : rows[i].members) def.members.push_back(member);
+    out.push_back(def);
+  }
+}
+
+std::vector<SectorDef> BuildSectors(const CSimUniverse& universe) {
+  std::vector<SectorDef> out;
+  SectorDef tw{"台灣", "1", "1", "上市類股", "1", "", "", kSimExchTW, "T", {}};
+  AddSectorsOf(universe, out, tw, "IX00", ".TW",
+               [](const SimSymbol& s) { return s.exchange == kSimExchTW && s.subType != kSimSubOtc; });
+  SectorDef otc{"台灣", "1", "1", "上櫃類股", "2", "", "", kSimExchTW, "O", {}};
+  AddSectorsOf(universe, out, otc, "IX01", ".TW",
+               [](const SimSymbol& s) { return s.exchange == kSimExchTW && s.subType == kSimSubOtc; });
+  SectorDef cn{"大陸", "2", "1", "行業", "1", "", "", kSimExchSH, "", {}};
+  AddSectorsOf(universe, out, cn, "BK00", ".SH",
+               [](const SimSymbol& s) { return s.exchange == kSimExchSH || s.exchange == kSimExchSZ; });
+  SectorDef hk{"香港", "3", "1", "行業", "1", "", "", kSimExchHK, "", {}};
+  AddSectorsOf(universe, out, hk, "HSI", ".HK", [](const SimSymbol& s) { return s.exchange == kSimExchHK; });
+  SectorDef themes{"主題", "4", "1", "概念股", "1", "", "", kSimExchTW, "T", {}};
+  AddThemes(out, themes, "TH00", kThemes, std::size(kThemes));
+  SectorDef weighted{"權值", "5", "0", "", "", "", "", kSimExchTW, "T", {}};
+  AddThemes(out, weighted, "WT00", kWeighted, std::size(kWeighted));
+  return out;
+}
+
+// The sectors depend only on the universe's fixed stock table, so one build serves every market.
+const std::vector<SectorDef>& Sectors(const CSimUniverse& universe) {
+  static std::once_flag once;
+  static std::vector<SectorDef> sectors;
+  std::call_once(once, [&] { sectors = BuildSectors(universe); });
+  return sectors;
+}
+
+const SectorDef* FindSector(const CSimUniverse& universe, const std::string& id) {
+  for (const SectorDef& d : Sectors(universe))
+    if (EqualsNoCase(d.id, id)) return &d;
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<SimSymbol> SimSectorSymbols(const CSimUniverse& listed) {
+  std::vector<SimSymbol> out;
+  int place = 0;
+  for (const SectorDef& d : Sectors(listed)) {
+    ++place;
+    if (listed.Find(d.id) != nullptr) continue;
+    const SimSymbol* first = listed.Find(d.members.front());
+    const double value = kSectorValueBase + kSectorValueStep * (place * 7 % kSectorValueSpread);
+    const bool taiwan = d.exchange == kSimExchTW;
+    SimSymbol s = CSimUniverse::OwnStreamStock(
+        d.id.substr(0, d.id.find('.')), d.id.substr(d.id.find('.')), d.name, d.exchange,
+        taiwan ? kSimTypeIndex : kSimTypeOtherIndex, taiwan ? kSimSubPlain : kSimSubOtherIndex, value, 1,
+        SimTickRule::Index, first != nullptr ? first->sessions : std::vector<SimSession>{});
+    s.kind = SimKind::Index;
+    s.weight = kSectorWeight;
+    s.subExchange = d.subExchange;
+    out.push_back(std::move(s));
+  }
+  if (listed.Find("399106.SZ") == nullptr) {
+    const SimSymbol* sz = listed.Find("399001.SZ");
+    SimSymbol s = CSimUniverse::OwnStreamStock("399106", ".SZ", "深证综指", kSimExchSZ, kSimTypeOtherIndex,
+                                               kSimSubOtherIndex, kShenzhenComposite, 1, SimTickRule::Index,
+                                               sz != nullptr ? sz->sessions : std::vector<SimSession>{});
+    s.kind = SimKind::Index;
+    s.weight = kSectorWeight;
+    out.push_back(std::move(s));
+  }
+  return out;
+}
+
+std::vector<std::vector<std::string>> SimSectorConfigRows(const CSimUniverse& universe) {
+  std::vector<std::vector<std::string>> rows;
+  for (const SectorDef& d : Sectors(universe))
+    rows.push_back({d.groupName, d.groupKey, d.flag, d.subName, d.subKey, d.id, d.name});
+  return rows;
+}
+
+std::vector<std::string> SimSectorMembers(const CSimUniverse& universe, const std::string& sectorId) {
+  const SectorDef* d = FindSector(universe, sectorId);
+  return d != nullptr ? d->members : std::vector<std::string>();
+}
+
+SimFieldValues SimSectorFields(CSimMarket& market, const SimSymbol& symbol) {
+  const CSimUniverse& universe = market.Universe();
+  const SectorDef* own = FindSector(universe, symbol.id);
+  if (own == nullptr) return {};
+  // The share of the sector among its classification's sectors, today's volume and the day before's.
+  double today = 0, prev = 0, ownToday = 0, ownPrev = 0;
+  for (const SectorDef& d : Sectors(universe)) {
+    if (d.groupKey != own->groupKey || d.subKey != own->subKey) continue;
+    const SimSymbol* s = universe.Find(d.id);
+    if (s == nullptr) continue;
+    const double volume = static_cast<double>(market.Quote(*s).volume);
+    const double before = static_cast<double>(market.PrevDayVolume(*s));
+    today += volume;
+    prev += before;
+    if (s == &symbol || s->id == symbol.id) {
+      ownToday = volume;
+      ownPrev = before;
+    }
+  }
+  SimFieldValues f;
+  f[kSimFieldSectorShare] = today > 0 ? std::llround(ownToday * kShareScale / today) : 0;
+  f[kSimFieldSectorPrevShare] = prev > 0 ? std::llround(ownPrev * kShareScale / prev) : kSimFieldMissing;
+  return f;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The markets' sector indices and the sector configuration that lists them (information table 26): each sector a
+// symbol of its own with live quotes, its members the stocks of the universe whose sector it is. The sector pane
+// reads the table by group (a market) and classification (a sub-group).
+//
+// | what                 | value here                                                                      |
+// |----------------------|---------------------------------------------------------------------------------|
+// | table 26 rows        | group name, group key, sub-group flag ("0": no sub-groups), sub-group name,     |
+// |                      | sub-group key, sector symbol, sector name                                        |
+// | group "1" (Taiwan)   | sub-group "1" the listed sectors (IX00nn.TW), "2" the OTC sectors (IX01nn.TW)  |
+// | group "2" (mainland) | sub-group "1" the industries of Shanghai and Shenzhen (BK00nn.SH)               |
+// | group "3" (Hong Kong)| sub-group "1" the industries (HSInn.HK)                                         |
+// | group "4"            | themes over Taiwan stocks (TH00nn.TW); the group has no national index          |
+// | group "5"            | flagged "0": the weighted sectors of Taiwan (WT00nn.TW), one sub-group         |
+// | 399106.SZ            | the Shenzhen composite, the mainland group's second national index              |
+// | field 159            | a sector's share of its classification's volume today, in 1/100 % (text "%.2f") |
+// | field 177            | the same share on the day before, in 1/10000 (text "%.4f", a fraction)         |
+//
+// The sectors trade on streams of their own, so adding them changes no other symbol's data.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sim/market/SimTickFields.h"
+#include "sim/market/SimTypes.h"
+
+class CSimMarket;
+class CSimUniverse;
+
+constexpr int kSimInfoSectors = 26;
+constexpr int kSimFieldSectorShare = 159;
+constexpr int kSimFieldSectorPrevShare = 177;
+
+// The sector symbols and 399106.SZ, leaving out ids the universe already lists.
+std::vector<SimSymbol> SimSectorSymbols(const CSimUniverse& listed);
+// The rows of table 26, groups and sub-groups in order.
+std::vector<std::vector<std::string>> SimSectorConfigRows(const CSimUniverse& universe);
+// The member stocks of a sector symbol (ids); empty for any other id.
+std::vector<std::string> SimSectorMembers(const CSimUniverse& universe, const std::string& sectorId);
+// Fields 159 and 177 of a sector symbol; empty for any other symbol.
+SimFieldValues SimSectorFields(CSimMarket& market, const SimSymbol& symbol);

@@ -1,0 +1,85 @@
+// The markets' sector indices: the configuration table lists every group and classification the sector pane
+// reads (a group without a national index, one without sub-groups), each sector a symbol that trades on its own
+// stream with its members the stocks of its sector, and the sectors of one classification share its volume.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "sim/market/SimClock.h"
+#include "sim/market/SimConstants.h"
+#include "sim/market/SimMarket.h"
+#include "sim/market/SimSectors.h"
+
+namespace sim_sectors_test {
+
+const std::int64_t kSectorMorning = CSimClock::FromLocal(20261216, 100000);
+
+TEST(SimSectorsTest, TheTableListsEachGroupsClassificationsWithSectorsTheUniverseQuotes) {
+  CSimMarket market(11, kSectorMorning);
+  const CSimUniverse& universe = market.Universe();
+  const std::vector<std::vector<std::string>> rows = SimSectorConfigRows(universe);
+  ASSERT_FALSE(rows.empty());
+  std::map<std::string, std::set<std::string>> subGroups;  // group key -> sub-group keys
+  std::map<std::string, std::string> flags;
+  const SimSymbol* lastOlder = universe.Find("2330.TW");
+  ASSERT_NE(lastOlder, nullptr);
+  for (const std::vector<std::string>& row : rows) {
+    ASSERT_EQ(row.size(), 7u);
+    SCOPED_TRACE(row[5]);
+    subGroups[row[1]].insert(row[4]);
+    flags[row[1]] = row[2];
+    const SimSymbol* sector = universe.Find(row[5]);
+    ASSERT_NE(sector, nullptr) << "every sector is a symbol";
+    EXPECT_EQ(sector->name, row[6]);
+    EXPECT_EQ(sector->kind, SimKind::Index);
+    EXPECT_TRUE(sector->ownStream);
+    EXPECT_GT(sector->index, lastOlder->index) << "after every older symbol";
+    const std::vector<std::string> members = SimSectorMembers(universe, row[5]);
+    ASSERT_FALSE(members.empty());
+    for (const std::string& id : members) {
+      const SimSymbol* member = universe.Find(id);
+      ASSERT_NE(member, nullptr) << id;
+      if (row[1] != "1") continue;
+      EXPECT_EQ(member->sector, row[6]) << "a Taiwan sector holds the stocks of its sector";
+      EXPECT_EQ(member->subExchange, sector->subExchange) << id;
+    }
+  }
+  EXPECT_EQ(subGroups["1"], (std::set<std::string>{"1", "2"})) << "Taiwan's listed and OTC classifications";
+  EXPECT_EQ(universe.Find("IX0001.TW")->subExchange, "T");
+  EXPECT_EQ(universe.Find("IX0101.TW")->subExchange, "O");
+  EXPECT_TRUE(subGroups.count("2") && subGroups.count("3") && subGroups.count("4"));
+  EXPECT_EQ(flags["5"], "0") << "one group has no sub-groups";
+  for (const char* index : {"TSE.TW", "OTC.TW", "000001.SH", "399106.SZ", "HSI.HK"})
+    EXPECT_NE(universe.Find(index), nullptr) << index;
+  EXPECT_TRUE(SimSectorMembers(universe, "2330.TW").empty());
+}
+
+TEST(SimSectorsTest, SectorsTradeAndShareTheirClassificationsVolume) {
+  CSimMarket market(11, kSectorMorning);
+  market.SetRate(400);
+  market.Advance(5 * 60 * 1000, nullptr);
+  const CSimUniverse& universe = market.Universe();
+  long long shares = 0;
+  int traded = 0;
+  for (const std::vector<std::string>& row : SimSectorConfigRows(universe)) {
+    if (row[1] != "1" || row[4] != "1") continue;
+    const SimSymbol* sector = universe.Find(row[5]);
+    const SimQuote quote = market.Quote(*sector);
+    traded += quote.last > 0 && quote.volume > 0 ? 1 : 0;
+    const SimFieldValues fields = SimSectorFields(market, *sector);
+    ASSERT_EQ(fields.count(kSimFieldSectorShare), 1u);
+    ASSERT_EQ(fields.count(kSimFieldSectorPrevShare), 1u);
+    EXPECT_GE(fields.at(kSimFieldSectorShare), 0);
+    EXPECT_GT(fields.at(kSimFieldSectorPrevShare), 0) << row[5] << ": the day before traded too";
+    shares += fields.at(kSimFieldSectorShare);
+  }
+  EXPECT_GT(traded, 3) << "the listed sectors trade in the morning";
+  EXPECT_LE(std::llabs(shares - 10000), 20) << "the shares of one classification make the whole (rounded each)";
+  EXPECT_TRUE(SimSectorFields(market, *universe.Find("2330.TW")).empty()) << "a stock has none";
+}
+
+}  // namespace sim_sectors_test
